@@ -55,4 +55,4 @@ struct TrimListItem {
 };
 
 // The sort orders the studio's model lists offer; the only clauses that reach SQL.
-enum class TrimOrder { YearBuiltDesc, UnitCostDesc, RatingOverallDesc, CarTypeAsc };
+enum class TrimOrder { YearBuiltDesc, UnitCostDesc, RatingOverallDesc, CarTypeAsc, MarqueNewestName };

@@ -251,7 +251,8 @@ void readTrimItem(db::SQLiteStatement& st, TrimListItem& item, bool withSubName)
 }  // namespace
 
 void GameData::retreiveTrimLists(std::vector<TrimListItem>& list, bool includeDiscontinued, TrimOrder order) {
-    static const char* const kOrders[] = {"YearBuilt DESC", "unitcost DESC", "Rating_Overall DESC", "CarType ASC"};
+    static const char* const kOrders[] = {"YearBuilt DESC", "unitcost DESC", "Rating_Overall DESC", "CarType ASC",
+                                          "Trim ASC, YearBuilt DESC, Name ASC"};
     guarded("retreiveTrimLists", [&] {
         auto& st = *statement_;
         st.Prepare(std::string(kTrimColumns) + " WHERE Company_ID = 0" +

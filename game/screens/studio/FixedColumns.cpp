@@ -18,7 +18,8 @@ int widthOf(const std::string& text, const std::string& font) {
 }  // namespace
 
 std::vector<int> fixedColumnWidths(const std::vector<std::string>& header,
-                                   const std::vector<std::vector<std::string>>& rows, const std::string& font) {
+                                   const std::vector<std::vector<std::string>>& rows, const std::string& font,
+                                   int extra) {
     std::vector<int> widest(header.size());
     for (std::size_t c = 0; c < header.size(); ++c) widest[c] = widthOf(header[c], font);
     for (const auto& row : rows)
@@ -26,26 +27,27 @@ std::vector<int> fixedColumnWidths(const std::vector<std::string>& header,
             widest[c] = std::max(widest[c], widthOf(row[c], font));
     int glyph = widthOf("A", font);
     if (glyph == 0) glyph = 1;
-    for (int& w : widest) w = w / glyph + 2;
+    for (int& w : widest) w = w / glyph + extra;
     return widest;
 }
 
 std::string fixedColumnLine(const std::vector<std::string>& cells, const std::vector<int>& widths,
-                            const std::string& font) {
+                            const std::string& font, const char* separator) {
     const std::function<float(const std::string&)> measure = [&](const std::string& t) {
         return static_cast<float>(widthOf(t, font));
     };
     std::string out;
     for (std::size_t c = 0; c < cells.size(); ++c) {
         const int spaces = c < widths.size() ? paddingSpaces(cells[c], widths[c], measure) : 0;
-        if (c) out += " | ";
+        if (c) out += separator;
         out += cells[c] + std::string(static_cast<std::size_t>(std::max(0, spaces)), ' ');
     }
     return out;
 }
 
-void addFixedColumnLine(gui::List& list, const std::string& line, const std::string& font, bool enabled) {
-    gui::ListTextItem* item = list.createTextItem(line, font, gui::ColourValue::White);
+void addFixedColumnLine(gui::List& list, const std::string& line, const std::string& font, bool enabled,
+                        const gui::ColourValue& colour) {
+    gui::ListTextItem* item = list.createTextItem(line, font, colour);
     item->setEnabled(enabled);
     item->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [](const gui::EventArgs& a) { scrollListByWheel(a); });
 }

@@ -590,6 +590,8 @@ void PartsModification::modifySelectedPart(const std::string& widget) {
 }
 
 void PartsModification::endProduction(const std::string& widget) {
+    // The vehicle list's confirmation is answered by the vehicle window.
+    if (view_.modifyKind == 1 && widget == "Button_DeleteConfirm_EndProduction") return;
     gui::Window& confirm = need<gui::Window>(sheet_, "Window_DeleteConfirm");
     auto closeConfirm = [&] {
         for (const char* b : {"Button_DeleteConfirm_EndProduction", "Button_DeleteConfirm_SavedCar", "Label_Notice"})

@@ -42,6 +42,7 @@ public:
     VehicleBodyFigures measure() override;
     void testAerodynamics() override { designer_.computeBodyAerodynamics(); }
     int saveBody() override { return saveBodyToDatabase(); }
+    bool loadStoredBody(int carId) override { return loadBodyFromDatabase(carId); }
     void destroyBody() override { scene_.removeBody(); }
     int passengers() override;
 

@@ -164,6 +164,7 @@ public:
              contractsOffered = false;
         bool vehicleModRunning = false;  // offered or running, like the others
         bool componentOffered = false, vehicleOffered = false;
+        bool vehicleModOffered = false;  // the vehicle modification chain offered this visit
     };
     TutorialChains& tutorialChains() { return chains_; }
     // The Go button: advances the main tutorial and the chains' steps that wait for no action.

@@ -66,6 +66,9 @@ void StudioWiring::bind() {
                                [this](const gui::EventArgs&) { guiGuarded([&] { openAssistedVehicle(); }); });
     (portfolio_ = std::make_unique<PortfolioView>(s_, data_, sheet_, screen_))->bind();
     (parts_ = std::make_unique<PartsModification>(s_, data_, sheet_, screen_, *portfolio_))->bind();
+    if (VehicleDesigner* vehicle = screen_.vehicleDesigner())
+        (vehicles_ = std::make_unique<VehicleModificationWindow>(s_, data_, sheet_, screen_, *portfolio_, *vehicle))
+            ->bind();
     // Every visit starts the assisted vehicle without a sub-name.
     need<gui::TextBox>(sheet_, "TextBox_Design_Car_CarSubName_Assisted").setText(std::string());
 }
@@ -184,6 +187,7 @@ void appendWiringWidgets(std::vector<StudioWidget>& widgets) {
     }
     appendPortfolioWidgets(widgets);
     appendPartsModificationWidgets(widgets);
+    appendVehicleModificationWidgets(widgets);
 }
 
 }  // namespace studio

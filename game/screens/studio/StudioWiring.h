@@ -10,6 +10,7 @@
 #include "screens/studio/PartsModification.h"
 #include "screens/studio/PortfolioView.h"
 #include "screens/studio/StudioScreen.h"
+#include "screens/studio/VehicleModificationWindow.h"
 
 class GameData;
 class StudioServices;
@@ -41,6 +42,8 @@ public:
     PortfolioView* portfolio() const { return portfolio_.get(); }
     // The portfolio's parts modification window.
     PartsModification* partsModification() const { return parts_.get(); }
+    // The portfolio's vehicle modification and refit windows (none without a vehicle designer).
+    VehicleModificationWindow* vehicleModification() const { return vehicles_.get(); }
 
 private:
     StudioServices& s_;
@@ -49,6 +52,7 @@ private:
     StudioScreen& screen_;
     std::unique_ptr<PortfolioView> portfolio_;
     std::unique_ptr<PartsModification> parts_;
+    std::unique_ptr<VehicleModificationWindow> vehicles_;
 };
 
 // Appends the names the wiring looks up to the studio's widget list.

@@ -33,6 +33,7 @@
 #include "screens/studio/SliderFiles.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
+#include "screens/studio/VehicleModificationWindow.h"
 #include "screens/studio/VehicleWindowTexts.h"
 
 namespace studio {
@@ -833,6 +834,8 @@ void VehicleDesigner::buildVehicleDesign(const std::string& button) {
         return;
     }
     lastBuiltCarId = r.id;
+    lastBuiltReadyMonth = r.readyMonth;
+    lastBuiltReadyYear = r.readyYear;
     subModelMode = false;
     hideVehicleWindows();
     if (baseCarImage > 0) baseCarImage = 0;
@@ -1037,18 +1040,24 @@ void VehicleDesigner::handleVehicleSliderSummaryButton(const std::string& button
             s_.playSound("Error");
             return;
         }
-        // One batch: only the last slider's change runs the estimate.
-        slidersSetByCode = true;
-        for (int i = 0; i < 21; ++i) setSlider(kSliders[i].slider, stored.*(kSliders[i].field));
-        selectCombo(kGender, stored.DemoGender);
-        selectCombo(kAge, stored.DemoAge);
-        selectCombo(kIncome, stored.DemoIncome);
-        slidersSetByCode = false;
-        setSlider(kSliders[21].slider, stored.*(kSliders[21].field));
+        applyStoredInputs(stored, true);
         s_.playSound("Success");
         w("Win_View_Parts").hide();
     }
 }
+
+void VehicleDesigner::applyStoredInputs(const VehicleDesignInputs& stored, bool withReliability) {
+    // One batch: only the last slider's change runs the estimate.
+    slidersSetByCode = true;
+    for (int i = 0; i < 21; ++i) setSlider(kSliders[i].slider, stored.*(kSliders[i].field));
+    selectCombo(kGender, stored.DemoGender);
+    selectCombo(kAge, stored.DemoAge);
+    selectCombo(kIncome, stored.DemoIncome);
+    slidersSetByCode = false;
+    if (withReliability) setReliabilityTest(stored.*(kSliders[21].field));
+}
+
+void VehicleDesigner::setReliabilityTest(float value) { setSlider(kSliders[21].slider, value); }
 
 void VehicleDesigner::openCloneList() {
     gui::List& list = w<gui::List>("List_Car_Design_Format_Car");
@@ -1059,8 +1068,8 @@ void VehicleDesigner::openCloneList() {
                           "Panel_ViewParts_GearboxSelect", "Panel_ViewParts_ViewPanel"})
         w(k).hide();
     w("Panel_ViewParts_CarSelect").show();
-    // least form: the modify window's order combo; the newest first.
-    gd_.retreiveTrimLists(vehicleTrimList, true, TrimOrder::YearBuiltDesc);
+    // In the order the vehicle modification window lists them.
+    gd_.retreiveTrimLists(vehicleTrimList, true, vehicleListOrder(sheet_));
     const std::string font = s_.getFontName(2, 12);
     std::vector<std::vector<std::string>> rows = {{word(132), word(131), word(28659), word(28653), word(2184)}};
     for (const TrimListItem& t : vehicleTrimList)

@@ -41,6 +41,8 @@ public:
     virtual void testAerodynamics() {}
     // Stores the body in the save database: its id, or -1 when it could not be stored.
     virtual int saveBody() = 0;
+    // Rebuilds a stored vehicle's body on the scene; false when none is on file.
+    virtual bool loadStoredBody(int /*carId*/) { return false; }
     virtual void destroyBody() = 0;
     // Passengers of the body's model.
     virtual int passengers() = 0;
@@ -89,6 +91,10 @@ public:
     void applyAssistedVehicleDesign(const std::string& widget);
     void handleVehicleSliderSummaryButton(const std::string& button);
     void openCloneList();
+    // Sets the sliders and buyer choices to stored values in one batch; the reliability
+    // test slider, set last when asked, runs the estimate.
+    void applyStoredInputs(const VehicleDesignInputs& stored, bool withReliability);
+    void setReliabilityTest(float value);
     // The vehicle's saved slider sets: the summary boxes and buyer choices in file order,
     // and a loaded set applied to the sliders (one estimate at the end).
     std::vector<std::pair<std::string, std::string>> vehiclePresetValues();
@@ -123,6 +129,8 @@ public:
     // The last estimate's figures (what the estimate column shows).
     VehicleEstimate lastEstimate;
     std::int64_t lastBuiltCarId = 0;
+    // When the last built vehicle's design work ends.
+    int lastBuiltReadyMonth = 0, lastBuiltReadyYear = 0;
     VehicleBodyScene& body() { return *body_; }
 
 private:

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/GuiBrowserSheet.h"
+#include "data/catalogue/CarMeshPart.h"
 #include "gui/Root.h"
 #include "os/Portability.h"
 
@@ -67,6 +68,11 @@ void StudioFixture::TearDown() {
 
 int FakeBody::saveBody() {
     return gd_.addBuiltCarMesh(1, "body_test.mesh", "Body=CarBase_White1", 0, 0, 0, 1, 0, 0, 0, "", -1);
+}
+
+bool FakeBody::loadStoredBody(int carId) {
+    made = !gd_.getCarMeshParts(gd_.getCarMeshID(carId)).empty();
+    return made;
 }
 
 studio::StudioScreen& StudioFixture::enterStudio() {

@@ -23,6 +23,8 @@ public:
     void openBodyDesign(const std::string&) override { made = true; }
     VehicleBodyFigures measure() override { return figures; }
     int saveBody() override;
+    // A stored vehicle's body is on file when the save holds its rows.
+    bool loadStoredBody(int carId) override;
     void destroyBody() override { made = false; }
     int passengers() override { return 4; }
 

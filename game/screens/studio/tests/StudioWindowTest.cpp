@@ -34,6 +34,7 @@
 #include "gui/RadioButton.h"
 #include "gui/Sheet.h"
 #include "gui/TextBox.h"
+#include "screens/studio/DesignerPanels.h"
 #include "screens/studio/RnDState.h"
 #include "screens/studio/StudioScreen.h"
 #include "screens/studio/tests/StudioWindowWorld.h"
@@ -382,6 +383,35 @@ TEST(StudioWindow, PortfolioViewPages) {
         {"the gearbox's modification page",
          [&] {
              shot("Portfolio_ModifyGearbox.png");
+             click("Button_UpperPanel_Modify");
+             if (!click("Button_Mod_Auto")) return false;
+             // The window itself, without the tutorial's offer in front of it.
+             studioState->screen()->sheet()->findWidget("Window_MainTutorial_Start")->hide();
+             return true;
+         }},
+        {"the vehicle list",
+         [&] {
+             shot("Portfolio_Vehicles.png");
+             return click("Button_ModVehicle_NewTrim");
+         }},
+        {"a new trim prepared",
+         [&] {
+             shot("Portfolio_VehicleTrim.png");
+             gui::Sheet* sheet = studioState->screen()->sheet();
+             sheet->findWidget("Win_Mod_Vehicles")->hide();
+             // The refit window of the company's engine, as a modification with refits opens it.
+             int engine = 0;
+             for (db::Query q = data->query("SELECT MAX(Engine_ID) FROM EngineInfo WHERE Company_ID = 0"); q.next();)
+                 engine = std::stoi(q.text(0));
+             studioState->screen()->designerPanels()->openRefitWindow(3, engine, "Falcon Six");
+             auto* refits = dynamic_cast<gui::List*>(sheet->findWidget("List_Refit_Vehicles"));
+             if (!refits || refits->getNumberOfItems() == 0) return false;
+             refits->selectItem(0);
+             return true;
+         }},
+        {"the refit window",
+         [&] {
+             shot("Portfolio_Refit.png");
              return click("Button_UpperPanel_ReturnOffice");
          }},
         {"back in the office", [&] { return host->listener == office; }},
@@ -403,6 +433,7 @@ TEST(StudioWindow, PortfolioViewPages) {
     delete of;
     LogFile::close();
     for (const char* file : {"Portfolio_Engines.png", "Portfolio_Chassis.png", "Portfolio_Gearbox.png",
-                             "Portfolio_Vehicle.png", "Portfolio_ModifyEngine.png", "Portfolio_ModifyGearbox.png"})
+                             "Portfolio_Vehicle.png", "Portfolio_ModifyEngine.png", "Portfolio_ModifyGearbox.png",
+                             "Portfolio_Vehicles.png", "Portfolio_VehicleTrim.png", "Portfolio_Refit.png"})
         EXPECT_GT(fs::exists(testFolder / file) ? fs::file_size(testFolder / file) : 0u, 1000u) << file;
 }

@@ -1,0 +1,280 @@
+// The vehicle modification and refit windows through the widget tree: the modify menu
+// lists the company's vehicles, a selection offers the actions the vehicle allows and
+// starts the modification the designer reads; new trims and model years, the quick trim,
+// ending and restarting production, and a refit from the stored body.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "StudioFixture.h"
+#include "gui/CheckBox.h"
+#include "gui/List.h"
+#include "gui/ListItem.h"
+#include "gui/TextBox.h"
+#include "gui/TextUser.h"
+#include "gui/Window.h"
+#include "screens/studio/DesignerPanels.h"
+#include "screens/studio/PortfolioView.h"
+#include "screens/studio/StudioWiring.h"
+#include "screens/studio/VehicleModificationWindow.h"
+
+using namespace studio;
+
+namespace {
+
+class VehicleWindow : public StudioFixture {
+protected:
+    void SetUp() override {
+        StudioFixture::SetUp();
+        newGameData();
+        ASSERT_TRUE(makeGame("Studio", 1960, 1));
+        screen = std::make_unique<StudioScreen>(*fake, *gd);
+        screen->bodySceneFactory = [this](gui::Sheet&) { return std::make_unique<FakeBody>(*gd); };
+        ASSERT_TRUE(screen->enter());
+        vd = screen->vehicleDesigner();
+        // A chassis, an engine and a gearbox that fit together, finished in 1958.
+        gd->run("INSERT INTO ChassisInfo (Company_ID, Name, Unit_Manu_Cost, ChassisLengthCM, ChassisWidthCM, "
+                "ChassisWeightKG, ChassisMaxEngineLength, ChassisMaxEngineWidth, Drivetrain, Frame_Type, Fr_Suspension, "
+                "Rr_Suspension, Overall_Strength, Overall_Comfort, Overall_Performance, Overall_Dependabilty, Overall, "
+                "StaticOverallPerformance, StaticOverallDependabilty, Req_Manu, YearBuilt, Status, Finished_Turns, "
+                "Creator_ID) VALUES (0, 'Frame', 900, 450, 170, 700, 40, 30, 'Rear', 'Ladder', 'Leaf', 'Leaf', 50, 50, "
+                "50, 50, 55, 50, 50, 40, 1958, 1, 0, 0)",
+                {});
+        gd->run("INSERT INTO EngineInfo (Company_ID, Name, unitcost, size_cc, weight, length, width, Cylinders, Layout, "
+                "hp, rpm, torque, fuelmilage, engineFuelEco, enginePower, engineReliability, Rating_Smooth, "
+                "overallRating, UsesDisplacement, Fueltype, manureq, yearbuilt, Status, finDate, Creator_ID) VALUES "
+                "(0, 'Six', 1200, 3000, 450, 30, 25, '6', 'Inline', 120, 4000, 150, 18, 50, 55, 60, 50, 55, 1, "
+                "'Petrol', 40, 1958, 1, 0, 0)",
+                {});
+        gd->run("INSERT INTO GearboxInfo (Company_ID, Name, Manu_Cost, Gears, GearboxType, LoRatio, HiRatio, Weight, "
+                "OverallRating, MaxTorqueInput, StaticPerformanceRating, PowerRating, FuelRating, PerformanceRating, "
+                "ReliabiltyRating, ComfortRating, Manu_Req, YearBuilt, Status, Finish_Turns, Creator_ID) VALUES "
+                "(0, 'Box', 300, 4, 'Manual', 0.3, 0.8, 120, 50, 300, 50, 50, 50, 50, 50, 50, 30, 1958, 1, 0, 0)",
+                {});
+    }
+    VehicleModificationWindow& vehicles() { return *screen->studioWiring()->vehicleModification(); }
+    std::string text(const std::string& name) { return w<gui::TextUser>(name).getText(); }
+    std::string value(const std::string& sql) {
+        std::string out;
+        for (db::Query q = gd->query(sql); q.next();) out = q.text(0);
+        return out;
+    }
+    // A vehicle built through the designer, then finished in 1958 (ten months ago) with
+    // an image of 50.
+    void buildVehicle(const std::string& name) {
+        click("Button_Design_Auto");
+        click("Button_Design_Auto_DesignPicker_Advance");
+        for (const char* kind : {"Chassis", "Engine", "Gearbox"}) {
+            click(std::string("Button_Design_Start_Auto_") + kind);
+            w<gui::List>(std::string("List_Car_Design_Format_") + kind).selectItem(1);
+            click(std::string("Button_Car_Design_Format_") + kind + "_Select");
+        }
+        click("Button_Design_Start_Auto_OK");
+        click("Button_Design_Car_EST_Build");
+        w<gui::TextBox>("TextBox_Design_Car_CarName").setText(name);
+        click("Button_Design_Vehicle_GDC_Build");
+        ASSERT_EQ(value("SELECT COUNT(*) FROM CarInfo WHERE Name = '" + name + "'"), "1");
+        gd->run("UPDATE CarInfo SET Completion_Time = -10, YearBuilt = 1958, VehicleImg = 50 WHERE Name = ?", {name});
+    }
+    int carId(const std::string& name) {
+        return std::stoi(value("SELECT Car_ID FROM CarInfo WHERE Name = '" + name + "' ORDER BY Car_ID LIMIT 1"));
+    }
+    bool shown(const std::string& name) { return w(name).getVisible(); }
+
+    VehicleDesigner* vd = nullptr;
+};
+
+}  // namespace
+
+// The list shows the vehicle under the header; its selection loads its parts, offers the
+// actions of an active vehicle of an earlier year and starts the modification.
+TEST_F(VehicleWindow, TheListOffersTheSelectedVehiclesActions) {
+    buildVehicle("Comet");
+    click("Button_Mod_Auto");
+    ASSERT_TRUE(shown("Win_Mod_Vehicles"));
+    EXPECT_FALSE(shown("ModPanel"));
+    EXPECT_EQ(screen->studioWiring()->portfolio()->modifyKind, 1);
+    gui::List& list = w<gui::List>("List_LoadModableVehicles");
+    ASSERT_EQ(list.getNumberOfItems(), 2u);
+    EXPECT_EQ(static_cast<gui::TextUser*>(list.getItem(1))->getText().substr(0, 22), "1958 Acme Motors Comet");
+    EXPECT_EQ(text("Label_VehicleMod_Page"), "Page 1 of 1");
+    EXPECT_EQ(vd->baseCarId, carId("Comet"));
+    EXPECT_FLOAT_EQ(vd->baseCarImage, 50.0f);
+    EXPECT_FLOAT_EQ(vd->chassisChangeShare, 0.0f);
+    EXPECT_EQ(text("Label_ModVehicle_Chassis"), "Frame");
+    EXPECT_EQ(text("Label_ModVehicle_Gearbox"), "Box");
+    EXPECT_EQ(text("Label_ModVehicle_ChangeAmount"), "Design work needed: 15% of a new vehicle");
+    for (const char* b : {"Button_ModVehicle_NewModelYear", "Button_ModVehicle_NewTrim", "Button_ModVehicle_EndProduction"})
+        EXPECT_TRUE(shown(b)) << b;
+    EXPECT_FALSE(shown("Button_ModVehicle_RestartProduction"));
+
+    // Built this year, or already followed by a next model year: no new model year.
+    const char* cases[] = {"UPDATE CarInfo SET YearBuilt = 1960", "UPDATE CarInfo SET YearBuilt = 1958"};
+    gd->run(cases[0], {});
+    click("Button_Mod_Auto");
+    EXPECT_FALSE(shown("Button_ModVehicle_NewModelYear"));
+    EXPECT_TRUE(shown("Button_ModVehicle_NewTrim"));
+    gd->run(cases[1], {});
+    gd->setNewGenerationModelID(std::to_string(carId("Comet")), "99");
+    click("Button_Mod_Auto");
+    EXPECT_FALSE(shown("Button_ModVehicle_NewModelYear"));
+
+    // The header row stands for no vehicle: selecting it changes nothing.
+    vd->baseCarId = -1;
+    list.selectItem(0);
+    EXPECT_EQ(vd->baseCarId, -1);
+}
+
+// A new model year keeps four fifths of the image, a new trim all of it; Ok loads the
+// vehicle into the designer with the months it carries: its completion time of -10 read
+// as -9 (plus 0.5, toward zero) and made 9, less the 3 its 0.5 deadline bought in 1958
+// ((0.5 / 0.55 - 0.45) x 118 / 15 = 3.6), less one.
+TEST_F(VehicleWindow, NewTrimAndModelYearPrepareTheDesigner) {
+    buildVehicle("Comet");
+    click("Button_Mod_Auto");
+    click("Button_ModVehicle_NewModelYear");
+    EXPECT_TRUE(shown("Panel_ModCarSetup"));
+    EXPECT_TRUE(shown("CheckBox_ModVehicle_NewGen_Replace"));
+    EXPECT_FALSE(shown("TextBox_ModVehicle_CarSubName"));
+    EXPECT_FLOAT_EQ(vd->baseCarImage, 40.0f);
+    click("Button_ModVehicle_NewTrim");
+    EXPECT_TRUE(shown("TextBox_ModVehicle_CarSubName"));
+    EXPECT_FALSE(shown("CheckBox_ModVehicle_NewGen_Replace"));
+    EXPECT_FLOAT_EQ(vd->baseCarImage, 50.0f);
+
+    w<gui::TextBox>("TextBox_ModVehicle_CarSubName").setText("GT");
+    click("Button_ModVehicle_Ok");
+    EXPECT_FALSE(shown("Win_Mod_Vehicles"));
+    EXPECT_TRUE(shown("Panel_Design_Car"));
+    EXPECT_TRUE(vd->subModelMode);
+    EXPECT_EQ(vd->baseCarModelYear, 1958);
+    EXPECT_EQ(vd->baseCarCompletionTime, 10);
+    EXPECT_EQ(vd->baseCarMonthsLeft, 5);
+    EXPECT_EQ(text("TextBox_Design_Car_CarName"), "Comet");
+    EXPECT_EQ(text("TextBox_Design_Car_CarSubName"), "GT");
+    EXPECT_TRUE(vd->body().hasBody()) << "the stored body is rebuilt";
+
+    click("Button_Design_Car_EST_Build");
+    click("Button_Design_Vehicle_GDC_Build");
+    EXPECT_EQ(value("SELECT ParentCarID || ' ' || YearBuilt FROM CarInfo WHERE SubName = 'GT'"),
+              std::to_string(carId("Comet")) + " 1958");
+}
+
+// The quick trim builds the trim at once and appends the vehicle its build returned,
+// keeping the selection; a trim whose name is taken builds nothing.
+TEST_F(VehicleWindow, QuickTrimAppendsTheBuiltVehicle) {
+    buildVehicle("Comet");
+    click("Button_Mod_Auto");
+    click("Button_ModVehicle_NewTrim");
+    fake->sounds.clear();
+    click("Button_ModVehicle_QuickTrim");
+    EXPECT_EQ(text("Label_Win_Design_Error"), "Another vehicle design already has this name.");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo"), "1");
+    EXPECT_EQ(vehicles().modableVehicles.size(), 1u);
+    EXPECT_FALSE(vd->autoBuildInProgress);
+
+    click("Button_ModVehicle_NewTrim");
+    w<gui::TextBox>("TextBox_ModVehicle_CarSubName").setText("Sport");
+    click("Button_ModVehicle_QuickTrim");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo WHERE SubName = 'Sport'"), "1");
+    ASSERT_EQ(vehicles().modableVehicles.size(), 2u);
+    EXPECT_EQ(vehicles().modableVehicles[1].carId, vd->lastBuiltCarId);
+    EXPECT_EQ(vehicles().modableVehicles[1].index, 2);
+    EXPECT_EQ(w<gui::List>("List_LoadModableVehicles").getSelection().front()->getIndex(), 1);
+    EXPECT_TRUE(shown("Win_Mod_Vehicles"));
+    EXPECT_FALSE(vd->autoBuildInProgress);
+}
+
+// Ending the only vehicle's production lists the ended designs (the box ticks itself);
+// restarting it brings back the active vehicle's buttons. Without a selection nothing is
+// asked, and a company without vehicles is told so.
+TEST_F(VehicleWindow, EndingAndRestartingProduction) {
+    click("Button_Mod_Auto");
+    EXPECT_EQ(text("Label_Win_Design_Error"), "Your company has no vehicle designs to modify.");
+    EXPECT_FALSE(shown("Win_Mod_Vehicles"));
+
+    buildVehicle("Comet");
+    w<gui::CheckBox>("CheckBox_VehicleMod_ShowDiscontinued").setChecked(false);
+    click("Button_Mod_Auto");
+    w<gui::List>("List_LoadModableVehicles").selectItem(0);
+    click("Button_ModVehicle_EndProduction");
+    EXPECT_FALSE(shown("Window_DeleteConfirm"));
+
+    w<gui::List>("List_LoadModableVehicles").selectItem(1);
+    click("Button_ModVehicle_EndProduction");
+    ASSERT_TRUE(shown("Window_DeleteConfirm"));
+    EXPECT_TRUE(shown("Button_DeleteConfirm_EndProduction"));
+    click("Button_DeleteConfirm_EndProduction");
+    EXPECT_EQ(value("SELECT Status FROM CarInfo"), "0");
+    EXPECT_FALSE(shown("Window_DeleteConfirm"));
+    EXPECT_TRUE(w<gui::CheckBox>("CheckBox_VehicleMod_ShowDiscontinued").getChecked());
+    ASSERT_EQ(w<gui::List>("List_LoadModableVehicles").getNumberOfItems(), 2u);
+    EXPECT_TRUE(shown("Button_ModVehicle_RestartProduction"));
+    EXPECT_FALSE(shown("Button_ModVehicle_EndProduction"));
+
+    click("Button_ModVehicle_RestartProduction");
+    EXPECT_EQ(value("SELECT Status FROM CarInfo"), "1");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_TRUE(shown("Button_ModVehicle_EndProduction"));
+    EXPECT_FALSE(shown("Button_ModVehicle_RestartProduction"));
+}
+
+// A refit of a vehicle on a modified chassis: the selection explains the choices, a new
+// model year that replaces the old one is built from the stored body and queued (and
+// follows the refitted vehicle, not one prepared earlier in the vehicle window); a second
+// model year is refused, and a vehicle with no body on file builds nothing and says so.
+TEST_F(VehicleWindow, RefitBuildsFromTheStoredBody) {
+    buildVehicle("Comet");
+    buildVehicle("Nova");
+    const int comet = carId("Comet"), nova = carId("Nova");
+    click("Button_Mod_Auto");
+    const auto& listed = vehicles().modableVehicles;
+    const auto at = std::find_if(listed.begin(), listed.end(), [&](const TrimListItem& t) { return t.carId == nova; });
+    ASSERT_NE(at, listed.end());
+    w<gui::List>("List_LoadModableVehicles").selectItem(static_cast<int>(at - listed.begin()) + 1);
+    click("Button_ModVehicle_NewModelYear");
+    ASSERT_EQ(vd->baseCarId, nova);
+
+    const int chassis = std::stoi(value("SELECT Chassis_ID FROM CarInfo WHERE Car_ID = " + std::to_string(comet)));
+    screen->designerPanels()->openRefitWindow(4, chassis, "Frame");
+    ASSERT_TRUE(shown("Win_Mod_Refit"));
+    gui::List& refits = w<gui::List>("List_Refit_Vehicles");
+    ASSERT_EQ(refits.getNumberOfItems(), 2u);
+    auto selectComet = [&] {
+        for (int i = 0; i < 2; ++i)
+            if (static_cast<gui::TextUser*>(refits.getItem(i))->getText().find("Comet") != std::string::npos)
+                refits.selectItem(i);
+    };
+    selectComet();
+    EXPECT_FALSE(shown("Panel_RefitNoBody"));
+    EXPECT_NE(text("Label_Refit_NewTrimReplace").find("Design cost:"), std::string::npos);
+    EXPECT_TRUE(shown("Button_Refit_NewModelYear"));
+    EXPECT_FALSE(vd->body().hasBody()) << "the preview leaves no body";
+
+    click("Button_Refit_NewModelYearReplace");
+    const std::string newId = value("SELECT MAX(Car_ID) FROM CarInfo");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo"), "3");
+    EXPECT_EQ(gd->hasNewGen(std::to_string(comet)), std::stoi(newId));
+    EXPECT_EQ(gd->hasNewGen(std::to_string(nova)), 0);
+    EXPECT_EQ(value("SELECT Action || '>' || OtherInfo FROM DelayedActions"), std::to_string(comet) + ">" + newId);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions WHERE RecentReport = 'A refitted vehicle will replace its "
+                    "older model.'"),
+              "1");
+    const std::string date = std::to_string(vehicles().refitReadyMonth) + "/" + std::to_string(vehicles().refitReadyYear);
+    EXPECT_EQ(text("Label_Win_Design_Error"), "The refitted design is under way and will be ready " + date + ".");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+
+    selectComet();
+    click("Button_Refit_NewModelYear");
+    EXPECT_EQ(text("Label_Win_Design_Error"), "This vehicle already has a next model year (ready " + date + ").");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo"), "3");
+
+    gd->run("UPDATE CarInfo SET MeshID = -1", {});
+    screen->designerPanels()->openRefitWindow(4, chassis, "Frame");
+    refits.selectItem(0);
+    EXPECT_TRUE(shown("Panel_RefitNoBody"));
+    EXPECT_EQ(text("Label_Refit_NoBodyOnFileBody"), "No body is on file for this vehicle, so it cannot be refitted.");
+    click("Button_Refit_NewTrim");
+    EXPECT_EQ(text("Label_Win_Design_Error"), "No body is on file for this vehicle, so it cannot be refitted.");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo"), "3");
+}
