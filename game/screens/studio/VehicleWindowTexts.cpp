@@ -171,7 +171,8 @@ void addCarSliderEndLabels(gui::Sheet& sheet) {
         addLabel(*parent, base + row.high, {x + half, y, half, kEndLabelHeight}, gui::HorizontalTextAlignment::Right);
     }
     if (sheet.findWidget("Label_Design_Car_Design_Demoheader", false)) return;
-    // The header goes where the buyers' first row was; the rows and the window move down.
+    // The header goes where the buyers' first row was, short of the buyers' help button at
+    // its end; the rows and the window move down.
     gui::Widget& first = need(sheet, kDemoRows[0]);
     const gui::Rect at = first.getRect();
     const float step = 26 * scale;
@@ -182,7 +183,7 @@ void addCarSliderEndLabels(gui::Sheet& sheet) {
     gui::Widget& window = need(sheet, "Win_Design_Car_Design");
     window.setHeight(window.getHeight() + step);
     addLabel(*first.getParent(), "Label_Design_Car_Design_Demoheader",
-             {at.x / scale, at.y / scale, 336, at.height / scale}, gui::HorizontalTextAlignment::Left);
+             {at.x / scale, at.y / scale, 312, at.height / scale}, gui::HorizontalTextAlignment::Left);
 }
 
 void localizeCarDesignWindows(StudioServices& s, gui::Sheet& sheet) {

@@ -152,8 +152,7 @@ TEST(RnDHelp, ButtonsOnTheStudioSheetShowTheirWordsAndPiecesFillPatterns) {
         const bool helpButton = name.rfind("Button_", 0) == 0 &&
                                 (name.size() > 5 && name.compare(name.size() - 5, 5, "_Help") == 0);
         auto row = rows.find(name);
-        // The design trading window's purchase "?" has no help text of its own.
-        if (helpButton && name != "Button_Contract_Buy_Purchase_Help")
+        if (helpButton)
             EXPECT_NE(row, rows.end()) << "no help row for " << name;
         if (row != rows.end()) {
             ++walked;
@@ -169,7 +168,14 @@ TEST(RnDHelp, ButtonsOnTheStudioSheetShowTheirWordsAndPiecesFillPatterns) {
         for (gui::Widget* child : w.getChildren()) walk(*child, inside);
     };
     walk(*sheet, "");
-    EXPECT_GT(walked, 0);
+    // Every row's button is on the sheet, save those of a window the sheet does not hold.
+    int onSheet = 0;
+    for (const ui::StudioHelpRow& row : ui::rndHelpRows()) {
+        if (!row.window.empty() && !sheet->findWidget(row.window, false)) continue;
+        EXPECT_NE(sheet->findWidget(row.entry.buttonName, false), nullptr) << "not on the sheet: " << row.entry.buttonName;
+        ++onSheet;
+    }
+    EXPECT_EQ(walked, onSheet);
 
     // One pattern, the kind words in the order the id gives; the refit texts with one
     // empty piece read alike; an id without a composite entry fails.

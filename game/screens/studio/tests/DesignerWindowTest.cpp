@@ -1,6 +1,7 @@
 // The component designers under a real window: in a new game's studio an engine, a
 // chassis and a gearbox designer are started with every tab window open, and each is
-// photographed with its estimate beside it (PNG files in the test folder).
+// photographed with its estimate beside it, then once more with a help text open (PNG
+// files in the test folder).
 #include <gtest/gtest.h>
 
 #include <OgreRenderWindow.h>
@@ -27,6 +28,7 @@
 #include "data/core/GameData.h"
 #include "gui/ComboBox.h"
 #include "gui/Sheet.h"
+#include "gui/TextUser.h"
 #include "screens/studio/RnDState.h"
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/StudioScreen.h"
@@ -64,6 +66,18 @@ TEST(DesignerWindow, EachDesignerWithItsEstimate) {
         w->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
         return true;
     };
+    // A help button's click opens the tutorial window with its text; the picture shows
+    // it over the designer, and the window is closed again.
+    std::vector<std::string> helpShown;
+    auto helpShot = [&](const std::string& button, const std::string& file) {
+        gui::Sheet* sheet = studioState->screen()->sheet();
+        if (!click(button)) return;
+        if (sheet->getWindow("Window_TutorialNormal")->getVisible())
+            helpShown.push_back(
+                dynamic_cast<gui::TextUser*>(sheet->findWidget("Label_TutorialStuff_TutorialNormalText"))->getText());
+        shot(file);
+        sheet->getWindow("Window_TutorialNormal")->hide();
+    };
     std::string engineHP;
     size_t marqueItems = 0;
     std::unique_ptr<ScriptedHost> host;
@@ -84,6 +98,7 @@ TEST(DesignerWindow, EachDesignerWithItsEstimate) {
          [&] {
              engineHP = std::to_string(panels()->lastEngineEstimate().hp);
              shot("DesignerWindow_Engine.png");
+             helpShot("Button_ESTEngine_HP_Help", "DesignerWindow_EngineHelp.png");
              click("Button_Design_Engine_SliderSummery");
              shot("DesignerWindow_EngineSummary.png");
              panels()->startChassis({"Shot Frame", 0, 0, 0, 0});
@@ -92,12 +107,14 @@ TEST(DesignerWindow, EachDesignerWithItsEstimate) {
         {"the chassis's picture",
          [&] {
              shot("DesignerWindow_Chassis.png");
+             helpShot("Button_Design_Chassis_Sus_Comfort_Help", "DesignerWindow_ChassisHelp.png");
              panels()->startGearbox({"Shot Box", 0, 0, false, true, true, false});
              return click("Button_Design_Design_GearBox_ADV_OpenALLWindows");
          }},
         {"the gearbox's picture",
          [&] {
              shot("DesignerWindow_Gearbox.png");
+             helpShot("Button_ESTGearbox_MaxTorque_Help", "DesignerWindow_GearboxHelp.png");
              click("Button_Design_GearBox_EST_Build");
              shot("DesignerWindow_BuildMenu.png");
              if (auto* marques = dynamic_cast<gui::ComboBox*>(
@@ -129,6 +146,11 @@ TEST(DesignerWindow, EachDesignerWithItsEstimate) {
     LogFile::close();
     EXPECT_NE(engineHP, "0");
     EXPECT_EQ(marqueItems, 3u);
+    // Three help texts, each a different word of the catalogue.
+    ASSERT_EQ(helpShown.size(), 3u);
+    for (const std::string& text : helpShown) EXPECT_GT(text.size(), 20u) << text;
+    EXPECT_NE(helpShown[0], helpShown[1]);
+    EXPECT_NE(helpShown[1], helpShown[2]);
     for (const char* file : {"DesignerWindow_Engine.png", "DesignerWindow_Chassis.png", "DesignerWindow_Gearbox.png"})
         EXPECT_GT(fs::exists(testFolder / file) ? fs::file_size(testFolder / file) : 0u, 1000u) << file;
 }
