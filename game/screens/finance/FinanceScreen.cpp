@@ -14,8 +14,8 @@
 #include "screens/common/BottomPanel.h"
 #include "screens/common/Notepad.h"
 #include "screens/common/SidePanel.h"
+#include "screens/common/TutorialsMenu.h"
 #include "screens/finance/FinanceRules.h"
-#include "screens/menu/HelpMenu.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
 #include "screens/menu/UiServices.h"
@@ -380,28 +380,10 @@ void FinanceScreen::bindHandlers() {
     changed({"Combo_Restructure_NewLogo", "Combo_Restructure_HQ", "CheckBox_Restructure_Rename",
              "CheckBox_Restructure_NewLogo", "CheckBox_Restructure_HQ"},
             &FinanceScreen::onRestructureEvent);
-    // The tutorials menu's pages, hot keys and chat are the menus' own help menu.
-    for (const char* b : {"Button_UpperPannel_Tutorials", "Button_Tutorial_Exit", "Button_Tutorial_HotKeys",
-                          "Button_MenuTutorials_StartTutorial", "Button_MenuTutorials_StopTutorial", "Button_Tutorial_Manual",
-                          "Button_MenuTutorials_Chat", "Button_Tutorial_Video", "Button_MenuTutorials_Localization"})
-        need(sh, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {
-            guiGuarded([&] {
-                menu::HelpMenuRules rules;
-                rules.customLayout = customLayout();
-                rules.mainMenu = false;
-                int step = tutorialStep_;
-                menu::runHelpMenuEvent(s_, *sheet_, a.widget->getName(), rules, step);
-            });
-        });
+    common::bindTutorialsMenu(s_, sh, [this] { return customLayout(); });
 }
 
-void FinanceScreen::centreWindows() {
-    for (const char* w : kCentredWindows)
-        if (gui::Window* window = sheet_->getWindow(w, false)) window->center();
-    for (const char* w : {"Window_WebBrowser_ReportsA", "Window_WebBrowser_ReportsB"})
-        if (gui::Window* window = sheet_->getWindow(w, false))
-            window->setPosition(window->getPosition().x, window->getPosition().y + 20);
-}
+void FinanceScreen::centreWindows() { common::centreWindowsOnEntry(*sheet_, kCentredWindows); }
 
 void FinanceScreen::hideStockPanels() {
     gui::Sheet& sh = *sheet_;
