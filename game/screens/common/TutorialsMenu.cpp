@@ -1,9 +1,12 @@
 #include "screens/common/TutorialsMenu.h"
 
+#include "base/PageEscaping.h"
+#include "data/core/GameData.h"
 #include "gui/Window.h"
 #include "screens/common/SheetLookup.h"
 #include "screens/menu/HelpMenu.h"
 #include "screens/menu/ScreenServices.h"
+#include "screens/menu/SheetAccess.h"
 
 namespace common {
 
@@ -40,6 +43,32 @@ void bindTutorialsMenu(ScreenServices& s, gui::Sheet& sheet, std::function<bool(
                 menu::runHelpMenuEvent(s, sheet, widget, rules, step);
             });
         });
+}
+
+void openMonthlyReport(ScreenServices& s, GameData& data, gui::Sheet& sheet, bool customLayout) {
+    s.attachBrowser(2, &sheet, "Window_WebBrowser_ReportsA", "Image_WebBrowser_ReportsA", s.sitesPath());
+    if (!data.isOpen() || !data.checkReportsTurnLock()) {
+        auto& warning = need<gui::Window>(sheet, "Window_Warning");
+        warning.show();
+        warning.center();
+        warning.bringToFront();
+        auto& label = need(sheet, "Label_WarningInfo");
+        menu::setText(s, label, s.getWord(48), 12);
+        s.fitTextToWidget(&label);
+        s.playSound("Error");
+        return;
+    }
+    std::string folder = data.reportFolder;
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+    s.loadURL(2, s.sitesPath() + urlEncodePath(folder.substr(folder.find_last_of('/') + 1)) + "/simplyMonthlyReport.html");
+    auto& w = need<gui::Window>(sheet, "Window_WebBrowser_ReportsA");
+    w.show();
+    if (!customLayout) {
+        w.center();
+        w.setPosition(w.getPosition().x, w.getPosition().y + 20);
+    }
+    w.bringToFront();
+    menu::setTitle(s, w, s.getWord(1294));
 }
 
 void centreWindowsOnEntry(gui::Sheet& sheet, const char* const* windows, std::size_t count) {

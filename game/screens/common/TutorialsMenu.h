@@ -7,6 +7,7 @@
 
 #include "gui/Sheet.h"
 
+class GameData;
 class ScreenServices;
 
 namespace common {
@@ -15,6 +16,11 @@ namespace common {
 // hot keys, start and stop, manual, chat, video and translation buttons) to the help menu.
 // customLayout answers, at each click, whether the player's window layout is kept.
 void bindTutorialsMenu(ScreenServices& s, gui::Sheet& sheet, std::function<bool()> customLayout);
+
+// The upper panel's reports button: the month's simple report in report window A (centred
+// and 20 px lower unless the player's layout is kept), or, before the month's pages exist,
+// the warning that they are not written yet.
+void openMonthlyReport(ScreenServices& s, GameData& data, gui::Sheet& sheet, bool customLayout);
 
 // Centres each named window the sheet has, then moves the report browsers 20 px down.
 void centreWindowsOnEntry(gui::Sheet& sheet, const char* const* windows, std::size_t count);
