@@ -125,12 +125,10 @@ void FinanceScreen::showCompanyDetails() {
         for (const char* image : {"Image_Stocks_Logo", "Image_AiHAH_Logo", "Image_Merger_Logo"})
             need<gui::Image>(sh, image).setImage(stockCompanies_[static_cast<std::size_t>(row)].second);
     }
-    if (ipoTutorialRunning_ && shownCompanyId_ != 0) {
-        tutorialStep_ = -1;
-        s_.setTutorialStep(-1);
-        ipoTutorialRunning_ = false;
-        data_.setFinishedTutorial("IPO1");
-    }
+    // A broker's page about a panel goes when another company is chosen; the share issue's
+    // tour ends when the player turns to a rival.
+    if (brokerTutorialRunning_ && tutorialStep_ > 10004) showTutorialPage(-1);
+    if (ipoTutorialRunning_ && shownCompanyId_ != 0) closeTutorial(kIPO, true);
     if (tutorialAt(kBroker, true) && tutorialStep_ == 10001) tutorialTo(10002, "TA_Stocks-3.ogg", false);
     data_.getstockinfo(shownStockInfo_, shownCompanyId_, false, false);
     const CompanyStockInfo& r = shownStockInfo_;

@@ -2,8 +2,11 @@
 // market (10000-10021), dividends (11000-11004) and the player's marques (12000-12010). A
 // page's title, number and text follow from its chapter; its frames are rows of their own,
 // each over a widget or at one with a size summed from other widgets' sizes.
+#include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "app/WordFormat.h"
 #include "gui/Sheet.h"
@@ -236,48 +239,44 @@ Order pageOrder(int step) {
     return framed(step) ? Order::TextFramesPlace : Order::TextPlace;
 }
 
-// The sum of a size expression's terms, each widget's width or height as asked.
-float spanOf(gui::Sheet& sheet, const char* expression, bool width) {
-    double total = 0;
-    std::string e(expression);
+// A term of a size expression: a signed constant, or a widget's size taken factor times.
+struct Term {
+    double factor;
+    std::string widget;  // empty: the factor is a constant
+};
+
+std::vector<Term> termsOf(const char* expression) {
+    std::vector<Term> terms;
+    const std::string e = expression ? expression : "";
     std::size_t at = 0;
     while (at < e.size()) {
         double sign = 1;
         if (e[at] == '+' || e[at] == '-') sign = e[at++] == '-' ? -1 : 1;
-        const std::size_t end = e.find_first_of("+-", at);
-        const std::string term = e.substr(at, end == std::string::npos ? std::string::npos : end - at);
-        at = end == std::string::npos ? e.size() : end;
-        double factor = 1;
-        std::string name = term;
-        if (const std::size_t star = term.find('*'); star != std::string::npos) {
-            factor = std::strtod(term.c_str(), nullptr);
-            name = term.substr(star + 1);
-        }
-        if (!name.empty() && (name[0] < 'A' || name[0] > 'Z')) {
-            total += sign * std::strtod(name.c_str(), nullptr);
-            continue;
-        }
-        if (gui::Widget* w = sheet.findWidget(name)) {
+        const std::size_t end = std::min(e.find_first_of("+-", at), e.size());
+        const std::string text = e.substr(at, end - at);
+        at = end;
+        const std::size_t star = text.find('*');
+        const std::string name = star == std::string::npos ? text : text.substr(star + 1);
+        if (!name.empty() && name[0] >= 'A' && name[0] <= 'Z')
+            terms.push_back({sign * (star == std::string::npos ? 1.0 : std::strtod(text.c_str(), nullptr)), name});
+        else
+            terms.push_back({sign * std::strtod(name.c_str(), nullptr), {}});
+    }
+    return terms;
+}
+
+// The sum of a size expression's terms, each widget's width or height as asked.
+float spanOf(gui::Sheet& sheet, const char* expression, bool width) {
+    double total = 0;
+    for (const Term& t : termsOf(expression)) {
+        if (t.widget.empty()) {
+            total += t.factor;
+        } else if (gui::Widget* w = sheet.findWidget(t.widget)) {
             const gui::Size s = w->getSize();
-            total += sign * factor * static_cast<double>(width ? s.width : s.height);
+            total += t.factor * static_cast<double>(width ? s.width : s.height);
         }
     }
     return static_cast<float>(total);
-}
-
-// The widget names of a size expression.
-void namesOf(const char* expression, std::set<std::string>& names) {
-    if (!expression) return;
-    std::string e(expression);
-    std::size_t at = 0;
-    while (at <= e.size()) {
-        const std::size_t end = e.find_first_of("+-", at);
-        std::string term = e.substr(at, end == std::string::npos ? std::string::npos : end - at);
-        if (const std::size_t star = term.find('*'); star != std::string::npos) term = term.substr(star + 1);
-        if (!term.empty() && term[0] >= 'A' && term[0] <= 'Z') names.insert(term);
-        if (end == std::string::npos) break;
-        at = end + 1;
-    }
 }
 
 }  // namespace
@@ -345,8 +344,9 @@ std::vector<std::string> TutorialSystem::financeStepWidgets() {
     std::set<std::string> names{"Window_Banking", "Window_Stocks"};
     for (const FinanceFrame& f : kFinanceFrames) {
         names.insert(f.target);
-        namesOf(f.width, names);
-        namesOf(f.height, names);
+        for (const char* e : {f.width, f.height})
+            for (const Term& t : termsOf(e))
+                if (!t.widget.empty()) names.insert(t.widget);
     }
     return {names.begin(), names.end()};
 }
