@@ -163,6 +163,7 @@ void FinanceScreen::onLineOfCreditEvent(const std::string& w) {
         radio.setEnabled(false);
         radio.select();
         radio.setEnabled(true);
+        if (tutorialAt(kBanking)) tutorialTo(8002, "TA_Banking-3.ogg");
         need<gui::Window>(sh, "Window_MainTutorial_Start").bringToFront();
         s_.fitTextToWidget(&need(sh, "Window_Banking"));
     } else if (w == "Button_Banking_LOC_NewLineOfCredit_Apply") {
@@ -242,6 +243,16 @@ void FinanceScreen::onLoansClicked(const std::string& w) {
     need<gui::ScrollBar>(sh, "HScrollBar_Banking_Loan_Takeout").setPercentage(1);
     need<gui::ScrollBar>(sh, "HScrollBar_Banking_Loans_TermLength").setPercentage(1);
     onLoanSlidersChanged();
+    if (tutorialAt(kBanking)) {
+        tutorialTo(8008, "TA_Banking-9.ogg");
+        // The tutorial speaks of an offer this month lacks: say so, below its page.
+        if (need(sh, "Panel_Loans_NoNew").getVisible()) {
+            auto& warning = need<gui::Window>(sh, "Window_Warning");
+            place("Window_Warning", true);
+            warning.setPosition(warning.getPosition().x, warning.getPosition().y + 150);
+            setLabel("Label_WarningInfo", s_.getWord(9721), 12, true);
+        }
+    }
     s_.fitTextToWidget(&need(sh, "Window_Banking"));
 }
 
@@ -347,6 +358,13 @@ void FinanceScreen::onBondsEvent(const std::string& w) {
         need<gui::ScrollBar>(sh, "HScrollBar_Banking_Bonds_FundsRaised").setPercentage(0.5f);
         need<gui::ScrollBar>(sh, "HScrollBar_Banking_Bond_MaturityDate").setPercentage(0.5f);
         fillBondList();
+        if (tutorialAt(kBanking)) {
+            tutorialTo(8012, "TA_Banking-13.ogg");
+            if (need(sh, "Panel_Bonds_NoNew").getVisible()) {
+                place("Window_Warning", true);
+                setLabel("Label_WarningInfo", s_.getWord(9721), 12, true);
+            }
+        }
         s_.fitTextToWidget(&need(sh, "Window_Banking"));
     } else if (w == "List_Existing_Bonds") {
         auto& list = need<gui::List>(sh, "List_Existing_Bonds");
@@ -452,6 +470,7 @@ void FinanceScreen::onPensionsEvent(const std::string& w) {
         auto percent = [&](int kind) { return static_cast<int>(data_.getPensionDataRates(kind) * 100.0f); };
         for (int g = 0; g < 5; ++g) setLabel(rates[g], s_.formatWord(11025, percent(2 * g + 1), percent(2 * g + 2)));
         setLabel("Label_Pensions_Panel_InjectFunds", s_.getWord(11032) + ":");
+        if (tutorialAt(kBanking)) tutorialTo(8017, "TA_Banking-18.ogg");
         s_.fitTextToWidget(&need(sh, "Window_Banking"));
     } else if (w == "Button_Pensions_Panel_InjectFunds") {
         auto& box = need<gui::TextBox>(sh, "TextBox_Pensions_Panel_InjectFunds");

@@ -97,6 +97,7 @@ void FinanceScreen::onNewMarqueEvent(const std::string& w) {
         auto& logos = need<gui::ComboBox>(sh, "Combo_LogoSelecter");
         if (logos.getNumberOfItems() > 0) logos.selectItem(0);
         setLabel("Label_newMarque_Costs", s_.formatWord(2631, grouped(cost)), 16, true);
+        if (tutorialAt(kPlayerMarque)) tutorialTo(12003, "TA_PMarque-4.ogg");
     } else if (w == "Combo_LogoSelecter") {
         const std::string file = logoFileNamed(need<gui::TextUser>(sh, "Combo_LogoSelecter").getText());
         if (!file.empty()) need<gui::Image>(sh, "Image_newMarque_Selected_Logo").setImage(file);
@@ -134,6 +135,7 @@ void FinanceScreen::onDiscontinueMarqueEvent(const std::string& w) {
         w == "CheckBox_MarqueDiscontinue_Branches") {
         place("Window_Marque_Discontinue");
         setLabel("Label_MarqueDiscontinue_Header", s_.formatWord(14600, data_.getCompanyNameByID(marque)), 12, true);
+        if (w == "Button_Marque_Discontinue" && tutorialAt(kPlayerMarque)) tutorialTo(12010, "TA_PMarque-11.ogg");
     } else if (w == "Button_MarqueDiscontinue_Starts") {
         const std::string name = data_.getCompanyNameByID(marque);
         if (!data_.endMarque(marque, need<gui::CheckBox>(sh, "CheckBox_MarqueDiscontinue_Factories").getChecked(),
@@ -145,6 +147,7 @@ void FinanceScreen::onDiscontinueMarqueEvent(const std::string& w) {
         s_.playSound("Success");
     } else if (w == "Button_MarqueDiscontinue_Back") {
         need(sh, "Window_Marque_Discontinue").hide();
+        if (tutorialAt(kPlayerMarque)) tutorialTo(12004, nullptr);
     }
 }
 
@@ -222,6 +225,7 @@ void FinanceScreen::onMarqueSpinoffEvent(const std::string& w) {
         writeSpinoffChoices(win);
         place(win.window);
         s_.fitTextToWidget(&need(sh, win.window));
+        if (w == "Button_Marque_Spinoff" && tutorialAt(kPlayerMarque)) tutorialTo(12005, "TA_PMarque-6.ogg");
     } else if (w == "Button_MarqueSpinoff_Starts") {
         if (selectedRow("List_Marques") < 0) {
             s_.playSound("Error");
@@ -232,6 +236,7 @@ void FinanceScreen::onMarqueSpinoffEvent(const std::string& w) {
         startSpinoff(win, marque, true);
     } else if (w == "Button_MarqueSpinoff_Back") {
         need(sh, win.window).hide();
+        if (tutorialAt(kPlayerMarque)) tutorialTo(12004, nullptr);
     }
 }
 
@@ -253,10 +258,12 @@ void FinanceScreen::onCreateSubsidiaryEvent(const std::string& w) {
         }
         place(win.window);
         need<gui::ScrollBar>(sh, win.funds).setPercentage(0.15f);
+        if (w == "Button_Marque_CreateSubsidiary" && tutorialAt(kPlayerMarque)) tutorialTo(12009, "TA_PMarque-10.ogg");
     } else if (w == "Button_CreateSub_Starts") {
         startSpinoff(win, marque, false);
     } else if (w == "Button_CreateSub_Back") {
         need(sh, win.window).hide();
+        if (tutorialAt(kPlayerMarque)) tutorialTo(12004, nullptr);
     }
 }
 
@@ -314,6 +321,7 @@ void FinanceScreen::onSellMarqueToAIEvent(const std::string& w) {
         setLabel("Label_MarqueSellToAI_Costs", s_.formatWord(348, grouped(price)), 14);
         data_.marqueSaleBuyerDrawn = true;
         s_.fitTextToWidget(&need(sh, "Window_Marque_SellToAI"));
+        if (w == "Button_Marque_SellTo" && tutorialAt(kPlayerMarque)) tutorialTo(12008, "TA_PMarque-9.ogg");
     } else if (w == "Button_MarqueSellToAI_Starts") {
         const std::string name = data_.getCompanyNameByID(marque);
         const int buyer = data_.marqueSaleBuyerId;
@@ -329,6 +337,7 @@ void FinanceScreen::onSellMarqueToAIEvent(const std::string& w) {
         s_.playSound("Success");
     } else if (w == "Button_MarqueSellToAI_Back") {
         need(sh, "Window_Marque_SellToAI").hide();
+        if (tutorialAt(kPlayerMarque)) tutorialTo(12004, nullptr);
     }
 }
 
@@ -346,6 +355,7 @@ void FinanceScreen::onAIMarquesClicked(const std::string& w) {
     need(sh, "Panel_MarqueAIDetails").show();
     setListHeader(s_.formatWord(14617, data_.getCompanyNameByID(shownCompanyId_)));
     listMarques("List_MarquesAI", 0);
+    if (brokerTutorialRunning_) tutorialTo(10005, "TA_Stocks-6.ogg", false);
 }
 
 void FinanceScreen::onBuyAIMarqueClicked(const std::string&) {

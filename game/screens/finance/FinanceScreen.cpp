@@ -14,10 +14,11 @@
 #include "screens/common/BottomPanel.h"
 #include "screens/common/Notepad.h"
 #include "screens/common/SidePanel.h"
+#include "screens/common/TutorialsMenu.h"
 #include "screens/finance/FinanceRules.h"
-#include "screens/menu/HelpMenu.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
+#include "screens/menu/TutorialVoiceControls.h"
 #include "screens/menu/UiServices.h"
 
 namespace finance {
@@ -42,9 +43,6 @@ const char* const kCentredWindows[] = {"Window_HotKeys", "Window_Stocks", "Windo
                                        "Window_NewMarque", "Window_Marque_Discontinue", "Window_WebBrowser_ReportsB",
                                        "Window_WebBrowser_Chat", "Window_WebBrowser_ReportsA", "Window_Marque_SellToAI",
                                        "Window_Marque_CreateSub"};
-
-// The running finance tutorials with their finished marks, in the order a visit ends them.
-const char* const kTutorialMarks[] = {"Banking1", "IPO1", "Broker1", "Dividends1", "PMarque1"};
 
 // The window whose default button Return presses.
 const std::pair<const char*, const char*> kDefaultButtons[] = {
@@ -162,15 +160,10 @@ void FinanceScreen::writeCreditLineOffer() {
 }
 
 void FinanceScreen::exit() {
-    for (int t = 0; t < 5; ++t) {
-        bool* running[] = {&bankingTutorialRunning_, &ipoTutorialRunning_, &brokerTutorialRunning_,
-                           &dividendsTutorialRunning_, &playerMarqueTutorialRunning_};
-        if (!*running[t]) continue;
-        // Leaving the screen ends a running finance tutorial for good.
-        *running[t] = false;
-        tutorialStep_ = -1;
-        s_.setTutorialStep(-1);
-        if (data_.isOpen()) data_.setFinishedTutorial(kTutorialMarks[t]);
+    // Leaving the screen ends every finance tutorial offered or running, for good.
+    for (int t = 0; t < kTutorialCount; ++t) {
+        if (!tutorialRunning(static_cast<Tutorial>(t))) continue;
+        guiGuarded([&] { closeTutorial(static_cast<Tutorial>(t), true); });
         if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) s_.stopTutorialVoice();
     }
     if (s_.settings().autoSaveGUI && sheet_) s_.saveCustomGUILayout(7, sheet_.get(), false);
@@ -270,6 +263,10 @@ void FinanceScreen::buildSheet() {
         need<gui::CheckBox>(sh, "CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio").setChecked(s_.tutorialAutoPlay());
         s_.createBrowserWindows(&sh);
         menu::setUpReportBrowserButtons(s_, sh);
+        need(sh, "Window_WebBrowser_ReportsB")
+            .addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs&) {
+                guiGuarded([&] { onReportsEvent("Window_WebBrowser_ReportsB"); });
+            });
         financeHelp_ = std::make_unique<ui::FinanceHelp>(menu::screenHelpServices(s_));
         financeHelp_->setupHelpButtons(sh);
         if (!customLayout()) need<gui::Window>(sh, "Window_Stocks").center();
@@ -380,45 +377,39 @@ void FinanceScreen::bindHandlers() {
     changed({"Combo_Restructure_NewLogo", "Combo_Restructure_HQ", "CheckBox_Restructure_Rename",
              "CheckBox_Restructure_NewLogo", "CheckBox_Restructure_HQ"},
             &FinanceScreen::onRestructureEvent);
-    // The tutorials menu's pages, hot keys and chat are the menus' own help menu.
-    for (const char* b : {"Button_UpperPannel_Tutorials", "Button_Tutorial_Exit", "Button_Tutorial_HotKeys",
-                          "Button_MenuTutorials_StartTutorial", "Button_MenuTutorials_StopTutorial", "Button_Tutorial_Manual",
-                          "Button_MenuTutorials_Chat", "Button_Tutorial_Video", "Button_MenuTutorials_Localization"})
-        need(sh, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {
-            guiGuarded([&] {
-                menu::HelpMenuRules rules;
-                rules.customLayout = customLayout();
-                rules.mainMenu = false;
-                int step = tutorialStep_;
-                menu::runHelpMenuEvent(s_, *sheet_, a.widget->getName(), rules, step);
-            });
+    common::bindTutorialsMenu(s_, sh, [this] { return customLayout(); });
+    click({"Button_UpperPanel_Reports"}, &FinanceScreen::onReportsEvent);
+    // The tutorials: offers, the next button, the voice, and the frames that follow the windows.
+    click({"Button_MainTutorial_Start_Yes", "Button_MainTutorial_Start_No", "Button_MainTutorial_Start_LeaveMeAlone"},
+          &FinanceScreen::onTutorialOfferAnswered);
+    need(sh, "Button_TutorialStuff_TutorialNormalGo")
+        .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
+                               [this](const gui::EventArgs&) { guiGuarded([&] { onTutorialNextClicked(); }); });
+    menu::bindTutorialVoiceControls(s_, sh);
+    for (const char* w : {"Window_Banking", "Window_Stocks", "Window_NewMarque", "Window_Marque_Discontinue",
+                          "Window_Marque_SellToAI", "Window_Marque_Spinoff", "Window_Marque_CreateSub"})
+        need(sh, w).addWidgetEventHandler(gui::WIDGET_EVENT_POSITION_CHANGED, [this](const gui::EventArgs&) {
+            guiGuarded([&] { refreshTutorialHighlights(); });
+        });
+    for (const char* w : {"Window_Banking", "Window_Stocks"})
+        need(sh, w).addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs&) {
+            guiGuarded([&] { endTutorialOnWindowClose(); });
         });
 }
 
-void FinanceScreen::centreWindows() {
-    for (const char* w : kCentredWindows)
-        if (gui::Window* window = sheet_->getWindow(w, false)) window->center();
-    for (const char* w : {"Window_WebBrowser_ReportsA", "Window_WebBrowser_ReportsB"})
-        if (gui::Window* window = sheet_->getWindow(w, false))
-            window->setPosition(window->getPosition().x, window->getPosition().y + 20);
-}
+void FinanceScreen::centreWindows() { common::centreWindowsOnEntry(*sheet_, kCentredWindows); }
 
 void FinanceScreen::hideStockPanels() {
     gui::Sheet& sh = *sheet_;
     // A running dividends or player-marque tutorial ends as soon as another panel replaces its own.
     if (dividendsTutorialRunning_ && need(sh, "Panel_StockDetails_AdjustDividends").getVisible()) {
         need(sh, "Window_MainTutorial_Start").hide();
-        dividendsTutorialRunning_ = false;
-        if (data_.isOpen()) data_.setFinishedTutorial("Dividends1");
-        tutorialStep_ = -1;
-        s_.setTutorialStep(-1);
+        closeTutorial(kDividends, true);
     }
     if (!keepMarqueTutorial_ && playerMarqueTutorialRunning_ && need(sh, "Panel_MarqueDetails").getVisible()) {
         need(sh, "Window_MainTutorial_Start").hide();
-        playerMarqueTutorialRunning_ = false;
-        if (tutorialStep_ != 12003 && data_.isOpen()) data_.setFinishedTutorial("PMarque1");
-        tutorialStep_ = -1;
-        s_.setTutorialStep(-1);
+        // Left at the new marque's window, the tutorial is offered again later.
+        closeTutorial(kPlayerMarque, tutorialStep_ != 12003);
     }
     for (const char* w : kStockPanels) need(sh, w).hide();
 }
@@ -716,7 +707,7 @@ void FinanceScreen::openBankingWindow() {
     refreshBankingSummary();
     place("Window_Banking");
     menu::pressButton(*sheet_, "Button_LineOfCredit");
-    offerTutorial(8992);
+    offerTutorial(kBanking);
     need<gui::Window>(*sheet_, "Window_MainTutorial_Start").bringToFront();
 }
 
@@ -769,7 +760,7 @@ void FinanceScreen::clickObject(const std::string& node) {
             place("Window_Banking");
             menu::pressButton(*sheet_, "Button_LineOfCredit");
             s_.playSound("Money");
-            offerTutorial(8992);
+            offerTutorial(kBanking);
         } else if (node == "Finance_Stocks") {
             place("Window_Stocks");
             sheet_->focusWindow(&need<gui::Window>(*sheet_, "Window_Stocks"));

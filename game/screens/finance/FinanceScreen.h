@@ -9,6 +9,7 @@
 // on the first visit of a month. FinancialState gives it the room's picks, the input and
 // the frames; tests drive it through the sheet's widget tree.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -129,6 +130,22 @@ public:
     void onAIMarquesClicked(const std::string& widget);
     void onBuyAIMarqueClicked(const std::string& widget);
     void onRestructureEvent(const std::string& widget);
+    // The finance tutorials: the answer to an offer, the tutorial window's next button, the
+    // frames laid again when a finance window moves or comes forward, and the end of a
+    // tutorial whose window closes. The pages and frames come from the framework's tutorial
+    // engine (step, sheet), handed in before enter.
+    using TutorialPages = std::function<void(int step, gui::Sheet& sheet)>;
+    void setTutorialPages(TutorialPages show, TutorialPages highlight) {
+        showTutorialPage_ = std::move(show);
+        highlightTutorialPage_ = std::move(highlight);
+    }
+    void onTutorialOfferAnswered(const std::string& widget);
+    void onTutorialNextClicked();
+    void refreshTutorialHighlights();
+    void endTutorialOnWindowClose();
+    // The upper panel's reports button and the closing of report window B.
+    void onReportsEvent(const std::string& widget);
+    int tutorialStep() const { return tutorialStep_; }
     // Hides every panel and list of the stock window before a handler shows its own.
     void hideStockPanels();
     void centreWindows();
@@ -206,8 +223,25 @@ private:
     void startSpinoff(const SpinoffWindow& window, int marque, bool publicCompany);
     std::int64_t restructuringCostShown();
     void openRestructurePanel();
-    // least form: the finance tutorials are not offered yet; the offers come with their pages.
-    void offerTutorial(int /*offerText*/) {}
+    // The five finance tutorials, in the order a handler looks for the running one.
+    enum Tutorial { kBanking, kIPO, kBroker, kDividends, kPlayerMarque, kTutorialCount };
+    // Offers a tutorial when the tutorials are on, no tutorial runs, it is not finished in
+    // this game and was not offered in this visit (the broker's also needs a rival shown in
+    // a market list of two or more and no share-issue tutorial running).
+    void offerTutorial(Tutorial t);
+    bool& tutorialRunning(Tutorial t);
+    bool& tutorialOffered(Tutorial t);
+    // The first running tutorial; kTutorialCount when none.
+    Tutorial runningTutorial();
+    // Moves the running tutorial to a step: its voice (when given) and its page; copyStep
+    // also moves the tutorial engine's step.
+    void tutorialTo(int step, const char* voice, bool copyStep = true);
+    // The player's action that leads a running tutorial on: the tutorial runs (accepted),
+    // for the broker's steps with no offer pending.
+    bool tutorialAt(Tutorial t, bool noOfferPending = false);
+    void showTutorialPage(int step);
+    // A tutorial ends: its flag cleared, the page taken down, both steps back to -1.
+    void closeTutorial(Tutorial t, bool recordFinished);
 
     ScreenServices& s_;
     GameData& data_;
@@ -236,6 +270,7 @@ private:
     bool quitDialogOpen_ = false;
     int pendingSwitchFrames_ = 0;
     std::string pendingStateName_;
+    TutorialPages showTutorialPage_, highlightTutorialPage_;
 };
 
 }  // namespace finance

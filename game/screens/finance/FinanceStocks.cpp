@@ -125,12 +125,11 @@ void FinanceScreen::showCompanyDetails() {
         for (const char* image : {"Image_Stocks_Logo", "Image_AiHAH_Logo", "Image_Merger_Logo"})
             need<gui::Image>(sh, image).setImage(stockCompanies_[static_cast<std::size_t>(row)].second);
     }
-    if (ipoTutorialRunning_ && shownCompanyId_ != 0) {
-        tutorialStep_ = -1;
-        s_.setTutorialStep(-1);
-        ipoTutorialRunning_ = false;
-        data_.setFinishedTutorial("IPO1");
-    }
+    // A broker's page about a panel goes when another company is chosen; the share issue's
+    // tour ends when the player turns to a rival.
+    if (brokerTutorialRunning_ && tutorialStep_ > 10004) showTutorialPage(-1);
+    if (ipoTutorialRunning_ && shownCompanyId_ != 0) closeTutorial(kIPO, true);
+    if (tutorialAt(kBroker, true) && tutorialStep_ == 10001) tutorialTo(10002, "TA_Stocks-3.ogg", false);
     data_.getstockinfo(shownStockInfo_, shownCompanyId_, false, false);
     const CompanyStockInfo& r = shownStockInfo_;
     need<gui::CheckBox>(sh, "CheckBox_Stock_Outstanding_Notify").setChecked(r.notifyWhenAvailable != 0);
@@ -236,9 +235,7 @@ void FinanceScreen::showCompanyDetails() {
     }
     // The player adjusts the dividend of its own company and of those it holds most of.
     need(sh, "Button_AdjustDividends").setVisible(r.heldShares > r.totalShares / 2 || r.companyId == 0);
-    if (!ipoTutorialRunning_ && need<gui::List>(sh, "List_Stock").getNumberOfItems() > 1 && r.companyId != 0 &&
-        !brokerTutorialOffered_)
-        offerTutorial(8990);
+    if (!brokerTutorialOffered_) offerTutorial(kBroker);
     auto& start = need<gui::Window>(sh, "Window_MainTutorial_Start");
     if (start.getVisible()) start.bringToFront();
 }
@@ -298,7 +295,7 @@ void FinanceScreen::onIPOClicked(const std::string& w) {
                      s_.formatWord(1799, grouped(static_cast<std::int64_t>(static_cast<double>(shares) * 0.25 * price)),
                                    fmt::format("{0:.2f}", price)),
                      12, true);
-            offerTutorial(8991);
+            offerTutorial(kIPO);
         } else {
             hideStockPanels();
             for (const char* p : {"List_Stock", "Panel_StockShareManagement", "Panel_PlayerStockPublicButtons"})
@@ -446,6 +443,8 @@ void FinanceScreen::onHoldersClicked(const std::string& w) {
     data.setHeight(static_cast<float>(static_cast<int>(text.size()) / 5 + 300) * s_.guiScale());
     need<gui::TextUser>(sh, "Label_AiHAH_Data").setText(text, s_.getFontName(2, 12), gui::ColourValue::White);
     s_.fitTextToWidget(&need(sh, "Panel_AIHoldings_And_Holders"));
+    if (w != "Button_Stock_Holders" && tutorialAt(kBroker, true))
+        tutorialTo(holdings ? 10008 : 10009, holdings ? "TA_Stocks-9.ogg" : "TA_Stocks-10.ogg", false);
 }
 
 }  // namespace finance

@@ -67,6 +67,7 @@ void FinanceScreen::onAcquisitionEvent(const std::string& w) {
         setLabel("Label_Acquisition_Assets", s_.getWord(14577));
         setLabel("Label_Acquisition_AssetsVal", assets);
         s_.fitTextToWidget(&need(sh, "Panel_Acquisition"));
+        if (tutorialAt(kBroker, true)) tutorialTo(10015, "TA_Stocks-16.ogg", false);
         return;
     }
     // A refused takeover uses the month's bid up as well.
@@ -121,6 +122,7 @@ void FinanceScreen::openMergerPanel() {
         need(sh, "Button_Merger_Purchase").hide();
     }
     s_.fitTextToWidget(&need(sh, "Window_Stocks"));
+    if (tutorialAt(kBroker, true)) tutorialTo(10019, "TA_Stocks-20.ogg", false);
 }
 
 void FinanceScreen::mergeCompany() {

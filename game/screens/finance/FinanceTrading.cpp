@@ -80,6 +80,7 @@ void FinanceScreen::openBuyPanel() {
     setLabel("Label_BuyShares_Avaliable", s_.formatWord(1721, grouped(r.publicShares)), 14);
     need<gui::ScrollBar>(sh, "HScrollBar_StockBuyAmount").setPercentage(0.1f);
     s_.fitTextToWidget(&need(sh, "Window_Stocks"));
+    if (tutorialAt(kBroker, true)) tutorialTo(10010, "TA_Stocks-11.ogg", false);
 }
 
 void FinanceScreen::buyAmountFromSlider() {
@@ -168,6 +169,7 @@ void FinanceScreen::openSellPanel() {
     setLabel("Label_SellShares_Own", s_.formatWord(14585, grouped(r.heldShares)), 14);
     need<gui::ScrollBar>(sh, "HScrollBar_StockSellAmount").setPercentage(0.1f);
     s_.fitTextToWidget(&need(sh, "Window_Stocks"));
+    if (tutorialAt(kBroker, true)) tutorialTo(10012, "TA_Stocks-13.ogg", false);
 }
 
 void FinanceScreen::sellAmountFromBox() {
@@ -238,7 +240,7 @@ void FinanceScreen::listMarques(const char* list, int stateLimit) {
 void FinanceScreen::fillMarqueList() {
     if (!showMarqueList(need<gui::CheckBox>(*sheet_, "CheckBox_Marque_ShowDiscontinued").getChecked() ? 2 : 0)) return;
     setListHeader(s_.formatWord(14617, data_.getCompanyNameByID(shownCompanyId_)));
-    offerTutorial(8987);
+    offerTutorial(kPlayerMarque);
 }
 
 bool FinanceScreen::showMarqueList(int stateLimit) {
@@ -318,6 +320,10 @@ void FinanceScreen::showMarqueDetails(bool rival) {
             for (const char* window : {"Window_Marque_SellToAI", "Window_Marque_Spinoff", "Window_Marque_CreateSub",
                                        "Window_Marque_Discontinue"})
                 need(sh, window).hide();
+        if (tutorialAt(kPlayerMarque)) {
+            if (kind == 0) tutorialTo(12002, "TA_PMarque-3.ogg");
+            else if (kind == 2) tutorialTo(12004, "TA_PMarque-5.ogg");
+        }
     }
     s_.fitTextToWidget(&need(sh, "Window_Stocks"));
 }
@@ -333,7 +339,7 @@ void FinanceScreen::onDividendsEvent(const std::string& w) {
     const CompanyStockInfo& r = shownStockInfo_;
     if (w == "Button_AdjustDividends") {
         panel.setVisible(!panel.getVisible());
-        offerTutorial(8988);
+        offerTutorial(kDividends);
     } else if (w == "HScrollBar_StockDividend_Amount" || w == "CheckBox_StockDividend_LockDividend") {
         if (w == "HScrollBar_StockDividend_Amount") {
             const float d = dividendPerShare(r.earningsPerShare, f);

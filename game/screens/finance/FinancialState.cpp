@@ -42,6 +42,13 @@ void FinancialState::enter() {
     if (!screen_) {
         services_ = std::make_unique<FrameworkScreenServices>(of, *theGameData, *parent_);
         screen_ = std::make_unique<finance::FinanceScreen>(*services_, *theGameData);
+        screen_->setTutorialPages(
+            [&of](int step, gui::Sheet& sheet) {
+                if (of.tutorial) of.tutorial->showFinancialStep(step, sheet);
+            },
+            [&of](int step, gui::Sheet& sheet) {
+                if (of.tutorial) of.tutorial->highlightFinancialStep(step, sheet);
+            });
         room_ = std::make_unique<RoomScene>();
     }
     highlighted_.clear();

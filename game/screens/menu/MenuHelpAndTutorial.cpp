@@ -73,19 +73,6 @@ void MenuScreen::advanceMenuTutorial() {
     });
 }
 
-void MenuScreen::playTutorialAudio(const std::string& widget) {
-    guiGuarded([&] {
-        if (widget == "Button_TutorialStuff_TutorialNormal_PlayAudio") {
-            if (!s_.hasTutorialVoice()) return;
-            if (s_.tutorialVoicePlaying()) s_.stopTutorialVoice();
-            else s_.playTutorialVoiceNow();
-        } else if (widget == "CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio") {
-            s_.setTutorialAutoPlay(need<gui::CheckBox>(*sheet_, widget).getChecked());
-            if (s_.tutorialVoicePlaying()) s_.stopTutorialVoice();
-        }
-    });
-}
-
 void MenuScreen::refreshTutorialHighlight() {
     if (!s_.settings().tutorials) return;
     guiGuarded([&] {

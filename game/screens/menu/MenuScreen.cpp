@@ -13,6 +13,7 @@
 #include "screens/menu/NewGameOptionsForm.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
+#include "screens/menu/TutorialVoiceControls.h"
 #include "screens/menu/UiServices.h"
 
 namespace menu {
@@ -147,9 +148,7 @@ void MenuScreen::createGUI() {
         changed("CheckBox_IntelWarningNoMore", [this](const std::string&) { onIntelWarningNoMore(); });
         click("Button_Save_VideoSettings", [this] { saveSettings(); });
         click("Button_TutorialStuff_TutorialNormalGo", [this] { advanceMenuTutorial(); });
-        clickNamed("Button_TutorialStuff_TutorialNormal_PlayAudio", &MenuScreen::playTutorialAudio);
-        changed("CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio",
-                [this](const std::string& n) { playTutorialAudio(n); });
+        bindTutorialVoiceControls(s_, sh);
         for (const char* w : {"Window_TutorialNormal", "Window_NewGame"}) {
             auto& win = need<gui::Window>(sh, w);
             win.addWidgetEventHandler(gui::WIDGET_EVENT_POSITION_CHANGED,

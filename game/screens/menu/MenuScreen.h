@@ -83,7 +83,6 @@ public:
     void onHelpMenuEvents(const std::string& widget);
     void handleTutorialOffer(const std::string& widget);
     void advanceMenuTutorial();
-    void playTutorialAudio(const std::string& widget);
     void refreshTutorialHighlight();
     void onNewGameWindowVisibility();
 

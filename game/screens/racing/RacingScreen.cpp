@@ -15,7 +15,7 @@
 #include "screens/common/BottomPanel.h"
 #include "screens/common/Notepad.h"
 #include "screens/common/SidePanel.h"
-#include "screens/menu/HelpMenu.h"
+#include "screens/common/TutorialsMenu.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
 #include "screens/menu/UiServices.h"
@@ -84,13 +84,7 @@ void RacingScreen::enter() {
     selectedVehicle_ = CarInfoStruct{};
     buildSheet();
     if (s_.settings().autoSaveGUI && !customLayout())
-        guiGuarded([&] {
-            for (const char* w : kCentredWindows)
-                if (gui::Window* window = sheet_->getWindow(w, false)) window->center();
-            for (const char* w : {"Window_WebBrowser_ReportsA", "Window_WebBrowser_ReportsB"})
-                if (gui::Window* window = sheet_->getWindow(w, false))
-                    window->setPosition(window->getPosition().x, window->getPosition().y + 20);
-        });
+        guiGuarded([&] { common::centreWindowsOnEntry(*sheet_, kCentredWindows); });
 }
 
 void RacingScreen::exit() {
@@ -206,17 +200,7 @@ void RacingScreen::bindHandlers() {
     click({"Button_UpperPanel_OpenOffice"}, [this](const std::string&) { requestSwitch("OfficeState"); });
     click({"Button_UpperPanel_Reports"}, [this](const std::string&) { showMonthlyReport(); });
     // The tutorials menu's pages, hot keys and chat are the menus' own help menu.
-    click({"Button_UpperPannel_Tutorials", "Button_Tutorial_Exit", "Button_Tutorial_HotKeys",
-           "Button_MenuTutorials_StartTutorial", "Button_MenuTutorials_StopTutorial", "Button_Tutorial_Manual",
-           "Button_MenuTutorials_Chat", "Button_Tutorial_Video", "Button_MenuTutorials_Localization"},
-          [this](const std::string& w) {
-              menu::HelpMenuRules rules;
-              rules.customLayout = customLayout();
-              rules.mainMenu = false;
-              rules.offerTutorial = false;
-              int step = -1;
-              menu::runHelpMenuEvent(s_, *sheet_, w, rules, step);
-          });
+    common::bindTutorialsMenu(s_, sh, [this] { return customLayout(); });
     // A closed report window B goes back to the video tutorials.
     need(sh, "Window_WebBrowser_ReportsB").addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs& a) {
         if (a.widget && !a.widget->getVisible()) s_.loadURL(3, s_.sitesPath() + "/VideoTutorials.html");

@@ -16,7 +16,7 @@
 #include "screens/common/BottomPanel.h"
 #include "screens/common/Notepad.h"
 #include "screens/common/SidePanel.h"
-#include "screens/menu/HelpMenu.h"
+#include "screens/common/TutorialsMenu.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
 #include "screens/menu/UiServices.h"
@@ -219,28 +219,10 @@ void ShowroomScreen::bindHandlers() {
           &ShowroomScreen::onMagazinePageTurned);
     changed({"CheckBox_Specs", "CheckBox_SalesHistory"}, &ShowroomScreen::refreshInfoPanels);
     // The tutorials menu's pages, hot keys and chat are the menus' own help menu.
-    for (const char* b : {"Button_UpperPannel_Tutorials", "Button_Tutorial_Exit", "Button_Tutorial_HotKeys",
-                          "Button_MenuTutorials_StartTutorial", "Button_MenuTutorials_StopTutorial", "Button_Tutorial_Manual",
-                          "Button_MenuTutorials_Chat", "Button_Tutorial_Video", "Button_MenuTutorials_Localization"})
-        need(sh, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {
-            guiGuarded([&] {
-                menu::HelpMenuRules rules;
-                rules.customLayout = customLayout();
-                rules.mainMenu = false;
-                rules.offerTutorial = false;
-                int step = tutorialStep_;
-                menu::runHelpMenuEvent(s_, *sheet_, a.widget->getName(), rules, step);
-            });
-        });
+    common::bindTutorialsMenu(s_, sh, [this] { return customLayout(); });
 }
 
-void ShowroomScreen::centreWindows() {
-    for (const char* w : kCentredWindows)
-        if (gui::Window* window = sheet_->getWindow(w, false)) window->center();
-    for (const char* w : {"Window_WebBrowser_ReportsA", "Window_WebBrowser_ReportsB"})
-        if (gui::Window* window = sheet_->getWindow(w, false))
-            window->setPosition(window->getPosition().x, window->getPosition().y + 20);
-}
+void ShowroomScreen::centreWindows() { common::centreWindowsOnEntry(*sheet_, kCentredWindows); }
 
 // ---- helpers ----
 

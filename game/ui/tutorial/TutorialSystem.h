@@ -82,6 +82,19 @@ public:
     void showShowroomStep(int step, gui::Sheet& sheet);
     void highlightShowroomStep(int step, gui::Sheet& sheet);
 
+    // Finance: banking (8000-8020), going public (9000-9002), the stock market
+    // (10000-10021), dividends (11000-11004) and the player's marques (12000-12010); any
+    // other step takes the tutorial down. The highlight lays a framed page's frames again
+    // (nothing for a page without frames).
+    void showFinancialStep(int step, gui::Sheet& sheet);
+    void highlightFinancialStep(int step, gui::Sheet& sheet);
+    // The tutorial window beside the banking or the stock window (the pair centred when
+    // both fit), then shown in front.
+    static void placeBesideBankingWindow(gui::Sheet& sheet);
+    static void placeBesideStocksWindow(gui::Sheet& sheet);
+    // Every widget a finance page is placed beside, frames or measures.
+    static std::vector<std::string> financeStepWidgets();
+
     int currentStep = -1;
 
     float guiScale() const { return guiScale_; }

@@ -19,6 +19,8 @@ finance::FinanceScreen& FinanceFixture::enterFinance(int year) {
     gd->creditLineOffer = CreditLineOffer{};
     gd->creditLineOffer.limit = -1;
     screen = std::make_unique<finance::FinanceScreen>(*fake, *gd);
+    screen->setTutorialPages([this](int step, gui::Sheet& sheet) { fake->tutorial.showFinancialStep(step, sheet); },
+                             [this](int step, gui::Sheet& sheet) { fake->tutorial.highlightFinancialStep(step, sheet); });
     screen->enter();
     return *screen;
 }

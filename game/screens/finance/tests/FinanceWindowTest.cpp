@@ -182,7 +182,7 @@ TEST_F(FinanceWindow, OfficeToTheSafeRoomABankLoanASharePurchaseAndBack) {
     std::vector<std::string> faults;
     std::int64_t before = 0;
     bool litMoney = false, bankingShown = false, loanSigned = false, sharesBought = false, chartShown = false;
-    bool safeClicked = false, keyedIn = false, backInOffice = false, marqueFounded = false;
+    bool safeClicked = false, keyedIn = false, backInOffice = false, marqueFounded = false, tutorialPage = false;
     std::string safeState;
     int rival = -1;
     // The bottom panel shows the save's cash.
@@ -266,6 +266,28 @@ TEST_F(FinanceWindow, OfficeToTheSafeRoomABankLoanASharePurchaseAndBack) {
                  if (row->getIndex() > 0) rival = row->getIndex();
              if (rival > 0) list->selectItem(rival);
              shot("Finance_StockWindow.png");
+             return done();
+         }},
+        {"a tutorial page over the stock window", [&] {
+             // The broker's tour, offered on the rival's row and accepted, at its page on the
+             // company's details: the page beside the stock window, its frames over the figures.
+             auto* stocks = dynamic_cast<gui::List*>(sheet()->findWidget("List_Stock"));
+             auto showRival = [&] {
+                 stocks->clearSelection();
+                 if (rival > 0) stocks->selectItem(rival);
+             };
+             if (visible(sheet(), "Window_MainTutorial_Start")) {
+                 common::pressButton(*sheet(), "Button_MainTutorial_Start_Yes");
+                 common::pressButton(*sheet(), "Button_TutorialStuff_TutorialNormalGo");
+                 common::pressButton(*sheet(), "Button_TutorialStuff_TutorialNormalGo");
+                 showRival();
+             }
+             tutorialPage = finance->screen()->tutorialStep() == 10002 && visible(sheet(), "Window_TutorialNormal");
+             shot("Finance_TutorialOverStocks.png");
+             // Closing the stock window ends the tour; the window opens again on the rival.
+             sheet()->findWidget("Window_Stocks")->hide();
+             click(sheet(), "Button_UpperPanel_Stocks");
+             showRival();
              return done();
          }},
         {"a rival's shares bought", [&] {
@@ -418,6 +440,7 @@ TEST_F(FinanceWindow, OfficeToTheSafeRoomABankLoanASharePurchaseAndBack) {
     EXPECT_TRUE(loanSigned);
     EXPECT_GT(rival, 0) << "a listed rival in the market list";
     EXPECT_TRUE(sharesBought);
+    EXPECT_TRUE(tutorialPage) << "the broker's tour at its second page over the stock window";
     EXPECT_TRUE(marqueFounded);
     EXPECT_TRUE(chartShown);
     EXPECT_TRUE(backInOffice);

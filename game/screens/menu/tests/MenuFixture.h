@@ -78,14 +78,20 @@ public:
     bool musicPlaying() override { return true; }
     void pauseMusic() override {}
     void playNextMusicTrack(int) override {}
-    bool hasTutorialVoice() override { return false; }
-    bool tutorialVoicePlaying() override { return false; }
-    void playTutorialVoiceNow() override {}
-    void stopTutorialVoice() override {}
-    void playTutorialVoice(const std::string& clip, bool) override { voices.push_back(clip); }
+    // The tutorial voice: none unless a test makes one; then a clip asked for plays when asked to.
+    bool hasTutorialVoice() override { return voiceExists; }
+    bool tutorialVoicePlaying() override { return voicePlaying; }
+    void playTutorialVoiceNow() override { voicePlaying = voiceExists; }
+    void stopTutorialVoice() override { voicePlaying = false; }
+    void playTutorialVoice(const std::string& clip, bool play) override {
+        voices.push_back(clip);
+        voicePlaying = voiceExists && play;
+    }
     std::vector<std::string> voices;
-    bool tutorialAutoPlay() override { return true; }
-    void setTutorialAutoPlay(bool) override {}
+    bool voiceExists = false, voicePlaying = false;
+    bool tutorialAutoPlay() override { return autoPlay; }
+    void setTutorialAutoPlay(bool on) override { autoPlay = on; }
+    bool autoPlay = true;
     int tutorialStep() override { return step; }
     void setTutorialStep(int s) override { step = s; }
     // The real tutorial engine over the same words, so the steps run on the real sheets.
