@@ -229,6 +229,8 @@ void RacingScreen::bindHandlers() {
           [this](const std::string& w) { onOpenDesignPicker(w); });
     changed({"CheckBox_Car_Selected_HP_Sort", "CheckBox_Engine_Selected_HP_Sort"},
             [this](const std::string& w) { onOpenDesignPicker(w); });
+    changed({"List_Engine_Selected"}, [this](const std::string&) { showRacingEngine(); });
+    changed({"List_Car_Selected"}, [this](const std::string&) { showRacingCar(); });
     click({"Button_Racing_Engine_Selected"}, [this](const std::string&) { onEnginePicked(); });
     click({"Button_Racing_Car_Selected"}, [this](const std::string&) { onVehiclePicked(); });
     changed({"HScrollBar_AdjustRacingCars_Numbers", "HScrollBar_AdjustRacingFunding_Numbers",

@@ -43,6 +43,9 @@ struct BudgetRange {
     float positionOf(std::int64_t budget) const;
 };
 
+// The star picture of a rating 0..1 on the racing screen's windows.
+const char* racingStarPicture(float rating);
+
 class RacingScreen {
 public:
     RacingScreen(ScreenServices& services, GameData& data);
@@ -74,6 +77,11 @@ public:
     void onOpenDesignPicker(const std::string& widget);
     void onEnginePicked();
     void onVehiclePicked();
+    // The engine and vehicle windows' details of the row picked in their list.
+    void showRacingEngine();
+    void showRacingCar();
+    // The star picture of a rating 0..1 on the named image.
+    void setRatingStars(const std::string& image, float rating);
     // kind: 1 vehicles, 2 engines, 3 team funding.
     void onConfirm(int kind);
     void onStopRacing();
@@ -125,6 +133,8 @@ private:
     std::string engineText(const std::string& layout, const std::string& cylinders, int sizeCC, int usesDisplacement);
     std::string listing(const std::list<RacingTeamRecord>& teams);
     std::string budgetText(std::int64_t budget);
+    // An amount in the money word, with or without thousands separators.
+    std::string money(std::int64_t amount, bool separated);
     void rateChoice();
     std::string reportFolderName();
     // The rebuild after a save or stop: the set-up list again, with the same row selected.
