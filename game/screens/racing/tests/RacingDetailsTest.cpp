@@ -59,7 +59,7 @@ TEST_F(RacingDetails, TheEngineWindowShowsThePickedEnginesFiguresAndStars) {
         {"Label_Engine_EngineLengthVAL", "30 in"},
         {"Label_Engine_EngineWidthVAL", "24 in"},
         {"Label_EngineView_DisplacementVal", "109 ci"},  // 1800 x 0.0610237 = 109.8, rounded down
-        {"Label_EngineView_BoreStrokeVal", "Bore86 mm Stroke77 mm "},
+        {"Label_EngineView_BoreStrokeVal", "Bore 86 mm Stroke 77 mm "},
         {"Label_EngineView_HPVal", "120 hp"},
         {"Label_EngineView_TorqueVAL", "150 ft-lbs"},
         {"Label_EngineView_RPMsVAL", "4500"},

@@ -119,7 +119,7 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
     RacingState* racing = nullptr;
     auto sheet = [&] { return racing->screen() ? racing->screen()->sheet() : nullptr; };
     int wait = 0;
-    bool entered = false, standings = false, picker = false, seasons = false, backInOffice = false;
+    bool entered = false, standings = false, picker = false, vehiclePicker = false, seasons = false, backInOffice = false;
     bool competitors = false, chart = false, expenses = false;
     std::string listing;
     auto done = [&] {
@@ -157,6 +157,15 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
              click(sheet(), "Button_Setup_Engine_SelectEngine");
              picker = visible(sheet(), "Win_Racing_Engine") || visible(sheet(), "Win_Design_Error");
              screenshot("Racing_EnginePicker.png");
+             closeWindows();
+             return done();
+         }},
+        {"the vehicle picker", [&] {
+             click(sheet(), "Button_UpperPanel_Setup");
+             if (!choose(sheet(), "List_Setup_RacingSeries", "Test Sedan Derby")) return ++wait > 30;
+             click(sheet(), "Button_Setup_Cars_SelectCar");
+             vehiclePicker = visible(sheet(), "Win_Racing_Car");
+             screenshot("Racing_VehiclePicker.png");
              closeWindows();
              return done();
          }},
@@ -247,12 +256,25 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
                   "FuelRestrictions, InductionRestrictions) VALUES "
                   "(901, 'Test Hill Cup', 'Hill climb', 3, '-1', -1, 1, 1.5, 'France', 3, 10, 1900, 1950, 8, 10, '', 1, "
                   "'-1', '-1', '-1'), (902, 'Test Engine Trophy', 'Circuit', 2, '-1', -1, 1, 1, 'Italy', 3, 10, 1900, "
-                  "1950, 8, 10, '', 2, '-1', '-1', '-1')",
+                  "1950, 8, 10, '', 2, '-1', '-1', '-1'), (903, 'Test Sedan Derby', 'Rally', 1, '-1', -1, 1, 1, 'Spain', 3, "
+                  "10, 1900, 1950, 8, 10, '', 1, '-1', '-1', '-1')",
                   {});
         // An engine the trophy admits, for its picker.
         data->run("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, size_cc, hp, torque, weight, Cylinders, Layout, "
-                  "Fueltype, Induction, Status, finDate, UsesDisplacement, overallRating, fuelmilage) VALUES "
-                  "(99001, 0, 'Vesta V8', 1800, 120, 150, 420, 'V8', 'V', 'Petrol', 'Natural', 1, 0, 1, 60, 14)",
+                  "Fueltype, Induction, Status, finDate, UsesDisplacement, overallRating, fuelmilage, length, width, bore, "
+                  "stroke, rpm, Valve, unitcost, designcost, yearbuilt, enginePower, engineFuelEco, engineReliability, "
+                  "manureq, Rating_Smooth) VALUES (99001, 0, 'Vesta V8', 1800, 120, 150, 420, 'V8', 'V', 'Petrol', "
+                  "'Natural', 1, 0, 1, 60, 14, 30, 24, 86.7, 77.9, 4500, 'OHV', 1250, 125000, 1899, 72, 40, 65, 55, 50)",
+                  {});
+        // A vehicle with that engine, for the vehicle picker.
+        data->run("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, CarType, Engine_ID, YearBuilt, Status, "
+                  "Completion_Time, Spec_HP, Spec_Torque, Spec_Weight, Spec_Length, Spec_Width, Spec_TopSpeed, Spec_Fuel, "
+                  "Spec_Cargo, Spec_AccellerationHund, Spec_AccellerationSix, Rating_Overall, Rating_Performance, "
+                  "Rating_Drivability, Rating_Safety, Rating_Fuel, Rating_Power, Rating_Cargo, Rating_Quality, "
+                  "Rating_Dependability, Rating_Luxury, manureq, CarTypeRating, VehicleImg, DemoAge, DemoGender, "
+                  "DemoIncome, unitcost, designcost) VALUES (99021, 0, 'Comet', 'GT', 'Sedan', 99001, 1900, 1, 0, 120, "
+                  "150, 1200, 170, 65, 130, 16.5, 300, 14.2, 13.5, 58, 66, 61, 40, 47, 70, 52, 55, 60, 35, 45, 62, 50, "
+                  "2, 2, 3, 2400, 480000)",
                   {});
         manager.start(office);
         EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames";
@@ -265,6 +287,7 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
 
     EXPECT_TRUE(entered);
     EXPECT_TRUE(picker);
+    EXPECT_TRUE(vehiclePicker);
     EXPECT_TRUE(standings) << listing;
     EXPECT_TRUE(seasons);
     EXPECT_TRUE(competitors);
