@@ -27,6 +27,8 @@
 #include "app/tests/ScriptedPointer.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
+#include "data/reports/ShowroomPages.h"
+#include "render/BrowserWindow.h"
 #include "gui/List.h"
 #include "gui/ListItem.h"
 #include "gui/Sheet.h"
@@ -120,7 +122,7 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
     auto sheet = [&] { return racing->screen() ? racing->screen()->sheet() : nullptr; };
     int wait = 0;
     bool entered = false, standings = false, picker = false, vehiclePicker = false, seasons = false, backInOffice = false;
-    bool competitors = false, chart = false, expenses = false;
+    bool competitors = false, chart = false, expenses = false, historyPage = false;
     std::string listing;
     auto done = [&] {
         wait = 0;
@@ -216,6 +218,26 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
              closeWindows();
              return done();
          }},
+        {"a vehicle's racing and awards page", [&] {
+             if (wait++ == 0) {
+                 data->run("INSERT INTO RacingChamps (Series, CompID, Wins, ManuChamp, Year, Marque, CarID) VALUES "
+                           "(901, 0, 5, 1, 1900, 'Racing <Motors>', 99021), (902, 0, 2, 0, 1901, 'Racing <Motors>', 99021)",
+                           {});
+                 data->run("INSERT INTO YearAwards (Year, Priority, CarID, CompID, Location, Catagory) VALUES "
+                           "(1900, 0, 99021, 0, 0, 'Car of the year'), (1901, 2, 99021, 0, 2, 'Best: sedan')",
+                           {});
+                 historyPage = reports::makeRacingAndAwardsHistoryForVehicleReport(*data, 99021);
+                 of->browser("WebBrowserReportsB")
+                     ->loadURL("file://" + (fs::absolute(data->reportFolder) / "racingAndAwardsOnDemand.html")
+                                               .lexically_normal()
+                                               .string());
+                 sheet()->findWidget("Window_WebBrowser_ReportsB")->show();
+             }
+             if (wait < 60) return false;
+             screenshot("Racing_VehicleHistoryPage.png");
+             closeWindows();
+             return done();
+         }},
         {"the past seasons", [&] {
              click(sheet(), "Button_UpperPanel_Results");
              seasons = visible(sheet(), "Racing_Results");
@@ -293,5 +315,6 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
     EXPECT_TRUE(competitors);
     EXPECT_TRUE(chart);
     EXPECT_TRUE(expenses);
+    EXPECT_TRUE(historyPage);
     EXPECT_TRUE(backInOffice);
 }
