@@ -7,6 +7,7 @@
 // later frames carry out, the keys, and the shared side, notepad and bottom panels. Tests
 // drive it through the sheet's widget tree.
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -64,6 +65,15 @@ public:
     void keyReleased(int key, bool fromPress, bool typingInTextBox);
     void pointerAt(const gui::Point& p) { pointer_ = p; }
 
+    // How the tutorial's pages are shown and their frames laid again (the framework's tutorial
+    // system; tests give their own).
+    void setTutorialPages(std::function<void(int step, gui::Sheet& sheet)> show,
+                          std::function<void(int step, gui::Sheet& sheet)> highlight) {
+        showTutorialStep_ = std::move(show);
+        highlightTutorialStep_ = std::move(highlight);
+    }
+    int racingTutorialStep() const { return racingTutorialStep_; }
+
     gui::Sheet* sheet() const { return sheet_.get(); }
     const std::string& pendingStateName() const { return pendingStateName_; }
     bool quitRequested() const { return quitRequested_; }
@@ -104,12 +114,21 @@ public:
     // The set-up rating of the panel of a supply kind (1 vehicles, 2 engines, 3 funding).
     void showSetupRating(int kind);
     void updateBottomPanel();
+    // The racing tutorial: offered by the set-up button, answered, paged by Go, ended when
+    // the set-up window is shown or hidden or the screen is left.
+    void offerTutorial();
+    void answerTutorialOffer(const std::string& widget);
+    void nextTutorialStep();
+    void endRacingTutorial();
     // The month's report in report window A, or the word that it is not written yet.
     void showMonthlyReport();
 
 private:
     void buildSheet();
     void bindHandlers();
+    void bindTutorial();
+    void closeTutorialOffer();
+    void showTutorialPage(int step);
     void fillFilterCombos();
     bool customLayout() const;
     void requestSwitch(const std::string& screen);
@@ -160,6 +179,9 @@ private:
     bool returnToMenuPending_ = false, savePending_ = false, saveArmed_ = false, saveAsPending_ = false;
     bool nextTrackStarted_ = false;
     int pendingSwitchFrames_ = 0;
+    bool tutorialOffered_ = false, tutorialOfferMade_ = false;
+    int racingTutorialStep_ = -1;
+    std::function<void(int, gui::Sheet&)> showTutorialStep_, highlightTutorialStep_;
     std::string pendingStateName_;
 };
 

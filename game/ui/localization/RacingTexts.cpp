@@ -91,6 +91,7 @@ const TextRow kRacingTexts[] = {
     composed("Label_Pop", {W(3448), Lit(":")}),
     composed("Label_Fund", {W(1766), Lit(":")}),
     text("Label_Tracks", 1829),
+    text("Label_Teams", 1830),
     text("Label_AdjustRacingFunding_Numbers_Budget", 1832),
     text("Label_AdjustRacingFunding_Numbers_CurrentBudget", 1833),
     text("Label_AdjustRacingEngine_Numbers_Budget", 1832),

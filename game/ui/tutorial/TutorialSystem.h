@@ -82,6 +82,12 @@ public:
     void showShowroomStep(int step, gui::Sheet& sheet);
     void highlightShowroomStep(int step, gui::Sheet& sheet);
 
+    // Racing: pages 6000 to 6012 beside the set-up window; any other step takes the
+    // tutorial down. The highlight lays the frames of 6002 to 6008 and 6011 (nothing for
+    // the others), on the set-up panel that is open.
+    void showRacingStep(int step, gui::Sheet& sheet);
+    void highlightRacingStep(int step, gui::Sheet& sheet);
+
     int currentStep = -1;
 
     float guiScale() const { return guiScale_; }

@@ -122,7 +122,7 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
     auto sheet = [&] { return racing->screen() ? racing->screen()->sheet() : nullptr; };
     int wait = 0;
     bool entered = false, standings = false, picker = false, vehiclePicker = false, seasons = false, backInOffice = false;
-    bool competitors = false, chart = false, expenses = false, historyPage = false;
+    bool competitors = false, chart = false, expenses = false, historyPage = false, offered = false, tutorialPage = false;
     std::string listing;
     auto done = [&] {
         wait = 0;
@@ -245,6 +245,23 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
              closeWindows();
              return done();
          }},
+        {"the racing tutorial on its sixth page", [&] {
+             if (wait++ == 0) {
+                 of->settings.tutorials = true;
+                 click(sheet(), "Button_UpperPanel_Setup");
+                 offered = visible(sheet(), "Window_MainTutorial_Start");
+                 screenshot("Racing_TutorialOffer.png");
+                 choose(sheet(), "List_Setup_RacingSeries", "Test Engine Trophy");
+                 click(sheet(), "Button_MainTutorial_Start_Yes");
+                 for (int page = 0; page < 5; ++page) click(sheet(), "Button_TutorialStuff_TutorialNormalGo");
+             }
+             if (wait < 10) return false;
+             tutorialPage = visible(sheet(), "Window_TutorialNormal") && racing->screen()->racingTutorialStep() == 6005;
+             screenshot("Racing_TutorialPage.png");
+             closeWindows();
+             of->settings.tutorials = false;
+             return done();
+         }},
         {"back to the office", [&] {
              if (host->listener == office) {
                  backInOffice = true;
@@ -298,6 +315,8 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
                   "150, 1200, 170, 65, 130, 16.5, 300, 14.2, 13.5, 58, 66, 61, 40, 47, 70, 52, 55, 60, 35, 45, 62, 50, "
                   "2, 2, 3, 2400, 480000)",
                   {});
+        // The racing tutorial is offered only in its own step.
+        of->settings.tutorials = false;
         manager.start(office);
         EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames";
         manager.exitAll();
@@ -316,5 +335,7 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
     EXPECT_TRUE(chart);
     EXPECT_TRUE(expenses);
     EXPECT_TRUE(historyPage);
+    EXPECT_TRUE(offered);
+    EXPECT_TRUE(tutorialPage);
     EXPECT_TRUE(backInOffice);
 }
