@@ -147,3 +147,16 @@ TEST_F(RacingDetails, TheVehicleWindowShowsThePickedVehiclesFiguresBuyersAndStar
     EXPECT_EQ(textOf("Label_VehicleView_EngineSpecsVAL"), "  ");
     EXPECT_EQ(textOf("Label_VehicleView_Rating_CostVAL"), "$0");
 }
+
+TEST_F(RacingDetails, AMilesPlayerSeesACompetitorsZeroToSixtyTime) {
+    enterWithUnits();
+    gd->run("UPDATE CarInfo SET Spec_AccellerationHund = 14.5, Spec_AccellerationSix = 13.5 WHERE Car_ID = 921", {});
+    gd->run("INSERT INTO RacingBudget (IndexID, Series, CompID, Funding, TeamXP, TeamName, Marque, EngineID, CarID) VALUES "
+            "(1, 3, 1, 50000, 0.5, 'Blue Team', 'Blue', 901, 921)",
+            {});
+    press("Button_UpperPanel_Setup");
+    choose("List_Setup_RacingSeries", "Sedan Derby");
+    press("Button_Racing_View_Competitors");
+    choose("List_RaceTeamsInSeries", "Blue Team");
+    EXPECT_EQ(textOf("Label_ViewRaceTeam_VehicleAccell_Val"), "13.5 s (0-60 mph)");
+}
