@@ -1,7 +1,6 @@
 // The racing screen's engine and vehicle windows: the picked design's figures in the
 // player's units, its ratings out of 100 with their stars, its costs and development, and
 // a vehicle's buyers.
-#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <utility>
@@ -22,13 +21,6 @@ using menu::need;
 namespace {
 
 std::string outOf100(int value) { return intToString(value) + "/100"; }
-
-int selectedRow(const gui::List& list) {
-    const auto picked = list.getSelection();
-    if (picked.empty()) return -1;
-    const auto items = list.getItems();
-    return static_cast<int>(std::find(items.begin(), items.end(), picked.front()) - items.begin());
-}
 
 }  // namespace
 
@@ -55,7 +47,7 @@ std::string RacingScreen::money(std::int64_t amount, bool separated) {
 }
 
 void RacingScreen::showRacingEngine() {
-    const int row = selectedRow(need<gui::List>(*sheet_, "List_Engine_Selected"));
+    const int row = selectedIndex(need<gui::List>(*sheet_, "List_Engine_Selected"));
     if (row < 0) return;
     // The header row stands for engine 0.
     const int engineId =
@@ -105,7 +97,7 @@ void RacingScreen::showRacingEngine() {
 }
 
 void RacingScreen::showRacingCar() {
-    const int row = selectedRow(need<gui::List>(*sheet_, "List_Car_Selected"));
+    const int row = selectedIndex(need<gui::List>(*sheet_, "List_Car_Selected"));
     if (row < 0) return;
     // The header row shows an empty record.
     const CarInfoStruct c = row >= 1 && row <= static_cast<int>(vehicleChoices_.size())

@@ -20,6 +20,9 @@
 #include "gui/Sheet.h"
 
 class GameData;
+namespace gui {
+class List;
+}  // namespace gui
 class ScreenServices;
 namespace common {
 class BottomPanel;
@@ -46,6 +49,8 @@ struct BudgetRange {
 
 // The star picture of a rating 0..1 on the racing screen's windows.
 const char* racingStarPicture(float rating);
+// The index of a list's first selected row; -1 without a selection.
+int selectedIndex(const gui::List& list);
 
 class RacingScreen {
 public:

@@ -65,14 +65,14 @@ std::int64_t fundingOf(std::string text) {
     return std::strtoll(text.c_str(), nullptr, 10);
 }
 
+}  // namespace
+
 int selectedIndex(const gui::List& list) {
     const auto picked = list.getSelection();
     if (picked.empty()) return -1;
     const auto items = list.getItems();
     return static_cast<int>(std::find(items.begin(), items.end(), picked.front()) - items.begin());
 }
-
-}  // namespace
 
 std::string RacingScreen::budgetText(std::int64_t budget) {
     return s_.formatWord(2799, addThousandsSeparators(std::to_string(budget)));
