@@ -84,8 +84,9 @@ const std::string& target(const UnitSettings& u, int category) {
     }
 }
 
+// Shown at the precision of the stored float, so 325.4053 does not read 325.4053039550781.
 std::string formatReal(const WordLookup& word, int id, double value) {
-    return formatPattern(word(id), id, value);
+    return formatPattern(word(id), id, static_cast<float>(value));
 }
 
 }  // namespace

@@ -63,6 +63,12 @@ TEST(Units, ConversionTableGivesTheExpectedValues) {
     }
 }
 
+TEST(Units, ARealValueShowsAtThePrecisionOfItsFloat) {
+    // A float widened to double would read 325.4053039550781.
+    EXPECT_EQ(convertUnits(unitsFor(5, "in"), bareWord, 5, "in", 325.4053f, 0, false), "325.4053");
+    EXPECT_EQ(convertUnits(unitsFor(1, "km/l"), bareWord, 1, "mpg", 20, 0, false), "8.502874");
+}
+
 TEST(Units, SpeedPairUsesTheSecondValueForMph) {
     auto word = [](int id) { return std::to_string(id) + ":{0}"; };
     UnitSettings u;

@@ -762,7 +762,9 @@ void DesignerPanels::onUnpopularFuelWarning(const std::string& widget) {
             if (afterBuildCommand) afterBuildCommand(widget, true);
         }
     } else if (widget == "Button_UnpopularFuelType_Yes_Auto") {
-        // The vehicle build's own warning: the vehicle designer answers it.
+        // The vehicle build's own warning: built while the window is still open, so the
+        // build passes its fuel check.
+        if (buildVehicleDespiteFuel) buildVehicleDespiteFuel();
         window.hide();
     } else if (widget == "CheckBox_UnpopularFuelType_Shutup") {
         data_.setFuelPopWarning(w<gui::CheckBox>(widget).getChecked() ? 1 : 0);

@@ -96,6 +96,8 @@ public:
     // (the pressed button, whether a design was stored).
     std::function<bool(int length, int width)> tutorialAllowsAssistedEngine;
     std::function<void(const std::string& button, bool built)> afterBuildCommand;
+    // The vehicle designer's build, run again when the player builds despite an unpopular fuel.
+    std::function<void()> buildVehicleDespiteFuel;
 
     // ---- refit ----
     // Lists the player's vehicles in production that use the component (modifyKind 2

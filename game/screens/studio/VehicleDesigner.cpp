@@ -768,16 +768,16 @@ void VehicleDesigner::buildVehicleDesign(const std::string& button) {
         refuse(1221, word(1237));
         return;
     }
+    // An unpopular fuel asks first; the build goes on while the warning is open (its Yes
+    // brings the player back here) and never asks during a refit.
+    gui::Widget& fuelWarning = w("Window_UnpopularFuelType");
     if (gd_.fuelPopWarning == 0 && vehicleEngine.engineId != -1 &&
-        gd_.getFuelPopularity(vehicleEngine.fuelType) < 0.1 && !autoBuildInProgress) {
-        // least form: the unpopular-fuel warning window belongs to the engine designer;
-        // without it the build goes on.
-        if (gui::Widget* warning = sheet_.findWidget("Window_UnpopularFuelType", false)) {
-            if (!warning->getVisible()) {
-                showWindow(*warning);
-                return;
-            }
-        }
+        gd_.getFuelPopularity(vehicleEngine.fuelType) < 0.1 && !fuelWarning.getVisible() &&
+        !w("Win_Mod_Refit").getVisible() && !autoBuildInProgress) {
+        showWindow(fuelWarning);
+        w("Button_UnpopularFuelType_Yes_Auto").show();
+        w("Button_UnpopularFuelType_Yes").hide();
+        return;
     }
     if (vehicleChassis.chassisId == -1 || vehicleEngine.engineId == -1 || vehicleGearbox.gearboxId == -1) {
         refuse(373, word(vehicleChassis.chassisId == -1 ? 12616 : vehicleEngine.engineId == -1 ? 12615 : 12614));
@@ -849,25 +849,48 @@ void VehicleDesigner::buildVehicleDesign(const std::string& button) {
     subName.setText(std::string(), s_.getFontName(1, 12), gui::ColourValue::White);
 }
 
+void VehicleDesigner::buildDespiteUnpopularFuel() {
+    // The assisted window builds through its own button, so its names and default buyers
+    // are applied as on the first press.
+    if (w("Win_Design_Auto_Assisted").getVisible()) {
+        gui::Widget& build = w("Button_Assisted_Auto_BuildIt");
+        gui::EventArgs args;
+        args.widget = &build;
+        args.button = gui::MB_Left;
+        build.fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK, args);
+    } else {
+        buildVehicleDesign("Button_UnpopularFuelType_Yes_Auto");
+    }
+}
+
 // ---- assisted vehicle ----
 
 void VehicleDesigner::applyAssistedVehicleDesign(const std::string& widget) {
     if (widget == "Button_Design_Auto_DesignPicker_Assisted") {
-        // least form of the assisted window's opening: its type and marque lists, a fresh
-        // vehicle with no parts.
-        gui::ComboBox& types = w<gui::ComboBox>("Combo_Assisted_Design_Auto_VehicleType");
-        gui::ComboBox& marques = w<gui::ComboBox>("Combo_Design_Car_CarMarquee_Assisted");
-        estimateSuspended = true;
-        types.clearItems();
-        std::list<std::string> names;
-        gd_.fillCarTypeList(names, snap_.currentYear);
-        for (const std::string& n : names) types.createTextItem(n, s_.getFontName(1, 12), gui::ColourValue::White);
-        marques.clearItems();
-        for (const std::string& m : gd_.getCompanyMarques())
-            marques.createTextItem(m, s_.getFontName(1, 12), gui::ColourValue::White);
-        if (marques.getNumberOfItems() > 0) marques.selectItem(0);
-        estimateSuspended = false;
+        // Every opening starts a fresh vehicle: no parts, a new name, the targets low, the
+        // studio's marque list (filled on entry) at the company, and the year's second type.
         vehicleChassis.chassisId = vehicleEngine.engineId = vehicleGearbox.gearboxId = -1;
+        gui::ComboBox& types = w<gui::ComboBox>("Combo_Assisted_Design_Auto_VehicleType");
+        types.clearItems();
+        gui::TextBox& nameBox = w<gui::TextBox>("TextBox_Design_Car_CarName_Assisted");
+        nameBox.setText(gd_.generateUniqueRandomName(), s_.getFontName(1, 12, true), gui::ColourValue::White);
+        w<gui::TextUser>("TextBox_Design_Car_CarName")
+            .setText(nameBox.getText(), s_.getFontName(1, 12, true), gui::ColourValue::White);
+        sheet_.setKeyboardListener(&nameBox);
+        nameBox.setCursorIndex(nameBox.getText().size());
+        for (const std::string& n : gd_.getCarTypes(snap_.currentYear))
+            types.createTextItem(n, s_.getFontName(1, 12), gui::ColourValue::White);
+        setScrollButtonSize(types.getDropDownList()->getVScrollBar(), 11, static_cast<float>(types.getNumberOfItems()));
+        // The targets move no designer slider until a type is chosen.
+        estimateSuspended = summaryByCode_ = true;
+        for (const char* b : {"HScrollBar_Assisted_Auto_Complexity", "HScrollBar_Assisted_Auto_Style",
+                              "HScrollBar_Assisted_Auto_Price"})
+            setSlider(b, 0.15f);
+        gui::ComboBox& marques = w<gui::ComboBox>("Combo_Design_Car_CarMarquee_Assisted");
+        if (marques.getNumberOfItems() > 0) marques.selectItem(0);
+        estimateSuspended = summaryByCode_ = false;
+        // With one type or none there is no second entry, and nothing is chosen.
+        if (types.getNumberOfItems() > 1) types.selectItem(1);
         return;
     }
     // The summary sliders set below only show their groups' means; they move no slider.
@@ -1117,6 +1140,7 @@ void VehicleDesigner::applyVehiclePreset(const std::vector<std::pair<std::string
 }
 
 void VehicleDesigner::bindPresets(DesignerPanels& designers) {
+    designers.buildVehicleDespiteFuel = [this] { buildDespiteUnpopularFuel(); };
     designers.vehicleSetValues = [this] { return vehiclePresetValues(); };
     designers.loadVehicleSet = [this](const std::vector<SliderValue>& v) { applyVehiclePreset(v); };
     // The summary's save and load buttons sit between Clone and Apply.

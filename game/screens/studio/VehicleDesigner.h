@@ -82,6 +82,8 @@ public:
     void handleVehicleDesignerButton(const std::string& button);
     void fillVehicleRatingsWindow();
     void buildVehicleDesign(const std::string& button);
+    // The unpopular-fuel warning's Yes for a vehicle: the build again, past the warning.
+    void buildDespiteUnpopularFuel();
     // Runs when a vehicle was stored, before its Success sound (the studio's tutorial).
     std::function<void()> afterBuild;
     void applyAssistedVehicleDesign(const std::string& widget);

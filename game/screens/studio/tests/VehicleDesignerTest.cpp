@@ -378,6 +378,41 @@ TEST_F(VehicleDesignerTest, BuiltVehicleIsOfferedForProduction) {
     EXPECT_EQ(fake->sounds.back(), "Error");
 }
 
+// An engine burning a fuel nobody buys: the build stops at the warning, which offers the
+// vehicle's own Yes; that Yes builds the vehicle (and the assisted one with its default
+// buyers) and closes the warning.
+TEST_F(VehicleDesignerTest, AnUnpopularFuelAsksBeforeTheVehicleIsBuilt) {
+    chassis(1, "Frame");
+    engine(1, "Six");
+    gearbox(1, "Box");
+    sql("UPDATE FuelComponents SET PopularityValues = 0.05 WHERE Name = 'Petrol'");
+    enter();
+    composeVehicle();
+    click("Button_Design_Car_EST_Build");
+    w<gui::TextBox>("TextBox_Design_Car_CarName").setText("Smoke");
+    click("Button_Design_Vehicle_GDC_Build");
+    ASSERT_TRUE(w("Window_UnpopularFuelType").getVisible());
+    EXPECT_TRUE(w("Button_UnpopularFuelType_Yes_Auto").getVisible());
+    EXPECT_FALSE(w("Button_UnpopularFuelType_Yes").getVisible());
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo WHERE Company_ID = 0"), "0");
+    click("Button_UnpopularFuelType_Yes_Auto");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo WHERE Name = 'Smoke'"), "1");
+    EXPECT_FALSE(w("Window_UnpopularFuelType").getVisible());
+    EXPECT_EQ(fake->sounds.back(), "Success");
+
+    click("Button_Design_Auto");
+    click("Button_Design_Auto_DesignPicker_Assisted");
+    w<gui::ComboBox>("Combo_Assisted_Design_Auto_VehicleType").selectItem(0);
+    click("Button_Assisted_Auto_DesignBody");
+    w<gui::TextBox>("TextBox_Design_Car_CarName_Assisted").setText("Fumes");
+    w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Gender").selectItem(0);
+    click("Button_Assisted_Auto_BuildIt");
+    ASSERT_TRUE(w("Window_UnpopularFuelType").getVisible());
+    w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Gender").selectItem(0);
+    click("Button_UnpopularFuelType_Yes_Auto");
+    EXPECT_EQ(value("SELECT DemoGender || DemoAge || DemoIncome FROM CarInfo WHERE Name = 'Fumes'"), "224");
+}
+
 // The vehicle built during the main tutorial shows its last studio page and leaves the
 // tutorial system at 75, where the office waits for the vehicle to be finished; with no
 // tutorial running the build shows nothing.
@@ -455,6 +490,26 @@ TEST_F(VehicleDesignerTest, AssistedVehicleStaysWithinItsTargets) {
     w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Gender").selectItem(0);
     click("Button_Assisted_Auto_BuildIt");
     EXPECT_EQ(value("SELECT DemoGender || DemoAge || DemoIncome FROM CarInfo WHERE Name = 'Helper'"), "224");
+}
+
+// Each opening of the assisted vehicle names a fresh vehicle in both name boxes, keeps
+// the company as the marque and chooses the year's second vehicle type.
+TEST_F(VehicleDesignerTest, TheAssistedVehicleOpensOnTheSecondTypeWithAFreshName) {
+    chassis(1, "Big Bay", 40, 30);
+    engine(1, "Six", 35, 28, 150);
+    gearbox(1, "Strong", 200);
+    enter();
+    const std::list<std::string> types = gd->getCarTypes(1960);
+    ASSERT_GE(types.size(), 2u);
+    click("Button_Design_Auto");
+    click("Button_Design_Auto_DesignPicker_Assisted");
+    const std::string first = text("TextBox_Design_Car_CarName_Assisted");
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(text("TextBox_Design_Car_CarName"), first);
+    EXPECT_EQ(text("Combo_Assisted_Design_Auto_VehicleType"), *std::next(types.begin()));
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Assisted_Design_Auto_VehicleType").getNumberOfItems(), types.size());
+    EXPECT_EQ(text("Combo_Design_Car_CarMarquee_Assisted"), text("Combo_Design_Car_CarMarquee"));
+    EXPECT_EQ(vd->vehicleChassis.name, "Big Bay") << "the second type designed at once";
 }
 
 // No usable chassis for the type: the error, and the assisted window closes.
