@@ -4,9 +4,11 @@
 // or not at all; texts from the save are escaped for the page.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 
 #include "base/Log.h"
+#include "app/MapInfo.h"
 #include "base/PageEscaping.h"
 #include "data/core/GameData.h"
 #include "data/core/LocalText.h"
@@ -64,6 +66,59 @@ void getRacingAndAwardsHistoryForVehicle(GameData& gd, int carId, int& wins, int
         for (const auto& [condition, count] : awards)
             *count = static_cast<int>(
                 gd.readInt64(std::string("SELECT COUNT(*) FROM YearAwards WHERE CarID = ?") + condition, {carId}, *count));
+    });
+}
+
+bool makeRacingAndAwardsHistoryForVehicleReport(GameData& gd, int carId) {
+    const char* writer = "makeRacingAndAwardsHistoryForVehicleReport";
+    return writeWholeSet(gd, writer, [&](std::vector<PageText>& pages) {
+        auto text = [&](int id) { return escapeHtmlText(gd.word(id)); };
+        auto cell = [](const std::string& head) { return "<th><b>" + head + "</b></th>"; };
+        std::map<int, std::string> series;
+        for (db::Query q = gd.query("SELECT IndexID, Name FROM Racing"); q.next();) series[q.integer(0)] = q.text(1);
+        const std::string racingHead =
+            cell(text(10915)) + "\n" + cell(text(2389)) + cell(text(2538)) + cell(text(2193)) + cell(text(2541));
+        std::string racingRows;
+        for (db::Query q = gd.query("SELECT Year, Series, Marque, Wins, ManuChamp FROM RacingChamps WHERE CarID = ? "
+                                    "ORDER BY Series, Year, Marque, ManuChamp DESC, Wins DESC",
+                                    {carId});
+             q.next();) {
+            const auto name = series.find(q.integer(1));
+            racingRows += "<tr><td>" + escapeHtmlText(q.text(0)) + "</td><td>" +
+                          escapeHtmlText(name == series.end() ? std::string() : name->second) + "</td><td>" +
+                          escapeHtmlText(q.text(2)) + "</td><td align=\"right\">" + escapeHtmlText(q.text(3)) + "</td>" +
+                          (q.integer(4) == 1 ? "<td>" + text(1474) + "</td>" : std::string("<td>---</td>")) + "</tr>\n";
+        }
+        const std::string awardsHead = cell(text(10915)) + "\n" + cell(text(5033)) + cell(text(5034));
+        // A region beyond the map's names shows no name.
+        const MapInfo* map = gd.services() ? gd.services()->selectedMap() : nullptr;
+        auto location = [&](int region) {
+            if (region == 0) return gd.word(110);
+            if (map && region >= 1 && static_cast<size_t>(region) <= map->RegionNames.size())
+                return map->RegionNames[static_cast<size_t>(region - 1)];
+            return std::string();
+        };
+        std::string awardRows;
+        for (db::Query q = gd.query("SELECT Year, Location, Catagory FROM YearAwards WHERE CarID = ? "
+                                    "ORDER BY Year, Location, Priority",
+                                    {carId});
+             q.next();) {
+            std::string category = q.text(2);
+            category.erase(std::remove(category.begin(), category.end(), ':'), category.end());
+            awardRows += "<tr><td><center>" + escapeHtmlText(q.text(0)) + "</center></td><td><center>" +
+                         escapeHtmlText(location(q.integer(1))) + "</center></td><td><center>" +
+                         escapeHtmlText(category) + "</center></td></tr>\n";
+        }
+        const std::string awards = formatText(
+            "<center><h2>{3}</h2></center><br><br><table id=\"example2\" class=\"display\" cellspacing=\"0\" "
+            "width=\"100%\">\n<thead>\n<tr>\n{0}\n</tr>\n</thead>\n<tfoot>\n<tr>\n{1}\n</tr>\n</tfoot>\n<tbody>\n{2}\n"
+            "</tbody>\n</table>",
+            awardsHead, awardsHead, awardRows, text(10928));
+        const std::string title = formatText(gd.word(5035), escapeHtmlText(gd.getCarNameFromID(carId, true)));
+        const char* page = "racingAndAwardsOnDemand.html";
+        pages.push_back({page, gd.onDemandPage(writer, page, "baseReports.html",
+                                               {gd.reportHeaderLinksText(), title, racingHead, racingHead, racingRows, "",
+                                                "", "", awards, "1, 2, 3, 4, 5, 6 ", " 1 "})});
     });
 }
 

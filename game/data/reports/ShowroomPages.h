@@ -17,6 +17,9 @@ bool generateShowroomHistoryTimeLine(GameData& gd);
 // contracts) and by licensees, and whether it is still made. False, with nothing written,
 // on an error.
 bool generateShowroomComponentsChart(GameData& gd);
+// "racingAndAwardsOnDemand.html": a vehicle's racing results by series, year and marque, and
+// its awards by year, region and category. False, with the earlier page kept, on an error.
+bool makeRacingAndAwardsHistoryForVehicleReport(GameData& gd, int carId);
 // A vehicle's race wins and championships, and its regional, global and best-of awards;
 // each count is written only when its query answers, so callers start them at 0.
 void getRacingAndAwardsHistoryForVehicle(GameData& gd, int carId, int& wins, int& championships, int& regional,

@@ -104,11 +104,11 @@ void RacingScreen::showCompetitors(const std::string& widget) {
             setLabel("Label_ViewRaceTeam_VehicleType_Val", car.CarType);
             setLabel("Label_ViewRaceTeam_VehicleTopSpeed_Val",
                      units.convertUnits(8, "km/h", static_cast<float>(car.Spec_TopSpeed)));
-            const bool mph = data_.unitSettings().speed2 == "mph";
+            // The conversion picks the 0-60 mph time itself when the player counts in miles.
             setLabel("Label_ViewRaceTeam_VehicleAccell_Val",
                      car.Spec_AccellerationSix <= 0
                          ? s_.getWord(2361)
-                         : units.convertUnits(9, "", mph ? car.Spec_AccellerationSix : car.Spec_AccellerationHund));
+                         : units.convertUnits(9, "", car.Spec_AccellerationHund, car.Spec_AccellerationSix));
             setLabel("Label_ViewRaceTeam_VehicleWeight_Val", units.convertUnits(4, "kg", static_cast<float>(car.Spec_Weight)));
         } else if (s.supply == 2) {
             showEngine(static_cast<int>(t.engineId), false);

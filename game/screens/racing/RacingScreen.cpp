@@ -80,6 +80,7 @@ void RacingScreen::enter() {
     pendingStateName_.clear();
     quitRequested_ = returnToMenuPending_ = savePending_ = saveArmed_ = saveAsPending_ = false;
     nextTrackStarted_ = false;
+    tutorialOffered_ = tutorialOfferMade_ = false;
     selectedEngine_ = EngineRecord{};
     selectedVehicle_ = CarInfoStruct{};
     buildSheet();
@@ -88,6 +89,7 @@ void RacingScreen::enter() {
 }
 
 void RacingScreen::exit() {
+    if (tutorialOffered_ && sheet_) guiGuarded([&] { endRacingTutorial(); });
     if (s_.settings().autoSaveGUI && sheet_) s_.saveCustomGUILayout(6, sheet_.get(), false);
     for (int b = 0; b < 4; ++b) s_.detachBrowser(b);
     logMessage("Leaving RacingState...");
@@ -146,6 +148,7 @@ void RacingScreen::buildSheet() {
             for (const std::string& name : marqueNames_) c.createTextItem(name, s_.getFontName(2, 12), menu::dropDownTextColour());
         }
         bindHandlers();
+        bindTutorial();
         if (!marqueNames_.empty()) need<gui::ComboBox>(sh, kMarqueCombos[0]).selectItem(0);
         for (const char* list : {"List_Setup_RacingSeries", "List_Review_RacingSeries", "List_ResultsSeries",
                                  "List_ResultsYear", "List_SidePanel_Notepad", "List_Engine_Selected", "List_Car_Selected",
@@ -213,6 +216,8 @@ void RacingScreen::bindHandlers() {
           [this](const std::string& w) { onOpenDesignPicker(w); });
     changed({"CheckBox_Car_Selected_HP_Sort", "CheckBox_Engine_Selected_HP_Sort"},
             [this](const std::string& w) { onOpenDesignPicker(w); });
+    changed({"List_Engine_Selected"}, [this](const std::string&) { showRacingEngine(); });
+    changed({"List_Car_Selected"}, [this](const std::string&) { showRacingCar(); });
     click({"Button_Racing_Engine_Selected"}, [this](const std::string&) { onEnginePicked(); });
     click({"Button_Racing_Car_Selected"}, [this](const std::string&) { onVehiclePicked(); });
     changed({"HScrollBar_AdjustRacingCars_Numbers", "HScrollBar_AdjustRacingFunding_Numbers",
@@ -434,6 +439,7 @@ void RacingScreen::onMenuButton(const std::string& b) {
     } else if (b == "Button_UpperPanel_Setup") {
         place("Racing_Setup");
         openSetup();
+        offerTutorial();
     } else if (b == "Button_UpperPanel_Results" || b == "Button_Racing_View_Champs") {
         openResults(b == "Button_Racing_View_Champs");
     } else if (b == "Button_UpperPanel_View" || b == "Button_Racing_View_Results") {

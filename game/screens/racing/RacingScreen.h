@@ -7,6 +7,7 @@
 // later frames carry out, the keys, and the shared side, notepad and bottom panels. Tests
 // drive it through the sheet's widget tree.
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -19,6 +20,9 @@
 #include "gui/Sheet.h"
 
 class GameData;
+namespace gui {
+class List;
+}  // namespace gui
 class ScreenServices;
 namespace common {
 class BottomPanel;
@@ -43,6 +47,11 @@ struct BudgetRange {
     float positionOf(std::int64_t budget) const;
 };
 
+// The star picture of a rating 0..1 on the racing screen's windows.
+const char* racingStarPicture(float rating);
+// The index of a list's first selected row; -1 without a selection.
+int selectedIndex(const gui::List& list);
+
 class RacingScreen {
 public:
     RacingScreen(ScreenServices& services, GameData& data);
@@ -61,6 +70,15 @@ public:
     void keyReleased(int key, bool fromPress, bool typingInTextBox);
     void pointerAt(const gui::Point& p) { pointer_ = p; }
 
+    // How the tutorial's pages are shown and their frames laid again (the framework's tutorial
+    // system; tests give their own).
+    void setTutorialPages(std::function<void(int step, gui::Sheet& sheet)> show,
+                          std::function<void(int step, gui::Sheet& sheet)> highlight) {
+        showTutorialStep_ = std::move(show);
+        highlightTutorialStep_ = std::move(highlight);
+    }
+    int racingTutorialStep() const { return racingTutorialStep_; }
+
     gui::Sheet* sheet() const { return sheet_.get(); }
     const std::string& pendingStateName() const { return pendingStateName_; }
     bool quitRequested() const { return quitRequested_; }
@@ -74,6 +92,11 @@ public:
     void onOpenDesignPicker(const std::string& widget);
     void onEnginePicked();
     void onVehiclePicked();
+    // The engine and vehicle windows' details of the row picked in their list.
+    void showRacingEngine();
+    void showRacingCar();
+    // The star picture of a rating 0..1 on the named image.
+    void setRatingStars(const std::string& image, float rating);
     // kind: 1 vehicles, 2 engines, 3 team funding.
     void onConfirm(int kind);
     void onStopRacing();
@@ -96,12 +119,21 @@ public:
     // The set-up rating of the panel of a supply kind (1 vehicles, 2 engines, 3 funding).
     void showSetupRating(int kind);
     void updateBottomPanel();
+    // The racing tutorial: offered by the set-up button, answered, paged by Go, ended when
+    // the set-up window is shown or hidden or the screen is left.
+    void offerTutorial();
+    void answerTutorialOffer(const std::string& widget);
+    void nextTutorialStep();
+    void endRacingTutorial();
     // The month's report in report window A, or the word that it is not written yet.
     void showMonthlyReport();
 
 private:
     void buildSheet();
     void bindHandlers();
+    void bindTutorial();
+    void closeTutorialOffer();
+    void showTutorialPage(int step);
     void fillFilterCombos();
     bool customLayout() const;
     void requestSwitch(const std::string& screen);
@@ -125,6 +157,8 @@ private:
     std::string engineText(const std::string& layout, const std::string& cylinders, int sizeCC, int usesDisplacement);
     std::string listing(const std::list<RacingTeamRecord>& teams);
     std::string budgetText(std::int64_t budget);
+    // An amount in the money word, with or without thousands separators.
+    std::string money(std::int64_t amount, bool separated);
     void rateChoice();
     std::string reportFolderName();
     // The rebuild after a save or stop: the set-up list again, with the same row selected.
@@ -150,6 +184,9 @@ private:
     bool returnToMenuPending_ = false, savePending_ = false, saveArmed_ = false, saveAsPending_ = false;
     bool nextTrackStarted_ = false;
     int pendingSwitchFrames_ = 0;
+    bool tutorialOffered_ = false, tutorialOfferMade_ = false;
+    int racingTutorialStep_ = -1;
+    std::function<void(int, gui::Sheet&)> showTutorialStep_, highlightTutorialStep_;
     std::string pendingStateName_;
 };
 

@@ -65,14 +65,14 @@ std::int64_t fundingOf(std::string text) {
     return std::strtoll(text.c_str(), nullptr, 10);
 }
 
+}  // namespace
+
 int selectedIndex(const gui::List& list) {
     const auto picked = list.getSelection();
     if (picked.empty()) return -1;
     const auto items = list.getItems();
     return static_cast<int>(std::find(items.begin(), items.end(), picked.front()) - items.begin());
 }
-
-}  // namespace
 
 std::string RacingScreen::budgetText(std::int64_t budget) {
     return s_.formatWord(2799, addThousandsSeparators(std::to_string(budget)));
@@ -115,6 +115,7 @@ void RacingScreen::showSeriesSetup() {
     setLabel("Label_PopVal", s_.getWord(levelWord(s.popularity, 1770, 1768, 1772)));
     setLabel("Label_FundingVal", s_.getWord(levelWord(s.funding, 2471, 1768, 1769)));
     setLabel("Label_TracksVal", std::to_string(s.tracks));
+    setLabel("Label_TeamsVal", std::to_string(s.teams));
     setLabel("Label_OurIncomeVal",
              s_.formatWord(114, addThousandsSeparators(std::to_string(data_.getRacingSeriesYearProfit(s.id)))));
     const auto [least, greatest] = data_.racingBudgetRange(s.funding);

@@ -41,6 +41,13 @@ void RacingState::enter() {
     if (!screen_) {
         services_ = std::make_unique<FrameworkScreenServices>(of, *theGameData, *parent_);
         screen_ = std::make_unique<racing::RacingScreen>(*services_, *theGameData);
+        screen_->setTutorialPages(
+            [&of](int step, gui::Sheet& sheet) {
+                if (of.tutorial) of.tutorial->showRacingStep(step, sheet);
+            },
+            [&of](int step, gui::Sheet& sheet) {
+                if (of.tutorial) of.tutorial->highlightRacingStep(step, sheet);
+            });
         track_ = std::make_unique<RoomScene>();
     }
     sceneMgr_ = of.root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "RacingSceneMgr");

@@ -524,8 +524,12 @@ void ShowroomScreen::onGraphClicked(const std::string& b) {
     if (selectedIndex_ < 0) return;
     const CarInfoStruct car = shownRecord();
     if (car.Car_ID < 0) return;
-    // least form: the racing and awards page is not written yet.
-    if (b == "Button_RacingAwards_Graph") return;
+    // A page that could not be written is not shown: the one left from before may be another vehicle's.
+    if (b == "Button_RacingAwards_Graph") {
+        if (reports::makeRacingAndAwardsHistoryForVehicleReport(data_, car.Car_ID))
+            showReportPage("racingAndAwardsOnDemand.html", 10912);
+        return;
+    }
     const int kind = b == "Button_History_TotalSales_Year_Graph" ? 1 : b == "Button_History_TotalSales_Month_Graph" ? 2 : 0;
     if (kind && reports::generateShowroomSalesCharts(data_, car.Car_ID, kind)) showReportPage("showroomChart.html", 10912);
 }

@@ -94,6 +94,11 @@ public:
     static void placeBesideStocksWindow(gui::Sheet& sheet);
     // Every widget a finance page is placed beside, frames or measures.
     static std::vector<std::string> financeStepWidgets();
+    // Racing: pages 6000 to 6012 beside the set-up window; any other step takes the
+    // tutorial down. The highlight lays the frames of 6002 to 6008 and 6011 (nothing for
+    // the others), on the set-up panel that is open.
+    void showRacingStep(int step, gui::Sheet& sheet);
+    void highlightRacingStep(int step, gui::Sheet& sheet);
 
     int currentStep = -1;
 

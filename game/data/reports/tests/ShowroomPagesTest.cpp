@@ -1,6 +1,6 @@
 // The showroom's pages: one vehicle's yearly and monthly sales charts, the history timeline
 // paged by its number of important actions with dated, escaped items, and a vehicle's racing
-// and award counts.
+// and award counts and its racing and awards page.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -97,6 +97,59 @@ TEST_F(ShowroomPagesTest, RacingAndAwardCountsSumWinsAndCountAwardsByPlace) {
              "(1907, 0, 77, 0), (1907, 0, 78, 0)");
     reports::getRacingAndAwardsHistoryForVehicle(*gd, 77, counts[0], counts[1], counts[2], counts[3], counts[4]);
     EXPECT_EQ(std::vector<int>(counts, counts + 5), (std::vector<int>{7, 2, 2, 1, 2}));
+}
+
+TEST_F(ShowroomPagesTest, TheRacingAndAwardsPageListsResultsBySeriesAndAwardsByYearEscaped) {
+    for (const auto& [id, text] : std::vector<std::pair<int, std::string>>{
+             {10915, "Year"}, {2389, "Series"}, {2538, "Marque"}, {2193, "Wins"}, {2541, "Championship"}, {1474, "Yes"},
+             {5033, "Location"}, {5034, "Category"}, {5035, "Racing and awards of the {0}"}, {10928, "Awards"},
+             {110, "World"}})
+        services->words[id] = text;
+    // Nothing raced or won: the page is still written, both tables empty.
+    ASSERT_TRUE(reports::makeRacingAndAwardsHistoryForVehicleReport(*gd, 77));
+    EXPECT_NE(page("racingAndAwardsOnDemand.html").find("<h1>Racing and awards of the 1905 Base Runabout</h1>"),
+              std::string::npos);
+    EXPECT_NE(page("racingAndAwardsOnDemand.html").find("<tbody></tbody>"), std::string::npos);
+    gd->exec("DELETE FROM Racing");
+    gd->exec("INSERT INTO Racing (IndexID, Name) VALUES (1, 'Grand <Prix>'), (2, 'Hill Cup')");
+    // Series 5 no longer exists; within a series, year and marque the title and more wins come first.
+    gd->exec("INSERT INTO RacingChamps (Series, Marque, Wins, ManuChamp, Year, CarID) VALUES "
+             "(2, 'Vesta', 1, 0, 1906, 77), (1, 'Vesta', 2, 0, 1907, 77), (1, 'Vesta', 5, 1, 1907, 77), "
+             "(1, 'Vesta', 3, 2, 1906, 77), (5, 'A&B', 4, 0, 1905, 77), (1, 'Other', 9, 1, 1906, 78)");
+    gd->exec("INSERT INTO YearAwards (Year, Priority, CarID, Location, Catagory) VALUES "
+             "(1907, 1, 77, 3, 'Best: sedan:'), (1906, 2, 77, 1, 'Family car'), (1906, 0, 77, 1, 'Car of the year'), "
+             "(1906, 0, 77, 0, 'World <car>'), (1908, 0, 77, 9, 'Lost'), (1906, 0, 78, 0, 'Not ours')");
+    ASSERT_TRUE(reports::makeRacingAndAwardsHistoryForVehicleReport(*gd, 77));
+    const std::string text = page("racingAndAwardsOnDemand.html");
+    const std::string head = "<th><b>Year</b></th>\n<th><b>Series</b></th><th><b>Marque</b></th><th><b>Wins</b></th>"
+                             "<th><b>Championship</b></th>";
+    EXPECT_NE(text.find("<thead><tr>" + head + "</tr></thead>"), std::string::npos);
+    EXPECT_NE(text.find("<tfoot><tr>" + head + "</tr></tfoot>"), std::string::npos);
+    EXPECT_NE(text.find("<tbody>"
+                        "<tr><td>1906</td><td>Grand &lt;Prix&gt;</td><td>Vesta</td><td align=\"right\">3</td><td>---</td></tr>\n"
+                        "<tr><td>1907</td><td>Grand &lt;Prix&gt;</td><td>Vesta</td><td align=\"right\">5</td><td>Yes</td></tr>\n"
+                        "<tr><td>1907</td><td>Grand &lt;Prix&gt;</td><td>Vesta</td><td align=\"right\">2</td><td>---</td></tr>\n"
+                        "<tr><td>1906</td><td>Hill Cup</td><td>Vesta</td><td align=\"right\">1</td><td>---</td></tr>\n"
+                        "<tr><td>1905</td><td></td><td>A&amp;B</td><td align=\"right\">4</td><td>---</td></tr>\n"
+                        "</tbody>"),
+              std::string::npos)
+        << text;
+    // Global first, then the region's best-of award; every colon of a category goes; a region
+    // beyond the map's names shows none.
+    EXPECT_NE(text.find("<center><h2>Awards</h2></center>"), std::string::npos);
+    EXPECT_NE(text.find("<tbody>\n"
+                        "<tr><td><center>1906</center></td><td><center>World</center></td><td><center>World &lt;car&gt;</center></td></tr>\n"
+                        "<tr><td><center>1906</center></td><td><center>North</center></td><td><center>Car of the year</center></td></tr>\n"
+                        "<tr><td><center>1906</center></td><td><center>North</center></td><td><center>Family car</center></td></tr>\n"
+                        "<tr><td><center>1907</center></td><td><center>East</center></td><td><center>Best sedan</center></td></tr>\n"
+                        "<tr><td><center>1908</center></td><td><center></center></td><td><center>Lost</center></td></tr>\n"
+                        "\n</tbody>"),
+              std::string::npos)
+        << text;
+    // A failed query keeps the page of the earlier call.
+    gd->exec("DROP TABLE YearAwards");
+    EXPECT_FALSE(reports::makeRacingAndAwardsHistoryForVehicleReport(*gd, 77));
+    EXPECT_EQ(page("racingAndAwardsOnDemand.html"), text);
 }
 
 TEST_F(ShowroomPagesTest, TheComponentsPageCountsUnitsByVehiclesContractsAndLicensees) {

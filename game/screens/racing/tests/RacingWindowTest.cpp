@@ -27,6 +27,8 @@
 #include "app/tests/ScriptedPointer.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
+#include "data/reports/ShowroomPages.h"
+#include "render/BrowserWindow.h"
 #include "gui/List.h"
 #include "gui/ListItem.h"
 #include "gui/Sheet.h"
@@ -119,8 +121,8 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
     RacingState* racing = nullptr;
     auto sheet = [&] { return racing->screen() ? racing->screen()->sheet() : nullptr; };
     int wait = 0;
-    bool entered = false, standings = false, picker = false, seasons = false, backInOffice = false;
-    bool competitors = false, chart = false, expenses = false;
+    bool entered = false, standings = false, picker = false, vehiclePicker = false, seasons = false, backInOffice = false;
+    bool competitors = false, chart = false, expenses = false, historyPage = false, offered = false, tutorialPage = false;
     std::string listing;
     auto done = [&] {
         wait = 0;
@@ -157,6 +159,15 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
              click(sheet(), "Button_Setup_Engine_SelectEngine");
              picker = visible(sheet(), "Win_Racing_Engine") || visible(sheet(), "Win_Design_Error");
              screenshot("Racing_EnginePicker.png");
+             closeWindows();
+             return done();
+         }},
+        {"the vehicle picker", [&] {
+             click(sheet(), "Button_UpperPanel_Setup");
+             if (!choose(sheet(), "List_Setup_RacingSeries", "Test Sedan Derby")) return ++wait > 30;
+             click(sheet(), "Button_Setup_Cars_SelectCar");
+             vehiclePicker = visible(sheet(), "Win_Racing_Car");
+             screenshot("Racing_VehiclePicker.png");
              closeWindows();
              return done();
          }},
@@ -207,11 +218,48 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
              closeWindows();
              return done();
          }},
+        {"a vehicle's racing and awards page", [&] {
+             if (wait++ == 0) {
+                 data->run("INSERT INTO RacingChamps (Series, CompID, Wins, ManuChamp, Year, Marque, CarID) VALUES "
+                           "(901, 0, 5, 1, 1900, 'Racing <Motors>', 99021), (902, 0, 2, 0, 1901, 'Racing <Motors>', 99021)",
+                           {});
+                 data->run("INSERT INTO YearAwards (Year, Priority, CarID, CompID, Location, Catagory) VALUES "
+                           "(1900, 0, 99021, 0, 0, 'Car of the year'), (1901, 2, 99021, 0, 2, 'Best: sedan')",
+                           {});
+                 historyPage = reports::makeRacingAndAwardsHistoryForVehicleReport(*data, 99021);
+                 of->browser("WebBrowserReportsB")
+                     ->loadURL("file://" + (fs::absolute(data->reportFolder) / "racingAndAwardsOnDemand.html")
+                                               .lexically_normal()
+                                               .string());
+                 sheet()->findWidget("Window_WebBrowser_ReportsB")->show();
+             }
+             if (wait < 60) return false;
+             screenshot("Racing_VehicleHistoryPage.png");
+             closeWindows();
+             return done();
+         }},
         {"the past seasons", [&] {
              click(sheet(), "Button_UpperPanel_Results");
              seasons = visible(sheet(), "Racing_Results");
              screenshot("Racing_PastSeasons.png");
              closeWindows();
+             return done();
+         }},
+        {"the racing tutorial on its sixth page", [&] {
+             if (wait++ == 0) {
+                 of->settings.tutorials = true;
+                 click(sheet(), "Button_UpperPanel_Setup");
+                 offered = visible(sheet(), "Window_MainTutorial_Start");
+                 screenshot("Racing_TutorialOffer.png");
+                 choose(sheet(), "List_Setup_RacingSeries", "Test Engine Trophy");
+                 click(sheet(), "Button_MainTutorial_Start_Yes");
+                 for (int page = 0; page < 5; ++page) click(sheet(), "Button_TutorialStuff_TutorialNormalGo");
+             }
+             if (wait < 10) return false;
+             tutorialPage = visible(sheet(), "Window_TutorialNormal") && racing->screen()->racingTutorialStep() == 6005;
+             screenshot("Racing_TutorialPage.png");
+             closeWindows();
+             of->settings.tutorials = false;
              return done();
          }},
         {"back to the office", [&] {
@@ -247,13 +295,28 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
                   "FuelRestrictions, InductionRestrictions) VALUES "
                   "(901, 'Test Hill Cup', 'Hill climb', 3, '-1', -1, 1, 1.5, 'France', 3, 10, 1900, 1950, 8, 10, '', 1, "
                   "'-1', '-1', '-1'), (902, 'Test Engine Trophy', 'Circuit', 2, '-1', -1, 1, 1, 'Italy', 3, 10, 1900, "
-                  "1950, 8, 10, '', 2, '-1', '-1', '-1')",
+                  "1950, 8, 10, '', 2, '-1', '-1', '-1'), (903, 'Test Sedan Derby', 'Rally', 1, '-1', -1, 1, 1, 'Spain', 3, "
+                  "10, 1900, 1950, 8, 10, '', 1, '-1', '-1', '-1')",
                   {});
         // An engine the trophy admits, for its picker.
         data->run("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, size_cc, hp, torque, weight, Cylinders, Layout, "
-                  "Fueltype, Induction, Status, finDate, UsesDisplacement, overallRating, fuelmilage) VALUES "
-                  "(99001, 0, 'Vesta V8', 1800, 120, 150, 420, 'V8', 'V', 'Petrol', 'Natural', 1, 0, 1, 60, 14)",
+                  "Fueltype, Induction, Status, finDate, UsesDisplacement, overallRating, fuelmilage, length, width, bore, "
+                  "stroke, rpm, Valve, unitcost, designcost, yearbuilt, enginePower, engineFuelEco, engineReliability, "
+                  "manureq, Rating_Smooth) VALUES (99001, 0, 'Vesta V8', 1800, 120, 150, 420, 'V8', 'V', 'Petrol', "
+                  "'Natural', 1, 0, 1, 60, 14, 30, 24, 86.7, 77.9, 4500, 'OHV', 1250, 125000, 1899, 72, 40, 65, 55, 50)",
                   {});
+        // A vehicle with that engine, for the vehicle picker.
+        data->run("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, CarType, Engine_ID, YearBuilt, Status, "
+                  "Completion_Time, Spec_HP, Spec_Torque, Spec_Weight, Spec_Length, Spec_Width, Spec_TopSpeed, Spec_Fuel, "
+                  "Spec_Cargo, Spec_AccellerationHund, Spec_AccellerationSix, Rating_Overall, Rating_Performance, "
+                  "Rating_Drivability, Rating_Safety, Rating_Fuel, Rating_Power, Rating_Cargo, Rating_Quality, "
+                  "Rating_Dependability, Rating_Luxury, manureq, CarTypeRating, VehicleImg, DemoAge, DemoGender, "
+                  "DemoIncome, unitcost, designcost) VALUES (99021, 0, 'Comet', 'GT', 'Sedan', 99001, 1900, 1, 0, 120, "
+                  "150, 1200, 170, 65, 130, 16.5, 300, 14.2, 13.5, 58, 66, 61, 40, 47, 70, 52, 55, 60, 35, 45, 62, 50, "
+                  "2, 2, 3, 2400, 480000)",
+                  {});
+        // The racing tutorial is offered only in its own step.
+        of->settings.tutorials = false;
         manager.start(office);
         EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames";
         manager.exitAll();
@@ -265,10 +328,14 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
 
     EXPECT_TRUE(entered);
     EXPECT_TRUE(picker);
+    EXPECT_TRUE(vehiclePicker);
     EXPECT_TRUE(standings) << listing;
     EXPECT_TRUE(seasons);
     EXPECT_TRUE(competitors);
     EXPECT_TRUE(chart);
     EXPECT_TRUE(expenses);
+    EXPECT_TRUE(historyPage);
+    EXPECT_TRUE(offered);
+    EXPECT_TRUE(tutorialPage);
     EXPECT_TRUE(backInOffice);
 }

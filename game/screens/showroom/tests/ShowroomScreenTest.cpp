@@ -251,6 +251,34 @@ TEST_F(ShowroomFixture, LookingAroundTheShowroomDrawsNothingFromTheGamesRandomGe
     for (int draw = 0; draw < 5; ++draw) EXPECT_EQ(gd->random().nextInt(), untouched.nextInt()) << draw;
 }
 
+TEST_F(ShowroomFixture, TheRacingAndAwardsButtonShowsTheChosenVehiclesPageOnlyWhenWritten) {
+    enterShowroom();
+    // The page's template, as the game's Sites folder holds it.
+    std::filesystem::create_directories(gd->sitesFolder());
+    std::filesystem::copy_file(std::string(VT_CONTENT_DIR) + "/Veltrano/Sites/baseReports.html",
+                               gd->sitesFolder() + "/baseReports.html", std::filesystem::copy_options::overwrite_existing);
+    gd->reportTemplatesRead_ = false;  // the game was made before the template was there
+    const int car = addDesigns(1);
+    exec("INSERT INTO RacingChamps (Series, CompID, Wins, ManuChamp, Year, Marque, CarID) VALUES "
+         "(1, 0, 3, 1, 1901, 'Acme', " + std::to_string(car) + ")");
+    press("Button_UpperPanel_ListCars");
+    select("List_VehicleList", 0);
+    const size_t before = fake->loaded.size();
+    press("Button_RacingAwards_Graph");
+    ASSERT_EQ(fake->loaded.size(), before + 1);
+    const std::string url = fake->loaded.back().second;
+    EXPECT_EQ(url.substr(url.size() - std::string("/racingAndAwardsOnDemand.html").size()), "/racingAndAwardsOnDemand.html");
+    EXPECT_TRUE(shown("Window_WebBrowser_ReportsA"));
+    std::ifstream in(gd->reportFolder + "racingAndAwardsOnDemand.html");
+    std::stringstream page;
+    page << in.rdbuf();
+    EXPECT_NE(page.str().find("<td>Acme</td><td align=\"right\">3</td>"), std::string::npos) << page.str();
+    // A save that cannot be read writes no page, and the one left from before is not shown.
+    exec("DROP TABLE YearAwards");
+    press("Button_RacingAwards_Graph");
+    EXPECT_EQ(fake->loaded.size(), before + 1);
+}
+
 TEST(ShowroomArt, TheCommittedRoomsMatchTheirGeneratorAndHoldTheRoomAndItsLights) {
     if (std::system("python3 --version > /dev/null 2>&1") == 0) {
         const std::string command = std::string("python3 -B \"") + VT_SOURCE_DIR_PATH + "/tools/gen_showroom_art.py\" --check";

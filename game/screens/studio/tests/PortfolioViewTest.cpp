@@ -186,7 +186,7 @@ TEST_F(Portfolio, EnginePageShowsDisplacementOnlyWhenTheEngineHasOne) {
     EXPECT_EQ(text("Label_EngineView_OverallVAL"), "61/100");
     select(2);
     EXPECT_TRUE(w("Label_EngineView_DisplacementVal").getVisible());
-    EXPECT_EQ(text("Label_EngineView_BoreStrokeVal"), "Bore85mm Stroke90mm ");
+    EXPECT_EQ(text("Label_EngineView_BoreStrokeVal"), "Bore 85mm Stroke 90mm ");
 }
 
 // A vehicle's view: its figures, the bought-in costs added to its unit cost without

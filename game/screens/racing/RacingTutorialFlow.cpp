@@ -1,0 +1,124 @@
+// The racing screen's tutorial: the offer the set-up button makes, the answers, the Go
+// button's pages with their voice clips, the voice controls, the frames laid again when the
+// set-up window moves, and the end when it is shown or hidden or the screen is left.
+#include "data/core/GameData.h"
+#include "gui/CheckBox.h"
+#include "screens/menu/ScreenServices.h"
+#include "screens/menu/SheetAccess.h"
+#include "screens/racing/RacingScreen.h"
+
+namespace racing {
+
+using menu::guiGuarded;
+using menu::need;
+
+namespace {
+
+constexpr int kFirstStep = 6000, kLastStep = 6012;
+
+// The voice clip of a page: pages 6007 and 6008 share one.
+std::string voiceOf(int step) {
+    const int clip = step <= 6007 ? step - 5999 : step == 6008 ? 8 : step - 6000;
+    return "TA_Racing-" + std::to_string(clip) + ".ogg";
+}
+
+}  // namespace
+
+void RacingScreen::bindTutorial() {
+    gui::Sheet& sh = *sheet_;
+    for (const char* b : {"Button_MainTutorial_Start_Yes", "Button_MainTutorial_Start_No",
+                          "Button_MainTutorial_Start_LeaveMeAlone"})
+        need(sh, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {
+            guiGuarded([&] { answerTutorialOffer(a.widget ? a.widget->getName() : std::string()); });
+        });
+    need(sh, "Button_TutorialStuff_TutorialNormalGo").addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs&) {
+        guiGuarded([&] { nextTutorialStep(); });
+    });
+    need(sh, "Button_TutorialStuff_TutorialNormal_PlayAudio")
+        .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs&) {
+            guiGuarded([&] {
+                if (!s_.hasTutorialVoice()) return;
+                if (s_.tutorialVoicePlaying()) s_.stopTutorialVoice();
+                else s_.playTutorialVoiceNow();
+            });
+        });
+    auto& autoPlay = need<gui::CheckBox>(sh, "CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio");
+    autoPlay.setChecked(s_.tutorialAutoPlay());
+    autoPlay.addKindEventHandler(gui::KIND_EVENT_CHANGED, [this](const gui::EventArgs&) {
+        guiGuarded([&] {
+            s_.setTutorialAutoPlay(need<gui::CheckBox>(*sheet_, "CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio").getChecked());
+            if (s_.tutorialVoicePlaying()) s_.stopTutorialVoice();
+        });
+    });
+    gui::Widget& setup = need(sh, "Racing_Setup");
+    setup.addWidgetEventHandler(gui::WIDGET_EVENT_POSITION_CHANGED, [this](const gui::EventArgs&) {
+        guiGuarded([&] {
+            if (tutorialOffered_ && highlightTutorialStep_) highlightTutorialStep_(racingTutorialStep_, *sheet_);
+        });
+    });
+    setup.addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs&) {
+        guiGuarded([&] { endRacingTutorial(); });
+    });
+}
+
+void RacingScreen::offerTutorial() {
+    if (!s_.settings().tutorials || s_.tutorialStep() != -1 || !data_.isOpen() || data_.getFinishedTutorial("Racing1") ||
+        tutorialOfferMade_)
+        return;
+    setLabel("Label_MainTutorial_Start", s_.getWord(8994), 12, true);
+    need(*sheet_, "Button_MainTutorial_Start_LeaveMeAlone").show();
+    place("Window_MainTutorial_Start", true);
+    tutorialOffered_ = tutorialOfferMade_ = true;
+}
+
+void RacingScreen::closeTutorialOffer() {
+    tutorialOffered_ = false;
+    s_.setTutorialStep(-1);
+    need(*sheet_, "Window_MainTutorial_Start").hide();
+}
+
+void RacingScreen::showTutorialPage(int step) {
+    racingTutorialStep_ = step;
+    s_.playTutorialVoice(voiceOf(step),
+                         need<gui::CheckBox>(*sheet_, "CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio").getChecked());
+    if (showTutorialStep_) showTutorialStep_(step, *sheet_);
+}
+
+void RacingScreen::answerTutorialOffer(const std::string& b) {
+    if (!tutorialOffered_) return;
+    if (b == "Button_MainTutorial_Start_Yes") {
+        s_.setTutorialStep(kFirstStep);
+        need(*sheet_, "Window_MainTutorial_Start").hide();
+        showTutorialPage(kFirstStep);
+    } else if (b == "Button_MainTutorial_Start_No") {
+        // The third refusal in a program run stops the offers for this save.
+        int& declines = s_.tutorialDeclines("tutStarter_Racing");
+        if (declines == 2) return menu::pressButton(*sheet_, "Button_MainTutorial_Start_LeaveMeAlone");
+        ++declines;
+        closeTutorialOffer();
+    } else if (b == "Button_MainTutorial_Start_LeaveMeAlone") {
+        if (data_.isOpen()) data_.setFinishedTutorial("Racing1");
+        closeTutorialOffer();
+    }
+}
+
+void RacingScreen::nextTutorialStep() {
+    if (s_.hasTutorialVoice()) s_.stopTutorialVoice();
+    need(*sheet_, "Window_TutorialNormal").hide();
+    if (s_.settings().tutorials && racingTutorialStep_ >= kFirstStep && racingTutorialStep_ < kLastStep)
+        showTutorialPage(racingTutorialStep_ + 1);
+}
+
+void RacingScreen::endRacingTutorial() {
+    if (!tutorialOffered_) return;
+    tutorialOffered_ = false;
+    need(*sheet_, "Window_MainTutorial_Start").hide();
+    if (racingTutorialStep_ == -1) return;
+    s_.setTutorialStep(-1);
+    if (showTutorialStep_) showTutorialStep_(-1, *sheet_);
+    need(*sheet_, "Window_TutorialNormal").hide();
+    if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) s_.stopTutorialVoice();
+    if (data_.isOpen()) data_.setFinishedTutorial("Racing1");
+}
+
+}  // namespace racing
