@@ -51,7 +51,7 @@ void RacingScreen::showRacingEngine() {
     if (row < 0) return;
     // The header row stands for engine 0.
     const int engineId =
-        row >= 1 && row <= static_cast<int>(engineChoices_.size()) ? std::next(engineChoices_.begin(), row - 1)->engineId : 0;
+        row >= 1 && row <= static_cast<int>(engineChoices_.size()) ? std::next(engineChoices_.begin(), row - 1)->Engine_ID : 0;
     EngineListItem e;
     data_.getAllSelectedEngineInfoByID(engineId, e);
     auto& g = s_.gameServices();

@@ -5,6 +5,7 @@
 #include "gui/CheckBox.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
+#include "screens/menu/TutorialVoiceControls.h"
 #include "screens/racing/RacingScreen.h"
 
 namespace racing {
@@ -34,22 +35,8 @@ void RacingScreen::bindTutorial() {
     need(sh, "Button_TutorialStuff_TutorialNormalGo").addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs&) {
         guiGuarded([&] { nextTutorialStep(); });
     });
-    need(sh, "Button_TutorialStuff_TutorialNormal_PlayAudio")
-        .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs&) {
-            guiGuarded([&] {
-                if (!s_.hasTutorialVoice()) return;
-                if (s_.tutorialVoicePlaying()) s_.stopTutorialVoice();
-                else s_.playTutorialVoiceNow();
-            });
-        });
-    auto& autoPlay = need<gui::CheckBox>(sh, "CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio");
-    autoPlay.setChecked(s_.tutorialAutoPlay());
-    autoPlay.addKindEventHandler(gui::KIND_EVENT_CHANGED, [this](const gui::EventArgs&) {
-        guiGuarded([&] {
-            s_.setTutorialAutoPlay(need<gui::CheckBox>(*sheet_, "CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio").getChecked());
-            if (s_.tutorialVoicePlaying()) s_.stopTutorialVoice();
-        });
-    });
+    need<gui::CheckBox>(sh, "CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio").setChecked(s_.tutorialAutoPlay());
+    menu::bindTutorialVoiceControls(s_, sh);
     gui::Widget& setup = need(sh, "Racing_Setup");
     setup.addWidgetEventHandler(gui::WIDGET_EVENT_POSITION_CHANGED, [this](const gui::EventArgs&) {
         guiGuarded([&] {

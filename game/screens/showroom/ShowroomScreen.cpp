@@ -19,6 +19,7 @@
 #include "screens/common/TutorialsMenu.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
+#include "screens/menu/TutorialVoiceControls.h"
 #include "screens/menu/UiServices.h"
 
 namespace showroom {
@@ -154,6 +155,7 @@ void ShowroomScreen::buildSheet() {
             need<gui::List>(sh, list).setUnselectable(false);
         need(sh, "Button_MenuTutorials_Chat").show();
         need<gui::CheckBox>(sh, "CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio").setChecked(s_.tutorialAutoPlay());
+        menu::bindTutorialVoiceControls(s_, sh);
         s_.createBrowserWindows(&sh);
         menu::setUpReportBrowserButtons(s_, sh);
     });

@@ -164,7 +164,7 @@ void VehicleModificationWindow::openVehiclesWindow(const std::string& widget) {
     pendingEndId_ = -1;
     setLabel("Label_ModVehicleAmount", std::string());
     // The vehicle designer starts empty: a modification is chosen here.
-    vehicle_.vehicleChassis.chassisId = vehicle_.vehicleEngine.engineId = vehicle_.vehicleGearbox.gearboxId = -1;
+    vehicle_.vehicleChassis.Chassis_ID = vehicle_.vehicleEngine.Engine_ID = vehicle_.vehicleGearbox.Gearbox_ID = -1;
     screen_.hideWindowGroup(4);
     if (vehicle_.baseCarImage > 0) vehicle_.baseCarImage = 0;
     vehicle_.baseCarId = -1;
@@ -347,12 +347,12 @@ void VehicleModificationWindow::selectModifiableVehicle() {
         std::string component, name;
         int table;
     } parts[3] = {
-        {"Button_ModVehicle_Chassis", "Label_ModVehicle_Chassis", vehicle_.vehicleChassis.drivetrain,
-         vehicle_.vehicleChassis.name, 2},
-        {"Button_ModVehicle_Engine", "Label_ModVehicle_Engine", vehicle_.vehicleEngine.layout,
-         vehicle_.vehicleEngine.name, 3},
-        {"Button_ModVehicle_Gearbox", "Label_ModVehicle_Gearbox", vehicle_.vehicleGearbox.gearboxType,
-         vehicle_.vehicleGearbox.name, 7},
+        {"Button_ModVehicle_Chassis", "Label_ModVehicle_Chassis", vehicle_.vehicleChassis.Drivetrain,
+         vehicle_.vehicleChassis.Name, 2},
+        {"Button_ModVehicle_Engine", "Label_ModVehicle_Engine", vehicle_.vehicleEngine.Layout,
+         vehicle_.vehicleEngine.Name, 3},
+        {"Button_ModVehicle_Gearbox", "Label_ModVehicle_Gearbox", vehicle_.vehicleGearbox.GearboxType,
+         vehicle_.vehicleGearbox.Name, 7},
     };
     for (const auto& p : parts) {
         std::string picture, about;
@@ -443,8 +443,8 @@ void VehicleModificationWindow::showNames(const std::string& name, const std::st
 }
 
 void VehicleModificationWindow::loadIntoDesigner() {
-    if (vehicle_.vehicleChassis.chassisId == -1 || vehicle_.vehicleEngine.engineId == -1 ||
-        vehicle_.vehicleGearbox.gearboxId == -1) {
+    if (vehicle_.vehicleChassis.Chassis_ID == -1 || vehicle_.vehicleEngine.Engine_ID == -1 ||
+        vehicle_.vehicleGearbox.Gearbox_ID == -1) {
         showError(word(1783));
         return;
     }
@@ -512,8 +512,8 @@ void VehicleModificationWindow::quickTrim() {
     } done{vehicle_};
     if (need(sheet_, "CheckBox_ModVehicle_NewGen_Replace").getVisible())
         showAction("Button_ModVehicle_NewModelYear", false);
-    if (vehicle_.vehicleChassis.chassisId == -1 || vehicle_.vehicleEngine.engineId == -1 ||
-        vehicle_.vehicleGearbox.gearboxId == -1) {
+    if (vehicle_.vehicleChassis.Chassis_ID == -1 || vehicle_.vehicleEngine.Engine_ID == -1 ||
+        vehicle_.vehicleGearbox.Gearbox_ID == -1) {
         showError(word(1783));
         return;
     }
