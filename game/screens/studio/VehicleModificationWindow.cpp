@@ -264,6 +264,12 @@ int VehicleModificationWindow::selectedVehicle(int* line) const {
     return at < static_cast<int>(modableVehicles.size()) ? at : -1;
 }
 
+int VehicleModificationWindow::chosenVehicle(int& line) {
+    const int at = selectedVehicle(&line);
+    if (line < 0) showError(word(1788));
+    return line < 0 ? -1 : at;
+}
+
 void VehicleModificationWindow::showAction(const std::string& button, bool shown) {
     need(sheet_, button).setVisible(shown);
     if (gui::Widget* help = sheet_.findWidget(button + "_Help", false)) help->setVisible(shown);
@@ -399,11 +405,7 @@ void VehicleModificationWindow::tutorialHandOff(int step, const char* voice) {
 void VehicleModificationWindow::prepareSetup(bool newTrim) {
     gui::List& list = need<gui::List>(sheet_, "List_LoadModableVehicles");
     int line = -1;
-    const int at = selectedVehicle(&line);
-    if (line < 0) {
-        showError(word(1788));
-        return;
-    }
+    const int at = chosenVehicle(line);
     if (at < 0) return;
     list.selectItem(line);
     const TrimListItem row = modableVehicles[static_cast<std::size_t>(at)];
@@ -449,11 +451,7 @@ void VehicleModificationWindow::loadIntoDesigner() {
         return;
     }
     int line = -1;
-    const int at = selectedVehicle(&line);
-    if (line < 0) {
-        showError(word(1788));
-        return;
-    }
+    const int at = chosenVehicle(line);
     if (at < 0) return;
     const bool quick = vehicle_.autoBuildInProgress;
     if (!quick) screen_.hideWindowGroup(0);
@@ -644,11 +642,7 @@ void VehicleModificationWindow::confirmEndProduction() {
 void VehicleModificationWindow::restartProduction() {
     gui::List& list = need<gui::List>(sheet_, "List_LoadModableVehicles");
     int line = -1;
-    const int at = selectedVehicle(&line);
-    if (line < 0) {
-        showError(word(1788));
-        return;
-    }
+    const int at = chosenVehicle(line);
     if (at < 0) return;
     data_.restartDiscontinuedVehicle(modableVehicles[static_cast<std::size_t>(at)].carId);
     s_.playSound("Success");

@@ -59,6 +59,9 @@ private:
     // The selected vehicle's place in modableVehicles (-1 without a selection or for the
     // heading row), and the list index of the selection.
     int selectedVehicle(int* line = nullptr) const;
+    // The selected vehicle's index, or -1; with no line selected the player is asked to
+    // choose one (the header row is no vehicle and asks nothing).
+    int chosenVehicle(int& line);
     void showAction(const std::string& button, bool shown);
     // Reads a vehicle's record and makes its chassis, engine and gearbox the designer's.
     CarInfoStruct loadVehicleParts(int carId);
