@@ -1,8 +1,8 @@
 // The racing screen under a real window: the program's framework, screens and frame loop run
 // from the programs' folder and a script plays input into the screen on top. From the office
 // F5 brings the race track; the set-up window lists the series, a team is funded in one of
-// them, the engine picker and the competitors window open, the month's races are run and
-// the current standings show the team, their chart and the month's racing expense page come
+// them, the engine picker and the competitors window open, End runs a month end into the
+// first racing month and, back on the track, the current standings show the team, their chart and the month's racing expense page come
 // up in the report browser, the past seasons open; the office button leads back.
 // Screenshots of each go to the test folder.
 #include <gtest/gtest.h>
@@ -34,6 +34,8 @@
 #include "gui/Sheet.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
+#include "screens/endturn/BankruptState.h"
+#include "screens/endturn/EndTurnState.h"
 #include "screens/menu/MenuState.h"
 #include "screens/menu/NewGameState.h"
 #include "screens/office/OfficeScreen.h"
@@ -123,6 +125,8 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
     int wait = 0;
     bool entered = false, standings = false, picker = false, vehiclePicker = false, seasons = false, backInOffice = false;
     bool competitors = false, chart = false, expenses = false, historyPage = false, offered = false, tutorialPage = false;
+    bool monthEnded = false;
+    EndTurnState* endTurn = nullptr;
     std::string listing;
     auto done = [&] {
         wait = 0;
@@ -180,9 +184,25 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
              closeWindows();
              return done();
          }},
-        {"a month raced and its standings", [&] {
-             data->currentTurn = 3;
-             data->etRacingResultGenerator();
+        {"March ended from the track", [&] {
+             // Before 1906 End on the track runs the month end; March, the test series' first
+             // racing month, is raced as it closes, and the office follows.
+             if (wait++ == 0) {
+                 data->writeGameInfo("Current_Turn", "3");
+                 data->currentTurn = 3;
+                 key(OIS::KC_END);
+             }
+             if (host->listener == endTurn) monthEnded = true;
+             if (monthEnded && host->listener == office && office->screen()->officeReady()) return done();
+             return wait > 3000;
+         }},
+        {"F5 back to the track", [&] {
+             if (host->listener == racing) return done();
+             if (wait++ == 0) key(OIS::KC_F5);
+             return wait > 60;
+         }},
+        {"the month's standings", [&] {
+             if (++wait < 10) return false;
              click(sheet(), "Button_UpperPanel_View");
              if (!choose(sheet(), "List_Review_RacingSeries", "Test Hill Cup")) return ++wait > 30;
              listing = text(sheet(), "Label_CurrentResultsListing");
@@ -272,14 +292,16 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
          }},
     };
 
-    host = std::make_unique<ScriptedHost>(*of, steps, 2000);
+    host = std::make_unique<ScriptedHost>(*of, steps, 6000);
     {
         AppStateManager manager(host.get());
         createScreens(manager, {{"MenuState", makeMenuState}, {"NewGameState", makeNewGameState},
-                                {"OfficeState", makeOfficeState}, {"RacingState", makeRacingState}});
+                                {"OfficeState", makeOfficeState}, {"RacingState", makeRacingState},
+                                {"EndTurnState", makeEndTurnState}, {"BankruptState", makeBankruptState}});
+        endTurn = dynamic_cast<EndTurnState*>(manager.findByName("EndTurnState"));
         office = dynamic_cast<OfficeState*>(manager.findByName("OfficeState"));
         racing = dynamic_cast<RacingState*>(manager.findByName("RacingState"));
-        ASSERT_TRUE(office && racing);
+        ASSERT_TRUE(office && racing && endTurn);
         const MapInfo* map = services->findMap("VeltranoWorld");
         ASSERT_TRUE(map);
         services->selectMap(map);
@@ -329,6 +351,7 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
     EXPECT_TRUE(entered);
     EXPECT_TRUE(picker);
     EXPECT_TRUE(vehiclePicker);
+    EXPECT_TRUE(monthEnded) << "the month end never ran";
     EXPECT_TRUE(standings) << listing;
     EXPECT_TRUE(seasons);
     EXPECT_TRUE(competitors);
