@@ -147,12 +147,12 @@ void RacingScreen::showRacingCar() {
         {"Label_VehicleView_Rating_DesignCostVAL", money(c.designcost, true)},
     };
     for (const auto& [name, text] : labels) setLabel(name, text);
-    const std::string specs =
+    const std::string engineLine =
         c.engineUsesDisplacement >= 1
             ? conv(7, "cc", static_cast<float>(c.engineSize_cc)) + " " + c.engineFueltype + " " + c.engineLayout + "-" +
                   c.engineCylinders + " "
             : c.engineLayout + " " + c.engineCylinders + " ";
-    setLabel("Label_VehicleView_EngineSpecsVAL", specs, 12, false,
+    setLabel("Label_VehicleView_EngineSpecsVAL", engineLine, 12, false,
              c.engineCylinders.size() + c.engineLayout.size() + c.engineFueltype.size() + 9 > 26);
     setLabel("Label_VehicleView_FuelEconVAL", s_.formatWord(1705, conv(1, "mpg", c.Spec_Fuel)), 12, false, true);
     const std::pair<const char*, int> stars[] = {
