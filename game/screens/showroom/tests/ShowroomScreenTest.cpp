@@ -9,6 +9,7 @@
 
 #include "ShowroomFixture.h"
 #include "app/RandomGenerator.h"
+#include "gui/CheckBox.h"
 #include "gui/TextBox.h"
 #include "localization/ScreenTexts.h"
 #include "os/Portability.h"
@@ -160,6 +161,16 @@ TEST_F(ShowroomFixture, TheTutorialIsWalkedFromItsOfferToItsEnd) {
     EXPECT_EQ(showroomSteps, (std::vector<int>{7000, 7001, 7002, 7007, 7004}));
     EXPECT_EQ(fake->voices, (std::vector<std::string>{"TA_Showroom-1.ogg", "TA_Showroom-2.ogg", "TA_Showroom-3.ogg",
                                                       "TA_Showroom-8.ogg", "TA_Showroom-5.ogg"}));
+    // The page's voice controls: the play button stops and restarts the voice, the
+    // auto-play box keeps the player's choice and silences the voice speaking.
+    fake->voiceExists = fake->voicePlaying = true;
+    press("Button_TutorialStuff_TutorialNormal_PlayAudio");
+    EXPECT_FALSE(fake->voicePlaying);
+    press("Button_TutorialStuff_TutorialNormal_PlayAudio");
+    EXPECT_TRUE(fake->voicePlaying);
+    w<gui::CheckBox>("CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio").setChecked(false);
+    EXPECT_FALSE(fake->autoPlay);
+    EXPECT_FALSE(fake->voicePlaying);
     // Leaving with the tutorial running ends it for this save.
     screen->exit();
     EXPECT_TRUE(gd->getFinishedTutorial("Showroom1"));
