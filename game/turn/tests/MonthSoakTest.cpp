@@ -45,6 +45,18 @@ std::string digest(GameData& gd) {
     return d;
 }
 
+// The player's month as the monthly summary shows it (income less costs, assets bought and,
+// in a tax month, the tax paid), read after the month end that closed it.
+std::int64_t playersMonthResult(GameData& gd) {
+    const int t = gd.getCurrentYear(true) * 12 + gd.getCurrentTurn(true);
+    return gd.readInt64(std::string("SELECT CAST(INCOME_TURN + INCOME_INTEREST + INCOME_LTSTOCKSALES AS INTEGER) - "
+                                    "CAST(COST_PURCHASED_ASSETS AS INTEGER) - CAST(COST_TOTAL_TURN AS INTEGER)") +
+                            (t % 3 == 0 ? " - CAST(TAX_PAYMENT AS INTEGER)" : "") + " FROM CompanyList WHERE ID = 0",
+                        0);
+}
+
+std::int64_t playersCash(GameData& gd) { return gd.readInt64("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0", 0); }
+
 // Plays months one after the other, checking each; false (with the failure recorded) at the
 // first broken month.
 void playMonths(DefaultWorld& world, int months) {
@@ -53,7 +65,10 @@ void playMonths(DefaultWorld& world, int months) {
         const int year = gd.getCurrentYear(true), month = gd.getCurrentTurn(true);
         const std::string when = std::to_string(month) + "/" + std::to_string(year);
         auto before = stock(gd);
+        const std::int64_t cash = playersCash(gd);
         ASSERT_EQ(runWholeMonth(gd), MonthEnd::Outcome::ToOffice) << "the month end closing " << when;
+        // The books: the player's cash moved by the month's result, to the dollar.
+        ASSERT_EQ(playersCash(gd) - cash, playersMonthResult(gd)) << "the player's books closing " << when;
         ASSERT_TRUE(world.errors.empty()) << when << ": " << world.errors.front();
         ASSERT_EQ(gd.readInt64("SELECT COUNT(*) FROM CompanyList WHERE typeof(FUNDS_ONHAND) NOT IN ('integer', "
                                "'real') OR abs(FUNDS_ONHAND) > 1e15 OR typeof(INCOME_TURN) NOT IN ('integer', "
@@ -83,6 +98,9 @@ TEST(MonthSoak, TenYearsFrom1950OnTheDefaultWorld) {
     ASSERT_TRUE(world.created());
     ASSERT_TRUE(world.errors.empty()) << world.errors.front();
     world.gd().saveOnExit = false;
+    // The player's company runs on automatic management: hiring, wages, retooling,
+    // production, marketing, benefits and selling.
+    for (int kind : {0, 1, 3, 4, 5, 7, 9}) world.gd().saveAutos(1, kind);
     // What the rivals own when the game starts, after their years of establishment.
     auto rivalsOwn = [&](const char* table) {
         return world.gd().readInt64(std::string("SELECT COUNT(*) FROM ") + table + " WHERE Company_ID > 0", 0);
@@ -93,9 +111,23 @@ TEST(MonthSoak, TenYearsFrom1950OnTheDefaultWorld) {
         return world.gd().readInt64(std::string("SELECT COUNT(*) FROM CompanyList WHERE ID > 0 AND ") + where, 0);
     };
     const std::int64_t marquesBefore = companies("ACTIVE = 0");
-    // Up to the month end into the last December, which is always autosaved.
-    playMonths(world, 12 * kSoakYears - 1);
-    if (HasFatalFailure()) return;
+    // Up to the month end into the last December, which is always autosaved. Every year the
+    // rivals still design (a vehicle or a part of that year), build and sell.
+    auto rivalCount = [&](const std::string& sql) { return world.gd().readInt64(sql, 0); };
+    for (int y = 0; y < kSoakYears; ++y) {
+        playMonths(world, y + 1 < kSoakYears ? 12 : 11);
+        if (HasFatalFailure()) return;
+        const std::string year = std::to_string(1950 + y);
+        std::int64_t designed = 0;
+        for (const char* table : {"CarInfo WHERE YearBuilt", "ChassisInfo WHERE YearBuilt", "EngineInfo WHERE yearbuilt",
+                                  "GearboxInfo WHERE YearBuilt"})
+            designed += rivalCount(std::string("SELECT COUNT(*) FROM ") + table + " = " + year + " AND Company_ID > 0");
+        EXPECT_GT(designed, 0) << "no rival designed anything in " << year;
+        EXPECT_GT(rivalCount("SELECT TOTAL(CurrentMonth_Build) FROM CarManufactor WHERE Company_ID > 0"), 0)
+            << "no rival built a vehicle in the latest month of " << year;
+        EXPECT_GT(rivalCount("SELECT TOTAL(Sold_This_Month) FROM CarDistro WHERE Company_ID > 0"), 0)
+            << "no rival sold a vehicle in the latest month of " << year;
+    }
     const int lastYear = 1950 + kSoakYears - 1;
     EXPECT_EQ(world.gd().getCurrentYear(true), lastYear);
     EXPECT_GT(world.gd().readInt64("SELECT TOTAL(Sold_This_Month) FROM CarDistro", 0), 0);
@@ -142,17 +174,10 @@ TEST(MonthSoak, TheMonthsResultIsWhatTheCashMovedByToTheDollar) {
     GameData& gd = world.gd();
     gd.saveOnExit = false;
     for (int i = 0; i < 7; ++i) {
-        const std::int64_t before = gd.readInt64("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0", 0);
+        const std::int64_t before = playersCash(gd);
         ASSERT_EQ(runWholeMonth(gd), MonthEnd::Outcome::ToOffice);
-        const int t = gd.getCurrentYear(true) * 12 + gd.getCurrentTurn(true);
-        const std::int64_t result = gd.readInt64(
-            std::string("SELECT CAST(INCOME_TURN + INCOME_INTEREST + INCOME_LTSTOCKSALES AS INTEGER) - "
-                        "CAST(COST_PURCHASED_ASSETS AS INTEGER) - CAST(COST_TOTAL_TURN AS INTEGER)") +
-                (t % 3 == 0 ? " - CAST(TAX_PAYMENT AS INTEGER)" : "") + " FROM CompanyList WHERE ID = 0",
-            0);
-        const std::int64_t after = gd.readInt64("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0", 0);
-        EXPECT_EQ(after - before, result) << "the month closing into " << gd.getCurrentTurn(true) << "/"
-                                          << gd.getCurrentYear(true);
+        EXPECT_EQ(playersCash(gd) - before, playersMonthResult(gd))
+            << "the month closing into " << gd.getCurrentTurn(true) << "/" << gd.getCurrentYear(true);
     }
 }
 
