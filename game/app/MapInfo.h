@@ -35,3 +35,10 @@ struct MapInfo {
     float BranchDealerAdjust = 1.0f;
     float FactorySizeAdjust = 1.0f;
 };
+
+// The name a map gives region 1..n, or otherwise without a map or for a region it does not name.
+inline std::string regionNameOf(const MapInfo* map, int region, const std::string& otherwise = {}) {
+    if (map && region >= 1 && static_cast<std::size_t>(region) <= map->RegionNames.size())
+        return map->RegionNames[static_cast<std::size_t>(region - 1)];
+    return otherwise;
+}

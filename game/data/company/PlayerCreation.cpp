@@ -134,11 +134,8 @@ bool GameData::playercreation(std::string playerName, std::string companyName, s
                             (type == 5 ? "0" : "25") + ", 0, 100, 0, 0, 0, 0)");
 
         std::int64_t region = readInt64("SELECT REGION FROM CitiesInfo WHERE City_ID = " + city, 0);
-        std::string regionName;
-        const MapInfo* map = services_->selectedMap();
         // A region number outside the map's names stores an empty name.
-        if (map && region >= 1 && region <= static_cast<std::int64_t>(map->RegionNames.size()))
-            regionName = map->RegionNames[static_cast<size_t>(region - 1)];
+        const std::string regionName = regionNameOf(services_->selectedMap(), static_cast<int>(region));
         execBound("INSERT INTO GameInfo (GameInfo_Varible,GameInfo_Data) VALUES ('StartingRegion', ?)", {regionName});
     });
     if (!ok || badDifficulty) return false;

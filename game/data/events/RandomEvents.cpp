@@ -66,10 +66,7 @@ const char* const kComponentTables[] = {"ChassisFrameComponents", "SuspensionCom
                                         "AddonsComponents",       "InductionComponents"};
 
 std::string regionName(GameData& gd, int region) {
-    const MapInfo* map = gd.services() ? gd.services()->selectedMap() : nullptr;
-    if (map && region >= 1 && static_cast<size_t>(region) <= map->RegionNames.size())
-        return map->RegionNames[region - 1];
-    return std::to_string(region);
+    return regionNameOf(gd.services() ? gd.services()->selectedMap() : nullptr, region, std::to_string(region));
 }
 
 }  // namespace

@@ -134,9 +134,7 @@ void GameData::reportBodyStyleDemand(int year, int month) {
     std::string head = "<th><b>" + word(14269) + "</b></th>\n";
     const MapInfo* map = services_->selectedMap();
     for (int r = 1; r <= 6; ++r) {
-        std::string region;
-        if (map && static_cast<std::size_t>(r) <= map->RegionNames.size()) region = map->RegionNames[r - 1];
-        head += "<th><b>" + escapeHtmlText(region) + "</b></th>";
+        head += "<th><b>" + escapeHtmlText(regionNameOf(map, r)) + "</b></th>";
     }
     // A type's popularity in each region with its word, and whether the coming years raise it.
     std::string rows;

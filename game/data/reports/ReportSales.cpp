@@ -61,8 +61,7 @@ void GameData::generateHTMLDistrictReports() {
     const MapInfo* map = services_ ? services_->selectedMap() : nullptr;
     for (int r = 1; r <= 6; ++r) {
         District d;
-        d.name = map && r - 1 < static_cast<int>(map->RegionNames.size()) ? map->RegionNames[r - 1]
-                                                                             : word(districtWord) + " " + std::to_string(r);
+        d.name = regionNameOf(map, r, word(districtWord) + " " + std::to_string(r));
         statement_->Prepare("SELECT City_ID FROM CitiesInfo WHERE REGION = ? ORDER BY City_ID;");
         statement_->BindInt(1, r);
         while (statement_->FetchRow()) d.cities.push_back(statement_->GetColumnInt(0));

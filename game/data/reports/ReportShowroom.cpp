@@ -94,9 +94,7 @@ bool makeRacingAndAwardsHistoryForVehicleReport(GameData& gd, int carId) {
         const MapInfo* map = gd.services() ? gd.services()->selectedMap() : nullptr;
         auto location = [&](int region) {
             if (region == 0) return gd.word(110);
-            if (map && region >= 1 && static_cast<size_t>(region) <= map->RegionNames.size())
-                return map->RegionNames[static_cast<size_t>(region - 1)];
-            return std::string();
+            return regionNameOf(map, region);
         };
         std::string awardRows;
         for (db::Query q = gd.query("SELECT Year, Location, Catagory FROM YearAwards WHERE CarID = ? "

@@ -37,10 +37,7 @@ public:
 private:
     std::string word(int id) { return gd_.services() ? gd_.services()->getWord(id) : std::to_string(id); }
     std::string regionName(int region) {
-        const MapInfo* map = gd_.services() ? gd_.services()->selectedMap() : nullptr;
-        if (map && region >= 1 && static_cast<size_t>(region) <= map->RegionNames.size())
-            return map->RegionNames[region - 1];
-        return std::to_string(region);
+        return regionNameOf(gd_.services() ? gd_.services()->selectedMap() : nullptr, region, std::to_string(region));
     }
     // The best eligible candidate: built this year, else in the last ten years.
     bool findWinner(const std::vector<std::int64_t>& candidates, const std::string* type, int wealth, Winner& out);

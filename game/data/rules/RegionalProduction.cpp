@@ -297,7 +297,7 @@ void GameData::autoProductionForDistrict(int carId, const RegionProductionInputs
     RegionBalance balance(*this, car, in);
     for (int r = 0; r < kRegions; ++r) {
         const std::vector<int>& cities = regionCities[r];
-        const std::string name = map && r < static_cast<int>(map->RegionNames.size()) ? map->RegionNames[r] : "";
+        const std::string name = regionNameOf(map, r + 1);
         // 4. The player's distribution in the region follows the region from now on.
         if (regionDistrictRefresh[r]) {
             run("UPDATE CarDistro SET DistrictCityList = ?, DistrictName = ?, LockDistance = 0, DistrictLock = 1, "

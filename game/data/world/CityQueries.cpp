@@ -195,10 +195,7 @@ std::vector<std::pair<std::string, std::string>> GameData::getCountryAndContinen
         for (int region = 1; region <= 6; ++region) {
             const std::vector<int> ids = idsOf("SELECT City_ID FROM CitiesInfo WHERE REGION = ? ORDER BY City_NAME", {region});
             if (ids.empty()) continue;
-            std::string name;
-            if (map && static_cast<size_t>(region - 1) < map->RegionNames.size())
-                name = map->RegionNames[static_cast<size_t>(region - 1)];
-            districts.emplace_back(name, joinCityList(ids));
+            districts.emplace_back(regionNameOf(map, region), joinCityList(ids));
         }
         for (const auto& [country, ids] : countryCities(*this)) districts.emplace_back(country, joinCityList(ids));
     });

@@ -132,9 +132,7 @@ void VehicleDesigner::prepareStartWindow() {
     for (int i = 0; i < 8; ++i) setLabel(starCaption(i), word(kStarCaptions[i]) + kStarCaptionSuffix[i], 10);
     const MapInfo* map = gd_.services() ? gd_.services()->selectedMap() : nullptr;
     for (int i = 0; i < 6; ++i) {
-        const auto index = static_cast<std::size_t>(kRegionIndex[i]);
-        const std::string region =
-            map && index < map->RegionNames.size() ? map->RegionNames[index] : word(kRegionWords[i]);
+        const std::string region = regionNameOf(map, kRegionIndex[i] + 1, word(kRegionWords[i]));
         gui::Widget& label = w(starCaption(8 + i));
         setText(s_, label, region + ": ", 10, false, true);
         s_.fitTextToWidget(&label);
