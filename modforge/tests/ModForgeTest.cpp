@@ -705,7 +705,7 @@ TEST_F(ModForge, MainWindowSwitchesPagesAndShowsItsEditors) {
     auto* tabs = editor->findChild<QTabWidget*>("tabWidget");
     emit editor->findChild<QTableWidget*>("table_frame")->cellClicked(0, 0);
     screenshot(&window, "components_frames");
-    const std::pair<int, const char*> walked[] = {{1, "suspension"}, {5, "fuel"}, {6, "valve"}};
+    const std::pair<int, const char*> walked[] = {{1, "suspension"}, {2, "drivetrain"}, {5, "fuel"}, {6, "valve"}};
     for (const auto& [index, kind] : walked) {
         tabs->setCurrentIndex(index);
         emit tabs->currentWidget()->findChild<QTableWidget*>()->cellClicked(0, 0);
