@@ -423,7 +423,8 @@ TEST(StudioWindow, PortfolioViewPages) {
              gui::Sheet* sheet = studioState->screen()->sheet();
              for (const char* w : {"Win_View_Parts", "Win_Design_Start_Auto"}) sheet->findWidget(w)->hide();
              click("Button_UpperPanel_Modify");
-             return click("Button_Mod_Engine") && click("Button_Engine_ModifyEngineInfo_Redesign");
+             return click("Button_Mod_Engine") && click("Button_Engine_ModifyEngineInfo_Redesign") &&
+                    click("Button_Design_Engine_Layout");
          }},
         {"the engine designer after a redesign",
          [&] {
