@@ -284,8 +284,9 @@ TEST(StudioWindow, OfficeToStudioAndBack) {
 }
 
 // The portfolio's view-parts window with a design of each kind: the parts list with an
-// engine's page, a chassis's and a gearbox's page, and a vehicle's view (PNG files in the
-// test folder).
+// engine's page, a chassis's and a gearbox's page, and a vehicle's view; the modification
+// windows, a format list's detail page and the engine designer after a redesign (PNG
+// files in the test folder).
 TEST(StudioWindow, PortfolioViewPages) {
     StudioWindowWorld world;
     ASSERT_NO_FATAL_FAILURE(foundStudioWindowWorld(world, "PortfolioWindow", "PortfolioWindow", "Veltrano portfolio"));
@@ -412,6 +413,22 @@ TEST(StudioWindow, PortfolioViewPages) {
         {"the refit window",
          [&] {
              shot("Portfolio_Refit.png");
+             studioState->screen()->sheet()->findWidget("Win_Mod_Refit")->hide();
+             return click("Button_UpperPanel_Design") && click("Button_Design_Auto") &&
+                    click("Button_Design_Auto_DesignPicker_Advance") && click("Button_Design_Start_Auto_Chassis");
+         }},
+        {"a format list's detail page",
+         [&] {
+             shot("Portfolio_FormatChassis.png");
+             gui::Sheet* sheet = studioState->screen()->sheet();
+             for (const char* w : {"Win_View_Parts", "Win_Design_Start_Auto"}) sheet->findWidget(w)->hide();
+             click("Button_UpperPanel_Modify");
+             return click("Button_Mod_Engine") && click("Button_Engine_ModifyEngineInfo_Redesign") &&
+                    click("Button_Design_Engine_Layout");
+         }},
+        {"the engine designer after a redesign",
+         [&] {
+             shot("Portfolio_Redesign.png");
              return click("Button_UpperPanel_ReturnOffice");
          }},
         {"back in the office", [&] { return host->listener == office; }},
@@ -434,6 +451,7 @@ TEST(StudioWindow, PortfolioViewPages) {
     LogFile::close();
     for (const char* file : {"Portfolio_Engines.png", "Portfolio_Chassis.png", "Portfolio_Gearbox.png",
                              "Portfolio_Vehicle.png", "Portfolio_ModifyEngine.png", "Portfolio_ModifyGearbox.png",
-                             "Portfolio_Vehicles.png", "Portfolio_VehicleTrim.png", "Portfolio_Refit.png"})
+                             "Portfolio_Vehicles.png", "Portfolio_VehicleTrim.png", "Portfolio_Refit.png",
+                             "Portfolio_FormatChassis.png", "Portfolio_Redesign.png"})
         EXPECT_GT(fs::exists(testFolder / file) ? fs::file_size(testFolder / file) : 0u, 1000u) << file;
 }
