@@ -151,6 +151,7 @@ TEST_F(RegionalProduction, BoughtInPartsRaiseTheLineRate) {
     } cases[] = {
         {"nothing bought", {}, {}, {}, "5:5@0.9=110"},
         {"a bought chassis: 1.1", {1}, {}, {}, "5:4@1.0=110"},
+        {"a bought engine: 1.1", {}, {1}, {}, "5:4@1.0=110"},
         {"a bought gearbox: 1.1", {}, {}, {1}, "5:4@1.0=110"},
         {"a bought chassis and engine: 1.2", {1}, {1}, {}, "5:4@0.9=110"},
         {"another company's chassis bought: 1.0", {2}, {}, {}, "5:5@0.9=110"},
