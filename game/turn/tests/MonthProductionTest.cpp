@@ -152,12 +152,18 @@ TEST(MonthProduction, RivalLinesBuildByWorkforceOnly) {
 // sports 200000 x 0.021 + 10 = 4210; events 166666 x 0.012 + 10 = 2009.99 -> 2009;
 // radio 333333 x 0.05 + 10 = 16676.65 -> 16676; TV 100 x 0.002 x 250000 / 1.05 + 10 =
 // 47629.05 -> 47629; internet 125000 x 0.002 + 10 = 260; miscellaneous as radio.
+// A city of 1,000,003 at capita 150,000 shows the whole-number divisions of the people:
+// newspapers 1.5 x 250000 + 10 = 375010; billboards 100000 x 15 + 10; magazines 3.15 x
+// 250000 + 10 = 787510; sports 200000 x 31.5 + 10; events 166667 x 18 + 10 = 3000016; radio
+// 333334 x 75 + 10 = 25000060; TV 300 x 250000 / 1.05 + 10 = 71428581.43; internet 125000 x 3 + 10.
 TEST(MonthProduction, MarketingSaturationOfACity) {
     RecordingMonthServices s;
-    s.marketCities = {{12, 1000000, 100}};
+    s.marketCities = {{12, 1000000, 100}, {13, 1000003, 150000}};
     MonthEnd m(s);
     m.monthEndMarketingEfficiency();
     EXPECT_EQ(s.count("setMarketingEfficency(12,260,1010,535,4210,2009,16676,47629,260,16676)"), 1);
+    EXPECT_EQ(s.count("setMarketingEfficency(13,375010,1500010,787510,6300010,3000016,25000060,71428581,375010,"
+                      "25000060)"), 1);
     RecordingMonthServices off;
     off.opts.noMarketing = true;
     off.marketCities = s.marketCities;

@@ -1,4 +1,6 @@
 // The player's design lists, restarting ended designs and the tutorials' design wait.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "data/testing/MarketWorld.h"
@@ -137,13 +139,27 @@ TEST_F(DesignLists, TheTutorialWaitsForTheLongestDesignOrNamesWhatIsMissing) {
         EXPECT_EQ(gd->tutorialMonthlyWait(false, false), c.code) << c.chassis << c.engine << c.gearbox;
         EXPECT_EQ(gd->tutorialMonthlyWait(false, true), c.wait) << c.chassis << c.engine << c.gearbox;
     }
+    // Several of a kind in development: the longest of each counts, and the engine with the most
+    // months left is measured against the chassis with the most months left (a smaller bay and a
+    // wider engine with fewer months do not meet).
+    sql("UPDATE ChassisInfo SET Status = 1, Finished_Turns = 5; UPDATE EngineInfo SET Status = 1, finDate = 7, "
+        "width = 50, length = 80; UPDATE GearboxInfo SET Status = 1, Finish_Turns = 2");
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Status, Finished_Turns, ChassisMaxEngineWidth, "
+        "ChassisMaxEngineLength) VALUES (2, 0, 'Small', 1, 4, 10, 10)");
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Status, finDate, width, length) VALUES "
+        "(2, 0, 'Wide', 1, 3, 51, 80)");
+    sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Status, Finish_Turns) VALUES (2, 0, 'Slow', 1, 9)");
+    EXPECT_EQ(gd->tutorialMonthlyWait(false, false), 9);
+    car(7, 0, 50, 500);
+    sql("UPDATE CarInfo SET Completion_Time = 0.4 WHERE Car_ID = 7");
     // Vehicles: 0.4 months is one, 2.5 three, 2.49 two; designs not active do not count.
     car(5, 0, 50, 500);
     const std::pair<double, int> vehicles[] = {{0.4, 1}, {2.5, 3}, {2.49, 2}, {0, 0}};
     for (auto [left, wait] : vehicles) {
-        sql("UPDATE CarInfo SET Completion_Time = " + std::to_string(left));
-        EXPECT_EQ(gd->tutorialMonthlyWait(true, false), wait) << left;
+        sql("UPDATE CarInfo SET Completion_Time = " + std::to_string(left) + " WHERE Car_ID = 5");
+        EXPECT_EQ(gd->tutorialMonthlyWait(true, false), std::max(wait, 1)) << left << ", beside a vehicle at 0.4";
     }
+    sql("UPDATE CarInfo SET Completion_Time = 0 WHERE Car_ID = 7");
     sql("UPDATE CarInfo SET Completion_Time = 4, Status = 0");
     EXPECT_EQ(gd->tutorialMonthlyWait(true, false), 0);
 }

@@ -47,6 +47,113 @@ TEST_F(RandomComponent, NoiseGivesTheWeakerFrameAQuarterOfTheDraws) {
     EXPECT_NEAR(counts["Weak"] / double(draws), 0.25, 0.035);
 }
 
+// The weighted choice draws its noise inside SQLite, which no second generator replays. Its
+// weights are held instead by duels between two frames whose scores cannot overlap under the
+// right weights: the expected frame wins every one of forty picks, while a weight one step off
+// lets the other frame win about half of them (or, for a bar, every one).
+class FrameDuels : public RandomComponent {
+protected:
+    struct Frame {
+        double strength = 0, fuel = 0, performance = 0, luxury = 0, costs = 0, popindex = 0;
+    };
+    void add(const std::string& name, const Frame& f) {
+        exec("INSERT INTO ChassisFrameComponents (Name, Year, Death, SkillReq, Frame_STR, Frame_Performance, "
+             "Durability, aiPopFuel, aiPopPerformance, aiPopLuxury, aiPopCosts, popindex) VALUES ('" + name +
+             "', 1900, 2000, 1, " + std::to_string(f.strength) + ", 0, 0, " + std::to_string(f.fuel) + ", " +
+             std::to_string(f.performance) + ", " + std::to_string(f.luxury) + ", " + std::to_string(f.costs) + ", " +
+             std::to_string(f.popindex) + ")");
+    }
+    // Forty picks with preferences between the two frames.
+    std::map<std::string, int> duel(const CarTypeRecord& type, const Frame& a, const Frame& b) {
+        exec("DELETE FROM ChassisFrameComponents");
+        add("A", a);
+        add("B", b);
+        std::map<std::string, int> wins;
+        for (int i = 0; i < 40; ++i) ++wins[gd->returnRandomComponent(1, type, "50", Rule::SkillOnly, false, "", false)];
+        return wins;
+    }
+};
+
+// Power 1 and nothing else: a frame's strength s scores (5 or 6) x s + (0 to 2); popindex p
+// scores 10 x p + (0 to 2). Every aiPopFuel of 0 fails the first two queries (0 is not above
+// fuel 0 squared), so the third ranks both frames.
+TEST_F(FrameDuels, StrengthAgainstPopularityByTheirWeights) {
+    CarTypeRecord type;
+    type.Rating_Power = 1;
+    type.WealthIndex = 8;  // cost weight (8 - 8) / 10 = 0
+    Frame popular;
+    popular.popindex = 10;  // 100 to 102
+    struct Row {
+        const char* what;
+        double strength;
+        const char* winner;
+    } rows[] = {
+        // 110 or 132 (+ 0 to 2) always beats 100 to 102; at 4 x 22 = 88 or at 11 x 10 = 110 it would not.
+        {"strength 22: 110 to 134", 22, "A"},
+        // 80 or 96 (+ 0 to 2) always loses to 100 to 102; at 6 x 16 + 6 or at 9 x 10 = 90 it would not.
+        {"strength 16: 80 to 98", 16, "B"},
+    };
+    for (const Row& row : rows) {
+        Frame strong;
+        strong.strength = row.strength;
+        EXPECT_EQ(duel(type, strong, popular)[row.winner], 40) << row.what;
+    }
+}
+
+// A preference counts (10 or 11) x its column x its weight: costs 40 at the cost weight
+// (8 - 3) / 10 = 0.5 score 200 or 220 (+ 0 to 2), against popularity 18 (180 to 182) and 23
+// (230 to 232); a factor of 9 or a weight of 0.4 would lose the first, 12 or 0.6 win the second.
+TEST_F(FrameDuels, APreferenceCountsByItsFactorAndTheTypesWeight) {
+    CarTypeRecord type;
+    type.WealthIndex = 3;
+    Frame costly;
+    costly.costs = 40;
+    for (auto [popindex, winner] : {std::pair{18.0, "A"}, {23.0, "B"}}) {
+        Frame popular;
+        popular.popindex = popindex;
+        EXPECT_EQ(duel(type, costly, popular)[winner], 40) << popindex;
+    }
+}
+
+// The first query takes only frames above every full bar, the second above every half bar:
+// fuel 0.5 x 0.5 = 0.25 (half 0.125), performance 0.5 x 0.8 = 0.4 (0.2), luxury 0.6 x 0.6 = 0.36
+// (0.18), cost (8 - 3) / 10 = 0.5 (0.25). A frame on a bar fails it however popular it is.
+TEST_F(FrameDuels, EachPreferenceBarIsPassedOnlyAboveIt) {
+    CarTypeRecord type;
+    type.Rating_Fuel = 0.5f;
+    type.Rating_Performance = 0.5f;
+    type.Rating_Power = 0.8f;
+    type.Rating_Luxury = 0.6f;
+    type.WealthIndex = 3;
+    const Frame full{0, 0.26, 0.41, 0.37, 0.51, 0};  // scores under 11
+    const Frame half{0, 0.13, 0.21, 0.19, 0.26, 0};
+    struct Bar {
+        const char* what;
+        double Frame::*column;
+        double full, half;
+    } bars[] = {
+        {"fuel", &Frame::fuel, 0.25, 0.125},
+        {"performance", &Frame::performance, 0.4, 0.2},
+        {"luxury", &Frame::luxury, 0.36, 0.18},
+        {"costs", &Frame::costs, 0.5, 0.25},
+    };
+    for (const Bar& bar : bars) {
+        SCOPED_TRACE(bar.what);
+        // On the full bar and very popular: only the second query takes it, after the first took A.
+        Frame onFull = full;
+        onFull.*bar.column = bar.full;
+        onFull.popindex = 10;
+        EXPECT_EQ(duel(type, full, onFull)["A"], 40);
+        // On the half bar: only the third query would take it, after the second took A.
+        Frame onHalf = half;
+        onHalf.*bar.column = bar.half;
+        onHalf.popindex = 10;
+        Frame aboveHalf = onFull;
+        aboveHalf.popindex = 0;
+        EXPECT_EQ(duel(type, aboveHalf, onHalf)["A"], 40);
+    }
+}
+
 TEST_F(RandomComponent, SkillAndYearDecideEligibility) {
     struct Case {
         const char* what;

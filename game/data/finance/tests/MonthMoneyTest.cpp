@@ -90,6 +90,10 @@ TEST_F(MonthMoney, MunitionsMerchandiseAndInterest) {
     EXPECT_NE(company(0, "INCOME_MERCHANDISE"), "0");
     EXPECT_EQ(company(0, "INCOME_INTEREST"), "13") << "100000 x 5/20/18/100";
     EXPECT_EQ(company(0, "INCOME_DIVIDENDS"), "0");
+    // 1971 adds (1971 - 1900) / 10 = 7 to each: 3007 + 5007 more on the month's military income.
+    gd->currentYear = 1971;
+    gd->breakDownRevenue();
+    EXPECT_EQ(company(1, "INCOME_MILCONTRACTS"), std::to_string(8010 + 3007 + 5007));
 }
 
 TEST_F(MonthMoney, TheMonthClosesWithALoadableAutosaveOnTheChosenMonths) {

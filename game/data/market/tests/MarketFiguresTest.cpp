@@ -318,6 +318,10 @@ TEST_F(MarketFigures, DemandScoresAndUnitsOfEveryOfferForPricesQualitiesAndDiffi
         {"a poor town of 6000 in city 3: narrow bands, under 3 units, the leaders' bonus", 3000, 60, 0, 1948, 6000,
          1000},
         {"design 1 slow: its score share in city 2 between a tenth and a fifth", 3000, 60, 0, 1948, 1000000, 3000, 8},
+        {"1516: the used model at 2500 lies within 1516 x 1.65 = 2501.4", 1516, 60, 0, 1948, 1000000, 3000},
+        {"1515: 1515 x 1.65 = 2499.75 leaves it out", 1515, 60, 0, 1948, 1000000, 3000},
+        {"3750: 3750 / 1.5 = 2500 still takes it in", 3750, 60, 0, 1948, 1000000, 3000},
+        {"3752: 3752 / 1.5 = 2501.3 leaves it out", 3752, 60, 0, 1948, 1000000, 3000},
     };
     for (const MarketRow& row : rows) checkMonth(row, year1950(row.difficulty));
     EXPECT_EQ(leaderBonuses, 2) << "both offers of the poor town lead";
@@ -352,6 +356,306 @@ TEST_F(MarketFigures, TheYearsMoveDemandSpeedTheFloorAndTheBuyRate) {
     for (const YearRow& r : rows) {
         SCOPED_TRACE(r.year.year);
         checkMonth(r.row, r.year);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// One offer of the player's design 1 (all ratings 60, unit cost 1000) at 3000 through a branch
+// in city 2, looked at through the sales breakdown: the score's steps with their figures, and
+// the offer as the market stored it.
+class MarketScoreTerms : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        branch(1, 0, 2);
+        car(1, 0, 60, 1000);
+        offer(1, 0, 1, 2, 1, 3000);
+    }
+    struct Look {
+        std::vector<ScoreStep> steps;
+        SalesOfferEntry offer;
+        const ScoreStep* step(int word) const {
+            for (const ScoreStep& s : steps)
+                if (s.word == word) return &s;
+            return nullptr;
+        }
+        double figure(int word, size_t i) const {
+            const ScoreStep* s = step(word);
+            return s && i < s->figures.size() ? std::stod(s->figures[i]) : -1;
+        }
+        std::int64_t result(int word) const {
+            const ScoreStep* s = step(word);
+            return s ? std::stoll(s->result) : -1;
+        }
+    };
+    // The statement with every {0} replaced by each.
+    static std::string fill(std::string statement, const std::string& each) {
+        for (size_t at = statement.find("{0}"); at != std::string::npos; at = statement.find("{0}", at))
+            statement.replace(at, 3, each);
+        return statement;
+    }
+    Look look() {
+        MarketPreview preview;
+        preview.cityId = 2;
+        preview.carId = 1;
+        preview.price = 3000;
+        RandomGenerator draws;
+        draws.seed(7);
+        MarketOutcome out;
+        gd->computeVehicleMarket(draws, out, &preview);
+        Look l;
+        l.steps = preview.steps;
+        if (!out.offers.empty()) l.offer = out.offers.front();
+        return l;
+    }
+};
+
+// Each design sum below its bar takes its own share off the quality factor; a sum on or over
+// its bar takes nothing (the fixture's sums are all well over).
+TEST_F(MarketScoreTerms, EachWeakDesignSumTakesItsShareOffTheQualityFactor) {
+    const char* chassisRide = "UPDATE ChassisInfo SET SUS_Stability = {0}, SUS_Comfort = {0}, SUS_Performance = {0}, "
+                              "SUS_Braking = {0}";
+    const char* chassisBuild = "UPDATE ChassisInfo SET SUS_Durability = {0}, TECH_Materials = {0}, TECH_Tech = {0}";
+    const char* engine = "UPDATE EngineInfo SET slider_eco = {0}, slider_materials = {0}, slider_tech = {0}, "
+                         "slider_compoenents = {0}";
+    const char* gearbox = "UPDATE GearboxInfo SET Tech_Material = {0}, Tech_Parts = {0}, Tech_Tech = {0}, "
+                          "Tech_Techniques = {0}";
+    const char* interior = "UPDATE CarInfo SET Scroll_InteriorStyle = {0}, Scroll_InteriorLux = {0}, "
+                           "Scroll_InteriorComf = {0}, Scroll_InteriorTech = {0}";
+    const char* materials = "UPDATE CarInfo SET Scroll_MatMatQual = {0}, Scroll_MatMatInterQual = {0}, "
+                            "Scroll_MatManuTech = {0}";
+    struct Row {
+        const char* what;
+        const char* update;
+        const char* each;
+        double factor;  // 1: no quality step shown
+    } rows[] = {
+        {"ride 4 x 0.24 = 0.96 below 1", chassisRide, "0.24", 1 - 0.07},
+        {"ride 4 x 0.25 = 1 on its bar", chassisRide, "0.25", 1},
+        {"chassis build 3 x 0.11 = 0.33 below 0.35", chassisBuild, "0.11", 1 - 0.05},
+        {"chassis build 3 x 0.12 = 0.36", chassisBuild, "0.12", 1},
+        {"engine 4 x 0.11 = 0.44 below 0.45", engine, "0.11", 1 - 0.06},
+        {"engine 4 x 0.115 = 0.46", engine, "0.115", 1},
+        {"gearbox 4 x 0.11 = 0.44 below 0.45", gearbox, "0.11", 1 - 0.08},
+        {"gearbox 4 x 0.115 = 0.46", gearbox, "0.115", 1},
+        {"interior 4 x 0.11 = 0.44 below 0.45", interior, "0.11", 1 - 0.08},
+        {"interior 4 x 0.115 = 0.46", interior, "0.115", 1},
+        {"materials 3 x 0.115 = 0.345 below 0.36", materials, "0.115", 1 - 0.08},
+        {"materials 3 x 0.125 = 0.375", materials, "0.125", 1},
+    };
+    const char* all[] = {chassisRide, chassisBuild, engine, gearbox, interior, materials};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        for (const char* u : all) sql(fill(u, "0.5"));
+        sql(fill(row.update, row.each));
+        const Look l = look();
+        if (row.factor == 1) EXPECT_EQ(l.step(2092), nullptr);
+        else EXPECT_NEAR(l.figure(2092, 1), row.factor, 1e-9);
+    }
+    // Every sum weak: 1 - 0.07 - 0.05 - 0.06 - 0.08 - 0.08 - 0.08 = 0.58.
+    for (const char* u : all) sql(fill(u, "0.1"));
+    EXPECT_NEAR(look().figure(2092, 1), 0.58, 1e-9);
+}
+
+// The age penalty: a component more than 12 years old adds (a - 12) x 0.05, more than 15 a
+// further (a - 15) x 0.25; the design's own age A (years since built + 4) adds (A / 10)^1.6
+// from 10 on, else 0.8; a sum above 1 is raised to 1.2. The score is divided by the penalty
+// raised to 1.2 once more.
+TEST_F(MarketScoreTerms, ComponentAndDesignAgesMakeTheAgePenalty) {
+    struct Row {
+        const char* what;
+        int componentYear, carYear;
+        double perComponent;  // worked by hand
+    } rows[] = {
+        {"components 12 years old add nothing, design A = 5 adds 0.8", 1938, 1949, 0},
+        {"13 years: 0.05 each", 1937, 1949, 0.05},
+        {"15 years: 3 x 0.05 = 0.15 each", 1935, 1949, 0.15},
+        {"16 years: 4 x 0.05 + 0.25 = 0.45 each", 1934, 1949, 0.45},
+        {"20 years: 0.4 + 1.25 = 1.65 each", 1930, 1949, 1.65},
+        {"design built 1941: A = 13", 1938, 1941, 0},
+        {"design built 1944: A = 10", 1938, 1944, 0},
+        {"design built 1945: A = 9 adds 0.8", 1938, 1945, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::string y = std::to_string(row.componentYear);
+        sql("UPDATE EngineInfo SET yearbuilt = " + y + "; UPDATE ChassisInfo SET YearBuilt = " + y +
+            "; UPDATE GearboxInfo SET YearBuilt = " + y + "; UPDATE CarInfo SET YearBuilt = " +
+            std::to_string(row.carYear));
+        const int designAge = 1950 - row.carYear + 4;
+        double penalty = 3 * row.perComponent + (designAge >= 10 ? fastPow(designAge / 10.0f, 1.6f) : 0.8);
+        if (penalty > 1) penalty = fastPow(static_cast<float>(penalty), 1.2f);
+        const Look l = look();
+        EXPECT_EQ(l.offer.agePenalty, static_cast<std::int32_t>(penalty));
+        EXPECT_NEAR(l.figure(2093, 1), fasterPow(static_cast<float>(penalty), 1.2f), 1e-5);
+    }
+}
+
+// Smoothness cuts the score of a type that values luxury: when its weight x 35 is above the
+// engine's smoothness and the smoothness is below 35, by smoothness / (weight x 35).
+TEST_F(MarketScoreTerms, RoughEnginesCutTheScoreOfLuxuryTypes) {
+    struct Row {
+        const char* what;
+        double smooth;
+        float luxury;
+        bool cut;
+    } rows[] = {
+        {"24 below 0.75 x 35 = 26.25", 24, 0.75f, true},
+        {"24 above 0.68 x 35 = 23.8", 24, 0.68f, false},
+        {"34 below 1.2 x 35 = 42 and below 35", 34, 1.2f, true},
+        {"35 below 42 but not below 35", 35, 1.2f, false},
+        {"a type without a luxury weight", 0.5, 0.0f, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        sql("UPDATE EngineInfo SET Rating_Smooth = " + std::to_string(row.smooth));
+        sql("UPDATE CarTypes SET Rating_Luxury = " + std::to_string(row.luxury));
+        const Look l = look();
+        ASSERT_EQ(l.step(2084) != nullptr, row.cut);
+        EXPECT_EQ(l.step(2085) != nullptr, !row.cut);
+        if (row.cut) {
+            EXPECT_EQ(l.result(2084),
+                      static_cast<std::int64_t>(row.smooth / (row.luxury * 35.0) * static_cast<double>(l.result(2083))));
+        }
+    }
+}
+
+// An automatic gearbox multiplies the luxury term by 1 + 5 x 1.01^n and adds 5 x 1.015^n,
+// n = 1950 - 1899; a manual one neither.
+TEST_F(MarketScoreTerms, AnAutomaticGearboxRaisesTheLuxuryTermAndAddsItsBonus) {
+    // Luxury term: (0.3 + 1) x 60 x 5 = 390 with a manual gearbox.
+    Look manual = look();
+    EXPECT_EQ(manual.result(2073) - manual.result(2072), 390);
+    EXPECT_EQ(manual.result(2098), manual.result(2081));
+    sql("INSERT INTO GearboxComponents (Name, GearboxShift) VALUES ('Slush', 'Automatic')");
+    sql("UPDATE GearboxInfo SET GearboxType = 'Slush'");
+    const Look automatic = look();
+    EXPECT_EQ(automatic.figure(2073, 2), 1);
+    const float luxuryFactor = gd->yearFactor(1.01f), bonusFactor = gd->yearFactor(1.015f);
+    EXPECT_NEAR(luxuryFactor, std::pow(1.01, 51), 3e-3);  // the year factors' fast power
+    EXPECT_EQ(automatic.result(2073) - automatic.result(2072),
+              static_cast<std::int64_t>((5 * luxuryFactor + 1) * 390.0f));
+    EXPECT_EQ(automatic.result(2098) - automatic.result(2081), static_cast<std::int64_t>(5 * bonusFactor));
+}
+
+// Branch terms and factors: morale below 80 counts as a share (0 as 0.01), marketing over
+// 40.5 counts 4.5, and the map's dealer adjustment (at most 2) scales dealers, sales and
+// focus once as read and once more in their terms.
+TEST_F(MarketScoreTerms, MoraleMarketingAndTheMapsDealerAdjustment) {
+    struct Morale {
+        int morale;
+        double factor;  // -1: counts fully
+    } morales[] = {{0, 0.01}, {1, 0.01}, {79, 0.79}, {80, -1}};
+    for (const Morale& m : morales) {
+        SCOPED_TRACE(m.morale);
+        sql("UPDATE BranchInfo SET Employee_Moral = " + std::to_string(m.morale));
+        const Look l = look();
+        if (m.factor < 0) {
+            EXPECT_EQ(l.step(2086), nullptr);
+            EXPECT_NE(l.step(2087), nullptr);
+        } else {
+            EXPECT_NEAR(l.figure(2086, 1), m.factor, 1e-12);
+        }
+    }
+    sql("UPDATE BranchInfo SET Employee_Moral = 90");
+    // Marketing strength: the newspaper efficiency / 9, at most 4.5.
+    for (auto [newspaper, strength] : {std::pair{36.0, 4.0}, {40.5, 4.5}, {45.0, 4.5}}) {
+        sql("DELETE FROM Marketing");
+        sql("INSERT INTO Marketing (IndexID, CompanyID, City, NewspaperEfficency) VALUES (1, 0, 2, " +
+            std::to_string(newspaper) + ")");
+        EXPECT_NEAR(look().figure(2081, 0), strength, 1e-12) << newspaper;
+    }
+    sql("DELETE FROM Marketing");
+
+    // The branch: 10 of 10 employees, 5 dealers, sales resources 0.5, focus 0.2.
+    struct Adjust {
+        double adjust;
+        int dealersTerm, salesAndFocus;
+        double staffFactor;
+    } adjusts[] = {
+        // 5 x 2 = 10; 0.5 x 200 + 0.2 x 200 = 140; (100 x 0.0125 + 200 x 0.0125) x 0.25 + 0.5 = 1.4375.
+        {1.0, 10, 140, 1.4375},
+        // dealers 5 x 1.5 = 7.5, read as 7: 7 x 2 x 1.5 = 21; sales 0.75 x 200 x 1.5 = 225; focus
+        // 0.3 x 200 x 1.5 = 90; (225 x 0.0125 + 2.5) x 0.25 + 0.5 = 1.828125.
+        {1.5, 21, 315, 1.828125},
+        // 2.5 counts 2: 10 x 2 x 2 = 40; 1 x 400 + 0.4 x 400 = 560; (400 x 0.0125 + 2.5) x 0.25 + 0.5.
+        {2.5, 40, 560, 2.375},
+    };
+    for (const Adjust& a : adjusts) {
+        SCOPED_TRACE(a.adjust);
+        MapInfo map = *services->selectedMap();
+        map.MapName = "Tiny" + std::to_string(a.adjust);
+        map.BranchDealerAdjust = static_cast<float>(a.adjust);
+        services->selectMap(&services->addMap(map));
+        const Look l = look();
+        EXPECT_EQ(l.figure(2080, 0), a.dealersTerm);
+        EXPECT_EQ(l.figure(2078, 2), a.salesAndFocus);
+        EXPECT_DOUBLE_EQ(l.offer.staffFactor, a.staffFactor);
+    }
+}
+
+// The speed reference: (year - 1899) x 1.05 + 10, truncated, or 137 in the extra turns after
+// 2020; then raised by the type's performance weight 0.5 - 0.3.
+TEST_F(MarketScoreTerms, SpeedReferenceByTheYearAndInTheExtraTurns) {
+    sql("UPDATE CarInfo SET Spec_TopSpeed = 70");
+    // 1950: 51 x 1.05 + 10 = 63.55 -> 63; 63 + 63 x 0.2 = 75.6 -> 75.
+    Look l = look();
+    EXPECT_EQ(l.figure(2089, 2), 75);
+    EXPECT_NEAR(l.offer.speedFactor, 70.0 / 75, 1e-12);
+    // 137 + 137 x 0.2 = 164.4 -> 164.
+    gd->fewMoreTurns = true;
+    l = look();
+    EXPECT_EQ(l.figure(2089, 2), 164);
+    gd->fewMoreTurns = false;
+    sql("UPDATE CarInfo SET Spec_TopSpeed = 75");
+    l = look();
+    EXPECT_EQ(l.step(2089), nullptr);
+    EXPECT_NE(l.step(2090), nullptr);
+}
+
+// The price band's width from the price against what the city's buyers of the type can
+// afford: (wealth / 50 + 1) x capita 4000 x the money boost, the boost raised for the harder
+// levels before 1915 and for everyone before 1910.
+TEST_F(MarketScoreTerms, PriceBandsByWealthYearAndDifficulty) {
+    auto band = [](double v, int wealth, bool from1946) {
+        if (wealth > 6 && v < 5) v = 5;
+        else v *= 0.999;
+        if (from1946) v = v + v / wealth * 0.5;
+        double low = v - 3.0 / wealth * 0.2, high = wealth / 3.0 * 0.225 + v;
+        if (high > low + 3) high = low + 3;
+        if (low < 0.1) low = 0.1;
+        if (high - low < 0.25) high = low + 0.25;
+        return (high - low) / (fasterPow(static_cast<float>((high + low) / 1.8), 2.7f) * 0.2 + 0.75) / 3;
+    };
+    struct Row {
+        const char* what;
+        int year, difficulty, wealth;
+        double moneyBoost;  // worked by hand
+    } rows[] = {
+        {"1950, wealth 3: 3000 / 4241", 1950, 0, 3, 1},
+        // Wealth above 6 takes the ratio up to 5: low 5.3571 - 0.0857, high 0.525 + 5.3571.
+        {"wealth 7: the ratio rises to 5", 1950, 0, 7, 1},
+        {"wealth 6: the ratio as it is", 1950, 0, 6, 1},
+        // Wealth 40: high 3 + 5.0625 lies above low 5.0475 + 3: the band is 3 wide.
+        {"wealth 40: at most 3 wide", 1950, 0, 40, 1},
+        {"1909: boost x (1 / 22 + 1)", 1909, 0, 3, 1 / 22.0 + 1},
+        {"1910: no boost", 1910, 0, 3, 1},
+        {"1905, difficulty 1: (1 + 0.15) x (5 / 22 + 1)", 1905, 1, 3, 1.15 * (5 / 22.0 + 1)},
+        {"1905, difficulty 2: (1 + 0.3) x (5 / 22 + 1)", 1905, 2, 3, 1.3 * (5 / 22.0 + 1)},
+        {"1914, difficulty 1: 1.15", 1914, 1, 3, 1.15},
+        {"1915, difficulty 2: 1", 1915, 2, 3, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        gd->currentYear = row.year;
+        gd->writeGameInfo("Difficulty_Setting", std::to_string(row.difficulty));
+        sql("UPDATE CarTypes SET WealthIndex = " + std::to_string(row.wealth));
+        const auto ceiling = static_cast<std::uint64_t>((row.wealth / 50.0 + 1) * (4000 * row.moneyBoost));
+        const double v = static_cast<float>(3000 / double(ceiling + 1));
+        EXPECT_NEAR(look().offer.band, band(v, row.wealth, row.year >= 1946), 1e-9);
     }
 }
 

@@ -129,7 +129,19 @@ TEST_F(Shipping, ImportTaxDependsOnWhetherTheSourceCoversTheRest) {
         int stock;  // 5 covers the 5 wanted; 5 of 7 wanted runs dry
         int wanted;
         const char* row;
-    } cases[] = {{0.10, 5, 5, "5/0/10000"}, {0.20, 5, 5, "5/0/8000"}, {0.20, 5, 7, "5/2/5000"}};
+    } cases[] = {
+        // Destination 0.30: a difference of 0.20 (at least 0.16) taxes at half of it, 0.10 x 20000 x 5.
+        {0.10, 5, 5, "5/0/10000"},
+        // 0.10 is below 0.16: the fixed 0.08.
+        {0.20, 5, 5, "5/0/8000"},
+        // The source runs dry: 0.10 is at least 0.05, so 0.05.
+        {0.20, 5, 7, "5/2/5000"},
+        // Running dry with 0.03, below 0.05: the fixed 0.02, 0.02 x 20000 x 5.
+        {0.27, 5, 7, "5/2/2000"},
+        // A source taxed above the destination: the fixed rates.
+        {0.40, 5, 5, "5/0/8000"},
+        {0.40, 5, 7, "5/2/2000"},
+    };
     for (const auto& c : cases) {
         sql("DELETE FROM ReserveStorage; UPDATE CitiesInfo SET City_TAX = 0.30 WHERE City_ID = 2; "
             "UPDATE CitiesInfo SET City_TAX = " + std::to_string(c.sourceTax) + " WHERE City_ID = 1");

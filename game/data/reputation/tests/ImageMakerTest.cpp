@@ -104,6 +104,37 @@ TEST_F(ImageMaker, ACompanyWithoutRecentDesignsFallsAndItsMarqueFollowsItsOwnRec
               "30.1/31.1/32.1/33.2/34.2/35.2");
 }
 
+// The company weight counts the company's own marketing: the average over its Marketing rows of
+// the nine efficiencies' sum; a vehicle at 100 that would rise stays at 100 and is not written.
+TEST_F(ImageMaker, AVehicleImageCountsItsCompanysMarketingAndStopsAt100) {
+    auto marketing = [&](int row, const std::string& each) {
+        std::string v = each;
+        for (int i = 1; i < 9; ++i) v += ", " + each;
+        sql("INSERT INTO Marketing (IndexID, CompanyID, City, NewspaperEfficency, BillboardsEfficency, MagsEfficency, "
+            "SportsEfficency, EventsEfficency, RadioEfficency, TVEfficency, InternetEfficency, MiscEfficency) VALUES (" +
+            std::to_string(row) + ", 1, " + std::to_string(row) + ", " + v + ")");
+    };
+    marketing(1, "1");
+    marketing(2, "2");
+    // Score (100 + 3 x 100 + 2 x 100) / 6 = 100 lies between 0.85 x 100 and 1.2 x 100.
+    sql("INSERT INTO CarInfo (Car_ID, Company_ID, Trim, Status, Completion_Time, YearBuilt, CarTypeRating, "
+        "Rating_Dependability, Rating_Quality, VehicleImg) VALUES (40, 1, 'Rival Works', 1, 0, 1940, 100, 100, 100, "
+        "100)");
+    gd->random().seed(11);
+    RandomGenerator copy = gd->random();
+    reputation::imageMaker(*gd);
+    copy.nextRealExclusive(0.25);  // the rival's research step
+    // k = (9 x 1 + 9 x 2) / 2 = 13.5: weight 2 x 50 + 50 + 50 + 13.5 + 0.5 x 10 = 218.5. Vehicle 7 (score
+    // 48.33 against 50): -0.204 + 218.5 / 1100 = -0.005364, a random part of a quarter of it.
+    const float target = static_cast<float>(50 - 0.204 + 218.5 / 1100.0);
+    const double image = 50 + copy.nextRealExclusive(static_cast<float>((target - 50.0) * 0.25));
+    EXPECT_NEAR(std::stod(value("SELECT VehicleImg FROM CarInfo WHERE Car_ID = 7")), image, 1e-6);
+    EXPECT_LT(image, 50) << "without its marketing the fall would be over three times as steep";
+    // Vehicle 40: 500 / 5000 - 0.25 + 218.5 / 1100 = 0.048636 > 0: rises, held at 100, not written.
+    EXPECT_GT(copy.nextRealExclusive(static_cast<float>(0.048636 * 0.25)), 0);
+    EXPECT_EQ(value("SELECT VehicleImg FROM CarInfo WHERE Car_ID = 40"), "100");
+}
+
 TEST_F(ImageMaker, EachCompanySkillMovesByItsOwnBranch) {
     // Independent companies without recent designs, each showing one case; images 50/50/10/50 unless said.
     int next = 10;
@@ -242,6 +273,40 @@ TEST_F(ImageMaker, EachCompanySkillMovesByItsOwnBranch) {
         EXPECT_EQ(row(globalIds[i], "IMAGE_GLOBAL_GENERAL"), globals[i].after) << globals[i].what;
     EXPECT_EQ(row(racer, "IMAGE_RACING"), "5.2607");
     EXPECT_EQ(row(lesser, "IMAGE_RACING"), "1.254");
+}
+
+// Administration and dealer skills move only while the stored value leaves room: a rise while
+// below 99.3 (0.7) or 99.5 (0.5), a fall while above 0.5.
+TEST_F(ImageMaker, AdministrationAndDealerSkillsStopAtTheirEdges) {
+    struct Case {
+        const char* what;
+        int branches;  // morale 99, dealer resources 1 each: 3 branches cover 150, d = 100
+        double admin, dealer;
+        const char* after;
+    } cases[] = {
+        {"99.2 and 99.4 still rise", 3, 99.2, 99.4, "99.9/99.9"},
+        {"99.3 and 99.5 stay", 3, 99.3, 99.5, "99.3/99.5"},
+        {"0.6 and 0.6 still fall", 0, 0.6, 0.6, "0.1/0.3"},
+        {"0.5 and 0.5 stay", 0, 0.5, 0.5, "0.5/0.5"},
+    };
+    std::vector<int> ids;
+    int branchId = 200;
+    for (const Case& c : cases) {
+        const int id = 20 + static_cast<int>(ids.size());
+        ids.push_back(id);
+        sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, IMAGE_WORK, IMAGE_QUALITY, IMAGE_RACING, "
+            "IMAGE_GLOBAL_GENERAL, SKILL_ADMIN, SKILL_DEALER) VALUES (" + std::to_string(id) + ", 'Edge" +
+            std::to_string(id) + "', 1, " + std::to_string(id) + ", 1, 50, 50, 10, 50, " + std::to_string(c.admin) +
+            ", " + std::to_string(c.dealer) + ")");
+        for (int b = 0; b < c.branches; ++b) {
+            branch(branchId, id, 1 + b);
+            sql("UPDATE BranchInfo SET Employee_Moral = 99, Dealer_Resources = 1 WHERE Branch_ID = " +
+                std::to_string(branchId++));
+        }
+    }
+    reputation::imageMaker(*gd);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(row(ids[i], "SKILL_ADMIN SKILL_DEALER"), cases[i].after) << cases[i].what;
 }
 
 TEST_F(ImageMaker, AMarquesRacingImageCountsItsWinsTitlesAndTracksLeft) {

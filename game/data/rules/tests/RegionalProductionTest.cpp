@@ -1,5 +1,7 @@
 // Automatic production by region: a vehicle's lines in each region balanced against its
 // demand there, through the factory preferences, bought-in part limits and district locks.
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "base/FastPow.h"
@@ -134,6 +136,53 @@ TEST_F(RegionalProduction, FactoriesArePreferredByMarqueModelListSlowLineThenMor
     demand(0, 20, 0);
     run();
     EXPECT_EQ(value("SELECT Factory_ID FROM CarManufactor"), "8");
+}
+
+// Bought-in parts make a line's work heavier and its rate larger: a factor of 1.1 for a bought
+// chassis, 0.1 more for each bought engine or gearbox. A line then builds 25 x c + 1 a month:
+// 26 with nothing bought, 28.5 at 1.1 and 31 at 1.2. For 110: at 1.0, 4 lines give 104, so 5
+// at 0.9 ((22.5 + 1) x 5 = 117; 0.8 gives 105); at 1.1, 4 lines give 114 at full speed (0.9
+// gives 103); at 1.2, 4 lines at 0.9 give 112 (0.8 gives 100).
+TEST_F(RegionalProduction, BoughtInPartsRaiseTheLineRate) {
+    struct Case {
+        const char* what;
+        std::set<int> chassis, engines, gearboxes;
+        const char* expected;
+    } cases[] = {
+        {"nothing bought", {}, {}, {}, "5:5@0.9=110"},
+        {"a bought chassis: 1.1", {1}, {}, {}, "5:4@1.0=110"},
+        {"a bought engine: 1.1", {}, {1}, {}, "5:4@1.0=110"},
+        {"a bought gearbox: 1.1", {}, {}, {1}, "5:4@1.0=110"},
+        {"a bought chassis and engine: 1.2", {1}, {1}, {}, "5:4@0.9=110"},
+        {"another company's chassis bought: 1.0", {2}, {}, {}, "5:5@0.9=110"},
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM CarManufactor; DELETE FROM FactoryInfo");
+        factory(5, 2, 0, 10, 100);
+        inputs.boughtChassis = c.chassis;
+        inputs.boughtEngines = c.engines;
+        inputs.boughtGearboxes = c.gearboxes;
+        demand(0, 110, 0);
+        run();
+        EXPECT_EQ(lines(), c.expected) << c.what;
+    }
+}
+
+// A city under a government of 0 counts half its lines' full monthly build: a line of 100 in
+// city 3 meets a demand of 50 there and stays; counted whole it overshoots, goes and comes back
+// as 2 lines of 26 for 50.
+TEST_F(RegionalProduction, CitiesUnderAGovernmentOfNoneCountHalfTheirFullBuild) {
+    for (bool halved : {true, false}) {
+        sql("DELETE FROM CarManufactor; DELETE FROM FactoryInfo");
+        factory(6, 3, 4, 10, 100);
+        sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, Speed, "
+            "CurrentMonth_Build, MaxMonth_Build, Current_Employees, Max_Employees, Moral) VALUES "
+            "(80, 0, 3, 6, 10, 4, 1.0, 100, 100, 10, 10, 100)");
+        inputs.government0 = halved ? std::set<int>{3} : std::set<int>{};
+        demand(0, 0, 50);
+        run();
+        EXPECT_EQ(lines(), halved ? "6:4@1.0=100" : "6:2@1.0=50") << halved;
+    }
 }
 
 TEST_F(RegionalProduction, BoughtInPartsCapTheBuildAndEmptyStockEndsEveryLine) {
