@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "app/GuiTextFitting.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/GUIManager.h"
@@ -68,14 +69,14 @@ void MenuScreen::enter() {
     s_.clearTutorialStarters();
 }
 
-void MenuScreen::exit() {
+void MenuScreen::exit(bool shuttingDown) {
     for (int b = 0; b < 4; ++b) {
         s_.pumpWindowMessage();
         s_.detachBrowser(b);
     }
     sheet_.reset();
     help_.reset();
-    logMessage("Leaving MenuState...");
+    if (!shuttingDown) logMessage("Leaving MenuState...");
 }
 
 void MenuScreen::createGUI() {
@@ -259,8 +260,7 @@ void MenuScreen::createGUI() {
             }
             forwardListItemWheel(*maps.createTextItem(name, s_.getFontName(2, 12, true), colour));
         }
-        if (maps.getVScrollBar() && maps.getNumberOfItems() > 0)
-            maps.getVScrollBar()->setButtonShare(std::min(1.0f, 9.0f / static_cast<float>(maps.getNumberOfItems())));
+        setScrollButtonSize(maps.getVScrollBar(), 9, static_cast<float>(maps.getNumberOfItems()));
         maps.selectItem(0);
 
         // The bars show the stored volumes before they listen: placing the first would
