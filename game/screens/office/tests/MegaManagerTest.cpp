@@ -601,6 +601,9 @@ TEST_F(MegaManagerFixture, FiltersNarrowTheListsAndMergedTrimsFoldAModelsVariant
     // The marque filter reaches the data as its text; "every marque" as no filter.
     auto& marque = w<gui::ComboBox>("Combo_BranchMod_CarSelector_MarqueFilter");
     EXPECT_EQ(marque.getNumberOfItems(), 3u);
+    // The typed amounts take the normal font and digits only.
+    for (const char* box : {"TextBox_MM_Production_Amount", "TextBox_Market_Numbers", "TextBox_MM_SellFor_SellPrice"})
+        EXPECT_EQ(w<gui::TextBox>(box).getDefaultFont(), fake->getFontName(1, 12)) << box;
     // Each filter's drop-down scrolls as seven rows of its entries, in the monospace font.
     for (const char* name : office::kFilterCombos) {
         auto& combo = w<gui::ComboBox>(name);
