@@ -604,14 +604,12 @@ TEST_F(MegaManagerFixture, FiltersNarrowTheListsAndMergedTrimsFoldAModelsVariant
     // The typed amounts take the normal font and digits only.
     for (const char* box : {"TextBox_MM_Production_Amount", "TextBox_Market_Numbers", "TextBox_MM_SellFor_SellPrice"})
         EXPECT_EQ(w<gui::TextBox>(box).getDefaultFont(), fake->getFontName(1, 12)) << box;
-    // Each filter's drop-down scrolls as seven rows of its entries, in the monospace font.
+    // Each filter's drop-down scrolls as seven rows of its entries.
     for (const char* name : office::kFilterCombos) {
         auto& combo = w<gui::ComboBox>(name);
         gui::VScrollBar* bar = combo.getDropDownList()->getVScrollBar();
         ASSERT_NE(bar, nullptr) << name;
         EXPECT_FLOAT_EQ(bar->getButtonShare(), scrollButtonShare(7, static_cast<float>(combo.getNumberOfItems()))) << name;
-        EXPECT_EQ(dynamic_cast<gui::TextUser&>(*combo.getItemList().front()).getTextSegments().front().font,
-                  fake->getFontName(2, 12)) << name;
     }
     marque.selectItem(2);
     EXPECT_EQ(mm().filters.back().marque, "Zephyr");

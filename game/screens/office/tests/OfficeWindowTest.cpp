@@ -557,6 +557,8 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
              if (++noBenefitFrames < 30) return false;
              closeWindows();
              fire(officeSheet(), "Button_PhoneMenu_HR");
+             if (auto* combo = dynamic_cast<gui::ComboBox*>(officeSheet()->findWidget("Combo_HR_Select_Job_Type", false)))
+                 combo->selectItem(2);
              benefitNoticeShown = visible(officeSheet(), "Label_HR_BenefitsDisabled") &&
                                   !visible(officeSheet(), "Button_HR_Pension_Negotiate");
              scan.scan(officeSheet(), "HRWithoutBenefits");
