@@ -69,14 +69,14 @@ void MenuScreen::enter() {
     s_.clearTutorialStarters();
 }
 
-void MenuScreen::exit(bool shuttingDown) {
+void MenuScreen::exit() {
     for (int b = 0; b < 4; ++b) {
         s_.pumpWindowMessage();
         s_.detachBrowser(b);
     }
     sheet_.reset();
     help_.reset();
-    if (!shuttingDown) logMessage("Leaving MenuState...");
+    logMessage("Leaving MenuState...");
 }
 
 void MenuScreen::createGUI() {

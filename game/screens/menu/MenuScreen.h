@@ -27,8 +27,8 @@ public:
 
     // Enter steps that need no engine: resets, the sheet and its bindings, help.
     void enter();
-    // Destroys the sheet; the browsers are detached first. Leaving is logged unless the program shuts down.
-    void exit(bool shuttingDown = false);
+    // Destroys the sheet; the browsers are detached first.
+    void exit();
     // One frame: quit request, intro counter, music against the voice, pending action.
     void update();
 
@@ -108,9 +108,9 @@ private:
     int action_ = kNoAction;
     std::string selectedMap_;
     int tutorialStep_ = 0;
-    bool textIdsShown_ = false;
     bool keyUpSuppressed_ = false;
     // Alt+T shows the word ids in the texts, and a second Alt+T the texts again.
+    bool textIdsShown_ = false;
     // Real file name of each load-list row: the row text is for display only.
     std::vector<std::string> saveRows_;
 };

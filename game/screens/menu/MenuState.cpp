@@ -44,7 +44,7 @@ void MenuState::enter() {
 
 void MenuState::exit() {
     OF* of = OF::getSingletonPtr();
-    if (screen_) screen_->exit(parent_ && parent_->isShuttingDown());
+    if (screen_) screen_->exit();
     if (services_) services_->setBrowserSheet(nullptr);
     gui_.reset();
     if (parent_ && parent_->isShuttingDown()) return;
