@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "app/GuiTextFitting.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/GUIManager.h"
@@ -259,8 +260,7 @@ void MenuScreen::createGUI() {
             }
             forwardListItemWheel(*maps.createTextItem(name, s_.getFontName(2, 12, true), colour));
         }
-        if (maps.getVScrollBar() && maps.getNumberOfItems() > 0)
-            maps.getVScrollBar()->setButtonShare(std::min(1.0f, 9.0f / static_cast<float>(maps.getNumberOfItems())));
+        setScrollButtonSize(maps.getVScrollBar(), 9, static_cast<float>(maps.getNumberOfItems()));
         maps.selectItem(0);
 
         // The bars show the stored volumes before they listen: placing the first would

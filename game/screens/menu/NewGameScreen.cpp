@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "app/GuiTextFitting.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/Image.h"
@@ -75,7 +76,7 @@ void NewGameScreen::exit(bool shuttingDown) {
     logMessage("Leaving NewGameState...");
 }
 
-void NewGameScreen::update() {
+void NewGameScreen::update(const std::function<void()>& stepWorld) {
     if (countdown_ > 0) {
         --countdown_;
         if (countdown_ == 1) {
@@ -83,6 +84,7 @@ void NewGameScreen::update() {
             return;
         }
     }
+    if (stepWorld) stepWorld();
     if (startRequested_) createCompany();
     if (s_.settings().tutorials && !waitShown_) s_.pulseTutorialHighlights(sheet_.get());
     if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) {
@@ -91,6 +93,13 @@ void NewGameScreen::update() {
         s_.playMusic();
     }
     if (quit_) s_.popState();
+}
+
+void NewGameScreen::pause() { logMessage("Pausing NewGameState..."); }
+
+void NewGameScreen::resume() {
+    logMessage("Resuming NewGameState...");
+    quit_ = false;
 }
 
 void NewGameScreen::createGUI() {
@@ -140,8 +149,9 @@ void NewGameScreen::createGUI() {
             ++index;
         }
         s_.pumpWindowMessage();
-        if (logos.getVScrollBar() && logos.getNumberOfItems())
-            logos.getVScrollBar()->setButtonShare(std::min(1.0f, 5.0f / logos.getNumberOfItems()));
+        setScrollButtonSize(logos.getVScrollBar(), 5, static_cast<float>(logos.getNumberOfItems()));
+        if (gui::MenuPanel* drop = combo.getDropDownList())
+            setScrollButtonSize(drop->getVScrollBar(), 11, static_cast<float>(combo.getNumberOfItems()));
         changed("List_Logos", [this](const std::string& n) { onLogoSelection(n); });
         changed("Combo_LogoSelecter", [this](const std::string& n) { onLogoSelection(n); });
         logos.setUnselectable(true);
@@ -166,6 +176,8 @@ void NewGameScreen::createGUI() {
         for (const auto& [key, option] : aiOptions_)
             forwardListItemWheel(*ai.createTextItem(option.text, s_.getFontName(1, 12), dropDownTextColour()));
         s_.pumpWindowMessage();
+        if (gui::MenuPanel* drop = ai.getDropDownList())
+            setScrollButtonSize(drop->getVScrollBar(), 11, static_cast<float>(ai.getNumberOfItems()));
         ai.selectItem(0);
 
         for (const char* b : {"Button_UpperPannel_Tutorials", "Button_Tutorial_Exit", "Button_Tutorial_Video",
@@ -215,6 +227,9 @@ void NewGameScreen::createGUI() {
 }
 
 void NewGameScreen::onZoomBar() {
+    // A map that places its own city models keeps their scale.
+    const MapInfo* map = s_.gameServices().selectedMap();
+    if (map && map->MapType == 1) return;
     guiGuarded([&] {
         float p = need<gui::ScrollBar>(*sheet_, "HScrollBar_Zoom_Cities").getPercentage();
         markers_.scaleMarkers(2 * p + 1);
@@ -425,9 +440,11 @@ void NewGameScreen::toggleGameMenu() {
             showWindow(panel);
             setFittedText(s_, need(panel, "Button_GameMenu_SaveGUI"), s_.getWord(customLayout() ? 13951 : 13950));
             gameMenuOpen_ = true;
+            pause();
         } else {
             panel.hide();
             gameMenuOpen_ = false;
+            resume();
         }
     });
 }

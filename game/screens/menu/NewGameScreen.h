@@ -3,6 +3,7 @@
 // company creator, map modes, game menu, help menu, tutorial hooks), the deferred
 // company creation and the pending switch. The scene (NewGameState) gives it the
 // markers through MarkerView; tests give it a recording view.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,8 +38,12 @@ public:
     // Saves the layout when asked to, detaches the browsers and drops the sheet; the
     // next music starts unless the program is shutting down.
     void exit(bool shuttingDown = false);
-    // One frame: the pending switch, the company creation, tutorial pulses, music.
-    void update();
+    // One frame: the pending switch, then the world's step, the company creation, tutorial
+    // pulses and the music.
+    void update(const std::function<void()>& stepWorld = {});
+    // The game menu pauses the screen while it is open; resuming also drops a quit request.
+    void pause();
+    void resume();
     // Enter: the creator's start button, or the focused window's default button.
     void pressDefaultButton();
     // Escape: closes the focused titled window, else the topmost one; with none open

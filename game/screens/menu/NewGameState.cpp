@@ -88,18 +88,17 @@ void NewGameState::exit() {
 }
 
 bool NewGameState::pause() {
-    logMessage("Pausing NewGameState...");
+    screen_->pause();
     return true;
 }
 
 void NewGameState::resume() {
-    logMessage("Resuming NewGameState...");
+    screen_->resume();
     if (camera_) OF::getSingletonPtr()->viewport->setCamera(camera_);
 }
 
 void NewGameState::update(double) {
-    stepWorld();
-    screen_->update();
+    screen_->update([this] { stepWorld(); });
     // A switch the screen asked for runs last: this screen exits inside it.
     services_->runStateRequest();
 }

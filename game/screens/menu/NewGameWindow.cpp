@@ -287,11 +287,12 @@ bool MenuScreen::startNewGame() {
     bool created = data_.createDB(name, startYear, difficulty, options, startYear != -1);
     s_.pumpWindowMessage();
     if (!created) {
-        // A content file that was refused is named, so the player knows what to mend.
-        s_.playSound("Error");
-        if (!data_.refusedContentFile.empty())
+        // A content file that was refused is named, so the player knows what to mend; any
+        // other failure is in the log, and the caller takes the wait notice down.
+        if (!data_.refusedContentFile.empty()) {
             guiGuarded([&] { showWarning(s_, sh, s_.formatWord(15344, data_.refusedContentFile), 12); });
-        pendingShown_ = false;
+            pendingShown_ = false;
+        }
         return false;
     }
     s_.playSound("Success");

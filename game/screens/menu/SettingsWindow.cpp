@@ -1,5 +1,6 @@
 // The main menu's settings window: video options, language, units, sensitivities,
 // font size, GUI scale and volumes.
+#include "app/GuiTextFitting.h"
 #include "base/Log.h"
 #include "gui/Label.h"
 #include "screens/menu/MenuScreen.h"
@@ -93,6 +94,8 @@ void MenuScreen::openSettingsWindow() {
                 forwardListItemWheel(*combo->createTextItem(cut, s_.getFontName(2, 12), boxTextColour(*combo)));
         }
         showWindow(need<gui::Window>(sh, "Window_Settings"), !customLayout());
+        if (gui::MenuPanel* drop = glRes.getDropDownList())
+            setScrollButtonSize(drop->getVScrollBar(), 15, static_cast<float>(glRes.getNumberOfItems()));
     });
 }
 

@@ -78,8 +78,11 @@ void MegaManager::bind() {
         // The ten budget kinds are the sheet's own items, worded by the office's text table.
         for (gui::ListItem* item : need<gui::ComboBox>(sheet_, "Combo_Marketing").getItemList())
             menu::forwardListItemWheel(*item);
-        for (const char* box : {"TextBox_MM_Production_Amount", "TextBox_Market_Numbers", "TextBox_MM_SellFor_SellPrice"})
-            need<gui::TextBox>(sheet_, box).setTextInputValidator(menu::acceptDigit);
+        for (const char* box : {"TextBox_MM_Production_Amount", "TextBox_Market_Numbers", "TextBox_MM_SellFor_SellPrice"}) {
+            auto& tb = need<gui::TextBox>(sheet_, box);
+            tb.setDefaultFont(s_.getFontName(1, 12));
+            tb.setTextInputValidator(menu::acceptDigit);
+        }
         auto on = [&](const char* name, int eventCode, bool kind) {
             auto handler = [this](const gui::EventArgs& a) {
                 if (a.widget) event(a.widget->getName());

@@ -2,6 +2,7 @@
 // and the branch lists, and the branch list's folding of a model's variants into one row.
 #include <set>
 
+#include "app/GuiTextFitting.h"
 #include "gui/TextUser.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
@@ -39,12 +40,15 @@ void MegaManager::bindCarFilters() {
     for (int c = 0; c < 6; ++c) {
         auto& combo = need<gui::ComboBox>(sheet_, kFilterCombos[c]);
         combo.clearItems();
+        // The normal font: the sheet's narrow filter boxes clip their first entries in the monospace one.
         const std::string font = s_.getFontName(1, 12);
         std::vector<std::string> entries{s_.getWord(kAllWords[c % 3])};
         entries.insert(entries.end(), choices[static_cast<size_t>(c % 3)].begin(), choices[static_cast<size_t>(c % 3)].end());
         for (const std::string& e : entries)
             if (auto* item = combo.createTextItem({gui::TextSegment(font, menu::paperTextColour(), e)}))
                 menu::forwardListItemWheel(*item);
+        if (gui::MenuPanel* drop = combo.getDropDownList())
+            setScrollButtonSize(drop->getVScrollBar(), 7, static_cast<float>(combo.getNumberOfItems()));
         combo.selectItem(0);
     }
     need<gui::CheckBox>(sheet_, "CheckBox_BranchMod_CarSelector_MergeTrims").setChecked(false);

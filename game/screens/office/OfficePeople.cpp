@@ -19,45 +19,55 @@ struct Caption {
     const char* widget;
     int word;
     int size;
+    bool fixedSize;  // drawn without the player's font size offset
 };
 const Caption kCaptions[] = {
-    // HR window.
-    {"Button_HR_Pension_Negotiate", 14769, 12},
-    {"Label_HR_EmployeeBenefits", 28807, 12},
-    {"Label_HR_EmployeeBenefitsPercent", 28808, 12},
-    {"Label_HR_DefinedBenefitFunding", 28809, 12},
-    {"Label_HR_DefinedBenefitLiabilities", 28810, 12},
-    {"Label_HR_PensionFees", 28811, 12},
-    {"Label_HR_PensionBenefits", 28812, 12},
-    {"Label_HR_Emp_NumbersHeader", 120, 12},
-    {"Button_HR_Emp_Info", 13, 12},
-    // Lobbying.
-    {"Button_Lobby_Close", 64, 12},
-    // Benefit negotiations.
-    {"Label_BenefitNegotiations_Header", 14766, 14},
-    {"Label_BenefitNegotiations_PleaseSelect", 14765, 12},
-    {"Button_BenefitNegotiations_Factory", 99, 12},
-    {"Button_BenefitNegotiations_Branch", 442, 12},
-    {"Button_BenefitNegotiations_RnD", 14757, 12},
-    {"Button_BenefitNegotiations_Marketing", 102, 12},
-    {"Button_BenefitNegotiations_Admin", 103, 12},
-    {"Label_BenefitNegotiations_TotalDirect", 14754, 12},
-    {"Label_BenefitNegotiations_BenfitSetRate", 14743, 12},
-    {"Label_BenefitNegotiations_NewBenfitSetRate", 14742, 12},
-    {"Label_BenefitNegotiations_EstimatedPayout", 14741, 12},
-    {"Button_BenefitNegotiations_DCSubmit", 14739, 12},
-    {"Label_BenefitNegotiations_UnionWarning", 14738, 12},
-    {"Label_BenefitNegotiations_PensionLiabilities", 14732, 12},
-    {"Label_BenefitNegotiations_PensionFunds", 11017, 12},
-    {"Label_BenefitNegotiations_MonthlyPayout", 14729, 12},
-    {"Label_BenefitNegotiations_FeesCollected", 14728, 12},
-    {"Label_BenefitNegotiations_SubmitFundsBanner", 14699, 12},
-    {"Label_BenefitNegotiations_CashOnHand", 14698, 12},
-    {"Label_BenefitNegotiations_SubmitFundsAmount", 14697, 12},
-    {"Button_BenefitNegotiations_SubmitFunds", 14696, 12},
-    {"Button_BenefitNegotiations_ApplyFunds", 588, 12},
-    {"Button_BenefitNegotiations_CancelFunds", 64, 12},
+    {"Label_HR_Emp_NumbersHeader", 120, 12, false},
+    {"Button_HR_Emp_Info", 13, 12, false},
+    {"Button_Lobby_Close", 64, 12, false},
 };
+// The benefit and pension captions, set only in a game with employee benefits.
+const Caption kBenefitCaptions[] = {
+    // HR window.
+    {"Label_HR_EmployeeBenefits", 14774, 12, false},
+    {"Label_HR_EmployeeBenefitsPercent", 14775, 12, false},
+    {"Label_HR_DefinedBenefitFunding", 14773, 12, false},
+    {"Label_HR_DefinedBenefitLiabilities", 14772, 12, false},
+    {"Label_HR_PensionFees", 14771, 12, false},
+    {"Label_HR_PensionBenefits", 14770, 12, false},
+    {"Button_HR_Pension_Negotiate", 14769, 12, false},
+    // Benefit negotiations.
+    {"Label_BenefitNegotiations_Header", 14766, 14, false},
+    {"Label_BenefitNegotiations_PleaseSelect", 14765, 12, false},
+    {"Button_BenefitNegotiations_Factory", 2158, 12, false},
+    {"Button_BenefitNegotiations_Branch", 442, 12, false},
+    {"Button_BenefitNegotiations_RnD", 14757, 12, false},
+    {"Button_BenefitNegotiations_Marketing", 102, 12, false},
+    {"Button_BenefitNegotiations_Admin", 103, 12, false},
+    {"Label_BenefitNegotiations_TotalDirect", 14754, 14, true},
+    {"Label_BenefitNegotiations_BenfitSetRate", 14743, 12, false},
+    {"Label_BenefitNegotiations_NewBenfitSetRate", 14742, 14, true},
+    {"Label_BenefitNegotiations_EstimatedPayout", 14741, 14, true},
+    {"Button_BenefitNegotiations_DCSubmit", 14739, 12, false},
+    {"Label_BenefitNegotiations_UnionWarning", 14738, 12, false},
+    {"Label_BenefitNegotiations_PensionLiabilities", 14732, 14, true},
+    {"Label_BenefitNegotiations_PensionFunds", 11017, 14, true},
+    {"Label_BenefitNegotiations_MonthlyPayout", 14729, 14, true},
+    {"Label_BenefitNegotiations_FeesCollected", 14728, 14, true},
+    {"Label_BenefitNegotiations_SubmitFundsBanner", 14699, 12, true},
+    {"Label_BenefitNegotiations_CashOnHand", 14698, 14, true},
+    {"Label_BenefitNegotiations_SubmitFundsAmount", 14697, 14, true},
+    {"Button_BenefitNegotiations_SubmitFunds", 14696, 12, false},
+    {"Button_BenefitNegotiations_ApplyFunds", 588, 12, false},
+    {"Button_BenefitNegotiations_CancelFunds", 64, 12, false},
+};
+// What a game without benefits hides besides the captioned widgets above.
+const char* const kBenefitWidgets[] = {
+    "Button_HR_EmployeeBenefits_Help", "Label_HR_EmployeeBenefitsVAL", "Label_HR_EmployeeBenefitsPercentVAL",
+    "Label_HR_DefinedBenefitFundingVAL", "Label_HR_DefinedBenefitLiabilitiesVAL", "Label_HR_PensionFeesVAL",
+    "Label_HR_PensionBenefitsVAL", "HScrollBar_BenefitNegotiations_BenfitSetRate",
+    "HScrollBar_BenefitNegotiations_SetPensionRate", "HScrollBar_BenefitNegotiations_SetFeeRate",
+    "HScrollBar_BenefitNegotiations_SubmitFundsAmount"};
 
 const std::pair<const char*, int> kTitles[] = {
     {"Window_ActionMemo", 7996}};
@@ -74,7 +84,11 @@ void OfficePeople::bind(gui::Sheet& sh) {
         need(sh, name).addKindEventHandler(gui::KIND_EVENT_CHANGED,
                                            [f](const gui::EventArgs& a) { f(a.widget ? a.widget->getName() : ""); });
     };
-    for (const Caption& c : kCaptions) menu::setText(s_, need(sh, c.widget), s_.getWord(c.word), c.size);
+    auto caption = [&](const Caption& c) {
+        need<gui::TextUser>(sh, c.widget).setText(s_.getWord(c.word), s_.getFontName(1, c.size, c.fixedSize),
+                                                  gui::ColourValue::White);
+    };
+    for (const Caption& c : kCaptions) caption(c);
     for (const auto& [window, word] : kTitles) menu::setTitle(s_, need<gui::Window>(sh, window), s_.getWord(word));
 
     // HR window.
@@ -143,7 +157,8 @@ void OfficePeople::bind(gui::Sheet& sh) {
     bid.setDefaultFont(s_.getFontName(1, 12));
     bid.setTextInputValidator(menu::acceptDigit);
     need(sh, "Win_ContractRequest").hide();
-    // Benefit negotiations.
+    // Benefit negotiations. A game without benefits hides them behind one notice; their
+    // handlers stay bound, so the window works wherever it is opened from.
     for (const char* b : {"Button_HR_Pension_Negotiate", "Button_BenefitNegotiations_Factory",
                           "Button_BenefitNegotiations_Branch", "Button_BenefitNegotiations_RnD",
                           "Button_BenefitNegotiations_Marketing", "Button_BenefitNegotiations_Admin"})
@@ -154,6 +169,16 @@ void OfficePeople::bind(gui::Sheet& sh) {
     for (const char* b : {"Button_BenefitNegotiations_DCSubmit", "Button_BenefitNegotiations_SubmitFunds",
                           "Button_BenefitNegotiations_CancelFunds", "Button_BenefitNegotiations_ApplyFunds"})
         click(b, [this](const std::string& n) { benefitNegotiationsChanged(n); });
+    auto& disabled = need(sh, "Label_HR_BenefitsDisabled");
+    if (data_.benefits) {
+        for (const Caption& c : kBenefitCaptions) caption(c);
+        disabled.hide();
+    } else {
+        for (const Caption& c : kBenefitCaptions) need(sh, c.widget).hide();
+        for (const char* w : kBenefitWidgets) need(sh, w).hide();
+        menu::setText(s_, disabled, s_.getWord(12987));
+        disabled.show();
+    }
     // Mass wage adjustment: the labels follow the sliders (the office binds the buttons).
     for (const char* bar : {"HScrollBar_HR_MassAdjust", "HScrollBar_Calc_WageAll_MassAdjust"})
         changed(bar, [this](const std::string& n) { massWageAdjustChanged(n, 0); });

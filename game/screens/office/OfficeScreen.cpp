@@ -474,7 +474,6 @@ void OfficeScreen::requestSwitch(const std::string& screen) {
 
 void OfficeScreen::update() {
     if (!sheet_) return;
-    if (tutorials_ && tutorials_->pulsing()) s_.pulseTutorialHighlights(sheet_.get());
     if (reportDue_) {
         reportDue_ = false;
         guiGuarded([&] {
@@ -493,15 +492,33 @@ void OfficeScreen::update() {
             return;
         }
         --pendingFrames_;
-    } else if (leaveRequested_) {
+    }
+    keepMusicGoing();
+    if (sidePanel_) sidePanel_->refreshRule();
+    // The highlight frames of any tutorial step fade while tutorials are on.
+    if (s_.settings().tutorials) s_.pulseTutorialHighlights(sheet_.get());
+    // The tutorial's voice is heard over the music; the music resumes only if the voice paused it.
+    if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) {
+        if (!s_.musicPaused()) {
+            s_.pauseMusic();
+            voicePausedMusic_ = true;
+        }
+    } else if (voicePausedMusic_) {
+        voicePausedMusic_ = false;
+        if (s_.musicPaused()) s_.playMusic();
+    }
+    if (leaveRequested_) {
         s_.popState();
         return;
-    } else if (officeReady_ && data_.monthsToRun >= 2 && !(officeYear_ >= 2020 && !data_.fewMoreTurns)) {
+    }
+    if (officeReady_ && data_.monthsToRun >= 2 && !(officeYear_ >= 2020 && !data_.fewMoreTurns)) {
         --data_.monthsToRun;
         officeReady_ = false;
         s_.changeState("EndTurnState");
         return;
     }
+    if (sidePanel_) sidePanel_->closeRule(gui::Point(pointerX_, pointerY_));
+    runPendingSaves();
     if (researchSwitchArmed_) {
         if (researchNoticeShown_) {
             researchSwitchArmed_ = researchNoticeShown_ = false;
@@ -518,19 +535,21 @@ void OfficeScreen::update() {
                 });
         }
     }
-    runPendingSaves();
-    if (OfficeServices* os = officeServicesOf(s_)) {
-        if (s_.musicPlaying()) {
-            musicAdvanced_ = false;
-        } else if (!musicAdvanced_) {
-            s_.playNextMusicTrack(officeYear_);
-            musicAdvanced_ = true;
-            guiGuarded([&] { need<gui::List>(*sheet_, "List_MusicPlayerListOfSong").selectItem(os->currentTrack()); });
-        }
-    }
-    if (sidePanel_) {
-        sidePanel_->refreshRule();
-        sidePanel_->closeRule(gui::Point(pointerX_, pointerY_));
+}
+
+// A stopped track is followed by the next one once, however many frames see it stopped.
+void OfficeScreen::keepMusicGoing() {
+    OfficeServices* os = officeServicesOf(s_);
+    if (!os) return;
+    if (s_.musicPlaying()) {
+        musicAdvanced_ = false;
+    } else if (!musicAdvanced_) {
+        s_.playNextMusicTrack(officeYear_);
+        musicAdvanced_ = true;
+        guiGuarded([&] {
+            auto& songs = need<gui::List>(*sheet_, "List_MusicPlayerListOfSong");
+            if (songs.getVisible()) songs.selectItem(os->currentTrack());
+        });
     }
 }
 
@@ -695,6 +714,15 @@ bool OfficeScreen::isOfficeViewFree() const {
     gui::Widget* side = sheet_->findWidget("SidePanel", false);
     if (side && side->getPosition().x < sheet_->getWidth() - 300 && !s_.sidePanelPinned()) return false;
     return true;
+}
+
+bool OfficeScreen::hoverFollowsPointer(const gui::Widget* under) const {
+    if (under && under->getClass() == "Button") return false;
+    return isOfficeViewFree();
+}
+
+bool OfficeScreen::hoverMayLeave(const std::string& lit) const {
+    return !(lit == "Paperwork" && data_.newMemoFlag) && !(lit == "Newspaper" && data_.newspaperHighlight);
 }
 
 bool OfficeScreen::showObjectHover(const std::string& node) {

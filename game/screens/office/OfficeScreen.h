@@ -72,6 +72,12 @@ public:
     // ---- the 3D objects (OfficeState picks them) ----
     // Whether a click or hover may reach the room: no office window is in the way.
     bool isOfficeViewFree() const;
+    // Whether moving the pointer may change the lit object: never over a button (the glow
+    // below stays), and only while the office view is free.
+    bool hoverFollowsPointer(const gui::Widget* underPointer) const;
+    // Whether the lit object may give up its glow to another: waiting memos hold the
+    // paperwork's, waiting news the newspaper's.
+    bool hoverMayLeave(const std::string& litObject) const;
     // After every mouse release: the Back and Forward buttons of a shown report browser
     // window show only while its browser's history goes that way.
     void followBrowserHistories();
@@ -86,6 +92,7 @@ public:
 
     // ---- handlers (bound by createGUI; public so the state and tests can run them) ----
     void createGUI();
+    void keepMusicGoing();
     // Centres the office's windows, the report browsers 20 pixels below the centre; shown or not.
     void centreAllWindows();
     void upperPanelClicked(const std::string& button);
@@ -179,6 +186,7 @@ private:
     // The month's report opens on the first frame, once the browsers can reach the sheet.
     bool reportDue_ = false;
     bool musicAdvanced_ = false;
+    bool voicePausedMusic_ = false;
     int researchRequested_ = 0;
     bool researchSwitchArmed_ = false, researchNoticeShown_ = false;
     float pointerX_ = 0, pointerY_ = 0;

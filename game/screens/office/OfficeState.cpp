@@ -142,11 +142,9 @@ std::string OfficeState::objectUnderPointer() {
 
 void OfficeState::refreshGlow(const std::string& hovered) {
     if (hovered == hovered_) return;
-    GameData& data = *theGameData;
-    // News waiting on the desk keeps its glow, and the object the tutorial marks its mark.
-    if (!hovered_.empty() && hovered_ != marked_ && !(hovered_ == "Paperwork" && data.newMemoFlag) &&
-        !(hovered_ == "Newspaper" && data.newsGlow))
-        room_->setGlow(hovered_, false);
+    // News waiting on the desk keeps the glow; the object the tutorial marks keeps its mark.
+    if (!hovered_.empty() && !screen_->hoverMayLeave(hovered_)) return;
+    if (!hovered_.empty() && hovered_ != marked_) room_->setGlow(hovered_, false);
     hovered_.clear();
     if (screen_->showObjectHover(hovered)) {
         room_->setGlow(hovered, true);
@@ -171,11 +169,7 @@ bool OfficeState::mouseMoved(const OIS::MouseEvent& e) {
     moveGuiPointer(manager, e, *OF::getSingletonPtr());
     const gui::Point p = manager.getMouseCursor()->getPosition();
     screen_->pointerAt(p.x, p.y);
-    gui::Widget* under = manager.getWidgetUnderMouseCursor();
-    if (under || !screen_->isOfficeViewFree()) {
-        refreshGlow(std::string());
-        return true;
-    }
+    if (!screen_->hoverFollowsPointer(manager.getWidgetUnderMouseCursor())) return true;
     refreshGlow(objectUnderPointer());
     return true;
 }

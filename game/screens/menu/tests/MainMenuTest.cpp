@@ -1,4 +1,5 @@
 // Starting a new game: its refusals, the save name rules and the pending action's frames.
+#include <filesystem>
 #include <fstream>
 
 #include "MenuFixture.h"
@@ -25,6 +26,22 @@ TEST_F(MenuFixture, StartRefusesAnExistingSaveAndMakesBlankForAnEmptyName) {
     EXPECT_EQ(w<gui::TextUser>("Label_WarningInfo").getText(), fake->words[21]);
     EXPECT_EQ(w<gui::Window>("Window_Warning").getTitleBarText(), fake->words[1221]) << "not the wait notice's title";
     EXPECT_EQ(fake->sounds.back(), "Error");
+}
+
+// A save that cannot be made takes the wait notice down again instead of leaving it up.
+TEST_F(MenuFixture, AFailedStartTakesTheWaitNoticeDown) {
+    std::filesystem::remove_all(user + "SaveGames");
+    std::ofstream(user + "SaveGames") << "not a folder";
+    enterMenu();
+    click("Button_NewGame");
+    click("Button_Next_NewGame");
+    menuScreen->update();
+    ASSERT_TRUE(w("Window_Warning").getVisible());
+    menuScreen->update();
+    EXPECT_TRUE(fake->states.empty());
+    EXPECT_FALSE(w("Window_Warning").getVisible());
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    std::filesystem::remove(user + "SaveGames");
 }
 
 TEST_F(MenuFixture, OneTrailingBlankIsDroppedAndUnsafeCharactersCannotBeTyped) {

@@ -1,6 +1,7 @@
 // The new-game screen: a picked city's window, map modes on the markers, and the
 // company creator from its checks to the switch to the office.
 #include "MenuFixture.h"
+#include "app/TextFitting.h"
 #include "os/Portability.h"
 #include "base/TextConversion.h"
 
@@ -125,4 +126,60 @@ TEST_F(NewGameScreenTest, TheZoomButtonsZoomTheMap) {
     press("Button_ZoomOut");
     press("Button_ZoomIn");
     EXPECT_EQ(markers.zooms, (std::vector<std::string>{"in", "out", "in"}));
+}
+
+// The logo list scrolls as five rows, the logo and rival drop-downs as eleven; with fewer
+// entries than rows a button takes half its bar.
+TEST_F(NewGameScreenTest, ScrollButtonsAreSizedForTheirVisibleRows) {
+    struct Case { gui::VScrollBar* bar; int rows; float entries; };
+    const Case cases[] = {
+        {n<gui::List>("List_Logos").getVScrollBar(), 5, static_cast<float>(fake->logos.size())},
+        {n<gui::ComboBox>("Combo_LogoSelecter").getDropDownList()->getVScrollBar(), 11,
+         static_cast<float>(fake->logos.size())},
+        {n<gui::ComboBox>("Combo_AI_Selection").getDropDownList()->getVScrollBar(), 11,
+         static_cast<float>(n<gui::ComboBox>("Combo_AI_Selection").getNumberOfItems())},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.bar, nullptr);
+        EXPECT_FLOAT_EQ(c.bar->getButtonShare(), scrollButtonShare(c.rows, c.entries)) << c.rows;
+    }
+}
+
+// The game menu pauses the screen while it is open; closing it resumes the screen and drops
+// a quit request made meanwhile.
+TEST_F(NewGameScreenTest, TheGameMenuPausesAndResumesTheScreen) {
+    press("Button_Open_Game_MenuPanel");
+    EXPECT_TRUE(n("Game_MenuPanel").getVisible());
+    EXPECT_TRUE(logged("Pausing NewGameState..."));
+    press("Button_GameMenu_Exit");
+    EXPECT_TRUE(screen->quitRequested());
+    press("Button_GameMenu_Return");
+    EXPECT_FALSE(n("Game_MenuPanel").getVisible());
+    EXPECT_TRUE(logged("Resuming NewGameState..."));
+    EXPECT_FALSE(screen->quitRequested());
+}
+
+// A frame switches screens before the world moves: the frame that leaves moves nothing.
+TEST_F(NewGameScreenTest, TheFrameThatSwitchesMovesNoWorld) {
+    int steps = 0;
+    auto step = [&] { ++steps; };
+    press("Button_Return_Back");
+    screen->update(step);
+    EXPECT_EQ(steps, 1);
+    screen->update(step);
+    EXPECT_EQ(fake->states, std::vector<std::string>{"MenuState"});
+    EXPECT_EQ(steps, 1);
+}
+
+// A map that places its own city models shows no marker zoom, and picking a city there
+// leaves the models' scale alone.
+TEST_F(NewGameScreenTest, AMapWithItsOwnCityModelsNeverRescalesThem) {
+    const_cast<MapInfo*>(services->selectedMap())->MapType = 1;
+    screen->exit();
+    screen->enter();
+    EXPECT_FALSE(n("HScrollBar_Zoom_Cities").getVisible());
+    markers.scale = 0;  // the first visit's map scaled them
+    screen->selectCity("2");
+    EXPECT_TRUE(n("Window_CityInfo").getVisible());
+    EXPECT_FLOAT_EQ(markers.scale, 0.0f);
 }

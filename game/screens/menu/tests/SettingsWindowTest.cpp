@@ -1,6 +1,7 @@
 // The settings window writes what it shows, applies units and sensitivities at Save,
 // and reports a save it cannot make.
 #include "MenuFixture.h"
+#include "app/TextFitting.h"
 #include "gui/GUIManager.h"
 
 #include <cmath>
@@ -139,4 +140,20 @@ TEST_F(MenuFixture, DropDownRowsAndBoxesAreReadableOnTheirSkin) {
         }
     }
     EXPECT_GT(rows, 6);
+}
+
+// The main menu's map list scrolls as nine rows and the resolution drop-down as fifteen;
+// with fewer entries than rows a button takes half its bar.
+TEST_F(MenuFixture, MenuScrollButtonsAreSizedForTheirVisibleRows) {
+    enterMenu();
+    click("Button_Settings");
+    auto& maps = w<gui::List>("List_MapSelector_Maps");
+    auto& resolutions = w<gui::ComboBox>("Combo_Resolution_Selector");
+    struct Case { gui::VScrollBar* bar; int rows; std::size_t entries; };
+    const Case cases[] = {{maps.getVScrollBar(), 9, maps.getNumberOfItems()},
+                          {resolutions.getDropDownList()->getVScrollBar(), 15, resolutions.getNumberOfItems()}};
+    for (const Case& c : cases) {
+        ASSERT_NE(c.bar, nullptr);
+        EXPECT_FLOAT_EQ(c.bar->getButtonShare(), scrollButtonShare(c.rows, static_cast<float>(c.entries))) << c.rows;
+    }
 }

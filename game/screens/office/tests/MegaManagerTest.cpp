@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 
+#include "app/TextFitting.h"
 #include "FakeMegaData.h"
 #include "OfficeFixture.h"
 #include "screens/office/MegaManager.h"
@@ -600,6 +601,16 @@ TEST_F(MegaManagerFixture, FiltersNarrowTheListsAndMergedTrimsFoldAModelsVariant
     // The marque filter reaches the data as its text; "every marque" as no filter.
     auto& marque = w<gui::ComboBox>("Combo_BranchMod_CarSelector_MarqueFilter");
     EXPECT_EQ(marque.getNumberOfItems(), 3u);
+    // The typed amounts take the normal font and digits only.
+    for (const char* box : {"TextBox_MM_Production_Amount", "TextBox_Market_Numbers", "TextBox_MM_SellFor_SellPrice"})
+        EXPECT_EQ(w<gui::TextBox>(box).getDefaultFont(), fake->getFontName(1, 12)) << box;
+    // Each filter's drop-down scrolls as seven rows of its entries.
+    for (const char* name : office::kFilterCombos) {
+        auto& combo = w<gui::ComboBox>(name);
+        gui::VScrollBar* bar = combo.getDropDownList()->getVScrollBar();
+        ASSERT_NE(bar, nullptr) << name;
+        EXPECT_FLOAT_EQ(bar->getButtonShare(), scrollButtonShare(7, static_cast<float>(combo.getNumberOfItems()))) << name;
+    }
     marque.selectItem(2);
     EXPECT_EQ(mm().filters.back().marque, "Zephyr");
     ASSERT_EQ(list.getNumberOfItems(), 2u);

@@ -23,7 +23,16 @@ public:
     std::vector<Track> musicTracks() override { return tracks; }
     int currentTrack() override { return track; }
     std::string currentMusicName() override { return tracks[static_cast<size_t>(track)].name; }
-    bool musicPlaying() override { return true; }
+    // The current track: playing unless a test stops it; each next track started is counted.
+    bool playing = true, paused = false;
+    int nextTracks = 0;
+    bool musicPlaying() override { return playing; }
+    bool musicPaused() override { return paused; }
+    void pauseMusic() override { paused = true; }
+    void playMusic() override { paused = false; }
+    void playNextMusicTrack(int) override { ++nextTracks; }
+    int pulses = 0;  // frames that stepped the tutorial highlights' fade
+    void pulseTutorialHighlights(gui::Sheet*) override { ++pulses; }
     void playTrack(int index) override { track = index; }
     bool sidePanelPinned() override { return pinned; }
     void setSidePanelPinned(bool p) override { pinned = p; }

@@ -408,6 +408,33 @@ TEST_F(OfficePeopleTest, AUnionMemoOpensTheNegotiationsAndAnAcceptedOfferSettles
     EXPECT_FALSE(shown("Win_BenefitNegotiations"));
 }
 
+// A game without employee benefits shows their notice where the HR window's benefit figures
+// and the negotiation button would be; a game with them captions those with their words.
+TEST_F(OfficePeopleTest, TheHRWindowShowsBenefitsOnlyInAGameThatHasThem) {
+    enterWithStaff();
+    for (bool benefits : {false, true}) {
+        SCOPED_TRACE(benefits ? "with benefits" : "without benefits");
+        screen->exit();
+        gd->benefits = benefits;
+        screen->enter();
+        openHR();
+        EXPECT_EQ(shown("Label_HR_BenefitsDisabled"), !benefits);
+        for (const char* widget : {"Button_HR_Pension_Negotiate", "Label_HR_EmployeeBenefits",
+                                   "Label_HR_PensionBenefitsVAL", "Button_HR_EmployeeBenefits_Help"})
+            EXPECT_EQ(shown(widget), benefits) << widget;
+        if (!benefits) {
+            EXPECT_EQ(textOf("Label_HR_BenefitsDisabled"), fake->getWord(12987));
+            continue;
+        }
+        const std::pair<const char*, int> captions[] = {
+            {"Label_HR_EmployeeBenefits", 14774}, {"Label_HR_EmployeeBenefitsPercent", 14775},
+            {"Label_HR_DefinedBenefitFunding", 14773}, {"Label_HR_DefinedBenefitLiabilities", 14772},
+            {"Label_HR_PensionFees", 14771}, {"Label_HR_PensionBenefits", 14770},
+            {"Button_BenefitNegotiations_Factory", 2158}};
+        for (const auto& [widget, word] : captions) EXPECT_EQ(textOf(widget), fake->getWord(word)) << widget;
+    }
+}
+
 TEST_F(OfficePeopleTest, NegotiationsFromHRFollowItsJobTypeAndPayIntoThePensionFund) {
     enterWithStaff();
     openHR();

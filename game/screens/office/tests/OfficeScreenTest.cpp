@@ -263,6 +263,72 @@ TEST_F(OfficeFixture, HoverNamesTheObjectTheRoomClearsItAndClicksOpenTheirWindow
     EXPECT_TRUE(shown("Window_Memos"));
 }
 
+// A button under the pointer keeps the room's glow as it is, any other widget lets the room
+// light through; an open window freezes it; waiting memos or news hold their object's glow.
+TEST_F(OfficeFixture, TheRoomsGlowFollowsThePointerOnlyOffButtonsWithTheViewFree) {
+    enterOffice();
+    gui::Sheet& sh = *screen->sheet();
+    EXPECT_FALSE(screen->hoverFollowsPointer(sh.findWidget("Button_UpperPanel_WorldMap")));
+    EXPECT_TRUE(screen->hoverFollowsPointer(sh.findWidget("Label_UpperPannel_StateName")));
+    EXPECT_TRUE(screen->hoverFollowsPointer(nullptr));
+    screen->clickOfficeObject("Clock");
+    EXPECT_FALSE(screen->hoverFollowsPointer(nullptr));
+    EXPECT_FALSE(screen->hoverFollowsPointer(sh.findWidget("Label_UpperPannel_StateName")));
+
+    struct Case { const char* lit; bool memos, news, mayLeave; };
+    const Case cases[] = {
+        {"Paperwork", true, false, false}, {"Paperwork", false, true, true},
+        {"Newspaper", false, true, false}, {"Newspaper", true, false, true},
+        {"Clock", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lit) + (c.memos ? " memos" : "") + (c.news ? " news" : ""));
+        gd->newMemoFlag = c.memos;
+        gd->newspaperHighlight = c.news;
+        EXPECT_EQ(screen->hoverMayLeave(c.lit), c.mayLeave);
+    }
+}
+
+// The frame runs the music before the month run and the saves: a stopped track is followed
+// once even in a frame that counts a switch down, and the tutorial's voice pauses the music
+// it then resumes, leaving a player's own pause alone; the tutorial frames fade while tutorials are on.
+TEST_F(OfficeFixture, TheFrameKeepsTheMusicGoingAndTheTutorialVoicePausesIt) {
+    enterOffice();
+    FakeOfficeServices& music = officeFake();
+    music.playing = false;
+    screen->keyPressed(0x3E, 0, false, false);  // F4: the finance screen in three frames
+    screen->update();
+    screen->update();
+    EXPECT_EQ(music.nextTracks, 1);
+    screen->update();
+    EXPECT_EQ(fake->states, std::vector<std::string>{"FinancialState"});
+    EXPECT_EQ(music.nextTracks, 1);
+    music.playing = true;
+    screen->update();
+    music.playing = false;
+    screen->update();
+    EXPECT_EQ(music.nextTracks, 2);
+
+    music.playing = true;
+    fake->voiceExists = fake->voicePlaying = true;
+    screen->update();
+    EXPECT_TRUE(music.paused);
+    fake->voicePlaying = false;
+    screen->update();
+    EXPECT_FALSE(music.paused);
+    music.paused = true;  // the player's mute
+    screen->update();
+    EXPECT_TRUE(music.paused);
+
+    // The highlight frames fade in every frame while tutorials are on, whatever the step.
+    for (bool on : {false, true}) {
+        fake->video.tutorials = on;
+        music.pulses = 0;
+        screen->update();
+        EXPECT_EQ(music.pulses, on ? 1 : 0);
+    }
+}
+
 TEST_F(OfficeFixture, EndTurnRequestsTheMonthEndOnTheThirdFrameAndAReturnContinuesTheRun) {
     enterOffice();
     press("Button_UpperPanel_EndTurn");

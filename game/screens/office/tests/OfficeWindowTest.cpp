@@ -488,7 +488,8 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
     bool overviewShown = false, assignmentShown = false, assigned = false, chartShown = false, tutorialShown = false;
     int chartFrames = 0, magazineFrames = 0;
     bool magazineShown = false;
-    int memoFrames = 0, heldFrames = 0;
+    int memoFrames = 0, heldFrames = 0, noBenefitFrames = 0;
+    bool benefitNoticeShown = false;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
         {"the office", [&] {
              return host->listener == office && office->screen()->officeReady();
@@ -545,6 +546,24 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
              scan.scan(officeSheet(), "BenefitNegotiations");
              screenshot("Office_BenefitNegotiations.png");
              data->autoHire = hire, data->autoWage = wage;
+             closeWindows();
+             return true;
+         }},
+        {"the HR window of a game without benefits", [&] {
+             if (noBenefitFrames == 0) {
+                 data->benefits = false;
+                 stateManager->changeAppState(office);
+             }
+             if (++noBenefitFrames < 30) return false;
+             closeWindows();
+             fire(officeSheet(), "Button_PhoneMenu_HR");
+             if (auto* combo = dynamic_cast<gui::ComboBox*>(officeSheet()->findWidget("Combo_HR_Select_Job_Type", false)))
+                 combo->selectItem(2);
+             benefitNoticeShown = visible(officeSheet(), "Label_HR_BenefitsDisabled") &&
+                                  !visible(officeSheet(), "Button_HR_Pension_Negotiate");
+             scan.scan(officeSheet(), "HRWithoutBenefits");
+             screenshot("Office_HR_NoBenefits.png");
+             data->benefits = true;
              closeWindows();
              return true;
          }},
@@ -770,6 +789,7 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
         services->selectMap(map);
         services->mod().chooseMap("VeltranoWorld");
         NewGameOptions options;
+        options.Benefits = 1;  // the HR window's benefit figures and the negotiations are shown
         ASSERT_TRUE(data->createDB("OfficeRun", 1900, 1, options, true));
         const int hq = static_cast<int>(data->readInt64("SELECT City_ID FROM CitiesInfo ORDER BY City_ID LIMIT 1", {}, 1));
         ASSERT_TRUE(data->playercreation("Ada Test", "Office Motors", "", hq,
@@ -792,6 +812,7 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
     EXPECT_TRUE(memoListShown);
     EXPECT_TRUE(hrShown);
     EXPECT_TRUE(negotiationsShown);
+    EXPECT_TRUE(benefitNoticeShown);
     EXPECT_TRUE(contractsShown);
     EXPECT_TRUE(contractBidShown);
     EXPECT_TRUE(renewalsShown);
