@@ -426,7 +426,6 @@ void PartsModification::showModificationPage() {
 }
 
 void PartsModification::moveTutorialOn() {
-    if (!screen_.tutorialChains().componentModRunning) return;
     // A part that may be modified leads the cannot-modify page on to the levels' page; one
     // that may not (bought or licensed) turns the first pages to the cannot-modify page.
     const int step = screen_.tutorialStep();
@@ -436,10 +435,7 @@ void PartsModification::moveTutorialOn() {
         next = 13002;
     else if (step >= 13000 && step <= 13004 && locked)
         next = 13001;
-    if (next < 0) return;
-    screen_.setTutorialStep(next);
-    s_.playTutorialVoice(next == 13002 ? "TA_ComponentMod-3.ogg" : "TA_ComponentMod-2.ogg");
-    s_.showTutorialStep(next, &sheet_);
+    if (next >= 0) screen_.moveChainOn(step, next);
 }
 
 void PartsModification::previewPartModification(int level) {

@@ -504,27 +504,36 @@ const char* const kMeasuredWidgets[] = {
     "Label_Start_Chassis_FSRatings_Info_Ratings", "List_Start_Chassis_FSRatings_Info_Pros",
     "List_Start_Chassis_FSRatings_Info_RecommendedText"};
 
-// The frames a step lays on the sheet as it stands: the table's, or on the chassis start's
-// ratings page those of the rating panel in view.
+// The chassis start's ratings page: the frames of the first rating panel in view (the
+// last row whatever is in view).
+struct RatingPage {
+    const char* panel;
+    Frame yellow, green, blue;
+};
+const RatingPage kRatingPages[] = {
+    {"Panel_Design_Start_Chassis_Frames",
+     {'Y', "Label_Start_Chassis_FrameRatings_Info_Year", FrameRatingsBox},
+     {'G', "List_Start_Chassis_FrameRatings_Info_RecommendedText", Plain},
+     {'B', "List_Start_Chassis_FrameRatings_Info_Pros", Plain}},
+    {"Panel_Design_Start_Chassis_DriveTrain",
+     {'Y', "Label_Start_Chassis_DTRatings_Info_Ratings", RatingsBox},
+     {'G', "List_Start_Chassis_DTRatings_Info_Pros", Plain},
+     {'B', "List_Start_Chassis_DTRatings_Info_RecommendedText", Plain}},
+    {nullptr,
+     {'Y', "Label_Start_Chassis_FSRatings_Info_Ratings", RatingsBox},
+     {'G', "List_Start_Chassis_FSRatings_Info_Pros", Plain},
+     {'B', "List_Start_Chassis_FSRatings_Info_RecommendedText", Plain}},
+};
+
+// The frames a step lays on the sheet as it stands: the table's, or on the ratings page
+// those of the rating panel in view.
 std::vector<Frame> framesOf(int step, const Measure& m) {
-    if (step == 15002) {
-        gui::Widget* frames = m.at("Panel_Design_Start_Chassis_Frames");
-        gui::Widget* drive = m.at("Panel_Design_Start_Chassis_DriveTrain");
-        if (frames && frames->getVisible())
-            return {{'R', "Panel_Design_Start_Chassis_About", Plain},
-                    {'Y', "Label_Start_Chassis_FrameRatings_Info_Year", FrameRatingsBox},
-                    {'G', "List_Start_Chassis_FrameRatings_Info_RecommendedText", Plain},
-                    {'B', "List_Start_Chassis_FrameRatings_Info_Pros", Plain}};
-        if (drive && drive->getVisible())
-            return {{'R', "Panel_Design_Start_Chassis_About", Plain},
-                    {'Y', "Label_Start_Chassis_DTRatings_Info_Ratings", RatingsBox},
-                    {'G', "List_Start_Chassis_DTRatings_Info_Pros", Plain},
-                    {'B', "List_Start_Chassis_DTRatings_Info_RecommendedText", Plain}};
-        return {{'R', "Panel_Design_Start_Chassis_About", Plain},
-                {'Y', "Label_Start_Chassis_FSRatings_Info_Ratings", RatingsBox},
-                {'G', "List_Start_Chassis_FSRatings_Info_Pros", Plain},
-                {'B', "List_Start_Chassis_FSRatings_Info_RecommendedText", Plain}};
-    }
+    if (step == 15002)
+        for (const RatingPage& page : kRatingPages) {
+            gui::Widget* panel = page.panel ? m.at(page.panel) : nullptr;
+            if (!page.panel || (panel && panel->getVisible()))
+                return {{'R', "Panel_Design_Start_Chassis_About", Plain}, page.yellow, page.green, page.blue};
+        }
     const auto& all = framesByStep();
     const auto found = all.find(step);
     return found == all.end() ? std::vector<Frame>() : found->second;
