@@ -420,6 +420,241 @@ TEST_F(ModForge, EditorKeepsItsDataWhenAnOpenFailsAndRefusesBadAdds) {
     EXPECT_TRUE(editor.currentData().drivetrains.isEmpty());
 }
 
+// The label that stands just left of `w` on its row of the form, or none.
+QLabel* labelLeftOf(QWidget* w) {
+    const int middle = w->mapTo(w->window(), QPoint(0, w->height() / 2)).y();
+    const int left = w->mapTo(w->window(), QPoint(0, 0)).x();
+    QLabel* best = nullptr;
+    int bestRight = -1;
+    for (QLabel* l : w->parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QPoint at = l->mapTo(w->window(), QPoint(0, 0));
+        const int right = at.x() + l->width();
+        if (!l->isVisible() || std::abs(at.y() + l->height() / 2 - middle) > 4 || right > left) continue;
+        if (right > bestRight) best = l, bestRight = right;
+    }
+    return best;
+}
+
+// Each tab's form, row by row: the inputs of a row stand side by side in this order, each
+// after its label (none for check boxes and buttons), and every row below the one before.
+TEST_F(ModForge, ComponentTabFormsHoldTheirInputsRowByRow) {
+    EditorPages pages;
+    ComponentsEditor editor(pages, nullptr);
+    editor.resize(1600, 1000);
+    editor.show();
+    struct Input {
+        const char* object;
+        const char* label;
+    };
+    using Row = std::vector<Input>;
+    const struct {
+        const char* page;
+        std::vector<Row> rows;
+    } forms[] = {
+        {"tab_2",
+         {{{"spinner_suspension_ID", "Selector ID:"}},
+          {{"lineEdit_suspension_name", "Name:"}, {"checkBox_suspension_name_localize", nullptr}},
+          {{"spinBox_suspension_year", "Start Year:"}, {"spinBox_suspension_endyear", "Stop Year:"}},
+          {{"comboBox_suspension_picture", "Picture:"}},
+          {{"textEdit_suspension_about", "About:"}},
+          {{"checkBox_suspension_about_localized", nullptr}},
+          {{"spinner_suspension_steering", "Steering"}, {"spinner_suspension_braking", "Braking:"},
+           {"spinner_suspension_comfort", "Comfort:"}, {"spinner_suspension_performance", "Performance"}},
+          {{"spinner_suspension_durability", "Durability:"}, {"spinner_suspension_design", "Design:"},
+           {"spinner_suspension_manufacturer", "Manufacturing:"}, {"spinner_suspension_costs", "Costs:"}},
+          {{"spinner_suspension_skillreq", "Skill Req:"}, {"spinner_suspension_AIPop", "AI Popularity:"}},
+          {{"button_suspension_add", nullptr}},
+          {{"button_suspension_remove", nullptr}}}},
+        {"tab_3",
+         {{{"spinBox_drivetrain_id", "Selector ID:"}},
+          {{"lineEdit_drivetrain_name", "Name:"}, {"checkBox_drivetrain_name_localized", nullptr}},
+          {{"spinner_drivetrain_year", "Start Year:"}, {"spinner_drivetrain_endyear", "Stop Year:"}},
+          {{"comboBox_drivertrain_picture", "Picture:"}},
+          {{"textEdit_drivetrain_about", "About:"}},
+          {{"checkBox_drivetrain_about_localized", nullptr}},
+          {{"spinner_drivetrain_steering", "Steering:"}, {"spinner_drivetrain_rideperformance", "Ride Performance:"},
+           {"spinner_drivetrain_carperformance", "Car Performance"}, {"spinner_drivetrain_durability", "Durability:"}},
+          {{"spinner_drivetrain_weight", "Weight:"}, {"spinner_drivetrain_design", "Design:"},
+           {"spinner_drivetrain_manufacturing", "Manufacturing:"}},
+          {{"spinner_drivetrain_costs", "Costs:"}, {"spinner_drivetrain_enginewidth", "Supported Engine Width:"},
+           {"spinner_drivetrain_enginelength", "Supported Engine Length:"}},
+          {{"spinner_drivetrain_skillreq", "Skill Req:"}, {"spinner_drivetrain_aipop", "AI Popularity:"}},
+          {{"button_drivertrain_add", nullptr}},
+          {{"button_drivetrain_remove", nullptr}}}},
+        {"tab_5",
+         {{{"spinBox_cyl_id", "Selector ID:"}},
+          {{"lineEdit_cyl_name", "Name:"}, {"checkBox_cyl_name_localized", nullptr}},
+          {{"spinBox_cyl_year", "Start Year:"}, {"spinBox_cyl_endyear", "Stop Year:"}},
+          {{"comboBox_cyl_picture", "Picture:"}},
+          {{"textEdit_cyl_about", "About:"}},
+          {{"checkBox_cyl_about_localized", nullptr}},
+          {{"spinner_cyl_power", "Power:"}, {"spinner_cyl_fuel", "Fuel:"}, {"spinner_cyl_reliability", "Reliability"},
+           {"spinner_cyl_weight", "Weight:"}},
+          {{"spinner_cyl_design", "Design"}, {"spinner_cyl_designcost", "Design Costs:"},
+           {"spinner_cyl_manu", "Manufacturing:"}, {"spinner_cyl_costs", "Costs:"}},
+          {{"spinner_cyl_finish", "Finish:"}, {"spinner_cyl_cylindercount", "Cylinder Count:"},
+           {"spinner_cyl_smoothness", "Smoothness:"}},
+          {{"spinner_cyl_skill", "Skill Req:"}, {"spinner_cyl_aipop", "AI Popularity:"}},
+          {{"button_cyl_add", nullptr}},
+          {{"button_cyl_remove", nullptr}}}},
+        {"tab_6",
+         {{{"spinner_fuel_ID", "Selection ID:"}},
+          {{"lineEdit_fuel_name", "Name:"}, {"checkBox_fuel_name_localized", nullptr}},
+          {{"spinner_fuel_year", "Start Year:"}, {"spinner_fuel_endyear", "Stop Year:"}},
+          {{"comboBox_fuel_picture", "Picture:"}},
+          {{"textEdit_fuel_about", "About:"}},
+          {{"checkBox_fuel_about_localized", nullptr}},
+          {{"spinner_fuel_power", "Power:"}, {"spinner_fuel_fuel", "Fuel:"}, {"spinner_fuel_reliability", "Reliability:"},
+           {"spinner_fuel_weight", "Weight:"}},
+          {{"spinner_fuel_finish", "Finish:"}, {"spinner_fuel_rpm", "RPM:"}, {"spinner_fuel_smooth", "Smooth:"}},
+          {{"spinner_fuel_design", "Design:"}, {"spinner_fuel_designcost", "Design Cost:"},
+           {"spinner_fuel_manu", "Manufacturing:"}, {"spinner_fuel_cost", "Costs:"}},
+          {{"spinner_fuel_skill", "Skill Req:"}, {"spinner_fuel_aipop", "AI Popularity:"},
+           {"lineEdit_fuel_popLink", "Popularity Link:"}},
+          {{"button_fuel_add", nullptr}},
+          {{"button_fuel_remove", nullptr}}}},
+        {"tab_7",
+         {{{"spinBox_valve_id", "Selector ID:"}, {"spinBox_valve_group", "Group ID:"}},
+          {{"lineEdit_valve_name", "Name:"}, {"checkBox_valve_name_localize", nullptr}},
+          {{"spinBox_valve_year", "Start Year:"}, {"spinBox_valve_endyear", "Stop Year:"}},
+          {{"comboBox_valve_picture", "Picture:"}},
+          {{"textEdit_valve_about", "About:"}},
+          {{"checkBox_valve_about_localized", nullptr}},
+          {{"spinBox_valve_fuel", "Fuel:"}, {"spinBox_valve_reliability", "Reliability:"},
+           {"spinBox_valve_weight", "Weight:"}, {"spinBox_valve_finish", "Finish:"}},
+          {{"spinBox_valve_rpm", "RPM:"}, {"spinBox_valve_smooth", "Smoothness:"}, {"spinBox_valve_size", "Size:"},
+           {"spinBox_Valve_Power", "Power:"}},
+          {{"spinBox_valve_design", "Design"}, {"spinBox_valve_designcost", "Design Costs:"},
+           {"spinBox_valve_manu", "Manufacturing:"}, {"spinBox_valve_costs", "Costs:"}},
+          {{"spinBox_valve_skill", "Skill Req:"}, {"spinBox_valve_aipop", "AI Popularity:"}},
+          {{"button_valve_add", nullptr}},
+          {{"button_valve_remove", nullptr}}}},
+        {"tab_8",
+         {{{"spinBox_induct_id", "Selection ID"}},
+          {{"lineEdit_induct_name", "Name:"}, {"checkBox_induct_name_localize", nullptr}},
+          {{"spinBox_induct_year", "Start Year:"}, {"spinBox_induct_endyear", "Stop Year:"}},
+          {{"comboBox_induct_picture", "Picture:"}},
+          {{"textEdit_induct_about", "About:"}},
+          {{"checkBox_induct_about_localize", nullptr}},
+          {{"spinBox_induct_power", "Power:"}, {"spinBox_induct_fuel", "Fuel:"},
+           {"spinBox_induct_realiability", "Reliability:"}, {"spinBox_induct_weight", "Weight:"}},
+          {{"spinBox_induct_design", "Design:"}, {"spinBox_induct_designcosts", "Design Cost:"},
+           {"spinBox_induct_manu", "Manufacturing:"}, {"spinBox_induct_cost", "Costs:"}},
+          {{"spinBox_induct_finish", "Finish:"}, {"spinBox_induct_skill", "Skill Req:"},
+           {"spinBox_induct_aipop", "AI Popularity:"}},
+          {{"button_induct_add", nullptr}},
+          {{"button_induct_remove", nullptr}}}},
+        {"tab_12",
+         {{{"spinBox_carType_ID", "Selector ID:"}},
+          {{"lineEdit_carType_Name", "Name:"}, {"checkBox_carType_Name_Localized", nullptr}},
+          {{"spinBox_carType_year", "Start Year:"}, {"spinBox_carType_endyear", "Stop Year:"}},
+          {{"comboBox_carType_pictures", "Picture:"}},
+          {{"textEdit_carType_about", "About:"}},
+          {{"checkBox_carType_about_localized", nullptr}},
+          {{"spinBox_carType_performance", "Performance:"}, {"spinBox_carType_driveability", "Drivability:"},
+           {"spinBox_carType_luxury", "Luxury:"}, {"spinBox_carType_safety", "Safety:"}},
+          {{"spinBox_carType_fuel", "Fuel:"}, {"spinBox_carType_power", "Power:"}, {"spinBox_carType_cargo", "Cargo:"},
+           {"spinBox_carType_depend", "Dependability:"}},
+          {{"spinBox_carType_na", "NA Pop:"}, {"spinBox_carType_eu", "EU Pop:"}, {"spinBox_carType_sa", "SA Pop:"},
+           {"spinBox_carType_af", "AF Pop:"}},
+          {{"spinBox_carType_as", "AS Pop:"}, {"spinBox_carType_au", "AU Pop:"},
+           {"spinBox_carType_ovrpop", "Overall Pop:"}, {"checkBox_cartype_military", nullptr}},
+          {{"comboBox_cartype_wealth", "Wealth Demo:"}, {"comboBox_carType_age", "Age Demo:"},
+           {"checkBox_carType_civFleet", nullptr}},
+          {{"spinBox_carType_cargoSpace", "Cargo Space:"}, {"spinBox_carType_pass", "Passengers:"},
+           {"checkBox_cartype_civ", nullptr}},
+          {{"CarType_Weight_SpinBox", "Type Weight:"}, {"CarType_Size_Spinner", "Type Size:"}},
+          {{"button_cartype_add", nullptr}},
+          {{"button_cartype_remove", nullptr}}}},
+    };
+    auto* tabs = editor.findChild<QTabWidget*>("tabWidget");
+    ASSERT_TRUE(tabs);
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.page);
+        QWidget* page = editor.findChild<QWidget*>(form.page);
+        ASSERT_TRUE(page);
+        tabs->setCurrentWidget(page);
+        QApplication::processEvents();
+        auto middleOf = [&](QWidget* w) { return w->mapTo(&editor, QPoint(0, w->height() / 2)).y(); };
+        auto leftOf = [&](QWidget* w) { return w->mapTo(&editor, QPoint(0, 0)).x(); };
+        int rowAbove = -1;
+        for (const Row& row : form.rows) {
+            QWidget* first = page->findChild<QWidget*>(row.front().object);
+            ASSERT_TRUE(first) << row.front().object;
+            EXPECT_GT(middleOf(first), rowAbove) << row.front().object;
+            int lastLeft = -1;
+            for (const Input& in : row) {
+                SCOPED_TRACE(in.object);
+                QWidget* w = page->findChild<QWidget*>(in.object);
+                ASSERT_TRUE(w);
+                EXPECT_NEAR(middleOf(w), middleOf(first), 4);
+                EXPECT_GT(leftOf(w), lastLeft);
+                lastLeft = leftOf(w);
+                if (!in.label) continue;
+                QLabel* label = labelLeftOf(w);
+                ASSERT_TRUE(label);
+                EXPECT_EQ(label->text(), in.label);
+            }
+            rowAbove = middleOf(first);
+        }
+    }
+}
+
+// Cylinders, fuels and inductions offer their raw names to the engine layout's restriction
+// choices once each, after a successful add only, and keep them when removed.
+TEST_F(ModForge, EngineSubcomponentAddsOfferTheirNamesToTheLayoutTab) {
+    EditorPages pages;
+    ComponentsEditor editor(pages, nullptr);
+    const struct {
+        const char *name, *picture, *id, *add, *remove, *choices;
+        int firstId;
+    } kinds[] = {
+        {"lineEdit_cyl_name", "comboBox_cyl_picture", "spinBox_cyl_id", "button_cyl_add", "button_cyl_remove",
+         "comboBox_englayout_cylrestrict", 100},
+        {"lineEdit_fuel_name", "comboBox_fuel_picture", "spinner_fuel_ID", "button_fuel_add", "button_fuel_remove",
+         "comboBox_englayout_fuelrestrict", 200},
+        {"lineEdit_induct_name", "comboBox_induct_picture", "spinBox_induct_id", "button_induct_add",
+         "button_induct_remove", "combo_englayout_inductrestrict", 300},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.choices);
+        auto* name = editor.findChild<QLineEdit*>(k.name);
+        auto* picture = editor.findChild<QComboBox*>(k.picture);
+        auto* id = editor.findChild<QSpinBox*>(k.id);
+        auto* choices = editor.findChild<QComboBox*>(k.choices);
+        ASSERT_TRUE(name && picture && id && choices);
+        auto add = [&](const char* n, const char* pic, int selector) {
+            name->setText(n);
+            picture->setEditText(pic);
+            id->setValue(selector);
+            editor.findChild<QPushButton*>(k.add)->click();
+        };
+        const int before = choices->count();
+        add("Flat", "p.dds", k.firstId);
+        EXPECT_EQ(choices->count(), before + 1);
+        EXPECT_EQ(choices->itemText(choices->count() - 1), "Flat");
+        editor.findChild<QPushButton*>(k.remove)->click();
+        add("Flat", "p.dds", k.firstId);  // removed and added again: still one item
+        add("flat", "p.dds", k.firstId + 1);
+        add("Refused", "p.png", k.firstId + 2);
+        EXPECT_EQ(dialogs.messages.last(), "Error: Picture file must be a .dds and end with the .dds extension!");
+        EXPECT_EQ(choices->count(), before + 2);
+        EXPECT_GE(choices->findText("flat", Qt::MatchExactly | Qt::MatchCaseSensitive), 0);
+        EXPECT_LT(choices->findText("Refused"), 0);
+    }
+    // A fuel from an untouched form is linked to no other; an emptied link is stored as it is.
+    const ComponentsData d = editor.currentData();
+    ASSERT_EQ(d.fuels.size(), 2);
+    EXPECT_EQ(d.fuels[0].popLink, "-1");
+    editor.findChild<QLineEdit*>("lineEdit_fuel_popLink")->clear();
+    editor.findChild<QLineEdit*>("lineEdit_fuel_name")->setText("Unlinked");
+    editor.findChild<QComboBox*>("comboBox_fuel_picture")->setEditText("p.dds");
+    editor.findChild<QSpinBox*>("spinner_fuel_ID")->setValue(250);
+    editor.findChild<QPushButton*>("button_fuel_add")->click();
+    ASSERT_EQ(editor.currentData().fuels.size(), 3);
+    EXPECT_EQ(editor.currentData().fuels[2].popLink, "");
+}
+
 // The popularity file is asked for once the catalogue shows, so it can not be taken for a
 // second ask for the components file; both files fill their tabs.
 TEST_F(ModForge, OpenShowsTheCatalogueBeforeAskingForThePopularityFile) {
@@ -470,6 +705,13 @@ TEST_F(ModForge, MainWindowSwitchesPagesAndShowsItsEditors) {
     auto* tabs = editor->findChild<QTabWidget*>("tabWidget");
     emit editor->findChild<QTableWidget*>("table_frame")->cellClicked(0, 0);
     screenshot(&window, "components_frames");
+    const std::pair<int, const char*> walked[] = {{1, "suspension"}, {2, "drivetrain"}, {5, "fuel"}, {6, "valve"}};
+    for (const auto& [index, kind] : walked) {
+        tabs->setCurrentIndex(index);
+        emit tabs->currentWidget()->findChild<QTableWidget*>()->cellClicked(0, 0);
+        QApplication::processEvents();
+        screenshot(&window, QByteArray("components_").append(kind).constData());
+    }
     tabs->setCurrentIndex(3);
     emit editor->findChild<QTableWidget*>("table_englayout")->cellClicked(0, 0);
     screenshot(&window, "components_engine_layout");

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QGridLayout>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include "ui/ContractInformationEditor.h"
 #include "ui/Dialogs.h"
 #include "ui/MainWindow.h"
+#include "ui/MediaListEditors.h"
 #include "ui/RacingSeriesEditor.h"
 
 namespace {
@@ -698,6 +700,55 @@ TEST_F(Pages, ContractRefusalsLeaveTheEditorAsItWas) {
         EXPECT_EQ(child<QLabel>(&editor, "label_selectedLocalizedFile")->text(), "No File Selected");
     }
     EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files).size(), 5);  // nothing was written
+}
+
+// The grid cell of the page's top layout that holds `w`, directly or inside a nested layout.
+struct Cell {
+    int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+    bool operator==(const Cell& o) const {
+        return row == o.row && column == o.column && rowSpan == o.rowSpan && columnSpan == o.columnSpan;
+    }
+};
+bool holds(QLayoutItem* item, QWidget* w) {
+    if (item->widget() == w) return true;
+    if (QLayout* inner = item->layout())
+        for (int i = 0; i < inner->count(); ++i)
+            if (holds(inner->itemAt(i), w)) return true;
+    return false;
+}
+Cell gridCell(QWidget* page, const char* object) {
+    auto* grid = qobject_cast<QGridLayout*>(page->layout());
+    QWidget* w = page->findChild<QWidget*>(QLatin1String(object));
+    Cell c;
+    if (!grid || !w) return c;
+    for (int i = 0; i < grid->count(); ++i)
+        if (holds(grid->itemAt(i), w)) grid->getItemPosition(i, &c.row, &c.column, &c.rowSpan, &c.columnSpan);
+    return c;
+}
+
+// The racing series and music pages share one arrangement: the file buttons over the table
+// and the form, the way back in a column of its own at the right.
+TEST_F(Pages, RacingAndMusicPagesPlaceTheirPartsOnTheirGrids) {
+    RacingSeriesEditor racing({}, nullptr);
+    MusicEditor music({}, nullptr);
+    const struct {
+        QWidget* page;
+        const char* object;
+        Cell cell;
+    } cases[] = {
+        {&racing, "button_new", {0, 1, 1, 3}},         {&racing, "button_OpenComponents", {0, 1, 1, 3}},
+        {&racing, "button_return", {0, 4, 1, 1}},      {&racing, "table_series", {1, 1, 1, 1}},
+        {&racing, "spin_id", {1, 3, 1, 1}},            {&racing, "button_remove", {1, 3, 1, 1}},
+        {&music, "button_newList", {0, 0, 1, 4}},      {&music, "button_saveList", {0, 0, 1, 4}},
+        {&music, "button_ReturnToMain", {0, 4, 1, 1}}, {&music, "table_music", {1, 0, 1, 1}},
+        {&music, "lineEdit_artist", {1, 1, 1, 1}},     {&music, "button_remove", {1, 1, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.object);
+        const Cell got = gridCell(c.page, c.object);
+        EXPECT_TRUE(got == c.cell) << got.row << "," << got.column << " spanning " << got.rowSpan << "x"
+                                   << got.columnSpan;
+    }
 }
 
 // Both pages in the main window, in place of the pages that said they were missing.

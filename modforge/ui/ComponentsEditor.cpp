@@ -12,12 +12,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QToolButton>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -230,6 +232,9 @@ public:
     std::function<void()> refilled;               // after Refill, before the selector
     bool uniqueNames = true;
     bool sortable = true;  // the gearbox table keeps list order
+    // The form rows that end in a spacer, the others letting their fields share the width;
+    // when empty, every row without a growing field ends in one.
+    std::vector<int> spacedRows;
     int buttonHeight = 50;
     // Kinds without a selector ID find their record by name and type instead.
     std::function<bool(const T&, int row)> selectMatch;
@@ -297,7 +302,9 @@ public:
             for (const Field<T>& f : fields)
                 if (f.row == r && (f.kind == W::Line || f.kind == W::Picture || f.kind == W::About || f.kind == W::Combo))
                     grows = true;
-            if (!grows) row->addStretch();
+            const bool spaced = spacedRows.empty() ? !grows
+                                                   : std::find(spacedRows.begin(), spacedRows.end(), r) != spacedRows.end();
+            if (spaced) row->addStretch();
         }
         extras(formHolder);
         auto* add = bigButton(formHolder, addName, addText, buttonHeight);
@@ -306,6 +313,8 @@ public:
         form->addWidget(remove, nextRow++, 0, 1, 2);
         form->setRowStretch(nextRow, 1);
         scroll->setWidget(formHolder);
+        // The form keeps the width its widest row needs; the table gives way.
+        scroll->setMinimumWidth(formHolder->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
         outer->addWidget(scroll, 2);
 
         QObject::connect(add, &QPushButton::clicked, page, [this] { addRecord(); });
@@ -436,8 +445,8 @@ public:
         list.append(r);
         if (idMember) editor->rebuildSelectorIds();
         editor->markChanged();
-        if (added) added(r);
         refill();
+        if (added) added(r);
     }
 
     void selectRow(int row) {
@@ -641,6 +650,7 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
                 R<T>("spinner_suspension_AIPop", "AI Popularity:", 8, &T::popindex, 0, 99.99, 0.1)};
         standardColumns(*tab);
         tab->prefix = QStringLiteral("Suspension-");
+        tab->spacedRows = {0, 2, 8};
         tab->build(tabWidget, "tab_2", "Suspensions", "table_suspension", "button_suspension_add", "Add Suspension",
                    "button_suspension_remove", "Remove Suspension");
         pictureLists << tab->widget<QComboBox>("comboBox_suspension_picture");
@@ -670,6 +680,7 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
                 R<T>("spinner_drivetrain_aipop", "AI Popularity:", 9, &T::popindex, 0, 1.5, 0.5)};
         standardColumns(*tab, "End Year");
         tab->prefix = QStringLiteral("Drivetrain-");
+        tab->spacedRows = {0, 2, 7, 9};
         tab->build(tabWidget, "tab_3", "Drivetrain", "table_drivetrain", "button_drivertrain_add", "Add Drivetrain",
                    "button_drivetrain_remove", "Remove Drivetrain");
         pictureLists << tab->widget<QComboBox>("comboBox_drivertrain_picture");
@@ -796,6 +807,7 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
                           R<T>("spinner_cyl_aipop", "AI Popularity:", 9, &T::popindex, 0, 1.5, 0.05)};
         standardColumns(*tab, "End Year");
         tab->prefix = QStringLiteral("EngineCylinder-");
+        tab->spacedRows = {0, 2, 8, 9};
         tab->kindWord = QStringLiteral("cylinder");
         tab->added = [this](const T& r) { appendIfMissing(cylinderNames, r.name); };
         tab->removed = [this](const T& r) { reportDanglingNames(QStringLiteral("cylinder"), r.name, r.selectionIndex); };
@@ -825,14 +837,17 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
                                             R5("spinner_fuel_cost", "Costs:", 8, &T::cost),
                                             I<T>("spinner_fuel_skill", "Skill Req:", 9, &T::skill, 0, 200, 0),
                                             R<T>("spinner_fuel_aipop", "AI Popularity:", 9, &T::popindex, 0, 1.5, 0.05),
-                                            S<T>("lineEdit_fuel_popLink", "Popularity Link:", W::Line, 10, &T::popLink)};
+                                            S<T>("lineEdit_fuel_popLink", "Popularity Link:", W::Line, 9, &T::popLink)};
         tab->fields[0].label = "Selection ID:";
         standardColumns(*tab, "End Year");
         tab->prefix = QStringLiteral("EngineFuel-");
+        tab->spacedRows = {0, 2, 7, 9};
         tab->added = [this](const T& r) { appendIfMissing(fuelNames, r.name); };
         tab->removed = [this](const T& r) { reportDanglingNames(QStringLiteral("fuel"), r.name, r.selectionIndex); };
         tab->build(tabWidget, "tab_6", "Fuel", "table_fuel", "button_fuel_add", "Add Fuel", "button_fuel_remove",
                    "Remove Fuel");
+        // An empty link is a link like any other: every fuel added from a fresh form would be
+        // tied to every other, so the form starts unlinked, as a fuel read without a link.
         tab->widget<QLineEdit>("lineEdit_fuel_popLink")->setText(QStringLiteral("-1"));
         pictureLists << tab->widget<QComboBox>("comboBox_fuel_picture");
         tabs.push_back(std::move(tab));
@@ -864,6 +879,7 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
                           R<T>("spinBox_valve_aipop", "AI Popularity:", 9, &T::popindex, 0, 1.5, 0.05)};
         standardColumns(*tab, "End Year");
         tab->prefix = QStringLiteral("EngineValve-");
+        tab->spacedRows = {0, 2, 7, 9};
         tab->build(tabWidget, "tab_7", "Valves", "table_valve", "button_valve_add", "Add Valve", "button_valve_remove",
                    "Remove Valve");
         pictureLists << tab->widget<QComboBox>("comboBox_valve_picture");
@@ -891,6 +907,7 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
         tab->fields[0].label = "Selection ID";
         standardColumns(*tab, "End Year");
         tab->prefix = QStringLiteral("EngineInduction-");
+        tab->spacedRows = {0, 2, 8};
         tab->added = [this](const T& r) { appendIfMissing(inductionNames, r.name); };
         tab->removed = [this](const T& r) { reportDanglingNames(QStringLiteral("induction"), r.name, r.selectionIndex); };
         tab->build(tabWidget, "tab_8", "Induction", "table_induction", "button_induct_add", "Add Induction",

@@ -224,8 +224,9 @@ MusicEditor::MusicEditor(const EditorPages& pages_, QWidget* page_) : QWidget(pa
     files->addWidget(listpage::button(this, "button_newList", QStringLiteral("New Music List")));
     files->addWidget(listpage::button(this, "button_openList", QStringLiteral("Open Music List")));
     files->addWidget(listpage::button(this, "button_saveList", QStringLiteral("Save Music List")));
-    grid->addLayout(files, 0, 0, 1, 2);
-    grid->addWidget(listpage::button(this, "button_ReturnToMain", QStringLiteral("Return to Previous Editor")), 0, 2);
+    // The file buttons stand over the table and the form; the way back keeps a column of its own.
+    grid->addLayout(files, 0, 0, 1, 4);
+    grid->addWidget(listpage::button(this, "button_ReturnToMain", QStringLiteral("Return to Previous Editor")), 0, 4);
     table = new QTableWidget(0, 6, this);
     table->setObjectName(QStringLiteral("table_music"));
     table->setHorizontalHeaderLabels({QStringLiteral("Artist"), QStringLiteral("Name"), QStringLiteral("File"),
@@ -261,7 +262,7 @@ MusicEditor::MusicEditor(const EditorPages& pages_, QWidget* page_) : QWidget(pa
     auto* formHolder = new QVBoxLayout;
     formHolder->addLayout(form);
     formHolder->addStretch();
-    grid->addLayout(formHolder, 1, 1, 1, 2);
+    grid->addLayout(formHolder, 1, 1);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 1);
     QMetaObject::connectSlotsByName(this);

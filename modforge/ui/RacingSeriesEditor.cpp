@@ -83,8 +83,9 @@ RacingSeriesEditor::RacingSeriesEditor(const EditorPages& pages_, QWidget* page_
     files->addWidget(button("button_open", tr("Open Racing Series")));
     files->addWidget(button("button_save", tr("Save Racing Series")));
     files->addWidget(button("button_OpenComponents", tr("Open Components File")));
-    files->addWidget(button("button_return", tr("Return To Main/Previous Editor")));
-    grid->addLayout(files, 0, 0, 1, 2);
+    // The file buttons stand over the table and the form; the way back keeps a column of its own.
+    grid->addLayout(files, 0, 1, 1, 3);
+    grid->addWidget(button("button_return", tr("Return To Main/Previous Editor")), 0, 4);
 
     table_series = new QTableWidget(0, 7, this);
     table_series->setObjectName(QStringLiteral("table_series"));
@@ -92,7 +93,7 @@ RacingSeriesEditor::RacingSeriesEditor(const EditorPages& pages_, QWidget* page_
         {tr("ID"), tr("Name"), tr("Supply"), tr("Funding"), tr("Pop."), tr("Start Date"), tr("End Date")});
     table_series->verticalHeader()->hide();
     table_series->horizontalHeader()->setStretchLastSection(true);
-    grid->addWidget(table_series, 1, 0);
+    grid->addWidget(table_series, 1, 1);
 
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
@@ -151,9 +152,9 @@ RacingSeriesEditor::RacingSeriesEditor(const EditorPages& pages_, QWidget* page_
     row(tr("Localize:"), {checkBox_name_localize, checkBox_vehicleType_Localize});
     form->addRow(button("button_add", tr("Add Racing Series")));
     form->addRow(button("button_remove", tr("Remove Racing Series")));
-    grid->addLayout(form, 1, 1);
-    grid->setColumnStretch(0, 1);
+    grid->addLayout(form, 1, 3);
     grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
 
     QMetaObject::connectSlotsByName(this);
     connect(table_series->horizontalHeader(), &QHeaderView::sectionClicked, this,

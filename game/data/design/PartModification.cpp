@@ -103,4 +103,25 @@ bool applyModification(GameData& gd, int id, int kind, const std::string& gain, 
     return count() != before;
 }
 
+std::string nextFreeDesignName(const std::string& storedName, const std::function<bool(const std::string&)>& taken,
+                               int tries) {
+    auto digit = [&](std::size_t i) { return storedName[i] >= '0' && storedName[i] <= '9'; };
+    const std::size_t n = storedName.size();
+    std::string stem = storedName;
+    int number = 2;
+    // "05" is not a number from 10 to 99: only its 5 counts on.
+    if (n >= 2 && digit(n - 2) && digit(n - 1) && storedName[n - 2] != '0') {
+        number = (storedName[n - 2] - '0') * 10 + (storedName[n - 1] - '0');
+        stem.resize(n - 2);
+    } else if (n >= 1 && digit(n - 1)) {
+        number = storedName[n - 1] - '0';
+        stem.resize(n - 1);
+    }
+    for (int i = 0; i < tries; ++i) {
+        const std::string candidate = stem + std::to_string(number + i);
+        if (!taken(candidate)) return candidate;
+    }
+    return {};
+}
+
 }  // namespace design

@@ -5,6 +5,7 @@
 // F(1.045) for the charge, F(1.05) (chassis, engines) or F(1.045) (gearboxes) for the
 // previewed charge, F(1.007) for an engine's power rating.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "data/catalogue/DesignRecords.h"
@@ -48,5 +49,12 @@ GearboxPreview previewGearbox(const GearboxRecord& g, int level, float gain);
 // Applies a bought modification (GameData::modifyComponent) and tells whether it took:
 // a part modified within the last year is refused there, and nothing is booked then.
 bool applyModification(GameData& gd, int id, int kind, const std::string& gain, std::int64_t price, int level);
+
+// The name a design started again from a stored one is offered: the number ending the
+// stored name (its last two characters when they are 10 to 99, else its last digit; 2
+// when it ends in none) counted on until `taken` says a name is free. Empty when none of
+// `tries` names is free.
+std::string nextFreeDesignName(const std::string& storedName, const std::function<bool(const std::string&)>& taken,
+                               int tries = 1000);
 
 }  // namespace design

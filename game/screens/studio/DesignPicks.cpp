@@ -455,44 +455,14 @@ void DesignPicks::cloneComponentSliders(const std::string& button) {
             return;
         }
         if (p < 0) return;
-        // Stored values come from a save game: each is held within its slider's range.
-        auto slider = [this](const char* name, float v) {
-            need<gui::ScrollBar>(sheet_, name).setPercentage(std::clamp(v, 0.0f, 1.0f));
-        };
         need(sheet_, "Win_View_Parts").hide();
         if (kind == Engine) {
             const EngineRecord& e = vehicle_.formatEngineList[static_cast<std::size_t>(p - 1)];
             vehicle_.vehicleEngine = e;
             EngineSliders stored;
             bool transverse = false;
-            if (readStoredEngineSliders(gd_, e.Engine_ID, stored, transverse)) {
-                const std::pair<const char*, float> rows[] = {
-                    {"HScrollBar_Design_Engine_Design_Performance", stored.slider_designperformance},
-                    {"HScrollBar_Design_Engine_Design_FuelEco", stored.slider_designfueleco},
-                    {"HScrollBar_Design_Engine_Design_Dependability", stored.slider_designdependability},
-                    {"HScrollBar_Design_Engine_Design_DesignPace", stored.DesignPace},
-                    {"HScrollBar_Design_Engine_Layout_Displacement", stored.slider_displace},
-                    {"HScrollBar_Design_Engine_Layout_Length", stored.slider_length},
-                    {"HScrollBar_Design_Engine_Layout_Width", stored.slider_width},
-                    {"HScrollBar_Design_Engine_Layout_Weight", stored.slider_weight},
-                    {"HScrollBar_Design_Engine_Performance_Revolutions", stored.slider_rpm},
-                    {"HScrollBar_Design_Engine_Performance_EngTorque", stored.slider_torq},
-                    {"HScrollBar_Design_Engine_Performance_FuelEco", stored.slider_eco},
-                    {"HScrollBar_Design_Engine_Tech_Materials", stored.slider_materials},
-                    {"HScrollBar_Design_Engine_Tech_Components", stored.slider_compoenents},
-                    {"HScrollBar_Design_Engine_Tech_Tech", stored.slider_tech},
-                    {"HScrollBar_Design_Engine_Tech_ManuTech", stored.slider_techniques}};
-                designers_.slidersLoading = true;
-                for (const auto& [name, v] : rows) slider(name, v);
-                need<gui::CheckBox>(sheet_, "CheckBox_Engine_Layout_Transverse").setChecked(transverse);
-                designers_.slidersLoading = false;
-                need<gui::TextUser>(sheet_, "TextBox_Design_Engine_Layout_StrokeVal")
-                    .setText(fmt::format("{:3.2f}", stored.stroke));
-                designers_.applyTypedBoreOrStroke(1);
-                need<gui::TextUser>(sheet_, "TextBox_Design_Engine_Layout_BoreVal")
-                    .setText(fmt::format("{:3.2f}", stored.bore));
-                designers_.applyTypedBoreOrStroke(2);
-            }
+            if (readStoredEngineSliders(gd_, e.Engine_ID, stored, transverse))
+                designers_.applyEngineSliders(stored, transverse);
         } else if (kind == Chassis) {
             const ChassisRecord& c = vehicle_.formatChassisList[static_cast<std::size_t>(p - 1)];
             vehicle_.vehicleChassis = c;
@@ -502,24 +472,7 @@ void DesignPicks::cloneComponentSliders(const std::string& button) {
             const GearboxRecord& g = vehicle_.formatGearboxList[static_cast<std::size_t>(p - 1)];
             vehicle_.vehicleGearbox = g;
             GearboxSliders stored;
-            if (readStoredGearboxSliders(gd_, g.Gearbox_ID, stored)) {
-                const std::pair<const char*, float> rows[] = {
-                    {"HScrollBar_Design_GearBox_Tech_Materials", stored.Tech_Material},
-                    {"HScrollBar_Design_GearBox_Tech_Components", stored.Tech_Parts},
-                    {"HScrollBar_Design_GearBox_Tech_Tech", stored.Tech_Tech},
-                    {"HScrollBar_Design_GearBox_Tech_ManuTech", stored.Tech_Techniques},
-                    {"HScrollBar_Design_GearBox_Design_Performance", stored.de_performance},
-                    {"HScrollBar_Design_GearBox_Design_Fuel", stored.de_fuel},
-                    {"HScrollBar_Design_GearBox_Design_Comfort", stored.de_comfort},
-                    {"HScrollBar_Design_GearBox_Design_Dependability", stored.de_depend},
-                    {"HScrollBar_Design_GearBox_Design_DesignPace", stored.DesignPace},
-                    {"HScrollBar_Design_GearBox_Spec_LowRatio", stored.LoRatio},
-                    {"HScrollBar_Design_GearBox_Spec_HighRatio", stored.HiRatio}};
-                designers_.slidersLoading = true;
-                for (const auto& [name, v] : rows) slider(name, v);
-                designers_.slidersLoading = false;
-                slider("HScrollBar_Design_GearBox_Spec_TorqueInputRate", stored.TorqueInputRatio);
-            }
+            if (readStoredGearboxSliders(gd_, g.Gearbox_ID, stored)) designers_.applyGearboxSliders(stored);
         }
         // The engine and chassis lists get their normal Select button back.
         if (kind != Gearbox)

@@ -81,6 +81,12 @@ public:
     void loadOrDeleteSliderFile(const std::string& button);
     // Sets every chassis slider from a record's 20 slider values, the estimate once.
     void applyChassisSliders(const ChassisSliders& c);
+    // The same for a stored engine's sliders, transverse box, stroke and bore, and a
+    // stored gearbox's sliders (positions held within 0..1).
+    void applyEngineSliders(const EngineSliders& e, bool transverse);
+    void applyGearboxSliders(const GearboxSliders& g);
+    // Refills the cylinder, fuel, induction and valve lists for the layout shown.
+    void fillEngineChildren();
     std::string sliderFolder() const;
     // The save window and the loader for a kind (the vehicle summary opens them too).
     void openSaveWindow(SliderKind kind);
@@ -140,7 +146,6 @@ private:
     void applyWindowTexts();
     void bindHandlers();
     void fillEngineLayouts();
-    void fillEngineChildren();
     void fillChassisLists();
     void fillGearboxTypes();
     void fillGearboxGears();

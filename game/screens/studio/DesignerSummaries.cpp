@@ -174,6 +174,53 @@ void DesignerPanels::applyChassisSliders(const ChassisSliders& c) {
     setSlider(kChassisRows[std::size(kChassisRows) - 1].bar, std::clamp(values[19], 0.0f, 1.0f));
 }
 
+void DesignerPanels::applyEngineSliders(const EngineSliders& e, bool transverse) {
+    const std::pair<const char*, float> rows[] = {
+        {"HScrollBar_Design_Engine_Design_Performance", e.slider_designperformance},
+        {"HScrollBar_Design_Engine_Design_FuelEco", e.slider_designfueleco},
+        {"HScrollBar_Design_Engine_Design_Dependability", e.slider_designdependability},
+        {"HScrollBar_Design_Engine_Design_DesignPace", e.DesignPace},
+        {"HScrollBar_Design_Engine_Layout_Displacement", e.slider_displace},
+        {"HScrollBar_Design_Engine_Layout_Length", e.slider_length},
+        {"HScrollBar_Design_Engine_Layout_Width", e.slider_width},
+        {"HScrollBar_Design_Engine_Layout_Weight", e.slider_weight},
+        {"HScrollBar_Design_Engine_Performance_Revolutions", e.slider_rpm},
+        {"HScrollBar_Design_Engine_Performance_EngTorque", e.slider_torq},
+        {"HScrollBar_Design_Engine_Performance_FuelEco", e.slider_eco},
+        {"HScrollBar_Design_Engine_Tech_Materials", e.slider_materials},
+        {"HScrollBar_Design_Engine_Tech_Components", e.slider_compoenents},
+        {"HScrollBar_Design_Engine_Tech_Tech", e.slider_tech},
+        {"HScrollBar_Design_Engine_Tech_ManuTech", e.slider_techniques}};
+    slidersLoading = true;
+    for (const auto& [bar, v] : rows) setSlider(bar, std::clamp(v, 0.0f, 1.0f));
+    w<gui::CheckBox>("CheckBox_Engine_Layout_Transverse").setChecked(transverse);
+    slidersLoading = false;
+    // The typed millimetres move the bore and stroke sliders, and the estimate with them.
+    w<gui::TextUser>("TextBox_Design_Engine_Layout_StrokeVal").setText(fmt::format("{:3.2f}", e.stroke));
+    applyTypedBoreOrStroke(1);
+    w<gui::TextUser>("TextBox_Design_Engine_Layout_BoreVal").setText(fmt::format("{:3.2f}", e.bore));
+    applyTypedBoreOrStroke(2);
+}
+
+void DesignerPanels::applyGearboxSliders(const GearboxSliders& g) {
+    const std::pair<const char*, float> rows[] = {
+        {"HScrollBar_Design_GearBox_Tech_Materials", g.Tech_Material},
+        {"HScrollBar_Design_GearBox_Tech_Components", g.Tech_Parts},
+        {"HScrollBar_Design_GearBox_Tech_Tech", g.Tech_Tech},
+        {"HScrollBar_Design_GearBox_Tech_ManuTech", g.Tech_Techniques},
+        {"HScrollBar_Design_GearBox_Design_Performance", g.de_performance},
+        {"HScrollBar_Design_GearBox_Design_Fuel", g.de_fuel},
+        {"HScrollBar_Design_GearBox_Design_Comfort", g.de_comfort},
+        {"HScrollBar_Design_GearBox_Design_Dependability", g.de_depend},
+        {"HScrollBar_Design_GearBox_Design_DesignPace", g.DesignPace},
+        {"HScrollBar_Design_GearBox_Spec_LowRatio", g.LoRatio},
+        {"HScrollBar_Design_GearBox_Spec_HighRatio", g.HiRatio}};
+    slidersLoading = true;
+    for (const auto& [bar, v] : rows) setSlider(bar, std::clamp(v, 0.0f, 1.0f));
+    slidersLoading = false;
+    setSlider("HScrollBar_Design_GearBox_Spec_TorqueInputRate", std::clamp(g.TorqueInputRatio, 0.0f, 1.0f));
+}
+
 void DesignerPanels::openSaveWindow(SliderKind kind) {
     showWindow(w("Win_Design_Save_Sliders"), !customLayout_);
     w("Label_SaveSliders_Warning").hide();

@@ -340,7 +340,12 @@ int PartsModification::selectedPart(int* line) const {
 
 void PartsModification::setModificationControls(bool shown) {
     const ModKind& kind = kKinds[kindIndex(view_.modifyKind)];
-    for (const char* level : kLevels) need(sheet_, std::string(kind.stem) + level).setVisible(shown);
+    for (const char* level : kLevels) {
+        need(sheet_, std::string(kind.stem) + level).setVisible(shown);
+        // Hidden help buttons come back with their levels; a bought part keeps them.
+        if (shown) need(sheet_, std::string(kind.stem) + level + "_Help").show();
+    }
+    if (shown) need(sheet_, std::string(kind.stem) + "Redesign").show();
     for (const char* n : {"Button_ModParts_ModPart", "Label_Mod_Refit", "Label_ModAmount", "CheckBox_Mod_Refit"})
         need(sheet_, n).setVisible(shown);
     need(sheet_, kind.details).setVisible(shown);
@@ -352,6 +357,7 @@ void PartsModification::showModificationPage() {
     if (k < 0 || at < 0) return;
     const ModKind& kind = kKinds[k];
     const PartFacts p = facts(k, at);
+    need(sheet_, std::string(kind.stem) + "View").show();
     const int year = data_.getCurrentYear(true);
     gui::Widget& cannot = need(sheet_, "Label_CanNotModify");
     if (year < p.modYear + 2) {
@@ -772,11 +778,7 @@ void PartsModification::restartSelectedPart(const std::string& widget) {
             for (std::size_t i = 0; i < view_.viewEngineList.size(); ++i) find(i, view_.viewEngineList[i].engineId);
         else
             for (std::size_t i = 0; i < view_.viewGearboxList.size(); ++i) find(i, view_.viewGearboxList[i].gearboxId);
-        if (position > 0) view_.viewPartsPage = (position - 1) / kPageRows + 1;
-        gui::List& list = need<gui::List>(sheet_, "List_ViewParts");
-        list.clearItems();
-        view_.fillViewPartsPage();
-        if (position > 0) list.selectItem((position - 1) % kPageRows + 1);
+        view_.showEntry(position);
         return;
     }
     need(sheet_, "Win_Mod_Parts").hide();

@@ -67,10 +67,11 @@ public:
     std::vector<EngineListItem> restartEngines;
     std::vector<GearboxListItem> restartGearboxes;
 
-private:
     // The selected part's place in its loaded list (-1 without a selection or record),
     // and the list index and page of the selection.
     int selectedPart(int* line = nullptr) const;
+
+private:
     // The facts of the part at a place of the loaded list of kind index k.
     PartFacts facts(int k, int at) const;
     // The place of the part a confirmation was opened for (-1 when the list changed since).

@@ -162,8 +162,16 @@ void PortfolioView::openViewParts(const std::string& widget) {
     need(sheet_, "Win_View_Parts").setSize(kViewSize[0], kViewSize[1]);
     need(sheet_, "Panel_ViewParts_ViewPanel").show();
     for (const char* p : kOtherPanels) need(sheet_, p).hide();
-    showWindow(need(sheet_, "Win_View_Parts"), !s_.customLayouts().rnd);
+    showWindow(need(sheet_, "Win_View_Parts"), !(keepWindowPosition && s_.customLayouts().rnd));
     if (list.getNumberOfItems() > 1) list.selectItem(1);
+}
+
+void PortfolioView::showEntry(int position) {
+    if (position > 0) viewPartsPage = (position - 1) / kPageRows + 1;
+    gui::List& list = need<gui::List>(sheet_, "List_ViewParts");
+    list.clearItems();
+    fillViewPartsPage();
+    if (position > 0) list.selectItem((position - 1) % kPageRows + 1);
 }
 
 void PortfolioView::pageViewPartsList(const std::string& button) {

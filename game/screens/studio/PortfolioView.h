@@ -39,6 +39,14 @@ public:
     void fillViewPartsPage();
     // Shows the details of the design on the selected line.
     void showSelectedViewPart();
+    // Shows the page holding the entry at a 1-based position of the list shown and selects
+    // its line, which shows its details; 0 (not listed) keeps the page and selects nothing.
+    void showEntry(int position);
+    // The detail pages of a design (each record alone: no list need be loaded).
+    void showVehicle(const CarInfoStruct& car);
+    void showChassis(const ChassisListItem& c);
+    void showEngine(const EngineListItem& e);
+    void showGearbox(const GearboxListItem& g);
     // The window's captions, buttons and detail-page captions (set once per visit).
     void localizeViewPartsWindows(gui::Sheet& sheet);
 
@@ -53,16 +61,14 @@ public:
     std::vector<CarInfoStruct> viewCarList;
     // The kind the modify panel works on: 0 none, 1 vehicles, 2 gearboxes, 3 engines, 4 chassis.
     int modifyKind = 0;
+    // Set while another window opens this one for the player: a custom layout keeps its place.
+    bool keepWindowPosition = false;
 
 private:
     std::string word(int id);
     std::string convert(int kind, const std::string& unit, float value, float second = 0);
     void setLabel(const std::string& name, const std::string& text, bool withoutOffset = false);
     void showDetailPanel(const std::string& panel);
-    void showVehicle(const CarInfoStruct& car);
-    void showChassis(const ChassisListItem& c);
-    void showEngine(const EngineListItem& e);
-    void showGearbox(const GearboxListItem& g);
     void fillUsedIn(int id, int kind);
     void fillOutsourcing(const std::string& prefix, bool outsourced, int fromCompany, int inventory);
     std::string developmentText(bool inDevelopment, int monthsLeft);

@@ -140,8 +140,8 @@ const std::pair<const char*, int> kTexts[] = {
     {"Button_Design_Design_Start_Chassis_Switch_To_Combos", 31517},
     {"Button_Design_Design_Start_Engine_Switch_To_Combos", 31517},
     {"Button_Design_Design_Start_Gearbox_Switch_To_Combos", 31517}, {"Button_Design_Start_Auto_View", 31518},
-    {"Button_Assisted_Auto_DesignBody", 820}, {"Label_Design_Car_ETS_LuxuryRating_Recommended", 31510},
-    {"Label_Design_CarTestRatings_LuxuryRating_Recommended", 31510},
+    {"Button_Assisted_Auto_DesignBody", 820}, {"Label_Design_Car_ETS_LuxuryRating_Recommended", 12685},
+    {"Label_Design_CarTestRatings_LuxuryRating_Recommended", 12685},
 };
 
 

@@ -69,6 +69,7 @@ void StudioWiring::bind() {
     if (VehicleDesigner* vehicle = screen_.vehicleDesigner())
         (vehicles_ = std::make_unique<VehicleModificationWindow>(s_, data_, sheet_, screen_, *portfolio_, *vehicle))
             ->bind();
+    (loader_ = std::make_unique<PartLoader>(s_, data_, sheet_, screen_, *portfolio_, *parts_, vehicles_.get()))->bind();
     // Every visit starts the assisted vehicle without a sub-name.
     need<gui::TextBox>(sheet_, "TextBox_Design_Car_CarSubName_Assisted").setText(std::string());
 }
@@ -187,6 +188,7 @@ void appendWiringWidgets(std::vector<StudioWidget>& widgets) {
     }
     appendPortfolioWidgets(widgets);
     appendPartsModificationWidgets(widgets);
+    appendPartLoaderWidgets(widgets);
     appendVehicleModificationWidgets(widgets);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gui/Sheet.h"
+#include "screens/studio/PartLoader.h"
 #include "screens/studio/PartsModification.h"
 #include "screens/studio/PortfolioView.h"
 #include "screens/studio/StudioScreen.h"
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<PortfolioView> portfolio_;
     std::unique_ptr<PartsModification> parts_;
     std::unique_ptr<VehicleModificationWindow> vehicles_;
+    std::unique_ptr<PartLoader> loader_;
 };
 
 // Appends the names the wiring looks up to the studio's widget list.

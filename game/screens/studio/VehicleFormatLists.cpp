@@ -29,6 +29,7 @@
 #include "screens/studio/RatingStars.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
+#include "screens/studio/StudioWiring.h"
 #include "screens/studio/VehicleDesigner.h"
 
 namespace studio {
@@ -275,11 +276,50 @@ void VehicleDesigner::onFormatPageButton(const std::string& button) {
 }
 
 void VehicleDesigner::onFormatListSelection(const std::string& listName) {
+    StudioWiring* wiring = screen_.studioWiring();
+    PortfolioView* view = wiring ? wiring->portfolio() : nullptr;
+    if (!view) return;
+    if (listName == "List_Car_Design_Format_Car") {
+        const auto selected = w<gui::List>(listName).getSelection();
+        if (selected.empty()) return;
+        const int row = selected.front()->getIndex();
+        // The heading row stands for no vehicle.
+        const int carId = row >= 1 && row <= static_cast<int>(vehicleTrimList.size())
+                              ? vehicleTrimList[static_cast<std::size_t>(row - 1)].carId
+                              : -1;
+        view->keepWindowPosition = true;
+        w("Button_View_Auto").fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+        view->keepWindowPosition = false;
+        int position = 0;
+        for (std::size_t i = 0; i < view->viewCarList.size() && position == 0; ++i)
+            if (view->viewCarList[i].Car_ID == carId) position = static_cast<int>(i) + 1;
+        view->showEntry(position);
+        // The vehicle list stays in view beside the vehicle's page.
+        w("Panel_ViewParts_CarSelect").show();
+        w("Panel_ViewParts_ViewPanel").hide();
+        return;
+    }
     for (int k = 0; k < 3; ++k) {
         if (listName != std::string("List_Car_Design_Format_") + kKinds[k]) continue;
-        if (w<gui::List>(listName).getSelection().empty()) return;
-        // least form: the parts window's detail pages are the portfolio's; the selection
-        // only brings the chooser panel forward.
+        const auto selected = w<gui::List>(listName).getSelection();
+        if (selected.empty()) return;
+        const int row = selected.front()->getIndex();
+        const int page = k == 0 ? formatChassisPage : k == 1 ? formatEnginePage : formatGearboxPage;
+        // The heading row stands for no design; the page shows the design's full row.
+        const std::size_t at = static_cast<std::size_t>(row - 1 + kPageRows * (page - 1));
+        if (row >= 1 && k == 0 && at < formatChassisList.size()) {
+            ChassisListItem item;
+            gd_.getAllSelectedChassisInfoByID(static_cast<int>(formatChassisList[at].Chassis_ID), item);
+            view->showChassis(item);
+        } else if (row >= 1 && k == 1 && at < formatEngineList.size()) {
+            EngineListItem item;
+            gd_.getAllSelectedEngineInfoByID(static_cast<int>(formatEngineList[at].Engine_ID), item);
+            view->showEngine(item);
+        } else if (row >= 1 && k == 2 && at < formatGearboxList.size()) {
+            GearboxListItem item;
+            gd_.getAllSelectedGearInfoByID(static_cast<int>(formatGearboxList[at].Gearbox_ID), item);
+            view->showGearbox(item);
+        }
         w(std::string("Panel_ViewParts_") + kKinds[k] + "Select").show();
         w("Panel_ViewParts_ViewPanel").hide();
         return;

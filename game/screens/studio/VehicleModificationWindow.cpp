@@ -132,11 +132,6 @@ void VehicleModificationWindow::bind() {
         guiGuarded([&] { selectModifiableVehicle(); });
     });
     for (const char* b : kActionButtons) click(b, [this](const std::string& n) { modifyVehicleAction(n); });
-    click("Button_ModVehicle_ViewVehicle", [this](const std::string&) {
-        const int at = selectedVehicle();
-        if (at < 0) return;
-        viewRefitVehicle(modableVehicles[static_cast<std::size_t>(at)].carId);
-    });
     // The parts window answers the confirmation for parts; the vehicle list's is answered here.
     click("Button_DeleteConfirm_EndProduction", [this](const std::string&) {
         if (view_.modifyKind == 1) confirmEndProduction();
@@ -814,11 +809,7 @@ void VehicleModificationWindow::viewRefitVehicle(int carId) {
     int position = 0;
     for (std::size_t i = 0; i < view_.viewCarList.size() && position == 0; ++i)
         if (view_.viewCarList[i].Car_ID == carId) position = static_cast<int>(i) + 1;
-    if (position > 0) view_.viewPartsPage = (position - 1) / kPageRows + 1;
-    gui::List& list = need<gui::List>(sheet_, "List_ViewParts");
-    list.clearItems();
-    view_.fillViewPartsPage();
-    if (position > 0) list.selectItem((position - 1) % kPageRows + 1);
+    view_.showEntry(position);
 }
 
 TrimOrder vehicleListOrder(const gui::Sheet& sheet) {

@@ -58,10 +58,11 @@ public:
     std::int64_t refitNewCarId = 0;
     int refitReadyMonth = 0, refitReadyYear = 0;
 
-private:
     // The selected vehicle's place in modableVehicles (-1 without a selection or for the
     // heading row), and the list index of the selection.
     int selectedVehicle(int* line = nullptr) const;
+
+private:
     // The selected vehicle's index, or -1; with no line selected the player is asked to
     // choose one (the header row is no vehicle and asks nothing).
     int chosenVehicle(int& line);

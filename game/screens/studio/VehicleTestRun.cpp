@@ -69,10 +69,10 @@ const RatingRow kRatingRows[13] = {
 
 // The figure rows: label stem, caption word.
 const std::pair<const char*, int> kFigureRows[18] = {
-    {"Width", 877},   {"Length", 876},    {"Height", 28650}, {"Weight", 864},   {"Cargo", 596},
-    {"Chassis", 660}, {"Engine", 598},    {"Tranny", 662},   {"HP", 1197},      {"Torque", 1265},
-    {"RedLine", 2062}, {"Fuel", 848},     {"TopSpeed", 2940}, {"Accel", 12548}, {"Breaking", 607},
-    {"Tow", 606},     {"Roadhold", 608},  {"Aerodrag", 2061}};
+    {"Width", 12717},   {"Length", 12718},  {"Height", 12716},   {"Weight", 12719},   {"Cargo", 12720},
+    {"Chassis", 12721}, {"Engine", 598},    {"Tranny", 662},     {"HP", 1197},        {"Torque", 1265},
+    {"RedLine", 2062},  {"Fuel", 12715},    {"TopSpeed", 12714}, {"Accel", 12713},    {"Breaking", 12711},
+    {"Tow", 12712},     {"Roadhold", 12710}, {"Aerodrag", 12709}};
 
 std::string withColon(const std::string& text) {
     return !text.empty() && text.back() == ':' ? text : text + ":";

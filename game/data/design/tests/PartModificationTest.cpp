@@ -2,6 +2,9 @@
 // the charge, and the previewed values, worked by hand.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "data/design/PartModification.h"
 #include "data/testing/DataFixture.h"
 
@@ -91,4 +94,23 @@ TEST_F(DataFixture, AModificationTellsWhetherItWasApplied) {
     EXPECT_FALSE(applyModification(*gd, 7, 2, "3", 1000, 1));
     EXPECT_FALSE(applyModification(*gd, 99, 2, "3", 1000, 1));
     EXPECT_EQ(gd->unMarkedExpenses, 1000);
+}
+
+// A redesign's name counts on from the number ending the stored name, past every taken
+// name; a search that finds no free name within its bound gives none.
+TEST(PartModification, ARedesignIsNamedWithTheNextFreeNumber) {
+    const std::set<std::string> names = {"Roadster", "Roadster2", "Roadster4", "Roadster10", "Roadster19",
+                                         "Roadster05", "Coupe", "Coupe2", "Coupe3", "9"};
+    auto taken = [&](const std::string& n) { return names.count(n) > 0; };
+    const struct {
+        const char* stored;
+        const char* offered;
+    } cases[] = {{"Roadster", "Roadster3"},    {"Roadster4", "Roadster5"},   {"Roadster10", "Roadster11"},
+                 {"Roadster19", "Roadster20"}, {"Roadster05", "Roadster06"}, {"Coupe", "Coupe4"},
+                 {"Sprint", "Sprint2"},        {"9", "10"}};
+    for (const auto& c : cases) EXPECT_EQ(nextFreeDesignName(c.stored, taken), c.offered) << c.stored;
+    int asked = 0;
+    auto everyName = [&](const std::string&) { return ++asked > 0; };
+    EXPECT_EQ(nextFreeDesignName("Roadster", everyName, 50), "");
+    EXPECT_EQ(asked, 50);
 }

@@ -69,7 +69,7 @@ TEST_F(ShowroomFixture, TheInformationPanelShowsTheDesignsFiguresInThePlayersUni
         {"Label_ViewCarInfo_TrannyVAL", "3-speed Manual"},
         {"Label_ViewCarInfo_HPVAL", "20 hp @ 4800RPMs"},     // 80 % of 6000
         {"Label_ViewCarInfo_TorqueVAL", "50 ft-lbs @ 2400RPMs"},
-        {"Label_ViewCarInfo_FuelVAL", "Fuel economy: 18.5 mpg"},
+        {"Label_ViewCarInfo_FuelVAL", "Mileage: 18.5 mpg"},
         {"Label_ViewCarInfo_TopSpeedVAL", "70 km/h"},
         {"Label_ViewCarInfo_TowVAL", "881 lbs"},
         {"Label_ViewCarInfo_RoadholdVAL", "0.7500g"},

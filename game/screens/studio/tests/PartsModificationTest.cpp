@@ -7,12 +7,15 @@
 
 #include "StudioFixture.h"
 #include "gui/CheckBox.h"
+#include "gui/ComboBox.h"
+#include "gui/ScrollBar.h"
 #include "gui/List.h"
 #include "gui/TextBox.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
 #include "data/design/PartModification.h"
 #include "screens/studio/PartsModification.h"
+#include "screens/studio/PortfolioView.h"
 #include "screens/studio/StudioWiring.h"
 
 using namespace studio;
@@ -236,4 +239,156 @@ TEST_F(PartsWindow, TheModificationTutorialIsNotOfferedWhenOffOrSeen) {
     w("Win_Mod_Parts").hide();
     click("Button_Mod_Chassis");
     EXPECT_FALSE(w("Window_MainTutorial_Start").getVisible());
+
+// View opens the view-parts window on the part's page and line. The modify window lists
+// the 45 gearboxes oldest first, the view window newest first: the oldest is the 45th
+// entry there (page 2, line 5), the fifth oldest the 41st (page 2, line 1) and the sixth
+// the 40th (page 1, line 40). Without a picked part View only sounds an error.
+TEST_F(PartsWindow, ViewShowsThePartOnItsPageAndLineOfTheViewWindow) {
+    enterStudio();
+    for (int i = 0; i < 45; ++i)
+        gd->run("INSERT INTO GearboxInfo (Company_ID, Name, Status, YearBuilt, Finish_Turns, Gears, GearboxType, "
+                "ModAmount, ModYear, RebadgeBuyFromCompID, RoyalityComp) VALUES (0, ?, 1, ?, 0, 4, 'Manual', 0, 0, -1, "
+                "-1)",
+                {"G" + std::to_string(100 + i), 1900 + i});
+    PortfolioView& view = *screen->studioWiring()->portfolio();
+    const struct {
+        int modifyLine, page, viewLine;
+        const char* name;
+    } cases[] = {{1, 2, 5, "G100"}, {5, 2, 1, "G104"}, {6, 1, 40, "G105"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        click("Button_Mod_GearBox");
+        w<gui::List>("List_LoadModableParts").selectItem(c.modifyLine);
+        EXPECT_TRUE(w("Button_Gearbox_ModifyGearboxInfo_View").getVisible());
+        click("Button_Gearbox_ModifyGearboxInfo_View");
+        EXPECT_TRUE(w("Win_View_Parts").getVisible());
+        EXPECT_EQ(view.viewPartsPage, c.page);
+        const auto selected = w<gui::List>("List_ViewParts").getSelection();
+        ASSERT_EQ(selected.size(), 1u);
+        EXPECT_EQ(selected.front()->getIndex(), c.viewLine);
+        EXPECT_EQ(text("Label_Gearbox_NameVAL"), c.name);
+    }
+    w<gui::List>("List_LoadModableParts").clearSelection();
+    fake->sounds.clear();
+    click("Button_Gearbox_ModifyGearboxInfo_Redesign");
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+}
+
+// Redesign opens the chassis designer with the stored chassis's choices and sliders under
+// the next free name (Roadster2 is taken by an ended design), and closes the modify
+// window; a second redesign with the designer open keeps it open.
+TEST_F(PartsWindow, RedesignLoadsTheStoredChassisUnderAFreshName) {
+    enterStudio();
+    const char* columns[20] = {"FD_Length",     "FD_Width",        "FD_Height",      "FD_Weight",       "FD_ENG_Width",
+                               "FD_ENG_Length", "SUS_Stability",   "SUS_Comfort",    "SUS_Performance", "SUS_Braking",
+                               "SUS_Durability", "DE_Performance", "DE_Control",     "DE_Str",          "DE_Depend",
+                               "DesignPace",    "TECH_Materials",  "TECH_Compoenents", "TECH_Techniques", "TECH_Tech"};
+    const char* bars[20] = {"FD_Length",  "FD_Width",   "FD_Height",  "FD_Weight",  "FD_Eng_Width",
+                            "FD_Eng_Length", "Sus_Stability", "Sus_Comfort", "Sus_Perf", "Sus_Breaking",
+                            "Sus_Durability", "Design_Performance", "Design_Ride", "Design_Strength",
+                            "Design_Dependability", "Design_Deadline", "Tech_Materials", "Tech_Components",
+                            "Tech_Techniques", "Tech_Technology"};
+    std::string names, values;
+    for (int i = 0; i < 20; ++i) {
+        names += std::string(", ") + columns[i];
+        values += ", " + std::to_string(0.05 + 0.04 * i);
+    }
+    gd->run("INSERT INTO ChassisInfo (Company_ID, Name, Status, YearBuilt, Finished_Turns, Frame_Type, Drivetrain, "
+            "Fr_Suspension, Rr_Suspension, ModAmount, ModYear, RebadgeBuyFromCompID, RoyalityComp" + names +
+                ") VALUES (0, 'Roadster', 1, 1958, 0, 'Ladder', 'Rear', 'Leaf', 'Coil', 0, 0, -1, -1" + values + ")",
+            {});
+    gd->run("INSERT INTO ChassisInfo (Company_ID, Name, Status, YearBuilt, Finished_Turns, RebadgeBuyFromCompID) "
+            "VALUES (0, 'Roadster2', 0, 1955, 0, -1)",
+            {});
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        click("Button_Mod_Chassis");
+        ASSERT_TRUE(w("Button_Chassis_ModifyChassisInfo_Redesign").getVisible());
+        click("Button_Chassis_ModifyChassisInfo_Redesign");
+        EXPECT_FALSE(w("Win_Mod_Parts").getVisible());
+        EXPECT_FALSE(w("Win_Design_Start_Chassis").getVisible());
+        EXPECT_TRUE(w("Panel_Design_Chassis").getVisible());
+        EXPECT_EQ(text("TextBox_Design_Chassis_ChassisName"), "Roadster3");
+        const std::pair<const char*, const char*> combos[] = {{"Combo_Design_Chassis_Design_Frame", "Ladder"},
+                                                              {"Combo_Design_Chassis_Design_Drivetrain", "Rear"},
+                                                              {"Combo_Design_Chassis_Design_Front_Suspension", "Leaf"},
+                                                              {"Combo_Design_Chassis_Design_Rear_Suspension", "Coil"}};
+        for (const auto& [combo, shown] : combos) EXPECT_EQ(text(combo), shown) << combo;
+        for (int i = 0; i < 20; ++i)
+            EXPECT_NEAR(w<gui::ScrollBar>(std::string("HScrollBar_Design_Chassis_") + bars[i]).getPercentage(),
+                        0.05 + 0.04 * i, 1e-6)
+                << bars[i];
+    }
+}
+
+// A gearbox's redesign chooses its type, shows its gear count and ticks its options as
+// stored; an engine's shows its layout and sub-components, sets its sliders and hides the
+// displacement labels of an engine without a displacement.
+TEST_F(PartsWindow, RedesignLoadsTheStoredGearboxAndEngine) {
+    newGameData();
+    ASSERT_TRUE(makeGame("Studio", 1960, 1));
+    // The designer's type list, filled as the studio opens.
+    gd->run("INSERT INTO GearboxComponents (Name, Year, Death, SkillReq, playerUnlocked, Gearbox_PossibleGears) "
+            "VALUES ('Manual', 1900, 2100, 0, 1, '3/4/5')",
+            {});
+    screen = std::make_unique<StudioScreen>(*fake, *gd);
+    ASSERT_TRUE(screen->enter());
+    gd->run("INSERT INTO GearboxInfo (Company_ID, Name, Status, YearBuilt, Finish_Turns, Gears, GearboxType, Overdrive, "
+            "Limited, Transaxle, Reverse, ModAmount, ModYear, RebadgeBuyFromCompID, RoyalityComp, Tech_Material, "
+            "Tech_Parts, Tech_Tech, Tech_Techniques, de_performance, de_fuel, de_comfort, de_depend, DesignPace, "
+            "LoRatio, HiRatio, TorqueInputRatio) VALUES (0, 'Quadrant9', 1, 1958, 0, 5, 'Manual', 1, 1, 0, 0, 0, 0, "
+            "-1, -1, 0.11, 0.12, 0.13, 0.14, 0.21, 0.22, 0.23, 0.24, 0.3, 0.31, 0.32, 0.33)",
+            {});
+    click("Button_Mod_GearBox");
+    click("Button_Gearbox_ModifyGearboxInfo_Redesign");
+    EXPECT_TRUE(w("Panel_Design_GearBox").getVisible());
+    EXPECT_EQ(text("TextBox_Design_GearBox_GearBoxName"), "Quadrant10");
+    EXPECT_EQ(text("Combo_Design_GearBox_Specs_Type"), "Manual");
+    EXPECT_EQ(text("Combo_Design_GearBox_Specs_Gears"), "5");
+    const std::pair<const char*, bool> boxes[] = {{"CheckBox_GearBox_Specs_Limited", true},
+                                                  {"CheckBox_GearBox_Specs_Overdrive", true},
+                                                  {"CheckBox_GearBox_Specs_Transaxle", false},
+                                                  {"CheckBox_GearBox_Specs_Reserves", false}};
+    for (const auto& [box, ticked] : boxes) EXPECT_EQ(w<gui::CheckBox>(box).getChecked(), ticked) << box;
+    const std::pair<const char*, float> gearboxBars[] = {
+        {"Tech_Materials", 0.11f},     {"Tech_Components", 0.12f},  {"Tech_Tech", 0.13f},
+        {"Tech_ManuTech", 0.14f},      {"Design_Performance", 0.21f}, {"Design_Fuel", 0.22f},
+        {"Design_Comfort", 0.23f},     {"Design_Dependability", 0.24f}, {"Design_DesignPace", 0.3f},
+        {"Spec_LowRatio", 0.31f},      {"Spec_HighRatio", 0.32f},   {"Spec_TorqueInputRate", 0.33f}};
+    for (const auto& [bar, v] : gearboxBars)
+        EXPECT_FLOAT_EQ(w<gui::ScrollBar>(std::string("HScrollBar_Design_GearBox_") + bar).getPercentage(), v) << bar;
+
+    gd->run("INSERT INTO EngineInfo (Company_ID, Name, Status, yearbuilt, finDate, Layout, Cylinders, Fueltype, "
+            "Induction, Valve, UsesDisplacement, ModAmount, ModYear, RebadgeBuyFromCompID, RoyalityComp, "
+            "slider_designperformance, slider_designfueleco, slider_designdependability, DesignPace, slider_displace, "
+            "slider_length, slider_width, slider_weight, slider_rpm, slider_torq, slider_eco, slider_materials, "
+            "slider_compoenents, slider_tech, slider_techniques, bore, stroke, EngineTransverse) VALUES (0, 'Turbine', "
+            "1, 1958, 0, "
+            "'Inline', '6', 'Petrol', 'Naturally aspirated', 'OHV', 0, 0, 0, -1, -1, 0.61, 0.62, 0.63, 0.64, 0.65, 0.41, "
+            "0.42, 0.43, 0.44, 0.45, 0.46, 0.51, 0.52, 0.53, 0.54, 80, 70, 'true')",
+            {});
+    click("Button_Mod_Engine");
+    click("Button_Engine_ModifyEngineInfo_Redesign");
+    EXPECT_TRUE(w("Panel_Design_Engine").getVisible());
+    EXPECT_FALSE(w("Panel_Design_GearBox").getVisible());
+    EXPECT_EQ(text("TextBox_Design_Engine_EngineName"), "Turbine2");
+    const std::pair<const char*, const char*> combos[] = {
+        {"Combo_Design_Engine_Layout_Layout", "Inline"},
+        {"Combo_Design_Engine_Layout_Cylinders", "6"},
+        {"Combo_Design_Engine_Performance_FuelType", "Petrol"},
+        {"Combo_Design_Engine_Performance_ForceIndu", "Naturally aspirated"},
+        {"Combo_Design_Engine_Performance_Valve", "OHV"}};
+    for (const auto& [combo, shown] : combos) EXPECT_EQ(text(combo), shown) << combo;
+    const std::pair<const char*, float> engineBars[] = {
+        {"Design_Performance", 0.61f}, {"Design_FuelEco", 0.62f},  {"Design_Dependability", 0.63f},
+        {"Design_DesignPace", 0.64f},  {"Layout_Length", 0.41f},   {"Layout_Width", 0.42f},
+        {"Layout_Weight", 0.43f},      {"Performance_Revolutions", 0.44f}, {"Performance_EngTorque", 0.45f},
+        {"Performance_FuelEco", 0.46f}, {"Tech_Materials", 0.51f}, {"Tech_Components", 0.52f},
+        {"Tech_Tech", 0.53f},          {"Tech_ManuTech", 0.54f}};
+    for (const auto& [bar, v] : engineBars)
+        EXPECT_FLOAT_EQ(w<gui::ScrollBar>(std::string("HScrollBar_Design_Engine_") + bar).getPercentage(), v) << bar;
+    EXPECT_TRUE(w<gui::CheckBox>("CheckBox_Engine_Layout_Transverse").getChecked());
+    EXPECT_FALSE(w("Label_Design_Engine_Layout_Displacement").getVisible());
+    EXPECT_FALSE(w("Label_Design_Engine_Layout_Displacement_ValueLabelIncrease").getVisible());
 }

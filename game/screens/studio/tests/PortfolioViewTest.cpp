@@ -253,4 +253,36 @@ TEST_F(Portfolio, TheViewMenuIsRefusedDuringTheMainTutorialsStudioPages) {
     screen->setTutorialStep(150);
     click("Button_UpperPanel_View");
     EXPECT_TRUE(w("ViewPanel").getVisible());
+
+// A line picked in the vehicle designer's chassis list shows that chassis's page from its
+// full row (the list's own records carry fewer figures), beside the list's own panel; the
+// header line shows no design.
+TEST_F(Portfolio, AFormatListLineShowsItsDesignsPage) {
+    enterStudio();
+    addFinishedDesigns();
+    gd->run("INSERT INTO ChassisInfo (Company_ID, Name, Status, YearBuilt, Finished_Turns, Frame_Type, Drivetrain, "
+            "Overall, Unit_Manu_Cost, Design_Cost, ChassisMaxEngineWidth, ChassisMaxEngineLength) VALUES (0, "
+            "'Unibody', 1, 1958, 0, 'Monocoque', 'Front', 59.4, 2100, 1800000, 80, 100)",
+            {});
+    click("Button_Design_Auto");
+    click("Button_Design_Auto_DesignPicker_Advance");
+    click("Button_Design_Start_Auto_Chassis");
+    gui::List& list = w<gui::List>("List_Car_Design_Format_Chassis");
+    // Newest first: Frame (1959), then Unibody (1958).
+    list.selectItem(2);
+    EXPECT_TRUE(w("Game_Design_Chassis_Est_ChassisDetails").getVisible());
+    EXPECT_TRUE(w("Panel_ViewParts_ChassisSelect").getVisible());
+    EXPECT_FALSE(w("Panel_ViewParts_ViewPanel").getVisible());
+    const std::pair<const char*, const char*> labels[] = {{"Label_Chassis_Name", "Unibody"},
+                                                          {"Label_Chassis_FrameType_Val", "Monocoque"},
+                                                          {"Label_Chassis_DrivetrainVAL", "Front"},
+                                                          {"Label_ChassisView_OverallRatingVal", "59/100"},
+                                                          {"Label_ChassisView_CostVAL", "$2100"},
+                                                          {"Label_ChassisView_DesignCostVAL", "$1,800,000"},
+                                                          {"Label_ChassisView_DesignYearVAL", "1958"}};
+    for (const auto& [label, shown] : labels) EXPECT_EQ(text(label), shown) << label;
+    list.selectItem(0);
+    EXPECT_EQ(text("Label_Chassis_Name"), "Unibody");
+    list.selectItem(1);
+    EXPECT_EQ(text("Label_Chassis_Name"), "Frame");
 }

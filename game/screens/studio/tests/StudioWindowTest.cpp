@@ -284,8 +284,9 @@ TEST(StudioWindow, OfficeToStudioAndBack) {
 }
 
 // The portfolio's view-parts window with a design of each kind: the parts list with an
-// engine's page, a chassis's and a gearbox's page, and a vehicle's view (PNG files in the
-// test folder).
+// engine's page, a chassis's and a gearbox's page, and a vehicle's view; the modification
+// windows, a format list's detail page and the engine designer after a redesign (PNG
+// files in the test folder).
 TEST(StudioWindow, PortfolioViewPages) {
     StudioWindowWorld world;
     ASSERT_NO_FATAL_FAILURE(foundStudioWindowWorld(world, "PortfolioWindow", "PortfolioWindow", "Veltrano portfolio"));
@@ -375,6 +376,8 @@ TEST(StudioWindow, PortfolioViewPages) {
          }},
         {"the engine's modification page",
          [&] {
+             // The window itself, without the tutorial's offer in front of it.
+             studioState->screen()->sheet()->findWidget("Window_MainTutorial_Start")->hide();
              shot("Portfolio_ModifyEngine.png");
              click("Button_ModParts_Rename");
              click("Button_UpperPanel_Modify");
@@ -412,8 +415,29 @@ TEST(StudioWindow, PortfolioViewPages) {
         {"the refit window",
          [&] {
              shot("Portfolio_Refit.png");
+             studioState->screen()->sheet()->findWidget("Win_Mod_Refit")->hide();
+             return click("Button_UpperPanel_Design") && click("Button_Design_Auto") &&
+                    click("Button_Design_Auto_DesignPicker_Advance") && click("Button_Design_Start_Auto_Chassis");
+         }},
+        {"a format list's detail page",
+         [&] {
+             shot("Portfolio_FormatChassis.png");
              gui::Sheet* sheet = studioState->screen()->sheet();
-             sheet->findWidget("Win_Mod_Refit")->hide();
+             for (const char* w : {"Win_View_Parts", "Win_Design_Start_Auto"}) sheet->findWidget(w)->hide();
+             click("Button_UpperPanel_Modify");
+             return click("Button_Mod_Engine") && click("Button_Engine_ModifyEngineInfo_Redesign") &&
+                    click("Button_Design_Engine_Layout");
+         }},
+        {"the engine designer after a redesign",
+         [&] {
+             shot("Portfolio_Redesign.png");
+             gui::Sheet* sheet = studioState->screen()->sheet();
+             // Out of the designer, back to the vehicle window.
+             for (gui::Window* w : sheet->getWindows())
+                 if (w->getTitleBarVisible()) w->hide();
+             for (const char* p : {"Panel_Design_Engine", "Panel_VehicleAndComponentsDesignLeft",
+                                   "Panel_VehicleAndComponentsDesignLeft_Engine"})
+                 sheet->findWidget(p)->hide();
              click("Button_UpperPanel_Modify");
              if (!click("Button_Mod_Auto")) return false;
              click("Button_ModVehicle_NewModelYear");
@@ -483,7 +507,8 @@ TEST(StudioWindow, PortfolioViewPages) {
     for (const char* file : {"Portfolio_Engines.png", "Portfolio_Chassis.png", "Portfolio_Gearbox.png",
                              "Portfolio_Vehicle.png", "Portfolio_ModifyEngine.png", "Portfolio_ModifyGearbox.png",
                              "Portfolio_Vehicles.png", "Portfolio_VehicleTrim.png", "Portfolio_Refit.png",
-                             "Portfolio_VehiclePartChange.png", "Tutorial_VehicleModification.png",
-                             "Tutorial_ComponentModification.png", "Tutorial_ChassisDesigner.png"})
+                             "Portfolio_FormatChassis.png", "Portfolio_Redesign.png", "Portfolio_VehiclePartChange.png",
+                             "Tutorial_VehicleModification.png", "Tutorial_ComponentModification.png",
+                             "Tutorial_ChassisDesigner.png"})
         EXPECT_GT(fs::exists(testFolder / file) ? fs::file_size(testFolder / file) : 0u, 1000u) << file;
 }

@@ -377,4 +377,42 @@ TEST_F(VehicleWindow, APickedPartIsNamedWithTheWorkItAdds) {
     EXPECT_EQ(text("Label_ModVehicle_Chassis"), "Frame");
     EXPECT_EQ(text("Label_ModVehicle_EngineModAmount"), "");
     EXPECT_EQ(text("Label_ModVehicle_GearboxModAmount"), "");
+
+// View shows the picked vehicle's line in the view-parts window: with the ended vehicles
+// shown here, the view lists ended ones too (Comet, ended, the newer); without, only
+// those in production. The header row picks nothing and plays no sound.
+TEST_F(VehicleWindow, ViewShowsTheVehicleInTheViewWindow) {
+    buildVehicle("Comet");
+    buildVehicle("Dart");
+    gd->run("UPDATE CarInfo SET Status = 0 WHERE Name = 'Comet'", {});
+    gd->run("UPDATE CarInfo SET YearBuilt = 1957 WHERE Name = 'Dart'", {});
+    PortfolioView& view = *screen->studioWiring()->portfolio();
+    const struct {
+        bool endedShown;
+        int modifyLine;
+        bool activeOnly;
+        int viewLine;
+        const char* name;
+    } cases[] = {{true, 1, false, 1, "Comet"}, {true, 2, false, 2, "Dart"}, {false, 1, true, 1, "Dart"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        click("Button_Mod_Auto");
+        w<gui::CheckBox>("CheckBox_VehicleMod_ShowDiscontinued").setChecked(c.endedShown);
+        w<gui::List>("List_LoadModableVehicles").selectItem(c.modifyLine);
+        click("Button_ModVehicle_ViewVehicle");
+        EXPECT_TRUE(shown("Win_View_Parts"));
+        EXPECT_EQ(view.viewPartsKind, 4);
+        EXPECT_EQ(w<gui::CheckBox>("Combo_ViewActiveParts").getChecked(), c.activeOnly);
+        const auto selected = w<gui::List>("List_ViewParts").getSelection();
+        ASSERT_EQ(selected.size(), 1u);
+        EXPECT_EQ(selected.front()->getIndex(), c.viewLine);
+        EXPECT_EQ(text("Label_VehicleView_NameVAL"), c.name);
+    }
+    w("Win_View_Parts").hide();
+    fake->sounds.clear();
+    w<gui::List>("List_LoadModableVehicles").selectItem(0);
+    click("Button_ModVehicle_ViewVehicle");
+    EXPECT_TRUE(shown("Win_View_Parts"));
+    EXPECT_TRUE(w<gui::List>("List_ViewParts").getSelection().empty());
+    EXPECT_TRUE(fake->sounds.empty());
 }
