@@ -1197,7 +1197,7 @@ void DesignerPanels::onChassisButton(const std::string& b) {
         if (b == tab[0] || b == "Button_Design_Design_Chassis_ADV_OpenALLWindows") {
             showTab(tab[1], false);
             // The frame's window (alone or with all the others) turns the tutorial to the sliders' page.
-            if (tab == kChassisTabs[0] && moveTutorialOn) moveTutorialOn(15006, 15007);
+            if (&tab == &kChassisTabs[0] && moveTutorialOn) moveTutorialOn(15006, 15007);
             if (b == tab[0]) return;
         }
     if (b == "Button_Design_Design_Chassis_ADV_OpenALLWindows") return;

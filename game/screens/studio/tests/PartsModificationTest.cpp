@@ -185,9 +185,7 @@ TEST_F(PartsWindow, TheModificationTutorialIsWalkedFromItsOfferToItsEnd) {
                  {13006, 8506, "TA_ComponentMod-7.ogg"}};
     for (const auto& page : pages) {
         pressGo();
-        // The part page's View and Redesign buttons are not on view yet.
-        expectStudioPage(page.step, page.body, 0, page.voice,
-                         {"Button_Chassis_ModifyChassisInfo_View", "Button_Chassis_ModifyChassisInfo_Redesign"});
+        expectStudioPage(page.step, page.body, 0, page.voice);
     }
     pressGo();
     EXPECT_EQ(screen->tutorialStep(), -1);
@@ -239,6 +237,7 @@ TEST_F(PartsWindow, TheModificationTutorialIsNotOfferedWhenOffOrSeen) {
     w("Win_Mod_Parts").hide();
     click("Button_Mod_Chassis");
     EXPECT_FALSE(w("Window_MainTutorial_Start").getVisible());
+}
 
 // View opens the view-parts window on the part's page and line. The modify window lists
 // the 45 gearboxes oldest first, the view window newest first: the oldest is the 45th

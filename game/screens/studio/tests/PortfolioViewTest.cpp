@@ -245,7 +245,9 @@ TEST_F(Portfolio, TheViewMenuIsRefusedDuringTheMainTutorialsStudioPages) {
         click("Button_UpperPanel_View");
         EXPECT_EQ(w("ViewPanel").getVisible(), c.opens);
         EXPECT_EQ(w("Win_Design_Error").getVisible(), !c.opens);
-        if (!c.opens) EXPECT_EQ(text("Label_Win_Design_Error"), fake->getWord(10070));
+        if (!c.opens) {
+            EXPECT_EQ(text("Label_Win_Design_Error"), fake->getWord(10070));
+        }
     }
     // Tutorials off: the studio's step does not matter.
     fake->video.tutorials = false;
@@ -253,6 +255,7 @@ TEST_F(Portfolio, TheViewMenuIsRefusedDuringTheMainTutorialsStudioPages) {
     screen->setTutorialStep(150);
     click("Button_UpperPanel_View");
     EXPECT_TRUE(w("ViewPanel").getVisible());
+}
 
 // A line picked in the vehicle designer's chassis list shows that chassis's page from its
 // full row (the list's own records carry fewer figures), beside the list's own panel; the

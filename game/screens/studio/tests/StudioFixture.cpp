@@ -127,8 +127,7 @@ void StudioFixture::showTutorialPages() {
     fake->tutorial = tutorial.get();
 }
 
-void StudioFixture::expectStudioPage(int step, int body, int bodyArg, const std::string& voice,
-                                     const std::set<std::string>& keptHidden) {
+void StudioFixture::expectStudioPage(int step, int body, int bodyArg, const std::string& voice) {
     SCOPED_TRACE("step " + std::to_string(step));
     gui::Sheet& sheet = *screen->sheet();
     EXPECT_EQ(screen->tutorialStep(), step);
@@ -140,6 +139,6 @@ void StudioFixture::expectStudioPage(int step, int body, int bodyArg, const std:
     for (const std::string& target : TutorialSystem::studioFrameTargets(step, sheet)) {
         gui::Widget* framed = sheet.findWidget(target, false);
         ASSERT_NE(framed, nullptr) << target;
-        if (!keptHidden.count(target)) EXPECT_TRUE(framed->isVisibleInTree()) << target << " is framed out of view";
+        EXPECT_TRUE(framed->isVisibleInTree()) << target << " is framed out of view";
     }
 }

@@ -123,9 +123,8 @@ protected:
     void showTutorialPages();
     // The page of a chain's step is up: the studio at the step, its voice the last played,
     // the window showing the body text (with the word bodyArg put in, when not 0), and every
-    // widget the step frames present and on view (but those named as kept hidden here).
-    void expectStudioPage(int step, int body, int bodyArg, const std::string& voice,
-                          const std::set<std::string>& keptHidden = {});
+    // widget the step frames present and on view.
+    void expectStudioPage(int step, int body, int bodyArg, const std::string& voice);
     void pressGo() { click("Button_TutorialStuff_TutorialNormalGo"); }
 
     std::unique_ptr<TutorialSystem> tutorial;

@@ -377,6 +377,7 @@ TEST_F(VehicleWindow, APickedPartIsNamedWithTheWorkItAdds) {
     EXPECT_EQ(text("Label_ModVehicle_Chassis"), "Frame");
     EXPECT_EQ(text("Label_ModVehicle_EngineModAmount"), "");
     EXPECT_EQ(text("Label_ModVehicle_GearboxModAmount"), "");
+}
 
 // View shows the picked vehicle's line in the view-parts window: with the ended vehicles
 // shown here, the view lists ended ones too (Comet, ended, the newer); without, only
