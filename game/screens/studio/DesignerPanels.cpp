@@ -1099,6 +1099,7 @@ void DesignerPanels::openChassisDesigner(const std::string&) {
         hideKindWindows(PartKind::Chassis);
         return;
     }
+    if (moveTutorialOn) moveTutorialOn(15003, 15004);
     hideDesignerPanels();
     panel.show();
     w("Panel_VehicleAndComponentsDesignLeft").show();
@@ -1162,6 +1163,7 @@ void DesignerPanels::openBuildMenu(PartKind kind) {
     w("Label_BuildComponentMenu_Marque").show();
     label("Label_Design_Ready_To_Build_Component",
           formatPattern(word(12692), 12692, word(kKindWords[index(kind)])));
+    if (kind == PartKind::Chassis && moveTutorialOn) moveTutorialOn(15013, 15014);
 }
 
 void DesignerPanels::openCancelConfirm(PartKind kind) {
@@ -1194,11 +1196,16 @@ void DesignerPanels::onChassisButton(const std::string& b) {
     for (const auto& tab : kChassisTabs)
         if (b == tab[0] || b == "Button_Design_Design_Chassis_ADV_OpenALLWindows") {
             showTab(tab[1], false);
+            // The frame's window (alone or with all the others) turns the tutorial to the sliders' page.
+            if (&tab == &kChassisTabs[0] && moveTutorialOn) moveTutorialOn(15006, 15007);
             if (b == tab[0]) return;
         }
     if (b == "Button_Design_Design_Chassis_ADV_OpenALLWindows") return;
     if (b == "Button_Design_Chassis_EST_Build") return openBuildMenu(PartKind::Chassis);
-    if (b == "Button_Design_Chassis_ADV_Cancel") return openCancelConfirm(PartKind::Chassis);
+    if (b == "Button_Design_Chassis_ADV_Cancel") {
+        if (endComponentTutorial) endComponentTutorial();
+        return openCancelConfirm(PartKind::Chassis);
+    }
     if (b == "Button_Design_Chassis_GDC_Build") {
         runBuildCommand(b);
         return;

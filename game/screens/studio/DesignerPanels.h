@@ -102,6 +102,10 @@ public:
     // (the pressed button, whether a design was stored).
     std::function<bool(int length, int width)> tutorialAllowsAssistedEngine;
     std::function<void(const std::string& button, bool built)> afterBuildCommand;
+    // The advanced chassis tutorial, given by the studio: a step moved on by the player's
+    // action (from, to), and the chain ended by the chassis designer's cancel.
+    std::function<void(int from, int to)> moveTutorialOn;
+    std::function<void()> endComponentTutorial;
     // The vehicle designer's build, run again when the player builds despite an unpopular fuel.
     std::function<void()> buildVehicleDespiteFuel;
 

@@ -286,6 +286,8 @@ void PartsModification::fillPage() {
     screen_.initWindowGroup(4);
     showWindow(need(sheet_, "Win_Mod_Parts"), !keepWindowPosition_ && !s_.customLayouts().rnd);
     if (gui::Widget* vehicles = sheet_.findWidget("Win_Mod_Vehicles", false)) vehicles->hide();
+    screen_.offerTutorial("ComponentMod1", 8986, &StudioScreen::TutorialChains::componentModRunning,
+                          &StudioScreen::TutorialChains::componentModOffered);
     std::vector<std::string> headerCells;
     for (int id : headers) headerCells.push_back(word(id));
     const std::string font = s_.getFontName(2, 12);
@@ -421,10 +423,25 @@ void PartsModification::showModificationPage() {
         setLabel("Label_CanNotModify", word(2148), 14);
         cannot.show();
         setLabel("Label_ModHeader_SelectedAndModAmount", p.name);
+        moveTutorialOn();
         return;
     }
     const int level = modLevel == 3 ? 2 : modLevel == 2 ? 1 : 0;
     need(sheet_, std::string(kind.stem) + kLevels[level]).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+    moveTutorialOn();
+}
+
+void PartsModification::moveTutorialOn() {
+    // A part that may be modified leads the cannot-modify page on to the levels' page; one
+    // that may not (bought or licensed) turns the first pages to the cannot-modify page.
+    const int step = screen_.tutorialStep();
+    const bool locked = need(sheet_, "Label_CanNotModify").getVisible();
+    int next = -1;
+    if (step == 13001 && !locked)
+        next = 13002;
+    else if (step >= 13000 && step <= 13004 && locked)
+        next = 13001;
+    if (next >= 0) screen_.moveChainOn(step, next);
 }
 
 void PartsModification::previewPartModification(int level) {

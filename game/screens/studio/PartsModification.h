@@ -82,6 +82,8 @@ private:
     void showError(const std::string& text);
     void setLabel(const std::string& name, const std::string& text, int size = 12);
     void setModificationControls(bool shown);
+    // The component modification tutorial after a part's page is shown.
+    void moveTutorialOn();
     void reopenKind();
     void returnToRow(int line, int page);
     std::string word(int id);

@@ -132,6 +132,7 @@ void StartWindows::showChassisComponentRatings(int kind, const std::string& name
     const RatingPanel& panel = kRatingPanels[kind];
     fillRatingPanel(s_, data_, sheet_, snapshot_.currentYear, panel.prefix, name, panel.rows, ratings, year,
                     panel.lineHeight, panel.fixedLines);
+    if (moveTutorialOn) moveTutorialOn(15001, 15002);
     if (kind == 0) s_.fitTextToWidget(&need(sheet_, "Win_Design_Start_Chassis"));
 }
 

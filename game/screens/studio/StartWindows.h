@@ -69,6 +69,8 @@ public:
 
     // Sets the windows' fixed texts and binds their handlers (once per sheet).
     void bind();
+    // The advanced chassis tutorial's step moved on by a choice (from, to), given by the studio.
+    std::function<void(int from, int to)> moveTutorialOn;
 
     // The pickers' Advance buttons, once the studio has let them through: the start
     // window is reset, filled and shown.

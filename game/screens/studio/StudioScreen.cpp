@@ -330,12 +330,15 @@ void StudioScreen::createGUI() {
         designerPanels_->afterBuildCommand = [this](const std::string& button, bool built) {
             tutorialAfterBuild(button, built);
         };
+        designerPanels_->moveTutorialOn = [this](int from, int to) { moveChainOn(from, to); };
+        designerPanels_->endComponentTutorial = [this] { endComponentChain(); };
         installNumericFilters(sh);
         setComponentDesigners(designerPanels_.get());
         startWindows_ = std::make_unique<StartWindows>(s_, data_, sh, snapshot_, designers_,
                                                        [this] { return customLayout(); },
                                                        [this](int title, const std::string& text) { showNotice(title, text); });
         startWindows_->bind();
+        startWindows_->moveTutorialOn = [this](int from, int to) { moveChainOn(from, to); };
         vehicle_ = std::make_unique<VehicleDesigner>(s_, data_, *this, *sheet_, snapshot_,
                                                      bodySceneFactory ? bodySceneFactory(sh) : nullptr);
         vehicle_->bind();
@@ -385,8 +388,11 @@ void StudioScreen::bindSharedPanels() {
                 toggleDesignPanel();
             else if (p == "ContractPanel")
                 openLicenseContracts(n);
-            else if (p == "ViewPanel")
+            else if (p == "ViewPanel") {
+                // Only the main tutorial's studio pages keep the View menu shut.
+                if (tutorialStep_ >= 0 && refusedByTutorial()) return;
                 toggleUpperPanelMenu(p);
+            }
             else
                 togglePanel(p);
         });

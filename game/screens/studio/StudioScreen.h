@@ -165,8 +165,14 @@ public:
         bool vehicleModRunning = false;  // offered or running, like the others
         bool componentOffered = false, vehicleOffered = false;
         bool vehicleModOffered = false;  // the vehicle modification chain offered this visit
+        bool componentModOffered = false;  // the component modification chain offered this visit
     };
     TutorialChains& tutorialChains() { return chains_; }
+    // A chain's step that waits for the player's action: at step from of a running chain
+    // the page to with its voice; at any other step nothing.
+    void moveChainOn(int from, int to);
+    // The chassis designer's cancel ends a running advanced chassis chain as seen.
+    void endComponentChain();
     // The Go button: advances the main tutorial and the chains' steps that wait for no action.
     void advanceTutorial();
     // The main tutorial after a design build command (the pressed button, whether a design

@@ -15,14 +15,20 @@ namespace studio {
 
 namespace {
 
-// A chain: its first step and the prefix of its voice files; a step's voice is the
-// prefix, the step's offset from the first step plus 1, and ".ogg".
+// A chain: its first step, the prefix of its voice files and the flag that it runs; a
+// step's voice is the prefix, the step's offset from the first step plus 1, and ".ogg".
 struct Chain {
     int first;
     const char* voice;
+    bool StudioScreen::TutorialChains::*running;
 };
-const Chain kChains[] = {{13000, "TA_ComponentMod-"}, {14000, "TA_CarMod-"},      {15000, "TA_ADComp-"},
-                         {16000, "TA_ADCar-"},        {17000, "TA_Outsourcing-"}, {18000, "TA_ContractsA-"}};
+using C = StudioScreen::TutorialChains;
+const Chain kChains[] = {{13000, "TA_ComponentMod-", &C::componentModRunning},
+                         {14000, "TA_CarMod-", &C::vehicleModRunning},
+                         {15000, "TA_ADComp-", &C::componentRunning},
+                         {16000, "TA_ADCar-", &C::vehicleRunning},
+                         {17000, "TA_Outsourcing-", &C::outsourceRunning},
+                         {18000, "TA_ContractsA-", &C::contractsRunning}};
 
 // The steps Go advances (step, next step); the others wait for the player's action.
 const std::pair<int, int> kAdvances[] = {
@@ -139,6 +145,27 @@ void StudioScreen::advanceTutorial() {
         break;
     default: return;
     }
+    s_.pauseTutorialVoice();
+}
+
+void StudioScreen::moveChainOn(int from, int to) {
+    if (tutorialStep_ != from) return;
+    for (const Chain& c : kChains)
+        if (from >= c.first && from < c.first + 1000 && chains_.*c.running) {
+            tutorialStep_ = to;
+            s_.playTutorialVoice(chainVoice(to));
+            s_.showTutorialStep(to, sheet_.get());
+            return;
+        }
+}
+
+void StudioScreen::endComponentChain() {
+    if (!chains_.componentRunning) return;
+    chains_.componentRunning = false;
+    data_.setFinishedTutorial("ADComp1");
+    s_.setTutorialSystemStep(-1);
+    s_.showTutorialStep(-1, sheet_.get());
+    tutorialStep_ = -1;
     s_.pauseTutorialVoice();
 }
 

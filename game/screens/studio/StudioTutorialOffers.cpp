@@ -176,11 +176,7 @@ void StudioScreen::activeTutorialWindowClose(const std::string& name) {
     } else if (name == "Win_Mod_Vehicles") {
         endModification(chains_.vehicleModRunning, "CarMod1", true);
     } else if (name == "Win_Design_Car_TestRatings") {
-        if (chains_.componentRunning && tutorialStep_ == 15011) {
-            tutorialStep_ = 15012;
-            s_.playTutorialVoice("TA_ADComp-13.ogg");
-            s_.showTutorialStep(15012, sheet_.get());
-        }
+        moveChainOn(15011, 15012);
     } else if (name == "Win_Design_Chassis_FrameDim") {
         if (chains_.componentRunning && tutorialStep_ == 15007) s_.highlightTutorialStep(-1, sheet_.get());
     } else if (name == "Win_Design_Start_Chassis") {

@@ -26,6 +26,7 @@
 #include "gui/Root.h"
 #include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
+#include "gui/TextUser.h"
 #include "gui/WidgetDesc.h"
 #include "gui/Window.h"
 #include "screens/studio/DesignerPanels.h"
@@ -847,6 +848,11 @@ void VehicleDesigner::buildVehicleDesign(const std::string& button) {
                                             convert(2, "hp", static_cast<float>(vehicleEngine.hp)),
                                             convert(1, "mpg", r.figures.mpg), r.figures.Overall));
     body_->destroyBody();
+    gui::CheckBox& trims = w<gui::CheckBox>("CheckBox_Design_Vehicle_GDC_DesignTrims");
+    if (trims.getChecked()) {
+        if (designFurtherTrims) designFurtherTrims(r.id);
+        trims.setChecked(false);
+    }
     if (afterBuild) afterBuild();
     s_.playSound("Success");
     subName.setText(std::string(), s_.getFontName(1, 12), gui::ColourValue::White);
@@ -1099,6 +1105,36 @@ void VehicleDesigner::openCloneList() {
     setScrollButtonSize(list.getVScrollBar(), 13, static_cast<float>(list.getNumberOfItems()));
     showListHorizontalScrollIfNeeded(&list);
     if (!vehicleTrimList.empty()) list.selectItem(1);
+}
+
+void VehicleDesigner::showModificationPick(int kind) {
+    const gui::ColourValue lightRed(1, 0.7f, 0.7f, 1);
+    auto show = [&](const char* name, const std::string& text, bool red) {
+        gui::TextUser& label = w<gui::TextUser>(name);
+        label.setText(text, s_.getFontName(1, 12), red ? lightRed : gui::ColourValue::White);
+        s_.fitTextToWidget(&label);
+    };
+    const char* const names[3] = {"Label_ModVehicle_Chassis", "Label_ModVehicle_Engine", "Label_ModVehicle_Gearbox"};
+    const char* const buttons[3] = {"Button_ModVehicle_Chassis", "Button_ModVehicle_Engine", "Button_ModVehicle_Gearbox"};
+    const char* const amounts[3] = {"Label_ModVehicle_ChassisModAmount", "Label_ModVehicle_EngineModAmount",
+                                    "Label_ModVehicle_GearboxModAmount"};
+    const std::string picked[3] = {vehicleChassis.Name, vehicleEngine.Name, vehicleGearbox.Name};
+    const std::string pictures[3] = {buttonPicture(vehicleChassis.Drivetrain, 2), buttonPicture(vehicleEngine.Layout, 3),
+                                     buttonPicture(vehicleGearbox.GearboxType, 7)};
+    show(names[kind], picked[kind], false);
+    w<gui::Button>(buttons[kind]).setImage(pictures[kind]);
+    show(amounts[kind], kind == 0 ? formatPattern(word(12666), 12666, static_cast<int>(chassisChangeShare * 100))
+                                  : word(12665),
+         true);
+    // A new chassis asks for a new engine and gearbox, a new engine for a new gearbox.
+    for (int later = kind + 1; later < 3; ++later) {
+        show(names[later], std::string(), false);
+        show(amounts[later], std::string(), false);
+        w<gui::Button>(buttons[later]).setImage(std::string());
+        w<gui::Button>(buttons[later]).setEnabled(later == kind + 1);
+    }
+    const float total = chassisChangeShare + engineChangeShare + gearboxChangeShare + 0.15f;
+    show("Label_ModVehicle_ChangeAmount", formatPattern(word(12664), 12664, static_cast<int>(total * 100)), true);
 }
 
 std::string VehicleDesigner::buttonPicture(const std::string& component, int kind) {

@@ -88,6 +88,8 @@ public:
     void buildDespiteUnpopularFuel();
     // Runs when a vehicle was stored, before its Success sound (the studio's tutorial).
     std::function<void()> afterBuild;
+    // Opens a vehicle just built for its next trim, given by the vehicle modification window.
+    std::function<void(std::int64_t carId)> designFurtherTrims;
     void applyAssistedVehicleDesign(const std::string& widget);
     void handleVehicleSliderSummaryButton(const std::string& button);
     void openCloneList();
@@ -155,6 +157,10 @@ private:
     void hideVehicleWindows();
     void fillAdviceList(bool gearbox, bool engine, bool chassis);
     std::string buttonPicture(const std::string& component, int kind);
+    // The vehicle modification window after a chooser pick of kind 0 chassis, 1 engine or
+    // 2 gearbox: the part's name and picture, the parts that must be chosen again cleared,
+    // the work the change adds and the total.
+    void showModificationPick(int kind);
     VehicleChassis chassisWithParts(const ChassisRecord& record);
     DesignWorld world();
     DesignSkills skills();

@@ -543,6 +543,7 @@ void VehicleDesigner::confirmFormatSelection(const std::string& button) {
             if (sub && sub->getVisible()) chassisChangeShare = 0.55f;
             modifyChassisPick = false;
         }
+        showModificationPick(0);
         for (const char* b : {"Button_Design_Start_Auto_Engine"}) w(b).setEnabled(true);
         gui::Button& gearbox = w<gui::Button>("Button_Design_Start_Auto_Gearbox");
         gearbox.setEnabled(false);
@@ -588,6 +589,7 @@ void VehicleDesigner::confirmFormatSelection(const std::string& button) {
             }
         }
         engineChangeShare = 0.05f;
+        showModificationPick(1);
         gui::Button& gearbox = w<gui::Button>("Button_Design_Start_Auto_Gearbox");
         gearbox.setEnabled(true);
         gearbox.setImage(std::string());
@@ -606,6 +608,7 @@ void VehicleDesigner::confirmFormatSelection(const std::string& button) {
             showPart("Button_Design_Assisted_Auto_Gearbox", vehicleGearbox.Name,
                      buttonPicture(vehicleGearbox.GearboxType, 7), false);
         gearboxChangeShare = 0.05f;
+        showModificationPick(2);
         showPart("Button_Design_Start_Auto_Gearbox", vehicleGearbox.Name, buttonPicture(vehicleGearbox.GearboxType, 7),
                  true);
         fillAdviceList(true, true, true);

@@ -121,6 +121,7 @@ void VehicleModificationWindow::bind() {
         });
     };
     click("Button_Mod_Auto", [this](const std::string& n) { openVehiclesWindow(n); });
+    vehicle_.designFurtherTrims = [this](std::int64_t carId) { openForNewTrim(carId); };
     need(sheet_, "CheckBox_VehicleMod_ShowDiscontinued")
         .addKindEventHandler(gui::KIND_EVENT_CHANGED, [this](const gui::EventArgs& a) {
             guiGuarded([&] { openVehiclesWindow(a.widget->getName()); });
@@ -211,6 +212,18 @@ void VehicleModificationWindow::openVehiclesWindow(const std::string& widget) {
     if (list.getNumberOfItems() > 1) list.selectItem(1);
     screen_.offerTutorial("CarMod1", 8985, &StudioScreen::TutorialChains::vehicleModRunning,
                           &StudioScreen::TutorialChains::vehicleModOffered);
+}
+
+void VehicleModificationWindow::openForNewTrim(std::int64_t carId) {
+    need(sheet_, "Button_Mod_Auto").fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+    std::size_t at = 0;
+    while (at < modableVehicles.size() && modableVehicles[at].carId != carId) ++at;
+    modVehiclesPage = std::min(static_cast<int>(at) / kPageRows + 1, modVehiclesPageCount);
+    fillModableVehiclesList();
+    gui::List& list = need<gui::List>(sheet_, "List_LoadModableVehicles");
+    const std::size_t row = at % kPageRows + 1;
+    if (row < list.getNumberOfItems()) list.selectItem(static_cast<int>(row));
+    need(sheet_, "Button_ModVehicle_NewTrim").fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
 }
 
 void VehicleModificationWindow::fillModableVehiclesList() {

@@ -39,6 +39,9 @@ public:
     // the company's vehicles and opens the window on the first.
     void openVehiclesWindow(const std::string& widget);
     void fillModableVehiclesList();
+    // The vehicle designer's build with further trims asked for: the window on the built
+    // vehicle's page and row, preparing its next trim.
+    void openForNewTrim(std::int64_t carId);
     void pageModifiableVehiclesList(const std::string& button);
     // The selected vehicle's parts, the actions it offers and the modification it starts.
     void selectModifiableVehicle();

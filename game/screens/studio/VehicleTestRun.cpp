@@ -426,11 +426,7 @@ void DesignPicks::showVehicleTest(const VehicleTestParts& parts, const VehicleTe
     showWindow(window, !(customLayout_ && customLayout_()));
     s_.fitTextToWidget(&window);
     // The assisted component tutorial waits at this step for the first test.
-    if (screen_ && screen_->tutorialStep() == 15010 && screen_->tutorialChains().componentRunning) {
-        screen_->setTutorialStep(15011);
-        s_.playTutorialVoice("TA_ADComp-12.ogg");
-        s_.showTutorialStep(15011, &sheet_);
-    }
+    if (screen_) screen_->moveChainOn(15010, 15011);
 }
 
 }  // namespace studio

@@ -165,6 +165,8 @@ enum Shape {
     SharingChoice,
     ShortFilterPanel,    // 17007 green: 85% of the filter panel's height
     SwitchButtons,       // 17010 red: the four switch buttons stacked
+    FrameRatingsBox,     // 15002 yellow on the frame page: 180 x 220 at the GUI scale
+    RatingsBox,          // 15002 yellow on the other pages: 160 x 265
 };
 
 struct Frame {
@@ -259,7 +261,7 @@ const std::map<int, std::vector<Frame>>& framesByStep() {
         {15001,
          {{'R', "Button_Design_Design_Start_Chassis_Switch_To_Combos", Plain},
           {'Y', "List_Design_Start_Chassis_Selectors_Frame", Plain}}},
-        // 15002 depends on the rating panel in view: laid in code.
+        // 15002 follows the rating panel in view: framesOf.
         {15003, {{'R', "Button_Design_Start_Chassis_View", Plain}, {'Y', "Button_Design_Start_Chassis_OK", Plain}}},
         {15004, {{'R', "Button_Design_Chassis_Frame", ChassisLeftPanel}, {'Y', "Panel_Design_Chassis", Plain}}},
         {15005,
@@ -464,9 +466,10 @@ gui::Size shapedSize(Shape shape, gui::Widget& target, const Measure& m, float g
         return {target.getWidth(), target.getHeight() + 1.0f + m.height("Button_Contract_SwitchToEngine") + 1.0f +
                                        m.height("Button_Contract_SwitchToGearbox") + 1.0f +
                                        m.height("Button_Contract_SwitchToVehicle")};
+    case FrameRatingsBox: return {180.0f * guiScale, 220.0f * guiScale};
+    case RatingsBox: return {160.0f, 265.0f};
     case Plain: break;
     }
-    (void)guiScale;
     return target.getSize();
 }
 
@@ -501,6 +504,41 @@ const char* const kMeasuredWidgets[] = {
     "Label_Start_Chassis_FSRatings_Info_Ratings", "List_Start_Chassis_FSRatings_Info_Pros",
     "List_Start_Chassis_FSRatings_Info_RecommendedText"};
 
+// The chassis start's ratings page: the frames of the first rating panel in view (the
+// last row whatever is in view).
+struct RatingPage {
+    const char* panel;
+    Frame yellow, green, blue;
+};
+const RatingPage kRatingPages[] = {
+    {"Panel_Design_Start_Chassis_Frames",
+     {'Y', "Label_Start_Chassis_FrameRatings_Info_Year", FrameRatingsBox},
+     {'G', "List_Start_Chassis_FrameRatings_Info_RecommendedText", Plain},
+     {'B', "List_Start_Chassis_FrameRatings_Info_Pros", Plain}},
+    {"Panel_Design_Start_Chassis_DriveTrain",
+     {'Y', "Label_Start_Chassis_DTRatings_Info_Ratings", RatingsBox},
+     {'G', "List_Start_Chassis_DTRatings_Info_Pros", Plain},
+     {'B', "List_Start_Chassis_DTRatings_Info_RecommendedText", Plain}},
+    {nullptr,
+     {'Y', "Label_Start_Chassis_FSRatings_Info_Ratings", RatingsBox},
+     {'G', "List_Start_Chassis_FSRatings_Info_Pros", Plain},
+     {'B', "List_Start_Chassis_FSRatings_Info_RecommendedText", Plain}},
+};
+
+// The frames a step lays on the sheet as it stands: the table's, or on the ratings page
+// those of the rating panel in view.
+std::vector<Frame> framesOf(int step, const Measure& m) {
+    if (step == 15002)
+        for (const RatingPage& page : kRatingPages) {
+            gui::Widget* panel = page.panel ? m.at(page.panel) : nullptr;
+            if (!page.panel || (panel && panel->getVisible()))
+                return {{'R', "Panel_Design_Start_Chassis_About", Plain}, page.yellow, page.green, page.blue};
+        }
+    const auto& all = framesByStep();
+    const auto found = all.find(step);
+    return found == all.end() ? std::vector<Frame>() : found->second;
+}
+
 void scrollChassisEstimate(gui::Sheet& sheet) {
     gui::Widget* details = sheet.findWidget("Game_Design_Chassis_Est_Details");
     gui::Widget* spacer = sheet.findWidget("Label_Design_Chassis_EstimateVehicle_BlankSpacer");
@@ -519,39 +557,17 @@ std::vector<std::string> TutorialSystem::studioStepWidgets() {
     return {names.begin(), names.end()};
 }
 
+std::vector<std::string> TutorialSystem::studioFrameTargets(int step, gui::Sheet& sheet) {
+    std::vector<std::string> names;
+    for (const Frame& f : framesOf(step, Measure{sheet})) names.push_back(f.target);
+    return names;
+}
+
 void TutorialSystem::highlightRnDStep(int step, gui::Sheet& sheet) {
     const Measure m{sheet};
-    if (step == 15002) {
-        // The frames follow the rating panel in view; only the frame panel's box is scaled.
-        gui::Widget* about = m.at("Panel_Design_Start_Chassis_About");
-        if (about) layFrame(sheet, 'R', *about, about->getSize());
-        auto lay = [&](char colour, const char* name, const gui::Size* size) {
-            if (gui::Widget* w = m.at(name)) layFrame(sheet, colour, *w, size ? *size : w->getSize());
-        };
-        gui::Widget* frames = m.at("Panel_Design_Start_Chassis_Frames");
-        gui::Widget* drive = m.at("Panel_Design_Start_Chassis_DriveTrain");
-        const gui::Size fixed(160.0f, 265.0f);
-        if (frames && frames->getVisible()) {
-            const gui::Size scaled(180.0f * guiScale_, 220.0f * guiScale_);
-            lay('Y', "Label_Start_Chassis_FrameRatings_Info_Year", &scaled);
-            lay('G', "List_Start_Chassis_FrameRatings_Info_RecommendedText", nullptr);
-            lay('B', "List_Start_Chassis_FrameRatings_Info_Pros", nullptr);
-        } else if (drive && drive->getVisible()) {
-            lay('Y', "Label_Start_Chassis_DTRatings_Info_Ratings", &fixed);
-            lay('G', "List_Start_Chassis_DTRatings_Info_Pros", nullptr);
-            lay('B', "List_Start_Chassis_DTRatings_Info_RecommendedText", nullptr);
-        } else {
-            lay('Y', "Label_Start_Chassis_FSRatings_Info_Ratings", &fixed);
-            lay('G', "List_Start_Chassis_FSRatings_Info_Pros", nullptr);
-            lay('B', "List_Start_Chassis_FSRatings_Info_RecommendedText", nullptr);
-        }
-        showFramesWindow(sheet);
-        return;
-    }
-    const auto& all = framesByStep();
-    const auto found = all.find(step);
-    if (found == all.end()) return;
-    for (const Frame& f : found->second) {
+    const std::vector<Frame> frames = framesOf(step, m);
+    if (frames.empty()) return;
+    for (const Frame& f : frames) {
         gui::Widget* target = m.at(f.target);
         if (!target) continue;
         layFrame(sheet, f.colour, *target, shapedSize(f.shape, *target, m, guiScale_));

@@ -63,6 +63,8 @@ public:
     void highlightRnDStep(int step, gui::Sheet& sheet);
     // Every widget a studio page is placed beside, frames or measures.
     static std::vector<std::string> studioStepWidgets();
+    // The widgets a studio step frames on the sheet as it stands (none for a step without frames).
+    static std::vector<std::string> studioFrameTargets(int step, gui::Sheet& sheet);
 
     // World map: the main tutorial's pages 200 to 207 and the chapters 2000 (branch),
     // 3000 (factory), 4000 (marketing) and 5000 (districts); any other step takes the

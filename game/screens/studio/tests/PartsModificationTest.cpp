@@ -39,6 +39,15 @@ protected:
                 "(0, ?, ?, 1960, 0, 50, 40, 40, 40, 40, 30, 40, 500, 100, 200, 4, 'Manual', 0, 0, -1, -1)",
                 {name, status});
     }
+    // A chassis finished in 1958, never modified; licensed from a rival when royalty is 1.
+    void addChassis(const std::string& name, int royalty) {
+        gd->run("INSERT INTO ChassisInfo (Company_ID, Name, Unit_Manu_Cost, ChassisWeightKG, Overall_Strength, "
+                "Overall_Comfort, Overall_Performance, Overall_Dependabilty, Overall, Req_Manu, YearBuilt, Status, "
+                "Finished_Turns, ModAmount, ModYear, RebadgeBuyFromCompID, RoyalityComp) VALUES "
+                "(0, ?, 900, 700, 50, 50, 50, 50, 55, 40, 1958, 1, 0, 0, 0, -1, ?)",
+                {name, royalty});
+    }
+    void selectRow(int row) { w<gui::List>("List_LoadModableParts").selectItem(row); }
 };
 
 }  // namespace
@@ -152,6 +161,82 @@ TEST_F(PartsWindow, EndingAndRestartingProduction) {
     EXPECT_EQ(value("SELECT Status FROM GearboxInfo"), "1");
     EXPECT_TRUE(w("Win_Mod_Parts").getVisible());
     EXPECT_EQ(w<gui::List>("List_LoadModableParts").getNumberOfItems(), 2u);
+}
+
+// The modify menu's first parts list offers the modification tutorial once a visit; Go
+// walks it from its first page to its last, each page over the widgets it talks about.
+TEST_F(PartsWindow, TheModificationTutorialIsWalkedFromItsOfferToItsEnd) {
+    fake->video.tutorials = true;
+    enterStudio();
+    showTutorialPages();
+    addChassis("Frame", -1);
+    click("Button_Mod_Chassis");
+    ASSERT_TRUE(w("Window_MainTutorial_Start").getVisible());
+    EXPECT_EQ(text("Label_MainTutorial_Start"), fake->getWord(8986));
+    click("Button_MainTutorial_Start_Yes");
+    expectStudioPage(13000, 8500, 0, "TA_ComponentMod-1.ogg");
+    const struct {
+        int step, body;
+        const char* voice;
+    } pages[] = {{13002, 8502, "TA_ComponentMod-3.ogg"},
+                 {13003, 8503, "TA_ComponentMod-4.ogg"},
+                 {13004, 8504, "TA_ComponentMod-5.ogg"},
+                 {13005, 8505, "TA_ComponentMod-6.ogg"},
+                 {13006, 8506, "TA_ComponentMod-7.ogg"}};
+    for (const auto& page : pages) {
+        pressGo();
+        expectStudioPage(page.step, page.body, 0, page.voice);
+    }
+    pressGo();
+    EXPECT_EQ(screen->tutorialStep(), -1);
+    EXPECT_FALSE(w("Window_TutorialNormal").getVisible());
+    EXPECT_TRUE(gd->getFinishedTutorial("ComponentMod1"));
+    // Opening the list again in this visit offers nothing.
+    w("Win_Mod_Parts").hide();
+    click("Button_Mod_Chassis");
+    EXPECT_FALSE(w("Window_MainTutorial_Start").getVisible());
+}
+
+// A part the company may not modify (licensed) turns the first pages to the
+// cannot-modify page; a part it may modify turns that page to the levels' page.
+TEST_F(PartsWindow, TheModificationTutorialFollowsThePartChosen) {
+    fake->video.tutorials = true;
+    enterStudio();
+    showTutorialPages();
+    addChassis("Frame", -1);
+    addChassis("Licensed", 1);
+    click("Button_Mod_Chassis");
+    click("Button_MainTutorial_Start_Yes");
+    selectRow(2);
+    EXPECT_TRUE(w("Label_CanNotModify").getVisible());
+    expectStudioPage(13001, 8501, 0, "TA_ComponentMod-2.ogg");
+    selectRow(1);
+    expectStudioPage(13002, 8502, 0, "TA_ComponentMod-3.ogg");
+    pressGo();
+    EXPECT_EQ(screen->tutorialStep(), 13003);
+    // Past the explanations the choice of part leaves the page as it is.
+    pressGo();
+    pressGo();
+    selectRow(2);
+    EXPECT_EQ(screen->tutorialStep(), 13005);
+    // Closing the window ends the tutorial, seen.
+    w("Win_Mod_Parts").hide();
+    EXPECT_EQ(screen->tutorialStep(), -1);
+    EXPECT_TRUE(gd->getFinishedTutorial("ComponentMod1"));
+}
+
+// Without tutorials, or with the tutorial seen, the list offers nothing.
+TEST_F(PartsWindow, TheModificationTutorialIsNotOfferedWhenOffOrSeen) {
+    fake->video.tutorials = false;
+    enterStudio();
+    addChassis("Frame", -1);
+    click("Button_Mod_Chassis");
+    EXPECT_FALSE(w("Window_MainTutorial_Start").getVisible());
+    fake->video.tutorials = true;
+    gd->setFinishedTutorial("ComponentMod1");
+    w("Win_Mod_Parts").hide();
+    click("Button_Mod_Chassis");
+    EXPECT_FALSE(w("Window_MainTutorial_Start").getVisible());
 }
 
 // View opens the view-parts window on the part's page and line. The modify window lists

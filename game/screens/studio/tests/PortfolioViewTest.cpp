@@ -227,6 +227,36 @@ TEST_F(Portfolio, VehicleViewShowsItsFiguresAndItsSiblings) {
     EXPECT_NE(used[2].find("1957 B Comet"), std::string::npos);
 }
 
+// The View menu stays shut while the main tutorial runs one of its studio pages, and says
+// why; with the tutorial past the studio (200) or in no step (-1) it opens.
+TEST_F(Portfolio, TheViewMenuIsRefusedDuringTheMainTutorialsStudioPages) {
+    enterStudio();
+    fake->video.tutorials = true;
+    fake->step = 150;
+    const struct {
+        int step;
+        bool opens;
+    } cases[] = {{150, false}, {0, false}, {200, true}, {-1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        w("ViewPanel").hide();
+        w("Win_Design_Error").hide();
+        screen->setTutorialStep(c.step);
+        click("Button_UpperPanel_View");
+        EXPECT_EQ(w("ViewPanel").getVisible(), c.opens);
+        EXPECT_EQ(w("Win_Design_Error").getVisible(), !c.opens);
+        if (!c.opens) {
+            EXPECT_EQ(text("Label_Win_Design_Error"), fake->getWord(10070));
+        }
+    }
+    // Tutorials off: the studio's step does not matter.
+    fake->video.tutorials = false;
+    w("ViewPanel").hide();
+    screen->setTutorialStep(150);
+    click("Button_UpperPanel_View");
+    EXPECT_TRUE(w("ViewPanel").getVisible());
+}
+
 // A line picked in the vehicle designer's chassis list shows that chassis's page from its
 // full row (the list's own records carry fewer figures), beside the list's own panel; the
 // header line shows no design.

@@ -2,6 +2,7 @@
 // company may use this year, refuses an incomplete choice naming the component, hands
 // the picked rows and the name to its designer, and rates a pick against its table.
 #include <cmath>
+#include <functional>
 
 #include "StudioFixture.h"
 #include "gui/Button.h"
@@ -12,6 +13,7 @@
 #include "gui/List.h"
 #include "gui/Window.h"
 #include "screens/studio/DesignerHandOff.h"
+#include "screens/studio/DesignerPanels.h"
 #include "screens/studio/StartWindows.h"
 
 using namespace studio;
@@ -685,4 +687,85 @@ TEST_F(PickerInfoTest, ClickingAPictureRowPicksIt) {
     click("Button_Assisted_Engine_Layout_Button");
     clickRow("List_Design_Assisted_Engine_Selectors_Layout", 0);
     EXPECT_EQ(text("Label_Assisted_Engine_Layout_NameOfGearsHeader"), about("Inline"));
+}
+
+// The advanced chassis tutorial from its offer at the start window to its end at the
+// build menu: Go turns the pages that only explain; the player's choice, the designer's
+// opening, the frame's window, the test and its closing, and the build menu turn the
+// others. Each page is shown over the widgets it talks about.
+TEST_F(StartWindowsTest, TheChassisDesignerTutorialIsWalkedFromItsOfferToItsEnd) {
+    enterWithCatalogue();
+    screen->setComponentDesigners(screen->designerPanels());
+    fake->video.tutorials = true;
+    showTutorialPages();
+    open("Button_Design_Chassis", "Button_Design_Chassis_DesignPicker_Advance");
+    ASSERT_TRUE(w("Window_MainTutorial_Start").getVisible());
+    EXPECT_EQ(w<gui::TextUser>("Label_MainTutorial_Start").getText(), fake->getWord(8984));
+    click("Button_MainTutorial_Start_Yes");
+    auto page = [&](int step) { return "TA_ADComp-" + std::to_string(step - 15000 + 1) + ".ogg"; };
+    expectStudioPage(15000, 8550, 0, page(15000));
+    // Each action (empty: Go) and the page it leads to.
+    const std::pair<std::function<void()>, int> walk[] = {
+        {[&] { pressGo(); }, 15001},
+        {[&] { pickRow("List_Design_Start_Chassis_Selectors_Frame", 0); }, 15002},
+        {[&] { pressGo(); }, 15003},
+        {[&] {
+             pickRow("List_Design_Start_Chassis_Selectors_DriveTrain", 0);
+             pickRow("List_Design_Start_Chassis_Selectors_FrontSuspension", 0);
+             pickRow("List_Design_Start_Chassis_Selectors_RearSuspension", 0);
+             click("Button_Design_Start_Chassis_OK");
+         },
+         15004},
+        {[&] { pressGo(); }, 15005},
+        {[&] { pressGo(); }, 15006},
+        {[&] { click("Button_Design_Chassis_Frame"); }, 15007},
+        {[&] { pressGo(); }, 15008},
+        {[&] { pressGo(); }, 15009},
+        {[&] { pressGo(); }, 15010},
+        {[&] { click("Button_Design_Chassis_EstimateVehicle_ESTIMATE"); }, 15011},
+        {[&] { w("Win_Design_Car_TestRatings").hide(); }, 15012},
+        {[&] { pressGo(); }, 15013},
+        {[&] { click("Button_Design_Chassis_EST_Build"); }, 15014},
+    };
+    for (const auto& [act, step] : walk) {
+        act();
+        expectStudioPage(step, 8550 + step - 15000, 0, page(step));
+        if (HasFatalFailure() || screen->tutorialStep() != step) return;
+    }
+    pressGo();
+    EXPECT_EQ(screen->tutorialStep(), -1);
+    EXPECT_FALSE(w("Window_TutorialNormal").getVisible());
+    EXPECT_TRUE(gd->getFinishedTutorial("ADComp1"));
+}
+
+// Go at a page that waits for the player only closes the page; the chassis designer's
+// cancel ends the tutorial as seen, whether or not the delete is confirmed.
+TEST_F(StartWindowsTest, TheChassisDesignerTutorialWaitsForThePlayerAndEndsOnCancel) {
+    enterWithCatalogue();
+    screen->setComponentDesigners(screen->designerPanels());
+    fake->video.tutorials = true;
+    open("Button_Design_Chassis", "Button_Design_Chassis_DesignPicker_Advance");
+    click("Button_MainTutorial_Start_Yes");
+    pressGo();
+    ASSERT_EQ(screen->tutorialStep(), 15001);
+    pressGo();
+    EXPECT_EQ(screen->tutorialStep(), 15001);
+    EXPECT_FALSE(w("Window_TutorialNormal").getVisible());
+    for (const char* list : {"List_Design_Start_Chassis_Selectors_Frame", "List_Design_Start_Chassis_Selectors_DriveTrain",
+                             "List_Design_Start_Chassis_Selectors_FrontSuspension",
+                             "List_Design_Start_Chassis_Selectors_RearSuspension"})
+        pickRow(list, 0);
+    // The first choice turned the page; later ones leave it.
+    EXPECT_EQ(fake->shownSteps.back(), 15002);
+    pressGo();
+    click("Button_Design_Start_Chassis_OK");
+    ASSERT_EQ(screen->tutorialStep(), 15004);
+    // The frame's window at a page before its own leaves the page.
+    click("Button_Design_Chassis_Frame");
+    EXPECT_EQ(screen->tutorialStep(), 15004);
+    click("Button_Design_Chassis_ADV_Cancel");
+    EXPECT_EQ(screen->tutorialStep(), -1);
+    EXPECT_EQ(fake->step, -1);
+    EXPECT_TRUE(gd->getFinishedTutorial("ADComp1"));
+    EXPECT_TRUE(w("Window_CancelConfirm").getVisible());
 }

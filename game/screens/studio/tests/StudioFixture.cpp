@@ -7,8 +7,11 @@
 
 #include "app/GuiBrowserSheet.h"
 #include "data/catalogue/CarMeshPart.h"
+#include "app/WordFormat.h"
 #include "gui/Root.h"
+#include "gui/TextUser.h"
 #include "os/Portability.h"
+#include "tutorial/TutorialSystem.h"
 
 namespace {
 
@@ -41,6 +44,16 @@ std::string FakeStudioServices::getWord(int id) {
     return it->second;
 }
 
+void FakeStudioServices::showTutorialStep(int s, gui::Sheet* sheet) {
+    shownSteps.push_back(s);
+    if (tutorial && sheet) tutorial->showRnDStep(s, *sheet);
+}
+
+void FakeStudioServices::highlightTutorialStep(int s, gui::Sheet* sheet) {
+    highlightedSteps.push_back(s);
+    if (tutorial && sheet) tutorial->highlightRnDStep(s, *sheet);
+}
+
 void FakeStudioServices::createBrowserWindows(gui::Sheet* sheet) {
     BrowserWindowSizes sizes;
     sizes.reportWidth = 1024;
@@ -61,6 +74,8 @@ void StudioFixture::SetUp() {
 
 void StudioFixture::TearDown() {
     screen.reset();
+    fake->tutorial = nullptr;
+    tutorial.reset();
     guard.reset();
     EXPECT_TRUE(fake->missingWords.empty()) << "word " << *fake->missingWords.begin() << " has no English text";
     DataFixture::TearDown();
@@ -104,4 +119,26 @@ void StudioFixture::addFinishedDesigns() {
 
 void StudioFixture::runFrames(int n) {
     for (int i = 0; i < n; ++i) screen->update();
+}
+
+void StudioFixture::showTutorialPages() {
+    tutorial = std::make_unique<TutorialSystem>([](const std::string&) { return true; });
+    tutorial->setLocalization({fake->words.begin(), fake->words.end()}, "Sans", "Mono", 0, 1.0f);
+    fake->tutorial = tutorial.get();
+}
+
+void StudioFixture::expectStudioPage(int step, int body, int bodyArg, const std::string& voice) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    gui::Sheet& sheet = *screen->sheet();
+    EXPECT_EQ(screen->tutorialStep(), step);
+    ASSERT_FALSE(fake->voices.empty());
+    EXPECT_EQ(fake->voices.back(), voice);
+    EXPECT_TRUE(w("Window_TutorialNormal").getVisible());
+    const std::string text = bodyArg ? formatPattern(fake->getWord(body), body, fake->getWord(bodyArg)) : fake->getWord(body);
+    EXPECT_EQ(w<gui::TextUser>("Label_TutorialStuff_TutorialNormalText").getText(), text);
+    for (const std::string& target : TutorialSystem::studioFrameTargets(step, sheet)) {
+        gui::Widget* framed = sheet.findWidget(target, false);
+        ASSERT_NE(framed, nullptr) << target;
+        EXPECT_TRUE(framed->isVisibleInTree()) << target << " is framed out of view";
+    }
 }

@@ -13,6 +13,7 @@
 #include "screens/studio/StudioScreen.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/VehicleDesigner.h"
+#include "tutorial/TutorialSystem.h"
 
 // The design room's body without an engine: the body step makes a body of fixed figures
 // at once, and storing it keeps one body row.
@@ -81,8 +82,10 @@ public:
     std::vector<int> shownSteps, highlightedSteps;
     int shutdowns = 0;
     float scale = 1, viewWidth = 1024, viewHeight = 768;
-    void showTutorialStep(int s, gui::Sheet*) override { shownSteps.push_back(s); }
-    void highlightTutorialStep(int s, gui::Sheet*) override { highlightedSteps.push_back(s); }
+    // With a tutorial system given, the pages are also shown on the sheet.
+    TutorialSystem* tutorial = nullptr;
+    void showTutorialStep(int s, gui::Sheet* sheet) override;
+    void highlightTutorialStep(int s, gui::Sheet* sheet) override;
     void playTutorialVoice(const std::string& file) override { voices.push_back(file); }
     void setTutorialSystemStep(int s) override { step = s; }
     float guiScale() override { return scale; }
@@ -115,6 +118,16 @@ protected:
     void addFinishedDesigns();
     // Runs frames until the pending switch is served.
     void runFrames(int n = 4);
+    // Shows the studio's tutorial pages on the sheet through the tutorial system, in the
+    // game's English words.
+    void showTutorialPages();
+    // The page of a chain's step is up: the studio at the step, its voice the last played,
+    // the window showing the body text (with the word bodyArg put in, when not 0), and every
+    // widget the step frames present and on view.
+    void expectStudioPage(int step, int body, int bodyArg, const std::string& voice);
+    void pressGo() { click("Button_TutorialStuff_TutorialNormalGo"); }
+
+    std::unique_ptr<TutorialSystem> tutorial;
 
     std::unique_ptr<FakeStudioServices> fake;
     std::unique_ptr<studio::StudioScreen> screen;

@@ -376,6 +376,8 @@ TEST(StudioWindow, PortfolioViewPages) {
          }},
         {"the engine's modification page",
          [&] {
+             // The window itself, without the tutorial's offer in front of it.
+             studioState->screen()->sheet()->findWidget("Window_MainTutorial_Start")->hide();
              shot("Portfolio_ModifyEngine.png");
              click("Button_ModParts_Rename");
              click("Button_UpperPanel_Modify");
@@ -429,6 +431,59 @@ TEST(StudioWindow, PortfolioViewPages) {
         {"the engine designer after a redesign",
          [&] {
              shot("Portfolio_Redesign.png");
+             gui::Sheet* sheet = studioState->screen()->sheet();
+             // Out of the designer, back to the vehicle window.
+             for (gui::Window* w : sheet->getWindows())
+                 if (w->getTitleBarVisible()) w->hide();
+             for (const char* p : {"Panel_Design_Engine", "Panel_VehicleAndComponentsDesignLeft",
+                                   "Panel_VehicleAndComponentsDesignLeft_Engine"})
+                 sheet->findWidget(p)->hide();
+             click("Button_UpperPanel_Modify");
+             if (!click("Button_Mod_Auto")) return false;
+             click("Button_ModVehicle_NewModelYear");
+             if (!click("Button_ModVehicle_Chassis")) return false;
+             auto* chassis = dynamic_cast<gui::List*>(sheet->findWidget("List_Car_Design_Format_Chassis"));
+             if (!chassis || chassis->getNumberOfItems() < 2) return false;
+             chassis->selectItem(1);
+             return click("Button_Car_Design_Format_Chassis_Select");
+         }},
+        {"a chassis picked for the new model year",
+         [&] {
+             shot("Portfolio_VehiclePartChange.png");
+             of->tutorial->showRnDStep(14002, *studioState->screen()->sheet());
+             return true;
+         }},
+        {"the vehicle modification tutorial's page",
+         [&] {
+             shot("Tutorial_VehicleModification.png");
+             gui::Sheet* sheet = studioState->screen()->sheet();
+             of->tutorial->showRnDStep(-1, *sheet);
+             sheet->findWidget("Win_Mod_Vehicles")->hide();
+             click("Button_UpperPanel_Modify");
+             if (!click("Button_Mod_Chassis")) return false;
+             sheet->findWidget("Window_MainTutorial_Start")->hide();
+             of->tutorial->showRnDStep(13003, *sheet);
+             return true;
+         }},
+        {"the component modification tutorial's page",
+         [&] {
+             shot("Tutorial_ComponentModification.png");
+             gui::Sheet* sheet = studioState->screen()->sheet();
+             of->tutorial->showRnDStep(-1, *sheet);
+             sheet->findWidget("Win_Mod_Parts")->hide();
+             click("Button_UpperPanel_Design");
+             click("Button_Design_Chassis");
+             if (!click("Button_Design_Chassis_DesignPicker_Advance")) return false;
+             sheet->findWidget("Window_MainTutorial_Start")->hide();
+             of->tutorial->showRnDStep(15000, *sheet);
+             return true;
+         }},
+        {"the chassis designer tutorial's page",
+         [&] {
+             shot("Tutorial_ChassisDesigner.png");
+             gui::Sheet* sheet = studioState->screen()->sheet();
+             of->tutorial->showRnDStep(-1, *sheet);
+             sheet->findWidget("Win_Design_Start_Chassis")->hide();
              return click("Button_UpperPanel_ReturnOffice");
          }},
         {"back in the office", [&] { return host->listener == office; }},
@@ -452,6 +507,8 @@ TEST(StudioWindow, PortfolioViewPages) {
     for (const char* file : {"Portfolio_Engines.png", "Portfolio_Chassis.png", "Portfolio_Gearbox.png",
                              "Portfolio_Vehicle.png", "Portfolio_ModifyEngine.png", "Portfolio_ModifyGearbox.png",
                              "Portfolio_Vehicles.png", "Portfolio_VehicleTrim.png", "Portfolio_Refit.png",
-                             "Portfolio_FormatChassis.png", "Portfolio_Redesign.png"})
+                             "Portfolio_FormatChassis.png", "Portfolio_Redesign.png", "Portfolio_VehiclePartChange.png",
+                             "Tutorial_VehicleModification.png", "Tutorial_ComponentModification.png",
+                             "Tutorial_ChassisDesigner.png"})
         EXPECT_GT(fs::exists(testFolder / file) ? fs::file_size(testFolder / file) : 0u, 1000u) << file;
 }

@@ -59,9 +59,9 @@ protected:
         for (db::Query q = gd->query(sql); q.next();) out = q.text(0);
         return out;
     }
-    // A vehicle built through the designer, then finished in 1958 (ten months ago) with
-    // an image of 50.
-    void buildVehicle(const std::string& name) {
+    // A vehicle built through the designer (asking to design further trims when told),
+    // then finished in 1958 (ten months ago) with an image of 50.
+    void buildVehicle(const std::string& name, bool furtherTrims = false) {
         click("Button_Design_Auto");
         click("Button_Design_Auto_DesignPicker_Advance");
         for (const char* kind : {"Chassis", "Engine", "Gearbox"}) {
@@ -72,6 +72,7 @@ protected:
         click("Button_Design_Start_Auto_OK");
         click("Button_Design_Car_EST_Build");
         w<gui::TextBox>("TextBox_Design_Car_CarName").setText(name);
+        w<gui::CheckBox>("CheckBox_Design_Vehicle_GDC_DesignTrims").setChecked(furtherTrims);
         click("Button_Design_Vehicle_GDC_Build");
         ASSERT_EQ(value("SELECT COUNT(*) FROM CarInfo WHERE Name = '" + name + "'"), "1");
         gd->run("UPDATE CarInfo SET Completion_Time = -10, YearBuilt = 1958, VehicleImg = 50 WHERE Name = ?", {name});
@@ -277,6 +278,105 @@ TEST_F(VehicleWindow, RefitBuildsFromTheStoredBody) {
     click("Button_Refit_NewTrim");
     EXPECT_EQ(text("Label_Win_Design_Error"), "No body is on file for this vehicle, so it cannot be refitted.");
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo"), "3");
+}
+
+// The vehicle modification tutorial from its offer to its end: Go turns the explaining
+// pages, a new model year and a new trim turn the others; closing the window ends it as
+// seen. Each page is shown over the widgets it talks about.
+TEST_F(VehicleWindow, TheModificationTutorialIsWalkedFromItsOfferToItsEnd) {
+    buildVehicle("Comet");
+    fake->video.tutorials = true;
+    showTutorialPages();
+    click("Button_Mod_Auto");
+    ASSERT_TRUE(shown("Window_MainTutorial_Start"));
+    EXPECT_EQ(text("Label_MainTutorial_Start"), fake->getWord(8985));
+    click("Button_MainTutorial_Start_Yes");
+    expectStudioPage(14000, 8520, 0, "TA_CarMod-1.ogg");
+    pressGo();
+    expectStudioPage(14001, 8521, 0, "TA_CarMod-2.ogg");
+    // This page waits for the player's choice: Go only closes it.
+    pressGo();
+    EXPECT_EQ(screen->tutorialStep(), 14001);
+    EXPECT_FALSE(shown("Window_TutorialNormal"));
+    click("Button_ModVehicle_NewModelYear");
+    expectStudioPage(14002, 8522, 8526, "TA_CarMod-3.ogg");
+    pressGo();
+    expectStudioPage(14003, 8523, 8527, "TA_CarMod-4.ogg");
+    click("Button_ModVehicle_NewTrim");
+    expectStudioPage(14004, 8524, 8526, "TA_CarMod-5.ogg");
+    pressGo();
+    expectStudioPage(14005, 8525, 8527, "TA_CarMod-6.ogg");
+    w("Win_Mod_Vehicles").hide();
+    EXPECT_EQ(screen->tutorialStep(), -1);
+    EXPECT_FALSE(shown("Window_TutorialNormal"));
+    EXPECT_TRUE(gd->getFinishedTutorial("CarMod1"));
+}
+
+// A build that asks to design further trims opens the new vehicle (not the first listed)
+// in the modification window with its next trim prepared, and clears the choice.
+TEST_F(VehicleWindow, BuildingWithFurtherTrimsPreparesTheNewVehiclesNextTrim) {
+    buildVehicle("Comet");
+    buildVehicle("Nova", true);
+    EXPECT_TRUE(shown("Win_Mod_Vehicles"));
+    EXPECT_EQ(vd->baseCarId, carId("Nova"));
+    EXPECT_TRUE(shown("Panel_ModCarSetup"));
+    EXPECT_TRUE(shown("TextBox_ModVehicle_CarSubName")) << "a trim, not a model year";
+    EXPECT_FALSE(w<gui::CheckBox>("CheckBox_Design_Vehicle_GDC_DesignTrims").getChecked());
+    // Without the choice the build leaves the window shut.
+    w("Win_Mod_Vehicles").hide();
+    buildVehicle("Vega");
+    EXPECT_FALSE(shown("Win_Mod_Vehicles"));
+}
+
+// A part picked in the chooser is named in the window with the work it adds; a new chassis
+// asks for the engine and gearbox again, a new engine for the gearbox. A new trim's chassis
+// adds 55% of the work, a new model year's 75%; the total adds the 15% every change needs.
+TEST_F(VehicleWindow, APickedPartIsNamedWithTheWorkItAdds) {
+    buildVehicle("Comet");
+    gd->run("INSERT INTO ChassisInfo (Company_ID, Name, ChassisMaxEngineLength, ChassisMaxEngineWidth, Drivetrain, "
+            "Overall, YearBuilt, Status, Finished_Turns, Creator_ID) SELECT 0, 'Backbone', ChassisMaxEngineLength, "
+            "ChassisMaxEngineWidth, Drivetrain, Overall, 1959, 1, 0, 0 FROM ChassisInfo WHERE Name = 'Frame'",
+            {});
+    auto pick = [&](const std::string& kind, const std::string& name) {
+        click("Button_ModVehicle_" + kind);
+        gui::List& list = w<gui::List>("List_Car_Design_Format_" + kind);
+        for (gui::ListItem* row : list.getItems())
+            if (row->getText().find(name) != std::string::npos) list.selectItem(row->getIndex());
+        click("Button_Car_Design_Format_" + kind + "_Select");
+    };
+    const struct {
+        const char* setup;
+        const char* chassisWork;
+        const char* chassisTotal;
+    } cases[] = {{"Button_ModVehicle_NewModelYear", "+75% design work", "Design work needed: 90% of a new vehicle"},
+                 {"Button_ModVehicle_NewTrim", "+55% design work", "Design work needed: 70% of a new vehicle"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setup);
+        click("Button_Mod_Auto");
+        click(c.setup);
+        pick("Chassis", "Backbone");
+        EXPECT_EQ(text("Label_ModVehicle_Chassis"), "Backbone");
+        EXPECT_EQ(text("Label_ModVehicle_ChassisModAmount"), c.chassisWork);
+        EXPECT_EQ(text("Label_ModVehicle_Engine"), "");
+        EXPECT_EQ(text("Label_ModVehicle_Gearbox"), "");
+        EXPECT_EQ(text("Label_ModVehicle_ChangeAmount"), c.chassisTotal);
+        EXPECT_TRUE(w("Button_ModVehicle_Engine").getEnabled());
+        EXPECT_FALSE(w("Button_ModVehicle_Gearbox").getEnabled());
+    }
+    pick("Engine", "Six");
+    EXPECT_EQ(text("Label_ModVehicle_Engine"), "Six");
+    EXPECT_EQ(text("Label_ModVehicle_EngineModAmount"), "+5% design work");
+    EXPECT_EQ(text("Label_ModVehicle_ChangeAmount"), "Design work needed: 75% of a new vehicle");
+    EXPECT_TRUE(w("Button_ModVehicle_Gearbox").getEnabled());
+    pick("Gearbox", "Box");
+    EXPECT_EQ(text("Label_ModVehicle_Gearbox"), "Box");
+    EXPECT_EQ(text("Label_ModVehicle_GearboxModAmount"), "+5% design work");
+    EXPECT_EQ(text("Label_ModVehicle_ChangeAmount"), "Design work needed: 80% of a new vehicle");
+    // Choosing the chassis again asks for the others again.
+    pick("Chassis", "Frame");
+    EXPECT_EQ(text("Label_ModVehicle_Chassis"), "Frame");
+    EXPECT_EQ(text("Label_ModVehicle_EngineModAmount"), "");
+    EXPECT_EQ(text("Label_ModVehicle_GearboxModAmount"), "");
 }
 
 // View shows the picked vehicle's line in the view-parts window: with the ended vehicles
