@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QComboBox>
 #include <QTest>
 
@@ -159,6 +161,23 @@ TEST_F(SettingsWindowTest, DisplayControlsKeepOneAnother) {
     QTest::keyClicks(f->VideoResWidth_TextBox, "5000");
     EXPECT_EQ(f->VideoResWidth_TextBox->text(), "1920");
     EXPECT_EQ(f->VideoRes_ComboBox->currentText(), "1920 x 900");
+}
+
+TEST_F(SettingsWindowTest, OpenedAChoiceSavedAndClosedAsAPlayerUsesIt) {
+    auto window = std::make_unique<MainWindow>(game.folders, nullptr, QSize(1920, 1040));
+    Ui::MainWindow* f = window->form();
+    window->show();
+    QTRY_VERIFY(f->MainSave_Button->isEnabled());
+    f->Shadow_ComboBox->setCurrentIndex(1);
+    QTest::mouseClick(f->MainSave_Button, Qt::LeftButton);
+    EXPECT_TRUE(readText(game.folders.settings() + "VideoConfig.xml").contains("<Shadows>1</Shadows>"));
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(window->isVisible());
+    // Opened again, the window shows what was saved.
+    window = std::make_unique<MainWindow>(game.folders, nullptr, QSize(1920, 1040));
+    window->show();
+    QTRY_VERIFY(window->form()->MainSave_Button->isEnabled());
+    EXPECT_EQ(window->form()->Shadow_ComboBox->currentIndex(), 1);
 }
 
 TEST_F(SettingsWindowTest, ModsTabShowsWhatTheChosenModHolds) {

@@ -33,6 +33,7 @@
 #include "screens/studio/RnDState.h"
 #include "screens/studio/StudioBodyDesign.h"
 #include "screens/studio/StudioScreen.h"
+#include "screens/studio/tests/BodyPointer.h"
 #include "screens/studio/tests/StudioWindowWorld.h"
 
 namespace fs = std::filesystem;
@@ -111,18 +112,8 @@ TEST(BodyStepWindow, FromTheStartWindowToABuiltVehicleWithItsBody) {
         return click("Button_Car_Design_Format_" + kind + "_Select");
     };
     auto body = [&]() -> studio::StudioBodyDesign& { return *studioState->bodyDesign(); };
-    // A left-button release over the room at the screen point of a place on the body.
-    auto releaseOver = [&](const Ogre::Vector3& at) {
-        Ogre::Camera* camera = body().scene().sceneManager()->getCamera("MenuCam");
-        const Ogre::Vector3 p = camera->getProjectionMatrix() * (camera->getViewMatrix() * at);
-        body().mouseReleased(0, (p.x + 1) / 2, (1 - p.y) / 2, nullptr);
-    };
-    // A place on the side of the body that faces the camera, at heights of its box.
-    auto side = [&](float height, float along) {
-        const Ogre::AxisAlignedBox box = body().scene().bodyEntity()->getWorldBoundingBox(true);
-        const Ogre::Vector3 c = box.getCenter(), size = box.getSize();
-        return Ogre::Vector3(c.x, box.getMinimum().y + size.y * height, c.z + size.z * along);
-    };
+    auto releaseOver = [&](const Ogre::Vector3& at) { scripted::releaseOverBody(body(), at); };
+    auto side = [&](float height, float along) { return scripted::bodySide(body(), height, along); };
     std::vector<studio::VehicleBodyScene*> seen;
     float shortLength = 0, longLength = 0;
     std::vector<body::BodyScene::Row> designed, rebuilt;
