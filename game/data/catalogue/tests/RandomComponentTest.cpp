@@ -189,11 +189,11 @@ TEST_F(RandomComponent, EachKindsWeightsAndBarsDecideDuels) {
          "16, 0, 0, 0", "0, 0, 0, 10", "B"},
         // Layout with no popularity, ranked by (5 or 6) x power x 0.8 squared against fuel x 0.5 squared:
         // 10 x 0.64 = 32 to 38.4 loses to 32 x 0.25 = 40 to 48 (at power 0.8 unsquared, 40 to 48 would
-        // tie) and beats 16 x 0.25 = 20 to 24 (at fuel 0.5 unsquared, 40 to 48).
+        // tie) and beats 20 x 0.25 = 25 to 30 (at fuel 0.5 unsquared 50 to 60; with a factor 6 or 7, 30 to 35).
         {"layout power 10 against fuel 32", 4, "LayoutComponents", 0, 0.8f, 0.5f, 0, 8,
          "Engine_LayoutPower, Engine_LayoutFuel, popindex", "10, 0, 0", "0, 32, 0", "B"},
-        {"layout power 10 against fuel 16", 4, "LayoutComponents", 0, 0.8f, 0.5f, 0, 8,
-         "Engine_LayoutPower, Engine_LayoutFuel, popindex", "10, 0, 0", "0, 16, 0", "A"},
+        {"layout power 10 against fuel 20", 4, "LayoutComponents", 0, 0.8f, 0.5f, 0, 8,
+         "Engine_LayoutPower, Engine_LayoutFuel, popindex", "10, 0, 0", "0, 20, 0", "A"},
         // Cylinders: only popindex above 0.01 reaches the third query; B, on the bar, would score
         // (6 to 9) x 10 x 0.5 there.
         {"cylinders on the 0.01 bar", 5, "CylinderComponents", 0, 0, 0, 0, 3, "aiPopCosts, popindex", "0.01, 0.02",
