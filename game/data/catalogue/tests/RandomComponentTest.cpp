@@ -154,6 +154,90 @@ TEST_F(FrameDuels, EachPreferenceBarIsPassedOnlyAboveIt) {
     }
 }
 
+// The other kinds by the same method: two rows whose scores cannot overlap under the right
+// weights (each factor a + jn is a to a + n - 1), so the expected row wins all forty picks,
+// while a weight or factor one step off, or a bar moved onto a row, lets the other win some.
+// The layouts' and cylinders' first two queries pass a gate drawn per row, so only their
+// ungated queries can be duelled: the cylinders' last bar, and the layouts' fallback ranking
+// with every popindex 0. A fuel system's factor is 0, 1 or 2 (no ABS), so any row can score 0
+// and only its bars can be duelled.
+TEST_F(RandomComponent, EachKindsWeightsAndBarsDecideDuels) {
+    struct Duel {
+        const char* what;
+        int kind;
+        const char* table;
+        float performance, power, fuel, luxury;
+        int wealth;  // 8: no cost weight; 3: 0.5
+        const char* columns;
+        const char* a;
+        const char* b;
+        const char* winner;
+    } duels[] = {
+        // Suspension: (5 or 6) x performance x 1 against 13 x popindex, each + (0 to 2).
+        {"suspension 22: 110 to 134 beats 104 to 106 (14 x 8 = 112 would not)", 2, "SuspensionComponents", 1, 0, 0, 0,
+         8, "Suspension_Performance, Suspension_Steering, Suspension_Braking, Suspension_Comfort, popindex",
+         "22, 0, 0, 0, 0", "0, 0, 0, 0, 8", "A"},
+        {"suspension 19: 95 to 116 loses to 117 to 119 (12 x 9 = 108 would not)", 2, "SuspensionComponents", 1, 0, 0,
+         0, 8, "Suspension_Performance, Suspension_Steering, Suspension_Braking, Suspension_Comfort, popindex",
+         "19, 0, 0, 0, 0", "0, 0, 0, 0, 9", "B"},
+        // Drivetrain: (5 or 6) x ride performance x 1 against 10 x popindex; no car performance, no bonus.
+        {"drivetrain 22: 110 to 134 beats 100 to 102", 3, "DrivetrainComponents", 1, 0, 0, 0, 8,
+         "Drivetrain_RidePerformance, Drivetrain_RideSteering, Drivetrain_CarPerformance, popindex", "22, 0, 0, 0",
+         "0, 0, 0, 10", "A"},
+        {"drivetrain 16: 80 to 98 loses to 100 to 102 (9 x 10 = 90 would not)", 3, "DrivetrainComponents", 1, 0, 0,
+         0, 8, "Drivetrain_RidePerformance, Drivetrain_RideSteering, Drivetrain_CarPerformance, popindex",
+         "16, 0, 0, 0", "0, 0, 0, 10", "B"},
+        // Layout with no popularity, ranked by (5 or 6) x power x 0.8 squared against fuel x 0.5 squared:
+        // 10 x 0.64 = 32 to 38.4 loses to 32 x 0.25 = 40 to 48 (at power 0.8 unsquared, 40 to 48 would
+        // tie) and beats 20 x 0.25 = 25 to 30 (at fuel 0.5 unsquared 50 to 60; with a factor 6 or 7, 30 to 35).
+        {"layout power 10 against fuel 32", 4, "LayoutComponents", 0, 0.8f, 0.5f, 0, 8,
+         "Engine_LayoutPower, Engine_LayoutFuel, popindex", "10, 0, 0", "0, 32, 0", "B"},
+        {"layout power 10 against fuel 20", 4, "LayoutComponents", 0, 0.8f, 0.5f, 0, 8,
+         "Engine_LayoutPower, Engine_LayoutFuel, popindex", "10, 0, 0", "0, 20, 0", "A"},
+        // Cylinders: only popindex above 0.01 reaches the third query; B, on the bar, would score
+        // (6 to 9) x 10 x 0.5 there.
+        {"cylinders on the 0.01 bar", 5, "CylinderComponents", 0, 0, 0, 0, 3, "aiPopCosts, popindex", "0.01, 0.02",
+         "10, 0.01", "A"},
+        // Fuel systems: a row on a popularity bar never reaches its query, however popular.
+        {"fuel on the 0.15 bar", 6, "FuelComponents", 0, 0, 0, 0, 8, "popindex, PopularityValues", "1, 0.16",
+         "10, 0.15", "A"},
+        {"fuel on the 0.1 bar", 6, "FuelComponents", 0, 0, 0, 0, 8, "popindex, PopularityValues", "1, 0.11",
+         "10, 0.1", "A"},
+        // Induction: the first query takes popindex above 0.05 only; its score counts (5 to 7) x
+        // (popindex + 2 x popularity) + (0 to 2): 50 to 72 loses to 0.06 + 2 x 7.5 = 75.3 to 105.4
+        // (with 1.5 x popularity, 56.5 to 79).
+        {"induction on the 0.05 bar", 7, "InductionComponents", 0, 0, 0, 0, 8,
+         "Indu_Power, popindex, PopularityValues", "0, 0.06, 0", "0, 0.05, 10", "A"},
+        {"induction popularity counts twice", 7, "InductionComponents", 0, 0, 0, 0, 8,
+         "Indu_Power, popindex, PopularityValues", "0, 10, 0", "0, 0.06, 7.5", "B"},
+        // Gearboxes: (6 or 7) x performance x 0.5 squared = 15 to 17.5 against (6 or 7) x comfort x
+        // smoothness x 0.5 = 18 to 21 (luxury squared: 9 to 10.5; performance unsquared: 30 to 35).
+        {"gearbox performance against comfort", 8, "GearboxComponents", 0.5f, 0, 0, 0.5f, 8,
+         "GB_Performance, GB_Fuel, GB_Comfort, GB_Smoothness", "10, 0, 0, 0", "0, 0, 1, 6", "B"},
+        // Valves at popindex 0.02 (third query): (6 or 7) x rpm x 0.64 = 38.4 to 44.8 (+ 0 to 2.2)
+        // against (6 or 7) x smoothness 34 x 0.25 = 51 to 59.5 (power unsquared: 48 to 56).
+        {"valve rpm against smoothness", 12, "ValveComponents", 0, 0.8f, 0, 0.5f, 8,
+         "Valve_RPM, Valve_Fuel, Valve_Smooth, popindex", "10, 0, 0, 0.02", "0, 0, 34, 0.02", "B"},
+    };
+    for (const Duel& d : duels) {
+        SCOPED_TRACE(d.what);
+        exec(std::string("DELETE FROM ") + d.table);
+        for (auto [name, values] : {std::pair{"A", d.a}, std::pair{"B", d.b}})
+            exec(std::string("INSERT INTO ") + d.table + " (Name, Year, Death, SkillReq, " + d.columns + ") VALUES ('" +
+                 name + "', 1900, 2000, 1, " + values + ")");
+        CarTypeRecord type;
+        type.Rating_Performance = d.performance;
+        type.Rating_Power = d.power;
+        type.Rating_Fuel = d.fuel;
+        type.Rating_Luxury = d.luxury;
+        type.WealthIndex = d.wealth;
+        int wins = 0;
+        for (int i = 0; i < 40; ++i)
+            wins += gd->returnRandomComponent(d.kind, type, "50", Rule::SkillOnly, false, "", false) == d.winner;
+        EXPECT_EQ(wins, 40);
+    }
+}
+
 TEST_F(RandomComponent, SkillAndYearDecideEligibility) {
     struct Case {
         const char* what;

@@ -20,7 +20,7 @@ protected:
     }
 };
 
-// 1950: n = 51, so n / 6 = 8 and n / 4 = 12. The player owns itself (R = 1 + 2), has
+// 1950: n = 51, so n / 6 = 8 and n / 4 = 12. The player owns itself (R = owned + 2), has
 // SKILL_ADMIN 50, and the fixture's chassis, engine and gearbox (Status 1) are its own.
 TEST_F(ExpenditureFigures, AdministrativeStaffStorageAndManagementBySizeOfCompany) {
     const float yf010 = gd->yearFactor(1.010f), yf014 = gd->yearFactor(1.014f), yf015 = gd->yearFactor(1.015f),
@@ -29,6 +29,7 @@ TEST_F(ExpenditureFigures, AdministrativeStaffStorageAndManagementBySizeOfCompan
         const char* what;
         const char* setUp;
         std::int64_t staff, branches, factories, cars, reserve;
+        std::int64_t owned = 1;  // itself and any company it holds, active or not
     } rows[] = {
         {"no staff, branches, factories or vehicles", "", 0, 0, 0, 0, 0},
         {"two branches of 10 employees",
@@ -44,19 +45,21 @@ TEST_F(ExpenditureFigures, AdministrativeStaffStorageAndManagementBySizeOfCompan
          "Reserve, CurrentMonth_Build, Unit_Cost) VALUES (1, 0, 1, 9, 1, 45, 0, 65, 0, 0); "
          "INSERT INTO ReserveStorage (indexID, CompanyID, CarID, CityID, Amount) VALUES (1, 0, 1, 2, 30)",
          45, 0, 0, 1, 95},
+        {"an inactive company it holds still counts",
+         "INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID) VALUES (5, 'Held', 0, 0)", 0, 0, 0, 0, 0, 2},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         sql("DELETE FROM BranchInfo; DELETE FROM FactoryInfo; DELETE FROM CarManufactor; DELETE FROM ReserveStorage; "
-            "DELETE FROM CarInfo");
+            "DELETE FROM CarInfo; DELETE FROM CompanyList WHERE ID = 5");
         if (row.cars) car(1, 0, 60, 1000);
         if (*row.setUp) sql(row.setUp);
         gd->makeExpenditures();
 
-        // Staff size: 3 x yf(1.018) x (1 + 2) / 3 + staff / 20 + 12, then 12 a branch beyond the
+        // Staff size: 3 x yf(1.018) x (owned + 2) / 3 + staff / 20 + 12, then 12 a branch beyond the
         // first, 25 a finished factory beyond the first, then n / 6 plus the count for each kind of
         // component and n / 4 plus the count of vehicles (one of each component here).
-        std::int64_t a = static_cast<std::int64_t>(static_cast<float>(1 * 3 * yf018) * (1 + 2) / 3.0 + (row.staff / 20) + 12);
+        std::int64_t a = static_cast<std::int64_t>(static_cast<float>(1 * 3 * yf018) * (row.owned + 2) / 3.0 + (row.staff / 20) + 12);
         if (row.branches > 0) a = static_cast<std::int64_t>(static_cast<float>((row.branches * 12 - 12) * yf010 * 1 + 1 + a));
         if (row.factories > 0) a = static_cast<std::int64_t>(static_cast<float>((row.factories - 1) * 25 * yf015 * 1 + 1 + a));
         for (int kind = 0; kind < 3; ++kind) a = static_cast<std::int64_t>(static_cast<float>((1 + 51 / 6) * 1 + a));
@@ -72,7 +75,7 @@ TEST_F(ExpenditureFigures, AdministrativeStaffStorageAndManagementBySizeOfCompan
         const double X = six(F1 * 650 * yf014 * 1 + B * 200 * yf014 * 1);
         const double Y = six(F1 * 750 * 1 + B * 250 * 1);
         const double Z = six((F1 * 60 * 1 + B * 35 * 1) * (1950 - 1899));
-        EXPECT_EQ(company(0, "COST_MANAGEMENT"), static_cast<std::int64_t>((X - 0.5 * (Y / 10)) + Z * (3 / 3.0)));
+        EXPECT_EQ(company(0, "COST_MANAGEMENT"), static_cast<std::int64_t>((X - 0.5 * (Y / 10)) + Z * ((row.owned + 2) / 3.0)));
     }
 }
 
@@ -167,6 +170,91 @@ TEST_F(ExpenditureFigures, ARivalShortOfCashForNextYearsBondsIssuesHalfTheOfferI
         gd->makeExpenditures();
         EXPECT_EQ(value("SELECT COUNT(*) FROM Bonds WHERE ISSUED = 1950"), "0") << month << " " << funds;
     }
+}
+
+// Every cost line of the player's month in one world, each line with a row on the edge of its
+// rule where it has one, and the month's total of all its columns. June 1950.
+TEST_F(ExpenditureFigures, EachCostLineOfTheMonthAndTheirTotal) {
+    gd->importTax = true;
+    car(1, 0, 60, 1000);
+    sql("UPDATE CompanyList SET ADMIN_EMPS = 10, FurloughedEmployees = 8, COST_LOBBYING = 11, COST_TURN_TRANSPORT = 13, "
+        "MonthlyWarrantyExpenses = 17, PENSION_FUNDS = 5, PENSION_PAYOUT = 8, LOC_BALANCE = 1000, LOC_RATE = 0.01, "
+        "LOC_MIN_PAYMENT = 1 WHERE ID = 0");
+    // Parts bought from the rival: 300 + 200 + 100 = 600 a vehicle.
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, RebadgeBuyFromCompID, Unit_Manu_Cost) VALUES (50, 1, 1, 300)");
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, RebadgeBuyFromCompID, unitcost) VALUES (50, 1, 1, 200)");
+    sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, RebadgeBuyFromCompID, Manu_Cost) VALUES (50, 1, 1, 100)");
+    // Own lines: (1000 - 600) x 10 = 4000; a line below its bought parts adds nothing. A contract line:
+    // 5 x 70 = 350. Line wages 4 x 25; the reserve of the own lines 20 + 20, and 50 in storage.
+    sql("INSERT INTO CarManufactor (Index_ID, Company_ID, Car_ID, Chassis_ID, Engine_ID, Gearbox_ID, Unit_Cost, "
+        "CurrentMonth_Build, Current_Employees, Wages, Reserve, EngineContract) VALUES "
+        "(1, 0, 1, 50, 50, 50, 1000, 10, 4, 25, 20, 0), (2, 0, 1, 50, 50, 50, 500, 10, 0, 25, 20, 0), "
+        "(3, 0, 1, 0, 0, 0, 70, 5, 6, 25, 100, 1)");
+    sql("INSERT INTO ReserveStorage (indexID, CompanyID, CarID, CityID, Amount) VALUES (1, 0, 1, 2, 50)");
+    // Bought in this month: chassis 2 x 30, engine 1 x 100, gearbox 4 x 100, vehicles 3 x 1000.
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, RebadgeMovedThisMonth, Unit_Manu_Cost) VALUES (52, 0, 2, 30)");
+    sql("UPDATE EngineInfo SET RebadgeMovedThisMonth = 1 WHERE Engine_ID = 1; UPDATE GearboxInfo SET "
+        "RebadgeMovedThisMonth = 4 WHERE Gearbox_ID = 1; UPDATE CarInfo SET RebadgeMovedThisMonth = 3 WHERE Car_ID = 1");
+    // Research 1200 a year, 2 engineers at 30; a chassis in design 1200 over 4 months plus overrun 50,
+    // 3 engineers at 20: 1200 / 4.000001 + 50 = 349.99 -> 349.
+    sql("INSERT INTO Researching (Type, Amount, Employees, Wages, CompanyID) VALUES (1, 1200, 2, 30, 0)");
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Finished_Turns, Status, Engineers, Wages, Design_Cost, "
+        "Org_Turns, Current_Overrun) VALUES (51, 0, 3, 1, 3, 20, 1200, 4, 50)");
+    sql("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Monthly_Cost) VALUES "
+        "(1, 0, 1, 5, 12, 333)");
+    sql("INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, NewspaperBudget, BillboardsBudget, "
+        "MagsBudget, SportsBudget, EventsBudget, RadioBudget, TVBudget, InternetBudget, MiscBudget) VALUES "
+        "(1, 0, 1, 3, 15, 10, 20, 30, 40, 50, 60, 70, 80, 90)");
+    // A resize due from July (1950 x 12 + 7 - 1 = this month) is paid; one due from June has ended.
+    sql("INSERT INTO DelayedActions (IndexID, Type, Turn, Year, CompanyID, MonthlyCosts) VALUES "
+        "(1, 'FactoryResize', 7, 1950, 0, 700), (2, 'UpgradeFactory', 6, 1950, 0, 5000), (3, 'Other', 9, 1950, 0, 90000)");
+    sql("INSERT INTO CarDistro (Index_ID, Company_ID, Import_Taxes) VALUES (1, 0, 75)");
+    sql("INSERT INTO EmployeeBenefitsMonthly (Turn, CompID, FactoryCosts, BranchCosts, EngineeringCosts, MarketingCosts, "
+        "AdminCosts) VALUES (5, 0, 1, 2, 3, 4, 5), (6, 0, 1000, 0, 0, 0, 0), (12, 0, 600, 0, 0, 0, 0)");
+    sql("INSERT INTO MiscExpenditures (CompanyID, Cost, Active) VALUES (0, 40, 1), (0, 999, -1)");
+    sql("INSERT INTO Loans (IndexID, CompID, LOANS, LOANTERM, LOANMTHPAYMENT) VALUES (1, 0, 5000, 10, 500)");
+    sql("INSERT INTO RacingBudget (IndexID, Series, CompID, Funding, StartMonth, DeathMonth) VALUES (1, 1, 0, 600, 3, 9)");
+    gd->makeExpenditures();
+
+    const std::int64_t storage =
+        static_cast<std::int64_t>(static_cast<float>(gd->yearFactor(1.020f) * 500 * static_cast<float>(90 / 30)));
+    const struct {
+        const char* column;
+        std::int64_t expected;
+    } lines[] = {
+        {"COST_MANU_EMPLOYEE", 4 * 25},
+        {"COST_BRANCH_EMPLOYEE", 5 * 12},
+        {"COST_ENGINEER_EMPLOYEE", 2 * 30 + 3 * 20},
+        {"COST_MARKETING_EMPLOYEE", 3 * 15},
+        {"COST_ADMIN_EMPLOYEE", 10 * 10},           // last month's staff
+        {"COST_FURLOUGHED_EMPLOYEE", 8 * 10 / 4},
+        {"COST_TURN_EMPLOYEE", 100 + 60 + 120 + 45 + 100 + 20},
+        {"COST_TURN_MANFACTORING", 4000 + 350},
+        {"COST_TURN_ADMIN", 333},
+        {"COST_TURN_RND", 1200 / 12 + 349},
+        {"COST_TURN_MARKETING", 450},
+        {"COST_CONSTRUCTION_LASTTURN", 700},
+        {"IMPORT_TAX", 75},
+        {"COST_TURN_DCBENEFITS", 1 + 2 + 3 + 4 + 5},  // May's
+        {"COST_Misc_Turn", 40},
+        {"COST_TURN_RACING", 600 / (9 - 3)},
+        {"COST_OUTSOURCEDUNITS", 2 * 30 + 100 + 4 * 100 + 3 * 1000},
+        {"COST_STORAGE", storage},
+        {"PENSION_UNFUNDED", 8 - 5},
+        {"LOC_PAYMENT", 1000 / 100},
+        {"LOANMTHPAYMENT", 500},
+    };
+    for (const auto& line : lines) EXPECT_EQ(company(0, line.column), line.expected) << line.column;
+    // Lobbying 11, transport 13 and warranties 17 enter the total as they stand.
+    EXPECT_EQ(company(0, "COST_TOTAL_TURN"), company(0, "COST_MANAGEMENT") + 11 + 13 + 4350 + 333 + 449 + 445 + 700 +
+                                                 450 + 500 + 40 + 100 + 17 + 75 + 15 + 3 + 10 + storage + 3560);
+
+    // January takes December's benefits; with the import tax off nothing of it is booked.
+    gd->importTax = false;
+    gd->currentTurn = 1;
+    gd->makeExpenditures();
+    EXPECT_EQ(company(0, "COST_TURN_DCBENEFITS"), 600);
+    EXPECT_EQ(company(0, "IMPORT_TAX"), 0);
 }
 
 }  // namespace

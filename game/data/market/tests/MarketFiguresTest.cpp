@@ -37,6 +37,7 @@ struct MarketYear {
     bool band1946;      // the band's wealth term from 1946
     bool usedDraw;      // the used-vehicle draw after 1920
     double usedWeight;  // the used model's weight in the city's scores
+    bool extended = false;  // the extra turns after the last year
 };
 
 // 1950: n = 51 on the curve's second segment; buy rate (1.0 + 0.2) x 1.12, 1.06 or 1.03 before 1970;
@@ -97,14 +98,14 @@ protected:
 
     // The branch terms: 10 of 10 employees x 200, morale 90, 5 dealers x 2, 0.5 sales
     // resources x 200, focus 0.2 x 200; the rival's city-2 branch has 5 employees, morale 75.
-    std::vector<OfferWorld> world(int price1, int quality1, int topSpeed1) {
+    std::vector<OfferWorld> world(int price1, int quality1, int topSpeed1, int morale3 = 90, int morale4 = 90) {
         const double player = 50 + 50 + 10 + 5 * 50, rival = 20 + 40 + 60 + 5 * 30;
         return {
             {1, true, 60, quality1, 1000, price1, topSpeed1, player, 10, 200, 90, 10, 100, 40, 0.2, 1.5, 1.0, 2},
             {2, false, 50, 50, 900, 2600, 200, rival, 60, 100, 75, 10, 100, 40, 0.2, 0.0, 1.0, 2},
             // car 2: its three material sliders add to 0.3, below 0.36, so its quality factor is 1 - 0.08.
-            {3, true, 40, 40, 800, 2000, 60, player, 10, 200, 90, 10, 100, 40, 0.2, 0.0, 1 - 0.08, 3},
-            {4, false, 50, 50, 900, 2600, 200, rival, 60, 200, 90, 10, 100, 40, 0.2, 0.0, 1.0, 3},
+            {3, true, 40, 40, 800, 2000, 60, player, 10, 200, morale3, 10, 100, 40, 0.2, 0.0, 1 - 0.08, 3},
+            {4, false, 50, 50, 900, 2600, 200, rival, 60, 200, morale4, 10, 100, 40, 0.2, 0.0, 1.0, 3},
         };
     }
 
@@ -232,8 +233,10 @@ protected:
                 std::int64_t dd = static_cast<std::int64_t>(rate * f.marketUnits + x);
                 if (dd < 3 && f.marketUnits > 50 && f.band > 0.01 && f.score > 0.6 * max) {
                     double q = f.score / max;
-                    dd += q > 0.98 ? 3 : q > 0.8 ? 2 : 1;
+                    const int tier = q > 0.98 ? 3 : q > 0.8 ? 2 : 1;
+                    dd += tier;
                     ++leaderBonuses;
+                    ++tiers[tier - 1];
                 }
                 if (agePenaltyWhole > 10) dd = static_cast<std::int64_t>(dd / (agePenaltyWhole / 6.0 + 1));
                 std::int64_t d2 = static_cast<std::int64_t>(static_cast<float>(dd / f.costDivisor));
@@ -253,6 +256,7 @@ protected:
     }
 
     int leaderBonuses = 0, smallShares = 0;
+    int tiers[3] = {0, 0, 0};  // leader bonuses of 1, 2 and 3
 
     struct MarketRow {
         const char* what;
@@ -260,6 +264,7 @@ protected:
         std::int64_t population3;                       // city 3's people and capita
         int capita3;
         int topSpeed1 = 200;  // of design 1; the speed reference is 75 in 1950
+        int morale3 = 90, morale4 = 90;  // of the branches in city 3, the player's and the rival's
     };
 
     // Runs the month of year y with the row's world (designs as old as in 1950) and checks every offer.
@@ -267,10 +272,13 @@ protected:
         SCOPED_TRACE(row.what);
         const int shift = y.year - 1950;
         gd->currentYear = y.year;
+        gd->fewMoreTurns = y.extended;
         gd->writeGameInfo("Difficulty_Setting", std::to_string(row.difficulty));
         sql("UPDATE CarDistro SET SellPrice = " + std::to_string(row.price) + " WHERE Index_ID = 1");
         sql("UPDATE CarInfo SET Rating_Quality = " + std::to_string(row.quality) + " WHERE Car_ID = 1");
         sql("UPDATE CarInfo SET Spec_TopSpeed = " + std::to_string(row.topSpeed1) + " WHERE Car_ID = 1");
+        sql("UPDATE BranchInfo SET Employee_Moral = " + std::to_string(row.morale3) + " WHERE Branch_ID = 3");
+        sql("UPDATE BranchInfo SET Employee_Moral = " + std::to_string(row.morale4) + " WHERE Branch_ID = 4");
         sql("UPDATE CarInfo SET YearBuilt = " + std::to_string(1949 + shift));
         sql("UPDATE CitiesInfo SET City_POPULATION = " + std::to_string(row.population3) + ", City_CAP = " +
             std::to_string(row.capita3) + " WHERE City_ID = 3");
@@ -282,7 +290,7 @@ protected:
         RandomGenerator twin;
         twin.seed(2024);
         std::int64_t usedTally = 0;
-        auto offers = world(row.price, row.quality, row.topSpeed1);
+        auto offers = world(row.price, row.quality, row.topSpeed1, row.morale3, row.morale4);
         auto figures =
             expected(offers, row.difficulty, y, row.componentYear, row.population3, row.capita3, twin, usedTally);
         for (size_t i = 0; i < offers.size(); ++i) {
@@ -318,13 +326,27 @@ TEST_F(MarketFigures, DemandScoresAndUnitsOfEveryOfferForPricesQualitiesAndDiffi
         {"a poor town of 6000 in city 3: narrow bands, under 3 units, the leaders' bonus", 3000, 60, 0, 1948, 6000,
          1000},
         {"design 1 slow: its score share in city 2 between a tenth and a fifth", 3000, 60, 0, 1948, 1000000, 3000, 8},
+                                                        // Morale under 80 scales each score of the poor town (player's, rival's), so the follower's
+        // share q = score / max lands on either side of the bonus bars 0.8 and 0.98. Each row's d is 2
+        // before the bonus; the follower's bonus is 1 below 0.8, 2 up to 0.98 and 3 above it.
+        {"poor town, morale 64 and 54: scores 3565 and 4459, q = 0.7995 gives 1", 3000, 60, 0, 1948, 6000, 1000, 200,
+         64, 54},
+        {"poor town, morale 70 and 59: scores 3903 and 4876, q = 0.8005 gives 2", 3000, 60, 0, 1948, 6000, 1000, 200,
+         70, 59},
+        {"poor town, morale 71 and 47: scores 3958 and 3878, q = 0.9798 gives 2", 3000, 60, 0, 1948, 6000, 1000, 200,
+         71, 47},
+        {"poor town, morale 74 and 51: scores 4129 and 4210, q = 0.9808 gives 3", 3000, 60, 0, 1948, 6000, 1000, 200,
+         74, 51},
         {"1516: the used model at 2500 lies within 1516 x 1.65 = 2501.4", 1516, 60, 0, 1948, 1000000, 3000},
         {"1515: 1515 x 1.65 = 2499.75 leaves it out", 1515, 60, 0, 1948, 1000000, 3000},
         {"3750: 3750 / 1.5 = 2500 still takes it in", 3750, 60, 0, 1948, 1000000, 3000},
         {"3752: 3752 / 1.5 = 2501.3 leaves it out", 3752, 60, 0, 1948, 1000000, 3000},
     };
     for (const MarketRow& row : rows) checkMonth(row, year1950(row.difficulty));
-    EXPECT_EQ(leaderBonuses, 2) << "both offers of the poor town lead";
+    EXPECT_EQ(leaderBonuses, 10) << "both offers of each poor town lead";
+    EXPECT_EQ(tiers[0], 2) << "followers under 0.8";
+    EXPECT_EQ(tiers[1], 2) << "followers from 0.8 up to 0.98";
+    EXPECT_EQ(tiers[2], 6) << "the leaders and the follower above 0.98";
     EXPECT_EQ(smallShares, 1) << "the slow design's share";
 }
 
@@ -352,6 +374,10 @@ TEST_F(MarketFigures, TheYearsMoveDemandSpeedTheFloorAndTheBuyRate) {
         {rival1, {2010, 0.27125 - 0.002 * 111, 1.2 / 1.4, 126, 0.003, 1, true, true, 300}},
         // 2040, difficulty 2: n = 141 past 130, 0.011; buy rate 1.2 / (1.05 + 70 x 0.01); speed base 158.
         {rival2, {2040, 0.011, 1.2 / 1.75, 158, 0.003, 1, true, true, 300}},
+        // The extra turns in 2025 (n = 126, 0.27125 - 0.002 x 126): the buy rate is divided by 1.5 at
+        // difficulty 1 and by 1.55 at difficulty 2 whatever the year; the speed base is 137.
+        {rival1, {2025, 0.27125 - 0.002 * 126, 1.2 / 1.5, 137, 0.003, 1, true, true, 300, true}},
+        {rival2, {2025, 0.27125 - 0.002 * 126, 1.2 / 1.55, 137, 0.003, 1, true, true, 300, true}},
     };
     for (const YearRow& r : rows) {
         SCOPED_TRACE(r.year.year);
