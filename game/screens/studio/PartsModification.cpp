@@ -704,6 +704,7 @@ void PartsModification::openRestartProduction() {
     view_.openViewParts("Button_ModParts_Restore");
     need(sheet_, "Panel_ViewParts_RestartProduction").show();
     need(sheet_, "Panel_ViewParts_ViewPanel").hide();
+    hidePartDetails(sheet_);
     gui::List& list = need<gui::List>(sheet_, "List_RestartProductionSelection");
     list.clearItems();
     const int k = kindIndex(view_.modifyKind);

@@ -50,17 +50,38 @@ const char* const kOtherPanels[] = {"Panel_ViewParts_ChassisSelect", "Panel_View
 
 std::string rating(int value) { return intToString(value) + "/100"; }
 
-// The window's sizes: browsing with the details beside the list, or choosing.
-const float kViewSize[2] = {1010, 600}, kChooserSize[2] = {700, 520};
+// The window's sizes: browsing or choosing with the details beside the list, choosing
+// alone (a format list), or restarting production (its list is wider).
+const float kViewSize[2] = {1010, 600}, kChooserSize[2] = {474, 520}, kRestartSize[2] = {700, 520};
+
+void showOnly(gui::Sheet& sheet, const std::string& panel) {
+    need(sheet, "Panel_ViewParts_ViewPanel").hide();
+    for (const char* p : kOtherPanels) need(sheet, p).setVisible(panel == p);
+}
 
 }  // namespace
 
+void hidePartDetails(gui::Sheet& sheet) {
+    for (const char* p : kDetailPanels) need(sheet, p).hide();
+}
+
 void showPartsChooser(gui::Sheet& sheet, const std::string& panel, bool centre) {
     gui::Widget& window = need(sheet, "Win_View_Parts");
-    window.setSize(kChooserSize[0], kChooserSize[1]);
-    need(sheet, "Panel_ViewParts_ViewPanel").hide();
-    for (const char* p : kOtherPanels) need(sheet, p).setVisible(panel == p);
+    const float* size = panel == "Panel_ViewParts_RestartProduction" ? kRestartSize : kChooserSize;
+    window.setSize(size[0], size[1]);
+    showOnly(sheet, panel);
+    hidePartDetails(sheet);
     showWindow(window, centre);
+}
+
+void showChooserBesideDetails(gui::Sheet& sheet, const std::string& panel) {
+    gui::Widget& window = need(sheet, "Win_View_Parts");
+    window.setSize(kViewSize[0], kViewSize[1]);
+    // The wider window stays on the screen.
+    const gui::Rect r = window.getRect();
+    const float room = sheet.getClientRect().width - r.width;
+    if (r.x > room) window.setPosition(room > 0 ? room : 0, r.y);
+    showOnly(sheet, panel);
 }
 
 PortfolioView::PortfolioView(StudioServices& services, GameData& data, gui::Sheet& sheet, StudioScreen& screen)

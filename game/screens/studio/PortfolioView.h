@@ -85,5 +85,9 @@ void appendPortfolioWidgets(std::vector<StudioWidget>& widgets);
 // Opens the parts window on one of its chooser panels (the other panels hidden), at the
 // choosers' size; centred unless centre is false.
 void showPartsChooser(gui::Sheet& sheet, const std::string& panel, bool centre);
+// Widens the parts window to show a chooser panel with the picked design's details beside it.
+void showChooserBesideDetails(gui::Sheet& sheet, const std::string& panel);
+// Hides the detail pages (a panel without details is shown).
+void hidePartDetails(gui::Sheet& sheet);
 
 }  // namespace studio

@@ -33,6 +33,7 @@
 #include "screens/studio/RatingStars.h"
 #include "screens/studio/SliderFiles.h"
 #include "screens/studio/StudioServices.h"
+#include "screens/studio/PortfolioView.h"
 #include "screens/studio/StudioSheet.h"
 #include "screens/studio/VehicleModificationWindow.h"
 #include "screens/studio/VehicleWindowTexts.h"
@@ -1069,11 +1070,7 @@ void VehicleDesigner::openCloneList() {
     gui::List& list = w<gui::List>("List_Car_Design_Format_Car");
     list.clearItems();
     vehicleTrimList.clear();
-    showWindow(w("Win_View_Parts"), !customLayout());
-    for (const char* k : {"Panel_ViewParts_ChassisSelect", "Panel_ViewParts_EngineSelect",
-                          "Panel_ViewParts_GearboxSelect", "Panel_ViewParts_ViewPanel"})
-        w(k).hide();
-    w("Panel_ViewParts_CarSelect").show();
+    showPartsChooser(sheet_, "Panel_ViewParts_CarSelect", !customLayout());
     // In the order the vehicle modification window lists them.
     gd_.retreiveTrimLists(vehicleTrimList, true, vehicleListOrder(sheet_));
     const std::string font = s_.getFontName(2, 12);

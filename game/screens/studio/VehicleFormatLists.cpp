@@ -295,8 +295,7 @@ void VehicleDesigner::onFormatListSelection(const std::string& listName) {
             if (view->viewCarList[i].Car_ID == carId) position = static_cast<int>(i) + 1;
         view->showEntry(position);
         // The vehicle list stays in view beside the vehicle's page.
-        w("Panel_ViewParts_CarSelect").show();
-        w("Panel_ViewParts_ViewPanel").hide();
+        showChooserBesideDetails(sheet_, "Panel_ViewParts_CarSelect");
         return;
     }
     for (int k = 0; k < 3; ++k) {
@@ -320,8 +319,7 @@ void VehicleDesigner::onFormatListSelection(const std::string& listName) {
             gd_.getAllSelectedGearInfoByID(static_cast<int>(formatGearboxList[at].Gearbox_ID), item);
             view->showGearbox(item);
         }
-        w(std::string("Panel_ViewParts_") + kKinds[k] + "Select").show();
-        w("Panel_ViewParts_ViewPanel").hide();
+        showChooserBesideDetails(sheet_, std::string("Panel_ViewParts_") + kKinds[k] + "Select");
         return;
     }
 }

@@ -272,10 +272,18 @@ TEST_F(Portfolio, AFormatListLineShowsItsDesignsPage) {
     click("Button_Design_Start_Auto_Chassis");
     gui::List& list = w<gui::List>("List_Car_Design_Format_Chassis");
     // Newest first: Frame (1959), then Unibody (1958).
+    const gui::Widget& details = w("Game_Design_Chassis_Est_ChassisDetails");
+    EXPECT_FALSE(details.getVisible()) << "no page before a line is picked";
     list.selectItem(2);
-    EXPECT_TRUE(w("Game_Design_Chassis_Est_ChassisDetails").getVisible());
+    // The page shows beside the chooser: every panel around it shown, the two side by
+    // side, the widened window still on the screen.
+    for (const gui::Widget* at = &details; at && at != screen->sheet(); at = at->getParent())
+        EXPECT_TRUE(at->getVisible()) << at->getName();
     EXPECT_TRUE(w("Panel_ViewParts_ChassisSelect").getVisible());
     EXPECT_FALSE(w("Panel_ViewParts_ViewPanel").getVisible());
+    EXPECT_LE(w("Panel_ViewParts_ChassisSelect").getRect().right(), details.getRect().x);
+    const gui::Rect window = w("Win_View_Parts").getRect();
+    EXPECT_LE(window.x + window.width, screen->sheet()->getClientRect().width);
     const std::pair<const char*, const char*> labels[] = {{"Label_Chassis_Name", "Unibody"},
                                                           {"Label_Chassis_FrameType_Val", "Monocoque"},
                                                           {"Label_Chassis_DrivetrainVAL", "Front"},

@@ -421,8 +421,13 @@ TEST(StudioWindow, PortfolioViewPages) {
          }},
         {"a format list's detail page",
          [&] {
-             shot("Portfolio_FormatChassis.png");
              gui::Sheet* sheet = studioState->screen()->sheet();
+             shot("Portfolio_FormatChassis.png");
+             // A picked line shows its design's page beside the list.
+             auto* chassis = dynamic_cast<gui::List*>(sheet->findWidget("List_Car_Design_Format_Chassis"));
+             if (!chassis || chassis->getNumberOfItems() < 2) return false;
+             chassis->selectItem(1);
+             shot("Portfolio_FormatChassisDetails.png");
              for (const char* w : {"Win_View_Parts", "Win_Design_Start_Auto"}) sheet->findWidget(w)->hide();
              click("Button_UpperPanel_Modify");
              return click("Button_Mod_Engine") && click("Button_Engine_ModifyEngineInfo_Redesign") &&
@@ -507,7 +512,7 @@ TEST(StudioWindow, PortfolioViewPages) {
     for (const char* file : {"Portfolio_Engines.png", "Portfolio_Chassis.png", "Portfolio_Gearbox.png",
                              "Portfolio_Vehicle.png", "Portfolio_ModifyEngine.png", "Portfolio_ModifyGearbox.png",
                              "Portfolio_Vehicles.png", "Portfolio_VehicleTrim.png", "Portfolio_Refit.png",
-                             "Portfolio_FormatChassis.png", "Portfolio_Redesign.png", "Portfolio_VehiclePartChange.png",
+                             "Portfolio_FormatChassis.png", "Portfolio_FormatChassisDetails.png", "Portfolio_Redesign.png", "Portfolio_VehiclePartChange.png",
                              "Tutorial_VehicleModification.png", "Tutorial_ComponentModification.png",
                              "Tutorial_ChassisDesigner.png"})
         EXPECT_GT(fs::exists(testFolder / file) ? fs::file_size(testFolder / file) : 0u, 1000u) << file;
