@@ -1,6 +1,7 @@
 // The racing screen's competitors window: the teams of the chosen series, and a team's
 // wins, titles, funding and experience with the engine and vehicle it races.
 #include "data/core/GameData.h"
+#include "data/design/EngineLayoutText.h"
 #include "gui/List.h"
 #include "gui/TextUser.h"
 #include "screens/menu/ScreenServices.h"
@@ -85,7 +86,7 @@ void RacingScreen::showCompetitors(const std::string& widget) {
             setLabel("Label_ViewRaceTeam_EngineSize_Val",
                      e.usesDisplacement < 1 ? e.layout
                                             : units.convertUnits(7, "cc", static_cast<float>(e.sizeCC)) +
-                                                  (inVehicle ? "  " : " ") + e.layout + "-" + e.cylinders);
+                                                  (inVehicle ? "  " : " ") + layoutWithCylinders(e.layout, e.cylinders));
             setLabel("Label_ViewRaceTeam_EngineHP_Val", units.convertUnits(2, "hp", static_cast<float>(e.hp)) + " @ " +
                                                             std::to_string(static_cast<int>(e.rpm * 0.8)) +
                                                             (inVehicle ? "RPM" : " RPM"));

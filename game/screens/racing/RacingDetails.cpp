@@ -8,6 +8,7 @@
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "data/design/DemographicText.h"
+#include "data/design/EngineLayoutText.h"
 #include "gui/Image.h"
 #include "gui/List.h"
 #include "screens/menu/ScreenServices.h"
@@ -149,8 +150,8 @@ void RacingScreen::showRacingCar() {
     for (const auto& [name, text] : labels) setLabel(name, text);
     const std::string engineLine =
         c.engineUsesDisplacement >= 1
-            ? conv(7, "cc", static_cast<float>(c.engineSize_cc)) + " " + c.engineFueltype + " " + c.engineLayout + "-" +
-                  c.engineCylinders + " "
+            ? conv(7, "cc", static_cast<float>(c.engineSize_cc)) + " " + c.engineFueltype + " " +
+                  layoutWithCylinders(c.engineLayout, c.engineCylinders) + " "
             : c.engineLayout + " " + c.engineCylinders + " ";
     setLabel("Label_VehicleView_EngineSpecsVAL", engineLine, 12, false,
              c.engineCylinders.size() + c.engineLayout.size() + c.engineFueltype.size() + 9 > 26);

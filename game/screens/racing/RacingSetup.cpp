@@ -5,6 +5,7 @@
 
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
+#include "data/design/EngineLayoutText.h"
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
 #include "gui/List.h"
@@ -213,7 +214,8 @@ void RacingScreen::rateChoice() {
 std::string RacingScreen::engineText(const std::string& layout, const std::string& cylinders, int sizeCC,
                                      int usesDisplacement) {
     if (usesDisplacement < 1) return layout + " " + cylinders;
-    return s_.gameServices().convertUnits(7, "cc", static_cast<float>(sizeCC)) + " " + layout + "-" + cylinders;
+    return s_.gameServices().convertUnits(7, "cc", static_cast<float>(sizeCC)) + " " +
+           layoutWithCylinders(layout, cylinders);
 }
 
 void RacingScreen::onOpenDesignPicker(const std::string& widget) {

@@ -8,6 +8,7 @@
 #include "app/Units.h"
 #include "app/WordFormat.h"
 #include "data/core/GameData.h"
+#include "data/design/EngineLayoutText.h"
 #include "gui/ComboBox.h"
 #include "gui/List.h"
 #include "gui/ListItem.h"
@@ -243,7 +244,7 @@ void ShowroomScreen::fillMagazineColumn(const std::string& prefix, const std::st
         } else if (field == "UnitCost") {
             text = s_.formatWord(114, std::to_string(c.unitcost + c.rebadgeBuyPriceTotal));
         } else if (field == "Engine") {
-            text = c.engineLayout + "-" + c.engineCylinders + " " + c.engineName;
+            text = layoutWithCylinders(c.engineLayout, c.engineCylinders) + " " + c.engineName;
         } else if (field == "Displacement") {
             text = c.engineUsesDisplacement < 1 ? s_.getWord(108) : conv(7, "cc", c.engineSize_cc);
         } else if (field == "BoreStroke") {

@@ -6,12 +6,13 @@
 #include "app/Units.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
+#include "data/design/EngineLayoutText.h"
 #include "data/reports/ShowroomPages.h"
 #include "gui/CheckBox.h"
 #include "gui/List.h"
 #include "gui/ListItem.h"
-#include "gui/Window.h"
 #include "gui/TextUser.h"
+#include "gui/Window.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
 #include "screens/showroom/ShowroomScreen.h"
@@ -140,7 +141,7 @@ void ShowroomScreen::fillVehicleFigures(const CarInfoStruct& car) {
     if (car.engineUsesDisplacement >= 1) {
         const std::size_t n = car.engineCylinders.size() + car.engineLayout.size() + car.engineFueltype.size() + 9;
         const std::string text = units(7, "cc", static_cast<float>(car.engineSize_cc)) + " " + car.engineFueltype + " " +
-                                 car.engineLayout + "-" + car.engineCylinders;
+                                 layoutWithCylinders(car.engineLayout, car.engineCylinders);
         setLabel("Label_ViewCarInfo_EngineVAL", text, n > 32 ? 10 : 12, n > 26);
     } else {
         setLabel("Label_ViewCarInfo_EngineVAL", car.engineLayout + " " + car.engineCylinders);
