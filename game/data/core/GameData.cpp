@@ -163,9 +163,12 @@ bool GameData::isUsableSaveName(const std::string& name) {
     return true;
 }
 
+// A label that ends in a blank is the whole line ("... getCityGovernment \n"); any other
+// label is closed by a full stop ("... getTotalCash...\n").
 void GameData::logDatabaseError(const std::string& label, const db::SQLiteException& e, bool honoursMute) {
     if (honoursMute && errorLogMute) return;
-    logMessage("\nException Occured " + label + ".\n" + e.GetString());
+    const bool whole = !label.empty() && label.back() == ' ';
+    logMessage("\nException Occured " + label + (whole ? "\n" : ".\n") + e.GetString());
 }
 
 void GameData::logXmlError(const std::string& unit, const std::string& what) {

@@ -52,7 +52,7 @@ std::string GameData::getRandomCompanyMarque(int company, int& marqueId) {
 
 bool GameData::checkIfMarqueExists(const std::string& name) {
     bool exists = false;
-    guarded(" checkIfMarqueExists", [&] {
+    guarded(" checkIfMarqueExists ", [&] {
         exists = hasRow("SELECT 1 FROM CompanyList WHERE COMPANY_NAME = ?", {name});
     });
     return exists;

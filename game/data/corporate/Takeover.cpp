@@ -207,9 +207,10 @@ std::string GameData::stockAcquisition(int buyer, int target, std::int64_t total
         done = true;
     });
     // A failure is never an empty text, which means success.
-    auto failure = [&](std::string text) { return text.empty() ? "#" + std::to_string(13955) : text; };
-    if (!ok) return failure(word(13955));
-    if (!done) return failure(refusal.empty() ? word(13955) : refusal);
+    const int notCompletedWord = 36900;
+    auto failure = [&](std::string text) { return text.empty() ? "#" + std::to_string(notCompletedWord) : text; };
+    if (!ok) return failure(word(notCompletedWord));
+    if (!done) return failure(refusal.empty() ? word(notCompletedWord) : refusal);
     if (buyer == 0) markedExpenses += cash - totalPrice;
     return "";
 }

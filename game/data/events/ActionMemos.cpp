@@ -466,7 +466,7 @@ void GameData::setActionMemo(ActionChoiceRecord memo, int choice) {
                     throw std::invalid_argument("bankruptcy offer " + memo.DataOne + ", " + memo.DataTwo);
                 bool settled = false;
                 if (choice == 510) {
-                    bookCost(*this, 0, "Bankruptcy Buyout", price);
+                    bookCost(*this, 0, "BuyingBankrupt", price);
                     settled = bankruptBuyout(static_cast<int>(bankrupt), 0);
                 } else {
                     settled = buyer < 0 ? fullBankruptCompany(static_cast<int>(bankrupt))

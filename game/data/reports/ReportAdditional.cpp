@@ -83,18 +83,20 @@ void GameData::additionalReports() {
         statement_->FreeQuery();
     } catch (const db::SQLiteException& e) {
         statement_->FreeQuery();
-        logDatabaseError("additionalReports", e, false);
+        logDatabaseError("additionalReports ", e, false);
         return;
     }
-    // Each page stands alone: a page that fails keeps its earlier file and the next one
-    // is still written.
+    // A database error ends the run: the pages before it are written, the later ones keep
+    // last month's files. A page whose template fails keeps its file and the run goes on.
+    bool stopped = false;
     auto run = [&](bool gate, const char* name, const std::function<void()>& page) {
-        if (!gate) return;
+        if (!gate || stopped) return;
         try {
             page();
         } catch (const db::SQLiteException& e) {
             statement_->FreeQuery();
-            logDatabaseError(std::string("additionalReports ") + name, e, false);
+            logDatabaseError("additionalReports ", e, false);
+            stopped = true;
         } catch (const reports::PageNotWritten&) {
             statement_->FreeQuery();
         } catch (const std::exception& e) {

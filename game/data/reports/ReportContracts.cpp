@@ -48,8 +48,8 @@ void GameData::generateHTMLContractReport() {
         int kind = 0, nameColumn = 9, side = 0;
         if (request == 1) nameColumn = 9, kind = fleet == 1 ? 14330 : fleet == 2 ? 14328 : 0, side = fleet;
         else if (request >= 2 && request <= 5) nameColumn = 10, kind = fleet == 1 ? 14329 : fleet == 2 ? 14327 : 0, side = fleet;
-        else if (request == 6 || request == 8) nameColumn = 11, kind = request == 6 ? 29610 : 29611, side = 2;
-        else if (request == 7 || request == 9) nameColumn = 12, kind = request == 7 ? 29612 : 29613, side = 2;
+        else if (request == 6 || request == 8) nameColumn = 11, kind = request == 6 ? 13955 : 13956, side = 2;
+        else if (request == 7 || request == 9) nameColumn = 12, kind = request == 7 ? 13957 : 13958, side = 2;
         if (side != 1 && side != 2) side = 0;
         const bool supplied = request >= 1 && request <= 9;
         const std::int64_t income = price * units;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 
+#include "base/Log.h"
 #include "base/PageEscaping.h"
 #include "data/core/GameData.h"
 #include "data/core/LocalText.h"
@@ -172,9 +173,14 @@ void GameData::generateHTMLFactoryExpenseReport() {
     // Company-wide utilisation of finished vehicle factories and speed of the lines, in
     // percent, capped at 100 for the summary.
     int utilisation = 100, speed = 100;
-    statement_->Prepare("SELECT IFNULL(TOTAL(CarsInProduction) / TOTAL(1.0 * MaxCarsInProduction), 0) * 100 "
+    statement_->Prepare("SELECT IFNULL(TOTAL(CarsInProduction) / TOTAL(1.0 * MaxCarsInProduction), 0) * 100, "
+                        "TOTAL(CarsInProduction), TOTAL(MaxCarsInProduction) "
                         "FROM FactoryInfo WHERE Company_ID = 0 AND MunitionsProduction = 0 AND Finish_Turns <= 0;");
-    if (statement_->FetchRow()) utilisation = std::min(100, static_cast<int>(statement_->GetColumnDouble(0)));
+    if (statement_->FetchRow()) {
+        utilisation = std::min(100, static_cast<int>(statement_->GetColumnDouble(0)));
+        logMessage("CarsInProduction: " + std::to_string(static_cast<std::int64_t>(statement_->GetColumnDouble(1))));
+        logMessage("MaxCarsInProduction: " + std::to_string(static_cast<std::int64_t>(statement_->GetColumnDouble(2))));
+    }
     statement_->FreeQuery();
     statement_->Prepare("SELECT IFNULL(AVG(Speed), 0) * 100 FROM CarManufactor WHERE Company_ID = 0;");
     if (statement_->FetchRow()) speed = std::min(100, static_cast<int>(statement_->GetColumnDouble(0)));

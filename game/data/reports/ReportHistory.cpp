@@ -90,7 +90,7 @@ void GameData::etMonthlyBreakdown(int year, int monthIndex) {
     // Stamped with the month being entered: a row of month m holds the month before it.
     const int month = monthIndex + 1;
     const int key = year * 12 + month;
-    guarded("etMonthlyBreakdown", [&] {
+    guarded("etMonthlyBreakdown ", [&] {
         db::Savepoint savepoint(*statement_, "monthlyBreakdown");
         statement_->Prepare(
             "INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Income, Expenses, Taxes_Paid, Year, Month, CostOfSales, "

@@ -88,7 +88,7 @@ void GameData::fillReportsAutoGen() {
         }
         savepoint.Release();
     } catch (const db::SQLiteException& e) {
-        logDatabaseError("fillReportsAutoGen", e, false);
+        logDatabaseError("fillReportsAutoGen ", e, false);
     }
 }
 
@@ -126,7 +126,7 @@ void GameData::setReportHeaderButtons() {
         statement_->FreeQuery();
     } catch (const db::SQLiteException& e) {
         statement_->FreeQuery();
-        logDatabaseError("setReportHeaderButtons", e, false);
+        logDatabaseError("setReportHeaderButtons ", e, false);
         return;
     }
     inside[4] += publicInside;
@@ -160,7 +160,7 @@ void GameData::updateReportsGenerator(int indexId, int enabled) {
         statement_->BindInt(2, indexId);
         statement_->ExecuteAndFree();
     } catch (const db::SQLiteException& e) {
-        logDatabaseError("updateReportsGenerator", e, false);
+        logDatabaseError("updateReportsGenerator ", e, false);
         return;
     }
     setReportHeaderButtons();
@@ -229,7 +229,7 @@ void GameData::runReportWriter(const std::string& writer, const std::string& pag
         return;
     } catch (const db::SQLiteException& e) {
         statement_->FreeQuery();
-        logDatabaseError(writer, e, false);
+        logDatabaseError(writer + " ", e, false);  // "\nException Occured <writer> \n"
     } catch (const reports::PageNotWritten&) {
         statement_->FreeQuery();
     } catch (const std::exception& e) {

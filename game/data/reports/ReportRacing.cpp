@@ -55,7 +55,7 @@ void GameData::generateRacingChart(int kind, int seriesId) {
         }
     } catch (const db::SQLiteException& e) {
         statement_->FreeQuery();
-        logDatabaseError("generateRacingChart", e, false);
+        logDatabaseError("generateRacingChart ", e, false);
         return;
     }
     os::createFolders(reportFolder);

@@ -19,7 +19,9 @@ const int previousMonthWord = 14484, worldWord = 110, vehicleWord = 761, vehicle
           salesWord = 1289, producedWord = 14212, inventoryWord = 12404, missedWord = 11011, revenueWord = 1291,
           productionCostWord = 14953, importTaxWord = 14467, cityWord = 126, transportWord = 649,
           cityCostsWord = 14468, profitWord = 2167, costsWord = 14300;
-const int districtWord = 11006, districtOverviewTitleWord = 11010, districtTitleWord = 11012;
+const int districtWord = 11006, districtOverviewTitleWord = 11010, districtTitleWord = 11012,
+          districtSalesWord = 11007, districtProducedWord = 11008, districtInventoryWord = 11009,
+          districtMissedWord = 11013;
 const int citySalesTitleWord = 14483, citySectionTitleWord = 14485, citySalesChartWord = 14299,
           cityMoneyChartWord = 14297, vehicleUnitsChartWord = 14306, vehicleMoneyChartWord = 14302;
 const int boxSalesWord = 10914, boxProducedWord = 14480, boxInventoryWord = 14481, boxDealersWord = 14482,
@@ -87,8 +89,9 @@ void GameData::generateHTMLDistrictReports() {
     districts.push_back(world);
 
     auto header = [&](int first) {
-        return reports::headerCells({reportWord(first), reportWord(salesWord), reportWord(producedWord),
-                                     reportWord(inventoryWord), reportWord(missedWord), reportWord(revenueWord)});
+        return reports::headerCells({reportWord(first), reportWord(districtSalesWord), reportWord(districtProducedWord),
+                                     reportWord(districtInventoryWord), reportWord(districtMissedWord),
+                                     reportWord(revenueWord)});
     };
     std::string overviewRows;
     for (const District& d : districts) {
@@ -161,7 +164,8 @@ void GameData::generateHTMLDistrictReports() {
 }
 
 void GameData::generateHTMLCitySalesReports() {
-    if (reportPageEnabled_[1] == 0) return;
+    // Row 2 is the settings window's city sales box; its header link opens the vehicle page.
+    if (reportPageEnabled_[2] == 0) return;
     const int month = getCurrentTurn(true), year = getCurrentYear(true);
     const int n = year * 12 + month - 1;
     auto money = [&](std::int64_t v) { return reportMoney(v); };

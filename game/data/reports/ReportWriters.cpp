@@ -208,7 +208,8 @@ void GameData::generateHTMLSimpleReport() {
 }
 
 void GameData::generateHTMLSalesReports() {
-    if (reportPageEnabled_[2] == 0) return;  // the row whose link opens this page
+    // Row 1 is the settings window's vehicle sales box; its header link opens the city page.
+    if (reportPageEnabled_[1] == 0) return;
     const int n = getCurrentYear(true) * 12 + getCurrentTurn(true) - 1;
     auto word = [&](int id) { return escapeHtmlText(services_->getWord(id)); };
     auto money = [&](std::int64_t v) { return escapeHtmlText(formatText(services_->getWord(moneyWord), reports::formatCount(v))); };

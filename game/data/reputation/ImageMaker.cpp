@@ -5,6 +5,7 @@
 #include "data/reputation/ImageMaker.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "data/core/GameData.h"
+#include "data/core/LocalText.h"
 
 namespace reputation {
 namespace {
@@ -78,19 +80,22 @@ private:
     void images(Company& c, bool marque);
     void companySkills(const Company& c);
     void marqueSkills(const Company& c);
-    void designSkill(const Company& c, int kind, bool marque);
+    double designSkill(const Company& c, int kind, bool marque);
+    void unlockLines(int kind, double old, double now);
     void vehicleSkills(const Company& c, bool marque);
     void vehicleImages(const Company& c);
     double marketingLevel(std::int64_t company, double divisor);
 
     GameData& gd_;
     db::SQLiteStatement& st_;
-    int year_ = 0;
+    int year_ = 0, month_ = 0;
+    int nextYear_ = 0, nextMonth_ = 0;
     int cities_ = 0;
     double liveSeries_ = 1;
     double fC_ = 0, fE_ = 0, fT_ = 0, fB_ = 0;
     double a_ = 0, r_ = 0;
     std::vector<Update> pending_;
+    std::vector<std::string> unlocks_;  // the player's components newly within reach
 };
 
 Pass::Company Pass::readCompany(std::int64_t id) {
@@ -316,8 +321,9 @@ void Pass::marqueSkills(const Company& c) {
           {skills[0], skills[1], skills[2], skills[3], skills[4], c.id});
 }
 
-// kind 0 engine, 1 chassis, 2 transmission.
-void Pass::designSkill(const Company& c, int kind, bool marque) {
+// kind 0 engine, 1 chassis, 2 transmission. Returns the skill as it will be written (the
+// old value when it stays).
+double Pass::designSkill(const Company& c, int kind, bool marque) {
     static const char* const kColumns[] = {"DESIGN_ENGINE", "DESIGN_CHASSIS", "DESIGN_TRANSMISSION"};
     static const char* const kAverages[] = {
         "SELECT AVG(overallRating) FROM EngineInfo WHERE Status = 1 AND yearbuilt >= ?1 AND "
@@ -341,10 +347,36 @@ void Pass::designSkill(const Company& c, int kind, bool marque) {
     } else if (old > 1 && old < 99) {
         value = s - 0.25 + 0.85 * f;
     } else {
-        return;
+        return old;
     }
     if (floor && value < 0.1) value = 0.1;
     setCompany(c, kColumns[kind], value);
+    return stored(value);
+}
+
+// The player's components of one area that the step from old to now has brought within
+// reach, and in the quarter that opens in March this year's components within reach.
+void Pass::unlockLines(int kind, double old, double now) {
+    static const std::vector<const char*> kTables[] = {
+        {"LayoutComponents", "CylinderComponents", "FuelComponents", "ValveComponents", "InductionComponents"},
+        {"ChassisFrameComponents", "SuspensionComponents", "DrivetrainComponents"},
+        {"GearboxComponents", "GearsComponents"}};
+    auto collect = [&] {
+        while (st_.FetchRow())
+            unlocks_.push_back(formatText(gd_.word(14877), st_.GetColumnString(0), st_.GetColumnString(1)));
+        st_.FreeQuery();
+    };
+    for (const char* table : kTables[kind]) {
+        prepare(std::string("SELECT Type, Name FROM ") + table +
+                    " WHERE playerUnlocked = 0 AND ((Year = ?1 AND ?2 = 3 AND SkillReq <= ?3) OR "
+                    "(Year <= ?1 AND SkillReq < ?3 AND SkillReq > ?4)) ORDER BY IndexID",
+                {std::int64_t(nextYear_), std::int64_t(nextMonth_), now, old});
+        collect();
+    }
+    if (kind == 2 && month_ == 2) {
+        prepare("SELECT Type, Name FROM AddonsComponents WHERE Year = ? ORDER BY IndexID", {std::int64_t(nextYear_)});
+        collect();
+    }
 }
 
 void Pass::vehicleSkills(const Company& c, bool marque) {
@@ -415,6 +447,9 @@ void Pass::vehicleImages(const Company& c) {
 
 void Pass::run() {
     year_ = gd_.getCurrentYear(true);
+    month_ = gd_.getCurrentTurn(true);
+    nextYear_ = month_ == 12 ? year_ + 1 : year_;
+    nextMonth_ = month_ == 12 ? 1 : month_ + 1;
     cities_ = gd_.getTotalCities();
     liveSeries_ = real("SELECT COUNT(*) FROM Racing WHERE Year <= ?1 AND Death > ?1", {std::int64_t(year_)});
     if (liveSeries_ <= 0) liveSeries_ = 1;
@@ -424,7 +459,10 @@ void Pass::run() {
         researchFactors(c);
         images(c, false);
         companySkills(c);
-        for (int kind = 0; kind < 3; ++kind) designSkill(c, kind, false);
+        for (int kind = 0; kind < 3; ++kind) {
+            const double now = designSkill(c, kind, false);
+            if (c.id == 0) unlockLines(kind, c.design[kind], now);
+        }
         vehicleSkills(c, false);
         vehicleImages(c);
     }
@@ -450,6 +488,15 @@ void Pass::run() {
     for (const Update& update : pending_) {
         prepare(update.sql, update.values);
         st_.ExecuteAndFree();
+    }
+    if (!unlocks_.empty()) {
+        std::string body = gd_.word(14876) + "\n";
+        for (std::string line : unlocks_) {
+            if (line.empty()) continue;
+            line[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
+            body += "\n" + line;
+        }
+        gd_.insertMemo(6, gd_.word(14875), body, nextMonth_, nextYear_, 0, "", 0, 0, true, 1);
     }
     for (const char* column : {"DESIGN_ENGINE", "DESIGN_CHASSIS", "DESIGN_TRANSMISSION", "DESIGN_BODY", "DESIGN_LUX",
                                "DESIGN_SAFETY"})

@@ -61,6 +61,24 @@ TEST_F(Marques, RegistryQueries) {
     EXPECT_EQ(designs, 1);
 }
 
+// Without the tables each query logs its own line and answers neutrally.
+TEST_F(Marques, RegistryQueriesOfADamagedSaveLogAndAnswerNeutrally) {
+    sql("DROP TABLE CompanyList; DROP TABLE CarInfo");
+    EXPECT_EQ(gd->getNumberOfMarques(0), 0);
+    EXPECT_FALSE(gd->checkIfMarqueExists("Alpha"));
+    int designs = -7;
+    gd->getNumberOfDesigns(0, designs);
+    EXPECT_EQ(designs, -7) << "the caller's value stays";
+    std::vector<MarqueIdLogo> list{{9, "x"}};
+    gd->getMarqueIDs(list, 0, 0);
+    EXPECT_TRUE(list.empty());
+    for (const char* line : {"\nException Occured in getNumberOfMarques. \nfile: ",
+                             "\nException Occured  checkIfMarqueExists \nfile: ",
+                             "\nException Occured in getNumberOfDesigns. \nfile: ",
+                             "\nException Occured getting getMarqueIDs...\nfile: "})
+        EXPECT_TRUE(logged(line)) << line;
+}
+
 TEST_F(Marques, CreatingAMarque) {
     sql("UPDATE CompanyList SET FUNDS_ONHAND = 150000, SKILL_ADMIN = 40, SKILL_MARKETING = 20, SKILL_DEALER = 8, "
         "SKILL_MANUFACTORING = 0.4, SKILL_RND = 60, IMAGE_QUALITY = 30, DESIGN_ENGINE = 41.8, DESIGN_SAFETY = 12 "

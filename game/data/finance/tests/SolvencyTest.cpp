@@ -290,7 +290,7 @@ TEST_F(Solvency, ThePlayersAnswerToAnOfferBuysOrLetsGo) {
     // Bought: the price is a cost, the company a marque of the player, its loan the player's.
     gd->setActionMemo(offer("1", "750001"), 510);
     EXPECT_EQ(cols(1, "ACTIVE || ':' || OWNER_ID"), "0:0");
-    EXPECT_EQ(value("SELECT CostType || ':' || Cost FROM MiscExpenditures"), "Bankruptcy Buyout:750001");
+    EXPECT_EQ(value("SELECT CostType || ':' || Cost FROM MiscExpenditures"), "BuyingBankrupt:750001");
     EXPECT_EQ(value("SELECT CompID FROM Loans"), "0");
     // Declined with no other buyer: wound up.
     gd->setActionMemo(offer("2", "1000"), 511);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -188,6 +189,26 @@ TEST_F(ReportSetTest, TurnMarkerAndHeaderSections) {
     std::string before = page("salesReport.html");
     gd->generateHTMLReport();
     EXPECT_EQ(page("salesReport.html"), before);
+}
+
+// The settings window shows row 1 as the vehicle sales box and row 2 as the city sales
+// box; each switches the page it names, whichever page its header link opens.
+TEST_F(ReportSetTest, EachSalesSwitchKeepsThePageItNames) {
+    playMonth();
+    struct Case {
+        int row;
+        const char* kept;
+        const char* written;
+    };
+    for (const Case& c : {Case{1, "salesReport.html", "citySalesReport.html"},
+                          Case{2, "citySalesReport.html", "salesReport.html"}}) {
+        for (int row : {1, 2}) gd->updateReportsGenerator(row, row == c.row ? 0 : 1);
+        writeFile(user + "Sites/Reports/" + c.kept, "old");
+        writeFile(user + "Sites/Reports/" + c.written, "old");
+        gd->generateHTMLReport();
+        EXPECT_EQ(page(c.kept), "old") << c.row;
+        EXPECT_NE(page(c.written), "old") << c.row;
+    }
 }
 
 // The month end copies the working tables of the month into the report history.
@@ -1037,7 +1058,7 @@ TEST_F(ReportSetTest, ContractRevenueAndAllTimeShareShowTheWorkedFigures) {
     services->words[14740] = "{0}%";
     services->words[8062] = "Works {0}";
     services->words[172] = "Others";
-    for (int id : {13937, 13938, 14315, 14314, 14313, 11001, 14330, 29610}) services->words[id] = "w" + std::to_string(id);
+    for (int id : {13937, 13938, 14315, 14314, 14313, 11001, 14330, 13955}) services->words[id] = "w" + std::to_string(id);
     execAll(*gd, "DELETE FROM ContractsGranted; DELETE FROM FactoryInfo;");
     gd->exec("INSERT INTO ContractsGranted (CompID, ProjectName, CustomerName, UnitID, RequestType, FleetType, UnitPrice, "
              "UnitsSoldThisMonth, UnitsNeededPerMonth, UnitsNeeded, UnitsMovedTotal, Active) VALUES "
@@ -1057,7 +1078,7 @@ TEST_F(ReportSetTest, ContractRevenueAndAllTimeShareShowTheWorkedFigures) {
                                  4)),
               std::string::npos);
     // Chassis supply counts as fleet income whatever its fleet type; no units needed shows 0%.
-    EXPECT_NE(contracts.find(row({"Frame deal", "w29610", "Guild", "", "$300", "10", "10", "0 (0%)", "$3,000"}, 4)),
+    EXPECT_NE(contracts.find(row({"Frame deal", "w13955", "Guild", "", "$300", "10", "10", "0 (0%)", "$3,000"}, 4)),
               std::string::npos);
     EXPECT_EQ(contracts.find("Old"), std::string::npos);
     EXPECT_EQ(contracts.find("Rival"), std::string::npos);
@@ -1121,6 +1142,26 @@ TEST_F(ReportSetTest, RacingChartsListTheSeasonAndTheChampions) {
 }
 
 // A save that lacks a table the analysis pages share writes none of them and reports it.
+// A database error on the second page ends the run: the first page is written, the
+// later pages keep last month's files, and one line is logged.
+TEST_F(ReportSetTest, AnAnalysisPageThatFailsEndsTheRun) {
+    playMonth();
+    gd->generateHTMLReport();
+    ASSERT_TRUE(exists("bodyStyleDemand.html"));
+    for (const char* name : {"bodyStyleDemand.html", "laborSkills.html", "StockHoldings.html"})
+        writeFile(user + "Sites/Reports/" + name, "old");
+    gd->exec("DROP TABLE Marketing;");
+    log.clear();
+    gd->additionalReports();
+    EXPECT_NE(page("bodyStyleDemand.html"), "old");
+    EXPECT_EQ(page("laborSkills.html"), "old");
+    EXPECT_EQ(page("StockHoldings.html"), "old");
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& l) { return l.find("Exception Occured") != std::string::npos; }),
+              1);
+    EXPECT_TRUE(logged("\nException Occured additionalReports \nfile: "));
+}
+
 TEST_F(ReportSetTest, AnalysisPagesOfADamagedSaveAreLeftAlone) {
     playMonth();
     gd->exec("DROP TABLE CitiesInfo;");

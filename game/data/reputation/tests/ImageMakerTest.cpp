@@ -417,3 +417,51 @@ TEST_F(ImageMaker, ARecentDesignCountsInTheSumsAndAHighSkillHoldsItsValue) {
 }
 
 }  // namespace
+
+// The player hears of the components its engine step has brought within reach; in the
+// quarter that opens in March also of this year's components and add-ons within reach.
+TEST_F(ImageMaker, ThePlayerIsToldOfComponentsNowWithinReach) {
+    services->words[14875] = "Within reach";
+    services->words[14876] = "Your engineers can now design:";
+    services->words[14877] = "{0}, {1}";
+    // The player's engines average 90, so its engine skill rises from 30 by at least 0.25.
+    sql("DELETE FROM EngineInfo; DELETE FROM ChassisInfo; DELETE FROM GearboxInfo");
+    for (const char* table : {"LayoutComponents", "CylinderComponents", "FuelComponents", "ValveComponents",
+                              "InductionComponents", "ChassisFrameComponents", "SuspensionComponents",
+                              "DrivetrainComponents", "GearboxComponents", "GearsComponents", "AddonsComponents"})
+        sql(std::string("DELETE FROM ") + table);
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, overallRating, Status, yearbuilt, RebadgeBuyFromCompID, "
+        "RoyalityComp) VALUES (1, 0, 90, 1, 1950, -1, -1)");
+    sql("INSERT INTO LayoutComponents (IndexID, Type, Name, SkillReq, Year, Death, playerUnlocked) VALUES "
+        "(1, 'layout', 'Inline', 30.2, 1940, 2000, 0), (2, 'layout', 'Boxer', 30, 1940, 2000, 0)");
+    sql("INSERT INTO CylinderComponents (IndexID, Type, Name, SkillReq, Year, Death, playerUnlocked) VALUES "
+        "(1, 'cylinders', 'V twelve', 20, 1950, 2000, 0)");
+    sql("INSERT INTO FuelComponents (IndexID, Type, Name, SkillReq, Year, Death, playerUnlocked) VALUES "
+        "(1, 'fuel', 'Diesel', 30.2, 1940, 2000, 1)");
+    sql("INSERT INTO ValveComponents (IndexID, Type, Name, SkillReq, Year, Death, playerUnlocked) VALUES "
+        "(1, 'valves', 'Sleeve', 35, 1940, 2000, 0)");
+    sql("INSERT INTO GearsComponents (IndexID, Type, Name, SkillReq, Year, Death, playerUnlocked) VALUES "
+        "(1, 'gears', 'Four speed', 0, 1951, 2000, 0)");
+    sql("INSERT INTO AddonsComponents (IndexID, Type, Name, Year) VALUES (1, 'radio', 'Valve set', 1950)");
+    struct Case {
+        int month;
+        const char* body;
+    };
+    for (const Case& c : {Case{5, "Your engineers can now design:\n\nLayout, Inline"},
+                          Case{2, "Your engineers can now design:\n\nLayout, Inline\nCylinders, V twelve\n"
+                                  "Radio, Valve set"}}) {
+        sql("DELETE FROM Memos; UPDATE CompanyList SET DESIGN_ENGINE = 30 WHERE ID = 0");
+        gd->currentTurn = c.month;
+        reputation::imageMaker(*gd);
+        ASSERT_EQ(value("SELECT COUNT(*) FROM Memos"), "1") << c.month;
+        EXPECT_EQ(value("SELECT Type || '/' || Headline || '/' || Turn || '/' || Year || '/' || Priority FROM Memos"),
+                  "6/Within reach/" + std::to_string(c.month + 1) + "/1950/1")
+            << c.month;
+        EXPECT_EQ(value("SELECT Body FROM Memos"), c.body) << c.month;
+    }
+    // Nothing newly within reach: no memo.
+    sql("DELETE FROM Memos; DELETE FROM LayoutComponents; DELETE FROM AddonsComponents");
+    gd->currentTurn = 5;
+    reputation::imageMaker(*gd);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "0");
+}
