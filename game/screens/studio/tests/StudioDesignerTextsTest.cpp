@@ -109,6 +109,9 @@ TEST_F(StudioDesignerTexts, SeparatorsFixedSizesAndColoursInEnglish) {
         {"Label_Design_Car_CarSubName", "Version:", 14},
         {"Label_Design_Vehicle_GDC_DesignTrims", "Design further trim levels after this one", 12},
         {"Button_Design_Gearbox_GDC_Build", "Build", 14},
+        // The cancel confirmation: its question and each designer's confirm button.
+        {"Label_CancelConfirm", "Cancel this design? The work done on it so far is lost.", 16},
+        {"Button_CancelConfirm_DeleteEngine", "Cancel", 14},
         // Assisted pickers: the frame's safety with a space, fixed year and manufacturing.
         {"Label_Start_Chassis_Assisted_FrameRatings_Info_SafetyRating", "Safety: ", 14},
         {"Label_Assisted_Engine_FuelRatings_Info_Year", "Introduced:", 12},
