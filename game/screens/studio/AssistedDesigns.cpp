@@ -55,8 +55,6 @@ const std::pair<const char*, int> kTexts[] = {
     {"Label_Assisted_Chassis_DesignComplex", 29806}, {"Label_Assisted_Chassis_Price", 29803},
     {"Button_Assisted_Build_It", 29804},          {"Button_Assisted_Engine_SwitchToAdvance", 2463},
     {"Button_Assisted_Gearbox_SwitchToAdvance", 2463}, {"Button_Assisted_Chassis_SwitchToAdvance", 2463},
-    {"Label_Assisted_GearBox_Specs_Reserves", 1756},     {"Label_Assisted_GearBox_Specs_Overdrive", 13158},
-    {"Label_Assisted_GearBox_Specs_Limited", 13159},     {"Label_Assisted_GearBox_Specs_Transaxle", 13156},
     {"Label_Assisted_Chassis_Size_ValueLabelUnconcerned", 31511},
     {"Label_Assisted_Chassis_Size_ValueLabelConcerned", 31512},
     {"Label_Assisted_Chassis_DesignComplex_ValueLabelUnconcerned", 31513},
@@ -281,30 +279,20 @@ void AssistedDesigns::bind() {
     on("Button_Design_Gearbox_DesignPicker_Assisted", false, [this](const std::string&) { openGearboxAssisted(); });
     on("Button_Design_Chassis_DesignPicker_Assisted", false, [this](const std::string&) { openChassisAssisted(); });
     for (const PickerKind& k : kPickerKinds) {
-        setText(s_, need(sheet_, k.select), s_.getWord(29812));
         on(k.button, false, [this](const std::string& n) { handleAssistedEnginePicker(n); });
         on(k.select, false, [this](const std::string& n) { handleAssistedEnginePicker(n); });
         on(k.list, true, [this](const std::string& n) { handleAssistedEnginePicker(n); });
     }
-    need<gui::Window>(sheet_, kPickerWindow)
-        .setTitleBarText(s_.getWord(29813), s_.getFontName(1, 14), gui::ColourValue::White);
     for (const char* b : {"Button_Assisted_Engine_SwitchToAdvance", "Button_Assisted_Gearbox_SwitchToAdvance",
                           "Button_Assisted_Chassis_SwitchToAdvance"})
         on(b, false, [this](const std::string& n) { switchAssistedToAdvanced(n); });
     for (const char* n : {"Button_Assisted_Gearbox_Type_Button", "Button_Assisted_Gearbox_Gears_Button",
                           "Button_Assisted_Gearbox_Type_Select", "Button_Assisted_Gearbox_Gears_Select"})
         on(n, false, [this](const std::string& n) { handleAssistedGearboxPicker(n); });
-    for (const char* n : {"Button_Assisted_Gearbox_Type_Select", "Button_Assisted_Gearbox_Gears_Select"})
-        setText(s_, need(sheet_, n), s_.getWord(29812));
-    need<gui::Window>(sheet_, "Win_Design_Gearbox_Assisted_SubCompSelection")
-        .setTitleBarText(s_.getWord(29813), s_.getFontName(1, 14), gui::ColourValue::White);
     for (const ChassisPickerKind& k : kChassisPicker) {
-        setText(s_, need(sheet_, k.select), s_.getWord(29812));
         on(k.button, false, [this](const std::string& n) { onAssistedChassisPickerEvent(n); });
         on(k.select, false, [this](const std::string& n) { onAssistedChassisPickerEvent(n); });
     }
-    need<gui::Window>(sheet_, kChassisPickerWindow)
-        .setTitleBarText(s_.getWord(29813), s_.getFontName(1, 14), gui::ColourValue::White);
     on("Combo_Assisted_Design_Chassis_VehicleType", true, [this](const std::string& n) { assistedChassisDesign(n); });
     for (const char* b : kChassisBars) on(b, true, [this](const std::string& n) { assistedChassisDesign(n); });
     on("Combo_Assisted_Design_Engine_VehicleType", true, [this](const std::string& n) { assistedEngineDesign(n); });

@@ -33,13 +33,12 @@ const char* const kKindButtons[] = {"Button_FleetContract_Auto", "Button_FleetCo
 const char* const kRequestWidgets[] = {"Panel_ContractRequest_Requirements", "Game_Design_ContractRequest_Values",
                                        "Panel_ContractRequest_Offer",        "List_ContractRequest_Requests",
                                        "Label_ContractRequest_CR_Header",    "Label_ContractRequest_Values_Header"};
-// The window's captions: widget, word, size. The office's window shares the bid words.
-const std::tuple<const char*, int, int> kCaptions[] = {
-    {"Label_ContractRequest_CR_Header", 28825, 12},     {"Label_ContractRequest_Values_Header", 31502, 12},
-    {"Label_ContractRequest_Offer_Header", 28826, 12},  {"Label_ContractRequest_Bid_Header", 28822, 12},
-    {"Label_ContractRequest_CatHeader", 31503, 12},     {"Label_ContractRequest_ReqValHeader", 31504, 12},
-    {"Label_ContractRequest_YourValHeader", 31505, 12}, {"Button_ContractRequest_SubmitBid", 28823, 12},
-    {"Button_ContractRequest_AssistedDesign", 31506, 14}, {"Button_ContractRequest_CancelBid", 28824, 12},
+// The window's captions (group 14's table gives them their words).
+const char* const kCaptions[] = {
+    "Label_ContractRequest_CR_Header",     "Label_ContractRequest_Values_Header", "Label_ContractRequest_Offer_Header",
+    "Label_ContractRequest_Bid_Header",    "Label_ContractRequest_CatHeader",     "Label_ContractRequest_ReqValHeader",
+    "Label_ContractRequest_YourValHeader", "Button_ContractRequest_SubmitBid",    "Button_ContractRequest_AssistedDesign",
+    "Button_ContractRequest_CancelBid",
 };
 constexpr int kNoContractsWord = 31500;
 constexpr int kTutorialOfferWord = 31501;
@@ -63,10 +62,6 @@ ContractRequestWindow::ContractRequestWindow(StudioServices& services, office::O
     : s_(services), d_(data), screen_(screen) {
     screen_.addWindowGroupStep(14, [this](gui::Sheet& sh) {
         gui::Window& window = need<gui::Window>(sh, kWindow);
-        window.setTitleBarText(s_.getWord(3557), s_.getFontName(1, 14), gui::ColourValue::White);
-        for (const auto& [widget, word, size] : kCaptions) setText(s_, need(window, widget), s_.getWord(word), size);
-        setText(s_, need(window, "Label_ContractRequest_CurrentSelectedUnitCosts"),
-                formatPattern(s_.getWord(3534), 3534, std::string()));
         for (const char* b : {"Button_ContractRequest_SubmitBid", "Button_ContractRequest_CancelBid"})
             onClick(need(window, b), [this](const std::string& n) { submitOrCancelContractBid(n); });
         onClick(need(window, "Button_ContractRequest_AssistedDesign"),
@@ -412,7 +407,7 @@ void appendContractRequestWidgets(std::vector<StudioWidget>& widgets) {
     widgets.push_back({"", "FleetContractPanel"});
     for (const char* n : kRequestWidgets) widgets.push_back({kWindow, n});
     for (const char* n : office::kContractBidControls) widgets.push_back({kWindow, n});
-    for (const auto& [n, word, size] : kCaptions) widgets.push_back({kWindow, n});
+    for (const char* n : kCaptions) widgets.push_back({kWindow, n});
     for (const char* n : {"Label_ContractRequest_NoContracts", "Label_ContractRequest_Requirements",
                           "List_ContractRequest_Part",
                           "Label_List_ContractRequest_Part_Page", "Button_List_ContractRequest_Part_PageLeft",

@@ -186,15 +186,6 @@ void DesignPicks::bind() {
                           "Button_Design_GearBox_Sum_Clone", "Button_Car_Design_Format_Engine_Select_Sum",
                           "Button_Car_Design_Format_Chassis_Select_Sum", "Button_Car_Design_Format_Gearbox_Select_Sum"})
         click(n, &DesignPicks::cloneComponentSliders);
-    for (const char* n : {"Button_Car_Design_Format_ChassisFit_Select",
-                          "Button_Car_Design_Format_EngineTest_ChassisSelect",
-                          "Button_Car_Design_Format_GearboxTest_ChassisSelect",
-                          "Button_Car_Design_Format_EngineFit_Select",
-                          "Button_Car_Design_Format_EngineTest_EngineSelect",
-                          "Button_Car_Design_Format_GearboxTest_EngineSelect",
-                          "Button_Car_Design_Format_Gearbox_VehicleTest_Select",
-                          "Button_Car_Design_Format_Gearbox_Select_EngineTest"})
-        setText(s_, need(sheet_, n), s_.getWord(28648));
 }
 
 // ---- shared steps ----

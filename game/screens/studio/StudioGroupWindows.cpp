@@ -15,6 +15,7 @@
 #include "gui/TextBox.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
+#include "localization/StudioDesignerTexts.h"
 #include "screens/studio/ChoiceLists.h"
 #include "screens/studio/StartWindows.h"
 #include "screens/studio/StudioScreen.h"
@@ -34,7 +35,7 @@ const std::pair<unsigned, std::vector<const char*>> kGroupWindows[] = {
     {10, {"Win_Design_GearBox_Design", "Win_Design_GearBox_Tech", "Win_Design_GearBox_Specs"}},
     {11, {"Win_Design_Car_Design", "Win_Design_Car_Interior", "Win_Design_Car_Material", "Win_Design_Car_Testing"}},
     {12, {"Panel_ViewParts_ChassisSelect", "Panel_ViewParts_EngineSelect", "Panel_ViewParts_GearboxSelect",
-          "Panel_ViewParts_CarSelect", "Win_Design_Car_Ratings"}},
+          "Panel_ViewParts_CarSelect", "Win_Design_Car_Ratings", "Win_Design_Car_TestRatings"}},
     {13, {"Win_Design_Car_Body_SaveCar", "Win_Design_Car_Body_MeshSelector", "Win_Design_CarBody_DesignPicker",
           "Win_Design_Car_Body_Predesigns", "Win_Design_Car_Body_LoadCar"}},
     {14, {"Window_DeleteConfirm", "Win_ContractRequest", "Win_BuildComponentMenu"}},
@@ -43,53 +44,26 @@ const std::pair<unsigned, std::vector<const char*>> kGroupWindows[] = {
           "Panel_ViewParts_RestartProduction"}},
 };
 
-// Texts the groups set (white): widget, word, size, and whether the size keeps out the
-// player's font offset.
+// Each later group's captions: one table, walked when the group is first needed.
+const std::pair<unsigned, void (*)(const ui::TextContext&, gui::Sheet&)> kGroupCaptions[] = {
+    {9, ui::localizeEngineDesignWindows},   {10, ui::localizeGearboxDesignWindows},
+    {11, ui::localizeCarDesignWindows},     {12, ui::localizeCarRatingWindows},
+    {13, ui::localizeBodyDesignWindows},    {14, ui::localizeContractRequestWindow},
+    {15, ui::localizeAssistedSubComponentWindows},
+};
+
+// The body design picker's two choices and the load-car window's header, which group 13
+// captions besides its table (white): widget, word, size.
 struct GroupText {
-    unsigned group;
     const char* widget;
     int word;
     int size;
-    bool fixed = false;
 };
 const GroupText kGroupTexts[] = {
-    // The body design windows. The Select buttons show word 29812: word 1208 is the new-game
-    // map's "Found here".
-    {13, "Label_DesignBody_SaveHeader", 2612, 16},
-    {13, "Label_SaveCar", 2613, 12, true},
-    {13, "Button_SaveCar", 29, 14},
-    {13, "Button_DontCar", 2615, 14},
-    {13, "Label_DesignBody_MeshSelector", 1216, 12},
-    {13, "Button_Car_DesignBody_MeshSelector_Select", 29812, 12},
-    {13, "Button_Car_DesignBody_MeshSelector_Modify", 1219, 12},
-    {13, "Button_Car_DesignBody_MeshSelector_Return", 1220, 12},
-    {13, "Button_Car_DesignBody_MeshSelector_Return_Assisted", 1220, 12},
-    {13, "Button_Car_DesignBody_MeshSelector_Load", 2606, 12},
-    {13, "Label_CarBody_DesignPicker_Text", 2461, 14},
-    {13, "Button_Design_CarBody_DesignPicker_Predesign", 30903, 12},
-    {13, "Button_Design_CarBody_DesignPicker_Custom", 30904, 12},
-    {13, "Button_Car_DesignBody_Predesigns_Select", 29812, 14},
-    {13, "Button_Car_DesignBody_Predesigns_Modify", 1219, 14},
-    {13, "Button_Car_DesignBody_Predesigns_Return", 1220, 14},
-    {13, "Label_DesignBody_LoadHeader", 2606, 16},
-    {13, "Button_LoadCar", 2607, 14},
-    {13, "Button_DeleteCar", 174, 14},
-    {13, "Button_CloseLoader", 2709, 14},
-    {13, "Button_DeleteConfirm_SavedCar", 174, 14},
-    {14, "Button_DeleteConfirm_ModComponent", 1219, 12},
-    {14, "Button_DeleteConfirm_EndProduction", 30905, 12},
-    {14, "Button_DeleteConfirm_SavedCar", 174, 12},
-    {15, "Label_RestartProductionSelection", 3683, 12},
-    {15, "Button_RestartProductionSelection", 3681, 12},
-    {15, "Label_Assisted_Gearbox_AddonRatings_Info_Pros", 12795, 12},
-    {15, "Label_Assisted_Gearbox_AddonRatings_Info_Cons", 12805, 12},
-    {15, "Label_Assisted_Gearbox_Addons_SelectorHeader", 12791, 12},
-    {15, "Button_Assisted_Gearbox_Addon_Select", 12623, 12},
+    {"Button_Design_CarBody_DesignPicker_Predesign", 30903, 12},
+    {"Button_Design_CarBody_DesignPicker_Custom", 30904, 12},
+    {"Label_DesignBody_LoadHeader", 2606, 16},
 };
-// Title bars the groups set (normal font, size 14, white).
-const std::pair<const char*, int> kGroupTitles[] = {{"Win_Design_Car_Body_SaveCar", 2612},
-                                                    {"Win_Design_Car_Body_MeshSelector", 820},
-                                                    {"Win_Design_Car_Body_LoadCar", 2606}};
 
 // The add-on boxes of the picker page, the designer's box each one sets, and its strong points.
 struct Addon {
@@ -122,16 +96,10 @@ StudioGroupWindows::StudioGroupWindows(StudioServices& services, GameData& data,
 }
 
 void StudioGroupWindows::registerSteps() {
-    for (unsigned group : {13u, 14u, 15u})
-        screen_.addWindowGroupStep(group, [this, group](gui::Sheet& sh) {
-            for (const GroupText& t : kGroupTexts)
-                if (t.group == group)
-                    setText(s_, need(sh, t.widget), s_.getWord(t.word), t.size, false, t.fixed);
-        });
+    for (const auto& [group, walk] : kGroupCaptions)
+        screen_.addWindowGroupStep(group, [this, walk = walk](gui::Sheet& sh) { walk(studioTextContext(s_), sh); });
     screen_.addWindowGroupStep(13, [this](gui::Sheet& sh) {
-        for (const auto& [window, word] : kGroupTitles)
-            need<gui::Window>(sh, window).setTitleBarText(s_.getWord(word), s_.getFontName(1, 14),
-                                                          gui::ColourValue::White);
+        for (const GroupText& t : kGroupTexts) setText(s_, need(sh, t.widget), s_.getWord(t.word), t.size);
     });
     screen_.addWindowGroupStep(14, [this](gui::Sheet& sh) {
         need<gui::TextBox>(sh, "TextBox_Design_Chassis_ChassisName").setDefaultFont(s_.getFontName(1, 12, true));
@@ -264,7 +232,6 @@ void StudioGroupWindows::onGearboxAddons(const std::string& widget) {
 void appendGroupWindowWidgets(std::vector<StudioWidget>& v) {
     v.push_back({"Win_Design_Auto_Assisted", "Button_Assisted_Auto_DesignBody"});
     for (const GroupText& t : kGroupTexts) v.push_back({"", t.widget});
-    for (const auto& t : kGroupTitles) v.push_back({t.first, t.first});
     for (const char* w : {"Button_Car_DesignBody_MeshSelector_Select", "Button_Car_DesignBody_MeshSelector_Return",
                           "Button_Car_DesignBody_MeshSelector_Return_Assisted",
                           "Button_Car_DesignBody_MeshSelector_Load", "Button_Car_DesignBody_MeshSelector_Modify"})

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
+#include "os/Portability.h"
 #include "screens/studio/StudioScreen.h"
 #include "screens/studio/StudioServices.h"
 
@@ -16,6 +17,16 @@ void setText(StudioServices& s, gui::Widget& w, const std::string& text, int siz
     auto* t = dynamic_cast<gui::TextUser*>(&w);
     if (!t) throw gui::Exception("widget '" + w.getName() + "' shows no text");
     t->setText(text, s.getFontName(1, size, withoutOffset), black ? gui::ColourValue::Black : gui::ColourValue::White);
+}
+
+ui::TextContext studioTextContext(StudioServices& s) {
+    ui::TextContext c;
+    c.word = [&s](int id) { return s.getWord(id); };
+    c.fontName = [&s](int type, int size, bool withoutOffset) { return s.getFontName(type, size, withoutOffset); };
+    c.fontSizeOffset = [&s] { return s.settings().fontSizeOffset; };
+    c.customLayout = [&s] { return s.customLayouts().rnd; };
+    c.pumpWindowMessage = [] { os::pumpWindowMessage(); };
+    return c;
 }
 
 void showWindow(gui::Widget& w, bool centre) {

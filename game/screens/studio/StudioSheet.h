@@ -7,6 +7,7 @@
 #include "gui/Exception.h"
 #include "gui/Sheet.h"
 #include "gui/Widget.h"
+#include "localization/ScreenTexts.h"
 
 class StudioServices;
 
@@ -34,6 +35,8 @@ void guiGuarded(Body&& body) {
 // Sets a text widget's text in the normal font at size, white unless colour is given.
 void setText(StudioServices& s, gui::Widget& w, const std::string& text, int size = 12, bool black = false,
              bool withoutOffset = false);
+// What the screen-text tables read of the studio's framework (words, fonts, window pump).
+ui::TextContext studioTextContext(StudioServices& s);
 // Shows a window, centres it unless centre is false, and brings it to the front.
 void showWindow(gui::Widget& w, bool centre = true);
 

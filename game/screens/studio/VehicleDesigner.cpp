@@ -168,20 +168,9 @@ const std::pair<const char*, int> kCaptions[] = {
     {"Label_Design_Car_Test_FuelEcon_Sum", 28628}, {"Label_Design_Car_Test_Comfort_Sum", 28629},
     {"Label_Design_Car_Test_Ulitity_Sum", 28630}, {"Label_Design_Car_Test_Reliablity_Sum", 28631},
     {"Button_Design_Car_Sum_Apply", 2476}, {"Button_Design_Car_Sum_Clone", 28660},
-    {"Label_Car_Rating_Dimension", 591}, {"Label_Car_Rating_Specs", 12551},
-    {"Label_Car_Rating_Cargo", 596}, {"Label_Car_Rating_Pass", 1193}, {"Label_Car_Rating_Engine", 598},
-    {"Label_Car_Rating_HP", 1197}, {"Label_Car_Rating_RedLine", 2062}, {"Label_Car_Rating_Tow", 606},
-    {"Label_Car_Rating_Breaking", 607}, {"Label_Car_Rating_Roadhold", 608}, {"Label_Car_Rating_Aerodrag", 2061},
-    {"Label_CancelConfirm", 28635}, {"Button_CancelConfirm_DeleteVehicle", 28636},
     {"Label_Assisted_Auto_VehicleType", 28637}, {"Label_Assisted_Auto_Price", 28638},
     {"Label_Assisted_Auto_Complexity", 28639}, {"Label_Assisted_Auto_Style", 28640},
     {"Button_Assisted_Auto_Ratings", 1186}, {"Button_Assisted_Auto_BuildIt", 28608},
-};
-// Captions followed by ":" (the ratings window).
-const std::pair<const char*, int> kColonCaptions[] = {
-    {"Label_Car_Rating_Length", 876}, {"Label_Car_Rating_Width", 877},   {"Label_Car_Rating_Height", 28650},
-    {"Label_Car_Rating_Weight", 864}, {"Label_Car_Rating_Tranny", 662},  {"Label_Car_Rating_Torque", 1265},
-    {"Label_Car_Rating_Fuel", 848},   {"Label_Car_Rating_TopSpeed", 2940}, {"Label_Car_Rating_Accel", 12548},
 };
 const std::pair<const char*, int> kDemoItems[] = {
     {"List_Demo_Design_Age_Les25", 3401},        {"List_Demo_Design_Age_25_35", 3402},
@@ -194,8 +183,7 @@ const std::pair<const char*, int> kDemoItems[] = {
     {"List_Demo_Design_Income_UltraWealthy", 3393},
 };
 const std::pair<const char*, int> kWindowTitles[] = {
-    {"Win_CarSummery", 28607}, {"Win_Design_Car_Ratings", 1186},
-    {"Window_CancelConfirm", 1221},
+    {"Win_CarSummery", 28607}, {"Window_CancelConfirm", 1221},
 };
 
 const char* const kDesignerButtons[] = {
@@ -317,23 +305,14 @@ void VehicleDesigner::bind() {
         return [this, f](const std::string& n) { (this->*f)(n); };
     };
     for (const auto& [name, id] : kCaptions) setText(s_, w(name), word(id));
-    for (const auto& [name, id] : kColonCaptions) setText(s_, w(name), word(id) + ":");
     for (const auto& [name, id] : kDemoItems) setText(s_, w(name), word(id));
     for (const auto& [name, id] : kWindowTitles)
         w<gui::Window>(name).setTitleBarText(word(id), s_.getFontName(1, 14), gui::ColourValue::White);
     addCarSliderEndLabels(sheet_);
-    localizeCarDesignWindows(s_, sheet_);
-    for (const char* l : {"Label_Design_Format_Engine_Sort", "Label_Design_Format_Chassis_Sort",
-                          "Label_Design_Format_Gearbox_Sort"})
-        setText(s_, w(l), word(12592));
-    setText(s_, w("Label_Car_Design_Format_Chassis_Selector"), word(1207), 16);
+    // The engine chooser's heading and sort label are the studio's own; the other
+    // choosers' captions come with group 12.
+    setText(s_, w("Label_Design_Format_Engine_Sort"), word(12592));
     setText(s_, w("Label_Car_Design_Format_Engine_Selector"), word(1212), 16);
-    setText(s_, w("Label_Car_Design_Format_Gearbox_Selector"), word(1213), 16);
-    for (const char* b : {"Button_Car_Design_Format_Chassis_Select", "Button_Car_Design_Format_Engine_Select",
-                          "Button_Car_Design_Format_Gearbox_Select", "Button_Car_Design_Format_Chassis_Select_Sum",
-                          "Button_Car_Design_Format_Engine_Select_Sum", "Button_Car_Design_Format_Gearbox_Select_Sum",
-                          "Button_Car_Design_Format_Car_Select"})
-        setText(s_, w(b), word(28648));
 
     // The picker's buttons come here after the studio has shown their window.
     click("Button_Design_Auto_DesignPicker_Assisted", member(&VehicleDesigner::applyAssistedVehicleDesign));
@@ -666,11 +645,11 @@ void VehicleDesigner::handleVehicleDesignerButton(const std::string& button) {
         for (const char* other : {"TextBox_Design_Chassis_ChassisName", "TextBox_Design_Engine_EngineName",
                                   "TextBox_Design_GearBox_GearBoxName", "Button_Design_Chassis_RandomName",
                                   "Button_Design_Engine_RandomName", "Button_Design_GearBox_RandomName",
-                                  "Label_BuildComponentMenu_Marque"})
+                                  "Label_BuildComponentMenu_Marque", "Label_Design_Chassis_ChassisName",
+                                  "Label_Design_Engine_EngineName", "Label_Design_GearBox_GearBoxName"})
             w(other).hide();
-        w("TextBox_Design_Car_CarName").show();
-        w("Button_Design_Car_RandomName").show();
-        setLabel("Label_BuildComponentMenu_Name", word(919));
+        for (const char* own : {"TextBox_Design_Car_CarName", "Button_Design_Car_RandomName", "Label_Design_Car_CarName"})
+            w(own).show();
         setLabel("Label_Design_Ready_To_Build_Component", formatPattern(word(12692), 12692, word(10842)));
         gui::ComboBox& marque = w<gui::ComboBox>("Combo_Design_Car_CarMarquee");
         if (marque.getNumberOfItems() == 0) {

@@ -54,29 +54,11 @@ const char* const kVehicleSliders[21] = {
     "HScrollBar_Design_Car_Test_Comfort",       "HScrollBar_Design_Car_Test_Ulitity",
     "HScrollBar_Design_Car_Test_Reliablity"};
 
-// The rating rows: star image, caption word, and whether a colon follows the word.
-struct RatingRow {
-    const char* stem;
-    int word;
-    bool colon;
-};
-const RatingRow kRatingRows[13] = {
-    {"LuxuryRating", 2422, true},       {"SafetyRate", 619, false},        {"PowerRate", 28652, true},
-    {"FuelRating", 620, false},         {"CargoRating", 2032, false},      {"PerformanceRating", 668, true},
-    {"DrivabilityRating", 669, true},   {"DependabilityRating", 28651, true}, {"QualityRating", 623, false},
-    {"DesignReq", 770, false},          {"ManuReq", 771, false},           {"SpecificRating", 12707, false},
-    {"OverallRating", 28653, true}};
-
-// The figure rows: label stem, caption word.
-const std::pair<const char*, int> kFigureRows[18] = {
-    {"Width", 12717},   {"Length", 12718},  {"Height", 12716},   {"Weight", 12719},   {"Cargo", 12720},
-    {"Chassis", 12721}, {"Engine", 598},    {"Tranny", 662},     {"HP", 1197},        {"Torque", 1265},
-    {"RedLine", 2062},  {"Fuel", 12715},    {"TopSpeed", 12714}, {"Accel", 12713},    {"Breaking", 12711},
-    {"Tow", 12712},     {"Roadhold", 12710}, {"Aerodrag", 12709}};
-
-std::string withColon(const std::string& text) {
-    return !text.empty() && text.back() == ':' ? text : text + ":";
-}
+// The rating rows' star images, in the order the test's values come.
+const char* const kRatingStems[13] = {"LuxuryRating",      "SafetyRate",        "PowerRate",     "FuelRating",
+                                      "CargoRating",       "PerformanceRating", "DrivabilityRating",
+                                      "DependabilityRating", "QualityRating",   "DesignReq",     "ManuReq",
+                                      "SpecificRating",    "OverallRating"};
 
 }  // namespace
 
@@ -97,12 +79,6 @@ void DesignPicks::bindVehicleTest(AssistedDesigns* assisted, StudioScreen* scree
     setText(s_, need(sheet_, "Button_Design_Car_TestRating_Refresh"), s_.getWord(30501));
     need<gui::Window>(sheet_, "Win_Design_Car_TestRatings")
         .setTitleBarText(s_.getWord(30500), s_.getFontName(1, 14), gui::ColourValue::White);
-    for (const auto& [stem, word] : kFigureRows)
-        setText(s_, need(sheet_, std::string("Label_Car_TestRating_") + stem), withColon(s_.getWord(word)));
-    for (const RatingRow& r : kRatingRows)
-        setText(s_, need(sheet_, std::string("Label_Design_CarTestRatings_") + r.stem),
-                r.colon ? withColon(s_.getWord(r.word)) : s_.getWord(r.word));
-    setText(s_, need(sheet_, "Label_Design_CarTestRatings_UnitCost"), withColon(s_.getWord(2184)));
     for (const char* b : kEstimateButtons)
         need(sheet_, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {
             guiGuarded([&] { runVehicleTest(a.widget->getName()); });
@@ -405,7 +381,7 @@ void DesignPicks::showVehicleTest(const VehicleTestParts& parts, const VehicleTe
     const int values[13] = {r.luxury, r.safety, r.power, r.fuel, r.cargo, r.performance, r.drivability,
                             r.dependability, r.quality, 100 - r.designReq, 100 - r.manuReq, r.specific, r.overall};
     for (int i = 0; i < 13; ++i)
-        setRatingStars(sheet_, std::string("Image_Design_CarTestRatings_") + kRatingRows[i].stem, values[i] / 100.0f);
+        setRatingStars(sheet_, std::string("Image_Design_CarTestRatings_") + kRatingStems[i], values[i] / 100.0f);
     const std::pair<const char*, float> wishes[9] = {
         {"LuxuryRating_Recommended", T.Rating_Luxury},       {"SafetyRate_Recommended", T.Rating_Safety},
         {"DependabilityRating_Recommended", T.Rating_Dependability},

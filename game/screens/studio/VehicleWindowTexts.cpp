@@ -1,11 +1,9 @@
-// The captions of the vehicle designer's slider windows.
+// The end labels of the vehicle designer's sliders and the buyers' header.
 #include "screens/studio/VehicleWindowTexts.h"
 
 #include "gui/Root.h"
-#include "gui/TextUser.h"
 #include "gui/WidgetDesc.h"
 #include "gui/Window.h"
-#include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
 
 namespace studio {
@@ -70,88 +68,6 @@ void addLabel(gui::Widget& parent, const std::string& name, const gui::Rect& uns
 
 }  // namespace
 
-const std::vector<VehicleWindowText>& vehicleWindowTexts() {
-    // Dependability's caption takes the estimate column's word: the catalogue's 676 is
-    // the settings' weight unit.
-    static const std::vector<VehicleWindowText> rows = {
-        {"Win_Design_Car_Interior", 1115, "", 14, false, true},
-        {"Label_Design_Car_Inter_Style", 1109, "", 12, false, false},
-        {"Label_Design_Car_Inter_Style_ValueLabelConser", 1117, "", 10, true, false},
-        {"Label_Design_Car_Inter_Style_ValueLabelStyle", 1111, "", 10, false, false},
-        {"Label_Design_Car_Inter_Innovation", 1106, "", 12, false, false},
-        {"Label_Design_Car_Inter_Innovation_ValueLabelTradit", 1107, "", 10, false, false},
-        {"Label_Design_Car_Inter_Innovation_ValueLabelInno", 1108, "", 10, false, false},
-        {"Label_Design_Car_Inter_Lux", 2422, ":", 12, false, false},
-        {"Label_Design_Car_Inter_Lux_ValueLabelRefrain", 1123, "", 10, false, false},
-        {"Label_Design_Car_Inter_Lux_ValueLabelLush", 1124, "", 10, false, false},
-        {"Label_Design_Car_Inter_Comf", 776, "", 12, false, false},
-        {"Label_Design_Car_Inter_Comf_ValueLabelBad", 1126, "", 10, true, false},
-        {"Label_Design_Car_Inter_Comf_ValueLabelGood", 1127, "", 10, false, false},
-        {"Label_Design_Car_Inter_Safe", 619, " ", 12, false, false},
-        {"Label_Design_Car_Inter_Safe_ValueLabelUnnes", 1113, "", 10, true, false},
-        {"Label_Design_Car_Inter_Safe_ValueLabelImp", 1114, "", 10, false, false},
-        {"Label_Design_Car_Inter_Tech", 485, ":", 12, false, false},
-        {"Label_Design_Car_Inter_Tech_ValueLabelLacking", 1132, "", 10, false, false},
-        {"Label_Design_Car_Inter_Tech_ValueLabelHigh", 656, "", 10, false, false},
-
-        {"Win_Design_Car_Material", 1134, "", 14, false, true},
-        {"Label_Design_Car_Materials_MatQual", 1007, "", 12, false, false},
-        {"Label_Design_Car_Materials_MatQual_ValueLabelLow", 503, "", 10, false, false},
-        {"Label_Design_Car_Materials_MatQual_ValueLabelHigh", 501, "", 10, false, false},
-        {"Label_Design_Car_Matieral_InterQual", 1138, "", 12, false, false},
-        {"Label_Design_Car_Matieral_InterQual_ValueLabelLow", 503, "", 10, false, false},
-        {"Label_Design_Car_Matieral_InterQual_ValueLabelHigh", 501, "", 10, false, false},
-        {"Label_Design_Car_Matieral_PaintQual", 1141, "", 12, false, false},
-        {"Label_Design_Car_Matieral_PaintQual_ValueLabelLow", 503, "", 10, false, false},
-        {"Label_Design_Car_Matieral_PaintQual_ValueLabelHigh", 501, "", 10, false, false},
-        {"Label_Design_Car_Matieral_ManuTech", 1016, "", 12, false, false},
-        {"Label_Design_Car_Matieral_ManuTech_ValueLabelReduce", 1028, "", 10, false, false},
-        {"Label_Design_Car_Matieral_ManuTech_ValueLabelIncrease", 1026, "", 10, false, false},
-
-        {"Win_Design_Car_Design", 1147, "", 14, false, true},
-        {"Label_Design_Car_Design_Style", 1148, "", 12, false, false},
-        {"Label_Design_Car_Design_Style_ValueLabelDisregard", 1149, "", 10, false, false},
-        {"Label_Design_Car_Design_Style_ValueLabelFocus", 533, "", 10, false, false},
-        {"Label_Design_Car_Design_Lux", 1151, "", 12, false, false},
-        {"Label_Design_Car_Design_Lux_ValueLabelDisregard", 1149, "", 10, false, false},
-        {"Label_Design_Car_Design_Lux_ValueLabelFocus", 533, "", 10, false, false},
-        {"Label_Design_Car_Design_Safety", 1154, "", 12, false, false},
-        {"Label_Design_Car_Design_Safety_ValueLabelDisregard", 1149, "", 10, false, false},
-        {"Label_Design_Car_Design_Safety_ValueLabelFocus", 533, "", 10, false, false},
-        {"Label_Design_Car_Design_Cargo", 1157, "", 12, false, false},
-        {"Label_Design_Car_Design_Cargo_ValueLabelDisregard", 1149, "", 10, false, false},
-        {"Label_Design_Car_Design_Cargo_ValueLabelFocus", 533, "", 10, false, false},
-        {"Label_Design_Car_Design_Dependability", 28651, ":", 12, false, false},
-        {"Label_Design_Car_Design_Dependability_ValueLabelDisregard", 1149, "", 10, false, false},
-        {"Label_Design_Car_Design_Dependability_ValueLabelFocus", 533, "", 10, false, false},
-        {"Label_Design_Car_Design_Deadline", 14844, "", 12, false, false},
-        {"Label_Design_Car_Design_Deadline_ValueLabelShorter", 14847, "", 10, false, false},
-        {"Label_Design_Car_Design_Deadline_ValueLabelLonger", 14848, "", 10, false, false},
-        {"Label_Design_Car_Design_Demoheader", 1163, "", 12, false, false},
-
-        {"Win_Design_Car_Testing", 1167, "", 14, false, true},
-        {"Label_Design_Car_Test_Demo", 1168, "", 12, false, false},
-        {"Label_Design_Car_Test_Demo_ValueLabelDisregard", 1149, "", 10, false, false},
-        {"Label_Design_Car_Test_Demo_ValueLabelFocus", 533, "", 10, false, false},
-        {"Label_Design_Car_Test_Performance", 1171, "", 12, false, false},
-        {"Label_Design_Car_Test_Performance_ValueLabelDisregard", 1149, "", 10, false, false},
-        {"Label_Design_Car_Test_Performance_ValueLabelFocus", 533, "", 10, false, false},
-        {"Label_Design_Car_Test_FuelEcon", 1174, "", 12, false, false},
-        {"Label_Design_Car_Test_FuelEcon_ValueLabelDisregard", 1149, "", 10, false, false},
-        {"Label_Design_Car_Test_FuelEcon_ValueLabelFocus", 533, "", 10, false, false},
-        {"Label_Design_Car_Test_Comfort", 1177, "", 12, false, false},
-        {"Label_Design_Car_Test_Comfort_ValueLabelDisregard", 1149, "", 10, false, false},
-        {"Label_Design_Car_Test_Comfort_ValueLabelFocus", 533, "", 10, false, false},
-        {"Label_Design_Car_Test_Ulitity", 1180, "", 12, false, false},
-        {"Label_Design_Car_Test_Ulitity_ValueLabelDisregard", 1149, "", 10, false, false},
-        {"Label_Design_Car_Test_Ulitity_ValueLabelFocus", 533, "", 10, false, false},
-        {"Label_Design_Car_Test_Reliablity", 1183, "", 12, false, false},
-        {"Label_Design_Car_Test_Reliablity_ValueLabelDisregard", 1149, "", 10, false, false},
-        {"Label_Design_Car_Test_Reliablity_ValueLabelFocus", 533, "", 10, false, false},
-    };
-    return rows;
-}
-
 void addCarSliderEndLabels(gui::Sheet& sheet) {
     const float scale = guiScale();
     for (const SliderEnds& row : kSliderEnds) {
@@ -184,18 +100,6 @@ void addCarSliderEndLabels(gui::Sheet& sheet) {
     window.setHeight(window.getHeight() + step);
     addLabel(*first.getParent(), "Label_Design_Car_Design_Demoheader",
              {at.x / scale, at.y / scale, 312, at.height / scale}, gui::HorizontalTextAlignment::Left);
-}
-
-void localizeCarDesignWindows(StudioServices& s, gui::Sheet& sheet) {
-    for (const VehicleWindowText& row : vehicleWindowTexts()) {
-        const std::string text = s.getWord(row.word) + row.separator;
-        if (row.title) {
-            need<gui::Window>(sheet, row.name)
-                .setTitleBarText(text, s.getFontName(1, row.size, row.fixed), gui::ColourValue::White);
-        } else {
-            setText(s, need(sheet, row.name), text, row.size, false, row.fixed);
-        }
-    }
 }
 
 }  // namespace studio

@@ -43,8 +43,7 @@ const TextRow kStandAloneTexts[] = {
     title("Win_Design_Car_Body_MeshSelector", 820),
     // Body mesh selector and the way back to the main menu.
     text("Label_DesignBody_MeshSelector", 1216),
-    // Word 1208 is the new-game map's "Found here"; the selector's button takes the studio's word.
-    text("Button_Car_DesignBody_MeshSelector_Select", 29812),
+    text("Button_Car_DesignBody_MeshSelector_Select", 1208),
     text("Button_Car_DesignBody_MeshSelector_Modify", 1219),
     text("Button_Car_DesignBody_MeshSelector_Return", 2592),
     text("Button_BodyDesign_ReturnToMainMenu", 2592),

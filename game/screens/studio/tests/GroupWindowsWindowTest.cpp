@@ -1,6 +1,6 @@
-// The studio's later windows under a real window: the assisted gearbox's add-on page, the
-// body mesh selector and the saved bodies, a designer tab window, and two tutorial pages
-// (PNG files in the test folder).
+// The studio's later windows under a real window: the designers' captioned windows, the
+// assisted gearbox's add-on page, the body mesh selector and the saved bodies, a designer
+// tab window, and two tutorial pages (PNG files in the test folder).
 #include <gtest/gtest.h>
 
 #include <OgreRenderWindow.h>
@@ -74,9 +74,61 @@ TEST(GroupWindowsWindow, LaterWindowsAndTutorialPages) {
              manager->changeAppState(studioState);
              return true;
          }},
+        {"the studio ready",
+         [&] { return host->listener == studioState && panels() && ++wait >= 5; }},
+    };
+    // The captioned windows of the designers' later groups, each shot alone.
+    auto only = [&](std::initializer_list<const char*> shown, std::initializer_list<const char*> hidden) {
+        hideAll();
+        for (const char* name : shown) studio::showWindow(*find(name));
+        for (const char* name : hidden) find(name)->hide();
+    };
+    const std::pair<const char*, std::function<void()>> captioned[] = {
+        {"Captions_EngineLayout.png", [&] { only({"Win_Design_Engine_Layout"}, {}); }},
+        {"Captions_GearboxSpecs.png", [&] { only({"Win_Design_GearBox_Specs"}, {}); }},
+        {"Captions_CarInterior.png", [&] { only({"Win_Design_Car_Interior"}, {}); }},
+        {"Captions_CarDesignFocus.png", [&] { only({"Win_Design_Car_Design"}, {}); }},
+        {"Captions_CarRatings.png", [&] { only({"Win_Design_Car_Ratings"}, {}); }},
+        {"Captions_CarTestRatings.png", [&] { only({"Win_Design_Car_TestRatings"}, {}); }},
+        {"Captions_VehicleChooser.png",
+         [&] {
+             only({"Win_View_Parts", "Panel_ViewParts_CarSelect"},
+                  {"Panel_ViewParts_ChassisSelect", "Panel_ViewParts_EngineSelect", "Panel_ViewParts_GearboxSelect"});
+         }},
+        {"Captions_BuildVehicle.png",
+         [&] {
+             only({"Win_BuildComponentMenu", "Panel_Game_Design_Vehicle_BuiltIt"},
+                  {"Label_Design_Chassis_ChassisName", "Label_Design_Engine_EngineName",
+                   "Label_Design_GearBox_GearBoxName", "Panel_Game_Design_Chassis_BuiltIt",
+                   "Panel_Game_Design_Engine_BuiltIt", "Panel_Game_Design_Gearbox_BuiltIt",
+                   "TextBox_Design_Chassis_ChassisName", "TextBox_Design_Engine_EngineName",
+                   "TextBox_Design_GearBox_GearBoxName", "Button_Design_Chassis_RandomName",
+                   "Button_Design_Engine_RandomName", "Button_Design_GearBox_RandomName"});
+         }},
+        {"Captions_ContractRequest.png", [&] { only({"Win_ContractRequest"}, {}); }},
+        {"Captions_CancelConfirm.png", [&] { only({"Window_CancelConfirm"}, {}); }},
+        {"Captions_EnginePicker.png",
+         [&] {
+             only({"Win_Design_Engine_Assisted_SubCompSelection", "Panel_Design_Assisted_Engine_Fuel",
+                   "Panel_Design_Assisted_Engine_FuelRatings_Info"},
+                  {});
+         }},
+        {"Captions_ChassisPicker.png",
+         [&] {
+             only({"Win_Design_Chassis_Assisted_SubCompSelection", "Panel_Design_Start_Chassis_Assisted_Frames",
+                   "Panel_Design_Start_Chassis_Assisted_FrameRatings_Info"},
+                  {});
+         }},
+    };
+    for (const auto& [file, setUp] : captioned)
+        steps.push_back({file, [&, file = std::string(file), setUp = setUp] {
+                             setUp();
+                             shot(file);
+                             return true;
+                         }});
+    const std::vector<std::pair<std::string, ScriptedHost::Step>> later = {
         {"the gearbox's add-on page",
          [&] {
-             if (host->listener != studioState || !panels() || ++wait < 5) return false;
              click("Button_UpperPanel_Design");
              click("Button_Design_GearBox");
              click("Button_Design_Gearbox_DesignPicker_Assisted");
@@ -133,6 +185,7 @@ TEST(GroupWindowsWindow, LaterWindowsAndTutorialPages) {
          }},
         {"back in the office", [&] { return host->listener == office; }},
     };
+    steps.insert(steps.end(), later.begin(), later.end());
     host = std::make_unique<ScriptedHost>(*of, steps);
     {
         AppStateManager m(host.get());
@@ -149,6 +202,8 @@ TEST(GroupWindowsWindow, LaterWindowsAndTutorialPages) {
     delete data;
     delete of;
     LogFile::close();
+    for (const auto& [file, setUp] : captioned)
+        EXPECT_GT(fs::exists(testFolder / file) ? fs::file_size(testFolder / file) : 0u, 1000u) << file;
     for (const char* file : {"GroupWindows_GearboxAddons.png", "GroupWindows_MeshSelector.png",
                              "GroupWindows_SavedBodies.png", "GroupWindows_ChassisFrameDim.png", "GroupWindows_CarMaterial.png",
                              "GroupWindows_TutorialVehicle.png", "GroupWindows_TutorialMain.png"})
