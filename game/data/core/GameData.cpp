@@ -122,8 +122,9 @@ std::string GameData::saveNameForPaths(const std::string& fallback) {
 
 bool GameData::saveGame(bool autosave, std::string* message) {
     if (!isOpen()) return false;
+    logMessage("\n Attempting to save database");
     std::string path, error;
-    bool ok = guarded("saveGame", [&] {
+    bool ok = guarded("saving db", [&] {
         std::string name = saveNameForPaths(saveStemOf(fileNameOf(savePath)));
         if (name.empty()) {
             error = "no usable file name";
@@ -165,7 +166,12 @@ bool GameData::isUsableSaveName(const std::string& name) {
 
 void GameData::logDatabaseError(const std::string& label, const db::SQLiteException& e, bool honoursMute) {
     if (honoursMute && errorLogMute) return;
-    logMessage("\nException Occured " + label + ".\n" + e.GetString());
+    // Most operations log "\nException Occured <label>.\n"; those whose head line reads
+    // otherwise pass the whole head, newlines included, as their label.
+    if (!label.empty() && (label.front() == '\n' || label.rfind("Exception ", 0) == 0))
+        logMessage(label + e.GetString());
+    else
+        logMessage("\nException Occured " + label + ".\n" + e.GetString());
 }
 
 void GameData::logXmlError(const std::string& unit, const std::string& what) {
