@@ -53,7 +53,10 @@ void GameDataMonthEndServices::beginMonth() {
         // Database errors are caught and logged inside the GameData operations; the month
         // learns of them from the log.
         previousSink_ = setLogSink([this](const std::string& line) {
-            if (!error_ && line.find("Exception Occured") != std::string::npos) error_ = line;
+            // A few operations head their error line "\nException <what>" without "Occured".
+            const bool databaseError = line.find("Exception Occured") != std::string::npos ||
+                                       line.rfind("\nException ", 0) == 0 || line.rfind("Exception ", 0) == 0;
+            if (!error_ && databaseError) error_ = line;
             if (previousSink_) previousSink_(line);
         });
         watching_ = true;

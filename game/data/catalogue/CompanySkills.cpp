@@ -16,7 +16,7 @@ float GameData::getManuSkill(int company) {
 }
 
 void GameData::getImageRatings(int company, float& general, float& quality, float& racing, float& work) {
-    guarded("Processing getImageRatings ", [&] {
+    guarded("\nException Occured Processing getImageRatings \n", [&] {
         db::Query q = query("SELECT IMAGE_GLOBAL_GENERAL, IMAGE_QUALITY, IMAGE_RACING, IMAGE_WORK FROM CompanyList "
                             "WHERE ID = ?", {company});
         if (!q.next()) return;
@@ -66,7 +66,7 @@ void GameData::vehicleRecommendation(const std::string& ratingColumn, int year, 
 
 void GameData::getAverageEngineSizeForCompany(int /*company*/, int& length, int& width) {
     // Always the player's engines: the assisted chassis designer is the only caller.
-    guarded("getAverageEngineSizeForCompany ", [&] {
+    guarded("\nException Occured getAverageEngineSizeForCompany \n", [&] {
         std::int64_t count = 0;
         {
             db::Query q = query("SELECT AVG(length), AVG(width), COUNT(*) FROM EngineInfo WHERE Status = 1 AND "

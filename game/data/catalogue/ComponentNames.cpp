@@ -178,14 +178,15 @@ void GameData::updateComponentsLocalNames() {
             XmlFile doc;
             content::parse(doc, *text);
             db::Savepoint unit(*statement_, "refreshCatalogueNames");
-            if (guarded("updateComponentsLocalNames A", [&] { refreshCatalogueNames(doc); })) unit.Release();
+            if (guarded("\nexception in updateComponentsLocalNames A...\n", [&] { refreshCatalogueNames(doc); }))
+                unit.Release();
         } catch (const db::SQLiteException& e) {
-            logDatabaseError("updateComponentsLocalNames A", e, false);
+            logDatabaseError("\nexception in updateComponentsLocalNames A...\n", e, false);
         } catch (const std::exception& e) {
             logXmlError("updateComponentsLocalNames", e.what());
         }
     }
-    guarded("updateComponentsLocalNames B", [&] {
+    guarded("\nexception in updateComponentsLocalNames B...\n", [&] {
         db::Savepoint unit(*statement_, "repairDesignReferences");
         repairDesignReferences();
         unit.Release();

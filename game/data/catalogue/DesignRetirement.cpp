@@ -116,14 +116,14 @@ int GameData::checkComponentAndRemove(int kind, int id, int company, bool checkO
 // ---- Neighbouring services retirement calls ----
 
 void GameData::factoryCleanUp() {
-    guarded("factoryCleanUp...", [&] {
+    guarded("factoryCleanUp..", [&] {
         statement_->SqlStatement("UPDATE FactoryInfo SET CarsInProduction = (SELECT TOTAL(Lines) FROM CarManufactor "
                                  "WHERE CarManufactor.Factory_ID = FactoryInfo.Factory_ID)");
     });
 }
 
 void GameData::setCurrentFactoryLines(std::int64_t factoryId) {
-    guarded("setCurrentFactoryLines ", [&] {
+    guarded("\nException Occured setCurrentFactoryLines \n", [&] {
         const std::string f = longLongToString(factoryId);
         statement_->SqlStatement("UPDATE FactoryInfo SET CarsInProduction = (SELECT TOTAL(Lines) FROM CarManufactor "
                                  "WHERE Factory_ID = " + f + ") WHERE Factory_ID = " + f);

@@ -31,7 +31,7 @@ bool readById(GameData& gd, const ColumnSet<Record>& columns, const char* table,
 }  // namespace
 
 bool GameData::retrieveChassisInfoByID(std::int64_t chassisId, ChassisRecord& out) {
-    return readById(*this, chassisColumns(), "ChassisInfo", "Chassis_ID", chassisId, out, "retrieveChassisInfoByID");
+    return readById(*this, chassisColumns(), "ChassisInfo", "Chassis_ID", chassisId, out, "getting your Chassis");
 }
 
 bool GameData::retrieveEngineInfoByID(std::int64_t engineId, EngineRecord& out) {
@@ -39,7 +39,8 @@ bool GameData::retrieveEngineInfoByID(std::int64_t engineId, EngineRecord& out) 
 }
 
 bool GameData::retrieveGearboxInfoByID(std::int64_t gearboxId, GearboxRecord& out) {
-    return readById(*this, gearboxColumns(), "GearboxInfo", "Gearbox_ID", gearboxId, out, "retrieveGearboxInfoByID");
+    return readById(*this, gearboxColumns(), "GearboxInfo", "Gearbox_ID", gearboxId, out,
+                    "Listing retrieveGearboxInfoByID");
 }
 
 void GameData::sellProducedComponent(int kind, int company, std::int64_t designId, std::int64_t price) {

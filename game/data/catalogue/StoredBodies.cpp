@@ -6,13 +6,14 @@
 
 int GameData::getCarMeshID(int carId) {
     int body = -1;
-    guarded("getCarMeshID...", [&] { body = static_cast<int>(readInt64("SELECT MeshID FROM CarInfo WHERE Car_ID = ?", {carId}, -1)); });
+    guarded("getCarMeshID..",
+            [&] { body = static_cast<int>(readInt64("SELECT MeshID FROM CarInfo WHERE Car_ID = ?", {carId}, -1)); });
     return body;
 }
 
 std::list<CarMeshPart> GameData::getCarMeshParts(int bodyId) {
     std::list<CarMeshPart> parts;
-    guarded("getCarMeshParts...", [&] {
+    guarded("getCarMeshParts..", [&] {
         const std::string columns = "SELECT Mesh, Material, Pos_X, Pos_Y, Pos_Z, Rot_X, Rot_Y, Rot_Z, Rot_W, "
                                     "AnimationWeights FROM SavedCars WHERE ";
         auto read = [](const db::Query& q) {

@@ -54,7 +54,7 @@ int GameData::getCompanyIDFromPartID(int id, int kind) {
 
 void GameData::aiFillListRandomMarketingList(int company, std::list<std::string>& out) {
     std::vector<std::string> cities;
-    guarded("in aiFillListRandomMarketingList. ", [&] {
+    guarded("\nException Occured in aiFillListRandomMarketingList. \n", [&] {
         std::list<std::string> all;
         appendCities(*statement_, "SELECT City_ID FROM BranchInfo WHERE Company_ID = ? ORDER BY Branch_ID", company, all);
         cities.assign(all.begin(), all.end());
@@ -68,7 +68,7 @@ void GameData::aiFillListRandomMarketingList(int company, std::list<std::string>
 }
 
 void GameData::fillListOfBranches(int company, std::list<std::string>& out, bool tableOrder) {
-    guarded("in fillListOfBranches. ", [&] {
+    guarded("\nException Occured in fillListOfBranches. \n", [&] {
         appendCities(*statement_,
                      tableOrder ? "SELECT City_ID FROM BranchInfo WHERE Company_ID = ?"
                                 : "SELECT b.City_ID FROM BranchInfo b JOIN CitiesInfo c ON c.City_ID = b.City_ID WHERE "
@@ -78,7 +78,7 @@ void GameData::fillListOfBranches(int company, std::list<std::string>& out, bool
 }
 
 void GameData::fillListOfFactories(int company, std::list<std::string>& out) {
-    guarded("in fillListOfFactories. ", [&] {
+    guarded("\nException Occured in fillListOfFactories. \n", [&] {
         appendCities(*statement_,
                      "SELECT f.City_ID FROM FactoryInfo f JOIN CitiesInfo c ON c.City_ID = f.City_ID WHERE "
                      "f.Company_ID = ? ORDER BY c.City_COUNTRY, c.City_NAME",

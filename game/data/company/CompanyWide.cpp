@@ -158,7 +158,7 @@ void GameData::quickComputingFIller(int company, int kind) {
         return;
     }
     if (kind < 0 || kind > 4) return;
-    monthStep("quickComputingFIller", [&] {
+    monthStep("\n Exception Occurred quickComputingFIller \n", [&] {
         const db::Values c{company};
         // The wage of a filled unit: the local city wage times the division's multiplier, plus 2.
         auto wage = [](const char* city, double multiplier) {

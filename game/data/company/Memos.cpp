@@ -8,7 +8,7 @@
 #include "data/core/GameData.h"
 
 void GameData::getMemos(std::vector<MemoListItem>& list) {
-    guarded("getting memos", [&] {
+    guarded("\nException Occured getting memos. \n", [&] {
         for (db::Query q = query("SELECT Headline, Body, Turn, Year, Type, indexID, Priority FROM Memos WHERE "
                                  "CompanyID = 0 ORDER BY indexID DESC LIMIT 75");
              q.next();) {
@@ -27,7 +27,7 @@ void GameData::getMemos(std::vector<MemoListItem>& list) {
 
 int GameData::checkMemoPopup() {
     int count = 0;
-    guarded("checkMemoPopup", [&] {
+    guarded("\nException Occured checkMemoPopup \n", [&] {
         std::string text;
         std::int64_t threshold = 0;
         for (db::Query q = query("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'PriorityPopup' LIMIT 1");
@@ -48,7 +48,7 @@ int GameData::checkMemoPopup() {
 
 int GameData::getMemoPopupPriority() {
     int threshold = 4;
-    guarded("getMemoPopupPriority", [&] {
+    guarded("\nException Occured getMemoPopupPriority \n", [&] {
         threshold = static_cast<int>(readInt64(
             "SELECT CAST(GameInfo_Data AS INTEGER) FROM GameInfo WHERE GameInfo_Varible = 'PriorityPopup'", {}, 4));
     });
@@ -56,13 +56,13 @@ int GameData::getMemoPopupPriority() {
 }
 
 void GameData::setMemoPopupPriority(int threshold) {
-    guarded("setMemoPopupPriority", [&] {
+    guarded("\nException Occured setMemoPopupPriority \n", [&] {
         run("UPDATE GameInfo SET GameInfo_Data = ? WHERE GameInfo_Varible = 'PriorityPopup'", {threshold});
     });
 }
 
 void GameData::markMemoRead(int indexId) {
-    guarded("markMemoRead Memo", [&] { run("UPDATE Memos SET Priority = -1 WHERE indexID = ?", {indexId}); });
+    guarded("\n markMemoRead Memo \n", [&] { run("UPDATE Memos SET Priority = -1 WHERE indexID = ?", {indexId}); });
 }
 
 // Before memos go, the largest number given so far is kept, so that a new memo never takes
@@ -80,7 +80,7 @@ std::int64_t GameData::lastMemoNumber() {
 }
 
 void GameData::deleteMemo(int indexId) {
-    guarded("Deleting Memo", [&] {
+    guarded("\n Deleting Memo \n", [&] {
         db::Savepoint unit(*statement_, "deleteMemo");
         keepLastMemoNumber();
         run("DELETE FROM Memos WHERE indexID = ?", {indexId});
@@ -89,7 +89,7 @@ void GameData::deleteMemo(int indexId) {
 }
 
 void GameData::deleteAllMemos() {
-    guarded("Deleting ALL Memo", [&] {
+    guarded("\n Deleting ALL Memo \n", [&] {
         db::Savepoint unit(*statement_, "deleteAllMemos");
         keepLastMemoNumber();
         run("DELETE FROM Memos WHERE CompanyID = 0", {});
@@ -103,7 +103,7 @@ void GameData::insertMemo(int type, const std::string& headline, const std::stri
     // Texts are bound, never spliced: a company name with an apostrophe is stored once, as typed.
     // Numbers only grow, past the largest ever given, so a deleted memo's number is never reused.
     if (popup && company == 0) newMemoFlag = true;
-    guarded("insertMemo. ", [&] {
+    guarded("\nException Occured insertMemo. \n", [&] {
         const std::int64_t id = std::max(readInt64("SELECT MAX(indexID) FROM Memos", {}, 0), lastMemoNumber()) + 1;
         run("INSERT INTO Memos (indexID, Type, Headline, Body, Turn, Year, Achievement, AchievementText, Action, "
             "CompanyID, Priority) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)",

@@ -15,7 +15,7 @@ void GameData::processResearchingEffects() {
     std::int64_t budgets[4];
     int locks[4];
     getResearchTeamAmounts(budgets, locks);
-    monthStep("processResearchingEffects", [&] {
+    monthStep("\nException Occured processResearchingEffects \n", [&] {
         float effect[4] = {0, 0, 0, 0};
         for (db::Query q = query("SELECT Employees, MaxEmployees, Type, Moral FROM Researching WHERE CompanyID = 0 AND "
                                  "Type != 5");

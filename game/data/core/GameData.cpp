@@ -122,8 +122,9 @@ std::string GameData::saveNameForPaths(const std::string& fallback) {
 
 bool GameData::saveGame(bool autosave, std::string* message) {
     if (!isOpen()) return false;
+    logMessage("\n Attempting to save database");
     std::string path, error;
-    bool ok = guarded("saveGame", [&] {
+    bool ok = guarded("saving db", [&] {
         std::string name = saveNameForPaths(saveStemOf(fileNameOf(savePath)));
         if (name.empty()) {
             error = "no usable file name";
@@ -163,10 +164,15 @@ bool GameData::isUsableSaveName(const std::string& name) {
     return true;
 }
 
-// A label that ends in a blank is the whole line ("... getCityGovernment \n"); any other
-// label is closed by a full stop ("... getTotalCash...\n").
+// Most operations log "\nException Occured <label>.\n". A label that ends in a blank is
+// the whole line ("... getCityGovernment \n"); those whose head line reads otherwise pass
+// the whole head, newlines included, as their label.
 void GameData::logDatabaseError(const std::string& label, const db::SQLiteException& e, bool honoursMute) {
     if (honoursMute && errorLogMute) return;
+    if (!label.empty() && (label.front() == '\n' || label.rfind("Exception ", 0) == 0)) {
+        logMessage(label + e.GetString());
+        return;
+    }
     const bool whole = !label.empty() && label.back() == ' ';
     logMessage("\nException Occured " + label + (whole ? "\n" : ".\n") + e.GetString());
 }

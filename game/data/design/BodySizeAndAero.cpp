@@ -57,7 +57,7 @@ bool readBodySizeAndAero(GameData& gd, const std::vector<PredesignedCar>& bodies
 
 int GameData::getModelPassengerAmount(const std::string& modelName) {
     int passengers = 1;
-    guarded("getModelPassengerAmount", [&] {
+    guarded("getModelPassengerAmount..", [&] {
         auto& st = *statement_;
         st.Prepare("SELECT Passengers FROM CarModels WHERE Name = ?");
         st.BindString(1, modelName);
@@ -81,7 +81,7 @@ std::string GameData::getModelNameFromModel(const std::string& mesh) {
 
 bool GameData::getCarsScrollsForTrim(int carId, VehicleDesignInputs& out) {
     bool found = false;
-    guarded("getCarsScrollsForTrim", [&] {
+    guarded("getCarsScrollsForTrim..", [&] {
         auto& st = *statement_;
         st.Prepare("SELECT Scroll_InteriorStyle, Scroll_InteriorInno, Scroll_InteriorLux, Scroll_InteriorComf, "
                    "Scroll_InteriorSafe, Scroll_InteriorTech, Scroll_MatMatQual, Scroll_MatMatInterQual, "

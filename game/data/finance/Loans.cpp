@@ -48,7 +48,7 @@ bool GameData::takeLoan(int company, const LoanRecord& loan) {
     const float owed = static_cast<float>(loan.amount) * loan.interest;
     const double owedRow = std::round(static_cast<double>(owed) * 1e6) / 1e6;
     const std::int64_t owedWhole = static_cast<std::int64_t>(owed);
-    return monthStep("getting a loan", [&] {
+    return monthStep("\nException Occured getting a loan. \n", [&] {
         requireCompany(company);
         std::int64_t next = readInt64("SELECT MAX(IndexID) FROM Loans", {}, 0) + 1;
         run("INSERT INTO Loans (IndexID, CompID, LOANS, LOANTERM, LOANINTEREST, LOANMTHPAYMENT, BANKNAME) "
@@ -87,7 +87,7 @@ bool GameData::payOffLoan(int indexId) {
 void GameData::reteiveBankingData(std::int64_t& incomeYtd, std::int64_t& incomeLastYear, std::int64_t& costsYtd,
                                   std::int64_t& costsLastYear, std::int64_t& loans, std::int64_t& loanPayment,
                                   int& credit, std::int64_t& equity, std::int64_t& funds, int company) {
-    guarded("getting reteiveBankingData", [&] {
+    guarded("\nException Occured getting reteiveBankingData. \n", [&] {
         for (db::Query q = query("SELECT INCOME_YTD, INCOME_LASTYEAR, COST_TOTAL_YTD, COST_TOTAL_LASTYEAR, LOANS, "
                                  "LOANMTHPAYMENT, CREDIT, EQUITY, FUNDS_ONHAND FROM CompanyList WHERE ID = ?",
                                  {company});
@@ -108,7 +108,7 @@ void GameData::reteiveBankingData(std::int64_t& incomeYtd, std::int64_t& incomeL
 std::string GameData::getPlayerName() {
     std::string name;
     // A database error gives no name rather than a made-up one that would be shown as the name.
-    if (!guarded("in getPlayerName", [&] {
+    if (!guarded("\nException Occured in getPlayerName. \n", [&] {
             for (db::Query q = query("SELECT Player_Data FROM PlayerInfo WHERE Player_Varible = 'Player_Name'");
                  q.next();)
                 name = q.text(0);

@@ -12,7 +12,7 @@
 #include "data/core/GameData.h"
 
 void GameData::netProfits() {
-    monthStep("in net profits...", [&] {
+    monthStep("in net profits..", [&] {
         run("UPDATE CompanyList SET FUNDS_ONHAND = CAST((FUNDS_ONHAND + INCOME_TURN) - COST_TOTAL_TURN AS INTEGER) "
             "WHERE ACTIVE > 0",
             {});
@@ -22,7 +22,7 @@ void GameData::netProfits() {
 void GameData::processTaxes(int kind) {
     if (kind < 0 || kind > 2) return;
     const std::string hqTax = "(SELECT c.City_TAX FROM CitiesInfo c WHERE c.City_ID = CompanyList.HQ_ID)";
-    monthStep("Taxing ", [&] {
+    monthStep("\nException Occured Taxing \n", [&] {
         if (kind == 0) {
             run("UPDATE CompanyList SET TAXES = TAXES + INCOME_INTEREST + (INCOME_TURN - COST_TOTAL_TURN) WHERE "
                 "ACTIVE > 0",
@@ -67,7 +67,7 @@ void GameData::processTaxes(int kind) {
 }
 
 void GameData::etGeneratePartsRevenues() {
-    monthStep("Processing etGeneratePartsRevenues ", [&] {
+    monthStep("\nException Occured Processing etGeneratePartsRevenues \n", [&] {
         run("UPDATE CarInfo SET MonthlyPartsIncome = 0, MonthlyWarrantyExpenses = 0 WHERE MonthlyPartsIncome > 0 OR "
             "MonthlyWarrantyExpenses > 0",
             {});
@@ -122,7 +122,7 @@ void GameData::etGeneratePartsRevenues() {
 }
 
 void GameData::processEndOfYearStats(int year) {
-    monthStep("Processing End Of Year Stats ", [&] {
+    monthStep("\nException Occured Processing End Of Year Stats \n", [&] {
         std::int64_t fiscal = readInt64("SELECT MAX(indexID) FROM YearlyFiscalsBreakdown", {}, 0) + 1;
         std::int64_t carYear = readInt64("SELECT MAX(indexID) FROM YearlyAutoBreakdown", {}, 0) + 1;
         if (limitNewBranches) writeGameInfo("BranchesBuiltThisYear", "0");

@@ -21,7 +21,7 @@ bool GameData::bailoutchecker(int company) {
     bool bailedOut = false;
     const int year = getCurrentYear(true);
     const int month = getCurrentTurn(true);
-    const bool ok = guarded("bailoutchecker", [&] {
+    const bool ok = guarded("\nException bailoutchecker \n", [&] {
         if (year <= 1960) return;
         if (readReal("SELECT ADMIN_MORAL FROM CompanyList WHERE ID = ?", {company}, 0.0) <= 60) return;
         std::int64_t shortfall = 0, effect = 0;
@@ -75,7 +75,7 @@ void GameData::emergencyFinancing(int company) {
 void GameData::checkBankrupts() {
     const int year = getCurrentYear(true);
     const int month = getCurrentTurn(true);
-    guarded("checking bankrupts", [&] {
+    guarded("\nException Occured checking bankrupts  \n", [&] {
         // Negative cash is drawn from the line of credit: all of it when the free credit
         // covers it, the whole free credit when even the full line would not.
         run("UPDATE CompanyList SET LOC_BALANCE = LOC_BALANCE - FUNDS_ONHAND, FUNDS_ONHAND = 0 WHERE ACTIVE > 0 AND "
@@ -237,7 +237,7 @@ void GameData::offerBankruptRival(int company, const std::string& name, std::int
 
 int GameData::checkPlayerBankrupt() {
     int bankrupt = 0;
-    guarded("bankrupting player", [&] {
+    guarded("\nException Occured bankrupting player  \n", [&] {
         std::int64_t active = 0, flags = 0;
         for (db::Query q = query("SELECT ACTIVE, FLAGS FROM CompanyList WHERE ID = 0"); q.next();) {
             active = q.int64(0);
@@ -260,7 +260,7 @@ int GameData::checkPlayerBankrupt() {
 }
 
 void GameData::bankruptAI() {
-    guarded("bankrupting AI", [&] {
+    guarded("\nException Occured bankrupting AI  \n", [&] {
         std::vector<int> companies;
         for (db::Query q = query("SELECT ID FROM CompanyList WHERE ACTIVE = -1 AND ID != 0"); q.next();)
             companies.push_back(q.integer(0));

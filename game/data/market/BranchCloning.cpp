@@ -103,7 +103,7 @@ bool GameData::cloneMarketing(int sourceCityId, int targetCityId) {
 }
 
 bool GameData::setMarketingLock(int cityId, int lock, bool all) {
-    return guarded("Exception Occured setMarketingLock.\n", [&] {
+    return guarded("setMarketingLock", [&] {
         if (all) {
             db::Savepoint unit(*statement_, "marketingLock");
             writeGameInfo("LockMarketing", std::to_string(lock));
@@ -118,7 +118,7 @@ bool GameData::setMarketingLock(int cityId, int lock, bool all) {
 
 std::int64_t GameData::getCityPopulation(int cityId) {
     std::int64_t population = 0;
-    guarded("looking up getCityPopulation", [&] {
+    guarded("getCityPopulation", [&] {
         population = readInt64("SELECT CAST(City_POPULATION AS INTEGER) FROM CitiesInfo WHERE City_ID = ?", {cityId}, 0);
     });
     return population;

@@ -24,7 +24,7 @@ void addPrice(CarInfoStruct& car, std::int64_t price) {
 
 CarInfoStruct GameData::getCarInfo(int carId) {
     CarInfoStruct car;
-    guarded("getCarInfo", [&] {
+    guarded("\nException Occured getCarInfo. \n", [&] {
         bool found = false;
         double status = 0;
         for (db::Query q = query(
@@ -134,7 +134,7 @@ CarInfoStruct GameData::getCarInfo(int carId) {
 
 std::vector<CarInfoStruct> GameData::getEveryCarMadeByComp() {
     std::vector<CarInfoStruct> cars;
-    guarded("getEveryCarMadeByComp", [&] {
+    guarded("\nException Occured getEveryCarMadeByComp. \n", [&] {
         std::vector<int> ids;
         for (db::Query q = query("SELECT Car_ID FROM CarInfo WHERE Company_ID = 0 AND Completion_Time <= 0 ORDER BY Trim, "
                                  "YearBuilt, Name");
@@ -150,7 +150,7 @@ std::vector<CarInfoStruct> GameData::getEveryCarMadeByComp() {
 
 ModelList GameData::getAllCarModels() {
     ModelList list;
-    guarded(" getAllCarModels", [&] {
+    guarded("\nException Occured  getAllCarModels. \n", [&] {
         appendModels(*this, list,
                      "SELECT Name, Trim, YearBuilt, Car_ID FROM CarInfo WHERE (Status != 0 OR Car_ID IN (SELECT Car_ID "
                      "FROM CarDistro WHERE Company_ID = 0)) AND Completion_Time <= 0 AND Company_ID = 0 ORDER BY "
@@ -161,7 +161,7 @@ ModelList GameData::getAllCarModels() {
 
 ModelList GameData::getAllCarModelsFromDistro() {
     ModelList list;
-    guarded("getAllCarModelsFromDistro", [&] {
+    guarded("\nException Occured getAllCarModelsFromDistro. \n", [&] {
         appendModels(*this, list,
                      "SELECT Name, Trim, YearBuilt, Car_ID FROM CarInfo WHERE (Car_ID IN (SELECT Car_ID FROM CarDistro "
                      "WHERE Company_ID = 0) OR Car_ID IN (SELECT CarID FROM ReserveStorage WHERE CompanyID = 0)) AND "
@@ -172,7 +172,7 @@ ModelList GameData::getAllCarModelsFromDistro() {
 
 ModelList GameData::getActiveCarModelsMap() {
     ModelList list;
-    guarded("getActiveCarModelsMap", [&] {
+    guarded("\nException Occured getActiveCarModelsMap. \n", [&] {
         appendModels(*this, list,
                      "SELECT Name, Trim, YearBuilt, Car_ID FROM CarInfo WHERE Company_ID = 0 AND Status > 0 ORDER BY "
                      "YearBuilt, Trim, Name");

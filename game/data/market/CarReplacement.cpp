@@ -42,7 +42,7 @@ void GameData::changeCarPriceEverywhere(int company, int amount, float factor, i
         }
         cities = *parsed;
     }
-    guarded("Selling your car everywhere. ", [&] {
+    guarded("\nException Occured Selling your car everywhere. \n", [&] {
         if (readInt64("SELECT COUNT(*) FROM CarInfo WHERE Car_ID = ?", {car}, 0) == 0) return;
         db::Savepoint savepoint(*statement_, "changeCarPriceEverywhere");
         if (kind == 2) {
@@ -77,7 +77,7 @@ bool GameData::replaceCarEverywhere(int company, int, float, int, const std::str
     std::int64_t oldCar = 0, newCar = 0;
     if (!wholeNumber(oldCarText, oldCar) || !wholeNumber(newCarText, newCar)) return false;
     bool replaced = false;
-    guarded("Selling your car everywhere. ", [&] {
+    guarded("\nException Occured Selling your car everywhere. \n", [&] {
         if (readInt64("SELECT COUNT(*) FROM CarInfo WHERE Car_ID = ?", {oldCar}, 0) == 0) return;
         std::string type, trim, name;
         std::int64_t chassis = 0, engine = 0, gearbox = 0, unitCost = 0, wages = 0;

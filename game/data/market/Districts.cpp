@@ -65,7 +65,7 @@ bool GameData::setDistrictShipping(int carId, int cityId, int districtLock, std:
 
 bool GameData::getBranchInheritShipping(std::int64_t branchId) {
     bool inherit = false;
-    guarded("getBranchInheritShipping ", [&] {
+    guarded("\nException Occured getBranchInheritShipping \n", [&] {
         inherit = readInt64("SELECT InheritShipping FROM BranchInfo WHERE Branch_ID = ?", {branchId}, 0) != 0;
     });
     return inherit;
@@ -73,7 +73,7 @@ bool GameData::getBranchInheritShipping(std::int64_t branchId) {
 
 bool GameData::getBranchInheritShippingDistrict(std::vector<int> branchIds, std::string& districtName) {
     bool inherit = true;
-    guarded("getBranchInheritShippingDistrict ", [&] {
+    guarded("\nException Occured getBranchInheritShippingDistrict \n", [&] {
         std::string first;
         bool named = false;
         for (int id : branchIds)

@@ -80,7 +80,7 @@ bool GameData::getCityMarketingInfomation(int cityId, int medium, std::int64_t& 
                                           std::int64_t& population) {
     budget = capita = population = 0;
     if (!validMedium(medium)) return false;
-    return guarded("getCityMarketingInfomation", [&] {
+    return guarded("\nException Occured getCityMarketingInfomation\n", [&] {
         // The last row where several exist.
         for (db::Query q = query(std::string("SELECT ") + kBudgetColumns[medium] +
                                      " FROM Marketing WHERE CompanyID = 0 AND City = ? ORDER BY IndexID",
@@ -92,7 +92,7 @@ bool GameData::getCityMarketingInfomation(int cityId, int medium, std::int64_t& 
 }
 
 bool GameData::aiGetCityMarketingInfomation(int cityId, std::int64_t& capita, std::int64_t& population) {
-    return guarded("aiGetCityMarketingInfomation", [&] {
+    return guarded("\nException Occured adding aiGetCityMarketingInfomationn\n", [&] {
         for (db::Query q = query("SELECT City_CAP, City_POPULATION FROM CitiesInfo WHERE City_ID = ?", {cityId}); q.next();) {
             capita = q.int64(0);
             population = q.int64(1);
@@ -103,14 +103,14 @@ bool GameData::aiGetCityMarketingInfomation(int cityId, std::int64_t& capita, st
 bool GameData::saveCityMarketingInfomation(int cityId, int medium, std::int64_t budget, float share) {
     if (!validMedium(medium)) return false;
     const bool locked = getmarketinglock(cityId);
-    return monthStep("saveCityMarketingInfomation", [&] {
+    return monthStep("\nException Occured saveCityMarketingInfomation. \n", [&] {
         writePlayerCityMarketing(*this, cityId, medium, budget, share, locked, false);
     });
 }
 
 bool GameData::saveAllCityMarketingInfomation(int medium, float share) {
     if (!validMedium(medium)) return false;
-    return monthStep("saveAllCityMarketingInfomation", [&] {
+    return monthStep("\nException Occured saveAllCityMarketingInfomation. \n", [&] {
         std::vector<int> cities;
         for (db::Query q = query("SELECT City_ID FROM BranchInfo WHERE Company_ID = 0"); q.next();)
             cities.push_back(q.integer(0));
@@ -134,7 +134,7 @@ bool GameData::saveAllCityMarketingInfomation(int medium, float share) {
 bool GameData::aiSaveCityMarketingInfomation(int company, int cityId, int medium, std::int64_t budget) {
     if (!validMedium(medium)) return false;
     const int wage = getCityWage(cityId);
-    return monthStep("aiSaveCityMarketingInfomation", [&] {
+    return monthStep("\nException Occured aiSaveCityMarketingInfomation. \n", [&] {
         const std::int64_t row =
             readInt64("SELECT IndexID FROM Marketing WHERE CompanyID = ? AND City = ? ORDER BY IndexID", {company, cityId}, -1);
         if (row < 0) {
@@ -160,7 +160,7 @@ bool GameData::aiSaveCityMarketingInfomation(int company, int cityId, int medium
 
 std::array<std::int64_t, 9> GameData::getMarketEstimates(int cityId) {
     std::array<std::int64_t, 9> budgets{};
-    guarded("getMarketEstimates", [&] {
+    guarded("\nException Occured getMarketEstimates. \n", [&] {
         for (db::Query q = query("SELECT CAST(TOTAL(NewspaperBudget) AS INTEGER), CAST(TOTAL(BillboardsBudget) AS INTEGER), "
                                  "CAST(TOTAL(MagsBudget) AS INTEGER), CAST(TOTAL(SportsBudget) AS INTEGER), "
                                  "CAST(TOTAL(EventsBudget) AS INTEGER), CAST(TOTAL(RadioBudget) AS INTEGER), "
@@ -175,7 +175,7 @@ std::array<std::int64_t, 9> GameData::getMarketEstimates(int cityId) {
 
 std::vector<GameData::MarketCityInfo> GameData::getMarketCityInfo() {
     std::vector<MarketCityInfo> cities;
-    guarded("getting market city info", [&] {
+    guarded("\nException Occured getting market city info. \n", [&] {
         for (db::Query q = query("SELECT City_ID, City_CAP, City_POPULATION FROM CitiesInfo WHERE City_ID IN "
                                  "(SELECT DISTINCT City FROM Marketing) ORDER BY City_ID");
              q.next();)
@@ -185,7 +185,7 @@ std::vector<GameData::MarketCityInfo> GameData::getMarketCityInfo() {
 }
 
 bool GameData::setMarketingEfficency(int cityId, const std::array<std::int64_t, 9>& reference) {
-    return monthStep("getting setMarketingEfficency", [&] {
+    return monthStep("\nException Occured getting setMarketingEfficency. \n", [&] {
         // Companies on a company-wide marketing or administrative strike keep last month's figures.
         std::map<int, float> skill;
         for (db::Query q = query("SELECT ID, SKILL_MARKETING / 100.0 FROM CompanyList WHERE ACTIVE > 0"); q.next();)
@@ -246,7 +246,7 @@ bool GameData::setMarketingEfficency(int cityId, const std::array<std::int64_t, 
 
 bool GameData::autoMarketing() {
     const int year = getCurrentYear(true);
-    return monthStep("autoMarketing", [&] {
+    return monthStep("autoMarketing..", [&] {
         std::int64_t pool = 0;
         for (db::Query q = query("SELECT CAST(INCOME_LASTTURN * 0.03 AS INTEGER), (INCOME_LASTTURN + INCOME_YTD + "
                                  "INCOME_LASTYEAR) / NULLIF(COST_TOTAL_LASTTURN + COST_TOTAL_YTD + COST_TOTAL_LASTYEAR, 0) "
@@ -293,7 +293,7 @@ bool GameData::getDistrictMarketingInfomation(int kind, std::int64_t& budget, st
     if (kind < 0 || kind > marketing::kMedia) return false;
     const int year = getCurrentYear(true);
     const std::string column = kind == marketing::kMedia ? std::string(kTotalBudget) : kBudgetColumns[kind];
-    return guarded("getDistrictMarketingInfomation", [&] {
+    return guarded("\nException Occured getDistrictMarketingInfomation\n", [&] {
         for (int city : cities) {
             for (db::Query q = query("SELECT City_CAP, City_POPULATION FROM CitiesInfo WHERE City_ID = ?", {city}); q.next();) {
                 capita = q.int64(0);
@@ -321,7 +321,7 @@ bool GameData::getDistrictMarketingInfomation(int kind, std::int64_t& budget, st
 
 bool GameData::getMarketingEmpData(int cityId, int& employees, int& wage, int& limit, int& morale) {
     employees = wage = limit = 0;
-    return guarded("getMarketingEmpData", [&] {
+    return guarded("\nException Occured getMarketingEmpData. \n", [&] {
         for (db::Query q = query("SELECT Employees, Wages, MaxEmployes, Moral FROM Marketing WHERE CompanyID = 0 AND "
                                  "City = ? ORDER BY IndexID",
                                  {cityId});
@@ -335,7 +335,7 @@ bool GameData::getMarketingEmpData(int cityId, int& employees, int& wage, int& l
 }
 
 bool GameData::saveMarketingEmployeeInfo(int cityId, int employees, int wage) {
-    return monthStep("saveMarketingEmployeeInfo", [&] {
+    return monthStep("\nException Occured saveMarketingEmployeeInfo. \n", [&] {
         std::vector<std::pair<std::int64_t, int>> rows;
         for (db::Query q = query("SELECT IndexID, MaxEmployes FROM Marketing WHERE CompanyID = 0 AND City = ? ORDER BY "
                                  "IndexID",

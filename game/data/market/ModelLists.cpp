@@ -270,7 +270,7 @@ void GameData::retreiveTrimLists(std::vector<TrimListItem>& list, bool includeDi
 }
 
 void GameData::aiGetCarInfoSellingByID(TrimListItem& item) {
-    guarded("aiGetCarInfoSellingByID", [&] {
+    guarded("\nException Occured aiGetCarInfoSellingByID\n", [&] {
         auto& st = *statement_;
         // The newest design is the one just built, whatever the studio has selected.
         const std::int64_t newest = readInt64("SELECT MAX(Car_ID) FROM CarInfo", {}, -1);

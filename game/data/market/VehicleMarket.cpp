@@ -113,7 +113,7 @@ void GameData::etVehicleSales() {
     rivalOfferSales.clear();
     carSalesTotals.clear();
     MarketOutcome market;
-    bool ok = monthStep("pulling up city info for end of turn...", [&] {
+    bool ok = monthStep("pulling up city info for end of turn..", [&] {
         exec("UPDATE UsedVehicleSoldThisMonth SET Units = 0 ;");
         computeVehicleMarket(*random_, market, nullptr);
         bool dumpingMark = false;

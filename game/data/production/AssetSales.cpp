@@ -28,7 +28,7 @@ bool GameData::closeBranch(int company, const std::string& cityText) {
     const auto city = cityIdOf(cityText);
     if (!city) return false;
     bool closed = false;
-    guarded("Closing Branches", [&] {
+    guarded("\nException Closing Branches \n", [&] {
         if (readInt64("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = ? AND City_ID = ?", {company, *city}, 0) == 0)
             return;
         db::Savepoint unit(*statement_, "closeBranch");
@@ -87,7 +87,7 @@ void GameData::moveLineToReserve(std::int64_t indexId) {
 }
 
 void GameData::moveProductionToReserve(std::int64_t indexId) {
-    guarded("Reserving Cars", [&] {
+    guarded("\nException Reserving Cars \n", [&] {
         db::Savepoint unit(*statement_, "moveProductionToReserve");
         moveLineToReserve(indexId);
         unit.Release();
@@ -116,7 +116,7 @@ void GameData::scrapCityStock(int car, int city, int company) {
 bool GameData::scrapCarStockInCity(int car, const std::string& cityText, int company) {
     const auto city = cityIdOf(cityText);
     if (!city) return false;
-    return guarded("Scraping Cars", [&] {
+    return guarded("\nException Scraping Cars \n", [&] {
         db::Savepoint unit(*statement_, "scrapCarStockInCity");
         scrapCityStock(car, *city, company);
         unit.Release();
@@ -124,7 +124,7 @@ bool GameData::scrapCarStockInCity(int car, const std::string& cityText, int com
 }
 
 void GameData::scrapAllCarStock(int car, int company) {
-    guarded("Scraping All Cars", [&] {
+    guarded("\nException Scraping All Cars \n", [&] {
         db::Savepoint unit(*statement_, "scrapAllCarStock");
         const std::int64_t unitCost = static_cast<std::int32_t>(
             readInt64("SELECT Unit_Cost FROM CarManufactor WHERE Car_ID = ? ORDER BY Index_ID LIMIT 1", {car}, 0));
@@ -144,7 +144,7 @@ bool GameData::sellFactory(int company, const std::string& cityText) {
     const auto city = cityIdOf(cityText);
     if (!city) return false;
     bool sold = false;
-    guarded("Sell Factories", [&] {
+    guarded("\nException Sell Factories \n", [&] {
         std::int64_t factory = 0;
         double builtCost = 0;
         bool found = false;

@@ -15,7 +15,7 @@ bool GameData::addConstructionCost(std::uint64_t amount, int company) {
         logMessage("Construction cost " + std::to_string(amount) + " refused: too large");
         return false;
     }
-    return guarded("adding construction cost", [&] {
+    return guarded("\nException Occured adding construction cost\n", [&] {
         run("UPDATE CompanyList SET COST_CONSTRUCTION = COST_CONSTRUCTION + ? WHERE ID = ?",
             {static_cast<std::int64_t>(amount), company});
     });
@@ -25,7 +25,7 @@ void GameData::processConstruction() {
     int month = getCurrentTurn(true) + 1, year = getCurrentYear(true);
     if (month > 12) month = 1, ++year;
     std::vector<int> finishing;
-    const bool ok = guarded("processing construction ", [&] {
+    const bool ok = guarded("\nException Occured processing construction \n", [&] {
         db::Savepoint savepoint(*statement_, "processConstruction");
         for (db::Query q = query("SELECT City_ID FROM FactoryInfo WHERE Company_ID = 0 AND Finish_Turns = 1"); q.next();)
             finishing.push_back(q.integer(0));
@@ -51,7 +51,7 @@ void GameData::processConstruction() {
 
 int GameData::getHQIDFromCompanyID(int company) {
     int hq = 0;
-    guarded("getting hd id from company id",
+    guarded("\nException Occured getting hd id from company id\n",
             [&] { hq = static_cast<int>(readInt64("SELECT HQ_ID FROM CompanyList WHERE ID = ?", {company}, -1)); });
     return hq;
 }

@@ -26,7 +26,7 @@ void GameData::getBranchDetails(std::string cityId, int& dealers, int& employees
                                 std::int64_t& profit, int& builder) {
     const auto city = cityOf(cityId);
     if (!city) return;
-    guarded("Viewing Branch Detail Generatoion", [&] {
+    guarded("\nException Viewing Branch Detail Generatoion \n", [&] {
         const std::int64_t branch = getBranch(0, std::to_string(*city));
         for (db::Query q = query("SELECT Current_Dealer, Employees, Employee_Wage, Monthly_Cost, Creator_ID FROM "
                                  "BranchInfo WHERE Branch_ID = ?",
@@ -72,7 +72,7 @@ void GameData::getBranchDetails(std::string cityId, int& dealers, int& employees
 void GameData::getFactoryCarList(std::vector<FactoryLineItem>& list, std::string cityId) {
     const auto city = cityOf(cityId);
     if (!city) return;
-    guarded("Viewing Factory List Generatoion", [&] {
+    guarded("\nException Viewing Factory List Generatoion \n", [&] {
         auto add = [&](int car) {
             if (std::none_of(list.begin(), list.end(), [&](const FactoryLineItem& i) { return i.carId == car; })) {
                 FactoryLineItem item;
@@ -121,7 +121,7 @@ void GameData::getFactoryDetails(std::int64_t& monthCost, std::int64_t& labourCo
                                  std::string cityId, int& builder, int& overall) {
     const auto city = cityOf(cityId);
     if (!city) return;
-    guarded("Viewing Factory Details Generatoion", [&] {
+    guarded("\nException Viewing Factory Details Generatoion \n", [&] {
         int month = getCurrentTurn(true) - 1, year = getCurrentYear(true);
         if (month < 1) month = 12, --year;
         for (db::Query q = query("SELECT Produced, UnitCost, Cost_FactoryLines, Cost_Labor, Employees FROM "

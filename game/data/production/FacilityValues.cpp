@@ -24,7 +24,7 @@ void GameData::getPlayerFactoryMaxValuesInCity(float& maxOverall, float& maxEffi
                                                int& finishTurns) {
     const auto city = oneCity(cityId);
     if (!city) return;
-    guarded("reteiving factory maxes", [&] {
+    guarded("\nException Occured reteiving factory maxes \n", [&] {
         for (db::Query q = query("SELECT Max_OverallVAL, Max_EfficentcyVAL, Max_QualityVAL, Max_SpeedVAL, BuildYear, "
                                  "Finish_Turns FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = ?",
                                  {*city});
@@ -45,7 +45,7 @@ void GameData::getPlayerFactoryValuesInCity(float& overall, float& efficiency, f
     efficiency = 0;
     const auto city = oneCity(cityId);
     if (!city) return;
-    guarded("reteiving factory values", [&] {
+    guarded("\nException Occured reteiving factory values \n", [&] {
         for (db::Query q = query("SELECT OverallVAL, EfficentcyVAL, QualityVAL, SpeedVAL FROM FactoryInfo WHERE "
                                  "Company_ID = 0 AND City_ID = ? LIMIT 1",
                                  {*city});
@@ -62,7 +62,7 @@ void GameData::getPlayerBranchMaxValuesInCity(float& maxDealer, float& maxSales,
                                               float& maxSalesEfficiency, int& yearBuilt, const std::string& cityId) {
     const auto city = oneCity(cityId);
     if (!city) return;
-    guarded("reteiving branch maxes", [&] {
+    guarded("\nException Occured reteiving branch maxes \n", [&] {
         for (db::Query q = query("SELECT Max_Dealer_Resources, Max_Sales_Resources, Max_Personnal, Max_Sales_Efficiency, "
                                  "YearBuilt FROM BranchInfo WHERE Company_ID = 0 AND City_ID = ?",
                                  {*city});
@@ -80,7 +80,7 @@ void GameData::getPlayerBranchValuesInCity(float& dealer, float& sales, float& p
                                            const std::string& cityId) {
     const auto city = oneCity(cityId);
     if (!city) return;
-    guarded("reteiving branch values", [&] {
+    guarded("\nException Occured reteiving branch values \n", [&] {
         for (db::Query q = query("SELECT Dealer_Resources, Sales_Resources, Personnal, Sales_Efficiency FROM BranchInfo "
                                  "WHERE Company_ID = 0 AND City_ID = ?",
                                  {*city});
@@ -96,7 +96,7 @@ void GameData::getPlayerBranchValuesInCity(float& dealer, float& sales, float& p
 std::int64_t GameData::retoolTotalCost(bool factories) {
     std::int64_t total = 0;
     const int year = getCurrentYear(true);
-    bool ok = guarded("retoolTotalCost ", [&] {
+    bool ok = guarded("\nException Occured retoolTotalCost  \n", [&] {
         std::vector<int> cities;
         for (db::Query q = query(factories ? "SELECT City_ID FROM FactoryInfo WHERE Company_ID = 0"
                                            : "SELECT City_ID FROM BranchInfo WHERE Company_ID = 0");

@@ -19,7 +19,7 @@ void GameData::getFactoryProductionLineUse(int carId, int, int cityId, int& carL
                                            int& chassisStock, int& engineStock, int& gearboxStock) {
     carLines = 0;
     maxEmployees = -1;
-    guarded("Processing getFactoryProductionLineUse ", [&] {
+    guarded("\nException Occured Processing getFactoryProductionLineUse \n", [&] {
         for (db::Query q = query("SELECT CarsInProduction, MaxCarsInProduction FROM FactoryInfo WHERE Company_ID = 0 AND "
                                  "City_ID = ?",
                                  {cityId});
@@ -71,7 +71,7 @@ GameData::FactoryLineUse GameData::getFactoryProductionLineUse(int carId, int ci
 }
 
 void GameData::removeAllCarsFromFactory(int factoryId) {
-    guarded("removeAllCarsFromFactory", [&] {
+    guarded("Exception removeAllCarsFromFactory", [&] {
         std::vector<std::int64_t> lines;
         int company = -1;
         for (db::Query q = query(std::string("SELECT Index_ID, Company_ID FROM CarManufactor WHERE Factory_ID = ? AND ") +

@@ -35,7 +35,7 @@ void GameData::rndResearch() {
     const int y = currentYear;
     int month = currentTurn + 1, memoYear = y;
     if (month > 12) month = 1, ++memoYear;
-    guarded("rndResearch .", [&] {
+    guarded("\nException Occured rndResearch .\n", [&] {
         // Companies whose engineers, administration or researchers strike company-wide make no progress.
         const std::string striking = "(SELECT CompanyID FROM Strike WHERE TypeID = -1 AND Type IN (2, 3, 4, 5, 6, 9))";
         for (const DesignTable& t : kDesigns) {
@@ -119,7 +119,7 @@ void GameData::getResearchLineInfo(EmploymentLineInfo& info) {
 // The player's racing engineers are limited by the series it races in: one more than each
 // series' funding level, summed; engineers above the limit leave.
 void GameData::updatePlayerMaxRacingEngineers(const std::string& company) {
-    guarded("updatePlayerMaxRacingEngineers", [&] {
+    guarded("\nException updatePlayerMaxRacingEngineers.\n", [&] {
         char* end = nullptr;
         const long id = std::strtol(company.c_str(), &end, 10);
         if (company.empty() || *end != '\0') {

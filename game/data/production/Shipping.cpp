@@ -72,7 +72,7 @@ int wholeKm(double km) { return std::isfinite(km) ? static_cast<int>(km) : 0; }
 }  // namespace
 
 void GameData::getCarsToBeShipped(std::vector<CarDistroItem>& list) {
-    guarded("Retrieveing cars to be shipped...", [&] {
+    guarded("Retrieveing cars to be shipped..", [&] {
         auto& st = *statement_;
         std::vector<ShippingCity> cities = readShippingCities(st);
         size_t first = list.size();
@@ -121,7 +121,7 @@ void GameData::getCarsToBeShipped(std::vector<CarDistroItem>& list) {
 }
 
 void GameData::shipCarsToBranches(std::vector<CarDistroItem>& list) {
-    monthStep("Retrieveing cars to be shipped to branches...", [&] {
+    monthStep("Retrieveing cars to be shipped to branches..", [&] {
         auto& st = *statement_;
         std::vector<ShippingCity> cities = readShippingCities(st);
         std::unordered_map<int, std::vector<StockSource>> stock;
@@ -234,7 +234,7 @@ void GameData::aiProcessShipping() {
     struct RivalStockPool {
         std::int32_t units = 0, line = 0, storageRow = 0, companyId = 0, carId = 0;
     };
-    monthStep("ai process shipping...", [&] {
+    monthStep("ai process shipping..", [&] {
         auto& st = *statement_;
         std::unordered_map<int, RivalStockPool> pools;
         st.Prepare("SELECT TOTAL(Reserve), Car_ID, Index_ID, Company_ID, Car_ID FROM CarManufactor WHERE Company_ID  > 0 "

@@ -48,7 +48,7 @@ std::int64_t GameData::transportCost(double gasPrice, int distance, std::int64_t
 void GameData::transportCars(int company, std::int64_t offerIndex, int distance, std::int64_t units, int toCity,
                              int fromCity) {
     const double gasPrice = getGasPrice();
-    guarded("Transporting Cars", [&] {
+    guarded("\nException Transporting Cars \n", [&] {
         const CityPoint to = readCity(*this, toCity), from = readCity(*this, fromCity);
         const std::int64_t total = transportCost(gasPrice, distance, units, to.gas, to.inf, from.gas, from.inf);
         db::Savepoint unit(*statement_, "transportCars");
@@ -67,7 +67,7 @@ std::int64_t GameData::estimatedTransportForVehicle(int carId, int cityId, bool 
         if (!ids || ids->size() != 1) return -1;
         only = ids->front();
     }
-    bool ok = guarded("estimatedTransportForVehicle", [&] {
+    bool ok = guarded("\nException estimatedTransportForVehicle \n", [&] {
         // A branch that takes its cars only from its district restricts the sources to it.
         std::optional<std::vector<int>> district;
         for (db::Query q = query("SELECT DistrictLock, DistrictCityList FROM CarDistro WHERE Car_ID = ? AND City_ID = ? "

@@ -173,7 +173,7 @@ void GameData::aiReducePrice(int company) {
 }
 
 void GameData::etAIDrasticMessures() {
-    monthStep("etAIDrasticMessures", [&] {
+    monthStep("\nException Occured etAIDrasticMessures \n", [&] {
         const int y = getCurrentYear(true), m = getCurrentTurn(true);
         if (y - 3 <= 1899) return;
         // The result of the last three years is their sum: one year's row alone would let a

@@ -147,7 +147,7 @@ float GameData::aiKillCarGoalData(int company) {
 
 bool GameData::companyOwnsSelf(int company) {
     bool own = false;
-    guarded("companyOwnsSelf", [&] {
+    guarded("\nException Occured companyOwnsSelf \n", [&] {
         own = readInt64("SELECT COUNT(*) FROM CompanyList WHERE ID = ?1 AND OWNER_ID = ?1 AND ACTIVE = 1", {company}, 0) > 0;
     });
     return own;
@@ -155,7 +155,7 @@ bool GameData::companyOwnsSelf(int company) {
 
 int GameData::aiCompanyWar(int company) {
     int government = 1;
-    guarded("in aiCompanyWar", [&] {
+    guarded("\nException Occured in aiCompanyWar. \n", [&] {
         government = static_cast<int>(readInt64("SELECT City_GOVERN FROM CitiesInfo WHERE City_ID = (SELECT HQ_ID FROM "
                                                 "CompanyList WHERE ID = ?)", {company}, 1));
     });
@@ -163,7 +163,7 @@ int GameData::aiCompanyWar(int company) {
 }
 
 void GameData::getCompanyCarsInCity(int company, std::int64_t& income, std::int64_t& costs) {
-    guarded("Processing getCompanyCarsInCity", [&] {
+    guarded("\nException Occured Processing getCompanyCarsInCity \n", [&] {
         for (db::Query q = query("SELECT COST_TOTAL_LASTYEAR, INCOME_LASTYEAR FROM CompanyList WHERE ID = ?", {company});
              q.next();) {
             costs = q.int64(0) + 1;
@@ -174,7 +174,7 @@ void GameData::getCompanyCarsInCity(int company, std::int64_t& income, std::int6
 
 float GameData::aiBuildBranch(int company) {
     float value = 0;
-    guarded("aiBuildBranch", [&] {
+    guarded("\nException Occured aiBuildBranch\n", [&] {
         const int cities = getTotalCities();
         if (readInt64("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = ? AND CarsInProduction < MaxCarsInProduction",
                       {company}, 0) == 0)
@@ -199,7 +199,7 @@ float GameData::aiBuildBranch(int company) {
 float GameData::getAIBranchCapitaMod(int company) {
     // Neutral 0 on an error: a plausible ratio would steer the designs without data.
     float value = 0;
-    guarded("getAIBranchCapitaMod", [&] {
+    guarded("\nException Occured getAIBranchCapitaMod \n", [&] {
         const float divisor = static_cast<float>(readReal("SELECT AVG(City_CAP) FROM CitiesInfo", {}, 1.0) * 1.5);
         const float mean = static_cast<float>(readReal(
             "SELECT AVG(City_CAP) FROM CitiesInfo WHERE City_ID IN (SELECT City_ID FROM BranchInfo WHERE Company_ID = ?)",
@@ -211,7 +211,7 @@ float GameData::getAIBranchCapitaMod(int company) {
 
 std::vector<std::string> GameData::getDebugAI() {
     std::vector<std::string> logos;
-    guarded("Processing getDebugAI", [&] {
+    guarded("\nException Occured Processing getDebugAI \n", [&] {
         for (db::Query q = query("SELECT LOGO FROM CompanyList"); q.next();) logos.push_back(q.text(0));
     });
     return logos;

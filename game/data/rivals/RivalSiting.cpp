@@ -29,7 +29,7 @@ float branchDealerAdjust(GameServices* services) {
 int GameData::aiWhereToBuildAt(int company, bool forBranch, float& populationFigure, float& capitaFigure,
                                std::int64_t& profit) {
     int city = -1;
-    guarded("aiWhereToBuildAt", [&] {
+    guarded("\nException Occured aiWhereToBuildAt\n", [&] {
         const int year = getCurrentYear(true);
         const float a = branchDealerAdjust(services_);
         int floor = static_cast<int>(a * 100000.0f);

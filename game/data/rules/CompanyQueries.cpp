@@ -17,13 +17,13 @@ const DesignTable kEngine{"EngineInfo", "Engine_ID"};
 
 bool GameData::getPlayerIsActive() {
     bool active = true;
-    guarded("getPlayerIsActive...", [&] { active = readInt64("SELECT ACTIVE FROM CompanyList WHERE ID = 0", 1) > 0; });
+    guarded("getPlayerIsActive..", [&] { active = readInt64("SELECT ACTIVE FROM CompanyList WHERE ID = 0", 1) > 0; });
     return active;
 }
 
 bool GameData::checkIfCompIsBankrupt(int company) {
     bool bankrupt = false;
-    guarded("checkIfCompIsBankrupt", [&] {
+    guarded("\nException Occured checkIfCompIsBankrupt\n", [&] {
         auto& st = *statement_;
         st.Prepare("SELECT BankruptingAction FROM CompanyList WHERE ID = ?");
         st.BindInt(1, company);
@@ -35,7 +35,7 @@ bool GameData::checkIfCompIsBankrupt(int company) {
 
 int GameData::getOwnerID(int company) {
     int owner = company;
-    guarded("getOwnerID", [&] {
+    guarded("\nException Occured getOwnerID\n", [&] {
         auto& st = *statement_;
         st.Prepare("SELECT OWNER_ID FROM CompanyList WHERE ID = ?");
         st.BindInt(1, company);
@@ -77,7 +77,7 @@ std::int64_t GameData::getCarReserveTotal(int carId) {
 
 int GameData::getMostRecentVehicleImageFromName(const std::string& trim, const std::string& name) {
     int image = -1;
-    guarded("getMostRecentVehicleImageFromName.", [&] {
+    guarded("getMostRecentVehicleImageFromName", [&] {
         auto& st = *statement_;
         st.Prepare("SELECT VehicleImg FROM CarInfo WHERE Trim = ? AND Name = ? ORDER BY YearBuilt ASC, RANDOM() DESC "
                    "LIMIT 1");
@@ -91,7 +91,7 @@ int GameData::getMostRecentVehicleImageFromName(const std::string& trim, const s
 
 double GameData::getFuelPopularity(const std::string& fuel) {
     double popularity = 0;
-    guarded("getFuelPopularity", [&] {
+    guarded("\nException Occured getFuelPopularity\n", [&] {
         auto& st = *statement_;
         st.Prepare("SELECT PopularityValues FROM FuelComponents WHERE Name = ?");
         st.BindString(1, fuel);
@@ -115,7 +115,7 @@ std::string GameData::getComponentNameByID(int kind, std::int64_t designId) {
 void GameData::renameComponent(int kind, std::int64_t designId, const std::string& name) {
     const DesignTable* table = kind == 1 ? &kGearbox : kind == 2 ? &kEngine : kind == 3 ? &kChassis : nullptr;
     if (!table) return;
-    guarded("renameComponent", [&] {
+    guarded("\nException Occured renameComponent\n", [&] {
         auto& st = *statement_;
         st.Prepare(std::string("UPDATE ") + table->table + " SET Name = ? WHERE " + table->idColumn + " = ?");
         st.BindString(1, name);

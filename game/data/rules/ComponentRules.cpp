@@ -3,7 +3,7 @@
 #include "data/core/GameData.h"
 
 void GameData::setComponentUnlocks() {
-    guarded("setComponentUnlocks...", [&] {
+    guarded("setComponentUnlocks..", [&] {
         float rnd = 0, engine = 0, chassis = 0, transmission = 0, body = 0, lux = 0, safety = 0;
         getRnDSkills(0, rnd, engine, chassis, transmission, body, lux, safety);
         struct Unlock {
@@ -30,7 +30,7 @@ void GameData::setComponentUnlocks() {
 }
 
 void GameData::averageUnitCosts() {
-    guarded("averageUnitCosts...", [&] {
+    guarded("averageUnitCosts..", [&] {
         exec("UPDATE CarInfo SET unitcost = (SELECT AVG(m.Unit_Cost) FROM CarManufactor m WHERE m.Car_ID = "
              "CarInfo.Car_ID) WHERE Status = 1 AND EXISTS (SELECT 1 FROM CarManufactor m WHERE m.Car_ID = CarInfo.Car_ID)");
     });
@@ -42,7 +42,7 @@ bool GameData::hasSubComponent(const std::string& name, ComponentTable table) {
                                           "ValveComponents",        "InductionComponents",  "GearboxComponents",
                                           "GearsComponents",        "AddonsComponents"};
     bool found = false;
-    guarded("hasSubComponent...", [&] {
+    guarded("hasSubComponent..", [&] {
         auto& st = *statement_;
         st.Prepare(std::string("SELECT 1 FROM ") + kTables[static_cast<int>(table)] + " WHERE Name = ? LIMIT 1");
         st.BindString(1, name);
@@ -57,7 +57,7 @@ void GameData::subComponentsDataForCarDesigner(const std::string& frame, float& 
                                                float& frontBraking, const std::string& rearSuspension,
                                                float& rearSteering, float& rearBraking, const std::string& drivetrain,
                                                float& ridePerformance, float& chassisBraking, int chassisId) {
-    guarded("subComponentsDataForCarDesigner...", [&] {
+    guarded("subComponentsDataForCarDesigner..", [&] {
         auto& st = *statement_;
         // Each output is filled only when its row exists.
         auto read = [&](const char* sql, auto bind, std::initializer_list<float*> outs) {
@@ -84,7 +84,7 @@ void GameData::subComponentsDataForCarDesigner(const std::string& frame, float& 
 
 std::string GameData::getVehicleFuelType(int carId) {
     std::string fuel;
-    guarded("getVehicleFuelType...", [&] {
+    guarded("getVehicleFuelType..", [&] {
         auto& st = *statement_;
         st.Prepare("SELECT e.Fueltype FROM CarInfo c JOIN EngineInfo e ON e.Engine_ID = c.Engine_ID WHERE c.Car_ID = ?");
         st.BindInt(1, carId);
@@ -107,7 +107,7 @@ bool GameData::isCarActive(int carId) {
 }
 
 void GameData::restartDiscontinuedVehicle(int carId) {
-    guarded("restartDiscontinuedVehicle...", [&] {
+    guarded("restartDiscontinuedVehicle..", [&] {
         auto& st = *statement_;
         st.Prepare("UPDATE CarInfo SET Status = 1, Completion_Time = CASE WHEN Completion_Time <= -1 THEN "
                    "-Completion_Time ELSE Completion_Time END, Name = REPLACE(Name, '*', '') WHERE Car_ID = ?");
@@ -145,7 +145,7 @@ void GameData::restartDiscontinuedVehicle(int carId) {
 
 std::map<int, std::pair<float, float>> GameData::getCityCoordinateMap() {
     std::map<int, std::pair<float, float>> coordinates;
-    guarded("getCityCoordinateMap...", [&] {
+    guarded("getCityCoordinateMap..", [&] {
         auto& st = *statement_;
         st.Prepare("SELECT City_ID, Cords_LAT, Cords_LONG FROM CitiesInfo");
         while (st.FetchRow())

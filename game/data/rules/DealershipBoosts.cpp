@@ -5,7 +5,7 @@
 #include "data/core/GameData.h"
 
 void GameData::dealershipBoostSingleBranch(int cityId, int& dealers, std::int64_t& price) {
-    guarded("dealershipBoostSingleBranch. ", [&] {
+    guarded("\nException Occured dealershipBoostSingleBranch. \n", [&] {
         auto& st = *statement_;
         float skill = 50;
         st.Prepare("SELECT SKILL_ADMIN FROM CompanyList WHERE ID = 0");

@@ -7,7 +7,7 @@
 
 std::int64_t GameData::getEstimatedExpenses(std::string companyText) {
     std::int64_t result = 0;
-    guarded("Getting Estimated Expenses...", [&] {
+    guarded("Getting Estimated Expenses..", [&] {
         auto& st = *statement_;
         // The company arrives as decimal text; anything else names no company.
         int company = -1;

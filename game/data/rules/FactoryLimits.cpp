@@ -41,7 +41,7 @@ std::vector<CarInfoStruct> GameData::modelLimitRecords(const std::vector<int>& i
 std::vector<CarInfoStruct> GameData::getFactoryModelLimitsForEditing(int factoryId, int& marqueLimit,
                                                                      int& regionRestriction) {
     std::vector<CarInfoStruct> cars;
-    guarded("getFactoryModelLimitsForEditing", [&] {
+    guarded("\nException Occured getFactoryModelLimitsForEditing\n", [&] {
         auto& st = *statement_;
         st.Prepare("SELECT APRegionRestricted FROM CompanyList WHERE ID = 0");
         if (st.FetchRow()) regionRestriction = st.GetColumnInt(0);
@@ -65,7 +65,7 @@ std::vector<CarInfoStruct> GameData::getFactoryModelLimitsForEditing(std::vector
     marqueLimit = -1;
     regionRestriction = 0;
     bool differ = false;
-    guarded("getFactoryModelLimitsForEditing", [&] {
+    guarded("\nException Occured getFactoryModelLimitsForEditing\n", [&] {
         auto& st = *statement_;
         regionRestriction = static_cast<int>(readInt64("SELECT APRegionRestricted FROM CompanyList WHERE ID = 0", 0));
         // Lists are compared by the cars they name, however their text was written.
@@ -95,7 +95,7 @@ std::vector<CarInfoStruct> GameData::getFactoryModelLimitsForEditing(std::vector
 
 bool GameData::setAutoProductionFactoryRestrictions(int factoryId, int marqueLimit, int regionRestriction,
                                                     std::string modelLimit) {
-    return guarded("setAutoProductionFactoryRestrictions", [&] {
+    return guarded("\nException Occured setAutoProductionFactoryRestrictions\n", [&] {
         auto& st = *statement_;
         // All or nothing: a failing step leaves the old limits and lines in place.
         db::Savepoint unit(st, "autoProductionLimits");

@@ -8,7 +8,7 @@
 #include "data/core/LocalText.h"
 
 void GameData::purgeHistoricalData() {
-    guarded("purgeHistoricalData", [&] {
+    guarded("\nException Occured purgeHistoricalData\n", [&] {
         struct Purge {
             const char* sql;
             int bound;  // the last year or month index deleted

@@ -11,7 +11,7 @@
 int GameData::getLobbyingFacilityWeight(int company) {
     int factoryPart = 1;
     double weight = 1;
-    guarded("initiateLawSuites", [&] {
+    guarded("\nException Occured initiateLawSuites\n", [&] {
         auto& st = *statement_;
         st.Prepare("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = ?");
         st.BindInt(1, company);
@@ -37,7 +37,7 @@ double GameData::getLobbyingCost(int company) {
 }
 
 void GameData::initiateLawSuites() {
-    guarded("initiateLawSuites", [&] {
+    guarded("\nException Occured initiateLawSuites\n", [&] {
         auto& st = *statement_;
         struct Listed {
             std::string name;

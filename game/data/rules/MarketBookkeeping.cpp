@@ -102,7 +102,7 @@ void GameData::updateAverageMarketPrices() {
 }
 
 void GameData::processProjectedProfits() {
-    guarded("processProjectedProfits.", [&] {
+    guarded("processProjectedProfits", [&] {
         auto& st = *statement_;
         const int month = getCurrentYear(true) * 12 + getCurrentTurn(true);
         std::vector<int> cars;

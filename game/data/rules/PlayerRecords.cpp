@@ -17,7 +17,7 @@ void runWithTexts(db::SQLiteStatement& st, const std::string& sql, std::initiali
 void GameData::insertPlayerAction(int important, const std::string& recent, const std::string& history,
                                   const std::string& picture) {
     if (services_) services_->notifySidePanelChanged();
-    guarded("insertPlayerAction ", [&] {
+    guarded("\nException Occured insertPlayerAction \n", [&] {
         auto& st = *statement_;
         st.Prepare("INSERT INTO PlayerActions (Turn, Important, RecentReport, HistoricalReport, Picture) "
                    "VALUES (?, ?, ?, ?, ?)");
@@ -32,7 +32,7 @@ void GameData::insertPlayerAction(int important, const std::string& recent, cons
 
 int GameData::getNumberofMemos() {
     int count = 0;
-    guarded("getNumberofMemos ", [&] {
+    guarded("\nException Occured getNumberofMemos \n", [&] {
         count = static_cast<int>(readInt64("SELECT COUNT(1) FROM Memos WHERE CompanyID = 0", 0));
     });
     return count;
@@ -40,7 +40,7 @@ int GameData::getNumberofMemos() {
 
 bool GameData::saveNotes(const std::string& headline, const std::string& body, bool store) {
     // One savepoint: replacing a note never leaves it deleted without its new text.
-    return guarded("saveNotes...", [&] {
+    return guarded("saveNotes..", [&] {
         db::Savepoint savepoint(*statement_, "saveNotes");
         runWithTexts(*statement_, "DELETE FROM Notepad WHERE Headline = ?", {headline});
         if (store) runWithTexts(*statement_, "INSERT INTO Notepad (Headline, Body) VALUES (?, ?)", {headline, body});
@@ -70,7 +70,7 @@ void GameData::loadNote(std::string& headline, std::string& body) {
 
 std::vector<std::string> GameData::getNotepadList() {
     std::vector<std::string> headlines;
-    guarded("getNotepadList...", [&] {
+    guarded("getNotepadList..", [&] {
         auto& st = *statement_;
         st.Prepare("SELECT Headline FROM Notepad");
         while (st.FetchRow()) headlines.push_back(st.GetColumnString(0));

@@ -19,7 +19,7 @@ GameData::FundingBand GameData::racingFundingBand(double fundingLevel) const {
 }
 
 void GameData::megaMenuRacingChanges(int mode, float factor) {
-    guarded("megaMenuRacingChanges ", [&] {
+    guarded("\nException Occured megaMenuRacingChanges \n", [&] {
         auto& st = *statement_;
         if (mode == 1) {
             st.Prepare("DELETE FROM RacingBudget WHERE CompID = 0");

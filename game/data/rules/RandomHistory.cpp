@@ -51,7 +51,7 @@ void GameData::generateRandomHistoryEvents() {
         newsGlow = true;
     };
 
-    guarded("generateRandomHistoryEvents...", [&] {
+    guarded("generateRandomHistoryEvents..", [&] {
         Mood mood = rng.nextIntUpTo(9) == 0 ? Mood::Slump : rng.nextIntUpTo(4) == 0 ? Mood::Boom : Mood::Normal;
         news(word(3452), word(mood == Mood::Boom ? 3453 : mood == Mood::Normal ? 3454 : 3455), "Consumers.jpg");
 

@@ -8,7 +8,7 @@
 #include "data/core/GameData.h"
 
 void GameData::InsertIntoCarDistroAI(int company, int carId) {
-    guarded("InsertIntoCarDistroAI", [&] {
+    guarded("\nException Occured InsertIntoCarDistroAI\n", [&] {
         int year = getCurrentYear(true);
         double r = random_->nextRealExclusive(0.5);
         if (year < 1911) r += (1911 - year) * 0.075;
@@ -43,7 +43,7 @@ void GameData::InsertIntoCarDistroAI(int company, int carId) {
 
 void GameData::establishAINodes() {
     std::map<int, int> ages;
-    guarded("establishAINodes...", [&] {
+    guarded("establishAINodes..", [&] {
         int year = getCurrentYear(true);
         auto& st = *statement_;
         st.Prepare("SELECT ID, FOUNDED FROM CompanyList WHERE ACTIVE = 1 AND ID <> 0");
@@ -63,7 +63,7 @@ void GameData::establishAINodes() {
 }
 
 void GameData::reemberseEstablishedAINodes(std::int64_t amount, int company) {
-    guarded("reemberseEstablishedAINodes...", [&] {
+    guarded("reemberseEstablishedAINodes..", [&] {
         auto& st = *statement_;
         st.Prepare("UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND + ?1, EQUITY = EQUITY + ?2 WHERE ID = ?3");
         st.BindInt64(1, amount);
@@ -74,7 +74,7 @@ void GameData::reemberseEstablishedAINodes(std::int64_t amount, int company) {
 }
 
 void GameData::establishAIFillReserves() {
-    guarded("establishAIFillReserves...", [&] {
+    guarded("establishAIFillReserves..", [&] {
         auto& st = *statement_;
         st.Prepare("UPDATE CarManufactor SET Reserve = (RANDOM() % 500) * ?");
         st.BindDouble(1, std::round(static_cast<double>(yearFactor(1.06f)) * 1e6) / 1e6);
@@ -84,7 +84,7 @@ void GameData::establishAIFillReserves() {
 
 bool GameData::dyingGameWorld() {
     bool dying = false;
-    guarded("dyingGameWorld", [&] {
+    guarded("\nException Occured dyingGameWorld\n", [&] {
         auto& st = *statement_;
         int active = 0, dormant = 0, gone = 0;
         st.Prepare("SELECT ACTIVE FROM CompanyList WHERE ACTIVE <> -3");
@@ -103,7 +103,7 @@ bool GameData::dyingGameWorld() {
 }
 
 void GameData::generateNewAICompany() {
-    guarded("generateNewAICompany", [&] {
+    guarded("\nException Occured generateNewAICompany\n", [&] {
         int id = static_cast<int>(readInt64("SELECT MAX(ID) FROM CompanyList", 0)) + 1;
         std::string name = generateRandomName(1);
         // Owned by its own new id, the marque is an independent rival with a random head office.
@@ -121,7 +121,7 @@ void GameData::generateNewAICompany() {
 
 bool GameData::logoInUse(const std::string& logo) {
     bool used = false;
-    guarded("logoInUse...", [&] {
+    guarded("logoInUse..", [&] {
         auto& st = *statement_;
         st.Prepare("SELECT 1 FROM CompanyList WHERE LOGO = ? LIMIT 1");
         st.BindString(1, logo);

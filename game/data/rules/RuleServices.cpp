@@ -11,14 +11,15 @@
 
 int GameData::getTotalCities() {
     int total = 0;
-    guarded("getTotalCities", [&] { total = static_cast<int>(readInt64("SELECT MAX(City_ID) FROM CitiesInfo", 0)); });
+    guarded("building an getTotalCities",
+            [&] { total = static_cast<int>(readInt64("SELECT MAX(City_ID) FROM CitiesInfo", 0)); });
     return total;
 }
 
 int GameData::getDifficulty() {
     // A save without the setting plays at the middle difficulty.
     int difficulty = 1;
-    guarded("in getDifficulty", [&] {
+    guarded("\nException Occured in getDifficulty. \n", [&] {
         if (auto v = readGameInfoValue("Difficulty_Setting", false)) difficulty = static_cast<int>(v->integer);
     });
     return difficulty;
@@ -26,7 +27,7 @@ int GameData::getDifficulty() {
 
 int GameData::getStartingYear() {
     int year = 0;
-    guarded("in getStartingYear", [&] {
+    guarded("\nException Occured in getStartingYear. \n", [&] {
         if (auto v = readGameInfoValue("Starting_Year", true)) year = static_cast<int>(v->integer);
     });
     return year;
@@ -53,7 +54,7 @@ void GameData::setCityBuyerRateGrowth(int year) {
     if (later->second.second.empty()) return;
     auto text = services_->readResource(later->second.first, later->second.second);
     if (!text) {
-        logXmlError("setCityBuyerRateGrowth", "cannot open " + later->second.second);
+        logMessage("RapidXML Error, setCityBuyerRateGrowth ERROR: cannot open " + later->second.second);
         return;
     }
     try {
@@ -78,7 +79,7 @@ void GameData::setCityBuyerRateGrowth(int year) {
         });
         os::pumpWindowMessage();
     } catch (const std::exception& e) {
-        logXmlError("setCityBuyerRateGrowth", e.what());
+        logMessage(std::string("RapidXML Error, setCityBuyerRateGrowth ERROR: ") + e.what());
     }
 }
 

@@ -19,7 +19,7 @@ long long wholeMonthsLeft(double stored) {
 std::vector<std::string> GameData::getListForSidePanel(int kind) {
     std::vector<std::string> rows;
     auto monthsText = [&](double stored) { return formatText(word(340), wholeMonthsLeft(stored)); };
-    guarded("getListForSidePanel ", [&] {
+    guarded("\nException Occured getListForSidePanel \n", [&] {
         auto& st = *statement_;
         if (kind == 1) {
             struct Group {

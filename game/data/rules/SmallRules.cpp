@@ -9,7 +9,7 @@
 
 void GameData::replaceKillScrapDelayAction(const std::string& oldCarId, const std::string& newCarId, int month,
                                            int year) {
-    guarded("replaceKillScrapDelayAction.", [&] {
+    guarded("replaceKillScrapDelayAction", [&] {
         std::string newName = getCarNameFromID(std::atoi(newCarId.c_str()), false);
         if (services_) services_->notifySidePanelChanged();
         auto& st = *statement_;

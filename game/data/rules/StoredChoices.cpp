@@ -21,7 +21,7 @@ void GameData::setFinishedTutorial(const std::string& key) {
 
 int GameData::lastSelectedMegaMenuFactory() {
     int factory = -1;
-    guarded("lastSelectedMegaMenuFactory. ", [&] {
+    guarded("\nException Occured lastSelectedMegaMenuFactory. \n", [&] {
         if (auto v = readGameInfoValue("LastMMFactory", true)) factory = static_cast<int>(v->integer);
     });
     logMessage("selectedFactory: " + std::to_string(factory));
@@ -36,7 +36,7 @@ void GameData::setLastSelectedMegaMenuFactory(int factoryId) {
 }
 
 void GameData::setFuelPopWarning(int flag) {
-    bool written = guarded("setFuelPopWarning", [&] {
+    bool written = guarded("\nException Occured setFuelPopWarning\n", [&] {
         if (!readGameInfoValue("FuelPopWarning", true))
             exec("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('FuelPopWarning', 0)");
         auto& st = *statement_;

@@ -41,7 +41,7 @@ float GameData::getEconomicRateByType(int kind) {
 void GameData::employingMoraleBoost(int employed, int company) {
     if (employed <= 0) return;
     if (company == 0 && moraleBoostLimit > 1.0f) return;
-    guarded("employingMoraleBoost.", [&] {
+    guarded("employingMoraleBoost", [&] {
         auto& st = *statement_;
         std::int64_t furloughed = 0;
         st.Prepare("SELECT FurloughedEmployees FROM CompanyList WHERE ID = ?");
@@ -70,7 +70,7 @@ void GameData::employingMoraleBoost(int employed, int company) {
 
 bool GameData::isASubsidary(int company) {
     bool subsidiary = false;
-    guarded("isASubsidary", [&] {
+    guarded("\nException Occured isASubsidary\n", [&] {
         auto& st = *statement_;
         std::int64_t issued = 0;
         st.Prepare("SELECT STOCKS_ISSUED FROM CompanyList WHERE ID = ?");

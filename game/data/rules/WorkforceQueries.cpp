@@ -4,7 +4,7 @@
 
 int GameData::getFactoryOrLineMoral(int factoryId) {
     int morale = 100;
-    guarded("getFactoryOrLineMoral ", [&] {
+    guarded("\nException Occured getFactoryOrLineMoral \n", [&] {
         auto& st = *statement_;
         st.Prepare("SELECT MIN(Moral), COUNT(*) FROM CarManufactor WHERE Factory_ID = ? AND EngineContract = 0 AND "
                    "ChassisContract = 0 AND GearboxContract = 0");
@@ -17,7 +17,7 @@ int GameData::getFactoryOrLineMoral(int factoryId) {
 
 int GameData::getAverageWages(int group) {
     std::int64_t result = 0;
-    guarded("getAverageWages ", [&] {
+    guarded("\nException Occured getAverageWages \n", [&] {
         auto& st = *statement_;
         auto readOne = [&](const char* sql) {
             st.Prepare(sql);
@@ -87,7 +87,7 @@ int GameData::getAverageWages(int group) {
 
 int GameData::getAdminMorale() {
     int morale = 0;
-    guarded("getAdminMorale", [&] {
+    guarded("\nException Occured getAdminMorale\n", [&] {
         morale = static_cast<int>(readInt64("SELECT ADMIN_MORAL FROM CompanyList WHERE ID = 0", 0));
     });
     return morale;
@@ -95,7 +95,7 @@ int GameData::getAdminMorale() {
 
 int GameData::getSmallestAIFactory(int company, int year) {
     int city = -1;
-    guarded("getSmallestAIFactory ", [&] {
+    guarded("\nException Occured getSmallestAIFactory \n", [&] {
         auto& st = *statement_;
         st.Prepare("SELECT City_ID FROM FactoryInfo WHERE Company_ID = ? AND BuildYear < ? AND "
                    "MaxCarsInProduction < ? ORDER BY MaxCarsInProduction LIMIT 1");

@@ -264,7 +264,7 @@ void GameData::autoLockedRacingBudgets() {
 
 std::int64_t GameData::getLobbyFunds(int company, bool effect, bool current) {
     std::int64_t funds = 0;
-    guarded("Getting Lobby Funds ", [&] {
+    guarded("\nException Getting Lobby Funds \n", [&] {
         const char* column = effect ? "EFFECT_COST_LOBBYING" : current ? "COST_LOBBYING" : "COST_LASTTURN_LOBBYING";
         funds = readInt64(std::string("SELECT CAST(") + column + " AS INTEGER) FROM CompanyList WHERE ID = ?",
                           {company}, 0);
@@ -274,18 +274,19 @@ std::int64_t GameData::getLobbyFunds(int company, bool effect, bool current) {
 
 std::int64_t GameData::getLobbySavings() {
     std::int64_t savings = 0;
-    guarded("Getting Lobby Savings ", [&] {
+    guarded("\nException Getting Lobby Savings \n", [&] {
         savings = readInt64("SELECT CAST(LOBBYING_SAVINGS AS INTEGER) FROM CompanyList WHERE ID = 0", {}, 0);
     });
     return savings;
 }
 
 void GameData::setLobbyFunds(std::int64_t amount) {
-    guarded("Updating Lobby funds ", [&] { run("UPDATE CompanyList SET COST_LOBBYING = ? WHERE ID = 0", {amount}); });
+    guarded("\nException Updating Lobby funds \n",
+            [&] { run("UPDATE CompanyList SET COST_LOBBYING = ? WHERE ID = 0", {amount}); });
 }
 
 void GameData::getAdminData(std::uint32_t& staff, std::int32_t& wage) {
-    guarded("Getting Admin Data ", [&] {
+    guarded("\nException Getting Admin Data \n", [&] {
         for (db::Query q = query("SELECT ADMIN_EMPS, ADMIN_WAGES FROM CompanyList WHERE ID = 0"); q.next();) {
             staff = static_cast<std::uint32_t>(q.int64(0));
             wage = static_cast<std::int32_t>(q.int64(1));
@@ -294,13 +295,13 @@ void GameData::getAdminData(std::uint32_t& staff, std::int32_t& wage) {
 }
 
 void GameData::setAdminWages(std::uint32_t wage) {
-    guarded("updating admin's pay ", [&] {
+    guarded("\nException updating admin's pay \n", [&] {
         run("UPDATE CompanyList SET ADMIN_WAGES = ? WHERE ID = 0", {static_cast<std::int64_t>(wage)});
     });
 }
 
 void GameData::subsidiseFactories(int company, std::uint64_t& buildCost) {
-    guarded("Subsidising Factories ", [&] {
+    guarded("\nException Subsidising Factories \n", [&] {
         double effect = 0;
         for (db::Query q = query("SELECT EFFECT_COST_LOBBYING FROM CompanyList WHERE ID = ? AND ADMIN_MORAL > 60",
                                  {company});

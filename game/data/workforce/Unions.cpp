@@ -188,7 +188,7 @@ void GameData::strikeBenefitsChecker(int company, int staffKind) {
     const int k = kByStrike[staffKind - 1];
     const int year = getCurrentYear(true);
     const YearTerms terms = yearTerms(*this, year, true);
-    guarded("strikeBenefitsChecker ", [&] {
+    guarded("\nException Occured strikeBenefitsChecker \n", [&] {
         bool has = false;
         switch (k) {
         case 1: has = readInt64("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = ?", {company}, 0) > 0; break;

@@ -71,7 +71,7 @@ void GameData::insertCityGovChange(std::string government, std::string cityIdTex
     int month = getCurrentTurn(true) + 1, year = getCurrentYear(true);
     if (month > 12) month = 1, ++year;
     auto playerIsThere = [&] { return getBranch(0, cityIdText) != 0 || getFactory(cityIdText) != 0; };
-    guarded("in  insertCityGovChange  ", [&] {
+    guarded("\nException Occured in  insertCityGovChange  \n", [&] {
         db::Savepoint savepoint(*statement_, "insertCityGovChange");
         run("UPDATE CitiesInfo SET City_GOVERN = ? WHERE City_ID = ?", {g, city});
         const std::string country = getCityCountryFromID(cityId);

@@ -24,7 +24,7 @@ double greatCircleDistance(double lat1, double lon1, double lat2, double lon2) {
 
 int GameData::getCityGovernment(int cityId) {
     int government = 1;
-    guarded("getCityGovernment", [&] {
+    guarded("\nException Occured getCityGovernment \n", [&] {
         government = static_cast<int>(readInt64("SELECT City_GOVERN FROM CitiesInfo WHERE City_ID = ?", {cityId}, 1));
     });
     return government;
@@ -32,7 +32,7 @@ int GameData::getCityGovernment(int cityId) {
 
 std::vector<int> GameData::getActiveCompanies() {
     std::vector<int> ids{0};
-    guarded("getActiveCompanies", [&] {
+    guarded("\nException Occured getActiveCompanies\n", [&] {
         for (db::Query q = query("SELECT ID FROM CompanyList WHERE ID != 0 AND ACTIVE = 1 ORDER BY COMPANY_NAME"); q.next();)
             ids.push_back(static_cast<int>(q.int64(0)));
     });
@@ -41,7 +41,7 @@ std::vector<int> GameData::getActiveCompanies() {
 
 bool GameData::hasBranch(int cityId) {
     bool found = false;
-    guarded("in hasBranch", [&] {
+    guarded("\nException Occured in hasBranch. \n", [&] {
         found = readInt64("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = 0 AND City_ID = ?", {cityId}, 0) > 0;
     });
     return found;
@@ -49,7 +49,7 @@ bool GameData::hasBranch(int cityId) {
 
 bool GameData::hasFactory(int cityId) {
     bool found = false;
-    guarded("in hasFactory", [&] {
+    guarded("\nException Occured in hasFactory. \n", [&] {
         found = readInt64("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = ?", {cityId}, 0) > 0;
     });
     return found;
@@ -121,7 +121,7 @@ bool GameData::tutorialManuAndDistro() {
 void GameData::popupInfo(int cityId, int& offers, int& production, int& capacity) {
     offers = 0;
     production = 0;
-    guarded("in popupInfo", [&] {
+    guarded("\nException Occured in popupInfo. \n", [&] {
         offers = static_cast<int>(
             readInt64("SELECT COUNT(Index_ID) FROM CarDistro WHERE Company_ID = 0 AND City_ID = ?", {cityId}, 0));
         for (db::Query q = query("SELECT CarsInProduction, MaxCarsInProduction, Finish_Turns FROM FactoryInfo WHERE "
@@ -260,7 +260,7 @@ void GameData::getDistrictInfo(std::vector<std::string> cities, std::string& fla
 
 void GameData::getRestrictedCityGovernments(std::map<int, int>& out) {
     out.clear();
-    guarded("getCityGovernment ", [&] {
+    guarded("\nException Occured getCityGovernment \n", [&] {
         for (db::Query q = query("SELECT City_ID, City_GOVERN FROM CitiesInfo WHERE City_GOVERN < 1"); q.next();)
             out[q.integer(0)] = q.integer(1);
     });

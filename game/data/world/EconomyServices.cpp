@@ -27,7 +27,7 @@ float GameData::getBuyRate() { return gameInfoRate(*this, "Current_GlobalBuyRate
 float GameData::getGasRate() { return gameInfoRate(*this, "Current_GlobalGasRate", "getting gas rate", 1.0f); }
 
 void GameData::getInterestRates(float& interestRate, float& hqGrowth) {
-    guarded("Getting Interest Rates  ", [&] {
+    guarded("\nException Occured Getting Interest Rates  \n", [&] {
         if (auto v = readGameInfoValue("Current_GlobalInterestRate", false)) interestRate = static_cast<float>(v->real);
         const std::int64_t hq = readInt64("SELECT HQ_ID FROM CompanyList WHERE ID = 0", {}, 0);
         for (db::Query q = query("SELECT City_ECOGROWTH FROM CitiesInfo WHERE City_ID = ?", {hq}); q.next();)
@@ -53,12 +53,13 @@ bool isDecimal(const std::string& text) {
     return end == text.c_str() + text.size() && std::isfinite(v);
 }
 
-bool setRate(GameData& gd, const char* key, const std::string& value) {
+// head: the setter's own error line.
+bool setRate(GameData& gd, const char* key, const std::string& value, const char* head) {
     if (!isDecimal(value)) {
         logMessage(std::string("Refused ") + key + ": not a decimal number: " + value);
         return false;
     }
-    return gd.guarded(std::string("setting ") + key, [&] { gd.writeGameInfo(key, value); });
+    return gd.guarded(head, [&] { gd.writeGameInfo(key, value); });
 }
 
 // A steep fall of a rate (more than 0.22 in one step) is news for the player next month.
@@ -72,11 +73,21 @@ void memoOnSteepFall(GameData& gd, float before, float after, int headline, int 
 
 }  // namespace
 
-void GameData::setInterestRate(std::string value) { setRate(*this, "Current_GlobalInterestRate", value); }
-void GameData::setGasRate(std::string value) { setRate(*this, "Current_GlobalGasRate", value); }
-void GameData::setCarPriceRates(std::string value) { setRate(*this, "Current_GlobalCarPriceRate", value); }
-void GameData::setPensionGrowthRate(std::string value) { setRate(*this, "Current_PensionGrowthRate", value); }
-void GameData::setGasPrice(std::string value) { setRate(*this, "Current_GlobalGasPrice", value); }
+void GameData::setInterestRate(std::string value) {
+    setRate(*this, "Current_GlobalInterestRate", value, "\nException Occured Changing Interest Rates  \n");
+}
+void GameData::setGasRate(std::string value) {
+    setRate(*this, "Current_GlobalGasRate", value, "\nException Occured Changing Gas Rates  \n");
+}
+void GameData::setCarPriceRates(std::string value) {
+    setRate(*this, "Current_GlobalCarPriceRate", value, "\nException Occured Changing setCarPriceRates  \n");
+}
+void GameData::setPensionGrowthRate(std::string value) {
+    setRate(*this, "Current_PensionGrowthRate", value, "\nException Occured Changing setPensionGrowthRate \n");
+}
+void GameData::setGasPrice(std::string value) {
+    setRate(*this, "Current_GlobalGasPrice", value, "\nException Occured Changing Gas Price  \n");
+}
 float GameData::getPensionGrowthRate() {
     float rate = 1.02f;
     guarded("getting getPensionGrowthRate", [&] {
@@ -86,23 +97,24 @@ float GameData::getPensionGrowthRate() {
 }
 void GameData::setBuyRate(std::string value) {
     float before = getBuyRate();
-    if (!setRate(*this, "Current_GlobalBuyRate", value)) return;
+    if (!setRate(*this, "Current_GlobalBuyRate", value, "\nException Occured Changing Current_GlobalBuyRate  \n"))
+        return;
     if (!newGameBeingCreated) memoOnSteepFall(*this, before, getBuyRate(), 49, 50, 3);
 }
 void GameData::setStockRate(std::string value) {
     float before = getStockRate();
-    if (!setRate(*this, "Current_GlobalStockRate", value)) return;
+    if (!setRate(*this, "Current_GlobalStockRate", value, "\nException Occured Changing Stock Rates  \n")) return;
     memoOnSteepFall(*this, before, getStockRate(), 79, 80, 2);
 }
 
 void GameData::insertCityFlagChange(std::string flag, std::string nation, std::string cityId) {
-    guarded("insertCityFlagChange", [&] {
+    guarded("\nException Occured in  insertCityFlagChange  \n", [&] {
         execBound("UPDATE CitiesInfo SET City_FLAG = ?, City_COUNTRY = ? WHERE City_ID = ?", {flag, nation, cityId});
     }, true);
 }
 
 void GameData::insertCityManuInfChange(std::string infChange, std::string manuChange, std::string cityId) {
-    guarded("insertCityManuInfChange", [&] {
+    guarded("\nException Occured in  insertCityManuInfChange  \n", [&] {
         execBound("UPDATE CitiesInfo SET City_INF = City_INF * ?, City_MNF = City_MNF * ? WHERE City_ID = ?",
                   {infChange, manuChange, cityId});
     }, true);

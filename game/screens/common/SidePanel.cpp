@@ -1,9 +1,11 @@
 #include "screens/common/SidePanel.h"
 
 #include "data/core/GameData.h"
+#include "data/core/LocalText.h"
 #include "gui/Button.h"
 #include "gui/List.h"
 #include "gui/Sheet.h"
+#include "gui/TextUser.h"
 #include "gui/Window.h"
 #include "screens/common/PanelServices.h"
 #include "screens/common/SheetLookup.h"
@@ -80,6 +82,10 @@ void SidePanel::open() {
             for (const std::string& row : data_.getListForSidePanel(l.kind))
                 list.createTextItem({gui::TextSegment(s_.getFontName(1, 12), gui::ColourValue::White, row)});
     }
+    // The office's memos button counts the player's memos each time the panel comes out.
+    if (auto* memos = dynamic_cast<gui::TextUser*>(optional(sheet_, "Button_SidePanel_Memos")))
+        memos->setText(formatText(s_.getWord(2143), data_.isOpen() ? data_.getNumberofMemos() : 0),
+                       s_.getFontName(1, 12), gui::ColourValue::White);
     for (const PanelList& l : kLists)
         for (gui::ListItem* item : need<gui::List>(sheet_, l.list).getItems()) forwardListItemWheel(*item);
     if (opened_) opened_();

@@ -7,7 +7,7 @@ namespace menu {
 
 std::map<int, CityCoordinates> getCityCoordinateMap(GameData& data) {
     std::map<int, CityCoordinates> cities;
-    data.guarded("getCityCoordinateMap", [&] {
+    data.guarded("getCityCoordinateMap..", [&] {
         auto& st = data.statement();
         st.Prepare("SELECT City_ID, Cords_LAT, Cords_LONG FROM CitiesInfo ORDER BY City_ID");
         while (st.FetchRow())

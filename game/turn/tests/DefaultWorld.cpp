@@ -11,7 +11,8 @@ namespace turn {
 
 DefaultWorld::DefaultWorld(int startYear, unsigned seed, const std::string& saveName) {
     previous_ = setLogSink([this](const std::string& line) {
-        if (line.find("Exception Occured") != std::string::npos) errors.push_back(line);
+        if (line.find("Exception Occured") != std::string::npos || line.rfind("\nException ", 0) == 0)
+            errors.push_back(line);
     });
     char pattern[] = "/tmp/vt_turn_XXXXXX";
     root_ = std::string(mkdtemp(pattern)) + "/";

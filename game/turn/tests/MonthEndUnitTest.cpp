@@ -73,9 +73,10 @@ class FailingCreditRating : public GameDataMonthEndServices {
 public:
     using GameDataMonthEndServices::GameDataMonthEndServices;
     bool fail = true;
+    std::string label = "processCreditRating";
     void processCreditRating() override {
         if (!fail) return GameDataMonthEndServices::processCreditRating();
-        gd_.guarded("processCreditRating", [&] { gd_.run("UPDATE NoSuchTable SET Rating = 1", {}); });
+        gd_.guarded(label, [&] { gd_.run("UPDATE NoSuchTable SET Rating = 1", {}); });
     }
 };
 
@@ -123,6 +124,19 @@ TEST_F(MonthEndOnSave, AFailedMonthLeavesMoneyStockAndCalendarAndMakesNoAutosave
     EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'Current_Turn'"), "12");
     EXPECT_TRUE(os::fileExists(autosave));
     EXPECT_FALSE(logged("Exception Occured"));
+}
+
+// An operation whose error line has a head of its own, not "Exception Occured", fails the
+// month all the same.
+TEST_F(MonthEndOnSave, AnErrorLoggedUnderAHeadOfItsOwnFailsTheMonth) {
+    ASSERT_TRUE(makeGame("Unit", 1950, 1));
+    FailingCreditRating services(*gd);
+    services.label = "\nException Transporting Cars \n";
+    MonthEnd month(services);
+    EXPECT_EQ(month.runAll(), MonthEnd::Outcome::Failed);
+    EXPECT_TRUE(logged("\nException Transporting Cars \nfile: "));
+    EXPECT_FALSE(logged("Exception Occured Transporting")) << "the head is logged as given";
+    EXPECT_EQ(gd->getCurrentTurn(true), 1);
 }
 
 // A player in deficit for the seventh month in a row ends the month on the bankruptcy screen.

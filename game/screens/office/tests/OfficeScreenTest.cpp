@@ -11,6 +11,7 @@
 #include "app/CustomLayoutSheet.h"
 #include "app/GuiBrowserSheet.h"
 #include "data/core/GameData.h"
+#include "data/core/LocalText.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
 #include "gui/GUIManager.h"
@@ -545,8 +546,11 @@ TEST_F(OfficeFixture, SaveAsRefusesUnusableNamesAsksBeforeOverwritingAndTheNewSa
 }
 
 // The side panel's arrow opens the panel, whether the pointer comes onto it or clicks it.
-TEST_F(OfficeFixture, TheSidePanelsArrowOpensThePanel) {
+TEST_F(OfficeFixture, TheSidePanelsArrowOpensThePanelAndItsMemosButtonCountsThePlayersMemos) {
     enterOffice();
+    const int memos = gd->getNumberofMemos();
+    gd->insertMemo(1, "Rival memo", "", 1, 1950, 0, "", 0, 3, false, 0);
+    gd->insertMemo(1, "Strike", "", 1, 1950, 0, "", 0, 0, false, 0);
     gui::GUIManagerDesc desc;
     desc.name = "office";
     gui::GUIManager manager(desc);
@@ -556,6 +560,7 @@ TEST_F(OfficeFixture, TheSidePanelsArrowOpensThePanel) {
     manager.injectMousePosition(arrow.x + arrow.width / 2, arrow.y + arrow.height / 2);
     EXPECT_LT(w("SidePanel").getPosition().x, closedX);
     EXPECT_EQ(w<gui::Button>("Button_SidePanel_Open").getImageName(), "SmallRightArrow.dds");
+    EXPECT_EQ(textOf("Button_SidePanel_Memos"), formatText(fake->getWord(2143), memos + 1)) << "the player's only";
     // The pointer leaves to the panel's left: the frame closes it, and the arrow opens it again.
     screen->pointerAt(5, 300);
     screen->update();

@@ -351,6 +351,12 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
              screenshot("Office_TutorialSidePanel.png");
              tutorial->showOfficeStep(-1, *officeSheet());
              closeWindows();
+             // The side panel out, its memos button counting the player's memos; the next
+             // frame with the pointer far left slides it back.
+             officeSheet()->findWidget("SidePanel")->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_ENTER);
+             scan.scan(officeSheet(), "SidePanel");
+             screenshot("Office_SidePanel.png");
+             office->screen()->pointerAt(0, 0);
              return true;
          }},
         {"the main tutorial's mark on the door", [&] {

@@ -9,6 +9,11 @@ namespace {
 
 using RivalYears = DataFixture;
 
+// A data operation's error line: "Exception Occured ..." or a head of its own, "\nException ...".
+bool databaseError(const std::string& line) {
+    return line.find("Exception Occured") != std::string::npos || line.rfind("\nException ", 0) == 0;
+}
+
 TEST_F(RivalYears, EstablishedRivalsPlayTwoYearsWithoutErrors) {
     GameData& g = newGameData();
     g.random().seed(4);
@@ -30,7 +35,7 @@ TEST_F(RivalYears, EstablishedRivalsPlayTwoYearsWithoutErrors) {
             g.aiProductionManager();
         }
     }
-    for (const std::string& line : log) EXPECT_EQ(line.find("Exception Occured"), std::string::npos) << line;
+    for (const std::string& line : log) EXPECT_FALSE(databaseError(line)) << line;
     EXPECT_GE(std::stoll(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID > 0")), factories);
     EXPECT_GT(std::stoll(value("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID > 0")), 0);
 }
@@ -51,7 +56,7 @@ TEST_F(RivalYears, RivalsAreEstablishedForAnEarlyAndALateStart) {
         const std::string save = "Start" + std::to_string(c.year);
         ASSERT_TRUE(g.createDB(save, c.year, 1, options, true)) << c.year;
         ASSERT_TRUE(g.playercreation("Pat", "Pat Motors", "logo.png", 2, "A2 AI_Tiny.xml")) << c.year;
-        for (const std::string& line : log) EXPECT_EQ(line.find("Exception Occured"), std::string::npos) << line;
+        for (const std::string& line : log) EXPECT_FALSE(databaseError(line)) << line;
         // A rival founded after the start has nothing yet.
         EXPECT_EQ(value("SELECT COUNT(*) FROM FactoryInfo f JOIN CompanyList c ON c.ID = f.Company_ID WHERE c.ID > 0 "
                         "AND c.FOUNDED > " + std::to_string(c.year)),
