@@ -319,6 +319,10 @@ void VehicleDesigner::bind() {
     for (const auto& [name, id] : kCaptions) setText(s_, w(name), word(id));
     for (const auto& [name, id] : kColonCaptions) setText(s_, w(name), word(id) + ":");
     for (const auto& [name, id] : kDemoItems) setText(s_, w(name), word(id));
+    // The vehicle's row of the build window; the trims option keeps its size whatever the player's fonts.
+    setText(s_, w("Label_Design_Car_CarSubName"), word(2261) + ":");
+    setText(s_, w("Label_Design_Vehicle_GDC_DesignTrims"), word(12653), 12, false, true);
+    setText(s_, w("Button_Design_Vehicle_GDC_Build"), word(779));
     for (const auto& [name, id] : kWindowTitles)
         w<gui::Window>(name).setTitleBarText(word(id), s_.getFontName(1, 14), gui::ColourValue::White);
     addCarSliderEndLabels(sheet_);
@@ -559,10 +563,12 @@ void VehicleDesigner::showEstimate(const VehicleEstimate& e, const CarTypeRecord
         list += text + "\n\n";
         if (id == kWarnTooSlow || id == kWarnGearboxTorque || id == kWarnRough) assistedWarning = text;
     }
-    gui::Widget& warningLabel = w("Label_Design_Vehicle_WarningOne");
+    auto& warningLabel = w<gui::TextUser>("Label_Design_Vehicle_WarningOne");
     warningLabel.setHeight(static_cast<float>(list.size()) / 20.0f * 18.0f + 20.0f);
-    static_cast<gui::TextUser&>(w<gui::TextUser>("Label_Design_Vehicle_WarningOne"))
-        .setText(list, s_.getFontName(1, 12, true), gui::ColourValue(1, 0.7f, 0.7f, 1));
+    warningLabel.setText(list, s_.getFontName(1, 12, true), gui::ColourValue(1, 0.7f, 0.7f, 1));
+    // The height by the text's length is a guess: short lines wrap into more rows than it counts.
+    const float rows = warningLabel.getTextLayout().height + (warningLabel.getHeight() - warningLabel.getTextRect().height);
+    if (rows > warningLabel.getHeight()) warningLabel.setHeight(rows);
     s_.fitTextToWidget(&warningLabel);
     gui::TextUser& assisted = w<gui::TextUser>("Label_Design_Car_EST_Warning_Assisted");
     assisted.setVisible(!assistedWarning.empty());
