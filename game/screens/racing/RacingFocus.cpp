@@ -125,7 +125,8 @@ void RacingScreen::showSetupRating(int kind) {
         unit = std::trunc((e + engine.fuelmilage / 300) * 230 + static_cast<float>(budget));
     }
     const auto rating = static_cast<std::int64_t>(gain * twiceN / 1.5 + unit);
-    setLabel(labels[kind - 1][1], std::to_string(rating), 12, true);
+    // With its unit: a bare figure beside the header reads as a stray number.
+    setLabel(labels[kind - 1][1], s_.formatWord(36700, rating), 12, true);
     need(sh, labels[kind - 1][0]).show();
     need(sh, labels[kind - 1][1]).show();
 }

@@ -157,7 +157,9 @@ void RacingScreen::showSeriesSetup() {
         setLabel(p.currentBudget, s_.formatWord(2799, funding));
         need<gui::ScrollBar>(sh, p.bar).setPercentage(range_.positionOf(fundingOf(funding)));
         need<gui::CheckBox>(sh, p.lock).setChecked(lock != 0);
-        need<gui::TextBox>(sh, p.teamName).setText(teamName.empty() ? marque : teamName);
+        // Before an entry the team is named as the save would name it: after the marque shown.
+        const std::string shownMarque = need<gui::TextUser>(sh, "Combo_AdjustRacingEngine_Marque").getText();
+        need<gui::TextBox>(sh, p.teamName).setText(!teamName.empty() ? teamName : !marque.empty() ? marque : shownMarque);
         need(sh, p.stopButton).setVisible(taking);
         if (s.supply != 3) setLabel(p.setupButton, s_.getWord(taking ? 29 : 1815), 14);
         if (s.supply == 1) {

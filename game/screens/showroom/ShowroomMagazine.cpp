@@ -5,6 +5,7 @@
 // type filter; a row that leads to none shows nothing.
 #include <fmt/format.h>
 
+#include "app/GuiTextFitting.h"
 #include "app/Units.h"
 #include "app/WordFormat.h"
 #include "data/core/GameData.h"
@@ -95,7 +96,8 @@ bool topWins(const MagazineField& f, const CarInfoStruct& top, const CarInfoStru
     }
 }
 
-const gui::ColourValue kBetter(0, 0.7f, 0, 1), kWorse(0.7f, 0, 0, 1);
+// A light red: the dark window leaves a deep red unreadable.
+const gui::ColourValue kBetter(0, 0.7f, 0, 1), kWorse(1, 0.45f, 0.45f, 1);
 
 }  // namespace
 
@@ -160,6 +162,9 @@ void ShowroomScreen::refillMagazineList(const MagazineList& l, bool firstPage) {
         ++m;
     }
     s_.pumpWindowMessage();
+    // A long marque and name scroll sideways.
+    updateListHorizontalScroll(&list);
+    showListHorizontalScrollIfNeeded(&list);
     count = m / kMagazineRowsPerPage + 1;
     setLabel(l.pageLabel, s_.formatWord(13812, page, count));
     s_.fitTextToWidget(&need(*sheet_, l.pageLabel));

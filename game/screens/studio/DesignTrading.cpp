@@ -201,10 +201,10 @@ void DesignTradingWindow::switchKind(int family) {
     for (const char* m : kDealMarqueCombos) {
         gui::ComboBox& combo = need<gui::ComboBox>(sh, m);
         combo.clearItems();
-        if (family == 4)
-            for (const std::string& marque : data_.getCompanyMarques())
-                combo.createTextItem(marque, s_.getFontName(1, 12), gui::ColourValue::White)
-                    ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
+        // Every kind's deal panel shows the box: a component's holds the marques too, never empty.
+        for (const std::string& marque : data_.getCompanyMarques())
+            combo.createTextItem(marque, s_.getFontName(1, 12), gui::ColourValue::White)
+                ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
         if (combo.getNumberOfItems() > 0) combo.selectItem(0);
     }
     need(sh, "Button_Contract_Buy_Help").setVisible(!sharing);

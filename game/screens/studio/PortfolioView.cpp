@@ -13,6 +13,7 @@
 #include "gui/List.h"
 #include "gui/ListItem.h"
 #include "gui/ScrollBar.h"
+#include "gui/TextUser.h"
 #include "gui/Window.h"
 #include "screens/studio/FixedColumns.h"
 #include "screens/studio/RatingStars.h"
@@ -409,6 +410,13 @@ void PortfolioView::showChassis(const ChassisListItem& c) {
          formatPattern(word(114), 114, addThousandsSeparators(longLongToString(c.designCost)))},
     };
     for (const auto& [name, text] : labels) setLabel(name, text);
+    // A long frame, drivetrain or suspension name takes the small size rather than run into
+    // the ratings beside it.
+    for (const char* name : {"Label_Chassis_FrameType_Val", "Label_Chassis_DrivetrainVAL", "Label_Chassis_FRSVAL",
+                             "Label_Chassis_RRSVAL"}) {
+        auto& label = need<gui::TextUser>(sheet_, name);
+        if (label.getTextWidth() > label.getTextRect().width) setText(s_, label, label.getText(), 10);
+    }
     fillOutsourcing("Label_ChassisView_", c.rebadged, c.rebadgeSource, c.rebadgeBuyInventory);
     fillUsedIn(c.chassisId, 1);
     const std::vector<std::pair<const char*, float>> stars = {

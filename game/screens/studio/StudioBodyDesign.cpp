@@ -630,7 +630,11 @@ void StudioBodyDesign::tutorialStep(const std::string& clip, int step) {
     s_.showTutorialStep(step, &sheet_);
 }
 
-void StudioBodyDesign::highlightTutorialStep(int step) { s_.highlightTutorialStep(step, &sheet_); }
+// Painting without the tutorial running leaves no frame behind on the studio.
+void StudioBodyDesign::highlightTutorialStep(int step) {
+    if (!tutorialsOn() || s_.tutorialStep() == -1) return;
+    s_.highlightTutorialStep(step, &sheet_);
+}
 bool StudioBodyDesign::tutorialRunning() { return screen_.tutorialRuns(); }
 int StudioBodyDesign::designTutorialStep() { return screen_.tutorialStep(); }
 

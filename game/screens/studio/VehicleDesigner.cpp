@@ -538,10 +538,13 @@ void VehicleDesigner::showEstimate(const VehicleEstimate& e, const CarTypeRecord
         list += text + "\n\n";
         if (id == kWarnTooSlow || id == kWarnGearboxTorque || id == kWarnRough) assistedWarning = text;
     }
-    gui::Widget& warningLabel = w("Label_Design_Vehicle_WarningOne");
+    auto& warningLabel = w<gui::TextUser>("Label_Design_Vehicle_WarningOne");
     warningLabel.setHeight(static_cast<float>(list.size()) / 20.0f * 18.0f + 20.0f);
-    static_cast<gui::TextUser&>(w<gui::TextUser>("Label_Design_Vehicle_WarningOne"))
-        .setText(list, s_.getFontName(1, 12, true), gui::ColourValue(1, 0.7f, 0.7f, 1));
+    warningLabel.setText(list, s_.getFontName(1, 12, true), gui::ColourValue(1, 0.7f, 0.7f, 1));
+    // The height by the text's length is a guess: short lines wrap into more rows than it counts.
+    const float needed =
+        warningLabel.getTextLayout().height + (warningLabel.getHeight() - warningLabel.getTextRect().height);
+    if (needed > warningLabel.getHeight()) warningLabel.setHeight(needed);
     s_.fitTextToWidget(&warningLabel);
     gui::TextUser& assisted = w<gui::TextUser>("Label_Design_Car_EST_Warning_Assisted");
     assisted.setVisible(!assistedWarning.empty());

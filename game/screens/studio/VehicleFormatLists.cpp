@@ -770,6 +770,8 @@ void appendVehicleDesignerWidgets(std::vector<StudioWidget>& widgets) {
         "Combo_Design_Car_CarMarquee",
         "Label_Design_Ready_To_Build_CompleteDate",
         "CheckBox_Design_Vehicle_GDC_DesignTrims",
+        "Label_Design_Vehicle_GDC_DesignTrims",
+        "Label_Design_Car_CarSubName",
         "Button_Design_Vehicle_GDC_Build",
         "Panel_Design_Car",
         "Button_Design_Car_ADV_Format",

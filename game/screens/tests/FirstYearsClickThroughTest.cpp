@@ -1336,12 +1336,7 @@ void FirstYearsClickThrough::play(const std::string& run, bool everyScreen) {
     // rating, a figure the scan would take for a word id.
     const std::vector<std::string> notYet = {
         "Label_Start_Auto_TypeRatings_Info_", "Label_Start_Auto_TypeRatings_Pop_", "Button_LightControl_Right",
-        "Button_Design_Vehicle_GDC_Build", "Label_Design_Car_ETS_LuxuryRating_Recommended",
-        "Label_Design_Vehicle_WarningOne", "Label_ViewCarInfo_FuelVAL", "Label_History_RankVAL",
-        "List_Mag_Compare_Vehicles_", "Label_Mag_", "Label_Engine_InductionVAL", "Label_Engine_FuelVAL",
-        "Label_EngineView_", "Label_Setup_Engine_EngineRating", "Button_ModParts_Restore",
-        "Button_Gearbox_ModifyGearboxInfo_View_Help", "Label_ModifyGearboxInfo_MaxTorque",
-        "Label_Design_GearBox_ModifyGearboxInfo_MaxTorque_VAL"};
+        "Label_Design_Car_ETS_LuxuryRating_Recommended"};
     for (const std::string& f : screenScan.findings()) {
         const bool gap = everyScreen && std::any_of(notYet.begin(), notYet.end(), [&](const std::string& widget) {
                              return f.find(": " + widget) != std::string::npos;

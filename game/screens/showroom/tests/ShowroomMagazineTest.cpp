@@ -79,7 +79,7 @@ TEST_F(MagazineFixture, TheComparisonListsActiveDesignsByMarqueAndTypeAndMarksTh
     EXPECT_EQ(textOf("Label_Mag_WeightHpRatioBottom").substr(textOf("Label_Mag_WeightHpRatioBottom").find(" - ")),
               " - 10.0 kg/hp");
     auto colour = [&](const std::string& label) { return w<gui::TextUser>(label).getDefaultColor(); };
-    const gui::ColourValue green(0, 0.7f, 0, 1), red(0.7f, 0, 0, 1);
+    const gui::ColourValue green(0, 0.7f, 0, 1), red(1, 0.45f, 0.45f, 1);
     struct Marked {
         const char* field;
         bool topBetter;

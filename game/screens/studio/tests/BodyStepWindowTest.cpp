@@ -202,6 +202,8 @@ TEST(BodyStepWindow, FromTheStartWindowToABuiltVehicleWithItsBody) {
         {"an accessory and its twin",
          [&] {
              shot("BodyStep_Paint.png");
+             // No tutorial runs: painting leaves no tutorial frame on the studio.
+             EXPECT_FALSE(visible("Image_Tutorial_HighlightRed"));
              if (!click("Button_BodyDesign_Accessories")) return false;
              auto* sections = dynamic_cast<gui::ComboBox*>(find("Combo_Accessories_Section"));
              if (!sections || !selectText(*sections, "Mirrors") ||

@@ -221,6 +221,9 @@ TEST_F(DesignTradingTest, LicensingAndBuyingARivalsEngineBookWhatTheDealMakes) {
     addRivalEngine(1, "Older Six", 1958, 90, 120, 880, 15000, 3000);
     click("Button_Contract_Engine");
     chooseCompany(0);
+    // The name box is an engine's; the marque box holds the company's name.
+    EXPECT_EQ(text("Label_Contract_NameModel"), fake->getWord(937) + ":");
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Contract_Buy_Marque_Assign").getText(), gd->getCompanyMarques().front());
     // A model name another engine of the company has is refused: nothing is made.
     gd->run("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Status, yearbuilt) VALUES (9, 0, 'Taken', 1, 1960)", {});
     w<gui::TextBox>("TextBox_Contract_NameModel").setText("Taken");

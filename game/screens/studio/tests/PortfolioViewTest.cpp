@@ -265,7 +265,7 @@ TEST_F(Portfolio, AFormatListLineShowsItsDesignsPage) {
     addFinishedDesigns();
     gd->run("INSERT INTO ChassisInfo (Company_ID, Name, Status, YearBuilt, Finished_Turns, Frame_Type, Drivetrain, "
             "Overall, Unit_Manu_Cost, Design_Cost, ChassisMaxEngineWidth, ChassisMaxEngineLength) VALUES (0, "
-            "'Unibody', 1, 1958, 0, 'Monocoque', 'Front', 59.4, 2100, 1800000, 80, 100)",
+            "'Unibody', 1, 1958, 0, 'Monocoque', 'Front engine, rear drive', 59.4, 2100, 1800000, 80, 100)",
             {});
     click("Button_Design_Auto");
     click("Button_Design_Auto_DesignPicker_Advance");
@@ -286,12 +286,15 @@ TEST_F(Portfolio, AFormatListLineShowsItsDesignsPage) {
     EXPECT_LE(window.x + window.width, screen->sheet()->getClientRect().width);
     const std::pair<const char*, const char*> labels[] = {{"Label_Chassis_Name", "Unibody"},
                                                           {"Label_Chassis_FrameType_Val", "Monocoque"},
-                                                          {"Label_Chassis_DrivetrainVAL", "Front"},
+                                                          {"Label_Chassis_DrivetrainVAL", "Front engine, rear drive"},
                                                           {"Label_ChassisView_OverallRatingVal", "59/100"},
                                                           {"Label_ChassisView_CostVAL", "$2100"},
                                                           {"Label_ChassisView_DesignCostVAL", "$1,800,000"},
                                                           {"Label_ChassisView_DesignYearVAL", "1958"}};
     for (const auto& [label, shown] : labels) EXPECT_EQ(text(label), shown) << label;
+    // The long drivetrain stays in its place beside the ratings.
+    const auto& drivetrain = w<gui::TextUser>("Label_Chassis_DrivetrainVAL");
+    EXPECT_LE(drivetrain.getTextWidth(), drivetrain.getTextRect().width);
     list.selectItem(0);
     EXPECT_EQ(text("Label_Chassis_Name"), "Unibody");
     list.selectItem(1);
