@@ -52,8 +52,8 @@ public:
     std::string sheets;
 
     std::string getWord(int id) override;
-    std::string getFontName(int type, int size, bool) override {
-        return (type == 2 ? "Mono." : "Sans.") + std::to_string(size);
+    std::string getFontName(int type, int size, bool withoutOffset) override {
+        return (type == 2 ? "Mono." : "Sans.") + std::to_string(size + (withoutOffset ? 0 : video.fontSizeOffset));
     }
     void fitTextToWidget(gui::Widget*) override {}
     void fitSheetTexts(gui::Sheet*) override {}
