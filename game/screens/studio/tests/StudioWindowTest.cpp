@@ -1,8 +1,8 @@
 // The studio under a real window: a game is made, the program's screens run from the
 // programs' folder, the office leads into the studio, the design menu opens the engine
 // picker and its advanced start window, and the return button leads back to the office.
-// Screenshots of the studio's entry, the engine start window and the research teams go
-// to the test folder.
+// Screenshots of the studio's entry, the engine start window, the research teams, the hot
+// keys, the game menu, the save-as window and the assisted vehicle go to the test folder.
 #include <gtest/gtest.h>
 
 #include <OgreRenderWindow.h>
@@ -210,7 +210,35 @@ TEST(StudioWindow, OfficeToStudioAndBack) {
         {"the tutorials menu",
          [&] {
              shot("StudioWindow_TutorialsMenu.png");
-             click("Button_Tutorial_Exit");
+             scan.scan(sheet(), "TutorialsMenu");
+             return click("Button_Tutorial_HotKeys");
+         }},
+        {"the hot keys",
+         [&] {
+             shot("StudioWindow_HotKeys.png");
+             scan.scan(sheet(), "HotKeys");
+             sheet()->findWidget("Window_HotKeys")->hide();
+             sheet()->findWidget("TutorialPanel")->hide();
+             sheet()->findWidget("Game_MenuPanel")->show();
+             shot("StudioWindow_GameMenu.png");
+             scan.scan(sheet(), "GameMenu");
+             return click("Button_GameMenu_SaveAs");
+         }},
+        {"the save-as window",
+         [&] {
+             shot("StudioWindow_SaveAs.png");
+             scan.scan(sheet(), "SaveAs");
+             for (const char* w : {"Window_SaveGameAs", "Game_MenuPanel"}) sheet()->findWidget(w)->hide();
+             click("Button_UpperPanel_Design");
+             click("Button_Design_Auto");
+             return click("Button_Design_Auto_DesignPicker_Assisted");
+         }},
+        {"the assisted vehicle",
+         [&] {
+             if (!sheet()->findWidget("Win_Design_Auto_Assisted")->getVisible()) return false;
+             shot("StudioWindow_AssistedVehicle.png");
+             scan.scan(sheet(), "AssistedVehicle");
+             sheet()->findWidget("Win_Design_Auto_Assisted")->hide();
              click("Button_UpperPanel_Contracts");
              if (!click("Button_FleetContract_Engine")) return false;
              // The window itself, without the tutorial's offer in front of it.
