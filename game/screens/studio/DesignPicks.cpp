@@ -70,8 +70,8 @@ const OpenButton kOpenButtons[] = {
      70, 22, "Button_Car_Design_Format_GearboxTest_EngineSelect", 1},
 };
 
-// The assisted designers' design-to-selected buttons and the gearbox designer's torque
-// checker: beside their selection labels, which give up the room they need.
+// The assisted designers' design-to-selected buttons: beside their selection labels,
+// which give up the room they need.
 struct AssistedButton {
     const char* name;
     const char* label;
@@ -83,7 +83,6 @@ const AssistedButton kAssistedButtons[] = {
     {"Button_Assisted_Engine_DesignToSelected", "Label_Assisted_Engine_DesignToSelectedSelection", 456, 238, 130, 26},
     {"Button_Assisted_Gearbox_DesignToSelected", "Label_Assisted_Gearbox_DesignToSelectedSelection", 456, 280, 130,
      26},
-    {"Button_GearBox_TorqueChecker_Select", "Label_GearBox_TorqueChecker_SelectedSelection", 8, 496, 140, 26},
 };
 
 const OpenButton* openButton(const std::string& name) {
@@ -150,7 +149,6 @@ void DesignPicks::ensureOpenButtons() {
 
 void DesignPicks::bind() {
     ensureOpenButtons();
-    for (const OpenButton& b : kOpenButtons) setText(s_, need(sheet_, b.name), s_.getWord(28648));
     auto click = [this](const std::string& name, void (DesignPicks::*f)(const std::string&)) {
         need(sheet_, name).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this, f](const gui::EventArgs& a) {
             guiGuarded([&] { (this->*f)(a.widget->getName()); });
@@ -176,7 +174,7 @@ void DesignPicks::bind() {
                           "Button_Car_Design_Format_Gearbox_Select_EngineTest"})
         click(n, &DesignPicks::pickGearboxForTest);
     for (const char* n : {"Button_Design_Assisted_Auto_Chassis", "Button_Design_Assisted_Auto_Engine",
-                          "Button_Design_Assisted_Auto_Gearbox"})
+                          "Button_Design_Assisted_Auto_Gearbox", "Button_GearBox_TorqueChecker_Select"})
         click(n, &DesignPicks::pickForAssistedDesign);
     for (const AssistedButton& b : kAssistedButtons) {
         click(b.name, &DesignPicks::pickForAssistedDesign);

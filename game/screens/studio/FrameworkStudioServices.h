@@ -27,6 +27,7 @@ public:
     void fitTextToWidget(gui::Widget* widget) override;
     void fitSheetTexts(gui::Sheet* sheet) override;
     std::string padTextToWidth(const std::string& text, int n, const std::string& font) override;
+    void pumpWindowMessage() override;
     VideoSettings& settings() override;
     CustomLayoutFlags& customLayouts() override;
     std::string sheetFolder() override { return "media/GuiSheets/"; }

@@ -17,27 +17,14 @@ namespace {
 
 // Texts of the shell's windows: widget and word id (size 12, white).
 const std::pair<const char*, int> kShellTexts[] = {
-    {"Label_MenuTutorials1", 2705},
-    {"Button_MenuTutorials_StartTutorial", 2703},
-    {"Button_MenuTutorials_StopTutorial", 2704},
-    {"Button_Tutorial_HotKeys", 13976},
-    {"Button_Tutorial_Exit", 2701},
-    {"Button_Tutorial_Video", 44},
-    {"Button_TutorialStuff_TutorialNormalGo", 13},
-    {"Button_TutorialStuff_TutorialNormal_PlayAudio", 9994},
-    {"Label_TutorialStuff_TutorialNormal_AutoPlayAudio", 9995},
-    {"Button_MainTutorial_Start_Yes", 67},
-    {"Button_MainTutorial_Start_No", 68},
-    {"Button_MainTutorial_Start_LeaveMeAlone", 17319},
     {"Button_OKConfirmation", 291},
-    {"Button_SaveGameAs_Save", 29},
     {"Label_ResearchTree_Header", 28001},
     {"Label_ResearchTreeChassis_Title", 660},
     {"Label_ResearchTreeEngine_Title", 661},
     {"Label_ResearchTreeGearbox_Title", 662},
 };
 const std::pair<const char*, int> kShellTitles[] = {
-    {"Window_MainTutorial_Start", 10028}, {"Window_TutorialNormal", 10028}};
+    {"Window_TutorialNormal", 10028}};
 
 const char* const kTutorialMenu[] = {"Button_Tutorial_Exit", "Button_Tutorial_HotKeys",
                                      "Button_MenuTutorials_StartTutorial", "Button_MenuTutorials_StopTutorial",

@@ -101,33 +101,13 @@ const NameRow kNameRows[] = {
 
 // Fixed texts: widget and word id (size 12, white) - the always-built panels.
 const std::pair<const char*, int> kTexts[] = {
-    {"Button_UpperPanel_Design", 748}, {"Button_UpperPanel_Modify", 514}, {"Button_UpperPanel_License", 750},
-    {"Button_UpperPanel_Contracts", 96}, {"Button_UpperPanel_Sell", 349}, {"Button_UpperPanel_View", 1430},
-    {"Button_UpperPanel_ResearchTeams", 2639}, {"Button_UpperPanel_ReturnOffice", 363},
-    {"Button_UpperPanel_Reports", 1294}, {"Button_UpperPannel_Tutorials", 2700},
-    {"Button_Design_Chassis", 660}, {"Button_Design_Engine", 661}, {"Button_Design_GearBox", 662},
-    {"Button_Design_Auto", 761}, {"Button_Design_Cancel", 64},
-    {"Button_Mod_Chassis", 660}, {"Button_Mod_Engine", 661}, {"Button_Mod_GearBox", 662}, {"Button_Mod_Auto", 761},
-    {"Button_Mod_Cancel", 64},
-    {"Button_Contract_Chassis", 660}, {"Button_Contract_Engine", 661}, {"Button_Contract_GearBox", 662},
-    {"Button_Contract_Auto", 761}, {"Button_Contract_Manage", 31519}, {"Button_Contract_Cancel", 64},
-    {"Button_FleetContract_Chassis", 660}, {"Button_FleetContract_Engine", 661},
-    {"Button_FleetContract_GearBox", 662}, {"Button_FleetContract_Auto", 761}, {"Button_FleetContract_Cancel", 64},
-    {"Button_Sell_Chassis", 660}, {"Button_Sell_Engine", 661}, {"Button_Sell_GearBox", 662}, {"Button_Sell_Auto", 761},
-    {"Button_Sell_Cancel", 64},
-    {"Button_View_Chassis", 660}, {"Button_View_Engine", 661}, {"Button_View_GearBox", 662}, {"Button_View_Auto", 761},
-    {"Button_View_Cancel", 64},
-    {"Button_SidePanel_Chat", 9999}, {"Label_SidePanel_Research", 2140}, {"Label_SidePanel_Contruction", 2141},
-    {"Label_SidePanel_RecentActivity", 2142}, {"Button_SidePanel_Notepad", 353},
-    {"Button_GameMenu_Return", 40}, {"Button_GameMenu_Save", 29}, {"Button_GameMenu_Return_Menu", 82},
-    {"Button_GameMenu_Exit", 41}, {"Button_GameMenu_SaveAs", 2398},
     {"Label_Chassis_DesignPicker_Text", 2461}, {"Label_Engine_DesignPicker_Text", 2461},
     {"Label_Gearbox_DesignPicker_Text", 2461}, {"Label_Auto_DesignPicker_Text", 2461},
     {"Button_Design_Chassis_DesignPicker_Assisted", 32630}, {"Button_Design_Chassis_DesignPicker_Advance", 2463},
     {"Button_Design_Engine_DesignPicker_Assisted", 32630}, {"Button_Design_Engine_DesignPicker_Advance", 2463},
     {"Button_Design_Gearbox_DesignPicker_Assisted", 32630}, {"Button_Design_Gearbox_DesignPicker_Advance", 2463},
     {"Button_Design_Auto_DesignPicker_Assisted", 32630}, {"Button_Design_Auto_DesignPicker_Advance", 2463},
-    {"Label_Design_Start_Chassis_Name", 769}, {"Label_Design_Start_Engine_Name", 937},
+    {"Label_Design_Start_Chassis_Name", 769},
     {"Label_Design_Start_Gearbox_Name", 927}, {"Label_Design_Start_Auto_NameHeader", 919},
     {"Button_Design_Start_Chassis_OK", 291},
     {"Button_Assisted_Chassis_RandomName", 2464}, {"Button_Assisted_Engine_RandomName", 2464},
@@ -140,8 +120,7 @@ const std::pair<const char*, int> kTexts[] = {
     {"Button_Design_Design_Start_Chassis_Switch_To_Combos", 31517},
     {"Button_Design_Design_Start_Engine_Switch_To_Combos", 31517},
     {"Button_Design_Design_Start_Gearbox_Switch_To_Combos", 31517}, {"Button_Design_Start_Auto_View", 31518},
-    {"Button_Assisted_Auto_DesignBody", 820}, {"Label_Design_Car_ETS_LuxuryRating_Recommended", 12685},
-    {"Label_Design_CarTestRatings_LuxuryRating_Recommended", 12685},
+    {"Button_Assisted_Auto_DesignBody", 820},
 };
 
 
@@ -149,8 +128,8 @@ const std::pair<const char*, int> kTexts[] = {
 const std::pair<const char*, int> kTitles[] = {
     {"Win_View_Parts", 1431}, {"Win_ResearchTeams", 2647}, {"Win_BuildComponentMenu", 12687},
     {"Win_Design_Car_TestRatings", 12688}, {"Win_Mod_Parts", 513}, {"Window_SaveGameAs", 2398},
-    {"Window_HotKeys", 13976}, {"Win_Design_Start_Chassis", 940}, {"Win_Design_Start_Engine", 939},
-    {"Win_Design_Start_Gearbox", 921}, {"Win_Design_Start_Auto", 913}, {"Win_Design_Chassis_Assisted", 14784},
+    {"Window_HotKeys", 13976}, {"Win_Design_Start_Chassis", 940},
+    {"Win_Design_Start_Gearbox", 921}, {"Win_Design_Chassis_Assisted", 14784},
     {"Win_Design_Engine_Assisted", 14784}, {"Win_Design_Gearbox_Assisted", 14784},
     {"Win_Design_Auto_Assisted", 14784},
 };
@@ -178,6 +157,11 @@ const std::vector<StudioWidget>& studioWidgets() {
                               "Label_SidePanel_Contruction", "Label_SidePanel_RecentActivity"})
             v.push_back({"SidePanel", w});
         for (const char* w : kGameMenuButtons) v.push_back({"Game_MenuPanel", w});
+        for (const ui::TextRow& row : ui::studioPanelTextRows())
+            if (row.kind == ui::RowKind::Title)
+                v.push_back({row.target, row.target});
+            else if (row.kind != ui::RowKind::Pump)
+                v.push_back({row.window ? row.window : "", row.target});
         for (const auto& t : kTexts) v.push_back({"", t.first});
         for (const auto& t : kTitles) v.push_back({t.first, t.first});
         v.push_back({"Win_Design_Error", "Label_Win_Design_Error"});
@@ -363,6 +347,8 @@ void StudioScreen::createGUI() {
 
 void StudioScreen::applyTexts() {
     gui::Sheet& sh = *sheet_;
+    ui::localizeRnDState(studioTextContext(s_, [this] { return customLayout(); }), sh);
+    placeWindows();
     for (const auto& [widget, id] : kTexts) setText(s_, need(sh, widget), s_.getWord(id));
     // The vehicle start window's year caption keeps its size whatever the font setting.
     setText(s_, need(sh, "Label_Start_Auto_TypeRatings_Info_Year"), s_.getWord(12985), 12, false, true);
@@ -372,7 +358,19 @@ void StudioScreen::applyTexts() {
     for (const char* box : {"TextBox_Design_Start_Engine_Name", "TextBox_Design_Engine_EngineName_Assisted",
                             "TextBox_Design_Car_CarName_Assisted", "TextBox_Design_Start_Auto_Name"})
         need<gui::TextBox>(sh, box).setDefaultFont(s_.getFontName(1, 12, true));
-    setText(s_, need(sh, "Button_GameMenu_SaveGUI"), s_.getWord(customLayout() ? 13951 : 13950));
+}
+
+void StudioScreen::placeWindows() {
+    gui::Sheet& sh = *sheet_;
+    for (const char* window : {"Win_Mod_Parts", "Win_View_Parts", "Win_ResearchTeams"})
+        if (!customLayout()) need<gui::Window>(sh, window).center();
+    s_.pumpWindowMessage();
+    // Unpinned, the panel's edge shows 15 inside the sheet's right edge; pinned, it is
+    // 400 further in.
+    const float scale = s_.guiScale();
+    gui::Window& side = need<gui::Window>(sh, "SidePanel");
+    side.setPosition(sh.getWidth() - 15, 50 * scale);
+    if (s_.sidePanelPinned()) side.setPosition(side.getPosition().x - 400 * scale, side.getPosition().y);
 }
 
 void StudioScreen::bindSharedPanels() {

@@ -266,6 +266,9 @@ private:
     void bindSharedPanels();
     void bindDesignWindows();
     void applyTexts();
+    // Centres the three large windows (unless the player's layout places them) and puts
+    // the side panel at the right edge.
+    void placeWindows();
     void layoutSidePanel();
     void clickWidget(const std::string& name);
     bool hotKeysAllowed();

@@ -37,6 +37,17 @@ void showWindow(gui::Widget& w, bool centre) {
     }
 }
 
+ui::TextContext studioTextContext(StudioServices& s, std::function<bool()> customLayout) {
+    ui::TextContext c;
+    c.word = [&s](int id) { return s.getWord(id); };
+    c.fontName = [&s](int type, int size, bool withoutOffset) { return s.getFontName(type, size, withoutOffset); };
+    c.fontSizeOffset = [&s] { return s.settings().fontSizeOffset; };
+    c.customLayout = std::move(customLayout);
+    c.padToWidth = [&s](const std::string& text, int n, const std::string& font) { return s.padTextToWidth(text, n, font); };
+    c.pumpWindowMessage = [&s] { s.pumpWindowMessage(); };
+    return c;
+}
+
 std::string firstMissingStudioWidget(const gui::Sheet& sheet) {
     for (const StudioWidget& sw : studioWidgets()) {
         const gui::Widget* scope = &sheet;

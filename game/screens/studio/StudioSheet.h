@@ -2,6 +2,7 @@
 // One way for the studio to reach its sheet's widgets: lookups that raise the GUI
 // layer's exception when a name is missing (each handler catches it once and logs it,
 // so a half-built sheet never crashes the studio), and the text routines.
+#include <functional>
 #include <string>
 
 #include "gui/Exception.h"
@@ -39,6 +40,9 @@ void setText(StudioServices& s, gui::Widget& w, const std::string& text, int siz
 ui::TextContext studioTextContext(StudioServices& s);
 // Shows a window, centres it unless centre is false, and brings it to the front.
 void showWindow(gui::Widget& w, bool centre = true);
+
+// What the studio's text walks read: its words, fonts, settings and layout flag.
+ui::TextContext studioTextContext(StudioServices& s, std::function<bool()> customLayout);
 
 // The names the studio's code looks up that a sheet lacks (empty when complete).
 std::string firstMissingStudioWidget(const gui::Sheet& sheet);

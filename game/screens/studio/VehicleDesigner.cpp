@@ -147,12 +147,8 @@ const char* const kTabs[4] = {"Win_Design_Car_Interior", "Win_Design_Car_Materia
 
 // Fixed captions of the vehicle windows (size 12, white).
 const std::pair<const char*, int> kCaptions[] = {
-    {"Button_Design_Car_ADV_Format", 28600}, {"Button_Design_Car_ADV_DesignBody", 28601},
-    {"Button_Design_Car_ADV_Interior", 28602}, {"Button_Design_Car_ADV_Materials", 28603},
-    {"Button_Design_Car_ADV_DesignFocus", 28604}, {"Button_Design_Car_ADV_Test", 28605},
-    {"Button_Design_Design_Car_ADV_OpenALLWindows", 28606}, {"Button_Design_Car_ADV_Ratings", 28654},
-    {"Button_Design_Car_SliderSummery", 28607}, {"Button_Design_Car_EST_Build", 28608},
-    {"Button_Design_Car_ADV_Cancel", 64}, {"Button_Design_Start_Auto_OK", 28655},
+    {"Button_Design_Design_Car_ADV_OpenALLWindows", 28606},
+    {"Button_Design_Start_Auto_OK", 28655},
     {"Label_Start_Auto_Type_SelectorHeader", 914},
     {"Label_Design_Car_Design_Demo_Gender", 28632}, {"Label_Design_Car_Design_Demo_Income", 28633},
     {"Label_Design_Car_Design_Demo_Age", 28634},
@@ -172,25 +168,15 @@ const std::pair<const char*, int> kCaptions[] = {
     {"Label_Assisted_Auto_Complexity", 28639}, {"Label_Assisted_Auto_Style", 28640},
     {"Button_Assisted_Auto_Ratings", 1186}, {"Button_Assisted_Auto_BuildIt", 28608},
 };
-const std::pair<const char*, int> kDemoItems[] = {
-    {"List_Demo_Design_Age_Les25", 3401},        {"List_Demo_Design_Age_25_35", 3402},
-    {"List_Demo_Design_Age_35_55", 3403},        {"List_Demo_Design_Age_55older", 3404},
-    {"List_Demo_Design_Gender_Male", 3407},      {"List_Demo_Design_Gender_Female", 3406},
-    {"List_Demo_Design_Gender_Neutral", 3405},   {"List_Demo_Design_Income_LowLow", 3400},
-    {"List_Demo_Design_Income_Low", 3399},       {"List_Demo_Design_Income_LowMed", 3398},
-    {"List_Demo_Design_Income_Middle", 3397},    {"List_Demo_Design_Income_UpperMiddle", 3396},
-    {"List_Demo_Design_Income_Upper", 3395},     {"List_Demo_Design_Income_Wealth", 3394},
-    {"List_Demo_Design_Income_UltraWealthy", 3393},
-};
 const std::pair<const char*, int> kWindowTitles[] = {
-    {"Win_CarSummery", 28607}, {"Window_CancelConfirm", 1221},
+    {"Win_CarSummery", 28607},
 };
 
 const char* const kDesignerButtons[] = {
     "Button_Design_Car_ADV_Format",   "Button_Design_Car_ADV_Interior", "Button_Design_Car_ADV_Materials",
     "Button_Design_Car_ADV_DesignFocus", "Button_Design_Car_ADV_Test", "Button_Design_Car_ADV_Ratings",
     "Button_Design_Car_ADV_Cancel",   "Button_Design_Car_EST_Build",    "Button_Design_Design_Car_ADV_OpenALLWindows",
-    "Button_Assisted_Auto_Ratings",   "Button_CancelConfirm_DeleteVehicle"};
+    "Button_Assisted_Auto_Ratings",   "Button_CancelConfirm_DeleteVehicle", "Button_Designer_ViewRatings"};
 
 // Groups of the assisted summary sliders (indexes into kSliders).
 const int kPriceGroup[10] = {16, 17, 18, 19, 20, 21, 6, 7, 8, 9};
@@ -305,14 +291,12 @@ void VehicleDesigner::bind() {
         return [this, f](const std::string& n) { (this->*f)(n); };
     };
     for (const auto& [name, id] : kCaptions) setText(s_, w(name), word(id));
-    for (const auto& [name, id] : kDemoItems) setText(s_, w(name), word(id));
     for (const auto& [name, id] : kWindowTitles)
         w<gui::Window>(name).setTitleBarText(word(id), s_.getFontName(1, 14), gui::ColourValue::White);
     addCarSliderEndLabels(sheet_);
-    // The engine chooser's heading and sort label are the studio's own; the other
-    // choosers' captions come with group 12.
+    // The engine chooser's sort label is the studio's own; the other choosers' captions come
+    // with group 12.
     setText(s_, w("Label_Design_Format_Engine_Sort"), word(12592));
-    setText(s_, w("Label_Car_Design_Format_Engine_Selector"), word(1212), 16);
 
     // The picker's buttons come here after the studio has shown their window.
     click("Button_Design_Auto_DesignPicker_Assisted", member(&VehicleDesigner::applyAssistedVehicleDesign));

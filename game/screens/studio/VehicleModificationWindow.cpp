@@ -69,7 +69,7 @@ const std::pair<const char*, int> kCaptions[] = {
     {"Button_ModVehicle_NewModelYear", 34800},   {"Button_ModVehicle_NewTrim", 34801},
     {"Button_ModVehicle_EndProduction", 912},    {"Button_ModVehicle_RestartProduction", 3681},
     {"Button_ModVehicle_ViewVehicle", 34804},    {"Button_ModVehicle_QuickTrim", 34802},
-    {"Button_ModVehicle_Ok", 34803},             {"Label_ModVehicle_CarSubName", 34805},
+    {"Button_ModVehicle_Ok", 34803},
     {"Label_ModVehicle_NewGen_Replace", 34806},  {"Button_Refit_ViewVehicle", 34804},
     {"Button_Refit_NewModelYear", 34800},        {"Button_Refit_NewModelYearReplace", 34807},
     {"Button_Refit_NewTrim", 34801},             {"Button_Refit_NewTrimReplace", 34808},

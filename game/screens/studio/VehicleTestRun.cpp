@@ -76,7 +76,6 @@ void DesignPicks::bindVehicleTest(AssistedDesigns* assisted, StudioScreen* scree
         need(sheet_, kLeftPanels[k]).createChild(desc);
     }
     for (const char* b : kEstimateButtons) setText(s_, need(sheet_, b), s_.getWord(487));
-    setText(s_, need(sheet_, "Button_Design_Car_TestRating_Refresh"), s_.getWord(30501));
     need<gui::Window>(sheet_, "Win_Design_Car_TestRatings")
         .setTitleBarText(s_.getWord(30500), s_.getFontName(1, 14), gui::ColourValue::White);
     for (const char* b : kEstimateButtons)

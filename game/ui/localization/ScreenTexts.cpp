@@ -27,6 +27,7 @@ std::string rowText(const TextContext& c, const TextRow& row) {
         case RowKind::DefaultFont: return std::string();
         case RowKind::Conditional: return c.word(c.customLayout() ? row.wordWhenSet : row.word);
         case RowKind::Restyle:
+        case RowKind::Cleared:
         case RowKind::Pump: return std::string();
         case RowKind::HotKeys: {
             const std::string mono = c.fontName(row.font.type, row.font.size, row.font.withoutOffset);
@@ -92,6 +93,10 @@ void applyTextRows(const TextContext& c, gui::Sheet& sheet, TextRows rows) {
         if (!textUser) {
             logMessage("Screen texts: widget '" + std::string(row.target) + "' of sheet '" + sheet.getName() +
                        "' shows no text");
+            continue;
+        }
+        if (row.kind == RowKind::Cleared) {
+            textUser->clearText();
             continue;
         }
         const std::string font = c.fontName(row.font.type, row.font.size, row.font.withoutOffset);

@@ -42,6 +42,7 @@ constexpr FontRequest kFontNormal{1, 12, false};
 constexpr FontRequest kFontFixed{1, 12, true};
 constexpr FontRequest kFont14{1, 14, false};
 constexpr FontRequest kFont16{1, 16, false};
+constexpr FontRequest kFont18{1, 18, false};
 constexpr FontRequest kFont20{1, 20, false};
 
 enum class TextColour { White, Black, Yellow, LightRed, Green };
@@ -74,7 +75,7 @@ struct HotKeyLine {
     int key, description;
 };
 
-enum class RowKind { Text, Title, Composed, Conditional, Restyle, HotKeys, Pump, DefaultFont, ImportTax };
+enum class RowKind { Text, Title, Composed, Conditional, Restyle, HotKeys, Pump, DefaultFont, ImportTax, Cleared };
 
 struct TextRow {
     RowKind kind;
@@ -124,6 +125,15 @@ constexpr TextRow defaultFont(const char* box, FontRequest font) {
 constexpr TextRow withImportTax(const char* target, int word) {
     return TextRow{RowKind::ImportTax, target, word, 0, kFontNormal, TextColour::White, {}};
 }
+// The widget's text emptied; it keeps its own font and colour.
+constexpr TextRow cleared(const char* target) {
+    return TextRow{RowKind::Cleared, target, 0, 0, kFontNormal, TextColour::White, {}};
+}
+// A row whose target is found inside the named window rather than in the whole sheet.
+constexpr TextRow inWindow(const char* window, TextRow row) {
+    row.window = window;
+    return row;
+}
 // One window message let through at this point of the walk.
 constexpr TextRow pump() { return TextRow{RowKind::Pump, "", 0, 0, kFontNormal, TextColour::White, {}}; }
 
@@ -167,5 +177,9 @@ void localizeStandAloneDesignerState(const TextContext& context, gui::Sheet& she
 // The showroom's table and walk.
 TextRows showroomTextRows();
 void localizeShowroomState(const TextContext& context, gui::Sheet& sheet);
+// The design studio's main table (panels, menus, designers, controls, hot keys) and
+// its walk.
+TextRows studioPanelTextRows();
+void localizeRnDState(const TextContext& context, gui::Sheet& sheet);
 
 }  // namespace ui

@@ -1,8 +1,8 @@
 // The studio under a real window: a game is made, the program's screens run from the
 // programs' folder, the office leads into the studio, the design menu opens the engine
 // picker and its advanced start window, and the return button leads back to the office.
-// Screenshots of the studio's entry, the engine start window and the research teams go
-// to the test folder.
+// Screenshots of the studio's entry, the engine start window, the research teams, the hot
+// keys, the game menu, the save-as window and the assisted vehicle go to the test folder.
 #include <gtest/gtest.h>
 
 #include <OgreRenderWindow.h>
@@ -209,8 +209,38 @@ TEST(StudioWindow, OfficeToStudioAndBack) {
          }},
         {"the tutorials menu",
          [&] {
+             // The engine start window, still open, would cover the menu.
+             sheet()->findWidget("Win_Design_Start_Engine")->hide();
              shot("StudioWindow_TutorialsMenu.png");
-             click("Button_Tutorial_Exit");
+             scan.scan(sheet(), "TutorialsMenu");
+             return click("Button_Tutorial_HotKeys");
+         }},
+        {"the hot keys",
+         [&] {
+             shot("StudioWindow_HotKeys.png");
+             scan.scan(sheet(), "HotKeys");
+             sheet()->findWidget("Window_HotKeys")->hide();
+             sheet()->findWidget("TutorialPanel")->hide();
+             sheet()->findWidget("Game_MenuPanel")->show();
+             shot("StudioWindow_GameMenu.png");
+             return click("Button_GameMenu_SaveAs");
+         }},
+        {"the save-as window",
+         [&] {
+             // The game menu's title bar is empty: its header label names it.
+             sheet()->findWidget("Game_MenuPanel")->hide();
+             shot("StudioWindow_SaveAs.png");
+             scan.scan(sheet(), "SaveAs");
+             sheet()->findWidget("Window_SaveGameAs")->hide();
+             // The captions only: the company has no parts to design a vehicle on yet.
+             sheet()->findWidget("Win_Design_Auto_Assisted")->show();
+             return true;
+         }},
+        {"the assisted vehicle",
+         [&] {
+             // Shown without opening: its part buttons have no pictures yet.
+             shot("StudioWindow_AssistedVehicle.png");
+             sheet()->findWidget("Win_Design_Auto_Assisted")->hide();
              click("Button_UpperPanel_Contracts");
              if (!click("Button_FleetContract_Engine")) return false;
              // The window itself, without the tutorial's offer in front of it.
