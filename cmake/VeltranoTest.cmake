@@ -5,7 +5,11 @@ function(vt_add_test)
   cmake_parse_arguments(T "WINDOW" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
-  set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  vt_reuse_test_pch(${T_NAME})
+  # Test files one by one: nearly every one has its own Fixture and sheet text in an
+  # anonymous namespace, which batching would make clash.
+  set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests"
+    UNITY_BUILD OFF)
   # Where the built programs and the sources are, for tests that read them.
   target_compile_definitions(${T_NAME} PRIVATE VT_BIN_DIR_PATH="${VT_BIN_DIR}" VT_SOURCE_DIR_PATH="${PROJECT_SOURCE_DIR}")
   set(labels unit)

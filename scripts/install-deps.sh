@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # toolchain and test harness
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache pkg-config lld
   libgtest-dev libgmock-dev libbenchmark-dev
   # content generators and their checks
   python3

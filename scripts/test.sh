@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh
+DEBUG_INFO="${DEBUG_INFO:-lines}" bash scripts/build.sh
 cd build
 jobs=$(nproc 2>/dev/null || echo 2)
 exec xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$jobs" "$@"
