@@ -8,6 +8,7 @@
 #include "app/GuiBrowserSheet.h"
 #include "app/OF.h"
 #include "base/Log.h"
+#include "os/Portability.h"
 #include "render/BrowserWindow.h"
 #include "sound/SoundManager.h"
 
@@ -33,6 +34,7 @@ std::string FrameworkStudioServices::getFontName(int type, int size, bool withou
 void FrameworkStudioServices::fitTextToWidget(gui::Widget* widget) { of_.fitTextToWidget(widget); }
 
 void FrameworkStudioServices::fitSheetTexts(gui::Sheet* sheet) { of_.fitSheetTexts(sheet); }
+void FrameworkStudioServices::pumpWindowMessage() { os::pumpWindowMessage(); }
 std::string FrameworkStudioServices::padTextToWidth(const std::string& text, int n, const std::string& font) {
     return of_.padTextToWidth(text, n, font);
 }

@@ -27,6 +27,8 @@ public:
     virtual void fitSheetTexts(gui::Sheet* sheet) = 0;
     // Appends blanks to text so it is as wide as n blanks in font (list columns).
     virtual std::string padTextToWidth(const std::string& text, int /*n*/, const std::string& /*font*/) { return text; }
+    // Lets one waiting window message through during a long set-up.
+    virtual void pumpWindowMessage() {}
 
     // ---- settings and layouts ----
     virtual VideoSettings& settings() = 0;

@@ -152,30 +152,15 @@ const std::pair<const char*, int> kCaptions[] = {
     {"Button_Design_Car_ADV_DesignFocus", 28604}, {"Button_Design_Car_ADV_Test", 28605},
     {"Button_Design_Design_Car_ADV_OpenALLWindows", 28606}, {"Button_Design_Car_ADV_Ratings", 28654},
     {"Button_Design_Car_SliderSummery", 28607}, {"Button_Design_Car_EST_Build", 28608},
-    {"Button_Design_Car_ADV_Cancel", 64}, {"Button_Design_Start_Auto_OK", 28655},
-    {"Label_Start_Auto_Type_SelectorHeader", 914},
+    {"Button_Design_Car_ADV_Cancel", 64}, {"Label_Start_Auto_Type_SelectorHeader", 914},
     {"Label_Design_Car_Design_Demo_Gender", 28632}, {"Label_Design_Car_Design_Demo_Income", 28633},
     {"Label_Design_Car_Design_Demo_Age", 28634},
-    {"Label_Design_Car_Inter_Style_Sum", 28610}, {"Label_Design_Car_Inter_Innovation_Sum", 28611},
-    {"Label_Design_Car_Inter_Lux_Sum", 28612}, {"Label_Design_Car_Inter_Comf_Sum", 28613},
-    {"Label_Design_Car_Inter_Safe_Sum", 28614}, {"Label_Design_Car_Inter_Tech_Sum", 28615},
-    {"Label_Design_Car_Materials_MatQual_Sum", 28616}, {"Label_Design_Car_Matieral_InterQual_Sum", 28617},
-    {"Label_Design_Car_Matieral_PaintQual_Sum", 28618}, {"Label_Design_Car_Matieral_ManuTech_Sum", 28619},
-    {"Label_Design_Car_Design_Style_Sum", 28620}, {"Label_Design_Car_Design_Lux_Sum", 28621},
-    {"Label_Design_Car_Design_Safety_Sum", 28622}, {"Label_Design_Car_Design_Cargo_Sum", 28623},
-    {"Label_Design_Car_Design_Dependability_Sum", 28624}, {"Label_Design_Car_Test_Pace_Sum", 28625},
-    {"Label_Design_Car_Test_Demo_Sum", 28626}, {"Label_Design_Car_Test_Performance_Sum", 28627},
-    {"Label_Design_Car_Test_FuelEcon_Sum", 28628}, {"Label_Design_Car_Test_Comfort_Sum", 28629},
-    {"Label_Design_Car_Test_Ulitity_Sum", 28630}, {"Label_Design_Car_Test_Reliablity_Sum", 28631},
-    {"Button_Design_Car_Sum_Apply", 2476}, {"Button_Design_Car_Sum_Clone", 28660},
     {"Label_Car_Rating_Dimension", 591}, {"Label_Car_Rating_Specs", 12551},
     {"Label_Car_Rating_Cargo", 596}, {"Label_Car_Rating_Pass", 1193}, {"Label_Car_Rating_Engine", 598},
     {"Label_Car_Rating_HP", 1197}, {"Label_Car_Rating_RedLine", 2062}, {"Label_Car_Rating_Tow", 606},
     {"Label_Car_Rating_Breaking", 607}, {"Label_Car_Rating_Roadhold", 608}, {"Label_Car_Rating_Aerodrag", 2061},
     {"Label_CancelConfirm", 28635}, {"Button_CancelConfirm_DeleteVehicle", 28636},
-    {"Label_Assisted_Auto_VehicleType", 28637}, {"Label_Assisted_Auto_Price", 28638},
-    {"Label_Assisted_Auto_Complexity", 28639}, {"Label_Assisted_Auto_Style", 28640},
-    {"Button_Assisted_Auto_Ratings", 1186}, {"Button_Assisted_Auto_BuildIt", 28608},
+    
 };
 // Captions followed by ":" (the ratings window).
 const std::pair<const char*, int> kColonCaptions[] = {
@@ -194,7 +179,7 @@ const std::pair<const char*, int> kDemoItems[] = {
     {"List_Demo_Design_Income_UltraWealthy", 3393},
 };
 const std::pair<const char*, int> kWindowTitles[] = {
-    {"Win_CarSummery", 28607}, {"Win_Design_Car_Ratings", 1186},
+    {"Win_Design_Car_Ratings", 1186},
     {"Window_CancelConfirm", 1221},
 };
 
@@ -1187,21 +1172,20 @@ void VehicleDesigner::bindPresets(DesignerPanels& designers) {
     designers.buildVehicleDespiteFuel = [this] { buildDespiteUnpopularFuel(); };
     designers.vehicleSetValues = [this] { return vehiclePresetValues(); };
     designers.loadVehicleSet = [this](const std::vector<SliderValue>& v) { applyVehiclePreset(v); };
-    // The summary's save and load buttons sit between Clone and Apply.
+    // The summary's save and load buttons sit between Clone and Apply (a layout kept by an
+    // older studio lacks them); the summary's texts caption them.
     gui::Widget& summary = w("Win_CarSummery");
-    const std::pair<const char*, float> buttons[] = {{"Button_Design_Car_Sum_SaveDesign", 140},
-                                                     {"Button_Design_Car_Sum_LoadDesign", 215}};
+    const std::pair<const char*, float> buttons[] = {{"Button_Design_Car_Sum_SaveDesign", 124},
+                                                     {"Button_Design_Car_Sum_LoadDesign", 230}};
     for (const auto& [name, x] : buttons) {
         if (!sheet_.findWidget(name, false)) {
             gui::WidgetDesc desc;
             desc.className = "Button";
             desc.name = name;
-            desc.rect = gui::Rect(x, 370, 70, 32);
+            desc.rect = gui::Rect(x, 396, 100, 32);
             summary.createChild(desc);
         }
     }
-    setText(s_, w("Button_Design_Car_Sum_SaveDesign"), word(29));
-    setText(s_, w("Button_Design_Car_Sum_LoadDesign"), word(28437));
     w("Button_Design_Car_Sum_SaveDesign").addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
                                                                [&designers](const gui::EventArgs&) {
                                                                    guiGuarded([&] { designers.openSaveWindow(SliderKind::Vehicle); });

@@ -29,6 +29,8 @@ struct TextContext {
     std::function<void()> pumpWindowMessage;
     // The running game taxes imports (the world map's city window shows the tax).
     std::function<bool()> importTax;
+    // The running map's name of region index k (from 0), or its stand-in word.
+    std::function<std::string(int k)> regionName;
 };
 
 // Font request: type 1 normal, 2 monospace; size before offset and scale.
@@ -48,8 +50,9 @@ enum class TextColour { White, Black, Yellow, LightRed, Green };
 
 // One piece of a composed text.
 struct Piece {
-    enum Kind { None, Word, Literal, Version, ModName, HalfFontOffsetIn, Formatted, WordFilledWith } kind = None;
-    int id = 0;                  // Word, and the pattern word of HalfFontOffsetIn, Formatted and WordFilledWith
+    enum Kind { None, Word, Literal, Version, ModName, HalfFontOffsetIn, Formatted, WordFilledWith, RegionName } kind = None;
+    int id = 0;                  // Word, and the pattern word of HalfFontOffsetIn, Formatted and WordFilledWith;
+                                 // RegionName: the region's index
     const char* literal = "";  // Literal; Formatted: the one argument
     bool placeholderAppended = false;  // Formatted: "{0}" is added to the word first
     int argument = 0;                  // WordFilledWith: the word that fills "{0}"
@@ -67,6 +70,8 @@ constexpr Piece Formatted(int id, const char* argument, bool placeholderAppended
 }
 // The word used as a pattern whose "{0}" another word fills.
 constexpr Piece FilledWith(int id, int argument) { return Piece{Piece::WordFilledWith, id, "", false, argument}; }
+// The running map's name of region k (counted from 0).
+constexpr Piece Region(int k) { return Piece{Piece::RegionName, k, "", false}; }
 
 // One line of a hot-key list: the key's word (padded to eight blanks' width in the
 // monospace font) and its description's word.
@@ -74,7 +79,7 @@ struct HotKeyLine {
     int key, description;
 };
 
-enum class RowKind { Text, Title, Composed, Conditional, Restyle, HotKeys, Pump, DefaultFont, ImportTax };
+enum class RowKind { Text, Title, Composed, Conditional, Restyle, HotKeys, Pump, DefaultFont, ImportTax, Cleared };
 
 struct TextRow {
     RowKind kind;
@@ -93,8 +98,8 @@ constexpr TextRow text(const char* target, int word, FontRequest font = kFontNor
                        TextColour colour = TextColour::White) {
     return TextRow{RowKind::Text, target, word, 0, font, colour, {}};
 }
-constexpr TextRow title(const char* window, int word) {
-    return TextRow{RowKind::Title, window, word, 0, kFont14, TextColour::White, {}};
+constexpr TextRow title(const char* window, int word, FontRequest font = kFont14) {
+    return TextRow{RowKind::Title, window, word, 0, font, TextColour::White, {}};
 }
 constexpr TextRow composed(const char* target, std::array<Piece, 4> pieces, FontRequest font = kFontNormal,
                            TextColour colour = TextColour::White) {
@@ -123,6 +128,10 @@ constexpr TextRow defaultFont(const char* box, FontRequest font) {
 // left as it is), else the widget is hidden and no word is asked for.
 constexpr TextRow withImportTax(const char* target, int word) {
     return TextRow{RowKind::ImportTax, target, word, 0, kFontNormal, TextColour::White, {}};
+}
+// A text emptied: no word, font or colour is set.
+constexpr TextRow cleared(const char* target) {
+    return TextRow{RowKind::Cleared, target, 0, 0, kFontNormal, TextColour::White, {}};
 }
 // One window message let through at this point of the walk.
 constexpr TextRow pump() { return TextRow{RowKind::Pump, "", 0, 0, kFontNormal, TextColour::White, {}}; }
