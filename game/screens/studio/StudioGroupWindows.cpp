@@ -25,7 +25,7 @@ namespace studio {
 
 namespace {
 
-// The windows (and panels) of the later groups: showing one sets its group up first.
+// The windows (and panels) of the groups set up on first use: showing one sets its group up.
 const std::pair<unsigned, std::vector<const char*>> kGroupWindows[] = {
     {3, {"Win_ChassisSummery", "Win_EngineSummery", "Win_GearBoxSummery", "Win_CarSummery", "Win_Design_Save_Sliders",
          "Win_Design_SliderLoader"}},

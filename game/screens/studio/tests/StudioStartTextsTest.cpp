@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "StudioFixture.h"
+#include "app/MapInfo.h"
 #include "gui/Sheet.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
@@ -177,4 +178,33 @@ TEST_F(StudioFixture, EachGroupsWindowsTakeTheirWordsWhenFirstShown) {
     EXPECT_EQ(w<gui::TextUser>("Label_Start_Auto_TypeRatings_Pop_NA").getText(), "North: ");
     EXPECT_EQ(w<gui::TextUser>("Label_Start_Auto_TypeRatings_Pop_AS").getText(), "Isles: ");
     EXPECT_TRUE(guard->missingNames().empty());
+}
+
+// A map that names no regions shows the six standard names; one that names fewer than
+// six shows the "not available" word for the rest.
+TEST_F(StudioFixture, RegionCaptionsFallBackWhenTheMapNamesTooFewRegions) {
+    enterStudio();
+    struct Case {
+        std::vector<std::string> names;
+        const char* widget;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {{}, "Label_Start_Auto_TypeRatings_Pop_NA", fake->words.at(1851) + ": "},
+        {{}, "Label_Start_Auto_TypeRatings_Pop_AS", fake->words.at(1855) + ": "},
+        {{"Ayr", "Bree", "Cole", "Dun"}, "Label_Start_Auto_TypeRatings_Pop_AF", "Dun: "},
+        {{"Ayr", "Bree", "Cole", "Dun"}, "Label_Start_Auto_TypeRatings_Pop_AS", fake->words.at(108) + ": "},
+        {{"Ayr", "Bree", "Cole", "Dun"}, "Label_Start_Auto_TypeRatings_Pop_AU", fake->words.at(108) + ": "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.widget);
+        MapInfo map = *services->selectedMap();
+        map.MapName = "Regions" + std::to_string(c.names.size());
+        map.RegionNames = c.names;
+        services->selectMap(&services->addMap(map));
+        screen->exit();
+        ASSERT_TRUE(screen->enter());
+        w("Win_Design_Start_Auto").show();
+        EXPECT_EQ(w<gui::TextUser>(c.widget).getText(), c.shown);
+    }
 }
