@@ -52,11 +52,15 @@ void GameData::processTaxes(int kind) {
                 {});
             run("UPDATE CompanyList SET YTD_TAXES_OWED = YTD_TAXES_OWED + TAX_PAYMENT WHERE TAX_PAYMENT > 0", {});
         } else {
-            run("UPDATE CompanyList SET TAX_PAYMENT = TAX_PAYMENT + CASE WHEN YTD_TAXES_OWED < 0 THEN -YTD_TAXES_PAID "
-                "WHEN YTD_TAXES_OWED < YTD_TAXES_PAID THEN -(YTD_TAXES_PAID - YTD_TAXES_OWED) ELSE YTD_TAXES_OWED - "
-                "YTD_TAXES_PAID END WHERE ACTIVE > 0",
+            // Only the correction moves the cash: the fourth quarter's payment, which the
+            // quarterly pass of the same month end has just charged, is not charged again,
+            // and the month's statement (which shows TAX_PAYMENT) matches the cash.
+            const std::string correction =
+                "(CASE WHEN YTD_TAXES_OWED < 0 THEN -YTD_TAXES_PAID WHEN YTD_TAXES_OWED < YTD_TAXES_PAID THEN "
+                "-(YTD_TAXES_PAID - YTD_TAXES_OWED) ELSE YTD_TAXES_OWED - YTD_TAXES_PAID END)";
+            run("UPDATE CompanyList SET TAX_PAYMENT = TAX_PAYMENT + " + correction + ", FUNDS_ONHAND = CAST(FUNDS_ONHAND - " +
+                    correction + " AS INTEGER) WHERE ACTIVE > 0",
                 {});
-            run("UPDATE CompanyList SET FUNDS_ONHAND = CAST(FUNDS_ONHAND - TAX_PAYMENT AS INTEGER) WHERE ACTIVE > 0", {});
             run("UPDATE CompanyList SET YTD_TAXES_OWED = 0, YTD_TAXES_PAID = 0 WHERE ACTIVE > 0", {});
         }
     });

@@ -96,6 +96,67 @@ void DefaultWorld::stockTheMarket(int designs) {
     sql("COMMIT");
 }
 
+std::int64_t DefaultWorld::givePlayerABusiness() {
+    GameData& gd = *gd_;
+    std::int64_t car = gd.readInt64("SELECT Car_ID FROM CarInfo WHERE Company_ID > 0 AND Status = 1 AND "
+                                    "Completion_Time = 0 AND isRaceCar = 0 ORDER BY Rating_Overall DESC, Car_ID LIMIT 1",
+                                    0);
+    if (car == 0) return 0;
+    const int hq = static_cast<int>(gd.readInt64("SELECT HQ_ID FROM CompanyList WHERE ID = 0", 0));
+    const std::int64_t factory =
+        gd.readInt64("SELECT Factory_ID FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = " + std::to_string(hq), 0);
+    std::vector<std::string> cities;
+    for (db::Query q = gd.query("SELECT City_ID FROM CitiesInfo WHERE City_ID <> ? ORDER BY City_POPULATION DESC, "
+                                "City_ID LIMIT 4",
+                                {hq});
+         q.next();)
+        cities.push_back(q.text(0));
+    if (factory == 0 || cities.size() < 4) return -1;
+    // The headquarters' own factory and branch are the pattern for the new ones.
+    std::int64_t value = 0, monthly = 0;
+    float overall = 0, efficiency = 0, quality = 0, speed = 0;
+    for (db::Query q = gd.query("SELECT Value, Monthly_Cost, OverallVAL, EfficentcyVAL, QualityVAL, SpeedVAL FROM "
+                                "FactoryInfo WHERE Factory_ID = ?",
+                                {static_cast<long long>(factory)});
+         q.next();)
+        value = q.int64(0), monthly = q.int64(1), overall = static_cast<float>(q.real(2)),
+        efficiency = static_cast<float>(q.real(3)), quality = static_cast<float>(q.real(4)),
+        speed = static_cast<float>(q.real(5));
+    if (!gd.insertNewFactory(0, cities[0], static_cast<std::uint64_t>(value), 0, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f, overall,
+                             efficiency, quality, speed, 1.0f, static_cast<std::uint64_t>(value),
+                             static_cast<std::uint64_t>(monthly), gd.getCurrentTurn(true), gd.getCurrentYear(true), 3,
+                             "Soak Works", 3))
+        return -1;
+    float ratio = 0, efficiencyOfSales = 0;
+    int construction = 0, branchMonthly = 0, staff = 0;
+    for (db::Query q = gd.query("SELECT Focus, Sales_Efficiency, Construction_Cost, Monthly_Cost, Max_Employees FROM "
+                                "BranchInfo WHERE Company_ID = 0 AND City_ID = ?",
+                                {hq});
+         q.next();)
+        ratio = static_cast<float>(q.real(0)), efficiencyOfSales = static_cast<float>(q.real(1)),
+        construction = q.integer(2), branchMonthly = q.integer(3), staff = q.integer(4);
+    for (const std::string& city : cities)
+        if (!gd.insertNewBranch(0, city, ratio, ratio, ratio, ratio, ratio, efficiencyOfSales, construction,
+                                branchMonthly, 50, staff, staff))
+            return -1;
+    if (!gd.buyVehicleDesign(car, 0, false, false, 0, "Soak", "Soak Six")) return -1;
+    int chassis = 0, engine = 0, gearbox = 0, manuReq = 0;
+    std::int64_t unitCost = 0;
+    for (db::Query q = gd.query("SELECT Chassis_ID, Engine_ID, Gearbox_ID, manureq, unitcost FROM CarInfo WHERE "
+                                "Car_ID = ?",
+                                {static_cast<long long>(car)});
+         q.next();)
+        chassis = q.integer(0), engine = q.integer(1), gearbox = q.integer(2), manuReq = q.integer(3),
+        unitCost = q.int64(4);
+    // As the Mega Manager sets a line up: staff and monthly amount asked for, hiring left to the month.
+    gd.setFactoryCarProduction(0, hq, static_cast<int>(factory), static_cast<int>(car), chassis, engine, gearbox,
+                               manuReq, 0, 200, 0, 100, unitCost, 0, 100, 2, 1.0f, false);
+    const bool onLines =
+        gd.readInt64("SELECT TOTAL(Lines) FROM CarManufactor WHERE Company_ID = 0 AND Car_ID = " + std::to_string(car),
+                      0) == 2;
+    return onLines ? car : -1;
+}
+
 DefaultWorld::~DefaultWorld() {
     if (gd_) gd_->saveOnExit = false;
     gd_.reset();

@@ -26,6 +26,12 @@ public:
     // branch in every second city and builds each on one line with stock, so the months
     // have a market to play. The designs are of last year, their parts of the year before.
     void stockTheMarket(int designsPerCompany);
+    // The player's company in business as a player would set it up: a rival's best vehicle
+    // licensed, built on two lines of the headquarters factory, a second factory under
+    // construction and branches in the four largest cities besides the headquarters'.
+    // Returns the licensed vehicle's id; 0 (and nothing done) while no rival offers a finished
+    // vehicle yet, -1 when a step failed.
+    std::int64_t givePlayerABusiness();
     GameData& gd() { return *gd_; }
     // Closes this game and resumes the save (or autosave) of that file name.
     bool load(const std::string& fileName);

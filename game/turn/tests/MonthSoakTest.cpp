@@ -1,6 +1,6 @@
-// Years of play on the default world with every rival, headless and seeded: no database
-// error, no broken money, no vehicle sold that was not built, an autosave that resumes,
-// and the same world from the same seed.
+// Years of play on the default world with every rival and the player's company in
+// business, headless and seeded: no database error, no broken money, no vehicle sold that
+// was not built, an autosave that resumes, and the same world from the same seed.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -57,9 +57,14 @@ std::int64_t playersMonthResult(GameData& gd) {
 
 std::int64_t playersCash(GameData& gd) { return gd.readInt64("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0", 0); }
 
+// What the player's company built and sold in the months played.
+struct PlayersTrade {
+    std::int64_t built = 0, sold = 0;
+};
+
 // Plays months one after the other, checking each; false (with the failure recorded) at the
 // first broken month.
-void playMonths(DefaultWorld& world, int months) {
+void playMonths(DefaultWorld& world, int months, PlayersTrade* trade = nullptr) {
     GameData& gd = world.gd();
     for (int i = 0; i < months; ++i) {
         const int year = gd.getCurrentYear(true), month = gd.getCurrentTurn(true);
@@ -88,6 +93,10 @@ void playMonths(DefaultWorld& world, int months) {
             ASSERT_LE(sold, before[car] + built[car] + supplied[car]) << "vehicle " << car << " oversold closing " << when;
         ASSERT_EQ(gd.readInt64("SELECT COUNT(*) FROM CarManufactor WHERE Reserve < 0", 0), 0) << when;
         ASSERT_EQ(gd.readInt64("SELECT COUNT(*) FROM ReserveStorage WHERE Amount < 0", 0), 0) << when;
+        if (trade) {
+            trade->built += gd.readInt64("SELECT TOTAL(CurrentMonth_Build) FROM CarManufactor WHERE Company_ID = 0", 0);
+            trade->sold += gd.readInt64("SELECT TOTAL(Sold_This_Month) FROM CarDistro WHERE Company_ID = 0", 0);
+        }
         const int next = month == 12 ? 1 : month + 1;
         ASSERT_EQ(gd.getCurrentTurn(true), next);
     }
@@ -98,9 +107,28 @@ TEST(MonthSoak, TenYearsFrom1950OnTheDefaultWorld) {
     ASSERT_TRUE(world.created());
     ASSERT_TRUE(world.errors.empty()) << world.errors.front();
     world.gd().saveOnExit = false;
-    // The player's company runs on automatic management: hiring, wages, retooling,
-    // production, marketing, benefits and selling.
+    // The player's company runs on automatic management (hiring, wages, retooling,
+    // production, marketing, benefits and selling) and goes into business as soon as a rival
+    // has a vehicle to license: the vehicle on two lines of the headquarters factory, a
+    // second factory being built, five branches.
     for (int kind : {0, 1, 3, 4, 5, 7, 9}) world.gd().saveAutos(1, kind);
+    std::int64_t playersCar = 0;
+    int businessYear = 0;
+    auto goIntoBusiness = [&] {
+        if (playersCar != 0) return;
+        playersCar = world.givePlayerABusiness();
+        ASSERT_GE(playersCar, 0) << "the player's company was not set up";
+        ASSERT_TRUE(world.errors.empty()) << world.errors.front();
+        if (playersCar == 0) return;
+        businessYear = world.gd().getCurrentYear(true);
+        ASSERT_EQ(world.gd().readInt64("SELECT COUNT(*) FROM CarDistro WHERE Company_ID = 0 AND Car_ID = " +
+                                           std::to_string(playersCar),
+                                       0),
+                  5)
+            << "automatic selling offers the vehicle in every branch";
+    };
+    goIntoBusiness();
+    if (HasFatalFailure()) return;
     // What the rivals own when the game starts, after their years of establishment.
     auto rivalsOwn = [&](const char* table) {
         return world.gd().readInt64(std::string("SELECT COUNT(*) FROM ") + table + " WHERE Company_ID > 0", 0);
@@ -115,9 +143,24 @@ TEST(MonthSoak, TenYearsFrom1950OnTheDefaultWorld) {
     // rivals still design (a vehicle or a part of that year), build and sell.
     auto rivalCount = [&](const std::string& sql) { return world.gd().readInt64(sql, 0); };
     for (int y = 0; y < kSoakYears; ++y) {
-        playMonths(world, y + 1 < kSoakYears ? 12 : 11);
-        if (HasFatalFailure()) return;
+        PlayersTrade players;
+        for (int m = 0; m < (y + 1 < kSoakYears ? 12 : 11); ++m) {
+            playMonths(world, 1, &players);
+            if (HasFatalFailure()) return;
+            goIntoBusiness();
+            if (HasFatalFailure()) return;
+        }
         const std::string year = std::to_string(1950 + y);
+        // The player's business goes on every year after the one it started in.
+        if (y == 0) {
+            ASSERT_NE(playersCar, 0) << "no rival offered a vehicle to license in " << year;
+        }
+        if (1950 + y > businessYear) {
+            EXPECT_GT(players.built, 0) << "the player's company built nothing in " << year;
+            EXPECT_GT(players.sold, 0) << "the player's company sold nothing in " << year;
+        }
+        std::cout << "[ soak     ] " << year << ": the player built " << players.built << ", sold " << players.sold
+                  << ", cash " << playersCash(world.gd()) << "\n";
         std::int64_t designed = 0;
         for (const char* table : {"CarInfo WHERE YearBuilt", "ChassisInfo WHERE YearBuilt", "EngineInfo WHERE yearbuilt",
                                   "GearboxInfo WHERE YearBuilt"})
@@ -131,6 +174,9 @@ TEST(MonthSoak, TenYearsFrom1950OnTheDefaultWorld) {
     const int lastYear = 1950 + kSoakYears - 1;
     EXPECT_EQ(world.gd().getCurrentYear(true), lastYear);
     EXPECT_GT(world.gd().readInt64("SELECT TOTAL(Sold_This_Month) FROM CarDistro", 0), 0);
+    // The second factory was finished and still stands with the headquarters' own.
+    EXPECT_EQ(world.gd().readInt64("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 0 AND Finish_Turns <= 0", 0),
+              2);
     // Ten years on, the rivals have designed vehicles, built factories and opened branches.
     EXPECT_GT(rivalsOwn("CarInfo"), cars);
     EXPECT_GT(rivalsOwn("FactoryInfo"), factories);

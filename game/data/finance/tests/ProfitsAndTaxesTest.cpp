@@ -69,6 +69,17 @@ TEST_F(ProfitsAndTaxes, QuarterlyPaymentsAndTheYearsSettlement) {
         "WHERE ID = 0");
     gd->processTaxes(2);
     EXPECT_EQ(company(0, "TAX_PAYMENT || ' ' || FUNDS_ONHAND"), "3000 -3000");
+
+    // December: the fourth quarter's 10,000 (TAXES 40,000 at a rate of 0.25) is charged once by
+    // the quarterly pass; the settlement that follows charges only its correction (owed 9,000
+    // + 10,000 against paid 6,000 + 10,000: 3,000 more), so the year's tax line (13,000) is
+    // what the cash moved by.
+    sql("UPDATE CompanyList SET TAX_PAYMENT = 0, FUNDS_ONHAND = 100000, TAXES = 40000, YTD_TAXES_OWED = 9000, "
+        "YTD_TAXES_PAID = 6000 WHERE ID = 0");
+    gd->processTaxes(1);
+    gd->processTaxes(2);
+    EXPECT_EQ(company(0, "TAX_PAYMENT || ' ' || FUNDS_ONHAND || ' ' || YTD_TAXES_OWED || ' ' || YTD_TAXES_PAID"),
+              "13000 87000 0 0");
 }
 
 TEST_F(ProfitsAndTaxes, VehiclesOnTheRoadBringPartsIncomeAndWarrantyCosts) {
