@@ -49,14 +49,12 @@ const std::pair<const char*, int> kTexts[] = {
     {"Button_Assisted_Engine_SwitchToAdvance", 2463},
     {"Label_Assisted_GearBox_Specs_Reserves", 1756},     {"Label_Assisted_GearBox_Specs_Overdrive", 13158},
     {"Label_Assisted_GearBox_Specs_Limited", 13159},     {"Label_Assisted_GearBox_Specs_Transaxle", 13156},
-    
 };
 
 // The headers beside the estimate's figures (with a colon).
 const std::pair<const char*, int> kHeaders[] = {
     {"Label_Assisted_Engine_Spec_UnitCost", 28420},
     {"Label_Assisted_Engine_Spec_DesignCost", 28421}, {"Label_Assisted_Engine_Spec_FinishDate", 28422},
-    
 };
 
 // The chassis designer's estimate labels shown again in the assisted window.

@@ -160,7 +160,6 @@ const std::pair<const char*, int> kCaptions[] = {
     {"Label_Car_Rating_HP", 1197}, {"Label_Car_Rating_RedLine", 2062}, {"Label_Car_Rating_Tow", 606},
     {"Label_Car_Rating_Breaking", 607}, {"Label_Car_Rating_Roadhold", 608}, {"Label_Car_Rating_Aerodrag", 2061},
     {"Label_CancelConfirm", 28635}, {"Button_CancelConfirm_DeleteVehicle", 28636},
-    
 };
 // Captions followed by ":" (the ratings window).
 const std::pair<const char*, int> kColonCaptions[] = {
