@@ -80,11 +80,11 @@ struct AssistedButton {
     int word;
 };
 const AssistedButton kAssistedButtons[] = {
-    {"Button_Assisted_Chassis_DesignToSelected", "Label_Assisted_Chassis_DesignToSelectedSelection", 420, 280, 166,
+    {"Button_Assisted_Chassis_DesignToSelected", "Label_Assisted_Chassis_DesignToSelectedSelection", 404, 280, 182,
      26, 0},
-    {"Button_Assisted_Engine_DesignToSelected", "Label_Assisted_Engine_DesignToSelectedSelection", 420, 280, 166, 26,
+    {"Button_Assisted_Engine_DesignToSelected", "Label_Assisted_Engine_DesignToSelectedSelection", 404, 280, 182, 26,
      0},
-    {"Button_Assisted_Gearbox_DesignToSelected", "Label_Assisted_Gearbox_DesignToSelectedSelection", 420, 280, 166,
+    {"Button_Assisted_Gearbox_DesignToSelected", "Label_Assisted_Gearbox_DesignToSelectedSelection", 404, 280, 182,
      26, 0},
     {"Button_GearBox_TorqueChecker_Select", "Label_GearBox_TorqueChecker_SelectedSelection", 8, 496, 140, 26, 28648},
 };
