@@ -46,34 +46,11 @@ const std::pair<const char*, const char*> kGearboxAddons[] = {
 
 // Fixed texts of the assisted windows (size 12, white).
 const std::pair<const char*, int> kTexts[] = {
-    {"Label_Assisted_Engine_VehicleType", 29800}, {"Label_Assisted_Engine_Size", 29801},
-    {"Label_Assisted_Engine_DesignPower", 29802}, {"Label_Assisted_Engine_Price", 29803},
-    {"Button_Assisted_Engine_Build_It", 29804},   {"Label_Assisted_Gearbox_VehicleType", 29800},
-    {"Label_Assisted_Gearbox_Torque", 29805},     {"Label_Assisted_Gearbox_Complex", 29806},
-    {"Label_Assisted_Gearbox_Price", 29807},      {"Button_Assisted_Gearbox_Build_It", 29804},
-    {"Label_Assisted_Chassis_VehicleType", 29800}, {"Label_Assisted_Chassis_Size", 29809},
-    {"Label_Assisted_Chassis_DesignComplex", 29806}, {"Label_Assisted_Chassis_Price", 29803},
-    {"Button_Assisted_Build_It", 29804},          {"Button_Assisted_Engine_SwitchToAdvance", 2463},
-    {"Button_Assisted_Gearbox_SwitchToAdvance", 2463}, {"Button_Assisted_Chassis_SwitchToAdvance", 2463},
-    {"Label_Assisted_Chassis_Size_ValueLabelUnconcerned", 31511},
-    {"Label_Assisted_Chassis_Size_ValueLabelConcerned", 31512},
-    {"Label_Assisted_Chassis_DesignComplex_ValueLabelUnconcerned", 31513},
-    {"Label_Assisted_Chassis_DesignComplex_ValueLabelConcerned", 31514},
-    {"Label_Assisted_Chassis_Price_ValueLabelUnconcerned", 31515},
-    {"Label_Assisted_Chassis_Price_ValueLabelConcerned", 31516},
+    {"Button_Assisted_Engine_SwitchToAdvance", 2463},
 };
 
 // The headers beside the estimate's figures (with a colon).
 const std::pair<const char*, int> kHeaders[] = {
-    {"Label_Assisted_Engine_Spec_HP", 28424},        {"Label_Assisted_Engine_Spec_Pfer", 28425},
-    {"Label_Assisted_Engine_Spec_Displace", 28423},  {"Label_Assisted_Engine_Spec_Length", 876},
-    {"Label_Assisted_Engine_Spec_Width", 877},       {"Label_Assisted_Engine_Spec_Weight", 864},
-    {"Label_Assisted_Engine_Spec_FuelEco", 848},
-    {"Label_Assisted_Gearbox_Spec_MaxTorque", 29808}, {"Label_Assisted_Gearbox_Spec_Weight", 864},
-    {"Label_Assisted_Gearbox_Spec_UnitCost", 28420}, {"Label_Assisted_Gearbox_Spec_DesignCost", 28421},
-    {"Label_Assisted_Chassis_Spec_BayLength", 29810}, {"Label_Assisted_Chassis_Spec_BayWidth", 29811},
-    {"Label_Assisted_Chassis_Spec_UnitCost", 28420},  {"Label_Assisted_Chassis_Spec_DesignCost", 28421},
-    {"Label_Assisted_Chassis_Spec_FinishDate", 28422},
 };
 
 // The chassis designer's estimate labels shown again in the assisted window.

@@ -70,19 +70,23 @@ const OpenButton kOpenButtons[] = {
      70, 22, "Button_Car_Design_Format_GearboxTest_EngineSelect", 1},
 };
 
-// The assisted designers' design-to-selected buttons: beside their selection labels,
-// which give up the room they need.
+// The assisted designers' design-to-selected buttons and the gearbox designer's torque
+// checker: beside their selection labels, which give up the room they need (a layout
+// kept by an older studio lacks them). Their word, where their group's texts give none.
 struct AssistedButton {
     const char* name;
     const char* label;
     float x, y, w, h;
+    int word;
 };
 const AssistedButton kAssistedButtons[] = {
-    {"Button_Assisted_Chassis_DesignToSelected", "Label_Assisted_Chassis_DesignToSelectedSelection", 456, 238, 130,
-     26},
-    {"Button_Assisted_Engine_DesignToSelected", "Label_Assisted_Engine_DesignToSelectedSelection", 456, 238, 130, 26},
-    {"Button_Assisted_Gearbox_DesignToSelected", "Label_Assisted_Gearbox_DesignToSelectedSelection", 456, 280, 130,
-     26},
+    {"Button_Assisted_Chassis_DesignToSelected", "Label_Assisted_Chassis_DesignToSelectedSelection", 404, 280, 182,
+     26, 0},
+    {"Button_Assisted_Engine_DesignToSelected", "Label_Assisted_Engine_DesignToSelectedSelection", 404, 280, 182, 26,
+     0},
+    {"Button_Assisted_Gearbox_DesignToSelected", "Label_Assisted_Gearbox_DesignToSelectedSelection", 404, 280, 182,
+     26, 0},
+    {"Button_GearBox_TorqueChecker_Select", "Label_GearBox_TorqueChecker_SelectedSelection", 8, 496, 140, 26, 0},
 };
 
 const OpenButton* openButton(const std::string& name) {
@@ -178,7 +182,7 @@ void DesignPicks::bind() {
         click(n, &DesignPicks::pickForAssistedDesign);
     for (const AssistedButton& b : kAssistedButtons) {
         click(b.name, &DesignPicks::pickForAssistedDesign);
-        setText(s_, need(sheet_, b.name), s_.getWord(28648));
+        if (b.word) setText(s_, need(sheet_, b.name), s_.getWord(b.word));
     }
     for (const char* n : {"Button_Design_Engine_Sum_Clone", "Button_Design_Chassis_Sum_Clone",
                           "Button_Design_GearBox_Sum_Clone", "Button_Car_Design_Format_Engine_Select_Sum",

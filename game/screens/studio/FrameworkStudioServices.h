@@ -26,6 +26,7 @@ public:
     std::string getFontName(int type, int size, bool withoutOffset = false) override;
     void fitTextToWidget(gui::Widget* widget) override;
     void fitSheetTexts(gui::Sheet* sheet) override;
+    void pumpWindowMessage() override;
     std::string padTextToWidth(const std::string& text, int n, const std::string& font) override;
     void pumpWindowMessage() override;
     VideoSettings& settings() override;

@@ -205,37 +205,7 @@ struct FixedText {
     bool fixed;
 };
 inline const FixedText kStartWindowTexts[] = {
-    {"Label_Start_Chassis_Frame_SelectorHeader", 942, ":", false},
-    {"Label_Start_Chassis_DriveTrain_SelectorHeader", 944, ":", false},
-    {"Label_Start_Chassis_FrontSuspension_SelectorHeader", 946, ":", false},
-    {"Label_Start_Chassis_RearSuspension_SelectorHeader", 948, ":", false},
-    {"Label_Design_Start_Chassis_Frame", 942, ":", false},
-    {"Label_Design_Start_Chassis_Drivetrain", 944, ":", false},
-    {"Label_Design_Start_Chassis_Front_Suspension", 946, ":", false},
-    {"Label_Design_Start_Chassis_Rear_Suspension", 948, ":", false},
-    {"Button_Design_Start_Chassis_View", 1714, "", false},
-    {"Label_Start_Engine_Layout_SelectorHeader", 930, "", false},
-    {"Label_Start_Engine_Clyinder_SelectorHeader", 932, "", false},
-    {"Label_Start_Engine_Fuel_SelectorHeader", 934, "", false},
-    {"Label_Start_Engine_Valve_SelectorHeader", 1749, "", false},
-    {"Label_Start_Engine_Induction_SelectorHeader", 936, "", false},
-    {"Label_Design_Start_Engine_Layout", 930, ":", false},
-    {"Label_Design_Start_Engine_Cylinders", 932, ":", false},
-    {"Label_Design_Start_Engine_Fuel", 934, ":", false},
-    {"Label_Design_Start_Engine_Induction", 936, ":", false},
-    {"Label_Design_Start_Engine_Valve", 1749, ":", false},
-    {"Button_Design_Start_Engine_View", 1713, "", false},
-    {"Button_Design_Start_Engine_OK", 291, "", false},
-    {"Label_Start_Gearbox_AddonRatings_Info_Pros", 12795, "", false},
-    {"Label_Start_Gearbox_AddonRatings_Info_Cons", 12805, "", false},
-    {"Label_Start_GearBox_Simple_Transaxle", 13156, "", false},
-    {"Label_Start_GearBox_Specs_Overdrive", 13158, "", false},
-    {"Label_Start_GearBox_Specs_Limited", 13159, "", false},
-    {"Label_Start_GearBox_Simple_Reverse", 1756, "", false},
-    {"Label_Design_Start_Gearbox_Type", 922, "", false},
     {"Label_Design_Start_Gearbox_Gears", 855, ":", false},
-    {"Button_Design_Start_Gearbox_View", 1712, "", false},
-    {"Button_Design_Start_Gearbox_OK", 291, "", false},
 };
 
 // The gearbox add-ons: the start window's box and the pros shown when it is clicked.

@@ -26,8 +26,14 @@ namespace studio {
 
 namespace {
 
-// The windows (and panels) of the later groups: showing one sets its group up first.
+// The windows (and panels) of the groups set up on first use: showing one sets its group up.
 const std::pair<unsigned, std::vector<const char*>> kGroupWindows[] = {
+    {3, {"Win_ChassisSummery", "Win_EngineSummery", "Win_GearBoxSummery", "Win_CarSummery", "Win_Design_Save_Sliders",
+         "Win_Design_SliderLoader"}},
+    {4, {"Win_Design_Auto_DesignPicker", "Win_Design_Auto_Assisted", "Win_Design_Start_Auto"}},
+    {5, {"Win_Design_Gearbox_DesignPicker", "Win_Design_Gearbox_Assisted", "Win_Design_Start_Gearbox"}},
+    {6, {"Win_Design_Engine_DesignPicker", "Win_Design_Engine_Assisted", "Win_Design_Start_Engine"}},
+    {7, {"Win_Design_Chassis_DesignPicker", "Win_Design_Chassis_Assisted", "Win_Design_Start_Chassis"}},
     {8, {"Win_Design_Chassis_FrameDim", "Win_Design_Chassis_Suspension", "Win_Design_Chassis_Design",
          "Win_Design_Chassis_Tech"}},
     {9, {"Win_Design_Engine_Layout", "Win_Design_Engine_Performance", "Win_Design_Engine_Tech",

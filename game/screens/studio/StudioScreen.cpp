@@ -101,26 +101,18 @@ const NameRow kNameRows[] = {
 
 // Fixed texts: widget and word id (size 12, white) - the always-built panels.
 const std::pair<const char*, int> kTexts[] = {
-    {"Label_Chassis_DesignPicker_Text", 2461}, {"Label_Engine_DesignPicker_Text", 2461},
-    {"Label_Gearbox_DesignPicker_Text", 2461}, {"Label_Auto_DesignPicker_Text", 2461},
     {"Button_Design_Chassis_DesignPicker_Assisted", 32630}, {"Button_Design_Chassis_DesignPicker_Advance", 2463},
     {"Button_Design_Engine_DesignPicker_Assisted", 32630}, {"Button_Design_Engine_DesignPicker_Advance", 2463},
     {"Button_Design_Gearbox_DesignPicker_Assisted", 32630}, {"Button_Design_Gearbox_DesignPicker_Advance", 2463},
     {"Button_Design_Auto_DesignPicker_Assisted", 32630}, {"Button_Design_Auto_DesignPicker_Advance", 2463},
-    {"Label_Design_Start_Chassis_Name", 769},
-    {"Label_Design_Start_Gearbox_Name", 927}, {"Label_Design_Start_Auto_NameHeader", 919},
-    {"Button_Design_Start_Chassis_OK", 291},
     {"Button_Assisted_Chassis_RandomName", 2464}, {"Button_Assisted_Engine_RandomName", 2464},
     {"Button_Assisted_GearBox_RandomName", 2464}, {"Button_Assisted_Car_RandomName", 2464},
     {"Button_Design_Chassis_RandomName", 2464}, {"Button_Design_Engine_RandomName", 2464},
     {"Button_Design_GearBox_RandomName", 2464}, {"Button_Design_Car_RandomName", 2464},
-    {"Label_ResearchTeam_Chassis", 660}, {"Label_ResearchTeam_Engine", 661}, {"Label_ResearchTeam_GearBox", 662},
-    {"Label_ResearchTeam_Car", 761}, {"Label_ResearchTeam_BudgetHeader", 2466},
-    {"Label_ResearchTeam_LockHeader", 2472}, {"Button_ResearchTeam_Apply", 2476},
-    {"Button_Design_Design_Start_Chassis_Switch_To_Combos", 31517},
+    {"Label_ResearchTeam_BudgetHeader", 2466},
+    {"Label_ResearchTeam_LockHeader", 2472}, {"Button_Design_Design_Start_Chassis_Switch_To_Combos", 31517},
     {"Button_Design_Design_Start_Engine_Switch_To_Combos", 31517},
-    {"Button_Design_Design_Start_Gearbox_Switch_To_Combos", 31517}, {"Button_Design_Start_Auto_View", 31518},
-    {"Button_Assisted_Auto_DesignBody", 820},
+    {"Button_Design_Design_Start_Gearbox_Switch_To_Combos", 31517},
 };
 
 
@@ -128,10 +120,7 @@ const std::pair<const char*, int> kTexts[] = {
 const std::pair<const char*, int> kTitles[] = {
     {"Win_View_Parts", 1431}, {"Win_ResearchTeams", 2647}, {"Win_BuildComponentMenu", 12687},
     {"Win_Design_Car_TestRatings", 12688}, {"Win_Mod_Parts", 513}, {"Window_SaveGameAs", 2398},
-    {"Window_HotKeys", 13976}, {"Win_Design_Start_Chassis", 940},
-    {"Win_Design_Start_Gearbox", 921}, {"Win_Design_Chassis_Assisted", 14784},
-    {"Win_Design_Engine_Assisted", 14784}, {"Win_Design_Gearbox_Assisted", 14784},
-    {"Win_Design_Auto_Assisted", 14784},
+    {"Window_HotKeys", 13976},
 };
 
 const char* const kGameMenuButtons[] = {"Button_GameMenu_Return", "Button_GameMenu_Save", "Button_GameMenu_Return_Menu",
@@ -350,13 +339,11 @@ void StudioScreen::applyTexts() {
     ui::localizeRnDState(studioTextContext(s_, [this] { return customLayout(); }), sh);
     placeWindows();
     for (const auto& [widget, id] : kTexts) setText(s_, need(sh, widget), s_.getWord(id));
-    // The vehicle start window's year caption keeps its size whatever the font setting.
-    setText(s_, need(sh, "Label_Start_Auto_TypeRatings_Info_Year"), s_.getWord(12985), 12, false, true);
     for (const auto& [window, id] : kTitles)
         need<gui::Window>(sh, window).setTitleBarText(s_.getWord(id), s_.getFontName(1, 14),
                                                       gui::ColourValue::White);
     for (const char* box : {"TextBox_Design_Start_Engine_Name", "TextBox_Design_Engine_EngineName_Assisted",
-                            "TextBox_Design_Car_CarName_Assisted", "TextBox_Design_Start_Auto_Name"})
+                            "TextBox_Design_Car_CarName_Assisted"})
         need<gui::TextBox>(sh, box).setDefaultFont(s_.getFontName(1, 12, true));
 }
 

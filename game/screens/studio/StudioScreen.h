@@ -22,6 +22,7 @@ class OfficeData;
 }
 namespace ui {
 class RnDHelp;
+struct TextContext;
 }
 
 namespace studio {
@@ -251,6 +252,8 @@ public:
 
 private:
     void registerShellGroupSteps();
+    // What the window groups' text walks read: words, fonts, the map's region names.
+    ui::TextContext textContext();
     void registerSaveCarGroupStep();
     void bindShellWindows();
     void bindTutorialOffers();

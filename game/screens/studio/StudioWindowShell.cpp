@@ -4,10 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/MapInfo.h"
 #include "base/Log.h"
+#include "data/core/GameData.h"
+#include "data/core/GameServices.h"
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
 #include "gui/TextBox.h"
+#include "localization/StudioStartTexts.h"
 #include "screens/studio/NameFilters.h"
 #include "screens/studio/StudioScreen.h"
 #include "screens/studio/StudioServices.h"
@@ -82,6 +86,13 @@ const DefaultButton kDefaultButtons[] = {
 
 bool designMenuStep(int step) { return step == 102 || step == 107 || step == 111 || step == 152; }
 
+// The window groups whose first set-up step gives their windows their words.
+const std::pair<unsigned, void (*)(const ui::TextContext&, gui::Sheet&)> kGroupTextWalks[] = {
+    {3, ui::localizeDesignSummaryWindows}, {4, ui::localizeVehicleStartWindows},
+    {5, ui::localizeGearboxStartWindows},  {6, ui::localizeEngineStartWindows},
+    {7, ui::localizeChassisStartWindows},  {8, ui::localizeChassisDesignWindows},
+};
+
 }  // namespace
 
 void StudioScreen::addWindowGroupStep(unsigned group, std::function<void(gui::Sheet&)> step) {
@@ -109,7 +120,26 @@ void StudioScreen::initWindowGroup(unsigned group) {
     groupReady_[group] = true;
 }
 
+ui::TextContext StudioScreen::textContext() {
+    ui::TextContext c;
+    c.word = [this](int id) { return s_.getWord(id); };
+    c.fontName = [this](int type, int size, bool withoutOffset) { return s_.getFontName(type, size, withoutOffset); };
+    c.fontSizeOffset = [this] { return s_.settings().fontSizeOffset; };
+    c.customLayout = [this] { return customLayout(); };
+    c.pumpWindowMessage = [this] { s_.pumpWindowMessage(); };
+    // A map without region names has the six standard ones; one naming fewer shows the
+    // "not available" word for the rest.
+    c.regionName = [this](int k) {
+        const MapInfo* map = data_.services() ? data_.services()->selectedMap() : nullptr;
+        if (!map || map->RegionNames.empty()) return s_.getWord(1851 + k);
+        return regionNameOf(map, k + 1, s_.getWord(108));
+    };
+    return c;
+}
+
 void StudioScreen::registerShellGroupSteps() {
+    for (const auto& [group, walk] : kGroupTextWalks)
+        addWindowGroupStep(group, [this, walk = walk](gui::Sheet& sh) { walk(textContext(), sh); });
     // Group 1: the OK confirmation's button.
     addWindowGroupStep(1, [this](gui::Sheet& sh) {
         need(need<gui::Window>(sh, "Window_OKConfirmation"), "Button_OKConfirmation")

@@ -148,28 +148,10 @@ const char* const kTabs[4] = {"Win_Design_Car_Interior", "Win_Design_Car_Materia
 // Fixed captions of the vehicle windows (size 12, white).
 const std::pair<const char*, int> kCaptions[] = {
     {"Button_Design_Design_Car_ADV_OpenALLWindows", 28606},
-    {"Button_Design_Start_Auto_OK", 28655},
     {"Label_Start_Auto_Type_SelectorHeader", 914},
-    {"Label_Design_Car_Design_Demo_Gender", 28632}, {"Label_Design_Car_Design_Demo_Income", 28633},
+    {"Label_Design_Car_Design_Demo_Gender", 28632},
+    {"Label_Design_Car_Design_Demo_Income", 28633},
     {"Label_Design_Car_Design_Demo_Age", 28634},
-    {"Label_Design_Car_Inter_Style_Sum", 28610}, {"Label_Design_Car_Inter_Innovation_Sum", 28611},
-    {"Label_Design_Car_Inter_Lux_Sum", 28612}, {"Label_Design_Car_Inter_Comf_Sum", 28613},
-    {"Label_Design_Car_Inter_Safe_Sum", 28614}, {"Label_Design_Car_Inter_Tech_Sum", 28615},
-    {"Label_Design_Car_Materials_MatQual_Sum", 28616}, {"Label_Design_Car_Matieral_InterQual_Sum", 28617},
-    {"Label_Design_Car_Matieral_PaintQual_Sum", 28618}, {"Label_Design_Car_Matieral_ManuTech_Sum", 28619},
-    {"Label_Design_Car_Design_Style_Sum", 28620}, {"Label_Design_Car_Design_Lux_Sum", 28621},
-    {"Label_Design_Car_Design_Safety_Sum", 28622}, {"Label_Design_Car_Design_Cargo_Sum", 28623},
-    {"Label_Design_Car_Design_Dependability_Sum", 28624}, {"Label_Design_Car_Test_Pace_Sum", 28625},
-    {"Label_Design_Car_Test_Demo_Sum", 28626}, {"Label_Design_Car_Test_Performance_Sum", 28627},
-    {"Label_Design_Car_Test_FuelEcon_Sum", 28628}, {"Label_Design_Car_Test_Comfort_Sum", 28629},
-    {"Label_Design_Car_Test_Ulitity_Sum", 28630}, {"Label_Design_Car_Test_Reliablity_Sum", 28631},
-    {"Button_Design_Car_Sum_Apply", 2476}, {"Button_Design_Car_Sum_Clone", 28660},
-    {"Label_Assisted_Auto_VehicleType", 28637}, {"Label_Assisted_Auto_Price", 28638},
-    {"Label_Assisted_Auto_Complexity", 28639}, {"Label_Assisted_Auto_Style", 28640},
-    {"Button_Assisted_Auto_Ratings", 1186}, {"Button_Assisted_Auto_BuildIt", 28608},
-};
-const std::pair<const char*, int> kWindowTitles[] = {
-    {"Win_CarSummery", 28607},
 };
 
 const char* const kDesignerButtons[] = {
@@ -291,8 +273,6 @@ void VehicleDesigner::bind() {
         return [this, f](const std::string& n) { (this->*f)(n); };
     };
     for (const auto& [name, id] : kCaptions) setText(s_, w(name), word(id));
-    for (const auto& [name, id] : kWindowTitles)
-        w<gui::Window>(name).setTitleBarText(word(id), s_.getFontName(1, 14), gui::ColourValue::White);
     addCarSliderEndLabels(sheet_);
     // The engine chooser's sort label is the studio's own; the other choosers' captions come
     // with group 12.
@@ -1153,21 +1133,20 @@ void VehicleDesigner::bindPresets(DesignerPanels& designers) {
     designers.buildVehicleDespiteFuel = [this] { buildDespiteUnpopularFuel(); };
     designers.vehicleSetValues = [this] { return vehiclePresetValues(); };
     designers.loadVehicleSet = [this](const std::vector<SliderValue>& v) { applyVehiclePreset(v); };
-    // The summary's save and load buttons sit between Clone and Apply.
+    // The summary's save and load buttons sit between Clone and Apply (a layout kept by an
+    // older studio lacks them); the summary's texts caption them.
     gui::Widget& summary = w("Win_CarSummery");
-    const std::pair<const char*, float> buttons[] = {{"Button_Design_Car_Sum_SaveDesign", 140},
-                                                     {"Button_Design_Car_Sum_LoadDesign", 215}};
+    const std::pair<const char*, float> buttons[] = {{"Button_Design_Car_Sum_SaveDesign", 124},
+                                                     {"Button_Design_Car_Sum_LoadDesign", 230}};
     for (const auto& [name, x] : buttons) {
         if (!sheet_.findWidget(name, false)) {
             gui::WidgetDesc desc;
             desc.className = "Button";
             desc.name = name;
-            desc.rect = gui::Rect(x, 370, 70, 32);
+            desc.rect = gui::Rect(x, 396, 100, 32);
             summary.createChild(desc);
         }
     }
-    setText(s_, w("Button_Design_Car_Sum_SaveDesign"), word(29));
-    setText(s_, w("Button_Design_Car_Sum_LoadDesign"), word(28437));
     w("Button_Design_Car_Sum_SaveDesign").addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
                                                                [&designers](const gui::EventArgs&) {
                                                                    guiGuarded([&] { designers.openSaveWindow(SliderKind::Vehicle); });

@@ -8,7 +8,6 @@
 #include <map>
 
 #include "app/GuiTextFitting.h"
-#include "app/MapInfo.h"
 #include "app/TextFitting.h"
 #include "app/Units.h"
 #include "app/WordFormat.h"
@@ -72,23 +71,6 @@ const char* const kStarImages[14] = {
     "Image_Start_Auto_TypeRatings_Info_NARating",          "Image_Start_Auto_TypeRatings_Info_EURating",
     "Image_Start_Auto_TypeRatings_Info_ASRating",          "Image_Start_Auto_TypeRatings_Info_AFRating",
     "Image_Start_Auto_TypeRatings_Info_AURating",          "Image_Start_Auto_TypeRatings_Info_SARating"};
-// The eight rating captions: word and what follows it.
-const int kStarCaptions[8] = {668, 669, 2422, 619, 620, 673, 2032, 676};
-const char* const kStarCaptionSuffix[8] = {":", ":", ":", " ", "", ":", "", ":"};
-// The popularity captions NA, EU, AS, AF, AU, SA name the map's regions at these indices;
-// the words stand in when no map is chosen.
-const int kRegionIndex[6] = {0, 1, 4, 3, 5, 2};
-const int kRegionWords[6] = {28642, 28643, 28644, 28645, 28646, 28647};
-
-// The caption beside a star image: the rating's label, or for the six regions their
-// popularity label.
-std::string starCaption(int i) {
-    static const char* const kRegions[] = {"NA", "EU", "AS", "AF", "AU", "SA"};
-    if (i >= 8) return std::string("Label_Start_Auto_TypeRatings_Pop_") + kRegions[i - 8];
-    std::string caption = kStarImages[i];
-    return caption.replace(0, 5, "Label");
-}
-
 int pageCount(std::size_t size) { return static_cast<int>(size) / VehicleDesigner::kPageRows + 1; }
 
 }  // namespace
@@ -129,15 +111,6 @@ void VehicleDesigner::prepareStartWindow() {
     setLabel("Label_Design_Start_Auto_About", word(2060));
     w("Panel_Design_Start_Auto_About").setScrollOffset(gui::Point(0, 0));
     setLabel("Label_Start_Auto_About_SelectorHeader", word(12789));
-    // Size 10: the window's caption columns are 84 pixels wide.
-    for (int i = 0; i < 8; ++i) setLabel(starCaption(i), word(kStarCaptions[i]) + kStarCaptionSuffix[i], 10);
-    const MapInfo* map = gd_.services() ? gd_.services()->selectedMap() : nullptr;
-    for (int i = 0; i < 6; ++i) {
-        const std::string region = regionNameOf(map, kRegionIndex[i] + 1, word(kRegionWords[i]));
-        gui::Widget& label = w(starCaption(8 + i));
-        setText(s_, label, region + ": ", 10, false, true);
-        s_.fitTextToWidget(&label);
-    }
     for (const char* b : {"Button_Design_Start_Auto_Chassis", "Button_Design_Start_Auto_Engine",
                           "Button_Design_Start_Auto_Gearbox"}) {
         gui::Button& button = w<gui::Button>(b);
@@ -719,7 +692,7 @@ void appendVehicleDesignerWidgets(std::vector<StudioWidget>& widgets) {
         "Win_Design_Auto_Assisted",
         "Combo_Design_Car_CarMarquee_Assisted",
         "TextBox_Design_Car_CarSubName_Assisted",
-        "Label_Assisted_Auto_VehicleType",
+        "Assisted_Design_Auto_VehicleType",
         "Combo_Assisted_Design_Auto_VehicleType",
         "Label_Assisted_Auto_Price",
         "HScrollBar_Assisted_Auto_Price",

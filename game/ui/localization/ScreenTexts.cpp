@@ -24,10 +24,10 @@ std::string rowText(const TextContext& c, const TextRow& row) {
         case RowKind::Text:
         case RowKind::Title: return c.word(row.word);
         case RowKind::ImportTax: return row.word ? c.word(row.word) : std::string();
-        case RowKind::DefaultFont: return std::string();
+        case RowKind::DefaultFont:
+        case RowKind::Cleared: return std::string();
         case RowKind::Conditional: return c.word(c.customLayout() ? row.wordWhenSet : row.word);
         case RowKind::Restyle:
-        case RowKind::Cleared:
         case RowKind::Pump: return std::string();
         case RowKind::HotKeys: {
             const std::string mono = c.fontName(row.font.type, row.font.size, row.font.withoutOffset);
@@ -50,6 +50,7 @@ std::string rowText(const TextContext& c, const TextRow& row) {
                 // Integer division truncates toward zero: an offset of -3 shows -1.
                 out += formatPattern(c.word(piece.id), piece.id, std::to_string(c.fontSizeOffset() / 2));
                 break;
+            case Piece::RegionName: out += c.regionName ? c.regionName(piece.id) : std::string(); break;
             case Piece::WordFilledWith: out += formatPattern(c.word(piece.id), piece.id, c.word(piece.argument)); break;
             case Piece::Formatted:
                 out += formatPattern(c.word(piece.id) + (piece.placeholderAppended ? "{0}" : ""), piece.id,
@@ -69,7 +70,8 @@ void applyTextRows(const TextContext& c, gui::Sheet& sheet, TextRows rows) {
         if (row.kind == RowKind::Title) {
             gui::Window* window = sheet.getWindow(row.target);
             if (!window) continue;  // the lookup has logged it
-            window->setTitleBarText(rowText(c, row), c.fontName(1, 14, false), gui::ColourValue::White);
+            window->setTitleBarText(rowText(c, row), c.fontName(row.font.type, row.font.size, row.font.withoutOffset),
+                                    gui::ColourValue::White);
             continue;
         }
         gui::Widget* widget = nullptr;
@@ -90,13 +92,13 @@ void applyTextRows(const TextContext& c, gui::Sheet& sheet, TextRows rows) {
             continue;
         }
         auto* textUser = dynamic_cast<gui::TextUser*>(widget);
+        if (textUser && row.kind == RowKind::Cleared) {
+            textUser->clearText();
+            continue;
+        }
         if (!textUser) {
             logMessage("Screen texts: widget '" + std::string(row.target) + "' of sheet '" + sheet.getName() +
                        "' shows no text");
-            continue;
-        }
-        if (row.kind == RowKind::Cleared) {
-            textUser->clearText();
             continue;
         }
         const std::string font = c.fontName(row.font.type, row.font.size, row.font.withoutOffset);

@@ -29,6 +29,8 @@ struct TextContext {
     std::function<void()> pumpWindowMessage;
     // The running game taxes imports (the world map's city window shows the tax).
     std::function<bool()> importTax;
+    // The running map's name of region index k (from 0), or its stand-in word.
+    std::function<std::string(int k)> regionName;
 };
 
 // Font request: type 1 normal, 2 monospace; size before offset and scale.
@@ -49,8 +51,9 @@ enum class TextColour { White, Black, Yellow, LightRed, Green };
 
 // One piece of a composed text.
 struct Piece {
-    enum Kind { None, Word, Literal, Version, ModName, HalfFontOffsetIn, Formatted, WordFilledWith } kind = None;
-    int id = 0;                  // Word, and the pattern word of HalfFontOffsetIn, Formatted and WordFilledWith
+    enum Kind { None, Word, Literal, Version, ModName, HalfFontOffsetIn, Formatted, WordFilledWith, RegionName } kind = None;
+    int id = 0;                  // Word, and the pattern word of HalfFontOffsetIn, Formatted and WordFilledWith;
+                                 // RegionName: the region's index
     const char* literal = "";  // Literal; Formatted: the one argument
     bool placeholderAppended = false;  // Formatted: "{0}" is added to the word first
     int argument = 0;                  // WordFilledWith: the word that fills "{0}"
@@ -68,6 +71,8 @@ constexpr Piece Formatted(int id, const char* argument, bool placeholderAppended
 }
 // The word used as a pattern whose "{0}" another word fills.
 constexpr Piece FilledWith(int id, int argument) { return Piece{Piece::WordFilledWith, id, "", false, argument}; }
+// The running map's name of region k (counted from 0).
+constexpr Piece Region(int k) { return Piece{Piece::RegionName, k, "", false}; }
 
 // One line of a hot-key list: the key's word (padded to eight blanks' width in the
 // monospace font) and its description's word.
@@ -94,8 +99,8 @@ constexpr TextRow text(const char* target, int word, FontRequest font = kFontNor
                        TextColour colour = TextColour::White) {
     return TextRow{RowKind::Text, target, word, 0, font, colour, {}};
 }
-constexpr TextRow title(const char* window, int word) {
-    return TextRow{RowKind::Title, window, word, 0, kFont14, TextColour::White, {}};
+constexpr TextRow title(const char* window, int word, FontRequest font = kFont14) {
+    return TextRow{RowKind::Title, window, word, 0, font, TextColour::White, {}};
 }
 constexpr TextRow composed(const char* target, std::array<Piece, 4> pieces, FontRequest font = kFontNormal,
                            TextColour colour = TextColour::White) {

@@ -677,6 +677,8 @@ TEST_F(StudioFixture, StartWindowSwitches) {
         EXPECT_TRUE(selectors.getVisible());
     }
     EXPECT_EQ(w<gui::TextUser>("Button_Design_Design_Start_Chassis_Switch_To_Combos").getText(), fake->getWord(31517));
+    // The vehicle start window's captions come with its group, set up when it first shows.
+    w("Win_Design_Start_Auto").show();
     EXPECT_EQ(w<gui::TextUser>("Label_Start_Auto_TypeRatings_Info_Year").getText(), fake->getWord(12985));
 
 }

@@ -1,6 +1,7 @@
 // The vehicle designer under a real window: a game with one chassis, engine and gearbox
-// of the player's, the vehicle start window, the chassis list, the body step, the
-// designer with its estimate and the ratings window. Screenshots of each go to the test folder.
+// of the player's, the assisted vehicle window, the vehicle start window, the chassis
+// list, the body step, the designer with its estimate and the ratings window. Screenshots
+// of each go to the test folder.
 #include <gtest/gtest.h>
 
 #include <OgreRenderWindow.h>
@@ -93,10 +94,20 @@ TEST(VehicleDesignerWindow, StartWindowDesignerAndRatings) {
          [&] {
              if (host->listener != studioState || !sheet() || ++wait < 5) return false;
              return click("Button_UpperPanel_Design") && click("Button_Design_Auto") &&
+                    click("Button_Design_Auto_DesignPicker_Assisted");
+         }},
+        {"the assisted vehicle window",
+         [&] {
+             shot("VehicleDesigner_Assisted.png");
+             sheet()->findWidget("Win_Design_Auto_Assisted")->hide();
+             return click("Button_UpperPanel_Design") && click("Button_Design_Auto") &&
                     click("Button_Design_Auto_DesignPicker_Advance");
          }},
         {"the vehicle start window",
          [&] {
+             // The designer's tutorial offer is declined, so that the window shows whole.
+             if (gui::Widget* no = sheet()->findWidget("Button_MainTutorial_Start_No", false))
+                 if (no->isVisibleInTree()) no->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
              shot("VehicleDesigner_Start.png");
              return click("Button_Design_Start_Auto_Chassis");
          }},
