@@ -28,7 +28,6 @@ public:
     void fitSheetTexts(gui::Sheet* sheet) override;
     void pumpWindowMessage() override;
     std::string padTextToWidth(const std::string& text, int n, const std::string& font) override;
-    void pumpWindowMessage() override;
     VideoSettings& settings() override;
     CustomLayoutFlags& customLayouts() override;
     std::string sheetFolder() override { return "media/GuiSheets/"; }

@@ -42,6 +42,8 @@ struct FontRequest {
 constexpr FontRequest kFont10{1, 10, false};
 constexpr FontRequest kFontNormal{1, 12, false};
 constexpr FontRequest kFontFixed{1, 12, true};
+constexpr FontRequest kFont10Fixed{1, 10, true};
+constexpr FontRequest kFont14Fixed{1, 14, true};
 constexpr FontRequest kFont14{1, 14, false};
 constexpr FontRequest kFont16{1, 16, false};
 constexpr FontRequest kFont18{1, 18, false};

@@ -9,9 +9,6 @@ namespace ui {
 
 namespace {
 
-constexpr FontRequest kFont10Fixed{1, 10, true};
-constexpr FontRequest kFont14Fixed{1, 14, true};
-
 // The engine designer's layout, performance, technology and design windows.
 const TextRow kEngineDesign[] = {
     // Layout window.

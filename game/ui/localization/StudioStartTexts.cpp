@@ -10,9 +10,6 @@ namespace ui {
 
 namespace {
 
-constexpr FontRequest kFont10Fixed{1, 10, true};
-constexpr FontRequest kFont14Fixed{1, 14, true};
-
 // A text box reached through its window gets its default font only.
 constexpr TextRow defaultFontIn(const char* window, const char* box, FontRequest font) {
     return TextRow{RowKind::DefaultFont, box, 0, 0, font, TextColour::White, {}, window};

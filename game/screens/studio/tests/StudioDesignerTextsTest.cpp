@@ -106,8 +106,8 @@ TEST_F(StudioDesignerTexts, SeparatorsFixedSizesAndColoursInEnglish) {
         {"Label_Car_Design_Format_Gearbox_Selector", "Choose a gearbox", 18},
         // Contract request and build dialog: the bid pattern with nothing put in.
         {"Label_ContractRequest_CurrentSelectedUnitCosts", "Your bid: $ a unit", 14},
-        {"Label_Design_Car_CarSubName", "Version:", 14},
-        {"Label_Design_Vehicle_GDC_DesignTrims", "Design further trim levels after this one", 12},
+        {"Label_Design_Car_CarSubName", "Trim name:", 14},
+        {"Label_Design_Vehicle_GDC_DesignTrims", "Design further trims after this one", 12},
         {"Button_Design_Gearbox_GDC_Build", "Build", 14},
         // The cancel confirmation: its question and each designer's confirm button.
         {"Label_CancelConfirm", "Cancel this design? The work done on it so far is lost.", 16},
