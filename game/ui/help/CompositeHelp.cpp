@@ -12,11 +12,11 @@
 namespace ui {
 
 CompositeHelp::CompositeHelp(HelpServices services, const std::vector<HelpButtonEntry>& table,
-                             const std::vector<CompositeText>& composites, bool logIds)
+                             const std::vector<CompositeText>& composites, bool logIds, HelpLabelHeight height)
     : word_(services.word), fontName_(services.fontName), table_(table), composites_(composites), logIds_(logIds) {
     // The shared click shows a word; a composite id gets its put-together text instead.
     services.word = [this](int id) { return id < 0 ? getCompositeHelpText(id) : word_(id); };
-    help_ = std::make_unique<MainMenuHelp>(std::move(services), table);
+    help_ = std::make_unique<MainMenuHelp>(std::move(services), table, height);
 }
 
 CompositeHelp::~CompositeHelp() = default;

@@ -22,7 +22,8 @@ class CompositeHelp {
 public:
     // logIds: each composite text asked for is logged as "id: " and its value.
     CompositeHelp(HelpServices services, const std::vector<HelpButtonEntry>& table,
-                  const std::vector<CompositeText>& composites, bool logIds);
+                  const std::vector<CompositeText>& composites, bool logIds,
+                  HelpLabelHeight height = HelpLabelHeight::Short);
     virtual ~CompositeHelp();
     CompositeHelp(const CompositeHelp&) = delete;
     CompositeHelp& operator=(const CompositeHelp&) = delete;

@@ -30,14 +30,20 @@ struct HelpServices {
     std::function<float()> guiScale;
 };
 
+// How tall a help text's label grows with the text's length in UTF-16 units and the GUI
+// scale: the finance screen and the studio give their longer texts more room.
+enum class HelpLabelHeight { Short, Finance, Studio };
+float helpLabelHeight(HelpLabelHeight kind, float units, float scale);
+
 // The main menu's help: the new-game window, its options and starting skills, and the
 // settings window.
 class MainMenuHelp {
 public:
     explicit MainMenuHelp(HelpServices services) : MainMenuHelp(std::move(services), mainMenuHelpTable()) {}
     // The same help over another screen's table.
-    MainMenuHelp(HelpServices services, const std::vector<HelpButtonEntry>& table)
-        : services_(std::move(services)), table_(&table) {}
+    MainMenuHelp(HelpServices services, const std::vector<HelpButtonEntry>& table,
+                 HelpLabelHeight height = HelpLabelHeight::Short)
+        : services_(std::move(services)), table_(&table), height_(height) {}
     virtual ~MainMenuHelp() = default;
     MainMenuHelp(const MainMenuHelp&) = delete;
     MainMenuHelp& operator=(const MainMenuHelp&) = delete;
@@ -56,6 +62,7 @@ private:
     HelpServices services_;
     gui::Sheet* sheet_ = nullptr;
     const std::vector<HelpButtonEntry>* table_;
+    HelpLabelHeight height_;
     std::vector<HelpButtonEntry> helpButtons_;
 };
 

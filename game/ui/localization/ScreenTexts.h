@@ -31,6 +31,10 @@ struct TextContext {
     std::function<bool()> importTax;
     // The running map's name of region index k (from 0), or its stand-in word.
     std::function<std::string(int k)> regionName;
+    // The running game's year as held in memory (the racing screen shows last year's).
+    std::function<int()> currentYear;
+    // The player's power unit: "hp", "ps" or "kw".
+    std::function<std::string()> powerUnit;
 };
 
 // Font request: type 1 normal, 2 monospace; size before offset and scale.
@@ -53,7 +57,10 @@ enum class TextColour { White, Black, Yellow, LightRed, Green };
 
 // One piece of a composed text.
 struct Piece {
-    enum Kind { None, Word, Literal, Version, ModName, HalfFontOffsetIn, Formatted, WordFilledWith, RegionName } kind = None;
+    enum Kind {
+        None, Word, Literal, Version, ModName, HalfFontOffsetIn, Formatted, WordFilledWith, RegionName, LastYearIn,
+        PowerUnitSort
+    } kind = None;
     int id = 0;                  // Word, and the pattern word of HalfFontOffsetIn, Formatted and WordFilledWith;
                                  // RegionName: the region's index
     const char* literal = "";  // Literal; Formatted: the one argument
@@ -75,6 +82,11 @@ constexpr Piece Formatted(int id, const char* argument, bool placeholderAppended
 constexpr Piece FilledWith(int id, int argument) { return Piece{Piece::WordFilledWith, id, "", false, argument}; }
 // The running map's name of region k (counted from 0).
 constexpr Piece Region(int k) { return Piece{Piece::RegionName, k, "", false}; }
+// The word used as a pattern whose "{0}" is last year's number.
+constexpr Piece LastYearIn(int id) { return Piece{Piece::LastYearIn, id, "", false}; }
+// The word id followed by the player's power unit's word formatted with ":"; nothing at
+// all for a unit other than "hp", "ps" and "kw" (compared as written).
+constexpr Piece PowerUnitSort(int id) { return Piece{Piece::PowerUnitSort, id, "", false}; }
 
 // One line of a hot-key list: the key's word (padded to eight blanks' width in the
 // monospace font) and its description's word.
@@ -122,6 +134,10 @@ constexpr TextRow restyle(const char* target, TextColour colour) {
 template <std::size_t N>
 constexpr TextRow hotKeys(const char* label, const HotKeyLine (&lines)[N]) {
     return TextRow{RowKind::HotKeys, label, 0, 0, FontRequest{2, 12, false}, TextColour::White, {}, nullptr, lines, N};
+}
+// A hot-key label of a screen without keys of its own: one empty monospace segment.
+constexpr TextRow noHotKeys(const char* label) {
+    return TextRow{RowKind::HotKeys, label, 0, 0, FontRequest{2, 12, false}, TextColour::White, {}, nullptr, nullptr, 0};
 }
 // A text box's default font only: no text and no colour.
 constexpr TextRow defaultFont(const char* box, FontRequest font) {
@@ -175,10 +191,10 @@ void localizeFinancialState(const TextContext& context, gui::Sheet& sheet);
 TextRows worldMapTextRows();
 TextRows worldMapCoreTextRows();
 void localizeWorldMapState(const TextContext& context, gui::Sheet& sheet);
-// The stand-alone body designer's table and walk.
+// The racing screen's table and walk.
 TextRows racingTextRows();
 void localizeRacingState(const TextContext& context, gui::Sheet& sheet);
-
+// The stand-alone body designer's table and walk.
 TextRows standAloneTextRows();
 void localizeStandAloneDesignerState(const TextContext& context, gui::Sheet& sheet);
 // The showroom's table and walk.

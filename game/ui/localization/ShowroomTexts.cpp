@@ -93,6 +93,7 @@ const TextRow kShowroomTexts[] = {
     text("Button_MenuTutorials_Localization", 2706),
     // The comparison's captions, the choosers and the catalogue's captions.
     VT_MAG_CAPTIONS(""),
+    text("Label_Mag_UnitTypeSide", 646),
     text("Label_SelectLeft", 10918),
     text("Label_SelectRight", 10917),
     text("Label_Catalog", 1311),
@@ -107,7 +108,9 @@ const TextRow kShowroomTexts[] = {
     // Reports and the hot-key lists (the showroom has no keys of its own).
     text("Button_UpperPanel_Reports", 1294),
     hotKeys("Label_HotKeys", kGameHotKeys),
-    // Bottom panel: the finance strips and their back buttons.
+    noHotKeys("Label_HotKeys_Locals"),
+    // Beyond the screen's own words: the bottom panel's finance strips and their back
+    // buttons, which the sheet holds as well.
     text("Button_BottomPanel_Cash", 16999),
     text("Button_BottomPanel_Stocks", 17303),
     text("Button_BottomPanel_Debt", 17304),

@@ -168,9 +168,7 @@ const TextRow kWorldMapTexts[] = {
     text("Button_MenuTutorials_StartTutorial", 2703),
     text("Button_MenuTutorials_StopTutorial", 2704),
     text("Button_Tutorial_Manual", 2702),
-    // The help menu stands 300 pixels from the right edge: too narrow for the office's
-    // "(opens in the browser window)".
-    text("Button_Tutorial_Video", 44),
+    composed("Button_Tutorial_Video", {W(44), Lit(" ("), W(69), Lit(")")}),
     text("Button_MenuTutorials_Chat", 9999),
     text("Button_MenuTutorials_Localization", 2706),
     text("Label_MenuTutorials1", 2717),
