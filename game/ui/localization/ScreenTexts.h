@@ -197,6 +197,11 @@ void localizeRacingState(const TextContext& context, gui::Sheet& sheet);
 // The stand-alone body designer's table and walk.
 TextRows standAloneTextRows();
 void localizeStandAloneDesignerState(const TextContext& context, gui::Sheet& sheet);
+// The month end's fixed words and the bankruptcy screen's heading.
+TextRows endTurnTextRows();
+TextRows bankruptTextRows();
+void localizeEndTurnState(const TextContext& context, gui::Sheet& sheet);
+void localizeBankruptState(const TextContext& context, gui::Sheet& sheet);
 // The showroom's table and walk.
 TextRows showroomTextRows();
 void localizeShowroomState(const TextContext& context, gui::Sheet& sheet);

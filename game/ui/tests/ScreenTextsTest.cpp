@@ -206,7 +206,9 @@ TEST(ScreenTexts, TheFixtureLanguageChangesEveryVisibleText) {
                                ui::standAloneTextRows},
                               {"FinanceState.sheet", ui::localizeFinancialState, ui::financeTextRows},
                               {"Racing.sheet", ui::localizeRacingState, ui::racingTextRows},
-                              {"ShowroomState.sheet", ui::localizeShowroomState, ui::showroomTextRows}};
+                              {"ShowroomState.sheet", ui::localizeShowroomState, ui::showroomTextRows},
+                              {"EndTurn.sheet", ui::localizeEndTurnState, ui::endTurnTextRows},
+                              {"Bankrupt.sheet", ui::localizeBankruptState, ui::bankruptTextRows}};
     for (const Screen& screen : screens) {
         const char* name = screen.sheet;
         auto sheet = loadSheet(name);
