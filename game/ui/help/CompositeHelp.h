@@ -1,8 +1,6 @@
 #pragma once
 // The help of a screen whose table also names texts put together from shared pieces: a
-// negative id stands for a pattern word filled with other words ("{0}", "{1}", ...). The
-// tutorial window that shows a help text is titled as help: it is the tutorial's window
-// too, and a tour page's title must not head a help text.
+// negative id stands for a pattern word filled with other words ("{0}", "{1}", ...).
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,11 +38,6 @@ protected:
     std::function<std::string(int)> word_;
 
 private:
-    void titleHelpWindow();
-
-    std::function<std::string(int, int, bool)> fontName_;
-    const std::vector<HelpButtonEntry>& table_;
-    gui::Sheet* sheet_ = nullptr;
     const std::vector<CompositeText>& composites_;
     bool logIds_;
     std::unique_ptr<MainMenuHelp> help_;

@@ -1,8 +1,8 @@
 #pragma once
 // Context help: the small "?" buttons beside a screen's fields. Each help class holds a
 // table from button name to word; a click shows that word in the screen's tutorial
-// window, sized to the text, centred and scrolled to its top, with the tutorial's
-// voice controls hidden. The help object borrows the sheet and lives from the screen's
+// window, titled as help, sized to the text, centred and scrolled to its top, with the
+// tutorial's voice controls hidden. The help object borrows the sheet and lives from the screen's
 // enter to its exit; the sheet must outlive its clicks.
 #include <functional>
 #include <string>

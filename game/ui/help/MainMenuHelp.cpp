@@ -163,6 +163,8 @@ void MainMenuHelp::onHelpButtonClicked(const std::string& buttonName) {
         window->show();
         window->bringToFront();
         window->center();
+        // The window is the tutorial's too: a tour page's title must not head a help text.
+        window->setTitleBarText(services_.word(2700), services_.fontName(1, 14, false), gui::ColourValue::White);
     }
     for (const char* name : kHiddenOnHelp)
         if (gui::Widget* w = sheet.findWidget(name)) w->hide();

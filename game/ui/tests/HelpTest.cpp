@@ -57,6 +57,7 @@ TEST(MainMenuHelp, AClickShowsTheButtonsWordInTheTutorialWindow) {
     }
     auto* window = f.sheet->getWindow("Window_TutorialNormal");
     EXPECT_TRUE(window->getVisible());
+    EXPECT_EQ(window->getTitleBarText(), fixtureWord(2700)) << "titled as help, not as a tour page";
     EXPECT_EQ(f.sheet->getWindowsInZOrder().back(), window);
     EXPECT_FLOAT_EQ(window->getPosition().x, (1024 - window->getWidth()) / 2);
     for (const char* hidden : {"Button_TutorialStuff_TutorialNormal_PlayAudio",
