@@ -14,11 +14,7 @@ namespace {
 
 constexpr FontRequest kFixed = kFontFixed;
 
-// The hot-key window's two lists: the keys of every game screen, then the finance
-// screen's own (eight of them describe the one word 14145).
-const HotKeyLine kHotKeys[] = {{14000, 14050}, {14001, 14051}, {14002, 14052}, {14003, 14053}, {14004, 14054},
-                               {14005, 14055}, {14006, 14056}, {14007, 14057}, {14008, 14058}, {14009, 14059},
-                               {14034, 14048}, {14035, 14049}, {14010, 14060}, {14011, 14061}};
+// The finance screen's own hot keys (eight of them describe the one word 14145).
 const HotKeyLine kFinanceHotKeys[] = {
     {14012, 14142}, {14013, 14143}, {14014, 13912}, {14015, 14145}, {14016, 14145}, {14017, 14145}, {14018, 14145},
     {14019, 14145}, {14020, 14145}, {14021, 14145}, {14022, 14152}, {14023, 14816}, {14024, 1847},  {14025, 2306},
@@ -234,20 +230,12 @@ const TextRow kFinanceTexts[] = {
     text("Button_TutorialStuff_TutorialNormal_PlayAudio", 9994),
     text("Label_TutorialStuff_TutorialNormal_AutoPlayAudio", 9995),
     text("Button_UpperPanel_Reports", 1294),
-    hotKeys("Label_HotKeys", kHotKeys),
+    hotKeys("Label_HotKeys", kEveryScreenHotKeys),
     hotKeys("Label_HotKeys_Locals", kFinanceHotKeys),
     // Beyond the screen's own words: the bond chart, the bottom panel's buttons, the
     // screen selector's entries and the notice box, which the sheet holds as well.
     text("Button_Existing_Bonds_Graph", 32950),
-    text("Button_BottomPanel_Cash", 16999),
-    text("Button_BottomPanel_Stocks", 17303),
-    text("Button_BottomPanel_Debt", 17304),
-    text("Button_BottomPanel_Bill", 17305),
-    text("Button_BottomPanel_Money_Warning", 17306),
-    text("Button_BottomPannel_Back_Cash", 2701),
-    text("Button_BottomPannel_Back_Stock", 2701),
-    text("Button_BottomPannel_Back_Debt", 2701),
-    text("Button_BottomPannel_Back_Expense", 2701),
+    VT_BOTTOM_PANEL_TEXTS,
     text("ListText_StateSelector_Studio", 72, kFontNormal, TextColour::White),
     text("ListText_StateSelector_WorldMap", 73, kFontNormal, TextColour::White),
     text("ListText_StateSelector_Office", 363, kFontNormal, TextColour::White),

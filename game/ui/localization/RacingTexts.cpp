@@ -13,9 +13,6 @@ namespace {
 
 constexpr FontRequest kFixed = kFontFixed;
 
-const HotKeyLine kHotKeys[] = {{14000, 14050}, {14001, 14051}, {14002, 14052}, {14003, 14053}, {14004, 14054},
-                               {14005, 14055}, {14006, 14056}, {14007, 14057}, {14008, 14058}, {14009, 14059},
-                               {14034, 14048}, {14035, 14049}, {14010, 14060}, {14011, 14061}};
 // The racing screen's own keys; 14021 is not one of them.
 const HotKeyLine kRacingHotKeys[] = {{14012, 14121}, {14013, 14122}, {14014, 14123}, {14015, 14124}, {14016, 14125},
                                      {14017, 14126}, {14018, 14127}, {14019, 14128}, {14020, 14129}, {14022, 14130},
@@ -72,7 +69,7 @@ const TextRow kRacingTexts[] = {
     text("Button_Setup_Funding_Stop", 1775, kFont14),
     title("Win_Racing_Engine", 1209),
     text("Button_Racing_Engine_Selected", 1208),
-    hotKeys("Label_HotKeys", kHotKeys),
+    hotKeys("Label_HotKeys", kEveryScreenHotKeys),
     hotKeys("Label_HotKeys_Locals", kRacingHotKeys),
     // Upper panel.
     text("Button_UpperPanel_OpenMenu", 37),
@@ -264,15 +261,7 @@ const TextRow kRacingTexts[] = {
     text("Button_Results_SelectSeries_Graph", 33208),
     text("Button_CurrentResults_Graph", 33208),
     text("Button_Setuo_SelectSeries_Graph", 33209),
-    text("Button_BottomPanel_Cash", 16999),
-    text("Button_BottomPanel_Stocks", 17303),
-    text("Button_BottomPanel_Debt", 17304),
-    text("Button_BottomPanel_Bill", 17305),
-    text("Button_BottomPanel_Money_Warning", 17306),
-    text("Button_BottomPannel_Back_Cash", 2701),
-    text("Button_BottomPannel_Back_Stock", 2701),
-    text("Button_BottomPannel_Back_Debt", 2701),
-    text("Button_BottomPannel_Back_Expense", 2701),
+    VT_BOTTOM_PANEL_TEXTS,
 };
 
 }  // namespace

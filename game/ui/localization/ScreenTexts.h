@@ -94,6 +94,11 @@ struct HotKeyLine {
     int key, description;
 };
 
+// The keys that work on every game screen, the first list of a screen's hot-key window.
+inline constexpr HotKeyLine kEveryScreenHotKeys[] = {
+    {14000, 14050}, {14001, 14051}, {14002, 14052}, {14003, 14053}, {14004, 14054}, {14005, 14055}, {14006, 14056},
+    {14007, 14057}, {14008, 14058}, {14009, 14059}, {14034, 14048}, {14035, 14049}, {14010, 14060}, {14011, 14061}};
+
 enum class RowKind { Text, Title, Composed, Conditional, Restyle, HotKeys, Pump, DefaultFont, ImportTax, Cleared };
 
 struct TextRow {
@@ -159,6 +164,15 @@ constexpr TextRow inWindow(const char* window, TextRow row) {
 }
 // One window message let through at this point of the walk.
 constexpr TextRow pump() { return TextRow{RowKind::Pump, "", 0, 0, kFontNormal, TextColour::White, {}}; }
+
+// The bottom money panel's buttons and their back buttons, which every game screen's
+// sheet holds beyond its own table.
+#define VT_BOTTOM_PANEL_TEXTS                                                                       \
+    text("Button_BottomPanel_Cash", 16999), text("Button_BottomPanel_Stocks", 17303),                 \
+        text("Button_BottomPanel_Debt", 17304), text("Button_BottomPanel_Bill", 17305),               \
+        text("Button_BottomPanel_Money_Warning", 17306), text("Button_BottomPannel_Back_Cash", 2701), \
+        text("Button_BottomPannel_Back_Stock", 2701), text("Button_BottomPannel_Back_Debt", 2701),    \
+        text("Button_BottomPannel_Back_Expense", 2701)
 
 struct TextRows {
     const TextRow* rows;

@@ -111,15 +111,7 @@ const TextRow kShowroomTexts[] = {
     noHotKeys("Label_HotKeys_Locals"),
     // Beyond the screen's own words: the bottom panel's finance strips and their back
     // buttons, which the sheet holds as well.
-    text("Button_BottomPanel_Cash", 16999),
-    text("Button_BottomPanel_Stocks", 17303),
-    text("Button_BottomPanel_Debt", 17304),
-    text("Button_BottomPanel_Bill", 17305),
-    text("Button_BottomPanel_Money_Warning", 17306),
-    text("Button_BottomPannel_Back_Cash", 2701),
-    text("Button_BottomPannel_Back_Stock", 2701),
-    text("Button_BottomPannel_Back_Debt", 2701),
-    text("Button_BottomPannel_Back_Expense", 2701),
+    VT_BOTTOM_PANEL_TEXTS,
     // Side panel.
     text("Button_SidePanel_Chat", 9999),
     text("Label_SidePanel_Research", 2140),
