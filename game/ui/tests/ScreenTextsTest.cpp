@@ -147,6 +147,34 @@ TEST(ScreenTexts, FinanceAndRacingComposedRows) {
     EXPECT_TRUE(guard.missingNames().empty());
 }
 
+// Rows of the stand-alone designer, the showroom and the month screens: dark words in the
+// paper boxes, the comparison's type caption, the showroom's empty list of its own keys,
+// the month end's green note and the bankruptcy heading.
+TEST(ScreenTexts, DesignerShowroomAndMonthScreenRows) {
+    gui::testing::SheetLookupGuard guard;
+    auto designer = loadSheet("StandAloneDesignerState.sheet"), showroom = loadSheet("ShowroomState.sheet"),
+         endTurn = loadSheet("EndTurn.sheet"), bankrupt = loadSheet("Bankrupt.sheet");
+    FixtureServices f;
+    ui::localizeStandAloneDesignerState(f.context(), *designer);
+    ui::localizeShowroomState(f.context(), *showroom);
+    ui::localizeEndTurnState(f.context(), *endTurn);
+    ui::localizeBankruptState(f.context(), *bankrupt);
+    const std::pair<gui::Sheet*, Expected> cases[] = {
+        {designer.get(), {"", "ListPaintingItem0", "\xC2\xAB" "1715\xC2\xBB", "N12", kBlack}},
+        {designer.get(), {"", "Combo_DesignBody_Type", "\xC2\xAB" "2591\xC2\xBB", "N12", kBlack}},
+        {showroom.get(), {"", "Label_Mag_UnitTypeSide", "\xC2\xAB" "646\xC2\xBB", "N12", kWhite}},
+        {endTurn.get(), {"", "Label_EndTurnStopSimulations", "\xC2\xAB" "14814\xC2\xBB", "N16", gui::ColourValue::Green}},
+        {endTurn.get(), {"", "Label_EndTurnLoadingCouldTakeAWhile", "\xC2\xAB" "14834\xC2\xBB", "N10", kWhite}},
+        {bankrupt.get(), {"", "Label_Bankrupt", "\xC2\xAB" "2628\xC2\xBB", "N20", kWhite}},
+    };
+    for (const auto& [sheet, e] : cases) check(*sheet, e);
+    auto* own = dynamic_cast<gui::TextUser*>(showroom->findWidget("Label_HotKeys_Locals"));
+    ASSERT_EQ(own->getTextSegments().size(), 1u);
+    EXPECT_EQ(own->getText(), "");
+    EXPECT_EQ(own->getTextSegments().front().font, "M12");
+    EXPECT_TRUE(guard.missingNames().empty());
+}
+
 // A hot-key list pads each key to eight blanks' width (a key as wide or wider keeps its
 // width), ends every line with a line break and is one white monospace segment; a pump
 // row lets one window message through and words nothing; a formatted piece fills the
