@@ -202,7 +202,7 @@ const TextRow kRacingTexts[] = {
     composed("Label_Engine_Name", {W(598), Lit(" ")}),
     composed("Label_Engine_Cylinders", {W(872), Lit(": ")}),
     composed("Label_Engine_Layout", {W(871), Lit(": ")}),
-    text("Label_Engine_Induction", 936),
+    text("Label_Engine_Induction", 1516),
     composed("Label_Engine_Fuel", {W(620), Lit(" ")}),
     composed("Label_Engine_EngineLength", {W(876), Lit(": ")}),
     composed("Label_Engine_EngineWidth", {W(877), Lit(": ")}),
