@@ -1,5 +1,6 @@
 #include "screens/endturn/BankruptScreen.h"
 
+
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "data/core/LocalText.h"
@@ -32,8 +33,7 @@ void BankruptScreen::enter() {
         const std::string folder = s_.sheetFolder();
         sheet_ = gui::Sheet::loadFromFile(folder + (s_.bankruptCustomLayout() ? "Custom_Bankrupt.sheet" : "Bankrupt.sheet"));
         sheet_->setSize(s_.viewportWidth(), s_.viewportHeight());
-        need<gui::TextUser>(*sheet_, "Label_Bankrupt")
-            .setText(s_.getWord(2628), s_.getFontName(1, 20), gui::ColourValue(1, 1, 1, 1));
+        ui::localizeBankruptState(monthTextContext(s_), *sheet_);
         if (fired()) {
             std::string reasons[2];
             gd_.yourFiredMemo(reasons[0], reasons[1]);

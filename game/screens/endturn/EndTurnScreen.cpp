@@ -7,13 +7,13 @@
 #include "data/core/LocalText.h"
 #include "gui/Exception.h"
 #include "gui/TextUser.h"
+#include "localization/ScreenTexts.h"
 
 namespace endturn {
 
 namespace {
 
 const gui::ColourValue kWhite(1, 1, 1, 1);
-const gui::ColourValue kGreen(0.4f, 1, 0.4f, 1);
 const gui::ColourValue kStopped(1.0f, 0.7f, 0.7f, 1.0f);
 
 }  // namespace
@@ -63,10 +63,15 @@ std::string EndTurnScreen::enter() {
     return "";
 }
 
+ui::TextContext monthTextContext(MonthScreenServices& s) {
+    ui::TextContext c;
+    c.word = [&s](int id) { return s.getWord(id); };
+    c.fontName = [&s](int type, int size, bool withoutOffset) { return s.getFontName(type, size, withoutOffset); };
+    return c;
+}
+
 void EndTurnScreen::fillLabels() {
-    setText("Label_EndTurnHeader", s_.getWord(14835), 14, kWhite);
-    setText("Label_EndTurnLoadingCouldTakeAWhile", s_.getWord(14834), 10, kWhite);
-    setText("Label_EndTurnDidYouKnow", s_.getWord(14833), 14, kWhite);
+    ui::localizeEndTurnState(monthTextContext(s_), *sheet_);
     std::string date, company, funds, finance, stock, debt, expenses;
     gd_.officeBottomPanelInfo(date, company, funds, finance, stock, debt, expenses);
     setText("Label_Date", formatText(s_.getWord(14832), date, gd_.monthsToRun), 12, kWhite);
@@ -90,7 +95,6 @@ void EndTurnScreen::fillLabels() {
         if (++tipIndex_ >= count) tipIndex_ = 0;
     }
     setText("Label_DidYouKnowInfo", tip, 12, kWhite, true);
-    setText("Label_EndTurnStopSimulations", s_.getWord(14814), 16, kGreen);
 }
 
 std::string EndTurnScreen::update(bool spaceHeld) {

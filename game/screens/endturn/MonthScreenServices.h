@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "localization/ScreenTexts.h"
+
 class MonthScreenServices {
 public:
     virtual ~MonthScreenServices() = default;
@@ -31,3 +33,8 @@ public:
     virtual void playGameOverMusic() = 0;
     virtual void stopMusic() = 0;
 };
+
+namespace endturn {
+// The words and fonts of the screens' text tables.
+ui::TextContext monthTextContext(MonthScreenServices& s);
+}  // namespace endturn

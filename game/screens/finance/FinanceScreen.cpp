@@ -81,16 +81,6 @@ const StockKey kStockKeys[] = {{2, "Button_Stock_IPO", nullptr},
                                {8, "Button_Stock_Sell", "Panel_PlayerStockPublicButtons"},
                                {9, "Button_AdjustDividends", "Button_AdjustDividends"}};
 
-// The hot-key window's two lists, as key word and description word: the keys of every game
-// screen, then the finance screen's own.
-const std::pair<int, int> kHotKeys[] = {{14000, 14050}, {14001, 14051}, {14002, 14052}, {14003, 14053}, {14004, 14054},
-                                        {14005, 14055}, {14006, 14056}, {14007, 14057}, {14008, 14058}, {14009, 14059},
-                                        {14034, 14048}, {14035, 14049}, {14010, 14060}, {14011, 14061}};
-const std::pair<int, int> kFinanceHotKeys[] = {
-    {14012, 14142}, {14013, 14143}, {14014, 13912}, {14015, 14145}, {14016, 14145}, {14017, 14145}, {14018, 14145},
-    {14019, 14145}, {14020, 14145}, {14021, 14145}, {14022, 14152}, {14023, 14816}, {14024, 1847},  {14025, 2306},
-    {14026, 14517}, {14027, 14157}, {14028, 14158}, {14029, 14159}, {14030, 14160}, {14031, 14145}};
-
 bool closable(const gui::Window& w) { return w.getVisible() && w.getTitleBar() && w.getTitleBarVisible(); }
 
 }  // namespace
@@ -207,15 +197,6 @@ void FinanceScreen::buildSheet() {
         for (const char* box : {"TextBox_newMarque_CompanysName", "TextBox_Restructure_Rename", "TextBox_SaveGameAs"})
             need<gui::TextBox>(sh, box).setTextInputValidator(acceptNameCharacters);
         ui::localizeFinancialState(menu::screenTextContext(s_, [this] { return customLayout(); }), sh);
-        // The hot-key lists: each key padded to a field of eight blanks, then what it does.
-        const std::string mono = s_.getFontName(2, 12);
-        auto keyList = [&](const char* label, const auto& keys) {
-            std::string lines;
-            for (const auto& [key, what] : keys) lines += s_.padTextToWidth(s_.getWord(key), 8, mono) + s_.getWord(what) + "\n";
-            need<gui::TextUser>(sh, label).setText({gui::TextSegment(mono, gui::ColourValue::White, lines)});
-        };
-        keyList("Label_HotKeys", kHotKeys);
-        keyList("Label_HotKeys_Locals", kFinanceHotKeys);
         bottomPanel_ = std::make_unique<common::BottomPanel>(s_, data_, sh, 1221);
         bottomPanel_->setUp();
         bindHandlers();

@@ -123,14 +123,10 @@ void RacingScreen::buildSheet() {
                                 "TextBox_Setup_Cars_RaceTeamName_Name"})
             need<gui::TextBox>(sh, box).setTextInputValidator(menu::acceptNameCharacters);
         need<gui::TextBox>(sh, "TextBox_SaveGameAs").setTextInputValidator(menu::acceptSaveNameChar);
-        ui::localizeRacingState(menu::screenTextContext(s_, [this] { return customLayout(); }), sh);
-        setLabel("Label_OurIncome", s_.formatWord(1831, (data_.isOpen() ? data_.getCurrentYear(true) : 1900) - 1));
-        // The sort boxes name the player's power unit.
-        const std::string power = data_.unitSettings().power;
-        const int unitWord = power == "hp" ? 12579 : power == "ps" ? 12580 : power == "kw" ? 12581 : 0;
-        const std::string sortText = unitWord ? s_.getWord(12592) + s_.formatWord(unitWord, ":") : std::string();
-        setLabel("Label_Engine_Selected_HP_Sort", sortText);
-        setLabel("Label_Car_Selected_HP_Sort", sortText);
+        ui::TextContext texts = menu::screenTextContext(s_, [this] { return customLayout(); });
+        texts.currentYear = [this] { return data_.isOpen() ? data_.getCurrentYear(true) : 1900; };
+        texts.powerUnit = [this] { return data_.unitSettings().power; };
+        ui::localizeRacingState(texts, sh);
         need(sh, "transparentTutorial").setRect(gui::Rect(0, 0, sh.getWidth(), sh.getHeight()));
         bottomPanel_ = std::make_unique<common::BottomPanel>(s_, data_, sh, 1221);
         bottomPanel_->setUp();

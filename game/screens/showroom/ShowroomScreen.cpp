@@ -135,8 +135,6 @@ void ShowroomScreen::buildSheet() {
         saveAs.setDefaultFont(s_.getFontName(1, 14));
         saveAs.setTextInputValidator(menu::acceptSaveNameChar);
         ui::localizeShowroomState(menu::screenTextContext(s_, [this] { return customLayout(); }), sh);
-        // The showroom has no keys of its own.
-        need<gui::TextUser>(sh, "Label_HotKeys_Locals").setText({gui::TextSegment(s_.getFontName(2, 12), gui::ColourValue::White, "")});
         for (const char* chart : {"Button_History_TotalSales_Year_Graph", "Button_History_TotalSales_Month_Graph",
                                   "Button_RacingAwards_Graph", "Button_History_Rank_Graph"})
             setLabel(chart, s_.getWord(10912));

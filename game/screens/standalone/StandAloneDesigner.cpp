@@ -190,7 +190,7 @@ void StandAloneDesigner::fillVehicleTypes() {
     gui::ComboBox& types = w<gui::ComboBox>("Combo_DesignBody_Type");
     types.clearItems();
     for (const std::string& type : catalogue_.vehicleTypes)
-        menu::forwardListItemWheel(*types.createTextItem(type, s_.getFontName(1, 12), menu::dropDownTextColour()));
+        menu::forwardListItemWheel(*types.createTextItem(type, s_.getFontName(1, 12), menu::boxTextColour(types)));
 }
 
 void StandAloneDesigner::fillBodyModels() {
@@ -305,7 +305,7 @@ void StandAloneDesigner::loadBodyFile(const std::string& path) {
         return;
     }
     w<gui::TextUser>("Combo_DesignBody_Type")
-        .setText(saved.vehicleType, s_.getFontName(1, 12), menu::dropDownTextColour());
+        .setText(saved.vehicleType, s_.getFontName(1, 12), menu::boxTextColour(w("Combo_DesignBody_Type")));
 }
 
 std::optional<body::SavedBody> StandAloneDesigner::bodyFile() {

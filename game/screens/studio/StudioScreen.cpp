@@ -101,10 +101,10 @@ const NameRow kNameRows[] = {
 
 // Fixed texts: widget and word id (size 12, white) - the always-built panels.
 const std::pair<const char*, int> kTexts[] = {
-    {"Button_Design_Chassis_DesignPicker_Assisted", 32630}, {"Button_Design_Chassis_DesignPicker_Advance", 2463},
-    {"Button_Design_Engine_DesignPicker_Assisted", 32630}, {"Button_Design_Engine_DesignPicker_Advance", 2463},
-    {"Button_Design_Gearbox_DesignPicker_Assisted", 32630}, {"Button_Design_Gearbox_DesignPicker_Advance", 2463},
-    {"Button_Design_Auto_DesignPicker_Assisted", 32630}, {"Button_Design_Auto_DesignPicker_Advance", 2463},
+    {"Button_Design_Chassis_DesignPicker_Assisted", 32630}, {"Button_Design_Chassis_DesignPicker_Advance", 12609},
+    {"Button_Design_Engine_DesignPicker_Assisted", 32630}, {"Button_Design_Engine_DesignPicker_Advance", 12609},
+    {"Button_Design_Gearbox_DesignPicker_Assisted", 32630}, {"Button_Design_Gearbox_DesignPicker_Advance", 12609},
+    {"Button_Design_Auto_DesignPicker_Assisted", 32630}, {"Button_Design_Auto_DesignPicker_Advance", 12609},
     {"Button_Assisted_Chassis_RandomName", 2464}, {"Button_Assisted_Engine_RandomName", 2464},
     {"Button_Assisted_GearBox_RandomName", 2464}, {"Button_Assisted_Car_RandomName", 2464},
     {"Button_Design_Chassis_RandomName", 2464}, {"Button_Design_Engine_RandomName", 2464},

@@ -5,41 +5,24 @@
 #include <fmt/format.h>
 
 #include "base/Log.h"
-#include "gui/Events.h"
-#include "gui/Sheet.h"
-#include "gui/Window.h"
 
 namespace ui {
 
 CompositeHelp::CompositeHelp(HelpServices services, const std::vector<HelpButtonEntry>& table,
-                             const std::vector<CompositeText>& composites, bool logIds)
-    : word_(services.word), fontName_(services.fontName), table_(table), composites_(composites), logIds_(logIds) {
+                             const std::vector<CompositeText>& composites, bool logIds, HelpLabelHeight height)
+    : word_(services.word), composites_(composites), logIds_(logIds) {
     // The shared click shows a word; a composite id gets its put-together text instead.
     services.word = [this](int id) { return id < 0 ? getCompositeHelpText(id) : word_(id); };
-    help_ = std::make_unique<MainMenuHelp>(std::move(services), table);
+    help_ = std::make_unique<MainMenuHelp>(std::move(services), table, height);
 }
 
 CompositeHelp::~CompositeHelp() = default;
 
 void CompositeHelp::setupHelpButtons(gui::Sheet& sheet, bool reportMissing) {
-    sheet_ = &sheet;
     help_->setupHelpButtons(sheet, reportMissing);
-    // Bound after the shared click, so the title follows the shown text.
-    for (const HelpButtonEntry& row : table_)
-        if (gui::Widget* button = sheet.findWidget(row.buttonName, false))
-            button->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs&) { titleHelpWindow(); });
 }
 
-void CompositeHelp::onHelpButtonClicked(const std::string& buttonName) {
-    help_->onHelpButtonClicked(buttonName);
-    titleHelpWindow();
-}
-
-void CompositeHelp::titleHelpWindow() {
-    if (sheet_)
-        if (gui::Window* w = sheet_->getWindow("Window_TutorialNormal", false))
-            w->setTitleBarText(word_(2700), fontName_(1, 14, false), gui::ColourValue::White);
-}
+void CompositeHelp::onHelpButtonClicked(const std::string& buttonName) { help_->onHelpButtonClicked(buttonName); }
 
 const std::vector<HelpButtonEntry>& CompositeHelp::helpButtons() const { return help_->helpButtons(); }
 

@@ -1,8 +1,6 @@
 #pragma once
 // The help of a screen whose table also names texts put together from shared pieces: a
-// negative id stands for a pattern word filled with other words ("{0}", "{1}", ...). The
-// tutorial window that shows a help text is titled as help: it is the tutorial's window
-// too, and a tour page's title must not head a help text.
+// negative id stands for a pattern word filled with other words ("{0}", "{1}", ...).
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,7 +20,8 @@ class CompositeHelp {
 public:
     // logIds: each composite text asked for is logged as "id: " and its value.
     CompositeHelp(HelpServices services, const std::vector<HelpButtonEntry>& table,
-                  const std::vector<CompositeText>& composites, bool logIds);
+                  const std::vector<CompositeText>& composites, bool logIds,
+                  HelpLabelHeight height = HelpLabelHeight::Short);
     virtual ~CompositeHelp();
     CompositeHelp(const CompositeHelp&) = delete;
     CompositeHelp& operator=(const CompositeHelp&) = delete;
@@ -39,11 +38,6 @@ protected:
     std::function<std::string(int)> word_;
 
 private:
-    void titleHelpWindow();
-
-    std::function<std::string(int, int, bool)> fontName_;
-    const std::vector<HelpButtonEntry>& table_;
-    gui::Sheet* sheet_ = nullptr;
     const std::vector<CompositeText>& composites_;
     bool logIds_;
     std::unique_ptr<MainMenuHelp> help_;

@@ -128,6 +128,6 @@ const std::vector<HelpButtonEntry>& financeHelpTable() {
 }
 
 FinanceHelp::FinanceHelp(HelpServices services)
-    : CompositeHelp(std::move(services), financeHelpTable(), kCompositeTexts, false) {}
+    : CompositeHelp(std::move(services), financeHelpTable(), kCompositeTexts, false, HelpLabelHeight::Finance) {}
 
 }  // namespace ui

@@ -1,8 +1,8 @@
 #pragma once
 // Context help: the small "?" buttons beside a screen's fields. Each help class holds a
 // table from button name to word; a click shows that word in the screen's tutorial
-// window, sized to the text, centred and scrolled to its top, with the tutorial's
-// voice controls hidden. The help object borrows the sheet and lives from the screen's
+// window, titled as help, sized to the text, centred and scrolled to its top, with the
+// tutorial's voice controls hidden. The help object borrows the sheet and lives from the screen's
 // enter to its exit; the sheet must outlive its clicks.
 #include <functional>
 #include <string>
@@ -30,14 +30,20 @@ struct HelpServices {
     std::function<float()> guiScale;
 };
 
+// How tall a help text's label grows with the text's length in UTF-16 units and the GUI
+// scale: the finance screen and the studio give their longer texts more room.
+enum class HelpLabelHeight { Short, Finance, Studio };
+float helpLabelHeight(HelpLabelHeight kind, float units, float scale);
+
 // The main menu's help: the new-game window, its options and starting skills, and the
 // settings window.
 class MainMenuHelp {
 public:
     explicit MainMenuHelp(HelpServices services) : MainMenuHelp(std::move(services), mainMenuHelpTable()) {}
     // The same help over another screen's table.
-    MainMenuHelp(HelpServices services, const std::vector<HelpButtonEntry>& table)
-        : services_(std::move(services)), table_(&table) {}
+    MainMenuHelp(HelpServices services, const std::vector<HelpButtonEntry>& table,
+                 HelpLabelHeight height = HelpLabelHeight::Short)
+        : services_(std::move(services)), table_(&table), height_(height) {}
     virtual ~MainMenuHelp() = default;
     MainMenuHelp(const MainMenuHelp&) = delete;
     MainMenuHelp& operator=(const MainMenuHelp&) = delete;
@@ -56,6 +62,7 @@ private:
     HelpServices services_;
     gui::Sheet* sheet_ = nullptr;
     const std::vector<HelpButtonEntry>* table_;
+    HelpLabelHeight height_;
     std::vector<HelpButtonEntry> helpButtons_;
 };
 

@@ -101,6 +101,16 @@ const char* const kHiddenOnHelp[] = {"Button_TutorialStuff_TutorialNormal_PlayAu
 
 }  // namespace
 
+float helpLabelHeight(HelpLabelHeight kind, float units, float scale) {
+    // Single precision, multiplied from left to right.
+    switch (kind) {
+        case HelpLabelHeight::Finance: return units * scale * 0.0625f * 18.0f + 100.0f;
+        case HelpLabelHeight::Studio: return units * scale * 0.0625f * 16.0f + 100.0f;
+        case HelpLabelHeight::Short: break;
+    }
+    return units * scale / 20.0f * 15.0f + 50.0f;
+}
+
 const std::vector<HelpButtonEntry>& mainMenuHelpTable() {
     static const std::vector<HelpButtonEntry> table = [] {
         std::vector<HelpButtonEntry> rows;
@@ -146,13 +156,15 @@ void MainMenuHelp::onHelpButtonClicked(const std::string& buttonName) {
                 units += n == 4 ? 2 : 1;
                 i += n;
             }
-            label->setHeight(units * services_.guiScale() / 20.0f * 15.0f + 50.0f);
+            label->setHeight(helpLabelHeight(height_, units, services_.guiScale()));
         }
     }
     if (gui::Window* window = sheet.getWindow("Window_TutorialNormal")) {
         window->show();
         window->bringToFront();
         window->center();
+        // The window is the tutorial's too: a tour page's title must not head a help text.
+        window->setTitleBarText(services_.word(2700), services_.fontName(1, 14, false), gui::ColourValue::White);
     }
     for (const char* name : kHiddenOnHelp)
         if (gui::Widget* w = sheet.findWidget(name)) w->hide();

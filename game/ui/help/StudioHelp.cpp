@@ -752,7 +752,8 @@ const std::vector<HelpButtonEntry>& rndHelpTable() {
     return table;
 }
 
-RnDHelp::RnDHelp(HelpServices services) : CompositeHelp(std::move(services), rndHelpTable(), kCompositeTexts, false) {}
+RnDHelp::RnDHelp(HelpServices services)
+    : CompositeHelp(std::move(services), rndHelpTable(), kCompositeTexts, false, HelpLabelHeight::Studio) {}
 
 void RnDHelp::setupHelpButtons(gui::Sheet& sheet, bool) {
     int missing = 0;

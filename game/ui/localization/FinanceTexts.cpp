@@ -2,7 +2,8 @@
 // summary, loans, bonds and the line of credit, share holders, the side panel and notepad,
 // the share issue, buying and selling shares, restructuring, the game menu and save-as
 // window, the stock market and the offering, the marque windows, the tutorials menu and the
-// tutorial controls; then the bottom panel, the quit dialog and the teddy's note.
+// tutorial controls, the hot-key lists; then the bond chart, the bottom panel, the screen
+// selector and the share notice.
 #include <iterator>
 
 #include "localization/ScreenTexts.h"
@@ -12,6 +13,12 @@ namespace ui {
 namespace {
 
 constexpr FontRequest kFixed = kFontFixed;
+
+// The finance screen's own hot keys (eight of them describe the one word 14145).
+const HotKeyLine kFinanceHotKeys[] = {
+    {14012, 14142}, {14013, 14143}, {14014, 13912}, {14015, 14145}, {14016, 14145}, {14017, 14145}, {14018, 14145},
+    {14019, 14145}, {14020, 14145}, {14021, 14145}, {14022, 14152}, {14023, 14816}, {14024, 1847},  {14025, 2306},
+    {14026, 14517}, {14027, 14157}, {14028, 14158}, {14029, 14159}, {14030, 14160}, {14031, 14145}};
 
 const TextRow kFinanceTexts[] = {
     // Stock and upper-panel buttons.
@@ -54,7 +61,6 @@ const TextRow kFinanceTexts[] = {
     text("Label_Banking_Loans_Existing_Header", 343),
     text("Button_Loans_Payback", 404),
     text("Button_Bonds_Payback", 404),
-    text("Button_Existing_Bonds_Graph", 32950),
     text("Button_Stock_AI_Holdings", 2306),
     text("Button_Stock_AI_Holders", 14564),
     text("Button_Stock_Holders", 14564),
@@ -224,16 +230,12 @@ const TextRow kFinanceTexts[] = {
     text("Button_TutorialStuff_TutorialNormal_PlayAudio", 9994),
     text("Label_TutorialStuff_TutorialNormal_AutoPlayAudio", 9995),
     text("Button_UpperPanel_Reports", 1294),
-    // The bottom panel's buttons, the screen selector's entries and the notice box.
-    text("Button_BottomPanel_Cash", 16999),
-    text("Button_BottomPanel_Stocks", 17303),
-    text("Button_BottomPanel_Debt", 17304),
-    text("Button_BottomPanel_Bill", 17305),
-    text("Button_BottomPanel_Money_Warning", 17306),
-    text("Button_BottomPannel_Back_Cash", 2701),
-    text("Button_BottomPannel_Back_Stock", 2701),
-    text("Button_BottomPannel_Back_Debt", 2701),
-    text("Button_BottomPannel_Back_Expense", 2701),
+    hotKeys("Label_HotKeys", kEveryScreenHotKeys),
+    hotKeys("Label_HotKeys_Locals", kFinanceHotKeys),
+    // Beyond the screen's own words: the bond chart, the bottom panel's buttons, the
+    // screen selector's entries and the notice box, which the sheet holds as well.
+    text("Button_Existing_Bonds_Graph", 32950),
+    VT_BOTTOM_PANEL_TEXTS,
     text("ListText_StateSelector_Studio", 72, kFontNormal, TextColour::White),
     text("ListText_StateSelector_WorldMap", 73, kFontNormal, TextColour::White),
     text("ListText_StateSelector_Office", 363, kFontNormal, TextColour::White),

@@ -13,7 +13,7 @@ const TextRow kMenuTexts[] = {
     // Custom start year.
     composed("Label_YearCustom", {Lit("2020")}),
     // Advanced new-game options: labels and headers.
-    text("Label_ReportsMakeAReport_Advance_DisablePlayerRacingContract", 3374),
+    text("Label_ReportsMakeAReport_Advance_DisablePlayerRacingContract", 13826),
     text("Label_ReportsMakeAReport_Advance_StartingMoney", 3364),
     text("Label_ReportsMakeAReport_Advance_Loan", 3365),
     text("Label_ReportsMakeAReport_Advance_NoEcon", 3366),
@@ -34,10 +34,10 @@ const TextRow kMenuTexts[] = {
     text("Label_ReportsMakeAReport_Advance_EstablishAI", 3387),
     text("Label_ReportsMakeAReport_Advance_RandomHistory", 3388),
     text("Label_ReportsMakeAReport_Advance_ImportTax", 3391),
-    text("Label_ReportsMakeAReport_Advance_DisableStaticVehiclePop", 36200),
-    text("Label_ReportsMakeAReport_Advance_RandomVehiclePop", 36201),
-    text("Label_ReportsMakeAReport_Advance_DynamicWages", 36202),
-    text("Label_ReportsMakeAReport_Advance_AcquisitionCoolDown", 36203),
+    text("Label_ReportsMakeAReport_Advance_DisableStaticVehiclePop", 3300),
+    text("Label_ReportsMakeAReport_Advance_RandomVehiclePop", 3301),
+    text("Label_ReportsMakeAReport_Advance_DynamicWages", 3302),
+    text("Label_ReportsMakeAReport_Advance_AcquisitionCoolDown", 3303),
     // Advanced new-game sliders.
     text("Label_Advance_PurchasingPopulation", 3369),
     text("Label_Advance_PurchasingPopulation_Less", 3385),

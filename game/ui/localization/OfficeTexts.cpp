@@ -15,10 +15,7 @@ namespace {
 constexpr TextColour kBlack = TextColour::Black;
 constexpr TextColour kGreen = TextColour::Green;
 
-// The keys every game screen answers, then the office's own.
-const HotKeyLine kHotKeys[] = {{14000, 14050}, {14001, 14051}, {14002, 14052}, {14003, 14053}, {14004, 14054},
-                               {14005, 14055}, {14006, 14056}, {14007, 14057}, {14008, 14058}, {14009, 14059},
-                               {14034, 14048}, {14035, 14049}, {14010, 14060}, {14011, 14061}};
+// The office's own hot keys.
 const HotKeyLine kOfficeHotKeys[] = {
     {14012, 14062}, {14013, 14063}, {14014, 14064}, {14015, 14065}, {14016, 14066}, {14017, 14120}, {14018, 14068},
     {14019, 14069}, {14020, 14070}, {14021, 14071}, {14022, 14072}, {14023, 14073}, {14024, 14074}, {14025, 14075},
@@ -410,7 +407,7 @@ const TextRow kOfficeTexts[] = {
     text("Label_EndTurn_ViewDYK", 13948, kFont14),
     text("Label_DYK", 14833, kFont14),
     title("Win_DYK", 14833),
-    hotKeys("Label_HotKeys", kHotKeys),
+    hotKeys("Label_HotKeys", kEveryScreenHotKeys),
     hotKeys("Label_HotKeys_Locals", kOfficeHotKeys),
     title("Win_Assign_EngineContracting_Factory", 14784),
 
@@ -432,15 +429,7 @@ const TextRow kOfficeTexts[] = {
     text("Button_SidePanel_Memos", 162),
     title("SidePanelNotes", 353),
     title("Window_TutorialNormal", 10028),
-    text("Button_BottomPanel_Cash", 16999),
-    text("Button_BottomPanel_Stocks", 17303),
-    text("Button_BottomPanel_Debt", 17304),
-    text("Button_BottomPanel_Bill", 17305),
-    text("Button_BottomPanel_Money_Warning", 17306),
-    text("Button_BottomPannel_Back_Cash", 2701),
-    text("Button_BottomPannel_Back_Stock", 2701),
-    text("Button_BottomPannel_Back_Debt", 2701),
-    text("Button_BottomPannel_Back_Expense", 2701),
+    VT_BOTTOM_PANEL_TEXTS,
     text("Label_Calc_Staff_Header", 17311, kFont14),
     text("Label_Calc_Wage_Header", 17312, kFont14),
     text("Label_Calc_Company_Header", 17313, kFont14),

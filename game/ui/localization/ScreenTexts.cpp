@@ -51,6 +51,15 @@ std::string rowText(const TextContext& c, const TextRow& row) {
                 out += formatPattern(c.word(piece.id), piece.id, std::to_string(c.fontSizeOffset() / 2));
                 break;
             case Piece::RegionName: out += c.regionName ? c.regionName(piece.id) : std::string(); break;
+            case Piece::LastYearIn:
+                out += formatPattern(c.word(piece.id), piece.id, std::to_string((c.currentYear ? c.currentYear() : 0) - 1));
+                break;
+            case Piece::PowerUnitSort: {
+                const std::string unit = c.powerUnit ? c.powerUnit() : std::string();
+                const int unitWord = unit == "hp" ? 12579 : unit == "ps" ? 12580 : unit == "kw" ? 12581 : 0;
+                if (unitWord) out += c.word(piece.id) + formatPattern(c.word(unitWord), unitWord, ":");
+                break;
+            }
             case Piece::WordFilledWith: out += formatPattern(c.word(piece.id), piece.id, c.word(piece.argument)); break;
             case Piece::Formatted:
                 out += formatPattern(c.word(piece.id) + (piece.placeholderAppended ? "{0}" : ""), piece.id,

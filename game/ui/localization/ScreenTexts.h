@@ -31,6 +31,10 @@ struct TextContext {
     std::function<bool()> importTax;
     // The running map's name of region index k (from 0), or its stand-in word.
     std::function<std::string(int k)> regionName;
+    // The running game's year as held in memory (the racing screen shows last year's).
+    std::function<int()> currentYear;
+    // The player's power unit: "hp", "ps" or "kw".
+    std::function<std::string()> powerUnit;
 };
 
 // Font request: type 1 normal, 2 monospace; size before offset and scale.
@@ -53,7 +57,10 @@ enum class TextColour { White, Black, Yellow, LightRed, Green };
 
 // One piece of a composed text.
 struct Piece {
-    enum Kind { None, Word, Literal, Version, ModName, HalfFontOffsetIn, Formatted, WordFilledWith, RegionName } kind = None;
+    enum Kind {
+        None, Word, Literal, Version, ModName, HalfFontOffsetIn, Formatted, WordFilledWith, RegionName, LastYearIn,
+        PowerUnitSort
+    } kind = None;
     int id = 0;                  // Word, and the pattern word of HalfFontOffsetIn, Formatted and WordFilledWith;
                                  // RegionName: the region's index
     const char* literal = "";  // Literal; Formatted: the one argument
@@ -75,12 +82,22 @@ constexpr Piece Formatted(int id, const char* argument, bool placeholderAppended
 constexpr Piece FilledWith(int id, int argument) { return Piece{Piece::WordFilledWith, id, "", false, argument}; }
 // The running map's name of region k (counted from 0).
 constexpr Piece Region(int k) { return Piece{Piece::RegionName, k, "", false}; }
+// The word used as a pattern whose "{0}" is last year's number.
+constexpr Piece LastYearIn(int id) { return Piece{Piece::LastYearIn, id, "", false}; }
+// The word id followed by the player's power unit's word formatted with ":"; nothing at
+// all for a unit other than "hp", "ps" and "kw" (compared as written).
+constexpr Piece PowerUnitSort(int id) { return Piece{Piece::PowerUnitSort, id, "", false}; }
 
 // One line of a hot-key list: the key's word (padded to eight blanks' width in the
 // monospace font) and its description's word.
 struct HotKeyLine {
     int key, description;
 };
+
+// The keys that work on every game screen, the first list of a screen's hot-key window.
+inline constexpr HotKeyLine kEveryScreenHotKeys[] = {
+    {14000, 14050}, {14001, 14051}, {14002, 14052}, {14003, 14053}, {14004, 14054}, {14005, 14055}, {14006, 14056},
+    {14007, 14057}, {14008, 14058}, {14009, 14059}, {14034, 14048}, {14035, 14049}, {14010, 14060}, {14011, 14061}};
 
 enum class RowKind { Text, Title, Composed, Conditional, Restyle, HotKeys, Pump, DefaultFont, ImportTax, Cleared };
 
@@ -123,6 +140,10 @@ template <std::size_t N>
 constexpr TextRow hotKeys(const char* label, const HotKeyLine (&lines)[N]) {
     return TextRow{RowKind::HotKeys, label, 0, 0, FontRequest{2, 12, false}, TextColour::White, {}, nullptr, lines, N};
 }
+// A hot-key label of a screen without keys of its own: one empty monospace segment.
+constexpr TextRow noHotKeys(const char* label) {
+    return TextRow{RowKind::HotKeys, label, 0, 0, FontRequest{2, 12, false}, TextColour::White, {}, nullptr, nullptr, 0};
+}
 // A text box's default font only: no text and no colour.
 constexpr TextRow defaultFont(const char* box, FontRequest font) {
     return TextRow{RowKind::DefaultFont, box, 0, 0, font, TextColour::White, {}};
@@ -143,6 +164,15 @@ constexpr TextRow inWindow(const char* window, TextRow row) {
 }
 // One window message let through at this point of the walk.
 constexpr TextRow pump() { return TextRow{RowKind::Pump, "", 0, 0, kFontNormal, TextColour::White, {}}; }
+
+// The bottom money panel's buttons and their back buttons, which every game screen's
+// sheet holds beyond its own table.
+#define VT_BOTTOM_PANEL_TEXTS                                                                       \
+    text("Button_BottomPanel_Cash", 16999), text("Button_BottomPanel_Stocks", 17303),                 \
+        text("Button_BottomPanel_Debt", 17304), text("Button_BottomPanel_Bill", 17305),               \
+        text("Button_BottomPanel_Money_Warning", 17306), text("Button_BottomPannel_Back_Cash", 2701), \
+        text("Button_BottomPannel_Back_Stock", 2701), text("Button_BottomPannel_Back_Debt", 2701),    \
+        text("Button_BottomPannel_Back_Expense", 2701)
 
 struct TextRows {
     const TextRow* rows;
@@ -175,12 +205,17 @@ void localizeFinancialState(const TextContext& context, gui::Sheet& sheet);
 TextRows worldMapTextRows();
 TextRows worldMapCoreTextRows();
 void localizeWorldMapState(const TextContext& context, gui::Sheet& sheet);
-// The stand-alone body designer's table and walk.
+// The racing screen's table and walk.
 TextRows racingTextRows();
 void localizeRacingState(const TextContext& context, gui::Sheet& sheet);
-
+// The stand-alone body designer's table and walk.
 TextRows standAloneTextRows();
 void localizeStandAloneDesignerState(const TextContext& context, gui::Sheet& sheet);
+// The month end's fixed words and the bankruptcy screen's heading.
+TextRows endTurnTextRows();
+TextRows bankruptTextRows();
+void localizeEndTurnState(const TextContext& context, gui::Sheet& sheet);
+void localizeBankruptState(const TextContext& context, gui::Sheet& sheet);
 // The showroom's table and walk.
 TextRows showroomTextRows();
 void localizeShowroomState(const TextContext& context, gui::Sheet& sheet);

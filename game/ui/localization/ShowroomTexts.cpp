@@ -93,6 +93,7 @@ const TextRow kShowroomTexts[] = {
     text("Button_MenuTutorials_Localization", 2706),
     // The comparison's captions, the choosers and the catalogue's captions.
     VT_MAG_CAPTIONS(""),
+    text("Label_Mag_UnitTypeSide", 646),
     text("Label_SelectLeft", 10918),
     text("Label_SelectRight", 10917),
     text("Label_Catalog", 1311),
@@ -107,16 +108,10 @@ const TextRow kShowroomTexts[] = {
     // Reports and the hot-key lists (the showroom has no keys of its own).
     text("Button_UpperPanel_Reports", 1294),
     hotKeys("Label_HotKeys", kGameHotKeys),
-    // Bottom panel: the finance strips and their back buttons.
-    text("Button_BottomPanel_Cash", 16999),
-    text("Button_BottomPanel_Stocks", 17303),
-    text("Button_BottomPanel_Debt", 17304),
-    text("Button_BottomPanel_Bill", 17305),
-    text("Button_BottomPanel_Money_Warning", 17306),
-    text("Button_BottomPannel_Back_Cash", 2701),
-    text("Button_BottomPannel_Back_Stock", 2701),
-    text("Button_BottomPannel_Back_Debt", 2701),
-    text("Button_BottomPannel_Back_Expense", 2701),
+    noHotKeys("Label_HotKeys_Locals"),
+    // Beyond the screen's own words: the bottom panel's finance strips and their back
+    // buttons, which the sheet holds as well.
+    VT_BOTTOM_PANEL_TEXTS,
     // Side panel.
     text("Button_SidePanel_Chat", 9999),
     text("Label_SidePanel_Research", 2140),

@@ -8,8 +8,8 @@ namespace ui {
 
 namespace {
 
-// Drop-down boxes and their items are drawn on the dark list skin.
-constexpr TextColour kDropDown = TextColour::White;
+// The paint kinds and the vehicle type box are drawn on the light paper skin.
+constexpr TextColour kDropDown = TextColour::Black;
 
 const TextRow kStandAloneTexts[] = {
     // Game menu.

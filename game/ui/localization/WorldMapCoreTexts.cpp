@@ -73,15 +73,7 @@ const TextRow kWorldMapCoreTexts[] = {
     composed("Button_BranchSelected_Competition_District_PageRight", {Lit(">")}),
     title("SidePanelNotes", 353),
     // The bottom panel's detail strips.
-    text("Button_BottomPanel_Cash", 16999),
-    text("Button_BottomPanel_Stocks", 17303),
-    text("Button_BottomPanel_Debt", 17304),
-    text("Button_BottomPanel_Bill", 17305),
-    text("Button_BottomPanel_Money_Warning", 17306),
-    text("Button_BottomPannel_Back_Cash", 2701),
-    text("Button_BottomPannel_Back_Stock", 2701),
-    text("Button_BottomPannel_Back_Debt", 2701),
-    text("Button_BottomPannel_Back_Expense", 2701),
+    VT_BOTTOM_PANEL_TEXTS,
 };
 
 }  // namespace

@@ -9,14 +9,8 @@ namespace ui {
 
 namespace {
 
-// The hot-key lists: every screen's keys, then the map's own (Ctrl and a digit work the
-// picked city's factory and branch, Alt and a digit switch the map mode).
-const HotKeyLine kGeneralKeys[] = {
-    {14000, 14050}, {14001, 14051}, {14002, 14052}, {14003, 14053}, {14004, 14054}, {14005, 14055},
-    {14006, 14056}, {14007, 14057}, {14008, 14058}, {14009, 14059}, {14034, 14048}, {14035, 14049},
-    {14010, 14060}, {14011, 14061},
-};
-
+// The map's own hot keys (Ctrl and a digit work the picked city's factory and branch, Alt
+// and a digit switch the map mode); the keys of every screen come first.
 const HotKeyLine kLocalKeys[] = {
     {14012, 14101}, {14013, 14102}, {14014, 14103}, {14015, 14104}, {14016, 14105}, {14017, 14106},
     {14018, 14107}, {14019, 14108}, {14020, 14109}, {14021, 14110}, {14022, 14111}, {14023, 14112},
@@ -168,9 +162,7 @@ const TextRow kWorldMapTexts[] = {
     text("Button_MenuTutorials_StartTutorial", 2703),
     text("Button_MenuTutorials_StopTutorial", 2704),
     text("Button_Tutorial_Manual", 2702),
-    // The help menu stands 300 pixels from the right edge: too narrow for the office's
-    // "(opens in the browser window)".
-    text("Button_Tutorial_Video", 44),
+    composed("Button_Tutorial_Video", {W(44), Lit(" ("), W(69), Lit(")")}),
     text("Button_MenuTutorials_Chat", 9999),
     text("Button_MenuTutorials_Localization", 2706),
     text("Label_MenuTutorials1", 2717),
@@ -189,7 +181,7 @@ const TextRow kWorldMapTexts[] = {
     text("Label_HotKeys_LocalHeader", 13995, kFont14),
     text("Label_BS_BranchSelected_Profit", 14778, kFontFixed),
     text("Label_BS_BranchSelected_Profit_District", 14778, kFontFixed),
-    hotKeys("Label_HotKeys", kGeneralKeys),
+    hotKeys("Label_HotKeys", kEveryScreenHotKeys),
     hotKeys("Label_HotKeys_Locals", kLocalKeys),
     text("Label_Marketing_LockCity", 2821, kFontFixed),
     text("Button_MainTutorial_Start_Yes", 67),

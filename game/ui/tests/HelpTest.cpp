@@ -9,6 +9,7 @@
 #include "gui/Window.h"
 #include "gui/testing/SheetLookupGuard.h"
 #include "help/HelpButtons.h"
+#include "help/FinanceHelp.h"
 #include "help/OfficeHelp.h"
 #include "help/StudioHelp.h"
 
@@ -56,6 +57,7 @@ TEST(MainMenuHelp, AClickShowsTheButtonsWordInTheTutorialWindow) {
     }
     auto* window = f.sheet->getWindow("Window_TutorialNormal");
     EXPECT_TRUE(window->getVisible());
+    EXPECT_EQ(window->getTitleBarText(), fixtureWord(2700)) << "titled as help, not as a tour page";
     EXPECT_EQ(f.sheet->getWindowsInZOrder().back(), window);
     EXPECT_FLOAT_EQ(window->getPosition().x, (1024 - window->getWidth()) / 2);
     for (const char* hidden : {"Button_TutorialStuff_TutorialNormal_PlayAudio",
@@ -92,10 +94,10 @@ TEST(MainMenuHelp, TheLabelHeightFollowsTheTextAndTheScale) {
 TEST(OfficeHelp, RowsAndTextsPutTogetherFromPieces) {
     gui::testing::SheetLookupGuard guard;
     auto sheet = loadSheet("Office.sheet");
-    std::map<int, std::string> words = {{31162, "Vehicle: {0}|{1}|{2}|{3}|{4}|{5}|{6}"},
+    std::map<int, std::string> words = {{16085, "Vehicle: {0}|{1}|{2}|{3}|{4}|{5}|{6}"},
                                         {16042, "People. {0}"},
                                         {20038, "Big"}};
-    for (int id = 31163; id <= 31169; ++id) words[id] = "w" + std::to_string(id - 31163);
+    for (int id = 20003; id <= 20009; ++id) words[id] = "w" + std::to_string(id - 20003);
     ui::OfficeHelp help{ui::HelpServices{[&](int id) { return words.count(id) ? words[id] : fixtureWord(id); },
                                          fixtureFont, [] { return 1.0f; }}};
     help.setupHelpButtons(*sheet);
@@ -116,8 +118,30 @@ TEST(OfficeHelp, RowsAndTextsPutTogetherFromPieces) {
     EXPECT_EQ(idOf("Button_MM_AC_Buttons"), 16186);
     // The city information shares the world map's words.
     EXPECT_EQ(idOf("Button_CityInfo_Tax_Help"), 16053);
+    // The office's own words and those it shares with the world map and the studio; the
+    // game menu's words fall along its rows.
+    const std::pair<const char*, int> ids[] = {{"Button_Lobbyist_Confirm_Help", 16166},
+                                               {"Button_HR_Emp_Help", 16171},
+                                               {"Button_MM_CarSelector_SelectedVehicle_Help", 16036},
+                                               {"Button_MM_BranchSelected_Transport_Help", 15574},
+                                               {"Button_ContractRequest_SubmitBid_Help", 15463},
+                                               {"Button_MM_Calc_WageAll_Help", 16197},
+                                               {"Button_GameMenu_Apply_Help", 16230},
+                                               {"Button_GameMenu_Return_Help", 16215}};
+    for (auto [button, id] : ids) EXPECT_EQ(idOf(button), id) << button;
+    for (const ui::HelpButtonEntry& row : help.helpButtons())
+        if (row.textId > 0) EXPECT_TRUE(englishWords().count(row.textId)) << row.buttonName << " has no English word";
 
     EXPECT_EQ(help.getCompositeHelpText(-16085), "Vehicle: w0|w1|w2|w3|w4|w5|w6");
+    words[16180] = "Buttons: {0} {1} {2}";
+    words[20000] = "price";
+    words[20001] = "shipping";
+    words[20002] = "add";
+    EXPECT_EQ(help.getCompositeHelpText(-16180), "Buttons: price shipping add");
+    // The lines header's word is a pattern: its placeholder goes, as on the world map.
+    EXPECT_EQ(idOf("Button_MM_LinesHeader_Help"), -16038);
+    words[16038] = "Lines.{0}";
+    EXPECT_EQ(help.getCompositeHelpText(-16038), "Lines.");
     EXPECT_EQ(help.getCompositeHelpText(-16042), "People. Big");
     EXPECT_EQ(help.getCompositeHelpText(-16026), "Failed");  // the world map's, not the office's
     // A pattern that does not format shows as itself.
@@ -187,4 +211,31 @@ TEST(RnDHelp, ButtonsOnTheStudioSheetShowTheirWordsAndPiecesFillPatterns) {
     EXPECT_EQ(help.getCompositeHelpText(-15568), "Refit.Replaces the old model.");
     EXPECT_EQ(help.getCompositeHelpText(-16085), "Failed");
     EXPECT_EQ(help.getCompositeHelpText(15009), "Failed");
+}
+
+// The finance screen's and the studio's help labels grow faster and start taller than the
+// other screens': 200 units at scale 1 give 325 and 300, 300 units at 1.25 give 521.875 and
+// 475, an empty text 100 in both.
+TEST(HelpLabelHeight, FinanceAndStudioLabelsFollowTheirOwnMeasure) {
+    std::string text;
+    float scale = 1.0f;
+    ui::HelpServices services{[&](int) { return text; }, fixtureFont, [&] { return scale; }};
+    auto finance = loadSheet("FinanceState.sheet"), studio = loadSheet("RnDState.sheet");
+    ui::FinanceHelp financeHelp{services};
+    ui::RnDHelp studioHelp{services};
+    financeHelp.setupHelpButtons(*finance);
+    studioHelp.setupHelpButtons(*studio);
+    const std::string studioButton = ui::rndHelpRows().front().entry.buttonName;
+    struct Case {
+        std::size_t units;
+        float scale, finance, studio;
+    };
+    for (const Case& c : {Case{200, 1.0f, 325.0f, 300.0f}, Case{300, 1.25f, 521.875f, 475.0f}, Case{0, 1.0f, 100.0f, 100.0f}}) {
+        text = std::string(c.units, 'a');
+        scale = c.scale;
+        finance->findWidget("Button_Banking_Cash_Help")->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+        studio->findWidget(studioButton)->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+        EXPECT_FLOAT_EQ(finance->findWidget("Label_TutorialStuff_TutorialNormalText")->getHeight(), c.finance) << c.units;
+        EXPECT_FLOAT_EQ(studio->findWidget("Label_TutorialStuff_TutorialNormalText")->getHeight(), c.studio) << c.units;
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <set>
+#include <tuple>
 
 #include "UiFixture.h"
 #include "base/Log.h"
@@ -89,6 +90,91 @@ TEST(ScreenTexts, EachKindOfRowGivesItsWidgetTextFontAndColour) {
     EXPECT_TRUE(guard.missingNames().empty());
 }
 
+// The finance and racing rows whose texts are put together, and the racing rows that read
+// the game: last year's number and the player's power unit (compared as written).
+TEST(ScreenTexts, FinanceAndRacingComposedRows) {
+    gui::testing::SheetLookupGuard guard;
+    auto finance = loadSheet("FinanceState.sheet"), racing = loadSheet("Racing.sheet");
+    FixtureServices f;
+    f.words = [](int id) {
+        switch (id) {
+        case 341: return std::string("No loan: {0}");
+        case 14861: return std::string("bad credit");
+        case 1831: return std::string("Profit in {0}:");
+        case 12592: return std::string("Sort by ");
+        case 12579: return std::string("{0} hp");
+        case 12581: return std::string("{0} kW");
+        }
+        return fixtureWord(id);
+    };
+    f.currentYear = 1900;
+    ui::localizeFinancialState(f.context(), *finance);
+    ui::localizeRacingState(f.context(), *racing);
+    const Expected cases[] = {
+        {"finance", "Label_Banking_Loans_NoOffer", "No loan: bad credit", "N12", kWhite},
+        {"finance", "Label_BuyShares_MarketCap", "\xC2\xAB" "13889\xC2\xBB ", "N12", kWhite},
+        {"finance", "Label_BuyShares_Price", "\xC2\xAB" "648\xC2\xBB:", "N12", kWhite},
+        {"finance", "Label_Banking_Bonds_Offer", "\xC2\xAB" "14637\xC2\xBB", "N12 fixed", kWhite},
+        {"finance", "Label_newMarque_Header", "\xC2\xAB" "14615\xC2\xBB", "N16", kWhite},
+        {"racing", "Label_OurIncome", "Profit in 1899:", "N12", kWhite},
+        {"racing", "Label_Car_Selected_HP_Sort", "Sort by : hp", "N12", kWhite},
+        {"racing", "Label_Engine_Selected_HP_Sort", "Sort by : hp", "N12", kWhite},
+        {"racing", "Label_EngineView_DesignCost", "\xC2\xAB" "1704\xC2\xBB ", "N12", kWhite},
+        {"racing", "Label_VehicleView_Rating_DesignCost", "\xC2\xAB" "1704\xC2\xBB", "N12", kWhite},
+        {"racing", "Label_VehicleView_GearFormat", "\xC2\xAB" "816\xC2\xBB:", "N12", kWhite},
+        {"racing", "Label_EngineView_FuelEco", "\xC2\xAB" "848\xC2\xBB: ", "N12 fixed", kWhite},
+        {"racing", "Label_AdjustRacingFunding_ValueLabelSmall", "\xC2\xAB" "585\xC2\xBB", "N12", kWhite},
+        {"racing", "Label_AdjustRacingCars_Numbers_More", "\xC2\xAB" "3386\xC2\xBB", "N10", kWhite},
+        {"racing", "Label_ResultsForYear_NoChampions", "\xC2\xAB" "3374\xC2\xBB", "N14", kWhite},
+        {"racing", "title:Win_View_Competition", "\xC2\xAB" "2270\xC2\xBB", "", kWhite},
+    };
+    for (const Expected& e : cases) check(std::string(e.sheet) == "finance" ? *finance : *racing, e);
+    // Keys 14015 to 14021 and 14031 of the finance screen's own list share one description (the
+    // fixture's keys are wider than the field, so no blanks follow them).
+    auto lines = dynamic_cast<gui::TextUser*>(finance->findWidget("Label_HotKeys_Locals"))->getText();
+    for (int key : {14015, 14021, 14031})
+        EXPECT_NE(lines.find(fixtureWord(key) + fixtureWord(14145) + "\n"), std::string::npos) << key;
+
+    // Another year and unit; a unit in capitals matches none and leaves both labels empty.
+    for (auto [year, unit, shown] : {std::tuple{1934, "kw", "Sort by : kW"}, std::tuple{1934, "HP", ""}}) {
+        f.currentYear = year;
+        f.powerUnit = unit;
+        ui::localizeRacingState(f.context(), *racing);
+        check(*racing, {"racing", "Label_OurIncome", "Profit in 1933:", "N12", kWhite});
+        for (const char* label : {"Label_Car_Selected_HP_Sort", "Label_Engine_Selected_HP_Sort"})
+            EXPECT_EQ(dynamic_cast<gui::TextUser*>(racing->findWidget(label))->getText(), shown) << unit;
+    }
+    EXPECT_TRUE(guard.missingNames().empty());
+}
+
+// Rows of the stand-alone designer, the showroom and the month screens: dark words in the
+// paper boxes, the comparison's type caption, the showroom's empty list of its own keys,
+// the month end's green note and the bankruptcy heading.
+TEST(ScreenTexts, DesignerShowroomAndMonthScreenRows) {
+    gui::testing::SheetLookupGuard guard;
+    auto designer = loadSheet("StandAloneDesignerState.sheet"), showroom = loadSheet("ShowroomState.sheet"),
+         endTurn = loadSheet("EndTurn.sheet"), bankrupt = loadSheet("Bankrupt.sheet");
+    FixtureServices f;
+    ui::localizeStandAloneDesignerState(f.context(), *designer);
+    ui::localizeShowroomState(f.context(), *showroom);
+    ui::localizeEndTurnState(f.context(), *endTurn);
+    ui::localizeBankruptState(f.context(), *bankrupt);
+    const std::pair<gui::Sheet*, Expected> cases[] = {
+        {designer.get(), {"", "ListPaintingItem0", "\xC2\xAB" "1715\xC2\xBB", "N12", kBlack}},
+        {designer.get(), {"", "Combo_DesignBody_Type", "\xC2\xAB" "2591\xC2\xBB", "N12", kBlack}},
+        {showroom.get(), {"", "Label_Mag_UnitTypeSide", "\xC2\xAB" "646\xC2\xBB", "N12", kWhite}},
+        {endTurn.get(), {"", "Label_EndTurnStopSimulations", "\xC2\xAB" "14814\xC2\xBB", "N16", gui::ColourValue::Green}},
+        {endTurn.get(), {"", "Label_EndTurnLoadingCouldTakeAWhile", "\xC2\xAB" "14834\xC2\xBB", "N10", kWhite}},
+        {bankrupt.get(), {"", "Label_Bankrupt", "\xC2\xAB" "2628\xC2\xBB", "N20", kWhite}},
+    };
+    for (const auto& [sheet, e] : cases) check(*sheet, e);
+    auto* own = dynamic_cast<gui::TextUser*>(showroom->findWidget("Label_HotKeys_Locals"));
+    ASSERT_EQ(own->getTextSegments().size(), 1u);
+    EXPECT_EQ(own->getText(), "");
+    EXPECT_EQ(own->getTextSegments().front().font, "M12");
+    EXPECT_TRUE(guard.missingNames().empty());
+}
+
 // A hot-key list pads each key to eight blanks' width (a key as wide or wider keeps its
 // width), ends every line with a line break and is one white monospace segment; a pump
 // row lets one window message through and words nothing; a formatted piece fills the
@@ -145,7 +231,12 @@ TEST(ScreenTexts, TheFixtureLanguageChangesEveryVisibleText) {
     const Screen screens[] = {{"MainMenu.sheet", ui::localizeMenuState, ui::menuTextRows},
                               {"NGWorldMap.sheet", ui::localizeNewGameState, ui::newGameTextRows},
                               {"StandAloneDesignerState.sheet", ui::localizeStandAloneDesignerState,
-                               ui::standAloneTextRows}};
+                               ui::standAloneTextRows},
+                              {"FinanceState.sheet", ui::localizeFinancialState, ui::financeTextRows},
+                              {"Racing.sheet", ui::localizeRacingState, ui::racingTextRows},
+                              {"ShowroomState.sheet", ui::localizeShowroomState, ui::showroomTextRows},
+                              {"EndTurn.sheet", ui::localizeEndTurnState, ui::endTurnTextRows},
+                              {"Bankrupt.sheet", ui::localizeBankruptState, ui::bankruptTextRows}};
     for (const Screen& screen : screens) {
         const char* name = screen.sheet;
         auto sheet = loadSheet(name);
@@ -164,10 +255,13 @@ TEST(ScreenTexts, TheFixtureLanguageChangesEveryVisibleText) {
         const ui::TextContext c = fixture.context();
         for (const ui::TextRow& row : screen.rows()) {
             if (row.kind == ui::RowKind::Title) {
-                EXPECT_EQ(sheet->getWindow(row.target)->getTitleBarText(), ui::rowText(c, row)) << row.target;
+                const gui::Window* window = sheet->getWindow(row.target);
+                ASSERT_NE(window, nullptr) << name << " lacks the window " << row.target;
+                EXPECT_EQ(window->getTitleBarText(), ui::rowText(c, row)) << row.target;
                 continue;
             }
             auto* t = dynamic_cast<gui::TextUser*>(sheet->findWidget(row.target));
+            if (row.kind == ui::RowKind::DefaultFont || row.kind == ui::RowKind::Pump) continue;
             ASSERT_NE(t, nullptr) << row.target << " shows no text";
             if (row.kind != ui::RowKind::Restyle) EXPECT_EQ(t->getText(), ui::rowText(c, row)) << row.target;
             EXPECT_EQ(t->getTextSegments().front().font, fixtureFont(row.font.type, row.font.size, row.font.withoutOffset))

@@ -197,3 +197,105 @@ TEST(Tutorial, ASheetWithoutTheTutorialWindowIsNotFatal) {
     EXPECT_NO_THROW(t.showMenuStep(0, *sheet));
     EXPECT_NO_THROW(t.highlightNewGameStep(*sheet));
 }
+
+// The showroom's pages: titles in the order the tour presents them, the pages beside a
+// window 400 pixels left of it on a sheet wider than 1270 when the window stands right of
+// x 400 (else centred, the height kept), and the comparison's frames reaching over the
+// type filters.
+TEST(Tutorial, ShowroomPagesStandLeftOfTheirWindowsOnAWideSheet) {
+    gui::testing::SheetLookupGuard guard;
+    auto sheet = loadSheet("ShowroomState.sheet");
+    auto words = fixtureTable({9600, 9605, 9607});
+    words[18007] = "Showroom {0}";
+    TutorialSystem t = tutorialWith(words);
+    gui::Window* tutorial = sheet->getWindow("Window_TutorialNormal");
+    gui::Window* compare = sheet->getWindow("Window_ModelCompare");
+    auto title = [&] { return tutorial->getTitleBarText(); };
+    struct Case {
+        float sheetWidth, compareX;
+        bool left;  // else centred
+    };
+    for (const Case& c : {Case{1271, 700, true}, Case{1270, 700, false}, Case{1600, 400, false}, Case{1600, 401, true}}) {
+        sheet->setSize(c.sheetWidth, 900);
+        compare->setPosition(c.compareX, 60);
+        tutorial->setPosition(10, 123);
+        t.showShowroomStep(7005, *sheet);
+        EXPECT_EQ(title(), "Showroom 7");
+        const gui::Point at = tutorial->getScreenPosition();
+        if (c.left) {
+            EXPECT_FLOAT_EQ(at.x, c.compareX - 400) << c.sheetWidth << " " << c.compareX;
+            EXPECT_FLOAT_EQ(at.y, 123) << c.sheetWidth;
+        } else {
+            tutorial->center();
+            EXPECT_EQ(tutorial->getScreenPosition(), at) << c.sheetWidth << " " << c.compareX;
+        }
+        EXPECT_FLOAT_EQ(compare->getScreenPosition().x, c.compareX) << "the reference window stays";
+    }
+    auto size = [&](const char* name) { return sheet->findWidget(name)->getSize(); };
+    const gui::Size company = size("Combo_Mag_Compare_Company");
+    EXPECT_EQ(size("Image_Tutorial_HighlightRed"),
+              gui::Size(company.width, company.height + size("Combo_Mag_Compare_Type_Top").height + 5));
+    EXPECT_EQ(size("Image_Tutorial_HighlightYellow"),
+              gui::Size(company.width, size("Combo_Mag_Compare_CompanyBottom").height +
+                                           size("Combo_Mag_Compare_TypeBottom").height + 5));
+    EXPECT_EQ(sheet->findWidget("Image_Tutorial_HighlightBlue")->getScreenRect(),
+              sheet->findWidget("List_Mag_Compare_Vehicles_Bottom")->getScreenRect());
+
+    // Pages without frames leave the frames' window down; step 7007 is the fourth page.
+    for (auto [step, shown, body] : {std::tuple{7000, "Showroom 1", 9600}, {7007, "Showroom 4", 9607}}) {
+        t.showShowroomStep(step, *sheet);
+        EXPECT_EQ(title(), shown);
+        EXPECT_EQ(textOf(*sheet, "Label_TutorialStuff_TutorialNormalText"), fixtureWord(body));
+        EXPECT_TRUE(tutorial->getVisible());
+        EXPECT_FALSE(sheet->getWindow("transparentTutorial")->getVisible()) << step;
+        for (const char* frame : kFrames) EXPECT_FALSE(sheet->findWidget(frame)->getVisible()) << step << frame;
+    }
+    t.showShowroomStep(7008, *sheet);
+    EXPECT_FALSE(tutorial->getVisible());
+    EXPECT_TRUE(guard.missingNames().empty());
+}
+
+// The world map's own placements: left of the vehicle selector on a wide sheet when it
+// stands right of x 400; 10 pixels right of the district windows, the districts manager
+// moved 25 further left at every show; and the marketing page's frame across the nine
+// media buttons.
+TEST(Tutorial, WorldMapPagesBesideTheirWindows) {
+    auto sheet = loadSheet("WorldMapState.sheet");
+    TutorialSystem t = tutorialWith(fixtureTable({10137, 9301, 9404, 9411}));
+    gui::Window* tutorial = sheet->getWindow("Window_TutorialNormal");
+    gui::Window* selector = sheet->getWindow("Window_FactoryMod_CarSelector");
+    sheet->setSize(1280, 1024);
+    for (auto [x, left] : {std::pair{401.0f, true}, std::pair{400.0f, false}}) {
+        selector->setPosition(x, 48);
+        t.showWorldMapStep(203, *sheet);
+        const gui::Point at = tutorial->getScreenPosition();
+        if (left) {
+            EXPECT_FLOAT_EQ(at.x, 1);
+            EXPECT_FLOAT_EQ(at.y, 48);
+        } else {
+            tutorial->center();
+            EXPECT_EQ(tutorial->getScreenPosition(), at);
+        }
+    }
+    EXPECT_EQ(tutorial->getTitleBarText(), "Page 35");
+
+    gui::Window* manage = sheet->getWindow("Window_Manage_Custom_Districts");
+    manage->setPosition(162, 200);
+    for (float expected : {137.0f, 112.0f}) {
+        t.showWorldMapStep(5004, *sheet);
+        EXPECT_FLOAT_EQ(manage->getScreenPosition().x, expected);
+        EXPECT_FLOAT_EQ(tutorial->getScreenPosition().x, expected + manage->getWidth() + 10);
+        const float centredY = tutorial->getScreenPosition().y;
+        tutorial->center();
+        EXPECT_FLOAT_EQ(tutorial->getScreenPosition().y, centredY) << "keeps its centred height";
+    }
+    gui::Window* info = sheet->getWindow("Window_DistrictInfo");
+    t.showWorldMapStep(5011, *sheet);
+    EXPECT_EQ(tutorial->getScreenPosition(),
+              gui::Point(info->getScreenPosition().x + info->getWidth() + 10, info->getScreenPosition().y));
+
+    t.showWorldMapStep(4001, *sheet);
+    const gui::Widget* newspapers = sheet->findWidget("Button_Newspapers");
+    EXPECT_EQ(sheet->findWidget("Image_Tutorial_HighlightRed")->getSize(),
+              gui::Size((newspapers->getWidth() + 5) * 9, newspapers->getHeight()));
+}

@@ -66,6 +66,8 @@ ui::TextContext FixtureServices::context() {
         return text.size() >= static_cast<std::size_t>(n) ? text : text + std::string(n - text.size(), ' ');
     };
     c.pumpWindowMessage = [this] { ++pumps; };
+    c.currentYear = [this] { return currentYear; };
+    c.powerUnit = [this] { return powerUnit; };
     return c;
 }
 

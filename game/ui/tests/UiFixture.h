@@ -27,6 +27,8 @@ struct FixtureServices {
     std::function<std::string(int)> words = fixtureWord;
     int fontSizeOffset = 0;
     bool customLayout = false;
+    int currentYear = 1934;
+    std::string powerUnit = "hp";
     std::vector<int> asked;
     ui::TextContext context();
     int pumps = 0;

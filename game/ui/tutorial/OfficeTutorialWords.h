@@ -4,22 +4,22 @@
 namespace officewords {
 
 // The Mega Manager chapter: its title and pages 1 to 14 (steps 1000 to 1013).
-constexpr int kMegaManagerTitle = 31100;
-constexpr int kMegaManagerFirstPage = 31101;
+constexpr int kMegaManagerTitle = 18001;
+constexpr int kMegaManagerFirstPage = 9001;
 // The benefits chapter: its title and pages 1 to 10 (steps 21000 to 21009).
-constexpr int kBenefitsTitle = 31115;
-constexpr int kBenefitsFirstPage = 31116;
+constexpr int kBenefitsTitle = 18021;
+constexpr int kBenefitsFirstPage = 8720;
 // The main tutorial's pages in the office.
-constexpr int kMainDoor = 31126;              // 10: the door leads to the design studio
-constexpr int kMainResearchList = 31127;      // 51: the research list
-constexpr int kMainResearchMore = 31128;      // 51: what the list tells
-constexpr int kMainSidePanel = 31129;         // 50 and 51: the side panel
-constexpr int kMainEndTurnWait = 31130;       // 52: {0} months to wait, end the month
-constexpr int kMainComponentsReady = 31131;   // 65
-constexpr int kMainComponentsWait = 31132;    // 66: {0} months
-constexpr int kMainVehicleWait = 31133;       // 75: {0} months
-constexpr int kMainVehicleReady = 31134;      // 76
-constexpr int kMainMemos = 31135;             // 95
+constexpr int kMainDoor = 10030;              // 10: the door leads to the design studio
+constexpr int kMainResearchList = 10069;      // 51: the research list
+constexpr int kMainResearchMore = 2463;       // 51: what the list tells
+constexpr int kMainSidePanel = 10074;         // 50 and 51: the side panel
+constexpr int kMainEndTurnWait = 10076;       // 52: {0} months to wait, end the month
+constexpr int kMainComponentsReady = 10077;   // 65
+constexpr int kMainComponentsWait = 10078;    // 66: {0} months
+constexpr int kMainVehicleWait = 10132;       // 75: {0} months
+constexpr int kMainVehicleReady = 10133;      // 76
+constexpr int kMainMemos = 10140;             // 95
 // The offers of the office's chapters.
 constexpr int kOfferMegaManager = 31136;
 constexpr int kOfferAutoProduction = 31137;

@@ -80,7 +80,7 @@ TEST_F(OfficeTutorialsTest, EachChapterWalksFromItsOfferToItsEnd) {
           // Next on the last page takes the window down; closing the Mega Manager ends it.
           {nullptr, 1012, ""},
           {"Window_MegaManager", -1, ""}},
-         31113, "MegaMenu1"},
+         9013, "MegaMenu1"},
         {"benefits", "Button_PhoneMenu_HR", officewords::kOfferBenefits, 21000, "TA_Benefits-1.ogg",
          {{nullptr, 21001, "TA_Benefits-2.ogg"},
           {nullptr, 21002, "TA_Benefits-3.ogg"},
@@ -93,7 +93,7 @@ TEST_F(OfficeTutorialsTest, EachChapterWalksFromItsOfferToItsEnd) {
           {nullptr, 21008, "TA_Benefits-9.ogg"},
           {nullptr, 21009, "TA_Benefits-10.ogg"},
           {nullptr, -1, ""}},
-         31125, "Benefits1"},
+         8729, "Benefits1"},
     };
     enterOffice();
     gd->benefits = true;

@@ -65,7 +65,7 @@ TEST_F(StudioPanelTexts, EveryRowShowsItsWordFontAndColourOnTheLiveSheet) {
         const char* text;
         const char* font;
     } figures[] = {
-        {"Button_Tutorial_Video", "Video tutorials (opens in the browser window)", "Sans.14"},
+        {"Button_Tutorial_Video", "Video tutorials (in the browser)", "Sans.14"},
         {"Label_Engine_Specs_Displace", "Displacement:", "Sans.14"},
         {"Label_Engine_Specs_Length", "Engine length:", "Sans.14"},
         {"Label_Design_Car_ETS_SafetyRate", "Safety: ", "Sans.14"},

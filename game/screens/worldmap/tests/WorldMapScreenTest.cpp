@@ -1206,5 +1206,5 @@ TEST_F(WorldMapScreenTest, TheLiveSheetShowsEveryRowOfTheTextTables) {
     screen->enter();
     EXPECT_EQ(textOf("Label_CityInfo_ImportTax"), fake->getWord(14756));
     EXPECT_EQ(textOf("Label_FactoryMod_LinesHeader"), fake->getWord(14971) + "0");
-    EXPECT_EQ(textOf("Button_Tutorial_Video"), fake->getWord(44)) << "the narrow help menu names the videos alone";
+    EXPECT_EQ(textOf("Button_Tutorial_Video"), fake->getWord(44) + " (" + fake->getWord(69) + ")");
 }
