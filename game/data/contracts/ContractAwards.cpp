@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/FastPow.h"
+#include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/contracts/ContractSupport.h"
 #include "data/core/GameData.h"
@@ -108,17 +109,23 @@ void GameData::awardFleetContracts() {
     // The requests whose bidding has ended, as ids: each is read afresh inside its own unit.
     std::vector<int> requests;
     int counter = 1;
-    if (!guarded("awardFleetContracts", [&] {
+    // Where the run was when a database error stopped it, logged after the error.
+    char step = 'a';
+    auto stopped = [&] { logMessage(std::string(1, step)); };
+    if (!guarded("Exception Occured awardFleetContracts.\n", [&] {
             counter = static_cast<int>(readInt64("SELECT MAX(IndexID) FROM ContractsGranted", 0)) + 1;
+            step = 'b';
             st.Prepare("SELECT IndexID FROM ContractRequests WHERE Active = 1 AND EndRequestTurn <= ? ORDER BY IndexID");
             st.BindInt(1, T);
             while (st.FetchRow()) requests.push_back(st.GetColumnInt(0));
             st.FreeQuery();
-        }))
+        })) {
+        stopped();
         return;
+    }
 
     for (int requestId : requests) {
-        bool ok = guarded("awardFleetContracts", [&] {
+        bool ok = guarded("Exception Occured awardFleetContracts.\n", [&] {
             db::Savepoint unit(st, "awardFleetContract");
             st.Prepare("SELECT IndexID, FleetType, RequestType, VehicleType, Units, UnitsPerMonth, SigningBonus, Penalty, "
                        "UnitCosts, ProjectName, CustomerName, CountryLimitName, HP, Torque, EngineMPG, vehicleTopSpeed, "
@@ -161,6 +168,7 @@ void GameData::awardFleetContracts() {
             std::int64_t V = 0;
             if (rq.UnitCosts == -1) {
                 if (k == 1) {
+                    step = 'c';
                     st.Prepare("SELECT WealthIndex FROM CarTypes WHERE IndexID = ?");
                     st.BindInt(1, rq.VehicleType);
                     double W = st.FetchRow() ? st.GetColumnDouble(0) : 5.0;
@@ -210,6 +218,7 @@ void GameData::awardFleetContracts() {
                 if (k < 1 || k > 9) continue;
                 double d = 0;
                 if (rq.FleetType == 1) {
+                    step = 'e';
                     st.Prepare("SELECT EFFECT_COST_LOBBYING, ADMIN_MORAL FROM CompanyList WHERE ID = ?");
                     st.BindInt(1, b.CompID);
                     std::int64_t lobbying = 0;
@@ -221,6 +230,8 @@ void GameData::awardFleetContracts() {
                     st.FreeQuery();
                     if (morale > 60) d = std::min(1.0, double(lobbying) / getLobbyingCost(b.CompID));
                 }
+                if (k == 1) step = 'f';
+                if (k >= 2 && k <= 5) step = 'g';
                 Merit m = designMerit(st, rq, b.UnitID, racing);
                 if (!m.found) continue;
                 const int age = year - m.yearBuilt;
@@ -236,6 +247,7 @@ void GameData::awardFleetContracts() {
                 }
             }
 
+            step = 'h';
             // E. Close the request and pay the signing bonus.
             const std::int64_t bonus = rq.SigningBonus == -1 ? 0 : rq.SigningBonus;
             exec("UPDATE ContractRequests SET Active = 0, WinningContractorID = " + intToString(winner) +
@@ -305,6 +317,7 @@ void GameData::awardFleetContracts() {
                          "SuppliedGearboxGrantedID = -1 WHERE SuppliedGearboxContractReqID = " + intToString(rq.IndexID));
             } else {
                 // G. The contract.
+                step = 'i';
                 execBound("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, ProjectName, CustomerName, UnitID, "
                           "RequestType, UnitPrice, UnitsMovedMonth, UnitsMovedTotal, FailureFlags, Active, Penalty, "
                           "UnitsNeeded, FleetType, UnitsNeededPerMonth) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, 1, ?, ?, "
@@ -322,6 +335,7 @@ void GameData::awardFleetContracts() {
                 if (k == 7)
                     exec("UPDATE Racing SET SuppliedGearboxID = " + intToString(design) + ", SuppliedGearboxGrantedID = " +
                          intToString(counter) + " WHERE SuppliedGearboxContractReqID = " + intToString(rq.IndexID));
+                step = 'j';
                 if (winner == 0 && rq.FleetType == 1 && k == 1 &&
                     rq.CountryLimitName == getCityCountryFromID(getHQIDFromCompanyID(0)))
                     exec("UPDATE CarInfo SET MilContract = 1 WHERE Car_ID = " + intToString(design));
@@ -332,6 +346,7 @@ void GameData::awardFleetContracts() {
         });
         if (!ok) {
             st.FreeQuery();
+            stopped();
             return;
         }
     }

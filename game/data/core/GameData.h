@@ -1181,7 +1181,8 @@ public:
     // pay, for an unknown owner (other than a new company founding itself under the next
     // free id) or on error.
     bool createNewMarque(int owner, std::string name, std::string logo, std::int64_t cost);
-    // Ends one of the player's marques: designs stop, facilities go to the company.
+    // Ends one of the player's marques: designs stop; its factories are sold and branches closed, or
+    // else handed to the company. All or nothing.
     bool endMarque(int marque, bool closeFactories, bool closeBranches);
     bool restoreMarque(int marque);
     // Puts the player's factory or branch in a city under a marque (0: the company).

@@ -127,7 +127,7 @@ void GameData::munitionsFactoryOffer() {
 }
 
 void GameData::aiWarCleaner(int city) {
-    monthStep("aiWarCleaner", [&] {
+    monthStep("Exception Occured aiWarCleaner.\n", [&] {
         run("UPDATE BranchInfo SET Employees = 0 WHERE City_ID = ? AND Company_ID <> 0", {city});
         run("DELETE FROM Marketing WHERE City = ? AND CompanyID <> 0", {city});
         run("UPDATE FactoryInfo SET MunitionsProduction = 1, CarsInProduction = 0 WHERE City_ID = ? AND "
@@ -137,7 +137,7 @@ void GameData::aiWarCleaner(int city) {
 }
 
 void GameData::aiWarRestarter(int city) {
-    monthStep("aiWarRestarter", [&] {
+    monthStep("Exception Occured aiWarRestarter.\n", [&] {
         run("UPDATE BranchInfo SET Employees = Current_Max_Employees WHERE City_ID = ? AND Company_ID <> 0 AND "
             "Employees <> Current_Max_Employees",
             {city});

@@ -1,6 +1,8 @@
 // Fleet contracts: requests drawn from the customers, bids, awards, the month's
 // deliveries with failed months and breaches, extra deliveries and the removal of
 // contract lines no longer needed.
+#include <algorithm>
+
 #include "data/testing/MarketWorld.h"
 
 namespace {
@@ -203,6 +205,26 @@ TEST_F(FleetContracts, TheBestScoreWinsAndTheBonusIsPaid) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 2"), "1") << "the player hears of the win";
     gd->awardFleetContracts();
     EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted"), "1") << "a request is decided once";
+}
+
+// A database error ends the run; the log says where, and the request waits for the next one.
+TEST_F(FleetContracts, AFailedAwardLogsWhereItStopped) {
+    const int T = 1950 * 12 + gd->currentTurn;
+    for (int id : {1, 2})
+        sql("INSERT INTO ContractRequests (IndexID, ProjectName, CustomerName, FleetType, EndRequestTurn, SigningBonus, "
+            "Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts) VALUES (" + std::to_string(id) +
+            ", 'Pumps', 'Water Board', 2, " + std::to_string(T) + ", 0, 1, -1, 2, 12, 1, 300)");
+    sql("CREATE TRIGGER refuse BEFORE UPDATE ON ContractRequests BEGIN SELECT RAISE(ABORT, 'locked'); END");
+    gd->awardFleetContracts();
+    const auto head = std::find_if(log.begin(), log.end(), [](const std::string& line) {
+        return line.rfind("Exception Occured awardFleetContracts.\nfile: ", 0) == 0;
+    });
+    ASSERT_NE(head, log.end());
+    ASSERT_NE(head + 1, log.end());
+    EXPECT_EQ(*(head + 1), "h") << "the step marker: the request's bids were done";
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.find("awardFleet") != l.npos; }), 1)
+        << "the run ends at the first error";
+    EXPECT_EQ(value("SELECT group_concat(Active) FROM ContractRequests"), "1,1");
 }
 
 TEST_F(FleetContracts, MeritWeightsDecideCloseBids) {
