@@ -2,6 +2,7 @@
 // deliveries with failed months and breaches, extra deliveries and the removal of
 // contract lines no longer needed.
 #include <algorithm>
+#include <functional>
 
 #include "data/testing/MarketWorld.h"
 
@@ -620,6 +621,33 @@ TEST_F(FleetContracts, ExtraDeliveriesAndFinishedContractLines) {
     sql("UPDATE ContractsGranted SET UnitsMovedTotal = 400 WHERE IndexID = 2");
     gd->purgeUnneededComponentsManufacturing();
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE ChassisContract = 1"), "0");
+}
+
+// A save whose contract tables are gone: each operation logs its own head line.
+TEST_F(FleetContracts, EachOperationOfADamagedSaveLogsItsOwnLine) {
+    sql("DROP TABLE ContractRequests; DROP TABLE ContractBids; DROP TABLE ContractsGranted; DROP TABLE CarTypes");
+    int cost = 0;
+    std::string bid;
+    const struct {
+        std::function<void()> call;
+        const char* head;
+    } cases[] = {
+        {[&] { gd->getCompanysAvialiableContractsRequests(0, 0, 0); },
+         "Exception Occured getCompanysAvialiableContractsRequests.\n"},
+        {[&] { gd->submitContractBid(0, 1, "Pumps", "Water Board", 300, 0, 1, "E", 100); },
+         "Exception Occured submitContractBid.\n"},
+        {[&] { gd->cancelContractBid(1, 1); }, "Exception Occured cancelContractBid.\n"},
+        {[&] { gd->getContractBid(1, -1, cost, bid); }, "Exception Occured getContractBid.\n"},
+        {[&] { gd->currentContracts(); }, "Exception Occured currentContracts.\n"},
+        {[&] { gd->getCarTypebyID(1); }, "Exception Occured getCarTypebyID.\n"},
+        {[&] { gd->awardFleetContracts(); }, "Exception Occured awardFleetContracts.\n"},
+        {[&] { gd->processContractShipping(); }, "Exception Occured processContractShipping.\n"},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        c.call();
+        EXPECT_TRUE(logged(std::string(c.head) + "file: ")) << c.head;
+    }
 }
 
 }  // namespace

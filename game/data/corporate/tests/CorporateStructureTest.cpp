@@ -2,6 +2,7 @@
 // into the player's company (and one that fails half-way), and the profiles the finance
 // screen shows.
 #include <algorithm>
+#include <functional>
 
 #include "app/RandomGenerator.h"
 #include "base/FastPow.h"
@@ -194,6 +195,35 @@ TEST_F(Structure, ProfilesCountAssetsAndRankTheImage) {
     EXPECT_EQ(ranks, "(40) " + gd->word(2432) + "\n(30) " + gd->word(2432) + "\n(20) " + gd->word(2432) + "\n(10) " +
                          gd->word(2432));
     EXPECT_EQ(assets, "1\n0\n1\n3\n2") << "factory, branch, vehicle, components, rows of the group";
+}
+
+// A save whose tables are gone: each operation logs its own head line.
+TEST_F(Structure, EachOperationOfADamagedSaveLogsItsOwnLine) {
+    sql("UPDATE CompanyList SET STOCKS_PRICE = 10 WHERE ID = 0");
+    sql("DROP TABLE StockHistory; DROP TABLE StockOwnership; DROP TABLE BranchInfo; DROP TABLE FactoryInfo");
+    std::string years, severance;
+    const struct {
+        std::function<void()> call;
+        const char* head;
+    } cases[] = {
+        {[&] { gd->processPlayerBoardMoral(); }, "\nException Occured processPlayerBoardMoral. \n"},
+        {[&] { gd->consolidateCompanies(1, "Merged"); }, "\nException Occured Processing consolidateCompanies \n"},
+        {[&] { gd->bankruptBuyout(1, 0); }, "\nException Occured bankruptBuyout. \n"},
+        {[&] { gd->fullBankruptCompany(1); }, "\nException Occured fullBankruptCompany. \n"},
+        {[&] {
+             sql("DROP TABLE CompanyList");
+             gd->yourFiredMemo(years, severance);
+         },
+         "\nException Occured yourFiredMemo. \n"},
+        {[&] { gd->getCompanyLogo(); }, "\nException Occured Processing getCompanyLogo \n"},
+        {[&] { gd->restructureCompany(true, false, false, "New", "", "", 0); },
+         "\nException Occured Processing restructureCompany \n"},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        c.call();
+        EXPECT_TRUE(logged(std::string(c.head) + "file: ")) << c.head;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The award tables of a year as HTML rows, the marque catalogue's company list and the
 // all-time vehicle superlatives.
+#include <functional>
+
 #include "app/Units.h"
 #include "data/testing/MarketWorld.h"
 
@@ -76,6 +78,31 @@ TEST_F(AwardTables, SuperlativesNameTheRecordHolders) {
         {18, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(gd->getSuperlatives(c.kind), c.text) << c.kind;
+}
+
+// A save whose award and design tables are gone: each query logs its own head line.
+TEST_F(AwardTables, EachQueryOfADamagedSaveLogsItsOwnLine) {
+    sql("DROP TABLE YearAwards; DROP TABLE CarInfo");
+    CarInfoStruct minima, maxima, lowest, highest;
+    const struct {
+        std::function<void()> call;
+        const char* head;
+    } cases[] = {
+        {[&] { gd->getYearAwards(1); }, "Exception Occured getYearAwards.\n"},
+        {[&] { gd->getSuperlatives(1); }, "Exception Occured getSuperlatives.\n"},
+        {[&] { gd->carTypeAverageAndOutliersRatings(minima, maxima, lowest, highest, "Sedan", 1); },
+         "Exception Occured carTypeAverageAndOutliersRatings.\n"},
+        {[&] {
+             sql("DROP TABLE CompanyList");
+             gd->getAllCarCompaniesEver();
+         },
+         "Exception Occured getAllCarCompaniesEver.\n"},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        c.call();
+        EXPECT_TRUE(logged(std::string(c.head) + "file: ")) << c.head;
+    }
 }
 
 }  // namespace

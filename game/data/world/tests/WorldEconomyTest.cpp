@@ -1,6 +1,7 @@
 // The world economy's yearly movements: year factors over the calendar, scripted and
 // drawn city growth rates, the December market shift and the scripted popularity events.
 #include <cmath>
+#include <functional>
 
 #include "app/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
@@ -315,6 +316,33 @@ TEST_F(MarketShift, ComponentEventsBoundFuelsOnlyAndTypeEventsRejectNonNumbers) 
     gd->carTypePopChange("4", "2", "1; DROP TABLE CarTypes", "1", "1", "1", "1", "1");
     EXPECT_EQ(value("SELECT ROUND(NApop, 6) FROM CarTypes WHERE CarType = 'T10'"), "0.15");
     EXPECT_TRUE(logged("carTypePopChange: the event's value is not a number"));
+}
+
+// A script that is no XML, and a save whose tables are gone: each logs its own line.
+TEST_F(WorldEconomy, EachOperationOfADamagedSaveLogsItsOwnLine) {
+    writeFile(media + "Maps/Tiny/Scripts/Broken.xml", "<CreateCityDB><City>");
+    gd->updateCityData("Broken.xml");
+    EXPECT_TRUE(logged("RapidXML Error, gd updatecitydata Exception ERROR: "));
+    writeFile(media + "Maps/Tiny/Scripts/Growth.xml",
+              "<CreateCityDB><City><ID id=\"1\"/><POPGROWTH pg=\"1.05\"/><MANUGROWTH manug=\"1.03\"/>"
+              "<ECOGROWTH ecog=\"1.04\"/></City></CreateCityDB>");
+    sql("DROP TABLE CitiesInfo; DROP TABLE CarTypes; DROP TABLE FuelComponents");
+    const struct {
+        std::function<void()> call;
+        const char* head;
+    } cases[] = {
+        {[&] { gd->updateCityData("Growth.xml"); }, "\nException Occured updateCityData.\n"},
+        {[&] { gd->updateCityDataRandom(); }, "\nException Occured getting updateCityDataRandom...\n"},
+        {[&] { gd->dynamicMarket(); }, "\nException Occured getting dynamicMarket...\n"},
+        {[&] { gd->componentPopChange("1", "0.1"); }, "Exception Occured componentPopChange.\n"},
+        {[&] { gd->carTypePopChange("1", "0.1", "0.1", "0.1", "0.1", "0.1", "0.1", "0.1"); },
+         "Exception Occured carTypePopChange.\n"},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        c.call();
+        EXPECT_TRUE(logged(std::string(c.head) + "file: ")) << c.head;
+    }
 }
 
 }  // namespace
