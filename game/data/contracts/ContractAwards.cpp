@@ -326,8 +326,10 @@ void GameData::awardFleetContracts() {
                            rq.CustomerName, intToString(design), intToString(k), intToString(price),
                            intToString(rq.UnitsPerMonth), intToString(rq.FailureFlags), longLongToString(rq.Penalty),
                            intToString(rq.Units), intToString(rq.FleetType), intToString(rq.UnitsPerMonth)});
-                // The player's automatic production plans again; a rival's own lines keep
-                // running and its planner fits the contract in at its next pass.
+                // The player's automatic production plans again at the next month end. A rival's
+                // lines are not idled here: the month's accounts, which run after the awards,
+                // cost the month's builds from those lines; its planner fits the contract in at
+                // its next pass.
                 if (winner == 0 && autoProduce) writeGameInfo("ClearAutoProduction", "1");
                 if (k == 6)
                     exec("UPDATE Racing SET SuppliedChassisID = " + intToString(design) + ", SuppliedChassisGrantedID = " +
