@@ -286,24 +286,20 @@ void GameData::awardFleetContracts() {
                                 fillText(word(19981), company, value, rq.ProjectName, word(kindWord)), "");
                 } else {
                     const std::string who = winner == -1 ? word(14872) : getCompanyNameByID(winner);
-                    std::string body;
-                    if (rq.VehicleType > 0)
-                        body = winner == -1 ? fillText(word(3554), rq.CustomerName + " ", rq.ProjectName, who,
-                                                   getCarTypebyID(rq.VehicleType))
-                                            : fillText(word(3554), rq.CustomerName, rq.ProjectName, who,
-                                                   " " + getCarTypebyID(rq.VehicleType));
-                    else if (rq.CustomerName == rq.ProjectName)
-                        body = fillText(word(3554), rq.ProjectName, who);
-                    else
-                        body = fillText(word(3554), rq.CustomerName, rq.ProjectName, who);
+                    // One text serves every outcome, so it always gets the same four values: the
+                    // customer with a blank (none when it is also the project's name), the
+                    // project, who won (or nobody) and a blank with the vehicle type (or none).
+                    const std::string type = rq.VehicleType > 0 ? getCarTypebyID(rq.VehicleType) : std::string();
+                    const std::string body =
+                        fillText(word(3554), rq.CustomerName == rq.ProjectName ? std::string() : rq.CustomerName + " ",
+                                 rq.ProjectName, who, type.empty() ? type : " " + type);
                     if (winner != -1)
                         addNewsItem(month, year, 1, fillText(word(19982), who, rq.ProjectName),
-                                    fillText(word(19981), who, value, rq.ProjectName), "");
+                                    fillText(word(19981), who, value, rq.ProjectName, word(kindWord)), "");
                     if (rq.VehicleType > 0)
-                        insertMemo(2, fillText(word(3552), getCarTypebyID(rq.VehicleType)) + " ", body, month, year, 0, "", 0,
-                                   0, true, 2);
+                        insertMemo(2, fillText(word(3552), type) + " ", body, month, year, 0, "", 0, 0, true, 2);
                     else
-                        insertMemo(2, word(3552), body, month, year, 0, "", 0, 0, false, 1);
+                        insertMemo(2, fillText(word(3552), type), body, month, year, 0, "", 0, 0, false, 1);
                 }
             }
 

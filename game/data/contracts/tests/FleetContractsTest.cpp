@@ -228,6 +228,45 @@ TEST_F(FleetContracts, AFailedAwardLogsWhereItStopped) {
     EXPECT_EQ(value("SELECT group_concat(Active) FROM ContractRequests"), "1,1");
 }
 
+// The player's memo on a contract it bid for and lost: one text for every outcome, with the
+// vehicle type when the request names one and the customer when it is not the project.
+TEST_F(FleetContracts, ALostBidsMemoNamesTheCustomerTheTypeAndWhoWon) {
+    gd->currentTurn = 6;
+    const int T = 1950 * 12 + 6;
+    services->words[3554] = "{0}{1}{3}: the contract went to {2}.";
+    services->words[3552] = "Awarded {0}";
+    services->words[14872] = "nobody";
+    sql("DELETE FROM EngineInfo");
+    for (int id : {1, 2})
+        sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, weight, hp, fuelmilage, overallRating, "
+            "engineReliability, engineFuelEco, enginePower, Rating_Smooth, torque, YearBuilt, Status) VALUES (" +
+            std::to_string(id) + ", " + std::to_string(id - 1) + ", 'E', 100, 100, 20, 1, 1, 1, 1, 1, 100, 1950, 1)");
+    const std::string sedan = value("SELECT CarType FROM CarTypes WHERE IndexID = 1");
+    const struct {
+        const char* customer;
+        int vehicleType, rivalPrice;  // a rival price of 0 scores nothing: nobody wins
+        std::string headline, body;
+    } cases[] = {
+        {"Water Board", 0, 250, "Awarded ", "Water Board Pumps: the contract went to Rival Works."},
+        {"Pumps", 0, 0, "Awarded ", "Pumps: the contract went to nobody."},
+        {"Water Board", 1, 250, "Awarded " + sedan + " ", "Water Board Pumps " + sedan + ": the contract went to Rival Works."},
+        {"Water Board", 1, 0, "Awarded " + sedan + " ", "Water Board Pumps " + sedan + ": the contract went to nobody."},
+    };
+    for (const auto& c : cases) {
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM ContractsGranted; DELETE FROM Memos");
+        sql(std::string("INSERT INTO ContractRequests (IndexID, ProjectName, CustomerName, FleetType, EndRequestTurn, "
+                        "SigningBonus, Active, WinningContractorID, RequestType, VehicleType, Units, UnitsPerMonth, "
+                        "UnitCosts, EngineWeight, ContractPeriod) VALUES (1, 'Pumps', '") + c.customer + "', 2, " +
+            std::to_string(T) + ", 0, 1, -1, 2, " + std::to_string(c.vehicleType) + ", 120, 10, 300, 500, 12)");
+        // Four bids, so that none is dropped at random: the player's dearer one and three of the rival.
+        gd->submitContractBid(0, 1, "Pumps", c.customer, c.rivalPrice == 0 ? 0 : 300, 0, 1, "E", 100);
+        for (int i = 0; i < 3; ++i) gd->submitContractBid(1, 1, "Pumps", c.customer, c.rivalPrice, 0, 2, "E", 100);
+        gd->awardFleetContracts();
+        EXPECT_EQ(value("SELECT Headline || '|' || Body FROM Memos WHERE Type = 2"), c.headline + "|" + c.body)
+            << c.customer << ", type " << c.vehicleType;
+    }
+}
+
 TEST_F(FleetContracts, MeritWeightsDecideCloseBids) {
     // Two designs bid at the same price, B (rival, every column 100) and A (the player's, B moved by
     // the deltas shown): the price part of the score is the same, so the merit difference D decides.
