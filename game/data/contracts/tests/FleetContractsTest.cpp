@@ -2,7 +2,6 @@
 // deliveries with failed months and breaches, extra deliveries and the removal of
 // contract lines no longer needed.
 #include <algorithm>
-#include <functional>
 
 #include "data/testing/MarketWorld.h"
 
@@ -667,10 +666,7 @@ TEST_F(FleetContracts, EachOperationOfADamagedSaveLogsItsOwnLine) {
     sql("DROP TABLE ContractRequests; DROP TABLE ContractBids; DROP TABLE ContractsGranted; DROP TABLE CarTypes");
     int cost = 0;
     std::string bid;
-    const struct {
-        std::function<void()> call;
-        const char* head;
-    } cases[] = {
+    expectLogHeads({
         {[&] { gd->getCompanysAvialiableContractsRequests(0, 0, 0); },
          "Exception Occured getCompanysAvialiableContractsRequests.\n"},
         {[&] { gd->submitContractBid(0, 1, "Pumps", "Water Board", 300, 0, 1, "E", 100); },
@@ -681,12 +677,7 @@ TEST_F(FleetContracts, EachOperationOfADamagedSaveLogsItsOwnLine) {
         {[&] { gd->getCarTypebyID(1); }, "Exception Occured getCarTypebyID.\n"},
         {[&] { gd->awardFleetContracts(); }, "Exception Occured awardFleetContracts.\n"},
         {[&] { gd->processContractShipping(); }, "Exception Occured processContractShipping.\n"},
-    };
-    for (const auto& c : cases) {
-        log.clear();
-        c.call();
-        EXPECT_TRUE(logged(std::string(c.head) + "file: ")) << c.head;
-    }
+    });
 }
 
 }  // namespace

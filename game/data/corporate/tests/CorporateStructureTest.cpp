@@ -2,7 +2,6 @@
 // into the player's company (and one that fails half-way), and the profiles the finance
 // screen shows.
 #include <algorithm>
-#include <functional>
 
 #include "app/RandomGenerator.h"
 #include "base/FastPow.h"
@@ -202,10 +201,7 @@ TEST_F(Structure, EachOperationOfADamagedSaveLogsItsOwnLine) {
     sql("UPDATE CompanyList SET STOCKS_PRICE = 10 WHERE ID = 0");
     sql("DROP TABLE StockHistory; DROP TABLE StockOwnership; DROP TABLE BranchInfo; DROP TABLE FactoryInfo");
     std::string years, severance;
-    const struct {
-        std::function<void()> call;
-        const char* head;
-    } cases[] = {
+    expectLogHeads({
         {[&] { gd->processPlayerBoardMoral(); }, "\nException Occured processPlayerBoardMoral. \n"},
         {[&] { gd->consolidateCompanies(1, "Merged"); }, "\nException Occured Processing consolidateCompanies \n"},
         {[&] { gd->bankruptBuyout(1, 0); }, "\nException Occured bankruptBuyout. \n"},
@@ -218,12 +214,7 @@ TEST_F(Structure, EachOperationOfADamagedSaveLogsItsOwnLine) {
         {[&] { gd->getCompanyLogo(); }, "\nException Occured Processing getCompanyLogo \n"},
         {[&] { gd->restructureCompany(true, false, false, "New", "", "", 0); },
          "\nException Occured Processing restructureCompany \n"},
-    };
-    for (const auto& c : cases) {
-        log.clear();
-        c.call();
-        EXPECT_TRUE(logged(std::string(c.head) + "file: ")) << c.head;
-    }
+    });
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 // The rivals' racing decisions: the goal score, entering series of each supply kind (a
 // series without a displacement limit admits any size), leaving, and the racing-grade tests.
-#include <functional>
-
 #include "app/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
 
@@ -227,10 +225,7 @@ TEST_F(RivalRacing, EachOperationOfADamagedSaveLogsItsOwnLine) {
     int lock = 0, designId = 0;
     float f = 0;
     std::int64_t total = 0;
-    const struct {
-        std::function<void()> call;
-        const char* head;
-    } cases[] = {
+    expectLogHeads({
         {[&] { gd->getPlayerRacingInfo(1, 1, funding, design, lock, f, f, f, f, f, designId, marque, team); },
          "\nException Occured getPlayerRacingInfo...\n"},
         {[&] { gd->getRacingTeamsForSeries(1); }, "\nException Occured getting getRacingTeamsForSeries...\n"},
@@ -246,12 +241,7 @@ TEST_F(RivalRacing, EachOperationOfADamagedSaveLogsItsOwnLine) {
          "\nException Occured racingEngineSelections.\n"},
         {[&] { gd->racingCarSelections("-1", -1, "-1", "-1", "-1", false, true); },
          "\nException Occured racingCarSelections...\n"},
-    };
-    for (const auto& c : cases) {
-        log.clear();
-        c.call();
-        EXPECT_TRUE(logged(std::string(c.head) + "file: ")) << c.head;
-    }
+    });
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 // The award tables of a year as HTML rows, the marque catalogue's company list and the
 // all-time vehicle superlatives.
-#include <functional>
-
 #include "app/Units.h"
 #include "data/testing/MarketWorld.h"
 
@@ -84,10 +82,7 @@ TEST_F(AwardTables, SuperlativesNameTheRecordHolders) {
 TEST_F(AwardTables, EachQueryOfADamagedSaveLogsItsOwnLine) {
     sql("DROP TABLE YearAwards; DROP TABLE CarInfo");
     CarInfoStruct minima, maxima, lowest, highest;
-    const struct {
-        std::function<void()> call;
-        const char* head;
-    } cases[] = {
+    expectLogHeads({
         {[&] { gd->getYearAwards(1); }, "Exception Occured getYearAwards.\n"},
         {[&] { gd->getSuperlatives(1); }, "Exception Occured getSuperlatives.\n"},
         {[&] { gd->carTypeAverageAndOutliersRatings(minima, maxima, lowest, highest, "Sedan", 1); },
@@ -97,12 +92,7 @@ TEST_F(AwardTables, EachQueryOfADamagedSaveLogsItsOwnLine) {
              gd->getAllCarCompaniesEver();
          },
          "Exception Occured getAllCarCompaniesEver.\n"},
-    };
-    for (const auto& c : cases) {
-        log.clear();
-        c.call();
-        EXPECT_TRUE(logged(std::string(c.head) + "file: ")) << c.head;
-    }
+    });
 }
 
 }  // namespace

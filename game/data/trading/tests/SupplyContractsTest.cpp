@@ -1,6 +1,4 @@
 // Supply contracts between companies: ending one early.
-#include <functional>
-
 #include "data/testing/MarketWorld.h"
 
 namespace {
@@ -81,10 +79,7 @@ TEST_F(SupplyContracts, EachOperationOfADamagedSaveLogsItsOwnLine) {
     sql("DROP TABLE ContractsGranted; DROP TABLE StockOwnership");
     std::string ids;
     bool over = false;
-    const struct {
-        std::function<void()> call;
-        const char* head;
-    } cases[] = {
+    expectLogHeads({
         {[&] { gd->getUnassignedContract(0); }, "Exception Occured getUnassignedContract.\n"},
         {[&] { gd->getUnassignedEngineContractAfterYouJustWin(1); },
          "Exception Occured getUnassignedEngineContractAfterYouJustWin.\n"},
@@ -104,12 +99,7 @@ TEST_F(SupplyContracts, EachOperationOfADamagedSaveLogsItsOwnLine) {
         {[&] { gd->getContractRenewRequest(1, 0); }, "\nException Occured getContractRenewRequest.\n"},
         {[&] { gd->getCompaniesWithThatWeOwnMajorityShareOf(1, ids); },
          "\nException Occured getCompaniesWithThatWeOwnMajorityShareOf\n"},
-    };
-    for (const auto& c : cases) {
-        log.clear();
-        c.call();
-        EXPECT_TRUE(logged(std::string(c.head) + "file: ")) << c.head;
-    }
+    });
 }
 
 }  // namespace

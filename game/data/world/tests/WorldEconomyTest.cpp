@@ -1,7 +1,6 @@
 // The world economy's yearly movements: year factors over the calendar, scripted and
 // drawn city growth rates, the December market shift and the scripted popularity events.
 #include <cmath>
-#include <functional>
 
 #include "app/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
@@ -327,22 +326,14 @@ TEST_F(WorldEconomy, EachOperationOfADamagedSaveLogsItsOwnLine) {
               "<CreateCityDB><City><ID id=\"1\"/><POPGROWTH pg=\"1.05\"/><MANUGROWTH manug=\"1.03\"/>"
               "<ECOGROWTH ecog=\"1.04\"/></City></CreateCityDB>");
     sql("DROP TABLE CitiesInfo; DROP TABLE CarTypes; DROP TABLE FuelComponents");
-    const struct {
-        std::function<void()> call;
-        const char* head;
-    } cases[] = {
+    expectLogHeads({
         {[&] { gd->updateCityData("Growth.xml"); }, "\nException Occured updateCityData.\n"},
         {[&] { gd->updateCityDataRandom(); }, "\nException Occured getting updateCityDataRandom...\n"},
         {[&] { gd->dynamicMarket(); }, "\nException Occured getting dynamicMarket...\n"},
         {[&] { gd->componentPopChange("1", "0.1"); }, "Exception Occured componentPopChange.\n"},
         {[&] { gd->carTypePopChange("1", "0.1", "0.1", "0.1", "0.1", "0.1", "0.1", "0.1"); },
          "Exception Occured carTypePopChange.\n"},
-    };
-    for (const auto& c : cases) {
-        log.clear();
-        c.call();
-        EXPECT_TRUE(logged(std::string(c.head) + "file: ")) << c.head;
-    }
+    });
 }
 
 }  // namespace
