@@ -1606,9 +1606,10 @@ public:
     int yearsSince1899() const { return yearsSince1899Value; }
 
     // Runs one month step's writes as a unit: a database error rolls every write of the
-    // step back, is logged under label, and false is returned.
+    // step back, is logged under label (not while muted, when the step honours the mute),
+    // and false is returned.
     template <class Body>
-    bool monthStep(const std::string& label, Body&& body) {
+    bool monthStep(const std::string& label, Body&& body, bool honoursMute = false) {
         return guarded(label, [&] {
             db::Savepoint savepoint(*statement_, "monthStep");
             try {
@@ -1618,7 +1619,7 @@ public:
                 throw;
             }
             savepoint.Release();
-        });
+        }, honoursMute);
     }
 
     // ---- Rivals: goal data, siting, corrective actions and production (data/rivals) ----

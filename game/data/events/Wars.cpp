@@ -133,7 +133,7 @@ void GameData::aiWarCleaner(int city) {
         run("UPDATE FactoryInfo SET MunitionsProduction = 1, CarsInProduction = 0 WHERE City_ID = ? AND "
             "Company_ID <> 0 AND MunitionsProduction = 0",
             {city});
-    });
+    }, true);  // quiet while a new game replays its history
 }
 
 void GameData::aiWarRestarter(int city) {
@@ -144,5 +144,5 @@ void GameData::aiWarRestarter(int city) {
         run("UPDATE Marketing SET Employees = MaxEmployes WHERE City = ? AND CompanyID <> 0 AND "
             "Employees <> MaxEmployes",
             {city});
-    });
+    }, true);
 }
