@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/FastPow.h"
+#include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/contracts/ContractSupport.h"
 #include "data/core/GameData.h"
@@ -108,17 +109,23 @@ void GameData::awardFleetContracts() {
     // The requests whose bidding has ended, as ids: each is read afresh inside its own unit.
     std::vector<int> requests;
     int counter = 1;
-    if (!guarded("awardFleetContracts", [&] {
+    // Where the run was when a database error stopped it, logged after the error.
+    char step = 'a';
+    auto stopped = [&] { logMessage(std::string(1, step)); };
+    if (!guarded("Exception Occured awardFleetContracts.\n", [&] {
             counter = static_cast<int>(readInt64("SELECT MAX(IndexID) FROM ContractsGranted", 0)) + 1;
+            step = 'b';
             st.Prepare("SELECT IndexID FROM ContractRequests WHERE Active = 1 AND EndRequestTurn <= ? ORDER BY IndexID");
             st.BindInt(1, T);
             while (st.FetchRow()) requests.push_back(st.GetColumnInt(0));
             st.FreeQuery();
-        }))
+        })) {
+        stopped();
         return;
+    }
 
     for (int requestId : requests) {
-        bool ok = guarded("awardFleetContracts", [&] {
+        bool ok = guarded("Exception Occured awardFleetContracts.\n", [&] {
             db::Savepoint unit(st, "awardFleetContract");
             st.Prepare("SELECT IndexID, FleetType, RequestType, VehicleType, Units, UnitsPerMonth, SigningBonus, Penalty, "
                        "UnitCosts, ProjectName, CustomerName, CountryLimitName, HP, Torque, EngineMPG, vehicleTopSpeed, "
@@ -161,6 +168,7 @@ void GameData::awardFleetContracts() {
             std::int64_t V = 0;
             if (rq.UnitCosts == -1) {
                 if (k == 1) {
+                    step = 'c';
                     st.Prepare("SELECT WealthIndex FROM CarTypes WHERE IndexID = ?");
                     st.BindInt(1, rq.VehicleType);
                     double W = st.FetchRow() ? st.GetColumnDouble(0) : 5.0;
@@ -210,6 +218,7 @@ void GameData::awardFleetContracts() {
                 if (k < 1 || k > 9) continue;
                 double d = 0;
                 if (rq.FleetType == 1) {
+                    step = 'e';
                     st.Prepare("SELECT EFFECT_COST_LOBBYING, ADMIN_MORAL FROM CompanyList WHERE ID = ?");
                     st.BindInt(1, b.CompID);
                     std::int64_t lobbying = 0;
@@ -221,6 +230,8 @@ void GameData::awardFleetContracts() {
                     st.FreeQuery();
                     if (morale > 60) d = std::min(1.0, double(lobbying) / getLobbyingCost(b.CompID));
                 }
+                if (k == 1) step = 'f';
+                if (k >= 2 && k <= 5) step = 'g';
                 Merit m = designMerit(st, rq, b.UnitID, racing);
                 if (!m.found) continue;
                 const int age = year - m.yearBuilt;
@@ -236,6 +247,7 @@ void GameData::awardFleetContracts() {
                 }
             }
 
+            step = 'h';
             // E. Close the request and pay the signing bonus.
             const std::int64_t bonus = rq.SigningBonus == -1 ? 0 : rq.SigningBonus;
             exec("UPDATE ContractRequests SET Active = 0, WinningContractorID = " + intToString(winner) +
@@ -274,24 +286,20 @@ void GameData::awardFleetContracts() {
                                 fillText(word(19981), company, value, rq.ProjectName, word(kindWord)), "");
                 } else {
                     const std::string who = winner == -1 ? word(14872) : getCompanyNameByID(winner);
-                    std::string body;
-                    if (rq.VehicleType > 0)
-                        body = winner == -1 ? fillText(word(3554), rq.CustomerName + " ", rq.ProjectName, who,
-                                                   getCarTypebyID(rq.VehicleType))
-                                            : fillText(word(3554), rq.CustomerName, rq.ProjectName, who,
-                                                   " " + getCarTypebyID(rq.VehicleType));
-                    else if (rq.CustomerName == rq.ProjectName)
-                        body = fillText(word(3554), rq.ProjectName, who);
-                    else
-                        body = fillText(word(3554), rq.CustomerName, rq.ProjectName, who);
+                    // One text serves every outcome, so it always gets the same four values: the
+                    // customer with a blank (none when it is also the project's name), the
+                    // project, who won (or nobody) and a blank with the vehicle type (or none).
+                    const std::string type = rq.VehicleType > 0 ? getCarTypebyID(rq.VehicleType) : std::string();
+                    const std::string body =
+                        fillText(word(3554), rq.CustomerName == rq.ProjectName ? std::string() : rq.CustomerName + " ",
+                                 rq.ProjectName, who, type.empty() ? type : " " + type);
                     if (winner != -1)
                         addNewsItem(month, year, 1, fillText(word(19982), who, rq.ProjectName),
-                                    fillText(word(19981), who, value, rq.ProjectName), "");
+                                    fillText(word(19981), who, value, rq.ProjectName, word(kindWord)), "");
                     if (rq.VehicleType > 0)
-                        insertMemo(2, fillText(word(3552), getCarTypebyID(rq.VehicleType)) + " ", body, month, year, 0, "", 0,
-                                   0, true, 2);
+                        insertMemo(2, fillText(word(3552), type) + " ", body, month, year, 0, "", 0, 0, true, 2);
                     else
-                        insertMemo(2, word(3552), body, month, year, 0, "", 0, 0, false, 1);
+                        insertMemo(2, fillText(word(3552), type), body, month, year, 0, "", 0, 0, false, 1);
                 }
             }
 
@@ -305,6 +313,7 @@ void GameData::awardFleetContracts() {
                          "SuppliedGearboxGrantedID = -1 WHERE SuppliedGearboxContractReqID = " + intToString(rq.IndexID));
             } else {
                 // G. The contract.
+                step = 'i';
                 execBound("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, ProjectName, CustomerName, UnitID, "
                           "RequestType, UnitPrice, UnitsMovedMonth, UnitsMovedTotal, FailureFlags, Active, Penalty, "
                           "UnitsNeeded, FleetType, UnitsNeededPerMonth) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, 1, ?, ?, "
@@ -313,8 +322,10 @@ void GameData::awardFleetContracts() {
                            rq.CustomerName, intToString(design), intToString(k), intToString(price),
                            intToString(rq.UnitsPerMonth), intToString(rq.FailureFlags), longLongToString(rq.Penalty),
                            intToString(rq.Units), intToString(rq.FleetType), intToString(rq.UnitsPerMonth)});
-                // The player's automatic production plans again; a rival's own lines keep
-                // running and its planner fits the contract in at its next pass.
+                // The player's automatic production plans again at the next month end. A rival's
+                // lines are not idled here: the month's accounts, which run after the awards,
+                // cost the month's builds from those lines; its planner fits the contract in at
+                // its next pass.
                 if (winner == 0 && autoProduce) writeGameInfo("ClearAutoProduction", "1");
                 if (k == 6)
                     exec("UPDATE Racing SET SuppliedChassisID = " + intToString(design) + ", SuppliedChassisGrantedID = " +
@@ -322,6 +333,7 @@ void GameData::awardFleetContracts() {
                 if (k == 7)
                     exec("UPDATE Racing SET SuppliedGearboxID = " + intToString(design) + ", SuppliedGearboxGrantedID = " +
                          intToString(counter) + " WHERE SuppliedGearboxContractReqID = " + intToString(rq.IndexID));
+                step = 'j';
                 if (winner == 0 && rq.FleetType == 1 && k == 1 &&
                     rq.CountryLimitName == getCityCountryFromID(getHQIDFromCompanyID(0)))
                     exec("UPDATE CarInfo SET MilContract = 1 WHERE Car_ID = " + intToString(design));
@@ -332,6 +344,7 @@ void GameData::awardFleetContracts() {
         });
         if (!ok) {
             st.FreeQuery();
+            stopped();
             return;
         }
     }

@@ -75,7 +75,7 @@ void readRequest(const db::SQLiteStatement& st, ContractListItem& it, bool compo
 std::list<ContractListItem> GameData::getCompanysAvialiableContractsRequests(int company, int fleetFilter,
                                                                              int kindFilter) {
     std::list<ContractListItem> out;
-    guarded("getCompanysAvialiableContractsRequests", [&] {
+    guarded("Exception Occured getCompanysAvialiableContractsRequests.\n", [&] {
         const int T = currentYear * 12 + currentTurn;
         const std::string country = getCityCountryFromID(getHQIDFromCompanyID(company));
         std::list<std::string> branches;
@@ -112,7 +112,7 @@ std::list<ContractListItem> GameData::getCompanysAvialiableContractsRequests(int
 bool GameData::submitContractBid(int company, int requestId, const std::string& projectName,
                                  const std::string& customerName, int unitBid, std::int64_t bonusBid, int designId,
                                  const std::string& designName, int unitCost) {
-    return guarded("submitContractBid", [&] {
+    return guarded("Exception Occured submitContractBid.\n", [&] {
         std::int64_t id = readInt64("SELECT MAX(IndexID) FROM ContractBids", 0) + 1;
         execBound("INSERT INTO ContractBids (IndexID, CompID, ProjectID, ProjectName, CustomerName, UnitID, UnitBid, "
                   "BonusBid, UnitName, UnitCost) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
@@ -123,7 +123,7 @@ bool GameData::submitContractBid(int company, int requestId, const std::string& 
 }
 
 void GameData::cancelContractBid(int requestId, int designId) {
-    guarded("cancelContractBid", [&] {
+    guarded("Exception Occured cancelContractBid.\n", [&] {
         execBound("DELETE FROM ContractBids WHERE CompID = 0 AND ProjectID = ? AND UnitID = ?",
                   {intToString(requestId), intToString(designId)});
     });
@@ -131,7 +131,7 @@ void GameData::cancelContractBid(int requestId, int designId) {
 
 bool GameData::getContractBid(int requestId, int designId, int& unitCost, std::string& bid) {
     bool found = false;
-    guarded("getContractBid", [&] {
+    guarded("Exception Occured getContractBid.\n", [&] {
         auto& st = *statement_;
         st.Prepare(std::string("SELECT UnitBid, UnitCost FROM ContractBids WHERE CompID = 0 AND ProjectID = ?") +
                    (designId != -1 ? " AND UnitID = ?" : "") + " ORDER BY IndexID");
@@ -149,7 +149,7 @@ bool GameData::getContractBid(int requestId, int designId, int& unitCost, std::s
 
 std::list<ContractListItem> GameData::currentContracts() {
     std::list<ContractListItem> out;
-    guarded("currentContracts", [&] {
+    guarded("Exception Occured currentContracts.\n", [&] {
         auto& st = *statement_;
         st.Prepare("SELECT IndexID, CompID, ProjectID, ProjectName, CustomerName, UnitID, RequestType, UnitPrice, "
                    "UnitsMovedMonth, UnitsMovedTotal, UnitsNeeded, UnitsSoldThisMonth, FailureFlags, Active, Penalty, "
@@ -201,7 +201,7 @@ std::list<ContractListItem> GameData::currentContracts() {
 
 std::string GameData::getCarTypebyID(int typeId) {
     std::string name;
-    guarded("getCarTypebyID", [&] {
+    guarded("Exception Occured getCarTypebyID.\n", [&] {
         auto& st = *statement_;
         st.Prepare("SELECT CarType FROM CarTypes WHERE IndexID = ?");
         st.BindInt(1, typeId);
@@ -236,7 +236,7 @@ bool GameData::getContractRacingCCLimit(int requestId, int& limit) {
 }
 
 void GameData::aiSubmitContractBids() {
-    guarded("aiSubmitContractBids", [&] {
+    guarded("Exception Occured aiSubmitContractBids.\n", [&] {
         auto& st = *statement_;
         std::vector<int> rivals;
         st.Prepare("SELECT ID FROM CompanyList WHERE ID != 0 AND OWNER_ID != 0 AND ACTIVE = 1 ORDER BY ID");

@@ -83,7 +83,7 @@ void GameData::processContractShipping() {
     const int memoYear = currentTurn == 12 ? currentYear + 1 : currentYear;
     auto word = [&](int id) { return services_ ? services_->getWord(id) : std::string(); };
     std::int64_t penalties = 0;
-    bool ok = monthStep("processContractShipping", [&] {
+    bool ok = monthStep("Exception Occured processContractShipping.\n", [&] {
         auto& st = *statement_;
         exec("UPDATE CarManufactor SET CurrentMonth_Build = 0 WHERE EngineContract = 1 OR ChassisContract = 1 OR "
              "GearboxContract = 1");
@@ -268,7 +268,7 @@ void GameData::processContractShipping() {
 
 void GameData::processExtraVehiclesContractShipping() {
     auto word = [&](int id) { return services_ ? services_->getWord(id) : std::string(); };
-    monthStep("processExtraVehiclesContractShipping", [&] {
+    monthStep("Exception Occured processExtraVehiclesContractShipping.\n", [&] {
         auto& st = *statement_;
         const auto id = [](std::int64_t v) { return longLongToString(v); };
         if (saveAllContractedVehicles) {
@@ -364,7 +364,7 @@ void GameData::processExtraVehiclesContractShipping() {
 }
 
 void GameData::purgeUnneededComponentsManufacturing() {
-    monthStep("purgeUnneededComponentsManufacturing", [&] {
+    monthStep("Exception Occured purgeUnneededComponentsManufacturing.\n", [&] {
         auto& st = *statement_;
         const std::pair<const char*, const ComponentKind*> kinds[] = {
             {"RequestType BETWEEN 2 AND 5", &kEngine}, {"RequestType IN (6, 8)", &kChassis}, {"RequestType IN (7, 9)", &kGearbox}};

@@ -31,7 +31,7 @@ void GameData::generateNewFleetContracts() {
     auto r = [&](int n) { return n <= 0 ? 0 : static_cast<int>(random_->nextIntUpTo(static_cast<std::uint32_t>(n))); };
     auto word = [&](int id) { return services_ ? services_->getWord(id) : std::string(); };
     std::list<std::string> allLines, openLines;
-    bool ok = guarded("generateNewFleetContracts", [&] {
+    bool ok = guarded("Exception Occured generateNewFleetContracts.\n", [&] {
         auto& st = *statement_;
         int counter = static_cast<int>(readInt64("SELECT MAX(IndexID) FROM ContractRequests", 0)) + 1;
         std::string homeCountry = getCityCountryFromID(getHQIDFromCompanyID(0));
@@ -165,7 +165,7 @@ void GameData::generateContractRequest(int customerId, std::string category, boo
     };
     std::string line;
     bool open = false;
-    guarded("generateContractRequest", [&] {
+    guarded("Exception Occured generateContractRequest.\n", [&] {
         auto& st = *statement_;
         std::vector<std::pair<std::string, std::string>> row;  // column, value (bound as text)
         auto put = [&](const char* column, const std::string& value) { row.emplace_back(column, value); };

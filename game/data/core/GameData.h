@@ -1181,7 +1181,8 @@ public:
     // pay, for an unknown owner (other than a new company founding itself under the next
     // free id) or on error.
     bool createNewMarque(int owner, std::string name, std::string logo, std::int64_t cost);
-    // Ends one of the player's marques: designs stop, facilities go to the company.
+    // Ends one of the player's marques: designs stop; its factories are sold and branches closed, or
+    // else handed to the company. All or nothing.
     bool endMarque(int marque, bool closeFactories, bool closeBranches);
     bool restoreMarque(int marque);
     // Puts the player's factory or branch in a city under a marque (0: the company).
@@ -1605,9 +1606,10 @@ public:
     int yearsSince1899() const { return yearsSince1899Value; }
 
     // Runs one month step's writes as a unit: a database error rolls every write of the
-    // step back, is logged under label, and false is returned.
+    // step back, is logged under label (not while muted, when the step honours the mute),
+    // and false is returned.
     template <class Body>
-    bool monthStep(const std::string& label, Body&& body) {
+    bool monthStep(const std::string& label, Body&& body, bool honoursMute = false) {
         return guarded(label, [&] {
             db::Savepoint savepoint(*statement_, "monthStep");
             try {
@@ -1617,7 +1619,7 @@ public:
                 throw;
             }
             savepoint.Release();
-        });
+        }, honoursMute);
     }
 
     // ---- Rivals: goal data, siting, corrective actions and production (data/rivals) ----

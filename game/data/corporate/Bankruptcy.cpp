@@ -24,7 +24,7 @@ bool GameData::bankruptBuyout(int bankrupt, int buyer) {
     const int year = getCurrentYear(true);
     const int month = getCurrentTurn(true);
     bool done = false;
-    monthStep("bankruptBuyout", [&] {
+    monthStep("bankruptBuyout. ", [&] {
         const int s = bankrupt, d = buyer;
         if (s == d || s == 0) return;
         if (readInt64("SELECT COUNT(*) FROM CompanyList WHERE ID = ?", {s}, 0) == 0) return;
@@ -155,7 +155,7 @@ bool GameData::fullBankruptCompany(int company) {
     const int year = getCurrentYear(true);
     const int month = getCurrentTurn(true);
     bool done = false;
-    monthStep("fullBankruptCompany", [&] {
+    monthStep("fullBankruptCompany. ", [&] {
         const int c = company;
         if (c == 0 || readInt64("SELECT COUNT(*) FROM CompanyList WHERE ID = ?", {c}, 0) == 0) return;
         const db::Values id{c};

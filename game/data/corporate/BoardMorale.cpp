@@ -57,7 +57,7 @@ float GameData::boardMoraleChange(float m, const BoardYear& last, const BoardYea
 
 void GameData::processPlayerBoardMoral() {
     const int now = getCurrentYear(true) * 12 + getCurrentTurn(true);
-    monthStep("processPlayerBoardMoral", [&] {
+    monthStep("processPlayerBoardMoral. ", [&] {
         float m = 0;
         std::int64_t issued = 0, selfOwned = 0;
         double price = 0;
@@ -131,7 +131,7 @@ void GameData::processPlayerBoardMoral() {
 }
 
 void GameData::yourFiredMemo(std::string& years, std::string& severance) {
-    guarded("yourFiredMemo", [&] {
+    guarded("yourFiredMemo. ", [&] {
         for (db::Query q = query("SELECT CAST(EQUITY * 0.0025 AS INTEGER) FROM CompanyList WHERE ID = 0"); q.next();)
             severance = addThousandsSeparators(std::to_string(q.int64(0)));
         const int year = getCurrentYear(true);

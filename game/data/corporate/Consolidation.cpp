@@ -28,7 +28,7 @@ std::string decimals(double v, int places) {
 bool GameData::consolidateCompanies(int other, std::string newName) {
     const int year = getCurrentYear(true);
     bool done = false;
-    monthStep("Processing consolidateCompanies", [&] {
+    monthStep("Processing consolidateCompanies ", [&] {
         const int o = other;
         // Only another company in play merges, and the merged company needs a name.
         if (o == 0 || newName.empty() ||
@@ -209,7 +209,7 @@ bool GameData::consolidateCompanies(int other, std::string newName) {
 
 void GameData::generateRandomConsolidationOfferForPlayer() {
     const int year = getCurrentYear(true), now = year * 12 + getCurrentTurn(true);
-    monthStep("Processing generateRandomConsolidationOfferForPlayer", [&] {
+    monthStep("Processing generateRandomConsolidationOfferForPlayer ", [&] {
         std::int64_t equityP = 0, issuedP = 0, selfP = 0;
         std::string nameP;
         for (db::Query q = query("SELECT EQUITY, COMPANY_NAME, STOCKS_ISSUED, STOCKS_SELFOWNED FROM CompanyList WHERE ID = 0");

@@ -141,9 +141,6 @@ bool GameData::createNewMarque(int owner, std::string name, std::string logo, st
 }
 
 bool GameData::endMarque(int marque, bool closeFactories, bool closeBranches) {
-    // Closing the facilities needs the facility sale and branch closing of the facilities
-    // rules; until then such a request is refused and nothing changes.
-    if (closeFactories || closeBranches) return false;
     std::vector<std::int64_t> cars;
     bool ok = monthStep("endMarque", [&] {
         auto& st = *statement_;
@@ -165,8 +162,30 @@ bool GameData::endMarque(int marque, bool closeFactories, bool closeBranches) {
             run("DELETE FROM DelayedActions WHERE (Type = 'RefitModel' OR Type = 'replaceKillScrap') AND "
                 "OtherInfo = ?", {std::to_string(car)});
         }
-        run("UPDATE FactoryInfo SET Creator_ID = Company_ID WHERE Company_ID = 0 AND Creator_ID = ?", {marque});
-        run("UPDATE BranchInfo SET Creator_ID = Company_ID WHERE Company_ID = 0 AND Creator_ID = ?", {marque});
+        // A sale or closing that fails takes the whole ending back with it.
+        if (closeFactories) {
+            run("UPDATE FactoryInfo SET RestoreMoral = 75 WHERE Company_ID = 0 AND Creator_ID = ? AND RestoreMoral < 75",
+                {marque});
+            run("UPDATE FactoryInfo SET APMorale = 75 WHERE Company_ID = 0 AND Creator_ID = ? AND APMorale < 75",
+                {marque});
+            const auto cities = readInt64s("SELECT City_ID FROM FactoryInfo WHERE Company_ID = 0 AND Creator_ID = ?",
+                                           {marque});
+            for (const std::int64_t city : cities) {
+                if (!sellFactory(0, std::to_string(city))) VT_DB_THROW("factory not sold in " + std::to_string(city));
+                run("DELETE FROM DelayedActions WHERE Type IN ('FactoryResize', 'UpgradeFactory') AND CompanyID = 0 "
+                    "AND OtherInfo = ?", {std::to_string(city)});
+            }
+        } else {
+            run("UPDATE FactoryInfo SET Creator_ID = Company_ID WHERE Company_ID = 0 AND Creator_ID = ?", {marque});
+        }
+        if (closeBranches) {
+            const auto cities = readInt64s("SELECT City_ID FROM BranchInfo WHERE Company_ID = 0 AND Creator_ID = ?",
+                                           {marque});
+            for (const std::int64_t city : cities)
+                if (!closeBranch(0, std::to_string(city))) VT_DB_THROW("branch not closed in " + std::to_string(city));
+        } else {
+            run("UPDATE BranchInfo SET Creator_ID = Company_ID WHERE Company_ID = 0 AND Creator_ID = ?", {marque});
+        }
     });
     if (ok) factoryCleanUp();
     return ok;

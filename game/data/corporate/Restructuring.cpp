@@ -37,7 +37,7 @@ float GameData::hqMoveTaxDifference(int city) {
 
 std::string GameData::getCompanyLogo() {
     std::string logo;
-    guarded("Processing getCompanyLogo", [&] {
+    guarded("Processing getCompanyLogo ", [&] {
         for (db::Query q = query("SELECT LOGO FROM CompanyList WHERE ID = 0"); q.next();) logo = q.text(0);
     });
     return logo;
@@ -46,7 +46,7 @@ std::string GameData::getCompanyLogo() {
 bool GameData::restructureCompany(bool rename, bool changeLogo, bool move, std::string newName, std::string newLogo,
                                   std::string newCity, std::int64_t cost) {
     bool done = false;
-    const bool ok = monthStep("Processing restructureCompany", [&] {
+    const bool ok = monthStep("Processing restructureCompany ", [&] {
         // A refused change refuses the whole restructuring.
         if (rename && newName.empty()) return;
         if (move && readInt64("SELECT COUNT(*) FROM CitiesInfo WHERE City_ID = ?", {newCity}, 0) == 0) return;

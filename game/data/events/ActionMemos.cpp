@@ -224,7 +224,7 @@ void courtResult(GameData& gd, const DueResult& r, int month, int year) {
 
 ActionChoiceRecord GameData::getNewActionMemos() {
     ActionChoiceRecord memo;
-    guarded("getNewActionMemos", [&] {
+    guarded("Exception Occured getNewActionMemos.\n", [&] {
         auto& st = *statement_;
         st.Prepare("SELECT IndexID, Year, Turn, CompID, UnitID, Location, Type, DataOne, DataTwo, DataThree, DataFour, "
                    "DataFive, ChosenChoice, ChoiceOne, ChoiceOneHead, ChoiceOneDesc, ChoiceTwo, ChoiceTwoHead, "
@@ -261,7 +261,7 @@ void GameData::setActionMemo(ActionChoiceRecord memo, int choice) {
     auto& st = *statement_;
     const std::int64_t expensesBefore = unMarkedExpenses;
     bool applied = false;
-    guarded("setActionMemo", [&] {
+    guarded("Exception Occured setActionMemo.\n", [&] {
         db::Savepoint savepoint(st, "setActionMemo");
         try {
             if (choice == 550 || choice == 516) {
@@ -515,7 +515,7 @@ void GameData::processActionResults() {
     auto& st = *statement_;
     const int year = getCurrentYear(true), month = getCurrentTurn(true);
     std::vector<DueResult> due;
-    if (!guarded("processActionResults", [&] {
+    if (!guarded("Exception Occured processActionResults.\n", [&] {
             st.SqlStatement("UPDATE ActionResults SET TurnTimer = TurnTimer - 1 WHERE TurnTimer > 0 AND Active = 1");
             st.Prepare("SELECT IndexID, CompID, UnitID, ParentType, DataOne, DataTwo, DataThree, DataFour, DataFive, "
                        "DataSix, DataSeven, ActionChoiceID, ResultsDesc FROM ActionResults WHERE Active = 1 AND "
@@ -539,7 +539,7 @@ void GameData::processActionResults() {
         const std::int64_t expensesBefore = unMarkedExpenses;
         const std::size_t newsBefore = monthNews.size();
         bool applied = false;
-        guarded("processActionResults", [&] {
+        guarded("Exception Occured processActionResults.\n", [&] {
             db::Savepoint savepoint(st, "actionResult");
             try {
                 if (r.parentType == 1) {

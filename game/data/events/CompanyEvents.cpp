@@ -46,7 +46,7 @@ void GameData::randomCompanyEvent(int number, int memoMonth, int memoYear) {
     auto memo = [&](int type, int headline, const std::string& body, bool popup, int priority) {
         insertMemo(type, word(headline), body, memoMonth, memoYear, 0, "", 0, 0, popup, priority);
     };
-    monthStep("generateRandomEvent...", [&] {
+    monthStep("generateRandomEvent..", [&] {
         switch (number) {
             case 6:
                 productionDisrupted = true;

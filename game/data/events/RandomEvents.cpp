@@ -108,7 +108,7 @@ void GameData::generateRandomEvent(int kind) {
         case 20: break;
         default: randomCompanyEvent(number, memoMonth, memoYear); return;
     }
-    monthStep("generateRandomEvent...", [&] {
+    monthStep("generateRandomEvent..", [&] {
         switch (number) {
             case 8:
             case 10: {

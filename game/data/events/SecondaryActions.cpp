@@ -406,7 +406,7 @@ void GameData::generateSecondaryAction(int kind, ActionResultRecord record) {
     auto word = [&](int id) { return services_ ? services_->getWord(id) : std::string(); };
     auto& st = *statement_;
     const int unitId = record.numbers[2];
-    bool ok = guarded("generateSecondaryAction", [&] {
+    try {
         db::Savepoint savepoint(st, "secondaryAction");
         try {
             if (kind == 1) {
@@ -529,6 +529,8 @@ void GameData::generateSecondaryAction(int kind, ActionResultRecord record) {
             throw;
         }
         savepoint.Release();
-    });
-    if (!ok) logMessage("\n toggle:" + std::to_string(kind));
+    } catch (const db::SQLiteException& e) {
+        // One message: the kind that failed follows the error's details.
+        logMessage("Exception Occured generateSecondaryAction.\n" + e.GetString() + "\n toggle:" + std::to_string(kind));
+    }
 }

@@ -127,22 +127,22 @@ void GameData::munitionsFactoryOffer() {
 }
 
 void GameData::aiWarCleaner(int city) {
-    monthStep("aiWarCleaner", [&] {
+    monthStep("Exception Occured aiWarCleaner.\n", [&] {
         run("UPDATE BranchInfo SET Employees = 0 WHERE City_ID = ? AND Company_ID <> 0", {city});
         run("DELETE FROM Marketing WHERE City = ? AND CompanyID <> 0", {city});
         run("UPDATE FactoryInfo SET MunitionsProduction = 1, CarsInProduction = 0 WHERE City_ID = ? AND "
             "Company_ID <> 0 AND MunitionsProduction = 0",
             {city});
-    });
+    }, true);  // quiet while a new game replays its history
 }
 
 void GameData::aiWarRestarter(int city) {
-    monthStep("aiWarRestarter", [&] {
+    monthStep("Exception Occured aiWarRestarter.\n", [&] {
         run("UPDATE BranchInfo SET Employees = Current_Max_Employees WHERE City_ID = ? AND Company_ID <> 0 AND "
             "Employees <> Current_Max_Employees",
             {city});
         run("UPDATE Marketing SET Employees = MaxEmployes WHERE City = ? AND CompanyID <> 0 AND "
             "Employees <> MaxEmployes",
             {city});
-    });
+    }, true);
 }

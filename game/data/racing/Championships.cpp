@@ -73,13 +73,13 @@ void byPointsDescending(std::vector<RacingTeamRecord>& teams) {
 
 std::list<RacingTeamRecord> GameData::getRacingTeamsForSeries(int series) {
     std::list<RacingTeamRecord> out;
-    guarded("getting getRacingTeamsForSeries...", [&] { readTeams(*this, series, out); });
+    guarded("getting getRacingTeamsForSeries..", [&] { readTeams(*this, series, out); });
     return out;
 }
 
 std::list<RacingTeamRecord> GameData::getRacingChampsForSeries(int series, int year) {
     std::list<RacingTeamRecord> out;
-    guarded("getting getRacingChampsForSeries...", [&] {
+    guarded("getting getRacingChampsForSeries..", [&] {
         for (db::Query q = query("SELECT Wins, CompID, CAST(Points AS INTEGER), Marque, TeamName FROM RacingChamps "
                                  "WHERE Series = ? AND Year = ? ORDER BY rowid",
                                  {series, year});
@@ -98,7 +98,7 @@ std::list<RacingTeamRecord> GameData::getRacingChampsForSeries(int series, int y
 
 std::list<RacingTeamRecord> GameData::getRacingResultsForSeries(int series, int year) {
     std::vector<RacingTeamRecord> teams;
-    guarded("getting getRacingResultsForSeries...", [&] {
+    guarded("getting getRacingResultsForSeries..", [&] {
         std::vector<int> companies;
         for (db::Query q = query("SELECT DISTINCT CompID FROM RacingHistory WHERE Series = ? AND Year = ?",
                                  {series, year});
@@ -126,7 +126,7 @@ std::list<RacingTeamRecord> GameData::getRacingResultsForSeries(int series, int 
 }
 
 void GameData::processRaceChamps() {
-    monthStep("getting processRaceChamps...", [&] {
+    monthStep("getting processRaceChamps..", [&] {
         const int year = getCurrentYear(true);
         const int month = getCurrentTurn(true);
         if (racingWorldAtWar()) return;
@@ -168,7 +168,7 @@ void GameData::processRaceChamps() {
             if (teams.front().compId == 0) {
                 const int memoMonth = month + 1 > 12 ? 1 : month + 1;
                 const int memoYear = month + 1 > 12 ? year + 1 : year;
-                insertMemo(8, word(1762) + "!", racing::fill(word(21330), "\n" + s.name + "\n\n"), memoMonth,
+                insertMemo(8, word(1762) + "!", racing::fill(word(3381), "\n" + s.name + "\n\n"), memoMonth,
                            memoYear, 0, "", 0, 0, true, 2);
             }
         }
@@ -177,8 +177,8 @@ void GameData::processRaceChamps() {
         const struct {
             const char* sql;
             int headline, body;
-        } notices[] = {{"SELECT Name FROM Racing WHERE Death = ? ORDER BY rowid", 21331, 21332},
-                       {"SELECT Name FROM Racing WHERE Year = ? ORDER BY rowid", 21333, 21334}};
+        } notices[] = {{"SELECT Name FROM Racing WHERE Death = ? ORDER BY rowid", 3377, 3376},
+                       {"SELECT Name FROM Racing WHERE Year = ? ORDER BY rowid", 3379, 3378}};
         for (const auto& notice : notices) {
             std::string names;
             for (db::Query q = query(notice.sql, {year + 1}); q.next();) names += q.text(0) + "\n";

@@ -45,7 +45,7 @@ int racesThisMonth(const RacingSeriesRecord& s, int month) {
 }  // namespace
 
 void GameData::etRacingResultGenerator() {
-    monthStep("getting etRacingResultGenerator...", [&] {
+    monthStep("getting etRacingResultGenerator..", [&] {
         const int month = getCurrentTurn(true);
         const int year = getCurrentYear(true);
         if (racingWorldAtWar()) return;

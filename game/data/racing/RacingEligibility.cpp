@@ -18,7 +18,7 @@ std::list<EngineRecord> GameData::racingEngineSelections(int ccLimit, std::strin
                                                          std::string induction, bool byPower) {
     std::list<EngineRecord> out;
     std::vector<std::int64_t> ids;
-    guarded("Exception Occured racingEngineSelections.", [&] {
+    guarded("racingEngineSelections", [&] {
         for (db::Query q = query(std::string("SELECT Engine_ID FROM EngineInfo WHERE Company_ID = 0 AND Status = 1 AND "
                                              "finDate = 0 AND (?4 = -1 OR size_cc <= ?4) AND ") +
                                      kEngineRules + (byPower ? " ORDER BY hp DESC" : " ORDER BY Name"),
@@ -40,7 +40,7 @@ std::list<CarInfoStruct> GameData::racingCarSelections(std::string carType, int 
                                                       bool activeOnly) {
     std::list<CarInfoStruct> out;
     std::vector<int> ids;
-    guarded("Exception Occured racingCarSelections...", [&] {
+    guarded("racingCarSelections..", [&] {
         for (db::Query q = query(std::string("SELECT Car_ID FROM CarInfo WHERE Company_ID = 0 AND Completion_Time = 0 "
                                              "AND (?2 = 0 OR Status > 0) AND (?1 = '-1' OR CarType = ?1)") +
                                      (byPower ? " ORDER BY Spec_HP DESC" : " ORDER BY YearBuilt DESC, Trim, Name"),

@@ -82,7 +82,7 @@ void GameData::getPlayerRacingInfo(int company, int series, std::string& funding
     designName.clear();
     driverFocus = teamFocus = winFocus = teamGrowFocus = teamSizeFocus = 0.5f;
     designId = -1;
-    guarded("getPlayerRacingInfo...", [&] {
+    guarded("getPlayerRacingInfo..", [&] {
         bool vehicle = false;
         bool found = false;
         for (db::Query q = query("SELECT CAST(Funding AS INTEGER), CarID, EngineID, LockBudget, DriverFocus, TeamFocus, "

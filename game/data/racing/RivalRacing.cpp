@@ -4,6 +4,7 @@
 // for the rivals as for the player.
 #include <algorithm>
 
+#include "base/Log.h"
 #include "data/core/GameData.h"
 #include "data/racing/RacingSupport.h"
 
@@ -94,7 +95,9 @@ void GameData::aiStartFundRacing(int company, RacingSeriesRecord series, float a
     const auto slider = static_cast<float>(std::min(1.0, random().nextRealExclusive(aggression) + 0.05));
     int marqueId = -1;
     const std::string marque = getRandomCompanyMarque(company, marqueId);
-    monthStep("getting aiStartFundRacing...", [&] {
+    // The last selection statement built, logged ahead of a database error.
+    std::string built;
+    auto start = [&] {
         const int year = referenceYear(*this);
         const Fiscals f = fiscals(*this, company, year - 1, runningTotal);
         if (!((f.income > 1.1 * f.expenses && f.funds > 1.1 * f.income) || establishingRivals)) return;
@@ -104,23 +107,19 @@ void GameData::aiStartFundRacing(int company, RacingSeriesRecord series, float a
         const std::string type = series.cartype == "-1" ? std::string() : series.cartype;
         std::int64_t car = 0, engine = 0;
         if (series.supply == 1) {
-            car = preparedId >= 1 ? preparedId
-                                  : firstId(*this,
-                                            "SELECT c.Car_ID FROM CarInfo c JOIN EngineInfo e ON e.Engine_ID = c.Engine_ID "
-                                            "WHERE c.Company_ID = ?1 AND c.Status > 0" +
-                                                std::string(kCarType) + " AND e.hp > " + std::to_string(floorHp) +
-                                                sizeWindow(series, 0.5) + kEngineRules +
-                                                " ORDER BY c.Rating_Performance * 2 + c.Spec_HP * 3 DESC LIMIT 1",
-                                            company, type, rules);
+            if (preparedId < 1)
+                built = "SELECT c.Car_ID FROM CarInfo c JOIN EngineInfo e ON e.Engine_ID = c.Engine_ID "
+                        "WHERE c.Company_ID = ?1 AND c.Status > 0" +
+                        std::string(kCarType) + " AND e.hp > " + std::to_string(floorHp) + sizeWindow(series, 0.5) +
+                        kEngineRules + " ORDER BY c.Rating_Performance * 2 + c.Spec_HP * 3 DESC LIMIT 1";
+            car = preparedId >= 1 ? preparedId : firstId(*this, built, company, type, rules);
             if (car < 1) return;
         } else if (series.supply == 2) {
-            engine = preparedId >= 1 ? preparedId
-                                     : firstId(*this,
-                                               "SELECT e.Engine_ID FROM EngineInfo e WHERE e.Company_ID = ?1 AND "
-                                               "e.Status = 1" + sizeWindow(series, 0.85) + " AND e.hp > " +
-                                                   std::to_string(floorHp) + kEngineRules +
-                                                   " ORDER BY e.hp DESC LIMIT 1",
-                                               company, "", rules);
+            if (preparedId < 1)
+                built = "SELECT e.Engine_ID FROM EngineInfo e WHERE e.Company_ID = ?1 AND e.Status = 1" +
+                        sizeWindow(series, 0.85) + " AND e.hp > " + std::to_string(floorHp) + kEngineRules +
+                        " ORDER BY e.hp DESC LIMIT 1";
+            engine = preparedId >= 1 ? preparedId : firstId(*this, built, company, "", rules);
             if (engine < 1) return;
         } else if (series.supply != 3) {
             return;
@@ -135,12 +134,20 @@ void GameData::aiStartFundRacing(int company, RacingSeriesRecord series, float a
              engine > 0 ? db::Value(static_cast<long long>(engine)) : db::Value(""), racing::sixDecimals(winFocus),
              marque, marque, series.start, series.end, racing::sixDecimals(series.funding)});
         runningTotal = static_cast<std::int64_t>(static_cast<float>(runningTotal) + funding);
+    };
+    monthStep("getting aiStartFundRacing..", [&] {
+        try {
+            start();
+        } catch (const db::SQLiteException&) {
+            logMessage(built);
+            throw;
+        }
     });
 }
 
 void GameData::aiStopFundRacing(int company, RacingSeriesRecord series, std::int64_t& runningTotal) {
     std::int64_t total = runningTotal;
-    if (monthStep("aiStopFundRacing", [&] {
+    if (monthStep("\nException aiStopFundRacing.\n", [&] {
             for (db::Query q = query("SELECT CAST(Funding AS INTEGER) FROM RacingBudget WHERE CompID = ? AND Series = ?",
                                      {company, series.id});
                  q.next();)
@@ -192,7 +199,7 @@ bool GameData::aiRacingHasGoodCar(int company, RacingSeriesRecord series, int ye
 
 void GameData::aiUpdateFunding(int company, RacingSeriesRecord series, std::int64_t& runningTotal, int preparedId) {
     std::int64_t total = runningTotal;
-    const bool done = monthStep("getting aiUpdateFunding...", [&] {
+    const bool done = monthStep("getting aiUpdateFunding..", [&] {
         const int year = referenceYear(*this);
         const int floorHp = 2 * year - 3700;
         const Fiscals f = fiscals(*this, company, year - 1, total);

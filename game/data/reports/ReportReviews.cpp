@@ -41,7 +41,7 @@ bool fileReadable(const std::string& path) { return static_cast<bool>(std::ifstr
 }  // namespace
 
 void GameData::generateHTMLReviews(std::list<ReviewEntry>& entries) {
-    guarded("creating generateHTMLReviews", [&] {
+    guarded("Exception Occured creating generateHTMLReviews.\n", [&] {
         std::vector<int> ids;
         for (db::Query q = query("SELECT Car_ID FROM CarInfo WHERE Company_ID = 0 AND (Review IS NULL OR Review = '') "
                                  "AND Status = 1 AND Completion_Time = 0 ORDER BY rowid");

@@ -26,7 +26,7 @@ std::string GameData::getYearAwards(int table) {
     if (table < 1 || table > 7) return std::string();
     const auto& t = kAwardTables[table - 1];
     std::string html = kWideRow + word(t.header) + kRowEnd;
-    guarded("getYearAwards", [&] {
+    guarded("Exception Occured getYearAwards.\n", [&] {
         const int year = getCurrentTurn(true) == 12 ? getCurrentYear(true) : getCurrentYear(true) - 1;
         for (db::Query q = query("SELECT Catagory, CarName, Priority FROM YearAwards WHERE Location = ? AND Year = ? "
                                  "ORDER BY Priority DESC",
@@ -45,7 +45,7 @@ std::string GameData::getYearAwards(int table) {
 
 std::list<int> GameData::getAllCarCompaniesEver() {
     std::list<int> companies{0};
-    guarded("getAllCarCompaniesEver", [&] {
+    guarded("Exception Occured getAllCarCompaniesEver.\n", [&] {
         for (db::Query q = query("SELECT ID FROM CompanyList WHERE ACTIVE > -1 AND OWNER_ID = ID AND ID <> 0 "
                                  "ORDER BY COMPANY_NAME");
              q.next();)
@@ -57,7 +57,7 @@ std::list<int> GameData::getAllCarCompaniesEver() {
 std::string GameData::getSuperlatives(int kind) {
     if (kind < 1 || kind > 17) return std::string();
     std::string text;
-    guarded("getSuperlatives", [&] {
+    guarded("Exception Occured getSuperlatives.\n", [&] {
         const WordLookup lookup = [this](int id) { return word(id); };
         auto units = [&](int category, const char* unit, float value) {
             return convertUnits(unitSettings(), lookup, category, unit, value, 0, false);

@@ -23,7 +23,7 @@ void pullBack(T& max, T min, std::int64_t avg) {
 void GameData::carTypeAverageAndOutliersRatings(CarInfoStruct& minima, CarInfoStruct& maxima, CarInfoStruct& lowest,
                                                 CarInfoStruct& highest, std::string carType, int reviewedCar) {
     minima.Car_ID = maxima.Car_ID = lowest.Car_ID = highest.Car_ID = -1;
-    guarded("carTypeAverageAndOutliersRatings", [&] {
+    guarded("Exception Occured carTypeAverageAndOutliersRatings.\n", [&] {
         // The nine figures in their order; Spec_Fuel (the fifth) and Spec_Cargo are float members.
         static const char* const kFigures[9] = {"Spec_Torque",  "Rating_Drivability", "Rating_Luxury",
                                                 "Rating_Safety", "Spec_Fuel",         "Spec_TopSpeed",

@@ -204,7 +204,7 @@ void Awards::run() {
 }  // namespace
 
 void awardYearAwards(GameData& gd) {
-    gd.guarded("awardYearAwards", [&] {
+    gd.guarded("Exception Occured awardYearAwards.\n", [&] {
         db::Savepoint savepoint(gd.statement(), "awardYearAwards");
         try {
             Awards(gd).run();

@@ -223,3 +223,11 @@ bool DataFixture::logged(const std::string& part) const {
         if (m.find(part) != std::string::npos) return true;
     return false;
 }
+
+void DataFixture::expectLogHeads(const std::vector<LoggedHead>& cases) {
+    for (const LoggedHead& c : cases) {
+        log.clear();
+        c.call();
+        EXPECT_TRUE(logged(c.head + "file: ")) << c.head;
+    }
+}

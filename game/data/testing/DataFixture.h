@@ -4,6 +4,7 @@
 // files, with FolderServices over it and the log captured.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +34,13 @@ protected:
     static std::string readFile(const std::string& path);
     static void writeFile(const std::string& path, const std::string& content);
     bool logged(const std::string& part) const;
+    // One operation and the head line its database error is logged under.
+    struct LoggedHead {
+        std::function<void()> call;
+        std::string head;
+    };
+    // Runs each operation on its own and expects its head line, then the error's details.
+    void expectLogHeads(const std::vector<LoggedHead>& cases);
 
     std::string root, media, user;
     std::unique_ptr<FolderServices> services;

@@ -44,9 +44,9 @@ namespace {
 std::string productionInfo(GameData& gd, int k, int designId, bool& overProduced) {
     std::string text = gd.word(14809);
     overProduced = false;
-    gd.guarded(k == supply::Engine    ? "getEngineContractProductionInfo..."
-               : k == supply::Chassis ? "getChassisContractProductionInfo..."
-                                      : "getGearboxContractProductionInfo...",
+    gd.guarded(k == supply::Engine    ? "getEngineContractProductionInfo.."
+               : k == supply::Chassis ? "getChassisContractProductionInfo.."
+                                      : "getGearboxContractProductionInfo..",
                [&] {
                    const supply::Kind& kind = supply::kKinds[k];
                    std::int64_t need = 0, remaining = 0;
@@ -78,7 +78,7 @@ void GameData::getEngineContractsAtFactory(int cityId, int, int designId, int re
     const std::int64_t factory = getFactory(std::to_string(cityId));
     int overall = 0, efficiency = 0, quality = 0, speed = 0, wear = 0, toolYears = 0;
     getFactoryValues(static_cast<int>(factory), overall, efficiency, quality, speed, wear, toolYears);
-    guarded("getEngineContractsAtFactory...", [&] {
+    guarded("getEngineContractsAtFactory..", [&] {
         std::map<std::int64_t, std::string> designNames;
         int requirement = 1;
         if (k != -1) {
@@ -116,7 +116,7 @@ std::list<std::pair<int, std::string>> GameData::getEngineContractsFactoriesThat
     std::list<std::pair<int, std::string>> out;
     const int k = componentKind(requestType);
     if (k == -1) return out;
-    guarded("getEngineContractsFactoriesThatAreProducingIt...", [&] {
+    guarded("getEngineContractsFactoriesThatAreProducingIt..", [&] {
         std::map<int, std::string> labels;
         for (db::Query q = query("SELECT City_ID, City_NAME, City_COUNTRY FROM CitiesInfo"); q.next();)
             labels[q.integer(0)] = formatText(word(3471), q.text(1), q.text(2));
@@ -134,7 +134,7 @@ std::list<std::pair<int, std::string>> GameData::getEngineContractsFactoriesThat
 
 std::string GameData::getPlayerContractsNeededStringForMemos() {
     std::string lines;
-    guarded("getPlayerContractsNeededStringForMemos...", [&] {
+    guarded("getPlayerContractsNeededStringForMemos..", [&] {
         static const int kindWords[] = {2238, 661, 660, 662};
         for (int k : {supply::Vehicle, supply::Engine, supply::Chassis, supply::Gearbox}) {
             const supply::Kind& kind = supply::kKinds[k];
@@ -157,7 +157,7 @@ std::string GameData::getPlayerContractsNeededStringForMemos() {
 
 std::string GameData::unfilledContractDemand(int kindSelector, int designId, int) {
     std::string text = word(11035);
-    guarded("unfilledContractDemand...", [&] {
+    guarded("unfilledContractDemand..", [&] {
         if (kindSelector < 0 || kindSelector > 3) return;
         // The selector counts vehicle, engine, chassis, gearbox as the supply kinds do.
         const supply::Kind& kind = supply::kKinds[kindSelector];

@@ -42,7 +42,7 @@ const char* youngAndGood(UnitKind kind) {
 }  // namespace
 
 void GameData::renewContractRequests() {
-    guarded("renewContractRequests.", [&] {
+    guarded("renewContractRequests", [&] {
         db::Savepoint unit(*statement_, "renewContractRequests");
         const int year = getCurrentYear(true), month = getCurrentTurn(true);
         // Last month's offers that the player did not answer end.
@@ -92,7 +92,7 @@ void GameData::renewContractRequests() {
 }
 
 void GameData::cleanUpContractsActives() {
-    guarded("cleanUpContractsActives.", [&] {
+    guarded("cleanUpContractsActives", [&] {
         db::Savepoint unit(*statement_, "cleanUpContractsActives");
         // Every completed running contract ends; what was delivered beyond the units needed is
         // taken back out of the month's count and the total. Offers (Active -1) are untouched.
@@ -107,7 +107,7 @@ void GameData::cleanUpContractsActives() {
 
 std::vector<std::pair<std::int64_t, std::string>> GameData::customerRenewRequests() {
     std::vector<std::pair<std::int64_t, std::string>> offers;
-    guarded("customerRenewRequests.", [&] {
+    guarded("customerRenewRequests", [&] {
         const int hq = getHQIDFromCompanyID(0);
         // With the head office under a government below 0, only customers of its own country.
         const bool ownCountryOnly = getCityGovernment(hq) < 0;
@@ -125,7 +125,7 @@ std::vector<std::pair<std::int64_t, std::string>> GameData::customerRenewRequest
 
 std::string GameData::getContractRenewRequest(std::int64_t contract, int action) {
     std::string text;
-    guarded("getContractRenewRequest.", [&] {
+    guarded("getContractRenewRequest", [&] {
         if (action == 1) {
             run("UPDATE ContractsGranted SET Active = 1, UnitsSoldThisMonth = 0, UnitsNeeded = CAST(UnitsNeeded * 1.25 "
                 "AS INTEGER), CurrentFlags = 0, UnitsMovedMonth = UnitsNeededPerMonth WHERE IndexID = ?",

@@ -10,7 +10,7 @@
 bool GameData::terminateContract(int company, int contract, std::int64_t penalty, const std::string& projectName,
                                  const std::string& customerName) {
     auto word = [&](int id) { return services_ ? services_->getWord(id) : std::string(); };
-    return guarded("terminateContract...", [&] {
+    return guarded("terminateContract..", [&] {
         auto& st = *statement_;
         db::Savepoint unit(st, "terminateContract");
         const std::string k = intToString(contract), c = intToString(company);

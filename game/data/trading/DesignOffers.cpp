@@ -60,7 +60,7 @@ std::string trim(const std::string& text) {
 std::vector<int> GameData::getCompaniesWithThatWeOwnMajorityShareOf(int company, std::string& idText) {
     std::vector<int> out;
     idText = "-1";
-    guarded("getCompaniesWithThatWeOwnMajorityShareOf", [&] {
+    guarded("\nException Occured getCompaniesWithThatWeOwnMajorityShareOf\n", [&] {
         std::map<int, double> issued;
         for (db::Query q = query("SELECT ID, STOCKS_ISSUED FROM CompanyList WHERE ACTIVE = 1"); q.next();)
             issued[q.integer(0)] = q.real(1);
@@ -96,7 +96,7 @@ std::vector<int> GameData::getCompanieswithoutsouringparts(int kind) {
     std::vector<int> out{0};
     const OfferTable* t = tableOf(kind);
     if (!t) return out;
-    guarded("getCompanieswithoutsouringparts", [&] {
+    guarded("\nException Occured getCompanieswithoutsouringparts\n", [&] {
         const std::string offer = kind <= 4 ? std::string(t->royalty) + " > 0" : "RebadgeSellPrice > 0";
         for (db::Query q = query(std::string("SELECT DISTINCT Company_ID FROM ") + t->table +
                                  " WHERE Company_ID > 0 AND Status = 1 AND " + offer + " ORDER BY Company_ID");
@@ -112,7 +112,7 @@ bool GameData::getcomponentcontractsellingdata(int kind, std::int64_t designId, 
     const OfferTable* t = tableOf(kind);
     if (!t) return false;
     bool held = false;
-    guarded("getcomponentcontractsellingdata", [&] {
+    guarded("\nException Occured getcomponentcontractsellingdata\n", [&] {
         const bool licence = kind <= 4;
         const std::string terms = licence ? std::string(t->royalty) + ", ForSaleFee" : "-1, RebadgeSellPrice";
         for (db::Query q = query(std::string("SELECT ") + terms + ", Name, Company_ID FROM " + t->table + " WHERE " + t->id +
@@ -144,7 +144,7 @@ bool GameData::iscomponentforsell(int kind, std::int64_t designId, int owner, in
     const OfferTable* t = tableOf(kind);
     if (!t) return false;
     bool offered = false;
-    guarded("iscomponentforsell", [&] {
+    guarded("\nException Occured iscomponentforsell\n", [&] {
         const std::string terms = kind <= 4 ? std::string(t->royalty) + ", ForSaleFee" : "RebadgeSellPrice, 0";
         for (db::Query q = query(std::string("SELECT ") + terms + ", " + t->manuCost + ", " + t->designCost + " FROM " +
                                      t->table + " WHERE " + t->id + " = ? AND Company_ID = ?",
@@ -169,7 +169,7 @@ std::vector<DesignListEntry> GameData::getallcarcomponentsforcompany(int kind, i
     if (kind < 1 || kind > 4) return out;
     if (selector != 0 && (offerType < 1 || offerType > 3)) return out;
     const OfferTable& t = kTables[kind - 1];
-    guarded("getallcarcomponentsforcompany", [&] {
+    guarded("\nException Occured getallcarcomponentsforcompany\n", [&] {
         // Column names reach the statement only when they are columns of the kind's table;
         // comparisons only from a fixed set; every value is bound.
         std::set<std::string> columns;

@@ -50,7 +50,7 @@ bool GameData::isNonManufacturerTeamId(int company) {
 
 void GameData::generateNonManufacturerCompanyRacingContracts() {
     const std::list<RacingSeriesRecord> series = getRacingInfo("", "", "", 0);
-    guarded("generateNonManufacturerCompanyRacingContracts", [&] {
+    guarded("Exception Occured generateNonManufacturerCompanyRacingContracts.\n", [&] {
         if (readInt64("SELECT TOTAL(City_GOVERN) FROM CitiesInfo", {}, 0) < 0) return;
         db::Savepoint unit(*statement_, "nonManufacturerTeams");
         const int difficulty = getDifficulty();

@@ -7,7 +7,7 @@
 
 void GameData::startNonManufacturerCompanyRacing() {
     auto noise = [&] { return static_cast<int>(random_->nextIntUpTo(98)) - 49; };
-    guarded("startNonManufacturerCompanyRacing", [&] {
+    guarded("Exception Occured startNonManufacturerCompanyRacing.\n", [&] {
         auto& st = *statement_;
         const int year = currentYear;
         // The first contract won on the request: its id and unit, or -1 and -1.

@@ -112,7 +112,7 @@ int GameData::contractLineAmount(int quality, int requirement, int speed, int ef
 
 int GameData::getUnassignedContract(int) {
     int answer = 0;
-    guarded("getUnassignedContract", [&] {
+    guarded("Exception Occured getUnassignedContract.\n", [&] {
         for (int k : {supply::Engine, supply::Vehicle, supply::Chassis, supply::Gearbox}) {
             const supply::Kind& kind = supply::kKinds[k];
             std::vector<std::int64_t> units;
@@ -151,7 +151,7 @@ int GameData::getUnassignedContract(int) {
 
 ContractListItem GameData::getUnassignedEngineContractAfterYouJustWin(int contract) {
     ContractListItem item;
-    guarded("getUnassignedEngineContractAfterYouJustWin", [&] {
+    guarded("Exception Occured getUnassignedEngineContractAfterYouJustWin.\n", [&] {
         item.ProjectID = 0;
         for (db::Query q = query(std::string("SELECT ") + kGrantedColumns +
                                      " FROM ContractsGranted WHERE IndexID = ? AND Active = 1 AND RequestType > 1",
@@ -168,7 +168,7 @@ ContractListItem GameData::getUnassignedEngineContractAfterYouJustWin(int contra
 
 std::list<ContractListItem> GameData::getListOfUnassignedEngineContractAfterYouJustWin() {
     std::list<ContractListItem> items;
-    guarded("getListOfUnassignedEngineContractAfterYouJustWin", [&] {
+    guarded("Exception Occured getListOfUnassignedEngineContractAfterYouJustWin.\n", [&] {
         for (db::Query q = query(std::string("SELECT ") + kGrantedColumns +
                                  " FROM ContractsGranted WHERE Active = 1 AND CompID = 0 AND RequestType >= 2 ORDER BY "
                                  "CustomerName, ProjectName");
@@ -193,7 +193,7 @@ void GameData::assignEngineContractToFactory(int, ContractListItem item, int cit
     const std::int64_t factory = getFactory(std::to_string(cityId));
     int overall = 0, efficiency = 0, quality = 0, speed = 0, wear = 0, toolYears = 0;
     getFactoryValues(static_cast<int>(factory), overall, efficiency, quality, speed, wear, toolYears);
-    guarded("assignEngineContractToFactory", [&] {
+    guarded("Exception Occured assignEngineContractToFactory.\n", [&] {
         db::Savepoint unit(*statement_, "assignContractLine");
         const std::int64_t line = readInt64("SELECT IFNULL(MAX(Index_ID), 0) + 1 FROM CarManufactor", {}, 1);
         // A city without a factory of the player gets no line rather than one of no factory.
@@ -222,7 +222,7 @@ void GameData::assignEngineContractToFactory(int, ContractListItem item, int cit
 }
 
 void GameData::removeContractedEngineFromFactory(int factoryId, std::int64_t lineId) {
-    guarded("removeContractedEngineFromFactory", [&] {
+    guarded("Exception Occured removeContractedEngineFromFactory.\n", [&] {
         db::Savepoint unit(*statement_, "removeContractLine");
         // Only a line of that factory goes, so the factory recounted is the one that changed.
         run("DELETE FROM CarManufactor WHERE Index_ID = ? AND Factory_ID = ?", {static_cast<long long>(lineId), factoryId});
@@ -234,14 +234,14 @@ void GameData::removeContractedEngineFromFactory(int factoryId, std::int64_t lin
 }
 
 void GameData::updateContractPullLocation(int contract, int cityId) {
-    guarded("updateContractPullLocation...", [&] {
+    guarded("updateContractPullLocation..", [&] {
         run("UPDATE ContractsGranted SET ContractPullCityID = ? WHERE IndexID = ?", {cityId, contract});
     });
 }
 
 std::string GameData::getContractPullLocation(int contract) {
     std::string city = "-1";
-    guarded("getContractPullLocation...", [&] {
+    guarded("getContractPullLocation..", [&] {
         for (db::Query q = query("SELECT ContractPullCityID FROM ContractsGranted WHERE IndexID = ?", {contract}); q.next();)
             city = std::to_string(q.int64(0));
     });

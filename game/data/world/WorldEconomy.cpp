@@ -129,7 +129,7 @@ void GameData::componentPopChange(std::string selectedIndex, std::string popChan
         return;
     }
     const auto id = static_cast<std::int64_t>(index);
-    guarded("componentPopChange", [&] {
+    guarded("Exception Occured componentPopChange.\n", [&] {
         auto add = [&](const char* table) {
             run(std::string("UPDATE ") + table + " SET PopularityValues = PopularityValues + ? WHERE SelectableIndex = ?",
                 {change, id});
@@ -153,7 +153,7 @@ void GameData::carTypePopChange(std::string index, std::string pop, std::string 
             logMessage("carTypePopChange: the event's value is not a number: " + *texts[i]);
             return;
         }
-    guarded("carTypePopChange", [&] {
+    guarded("Exception Occured carTypePopChange.\n", [&] {
         execReals(*statement_,
                   "UPDATE CarTypes SET PopularityValue = PopularityValue * ?, NApop = NApop * ?, EUpop = EUpop * ?, "
                   "SApop = SApop * ?, AFpop = AFpop * ?, ASpop = ASpop * ?, AUpop = AUpop * ? "
@@ -169,7 +169,7 @@ void GameData::updateCityData(std::string cityScript) {
     auto text = services_->readResource(mod.active && mod.chosenMapHasCityFiles ? "Mod" : "MapFiles", cityScript);
     if (!text && mod.active) text = services_->readResource("MapFiles", cityScript);
     if (!text) {
-        logXmlError("updateCityData", "cannot open " + cityScript);
+        logXmlError("updatecitydata", "cannot open " + cityScript);
         return;
     }
     try {
@@ -203,7 +203,7 @@ void GameData::updateCityData(std::string cityScript) {
             }
         });
     } catch (const std::exception& e) {
-        logXmlError("updateCityData", e.what());
+        logXmlError("updatecitydata", e.what());
     }
 }
 
@@ -213,7 +213,7 @@ void GameData::updateCityDataRandom() {
     const double e = random_->nextNormal(1.04, 0.005);
     const double p = random_->nextNormal(1.0125, 0.0025);
     const double d = (year - 1880) / 20.0;
-    guarded("getting updateCityDataRandom...", [&] {
+    guarded("getting updateCityDataRandom..", [&] {
         // Every row and term draws its own whole number; the three normals are shared.
         execReals(*statement_,
                   "UPDATE CitiesInfo SET "
@@ -226,7 +226,7 @@ void GameData::updateCityDataRandom() {
 
 void GameData::dynamicMarket() {
     const int year = getCurrentYear(true);
-    guarded("getting dynamicMarket...", [&] {
+    guarded("getting dynamicMarket..", [&] {
         std::vector<std::string> types;
         statement_->Prepare("SELECT CarType FROM CarTypes WHERE WealthIndex < 6 AND Year <= ? AND Death >= ?");
         statement_->BindInt(1, year);

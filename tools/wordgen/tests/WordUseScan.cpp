@@ -148,9 +148,10 @@ private:
     }
 
     // The values a fill-in call passes when the word call at pos is its first argument:
-    // formatText(word(N), a, b), fill(x->getWord(N), a) or formatPattern(getWord(N), N, a); else -1.
+    // formatText(word(N), a, b), fillText(word(N), a), fill(x->getWord(N), a) or
+    // formatPattern(getWord(N), N, a); else -1.
     int filled(std::size_t pos) const {
-        static const std::regex outer(R"(\b(formatText|fill|formatPattern)\(\s*(\w+(\(\))?(\.|->))*$)");
+        static const std::regex outer(R"(\b(formatText|fillText|fill|formatPattern)\(\s*(\w+(\(\))?(\.|->))*$)");
         std::string before = code_.substr(pos > 80 ? pos - 80 : 0, pos > 80 ? 80 : pos);
         std::smatch m;
         if (!std::regex_search(before, m, outer)) return -1;

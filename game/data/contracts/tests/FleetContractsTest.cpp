@@ -1,6 +1,8 @@
 // Fleet contracts: requests drawn from the customers, bids, awards, the month's
 // deliveries with failed months and breaches, extra deliveries and the removal of
 // contract lines no longer needed.
+#include <algorithm>
+
 #include "data/testing/MarketWorld.h"
 
 namespace {
@@ -203,6 +205,65 @@ TEST_F(FleetContracts, TheBestScoreWinsAndTheBonusIsPaid) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 2"), "1") << "the player hears of the win";
     gd->awardFleetContracts();
     EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted"), "1") << "a request is decided once";
+}
+
+// A database error ends the run; the log says where, and the request waits for the next one.
+TEST_F(FleetContracts, AFailedAwardLogsWhereItStopped) {
+    const int T = 1950 * 12 + gd->currentTurn;
+    for (int id : {1, 2})
+        sql("INSERT INTO ContractRequests (IndexID, ProjectName, CustomerName, FleetType, EndRequestTurn, SigningBonus, "
+            "Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts) VALUES (" + std::to_string(id) +
+            ", 'Pumps', 'Water Board', 2, " + std::to_string(T) + ", 0, 1, -1, 2, 12, 1, 300)");
+    sql("CREATE TRIGGER refuse BEFORE UPDATE ON ContractRequests BEGIN SELECT RAISE(ABORT, 'locked'); END");
+    gd->awardFleetContracts();
+    const auto head = std::find_if(log.begin(), log.end(), [](const std::string& line) {
+        return line.rfind("Exception Occured awardFleetContracts.\nfile: ", 0) == 0;
+    });
+    ASSERT_NE(head, log.end());
+    ASSERT_NE(head + 1, log.end());
+    EXPECT_EQ(*(head + 1), "h") << "the step marker: the request's bids were done";
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.find("awardFleet") != l.npos; }), 1)
+        << "the run ends at the first error";
+    EXPECT_EQ(value("SELECT group_concat(Active) FROM ContractRequests"), "1,1");
+}
+
+// The player's memo on a contract it bid for and lost: one text for every outcome, with the
+// vehicle type when the request names one and the customer when it is not the project.
+TEST_F(FleetContracts, ALostBidsMemoNamesTheCustomerTheTypeAndWhoWon) {
+    gd->currentTurn = 6;
+    const int T = 1950 * 12 + 6;
+    services->words[3554] = "{0}{1}{3}: the contract went to {2}.";
+    services->words[3552] = "Awarded {0}";
+    services->words[14872] = "nobody";
+    sql("DELETE FROM EngineInfo");
+    for (int id : {1, 2})
+        sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, weight, hp, fuelmilage, overallRating, "
+            "engineReliability, engineFuelEco, enginePower, Rating_Smooth, torque, YearBuilt, Status) VALUES (" +
+            std::to_string(id) + ", " + std::to_string(id - 1) + ", 'E', 100, 100, 20, 1, 1, 1, 1, 1, 100, 1950, 1)");
+    const std::string sedan = value("SELECT CarType FROM CarTypes WHERE IndexID = 1");
+    const struct {
+        const char* customer;
+        int vehicleType, rivalPrice;  // a rival price of 0 scores nothing: nobody wins
+        std::string headline, body;
+    } cases[] = {
+        {"Water Board", 0, 250, "Awarded ", "Water Board Pumps: the contract went to Rival Works."},
+        {"Pumps", 0, 0, "Awarded ", "Pumps: the contract went to nobody."},
+        {"Water Board", 1, 250, "Awarded " + sedan + " ", "Water Board Pumps " + sedan + ": the contract went to Rival Works."},
+        {"Water Board", 1, 0, "Awarded " + sedan + " ", "Water Board Pumps " + sedan + ": the contract went to nobody."},
+    };
+    for (const auto& c : cases) {
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM ContractsGranted; DELETE FROM Memos");
+        sql(std::string("INSERT INTO ContractRequests (IndexID, ProjectName, CustomerName, FleetType, EndRequestTurn, "
+                        "SigningBonus, Active, WinningContractorID, RequestType, VehicleType, Units, UnitsPerMonth, "
+                        "UnitCosts, EngineWeight, ContractPeriod) VALUES (1, 'Pumps', '") + c.customer + "', 2, " +
+            std::to_string(T) + ", 0, 1, -1, 2, " + std::to_string(c.vehicleType) + ", 120, 10, 300, 500, 12)");
+        // Four bids, so that none is dropped at random: the player's dearer one and three of the rival.
+        gd->submitContractBid(0, 1, "Pumps", c.customer, c.rivalPrice == 0 ? 0 : 300, 0, 1, "E", 100);
+        for (int i = 0; i < 3; ++i) gd->submitContractBid(1, 1, "Pumps", c.customer, c.rivalPrice, 0, 2, "E", 100);
+        gd->awardFleetContracts();
+        EXPECT_EQ(value("SELECT Headline || '|' || Body FROM Memos WHERE Type = 2"), c.headline + "|" + c.body)
+            << c.customer << ", type " << c.vehicleType;
+    }
 }
 
 TEST_F(FleetContracts, MeritWeightsDecideCloseBids) {
@@ -598,6 +659,25 @@ TEST_F(FleetContracts, ExtraDeliveriesAndFinishedContractLines) {
     sql("UPDATE ContractsGranted SET UnitsMovedTotal = 400 WHERE IndexID = 2");
     gd->purgeUnneededComponentsManufacturing();
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE ChassisContract = 1"), "0");
+}
+
+// A save whose contract tables are gone: each operation logs its own head line.
+TEST_F(FleetContracts, EachOperationOfADamagedSaveLogsItsOwnLine) {
+    sql("DROP TABLE ContractRequests; DROP TABLE ContractBids; DROP TABLE ContractsGranted; DROP TABLE CarTypes");
+    int cost = 0;
+    std::string bid;
+    expectLogHeads({
+        {[&] { gd->getCompanysAvialiableContractsRequests(0, 0, 0); },
+         "Exception Occured getCompanysAvialiableContractsRequests.\n"},
+        {[&] { gd->submitContractBid(0, 1, "Pumps", "Water Board", 300, 0, 1, "E", 100); },
+         "Exception Occured submitContractBid.\n"},
+        {[&] { gd->cancelContractBid(1, 1); }, "Exception Occured cancelContractBid.\n"},
+        {[&] { gd->getContractBid(1, -1, cost, bid); }, "Exception Occured getContractBid.\n"},
+        {[&] { gd->currentContracts(); }, "Exception Occured currentContracts.\n"},
+        {[&] { gd->getCarTypebyID(1); }, "Exception Occured getCarTypebyID.\n"},
+        {[&] { gd->awardFleetContracts(); }, "Exception Occured awardFleetContracts.\n"},
+        {[&] { gd->processContractShipping(); }, "Exception Occured processContractShipping.\n"},
+    });
 }
 
 }  // namespace

@@ -196,4 +196,25 @@ TEST_F(Structure, ProfilesCountAssetsAndRankTheImage) {
     EXPECT_EQ(assets, "1\n0\n1\n3\n2") << "factory, branch, vehicle, components, rows of the group";
 }
 
+// A save whose tables are gone: each operation logs its own head line.
+TEST_F(Structure, EachOperationOfADamagedSaveLogsItsOwnLine) {
+    sql("UPDATE CompanyList SET STOCKS_PRICE = 10 WHERE ID = 0");
+    sql("DROP TABLE StockHistory; DROP TABLE StockOwnership; DROP TABLE BranchInfo; DROP TABLE FactoryInfo");
+    std::string years, severance;
+    expectLogHeads({
+        {[&] { gd->processPlayerBoardMoral(); }, "\nException Occured processPlayerBoardMoral. \n"},
+        {[&] { gd->consolidateCompanies(1, "Merged"); }, "\nException Occured Processing consolidateCompanies \n"},
+        {[&] { gd->bankruptBuyout(1, 0); }, "\nException Occured bankruptBuyout. \n"},
+        {[&] { gd->fullBankruptCompany(1); }, "\nException Occured fullBankruptCompany. \n"},
+        {[&] {
+             sql("DROP TABLE CompanyList");
+             gd->yourFiredMemo(years, severance);
+         },
+         "\nException Occured yourFiredMemo. \n"},
+        {[&] { gd->getCompanyLogo(); }, "\nException Occured Processing getCompanyLogo \n"},
+        {[&] { gd->restructureCompany(true, false, false, "New", "", "", 0); },
+         "\nException Occured Processing restructureCompany \n"},
+    });
+}
+
 }  // namespace

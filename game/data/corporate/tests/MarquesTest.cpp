@@ -129,8 +129,6 @@ TEST_F(Marques, EndingAndRestoringAMarque) {
     branch(1, 0, 2);
     sql("UPDATE BranchInfo SET Creator_ID = 2");
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID) VALUES (1, 0, 2, 1), (2, 0, 0, 3)");
-    EXPECT_FALSE(gd->endMarque(2, true, false)) << "closing facilities is refused for now";
-    EXPECT_EQ(row(2, "ACTIVE"), "0");
     EXPECT_FALSE(gd->endMarque(1, false, false)) << "a rival company is no marque of the player";
 
     ASSERT_TRUE(gd->endMarque(2, false, false));
@@ -151,6 +149,34 @@ TEST_F(Marques, EndingAndRestoringAMarque) {
     EXPECT_FALSE(gd->assignNewCreatorToFactoriesAndBranches(6, true, "3")) << "a rival's marque";
     EXPECT_FALSE(gd->assignNewCreatorToFactoriesAndBranches(0, true, "3 OR 1=1"));
     EXPECT_EQ(value("SELECT Creator_ID FROM FactoryInfo WHERE Factory_ID = 2"), "3");
+}
+
+// With both boxes ticked none of the marque's facilities remain; the company's own stay.
+TEST_F(Marques, EndingAMarqueWithItsFacilitiesClosesThem) {
+    branch(1, 0, 1);
+    branch(2, 0, 3);
+    sql("UPDATE BranchInfo SET Creator_ID = CASE Branch_ID WHEN 1 THEN 2 ELSE 0 END");
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID, Built_Cost, RestoreMoral) VALUES "
+        "(1, 0, 2, 1, 50000, 40), (2, 0, 0, 3, 80000, 40)");
+    sql("INSERT INTO DelayedActions (CompanyID, Type, OtherInfo) VALUES (0, 'FactoryResize', '1'), "
+        "(0, 'UpgradeFactory', '3')");
+    const std::string soldBefore = row(0, "INCOME_SOLDASS");
+    ASSERT_TRUE(gd->endMarque(2, true, true));
+    EXPECT_EQ(value("SELECT group_concat(Factory_ID) FROM FactoryInfo"), "2");
+    EXPECT_EQ(value("SELECT RestoreMoral FROM FactoryInfo"), "40") << "only the marque's factories are lifted";
+    EXPECT_EQ(value("SELECT group_concat(City_ID) FROM BranchInfo WHERE Company_ID = 0"), "3");
+    EXPECT_EQ(value("SELECT group_concat(OtherInfo) FROM DelayedActions"), "3");
+    EXPECT_EQ(std::stoll(row(0, "INCOME_SOLDASS")) - std::stoll(soldBefore), 5000) << "a tenth of the build cost";
+
+    // A closing that fails leaves the marque and all its facilities as they were.
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID) VALUES (4, 0, 3, 1)");
+    branch(3, 0, 2);
+    sql("UPDATE BranchInfo SET Creator_ID = 3 WHERE Branch_ID = 3");
+    sql("CREATE TRIGGER refuse BEFORE DELETE ON BranchInfo BEGIN SELECT RAISE(ABORT, 'busy'); END");
+    EXPECT_FALSE(gd->endMarque(3, true, true));
+    EXPECT_EQ(row(3, "ACTIVE"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Factory_ID = 4"), "1");
+    EXPECT_EQ(value("SELECT Creator_ID FROM BranchInfo WHERE City_ID = 2"), "3");
 }
 
 TEST_F(Marques, DistrictAssignmentChangesEveryCityOrNone) {

@@ -2,6 +2,7 @@
 // kept as written, costs and outcomes booked to the memo's own company, data that is no
 // number refused, and a due result marked done only with its outcome.
 #include <cmath>
+#include <functional>
 
 #include "data/testing/MarketWorld.h"
 
@@ -539,6 +540,28 @@ TEST_F(ActionMemos, LawsuitVerdictsDrawUpToTheirOwnTops) {
                         "IFNULL(DataSeven, '') FROM ActionResults WHERE IndexID = " + std::to_string(id)),
                   c.result);
     }
+}
+
+// A save whose memo tables are gone: each operation logs its own head line; a failed
+// follow-up request names its kind in the same line.
+TEST_F(ActionMemos, EachOperationOfADamagedSaveLogsItsOwnLine) {
+    sql("DROP TABLE ActionChoices; DROP TABLE ActionResults");
+    const struct {
+        std::function<void()> call;
+        const char* line;
+    } cases[] = {
+        {[&] { gd->getNewActionMemos(); }, "Exception Occured getNewActionMemos.\nfile: "},
+        {[&] { gd->setActionMemo(lawsuit(1, 0), 1006); }, "Exception Occured setActionMemo.\nfile: "},
+        {[&] { gd->processActionResults(); }, "Exception Occured processActionResults.\nfile: "},
+        {[&] { gd->generateSecondaryAction(5, ActionResultRecord{}); }, "\n toggle:5"},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        c.call();
+        EXPECT_TRUE(logged(c.line)) << c.line;
+    }
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_EQ(log.front().rfind("Exception Occured generateSecondaryAction.\nfile: ", 0), 0u) << log.front();
 }
 
 }  // namespace

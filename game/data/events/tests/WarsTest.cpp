@@ -127,4 +127,19 @@ TEST_F(Wars, AGovernmentAtWarClaimsAFactory) {
     }
 }
 
+// The rivals' war footing logs its failures under its own head lines, but not while a new
+// game replays its history (the log is muted then).
+TEST_F(Wars, AFailedWarFootingLogsItsOwnLineUnlessTheHistoryIsReplayed) {
+    sql("DROP TABLE Marketing");
+    gd->errorLogMute = true;
+    gd->aiWarCleaner(1);
+    gd->aiWarRestarter(1);
+    EXPECT_FALSE(logged("aiWar"));
+    gd->errorLogMute = false;
+    expectLogHeads({
+        {[&] { gd->aiWarCleaner(1); }, "Exception Occured aiWarCleaner.\n"},
+        {[&] { gd->aiWarRestarter(1); }, "Exception Occured aiWarRestarter.\n"},
+    });
+}
+
 }  // namespace

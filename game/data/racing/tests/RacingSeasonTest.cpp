@@ -21,11 +21,11 @@ protected:
         services->words[2320] = "Racing results";
         services->words[2321] = "This month's races:";
         services->words[1762] = "Champions";
-        services->words[21330] = "We won the title of{0}";
-        services->words[21331] = "Series end";
-        services->words[21332] = "These series end this year:";
-        services->words[21333] = "New series";
-        services->words[21334] = "These series begin next year:";
+        services->words[3381] = "We won the title of{0}";
+        services->words[3377] = "Series end";
+        services->words[3376] = "These series end this year:";
+        services->words[3379] = "New series";
+        services->words[3378] = "These series begin next year:";
         services->words[1814] = "All";
         services->words[2238] = "Vehicle";
         services->words[661] = "Engine";

@@ -218,4 +218,30 @@ TEST_F(RivalRacing, AnEntryIsRaisedStoppedOrCut) {
     EXPECT_EQ(total, -1000);
 }
 
+// A save whose racing tables are gone: each operation logs its own head line.
+TEST_F(RivalRacing, EachOperationOfADamagedSaveLogsItsOwnLine) {
+    sql("DROP TABLE RacingBudget; DROP TABLE RacingChamps; DROP TABLE RacingHistory; DROP TABLE Racing");
+    std::string funding, design, marque, team;
+    int lock = 0, designId = 0;
+    float f = 0;
+    std::int64_t total = 0;
+    expectLogHeads({
+        {[&] { gd->getPlayerRacingInfo(1, 1, funding, design, lock, f, f, f, f, f, designId, marque, team); },
+         "\nException Occured getPlayerRacingInfo...\n"},
+        {[&] { gd->getRacingTeamsForSeries(1); }, "\nException Occured getting getRacingTeamsForSeries...\n"},
+        {[&] { gd->getRacingChampsForSeries(1, 1949); }, "\nException Occured getting getRacingChampsForSeries...\n"},
+        {[&] { gd->getRacingResultsForSeries(1, 1949); }, "\nException Occured getting getRacingResultsForSeries...\n"},
+        {[&] { gd->processRaceChamps(); }, "\nException Occured getting processRaceChamps...\n"},
+        {[&] { gd->etRacingResultGenerator(); }, "\nException Occured getting etRacingResultGenerator...\n"},
+        {[&] { gd->aiStopFundRacing(1, series(1, 1, -1), total); }, "\nException aiStopFundRacing.\n"},
+        {[&] {
+             sql("DROP TABLE CarInfo; DROP TABLE EngineInfo");
+             gd->racingEngineSelections(-1, "-1", "-1", "-1", false);
+         },
+         "\nException Occured racingEngineSelections.\n"},
+        {[&] { gd->racingCarSelections("-1", -1, "-1", "-1", "-1", false, true); },
+         "\nException Occured racingCarSelections...\n"},
+    });
+}
+
 }  // namespace

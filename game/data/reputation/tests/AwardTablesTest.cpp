@@ -78,4 +78,21 @@ TEST_F(AwardTables, SuperlativesNameTheRecordHolders) {
     for (const Case& c : cases) EXPECT_EQ(gd->getSuperlatives(c.kind), c.text) << c.kind;
 }
 
+// A save whose award and design tables are gone: each query logs its own head line.
+TEST_F(AwardTables, EachQueryOfADamagedSaveLogsItsOwnLine) {
+    sql("DROP TABLE YearAwards; DROP TABLE CarInfo");
+    CarInfoStruct minima, maxima, lowest, highest;
+    expectLogHeads({
+        {[&] { gd->getYearAwards(1); }, "Exception Occured getYearAwards.\n"},
+        {[&] { gd->getSuperlatives(1); }, "Exception Occured getSuperlatives.\n"},
+        {[&] { gd->carTypeAverageAndOutliersRatings(minima, maxima, lowest, highest, "Sedan", 1); },
+         "Exception Occured carTypeAverageAndOutliersRatings.\n"},
+        {[&] {
+             sql("DROP TABLE CompanyList");
+             gd->getAllCarCompaniesEver();
+         },
+         "Exception Occured getAllCarCompaniesEver.\n"},
+    });
+}
+
 }  // namespace

@@ -70,3 +70,36 @@ TEST_F(SupplyContracts, AContractNeverEndsWithoutItsPenalty) {
 }
 
 }  // namespace
+
+namespace {
+
+// A save whose contract and ownership tables are gone: each operation logs its own head line
+// and answers neutrally.
+TEST_F(SupplyContracts, EachOperationOfADamagedSaveLogsItsOwnLine) {
+    sql("DROP TABLE ContractsGranted; DROP TABLE StockOwnership");
+    std::string ids;
+    bool over = false;
+    expectLogHeads({
+        {[&] { gd->getUnassignedContract(0); }, "Exception Occured getUnassignedContract.\n"},
+        {[&] { gd->getUnassignedEngineContractAfterYouJustWin(1); },
+         "Exception Occured getUnassignedEngineContractAfterYouJustWin.\n"},
+        {[&] { gd->getListOfUnassignedEngineContractAfterYouJustWin(); },
+         "Exception Occured getListOfUnassignedEngineContractAfterYouJustWin.\n"},
+        {[&] { gd->updateContractPullLocation(1, 1); }, "\nException Occured updateContractPullLocation...\n"},
+        {[&] { gd->getContractPullLocation(1); }, "\nException Occured getContractPullLocation...\n"},
+        {[&] { gd->getPlayerContractsNeededStringForMemos(); },
+         "\nException Occured getPlayerContractsNeededStringForMemos...\n"},
+        {[&] { gd->getEngineContractProductionInfo(0, 1, over); },
+         "\nException Occured getEngineContractProductionInfo...\n"},
+        {[&] { gd->unfilledContractDemand(2, 1, 0); }, "\nException Occured unfilledContractDemand...\n"},
+        {[&] { gd->terminateContract(0, 1, 100, "Six", "Rival Works"); }, "\nException Occured terminateContract...\n"},
+        {[&] { gd->renewContractRequests(); }, "\nException Occured renewContractRequests.\n"},
+        {[&] { gd->cleanUpContractsActives(); }, "\nException Occured cleanUpContractsActives.\n"},
+        {[&] { gd->customerRenewRequests(); }, "\nException Occured customerRenewRequests.\n"},
+        {[&] { gd->getContractRenewRequest(1, 0); }, "\nException Occured getContractRenewRequest.\n"},
+        {[&] { gd->getCompaniesWithThatWeOwnMajorityShareOf(1, ids); },
+         "\nException Occured getCompaniesWithThatWeOwnMajorityShareOf\n"},
+    });
+}
+
+}  // namespace

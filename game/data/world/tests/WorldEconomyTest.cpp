@@ -317,4 +317,23 @@ TEST_F(MarketShift, ComponentEventsBoundFuelsOnlyAndTypeEventsRejectNonNumbers) 
     EXPECT_TRUE(logged("carTypePopChange: the event's value is not a number"));
 }
 
+// A script that is no XML, and a save whose tables are gone: each logs its own line.
+TEST_F(WorldEconomy, EachOperationOfADamagedSaveLogsItsOwnLine) {
+    writeFile(media + "Maps/Tiny/Scripts/Broken.xml", "<CreateCityDB><City>");
+    gd->updateCityData("Broken.xml");
+    EXPECT_TRUE(logged("RapidXML Error, gd updatecitydata Exception ERROR: "));
+    writeFile(media + "Maps/Tiny/Scripts/Growth.xml",
+              "<CreateCityDB><City><ID id=\"1\"/><POPGROWTH pg=\"1.05\"/><MANUGROWTH manug=\"1.03\"/>"
+              "<ECOGROWTH ecog=\"1.04\"/></City></CreateCityDB>");
+    sql("DROP TABLE CitiesInfo; DROP TABLE CarTypes; DROP TABLE FuelComponents");
+    expectLogHeads({
+        {[&] { gd->updateCityData("Growth.xml"); }, "\nException Occured updateCityData.\n"},
+        {[&] { gd->updateCityDataRandom(); }, "\nException Occured getting updateCityDataRandom...\n"},
+        {[&] { gd->dynamicMarket(); }, "\nException Occured getting dynamicMarket...\n"},
+        {[&] { gd->componentPopChange("1", "0.1"); }, "Exception Occured componentPopChange.\n"},
+        {[&] { gd->carTypePopChange("1", "0.1", "0.1", "0.1", "0.1", "0.1", "0.1", "0.1"); },
+         "Exception Occured carTypePopChange.\n"},
+    });
+}
+
 }  // namespace

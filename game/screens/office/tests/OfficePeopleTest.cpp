@@ -79,7 +79,7 @@ TEST_F(OfficePeopleTest, HROpensOnFactoryPlacesAndShowsTheFirstLineWithItsGoingW
     EXPECT_EQ(textOf("TextBox_HR_Emp_Numbers"), "120");
     EXPECT_EQ(textOf("TextBox_HR_Emp_Wages"), "140");
     EXPECT_EQ(textOf("Label_HR_Emp_Levels"), "120 of 300 positions filled");
-    EXPECT_EQ(textOf("Label_HR_Emp_Wages_Avg"), "Going wage: $126");
+    EXPECT_EQ(textOf("Label_HR_Emp_Wages_Avg"), "$126");
     EXPECT_EQ(textOf("Label_HR_Emp_WorkComp_Header"), "Wages here: highest $140, going rate $126, lowest $110");
     // The slider proposes a share of the maximum: 300 x 0.5.
     w<gui::ScrollBar>("HScrollBar_HR_Emp_Numbers").setPercentage(0.5f);
@@ -90,7 +90,7 @@ TEST_F(OfficePeopleTest, HRShowsStrikesNoticesAndEmptyPlaces) {
     enterWithStaff();
     recording.strike = 180;
     openHR();
-    EXPECT_EQ(textOf("Label_HR_Emp_Wages_Avg"), "Going wage: $180");
+    EXPECT_EQ(textOf("Label_HR_Emp_Wages_Avg"), "$180") << "the strikers' demand";
     EXPECT_EQ(textOf("Label_HR_Emp_WorkComp_Header"), "Wages here: highest $140, strikers demand $180, lowest $110");
     // Both automation switches on: the notice replaces the editor.
     gd->autoHire = gd->autoWage = true;
