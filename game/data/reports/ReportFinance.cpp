@@ -63,7 +63,7 @@ void GameData::generateFinanceCharts(int kind, int companyId) {
         else if (kind == 2)
             writeStockReport(companyId);
     } catch (const db::SQLiteException& e) {
-        logDatabaseError(writer, e, false);
+        logDatabaseError(std::string(writer) + " ", e, false);  // "\nException Occured generateFinanceCharts \n"
     } catch (const reports::PageNotWritten&) {
         // already logged; the screen shows the page written last time
     }

@@ -140,8 +140,10 @@ std::string vehicleLink(int vehicleId, const std::string& label) {
 
 std::string chartFrames(const std::vector<std::string>& files) {
     std::string out;
-    for (const std::string& f : files)
-        out += "<iframe src=\"" + urlEncodePath(f) + "\" width=\"100%\" height=\"100%\"></iframe>\n";
+    for (const std::string& f : files) {
+        if (!out.empty()) out += "\n<br><br>\n";
+        out += "<iframe src=\"" + urlEncodePath(f) + "\" width=\"100%\" height=\"100%\"></iframe>";
+    }
     return out;
 }
 

@@ -55,12 +55,12 @@ void GameData::generateHTMLRevenueReports() {
     if (statement_->FetchRow()) vehicles = static_cast<std::int64_t>(statement_->GetColumnDouble(0));
     statement_->FreeQuery();
 
-    const int chartWords[13] = {13937, 13938, 1374, 14348, 14349, 14350, 1373, 1376, 1378, 14308, 1381, 14358, 13936};
+    const int chartWords[13] = {13937, 13938, 1374, 14348, 14349, 14350, 1373, 1376, 1378, 14308, 1381, 14358, 1819};
     std::vector<std::string> labels;
     std::vector<std::int64_t> values;
     if (company)
         for (int i = 1; i <= 13; ++i) {
-            labels.push_back(word(chartWords[i - 1]));
+            labels.push_back(word(chartWords[i - 1]) + (i == 13 ? ":" : ""));
             values.push_back(c[i]);
         }
     labels.push_back(word(14343));
@@ -80,7 +80,7 @@ void GameData::generateHTMLRevenueReports() {
         reports::summaryRow({w(1376), cell(8), w(1378), cell(9), w(14308) + ":", cell(10)}),
         blank + sectionRow(w(14355)),
         reports::summaryRow({w(1373), cell(7), w(1381), cell(11), w(14358), cell(12)}) +
-            reports::summaryRow({w(13936) + ":", cell(13)}) + blank +
+            reports::summaryRow({w(1819) + ":", cell(13)}) + blank +
             reports::summaryRow({"<b>" + w(11001) + "</b>", "<b>" + cell(0) + "</b>", "<b>" + w(2684) + ":</b>",
                                  "<b>" + cell(14) + "</b>", "<b>" + w(12992) + ":</b>",
                                  "<b>" + (company ? money(c[0] - c[14]) : std::string("0")) + "</b>"}),
@@ -92,8 +92,11 @@ void GameData::generateHTMLRevenueReports() {
     const std::string pie = "RevenuesPie_chart-" + std::to_string(n) + ".html";
     args[12] = reports::chartFrames({bars, pie});
     const std::string title = escapeScriptString(word(1291));
-    if (!writeReportPage("generateHTMLRevenueReports", bars, "SingleHBarChart.html",
-                         {reports::chartLabels(labels), reports::chartValues(values), title, title, ""}) ||
+    std::string colours;
+    for (std::size_t i = 0; i < values.size(); ++i) colours += "randomColor(0.5) , ";
+    if (!writeReportPage("generateHTMLRevenueReports", bars, "RevenuesPolar.html",
+                         {reports::chartValues(values), colours, title, reports::chartLabels(labels),
+                          escapeScriptString(word(14278)), ""}) ||
         !writeReportPage("generateHTMLRevenueReports", pie, "RevenuesPie.html",
                          {reports::chartLabels(labels), reports::chartValues(values), title}))
         throw reports::PageNotWritten("a revenue chart page could not be written");
@@ -306,20 +309,22 @@ void GameData::generateHTMLDividendReport() {
 
 void GameData::generateHTMLSpecialCharts() {
     const int t = getCurrentYear(true) * 12 + getCurrentTurn(true);
-    // The all-time chart changes in January; a game started later in the year gets it at once.
-    if (getCurrentTurn(true) == 1 || !std::ifstream(reportFolder + "AllTimeSalesChart.html").good())
-        runReportWriter("generateHTMLAllTimeMarketShareChart", "AllTimeSalesChart", getCurrentYear(true) - 1,
-                        &GameData::generateHTMLAllTimeMarketShareChart);
-    runReportWriter("generateHTMLMarketShareCharts", "RecentWorldMarketShare", t - 1,
-                    &GameData::generateHTMLMarketShareCharts);
-    runReportWriter("generateHTMLMoneyCharts", "MonthlyRevenueExpenser", t - 1, &GameData::generateHTMLMoneyCharts);
-    // The yearly chart changes in January; a game started later in the year gets it at once.
-    if (getCurrentTurn(true) == 1 || !std::ifstream(reportFolder + "AllYearProfitsChart.html").good())
-        runReportWriter("generateHTMLYearlyProfitChart", "AllYearProfitsChart", t - 1,
-                        &GameData::generateHTMLYearlyProfitChart);
-    runReportWriter("generateHTMLVehicleSalesCharts", "AllTimeAndLastMonthsSales", t - 1,
-                    &GameData::generateHTMLVehicleSalesCharts);
-    runReportWriter("generateHTMLNetWorthChart", "MyNetWorth", t - 1, &GameData::generateHTMLNetWorthChart);
+    const char* const operation = "generateHTMLSpecialCharts";
+    // One operation: after a database error the later families keep last month's pages.
+    // The all-time and yearly charts change in January; a game started later in the year
+    // gets them at once.
+    if ((getCurrentTurn(true) == 1 || !std::ifstream(reportFolder + "AllTimeSalesChart.html").good()) &&
+        !runReportWriter(operation, "AllTimeSalesChart", getCurrentYear(true) - 1,
+                         &GameData::generateHTMLAllTimeMarketShareChart))
+        return;
+    if (!runReportWriter(operation, "RecentWorldMarketShare", t - 1, &GameData::generateHTMLMarketShareCharts) ||
+        !runReportWriter(operation, "MonthlyRevenueExpenser", t - 1, &GameData::generateHTMLMoneyCharts))
+        return;
+    if ((getCurrentTurn(true) == 1 || !std::ifstream(reportFolder + "AllYearProfitsChart.html").good()) &&
+        !runReportWriter(operation, "AllYearProfitsChart", t - 1, &GameData::generateHTMLYearlyProfitChart))
+        return;
+    if (runReportWriter(operation, "AllTimeAndLastMonthsSales", t - 1, &GameData::generateHTMLVehicleSalesCharts))
+        runReportWriter(operation, "MyNetWorth", t - 1, &GameData::generateHTMLNetWorthChart);
 }
 
 void GameData::generateHTMLMoneyCharts() {

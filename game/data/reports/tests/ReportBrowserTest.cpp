@@ -219,14 +219,15 @@ TEST_F(ReportBrowserTest, PagesRunTheirScriptsSortNumbersAndDrawCharts) {
 
     open("salesReport.html");
     ASSERT_EQ(evaluate(*browser, "String($.fn.dataTable.isDataTable('#report'))"), "true");
-    // Units sold descending: 235,567 then 12,000 then 3 (as text "3" would come first).
+    // Units sold descending: 235,567 then 12,000 then 3 (as text "3" would come first);
+    // units produced ascending: none, 12,500, 240,000.
     EXPECT_EQ(evaluate(*browser, "var t = $('#report').DataTable(); t.order([1, 'desc']).draw();"
                                  "t.column(1, {order: 'current'}).data().toArray().join('|')"),
               "235,567|12,000|3");
     EXPECT_EQ(evaluate(*browser, "var t = $('#report').DataTable(); t.order([2, 'asc']).draw();"
                                  "t.column(0, {order: 'current'}).nodes().toArray().map(function (n) { return n.textContent; })"
                                  ".join('|')"),
-              "Coupe <i>Base</i>|Wagon L|Roadster GT");
+              "1950 <i>Base</i> Coupe|1948 L Wagon|1949 GT Roadster");
     pumpFor(1000);
     screenshot("report_vehicle_sales.png");
 
