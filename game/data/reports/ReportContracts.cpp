@@ -114,7 +114,7 @@ void GameData::generateHTMLContractReport() {
     reports::keepOlderCopy(reportFolder, "contractRevenuesReport", n - 1);
     writeReportPage("generateHTMLContractReport", "contractRevenuesReport.html", "baseReports.html",
                     {reportHeaderLinks_, formatText(text(14326), month, year), head, head, rows, urlEncodePath(older),
-                     text(14484), totals, reports::chartFrames({pie, bars}), "4, 5, 6, 7, 8", ""});
+                     text(14484), totals, reports::chartFrames({pie, bars}), "", ""});
 }
 
 void GameData::generateHTMLAllTimeMarketShareChart() {

@@ -14,7 +14,7 @@
 namespace {
 
 const int previousMonthWord = 14484, cityWord = 126, salesWord = 1289, profitWord = 2167, revenueWord = 1291,
-          costsWord = 14300, importTaxWord = 14467, staffCostWord = 14950, employeesWord = 120, labourWord = 14395,
+          costsWord = 14300, importTaxWord = 14467, staffCostWord = 167, employeesWord = 120, labourWord = 14395,
           buildingWord = 14283, wearWord = 2815, wearTextWord = 14740, costPerVehicleWord = 14393,
           totalCostWord = 2684, transportWord = 2694, producedWord = 448, inventoryWord = 12404,
           upkeepWord = 14394, productionCostWord = 12588;
@@ -99,9 +99,13 @@ void GameData::generateHTMLMarketingExpenseReport() {
     auto money = [&](std::int64_t v) { return reportMoney(v); };
     const std::map<int, std::string> cityLabels = reportCityLabels();
 
-    // Columns: budget total, the nine media, staff cost.
-    const int mediaWords[9] = {14417, 2438, 2439, 14952, 2441, 2442, 2443, 2444, 14355};
+    // Columns: budget total, the nine media, staff cost. The sports column is headed by its
+    // own word: the id the page once used names the race car type.
+    const int mediaWords[9] = {14417, 2438, 2439, 14404, 2441, 2442, 2443, 2444, 14355};
     const int pieWords[10] = {14417, 2438, 2439, 14404, 2441, 2442, 2443, 2444, 14355, staffCostWord};
+    // Which labels carry a colon, in the pie and in the summary.
+    const bool pieColon[10] = {true, true, true, false, false, true, true, true, true, true};
+    const bool summaryColon[10] = {true, true, true, false, true, true, true, true, true, true};
     std::int64_t totals[11] = {};
     std::string rows;
     std::vector<std::string> barLabels;
@@ -135,15 +139,15 @@ void GameData::generateHTMLMarketingExpenseReport() {
     std::vector<std::int64_t> pieValues(totals + 1, totals + 11);
     std::vector<std::string> pairs;
     for (int i = 0; i < 10; ++i) {
-        pieLabels.push_back(word(pieWords[i]));
-        pairs.push_back(reportWord(pieWords[i]));
+        pieLabels.push_back(word(pieWords[i]) + (pieColon[i] ? ":" : ""));
+        pairs.push_back(reportWord(pieWords[i]) + (summaryColon[i] ? ":" : ""));
         pairs.push_back(money(totals[i + 1]));
     }
     std::string summary = "<table class=\"summary\">";
     for (std::size_t i = 0; i < pairs.size(); i += 6)
         summary += reports::summaryRow(std::vector<std::string>(pairs.begin() + i,
                                                                 pairs.begin() + std::min(pairs.size(), i + 6)));
-    summary += reports::summaryRow({"<b>" + reportWord(2160) + "</b>", "<b>" + money(totals[0]) + "</b>"}) +
+    summary += reports::summaryRow({"<b>" + reportWord(1324) + "</b>", "<b>" + money(totals[0]) + "</b>"}) +
                "</table>\n";
 
     const std::string pieChart = "MarketingExpensePie_chart-" + std::to_string(k) + ".html";

@@ -166,7 +166,7 @@ void GameData::generateHTMLLicensingReport() {
     writeReportPage("generateHTMLLicensingReport", "licensingRevenuesReport.html", "baseReports.html",
                     {reportHeaderLinks_, formatText(escapeHtmlText(word(14341)), month, year), header, header, rows,
                      urlEncodePath("licensingRevenuesReport-" + std::to_string(n - 1) + ".html"),
-                     reportWord(previousMonthWord), totals, reports::chartFrames({pie, bars}), "2, 3, 4, 5", ""});
+                     reportWord(previousMonthWord), totals, reports::chartFrames({pie, bars}), "", ""});
 }
 
 void GameData::generateHTMLVehicleSalesCharts() {
@@ -304,7 +304,7 @@ void GameData::generateHTMLDividendReport() {
     writeReportPage("generateHTMLDividendReport", "dividendRevenuesReport.html", "baseReports.html",
                     {reportHeaderLinks_, formatText(escapeHtmlText(word(14311)), month, year), header, header, rows,
                      urlEncodePath("dividendRevenuesReport-" + std::to_string(n - 1) + ".html"),
-                     reportWord(previousMonthWord), "", reports::chartFrames({chart}), "1, 2, 3", ""});
+                     reportWord(previousMonthWord), "", reports::chartFrames({chart}), "", ""});
 }
 
 void GameData::generateHTMLSpecialCharts() {

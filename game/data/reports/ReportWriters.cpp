@@ -189,13 +189,8 @@ void GameData::generateHTMLSimpleReport() {
                                   escapeHtmlText(l.type), reports::formatCount(l.sales), reports::formatCount(l.produced),
                                   reports::formatCount(l.inventory), reports::formatCount(l.missed)},
                                  2);
-    const std::string header = reports::headerCells({w(761), w(14269), w(1289), w(14212), w(12404), w(11011)});
-    std::string company;
-    statement_->Prepare("SELECT COMPANY_NAME FROM CompanyList WHERE ID = 0;");
-    if (statement_->FetchRow()) company = statement_->GetColumnString(0);
-    statement_->FreeQuery();
-    const std::string title =
-        escapeHtmlText(company) + " &ndash; " + formatText(escapeHtmlText(word(13926)), month, year);
+    const std::string header = reports::headerCells({w(761), w(14269), w(1289), w(448), w(125), w(11011)});
+    const std::string title = formatText(escapeHtmlText(word(13926)), month, year);
     const std::string older = "simplyMonthlyReport-" + std::to_string(t - 2) + ".html";
     reports::keepOlderCopy(reportFolder, "simplyMonthlyReport", t - 2);
     writeReportPage("generateHTMLSimpleReport", "simplyMonthlyReport.html", "baseReports.html",

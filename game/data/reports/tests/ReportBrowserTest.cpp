@@ -212,7 +212,7 @@ TEST_F(ReportBrowserTest, PagesRunTheirScriptsSortNumbersAndDrawCharts) {
     open("simplyMonthlyReport.html");
     EXPECT_EQ(evaluate(*browser, "String($.fn.dataTable.isDataTable('#report'))"), "true");
     EXPECT_EQ(evaluate(*browser, "document.querySelector('h1').textContent"),
-              "Hostile <b>Motors</b> & Co \u2013 Monthly statement, " + std::to_string(gd->getCurrentTurn(true)) + "/" +
+              "Monthly statement, " + std::to_string(gd->getCurrentTurn(true)) + "/" +
                   std::to_string(gd->getCurrentYear(true)));
     EXPECT_GT(client->coloured(), 2000);
     screenshot("report_monthly_summary.png");
@@ -237,9 +237,11 @@ TEST_F(ReportBrowserTest, PagesRunTheirScriptsSortNumbersAndDrawCharts) {
     EXPECT_GT(client->coloured(), 5000);
     screenshot("report_vehicle_sales_chart.png");
 
+    // The expenses page: its four sections of figures beside the polar and the pie chart.
     open("expensesReport.html");
     pumpFor(1500);
-    EXPECT_EQ(evaluate(*browser, "String($.fn.dataTable.isDataTable('#report'))"), "true");
+    EXPECT_EQ(evaluate(*browser, "String(document.querySelectorAll('table.summary tr').length > 12)"), "true");
+    EXPECT_EQ(evaluate(*browser, "String(document.querySelectorAll('iframe').length)"), "2");
     screenshot("report_expenses.png");
 }
 
@@ -282,7 +284,7 @@ TEST_F(ReportBrowserTest, SalesAndExpensePagesRunAndDraw) {
     EXPECT_EQ(evaluate(*browser, "String(Chart.getChart('chart').data.datasets.length)"), "3");
     EXPECT_GT(client->coloured(), 5000);
     screenshot("report_city_chart.png");
-    open("MarketingExpensePie_chart-" + n + ".html");
+    open("MarketingExpensePie_chart-" + std::to_string(key - 2) + ".html");  // numbered one below
     EXPECT_EQ(evaluate(*browser, "String(Chart.getChart('chart').data.labels.length)"), "10");
     EXPECT_GT(client->coloured(), 5000);
     screenshot("report_marketing_pie.png");

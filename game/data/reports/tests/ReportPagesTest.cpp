@@ -91,11 +91,11 @@ TEST_F(ReportSetTest, MonthEndWritesEveryPageWithTheMonthsFiguresEscaped) {
     EXPECT_TRUE(wellFormed(readFile(user + "Sites/error.html")));
     EXPECT_EQ(readFile(user + "Sites/Reports/turn.lock"), std::to_string(key));
 
-    // Summary: the company name as text; vehicle sales revenue from the cities only
+    // Summary: titled by the month alone; vehicle sales revenue from the cities only
     // (235,567 x 1,500 + 3 x 2,000); the Roadster's units with its fleet deliveries
     // (1,000 + 234,567 + 999,999), linked to its vehicle page (901 mod 25 = 1).
     std::string summary = page("simplyMonthlyReport.html");
-    EXPECT_NE(summary.find("&lt;script&gt;alert('x')&lt;/script&gt; &amp; Sons"), std::string::npos);
+    EXPECT_EQ(summary.find("Sons"), std::string::npos);
     EXPECT_NE(summary.find("<i>$353,356,500</i>"), std::string::npos);
     EXPECT_NE(summary.find("<td><a href=\"carReport1.html#carReportID901\">1949 GT Roadster</a></td><td>Coupe</td>"
                            "<td align=\"right\">1,235,566</td>"),
