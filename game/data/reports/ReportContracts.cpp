@@ -107,7 +107,7 @@ void GameData::generateHTMLContractReport() {
                          {reports::chartLabels({word(13937), word(13938)}), reports::chartValues({military, civilian}),
                           js(14180)}) ||
         !writeReportPage("generateHTMLContractReport", bars, "SingleHBarChart.html",
-                         {reports::chartLabels(barLabels), reports::chartValues(barValues), js(14180), js(1291),
+                         {reports::chartLabels(barLabels), reports::chartValues(barValues), js(14180), js(14180),
                           reports::chartHeight(shown)}))
         throw reports::PageNotWritten("a contract chart page could not be written");
     const std::string older = "contractRevenuesReport-" + std::to_string(n - 1) + ".html";

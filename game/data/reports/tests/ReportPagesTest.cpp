@@ -1204,6 +1204,28 @@ TEST_F(ReportSetTest, RacingChartsListTheSeasonAndTheChampions) {
     EXPECT_FALSE(exists("RacingWins.html"));
 }
 
+// The quarter's page follows a month divisible by 3 and its switch (row 20), the year's
+// page January and its switch (row 21); at most one of them is written in a run.
+TEST_F(ReportSetTest, QuarterAndYearPagesFollowTheMonthAndTheirSwitches) {
+    playMonth();
+    gd->generateHTMLReport();
+    struct Case {
+        int month;
+        bool quarterOn, yearOn;
+        bool quarterWritten, yearWritten;
+    } cases[] = {{1, true, true, false, true}, {6, false, true, false, false}, {12, true, true, true, false},
+                 {2, true, true, false, false}};
+    for (const Case& c : cases) {
+        gd->updateReportsGenerator(20, c.quarterOn ? 1 : 0);
+        gd->updateReportsGenerator(21, c.yearOn ? 1 : 0);
+        for (const char* name : {"quarterlyReport.html", "annualReport.html"}) writeFile(user + "Sites/Reports/" + name, "old");
+        gd->currentTurn = c.month;
+        gd->generateHTMLReport();
+        EXPECT_EQ(page("quarterlyReport.html") != "old", c.quarterWritten) << c.month;
+        EXPECT_EQ(page("annualReport.html") != "old", c.yearWritten) << c.month;
+    }
+}
+
 // The sales and district pages are one operation, and so are the five expense pages: a
 // database error ends the operation's run, logged under the operation's name (the sales
 // pages add the query they keep for diagnosis); the later pages keep last month's files.
