@@ -175,7 +175,7 @@ int GameData::isReportEnabled(int indexId) {
         statement_->FreeQuery();
     } catch (const db::SQLiteException& e) {
         statement_->FreeQuery();
-        logDatabaseError("isReportEnabled", e, false);
+        logDatabaseError("isReportEnabled ", e, false);
     }
     return enabled;
 }
