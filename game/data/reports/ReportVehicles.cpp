@@ -63,7 +63,6 @@ void GameData::generateHTMLVehicleDetailPages() {
     }
     statement_->FreeQuery();
 
-
     const std::map<int, std::string> cityLabels = reportCityLabels();
     auto cityLabel = [&](int city) {
         if (city == 0) return word(fleetWord);
@@ -134,7 +133,8 @@ void GameData::generateHTMLVehicleDetailPages() {
         const std::string anchor = "carReportID" + std::to_string(id);
         const std::string box =
             "<table class=\"summary\">" +
-            reports::summaryRow({reportWord(totalSalesWord), count(v.sales), reportWord(totalIncomeWord), money(v.revenue)}) +
+            reports::summaryRow(
+                {reportWord(totalSalesWord), count(v.sales), reportWord(totalIncomeWord), money(v.revenue)}) +
             reports::summaryRow(
                 {reportWord(totalProducedWord), count(v.produced), reportWord(totalCostWord), money(v.cost)}) +
             reports::summaryRow({reportWord(totalStockWord), count(v.inventory), "", ""}) +
@@ -192,4 +192,3 @@ void GameData::generateHTMLVehicleDetailPages() {
                      urlEncodePath("salesReport-" + std::to_string(n - 1) + ".html"), reportWord(previousMonthWord), "",
                      reports::chartFrames({unitsChart, moneyChart}), "", ""});
 }
-
