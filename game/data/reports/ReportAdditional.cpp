@@ -29,11 +29,7 @@ std::string frame(const std::string& file) {
 }
 
 // Colour expressions of a chart, one per value.
-std::string colours(std::size_t count) {
-    std::string out;
-    for (std::size_t i = 0; i < count; ++i) out += "randomColor(0.5),";
-    return out;
-}
+std::string colours(std::size_t count) { return reports::chartColours(count); }
 
 }  // namespace
 
@@ -442,10 +438,10 @@ void GameData::reportEmployeesByCity(const std::map<int, std::string>& cityLabel
                     {reportHeaderLinks_, escapeHtmlText(word(14242)), head, head, rows, "", "", "", charts,
                      "1, 2, 3, 4, 5", ""});
     if (!writeReportPage("additionalReports", staffChart, "RevenuesPie.html",
-                         {reports::chartLabels(labels), reports::chartValues(std::vector<std::int64_t>(staff, staff + kinds)),
-                          escapeScriptString(word(14236))}) ||
+                         {reports::chartValues(std::vector<std::int64_t>(staff, staff + kinds)), colours(kinds),
+                          reports::chartLabels(labels), ""}) ||
         !writeReportPage("additionalReports", wageChart, "RevenuesPie.html",
-                         {reports::chartLabels(labels), reports::chartValues(std::vector<std::int64_t>(wages, wages + kinds)),
-                          escapeScriptString(word(14235))}))
+                         {reports::chartValues(std::vector<std::int64_t>(wages, wages + kinds)), colours(kinds),
+                          reports::chartLabels(labels), ""}))
         throw reports::PageNotWritten("an employee chart page could not be written");
 }

@@ -78,7 +78,7 @@ void GameData::generateHTMLRacingExpenseReport() {
                           reports::chartValues(funding), js(profitWord), reports::chartValues(profit), js(14289),
                           height}) ||
         !writeReportPage("generateHTMLRacingExpenseReport", winsChart, "SingleHBarChart.html",
-                         {reports::chartLabels(labels), reports::chartValues(wins), js(2193), js(14287), height}))
+                         {reports::chartLabels(labels), js(2193), reports::chartValues(wins), js(14287), height}))
         throw reports::PageNotWritten("a racing chart page could not be written");
     const std::string header = reports::headerCells(
         {reportWord(2389), reportWord(14427), reportWord(13829), reportWord(14431), reportWord(1166),
@@ -154,9 +154,10 @@ void GameData::generateHTMLMarketingExpenseReport() {
     const std::string barChart = "MarketingExpenseHbar_chart-" + std::to_string(k) + ".html";
     const std::string barTitle = escapeScriptString(word(2380));
     if (!writeReportPage("generateHTMLMarketingExpenseReport", pieChart, "RevenuesPie.html",
-                         {reports::chartLabels(pieLabels), reports::chartValues(pieValues), barTitle}) ||
+                         {reports::chartValues(pieValues), reports::chartColours(pieValues.size()),
+                          reports::chartLabels(pieLabels), ""}) ||
         !writeReportPage("generateHTMLMarketingExpenseReport", barChart, "SingleHBarChart.html",
-                         {reports::chartLabels(barLabels), reports::chartValues(barValues), barTitle, barTitle,
+                         {reports::chartLabels(barLabels), barTitle, reports::chartValues(barValues), barTitle,
                           reports::chartHeight(barLabels.size())}))
         throw reports::PageNotWritten("a marketing chart page could not be written");
     const std::string title = formatText(escapeHtmlText(word(14412)), month, year);
@@ -365,9 +366,10 @@ void GameData::generateHTMLBranchExpenseReport() {
         reports::summaryRow({reportWord(totalCostWord) + ":", money(transport + branch + labour)}) + "</table>\n";
     const std::string pie = "BranchExpensePie_chart-" + std::to_string(k) + ".html";
     if (!writeReportPage("generateHTMLBranchExpenseReport", pie, "RevenuesPie.html",
-                         {reports::chartLabels({word(staffCostWord), word(buildingWord), word(transportWord),
+                         {reports::chartValues({labour, branch, transport, tax}), reports::chartColours(4),
+                          reports::chartLabels({word(staffCostWord), word(buildingWord), word(transportWord),
                                                 word(importTaxWord)}),
-                          reports::chartValues({labour, branch, transport, tax}), escapeScriptString(word(totalCostWord))}))
+                          ""}))
         throw reports::PageNotWritten("the branch chart page could not be written");
     const std::string title = formatText(escapeHtmlText(word(14384)), month, year);
     reports::keepOlderCopy(reportFolder, "branchExpenseReport", k - 1);

@@ -138,6 +138,12 @@ std::string vehicleLink(int vehicleId, const std::string& label) {
            std::to_string(vehicleId) + "\">" + label + "</a>";
 }
 
+std::string chartColours(std::size_t entries) {
+    std::string out;
+    for (std::size_t i = 0; i < entries; ++i) out += "randomColor(0.5) , ";
+    return out;
+}
+
 std::string chartFrames(const std::vector<std::string>& files) {
     std::string out;
     for (const std::string& f : files) {

@@ -92,13 +92,12 @@ void GameData::generateHTMLRevenueReports() {
     const std::string pie = "RevenuesPie_chart-" + std::to_string(n) + ".html";
     args[12] = reports::chartFrames({bars, pie});
     const std::string title = escapeScriptString(word(1291));
-    std::string colours;
-    for (std::size_t i = 0; i < values.size(); ++i) colours += "randomColor(0.5) , ";
+    const std::string colours = reports::chartColours(values.size());
     if (!writeReportPage("generateHTMLRevenueReports", bars, "RevenuesPolar.html",
                          {reports::chartValues(values), colours, title, reports::chartLabels(labels),
                           escapeScriptString(word(14278)), ""}) ||
         !writeReportPage("generateHTMLRevenueReports", pie, "RevenuesPie.html",
-                         {reports::chartLabels(labels), reports::chartValues(values), title}))
+                         {reports::chartValues(values), colours, reports::chartLabels(labels), ""}))
         throw reports::PageNotWritten("a revenue chart page could not be written");
     reports::keepOlderCopy(reportFolder, "revenuesReport", n - 1);
     writeReportPage("generateHTMLRevenueReports", "revenuesReport.html", "expenseSummaryReports.html", args);
@@ -155,9 +154,10 @@ void GameData::generateHTMLLicensingReport() {
     const std::string bars = "LicenseRevenuesHbar_chart-" + std::to_string(n) + ".html";
     const std::string caption = escapeScriptString(word(14295));
     if (!writeReportPage("generateHTMLLicensingReport", pie, "RevenuesPie.html",
-                         {reports::chartLabels(pieLabels), reports::chartValues(pieValues), caption}) ||
+                         {reports::chartValues(pieValues), reports::chartColours(pieValues.size()),
+                          reports::chartLabels(pieLabels), ""}) ||
         !writeReportPage("generateHTMLLicensingReport", bars, "SingleHBarChart.html",
-                         {reports::chartLabels(barLabels), reports::chartValues(barValues), caption, caption,
+                         {reports::chartLabels(barLabels), caption, reports::chartValues(barValues), caption,
                           reports::chartHeight(barLabels.size())}))
         throw reports::PageNotWritten("a licensing chart page could not be written");
     const std::string header = reports::headerCells(
@@ -295,7 +295,7 @@ void GameData::generateHTMLDividendReport() {
     const std::string chart = "DivdendRevenuesHbar_chart-" + std::to_string(n) + ".html";
     const std::string caption = escapeScriptString(word(14293));
     if (!writeReportPage("generateHTMLDividendReport", chart, "SingleHBarChart.html",
-                         {reports::chartLabels(labels), reports::chartValues(values), caption, caption,
+                         {reports::chartLabels(labels), caption, reports::chartValues(values), caption,
                           reports::chartHeight(labels.size())}))
         throw reports::PageNotWritten("the dividend chart page could not be written");
     const std::string header =
@@ -423,7 +423,7 @@ void GameData::generateHTMLNetWorthChart() {
     for (std::int64_t v : values) worth += v;
     const std::string heading = formatText(escapeHtmlText(word(10998)), month, year, reportMoney(worth));
     if (!writeReportPage("generateHTMLNetWorthChart", "NetworthChart.html", "SingleHBarChart.html",
-                         {reports::chartLabels(labels), reports::chartValues(values), escapeScriptString(word(10997)),
+                         {reports::chartLabels(labels), escapeScriptString(word(10997)), reports::chartValues(values),
                           escapeScriptString(word(10996)), ""}))
         throw reports::PageNotWritten("the net worth chart page could not be written");
     writeReportPage("generateHTMLNetWorthChart", "MyNetWorth.html", "JustChartsPage.html",
@@ -461,18 +461,20 @@ void GameData::generateHTMLMarketShareCharts() {
         if (statement_->FetchRow() && statement_->GetColumnInt(1) > 0) rows.push_back({0, statement_->GetColumnDouble(0)});
         statement_->FreeQuery();
         std::string values, labels;
+        std::size_t slices = 0;
         double covered = 0;
         for (const auto& [company, sold] : rows) {
             auto it = active.find(company);
             if (it == active.end()) continue;  // an inactive company counts among the others
             if (total != 0) values += percent(sold, total) + " ,";
             labels += reports::chartLabels({it->second});
+            ++slices;
             covered += sold;
         }
         if (total != 0) values += percent(total - covered, total) + " ,";
         labels += reports::chartLabels({word(othersWord)});
         return writeReportPage("generateHTMLSpecialCharts", file, "RevenuesPie.html",
-                               {labels, values, escapeScriptString(word(yearToDate ? 14270 : 14271))});
+                               {values, reports::chartColours(slices + 1), labels, ""});
     };
     const std::string monthPie = "MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html";
     const std::string yearPie = "MonthlyMarketShareYTDPie_chart-" + std::to_string(t) + ".html";

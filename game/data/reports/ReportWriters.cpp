@@ -312,15 +312,14 @@ void GameData::generateHTMLExpenseReports() {
                                  line(w(14439), "total", w(14438), "costsYear", w(14437), "costsLastYear") +
                                  line(w(14436), "profit", w(14435), "profitYear", w(14434), "profitLastYear");
 
-    std::string colours;
-    for (std::size_t i = 0; i < amounts.size(); ++i) colours += "randomColor(0.5) , ";
+    const std::string colours = reports::chartColours(amounts.size());
     const std::string polar = "ExpensePolar_chart-" + std::to_string(k) + ".html",
                       pie = "ExpensePie_chart-" + std::to_string(k) + ".html";
     if (!writeReportPage("generateHTMLExpenseReports", polar, "RevenuesPolar.html",
                          {reports::chartValues(amounts), colours, escapeScriptString(word(14300)),
                           reports::chartLabels(labels), "Expenses Polar Chart", ""}) ||
         !writeReportPage("generateHTMLExpenseReports", pie, "RevenuesPie.html",
-                         {reports::chartLabels(labels), reports::chartValues(amounts), escapeScriptString(word(14300))}))
+                         {reports::chartValues(amounts), colours, reports::chartLabels(labels), ""}))
         throw reports::PageNotWritten("an expense chart page could not be written");
     reports::keepOlderCopy(reportFolder, "expensesReport", k - 1);
     writeReportPage("generateHTMLExpenseReports", "expensesReport.html", "expenseSummaryReports.html",
