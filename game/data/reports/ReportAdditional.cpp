@@ -264,7 +264,7 @@ void GameData::reportMarketingEfficiency(int year, int month, const std::map<int
                     {reportHeaderLinks_, formatText(escapeHtmlText(word(14261)), month, year), head, head, rows, "", "",
                      averages, frame(chart), "1, 2, 3, 4, 5, 6, 7, 8, 9", ""});
     if (!writeReportPage("additionalReports", chart, "RevenuesPolar.html",
-                         {reports::chartValues(chartValues), colours(9), escapeScriptString(word(14258)),
+                         {reports::chartValues(chartValues), colours(9), reports::quotedTitle(word(14258)),
                           reports::chartLabels(chartLabels), escapeScriptString(word(14259)), ""}))
         throw reports::PageNotWritten("the chart page " + chart + " could not be written");
 }
@@ -306,7 +306,7 @@ void GameData::reportLabourSkills(int year, int month) {
                     {reportHeaderLinks_, formatText(escapeHtmlText(word(14260)), month, year), head, head, rows, "", "",
                      "", frame(chart), "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11", ""});
     if (!writeReportPage("additionalReports", chart, "RevenuesPolar.html",
-                         {reports::chartValues(values), colours(values.size()), escapeScriptString(word(29602)),
+                         {reports::chartValues(values), colours(values.size()), reports::quotedTitle(word(29602)),
                           reports::chartLabels(labels), escapeScriptString(word(14257)), ""}))
         throw reports::PageNotWritten("the chart page " + chart + " could not be written");
 }
@@ -350,7 +350,7 @@ void GameData::reportPrestigeImage(int year, int month) {
                     {reportHeaderLinks_, formatText(escapeHtmlText(word(14255)), month, year), head, head, rows, "", "",
                      "", frame(chart), "1, 2, 3, 4", ""});
     if (!writeReportPage("additionalReports", chart, "RevenuesPolar.html",
-                         {reports::chartValues(values), colours(values.size()), escapeScriptString(word(2419)),
+                         {reports::chartValues(values), colours(values.size()), reports::quotedTitle(word(2419)),
                           reports::chartLabels(labels), escapeScriptString(word(14254)), ""}))
         throw reports::PageNotWritten("the chart page " + chart + " could not be written");
 }

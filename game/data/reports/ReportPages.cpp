@@ -138,6 +138,8 @@ std::string vehicleLink(int vehicleId, const std::string& label) {
            std::to_string(vehicleId) + "\">" + label + "</a>";
 }
 
+std::string quotedTitle(const std::string& title) { return "\"" + escapeScriptString(title) + "\""; }
+
 std::string chartColours(std::size_t entries) {
     std::string out;
     for (std::size_t i = 0; i < entries; ++i) out += "randomColor(0.5) , ";

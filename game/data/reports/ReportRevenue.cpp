@@ -91,10 +91,9 @@ void GameData::generateHTMLRevenueReports() {
     const std::string bars = "RevenuesPolar_chart-" + std::to_string(n) + ".html";
     const std::string pie = "RevenuesPie_chart-" + std::to_string(n) + ".html";
     args[12] = reports::chartFrames({bars, pie});
-    const std::string title = escapeScriptString(word(1291));
     const std::string colours = reports::chartColours(values.size());
     if (!writeReportPage("generateHTMLRevenueReports", bars, "RevenuesPolar.html",
-                         {reports::chartValues(values), colours, title, reports::chartLabels(labels),
+                         {reports::chartValues(values), colours, reports::quotedTitle(word(1291)), reports::chartLabels(labels),
                           escapeScriptString(word(14278)), ""}) ||
         !writeReportPage("generateHTMLRevenueReports", pie, "RevenuesPie.html",
                          {reports::chartValues(values), colours, reports::chartLabels(labels), ""}))

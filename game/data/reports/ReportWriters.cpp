@@ -316,7 +316,7 @@ void GameData::generateHTMLExpenseReports() {
     const std::string polar = "ExpensePolar_chart-" + std::to_string(k) + ".html",
                       pie = "ExpensePie_chart-" + std::to_string(k) + ".html";
     if (!writeReportPage("generateHTMLExpenseReports", polar, "RevenuesPolar.html",
-                         {reports::chartValues(amounts), colours, escapeScriptString(word(14300)),
+                         {reports::chartValues(amounts), colours, reports::quotedTitle(word(14300)),
                           reports::chartLabels(labels), "Expenses Polar Chart", ""}) ||
         !writeReportPage("generateHTMLExpenseReports", pie, "RevenuesPie.html",
                          {reports::chartValues(amounts), colours, reports::chartLabels(labels), ""}))
