@@ -1226,8 +1226,8 @@ TEST_F(ReportSetTest, QuarterAndYearPagesFollowTheMonthAndTheirSwitches) {
     }
 }
 
-// The sales and district pages are one operation, and so are the five expense pages: a
-// database error ends the operation's run, logged under the operation's name (the sales
+// The sales and district pages are one operation, and so are the five expense pages and
+// the revenue pages: a database error ends the operation's run, logged under the operation's name (the sales
 // pages add the query they keep for diagnosis); the later pages keep last month's files.
 TEST_F(ReportSetTest, ADatabaseErrorEndsItsOperationsPages) {
     playMonth();
@@ -1242,6 +1242,8 @@ TEST_F(ReportSetTest, ADatabaseErrorEndsItsOperationsPages) {
          "SELECT City_ID, City_NAME, City_COUNTRY FROM CitiesInfo;"},
         {"RacingBudget", {"marketingExpenseReport.html", "factoryExpenseReport.html", "branchExpenseReport.html"},
          "\nException Occured generateHTMLExpenseReports \nfile: ", nullptr},
+        {"ChassisInfo", {"contractRevenuesReport.html"}, "\nException Occured generateHTMLRevenueReports \nfile: ",
+         nullptr},
     };
     for (const Case& c : cases) {
         for (const std::string& name : c.kept) writeFile(user + "Sites/Reports/" + name, "old");
