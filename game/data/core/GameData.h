@@ -860,7 +860,8 @@ public:
     void etMonthlyBreakdown(int year, int monthIndex);
     const std::string& reportHeaderLinksText() const { return reportHeaderLinks_; }
     // ---- Report pages: vehicle detail pages and the additional pages (data/reports) ----
-    // The vehicle detail pages "carReport0.html" .. "carReport24.html" of the month played.
+    // The vehicle sales page of the month played, its two chart pages and the vehicle
+    // detail pages "carReport0.html" .. "carReport24.html".
     void generateHTMLVehicleDetailPages();
     // The additional analysis pages, each behind its report index flag.
     void additionalReports();
@@ -2184,11 +2185,15 @@ public:
     std::string reportWord(int id);
     std::string reportMoney(std::int64_t amount);
     std::map<int, std::string> reportCityLabels();
-    // Runs one writer: on a database or other error it logs, keeps the earlier page as
-    // its older copy (page + "-" + olderNumber) and shows the error page in its place;
-    // the run goes on with the next writer.
-    void runReportWriter(const std::string& writer, const std::string& page, int olderNumber,
-                         void (GameData::*step)());
+    // Runs one page writer: on a database or other error it logs under the operation's
+    // name (then reportQueryNote_ when the operation keeps one), keeps the earlier page as
+    // its older copy (page + "-" + olderNumber) and shows the error page in its place.
+    // False after a database error, which ends the operation the page belongs to.
+    bool runReportWriter(const std::string& operation, const std::string& page, int olderNumber,
+                         void (GameData::*step)(), bool logsQueryNote = false);
+    // The query the sales pages log after their database error: the city names, then the
+    // last district total built.
+    std::string reportQueryNote_;
     int currentYear = 1900;
     int currentTurn = 1;
 

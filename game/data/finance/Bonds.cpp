@@ -125,7 +125,7 @@ std::int64_t playerCashAndCredit(db::SQLiteDatabase& database) {
 bool GameData::canCallBond(int indexId) {
     bool can = false;
     const int y = getCurrentYear(true);
-    guarded("bondCall", [&] {
+    guarded("canCallBond. ", [&] {
         const std::int64_t c = playerCashAndCredit(*database_);
         db::Query row = query("SELECT BONDS, ISSUED FROM Bonds WHERE IndexID = ? AND CompID = 0", {indexId});
         if (row.next()) can = row.int64(0) < c && row.integer(1) + 2 < y;

@@ -53,7 +53,7 @@ void GameData::processCreditRating() {
 
 int GameData::getCompanyCreditRating(std::string& grade) {
     int rating = 5;
-    guarded("getCompanyCreditRating", [&] {
+    guarded("Exception Occured getCompanyCreditRating.\n", [&] {
         rating = static_cast<int>(readInt64("SELECT CREDIT FROM CompanyList WHERE ID = 0", {}, 5));
     });
     if (rating >= 1 && rating <= 10) grade = kGrades[rating - 1];
@@ -64,7 +64,7 @@ bool GameData::generateNewLineOfCredit(int company, CreditLineOffer& offer) {
     const double g = getGlobalInterestRate();
     CreditLineOffer made = offer;
     bool granted = false;
-    bool ok = guarded("generateNewLineOfCredit", [&] {
+    bool ok = guarded("Exception Occured generateNewLineOfCredit.\n", [&] {
         auto& st = *statement_;
         double c = 10, e = 0;
         std::int64_t currentMax = 0, balance = 0;
@@ -105,7 +105,7 @@ bool GameData::generateNewLineOfCredit(int company, CreditLineOffer& offer) {
 
 bool GameData::appliedForNewCreditLine(int company, CreditLineOffer offer) {
     if (offer.limit < 0) return false;
-    bool ok = monthStep("appliedForNewCreditLine", [&] {
+    bool ok = monthStep("Exception Occured appliedForNewCreditLine.\n", [&] {
         requireCompany(company);
         run("UPDATE CompanyList SET LOC_MAX = ?, LOC_RATE = ?, LOC_MIN_PAYMENT = ? WHERE ID = ?",
             {offer.limit, offer.monthlyRate, offer.minimumPayment ? 1 : 0, company});
@@ -118,7 +118,7 @@ bool GameData::appliedForNewCreditLine(int company, CreditLineOffer offer) {
 }
 
 void GameData::getLineOfCreditForCompany(int company, CreditLineOffer& out) {
-    guarded("getLineOfCreditForCompany", [&] {
+    guarded("Exception Occured getLineOfCreditForCompany.\n", [&] {
         db::Query row = query("SELECT LOC_BALANCE, LOC_MAX, LOC_RATE, LOC_PAYMENT, LOC_MIN_PAYMENT FROM CompanyList "
                               "WHERE ID = ?", {company});
         if (row.next()) {
@@ -132,7 +132,7 @@ void GameData::getLineOfCreditForCompany(int company, CreditLineOffer& out) {
 }
 
 bool GameData::setLineOfCreditPayment(int company, std::int64_t amount) {
-    return guarded("setLineOfCreditPayment", [&] {
+    return guarded("Exception Occured setLineOfCreditPayment.\n", [&] {
         if (amount < 0)
             run("UPDATE CompanyList SET LOC_PAYMENT = CAST(LOC_RATE * LOC_BALANCE AS INTEGER), "
                 "LOC_MIN_PAYMENT = 1 WHERE ID = ?", {company});
@@ -144,7 +144,7 @@ bool GameData::setLineOfCreditPayment(int company, std::int64_t amount) {
 
 std::int64_t GameData::setLineOfCreditWithdraw(int company, std::int64_t amount) {
     std::int64_t drawn = 0;
-    bool ok = monthStep("setLineOfCreditWithdraw", [&] {
+    bool ok = monthStep("Exception Occured setLineOfCreditWithdraw.\n", [&] {
         std::int64_t free = readInt64("SELECT LOC_MAX - LOC_BALANCE FROM CompanyList WHERE ID = ?",
                                       {company}, 0);
         drawn = std::max<std::int64_t>(0, std::min(amount, free));
@@ -158,7 +158,7 @@ std::int64_t GameData::setLineOfCreditWithdraw(int company, std::int64_t amount)
 std::int64_t GameData::setLineofCreditOneTimePayment(std::int64_t amount, bool payAll) {
     const int m = getCurrentTurn(true), y = getCurrentYear(true);
     std::int64_t p = std::max<std::int64_t>(0, amount);
-    bool ok = monthStep("setLineofCreditOneTimePayment", [&] {
+    bool ok = monthStep("Exception Occured setLineofCreditOneTimePayment.\n", [&] {
         auto& st = *statement_;
         st.Prepare("SELECT FUNDS_ONHAND, LOC_BALANCE FROM CompanyList WHERE ID = 0");
         if (st.FetchRow()) {
@@ -208,7 +208,7 @@ void GameData::aiDebtDecisionInformation(int company, std::int64_t& income, std:
 
 int GameData::getNumberofFactories(int company) {
     int count = 0;
-    guarded("getNumberofFactories", [&] {
+    guarded("Exception Occured getNumberofFactories.\n", [&] {
         count = static_cast<int>(readInt64("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = ?",
                                            {company}, 0));
     });
@@ -217,7 +217,7 @@ int GameData::getNumberofFactories(int company) {
 
 float GameData::getGlobalInterestRate() {
     float rate = 1.0f;
-    guarded("getGlobalInterestRate", [&] {
+    guarded("Exception Occured getGlobalInterestRate.\n", [&] {
         if (auto v = readGameInfoValue("Current_GlobalInterestRate", false)) rate = static_cast<float>(v->real);
     });
     return rate;

@@ -53,7 +53,7 @@ CashPosition cashPosition(GameData& gd, int company) {
 
 float GameData::aibuystock(int company) {
     float score = 0;
-    guarded("getting aibuystock...", [&] {
+    guarded("getting aibuystock..", [&] {
         const CashPosition c = cashPosition(*this, company);
         if (c.twoYearProfit > 0 && c.spare > 2 * c.twoYearProfit)
             score = static_cast<float>(random_->nextRealExclusive(4.0));
@@ -63,7 +63,7 @@ float GameData::aibuystock(int company) {
 
 float GameData::aisellstock(int company) {
     float score = 0;
-    guarded("getting aisellstock...", [&] {
+    guarded("getting aisellstock..", [&] {
         const bool short_ = readInt64("SELECT COUNT(*) FROM CompanyList WHERE ID = ? AND STOCKS_PRICE > 0 AND "
                                       "((FUNDS_ONHAND < (COST_TOTAL_TURN - INCOME_TURN) * 3 AND FUNDS_ONHAND < "
                                       "COST_TOTAL_LASTYEAR - INCOME_LASTYEAR) OR FUNDS_ONHAND < COST_TOTAL_TURN - "
@@ -76,7 +76,7 @@ float GameData::aisellstock(int company) {
 
 float GameData::aitakeoverGoal(int company) {
     float score = 0;
-    guarded("getting aitakeoverGoal...", [&] {
+    guarded("getting aitakeoverGoal..", [&] {
         const CashPosition c = cashPosition(*this, company);
         if (!(c.twoYearProfit > 0 && 15 * c.twoYearProfit < c.funds)) return;
         if (readInt64("SELECT COUNT(*) FROM CompanyList WHERE ID != 0 AND ID != ? AND ACTIVE = 1 AND STOCKS_PRICE > 0 AND "
@@ -88,7 +88,7 @@ float GameData::aitakeoverGoal(int company) {
 }
 
 void GameData::aiactuallytryingtobuystocks(int company) {
-    guarded("getting aiactuallytryingtobuystocks...", [&] {
+    guarded("getting aiactuallytryingtobuystocks..", [&] {
         const std::int64_t spare = cashPosition(*this, company).spare;
         struct Listed {
             int id;
@@ -113,7 +113,7 @@ void GameData::aiactuallytryingtobuystocks(int company) {
 }
 
 void GameData::aiTryingToSellStocks(int company) {
-    guarded("getting aiTryingToSellStocks...", [&] {
+    guarded("getting aiTryingToSellStocks..", [&] {
         std::int64_t issued = 0, selfOwned = 0, shares = 0;
         double price = 0;
         int held = company;
@@ -153,7 +153,7 @@ void GameData::aiTryingToSellStocks(int company) {
 
 void GameData::aitakeover(int rival) {
     const int year = getCurrentYear(true), month = getCurrentTurn(true), now = year * 12 + month;
-    guarded("getting aitakeover...", [&] {
+    guarded("getting aitakeover..", [&] {
         const CashPosition c = cashPosition(*this, rival);
         if (!(c.twoYearProfit > 0 && 15 * c.twoYearProfit < c.funds)) return;
         struct Target {

@@ -26,11 +26,14 @@ inline FactoryRow readFactoryRow(db::Query& q) {
     return f;
 }
 
+// What readFactoryRow reads, up to the clause.
+inline const std::string kFactoryRowSelect =
+    "SELECT Factory_ID, City_ID, EfficentcyVAL, SpeedVAL, CarsInProduction, MaxCarsInProduction, ToolYears, "
+    "QualityVAL, APMorale FROM FactoryInfo ";
+
 // The first row the clause (what follows "FROM FactoryInfo") picks; id -1 without one.
 inline FactoryRow firstFactoryRow(GameData& gd, const std::string& clause, db::Values values) {
-    for (db::Query q = gd.query("SELECT Factory_ID, City_ID, EfficentcyVAL, SpeedVAL, CarsInProduction, "
-                                "MaxCarsInProduction, ToolYears, QualityVAL, APMorale FROM FactoryInfo " + clause,
-                                values);
+    for (db::Query q = gd.query(kFactoryRowSelect + clause, values);
          q.next();)
         return readFactoryRow(q);
     return {};

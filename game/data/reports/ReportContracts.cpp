@@ -104,17 +104,17 @@ void GameData::generateHTMLContractReport() {
     const std::string bars = "ContractRevenuesHbar_chart-" + std::to_string(n) + ".html";
     auto js = [&](int id) { return escapeScriptString(word(id)); };
     if (!writeReportPage("generateHTMLContractReport", pie, "RevenuesPie.html",
-                         {reports::chartLabels({word(13937), word(13938)}), reports::chartValues({military, civilian}),
-                          js(14180)}) ||
+                         {reports::chartValues({military, civilian}), reports::chartColours(2),
+                          reports::chartLabels({word(13937), word(13938)}), ""}) ||
         !writeReportPage("generateHTMLContractReport", bars, "SingleHBarChart.html",
-                         {reports::chartLabels(barLabels), reports::chartValues(barValues), js(14180), js(1291),
+                         {reports::chartLabels(barLabels), js(14180), reports::chartValues(barValues), js(14180),
                           reports::chartHeight(shown)}))
         throw reports::PageNotWritten("a contract chart page could not be written");
     const std::string older = "contractRevenuesReport-" + std::to_string(n - 1) + ".html";
     reports::keepOlderCopy(reportFolder, "contractRevenuesReport", n - 1);
     writeReportPage("generateHTMLContractReport", "contractRevenuesReport.html", "baseReports.html",
                     {reportHeaderLinks_, formatText(text(14326), month, year), head, head, rows, urlEncodePath(older),
-                     text(14484), totals, reports::chartFrames({pie, bars}), "4, 5, 6, 7, 8", ""});
+                     text(14484), totals, reports::chartFrames({pie, bars}), "", ""});
 }
 
 void GameData::generateHTMLAllTimeMarketShareChart() {

@@ -14,10 +14,10 @@
 namespace {
 
 const int previousMonthWord = 14484, cityWord = 126, salesWord = 1289, profitWord = 2167, revenueWord = 1291,
-          costsWord = 14300, importTaxWord = 14467, staffCostWord = 14950, employeesWord = 120, labourWord = 14395,
+          costsWord = 14300, importTaxWord = 14467, staffCostWord = 167, employeesWord = 120, labourWord = 14395,
           buildingWord = 14283, wearWord = 2815, wearTextWord = 14740, costPerVehicleWord = 14393,
-          totalCostWord = 2684, transportWord = 2694, producedWord = 14212, inventoryWord = 12404,
-          upkeepWord = 14394, productionCostWord = 14953;
+          totalCostWord = 2684, transportWord = 2694, producedWord = 448, inventoryWord = 12404,
+          upkeepWord = 14394, productionCostWord = 12588;
 
 std::string frame(const std::vector<std::string>& files) { return reports::chartFrames(files); }
 
@@ -33,6 +33,7 @@ void GameData::generateHTMLRacingExpenseReport() {
     if (reportPageEnabled_[12] == 0) return;
     const int month = getCurrentTurn(true), year = getCurrentYear(true);
     const int n = year * 12 + month - 1;
+    const int k = n - 1;  // the expense pages are numbered one below the month they show
     const int played = month == 1 ? 12 : month - 1;
     auto money = [&](std::int64_t v) { return reportMoney(v); };
 
@@ -70,36 +71,41 @@ void GameData::generateHTMLRacingExpenseReport() {
 
     auto js = [&](int id) { return escapeScriptString(word(id)); };
     const std::string height = reports::chartHeight(labels.size());
-    const std::string moneyChart = "RacingExpense_chart-" + std::to_string(n) + ".html";
-    const std::string winsChart = "RacingWins_chart-" + std::to_string(n) + ".html";
+    const std::string moneyChart = "RacingExpense_chart-" + std::to_string(k) + ".html";
+    const std::string winsChart = "RacingWins_chart-" + std::to_string(k) + ".html";
     if (!writeReportPage("generateHTMLRacingExpenseReport", moneyChart, "ModelSales.html",
                          {reports::chartLabels(labels), js(revenueWord), reports::chartValues(income), js(costsWord),
                           reports::chartValues(funding), js(profitWord), reports::chartValues(profit), js(14289),
                           height}) ||
         !writeReportPage("generateHTMLRacingExpenseReport", winsChart, "SingleHBarChart.html",
-                         {reports::chartLabels(labels), reports::chartValues(wins), js(2193), js(14287), height}))
+                         {reports::chartLabels(labels), js(2193), reports::chartValues(wins), js(14287), height}))
         throw reports::PageNotWritten("a racing chart page could not be written");
     const std::string header = reports::headerCells(
         {reportWord(2389), reportWord(14427), reportWord(13829), reportWord(14431), reportWord(1166),
          reportWord(profitWord), reportWord(2193)});
     const std::string title = formatText(escapeHtmlText(word(14425)), month, year);
-    reports::keepOlderCopy(reportFolder, "racingExpenseReport", n - 1);
+    reports::keepOlderCopy(reportFolder, "racingExpenseReport", k - 1);
     writeReportPage("generateHTMLRacingExpenseReport", "racingExpenseReport.html", "baseReports.html",
                     {reportHeaderLinks_, title, header, header, rows,
-                     urlEncodePath("racingExpenseReport-" + std::to_string(n - 1) + ".html"),
-                     reportWord(previousMonthWord), "", frame({moneyChart, winsChart}), "3, 4, 5, 6", ""});
+                     urlEncodePath("racingExpenseReport-" + std::to_string(k - 1) + ".html"),
+                     reportWord(previousMonthWord), "", frame({moneyChart, winsChart}), "", ""});
 }
 
 void GameData::generateHTMLMarketingExpenseReport() {
     if (reportPageEnabled_[13] == 0) return;
     const int month = getCurrentTurn(true), year = getCurrentYear(true);
     const int n = year * 12 + month - 1;
+    const int k = n - 1;  // the expense pages are numbered one below the month they show
     auto money = [&](std::int64_t v) { return reportMoney(v); };
     const std::map<int, std::string> cityLabels = reportCityLabels();
 
-    // Columns: budget total, the nine media, staff cost.
-    const int mediaWords[9] = {14417, 2438, 2439, 14952, 2441, 2442, 2443, 2444, 14355};
+    // Columns: budget total, the nine media, staff cost. The sports column is headed by its
+    // own word: the id the page once used names the race car type.
+    const int mediaWords[9] = {14417, 2438, 2439, 14404, 2441, 2442, 2443, 2444, 14355};
     const int pieWords[10] = {14417, 2438, 2439, 14404, 2441, 2442, 2443, 2444, 14355, staffCostWord};
+    // Which labels carry a colon, in the pie and in the summary.
+    const bool pieColon[10] = {true, true, true, false, false, true, true, true, true, true};
+    const bool summaryColon[10] = {true, true, true, false, true, true, true, true, true, true};
     std::int64_t totals[11] = {};
     std::string rows;
     std::vector<std::string> barLabels;
@@ -133,39 +139,40 @@ void GameData::generateHTMLMarketingExpenseReport() {
     std::vector<std::int64_t> pieValues(totals + 1, totals + 11);
     std::vector<std::string> pairs;
     for (int i = 0; i < 10; ++i) {
-        pieLabels.push_back(word(pieWords[i]));
-        pairs.push_back(reportWord(pieWords[i]));
+        pieLabels.push_back(word(pieWords[i]) + (pieColon[i] ? ":" : ""));
+        pairs.push_back(reportWord(pieWords[i]) + (summaryColon[i] ? ":" : ""));
         pairs.push_back(money(totals[i + 1]));
     }
     std::string summary = "<table class=\"summary\">";
     for (std::size_t i = 0; i < pairs.size(); i += 6)
         summary += reports::summaryRow(std::vector<std::string>(pairs.begin() + i,
                                                                 pairs.begin() + std::min(pairs.size(), i + 6)));
-    summary += reports::summaryRow({"<b>" + reportWord(2160) + "</b>", "<b>" + money(totals[0]) + "</b>"}) +
+    summary += reports::summaryRow({"<b>" + reportWord(1324) + "</b>", "<b>" + money(totals[0]) + "</b>"}) +
                "</table>\n";
 
-    const std::string pieChart = "MarketingExpensePie_chart-" + std::to_string(n) + ".html";
-    const std::string barChart = "MarketingExpenseHbar_chart-" + std::to_string(n) + ".html";
+    const std::string pieChart = "MarketingExpensePie_chart-" + std::to_string(k) + ".html";
+    const std::string barChart = "MarketingExpenseHbar_chart-" + std::to_string(k) + ".html";
     const std::string barTitle = escapeScriptString(word(2380));
     if (!writeReportPage("generateHTMLMarketingExpenseReport", pieChart, "RevenuesPie.html",
-                         {reports::chartLabels(pieLabels), reports::chartValues(pieValues), barTitle}) ||
+                         {reports::chartValues(pieValues), reports::chartColours(pieValues.size()),
+                          reports::chartLabels(pieLabels), ""}) ||
         !writeReportPage("generateHTMLMarketingExpenseReport", barChart, "SingleHBarChart.html",
-                         {reports::chartLabels(barLabels), reports::chartValues(barValues), barTitle, barTitle,
+                         {reports::chartLabels(barLabels), barTitle, reports::chartValues(barValues), barTitle,
                           reports::chartHeight(barLabels.size())}))
         throw reports::PageNotWritten("a marketing chart page could not be written");
     const std::string title = formatText(escapeHtmlText(word(14412)), month, year);
-    reports::keepOlderCopy(reportFolder, "marketingExpenseReport", n - 1);
+    reports::keepOlderCopy(reportFolder, "marketingExpenseReport", k - 1);
     writeReportPage("generateHTMLMarketingExpenseReport", "marketingExpenseReport.html", "baseReports.html",
                     {reportHeaderLinks_, title, header, header, rows,
-                     urlEncodePath("marketingExpenseReport-" + std::to_string(n - 1) + ".html"),
-                     reportWord(previousMonthWord), summary, frame({pieChart, barChart}),
-                     "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11", ""});
+                     urlEncodePath("marketingExpenseReport-" + std::to_string(k - 1) + ".html"),
+                     reportWord(previousMonthWord), summary, frame({pieChart, barChart}), "", ""});
 }
 
 void GameData::generateHTMLFactoryExpenseReport() {
     if (reportPageEnabled_[10] == 0) return;
     const int month = getCurrentTurn(true), year = getCurrentYear(true);
     const int n = year * 12 + month - 1;
+    const int k = n - 1;  // the expense pages are numbered one below the month they show
     auto money = [&](std::int64_t v) { return reportMoney(v); };
     auto count = [](std::int64_t v) { return reports::formatCount(v); };
     const std::map<int, std::string> cityLabels = reportCityLabels();
@@ -255,12 +262,12 @@ void GameData::generateHTMLFactoryExpenseReport() {
 
     std::string summary = "<table class=\"summary\">" +
                           reports::summaryRow({reportWord(producedWord) + ":", count(built), reportWord(14390),
-                                               count(stock), reportWord(14951) + ":",
+                                               count(stock), reportWord(482) + ":",
                                                formatText(ratio, utilisation, productionIndex)}) +
                           reports::summaryRow({reportWord(upkeepWord) + ":", money(linesCost), reportWord(10934),
                                                money(storage), reportWord(labourWord) + ":", money(labour)}) +
                           reports::summaryRow({reportWord(3420), money(productionCost)}) + "</table>\n";
-    const std::string chart = "FactoryPI_chart-" + std::to_string(n) + ".html";
+    const std::string chart = "FactoryPI_chart-" + std::to_string(k) + ".html";
     auto js = [&](int id) { return escapeScriptString(word(id)); };
     if (!writeReportPage("generateHTMLFactoryExpenseReport", chart, "ModelChartRevAndExpense.html",
                          {reports::chartLabels(labels), js(producedWord), reports::chartValues(chartBuilt),
@@ -272,17 +279,18 @@ void GameData::generateHTMLFactoryExpenseReport() {
          reportWord(14397), reportWord(employeesWord), reportWord(labourWord), reportWord(upkeepWord),
          reportWord(costPerVehicleWord), reportWord(productionCostWord)});
     const std::string title = formatText(escapeHtmlText(word(14392)), month, year);
-    reports::keepOlderCopy(reportFolder, "factoryExpenseReport", n - 1);
+    reports::keepOlderCopy(reportFolder, "factoryExpenseReport", k - 1);
     writeReportPage("generateHTMLFactoryExpenseReport", "factoryExpenseReport.html", "baseReports.html",
                     {reportHeaderLinks_, title, header, header, rows,
-                     urlEncodePath("factoryExpenseReport-" + std::to_string(n - 1) + ".html"),
-                     reportWord(previousMonthWord), summary, frame({chart}), "1, 2, 3, 4, 5, 6, 7, 8, 9", ""});
+                     urlEncodePath("factoryExpenseReport-" + std::to_string(k - 1) + ".html"),
+                     reportWord(previousMonthWord), summary, frame({chart}), "4", ""});
 }
 
 void GameData::generateHTMLBranchExpenseReport() {
     if (reportPageEnabled_[11] == 0) return;
     const int month = getCurrentTurn(true), year = getCurrentYear(true);
     const int n = year * 12 + month - 1;
+    const int k = n - 1;  // the expense pages are numbered one below the month they show
     auto money = [&](std::int64_t v) { return reportMoney(v); };
     auto count = [](std::int64_t v) { return reports::formatCount(v); };
     const std::map<int, std::string> cityLabels = reportCityLabels();
@@ -356,18 +364,19 @@ void GameData::generateHTMLBranchExpenseReport() {
         reports::summaryRow({reportWord(costPerVehicleWord) + ":", money(sold > 0 ? whole / sold : whole),
                              reportWord(14375), money(branch)}) +
         reports::summaryRow({reportWord(totalCostWord) + ":", money(transport + branch + labour)}) + "</table>\n";
-    const std::string pie = "BranchExpensePie_chart-" + std::to_string(n) + ".html";
+    const std::string pie = "BranchExpensePie_chart-" + std::to_string(k) + ".html";
     if (!writeReportPage("generateHTMLBranchExpenseReport", pie, "RevenuesPie.html",
-                         {reports::chartLabels({word(staffCostWord), word(buildingWord), word(transportWord),
+                         {reports::chartValues({labour, branch, transport, tax}), reports::chartColours(4),
+                          reports::chartLabels({word(staffCostWord), word(buildingWord), word(transportWord),
                                                 word(importTaxWord)}),
-                          reports::chartValues({labour, branch, transport, tax}), escapeScriptString(word(totalCostWord))}))
+                          ""}))
         throw reports::PageNotWritten("the branch chart page could not be written");
     const std::string title = formatText(escapeHtmlText(word(14384)), month, year);
-    reports::keepOlderCopy(reportFolder, "branchExpenseReport", n - 1);
+    reports::keepOlderCopy(reportFolder, "branchExpenseReport", k - 1);
     writeReportPage("generateHTMLBranchExpenseReport", "branchExpenseReport.html", "baseReports.html",
                     {reportHeaderLinks_, title, header, header, rows,
-                     urlEncodePath("branchExpenseReport-" + std::to_string(n - 1) + ".html"),
+                     urlEncodePath("branchExpenseReport-" + std::to_string(k - 1) + ".html"),
                      reportWord(previousMonthWord), summary,
                      frame({pie, "CitiesSP_chart-" + std::to_string(n) + ".html"}),
-                     importTax ? "1, 3, 4, 5, 6, 7, 8" : "1, 3, 4, 5, 6, 7", ""});
+                     "", ""});
 }

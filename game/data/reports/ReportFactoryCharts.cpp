@@ -49,7 +49,7 @@ std::string GameData::linesPiePage(const std::string& writer, const std::vector<
     std::string values;
     for (std::int64_t n : lines) values += std::to_string(n) + " ,";
     return onDemandPage(writer, kLinesPie, "RevenuesPie.html",
-                        {reports::chartLabels(labels), values, escapeScriptString(word(31028))});
+                        {values, reports::chartColours(lines.size()), reports::chartLabels(labels), ""});
 }
 
 void GameData::generateSelectedFactoryChartsPage(int city, int monthIndex, std::vector<reports::PageText>& pages) {
@@ -177,5 +177,5 @@ void GameData::generateSelectedCityMarketingChartPage(const std::vector<int>& ci
                   "<iframe src=\"SelectedCityMarketingPieChart.html\" width=\"100%\" height=\"100%\"></iframe>", pages);
     pages.push_back({"SelectedCityMarketingPieChart.html",
                      onDemandPage(writer, "SelectedCityMarketingPieChart.html", "RevenuesPie.html",
-                                  {reports::chartLabels(labels), values, escapeScriptString(word(31029))})});
+                                  {values, reports::chartColours(labels.size()), reports::chartLabels(labels), ""})});
 }

@@ -22,7 +22,7 @@ const int moneyWord = 114;
 const int bondTitleWord = 13912, bondYearWord = 13910, bondAmountWord = 13909;
 const int priceChartTitleWord = 13896, earningsWord = 13895, sharePriceWord = 13894, chartMonthWord = 2246,
           perShareWord = 13893;
-const int reportTitleWord = 13882, factoriesWord = 30102, branchesWord = 30103, modelsWord = 30104,
+const int reportTitleWord = 13882, factoriesWord = 99, branchesWord = 100, modelsWord = 2405,
           vehicleGoneWord = 30101;
 const int yearlyMonthWord = 12668, yearlyAmountWord = 14277, yearlyTitleWord = 14275, revenuesWord = 1291,
           expensesWord = 14300;
@@ -63,7 +63,7 @@ void GameData::generateFinanceCharts(int kind, int companyId) {
         else if (kind == 2)
             writeStockReport(companyId);
     } catch (const db::SQLiteException& e) {
-        logDatabaseError(writer, e, false);
+        logDatabaseError(std::string(writer) + " ", e, false);  // "\nException Occured generateFinanceCharts \n"
     } catch (const reports::PageNotWritten&) {
         // already logged; the screen shows the page written last time
     }
@@ -256,7 +256,7 @@ void GameData::writeStockReport(int c) {
     if (!writeReportPage(writer, "stockReport.html", "stockReports.html",
                          {title, keyFigures, reports::headerCells({w(2169), w(859), w(13871), w(647), w(10997)}),
                           factoryRows, reports::headerCells({w(2169), w(1343), w(1291), w(127), w(2380)}), branchRows,
-                          reports::headerCells({w(337), w(131), w(1289), w(14212), w(12404), w(1166)}), modelRows,
+                          reports::headerCells({w(337), w(131), w(1289), w(448), w(12404), w(1166)}), modelRows,
                           w(factoriesWord), w(branchesWord), w(modelsWord)}))
         throw reports::PageNotWritten("the stock report could not be written");
 

@@ -175,7 +175,7 @@ int GameData::isReportEnabled(int indexId) {
         statement_->FreeQuery();
     } catch (const db::SQLiteException& e) {
         statement_->FreeQuery();
-        logDatabaseError("isReportEnabled", e, false);
+        logDatabaseError("isReportEnabled ", e, false);
     }
     return enabled;
 }
@@ -222,48 +222,58 @@ void GameData::writeReportErrorPage(const std::string& page) {
     reports::writePageFile(reportFolder, page, *text);
 }
 
-void GameData::runReportWriter(const std::string& writer, const std::string& page, int olderNumber,
-                               void (GameData::*step)()) {
+bool GameData::runReportWriter(const std::string& operation, const std::string& page, int olderNumber,
+                               void (GameData::*step)(), bool logsQueryNote) {
+    bool databaseOk = true;
     try {
         (this->*step)();
-        return;
+        return true;
     } catch (const db::SQLiteException& e) {
         statement_->FreeQuery();
-        logDatabaseError(writer + " ", e, false);  // "\nException Occured <writer> \n"
+        logDatabaseError(operation + " ", e, false);  // "\nException Occured <operation> \n"
+        if (logsQueryNote) logMessage(reportQueryNote_);
+        databaseOk = false;
     } catch (const reports::PageNotWritten&) {
         statement_->FreeQuery();
     } catch (const std::exception& e) {
         statement_->FreeQuery();
-        logMessage("\nException Occured " + writer + " \n" + e.what() + "\n");
+        logMessage("\nException Occured " + operation + " \n" + e.what() + "\n");
     }
     reports::keepOlderCopy(reportFolder, page, olderNumber);
     writeReportErrorPage(page + ".html");
+    return databaseOk;
 }
 
 void GameData::generateHTMLReport() {
     os::createFolders(reportFolder);
     reportTemplatesRead_ = false;  // templates edited between months take effect
     const int key = getCurrentYear(true) * 12 + getCurrentTurn(true);
-    runReportWriter("generateHTMLSalesReports", "salesReport", key - 2, &GameData::generateHTMLSalesReports);
-    runReportWriter("generateHTMLDistrictReports", "DistrictOverView", key - 2, &GameData::generateHTMLDistrictReports);
-    runReportWriter("generateHTMLCitySalesReports", "citySalesReport", key - 2, &GameData::generateHTMLCitySalesReports);
-    runReportWriter("generateHTMLExpenseReports", "expensesReport", key - 2, &GameData::generateHTMLExpenseReports);
-    runReportWriter("generateHTMLRacingExpenseReport", "racingExpenseReport", key - 2,
-                    &GameData::generateHTMLRacingExpenseReport);
-    runReportWriter("generateHTMLMarketingExpenseReport", "marketingExpenseReport", key - 2,
-                    &GameData::generateHTMLMarketingExpenseReport);
-    runReportWriter("generateHTMLFactoryExpenseReport", "factoryExpenseReport", key - 2,
-                    &GameData::generateHTMLFactoryExpenseReport);
-    runReportWriter("generateHTMLBranchExpenseReport", "branchExpenseReport", key - 2,
-                    &GameData::generateHTMLBranchExpenseReport);
-    runReportWriter("generateHTMLRevenueReports", "revenuesReport", key - 2, &GameData::generateHTMLRevenueReports);
-    runReportWriter("generateHTMLLicensingReport", "licensingRevenuesReport", key - 2,
-                    &GameData::generateHTMLLicensingReport);
-    runReportWriter("generateHTMLContractReport", "contractRevenuesReport", key - 2,
-                    &GameData::generateHTMLContractReport);
-    // Dividends are paid by the quarter; a new game gets the page at once.
-    if (getCurrentTurn(true) % 3 == 0 || !std::ifstream(reportFolder + "dividendRevenuesReport.html").good())
-        runReportWriter("generateHTMLDividendReport", "dividendRevenuesReport", key - 2,
+    // The vehicle sales page and the district pages are one operation: a database error in
+    // the first leaves the district pages of last month in place.
+    reportQueryNote_.clear();
+    if (runReportWriter("generateHTMLSalesReports", "salesReport", key - 2, &GameData::generateHTMLSalesReports, true))
+        runReportWriter("generateHTMLSalesReports", "DistrictOverView", key - 2, &GameData::generateHTMLDistrictReports,
+                        true);
+    runReportWriter("generateHTMLSalesReports", "citySalesReport", key - 2, &GameData::generateHTMLCitySalesReports);
+    // The five expense pages are one operation too, numbered one below the month they show:
+    // after a database error the later ones keep last month's pages.
+    const std::pair<const char*, void (GameData::*)()> expensePages[] = {
+        {"expensesReport", &GameData::generateHTMLExpenseReports},
+        {"racingExpenseReport", &GameData::generateHTMLRacingExpenseReport},
+        {"marketingExpenseReport", &GameData::generateHTMLMarketingExpenseReport},
+        {"factoryExpenseReport", &GameData::generateHTMLFactoryExpenseReport},
+        {"branchExpenseReport", &GameData::generateHTMLBranchExpenseReport}};
+    for (const auto& [page, writer] : expensePages)
+        if (!runReportWriter("generateHTMLExpenseReports", page, key - 3, writer)) break;
+    // The revenue pages are one operation as well. Dividends are paid by the quarter; a new
+    // game gets the page at once.
+    if (runReportWriter("generateHTMLRevenueReports", "revenuesReport", key - 2, &GameData::generateHTMLRevenueReports) &&
+        runReportWriter("generateHTMLRevenueReports", "licensingRevenuesReport", key - 2,
+                        &GameData::generateHTMLLicensingReport) &&
+        runReportWriter("generateHTMLRevenueReports", "contractRevenuesReport", key - 2,
+                        &GameData::generateHTMLContractReport) &&
+        (getCurrentTurn(true) % 3 == 0 || !std::ifstream(reportFolder + "dividendRevenuesReport.html").good()))
+        runReportWriter("generateHTMLRevenueReports", "dividendRevenuesReport", key - 2,
                         &GameData::generateHTMLDividendReport);
     additionalReports();
     generateHTMLSpecialCharts();

@@ -138,10 +138,20 @@ std::string vehicleLink(int vehicleId, const std::string& label) {
            std::to_string(vehicleId) + "\">" + label + "</a>";
 }
 
+std::string quotedTitle(const std::string& title) { return "\"" + escapeScriptString(title) + "\""; }
+
+std::string chartColours(std::size_t entries) {
+    std::string out;
+    for (std::size_t i = 0; i < entries; ++i) out += "randomColor(0.5) , ";
+    return out;
+}
+
 std::string chartFrames(const std::vector<std::string>& files) {
     std::string out;
-    for (const std::string& f : files)
-        out += "<iframe src=\"" + urlEncodePath(f) + "\" width=\"100%\" height=\"100%\"></iframe>\n";
+    for (const std::string& f : files) {
+        if (!out.empty()) out += "\n<br><br>\n";
+        out += "<iframe src=\"" + urlEncodePath(f) + "\" width=\"100%\" height=\"100%\"></iframe>";
+    }
     return out;
 }
 

@@ -54,6 +54,10 @@ std::string headerCells(const std::vector<std::string>& texts);
 std::string bodyRow(const std::vector<std::string>& cells, std::size_t leftCells = 1);
 // Chart data: each value followed by " ," (the separator follows the last one too).
 std::string chartValues(const std::vector<std::int64_t>& values);
+// A chart title as a script string: escaped, between double quotes.
+std::string quotedTitle(const std::string& title);
+// Chart colours: one "randomColor(0.5) , " per entry.
+std::string chartColours(std::size_t entries);
 // Chart labels: each label script-escaped between double quotes, followed by " ,".
 std::string chartLabels(const std::vector<std::string>& labels);
 // A line of a line chart: its (plain) label, values and fill colour, followed by ", ".

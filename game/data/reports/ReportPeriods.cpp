@@ -61,7 +61,10 @@ void GameData::writePeriodReport(bool annual) {
     const Figures before = annual ? period((y - 2) * 12 + 1, (y - 2) * 12 + 12) : period(t - 14, t - 12);
     const std::string nowLabel = annual ? std::to_string(y - 1) : std::to_string(m) + "/" + std::to_string(y);
     const std::string beforeLabel = annual ? std::to_string(y - 2) : std::to_string(m) + "/" + std::to_string(y - 1);
-    auto rowOf = [](const std::vector<std::string>& cells) {
+    // A summary row from its template; the built-in row when the template is missing or broken.
+    const std::string& rowTemplate = reportTemplate("QuarterlySummaryTableRows.html");
+    auto rowOf = [&](const std::vector<std::string>& cells) {
+        if (auto filled = reports::fillTemplate(rowTemplate, cells); filled && !filled->empty()) return *filled;
         std::string out = "<tr>";
         for (const std::string& c : cells) out += "<td>" + c + "</td>";
         return out + "</tr>\n";

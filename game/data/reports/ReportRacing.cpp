@@ -64,7 +64,7 @@ void GameData::generateRacingChart(int kind, int seriesId) {
                                              heading(secondTitle) + reports::chartFrames({second}),
                      "", "", ""});
     writeReportPage("generateRacingChart", first, "RevenuesPie.html",
-                    {reports::chartLabels(labels), values, escapeScriptString(word(firstTitle))});
+                    {values, reports::chartColours(labels.size()), reports::chartLabels(labels), ""});
     writeReportPage("generateRacingChart", second, "RevenuesPie.html",
-                    {reports::chartLabels(secondLabels), secondValues, escapeScriptString(word(secondTitle))});
+                    {secondValues, reports::chartColours(secondLabels.size()), reports::chartLabels(secondLabels), ""});
 }

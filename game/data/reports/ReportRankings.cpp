@@ -89,7 +89,7 @@ void GameData::reportClassMarketShare(int year, const std::map<int, std::string>
         statement_->FreeQuery();
         playerRows += reports::bodyRow({escapeHtmlText(type), count(sold), count(built), count(reserve)});
     }
-    const std::string playerHead = reports::headerCells({word(131), word(1289), word(14212), word(12404)});
+    const std::string playerHead = reports::headerCells({word(131), word(1289), word(448), word(12404)});
     const std::string playerTable = "<h2 class=\"table-title\">" + word(3424) +
                                     "</h2>\n<table id=\"classes\" class=\"display\" cellspacing=\"0\" width=\"100%\">"
                                     "<thead><tr>" + playerHead + "</tr></thead><tbody>" + playerRows +

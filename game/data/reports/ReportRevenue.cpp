@@ -55,12 +55,12 @@ void GameData::generateHTMLRevenueReports() {
     if (statement_->FetchRow()) vehicles = static_cast<std::int64_t>(statement_->GetColumnDouble(0));
     statement_->FreeQuery();
 
-    const int chartWords[13] = {13937, 13938, 1374, 14348, 14349, 14350, 1373, 1376, 1378, 14308, 1381, 14358, 13936};
+    const int chartWords[13] = {13937, 13938, 1374, 14348, 14349, 14350, 1373, 1376, 1378, 14308, 1381, 14358, 1819};
     std::vector<std::string> labels;
     std::vector<std::int64_t> values;
     if (company)
         for (int i = 1; i <= 13; ++i) {
-            labels.push_back(word(chartWords[i - 1]));
+            labels.push_back(word(chartWords[i - 1]) + (i == 13 ? ":" : ""));
             values.push_back(c[i]);
         }
     labels.push_back(word(14343));
@@ -80,7 +80,7 @@ void GameData::generateHTMLRevenueReports() {
         reports::summaryRow({w(1376), cell(8), w(1378), cell(9), w(14308) + ":", cell(10)}),
         blank + sectionRow(w(14355)),
         reports::summaryRow({w(1373), cell(7), w(1381), cell(11), w(14358), cell(12)}) +
-            reports::summaryRow({w(13936) + ":", cell(13)}) + blank +
+            reports::summaryRow({w(1819) + ":", cell(13)}) + blank +
             reports::summaryRow({"<b>" + w(11001) + "</b>", "<b>" + cell(0) + "</b>", "<b>" + w(2684) + ":</b>",
                                  "<b>" + cell(14) + "</b>", "<b>" + w(12992) + ":</b>",
                                  "<b>" + (company ? money(c[0] - c[14]) : std::string("0")) + "</b>"}),
@@ -91,11 +91,12 @@ void GameData::generateHTMLRevenueReports() {
     const std::string bars = "RevenuesPolar_chart-" + std::to_string(n) + ".html";
     const std::string pie = "RevenuesPie_chart-" + std::to_string(n) + ".html";
     args[12] = reports::chartFrames({bars, pie});
-    const std::string title = escapeScriptString(word(1291));
-    if (!writeReportPage("generateHTMLRevenueReports", bars, "SingleHBarChart.html",
-                         {reports::chartLabels(labels), reports::chartValues(values), title, title, ""}) ||
+    const std::string colours = reports::chartColours(values.size());
+    if (!writeReportPage("generateHTMLRevenueReports", bars, "RevenuesPolar.html",
+                         {reports::chartValues(values), colours, reports::quotedTitle(word(1291)), reports::chartLabels(labels),
+                          escapeScriptString(word(14278)), ""}) ||
         !writeReportPage("generateHTMLRevenueReports", pie, "RevenuesPie.html",
-                         {reports::chartLabels(labels), reports::chartValues(values), title}))
+                         {reports::chartValues(values), colours, reports::chartLabels(labels), ""}))
         throw reports::PageNotWritten("a revenue chart page could not be written");
     reports::keepOlderCopy(reportFolder, "revenuesReport", n - 1);
     writeReportPage("generateHTMLRevenueReports", "revenuesReport.html", "expenseSummaryReports.html", args);
@@ -152,9 +153,10 @@ void GameData::generateHTMLLicensingReport() {
     const std::string bars = "LicenseRevenuesHbar_chart-" + std::to_string(n) + ".html";
     const std::string caption = escapeScriptString(word(14295));
     if (!writeReportPage("generateHTMLLicensingReport", pie, "RevenuesPie.html",
-                         {reports::chartLabels(pieLabels), reports::chartValues(pieValues), caption}) ||
+                         {reports::chartValues(pieValues), reports::chartColours(pieValues.size()),
+                          reports::chartLabels(pieLabels), ""}) ||
         !writeReportPage("generateHTMLLicensingReport", bars, "SingleHBarChart.html",
-                         {reports::chartLabels(barLabels), reports::chartValues(barValues), caption, caption,
+                         {reports::chartLabels(barLabels), caption, reports::chartValues(barValues), caption,
                           reports::chartHeight(barLabels.size())}))
         throw reports::PageNotWritten("a licensing chart page could not be written");
     const std::string header = reports::headerCells(
@@ -163,7 +165,7 @@ void GameData::generateHTMLLicensingReport() {
     writeReportPage("generateHTMLLicensingReport", "licensingRevenuesReport.html", "baseReports.html",
                     {reportHeaderLinks_, formatText(escapeHtmlText(word(14341)), month, year), header, header, rows,
                      urlEncodePath("licensingRevenuesReport-" + std::to_string(n - 1) + ".html"),
-                     reportWord(previousMonthWord), totals, reports::chartFrames({pie, bars}), "2, 3, 4, 5", ""});
+                     reportWord(previousMonthWord), totals, reports::chartFrames({pie, bars}), "", ""});
 }
 
 void GameData::generateHTMLVehicleSalesCharts() {
@@ -292,7 +294,7 @@ void GameData::generateHTMLDividendReport() {
     const std::string chart = "DivdendRevenuesHbar_chart-" + std::to_string(n) + ".html";
     const std::string caption = escapeScriptString(word(14293));
     if (!writeReportPage("generateHTMLDividendReport", chart, "SingleHBarChart.html",
-                         {reports::chartLabels(labels), reports::chartValues(values), caption, caption,
+                         {reports::chartLabels(labels), caption, reports::chartValues(values), caption,
                           reports::chartHeight(labels.size())}))
         throw reports::PageNotWritten("the dividend chart page could not be written");
     const std::string header =
@@ -301,25 +303,27 @@ void GameData::generateHTMLDividendReport() {
     writeReportPage("generateHTMLDividendReport", "dividendRevenuesReport.html", "baseReports.html",
                     {reportHeaderLinks_, formatText(escapeHtmlText(word(14311)), month, year), header, header, rows,
                      urlEncodePath("dividendRevenuesReport-" + std::to_string(n - 1) + ".html"),
-                     reportWord(previousMonthWord), "", reports::chartFrames({chart}), "1, 2, 3", ""});
+                     reportWord(previousMonthWord), "", reports::chartFrames({chart}), "", ""});
 }
 
 void GameData::generateHTMLSpecialCharts() {
     const int t = getCurrentYear(true) * 12 + getCurrentTurn(true);
-    // The all-time chart changes in January; a game started later in the year gets it at once.
-    if (getCurrentTurn(true) == 1 || !std::ifstream(reportFolder + "AllTimeSalesChart.html").good())
-        runReportWriter("generateHTMLAllTimeMarketShareChart", "AllTimeSalesChart", getCurrentYear(true) - 1,
-                        &GameData::generateHTMLAllTimeMarketShareChart);
-    runReportWriter("generateHTMLMarketShareCharts", "RecentWorldMarketShare", t - 1,
-                    &GameData::generateHTMLMarketShareCharts);
-    runReportWriter("generateHTMLMoneyCharts", "MonthlyRevenueExpenser", t - 1, &GameData::generateHTMLMoneyCharts);
-    // The yearly chart changes in January; a game started later in the year gets it at once.
-    if (getCurrentTurn(true) == 1 || !std::ifstream(reportFolder + "AllYearProfitsChart.html").good())
-        runReportWriter("generateHTMLYearlyProfitChart", "AllYearProfitsChart", t - 1,
-                        &GameData::generateHTMLYearlyProfitChart);
-    runReportWriter("generateHTMLVehicleSalesCharts", "AllTimeAndLastMonthsSales", t - 1,
-                    &GameData::generateHTMLVehicleSalesCharts);
-    runReportWriter("generateHTMLNetWorthChart", "MyNetWorth", t - 1, &GameData::generateHTMLNetWorthChart);
+    const char* const operation = "generateHTMLSpecialCharts";
+    // One operation: after a database error the later families keep last month's pages.
+    // The all-time and yearly charts change in January; a game started later in the year
+    // gets them at once.
+    if ((getCurrentTurn(true) == 1 || !std::ifstream(reportFolder + "AllTimeSalesChart.html").good()) &&
+        !runReportWriter(operation, "AllTimeSalesChart", getCurrentYear(true) - 1,
+                         &GameData::generateHTMLAllTimeMarketShareChart))
+        return;
+    if (!runReportWriter(operation, "RecentWorldMarketShare", t - 1, &GameData::generateHTMLMarketShareCharts) ||
+        !runReportWriter(operation, "MonthlyRevenueExpenser", t - 1, &GameData::generateHTMLMoneyCharts))
+        return;
+    if ((getCurrentTurn(true) == 1 || !std::ifstream(reportFolder + "AllYearProfitsChart.html").good()) &&
+        !runReportWriter(operation, "AllYearProfitsChart", t - 1, &GameData::generateHTMLYearlyProfitChart))
+        return;
+    if (runReportWriter(operation, "AllTimeAndLastMonthsSales", t - 1, &GameData::generateHTMLVehicleSalesCharts))
+        runReportWriter(operation, "MyNetWorth", t - 1, &GameData::generateHTMLNetWorthChart);
 }
 
 void GameData::generateHTMLMoneyCharts() {
@@ -418,7 +422,7 @@ void GameData::generateHTMLNetWorthChart() {
     for (std::int64_t v : values) worth += v;
     const std::string heading = formatText(escapeHtmlText(word(10998)), month, year, reportMoney(worth));
     if (!writeReportPage("generateHTMLNetWorthChart", "NetworthChart.html", "SingleHBarChart.html",
-                         {reports::chartLabels(labels), reports::chartValues(values), escapeScriptString(word(10997)),
+                         {reports::chartLabels(labels), escapeScriptString(word(10997)), reports::chartValues(values),
                           escapeScriptString(word(10996)), ""}))
         throw reports::PageNotWritten("the net worth chart page could not be written");
     writeReportPage("generateHTMLNetWorthChart", "MyNetWorth.html", "JustChartsPage.html",
@@ -456,18 +460,20 @@ void GameData::generateHTMLMarketShareCharts() {
         if (statement_->FetchRow() && statement_->GetColumnInt(1) > 0) rows.push_back({0, statement_->GetColumnDouble(0)});
         statement_->FreeQuery();
         std::string values, labels;
+        std::size_t slices = 0;
         double covered = 0;
         for (const auto& [company, sold] : rows) {
             auto it = active.find(company);
             if (it == active.end()) continue;  // an inactive company counts among the others
             if (total != 0) values += percent(sold, total) + " ,";
             labels += reports::chartLabels({it->second});
+            ++slices;
             covered += sold;
         }
         if (total != 0) values += percent(total - covered, total) + " ,";
         labels += reports::chartLabels({word(othersWord)});
         return writeReportPage("generateHTMLSpecialCharts", file, "RevenuesPie.html",
-                               {labels, values, escapeScriptString(word(yearToDate ? 14270 : 14271))});
+                               {values, reports::chartColours(slices + 1), labels, ""});
     };
     const std::string monthPie = "MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html";
     const std::string yearPie = "MonthlyMarketShareYTDPie_chart-" + std::to_string(t) + ".html";

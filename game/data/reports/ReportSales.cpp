@@ -16,8 +16,8 @@
 namespace {
 
 const int previousMonthWord = 14484, worldWord = 110, vehicleWord = 761, vehicleTypeWord = 14269,
-          salesWord = 1289, producedWord = 14212, inventoryWord = 12404, missedWord = 11011, revenueWord = 1291,
-          productionCostWord = 14953, importTaxWord = 14467, cityWord = 126, transportWord = 649,
+          salesWord = 1289, producedWord = 448, inventoryWord = 12404, stockWord = 125, missedWord = 11011,
+          revenueWord = 1291, productionCostWord = 12588, importTaxWord = 14467, cityWord = 126, transportWord = 649,
           cityCostsWord = 14468, profitWord = 2167, costsWord = 14300;
 const int districtWord = 11006, districtOverviewTitleWord = 11010, districtTitleWord = 11012,
           districtSalesWord = 11007, districtProducedWord = 11008, districtInventoryWord = 11009,
@@ -97,8 +97,9 @@ void GameData::generateHTMLDistrictReports() {
     for (const District& d : districts) {
         const std::string list = idList(d.cities);
         std::int64_t sales = 0, missed = 0, revenue = 0, produced = 0, stock = 0;
-        statement_->Prepare("SELECT TOTAL(Sales), TOTAL(PossibleMissedSales), TOTAL(Sales * UnitPrice) FROM "
-                            "HistoricalReportPlayerSales WHERE Turn = ? AND CityID IN (" + list + ");");
+        reportQueryNote_ = "SELECT TOTAL(Sales), TOTAL(PossibleMissedSales), TOTAL(Sales * UnitPrice) FROM "
+                           "HistoricalReportPlayerSales WHERE Turn = ? AND CityID IN (" + list + ");";
+        statement_->Prepare(reportQueryNote_);
         statement_->BindInt(1, n);
         if (statement_->FetchRow()) {
             sales = static_cast<std::int64_t>(statement_->GetColumnDouble(0));
@@ -106,8 +107,9 @@ void GameData::generateHTMLDistrictReports() {
             revenue = static_cast<std::int64_t>(statement_->GetColumnDouble(2));
         }
         statement_->FreeQuery();
-        statement_->Prepare("SELECT TOTAL(Produced), TOTAL(Inventory) FROM HistoricalReportPlayerProduction "
-                            "WHERE Turn = ? AND CityID IN (" + list + ");");
+        reportQueryNote_ = "SELECT TOTAL(Produced), TOTAL(Inventory) FROM HistoricalReportPlayerProduction "
+                           "WHERE Turn = ? AND CityID IN (" + list + ");";
+        statement_->Prepare(reportQueryNote_);
         statement_->BindInt(1, n);
         if (statement_->FetchRow()) {
             produced = static_cast<std::int64_t>(statement_->GetColumnDouble(0));
@@ -149,18 +151,18 @@ void GameData::generateHTMLDistrictReports() {
         std::string title = formatText(escapeHtmlText(word(districtTitleWord)), escapeHtmlText(d.name), month, year);
         const std::string older = "districtName-" + code + "-" + std::to_string(n - 1) + ".html";
         std::string h = header(vehicleWord);
-        if (!writeReportPage("generateHTMLDistrictReports", file, "baseReports.html",
+        if (!writeReportPage("generateHTMLSalesReports", file, "baseReports.html",
                              {reportHeaderLinks_, title, h, h, rows, urlEncodePath(older), reportWord(previousMonthWord),
-                              "", "", "1, 2, 3, 4, 5", ""}))
+                              "", "", "", ""}))
             throw reports::PageNotWritten("the district page " + file + " could not be written");
     }
     std::string h = header(districtWord);
     std::string title = formatText(escapeHtmlText(word(districtOverviewTitleWord)), month, year);
     const std::string older = "DistrictOverView-" + std::to_string(n - 1) + ".html";
     reports::keepOlderCopy(reportFolder, "DistrictOverView", n - 1);
-    writeReportPage("generateHTMLDistrictReports", "DistrictOverView.html", "baseReports.html",
+    writeReportPage("generateHTMLSalesReports", "DistrictOverView.html", "baseReports.html",
                     {reportHeaderLinks_, title, h, h, overviewRows, urlEncodePath(older), reportWord(previousMonthWord),
-                     "", "", "1, 2, 3, 4, 5", ""});
+                     "", "", "", ""});
 }
 
 void GameData::generateHTMLCitySalesReports() {
@@ -328,7 +330,7 @@ void GameData::generateHTMLCitySalesReports() {
     // City detail pages: a summary box, the city's vehicles and two charts per city.
     std::vector<std::string> vehicleHeader = {reportWord(vehicleWord), reportWord(vehicleTypeWord),
                                               reportWord(salesWord),   reportWord(producedWord),
-                                              reportWord(inventoryWord), reportWord(missedWord),
+                                              reportWord(stockWord), reportWord(missedWord),
                                               reportWord(revenueWord)};
     if (importTax) vehicleHeader.push_back(reportWord(importTaxWord));
     vehicleHeader.push_back(reportWord(productionCostWord));
@@ -359,7 +361,7 @@ void GameData::generateHTMLCitySalesReports() {
                                         {word(inventoryWord), e.vStock}},
                                        word(vehicleUnitsChartWord)) +
             reports::detailChartScript(moneyCanvas, e.labels,
-                                       {{word(revenueWord), e.vRevenue}, {word(productionCostWord), e.vCost}},
+                                       {{word(revenueWord), e.vRevenue}, {word(costsWord), e.vCost}},
                                        word(vehicleMoneyChartWord));
         std::string title = escapeHtmlText(e.label) + " " +
                             formatText(escapeHtmlText(word(citySectionTitleWord)), month, year);

@@ -1,5 +1,6 @@
-// The vehicle detail pages of the month played: one section per vehicle of the player
-// (a summary, its cities and two charts), gathered in 25 pages by vehicle id.
+// The vehicle sales page of the month played, one row per vehicle of the player with its
+// two chart pages, and the vehicle detail pages: one section per vehicle (a summary, its
+// cities and two charts), gathered in 25 pages by vehicle id.
 #include <cstdint>
 #include <map>
 
@@ -10,9 +11,13 @@
 
 namespace {
 
-const int vehicleSectionTitleWord = 14485, fleetWord = 96, cityWord = 126, salesWord = 1289, producedWord = 14212,
-          inventoryWord = 12404, missedWord = 11011, revenueWord = 1291, importTaxWord = 14467,
-          productionCostWord = 14953, unitsChartWord = 29600, moneyChartWord = 29601;
+const int vehicleSectionTitleWord = 14485, fleetWord = 96, cityWord = 126, vehicleWord = 761, salesWord = 1289,
+          producedWord = 448, inventoryWord = 125, missedWord = 11011, revenueWord = 1291, importTaxWord = 14467,
+          productionCostWord = 12588, stockSeriesWord = 12404, costsSeriesWord = 14300, unitsChartWord = 14306,
+          moneyChartWord = 14302, previousMonthWord = 14484;
+// The three summary lines of a vehicle's section.
+const int totalSalesWord = 11000, totalIncomeWord = 11001, totalProducedWord = 11002, totalCostWord = 11003,
+          totalStockWord = 11004;
 
 }  // namespace
 
@@ -57,7 +62,6 @@ void GameData::generateHTMLVehicleDetailPages() {
         vehicles.emplace(statement_->GetColumnInt(0), std::move(v));
     }
     statement_->FreeQuery();
-    if (vehicles.empty()) return;  // no section to write: the older pages stay
 
     const std::map<int, std::string> cityLabels = reportCityLabels();
     auto cityLabel = [&](int city) {
@@ -123,16 +127,17 @@ void GameData::generateHTMLVehicleDetailPages() {
     if (importTax) headerTexts.push_back(reportWord(importTaxWord));
     headerTexts.push_back(reportWord(productionCostWord));
     const std::string header = reports::headerCells(headerTexts);
-    auto colon = [&](int id) { return reportWord(id) + ":"; };
     const std::string period = formatText(escapeHtmlText(word(vehicleSectionTitleWord)), month, year);
     reports::DetailPages details;
     for (const auto& [id, v] : vehicles) {
         const std::string anchor = "carReportID" + std::to_string(id);
         const std::string box =
             "<table class=\"summary\">" +
-            reports::summaryRow({colon(salesWord), count(v.sales), colon(revenueWord), money(v.revenue)}) +
-            reports::summaryRow({colon(producedWord), count(v.produced), colon(productionCostWord), money(v.cost)}) +
-            reports::summaryRow({colon(inventoryWord), count(v.inventory), colon(missedWord), count(v.missed)}) +
+            reports::summaryRow(
+                {reportWord(totalSalesWord), count(v.sales), reportWord(totalIncomeWord), money(v.revenue)}) +
+            reports::summaryRow(
+                {reportWord(totalProducedWord), count(v.produced), reportWord(totalCostWord), money(v.cost)}) +
+            reports::summaryRow({reportWord(totalStockWord), count(v.inventory), "", ""}) +
             "</table>\n";
         const std::string table = "table_" + anchor, unitsCanvas = anchor + "vehicleSPIchart",
                           moneyCanvas = anchor + "vehicleREchart";
@@ -142,15 +147,48 @@ void GameData::generateHTMLVehicleDetailPages() {
             reports::detailTableScript(table) +
             reports::detailChartScript(unitsCanvas, v.labels,
                                        {{word(salesWord), v.vSales}, {word(producedWord), v.vProduced},
-                                        {word(inventoryWord), v.vStock}},
+                                        {word(stockSeriesWord), v.vStock}},
                                        word(unitsChartWord)) +
             reports::detailChartScript(moneyCanvas, v.labels,
-                                       {{word(revenueWord), v.vRevenue}, {word(productionCostWord), v.vCost}},
+                                       {{word(revenueWord), v.vRevenue}, {word(costsSeriesWord), v.vCost}},
                                        word(moneyChartWord));
         details.add(id, anchor, escapeHtmlText(v.label) + " " + period, body, scripts);
     }
+    // The sales page: a row and a chart entry per vehicle.
+    std::string rows, labels, sold, built, stocked, revenues, costs;
+    for (const auto& [id, v] : vehicles) {
+        rows += reports::bodyRow({reports::vehicleLink(id, escapeHtmlText(v.label)), count(v.sales), count(v.produced),
+                                  count(v.inventory), count(v.missed), money(v.revenue), money(v.cost)});
+        labels += reports::chartLabels({v.label});
+        sold += reports::chartValues({v.sales});
+        built += reports::chartValues({v.produced});
+        stocked += reports::chartValues({v.inventory});
+        revenues += reports::chartValues({v.revenue});
+        costs += reports::chartValues({v.cost});
+    }
+    const std::string height = reports::chartHeight(vehicles.size());
+    auto js = [&](int id) { return escapeScriptString(word(id)); };
+    const std::string unitsChart = "vehicleSPI_chart-" + std::to_string(n) + ".html",
+                      moneyChart = "vehicleRE_chart-" + std::to_string(n) + ".html";
+    if (!writeReportPage("generateHTMLSalesReports", unitsChart, "ModelSales.html",
+                         {labels, js(salesWord), sold, js(producedWord), built, js(stockSeriesWord), stocked,
+                          js(unitsChartWord), height}) ||
+        !writeReportPage("generateHTMLSalesReports", moneyChart, "ModelChartRevAndExpense.html",
+                         {labels, js(revenueWord), revenues, js(costsSeriesWord), costs, js(moneyChartWord), height}))
+        throw reports::PageNotWritten("a vehicle sales chart page could not be written");
+    const std::string mainHeader =
+        reports::headerCells({reportWord(vehicleWord), reportWord(salesWord), reportWord(producedWord),
+                              reportWord(inventoryWord), reportWord(missedWord), reportWord(revenueWord),
+                              reportWord(productionCostWord)});
+
+    // A page without sections this month keeps its earlier text.
     for (const auto& [page, text] : details.pages)
-        if (!writeReportPage("generateHTMLVehicleDetailPages", "carReport" + std::to_string(page) + ".html",
+        if (!writeReportPage("generateHTMLSalesReports", "carReport" + std::to_string(page) + ".html",
                              "baseCarSalesReports.html", {reportHeaderLinks_, text.sections, text.scripts}))
             throw reports::PageNotWritten("a vehicle page could not be written");
+    reports::keepOlderCopy(reportFolder, "salesReport", n - 1);
+    writeReportPage("generateHTMLSalesReports", "salesReport.html", "baseReports.html",
+                    {reportHeaderLinks_, period, mainHeader, mainHeader, rows,
+                     urlEncodePath("salesReport-" + std::to_string(n - 1) + ".html"), reportWord(previousMonthWord), "",
+                     reports::chartFrames({unitsChart, moneyChart}), "", ""});
 }

@@ -13,21 +13,26 @@ namespace {
 
 const int moneyWord = 114;
 const int previousMonthWord = 14484;
-const int monthlySummaryWord = 621;
-const int vehicleWord = 31860, unitsSoldWord = 31874, revenueWord = 14209, averagePriceWord = 31861,
-          shareWord = 31862, producedWord = 14212, missedSalesWord = 31863, incomeWord = 1370,
-          expensesWord = 1321, netResultWord = 12992, fundsWord = 31864, expenseKindWord = 31865,
-          amountWord = 31866, salesReportWord = 14178, expensesReportWord = 14183;
-// Expense lines of the expenses page: word and the month's column of CompanyList.
-struct ExpenseLine {
-    int word;
-    const char* column;
-};
-const ExpenseLine expenseLines[] = {
-    {31867, "COST_TURN_MANFACTORING"}, {31868, "COST_LASTTURN_TRANSPORT"}, {31869, "COST_TURN_MARKETING"},
-    {31870, "COST_TURN_RACING"},       {31871, "COST_TURN_RND"},           {31872, "COST_TURN_ADMIN"},
-    {31873, "TAX_PAYMENT"},
-};
+
+// The player's month as the statement and the expenses page read it: costs, taxes, income
+// and the year's totals, c0 to c33 (zeros without a company row). True with a row.
+bool playerMonthColumns(GameData& gd, std::int64_t (&c)[34]) {
+    for (db::Query q = gd.query(
+             "SELECT COST_TOTAL_TURN, COST_LASTTURN_TRANSPORT, COST_TURN_MARKETING, COST_MARKETING_EMPLOYEE, "
+             "COST_TURN_RACING, COST_TURN_RND, COST_ENGINEER_EMPLOYEE, LOANMTHPAYMENT, COST_MANU_EMPLOYEE, "
+             "COST_TURN_MANFACTORING + COST_MANU_EMPLOYEE, COST_TURN_ADMIN, COST_BRANCH_EMPLOYEE, "
+             "COST_LASTTURN_MANAGEMENT, COST_ADMIN_EMPLOYEE, COST_LASTTURN_LOBBYING, COST_CONSTRUCTION_LASTTURN, "
+             "TAX_PAYMENT, MonthlyWarrantyExpenses, PENSION_UNFUNDED, BONDPAYMENT, LOC_PAYMENT, "
+             "INCOME_TURN + INCOME_INTEREST + INCOME_LTSTOCKSALES, INCOME_YTD, COST_TOTAL_YTD, INCOME_LASTYEAR, "
+             "COST_TOTAL_LASTYEAR, COST_STORAGE, COST_DIVIDEND_PAYOUT, COST_OUTSOURCEDUNITS, IMPORT_TAX, "
+             "COST_TURN_COMPONENT_MANUFACTURING, COST_FURLOUGHED_EMPLOYEE, COST_PURCHASED_ASSETS, "
+             "COST_MANUFACTURING_LINES_FOR_REPORTS FROM CompanyList WHERE ID = 0");
+         q.next();) {
+        for (int i = 0; i < 34; ++i) c[i] = q.int64(i);
+        return true;
+    }
+    return false;
+}
 
 std::string frame(const std::string& chartFile) {
     return "<iframe src=\"" + urlEncodePath(chartFile) + "\" width=\"100%\" height=\"100%\"></iframe>";
@@ -41,9 +46,11 @@ std::string GameData::reportMoney(std::int64_t amount) {
     return escapeHtmlText(formatText(word(moneyWord), reports::formatCount(amount)));
 }
 
+const char* const kCityLabelQuery = "SELECT City_ID, City_NAME, City_COUNTRY FROM CitiesInfo;";
+
 std::map<int, std::string> GameData::reportCityLabels() {
     std::map<int, std::string> labels;
-    statement_->Prepare("SELECT City_ID, City_NAME, City_COUNTRY FROM CitiesInfo;");
+    statement_->Prepare(kCityLabelQuery);
     while (statement_->FetchRow())
         labels[statement_->GetColumnInt(0)] = statement_->GetColumnString(1) + ", " + statement_->GetColumnString(2);
     statement_->FreeQuery();
@@ -76,18 +83,7 @@ void GameData::generateHTMLSimpleReport() {
     statement_->FreeQuery();
     // Expenses, c0 to c33.
     std::int64_t c[34] = {};
-    statement_->Prepare(
-        "SELECT COST_TOTAL_TURN, COST_LASTTURN_TRANSPORT, COST_TURN_MARKETING, COST_MARKETING_EMPLOYEE, "
-        "COST_TURN_RACING, COST_TURN_RND, COST_ENGINEER_EMPLOYEE, LOANMTHPAYMENT, COST_MANU_EMPLOYEE, "
-        "COST_TURN_MANFACTORING + COST_MANU_EMPLOYEE, COST_TURN_ADMIN, COST_BRANCH_EMPLOYEE, COST_LASTTURN_MANAGEMENT, "
-        "COST_ADMIN_EMPLOYEE, COST_LASTTURN_LOBBYING, COST_CONSTRUCTION_LASTTURN, TAX_PAYMENT, MonthlyWarrantyExpenses, "
-        "PENSION_UNFUNDED, BONDPAYMENT, LOC_PAYMENT, INCOME_TURN + INCOME_INTEREST + INCOME_LTSTOCKSALES, INCOME_YTD, "
-        "COST_TOTAL_YTD, INCOME_LASTYEAR, COST_TOTAL_LASTYEAR, COST_STORAGE, COST_DIVIDEND_PAYOUT, "
-        "COST_OUTSOURCEDUNITS, IMPORT_TAX, COST_TURN_COMPONENT_MANUFACTURING, COST_FURLOUGHED_EMPLOYEE, "
-        "COST_PURCHASED_ASSETS, COST_MANUFACTURING_LINES_FOR_REPORTS FROM CompanyList WHERE ID = 0;");
-    if (statement_->FetchRow())
-        for (int i = 0; i < 34; ++i) c[i] = statement_->GetColumnInt64(i);
-    statement_->FreeQuery();
+    playerMonthColumns(*this, c);
     // Taxes are paid every third month; a refund (negative payment) is left out of the
     // expenses but still counts in the result.
     std::int64_t expenses, taxes, net;
@@ -193,13 +189,8 @@ void GameData::generateHTMLSimpleReport() {
                                   escapeHtmlText(l.type), reports::formatCount(l.sales), reports::formatCount(l.produced),
                                   reports::formatCount(l.inventory), reports::formatCount(l.missed)},
                                  2);
-    const std::string header = reports::headerCells({w(761), w(14269), w(1289), w(14212), w(12404), w(11011)});
-    std::string company;
-    statement_->Prepare("SELECT COMPANY_NAME FROM CompanyList WHERE ID = 0;");
-    if (statement_->FetchRow()) company = statement_->GetColumnString(0);
-    statement_->FreeQuery();
-    const std::string title =
-        escapeHtmlText(company) + " &ndash; " + formatText(escapeHtmlText(word(13926)), month, year);
+    const std::string header = reports::headerCells({w(761), w(14269), w(1289), w(448), w(125), w(11011)});
+    const std::string title = formatText(escapeHtmlText(word(13926)), month, year);
     const std::string older = "simplyMonthlyReport-" + std::to_string(t - 2) + ".html";
     reports::keepOlderCopy(reportFolder, "simplyMonthlyReport", t - 2);
     writeReportPage("generateHTMLSimpleReport", "simplyMonthlyReport.html", "baseReports.html",
@@ -208,95 +199,133 @@ void GameData::generateHTMLSimpleReport() {
 }
 
 void GameData::generateHTMLSalesReports() {
+    reportQueryNote_ = kCityLabelQuery;
     // Row 1 is the settings window's vehicle sales box; its header link opens the city page.
     if (reportPageEnabled_[1] == 0) return;
-    const int n = getCurrentYear(true) * 12 + getCurrentTurn(true) - 1;
-    auto word = [&](int id) { return escapeHtmlText(services_->getWord(id)); };
-    auto money = [&](std::int64_t v) { return escapeHtmlText(formatText(services_->getWord(moneyWord), reports::formatCount(v))); };
-
-    struct Line {
-        int id = 0;
-        std::string label;
-        std::int64_t units = 0, revenue = 0;
-    };
-    std::vector<Line> lines;
-    std::int64_t totalUnits = 0;
-    statement_->Prepare("SELECT c.Name, c.Trim, TOTAL(h.Sales), TOTAL(h.Sales * h.UnitPrice), h.CarID "
-                        "FROM HistoricalReportPlayerSales h JOIN CarInfo c ON c.Car_ID = h.CarID "
-                        "WHERE h.Turn = ? AND h.CityID != 0 GROUP BY h.CarID ORDER BY 3 DESC, h.CarID;");
-    statement_->BindInt(1, n);
-    while (statement_->FetchRow()) {
-        Line l;
-        l.label = statement_->GetColumnString(0) + " " + statement_->GetColumnString(1);
-        l.units = static_cast<std::int64_t>(statement_->GetColumnDouble(2));
-        l.revenue = static_cast<std::int64_t>(statement_->GetColumnDouble(3));
-        l.id = statement_->GetColumnInt(4);
-        totalUnits += l.units;
-        lines.push_back(l);
-    }
-    statement_->FreeQuery();
-
-    std::string rows;
-    std::vector<std::string> labels;
-    std::vector<std::int64_t> units;
-    for (const Line& l : lines) {
-        rows += reports::bodyRow({reports::vehicleLink(l.id, escapeHtmlText(l.label)), reports::formatCount(l.units),
-                                  money(l.revenue),
-                                  l.units == 0 ? std::string("-") : money(l.revenue / l.units),
-                                  reports::formatShare(double(l.units), double(totalUnits))});
-        labels.push_back(l.label);
-        units.push_back(l.units);
-    }
-    const std::string chartFile = "vehicleSPI_chart-" + std::to_string(n) + ".html";
-    std::string chartTitle = escapeScriptString(services_->getWord(unitsSoldWord));
-    if (!writeReportPage("generateHTMLSalesReports", chartFile, "SingleHBarChart.html",
-                         {reports::chartLabels(labels), reports::chartValues(units), chartTitle, chartTitle,
-                          reports::chartHeight(labels.size())}))
-        throw reports::PageNotWritten("the chart page " + chartFile + " could not be written");
     generateHTMLVehicleDetailPages();
-    std::string header = reports::headerCells(
-        {word(vehicleWord), word(unitsSoldWord), word(revenueWord), word(averagePriceWord), word(shareWord)});
-    const std::string older = "salesReport-" + std::to_string(n - 1) + ".html";
-    reports::keepOlderCopy(reportFolder, "salesReport", n - 1);
-    writeReportPage("generateHTMLSalesReports", "salesReport.html", "baseReports.html",
-                    {reportHeaderLinks_, word(salesReportWord), header, header, rows, urlEncodePath(older),
-                     word(previousMonthWord), "", frame(chartFile), "1, 2, 3, 4", ", order: [[1, 'desc']]"});
 }
 
 void GameData::generateHTMLExpenseReports() {
     if (reportPageEnabled_[9] == 0) return;
-    const int n = getCurrentYear(true) * 12 + getCurrentTurn(true) - 1;
-    auto word = [&](int id) { return escapeHtmlText(services_->getWord(id)); };
-    auto money = [&](std::int64_t v) { return escapeHtmlText(formatText(services_->getWord(moneyWord), reports::formatCount(v))); };
+    const int month = getCurrentTurn(true), year = getCurrentYear(true);
+    const int k = year * 12 + month - 2;  // the expense pages are numbered one below the sales pages
+    const bool quarter = (k + 2) % 3 == 0;
+    auto w = [&](int id) { return reportWord(id); };
+    auto colon = [&](int id) { return reportWord(id) + ":"; };
 
-    std::string columns;
-    for (const ExpenseLine& e : expenseLines) columns += std::string(columns.empty() ? "" : ", ") + e.column;
-    std::vector<std::int64_t> amounts;
-    statement_->Prepare("SELECT " + columns + " FROM CompanyList WHERE ID = 0;");
-    if (statement_->FetchRow())
-        for (std::size_t i = 0; i < std::size(expenseLines); ++i) amounts.push_back(statement_->GetColumnInt64(int(i)));
-    statement_->FreeQuery();
-    amounts.resize(std::size(expenseLines), 0);
-    std::int64_t total = 0;
-    for (std::int64_t a : amounts) total += a;
-
-    std::string rows;
+    // Every cell reads "0" until its row is read; each filled cell with a chart entry adds it.
+    std::map<std::string, std::string> cell;
+    auto value = [&](const char* name) {
+        auto it = cell.find(name);
+        return it == cell.end() ? std::string("0") : it->second;
+    };
     std::vector<std::string> labels;
-    for (std::size_t i = 0; i < amounts.size(); ++i) {
-        std::string label = services_->getWord(expenseLines[i].word);
-        rows += reports::bodyRow({escapeHtmlText(label), money(amounts[i]), reports::formatShare(double(amounts[i]), double(total))});
-        labels.push_back(label);
+    std::vector<std::int64_t> amounts;
+    auto fill = [&](const char* name, std::int64_t amount, int chartWord = 0, bool colonLabel = false,
+                    std::int64_t chartAmount = -1) {
+        cell[name] = reportMoney(amount);
+        if (chartWord == 0) return;
+        labels.push_back(word(chartWord) + (colonLabel ? ":" : ""));
+        amounts.push_back(chartAmount >= 0 ? chartAmount : amount);
+    };
+    std::int64_t c[34] = {};
+    if (playerMonthColumns(*this, c)) {
+        fill("total", quarter && c[16] >= 0 ? c[16] + c[32] + c[0] : c[0] + c[32]);
+        fill("income", c[21]);
+        fill("profit", quarter ? c[21] - c[32] - c[16] - c[0] : c[21] - c[32] - c[0]);
+        fill("taxes", quarter ? c[16] + c[29] : c[29], 2828);
+        fill("transport", c[1], 1323);
+        fill("marketingBudgets", c[2], 2380);
+        fill("marketingStaff", c[3], 1349, true);
+        fill("marketingTotal", c[2] + c[3]);
+        fill("racing", c[4], 1325);
+        fill("engineers", c[6], 1327);
+        fill("researchTotal", c[5] + c[6]);
+        fill("loans", c[7], 1329);
+        fill("factoryStaff", c[8], 1348, true);
+        fill("manufacturingTotal", c[9]);
+        fill("adminCost", c[10], 14283);
+        fill("branchStaff", c[11], 1334);
+        fill("branchTotal", c[11] + c[1] + c[10]);
+        fill("management", c[12], 2377);
+        fill("adminStaff", c[13], 2378);
+        fill("managementTotal", c[12] + c[13]);
+        fill("furloughed", c[31], 2387);
+        fill("lobbying", c[14], 2382);
+        fill("construction", c[15], 488);
+        fill("warranty", c[17], 14548);
+        fill("pensions", c[18]);
+        fill("bonds", c[19], 14447);
+        fill("creditLine", c[20], 14446);
+        fill("incomeYear", c[22]);
+        fill("costsYear", c[23]);
+        fill("profitYear", c[22] - c[23]);
+        fill("incomeLastYear", c[24]);
+        fill("costsLastYear", c[25]);
+        fill("profitLastYear", c[24] - c[25]);
+        fill("storage", c[26], 10934);
+        fill("dividends", c[27], 11036);
+        // Outsourced units and purchased assets are charted but have no row of their own.
+        fill("outsourced", c[28], 2972);
+        fill("purchased", c[32], 2388);
+        fill("factoryLines", c[33], 14394, true);
     }
-    const std::string chartFile = "ExpensePolar_chart-" + std::to_string(n) + ".html";
-    if (!writeReportPage("generateHTMLExpenseReports", chartFile, "RevenuesPie.html",
-                         {reports::chartLabels(labels), reports::chartValues(amounts),
-                          escapeScriptString(services_->getWord(expensesReportWord))}))
-        throw reports::PageNotWritten("the chart page " + chartFile + " could not be written");
-    std::string header = reports::headerCells({word(expenseKindWord), word(amountWord), word(shareWord)});
-    std::string totals = "<table class=\"summary\">" + reports::bodyRow({word(expensesWord), money(total)}) + "</table>\n";
-    const std::string older = "expensesReport-" + std::to_string(n - 1) + ".html";
-    reports::keepOlderCopy(reportFolder, "expensesReport", n - 1);
-    writeReportPage("generateHTMLExpenseReports", "expensesReport.html", "baseReports.html",
-                    {reportHeaderLinks_, word(expensesReportWord), header, header, rows, urlEncodePath(older),
-                     word(previousMonthWord), totals, frame(chartFile), "1, 2", ""});
+    for (db::Query q = query("SELECT TOTAL(CurrentMonth_Build * Unit_Cost) FROM CarManufactor WHERE Company_ID = 0 "
+                             "AND EngineContract = 0 AND ChassisContract = 0 AND GearboxContract = 0");
+         q.next();) {
+        const auto built = static_cast<std::int64_t>(q.real(0));
+        fill("production", c[30] + built, 1322, false, built);
+    }
+    for (db::Query q = query("SELECT TOTAL(Cost) FROM MiscExpenditures WHERE Active = -1 AND CompanyID = 0"); q.next();)
+        fill("miscellaneous", static_cast<std::int64_t>(q.real(0)), 2383);
+    for (db::Query q = query("SELECT TOTAL(Amount / 12) FROM Researching"); q.next();) {
+        const auto projects = static_cast<std::int64_t>(q.real(0));
+        fill("projects", projects, 14448);
+        fill("research", c[5] - projects);
+    }
+
+    // Four sections of three label and amount columns each.
+    auto header = [&](const std::string& a, const std::string& b, const std::string& c3) {
+        return "<tr><th colspan=\"2\">" + a + "</th><td class=\"gap\"></td><th colspan=\"2\">" + b +
+               "</th><td class=\"gap\"></td><th colspan=\"2\">" + c3 + "</th></tr>\n";
+    };
+    auto line = [&](const std::string& l1, const char* v1, const std::string& l2, const char* v2,
+                    const std::string& l3, const char* v3) {
+        auto amount = [&](const char* name) { return name ? value(name) : std::string(); };
+        return reports::summaryRow({l1, amount(v1), l2, amount(v2), l3, amount(v3)});
+    };
+    const std::string spacer = "<tr><td>&nbsp;</td></tr>\n";
+    const std::string section1 =
+        line(colon(14394), "factoryLines", colon(14283), "adminCost", w(2377), "management") +
+        line(colon(1348), "factoryStaff", w(1334), "branchStaff", w(2378), "adminStaff") +
+        line(w(1322), "production", w(1323), "transport", w(2379), "managementTotal") +
+        line(w(14454), "manufacturingTotal", w(1335), "branchTotal", w(2387), "furloughed");
+    const std::string section2 =
+        line(w(14449), "research", w(2380), "marketingBudgets", w(1329), "loans") +
+        line(w(14448), "projects", colon(1349), "marketingStaff", w(14447), "bonds") +
+        line(w(1327), "engineers", w(1324), "marketingTotal", w(14446), "creditLine") +
+        line(w(14445), "researchTotal", "&nbsp;", nullptr, w(11018), "pensions");
+    const std::string section3 = line(w(1325), "racing", w(2382), "lobbying", w(488), "construction") +
+                                 line(w(14548), "warranty", w(2383), "miscellaneous", w(2828), "taxes") +
+                                 line(w(10934), "storage", w(11036), "dividends", "", nullptr);
+    const std::string section4 = line(w(14442), "income", w(14441), "incomeYear", w(14440), "incomeLastYear") +
+                                 line(w(14439), "total", w(14438), "costsYear", w(14437), "costsLastYear") +
+                                 line(w(14436), "profit", w(14435), "profitYear", w(14434), "profitLastYear");
+
+    const std::string colours = reports::chartColours(amounts.size());
+    const std::string polar = "ExpensePolar_chart-" + std::to_string(k) + ".html",
+                      pie = "ExpensePie_chart-" + std::to_string(k) + ".html";
+    if (!writeReportPage("generateHTMLExpenseReports", polar, "RevenuesPolar.html",
+                         {reports::chartValues(amounts), colours, reports::quotedTitle(word(14300)),
+                          reports::chartLabels(labels), "Expenses Polar Chart", ""}) ||
+        !writeReportPage("generateHTMLExpenseReports", pie, "RevenuesPie.html",
+                         {reports::chartValues(amounts), colours, reports::chartLabels(labels), ""}))
+        throw reports::PageNotWritten("an expense chart page could not be written");
+    reports::keepOlderCopy(reportFolder, "expensesReport", k - 1);
+    writeReportPage("generateHTMLExpenseReports", "expensesReport.html", "expenseSummaryReports.html",
+                    {reportHeaderLinks_, formatText(escapeHtmlText(word(14433)), month, year),
+                     header(w(448), w(518), w(14457)), section1, spacer + header(w(14452), w(102), w(14450)), section2,
+                     spacer + header(w(14355), "", ""), section3, spacer + header(w(14443), "", ""), section4,
+                     urlEncodePath("expensesReport-" + std::to_string(k - 1) + ".html"), w(previousMonthWord),
+                     reports::chartFrames({polar, pie}), ""});
 }

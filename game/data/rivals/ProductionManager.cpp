@@ -33,10 +33,18 @@ Factory firstFactory(GameData& gd, const std::string& clause, db::Values values)
     return production::firstFactoryRow(gd, clause, std::move(values));
 }
 
+// The factory searches and the marque lookup note their query, so that a run that fails
+// can log the last one it made.
+Factory tracedFactory(GameData& gd, std::string& trace, const std::string& clause, db::Values values) {
+    trace = production::kFactoryRowSelect + clause;
+    return firstFactory(gd, clause, std::move(values));
+}
+
 
 // A factory of the player for a vehicle: marque factories, model lists, factories already
 // building it below full speed, contented ones, then any with a free line.
-Factory choosePlayerFactory(GameData& gd, int car, int marque, bool hqAtWar, const std::string& hqCountry) {
+Factory choosePlayerFactory(GameData& gd, int car, int marque, bool hqAtWar, const std::string& hqCountry,
+                            std::string& trace) {
     const std::string own = std::string("WHERE Company_ID = 0 AND Finish_Turns <= 0") + kNotAtWar;
     const std::string freeLine = " AND CarsInProduction < MaxCarsInProduction";
     const std::string slow = " AND Factory_ID = (SELECT Factory_ID FROM CarManufactor WHERE Car_ID = ? AND Speed < 1.0 AND "
@@ -64,7 +72,7 @@ Factory choosePlayerFactory(GameData& gd, int car, int marque, bool hqAtWar, con
         if (f.id >= 0 || !home) return f;
         return firstFactory(gd, homeOrPeace, {hqCountry});
     }
-    Factory f = firstFactory(gd, own + freeLine + " AND MunitionsProduction = 0 AND Creator_ID = ? AND APMarqueLimit = 1 "
+    Factory f = tracedFactory(gd, trace, own + freeLine + " AND MunitionsProduction = 0 AND Creator_ID = ? AND APMarqueLimit = 1 "
                                               "ORDER BY RANDOM() LIMIT 1", {marque});
     if (f.id >= 0) return f;
     std::vector<std::pair<int, std::string>> listed;
@@ -85,14 +93,14 @@ Factory choosePlayerFactory(GameData& gd, int car, int marque, bool hqAtWar, con
     }
     f = firstFactory(gd, own + " AND APMarqueLimit = 0 AND APModelLimit = '0'" + slow, {car});
     if (f.id >= 0) return f;
-    f = firstFactory(gd, own + freeLine + " AND APMarqueLimit = 0 AND APModelLimit = '0' AND APMorale > 70 ORDER BY "
+    f = tracedFactory(gd, trace, own + freeLine + " AND APMarqueLimit = 0 AND APModelLimit = '0' AND APMorale > 70 ORDER BY "
                                           "RANDOM() LIMIT 1", {});
     if (f.id >= 0) return f;
     // Still the player's own factories only: a row of another company could be neither
     // sized nor removed.
     f = firstFactory(gd, "WHERE Company_ID = 0" + slow, {car});
     if (f.id >= 0) return f;
-    return firstFactory(gd, own + freeLine + " AND APMarqueLimit = 0 AND APModelLimit = '0' ORDER BY APMorale DESC LIMIT 1",
+    return tracedFactory(gd, trace, own + freeLine + " AND APMarqueLimit = 0 AND APModelLimit = '0' ORDER BY APMorale DESC LIMIT 1",
                         {});
 }
 
@@ -138,7 +146,8 @@ void sizeVehicleLines(GameData& gd, int company, const Factory& f, int car, int 
 
 void GameData::aiProductionManager() {
     pendingFurloughChanges.clear();
-    const bool ok = monthStep("aiProductionManager", [&] {
+    std::string trace;
+    const bool ok = monthStep("Exception Occured aiProductionManager.\n", [&] {
         // A. The player's switches.
         const char* filter = autoProduce ? " >= 0" : " > 0";
         bool regionRestricted = false;
@@ -322,15 +331,16 @@ void GameData::aiProductionManager() {
                     run("UPDATE CarDistro SET DistrictCityList = '', DistrictName = '', LockDistance = 0, DistrictLock = 0, "
                         "MaxDistance = 20002 WHERE Company_ID = 0 AND MaxDistance < 20001", {});
                 playerSeen = true;
-                marqueId = static_cast<int>(readInt64("SELECT ID FROM CompanyList WHERE COMPANY_NAME = ?", {v.marque}, -1));
+                trace = "SELECT ID FROM CompanyList WHERE COMPANY_NAME = ?";
+                marqueId = static_cast<int>(readInt64(trace, {v.marque}, -1));
             }
             for (int step = 0; step < kMaxBalanceSteps; ++step) {
                 const std::int64_t shortfall = target - v.production;
                 if (shortfall == 0) break;
                 const int before = v.production;
                 if (shortfall > 0) {
-                    const Factory f = v.company == 0 ? choosePlayerFactory(*this, id, marqueId, hqAtWar, hqCountry)
-                                                     : firstFactory(*this, std::string("WHERE Company_ID = ? AND "
+                    const Factory f = v.company == 0 ? choosePlayerFactory(*this, id, marqueId, hqAtWar, hqCountry, trace)
+                                                     : tracedFactory(*this, trace, std::string("WHERE Company_ID = ? AND "
                                                                                        "CarsInProduction < "
                                                                                        "MaxCarsInProduction") +
                                                                                kNotAtWar +
@@ -367,6 +377,7 @@ void GameData::aiProductionManager() {
                 filter, {});
     });
     if (!ok) {
+        logMessage(trace);
         pendingFurloughChanges.clear();
         return;
     }

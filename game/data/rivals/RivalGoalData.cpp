@@ -15,7 +15,7 @@ double uniform(RandomGenerator& random) { return random.nextRealExclusive(1.0); 
 
 float GameData::aiBuildFactoryGoalData(int company) {
     float value = 0;
-    guarded("at aiBuildFactoryGoalData", [&] {
+    guarded("Exception Occured at aiBuildFactoryGoalData.\n", [&] {
         const std::int64_t capacity =
             readInt64("SELECT CAST(TOTAL(MaxCarsInProduction) AS INTEGER) FROM FactoryInfo WHERE Company_ID = ?", {company}, 0);
         if (capacity == 0) {

@@ -1,6 +1,8 @@
 // Credit ratings, lines of credit, loans, bonds and dividends: figures worked by hand
 // from the rules, and every money move checked for cash and debt moving together.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "data/testing/MarketWorld.h"
 
@@ -575,6 +577,44 @@ TEST_F(CreditAndDebt, LoansAreRepaidMonthByMonth) {
     EXPECT_GE(costs, 3500);
     gd->netProfits();
     EXPECT_EQ(col(0, "FUNDS_ONHAND"), cash - costs + col(0, "INCOME_TURN") + col(0, "INCOME_INTEREST"));
+}
+
+// A damaged save: each operation logs its database error under its own head line, exactly
+// as the operations have always written it.
+TEST_F(CreditAndDebt, EachOperationLogsItsOwnHeadOnADatabaseError) {
+    for (const char* table : {"CompanyList", "FactoryInfo", "GameInfo", "Bonds", "StockOwnership"})
+        sql(std::string("DROP TABLE IF EXISTS ") + table);
+    std::string grade;
+    CreditLineOffer offer, applied;
+    applied.limit = 1000;
+    struct Case {
+        const char* head;
+        std::function<void()> call;
+    } cases[] = {
+        {"Exception Occured getCompanyCreditRating.\n", [&] { gd->getCompanyCreditRating(grade); }},
+        {"Exception Occured generateNewLineOfCredit.\n", [&] { gd->generateNewLineOfCredit(1, offer); }},
+        {"Exception Occured appliedForNewCreditLine.\n", [&] { gd->appliedForNewCreditLine(1, applied); }},
+        {"Exception Occured getLineOfCreditForCompany.\n", [&] { gd->getLineOfCreditForCompany(1, offer); }},
+        {"Exception Occured setLineOfCreditPayment.\n", [&] { gd->setLineOfCreditPayment(1, 100); }},
+        {"Exception Occured setLineOfCreditWithdraw.\n", [&] { gd->setLineOfCreditWithdraw(1, 100); }},
+        {"Exception Occured setLineofCreditOneTimePayment.\n", [&] { gd->setLineofCreditOneTimePayment(100, false); }},
+        {"Exception Occured getNumberofFactories.\n", [&] { gd->getNumberofFactories(1); }},
+        {"Exception Occured getGlobalInterestRate.\n", [&] { gd->getGlobalInterestRate(); }},
+        {"\nException Occured canCallBond. \n", [&] { gd->canCallBond(1); }},
+        {"\nException Occured getting aibuystock...\n", [&] { gd->aibuystock(1); }},
+        {"\nException Occured getting aisellstock...\n", [&] { gd->aisellstock(1); }},
+        {"\nException Occured getting aitakeoverGoal...\n", [&] { gd->aitakeoverGoal(1); }},
+        {"\nException Occured getting aiactuallytryingtobuystocks...\n", [&] { gd->aiactuallytryingtobuystocks(1); }},
+        {"\nException Occured getting aiTryingToSellStocks...\n", [&] { gd->aiTryingToSellStocks(1); }},
+        {"\nException Occured getting aitakeover...\n", [&] { gd->aitakeover(1); }},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        c.call();
+        EXPECT_TRUE(std::any_of(log.begin(), log.end(),
+                                [&](const std::string& l) { return l.rfind(std::string(c.head) + "file: ", 0) == 0; }))
+            << c.head << (log.empty() ? std::string(" (nothing logged)") : " logged: " + log.front());
+    }
 }
 
 }  // namespace

@@ -212,21 +212,22 @@ TEST_F(ReportBrowserTest, PagesRunTheirScriptsSortNumbersAndDrawCharts) {
     open("simplyMonthlyReport.html");
     EXPECT_EQ(evaluate(*browser, "String($.fn.dataTable.isDataTable('#report'))"), "true");
     EXPECT_EQ(evaluate(*browser, "document.querySelector('h1').textContent"),
-              "Hostile <b>Motors</b> & Co \u2013 Monthly statement, " + std::to_string(gd->getCurrentTurn(true)) + "/" +
+              "Monthly statement, " + std::to_string(gd->getCurrentTurn(true)) + "/" +
                   std::to_string(gd->getCurrentYear(true)));
     EXPECT_GT(client->coloured(), 2000);
     screenshot("report_monthly_summary.png");
 
     open("salesReport.html");
     ASSERT_EQ(evaluate(*browser, "String($.fn.dataTable.isDataTable('#report'))"), "true");
-    // Units sold descending: 235,567 then 12,000 then 3 (as text "3" would come first).
+    // Units sold descending: 235,567 then 12,000 then 3 (as text "3" would come first);
+    // units produced ascending: none, 12,500, 240,000.
     EXPECT_EQ(evaluate(*browser, "var t = $('#report').DataTable(); t.order([1, 'desc']).draw();"
                                  "t.column(1, {order: 'current'}).data().toArray().join('|')"),
               "235,567|12,000|3");
     EXPECT_EQ(evaluate(*browser, "var t = $('#report').DataTable(); t.order([2, 'asc']).draw();"
                                  "t.column(0, {order: 'current'}).nodes().toArray().map(function (n) { return n.textContent; })"
                                  ".join('|')"),
-              "Coupe <i>Base</i>|Wagon L|Roadster GT");
+              "1950 <i>Base</i> Coupe|1948 L Wagon|1949 GT Roadster");
     pumpFor(1000);
     screenshot("report_vehicle_sales.png");
 
@@ -236,9 +237,11 @@ TEST_F(ReportBrowserTest, PagesRunTheirScriptsSortNumbersAndDrawCharts) {
     EXPECT_GT(client->coloured(), 5000);
     screenshot("report_vehicle_sales_chart.png");
 
+    // The expenses page: its four sections of figures beside the polar and the pie chart.
     open("expensesReport.html");
     pumpFor(1500);
-    EXPECT_EQ(evaluate(*browser, "String($.fn.dataTable.isDataTable('#report'))"), "true");
+    EXPECT_EQ(evaluate(*browser, "String(document.querySelectorAll('table.summary tr').length > 12)"), "true");
+    EXPECT_EQ(evaluate(*browser, "String(document.querySelectorAll('iframe').length)"), "2");
     screenshot("report_expenses.png");
 }
 
@@ -281,7 +284,7 @@ TEST_F(ReportBrowserTest, SalesAndExpensePagesRunAndDraw) {
     EXPECT_EQ(evaluate(*browser, "String(Chart.getChart('chart').data.datasets.length)"), "3");
     EXPECT_GT(client->coloured(), 5000);
     screenshot("report_city_chart.png");
-    open("MarketingExpensePie_chart-" + n + ".html");
+    open("MarketingExpensePie_chart-" + std::to_string(key - 2) + ".html");  // numbered one below
     EXPECT_EQ(evaluate(*browser, "String(Chart.getChart('chart').data.labels.length)"), "10");
     EXPECT_GT(client->coloured(), 5000);
     screenshot("report_marketing_pie.png");

@@ -49,7 +49,8 @@ protected:
         for (const auto& e : fs::directory_iterator(VT_SITES_TEMPLATES))
             fs::copy_file(e.path(), user + "Sites/" + e.path().filename().string(), fs::copy_options::overwrite_existing);
         services->words[114] = "${0}";
-        for (int id : {621, 214, 14484, 31860, 31874, 14209, 1370, 1321, 12992, 31864, 31867, 31873, 14183, 14178})
+        for (int id : {621, 214, 14484, 1370, 1321, 12992, 14183, 14178, 14442, 14439, 14436, 14454, 2828, 1322, 14448,
+                       14449})
             services->words[id] = "w" + std::to_string(id);
         services->words[14178] = "Vehicle sales";
     }
@@ -79,7 +80,8 @@ TEST_F(ReportSetTest, MonthEndWritesEveryPageWithTheMonthsFiguresEscaped) {
     const std::string n = std::to_string(key - 1);
     for (const std::string& name : {std::string("simplyMonthlyReport.html"), std::string("salesReport.html"),
                                     std::string("expensesReport.html"), "vehicleSPI_chart-" + n + ".html",
-                                    "ExpensePolar_chart-" + n + ".html"}) {
+                                    "vehicleRE_chart-" + n + ".html",
+                                    "ExpensePolar_chart-" + std::to_string(key - 2) + ".html"}) {
         ASSERT_TRUE(exists(name)) << name;
         EXPECT_TRUE(wellFormed(page(name))) << name;
         EXPECT_EQ(page(name).find("<script>alert"), std::string::npos) << name;
@@ -89,46 +91,104 @@ TEST_F(ReportSetTest, MonthEndWritesEveryPageWithTheMonthsFiguresEscaped) {
     EXPECT_TRUE(wellFormed(readFile(user + "Sites/error.html")));
     EXPECT_EQ(readFile(user + "Sites/Reports/turn.lock"), std::to_string(key));
 
-    // Summary: the company name as text; vehicle sales revenue from the cities only
+    // Summary: titled by the month alone; vehicle sales revenue from the cities only
     // (235,567 x 1,500 + 3 x 2,000); the Roadster's units with its fleet deliveries
     // (1,000 + 234,567 + 999,999), linked to its vehicle page (901 mod 25 = 1).
     std::string summary = page("simplyMonthlyReport.html");
-    EXPECT_NE(summary.find("&lt;script&gt;alert('x')&lt;/script&gt; &amp; Sons"), std::string::npos);
+    EXPECT_EQ(summary.find("Sons"), std::string::npos);
     EXPECT_NE(summary.find("<i>$353,356,500</i>"), std::string::npos);
     EXPECT_NE(summary.find("<td><a href=\"carReport1.html#carReportID901\">1949 GT Roadster</a></td><td>Coupe</td>"
                            "<td align=\"right\">1,235,566</td>"),
               std::string::npos);
 
-    // Sales: units, revenue 235,567 x 1,500 = 353,350,500, average 1,500, share of 235,570 units.
+    // Sales: every history row of the month, fleet deliveries included: the Roadster's
+    // 1,000 + 234,567 + 999,999 units for 1,500,000 + 351,850,500 + 999,999; nothing built.
     std::string sales = page("salesReport.html");
-    EXPECT_NE(sales.find("<tr><td><a href=\"carReport1.html#carReportID901\">Roadster GT</a></td><td align=\"right\">235,567</td><td align=\"right\">$353,350,500"
-                         "</td><td align=\"right\">$1,500</td><td align=\"right\">100.0%</td></tr>"),
+    EXPECT_NE(sales.find("<tr><td><a href=\"carReport1.html#carReportID901\">1949 GT Roadster</a></td><td align=\"right\">"
+                         "1,235,566</td><td align=\"right\">0</td><td align=\"right\">0</td><td align=\"right\">0</td>"
+                         "<td align=\"right\">$354,350,499</td><td align=\"right\">$0</td></tr>"),
               std::string::npos);
-    EXPECT_NE(sales.find("<td><a href=\"carReport2.html#carReportID902\">&lt;img src=x onerror=alert(1)&gt; Base \"Q\"</a></td><td align=\"right\">3</td>"
-                         "<td align=\"right\">$6,000</td><td align=\"right\">$2,000</td><td align=\"right\">0.0%</td>"),
+    EXPECT_NE(sales.find("<td><a href=\"carReport2.html#carReportID902\">1950 Base \"Q\" &lt;img src=x onerror=alert(1)&gt;"
+                         "</a></td><td align=\"right\">3</td>"),
               std::string::npos);
     EXPECT_NE(sales.find("salesReport-" + std::to_string(key - 2) + ".html"), std::string::npos);
-    EXPECT_NE(sales.find("<iframe src=\"vehicleSPI_chart-" + n + ".html\""), std::string::npos);
+    EXPECT_NE(sales.find("<iframe src=\"vehicleSPI_chart-" + n + ".html\" width=\"100%\" height=\"100%\"></iframe>\n"
+                         "<br><br>\n<iframe src=\"vehicleRE_chart-" + n + ".html\""),
+              std::string::npos);
     std::string chart = page("vehicleSPI_chart-" + n + ".html");
-    EXPECT_NE(chart.find("\"Roadster GT\" ,\"\\u003Cimg src=x onerror=alert(1)\\u003E Base \\\"Q\\\"\" ,"), std::string::npos);
-    EXPECT_NE(chart.find("235567 ,3 ,"), std::string::npos);
+    EXPECT_NE(chart.find("\"1949 GT Roadster\" ,\"1950 Base \\\"Q\\\" \\u003Cimg src=x onerror=alert(1)\\u003E\" ,"),
+              std::string::npos);
+    EXPECT_NE(chart.find("1235566 ,3 ,"), std::string::npos);
+    EXPECT_NE(page("vehicleRE_chart-" + n + ".html").find("354350499 ,6000 ,"), std::string::npos);
 
-    // Expenses: 300,000 manufacturing of 400,000 (75.0%), taxes 25.0%, empty lines 0.0%.
+    // Expenses of January, numbered one below the sales pages: the tax payment waits for
+    // the quarter, so the costs are 1,250,000 and the profit 2,500,000 - 1,250,000.
     std::string expenses = page("expensesReport.html");
-    EXPECT_NE(expenses.find("<td>w31867</td><td align=\"right\">$300,000</td><td align=\"right\">75.0%</td>"),
-              std::string::npos);
-    EXPECT_NE(expenses.find("<td>w31873</td><td align=\"right\">$100,000</td><td align=\"right\">25.0%</td>"),
-              std::string::npos);
+    auto pair = [](const std::string& label, const std::string& amount) {
+        return "<td class=\"label\">" + label + "</td><td align=\"right\">" + amount + "</td>";
+    };
+    for (const auto& [label, amount] : std::vector<std::pair<std::string, std::string>>{
+             {"w14454", "$300,000"}, {"w14442", "$2,500,000"}, {"w14439", "$1,250,000"}, {"w14436", "$1,250,000"},
+             {"w2828", "$0"}})
+        EXPECT_NE(expenses.find(pair(label, amount)), std::string::npos) << label;
+    EXPECT_TRUE(exists("ExpensePolar_chart-" + std::to_string(key - 2) + ".html"));
+    EXPECT_TRUE(exists("ExpensePie_chart-" + std::to_string(key - 2) + ".html"));
+    EXPECT_NE(expenses.find("expensesReport-" + std::to_string(key - 3) + ".html"), std::string::npos);
 }
 
-TEST_F(ReportSetTest, EmptyMonthPrintsDashesNotNaN) {
+// The tax payment counts in quarter months only: a payment adds to the costs and the taxes
+// and comes off the profit; a refund lowers the taxes and raises the profit but leaves the
+// costs alone. The production cell adds the component making the chart leaves out, and
+// research is the month's research less the projects (a yearly 23 gives 1 a month).
+TEST_F(ReportSetTest, ExpensesCountTheTaxPaymentInQuarterMonths) {
+    playMonth();
+    gd->exec("UPDATE CompanyList SET COST_TURN_COMPONENT_MANUFACTURING = 40, COST_TURN_RND = 700 WHERE ID = 0;");
+    gd->exec("DELETE FROM Researching;");
+    gd->exec("DELETE FROM CarManufactor WHERE Company_ID = 0;");
+    gd->exec("INSERT INTO Researching (Amount) VALUES (23);");
+    gd->exec("INSERT INTO CarManufactor (Company_ID, Car_ID, Factory_ID, CurrentMonth_Build, Unit_Cost, EngineContract, "
+             "ChassisContract, GearboxContract) VALUES (0, 901, 1, 10, 50, 0, 0, 0);");
+    struct Case {
+        int month;
+        long long payment;
+        const char *costs, *taxes, *profit;
+    } cases[] = {{2, 100000, "$1,250,000", "$0", "$1,250,000"},
+                 {3, 100000, "$1,350,000", "$100,000", "$1,150,000"},
+                 {12, -40000, "$1,250,000", "-$40,000", "$1,290,000"}};
+    for (const Case& c : cases) {
+        gd->currentTurn = c.month;
+        gd->exec("UPDATE CompanyList SET TAX_PAYMENT = " + std::to_string(c.payment) + " WHERE ID = 0;");
+        gd->generateHTMLExpenseReports();
+        const std::string expenses = page("expensesReport.html");
+        auto has = [&](const char* label, const std::string& amount) {
+            return expenses.find("<td class=\"label\">" + std::string(label) + "</td><td align=\"right\">" + amount +
+                                 "</td>") != std::string::npos;
+        };
+        EXPECT_TRUE(has("w14439", c.costs)) << c.month;
+        EXPECT_TRUE(has("w2828", c.taxes)) << c.month;
+        EXPECT_TRUE(has("w14436", c.profit)) << c.month;
+        EXPECT_TRUE(has("w1322", "$540")) << c.month;
+        EXPECT_TRUE(has("w14448", "$1")) << c.month;
+        EXPECT_TRUE(has("w14449", "$699")) << c.month;
+        const std::string polar =
+            page("ExpensePolar_chart-" + std::to_string(gd->getCurrentYear(true) * 12 + c.month - 2) + ".html");
+        EXPECT_NE(polar.find("\"w1322\" ,"), std::string::npos) << c.month;
+        EXPECT_NE(polar.find(",500 ,"), std::string::npos) << c.month;  // the lines' build cost alone
+    }
+}
+
+TEST_F(ReportSetTest, EmptyMonthShowsEmptyTablesNotNaN) {
     playMonth();
     gd->exec("UPDATE CompanyList SET COST_TURN_MANFACTORING = 0, TAX_PAYMENT = 0 WHERE ID = 0;");
     gd->exec("DELETE FROM HistoricalReportPlayerSales;");
+    gd->exec("UPDATE CarInfo SET Status = 0;");
     gd->generateHTMLReport();
-    std::string expenses = page("expensesReport.html");
-    EXPECT_NE(expenses.find("<td align=\"right\">$0</td><td align=\"right\">-</td>"), std::string::npos);
-    for (const char* bad : {"nan", "inf"}) EXPECT_EQ(expenses.find(std::string(">") + bad), std::string::npos);
+    // No sales: the sales page keeps an empty table and its charts empty series.
+    const std::string sales = page("salesReport.html");
+    EXPECT_NE(sales.find("<tbody></tbody>"), std::string::npos);
+    EXPECT_NE(page("vehicleSPI_chart-" + std::to_string(key - 1) + ".html").find("var labels = [];"), std::string::npos);
+    for (const std::string& text : {sales, page("expensesReport.html")})
+        for (const char* bad : {"nan", "inf"}) EXPECT_EQ(text.find(std::string(">") + bad), std::string::npos);
 }
 
 TEST_F(ReportSetTest, BrokenTemplateShowsTheErrorPageAndKeepsTheEarlierPage) {
@@ -147,7 +207,7 @@ TEST_F(ReportSetTest, BrokenTemplateShowsTheErrorPageAndKeepsTheEarlierPage) {
     std::string now = page("expensesReport.html");
     EXPECT_NE(now.find("class=\"error\""), std::string::npos);
     EXPECT_TRUE(wellFormed(now));
-    EXPECT_EQ(page("expensesReport-" + std::to_string(key - 1) + ".html"), first);
+    EXPECT_EQ(page("expensesReport-" + std::to_string(key - 2) + ".html"), first);
     EXPECT_EQ(page("salesReport.html").find("class=\"error\""), std::string::npos);
     EXPECT_TRUE(exists("salesReport-" + std::to_string(key - 1) + ".html"));
     EXPECT_EQ(page("simplyMonthlyReport.html").find("class=\"error\""), std::string::npos);
@@ -408,7 +468,8 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
     furnishMonth();
     gd->importTax = true;
     gd->generateHTMLReport();
-    const std::string n = std::to_string(key - 1);
+    // The expense pages are numbered one below the month they show.
+    const std::string n = std::to_string(key - 2);
     for (const std::string& name :
          {std::string("racingExpenseReport.html"), std::string("marketingExpenseReport.html"),
           std::string("factoryExpenseReport.html"), std::string("branchExpenseReport.html"),
@@ -701,7 +762,8 @@ void execAll(GameData& gd, const std::string& sql) {
 TEST_F(ReportSetTest, VehicleDetailPagesShowEachVehiclesCities) {
     playMonth();
     services->words[96] = "Fleet";
-    for (int id : {126, 1289, 14212, 12404, 11011, 1291, 14953}) services->words[id] = "w" + std::to_string(id);
+    for (int id : {126, 1289, 448, 125, 12404, 11011, 1291, 12588, 11000, 11001, 11002, 11003, 11004})
+        services->words[id] = "w" + std::to_string(id);
     // The Roadster is also built and stocked in Pine (city 3), where it did not sell.
     gd->exec("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, Inventory, UnitCost) VALUES (" +
              std::to_string(key - 1) + ", 3, 901, 50, 7, 900);");
@@ -714,8 +776,9 @@ TEST_F(ReportSetTest, VehicleDetailPagesShowEachVehiclesCities) {
     EXPECT_NE(roadster.find("id=\"carReportID901\""), std::string::npos);
     // Sales 1,000 + 234,567 + 999,999 fleet units; revenue 1,000 x 1,500 + 234,567 x 1,500 +
     // 999,999 x 1; production 50 x 900.
-    EXPECT_NE(roadster.find(reports::summaryRow({"w1289:", "1,235,566", "w1291:", "$354,350,499"})), std::string::npos);
-    EXPECT_NE(roadster.find(reports::summaryRow({"w14212:", "50", "w14953:", "$45,000"})), std::string::npos);
+    EXPECT_NE(roadster.find(reports::summaryRow({"w11000", "1,235,566", "w11001", "$354,350,499"})), std::string::npos);
+    EXPECT_NE(roadster.find(reports::summaryRow({"w11002", "50", "w11003", "$45,000"})), std::string::npos);
+    EXPECT_NE(roadster.find(reports::summaryRow({"w11004", "7", "", ""})), std::string::npos);
     // Fleet deliveries unlinked with no missed sales; a city that only built shows no sales.
     EXPECT_NE(roadster.find(row({"Fleet", "999,999", "0", "0", "0", "$999,999", "$0"})), std::string::npos);
     EXPECT_NE(roadster.find("<a href=\"cityReport3.html#cityReportID3\">Pine, Westland</a></td><td align=\"right\">0</td>"
@@ -727,7 +790,7 @@ TEST_F(ReportSetTest, VehicleDetailPagesShowEachVehiclesCities) {
     EXPECT_NE(hostile.find("1950 Base \"Q\" &lt;img src=x onerror=alert(1)&gt;"), std::string::npos);
     EXPECT_EQ(hostile.find("<img src=x"), std::string::npos);
     // The sales page links each vehicle to its section.
-    EXPECT_NE(page("salesReport.html").find("<a href=\"carReport1.html#carReportID901\">Roadster GT</a>"),
+    EXPECT_NE(page("salesReport.html").find("<a href=\"carReport1.html#carReportID901\">1949 GT Roadster</a>"),
               std::string::npos);
 
     // A month with nothing of the player's vehicles keeps the earlier pages.
@@ -1139,6 +1202,63 @@ TEST_F(ReportSetTest, RacingChartsListTheSeasonAndTheChampions) {
     fs::remove(user + "Sites/Reports/RacingWins.html");
     gd->generateRacingChart(3, 5);
     EXPECT_FALSE(exists("RacingWins.html"));
+}
+
+// The quarter's page follows a month divisible by 3 and its switch (row 20), the year's
+// page January and its switch (row 21); at most one of them is written in a run.
+TEST_F(ReportSetTest, QuarterAndYearPagesFollowTheMonthAndTheirSwitches) {
+    playMonth();
+    gd->generateHTMLReport();
+    struct Case {
+        int month;
+        bool quarterOn, yearOn;
+        bool quarterWritten, yearWritten;
+    } cases[] = {{1, true, true, false, true}, {6, false, true, false, false}, {12, true, true, true, false},
+                 {2, true, true, false, false}};
+    for (const Case& c : cases) {
+        gd->updateReportsGenerator(20, c.quarterOn ? 1 : 0);
+        gd->updateReportsGenerator(21, c.yearOn ? 1 : 0);
+        for (const char* name : {"quarterlyReport.html", "annualReport.html"}) writeFile(user + "Sites/Reports/" + name, "old");
+        gd->currentTurn = c.month;
+        gd->generateHTMLReport();
+        EXPECT_EQ(page("quarterlyReport.html") != "old", c.quarterWritten) << c.month;
+        EXPECT_EQ(page("annualReport.html") != "old", c.yearWritten) << c.month;
+    }
+}
+
+// The sales and district pages are one operation, and so are the five expense pages and
+// the revenue pages: a database error ends the operation's run, logged under the operation's name (the sales
+// pages add the query they keep for diagnosis); the later pages keep last month's files.
+TEST_F(ReportSetTest, ADatabaseErrorEndsItsOperationsPages) {
+    playMonth();
+    gd->generateHTMLReport();
+    struct Case {
+        const char* dropped;
+        std::vector<std::string> kept;
+        const char* head;
+        const char* note;  // the line after the head's, when the operation keeps one
+    } cases[] = {
+        {"CarInfo", {"DistrictOverView.html"}, "\nException Occured generateHTMLSalesReports \nfile: ",
+         "SELECT City_ID, City_NAME, City_COUNTRY FROM CitiesInfo;"},
+        {"RacingBudget", {"marketingExpenseReport.html", "factoryExpenseReport.html", "branchExpenseReport.html"},
+         "\nException Occured generateHTMLExpenseReports \nfile: ", nullptr},
+        {"ChassisInfo", {"contractRevenuesReport.html"}, "\nException Occured generateHTMLRevenueReports \nfile: ",
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& name : c.kept) writeFile(user + "Sites/Reports/" + name, "old");
+        gd->exec(std::string("ALTER TABLE ") + c.dropped + " RENAME TO Hidden;");
+        log.clear();
+        gd->generateHTMLReport();
+        gd->exec(std::string("ALTER TABLE Hidden RENAME TO ") + c.dropped + ";");
+        for (const std::string& name : c.kept) EXPECT_EQ(page(name), "old") << c.dropped << " " << name;
+        auto head = std::find_if(log.begin(), log.end(), [&](const std::string& l) { return l.rfind(c.head, 0) == 0; });
+        ASSERT_NE(head, log.end()) << c.dropped;
+        if (c.note) {
+            ASSERT_NE(head + 1, log.end());
+            EXPECT_EQ(*(head + 1), c.note);
+        }
+    }
 }
 
 // A save that lacks a table the analysis pages share writes none of them and reports it.

@@ -142,8 +142,16 @@ TEST_F(ProductionManager, TheRunIsOneUnit) {
     row(1, 1, 1, 2, 80);
     exec("DROP TABLE Strike");  // the wage lookup of a new line fails
     gd->carSalesTotals[1].units = 500;
+    log.clear();
     gd->aiProductionManager();
     EXPECT_EQ(built(), 80);
+    // The error is logged with the last factory search the run made, the rival's own.
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].rfind("Exception Occured aiProductionManager.\nfile: ", 0), 0u) << log[0];
+    EXPECT_EQ(log[1].rfind("SELECT Factory_ID, City_ID, ", 0), 0u) << log[1];
+    EXPECT_NE(log[1].find("FROM FactoryInfo WHERE Company_ID = ? AND CarsInProduction < MaxCarsInProduction"),
+              std::string::npos)
+        << log[1];
 }
 
 }  // namespace

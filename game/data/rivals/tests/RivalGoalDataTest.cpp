@@ -79,6 +79,32 @@ TEST_F(RivalGoalData, FixedValuedGoals) {
     EXPECT_EQ(gd->aiKillCarGoalData(1), static_cast<float>(nextDraw(5, 4)));
 }
 
+// A damaged save: each value is 0 and logged under its own head line.
+TEST_F(RivalGoalData, EachValueLogsItsOwnHeadOnADatabaseError) {
+    for (const char* table : {"FactoryInfo", "CompanyList", "CarDistro", "ChassisInfo", "CarInfo"})
+        exec(std::string("DROP TABLE ") + table);
+    struct Case {
+        float (GameData::*value)(int);
+        const char* head;
+    } cases[] = {
+        {&GameData::aiBuildFactoryGoalData, "Exception Occured at aiBuildFactoryGoalData.\n"},
+        {&GameData::aiCloseFactoryGoalData, "\nException Occured looking up aiCloseFactoryGoalData.\n"},
+        {&GameData::aiCloseBranchGoalData, "\nException Occured looking up aiCloseBranchGoalData.\n"},
+        {&GameData::aiReducePriceGoalData, "\nException Occured looking up aiReducePriceGoalData.\n"},
+        {&GameData::aiIncreasePriceGoalData, "\nException Occured looking up aiIncreasePriceGoalData.\n"},
+        {&GameData::aiMarketingGoalData, "\nException Occured looking up aiMarketingGoalData.\n"},
+        {&GameData::aiLobbyGoalData, "\nException Occured looking up aiLobbyGoalData.\n"},
+        {&GameData::aiSellDesignGoalData, "\nException Occured looking up aiSellDesignGoalData.\n"},
+        {&GameData::aiKillCarGoalData, "\nException Occured looking up aiKillCarGoalData.\n"},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        EXPECT_EQ((gd.get()->*c.value)(1), 0.0f) << c.head;
+        ASSERT_EQ(log.size(), 1u) << c.head;
+        EXPECT_EQ(log[0].rfind(std::string(c.head) + "file: ", 0), 0u) << log[0];
+    }
+}
+
 TEST_F(RivalGoalData, BranchWorthFollowsFreeLinesAndMoneyAvailable) {
     addFactory(1, 1, 1, 20, 20);
     setCompany(1, "FUNDS_ONHAND = 100000000");
