@@ -66,10 +66,11 @@ TEST_F(AutoManagement, AFailedSwitchIsNamedOnItsErrorLine) {
     sql("DROP TABLE CarManufactor");
     log.clear();
     gd->autoSet(0);
+    const std::string tail = "\n switcher0";  // after the details' closing line break
     bool found = false;
     for (const std::string& m : log)
-        found |= m.rfind("\nException Occured getting autoSet...\nfile: ", 0) == 0 &&
-                 m.size() > 10 && m.compare(m.size() - 10, 10, " switcher0") == 0;
+        found |= m.rfind("\nException Occured getting autoSet...\nfile: ", 0) == 0 && m.size() > tail.size() &&
+                 m.compare(m.size() - tail.size(), tail.size(), tail) == 0;
     EXPECT_TRUE(found);
 }
 
