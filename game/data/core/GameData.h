@@ -2328,6 +2328,8 @@ private:
     void releaseDatabase();
     void clearOneGameFlags();
     void logXmlError(const std::string& unit, const std::string& what);
+    // A save of the running game; the closing one (on exit) is logged and compacted first.
+    bool writeSave(bool autosave, bool closing, std::string* message);
     void retoolOne(int cityId, int kind, std::uint64_t fullCost, float share);
     void queueModelReplacement(const std::string& label, const char* type, int headline, int body,
                                const std::string& oldCarId, const std::string& newCarId, int month, int year);
