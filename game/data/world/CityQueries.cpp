@@ -260,7 +260,7 @@ void GameData::getDistrictInfo(std::vector<std::string> cities, std::string& fla
 
 void GameData::getRestrictedCityGovernments(std::map<int, int>& out) {
     out.clear();
-    guarded("\nException Occured getCityGovernment \n", [&] {
+    guarded("\nException Occured getRestrictedCityGovernments \n", [&] {
         for (db::Query q = query("SELECT City_ID, City_GOVERN FROM CitiesInfo WHERE City_GOVERN < 1"); q.next();)
             out[q.integer(0)] = q.integer(1);
     });
