@@ -30,7 +30,7 @@ const char* const kAlive = " Year <= ?9 AND Death >= ?9";
 }  // namespace
 
 void GameData::getBodyMeshList(std::list<std::string>& out, const std::string& bodyType, int year) {
-    guarded("Getting Body Mesh List", [&] {
+    guarded("Exception Occured Getting Body Mesh List.\n", [&] {
         appendRows(*statement_, std::string("SELECT Name FROM CarModels WHERE Type = ?1 AND") + kAlive + " ORDER BY Name",
                    {bodyType}, year, out);
     });
@@ -38,7 +38,7 @@ void GameData::getBodyMeshList(std::list<std::string>& out, const std::string& b
 
 std::map<std::string, int> GameData::acceptableCarMeshes(const std::string& bodyType, int year) {
     std::map<std::string, int> meshes;
-    guarded("Getting acceptableCarMeshes", [&] {
+    guarded("Exception Occured Getting acceptableCarMeshes.\n", [&] {
         std::list<std::string> rows;
         appendRows(*statement_, std::string("SELECT Model FROM CarModels WHERE Type = ?1 AND") + kAlive, {bodyType}, year,
                    rows);
@@ -49,7 +49,7 @@ std::map<std::string, int> GameData::acceptableCarMeshes(const std::string& body
 
 std::string GameData::getRandomAcceptableCarMesh(const std::string& bodyType, int year) {
     std::list<std::string> rows;
-    guarded("Getting acceptableCarMeshes", [&] {
+    guarded("Exception Occured Getting acceptableCarMeshes.\n", [&] {
         appendRows(*statement_, std::string("SELECT Model FROM CarModels WHERE Type = ?1 AND") + kAlive +
                                     " ORDER BY IndexID", {bodyType}, year, rows);
     });
@@ -62,19 +62,20 @@ std::string GameData::getRandomAcceptableCarMesh(const std::string& bodyType, in
 
 std::string GameData::getCarBaseMesh(const std::string& name) {
     std::string mesh;
-    guarded("getCarBaseMesh", [&] { mesh = firstText(*statement_, "SELECT Model FROM CarModels WHERE Name = ?", name); });
+    guarded("Exception Occured getCarBaseMesh.\n",
+            [&] { mesh = firstText(*statement_, "SELECT Model FROM CarModels WHERE Name = ?", name); });
     return mesh;
 }
 
 void GameData::fillAccessoriesTypeList(std::list<std::string>& out, int year) {
-    guarded("fillAccessoriesTypeList", [&] {
+    guarded("Exception Occured fillAccessoriesTypeList.\n", [&] {
         appendRows(*statement_, std::string("SELECT DISTINCT Type FROM AccessoryModels WHERE") + kAlive + " ORDER BY Type",
                    {}, year, out);
     });
 }
 
 void GameData::fillAccessoriesList(std::list<std::string>& out, const std::string& type, int year) {
-    guarded("fillAccessoriesTypeList", [&] {
+    guarded("Exception Occured fillAccessoriesTypeList.\n", [&] {
         appendRows(*statement_, std::string("SELECT Name FROM AccessoryModels WHERE Type = ?1 AND") + kAlive, {type},
                    year, out);
     });
@@ -82,14 +83,14 @@ void GameData::fillAccessoriesList(std::list<std::string>& out, const std::strin
 
 std::string GameData::getImageofAccessory(const std::string& name) {
     std::string image;
-    guarded("getImageofAccessory",
+    guarded("Exception Occured getImageofAccessory.\n",
             [&] { image = firstText(*statement_, "SELECT Image FROM AccessoryModels WHERE Name = ?", name); });
     return image;
 }
 
 std::string GameData::getAccessoryMeshFilename(const std::string& name) {
     std::string mesh;
-    guarded("getAccessoryMeshFilename",
+    guarded("Exception Occured getAccessoryMeshFilename.\n",
             [&] { mesh = firstText(*statement_, "SELECT Model FROM AccessoryModels WHERE Name = ?", name); });
     return mesh;
 }

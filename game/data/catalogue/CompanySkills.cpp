@@ -50,7 +50,7 @@ void GameData::vehicleRecommendation(const std::string& ratingColumn, int year, 
         logMessage("vehicleRecommendation: \"" + ratingColumn + "\" is not a vehicle type rating; nothing added");
         return;
     }
-    guarded("vehicleRecommendation", [&] {
+    guarded("Exception Occured vehicleRecommendation.\n", [&] {
         for (db::Query q = query(std::string("SELECT CarType FROM CarTypes WHERE PopularityValue >= 0.01 AND Year < ? "
                                              "AND ") + column + " > 0.6 ORDER BY " + column +
                                      " DESC, PopularityValue DESC",

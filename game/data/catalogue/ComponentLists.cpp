@@ -35,28 +35,28 @@ void appendNames(db::SQLiteStatement& st, const std::string& sql, int year, std:
 }  // namespace
 
 void GameData::fillFrameList(int year, std::list<std::string>& out, float skill) {
-    guarded("Filling FrameList", [&] {
+    guarded("Exception Occured Filling FrameList.\n", [&] {
         appendNames(*statement_, "SELECT Name FROM ChassisFrameComponents WHERE " + skillCondition(skill) + " ORDER BY Name",
                     year, out);
     });
 }
 
 void GameData::fillSuspensionList(int year, std::list<std::string>& out, float skill) {
-    guarded("Filling SuspensionList", [&] {
+    guarded("Exception Occured Filling SuspensionList.\n", [&] {
         appendNames(*statement_, "SELECT Name FROM SuspensionComponents WHERE " + skillCondition(skill) + " ORDER BY Name",
                     year, out);
     });
 }
 
 void GameData::fillDrivetrainList(int year, std::list<std::string>& out, float skill) {
-    guarded("Filling DriveList", [&] {
+    guarded("Exception Occured Filling DriveList.\n", [&] {
         appendNames(*statement_, "SELECT Name FROM DrivetrainComponents WHERE " + skillCondition(skill) + " ORDER BY Name",
                     year, out);
     });
 }
 
 void GameData::fillCarTypeList(std::list<std::string>& out, int year) {
-    guarded("Filling Car List", [&] {
+    guarded("Exception Occured Filling Car List.\n", [&] {
         appendNames(*statement_, "SELECT CarType FROM CarTypes WHERE Year <= ?1 AND Death >= ?1 ORDER BY CarType", year,
                     out);
     });
@@ -64,7 +64,7 @@ void GameData::fillCarTypeList(std::list<std::string>& out, int year) {
 
 void GameData::fillEngineList(std::list<std::string>& out, int kind, float skill) {
     if (kind < 1 || kind > 5) return;
-    guarded("Filling Engine List", [&] {
+    guarded("Exception Occured Filling Engine List.\n", [&] {
         appendNames(*statement_,
                     std::string("SELECT Name FROM ") + kEngineTables[kind - 1] + " WHERE " + skillCondition(skill) +
                         " ORDER BY Name",
@@ -75,7 +75,7 @@ void GameData::fillEngineList(std::list<std::string>& out, int kind, float skill
 void GameData::fillEngineChildLists(const std::string& layout, std::vector<std::string>& cylinders,
                                     std::vector<std::string>& fuels, std::vector<std::string>& inductions,
                                     std::vector<std::string>& valves, float skill) {
-    guarded("Filling Engine Children", [&] {
+    guarded("Exception Occured Filling Engine Children.\n", [&] {
         auto& st = *statement_;
         const int y = getCurrentYear(true);
         std::string lists[3];
@@ -111,7 +111,7 @@ void GameData::fillEngineChildLists(const std::string& layout, std::vector<std::
 
 void GameData::fillTransmissionList(int year, std::list<std::string>& out, int kind, const std::string& gearboxType,
                                     float skill) {
-    guarded("Filling Transmission List", [&] {
+    guarded("Exception Occured Filling Transmission List.\n", [&] {
         auto& st = *statement_;
         if (kind == 1) {
             appendNames(st, "SELECT Name FROM GearboxComponents WHERE " + skillCondition(skill) + " ORDER BY Name", year,
@@ -152,7 +152,7 @@ void GameData::fillTransmissionList(int year, std::list<std::string>& out, int k
 void GameData::getComponentPictureAndAbout(const std::string& name, std::string& picture, std::string& about,
                                            int table) {
     if (table < 0 || table > 10) return;
-    guarded("getting about and pictures", [&] {
+    guarded("Exception Occured getting about and pictures.\n", [&] {
         auto& st = *statement_;
         st.Prepare(std::string("SELECT Picture, About FROM ") + kPictureTables[table] + " WHERE Name = ?");
         st.BindString(1, name);
@@ -165,7 +165,7 @@ void GameData::getComponentPictureAndAbout(const std::string& name, std::string&
 }
 
 void GameData::getCarTypePictureAndAbout(const std::string& carType, std::string& picture, std::string& about) {
-    guarded("getting about and pictures", [&] {
+    guarded("Exception Occured getting about and pictures.\n", [&] {
         auto& st = *statement_;
         st.Prepare("SELECT Picture, About FROM CarTypes WHERE CarType = ?");
         st.BindString(1, carType);

@@ -106,7 +106,7 @@ void cappedMethod(db::SQLiteStatement& st, const std::string& table, const std::
 
 void GameData::fillChassisFrameData(const std::string& name, float& str, float& safety, float& durability,
                                     float& weight, float& design, float& manu, float& cost, float& performance) {
-    guarded("fillChassisFrameData", [&] {
+    guarded("Exception Occured fillChassisFrameData.\n", [&] {
         readRow(*statement_, "ChassisFrameComponents",
                 {"Frame_STR", "Frame_Safety", "Durability", "Weight", "Design", "Manu", "Cost", "Frame_Performance"},
                 name, false, {&str, &safety, &durability, &weight, &design, &manu, &cost, &performance});
@@ -116,7 +116,7 @@ void GameData::fillChassisFrameData(const std::string& name, float& str, float& 
 void GameData::fillChassisSuspensionData(const std::string& name, float& steering, float& braking, float& comfort,
                                          float& performance, float& durability, float& manu, float& design,
                                          float& cost) {
-    guarded("fillChassisSuspensionData", [&] {
+    guarded("Exception Occured fillChassisSuspensionData.\n", [&] {
         readRow(*statement_, "SuspensionComponents",
                 {"Suspension_Steering", "Suspension_Braking", "Suspension_Comfort", "Suspension_Performance",
                  "Durability", "Manu", "Design", "Cost"},
@@ -127,7 +127,7 @@ void GameData::fillChassisSuspensionData(const std::string& name, float& steerin
 void GameData::fillChassisDrivetrainData(const std::string& name, float& ridePerformance, float& rideSteering,
                                          float& durability, float& weight, float& carPerformance, float& manu,
                                          float& design, float& cost, float& engineWidthMod, float& engineLengthMod) {
-    guarded("fillChassisDrivetrainData", [&] {
+    guarded("Exception Occured fillChassisDrivetrainData.\n", [&] {
         readRow(*statement_, "DrivetrainComponents",
                 {"Drivetrain_RidePerformance", "Drivetrain_RideSteering", "Durability", "Weight",
                  "Drivetrain_CarPerformance", "Manu", "Design", "Cost", "EngineWidthMod", "EngineLengthMod"},
@@ -138,7 +138,7 @@ void GameData::fillChassisDrivetrainData(const std::string& name, float& ridePer
 }
 
 void GameData::getDrivetrainEngineMod(const std::string& name, float& lengthMod, float& widthMod) {
-    guarded("getDrivetrainEngineMod", [&] {
+    guarded("Exception Occured getDrivetrainEngineMod.\n", [&] {
         readRow(*statement_, "DrivetrainComponents", {"EngineLengthMod", "EngineWidthMod"}, name, false,
                 {&lengthMod, &widthMod});
     });
@@ -148,7 +148,7 @@ void GameData::fillEngineLayoutData(const std::string& name, float& cost, float&
                                     float& manu, float& reliability, float& weight, float& finish, float& width,
                                     float& length, float& smooth, int& valveLimit, int& displacementUse,
                                     int& cylinderArrangement, float& layoutFuel, float& layoutPower, bool& turbine) {
-    guarded("fillEngineLayoutData", [&] {
+    guarded("Exception Occured fillEngineLayoutData.\n", [&] {
         float valve = static_cast<float>(valveLimit), displacement = static_cast<float>(displacementUse),
               arrangement = static_cast<float>(cylinderArrangement), turbo = turbine ? 1.0f : 0.0f;
         readRow(*statement_, "LayoutComponents",
@@ -168,7 +168,7 @@ void GameData::fillEngineLayoutData(const std::string& name, float& cost, float&
 void GameData::fillEngineCylData(const std::string& name, float& cost, float& designCost, float& design, float& manu,
                                  float& power, float& fuel, float& reliability, float& weight, float& finish,
                                  int& cylinders, float& smooth) {
-    guarded("fillEngineCylData", [&] {
+    guarded("Exception Occured fillEngineCylData.\n", [&] {
         float count = static_cast<float>(cylinders);
         readRow(*statement_, "CylinderComponents",
                 {"Cyl_Cost", "Cyl_DesignCost", "Design", "Manu", "Cyl_Power", "CylFuel", "CylReliability", "Cyl_Weight",
@@ -181,7 +181,7 @@ void GameData::fillEngineCylData(const std::string& name, float& cost, float& de
 void GameData::fillEngineFuelData(const std::string& name, float& cost, float& designCost, float& design, float& manu,
                                   float& power, float& fuel, float& reliability, float& weight, float& finish,
                                   float& rpm, float& smooth, float& popularity) {
-    guarded("fillEngineFuelData", [&] {
+    guarded("Exception Occured fillEngineFuelData.\n", [&] {
         readRow(*statement_, "FuelComponents",
                 {"Fuel_Cost", "Fuel_DesignCost", "Design", "Manu", "Fuel_Power", "Fuel_Fuel", "Fuel_Reliability",
                  "Fuel_Weight", "Fuel_Finish", "Fuel_RPM", "Fuel_Smooth", "PopularityValues"},
@@ -194,7 +194,7 @@ void GameData::fillEngineFuelData(const std::string& name, float& cost, float& d
 void GameData::fillEngineValveData(const std::string& name, float& cost, float& designCost, float& design,
                                    float& manu, float& fuel, float& reliability, float& weight, float& finish,
                                    float& rpm, float& smooth, float& size, float& power) {
-    guarded("fillEngineValveData", [&] {
+    guarded("Exception Occured fillEngineValveData.\n", [&] {
         readRow(*statement_, "ValveComponents",
                 {"Valve_Cost", "Valve_DesignCost", "Design", "Manu", "Valve_Fuel", "Valve_Reliability", "Valve_Weight",
                  "Valve_Finish", "Valve_RPM", "Valve_Smooth", "Valve_Size", "Valve_Power"},
@@ -205,7 +205,7 @@ void GameData::fillEngineValveData(const std::string& name, float& cost, float& 
 
 void GameData::fillEngineInduData(const std::string& name, float& cost, float& designCost, float& design, float& manu,
                                   float& power, float& fuel, float& reliability, float& weight, float& finish) {
-    guarded("fillEngineInduData", [&] {
+    guarded("Exception Occured fillEngineInduData.\n", [&] {
         readRow(*statement_, "InductionComponents",
                 {"Indu_Cost", "Indu_DesignCost", "Design", "Manu", "Indu_Power", "Indu_Fuel", "Indu_Reliability",
                  "Indu_Weight", "Indu_Finish"},
@@ -216,7 +216,7 @@ void GameData::fillEngineInduData(const std::string& name, float& cost, float& d
 void GameData::fillGearboxData(const std::string& name, float& weight, float& complexity, float& smoothness,
                                float& comfort, float& fuel, float& performance, float& costs, float& designCosts,
                                const std::string& gearsName, int& gears) {
-    guarded("Filling Gearbox Data", [&] {
+    guarded("Exception Occured Filling Gearbox Data.\n", [&] {
         readRow(*statement_, "GearboxComponents",
                 {"GB_Weight", "GB_Complexity", "GB_Smoothness", "GB_Comfort", "GB_Fuel", "GB_Performance", "GB_Costs",
                  "GB_DesignCosts"},
@@ -230,7 +230,7 @@ void GameData::fillGearboxData(const std::string& name, float& weight, float& co
 void GameData::chassisFrameDataMaxMin(const std::string& name, float& str, float& safety, float& durability,
                                       float& weight, float& design, float& manu, float& cost, float& performance,
                                       int& year) {
-    guarded("chassisFrameDataMaxMin", [&] {
+    guarded("Exception Occured chassisFrameDataMaxMin.\n", [&] {
         rangeMethod(*statement_, "ChassisFrameComponents",
                     {{"Frame_STR", false}, {"Frame_Safety", false}, {"Durability", false}, {"Weight", true},
                      {"Design", true}, {"Manu", true}, {"Cost", true}, {"Frame_Performance", false}},
@@ -241,7 +241,7 @@ void GameData::chassisFrameDataMaxMin(const std::string& name, float& str, float
 void GameData::fillChassisSuspensionDataMaxMin(const std::string& name, float& steering, float& braking,
                                                float& comfort, float& performance, float& durability, float& manu,
                                                float& design, float& cost, int& year) {
-    guarded("fillChassisSuspensionDataMaxMin", [&] {
+    guarded("Exception Occured fillChassisSuspensionDataMaxMin.\n", [&] {
         rangeMethod(*statement_, "SuspensionComponents",
                     {{"Suspension_Steering", false}, {"Suspension_Braking", false}, {"Suspension_Comfort", false},
                      {"Suspension_Performance", false}, {"Durability", false}, {"Manu", true}, {"Design", true},
@@ -253,7 +253,7 @@ void GameData::fillChassisSuspensionDataMaxMin(const std::string& name, float& s
 void GameData::fillChassisDrivetrainDataMaxMin(const std::string& name, float& ridePerformance, float& rideSteering,
                                                float& durability, float& weight, float& carPerformance, float& manu,
                                                float& design, float& cost, int& year) {
-    guarded("fillChassisDrivetrainDataMaxMin", [&] {
+    guarded("Exception Occured fillChassisDrivetrainDataMaxMin.\n", [&] {
         rangeMethod(*statement_, "DrivetrainComponents",
                     {{"Drivetrain_RidePerformance", false}, {"Drivetrain_RideSteering", false}, {"Durability", false},
                      {"Weight", true}, {"Drivetrain_CarPerformance", false}, {"Manu", true}, {"Design", true},
@@ -265,7 +265,7 @@ void GameData::fillChassisDrivetrainDataMaxMin(const std::string& name, float& r
 
 void GameData::fillGearboxDataMaxMin(const std::string& name, float& weight, float& complexity, float& smoothness,
                                      float& comfort, float& fuel, float& performance, float& cost, int& year) {
-    guarded("fillGearboxDataMaxMin", [&] {
+    guarded("Exception Occured fillGearboxDataMaxMin.\n", [&] {
         rangeMethod(*statement_, "GearboxComponents",
                     {{"GB_Weight", true}, {"GB_Complexity", true}, {"GB_Smoothness", false}, {"GB_Comfort", false},
                      {"GB_Fuel", false}, {"GB_Performance", false}, {"(GB_Costs + GB_DesignCosts) * 0.5", true}},
@@ -276,7 +276,7 @@ void GameData::fillGearboxDataMaxMin(const std::string& name, float& weight, flo
 void GameData::fillEngineLayoutDataMaxMin(const std::string& name, float& cost, float& designFinish, float& manu,
                                           float& reliability, float& weight, float& width, float& length,
                                           float& smooth, int& year) {
-    guarded("fillEngineLayoutDataMaxMin", [&] {
+    guarded("Exception Occured fillEngineLayoutDataMaxMin.\n", [&] {
         cappedMethod(*statement_, "LayoutComponents",
                      {{"Cost", "Engine_DesignCost", 1.5f, true}, {"Design", "Engine_Finish", 1.5f, true},
                       {"Manu", nullptr, 1.5f, true}, {"Engine_Reliability", nullptr, 1.5f, false},
@@ -289,7 +289,7 @@ void GameData::fillEngineLayoutDataMaxMin(const std::string& name, float& cost, 
 void GameData::fillEngineCylDataMaxMin(const std::string& name, float& cost, float& designFinish, float& manu,
                                        float& power, float& fuel, float& reliability, float& weight, float& smooth,
                                        int& year) {
-    guarded("fillEngineCylDataMaxMin", [&] {
+    guarded("Exception Occured fillEngineCylDataMaxMin.\n", [&] {
         cappedMethod(*statement_, "CylinderComponents",
                      {{"Cyl_Cost", "Cyl_DesignCost", 1.5f, true}, {"Design", "Cyl_Finish", 1.0f, true},
                       {"Manu", nullptr, 1.0f, true}, {"Cyl_Power", nullptr, 1.8f, false},
@@ -302,7 +302,7 @@ void GameData::fillEngineCylDataMaxMin(const std::string& name, float& cost, flo
 void GameData::fillEngineFuelDataMaxMin(const std::string& name, float& cost, float& designFinish, float& manu,
                                         float& powerRevs, float& fuel, float& reliability, float& weight,
                                         float& smooth, int& year, float& popularity) {
-    guarded("fillEngineFuelDataMaxMin", [&] {
+    guarded("Exception Occured fillEngineFuelDataMaxMin.\n", [&] {
         cappedMethod(*statement_, "FuelComponents",
                      {{"Fuel_Cost", "Fuel_DesignCost", 2.0f, true}, {"Design", "Fuel_Finish", 2.0f, true},
                       {"Manu", nullptr, 2.0f, true}, {"Fuel_Power", "Fuel_RPM", 1.5f, false},
@@ -316,7 +316,7 @@ void GameData::fillEngineFuelDataMaxMin(const std::string& name, float& cost, fl
 void GameData::fillEngineValveDataMaxMin(const std::string& name, float& cost, float& designFinish, float& manu,
                                          float& fuel, float& reliability, float& weight, float& revs, float& smooth,
                                          float& size) {
-    guarded("fillEngineValveDataMaxMin", [&] {
+    guarded("Exception Occured fillEngineValveDataMaxMin.\n", [&] {
         cappedMethod(*statement_, "ValveComponents",
                      {{"Valve_Cost", "Valve_DesignCost", 1.5f, true}, {"Design", "Valve_Finish", 1.0f, true},
                       {"Manu", nullptr, 1.0f, true}, {"Valve_Fuel", nullptr, 1.2f, false},
@@ -330,7 +330,7 @@ void GameData::fillEngineValveDataMaxMin(const std::string& name, float& cost, f
 
 void GameData::fillEngineInduDataMaxMin(const std::string& name, float& cost, float& designFinish, float& manu,
                                         float& power, float& fuel, float& reliability, float& weight, int& year) {
-    guarded("fillEngineInduDataMaxMin", [&] {
+    guarded("Exception Occured fillEngineInduDataMaxMin.\n", [&] {
         cappedMethod(*statement_, "InductionComponents",
                      {{"Indu_Cost", "Indu_DesignCost", 2.5f, true}, {"Design", "Indu_Finish", 2.0f, true},
                       {"Manu", nullptr, 2.0f, true}, {"Indu_Power", nullptr, 2.5f, false},

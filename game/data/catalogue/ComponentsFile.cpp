@@ -319,10 +319,11 @@ bool GameData::parseComponents() {
         bool written = false;
         try {
             db::Savepoint unit(*statement_, "parseComponents");
-            written = guarded("creating database in parseComponents", [&] { writeCatalogueRows(doc); });
+            written = guarded("Exception Occured creating database in parseComponents.\n",
+                              [&] { writeCatalogueRows(doc); });
             if (written) unit.Release();
         } catch (const db::SQLiteException& e) {
-            logDatabaseError("creating database in parseComponents", e, false);
+            logDatabaseError("Exception Occured creating database in parseComponents.\n", e, false);
             return false;
         }
         if (!written) return false;

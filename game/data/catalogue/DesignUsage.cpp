@@ -7,7 +7,7 @@
 
 int GameData::hasNewGen(const std::string& carId) {
     int next = 0;
-    guarded("hasNewGen", [&] {
+    guarded("Exception Occured hasNewGen.\n", [&] {
         next = static_cast<int>(readInt64("SELECT NewGenerationCreated FROM CarInfo WHERE Car_ID = ?",
                                           {std::atoll(carId.c_str())}, 0));
     });
@@ -15,7 +15,7 @@ int GameData::hasNewGen(const std::string& carId) {
 }
 
 void GameData::setNewGenerationModelID(const std::string& carId, const std::string& nextCarId) {
-    guarded("setNewGenerationModelID", [&] {
+    guarded("Exception Occured setNewGenerationModelID.\n", [&] {
         run("UPDATE CarInfo SET NewGenerationCreated = ? WHERE Car_ID = ?",
             {std::atoll(nextCarId.c_str()), std::atoll(carId.c_str())});
     });
@@ -98,7 +98,7 @@ std::list<std::string> GameData::getCarsUsingComponent(int id, int kind, bool wi
     std::list<std::string> lines;
     if (kind < 1 || kind > 4) return lines;
     const auto& k = kKinds[kind - 1];
-    guarded("getCarsUsingComponent", [&] {
+    guarded("Exception Occured getCarsUsingComponent.\n", [&] {
         auto status = [&](bool active) {
             const std::string w = word(active ? 327 : 328);
             return services_ ? services_->padTextToWidth(w, 10) : w;

@@ -153,7 +153,8 @@ bool GameData::duplicateNameChecker(std::string name, int kind, int company, con
                                   " WHERE Name = ?1 OR Name = ?1 || ' '",
                               {name}, 0) > 0;
         } else if (kind == 4) {
-            logMessage("duplicateNameChecker: base name \"" + name + "\" in CarInfo.BaseName");
+            // The log shows the query as it reads for this name; the name itself is bound.
+            logMessage("SELECT COUNT(*) FROM CarInfo WHERE BaseName = '" + name + "'");
             taken = readInt64("SELECT COUNT(*) FROM CarInfo WHERE BaseName = ?", {name}, 0) > 0;
         }
     });

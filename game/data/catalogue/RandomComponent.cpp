@@ -225,23 +225,17 @@ std::string GameData::returnRandomComponent(int kind, CarTypeRecord type, const 
         default: break;
     }
 
-    std::string result;
-    bool ok = guarded(" returnRandomComponent", [&] {
-        if (kind == 9) {
-            result = chooseGearSet(type, gearboxTypeName, ignorePreferences, base, year, skill);
-            return;
-        }
+    try {
+        if (kind == 9) return chooseGearSet(type, gearboxTypeName, ignorePreferences, base, year, skill);
         for (const auto& t : tries)
-            if (auto name = pick(t)) {
-                result = *name;
-                return;
-            }
-    });
-    if (!ok) {
-        logMessage("\n\n Type: " + std::to_string(kind) + "\n\n");
-        return "";
+            if (auto name = pick(t)) return *name;
+    } catch (const db::SQLiteException& e) {
+        statement_->FreeQuery();
+        // One line: the head, the database's details, then the kind asked for.
+        logMessage("\nException Occured  returnRandomComponent.\n" + e.GetString() + "\n\n Type: " +
+                   std::to_string(kind) + "\n\n");
     }
-    return result;
+    return "";
 }
 
 // Kind 9: a gear set the gearbox type allows (else any living gearbox type), most gears for

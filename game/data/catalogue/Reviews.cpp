@@ -29,7 +29,7 @@ bool GameData::parseReviews() {
         auto* root = doc.root("ReviewText");
         if (!root) throw std::runtime_error("the reviews file has no \"ReviewText\" root element");
         db::Savepoint unit(*statement_, "parseReviews");
-        bool ok = guarded("creating database in parseReviews", [&] {
+        bool ok = guarded("Exception Occured creating database in parseReviews.\n", [&] {
             int index = 0;
             for (const char* type : kReviewTypes) {
                 for (auto* n = xml::child(xml::child(root, type), "review"); n; n = xml::next(n)) {
@@ -59,7 +59,7 @@ bool GameData::parseReviews() {
 std::string GameData::getReviewQuote(int value, const std::string& type, const std::string& vehicleType) {
     std::vector<std::int64_t> fitting;
     std::string quote;
-    guarded("creating getReviewQuote", [&] {
+    guarded("Exception Occured creating getReviewQuote.\n", [&] {
         auto& st = *statement_;
         st.Prepare("SELECT IndexID FROM Reviews WHERE Min <= ?1 AND Max >= ?1 AND Type = ?2 AND (VehicleType = ?3 OR "
                    "VehicleType = '-1')");

@@ -52,7 +52,7 @@ bool GameData::isModelOfType(const std::string& bodyType, const std::string& mes
 }
 
 void GameData::getDecalInfo(const std::string& name, std::string& model, int& width, int& height) {
-    guarded("getDecalInfo", [&] {
+    guarded("Exception Occured getDecalInfo.\n", [&] {
         // Every row overwrites the last: with a doubled name the last row wins.
         for (db::Query q = query("SELECT Model, Width, Height FROM AccessoryModels WHERE Name = ?", {name}); q.next();) {
             model = q.text(0);

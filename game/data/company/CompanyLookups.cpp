@@ -17,7 +17,7 @@ void appendCities(db::SQLiteStatement& st, const std::string& sql, int company, 
 std::string GameData::getCompanyNameByID(int company) {
     // The name as stored: callers bind it or escape it where they put it into SQL.
     std::string name;
-    guarded("creating getCompanyNameByID", [&] {
+    guarded("Exception Occured creating getCompanyNameByID.\n", [&] {
         auto& st = *statement_;
         st.Prepare("SELECT COMPANY_NAME FROM CompanyList WHERE ID = ?");
         st.BindInt(1, company);
@@ -29,7 +29,7 @@ std::string GameData::getCompanyNameByID(int company) {
 
 int GameData::getCompanyIDByName(const std::string& name) {
     int id = -1;
-    guarded("creating getCompanyIDByName", [&] {
+    guarded("Exception Occured creating getCompanyIDByName.\n", [&] {
         auto& st = *statement_;
         st.Prepare("SELECT ID FROM CompanyList WHERE COMPANY_NAME = ?");
         st.BindString(1, name);
@@ -45,7 +45,7 @@ int GameData::getCompanyIDFromPartID(int id, int kind) {
     static const char* const kIds[] = {"Chassis_ID", "Engine_ID", "Gearbox_ID", "Car_ID"};
     if (kind < 1 || kind > 4) return -1;
     int company = -1;
-    guarded("creating getCompanyIDFromPartID", [&] {
+    guarded("Exception Occured creating getCompanyIDFromPartID.\n", [&] {
         company = static_cast<int>(readInt64(std::string("SELECT Company_ID FROM ") + kTables[kind - 1] + " WHERE " +
                                                  kIds[kind - 1] + " = " + intToString(id), -1));
     });

@@ -58,7 +58,19 @@ std::int64_t GameData::branchRetoolCost(double maxima[4], double values[4], int 
     return static_cast<std::int64_t>((year - yearBuilt + 21) * p * 5);
 }
 
+// The figures and their expense row stand or fall together: an error is logged here and
+// passed on, so that the caller's unit (one city or a whole district) is rolled back.
 void GameData::retoolFactoriesAndBranches(int cityId, int kind, std::uint64_t fullCost, float share) {
+    try {
+        retoolOne(cityId, kind, fullCost, share);
+    } catch (const db::SQLiteException& e) {
+        statement_->FreeQuery();
+        logDatabaseError("\nException Occured retooling values \n", e, false);
+        throw;
+    }
+}
+
+void GameData::retoolOne(int cityId, int kind, std::uint64_t fullCost, float share) {
     const float price = static_cast<float>(fullCost) * share;
     const int year = getCurrentYear(true);
     if (kind == 0) {

@@ -42,7 +42,7 @@ const NewComponents kNewComponents[] = {
 }  // namespace
 
 void GameData::memoStocksNews() {
-    guarded("memoStocksNews", [&] {
+    guarded("Exception Occured memoStocksNews.\n", [&] {
         auto& st = *statement_;
         auto held = ids(st, "SELECT CompanyShares FROM StockOwnership WHERE CompanyID = 0");
         if (held.empty()) return;
@@ -69,7 +69,7 @@ void GameData::memoStocksNews() {
 }
 
 void GameData::memoMakerDiscrepancies() {
-    guarded("memoMakerDiscrepancies", [&] {
+    guarded("Exception Occured memoMakerDiscrepancies.\n", [&] {
         auto& st = *statement_;
         auto word = [&](int id) { return services_->getWord(id); };
         int month = getCurrentTurn(true), year = getCurrentYear(true);
@@ -133,7 +133,7 @@ void GameData::memoMakerDiscrepancies() {
 
 void GameData::memoMakerAdvice() {
     if (getCurrentTurn(true) != 1) return;
-    guarded("memoMakerAdvice", [&] {
+    guarded("Exception Occured memoMakerAdvice.\n", [&] {
         auto& st = *statement_;
         auto word = [&](int id) { return services_->getWord(id); };
         const std::string y = intToString(getCurrentYear(true));
@@ -154,7 +154,7 @@ void GameData::memoMakerAdvice() {
         for (const auto& t : kNewComponents) {
             st.Prepare(std::string("SELECT Name, SkillReq FROM ") + t.table + " WHERE Year = " + y);
             while (st.FetchRow()) {
-                float required = static_cast<float>(st.GetColumnInt(1));  // the requirement counts in whole points
+                const double required = st.GetColumnDouble(1);
                 lines.push_back(formatText(word(2650), word(t.kindWord), st.GetColumnString(0),
                                            word(required > skills[t.skill] ? 2652 : 2653)));
             }
@@ -186,7 +186,7 @@ void GameData::memoMakerAdvice() {
 
 void GameData::memoMakerAchievements() {
     if (getCurrentTurn(true) != 1) return;
-    guarded("memoMakerAchievements", [&] {
+    guarded("Exception Occured memoMakerAchievements.\n", [&] {
         auto& st = *statement_;
         auto word = [&](int id) { return services_->getWord(id); };
         int month = getCurrentTurn(true), year = getCurrentYear(true);

@@ -4,7 +4,7 @@
 #include "base/TextConversion.h"
 
 void GameData::populateAIList(std::vector<int>& out) {
-    guarded("populateAIList", [&] {
+    guarded("Exception Occured populateAIList.\n", [&] {
         auto& st = *statement_;
         st.Prepare("SELECT ID FROM CompanyList WHERE ACTIVE = 1 AND OWNER_ID != 0");
         while (st.FetchRow()) out.push_back(st.GetColumnInt(0));
@@ -19,7 +19,7 @@ void GameData::getAIBehaviorAndStateInfo(int company, float& performance, float&
                                          float& clusterSpace, float& exportDesigns, float& importDesigns,
                                          std::string& stateI, int& stateIPosition, std::string& stateII,
                                          int& stateIIPosition, std::string& stateIData, std::string& stateIIData) {
-    guarded("Getting Behavoir and State info", [&] {
+    guarded("Exception Occured Getting Behavoir and State info.\n", [&] {
         auto& st = *statement_;
         st.Prepare("SELECT Rating_Performance, Rating_Drivability, Rating_Luxury, Rating_Safety, Rating_Fuel, "
                    "Rating_Power, Rating_Cargo, Rating_Dependability, GenericDesigner, DesignAggression, SellAggression, "
@@ -57,7 +57,7 @@ int GameData::getFreeFactoryCapacity(int company) {
 
 float GameData::aiDesignCarAVGAge(int company, bool& factoriesHaveRoom) {
     float result = 0;
-    guarded("at aiDesignCarAVGAge", [&] {
+    guarded("Exception Occured at aiDesignCarAVGAge.\n", [&] {
         auto& st = *statement_;
         const std::string c = intToString(company), y = intToString(getCurrentYear(true));
         const bool war = readInt64("SELECT CAST(TOTAL(City_GOVERN) AS INTEGER) FROM CitiesInfo", 0) < 0;

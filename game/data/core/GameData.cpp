@@ -120,7 +120,9 @@ std::string GameData::saveNameForPaths(const std::string& fallback) {
     return std::string();
 }
 
-bool GameData::saveGame(bool autosave, std::string* message) {
+bool GameData::saveGame(bool autosave, std::string* message) { return writeSave(autosave, false, message); }
+
+bool GameData::writeSave(bool autosave, bool closing, std::string* message) {
     if (!isOpen()) return false;
     logMessage("\n Attempting to save database");
     std::string path, error;
@@ -132,7 +134,17 @@ bool GameData::saveGame(bool autosave, std::string* message) {
         }
         writeSaveKeys();
         path = saveFolder() + (autosave ? "Autosave_" : "") + name + ".db";
-        logMessage("Save Game: " + path);
+        if (closing) {
+            logMessage("Save Game: " + path);
+            // The last save of a session is compacted first; a compaction that cannot run
+            // (a unit still open) only leaves the file larger.
+            try {
+                exec("PRAGMA vacuum;");
+            } catch (const db::SQLiteException& e) {
+                statement_->FreeQuery();
+                logMessage("The save was not compacted: " + e.GetErrorDescription());
+            }
+        }
         try {
             database_->SaveDatabaseFromMemoryToFile(path);
         } catch (const db::SQLiteException& e) {
@@ -151,7 +163,7 @@ bool GameData::saveGame(bool autosave, std::string* message) {
 
 bool GameData::saveOnExitNow(std::string& message) {
     if (!isOpen() || !saveOnExit) return true;
-    bool saved = saveGame(false, &message);
+    bool saved = writeSave(false, true, &message);
     // Saved once; the destructor does not try again.
     saveOnExit = false;
     return saved;

@@ -732,8 +732,10 @@ public:
     // What a dealership grant would add in a city (added to running totals), and granting it.
     void dealershipBoostSingleBranch(int cityId, int& dealers, std::int64_t& price);
     void applyDealershipBoost(int company, int cityId);
-    // Queues replacing a model by its new generation once that one is finished.
+    // Queues replacing a model by its new generation once that one is finished; a refit is
+    // queued the same way under its own kind and memo.
     void replaceKillScrapDelayAction(const std::string& oldCarId, const std::string& newCarId, int month, int year);
+    void refitModelDelayAction(const std::string& oldCarId, const std::string& newCarId, int month, int year);
     // Ends the player's boycotts that expire at the month index (year x 12 + month).
     void endPlayerBoycott(int monthIndex);
     // True when this year's new branches exceed the map's limit (with the option on).
@@ -2333,6 +2335,11 @@ private:
     void releaseDatabase();
     void clearOneGameFlags();
     void logXmlError(const std::string& unit, const std::string& what);
+    // A save of the running game; the closing one (on exit) is logged and compacted first.
+    bool writeSave(bool autosave, bool closing, std::string* message);
+    void retoolOne(int cityId, int kind, std::uint64_t fullCost, float share);
+    void queueModelReplacement(const std::string& label, const char* type, int headline, int body,
+                               const std::string& oldCarId, const std::string& newCarId, int month, int year);
     // A catalogue content file: the mod's replacement (group "Mod") when it names one,
     // else the game's own file (group "General"); a leading byte-order mark removed.
     std::optional<std::string> readCatalogueFile(bool modOverride, const std::string& modFile,
@@ -2383,3 +2390,7 @@ private:
     std::unique_ptr<db::SQLiteStatement> statement_;
     std::unique_ptr<RandomGenerator> random_;
 };
+
+// a when b is at least c; otherwise a times the square of b / c (0 when c is 0), truncated.
+// The HR window hires fewer staff the further a wage lies below the going wage.
+int scaleBySquaredRatio(int a, int b, int c);

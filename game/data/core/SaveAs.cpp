@@ -76,6 +76,7 @@ bool GameData::saveGameAs(const std::string& typedName, std::string* message, bo
         logMessage("Save Game AS: " + path);
         try {
             database_->SaveDatabaseFromMemoryToFile(path);
+            logMessage("Pending: \n" + database_->pendingTransactions());
         } catch (const db::SQLiteException& e) {
             error = e.GetErrorDescription();
             // The running game stays the old save, under its old name.

@@ -69,7 +69,7 @@ int GameData::getModelPassengerAmount(const std::string& modelName) {
 
 std::string GameData::getModelNameFromModel(const std::string& mesh) {
     std::string name;
-    guarded("getModelNameFromModel", [&] {
+    guarded("getModelPassengerAmount..", [&] {
         auto& st = *statement_;
         st.Prepare("SELECT Name FROM CarModels WHERE Model = ?");
         st.BindString(1, mesh);

@@ -2,6 +2,7 @@
 // the designers. An id without a design gives the starting values.
 #include "data/design/StoredSliders.h"
 
+#include "base/Log.h"
 #include "data/core/GameData.h"
 #include "data/design/DesignInputs.h"
 
@@ -45,13 +46,14 @@ StoredEngineSliders GameData::getengineslider(int engineId) {
                             &out.stroke,
                             &out.slider_tech,
                             &out.DesignPace};
-        for (db::Query q = query("SELECT slider_displace, slider_length, slider_width, slider_weight, slider_rpm, "
-                                 "slider_torq, slider_eco, slider_materials, slider_compoenents, "
-                                 "slider_designperformance, slider_designfueleco, slider_designdependability, "
-                                 "slider_techniques, bore, stroke, slider_tech, DesignPace, EngineTransverse FROM "
-                                 "EngineInfo WHERE Engine_ID = ?",
-                                 {engineId});
-             q.next();) {
+        const std::string sql = "SELECT slider_displace, slider_length, slider_width, slider_weight, slider_rpm, "
+                                "slider_torq, slider_eco, slider_materials, slider_compoenents, "
+                                "slider_designperformance, slider_designfueleco, slider_designdependability, "
+                                "slider_techniques, bore, stroke, slider_tech, DesignPace, EngineTransverse FROM "
+                                "EngineInfo WHERE Engine_ID = ";
+        // The query is logged as it reads for this engine; the id itself is bound.
+        logMessage(sql + std::to_string(engineId));
+        for (db::Query q = query(sql + "?", {engineId}); q.next();) {
             for (int i = 0; i < 17; ++i) *members[i] = static_cast<float>(q.real(i));
             out.EngineTransverse = q.text(17) != "false";
         }

@@ -64,7 +64,7 @@ bool GameData::takeLoan(int company, const LoanRecord& loan) {
 bool GameData::payOffLoan(int indexId) {
     bool paid = false;
     std::int64_t owed = 0;
-    bool ok = monthStep("payOffLoan", [&] {
+    bool ok = monthStep("\nException Occured payOffLoan. \n", [&] {
         // The player's loans only: the money is the player's cash and free credit.
         db::Query loan = query("SELECT CAST(LOANS AS INTEGER) FROM Loans WHERE IndexID = ? AND CompID = 0", {indexId});
         bool found = loan.next();

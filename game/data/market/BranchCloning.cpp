@@ -28,7 +28,7 @@ std::uint64_t marketingKindMaximum(int medium, std::int64_t capita, std::int64_t
 bool GameData::cloneDistro(int /*company*/, int sourceCityId, int targetCityId) {
     if (sourceCityId == targetCityId) return false;
     bool copied = false;
-    guarded("clone distribution", [&] {
+    guarded("cloneDistro", [&] {
         const std::int64_t source = getBranch(0, std::to_string(sourceCityId));
         const std::int64_t target = getBranch(0, std::to_string(targetCityId));
         if (source == 0 || target == 0) return;
@@ -103,7 +103,7 @@ bool GameData::cloneMarketing(int sourceCityId, int targetCityId) {
 }
 
 bool GameData::setMarketingLock(int cityId, int lock, bool all) {
-    return guarded("setMarketingLock", [&] {
+    return guarded("Exception Occured setMarketingLock.\n", [&] {
         if (all) {
             db::Savepoint unit(*statement_, "marketingLock");
             writeGameInfo("LockMarketing", std::to_string(lock));
@@ -139,7 +139,7 @@ void GameData::getBranchSliders(const std::string& cityId, float& dealerResource
                                 int& yearBuilt) {
     const auto city = parseCityList(cityId);
     if (!city || city->size() != 1) return;
-    guarded("getBranchSliders", [&] {
+    guarded("Exception Occured getBranchSliders.\n", [&] {
         for (db::Query q = query("SELECT Max_Dealer_Resources, Max_Sales_Resources, YearBuilt FROM BranchInfo WHERE "
                                  "Company_ID = 0 AND City_ID = ? ORDER BY Branch_ID",
                                  {city->front()});

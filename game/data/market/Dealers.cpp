@@ -9,7 +9,7 @@
 #include "base/TextConversion.h"
 
 void GameData::dearshipMaxChanger() {
-    guarded("dearshipMaxChanger", [&] {
+    guarded("Exception Occured dearshipMaxChanger.\n", [&] {
         auto& st = *statement_;
         struct Change {
             std::int64_t branch;
@@ -49,7 +49,7 @@ void GameData::dearshipMaxChanger() {
 }
 
 void GameData::carsShippedBranchEmployees(int month, int year) {
-    guarded("carsShippedBranchEmployees", [&] {
+    guarded("Exception Occured carsShippedBranchEmployees.\n", [&] {
         auto& st = *statement_;
         if (month == 12) {
             const std::string Y = intToString(year + 1);

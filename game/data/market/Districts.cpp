@@ -94,7 +94,7 @@ bool GameData::setBranchInheritShipping(std::int64_t branchId, int inherit, cons
                                         const std::string& districtCityList) {
     auto cities = normalList(districtCityList, "setBranchInheritShipping");
     if (!cities) return false;
-    return guarded("setBranchInheritShipping", [&] {
+    return guarded("\nException Occured setBranchInheritShipping \n", [&] {
         bool keepDistrict = inherit != 0 && !cities->empty();
         run("UPDATE BranchInfo SET InheritShipping = ?, DistrictName = ?, DistrictCityList = ? WHERE Branch_ID = ?",
             {inherit, keepDistrict ? districtName : std::string(), keepDistrict ? *cities : std::string(), branchId});

@@ -109,7 +109,7 @@ std::int32_t GameData::estimatedTotalCostOfSpecificUnit(int carId) {
 std::int32_t GameData::getEstimatedLostSalesAndNormalSales(int carId, int cityId, int& soldOut) {
     std::int64_t possible = 0;
     soldOut = 0;
-    guarded("getEstimatedLostSalesAndNormalSales", [&] {
+    guarded("Exception Occured getEstimatedLostSalesAndNormalSales.\n", [&] {
         auto& st = *statement_;
         st.Prepare("SELECT Possible_Sales, Sold_This_Month FROM CarDistro WHERE City_ID = " + intToString(cityId) +
                    " AND Car_ID =" + intToString(carId) + " ; ");
@@ -124,7 +124,7 @@ std::int32_t GameData::getEstimatedLostSalesAndNormalSales(int carId, int cityId
 
 std::int32_t GameData::estimateProductionAndReserveInRange(int carId, std::string cityId, int maxDistance) {
     std::int64_t inReach = 0;
-    guarded("estimateProductionAndReserveInRange", [&] {
+    guarded("Exception Occured estimateProductionAndReserveInRange.\n", [&] {
         auto& st = *statement_;
         auto coordinates = [&](const std::string& where, const std::string& city, double& lat, double& lon) {
             st.Prepare("SELECT Cords_LAT, Cords_LONG FROM CitiesInfo WHERE City_ID = " + where);

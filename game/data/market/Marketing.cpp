@@ -70,7 +70,7 @@ void GameData::applyMarketingStaffLimit(int company, int cityId, std::int64_t to
 bool GameData::getmarketinglock(int cityId) {
     if (lockMarketing) return true;
     bool locked = false;
-    guarded("getmarketinglock", [&] {
+    guarded("Exception Occured getmarketinglock.\n", [&] {
         locked = readInt64("SELECT COUNT(*) FROM Marketing WHERE CompanyID = 0 AND City = ? AND Lock != 0", {cityId}, 0) > 0;
     });
     return locked;

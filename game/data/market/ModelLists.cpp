@@ -212,7 +212,7 @@ bool GameData::retrievefactorymodcars(std::vector<FactoryModCarItem>& list, int 
 std::list<std::string>& GameData::filterForBranchAndFactories(std::list<std::string>& list, int kind) {
     if (kind != 0 && kind != 1) return list;
     const std::string column = kind == 0 ? "CarType" : "BaseName";
-    guarded("filterForBranchAndFactories", [&] {
+    guarded("Exception Occured filterForBranchAndFactories.\n", [&] {
         for (db::Query q = query("SELECT DISTINCT " + column + " FROM CarInfo WHERE Company_ID = 0 AND "
                                  "Completion_Time <= 0 AND Status = 1 ORDER BY " + column);
              q.next();)

@@ -55,3 +55,9 @@ int GameData::getHQIDFromCompanyID(int company) {
             [&] { hq = static_cast<int>(readInt64("SELECT HQ_ID FROM CompanyList WHERE ID = ?", {company}, -1)); });
     return hq;
 }
+
+int scaleBySquaredRatio(int a, int b, int c) {
+    if (b >= c) return a;
+    const float r = c == 0 ? 0.0f : static_cast<float>(b) / static_cast<float>(c);
+    return static_cast<int>(r * r * static_cast<float>(a));
+}

@@ -87,7 +87,7 @@ void GameData::removeAllCarsFromFactory(int factoryId) {
 }
 
 void GameData::idleTool(int subject, int kind) {
-    guarded("idleTool", [&] {
+    guarded("Exception Occured idleTool.\n", [&] {
         if (kind == 0) {
             std::vector<int> factories;
             for (db::Query q = query("SELECT Factory_ID FROM FactoryInfo WHERE Company_ID = ?", {subject}); q.next();)

@@ -89,7 +89,7 @@ void GameData::startMajorStrike(int kind, int company) {
 }
 
 void GameData::clearMajorStrike(int company, int kind, float factor) {
-    guarded("clearMajorStrike", [&] {
+    guarded("Exception Occured clearMajorStrike.\n", [&] {
         const StaffKind* staff = staffKind(kind);
         run("DELETE FROM Strike WHERE Type = ? AND CompanyID = ?", {kind, company});
         std::int64_t next = readInt64("SELECT MAX(IndexID) FROM Strike", {}, 0) + 1;

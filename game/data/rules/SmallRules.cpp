@@ -7,24 +7,35 @@
 #include "data/core/GameData.h"
 #include "data/core/LocalText.h"
 
-void GameData::replaceKillScrapDelayAction(const std::string& oldCarId, const std::string& newCarId, int month,
-                                           int year) {
-    guarded("replaceKillScrapDelayAction", [&] {
+void GameData::queueModelReplacement(const std::string& label, const char* type, int headline, int body,
+                                     const std::string& oldCarId, const std::string& newCarId, int month, int year) {
+    guarded(label, [&] {
         std::string newName = getCarNameFromID(std::atoi(newCarId.c_str()), false);
         if (services_) services_->notifySidePanelChanged();
         auto& st = *statement_;
         st.Prepare("INSERT INTO DelayedActions (IndexID, Type, Turn, Year, Action, Memo, MemoHeader, MemoBody, "
                    "MemoImportant, MemoType, News, NewsHeader, NewsBody, NewsImportant, NewsImage, CompanyID, OtherInfo, "
                    "Costs, MonthlyCosts) VALUES ((SELECT IFNULL(MAX(IndexID), 0) + 1 FROM DelayedActions), "
-                   "'replaceKillScrap', ?, ?, ?, 1, ?, ?, 1, 10, 0, '', '', 0, '', 0, ?, 0, 0)");
-        st.BindInt(1, month);
-        st.BindInt(2, year);
-        st.BindString(3, oldCarId);
-        st.BindString(4, word(13811));
-        st.BindString(5, formatText(word(13810), newName));
-        st.BindString(6, newCarId);
+                   "?, ?, ?, ?, 1, ?, ?, 1, 10, 0, '', '', 0, '', 0, ?, 0, 0)");
+        st.BindString(1, type);
+        st.BindInt(2, month);
+        st.BindInt(3, year);
+        st.BindString(4, oldCarId);
+        st.BindString(5, word(headline));
+        st.BindString(6, formatText(word(body), newName));
+        st.BindString(7, newCarId);
         st.ExecuteAndFree();
     });
+}
+
+void GameData::replaceKillScrapDelayAction(const std::string& oldCarId, const std::string& newCarId, int month,
+                                           int year) {
+    queueModelReplacement("replaceKillScrapDelayAction", "replaceKillScrap", 13811, 13810, oldCarId, newCarId, month,
+                          year);
+}
+
+void GameData::refitModelDelayAction(const std::string& oldCarId, const std::string& newCarId, int month, int year) {
+    queueModelReplacement("refitModelDelayAction", "RefitModel", 14791, 14790, oldCarId, newCarId, month, year);
 }
 
 void GameData::endPlayerBoycott(int monthIndex) {

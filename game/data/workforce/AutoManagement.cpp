@@ -102,13 +102,16 @@ float GameData::getAutoWageMargin() {
 }
 
 void GameData::autoSet(int kind) {
-    bool ok = guarded("getting autoSet..", [&] {
+    try {
         if (kind == 0) autoHireToMaximum();
         else if (kind == 1) autoWagesToLocalLevel();
         else if (kind == 2) autoLockedBudgets();
         else if (kind == 3) autoLockedRacingBudgets();
-    });
-    if (!ok) logMessage(" switcher" + std::to_string(kind));
+    } catch (const db::SQLiteException& e) {
+        statement_->FreeQuery();
+        // One line: the head, the details, then which switch was running.
+        logMessage("\nException Occured getting autoSet...\n" + e.GetString() + " switcher" + std::to_string(kind));
+    }
 }
 
 void GameData::autoHireToMaximum() {

@@ -145,7 +145,7 @@ struct GameData::StrikeRun {
 
 void GameData::strikeChecker() {
     StrikeRun run;
-    guarded("strikeChecker", [&] {
+    guarded("Exception Occured strikeChecker.\n", [&] {
         auto& st = *statement_;
         run.noticeMonth = getCurrentTurn(true) + 1;
         run.noticeYear = getCurrentYear(true);
@@ -314,7 +314,7 @@ void GameData::strikeClosingSteps(StrikeRun& run) {
 }
 
 void GameData::strikeTimer() {
-    guarded("strikeTimer", [&] {
+    guarded("Exception Occured strikeTimer.\n", [&] {
         auto& st = *statement_;
         std::map<int, int> government;
         getRestrictedCityGovernments(government);

@@ -236,7 +236,7 @@ bool GameData::unionBenefitApeasement(int kind, float offerBenefits, float offer
     if (kind < 0 || kind > 4) return false;
     const std::string a = kKinds[kind].agreement;
     bool appeased = false;
-    guarded("unionBenefitApeasement", [&] {
+    guarded("Exception Occured unionBenefitApeasement.\n", [&] {
         for (db::Query q = query("SELECT " + a + "DC, " + a + "DB FROM BenefitsAgreement WHERE CompanyID = 0"); q.next();) {
             demandDC = static_cast<float>(q.real(0));
             demandDB = static_cast<float>(q.real(1));
@@ -264,7 +264,7 @@ int GameData::getStrikingWage(int kind, int cityId) {
     static const char* const kTypes[] = {"Type = 8", "Type = 1", "Type IN (2, 3, 4, 5, 9)", "Type = 7", "Type = 6"};
     if (kind < 1 || kind > 5) return 0;
     int wage = 0;
-    guarded("getStrikingWage", [&] {
+    guarded("Exception Occured getStrikingWage.\n", [&] {
         const std::string pick = kind == 3 ? "MAX(ReqWage)" : "ReqWage";
         for (db::Query q = query("SELECT " + pick + " FROM Strike WHERE " + kTypes[kind - 1] +
                                      " AND CityID = ? AND CompanyID = 0",

@@ -57,7 +57,7 @@ bool GameData::hasFactory(int cityId) {
 
 std::int32_t GameData::getCityCapita(int cityId) {
     std::int32_t capita = 0;
-    guarded("getCityCapita", [&] {
+    guarded("Exception Occured getCityCapita.\n", [&] {
         capita = static_cast<std::int32_t>(
             readInt64("SELECT CAST(City_CAP AS INTEGER) FROM CitiesInfo WHERE City_ID = ?", {cityId}, 0));
     });
@@ -142,7 +142,7 @@ void GameData::popupInfo(int cityId, int& offers, int& production, int& capacity
 
 std::multimap<int, int> GameData::distanceMap(int cityId) {
     std::multimap<int, int> distances;
-    guarded("distanceMap", [&] {
+    guarded("Exception Occured distanceMap.\n", [&] {
         float lon = 0, lat = 0;
         for (db::Query q = query("SELECT Cords_LONG, Cords_LAT FROM CitiesInfo WHERE City_ID = ?", {cityId}); q.next();) {
             lon = static_cast<float>(q.real(0));
@@ -183,7 +183,7 @@ std::vector<std::pair<std::string, std::vector<int>>> countryCities(GameData& gd
 
 std::vector<std::pair<std::string, std::string>> GameData::getCountryAndContinentDistricts() {
     std::vector<std::pair<std::string, std::string>> districts;
-    guarded("getCountryAndContinentDistricts", [&] {
+    guarded("Exception Occured getCountryAndContinentDistricts.\n", [&] {
         districts.emplace_back(word(585), std::string());
         auto idsOf = [&](const std::string& sql, db::Values values) {
             std::vector<int> ids;
@@ -204,7 +204,7 @@ std::vector<std::pair<std::string, std::string>> GameData::getCountryAndContinen
 
 std::vector<std::pair<std::string, std::vector<int>>> GameData::getCountryDistricts() {
     std::vector<std::pair<std::string, std::vector<int>>> countries;
-    guarded("getCountryAndContinentDistricts", [&] { countries = countryCities(*this); });
+    guarded("Exception Occured getCountryAndContinentDistricts.\n", [&] { countries = countryCities(*this); });
     // An empty map has no country to offer.
     if (countries.size() == 1 && countries.front().second.empty()) countries.clear();
     return countries;
@@ -260,7 +260,7 @@ void GameData::getDistrictInfo(std::vector<std::string> cities, std::string& fla
 
 void GameData::getRestrictedCityGovernments(std::map<int, int>& out) {
     out.clear();
-    guarded("\nException Occured getCityGovernment \n", [&] {
+    guarded("\nException Occured getRestrictedCityGovernments \n", [&] {
         for (db::Query q = query("SELECT City_ID, City_GOVERN FROM CitiesInfo WHERE City_GOVERN < 1"); q.next();)
             out[q.integer(0)] = q.integer(1);
     });

@@ -405,11 +405,8 @@ void OfficePeople::saveHRChanges() {
             if (requested > maximum) requested = maximum;
             // Below the going wage fewer come: the square of the wage's share of it.
             const int going = goingWage(lineCity());
-            std::int64_t hired = requested;
-            if (wage < going) {
-                const float ratio = static_cast<float>(wage) / static_cast<float>(going);
-                hired = static_cast<std::int64_t>(ratio * ratio * static_cast<float>(requested));
-            }
+            const std::int64_t hired =
+                scaleBySquaredRatio(static_cast<int>(requested), static_cast<int>(wage), going);
             if (type == 0) {
                 FactoryEmploymentLine line = hrSelectedFactoryLine_;
                 line.currentEmployees = static_cast<std::int32_t>(hired);

@@ -786,7 +786,7 @@ void VehicleModificationWindow::refit(const std::string& button, int carId) {
             const std::string newId = std::to_string(refitNewCarId);
             if (replace) {
                 data_.insertPlayerAction(0, word(17084), "", "whiteCheck.png");
-                data_.replaceKillScrapDelayAction(std::to_string(carId), newId, refitReadyMonth, refitReadyYear);
+                data_.refitModelDelayAction(std::to_string(carId), newId, refitReadyMonth, refitReadyYear);
                 if (panels) panels->refreshBottomPanel();
             }
             data_.setNewGenerationModelID(std::to_string(carId), newId);

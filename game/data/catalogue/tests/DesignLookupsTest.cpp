@@ -92,7 +92,8 @@ TEST_F(DesignLookups, StoredSlidersComeBackInTheirMembers) {
     const StoredEngineSliders missing = gd->getengineslider(99);
     EXPECT_FALSE(missing.EngineTransverse);
     EXPECT_EQ(missing.bore, 0.0f);
-    EXPECT_FALSE(logged("EngineInfo"));  // the query is not written into the log
+    // Every read writes its query into the log, also for an engine that does not exist.
+    EXPECT_TRUE(logged("slider_tech, DesignPace, EngineTransverse FROM EngineInfo WHERE Engine_ID = 99"));
 
     exec("INSERT INTO GearboxInfo (Gearbox_ID, Tech_Material, Tech_Parts, Tech_Techniques, Tech_Tech, de_performance, "
          "de_fuel, de_depend, de_comfort, LoRatio, HiRatio, TorqueInputRatio, DesignPace, MaxTorqueInput, GearboxType, "

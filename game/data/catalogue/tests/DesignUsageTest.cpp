@@ -46,6 +46,7 @@ TEST_F(DesignUsage, VehicleNamesClashOnlyWhereTheModelDoes) {
     for (const auto& c : cases)
         EXPECT_EQ(gd->duplicateNameChecker(c.name, c.kind, c.company, c.year, c.trim, c.sub), c.taken)
             << c.name << " kind " << c.kind;
+    EXPECT_TRUE(logged("SELECT COUNT(*) FROM CarInfo WHERE BaseName = 'Dart'"));  // the base-name query is logged
     // Base names: another company's own design counts, a licensed one or our own does not.
     exec("UPDATE CarInfo SET Name = 'Renamed' WHERE Car_ID IN (3, 4)");
     EXPECT_TRUE(gd->duplicateNameChecker("Comet", 0, 0, "", "", ""));

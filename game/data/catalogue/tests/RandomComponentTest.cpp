@@ -278,6 +278,16 @@ TEST_F(RandomComponent, HostileSkillTextIsRefused) {
         EXPECT_TRUE(logged("Type: 1")) << skill;
     }
     EXPECT_EQ(value("SELECT COUNT(*) FROM sqlite_master WHERE name = 'CarTypes'"), "1");
+    // A database error is one line: the head, the database's details, then the kind.
+    exec("DROP TABLE ChassisFrameComponents");
+    log.clear();
+    EXPECT_EQ(frameFor("50"), "");
+    const std::string tail = "\n\n Type: 1\n\n";
+    bool oneLine = false;
+    for (const std::string& m : log)
+        oneLine |= m.rfind("\nException Occured  returnRandomComponent.\nfile: ", 0) == 0 && m.size() > tail.size() &&
+                   m.compare(m.size() - tail.size(), tail.size(), tail) == 0;
+    EXPECT_TRUE(oneLine);
 }
 
 TEST_F(RandomComponent, AllowedNamesKeepToTheListForEngineParts) {

@@ -146,3 +146,27 @@ TEST_F(NamesAndMemos, MonthEndMemos) {
     gd->memoMakerAchievements();
     EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 8"), "1");
 }
+
+TEST_F(NamesAndMemos, TheYearsCatalogueNewsWeighsEachRequirementAgainstTheSkill) {
+    services->words = {{2648, "New type"}, {2649, "Meet the {0}"}, {2650, "{0} {1}: {2}"}, {2652, "beyond us"},
+                       {2653, "within reach"}, {2654, "New parts"}, {1442, "Frame"}, {2666, "Bodies"}};
+    company(0, "Player", 1);
+    exec("UPDATE CompanyList SET DESIGN_CHASSIS = 40.5 WHERE ID = 0");
+    gd->currentYear = 1951;
+    gd->currentTurn = 2;
+    exec("INSERT INTO CarTypes (CarType, Year) VALUES ('Roadster', 1951), ('Coupe', 1950), ('Van', 1951)");
+    // Equal to the skill is within reach; a quarter point above it is not.
+    exec("INSERT INTO ChassisFrameComponents (Name, SkillReq, Year) VALUES ('Ladder', 40.5, 1951), "
+         "('Tube', 40.75, 1951), ('Old', 1, 1950)");
+    exec("INSERT INTO AddonsComponents (Name, Type, Year) VALUES ('Overdrive', 'Add-on', 1951)");
+    gd->memoMakerAdvice();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "0");  // only the first month of a year
+
+    gd->currentTurn = 1;
+    gd->memoMakerAdvice();
+    EXPECT_EQ(value("SELECT group_concat(Body, '|') FROM Memos WHERE Headline = 'New type'"),
+              "Meet the Roadster|Meet the Van");
+    EXPECT_EQ(value("SELECT Body FROM Memos WHERE Headline = 'New parts'"),
+              "Frame Ladder: within reach\n\nFrame Tube: beyond us\n\nAdd-on Overdrive: within reach\n\n");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Headline = 'Bodies'"), "0");  // no new body style
+}

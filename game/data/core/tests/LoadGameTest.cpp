@@ -44,6 +44,23 @@ TEST_F(LoadGame, LoadsWhatWasSaved) {
     EXPECT_EQ(dumpFile(path), saved);
 }
 
+TEST_F(LoadGame, OnlyTheSaveOnExitIsLoggedByItsPathAndCompacted) {
+    std::string message;
+    ASSERT_EQ(load(message), 0);
+    log.clear();
+    ASSERT_TRUE(gd->saveGame(false));
+    EXPECT_TRUE(logged("Attempting to save database"));
+    EXPECT_FALSE(logged("Save Game: "));
+    log.clear();
+    ASSERT_TRUE(gd->saveOnExitNow(message)) << message;
+    EXPECT_TRUE(logged("Save Game: " + path));
+    EXPECT_FALSE(logged("not compacted"));
+    log.clear();
+    ASSERT_TRUE(gd->saveGameAs("Copy", &message)) << message;
+    EXPECT_TRUE(logged("Save Game AS: " + user + "SaveGames/Copy.db"));
+    EXPECT_TRUE(logged("Pending: \n"));
+}
+
 // The difficulty divisor and year factor, by setting and by years since 1899 (k): the
 // factor is k x 0.005, plus 0.15 at difficulty 1 and 0.25 above, while k is below 175 at
 // difficulty 0 and below 150 otherwise; beyond that it keeps its value.

@@ -55,4 +55,19 @@ TEST_F(Construction, HeadquartersCity) {
     EXPECT_EQ(gd->getHQIDFromCompanyID(99), -1) << "no such company";
 }
 
+TEST(ScaleBySquaredRatio, ShrinksBelowTheReferenceOnly) {
+    struct Case {
+        int a, b, c, expected;
+    } cases[] = {
+        {100, 5, 10, 25},   // (5 / 10)^2 x 100
+        {100, 10, 10, 100}, // at the reference: unchanged
+        {100, 15, 10, 100}, // above it too
+        {7, 0, 0, 7},       // b >= c
+        {7, -1, 0, 0},      // no reference: nothing
+        {10, 2, 3, 4},      // 4.44 truncated
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(scaleBySquaredRatio(c.a, c.b, c.c), c.expected) << c.a << " " << c.b << " " << c.c;
+}
+
 }  // namespace

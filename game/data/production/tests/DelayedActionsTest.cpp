@@ -128,6 +128,38 @@ TEST_F(DelayedActions, EachEntryOfASaveRunsOrIsRefusedOnItsOwn) {
     EXPECT_TRUE(logged("refused"));
 }
 
+TEST_F(DelayedActions, TheEndOfAWarGivesEachMunitionsFactoryStillAtWarOneFreshLine) {
+    const std::string home = value("SELECT City_COUNTRY FROM CitiesInfo WHERE City_ID = 2");
+    const std::string abroad = value("SELECT City_ID FROM CitiesInfo WHERE City_COUNTRY <> '" + home + "' LIMIT 1");
+    ASSERT_FALSE(abroad.empty());
+    const std::string ownFactory = factory("Factory_ID");
+    gd->exec("UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_ID = 2");
+    gd->exec("UPDATE FactoryInfo SET MunitionsProduction = 1 WHERE Factory_ID = " + ownFactory);
+    gd->exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, MunitionsProduction) VALUES (900, 1, " +
+             abroad + ", 1)");
+    // A worn munitions line in each factory and a car line abroad.
+    gd->exec("INSERT INTO CarManufactor (Company_ID, City_ID, Factory_ID, Car_ID, Chassis_ID, Engine_ID, Gearbox_ID, "
+             "Current_Employees, Max_Employees, Moral, Lines) VALUES (0, 2, " + ownFactory +
+             ", -1, -1, -1, -1, 50, 60, 20, 0), (1, " + abroad + ", 900, -1, -1, -1, -1, 70, 80, 30, 0), (1, " +
+             abroad + ", 900, 5, 1, 2, 3, 90, 90, 80, 2)");
+    gd->run("INSERT INTO DelayedActions (IndexID, Type, Turn, Year, Action, Memo, News, CompanyID) VALUES "
+            "(1, 'EndRandomWar', 6, 1901, ?, 0, 0, -1)",
+            {home});
+    gd->newspaperHighlight = false;
+    gd->delayedActions(6, 1901);
+
+    EXPECT_EQ(value("SELECT City_GOVERN FROM CitiesInfo WHERE City_ID = 2"), "1");
+    EXPECT_EQ(factory("MunitionsProduction"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE Factory_ID = " + ownFactory), "0");
+    EXPECT_EQ(value("SELECT group_concat(Company_ID || ' ' || City_ID || ' ' || Car_ID || ' ' || Chassis_ID || ' ' || "
+                    "Engine_ID || ' ' || Gearbox_ID || ' ' || Manu_Req || ' ' || Current_Employees || ' ' || "
+                    "Max_Employees || ' ' || CurrentMonth_Build || ' ' || MaxMonth_Build || ' ' || Last_YearBuild || "
+                    "' ' || Last_MonthBuild || ' ' || Unit_Cost || ' ' || Wages || ' ' || Moral || ' ' || Reserve || "
+                    "' ' || Lines || ' ' || Speed) FROM CarManufactor WHERE Factory_ID = 900"),
+              "1 " + abroad + " -1 -1 -1 -1 -1 200 200 -1 -1 0 0 -1 0 100 0 0 0.0");
+    EXPECT_TRUE(gd->newspaperHighlight);
+}
+
 TEST_F(DelayedActions, ARefitIsPendingOnlyWhileItsEntryLiesAfterTheCurrentMonth) {
     gd->currentTurn = 6;
     gd->currentYear = 1901;

@@ -79,4 +79,27 @@ TEST_F(LineUse, APlayersFactoryInACity) {
     EXPECT_EQ(gd->getFactory("1"), 0);
 }
 
+TEST_F(LineUse, ForeignProductionIsIdledAndContractLinesGoWithoutStock) {
+    // City 2 lies in Westland, where both companies have their headquarters; the rival no
+    // longer counts as active, so it is foreign there.
+    sql("UPDATE CompanyList SET ACTIVE = 0 WHERE ID = 1");
+    car(2, 1, 50, 100);
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (20, 0, 2), (21, 1, 2), (22, 0, 3)");
+    line(20, 0, 20, 2, 1, 5);
+    line(21, 1, 21, 2, 2, 6);
+    line(22, 1, 21, 2, 3, 0);
+    line(23, 0, 22, 3, 1, 7);
+    sql("UPDATE CarManufactor SET EngineContract = 1 WHERE Index_ID IN (22, 23)");
+
+    gd->idleTool(2, 2);
+    EXPECT_EQ(value("SELECT group_concat(Index_ID) FROM (SELECT Index_ID FROM CarManufactor WHERE City_ID = 2 "
+                    "ORDER BY Index_ID)"),
+              "20,22");  // the domestic line and the rival's contract line stay
+    EXPECT_EQ(value("SELECT TOTAL(Amount) FROM ReserveStorage WHERE CarID = 2 AND CityID = 2"), "6.0");
+
+    gd->removeAllCarsFromFactory(22);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE Factory_ID = 22"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ReserveStorage WHERE CityID = 3"), "0");  // a contract line's stock is not moved
+}
+
 }  // namespace

@@ -78,6 +78,14 @@ TEST_F(SmallRules, ReplacementBoycottsAndTheBranchLimit) {
     EXPECT_EQ(value("SELECT Type || '|' || Turn || '|' || Year || '|' || Action || '|' || MemoBody || '|' || OtherInfo "
                     "FROM DelayedActions"),
               "replaceKillScrap|9|1951|3|O'Brien replaces its elder|7");
+    // A refit from the studio queues the same entry under its own kind and memo words.
+    services->words[14791] = "Refitted";
+    services->words[14790] = "{0} takes over";
+    gd->refitModelDelayAction("4", "7", 10, 1951);
+    EXPECT_EQ(value("SELECT IndexID || '|' || Type || '|' || Turn || '|' || Action || '|' || MemoHeader || '|' || "
+                    "MemoBody || '|' || MemoImportant || '|' || MemoType || '|' || OtherInfo FROM DelayedActions "
+                    "WHERE Type = 'RefitModel'"),
+              "2|RefitModel|10|4|Refitted|O'Brien takes over|1|10|7");
 
     sql("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('PlayerBoycott', '23410'), "
         "('PlayerBoycott', '23412')");

@@ -62,6 +62,18 @@ TEST_F(AutoManagement, HiringFillsWhereWagesReachTheLocalLevel) {
               "50,50");
 }
 
+TEST_F(AutoManagement, AFailedSwitchIsNamedOnItsErrorLine) {
+    sql("DROP TABLE CarManufactor");
+    log.clear();
+    gd->autoSet(0);
+    const std::string tail = "\n switcher0";  // after the details' closing line break
+    bool found = false;
+    for (const std::string& m : log)
+        found |= m.rfind("\nException Occured getting autoSet...\nfile: ", 0) == 0 && m.size() > tail.size() &&
+                 m.compare(m.size() - tail.size(), tail.size(), tail) == 0;
+    EXPECT_TRUE(found);
+}
+
 TEST_F(AutoManagement, WagesFollowTheLocalLevelAndMeetPendingDemands) {
     branch(1, 0, 1);
     branch(2, 1, 1);
