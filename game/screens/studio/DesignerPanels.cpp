@@ -4,6 +4,7 @@
 #include <cmath>
 #include <list>
 
+#include "app/GuiTextFitting.h"
 #include "app/WordFormat.h"
 #include "base/Log.h"
 #include "base/TextConversion.h"
@@ -409,9 +410,9 @@ void DesignerPanels::label(const std::string& name, const std::string& text, int
 
 // The assisted designers show the same figures in twins named with "_Assisted"; they
 // are filled when the sheet has them.
-void DesignerPanels::twin(const std::string& name, const std::string& text) {
+void DesignerPanels::twin(const std::string& name, const std::string& text, bool withoutOffset) {
     if (gui::Widget* t = optional(name)) {
-        setText(s_, *t, text);
+        setText(s_, *t, text, 12, false, withoutOffset);
         s_.fitTextToWidget(t);
     }
 }
@@ -661,18 +662,13 @@ void DesignerPanels::fillVehicleTypes(const std::string& comboName) {
     std::list<std::string> types;
     data_.fillCarTypeList(types, world.year);
     os::pumpWindowMessage();
-    for (const std::string& t : types) {
-        gui::ListTextItem* item = combo.createTextItem(t, s_.getFontName(1, 12), gui::ColourValue::White);
-        // The wheel over an item scrolls the drop list.
-        item->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [&combo](const gui::EventArgs& a) {
-            if (gui::VScrollBar* bar = combo.getDropDownList()->getVScrollBar())
-                a.wheelChange > 0 ? bar->scrollUp() : bar->scrollDown();
-        });
-    }
+    // The wheel over an item scrolls the drop list.
+    for (const std::string& t : types)
+        combo.createTextItem(t, s_.getFontName(1, 12), gui::ColourValue::White)
+            ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
     os::pumpWindowMessage();
-    if (gui::VScrollBar* bar = combo.getDropDownList()->getVScrollBar())
-        if (!types.empty()) bar->setButtonShare(std::min(1.0f, 7.0f / static_cast<float>(types.size())));
-    combo.selectItem(0);
+    setScrollButtonSize(combo.getDropDownList()->getVScrollBar(), 7, static_cast<float>(combo.getNumberOfItems()));
+    if (combo.getNumberOfItems() > 0) combo.selectItem(0);
 }
 
 // ---- panels and navigation ----
@@ -734,10 +730,9 @@ void DesignerPanels::hideKindWindows(PartKind kind) {
 }
 
 void DesignerPanels::hideDesignerPanels() {
-    // A designer opening replaces the other kinds' tab windows too.
-    for (PartKind kind : {PartKind::Chassis, PartKind::Engine, PartKind::Gearbox}) hideKindWindows(kind);
-    // window group 5: the designer panels with their left panels, the pickers, start and
-    // assisted windows, the build menu and the confirmations.
+    // Window group 5: the designer panels with their left panels, the pickers, start and
+    // assisted windows, the build menu and the confirmations; the tab windows stay (the
+    // design menu hides those itself).
     for (const char* name : kPanels) w(name).hide();
     for (const char* name : kLeftPanels) w(name).hide();
     for (const char* name :
@@ -832,7 +827,9 @@ void DesignerPanels::openBuildMenu(PartKind kind) {
     showWindow(menu, !customLayout_);
     const char* boxes[3] = {"TextBox_Design_Chassis_ChassisName", "TextBox_Design_Engine_EngineName",
                             "TextBox_Design_GearBox_GearBoxName"};
-    sheet_.setKeyboardListener(&w(boxes[index(kind)]));
+    auto& nameBox = w<gui::TextBox>(boxes[index(kind)]);
+    sheet_.setKeyboardListener(&nameBox);
+    nameBox.setCursorIndex(nameBox.getText().size());
     const char* marques[3] = {"Combo_Design_Chassis_CarMarquee", "Combo_Design_Engine_CarMarquee",
                               "Combo_Design_GearBox_CarMarquee"};
     w<gui::ComboBox>(marques[index(kind)]).selectItem(0);

@@ -142,7 +142,7 @@ private:
     }
     gui::Widget* optional(const std::string& name);
     void label(const std::string& name, const std::string& text, int size = 12, bool withoutOffset = false);
-    void twin(const std::string& name, const std::string& text);
+    void twin(const std::string& name, const std::string& text, bool withoutOffset = false);
     void applyWindowTexts();
     void bindHandlers();
     void fillEngineLayouts();
@@ -167,6 +167,7 @@ private:
                          PartKind kind);
     void showFinishDate(const std::string& labelName, int months, int finishMonth, int finishYear);
     void engineVisibility(const EngineSliders& e);
+    void noFitPicked();
     void showEngineSliderSummary(const EngineSliders& e);
     void showChassisSliderSummary(const ChassisSliders& c);
     void showGearboxSliderSummary(const GearboxSliders& g);

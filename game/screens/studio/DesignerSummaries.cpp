@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/GuiTextFitting.h"
 #include "app/WordFormat.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
@@ -295,12 +296,9 @@ void DesignerPanels::openLoader(SliderKind kind) {
     label("Label_SliderLoader_Header", word(13805));
     os::pumpWindowMessage();
     listedSets_ = listSliderSets(sliderFolder(), kind);
-    for (const SliderSetFile& set : listedSets_) {
-        gui::ListTextItem* item = list.createTextItem(set.name, s_.getFontName(1, 12, true), gui::ColourValue::White);
-        item->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [&list](const gui::EventArgs& a) {
-            if (gui::VScrollBar* bar = list.getVScrollBar()) a.wheelChange > 0 ? bar->scrollUp() : bar->scrollDown();
-        });
-    }
+    for (const SliderSetFile& set : listedSets_)
+        list.createTextItem(set.name, s_.getFontName(1, 12, true), gui::ColourValue::White)
+            ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
     os::pumpWindowMessage();
 }
 
@@ -450,15 +448,14 @@ void DesignerPanels::openRefitWindow(int modifyKind, int componentId, const std:
         for (int car : cars) {
             if (data_.getCompanyIDFromPartID(car, 4) != 0) continue;
             const bool followed = data_.hasNewGen(std::to_string(car)) != 0;
-            gui::ListTextItem* item = list.createTextItem(data_.getCarNameFromID(car, true), s_.getFontName(1, 12),
-                                                          followed ? gui::ColourValue(1, 1, 0, 1)
-                                                                   : gui::ColourValue::White);
-            item->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [&list](const gui::EventArgs& a) {
-                if (gui::VScrollBar* bar = list.getVScrollBar())
-                    a.wheelChange > 0 ? bar->scrollUp() : bar->scrollDown();
-            });
+            list.createTextItem(data_.getCarNameFromID(car, true), s_.getFontName(1, 12),
+                                followed ? gui::ColourValue(1, 1, 0, 1) : gui::ColourValue::White)
+                ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
         }
         os::pumpWindowMessage();
+        updateListHorizontalScroll(&list);
+        setScrollButtonSize(list.getVScrollBar(), 15, static_cast<float>(list.getNumberOfItems()));
+        showListHorizontalScrollIfNeeded(&list);
         if (list.getNumberOfItems() > 0) list.selectItem(0);
     }
     for (gui::Widget* child : window.getChildren()) s_.fitTextToWidget(child);

@@ -364,15 +364,13 @@ void DesignPicks::showVehicleTest(const VehicleTestParts& parts, const VehicleTe
     label("RedLine", std::to_string(e.rpm) + " RPMs");
     label("Fuel", s_.getWord(12562) + ": " + convert(1, "mpg", std::round(f.fuel)));
     label("TopSpeed", convert(8, "km/h", static_cast<float>(static_cast<int>(f.topSpeed))));
-    // Seconds to 60 mph for a player who counts in miles, to 100 km/h otherwise.
-    const double seconds = s_.settings().units.speed == "mph" ? f.t60 : f.t100;
-    label("Accel", f.tooSlow || f.noPower ? s_.getWord(1234) : formatPattern(s_.getWord(28656), 28656, seconds));
+    // The unit service shows the seconds to 60 mph or to 100 km/h, as the player counts.
+    label("Accel", f.tooSlow || f.noPower ? s_.getWord(1234)
+                                          : convert(9, "", static_cast<float>(f.t100), static_cast<float>(f.t60)));
     const bool mph = s_.settings().units.speed == "mph";
-    // Feet for a player who counts in inches, metres otherwise.
-    const std::string distance = s_.settings().units.distance == "in"
-                                     ? formatPattern(s_.getWord(28657), 28657, f.braking)
-                                     : formatPattern(s_.getWord(28658), 28658, f.braking * 0.3048);
-    label("Breaking", f.tooSlow ? s_.getWord(1234) : std::string(mph ? "60-0: " : "100-0: ") + distance);
+    label("Breaking", f.tooSlow ? s_.getWord(1234)
+                                : std::string(mph ? "60-0: " : "100-0: ") +
+                                      convert(10, "ft", static_cast<float>(f.braking)));
     label("Tow", convert(4, "kg", static_cast<float>(f.tow)));
     label("Roadhold", formatPattern("{0:.4f}", 0, f.grip) + "g");
     label("Aerodrag", formatPattern("{0:.3f}", 0, parts.drag));
