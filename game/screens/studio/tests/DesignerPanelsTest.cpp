@@ -277,6 +277,39 @@ TEST_F(Designers, GearboxSliderMovesShowTheDataLayersEstimate) {
     }
 }
 
+// Each estimate label carries its own word; a unit cost stands without separators, a
+// design cost with them; with nothing picked for the fit tests both fit rows say so.
+TEST_F(Designers, TheEstimateColumnsWordsCostsAndFitRows) {
+    studio::DesignerPanels& p = designers();
+    p.world.carPriceRate = 40;  // unit costs in the thousands
+    p.startEngine({"Alpha", 0, 0, 0, 0, 0});
+    const EngineEstimate e = p.lastEngineEstimate();
+    p.startChassis({"Frame", 0, 0, 0, 0});
+    const ChassisEstimate c = p.lastChassisEstimate();
+    p.startGearbox({"Box", 0, 0, false, false, true, false});
+    const GearboxEstimate g = p.lastGearboxEstimate();
+    ASSERT_GT(e.unitCost, 999);
+    ASSERT_GT(c.unitCost, 999);
+    ASSERT_GT(g.unitCost, 999);
+    const std::pair<const char*, std::string> rows[] = {
+        {"Label_Design_Engine_ETS_PowerRating", rating(673, e.powerRating)},
+        {"Label_Design_Engine_ETS_SmoothRating", rating(3441, e.smoothnessRating)},
+        {"Label_Design_Chassis_ETS_ComfortRating", rating(776, c.comfortRating)},
+        {"Label_Design_Chassis_EST_Depend", rating(676, static_cast<int>(c.dependability))},
+        {"Label_Design_GearBox_ETS_PowerRating", rating(673, g.power, ":")},
+        {"Label_Design_GearBox_ETS_ComfortRating", rating(3441, g.comfort, ":")},
+        {"Label_Design_Engine_EST_UnitCostVAL", "$" + std::to_string(e.unitCost)},
+        {"Label_Design_Chassis_EST_UnitCostVAL", "$" + std::to_string(c.unitCost)},
+        {"Label_Design_GearBox_EST_UnitCostVAL", "$" + std::to_string(g.unitCost)},
+        {"Label_Design_GearBox_EST_DesigntCostVAL", "$" + addThousandsSeparators(std::to_string(g.designCost))},
+        {"Label_Design_Chassis_EngineFit_Name", word(585)},
+        {"Label_Design_Engine_ChassisFit_Name", word(585)},
+        {"Label_Design_Chassis_EngineFit_Length", ""},
+        {"Label_Design_Engine_ChassisFit_Width", ""},
+    };
+    for (const auto& [label, shown] : rows) EXPECT_EQ(text(label), shown) << label;
+}
+
 TEST_F(Designers, TheGearboxIsCheckedAgainstThePickedEnginesTorque) {
     studio::DesignerPanels& p = designers();
     p.startGearbox({"Box", 0, 0, false, false, true, false});
@@ -355,6 +388,13 @@ TEST_F(Designers, OneDesignerPanelAtATimeAndResetsToTheStartPositions) {
     EXPECT_FALSE(w("Panel_Design_Engine").getVisible());
     EXPECT_FALSE(w("Window_CancelConfirm").getVisible());
     EXPECT_FALSE(w("Win_Design_Engine_Tech").getVisible());
+
+    // Another designer opening closes the panels, not the tab windows.
+    p.openEngineDesigner("Button_Design_Engine");
+    click("Button_Design_Engine_Layout");
+    p.openChassisDesigner("Button_Design_Chassis");
+    EXPECT_FALSE(w("Panel_Design_Engine").getVisible());
+    EXPECT_TRUE(w("Win_Design_Engine_Layout").getVisible());
 }
 
 TEST_F(Designers, AStartSelectsItsRowsAndOpensTheDesignerAtTheStartPositions) {
@@ -495,6 +535,25 @@ TEST_F(Designers, AFailingBuildShowsItsErrorAndStoresNothing) {
     EXPECT_TRUE(w("Win_Design_Error").getVisible());
     EXPECT_EQ(text("Label_Win_Design_Error"), fmt::format(fmt::runtime(word(14863)), word(10845)));
     EXPECT_TRUE(w("Panel_Design_Engine").getVisible());
+
+    // An assisted engine the tutorial will not take is still told its name is taken first.
+    p.tutorialAllowsAssistedEngine = [](int, int) { return false; };
+    w("Win_Design_Error").hide();
+    p.runBuildCommand("Button_Assisted_Engine_Build_It");
+    EXPECT_TRUE(w("Win_Design_Error").getVisible());
+    EXPECT_EQ(text("Label_Win_Design_Error"), fmt::format(fmt::runtime(word(14863)), word(10845)));
+    p.tutorialAllowsAssistedEngine = nullptr;
+
+    // An engine without power: its own title and message.
+    w("Win_Design_Error").hide();
+    column("UPDATE ValveComponents SET Valve_Power = 0");
+    p.startEngine({"Weak", 0, 0, 0, 0, 0});
+    click("Button_Design_Engine_EST_Build");
+    click("Button_Design_Engine_GDC_Build");
+    EXPECT_TRUE(w("Win_Design_Error").getVisible());
+    EXPECT_EQ(w<gui::Window>("Win_Design_Error").getTitleBarText(), word(12515));
+    EXPECT_EQ(text("Label_Win_Design_Error"), word(12514));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo WHERE Name = 'Weak'"), "0");
 
     // The database refuses the row: the error, no row, no news.
     w("Win_Design_Error").hide();

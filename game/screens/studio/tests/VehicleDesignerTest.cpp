@@ -352,6 +352,18 @@ TEST_F(VehicleDesignerTest, RatingsWindowShowsTheVehiclesFigures) {
     EXPECT_EQ(text("Label_Car_Rating_TrannyVAL"), "Box 4 Speed Manual");
     const VehicleEstimate e = expected(DesignStage::Build);
     EXPECT_EQ(text("Label_Car_Rating_RoadholdVAL"), formatPattern("{0:.4f}", 0, e.handling) + "g");
+    // Acceleration and braking in the player's units, through the unit service's own words.
+    ASSERT_GE(e.topSpeed * 0.621371192f, 62.0f);
+    EXPECT_EQ(text("Label_Car_Rating_AccelVAL"), formatPattern(fake->words[12533], 12533, e.acceleration60));
+    EXPECT_EQ(text("Label_Car_Rating_BreakingVAL"),
+              "60-0: " + formatPattern(fake->words[12560], 12560, static_cast<float>(e.braking)));
+    click("Button_Design_Car_ADV_Ratings");
+    fake->video.units.speed = fake->video.units.speed2 = "km/h";
+    fake->video.units.distance = "mm";
+    click("Button_Design_Car_ADV_Ratings");
+    EXPECT_EQ(text("Label_Car_Rating_AccelVAL"), formatPattern(fake->words[12532], 12532, e.acceleration));
+    EXPECT_EQ(text("Label_Car_Rating_BreakingVAL"),
+              "100-0: " + formatPattern(fake->words[12559], 12559, static_cast<int>(e.braking * 0.3048)));
     // A second press closes it.
     click("Button_Design_Car_ADV_Ratings");
     EXPECT_FALSE(w("Win_Design_Car_Ratings").getVisible());
