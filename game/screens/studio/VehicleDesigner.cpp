@@ -679,7 +679,7 @@ void VehicleDesigner::fillVehicleRatingsWindow() {
     setLabel("Label_Car_Rating_TorqueVAL", convert(3, "ft-lbs", static_cast<float>(vehicleEngine.torque)) + " @" +
                                                std::to_string(static_cast<int>(0.4 * vehicleEngine.rpm)) + " RPM");
     setLabel("Label_Car_Rating_RedLineVAL", std::to_string(vehicleEngine.rpm) + " RPMs");
-    setLabel("Label_Car_Rating_FuelVAL", word(12562) + ": " + convert(1, "mpg", std::round(e.mpg * 10) / 10));
+    setLabel("Label_Car_Rating_FuelVAL", word(12562) + ": " + convert(1, "mpg", e.mpg));
     setLabel("Label_Car_Rating_TopSpeedVAL", convert(8, "km/h", std::trunc(e.topSpeed)));
     const bool slow = e.topSpeed * 0.621371192f < 62;
     // The unit service shows the seconds to 60 mph or to 100 km/h, as the player counts.

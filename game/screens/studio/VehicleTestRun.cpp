@@ -362,7 +362,7 @@ void DesignPicks::showVehicleTest(const VehicleTestParts& parts, const VehicleTe
     label("Torque", convert(3, "ft-lbs", static_cast<float>(e.torque)) + " @" +
                         std::to_string(static_cast<int>(0.4 * e.rpm)) + " RPM");
     label("RedLine", std::to_string(e.rpm) + " RPMs");
-    label("Fuel", s_.getWord(12562) + ": " + convert(1, "mpg", std::round(f.fuel)));
+    label("Fuel", s_.getWord(12562) + ": " + convert(1, "mpg", static_cast<float>(f.fuel)));
     label("TopSpeed", convert(8, "km/h", static_cast<float>(static_cast<int>(f.topSpeed))));
     // The unit service shows the seconds to 60 mph or to 100 km/h, as the player counts.
     label("Accel", f.tooSlow || f.noPower ? s_.getWord(1234)
