@@ -300,6 +300,9 @@ void DesignerPanels::openLoader(SliderKind kind) {
         list.createTextItem(set.name, s_.getFontName(1, 12, true), gui::ColourValue::White)
             ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
     os::pumpWindowMessage();
+    updateListHorizontalScroll(&list);
+    setScrollButtonSize(list.getVScrollBar(), 9, static_cast<float>(list.getNumberOfItems()));
+    showListHorizontalScrollIfNeeded(&list);
 }
 
 void DesignerPanels::loadOrDeleteSliderFile(const std::string& button) {

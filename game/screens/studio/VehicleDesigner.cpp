@@ -980,11 +980,11 @@ void VehicleDesigner::handleVehicleSliderSummaryButton(const std::string& button
             // A typed value above 100 holds its slider at the end.
             return std::min(value, 100) / 100.0f;
         };
+        // In the summary's order, the reliability test last: its change runs the one estimate.
         slidersSetByCode = true;
         for (int i = 0; i < 22; ++i) {
             if (i == 21) slidersSetByCode = false;
-            const int row = i < 15 ? i : (i < 21 ? i + 1 : kPaceRow);
-            setSlider(kSliders[row].slider, percent(kSliders[row].summary));
+            setSlider(kSliders[i].slider, percent(kSliders[i].summary));
         }
         s_.playSound("Success");
     } else if (button == "Button_Design_Car_Sum_Clone") {
