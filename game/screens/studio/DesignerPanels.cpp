@@ -703,6 +703,13 @@ void DesignerPanels::placeCascaded(gui::Widget& window) {
     cascadeRowHeight_ = std::max(cascadeRowHeight_, height);
 }
 
+void DesignerPanels::resetCascade() {
+    cascadeX_ = 205;
+    cascadeY_ = 75;
+    cascadeRowHeight_ = 0;
+    cascadeStagger_ = 0;
+}
+
 void DesignerPanels::showTab(const std::string& name, bool toggle) {
     auto& window = w<gui::Window>(name);
     if (toggle && window.getVisible()) {
@@ -715,37 +722,18 @@ void DesignerPanels::showTab(const std::string& name, bool toggle) {
 }
 
 void DesignerPanels::hideKindWindows(PartKind kind) {
-    // window group 1, 2 or 3: the kind's tab windows and its slider summary.
-    static const std::vector<std::string> groups[3] = {
-        {"Win_Design_Chassis_FrameDim", "Win_Design_Chassis_Suspension", "Win_Design_Chassis_Design",
-         "Win_Design_Chassis_Tech", "Win_ChassisSummery"},
-        {"Win_Design_Engine_Layout", "Win_Design_Engine_Performance", "Win_Design_Engine_Tech",
-         "Win_Design_Engine_Design", "Win_EngineSummery"},
-        {"Win_Design_GearBox_Specs", "Win_Design_GearBox_Tech", "Win_Design_GearBox_Design", "Win_GearBoxSummery"}};
-    for (const std::string& name : groups[index(kind)]) w(name).hide();
-    cascadeX_ = 205;
-    cascadeY_ = 75;
-    cascadeRowHeight_ = 0;
-    cascadeStagger_ = 0;
+    // The studio's window groups 1, 2 and 3: the chassis, engine and gearbox windows.
+    static const int kGroups[3] = {1, 2, 3};
+    if (hideWindowGroup) hideWindowGroup(kGroups[index(kind)]);
+    resetCascade();
 }
 
 void DesignerPanels::hideDesignerPanels() {
     // Window group 5: the designer panels with their left panels, the pickers, start and
     // assisted windows, the build menu and the confirmations; the tab windows stay (the
     // design menu hides those itself).
-    for (const char* name : kPanels) w(name).hide();
-    for (const char* name : kLeftPanels) w(name).hide();
-    for (const char* name :
-         {"Panel_VehicleAndComponentsDesignLeft", "Win_Design_Chassis_DesignPicker", "Win_Design_Engine_DesignPicker",
-          "Win_Design_Gearbox_DesignPicker", "Win_Design_Auto_DesignPicker", "Win_Design_Start_Chassis",
-          "Win_Design_Start_Engine", "Win_Design_Start_Gearbox", "Win_Design_Start_Auto",
-          "Win_Design_Chassis_Assisted", "Win_Design_Engine_Assisted", "Win_Design_Gearbox_Assisted",
-          "Win_Design_Auto_Assisted", "Win_BuildComponentMenu", "Window_CancelConfirm"})
-        w(name).hide();
-    cascadeX_ = 205;
-    cascadeY_ = 75;
-    cascadeRowHeight_ = 0;
-    cascadeStagger_ = 0;
+    if (hideWindowGroup) hideWindowGroup(5);
+    resetCascade();
 }
 
 void DesignerPanels::openEngineDesigner(const std::string&) {

@@ -325,6 +325,7 @@ void StudioScreen::createGUI() {
         };
         designerPanels_->moveTutorialOn = [this](int from, int to) { moveChainOn(from, to); };
         designerPanels_->endComponentTutorial = [this] { endComponentChain(); };
+        designerPanels_->hideWindowGroup = [this](int group) { hideWindowGroup(group); };
         installNumericFilters(sh);
         setComponentDesigners(designerPanels_.get());
         startWindows_ = std::make_unique<StartWindows>(s_, data_, sh, snapshot_, designers_,
