@@ -614,6 +614,13 @@ TEST_F(Designers, ADesignIsCreditedToTheMarqueChosenInTheBuildWindow) {
         click(k.build);
         EXPECT_EQ(value(std::string("SELECT Creator_ID FROM ") + k.table + " WHERE Name = '" + marqued + "'"), "901");
     }
+    // An assisted build credits the assisted window's marque, the company's own name,
+    // whatever the build window last showed.
+    p.startGearbox({"Left Over", 0, 0, false, true, true, false});
+    w<gui::ComboBox>("Combo_Design_GearBox_CarMarquee").selectItem(1);
+    w<gui::TextUser>("TextBox_Design_GearBox_GearBoxName_Assisted").setText("Assisted Box");
+    click("Button_Assisted_Gearbox_Build_It");
+    EXPECT_EQ(value("SELECT Creator_ID FROM GearboxInfo WHERE Name = 'Assisted Box'"), "0");
 }
 
 TEST_F(Designers, AnUnpopularFuelAsksBeforeTheEngineIsBuilt) {
