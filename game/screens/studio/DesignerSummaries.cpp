@@ -18,6 +18,7 @@
 #include "os/Portability.h"
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/StudioServices.h"
+#include "screens/studio/DesignTradingTables.h"
 #include "screens/studio/StudioSheet.h"
 
 namespace studio {
@@ -142,10 +143,18 @@ void DesignerPanels::applySummary(PartKind kind) {
         if (kind == PartKind::Chassis) return {kChassisRows, std::size(kChassisRows)};
         return {kGearboxRows, std::size(kGearboxRows)};
     }();
+    // The typed percentages count as whole numbers (45.9 is 45).
+    auto typed = [&](const SummaryRow& row) {
+        return position(static_cast<double>(trading::leadingWholeNumber(w<gui::TextUser>(row.box).getText())));
+    };
+    // The gearbox's dependability comes last here, its estimate bringing the designer up to date.
+    static const std::size_t kGearboxApplyOrder[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 9, 10};
+    std::vector<const SummaryRow*> order;
+    for (std::size_t i = 0; i < rows.second; ++i)
+        order.push_back(kind == PartKind::Gearbox ? &rows.first[kGearboxApplyOrder[i]] : &rows.first[i]);
     slidersLoading = true;
-    const std::size_t last = kind == PartKind::Engine ? rows.second : rows.second - 1;
-    for (std::size_t i = 0; i < last; ++i)
-        setSlider(rows.first[i].bar, position(leadingNumber(w<gui::TextUser>(rows.first[i].box).getText())));
+    const std::size_t last = kind == PartKind::Engine ? order.size() : order.size() - 1;
+    for (std::size_t i = 0; i < last; ++i) setSlider(order[i]->bar, typed(*order[i]));
     if (kind == PartKind::Engine) {
         w<gui::TextUser>("TextBox_Design_Engine_Layout_StrokeVal")
             .setText(w<gui::TextUser>("TextBox_Design_Engine_Layout_Stroke_Sum").getText());
@@ -156,8 +165,7 @@ void DesignerPanels::applySummary(PartKind kind) {
         applyTypedBoreOrStroke(2);
     } else {
         slidersLoading = false;
-        const SummaryRow& row = rows.first[rows.second - 1];
-        setSlider(row.bar, position(leadingNumber(w<gui::TextUser>(row.box).getText())));
+        setSlider(order.back()->bar, typed(*order.back()));
     }
     s_.playSound("Success");
 }

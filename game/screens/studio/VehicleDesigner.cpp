@@ -31,6 +31,7 @@
 #include "gui/Window.h"
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/RatingStars.h"
+#include "screens/studio/DesignTradingTables.h"
 #include "screens/studio/SliderFiles.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/PortfolioView.h"
@@ -969,16 +970,11 @@ void VehicleDesigner::handleVehicleSliderSummaryButton(const std::string& button
     if (button == "Button_Design_Car_SliderSummery") {
         showDesignWindow("Win_CarSummery", !customLayout());
     } else if (button == "Button_Design_Car_Sum_Apply") {
-        // A box's leading digits are its percent; anything else counts as 0.
+        // A box's leading whole number is its percent; a typed value above 100 holds its
+        // slider at the end.
         auto percent = [this](const char* box) {
-            const std::string text = w<gui::TextBox>(box).getText();
-            int value = 0;
-            for (char c : text) {
-                if (c < '0' || c > '9' || value > 100000) break;
-                value = value * 10 + (c - '0');
-            }
-            // A typed value above 100 holds its slider at the end.
-            return std::min(value, 100) / 100.0f;
+            const std::int64_t value = trading::leadingWholeNumber(w<gui::TextBox>(box).getText());
+            return static_cast<float>(std::min<std::int64_t>(value, 100)) / 100.0f;
         };
         // In the summary's order, the reliability test last: its change runs the one estimate.
         slidersSetByCode = true;

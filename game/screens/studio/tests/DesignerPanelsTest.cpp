@@ -765,7 +765,8 @@ TEST_F(Designers, SummaryApplySetsEverySliderWithinItsRange) {
     w<gui::TextUser>("TextBox_Design_GearBox_Spec_MaxTorque_Sum").setText("150");
     w<gui::TextUser>("TextBox_Design_GearBox_Design_Fuel_Sum").setText("abc");
     click("Button_Design_GearBox_Sum_Apply");
-    EXPECT_FLOAT_EQ(at("HScrollBar_Design_GearBox_Tech_Tech"), 0.559f);
+    // A typed percentage counts as its whole number.
+    EXPECT_FLOAT_EQ(at("HScrollBar_Design_GearBox_Tech_Tech"), 0.55f);
     EXPECT_FLOAT_EQ(at("HScrollBar_Design_GearBox_Spec_TorqueInputRate"), 1.0f);
     EXPECT_FLOAT_EQ(at("HScrollBar_Design_GearBox_Design_Fuel"), 0.0f);
     EXPECT_FLOAT_EQ(at("HScrollBar_Design_GearBox_Design_DesignPace"), 0.5f);
