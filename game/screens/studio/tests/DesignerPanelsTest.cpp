@@ -442,7 +442,9 @@ TEST_F(Designers, ALayoutWithoutDisplacementHidesBoreAndStroke) {
     EXPECT_FLOAT_EQ(e.stroke, 0.65f);
     EXPECT_FLOAT_EQ(e.slider_displace, 0.65f);
     for (const char* hidden : {"HScrollBar_Design_Engine_Layout_Bore", "HScrollBar_Design_Engine_Layout_Stroke",
-                               "TextBox_Design_Engine_Layout_BoreVal", "Combo_Design_Engine_Layout_Cylinders"})
+                               "TextBox_Design_Engine_Layout_BoreVal", "Combo_Design_Engine_Layout_Cylinders",
+                               "Button_Design_Engine_Layout_Bore_Sum_Help", "Label_Engine_Specs_Displace_Assisted",
+                               "Button_AssistedEngine_Specs_Displace_Help"})
         EXPECT_FALSE(w(hidden).getVisible()) << hidden;
 }
 
