@@ -736,6 +736,7 @@ void VehicleDesigner::buildVehicleDesign(const std::string& button) {
         w("Button_UnpopularFuelType_Yes").hide();
         return;
     }
+    if (gui::Widget* saveCar = sheet_.findWidget("Win_Design_Car_Body_SaveCar", false)) saveCar->hide();
     if (vehicleChassis.Chassis_ID == -1 || vehicleEngine.Engine_ID == -1 || vehicleGearbox.Gearbox_ID == -1) {
         refuse(373, word(vehicleChassis.Chassis_ID == -1 ? 12616 : vehicleEngine.Engine_ID == -1 ? 12615 : 12614));
         return;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/Units.h"
+#include "app/GuiTextFitting.h"
 #include "app/WordFormat.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
@@ -392,8 +393,13 @@ void DesignPicks::showVehicleTest(const VehicleTestParts& parts, const VehicleTe
 
     gui::List& warnings = need<gui::List>(sheet_, "List_Design_CarTestRatings_WarningList");
     warnings.clearItems();
+    s_.pumpWindowMessage();
     for (int id : f.warnings)
         warnings.createTextItem(s_.getWord(id), s_.getFontName(1, 12, true), gui::ColourValue(1, 0.7f, 0.7f, 1));
+    s_.pumpWindowMessage();
+    updateListHorizontalScroll(&warnings);
+    setScrollButtonSize(warnings.getVScrollBar(), 7, static_cast<float>(warnings.getNumberOfItems()));
+    showListHorizontalScrollIfNeeded(&warnings);
     gui::Window& window = need<gui::Window>(sheet_, "Win_Design_Car_TestRatings");
     if (initWindowGroup_) initWindowGroup_(12);
     showWindow(window, !(customLayout_ && customLayout_()));
