@@ -485,10 +485,12 @@ void DesignerPanels::onBoreStrokeSlider(const std::string& bar) {
     }
     if (!programmaticSliderUpdate && typedFollowsSliders_) {
         const auto font = s_.getFontName(1, 12, true);
-        if (bar == "HScrollBar_Design_Engine_Layout_Bore")
+        // The assisted size target moves both.
+        const bool both = bar == "HScrollBar_Assisted_Engine_Size";
+        if (both || bar == "HScrollBar_Design_Engine_Layout_Bore")
             w<gui::TextUser>("TextBox_Design_Engine_Layout_BoreVal")
                 .setText(millimetres(boreMillimetres(e, world)), font, gui::ColourValue::White);
-        if (bar == "HScrollBar_Design_Engine_Layout_Stroke")
+        if (both || bar == "HScrollBar_Design_Engine_Layout_Stroke")
             w<gui::TextUser>("TextBox_Design_Engine_Layout_StrokeVal")
                 .setText(millimetres(strokeMillimetres(e, world)), font, gui::ColourValue::White);
     }

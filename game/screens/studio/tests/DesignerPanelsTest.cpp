@@ -430,6 +430,12 @@ TEST_F(Designers, TheBoreSliderWritesOnlyTheBoreBox) {
     EXPECT_EQ(text("TextBox_Design_Engine_Layout_StrokeVal"), stroke);
     // The displacement slider follows the mean of bore and stroke.
     EXPECT_FLOAT_EQ(at("HScrollBar_Design_Engine_Layout_Displacement"), (0.9f + 0.4f) * 0.5f);
+    // The assisted size target rewrites both boxes.
+    w<gui::TextUser>("TextBox_Design_Engine_Layout_StrokeVal").setText("");
+    w<gui::TextUser>("TextBox_Design_Engine_Layout_BoreVal").setText("");
+    p.onBoreStrokeSlider("HScrollBar_Assisted_Engine_Size");
+    EXPECT_EQ(text("TextBox_Design_Engine_Layout_BoreVal"), fmt::format("{:3.2f}", boreMillimetres(e, p.world)));
+    EXPECT_EQ(text("TextBox_Design_Engine_Layout_StrokeVal"), fmt::format("{:3.2f}", strokeMillimetres(e, p.world)));
 }
 
 TEST_F(Designers, ALayoutWithoutDisplacementHidesBoreAndStroke) {
