@@ -91,12 +91,12 @@ void DesignPicks::bindVehicleTest(AssistedDesigns* assisted, StudioScreen* scree
 
 // ---- the designs in hand as records ----
 
-ChassisRecord DesignPicks::chassisInHand() {
+ChassisRecord DesignPicks::chassisInHand(bool estimated) {
     const ChassisSliders c = designers_.gatherChassisDesign();
     const ChassisEstimate& x = designers_.lastChassisEstimate();
     ChassisRecord r;
     r.Chassis_ID = -2;
-    r.Name = need<gui::TextUser>(sheet_, "TextBox_Design_Chassis_ChassisName").getText();
+    r.Name = s_.getWord(estimated ? 12727 : 12723);
     r.Unit_Manu_Cost = x.unitCost;
     r.ChassisLengthCM = x.length, r.ChassisWidthCM = x.width, r.ChassisWeightKG = x.weight;
     r.ChassisMaxEngineLength = x.maxEngineLength, r.ChassisMaxEngineWidth = x.maxEngineWidth;
@@ -106,16 +106,17 @@ ChassisRecord DesignPicks::chassisInHand() {
     r.Overall_Performance = x.performanceRating;
     r.Overall_Dependabilty = x.dependabilityRating, r.Overall = x.overall;
     r.StaticOverallPerformance = x.performanceRating, r.StaticOverallDependabilty = x.dependabilityRating;
-    r.Req_Manu = x.manuReqStored;
+    // The freedom left, 10 less the manufacturing need, as the estimate vehicle carries it.
+    r.Req_Manu = static_cast<int>(x.manuFree);
     return r;
 }
 
-EngineRecord DesignPicks::engineInHand() {
+EngineRecord DesignPicks::engineInHand(bool estimated) {
     const EngineSliders e = designers_.gatherEngineDesign();
     const EngineEstimate& x = designers_.lastEngineEstimate();
     EngineRecord r;
     r.Engine_ID = -2;
-    r.Name = need<gui::TextUser>(sheet_, "TextBox_Design_Engine_EngineName").getText();
+    r.Name = s_.getWord(estimated ? 12724 : 12726);
     r.unitcost = x.unitCost;
     r.size_cc = x.displacement, r.weight = x.weight, r.length = x.length, r.width = x.width;
     r.Cylinders = e.Cylinders, r.Layout = e.Layout;
@@ -125,18 +126,18 @@ EngineRecord DesignPicks::engineInHand() {
     return r;
 }
 
-GearboxRecord DesignPicks::gearboxInHand() {
+GearboxRecord DesignPicks::gearboxInHand(bool estimated) {
     const GearboxSliders g = designers_.gatherGearboxDesign();
     const GearboxEstimate& x = designers_.lastGearboxEstimate();
     GearboxRecord r;
     r.Gearbox_ID = -2;
-    r.Name = need<gui::TextUser>(sheet_, "TextBox_Design_GearBox_GearBoxName").getText();
+    r.Name = s_.getWord(estimated ? 12722 : 12725);
     r.Manu_Cost = x.unitCost;
     r.Gears = g.Gears, r.GearboxType = g.GearboxType;
     r.LoRatio = g.LoRatio, r.HiRatio = g.HiRatio, r.Weight = x.weight;
     r.StaticPerformanceRating = x.performance, r.PerformanceRating = x.performance;
     r.PowerRating = x.power, r.FuelRating = x.fuel, r.ReliabiltyRating = x.reliability;
-    r.OverallRating = x.overall, r.ComfortRating = x.comfort, r.Manu_Req = x.manuReqStored;
+    r.OverallRating = x.overall, r.ComfortRating = x.comfort, r.Manu_Req = x.manuReqShown;
     r.GB_Smoothness = g.GB_Smoothness, r.GB_Comfort = g.GB_Comfort;
     return r;
 }
@@ -167,9 +168,9 @@ void DesignPicks::runVehicleTest(const std::string& button) {
 
     // The design in hand fills its own slot.
     designers_.programmaticSliderUpdate = false;
-    if (designer == 0) designers_.estimateChassisDesign(), estimateVehicleChassis = chassisInHand();
-    if (designer == 1) designers_.estimateEngineDesign(), estimateVehicleEngine = engineInHand();
-    if (designer == 2) designers_.estimateGearboxDesign(), estimateVehicleGearbox = gearboxInHand();
+    if (designer == 0) designers_.estimateChassisDesign(), estimateVehicleChassis = chassisInHand(true);
+    if (designer == 1) designers_.estimateEngineDesign(), estimateVehicleEngine = engineInHand(true);
+    if (designer == 2) designers_.estimateGearboxDesign(), estimateVehicleGearbox = gearboxInHand(true);
     const std::string typeName = need<gui::ComboBox>(sheet_, kTypeCombos[designer]).getText();
 
     // A slot holds a design when it was made up (-2) or picked and not cancelled since.
@@ -227,7 +228,7 @@ void DesignPicks::runVehicleTest(const std::string& button) {
             if (sheet_.findWidget(n, false)) bar(n, 0.5f);
         designers_.programmaticSliderUpdate = false;
         designers_.estimateChassisDesign();
-        estimateVehicleChassis = chassisInHand();
+        estimateVehicleChassis = chassisInHand(false);
         // A made-up chassis takes any engine.
         estimateVehicleChassis.ChassisMaxEngineLength = estimateVehicleChassis.ChassisMaxEngineWidth = 200;
     }
@@ -256,7 +257,7 @@ void DesignPicks::runVehicleTest(const std::string& button) {
         bar("HScrollBar_Design_Engine_Tech_ManuTech", around(R.Rating_Dependability));
         designers_.programmaticSliderUpdate = false;
         designers_.estimateEngineDesign();
-        estimateVehicleEngine = engineInHand();
+        estimateVehicleEngine = engineInHand(false);
     }
     if (!held(2, estimateVehicleGearbox.Gearbox_ID)) {
         designers_.programmaticSliderUpdate = true;
@@ -278,7 +279,7 @@ void DesignPicks::runVehicleTest(const std::string& button) {
         if (sheet_.findWidget("HScrollBar_Assisted_Gearbox_Price", false)) bar("HScrollBar_Assisted_Gearbox_Price", 0.5f);
         designers_.programmaticSliderUpdate = false;
         designers_.estimateGearboxDesign();
-        estimateVehicleGearbox = gearboxInHand();
+        estimateVehicleGearbox = gearboxInHand(false);
     }
 
     // The vehicle's sliders around the type's wishes, drawn anew on every test.

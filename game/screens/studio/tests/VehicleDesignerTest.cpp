@@ -862,7 +862,8 @@ TEST_F(VehicleDesignerTest, TheEstimateVehicleTestRatesThePickedParts) {
     EXPECT_EQ(picks.lastTestFigures.weight, f.weight);
     EXPECT_EQ(picks.lastTestRatings.overall, r.overall);
     EXPECT_EQ(text("Label_Design_CarTestRatings_UnitCostVAL"), "$" + addThousandsSeparators(std::to_string(r.unitCost)));
-    EXPECT_EQ(text("Label_Car_TestRating_ChassisVAL"), "Frame");
+    // The design being estimated is named as such, the picked ones by their own names.
+    EXPECT_EQ(text("Label_Car_TestRating_ChassisVAL"), fake->words[12727]);
     EXPECT_EQ(text("Label_Car_TestRating_RedLineVAL"), "4000 RPMs");
     EXPECT_EQ(w<gui::List>("List_Design_CarTestRatings_WarningList").getNumberOfItems(),
               picks.lastTestFigures.warnings.size());
@@ -876,6 +877,12 @@ TEST_F(VehicleDesignerTest, TheEstimateVehicleTestRatesThePickedParts) {
     EXPECT_EQ(picks.estimateVehicleChassis.ChassisMaxEngineWidth, 200);
     EXPECT_EQ(picks.estimateVehicleGearbox.Gearbox_ID, -2);
     EXPECT_TRUE(w("Win_Design_Car_TestRatings").getVisible());
+    // Made up for the engine's test: named as typical ones.
+    EXPECT_EQ(picks.estimateVehicleEngine.Name, fake->words[12724]);
+    EXPECT_EQ(picks.estimateVehicleChassis.Name, fake->words[12723]);
+    EXPECT_EQ(picks.estimateVehicleGearbox.Name, fake->words[12725]);
+    // A made-up chassis carries the freedom its manufacturing leaves (10 less the need).
+    EXPECT_EQ(picks.estimateVehicleChassis.Req_Manu, static_cast<int>(p.lastChassisEstimate().manuFree));
 
     // A type without a row this year wishes for the middle of everything.
     w<gui::ComboBox>("Combo_Design_Engine_EstimateVehicleTypeSelect")
