@@ -435,13 +435,25 @@ void VehicleDesigner::estimateVehicleDesign() {
     const CarTypeRecord type = gd_.getCarTypeData(comboText("Combo_Design_Start_Auto_Type"));
     VehicleEstimate e = estimateVehicle(in, chassisWithParts(vehicleChassis), vehicleEngine, vehicleGearbox, type,
                                         figures, skills(), world(), gd_.getDifficulty(), modification());
-    // The pace slider is offered only where it changes something; elsewhere it sits at 0.5.
+    // The pace slider is offered only where it changes something; elsewhere it sits at 0.5,
+    // and its caption, end words and help go with it.
     gui::Widget& pace = w(kSliders[kPaceRow].slider);
-    pace.setVisible(e.paceOffered);
-    if (!e.paceOffered && std::fabs(sliderValue(kSliders[kPaceRow].slider) - 0.5f) > 1e-6f) {
+    auto paceRow = [this](bool visible) {
+        for (const char* n : {"Label_Design_Car_Design_Deadline", "Label_Design_Car_Design_Deadline_ValueLabelLonger",
+                              "Label_Design_Car_Design_Deadline_ValueLabelShorter",
+                              "Button_Design_Car_Design_Deadline_Help"})
+            if (gui::Widget* companion = sheet_.findWidget(n, false)) companion->setVisible(visible);
+    };
+    const float paceAt = sliderValue(kSliders[kPaceRow].slider);
+    if (e.paceOffered && !pace.getVisible()) {
+        pace.show();
+        paceRow(true);
+    } else if (!e.paceOffered && (pace.getVisible() || paceAt < 0.499f || paceAt > 0.501f)) {
+        pace.hide();
         estimateSuspended = true;
         setSlider(kSliders[kPaceRow].slider, 0.5f);
         estimateSuspended = false;
+        paceRow(false);
     }
     if (!e.hasPower) return;
     lastEstimate = e;

@@ -325,6 +325,30 @@ TEST_F(VehicleDesignerTest, PickedPartsShowTheDataLayersEstimate) {
     EXPECT_EQ(text("Label_Design_Car_EST_DesigntCostVAL"), "$" + addThousandsSeparators(std::to_string(moved.designCost)));
 }
 
+// A sub-model redoing only part of the design has no pace to choose: the slider and its
+// caption, end words and help go, the slider back at the middle; a full design offers them.
+TEST_F(VehicleDesignerTest, ThePaceRowGoesWhereThePaceChangesNothing) {
+    chassis(1, "Frame");
+    engine(1, "Six");
+    gearbox(1, "Box");
+    enter();
+    composeVehicle();
+    w("Win_Design_Car_Design").show();
+    const char* const row[] = {"HScrollBar_Design_Car_Design_Deadline", "Label_Design_Car_Design_Deadline",
+                               "Label_Design_Car_Design_Deadline_ValueLabelLonger",
+                               "Label_Design_Car_Design_Deadline_ValueLabelShorter",
+                               "Button_Design_Car_Design_Deadline_Help"};
+    w<gui::HScrollBar>("HScrollBar_Design_Car_Design_Deadline").setPercentage(0.8f);
+    vd->subModelMode = true;
+    vd->chassisChangeShare = vd->engineChangeShare = vd->gearboxChangeShare = 0;
+    vd->estimateVehicleDesign();
+    for (const char* n : row) EXPECT_FALSE(w(n).getVisible()) << n;
+    EXPECT_FLOAT_EQ(w<gui::HScrollBar>("HScrollBar_Design_Car_Design_Deadline").getPercentage(), 0.5f);
+    vd->subModelMode = false;
+    vd->estimateVehicleDesign();
+    for (const char* n : row) EXPECT_TRUE(w(n).getVisible()) << n;
+}
+
 // The ratings window needs a body; then it shows the vehicle's physical figures.
 TEST_F(VehicleDesignerTest, RatingsWindowShowsTheVehiclesFigures) {
     chassis(1, "Frame");
