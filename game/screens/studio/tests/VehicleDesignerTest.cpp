@@ -228,11 +228,15 @@ TEST_F(VehicleDesignerTest, ChoosersOfferOnlyWhatFits) {
     EXPECT_TRUE(w("Button_Design_Start_Auto_Engine").getEnabled());
     EXPECT_FALSE(w("Button_Design_Start_Auto_Gearbox").getEnabled());
 
+    sql("UPDATE EngineInfo SET unitcost = 12345, UsesDisplacement = 0 WHERE Engine_ID = 1");
     click("Button_Design_Start_Auto_Engine");
     std::vector<std::string> engines = rows("List_Car_Design_Format_Engine");
     ASSERT_EQ(engines.size(), 2u) << "only the engine that fits the bay";
     EXPECT_NE(engines[1].find("Fits"), std::string::npos);
     EXPECT_NE(engines[1].find("Inline6"), std::string::npos) << "layout and cylinders";
+    // The cost as its plain digits; an engine without displacement says so.
+    EXPECT_NE(engines[1].find("$12345"), std::string::npos) << engines[1];
+    EXPECT_NE(engines[1].find("Inline6 " + fake->getWord(108)), std::string::npos) << engines[1];
 
     // Choosing the type again forgets the parts and locks the later buttons.
     w<gui::List>("List_Design_Start_Auto_Selectors_Type").selectItem(1);
