@@ -120,7 +120,8 @@ EngineRecord DesignPicks::engineInHand(bool estimated) {
     r.unitcost = x.unitCost;
     r.size_cc = x.displacement, r.weight = x.weight, r.length = x.length, r.width = x.width;
     r.Cylinders = e.Cylinders, r.Layout = e.Layout;
-    r.hp = x.hp, r.rpm = x.rpm, r.torque = x.torque, r.fuelmilage = x.mpg;
+    // A powerless engine goes into the test with one horsepower, so no figure divides by zero.
+    r.hp = x.hp == 0 ? 1 : x.hp, r.rpm = x.rpm, r.torque = x.torque, r.fuelmilage = x.mpg;
     r.engineReliability = x.dependabilityRating, r.Rating_Smooth = x.smoothnessRating;
     r.overallRating = x.overallRating, r.UsesDisplacement = e.DisplacementUseage, r.manureq = x.manuReq;
     return r;
