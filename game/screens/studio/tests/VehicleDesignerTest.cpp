@@ -933,6 +933,12 @@ TEST_F(VehicleDesignerTest, TheEstimateVehicleTestRatesThePickedParts) {
     ASSERT_FALSE(fake->voices.empty());
     EXPECT_EQ(fake->voices.back(), "TA_ADComp-12.ogg");
     EXPECT_EQ(fake->shownSteps.back(), 15011);
+
+    // An engine that delivers nothing goes into the test with one horsepower.
+    sql("UPDATE ValveComponents SET Valve_Power = 0");
+    click("Button_Design_Engine_EstimateVehicle_ESTIMATE");
+    ASSERT_EQ(p.lastEngineEstimate().hp, 0);
+    EXPECT_EQ(picks.estimateVehicleEngine.hp, 1);
 }
 
 // The design-to-selected buttons and the torque checker list every engine (or chassis)
