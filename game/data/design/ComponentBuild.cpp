@@ -83,6 +83,7 @@ ComponentBuildResult buildEngine(GameData& gd, const ComponentBuildRequest& requ
     if (nameTaken(gd, request.name, 2)) return {BuildOutcome::NameTaken, 0};
     const EngineEstimate x = estimateEngine(e, request.creditedSkills, w, DesignStage::Build);
     if (x.hp == 0) return {BuildOutcome::NoPower, 0};
+    if (request.engineFits && !request.engineFits(x.length, x.width)) return {BuildOutcome::DoesNotFit, 0};
     const std::vector<float> sliders = {e.slider_displace,         e.slider_length,        e.slider_width,
                                         e.slider_weight,           e.slider_rpm,           e.slider_torq,
                                         e.slider_eco,              e.slider_materials,     e.slider_techniques,

@@ -23,7 +23,7 @@ DesignSkills companyDesignSkills(GameData& gd, int company);
 // An engine fuel whose popularity is below 0.1: its build asks the player first.
 bool isUnpopularFuel(const EngineSliders& e);
 
-enum class BuildOutcome { Built, NameTaken, NoPower, NotStored };
+enum class BuildOutcome { Built, NameTaken, NoPower, DoesNotFit, NotStored };
 struct ComponentBuildResult {
     BuildOutcome outcome = BuildOutcome::NotStored;
     std::int64_t id = 0;
@@ -32,11 +32,14 @@ struct ComponentBuildResult {
 // What a build needs beyond the record: the design's name, the company credited as its
 // creator (-1: the player's own company) with that company's skills, and a step run with
 // the new id inside the same unit (news, action log); a database error there undoes all.
+// An engine may also have to fit a bay (length and width in inches, after the transverse
+// swap); it is asked once the name and the power have passed.
 struct ComponentBuildRequest {
     std::string name;
     int creditedCompany = -1;
     DesignSkills creditedSkills;
     std::function<void(std::int64_t)> alsoRecord;
+    std::function<bool(int length, int width)> engineFits;
 };
 
 ComponentBuildResult buildEngine(GameData& gd, const ComponentBuildRequest& request, const EngineSliders& e,

@@ -281,20 +281,28 @@ void AssistedDesigns::bind() {
         const char* nameBox;
         const char* designerBox;
         const char* window;
+        const char* marque;
+        const char* designerMarque;
     };
     static const Build kBuilds[] = {
         {"Button_Assisted_Engine_Build_It", "TextBox_Design_Engine_EngineName_Assisted",
-         "TextBox_Design_Engine_EngineName", "Win_Design_Engine_Assisted"},
+         "TextBox_Design_Engine_EngineName", "Win_Design_Engine_Assisted", "Combo_Design_Engine_CarMarquee_Assisted",
+         "Combo_Design_Engine_CarMarquee"},
         {"Button_Assisted_Gearbox_Build_It", "TextBox_Design_GearBox_GearBoxName_Assisted",
-         "TextBox_Design_GearBox_GearBoxName", "Win_Design_Gearbox_Assisted"},
+         "TextBox_Design_GearBox_GearBoxName", "Win_Design_Gearbox_Assisted", "Combo_Design_GearBox_CarMarquee_Assisted",
+         "Combo_Design_GearBox_CarMarquee"},
         {"Button_Assisted_Build_It", "TextBox_Assisted_Chassis_ChassisName", "TextBox_Design_Chassis_ChassisName",
-         "Win_Design_Chassis_Assisted"},
+         "Win_Design_Chassis_Assisted", "Combo_Design_Chassis_CarMarquee_Assisted", "Combo_Design_Chassis_CarMarquee"},
     };
     for (const Build& b : kBuilds)
         on(b.button, false, [this, &b](const std::string& n) {
-            // The design is built under the name the player sees, typed over or not.
+            // The design is built under the name the player sees, typed over or not, and
+            // credited to the assisted window's marque.
             need<gui::TextUser>(sheet_, b.designerBox)
                 .setText(shownText(b.nameBox), s_.getFontName(1, 12, true), gui::ColourValue::White);
+            if (auto* marque = dynamic_cast<gui::ComboBox*>(sheet_.findWidget(b.marque, false)))
+                need<gui::ComboBox>(sheet_, b.designerMarque)
+                    .setText(marque->getText(), s_.getFontName(1, 12), gui::ColourValue::White);
             if (designers_.runBuildCommand(n)) need(sheet_, b.window).hide();
         });
 }

@@ -73,9 +73,11 @@ private:
     void openPartsWindow(Kind kind);
     void showEmptyListError(const std::string& text);
     void ensureOpenButtons();
-    ChassisRecord chassisInHand();
-    EngineRecord engineInHand();
-    GearboxRecord gearboxInHand();
+    // The design in a designer's widgets as a test record: the one being estimated (its
+    // designer's own test) or one made up for another designer's test, named as such.
+    ChassisRecord chassisInHand(bool estimated);
+    EngineRecord engineInHand(bool estimated);
+    GearboxRecord gearboxInHand(bool estimated);
     void showVehicleTest(const VehicleTestParts& parts, const VehicleTestFigures& f, const VehicleTestRatings& r,
                          const CarTypeRecord& type);
 

@@ -87,9 +87,11 @@ void DesignerPanels::engineVisibility(const EngineSliders& e) {
                         "Combo_Design_Engine_Layout_Cylinders"};
     const auto summary = {"Label_Design_Engine_Layout_Bore_Sum", "Label_Design_Engine_Layout_Bore_SumInfo",
                           "Label_Design_Engine_Layout_Stroke_Sum", "Label_Design_Engine_Layout_Stroke_SumInfo",
-                          "TextBox_Design_Engine_Layout_Bore_Sum", "TextBox_Design_Engine_Layout_Stroke_Sum"};
+                          "TextBox_Design_Engine_Layout_Bore_Sum", "TextBox_Design_Engine_Layout_Stroke_Sum",
+                          "Button_Design_Engine_Layout_Bore_Sum_Help", "Button_Design_Engine_Layout_Stroke_Sum_Help"};
     const auto specs = {"Label_Engine_Specs_Displace", "Label_Engine_Specs_DisplaceVal",
-                        "Button_ESTEngine_Displace_Help"};
+                        "Button_ESTEngine_Displace_Help", "Label_Engine_Specs_DisplaceVal_Assisted",
+                        "Label_Engine_Specs_Displace_Assisted", "Button_AssistedEngine_Specs_Displace_Help"};
     const auto bars = {"HScrollBar_Design_Engine_Layout_Bore", "HScrollBar_Design_Engine_Layout_Stroke"};
     if (e.DisplacementUseage <= 0) {
         set(bars, false);
@@ -123,7 +125,8 @@ void DesignerPanels::engineVisibility(const EngineSliders& e) {
         set(strokeLabels, false);
         set({"Button_Design_Engine_Layout_Stroke_Help", "TextBox_Design_Engine_Layout_StrokeVal",
              "Label_Design_Engine_Layout_Stroke_Sum", "Label_Design_Engine_Layout_Stroke_SumInfo",
-             "TextBox_Design_Engine_Layout_Stroke_Sum", "HScrollBar_Design_Engine_Layout_Stroke"},
+             "TextBox_Design_Engine_Layout_Stroke_Sum", "Button_Design_Engine_Layout_Stroke_Sum_Help",
+             "HScrollBar_Design_Engine_Layout_Stroke"},
             false);
     }
 }
@@ -295,11 +298,20 @@ void DesignerPanels::showFinishDate(const std::string& labelName, int months, in
                              std::to_string(finishYear);
     const bool small = months > 9 && finishMonth > 9;
     label(labelName, text, 12, small);
-    twin(labelName + "_Assisted", text);
+    twin(labelName + "_Assisted", text, small);
     label("Label_Design_Ready_To_Build_CompleteDate",
           formatPattern(word(12691), 12691, formatPattern(word(340), 340, months),
                         std::to_string(finishMonth) + "/" + std::to_string(finishYear)),
           18);
+}
+
+// Without a fit-test design both designers' fit rows say so and show no sizes.
+void DesignerPanels::noFitPicked() {
+    label("Label_Design_Chassis_EngineFit_Name", word(585));
+    for (const char* n : {"Label_Design_Chassis_EngineFit_Width", "Label_Design_Chassis_EngineFit_Length",
+                          "Label_Design_Engine_ChassisFit_Length", "Label_Design_Engine_ChassisFit_Width"})
+        w<gui::TextUser>(n).setText("");
+    label("Label_Design_Engine_ChassisFit_Name", word(585));
 }
 
 void DesignerPanels::estimateEngineDesign() {
@@ -312,27 +324,31 @@ void DesignerPanels::estimateEngineDesign() {
         label(name, text);
         twin(name + "_Assisted", text);
     };
-    both("Label_Design_Engine_EST_UnitCostVAL", formatPattern(word(114), 114, addThousandsSeparators(std::to_string(x.unitCost))));
+    // The unit cost stands without separators, the design cost with them.
+    both("Label_Design_Engine_EST_UnitCostVAL", formatPattern(word(114), 114, std::to_string(x.unitCost)));
     both("Label_Design_Engine_EST_DesigntCostVAL",
          formatPattern(word(114), 114, addThousandsSeparators(std::to_string(x.designCost))));
     showFinishDate("Label_Design_Engine_ETS_FinishDate_VAL", x.months, x.finishMonth, x.finishYear);
     label("Label_Design_Engine_Layout_BoreVal", millimetres(x.bore) + "mm");
     label("Label_Design_Engine_Layout_StrokeVal", millimetres(x.stroke) + "mm");
-    both("Label_Engine_Specs_HPVal",
-         units(2, "hp", static_cast<float>(x.hp)) + " @" + std::to_string(ti(x.rpm * 0.8)) + "RPM");
-    both("Label_Engine_Specs_PferVal",
-         units(3, "ft-lbs", static_cast<float>(x.torque)) + " @" + std::to_string(ti(x.rpm * 0.4)) + " RPM");
+    // The assisted window's power and torque figures leave out the player's font offset.
+    const std::string hp = units(2, "hp", static_cast<float>(x.hp)) + " @" + std::to_string(ti(x.rpm * 0.8)) + "RPM";
+    label("Label_Engine_Specs_HPVal", hp);
+    twin("Label_Engine_Specs_HPVal_Assisted", hp, true);
+    const std::string torque =
+        units(3, "ft-lbs", static_cast<float>(x.torque)) + " @" + std::to_string(ti(x.rpm * 0.4)) + " RPM";
+    label("Label_Engine_Specs_PferVal", torque);
+    twin("Label_Engine_Specs_PferVal_Assisted", torque, true);
     both("Label_Engine_Specs_DisplaceVal", units(7, "cc", static_cast<float>(x.displacement)));
     both("Label_Engine_Specs_WidthVal", units(5, "in", static_cast<float>(x.width)));
     both("Label_Engine_Specs_LengthVal", units(5, "in", static_cast<float>(x.length)));
     both("Label_Engine_Specs_WeightVal", units(4, "lbs", static_cast<float>(x.weight)));
-    // Whole miles per gallon: the unit texts print every digit of what they are given.
-    both("Label_Engine_Specs_FuelEcoVal", units(1, "mpg", std::round(x.mpg)));
+    both("Label_Engine_Specs_FuelEcoVal", units(1, "mpg", x.mpg));
     showRating("Label_Design_Engine_EST_DesignReq", "Image_Design_Engine_EST_DesignReq", 770, "",
                static_cast<float>(x.designReq), (100 - x.designReq) / 100.0f, k);
     showRating("Label_Design_Engine_EST_ManuReq", "Image_Design_Engine_EST_ManuReq", 771, "",
                static_cast<float>(x.manuReq), (100 - x.manuReq) / 100.0f, k);
-    showRating("Label_Design_Engine_ETS_PowerRating", "Image_Design_Engine_EST_PowerRating", 28450, "",
+    showRating("Label_Design_Engine_ETS_PowerRating", "Image_Design_Engine_EST_PowerRating", 673, "",
                static_cast<float>(x.powerRating), x.powerRating / 100.0f, k);
     showRating("Label_Design_Engine_ETS_FuelRating", "Image_Design_Engine_EST_FuelRating", 620, "",
                static_cast<float>(x.fuelRating), x.fuelRating / 100.0f, k);
@@ -358,9 +374,7 @@ void DesignerPanels::estimateEngineDesign() {
         fit("Label_Design_Engine_ChassisFit_Length", x.length, fitLength[1]);
         fit("Label_Design_Engine_ChassisFit_Width", x.width, fitWidth[1]);
     } else {
-        label("Label_Design_Engine_ChassisFit_Name", word(28452));
-        w<gui::TextUser>("Label_Design_Engine_ChassisFit_Length").setText("");
-        w<gui::TextUser>("Label_Design_Engine_ChassisFit_Width").setText("");
+        noFitPicked();
     }
     for (const char* n : {"Label_Design_Engine_ChassisFit_Name", "Label_Design_Engine_ChassisFit_Length",
                           "Label_Design_Engine_ChassisFit_Width"})
@@ -376,17 +390,17 @@ void DesignerPanels::estimateChassisDesign() {
     showRequirement("Label_Design_Chassis_EST_DesignReq", "Image_Design_Chassis_EST_DesignReq", 770, x.designReqShown,
                     k);
     showRequirement("Label_Design_Chassis_EST_ManuReq", "Image_Design_Chassis_EST_ManuReq", 771, x.manuReqShown, k);
-    label("Label_Design_Chassis_EST_UnitCostVAL", formatPattern(word(114), 114, addThousandsSeparators(std::to_string(x.unitCost))));
+    label("Label_Design_Chassis_EST_UnitCostVAL", formatPattern(word(114), 114, std::to_string(x.unitCost)));
     label("Label_Design_Chassis_EST_DesigntCostVAL",
           formatPattern(word(114), 114, addThousandsSeparators(std::to_string(x.designCost))));
     showFinishDate("Label_Design_Chassis_ETS_FinishDate_VAL", x.months, x.finishMonth, x.finishYear);
     showRating("Label_Design_Chassis_ETS_StrengthRating", "Image_Design_Chassis_EST_StrengthRating", 900, ":",
                static_cast<float>(x.strengthRating), x.strengthRating / 100.0f, k);
-    showRating("Label_Design_Chassis_ETS_ComfortRating", "Image_Design_Chassis_EST_ComfortRating", 974, ":",
+    showRating("Label_Design_Chassis_ETS_ComfortRating", "Image_Design_Chassis_EST_ComfortRating", 776, "",
                static_cast<float>(x.comfortRating), x.comfortRating / 100.0f, k);
     showRating("Label_Design_Chassis_ETS_PerformanceRating", "Image_Design_Chassis_EST_PerformanceRating", 668, ":",
                static_cast<float>(x.performanceRating), x.performanceRating / 100.0f, k);
-    showRating("Label_Design_Chassis_EST_Depend", "Image_Design_Chassis_EST_Depend", 28451, "", x.dependability,
+    showRating("Label_Design_Chassis_EST_Depend", "Image_Design_Chassis_EST_Depend", 676, "", x.dependability,
                x.dependability / 100.0f, k, true);
     showRating("Label_Design_Chassis_ETS_OverallRating", "Image_Design_Chassis_EST_OverallRating", 667, ":",
                static_cast<float>(x.overall), x.overall / 100.0f, k);
@@ -402,11 +416,7 @@ void DesignerPanels::estimateChassisDesign() {
         fit("Label_Design_Chassis_EngineFit_Length", x.maxEngineLength, fitLength[0]);
         fit("Label_Design_Chassis_EngineFit_Width", x.maxEngineWidth, fitWidth[0]);
     } else {
-        label("Label_Design_Chassis_EngineFit_Name", word(28452));
-        for (const char* n : {"Label_Design_Chassis_EngineFit_Length", "Label_Design_Chassis_EngineFit_Width",
-                              "Label_Design_Engine_ChassisFit_Length", "Label_Design_Engine_ChassisFit_Width"})
-            w<gui::TextUser>(n).setText("");
-        label("Label_Design_Engine_ChassisFit_Name", word(28452));
+        noFitPicked();
     }
     label("Label_ESTChassisView_LengthVal", units(5, "cm", static_cast<float>(x.length)));
     label("Label_ESTChassisView_WidthVal", units(5, "cm", static_cast<float>(x.width)));
@@ -433,18 +443,18 @@ void DesignerPanels::estimateGearboxDesign() {
     showRequirement("Label_Design_GearBox_EST_DesignReq", "Image_Design_GearBox_EST_DesignReq", 770,
                     x.designReqShown, k);
     showRequirement("Label_Design_GearBox_EST_ManuReq", "Image_Design_GearBox_EST_ManuReq", 771, x.manuReqShown, k);
-    showRating("Label_Design_GearBox_ETS_PowerRating", "Image_Design_GearBox_EST_PowerRating", 28450, ":",
+    showRating("Label_Design_GearBox_ETS_PowerRating", "Image_Design_GearBox_EST_PowerRating", 673, ":",
                static_cast<float>(x.power), x.power / 100.0f, k);
     showRating("Label_Design_GearBox_ETS_FuelRating", "Image_Design_GearBox_EST_FuelRating", 620, "",
                static_cast<float>(x.fuel), x.fuel / 100.0f, k);
-    showRating("Label_Design_GearBox_ETS_ComfortRating", "Image_Design_GearBox_EST_ComfortRating", 974, ":",
+    showRating("Label_Design_GearBox_ETS_ComfortRating", "Image_Design_GearBox_EST_ComfortRating", 3441, ":",
                static_cast<float>(x.comfort), x.comfort / 100.0f, k);
     showRating("Label_Design_GearBox_ETS_PerformanceRating", "Image_Design_GearBox_EST_PerformanceRating", 668, ":",
                static_cast<float>(x.performance), x.performance / 100.0f, k);
     showRating("Label_Design_GearBox_ETS_OverallRating", "Image_Design_GearBox_EST_OverallRating", 667, ":",
                static_cast<float>(x.overall), x.overall / 100.0f, k);
     showFinishDate("Label_Design_GearBox_ETS_FinishDate_VAL", x.months, x.finishMonth, x.finishYear);
-    both("Label_Design_GearBox_EST_UnitCostVAL", formatPattern(word(114), 114, addThousandsSeparators(std::to_string(x.unitCost))));
+    both("Label_Design_GearBox_EST_UnitCostVAL", formatPattern(word(114), 114, std::to_string(x.unitCost)));
     both("Label_Design_GearBox_EST_DesigntCostVAL",
          formatPattern(word(114), 114, addThousandsSeparators(std::to_string(x.designCost))));
     label("Label_Design_GearBox_ETS_MaxTorque_VAL", units(3, "ft-lbs", static_cast<float>(x.maxTorque)));
@@ -475,10 +485,12 @@ void DesignerPanels::onBoreStrokeSlider(const std::string& bar) {
     }
     if (!programmaticSliderUpdate && typedFollowsSliders_) {
         const auto font = s_.getFontName(1, 12, true);
-        if (bar == "HScrollBar_Design_Engine_Layout_Bore")
+        // The assisted size target moves both.
+        const bool both = bar == "HScrollBar_Assisted_Engine_Size";
+        if (both || bar == "HScrollBar_Design_Engine_Layout_Bore")
             w<gui::TextUser>("TextBox_Design_Engine_Layout_BoreVal")
                 .setText(millimetres(boreMillimetres(e, world)), font, gui::ColourValue::White);
-        if (bar == "HScrollBar_Design_Engine_Layout_Stroke")
+        if (both || bar == "HScrollBar_Design_Engine_Layout_Stroke")
             w<gui::TextUser>("TextBox_Design_Engine_Layout_StrokeVal")
                 .setText(millimetres(strokeMillimetres(e, world)), font, gui::ColourValue::White);
     }
@@ -616,9 +628,8 @@ bool DesignerPanels::buildEngineDesign(const std::string& button) {
     const EngineEstimate x = estimateEngine(e, request.creditedSkills, world, DesignStage::Build);
     // While the tutorial teaches it, an assisted engine must fit its bay; the refusal is
     // told by the build command.
-    if (x.hp != 0 && button == "Button_Assisted_Engine_Build_It" && tutorialAllowsAssistedEngine &&
-        !tutorialAllowsAssistedEngine(x.length, x.width))
-        return false;
+    if (button == "Button_Assisted_Engine_Build_It" && tutorialAllowsAssistedEngine)
+        request.engineFits = tutorialAllowsAssistedEngine;
     const std::string company = data_.getCompanyNameByID(0);
     request.alsoRecord = [&](std::int64_t) {
         data_.insertAINews(company, formatPattern(word(2336), 2336, company, e.Layout, std::to_string(e.Cyl_NumberOf),
@@ -637,7 +648,8 @@ bool DesignerPanels::buildEngineDesign(const std::string& button) {
     case BuildOutcome::NameTaken:
         showError(1221, formatPattern(word(14863), 14863, word(10845)));
         return false;
-    case BuildOutcome::NoPower: showError(28453, word(12514)); return false;
+    case BuildOutcome::NoPower: showError(12515, word(12514)); return false;
+    case BuildOutcome::DoesNotFit: return false;
     case BuildOutcome::NotStored: showError(1221, word(28458)); return false;
     case BuildOutcome::Built: break;
     }
@@ -679,7 +691,7 @@ bool DesignerPanels::buildChassisDesign() {
     for (const char* n : {"Panel_Design_Chassis", "Window_CancelConfirm", "Panel_VehicleAndComponentsDesignLeft",
                           "Panel_VehicleAndComponentsDesignLeft_Chassis"})
         w(n).hide();
-    // The chassis designer's own fit-test engine stays picked.
+    // The engine designer's fit-test chassis stays picked.
     for (int i = 0; i < 4; ++i) pickIds[i] = -1;
     hideKindWindows(PartKind::Chassis);
     return true;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <list>
 
+#include "app/GuiTextFitting.h"
 #include "app/WordFormat.h"
 #include "base/Log.h"
 #include "base/TextConversion.h"
@@ -409,9 +410,9 @@ void DesignerPanels::label(const std::string& name, const std::string& text, int
 
 // The assisted designers show the same figures in twins named with "_Assisted"; they
 // are filled when the sheet has them.
-void DesignerPanels::twin(const std::string& name, const std::string& text) {
+void DesignerPanels::twin(const std::string& name, const std::string& text, bool withoutOffset) {
     if (gui::Widget* t = optional(name)) {
-        setText(s_, *t, text);
+        setText(s_, *t, text, 12, false, withoutOffset);
         s_.fitTextToWidget(t);
     }
 }
@@ -661,18 +662,13 @@ void DesignerPanels::fillVehicleTypes(const std::string& comboName) {
     std::list<std::string> types;
     data_.fillCarTypeList(types, world.year);
     os::pumpWindowMessage();
-    for (const std::string& t : types) {
-        gui::ListTextItem* item = combo.createTextItem(t, s_.getFontName(1, 12), gui::ColourValue::White);
-        // The wheel over an item scrolls the drop list.
-        item->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [&combo](const gui::EventArgs& a) {
-            if (gui::VScrollBar* bar = combo.getDropDownList()->getVScrollBar())
-                a.wheelChange > 0 ? bar->scrollUp() : bar->scrollDown();
-        });
-    }
+    // The wheel over an item scrolls the drop list.
+    for (const std::string& t : types)
+        combo.createTextItem(t, s_.getFontName(1, 12), gui::ColourValue::White)
+            ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
     os::pumpWindowMessage();
-    if (gui::VScrollBar* bar = combo.getDropDownList()->getVScrollBar())
-        if (!types.empty()) bar->setButtonShare(std::min(1.0f, 7.0f / static_cast<float>(types.size())));
-    combo.selectItem(0);
+    setScrollButtonSize(combo.getDropDownList()->getVScrollBar(), 7, static_cast<float>(combo.getNumberOfItems()));
+    if (combo.getNumberOfItems() > 0) combo.selectItem(0);
 }
 
 // ---- panels and navigation ----
@@ -707,6 +703,13 @@ void DesignerPanels::placeCascaded(gui::Widget& window) {
     cascadeRowHeight_ = std::max(cascadeRowHeight_, height);
 }
 
+void DesignerPanels::resetCascade() {
+    cascadeX_ = 205;
+    cascadeY_ = 75;
+    cascadeRowHeight_ = 0;
+    cascadeStagger_ = 0;
+}
+
 void DesignerPanels::showTab(const std::string& name, bool toggle) {
     auto& window = w<gui::Window>(name);
     if (toggle && window.getVisible()) {
@@ -719,38 +722,18 @@ void DesignerPanels::showTab(const std::string& name, bool toggle) {
 }
 
 void DesignerPanels::hideKindWindows(PartKind kind) {
-    // window group 1, 2 or 3: the kind's tab windows and its slider summary.
-    static const std::vector<std::string> groups[3] = {
-        {"Win_Design_Chassis_FrameDim", "Win_Design_Chassis_Suspension", "Win_Design_Chassis_Design",
-         "Win_Design_Chassis_Tech", "Win_ChassisSummery"},
-        {"Win_Design_Engine_Layout", "Win_Design_Engine_Performance", "Win_Design_Engine_Tech",
-         "Win_Design_Engine_Design", "Win_EngineSummery"},
-        {"Win_Design_GearBox_Specs", "Win_Design_GearBox_Tech", "Win_Design_GearBox_Design", "Win_GearBoxSummery"}};
-    for (const std::string& name : groups[index(kind)]) w(name).hide();
-    cascadeX_ = 205;
-    cascadeY_ = 75;
-    cascadeRowHeight_ = 0;
-    cascadeStagger_ = 0;
+    // The studio's window groups 1, 2 and 3: the chassis, engine and gearbox windows.
+    static const int kGroups[3] = {1, 2, 3};
+    if (hideWindowGroup) hideWindowGroup(kGroups[index(kind)]);
+    resetCascade();
 }
 
 void DesignerPanels::hideDesignerPanels() {
-    // A designer opening replaces the other kinds' tab windows too.
-    for (PartKind kind : {PartKind::Chassis, PartKind::Engine, PartKind::Gearbox}) hideKindWindows(kind);
-    // window group 5: the designer panels with their left panels, the pickers, start and
-    // assisted windows, the build menu and the confirmations.
-    for (const char* name : kPanels) w(name).hide();
-    for (const char* name : kLeftPanels) w(name).hide();
-    for (const char* name :
-         {"Panel_VehicleAndComponentsDesignLeft", "Win_Design_Chassis_DesignPicker", "Win_Design_Engine_DesignPicker",
-          "Win_Design_Gearbox_DesignPicker", "Win_Design_Auto_DesignPicker", "Win_Design_Start_Chassis",
-          "Win_Design_Start_Engine", "Win_Design_Start_Gearbox", "Win_Design_Start_Auto",
-          "Win_Design_Chassis_Assisted", "Win_Design_Engine_Assisted", "Win_Design_Gearbox_Assisted",
-          "Win_Design_Auto_Assisted", "Win_BuildComponentMenu", "Window_CancelConfirm"})
-        w(name).hide();
-    cascadeX_ = 205;
-    cascadeY_ = 75;
-    cascadeRowHeight_ = 0;
-    cascadeStagger_ = 0;
+    // Window group 5: the designer panels with their left panels, the pickers, start and
+    // assisted windows, the build menu and the confirmations; the tab windows stay (the
+    // design menu hides those itself).
+    if (hideWindowGroup) hideWindowGroup(5);
+    resetCascade();
 }
 
 void DesignerPanels::openEngineDesigner(const std::string&) {
@@ -832,7 +815,9 @@ void DesignerPanels::openBuildMenu(PartKind kind) {
     showWindow(menu, !customLayout_);
     const char* boxes[3] = {"TextBox_Design_Chassis_ChassisName", "TextBox_Design_Engine_EngineName",
                             "TextBox_Design_GearBox_GearBoxName"};
-    sheet_.setKeyboardListener(&w(boxes[index(kind)]));
+    auto& nameBox = w<gui::TextBox>(boxes[index(kind)]);
+    sheet_.setKeyboardListener(&nameBox);
+    nameBox.setCursorIndex(nameBox.getText().size());
     const char* marques[3] = {"Combo_Design_Chassis_CarMarquee", "Combo_Design_Engine_CarMarquee",
                               "Combo_Design_GearBox_CarMarquee"};
     w<gui::ComboBox>(marques[index(kind)]).selectItem(0);

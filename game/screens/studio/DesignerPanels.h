@@ -106,6 +106,8 @@ public:
     // action (from, to), and the chain ended by the chassis designer's cancel.
     std::function<void(int from, int to)> moveTutorialOn;
     std::function<void()> endComponentTutorial;
+    // The studio's numbered hide groups (the window shell's).
+    std::function<void(int group)> hideWindowGroup;
     // The vehicle designer's build, run again when the player builds despite an unpopular fuel.
     std::function<void()> buildVehicleDespiteFuel;
 
@@ -142,7 +144,7 @@ private:
     }
     gui::Widget* optional(const std::string& name);
     void label(const std::string& name, const std::string& text, int size = 12, bool withoutOffset = false);
-    void twin(const std::string& name, const std::string& text);
+    void twin(const std::string& name, const std::string& text, bool withoutOffset = false);
     void applyWindowTexts();
     void bindHandlers();
     void fillEngineLayouts();
@@ -153,7 +155,10 @@ private:
     void clearPicks();
     void setSlider(const std::string& name, float position);
     void showTab(const std::string& window, bool toggle);
+    // The tab windows' own cascade: a window that would leave the screen starts a
+    // staggered row at the top, so no tab lands on another.
     void placeCascaded(gui::Widget& window);
+    void resetCascade();
     void hideKindWindows(PartKind kind);
     // Closes the engine's build menu, left panels and assisted window after a build.
     void closeBuiltEngine();
@@ -167,6 +172,7 @@ private:
                          PartKind kind);
     void showFinishDate(const std::string& labelName, int months, int finishMonth, int finishYear);
     void engineVisibility(const EngineSliders& e);
+    void noFitPicked();
     void showEngineSliderSummary(const EngineSliders& e);
     void showChassisSliderSummary(const ChassisSliders& c);
     void showGearboxSliderSummary(const GearboxSliders& g);

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/GuiTextFitting.h"
 #include "app/WordFormat.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
@@ -17,6 +18,7 @@
 #include "os/Portability.h"
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/StudioServices.h"
+#include "screens/studio/DesignTradingTables.h"
 #include "screens/studio/StudioSheet.h"
 
 namespace studio {
@@ -141,10 +143,18 @@ void DesignerPanels::applySummary(PartKind kind) {
         if (kind == PartKind::Chassis) return {kChassisRows, std::size(kChassisRows)};
         return {kGearboxRows, std::size(kGearboxRows)};
     }();
+    // The typed percentages count as whole numbers (45.9 is 45).
+    auto typed = [&](const SummaryRow& row) {
+        return position(static_cast<double>(trading::leadingWholeNumber(w<gui::TextUser>(row.box).getText())));
+    };
+    // The gearbox's dependability comes last here, its estimate bringing the designer up to date.
+    static const std::size_t kGearboxApplyOrder[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 9, 10};
+    std::vector<const SummaryRow*> order;
+    for (std::size_t i = 0; i < rows.second; ++i)
+        order.push_back(kind == PartKind::Gearbox ? &rows.first[kGearboxApplyOrder[i]] : &rows.first[i]);
     slidersLoading = true;
-    const std::size_t last = kind == PartKind::Engine ? rows.second : rows.second - 1;
-    for (std::size_t i = 0; i < last; ++i)
-        setSlider(rows.first[i].bar, position(leadingNumber(w<gui::TextUser>(rows.first[i].box).getText())));
+    const std::size_t last = kind == PartKind::Engine ? order.size() : order.size() - 1;
+    for (std::size_t i = 0; i < last; ++i) setSlider(order[i]->bar, typed(*order[i]));
     if (kind == PartKind::Engine) {
         w<gui::TextUser>("TextBox_Design_Engine_Layout_StrokeVal")
             .setText(w<gui::TextUser>("TextBox_Design_Engine_Layout_Stroke_Sum").getText());
@@ -155,8 +165,7 @@ void DesignerPanels::applySummary(PartKind kind) {
         applyTypedBoreOrStroke(2);
     } else {
         slidersLoading = false;
-        const SummaryRow& row = rows.first[rows.second - 1];
-        setSlider(row.bar, position(leadingNumber(w<gui::TextUser>(row.box).getText())));
+        setSlider(order.back()->bar, typed(*order.back()));
     }
     s_.playSound("Success");
 }
@@ -295,13 +304,13 @@ void DesignerPanels::openLoader(SliderKind kind) {
     label("Label_SliderLoader_Header", word(13805));
     os::pumpWindowMessage();
     listedSets_ = listSliderSets(sliderFolder(), kind);
-    for (const SliderSetFile& set : listedSets_) {
-        gui::ListTextItem* item = list.createTextItem(set.name, s_.getFontName(1, 12, true), gui::ColourValue::White);
-        item->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [&list](const gui::EventArgs& a) {
-            if (gui::VScrollBar* bar = list.getVScrollBar()) a.wheelChange > 0 ? bar->scrollUp() : bar->scrollDown();
-        });
-    }
+    for (const SliderSetFile& set : listedSets_)
+        list.createTextItem(set.name, s_.getFontName(1, 12, true), gui::ColourValue::White)
+            ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
     os::pumpWindowMessage();
+    updateListHorizontalScroll(&list);
+    setScrollButtonSize(list.getVScrollBar(), 9, static_cast<float>(list.getNumberOfItems()));
+    showListHorizontalScrollIfNeeded(&list);
 }
 
 void DesignerPanels::loadOrDeleteSliderFile(const std::string& button) {
@@ -450,15 +459,14 @@ void DesignerPanels::openRefitWindow(int modifyKind, int componentId, const std:
         for (int car : cars) {
             if (data_.getCompanyIDFromPartID(car, 4) != 0) continue;
             const bool followed = data_.hasNewGen(std::to_string(car)) != 0;
-            gui::ListTextItem* item = list.createTextItem(data_.getCarNameFromID(car, true), s_.getFontName(1, 12),
-                                                          followed ? gui::ColourValue(1, 1, 0, 1)
-                                                                   : gui::ColourValue::White);
-            item->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [&list](const gui::EventArgs& a) {
-                if (gui::VScrollBar* bar = list.getVScrollBar())
-                    a.wheelChange > 0 ? bar->scrollUp() : bar->scrollDown();
-            });
+            list.createTextItem(data_.getCarNameFromID(car, true), s_.getFontName(1, 12),
+                                followed ? gui::ColourValue(1, 1, 0, 1) : gui::ColourValue::White)
+                ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
         }
         os::pumpWindowMessage();
+        updateListHorizontalScroll(&list);
+        setScrollButtonSize(list.getVScrollBar(), 15, static_cast<float>(list.getNumberOfItems()));
+        showListHorizontalScrollIfNeeded(&list);
         if (list.getNumberOfItems() > 0) list.selectItem(0);
     }
     for (gui::Widget* child : window.getChildren()) s_.fitTextToWidget(child);

@@ -26,8 +26,10 @@ bool isSliderSetName(const std::string& name);
 // One value line: the element and its text as the widget shows it.
 using SliderValue = std::pair<std::string, std::string>;
 
-// Writes the set through a temporary file renamed over the target, so a failed write
-// leaves no half file. False with a reason in error when it cannot be written.
+// Writes the set in the kind's fixed layout (every line of the kind in its order, each
+// with the value of its element, empty when the set lacks it) through a temporary file
+// renamed over the target, so a failed write leaves no half file. False with a reason in
+// error when it cannot be written.
 bool writeSliderFile(const std::string& path, SliderKind kind, const std::vector<SliderValue>& values,
                      std::string& error);
 

@@ -249,10 +249,30 @@ bool StudioScreen::enter() {
             s_.showTutorialStep(step, sheet_.get());
             tutorialStep_ = step + 1;
         }
-    if (s_.settings().autoSaveGUI && !customLayout())
-        for (gui::Window* w : sheet_->getWindows())
-            if (!w->getVisible() && w->getTitleBarVisible()) w->center();
+    if (s_.settings().autoSaveGUI && !customLayout()) centreWindows();
     return true;
+}
+
+void StudioScreen::centreWindows() {
+    // The studio's dialogs, in this order (the view-parts window twice); a window this
+    // sheet lacks is skipped.
+    static const char* const kCentred[] = {
+        "Window_HotKeys", "Win_Mod_Parts", "Win_View_Parts", "Win_ResearchTeams", "Win_Design_Car_Body_SaveCar",
+        "Win_Design_Chassis_DesignPicker", "Win_Design_Chassis_Assisted", "Win_Design_Start_Chassis",
+        "Win_Design_Engine_DesignPicker", "Win_Design_Engine_Assisted", "Win_Design_Start_Engine",
+        "Win_Design_Gearbox_DesignPicker", "Win_Design_Gearbox_Assisted", "Win_Design_Start_Gearbox",
+        "Win_Design_Auto_DesignPicker", "Win_Design_Auto_Assisted", "Win_Design_Start_Auto", "Win_Design_Car_Ratings",
+        "Win_Mod_Vehicles", "Win_Mod_Refit", "Win_Mod_Contract", "Win_View_Parts", "Window_WebBrowser_ReportsB",
+        "Window_WebBrowser_Chat", "Window_WebBrowser_ReportsA", "Win_EngineSummery", "Win_Design_SliderLoader",
+        "Win_Design_Save_Sliders", "Win_ChassisSummery", "Win_GearBoxSummery", "Win_CarSummery", "Win_ContractRequest",
+        "Win_Design_Car_TestRatings", "Win_Design_Chassis_Assisted_SubCompSelection",
+        "Win_Design_Engine_Assisted_SubCompSelection", "Win_Design_Gearbox_Assisted_SubCompSelection",
+        "Win_Design_CarBody_DesignPicker"};
+    for (const char* name : kCentred)
+        if (gui::Window* w = sheet_->getWindow(name, false)) w->center();
+    // The two report browsers sit a little lower, clear of the upper panel.
+    for (const char* name : {"Window_WebBrowser_ReportsA", "Window_WebBrowser_ReportsB"})
+        if (gui::Window* w = sheet_->getWindow(name, false)) w->setPosition(w->getPosition().x, w->getPosition().y + 20);
 }
 
 bool StudioScreen::loadSheet() {
@@ -305,6 +325,7 @@ void StudioScreen::createGUI() {
         };
         designerPanels_->moveTutorialOn = [this](int from, int to) { moveChainOn(from, to); };
         designerPanels_->endComponentTutorial = [this] { endComponentChain(); };
+        designerPanels_->hideWindowGroup = [this](int group) { hideWindowGroup(group); };
         installNumericFilters(sh);
         setComponentDesigners(designerPanels_.get());
         startWindows_ = std::make_unique<StartWindows>(s_, data_, sh, snapshot_, designers_,

@@ -174,6 +174,8 @@ public:
     void moveChainOn(int from, int to);
     // The chassis designer's cancel ends a running advanced chassis chain as seen.
     void endComponentChain();
+    // Abandoning the vehicle design ends a running assisted vehicle chain as seen.
+    void endVehicleChain();
     // The Go button: advances the main tutorial and the chains' steps that wait for no action.
     void advanceTutorial();
     // The main tutorial after a design build command (the pressed button, whether a design
@@ -251,6 +253,8 @@ public:
     void onSaveCarDialog(const std::string& button);
 
 private:
+    // Ends a running chain: recorded as finished, steps cleared, the voice paused.
+    void endChainAsSeen(bool TutorialChains::*running, const char* finishedKey);
     void registerShellGroupSteps();
     // What the window groups' text walks read: words, fonts, the map's region names.
     ui::TextContext textContext();
@@ -266,6 +270,8 @@ private:
     bool vehicleStartAllowed();
     bool loadSheet();
     void createGUI();
+    // Centres the studio's dialogs when entering without the player's own layout.
+    void centreWindows();
     void bindSharedPanels();
     void bindDesignWindows();
     void applyTexts();

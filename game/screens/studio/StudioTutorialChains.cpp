@@ -159,10 +159,14 @@ void StudioScreen::moveChainOn(int from, int to) {
         }
 }
 
-void StudioScreen::endComponentChain() {
-    if (!chains_.componentRunning) return;
-    chains_.componentRunning = false;
-    data_.setFinishedTutorial("ADComp1");
+void StudioScreen::endComponentChain() { endChainAsSeen(&TutorialChains::componentRunning, "ADComp1"); }
+
+void StudioScreen::endVehicleChain() { endChainAsSeen(&TutorialChains::vehicleRunning, "ADCar1"); }
+
+void StudioScreen::endChainAsSeen(bool TutorialChains::*running, const char* finishedKey) {
+    if (!(chains_.*running)) return;
+    chains_.*running = false;
+    data_.setFinishedTutorial(finishedKey);
     s_.setTutorialSystemStep(-1);
     s_.showTutorialStep(-1, sheet_.get());
     tutorialStep_ = -1;

@@ -31,6 +31,7 @@
 #include "gui/Window.h"
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/RatingStars.h"
+#include "screens/studio/DesignTradingTables.h"
 #include "screens/studio/SliderFiles.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/PortfolioView.h"
@@ -107,11 +108,11 @@ struct ResultRow {
     bool requirement;  // stars show how easy: 100 - value
 };
 const ResultRow kResults[13] = {
-    {11, 28653, ":", "Image_Design_Car_EST_Overall", "Image_Design_Car_EST_Overall_Assisted",
+    {11, 667, ":", "Image_Design_Car_EST_Overall", "Image_Design_Car_EST_Overall_Assisted",
      "Label_Design_Car_EST_Overall", "Label_Design_Car_EST_Overall_Assisted", false},
     {12, 12707, "", "Image_Design_Car_EST_Specific", "Image_Design_Car_EST_SpecificType_Assisted",
      "Label_Design_Car_EST_Specific", "Label_Design_Car_EST_SpecificType_Assisted", false},
-    {10, 28651, ":", "Image_Design_Car_EST_DependabilityRating", "Image_Design_Car_EST_DependabilityRating_Assisted",
+    {10, 676, ":", "Image_Design_Car_EST_DependabilityRating", "Image_Design_Car_EST_DependabilityRating_Assisted",
      "Label_Design_Car_ETS_DependabilityRating", "Label_Design_Car_ETS_DependabilityRating_Assisted", false},
     {9, 669, ":", "Image_Design_Car_EST_DrivabilityRating", "Image_Design_Car_EST_DrivabilityRating_Assisted",
      "Label_Design_Car_ETS_DrivabilityRating", "Label_Design_Car_ETS_DrivabilityRating_Assisted", false},
@@ -129,7 +130,7 @@ const ResultRow kResults[13] = {
      "Label_Design_Car_EST_DesignReq", "Label_Design_Car_EST_DesignReq_Assisted", true},
     {2, 771, "", "Image_Design_Car_EST_ManuReq", "Image_Design_Car_EST_ManuReq_Assisted",
      "Label_Design_Car_EST_ManuReq", "Label_Design_Car_EST_ManuReq_Assisted", true},
-    {1, 28652, ":", "Image_Design_Car_EST_PowerRate", "Image_Design_Car_EST_PowerRate_Assisted",
+    {1, 673, ":", "Image_Design_Car_EST_PowerRate", "Image_Design_Car_EST_PowerRate_Assisted",
      "Label_Design_Car_ETS_PowerRate", "Label_Design_Car_ETS_PowerRate_Assisted", false},
     {0, 623, "", "Image_Design_Car_EST_QualityRating", "Image_Design_Car_EST_QualityRating_Assisted",
      "Label_Design_Car_ETS_QualityRating", "Label_Design_Car_ETS_QualityRating_Assisted", false},
@@ -207,9 +208,9 @@ VehicleDesigner::~VehicleDesigner() = default;
 
 std::string VehicleDesigner::word(int id) { return s_.getWord(id); }
 
-void VehicleDesigner::setLabel(const std::string& name, const std::string& text, int size) {
+void VehicleDesigner::setLabel(const std::string& name, const std::string& text, int size, bool withoutOffset) {
     gui::Widget& label = w(name);
-    setText(s_, label, text, size);
+    setText(s_, label, text, size, false, withoutOffset);
     s_.fitTextToWidget(&label);
 }
 
@@ -298,7 +299,7 @@ void VehicleDesigner::bind() {
     // The sort combos get their items with item 0 chosen before their handler is bound.
     const std::pair<const char*, std::vector<int>> sorts[] = {
         {"Combo_Design_Format_Chassis_Sort", {13941, 132, 2184, 1439, 1440, 1556}},
-        {"Combo_Design_Format_Engine_Sort", {13941, 132, 2184, 28652, 12562, 873, 1556}},
+        {"Combo_Design_Format_Engine_Sort", {13941, 132, 2184, 673, 12562, 873, 1556}},
         {"Combo_Design_Format_Gearbox_Sort", {13941, 132, 2184, 855, 3437, 1556}}};
     for (const auto& [combo, items] : sorts) {
         gui::ComboBox& c = w<gui::ComboBox>(combo);
@@ -434,13 +435,25 @@ void VehicleDesigner::estimateVehicleDesign() {
     const CarTypeRecord type = gd_.getCarTypeData(comboText("Combo_Design_Start_Auto_Type"));
     VehicleEstimate e = estimateVehicle(in, chassisWithParts(vehicleChassis), vehicleEngine, vehicleGearbox, type,
                                         figures, skills(), world(), gd_.getDifficulty(), modification());
-    // The pace slider is offered only where it changes something; elsewhere it sits at 0.5.
+    // The pace slider is offered only where it changes something; elsewhere it sits at 0.5,
+    // and its caption, end words and help go with it.
     gui::Widget& pace = w(kSliders[kPaceRow].slider);
-    pace.setVisible(e.paceOffered);
-    if (!e.paceOffered && std::fabs(sliderValue(kSliders[kPaceRow].slider) - 0.5f) > 1e-6f) {
+    auto paceRow = [this](bool visible) {
+        for (const char* n : {"Label_Design_Car_Design_Deadline", "Label_Design_Car_Design_Deadline_ValueLabelLonger",
+                              "Label_Design_Car_Design_Deadline_ValueLabelShorter",
+                              "Button_Design_Car_Design_Deadline_Help"})
+            if (gui::Widget* companion = sheet_.findWidget(n, false)) companion->setVisible(visible);
+    };
+    const float paceAt = sliderValue(kSliders[kPaceRow].slider);
+    if (e.paceOffered && !pace.getVisible()) {
+        pace.show();
+        paceRow(true);
+    } else if (!e.paceOffered && (pace.getVisible() || paceAt < 0.499f || paceAt > 0.501f)) {
+        pace.hide();
         estimateSuspended = true;
         setSlider(kSliders[kPaceRow].slider, 0.5f);
         estimateSuspended = false;
+        paceRow(false);
     }
     if (!e.hasPower) return;
     lastEstimate = e;
@@ -513,6 +526,7 @@ void VehicleDesigner::showEstimate(const VehicleEstimate& e, const CarTypeRecord
     gui::TextUser& assisted = w<gui::TextUser>("Label_Design_Car_EST_Warning_Assisted");
     assisted.setVisible(!assistedWarning.empty());
     assisted.setText(assistedWarning, s_.getFontName(1, 12), gui::ColourValue(1, 0.7f, 0.7f, 1));
+    s_.fitTextToWidget(&assisted);
 
     // Costs and the finish date.
     const std::string designCost = formatPattern(word(114), 114, addThousandsSeparators(std::to_string(e.designCost)));
@@ -525,19 +539,18 @@ void VehicleDesigner::showEstimate(const VehicleEstimate& e, const CarTypeRecord
     if (month > 12) month -= 12, ++finishYear;
     const std::string months = formatPattern(word(340), 340, e.months);
     const std::string date = std::to_string(month) + "/" + std::to_string(finishYear);
-    setLabel("Label_Design_Car_ETS_FinishDate_VAL", months + "\n" + date);
-    setLabel("Label_Design_Car_ETS_FinishDate_VAL_Assisted", months + " " + date);
+    // Two-digit months and finish month leave out the player's font offset.
+    const bool wide = e.months >= 10 && month >= 10;
+    setLabel("Label_Design_Car_ETS_FinishDate_VAL", months + "\n" + date, 12, wide);
+    setLabel("Label_Design_Car_ETS_FinishDate_VAL_Assisted", months + " " + date, 12, wide);
     setLabel("Label_Design_Ready_To_Build_CompleteDate", formatPattern(word(12691), 12691, months, date), 18);
     if (e.topSpeed * 0.621371192f >= 62)
         setLabel("Label_Car_Rating_BreakingVAL", brakingText(e.braking));
 }
 
 std::string VehicleDesigner::brakingText(int feet) {
-    // The distance in the player's kind of units: feet with inches, metres otherwise.
-    const std::string distance = s_.settings().units.distance == "in"
-                                     ? formatPattern(word(28657), 28657, feet)
-                                     : formatPattern(word(28658), 28658, feet * 0.3048);
-    return std::string(s_.settings().units.speed == "mph" ? "60-0: " : "100-0: ") + distance;
+    return std::string(s_.settings().units.speed == "mph" ? "60-0: " : "100-0: ") +
+           convert(10, "ft", static_cast<float>(feet));
 }
 
 // ---- windows and tabs ----
@@ -603,7 +616,9 @@ void VehicleDesigner::handleVehicleDesignerButton(const std::string& button) {
         estimateVehicleDesign();
         showDesignWindow("Win_BuildComponentMenu", true);
         w<gui::CheckBox>("CheckBox_Design_Vehicle_GDC_DesignTrims").setChecked(false);
-        sheet_.setKeyboardListener(&w("TextBox_Design_Car_CarName"));
+        auto& nameBox = w<gui::TextBox>("TextBox_Design_Car_CarName");
+        sheet_.setKeyboardListener(&nameBox);
+        nameBox.setCursorIndex(nameBox.getText().size());
         for (const char* p : {"Panel_Game_Design_Chassis_BuiltIt", "Panel_Game_Design_Engine_BuiltIt",
                               "Panel_Game_Design_Gearbox_BuiltIt"})
             if (gui::Widget* other = sheet_.findWidget(p, false)) other->hide();
@@ -624,6 +639,7 @@ void VehicleDesigner::handleVehicleDesignerButton(const std::string& button) {
                 marque.createTextItem(m, s_.getFontName(1, 12), gui::ColourValue::White);
             if (marque.getNumberOfItems() > 0) marque.selectItem(0);
         }
+        screen_.moveChainOn(16012, 16013);
     } else if (button == "Button_Design_Car_ADV_Cancel") {
         gui::Window& confirm = w<gui::Window>("Window_CancelConfirm");
         showWindow(confirm);
@@ -636,8 +652,13 @@ void VehicleDesigner::handleVehicleDesignerButton(const std::string& button) {
         screen_.toggleBodyDesignPanels(button);
         baseCarCompletionTime = baseCarDesignReq = 0;
         baseCarId = -1;
+        if (auto* replace = dynamic_cast<gui::CheckBox*>(sheet_.findWidget("CheckBox_ModVehicle_NewGen_Replace", false)))
+            replace->setChecked(false);
         if (baseCarImage > 0) baseCarImage = 0;
         if (body_->hasBody()) body_->destroyBody();
+        w("Window_CancelConfirm").hide();
+        w("Win_BuildComponentMenu").hide();
+        screen_.endVehicleChain();
     }
 }
 
@@ -671,13 +692,12 @@ void VehicleDesigner::fillVehicleRatingsWindow() {
     setLabel("Label_Car_Rating_TorqueVAL", convert(3, "ft-lbs", static_cast<float>(vehicleEngine.torque)) + " @" +
                                                std::to_string(static_cast<int>(0.4 * vehicleEngine.rpm)) + " RPM");
     setLabel("Label_Car_Rating_RedLineVAL", std::to_string(vehicleEngine.rpm) + " RPMs");
-    setLabel("Label_Car_Rating_FuelVAL", word(12562) + ": " + convert(1, "mpg", std::round(e.mpg * 10) / 10));
+    setLabel("Label_Car_Rating_FuelVAL", word(12562) + ": " + convert(1, "mpg", e.mpg));
     setLabel("Label_Car_Rating_TopSpeedVAL", convert(8, "km/h", std::trunc(e.topSpeed)));
     const bool slow = e.topSpeed * 0.621371192f < 62;
-    // Seconds to 60 mph for a player who counts in miles, to 100 km/h otherwise.
-    const float seconds = s_.settings().units.speed == "mph" ? e.acceleration60 : e.acceleration;
+    // The unit service shows the seconds to 60 mph or to 100 km/h, as the player counts.
     setLabel("Label_Car_Rating_AccelVAL",
-             slow || !e.hasPower ? word(1234) : formatPattern(word(28656), 28656, seconds));
+             slow || !e.hasPower ? word(1234) : convert(9, "", e.acceleration, e.acceleration60));
     setLabel("Label_Car_Rating_BreakingVAL", slow ? word(1234) : brakingText(e.braking));
     setLabel("Label_Car_Rating_TowVAL", convert(4, "kg", static_cast<float>(e.towing)));
     setLabel("Label_Car_Rating_RoadholdVAL", formatPattern("{0:.4f}", 0, e.handling) + "g");
@@ -728,6 +748,7 @@ void VehicleDesigner::buildVehicleDesign(const std::string& button) {
         w("Button_UnpopularFuelType_Yes").hide();
         return;
     }
+    if (gui::Widget* saveCar = sheet_.findWidget("Win_Design_Car_Body_SaveCar", false)) saveCar->hide();
     if (vehicleChassis.Chassis_ID == -1 || vehicleEngine.Engine_ID == -1 || vehicleGearbox.Gearbox_ID == -1) {
         refuse(373, word(vehicleChassis.Chassis_ID == -1 ? 12616 : vehicleEngine.Engine_ID == -1 ? 12615 : 12614));
         return;
@@ -962,22 +983,17 @@ void VehicleDesigner::handleVehicleSliderSummaryButton(const std::string& button
     if (button == "Button_Design_Car_SliderSummery") {
         showDesignWindow("Win_CarSummery", !customLayout());
     } else if (button == "Button_Design_Car_Sum_Apply") {
-        // A box's leading digits are its percent; anything else counts as 0.
+        // A box's leading whole number is its percent; a typed value above 100 holds its
+        // slider at the end.
         auto percent = [this](const char* box) {
-            const std::string text = w<gui::TextBox>(box).getText();
-            int value = 0;
-            for (char c : text) {
-                if (c < '0' || c > '9' || value > 100000) break;
-                value = value * 10 + (c - '0');
-            }
-            // A typed value above 100 holds its slider at the end.
-            return std::min(value, 100) / 100.0f;
+            const std::int64_t value = trading::leadingWholeNumber(w<gui::TextBox>(box).getText());
+            return static_cast<float>(std::min<std::int64_t>(value, 100)) / 100.0f;
         };
+        // In the summary's order, the reliability test last: its change runs the one estimate.
         slidersSetByCode = true;
         for (int i = 0; i < 22; ++i) {
             if (i == 21) slidersSetByCode = false;
-            const int row = i < 15 ? i : (i < 21 ? i + 1 : kPaceRow);
-            setSlider(kSliders[row].slider, percent(kSliders[row].summary));
+            setSlider(kSliders[i].slider, percent(kSliders[i].summary));
         }
         s_.playSound("Success");
     } else if (button == "Button_Design_Car_Sum_Clone") {
@@ -1020,7 +1036,7 @@ void VehicleDesigner::openCloneList() {
     // In the order the vehicle modification window lists them.
     gd_.retreiveTrimLists(vehicleTrimList, true, vehicleListOrder(sheet_));
     const std::string font = s_.getFontName(2, 12);
-    std::vector<std::vector<std::string>> rows = {{word(132), word(131), word(28659), word(28653), word(2184)}};
+    std::vector<std::vector<std::string>> rows = {{word(132), word(131), word(1395), word(840), word(123)}};
     for (const TrimListItem& t : vehicleTrimList)
         rows.push_back({std::to_string(t.yearBuilt) + " " + t.trim + " " + t.name, t.carType,
                         std::to_string(t.carTypeRating), std::to_string(t.overallRating),

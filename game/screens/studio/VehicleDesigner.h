@@ -140,7 +140,7 @@ private:
     T& w(const std::string& name) {
         return need<T>(sheet_, name);
     }
-    void setLabel(const std::string& name, const std::string& text, int size = 12);
+    void setLabel(const std::string& name, const std::string& text, int size = 12, bool withoutOffset = false);
     void showError(int textId, const std::string& text = std::string(), int titleId = 1221);
     std::string word(int id);
     std::string brakingText(int feet);

@@ -190,7 +190,7 @@ void VehicleDesigner::drawFormatPage(int kind) {
         if (it == creators.end()) it = creators.emplace(id, gd_.getCompanyNameByID(id)).first;
         return it->second;
     };
-    auto cost = [&](std::int64_t c) { return formatPattern(word(114), 114, addThousandsSeparators(longLongToString(c))); };
+    auto cost = [&](std::int64_t c) { return formatPattern(word(114), 114, longLongToString(c)); };
     int page = 1, count = 1;
     if (kind == 0) {
         headers = {700, 10915, 132, 12745, 1556};
@@ -201,13 +201,13 @@ void VehicleDesigner::drawFormatPage(int kind) {
                             creator(c.Creator_ID)});
         page = formatChassisPage, count = formatChassisPageCount;
     } else if (kind == 1) {
-        headers = {700, 10915, 132, 28652, 2480, 2397, 1556};
+        headers = {700, 10915, 132, 673, 2480, 2397, 1556};
         for (const EngineRecord& e : formatEngineList) {
             std::string layout = e.Layout == word(13056) ? e.Layout + " " : e.Layout + e.Cylinders + " ";
-            layout += e.UsesDisplacement < 1 ? word(28649) : convert(7, "cc", static_cast<float>(e.size_cc));
+            layout += e.UsesDisplacement < 1 ? word(108) : convert(7, "cc", static_cast<float>(e.size_cc));
             rows.push_back({cost(e.unitcost), intToString(e.yearbuilt), e.Name,
                             convert(2, "hp", static_cast<float>(e.hp)),
-                            convert(1, "mpg", std::round(e.fuelmilage * 10) / 10), layout, creator(e.Creator_ID)});
+                            convert(1, "mpg", e.fuelmilage), layout, creator(e.Creator_ID)});
         }
         page = formatEnginePage, count = formatEnginePageCount;
     } else {
@@ -222,9 +222,11 @@ void VehicleDesigner::drawFormatPage(int kind) {
     for (int id : headers) headerCells.push_back(word(id));
     const std::vector<int> widths = fixedColumnWidths(headerCells, rows, font);
     addFixedColumnLine(list, fixedColumnLine(headerCells, widths, font), font, false);
+    s_.pumpWindowMessage();
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (static_cast<int>(i) >= kPageRows * (page - 1) && static_cast<int>(i) <= kPageRows * page - 1)
             addFixedColumnLine(list, fixedColumnLine(rows[i], widths, font), font, true);
+    s_.pumpWindowMessage();
     updateListHorizontalScroll(&list);
     setScrollButtonSize(list.getVScrollBar(), 12, 40);
     showListHorizontalScrollIfNeeded(&list);
@@ -589,6 +591,7 @@ void VehicleDesigner::confirmFormatSelection(const std::string& button) {
             showError(1783);
             return;
         }
+        screen_.moveChainOn(16003, 16004);
         screen_.toggleBodyDesignPanels(button);
         w("Win_Design_Start_Auto").hide();
         gui::Widget& body = w("Button_Design_Car_ADV_DesignBody");
@@ -596,6 +599,11 @@ void VehicleDesigner::confirmFormatSelection(const std::string& button) {
         args.widget = &body;
         args.button = gui::MB_Left;
         body.fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK, args);
+        // The chain's page points at the body picker, which the click has just opened.
+        if (screen_.tutorialStep() == 16004 && screen_.tutorialChains().vehicleRunning) {
+            s_.highlightTutorialStep(16004, &sheet_);
+            if (gui::Window* page = sheet_.getWindow("Window_TutorialNormal", false)) page->bringToFront();
+        }
     }
 }
 

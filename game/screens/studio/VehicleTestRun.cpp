@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/Units.h"
+#include "app/GuiTextFitting.h"
 #include "app/WordFormat.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
@@ -90,12 +91,12 @@ void DesignPicks::bindVehicleTest(AssistedDesigns* assisted, StudioScreen* scree
 
 // ---- the designs in hand as records ----
 
-ChassisRecord DesignPicks::chassisInHand() {
+ChassisRecord DesignPicks::chassisInHand(bool estimated) {
     const ChassisSliders c = designers_.gatherChassisDesign();
     const ChassisEstimate& x = designers_.lastChassisEstimate();
     ChassisRecord r;
     r.Chassis_ID = -2;
-    r.Name = need<gui::TextUser>(sheet_, "TextBox_Design_Chassis_ChassisName").getText();
+    r.Name = s_.getWord(estimated ? 12727 : 12723);
     r.Unit_Manu_Cost = x.unitCost;
     r.ChassisLengthCM = x.length, r.ChassisWidthCM = x.width, r.ChassisWeightKG = x.weight;
     r.ChassisMaxEngineLength = x.maxEngineLength, r.ChassisMaxEngineWidth = x.maxEngineWidth;
@@ -105,37 +106,39 @@ ChassisRecord DesignPicks::chassisInHand() {
     r.Overall_Performance = x.performanceRating;
     r.Overall_Dependabilty = x.dependabilityRating, r.Overall = x.overall;
     r.StaticOverallPerformance = x.performanceRating, r.StaticOverallDependabilty = x.dependabilityRating;
-    r.Req_Manu = x.manuReqStored;
+    // The freedom left, 10 less the manufacturing need, as the estimate vehicle carries it.
+    r.Req_Manu = static_cast<int>(x.manuFree);
     return r;
 }
 
-EngineRecord DesignPicks::engineInHand() {
+EngineRecord DesignPicks::engineInHand(bool estimated) {
     const EngineSliders e = designers_.gatherEngineDesign();
     const EngineEstimate& x = designers_.lastEngineEstimate();
     EngineRecord r;
     r.Engine_ID = -2;
-    r.Name = need<gui::TextUser>(sheet_, "TextBox_Design_Engine_EngineName").getText();
+    r.Name = s_.getWord(estimated ? 12724 : 12726);
     r.unitcost = x.unitCost;
     r.size_cc = x.displacement, r.weight = x.weight, r.length = x.length, r.width = x.width;
     r.Cylinders = e.Cylinders, r.Layout = e.Layout;
-    r.hp = x.hp, r.rpm = x.rpm, r.torque = x.torque, r.fuelmilage = x.mpg;
+    // A powerless engine goes into the test with one horsepower, so no figure divides by zero.
+    r.hp = x.hp == 0 ? 1 : x.hp, r.rpm = x.rpm, r.torque = x.torque, r.fuelmilage = x.mpg;
     r.engineReliability = x.dependabilityRating, r.Rating_Smooth = x.smoothnessRating;
     r.overallRating = x.overallRating, r.UsesDisplacement = e.DisplacementUseage, r.manureq = x.manuReq;
     return r;
 }
 
-GearboxRecord DesignPicks::gearboxInHand() {
+GearboxRecord DesignPicks::gearboxInHand(bool estimated) {
     const GearboxSliders g = designers_.gatherGearboxDesign();
     const GearboxEstimate& x = designers_.lastGearboxEstimate();
     GearboxRecord r;
     r.Gearbox_ID = -2;
-    r.Name = need<gui::TextUser>(sheet_, "TextBox_Design_GearBox_GearBoxName").getText();
+    r.Name = s_.getWord(estimated ? 12722 : 12725);
     r.Manu_Cost = x.unitCost;
     r.Gears = g.Gears, r.GearboxType = g.GearboxType;
     r.LoRatio = g.LoRatio, r.HiRatio = g.HiRatio, r.Weight = x.weight;
     r.StaticPerformanceRating = x.performance, r.PerformanceRating = x.performance;
     r.PowerRating = x.power, r.FuelRating = x.fuel, r.ReliabiltyRating = x.reliability;
-    r.OverallRating = x.overall, r.ComfortRating = x.comfort, r.Manu_Req = x.manuReqStored;
+    r.OverallRating = x.overall, r.ComfortRating = x.comfort, r.Manu_Req = x.manuReqShown;
     r.GB_Smoothness = g.GB_Smoothness, r.GB_Comfort = g.GB_Comfort;
     return r;
 }
@@ -166,9 +169,9 @@ void DesignPicks::runVehicleTest(const std::string& button) {
 
     // The design in hand fills its own slot.
     designers_.programmaticSliderUpdate = false;
-    if (designer == 0) designers_.estimateChassisDesign(), estimateVehicleChassis = chassisInHand();
-    if (designer == 1) designers_.estimateEngineDesign(), estimateVehicleEngine = engineInHand();
-    if (designer == 2) designers_.estimateGearboxDesign(), estimateVehicleGearbox = gearboxInHand();
+    if (designer == 0) designers_.estimateChassisDesign(), estimateVehicleChassis = chassisInHand(true);
+    if (designer == 1) designers_.estimateEngineDesign(), estimateVehicleEngine = engineInHand(true);
+    if (designer == 2) designers_.estimateGearboxDesign(), estimateVehicleGearbox = gearboxInHand(true);
     const std::string typeName = need<gui::ComboBox>(sheet_, kTypeCombos[designer]).getText();
 
     // A slot holds a design when it was made up (-2) or picked and not cancelled since.
@@ -226,7 +229,7 @@ void DesignPicks::runVehicleTest(const std::string& button) {
             if (sheet_.findWidget(n, false)) bar(n, 0.5f);
         designers_.programmaticSliderUpdate = false;
         designers_.estimateChassisDesign();
-        estimateVehicleChassis = chassisInHand();
+        estimateVehicleChassis = chassisInHand(false);
         // A made-up chassis takes any engine.
         estimateVehicleChassis.ChassisMaxEngineLength = estimateVehicleChassis.ChassisMaxEngineWidth = 200;
     }
@@ -255,7 +258,7 @@ void DesignPicks::runVehicleTest(const std::string& button) {
         bar("HScrollBar_Design_Engine_Tech_ManuTech", around(R.Rating_Dependability));
         designers_.programmaticSliderUpdate = false;
         designers_.estimateEngineDesign();
-        estimateVehicleEngine = engineInHand();
+        estimateVehicleEngine = engineInHand(false);
     }
     if (!held(2, estimateVehicleGearbox.Gearbox_ID)) {
         designers_.programmaticSliderUpdate = true;
@@ -277,7 +280,7 @@ void DesignPicks::runVehicleTest(const std::string& button) {
         if (sheet_.findWidget("HScrollBar_Assisted_Gearbox_Price", false)) bar("HScrollBar_Assisted_Gearbox_Price", 0.5f);
         designers_.programmaticSliderUpdate = false;
         designers_.estimateGearboxDesign();
-        estimateVehicleGearbox = gearboxInHand();
+        estimateVehicleGearbox = gearboxInHand(false);
     }
 
     // The vehicle's sliders around the type's wishes, drawn anew on every test.
@@ -362,17 +365,15 @@ void DesignPicks::showVehicleTest(const VehicleTestParts& parts, const VehicleTe
     label("Torque", convert(3, "ft-lbs", static_cast<float>(e.torque)) + " @" +
                         std::to_string(static_cast<int>(0.4 * e.rpm)) + " RPM");
     label("RedLine", std::to_string(e.rpm) + " RPMs");
-    label("Fuel", s_.getWord(12562) + ": " + convert(1, "mpg", std::round(f.fuel)));
+    label("Fuel", s_.getWord(12562) + ": " + convert(1, "mpg", static_cast<float>(f.fuel)));
     label("TopSpeed", convert(8, "km/h", static_cast<float>(static_cast<int>(f.topSpeed))));
-    // Seconds to 60 mph for a player who counts in miles, to 100 km/h otherwise.
-    const double seconds = s_.settings().units.speed == "mph" ? f.t60 : f.t100;
-    label("Accel", f.tooSlow || f.noPower ? s_.getWord(1234) : formatPattern(s_.getWord(28656), 28656, seconds));
+    // The unit service shows the seconds to 60 mph or to 100 km/h, as the player counts.
+    label("Accel", f.tooSlow || f.noPower ? s_.getWord(1234)
+                                          : convert(9, "", static_cast<float>(f.t100), static_cast<float>(f.t60)));
     const bool mph = s_.settings().units.speed == "mph";
-    // Feet for a player who counts in inches, metres otherwise.
-    const std::string distance = s_.settings().units.distance == "in"
-                                     ? formatPattern(s_.getWord(28657), 28657, f.braking)
-                                     : formatPattern(s_.getWord(28658), 28658, f.braking * 0.3048);
-    label("Breaking", f.tooSlow ? s_.getWord(1234) : std::string(mph ? "60-0: " : "100-0: ") + distance);
+    label("Breaking", f.tooSlow ? s_.getWord(1234)
+                                : std::string(mph ? "60-0: " : "100-0: ") +
+                                      convert(10, "ft", static_cast<float>(f.braking)));
     label("Tow", convert(4, "kg", static_cast<float>(f.tow)));
     label("Roadhold", formatPattern("{0:.4f}", 0, f.grip) + "g");
     label("Aerodrag", formatPattern("{0:.3f}", 0, parts.drag));
@@ -394,8 +395,13 @@ void DesignPicks::showVehicleTest(const VehicleTestParts& parts, const VehicleTe
 
     gui::List& warnings = need<gui::List>(sheet_, "List_Design_CarTestRatings_WarningList");
     warnings.clearItems();
+    s_.pumpWindowMessage();
     for (int id : f.warnings)
         warnings.createTextItem(s_.getWord(id), s_.getFontName(1, 12, true), gui::ColourValue(1, 0.7f, 0.7f, 1));
+    s_.pumpWindowMessage();
+    updateListHorizontalScroll(&warnings);
+    setScrollButtonSize(warnings.getVScrollBar(), 7, static_cast<float>(warnings.getNumberOfItems()));
+    showListHorizontalScrollIfNeeded(&warnings);
     gui::Window& window = need<gui::Window>(sheet_, "Win_Design_Car_TestRatings");
     if (initWindowGroup_) initWindowGroup_(12);
     showWindow(window, !(customLayout_ && customLayout_()));

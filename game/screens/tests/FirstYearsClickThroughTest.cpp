@@ -1334,8 +1334,7 @@ void FirstYearsClickThrough::play(const std::string& run, bool everyScreen) {
     // Texts on the screens of the play through every screen that do not fit or read well
     // yet, each in one widget (the rest of every screen is held).
     const std::vector<std::string> notYet = {
-        "Label_Start_Auto_TypeRatings_Info_", "Label_Start_Auto_TypeRatings_Pop_",
-        "Label_Design_Car_ETS_LuxuryRating_Recommended"};
+        "Label_Start_Auto_TypeRatings_Info_", "Label_Start_Auto_TypeRatings_Pop_"};
     for (const std::string& f : screenScan.findings()) {
         const bool gap = everyScreen && std::any_of(notYet.begin(), notYet.end(), [&](const std::string& widget) {
                              return f.find(": " + widget) != std::string::npos;

@@ -277,6 +277,39 @@ TEST_F(Designers, GearboxSliderMovesShowTheDataLayersEstimate) {
     }
 }
 
+// Each estimate label carries its own word; a unit cost stands without separators, a
+// design cost with them; with nothing picked for the fit tests both fit rows say so.
+TEST_F(Designers, TheEstimateColumnsWordsCostsAndFitRows) {
+    studio::DesignerPanels& p = designers();
+    p.world.carPriceRate = 40;  // unit costs in the thousands
+    p.startEngine({"Alpha", 0, 0, 0, 0, 0});
+    const EngineEstimate e = p.lastEngineEstimate();
+    p.startChassis({"Frame", 0, 0, 0, 0});
+    const ChassisEstimate c = p.lastChassisEstimate();
+    p.startGearbox({"Box", 0, 0, false, false, true, false});
+    const GearboxEstimate g = p.lastGearboxEstimate();
+    ASSERT_GT(e.unitCost, 999);
+    ASSERT_GT(c.unitCost, 999);
+    ASSERT_GT(g.unitCost, 999);
+    const std::pair<const char*, std::string> rows[] = {
+        {"Label_Design_Engine_ETS_PowerRating", rating(673, e.powerRating)},
+        {"Label_Design_Engine_ETS_SmoothRating", rating(3441, e.smoothnessRating)},
+        {"Label_Design_Chassis_ETS_ComfortRating", rating(776, c.comfortRating)},
+        {"Label_Design_Chassis_EST_Depend", rating(676, static_cast<int>(c.dependability))},
+        {"Label_Design_GearBox_ETS_PowerRating", rating(673, g.power, ":")},
+        {"Label_Design_GearBox_ETS_ComfortRating", rating(3441, g.comfort, ":")},
+        {"Label_Design_Engine_EST_UnitCostVAL", "$" + std::to_string(e.unitCost)},
+        {"Label_Design_Chassis_EST_UnitCostVAL", "$" + std::to_string(c.unitCost)},
+        {"Label_Design_GearBox_EST_UnitCostVAL", "$" + std::to_string(g.unitCost)},
+        {"Label_Design_GearBox_EST_DesigntCostVAL", "$" + addThousandsSeparators(std::to_string(g.designCost))},
+        {"Label_Design_Chassis_EngineFit_Name", word(585)},
+        {"Label_Design_Engine_ChassisFit_Name", word(585)},
+        {"Label_Design_Chassis_EngineFit_Length", ""},
+        {"Label_Design_Engine_ChassisFit_Width", ""},
+    };
+    for (const auto& [label, shown] : rows) EXPECT_EQ(text(label), shown) << label;
+}
+
 TEST_F(Designers, TheGearboxIsCheckedAgainstThePickedEnginesTorque) {
     studio::DesignerPanels& p = designers();
     p.startGearbox({"Box", 0, 0, false, false, true, false});
@@ -355,6 +388,13 @@ TEST_F(Designers, OneDesignerPanelAtATimeAndResetsToTheStartPositions) {
     EXPECT_FALSE(w("Panel_Design_Engine").getVisible());
     EXPECT_FALSE(w("Window_CancelConfirm").getVisible());
     EXPECT_FALSE(w("Win_Design_Engine_Tech").getVisible());
+
+    // Another designer opening closes the panels, not the tab windows.
+    p.openEngineDesigner("Button_Design_Engine");
+    click("Button_Design_Engine_Layout");
+    p.openChassisDesigner("Button_Design_Chassis");
+    EXPECT_FALSE(w("Panel_Design_Engine").getVisible());
+    EXPECT_TRUE(w("Win_Design_Engine_Layout").getVisible());
 }
 
 TEST_F(Designers, AStartSelectsItsRowsAndOpensTheDesignerAtTheStartPositions) {
@@ -390,6 +430,12 @@ TEST_F(Designers, TheBoreSliderWritesOnlyTheBoreBox) {
     EXPECT_EQ(text("TextBox_Design_Engine_Layout_StrokeVal"), stroke);
     // The displacement slider follows the mean of bore and stroke.
     EXPECT_FLOAT_EQ(at("HScrollBar_Design_Engine_Layout_Displacement"), (0.9f + 0.4f) * 0.5f);
+    // The assisted size target rewrites both boxes.
+    w<gui::TextUser>("TextBox_Design_Engine_Layout_StrokeVal").setText("");
+    w<gui::TextUser>("TextBox_Design_Engine_Layout_BoreVal").setText("");
+    p.onBoreStrokeSlider("HScrollBar_Assisted_Engine_Size");
+    EXPECT_EQ(text("TextBox_Design_Engine_Layout_BoreVal"), fmt::format("{:3.2f}", boreMillimetres(e, p.world)));
+    EXPECT_EQ(text("TextBox_Design_Engine_Layout_StrokeVal"), fmt::format("{:3.2f}", strokeMillimetres(e, p.world)));
 }
 
 TEST_F(Designers, ALayoutWithoutDisplacementHidesBoreAndStroke) {
@@ -402,7 +448,9 @@ TEST_F(Designers, ALayoutWithoutDisplacementHidesBoreAndStroke) {
     EXPECT_FLOAT_EQ(e.stroke, 0.65f);
     EXPECT_FLOAT_EQ(e.slider_displace, 0.65f);
     for (const char* hidden : {"HScrollBar_Design_Engine_Layout_Bore", "HScrollBar_Design_Engine_Layout_Stroke",
-                               "TextBox_Design_Engine_Layout_BoreVal", "Combo_Design_Engine_Layout_Cylinders"})
+                               "TextBox_Design_Engine_Layout_BoreVal", "Combo_Design_Engine_Layout_Cylinders",
+                               "Button_Design_Engine_Layout_Bore_Sum_Help", "Label_Engine_Specs_Displace_Assisted",
+                               "Button_AssistedEngine_Specs_Displace_Help"})
         EXPECT_FALSE(w(hidden).getVisible()) << hidden;
 }
 
@@ -496,6 +544,25 @@ TEST_F(Designers, AFailingBuildShowsItsErrorAndStoresNothing) {
     EXPECT_EQ(text("Label_Win_Design_Error"), fmt::format(fmt::runtime(word(14863)), word(10845)));
     EXPECT_TRUE(w("Panel_Design_Engine").getVisible());
 
+    // An assisted engine the tutorial will not take is still told its name is taken first.
+    p.tutorialAllowsAssistedEngine = [](int, int) { return false; };
+    w("Win_Design_Error").hide();
+    p.runBuildCommand("Button_Assisted_Engine_Build_It");
+    EXPECT_TRUE(w("Win_Design_Error").getVisible());
+    EXPECT_EQ(text("Label_Win_Design_Error"), fmt::format(fmt::runtime(word(14863)), word(10845)));
+    p.tutorialAllowsAssistedEngine = nullptr;
+
+    // An engine without power: its own title and message.
+    w("Win_Design_Error").hide();
+    column("UPDATE ValveComponents SET Valve_Power = 0");
+    p.startEngine({"Weak", 0, 0, 0, 0, 0});
+    click("Button_Design_Engine_EST_Build");
+    click("Button_Design_Engine_GDC_Build");
+    EXPECT_TRUE(w("Win_Design_Error").getVisible());
+    EXPECT_EQ(w<gui::Window>("Win_Design_Error").getTitleBarText(), word(12515));
+    EXPECT_EQ(text("Label_Win_Design_Error"), word(12514));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo WHERE Name = 'Weak'"), "0");
+
     // The database refuses the row: the error, no row, no news.
     w("Win_Design_Error").hide();
     column("CREATE TRIGGER refuse BEFORE INSERT ON GearboxInfo BEGIN SELECT RAISE(ABORT, 'full'); END");
@@ -555,6 +622,13 @@ TEST_F(Designers, ADesignIsCreditedToTheMarqueChosenInTheBuildWindow) {
         click(k.build);
         EXPECT_EQ(value(std::string("SELECT Creator_ID FROM ") + k.table + " WHERE Name = '" + marqued + "'"), "901");
     }
+    // An assisted build credits the assisted window's marque, the company's own name,
+    // whatever the build window last showed.
+    p.startGearbox({"Left Over", 0, 0, false, true, true, false});
+    w<gui::ComboBox>("Combo_Design_GearBox_CarMarquee").selectItem(1);
+    w<gui::TextUser>("TextBox_Design_GearBox_GearBoxName_Assisted").setText("Assisted Box");
+    click("Button_Assisted_Gearbox_Build_It");
+    EXPECT_EQ(value("SELECT Creator_ID FROM GearboxInfo WHERE Name = 'Assisted Box'"), "0");
 }
 
 TEST_F(Designers, AnUnpopularFuelAsksBeforeTheEngineIsBuilt) {
@@ -699,7 +773,8 @@ TEST_F(Designers, SummaryApplySetsEverySliderWithinItsRange) {
     w<gui::TextUser>("TextBox_Design_GearBox_Spec_MaxTorque_Sum").setText("150");
     w<gui::TextUser>("TextBox_Design_GearBox_Design_Fuel_Sum").setText("abc");
     click("Button_Design_GearBox_Sum_Apply");
-    EXPECT_FLOAT_EQ(at("HScrollBar_Design_GearBox_Tech_Tech"), 0.559f);
+    // A typed percentage counts as its whole number.
+    EXPECT_FLOAT_EQ(at("HScrollBar_Design_GearBox_Tech_Tech"), 0.55f);
     EXPECT_FLOAT_EQ(at("HScrollBar_Design_GearBox_Spec_TorqueInputRate"), 1.0f);
     EXPECT_FLOAT_EQ(at("HScrollBar_Design_GearBox_Design_Fuel"), 0.0f);
     EXPECT_FLOAT_EQ(at("HScrollBar_Design_GearBox_Design_DesignPace"), 0.5f);

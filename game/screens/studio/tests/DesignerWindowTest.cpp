@@ -101,6 +101,8 @@ TEST(DesignerWindow, EachDesignerWithItsEstimate) {
              helpShot("Button_ESTEngine_HP_Help", "DesignerWindow_EngineHelp.png");
              click("Button_Design_Engine_SliderSummery");
              shot("DesignerWindow_EngineSummary.png");
+             // The design menu clears the other designers' windows before a start window opens.
+             studioState->screen()->hideWindowGroup(8);
              panels()->startChassis({"Shot Frame", 0, 0, 0, 0});
              return click("Button_Design_Design_Chassis_ADV_OpenALLWindows");
          }},
@@ -108,6 +110,7 @@ TEST(DesignerWindow, EachDesignerWithItsEstimate) {
          [&] {
              shot("DesignerWindow_Chassis.png");
              helpShot("Button_Design_Chassis_Sus_Comfort_Help", "DesignerWindow_ChassisHelp.png");
+             studioState->screen()->hideWindowGroup(8);
              panels()->startGearbox({"Shot Box", 0, 0, false, true, true, false});
              return click("Button_Design_Design_GearBox_ADV_OpenALLWindows");
          }},

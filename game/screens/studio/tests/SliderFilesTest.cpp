@@ -41,15 +41,41 @@ TEST(SliderValues, LeadingNumbersAndNames) {
 }
 
 TEST_F(SliderFiles, WrittenWholeAndReadBackByName) {
-    const std::string path = folder + "Engine_V8.xml";
+    // The gearbox's fixed layout: its lines in order with their own blanks, the maximum
+    // torque repeating the torque ratio, a value the set lacks left empty.
+    const std::string gearbox = folder + "Gearbox_Box.xml";
     std::string error;
+    ASSERT_TRUE(writeSliderFile(gearbox, SliderKind::Gearbox,
+                                {{"Transaxle", "1"}, {"TorqueInputRatio", "40.0"}, {"LoRatio", "12.5"},
+                                 {"GearboxType", "Manual"}, {"Reverse", "0"}},
+                                error));
+    EXPECT_EQ(read(gearbox), "\t<Gearbox>\n\t\t<LoRatio>12.5</LoRatio>\n \t\t<HiRatio ></HiRatio>\n"
+                             "\t\t<TorqueInputRatio>40.0</TorqueInputRatio>\n\t\t<MaxTorqueInput>40.0</MaxTorqueInput>\n "
+                             "\t\t<Tech_Material></Tech_Material> \n\t\t<Tech_Parts></Tech_Parts>\n"
+                             "\t\t<Tech_Techniques></Tech_Techniques>\n\t\t<Tech_Tech></Tech_Tech>\n"
+                             "\t\t<de_performance></de_performance>\n\t\t<de_fuel></de_fuel>\n"
+                             "\t\t<de_depend></de_depend> \n\t\t<de_comfort></de_comfort> \n"
+                             "\t\t<DesignPace></DesignPace> \n\t\t<Gears></Gears> \n"
+                             "\t\t<GearboxType>Manual</GearboxType> \n\t\t<Reverse>0</Reverse> \n"
+                             "\t\t<Overdrive></Overdrive> \n\t\t<Limited></Limited> \n"
+                             "\t\t<Transaxle>1</Transaxle> \n\t</Gearbox>\n");
+    // The vehicle's lines begin with one tab.
+    const std::string car = folder + "Car_Sport.xml";
+    ASSERT_TRUE(writeSliderFile(car, SliderKind::Vehicle, {{"DemoWealth", "2"}}, error));
+    const std::string carText = read(car);
+    EXPECT_EQ(carText.substr(0, 65), "\t<Car>\n\t<Scroll_InteriorStyle></Scroll_InteriorStyle>\n\t<Scroll_In");
+    EXPECT_NE(carText.find("\t<DemoWealth>2</DemoWealth>\n\t</Car>\n"), std::string::npos);
+
+    const std::string path = folder + "Engine_V8.xml";
     ASSERT_TRUE(writeSliderFile(path, SliderKind::Engine,
                                 {{"slider_stroke", "86.40"}, {"Layout", "V & \"Vee\" <8>"}, {"DesignPace", "50.0"}},
                                 error));
     EXPECT_FALSE(fs::exists(path + ".tmp"));
-    EXPECT_EQ(read(path), "\t<Engine>\n\t\t<slider_stroke>86.40</slider_stroke>\n"
-                          "\t\t<Layout>V &amp; &quot;Vee&quot; &lt;8&gt;</Layout>\n"
-                          "\t\t<DesignPace>50.0</DesignPace>\n\t</Engine>\n");
+    const std::string engine = read(path);
+    EXPECT_EQ(engine.substr(0, 65), "\t<Engine>\n\t\t<slider_stroke>86.40</slider_stroke>\n \t\t<slider_bore>");
+    EXPECT_NE(engine.find("\t\t<DesignPace>50.0</DesignPace> \n\t\t<lay_transverse></lay_transverse> \n"),
+              std::string::npos);
+    EXPECT_NE(engine.find("\t\t<Layout>V &amp; &quot;Vee&quot; &lt;8&gt;</Layout> \n"), std::string::npos);
     const auto sets = readSliderFile(path, SliderKind::Engine);
     ASSERT_TRUE(sets && sets->size() == 1);
     EXPECT_EQ(sliderValue(sets->front(), "Layout"), "V & \"Vee\" <8>");

@@ -101,7 +101,7 @@ TEST_F(StudioDesignerTexts, SeparatorsFixedSizesAndColoursInEnglish) {
         {"Label_Design_CarTestRatings_UnitCost", "Unit cost:", 12},
         {"Label_Design_CarTestRatings_SafetyRate", "Safety: ", 14},
         {"Label_Design_CarTestRatings_CargoRating", "Cargo: ", 14},
-        {"Label_Design_CarTestRatings_OverallRating", "Rating:", 14},
+        {"Label_Design_CarTestRatings_OverallRating", "Overall:", 14},
         {"Button_Car_Design_Format_Chassis_Select", "Select", 14},
         {"Label_Car_Design_Format_Gearbox_Selector", "Choose a gearbox", 18},
         // Contract request and build dialog: the bid pattern with nothing put in.

@@ -2,6 +2,7 @@
 // hide groups, cascade placement, the upper panel under the main tutorial, the Return
 // key, the game menu's saves, the tutorial chains and the research tree.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -681,4 +682,24 @@ TEST_F(StudioFixture, StartWindowSwitches) {
     w("Win_Design_Start_Auto").show();
     EXPECT_EQ(w<gui::TextUser>("Label_Start_Auto_TypeRatings_Info_Year").getText(), fake->getWord(12985));
 
+}
+
+// Entering without the player's layout centres the studio's dialogs, the report browsers
+// 20 pixels lower; the designers' tab windows keep their places for the cascade.
+TEST_F(StudioFixture, EnteringCentresTheStudiosDialogsOnly) {
+    fake->video.autoSaveGUI = true;
+    enterStudio();
+    auto centred = [&](const char* name) {
+        const auto& win = w<gui::Window>(name);
+        const gui::Rect client = win.getParent()->getClientRect();
+        return gui::Point{std::floor((client.width - win.getWidth()) / 2), std::floor((client.height - win.getHeight()) / 2)};
+    };
+    for (const char* dialog : {"Win_Design_SliderLoader", "Win_EngineSummery", "Win_Design_Start_Engine"}) {
+        EXPECT_FLOAT_EQ(w(dialog).getPosition().x, centred(dialog).x) << dialog;
+        EXPECT_FLOAT_EQ(w(dialog).getPosition().y, centred(dialog).y) << dialog;
+    }
+    if (screen->sheet()->findWidget("Window_WebBrowser_ReportsA", false))
+        EXPECT_FLOAT_EQ(w("Window_WebBrowser_ReportsA").getPosition().y, centred("Window_WebBrowser_ReportsA").y + 20);
+    EXPECT_FLOAT_EQ(w("Win_Design_Engine_Layout").getPosition().x, 205);
+    EXPECT_FLOAT_EQ(w("Win_Design_Engine_Layout").getPosition().y, 75);
 }

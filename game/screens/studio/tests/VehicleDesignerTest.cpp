@@ -228,11 +228,15 @@ TEST_F(VehicleDesignerTest, ChoosersOfferOnlyWhatFits) {
     EXPECT_TRUE(w("Button_Design_Start_Auto_Engine").getEnabled());
     EXPECT_FALSE(w("Button_Design_Start_Auto_Gearbox").getEnabled());
 
+    sql("UPDATE EngineInfo SET unitcost = 12345, UsesDisplacement = 0 WHERE Engine_ID = 1");
     click("Button_Design_Start_Auto_Engine");
     std::vector<std::string> engines = rows("List_Car_Design_Format_Engine");
     ASSERT_EQ(engines.size(), 2u) << "only the engine that fits the bay";
     EXPECT_NE(engines[1].find("Fits"), std::string::npos);
     EXPECT_NE(engines[1].find("Inline6"), std::string::npos) << "layout and cylinders";
+    // The cost as its plain digits; an engine without displacement says so.
+    EXPECT_NE(engines[1].find("$12345"), std::string::npos) << engines[1];
+    EXPECT_NE(engines[1].find("Inline6 " + fake->getWord(108)), std::string::npos) << engines[1];
 
     // Choosing the type again forgets the parts and locks the later buttons.
     w<gui::List>("List_Design_Start_Auto_Selectors_Type").selectItem(1);
@@ -325,6 +329,30 @@ TEST_F(VehicleDesignerTest, PickedPartsShowTheDataLayersEstimate) {
     EXPECT_EQ(text("Label_Design_Car_EST_DesigntCostVAL"), "$" + addThousandsSeparators(std::to_string(moved.designCost)));
 }
 
+// A sub-model redoing only part of the design has no pace to choose: the slider and its
+// caption, end words and help go, the slider back at the middle; a full design offers them.
+TEST_F(VehicleDesignerTest, ThePaceRowGoesWhereThePaceChangesNothing) {
+    chassis(1, "Frame");
+    engine(1, "Six");
+    gearbox(1, "Box");
+    enter();
+    composeVehicle();
+    w("Win_Design_Car_Design").show();
+    const char* const row[] = {"HScrollBar_Design_Car_Design_Deadline", "Label_Design_Car_Design_Deadline",
+                               "Label_Design_Car_Design_Deadline_ValueLabelLonger",
+                               "Label_Design_Car_Design_Deadline_ValueLabelShorter",
+                               "Button_Design_Car_Design_Deadline_Help"};
+    w<gui::HScrollBar>("HScrollBar_Design_Car_Design_Deadline").setPercentage(0.8f);
+    vd->subModelMode = true;
+    vd->chassisChangeShare = vd->engineChangeShare = vd->gearboxChangeShare = 0;
+    vd->estimateVehicleDesign();
+    for (const char* n : row) EXPECT_FALSE(w(n).getVisible()) << n;
+    EXPECT_FLOAT_EQ(w<gui::HScrollBar>("HScrollBar_Design_Car_Design_Deadline").getPercentage(), 0.5f);
+    vd->subModelMode = false;
+    vd->estimateVehicleDesign();
+    for (const char* n : row) EXPECT_TRUE(w(n).getVisible()) << n;
+}
+
 // The ratings window needs a body; then it shows the vehicle's physical figures.
 TEST_F(VehicleDesignerTest, RatingsWindowShowsTheVehiclesFigures) {
     chassis(1, "Frame");
@@ -352,6 +380,18 @@ TEST_F(VehicleDesignerTest, RatingsWindowShowsTheVehiclesFigures) {
     EXPECT_EQ(text("Label_Car_Rating_TrannyVAL"), "Box 4 Speed Manual");
     const VehicleEstimate e = expected(DesignStage::Build);
     EXPECT_EQ(text("Label_Car_Rating_RoadholdVAL"), formatPattern("{0:.4f}", 0, e.handling) + "g");
+    // Acceleration and braking in the player's units, through the unit service's own words.
+    ASSERT_GE(e.topSpeed * 0.621371192f, 62.0f);
+    EXPECT_EQ(text("Label_Car_Rating_AccelVAL"), formatPattern(fake->words[12533], 12533, e.acceleration60));
+    EXPECT_EQ(text("Label_Car_Rating_BreakingVAL"),
+              "60-0: " + formatPattern(fake->words[12560], 12560, static_cast<float>(e.braking)));
+    click("Button_Design_Car_ADV_Ratings");
+    fake->video.units.speed = fake->video.units.speed2 = "km/h";
+    fake->video.units.distance = "mm";
+    click("Button_Design_Car_ADV_Ratings");
+    EXPECT_EQ(text("Label_Car_Rating_AccelVAL"), formatPattern(fake->words[12532], 12532, e.acceleration));
+    EXPECT_EQ(text("Label_Car_Rating_BreakingVAL"),
+              "100-0: " + formatPattern(fake->words[12559], 12559, static_cast<int>(e.braking * 0.3048)));
     // A second press closes it.
     click("Button_Design_Car_ADV_Ratings");
     EXPECT_FALSE(w("Win_Design_Car_Ratings").getVisible());
@@ -850,7 +890,8 @@ TEST_F(VehicleDesignerTest, TheEstimateVehicleTestRatesThePickedParts) {
     EXPECT_EQ(picks.lastTestFigures.weight, f.weight);
     EXPECT_EQ(picks.lastTestRatings.overall, r.overall);
     EXPECT_EQ(text("Label_Design_CarTestRatings_UnitCostVAL"), "$" + addThousandsSeparators(std::to_string(r.unitCost)));
-    EXPECT_EQ(text("Label_Car_TestRating_ChassisVAL"), "Frame");
+    // The design being estimated is named as such, the picked ones by their own names.
+    EXPECT_EQ(text("Label_Car_TestRating_ChassisVAL"), fake->words[12727]);
     EXPECT_EQ(text("Label_Car_TestRating_RedLineVAL"), "4000 RPMs");
     EXPECT_EQ(w<gui::List>("List_Design_CarTestRatings_WarningList").getNumberOfItems(),
               picks.lastTestFigures.warnings.size());
@@ -864,6 +905,12 @@ TEST_F(VehicleDesignerTest, TheEstimateVehicleTestRatesThePickedParts) {
     EXPECT_EQ(picks.estimateVehicleChassis.ChassisMaxEngineWidth, 200);
     EXPECT_EQ(picks.estimateVehicleGearbox.Gearbox_ID, -2);
     EXPECT_TRUE(w("Win_Design_Car_TestRatings").getVisible());
+    // Made up for the engine's test: named as typical ones.
+    EXPECT_EQ(picks.estimateVehicleEngine.Name, fake->words[12724]);
+    EXPECT_EQ(picks.estimateVehicleChassis.Name, fake->words[12723]);
+    EXPECT_EQ(picks.estimateVehicleGearbox.Name, fake->words[12725]);
+    // A made-up chassis carries the freedom its manufacturing leaves (10 less the need).
+    EXPECT_EQ(picks.estimateVehicleChassis.Req_Manu, static_cast<int>(p.lastChassisEstimate().manuFree));
 
     // A type without a row this year wishes for the middle of everything.
     w<gui::ComboBox>("Combo_Design_Engine_EstimateVehicleTypeSelect")
@@ -886,6 +933,12 @@ TEST_F(VehicleDesignerTest, TheEstimateVehicleTestRatesThePickedParts) {
     ASSERT_FALSE(fake->voices.empty());
     EXPECT_EQ(fake->voices.back(), "TA_ADComp-12.ogg");
     EXPECT_EQ(fake->shownSteps.back(), 15011);
+
+    // An engine that delivers nothing goes into the test with one horsepower.
+    sql("UPDATE ValveComponents SET Valve_Power = 0");
+    click("Button_Design_Engine_EstimateVehicle_ESTIMATE");
+    ASSERT_EQ(p.lastEngineEstimate().hp, 0);
+    EXPECT_EQ(picks.estimateVehicleEngine.hp, 1);
 }
 
 // The design-to-selected buttons and the torque checker list every engine (or chassis)
