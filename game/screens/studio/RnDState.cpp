@@ -40,9 +40,10 @@ void RnDState::enter() {
     camera_ = view_->camera();
     of.viewport->setCamera(camera_);
     const int year = theGameData->getCurrentYear(true);
-    // The clean hangar of a rich company: cash above 5,000,000 in money of the year.
-    const double threshold = 5000000.0 * std::exp2(0.049547434 * (theGameData->fewMoreTurns ? 121 : year - 1899));
-    buildDesignRoom(sceneMgr_, year, static_cast<double>(theGameData->getTotalCash(0)) > threshold);
+    // The clean hangar of a rich company: cash above 5,000,000 in money of the year (the
+    // game's own year factor, frozen as the game's figures are).
+    const float threshold = 5000000.0f * theGameData->yearFactor1_035;
+    buildDesignRoom(sceneMgr_, year, static_cast<float>(theGameData->getTotalCash(0)) > threshold);
     services_->setSceneManager(sceneMgr_);
     body::BodyScene::openDecalGroup();
     // The vehicle designer's body is the body designer in this room.
@@ -118,7 +119,10 @@ bool RnDState::keyPressed(const OIS::KeyEvent& e) {
 bool RnDState::keyReleased(const OIS::KeyEvent& e) {
     if (gui_ && e.key != OIS::KC_TAB) gui_->keyReleased(e);
     if (e.key == OIS::KC_LCONTROL) ctrlDown_ = false;
-    screen_->keyReleased(e.key);
+    // A text box or text area last clicked takes the typed keys (End among them).
+    const gui::Widget* clicked = gui_ ? gui_->manager().getLastClickedWidget() : nullptr;
+    const bool typing = clicked && (clicked->getClass() == "TextBox" || clicked->getClass() == "TextArea");
+    screen_->keyReleased(e.key, typing);
     return OF::getSingletonPtr()->keyReleased(e);
 }
 

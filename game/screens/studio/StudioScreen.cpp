@@ -15,6 +15,7 @@
 #include "gui/Window.h"
 #include "help/StudioHelp.h"
 #include "app/CustomLayoutSheet.h"
+#include "gui/RadioButton.h"
 #include "gui/ScrollBar.h"
 #include "os/Portability.h"
 #include "screens/studio/NameFilters.h"
@@ -343,8 +344,10 @@ void StudioScreen::applyTexts() {
         need<gui::Window>(sh, window).setTitleBarText(s_.getWord(id), s_.getFontName(1, 14),
                                                       gui::ColourValue::White);
     for (const char* box : {"TextBox_Design_Start_Engine_Name", "TextBox_Design_Engine_EngineName_Assisted",
-                            "TextBox_Design_Car_CarName_Assisted"})
+                            "TextBox_Design_Car_CarSubName_Assisted", "TextBox_Design_Car_CarName_Assisted"})
         need<gui::TextBox>(sh, box).setDefaultFont(s_.getFontName(1, 12, true));
+    need<gui::TextBox>(need<gui::Window>(sh, "Window_SaveGameAs"), "TextBox_SaveGameAs")
+        .setDefaultFont(s_.getFontName(1, 14));
 }
 
 void StudioScreen::placeWindows() {
@@ -434,6 +437,7 @@ void StudioScreen::bindDesignWindows() {
         // The area handlers bound later fill the assisted window this one shows.
         need(picker, k.assistedButton).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this, kind](const gui::EventArgs&) {
             guiGuarded([&] {
+                clearForDesignStart(kind->assistedButton);
                 need(*sheet_, kind->picker).hide();
                 showWindow(need(*sheet_, kind->assistedWindow), !customLayout());
                 if (atPickerTutorialStep(*kind)) {
@@ -444,7 +448,10 @@ void StudioScreen::bindDesignWindows() {
             });
         });
         need(picker, k.advancedButton).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this, kind](const gui::EventArgs&) {
-            guiGuarded([&] { openAdvancedStart(*kind); });
+            guiGuarded([&] {
+                clearForDesignStart(kind->advancedButton);
+                openAdvancedStart(*kind);
+            });
         });
     }
     for (const NameRow& r : kNameRows)
@@ -507,7 +514,8 @@ void StudioScreen::update() {
     servePendingSave();
     if (contractSearch_) contractSearch_->frame();
     if (pendingState_.empty()) return;
-    if (pendingCountdown_ > 0 && --pendingCountdown_ > 0) return;
+    // A request counts 3: the next frame still draws the studio, the one after switches.
+    if (pendingCountdown_ > 0 && --pendingCountdown_ > 1) return;
     std::string target = std::move(pendingState_);
     pendingState_.clear();
     s_.changeState(target);
@@ -623,13 +631,28 @@ void StudioScreen::clickWidget(const std::string& name) {
 }
 
 void StudioScreen::closeOrOpenGameMenu() {
-    auto closable = [](const gui::Window* w) { return w->getVisible() && w->getTitleBarVisible(); };
-    std::vector<gui::Window*> windows = sheet_->getWindowsInZOrder();
-    // The front-most closable window goes first.
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        if (!closable(*it)) continue;
-        (*it)->hide();
-        (*it)->fireWindowEvent(1);
+    auto closable = [](const gui::Window* w) { return w && w->getVisible() && w->getTitleBarVisible(); };
+    // The windows front-most first: the one in front is the one the player sees.
+    auto firstClosable = [&]() -> gui::Window* {
+        std::vector<gui::Window*> windows = sheet_->getWindowsInZOrder();
+        for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+            if (closable(*it)) return *it;
+        return nullptr;
+    };
+    gui::Window* focused = sheet_->getWindowInFocus();
+    if (closable(focused)) {
+        focused->hide();
+        focused->fireWindowEvent(1);
+        // The next window takes the keys, so a second Escape closes it.
+        if (gui::Window* next = firstClosable()) {
+            sheet_->focusWindow(next);
+            next->bringToFront();
+        }
+        return;
+    }
+    // A focused window without a title bar (the side panel) stays: it has no other way back.
+    if (gui::Window* first = firstClosable()) {
+        first->hide();
         return;
     }
     openGameMenu();
@@ -644,6 +667,11 @@ void StudioScreen::keyPressed(int key, bool ctrl, bool alt) {
                                                "Button_View_Chassis", "Button_View_Engine",
                                                "Button_View_GearBox", "Button_View_Auto",
                                                "Button_UpperPanel_ResearchTeams"};
+            // The contract shortcuts open the licensing side of the contract window.
+            if (key - kKey1 < 4)
+                if (auto* licence =
+                        dynamic_cast<gui::RadioButton*>(sheet_->findWidget("RadioButton_Radio_Contract_License", false)))
+                    licence->select();
             clickWidget(kAlt[key - kKey1]);
             if (key - kKey1 < 4) need(*sheet_, "ContractPanel").hide();
         }
@@ -680,7 +708,7 @@ void StudioScreen::keyPressed(int key, bool ctrl, bool alt) {
     });
 }
 
-void StudioScreen::keyReleased(int key) {
+void StudioScreen::keyReleased(int key, bool typing) {
     if (!sheet_) return;
     arrowKeyHeld_ = false;
     if (key == kKeyLeftCtrl) ctrlDown_ = false;
@@ -694,10 +722,20 @@ void StudioScreen::keyReleased(int key) {
         case kKeyF4: switchTo("FinancialState"); break;
         case kKeyF5: switchTo("RacingState"); break;
         case kKeyF6: switchTo("ShowroomState"); break;
+        case kKeyF7:
+            pending_.save = true;
+            showSavingMessage();
+            break;
+        case kKeyF8: clickWidget("Button_GameMenu_SaveAs"); break;
         case kKeyF9: showWindow(need(*sheet_, "Window_HotKeys"), !customLayout()); break;
         case kKeyF10: openGameMenu(); break;
         case kKeyF11: keepLayout(false); break;
         case kKeyEnd: {
+            // End typed into a name or a figure moves the caret; it does not end the month.
+            if (typing) {
+                s_.playSound("Error");
+                break;
+            }
             const int year = data_.getCurrentYear(true);
             switchTo(year < 1906 && !(year >= 2020 && !data_.fewMoreTurns) ? "EndTurnState" : "OfficeState");
             break;

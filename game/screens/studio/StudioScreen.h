@@ -73,7 +73,8 @@ public:
 
     // Input the state passes on; ctrl and alt say whether either key is held.
     void keyPressed(int key, bool ctrl, bool alt);
-    void keyReleased(int key);
+    // typing: the widget the player last clicked takes typed text.
+    void keyReleased(int key, bool typing = false);
 
     gui::Sheet* sheet() const { return sheet_.get(); }
     const StudioSnapshot& snapshot() const { return snapshot_; }
@@ -259,6 +260,10 @@ private:
     void bindTutorialOffers();
     void hideIfPresent(const char* name);
     void cancelVehicleChange();
+    // What every design button and picker button does first: the year read again, the
+    // menus, every design and modification window and the room's body put away, a
+    // pending vehicle change cancelled.
+    void clearForDesignStart(const std::string& button);
     bool refusedByTutorial();
     void servePendingSave();
     void showSavingMessage();

@@ -1335,7 +1335,7 @@ void FirstYearsClickThrough::play(const std::string& run, bool everyScreen) {
     // yet, each in one widget (the rest of every screen is held); and the racing set-up's
     // rating, a figure the scan would take for a word id.
     const std::vector<std::string> notYet = {
-        "Label_Start_Auto_TypeRatings_Info_", "Label_Start_Auto_TypeRatings_Pop_", "Button_LightControl_Right",
+        "Button_LightControl_Right",
         "Label_Design_Car_ETS_LuxuryRating_Recommended"};
     for (const std::string& f : screenScan.findings()) {
         const bool gap = everyScreen && std::any_of(notYet.begin(), notYet.end(), [&](const std::string& widget) {

@@ -5,6 +5,7 @@
 
 #include "StudioFixture.h"
 #include "gui/Button.h"
+#include "gui/RadioButton.h"
 #include "gui/TextBox.h"
 #include "gui/Window.h"
 #include "os/Portability.h"
@@ -33,8 +34,7 @@ TEST_F(StudioFixture, EntersFromTheOfficeAndGoesBack) {
     EXPECT_TRUE(visibleWindows(*screen->sheet()).empty());
     click("Button_UpperPanel_ReturnOffice");
     screen->update();
-    screen->update();
-    EXPECT_TRUE(fake->states.empty()) << "the switch waits for the screen to draw its last frames";
+    EXPECT_TRUE(fake->states.empty()) << "the switch waits for the screen to draw its last frame";
     screen->update();
     EXPECT_EQ(fake->states, std::vector<std::string>{"OfficeState"});
     screen->exit();
@@ -132,6 +132,12 @@ TEST_F(StudioFixture, HotKeysSwitchScreensOnlyWhenAllowed) {
     }
     fake->video.disableHotkeys = false;
     fake->step = -1;
+    fake->states.clear();
+    screen->keyReleased(kKeyF1);
+    screen->update();
+    EXPECT_TRUE(fake->states.empty()) << "the next frame still draws the studio";
+    screen->update();
+    EXPECT_EQ(fake->states, std::vector<std::string>{"OfficeState"}) << "the frame after it switches";
     screen->keyPressed(kKey1 + 1, true, false);  // Ctrl+2: the engine picker
     EXPECT_TRUE(w("Win_Design_Engine_DesignPicker").getVisible());
     screen->keyReleased(kKeyF2);
@@ -140,6 +146,55 @@ TEST_F(StudioFixture, HotKeysSwitchScreensOnlyWhenAllowed) {
 }
 
 // A random-name button fills the design's name box and its twin in the other window
+
+// F7 saves after its message and F8 opens Save As; End while typing into a box only
+// sounds the error; Alt+1 opens the licensing side of the chassis contracts; Escape
+// closes the focused window and hands the keys to the next one.
+TEST_F(StudioFixture, SaveKeysEndWhileTypingAndEscapeFocus) {
+    enterStudio();
+    const std::string name = screen->saveName();
+    screen->keyReleased(kKeyF7);
+    EXPECT_TRUE(screen->pendingSave().save);
+    EXPECT_TRUE(w("Win_Design_Error").getVisible());
+    EXPECT_EQ(w<gui::TextUser>("Label_Win_Design_Error").getText(), "Saving " + name + "...");
+    runFrames(2);
+    EXPECT_FALSE(screen->pendingSave().save);
+    EXPECT_EQ(w<gui::TextUser>("Label_Win_Design_Error").getText(), "The game is saved as " + name + ".");
+    w("Win_Design_Error").hide();
+    screen->keyReleased(kKeyF8);
+    EXPECT_TRUE(w("Window_SaveGameAs").getVisible());
+    w("Window_SaveGameAs").hide();
+
+    fake->sounds.clear();
+    screen->keyReleased(kKeyEnd, true);
+    runFrames();
+    EXPECT_TRUE(fake->states.empty()) << "End in a text box does not end the month";
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    screen->keyReleased(kKeyEnd, false);
+    runFrames();
+    EXPECT_EQ(fake->states, std::vector<std::string>{"OfficeState"});
+
+    auto& licence = w<gui::RadioButton>("RadioButton_Radio_Contract_License");
+    w<gui::RadioButton>("RadioButton_Radio_Contract_Purchase").select();
+    screen->keyPressed(kKey1, false, true);
+    EXPECT_TRUE(licence.getSelected());
+    EXPECT_FALSE(w("ContractPanel").getVisible());
+    for (gui::Window* win : screen->sheet()->getWindows())
+        if (win->getTitleBarVisible()) win->hide();
+
+    auto& first = w<gui::Window>("Win_ResearchTeams");
+    auto& second = w<gui::Window>("Window_HotKeys");
+    first.show();
+    second.show();
+    screen->sheet()->focusWindow(&second);
+    screen->keyPressed(kKeyEscape, false, false);
+    EXPECT_FALSE(second.getVisible());
+    EXPECT_TRUE(first.getVisible());
+    EXPECT_EQ(screen->sheet()->getWindowInFocus(), &first) << "the next window takes the keys";
+    screen->keyPressed(kKeyEscape, false, false);
+    EXPECT_FALSE(first.getVisible());
+}
+
 // with the same name; vehicle names never repeat a vehicle that exists.
 TEST_F(StudioFixture, RandomNamesFillBothBoxes) {
     enterStudio();
