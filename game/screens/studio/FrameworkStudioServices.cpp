@@ -89,6 +89,8 @@ void FrameworkStudioServices::focusNextTextBox(gui::Sheet* sheet) { of_.focusNex
 
 bool FrameworkStudioServices::sidePanelPinned() { return of_.sidePanelPinned; }
 void FrameworkStudioServices::setSidePanelPinned(bool pinned) { of_.sidePanelPinned = pinned; }
+bool FrameworkStudioServices::sidePanelRefreshRequested() { return of_.sidePanelNeedsRefresh; }
+void FrameworkStudioServices::setSidePanelRefreshRequested(bool requested) { of_.sidePanelNeedsRefresh = requested; }
 
 void FrameworkStudioServices::showTutorialStep(int step, gui::Sheet* sheet) {
     if (of_.tutorial && sheet) of_.tutorial->showRnDStep(step, *sheet);

@@ -44,6 +44,8 @@ public:
     float renderWidth() override;
     bool sidePanelPinned() override;
     void setSidePanelPinned(bool pinned) override;
+    bool sidePanelRefreshRequested() override;
+    void setSidePanelRefreshRequested(bool requested) override;
     void focusNextTextBox(gui::Sheet* sheet) override;
 
     void setSceneManager(Ogre::SceneManager* scene) { scene_ = scene; }

@@ -129,6 +129,7 @@ bool RnDState::keyReleased(const OIS::KeyEvent& e) {
 bool RnDState::mouseMoved(const OIS::MouseEvent& e) {
     if (!gui_) return true;
     gui_->mouseMoved(e);
+    if (gui::MouseCursor* cursor = gui_->manager().getMouseCursor()) screen_->pointerAt(cursor->getPosition());
     if (e.state.Z.rel != 0) return true;
     if (rightButtonDown_ && view_) {
         // Orbit about the design, or with Ctrl tilt; the light follows while its box is ticked.

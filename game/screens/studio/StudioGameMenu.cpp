@@ -99,18 +99,6 @@ void StudioScreen::bindShellWindows() {
         need<gui::TextBox>(sh, box).setTextInputValidator(isDesignNameChar);
     click(need(need<gui::Window>(sh, "Window_SaveGameAs"), "Button_SaveGameAs_Save"),
           [this](const std::string& n) { handleGameMenu(n); });
-    if (s_.renderWidth() >= 2000) {
-        gui::Button& pin = need<gui::Button>(sh, "Button_SidePanel_Pin");
-        click(pin, [this](const std::string&) { toggleSidePanelPin(); });
-        if (s_.sidePanelPinned()) {
-            pin.setImage("sp_UnpinIcon.dds");
-            for (const char* p : {"Panel_LightControls", "Panel_AccessoryControls", "Panel_ListAccessorySelector"})
-                if (gui::Widget* panel = sh.findWidget(p, false))
-                    panel->setPosition(panel->getPosition().x - 400, panel->getPosition().y);
-        } else {
-            pin.setImage("sp_PinIcon.dds");
-        }
-    }
 }
 
 std::string StudioScreen::saveName() const {

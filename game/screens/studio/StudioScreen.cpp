@@ -18,6 +18,11 @@
 #include "gui/RadioButton.h"
 #include "gui/ScrollBar.h"
 #include "os/Portability.h"
+#include "screens/common/BottomPanel.h"
+#include "screens/common/Notepad.h"
+#include "screens/common/PanelServices.h"
+#include "screens/common/SidePanel.h"
+#include "gui/List.h"
 #include "screens/studio/NameFilters.h"
 #include "screens/studio/StartWindows.h"
 #include "screens/studio/AssistedDesigns.h"
@@ -140,7 +145,7 @@ const std::vector<StudioWidget>& studioWidgets() {
                               "Button_UpperPanel_Reports", "Button_UpperPannel_Tutorials", "TutorialPanel",
                               "SidePanel", "Button_SidePanel_Pin", "BottomPanel", "BottomPanel_Cash",
                               "BottomPanel_Stock", "BottomPanel_Debt", "BottomPanel_Expenses", "Label_BottomPanel_Money",
-                              "Label_BottomPanel_Date", "Game_MenuPanel", "Label_Win_Design_Error",
+                              "Game_MenuPanel", "Label_Win_Design_Error",
                               "HScrollBar_Zoom_Designer"})
             v.push_back({"", w});
         for (const char* w : {"Button_SidePanel_Chat", "Button_SidePanel_Notepad", "Label_SidePanel_Research",
@@ -211,7 +216,7 @@ bool StudioScreen::enter() {
     logMessage("Entering RnDState...");
     pendingState_.clear();
     pendingCountdown_ = 0;
-    sidePanelOpen_ = arrowKeyHeld_ = ctrlDown_ = saveRequested_ = researchReopening_ = false;
+    arrowKeyHeld_ = ctrlDown_ = saveRequested_ = researchReopening_ = false;
     // The sheet is new at every entry: every window group is set up again on first use.
     std::fill(std::begin(groupReady_), std::end(groupReady_), false);
     std::fill(std::begin(groupProgress_), std::end(groupProgress_), std::size_t{0});
@@ -305,6 +310,9 @@ void StudioScreen::createGUI() {
             tutorialAfterBuild(button, built);
         };
         designerPanels_->moveTutorialOn = [this](int from, int to) { moveChainOn(from, to); };
+        designerPanels_->bottomPanelRefresh = [this] {
+            if (bottomPanel_) bottomPanel_->update();
+        };
         designerPanels_->endComponentTutorial = [this] { endComponentChain(); };
         installNumericFilters(sh);
         setComponentDesigners(designerPanels_.get());
@@ -398,32 +406,62 @@ void StudioScreen::bindSharedPanels() {
     click(need(sh, "Button_UpperPanel_ResearchTeams"), [this](const std::string&) { openResearchTeams(); });
     for (const char* b : kGameMenuButtons)
         click(need(need<gui::Window>(sh, "Game_MenuPanel"), b), [this](const std::string& n) { handleGameMenu(n); });
-    layoutSidePanel();
+    bindCommonPanels();
     s_.createBrowserWindows(sheet_.get());
-    need(sh, "BottomPanel").show();
-    for (const char* hidden : {"BottomPanel_Cash", "BottomPanel_Stock", "BottomPanel_Debt", "BottomPanel_Expenses"})
-        need(sh, hidden).hide();
-    setText(s_, need(sh, "Label_BottomPanel_Money"),
-            formatMoney(s_.getWord(kMoneyWord), addThousandsSeparators(std::to_string(static_cast<long long>(data_.getTotalCash(0))))));
-    setText(s_, need(sh, "Label_BottomPanel_Date"),
-            std::to_string(snapshot_.currentMonth) + "/" + std::to_string(snapshot_.currentYear));
 }
 
-void StudioScreen::layoutSidePanel() {
-    gui::Sheet& sh = *sheet_;
-    sidePanelOpen_ = false;
-    gui::Widget& chat = need(need<gui::Window>(sh, "SidePanel"), "Button_SidePanel_Chat");
-    gui::Widget& pin = need(sh, "Button_SidePanel_Pin");
-    if (s_.renderWidth() < 2000) {
-        chat.setPosition(10, 565);
-        chat.setSize(350, 40);
-        pin.hide();
-        return;
+namespace {
+
+// The shared panels' view of the studio's framework services.
+class StudioPanelServices : public common::PanelServices {
+public:
+    explicit StudioPanelServices(StudioServices& s) : s_(s) {}
+    std::string getWord(int id) override { return s_.getWord(id); }
+    std::string getFontName(int type, int size, bool withoutOffset) override {
+        return s_.getFontName(type, size, withoutOffset);
     }
-    chat.setPosition(55, 565);
-    chat.setSize(305, 40);
-    pin.show();
-    if (s_.sidePanelPinned()) sidePanelOpen_ = true;
+    void fitTextToWidget(gui::Widget* widget) override { s_.fitTextToWidget(widget); }
+    float guiScale() override { return s_.guiScale(); }
+    void playSound(const std::string& name) override { s_.playSound(name); }
+    void pumpWindowMessage() override { s_.pumpWindowMessage(); }
+    int renderWindowWidth() override { return static_cast<int>(s_.renderWidth()); }
+    bool sidePanelPinned() override { return s_.sidePanelPinned(); }
+    void setSidePanelPinned(bool pinned) override { s_.setSidePanelPinned(pinned); }
+    bool sidePanelRefreshRequested() override { return s_.sidePanelRefreshRequested(); }
+    void setSidePanelRefreshRequested(bool requested) override { s_.setSidePanelRefreshRequested(requested); }
+
+private:
+    StudioServices& s_;
+};
+
+const char* const kPinnedPanels[] = {"Panel_LightControls", "Panel_AccessoryControls", "Panel_ListAccessorySelector"};
+
+}  // namespace
+
+void StudioScreen::bindCommonPanels() {
+    gui::Sheet& sh = *sheet_;
+    panelServices_ = std::make_unique<StudioPanelServices>(s_);
+    sidePanel_ = std::make_unique<common::SidePanel>(*panelServices_, data_, sh);
+    sidePanel_->setUp();
+    // The body designer's panels stand beside a pinned side panel.
+    auto movePinnedPanels = [this](float dx) {
+        for (const char* name : kPinnedPanels)
+            if (gui::Widget* p = sheet_->findWidget(name, false))
+                p->setPosition(p->getPosition().x + dx, p->getPosition().y);
+    };
+    sidePanel_->onPinToggled([movePinnedPanels](bool pinned) { movePinnedPanels(pinned ? -400.0f : 400.0f); });
+    if (s_.sidePanelPinned()) {
+        if (s_.renderWidth() >= 2000)
+            movePinnedPanels(-400.0f);
+        else
+            // Without the pin's room the screen keeps the pinned panel where the texts placed it.
+            need(sh, "SidePanel").setPosition(need(sh, "SidePanel").getPosition().x - 400 * s_.guiScale(),
+                                              need(sh, "SidePanel").getPosition().y);
+    }
+    common::bindNotepad(*panelServices_, data_, sh, [this](gui::Window& w) { showWindow(w, !customLayout()); });
+    need<gui::List>(sh, "List_SidePanel_Notepad").setUnselectable(true);
+    bottomPanel_ = std::make_unique<common::BottomPanel>(*panelServices_, data_, sh, 1221);
+    bottomPanel_->setUp();
 }
 
 void StudioScreen::bindDesignWindows() {
@@ -492,6 +530,8 @@ void StudioScreen::exit() {
     picks_.reset();
     vehicle_.reset();
     help_.reset();
+    sidePanel_.reset();
+    bottomPanel_.reset();
     sheet_.reset();
     logMessage("Leaving RnDState...");
 }
@@ -511,6 +551,9 @@ bool StudioScreen::keepLayout(bool reset) {
 }
 
 void StudioScreen::update() {
+    if (sidePanel_) sidePanel_->refreshRule();
+    // While the camera turns the panel stays as it is.
+    if (sidePanel_ && !arrowKeyHeld_) sidePanel_->closeRule(pointer_);
     servePendingSave();
     if (contractSearch_) contractSearch_->frame();
     if (pendingState_.empty()) return;

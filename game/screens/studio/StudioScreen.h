@@ -20,6 +20,11 @@ class StudioServices;
 namespace office {
 class OfficeData;
 }
+namespace common {
+class BottomPanel;
+class PanelServices;
+class SidePanel;
+}
 namespace ui {
 class RnDHelp;
 struct TextContext;
@@ -75,6 +80,9 @@ public:
     void keyPressed(int key, bool ctrl, bool alt);
     // typing: the widget the player last clicked takes typed text.
     void keyReleased(int key, bool typing = false);
+    // Where the pointer is on the sheet (the side panel closes when it leaves it).
+    void pointerAt(const gui::Point& p) { pointer_ = p; }
+    common::SidePanel* sidePanel() const { return sidePanel_.get(); }
 
     gui::Sheet* sheet() const { return sheet_.get(); }
     const StudioSnapshot& snapshot() const { return snapshot_; }
@@ -277,7 +285,7 @@ private:
     // Centres the three large windows (unless the player's layout places them) and puts
     // the side panel at the right edge.
     void placeWindows();
-    void layoutSidePanel();
+    void bindCommonPanels();
     void clickWidget(const std::string& name);
     bool hotKeysAllowed();
     void bindResearchTeams();
@@ -293,7 +301,7 @@ private:
     StudioSnapshot snapshot_;
     std::string pendingState_;
     int pendingCountdown_ = 0;
-    bool sidePanelOpen_ = false;
+    gui::Point pointer_;
     bool arrowKeyHeld_ = false;
     bool ctrlDown_ = false;
     bool saveRequested_ = false;
@@ -323,6 +331,10 @@ private:
     std::unique_ptr<office::OfficeData> contractData_;
     std::unique_ptr<ContractRequestWindow> contractRequests_;
     std::unique_ptr<DesignTradingWindow> designTrading_;
+    // The side panel, notepad and money strip every game screen carries.
+    std::unique_ptr<common::PanelServices> panelServices_;
+    std::unique_ptr<common::SidePanel> sidePanel_;
+    std::unique_ptr<common::BottomPanel> bottomPanel_;
 };
 
 // Every widget the studio's code looks up, as (window or "" for the sheet, widget).

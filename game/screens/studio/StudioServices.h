@@ -80,6 +80,10 @@ public:
     // Removes a node of the design room with everything attached to it; false when absent.
     virtual bool destroySceneNodeTree(const std::string& /*node*/) { return false; }
     virtual void setSidePanelPinned(bool /*pinned*/) {}
+    // The request to refill a pinned side panel, set by game-data operations that add
+    // entries it lists; shared with every screen.
+    virtual bool sidePanelRefreshRequested() { return false; }
+    virtual void setSidePanelRefreshRequested(bool /*requested*/) {}
     virtual float guiScale() { return 1; }
     // Shows a page of the report site (withSave: the current save's report folder) in a
     // browser window: browser 1 chat, 2 reports A, 3 reports B.

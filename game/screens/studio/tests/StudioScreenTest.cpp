@@ -290,3 +290,39 @@ TEST_F(StudioFixture, SidePanelLayoutFollowsTheScreenWidth) {
     EXPECT_FALSE(fake->pinned);
     EXPECT_EQ(w<gui::Button>("Button_SidePanel_Pin").getImageName(), "sp_PinIcon.dds");
 }
+
+// The studio carries the panels of every game screen: the side panel slides out under the
+// pointer and back when it leaves, its notepad keeps a note in the save, and the money
+// strip's buttons swap it for their detail view.
+TEST_F(StudioFixture, SidePanelNotepadAndMoneyStrip) {
+    enterStudio();
+    gui::Window& side = w<gui::Window>("SidePanel");
+    const float closedX = side.getPosition().x;
+    gui::EventArgs enter;
+    enter.widget = &side;
+    side.fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_ENTER, enter);
+    EXPECT_FLOAT_EQ(side.getPosition().x, closedX - 400);
+    screen->pointerAt(gui::Point(side.getPosition().x + 20, side.getPosition().y + 20));
+    screen->update();
+    EXPECT_FLOAT_EQ(side.getPosition().x, closedX - 400) << "open while the pointer is on it";
+    screen->pointerAt(gui::Point(100, 300));
+    screen->update();
+    EXPECT_FLOAT_EQ(side.getPosition().x, closedX) << "closed once the pointer left it";
+
+    click("Button_SidePanel_Notepad");
+    EXPECT_TRUE(w("SidePanelNotes").getVisible());
+    w<gui::TextBox>("TextBox_SidePanel_NotepadHead").setText("Rivals");
+    w<gui::TextBox>("TextArea_SidePanel_NotepadBody").setText("Watch the sedans.");
+    click("Button_SidePanel_Notepad_Add");
+    EXPECT_EQ(gd->getNotepadList(), std::vector<std::string>{"Rivals"});
+    click("Button_SidePanel_Notepad_Close");
+    EXPECT_FALSE(w("SidePanelNotes").getVisible());
+
+    EXPECT_EQ(w<gui::TextUser>("Label_BottomPannel_Year").getText(), "1/1960");
+    click("Button_BottomPanel_Cash");
+    EXPECT_TRUE(w("BottomPanel_Cash").getVisible());
+    EXPECT_FALSE(w("BottomPanel").getVisible());
+    click("Button_BottomPannel_Back_Cash");
+    EXPECT_TRUE(w("BottomPanel").getVisible());
+    EXPECT_FALSE(w("BottomPanel_Cash").getVisible());
+}
