@@ -526,6 +526,22 @@ void StudioScreen::exit() {
     if (sheet_ && s_.settings().autoSaveGUI && !keepLayout(false))
         logMessage("The studio's window layout could not be kept");
     for (int b = 0; b < 4; ++b) s_.detachBrowser(b);
+    // A side tutorial running (or offered) when the player leaves ends there and counts as
+    // seen; a component modification left on its cannot-modify branch stays to be offered.
+    using C = TutorialChains;
+    const std::pair<bool C::*, const char*> sideChains[] = {
+        {&C::componentModRunning, "ComponentMod1"}, {&C::vehicleModRunning, "CarMod1"},
+        {&C::componentRunning, "ADComp1"},          {&C::vehicleRunning, "ADCar1"},
+        {&C::outsourceRunning, "Outsource1"},       {&C::contractsRunning, "Contracts1"}};
+    for (const auto& [running, name] : sideChains) {
+        if (!(chains_.*running)) continue;
+        chains_.*running = false;
+        tutorialStep_ = -1;
+        s_.setTutorialSystemStep(-1);
+        s_.showTutorialStep(-1, sheet_.get());
+        if (running != &C::componentModRunning || !chains_.componentModLocked) data_.setFinishedTutorial(name);
+        s_.stopTutorialVoice();
+    }
     // The vehicle designer and its body belong to this visit's sheet and design room.
     picks_.reset();
     vehicle_.reset();

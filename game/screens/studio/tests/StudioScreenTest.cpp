@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "StudioFixture.h"
+#include "app/RandomGenerator.h"
+#include "screens/studio/DesignerPanels.h"
 #include "gui/Button.h"
 #include "gui/RadioButton.h"
 #include "gui/TextBox.h"
@@ -325,4 +327,69 @@ TEST_F(StudioFixture, SidePanelNotepadAndMoneyStrip) {
     click("Button_BottomPannel_Back_Cash");
     EXPECT_TRUE(w("BottomPanel").getVisible());
     EXPECT_FALSE(w("BottomPanel_Cash").getVisible());
+}
+
+// Entering draws each designer's estimate error from the save's gap and the company's
+// design skill of the kind, engine, chassis, gearbox and vehicle in turn: a skill above 75
+// draws nothing; else h = (75 - skill) / 100, w = gap + h, offset = (u w - (h + gap) / 2) / 10
+// and spread = 5 w. Gap 0.2: chassis 75 gives w 0.2 and spread 1; gearbox 50 gives w 0.45
+// and spread 2.25; vehicle 60 gives w 0.35 and spread 1.75; the engine at 76 draws none.
+TEST_F(StudioFixture, EntryDrawsTheEstimateErrorsBySkill) {
+    newGameData();
+    ASSERT_TRUE(makeGame("Studio", 1960, 1));
+    gd->run("UPDATE CompanyList SET DESIGN_ENGINE = 76, DESIGN_CHASSIS = 75, DESIGN_TRANSMISSION = 50, "
+            "DESIGN_BODY = 60 WHERE ID = 0",
+            {});
+    gd->rndEstimationGap = 0.2f;
+    gd->random().seed(7);
+    RandomGenerator draws = gd->random();
+    screen = std::make_unique<studio::StudioScreen>(*fake, *gd);
+    ASSERT_TRUE(screen->enter());
+    const double chassisU = draws.nextRealExclusive(1.0), gearboxU = draws.nextRealExclusive(1.0),
+                 vehicleU = draws.nextRealExclusive(1.0);
+    const DesignerPanels& p = *screen->designerPanels();
+    // Slots: 0 chassis, 1 engine, 2 gearbox.
+    EXPECT_EQ(p.estimateOffset[1], 0.0f);
+    EXPECT_EQ(p.estimateSpread[1], 0.0f);
+    EXPECT_FLOAT_EQ(p.estimateSpread[0], 1.0f);
+    EXPECT_FLOAT_EQ(p.estimateOffset[0], static_cast<float>((chassisU * 0.2 - 0.1) * 0.1));
+    EXPECT_FLOAT_EQ(p.estimateSpread[2], 2.25f);
+    EXPECT_FLOAT_EQ(p.estimateOffset[2], static_cast<float>((gearboxU * 0.45 - 0.225) * 0.1));
+    const VehicleDesigner& v = *screen->vehicleDesigner();
+    EXPECT_FLOAT_EQ(v.vehicleEstimateSpread, 1.75f);
+    EXPECT_FLOAT_EQ(v.vehicleEstimateBias, static_cast<float>((vehicleU * 0.35 - 0.175) * 0.1));
+
+    // A gap of 0.01 or less draws nothing at all.
+    screen->exit();
+    gd->rndEstimationGap = 0.01f;
+    gd->random().seed(7);
+    ASSERT_TRUE(screen->enter());
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(screen->designerPanels()->estimateOffset[k], 0.0f);
+        EXPECT_EQ(screen->designerPanels()->estimateSpread[k], 0.0f);
+    }
+    EXPECT_EQ(screen->vehicleDesigner()->vehicleEstimateSpread, 0.0f);
+    RandomGenerator untouched;
+    untouched.seed(7);
+    EXPECT_EQ(gd->random().nextInt(), untouched.nextInt()) << "no number drawn";
+}
+
+// Leaving the studio ends the side tutorials under way and records them as seen; the
+// component modification chain left on its cannot-modify branch stays unfinished.
+TEST_F(StudioFixture, LeavingEndsTheSideTutorials) {
+    enterStudio();
+    StudioScreen::TutorialChains& c = screen->tutorialChains();
+    c.componentModRunning = c.componentModLocked = true;
+    c.vehicleRunning = c.contractsRunning = true;
+    screen->setTutorialStep(16004);
+    fake->step = 16004;
+    fake->shownSteps.clear();
+    screen->exit();
+    EXPECT_FALSE(gd->getFinishedTutorial("ComponentMod1"));
+    EXPECT_TRUE(gd->getFinishedTutorial("ADCar1"));
+    EXPECT_TRUE(gd->getFinishedTutorial("Contracts1"));
+    EXPECT_FALSE(gd->getFinishedTutorial("ADComp1")) << "not running, not recorded";
+    EXPECT_EQ(screen->tutorialStep(), -1);
+    EXPECT_EQ(fake->step, -1);
+    EXPECT_EQ(fake->shownSteps, (std::vector<int>{-1, -1, -1}));
 }
