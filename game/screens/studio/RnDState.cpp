@@ -16,6 +16,8 @@
 #include "screens/bodydesign/BodyDesigner.h"
 #include "screens/bodydesign/BodyScene.h"
 #include "screens/bodydesign/DesignRoomCamera.h"
+#include "screens/menu/MenuInputRules.h"
+#include "screens/menu/MenuStateInput.h"
 #include "screens/studio/DesignRoomScene.h"
 #include "screens/studio/FrameworkStudioServices.h"
 #include "screens/studio/StudioBodyDesign.h"
@@ -128,9 +130,14 @@ bool RnDState::keyReleased(const OIS::KeyEvent& e) {
 
 bool RnDState::mouseMoved(const OIS::MouseEvent& e) {
     if (!gui_) return true;
-    gui_->mouseMoved(e);
-    if (gui::MouseCursor* cursor = gui_->manager().getMouseCursor()) screen_->pointerAt(cursor->getPosition());
-    if (e.state.Z.rel != 0) return true;
+    gui::GUIManager& manager = gui_->manager();
+    // The wheel is the GUI's alone: the view zooms by its bar and keys.
+    if (e.state.Z.rel != 0) {
+        manager.injectMouseWheelChange(static_cast<float>(e.state.Z.rel));
+        return true;
+    }
+    moveGuiPointer(manager, e, *OF::getSingletonPtr());
+    if (gui::MouseCursor* cursor = manager.getMouseCursor()) screen_->pointerAt(cursor->getPosition());
     if (rightButtonDown_ && view_) {
         // Orbit about the design, or with Ctrl tilt; the light follows while its box is ticked.
         if (!ctrlDown_) {
@@ -157,6 +164,12 @@ bool RnDState::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
     gui::Widget* under = nullptr;
     body::cursorOverRoom(gui_->manager(), x, y, under);
     gui_->mousePressed(id);
+    // The control under the pointer answers with its click, and a text box takes the keys.
+    if (gui::Widget* widget = gui_->manager().getWidgetUnderMouseCursor()) {
+        const std::string sound = clickSoundFor(*widget);
+        if (!sound.empty()) services_->playSound(sound);
+        if (widget->getClass() == "TextBox" && screen_->sheet()) screen_->sheet()->setKeyboardListener(widget);
+    }
     if (bodyDesign_) bodyDesign_->mousePressed(static_cast<int>(id), x, y, under);
     return true;
 }
