@@ -129,7 +129,7 @@ const ResultRow kResults[13] = {
      "Label_Design_Car_EST_DesignReq", "Label_Design_Car_EST_DesignReq_Assisted", true},
     {2, 771, "", "Image_Design_Car_EST_ManuReq", "Image_Design_Car_EST_ManuReq_Assisted",
      "Label_Design_Car_EST_ManuReq", "Label_Design_Car_EST_ManuReq_Assisted", true},
-    {1, 28652, ":", "Image_Design_Car_EST_PowerRate", "Image_Design_Car_EST_PowerRate_Assisted",
+    {1, 673, ":", "Image_Design_Car_EST_PowerRate", "Image_Design_Car_EST_PowerRate_Assisted",
      "Label_Design_Car_ETS_PowerRate", "Label_Design_Car_ETS_PowerRate_Assisted", false},
     {0, 623, "", "Image_Design_Car_EST_QualityRating", "Image_Design_Car_EST_QualityRating_Assisted",
      "Label_Design_Car_ETS_QualityRating", "Label_Design_Car_ETS_QualityRating_Assisted", false},
@@ -299,7 +299,7 @@ void VehicleDesigner::bind() {
     // The sort combos get their items with item 0 chosen before their handler is bound.
     const std::pair<const char*, std::vector<int>> sorts[] = {
         {"Combo_Design_Format_Chassis_Sort", {13941, 132, 2184, 1439, 1440, 1556}},
-        {"Combo_Design_Format_Engine_Sort", {13941, 132, 2184, 28652, 12562, 873, 1556}},
+        {"Combo_Design_Format_Engine_Sort", {13941, 132, 2184, 673, 12562, 873, 1556}},
         {"Combo_Design_Format_Gearbox_Sort", {13941, 132, 2184, 855, 3437, 1556}}};
     for (const auto& [combo, items] : sorts) {
         gui::ComboBox& c = w<gui::ComboBox>(combo);

@@ -210,7 +210,7 @@ void VehicleDesigner::drawFormatPage(int kind) {
                             creator(c.Creator_ID)});
         page = formatChassisPage, count = formatChassisPageCount;
     } else if (kind == 1) {
-        headers = {700, 10915, 132, 28652, 2480, 2397, 1556};
+        headers = {700, 10915, 132, 673, 2480, 2397, 1556};
         for (const EngineRecord& e : formatEngineList) {
             std::string layout = e.Layout == word(13056) ? e.Layout + " " : e.Layout + e.Cylinders + " ";
             layout += e.UsesDisplacement < 1 ? word(28649) : convert(7, "cc", static_cast<float>(e.size_cc));
