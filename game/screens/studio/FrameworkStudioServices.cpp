@@ -8,6 +8,7 @@
 #include "app/GuiBrowserSheet.h"
 #include "app/OF.h"
 #include "base/Log.h"
+#include "gui/Sheet.h"
 #include "os/Portability.h"
 #include "render/BrowserWindow.h"
 #include "sound/SoundManager.h"
@@ -89,6 +90,12 @@ void FrameworkStudioServices::focusNextTextBox(gui::Sheet* sheet) { of_.focusNex
 
 bool FrameworkStudioServices::sidePanelPinned() { return of_.sidePanelPinned; }
 void FrameworkStudioServices::setSidePanelPinned(bool pinned) { of_.sidePanelPinned = pinned; }
+void FrameworkStudioServices::pulseTutorialHighlights(gui::Sheet* sheet) {
+    if (!sheet) return;
+    auto frame = [&](const char* name) { return sheet->findWidget(name, false); };
+    of_.pulseTutorialHighlights(frame("Image_Tutorial_HighlightYellow"), frame("Image_Tutorial_HighlightRed"),
+                                frame("Image_Tutorial_HighlightGreen"), frame("Image_Tutorial_HighlightBlue"), false);
+}
 bool FrameworkStudioServices::sidePanelRefreshRequested() { return of_.sidePanelNeedsRefresh; }
 void FrameworkStudioServices::setSidePanelRefreshRequested(bool requested) { of_.sidePanelNeedsRefresh = requested; }
 

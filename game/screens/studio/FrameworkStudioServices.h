@@ -44,6 +44,7 @@ public:
     float renderWidth() override;
     bool sidePanelPinned() override;
     void setSidePanelPinned(bool pinned) override;
+    void pulseTutorialHighlights(gui::Sheet* sheet) override;
     bool sidePanelRefreshRequested() override;
     void setSidePanelRefreshRequested(bool requested) override;
     void focusNextTextBox(gui::Sheet* sheet) override;

@@ -566,7 +566,32 @@ bool StudioScreen::keepLayout(bool reset) {
     return true;
 }
 
+void StudioScreen::keepTutorialWindowsInFront() {
+    if (!sheet_ || !s_.settings().tutorials) return;
+    gui::Window* viewParts = sheet_->getWindow("Win_View_Parts", false);
+    // The vehicle tutorial's parts page keeps the parts viewer the player works in on top.
+    const bool partsPage = tutorialStep_ == 16003 && chains_.vehicleRunning && viewParts && viewParts->getVisible() &&
+                           sheet_->getWindowInFocus() == viewParts;
+    s_.pulseTutorialHighlights(sheet_.get());
+    bool framed = false;
+    for (const char* f : {"Image_Tutorial_HighlightYellow", "Image_Tutorial_HighlightRed",
+                          "Image_Tutorial_HighlightGreen", "Image_Tutorial_HighlightBlue"})
+        if (gui::Widget* w = sheet_->findWidget(f, false)) framed = framed || w->getVisible();
+    if (framed && s_.tutorialStep() != -1) {
+        // The windows a main-tutorial page points into stay above the frames' window.
+        if (tutorialStep_ <= 199)
+            for (const char* name : {"Win_Design_Car_Ratings", "Win_Design_Gearbox_Assisted_SubCompSelection",
+                                     "Win_Design_Engine_Assisted_SubCompSelection",
+                                     "Win_Design_Chassis_Assisted_SubCompSelection", "Win_View_Parts"})
+                if (gui::Window* w = sheet_->getWindow(name, false); w && w->getVisible()) w->bringToFront();
+        if (gui::Window* error = sheet_->getWindow("Win_Design_Error", false); error && error->getVisible())
+            error->bringToFront();
+    }
+    if (partsPage) viewParts->bringToFront();
+}
+
 void StudioScreen::update() {
+    keepTutorialWindowsInFront();
     if (sidePanel_) sidePanel_->refreshRule();
     // While the camera turns the panel stays as it is.
     if (sidePanel_ && !arrowKeyHeld_) sidePanel_->closeRule(pointer_);

@@ -286,6 +286,8 @@ private:
     // the side panel at the right edge.
     void placeWindows();
     void bindCommonPanels();
+    // The frame's tutorial work: the frames pulse, and the windows a page points into stay in front.
+    void keepTutorialWindowsInFront();
     void clickWidget(const std::string& name);
     bool hotKeysAllowed();
     void bindResearchTeams();

@@ -63,6 +63,8 @@ public:
     // highlight frames of a step.
     virtual void showTutorialStep(int /*step*/, gui::Sheet* /*sheet*/) {}
     virtual void highlightTutorialStep(int /*step*/, gui::Sheet* /*sheet*/) {}
+    // Lets the tutorial's highlight frames pulse (one step of the shared pulse per frame).
+    virtual void pulseTutorialHighlights(gui::Sheet* /*sheet*/) {}
     // The tutorial voice: a clip played at once when the player's auto-play box is ticked.
     virtual void playTutorialVoice(const std::string& /*file*/) {}
     virtual void stopTutorialVoice() {}

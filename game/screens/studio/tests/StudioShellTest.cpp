@@ -682,3 +682,30 @@ TEST_F(StudioFixture, StartWindowSwitches) {
     EXPECT_EQ(w<gui::TextUser>("Label_Start_Auto_TypeRatings_Info_Year").getText(), fake->getWord(12985));
 
 }
+
+// While a main-tutorial page frames widgets, every frame keeps the windows the page points
+// into, and the error window above them, in front of the rest.
+TEST_F(StudioFixture, TutorialFramesKeepTheirWindowsInFront) {
+    enterStudio();
+    fake->video.tutorials = true;
+    fake->step = 5;
+    screen->setTutorialStep(150);
+    auto front = [&] { return screen->sheet()->getWindowsInZOrder().back()->getName(); };
+    w<gui::Window>("transparentTutorial").show();
+    w("Image_Tutorial_HighlightRed").show();
+    w<gui::Window>("Win_View_Parts").show();
+    w<gui::Window>("Window_HotKeys").show();
+    w<gui::Window>("Window_HotKeys").bringToFront();
+    screen->update();
+    EXPECT_EQ(front(), "Win_View_Parts");
+    w<gui::Window>("Win_Design_Error").show();
+    w<gui::Window>("Window_HotKeys").bringToFront();
+    screen->update();
+    EXPECT_EQ(front(), "Win_Design_Error");
+    // Past the main tutorial's pages only the error window is kept up.
+    w<gui::Window>("Win_Design_Error").hide();
+    screen->setTutorialStep(16005);
+    w<gui::Window>("Window_HotKeys").bringToFront();
+    screen->update();
+    EXPECT_EQ(front(), "Window_HotKeys");
+}
