@@ -14,6 +14,7 @@
 #include "gui/CheckBox.h"
 #include "gui/ScrollBar.h"
 #include "screens/bodydesign/BodyDesigner.h"
+#include "sound/SoundManager.h"
 #include "screens/bodydesign/BodyScene.h"
 #include "screens/bodydesign/DesignRoomCamera.h"
 #include "screens/menu/MenuInputRules.h"
@@ -57,6 +58,16 @@ void RnDState::enter() {
         return design;
     };
     screen_->enter();
+    // The studio's own loop, unless the player keeps the playlist going on every screen.
+    nextTrackStarted_ = false;
+    if (!of.volume.continuePlay) {
+        if (of.currentMusic) of.currentMusic->stop();
+        if (sound::Sound* lounge = of.sound("LoungeLoop")) {
+            lounge->setVolume(of.volume.music);
+            lounge->setRelativeToListener(true);
+            lounge->play();
+        }
+    }
     if (gui::Sheet* sheet = screen_->sheet()) {
         gui_ = std::make_unique<ScreenGUI>("RnDGUIManager", of.viewport, sceneMgr_, *sheet);
         services_->setBrowserSheet(&gui_->browserSheet());
@@ -75,6 +86,10 @@ void RnDState::exit() {
     if (screen_) screen_->exit();
     bodyDesign_ = nullptr;
     if (screen_) screen_->bodySceneFactory = nullptr;
+    if (of && !of->volume.continuePlay) {
+        if (sound::Sound* lounge = of->sound("LoungeLoop")) lounge->stop();
+        of->playNextMusicTrack(theGameData ? theGameData->getCurrentYear(true) : 1900);
+    }
     if (parent_ && parent_->isShuttingDown()) return;
     if (of && of->viewport) of->viewport->setCamera(nullptr);
     if (services_) services_->setSceneManager(nullptr);
@@ -102,8 +117,33 @@ void RnDState::update(double) {
         parent_->popAppState();
         return;
     }
+    playMusic();
     screen_->update();
     services_->runStateRequest();
+}
+
+void RnDState::playMusic() {
+    OF& of = *OF::getSingletonPtr();
+    const bool playlist = of.volume.continuePlay;
+    // With the playlist on, a finished track is followed by exactly one next track.
+    if (playlist) {
+        if (of.currentMusic && of.currentMusic->isPlaying()) {
+            nextTrackStarted_ = false;
+        } else if ((!of.currentMusic || of.currentMusic->isStopped()) && !nextTrackStarted_) {
+            of.playNextMusicTrack(theGameData->getCurrentYear(true));
+            nextTrackStarted_ = true;
+        }
+    }
+    // The music waits while a tutorial voice speaks.
+    sound::Sound* lounge = of.sound("LoungeLoop");
+    if (of.tutorialVoice && of.tutorialVoice->isPlaying()) {
+        if (!playlist && lounge && !lounge->isPaused()) lounge->pause();
+        if (playlist && of.currentMusic && !of.currentMusic->isPaused()) of.currentMusic->pause();
+    } else if (playlist && of.currentMusic && of.currentMusic->isPaused()) {
+        of.currentMusic->play();
+    } else if (lounge && lounge->isPaused()) {
+        lounge->play();
+    }
 }
 
 bool RnDState::keyPressed(const OIS::KeyEvent& e) {
