@@ -96,6 +96,15 @@ void FrameworkStudioServices::pulseTutorialHighlights(gui::Sheet* sheet) {
     of_.pulseTutorialHighlights(frame("Image_Tutorial_HighlightYellow"), frame("Image_Tutorial_HighlightRed"),
                                 frame("Image_Tutorial_HighlightGreen"), frame("Image_Tutorial_HighlightBlue"), false);
 }
+bool FrameworkStudioServices::hasTutorialVoice() { return of_.tutorialVoice != nullptr; }
+bool FrameworkStudioServices::tutorialVoicePlaying() { return of_.tutorialVoice && of_.tutorialVoice->isPlaying(); }
+void FrameworkStudioServices::playTutorialVoiceNow() {
+    if (!of_.tutorialVoice) return;
+    if (of_.currentMusic && of_.currentMusic->isPlaying()) of_.currentMusic->pause();
+    of_.tutorialVoice->play();
+}
+bool FrameworkStudioServices::tutorialAutoPlay() { return of_.tutorialVoiceAutoPlay; }
+void FrameworkStudioServices::setTutorialAutoPlay(bool on) { of_.tutorialVoiceAutoPlay = on; }
 bool FrameworkStudioServices::sidePanelRefreshRequested() { return of_.sidePanelNeedsRefresh; }
 void FrameworkStudioServices::setSidePanelRefreshRequested(bool requested) { of_.sidePanelNeedsRefresh = requested; }
 

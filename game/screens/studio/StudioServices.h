@@ -69,6 +69,13 @@ public:
     virtual void playTutorialVoice(const std::string& /*file*/) {}
     virtual void stopTutorialVoice() {}
     virtual void pauseTutorialVoice() {}
+    // The loaded voice: whether there is one, whether it speaks, and playing it again.
+    virtual bool hasTutorialVoice() { return false; }
+    virtual bool tutorialVoicePlaying() { return false; }
+    virtual void playTutorialVoiceNow() {}
+    // The player's auto-play choice for the tutorial voice, kept for the program's run.
+    virtual bool tutorialAutoPlay() { return autoPlay_; }
+    virtual void setTutorialAutoPlay(bool on) { autoPlay_ = on; }
     // The player's No answers to each tutorial offer, by its key, for this run of the
     // program (never saved).
     virtual std::map<std::string, int>& tutorialOfferDeclines() {
@@ -93,4 +100,7 @@ public:
                               const std::string& /*page*/, bool /*withSave*/) {}
     // Ends the program after the current frame.
     virtual void shutdown() {}
+
+private:
+    bool autoPlay_ = true;
 };

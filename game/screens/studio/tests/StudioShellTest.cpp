@@ -709,3 +709,17 @@ TEST_F(StudioFixture, TutorialFramesKeepTheirWindowsInFront) {
     screen->update();
     EXPECT_EQ(front(), "Window_HotKeys");
 }
+
+// The tutorial window's auto-play box shows the player's choice on entry and keeps a new
+// one for the rest of the run.
+TEST_F(StudioFixture, TutorialVoiceAutoPlayBoxKeepsTheChoice) {
+    fake->setTutorialAutoPlay(false);
+    enterStudio();
+    auto& box = w<gui::CheckBox>("CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio");
+    EXPECT_FALSE(box.getChecked());
+    box.setChecked(true);
+    EXPECT_TRUE(fake->tutorialAutoPlay());
+    screen->exit();
+    ASSERT_TRUE(screen->enter());
+    EXPECT_TRUE(w<gui::CheckBox>("CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio").getChecked());
+}
