@@ -30,6 +30,7 @@
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
+#include "screens/menu/SheetAccess.h"
 #include "screens/office/OfficeData.h"
 #include "screens/studio/ContractEngineSearch.h"
 #include "screens/studio/ContractRequestWindow.h"
@@ -354,8 +355,10 @@ void StudioScreen::applyTexts() {
     for (const char* box : {"TextBox_Design_Start_Engine_Name", "TextBox_Design_Engine_EngineName_Assisted",
                             "TextBox_Design_Car_CarSubName_Assisted", "TextBox_Design_Car_CarName_Assisted"})
         need<gui::TextBox>(sh, box).setDefaultFont(s_.getFontName(1, 12, true));
-    need<gui::TextBox>(need<gui::Window>(sh, "Window_SaveGameAs"), "TextBox_SaveGameAs")
-        .setDefaultFont(s_.getFontName(1, 14));
+    gui::TextBox& saveAs = need<gui::TextBox>(need<gui::Window>(sh, "Window_SaveGameAs"), "TextBox_SaveGameAs");
+    saveAs.setDefaultFont(s_.getFontName(1, 14));
+    // The save name becomes a file name: what file systems refuse cannot be typed.
+    saveAs.setTextInputValidator(menu::acceptSaveNameChar);
 }
 
 void StudioScreen::placeWindows() {

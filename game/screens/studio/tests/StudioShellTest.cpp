@@ -301,6 +301,11 @@ TEST_F(StudioFixture, GameMenuSavesAfterItsMessage) {
         EXPECT_EQ(w<gui::TextUser>("Label_Win_Design_Error").getText(), fake->words.at(27020));
         EXPECT_FALSE(screen->pendingSave().saveAs);
     }
+    // Typed, the characters a file name cannot hold are refused.
+    auto& typedName = w<gui::TextBox>("TextBox_SaveGameAs");
+    typedName.setText("");
+    for (char c : std::string("../Second:Try")) typedName.typeCharacter(static_cast<char32_t>(c));
+    EXPECT_EQ(typedName.getText(), "SecondTry");
     w<gui::TextBox>("TextBox_SaveGameAs").setText("Second Try");
     click("Button_SaveGameAs_Save");
     EXPECT_EQ(w<gui::TextUser>("Label_Win_Design_Error").getText(), "Saving " + name + "...")
