@@ -462,7 +462,6 @@ void StudioScreen::bindCommonPanels() {
                                               need(sh, "SidePanel").getPosition().y);
     }
     common::bindNotepad(*panelServices_, data_, sh, [this](gui::Window& w) { showWindow(w, !customLayout()); });
-    need<gui::List>(sh, "List_SidePanel_Notepad").setUnselectable(true);
     bottomPanel_ = std::make_unique<common::BottomPanel>(*panelServices_, data_, sh, 1221);
     bottomPanel_->setUp();
 }

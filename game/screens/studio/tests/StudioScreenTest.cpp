@@ -7,6 +7,8 @@
 #include "app/RandomGenerator.h"
 #include "screens/studio/DesignerPanels.h"
 #include "gui/Button.h"
+#include "gui/List.h"
+#include "gui/ListItem.h"
 #include "gui/RadioButton.h"
 #include "gui/TextBox.h"
 #include "gui/Window.h"
@@ -317,6 +319,12 @@ TEST_F(StudioFixture, SidePanelNotepadAndMoneyStrip) {
     w<gui::TextBox>("TextArea_SidePanel_NotepadBody").setText("Watch the sedans.");
     click("Button_SidePanel_Notepad_Add");
     EXPECT_EQ(gd->getNotepadList(), std::vector<std::string>{"Rivals"});
+    // A headline clicked in the list brings its note back.
+    w<gui::TextBox>("TextArea_SidePanel_NotepadBody").setText("");
+    auto& notes = w<gui::List>("List_SidePanel_Notepad");
+    ASSERT_EQ(notes.getNumberOfItems(), 2u);
+    notes.onItemClicked(notes.getItems()[1]);
+    EXPECT_EQ(w<gui::TextBox>("TextArea_SidePanel_NotepadBody").getText(), "Watch the sedans.");
     click("Button_SidePanel_Notepad_Close");
     EXPECT_FALSE(w("SidePanelNotes").getVisible());
 
