@@ -235,9 +235,8 @@ void StudioWiring::switchAssistedVehicleToAdvanced(const std::string& button) {
     const std::string type = need<gui::ComboBox>(sheet_, "Combo_Assisted_Design_Auto_VehicleType").getText();
     need<gui::TextUser>(sheet_, "Combo_Design_Start_Auto_Type").setText(type, font, gui::ColourValue::White);
     const CarTypeRecord t = data_.getCarTypeData(type);
-    gui::Widget& year = need(sheet_, "Label_Start_Auto_TypeRatings_Info_YearVAL");
-    setText(s_, year, intToString(t.Year));
-    s_.fitTextToWidget(&year);
+    need<gui::TextUser>(sheet_, "Label_Start_Auto_TypeRatings_Info_YearVAL").setText(intToString(t.Year));
+    s_.fitTextToWidget(&need(sheet_, "Label_Start_Auto_TypeRatings_Info_YearVAL"));
     vehicle->showTypeStars(t);
 }
 

@@ -159,7 +159,10 @@ void VehicleDesigner::onVehicleStartEvent(const std::string& widget) {
         const std::string type = comboText("Combo_Design_Start_Auto_Type");
         setLabel("Label_Start_Auto_About_SelectorHeader", formatPattern(word(12997), 12997, type));
         const CarTypeRecord t = gd_.getCarTypeData(type);
-        setLabel("Label_Start_Auto_TypeRatings_Info_YearVAL", intToString(t.Year));
+        // The year keeps the label's own font and colour.
+        gui::TextUser& year = w<gui::TextUser>("Label_Start_Auto_TypeRatings_Info_YearVAL");
+        year.setText(intToString(t.Year));
+        s_.fitTextToWidget(&w("Label_Start_Auto_TypeRatings_Info_YearVAL"));
         showTypeStars(t);
         return;
     }

@@ -204,6 +204,7 @@ TEST_F(VehicleDesignerTest, StartWindowCaptionsNameTheMapsRegions) {
 // combo, opens on the first type and takes a picked row's type into the combo; a new
 // start forgets a vehicle change prepared elsewhere.
 TEST_F(VehicleDesignerTest, StartWindowShowsTheTypesAsPictures) {
+    fake->video.fontSizeOffset = 2;
     enter();
     screen->vehicleChange().figures[0] = 4;
     openStartWindow();
@@ -229,6 +230,9 @@ TEST_F(VehicleDesignerTest, StartWindowShowsTheTypesAsPictures) {
     list.selectItem(1);
     EXPECT_EQ(combo.getText(), typeAt(1));
     EXPECT_EQ(text("Label_Start_Auto_TypeRatings_Info_Ratings"), "What " + combo.getText() + " buyers want");
+    // The player's larger font reaches the captions, not the year, which keeps its label's font.
+    EXPECT_EQ(w<gui::TextUser>("Label_Start_Auto_TypeRatings_Info_Ratings").getTextSegments().front().font, "Sans.14");
+    EXPECT_NE(w<gui::TextUser>("Label_Start_Auto_TypeRatings_Info_YearVAL").getTextSegments().front().font, "Sans.14");
 }
 
 // What each chooser offers: finished designs only, engines that fit the chosen chassis,
