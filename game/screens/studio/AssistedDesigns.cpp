@@ -46,7 +46,7 @@ const std::pair<const char*, const char*> kGearboxAddons[] = {
 
 // Fixed texts of the assisted windows (size 12, white).
 const std::pair<const char*, int> kTexts[] = {
-    {"Button_Assisted_Engine_SwitchToAdvance", 12609},
+    {"Button_Assisted_Engine_SwitchToAdvance", 12609}, {"Button_Assisted_Auto_SwitchToAdvance", 12609},
 };
 
 // The headers beside the estimate's figures (with a colon).

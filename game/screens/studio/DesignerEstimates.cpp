@@ -598,6 +598,7 @@ void DesignerPanels::showError(int titleWord, const std::string& text) {
 }
 
 void DesignerPanels::refreshBottomPanel() {
+    if (bottomPanelRefresh) return bottomPanelRefresh();
     setText(s_, w("Label_BottomPanel_Money"),
             formatMoney(word(kMoneyWord), addThousandsSeparators(std::to_string(static_cast<long long>(data_.getTotalCash(0))))));
 }

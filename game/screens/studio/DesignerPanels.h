@@ -102,6 +102,8 @@ public:
     // (the pressed button, whether a design was stored).
     std::function<bool(int length, int width)> tutorialAllowsAssistedEngine;
     std::function<void(const std::string& button, bool built)> afterBuildCommand;
+    // The studio's money strip, refilled after money moved (none: only the money label).
+    std::function<void()> bottomPanelRefresh;
     // The advanced chassis tutorial, given by the studio: a step moved on by the player's
     // action (from, to), and the chain ended by the chassis designer's cancel.
     std::function<void(int from, int to)> moveTutorialOn;

@@ -8,6 +8,7 @@
 #include "app/GuiBrowserSheet.h"
 #include "app/OF.h"
 #include "base/Log.h"
+#include "gui/Sheet.h"
 #include "os/Portability.h"
 #include "render/BrowserWindow.h"
 #include "sound/SoundManager.h"
@@ -89,6 +90,23 @@ void FrameworkStudioServices::focusNextTextBox(gui::Sheet* sheet) { of_.focusNex
 
 bool FrameworkStudioServices::sidePanelPinned() { return of_.sidePanelPinned; }
 void FrameworkStudioServices::setSidePanelPinned(bool pinned) { of_.sidePanelPinned = pinned; }
+void FrameworkStudioServices::pulseTutorialHighlights(gui::Sheet* sheet) {
+    if (!sheet) return;
+    auto frame = [&](const char* name) { return sheet->findWidget(name, false); };
+    of_.pulseTutorialHighlights(frame("Image_Tutorial_HighlightYellow"), frame("Image_Tutorial_HighlightRed"),
+                                frame("Image_Tutorial_HighlightGreen"), frame("Image_Tutorial_HighlightBlue"), false);
+}
+bool FrameworkStudioServices::hasTutorialVoice() { return of_.tutorialVoice != nullptr; }
+bool FrameworkStudioServices::tutorialVoicePlaying() { return of_.tutorialVoice && of_.tutorialVoice->isPlaying(); }
+void FrameworkStudioServices::playTutorialVoiceNow() {
+    if (!of_.tutorialVoice) return;
+    if (of_.currentMusic && of_.currentMusic->isPlaying()) of_.currentMusic->pause();
+    of_.tutorialVoice->play();
+}
+bool FrameworkStudioServices::tutorialAutoPlay() { return of_.tutorialVoiceAutoPlay; }
+void FrameworkStudioServices::setTutorialAutoPlay(bool on) { of_.tutorialVoiceAutoPlay = on; }
+bool FrameworkStudioServices::sidePanelRefreshRequested() { return of_.sidePanelNeedsRefresh; }
+void FrameworkStudioServices::setSidePanelRefreshRequested(bool requested) { of_.sidePanelNeedsRefresh = requested; }
 
 void FrameworkStudioServices::showTutorialStep(int step, gui::Sheet* sheet) {
     if (of_.tutorial && sheet) of_.tutorial->showRnDStep(step, *sheet);

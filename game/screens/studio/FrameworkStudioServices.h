@@ -44,6 +44,14 @@ public:
     float renderWidth() override;
     bool sidePanelPinned() override;
     void setSidePanelPinned(bool pinned) override;
+    void pulseTutorialHighlights(gui::Sheet* sheet) override;
+    bool hasTutorialVoice() override;
+    bool tutorialVoicePlaying() override;
+    void playTutorialVoiceNow() override;
+    bool tutorialAutoPlay() override;
+    void setTutorialAutoPlay(bool on) override;
+    bool sidePanelRefreshRequested() override;
+    void setSidePanelRefreshRequested(bool requested) override;
     void focusNextTextBox(gui::Sheet* sheet) override;
 
     void setSceneManager(Ogre::SceneManager* scene) { scene_ = scene; }

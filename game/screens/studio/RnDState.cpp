@@ -14,8 +14,11 @@
 #include "gui/CheckBox.h"
 #include "gui/ScrollBar.h"
 #include "screens/bodydesign/BodyDesigner.h"
+#include "sound/SoundManager.h"
 #include "screens/bodydesign/BodyScene.h"
 #include "screens/bodydesign/DesignRoomCamera.h"
+#include "screens/menu/MenuInputRules.h"
+#include "screens/menu/MenuStateInput.h"
 #include "screens/studio/DesignRoomScene.h"
 #include "screens/studio/FrameworkStudioServices.h"
 #include "screens/studio/StudioBodyDesign.h"
@@ -40,9 +43,10 @@ void RnDState::enter() {
     camera_ = view_->camera();
     of.viewport->setCamera(camera_);
     const int year = theGameData->getCurrentYear(true);
-    // The clean hangar of a rich company: cash above 5,000,000 in money of the year.
-    const double threshold = 5000000.0 * std::exp2(0.049547434 * (theGameData->fewMoreTurns ? 121 : year - 1899));
-    buildDesignRoom(sceneMgr_, year, static_cast<double>(theGameData->getTotalCash(0)) > threshold);
+    // The clean hangar of a rich company: cash above 5,000,000 in money of the year (the
+    // game's own year factor, frozen as the game's figures are).
+    const float threshold = 5000000.0f * theGameData->yearFactor1_035;
+    buildDesignRoom(sceneMgr_, year, static_cast<float>(theGameData->getTotalCash(0)) > threshold);
     services_->setSceneManager(sceneMgr_);
     body::BodyScene::openDecalGroup();
     // The vehicle designer's body is the body designer in this room.
@@ -54,6 +58,16 @@ void RnDState::enter() {
         return design;
     };
     screen_->enter();
+    // The studio's own loop, unless the player keeps the playlist going on every screen.
+    nextTrackStarted_ = false;
+    if (!of.volume.continuePlay) {
+        if (of.currentMusic) of.currentMusic->stop();
+        if (sound::Sound* lounge = of.sound("LoungeLoop")) {
+            lounge->setVolume(of.volume.music);
+            lounge->setRelativeToListener(true);
+            lounge->play();
+        }
+    }
     if (gui::Sheet* sheet = screen_->sheet()) {
         gui_ = std::make_unique<ScreenGUI>("RnDGUIManager", of.viewport, sceneMgr_, *sheet);
         services_->setBrowserSheet(&gui_->browserSheet());
@@ -72,6 +86,10 @@ void RnDState::exit() {
     if (screen_) screen_->exit();
     bodyDesign_ = nullptr;
     if (screen_) screen_->bodySceneFactory = nullptr;
+    if (of && !of->volume.continuePlay) {
+        if (sound::Sound* lounge = of->sound("LoungeLoop")) lounge->stop();
+        of->playNextMusicTrack(theGameData ? theGameData->getCurrentYear(true) : 1900);
+    }
     if (parent_ && parent_->isShuttingDown()) return;
     if (of && of->viewport) of->viewport->setCamera(nullptr);
     if (services_) services_->setSceneManager(nullptr);
@@ -99,8 +117,33 @@ void RnDState::update(double) {
         parent_->popAppState();
         return;
     }
+    playMusic();
     screen_->update();
     services_->runStateRequest();
+}
+
+void RnDState::playMusic() {
+    OF& of = *OF::getSingletonPtr();
+    const bool playlist = of.volume.continuePlay;
+    // With the playlist on, a finished track is followed by exactly one next track.
+    if (playlist) {
+        if (of.currentMusic && of.currentMusic->isPlaying()) {
+            nextTrackStarted_ = false;
+        } else if ((!of.currentMusic || of.currentMusic->isStopped()) && !nextTrackStarted_) {
+            of.playNextMusicTrack(theGameData->getCurrentYear(true));
+            nextTrackStarted_ = true;
+        }
+    }
+    // The music waits while a tutorial voice speaks.
+    sound::Sound* lounge = of.sound("LoungeLoop");
+    if (of.tutorialVoice && of.tutorialVoice->isPlaying()) {
+        if (!playlist && lounge && !lounge->isPaused()) lounge->pause();
+        if (playlist && of.currentMusic && !of.currentMusic->isPaused()) of.currentMusic->pause();
+    } else if (playlist && of.currentMusic && of.currentMusic->isPaused()) {
+        of.currentMusic->play();
+    } else if (lounge && lounge->isPaused()) {
+        lounge->play();
+    }
 }
 
 bool RnDState::keyPressed(const OIS::KeyEvent& e) {
@@ -118,14 +161,23 @@ bool RnDState::keyPressed(const OIS::KeyEvent& e) {
 bool RnDState::keyReleased(const OIS::KeyEvent& e) {
     if (gui_ && e.key != OIS::KC_TAB) gui_->keyReleased(e);
     if (e.key == OIS::KC_LCONTROL) ctrlDown_ = false;
-    screen_->keyReleased(e.key);
+    // A text box or text area last clicked takes the typed keys (End among them).
+    const gui::Widget* clicked = gui_ ? gui_->manager().getLastClickedWidget() : nullptr;
+    const bool typing = clicked && (clicked->getClass() == "TextBox" || clicked->getClass() == "TextArea");
+    screen_->keyReleased(e.key, typing);
     return OF::getSingletonPtr()->keyReleased(e);
 }
 
 bool RnDState::mouseMoved(const OIS::MouseEvent& e) {
     if (!gui_) return true;
-    gui_->mouseMoved(e);
-    if (e.state.Z.rel != 0) return true;
+    gui::GUIManager& manager = gui_->manager();
+    // The wheel is the GUI's alone: the view zooms by its bar and keys.
+    if (e.state.Z.rel != 0) {
+        manager.injectMouseWheelChange(static_cast<float>(e.state.Z.rel));
+        return true;
+    }
+    moveGuiPointer(manager, e, *OF::getSingletonPtr());
+    if (gui::MouseCursor* cursor = manager.getMouseCursor()) screen_->pointerAt(cursor->getPosition());
     if (rightButtonDown_ && view_) {
         // Orbit about the design, or with Ctrl tilt; the light follows while its box is ticked.
         if (!ctrlDown_) {
@@ -152,6 +204,12 @@ bool RnDState::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
     gui::Widget* under = nullptr;
     body::cursorOverRoom(gui_->manager(), x, y, under);
     gui_->mousePressed(id);
+    // The control under the pointer answers with its click, and a text box takes the keys.
+    if (gui::Widget* widget = gui_->manager().getWidgetUnderMouseCursor()) {
+        const std::string sound = clickSoundFor(*widget);
+        if (!sound.empty()) services_->playSound(sound);
+        if (widget->getClass() == "TextBox" && screen_->sheet()) screen_->sheet()->setKeyboardListener(widget);
+    }
     if (bodyDesign_) bodyDesign_->mousePressed(static_cast<int>(id), x, y, under);
     return true;
 }

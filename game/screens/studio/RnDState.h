@@ -38,6 +38,8 @@ public:
     studio::StudioBodyDesign* bodyDesign() const { return bodyDesign_; }
 
 private:
+    // The studio's loop or the playlist, and the music paused while a tutorial voice speaks.
+    void playMusic();
 
     std::unique_ptr<FrameworkStudioServices> services_;
     std::unique_ptr<studio::StudioScreen> screen_;
@@ -47,6 +49,7 @@ private:
     bool rightButtonDown_ = false;
     bool ctrlDown_ = false;
     bool resumed_ = false;
+    bool nextTrackStarted_ = false;
 };
 
 // Makes the design studio for the screen table.

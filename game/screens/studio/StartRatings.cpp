@@ -50,7 +50,9 @@ void fillRecommended(StudioServices& s, gui::Sheet& sheet, const std::string& li
     gui::List& l = need<gui::List>(sheet, list);
     l.clearItems();
     const std::string font = s.getFontName(1, 12);
+    s.pumpWindowMessage();
     for (const std::string& type : types) l.createTextItem(type, font, gui::ColourValue::White, 20);
+    s.pumpWindowMessage();
     updateListHorizontalScroll(&l);
     setScrollButtonSize(l.getVScrollBar(), 7, static_cast<float>(types.size()));
 }

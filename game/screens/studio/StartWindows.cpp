@@ -80,7 +80,10 @@ void StartWindows::setPrompt(const std::string& combo, int word) { setText(s_, n
 void StartWindows::fillPictureList(const std::string& list, const std::vector<std::string>& names, int table) {
     gui::List& l = need<gui::List>(sheet_, list);
     l.clearItems();
+    // One picture query per row: the window gets a breath before and after.
+    s_.pumpWindowMessage();
     for (const std::string& name : names) wheelScrolls(l.createImageItem(picture(name, table), kPictureRow));
+    s_.pumpWindowMessage();
     updateListHorizontalScroll(&l);
     setScrollButtonSize(l.getVScrollBar(), 2, static_cast<float>(names.size()));
 }
@@ -88,6 +91,7 @@ void StartWindows::fillPictureList(const std::string& list, const std::vector<st
 void StartWindows::fillChoices(const std::list<std::string>& names, int table, const std::vector<std::string>& combos,
                                const std::vector<std::string>& lists, const std::string& lockCombo) {
     const std::string font = s_.getFontName(1, 12);
+    s_.pumpWindowMessage();
     for (const std::string& c : combos) {
         gui::ComboBox& combo = need<gui::ComboBox>(sheet_, c);
         for (const std::string& name : names) wheelScrolls(combo.createTextItem(name, font, gui::ColourValue::White));

@@ -65,9 +65,7 @@ void StudioScreen::cancelVehicleChange() {
         box->setChecked(false);
 }
 
-void StudioScreen::openDesignStart(const std::string& button) {
-    gui::Sheet& sh = *sheet_;
-    // Every click starts from a clear studio, refused or not.
+void StudioScreen::clearForDesignStart(const std::string& button) {
     snapshot_.currentYear = data_.getCurrentYear(true);
     hideUpperPanelMenus(button);
     hideWindowGroup(5);
@@ -77,6 +75,12 @@ void StudioScreen::openDesignStart(const std::string& button) {
     s_.destroySceneNodeTree("carBase");
     s_.destroySceneNodeTree("BaseCar");
     hideIfPresent("Panel_LightControls");
+}
+
+void StudioScreen::openDesignStart(const std::string& button) {
+    gui::Sheet& sh = *sheet_;
+    // Every click starts from a clear studio, refused or not.
+    clearForDesignStart(button);
 
     int kind = -1;
     for (int k = 0; k < 4; ++k)
@@ -147,11 +151,6 @@ bool StudioScreen::vehicleStartAllowed() {
         showError(formatPattern(s_.getWord(12659), 12659, s_.getWord(ids[0]), s_.getWord(ids[1]), s_.getWord(ids[2]),
                                 s_.getWord(ids[3])),
                   false);
-        return false;
-    }
-    if (finishedChassis.empty() || finishedEngines.empty()) {
-        // Nothing to fit yet: the designs in progress are to be waited for, not redone.
-        showError(s_.getWord(31600), false);
         return false;
     }
     std::set<std::int64_t> doneChassis, doneEngines;

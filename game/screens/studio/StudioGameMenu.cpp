@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/Button.h"
+#include "gui/CheckBox.h"
 #include "gui/TextBox.h"
 #include "gui/Window.h"
 #include "screens/studio/NameFilters.h"
@@ -82,8 +83,24 @@ void StudioScreen::bindShellWindows() {
         reportsB->addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs& a) {
             guiGuarded([&] { handleUpperPanelButton(a.widget->getName()); });
         });
-    click(need(need<gui::Window>(sh, "Window_TutorialNormal"), "Button_TutorialStuff_TutorialNormalGo"),
-          [this](const std::string&) { advanceTutorial(); });
+    gui::Window& tutorialWindow = need<gui::Window>(sh, "Window_TutorialNormal");
+    click(need(tutorialWindow, "Button_TutorialStuff_TutorialNormalGo"), [this](const std::string&) { advanceTutorial(); });
+    // The voice: played again or stopped by its button; the box says whether pages speak at once.
+    click(need(tutorialWindow, "Button_TutorialStuff_TutorialNormal_PlayAudio"), [this](const std::string&) {
+        if (!s_.hasTutorialVoice()) return;
+        if (s_.tutorialVoicePlaying())
+            s_.stopTutorialVoice();
+        else
+            s_.playTutorialVoiceNow();
+    });
+    auto& autoPlay = need<gui::CheckBox>(tutorialWindow, "CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio");
+    autoPlay.setChecked(s_.tutorialAutoPlay());
+    autoPlay.addKindEventHandler(gui::KIND_EVENT_CHANGED, [this, &autoPlay](const gui::EventArgs&) {
+        guiGuarded([&] {
+            s_.setTutorialAutoPlay(autoPlay.getChecked());
+            if (s_.tutorialVoicePlaying()) s_.stopTutorialVoice();
+        });
+    });
     bindTutorialOffers();
     for (const char* name : kAssistedWindows) {
         gui::Window& w = need<gui::Window>(sh, name);
@@ -99,18 +116,6 @@ void StudioScreen::bindShellWindows() {
         need<gui::TextBox>(sh, box).setTextInputValidator(isDesignNameChar);
     click(need(need<gui::Window>(sh, "Window_SaveGameAs"), "Button_SaveGameAs_Save"),
           [this](const std::string& n) { handleGameMenu(n); });
-    if (s_.renderWidth() >= 2000) {
-        gui::Button& pin = need<gui::Button>(sh, "Button_SidePanel_Pin");
-        click(pin, [this](const std::string&) { toggleSidePanelPin(); });
-        if (s_.sidePanelPinned()) {
-            pin.setImage("sp_UnpinIcon.dds");
-            for (const char* p : {"Panel_LightControls", "Panel_AccessoryControls", "Panel_ListAccessorySelector"})
-                if (gui::Widget* panel = sh.findWidget(p, false))
-                    panel->setPosition(panel->getPosition().x - 400, panel->getPosition().y);
-        } else {
-            pin.setImage("sp_PinIcon.dds");
-        }
-    }
 }
 
 std::string StudioScreen::saveName() const {

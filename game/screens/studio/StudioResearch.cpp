@@ -13,6 +13,7 @@
 #include "gui/TextBox.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
+#include "screens/common/BottomPanel.h"
 #include "screens/studio/NameFilters.h"
 #include "screens/studio/StudioScreen.h"
 #include "screens/studio/StudioServices.h"
@@ -86,6 +87,7 @@ void StudioScreen::onResearchTeams(const std::string& widget) {
         onResearchTeams("Button_UpperPanel_ResearchTeams");
         researchReopening_ = false;
         s_.playSound("Success");
+        if (bottomPanel_) bottomPanel_->update();
         return;
     }
     for (const Line& l : kLines)

@@ -15,8 +15,14 @@
 #include "gui/Window.h"
 #include "help/StudioHelp.h"
 #include "app/CustomLayoutSheet.h"
+#include "gui/RadioButton.h"
 #include "gui/ScrollBar.h"
 #include "os/Portability.h"
+#include "screens/common/BottomPanel.h"
+#include "screens/common/Notepad.h"
+#include "screens/common/PanelServices.h"
+#include "screens/common/SidePanel.h"
+#include "gui/List.h"
 #include "screens/studio/NameFilters.h"
 #include "screens/studio/StartWindows.h"
 #include "screens/studio/AssistedDesigns.h"
@@ -24,6 +30,7 @@
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
+#include "screens/menu/SheetAccess.h"
 #include "screens/office/OfficeData.h"
 #include "screens/studio/ContractEngineSearch.h"
 #include "screens/studio/ContractRequestWindow.h"
@@ -139,7 +146,7 @@ const std::vector<StudioWidget>& studioWidgets() {
                               "Button_UpperPanel_Reports", "Button_UpperPannel_Tutorials", "TutorialPanel",
                               "SidePanel", "Button_SidePanel_Pin", "BottomPanel", "BottomPanel_Cash",
                               "BottomPanel_Stock", "BottomPanel_Debt", "BottomPanel_Expenses", "Label_BottomPanel_Money",
-                              "Label_BottomPanel_Date", "Game_MenuPanel", "Label_Win_Design_Error",
+                              "Game_MenuPanel", "Label_Win_Design_Error",
                               "HScrollBar_Zoom_Designer"})
             v.push_back({"", w});
         for (const char* w : {"Button_SidePanel_Chat", "Button_SidePanel_Notepad", "Label_SidePanel_Research",
@@ -210,7 +217,7 @@ bool StudioScreen::enter() {
     logMessage("Entering RnDState...");
     pendingState_.clear();
     pendingCountdown_ = 0;
-    sidePanelOpen_ = arrowKeyHeld_ = ctrlDown_ = saveRequested_ = researchReopening_ = false;
+    arrowKeyHeld_ = ctrlDown_ = saveRequested_ = researchReopening_ = false;
     // The sheet is new at every entry: every window group is set up again on first use.
     std::fill(std::begin(groupReady_), std::end(groupReady_), false);
     std::fill(std::begin(groupProgress_), std::end(groupProgress_), std::size_t{0});
@@ -324,6 +331,9 @@ void StudioScreen::createGUI() {
             tutorialAfterBuild(button, built);
         };
         designerPanels_->moveTutorialOn = [this](int from, int to) { moveChainOn(from, to); };
+        designerPanels_->bottomPanelRefresh = [this] {
+            if (bottomPanel_) bottomPanel_->update();
+        };
         designerPanels_->endComponentTutorial = [this] { endComponentChain(); };
         designerPanels_->hideWindowGroup = [this](int group) { hideWindowGroup(group); };
         installNumericFilters(sh);
@@ -364,8 +374,12 @@ void StudioScreen::applyTexts() {
         need<gui::Window>(sh, window).setTitleBarText(s_.getWord(id), s_.getFontName(1, 14),
                                                       gui::ColourValue::White);
     for (const char* box : {"TextBox_Design_Start_Engine_Name", "TextBox_Design_Engine_EngineName_Assisted",
-                            "TextBox_Design_Car_CarName_Assisted"})
+                            "TextBox_Design_Car_CarSubName_Assisted", "TextBox_Design_Car_CarName_Assisted"})
         need<gui::TextBox>(sh, box).setDefaultFont(s_.getFontName(1, 12, true));
+    gui::TextBox& saveAs = need<gui::TextBox>(need<gui::Window>(sh, "Window_SaveGameAs"), "TextBox_SaveGameAs");
+    saveAs.setDefaultFont(s_.getFontName(1, 14));
+    // The save name becomes a file name: what file systems refuse cannot be typed.
+    saveAs.setTextInputValidator(menu::acceptSaveNameChar);
 }
 
 void StudioScreen::placeWindows() {
@@ -416,32 +430,61 @@ void StudioScreen::bindSharedPanels() {
     click(need(sh, "Button_UpperPanel_ResearchTeams"), [this](const std::string&) { openResearchTeams(); });
     for (const char* b : kGameMenuButtons)
         click(need(need<gui::Window>(sh, "Game_MenuPanel"), b), [this](const std::string& n) { handleGameMenu(n); });
-    layoutSidePanel();
+    bindCommonPanels();
     s_.createBrowserWindows(sheet_.get());
-    need(sh, "BottomPanel").show();
-    for (const char* hidden : {"BottomPanel_Cash", "BottomPanel_Stock", "BottomPanel_Debt", "BottomPanel_Expenses"})
-        need(sh, hidden).hide();
-    setText(s_, need(sh, "Label_BottomPanel_Money"),
-            formatMoney(s_.getWord(kMoneyWord), addThousandsSeparators(std::to_string(static_cast<long long>(data_.getTotalCash(0))))));
-    setText(s_, need(sh, "Label_BottomPanel_Date"),
-            std::to_string(snapshot_.currentMonth) + "/" + std::to_string(snapshot_.currentYear));
 }
 
-void StudioScreen::layoutSidePanel() {
-    gui::Sheet& sh = *sheet_;
-    sidePanelOpen_ = false;
-    gui::Widget& chat = need(need<gui::Window>(sh, "SidePanel"), "Button_SidePanel_Chat");
-    gui::Widget& pin = need(sh, "Button_SidePanel_Pin");
-    if (s_.renderWidth() < 2000) {
-        chat.setPosition(10, 565);
-        chat.setSize(350, 40);
-        pin.hide();
-        return;
+namespace {
+
+// The shared panels' view of the studio's framework services.
+class StudioPanelServices : public common::PanelServices {
+public:
+    explicit StudioPanelServices(StudioServices& s) : s_(s) {}
+    std::string getWord(int id) override { return s_.getWord(id); }
+    std::string getFontName(int type, int size, bool withoutOffset) override {
+        return s_.getFontName(type, size, withoutOffset);
     }
-    chat.setPosition(55, 565);
-    chat.setSize(305, 40);
-    pin.show();
-    if (s_.sidePanelPinned()) sidePanelOpen_ = true;
+    void fitTextToWidget(gui::Widget* widget) override { s_.fitTextToWidget(widget); }
+    float guiScale() override { return s_.guiScale(); }
+    void playSound(const std::string& name) override { s_.playSound(name); }
+    void pumpWindowMessage() override { s_.pumpWindowMessage(); }
+    int renderWindowWidth() override { return static_cast<int>(s_.renderWidth()); }
+    bool sidePanelPinned() override { return s_.sidePanelPinned(); }
+    void setSidePanelPinned(bool pinned) override { s_.setSidePanelPinned(pinned); }
+    bool sidePanelRefreshRequested() override { return s_.sidePanelRefreshRequested(); }
+    void setSidePanelRefreshRequested(bool requested) override { s_.setSidePanelRefreshRequested(requested); }
+
+private:
+    StudioServices& s_;
+};
+
+const char* const kPinnedPanels[] = {"Panel_LightControls", "Panel_AccessoryControls", "Panel_ListAccessorySelector"};
+
+}  // namespace
+
+void StudioScreen::bindCommonPanels() {
+    gui::Sheet& sh = *sheet_;
+    panelServices_ = std::make_unique<StudioPanelServices>(s_);
+    sidePanel_ = std::make_unique<common::SidePanel>(*panelServices_, data_, sh);
+    sidePanel_->setUp();
+    // The body designer's panels stand beside a pinned side panel.
+    auto movePinnedPanels = [this](float dx) {
+        for (const char* name : kPinnedPanels)
+            if (gui::Widget* p = sheet_->findWidget(name, false))
+                p->setPosition(p->getPosition().x + dx, p->getPosition().y);
+    };
+    sidePanel_->onPinToggled([movePinnedPanels](bool pinned) { movePinnedPanels(pinned ? -400.0f : 400.0f); });
+    if (s_.sidePanelPinned()) {
+        if (s_.renderWidth() >= 2000)
+            movePinnedPanels(-400.0f);
+        else
+            // Without the pin's room the screen keeps the pinned panel where the texts placed it.
+            need(sh, "SidePanel").setPosition(need(sh, "SidePanel").getPosition().x - 400 * s_.guiScale(),
+                                              need(sh, "SidePanel").getPosition().y);
+    }
+    common::bindNotepad(*panelServices_, data_, sh, [this](gui::Window& w) { showWindow(w, !customLayout()); });
+    bottomPanel_ = std::make_unique<common::BottomPanel>(*panelServices_, data_, sh, 1221);
+    bottomPanel_->setUp();
 }
 
 void StudioScreen::bindDesignWindows() {
@@ -455,6 +498,7 @@ void StudioScreen::bindDesignWindows() {
         // The area handlers bound later fill the assisted window this one shows.
         need(picker, k.assistedButton).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this, kind](const gui::EventArgs&) {
             guiGuarded([&] {
+                clearForDesignStart(kind->assistedButton);
                 need(*sheet_, kind->picker).hide();
                 showWindow(need(*sheet_, kind->assistedWindow), !customLayout());
                 if (atPickerTutorialStep(*kind)) {
@@ -465,7 +509,10 @@ void StudioScreen::bindDesignWindows() {
             });
         });
         need(picker, k.advancedButton).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this, kind](const gui::EventArgs&) {
-            guiGuarded([&] { openAdvancedStart(*kind); });
+            guiGuarded([&] {
+                clearForDesignStart(kind->advancedButton);
+                openAdvancedStart(*kind);
+            });
         });
     }
     for (const NameRow& r : kNameRows)
@@ -502,10 +549,28 @@ void StudioScreen::exit() {
     if (sheet_ && s_.settings().autoSaveGUI && !keepLayout(false))
         logMessage("The studio's window layout could not be kept");
     for (int b = 0; b < 4; ++b) s_.detachBrowser(b);
+    // A side tutorial running (or offered) when the player leaves ends there and counts as
+    // seen; a component modification left on its cannot-modify branch stays to be offered.
+    using C = TutorialChains;
+    const std::pair<bool C::*, const char*> sideChains[] = {
+        {&C::componentModRunning, "ComponentMod1"}, {&C::vehicleModRunning, "CarMod1"},
+        {&C::componentRunning, "ADComp1"},          {&C::vehicleRunning, "ADCar1"},
+        {&C::outsourceRunning, "Outsource1"},       {&C::contractsRunning, "Contracts1"}};
+    for (const auto& [running, name] : sideChains) {
+        if (!(chains_.*running)) continue;
+        chains_.*running = false;
+        tutorialStep_ = -1;
+        s_.setTutorialSystemStep(-1);
+        s_.showTutorialStep(-1, sheet_.get());
+        if (running != &C::componentModRunning || !chains_.componentModLocked) data_.setFinishedTutorial(name);
+        s_.stopTutorialVoice();
+    }
     // The vehicle designer and its body belong to this visit's sheet and design room.
     picks_.reset();
     vehicle_.reset();
     help_.reset();
+    sidePanel_.reset();
+    bottomPanel_.reset();
     sheet_.reset();
     logMessage("Leaving RnDState...");
 }
@@ -524,11 +589,40 @@ bool StudioScreen::keepLayout(bool reset) {
     return true;
 }
 
+void StudioScreen::keepTutorialWindowsInFront() {
+    if (!sheet_ || !s_.settings().tutorials) return;
+    gui::Window* viewParts = sheet_->getWindow("Win_View_Parts", false);
+    // The vehicle tutorial's parts page keeps the parts viewer the player works in on top.
+    const bool partsPage = tutorialStep_ == 16003 && chains_.vehicleRunning && viewParts && viewParts->getVisible() &&
+                           sheet_->getWindowInFocus() == viewParts;
+    s_.pulseTutorialHighlights(sheet_.get());
+    bool framed = false;
+    for (const char* f : {"Image_Tutorial_HighlightYellow", "Image_Tutorial_HighlightRed",
+                          "Image_Tutorial_HighlightGreen", "Image_Tutorial_HighlightBlue"})
+        if (gui::Widget* w = sheet_->findWidget(f, false)) framed = framed || w->getVisible();
+    if (framed && s_.tutorialStep() != -1) {
+        // The windows a main-tutorial page points into stay above the frames' window.
+        if (tutorialStep_ <= 199)
+            for (const char* name : {"Win_Design_Car_Ratings", "Win_Design_Gearbox_Assisted_SubCompSelection",
+                                     "Win_Design_Engine_Assisted_SubCompSelection",
+                                     "Win_Design_Chassis_Assisted_SubCompSelection", "Win_View_Parts"})
+                if (gui::Window* w = sheet_->getWindow(name, false); w && w->getVisible()) w->bringToFront();
+        if (gui::Window* error = sheet_->getWindow("Win_Design_Error", false); error && error->getVisible())
+            error->bringToFront();
+    }
+    if (partsPage) viewParts->bringToFront();
+}
+
 void StudioScreen::update() {
+    keepTutorialWindowsInFront();
+    if (sidePanel_) sidePanel_->refreshRule();
+    // While the camera turns the panel stays as it is.
+    if (sidePanel_ && !arrowKeyHeld_) sidePanel_->closeRule(pointer_);
     servePendingSave();
     if (contractSearch_) contractSearch_->frame();
     if (pendingState_.empty()) return;
-    if (pendingCountdown_ > 0 && --pendingCountdown_ > 0) return;
+    // A request counts 3: the next frame still draws the studio, the one after switches.
+    if (pendingCountdown_ > 0 && --pendingCountdown_ > 1) return;
     std::string target = std::move(pendingState_);
     pendingState_.clear();
     s_.changeState(target);
@@ -644,13 +738,28 @@ void StudioScreen::clickWidget(const std::string& name) {
 }
 
 void StudioScreen::closeOrOpenGameMenu() {
-    auto closable = [](const gui::Window* w) { return w->getVisible() && w->getTitleBarVisible(); };
-    std::vector<gui::Window*> windows = sheet_->getWindowsInZOrder();
-    // The front-most closable window goes first.
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        if (!closable(*it)) continue;
-        (*it)->hide();
-        (*it)->fireWindowEvent(1);
+    auto closable = [](const gui::Window* w) { return w && w->getVisible() && w->getTitleBarVisible(); };
+    // The windows front-most first: the one in front is the one the player sees.
+    auto firstClosable = [&]() -> gui::Window* {
+        std::vector<gui::Window*> windows = sheet_->getWindowsInZOrder();
+        for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+            if (closable(*it)) return *it;
+        return nullptr;
+    };
+    gui::Window* focused = sheet_->getWindowInFocus();
+    if (closable(focused)) {
+        focused->hide();
+        focused->fireWindowEvent(1);
+        // The next window takes the keys, so a second Escape closes it.
+        if (gui::Window* next = firstClosable()) {
+            sheet_->focusWindow(next);
+            next->bringToFront();
+        }
+        return;
+    }
+    // A focused window without a title bar (the side panel) stays: it has no other way back.
+    if (gui::Window* first = firstClosable()) {
+        first->hide();
         return;
     }
     openGameMenu();
@@ -665,6 +774,11 @@ void StudioScreen::keyPressed(int key, bool ctrl, bool alt) {
                                                "Button_View_Chassis", "Button_View_Engine",
                                                "Button_View_GearBox", "Button_View_Auto",
                                                "Button_UpperPanel_ResearchTeams"};
+            // The contract shortcuts open the licensing side of the contract window.
+            if (key - kKey1 < 4)
+                if (auto* licence =
+                        dynamic_cast<gui::RadioButton*>(sheet_->findWidget("RadioButton_Radio_Contract_License", false)))
+                    licence->select();
             clickWidget(kAlt[key - kKey1]);
             if (key - kKey1 < 4) need(*sheet_, "ContractPanel").hide();
         }
@@ -701,7 +815,7 @@ void StudioScreen::keyPressed(int key, bool ctrl, bool alt) {
     });
 }
 
-void StudioScreen::keyReleased(int key) {
+void StudioScreen::keyReleased(int key, bool typing) {
     if (!sheet_) return;
     arrowKeyHeld_ = false;
     if (key == kKeyLeftCtrl) ctrlDown_ = false;
@@ -715,10 +829,20 @@ void StudioScreen::keyReleased(int key) {
         case kKeyF4: switchTo("FinancialState"); break;
         case kKeyF5: switchTo("RacingState"); break;
         case kKeyF6: switchTo("ShowroomState"); break;
+        case kKeyF7:
+            pending_.save = true;
+            showSavingMessage();
+            break;
+        case kKeyF8: clickWidget("Button_GameMenu_SaveAs"); break;
         case kKeyF9: showWindow(need(*sheet_, "Window_HotKeys"), !customLayout()); break;
         case kKeyF10: openGameMenu(); break;
         case kKeyF11: keepLayout(false); break;
         case kKeyEnd: {
+            // End typed into a name or a figure moves the caret; it does not end the month.
+            if (typing) {
+                s_.playSound("Error");
+                break;
+            }
             const int year = data_.getCurrentYear(true);
             switchTo(year < 1906 && !(year >= 2020 && !data_.fewMoreTurns) ? "EndTurnState" : "OfficeState");
             break;

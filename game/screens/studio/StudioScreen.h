@@ -20,6 +20,11 @@ class StudioServices;
 namespace office {
 class OfficeData;
 }
+namespace common {
+class BottomPanel;
+class PanelServices;
+class SidePanel;
+}
 namespace ui {
 class RnDHelp;
 struct TextContext;
@@ -73,7 +78,11 @@ public:
 
     // Input the state passes on; ctrl and alt say whether either key is held.
     void keyPressed(int key, bool ctrl, bool alt);
-    void keyReleased(int key);
+    // typing: the widget the player last clicked takes typed text.
+    void keyReleased(int key, bool typing = false);
+    // Where the pointer is on the sheet (the side panel closes when it leaves it).
+    void pointerAt(const gui::Point& p) { pointer_ = p; }
+    common::SidePanel* sidePanel() const { return sidePanel_.get(); }
 
     gui::Sheet* sheet() const { return sheet_.get(); }
     const StudioSnapshot& snapshot() const { return snapshot_; }
@@ -263,6 +272,10 @@ private:
     void bindTutorialOffers();
     void hideIfPresent(const char* name);
     void cancelVehicleChange();
+    // What every design button and picker button does first: the year read again, the
+    // menus, every design and modification window and the room's body put away, a
+    // pending vehicle change cancelled.
+    void clearForDesignStart(const std::string& button);
     bool refusedByTutorial();
     void servePendingSave();
     void showSavingMessage();
@@ -278,7 +291,9 @@ private:
     // Centres the three large windows (unless the player's layout places them) and puts
     // the side panel at the right edge.
     void placeWindows();
-    void layoutSidePanel();
+    void bindCommonPanels();
+    // The frame's tutorial work: the frames pulse, and the windows a page points into stay in front.
+    void keepTutorialWindowsInFront();
     void clickWidget(const std::string& name);
     bool hotKeysAllowed();
     void bindResearchTeams();
@@ -294,7 +309,7 @@ private:
     StudioSnapshot snapshot_;
     std::string pendingState_;
     int pendingCountdown_ = 0;
-    bool sidePanelOpen_ = false;
+    gui::Point pointer_;
     bool arrowKeyHeld_ = false;
     bool ctrlDown_ = false;
     bool saveRequested_ = false;
@@ -324,6 +339,10 @@ private:
     std::unique_ptr<office::OfficeData> contractData_;
     std::unique_ptr<ContractRequestWindow> contractRequests_;
     std::unique_ptr<DesignTradingWindow> designTrading_;
+    // The side panel, notepad and money strip every game screen carries.
+    std::unique_ptr<common::PanelServices> panelServices_;
+    std::unique_ptr<common::SidePanel> sidePanel_;
+    std::unique_ptr<common::BottomPanel> bottomPanel_;
 };
 
 // Every widget the studio's code looks up, as (window or "" for the sheet, widget).

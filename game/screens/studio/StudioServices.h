@@ -63,10 +63,19 @@ public:
     // highlight frames of a step.
     virtual void showTutorialStep(int /*step*/, gui::Sheet* /*sheet*/) {}
     virtual void highlightTutorialStep(int /*step*/, gui::Sheet* /*sheet*/) {}
+    // Lets the tutorial's highlight frames pulse (one step of the shared pulse per frame).
+    virtual void pulseTutorialHighlights(gui::Sheet* /*sheet*/) {}
     // The tutorial voice: a clip played at once when the player's auto-play box is ticked.
     virtual void playTutorialVoice(const std::string& /*file*/) {}
     virtual void stopTutorialVoice() {}
     virtual void pauseTutorialVoice() {}
+    // The loaded voice: whether there is one, whether it speaks, and playing it again.
+    virtual bool hasTutorialVoice() { return false; }
+    virtual bool tutorialVoicePlaying() { return false; }
+    virtual void playTutorialVoiceNow() {}
+    // The player's auto-play choice for the tutorial voice, kept for the program's run.
+    virtual bool tutorialAutoPlay() { return autoPlay_; }
+    virtual void setTutorialAutoPlay(bool on) { autoPlay_ = on; }
     // The player's No answers to each tutorial offer, by its key, for this run of the
     // program (never saved).
     virtual std::map<std::string, int>& tutorialOfferDeclines() {
@@ -80,6 +89,10 @@ public:
     // Removes a node of the design room with everything attached to it; false when absent.
     virtual bool destroySceneNodeTree(const std::string& /*node*/) { return false; }
     virtual void setSidePanelPinned(bool /*pinned*/) {}
+    // The request to refill a pinned side panel, set by game-data operations that add
+    // entries it lists; shared with every screen.
+    virtual bool sidePanelRefreshRequested() { return false; }
+    virtual void setSidePanelRefreshRequested(bool /*requested*/) {}
     virtual float guiScale() { return 1; }
     // Shows a page of the report site (withSave: the current save's report folder) in a
     // browser window: browser 1 chat, 2 reports A, 3 reports B.
@@ -87,4 +100,7 @@ public:
                               const std::string& /*page*/, bool /*withSave*/) {}
     // Ends the program after the current frame.
     virtual void shutdown() {}
+
+private:
+    bool autoPlay_ = true;
 };

@@ -7,17 +7,12 @@
 #include "gui/Button.h"
 #include "gui/RadioButton.h"
 #include "gui/Window.h"
+#include "screens/common/SidePanel.h"
 #include "screens/studio/StudioScreen.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
 
 namespace studio {
-
-namespace {
-
-const char* const kPinnedPanels[] = {"Panel_LightControls", "Panel_AccessoryControls", "Panel_ListAccessorySelector"};
-
-}  // namespace
 
 bool StudioScreen::refusedByTutorial() {
     if (!(tutorialRuns() && tutorialStep_ < 200)) return false;
@@ -175,12 +170,7 @@ void StudioScreen::handleUpperPanelButton(const std::string& source) {
 }
 
 void StudioScreen::toggleSidePanelPin() {
-    const bool pinned = !s_.sidePanelPinned();
-    s_.setSidePanelPinned(pinned);
-    need<gui::Button>(*sheet_, "Button_SidePanel_Pin").setImage(pinned ? "sp_UnpinIcon.dds" : "sp_PinIcon.dds");
-    for (const char* name : kPinnedPanels)
-        if (gui::Widget* p = sheet_->findWidget(name, false))
-            p->setPosition(p->getPosition().x + (pinned ? -400.0f : 400.0f), p->getPosition().y);
+    if (sidePanel_) sidePanel_->togglePin();
 }
 
 }  // namespace studio

@@ -39,6 +39,11 @@ public:
     // The picker's Assisted button of a vehicle, after the vehicle designer has readied
     // its window: a fresh name, the year's vehicle types, the three targets at their start and the second type chosen, which designs for it.
     void openAssistedVehicle();
+    // The assisted vehicle's switch to the vehicle designer: refused during the main
+    // tutorial's studio pages and while a part is not chosen; else the designer's panels
+    // with the names, marque, type and its wishes, and the three parts on the start
+    // window's buttons.
+    void switchAssistedVehicleToAdvanced(const std::string& button);
     // The portfolio's view-parts window (bound with the wiring, once per sheet).
     PortfolioView* portfolio() const { return portfolio_.get(); }
     // The portfolio's parts modification window.

@@ -196,11 +196,12 @@ VehicleDesigner::VehicleDesigner(StudioServices& services, GameData& data, Studi
     vehicleChassis.Chassis_ID = vehicleEngine.Engine_ID = vehicleGearbox.Gearbox_ID = -1;
     // The estimate's error band: the wider the less the company knows of bodies.
     const float g = gd_.rndEstimationGap;
-    const float u = (75 - snap_.skillBody) / 100.0f;
-    if (g > 0.01f && snap_.skillBody <= 75) {
+    const int skill = gd_.getCompanyDesignSkill(0, 4);
+    if (g > 0.01f && skill <= 75) {
+        const double h = (75 - skill) / 100.0, width = g + h;
         const double r = gd_.random().nextRealExclusive(1.0);
-        vehicleEstimateBias = static_cast<float>((r * (g + u) - (g + u) / 2) * 0.1);
-        vehicleEstimateSpread = (g + u) * 5;
+        vehicleEstimateBias = static_cast<float>((r * width - (h * 0.5 + g * 0.5)) * 0.1);
+        vehicleEstimateSpread = static_cast<float>(width * 5);
     }
 }
 

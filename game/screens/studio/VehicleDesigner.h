@@ -68,6 +68,8 @@ public:
     // The picker's Advance: fills the type list and resets the start window.
     void prepareStartWindow();
     void onVehicleStartEvent(const std::string& widget);
+    // The start window's fourteen stars of a vehicle type's wishes and markets.
+    void showTypeStars(const CarTypeRecord& type);
     void fillChassisFormatPage();
     void fillEngineFormatPage();
     void fillGearboxFormatPage();

@@ -23,7 +23,9 @@
 #include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
 #include "gui/Window.h"
+#include "screens/studio/ChoiceLists.h"
 #include "screens/studio/FixedColumns.h"
+#include "screens/studio/StudioScreen.h"
 #include "screens/studio/PortfolioView.h"
 #include "screens/studio/RatingStars.h"
 #include "screens/studio/StudioServices.h"
@@ -102,14 +104,16 @@ void VehicleDesigner::prepareStartWindow() {
     gui::List& list = w<gui::List>("List_Design_Start_Auto_Selectors_Type");
     combo.clearItems();
     list.clearItems();
-    for (const std::string& t : types) {
-        combo.createTextItem(t, s_.getFontName(1, 12), gui::ColourValue::White);
-        list.createTextItem(t, s_.getFontName(1, 12), gui::ColourValue::White);
-    }
     w<gui::Image>("Image_Design_Start_Auto_Component").setImage("DesignVehicleBaseImage.dds");
     w("Image_Design_Start_Auto_Component").show();
+    // A vehicle change prepared in the modification window does not carry into a new design.
+    std::fill(std::begin(screen_.vehicleChange().figures), std::end(screen_.vehicleChange().figures), 0);
     setLabel("Label_Design_Start_Auto_About", word(2060));
     w("Panel_Design_Start_Auto_About").setScrollOffset(gui::Point(0, 0));
+    // The types as pictures, as the other start windows show their parts.
+    fillChoiceList(s_, gd_, sheet_, {types.begin(), types.end()}, {{"Combo_Design_Start_Auto_Type"}},
+                   "List_Design_Start_Auto_Selectors_Type", -1);
+    setLabel("Label_Start_Auto_Type_SelectorHeader", word(914));
     setLabel("Label_Start_Auto_About_SelectorHeader", word(12789));
     for (const char* b : {"Button_Design_Start_Auto_Chassis", "Button_Design_Start_Auto_Engine",
                           "Button_Design_Start_Auto_Gearbox"}) {
@@ -155,12 +159,11 @@ void VehicleDesigner::onVehicleStartEvent(const std::string& widget) {
         const std::string type = comboText("Combo_Design_Start_Auto_Type");
         setLabel("Label_Start_Auto_About_SelectorHeader", formatPattern(word(12997), 12997, type));
         const CarTypeRecord t = gd_.getCarTypeData(type);
-        setLabel("Label_Start_Auto_TypeRatings_Info_YearVAL", intToString(t.Year));
-        const float values[14] = {t.Rating_Performance, t.Rating_Drivability, t.Rating_Luxury, t.Rating_Safety,
-                                  t.Rating_Fuel,        t.Rating_Power,       t.Rating_Cargo,  t.Rating_Dependability,
-                                  t.NApop * 10,         t.EUpop * 10,         t.ASpop * 10,    t.AFpop * 10,
-                                  t.AUpop * 10,         t.SApop * 10};
-        for (int i = 0; i < 14; ++i) setRatingStars(sheet_, kStarImages[i], values[i]);
+        // The year keeps the label's own font and colour.
+        gui::TextUser& year = w<gui::TextUser>("Label_Start_Auto_TypeRatings_Info_YearVAL");
+        year.setText(intToString(t.Year));
+        s_.fitTextToWidget(&w("Label_Start_Auto_TypeRatings_Info_YearVAL"));
+        showTypeStars(t);
         return;
     }
     int kind = -1;
@@ -173,6 +176,15 @@ void VehicleDesigner::onVehicleStartEvent(const std::string& widget) {
                                    : kind == 1 ? openEngineSelector(widget) : openGearboxSelector(widget);
     if (!offered) return;
     showPartsChooser(sheet_, std::string("Panel_ViewParts_") + kKinds[kind] + "Select", !customLayout());
+}
+
+void VehicleDesigner::showTypeStars(const CarTypeRecord& t) {
+    // The buyers' wishes as stored; the regions' popularities count tenfold.
+    const float values[14] = {t.Rating_Performance, t.Rating_Drivability, t.Rating_Luxury, t.Rating_Safety,
+                              t.Rating_Fuel,        t.Rating_Power,       t.Rating_Cargo,  t.Rating_Dependability,
+                              t.NApop * 10,         t.EUpop * 10,         t.ASpop * 10,    t.AFpop * 10,
+                              t.AUpop * 10,         t.SApop * 10};
+    for (int i = 0; i < 14; ++i) setRatingStars(sheet_, kStarImages[i], values[i]);
 }
 
 // ---- format pages ----

@@ -1331,16 +1331,7 @@ void FirstYearsClickThrough::play(const std::string& run, bool everyScreen) {
     delete of;
     LogFile::close();
 
-    // Texts on the screens of the play through every screen that do not fit or read well
-    // yet, each in one widget (the rest of every screen is held).
-    const std::vector<std::string> notYet = {
-        "Label_Start_Auto_TypeRatings_Info_", "Label_Start_Auto_TypeRatings_Pop_"};
-    for (const std::string& f : screenScan.findings()) {
-        const bool gap = everyScreen && std::any_of(notYet.begin(), notYet.end(), [&](const std::string& widget) {
-                             return f.find(": " + widget) != std::string::npos;
-                         });
-        if (!gap) ADD_FAILURE() << f;
-    }
+    for (const std::string& f : screenScan.findings()) ADD_FAILURE() << f;
     for (const std::string& f : findings) ADD_FAILURE() << f;
     for (const std::string& f : moneyFaults) ADD_FAILURE() << f;
     for (const std::string& f : calendarFaults) ADD_FAILURE() << f;

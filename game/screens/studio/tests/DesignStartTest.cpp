@@ -116,7 +116,7 @@ TEST_F(StudioFixture, DesignButtonsRefuseWhatCannotStart) {
               "yet. Start one with Chassis in the design menu.");
     EXPECT_TRUE(fake->sounds.empty());
 
-    // Designs of each kind, none finished: the player waits for them.
+    // Designs of each kind, none finished: no finished chassis takes a finished engine.
     gd->run("INSERT INTO EngineInfo (Company_ID, Status, yearbuilt, finDate, width, length) VALUES (0, 1, 1960, 4, 60, 90)",
             {});
     gd->run("INSERT INTO GearboxInfo (Company_ID, Status, YearBuilt, Finish_Turns) VALUES (0, 1, 1960, 4)", {});
@@ -126,7 +126,7 @@ TEST_F(StudioFixture, DesignButtonsRefuseWhatCannotStart) {
     w("Win_Design_Error").hide();
     click("Button_Design_Auto");
     EXPECT_FALSE(w("Win_Design_Auto_DesignPicker").getVisible());
-    EXPECT_EQ(w<gui::TextUser>("Label_Win_Design_Error").getText(), fake->words.at(31600));
+    EXPECT_EQ(w<gui::TextUser>("Label_Win_Design_Error").getText(), fake->words.at(12658));
     gd->run("DELETE FROM EngineInfo WHERE finDate = 4", {});
     gd->run("DELETE FROM GearboxInfo WHERE Finish_Turns = 4", {});
     gd->run("DELETE FROM ChassisInfo WHERE Finished_Turns = 5", {});
@@ -159,4 +159,29 @@ TEST_F(StudioFixture, DesignButtonsRefuseWhatCannotStart) {
     EXPECT_TRUE(w("Win_Design_Auto_DesignPicker").getVisible());
     EXPECT_EQ(fake->highlightedSteps, std::vector<int>{152});
     EXPECT_EQ(screen->tutorialStep(), 153);
+}
+
+// A picker's Assisted and Advance buttons first clear the studio as the design buttons
+// do: a window of another flow left open beside the picker closes, and a vehicle change
+// being prepared is cancelled.
+TEST_F(StudioFixture, PickerButtonsClearTheStudioFirst) {
+    enterStudio();
+    for (const char* mode : {"Button_Design_Chassis_DesignPicker_Assisted", "Button_Design_Chassis_DesignPicker_Advance"}) {
+        SCOPED_TRACE(mode);
+        click("Button_Design_Chassis");
+        ASSERT_TRUE(w("Win_Design_Chassis_DesignPicker").getVisible());
+        w("Win_Mod_Vehicles").show();
+        w("Win_Design_Start_Engine").show();
+        w("ModPanel").show();
+        screen->vehicleChange().vehicleId = 7;
+        screen->vehicleChange().figures[1] = 3;
+        click(mode);
+        EXPECT_FALSE(w("Win_Mod_Vehicles").getVisible());
+        EXPECT_FALSE(w("Win_Design_Start_Engine").getVisible());
+        EXPECT_FALSE(w("ModPanel").getVisible());
+        EXPECT_EQ(screen->vehicleChange().vehicleId, -1);
+        EXPECT_EQ(screen->vehicleChange().figures[1], 0);
+        EXPECT_FALSE(w("Win_Design_Chassis_DesignPicker").getVisible());
+    }
+    EXPECT_TRUE(w("Win_Design_Start_Chassis").getVisible());
 }

@@ -4,7 +4,12 @@
 #include <fstream>
 
 #include "StudioFixture.h"
+#include "app/RandomGenerator.h"
+#include "screens/studio/DesignerPanels.h"
 #include "gui/Button.h"
+#include "gui/List.h"
+#include "gui/ListItem.h"
+#include "gui/RadioButton.h"
 #include "gui/TextBox.h"
 #include "gui/Window.h"
 #include "os/Portability.h"
@@ -33,8 +38,7 @@ TEST_F(StudioFixture, EntersFromTheOfficeAndGoesBack) {
     EXPECT_TRUE(visibleWindows(*screen->sheet()).empty());
     click("Button_UpperPanel_ReturnOffice");
     screen->update();
-    screen->update();
-    EXPECT_TRUE(fake->states.empty()) << "the switch waits for the screen to draw its last frames";
+    EXPECT_TRUE(fake->states.empty()) << "the switch waits for the screen to draw its last frame";
     screen->update();
     EXPECT_EQ(fake->states, std::vector<std::string>{"OfficeState"});
     screen->exit();
@@ -132,6 +136,12 @@ TEST_F(StudioFixture, HotKeysSwitchScreensOnlyWhenAllowed) {
     }
     fake->video.disableHotkeys = false;
     fake->step = -1;
+    fake->states.clear();
+    screen->keyReleased(kKeyF1);
+    screen->update();
+    EXPECT_TRUE(fake->states.empty()) << "the next frame still draws the studio";
+    screen->update();
+    EXPECT_EQ(fake->states, std::vector<std::string>{"OfficeState"}) << "the frame after it switches";
     screen->keyPressed(kKey1 + 1, true, false);  // Ctrl+2: the engine picker
     EXPECT_TRUE(w("Win_Design_Engine_DesignPicker").getVisible());
     screen->keyReleased(kKeyF2);
@@ -140,6 +150,55 @@ TEST_F(StudioFixture, HotKeysSwitchScreensOnlyWhenAllowed) {
 }
 
 // A random-name button fills the design's name box and its twin in the other window
+
+// F7 saves after its message and F8 opens Save As; End while typing into a box only
+// sounds the error; Alt+1 opens the licensing side of the chassis contracts; Escape
+// closes the focused window and hands the keys to the next one.
+TEST_F(StudioFixture, SaveKeysEndWhileTypingAndEscapeFocus) {
+    enterStudio();
+    const std::string name = screen->saveName();
+    screen->keyReleased(kKeyF7);
+    EXPECT_TRUE(screen->pendingSave().save);
+    EXPECT_TRUE(w("Win_Design_Error").getVisible());
+    EXPECT_EQ(w<gui::TextUser>("Label_Win_Design_Error").getText(), "Saving " + name + "...");
+    runFrames(2);
+    EXPECT_FALSE(screen->pendingSave().save);
+    EXPECT_EQ(w<gui::TextUser>("Label_Win_Design_Error").getText(), "The game is saved as " + name + ".");
+    w("Win_Design_Error").hide();
+    screen->keyReleased(kKeyF8);
+    EXPECT_TRUE(w("Window_SaveGameAs").getVisible());
+    w("Window_SaveGameAs").hide();
+
+    fake->sounds.clear();
+    screen->keyReleased(kKeyEnd, true);
+    runFrames();
+    EXPECT_TRUE(fake->states.empty()) << "End in a text box does not end the month";
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    screen->keyReleased(kKeyEnd, false);
+    runFrames();
+    EXPECT_EQ(fake->states, std::vector<std::string>{"OfficeState"});
+
+    auto& licence = w<gui::RadioButton>("RadioButton_Radio_Contract_License");
+    w<gui::RadioButton>("RadioButton_Radio_Contract_Purchase").select();
+    screen->keyPressed(kKey1, false, true);
+    EXPECT_TRUE(licence.getSelected());
+    EXPECT_FALSE(w("ContractPanel").getVisible());
+    for (gui::Window* win : screen->sheet()->getWindows())
+        if (win->getTitleBarVisible()) win->hide();
+
+    auto& first = w<gui::Window>("Win_ResearchTeams");
+    auto& second = w<gui::Window>("Window_HotKeys");
+    first.show();
+    second.show();
+    screen->sheet()->focusWindow(&second);
+    screen->keyPressed(kKeyEscape, false, false);
+    EXPECT_FALSE(second.getVisible());
+    EXPECT_TRUE(first.getVisible());
+    EXPECT_EQ(screen->sheet()->getWindowInFocus(), &first) << "the next window takes the keys";
+    screen->keyPressed(kKeyEscape, false, false);
+    EXPECT_FALSE(first.getVisible());
+}
+
 // with the same name; vehicle names never repeat a vehicle that exists.
 TEST_F(StudioFixture, RandomNamesFillBothBoxes) {
     enterStudio();
@@ -234,4 +293,111 @@ TEST_F(StudioFixture, SidePanelLayoutFollowsTheScreenWidth) {
     click("Button_SidePanel_Pin");
     EXPECT_FALSE(fake->pinned);
     EXPECT_EQ(w<gui::Button>("Button_SidePanel_Pin").getImageName(), "sp_PinIcon.dds");
+}
+
+// The studio carries the panels of every game screen: the side panel slides out under the
+// pointer and back when it leaves, its notepad keeps a note in the save, and the money
+// strip's buttons swap it for their detail view.
+TEST_F(StudioFixture, SidePanelNotepadAndMoneyStrip) {
+    enterStudio();
+    gui::Window& side = w<gui::Window>("SidePanel");
+    const float closedX = side.getPosition().x;
+    gui::EventArgs enter;
+    enter.widget = &side;
+    side.fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_ENTER, enter);
+    EXPECT_FLOAT_EQ(side.getPosition().x, closedX - 400);
+    screen->pointerAt(gui::Point(side.getPosition().x + 20, side.getPosition().y + 20));
+    screen->update();
+    EXPECT_FLOAT_EQ(side.getPosition().x, closedX - 400) << "open while the pointer is on it";
+    screen->pointerAt(gui::Point(100, 300));
+    screen->update();
+    EXPECT_FLOAT_EQ(side.getPosition().x, closedX) << "closed once the pointer left it";
+
+    click("Button_SidePanel_Notepad");
+    EXPECT_TRUE(w("SidePanelNotes").getVisible());
+    w<gui::TextBox>("TextBox_SidePanel_NotepadHead").setText("Rivals");
+    w<gui::TextBox>("TextArea_SidePanel_NotepadBody").setText("Watch the sedans.");
+    click("Button_SidePanel_Notepad_Add");
+    EXPECT_EQ(gd->getNotepadList(), std::vector<std::string>{"Rivals"});
+    // A headline clicked in the list brings its note back.
+    w<gui::TextBox>("TextArea_SidePanel_NotepadBody").setText("");
+    auto& notes = w<gui::List>("List_SidePanel_Notepad");
+    ASSERT_EQ(notes.getNumberOfItems(), 2u);
+    notes.onItemClicked(notes.getItems()[1]);
+    EXPECT_EQ(w<gui::TextBox>("TextArea_SidePanel_NotepadBody").getText(), "Watch the sedans.");
+    click("Button_SidePanel_Notepad_Close");
+    EXPECT_FALSE(w("SidePanelNotes").getVisible());
+
+    EXPECT_EQ(w<gui::TextUser>("Label_BottomPannel_Year").getText(), "1/1960");
+    click("Button_BottomPanel_Cash");
+    EXPECT_TRUE(w("BottomPanel_Cash").getVisible());
+    EXPECT_FALSE(w("BottomPanel").getVisible());
+    click("Button_BottomPannel_Back_Cash");
+    EXPECT_TRUE(w("BottomPanel").getVisible());
+    EXPECT_FALSE(w("BottomPanel_Cash").getVisible());
+}
+
+// Entering draws each designer's estimate error from the save's gap and the company's
+// design skill of the kind, engine, chassis, gearbox and vehicle in turn: a skill above 75
+// draws nothing; else h = (75 - skill) / 100, w = gap + h, offset = (u w - (h + gap) / 2) / 10
+// and spread = 5 w. Gap 0.2: chassis 75 gives w 0.2 and spread 1; gearbox 50 gives w 0.45
+// and spread 2.25; vehicle 60 gives w 0.35 and spread 1.75; the engine at 76 draws none.
+TEST_F(StudioFixture, EntryDrawsTheEstimateErrorsBySkill) {
+    newGameData();
+    ASSERT_TRUE(makeGame("Studio", 1960, 1));
+    gd->run("UPDATE CompanyList SET DESIGN_ENGINE = 76, DESIGN_CHASSIS = 75, DESIGN_TRANSMISSION = 50, "
+            "DESIGN_BODY = 60 WHERE ID = 0",
+            {});
+    gd->rndEstimationGap = 0.2f;
+    gd->random().seed(7);
+    RandomGenerator draws = gd->random();
+    screen = std::make_unique<studio::StudioScreen>(*fake, *gd);
+    ASSERT_TRUE(screen->enter());
+    const double chassisU = draws.nextRealExclusive(1.0), gearboxU = draws.nextRealExclusive(1.0),
+                 vehicleU = draws.nextRealExclusive(1.0);
+    const DesignerPanels& p = *screen->designerPanels();
+    // Slots: 0 chassis, 1 engine, 2 gearbox.
+    EXPECT_EQ(p.estimateOffset[1], 0.0f);
+    EXPECT_EQ(p.estimateSpread[1], 0.0f);
+    EXPECT_FLOAT_EQ(p.estimateSpread[0], 1.0f);
+    EXPECT_FLOAT_EQ(p.estimateOffset[0], static_cast<float>((chassisU * 0.2 - 0.1) * 0.1));
+    EXPECT_FLOAT_EQ(p.estimateSpread[2], 2.25f);
+    EXPECT_FLOAT_EQ(p.estimateOffset[2], static_cast<float>((gearboxU * 0.45 - 0.225) * 0.1));
+    const VehicleDesigner& v = *screen->vehicleDesigner();
+    EXPECT_FLOAT_EQ(v.vehicleEstimateSpread, 1.75f);
+    EXPECT_FLOAT_EQ(v.vehicleEstimateBias, static_cast<float>((vehicleU * 0.35 - 0.175) * 0.1));
+
+    // A gap of 0.01 or less draws nothing at all.
+    screen->exit();
+    gd->rndEstimationGap = 0.01f;
+    gd->random().seed(7);
+    ASSERT_TRUE(screen->enter());
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(screen->designerPanels()->estimateOffset[k], 0.0f);
+        EXPECT_EQ(screen->designerPanels()->estimateSpread[k], 0.0f);
+    }
+    EXPECT_EQ(screen->vehicleDesigner()->vehicleEstimateSpread, 0.0f);
+    RandomGenerator untouched;
+    untouched.seed(7);
+    EXPECT_EQ(gd->random().nextInt(), untouched.nextInt()) << "no number drawn";
+}
+
+// Leaving the studio ends the side tutorials under way and records them as seen; the
+// component modification chain left on its cannot-modify branch stays unfinished.
+TEST_F(StudioFixture, LeavingEndsTheSideTutorials) {
+    enterStudio();
+    StudioScreen::TutorialChains& c = screen->tutorialChains();
+    c.componentModRunning = c.componentModLocked = true;
+    c.vehicleRunning = c.contractsRunning = true;
+    screen->setTutorialStep(16004);
+    fake->step = 16004;
+    fake->shownSteps.clear();
+    screen->exit();
+    EXPECT_FALSE(gd->getFinishedTutorial("ComponentMod1"));
+    EXPECT_TRUE(gd->getFinishedTutorial("ADCar1"));
+    EXPECT_TRUE(gd->getFinishedTutorial("Contracts1"));
+    EXPECT_FALSE(gd->getFinishedTutorial("ADComp1")) << "not running, not recorded";
+    EXPECT_EQ(screen->tutorialStep(), -1);
+    EXPECT_EQ(fake->step, -1);
+    EXPECT_EQ(fake->shownSteps, (std::vector<int>{-1, -1, -1}));
 }

@@ -302,6 +302,11 @@ TEST_F(StudioFixture, GameMenuSavesAfterItsMessage) {
         EXPECT_EQ(w<gui::TextUser>("Label_Win_Design_Error").getText(), fake->words.at(27020));
         EXPECT_FALSE(screen->pendingSave().saveAs);
     }
+    // Typed, the characters a file name cannot hold are refused.
+    auto& typedName = w<gui::TextBox>("TextBox_SaveGameAs");
+    typedName.setText("");
+    for (char c : std::string("../Second:Try")) typedName.typeCharacter(static_cast<char32_t>(c));
+    EXPECT_EQ(typedName.getText(), "SecondTry");
     w<gui::TextBox>("TextBox_SaveGameAs").setText("Second Try");
     click("Button_SaveGameAs_Save");
     EXPECT_EQ(w<gui::TextUser>("Label_Win_Design_Error").getText(), "Saving " + name + "...")
@@ -702,4 +707,45 @@ TEST_F(StudioFixture, EnteringCentresTheStudiosDialogsOnly) {
         EXPECT_FLOAT_EQ(w("Window_WebBrowser_ReportsA").getPosition().y, centred("Window_WebBrowser_ReportsA").y + 20);
     EXPECT_FLOAT_EQ(w("Win_Design_Engine_Layout").getPosition().x, 205);
     EXPECT_FLOAT_EQ(w("Win_Design_Engine_Layout").getPosition().y, 75);
+}
+
+// While a main-tutorial page frames widgets, every frame keeps the windows the page points
+// into, and the error window above them, in front of the rest.
+TEST_F(StudioFixture, TutorialFramesKeepTheirWindowsInFront) {
+    enterStudio();
+    fake->video.tutorials = true;
+    fake->step = 5;
+    screen->setTutorialStep(150);
+    auto front = [&] { return screen->sheet()->getWindowsInZOrder().back()->getName(); };
+    w<gui::Window>("transparentTutorial").show();
+    w("Image_Tutorial_HighlightRed").show();
+    w<gui::Window>("Win_View_Parts").show();
+    w<gui::Window>("Window_HotKeys").show();
+    w<gui::Window>("Window_HotKeys").bringToFront();
+    screen->update();
+    EXPECT_EQ(front(), "Win_View_Parts");
+    w<gui::Window>("Win_Design_Error").show();
+    w<gui::Window>("Window_HotKeys").bringToFront();
+    screen->update();
+    EXPECT_EQ(front(), "Win_Design_Error");
+    // Past the main tutorial's pages only the error window is kept up.
+    w<gui::Window>("Win_Design_Error").hide();
+    screen->setTutorialStep(16005);
+    w<gui::Window>("Window_HotKeys").bringToFront();
+    screen->update();
+    EXPECT_EQ(front(), "Window_HotKeys");
+}
+
+// The tutorial window's auto-play box shows the player's choice on entry and keeps a new
+// one for the rest of the run.
+TEST_F(StudioFixture, TutorialVoiceAutoPlayBoxKeepsTheChoice) {
+    fake->setTutorialAutoPlay(false);
+    enterStudio();
+    auto& box = w<gui::CheckBox>("CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio");
+    EXPECT_FALSE(box.getChecked());
+    box.setChecked(true);
+    EXPECT_TRUE(fake->tutorialAutoPlay());
+    screen->exit();
+    ASSERT_TRUE(screen->enter());
+    EXPECT_TRUE(w<gui::CheckBox>("CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio").getChecked());
 }

@@ -200,6 +200,41 @@ TEST_F(VehicleDesignerTest, StartWindowCaptionsNameTheMapsRegions) {
     services->selectMap(nullptr);
 }
 
+// The start window lists the year's types as their pictures, row by row with the type
+// combo, opens on the first type and takes a picked row's type into the combo; a new
+// start forgets a vehicle change prepared elsewhere.
+TEST_F(VehicleDesignerTest, StartWindowShowsTheTypesAsPictures) {
+    fake->video.fontSizeOffset = 2;
+    enter();
+    screen->vehicleChange().figures[0] = 4;
+    openStartWindow();
+    EXPECT_EQ(screen->vehicleChange().figures[0], 0);
+    auto& list = w<gui::List>("List_Design_Start_Auto_Selectors_Type");
+    auto& combo = w<gui::ComboBox>("Combo_Design_Start_Auto_Type");
+    ASSERT_GT(list.getNumberOfItems(), 1u);
+    ASSERT_EQ(list.getNumberOfItems(), combo.getNumberOfItems());
+    for (gui::ListItem* item : list.getItems()) {
+        auto* picture = dynamic_cast<gui::ListImageItem*>(item);
+        ASSERT_NE(picture, nullptr) << "a picture row";
+        EXPECT_EQ(picture->getHeight(), 128);
+        const std::string type = static_cast<gui::TextUser*>(combo.getItem(item->getIndex()))->getText();
+        std::string expected, about;
+        gd->getCarTypePictureAndAbout(type, expected, about);
+        EXPECT_EQ(picture->getImageName(), expected) << type;
+    }
+    auto typeAt = [&](int i) { return static_cast<gui::TextUser*>(combo.getItem(i))->getText(); };
+    const std::string first = typeAt(0);
+    EXPECT_EQ(combo.getText(), first) << "the window opens on the first type";
+    EXPECT_EQ(text("Label_Start_Auto_About_SelectorHeader"), "About " + first);
+    EXPECT_EQ(text("Label_Start_Auto_Type_SelectorHeader"), fake->words.at(914));
+    list.selectItem(1);
+    EXPECT_EQ(combo.getText(), typeAt(1));
+    EXPECT_EQ(text("Label_Start_Auto_TypeRatings_Info_Ratings"), "What " + combo.getText() + " buyers want");
+    // The player's larger font reaches the captions, not the year, which keeps its label's font.
+    EXPECT_EQ(w<gui::TextUser>("Label_Start_Auto_TypeRatings_Info_Ratings").getTextSegments().front().font, "Sans.14");
+    EXPECT_NE(w<gui::TextUser>("Label_Start_Auto_TypeRatings_Info_YearVAL").getTextSegments().front().font, "Sans.14");
+}
+
 // What each chooser offers: finished designs only, engines that fit the chosen chassis,
 // an error instead of an empty list; a sort change reloads in its order.
 TEST_F(VehicleDesignerTest, ChoosersOfferOnlyWhatFits) {
@@ -574,6 +609,73 @@ TEST_F(VehicleDesignerTest, TheAssistedVehicleOpensOnTheSecondTypeWithAFreshName
     EXPECT_EQ(w<gui::ComboBox>("Combo_Assisted_Design_Auto_VehicleType").getNumberOfItems(), types.size());
     EXPECT_EQ(text("Combo_Design_Car_CarMarquee_Assisted"), text("Combo_Design_Car_CarMarquee"));
     EXPECT_EQ(vd->vehicleChassis.Name, "Big Bay") << "the second type designed at once";
+}
+
+// The assisted vehicle's switch to the vehicle designer: refused on the main tutorial's
+// studio pages and while a part is missing; else the designer's panels open with the
+// assisted names and type, the type's wishes and the parts on the start window's buttons.
+TEST_F(VehicleDesignerTest, AssistedVehicleSwitchesToTheDesigner) {
+    chassis(1, "Big Bay", 40, 30);
+    engine(1, "Six", 35, 28, 150);
+    gearbox(1, "Strong", 200);
+    enter();
+    click("Button_Design_Auto");
+    click("Button_Design_Auto_DesignPicker_Assisted");
+    ASSERT_EQ(vd->vehicleGearbox.Name, "Strong");
+
+    fake->video.tutorials = true;
+    fake->step = 5;
+    screen->setTutorialStep(150);
+    click("Button_Assisted_Auto_SwitchToAdvance");
+    EXPECT_EQ(text("Label_Win_Design_Error"), fake->words.at(10070));
+    EXPECT_FALSE(w("Panel_Design_Car").getVisible());
+    fake->step = -1;
+    screen->setTutorialStep(-1);
+
+    const GearboxRecord gearbox = vd->vehicleGearbox;
+    vd->vehicleGearbox.Gearbox_ID = -1;
+    fake->sounds.clear();
+    click("Button_Assisted_Auto_SwitchToAdvance");
+    EXPECT_EQ(text("Label_Win_Design_Error"), fake->words.at(12614));
+    EXPECT_EQ(w<gui::Window>("Win_Design_Error").getTitleBarText(), fake->words.at(373));
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    EXPECT_FALSE(w("Panel_Design_Car").getVisible());
+
+    vd->vehicleGearbox = gearbox;
+    w<gui::TextBox>("TextBox_Design_Car_CarSubName_Assisted").setText("GT");
+    const std::string type = text("Combo_Assisted_Design_Auto_VehicleType");
+    const std::string name = text("TextBox_Design_Car_CarName_Assisted");
+    click("Button_Assisted_Auto_SwitchToAdvance");
+    EXPECT_TRUE(w("Panel_Design_Car").getVisible());
+    EXPECT_EQ(text("Combo_Design_Start_Auto_Type"), type);
+    EXPECT_EQ(text("TextBox_Design_Car_CarName"), name);
+    EXPECT_EQ(text("TextBox_Design_Car_CarSubName"), "GT");
+    EXPECT_EQ(w<gui::List>("List_Design_Start_Auto_Selectors_Type").getNumberOfItems(),
+              w<gui::ComboBox>("Combo_Design_Start_Auto_Type").getNumberOfItems());
+    const CarTypeRecord t = gd->getCarTypeData(type);
+    EXPECT_EQ(text("Label_Start_Auto_TypeRatings_Info_YearVAL"), std::to_string(t.Year));
+    auto stars = [&](float rating) {
+        gui::Sheet& sheet = *screen->sheet();
+        setRatingStars(sheet, "Image_Start_Auto_TypeRatings_Info_EURating", rating);
+        return w<gui::Image>("Image_Start_Auto_TypeRatings_Info_EURating").getImageName();
+    };
+    const std::string eu = w<gui::Image>("Image_Start_Auto_TypeRatings_Info_EURating").getImageName();
+    EXPECT_EQ(eu, stars(t.EUpop * 10)) << "a region's popularity counts tenfold";
+    const struct {
+        const char* button;
+        std::string component;
+        int table;
+        std::string name;
+    } parts[] = {{"Button_Design_Start_Auto_Chassis", vd->vehicleChassis.Drivetrain, 2, "Big Bay"},
+                 {"Button_Design_Start_Auto_Engine", vd->vehicleEngine.Layout, 3, "Six"},
+                 {"Button_Design_Start_Auto_Gearbox", vd->vehicleGearbox.GearboxType, 7, "Strong"}};
+    for (const auto& p : parts) {
+        SCOPED_TRACE(p.button);
+        std::string picture, about;
+        gd->getComponentPictureAndAbout(p.component, picture, about, p.table);
+        EXPECT_EQ(w<gui::Button>(p.button).getImageName(), "button_" + picture);
+        EXPECT_EQ(text(p.button), p.name);
+    }
 }
 
 // No usable chassis for the type: the error, and the assisted window closes.
