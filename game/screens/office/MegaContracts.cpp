@@ -166,7 +166,7 @@ void MegaContracts::openOverview() {
     s_.fitTextToWidget(&need(sheet_, "Panel_MM_Contracts_AssingOverview"));
     const std::vector<ContractListItem> contracts = data_.contracts();
     if (contracts.empty()) return contractError(2949);
-    for (const char* p : {"Panel_MM_ModFactory", "Panel_MM_ModBranches", "Panel_MM_Quick", "Panel_MM_ModMarketing",
+    for (const char* p : {"Panel_MM_ModFactory", "Panel_MM_ModBranches", "Panel_MM_QuickComputer", "Panel_MM_ModMarketing",
                           "Panel_MM_AutoProductionManager", "Panel_MM_Branches", "Panel_MM_BranchOffer"})
         need(sheet_, p).hide();
     need(sheet_, "Panel_MM_Contracts_AssingOverview").show();

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/GuiTextFitting.h"
 #include "base/TextConversion.h"
 #include "data/market/MarketingMedia.h"
 #include "gui/TextUser.h"
+#include "gui/Utf8.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
 
@@ -19,8 +21,8 @@ namespace {
 const gui::ColourValue kLightRed(1.0f, 0.7f, 0.7f, 1.0f);
 const gui::ColourValue kStockYellow(0.9f, 0.9f, 0, 1.0f);
 
-const char* const kPanels[] = {"Panel_MM_Quick",        "Panel_MM_ModFactory",
-                               "Panel_MM_ModBranches",  "Panel_MM_ModMarketing",
+const char* const kPanels[] = {"Panel_MM_QuickComputer", "Panel_MM_ModFactory",
+                               "Panel_MM_ModBranches",   "Panel_MM_ModMarketing",
                                "Panel_MM_AutoProductionManager", "Panel_MM_Contracts_AssingOverview"};
 
 // The words of the nine media, in the order of the marketing kind combo.
@@ -194,11 +196,15 @@ void MegaManager::open() {
                 const std::string text = c.name + ", " + c.country;
                 cities_.emplace(c.id, text);
                 ids.push_back(c.id);
-                const int size = text.size() > 32 ? 10 : 12;
-                if (auto* item = combo.createTextItem({gui::TextSegment(s_.getFontName(2, size, text.size() > 25),
+                // Long names take smaller fonts: by characters, not bytes.
+                const size_t length = gui::decodeUtf8(text).size();
+                const int size = length > 32 ? 10 : 12;
+                if (auto* item = combo.createTextItem({gui::TextSegment(s_.getFontName(2, size, length > 25),
                                                                         menu::dropDownTextColour(), text)}))
                     menu::forwardListItemWheel(*item);
             }
+            if (gui::MenuPanel* drop = combo.getDropDownList())
+                setScrollButtonSize(drop->getVScrollBar(), 15, static_cast<float>(combo.getNumberOfItems()));
             s_.pumpWindowMessage();
         };
         fill("Combo_MM_SelectFactory", data_.factoryCities(), factoryComboIds_);
@@ -206,15 +212,17 @@ void MegaManager::open() {
         fillDistrictCombos();
         leaveDistrictMode();
         quiet_ = false;
+        // Without a factory or a branch only the quick panel has anything to show; the arrows
+        // stay and walk nothing.
         if (cities_.empty()) {
             cityId_ = -1;
             for (const char* w : {"Button_MM_MODFactory", "Button_MM_MODBranches", "Button_MM_MODMarketing",
-                                  "Label_MM_City", "Button_MM_LeftArrow", "Button_MM_RightArrow"})
+                                  "Button_MM_AssignContracting", "Button_MM_Quick", "Label_MM_City"})
                 need(sheet_, w).hide();
             showPanel("Button_MM_Quick");
             return;
         }
-        for (const char* w : {"Button_MM_MODFactory", "Button_MM_MODBranches", "Button_MM_MODMarketing", "Label_MM_City",
+        for (const char* w : {"Button_MM_MODFactory", "Button_MM_MODBranches", "Button_MM_Quick", "Label_MM_City",
                               "Button_MM_LeftArrow", "Button_MM_RightArrow"})
             need(sheet_, w).show();
         const int last = data_.lastFactoryCity();
@@ -227,7 +235,7 @@ void MegaManager::showPanel(const std::string& button) {
     const char* panel = button == "Button_MM_MODFactory"     ? "Panel_MM_ModFactory"
                         : button == "Button_MM_MODBranches"  ? "Panel_MM_ModBranches"
                         : button == "Button_MM_MODMarketing" ? "Panel_MM_ModMarketing"
-                                                             : "Panel_MM_Quick";
+                                                             : "Panel_MM_QuickComputer";
     if (button == "Button_MM_MODMarketing" && data_.noMarketing()) {
         auto& w = need<gui::Window>(sheet_, "Win_Design_Error");
         menu::setTitle(s_, w, s_.getWord(373));
@@ -369,46 +377,56 @@ void MegaManager::fillFactoryPanel() {
     need<gui::List>(sheet_, "List_MM_CarSelection").selectItem(1);
 }
 
-void MegaManager::showFactoryPage() {
-    auto& list = need<gui::List>(sheet_, "List_MM_CarSelection");
+// Characters of a word in the monospace font: its column is that wide plus two.
+size_t MegaManager::columnWidth(int word, size_t least) {
+    return std::max(least, gui::decodeUtf8(s_.getWord(word)).size() + 2);
+}
+
+// The rows of a car list page: the header, a window message, the rows, another, each row
+// scrolling the list under the wheel.
+void MegaManager::fillCarPage(gui::List& list, const std::string& header, const std::vector<std::string>& rows) {
     quiet_ = true;
     list.clearItems();
     quiet_ = false;
     const std::string font = s_.getFontName(2, 12);
-    const std::string head = s_.getWord(2224);
-    const size_t width = std::max<size_t>(6, head.size() + 2);
-    auto pad = [&](std::string t) {
-        if (t.size() < width) t.append(width - t.size(), ' ');
-        return t;
+    auto add = [&](const std::string& text) {
+        if (auto* item = list.createTextItem({gui::TextSegment(font, gui::ColourValue::White, text)}))
+            menu::forwardListItemWheel(*item);
     };
-    list.createTextItem({gui::TextSegment(font, gui::ColourValue::White, pad(head) + "  " + s_.getWord(337))});
+    add(header);
+    s_.pumpWindowMessage();
+    for (const std::string& r : rows) add(r);
+    s_.pumpWindowMessage();
+}
+
+void MegaManager::showFactoryPage() {
+    auto& list = need<gui::List>(sheet_, "List_MM_CarSelection");
+    const std::string font = s_.getFontName(2, 12);
+    const int width = static_cast<int>(columnWidth(2224, 6));
+    auto pad = [&](const std::string& t) { return s_.padTextToWidth(t, width, font); };
+    std::vector<std::string> rows;
     for (int r = 0; r < kRowsPerPage; ++r) {
         const size_t at = static_cast<size_t>((factoryPage_ - 1) * kRowsPerPage + r);
         if (at >= carList_.size()) break;
         const FactoryModCarItem& c = carList_[at];
-        const std::string text = c.carId > 0 ? pad(std::to_string(c.lines)) + "  " + std::to_string(c.yearBuilt) + " " +
-                                                   c.trim + " " + c.name
-                                             : pad("") + "  " + c.name;
-        if (auto* item = list.createTextItem({gui::TextSegment(font, gui::ColourValue::White, text)}))
-            menu::forwardListItemWheel(*item);
+        rows.push_back(pad(std::to_string(c.lines)) + "  " +
+                       (c.carId > 0 ? std::to_string(c.yearBuilt) + " " + c.trim + " " + c.name : c.name));
     }
+    fillCarPage(list, pad(s_.getWord(2224)) + "  " + s_.getWord(337) + "  ", rows);
     setLabel("Label_MMFactory_Page", s_.formatWord(13812, factoryPage_, factoryPages_));
+    updateListHorizontalScroll(&list);
+    if (list.getVScrollBar()) list.getVScrollBar()->setButtonShare(0.15f);
+    showListHorizontalScrollIfNeeded(&list);
 }
 
+// A page button always shows its page again, also at either end, and picks no row.
 void MegaManager::pageButton(const std::string& button) {
     const bool factory = button.find("MMFactory") != std::string::npos;
     int& page = factory ? factoryPage_ : branchPage_;
     const int pages = factory ? factoryPages_ : branchPages_;
-    const int moved = std::clamp(page + (button.find("Right") != std::string::npos ? 1 : -1), 1, pages);
-    if (moved == page) return;
-    page = moved;
-    if (factory) {
-        showFactoryPage();
-        need<gui::List>(sheet_, "List_MM_CarSelection").selectItem(1);
-    } else {
-        showBranchPage();
-        need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection").selectItem(1);
-    }
+    page = std::clamp(page + (button.find("Right") != std::string::npos ? 1 : -1), 1, pages);
+    if (factory) showFactoryPage();
+    else showBranchPage();
 }
 
 void MegaManager::factoryRowSelected() {
@@ -701,26 +719,24 @@ void MegaManager::fillBranchPanel() {
 
 void MegaManager::showBranchPage() {
     auto& list = need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection");
-    quiet_ = true;
-    list.clearItems();
-    quiet_ = false;
     const std::string font = s_.getFontName(2, 12);
-    const size_t width = 14;
-    auto pad = [&](std::string t) {
-        if (t.size() < width) t.append(width - t.size(), ' ');
-        return t;
-    };
-    list.createTextItem({gui::TextSegment(font, gui::ColourValue::White, pad(s_.getWord(507)) + "  " + s_.getWord(337))});
+    const int priceWidth = static_cast<int>(columnWidth(507, 8)), nameWidth = static_cast<int>(columnWidth(337, 0));
+    std::vector<std::string> rows;
     for (int r = 0; r < kRowsPerPage; ++r) {
         const size_t shown = static_cast<size_t>((branchPage_ - 1) * kRowsPerPage + r);
         if (shown >= branchShown_.size()) break;
         const FactoryModCarItem& c = carList_[branchShown_[shown]];
+        // A car not offered here yet shows the price it has: nothing.
         const BranchCarStruct offer = branchOffer(c.carId);
-        const std::string text = pad(offer.sellPrice > 0 ? money(offer.sellPrice) : std::string("-")) + "  " +
-                                 std::to_string(c.yearBuilt) + " " + c.trim + " " + c.name;
-        if (auto* item = list.createTextItem({gui::TextSegment(font, gui::ColourValue::White, text)}))
-            menu::forwardListItemWheel(*item);
+        rows.push_back(s_.padTextToWidth(s_.formatWord(114, longLongToString(offer.sellPrice)), priceWidth, font) + "  " +
+                       s_.padTextToWidth(std::to_string(c.yearBuilt) + " " + c.trim + " " + c.name, nameWidth, font));
     }
+    fillCarPage(list, s_.padTextToWidth(s_.getWord(507), priceWidth, font) + "  " +
+                          s_.padTextToWidth(s_.getWord(337), nameWidth, font),
+                rows);
+    updateListHorizontalScroll(&list);
+    setScrollButtonSize(list.getVScrollBar(), 5, static_cast<float>(kRowsPerPage));
+    showListHorizontalScrollIfNeeded(&list);
     setLabel("Label_MMBranch_Page", s_.formatWord(13812, branchPage_, branchPages_));
 }
 
@@ -812,6 +828,33 @@ void MegaManager::fillBranchFigures(const FactoryModCarItem& car, const BranchCa
     s_.fitTextToWidget(&district);
 }
 
+// The cars a branch row stands for: its car, or with merged trims every trim of its model year.
+std::vector<const FactoryModCarItem*> MegaManager::rowCars(const FactoryModCarItem& car) {
+    if (!need<gui::CheckBox>(sheet_, "CheckBox_BranchMod_CarSelector_MergeTrims").getChecked()) return {&car};
+    std::vector<const FactoryModCarItem*> trims;
+    for (const FactoryModCarItem& c : carList_)
+        if (c.carId > 0 && c.yearBuilt == car.yearBuilt && c.baseName == car.baseName) trims.push_back(&c);
+    return trims;
+}
+
+// After a change in the city the list returns to the car picked last, on its page, with the
+// rows below it in view; row 1 of page 1 when it is gone.
+void MegaManager::showPickedBranchCar() {
+    auto& list = need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection");
+    branchPages_ = pageCount(carList_.size());
+    branchPage_ = 1;
+    int row = -1;
+    for (size_t p = 0; p < branchShown_.size() && row < 0; ++p)
+        if (carList_[branchShown_[p]].carId == selectedBranchCarId_) {
+            branchPage_ = static_cast<int>(p) / kRowsPerPage + 1;
+            row = static_cast<int>(p) % kRowsPerPage + 1;
+        }
+    showBranchPage();
+    if (row < 0) return list.selectItem(1);
+    list.selectItem(row);
+    menu::showRowsBelow(list, row);
+}
+
 void MegaManager::addCar(bool everyBranch) {
     const std::string typed = need<gui::TextBox>(sheet_, "TextBox_MM_SellFor_SellPrice").getText();
     if (typed.empty()) return error(565);
@@ -836,40 +879,69 @@ void MegaManager::addCar(bool everyBranch) {
         for (const MegaCity& c : data_.branchCities()) targets.push_back(c.id);
     else if (district)
         for (const auto& [branch, city] : district_.branches) targets.push_back(city);
-    for (int city : targets) {
-        const std::int64_t branch = data_.branchId(city);
-        BranchCarStruct offer = data_.offer(city, car->carId);
-        offer.carId = car->carId;
-        offer.name = car->name;
-        offer.trim = car->trim;
-        offer.carType = car->carType;
-        offer.sellPrice = price;
-        if (branch == 0 || !data_.offerCar(city, branch, offer, distance, lock)) return error(29014);
-        data_.logAction(s_.formatWord(29033, car->trim + " " + car->name, cities_[city], money(price)));
+    auto offerEverywhere = [&](const FactoryModCarItem& c, std::int64_t at) {
+        for (int city : targets) {
+            const std::int64_t branch = data_.branchId(city);
+            BranchCarStruct offer = data_.offer(city, c.carId);
+            offer.carId = c.carId;
+            offer.name = c.name;
+            offer.trim = c.trim;
+            offer.carType = c.carType;
+            offer.sellPrice = at;
+            if (branch == 0 || !data_.offerCar(city, branch, offer, distance, lock)) return false;
+        }
+        return true;
+    };
+    if (!need<gui::CheckBox>(sheet_, "CheckBox_BranchMod_CarSelector_MergeTrims").getChecked()) {
+        if (!offerEverywhere(*car, price)) return error(29014);
+        s_.playSound("Success");
+        if (district) return refreshDistrictBranchCarList("Button_MM_CarSelection_AddCar");
+        return showPickedBranchCar();
     }
-    s_.playSound("Success");
+    // Merged trims: the typed price holds for the row's car, the other trims in proportion to
+    // their unit cost.
+    data_.logAction(s_.getWord(17052));
+    const FactoryModCarItem row = *car;
+    for (const FactoryModCarItem* c : rowCars(row)) {
+        const float ratio = row.unitCost == 0 ? 1.0f : static_cast<float>(c->unitCost) / static_cast<float>(row.unitCost);
+        if (!offerEverywhere(*c, static_cast<std::int64_t>(static_cast<float>(price) * ratio))) return error(29014);
+    }
     if (district) return refreshDistrictBranchCarList("Button_MM_CarSelection_AddCar");
-    const int row = need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection").getSelection().front()->getIndex();
+    branchPages_ = pageCount(carList_.size());
+    branchPage_ = 1;
     showBranchPage();
-    need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection").selectItem(row);
+    need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection").selectItem(1);
 }
 
 void MegaManager::removeCar() {
     const FactoryModCarItem* car = selectedBranchCar();
     if (!car) return error(1805);
-    if (districtMode()) {
+    const bool district = districtMode();
+    const bool merged = need<gui::CheckBox>(sheet_, "CheckBox_BranchMod_CarSelector_MergeTrims").getChecked();
+    auto withdraw = [&](const FactoryModCarItem& c) {
+        if (!district) return data_.withdrawCar(cityId_, c.carId);
         for (const auto& [branch, city] : district_.branches)
-            if (!data_.withdrawCar(city, car->carId)) return error(29014);
+            if (!data_.withdrawCar(city, c.carId)) return false;
+        return true;
+    };
+    if (!merged) {
+        if (!withdraw(*car)) return error(29014);
+        s_.playSound("Success");
+        // A single car taken out of a district's branches goes unlogged.
+        if (district) return refreshDistrictBranchCarList("Button_MM_CarSelection_RemoveCar");
         data_.logAction(s_.getWord(17053));
+        return showPickedBranchCar();
+    }
+    data_.logAction(s_.getWord(17053));
+    for (const FactoryModCarItem* c : rowCars(*car)) {
+        if (!district) s_.playSound("Success");
+        if (!withdraw(*c)) return error(29014);
+    }
+    if (district) {
         s_.playSound("Success");
         return refreshDistrictBranchCarList("Button_MM_CarSelection_RemoveCar");
     }
-    if (!data_.withdrawCar(cityId_, car->carId)) return error(29014);
-    data_.logAction(s_.getWord(17053));
-    s_.playSound("Success");
-    const int row = need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection").getSelection().front()->getIndex();
-    showBranchPage();
-    need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection").selectItem(row);
+    showPickedBranchCar();
 }
 
 // ---- marketing panel and city information ----
@@ -1015,7 +1087,8 @@ void MegaManager::showCityInformation() {
     };
     setLabel("Label_CityInfo_Population", s_.getWord(2275) + ":");
     image("Image_CityInfo_Flag", c.flag);
-    setLabel("Label_CityInfo_Name", c.name + ", " + c.country, 14);
+    setLabel("Label_CityInfo_Name", c.name + ", " + c.country);
+    image("Image_CityInfo_City", c.picture);
     setLabel("Label_CityInfo_Population_Value", addThousandsSeparators(c.population));
     setLabel("Label_CityInfo_PerCapita_Value", s_.formatWord(114, addThousandsSeparators(c.capita)));
     image("Image_CityInfo_Growth_Value",
@@ -1031,6 +1104,7 @@ void MegaManager::showCityInformation() {
     if (c.government == "0") setLabel("Label_CityInfo_Government_Value", s_.getWord(56));
     if (c.government == "-1") setLabel("Label_CityInfo_Government_Value", s_.getWord(57));
     setLabel("Label_CityInfo_Tax_Value", taxText(num(c.tax)));
+    s_.fitTextToWidget(&need(sheet_, "Panel_MM_ModMarketing"));
 }
 
 // ---- copying another branch city's distribution or marketing ----
@@ -1044,6 +1118,7 @@ void MegaManager::openClone(bool marketing) {
     auto& combo = need<gui::ComboBox>(sheet_, comboName);
     combo.clearItems();
     menu::setText(s_, combo, s_.getWord(marketing ? 2502 : 2413), 12, menu::paperTextColour());
+    s_.pumpWindowMessage();
     // The current city is left out: copying a city onto itself would lose what it has.
     cloneIds_.clear();
     for (const MegaCity& c : data_.branchCities()) {
@@ -1053,6 +1128,9 @@ void MegaManager::openClone(bool marketing) {
                 {gui::TextSegment(s_.getFontName(2, 12), menu::paperTextColour(), c.name + " , " + c.country)}))
             menu::forwardListItemWheel(*item);
     }
+    s_.pumpWindowMessage();
+    if (gui::MenuPanel* drop = combo.getDropDownList())
+        setScrollButtonSize(drop->getVScrollBar(), 7, static_cast<float>(combo.getNumberOfItems()));
     quiet_ = false;
     need(sheet_, "Combo_CloneDistro").setVisible(!marketing);
     need(sheet_, "Button_CloneDistro").setVisible(!marketing);
@@ -1068,10 +1146,6 @@ void MegaManager::clonePreview(bool marketing) {
     auto& list = need<gui::List>(sheet_, "List_BranchMod_CloneDistroCars");
     list.clearItems();
     const std::string font = s_.getFontName(2, 12);
-    auto pad = [](std::string t, size_t n) {
-        if (t.size() < n) t.append(n - t.size(), ' ');
-        return t;
-    };
     auto row = [&](const std::string& text) {
         if (auto* r = list.createTextItem({gui::TextSegment(font, gui::ColourValue::White, text)}))
             menu::forwardListItemWheel(*r);
@@ -1079,17 +1153,34 @@ void MegaManager::clonePreview(bool marketing) {
     if (marketing) {
         const std::array<std::int64_t, 9> b = data_.marketingBudgets(source);
         for (int k = 0; k < 9; ++k)
-            row(pad(s_.getWord(kKindWords[k]) + (k < 8 ? ": " : ""), 20) + money(b[static_cast<size_t>(k)]));
+            row(s_.padTextToWidth(s_.getWord(kKindWords[k]) + (k < 8 ? ": " : ""), 20, font) +
+                money(b[static_cast<size_t>(k)]));
+        showListHorizontalScrollIfNeeded(&list);
         return;
     }
-    row(pad(s_.getWord(507), 14) + "  " + s_.getWord(337));
+    // The offered cars, their prices in plain digits; each column as wide as its widest text.
+    std::vector<std::pair<std::string, std::string>> offered;
+    size_t entries = 0;
     for (const FactoryModCarItem& c : data_.cars(data_.factoryId(source), false, source, CarFilter())) {
         if (c.carId <= 0) continue;
+        ++entries;
         const BranchCarStruct offer = data_.offer(source, c.carId);
         if (offer.sellPrice == 0) continue;
-        row(pad(s_.formatWord(114, longLongToString(offer.sellPrice)), 14) + "  " + std::to_string(c.yearBuilt) + " " +
-            c.trim + " " + c.name);
+        offered.emplace_back(s_.formatWord(114, longLongToString(offer.sellPrice)),
+                             std::to_string(c.yearBuilt) + " " + c.trim + " " + c.name);
     }
+    auto characters = [](const std::string& t) { return gui::decodeUtf8(t).size(); };
+    size_t price = characters(s_.getWord(507)), vehicle = characters(s_.getWord(337));
+    for (const auto& [p, v] : offered) price = std::max(price, characters(p)), vehicle = std::max(vehicle, characters(v));
+    const int priceWidth = static_cast<int>(std::max<size_t>(price + 2, 8)), vehicleWidth = static_cast<int>(vehicle + 2);
+    row(s_.padTextToWidth(s_.getWord(507), priceWidth, font) + "  " + s_.padTextToWidth(s_.getWord(337), vehicleWidth, font) +
+        "  ");
+    for (const auto& [p, v] : offered)
+        row("  " + s_.padTextToWidth(p, priceWidth, font) + "  " + s_.padTextToWidth(v, vehicleWidth, font));
+    s_.pumpWindowMessage();
+    updateListHorizontalScroll(&list);
+    setScrollButtonSize(list.getVScrollBar(), 9, static_cast<float>(entries));
+    showListHorizontalScrollIfNeeded(&list);
 }
 
 void MegaManager::cloneNow(bool marketing) {

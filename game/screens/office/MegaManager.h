@@ -18,6 +18,7 @@
 
 class ScreenServices;
 namespace gui {
+class List;
 class Sheet;
 class Window;
 }  // namespace gui
@@ -83,6 +84,8 @@ private:
     void showCityInformation();
     // Factory panel.
     void fillFactoryPanel();
+    size_t columnWidth(int word, size_t least);
+    void fillCarPage(gui::List& list, const std::string& header, const std::vector<std::string>& rows);
     void showFactoryPage();
     void factoryRowSelected();
     LineSetUp setUp();
@@ -98,6 +101,8 @@ private:
     // Branch panel.
     void fillBranchPanel();
     void showBranchPage();
+    std::vector<const FactoryModCarItem*> rowCars(const FactoryModCarItem& car);
+    void showPickedBranchCar();
     void branchRowSelected();
     const FactoryModCarItem* selectedBranchCar();
     // Offers the picked vehicle at the typed price in this city, or at every branch.

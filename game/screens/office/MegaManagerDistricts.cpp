@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/GuiTextFitting.h"
 #include "base/TextConversion.h"
 #include "gui/TextUser.h"
 #include "screens/menu/ScreenServices.h"
@@ -76,6 +77,9 @@ void MegaManager::fillDistrictCombos() {
             if (auto* item = combo.createTextItem({gui::TextSegment(s_.getFontName(1, 12), menu::dropDownTextColour(), name)}))
                 menu::forwardListItemWheel(*item);
         if (combo.getNumberOfItems() > 0) combo.selectItem(0);
+        if (gui::MenuPanel* drop = combo.getDropDownList())
+            setScrollButtonSize(drop->getVScrollBar(), 15, static_cast<float>(combo.getNumberOfItems()));
+        s_.pumpWindowMessage();
     }
     quiet_ = wasQuiet;
     districtName_.clear();
@@ -90,6 +94,9 @@ void MegaManager::leaveDistrictMode() {
     for (const char* c : kDistrictCombos) {
         auto& combo = need<gui::ComboBox>(sheet_, c);
         if (combo.getNumberOfItems() > 0) combo.selectItem(0);
+        if (gui::MenuPanel* drop = combo.getDropDownList())
+            setScrollButtonSize(drop->getVScrollBar(), 15, static_cast<float>(combo.getNumberOfItems()));
+        s_.pumpWindowMessage();
     }
     quiet_ = wasQuiet;
     districtName_.clear();

@@ -109,7 +109,7 @@ std::vector<RequirementRow> contractRequirementRows(const RequirementCheck& c, c
                 b.add(b.category(2197), c.requestCarType, x.carType, x.carType != c.requestCarType, b.word(12491));
             // The office weighs a vehicle's price with its bought-in parts and passes it on equality.
             b.price(x.unitCost + x.rebadgeBuyPrices, false, b.word(12490));
-            if (r.HP > 0) b.add(b.category(30600), b.units(2, "hp", r.HP), b.units(2, "hp", x.hp), x.hp < r.HP, b.word(12489));
+            if (r.HP > 0) b.add(b.category(673), b.units(2, "hp", r.HP), b.units(2, "hp", x.hp), x.hp < r.HP, b.word(12489));
             if (r.Torque > 0)
                 b.add(b.category(1265), b.units(3, "ft-lbs", r.Torque), b.units(3, "ft-lbs", x.torque), x.torque < r.Torque,
                       b.word(12488));
@@ -148,7 +148,7 @@ std::vector<RequirementRow> contractRequirementRows(const RequirementCheck& c, c
             if (textLimit(r.FuelLimits, false))
                 b.add(b.category(3447), r.FuelLimits, x.fuelType, x.fuelType != r.FuelLimits, b.word(12480));
             b.price(x.unitCost, false, b.word(12475));
-            if (r.HP > 0) b.add(b.category(30600), b.units(2, "hp", r.HP), b.units(2, "hp", x.hp), x.hp < r.HP, b.word(12472));
+            if (r.HP > 0) b.add(b.category(673), b.units(2, "hp", r.HP), b.units(2, "hp", x.hp), x.hp < r.HP, b.word(12472));
             if (r.Torque > 0)
                 b.add(b.category(1265), b.units(3, "ft-lbs", r.Torque), b.units(3, "ft-lbs", x.torque), x.torque < r.Torque,
                       b.word(12473));
@@ -240,7 +240,7 @@ void showContractRequirements(gui::Widget& window, RequirementCheck c, const Wor
             l.setText(*texts[k], font, colour);
             // A text wider than its label drops to the small font, and is cut when still too wide.
             const float width = need(window, name).getWidth();
-            if (l.getTextWidth() > width) {
+            if (!smallFont.empty() && l.getTextWidth() > width) {
                 l.setText(*texts[k], smallFont, colour);
                 if (l.getTextWidth() > width) l.setText(firstCharacters(*texts[k], 20), smallFont, colour);
             }

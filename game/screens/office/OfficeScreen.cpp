@@ -960,7 +960,7 @@ void OfficeScreen::megaMenu() {
 void OfficeScreen::megaManagerTab(const std::string& button) {
     if (tutorials_) tutorials_->megaManagerPage(button);
     guiGuarded([&] {
-        need(*sheet_, "Panel_MM_Quick").setVisible(button == "Button_MM_Quick");
+        need(*sheet_, "Panel_MM_QuickComputer").setVisible(button == "Button_MM_Quick");
         need(*sheet_, "Panel_MM_Branches").setVisible(button == "Button_MM_MODBranches");
     });
 }

@@ -103,6 +103,23 @@ TEST_F(MegaManagerFixture, ArrowsWalkTheCitiesByIdAndTheCombosJumpAndRemember) {
     EXPECT_TRUE(calls().empty());  // a branch pick is not remembered
 }
 
+// Without a factory or a branch the window opens on the quick panel alone; the arrows stay and
+// walk nothing.
+TEST_F(MegaManagerFixture, ACompanyWithoutCitiesOpensOnTheQuickPanel) {
+    mm().noCities = true;
+    enterMega();
+    EXPECT_TRUE(shown("Panel_MM_QuickComputer"));
+    for (const char* hidden : {"Button_MM_MODFactory", "Button_MM_MODBranches", "Button_MM_MODMarketing",
+                               "Button_MM_AssignContracting", "Button_MM_Quick", "Label_MM_City", "Panel_MM_ModFactory"})
+        EXPECT_FALSE(shown(hidden)) << hidden;
+    EXPECT_TRUE(shown("Button_MM_LeftArrow"));
+    EXPECT_TRUE(shown("Button_MM_RightArrow"));
+    calls();
+    press("Button_MM_RightArrow");
+    EXPECT_TRUE(shown("Panel_MM_QuickComputer"));
+    EXPECT_TRUE(calls().empty());
+}
+
 TEST_F(MegaManagerFixture, FactoryPageShowsBuildTimeOrTheListAndPagesByForty) {
     for (int i = 1; i <= 45; ++i) mm().factoryCars.push_back(car(i, "Model" + std::to_string(i)));
     enterMega();
@@ -119,8 +136,14 @@ TEST_F(MegaManagerFixture, FactoryPageShowsBuildTimeOrTheListAndPagesByForty) {
     press("Button_MMFactory_PageRight");
     EXPECT_EQ(list.getNumberOfItems(), 6u);
     EXPECT_NE(rowText("List_MM_CarSelection", 1).find("Model41"), std::string::npos);
-    press("Button_MMFactory_PageRight");  // stops at the page count
+    // At the page count it stops, yet shows the page again and picks no row.
+    list.selectItem(2);
+    press("Button_MMFactory_PageRight");
     EXPECT_EQ(textOf("Label_MMFactory_Page"), "Page 2 of 2");
+    EXPECT_TRUE(list.getSelection().empty());
+    EXPECT_EQ(rowText("List_MM_CarSelection", 0), "Lines    Vehicle  ");
+    EXPECT_EQ(rowText("List_MM_CarSelection", 1), "0        1929 Velt Model41");
+    EXPECT_FLOAT_EQ(list.getVScrollBar()->getButtonShare(), 0.15f);
     // A hostile government abroad, or munitions, stop the production controls.
     struct War {
         int warCity, munitionsFactory;
@@ -239,7 +262,13 @@ TEST_F(MegaManagerFixture, BranchPricesAndShippingReachTheBranch) {
     EXPECT_FALSE(shown("Panel_MM_BranchOffer"));
     press("Button_MM_RightArrow");   // Brenton
     EXPECT_FALSE(shown("Image_MM_Distro"));
-    EXPECT_NE(rowText("List_MM_CarSelection_BranchCarSelection", 1).find("$1,500"), std::string::npos);
+    // The price column as wide as its heading and two more (at least 8), the price in plain
+    // digits; a car not offered here yet shows a price of 0.
+    EXPECT_EQ(rowText("List_MM_CarSelection_BranchCarSelection", 0), "Price     Vehicle  ");
+    EXPECT_EQ(rowText("List_MM_CarSelection_BranchCarSelection", 1), "$1500     1929 Velt Arrow");
+    EXPECT_EQ(rowText("List_MM_CarSelection_BranchCarSelection", 2), "$0        1929 Velt Brook");
+    EXPECT_FLOAT_EQ(w<gui::List>("List_MM_CarSelection_BranchCarSelection").getVScrollBar()->getButtonShare(),
+                    5.0f / 40.0f);
     // Row 1: the offered car's price, range and lock.
     EXPECT_EQ(textOf("TextBox_MM_SellFor_SellPrice"), "1500");
     EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_MM_CarSelection_ShippingDistance").getPercentage(), 0.5f);
@@ -256,8 +285,8 @@ TEST_F(MegaManagerFixture, BranchPricesAndShippingReachTheBranch) {
         const char* error;
     } cases[] = {
         // Left end 1 km, right end 20005 km.
-        {"1200", 0.0f, {"offerCar(10,101,8,1200,1,0)", "log(Velt Brook sold in Brenton, Norland at $1,200)"}, ""},
-        {"99", 1.0f, {"offerCar(10,101,8,99,20005,0)", "log(Velt Brook sold in Brenton, Norland at $99)"}, ""},
+        {"1200", 0.0f, {"offerCar(10,101,8,1200,1,0)"}, ""},
+        {"99", 1.0f, {"offerCar(10,101,8,99,20005,0)"}, ""},
         {"", 0.0f, {}, "Type a sell price first."},
         {"0", 0.0f, {}, "Type the sell price as a whole number above 0. To stop selling a vehicle, use Stop selling."},
         {"12abc", 0.0f, {}, "Type the sell price as a whole number above 0. To stop selling a vehicle, use Stop selling."},
@@ -289,6 +318,9 @@ TEST_F(MegaManagerFixture, MarketingBudgetsAreCheckedAgainstTheCityMaximumAndSav
     EXPECT_EQ(textOf("Label_CityInfo_Government_Value"), "Unstable");
     EXPECT_EQ(w<gui::Image>("Image_CityInfo_Infrastructure_Value").getImageName(), "5stars.dds");
     EXPECT_EQ(w<gui::Image>("Image_CityInfo_Fuel_Value").getImageName(), "5stars.dds");
+    // The city's name in the labels' size 12, its picture beside it.
+    EXPECT_EQ(dynamic_cast<gui::TextUser&>(w("Label_CityInfo_Name")).getTextSegments().front().font, fake->getFontName(1, 12));
+    EXPECT_EQ(w<gui::Image>("Image_CityInfo_City").getImageName(), "city.png");
     auto& kinds = w<gui::ComboBox>("Combo_Marketing");
     // Newspapers: maximum 2000 x 0.00001 x (1000000 div 4) + 10 = 5010.
     kinds.selectItem(0);
@@ -353,7 +385,10 @@ TEST_F(MegaManagerFixture, CopyingOffersOnlyOtherBranchCitiesAndCopiesIntoTheCur
     press("Button_CloneDistro");  // nothing chosen
     EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
     combo.selectItem(0);
-    EXPECT_NE(rowText("List_BranchMod_CloneDistroCars", 1).find("$1500"), std::string::npos);
+    // Each column as wide as its widest text and two more (the price at least 8), the rows
+    // set in by two blanks.
+    EXPECT_EQ(rowText("List_BranchMod_CloneDistroCars", 0), "Price     Vehicle            ");
+    EXPECT_EQ(rowText("List_BranchMod_CloneDistroCars", 1), "  $1500     1929 Velt Arrow  ");
     press("Button_CloneDistro");
     EXPECT_EQ(calls(), (std::vector<std::string>{"cloneDistribution(10,20)", "log(Distribution copied from another branch)"}));
     EXPECT_FALSE(shown("Window_CloneDistro"));
@@ -582,6 +617,44 @@ TEST_F(MegaManagerFixture, DistrictsAreWalkedAndTheMarketingPageSumsTheirBranchC
     EXPECT_TRUE(shown("Panel_MM_ModFactory"));
     press("Button_MM_MODMarketing");
     EXPECT_TRUE(shown("Button_Market_Numbers_Save"));
+}
+
+// A merged row offers every trim of its model year: the typed price for the row's car, the
+// others in proportion to their unit cost, logged once and without a sound; withdrawing takes
+// every trim off sale. A single car offered goes unlogged.
+TEST_F(MegaManagerFixture, AMergedRowOffersAndWithdrawsEveryTrimOfItsModelYear) {
+    FactoryModCarItem a = car(1, "Arrow Sport"), b = car(2, "Arrow Family"), c = car(3, "Arrow Van"), d = car(4, "Bolt");
+    a.baseName = b.baseName = c.baseName = "Arrow", d.baseName = "Bolt";
+    a.unitCost = 5000, b.unitCost = 6000, c.unitCost = 4000;
+    mm().branchCars = {a, b, c, d};
+    enterMega();
+    press("Button_MM_MODBranches");
+    press("Button_MM_LeftArrow");  // Brenton, with its branch
+    w<gui::CheckBox>("CheckBox_BranchMod_CarSelector_MergeTrims").setChecked(true);
+    select("List_MM_CarSelection_BranchCarSelection", 1);
+    w<gui::ScrollBar>("HScrollBar_MM_CarSelection_ShippingDistance").setPercentage(0.0f);
+    w<gui::CheckBox>("CheckBox_MM_CarSelection_ShippingDistanceLock").setChecked(false);
+    setBox("TextBox_MM_SellFor_SellPrice", "10000");
+    calls();
+    fake->sounds.clear();
+    press("Button_MM_CarSelection_AddCar");
+    // 10000 x 6000 / 5000 = 12000 and 10000 x 4000 / 5000 = 8000.
+    EXPECT_EQ(calls(), (std::vector<std::string>{"log(Offered every trim of the model)", "offerCar(10,101,1,10000,1,0)",
+                                                 "offerCar(10,101,2,12000,1,0)", "offerCar(10,101,3,8000,1,0)"}));
+    EXPECT_TRUE(fake->sounds.empty());
+    select("List_MM_CarSelection_BranchCarSelection", 1);
+    press("Button_MM_CarSelection_RemoveCar");
+    EXPECT_EQ(calls(), (std::vector<std::string>{"log(Vehicle taken off sale)", "withdrawCar(10,1)", "withdrawCar(10,2)",
+                                                 "withdrawCar(10,3)"}));
+    EXPECT_EQ(fake->sounds, (std::vector<std::string>{"Success", "Success", "Success"}));
+    // Unmerged, the Bolt alone: offered without a log line, withdrawn with one.
+    w<gui::CheckBox>("CheckBox_BranchMod_CarSelector_MergeTrims").setChecked(false);
+    select("List_MM_CarSelection_BranchCarSelection", 4);
+    setBox("TextBox_MM_SellFor_SellPrice", "700");
+    calls();
+    press("Button_MM_CarSelection_AddCar");
+    EXPECT_EQ(calls(), std::vector<std::string>{"offerCar(10,101,4,700,1,0)"});
+    EXPECT_EQ(w<gui::List>("List_MM_CarSelection_BranchCarSelection").getSelection().front()->getIndex(), 4);
 }
 
 TEST_F(MegaManagerFixture, FiltersNarrowTheListsAndMergedTrimsFoldAModelsVariants) {
@@ -936,9 +1009,7 @@ TEST_F(MegaManagerFixture, BranchPageShowsThePickedVehiclesCostsSalesAndShipping
     calls();
     press("Button_MM_SoldAt_ModiAll");
     EXPECT_EQ(calls(), (std::vector<std::string>{"offerCar(10,101,8,1800,1,0)",
-                                                 "log(Velt Brook sold in Brenton, Norland at $1,800)",
-                                                 "offerCar(20,102,8,1800,1,0)",
-                                                 "log(Velt Brook sold in Coldwater, Suden at $1,800)"}));
+                                                 "offerCar(20,102,8,1800,1,0)"}));
     EXPECT_EQ(fake->sounds.back(), "Success");
 }
 
@@ -1103,7 +1174,7 @@ TEST_F(MegaManagerFixture, TheBranchPageInADistrictShowsTheVehicleOverItsBranche
     EXPECT_FALSE(shown("Label_MM_NoVehiclesAvaliable"));
     EXPECT_FALSE(shown("Button_MM_CarSelection_CloneDistrobution"));
     EXPECT_EQ(mm().districtBranchesAsked.back(), "101,102");
-    EXPECT_NE(rowText("List_MM_CarSelection_BranchCarSelection", 1).find("$1,600"), std::string::npos);
+    EXPECT_NE(rowText("List_MM_CarSelection_BranchCarSelection", 1).find("$1600"), std::string::npos);
     struct Row {
         const char* label;
         const char* arrow;
@@ -1149,9 +1220,7 @@ TEST_F(MegaManagerFixture, TheBranchPageInADistrictShowsTheVehicleOverItsBranche
     calls();
     press("Button_MM_CarSelection_AddCar");
     EXPECT_EQ(calls(), (std::vector<std::string>{"offerCar(10,101,8,1900,1,0)",
-                                                 "log(Velt Brook sold in Brenton, Norland at $1,900)",
-                                                 "offerCar(20,102,8,1900,1,0)",
-                                                 "log(Velt Brook sold in Coldwater, Suden at $1,900)"}));
+                                                 "offerCar(20,102,8,1900,1,0)"}));
     // Another district returns to the vehicle picked last while it is listed there.
     w<gui::ComboBox>("Combo_MM_SelectCountry").selectItem(3);  // Suden: Coldwater
     EXPECT_EQ(w<gui::List>("List_MM_CarSelection_BranchCarSelection").getSelection().front()->getIndex(), 2);
