@@ -981,8 +981,9 @@ void MegaManager::chooseMarketingKind() {
     const int year = data_.year();
     for (const LateMedium& m : kLateMedia)
         if (kind == m.kind && year < m.year) {
+            // Told without a sound: only a save of it is refused with one.
             auto& w = need<gui::Window>(sheet_, "Win_Design_Error");
-            menu::setTitle(s_, w, s_.getWord(373));
+            menu::setTitle(s_, w, s_.getWord(1221));
             setLabel("Label_Win_Design_Error", s_.getWord(m.word));
             if (hooks_.place) hooks_.place(w);
             marketingKind_ = kind;
@@ -1055,8 +1056,8 @@ void MegaManager::saveMarketing(bool everywhere) {
                 if (k == m.kind && year < m.year + 1) offered = false;
             if (!offered) continue;
             // Whole money units: each medium takes the share of its own maximum.
-            const auto part = static_cast<std::int64_t>(
-                static_cast<double>(marketingKindMaximum(k, capita, population)) * static_cast<double>(share));
+            const auto part =
+                static_cast<std::int64_t>(static_cast<float>(marketingKindMaximum(k, capita, population)) * share);
             saved = data_.saveMarketing(cityId_, k, part, share);
         }
     }
@@ -1065,17 +1066,14 @@ void MegaManager::saveMarketing(bool everywhere) {
     marketingSummary();
     s_.playSound("Success");
     data_.logAction(s_.getWord(everywhere ? 17050 : 17051));
+    if (hooks_.updateBottomPanel) hooks_.updateBottomPanel();
+    s_.fitTextToWidget(&need(sheet_, "Panel_MM_ModMarketing"));
 }
 
 void MegaManager::lockChanged(bool all) {
     const char* box = all ? "CheckBox_Marketing_LockCity_All" : "CheckBox_Marketing_LockCity";
     const bool on = need<gui::CheckBox>(sheet_, box).getChecked();
     if (!data_.setMarketingLock(cityId_, on, all)) return error(29014);
-    if (all) {
-        quiet_ = true;
-        need<gui::CheckBox>(sheet_, "CheckBox_Marketing_LockCity").setChecked(on || data_.marketingLock(cityId_));
-        quiet_ = false;
-    }
 }
 
 void MegaManager::showCityInformation() {

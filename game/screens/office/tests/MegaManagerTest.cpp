@@ -351,19 +351,29 @@ TEST_F(MegaManagerFixture, MarketingBudgetsAreCheckedAgainstTheCityMaximumAndSav
     // Radio before 1920 is refused at the choice and at the save.
     mm().year_ = 1915;
     w("Win_Design_Error").hide();
+    fake->sounds.clear();
     kinds.selectItem(5);
     EXPECT_EQ(errorShown(), "Radio advertising starts in 1920.");
+    // The choice is told under the notice's title and without a sound; the save is refused with one.
+    EXPECT_EQ(w<gui::Window>("Win_Design_Error").getTitleBarText(), fake->getWord(1221));
+    EXPECT_TRUE(fake->sounds.empty());
     w("Win_Design_Error").hide();
     setBox("TextBox_Market_Numbers", "10");
     press("Button_Market_Numbers_Save");
     EXPECT_EQ(errorShown(), "Radio advertising starts in 1920.");
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
     EXPECT_TRUE(calls().empty());
-    // Locks reach the data; the all box checks the city box with it.
-    w<gui::CheckBox>("CheckBox_Marketing_LockCity").setChecked(true);
+    // Locks reach the data and refill nothing: the city box shows the lock of all cities once
+    // the city is shown again.
     mm().lockAll = true;
     w<gui::CheckBox>("CheckBox_Marketing_LockCity_All").setChecked(true);
-    EXPECT_EQ(calls(), (std::vector<std::string>{"setMarketingLock(10,1,0)", "setMarketingLock(10,1,1)"}));
+    EXPECT_EQ(calls(), std::vector<std::string>{"setMarketingLock(10,1,1)"});
+    EXPECT_FALSE(w<gui::CheckBox>("CheckBox_Marketing_LockCity").getChecked());
+    press("Button_MM_RightArrow");
+    press("Button_MM_LeftArrow");
     EXPECT_TRUE(w<gui::CheckBox>("CheckBox_Marketing_LockCity").getChecked());
+    w<gui::CheckBox>("CheckBox_Marketing_LockCity").setChecked(false);
+    EXPECT_EQ(calls().back(), "setMarketingLock(10,0,0)");
 }
 
 TEST_F(MegaManagerFixture, CopyingOffersOnlyOtherBranchCitiesAndCopiesIntoTheCurrentOne) {
