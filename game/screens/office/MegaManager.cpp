@@ -444,12 +444,12 @@ void MegaManager::factoryRowSelected() {
     need(sheet_, "Panel_MM_ContractedComponent").setVisible(contracted);
     fillFactorySelection();
     if (selected_.carId <= 0 || contracted) return;
-    setLabel("Label_MM_CarSelector_SelectedVehicle",
-             std::to_string(selected_.yearBuilt) + " " + selected_.trim + " " + selected_.name, 14);
+    showSelectedVehicle();
     const LineUse use = data_.lineUse(selected_.carId, cityId_);
     const int available = use.own + use.free;
     auto& lines = need<gui::ScrollBar>(sheet_, "HScrollBar_MM_AssignLines");
-    lines.setButtonShare(available > 0 ? 1.0f / static_cast<float>(available) : 0.05f);
+    // One line a step; without any line the bar keeps its step.
+    if (available > 0) lines.setButtonShare(1.0f / static_cast<float>(available));
     quiet_ = true;
     lines.setPercentage(use.own > 0 && available > 0 ? static_cast<float>(use.own) / static_cast<float>(available) : 0);
     need<gui::ScrollBar>(sheet_, "HScrollBar_MM_ProductionSpeed").setPercentage(use.speed);
@@ -457,6 +457,14 @@ void MegaManager::factoryRowSelected() {
     previewProduction(true);
     // The stored monthly build, as the factory keeps it.
     need<gui::TextBox>(sheet_, "TextBox_MM_Production_Amount").setText(std::to_string(use.target));
+}
+
+// The picked vehicle over the production controls; a long marque and name drop the font
+// offset to stay on their line.
+void MegaManager::showSelectedVehicle() {
+    setPlain("Label_MM_CarSelector_SelectedVehicle",
+             std::to_string(selected_.yearBuilt) + " " + selected_.trim + " " + selected_.name,
+             gui::decodeUtf8(selected_.trim + selected_.name).size() > 30);
 }
 
 LineSetUp MegaManager::setUp() {
@@ -506,7 +514,7 @@ void MegaManager::fillFactorySelection() {
                                  : data_.factoryCarFigures(c, cityId_, factoryId_);
     const FactoryCarFigures& f = carFigures_;
     // Long names drop the marque, then the font offset, to stay on their line.
-    const size_t length = c.trim.size() + c.name.size();
+    const size_t length = gui::decodeUtf8(c.trim + c.name).size();
     const std::string year = std::to_string(c.yearBuilt);
     setPlain("Label_MM_FactorySelected_VehicleNameVal",
              length <= 35 ? year + " " + c.trim + " " + c.name : year + " " + c.name, length > 25);

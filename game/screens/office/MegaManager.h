@@ -87,6 +87,7 @@ private:
     size_t columnWidth(int word, size_t least);
     void fillCarPage(gui::List& list, const std::string& header, const std::vector<std::string>& rows);
     void showFactoryPage();
+    void showSelectedVehicle();
     void factoryRowSelected();
     LineSetUp setUp();
     // The picked vehicle's figures in a factory, without lines or bar positions.

@@ -138,8 +138,7 @@ void MegaManager::showDistrictFactoryCarSelection() {
     }
     const float speed = count > 0 ? speedSum / static_cast<float>(count) : 0;
     fillOutsourcedInventory(last.chassisStock, last.engineStock, last.gearboxStock);
-    setLabel("Label_MM_CarSelector_SelectedVehicle",
-             std::to_string(selected_.yearBuilt) + " " + selected_.trim + " " + selected_.name, 14);
+    showSelectedVehicle();
     setLabel("Label_MM_CarSelector_Lines", s_.formatWord(2214, freeSum), 14);
     setLabel("Label_MM_LinesHeader", s_.wordFollowedBy(14971, lineSum));
     const int open = freeSum + lineSum;

@@ -175,6 +175,10 @@ TEST_F(MegaManagerFixture, APickedVehicleShowsTheLinesItHas) {
     press("Button_MM_RightArrow");
     EXPECT_EQ(textOf("Label_MM_LinesHeader"), "Lines: 13");
     EXPECT_EQ(textOf("Label_MM_CarSelector_Lines"), "Free lines: 9");
+    // One line a step of the lines bar; the vehicle's name in the labels' size 12.
+    EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_MM_AssignLines").getButtonShare(), 1.0f / 22.0f);
+    EXPECT_EQ(dynamic_cast<gui::TextUser&>(w("Label_MM_CarSelector_SelectedVehicle")).getTextSegments().front().font,
+              fake->getFontName(1, 12));
 }
 
 TEST_F(MegaManagerFixture, ProductionControlsReachTheFactoryWithTheFiguresOfTheSetUp) {
