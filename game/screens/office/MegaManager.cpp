@@ -627,23 +627,13 @@ bool MegaManager::fitProductionAmount() {
         return true;
     }
     if (s.ownLines + s.freeLines == 0 || monthlyBuild(s, BuildPlace::SpeedSlider) == typed) return true;
-    constexpr int kSteps = 20000;
-    if (assignedLines(s) == 0) s.linesPosition = 1.0f / static_cast<float>(s.ownLines + s.freeLines);
-    LineSetUp t = s;
-    for (int i = 0; i <= kSteps; ++i) {
-        t.speed = static_cast<float>(i) / kSteps;
-        if (monthlyBuild(t, BuildPlace::SpeedSlider) >= typed) break;
+    const FactoryBars bars = factoryAmountSearch(s, typed);
+    if (bars.linesMoved) {
+        quiet_ = true;
+        lines.setPercentage(bars.linesPosition);
+        quiet_ = false;
     }
-    if (monthlyBuild(t, BuildPlace::SpeedSlider) < typed) {
-        for (int i = 0; i <= kSteps; ++i) {
-            t.linesPosition = static_cast<float>(i) / kSteps;
-            if (monthlyBuild(t, BuildPlace::LinesSlider) >= typed) break;
-        }
-    }
-    quiet_ = true;
-    lines.setPercentage(t.linesPosition);
-    quiet_ = false;
-    speed.setPercentage(t.speed);
+    speed.setPercentage(bars.speed);
     focusAmount();
     return true;
 }

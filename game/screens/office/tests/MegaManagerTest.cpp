@@ -485,6 +485,33 @@ TEST(MegaManagerFigures, MonthlyBuildAndStaffNeedOfTheWorkedSetUps) {
     }
 }
 
+// A typed amount in one factory: the speed alone when 0.3..0.75 reaches it at the lines set;
+// otherwise from one line at speed 0 upwards, each step past 0.75 taking one more line (the
+// speed is not reset, so a large amount ends on every line at a lower speed).
+TEST(MegaManagerFigures, ATypedAmountMovesTheSpeedFirstThenTheLines) {
+    // The worked set-up with R = 1: 4 of 8 lines at speed 0.5 build 636.
+    LineSetUp s;
+    s.ownLines = 3, s.freeLines = 5, s.linesPosition = 0.5f, s.speed = 0.5f;
+    s.quality = 40, s.speedValue = 30, s.efficiency = 20, s.toolYear = 1950, s.manureq = 40;
+    struct Row {
+        std::int64_t wanted;
+        bool linesMoved;
+        int lines;
+    } rows[] = {{400, false, 4}, {200, true, 1}, {1000, true, 8}};
+    for (const Row& r : rows) {
+        const office::FactoryBars bars = office::factoryAmountSearch(s, r.wanted);
+        EXPECT_EQ(bars.linesMoved, r.linesMoved) << r.wanted;
+        LineSetUp t = s;
+        t.linesPosition = bars.linesPosition, t.speed = bars.speed;
+        EXPECT_EQ(office::assignedLines(t), r.lines) << r.wanted;
+        EXPECT_EQ(office::monthlyBuild(t, BuildPlace::SpeedSlider), r.wanted) << r.wanted;
+        if (!r.linesMoved) {
+            EXPECT_GE(bars.speed, 0.3f) << r.wanted;
+            EXPECT_LE(bars.speed, 0.75f) << r.wanted;
+        }
+    }
+}
+
 TEST(MegaManagerFigures, CityRatingsTaxAndTypedAmounts) {
     struct Stars {
         const char* what;
