@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/GuiTextFitting.h"
 #include "base/TextConversion.h"
 #include "gui/ComboBox.h"
 #include "gui/List.h"
@@ -92,6 +93,15 @@ void MegaContracts::addRow(const std::string& list, const std::string& text, con
     auto& l = need<gui::List>(sheet_, list);
     if (auto* item = l.createTextItem({gui::TextSegment(s_.getFontName(2, 12, text.size() >= 35), colour, text)}))
         menu::forwardListItemWheel(*item);
+}
+
+// A list's bars for its rows: the horizontal one as wide as the widest row, the vertical
+// button for the rows that show at once.
+void MegaContracts::sizeBars(const std::string& name, int visibleRows, size_t rows) {
+    auto& list = need<gui::List>(sheet_, name);
+    updateListHorizontalScroll(&list);
+    setScrollButtonSize(list.getVScrollBar(), visibleRows, static_cast<float>(rows));
+    showListHorizontalScrollIfNeeded(&list);
 }
 
 void MegaContracts::fire(const std::string& widget) {
@@ -198,6 +208,7 @@ void MegaContracts::openOverview() {
         }
         s_.pumpWindowMessage();
     }
+    sizeBars(kOverview, 15, contracts.size());
     list.selectItem(1);
 }
 
@@ -228,9 +239,10 @@ void MegaContracts::showDetail() {
             need(sheet_, k.addMore).show();
             need<gui::List>(sheet_, k.lines).clearItems();
             s_.pumpWindowMessage();
-            for (const auto& [city, line] : data_.linesBuilding(c.grantedRequestType, c.UnitID))
-                addRow(k.lines, line, gui::ColourValue::White);
+            const auto building = data_.linesBuilding(c.grantedRequestType, c.UnitID);
+            for (const auto& [city, line] : building) addRow(k.lines, line, gui::ColourValue::White);
             s_.pumpWindowMessage();
+            sizeBars(k.lines, 7, building.size());
             for (const KindWidgets& other : kKinds) need(sheet_, other.panel).setVisible(&other == &k);
             need(sheet_, "Panel_MM_Contracts_AssingOverview_Vehicles").hide();
             if (s_.tutorialStep() >= 19001 && contractsTutorialActive && !assigning_ && hooks_.tutorialStep)
@@ -268,6 +280,8 @@ void MegaContracts::showDetail() {
                 if (factories[i].cityId == pull && chosen == 0) chosen = static_cast<int>(i) + 1;
             }
             quiet_ = false;
+            if (gui::MenuPanel* drop = combo.getDropDownList())
+                setScrollButtonSize(drop->getVScrollBar(), 7, static_cast<float>(combo.getNumberOfItems()));
             combo.selectItem(chosen);
             auto& label = need(sheet_, "Label_MM_Contracts_AssingOverview_VehiclesList");
             menu::setText(s_, label, summary);
@@ -303,9 +317,8 @@ void MegaContracts::openAssignment() {
         addRow(kContractList, c.grantedCustomerName + " - " + c.grantedProjectName,
                covered ? gui::ColourValue::Green : kLightRed);
     }
-    // A long customer and project name scrolls sideways.
-    need<gui::List>(sheet_, kContractList).showHScrollBarIfNeeded();
     s_.pumpWindowMessage();
+    sizeBars(kContractList, 6, contracts.size());
     // The overview's contract is chosen here too when it is a component contract.
     auto& contractList = need<gui::List>(sheet_, kContractList);
     const int overviewRow = selectedRow(sheet_, kOverview);
@@ -334,6 +347,7 @@ void MegaContracts::openAssignment() {
         addRow(kFactoryList, f.name + ", " + f.country, gui::ColourValue::White);
     }
     s_.pumpWindowMessage();
+    sizeBars(kFactoryList, 6, assignmentCities_.size());
     need<gui::List>(sheet_, kFactoryList).selectItem(0);
     if (assignmentCities_.empty()) return contractError(3432);
     if (hooks_.place) hooks_.place(need<gui::Window>(sheet_, "Win_Assign_EngineContracting_Factory"));
@@ -351,8 +365,10 @@ void MegaContracts::selectAssignmentContract() {
     if (row >= static_cast<int>(contracts.size())) return;
     const ContractListItem& c = contracts[static_cast<size_t>(row)];
     selectedContract_ = c.grantedIndexID;
-    menu::setFittedText(s_, need(sheet_, "Label_Win_Assign_EngineContracting_Factory"),
-                        s_.formatWord(3427, c.ProjectName));
+    auto& title = need(sheet_, "Label_Win_Assign_EngineContracting_Factory");
+    dynamic_cast<gui::TextUser&>(title).setText(s_.formatWord(3427, c.ProjectName), s_.getFontName(1, 12, true),
+                                                gui::ColourValue::White);
+    s_.fitTextToWidget(&title);
     auto& factories = need<gui::List>(sheet_, kFactoryList);
     if (factories.getNumberOfItems() > 0) factories.selectItem(0);
 }
@@ -378,6 +394,7 @@ void MegaContracts::showFactoryInfo() {
     addRow(kInfoList, s_.getWord(3469), white);
     for (const std::string& name : f.names) addRow(kInfoList, name, white);
     s_.pumpWindowMessage();
+    sizeBars(kInfoList, 15, need<gui::List>(sheet_, kInfoList).getNumberOfItems());
 }
 
 void MegaContracts::assignSelected() {

@@ -9,6 +9,7 @@
 
 #include "FakeMegaData.h"
 #include "OfficeFixture.h"
+#include "app/TextFitting.h"
 #include "gui/CheckBox.h"
 #include "screens/office/MegaContracts.h"
 #include "screens/office/MegaManager.h"
@@ -242,6 +243,11 @@ TEST_F(MegaContractsFixture, AssignmentWindowListsContractsAndOnlyFactoriesThatC
                                fake->formatWord(3429, "0"), fake->formatWord(3465, "100"), fake->formatWord(3466, "1,500"),
                                fake->formatWord(3468, "100"), "", word(3469), "Ladder frame"}));
     EXPECT_EQ(colour(kInfo, 6), kLightRed);
+    // The lists' buttons are sized for 6, 6 and 15 of their rows (fewer rows than that take half the bar).
+    auto share = [&](const char* list) { return w<gui::List>(list).getVScrollBar()->getButtonShare(); };
+    EXPECT_FLOAT_EQ(share(kContracts), scrollButtonShare(6, 2));
+    EXPECT_FLOAT_EQ(share(kFactories), scrollButtonShare(6, 3));
+    EXPECT_FLOAT_EQ(share(kInfo), scrollButtonShare(15, 10));
     // The chassis in Fenwick: its row of the factory list names that city's figures.
     select(kContracts, 1);
     select(kFactories, 2);
@@ -317,6 +323,7 @@ TEST_F(MegaContractsFixture, OverviewColoursEachContractAndShowsItsProductionAnd
     EXPECT_EQ(colour(kOverview, 1), kLightRed);
     EXPECT_EQ(colour(kOverview, 2), kLightRed);
     EXPECT_EQ(colour(kOverview, 3), kLightRed);
+    EXPECT_FLOAT_EQ(w<gui::List>(kOverview).getVScrollBar()->getButtonShare(), scrollButtonShare(15, 3));
     // Row 1 is chosen on opening: the engine's detail, without lines yet.
     EXPECT_TRUE(shown("Panel_MM_Contracts_AssingOverview_Engine"));
     EXPECT_EQ(textOf("Label_MM_Contracts_AssingOverview_EngineList"), "Built 0 of 100");
