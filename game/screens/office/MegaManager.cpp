@@ -772,7 +772,7 @@ void MegaManager::branchRowSelected() {
 
 void MegaManager::showVehicleName(int year, const std::string& trim, const std::string& carName, size_t tenAbove) {
     // Long names shrink their font, and the longest drop the marque, to stay on their line.
-    const size_t length = carName.size() + trim.size();
+    const size_t length = gui::decodeUtf8(carName + trim).size();
     auto& name = need(sheet_, "Label_MM_BranchSelected_VehicleName");
     dynamic_cast<gui::TextUser&>(name).setText(std::to_string(year) + " " + (length > 30 ? "" : trim + " ") + carName,
                                                s_.getFontName(1, length > tenAbove ? 10 : 12, length > 18),
@@ -816,7 +816,7 @@ void MegaManager::fillBranchFigures(const FactoryModCarItem& car, const BranchCa
     setPlain("Label_MM_BranchSelected_SaleVal", longLongToString(f.sales));
     setPlain("Label_MM_BranchSelected_LostSalesVal", longLongToString(f.lostSales));
     setPlain("Label_MM_BranchSelected_GlobalReservesVal", longLongToString(car.totalStock));
-    setPlain("Label_MM_BranchSelected_ShippingDistancetVal", s_.formatWord(27090, addThousandsSeparators(std::to_string(offer.maxDistance))), true);
+    setPlain("Label_MM_BranchSelected_ShippingDistancetVal", data_.distanceText(offer.maxDistance), true);
     setPlain("Label_MM_BranchSelected_ShippingLockedVal",
              s_.getWord(f.followsDistrict ? 14487 : offer.lockDistance != 0 ? 14919 : 14918));
     setPlain("Label_MM_BranchSelected_ShippingAreaVal", s_.formatWord(3444, longLongToString(f.inRange)), true);

@@ -273,7 +273,7 @@ void MegaManager::showDistrictBranchCarSelection() {
     setPlain("Label_MM_BranchSelected_LostSalesVal", longLongToString(lost));
     setPlain("Label_MM_BranchSelected_SaleVal", longLongToString(sales));
     setPlain("Label_MM_BranchSelected_ShippingDistancetVal",
-             s_.formatWord(27090, addThousandsSeparators(std::to_string(r.maxDistance))), true);
+             data_.distanceText(r.maxDistance), true);
     setPlain("Label_MM_BranchSelected_ShippingLockedVal",
              data_.districtFollowsShipping(branches) ? s_.getWord(14487) : std::string());
     setPlain("Label_MM_BranchSelected_ShippingAreaVal", "", true);
@@ -290,7 +290,7 @@ void MegaManager::showDistrictMarketing() {
     if (!districtCityIds_.empty()) {
         setLabel("Label_CityInfo_Population", s_.getWord(14994));
         if (!d.flag.empty()) need<gui::Image>(sheet_, "Image_CityInfo_Flag").setImage(d.flag);
-        setLabel("Label_CityInfo_Name", districtName_, 14);
+        setLabel("Label_CityInfo_Name", districtName_);
         setLabel("Label_CityInfo_Population_Value", whole(d.population));
         setLabel("Label_CityInfo_PerCapita_Value", s_.formatWord(114, whole(d.capita)));
         auto image = [&](const char* name, DistrictRating rating, double value) {
@@ -317,10 +317,11 @@ void MegaManager::showDistrictMarketing() {
     std::int64_t total = 0;
     for (size_t k = 0; k < 9; ++k) {
         total += sums[k];
-        setLabel(kBudgetLabels[k], money(sums[k]), 14);
+        setLabel(kBudgetLabels[k], money(sums[k]));
     }
-    setLabel("Label_Panel_Marketing_Total_Val", money(total), 14);
-    setLabel("Label_Panel_Marketing_PerPerson_Val", perInhabitantText(total, d.population, districtCityIds_.size(), s_), 14);
+    // The district's overview writes its sums in the labels' size, a city's in the larger.
+    setLabel("Label_Panel_Marketing_Total_Val", money(total));
+    setLabel("Label_Panel_Marketing_PerPerson_Val", perInhabitantText(total, d.population, districtCityIds_.size(), s_));
     quiet_ = true;
     need<gui::ComboBox>(sheet_, "Combo_Marketing").selectItem(9);
     quiet_ = false;

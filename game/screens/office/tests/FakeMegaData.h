@@ -27,6 +27,8 @@ public:
     bool lockAll = false;
     std::map<int, bool> locks;
 
+    // Distances keep their km.
+    std::string distanceText(std::int64_t km) override { return std::to_string(km) + " km"; }
     // A company without a factory or a branch has no city of its own.
     bool noCities = false;
     std::vector<office::MegaCity> factoryCities() override {

@@ -837,11 +837,13 @@ TEST_F(MegaManagerFixture, TheCompetitionListShowsTheTypesOffersWithTheOwnInYell
     EXPECT_EQ(mm().competitionAsked.back(), "Van@10");
     auto& list = w<gui::List>("List_MM_CarSelection_Competition");
     ASSERT_EQ(list.getNumberOfItems(), 4u);
-    // The name column is as wide as the longest name, "1928 Acme Long Wheelbase Carrier" (32).
+    // Each column as wide as its widest text and two more, then two blanks: the name column
+    // 32 ("1928 Acme Long Wheelbase Carrier") + 2; prices in plain digits.
     EXPECT_EQ(rowText("List_MM_CarSelection_Competition", 1),
-              "1929 Acme Hauler                  $1,500  30    61           55      Van   ");
+              "1929 Acme Hauler                    $1500    30      61             55        Van     ");
     EXPECT_EQ(rowText("List_MM_CarSelection_Competition", 3),
-              "---- Used vehicles                –       4     –            –       Van   ");
+              "---- Used vehicles                  N/A      4       N/A            N/A       Van     ");
+    EXPECT_FLOAT_EQ(list.getVScrollBar()->getButtonShare(), 6.0f / 40.0f);
     auto colour = [&](int row) { return dynamic_cast<gui::TextUser&>(*list.getItem(row)).getTextSegments().front().colour; };
     EXPECT_EQ(colour(1), gui::ColourValue(1, 1, 0, 1));
     EXPECT_EQ(colour(2), gui::ColourValue::White);
@@ -1012,7 +1014,7 @@ TEST_F(MegaManagerFixture, BranchPageShowsThePickedVehiclesCostsSalesAndShipping
         {"Label_MM_BranchSelected_SaleVal", "14", "0"},
         {"Label_MM_BranchSelected_LostSalesVal", "6", "0"},
         {"Label_MM_BranchSelected_GlobalReservesVal", "4321", "0"},
-        {"Label_MM_BranchSelected_ShippingDistancetVal", "2,000 km", "0 km"},
+        {"Label_MM_BranchSelected_ShippingDistancetVal", "2000 km", "0 km"},
         {"Label_MM_BranchSelected_ShippingLockedVal", "Locked", "Set by district"},
         {"Label_MM_BranchSelected_ShippingAreaVal", "250 units", "0 units"},
         {"Label_MM_BranchSelected_DistrictLockedVal", "Northern Coast Towns", ""},
@@ -1231,7 +1233,7 @@ TEST_F(MegaManagerFixture, TheBranchPageInADistrictShowsTheVehicleOverItsBranche
         {"Label_MM_BranchSelected_TotalVal", "$1,500", "$3,000"},
         {"Label_MM_BranchSelected_SaleVal", "17", "0"},
         {"Label_MM_BranchSelected_LostSalesVal", "8", "0"},
-        {"Label_MM_BranchSelected_ShippingDistancetVal", "5,001 km", "0 km"},
+        {"Label_MM_BranchSelected_ShippingDistancetVal", "5001 km", "0 km"},
         {"Label_MM_BranchSelected_ShippingLockedVal", "", ""},
         {"Label_MM_BranchSelected_ShippingAreaVal", "", ""},
         {"Label_MM_BranchSelected_DistrictLockedVal", "Coast", "Varies by branch"},
