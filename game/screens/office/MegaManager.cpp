@@ -353,7 +353,9 @@ void MegaManager::fillFactoryPanel() {
     need(sheet_, "Panel_MM_ProductionAtWar").setVisible(productionBlocked_);
     if (productionBlocked_) setLabel("Label_MM_CarSelector_ProductionAtWar", s_.getWord(munitions ? 2959 : 2921));
     const bool working = factoryId_ > 0 && state > 0;
-    need(sheet_, "Image_MM_Production").setVisible(!working && state >= 0 && !productionBlocked_);
+    // Without a factory both pictures stand in for the production controls.
+    for (const char* picture : {"Image_MM_Production", "Image_MM_AutoProduction"})
+        need(sheet_, picture).setVisible(!working && state >= 0 && !productionBlocked_);
     need(sheet_, "Panel_MM_FactoryCars").setVisible(working);
     for (const char* panel : {"Panel_MM_Production", "Panel_MM_ContractedComponent", "Panel_MM_FactorySelectedVehicle"})
         need(sheet_, panel).hide();

@@ -59,7 +59,8 @@ void MegaManager::refreshDistrictFactoryCarList() {
     quiet_ = false;
     productionBlocked_ = false;
     auto& notice = need(sheet_, "Label_MM_NoVehiclesAvaliable");
-    for (const char* panel : {"Panel_MM_ProductionBuildTime", "Panel_MM_ProductionAtWar", "Image_MM_Production"})
+    for (const char* panel :
+         {"Panel_MM_ProductionBuildTime", "Panel_MM_ProductionAtWar", "Image_MM_Production", "Image_MM_AutoProduction"})
         need(sheet_, panel).hide();
     need(sheet_, "Panel_MM_FactoryCars").show();
     notice.hide();

@@ -947,6 +947,7 @@ void OfficeScreen::offerContractsTutorial() {
 }
 
 void OfficeScreen::megaMenu() {
+    logMessage("Entering megaMenu...");
     if (megaManager_) {
         megaManager_->open();
     } else {

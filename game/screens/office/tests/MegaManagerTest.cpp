@@ -165,6 +165,15 @@ TEST_F(MegaManagerFixture, FactoryPageShowsBuildTimeOrTheListAndPagesByForty) {
     press("Button_MM_MODFactory");
     EXPECT_FALSE(shown("Panel_MM_ProductionAtWar"));
     EXPECT_TRUE(shown("Panel_MM_Production"));
+    EXPECT_FALSE(w("Image_MM_Production").getVisible());
+    // Coldwater has a branch but no factory: the two pictures stand in for the controls.
+    press("Button_MM_Quick");
+    press("Button_MM_RightArrow");
+    ASSERT_EQ(textOf("Label_MM_City"), "Coldwater, Suden");
+    press("Button_MM_MODFactory");
+    EXPECT_EQ(textOf("Combo_MM_SelectFactory"), "None");
+    EXPECT_TRUE(w("Image_MM_Production").getVisible());
+    EXPECT_TRUE(w("Image_MM_AutoProduction").getVisible());
 }
 
 TEST_F(MegaManagerFixture, APickedVehicleShowsTheLinesItHas) {
