@@ -673,19 +673,25 @@ void MegaManager::applyProduction() {
         return;
     }
     if (hooks_.updateBottomPanel) hooks_.updateBottomPanel();
-    data_.logAction(s_.formatWord(29032, selected_.trim + " " + selected_.name, cities_[cityId_], longLongToString(build)));
-    // Back to the vehicle's row, on its page.
+    // Back to the vehicle's row, on its page, with the rows below it in view; page 1 when it is gone.
     const int carId = selected_.carId;
     carList_ = data_.cars(factoryId_, true, 0, carFilter(true));
     factoryPages_ = pageCount(carList_.size());
-    int row = 1;
-    for (size_t i = 0; i < carList_.size(); ++i)
+    factoryPage_ = 1;
+    int row = -1;
+    for (size_t i = 0; i < carList_.size() && row < 0; ++i)
         if (carList_[i].carId == carId) {
             factoryPage_ = static_cast<int>(i) / kRowsPerPage + 1;
             row = static_cast<int>(i) % kRowsPerPage + 1;
         }
     showFactoryPage();
-    need<gui::List>(sheet_, "List_MM_CarSelection").selectItem(row);
+    auto& list = need<gui::List>(sheet_, "List_MM_CarSelection");
+    if (row < 0) {
+        list.selectItem(1);
+    } else {
+        list.selectItem(row);
+        menu::showRowsBelow(list, row);
+    }
     s_.playSound("Success");
 }
 

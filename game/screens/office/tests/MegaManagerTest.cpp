@@ -212,10 +212,10 @@ TEST_F(MegaManagerFixture, ProductionControlsReachTheFactoryWithTheFiguresOfTheS
         bool refused;
     } cases[] = {
         // Within 0.3 % of the 643 the apply computes: written as typed, staff from the formula.
-        {"643", {"setProduction(10,5,7,195,643,4,0.5)", "log(Velt Arrow in Brenton, Norland: 643 a month)"}, false},
-        {"644", {"setProduction(10,5,7,195,644,4,0.5)", "log(Velt Arrow in Brenton, Norland: 644 a month)"}, false},
+        {"643", {"setProduction(10,5,7,195,643,4,0.5)"}, false},
+        {"644", {"setProduction(10,5,7,195,644,4,0.5)"}, false},
         // Further off: the sliders are fitted (844 is what they already give) and their amount written.
-        {"844", {"setProduction(10,5,7,195,844,4,0.5)", "log(Velt Arrow in Brenton, Norland: 844 a month)"}, false},
+        {"844", {"setProduction(10,5,7,195,844,4,0.5)"}, false},
         {"1,500", {}, true},  // not read as 1
         {"12abc", {}, true},
         {"", {}, true},       // not read as 0, which would stop the line
@@ -233,13 +233,14 @@ TEST_F(MegaManagerFixture, ProductionControlsReachTheFactoryWithTheFiguresOfTheS
     }
     EXPECT_EQ(errorShown(), "Type the monthly build as a whole number, digits only.");
     w("Win_Design_Error").hide();
-    // 600 on four lines: the speed slider comes down until the preview gives 600, which is written.
+    // 600 on four lines: the speed slider comes down until the preview gives 600, which is
+    // written; the apply logs nothing.
     w<gui::ScrollBar>("HScrollBar_MM_ProductionSpeed").setPercentage(0.5f);
     w<gui::ScrollBar>("HScrollBar_MM_AssignLines").setPercentage(0.5f);
     setBox("TextBox_MM_Production_Amount", "600");
     press("Button_MM_MakeChanges");
     const std::vector<std::string> fitted = calls();
-    ASSERT_EQ(fitted.size(), 2u);
+    ASSERT_EQ(fitted.size(), 1u);
     EXPECT_NE(fitted[0].find(",600,4,0.35"), std::string::npos) << fitted[0];
     // Too much for every line at full speed: both sliders go to their right end.
     screen->sheet()->setKeyboardListener(nullptr);
@@ -1436,7 +1437,7 @@ TEST_F(MegaManagerFixture, MakeChangesSpreadsTheLinesOverTheDistrictAndWritesEve
     // stops building the Arrow.
     EXPECT_EQ(calls(), (std::vector<std::string>{
                            "setDistrictProduction(7:10,5,101,422,2,0.5;30,6,0,0,0,0.5;40,7,50,211,1,0.5)",
-                           "log(Velt Arrow: production set over the factories of Norland, 633 a month.)"}));
+                           "log(Production set over the district's factories)"}));
     EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
     EXPECT_EQ(mm().districtFactoriesAsked.size(), refills + 1);  // the page is refilled
     // A write the save refused: reported, nothing logged, no success.
