@@ -2,6 +2,7 @@
 // designs the month's automatic production may build in a factory, or in every finished
 // factory of a country or district, by marque or by a list of models, and whether it keeps
 // to the factory's region. Nothing is stored before Apply.
+#include "app/GuiTextFitting.h"
 #include "gui/CheckBox.h"
 #include "gui/List.h"
 #include "gui/TextUser.h"
@@ -103,9 +104,21 @@ void MegaContracts::fillAvailablePage() {
     quiet_ = true;
     list.clearItems();
     quiet_ = false;
-    menu::addMonospaceRows(s_, list, AutoProductionChoice::rowTexts(choice_.pageDesigns()));
+    const size_t longest = menu::addMonospaceRows(s_, list, AutoProductionChoice::rowTexts(choice_.pageDesigns()));
     menu::setFittedText(s_, need(sheet_, "Label_FactoryAutoProduction_Avalable_Page"),
                         s_.formatWord(13812, choice_.page(), choice_.pageCount()));
+    sizeAutoList(kAvailable, choice_.designs().size(), longest);
+}
+
+// Rows shorter than 45 characters never scroll sideways; the button is sized for 9 rows.
+void MegaContracts::sizeAutoList(const char* name, size_t entries, size_t longest) {
+    auto& list = need<gui::List>(sheet_, name);
+    if (longest < 45) {
+        if (list.getHScrollBar()) list.getHScrollBar()->hide();
+        setScrollButtonSize(list.getVScrollBar(), 9, static_cast<float>(entries));
+        return;
+    }
+    sizeBars(name, 9, entries);
 }
 
 void MegaContracts::fillLimitedList() {
@@ -113,9 +126,10 @@ void MegaContracts::fillLimitedList() {
     quiet_ = true;
     list.clearItems();
     quiet_ = false;
-    menu::addMonospaceRows(s_, list, AutoProductionChoice::rowTexts(choice_.limits()));
+    size_t longest = menu::addMonospaceRows(s_, list, AutoProductionChoice::rowTexts(choice_.limits()));
     s_.pumpWindowMessage();
-    if (choice_.limits().empty()) menu::addMonospaceRows(s_, list, {s_.getWord(3590)});
+    if (choice_.limits().empty()) longest = menu::addMonospaceRows(s_, list, {s_.getWord(3590)});
+    sizeAutoList(kLimited, choice_.limits().size(), longest);
 }
 
 void MegaContracts::refreshAutoLists() {

@@ -440,6 +440,10 @@ TEST_F(MegaContractsFixture, AutomaticProductionLimitsOneFactoryOrADistrict) {
     EXPECT_EQ(rows("List_FactoryAutoProduction_AvalableVehicles"),
               (std::vector<std::string>{"1930 Velt Arrow", "1928 Velt Comet"}));
     EXPECT_EQ(rows("List_FactoryAutoProduction_LimitedTo"), (std::vector<std::string>{"1930 Velt Bolt"}));
+    // Short rows never scroll sideways; both buttons are sized for 9 rows.
+    EXPECT_FALSE(w<gui::List>("List_FactoryAutoProduction_AvalableVehicles").getHScrollBar()->getVisible());
+    EXPECT_FLOAT_EQ(w<gui::List>("List_FactoryAutoProduction_LimitedTo").getVScrollBar()->getButtonShare(),
+                    scrollButtonShare(9, 1));
     // Add without a pick is refused; Comet is added, Bolt removed goes to the end.
     fake->sounds.clear();
     press("Button_FactoryAutoProduction_Add");
