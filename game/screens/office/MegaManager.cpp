@@ -309,6 +309,28 @@ void MegaManager::cityChosen(const std::string& comboName) {
     cityId_ = ids[static_cast<size_t>(item->getIndex())];
     if (comboName == "Combo_MM_SelectFactory") data_.setLastFactoryCity(cityId_);
     refreshCity();
+    if (comboName == "Combo_MM_SelectBranch" && visible("Panel_MM_ModFactory")) showAllFactoryRows();
+}
+
+// A branch city picked while the factory page shows lists every vehicle of its factory on one
+// page, a row each (rows that stood for several trims would pick another vehicle than they show).
+void MegaManager::showAllFactoryRows() {
+    auto& list = need<gui::List>(sheet_, "List_MM_CarSelection");
+    if (list.getNumberOfItems() == 0) return;
+    const std::string font = s_.getFontName(2, 12);
+    const int width = static_cast<int>(columnWidth(2224, 6));
+    auto pad = [&](const std::string& t) { return s_.padTextToWidth(t, width, font); };
+    std::vector<std::string> rows;
+    for (const FactoryModCarItem& c : carList_)
+        rows.push_back(pad(std::to_string(c.lines)) + "  " +
+                       (c.carId > 0 ? std::to_string(c.yearBuilt) + " " + c.trim + " " + c.name : c.name));
+    factoryPage_ = 1;
+    fillCarPage(list, pad(s_.getWord(2224)) + "  " + s_.getWord(337), rows);
+    updateListHorizontalScroll(&list);
+    setScrollButtonSize(list.getVScrollBar(), 6, static_cast<float>(rows.size()));
+    showListHorizontalScrollIfNeeded(&list);
+    for (const char* w : {"List_FactoryAutoProduction_LimitedTo", "Label_FactoryAutoProduction_LimitedTo"}) need(sheet_, w).show();
+    if (list.getNumberOfItems() > 1) list.selectItem(1);
 }
 
 // Every move of the current city: the combos, the lock boxes, the city's name, the panel on show.

@@ -88,6 +88,7 @@ private:
     void fillCarPage(gui::List& list, const std::string& header, const std::vector<std::string>& rows);
     void showFactoryPage();
     void showSelectedVehicle();
+    void showAllFactoryRows();
     void factoryRowSelected();
     LineSetUp setUp();
     // The picked vehicle's figures in a factory, without lines or bar positions.

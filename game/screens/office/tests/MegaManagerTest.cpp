@@ -174,6 +174,15 @@ TEST_F(MegaManagerFixture, FactoryPageShowsBuildTimeOrTheListAndPagesByForty) {
     EXPECT_EQ(textOf("Combo_MM_SelectFactory"), "None");
     EXPECT_TRUE(w("Image_MM_Production").getVisible());
     EXPECT_TRUE(w("Image_MM_AutoProduction").getVisible());
+    // Brenton picked in the branch combo while the factory page shows: all 45 vehicles on one
+    // page under the header, the first picked.
+    w<gui::ComboBox>("Combo_MM_SelectBranch").selectItem(0);
+    ASSERT_EQ(textOf("Label_MM_City"), "Brenton, Norland");
+    EXPECT_EQ(list.getNumberOfItems(), 46u);
+    EXPECT_NE(rowText("List_MM_CarSelection", 45).find("Model45"), std::string::npos);
+    ASSERT_FALSE(list.getSelection().empty());
+    EXPECT_EQ(list.getSelection().front()->getIndex(), 1);
+    EXPECT_FLOAT_EQ(list.getVScrollBar()->getButtonShare(), 6.0f / 45.0f);
 }
 
 TEST_F(MegaManagerFixture, APickedVehicleShowsTheLinesItHas) {
