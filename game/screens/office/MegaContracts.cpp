@@ -253,10 +253,14 @@ void MegaContracts::showDetail() {
             const std::vector<VehicleFactory> factories = data_.vehicleFactories(c.UnitID);
             int capacity = 0;
             std::string lines;
+            // The bought-in stock of the vehicle's parts, as the factories that build it report it.
+            VehicleFactory stock;
             for (const VehicleFactory& f : factories) {
                 capacity += f.maxMonth;
                 lines += s_.formatWord(14806, std::to_string(f.maxMonth), f.name + ", " + f.country) + "\n";
+                stock = f;
             }
+            manager_.showBoughtInStock(stock.chassisStock, stock.engineStock, stock.gearboxStock);
             const std::int64_t left = std::max<std::int64_t>(0, std::int64_t{c.UnitsNeeded} - c.UnitsMovedTotal);
             const std::string summary = s_.formatWord(12388, thousands(c.UnitsMovedMonth)) + "\n" +
                                         s_.formatWord(13819, thousands(left)) + "\n" +

@@ -75,6 +75,8 @@ public:
     const std::vector<std::pair<int, int>>& districtFactories() const { return district_.factories; }
     // Refills the factory page's list (the city's or the district's) after a contract line came or went.
     void refreshFactoryList();
+    // The factory page's lines of bought-in stock (-1: not bought in) and the warning naming the smallest.
+    void showBoughtInStock(int chassis, int engine, int gearbox) { fillOutsourcedInventory(chassis, engine, gearbox); }
 
 private:
     void showPanel(const std::string& button);

@@ -307,7 +307,8 @@ TEST_F(MegaContractsFixture, AssignmentRefusesEndedContractsAndOpensNothingWitho
 }
 
 TEST_F(MegaContractsFixture, OverviewColoursEachContractAndShowsItsProductionAndLines) {
-    cd().fleetFactories = {{10, "Brenton", "Norland", 12}, {60, "Fenwick", "Suden", 10}};
+    // The vehicle's engine is bought in: 350 in stock.
+    cd().fleetFactories = {{10, "Brenton", "Norland", 12, -1, 350, -1}, {60, "Fenwick", "Suden", 10, -1, 350, -1}};
     cd().stock = 5;
     cd().pull = 60;
     enterMega();
@@ -342,6 +343,7 @@ TEST_F(MegaContractsFixture, OverviewColoursEachContractAndShowsItsProductionAnd
                   fake->formatWord(14806, "10", "Fenwick, Suden") + "\n");
     EXPECT_EQ(textOf("Combo_MM_Contracts_AssingOverview_SetFactoryPull"), "Fenwick, Suden");
     EXPECT_EQ(textOf("Combo_MM_Contracts_AssingOverview_SetFactoryPull_IDs"), "60");
+    EXPECT_EQ(textOf("Label_MM_FactorySelected_OutsourcedInv1"), fake->formatWord(12425, "350"));
     // Choosing "no factory" and applying stores -1; Brenton stores its city.
     calls();
     w<gui::ComboBox>("Combo_MM_Contracts_AssingOverview_SetFactoryPull").selectItem(0);
