@@ -1,7 +1,6 @@
 // The contract request window's requirement check: one row per requirement of the
 // selected request with the figure asked, the selected design's figure and whether the
 // design meets it, and the warning lines of the requirements it misses.
-#include <cstdio>
 
 #include "app/WordFormat.h"
 #include "base/TextConversion.h"
@@ -126,11 +125,8 @@ std::vector<RequirementRow> contractRequirementRows(const RequirementCheck& c, c
                 b.add(b.category(2940), b.units(8, "km/h", r.vehicleTopSpeed), b.units(8, "km/h", x.topSpeed),
                       x.topSpeed < r.vehicleTopSpeed, b.word(12484));
             if (r.vehicleLatG > 0) {
-                auto grip = [&](double g) {
-                    char text[32];
-                    std::snprintf(text, sizeof text, "%.2f", g);
-                    return b.format(12500, std::string(text));
-                };
+                // The grip goes into its pattern as the float it is stored as.
+                auto grip = [&](double g) { return b.format(12500, static_cast<float>(g)); };
                 b.add(b.word(12499), grip(r.vehicleLatG), grip(x.lateralG), x.lateralG < r.vehicleLatG, b.word(12483));
             }
             if (textLimit(r.FuelLimits, false))

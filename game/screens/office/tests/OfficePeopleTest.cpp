@@ -911,7 +911,7 @@ TEST_F(OfficePeopleTest, TheRequirementCheckListsEachKindsRowsAgainstTheSelected
         {"van", van, 1, &vanDesign, 0,
          {{"Class:", "Van", "Van", Row::Met, ""},
           {"Unit price", "$1,000", "$1,000", Row::Met, ""},
-          {"Lateral grip", "0.90 g", "0.85 g", Row::Missed, "The vehicle grips too little."},
+          {"Lateral grip", "0.9 g", "0.85 g", Row::Missed, "The vehicle grips too little."},
           {"Bids close", "4/1900", "", Row::Plain, ""}}},
         {"nothing selected", open, 1, nullptr, -1,
          {{"Unit price", "Your price", "", Row::Plain, ""}, {"Bids close", "1/1901", "", Row::Plain, ""}}},
