@@ -3,7 +3,6 @@
 // design meets it, and the warning lines of the requirements it misses.
 
 #include "app/WordFormat.h"
-#include "base/TextConversion.h"
 #include "gui/TextUser.h"
 #include "gui/Utf8.h"
 #include "screens/menu/ScreenServices.h"
@@ -45,9 +44,8 @@ public:
     std::string units(int kind, const char* unit, double value) const {
         return d_.convertUnits(kind, unit, static_cast<float>(value));
     }
-    std::string money(std::int64_t amount) const {
-        return format(114, addThousandsSeparators(longLongToString(amount)));
-    }
+    // The amount goes into the money pattern as the number it is.
+    std::string money(std::int64_t amount) const { return format(114, amount); }
     // A row; missed is only asked when a design is selected.
     void add(std::string cat, std::string requested, std::string design, bool missed, std::string warning) {
         RequirementRow r;

@@ -893,7 +893,7 @@ TEST_F(OfficePeopleTest, TheRequirementCheckListsEachKindsRowsAgainstTheSelected
     const std::vector<Case> cases = {
         {"engine", engine, 2, &v8, 2000,
          {{"Layout:", "Inline", "Inline", Row::Met, ""},
-          {"Unit price", "$1,000", "$1,000", Row::Met, ""},
+          {"Unit price", "$1000", "$1000", Row::Met, ""},
           {"Power:", "100 hp", "100 hp", Row::Met, ""},
           {"Weight:", "300 lbs", "301 lbs", Row::Missed, "The engine is too heavy."},
           {"Displacement: ", "2000 cc", "2000 cc", Row::Met, ""},
@@ -910,7 +910,7 @@ TEST_F(OfficePeopleTest, TheRequirementCheckListsEachKindsRowsAgainstTheSelected
           {"Bids close", "1/1901", "", Row::Plain, ""}}},
         {"van", van, 1, &vanDesign, 0,
          {{"Class:", "Van", "Van", Row::Met, ""},
-          {"Unit price", "$1,000", "$1,000", Row::Met, ""},
+          {"Unit price", "$1000", "$1000", Row::Met, ""},
           {"Lateral grip", "0.9 g", "0.85 g", Row::Missed, "The vehicle grips too little."},
           {"Bids close", "4/1900", "", Row::Plain, ""}}},
         {"nothing selected", open, 1, nullptr, -1,
