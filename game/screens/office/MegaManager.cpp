@@ -211,6 +211,7 @@ void MegaManager::open() {
         fill("Combo_MM_SelectBranch", data_.branchCities(), branchComboIds_);
         fillDistrictCombos();
         leaveDistrictMode();
+        s_.pumpWindowMessage();
         quiet_ = false;
         // Without a factory or a branch only the quick panel has anything to show; the arrows
         // stay and walk nothing.

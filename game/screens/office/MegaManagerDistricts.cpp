@@ -94,9 +94,6 @@ void MegaManager::leaveDistrictMode() {
     for (const char* c : kDistrictCombos) {
         auto& combo = need<gui::ComboBox>(sheet_, c);
         if (combo.getNumberOfItems() > 0) combo.selectItem(0);
-        if (gui::MenuPanel* drop = combo.getDropDownList())
-            setScrollButtonSize(drop->getVScrollBar(), 15, static_cast<float>(combo.getNumberOfItems()));
-        s_.pumpWindowMessage();
     }
     quiet_ = wasQuiet;
     districtName_.clear();

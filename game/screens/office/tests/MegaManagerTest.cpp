@@ -114,6 +114,11 @@ TEST_F(MegaManagerFixture, ACompanyWithoutCitiesOpensOnTheQuickPanel) {
         EXPECT_FALSE(shown(hidden)) << hidden;
     EXPECT_TRUE(shown("Button_MM_LeftArrow"));
     EXPECT_TRUE(shown("Button_MM_RightArrow"));
+    // Opening lets a window message through after each combo it fills, after reading the
+    // districts and after resetting them: six.
+    fake->pumps = 0;
+    screen->megaMenu();
+    EXPECT_EQ(fake->pumps, 6);
     calls();
     press("Button_MM_RightArrow");
     EXPECT_TRUE(shown("Panel_MM_QuickComputer"));
