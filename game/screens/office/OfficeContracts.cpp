@@ -179,11 +179,18 @@ bool OfficePeople::fillContractRequestPartList(bool testMode, const std::vector<
         loaded = &own;
     }
     const std::string vehicleType = kind == 1 ? d_.carTypeName(currentContractRequest_.VehicleType) : std::string();
+    // The request's racing size limit is asked once for the whole walk.
+    int limit = -1;
+    const int racingLimit = d_.racingSizeLimit(currentContractRequest_.IndexID, limit) ? limit : -1;
+    auto eligibleHere = [&](const ContractDesign& d) {
+        return designMeetsRequest(currentContractRequest_, d, kind, racingLimit,
+                                  kind == 1 ? d_.vehicleFuelType(d.id) : std::string());
+    };
     if (testMode) {
         for (const ContractDesign& d : *loaded) {
             if (kind == 1 && d.carType != vehicleType) continue;
             if (d.inDevelopment) continue;
-            if (eligible(d)) return true;
+            if (eligibleHere(d)) return true;
         }
         return false;
     }
@@ -198,7 +205,7 @@ bool OfficePeople::fillContractRequestPartList(bool testMode, const std::vector<
         if (kind == 1 && d.carType != vehicleType) continue;
         contractParts_.push_back(d);
         if ((contractPartPage_ - 1) * kDesignsPerPage <= n && n < contractPartPage_ * kDesignsPerPage) {
-            const bool ok = eligible(d);
+            const bool ok = eligibleHere(d);
             int unit = 0;
             const gui::ColourValue colour =
                 ok ? (d_.contractBid(currentContractRequest_.IndexID, d.id, unit) ? kBidColour : gui::ColourValue::Green)
