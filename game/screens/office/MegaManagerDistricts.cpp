@@ -289,7 +289,8 @@ void MegaManager::showDistrictMarketing() {
         if (!d.flag.empty()) need<gui::Image>(sheet_, "Image_CityInfo_Flag").setImage(d.flag);
         setLabel("Label_CityInfo_Name", districtName_);
         setLabel("Label_CityInfo_Population_Value", whole(d.population));
-        setLabel("Label_CityInfo_PerCapita_Value", s_.formatWord(114, whole(d.capita)));
+        // The district's averages of income and wage stand as the whole numbers they are.
+        setLabel("Label_CityInfo_PerCapita_Value", longLongToString(static_cast<std::int64_t>(d.capita)));
         auto image = [&](const char* name, DistrictRating rating, double value) {
             const std::string picture = districtStars(rating, value);
             if (!picture.empty()) need<gui::Image>(sheet_, name).setImage(picture);
@@ -301,7 +302,7 @@ void MegaManager::showDistrictMarketing() {
         image("Image_CityInfo_Resources_Value", DistrictRating::Resources, d.resources);
         image("Image_CityInfo_Fuel_Value", DistrictRating::Fuel, d.fuel);
         image("Image_CityInfo_Labor_Skill_Value", DistrictRating::Level, d.skill);
-        setLabel("Label_CityInfo_Labor_Wage_Value", s_.formatWord(114, whole(d.wage)));
+        setLabel("Label_CityInfo_Labor_Wage_Value", longLongToString(static_cast<std::int64_t>(d.wage)));
         setLabel("Label_CityInfo_Government_Value", "");
         setLabel("Label_CityInfo_Tax_Value", "");
     }

@@ -635,6 +635,8 @@ TEST_F(MegaManagerFixture, DistrictsAreWalkedAndTheMarketingPageSumsTheirBranchC
     EXPECT_EQ(textOf("Label_MM_City"), "Norland");
     EXPECT_EQ(textOf("Combo_MM_SelectFactory"), "None");
     EXPECT_EQ(textOf("Label_CityInfo_Population_Value"), "1,500,000");
+    EXPECT_EQ(textOf("Label_CityInfo_PerCapita_Value"), "2500");
+    EXPECT_EQ(textOf("Label_CityInfo_Labor_Wage_Value"), "310");
     EXPECT_EQ(w<gui::Image>("Image_CityInfo_Growth_Value").getImageName(), "2hstars.dds");
     EXPECT_EQ(w<gui::Image>("Image_CityInfo_Labor_Skill_Value").getImageName(), "4hstars.dds");
     EXPECT_EQ(w<gui::Image>("Image_CityInfo_Fuel_Value").getImageName(), "4hstars.dds");
