@@ -52,8 +52,12 @@ void MegaContracts::fillAutoProduction() {
         auto set = [&](const char* name, const std::string& text, int size = 12) {
             menu::setText(s_, need(sheet_, name), text, size);
         };
-        set("Label_FactoryAutoProduction_Header", s_.getWord(5016), 14);
-        set("Label_FactoryAutoProduction_Info", s_.getWord(5017));
+        // The header, the explanation and the district's marque notice keep their fixed sizes.
+        auto fixed = [&](const char* name, const std::string& text, int size) {
+            need<gui::TextUser>(sheet_, name).setText(text, s_.getFontName(1, size, true), gui::ColourValue::White);
+        };
+        fixed("Label_FactoryAutoProduction_Header", s_.getWord(5016), 14);
+        fixed("Label_FactoryAutoProduction_Info", s_.getWord(5017), 12);
         set("Label_FactoryAutoProduction_MarqueLimit", s_.getWord(5019));
         set("Label_FactoryAutoProduction_RegionLimit", s_.getWord(2982));
         set("Label_FactoryAutoProduction_AvalableVehicles", s_.getWord(5022));
@@ -72,7 +76,7 @@ void MegaContracts::fillAutoProduction() {
             set("Label_FactoryAutoProduction_MarqueRestricted", s_.getWord(5024));
             limited = data_.limits(scopeFactories(), marque, region);
             marqueBox.setChecked(marque == 1);
-            if (marque == -2) set("Label_FactoryAutoProduction_MarqueLimit", s_.getWord(5026), 10);
+            if (marque == -2) fixed("Label_FactoryAutoProduction_MarqueLimit", s_.getWord(5026), 10);
         } else {
             set("Label_FactoryAutoProduction_MarqueRestricted",
                 s_.formatWord(5018, data_.factoryCreator(manager_.currentCity())));
