@@ -93,9 +93,12 @@ void scrollListByWheel(const gui::EventArgs& args) {
                             static_cast<float>(combo->getNumberOfItems()));
     }
     if (!bar || !bar->getVisible()) return;
-    float share = bar->getButtonShare();
+    // Half a step under the wheel; the bar's share, and whether it was set from outside, stay.
+    const float share = bar->getButtonShare();
+    const bool kept = bar->buttonShareKept();
     bar->setButtonShare(share * 0.5f);
     if (args.wheelChange > 0) bar->scrollUp();
     else bar->scrollDown();
     bar->setButtonShare(share);
+    if (!kept) bar->releaseButtonShare();
 }

@@ -76,6 +76,7 @@ void List::clearItems() {
     hBar_->setPercentage(0);
     vBar_->setPositionListener([this] { updateScroll(); });
     hBar_->setPositionListener([this] { updateScroll(); });
+    vBar_->releaseButtonShare();
     updateItems();
 }
 
@@ -165,7 +166,7 @@ void List::updateItems() {
         item->placeSilently({0, y, w, item->getHeight()});
         y += item->getHeight();
     }
-    if (content > 0) vBar_->setButtonShare(std::min(1.0f, client.height / content));
+    if (content > 0) vBar_->setOwnerButtonShare(std::min(1.0f, client.height / content));
     laying_ = false;
     updateScroll();
 }

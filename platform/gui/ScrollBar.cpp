@@ -78,6 +78,13 @@ void ScrollBar::setPercentage(float position) {
 }
 
 void ScrollBar::setButtonShare(float share) {
+    kept_ = true;
+    share_ = std::min(1.0f, std::max(0.001f, share));
+    layoutParts();
+}
+
+void ScrollBar::setOwnerButtonShare(float share) {
+    if (kept_) return;
     share_ = std::min(1.0f, std::max(0.001f, share));
     layoutParts();
 }

@@ -18,8 +18,14 @@ public:
     // Sets the position (clamped to 0..1) and raises event 0.
     void setPercentage(float position);
     float getButtonShare() const { return share_; }
-    // Sets the slider's share of the track (clamped to 0.01..1).
+    // Sets the slider's share of the track (clamped to 0.01..1). A share set so is kept: the
+    // owning list's own share (its view over its rows) yields to it until the list releases
+    // it, which it does when its rows are cleared.
     void setButtonShare(float share);
+    // The owner's share: applied unless a share set from outside is kept.
+    void setOwnerButtonShare(float share);
+    void releaseButtonShare() { kept_ = false; }
+    bool buttonShareKept() const { return kept_; }
     // Moves one step (the button share) towards 0, respectively towards 1.
     void scrollUp();
     void scrollDown();
@@ -46,6 +52,7 @@ private:
     void layoutParts();
     float position_ = 0;
     float share_ = 0.2f;
+    bool kept_ = false;
     Widget* less_ = nullptr;
     Widget* more_ = nullptr;
     Widget* slider_ = nullptr;

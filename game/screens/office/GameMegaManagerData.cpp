@@ -32,6 +32,11 @@ std::vector<MegaCity> GameMegaManagerData::cities(bool factories) {
 
 std::vector<MegaCity> GameMegaManagerData::factoryCities() { return cities(true); }
 std::vector<MegaCity> GameMegaManagerData::branchCities() { return cities(false); }
+std::string GameMegaManagerData::distanceText(std::int64_t km) {
+    // Kind 11 is distance; without the framework (tools) the figure keeps its km.
+    if (d_.services()) return d_.services()->convertUnits(11, "km", static_cast<float>(km));
+    return std::to_string(km) + " km";
+}
 int GameMegaManagerData::lastFactoryCity() { return d_.lastSelectedMegaMenuFactory(); }
 void GameMegaManagerData::setLastFactoryCity(int cityId) { d_.setLastSelectedMegaMenuFactory(cityId); }
 int GameMegaManagerData::factoryId(int cityId) { return d_.getPlayerFactoryIDInCity(cityId); }

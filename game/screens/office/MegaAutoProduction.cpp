@@ -2,6 +2,7 @@
 // designs the month's automatic production may build in a factory, or in every finished
 // factory of a country or district, by marque or by a list of models, and whether it keeps
 // to the factory's region. Nothing is stored before Apply.
+#include "app/GuiTextFitting.h"
 #include "gui/CheckBox.h"
 #include "gui/List.h"
 #include "gui/TextUser.h"
@@ -51,8 +52,12 @@ void MegaContracts::fillAutoProduction() {
         auto set = [&](const char* name, const std::string& text, int size = 12) {
             menu::setText(s_, need(sheet_, name), text, size);
         };
-        set("Label_FactoryAutoProduction_Header", s_.getWord(5016), 14);
-        set("Label_FactoryAutoProduction_Info", s_.getWord(5017));
+        // The header, the explanation and the district's marque notice keep their fixed sizes.
+        auto fixed = [&](const char* name, const std::string& text, int size) {
+            need<gui::TextUser>(sheet_, name).setText(text, s_.getFontName(1, size, true), gui::ColourValue::White);
+        };
+        fixed("Label_FactoryAutoProduction_Header", s_.getWord(5016), 14);
+        fixed("Label_FactoryAutoProduction_Info", s_.getWord(5017), 12);
         set("Label_FactoryAutoProduction_MarqueLimit", s_.getWord(5019));
         set("Label_FactoryAutoProduction_RegionLimit", s_.getWord(2982));
         set("Label_FactoryAutoProduction_AvalableVehicles", s_.getWord(5022));
@@ -71,7 +76,7 @@ void MegaContracts::fillAutoProduction() {
             set("Label_FactoryAutoProduction_MarqueRestricted", s_.getWord(5024));
             limited = data_.limits(scopeFactories(), marque, region);
             marqueBox.setChecked(marque == 1);
-            if (marque == -2) set("Label_FactoryAutoProduction_MarqueLimit", s_.getWord(5026), 10);
+            if (marque == -2) fixed("Label_FactoryAutoProduction_MarqueLimit", s_.getWord(5026), 10);
         } else {
             set("Label_FactoryAutoProduction_MarqueRestricted",
                 s_.formatWord(5018, data_.factoryCreator(manager_.currentCity())));
@@ -103,9 +108,21 @@ void MegaContracts::fillAvailablePage() {
     quiet_ = true;
     list.clearItems();
     quiet_ = false;
-    menu::addMonospaceRows(s_, list, AutoProductionChoice::rowTexts(choice_.pageDesigns()));
+    const size_t longest = menu::addMonospaceRows(s_, list, AutoProductionChoice::rowTexts(choice_.pageDesigns()));
     menu::setFittedText(s_, need(sheet_, "Label_FactoryAutoProduction_Avalable_Page"),
                         s_.formatWord(13812, choice_.page(), choice_.pageCount()));
+    sizeAutoList(kAvailable, choice_.designs().size(), longest);
+}
+
+// Rows shorter than 45 characters never scroll sideways; the button is sized for 9 rows.
+void MegaContracts::sizeAutoList(const char* name, size_t entries, size_t longest) {
+    auto& list = need<gui::List>(sheet_, name);
+    if (longest < 45) {
+        if (list.getHScrollBar()) list.getHScrollBar()->hide();
+        setScrollButtonSize(list.getVScrollBar(), 9, static_cast<float>(entries));
+        return;
+    }
+    sizeBars(name, 9, entries);
 }
 
 void MegaContracts::fillLimitedList() {
@@ -113,9 +130,10 @@ void MegaContracts::fillLimitedList() {
     quiet_ = true;
     list.clearItems();
     quiet_ = false;
-    menu::addMonospaceRows(s_, list, AutoProductionChoice::rowTexts(choice_.limits()));
+    size_t longest = menu::addMonospaceRows(s_, list, AutoProductionChoice::rowTexts(choice_.limits()));
     s_.pumpWindowMessage();
-    if (choice_.limits().empty()) menu::addMonospaceRows(s_, list, {s_.getWord(3590)});
+    if (choice_.limits().empty()) longest = menu::addMonospaceRows(s_, list, {s_.getWord(3590)});
+    sizeAutoList(kLimited, choice_.limits().size(), longest);
 }
 
 void MegaContracts::refreshAutoLists() {

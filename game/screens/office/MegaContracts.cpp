@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/GuiTextFitting.h"
 #include "base/TextConversion.h"
 #include "gui/ComboBox.h"
 #include "gui/List.h"
@@ -94,6 +95,15 @@ void MegaContracts::addRow(const std::string& list, const std::string& text, con
         menu::forwardListItemWheel(*item);
 }
 
+// A list's bars for its rows: the horizontal one as wide as the widest row, the vertical
+// button for the rows that show at once.
+void MegaContracts::sizeBars(const std::string& name, int visibleRows, size_t rows) {
+    auto& list = need<gui::List>(sheet_, name);
+    updateListHorizontalScroll(&list);
+    setScrollButtonSize(list.getVScrollBar(), visibleRows, static_cast<float>(rows));
+    showListHorizontalScrollIfNeeded(&list);
+}
+
 void MegaContracts::fire(const std::string& widget) {
     need(sheet_, widget).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
 }
@@ -166,7 +176,7 @@ void MegaContracts::openOverview() {
     s_.fitTextToWidget(&need(sheet_, "Panel_MM_Contracts_AssingOverview"));
     const std::vector<ContractListItem> contracts = data_.contracts();
     if (contracts.empty()) return contractError(2949);
-    for (const char* p : {"Panel_MM_ModFactory", "Panel_MM_ModBranches", "Panel_MM_Quick", "Panel_MM_ModMarketing",
+    for (const char* p : {"Panel_MM_ModFactory", "Panel_MM_ModBranches", "Panel_MM_QuickComputer", "Panel_MM_ModMarketing",
                           "Panel_MM_AutoProductionManager", "Panel_MM_Branches", "Panel_MM_BranchOffer"})
         need(sheet_, p).hide();
     need(sheet_, "Panel_MM_Contracts_AssingOverview").show();
@@ -198,6 +208,7 @@ void MegaContracts::openOverview() {
         }
         s_.pumpWindowMessage();
     }
+    sizeBars(kOverview, 15, contracts.size());
     list.selectItem(1);
 }
 
@@ -228,9 +239,10 @@ void MegaContracts::showDetail() {
             need(sheet_, k.addMore).show();
             need<gui::List>(sheet_, k.lines).clearItems();
             s_.pumpWindowMessage();
-            for (const auto& [city, line] : data_.linesBuilding(c.grantedRequestType, c.UnitID))
-                addRow(k.lines, line, gui::ColourValue::White);
+            const auto building = data_.linesBuilding(c.grantedRequestType, c.UnitID);
+            for (const auto& [city, line] : building) addRow(k.lines, line, gui::ColourValue::White);
             s_.pumpWindowMessage();
+            sizeBars(k.lines, 7, building.size());
             for (const KindWidgets& other : kKinds) need(sheet_, other.panel).setVisible(&other == &k);
             need(sheet_, "Panel_MM_Contracts_AssingOverview_Vehicles").hide();
             if (s_.tutorialStep() >= 19001 && contractsTutorialActive && !assigning_ && hooks_.tutorialStep)
@@ -241,10 +253,14 @@ void MegaContracts::showDetail() {
             const std::vector<VehicleFactory> factories = data_.vehicleFactories(c.UnitID);
             int capacity = 0;
             std::string lines;
+            // The bought-in stock of the vehicle's parts, as the factories that build it report it.
+            VehicleFactory stock;
             for (const VehicleFactory& f : factories) {
                 capacity += f.maxMonth;
                 lines += s_.formatWord(14806, std::to_string(f.maxMonth), f.name + ", " + f.country) + "\n";
+                stock = f;
             }
+            manager_.showBoughtInStock(stock.chassisStock, stock.engineStock, stock.gearboxStock);
             const std::int64_t left = std::max<std::int64_t>(0, std::int64_t{c.UnitsNeeded} - c.UnitsMovedTotal);
             const std::string summary = s_.formatWord(12388, thousands(c.UnitsMovedMonth)) + "\n" +
                                         s_.formatWord(13819, thousands(left)) + "\n" +
@@ -268,6 +284,8 @@ void MegaContracts::showDetail() {
                 if (factories[i].cityId == pull && chosen == 0) chosen = static_cast<int>(i) + 1;
             }
             quiet_ = false;
+            if (gui::MenuPanel* drop = combo.getDropDownList())
+                setScrollButtonSize(drop->getVScrollBar(), 7, static_cast<float>(combo.getNumberOfItems()));
             combo.selectItem(chosen);
             auto& label = need(sheet_, "Label_MM_Contracts_AssingOverview_VehiclesList");
             menu::setText(s_, label, summary);
@@ -303,9 +321,8 @@ void MegaContracts::openAssignment() {
         addRow(kContractList, c.grantedCustomerName + " - " + c.grantedProjectName,
                covered ? gui::ColourValue::Green : kLightRed);
     }
-    // A long customer and project name scrolls sideways.
-    need<gui::List>(sheet_, kContractList).showHScrollBarIfNeeded();
     s_.pumpWindowMessage();
+    sizeBars(kContractList, 6, contracts.size());
     // The overview's contract is chosen here too when it is a component contract.
     auto& contractList = need<gui::List>(sheet_, kContractList);
     const int overviewRow = selectedRow(sheet_, kOverview);
@@ -334,6 +351,7 @@ void MegaContracts::openAssignment() {
         addRow(kFactoryList, f.name + ", " + f.country, gui::ColourValue::White);
     }
     s_.pumpWindowMessage();
+    sizeBars(kFactoryList, 6, assignmentCities_.size());
     need<gui::List>(sheet_, kFactoryList).selectItem(0);
     if (assignmentCities_.empty()) return contractError(3432);
     if (hooks_.place) hooks_.place(need<gui::Window>(sheet_, "Win_Assign_EngineContracting_Factory"));
@@ -351,8 +369,10 @@ void MegaContracts::selectAssignmentContract() {
     if (row >= static_cast<int>(contracts.size())) return;
     const ContractListItem& c = contracts[static_cast<size_t>(row)];
     selectedContract_ = c.grantedIndexID;
-    menu::setFittedText(s_, need(sheet_, "Label_Win_Assign_EngineContracting_Factory"),
-                        s_.formatWord(3427, c.ProjectName));
+    auto& title = need(sheet_, "Label_Win_Assign_EngineContracting_Factory");
+    dynamic_cast<gui::TextUser&>(title).setText(s_.formatWord(3427, c.ProjectName), s_.getFontName(1, 12, true),
+                                                gui::ColourValue::White);
+    s_.fitTextToWidget(&title);
     auto& factories = need<gui::List>(sheet_, kFactoryList);
     if (factories.getNumberOfItems() > 0) factories.selectItem(0);
 }
@@ -378,6 +398,7 @@ void MegaContracts::showFactoryInfo() {
     addRow(kInfoList, s_.getWord(3469), white);
     for (const std::string& name : f.names) addRow(kInfoList, name, white);
     s_.pumpWindowMessage();
+    sizeBars(kInfoList, 15, need<gui::List>(sheet_, kInfoList).getNumberOfItems());
 }
 
 void MegaContracts::assignSelected() {

@@ -75,6 +75,8 @@ private:
 
     void contractError(int word);
     void fire(const std::string& widget);
+    void sizeBars(const std::string& list, int visibleRows, size_t rows);
+    void sizeAutoList(const char* list, size_t entries, size_t longest);
     void addRow(const std::string& list, const std::string& text, const gui::ColourValue& colour);
 
     ScreenServices& s_;

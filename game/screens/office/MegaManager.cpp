@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/GuiTextFitting.h"
 #include "base/TextConversion.h"
 #include "data/market/MarketingMedia.h"
 #include "gui/TextUser.h"
+#include "gui/Utf8.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
 
@@ -19,8 +21,8 @@ namespace {
 const gui::ColourValue kLightRed(1.0f, 0.7f, 0.7f, 1.0f);
 const gui::ColourValue kStockYellow(0.9f, 0.9f, 0, 1.0f);
 
-const char* const kPanels[] = {"Panel_MM_Quick",        "Panel_MM_ModFactory",
-                               "Panel_MM_ModBranches",  "Panel_MM_ModMarketing",
+const char* const kPanels[] = {"Panel_MM_QuickComputer", "Panel_MM_ModFactory",
+                               "Panel_MM_ModBranches",   "Panel_MM_ModMarketing",
                                "Panel_MM_AutoProductionManager", "Panel_MM_Contracts_AssingOverview"};
 
 // The words of the nine media, in the order of the marketing kind combo.
@@ -194,27 +196,34 @@ void MegaManager::open() {
                 const std::string text = c.name + ", " + c.country;
                 cities_.emplace(c.id, text);
                 ids.push_back(c.id);
-                const int size = text.size() > 32 ? 10 : 12;
-                if (auto* item = combo.createTextItem({gui::TextSegment(s_.getFontName(2, size, text.size() > 25),
+                // Long names take smaller fonts: by characters, not bytes.
+                const size_t length = gui::decodeUtf8(text).size();
+                const int size = length > 32 ? 10 : 12;
+                if (auto* item = combo.createTextItem({gui::TextSegment(s_.getFontName(2, size, length > 25),
                                                                         menu::dropDownTextColour(), text)}))
                     menu::forwardListItemWheel(*item);
             }
+            if (gui::MenuPanel* drop = combo.getDropDownList())
+                setScrollButtonSize(drop->getVScrollBar(), 15, static_cast<float>(combo.getNumberOfItems()));
             s_.pumpWindowMessage();
         };
         fill("Combo_MM_SelectFactory", data_.factoryCities(), factoryComboIds_);
         fill("Combo_MM_SelectBranch", data_.branchCities(), branchComboIds_);
         fillDistrictCombos();
         leaveDistrictMode();
+        s_.pumpWindowMessage();
         quiet_ = false;
+        // Without a factory or a branch only the quick panel has anything to show; the arrows
+        // stay and walk nothing.
         if (cities_.empty()) {
             cityId_ = -1;
             for (const char* w : {"Button_MM_MODFactory", "Button_MM_MODBranches", "Button_MM_MODMarketing",
-                                  "Label_MM_City", "Button_MM_LeftArrow", "Button_MM_RightArrow"})
+                                  "Button_MM_AssignContracting", "Button_MM_Quick", "Label_MM_City"})
                 need(sheet_, w).hide();
             showPanel("Button_MM_Quick");
             return;
         }
-        for (const char* w : {"Button_MM_MODFactory", "Button_MM_MODBranches", "Button_MM_MODMarketing", "Label_MM_City",
+        for (const char* w : {"Button_MM_MODFactory", "Button_MM_MODBranches", "Button_MM_Quick", "Label_MM_City",
                               "Button_MM_LeftArrow", "Button_MM_RightArrow"})
             need(sheet_, w).show();
         const int last = data_.lastFactoryCity();
@@ -227,7 +236,7 @@ void MegaManager::showPanel(const std::string& button) {
     const char* panel = button == "Button_MM_MODFactory"     ? "Panel_MM_ModFactory"
                         : button == "Button_MM_MODBranches"  ? "Panel_MM_ModBranches"
                         : button == "Button_MM_MODMarketing" ? "Panel_MM_ModMarketing"
-                                                             : "Panel_MM_Quick";
+                                                             : "Panel_MM_QuickComputer";
     if (button == "Button_MM_MODMarketing" && data_.noMarketing()) {
         auto& w = need<gui::Window>(sheet_, "Win_Design_Error");
         menu::setTitle(s_, w, s_.getWord(373));
@@ -301,6 +310,28 @@ void MegaManager::cityChosen(const std::string& comboName) {
     cityId_ = ids[static_cast<size_t>(item->getIndex())];
     if (comboName == "Combo_MM_SelectFactory") data_.setLastFactoryCity(cityId_);
     refreshCity();
+    if (comboName == "Combo_MM_SelectBranch" && visible("Panel_MM_ModFactory")) showAllFactoryRows();
+}
+
+// A branch city picked while the factory page shows lists every vehicle of its factory on one
+// page, a row each (rows that stood for several trims would pick another vehicle than they show).
+void MegaManager::showAllFactoryRows() {
+    auto& list = need<gui::List>(sheet_, "List_MM_CarSelection");
+    if (list.getNumberOfItems() == 0) return;
+    const std::string font = s_.getFontName(2, 12);
+    const int width = static_cast<int>(columnWidth(2224, 6));
+    auto pad = [&](const std::string& t) { return s_.padTextToWidth(t, width, font); };
+    std::vector<std::string> rows;
+    for (const FactoryModCarItem& c : carList_)
+        rows.push_back(pad(std::to_string(c.lines)) + "  " +
+                       (c.carId > 0 ? std::to_string(c.yearBuilt) + " " + c.trim + " " + c.name : c.name));
+    factoryPage_ = 1;
+    fillCarPage(list, pad(s_.getWord(2224)) + "  " + s_.getWord(337), rows);
+    updateListHorizontalScroll(&list);
+    setScrollButtonSize(list.getVScrollBar(), 6, static_cast<float>(rows.size()));
+    showListHorizontalScrollIfNeeded(&list);
+    for (const char* w : {"List_FactoryAutoProduction_LimitedTo", "Label_FactoryAutoProduction_LimitedTo"}) need(sheet_, w).show();
+    if (list.getNumberOfItems() > 1) list.selectItem(1);
 }
 
 // Every move of the current city: the combos, the lock boxes, the city's name, the panel on show.
@@ -345,7 +376,9 @@ void MegaManager::fillFactoryPanel() {
     need(sheet_, "Panel_MM_ProductionAtWar").setVisible(productionBlocked_);
     if (productionBlocked_) setLabel("Label_MM_CarSelector_ProductionAtWar", s_.getWord(munitions ? 2959 : 2921));
     const bool working = factoryId_ > 0 && state > 0;
-    need(sheet_, "Image_MM_Production").setVisible(!working && state >= 0 && !productionBlocked_);
+    // Without a factory both pictures stand in for the production controls.
+    for (const char* picture : {"Image_MM_Production", "Image_MM_AutoProduction"})
+        need(sheet_, picture).setVisible(!working && state >= 0 && !productionBlocked_);
     need(sheet_, "Panel_MM_FactoryCars").setVisible(working);
     for (const char* panel : {"Panel_MM_Production", "Panel_MM_ContractedComponent", "Panel_MM_FactorySelectedVehicle"})
         need(sheet_, panel).hide();
@@ -369,46 +402,56 @@ void MegaManager::fillFactoryPanel() {
     need<gui::List>(sheet_, "List_MM_CarSelection").selectItem(1);
 }
 
-void MegaManager::showFactoryPage() {
-    auto& list = need<gui::List>(sheet_, "List_MM_CarSelection");
+// Characters of a word in the monospace font: its column is that wide plus two.
+size_t MegaManager::columnWidth(int word, size_t least) {
+    return std::max(least, gui::decodeUtf8(s_.getWord(word)).size() + 2);
+}
+
+// The rows of a car list page: the header, a window message, the rows, another, each row
+// scrolling the list under the wheel.
+void MegaManager::fillCarPage(gui::List& list, const std::string& header, const std::vector<std::string>& rows) {
     quiet_ = true;
     list.clearItems();
     quiet_ = false;
     const std::string font = s_.getFontName(2, 12);
-    const std::string head = s_.getWord(2224);
-    const size_t width = std::max<size_t>(6, head.size() + 2);
-    auto pad = [&](std::string t) {
-        if (t.size() < width) t.append(width - t.size(), ' ');
-        return t;
+    auto add = [&](const std::string& text) {
+        if (auto* item = list.createTextItem({gui::TextSegment(font, gui::ColourValue::White, text)}))
+            menu::forwardListItemWheel(*item);
     };
-    list.createTextItem({gui::TextSegment(font, gui::ColourValue::White, pad(head) + "  " + s_.getWord(337))});
+    add(header);
+    s_.pumpWindowMessage();
+    for (const std::string& r : rows) add(r);
+    s_.pumpWindowMessage();
+}
+
+void MegaManager::showFactoryPage() {
+    auto& list = need<gui::List>(sheet_, "List_MM_CarSelection");
+    const std::string font = s_.getFontName(2, 12);
+    const int width = static_cast<int>(columnWidth(2224, 6));
+    auto pad = [&](const std::string& t) { return s_.padTextToWidth(t, width, font); };
+    std::vector<std::string> rows;
     for (int r = 0; r < kRowsPerPage; ++r) {
         const size_t at = static_cast<size_t>((factoryPage_ - 1) * kRowsPerPage + r);
         if (at >= carList_.size()) break;
         const FactoryModCarItem& c = carList_[at];
-        const std::string text = c.carId > 0 ? pad(std::to_string(c.lines)) + "  " + std::to_string(c.yearBuilt) + " " +
-                                                   c.trim + " " + c.name
-                                             : pad("") + "  " + c.name;
-        if (auto* item = list.createTextItem({gui::TextSegment(font, gui::ColourValue::White, text)}))
-            menu::forwardListItemWheel(*item);
+        rows.push_back(pad(std::to_string(c.lines)) + "  " +
+                       (c.carId > 0 ? std::to_string(c.yearBuilt) + " " + c.trim + " " + c.name : c.name));
     }
+    fillCarPage(list, pad(s_.getWord(2224)) + "  " + s_.getWord(337) + "  ", rows);
     setLabel("Label_MMFactory_Page", s_.formatWord(13812, factoryPage_, factoryPages_));
+    updateListHorizontalScroll(&list);
+    if (list.getVScrollBar()) list.getVScrollBar()->setButtonShare(0.15f);
+    showListHorizontalScrollIfNeeded(&list);
 }
 
+// A page button always shows its page again, also at either end, and picks no row.
 void MegaManager::pageButton(const std::string& button) {
     const bool factory = button.find("MMFactory") != std::string::npos;
     int& page = factory ? factoryPage_ : branchPage_;
     const int pages = factory ? factoryPages_ : branchPages_;
-    const int moved = std::clamp(page + (button.find("Right") != std::string::npos ? 1 : -1), 1, pages);
-    if (moved == page) return;
-    page = moved;
-    if (factory) {
-        showFactoryPage();
-        need<gui::List>(sheet_, "List_MM_CarSelection").selectItem(1);
-    } else {
-        showBranchPage();
-        need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection").selectItem(1);
-    }
+    page = std::clamp(page + (button.find("Right") != std::string::npos ? 1 : -1), 1, pages);
+    if (factory) showFactoryPage();
+    else showBranchPage();
 }
 
 void MegaManager::factoryRowSelected() {
@@ -426,12 +469,12 @@ void MegaManager::factoryRowSelected() {
     need(sheet_, "Panel_MM_ContractedComponent").setVisible(contracted);
     fillFactorySelection();
     if (selected_.carId <= 0 || contracted) return;
-    setLabel("Label_MM_CarSelector_SelectedVehicle",
-             std::to_string(selected_.yearBuilt) + " " + selected_.trim + " " + selected_.name, 14);
+    showSelectedVehicle();
     const LineUse use = data_.lineUse(selected_.carId, cityId_);
     const int available = use.own + use.free;
     auto& lines = need<gui::ScrollBar>(sheet_, "HScrollBar_MM_AssignLines");
-    lines.setButtonShare(available > 0 ? 1.0f / static_cast<float>(available) : 0.05f);
+    // One line a step; without any line the bar keeps its step.
+    if (available > 0) lines.setButtonShare(1.0f / static_cast<float>(available));
     quiet_ = true;
     lines.setPercentage(use.own > 0 && available > 0 ? static_cast<float>(use.own) / static_cast<float>(available) : 0);
     need<gui::ScrollBar>(sheet_, "HScrollBar_MM_ProductionSpeed").setPercentage(use.speed);
@@ -439,6 +482,14 @@ void MegaManager::factoryRowSelected() {
     previewProduction(true);
     // The stored monthly build, as the factory keeps it.
     need<gui::TextBox>(sheet_, "TextBox_MM_Production_Amount").setText(std::to_string(use.target));
+}
+
+// The picked vehicle over the production controls; a long marque and name drop the font
+// offset to stay on their line.
+void MegaManager::showSelectedVehicle() {
+    setPlain("Label_MM_CarSelector_SelectedVehicle",
+             std::to_string(selected_.yearBuilt) + " " + selected_.trim + " " + selected_.name,
+             gui::decodeUtf8(selected_.trim + selected_.name).size() > 30);
 }
 
 LineSetUp MegaManager::setUp() {
@@ -488,7 +539,7 @@ void MegaManager::fillFactorySelection() {
                                  : data_.factoryCarFigures(c, cityId_, factoryId_);
     const FactoryCarFigures& f = carFigures_;
     // Long names drop the marque, then the font offset, to stay on their line.
-    const size_t length = c.trim.size() + c.name.size();
+    const size_t length = gui::decodeUtf8(c.trim + c.name).size();
     const std::string year = std::to_string(c.yearBuilt);
     setPlain("Label_MM_FactorySelected_VehicleNameVal",
              length <= 35 ? year + " " + c.trim + " " + c.name : year + " " + c.name, length > 25);
@@ -601,23 +652,13 @@ bool MegaManager::fitProductionAmount() {
         return true;
     }
     if (s.ownLines + s.freeLines == 0 || monthlyBuild(s, BuildPlace::SpeedSlider) == typed) return true;
-    constexpr int kSteps = 20000;
-    if (assignedLines(s) == 0) s.linesPosition = 1.0f / static_cast<float>(s.ownLines + s.freeLines);
-    LineSetUp t = s;
-    for (int i = 0; i <= kSteps; ++i) {
-        t.speed = static_cast<float>(i) / kSteps;
-        if (monthlyBuild(t, BuildPlace::SpeedSlider) >= typed) break;
+    const FactoryBars bars = factoryAmountSearch(s, typed);
+    if (bars.linesMoved) {
+        quiet_ = true;
+        lines.setPercentage(bars.linesPosition);
+        quiet_ = false;
     }
-    if (monthlyBuild(t, BuildPlace::SpeedSlider) < typed) {
-        for (int i = 0; i <= kSteps; ++i) {
-            t.linesPosition = static_cast<float>(i) / kSteps;
-            if (monthlyBuild(t, BuildPlace::LinesSlider) >= typed) break;
-        }
-    }
-    quiet_ = true;
-    lines.setPercentage(t.linesPosition);
-    quiet_ = false;
-    speed.setPercentage(t.speed);
+    speed.setPercentage(bars.speed);
     focusAmount();
     return true;
 }
@@ -655,19 +696,25 @@ void MegaManager::applyProduction() {
         return;
     }
     if (hooks_.updateBottomPanel) hooks_.updateBottomPanel();
-    data_.logAction(s_.formatWord(29032, selected_.trim + " " + selected_.name, cities_[cityId_], longLongToString(build)));
-    // Back to the vehicle's row, on its page.
+    // Back to the vehicle's row, on its page, with the rows below it in view; page 1 when it is gone.
     const int carId = selected_.carId;
     carList_ = data_.cars(factoryId_, true, 0, carFilter(true));
     factoryPages_ = pageCount(carList_.size());
-    int row = 1;
-    for (size_t i = 0; i < carList_.size(); ++i)
+    factoryPage_ = 1;
+    int row = -1;
+    for (size_t i = 0; i < carList_.size() && row < 0; ++i)
         if (carList_[i].carId == carId) {
             factoryPage_ = static_cast<int>(i) / kRowsPerPage + 1;
             row = static_cast<int>(i) % kRowsPerPage + 1;
         }
     showFactoryPage();
-    need<gui::List>(sheet_, "List_MM_CarSelection").selectItem(row);
+    auto& list = need<gui::List>(sheet_, "List_MM_CarSelection");
+    if (row < 0) {
+        list.selectItem(1);
+    } else {
+        list.selectItem(row);
+        menu::showRowsBelow(list, row);
+    }
     s_.playSound("Success");
 }
 
@@ -701,26 +748,24 @@ void MegaManager::fillBranchPanel() {
 
 void MegaManager::showBranchPage() {
     auto& list = need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection");
-    quiet_ = true;
-    list.clearItems();
-    quiet_ = false;
     const std::string font = s_.getFontName(2, 12);
-    const size_t width = 14;
-    auto pad = [&](std::string t) {
-        if (t.size() < width) t.append(width - t.size(), ' ');
-        return t;
-    };
-    list.createTextItem({gui::TextSegment(font, gui::ColourValue::White, pad(s_.getWord(507)) + "  " + s_.getWord(337))});
+    const int priceWidth = static_cast<int>(columnWidth(507, 8)), nameWidth = static_cast<int>(columnWidth(337, 0));
+    std::vector<std::string> rows;
     for (int r = 0; r < kRowsPerPage; ++r) {
         const size_t shown = static_cast<size_t>((branchPage_ - 1) * kRowsPerPage + r);
         if (shown >= branchShown_.size()) break;
         const FactoryModCarItem& c = carList_[branchShown_[shown]];
+        // A car not offered here yet shows the price it has: nothing.
         const BranchCarStruct offer = branchOffer(c.carId);
-        const std::string text = pad(offer.sellPrice > 0 ? money(offer.sellPrice) : std::string("-")) + "  " +
-                                 std::to_string(c.yearBuilt) + " " + c.trim + " " + c.name;
-        if (auto* item = list.createTextItem({gui::TextSegment(font, gui::ColourValue::White, text)}))
-            menu::forwardListItemWheel(*item);
+        rows.push_back(s_.padTextToWidth(s_.formatWord(114, longLongToString(offer.sellPrice)), priceWidth, font) + "  " +
+                       s_.padTextToWidth(std::to_string(c.yearBuilt) + " " + c.trim + " " + c.name, nameWidth, font));
     }
+    fillCarPage(list, s_.padTextToWidth(s_.getWord(507), priceWidth, font) + "  " +
+                          s_.padTextToWidth(s_.getWord(337), nameWidth, font),
+                rows);
+    updateListHorizontalScroll(&list);
+    setScrollButtonSize(list.getVScrollBar(), 5, static_cast<float>(kRowsPerPage));
+    showListHorizontalScrollIfNeeded(&list);
     setLabel("Label_MMBranch_Page", s_.formatWord(13812, branchPage_, branchPages_));
 }
 
@@ -758,7 +803,7 @@ void MegaManager::branchRowSelected() {
 
 void MegaManager::showVehicleName(int year, const std::string& trim, const std::string& carName, size_t tenAbove) {
     // Long names shrink their font, and the longest drop the marque, to stay on their line.
-    const size_t length = carName.size() + trim.size();
+    const size_t length = gui::decodeUtf8(carName + trim).size();
     auto& name = need(sheet_, "Label_MM_BranchSelected_VehicleName");
     dynamic_cast<gui::TextUser&>(name).setText(std::to_string(year) + " " + (length > 30 ? "" : trim + " ") + carName,
                                                s_.getFontName(1, length > tenAbove ? 10 : 12, length > 18),
@@ -802,7 +847,7 @@ void MegaManager::fillBranchFigures(const FactoryModCarItem& car, const BranchCa
     setPlain("Label_MM_BranchSelected_SaleVal", longLongToString(f.sales));
     setPlain("Label_MM_BranchSelected_LostSalesVal", longLongToString(f.lostSales));
     setPlain("Label_MM_BranchSelected_GlobalReservesVal", longLongToString(car.totalStock));
-    setPlain("Label_MM_BranchSelected_ShippingDistancetVal", s_.formatWord(27090, addThousandsSeparators(std::to_string(offer.maxDistance))), true);
+    setPlain("Label_MM_BranchSelected_ShippingDistancetVal", data_.distanceText(offer.maxDistance), true);
     setPlain("Label_MM_BranchSelected_ShippingLockedVal",
              s_.getWord(f.followsDistrict ? 14487 : offer.lockDistance != 0 ? 14919 : 14918));
     setPlain("Label_MM_BranchSelected_ShippingAreaVal", s_.formatWord(3444, longLongToString(f.inRange)), true);
@@ -810,6 +855,33 @@ void MegaManager::fillBranchFigures(const FactoryModCarItem& car, const BranchCa
     dynamic_cast<gui::TextUser&>(district).setText(
         offer.districtName, s_.getFontName(1, offer.districtName.size() > 15 ? 10 : 12, true), gui::ColourValue::White);
     s_.fitTextToWidget(&district);
+}
+
+// The cars a branch row stands for: its car, or with merged trims every trim of its model year.
+std::vector<const FactoryModCarItem*> MegaManager::rowCars(const FactoryModCarItem& car) {
+    if (!need<gui::CheckBox>(sheet_, "CheckBox_BranchMod_CarSelector_MergeTrims").getChecked()) return {&car};
+    std::vector<const FactoryModCarItem*> trims;
+    for (const FactoryModCarItem& c : carList_)
+        if (c.carId > 0 && c.yearBuilt == car.yearBuilt && c.baseName == car.baseName) trims.push_back(&c);
+    return trims;
+}
+
+// After a change in the city the list returns to the car picked last, on its page, with the
+// rows below it in view; row 1 of page 1 when it is gone.
+void MegaManager::showPickedBranchCar() {
+    auto& list = need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection");
+    branchPages_ = pageCount(carList_.size());
+    branchPage_ = 1;
+    int row = -1;
+    for (size_t p = 0; p < branchShown_.size() && row < 0; ++p)
+        if (carList_[branchShown_[p]].carId == selectedBranchCarId_) {
+            branchPage_ = static_cast<int>(p) / kRowsPerPage + 1;
+            row = static_cast<int>(p) % kRowsPerPage + 1;
+        }
+    showBranchPage();
+    if (row < 0) return list.selectItem(1);
+    list.selectItem(row);
+    menu::showRowsBelow(list, row);
 }
 
 void MegaManager::addCar(bool everyBranch) {
@@ -836,40 +908,69 @@ void MegaManager::addCar(bool everyBranch) {
         for (const MegaCity& c : data_.branchCities()) targets.push_back(c.id);
     else if (district)
         for (const auto& [branch, city] : district_.branches) targets.push_back(city);
-    for (int city : targets) {
-        const std::int64_t branch = data_.branchId(city);
-        BranchCarStruct offer = data_.offer(city, car->carId);
-        offer.carId = car->carId;
-        offer.name = car->name;
-        offer.trim = car->trim;
-        offer.carType = car->carType;
-        offer.sellPrice = price;
-        if (branch == 0 || !data_.offerCar(city, branch, offer, distance, lock)) return error(29014);
-        data_.logAction(s_.formatWord(29033, car->trim + " " + car->name, cities_[city], money(price)));
+    auto offerEverywhere = [&](const FactoryModCarItem& c, std::int64_t at) {
+        for (int city : targets) {
+            const std::int64_t branch = data_.branchId(city);
+            BranchCarStruct offer = data_.offer(city, c.carId);
+            offer.carId = c.carId;
+            offer.name = c.name;
+            offer.trim = c.trim;
+            offer.carType = c.carType;
+            offer.sellPrice = at;
+            if (branch == 0 || !data_.offerCar(city, branch, offer, distance, lock)) return false;
+        }
+        return true;
+    };
+    if (!need<gui::CheckBox>(sheet_, "CheckBox_BranchMod_CarSelector_MergeTrims").getChecked()) {
+        if (!offerEverywhere(*car, price)) return error(29014);
+        s_.playSound("Success");
+        if (district) return refreshDistrictBranchCarList("Button_MM_CarSelection_AddCar");
+        return showPickedBranchCar();
     }
-    s_.playSound("Success");
+    // Merged trims: the typed price holds for the row's car, the other trims in proportion to
+    // their unit cost.
+    data_.logAction(s_.getWord(17052));
+    const FactoryModCarItem row = *car;
+    for (const FactoryModCarItem* c : rowCars(row)) {
+        const float ratio = row.unitCost == 0 ? 1.0f : static_cast<float>(c->unitCost) / static_cast<float>(row.unitCost);
+        if (!offerEverywhere(*c, static_cast<std::int64_t>(static_cast<float>(price) * ratio))) return error(29014);
+    }
     if (district) return refreshDistrictBranchCarList("Button_MM_CarSelection_AddCar");
-    const int row = need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection").getSelection().front()->getIndex();
+    branchPages_ = pageCount(carList_.size());
+    branchPage_ = 1;
     showBranchPage();
-    need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection").selectItem(row);
+    need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection").selectItem(1);
 }
 
 void MegaManager::removeCar() {
     const FactoryModCarItem* car = selectedBranchCar();
     if (!car) return error(1805);
-    if (districtMode()) {
+    const bool district = districtMode();
+    const bool merged = need<gui::CheckBox>(sheet_, "CheckBox_BranchMod_CarSelector_MergeTrims").getChecked();
+    auto withdraw = [&](const FactoryModCarItem& c) {
+        if (!district) return data_.withdrawCar(cityId_, c.carId);
         for (const auto& [branch, city] : district_.branches)
-            if (!data_.withdrawCar(city, car->carId)) return error(29014);
+            if (!data_.withdrawCar(city, c.carId)) return false;
+        return true;
+    };
+    if (!merged) {
+        if (!withdraw(*car)) return error(29014);
+        s_.playSound("Success");
+        // A single car taken out of a district's branches goes unlogged.
+        if (district) return refreshDistrictBranchCarList("Button_MM_CarSelection_RemoveCar");
         data_.logAction(s_.getWord(17053));
+        return showPickedBranchCar();
+    }
+    data_.logAction(s_.getWord(17053));
+    for (const FactoryModCarItem* c : rowCars(*car)) {
+        if (!district) s_.playSound("Success");
+        if (!withdraw(*c)) return error(29014);
+    }
+    if (district) {
         s_.playSound("Success");
         return refreshDistrictBranchCarList("Button_MM_CarSelection_RemoveCar");
     }
-    if (!data_.withdrawCar(cityId_, car->carId)) return error(29014);
-    data_.logAction(s_.getWord(17053));
-    s_.playSound("Success");
-    const int row = need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection").getSelection().front()->getIndex();
-    showBranchPage();
-    need<gui::List>(sheet_, "List_MM_CarSelection_BranchCarSelection").selectItem(row);
+    showPickedBranchCar();
 }
 
 // ---- marketing panel and city information ----
@@ -909,8 +1010,9 @@ void MegaManager::chooseMarketingKind() {
     const int year = data_.year();
     for (const LateMedium& m : kLateMedia)
         if (kind == m.kind && year < m.year) {
+            // Told without a sound: only a save of it is refused with one.
             auto& w = need<gui::Window>(sheet_, "Win_Design_Error");
-            menu::setTitle(s_, w, s_.getWord(373));
+            menu::setTitle(s_, w, s_.getWord(1221));
             setLabel("Label_Win_Design_Error", s_.getWord(m.word));
             if (hooks_.place) hooks_.place(w);
             marketingKind_ = kind;
@@ -983,8 +1085,8 @@ void MegaManager::saveMarketing(bool everywhere) {
                 if (k == m.kind && year < m.year + 1) offered = false;
             if (!offered) continue;
             // Whole money units: each medium takes the share of its own maximum.
-            const auto part = static_cast<std::int64_t>(
-                static_cast<double>(marketingKindMaximum(k, capita, population)) * static_cast<double>(share));
+            const auto part =
+                static_cast<std::int64_t>(static_cast<float>(marketingKindMaximum(k, capita, population)) * share);
             saved = data_.saveMarketing(cityId_, k, part, share);
         }
     }
@@ -993,17 +1095,14 @@ void MegaManager::saveMarketing(bool everywhere) {
     marketingSummary();
     s_.playSound("Success");
     data_.logAction(s_.getWord(everywhere ? 17050 : 17051));
+    if (hooks_.updateBottomPanel) hooks_.updateBottomPanel();
+    s_.fitTextToWidget(&need(sheet_, "Panel_MM_ModMarketing"));
 }
 
 void MegaManager::lockChanged(bool all) {
     const char* box = all ? "CheckBox_Marketing_LockCity_All" : "CheckBox_Marketing_LockCity";
     const bool on = need<gui::CheckBox>(sheet_, box).getChecked();
     if (!data_.setMarketingLock(cityId_, on, all)) return error(29014);
-    if (all) {
-        quiet_ = true;
-        need<gui::CheckBox>(sheet_, "CheckBox_Marketing_LockCity").setChecked(on || data_.marketingLock(cityId_));
-        quiet_ = false;
-    }
 }
 
 void MegaManager::showCityInformation() {
@@ -1015,7 +1114,8 @@ void MegaManager::showCityInformation() {
     };
     setLabel("Label_CityInfo_Population", s_.getWord(2275) + ":");
     image("Image_CityInfo_Flag", c.flag);
-    setLabel("Label_CityInfo_Name", c.name + ", " + c.country, 14);
+    setLabel("Label_CityInfo_Name", c.name + ", " + c.country);
+    image("Image_CityInfo_City", c.picture);
     setLabel("Label_CityInfo_Population_Value", addThousandsSeparators(c.population));
     setLabel("Label_CityInfo_PerCapita_Value", s_.formatWord(114, addThousandsSeparators(c.capita)));
     image("Image_CityInfo_Growth_Value",
@@ -1031,6 +1131,7 @@ void MegaManager::showCityInformation() {
     if (c.government == "0") setLabel("Label_CityInfo_Government_Value", s_.getWord(56));
     if (c.government == "-1") setLabel("Label_CityInfo_Government_Value", s_.getWord(57));
     setLabel("Label_CityInfo_Tax_Value", taxText(num(c.tax)));
+    s_.fitTextToWidget(&need(sheet_, "Panel_MM_ModMarketing"));
 }
 
 // ---- copying another branch city's distribution or marketing ----
@@ -1044,6 +1145,7 @@ void MegaManager::openClone(bool marketing) {
     auto& combo = need<gui::ComboBox>(sheet_, comboName);
     combo.clearItems();
     menu::setText(s_, combo, s_.getWord(marketing ? 2502 : 2413), 12, menu::paperTextColour());
+    s_.pumpWindowMessage();
     // The current city is left out: copying a city onto itself would lose what it has.
     cloneIds_.clear();
     for (const MegaCity& c : data_.branchCities()) {
@@ -1053,6 +1155,9 @@ void MegaManager::openClone(bool marketing) {
                 {gui::TextSegment(s_.getFontName(2, 12), menu::paperTextColour(), c.name + " , " + c.country)}))
             menu::forwardListItemWheel(*item);
     }
+    s_.pumpWindowMessage();
+    if (gui::MenuPanel* drop = combo.getDropDownList())
+        setScrollButtonSize(drop->getVScrollBar(), 7, static_cast<float>(combo.getNumberOfItems()));
     quiet_ = false;
     need(sheet_, "Combo_CloneDistro").setVisible(!marketing);
     need(sheet_, "Button_CloneDistro").setVisible(!marketing);
@@ -1068,10 +1173,6 @@ void MegaManager::clonePreview(bool marketing) {
     auto& list = need<gui::List>(sheet_, "List_BranchMod_CloneDistroCars");
     list.clearItems();
     const std::string font = s_.getFontName(2, 12);
-    auto pad = [](std::string t, size_t n) {
-        if (t.size() < n) t.append(n - t.size(), ' ');
-        return t;
-    };
     auto row = [&](const std::string& text) {
         if (auto* r = list.createTextItem({gui::TextSegment(font, gui::ColourValue::White, text)}))
             menu::forwardListItemWheel(*r);
@@ -1079,17 +1180,34 @@ void MegaManager::clonePreview(bool marketing) {
     if (marketing) {
         const std::array<std::int64_t, 9> b = data_.marketingBudgets(source);
         for (int k = 0; k < 9; ++k)
-            row(pad(s_.getWord(kKindWords[k]) + (k < 8 ? ": " : ""), 20) + money(b[static_cast<size_t>(k)]));
+            row(s_.padTextToWidth(s_.getWord(kKindWords[k]) + (k < 8 ? ": " : ""), 20, font) +
+                money(b[static_cast<size_t>(k)]));
+        showListHorizontalScrollIfNeeded(&list);
         return;
     }
-    row(pad(s_.getWord(507), 14) + "  " + s_.getWord(337));
+    // The offered cars, their prices in plain digits; each column as wide as its widest text.
+    std::vector<std::pair<std::string, std::string>> offered;
+    size_t entries = 0;
     for (const FactoryModCarItem& c : data_.cars(data_.factoryId(source), false, source, CarFilter())) {
         if (c.carId <= 0) continue;
+        ++entries;
         const BranchCarStruct offer = data_.offer(source, c.carId);
         if (offer.sellPrice == 0) continue;
-        row(pad(s_.formatWord(114, longLongToString(offer.sellPrice)), 14) + "  " + std::to_string(c.yearBuilt) + " " +
-            c.trim + " " + c.name);
+        offered.emplace_back(s_.formatWord(114, longLongToString(offer.sellPrice)),
+                             std::to_string(c.yearBuilt) + " " + c.trim + " " + c.name);
     }
+    auto characters = [](const std::string& t) { return gui::decodeUtf8(t).size(); };
+    size_t price = characters(s_.getWord(507)), vehicle = characters(s_.getWord(337));
+    for (const auto& [p, v] : offered) price = std::max(price, characters(p)), vehicle = std::max(vehicle, characters(v));
+    const int priceWidth = static_cast<int>(std::max<size_t>(price + 2, 8)), vehicleWidth = static_cast<int>(vehicle + 2);
+    row(s_.padTextToWidth(s_.getWord(507), priceWidth, font) + "  " + s_.padTextToWidth(s_.getWord(337), vehicleWidth, font) +
+        "  ");
+    for (const auto& [p, v] : offered)
+        row("  " + s_.padTextToWidth(p, priceWidth, font) + "  " + s_.padTextToWidth(v, vehicleWidth, font));
+    s_.pumpWindowMessage();
+    updateListHorizontalScroll(&list);
+    setScrollButtonSize(list.getVScrollBar(), 9, static_cast<float>(entries));
+    showListHorizontalScrollIfNeeded(&list);
 }
 
 void MegaManager::cloneNow(bool marketing) {

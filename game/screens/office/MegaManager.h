@@ -18,6 +18,7 @@
 
 class ScreenServices;
 namespace gui {
+class List;
 class Sheet;
 class Window;
 }  // namespace gui
@@ -74,6 +75,8 @@ public:
     const std::vector<std::pair<int, int>>& districtFactories() const { return district_.factories; }
     // Refills the factory page's list (the city's or the district's) after a contract line came or went.
     void refreshFactoryList();
+    // The factory page's lines of bought-in stock (-1: not bought in) and the warning naming the smallest.
+    void showBoughtInStock(int chassis, int engine, int gearbox) { fillOutsourcedInventory(chassis, engine, gearbox); }
 
 private:
     void showPanel(const std::string& button);
@@ -83,7 +86,11 @@ private:
     void showCityInformation();
     // Factory panel.
     void fillFactoryPanel();
+    size_t columnWidth(int word, size_t least);
+    void fillCarPage(gui::List& list, const std::string& header, const std::vector<std::string>& rows);
     void showFactoryPage();
+    void showSelectedVehicle();
+    void showAllFactoryRows();
     void factoryRowSelected();
     LineSetUp setUp();
     // The picked vehicle's figures in a factory, without lines or bar positions.
@@ -98,6 +105,8 @@ private:
     // Branch panel.
     void fillBranchPanel();
     void showBranchPage();
+    std::vector<const FactoryModCarItem*> rowCars(const FactoryModCarItem& car);
+    void showPickedBranchCar();
     void branchRowSelected();
     const FactoryModCarItem* selectedBranchCar();
     // Offers the picked vehicle at the typed price in this city, or at every branch.

@@ -2,6 +2,7 @@
 // by any company, best-selling first, then the type's used vehicles; the player's own in yellow.
 #include <algorithm>
 
+#include "app/GuiTextFitting.h"
 #include "base/TextConversion.h"
 #include "gui/TextUser.h"
 #include "gui/Utf8.h"
@@ -34,10 +35,11 @@ void MegaManager::fillCompetition() {
         : cityId_ < 0 ? std::vector<BranchCarStruct>{}
                       : data_.competition(lastPicked_.carType, {cityId_});
     competitionPages_ = pageCount(entries.size());
-    const std::string noFigure = s_.getWord(30606);
+    const std::string noFigure = s_.getWord(108);
     std::vector<std::array<std::string, 6>> rows;
-    for (const BranchCarStruct& c : entries) rows.push_back(competitionColumns(c, money(c.sellPrice), noFigure));
-    // Each column as wide as its widest text on any page, plus two.
+    for (const BranchCarStruct& c : entries)
+        rows.push_back(competitionColumns(c, s_.formatWord(114, longLongToString(c.sellPrice)), noFigure));
+    // Each column as wide as its widest text on any page, plus two, then two blanks.
     const std::array<std::string, 6> headers = {s_.getWord(337), s_.getWord(507), s_.getWord(719),
                                                 s_.getWord(1395), s_.getWord(647), s_.getWord(131)};
     // Widths in characters (the list font is monospace), not bytes.
@@ -46,6 +48,7 @@ void MegaManager::fillCompetition() {
     for (size_t k = 0; k < 6; ++k) {
         width[k] = chars(headers[k]);
         for (const auto& r : rows) width[k] = std::max(width[k], chars(r[k]));
+        width[k] += 2;
     }
     auto line = [&](const std::array<std::string, 6>& texts) {
         std::string text;
@@ -69,9 +72,11 @@ void MegaManager::fillCompetition() {
         const gui::ColourValue colour = own ? gui::ColourValue(1, 1, 0, 1) : gui::ColourValue::White;
         if (auto* item = list.createTextItem({gui::TextSegment(font, colour, line(rows[i]))})) menu::forwardListItemWheel(*item);
     }
-    // The table is wider than the list: its last columns scroll into view.
-    list.showHScrollBarIfNeeded();
     s_.pumpWindowMessage();
+    // The table is wider than the list: its last columns scroll into view.
+    updateListHorizontalScroll(&list);
+    setScrollButtonSize(list.getVScrollBar(), 6, static_cast<float>(kRowsPerPage));
+    showListHorizontalScrollIfNeeded(&list);
     setLabel("Label_MMBranch_Competition_Page", s_.formatWord(13812, competitionPage_, competitionPages_));
 }
 

@@ -81,6 +81,8 @@ public:
     // The player's factory and branch cities, by country and city name.
     virtual std::vector<MegaCity> factoryCities() = 0;
     virtual std::vector<MegaCity> branchCities() = 0;
+    // A distance in km as text in the player's distance unit.
+    virtual std::string distanceText(std::int64_t km) = 0;
     // The factory city last picked (-1 when none) and storing it.
     virtual int lastFactoryCity() = 0;
     virtual void setLastFactoryCity(int cityId) = 0;
@@ -226,6 +228,7 @@ public:
     std::vector<FactoryModCarItem> districtFactoryCars(const District& factories, const CarFilter& filter) override;
     FactoryCarFigures districtCarFigures(const FactoryModCarItem& car, const District& factories) override;
     bool setDistrictProduction(const FactoryModCarItem& car, const std::vector<ProductionWrite>& writes) override;
+    std::string distanceText(std::int64_t km) override;
 
 private:
     // Writes one factory's production row; false when the factory does not hold what was asked.

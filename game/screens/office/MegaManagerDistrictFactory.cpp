@@ -59,7 +59,8 @@ void MegaManager::refreshDistrictFactoryCarList() {
     quiet_ = false;
     productionBlocked_ = false;
     auto& notice = need(sheet_, "Label_MM_NoVehiclesAvaliable");
-    for (const char* panel : {"Panel_MM_ProductionBuildTime", "Panel_MM_ProductionAtWar", "Image_MM_Production"})
+    for (const char* panel :
+         {"Panel_MM_ProductionBuildTime", "Panel_MM_ProductionAtWar", "Image_MM_Production", "Image_MM_AutoProduction"})
         need(sheet_, panel).hide();
     need(sheet_, "Panel_MM_FactoryCars").show();
     notice.hide();
@@ -138,8 +139,7 @@ void MegaManager::showDistrictFactoryCarSelection() {
     }
     const float speed = count > 0 ? speedSum / static_cast<float>(count) : 0;
     fillOutsourcedInventory(last.chassisStock, last.engineStock, last.gearboxStock);
-    setLabel("Label_MM_CarSelector_SelectedVehicle",
-             std::to_string(selected_.yearBuilt) + " " + selected_.trim + " " + selected_.name, 14);
+    showSelectedVehicle();
     setLabel("Label_MM_CarSelector_Lines", s_.formatWord(2214, freeSum), 14);
     setLabel("Label_MM_LinesHeader", s_.wordFollowedBy(14971, lineSum));
     const int open = freeSum + lineSum;
@@ -181,8 +181,8 @@ void MegaManager::updateDistrictProduction(bool makeChanges) {
             writes.push_back({factories[i].city, factories[i].factory, d.staff[i], static_cast<int>(d.build[i]),
                               d.given[i], speed});
         if (!data_.setDistrictProduction(selected_, writes)) return error(29014);
-        data_.logAction(s_.formatWord(17054, selected_.trim + " " + selected_.name, districtName_,
-                                      longLongToString(d.total)));
+        // The factories are written in one step: the action is logged once.
+        data_.logAction(s_.getWord(17054));
         s_.playSound("Success");
         if (hooks_.updateBottomPanel) hooks_.updateBottomPanel();
     }

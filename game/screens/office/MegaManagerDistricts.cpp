@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/GuiTextFitting.h"
 #include "base/TextConversion.h"
 #include "gui/TextUser.h"
 #include "screens/menu/ScreenServices.h"
@@ -76,6 +77,9 @@ void MegaManager::fillDistrictCombos() {
             if (auto* item = combo.createTextItem({gui::TextSegment(s_.getFontName(1, 12), menu::dropDownTextColour(), name)}))
                 menu::forwardListItemWheel(*item);
         if (combo.getNumberOfItems() > 0) combo.selectItem(0);
+        if (gui::MenuPanel* drop = combo.getDropDownList())
+            setScrollButtonSize(drop->getVScrollBar(), 15, static_cast<float>(combo.getNumberOfItems()));
+        s_.pumpWindowMessage();
     }
     quiet_ = wasQuiet;
     districtName_.clear();
@@ -266,7 +270,7 @@ void MegaManager::showDistrictBranchCarSelection() {
     setPlain("Label_MM_BranchSelected_LostSalesVal", longLongToString(lost));
     setPlain("Label_MM_BranchSelected_SaleVal", longLongToString(sales));
     setPlain("Label_MM_BranchSelected_ShippingDistancetVal",
-             s_.formatWord(27090, addThousandsSeparators(std::to_string(r.maxDistance))), true);
+             data_.distanceText(r.maxDistance), true);
     setPlain("Label_MM_BranchSelected_ShippingLockedVal",
              data_.districtFollowsShipping(branches) ? s_.getWord(14487) : std::string());
     setPlain("Label_MM_BranchSelected_ShippingAreaVal", "", true);
@@ -283,9 +287,10 @@ void MegaManager::showDistrictMarketing() {
     if (!districtCityIds_.empty()) {
         setLabel("Label_CityInfo_Population", s_.getWord(14994));
         if (!d.flag.empty()) need<gui::Image>(sheet_, "Image_CityInfo_Flag").setImage(d.flag);
-        setLabel("Label_CityInfo_Name", districtName_, 14);
+        setLabel("Label_CityInfo_Name", districtName_);
         setLabel("Label_CityInfo_Population_Value", whole(d.population));
-        setLabel("Label_CityInfo_PerCapita_Value", s_.formatWord(114, whole(d.capita)));
+        // The district's averages of income and wage stand as the whole numbers they are.
+        setLabel("Label_CityInfo_PerCapita_Value", longLongToString(static_cast<std::int64_t>(d.capita)));
         auto image = [&](const char* name, DistrictRating rating, double value) {
             const std::string picture = districtStars(rating, value);
             if (!picture.empty()) need<gui::Image>(sheet_, name).setImage(picture);
@@ -297,7 +302,7 @@ void MegaManager::showDistrictMarketing() {
         image("Image_CityInfo_Resources_Value", DistrictRating::Resources, d.resources);
         image("Image_CityInfo_Fuel_Value", DistrictRating::Fuel, d.fuel);
         image("Image_CityInfo_Labor_Skill_Value", DistrictRating::Level, d.skill);
-        setLabel("Label_CityInfo_Labor_Wage_Value", s_.formatWord(114, whole(d.wage)));
+        setLabel("Label_CityInfo_Labor_Wage_Value", longLongToString(static_cast<std::int64_t>(d.wage)));
         setLabel("Label_CityInfo_Government_Value", "");
         setLabel("Label_CityInfo_Tax_Value", "");
     }
@@ -310,10 +315,11 @@ void MegaManager::showDistrictMarketing() {
     std::int64_t total = 0;
     for (size_t k = 0; k < 9; ++k) {
         total += sums[k];
-        setLabel(kBudgetLabels[k], money(sums[k]), 14);
+        setLabel(kBudgetLabels[k], money(sums[k]));
     }
-    setLabel("Label_Panel_Marketing_Total_Val", money(total), 14);
-    setLabel("Label_Panel_Marketing_PerPerson_Val", perInhabitantText(total, d.population, districtCityIds_.size(), s_), 14);
+    // The district's overview writes its sums in the labels' size, a city's in the larger.
+    setLabel("Label_Panel_Marketing_Total_Val", money(total));
+    setLabel("Label_Panel_Marketing_PerPerson_Val", perInhabitantText(total, d.population, districtCityIds_.size(), s_));
     quiet_ = true;
     need<gui::ComboBox>(sheet_, "Combo_Marketing").selectItem(9);
     quiet_ = false;

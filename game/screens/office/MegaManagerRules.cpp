@@ -183,6 +183,51 @@ DistrictProduction districtProduction(const std::vector<LineSetUp>& factories, f
     return d;
 }
 
+namespace {
+
+// The trial speed's step towards the wanted amount: large while far below or above it.
+double speedStep(std::int64_t c, std::int64_t wanted) {
+    if (c > 10 && 5 * c < wanted) return 0.01;
+    if (c > 10 && 2 * c < wanted) return 0.001;
+    if (c < wanted) return 0.0001;
+    if (c > 10 && c > 5 * wanted) return -0.01;
+    if (c > 10 && c > 2 * wanted) return -0.001;
+    if (c > wanted) return -0.0001;
+    return 0;
+}
+
+}  // namespace
+
+FactoryBars factoryAmountSearch(const LineSetUp& setUp, std::int64_t wanted) {
+    constexpr int kSteps = 20000;
+    const int total = setUp.ownLines + setUp.freeLines;
+    FactoryBars bars{setUp.linesPosition, setUp.speed, false};
+    if (total < 1) return bars;
+    auto amount = [&](float linesPosition, float speed) {
+        LineSetUp t = setUp;
+        t.linesPosition = linesPosition, t.speed = speed;
+        return monthlyBuild(t, BuildPlace::SpeedSlider);
+    };
+    float g = setUp.speed;
+    for (int i = 0; i < kSteps; ++i) {
+        const std::int64_t c = amount(setUp.linesPosition, g);
+        if (c == wanted) return bars.speed = g, bars;
+        g = static_cast<float>(static_cast<double>(g) + speedStep(c, wanted));
+        if (g > 0.75f || g < 0.3f) break;
+    }
+    g = 0;
+    float p = 1.0f / static_cast<float>(total);
+    for (int i = 0; i < kSteps; ++i) {
+        const int k = static_cast<int>(std::ceil(static_cast<float>(total) * p));
+        const std::int64_t c = amount(static_cast<float>(k) / static_cast<float>(total), g);
+        if (c == wanted) break;
+        g = static_cast<float>(static_cast<double>(g) + speedStep(c, wanted));
+        if (g > 0.75f && k + 1 <= total) p = static_cast<float>(k + 1) / static_cast<float>(total);
+    }
+    bars.linesPosition = p, bars.speed = g, bars.linesMoved = true;
+    return bars;
+}
+
 DistrictBars districtAmountSearch(std::int64_t wanted, int capacity,
                                   const std::function<std::int64_t(int, float)>& amountAt) {
     DistrictBars bars;

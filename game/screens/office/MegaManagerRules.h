@@ -77,6 +77,17 @@ struct DistrictProduction {
 };
 DistrictProduction districtProduction(const std::vector<LineSetUp>& factories, float linesPosition, float speed);
 
+// The bars for a typed amount in one factory, the set-up holding the bars as they stand.
+// First the speed alone moves from where it is, in steps that grow with the distance to the
+// amount, until the amount is met or the speed leaves 0.3..0.75; then, from one line at
+// speed 0, the speed climbs and past 0.75 each step takes another line, until the amount is
+// met. Each stage tries at most 20000 steps and keeps the last position tried.
+struct FactoryBars {
+    float linesPosition = 0, speed = 0;
+    bool linesMoved = false;  // the line stage ran: both bars take the positions
+};
+FactoryBars factoryAmountSearch(const LineSetUp& setUp, std::int64_t wanted);
+
 // The bars for a typed district amount: from one line at speed 0, the speed climbs in steps
 // that shrink after each overshoot; past 0.75 another line is taken and the speed starts
 // again. amountAt gives the district's amount for k of the capacity's lines at a speed. At

@@ -1,10 +1,8 @@
 // The contract request window's requirement check: one row per requirement of the
 // selected request with the figure asked, the selected design's figure and whether the
 // design meets it, and the warning lines of the requirements it misses.
-#include <cstdio>
 
 #include "app/WordFormat.h"
-#include "base/TextConversion.h"
 #include "gui/TextUser.h"
 #include "gui/Utf8.h"
 #include "screens/menu/ScreenServices.h"
@@ -46,9 +44,8 @@ public:
     std::string units(int kind, const char* unit, double value) const {
         return d_.convertUnits(kind, unit, static_cast<float>(value));
     }
-    std::string money(std::int64_t amount) const {
-        return format(114, addThousandsSeparators(longLongToString(amount)));
-    }
+    // The amount goes into the money pattern as the number it is.
+    std::string money(std::int64_t amount) const { return format(114, amount); }
     // A row; missed is only asked when a design is selected.
     void add(std::string cat, std::string requested, std::string design, bool missed, std::string warning) {
         RequirementRow r;
@@ -109,7 +106,7 @@ std::vector<RequirementRow> contractRequirementRows(const RequirementCheck& c, c
                 b.add(b.category(2197), c.requestCarType, x.carType, x.carType != c.requestCarType, b.word(12491));
             // The office weighs a vehicle's price with its bought-in parts and passes it on equality.
             b.price(x.unitCost + x.rebadgeBuyPrices, false, b.word(12490));
-            if (r.HP > 0) b.add(b.category(30600), b.units(2, "hp", r.HP), b.units(2, "hp", x.hp), x.hp < r.HP, b.word(12489));
+            if (r.HP > 0) b.add(b.category(673), b.units(2, "hp", r.HP), b.units(2, "hp", x.hp), x.hp < r.HP, b.word(12489));
             if (r.Torque > 0)
                 b.add(b.category(1265), b.units(3, "ft-lbs", r.Torque), b.units(3, "ft-lbs", x.torque), x.torque < r.Torque,
                       b.word(12488));
@@ -126,11 +123,8 @@ std::vector<RequirementRow> contractRequirementRows(const RequirementCheck& c, c
                 b.add(b.category(2940), b.units(8, "km/h", r.vehicleTopSpeed), b.units(8, "km/h", x.topSpeed),
                       x.topSpeed < r.vehicleTopSpeed, b.word(12484));
             if (r.vehicleLatG > 0) {
-                auto grip = [&](double g) {
-                    char text[32];
-                    std::snprintf(text, sizeof text, "%.2f", g);
-                    return b.format(12500, std::string(text));
-                };
+                // The grip goes into its pattern as the float it is stored as.
+                auto grip = [&](double g) { return b.format(12500, static_cast<float>(g)); };
                 b.add(b.word(12499), grip(r.vehicleLatG), grip(x.lateralG), x.lateralG < r.vehicleLatG, b.word(12483));
             }
             if (textLimit(r.FuelLimits, false))
@@ -148,7 +142,7 @@ std::vector<RequirementRow> contractRequirementRows(const RequirementCheck& c, c
             if (textLimit(r.FuelLimits, false))
                 b.add(b.category(3447), r.FuelLimits, x.fuelType, x.fuelType != r.FuelLimits, b.word(12480));
             b.price(x.unitCost, false, b.word(12475));
-            if (r.HP > 0) b.add(b.category(30600), b.units(2, "hp", r.HP), b.units(2, "hp", x.hp), x.hp < r.HP, b.word(12472));
+            if (r.HP > 0) b.add(b.category(673), b.units(2, "hp", r.HP), b.units(2, "hp", x.hp), x.hp < r.HP, b.word(12472));
             if (r.Torque > 0)
                 b.add(b.category(1265), b.units(3, "ft-lbs", r.Torque), b.units(3, "ft-lbs", x.torque), x.torque < r.Torque,
                       b.word(12473));
@@ -240,7 +234,7 @@ void showContractRequirements(gui::Widget& window, RequirementCheck c, const Wor
             l.setText(*texts[k], font, colour);
             // A text wider than its label drops to the small font, and is cut when still too wide.
             const float width = need(window, name).getWidth();
-            if (l.getTextWidth() > width) {
+            if (!smallFont.empty() && l.getTextWidth() > width) {
                 l.setText(*texts[k], smallFont, colour);
                 if (l.getTextWidth() > width) l.setText(firstCharacters(*texts[k], 20), smallFont, colour);
             }

@@ -1,6 +1,9 @@
 // The office's contract request window: the open requests by fleet and category,
 // coloured by bid and eligibility, the designs that fit the selected request twenty to a
 // page, and placing and withdrawing bids.
+#include <algorithm>
+
+#include "app/GuiTextFitting.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "gui/TextUser.h"
@@ -33,7 +36,7 @@ int codeOf(const std::string& text, const int* words, int count, ScreenServices&
 
 }  // namespace
 
-const int kContractFleetWords[4] = {3530, 3524, 3525, 28820};
+const int kContractFleetWords[4] = {3530, 3524, 3525, 1819};
 const int kContractCategoryWords[7] = {3530, 761, 3527, 3528, 3529, 660, 12432};
 
 int contractPartKind(int requestType) {
@@ -141,7 +144,11 @@ void OfficePeople::fillContractRequests() {
                 menu::forwardListItemWheel(*item);
         }
         s_.pumpWindowMessage();
-        if (list.getNumberOfItems() > 0) list.selectItem(0);
+        if (list.getHScrollBar()) list.getHScrollBar()->hide();
+        if (list.getNumberOfItems() == 0) return;
+        updateListHorizontalScroll(&list);
+        setScrollButtonSize(list.getVScrollBar(), 19, static_cast<float>(contractRequestList_.size()));
+        list.selectItem(0);
     });
 }
 
@@ -159,7 +166,6 @@ void OfficePeople::contractRequestSelected() {
         about.setText(currentContractRequest_.About, s_.getFontName(1, 12, true), gui::ColourValue::White);
         s_.fitTextToWidget(&about);
         contractPartPage_ = 1;
-        need<gui::TextBox>(sh, "TextBox_ContractRequest_Bid").setText("");
         fillContractRequestPartList(false);
     });
 }
@@ -173,11 +179,18 @@ bool OfficePeople::fillContractRequestPartList(bool testMode, const std::vector<
         loaded = &own;
     }
     const std::string vehicleType = kind == 1 ? d_.carTypeName(currentContractRequest_.VehicleType) : std::string();
+    // The request's racing size limit is asked once for the whole walk.
+    int limit = -1;
+    const int racingLimit = d_.racingSizeLimit(currentContractRequest_.IndexID, limit) ? limit : -1;
+    auto eligibleHere = [&](const ContractDesign& d) {
+        return designMeetsRequest(currentContractRequest_, d, kind, racingLimit,
+                                  kind == 1 ? d_.vehicleFuelType(d.id) : std::string());
+    };
     if (testMode) {
         for (const ContractDesign& d : *loaded) {
             if (kind == 1 && d.carType != vehicleType) continue;
             if (d.inDevelopment) continue;
-            if (eligible(d)) return true;
+            if (eligibleHere(d)) return true;
         }
         return false;
     }
@@ -192,7 +205,7 @@ bool OfficePeople::fillContractRequestPartList(bool testMode, const std::vector<
         if (kind == 1 && d.carType != vehicleType) continue;
         contractParts_.push_back(d);
         if ((contractPartPage_ - 1) * kDesignsPerPage <= n && n < contractPartPage_ * kDesignsPerPage) {
-            const bool ok = eligible(d);
+            const bool ok = eligibleHere(d);
             int unit = 0;
             const gui::ColourValue colour =
                 ok ? (d_.contractBid(currentContractRequest_.IndexID, d.id, unit) ? kBidColour : gui::ColourValue::Green)
@@ -205,10 +218,18 @@ bool OfficePeople::fillContractRequestPartList(bool testMode, const std::vector<
         ++n;
     }
     s_.pumpWindowMessage();
+    updateListHorizontalScroll(&list);
+    setScrollButtonSize(list.getVScrollBar(), 7, static_cast<float>(contractParts_.size()));
+    showListHorizontalScrollIfNeeded(&list);
     contractPartPageCount_ = n / kDesignsPerPage + 1;
-    if (list.getNumberOfItems() > 0) list.selectItem(0);
-    else contractPartSelected();
+    menu::setText(s_, need(sh, "Label_ContractRequest_Warning"), s_.getWord(12465), 12, gui::ColourValue::Green);
+    s_.fitTextToWidget(&need(sh, "Label_ContractRequest_Warning"));
+    list.selectItem(0);
+    checkContractRequirements();
+    contractPartSelected();
     label("Label_List_ContractRequest_Part_Page", s_.formatWord(13812, contractPartPage_, contractPartPageCount_));
+    // The standing bid of the first design shows once the player picks a design.
+    need(sh, "Label_ContractRequest_CurrentSelectedUnitCosts").hide();
     return false;
 }
 
@@ -216,14 +237,9 @@ void OfficePeople::contractPartSelected() {
     guiGuarded([&] {
         gui::Sheet& sh = sheet();
         auto sel = need<gui::List>(sh, "List_ContractRequest_Part").getSelection();
-        const size_t n = sel.empty() ? contractParts_.size()
-                                     : static_cast<size_t>(sel.front()->getIndex() + (contractPartPage_ - 1) * kDesignsPerPage);
-        if (n >= contractParts_.size()) {
-            selectedContractPartId_ = -1;
-            for (const char* w : kContractBidControls) need(sh, w).hide();
-            checkContractRequirements();
-            return;
-        }
+        if (sel.empty()) return;
+        const size_t n = static_cast<size_t>(sel.front()->getIndex() + (contractPartPage_ - 1) * kDesignsPerPage);
+        if (n >= contractParts_.size()) return checkContractRequirements();
         selectedContractPart_ = contractParts_[n];
         selectedContractPartId_ = selectedContractPart_.id;
         int bid = 0;
@@ -247,8 +263,11 @@ void OfficePeople::contractBidButtonClicked(const std::string& widget) {
         gui::Sheet& sh = sheet();
         const bool cancel = widget == "Button_ContractRequest_CancelBid";
         if (!cancel && widget != "Button_ContractRequest_SubmitBid") return;
-        // Nothing selected, or a design that no longer meets the request: nothing to do.
-        if (selectedContractPartId_ < 0 || need<gui::List>(sh, "List_ContractRequest_Part").getSelection().empty()) {
+        // A withdrawal needs a chosen design row; without a design there is nothing to withdraw
+        // or bid with.
+        const bool chosen = !need<gui::List>(sh, "List_ContractRequest_Part").getSelection().empty();
+        if (cancel && !chosen) return;
+        if (selectedContractPartId_ < 0 || !chosen) {
             s_.playSound("Error");
             return;
         }
@@ -276,24 +295,31 @@ void OfficePeople::contractBidButtonClicked(const std::string& widget) {
             d_.logPlayerAction(s_.getWord(17057));
         }
         s_.playSound("Success");
-        // Refresh: page 1, the same request and design rows selected again.
+        // Refresh: page 1, the same request and design rows selected again, each in view with
+        // up to four rows below it.
         auto& parts = need<gui::List>(sh, "List_ContractRequest_Part");
         auto partSel = parts.getSelection();
         const int partRow = partSel.empty() ? 0 : partSel.front()->getIndex();
-        auto requestSel = need<gui::List>(sh, "List_ContractRequest_Requests").getSelection();
-        const int requestRow = requestSel.empty() ? -1 : requestSel.front()->getIndex();
-        fillContractRequests();
+        contractPartPage_ = 1;
+        fillContractRequestPartList(false);
         auto& requests = need<gui::List>(sh, "List_ContractRequest_Requests");
-        if (requestRow >= 0 && static_cast<size_t>(requestRow) < requests.getNumberOfItems()) requests.selectItem(requestRow);
-        if (static_cast<size_t>(partRow) < parts.getNumberOfItems()) parts.selectItem(partRow);
+        auto requestSel = requests.getSelection();
+        if (requestSel.empty()) return;
+        const int requestRow = requestSel.front()->getIndex();
+        fillContractRequests();
+        requests.selectItem(requestRow);
+        parts.selectItem(partRow);
+        menu::showRowsBelow(requests, requestRow);
+        menu::showRowsBelow(parts, partRow);
     });
 }
 
 void OfficePeople::contractPartPageButton(const std::string& widget) {
     guiGuarded([&] {
-        if (widget == "Button_List_ContractRequest_Part_PageLeft" && contractPartPage_ > 1) --contractPartPage_;
-        else if (widget == "Button_List_ContractRequest_Part_PageRight" && contractPartPage_ < contractPartPageCount_)
-            ++contractPartPage_;
+        // A press always refills, also at either end.
+        if (widget == "Button_List_ContractRequest_Part_PageLeft") contractPartPage_ = std::max(contractPartPage_ - 1, 1);
+        else if (widget == "Button_List_ContractRequest_Part_PageRight")
+            contractPartPage_ = std::min(contractPartPage_ + 1, contractPartPageCount_);
         else return;
         fillContractRequestPartList(false);
     });

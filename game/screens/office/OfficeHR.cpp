@@ -4,6 +4,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "app/GuiTextFitting.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "gui/TextUser.h"
@@ -144,9 +145,11 @@ void OfficePeople::selectHRJobType() {
         else if (position == 4) row(s_.getWord(14457), adminMorale, false);
         else
             for (const EmploymentCityItem& c : hrCityEntries_) row(c.cityName + ", " + c.country, c.morale, c.lowMorale);
-        // The morale column lies past the list's right edge: it scrolls into view.
-        places.showHScrollBarIfNeeded();
         if (position <= 1) s_.pumpWindowMessage();
+        if (places.getHScrollBar()) places.getHScrollBar()->hide();
+        if (position <= 3) updateListHorizontalScroll(&places);
+        if (position != 2 && position != 4)
+            setScrollButtonSize(places.getVScrollBar(), 16, static_cast<float>(hrCityEntries_.size()));
         s_.fitTextToWidget(&need(sh, "Window_HR"));
         places.selectItem(0);
     });
@@ -169,6 +172,7 @@ void OfficePeople::selectHRCity() {
         need<gui::ScrollBar>(sh, "HScrollBar_HR_Emp_Numbers").setPercentage(0);
         need<gui::TextBox>(sh, "TextBox_HR_Emp_Numbers").setText("");
         need(sh, "Panel_HR_Emp").hide();
+        // A notice left from the place shown before says nothing about this one.
         need(sh, "Label_HR_Emp_AutosEnabled").hide();
         label("Label_HR_Emp_Levels", "", 12, false);
         label("Label_HR_Emp_Wages_Avg", "", 12, false);
@@ -184,62 +188,64 @@ void OfficePeople::selectHRCity() {
                 if (c.index == selected) return hrSelectedCity_ = c, true;
             return false;
         };
-        auto firstLineOrNotice = [&] {
+        // The heading, a window message, the rows, another, then the bars sized for ten rows.
+        auto fill = [&](const std::string& heading, const std::vector<std::string>& rows, const gui::ColourValue& colour) {
+            add(heading, gui::ColourValue::White);
+            s_.pumpWindowMessage();
+            for (const std::string& r : rows) add(r, colour);
+            s_.pumpWindowMessage();
+            updateListHorizontalScroll(&lines);
+            setScrollButtonSize(lines.getVScrollBar(), 10, static_cast<float>(rows.size()));
             if (lines.getNumberOfItems() > 1) lines.selectItem(1);
             else showEmptyPlaceNotice();
         };
+        // The morale column's heading is the places' morale word without its figure.
+        std::string morale = s_.formatWord(122, std::string());
+        morale.erase(morale.find_last_not_of(' ') + 1);
         const int type = jobType();
-        if (type == 0) {
-            if (!cityOf()) return;
+        if (type == 0 && cityOf()) {
             hrFactoryLines_ = d_.factoryEmployment(hrSelectedCity_.cityId);
-            add(right(s_.getWord(120), 15) + "  " + right(s_.getWord(121), 15) + "  " + right(s_.getWord(28803), 10) +
-                    "  " + right(s_.getWord(124), 10),
-                gui::ColourValue::White);
-            s_.pumpWindowMessage();
+            std::vector<std::string> rows;
             for (const FactoryEmploymentLine& l : hrFactoryLines_)
-                add(right(std::to_string(static_cast<std::uint32_t>(l.currentEmployees)) + "/" +
-                              std::to_string(static_cast<std::uint32_t>(l.maxEmployees)),
-                          15) +
-                        "  " + right(money(l.lowestWage, false) + " - " + money(l.maxWage, false), 15) + "  " +
-                        right(std::to_string(l.lowestMorale), 10) + "  " + right(std::to_string(l.monthBuilds), 10),
-                    gui::ColourValue::White);
-            s_.pumpWindowMessage();
-            firstLineOrNotice();
-        } else if (type == 1) {
-            if (!cityOf()) return;
+                rows.push_back(right(std::to_string(static_cast<std::uint32_t>(l.currentEmployees)) + "/" +
+                                         std::to_string(static_cast<std::uint32_t>(l.maxEmployees)),
+                                     15) +
+                               "  " + right(money(l.lowestWage, false) + " - " + money(l.maxWage, false), 15) + "  " +
+                               right(std::to_string(l.lowestMorale), 10) + "  " + right(std::to_string(l.monthBuilds), 10));
+            fill(right(s_.getWord(120), 15) + "  " + right(s_.getWord(121), 15) + "  " + right(morale, 10) + "  " +
+                     right(s_.getWord(124), 10),
+                 rows, gui::ColourValue::White);
+        } else if (type == 1 && cityOf()) {
             hrBranchEntries_ = d_.branchEmployment(hrSelectedCity_.cityId);
-            add(right(s_.getWord(126), 25) + " " + right(s_.getWord(127), 12) + " " + right(s_.getWord(120), 16) + " " +
-                    right(s_.getWord(121), 6) + " " + right(s_.getWord(130), 10),
-                gui::ColourValue::White);
-            s_.pumpWindowMessage();
+            std::vector<std::string> rows;
             for (const BranchEmploymentItem& b : hrBranchEntries_)
-                add(right(hrSelectedCity_.cityName + " " + s_.getWord(28804), 25) + " " + right(std::to_string(b.dealers), 12) +
-                        " " + right(std::to_string(b.employees) + "/" + std::to_string(b.maxEmployees), 16) + " " +
-                        right(money(b.wage, false), 6) + " " + right(std::to_string(b.morale), 10),
-                    gui::ColourValue::White);
-            s_.pumpWindowMessage();
-            firstLineOrNotice();
+                rows.push_back(right(hrSelectedCity_.cityName + " Branch", 25) + " " + right(std::to_string(b.dealers), 12) +
+                               " " + right(std::to_string(b.employees) + "/" + std::to_string(b.maxEmployees), 16) + " " +
+                               right(money(b.wage, false), 6) + " " + right(std::to_string(b.morale), 10));
+            fill(right(s_.getWord(126), 25) + " " + right(s_.getWord(127), 12) + " " + right(s_.getWord(120), 16) + " " +
+                     right(s_.getWord(121), 6) + " " + right(s_.getWord(130), 10),
+                 rows, gui::ColourValue::White);
         } else if (type == 2) {
             hrResearchLines_ = {d_.researchLine()};
-            add(right(s_.getWord(120), 13) + " " + right(s_.getWord(121), 10), gui::ColourValue::White);
-            s_.pumpWindowMessage();
+            std::vector<std::string> rows;
             for (const EmploymentLineInfo& r : hrResearchLines_)
-                add(right(std::to_string(r.staff) + "/" + std::to_string(r.maxStaff), 13) + " " +
-                        right(money(r.lowestWage, false) + " - " + money(r.wage, false), 10),
-                    gui::ColourValue::White);
-            s_.pumpWindowMessage();
-            firstLineOrNotice();
+                rows.push_back(right(std::to_string(r.staff) + "/" + std::to_string(r.maxStaff), 13) + " " +
+                               right(money(r.lowestWage, false) + " - " + money(r.wage, false), 10));
+            // Dark lines want a light list: on a dark one they take the light colour.
+            fill(right(s_.getWord(120), 13) + " " + right(s_.getWord(121), 10), rows, menu::boxTextColour(lines));
         } else if (type == 3) {
             const int city = lineCity();
             hrMarketing_ = d_.marketingStaff(city);
             add(right(s_.getWord(131), 30) + right(s_.getWord(130), 30), gui::ColourValue::White);
-            add(right(s_.getWord(137), 30) + right(std::to_string(hrMarketing_.morale), 30), gui::ColourValue::White);
+            add(right(s_.getWord(137), 30) + right(std::to_string(hrMarketing_.morale), 30), menu::boxTextColour(lines));
+            updateListHorizontalScroll(&lines);
             lines.selectItem(1);
         } else if (type == 4) {
             add(s_.getWord(138), gui::ColourValue::White);
             lines.selectItem(0);
         }
         s_.fitTextToWidget(&need(sh, "Window_HR"));
+        showListHorizontalScrollIfNeeded(&lines);
     });
 }
 
@@ -309,8 +315,9 @@ void OfficePeople::selectHRLine() {
                     lowest = r.lowestWage;
                 }
         } else if (type == 3) {
+            // The office is the selected place's, whichever row names it.
             hrMarketing_ = d_.marketingStaff(lineCity());
-            found = row == 1;
+            found = true;
             current = hrMarketing_.employees, maximum = hrMarketing_.maxEmployees;
             wage = highest = lowest = hrMarketing_.wage;
         } else {
@@ -340,8 +347,8 @@ void OfficePeople::selectHRLine() {
             }
         }
         const std::string font = s_.getFontName(1, 12);
-        numbers.setText(std::to_string(current), font, gui::ColourValue::White);
-        wages.setText(std::to_string(wage), font, gui::ColourValue::White);
+        numbers.setText(std::to_string(current), font, gui::ColourValue::Black);
+        wages.setText(std::to_string(wage), font, gui::ColourValue::Black);
         label("Label_HR_Emp_Levels", s_.formatWord(107, current, maximum));
         const int city = lineCity();
         const int going = goingWage(city);
@@ -351,7 +358,7 @@ void OfficePeople::selectHRLine() {
             label("Label_HR_Emp_WorkComp_Header", s_.formatWord(112, highest, going, lowest));
         } else {
             label("Label_HR_Emp_Wages_Avg", s_.formatWord(113, strike));
-            label("Label_HR_Emp_WorkComp_Header", s_.formatWord(28800, highest, strike, lowest));
+            label("Label_HR_Emp_WorkComp_Header", s_.formatWord(227, highest, strike, lowest));
         }
         if (lowest == 0) {
             auto& header = need<gui::TextUser>(sh, "Label_HR_Emp_WorkComp_Header");
@@ -373,7 +380,7 @@ void OfficePeople::scrollHREmployees() {
         const float share = need<gui::ScrollBar>(sheet(), "HScrollBar_HR_Emp_Numbers").getPercentage();
         need<gui::TextBox>(sheet(), "TextBox_HR_Emp_Numbers")
             .setText(std::to_string(static_cast<std::int64_t>(static_cast<float>(maximum) * share)), s_.getFontName(1, 12),
-                     gui::ColourValue::White);
+                     gui::ColourValue::Black);
     });
 }
 
@@ -386,17 +393,20 @@ void OfficePeople::saveHRChanges() {
         const int type = jobType();
         if (placeSel.empty() || lineSel.empty() || type < 0) return refuse(1221, 1796);
         const int row = lineSel.front()->getIndex();
+        // An empty box reads 0; a number past the largest a box takes is refused.
+        auto typed = [&](const char* box, std::int64_t& value) {
+            const std::string text = need<gui::TextBox>(sh, box).getText();
+            if (text.find_first_not_of(" \t") == std::string::npos) return value = 0, true;
+            return parseWholeNumber(text, kLargestTypedNumber, value);
+        };
         std::int64_t wage = 0;
-        if (!parseWholeNumber(need<gui::TextBox>(sh, "TextBox_HR_Emp_Wages").getText(), kLargestTypedNumber, wage))
-            return refuse(1221, 28805);
+        if (!typed("TextBox_HR_Emp_Wages", wage)) return refuse(1221, 28805);
         bool stored = true;
         if (type == 4) {
             stored = d_.setAdminWages(static_cast<std::uint32_t>(wage));
         } else {
             std::int64_t requested = 0;
-            if (!parseWholeNumber(need<gui::TextBox>(sh, "TextBox_HR_Emp_Numbers").getText(), kLargestTypedNumber,
-                                  requested))
-                return refuse(1221, 28805);
+            if (!typed("TextBox_HR_Emp_Numbers", requested)) return refuse(1221, 28805);
             std::int64_t maximum = 0;
             if (type == 0) maximum = static_cast<std::uint32_t>(hrSelectedFactoryLine_.maxEmployees);
             else if (type == 1) maximum = hrSelectedBranch_.maxEmployees;
@@ -429,16 +439,18 @@ void OfficePeople::saveHRChanges() {
                 s_.playSound("Success");
             } else if (stored) {
                 place(need<gui::Window>(sh, "Window_HR_Emp_Info"));
-                label("Label_HR_Emp_Info", s_.formatWord(28801, hired, requested));
+                label("Label_HR_Emp_Info", s_.formatWord(3384, hired, requested));
                 s_.playSound("Error");
             }
         }
         if (!stored) refuse(28802, 28806);
         selectHRCity();
         if (type >= 3) {
-            lines.selectItem(0 + (type == 3 ? 1 : 0));
-        } else if (lines.getNumberOfItems() > 0 && row < static_cast<int>(lines.getNumberOfItems())) {
+            lines.selectItem(0);
+        } else if (lines.getNumberOfItems() > 0) {
+            // The edited line stays in view with up to four lines below it.
             lines.selectItem(row);
+            menu::showRowsBelow(lines, row);
         }
         s_.fitTextToWidget(&need(sh, "Window_HR"));
         screen_.updateBottomPanel();
@@ -496,7 +508,7 @@ void OfficePeople::lobbyingWindowEvent(const std::string& widget) {
         if (widget == "HScrollBar_Lobbyist_Budget") {
             menu::setText(s_, need(sh, "Label_Lobbying_Budget"),
                           s_.formatWord(142, addThousandsSeparators(intToString(static_cast<std::int32_t>(budget)))), 12,
-                          gui::ColourValue::White);
+                          gui::ColourValue::Black);
         } else if (widget == "Button_Lobbyist_Confirm") {
             if (!d_.setLobbyFunds(static_cast<std::int64_t>(budget))) return refuse(28802, 28806);
             if (data_.lobbyLock) d_.lobbyLockPercent(p);

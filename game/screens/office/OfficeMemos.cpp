@@ -1,9 +1,11 @@
 // The memos window, the action memo window and the benefit and pension negotiations.
 #include <cstdio>
 
+#include "app/GuiTextFitting.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "gui/TextUser.h"
+#include "gui/Utf8.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
 #include "screens/office/OfficePeople.h"
@@ -123,6 +125,9 @@ void OfficePeople::fillMemoList() {
                                         [this](const gui::EventArgs&) { memoButtonClicked("", true); });
         }
         s_.pumpWindowMessage();
+        updateListHorizontalScroll(&list);
+        setScrollButtonSize(list.getVScrollBar(), 17, static_cast<float>(memoList_.size()));
+        showListHorizontalScrollIfNeeded(&list);
     });
 }
 
@@ -149,7 +154,10 @@ void OfficePeople::memoButtonClicked(const std::string& widget, bool memoEntry) 
         if (widget == "Button_Memo_Delete") {
             d_.deleteMemo(id);
             fillMemoList();
-            if (static_cast<size_t>(i) < list.getNumberOfItems()) list.selectItem(i);
+            if (static_cast<size_t>(i) < list.getNumberOfItems()) {
+                list.selectItem(i);
+                menu::showRowsBelow(list, i);
+            }
         } else if (memoEntry) {
             auto& entry = need<gui::TextUser>(*sel.front(), sel.front()->getName());
             std::vector<gui::TextSegment> segments = entry.getTextSegments();
@@ -160,10 +168,12 @@ void OfficePeople::memoButtonClicked(const std::string& widget, bool memoEntry) 
                     auto& body = need(sh, "Label_SelectedMemo");
                     const std::string text = m.headline + "\n" + std::to_string(m.turn) + "/" + std::to_string(m.year) +
                                              "\n\n\n" + m.body;
+                    body.setHeight(5);
                     menu::setText(s_, body, text, 12, gui::ColourValue::White, 2);
+                    // Fourteen pixels for every fifteen characters: a long memo scrolls in its panel.
+                    const size_t characters = gui::decodeUtf8(text).size();
+                    body.setHeight(static_cast<float>(characters / 15 * 14 + 100) * s_.guiScale());
                     s_.fitTextToWidget(&body);
-                    // A long memo scrolls in its panel.
-                    menu::growToText(body, need(sh, "Panel_SelectedMemo").getHeight());
                 }
             d_.markMemoRead(id);
             memoPopupLine();
@@ -318,7 +328,9 @@ void OfficePeople::showKind(int k) {
     for (const KindCaption& c : kKindCaptions) {
         auto& w = need(sh, c.widget);
         w.show();
-        menu::setText(s_, w, s_.getWord(c.words[k]), c.withOffset ? 12 : 14);
+        need<gui::TextUser>(sh, c.widget)
+            .setText(s_.getWord(c.words[k]), c.withOffset ? s_.getFontName(1, 12) : s_.getFontName(1, 14, true),
+                     gui::ColourValue::White);
     }
     const bool admin = k == 4;
     const std::string big = s_.getFontName(1, 14, true);
@@ -426,11 +438,10 @@ void OfficePeople::benefitNegotiationsChanged(const std::string& widget) {
             const std::int64_t amount =
                 static_cast<std::int64_t>(static_cast<double>(bar("HScrollBar_BenefitNegotiations_SubmitFundsAmount")) *
                                           static_cast<double>(cash));
+            // A refused transfer (too little cash) moves nothing and makes no sound.
             if (amount >= 0 && d_.setPensionFunds(amount)) {
                 d_.logPlayerAction(s_.getWord(17059));
                 s_.playSound("Success");
-            } else {
-                s_.playSound("Error");
             }
             screen_.updateBottomPanel();
             showKind(k);

@@ -150,9 +150,6 @@ void OfficePeople::bind(gui::Sheet& sh) {
         click(b, [this](const std::string& n) { contractBidButtonClicked(n); });
     for (const char* b : {"Button_List_ContractRequest_Part_PageLeft", "Button_List_ContractRequest_Part_PageRight"})
         click(b, [this](const std::string& n) { contractPartPageButton(n); });
-    for (const auto& [widget, word] : std::vector<std::pair<const char*, int>>{
-             {"Label_ContractRequest_Part_Header", 28826}})
-        menu::setText(s_, need(sh, widget), s_.getWord(word));
     auto& bid = need<gui::TextBox>(sh, "TextBox_ContractRequest_Bid");
     bid.setDefaultFont(s_.getFontName(1, 12));
     bid.setTextInputValidator(menu::acceptDigit);

@@ -83,7 +83,8 @@ void showContractBidControls(gui::Widget& window, BidOffer offer, bool namedPric
 // Runs the check (the racing limit, the vehicle type asked for and the vehicle's fuel
 // looked up here) and writes its rows into the window's fourteen slots of category,
 // requested and design labels, with the warning lines of the misses in
-// "Label_ContractRequest_Warning". A text wider than its label takes smallFont, then is cut.
+// "Label_ContractRequest_Warning". A text wider than its label takes smallFont, then is cut;
+// with an empty smallFont texts keep their font (the studio's copy leaves fitting to the window).
 void showContractRequirements(gui::Widget& window, RequirementCheck check, const WordLookup& word,
                               const std::string& font, const std::string& smallFont, OfficeData& data);
 

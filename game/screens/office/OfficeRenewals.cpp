@@ -3,6 +3,7 @@
 // their terms, approved or ended one at a time.
 #include <cstdint>
 
+#include "app/GuiTextFitting.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "gui/TextUser.h"
@@ -85,6 +86,9 @@ void OfficePeople::fillRenewedContractRequests() {
         }
         ids.setEnabled(true);
         s_.pumpWindowMessage();
+        updateListHorizontalScroll(&list);
+        setScrollButtonSize(list.getVScrollBar(), 7, static_cast<float>(requests.size()));
+        showListHorizontalScrollIfNeeded(&list);
         label("Label_RenewedContractRequests", s_.getWord(12394));
         auto& window = need<gui::Window>(sh, "Win_RenewedContractRequests");
         if (requests.empty()) return window.hide();

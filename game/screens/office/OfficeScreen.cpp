@@ -947,6 +947,7 @@ void OfficeScreen::offerContractsTutorial() {
 }
 
 void OfficeScreen::megaMenu() {
+    logMessage("Entering megaMenu...");
     if (megaManager_) {
         megaManager_->open();
     } else {
@@ -960,7 +961,7 @@ void OfficeScreen::megaMenu() {
 void OfficeScreen::megaManagerTab(const std::string& button) {
     if (tutorials_) tutorials_->megaManagerPage(button);
     guiGuarded([&] {
-        need(*sheet_, "Panel_MM_Quick").setVisible(button == "Button_MM_Quick");
+        need(*sheet_, "Panel_MM_QuickComputer").setVisible(button == "Button_MM_Quick");
         need(*sheet_, "Panel_MM_Branches").setVisible(button == "Button_MM_MODBranches");
     });
 }

@@ -40,8 +40,8 @@ const char* const kCaptions[] = {
     "Label_ContractRequest_YourValHeader", "Button_ContractRequest_SubmitBid",    "Button_ContractRequest_AssistedDesign",
     "Button_ContractRequest_CancelBid",
 };
-constexpr int kNoContractsWord = 31500;
-constexpr int kTutorialOfferWord = 31501;
+constexpr int kNoContractsWord = 3533;
+constexpr int kTutorialOfferWord = 8981;
 
 int codeOf(const std::string& text, const int* words, int count, StudioServices& s) {
     for (int i = 0; i < count; ++i)
@@ -54,7 +54,7 @@ void onClick(gui::Widget& w, std::function<void(const std::string&)> f) {
                             [f](const gui::EventArgs& a) { guiGuarded([&] { f(a.widget ? a.widget->getName() : ""); }); });
 }
 
-bool digitsOnly(std::uint32_t c) { return c >= '0' && c <= '9'; }
+bool digitsOrPoint(std::uint32_t c) { return (c >= '0' && c <= '9') || c == '.'; }
 
 }  // namespace
 
@@ -66,10 +66,10 @@ ContractRequestWindow::ContractRequestWindow(StudioServices& services, office::O
             onClick(need(window, b), [this](const std::string& n) { submitOrCancelContractBid(n); });
         onClick(need(window, "Button_ContractRequest_AssistedDesign"),
                 [this](const std::string&) { startAssistedEngineForContract(); });
-        // Whole units only: a typed separator or point would be refused at the bid anyway.
+        // Digits and a point: a price with cents is refused at the bid rather than cut.
         auto& bid = need<gui::TextBox>(window, "TextBox_ContractRequest_Bid");
         bid.setDefaultFont(s_.getFontName(1, 12));
-        bid.setTextInputValidator(digitsOnly);
+        bid.setTextInputValidator(digitsOrPoint);
     });
 }
 
@@ -195,6 +195,7 @@ bool ContractRequestWindow::fillRequestList() {
     std::vector<office::ContractDesign> designs[8];
     bool loaded[8] = {};
     const std::string font = s_.getFontName(1, 12);
+    s_.pumpWindowMessage();
     for (const ContractListItem& r : requests_) {
         selected_ = r;
         const int kind = office::contractPartKind(r.RequestType);
@@ -212,6 +213,7 @@ bool ContractRequestWindow::fillRequestList() {
         if (auto* item = list.createTextItem({gui::TextSegment(font, colour, r.CustomerName)}))
             item->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
     }
+    s_.pumpWindowMessage();
     setScrollButtonSize(list.getVScrollBar(), 19, static_cast<float>(list.getNumberOfItems()));
     updateListHorizontalScroll(&list);
     showListHorizontalScrollIfNeeded(&list);
@@ -251,8 +253,8 @@ void ContractRequestWindow::fillContractRequestPartList() {
     for (const office::ContractDesign& d : designs) {
         if (partKind_ == 1 && d.carType != vehicleType) continue;
         parts_.push_back(d);
-        // A page of twenty, the same as the office's window.
-        if ((page_ - 1) * kDesignsPerPage <= n && n < page_ * kDesignsPerPage) {
+        // A page of twenty that also shows the first design of the next page.
+        if ((page_ - 1) * kDesignsPerPage <= n && n <= page_ * kDesignsPerPage) {
             const bool ok = qualifies(d);
             int unit = 0;
             const gui::ColourValue colour =
@@ -266,11 +268,13 @@ void ContractRequestWindow::fillContractRequestPartList() {
         }
         ++n;
     }
+    s_.pumpWindowMessage();
     updateListHorizontalScroll(&list);
     setScrollButtonSize(list.getVScrollBar(), 7, static_cast<float>(list.getNumberOfItems()));
     pageCount_ = n / kDesignsPerPage + 1;
-    if (list.getNumberOfItems() > 0) list.selectItem(0);
-    else showSelectedPartBid();
+    list.selectItem(0);
+    checkContractRequirements();
+    showSelectedPartBid();
     gui::Widget& pageLabel = need(sh, "Label_List_ContractRequest_Part_Page");
     setText(s_, pageLabel, formatPattern(s_.getWord(13812), 13812, page_, pageCount_));
     s_.fitTextToWidget(&pageLabel);
@@ -281,14 +285,9 @@ void ContractRequestWindow::fillContractRequestPartList() {
 void ContractRequestWindow::showSelectedPartBid() {
     gui::Sheet& sh = sheet();
     auto sel = need<gui::List>(sh, "List_ContractRequest_Part").getSelection();
-    const std::size_t n = sel.empty() ? parts_.size()
-                                      : static_cast<std::size_t>(sel.front()->getIndex() + (page_ - 1) * kDesignsPerPage);
-    if (n >= parts_.size()) {
-        selectedId_ = -1;
-        for (const char* w : office::kContractBidControls) need(sh, w).hide();
-        checkContractRequirements();
-        return;
-    }
+    if (sel.empty()) return;
+    const std::size_t n = static_cast<std::size_t>(sel.front()->getIndex() + (page_ - 1) * kDesignsPerPage);
+    if (n >= parts_.size()) return checkContractRequirements();
     selectedDesign_ = parts_[n];
     selectedId_ = selectedDesign_.id;
     int bid = 0;
@@ -381,9 +380,10 @@ void ContractRequestWindow::checkContractRequirements() {
     c.request = selected_;
     c.kind = partKind_;
     c.design = selectedId_ >= 0 ? &selectedDesign_ : nullptr;
-    office::showContractRequirements(window, c, [this](int id) { return s_.getWord(id); }, s_.getFontName(1, 12),
-                                     s_.getFontName(1, 10), d_);
-    s_.fitTextToWidget(&window);
+    office::showContractRequirements(window, c, [this](int id) { return s_.getWord(id); }, s_.getFontName(1, 12), "",
+                                     d_);
+    // The window is fitted after a table of one of the four kinds only.
+    if (partKind_ != 0) s_.fitTextToWidget(&window);
 }
 
 void ContractRequestWindow::startAssistedEngineForContract() {

@@ -30,7 +30,7 @@ const TextRow kMenuTexts[] = {
     text("Label_Difficulty_Win_AboutHeader", 224),
     text("Label_SaveName_AdvanceSettingsHeader", 225),
     text("Label_ReportsMakeAReport_Advance_CantLose", 3383),
-    text("Label_ReportsMakeAReport_Advance_ComponentsInflation", 3384),
+    text("Label_ReportsMakeAReport_Advance_ComponentsInflation", 3373),
     text("Label_ReportsMakeAReport_Advance_EstablishAI", 3387),
     text("Label_ReportsMakeAReport_Advance_RandomHistory", 3388),
     text("Label_ReportsMakeAReport_Advance_ImportTax", 3391),
@@ -124,7 +124,7 @@ const TextRow kMenuTexts[] = {
     text("Button_NewGameMaps", 222),
     text("Button_NewGameAdvance", 223),
     text("Button_NewGameAdvanceTwo", 226),
-    text("Button_NewGameAdvanceSkills", 227),
+    text("Button_NewGameAdvanceSkills", 239),
     text("Label_MapSelector_Header", 10884),
     // Settings window: video.
     title("Window_Settings", 24),

@@ -21,8 +21,8 @@ constexpr int kMainVehicleWait = 10132;       // 75: {0} months
 constexpr int kMainVehicleReady = 10133;      // 76
 constexpr int kMainMemos = 10140;             // 95
 // The offers of the office's chapters.
-constexpr int kOfferMegaManager = 31136;
-constexpr int kOfferAutoProduction = 31137;
+constexpr int kOfferMegaManager = 8989;
+constexpr int kOfferAutoProduction = 8979;
 constexpr int kOfferBenefits = 31138;
 // The notices when the main tutorial cannot go on.
 constexpr int kUnfinishedDesignTitle = 31139;

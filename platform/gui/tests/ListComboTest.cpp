@@ -119,6 +119,25 @@ TEST(GuiLists, OwnScrollBarScrollsRowsAndClipsHitsToTheList) {
     EXPECT_FLOAT_EQ(f.list->getItem(0)->getWidth(), f.list->getClientRect().width);
 }
 
+// A button share set for the rows a screen means to show stays while the list lays its rows
+// out again (a wider row bringing up the horizontal bar, a resize); clearing the rows gives
+// the list its own share back.
+TEST(GuiLists, AButtonShareSetForTheRowsStaysUntilTheRowsAreCleared) {
+    Fixture f;
+    f.fill(20);
+    VScrollBar* bar = f.list->getVScrollBar();
+    bar->setButtonShare(0.4f);
+    f.list->createTextItem(std::string(80, 'w'), "Sans.12", ColourValue::White);
+    f.list->showHScrollBarIfNeeded();
+    ASSERT_TRUE(f.list->getHScrollBar()->getVisible());
+    f.list->setSize(220, 120);
+    EXPECT_FLOAT_EQ(bar->getButtonShare(), 0.4f);
+    f.list->clearItems();
+    f.fill(10);  // 200 high: the view's share of them
+    EXPECT_FLOAT_EQ(bar->getButtonShare(), f.list->getClientRect().height / 200);
+    EXPECT_LT(bar->getButtonShare(), 0.7f);
+}
+
 TEST(GuiLists, ARowScrolledIntoViewMovesTheListByTheLeastThatShowsIt) {
     Fixture f;
     f.fill(20);  // rows of 20 in a list 100 high: 5 rows in view, 300 to scroll

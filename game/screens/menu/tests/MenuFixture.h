@@ -146,7 +146,9 @@ public:
     std::string sheetFolder() override;
     void changeState(const std::string& name) override { states.push_back(name); }
     void popState() override { states.push_back("pop"); }
-    void pumpWindowMessage() override {}
+    // The window messages let through while a long list fills.
+    int pumps = 0;
+    void pumpWindowMessage() override { ++pumps; }
     float viewportWidth() override { return 1024; }
     int width = 1024;
     int renderWindowWidth() override { return width; }

@@ -27,8 +27,18 @@ public:
     bool lockAll = false;
     std::map<int, bool> locks;
 
-    std::vector<office::MegaCity> factoryCities() override { return {{30, "Ashford", "Norland"}, {10, "Brenton", "Norland"}}; }
-    std::vector<office::MegaCity> branchCities() override { return {{10, "Brenton", "Norland"}, {20, "Coldwater", "Suden"}}; }
+    // Distances keep their km.
+    std::string distanceText(std::int64_t km) override { return std::to_string(km) + " km"; }
+    // A company without a factory or a branch has no city of its own.
+    bool noCities = false;
+    std::vector<office::MegaCity> factoryCities() override {
+        if (noCities) return {};
+        return {{30, "Ashford", "Norland"}, {10, "Brenton", "Norland"}};
+    }
+    std::vector<office::MegaCity> branchCities() override {
+        if (noCities) return {};
+        return {{10, "Brenton", "Norland"}, {20, "Coldwater", "Suden"}};
+    }
     int lastFactoryCity() override { return last; }
     void setLastFactoryCity(int c) override { add("setLastFactoryCity(" + std::to_string(c) + ")"); }
     int factoryId(int c) override { return c == 10 ? 5 : c == 30 ? 6 : 0; }

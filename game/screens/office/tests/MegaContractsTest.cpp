@@ -9,6 +9,7 @@
 
 #include "FakeMegaData.h"
 #include "OfficeFixture.h"
+#include "app/TextFitting.h"
 #include "gui/CheckBox.h"
 #include "screens/office/MegaContracts.h"
 #include "screens/office/MegaManager.h"
@@ -242,6 +243,11 @@ TEST_F(MegaContractsFixture, AssignmentWindowListsContractsAndOnlyFactoriesThatC
                                fake->formatWord(3429, "0"), fake->formatWord(3465, "100"), fake->formatWord(3466, "1,500"),
                                fake->formatWord(3468, "100"), "", word(3469), "Ladder frame"}));
     EXPECT_EQ(colour(kInfo, 6), kLightRed);
+    // The lists' buttons are sized for 6, 6 and 15 of their rows (fewer rows than that take half the bar).
+    auto share = [&](const char* list) { return w<gui::List>(list).getVScrollBar()->getButtonShare(); };
+    EXPECT_FLOAT_EQ(share(kContracts), scrollButtonShare(6, 2));
+    EXPECT_FLOAT_EQ(share(kFactories), scrollButtonShare(6, 3));
+    EXPECT_FLOAT_EQ(share(kInfo), scrollButtonShare(15, 10));
     // The chassis in Fenwick: its row of the factory list names that city's figures.
     select(kContracts, 1);
     select(kFactories, 2);
@@ -301,7 +307,8 @@ TEST_F(MegaContractsFixture, AssignmentRefusesEndedContractsAndOpensNothingWitho
 }
 
 TEST_F(MegaContractsFixture, OverviewColoursEachContractAndShowsItsProductionAndLines) {
-    cd().fleetFactories = {{10, "Brenton", "Norland", 12}, {60, "Fenwick", "Suden", 10}};
+    // The vehicle's engine is bought in: 350 in stock.
+    cd().fleetFactories = {{10, "Brenton", "Norland", 12, -1, 350, -1}, {60, "Fenwick", "Suden", 10, -1, 350, -1}};
     cd().stock = 5;
     cd().pull = 60;
     enterMega();
@@ -317,6 +324,7 @@ TEST_F(MegaContractsFixture, OverviewColoursEachContractAndShowsItsProductionAnd
     EXPECT_EQ(colour(kOverview, 1), kLightRed);
     EXPECT_EQ(colour(kOverview, 2), kLightRed);
     EXPECT_EQ(colour(kOverview, 3), kLightRed);
+    EXPECT_FLOAT_EQ(w<gui::List>(kOverview).getVScrollBar()->getButtonShare(), scrollButtonShare(15, 3));
     // Row 1 is chosen on opening: the engine's detail, without lines yet.
     EXPECT_TRUE(shown("Panel_MM_Contracts_AssingOverview_Engine"));
     EXPECT_EQ(textOf("Label_MM_Contracts_AssingOverview_EngineList"), "Built 0 of 100");
@@ -335,6 +343,7 @@ TEST_F(MegaContractsFixture, OverviewColoursEachContractAndShowsItsProductionAnd
                   fake->formatWord(14806, "10", "Fenwick, Suden") + "\n");
     EXPECT_EQ(textOf("Combo_MM_Contracts_AssingOverview_SetFactoryPull"), "Fenwick, Suden");
     EXPECT_EQ(textOf("Combo_MM_Contracts_AssingOverview_SetFactoryPull_IDs"), "60");
+    EXPECT_EQ(textOf("Label_MM_FactorySelected_OutsourcedInv1"), fake->formatWord(12425, "350"));
     // Choosing "no factory" and applying stores -1; Brenton stores its city.
     calls();
     w<gui::ComboBox>("Combo_MM_Contracts_AssingOverview_SetFactoryPull").selectItem(0);
@@ -433,6 +442,10 @@ TEST_F(MegaContractsFixture, AutomaticProductionLimitsOneFactoryOrADistrict) {
     EXPECT_EQ(rows("List_FactoryAutoProduction_AvalableVehicles"),
               (std::vector<std::string>{"1930 Velt Arrow", "1928 Velt Comet"}));
     EXPECT_EQ(rows("List_FactoryAutoProduction_LimitedTo"), (std::vector<std::string>{"1930 Velt Bolt"}));
+    // Short rows never scroll sideways; both buttons are sized for 9 rows.
+    EXPECT_FALSE(w<gui::List>("List_FactoryAutoProduction_AvalableVehicles").getHScrollBar()->getVisible());
+    EXPECT_FLOAT_EQ(w<gui::List>("List_FactoryAutoProduction_LimitedTo").getVScrollBar()->getButtonShare(),
+                    scrollButtonShare(9, 1));
     // Add without a pick is refused; Comet is added, Bolt removed goes to the end.
     fake->sounds.clear();
     press("Button_FactoryAutoProduction_Add");

@@ -103,6 +103,28 @@ TEST_F(MegaManagerFixture, ArrowsWalkTheCitiesByIdAndTheCombosJumpAndRemember) {
     EXPECT_TRUE(calls().empty());  // a branch pick is not remembered
 }
 
+// Without a factory or a branch the window opens on the quick panel alone; the arrows stay and
+// walk nothing.
+TEST_F(MegaManagerFixture, ACompanyWithoutCitiesOpensOnTheQuickPanel) {
+    mm().noCities = true;
+    enterMega();
+    EXPECT_TRUE(shown("Panel_MM_QuickComputer"));
+    for (const char* hidden : {"Button_MM_MODFactory", "Button_MM_MODBranches", "Button_MM_MODMarketing",
+                               "Button_MM_AssignContracting", "Button_MM_Quick", "Label_MM_City", "Panel_MM_ModFactory"})
+        EXPECT_FALSE(shown(hidden)) << hidden;
+    EXPECT_TRUE(shown("Button_MM_LeftArrow"));
+    EXPECT_TRUE(shown("Button_MM_RightArrow"));
+    // Opening lets a window message through after each combo it fills, after reading the
+    // districts and after resetting them: six.
+    fake->pumps = 0;
+    screen->megaMenu();
+    EXPECT_EQ(fake->pumps, 6);
+    calls();
+    press("Button_MM_RightArrow");
+    EXPECT_TRUE(shown("Panel_MM_QuickComputer"));
+    EXPECT_TRUE(calls().empty());
+}
+
 TEST_F(MegaManagerFixture, FactoryPageShowsBuildTimeOrTheListAndPagesByForty) {
     for (int i = 1; i <= 45; ++i) mm().factoryCars.push_back(car(i, "Model" + std::to_string(i)));
     enterMega();
@@ -119,8 +141,14 @@ TEST_F(MegaManagerFixture, FactoryPageShowsBuildTimeOrTheListAndPagesByForty) {
     press("Button_MMFactory_PageRight");
     EXPECT_EQ(list.getNumberOfItems(), 6u);
     EXPECT_NE(rowText("List_MM_CarSelection", 1).find("Model41"), std::string::npos);
-    press("Button_MMFactory_PageRight");  // stops at the page count
+    // At the page count it stops, yet shows the page again and picks no row.
+    list.selectItem(2);
+    press("Button_MMFactory_PageRight");
     EXPECT_EQ(textOf("Label_MMFactory_Page"), "Page 2 of 2");
+    EXPECT_TRUE(list.getSelection().empty());
+    EXPECT_EQ(rowText("List_MM_CarSelection", 0), "Lines    Vehicle  ");
+    EXPECT_EQ(rowText("List_MM_CarSelection", 1), "0        1929 Velt Model41");
+    EXPECT_FLOAT_EQ(list.getVScrollBar()->getButtonShare(), 0.15f);
     // A hostile government abroad, or munitions, stop the production controls.
     struct War {
         int warCity, munitionsFactory;
@@ -142,6 +170,24 @@ TEST_F(MegaManagerFixture, FactoryPageShowsBuildTimeOrTheListAndPagesByForty) {
     press("Button_MM_MODFactory");
     EXPECT_FALSE(shown("Panel_MM_ProductionAtWar"));
     EXPECT_TRUE(shown("Panel_MM_Production"));
+    EXPECT_FALSE(w("Image_MM_Production").getVisible());
+    // Coldwater has a branch but no factory: the two pictures stand in for the controls.
+    press("Button_MM_Quick");
+    press("Button_MM_RightArrow");
+    ASSERT_EQ(textOf("Label_MM_City"), "Coldwater, Suden");
+    press("Button_MM_MODFactory");
+    EXPECT_EQ(textOf("Combo_MM_SelectFactory"), "None");
+    EXPECT_TRUE(w("Image_MM_Production").getVisible());
+    EXPECT_TRUE(w("Image_MM_AutoProduction").getVisible());
+    // Brenton picked in the branch combo while the factory page shows: all 45 vehicles on one
+    // page under the header, the first picked.
+    w<gui::ComboBox>("Combo_MM_SelectBranch").selectItem(0);
+    ASSERT_EQ(textOf("Label_MM_City"), "Brenton, Norland");
+    EXPECT_EQ(list.getNumberOfItems(), 46u);
+    EXPECT_NE(rowText("List_MM_CarSelection", 45).find("Model45"), std::string::npos);
+    ASSERT_FALSE(list.getSelection().empty());
+    EXPECT_EQ(list.getSelection().front()->getIndex(), 1);
+    EXPECT_FLOAT_EQ(list.getVScrollBar()->getButtonShare(), 6.0f / 45.0f);
 }
 
 TEST_F(MegaManagerFixture, APickedVehicleShowsTheLinesItHas) {
@@ -152,6 +198,10 @@ TEST_F(MegaManagerFixture, APickedVehicleShowsTheLinesItHas) {
     press("Button_MM_RightArrow");
     EXPECT_EQ(textOf("Label_MM_LinesHeader"), "Lines: 13");
     EXPECT_EQ(textOf("Label_MM_CarSelector_Lines"), "Free lines: 9");
+    // One line a step of the lines bar; the vehicle's name in the labels' size 12.
+    EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_MM_AssignLines").getButtonShare(), 1.0f / 22.0f);
+    EXPECT_EQ(dynamic_cast<gui::TextUser&>(w("Label_MM_CarSelector_SelectedVehicle")).getTextSegments().front().font,
+              fake->getFontName(1, 12));
 }
 
 TEST_F(MegaManagerFixture, ProductionControlsReachTheFactoryWithTheFiguresOfTheSetUp) {
@@ -176,10 +226,10 @@ TEST_F(MegaManagerFixture, ProductionControlsReachTheFactoryWithTheFiguresOfTheS
         bool refused;
     } cases[] = {
         // Within 0.3 % of the 643 the apply computes: written as typed, staff from the formula.
-        {"643", {"setProduction(10,5,7,195,643,4,0.5)", "log(Velt Arrow in Brenton, Norland: 643 a month)"}, false},
-        {"644", {"setProduction(10,5,7,195,644,4,0.5)", "log(Velt Arrow in Brenton, Norland: 644 a month)"}, false},
+        {"643", {"setProduction(10,5,7,195,643,4,0.5)"}, false},
+        {"644", {"setProduction(10,5,7,195,644,4,0.5)"}, false},
         // Further off: the sliders are fitted (844 is what they already give) and their amount written.
-        {"844", {"setProduction(10,5,7,195,844,4,0.5)", "log(Velt Arrow in Brenton, Norland: 844 a month)"}, false},
+        {"844", {"setProduction(10,5,7,195,844,4,0.5)"}, false},
         {"1,500", {}, true},  // not read as 1
         {"12abc", {}, true},
         {"", {}, true},       // not read as 0, which would stop the line
@@ -197,13 +247,14 @@ TEST_F(MegaManagerFixture, ProductionControlsReachTheFactoryWithTheFiguresOfTheS
     }
     EXPECT_EQ(errorShown(), "Type the monthly build as a whole number, digits only.");
     w("Win_Design_Error").hide();
-    // 600 on four lines: the speed slider comes down until the preview gives 600, which is written.
+    // 600 on four lines: the speed slider comes down until the preview gives 600, which is
+    // written; the apply logs nothing.
     w<gui::ScrollBar>("HScrollBar_MM_ProductionSpeed").setPercentage(0.5f);
     w<gui::ScrollBar>("HScrollBar_MM_AssignLines").setPercentage(0.5f);
     setBox("TextBox_MM_Production_Amount", "600");
     press("Button_MM_MakeChanges");
     const std::vector<std::string> fitted = calls();
-    ASSERT_EQ(fitted.size(), 2u);
+    ASSERT_EQ(fitted.size(), 1u);
     EXPECT_NE(fitted[0].find(",600,4,0.35"), std::string::npos) << fitted[0];
     // Too much for every line at full speed: both sliders go to their right end.
     screen->sheet()->setKeyboardListener(nullptr);
@@ -239,7 +290,13 @@ TEST_F(MegaManagerFixture, BranchPricesAndShippingReachTheBranch) {
     EXPECT_FALSE(shown("Panel_MM_BranchOffer"));
     press("Button_MM_RightArrow");   // Brenton
     EXPECT_FALSE(shown("Image_MM_Distro"));
-    EXPECT_NE(rowText("List_MM_CarSelection_BranchCarSelection", 1).find("$1,500"), std::string::npos);
+    // The price column as wide as its heading and two more (at least 8), the price in plain
+    // digits; a car not offered here yet shows a price of 0.
+    EXPECT_EQ(rowText("List_MM_CarSelection_BranchCarSelection", 0), "Price     Vehicle  ");
+    EXPECT_EQ(rowText("List_MM_CarSelection_BranchCarSelection", 1), "$1500     1929 Velt Arrow");
+    EXPECT_EQ(rowText("List_MM_CarSelection_BranchCarSelection", 2), "$0        1929 Velt Brook");
+    EXPECT_FLOAT_EQ(w<gui::List>("List_MM_CarSelection_BranchCarSelection").getVScrollBar()->getButtonShare(),
+                    5.0f / 40.0f);
     // Row 1: the offered car's price, range and lock.
     EXPECT_EQ(textOf("TextBox_MM_SellFor_SellPrice"), "1500");
     EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_MM_CarSelection_ShippingDistance").getPercentage(), 0.5f);
@@ -256,8 +313,8 @@ TEST_F(MegaManagerFixture, BranchPricesAndShippingReachTheBranch) {
         const char* error;
     } cases[] = {
         // Left end 1 km, right end 20005 km.
-        {"1200", 0.0f, {"offerCar(10,101,8,1200,1,0)", "log(Velt Brook sold in Brenton, Norland at $1,200)"}, ""},
-        {"99", 1.0f, {"offerCar(10,101,8,99,20005,0)", "log(Velt Brook sold in Brenton, Norland at $99)"}, ""},
+        {"1200", 0.0f, {"offerCar(10,101,8,1200,1,0)"}, ""},
+        {"99", 1.0f, {"offerCar(10,101,8,99,20005,0)"}, ""},
         {"", 0.0f, {}, "Type a sell price first."},
         {"0", 0.0f, {}, "Type the sell price as a whole number above 0. To stop selling a vehicle, use Stop selling."},
         {"12abc", 0.0f, {}, "Type the sell price as a whole number above 0. To stop selling a vehicle, use Stop selling."},
@@ -289,6 +346,9 @@ TEST_F(MegaManagerFixture, MarketingBudgetsAreCheckedAgainstTheCityMaximumAndSav
     EXPECT_EQ(textOf("Label_CityInfo_Government_Value"), "Unstable");
     EXPECT_EQ(w<gui::Image>("Image_CityInfo_Infrastructure_Value").getImageName(), "5stars.dds");
     EXPECT_EQ(w<gui::Image>("Image_CityInfo_Fuel_Value").getImageName(), "5stars.dds");
+    // The city's name in the labels' size 12, its picture beside it.
+    EXPECT_EQ(dynamic_cast<gui::TextUser&>(w("Label_CityInfo_Name")).getTextSegments().front().font, fake->getFontName(1, 12));
+    EXPECT_EQ(w<gui::Image>("Image_CityInfo_City").getImageName(), "city.png");
     auto& kinds = w<gui::ComboBox>("Combo_Marketing");
     // Newspapers: maximum 2000 x 0.00001 x (1000000 div 4) + 10 = 5010.
     kinds.selectItem(0);
@@ -319,19 +379,29 @@ TEST_F(MegaManagerFixture, MarketingBudgetsAreCheckedAgainstTheCityMaximumAndSav
     // Radio before 1920 is refused at the choice and at the save.
     mm().year_ = 1915;
     w("Win_Design_Error").hide();
+    fake->sounds.clear();
     kinds.selectItem(5);
     EXPECT_EQ(errorShown(), "Radio advertising starts in 1920.");
+    // The choice is told under the notice's title and without a sound; the save is refused with one.
+    EXPECT_EQ(w<gui::Window>("Win_Design_Error").getTitleBarText(), fake->getWord(1221));
+    EXPECT_TRUE(fake->sounds.empty());
     w("Win_Design_Error").hide();
     setBox("TextBox_Market_Numbers", "10");
     press("Button_Market_Numbers_Save");
     EXPECT_EQ(errorShown(), "Radio advertising starts in 1920.");
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
     EXPECT_TRUE(calls().empty());
-    // Locks reach the data; the all box checks the city box with it.
-    w<gui::CheckBox>("CheckBox_Marketing_LockCity").setChecked(true);
+    // Locks reach the data and refill nothing: the city box shows the lock of all cities once
+    // the city is shown again.
     mm().lockAll = true;
     w<gui::CheckBox>("CheckBox_Marketing_LockCity_All").setChecked(true);
-    EXPECT_EQ(calls(), (std::vector<std::string>{"setMarketingLock(10,1,0)", "setMarketingLock(10,1,1)"}));
+    EXPECT_EQ(calls(), std::vector<std::string>{"setMarketingLock(10,1,1)"});
+    EXPECT_FALSE(w<gui::CheckBox>("CheckBox_Marketing_LockCity").getChecked());
+    press("Button_MM_RightArrow");
+    press("Button_MM_LeftArrow");
     EXPECT_TRUE(w<gui::CheckBox>("CheckBox_Marketing_LockCity").getChecked());
+    w<gui::CheckBox>("CheckBox_Marketing_LockCity").setChecked(false);
+    EXPECT_EQ(calls().back(), "setMarketingLock(10,0,0)");
 }
 
 TEST_F(MegaManagerFixture, CopyingOffersOnlyOtherBranchCitiesAndCopiesIntoTheCurrentOne) {
@@ -353,7 +423,10 @@ TEST_F(MegaManagerFixture, CopyingOffersOnlyOtherBranchCitiesAndCopiesIntoTheCur
     press("Button_CloneDistro");  // nothing chosen
     EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
     combo.selectItem(0);
-    EXPECT_NE(rowText("List_BranchMod_CloneDistroCars", 1).find("$1500"), std::string::npos);
+    // Each column as wide as its widest text and two more (the price at least 8), the rows
+    // set in by two blanks.
+    EXPECT_EQ(rowText("List_BranchMod_CloneDistroCars", 0), "Price     Vehicle            ");
+    EXPECT_EQ(rowText("List_BranchMod_CloneDistroCars", 1), "  $1500     1929 Velt Arrow  ");
     press("Button_CloneDistro");
     EXPECT_EQ(calls(), (std::vector<std::string>{"cloneDistribution(10,20)", "log(Distribution copied from another branch)"}));
     EXPECT_FALSE(shown("Window_CloneDistro"));
@@ -433,6 +506,33 @@ TEST(MegaManagerFigures, MonthlyBuildAndStaffNeedOfTheWorkedSetUps) {
         LineSetUp s = base;
         s.linesPosition = p;
         EXPECT_EQ(office::assignedLines(s), n) << p;
+    }
+}
+
+// A typed amount in one factory: the speed alone when 0.3..0.75 reaches it at the lines set;
+// otherwise from one line at speed 0 upwards, each step past 0.75 taking one more line (the
+// speed is not reset, so a large amount ends on every line at a lower speed).
+TEST(MegaManagerFigures, ATypedAmountMovesTheSpeedFirstThenTheLines) {
+    // The worked set-up with R = 1: 4 of 8 lines at speed 0.5 build 636.
+    LineSetUp s;
+    s.ownLines = 3, s.freeLines = 5, s.linesPosition = 0.5f, s.speed = 0.5f;
+    s.quality = 40, s.speedValue = 30, s.efficiency = 20, s.toolYear = 1950, s.manureq = 40;
+    struct Row {
+        std::int64_t wanted;
+        bool linesMoved;
+        int lines;
+    } rows[] = {{400, false, 4}, {200, true, 1}, {1000, true, 8}};
+    for (const Row& r : rows) {
+        const office::FactoryBars bars = office::factoryAmountSearch(s, r.wanted);
+        EXPECT_EQ(bars.linesMoved, r.linesMoved) << r.wanted;
+        LineSetUp t = s;
+        t.linesPosition = bars.linesPosition, t.speed = bars.speed;
+        EXPECT_EQ(office::assignedLines(t), r.lines) << r.wanted;
+        EXPECT_EQ(office::monthlyBuild(t, BuildPlace::SpeedSlider), r.wanted) << r.wanted;
+        if (!r.linesMoved) {
+            EXPECT_GE(bars.speed, 0.3f) << r.wanted;
+            EXPECT_LE(bars.speed, 0.75f) << r.wanted;
+        }
     }
 }
 
@@ -535,6 +635,8 @@ TEST_F(MegaManagerFixture, DistrictsAreWalkedAndTheMarketingPageSumsTheirBranchC
     EXPECT_EQ(textOf("Label_MM_City"), "Norland");
     EXPECT_EQ(textOf("Combo_MM_SelectFactory"), "None");
     EXPECT_EQ(textOf("Label_CityInfo_Population_Value"), "1,500,000");
+    EXPECT_EQ(textOf("Label_CityInfo_PerCapita_Value"), "2500");
+    EXPECT_EQ(textOf("Label_CityInfo_Labor_Wage_Value"), "310");
     EXPECT_EQ(w<gui::Image>("Image_CityInfo_Growth_Value").getImageName(), "2hstars.dds");
     EXPECT_EQ(w<gui::Image>("Image_CityInfo_Labor_Skill_Value").getImageName(), "4hstars.dds");
     EXPECT_EQ(w<gui::Image>("Image_CityInfo_Fuel_Value").getImageName(), "4hstars.dds");
@@ -582,6 +684,44 @@ TEST_F(MegaManagerFixture, DistrictsAreWalkedAndTheMarketingPageSumsTheirBranchC
     EXPECT_TRUE(shown("Panel_MM_ModFactory"));
     press("Button_MM_MODMarketing");
     EXPECT_TRUE(shown("Button_Market_Numbers_Save"));
+}
+
+// A merged row offers every trim of its model year: the typed price for the row's car, the
+// others in proportion to their unit cost, logged once and without a sound; withdrawing takes
+// every trim off sale. A single car offered goes unlogged.
+TEST_F(MegaManagerFixture, AMergedRowOffersAndWithdrawsEveryTrimOfItsModelYear) {
+    FactoryModCarItem a = car(1, "Arrow Sport"), b = car(2, "Arrow Family"), c = car(3, "Arrow Van"), d = car(4, "Bolt");
+    a.baseName = b.baseName = c.baseName = "Arrow", d.baseName = "Bolt";
+    a.unitCost = 5000, b.unitCost = 6000, c.unitCost = 4000;
+    mm().branchCars = {a, b, c, d};
+    enterMega();
+    press("Button_MM_MODBranches");
+    press("Button_MM_LeftArrow");  // Brenton, with its branch
+    w<gui::CheckBox>("CheckBox_BranchMod_CarSelector_MergeTrims").setChecked(true);
+    select("List_MM_CarSelection_BranchCarSelection", 1);
+    w<gui::ScrollBar>("HScrollBar_MM_CarSelection_ShippingDistance").setPercentage(0.0f);
+    w<gui::CheckBox>("CheckBox_MM_CarSelection_ShippingDistanceLock").setChecked(false);
+    setBox("TextBox_MM_SellFor_SellPrice", "10000");
+    calls();
+    fake->sounds.clear();
+    press("Button_MM_CarSelection_AddCar");
+    // 10000 x 6000 / 5000 = 12000 and 10000 x 4000 / 5000 = 8000.
+    EXPECT_EQ(calls(), (std::vector<std::string>{"log(Offered every trim of the model)", "offerCar(10,101,1,10000,1,0)",
+                                                 "offerCar(10,101,2,12000,1,0)", "offerCar(10,101,3,8000,1,0)"}));
+    EXPECT_TRUE(fake->sounds.empty());
+    select("List_MM_CarSelection_BranchCarSelection", 1);
+    press("Button_MM_CarSelection_RemoveCar");
+    EXPECT_EQ(calls(), (std::vector<std::string>{"log(Vehicle taken off sale)", "withdrawCar(10,1)", "withdrawCar(10,2)",
+                                                 "withdrawCar(10,3)"}));
+    EXPECT_EQ(fake->sounds, (std::vector<std::string>{"Success", "Success", "Success"}));
+    // Unmerged, the Bolt alone: offered without a log line, withdrawn with one.
+    w<gui::CheckBox>("CheckBox_BranchMod_CarSelector_MergeTrims").setChecked(false);
+    select("List_MM_CarSelection_BranchCarSelection", 4);
+    setBox("TextBox_MM_SellFor_SellPrice", "700");
+    calls();
+    press("Button_MM_CarSelection_AddCar");
+    EXPECT_EQ(calls(), std::vector<std::string>{"offerCar(10,101,4,700,1,0)"});
+    EXPECT_EQ(w<gui::List>("List_MM_CarSelection_BranchCarSelection").getSelection().front()->getIndex(), 4);
 }
 
 TEST_F(MegaManagerFixture, FiltersNarrowTheListsAndMergedTrimsFoldAModelsVariants) {
@@ -723,11 +863,13 @@ TEST_F(MegaManagerFixture, TheCompetitionListShowsTheTypesOffersWithTheOwnInYell
     EXPECT_EQ(mm().competitionAsked.back(), "Van@10");
     auto& list = w<gui::List>("List_MM_CarSelection_Competition");
     ASSERT_EQ(list.getNumberOfItems(), 4u);
-    // The name column is as wide as the longest name, "1928 Acme Long Wheelbase Carrier" (32).
+    // Each column as wide as its widest text and two more, then two blanks: the name column
+    // 32 ("1928 Acme Long Wheelbase Carrier") + 2; prices in plain digits.
     EXPECT_EQ(rowText("List_MM_CarSelection_Competition", 1),
-              "1929 Acme Hauler                  $1,500  30    61           55      Van   ");
+              "1929 Acme Hauler                    $1500    30      61             55        Van     ");
     EXPECT_EQ(rowText("List_MM_CarSelection_Competition", 3),
-              "---- Used vehicles                –       4     –            –       Van   ");
+              "---- Used vehicles                  N/A      4       N/A            N/A       Van     ");
+    EXPECT_FLOAT_EQ(list.getVScrollBar()->getButtonShare(), 6.0f / 40.0f);
     auto colour = [&](int row) { return dynamic_cast<gui::TextUser&>(*list.getItem(row)).getTextSegments().front().colour; };
     EXPECT_EQ(colour(1), gui::ColourValue(1, 1, 0, 1));
     EXPECT_EQ(colour(2), gui::ColourValue::White);
@@ -898,7 +1040,7 @@ TEST_F(MegaManagerFixture, BranchPageShowsThePickedVehiclesCostsSalesAndShipping
         {"Label_MM_BranchSelected_SaleVal", "14", "0"},
         {"Label_MM_BranchSelected_LostSalesVal", "6", "0"},
         {"Label_MM_BranchSelected_GlobalReservesVal", "4321", "0"},
-        {"Label_MM_BranchSelected_ShippingDistancetVal", "2,000 km", "0 km"},
+        {"Label_MM_BranchSelected_ShippingDistancetVal", "2000 km", "0 km"},
         {"Label_MM_BranchSelected_ShippingLockedVal", "Locked", "Set by district"},
         {"Label_MM_BranchSelected_ShippingAreaVal", "250 units", "0 units"},
         {"Label_MM_BranchSelected_DistrictLockedVal", "Northern Coast Towns", ""},
@@ -936,9 +1078,7 @@ TEST_F(MegaManagerFixture, BranchPageShowsThePickedVehiclesCostsSalesAndShipping
     calls();
     press("Button_MM_SoldAt_ModiAll");
     EXPECT_EQ(calls(), (std::vector<std::string>{"offerCar(10,101,8,1800,1,0)",
-                                                 "log(Velt Brook sold in Brenton, Norland at $1,800)",
-                                                 "offerCar(20,102,8,1800,1,0)",
-                                                 "log(Velt Brook sold in Coldwater, Suden at $1,800)"}));
+                                                 "offerCar(20,102,8,1800,1,0)"}));
     EXPECT_EQ(fake->sounds.back(), "Success");
 }
 
@@ -1103,7 +1243,7 @@ TEST_F(MegaManagerFixture, TheBranchPageInADistrictShowsTheVehicleOverItsBranche
     EXPECT_FALSE(shown("Label_MM_NoVehiclesAvaliable"));
     EXPECT_FALSE(shown("Button_MM_CarSelection_CloneDistrobution"));
     EXPECT_EQ(mm().districtBranchesAsked.back(), "101,102");
-    EXPECT_NE(rowText("List_MM_CarSelection_BranchCarSelection", 1).find("$1,600"), std::string::npos);
+    EXPECT_NE(rowText("List_MM_CarSelection_BranchCarSelection", 1).find("$1600"), std::string::npos);
     struct Row {
         const char* label;
         const char* arrow;
@@ -1119,7 +1259,7 @@ TEST_F(MegaManagerFixture, TheBranchPageInADistrictShowsTheVehicleOverItsBranche
         {"Label_MM_BranchSelected_TotalVal", "$1,500", "$3,000"},
         {"Label_MM_BranchSelected_SaleVal", "17", "0"},
         {"Label_MM_BranchSelected_LostSalesVal", "8", "0"},
-        {"Label_MM_BranchSelected_ShippingDistancetVal", "5,001 km", "0 km"},
+        {"Label_MM_BranchSelected_ShippingDistancetVal", "5001 km", "0 km"},
         {"Label_MM_BranchSelected_ShippingLockedVal", "", ""},
         {"Label_MM_BranchSelected_ShippingAreaVal", "", ""},
         {"Label_MM_BranchSelected_DistrictLockedVal", "Coast", "Varies by branch"},
@@ -1149,9 +1289,7 @@ TEST_F(MegaManagerFixture, TheBranchPageInADistrictShowsTheVehicleOverItsBranche
     calls();
     press("Button_MM_CarSelection_AddCar");
     EXPECT_EQ(calls(), (std::vector<std::string>{"offerCar(10,101,8,1900,1,0)",
-                                                 "log(Velt Brook sold in Brenton, Norland at $1,900)",
-                                                 "offerCar(20,102,8,1900,1,0)",
-                                                 "log(Velt Brook sold in Coldwater, Suden at $1,900)"}));
+                                                 "offerCar(20,102,8,1900,1,0)"}));
     // Another district returns to the vehicle picked last while it is listed there.
     w<gui::ComboBox>("Combo_MM_SelectCountry").selectItem(3);  // Suden: Coldwater
     EXPECT_EQ(w<gui::List>("List_MM_CarSelection_BranchCarSelection").getSelection().front()->getIndex(), 2);
@@ -1315,7 +1453,7 @@ TEST_F(MegaManagerFixture, MakeChangesSpreadsTheLinesOverTheDistrictAndWritesEve
     // stops building the Arrow.
     EXPECT_EQ(calls(), (std::vector<std::string>{
                            "setDistrictProduction(7:10,5,101,422,2,0.5;30,6,0,0,0,0.5;40,7,50,211,1,0.5)",
-                           "log(Velt Arrow: production set over the factories of Norland, 633 a month.)"}));
+                           "log(Production set over the district's factories)"}));
     EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
     EXPECT_EQ(mm().districtFactoriesAsked.size(), refills + 1);  // the page is refilled
     // A write the save refused: reported, nothing logged, no success.

@@ -64,7 +64,7 @@ TEST_F(OfficePeopleTest, HROpensOnFactoryPlacesAndShowsTheFirstLineWithItsGoingW
     auto& places = w<gui::List>("List_HR_Available_Cities");
     const auto placeRows = rowsOf(places);
     ASSERT_EQ(placeRows.size(), 2u);
-    EXPECT_EQ(placeRows[0], "Alton, Ruritania                morale 100");
+    EXPECT_EQ(placeRows[0], "Alton, Ruritania                Morale 100");
     // The low-morale city stands out in warning pink.
     EXPECT_EQ(colourOf(places.getItem(1)), gui::ColourValue(1.0f, 0.7f, 0.7f, 1.0f));
     EXPECT_EQ(colourOf(places.getItem(0)), gui::ColourValue::White);
@@ -113,24 +113,30 @@ TEST_F(OfficePeopleTest, SavingStaffHiresFewerBelowTheGoingWageAndRefusesBadNumb
         const char* wage;
         std::vector<std::string> calls;
         const char* sound;
-        bool shortfall;
+        const char* shortfall;  // the information window's text, none when everyone came
     };
     const std::vector<Row> rows = {
         // At the going wage of 126 everyone asked for is hired.
-        {"300", "126", {"setFactoryEmployment(501,300,126)"}, "Success", false},
+        {"300", "126", {"setFactoryEmployment(501,300,126)"}, "Success", nullptr},
         // Half the going wage: (63 / 126)^2 x 100 = 25 hired.
-        {"100", "63", {"setFactoryEmployment(501,25,63)"}, "Error", true},
+        {"100", "63", {"setFactoryEmployment(501,25,63)"}, "Error",
+         "Only 25 of the 100 people asked for took the job at this wage."},
         // A request above the maximum of 300 is lowered to it before anything else.
-        {"500", "200", {"setFactoryEmployment(501,300,200)"}, "Success", false},
-        // Typed numbers are whole digits: separators, empty boxes and overflow are refused.
-        {"1,500", "126", {}, "Error", false},
-        {"", "126", {}, "Error", false},
-        {"120", "99999999999999999999", {}, "Error", false},
+        {"500", "200", {"setFactoryEmployment(501,300,200)"}, "Success", nullptr},
+        // An empty box reads 0: no wage hires nobody of the 100 asked for; no staff asked for
+        // are all hired.
+        {"100", "", {"setFactoryEmployment(501,0,0)"}, "Error",
+         "Only 0 of the 100 people asked for took the job at this wage."},
+        {"", "126", {"setFactoryEmployment(501,0,126)"}, "Success", nullptr},
+        // Typed numbers are whole digits: separators and overflow are refused.
+        {"1,500", "126", {}, "Error", nullptr},
+        {"120", "99999999999999999999", {}, "Error", nullptr},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.staff) + " at " + r.wage);
         openHR();
         w("Window_HR_Emp_Info").hide();
+        w("Win_Design_Error").hide();
         setBox("TextBox_HR_Emp_Numbers", r.staff);
         setBox("TextBox_HR_Emp_Wages", r.wage);
         press("Button_HR_Emp_SaveChanges");
@@ -139,12 +145,12 @@ TEST_F(OfficePeopleTest, SavingStaffHiresFewerBelowTheGoingWageAndRefusesBadNumb
             if (c.rfind("set", 0) == 0) stores.push_back(c);
         EXPECT_EQ(stores, r.calls);
         EXPECT_EQ(lastSound(), r.sound);
-        EXPECT_EQ(shown("Window_HR_Emp_Info"), r.shortfall);
+        EXPECT_EQ(shown("Window_HR_Emp_Info"), r.shortfall != nullptr);
         if (r.shortfall) {
-            EXPECT_EQ(textOf("Label_HR_Emp_Info"), "Only 25 of the 100 people asked for took the job at this wage.");
+            EXPECT_EQ(textOf("Label_HR_Emp_Info"), r.shortfall);
         }
+        EXPECT_EQ(shown("Win_Design_Error"), r.calls.empty());
         if (r.calls.empty()) {
-            EXPECT_TRUE(shown("Win_Design_Error"));
             EXPECT_EQ(w<gui::Window>("Win_Design_Error").getTitleBarText(), fake->getWord(1221));
         }
     }
@@ -155,6 +161,96 @@ TEST_F(OfficePeopleTest, SavingStaffHiresFewerBelowTheGoingWageAndRefusesBadNumb
     EXPECT_TRUE(shown("Win_Design_Error"));
     EXPECT_EQ(w<gui::Window>("Win_Design_Error").getTitleBarText(), fake->getWord(1221));
     EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(1796));
+}
+
+// Each job type's lines under their heading: factory and branch lines white, the research
+// and marketing lines dark on a light list and light on the sheet's dark one; the places
+// list's button sized for 16 of its places; a window message let through around each long fill.
+TEST_F(OfficePeopleTest, EachJobTypesLinesShowTheirHeadingRowsAndColours) {
+    enterWithStaff();
+    recording.cities[0].clear();
+    for (int i = 0; i < 20; ++i)
+        recording.cities[0].push_back({i, 100 + i, "Town" + std::to_string(i), "Ruritania", false, 100});
+    recording.cities[1] = {{0, 21, "Cray", "Ruritania", false, 95}};
+    BranchEmploymentItem branch;
+    branch.branchId = 77, branch.employees = 5, branch.maxEmployees = 12, branch.wage = 90, branch.morale = 95;
+    branch.dealers = 3;
+    recording.branches = {branch};
+    recording.research.staff = 10, recording.research.maxStaff = 40, recording.research.wage = 150;
+    recording.research.lowestWage = 120;
+    recording.cities[3] = {{0, 31, "Dunmore", "Ruritania", false, 80}};
+    recording.marketing = {3, 8, 70, 80};
+    fake->pumps = 0;
+    press("Button_PhoneMenu_HR");
+    EXPECT_EQ(fake->pumps, 4);
+    EXPECT_FLOAT_EQ(w<gui::List>("List_HR_Available_Cities").getVScrollBar()->getButtonShare(), 16.0f / 20.0f);
+    EXPECT_FALSE(w<gui::List>("List_HR_Available_Cities").getHScrollBar()->getVisible());
+    auto& lines = w<gui::List>("List_HR_Selecable_Lines");
+    EXPECT_EQ(rowsOf(lines).front(), "      Employees            Wages      Morale       Units");
+    // The staffing boxes write dark on their light fields.
+    EXPECT_EQ(dynamic_cast<gui::TextUser&>(w("TextBox_HR_Emp_Numbers")).getTextSegments().front().colour,
+              gui::ColourValue::Black);
+
+    struct Expect {
+        int jobType;
+        std::vector<std::string> rows;
+        gui::ColourValue lineColour;
+        int pumps;
+    };
+    const std::vector<Expect> expects = {
+        {1,
+         {"                     City      Dealers        Employees  Wages     Morale",
+          "              Cray Branch            3             5/12    $90         95"},
+         gui::ColourValue::White,
+         4},
+        {2, {"    Employees      Wages", "        10/40 $120 - $150"}, gui::ColourValue::White, 2},
+        {3,
+         {"                          Kind                        Morale",
+          "               Marketing staff                            80"},
+         gui::ColourValue::White,
+         0},
+        {4, {"Head office administration staff"}, gui::ColourValue::White, 0},
+    };
+    for (const Expect& e : expects) {
+        SCOPED_TRACE(e.jobType);
+        fake->pumps = 0;
+        w<gui::ComboBox>("Combo_HR_Select_Job_Type").selectItem(e.jobType);
+        EXPECT_EQ(rowsOf(lines), e.rows);
+        EXPECT_EQ(colourOf(lines.getItem(0)), gui::ColourValue::White);
+        EXPECT_EQ(colourOf(lines.getItem(static_cast<int>(e.rows.size()) - 1)), e.lineColour);
+        EXPECT_EQ(fake->pumps, e.pumps);
+        EXPECT_TRUE(shown("Panel_HR_Emp"));
+    }
+    // Saving the marketing office picks the list's first row again; the office stays in the editor.
+    w<gui::ComboBox>("Combo_HR_Select_Job_Type").selectItem(3);
+    press("Button_HR_Emp_SaveChanges");
+    ASSERT_FALSE(lines.getSelection().empty());
+    EXPECT_EQ(lines.getSelection().front()->getIndex(), 0);
+    EXPECT_TRUE(shown("Panel_HR_Emp"));
+    EXPECT_EQ(textOf("TextBox_HR_Emp_Numbers"), "3");
+}
+
+// After a save the edited line stays selected and in view with the lines below it.
+TEST_F(OfficePeopleTest, SavingALowLineKeepsItInView) {
+    enterWithStaff();
+    recording.factoryLines.clear();
+    for (int i = 0; i < 12; ++i) {
+        FactoryEmploymentLine l = factoryLine();
+        l.index = i, l.factoryId = 500 + i;
+        recording.factoryLines.push_back(l);
+    }
+    openHR();
+    auto& lines = w<gui::List>("List_HR_Selecable_Lines");
+    ASSERT_TRUE(lines.getVScrollBar()->getVisible());
+    EXPECT_EQ(lines.getVScrollBar()->getPercentage(), 0.0f);
+    select("List_HR_Selecable_Lines", 9);
+    setBox("TextBox_HR_Emp_Wages", "126");
+    press("Button_HR_Emp_SaveChanges");
+    EXPECT_EQ(recording.calls.front(), "setFactoryEmployment(508,120,126)");
+    ASSERT_FALSE(lines.getSelection().empty());
+    EXPECT_EQ(lines.getSelection().front()->getIndex(), 9);
+    // Row 9 and the three rows below it, down to the last, are in view: the list is scrolled to its end.
+    EXPECT_FLOAT_EQ(lines.getVScrollBar()->getPercentage(), 1.0f);
 }
 
 TEST_F(OfficePeopleTest, EachJobTypeSavesThroughItsOwnOperation) {
@@ -244,6 +340,9 @@ TEST_F(OfficePeopleTest, LobbyingStoresTheBudgetAndTheLockedShare) {
     // 0.5 x 12345 = 6172.5, truncated.
     w<gui::ScrollBar>("HScrollBar_Lobbyist_Budget").setPercentage(0.5f);
     EXPECT_EQ(textOf("Label_Lobbying_Budget"), "Monthly lobbying budget: $6,172");
+    // Dark on the window's paper.
+    EXPECT_EQ(dynamic_cast<gui::TextUser&>(w("Label_Lobbying_Budget")).getTextSegments().front().colour,
+              gui::ColourValue::Black);
     recording.calls.clear();
     press("Button_Lobby_Close");
     EXPECT_TRUE(recording.calls.empty());
@@ -285,6 +384,8 @@ TEST_F(OfficePeopleTest, MemosAreFilteredColouredReadAndDeleted) {
     recording.calls.clear();
     list.getItem(0)->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
     EXPECT_EQ(textOf("Label_SelectedMemo"), "Odd letter\n1/1901\n\n\nHello.");
+    // Its height: 26 characters, (26 / 15) x 14 + 100 = 114 pixels.
+    EXPECT_EQ(w("Label_SelectedMemo").getHeight(), 114.0f);
     EXPECT_EQ(recording.calls, std::vector<std::string>{"markMemoRead(7)"});
     EXPECT_EQ(colourOf(list.getItem(0)), gui::ColourValue::White);
     recording.calls.clear();
@@ -295,6 +396,25 @@ TEST_F(OfficePeopleTest, MemosAreFilteredColouredReadAndDeleted) {
     press("Button_Memo_DeleteAll");
     EXPECT_EQ(recording.calls.back(), "deleteAllMemos()");
     EXPECT_FALSE(shown("Window_Memos"));
+}
+
+// Forty memos: the button shows 17 of them; a deleted memo's place stays chosen and in view
+// with the four memos below it.
+TEST_F(OfficePeopleTest, ManyMemosScrollAndADeletionKeepsItsPlaceInView) {
+    for (int i = 0; i < 40; ++i) recording.memoRows.push_back({100 - i, "Memo " + std::to_string(i), "Text.", 10, 1, 1901, 0});
+    enterOffice();
+    press("Button_UpperPanel_Memos");
+    auto& list = w<gui::List>("List_Memos");
+    EXPECT_FLOAT_EQ(list.getVScrollBar()->getButtonShare(), 17.0f / 40.0f);
+    list.selectItem(20);
+    recording.calls.clear();
+    press("Button_Memo_Delete");
+    EXPECT_EQ(recording.calls, std::vector<std::string>{"deleteMemo(80)"});
+    ASSERT_FALSE(list.getSelection().empty());
+    EXPECT_EQ(list.getSelection().front()->getIndex(), 20);
+    // Row 24 is the lowest in view: its bottom meets the list's.
+    const float bottom = list.getItem(24)->getPosition().y + list.getItem(24)->getHeight();
+    EXPECT_NEAR(bottom - list.getScrollOffset().y, list.getClientRect().height, 0.5f);
 }
 
 namespace {
@@ -461,6 +581,15 @@ TEST_F(OfficePeopleTest, NegotiationsFromHRFollowItsJobTypeAndPayIntoThePensionF
     press("Button_BenefitNegotiations_ApplyFunds");
     EXPECT_EQ(recording.calls[0], "setPensionFunds(250)");
     EXPECT_EQ(recording.calls[1], "logPlayerAction(Paid into the pension fund)");
+    // A transfer the funds refuse logs nothing and makes no sound.
+    recording.stores = false;
+    fake->sounds.clear();
+    recording.calls.clear();
+    press("Button_BenefitNegotiations_ApplyFunds");
+    EXPECT_EQ(recording.calls[0], "setPensionFunds(250)");
+    EXPECT_EQ(std::count(recording.calls.begin(), recording.calls.end(), "logPlayerAction(Paid into the pension fund)"), 0);
+    EXPECT_TRUE(fake->sounds.empty());
+    recording.stores = true;
     // A negative cash on hand moves nothing and logs nothing.
     recording.cash = -500;
     recording.calls.clear();
@@ -637,6 +766,42 @@ TEST_F(OfficePeopleTest, DesignsPageByTwentyAndNoRequestShowsTheNotice) {
     EXPECT_EQ(textOf("Label_Win_Design_Error"), "No customer is asking for vehicles right now.");
 }
 
+// The request and design lists' buttons sized for 19 and 7 rows; a typed price stays across
+// requests; a standing bid of the first design waits until a design is picked; a page button
+// at either end still refills; the racing filter by its word.
+TEST_F(OfficePeopleTest, ContractListsScrollKeepTheTypedPriceAndRefillOnEveryPageButton) {
+    for (int i = 0; i < 25; ++i) recording.requests.push_back(request(1 + i, 2, ("Customer " + std::to_string(i)).c_str(), -1));
+    for (int i = 0; i < 45; ++i) recording.designs[2].push_back(design(100 + i, "Engine", 100, 1000));
+    recording.bids = {{{1, 100}, 1500}};
+    enterOffice();
+    press("Button_PhoneMenu_Contracts");
+    auto& requests = w<gui::List>("List_ContractRequest_Requests");
+    auto& parts = w<gui::List>("List_ContractRequest_Part");
+    EXPECT_FLOAT_EQ(requests.getVScrollBar()->getButtonShare(), 19.0f / 25.0f);
+    EXPECT_FALSE(requests.getHScrollBar()->getVisible());
+    EXPECT_FLOAT_EQ(parts.getVScrollBar()->getButtonShare(), 7.0f / 45.0f);
+    EXPECT_TRUE(shown("Button_ContractRequest_CancelBid"));
+    EXPECT_FALSE(shown("Label_ContractRequest_CurrentSelectedUnitCosts"));
+    parts.selectItem(0);
+    EXPECT_TRUE(shown("Label_ContractRequest_CurrentSelectedUnitCosts"));
+
+    requests.selectItem(1);
+    w<gui::TextBox>("TextBox_ContractRequest_Bid").setText("999");
+    requests.selectItem(2);
+    EXPECT_EQ(textOf("TextBox_ContractRequest_Bid"), "999");
+
+    parts.selectItem(3);
+    press("Button_List_ContractRequest_Part_PageLeft");
+    ASSERT_FALSE(parts.getSelection().empty());
+    EXPECT_EQ(parts.getSelection().front()->getIndex(), 0);
+
+    EXPECT_EQ(dynamic_cast<gui::TextUser&>(*w<gui::ComboBox>("Combo_ContractRequest_Type").getItem(3)).getText(),
+              "Racing");
+    recording.calls.clear();
+    w<gui::ComboBox>("Combo_ContractRequest_Type").selectItem(3);
+    EXPECT_EQ(recording.calls.front(), "contractRequests(3,0)");
+}
+
 // The office's own forms of the wage, pension and memo operations on a real save.
 TEST_F(OfficeFixture, WageAdjustmentsPensionTransfersAndMemoClearingOnTheSave) {
     enterOffice(false);
@@ -728,7 +893,7 @@ TEST_F(OfficePeopleTest, TheRequirementCheckListsEachKindsRowsAgainstTheSelected
     const std::vector<Case> cases = {
         {"engine", engine, 2, &v8, 2000,
          {{"Layout:", "Inline", "Inline", Row::Met, ""},
-          {"Unit price", "$1,000", "$1,000", Row::Met, ""},
+          {"Unit price", "$1000", "$1000", Row::Met, ""},
           {"Power:", "100 hp", "100 hp", Row::Met, ""},
           {"Weight:", "300 lbs", "301 lbs", Row::Missed, "The engine is too heavy."},
           {"Displacement: ", "2000 cc", "2000 cc", Row::Met, ""},
@@ -745,8 +910,8 @@ TEST_F(OfficePeopleTest, TheRequirementCheckListsEachKindsRowsAgainstTheSelected
           {"Bids close", "1/1901", "", Row::Plain, ""}}},
         {"van", van, 1, &vanDesign, 0,
          {{"Class:", "Van", "Van", Row::Met, ""},
-          {"Unit price", "$1,000", "$1,000", Row::Met, ""},
-          {"Lateral grip", "0.90 g", "0.85 g", Row::Missed, "The vehicle grips too little."},
+          {"Unit price", "$1000", "$1000", Row::Met, ""},
+          {"Lateral grip", "0.9 g", "0.85 g", Row::Missed, "The vehicle grips too little."},
           {"Bids close", "4/1900", "", Row::Plain, ""}}},
         {"nothing selected", open, 1, nullptr, -1,
          {{"Unit price", "Your price", "", Row::Plain, ""}, {"Bids close", "1/1901", "", Row::Plain, ""}}},

@@ -98,7 +98,7 @@ TEST_F(OfficeFixture, MemoPriorityWageHotKeyAndContractCaptionsShowTheirWords) {
         {"Label_Assign_EngineContracts_Factories_Header", "Win_Assign_EngineContracting_Factory", 3462, "Sans.10"},
         {"Label_Assign_EngineContracts_SelectFactoryInfo_Header", "Win_Assign_EngineContracting_Factory", 3463,
          "Sans.10"},
-        {"Label_ContractRequest_CR_RequestValuesHeader", "Win_ContractRequest", 3477, "Sans.12"},
+        {"Label_ContractRequest_CR_RequestValuesHeader", "Win_ContractRequest", 3476, "Sans.12"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.widget);

@@ -87,7 +87,7 @@ TEST_F(ContractRequestWindowTest, KindButtonsOpenOnTheirFirstCategoryWithRequest
     EXPECT_EQ(w<gui::Window>("Win_ContractRequest").getTitleBarText(), fake->getWord(3557));
     // The tutorial is offered once a visit.
     EXPECT_TRUE(w("Window_MainTutorial_Start").getVisible());
-    EXPECT_EQ(text("Label_MainTutorial_Start"), fake->getWord(31501));
+    EXPECT_EQ(text("Label_MainTutorial_Start"), fake->getWord(8981));
     w("Window_MainTutorial_Start").hide();
     click("Button_FleetContract_Engine");
     EXPECT_FALSE(w("Window_MainTutorial_Start").getVisible());
@@ -96,7 +96,7 @@ TEST_F(ContractRequestWindowTest, KindButtonsOpenOnTheirFirstCategoryWithRequest
     click("Button_FleetContract_GearBox");
     EXPECT_EQ(w<gui::ComboBox>("Combo_ContractRequest_Cats").getText(), fake->getWord(12432));
     EXPECT_TRUE(shown("Label_ContractRequest_NoContracts"));
-    EXPECT_EQ(text("Label_ContractRequest_NoContracts"), fake->getWord(31500));
+    EXPECT_EQ(text("Label_ContractRequest_NoContracts"), fake->getWord(3533));
     for (const char* hidden : {"List_ContractRequest_Requests", "Panel_ContractRequest_Offer",
                                "Panel_ContractRequest_Requirements", "Game_Design_ContractRequest_Values"})
         EXPECT_FALSE(shown(hidden)) << hidden;
@@ -176,15 +176,22 @@ TEST_F(ContractRequestWindowTest, ColoursBidsAndTheirRefusals) {
     EXPECT_EQ(bids(), "2:" + std::to_string(engineId("Big Six")) + ":250:5000000:10001");
 }
 
-TEST_F(ContractRequestWindowTest, DesignsPageByTwenty) {
+TEST_F(ContractRequestWindowTest, DesignsPageByTwentyWithTheNextPagesFirstDesign) {
     addRequest(1, 2, "Army Depot");
     for (int i = 0; i < 45; ++i) addEngine("Engine " + std::string(i < 10 ? "0" : "") + std::to_string(i), 100, 1000);
     click("Button_FleetContract_Engine");
     auto& parts = w<gui::List>("List_ContractRequest_Part");
-    // 45 designs: 45 / 20 + 1 = 3 pages of 20, 20 and 5.
-    EXPECT_EQ(parts.getNumberOfItems(), 20u);
+    // 45 designs: 45 / 20 + 1 = 3 pages; each page also shows the first design of the next,
+    // so pages 1 and 2 hold 21 rows (positions 0 to 20 and 20 to 40), page 3 the last 5.
+    EXPECT_EQ(parts.getNumberOfItems(), 21u);
     EXPECT_EQ(text("Label_List_ContractRequest_Part_Page"), "Page 1 of 3");
-    for (int i = 0; i < 3; ++i) click("Button_List_ContractRequest_Part_PageRight");
+    parts.selectItem(20);
+    EXPECT_EQ(window().selectedDesignId(), engineId("Engine 20"));
+    click("Button_List_ContractRequest_Part_PageRight");
+    EXPECT_EQ(parts.getNumberOfItems(), 21u);
+    parts.selectItem(0);
+    EXPECT_EQ(window().selectedDesignId(), engineId("Engine 20"));
+    for (int i = 0; i < 2; ++i) click("Button_List_ContractRequest_Part_PageRight");
     EXPECT_EQ(window().page(), 3);
     EXPECT_EQ(parts.getNumberOfItems(), 5u);
     EXPECT_EQ(text("Label_List_ContractRequest_Part_Page"), "Page 3 of 3");
