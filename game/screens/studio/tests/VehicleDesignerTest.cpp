@@ -230,6 +230,10 @@ TEST_F(VehicleDesignerTest, StartWindowShowsTheTypesAsPictures) {
     list.selectItem(1);
     EXPECT_EQ(combo.getText(), typeAt(1));
     EXPECT_EQ(text("Label_Start_Auto_TypeRatings_Info_Ratings"), "What " + combo.getText() + " buyers want");
+    // A type picked in the drop-down renames the heading over its text too.
+    combo.selectItem(0);
+    EXPECT_EQ(text("Label_Start_Auto_About_SelectorHeader"), "About " + first);
+    list.selectItem(1);
     // The player's larger font reaches the captions, not the year, which keeps its label's font.
     EXPECT_EQ(w<gui::TextUser>("Label_Start_Auto_TypeRatings_Info_Ratings").getTextSegments().front().font, "Sans.14");
     EXPECT_NE(w<gui::TextUser>("Label_Start_Auto_TypeRatings_Info_YearVAL").getTextSegments().front().font, "Sans.14");
