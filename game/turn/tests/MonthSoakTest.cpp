@@ -57,6 +57,20 @@ std::int64_t playersMonthResult(GameData& gd) {
 
 std::int64_t playersCash(GameData& gd) { return gd.readInt64("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0", 0); }
 
+// A back-tax bill or a lobbying fine of the month's events is paid from the cash and booked to
+// the year's taxes, not to the monthly summary. A trigger of this connection (never saved)
+// notes each such charge to the player, so the books check can count them.
+void notePlayersEventCharges(GameData& gd) {
+    gd.exec("CREATE TEMP TABLE IF NOT EXISTS PlayersEventCharges (Amount INTEGER)");
+    gd.exec("CREATE TEMP TRIGGER IF NOT EXISTS NotePlayersEventCharge AFTER UPDATE OF TAXES_YTD ON CompanyList "
+            "WHEN NEW.ID = 0 AND NEW.TAXES_YTD > OLD.TAXES_YTD BEGIN INSERT INTO PlayersEventCharges VALUES "
+            "(NEW.TAXES_YTD - OLD.TAXES_YTD); END");
+    gd.exec("DELETE FROM PlayersEventCharges");
+}
+std::int64_t playersEventCharges(GameData& gd) {
+    return gd.readInt64("SELECT CAST(TOTAL(Amount) AS INTEGER) FROM PlayersEventCharges", 0);
+}
+
 // What the player's company built and sold in the months played.
 struct PlayersTrade {
     std::int64_t built = 0, sold = 0;
@@ -71,9 +85,12 @@ void playMonths(DefaultWorld& world, int months, PlayersTrade* trade = nullptr) 
         const std::string when = std::to_string(month) + "/" + std::to_string(year);
         auto before = stock(gd);
         const std::int64_t cash = playersCash(gd);
+        notePlayersEventCharges(gd);
         ASSERT_EQ(runWholeMonth(gd), MonthEnd::Outcome::ToOffice) << "the month end closing " << when;
-        // The books: the player's cash moved by the month's result, to the dollar.
-        ASSERT_EQ(playersCash(gd) - cash, playersMonthResult(gd)) << "the player's books closing " << when;
+        // The books: the player's cash moved by the month's result, to the dollar, less what
+        // the month's events charged.
+        ASSERT_EQ(playersCash(gd) - cash, playersMonthResult(gd) - playersEventCharges(gd))
+            << "the player's books closing " << when;
         ASSERT_TRUE(world.errors.empty()) << when << ": " << world.errors.front();
         ASSERT_EQ(gd.readInt64("SELECT COUNT(*) FROM CompanyList WHERE typeof(FUNDS_ONHAND) NOT IN ('integer', "
                                "'real') OR abs(FUNDS_ONHAND) > 1e15 OR typeof(INCOME_TURN) NOT IN ('integer', "
@@ -221,8 +238,9 @@ TEST(MonthSoak, TheMonthsResultIsWhatTheCashMovedByToTheDollar) {
     gd.saveOnExit = false;
     for (int i = 0; i < 7; ++i) {
         const std::int64_t before = playersCash(gd);
+        notePlayersEventCharges(gd);
         ASSERT_EQ(runWholeMonth(gd), MonthEnd::Outcome::ToOffice);
-        EXPECT_EQ(playersCash(gd) - before, playersMonthResult(gd))
+        EXPECT_EQ(playersCash(gd) - before, playersMonthResult(gd) - playersEventCharges(gd))
             << "the month closing into " << gd.getCurrentTurn(true) << "/" << gd.getCurrentYear(true);
     }
 }
