@@ -98,6 +98,7 @@ void WorldMapScreen::openBranchWindow() {
         const bool has = data_.getBranch(0, selectedCity_) != 0;
         need(sh, "Button_Branch_Resize").setVisible(has);
         need(sh, "Button_Branch_Build").setVisible(!has);
+        if (has) keepFacilityCities(false);
         if (has) showBranchView();
         else showBranchBuildPanel();
         if (has && core_->mainTutorialAt(205)) core_->continueMainTutorial(true);
@@ -167,7 +168,7 @@ void WorldMapScreen::onBranchDealers(const std::string& widget) {
             data_.dealershipBoostSingleBranch(cityId(), dealers, price);
             if (dealers < 1) return;
             setText(s_, need(popup, "Label_Win_Branch_IncreaseDealers"),
-                    s_.formatWord(32105, addThousandsSeparators(std::to_string(price)), dealers));
+                    s_.formatWord(240, addThousandsSeparators(std::to_string(price)), dealers));
             need(popup, "Button_Win_Branch_IncreaseDealers_Yes").show();
             need(popup, "Button_Win_Branch_IncreaseDealers_Yes_District").hide();
             menu::setTitle(s_, popup, s_.getWord(31419));
@@ -437,7 +438,7 @@ void WorldMapScreen::showBranchRetoolPanel() {
         data_.getPlayerBranchValuesInCity(values[0], values[1], values[2], values[3], selectedCity_);
         const int need_ = branchRetoolNeed(maxima, values);
         if (need_ == 0) {
-            setText(s_, need(sh, "Label_Branch_CantDo"), s_.getWord(31402));
+            setText(s_, need(sh, "Label_Branch_CantDo"), s_.getWord(3356));
             need(sh, "Panel_BranchCantDo").show();
             s_.fitTextToWidget(&need(sh, "Label_Branch_CantDo"));
             return;
@@ -445,7 +446,7 @@ void WorldMapScreen::showBranchRetoolPanel() {
         // The estimate is the amount the retool books: one rule for both.
         const std::int64_t cost = branchRetoolFullCost(maxima, values, yearBuilt, data_.getCurrentYear(true));
         setText(s_, need(sh, "Label_ModBranch_EstHeader"),
-                s_.formatWord(31400, need_, addThousandsSeparators(longLongToString(cost))));
+                s_.formatWord(545, need_, addThousandsSeparators(longLongToString(cost))));
         settingBars_ = true;
         need<gui::ScrollBar>(sh, "HScrollBar_ModBranch_RetoolAmount").setPercentage(1.0f);
         settingBars_ = false;
@@ -477,7 +478,7 @@ void WorldMapScreen::applyBranchRetool() {
             s_.playSound("Error");
             return;
         }
-        logAction(0, s_.formatWord(31408, data_.getCityNameFromID(cityId())), "", "whiteCheck.png");
+        logAction(0, s_.formatWord(17099, data_.getCityNameFromID(cityId())), "", "whiteCheck.png");
         need(sh, "Window_Branch").hide();
         updateBottomPanel();
         s_.playSound("Success");
@@ -630,7 +631,7 @@ void WorldMapScreen::openDistrictBranchCarSelector() {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
         if (districtBranches().empty()) {
-            errorWindow(s_.getWord(31403));
+            errorWindow(s_.getWord(14908));
             s_.playSound("Error");
             return;
         }
@@ -651,18 +652,22 @@ void WorldMapScreen::fillBranchCarFilters() {
         data_.filterForBranchAndFactories(values[0], 0);
         data_.filterForBranchAndFactories(values[1], 1);
         for (const std::string& marque : data_.getCompanyMarques()) values[2].push_back(marque);
-        const std::string font = s_.getFontName(1, 12);
+        const std::string font = s_.getFontName(2, 12);
         settingFilters_ = true;
-        for (bool district : {false, true})
-            for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < 3; ++k) {
+            s_.pumpWindowMessage();
+            for (bool district : {false, true}) {
                 auto& combo = need<gui::ComboBox>(*sheet_, selectorOf(district).filters[k]);
                 combo.clearItems();
                 menu::forwardListItemWheel(
                     *combo.createTextItem(s_.getWord(kFilterAllWords[k]), font, menu::dropDownTextColour()));
                 for (const std::string& v : values[k])
                     menu::forwardListItemWheel(*combo.createTextItem(v, font, menu::dropDownTextColour()));
+                setComboScrollButtonSize(&combo, 7);
                 combo.selectItem(0);
             }
+            s_.pumpWindowMessage();
+        }
         settingFilters_ = false;
     });
 }
@@ -767,6 +772,7 @@ bool WorldMapScreen::fillBranchCarSelectorPage(bool district, int soughtCar, int
                     found = true;
                     break;
                 }
+        s_.pumpWindowMessage();
         const int first = kCarsPerPage * (carPage_[slot] - 1);
         std::set<std::string> seen;
         int position = 0;
@@ -790,6 +796,8 @@ bool WorldMapScreen::fillBranchCarSelectorPage(bool district, int soughtCar, int
         } else if (!longClass) {
             list.getHScrollBar()->hide();
         }
+        s_.pumpWindowMessage();
+        setScrollButtonSize(list.getVScrollBar(), 6, static_cast<float>(list.getNumberOfItems()));
         gui::Widget& label = need(*sheet_, w.pageLabel);
         setText(s_, label, s_.formatWord(13812, carPage_[slot], carPageCount_[slot]));
         s_.fitTextToWidget(&label);
@@ -1003,10 +1011,10 @@ void WorldMapScreen::onShipDistance(bool district) {
     });
 }
 
-int WorldMapScreen::pickedBranchCarRow(bool district) {
+int WorldMapScreen::pickedBranchCarRow(bool district, int word) {
     const int index = branchCarRecordIndex(district);
     if (index >= 0) return index;
-    errorWindow(s_.getWord(27046));
+    if (word != 0) errorWindow(s_.getWord(word));
     s_.playSound("Error");
     return -1;
 }
@@ -1124,14 +1132,10 @@ void WorldMapScreen::addDistrictBranchCar() {
 
 void WorldMapScreen::removeBranchCar() {
     guiGuarded([&] {
-        const int index = pickedBranchCarRow(false);
+        const int index = pickedBranchCarRow(false, 1805);
         if (index < 0) return;
-        for (size_t i : pickedBranchCarGroup(false, static_cast<size_t>(index))) {
-            const BranchCarStruct car = branchCars_[i];
-            data_.removeCarFromBranch(selectedCity_, car.carId);
-            logAction(0, s_.formatWord(27091, car.trim + " " + car.name, data_.getCityNameFromID(cityId())), "",
-                      "whiteCheck.png");
-        }
+        for (size_t i : pickedBranchCarGroup(false, static_cast<size_t>(index)))
+            data_.removeCarFromBranch(selectedCity_, branchCars_[i].carId);
         refreshBranchCarSelector();
         s_.playSound("Success");
     });
@@ -1139,7 +1143,7 @@ void WorldMapScreen::removeBranchCar() {
 
 void WorldMapScreen::removeDistrictBranchCar() {
     guiGuarded([&] {
-        const int index = pickedBranchCarRow(true);
+        const int index = pickedBranchCarRow(true, 1805);
         if (index < 0) return;
         for (size_t i : pickedBranchCarGroup(true, static_cast<size_t>(index)))
             if (!data_.withdrawCarFromBranches(districtBranches(), districtBranchCars_[i].carId)) {
@@ -1176,6 +1180,7 @@ void WorldMapScreen::fillOwnershipCombo(const std::string& combo, const std::str
         for (const std::string& name : data_.getCompanyMarques())
             menu::forwardListItemWheel(*box.createTextItem(name, s_.getFontName(1, 12), menu::dropDownTextColour()));
         setText(s_, box, shown, 12, menu::dropDownTextColour());
+        setComboScrollButtonSize(&box, 19);
         settingBars_ = false;
     });
 }

@@ -393,7 +393,7 @@ void DistrictFactoryWindow::onScrap(const std::string& widget) {
         const FactoryLineItem row = stockRows_[static_cast<size_t>(index - 1)];
         auto& confirm = need<gui::Window>(sh, "Win_District_Design_SureScrap");
         if (widget == "Button_District_FactoryView_Scrap") {
-            menu::setTitle(s, confirm, s.getWord(30735));
+            menu::setTitle(s, confirm, s.getWord(14784));
             setText(s, need(confirm, "Label_Win_District_Design_SureScrap"),
                     s.formatWord(14980, std::to_string(row.yearBuilt) + " " + row.trim + " " + row.name,
                                  grouped(static_cast<std::int64_t>(row.unitCost * 0.1 * static_cast<double>(row.reserve)))),

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/GuiTextFitting.h"
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
@@ -36,15 +37,16 @@ const char* const kDistrictWindows[] = {"Window_District_Factory", "Window_Branc
 struct DistrictCombo {
     const char* name;
     bool premade;
+    int visibleRows;  // of its drop-down list
 };
 const DistrictCombo kDistrictCombos[] = {
-    {"Combo_DistrictSelection_Country", true},
-    {"Combo_ModBranch_SetShippingDistrict_Premade_District", true},
-    {"Combo_BranchShipping_SetShippingDistrict_Premade_District", true},
-    {"Combo_DistrictSelection_District", false},
-    {"Combo_Manage_Custom_Districts_Districts", false},
-    {"Combo_ModBranch_SetShippingDistrict_Custom_District", false},
-    {"Combo_BranchShipping_SetShippingDistrict_Custom_District", false},
+    {"Combo_DistrictSelection_Country", true, 19},
+    {"Combo_ModBranch_SetShippingDistrict_Premade_District", true, 7},
+    {"Combo_BranchShipping_SetShippingDistrict_Premade_District", true, 7},
+    {"Combo_DistrictSelection_District", false, 19},
+    {"Combo_Manage_Custom_Districts_Districts", false, 19},
+    {"Combo_ModBranch_SetShippingDistrict_Custom_District", false, 7},
+    {"Combo_BranchShipping_SetShippingDistrict_Custom_District", false, 7},
 };
 
 const char* const kExpandButtons[] = {"Button_DistrictInfo_Branches_Expand", "Button_DistrictInfo_Factory_Expand"};
@@ -88,6 +90,7 @@ void WorldMapScreen::fillDistrictCombos(bool premade, bool custom, const std::st
             combo.clearItems();
             for (const auto& [name, cities] : c.premade ? premadeDistricts_ : customDistricts_)
                 menu::forwardListItemWheel(*combo.createTextItem(name, font, menu::dropDownTextColour()));
+            setComboScrollButtonSize(&combo, c.visibleRows);
         }
         settingBars_ = false;
     });
@@ -241,6 +244,8 @@ void WorldMapScreen::toggleDistrictBranchFactoryList(const std::string& button) 
         for (const auto& [id, city] : branches ? districtBranches_ : districtFactories_)
             menu::forwardListItemWheel(
                 *list.createTextItem(data_.getCityNameFromID(city), s_.getFontName(1, 12), gui::ColourValue::White));
+        s_.pumpWindowMessage();
+        fitListScrollBars(&list, 8);
         auto& w = need<gui::Window>(sh, "Window_DistrictInfo_BranchFactoryList");
         auto& pressed = need<gui::Button>(sh, button);
         if (w.getVisible()) {
@@ -348,7 +353,7 @@ void WorldMapScreen::buildDistrictBranches() {
         }
         const int limit = static_cast<int>(static_cast<float>(data_.getTotalCities()) * 0.03f + 1);
         errorWindow(limited ? s_.formatWord(27142, built, wanted, limit) : s_.formatWord(27143, built));
-        if (built > 0) logAction(1, s_.formatWord(27157, built, districtName_), "", "newBranch.png");
+        if (built > 0) logAction(0, s_.getWord(17120), "", "whiteCheck.png");
         s_.playSound(built > 0 ? "Success" : "Error");
     });
 }

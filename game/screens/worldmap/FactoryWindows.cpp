@@ -91,9 +91,10 @@ void WorldMapScreen::openFactoryWindow() {
         menu::setTitle(s_, w, s_.getWord(27002) + ": " + city_.name);
         menu::showWindow(w, false);
         std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
+        const bool has = data_.hasFactory(cityId());
+        if (has) keepFacilityCities(true);
         if (id && *id != 0) showFactoryDetails();
         else showFactoryBuildPanel();
-        const bool has = data_.hasFactory(cityId());
         if (core_->mainTutorialAt(202)) core_->continueMainTutorial(has);
         // A factory still being built has no details to show the tour on.
         else if (has && !need(*sheet_, "Panel_FactoryNoBuild").getVisible()) core_->offerTutorial(MapTutorial::Factory);
@@ -113,7 +114,7 @@ void WorldMapScreen::showFactoryDetails() {
         }
         if (*id <= 0) {
             auto& message = need(sh, "Label_Factory_NoBuildFactory_Message");
-            if (*id == 0) setText(s_, message, s_.getWord(27033));
+            if (*id == 0) setText(s_, message, s_.getWord(1410));
             else menu::setFittedText(s_, message, s_.formatWord(629, -*id), 16);
             need(sh, "Panel_FactoryNoBuild").show();
             return;
@@ -134,7 +135,7 @@ void WorldMapScreen::showFactoryDetails() {
 void WorldMapScreen::showFactoryFigures(const std::string& prefix, const FactoryFigures& f, bool perLine) {
     auto put = [&](const char* name, const std::string& text) { setText(s_, need(*sheet_, prefix + name), text); };
     std::string lineCosts = money(f.lineCosts);
-    if (perLine && f.lines >= 1) lineCosts += " (" + s_.formatWord(32620, grouped(f.lineCosts / f.lines)) + ")";
+    if (perLine && f.lines >= 1) lineCosts += " (" + s_.formatWord(233, grouped(f.lineCosts / f.lines)) + ")";
     put("ReservesHolderVal", lineCosts);
     put("BuiltHeaderVal", money(f.built));
     put("EmpsHaderVal", money(f.labour));
@@ -320,11 +321,16 @@ void WorldMapScreen::showFactoryResizePanel() {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
         auto& panel = need(sh, "Panel_FactoryResize");
-        if (panel.getVisible()) {
-            panel.hide();
+        std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
+        // An upgrade under way comes first: the factory grows by it already.
+        int upgradesMade = 0, upgradeMonths = 0;
+        if (id && *id > 0 && data_.getUpgradeFactory(selectedCity_, upgradesMade, upgradeMonths)) {
+            menu::setFittedText(s_, need(sh, "Label_Factory_FactoryIsUpgrading_Message"), s_.formatWord(14955, upgradeMonths));
+            hidePanelGroup(0);
+            need(sh, "Panel_FactoryIsUpgrading").show();
+            need(sh, "Panel_FactoryUpgrade").hide();
             return;
         }
-        std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
         hidePanelGroup(0);
         std::string name;
         float quality = 0, capacity = 0, efficiency = 0, tech = 0;
@@ -333,13 +339,14 @@ void WorldMapScreen::showFactoryResizePanel() {
             !data_.retreiveFactoryInfoForModding(selectedCity_, name, quality, capacity, efficiency, tech, months,
                                                  resizeMonths, lines)) {
             setText(s_, need(sh, "Label_Factory_NoBuildFactory_Message"),
-                    id && *id < 0 ? s_.formatWord(629, -*id) : s_.getWord(27033));
+                    id && *id < 0 ? s_.formatWord(629, -*id) : s_.getWord(1410));
             need(sh, "Panel_FactoryNoBuild").show();
             return;
         }
         if (resizeMonths > 0) {
-            setText(s_, need(sh, "Label_Factory_NoBuildFactory_Message"), s_.getWord(27032));
-            need(sh, "Panel_FactoryNoBuild").show();
+            menu::setFittedText(s_, need(sh, "Label_Factory_CantDo_Message"), s_.formatWord(3357, resizeMonths), 14);
+            need(sh, "Panel_FactoryCantDo").show();
+            need(sh, "Button_Factory_CantDo_Cancel").show();
             return;
         }
         setText(s_, need(sh, "Label_ResizeFactory_ResizeCurrentLinesVal"), std::to_string(lines), 14);
@@ -381,7 +388,9 @@ void WorldMapScreen::resizeFactory() {
             return;
         }
         data_.addLobbySavings(static_cast<int>(e.subsidy));
-        logAction(0, s_.formatWord(27094, name), "", "whiteCheck.png");
+        logAction(1, s_.formatWord(17085, name),
+                  s_.formatWord(17086, data_.getCurrentTurn(true), data_.getCurrentYear(true), name, e.lines),
+                  "whiteCheck.png");
         updateBottomPanel();
         need(sh, "Panel_FactoryResize").hide();
         showFactoryDetails();
@@ -395,7 +404,7 @@ void WorldMapScreen::handleFactorySale(const std::string& widget) {
         std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
         if (!id || *id == 0) {
             hidePanelGroup(0);
-            setText(s_, need(sh, "Label_Factory_NoBuildFactory_Message"), s_.getWord(27033));
+            setText(s_, need(sh, "Label_Factory_NoBuildFactory_Message"), s_.getWord(1410));
             need(sh, "Panel_FactoryNoBuild").show();
             return;
         }
@@ -443,7 +452,7 @@ void WorldMapScreen::openProductionWindow() {
         if (!id || *id <= 0) {
             hidePanelGroup(0);
             setText(s_, need(sh, "Label_Factory_NoBuildFactory_Message"),
-                    id && *id < 0 ? s_.formatWord(629, -*id) : s_.getWord(27033));
+                    id && *id < 0 ? s_.formatWord(629, -*id) : s_.getWord(1410));
             need(sh, "Panel_FactoryNoBuild").show();
             return;
         }

@@ -9,6 +9,7 @@
 #include "gui/ListItem.h"
 #include "gui/TextUser.h"
 #include "gui/Utf8.h"
+#include "app/GuiTextFitting.h"
 #include "base/TextConversion.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
@@ -184,10 +185,13 @@ void ProductionLists::fillFilters(bool district) {
         for (int k = 0; k < 3; ++k) {
             auto& combo = need<gui::ComboBox>(*m_.sheet_, district ? kFilters[k].district : kFilters[k].city);
             combo.clearItems();
-            const std::string font = s.getFontName(1, 12);
+            const std::string font = s.getFontName(2, 12);
+            s.pumpWindowMessage();
             menu::forwardListItemWheel(*combo.createTextItem(s.getWord(kFilters[k].allWord), font, menu::dropDownTextColour()));
             for (const std::string& v : values[k])
                 menu::forwardListItemWheel(*combo.createTextItem(v, font, menu::dropDownTextColour()));
+            s.pumpWindowMessage();
+            setComboScrollButtonSize(&combo, 7);
             combo.selectItem(0);
         }
         settingFilters_ = false;

@@ -85,6 +85,10 @@ void WorldMapScreen::enter() {
     logMessage("Entering WorldMapState...");
     selectedCity_.clear();
     city_ = CityFigures{};
+    // The cities of an earlier visit may be another game's.
+    facilityCities_.clear();
+    facilityCityCursor_ = 0;
+    factoryWindowActive_ = false;
     nextState_.clear();
     countdown_ = 0;
     pointerOverMap_ = true;
@@ -130,6 +134,7 @@ void WorldMapScreen::enter() {
 }
 
 void WorldMapScreen::exit(bool shuttingDown) {
+    core_->endTutorialsOnLeaving();
     if (s_.settings().autoSaveGUI && sheet_) s_.saveCustomGUILayout(4, sheet_.get(), false);
     for (int b = 0; b < 4; ++b) s_.detachBrowser(b);
     bottomPanel_.reset();
@@ -255,9 +260,21 @@ void WorldMapScreen::createGUI() {
     for (const char* b : kMapModeButtons) click(b, [this](const std::string& n) { applyMapMode(n); });
     click("Button_ZoomIn", [this](const std::string&) { markers_.zoomStep(true); });
     click("Button_ZoomOut", [this](const std::string&) { markers_.zoomStep(false); });
-    changed("HScrollBar_Zoom_Cities", [this] {
-        guiGuarded([&] { markers_.scaleMarkers(2 * need<gui::ScrollBar>(*sheet_, "HScrollBar_Zoom_Cities").getPercentage() + 1); });
-    });
+    // A map whose scene carries its own markers cannot scale them; a map that does not wrap
+    // starts them at their middle size.
+    const MapInfo* map = s_.gameServices().selectedMap();
+    if (map && map->MapType == 1) {
+        guiGuarded([&] {
+            need(sh, "Label_ZoomCities_Header").hide();
+            need(sh, "HScrollBar_Zoom_Cities").hide();
+        });
+    } else {
+        changed("HScrollBar_Zoom_Cities", [this] {
+            guiGuarded([&] { markers_.scaleMarkers(2 * need<gui::ScrollBar>(*sheet_, "HScrollBar_Zoom_Cities").getPercentage() + 1); });
+        });
+    }
+    if (map && !map->EnableEdgeWarp)
+        guiGuarded([&] { need<gui::ScrollBar>(sh, "HScrollBar_Zoom_Cities").setPercentage(0.5f); });
 
     // The city window holds clicks off the map while the pointer is over it.
     on("Window_CityInfo", gui::WIDGET_EVENT_MOUSE_ENTER, [this] { pointerOverMap_ = false; });
@@ -569,8 +586,10 @@ void WorldMapScreen::applyMapMode(const std::string& widget) {
         auto& panel = need(sh, "MapPanel");
         auto& legend = need<gui::Window>(sh, "MapLegend");
         if (widget == "Button_UpperPanel_Maps") {
-            if (!panel.getVisible() && core_->tutorialLocksTools()) return;
-            panel.setVisible(!panel.getVisible());
+            if (core_->tutorialLocksTools()) return;
+            panel.show();
+            panel.setPosition(panel.getPosition().x, sh.getHeight() - 420 * s_.guiScale());
+            need(sh, "Button_MapExit").show();
             return;
         }
         if (widget == "Button_MapExit") {

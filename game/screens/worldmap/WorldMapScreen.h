@@ -68,6 +68,25 @@ public:
     void requestQuickSave() { quickSaveRequested_ = true; }
 
     gui::Sheet* sheet() const { return sheet_.get(); }
+
+    // ---- hot keys (OIS key codes) ----
+    // Off while a tutorial step runs or when the settings switch them off.
+    bool hotKeysAllowed() const;
+    // A window with text entry or selectors is open (with pressing, the marketing window
+    // too): keys are then its own rather than the map's.
+    bool blockingWindowOpen(bool pressing) const;
+    // Alt with a digit (map modes, the contracts overview), Ctrl with a digit (the picked
+    // city's factory and branch windows, the head office, the districts) and Ctrl+F: true
+    // when the key was one of them.
+    bool modifierHotKey(int key, bool ctrl, bool alt);
+    static bool facilityStepKey(int key);
+    // Period (forward) and comma step through the factory or branch cities of the window
+    // opened last and open it for the next; false when there are none to step through.
+    bool stepFacilityCity(bool forward);
+    // A function key or End released: true when it was taken. textLastClicked: the last
+    // widget clicked takes typing, so End is a typed key rather than the month's end.
+    bool functionKeyReleased(int key, bool textLastClicked);
+    const std::vector<std::string>& facilityCities() const { return facilityCities_; }
     // The map picks no city under a window, nor while the shipping distance is set on it.
     bool mapClicksAllowed() const;
     // The city popup follows the pointer only while no facility, competition or district
@@ -233,6 +252,9 @@ private:
         float infrastructure = 0, manufacturing = 0, resources = 0, skill = 0;
     };
     bool customLayout() const;
+    // The company's factory (or branch) cities for the period and comma keys, the cursor on
+    // the picked city; the window opened last decides which.
+    void keepFacilityCities(bool factories);
     // The open save's name (its file's, without ".db").
     std::string saveName() const;
     int cityId() const;
@@ -273,9 +295,9 @@ private:
     std::string facilityOwnerName(bool factory);
     // The chosen district's branches as (branch id, city id).
     District districtBranches();
-    // The record picked in the city's or the district's selector; -1 (with the message)
-    // when none is.
-    int pickedBranchCarRow(bool district);
+    // The record picked in the city's or the district's selector; -1 when none is, with the
+    // error sound and, when word is not 0, that message.
+    int pickedBranchCarRow(bool district, int word = 0);
     // The records a pick stands for: itself, or with merged trims every trim of its group.
     std::vector<size_t> pickedBranchCarGroup(bool district, size_t picked);
     // The typed sell price of the selector; false (with the message) when it is no price.
@@ -319,6 +341,9 @@ private:
     std::unique_ptr<gui::Sheet> sheet_;
     std::string selectedCity_;
     CityFigures city_;
+    std::vector<std::string> facilityCities_;
+    size_t facilityCityCursor_ = 0;
+    bool factoryWindowActive_ = false;
     std::string nextState_;
     int countdown_ = 0;
     bool pointerOverMap_ = true;

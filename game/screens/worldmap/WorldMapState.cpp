@@ -27,6 +27,8 @@
 #include "screens/menu/WorldMapScene.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
+using worldmap::WorldMapScreen;
+
 namespace {
 
 float renderWidth() {
@@ -161,11 +163,20 @@ bool WorldMapState::keyPressed(const OIS::KeyEvent& e) {
         if (gui_) gui_->manager().injectKeyDown(e.key);
         return true;
     }
+    const bool ctrl = of.keyboard && of.keyboard->isModifierDown(OIS::Keyboard::Ctrl);
+    const bool alt = of.keyboard && of.keyboard->isModifierDown(OIS::Keyboard::Alt);
+    if (e.key != OIS::KC_TAB && screen_->modifierHotKey(e.key, ctrl && !alt, alt)) return true;
     if (e.key == OIS::KC_ESCAPE) {
         screen_->onEscape();
         return of.keyPressed(e);
     }
-    if (keysToGui()) {
+    // A text box with the keyboard takes the keys too, wherever it is (the notepad's).
+    if (screen_->blockingWindowOpen(true) || keysToGui()) {
+        // Period and comma step through the facility cities unless they are being typed.
+        if (WorldMapScreen::facilityStepKey(e.key) && !keysToGui() &&
+            !screen_->sheet()->findWidget("Window_SaveGameAs")->getVisible() &&
+            !screen_->stepFacilityCity(e.key == OIS::KC_PERIOD))
+            return true;
         if (gui_) {
             try {
                 if (e.text) gui_->manager().injectChar(static_cast<char32_t>(e.text));
@@ -202,33 +213,12 @@ bool WorldMapState::keyPressed(const OIS::KeyEvent& e) {
 bool WorldMapState::keyReleased(const OIS::KeyEvent& e) {
     OF& of = *OF::getSingletonPtr();
     if (gui_) gui_->manager().injectKeyUp(e.key);
-    if (world_) world_->moveVector = Ogre::Vector3::ZERO;
     if (keyReleaseGuard_) return true;
-    const bool hotKeys = !of.settings.disableHotkeys && of.tutorialStep() == -1;
-    if (hotKeys && !keysToGui()) {
-        switch (e.key) {
-            case OIS::KC_F1: screen_->requestScreen("OfficeState"); return true;
-            case OIS::KC_F2: screen_->requestScreen("RnDState"); return true;
-            case OIS::KC_F4: screen_->requestScreen("FinancialState"); return true;
-            case OIS::KC_F5: screen_->requestScreen("RacingState"); return true;
-            case OIS::KC_F6: screen_->requestScreen("ShowroomState"); return true;
-            case OIS::KC_F7: screen_->requestQuickSave(); return true;
-            case OIS::KC_F8:
-                if (gui::Widget* w = screen_->sheet()->findWidget("Button_GameMenu_SaveAs"))
-                    w->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
-                return true;
-            case OIS::KC_F10: screen_->toggleGameMenu(); return true;
-            case OIS::KC_F11: of.saveCustomGUILayout(4, screen_->sheet(), false); return true;
-            case OIS::KC_F:
-                if (of.keyboard && (of.keyboard->isKeyDown(OIS::KC_LCONTROL) || of.keyboard->isKeyDown(OIS::KC_RCONTROL))) {
-                    screen_->core().checkFlagImages();
-                    return true;
-                }
-                break;
-            default: break;
-        }
-    }
-    if (e.key == OIS::KC_TAB) of.focusNextTextBox(screen_->sheet());
+    if (world_) world_->moveVector = Ogre::Vector3::ZERO;
+    gui::Widget* clicked = gui_ ? gui_->manager().getLastClickedWidget() : nullptr;
+    const bool textClicked = clicked && (clicked->getClass() == "TextBox" || clicked->getClass() == "TextArea");
+    const bool taken = screen_->functionKeyReleased(e.key, textClicked);
+    if (!taken && e.key == OIS::KC_TAB) of.focusNextTextBox(screen_->sheet());
     return of.keyReleased(e);
 }
 

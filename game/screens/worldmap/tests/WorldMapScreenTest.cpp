@@ -119,8 +119,15 @@ TEST_F(WorldMapScreenTest, MapModesColourTheMarkersAndTheLegendExplainsThem) {
     EXPECT_EQ(markers.materials[1], "dotCity");
     EXPECT_EQ(markers.materials[2], "dotBoth");
     const std::string plain = markers.materials[1];
-    press("Button_UpperPanel_Maps");
-    EXPECT_TRUE(n("MapPanel").getVisible());
+    // The maps button opens the mode panel low on the screen, with its leave button; it
+    // never closes it.
+    n("Button_MapExit").hide();
+    for (int press_ = 0; press_ < 2; ++press_) {
+        press("Button_UpperPanel_Maps");
+        EXPECT_TRUE(n("MapPanel").getVisible());
+        EXPECT_FLOAT_EQ(n("MapPanel").getPosition().y, screen->sheet()->getHeight() - 420);
+        EXPECT_TRUE(n("Button_MapExit").getVisible());
+    }
     press("Button_MapPopulation");
     EXPECT_TRUE(n("MapLegend").getVisible());
     EXPECT_EQ(textOf("Label_Map_Legend"), fake->words.at(2275));
@@ -194,13 +201,24 @@ TEST_F(WorldMapScreenTest, ResizeQueuesTheRebuildAndSellingCreditsATenth) {
     n<gui::ScrollBar>("HScrollBar_ResizeFactory_FactoryLines").setPercentage(0);
     EXPECT_TRUE(n("Label_ResizeFactory_SIzeWarning").getVisible());  // fewer lines than now
     n<gui::ScrollBar>("HScrollBar_ResizeFactory_FactoryLines").setPercentage(1);
+    const std::string newLines = textOf("Label_ResizeFactory_ResizeRedesignLinesVal");
     press("Button_ResizeFactory_Resize");
     EXPECT_EQ(fake->sounds.back(), "Success");
     EXPECT_EQ(value("SELECT COUNT(*) FROM DelayedActions WHERE Type = 'FactoryResize' AND OtherInfo = '3'"), "1");
-    // A second resize while one is under way is refused.
+    // The order goes in the company's history with the lines it asked for.
+    const std::string pine = gd->getCityNameFromID(3);
+    EXPECT_EQ(value("SELECT Important || '|' || RecentReport || '|' || HistoricalReport FROM PlayerActions ORDER BY rowid DESC LIMIT 1"),
+              "1|" + fake->formatWord(17085, pine) + "|" +
+                  fake->formatWord(17086, gd->getCurrentTurn(true), gd->getCurrentYear(true), pine, std::atoi(newLines.c_str())));
+    // A second resize while one is under way is refused with its months and the button that cancels it.
     press("Button_Factory_Expand");
-    EXPECT_TRUE(n("Panel_FactoryNoBuild").getVisible());
-    EXPECT_EQ(textOf("Label_Factory_NoBuildFactory_Message"), fake->words.at(27032));
+    EXPECT_FALSE(n("Panel_FactoryResize").getVisible());
+    EXPECT_TRUE(n("Panel_FactoryCantDo").getVisible());
+    EXPECT_TRUE(n("Button_Factory_CantDo_Cancel").getVisible());
+    const std::int64_t left = number("SELECT Year * 12 + Turn FROM DelayedActions WHERE Type = 'FactoryResize' AND "
+                                     "OtherInfo = '3'") - (gd->getCurrentYear(true) * 12 + gd->getCurrentTurn(true));
+    ASSERT_GT(left, 0);
+    EXPECT_EQ(textOf("Label_Factory_CantDo_Message"), fake->formatWord(3357, left));
 
     const std::int64_t funds = number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0");
     const std::int64_t sold = number("SELECT INCOME_SOLDASS FROM CompanyList WHERE ID = 0");
@@ -328,8 +346,11 @@ TEST_F(WorldMapScreenTest, ABranchSellsAVehicleAtAPriceWithinItsShippingDistance
     EXPECT_EQ(value("SELECT SellPrice FROM CarDistro WHERE Car_ID = 901 AND Company_ID = 0 AND City_ID = 2"), "2400");
     EXPECT_EQ(value("SELECT MaxDistance FROM CarDistro WHERE Car_ID = 901 AND Company_ID = 0 AND City_ID = 2"),
               std::to_string(static_cast<int>(0.25f * 20004 + 1)));
+    const std::string actions = value("SELECT COUNT(*) FROM PlayerActions");
     press("Button_BranchMod_CarSelection_RemoveCar");
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE Car_ID = 901 AND Company_ID = 0 AND City_ID = 2"), "0");
+    // Taking a vehicle off the branch is not an entry of the company's history.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions"), actions);
 }
 
 TEST_F(WorldMapScreenTest, MarketingBudgetsAreParsedAndStored) {
@@ -435,7 +456,7 @@ TEST_F(WorldMapScreenTest, FactoriesAreBuiltInEveryFreeCityOfADistrict) {
     EXPECT_TRUE(n("Panel_District_FactorViewDetails").getVisible());
     press("Button_District_Factory_Build");
     // The head office's city 2 has its factory: only Pine is built in.
-    EXPECT_EQ(textOf("Label_District_FactoryBuild_WARNING"), fake->formatWord(32712, 1));
+    EXPECT_EQ(textOf("Label_District_FactoryBuild_WARNING"), fake->formatWord(14948, 1));
     n<gui::ScrollBar>("HScrollBar_District_BuildFactory_FactoryLines").setPercentage(0.5f);
     const std::int64_t cost = amountOf(textOf("Label_District_BuildFactory_CostVAL"));
     const std::int64_t before = number("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 0");
@@ -586,7 +607,7 @@ TEST_F(WorldMapScreenTest, CustomDistrictsKeepHostileNamesAsTextAndReportTheBran
     // Nothing picked: refused with its own message.
     n<gui::TextBox>("TextBox_Create_Custom_Districts_Name").setText("Empty");
     press("Button_Create_Custom_Districts_Save");
-    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(32669));
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(2568));
     EXPECT_EQ(fake->sounds.back(), "Error");
 
     // Picked on the map: Ridge, then Pine; the create window lists them in that order.
@@ -613,7 +634,7 @@ TEST_F(WorldMapScreenTest, CustomDistrictsKeepHostileNamesAsTextAndReportTheBran
     for (const std::string& refused : {std::string("Westland"), fake->words.at(110), std::string("East"), std::string("  ")}) {
         n<gui::TextBox>("TextBox_Create_Custom_Districts_Name").setText(refused);
         press("Button_Create_Custom_Districts_Save");
-        EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(32670)) << refused;
+        EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(14882)) << refused;
         EXPECT_EQ(fake->sounds.back(), "Error") << refused;
         EXPECT_TRUE(n("Window_Create_Custom_Districts").getVisible()) << refused;
         EXPECT_EQ(screen->core().selectedMarkers, (std::vector<int>{12, 3})) << refused;
@@ -636,7 +657,7 @@ TEST_F(WorldMapScreenTest, CustomDistrictsKeepHostileNamesAsTextAndReportTheBran
     press("Button_DistrictSelectionPanel_Return");
     n<gui::TextBox>("TextBox_Create_Custom_Districts_Name").setText(hostile);
     press("Button_Create_Custom_Districts_Save");
-    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(32670));
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(14882));
     press("Button_Create_Custom_Districts_Cancel");
     EXPECT_TRUE(n("Window_Manage_Custom_Districts").getVisible());
     EXPECT_TRUE(screen->core().selectedMarkers.empty());
@@ -1122,7 +1143,7 @@ TEST_F(WorldMapScreenTest, TheCityPopupNamesTheHoveredCityAndWhatTheCompanyRunsT
     // The bare map hides it and gives the panel its own text back.
     screen->hoverCity("", 50, 60);
     EXPECT_FALSE(n("Window_CityPopup").getVisible());
-    EXPECT_EQ(textOf("Label_UpperPannel_StateName"), fake->words.at(27013));
+    EXPECT_EQ(textOf("Label_UpperPannel_StateName"), fake->words.at(412));
     // Moving over the same city, the popup follows the pointer with the same figures.
     screen->hoverCity("1", 10, 10);
     screen->hoverCity("1", 20, 30);
@@ -1207,4 +1228,80 @@ TEST_F(WorldMapScreenTest, TheLiveSheetShowsEveryRowOfTheTextTables) {
     EXPECT_EQ(textOf("Label_CityInfo_ImportTax"), fake->getWord(14756));
     EXPECT_EQ(textOf("Label_FactoryMod_LinesHeader"), fake->getWord(14971) + "0");
     EXPECT_EQ(textOf("Button_Tutorial_Video"), fake->getWord(44)) << "the narrow help menu names the videos alone";
+}
+
+// Each list and drop-down sizes its scroll button for the rows it shows at once.
+TEST_F(WorldMapScreenTest, ListsAndDropDownsSizeTheirScrollButtonsForTheirVisibleRows) {
+    auto listShare = [&](const std::string& name) {
+        auto& l = n<gui::List>(name);
+        return std::make_pair(l.getVScrollBar()->getButtonShare(), static_cast<float>(l.getNumberOfItems()));
+    };
+    auto comboShare = [&](const std::string& name) {
+        auto& c = n<gui::ComboBox>(name);
+        return std::make_pair(c.getDropDownList()->getVScrollBar()->getButtonShare(),
+                              static_cast<float>(c.getNumberOfItems()));
+    };
+    struct Case {
+        const char* widget;
+        bool combo;
+        int visible;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"Combo_BranchMod_CarSelector_CarTypes", true, 7, [] {}},
+        {"Combo_FactoryMod_CarSelection_CarMarque", true, 7, [&] {
+             finishFactories();
+             screen->selectCity("2");
+             press("Button_CityInfo_Factories");
+             press("Button_Factory_Produce");
+         }},
+        {"Combo_Legend_AI", true, 15, [&] { press("Button_MapAI"); }},
+        {"Combo_Branch_QD_Ownership", true, 19, [&] {
+             screen->selectCity("2");
+             press("Button_CityInfo_Branch");
+         }},
+        {"List_BranchMod_CarSelection_AviableCars", false, 6, [&] { press("Button_Branch_DistributeSelector"); }},
+        {"Combo_BuildBranch_CloneBranch", true, 7, [&] {
+             n("Window_Branch").hide();
+             screen->selectCity("3");
+             press("Button_CityInfo_Branch");
+         }},
+        {"List_ViewComp_Companies", false, 7, [&] { press("Button_CityInfo_ViewComp"); }},
+        {"List_ViewComp_VehicleTypes", false, 7, [] {}},
+        {"Combo_DistrictSelection_Country", true, 19, [&] { press("Button_UpperPanel_Districting"); }},
+        {"Combo_ModBranch_SetShippingDistrict_Premade_District", true, 7, [] {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.widget);
+        c.open();
+        const auto [share, items] = c.combo ? comboShare(c.widget) : listShare(c.widget);
+        ASSERT_GT(items, 0.0f);
+        EXPECT_FLOAT_EQ(share, items < static_cast<float>(c.visible) ? 0.5f : static_cast<float>(c.visible) / items);
+    }
+}
+
+// The city zoom bar: hidden on a map whose scene brings its own markers, at its middle on a
+// map that does not wrap round.
+TEST_F(WorldMapScreenTest, TheCityZoomBarFollowsTheMapsKind) {
+    auto& bar = n<gui::ScrollBar>("HScrollBar_Zoom_Cities");
+    EXPECT_FLOAT_EQ(bar.getPercentage(), 0.5f);
+    EXPECT_FLOAT_EQ(markers.scale, 2.0f);
+    EXPECT_TRUE(n("HScrollBar_Zoom_Cities").getVisible());
+
+    MapInfo& wrapping = services->addMap(*services->selectedMap());
+    wrapping.EnableEdgeWarp = true;
+    startMap();
+    const float asShipped = n<gui::ScrollBar>("HScrollBar_Zoom_Cities").getPercentage();
+    n<gui::ScrollBar>("HScrollBar_Zoom_Cities").setPercentage(1);
+    EXPECT_FLOAT_EQ(markers.scale, 3.0f);
+    EXPECT_NE(asShipped, 0.5f);
+
+    MapInfo& scene = services->addMap(*services->selectedMap());
+    scene.MapType = 1;
+    startMap();
+    EXPECT_FALSE(n("HScrollBar_Zoom_Cities").getVisible());
+    EXPECT_FALSE(n("Label_ZoomCities_Header").getVisible());
+    markers.scale = 1;
+    n<gui::ScrollBar>("HScrollBar_Zoom_Cities").setPercentage(0);
+    EXPECT_FLOAT_EQ(markers.scale, 1.0f);
 }
