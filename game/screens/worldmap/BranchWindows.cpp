@@ -55,29 +55,6 @@ const Medium kMedia[9] = {
     {"Button_Misc", "Label_Panel_Marketing_Misc_Val", 581, true, 0.0005, 3, 0, 0},
 };
 
-// A typed amount of money: digits with at most one decimal point, at least one digit and
-// no more than a whole number of 15 digits; the part after the point is dropped.
-bool parseAmount(const std::string& text, std::int64_t& out) {
-    std::int64_t v = 0;
-    int digits = 0, points = 0;
-    bool fraction = false;
-    for (char c : text) {
-        if (c == '.') {
-            if (++points > 1) return false;
-            fraction = true;
-            continue;
-        }
-        if (c < '0' || c > '9') return false;
-        ++digits;
-        if (fraction) continue;
-        if (digits > 15) return false;
-        v = v * 10 + (c - '0');
-    }
-    if (digits == 0) return false;
-    out = v;
-    return true;
-}
-
 }  // namespace
 
 void WorldMapScreen::openBranchWindow() {

@@ -69,7 +69,7 @@ void DistrictFactoryWindow::bind() {
             if (!m_.settingBars_) updateDistrictFactoryBuildEstimate("");
         });
     guiGuarded([&] {
-        need<gui::TextBox>(sh, "TextBox_District_FactoryMod_Production_Amount").setTextInputValidator(menu::acceptDigit);
+        need<gui::TextBox>(sh, "TextBox_District_FactoryMod_Production_Amount").setTextInputValidator(menu::acceptDecimal);
     });
 
     ScreenServices& s = m_.s_;

@@ -33,19 +33,6 @@ const gui::ColourValue kLightRed = menu::lightRedText();
 
 std::string grouped(std::int64_t v) { return addThousandsSeparators(longLongToString(v)); }
 
-// A typed whole number: digits only, at least one, and small enough to be a count or an
-// amount of money. Anything else is refused rather than read as 0.
-bool parseWholeNumber(const std::string& text, std::int64_t& out) {
-    if (text.empty() || text.size() > 15) return false;
-    std::int64_t v = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        v = v * 10 + (c - '0');
-    }
-    out = v;
-    return true;
-}
-
 }  // namespace
 
 FactoryInputs WorldMapScreen::factoryInputs(float p, float t, float timeFactor, float costFactor) {
@@ -588,7 +575,7 @@ void WorldMapScreen::makeProductionChanges() {
         const int capacity = productionCapacity(in, speed, n);
         std::int64_t amount = capacity;
         const std::string typed = need<gui::TextBox>(sh, "TextBox_FactoryMod_Production_Amount").getText();
-        if (!typed.empty() && !parseWholeNumber(typed, amount)) {
+        if (!typed.empty() && (!parseAmount(typed, amount) || amount > kMostMonthlyAmount)) {
             errorWindow(s_.getWord(27047));
             s_.playSound("Error");
             return;
@@ -632,7 +619,7 @@ void WorldMapScreen::updateProductionInputs() {
         if (index < 0 || !id || *id <= 0 || productionRows_[static_cast<size_t>(index)].carId <= 0) return;
         auto& box = need<gui::TextBox>(sh, "TextBox_FactoryMod_Production_Amount");
         std::int64_t wanted = 0;
-        if (!box.getText().empty() && !parseWholeNumber(box.getText(), wanted)) {
+        if (!box.getText().empty() && (!parseAmount(box.getText(), wanted) || wanted > kMostMonthlyAmount)) {
             errorWindow(s_.getWord(27047));
             s_.playSound("Error");
             return;

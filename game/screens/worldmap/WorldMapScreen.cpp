@@ -254,7 +254,7 @@ void WorldMapScreen::createGUI() {
         s_.playSound("Success");
     });
     click("Button_GameMenu_Exit", [this](const std::string&) { onGameMenuExit(); });
-    guiGuarded([&] { need<gui::TextBox>(sh, "TextBox_SaveGameAs").setTextInputValidator(menu::acceptSaveNameChar); });
+    guiGuarded([&] { need<gui::TextBox>(sh, "TextBox_SaveGameAs").setTextInputValidator(menu::acceptNameCharacters); });
 
     // Map modes and zoom.
     for (const char* b : kMapModeButtons) click(b, [this](const std::string& n) { applyMapMode(n); });
@@ -311,7 +311,7 @@ void WorldMapScreen::createGUI() {
         });
     click("Button_FactoryMod_MakeChanges", [this](const std::string&) { makeProductionChanges(); });
     click("Button_FactoryMod_Production_AmountApply", [this](const std::string&) { updateProductionInputs(); });
-    guiGuarded([&] { need<gui::TextBox>(sh, "TextBox_FactoryMod_Production_Amount").setTextInputValidator(menu::acceptDigit); });
+    guiGuarded([&] { need<gui::TextBox>(sh, "TextBox_FactoryMod_Production_Amount").setTextInputValidator(menu::acceptDecimal); });
 
     // Branch windows.
     click("Button_Branch_View", [this](const std::string&) { showBranchView(); });
@@ -401,9 +401,7 @@ void WorldMapScreen::createGUI() {
         if (!settingBars_) toggleMarketingLock();
     });
     guiGuarded([&] {
-        need<gui::TextBox>(sh, "TextBox_Market_Numbers").setTextInputValidator([](char32_t c) {
-            return (c >= '0' && c <= '9') || c == '.';
-        });
+        need<gui::TextBox>(sh, "TextBox_Market_Numbers").setTextInputValidator(menu::acceptDecimal);
     });
 
     for (const std::string& b : chartButtons()) click(b.c_str(), [this](const std::string& n) { openChartPage(n); });

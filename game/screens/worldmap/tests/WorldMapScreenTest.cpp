@@ -16,6 +16,7 @@
 #include "gui/ComboBox.h"
 #include "gui/Image.h"
 #include "gui/List.h"
+#include "gui/TextBox.h"
 #include "gui/Window.h"
 #include "localization/ScreenTexts.h"
 #include "os/Portability.h"
@@ -1304,4 +1305,31 @@ TEST_F(WorldMapScreenTest, TheCityZoomBarFollowsTheMapsKind) {
     markers.scale = 1;
     n<gui::ScrollBar>("HScrollBar_Zoom_Cities").setPercentage(0);
     EXPECT_FLOAT_EQ(markers.scale, 1.0f);
+}
+
+// What each text box of the map lets the player type.
+TEST_F(WorldMapScreenTest, TextBoxesTakeOnlyTheirOwnCharacters) {
+    auto typed = [&](const std::string& box, const std::u32string& keys) {
+        auto& b = n<gui::TextBox>(box);
+        b.setText("");
+        for (char32_t c : keys) b.typeCharacter(c);
+        return b.getText();
+    };
+    struct Case {
+        const char* box;
+        std::u32string keys;
+        std::string kept;
+    };
+    const Case cases[] = {
+        // Amounts keep their point; a price is whole dollars.
+        {"TextBox_Market_Numbers", U"12.5", "12.5"},
+        {"TextBox_Market_Numbers_District", U"12.5", "12.5"},
+        {"TextBox_FactoryMod_Production_Amount", U"12.5x", "12.5"},
+        {"TextBox_District_FactoryMod_Production_Amount", U"7.0", "7.0"},
+        {"TextBox_ModBranch_SellFor_SellPrice", U"12.5", "125"},
+        {"TextBox_ModBranch_SellFor_SellPrice_District", U"12.5", "125"},
+        // A save name: letters, digits, space, the hyphen and letters above 192.
+        {"TextBox_SaveGameAs", U"My Game-2_.\u00c0\u00e9", "My Game-2\u00e9"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(typed(c.box, c.keys), c.kept) << c.box;
 }
