@@ -18,6 +18,8 @@
 #include "base/PageEscaping.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
+#include "gui/Button.h"
+#include "gui/CheckBox.h"
 #include "gui/Image.h"
 #include "gui/List.h"
 #include "gui/ListItem.h"
@@ -462,9 +464,47 @@ void WorldMapScreen::createGUI() {
     shipping_->bind();
 
     core_->bind();
+    lockShippingForAutoProduction();
     bottomPanel_ = std::make_unique<common::BottomPanel>(s_, data_, sh, 373);
     bottomPanel_->setUp();
     s_.fitSheetTexts(&sh);
+}
+
+void WorldMapScreen::lockShippingForAutoProduction() {
+    // Automatic production ships every vehicle as far as it goes: the settings of distance
+    // and delivery district have nothing to set.
+    if (!data_.autoProduce) return;
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        for (const char* w : {"Combo_BranchShipping_SetShippingDistrict_Premade_District",
+                              "Combo_BranchShipping_SetShippingDistrict_Custom_District",
+                              "Combo_ModBranch_SetShippingDistrict_Premade_District",
+                              "Combo_ModBranch_SetShippingDistrict_Custom_District",
+                              "Button_ModBranch_SetShippingDistrict_Warning",
+                              "Button_BranchShipping_SetShippingDistrict_Warning",
+                              "Label_ModBranch_SetShippingDistrict_District", "Button_ModBranch_SetShippingDistrict_Help",
+                              "Button_ModBranch_SetShippingDistrict_District_Help",
+                              "Label_ModBranch_SetShippingDistrictLock_District",
+                              "Button_ModBranch_SetShippingDistance_Warning",
+                              "Label_ModBranch_SetShippingDistance_District",
+                              "HScrollBar_ModBranch_SetShippingDistance_District",
+                              "Label_ModBranch_SetShippingDistance_Local", "Label_ModBranch_SetShippingDistance_Global"})
+            need(sh, w).hide();
+        // The buttons keep their handlers, which refuse as well.
+        for (const char* b : {"Button_Branch_SetShipping_District", "Button_BranchShipping_AdjustDistance_District",
+                              "Button_BranchShipping_SetShipping_District", "Button_Branch_SetShipping",
+                              "Button_BranchShipping_AdjustDistance", "Button_BranchShipping_SetShipping",
+                              "Button_FactoryMod_SetDistance"}) {
+            auto& button = need<gui::Button>(sh, b);
+            button.setEnabled(false);
+            button.setImage("LockedButton.dds");
+        }
+        auto& lock = need<gui::CheckBox>(sh, "CheckBox_ModBranch_SetShippingDistrictLock_District");
+        settingBars_ = true;
+        lock.setChecked(false);
+        settingBars_ = false;
+        lock.hide();
+    });
 }
 
 void WorldMapScreen::updateBottomPanel() {

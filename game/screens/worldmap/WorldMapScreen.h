@@ -252,6 +252,8 @@ private:
         float infrastructure = 0, manufacturing = 0, resources = 0, skill = 0;
     };
     bool customLayout() const;
+    // With automatic production on, the shipping settings are hidden and their buttons locked.
+    void lockShippingForAutoProduction();
     // The company's factory (or branch) cities for the period and comma keys, the cursor on
     // the picked city; the window opened last decides which.
     void keepFacilityCities(bool factories);

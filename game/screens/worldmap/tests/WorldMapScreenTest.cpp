@@ -13,6 +13,7 @@
 #include "app/CustomLayoutSheet.h"
 #include "base/TextConversion.h"
 #include "gui/Button.h"
+#include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
 #include "gui/Image.h"
 #include "gui/List.h"
@@ -1332,4 +1333,28 @@ TEST_F(WorldMapScreenTest, TextBoxesTakeOnlyTheirOwnCharacters) {
         {"TextBox_SaveGameAs", U"My Game-2_.\u00c0\u00e9", "My Game-2\u00e9"},
     };
     for (const Case& c : cases) EXPECT_EQ(typed(c.box, c.keys), c.kept) << c.box;
+}
+
+// Automatic production ships as far as a vehicle goes: the map hides the distance and
+// district settings and locks their buttons; without it they stay as the sheet has them.
+TEST_F(WorldMapScreenTest, AutomaticProductionLocksTheShippingSettings) {
+    const char* const buttons[] = {"Button_Branch_SetShipping_District", "Button_BranchShipping_AdjustDistance_District",
+                                   "Button_BranchShipping_SetShipping_District", "Button_Branch_SetShipping",
+                                   "Button_BranchShipping_AdjustDistance", "Button_BranchShipping_SetShipping",
+                                   "Button_FactoryMod_SetDistance"};
+    for (const char* b : buttons) {
+        EXPECT_TRUE(n(b).getEnabled()) << b;
+        EXPECT_NE(n<gui::Button>(b).getImageName(), "LockedButton.dds") << b;
+    }
+    EXPECT_TRUE(n("HScrollBar_ModBranch_SetShippingDistance_District").getVisible());
+    gd->autoProduce = true;
+    startMap();
+    for (const char* b : buttons) {
+        EXPECT_FALSE(n(b).getEnabled()) << b;
+        EXPECT_EQ(n<gui::Button>(b).getImageName(), "LockedButton.dds") << b;
+    }
+    for (const char* w : {"Combo_ModBranch_SetShippingDistrict_Premade_District", "HScrollBar_ModBranch_SetShippingDistance_District",
+                          "Label_ModBranch_SetShippingDistance_Global", "CheckBox_ModBranch_SetShippingDistrictLock_District"})
+        EXPECT_FALSE(n(w).getVisible()) << w;
+    EXPECT_FALSE(n<gui::CheckBox>("CheckBox_ModBranch_SetShippingDistrictLock_District").getChecked());
 }
