@@ -73,6 +73,11 @@ WorldMapScreen::~WorldMapScreen() = default;
 bool WorldMapScreen::customLayout() const { return s_.customLayouts().worldmap; }
 
 bool WorldMapScreen::mapClicksAllowed() const {
+    // The side panel slid out over the map takes the clicks there, unless it is pinned open.
+    if (sidePanelOpen() && !s_.sidePanelPinned()) {
+        const gui::Widget* side = sheet_->findWidget("SidePanel", false);
+        if (side && side->getPosition().x < sheet_->getWidth() - 300) return false;
+    }
     return pointerOverMap_ && !(shipping_ && shipping_->setDistancePanelOpen());
 }
 
@@ -111,6 +116,7 @@ void WorldMapScreen::enter() {
     customDistricts_.clear();
     districtModeActive_ = false;
     const std::string shipped = s_.sheetFolder() + "WorldMapState.sheet";
+    sidePanel_.reset();
     bottomPanel_.reset();
     sheet_.reset();
     if (customLayout()) {
@@ -139,6 +145,7 @@ void WorldMapScreen::exit(bool shuttingDown) {
     core_->endTutorialsOnLeaving();
     if (s_.settings().autoSaveGUI && sheet_) s_.saveCustomGUILayout(4, sheet_.get(), false);
     for (int b = 0; b < 4; ++b) s_.detachBrowser(b);
+    sidePanel_.reset();
     bottomPanel_.reset();
     sheet_.reset();
     productionRows_.clear();
@@ -148,8 +155,11 @@ void WorldMapScreen::exit(bool shuttingDown) {
     logMessage("Leaving WorldMapState...");
 }
 
+bool WorldMapScreen::sidePanelOpen() const { return sidePanel_ && sidePanel_->isOpen(); }
+
 void WorldMapScreen::update() {
     core_->tutorialFrame();
+    if (sidePanel_) sidePanel_->refreshRule();
     if (countdown_ > 0) {
         --countdown_;
         if (countdown_ == 1) {
@@ -162,6 +172,7 @@ void WorldMapScreen::update() {
     } else if (s_.musicPaused()) {
         s_.playMusic();
     }
+    if (sidePanel_) sidePanel_->closeRule(pointer_);
     // A save runs in the frame after its request, so the frame of the request is drawn first.
     if (!saveFrameWaited_) {
         if (quickSaveRequested_ || saveAsRequested_ || saveAndQuitRequested_) saveFrameWaited_ = true;
@@ -467,6 +478,8 @@ void WorldMapScreen::createGUI() {
     lockShippingForAutoProduction();
     bottomPanel_ = std::make_unique<common::BottomPanel>(s_, data_, sh, 373);
     bottomPanel_->setUp();
+    sidePanel_ = std::make_unique<common::SidePanel>(s_, data_, sh);
+    sidePanel_->setUp();
     s_.fitSheetTexts(&sh);
 }
 

@@ -19,6 +19,7 @@
 #include "screens/worldmap/FacilityRules.h"
 #include "screens/worldmap/MapCore.h"
 #include "screens/common/BottomPanel.h"
+#include "screens/common/SidePanel.h"
 
 class GameData;
 struct FactoryLineItem;
@@ -66,6 +67,9 @@ public:
     // Asks for a screen change, carried out two frames later.
     void requestScreen(const std::string& name);
     void requestQuickSave() { quickSaveRequested_ = true; }
+    // Where the pointer is on the sheet, for the side panel's closing rule.
+    void pointerAt(const gui::Point& p) { pointer_ = p; }
+    bool sidePanelOpen() const;
 
     gui::Sheet* sheet() const { return sheet_.get(); }
 
@@ -385,6 +389,8 @@ private:
     std::unique_ptr<ShippingPanel> shipping_;
     std::unique_ptr<MapCore> core_;
     std::unique_ptr<common::BottomPanel> bottomPanel_;
+    std::unique_ptr<common::SidePanel> sidePanel_;
+    gui::Point pointer_;
     ChartRequest lastChart_;
 };
 

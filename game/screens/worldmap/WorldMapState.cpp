@@ -50,7 +50,7 @@ bool isHeldKey(OIS::KeyCode key) {
 bool holdsWorldStill(const gui::Widget* widget) {
     if (!widget) return false;
     const std::string& n = widget->getName();
-    return n != "TopPanel" && n != "BottomPanel" && n != "Button_ZoomOut" && n != "Button_ZoomIn";
+    return n != "SidePanel" && n != "TopPanel" && n != "BottomPanel" && n != "Button_ZoomOut" && n != "Button_ZoomIn";
 }
 
 }  // namespace
@@ -233,6 +233,7 @@ bool WorldMapState::mouseMoved(const OIS::MouseEvent& e) {
     world_->moveVector = Ogre::Vector3::ZERO;
     if (rightHeld_) return true;
     moveGuiPointer(manager, e, of);
+    screen_->pointerAt(manager.getMouseCursor()->getPosition());
     if (dragging_ && renderWidth() > 0) {
         const gui::Point at = manager.getMouseCursor()->getPosition();
         screen_->core().showDragBox(dragX_, dragY_, at.x / renderWidth(), at.y / renderHeight());

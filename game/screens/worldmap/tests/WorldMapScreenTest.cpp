@@ -1358,3 +1358,32 @@ TEST_F(WorldMapScreenTest, AutomaticProductionLocksTheShippingSettings) {
         EXPECT_FALSE(n(w).getVisible()) << w;
     EXPECT_FALSE(n<gui::CheckBox>("CheckBox_ModBranch_SetShippingDistrictLock_District").getChecked());
 }
+
+// The side panel waits at the map's right edge, slides out when the pointer comes onto it,
+// holds the map's clicks while it is out and slides back once the pointer leaves it.
+TEST_F(WorldMapScreenTest, TheSidePanelSlidesOutOverTheMapAndBack) {
+    auto& side = n("SidePanel");
+    const float w = screen->sheet()->getWidth();
+    EXPECT_FLOAT_EQ(side.getPosition().x, w - 15);
+    EXPECT_FLOAT_EQ(side.getPosition().y, 50);
+    EXPECT_TRUE(side.getVisible());
+    // A window under 2000 pixels has no pin; its chat button takes the pin's place.
+    EXPECT_FALSE(n("Button_SidePanel_Pin").getVisible());
+    EXPECT_FLOAT_EQ(n("Button_SidePanel_Chat").getPosition().x, 10);
+
+    side.fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_ENTER);
+    EXPECT_TRUE(screen->sidePanelOpen());
+    EXPECT_FLOAT_EQ(side.getPosition().x, w - 415);
+    EXPECT_EQ(n<gui::Button>("Button_SidePanel_Open").getImageName(), "SmallRightArrow.dds");
+    EXPECT_FALSE(screen->mapClicksAllowed());
+
+    // The pointer on the panel keeps it out; left of it, the next frame puts it back.
+    screen->pointerAt({w - 200, 300});
+    screen->update();
+    EXPECT_TRUE(screen->sidePanelOpen());
+    screen->pointerAt({w - 500, 300});
+    screen->update();
+    EXPECT_FALSE(screen->sidePanelOpen());
+    EXPECT_FLOAT_EQ(side.getPosition().x, w - 15);
+    EXPECT_TRUE(screen->mapClicksAllowed());
+}
