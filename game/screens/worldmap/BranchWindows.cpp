@@ -1231,10 +1231,11 @@ void WorldMapScreen::openMarketingWindow() {
                                   "Window_BranchMod_CarSelector", "Win_FactoryAutoProduction"})
             need(sh, other).hide();
         menu::setTitle(s_, w, s_.getWord(102) + ": " + city_.name);
+        marketingWindowPlaced_ = false;
         fillMarketingInfo(false);
-        menu::showWindow(w, false);
-        chooseMarketingMedium("Button_Newspapers");
+        menu::showWindow(w, !customLayout());
         core_->offerTutorial(MapTutorial::Marketing);
+        chooseMarketingMedium("Button_Newspapers");
     });
 }
 
@@ -1277,6 +1278,12 @@ void WorldMapScreen::chooseMarketingMedium(const std::string& button) {
             .setPercentage(static_cast<float>(budget) / static_cast<float>(marketingMaximum_));
         settingBars_ = false;
         need<gui::TextBox>(sh, "TextBox_Market_Numbers" + own).setText(longLongToString(budget));
+        // The first medium chosen after opening puts the window in the middle once; later
+        // choices leave it where the player moved it.
+        if (!district && !marketingWindowPlaced_) {
+            if (!customLayout()) need<gui::Window>(sh, "Window_Marketing").center();
+            marketingWindowPlaced_ = true;
+        }
         s_.fitTextToWidget(&need(sh, "Label_Market_Chosen" + own));
     });
 }

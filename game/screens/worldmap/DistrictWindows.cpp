@@ -279,6 +279,10 @@ void WorldMapScreen::openDistrictBranchWindow() {
     guiGuarded([&] {
         if (districtCityIds_.empty()) return;
         auto& w = need<gui::Window>(*sheet_, "Window_Branch_District");
+        if (w.getVisible()) {
+            w.hide();
+            return;
+        }
         for (const char* other : kDistrictWindows) need(*sheet_, other).hide();
         need(*sheet_, "Win_DistrictSelection").hide();  // the district stays chosen
         menu::setTitle(s_, w, s_.formatWord(27140, districtName_));

@@ -134,8 +134,15 @@ void ProductionLists::fill(gui::List& list, const std::vector<FactoryModCarItem>
     head->setEnabled(false);
     menu::forwardListItemWheel(*head);
     const size_t first = static_cast<size_t>(std::max(page - 1, 0)) * kVehiclesPerPage;
+    s.pumpWindowMessage();
     for (size_t i = first; i < rows.size() && i < first + kVehiclesPerPage; ++i)
         menu::forwardListItemWheel(*list.createTextItem(line(cells[i]), font, gui::ColourValue::White));
+    s.pumpWindowMessage();
+    // The district's list scrolls sideways when a row is wider than it; the city's does not.
+    const bool district = list.getName().find("_District_") != std::string::npos;
+    if (district) updateListHorizontalScroll(&list);
+    setScrollButtonSize(list.getVScrollBar(), 5, static_cast<float>(list.getNumberOfItems()));
+    if (district) showListHorizontalScrollIfNeeded(&list);
     gui::Widget* label = m_.sheet_->findWidget(pageLabel, false);
     if (label) {
         setText(s, *label, s.formatWord(13812, page, pageCount));

@@ -108,6 +108,7 @@ void WorldMapScreen::enter() {
     branchCars_.clear();
     districtBranchCars_.clear();
     marketingMedium_ = 0;
+    marketingWindowPlaced_ = false;
     marketingMaximum_ = 1;
     marketingBudget_ = 0;
     districtName_.clear();
@@ -182,7 +183,9 @@ void WorldMapScreen::update() {
     if (saveAndQuitRequested_) {
         quickSaveRequested_ = saveAsRequested_ = saveAndQuitRequested_ = saveFrameWaited_ = false;
         s_.pumpWindowMessage();
-        if (!data_.saveGame(false, &message)) {
+        const bool saved = data_.saveGame(false, &message);
+        s_.pumpWindowMessage();
+        if (!saved) {
             // The game stays open: quitting now would lose it.
             errorWindow(s_.formatWord(27021, message));
             s_.playSound("Error");
@@ -213,7 +216,10 @@ void WorldMapScreen::update() {
     }
     if (quickSaveRequested_) {
         quickSaveRequested_ = saveFrameWaited_ = false;
-        if (!data_.saveGame(false, &message)) {
+        s_.pumpWindowMessage();
+        const bool saved = data_.saveGame(false, &message);
+        s_.pumpWindowMessage();
+        if (!saved) {
             errorWindow(s_.formatWord(27021, message));
             s_.playSound("Error");
             return;

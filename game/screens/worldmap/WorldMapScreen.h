@@ -372,6 +372,7 @@ private:
     int carPage_[2] = {1, 1}, carPageCount_[2] = {1, 1};
     bool settingFilters_ = false;  // filter combos set by the code, whose changes refresh nothing
     int marketingMedium_ = 0;
+    bool marketingWindowPlaced_ = false;  // centred by the first medium chosen since it opened
     std::int64_t marketingMaximum_ = 1, marketingBudget_ = 0;
     std::string districtName_;
     std::vector<std::string> districtCityIds_;

@@ -1257,6 +1257,7 @@ TEST_F(WorldMapScreenTest, ListsAndDropDownsSizeTheirScrollButtonsForTheirVisibl
              press("Button_CityInfo_Factories");
              press("Button_Factory_Produce");
          }},
+        {"List_FactoryMod_CarSelection_AviableCars", false, 5, [] {}},
         {"Combo_Legend_AI", true, 15, [&] { press("Button_MapAI"); }},
         {"Combo_Branch_QD_Ownership", true, 19, [&] {
              screen->selectCity("2");
@@ -1386,4 +1387,24 @@ TEST_F(WorldMapScreenTest, TheSidePanelSlidesOutOverTheMapAndBack) {
     EXPECT_FALSE(screen->sidePanelOpen());
     EXPECT_FLOAT_EQ(side.getPosition().x, w - 15);
     EXPECT_TRUE(screen->mapClicksAllowed());
+}
+
+// The marketing window opens in the middle, unless the player keeps a layout, and stays
+// where the player moves it while media are chosen.
+TEST_F(WorldMapScreenTest, TheMarketingWindowOpensCentredAndStaysWhereItIsMoved) {
+    auto& w = n<gui::Window>("Window_Marketing");
+    screen->selectCity("2");
+    w.setPosition(3, 4);
+    press("Button_CityInfo_Marketing");
+    ASSERT_TRUE(w.getVisible());
+    EXPECT_NEAR(w.getPosition().x, (screen->sheet()->getWidth() - w.getWidth()) / 2, 1);
+    w.setPosition(5, 6);
+    press("Button_Billboards");
+    EXPECT_EQ(w.getPosition(), gui::Point(5, 6));
+
+    press("Button_CityInfo_Marketing");  // closes it
+    ASSERT_FALSE(w.getVisible());
+    fake->layouts.worldmap = true;
+    press("Button_CityInfo_Marketing");
+    EXPECT_EQ(w.getPosition(), gui::Point(5, 6));
 }
