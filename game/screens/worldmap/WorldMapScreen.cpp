@@ -108,7 +108,7 @@ void WorldMapScreen::enter() {
     branchCars_.clear();
     districtBranchCars_.clear();
     marketingMedium_ = 0;
-    marketingWindowPlaced_ = false;
+    marketingWindowPlaced_ = nextTrackRequested_ = false;
     marketingMaximum_ = 1;
     marketingBudget_ = 0;
     districtName_.clear();
@@ -159,6 +159,13 @@ void WorldMapScreen::exit(bool shuttingDown) {
 bool WorldMapScreen::sidePanelOpen() const { return sidePanel_ && sidePanel_->isOpen(); }
 
 void WorldMapScreen::update() {
+    // A finished track is followed by the next one of the year, once.
+    if (s_.musicPlaying()) {
+        nextTrackRequested_ = false;
+    } else if (!nextTrackRequested_) {
+        s_.playNextMusicTrack(data_.getCurrentYear(true));
+        nextTrackRequested_ = true;
+    }
     core_->tutorialFrame();
     if (sidePanel_) sidePanel_->refreshRule();
     if (countdown_ > 0) {
@@ -272,6 +279,7 @@ void WorldMapScreen::createGUI() {
         logAction(0, s_.getWord(17000), "", "whiteCheck.png");
         s_.playSound("Success");
     });
+    click("Button_GameMenu_Return_Menu", [this](const std::string&) { onReturnToMenu(); });
     click("Button_GameMenu_Exit", [this](const std::string&) { onGameMenuExit(); });
     guiGuarded([&] { need<gui::TextBox>(sh, "TextBox_SaveGameAs").setTextInputValidator(menu::acceptNameCharacters); });
 
@@ -684,7 +692,13 @@ void WorldMapScreen::toggleGameMenu() {
         auto& menuPanel = need<gui::Window>(*sheet_, "Game_MenuPanel");
         gameMenuOpen_ = !menuPanel.getVisible();
         menuPanel.setVisible(gameMenuOpen_);
-        if (gameMenuOpen_) menu::showWindow(menuPanel);
+        if (!gameMenuOpen_) return;
+        menu::showWindow(menuPanel);
+        // The layout button resets a kept layout, or keeps the present one; it says which
+        // each time the menu opens, as pressing it changes the answer.
+        auto& layout = need(menuPanel, "Button_GameMenu_SaveGUI");
+        setText(s_, layout, s_.getWord(customLayout() ? 13951 : 13950));
+        s_.fitTextToWidget(&layout);
     });
 }
 
@@ -734,10 +748,13 @@ std::string WorldMapScreen::saveName() const {
     return GameData::saveStemOf(name);
 }
 
-void WorldMapScreen::onGameMenuExit() {
+void WorldMapScreen::onReturnToMenu() {
     saveAndQuitRequested_ = true;
     savingMessage();
 }
+
+// Exit ends the program as the office's does; the main menu button is the one that saves first.
+void WorldMapScreen::onGameMenuExit() { s_.popState(); }
 
 void WorldMapScreen::savingMessage() { errorWindow(s_.formatWord(45, saveName())); }
 

@@ -121,6 +121,9 @@ public:
     void refreshCityMarkers();
     void toggleGameMenu();
     void onSaveAs(const std::string& widget);
+    // The main menu button: the game saved, then the main menu.
+    void onReturnToMenu();
+    // Exit: the program ends.
     void onGameMenuExit();
     // Fills the bottom panel (date, company, funds).
     void updateBottomPanel();
@@ -356,6 +359,7 @@ private:
     // The city the popup was last filled for ("" the bare map); unset once the popup was put away.
     std::optional<std::string> hoveredCity_;
     bool gameMenuOpen_ = false;
+    bool nextTrackRequested_ = false;  // the next music track was asked for since the last one ended
     bool quickSaveRequested_ = false, saveAsRequested_ = false, saveAndQuitRequested_ = false;
     bool saveFrameWaited_ = false;
     std::string saveAsName_;

@@ -1408,3 +1408,47 @@ TEST_F(WorldMapScreenTest, TheMarketingWindowOpensCentredAndStaysWhereItIsMoved)
     press("Button_CityInfo_Marketing");
     EXPECT_EQ(w.getPosition(), gui::Point(5, 6));
 }
+
+// A finished music track is followed by the next one of the year, asked for once.
+TEST_F(WorldMapScreenTest, AFinishedTrackIsFollowedByTheNextOnce) {
+    screen->update();
+    EXPECT_TRUE(fake->nextTracks.empty());
+    fake->musicOn = false;
+    screen->update();
+    screen->update();
+    EXPECT_EQ(fake->nextTracks, std::vector<int>{1920});
+    fake->musicOn = true;
+    screen->update();
+    fake->musicOn = false;
+    screen->update();
+    EXPECT_EQ(fake->nextTracks, (std::vector<int>{1920, 1920}));
+}
+
+// The game menu's layout button says what it will do each time the menu opens.
+TEST_F(WorldMapScreenTest, TheLayoutButtonNamesItsActionEachTimeTheMenuOpens) {
+    press("Button_UpperPanel_OpenMenu");
+    ASSERT_TRUE(n("Game_MenuPanel").getVisible());
+    EXPECT_EQ(textOf("Button_GameMenu_SaveGUI"), fake->words.at(13950));
+    press("Button_GameMenu_Return");
+    EXPECT_FALSE(n("Game_MenuPanel").getVisible());
+    fake->layouts.worldmap = true;  // as keeping the layout leaves it
+    press("Button_UpperPanel_OpenMenu");
+    EXPECT_EQ(textOf("Button_GameMenu_SaveGUI"), fake->words.at(13951));
+}
+
+// The game menu's main menu button saves the game and goes to the main menu two frames
+// after the save; Exit ends the program at once.
+TEST_F(WorldMapScreenTest, MainMenuSavesFirstAndExitEndsTheProgram) {
+    press("Button_UpperPanel_OpenMenu");
+    ASSERT_TRUE(n("Button_GameMenu_Return_Menu").getVisible());
+    press("Button_GameMenu_Return_Menu");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->formatWord(45, "Map"));
+    fake->states.clear();
+    for (int frame = 0; frame < 4; ++frame) screen->update();
+    EXPECT_EQ(fake->states, std::vector<std::string>{"MenuState"});
+    EXPECT_EQ(fake->sounds.back(), "Success");
+
+    fake->states.clear();
+    press("Button_GameMenu_Exit");
+    EXPECT_EQ(fake->states, std::vector<std::string>{"pop"});
+}
