@@ -48,22 +48,6 @@ const char* const kMapModeButtons[] = {"Button_UpperPanel_Maps",     "Button_Map
                                        "Button_MapManufacturing",    "Button_MapManufacturingGrowth",
                                        "Button_MapInfrastructure"};
 
-// The windows Escape closes, topmost first.
-const char* const kClosableWindows[] = {"Win_Design_Error",  "Window_Warning",  "Window_LineSet_Info",
-                                        "Window_SaveGameAs",
-                                        "Window_HotKeys", "SidePanelNotes", "TutorialPanel",
-                                        "Win_Design_SureScrap", "Win_District_Design_SureScrap", "Win_Branch_IncreaseDealers",
-                                        "Window_District_FactoryMod_CarSelector", "Win_Assign_EngineContracting_Factory",
-                                        "Window_Contracts_AssingOverview",
-                                        "Window_Create_Custom_Districts", "Window_Manage_Custom_Districts",
-                                        "Window_District_Factory",
-                                        "Window_Branch_District", "Window_DistrictInfo_BranchFactoryList", "Window_DistrictInfo",
-                                        "Win_DistrictSelection", "Window_ViewComp",
-                                        "Window_ViewCar_Info", "Window_BranchMod_CarSelector_District", "Window_BranchMod_CarSelector",
-                                        "Window_FactoryMod_CarSelector", "Win_FactoryAutoProduction", "Win_FactoryAutoProduction_District",
-                                        "Window_Marketing_District", "Window_Marketing", "Window_Branch",
-                                        "Window_Factory",    "Window_CityInfo", "Game_MenuPanel"};
-
 }  // namespace
 
 WorldMapScreen::WorldMapScreen(ScreenServices& services, GameData& data, menu::MarkerView& markers)
@@ -766,13 +750,10 @@ void WorldMapScreen::onEscape() {
                 need(*sheet_, back).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
                 return;
             }
-        for (const char* name : kClosableWindows) {
-            gui::Widget& w = need(*sheet_, name);
-            if (w.getVisible()) {
-                w.hide();
-                if (std::string(name) == "Game_MenuPanel") gameMenuOpen_ = false;
-                return;
-            }
+        // The window in front closes (the focused one first); with none, the game menu toggles.
+        if (menu::closeWindowOnEscape(*sheet_)) {
+            gameMenuOpen_ = need(*sheet_, "Game_MenuPanel").getVisible();
+            return;
         }
         toggleGameMenu();
     });

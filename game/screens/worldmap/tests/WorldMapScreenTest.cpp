@@ -417,6 +417,14 @@ TEST_F(WorldMapScreenTest, EscapeClosesTheTopWindowThenOpensTheGameMenu) {
     EXPECT_FALSE(n("Window_CityInfo").getVisible());
     screen->onEscape();
     EXPECT_TRUE(n("Game_MenuPanel").getVisible());
+    // The menu in focus behind a titled window opened since goes with it; the next Escape
+    // opens the menu again.
+    screen->selectCity("3");
+    screen->onEscape();
+    EXPECT_FALSE(n("Window_CityInfo").getVisible());
+    EXPECT_FALSE(n("Game_MenuPanel").getVisible());
+    screen->onEscape();
+    EXPECT_TRUE(n("Game_MenuPanel").getVisible());
 }
 
 TEST_F(WorldMapScreenTest, TheDistrictWindowsStayShutUntilADistrictIsChosen) {
