@@ -110,6 +110,7 @@ void DistrictFactoryWindow::openProduction() {
         // The picked vehicle's figures wait for a pick.
         need(w, "Panel_District_FS_FactorySelectedVehicle").hide();
         if (!vehicles_.empty()) list.selectItem(keep % kVehiclesPerPage + 1);
+        m_.core_->districtTutorialTo(5013);
         s.fitTextToWidget(&w);
     });
 }

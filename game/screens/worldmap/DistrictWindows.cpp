@@ -267,11 +267,19 @@ void WorldMapScreen::openDistrictFactoryWindow() {
         // does nothing, as the branch, marketing and competition buttons do.
         if (districtCityIds_.empty()) return;
         auto& w = need<gui::Window>(*sheet_, "Window_District_Factory");
+        if (w.getVisible()) {
+            w.hide();
+            need(*sheet_, "Win_FactoryAutoProduction_District").hide();
+            core_->districtTutorialTo(5012);
+            return;
+        }
         for (const char* other : kDistrictWindows) need(*sheet_, other).hide();
         need(*sheet_, "Win_DistrictSelection").hide();  // the district stays chosen
         menu::setTitle(s_, w, s_.formatWord(27138, districtName_));
-        menu::showWindow(w, false);
+        menu::showWindow(w, !customLayout());
         districtFactoryWindow_->opened();
+        // Factories still being built leave the tour where it is; it goes on once they are up.
+        if (!need(*sheet_, "Panel_District_FactoryNoBuild").getVisible()) core_->districtTutorialTo(5012);
     });
 }
 

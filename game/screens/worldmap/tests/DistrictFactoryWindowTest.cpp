@@ -4,6 +4,7 @@
 
 #include "../../menu/tests/MenuFixture.h"
 #include "MapWindowFixture.h"
+#include "gui/Window.h"
 #include "base/FastPow.h"
 #include "base/TextConversion.h"
 #include "gui/ComboBox.h"
@@ -76,6 +77,23 @@ protected:
     std::string money(std::int64_t v) { return fake->formatWord(114, addThousandsSeparators(longLongToString(v))); }
     std::int64_t savings() { return number("SELECT LOBBYING_SAVINGS FROM CompanyList WHERE ID = 0"); }
 };
+
+// The district's factory window opens in the middle (where a kept layout has not put it)
+// and its button closes it again.
+TEST_F(DistrictFactoryWindowTest, TheWindowOpensCentredAndItsButtonClosesIt) {
+    auto& w = n<gui::Window>("Window_District_Factory");
+    w.setPosition(1, 2);
+    openWest();
+    EXPECT_NEAR(w.getPosition().x, (screen->sheet()->getWidth() - w.getWidth()) / 2, 1);
+    EXPECT_NEAR(w.getPosition().y, (screen->sheet()->getHeight() - w.getHeight()) / 2, 1);
+    press("Button_DistrictSelection_Factory");
+    EXPECT_FALSE(w.getVisible());
+    fake->layouts.worldmap = true;
+    w.setPosition(1, 2);
+    press("Button_DistrictSelection_Factory");
+    EXPECT_TRUE(w.getVisible());
+    EXPECT_EQ(w.getPosition(), gui::Point(1, 2));
+}
 
 TEST_F(DistrictFactoryWindowTest, TheDistrictEstimateSumsItsCitiesWithThePanelsFactors) {
     plainCities();

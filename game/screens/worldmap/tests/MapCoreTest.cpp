@@ -435,6 +435,8 @@ TEST_F(MapCoreTest, TheDistrictingTourWaitsForEachDistrictWindowAndFramesIt) {
          "Combo_DistrictSelection_Country"},
         {[&] { n<gui::ComboBox>("Combo_DistrictSelection_Country").selectItem(5); }, 5011, "TA_Districting-12.ogg",
          "Button_DistrictSelection_Factory"},
+        {[&] { press("Button_DistrictSelection_Factory"); }, 5012, "TA_Districting-13.ogg",
+         "Button_District_Factory_Produce"},
     };
     for (const Case& c : cases) {
         c.act();
@@ -449,6 +451,18 @@ TEST_F(MapCoreTest, TheDistrictingTourWaitsForEachDistrictWindowAndFramesIt) {
         EXPECT_EQ(red.getScreenPosition().y, n(c.framed).getScreenPosition().y) << c.step;
     }
     EXPECT_EQ(gd->getCustomDistrictCities("South Pine"), (std::vector<std::string>{"3", "1"}));
+    // The district's production window takes the tour to its last page: in the head
+    // office's country, where the company has its factory.
+    gd->exec("UPDATE FactoryInfo SET Finish_Turns = 0 WHERE Company_ID = 0");
+    choose("Combo_DistrictSelection_Country", gd->getCityCountryFromID(2));  // closes the map's windows
+    ASSERT_FALSE(n("Window_District_Factory").getVisible());
+    press("Button_DistrictSelection_Factory");
+    ASSERT_TRUE(n("Window_District_Factory").getVisible());
+    press("Button_District_Factory_Produce");
+    ASSERT_TRUE(n("Window_District_FactoryMod_CarSelector").getVisible());
+    EXPECT_EQ(core().tutorialStep, 5013);
+    EXPECT_EQ(fake->step, 5013);
+    EXPECT_EQ(fake->voices.back(), "TA_Districting-14.ogg");
     // Close ends the tour for this game.
     press("Button_DistrictSelection_Close");
     EXPECT_EQ(core().tutorialStep, -1);
