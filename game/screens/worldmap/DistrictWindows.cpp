@@ -278,6 +278,7 @@ void WorldMapScreen::openDistrictFactoryWindow() {
         menu::setTitle(s_, w, s_.formatWord(27138, districtName_));
         menu::showWindow(w, !customLayout());
         districtFactoryWindow_->opened();
+        s_.fitTextToWidget(&w);
         // Factories still being built leave the tour where it is; it goes on once they are up.
         if (!need(*sheet_, "Panel_District_FactoryNoBuild").getVisible()) core_->districtTutorialTo(5012);
     });
