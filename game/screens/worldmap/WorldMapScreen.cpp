@@ -473,6 +473,8 @@ void WorldMapScreen::createGUI() {
     shipping_->bind();
 
     core_->bind();
+    // The tutorial's overlay covers the whole screen, whatever its size.
+    guiGuarded([&] { need(sh, "transparentTutorial").setSize(sh.getWidth(), sh.getHeight()); });
     lockShippingForAutoProduction();
     bottomPanel_ = std::make_unique<common::BottomPanel>(s_, data_, sh, 373);
     bottomPanel_->setUp();
