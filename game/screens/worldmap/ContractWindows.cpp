@@ -559,7 +559,7 @@ void ContractWindows::assign() {
         }
         m_.updateBottomPanel();
         assignContractId_ = d.getUnassignedContract(0);
-        if (need(sh, "Window_FactoryMod_CarSelector").getVisible()) m_.openProductionWindow();
+        if (need(sh, "Window_FactoryMod_CarSelector").getVisible()) m_.reopenProductionWindow();
         if (need(sh, "Window_Contracts_AssingOverview").getVisible()) openOverview(true);
         openAssignWindow();
     });
@@ -609,7 +609,7 @@ void ContractWindows::removeProductionLine() {
             return;
         }
         s.playSound("Success");
-        if (need(sh, "Window_FactoryMod_CarSelector").getVisible()) m_.openProductionWindow();
+        if (need(sh, "Window_FactoryMod_CarSelector").getVisible()) m_.reopenProductionWindow();
     });
 }
 

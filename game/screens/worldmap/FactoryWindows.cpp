@@ -447,7 +447,19 @@ void WorldMapScreen::openProductionWindow() {
             autoProduction_->openCity(static_cast<int>(*id));
             return;
         }
+        // A city at war abroad gives the company's factory there no new work.
+        const int hq = data_.getHQIDFromCompanyID(0);
+        if (data_.getCityGovernment(cityId()) < 0 && data_.getCityCountryFromID(cityId()) != data_.getCityCountryFromID(hq)) {
+            auto& warn = need<gui::Window>(sh, "Window_Warning");
+            menu::setTitle(s_, warn, s_.getWord(1221));
+            warning(s_.getWord(data_.getFactoryMunitionsProduction(static_cast<int>(*id)) != 0 ? 2959 : 2920));
+            return;
+        }
         auto& w = need<gui::Window>(sh, "Window_FactoryMod_CarSelector");
+        if (w.getVisible()) {
+            w.hide();
+            return;
+        }
         menu::setTitle(s_, w, s_.getWord(27040) + ": " + city_.name);
         productionLists_->cityPage = 1;
         productionLists_->fillFilters(false);
@@ -457,7 +469,8 @@ void WorldMapScreen::openProductionWindow() {
         setText(s_, need(w, "Label_FactoryMod_CarSelector_SelectedVehicle"), "");
         // The picked vehicle's figures wait for a pick: the first vehicle, when there is one.
         need(sh, "Panel_FS_FactorySelectedVehicle").hide();
-        menu::showWindow(w, false);
+        // Opened afresh it comes to the middle; opened again in place it keeps a kept layout's place.
+        menu::showWindow(w, !(reopeningWindow_ && customLayout()));
         auto& list = need<gui::List>(w, "List_FactoryMod_CarSelection_AviableCars");
         if (list.getNumberOfItems() > 1) list.selectItem(1);
         s_.fitTextToWidget(&w);
@@ -465,6 +478,13 @@ void WorldMapScreen::openProductionWindow() {
         if (core_->mainTutorialAt(203)) core_->continueMainTutorial(true);
         core_->windowTutorialJump(MapTutorial::Factory, 3005);
     });
+}
+
+void WorldMapScreen::reopenProductionWindow() {
+    guiGuarded([&] { need(*sheet_, "Window_FactoryMod_CarSelector").hide(); });
+    reopeningWindow_ = true;
+    openProductionWindow();
+    reopeningWindow_ = false;
 }
 
 void WorldMapScreen::fillProductionList() {

@@ -141,6 +141,8 @@ public:
     void resizeFactory();
     void handleFactorySale(const std::string& widget);
     void openProductionWindow();
+    // The production window opened again in place with fresh lines (after a contract change).
+    void reopenProductionWindow();
     void onProductionVehiclePicked();
     void onProductionBars();
     // The production row of the vehicle picked in the list (-1 with none).
@@ -359,6 +361,7 @@ private:
     // The city the popup was last filled for ("" the bare map); unset once the popup was put away.
     std::optional<std::string> hoveredCity_;
     bool gameMenuOpen_ = false;
+    bool reopeningWindow_ = false;  // a handler opens a window again in place
     bool nextTrackRequested_ = false;  // the next music track was asked for since the last one ended
     bool quickSaveRequested_ = false, saveAsRequested_ = false, saveAndQuitRequested_ = false;
     bool saveFrameWaited_ = false;

@@ -1460,3 +1460,30 @@ TEST_F(WorldMapScreenTest, MainMenuSavesFirstAndExitEndsTheProgram) {
     press("Button_GameMenu_Exit");
     EXPECT_EQ(fake->states, std::vector<std::string>{"pop"});
 }
+
+// A factory in a city at war abroad is given no new work: the production window stays shut
+// and says why, naming munitions where the factory makes them. At home, or in peace, the
+// button opens the window, centred, and closes it again.
+TEST_F(WorldMapScreenTest, TheProductionWindowOpensCentredExceptInACityAtWarAbroad) {
+    const std::string abroad = value("SELECT City_ID FROM CitiesInfo WHERE City_COUNTRY <> (SELECT City_COUNTRY FROM "
+                                     "CitiesInfo WHERE City_ID = 2) ORDER BY City_ID LIMIT 1");
+    ASSERT_FALSE(abroad.empty());
+    gd->exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Finish_Turns) VALUES (950, 0, " + abroad + ", 0)");
+    gd->exec("UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_ID = " + abroad);
+    screen->selectCity(abroad);
+    press("Button_CityInfo_Factories");
+    press("Button_Factory_Produce");
+    EXPECT_FALSE(n("Window_FactoryMod_CarSelector").getVisible());
+    EXPECT_TRUE(n("Window_Warning").getVisible());
+    EXPECT_EQ(textOf("Label_WarningInfo"), fake->words.at(2920));
+    EXPECT_EQ(n<gui::Window>("Window_Warning").getTitleBarText(), fake->words.at(1221));
+
+    gd->exec("UPDATE CitiesInfo SET City_GOVERN = 1 WHERE City_ID = " + abroad);
+    auto& w = n<gui::Window>("Window_FactoryMod_CarSelector");
+    w.setPosition(1, 2);
+    press("Button_Factory_Produce");
+    ASSERT_TRUE(w.getVisible());
+    EXPECT_NEAR(w.getPosition().x, (screen->sheet()->getWidth() - w.getWidth()) / 2, 1);
+    press("Button_Factory_Produce");
+    EXPECT_FALSE(w.getVisible());
+}
