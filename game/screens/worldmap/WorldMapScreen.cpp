@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <set>
 
 #include "base/Log.h"
 #include "base/PageEscaping.h"
@@ -57,6 +58,14 @@ WorldMapScreen::~WorldMapScreen() = default;
 bool WorldMapScreen::customLayout() const { return s_.customLayouts().worldmap; }
 
 bool WorldMapScreen::mapClicksAllowed() const {
+    // A city is picked only while no other window is open over the map: these leave it free.
+    // The legend belongs to the map mode on show, whose cities are there to be picked.
+    static const std::set<std::string> kLetThrough = {"Window_CityPopup", "Window_CityInfo", "Window_TutorialNormal",
+                                                       "Window_WebBrowser_ReportsA", "MapPanel", "SidePanel",
+                                                       "transparentTutorial", "MapLegend"};
+    if (!sheet_) return false;
+    for (const gui::Window* w : sheet_->getWindows())
+        if (w->getVisible() && !kLetThrough.count(w->getName())) return false;
     // The side panel slid out over the map takes the clicks there, unless it is pinned open.
     if (sidePanelOpen() && !s_.sidePanelPinned()) {
         const gui::Widget* side = sheet_->findWidget("SidePanel", false);

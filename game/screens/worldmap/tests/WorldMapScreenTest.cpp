@@ -1186,6 +1186,16 @@ TEST_F(WorldMapScreenTest, TheMapTakesThePointerThroughTheCityPopupOnlyAndShowsI
     n("Window_CityInfo").hide();
     EXPECT_TRUE(screen->hoverCounts(nullptr));
     EXPECT_TRUE(screen->mapClicksAllowed());
+    // Another window open over the map holds every city pick; the city window and a map
+    // mode's legend do not.
+    n("Window_CityInfo").show();
+    n("MapLegend").show();
+    EXPECT_TRUE(screen->mapClicksAllowed());
+    n("Window_Factory").show();
+    EXPECT_FALSE(screen->mapClicksAllowed());
+    n("Window_Factory").hide();
+    n("MapLegend").hide();
+    n("Window_CityInfo").hide();
 
     // The bare scene under the pointer is a hover; the pointer on another window, or a
     // facility window open, takes the popup away so that it covers none of their buttons.
