@@ -561,11 +561,14 @@ void WorldMapScreen::openBranchCarSelector() {
         gui::Sheet& sh = *sheet_;
         if (data_.getBranch(0, selectedCity_) == 0) {
             hidePanelGroup(1);
-            setText(s_, need(sh, "Label_Branch_NoBuildFactory_Message"), s_.getWord(633));
+            menu::setFittedText(s_, need(sh, "Label_Branch_NoBuildFactory_Message"), s_.getWord(633));
             need(sh, "Panel_BranchNoBuild").show();
+            s_.playSound("Error");
             return;
         }
         auto& w = need<gui::Window>(sh, "Window_BranchMod_CarSelector");
+        // Open already: the button does not close it, nor read the vehicles again.
+        if (w.getVisible()) return;
         // The branch window stays open under it, its panels put away, so that its tutorials go on.
         hidePanelGroup(1);
         menu::setTitle(s_, w, s_.getWord(27080) + ": " + city_.name);
@@ -580,7 +583,7 @@ void WorldMapScreen::openBranchCarSelector() {
                         *combo.createTextItem(s_.getWord(word), s_.getFontName(1, 12), menu::dropDownTextColour()));
             combo.selectItem(2);
         }
-        menu::showWindow(w, false);
+        menu::showWindow(w, !customLayout());
         s_.fitTextToWidget(&w);
         if (core_->mainTutorialAt(206)) core_->continueMainTutorial(true);
         else core_->windowTutorialJump(MapTutorial::Branch, 2003);

@@ -822,6 +822,8 @@ protected:
                  ", '" + district + "', '" + cities + "' FROM CarInfo WHERE Car_ID = " + std::to_string(car));
     }
     void pickCity(const std::string& vehicle) {
+        // Opened afresh, so that it reads the offers as they are now.
+        n("Window_BranchMod_CarSelector").hide();
         press("Button_Branch_DistributeSelector");
         const char* list = "List_BranchMod_CarSelection_AviableCars";
         n<gui::List>(list).selectItem(rowOf(list, vehicle));

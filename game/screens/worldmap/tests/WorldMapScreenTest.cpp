@@ -1497,3 +1497,26 @@ TEST_F(WorldMapScreenTest, TheProductionWindowOpensCentredExceptInACityAtWarAbro
     press("Button_Factory_Produce");
     EXPECT_FALSE(w.getVisible());
 }
+
+// The vehicles a branch sells: refused with the error sound where the company has no
+// branch; otherwise the window comes to the middle, and its button leaves it open.
+TEST_F(WorldMapScreenTest, TheBranchVehicleSelectorOpensCentredAndStaysOpen) {
+    screen->selectCity("3");
+    press("Button_CityInfo_Branch");
+    press("Button_Branch_DistributeSelector");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_TRUE(n("Panel_BranchNoBuild").getVisible());
+    EXPECT_EQ(textOf("Label_Branch_NoBuildFactory_Message"), fake->words.at(633));
+    EXPECT_FALSE(n("Window_BranchMod_CarSelector").getVisible());
+
+    n("Window_Branch").hide();
+    screen->selectCity("2");
+    press("Button_CityInfo_Branch");
+    auto& w = n<gui::Window>("Window_BranchMod_CarSelector");
+    w.setPosition(1, 2);
+    press("Button_Branch_DistributeSelector");
+    ASSERT_TRUE(w.getVisible());
+    EXPECT_NEAR(w.getPosition().x, (screen->sheet()->getWidth() - w.getWidth()) / 2, 1);
+    press("Button_Branch_DistributeSelector");
+    EXPECT_TRUE(w.getVisible());
+}
