@@ -246,6 +246,14 @@ void WorldMapScreen::createGUI() {
     auto on = [&](const char* name, int event, std::function<void()> f) {
         guiGuarded([&] { need(sh, name).addWidgetEventHandler(event, [f](const gui::EventArgs&) { f(); }); });
     };
+    // What the player types shows in the normal font; the save name a size larger.
+    guiGuarded([&] {
+        for (const char* box : {"TextBox_Market_Numbers_District", "TextBox_Market_Numbers",
+                                "TextBox_ModBranch_SellFor_SellPrice", "TextBox_ModBranch_SellFor_SellPrice_District",
+                                "TextBox_SidePanel_NotepadHead", "TextArea_SidePanel_NotepadBody"})
+            need<gui::TextUser>(sh, box).setDefaultFont(s_.getFontName(1, 12));
+        need<gui::TextUser>(sh, "TextBox_SaveGameAs").setDefaultFont(s_.getFontName(1, 14));
+    });
     ui::TextContext texts = menu::screenTextContext(s_, [this] { return customLayout(); });
     texts.importTax = [this] { return data_.importTax; };
     ui::localizeWorldMapState(texts, sh);

@@ -1352,6 +1352,10 @@ TEST_F(WorldMapScreenTest, TextBoxesTakeOnlyTheirOwnCharacters) {
         {"TextBox_SaveGameAs", U"My Game-2_.\u00c0\u00e9", "My Game-2\u00e9"},
     };
     for (const Case& c : cases) EXPECT_EQ(typed(c.box, c.keys), c.kept) << c.box;
+    // Typed texts show in the normal font, the save name a size larger.
+    EXPECT_EQ(n<gui::TextUser>("TextBox_Market_Numbers").getDefaultFont(), fake->getFontName(1, 12));
+    EXPECT_EQ(n<gui::TextUser>("TextArea_SidePanel_NotepadBody").getDefaultFont(), fake->getFontName(1, 12));
+    EXPECT_EQ(n<gui::TextUser>("TextBox_SaveGameAs").getDefaultFont(), fake->getFontName(1, 14));
 }
 
 // Automatic production ships as far as a vehicle goes: the map hides the distance and
