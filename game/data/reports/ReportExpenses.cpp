@@ -17,7 +17,7 @@ const int previousMonthWord = 14484, cityWord = 126, salesWord = 1289, profitWor
           costsWord = 14300, importTaxWord = 14467, staffCostWord = 14950, employeesWord = 120, labourWord = 14395,
           buildingWord = 14283, wearWord = 2815, wearTextWord = 14740, costPerVehicleWord = 14393,
           totalCostWord = 2684, transportWord = 2694, producedWord = 14212, inventoryWord = 12404,
-          upkeepWord = 14394, productionCostWord = 14953;
+          upkeepWord = 14394, productionCostWord = 37202;
 
 std::string frame(const std::vector<std::string>& files) { return reports::chartFrames(files); }
 
@@ -98,7 +98,7 @@ void GameData::generateHTMLMarketingExpenseReport() {
     const std::map<int, std::string> cityLabels = reportCityLabels();
 
     // Columns: budget total, the nine media, staff cost.
-    const int mediaWords[9] = {14417, 2438, 2439, 14952, 2441, 2442, 2443, 2444, 14355};
+    const int mediaWords[9] = {14417, 2438, 2439, 37201, 2441, 2442, 2443, 2444, 14355};
     const int pieWords[10] = {14417, 2438, 2439, 14404, 2441, 2442, 2443, 2444, 14355, staffCostWord};
     std::int64_t totals[11] = {};
     std::string rows;
@@ -255,7 +255,7 @@ void GameData::generateHTMLFactoryExpenseReport() {
 
     std::string summary = "<table class=\"summary\">" +
                           reports::summaryRow({reportWord(producedWord) + ":", count(built), reportWord(14390),
-                                               count(stock), reportWord(14951) + ":",
+                                               count(stock), reportWord(37200) + ":",
                                                formatText(ratio, utilisation, productionIndex)}) +
                           reports::summaryRow({reportWord(upkeepWord) + ":", money(linesCost), reportWord(10934),
                                                money(storage), reportWord(labourWord) + ":", money(labour)}) +

@@ -17,7 +17,7 @@ namespace {
 
 const int previousMonthWord = 14484, worldWord = 110, vehicleWord = 761, vehicleTypeWord = 14269,
           salesWord = 1289, producedWord = 14212, inventoryWord = 12404, missedWord = 11011, revenueWord = 1291,
-          productionCostWord = 14953, importTaxWord = 14467, cityWord = 126, transportWord = 649,
+          productionCostWord = 37202, importTaxWord = 14467, cityWord = 126, transportWord = 649,
           cityCostsWord = 14468, profitWord = 2167, costsWord = 14300;
 const int districtWord = 11006, districtOverviewTitleWord = 11010, districtTitleWord = 11012,
           districtSalesWord = 11007, districtProducedWord = 11008, districtInventoryWord = 11009,

@@ -12,7 +12,7 @@ namespace {
 
 const int vehicleSectionTitleWord = 14485, fleetWord = 96, cityWord = 126, salesWord = 1289, producedWord = 14212,
           inventoryWord = 12404, missedWord = 11011, revenueWord = 1291, importTaxWord = 14467,
-          productionCostWord = 14953, unitsChartWord = 29600, moneyChartWord = 29601;
+          productionCostWord = 37202, unitsChartWord = 29600, moneyChartWord = 29601;
 
 }  // namespace
 

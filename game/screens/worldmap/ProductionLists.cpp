@@ -228,7 +228,7 @@ void ProductionLists::showBoughtInStock(int chassis, int engine, int gearbox) {
         struct Part {
             int stock, kindWord, stockWord;
         };
-        const Part parts[] = {{chassis, 660, 31460}, {engine, 661, 31461}, {gearbox, 662, 31462}};
+        const Part parts[] = {{chassis, 660, 12426}, {engine, 661, 12425}, {gearbox, 662, 12424}};
         int smallest = 2000000000, kind = 0, slot = 1;
         for (const Part& p : parts) {
             if (p.stock == -1) continue;
@@ -245,7 +245,7 @@ void ProductionLists::showBoughtInStock(int chassis, int engine, int gearbox) {
             ++slot;
         }
         const std::string warning =
-            s.formatWord(31463, addThousandsSeparators(std::to_string(smallest)), s.getWord(kind));
+            s.formatWord(12427, addThousandsSeparators(std::to_string(smallest)), s.getWord(kind));
         for (const char* name : {"Label_FactoryMod_CarSelector_WearWarning", "Label_District_FactoryMod_CarSelector_WearWarning"}) {
             auto& label = need(sh, name);
             setText(s, label, warning, 12, gui::ColourValue(0.9f, 0.9f, 0, 1));

@@ -701,7 +701,7 @@ void execAll(GameData& gd, const std::string& sql) {
 TEST_F(ReportSetTest, VehicleDetailPagesShowEachVehiclesCities) {
     playMonth();
     services->words[96] = "Fleet";
-    for (int id : {126, 1289, 14212, 12404, 11011, 1291, 14953}) services->words[id] = "w" + std::to_string(id);
+    for (int id : {126, 1289, 14212, 12404, 11011, 1291, 37202}) services->words[id] = "w" + std::to_string(id);
     // The Roadster is also built and stocked in Pine (city 3), where it did not sell.
     gd->exec("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, Inventory, UnitCost) VALUES (" +
              std::to_string(key - 1) + ", 3, 901, 50, 7, 900);");
@@ -715,7 +715,7 @@ TEST_F(ReportSetTest, VehicleDetailPagesShowEachVehiclesCities) {
     // Sales 1,000 + 234,567 + 999,999 fleet units; revenue 1,000 x 1,500 + 234,567 x 1,500 +
     // 999,999 x 1; production 50 x 900.
     EXPECT_NE(roadster.find(reports::summaryRow({"w1289:", "1,235,566", "w1291:", "$354,350,499"})), std::string::npos);
-    EXPECT_NE(roadster.find(reports::summaryRow({"w14212:", "50", "w14953:", "$45,000"})), std::string::npos);
+    EXPECT_NE(roadster.find(reports::summaryRow({"w14212:", "50", "w37202:", "$45,000"})), std::string::npos);
     // Fleet deliveries unlinked with no missed sales; a city that only built shows no sales.
     EXPECT_NE(roadster.find(row({"Fleet", "999,999", "0", "0", "0", "$999,999", "$0"})), std::string::npos);
     EXPECT_NE(roadster.find("<a href=\"cityReport3.html#cityReportID3\">Pine, Westland</a></td><td align=\"right\">0</td>"
