@@ -85,6 +85,9 @@ void WorldMapScreen::enter() {
     logMessage("Entering WorldMapState...");
     selectedCity_.clear();
     city_ = CityFigures{};
+    // Until a city is picked its people and income count as one, never as none.
+    city_.population = 1;
+    city_.capita = 1;
     // The cities of an earlier visit may be another game's.
     facilityCities_.clear();
     facilityCityCursor_ = 0;
