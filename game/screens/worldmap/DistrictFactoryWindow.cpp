@@ -103,8 +103,6 @@ bool DistrictFactoryWindow::showBuildOrNoBuild() {
         // A city whose factory could not be read is neither free nor being built.
         if (!f) continue;
         if (*f == 0) {
-            auto& warning = need<gui::Window>(sh, "Window_Warning");
-            menu::setTitle(s, warning, s.getWord(1221));
             m_.warning(s.getWord(14946));
             need(sh, "Button_District_Factory_Build").fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
             return true;

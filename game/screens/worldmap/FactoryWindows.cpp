@@ -450,8 +450,6 @@ void WorldMapScreen::openProductionWindow() {
         // A city at war abroad gives the company's factory there no new work.
         const int hq = data_.getHQIDFromCompanyID(0);
         if (data_.getCityGovernment(cityId()) < 0 && data_.getCityCountryFromID(cityId()) != data_.getCityCountryFromID(hq)) {
-            auto& warn = need<gui::Window>(sh, "Window_Warning");
-            menu::setTitle(s_, warn, s_.getWord(1221));
             warning(s_.getWord(data_.getFactoryMunitionsProduction(static_cast<int>(*id)) != 0 ? 2959 : 2920));
             return;
         }

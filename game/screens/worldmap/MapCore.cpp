@@ -256,7 +256,7 @@ void MapCore::openMonthlyReport() {
         gui::Sheet& sh = *screen_.sheet();
         s_.attachBrowser(2, &sh, "Window_WebBrowser_ReportsA", "Image_WebBrowser_ReportsA", s_.sitesPath());
         if (!data_.checkReportsTurnLock()) {
-            menu::showWarning(s_, sh, s_.getWord(48), 12);
+            screen_.warning(s_.getWord(48));
             s_.playSound("Error");
             return;
         }

@@ -1003,7 +1003,11 @@ void WorldMapScreen::errorWindow(const std::string& text, int title) {
 }
 
 void WorldMapScreen::warning(const std::string& text) {
-    guiGuarded([&] { menu::showWarning(s_, *sheet_, text, 12); });
+    guiGuarded([&] {
+        // The map's warnings go under the general title, whatever the window showed last.
+        menu::setTitle(s_, need<gui::Window>(*sheet_, "Window_Warning"), s_.getWord(1221));
+        menu::showWarning(s_, *sheet_, text, 12);
+    });
 }
 
 std::string WorldMapScreen::money(std::int64_t amount) {

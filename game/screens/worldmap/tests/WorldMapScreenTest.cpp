@@ -1524,3 +1524,17 @@ TEST_F(WorldMapScreenTest, TheBranchVehicleSelectorOpensCentredAndStaysOpen) {
     press("Button_Branch_DistributeSelector");
     EXPECT_TRUE(w.getVisible());
 }
+
+// A medium not yet invented is refused under the map's general warning title, and the
+// chosen medium stays.
+TEST_F(WorldMapScreenTest, AMediumOfLaterYearsIsRefusedUnderTheGeneralTitle) {
+    screen->selectCity("2");
+    press("Button_CityInfo_Marketing");
+    menu::setTitle(*fake, n<gui::Window>("Window_Warning"), "Earlier title");
+    const std::string chosen = textOf("Label_Market_Chosen");
+    press("Button_TV");  // television from 1950
+    EXPECT_TRUE(n("Window_Warning").getVisible());
+    EXPECT_EQ(n<gui::Window>("Window_Warning").getTitleBarText(), fake->words.at(1221));
+    EXPECT_EQ(textOf("Label_WarningInfo"), fake->words.at(1759));
+    EXPECT_EQ(textOf("Label_Market_Chosen"), chosen);
+}
