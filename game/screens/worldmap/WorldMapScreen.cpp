@@ -498,6 +498,12 @@ void WorldMapScreen::createGUI() {
     lockShippingForAutoProduction();
     bottomPanel_ = std::make_unique<common::BottomPanel>(s_, data_, sh, 373);
     bottomPanel_->setUp();
+    // Without a kept layout the two big windows start in the middle.
+    if (!customLayout())
+        guiGuarded([&] {
+            for (const char* w : {"Window_FactoryMod_CarSelector", "Window_Contracts_AssingOverview"})
+                need<gui::Window>(sh, w).center();
+        });
     sidePanel_ = std::make_unique<common::SidePanel>(s_, data_, sh);
     sidePanel_->setUp();
     s_.fitSheetTexts(&sh);

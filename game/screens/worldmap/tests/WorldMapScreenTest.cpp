@@ -1538,3 +1538,14 @@ TEST_F(WorldMapScreenTest, AMediumOfLaterYearsIsRefusedUnderTheGeneralTitle) {
     EXPECT_EQ(textOf("Label_WarningInfo"), fake->words.at(1759));
     EXPECT_EQ(textOf("Label_Market_Chosen"), chosen);
 }
+
+// Without a kept layout the production and contract windows start in the middle, even
+// when the layout is not kept automatically; a kept layout keeps their places.
+TEST_F(WorldMapScreenTest, TheBigWindowsStartCentredWithoutAKeptLayout) {
+    fake->video.autoSaveGUI = false;
+    startMap();
+    for (const char* name : {"Window_FactoryMod_CarSelector", "Window_Contracts_AssingOverview"}) {
+        auto& w = n<gui::Window>(name);
+        EXPECT_NEAR(w.getPosition().x, (screen->sheet()->getWidth() - w.getWidth()) / 2, 1) << name;
+    }
+}
