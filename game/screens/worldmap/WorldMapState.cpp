@@ -192,19 +192,16 @@ bool WorldMapState::keyPressed(const OIS::KeyEvent& e) {
         }
         return of.keyPressed(e);
     }
-    const Ogre::Vector3 S = world_->mapSize();
-    const float m2 = 2 * of.settings.mapSensitivity;
-    const double step = 0.005;
-    auto pan = [&](double x, double y, double z) {
-        world_->moveVector = Ogre::Vector3(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
-    };
+    // Each frame the keys move the map by twice three times the map speed setting.
+    const float s = of.settings.mapSensitivity * 2 * 3;
+    auto pan = [&](float x, float y, float z) { world_->moveVector = Ogre::Vector3(x, y, z); };
     switch (e.key) {
-        case OIS::KC_S: case OIS::KC_DOWN: pan(0, 0, -m2 * step * S.z); break;
-        case OIS::KC_W: case OIS::KC_UP: pan(0, 0, m2 * step * S.z); break;
-        case OIS::KC_D: case OIS::KC_RIGHT: pan(-m2 * step * S.x, 0, 0); break;
-        case OIS::KC_A: case OIS::KC_LEFT: pan(m2 * step * S.x, 0, 0); break;
-        case OIS::KC_Q: pan(0, -step * S.z, 0); break;
-        case OIS::KC_Z: pan(0, step * S.z, 0); break;
+        case OIS::KC_S: case OIS::KC_DOWN: pan(0, 0, -s); break;
+        case OIS::KC_W: case OIS::KC_UP: pan(0, 0, s); break;
+        case OIS::KC_D: case OIS::KC_RIGHT: pan(-s, 0, 0); break;
+        case OIS::KC_A: case OIS::KC_LEFT: pan(s, 0, 0); break;
+        case OIS::KC_Q: pan(0, -s, 0); break;
+        case OIS::KC_Z: pan(0, s, 0); break;
         default: break;
     }
     return of.keyPressed(e);
@@ -241,16 +238,15 @@ bool WorldMapState::mouseMoved(const OIS::MouseEvent& e) {
     hoverCityAtCursor();
     // Resting near an edge pans the world; the update keeps panning until the pointer moves.
     const gui::Point p = manager.getMouseCursor()->getPosition();
-    const Ogre::Vector3 S = world_->mapSize();
-    const float g = 2 * of.settings.mapSensitivity + 0.1f;
+    // Resting within 25 pixels of an edge moves the map by 2 x 1.85 times the map speed.
+    const float k2 = static_cast<float>(2 * (static_cast<double>(of.settings.mapSensitivity) * 1.85));
     const float w = static_cast<float>(of.viewport->getActualWidth());
     const float h = static_cast<float>(of.viewport->getActualHeight());
-    if (p.x <= 25 || p.x >= w - 25)
-        world_->moveVector = Ogre::Vector3((p.x <= 25 ? 1 : -1) * g * 0.002f * S.x, 0, 0);
-    else if (p.y <= 25 || p.y >= h - 25)
-        world_->moveVector = Ogre::Vector3(0, 0, (p.y <= 25 ? 1 : -1) * g * 0.002f * S.z);
-    else
-        return true;
+    if (p.x <= 25) world_->moveVector = Ogre::Vector3(k2, 0, 0);
+    else if (p.x >= w - 25) world_->moveVector = Ogre::Vector3(-k2, 0, 0);
+    else if (p.y <= 25) world_->moveVector = Ogre::Vector3(0, 0, k2);
+    else if (p.y >= h - 25) world_->moveVector = Ogre::Vector3(0, 0, -k2);
+    else return true;
     stepWorld();
     return true;
 }
