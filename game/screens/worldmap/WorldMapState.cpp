@@ -173,8 +173,8 @@ bool WorldMapState::keyPressed(const OIS::KeyEvent& e) {
     // A text box with the keyboard takes the keys too, wherever it is (the notepad's).
     if (screen_->blockingWindowOpen(true) || keysToGui()) {
         // Period and comma step through the facility cities unless they are being typed.
-        if (WorldMapScreen::facilityStepKey(e.key) && !keysToGui() &&
-            !screen_->sheet()->findWidget("Window_SaveGameAs")->getVisible() &&
+        const gui::Widget* saveAs = screen_->sheet()->findWidget("Window_SaveGameAs", false);
+        if (WorldMapScreen::facilityStepKey(e.key) && !keysToGui() && !(saveAs && saveAs->getVisible()) &&
             !screen_->stepFacilityCity(e.key == OIS::KC_PERIOD))
             return true;
         if (gui_) {
