@@ -84,8 +84,7 @@ TEST_F(DistrictFactoryWindowTest, TheWindowOpensCentredAndItsButtonClosesIt) {
     auto& w = n<gui::Window>("Window_District_Factory");
     w.setPosition(1, 2);
     openWest();
-    EXPECT_NEAR(w.getPosition().x, (screen->sheet()->getWidth() - w.getWidth()) / 2, 1);
-    EXPECT_NEAR(w.getPosition().y, (screen->sheet()->getHeight() - w.getHeight()) / 2, 1);
+    EXPECT_TRUE(centred("Window_District_Factory"));
     press("Button_DistrictSelection_Factory");
     EXPECT_FALSE(w.getVisible());
     fake->layouts.worldmap = true;

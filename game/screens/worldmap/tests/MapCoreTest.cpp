@@ -632,9 +632,7 @@ TEST_F(MapCoreTest, WindowsStartCentredAndTheirPointerHoldsCityPicking) {
     for (const char* name : {"Window_HotKeys", "Window_Marketing", "Window_Contracts_AssingOverview", "Window_ViewCar_Info",
                              "Win_Assign_EngineContracting_Factory", "Window_District_FactoryMod_CarSelector",
                              "Window_Marketing_District", "Window_ViewComp_District"}) {
-        auto& w = n<gui::Window>(name);
-        EXPECT_NEAR(w.getPosition().x, (1024 - w.getWidth()) / 2, 1) << name;
-        EXPECT_NEAR(w.getPosition().y, (768 - w.getHeight()) / 2, 1) << name;
+        EXPECT_TRUE(centred(name)) << name;
     }
     auto& reports = n<gui::Window>("Window_WebBrowser_ReportsA");
     EXPECT_NEAR(reports.getPosition().y, (768 - reports.getHeight()) / 2 + 20, 1);  // centring keeps whole pixels

@@ -1419,7 +1419,7 @@ TEST_F(WorldMapScreenTest, TheMarketingWindowOpensCentredAndStaysWhereItIsMoved)
     w.setPosition(3, 4);
     press("Button_CityInfo_Marketing");
     ASSERT_TRUE(w.getVisible());
-    EXPECT_NEAR(w.getPosition().x, (screen->sheet()->getWidth() - w.getWidth()) / 2, 1);
+    EXPECT_TRUE(centred("Window_Marketing"));
     w.setPosition(5, 6);
     press("Button_Billboards");
     EXPECT_EQ(w.getPosition(), gui::Point(5, 6));
@@ -1497,7 +1497,7 @@ TEST_F(WorldMapScreenTest, TheProductionWindowOpensCentredExceptInACityAtWarAbro
     w.setPosition(1, 2);
     press("Button_Factory_Produce");
     ASSERT_TRUE(w.getVisible());
-    EXPECT_NEAR(w.getPosition().x, (screen->sheet()->getWidth() - w.getWidth()) / 2, 1);
+    EXPECT_TRUE(centred("Window_FactoryMod_CarSelector"));
     press("Button_Factory_Produce");
     EXPECT_FALSE(w.getVisible());
 }
@@ -1520,7 +1520,7 @@ TEST_F(WorldMapScreenTest, TheBranchVehicleSelectorOpensCentredAndStaysOpen) {
     w.setPosition(1, 2);
     press("Button_Branch_DistributeSelector");
     ASSERT_TRUE(w.getVisible());
-    EXPECT_NEAR(w.getPosition().x, (screen->sheet()->getWidth() - w.getWidth()) / 2, 1);
+    EXPECT_TRUE(centred("Window_BranchMod_CarSelector"));
     press("Button_Branch_DistributeSelector");
     EXPECT_TRUE(w.getVisible());
 }
@@ -1544,8 +1544,6 @@ TEST_F(WorldMapScreenTest, AMediumOfLaterYearsIsRefusedUnderTheGeneralTitle) {
 TEST_F(WorldMapScreenTest, TheBigWindowsStartCentredWithoutAKeptLayout) {
     fake->video.autoSaveGUI = false;
     startMap();
-    for (const char* name : {"Window_FactoryMod_CarSelector", "Window_Contracts_AssingOverview"}) {
-        auto& w = n<gui::Window>(name);
-        EXPECT_NEAR(w.getPosition().x, (screen->sheet()->getWidth() - w.getWidth()) / 2, 1) << name;
-    }
+    for (const char* name : {"Window_FactoryMod_CarSelector", "Window_Contracts_AssingOverview"})
+        EXPECT_TRUE(centred(name)) << name;
 }
