@@ -1369,9 +1369,14 @@ void WorldMapScreen::fillMarketingInfo(bool district) {
             const std::array<std::int64_t, 9> b = data_.getMarketEstimates(city);
             for (size_t i = 0; i < 9; ++i) budgets[i] += b[i];
         }
+        // The figures keep the plain size, whatever the player's font setting, to fit their column.
+        const std::string font = s_.getFontName(1, 12, true);
+        auto put = [&](const std::string& label, const std::string& text) {
+            need<gui::TextUser>(*sheet_, label).setText(text, font, gui::ColourValue::White);
+        };
         std::int64_t total = 0;
         for (int i = 0; i < 9; ++i) {
-            setText(s_, need(*sheet_, kMedia[i].valueLabel + own), money(budgets[static_cast<size_t>(i)]));
+            put(kMedia[i].valueLabel + own, money(budgets[static_cast<size_t>(i)]));
             total += budgets[static_cast<size_t>(i)];
         }
         // Per inhabitant of the city, or of every city of the district with a branch or not.
@@ -1389,8 +1394,9 @@ void WorldMapScreen::fillMarketingInfo(bool district) {
         const float perPerson = static_cast<float>(total) / static_cast<float>(population > 0 ? population : 1);
         char perText[64] = "0";
         if (perPerson >= 0.0001f) std::snprintf(perText, sizeof perText, "%.3f", static_cast<double>(perPerson));
-        setText(s_, need(*sheet_, "Label_Panel_Marketing_PerPerson_Val" + own), s_.formatWord(114, perText));
-        setText(s_, need(*sheet_, "Label_Panel_Marketing_Total_Val" + own), money(total));
+        put("Label_Panel_Marketing_PerPerson_Val" + own, s_.formatWord(114, perText));
+        put("Label_Panel_Marketing_Total_Val" + own, money(total));
+        s_.fitTextToWidget(&need(*sheet_, "Panel_Marketing_Info" + own));
     });
 }
 
