@@ -65,6 +65,18 @@ void setScrollButtonSize(gui::VScrollBar* bar, int visibleRows, float itemCount)
     if (bar) bar->setButtonShare(scrollButtonShare(visibleRows, itemCount));
 }
 
+void setComboScrollButtonSize(gui::ComboBox* combo, int visibleRows) {
+    if (gui::MenuPanel* drop = combo ? combo->getDropDownList() : nullptr)
+        setScrollButtonSize(drop->getVScrollBar(), visibleRows, static_cast<float>(combo->getNumberOfItems()));
+}
+
+void fitListScrollBars(gui::List* list, int visibleRows) {
+    if (!list) return;
+    updateListHorizontalScroll(list);
+    setScrollButtonSize(list->getVScrollBar(), visibleRows, static_cast<float>(list->getNumberOfItems()));
+    showListHorizontalScrollIfNeeded(list);
+}
+
 void updateListHorizontalScroll(gui::List* list) {
     if (!list || !list->getHScrollBar()) return;
     float widest = 0;

@@ -8,6 +8,7 @@
 #include "app/TextFitting.h"
 
 namespace gui {
+class ComboBox;
 class List;
 class VScrollBar;
 class Widget;
@@ -38,10 +39,15 @@ private:
 
 // Sizes a vertical scroll bar's button for visible rows and item count; null is passed over.
 void setScrollButtonSize(gui::VScrollBar* bar, int visibleRows, float itemCount);
+// Sizes a combo's drop-down scroll button for visible rows of its items; null is passed over.
+void setComboScrollButtonSize(gui::ComboBox* combo, int visibleRows);
 // Sizes a list's horizontal scroll button: list width over its widest row (at least 1).
 void updateListHorizontalScroll(gui::List* list);
 // Shows a list's horizontal scroll bar only when a row's text is wider than the list
 // less 15 pixels, and lays the rows out again when it shows it.
 void showListHorizontalScrollIfNeeded(gui::List* list);
+// A filled list's scroll bars in the usual order: the sideways button, the button for
+// visible rows of its items, and the sideways bar shown only when a row needs it.
+void fitListScrollBars(gui::List* list, int visibleRows);
 // The wheel over a list row or an open drop-down's entry scrolls that list one half step.
 void scrollListByWheel(const gui::EventArgs& args);

@@ -56,9 +56,9 @@ FactoryWarning factoryWarning(std::int64_t maxMonthBuild, int overall, int maxOv
     const double a = ratio > 0.75 ? 1 : ratio < 0.25 ? 0.25 : ratio;
     const double b = government == 0 ? 0.5 : government > 0 ? 1 : 0;
     const auto amount = static_cast<std::int64_t>(static_cast<double>(maxMonthBuild) * a * b);
-    if (ratio < 0.75 && government > 0) return {31913, amount};
-    if (ratio > 0.75 && government < 1 && !warContract) return {31914, amount};
-    if (ratio < 0.75 && government < 1) return {31915, amount};
+    if (ratio < 0.75 && government > 0) return {14953, amount};
+    if (ratio > 0.75 && government < 1 && !warContract) return {14952, amount};
+    if (ratio < 0.75 && government < 1) return {14951, amount};
     if (morale < 75) return {10995, amount};
     return {0, amount};
 }

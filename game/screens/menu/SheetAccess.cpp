@@ -121,6 +121,8 @@ int firstSelected(const gui::Widget& scope, const char* const* names, int count)
 
 bool acceptDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
+bool acceptDecimal(char32_t c) { return acceptDigit(c) || c == U'.'; }
+
 bool acceptSaveNameChar(char32_t c) {
     if (c < 0x20 || c == 0x7F) return false;
     // Path separators, the dot (the list cuts names at it) and characters file

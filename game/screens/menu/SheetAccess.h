@@ -75,6 +75,8 @@ int firstSelected(const gui::Widget& scope, const char* const* names, int count)
 
 // Text box validators shared by the screens.
 bool acceptDigit(char32_t c);
+// Amounts that may be typed with a decimal point: the digits and ".".
+bool acceptDecimal(char32_t c);
 // Save names: no characters that file systems refuse or that leave the save folder.
 bool acceptSaveNameChar(char32_t c);
 // Names (a marque, a team, a new company name) take letters, digits, space and the hyphen:

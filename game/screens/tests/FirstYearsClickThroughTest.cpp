@@ -409,7 +409,13 @@ void FirstYearsClickThrough::play(const std::string& run, bool everyScreen) {
         return false;
     };
     auto toMap = [&] {
-        if (host->listener == worldMap) return mapSheet() != nullptr;
+        if (host->listener == worldMap && mapSheet()) {
+            // The markers at their smallest, so that neighbouring cities do not overlap where
+            // the pointer clicks (a map that does not wrap starts them at twice the size).
+            if (auto* bar = dynamic_cast<gui::ScrollBar*>(mapSheet()->findWidget("HScrollBar_Zoom_Cities", false)))
+                bar->setPercentage(0);
+            return true;
+        }
         if (host->listener == office && office->screen()->officeReady() && pause++ % 30 == 0) {
             settleOffice("office");
             click(officeSheet(), "Button_UpperPanel_WorldMap");

@@ -55,29 +55,6 @@ const Medium kMedia[9] = {
     {"Button_Misc", "Label_Panel_Marketing_Misc_Val", 581, true, 0.0005, 3, 0, 0},
 };
 
-// A typed amount of money: digits with at most one decimal point, at least one digit and
-// no more than a whole number of 15 digits; the part after the point is dropped.
-bool parseAmount(const std::string& text, std::int64_t& out) {
-    std::int64_t v = 0;
-    int digits = 0, points = 0;
-    bool fraction = false;
-    for (char c : text) {
-        if (c == '.') {
-            if (++points > 1) return false;
-            fraction = true;
-            continue;
-        }
-        if (c < '0' || c > '9') return false;
-        ++digits;
-        if (fraction) continue;
-        if (digits > 15) return false;
-        v = v * 10 + (c - '0');
-    }
-    if (digits == 0) return false;
-    out = v;
-    return true;
-}
-
 }  // namespace
 
 void WorldMapScreen::openBranchWindow() {
@@ -98,6 +75,7 @@ void WorldMapScreen::openBranchWindow() {
         const bool has = data_.getBranch(0, selectedCity_) != 0;
         need(sh, "Button_Branch_Resize").setVisible(has);
         need(sh, "Button_Branch_Build").setVisible(!has);
+        if (has) keepFacilityCities(false);
         if (has) showBranchView();
         else showBranchBuildPanel();
         if (has && core_->mainTutorialAt(205)) core_->continueMainTutorial(true);
@@ -167,7 +145,7 @@ void WorldMapScreen::onBranchDealers(const std::string& widget) {
             data_.dealershipBoostSingleBranch(cityId(), dealers, price);
             if (dealers < 1) return;
             setText(s_, need(popup, "Label_Win_Branch_IncreaseDealers"),
-                    s_.formatWord(32105, addThousandsSeparators(std::to_string(price)), dealers));
+                    s_.formatWord(240, addThousandsSeparators(std::to_string(price)), dealers));
             need(popup, "Button_Win_Branch_IncreaseDealers_Yes").show();
             need(popup, "Button_Win_Branch_IncreaseDealers_Yes_District").hide();
             menu::setTitle(s_, popup, s_.getWord(31419));
@@ -437,7 +415,7 @@ void WorldMapScreen::showBranchRetoolPanel() {
         data_.getPlayerBranchValuesInCity(values[0], values[1], values[2], values[3], selectedCity_);
         const int need_ = branchRetoolNeed(maxima, values);
         if (need_ == 0) {
-            setText(s_, need(sh, "Label_Branch_CantDo"), s_.getWord(31402));
+            setText(s_, need(sh, "Label_Branch_CantDo"), s_.getWord(3356));
             need(sh, "Panel_BranchCantDo").show();
             s_.fitTextToWidget(&need(sh, "Label_Branch_CantDo"));
             return;
@@ -445,7 +423,7 @@ void WorldMapScreen::showBranchRetoolPanel() {
         // The estimate is the amount the retool books: one rule for both.
         const std::int64_t cost = branchRetoolFullCost(maxima, values, yearBuilt, data_.getCurrentYear(true));
         setText(s_, need(sh, "Label_ModBranch_EstHeader"),
-                s_.formatWord(31400, need_, addThousandsSeparators(longLongToString(cost))));
+                s_.formatWord(545, need_, addThousandsSeparators(longLongToString(cost))));
         settingBars_ = true;
         need<gui::ScrollBar>(sh, "HScrollBar_ModBranch_RetoolAmount").setPercentage(1.0f);
         settingBars_ = false;
@@ -477,7 +455,7 @@ void WorldMapScreen::applyBranchRetool() {
             s_.playSound("Error");
             return;
         }
-        logAction(0, s_.formatWord(31408, data_.getCityNameFromID(cityId())), "", "whiteCheck.png");
+        logAction(0, s_.formatWord(17099, data_.getCityNameFromID(cityId())), "", "whiteCheck.png");
         need(sh, "Window_Branch").hide();
         updateBottomPanel();
         s_.playSound("Success");
@@ -583,11 +561,14 @@ void WorldMapScreen::openBranchCarSelector() {
         gui::Sheet& sh = *sheet_;
         if (data_.getBranch(0, selectedCity_) == 0) {
             hidePanelGroup(1);
-            setText(s_, need(sh, "Label_Branch_NoBuildFactory_Message"), s_.getWord(633));
+            menu::setFittedText(s_, need(sh, "Label_Branch_NoBuildFactory_Message"), s_.getWord(633));
             need(sh, "Panel_BranchNoBuild").show();
+            s_.playSound("Error");
             return;
         }
         auto& w = need<gui::Window>(sh, "Window_BranchMod_CarSelector");
+        // Open already: the button does not close it, nor read the vehicles again.
+        if (w.getVisible()) return;
         // The branch window stays open under it, its panels put away, so that its tutorials go on.
         hidePanelGroup(1);
         menu::setTitle(s_, w, s_.getWord(27080) + ": " + city_.name);
@@ -602,7 +583,7 @@ void WorldMapScreen::openBranchCarSelector() {
                         *combo.createTextItem(s_.getWord(word), s_.getFontName(1, 12), menu::dropDownTextColour()));
             combo.selectItem(2);
         }
-        menu::showWindow(w, false);
+        menu::showWindow(w, !customLayout());
         s_.fitTextToWidget(&w);
         if (core_->mainTutorialAt(206)) core_->continueMainTutorial(true);
         else core_->windowTutorialJump(MapTutorial::Branch, 2003);
@@ -630,7 +611,7 @@ void WorldMapScreen::openDistrictBranchCarSelector() {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
         if (districtBranches().empty()) {
-            errorWindow(s_.getWord(31403));
+            errorWindow(s_.getWord(14908));
             s_.playSound("Error");
             return;
         }
@@ -651,18 +632,22 @@ void WorldMapScreen::fillBranchCarFilters() {
         data_.filterForBranchAndFactories(values[0], 0);
         data_.filterForBranchAndFactories(values[1], 1);
         for (const std::string& marque : data_.getCompanyMarques()) values[2].push_back(marque);
-        const std::string font = s_.getFontName(1, 12);
+        const std::string font = s_.getFontName(2, 12);
         settingFilters_ = true;
-        for (bool district : {false, true})
-            for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < 3; ++k) {
+            s_.pumpWindowMessage();
+            for (bool district : {false, true}) {
                 auto& combo = need<gui::ComboBox>(*sheet_, selectorOf(district).filters[k]);
                 combo.clearItems();
                 menu::forwardListItemWheel(
                     *combo.createTextItem(s_.getWord(kFilterAllWords[k]), font, menu::dropDownTextColour()));
                 for (const std::string& v : values[k])
                     menu::forwardListItemWheel(*combo.createTextItem(v, font, menu::dropDownTextColour()));
+                setComboScrollButtonSize(&combo, 7);
                 combo.selectItem(0);
             }
+            s_.pumpWindowMessage();
+        }
         settingFilters_ = false;
     });
 }
@@ -767,6 +752,7 @@ bool WorldMapScreen::fillBranchCarSelectorPage(bool district, int soughtCar, int
                     found = true;
                     break;
                 }
+        s_.pumpWindowMessage();
         const int first = kCarsPerPage * (carPage_[slot] - 1);
         std::set<std::string> seen;
         int position = 0;
@@ -790,6 +776,8 @@ bool WorldMapScreen::fillBranchCarSelectorPage(bool district, int soughtCar, int
         } else if (!longClass) {
             list.getHScrollBar()->hide();
         }
+        s_.pumpWindowMessage();
+        setScrollButtonSize(list.getVScrollBar(), 6, static_cast<float>(list.getNumberOfItems()));
         gui::Widget& label = need(*sheet_, w.pageLabel);
         setText(s_, label, s_.formatWord(13812, carPage_[slot], carPageCount_[slot]));
         s_.fitTextToWidget(&label);
@@ -1003,10 +991,10 @@ void WorldMapScreen::onShipDistance(bool district) {
     });
 }
 
-int WorldMapScreen::pickedBranchCarRow(bool district) {
+int WorldMapScreen::pickedBranchCarRow(bool district, int word) {
     const int index = branchCarRecordIndex(district);
     if (index >= 0) return index;
-    errorWindow(s_.getWord(27046));
+    if (word != 0) errorWindow(s_.getWord(word));
     s_.playSound("Error");
     return -1;
 }
@@ -1124,14 +1112,10 @@ void WorldMapScreen::addDistrictBranchCar() {
 
 void WorldMapScreen::removeBranchCar() {
     guiGuarded([&] {
-        const int index = pickedBranchCarRow(false);
+        const int index = pickedBranchCarRow(false, 1805);
         if (index < 0) return;
-        for (size_t i : pickedBranchCarGroup(false, static_cast<size_t>(index))) {
-            const BranchCarStruct car = branchCars_[i];
-            data_.removeCarFromBranch(selectedCity_, car.carId);
-            logAction(0, s_.formatWord(27091, car.trim + " " + car.name, data_.getCityNameFromID(cityId())), "",
-                      "whiteCheck.png");
-        }
+        for (size_t i : pickedBranchCarGroup(false, static_cast<size_t>(index)))
+            data_.removeCarFromBranch(selectedCity_, branchCars_[i].carId);
         refreshBranchCarSelector();
         s_.playSound("Success");
     });
@@ -1139,7 +1123,7 @@ void WorldMapScreen::removeBranchCar() {
 
 void WorldMapScreen::removeDistrictBranchCar() {
     guiGuarded([&] {
-        const int index = pickedBranchCarRow(true);
+        const int index = pickedBranchCarRow(true, 1805);
         if (index < 0) return;
         for (size_t i : pickedBranchCarGroup(true, static_cast<size_t>(index)))
             if (!data_.withdrawCarFromBranches(districtBranches(), districtBranchCars_[i].carId)) {
@@ -1176,6 +1160,7 @@ void WorldMapScreen::fillOwnershipCombo(const std::string& combo, const std::str
         for (const std::string& name : data_.getCompanyMarques())
             menu::forwardListItemWheel(*box.createTextItem(name, s_.getFontName(1, 12), menu::dropDownTextColour()));
         setText(s_, box, shown, 12, menu::dropDownTextColour());
+        setComboScrollButtonSize(&box, 19);
         settingBars_ = false;
     });
 }
@@ -1249,10 +1234,11 @@ void WorldMapScreen::openMarketingWindow() {
                                   "Window_BranchMod_CarSelector", "Win_FactoryAutoProduction"})
             need(sh, other).hide();
         menu::setTitle(s_, w, s_.getWord(102) + ": " + city_.name);
+        marketingWindowPlaced_ = false;
         fillMarketingInfo(false);
-        menu::showWindow(w, false);
-        chooseMarketingMedium("Button_Newspapers");
+        menu::showWindow(w, !customLayout());
         core_->offerTutorial(MapTutorial::Marketing);
+        chooseMarketingMedium("Button_Newspapers");
     });
 }
 
@@ -1295,6 +1281,12 @@ void WorldMapScreen::chooseMarketingMedium(const std::string& button) {
             .setPercentage(static_cast<float>(budget) / static_cast<float>(marketingMaximum_));
         settingBars_ = false;
         need<gui::TextBox>(sh, "TextBox_Market_Numbers" + own).setText(longLongToString(budget));
+        // The first medium chosen after opening puts the window in the middle once; later
+        // choices leave it where the player moved it.
+        if (!district && !marketingWindowPlaced_) {
+            if (!customLayout()) need<gui::Window>(sh, "Window_Marketing").center();
+            marketingWindowPlaced_ = true;
+        }
         s_.fitTextToWidget(&need(sh, "Label_Market_Chosen" + own));
     });
 }
@@ -1377,9 +1369,14 @@ void WorldMapScreen::fillMarketingInfo(bool district) {
             const std::array<std::int64_t, 9> b = data_.getMarketEstimates(city);
             for (size_t i = 0; i < 9; ++i) budgets[i] += b[i];
         }
+        // The figures keep the plain size, whatever the player's font setting, to fit their column.
+        const std::string font = s_.getFontName(1, 12, true);
+        auto put = [&](const std::string& label, const std::string& text) {
+            need<gui::TextUser>(*sheet_, label).setText(text, font, gui::ColourValue::White);
+        };
         std::int64_t total = 0;
         for (int i = 0; i < 9; ++i) {
-            setText(s_, need(*sheet_, kMedia[i].valueLabel + own), money(budgets[static_cast<size_t>(i)]));
+            put(kMedia[i].valueLabel + own, money(budgets[static_cast<size_t>(i)]));
             total += budgets[static_cast<size_t>(i)];
         }
         // Per inhabitant of the city, or of every city of the district with a branch or not.
@@ -1397,8 +1394,9 @@ void WorldMapScreen::fillMarketingInfo(bool district) {
         const float perPerson = static_cast<float>(total) / static_cast<float>(population > 0 ? population : 1);
         char perText[64] = "0";
         if (perPerson >= 0.0001f) std::snprintf(perText, sizeof perText, "%.3f", static_cast<double>(perPerson));
-        setText(s_, need(*sheet_, "Label_Panel_Marketing_PerPerson_Val" + own), s_.formatWord(114, perText));
-        setText(s_, need(*sheet_, "Label_Panel_Marketing_Total_Val" + own), money(total));
+        put("Label_Panel_Marketing_PerPerson_Val" + own, s_.formatWord(114, perText));
+        put("Label_Panel_Marketing_Total_Val" + own, money(total));
+        s_.fitTextToWidget(&need(*sheet_, "Panel_Marketing_Info" + own));
     });
 }
 

@@ -27,9 +27,9 @@ const char* const kPopupBlockingWindows[] = {"Window_Factory",        "Window_Ma
                                              "Win_DistrictSelection", "Window_Manage_Custom_Districts",
                                              "Window_Create_Custom_Districts"};
 
-constexpr int kIdleStateName = 27013;
-constexpr int kPerCapita = 32730, kFactoryBuilding = 32731, kFactoryLines = 32732, kBranchOffers = 32733,
-              kNoFactory = 32734, kNoBranch = 32735;
+constexpr int kIdleStateName = 412;
+constexpr int kPerCapita = 12513, kFactoryBuilding = 1411, kFactoryLines = 1412, kBranchOffers = 1415,
+              kNoFactory = 1416, kNoBranch = 1417;
 
 }  // namespace
 

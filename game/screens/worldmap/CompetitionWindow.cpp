@@ -41,13 +41,15 @@ void fillTextList(ScreenServices& s, gui::List& list, const std::vector<std::str
     s.pumpWindowMessage();
     for (const std::string& row : rows)
         menu::forwardListItemWheel(*list.createTextItem(row, s.getFontName(1, 14), gui::ColourValue::White));
+    s.pumpWindowMessage();
+    fitListScrollBars(&list, 7);
 }
 
 }  // namespace
 
 std::vector<MapCore::CompetitionRow> MapCore::competitionTable(const std::vector<BranchCarStruct>& rows, int page,
                                                                bool withoutPrice, int& pageCount) {
-    const std::string none = s_.getWord(30801);
+    const std::string none = s_.getWord(108);
     auto cellsOf = [&](const BranchCarStruct& r) {
         const bool designed = r.yearBuilt >= 1;
         return std::array<std::string, 6>{
@@ -186,6 +188,7 @@ void MapCore::turnCompetitionPage(const std::string& button, bool district) {
             menu::forwardListItemWheel(*item);
         }
         s_.pumpWindowMessage();
+        fitListScrollBars(&vehicles, 11);
         auto& label = need(sh, district ? "Label_ViewComp_VehicleList_District_Page" : "Label_ViewComp_VehicleList_Page");
         setText(s_, label, s_.formatWord(13812, page, pageCount));
         s_.fitTextToWidget(&label);
@@ -251,6 +254,7 @@ void MapCore::fillBranchCompetition(bool district) {
         }
         s_.pumpWindowMessage();
         updateListHorizontalScroll(&list);
+        setScrollButtonSize(list.getVScrollBar(), 6, static_cast<float>(list.getNumberOfItems()));
         // The city list never scrolls sideways; the district list does when a row is wider.
         if (district) showListHorizontalScrollIfNeeded(&list);
         else list.getHScrollBar()->hide();

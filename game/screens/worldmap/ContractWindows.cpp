@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "app/GuiTextFitting.h"
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
@@ -141,7 +142,7 @@ void ContractWindows::bind() {
     ScreenServices& s = m_.s_;
     guiGuarded([&] {
         // The rest of the overview's and the assignment window's words come with the map's texts.
-        setText(s, need(sh, "Button_Assign_EngineContracting_Unassigned_Assign"), s.getWord(30754));
+        setText(s, need(sh, "Button_Assign_EngineContracting_Unassigned_Assign"), s.getWord(3430));
     });
 }
 
@@ -220,8 +221,12 @@ void ContractWindows::openOverview(bool reopening) {
             }
             menu::forwardListItemWheel(*list.createTextItem(column(first) + column(second), font,
                                                             covered ? gui::ColourValue::Green : kShortfall));
+            s.pumpWindowMessage();
         }
+        updateListHorizontalScroll(&list);
+        setScrollButtonSize(list.getVScrollBar(), 15, static_cast<float>(list.getNumberOfItems()));
         list.selectItem(1);
+        showListHorizontalScrollIfNeeded(&list);
         s.fitTextToWidget(&w);
     });
 }
@@ -249,8 +254,12 @@ void ContractWindows::onOverviewPicked() {
                 need(w, p.addMore).show();
                 auto& assigned = need<gui::List>(w, p.assigned);
                 assigned.clearItems();
+                s.pumpWindowMessage();
                 for (const auto& [city, line] : d.getEngineContractsFactoriesThatAreProducingIt(c->RequestType, c->UnitID))
                     menu::forwardListItemWheel(*assigned.createTextItem(line, s.getFontName(2, 12), gui::ColourValue::White));
+                s.pumpWindowMessage();
+                // The engine panel's list is sized by its sheet alone.
+                if (kind != Kind::Engine) fitListScrollBars(&assigned, 9);
                 for (const ComponentPanel& q : kPanels) need(w, q.panel).setVisible(q.kind == kind);
                 need(w, kVehiclePanel).hide();
                 need(w, "Label_Contracts_AssingOverview_ComponentsProducedHeader").show();
@@ -288,6 +297,7 @@ void ContractWindows::onOverviewPicked() {
                     if (city == pull) chosen = count;
                 }
                 text += s.formatWord(13818, grouped(total), grouped(d.getCarReserveTotal(c->UnitID))) + "\n\n" + perFactory;
+                setComboScrollButtonSize(&names, 7);
                 names.selectItem(chosen);
                 ids.selectItem(chosen);
                 setText(s, need(w, "Label_Contracts_AssingOverview_VehiclesList"), text);
@@ -400,6 +410,7 @@ void ContractWindows::openAssignWindow() {
         contractList.clearItems();
         factoryList.clearItems();
         need<gui::List>(w, "List_Assign_EngineContracting_SelectFactoryInfo").clearItems();
+        s.pumpWindowMessage();
         const std::string font = s.getFontName(2, 12);
         for (const ContractListItem& c : contracts) {
             bool covered = false;
@@ -407,6 +418,8 @@ void ContractWindows::openAssignWindow() {
             menu::forwardListItemWheel(*contractList.createTextItem(c.CustomerName + "-" + c.ProjectName, font,
                                                                     covered ? gui::ColourValue::Green : kShortfall));
         }
+        s.pumpWindowMessage();
+        fitListScrollBars(&contractList, 6);
         // Preselect the contract picked in the overview, or the first one.
         const int overview = overviewContractIndex();
         gui::Widget* overviewList = sh.findWidget("List_Contracts_AssingOverview", false);
@@ -433,6 +446,7 @@ void ContractWindows::openAssignWindow() {
         // Factories with a free line; abroad only where the government lets the player build.
         const int hq = d.getHQIDFromCompanyID(0);
         const std::string hqCountry = d.getCityCountryFromID(hq);
+        s.pumpWindowMessage();
         std::vector<std::string> offered;
         for (const std::string& id : factoryCityIds_) {
             const int city = std::atoi(id.c_str());
@@ -445,6 +459,8 @@ void ContractWindows::openAssignWindow() {
                 d.getCityNameFromID(city) + ", " + d.getCityCountryFromID(city), font, gui::ColourValue::White));
         }
         factoryCityIds_ = offered;
+        s.pumpWindowMessage();
+        fitListScrollBars(&factoryList, 6);
         factoryList.selectItem(0);
         if (factoryCityIds_.empty()) {
             message(2950, 3432);
@@ -478,12 +494,22 @@ void ContractWindows::onAssignFactoryPicked() {
     guiGuarded([&] {
         gui::Sheet& sh = *m_.sheet_;
         ScreenServices& s = m_.s_;
-        GameData& d = m_.data_;
         auto& info = need<gui::List>(sh, "List_Assign_EngineContracting_SelectFactoryInfo");
         const int row = selectedIndex(need<gui::List>(sh, "List_Assign_EngineContracting_Factories"));
         if (row < 0) return;
         info.clearItems();
-        if (row >= static_cast<int>(factoryCityIds_.size()) || assignContractId_ == 0) return;
+        s.pumpWindowMessage();
+        if (row < static_cast<int>(factoryCityIds_.size()) && assignContractId_ != 0) fillFactoryInfo(row);
+        s.pumpWindowMessage();
+        fitListScrollBars(&info, 15);
+    });
+}
+
+void ContractWindows::fillFactoryInfo(int row) {
+    guiGuarded([&] {
+        ScreenServices& s = m_.s_;
+        GameData& d = m_.data_;
+        auto& info = need<gui::List>(*m_.sheet_, "List_Assign_EngineContracting_SelectFactoryInfo");
         const ContractListItem c = d.getUnassignedEngineContractAfterYouJustWin(assignContractId_);
         int freeLines = 0, lineAmount = 0;
         std::int64_t produced = 0, needed = 0, remaining = 0, shortfall = 0;
@@ -533,7 +559,7 @@ void ContractWindows::assign() {
         }
         m_.updateBottomPanel();
         assignContractId_ = d.getUnassignedContract(0);
-        if (need(sh, "Window_FactoryMod_CarSelector").getVisible()) m_.openProductionWindow();
+        if (need(sh, "Window_FactoryMod_CarSelector").getVisible()) m_.reopenProductionWindow();
         if (need(sh, "Window_Contracts_AssingOverview").getVisible()) openOverview(true);
         openAssignWindow();
     });
@@ -583,7 +609,7 @@ void ContractWindows::removeProductionLine() {
             return;
         }
         s.playSound("Success");
-        if (need(sh, "Window_FactoryMod_CarSelector").getVisible()) m_.openProductionWindow();
+        if (need(sh, "Window_FactoryMod_CarSelector").getVisible()) m_.reopenProductionWindow();
     });
 }
 

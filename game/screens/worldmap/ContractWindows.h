@@ -33,6 +33,8 @@ public:
     void openAssignWindow();
     void onAssignContractPicked();
     void onAssignFactoryPicked();
+    // The figures of the factory of the factories list's row for the picked contract.
+    void fillFactoryInfo(int row);
     void assign();
 
     // ---- a contract line in the factory production window ----

@@ -4,6 +4,7 @@
 // at a time.
 #include <string>
 
+#include "app/GuiTextFitting.h"
 #include "data/core/GameData.h"
 #include "gui/ComboBox.h"
 #include "gui/List.h"
@@ -56,11 +57,11 @@ void WorldMapScreen::saveNewCustomDistrict() {
         menu::setTitle(s_, need<gui::Window>(sh, "Win_Design_Error"), s_.getWord(1221));
         s_.playSound("Error");
     };
-    if (core_->selectedMarkers.empty()) return refuse(32669);
+    if (core_->selectedMarkers.empty()) return refuse(2568);
     // The name and the cities are bound by the store, never pasted into its statement. A
     // refused name and a failed store both leave the create window as it was.
     const std::string name = need<gui::TextBox>(sh, "TextBox_Create_Custom_Districts_Name").getText();
-    if (menu::isBlankName(name) || !data_.saveCustomDistrict(name, core_->cityListText())) return refuse(32670);
+    if (menu::isBlankName(name) || !data_.saveCustomDistrict(name, core_->cityListText())) return refuse(14882);
     auto& manage = need<gui::Window>(sh, "Window_Manage_Custom_Districts");
     manage.show();
     manage.bringToFront();
@@ -162,6 +163,7 @@ void WorldMapScreen::handleCustomDistrictWindows(const std::string& sender) {
                 menu::forwardListItemWheel(*list.createTextItem(
                     data_.getCityNameFromID(city) + ", " + data_.getCityCountryFromID(city), s_.getFontName(2, 12),
                     gui::ColourValue::White));
+            fitListScrollBars(&list, 11);
             need(sh, "MapPanel").hide();
             need(sh, "MapLegend").hide();
             core_->customDistrictEditing = false;
@@ -175,7 +177,7 @@ void WorldMapScreen::handleCustomDistrictWindows(const std::string& sender) {
                 errorWindow(s_.getWord(27055));
                 s_.playSound("Error");
             } else {
-                logAction(0, s_.formatWord(27154, name), "", "whiteCheck.png");
+                logAction(0, s_.formatWord(17124, name), "", "whiteCheck.png");
                 s_.playSound("Success");
             }
             core_->customDistrictEditing = false;

@@ -185,14 +185,14 @@ void DistrictBranchWindow::onBuilder(const std::string& widget) {
             resize = true;
         } else {
             if (limitReached()) {
-                noBuild(s.getWord(31406));
+                noBuild(s.getWord(11059));
                 return;
             }
             resize = have == cities;
         }
         hidePanels();
         auto& header = need(sh, "Label_BuildBranch_Header_District");
-        setText(s, header, resize ? s.formatWord(31404, have) : s.formatWord(27141, cities - have));
+        setText(s, header, resize ? s.formatWord(14907, have) : s.formatWord(14911, cities - have));
         need(sh, "Panel_BranchBuilder_District").show();
         // The build and resize buttons share a place, and so do their help buttons.
         need(sh, "Button_BuildBranch_Build_District").setVisible(!resize);
@@ -248,7 +248,7 @@ void DistrictBranchWindow::estimate(bool resize) {
 
         // A resize counts against the yearly limit of new branches like a build.
         if (limitReached()) {
-            noBuild(s.getWord(31406));
+            noBuild(s.getWord(11059));
             return;
         }
         // Every branch of the district is resized with its payment, or none is.
@@ -269,12 +269,12 @@ void DistrictBranchWindow::estimate(bool resize) {
             done = true;
         });
         if (!done || jobs.empty()) {
-            m_.errorWindow(s.getWord(done ? 31403 : 27055));
+            m_.errorWindow(s.getWord(done ? 14908 : 27055));
             s.playSound("Error");
             return;
         }
         m_.updateBottomPanel();
-        m_.logAction(0, s.getWord(31411), "", "whiteCheck.png");
+        m_.logAction(0, s.getWord(17121), "", "whiteCheck.png");
         s.playSound("Success");
         showView();
     });
@@ -289,7 +289,7 @@ void DistrictBranchWindow::showRetoolPanel() {
         rebuildBranchCities();
         if (branchCities_.empty()) {
             showView();
-            m_.errorWindow(s.getWord(31403));
+            m_.errorWindow(s.getWord(14908));
             return;
         }
         const int year = d.getCurrentYear(true);
@@ -301,7 +301,7 @@ void DistrictBranchWindow::showRetoolPanel() {
             cost += branchRetoolFullCost(v.maxima, v.values, v.yearBuilt, year);
         }
         setText(s, need(sh, "Label_ModBranch_EstHeader_District"),
-                s.formatWord(31401, needs / static_cast<int>(branchCities_.size()), grouped(cost)));
+                s.formatWord(545, needs / static_cast<int>(branchCities_.size()), grouped(cost)));
         need<gui::ScrollBar>(sh, "HScrollBar_ModBranch_RetoolAmount_District").setPercentage(1.0f);
         need(sh, "Panel_BranchMod_District").show();
         s.fitTextToWidget(&need(sh, "Window_Branch_District"));
@@ -318,7 +318,7 @@ void DistrictBranchWindow::retool() {
         rebuildBranchCities();
         if (branchCities_.empty()) {
             showView();
-            m_.errorWindow(s.getWord(31403));
+            m_.errorWindow(s.getWord(14908));
             return;
         }
         const float share = need<gui::ScrollBar>(sh, "HScrollBar_ModBranch_RetoolAmount_District").getPercentage();
@@ -335,7 +335,7 @@ void DistrictBranchWindow::retool() {
             s.playSound("Error");
             return;
         }
-        m_.logAction(0, s.getWord(31409), "", "whiteCheck.png");
+        m_.logAction(0, s.getWord(17101), "", "whiteCheck.png");
         showView();
         s.playSound("Success");
         m_.updateBottomPanel();
@@ -365,14 +365,14 @@ void DistrictBranchWindow::onClose(const std::string& widget) {
                 s.playSound("Error");
                 return;
             }
-            m_.logAction(0, s.getWord(31412), "", "whiteCheck.png");
+            m_.logAction(0, s.getWord(17122), "", "whiteCheck.png");
             s.playSound("Success");
             m_.updateBottomPanel();
             showView();
         }
         if (branchCities_.empty()) {
             showView();
-            m_.errorWindow(s.getWord(31403));
+            m_.errorWindow(s.getWord(14908));
         }
     });
 }
@@ -389,7 +389,7 @@ void DistrictBranchWindow::onDealers(const std::string& widget) {
             for (const std::string& city : m_.districtCityIds_)
                 d.dealershipBoostSingleBranch(std::atoi(city.c_str()), dealers, price);
             if (dealers < 1) return;
-            setText(s, need(popup, "Label_Win_Branch_IncreaseDealers"), s.formatWord(31413, grouped(price), dealers));
+            setText(s, need(popup, "Label_Win_Branch_IncreaseDealers"), s.formatWord(240, grouped(price), dealers));
             need(popup, "Button_Win_Branch_IncreaseDealers_Yes_District").show();
             need(popup, "Button_Win_Branch_IncreaseDealers_Yes").hide();
             menu::setTitle(s, popup, s.getWord(31419));

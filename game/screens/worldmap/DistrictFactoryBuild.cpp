@@ -22,11 +22,12 @@ using menu::setText;
 namespace {
 
 const gui::ColourValue kLightRed = menu::lightRedText();
-const int kStillBeingBuiltWord = 32710;  // no free city, some factories still being built
-const int kResizePendingWord = 32711;
-const int kUnfinishedCitiesWord = 32712;
-const int kResizedWord = 32713, kResizedHistoryWord = 32714;
-const int kBuiltWord = 32715, kBuiltHistoryWord = 32716;
+const int kStillBeingBuiltWord = 14942;  // no free city, some factories still being built
+const int kAllFinishedWord = 14943;     // no free city, every factory finished
+const int kResizePendingWord = 14944;
+const int kUnfinishedCitiesWord = 14948;
+const int kResizedWord = 17114, kResizedHistoryWord = 17115;
+const int kBuiltWord = 17116, kBuiltHistoryWord = 17117;
 
 }  // namespace
 
@@ -67,7 +68,7 @@ void DistrictFactoryWindow::handleDistrictBuildAndExpandButtons(const std::strin
                 need(sh, "Panel_District_FactoryNoBuild").show();
                 auto& message = need(sh, "Label_District_Factory_NoBuildFactory_Message");
                 setText(s, message,
-                        longest < 0 ? s.formatWord(kStillBeingBuiltWord, static_cast<int>(-longest)) : s.getWord(27144));
+                        longest < 0 ? s.formatWord(kStillBeingBuiltWord, static_cast<int>(-longest)) : s.getWord(kAllFinishedWord));
                 s.fitTextToWidget(&message);
                 need(sh, "Button_District_Factory_NoBuildFactory_Cancel").setVisible(longest < 0);
                 return;

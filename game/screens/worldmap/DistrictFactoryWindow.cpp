@@ -69,7 +69,7 @@ void DistrictFactoryWindow::bind() {
             if (!m_.settingBars_) updateDistrictFactoryBuildEstimate("");
         });
     guiGuarded([&] {
-        need<gui::TextBox>(sh, "TextBox_District_FactoryMod_Production_Amount").setTextInputValidator(menu::acceptDigit);
+        need<gui::TextBox>(sh, "TextBox_District_FactoryMod_Production_Amount").setTextInputValidator(menu::acceptDecimal);
     });
 
     ScreenServices& s = m_.s_;
@@ -103,8 +103,6 @@ bool DistrictFactoryWindow::showBuildOrNoBuild() {
         // A city whose factory could not be read is neither free nor being built.
         if (!f) continue;
         if (*f == 0) {
-            auto& warning = need<gui::Window>(sh, "Window_Warning");
-            menu::setTitle(s, warning, s.getWord(1221));
             m_.warning(s.getWord(14946));
             need(sh, "Button_District_Factory_Build").fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
             return true;
@@ -393,7 +391,7 @@ void DistrictFactoryWindow::onScrap(const std::string& widget) {
         const FactoryLineItem row = stockRows_[static_cast<size_t>(index - 1)];
         auto& confirm = need<gui::Window>(sh, "Win_District_Design_SureScrap");
         if (widget == "Button_District_FactoryView_Scrap") {
-            menu::setTitle(s, confirm, s.getWord(30735));
+            menu::setTitle(s, confirm, s.getWord(14784));
             setText(s, need(confirm, "Label_Win_District_Design_SureScrap"),
                     s.formatWord(14980, std::to_string(row.yearBuilt) + " " + row.trim + " " + row.name,
                                  grouped(static_cast<std::int64_t>(row.unitCost * 0.1 * static_cast<double>(row.reserve)))),

@@ -52,9 +52,7 @@ void WorldMapScreen::bindDistrictMarketing() {
         if (!settingBars_) toggleMarketingLock(true);
     });
     guiGuarded([&] {
-        need<gui::TextBox>(sh, "TextBox_Market_Numbers_District").setTextInputValidator([](char32_t c) {
-            return (c >= '0' && c <= '9') || c == '.';
-        });
+        need<gui::TextBox>(sh, "TextBox_Market_Numbers_District").setTextInputValidator(menu::acceptDecimal);
     });
 }
 

@@ -23,22 +23,6 @@ using menu::guiGuarded;
 using menu::need;
 using menu::setText;
 
-namespace {
-
-// A typed whole number: digits only and small enough for a monthly amount.
-bool parseAmount(const std::string& text, std::int64_t& out) {
-    if (text.empty() || text.size() > 9) return false;
-    std::int64_t v = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        v = v * 10 + (c - '0');
-    }
-    out = v;
-    return true;
-}
-
-}  // namespace
-
 std::vector<DistrictFactoryWindow::ProductionEntry> DistrictFactoryWindow::productionEntries(int carId, int& freeLines,
                                                                                              int& vehicleLines,
                                                                                              int& target,
@@ -126,6 +110,7 @@ void DistrictFactoryWindow::openProduction() {
         // The picked vehicle's figures wait for a pick.
         need(w, "Panel_District_FS_FactorySelectedVehicle").hide();
         if (!vehicles_.empty()) list.selectItem(keep % kVehiclesPerPage + 1);
+        m_.core_->districtTutorialTo(5013);
         s.fitTextToWidget(&w);
     });
 }
@@ -267,7 +252,7 @@ void DistrictFactoryWindow::applyTypedAmount() {
         auto& box = need<gui::TextBox>(sh, "TextBox_District_FactoryMod_Production_Amount");
         std::int64_t wanted = 0;
         const std::string typed = box.getText();
-        if (!picked || (!typed.empty() && !parseAmount(typed, wanted))) {
+        if (!picked || (!typed.empty() && (!parseAmount(typed, wanted) || wanted > kMostMonthlyAmount))) {
             m_.errorWindow(s.getWord(27047));
             s.playSound("Error");
             return;

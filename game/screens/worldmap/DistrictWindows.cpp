@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/GuiTextFitting.h"
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
@@ -36,15 +37,16 @@ const char* const kDistrictWindows[] = {"Window_District_Factory", "Window_Branc
 struct DistrictCombo {
     const char* name;
     bool premade;
+    int visibleRows;  // of its drop-down list
 };
 const DistrictCombo kDistrictCombos[] = {
-    {"Combo_DistrictSelection_Country", true},
-    {"Combo_ModBranch_SetShippingDistrict_Premade_District", true},
-    {"Combo_BranchShipping_SetShippingDistrict_Premade_District", true},
-    {"Combo_DistrictSelection_District", false},
-    {"Combo_Manage_Custom_Districts_Districts", false},
-    {"Combo_ModBranch_SetShippingDistrict_Custom_District", false},
-    {"Combo_BranchShipping_SetShippingDistrict_Custom_District", false},
+    {"Combo_DistrictSelection_Country", true, 19},
+    {"Combo_ModBranch_SetShippingDistrict_Premade_District", true, 7},
+    {"Combo_BranchShipping_SetShippingDistrict_Premade_District", true, 7},
+    {"Combo_DistrictSelection_District", false, 19},
+    {"Combo_Manage_Custom_Districts_Districts", false, 19},
+    {"Combo_ModBranch_SetShippingDistrict_Custom_District", false, 7},
+    {"Combo_BranchShipping_SetShippingDistrict_Custom_District", false, 7},
 };
 
 const char* const kExpandButtons[] = {"Button_DistrictInfo_Branches_Expand", "Button_DistrictInfo_Factory_Expand"};
@@ -88,6 +90,7 @@ void WorldMapScreen::fillDistrictCombos(bool premade, bool custom, const std::st
             combo.clearItems();
             for (const auto& [name, cities] : c.premade ? premadeDistricts_ : customDistricts_)
                 menu::forwardListItemWheel(*combo.createTextItem(name, font, menu::dropDownTextColour()));
+            setComboScrollButtonSize(&combo, c.visibleRows);
         }
         settingBars_ = false;
     });
@@ -241,6 +244,8 @@ void WorldMapScreen::toggleDistrictBranchFactoryList(const std::string& button) 
         for (const auto& [id, city] : branches ? districtBranches_ : districtFactories_)
             menu::forwardListItemWheel(
                 *list.createTextItem(data_.getCityNameFromID(city), s_.getFontName(1, 12), gui::ColourValue::White));
+        s_.pumpWindowMessage();
+        fitListScrollBars(&list, 8);
         auto& w = need<gui::Window>(sh, "Window_DistrictInfo_BranchFactoryList");
         auto& pressed = need<gui::Button>(sh, button);
         if (w.getVisible()) {
@@ -262,11 +267,20 @@ void WorldMapScreen::openDistrictFactoryWindow() {
         // does nothing, as the branch, marketing and competition buttons do.
         if (districtCityIds_.empty()) return;
         auto& w = need<gui::Window>(*sheet_, "Window_District_Factory");
+        if (w.getVisible()) {
+            w.hide();
+            need(*sheet_, "Win_FactoryAutoProduction_District").hide();
+            core_->districtTutorialTo(5012);
+            return;
+        }
         for (const char* other : kDistrictWindows) need(*sheet_, other).hide();
         need(*sheet_, "Win_DistrictSelection").hide();  // the district stays chosen
         menu::setTitle(s_, w, s_.formatWord(27138, districtName_));
-        menu::showWindow(w, false);
+        menu::showWindow(w, !customLayout());
         districtFactoryWindow_->opened();
+        s_.fitTextToWidget(&w);
+        // Factories still being built leave the tour where it is; it goes on once they are up.
+        if (!need(*sheet_, "Panel_District_FactoryNoBuild").getVisible()) core_->districtTutorialTo(5012);
     });
 }
 
@@ -274,6 +288,10 @@ void WorldMapScreen::openDistrictBranchWindow() {
     guiGuarded([&] {
         if (districtCityIds_.empty()) return;
         auto& w = need<gui::Window>(*sheet_, "Window_Branch_District");
+        if (w.getVisible()) {
+            w.hide();
+            return;
+        }
         for (const char* other : kDistrictWindows) need(*sheet_, other).hide();
         need(*sheet_, "Win_DistrictSelection").hide();  // the district stays chosen
         menu::setTitle(s_, w, s_.formatWord(27140, districtName_));
@@ -348,7 +366,7 @@ void WorldMapScreen::buildDistrictBranches() {
         }
         const int limit = static_cast<int>(static_cast<float>(data_.getTotalCities()) * 0.03f + 1);
         errorWindow(limited ? s_.formatWord(27142, built, wanted, limit) : s_.formatWord(27143, built));
-        if (built > 0) logAction(1, s_.formatWord(27157, built, districtName_), "", "newBranch.png");
+        if (built > 0) logAction(0, s_.getWord(17120), "", "whiteCheck.png");
         s_.playSound(built > 0 ? "Success" : "Error");
     });
 }

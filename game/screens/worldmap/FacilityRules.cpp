@@ -311,4 +311,25 @@ int productionStaff(const ProductionInputs& in, float p, int n, int amount) {
     return staff < 1 ? 0 : staff;
 }
 
+bool parseAmount(const std::string& text, std::int64_t& out) {
+    std::int64_t v = 0;
+    int digits = 0, points = 0;
+    bool fraction = false;
+    for (char c : text) {
+        if (c == '.') {
+            if (++points > 1) return false;
+            fraction = true;
+            continue;
+        }
+        if (c < '0' || c > '9') return false;
+        ++digits;
+        if (fraction) continue;
+        if (digits > 15) return false;
+        v = v * 10 + (c - '0');
+    }
+    if (digits == 0) return false;
+    out = v;
+    return true;
+}
+
 }  // namespace worldmap

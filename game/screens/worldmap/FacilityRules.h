@@ -108,4 +108,11 @@ struct ProductionFit {
 };
 ProductionFit fitProductionAmount(const ProductionInputs& in, int t, float share, float speed, std::int64_t wanted);
 
+// A typed amount: digits with at most one decimal point, at least one digit and no more
+// than a whole number of 15 digits; the part after the point is dropped. Anything else is
+// refused rather than read as 0.
+bool parseAmount(const std::string& text, std::int64_t& out);
+// The largest monthly production amount, stored as a 32-bit number.
+constexpr std::int64_t kMostMonthlyAmount = 999999999;
+
 }  // namespace worldmap

@@ -333,8 +333,8 @@ void FactoryChanges::cancelFactoryConstruction(const std::string& widget) {
         }
         m_.refreshCityMarkers();
         const std::string city = d.getCityNameFromID(std::atoi(m_.selectedCity_.c_str()));
-        m_.logAction(1, s.formatWord(32622, city),
-                     s.formatWord(32623, d.getCurrentTurn(true), d.getCurrentYear(true), city), "whiteCheck.png");
+        m_.logAction(1, s.formatWord(17104, city),
+                     s.formatWord(17105, d.getCurrentTurn(true), d.getCurrentYear(true), city), "whiteCheck.png");
     });
 }
 
@@ -363,7 +363,7 @@ void FactoryChanges::onScrapButton(const std::string& widget) {
         const FactoryLineItem row = stock_[static_cast<size_t>(index - 1)];
         auto& confirm = need<gui::Window>(sh, "Win_Design_SureScrap");
         if (widget == "Button_FactoryView_Scrap") {
-            menu::setTitle(s, confirm, s.getWord(30735));
+            menu::setTitle(s, confirm, s.getWord(14784));
             const std::string car = std::to_string(row.yearBuilt) + " " + row.trim + " " + row.name;
             setText(s, need(confirm, "Label_Win_Design_SureScrap"),
                     s.formatWord(14980, car,

@@ -33,19 +33,6 @@ const gui::ColourValue kLightRed = menu::lightRedText();
 
 std::string grouped(std::int64_t v) { return addThousandsSeparators(longLongToString(v)); }
 
-// A typed whole number: digits only, at least one, and small enough to be a count or an
-// amount of money. Anything else is refused rather than read as 0.
-bool parseWholeNumber(const std::string& text, std::int64_t& out) {
-    if (text.empty() || text.size() > 15) return false;
-    std::int64_t v = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        v = v * 10 + (c - '0');
-    }
-    out = v;
-    return true;
-}
-
 }  // namespace
 
 FactoryInputs WorldMapScreen::factoryInputs(float p, float t, float timeFactor, float costFactor) {
@@ -91,9 +78,10 @@ void WorldMapScreen::openFactoryWindow() {
         menu::setTitle(s_, w, s_.getWord(27002) + ": " + city_.name);
         menu::showWindow(w, false);
         std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
+        const bool has = data_.hasFactory(cityId());
+        if (has) keepFacilityCities(true);
         if (id && *id != 0) showFactoryDetails();
         else showFactoryBuildPanel();
-        const bool has = data_.hasFactory(cityId());
         if (core_->mainTutorialAt(202)) core_->continueMainTutorial(has);
         // A factory still being built has no details to show the tour on.
         else if (has && !need(*sheet_, "Panel_FactoryNoBuild").getVisible()) core_->offerTutorial(MapTutorial::Factory);
@@ -113,7 +101,7 @@ void WorldMapScreen::showFactoryDetails() {
         }
         if (*id <= 0) {
             auto& message = need(sh, "Label_Factory_NoBuildFactory_Message");
-            if (*id == 0) setText(s_, message, s_.getWord(27033));
+            if (*id == 0) setText(s_, message, s_.getWord(1410));
             else menu::setFittedText(s_, message, s_.formatWord(629, -*id), 16);
             need(sh, "Panel_FactoryNoBuild").show();
             return;
@@ -134,7 +122,7 @@ void WorldMapScreen::showFactoryDetails() {
 void WorldMapScreen::showFactoryFigures(const std::string& prefix, const FactoryFigures& f, bool perLine) {
     auto put = [&](const char* name, const std::string& text) { setText(s_, need(*sheet_, prefix + name), text); };
     std::string lineCosts = money(f.lineCosts);
-    if (perLine && f.lines >= 1) lineCosts += " (" + s_.formatWord(32620, grouped(f.lineCosts / f.lines)) + ")";
+    if (perLine && f.lines >= 1) lineCosts += " (" + s_.formatWord(233, grouped(f.lineCosts / f.lines)) + ")";
     put("ReservesHolderVal", lineCosts);
     put("BuiltHeaderVal", money(f.built));
     put("EmpsHaderVal", money(f.labour));
@@ -320,11 +308,16 @@ void WorldMapScreen::showFactoryResizePanel() {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
         auto& panel = need(sh, "Panel_FactoryResize");
-        if (panel.getVisible()) {
-            panel.hide();
+        std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
+        // An upgrade under way comes first: the factory grows by it already.
+        int upgradesMade = 0, upgradeMonths = 0;
+        if (id && *id > 0 && data_.getUpgradeFactory(selectedCity_, upgradesMade, upgradeMonths)) {
+            menu::setFittedText(s_, need(sh, "Label_Factory_FactoryIsUpgrading_Message"), s_.formatWord(14955, upgradeMonths));
+            hidePanelGroup(0);
+            need(sh, "Panel_FactoryIsUpgrading").show();
+            need(sh, "Panel_FactoryUpgrade").hide();
             return;
         }
-        std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
         hidePanelGroup(0);
         std::string name;
         float quality = 0, capacity = 0, efficiency = 0, tech = 0;
@@ -333,13 +326,14 @@ void WorldMapScreen::showFactoryResizePanel() {
             !data_.retreiveFactoryInfoForModding(selectedCity_, name, quality, capacity, efficiency, tech, months,
                                                  resizeMonths, lines)) {
             setText(s_, need(sh, "Label_Factory_NoBuildFactory_Message"),
-                    id && *id < 0 ? s_.formatWord(629, -*id) : s_.getWord(27033));
+                    id && *id < 0 ? s_.formatWord(629, -*id) : s_.getWord(1410));
             need(sh, "Panel_FactoryNoBuild").show();
             return;
         }
         if (resizeMonths > 0) {
-            setText(s_, need(sh, "Label_Factory_NoBuildFactory_Message"), s_.getWord(27032));
-            need(sh, "Panel_FactoryNoBuild").show();
+            menu::setFittedText(s_, need(sh, "Label_Factory_CantDo_Message"), s_.formatWord(3357, resizeMonths), 14);
+            need(sh, "Panel_FactoryCantDo").show();
+            need(sh, "Button_Factory_CantDo_Cancel").show();
             return;
         }
         setText(s_, need(sh, "Label_ResizeFactory_ResizeCurrentLinesVal"), std::to_string(lines), 14);
@@ -381,7 +375,9 @@ void WorldMapScreen::resizeFactory() {
             return;
         }
         data_.addLobbySavings(static_cast<int>(e.subsidy));
-        logAction(0, s_.formatWord(27094, name), "", "whiteCheck.png");
+        logAction(1, s_.formatWord(17085, name),
+                  s_.formatWord(17086, data_.getCurrentTurn(true), data_.getCurrentYear(true), name, e.lines),
+                  "whiteCheck.png");
         updateBottomPanel();
         need(sh, "Panel_FactoryResize").hide();
         showFactoryDetails();
@@ -395,7 +391,7 @@ void WorldMapScreen::handleFactorySale(const std::string& widget) {
         std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
         if (!id || *id == 0) {
             hidePanelGroup(0);
-            setText(s_, need(sh, "Label_Factory_NoBuildFactory_Message"), s_.getWord(27033));
+            setText(s_, need(sh, "Label_Factory_NoBuildFactory_Message"), s_.getWord(1410));
             need(sh, "Panel_FactoryNoBuild").show();
             return;
         }
@@ -443,7 +439,7 @@ void WorldMapScreen::openProductionWindow() {
         if (!id || *id <= 0) {
             hidePanelGroup(0);
             setText(s_, need(sh, "Label_Factory_NoBuildFactory_Message"),
-                    id && *id < 0 ? s_.formatWord(629, -*id) : s_.getWord(27033));
+                    id && *id < 0 ? s_.formatWord(629, -*id) : s_.getWord(1410));
             need(sh, "Panel_FactoryNoBuild").show();
             return;
         }
@@ -451,7 +447,17 @@ void WorldMapScreen::openProductionWindow() {
             autoProduction_->openCity(static_cast<int>(*id));
             return;
         }
+        // A city at war abroad gives the company's factory there no new work.
+        const int hq = data_.getHQIDFromCompanyID(0);
+        if (data_.getCityGovernment(cityId()) < 0 && data_.getCityCountryFromID(cityId()) != data_.getCityCountryFromID(hq)) {
+            warning(s_.getWord(data_.getFactoryMunitionsProduction(static_cast<int>(*id)) != 0 ? 2959 : 2920));
+            return;
+        }
         auto& w = need<gui::Window>(sh, "Window_FactoryMod_CarSelector");
+        if (w.getVisible()) {
+            w.hide();
+            return;
+        }
         menu::setTitle(s_, w, s_.getWord(27040) + ": " + city_.name);
         productionLists_->cityPage = 1;
         productionLists_->fillFilters(false);
@@ -461,7 +467,8 @@ void WorldMapScreen::openProductionWindow() {
         setText(s_, need(w, "Label_FactoryMod_CarSelector_SelectedVehicle"), "");
         // The picked vehicle's figures wait for a pick: the first vehicle, when there is one.
         need(sh, "Panel_FS_FactorySelectedVehicle").hide();
-        menu::showWindow(w, false);
+        // Opened afresh it comes to the middle; opened again in place it keeps a kept layout's place.
+        menu::showWindow(w, !(reopeningWindow_ && customLayout()));
         auto& list = need<gui::List>(w, "List_FactoryMod_CarSelection_AviableCars");
         if (list.getNumberOfItems() > 1) list.selectItem(1);
         s_.fitTextToWidget(&w);
@@ -469,6 +476,13 @@ void WorldMapScreen::openProductionWindow() {
         if (core_->mainTutorialAt(203)) core_->continueMainTutorial(true);
         core_->windowTutorialJump(MapTutorial::Factory, 3005);
     });
+}
+
+void WorldMapScreen::reopenProductionWindow() {
+    guiGuarded([&] { need(*sheet_, "Window_FactoryMod_CarSelector").hide(); });
+    reopeningWindow_ = true;
+    openProductionWindow();
+    reopeningWindow_ = false;
 }
 
 void WorldMapScreen::fillProductionList() {
@@ -579,7 +593,7 @@ void WorldMapScreen::makeProductionChanges() {
         const int capacity = productionCapacity(in, speed, n);
         std::int64_t amount = capacity;
         const std::string typed = need<gui::TextBox>(sh, "TextBox_FactoryMod_Production_Amount").getText();
-        if (!typed.empty() && !parseWholeNumber(typed, amount)) {
+        if (!typed.empty() && (!parseAmount(typed, amount) || amount > kMostMonthlyAmount)) {
             errorWindow(s_.getWord(27047));
             s_.playSound("Error");
             return;
@@ -623,7 +637,7 @@ void WorldMapScreen::updateProductionInputs() {
         if (index < 0 || !id || *id <= 0 || productionRows_[static_cast<size_t>(index)].carId <= 0) return;
         auto& box = need<gui::TextBox>(sh, "TextBox_FactoryMod_Production_Amount");
         std::int64_t wanted = 0;
-        if (!box.getText().empty() && !parseWholeNumber(box.getText(), wanted)) {
+        if (!box.getText().empty() && (!parseAmount(box.getText(), wanted) || wanted > kMostMonthlyAmount)) {
             errorWindow(s_.getWord(27047));
             s_.playSound("Error");
             return;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <list>
 
+#include "app/GuiTextFitting.h"
 #include "base/Log.h"
 #include "base/XmlFile.h"
 #include "data/core/GameData.h"
@@ -134,11 +135,13 @@ void MapCore::bind() {
 void MapCore::centreMapWindows() {
     guiGuarded([&] {
         gui::Sheet& sh = *screen_.sheet();
-        for (const char* w : {"Window_FactoryMod_CarSelector", "Window_BranchMod_CarSelector", "Window_Marketing",
+        for (const char* w : {"Window_HotKeys", "Window_FactoryMod_CarSelector", "Window_Contracts_AssingOverview",
+                              "Window_ViewCar_Info", "Window_BranchMod_CarSelector", "Window_Marketing",
                               "Window_WebBrowser_ReportsB", "Window_WebBrowser_Chat", "Window_WebBrowser_ReportsA",
-                              "Window_District_Factory", "Window_Branch_District", "Window_Manage_Custom_Districts",
-                              "Window_Create_Custom_Districts",
-                              "Window_ViewComp", "Window_BranchMod_CarSelector_District"})
+                              "Win_Assign_EngineContracting_Factory", "Window_District_Factory",
+                              "Window_District_FactoryMod_CarSelector", "Window_Branch_District",
+                              "Window_BranchMod_CarSelector_District", "Window_Manage_Custom_Districts",
+                              "Window_Create_Custom_Districts", "Window_Marketing_District", "Window_ViewComp_District"})
             need<gui::Window>(sh, w).center();
         for (const char* w : {"Window_WebBrowser_ReportsA", "Window_WebBrowser_ReportsB"}) {
             gui::Widget& window = need(sh, w);
@@ -213,7 +216,7 @@ void MapCore::applyMapMode(const std::string& widget) {
             legend.bringToFront();
             combo.show();
             setText(s_, need(sh, "Label_Map_Legend"), s_.getWord(30800));
-            fillLegend({{redCities ? "map_pink.DDS" : "map_red.DDS", 2291}, {"map_orange.DDS", 442}, {"map_green.DDS", 30802}});
+            fillLegend({{redCities ? "map_pink.DDS" : "map_red.DDS", 2291}, {"map_orange.DDS", 442}, {"map_green.DDS", 2158}});
             for (const auto& [id, at] : cities) paint(id, textured(look.cityTexture, id));
             legendCompanyIds_ = data_.getActiveCompanies();
             combo.clearItems();
@@ -222,6 +225,8 @@ void MapCore::applyMapMode(const std::string& widget) {
                 menu::forwardListItemWheel(
                     *combo.createTextItem(data_.getCompanyNameByID(id), s_.getFontName(1, 12), menu::dropDownTextColour()));
             s_.pumpWindowMessage();
+            setComboScrollButtonSize(&combo, 15);
+            s_.fitTextToWidget(&legend);
             return;
         }
         if (widget != "Combo_Legend_AI") return;
@@ -251,7 +256,7 @@ void MapCore::openMonthlyReport() {
         gui::Sheet& sh = *screen_.sheet();
         s_.attachBrowser(2, &sh, "Window_WebBrowser_ReportsA", "Image_WebBrowser_ReportsA", s_.sitesPath());
         if (!data_.checkReportsTurnLock()) {
-            menu::showWarning(s_, sh, s_.getWord(48), 12);
+            screen_.warning(s_.getWord(48));
             s_.playSound("Error");
             return;
         }

@@ -87,6 +87,8 @@ public:
     void sellPriceChartTutorial();
     // The district selection closed: an offered or running districting tutorial ends.
     void endDistrictTutorial();
+    // Leaving the map ends the window tutorials running on it, each recorded as finished.
+    void endTutorialsOnLeaving();
 
     // ---- the main tutorial's chapter on the map (the pages 200 to 207) ----
     // Entering the map: the map takes over the tutorial's step; at 200 the chapter's first

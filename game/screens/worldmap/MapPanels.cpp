@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <list>
 
+#include "app/GuiTextFitting.h"
 #include "data/core/GameData.h"
 #include "gui/ComboBox.h"
 #include "gui/ListItem.h"
@@ -120,6 +121,7 @@ void MapCore::fillCloneBranchList() {
             ids.createTextItem(city, mono, menu::dropDownTextColour());
             s_.pumpWindowMessage();
         }
+        setComboScrollButtonSize(&shown, 7);
         shown.selectItem(0);
         for (const char* w : {"Combo_BuildBranch_CloneBranch", "Label_BuildBranch_CloneBranch",
                               "Button_Branch_BuildBranch_CloneBranch_Help"})

@@ -364,6 +364,18 @@ void MapCore::endDistrictTutorial() {
     finishTutorial(MapTutorial::District);
 }
 
+void MapCore::endTutorialsOnLeaving() {
+    for (int i = 0; i < 4; ++i) {
+        if (!tutorialActive[i]) continue;
+        tutorialActive[i] = false;
+        tutorialStep = -1;
+        s_.setTutorialStep(-1);
+        if (screen_.sheet()) s_.showWorldMapTutorialStep(-1, screen_.sheet());
+        finishTutorial(static_cast<MapTutorial>(i));
+        if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) s_.stopTutorialVoice();
+    }
+}
+
 void MapCore::refreshTutorialHighlights(const std::string& window) {
     gui::Sheet& sh = *screen_.sheet();
     if (concerned() >= 0) {

@@ -9,6 +9,7 @@
 #include "gui/ListItem.h"
 #include "gui/TextUser.h"
 #include "gui/Utf8.h"
+#include "app/GuiTextFitting.h"
 #include "base/TextConversion.h"
 #include "screens/menu/ScreenServices.h"
 #include "screens/menu/SheetAccess.h"
@@ -133,8 +134,15 @@ void ProductionLists::fill(gui::List& list, const std::vector<FactoryModCarItem>
     head->setEnabled(false);
     menu::forwardListItemWheel(*head);
     const size_t first = static_cast<size_t>(std::max(page - 1, 0)) * kVehiclesPerPage;
+    s.pumpWindowMessage();
     for (size_t i = first; i < rows.size() && i < first + kVehiclesPerPage; ++i)
         menu::forwardListItemWheel(*list.createTextItem(line(cells[i]), font, gui::ColourValue::White));
+    s.pumpWindowMessage();
+    // The district's list scrolls sideways when a row is wider than it; the city's does not.
+    const bool district = list.getName().find("_District_") != std::string::npos;
+    if (district) updateListHorizontalScroll(&list);
+    setScrollButtonSize(list.getVScrollBar(), 5, static_cast<float>(list.getNumberOfItems()));
+    if (district) showListHorizontalScrollIfNeeded(&list);
     gui::Widget* label = m_.sheet_->findWidget(pageLabel, false);
     if (label) {
         setText(s, *label, s.formatWord(13812, page, pageCount));
@@ -184,10 +192,13 @@ void ProductionLists::fillFilters(bool district) {
         for (int k = 0; k < 3; ++k) {
             auto& combo = need<gui::ComboBox>(*m_.sheet_, district ? kFilters[k].district : kFilters[k].city);
             combo.clearItems();
-            const std::string font = s.getFontName(1, 12);
+            const std::string font = s.getFontName(2, 12);
+            s.pumpWindowMessage();
             menu::forwardListItemWheel(*combo.createTextItem(s.getWord(kFilters[k].allWord), font, menu::dropDownTextColour()));
             for (const std::string& v : values[k])
                 menu::forwardListItemWheel(*combo.createTextItem(v, font, menu::dropDownTextColour()));
+            s.pumpWindowMessage();
+            setComboScrollButtonSize(&combo, 7);
             combo.selectItem(0);
         }
         settingFilters_ = false;
@@ -217,7 +228,7 @@ void ProductionLists::showBoughtInStock(int chassis, int engine, int gearbox) {
         struct Part {
             int stock, kindWord, stockWord;
         };
-        const Part parts[] = {{chassis, 660, 31460}, {engine, 661, 31461}, {gearbox, 662, 31462}};
+        const Part parts[] = {{chassis, 660, 12426}, {engine, 661, 12425}, {gearbox, 662, 12424}};
         int smallest = 2000000000, kind = 0, slot = 1;
         for (const Part& p : parts) {
             if (p.stock == -1) continue;
@@ -234,7 +245,7 @@ void ProductionLists::showBoughtInStock(int chassis, int engine, int gearbox) {
             ++slot;
         }
         const std::string warning =
-            s.formatWord(31463, addThousandsSeparators(std::to_string(smallest)), s.getWord(kind));
+            s.formatWord(12427, addThousandsSeparators(std::to_string(smallest)), s.getWord(kind));
         for (const char* name : {"Label_FactoryMod_CarSelector_WearWarning", "Label_District_FactoryMod_CarSelector_WearWarning"}) {
             auto& label = need(sh, name);
             setText(s, label, warning, 12, gui::ColourValue(0.9f, 0.9f, 0, 1));

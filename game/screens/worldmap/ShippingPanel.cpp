@@ -295,7 +295,7 @@ bool ShippingPanel::storeForDistrict(const char* label, const std::string& name,
     for (const std::string& city : m_.districtCityIds_)
         if (const std::int64_t b = d.getBranch(0, city)) branches.push_back(b);
     if (branches.empty()) {
-        m_.errorWindow(m_.s_.getWord(31403));
+        m_.errorWindow(m_.s_.getWord(14908));
         m_.s_.playSound("Error");
         return false;
     }

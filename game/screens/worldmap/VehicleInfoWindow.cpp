@@ -67,7 +67,7 @@ void WorldMapScreen::showCarInfoWindow(bool district) {
         if (index < 0) {
             auto& w = need<gui::Window>(sh, "Win_Design_Error");
             menu::setTitle(s_, w, s_.getWord(1221));
-            setText(s_, need(w, "Label_Win_Design_Error"), s_.getWord(27046));
+            setText(s_, need(w, "Label_Win_Design_Error"), s_.getWord(1807));
             s_.fitTextToWidget(&w);
             menu::showWindow(w);
             s_.playSound("Error");
@@ -98,9 +98,9 @@ void WorldMapScreen::showCarInfoWindow(bool district) {
             {"SpecType", car.CarTypeRating}};
         auto word = [this](int id) { return s_.getWord(id); };
         const std::pair<std::string, std::string> texts[] = {
-            {"Label_ViewCarInfo_SoldLastMonthVAL", s_.formatWord(31421, std::to_string(car.sold_last_month))},
-            {"Label_ViewCarInfo_SalesYTDVAL", s_.formatWord(31421, std::to_string(car.year_to_date))},
-            {"Label_ViewCarInfo_SoldLastYearVAL", s_.formatWord(31421, std::to_string(car.sold_last_year))},
+            {"Label_ViewCarInfo_SoldLastMonthVAL", std::to_string(car.sold_last_month) + s_.getWord(634)},
+            {"Label_ViewCarInfo_SalesYTDVAL", std::to_string(car.year_to_date) + s_.getWord(634)},
+            {"Label_ViewCarInfo_SoldLastYearVAL", std::to_string(car.sold_last_year) + s_.getWord(634)},
             {"Label_ViewCarInfo_ProfitVAL", money(car.profit)},
             {"Label_ViewCarInfo_UnitCostVAL", money(car.unitcost + car.rebadgeBuyPriceTotal)},
             {"Label_VehicleSpecView_Rating_DemographicsVAL",
@@ -123,12 +123,12 @@ void WorldMapScreen::showCarInfoWindow(bool district) {
              std::string(chosen.speed == "mph" ? "60-0: " : "100-0: ") + units(10, "ft", car.Spec_Braking)},
             {"Label_ViewCarInfo_AccelVAL",
              car.Spec_AccellerationSix == 0
-                 ? s_.getWord(31423)
+                 ? s_.getWord(2361)
                  : convertUnits(chosen, lookup, 9, "", car.Spec_AccellerationHund, car.Spec_AccellerationSix, false)}};
         auto& w = need<gui::Window>(sh, "Window_ViewCar_Info");
         for (const auto& [name, text] : texts) setText(s_, need(w, name), text);
         for (const auto& [name, rating] : ratings) {
-            setText(s_, need(w, std::string("Label_ViewCarInfo_Rating_") + name + "VAL"), s_.formatWord(31422, rating));
+            setText(s_, need(w, std::string("Label_ViewCarInfo_Rating_") + name + "VAL"), s_.formatWord(2339, rating));
             need<gui::Image>(w, std::string("Image_ViewCarInfo_Rating_") + name).setImage(carRatingStars(rating));
         }
         // A long engine description keeps the plain size rather than the player's larger one.

@@ -13,11 +13,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <set>
 
 #include "base/Log.h"
 #include "base/PageEscaping.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
+#include "gui/Button.h"
+#include "gui/CheckBox.h"
 #include "gui/Image.h"
 #include "gui/List.h"
 #include "gui/ListItem.h"
@@ -46,22 +49,6 @@ const char* const kMapModeButtons[] = {"Button_UpperPanel_Maps",     "Button_Map
                                        "Button_MapManufacturing",    "Button_MapManufacturingGrowth",
                                        "Button_MapInfrastructure"};
 
-// The windows Escape closes, topmost first.
-const char* const kClosableWindows[] = {"Win_Design_Error",  "Window_Warning",  "Window_LineSet_Info",
-                                        "Window_SaveGameAs",
-                                        "Window_HotKeys", "SidePanelNotes", "TutorialPanel",
-                                        "Win_Design_SureScrap", "Win_District_Design_SureScrap", "Win_Branch_IncreaseDealers",
-                                        "Window_District_FactoryMod_CarSelector", "Win_Assign_EngineContracting_Factory",
-                                        "Window_Contracts_AssingOverview",
-                                        "Window_Create_Custom_Districts", "Window_Manage_Custom_Districts",
-                                        "Window_District_Factory",
-                                        "Window_Branch_District", "Window_DistrictInfo_BranchFactoryList", "Window_DistrictInfo",
-                                        "Win_DistrictSelection", "Window_ViewComp",
-                                        "Window_ViewCar_Info", "Window_BranchMod_CarSelector_District", "Window_BranchMod_CarSelector",
-                                        "Window_FactoryMod_CarSelector", "Win_FactoryAutoProduction", "Win_FactoryAutoProduction_District",
-                                        "Window_Marketing_District", "Window_Marketing", "Window_Branch",
-                                        "Window_Factory",    "Window_CityInfo", "Game_MenuPanel"};
-
 }  // namespace
 
 WorldMapScreen::WorldMapScreen(ScreenServices& services, GameData& data, menu::MarkerView& markers)
@@ -71,6 +58,19 @@ WorldMapScreen::~WorldMapScreen() = default;
 bool WorldMapScreen::customLayout() const { return s_.customLayouts().worldmap; }
 
 bool WorldMapScreen::mapClicksAllowed() const {
+    // A city is picked only while no other window is open over the map: these leave it free.
+    // The legend belongs to the map mode on show, whose cities are there to be picked.
+    static const std::set<std::string> kLetThrough = {"Window_CityPopup", "Window_CityInfo", "Window_TutorialNormal",
+                                                       "Window_WebBrowser_ReportsA", "MapPanel", "SidePanel",
+                                                       "transparentTutorial", "MapLegend"};
+    if (!sheet_) return false;
+    for (const gui::Window* w : sheet_->getWindows())
+        if (w->getVisible() && !kLetThrough.count(w->getName())) return false;
+    // The side panel slid out over the map takes the clicks there, unless it is pinned open.
+    if (sidePanelOpen() && !s_.sidePanelPinned()) {
+        const gui::Widget* side = sheet_->findWidget("SidePanel", false);
+        if (side && side->getPosition().x < sheet_->getWidth() - 300) return false;
+    }
     return pointerOverMap_ && !(shipping_ && shipping_->setDistancePanelOpen());
 }
 
@@ -85,6 +85,13 @@ void WorldMapScreen::enter() {
     logMessage("Entering WorldMapState...");
     selectedCity_.clear();
     city_ = CityFigures{};
+    // Until a city is picked its people and income count as one, never as none.
+    city_.population = 1;
+    city_.capita = 1;
+    // The cities of an earlier visit may be another game's.
+    facilityCities_.clear();
+    facilityCityCursor_ = 0;
+    factoryWindowActive_ = false;
     nextState_.clear();
     countdown_ = 0;
     pointerOverMap_ = true;
@@ -97,6 +104,7 @@ void WorldMapScreen::enter() {
     branchCars_.clear();
     districtBranchCars_.clear();
     marketingMedium_ = 0;
+    marketingWindowPlaced_ = nextTrackRequested_ = false;
     marketingMaximum_ = 1;
     marketingBudget_ = 0;
     districtName_.clear();
@@ -105,6 +113,7 @@ void WorldMapScreen::enter() {
     customDistricts_.clear();
     districtModeActive_ = false;
     const std::string shipped = s_.sheetFolder() + "WorldMapState.sheet";
+    sidePanel_.reset();
     bottomPanel_.reset();
     sheet_.reset();
     if (customLayout()) {
@@ -130,8 +139,10 @@ void WorldMapScreen::enter() {
 }
 
 void WorldMapScreen::exit(bool shuttingDown) {
+    core_->endTutorialsOnLeaving();
     if (s_.settings().autoSaveGUI && sheet_) s_.saveCustomGUILayout(4, sheet_.get(), false);
     for (int b = 0; b < 4; ++b) s_.detachBrowser(b);
+    sidePanel_.reset();
     bottomPanel_.reset();
     sheet_.reset();
     productionRows_.clear();
@@ -141,8 +152,18 @@ void WorldMapScreen::exit(bool shuttingDown) {
     logMessage("Leaving WorldMapState...");
 }
 
+bool WorldMapScreen::sidePanelOpen() const { return sidePanel_ && sidePanel_->isOpen(); }
+
 void WorldMapScreen::update() {
+    // A finished track is followed by the next one of the year, once.
+    if (s_.musicPlaying()) {
+        nextTrackRequested_ = false;
+    } else if (!nextTrackRequested_) {
+        s_.playNextMusicTrack(data_.getCurrentYear(true));
+        nextTrackRequested_ = true;
+    }
     core_->tutorialFrame();
+    if (sidePanel_) sidePanel_->refreshRule();
     if (countdown_ > 0) {
         --countdown_;
         if (countdown_ == 1) {
@@ -155,6 +176,7 @@ void WorldMapScreen::update() {
     } else if (s_.musicPaused()) {
         s_.playMusic();
     }
+    if (sidePanel_) sidePanel_->closeRule(pointer_);
     // A save runs in the frame after its request, so the frame of the request is drawn first.
     if (!saveFrameWaited_) {
         if (quickSaveRequested_ || saveAsRequested_ || saveAndQuitRequested_) saveFrameWaited_ = true;
@@ -164,7 +186,9 @@ void WorldMapScreen::update() {
     if (saveAndQuitRequested_) {
         quickSaveRequested_ = saveAsRequested_ = saveAndQuitRequested_ = saveFrameWaited_ = false;
         s_.pumpWindowMessage();
-        if (!data_.saveGame(false, &message)) {
+        const bool saved = data_.saveGame(false, &message);
+        s_.pumpWindowMessage();
+        if (!saved) {
             // The game stays open: quitting now would lose it.
             errorWindow(s_.formatWord(27021, message));
             s_.playSound("Error");
@@ -195,7 +219,10 @@ void WorldMapScreen::update() {
     }
     if (quickSaveRequested_) {
         quickSaveRequested_ = saveFrameWaited_ = false;
-        if (!data_.saveGame(false, &message)) {
+        s_.pumpWindowMessage();
+        const bool saved = data_.saveGame(false, &message);
+        s_.pumpWindowMessage();
+        if (!saved) {
             errorWindow(s_.formatWord(27021, message));
             s_.playSound("Error");
             return;
@@ -222,6 +249,14 @@ void WorldMapScreen::createGUI() {
     auto on = [&](const char* name, int event, std::function<void()> f) {
         guiGuarded([&] { need(sh, name).addWidgetEventHandler(event, [f](const gui::EventArgs&) { f(); }); });
     };
+    // What the player types shows in the normal font; the save name a size larger.
+    guiGuarded([&] {
+        for (const char* box : {"TextBox_Market_Numbers_District", "TextBox_Market_Numbers",
+                                "TextBox_ModBranch_SellFor_SellPrice", "TextBox_ModBranch_SellFor_SellPrice_District",
+                                "TextBox_SidePanel_NotepadHead", "TextArea_SidePanel_NotepadBody"})
+            need<gui::TextUser>(sh, box).setDefaultFont(s_.getFontName(1, 12));
+        need<gui::TextUser>(sh, "TextBox_SaveGameAs").setDefaultFont(s_.getFontName(1, 14));
+    });
     ui::TextContext texts = menu::screenTextContext(s_, [this] { return customLayout(); });
     texts.importTax = [this] { return data_.importTax; };
     ui::localizeWorldMapState(texts, sh);
@@ -248,16 +283,29 @@ void WorldMapScreen::createGUI() {
         logAction(0, s_.getWord(17000), "", "whiteCheck.png");
         s_.playSound("Success");
     });
+    click("Button_GameMenu_Return_Menu", [this](const std::string&) { onReturnToMenu(); });
     click("Button_GameMenu_Exit", [this](const std::string&) { onGameMenuExit(); });
-    guiGuarded([&] { need<gui::TextBox>(sh, "TextBox_SaveGameAs").setTextInputValidator(menu::acceptSaveNameChar); });
+    guiGuarded([&] { need<gui::TextBox>(sh, "TextBox_SaveGameAs").setTextInputValidator(menu::acceptNameCharacters); });
 
     // Map modes and zoom.
     for (const char* b : kMapModeButtons) click(b, [this](const std::string& n) { applyMapMode(n); });
     click("Button_ZoomIn", [this](const std::string&) { markers_.zoomStep(true); });
     click("Button_ZoomOut", [this](const std::string&) { markers_.zoomStep(false); });
-    changed("HScrollBar_Zoom_Cities", [this] {
-        guiGuarded([&] { markers_.scaleMarkers(2 * need<gui::ScrollBar>(*sheet_, "HScrollBar_Zoom_Cities").getPercentage() + 1); });
-    });
+    // A map whose scene carries its own markers cannot scale them; a map that does not wrap
+    // starts them at their middle size.
+    const MapInfo* map = s_.gameServices().selectedMap();
+    if (map && map->MapType == 1) {
+        guiGuarded([&] {
+            need(sh, "Label_ZoomCities_Header").hide();
+            need(sh, "HScrollBar_Zoom_Cities").hide();
+        });
+    } else {
+        changed("HScrollBar_Zoom_Cities", [this] {
+            guiGuarded([&] { markers_.scaleMarkers(2 * need<gui::ScrollBar>(*sheet_, "HScrollBar_Zoom_Cities").getPercentage() + 1); });
+        });
+    }
+    if (map && !map->EnableEdgeWarp)
+        guiGuarded([&] { need<gui::ScrollBar>(sh, "HScrollBar_Zoom_Cities").setPercentage(0.5f); });
 
     // The city window holds clicks off the map while the pointer is over it.
     on("Window_CityInfo", gui::WIDGET_EVENT_MOUSE_ENTER, [this] { pointerOverMap_ = false; });
@@ -294,7 +342,7 @@ void WorldMapScreen::createGUI() {
         });
     click("Button_FactoryMod_MakeChanges", [this](const std::string&) { makeProductionChanges(); });
     click("Button_FactoryMod_Production_AmountApply", [this](const std::string&) { updateProductionInputs(); });
-    guiGuarded([&] { need<gui::TextBox>(sh, "TextBox_FactoryMod_Production_Amount").setTextInputValidator(menu::acceptDigit); });
+    guiGuarded([&] { need<gui::TextBox>(sh, "TextBox_FactoryMod_Production_Amount").setTextInputValidator(menu::acceptDecimal); });
 
     // Branch windows.
     click("Button_Branch_View", [this](const std::string&) { showBranchView(); });
@@ -384,9 +432,7 @@ void WorldMapScreen::createGUI() {
         if (!settingBars_) toggleMarketingLock();
     });
     guiGuarded([&] {
-        need<gui::TextBox>(sh, "TextBox_Market_Numbers").setTextInputValidator([](char32_t c) {
-            return (c >= '0' && c <= '9') || c == '.';
-        });
+        need<gui::TextBox>(sh, "TextBox_Market_Numbers").setTextInputValidator(menu::acceptDecimal);
     });
 
     for (const std::string& b : chartButtons()) click(b.c_str(), [this](const std::string& n) { openChartPage(n); });
@@ -447,9 +493,57 @@ void WorldMapScreen::createGUI() {
     shipping_->bind();
 
     core_->bind();
+    // The tutorial's overlay covers the whole screen, whatever its size.
+    guiGuarded([&] { need(sh, "transparentTutorial").setSize(sh.getWidth(), sh.getHeight()); });
+    lockShippingForAutoProduction();
     bottomPanel_ = std::make_unique<common::BottomPanel>(s_, data_, sh, 373);
     bottomPanel_->setUp();
+    // Without a kept layout the two big windows start in the middle.
+    if (!customLayout())
+        guiGuarded([&] {
+            for (const char* w : {"Window_FactoryMod_CarSelector", "Window_Contracts_AssingOverview"})
+                need<gui::Window>(sh, w).center();
+        });
+    sidePanel_ = std::make_unique<common::SidePanel>(s_, data_, sh);
+    sidePanel_->setUp();
     s_.fitSheetTexts(&sh);
+}
+
+void WorldMapScreen::lockShippingForAutoProduction() {
+    // Automatic production ships every vehicle as far as it goes: the settings of distance
+    // and delivery district have nothing to set.
+    if (!data_.autoProduce) return;
+    guiGuarded([&] {
+        gui::Sheet& sh = *sheet_;
+        for (const char* w : {"Combo_BranchShipping_SetShippingDistrict_Premade_District",
+                              "Combo_BranchShipping_SetShippingDistrict_Custom_District",
+                              "Combo_ModBranch_SetShippingDistrict_Premade_District",
+                              "Combo_ModBranch_SetShippingDistrict_Custom_District",
+                              "Button_ModBranch_SetShippingDistrict_Warning",
+                              "Button_BranchShipping_SetShippingDistrict_Warning",
+                              "Label_ModBranch_SetShippingDistrict_District", "Button_ModBranch_SetShippingDistrict_Help",
+                              "Button_ModBranch_SetShippingDistrict_District_Help",
+                              "Label_ModBranch_SetShippingDistrictLock_District",
+                              "Button_ModBranch_SetShippingDistance_Warning",
+                              "Label_ModBranch_SetShippingDistance_District",
+                              "HScrollBar_ModBranch_SetShippingDistance_District",
+                              "Label_ModBranch_SetShippingDistance_Local", "Label_ModBranch_SetShippingDistance_Global"})
+            need(sh, w).hide();
+        // The buttons keep their handlers, which refuse as well.
+        for (const char* b : {"Button_Branch_SetShipping_District", "Button_BranchShipping_AdjustDistance_District",
+                              "Button_BranchShipping_SetShipping_District", "Button_Branch_SetShipping",
+                              "Button_BranchShipping_AdjustDistance", "Button_BranchShipping_SetShipping",
+                              "Button_FactoryMod_SetDistance"}) {
+            auto& button = need<gui::Button>(sh, b);
+            button.setEnabled(false);
+            button.setImage("LockedButton.dds");
+        }
+        auto& lock = need<gui::CheckBox>(sh, "CheckBox_ModBranch_SetShippingDistrictLock_District");
+        settingBars_ = true;
+        lock.setChecked(false);
+        settingBars_ = false;
+        lock.hide();
+    });
 }
 
 void WorldMapScreen::updateBottomPanel() {
@@ -569,8 +663,10 @@ void WorldMapScreen::applyMapMode(const std::string& widget) {
         auto& panel = need(sh, "MapPanel");
         auto& legend = need<gui::Window>(sh, "MapLegend");
         if (widget == "Button_UpperPanel_Maps") {
-            if (!panel.getVisible() && core_->tutorialLocksTools()) return;
-            panel.setVisible(!panel.getVisible());
+            if (core_->tutorialLocksTools()) return;
+            panel.show();
+            panel.setPosition(panel.getPosition().x, sh.getHeight() - 420 * s_.guiScale());
+            need(sh, "Button_MapExit").show();
             return;
         }
         if (widget == "Button_MapExit") {
@@ -608,7 +704,13 @@ void WorldMapScreen::toggleGameMenu() {
         auto& menuPanel = need<gui::Window>(*sheet_, "Game_MenuPanel");
         gameMenuOpen_ = !menuPanel.getVisible();
         menuPanel.setVisible(gameMenuOpen_);
-        if (gameMenuOpen_) menu::showWindow(menuPanel);
+        if (!gameMenuOpen_) return;
+        menu::showWindow(menuPanel);
+        // The layout button resets a kept layout, or keeps the present one; it says which
+        // each time the menu opens, as pressing it changes the answer.
+        auto& layout = need(menuPanel, "Button_GameMenu_SaveGUI");
+        setText(s_, layout, s_.getWord(customLayout() ? 13951 : 13950));
+        s_.fitTextToWidget(&layout);
     });
 }
 
@@ -658,10 +760,13 @@ std::string WorldMapScreen::saveName() const {
     return GameData::saveStemOf(name);
 }
 
-void WorldMapScreen::onGameMenuExit() {
+void WorldMapScreen::onReturnToMenu() {
     saveAndQuitRequested_ = true;
     savingMessage();
 }
+
+// Exit ends the program as the office's does; the main menu button is the one that saves first.
+void WorldMapScreen::onGameMenuExit() { s_.popState(); }
 
 void WorldMapScreen::savingMessage() { errorWindow(s_.formatWord(45, saveName())); }
 
@@ -673,13 +778,10 @@ void WorldMapScreen::onEscape() {
                 need(*sheet_, back).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
                 return;
             }
-        for (const char* name : kClosableWindows) {
-            gui::Widget& w = need(*sheet_, name);
-            if (w.getVisible()) {
-                w.hide();
-                if (std::string(name) == "Game_MenuPanel") gameMenuOpen_ = false;
-                return;
-            }
+        // The window in front closes (the focused one first); with none, the game menu toggles.
+        if (menu::closeWindowOnEscape(*sheet_)) {
+            gameMenuOpen_ = need(*sheet_, "Game_MenuPanel").getVisible();
+            return;
         }
         toggleGameMenu();
     });
@@ -907,7 +1009,11 @@ void WorldMapScreen::errorWindow(const std::string& text, int title) {
 }
 
 void WorldMapScreen::warning(const std::string& text) {
-    guiGuarded([&] { menu::showWarning(s_, *sheet_, text, 12); });
+    guiGuarded([&] {
+        // The map's warnings go under the general title, whatever the window showed last.
+        menu::setTitle(s_, need<gui::Window>(*sheet_, "Window_Warning"), s_.getWord(1221));
+        menu::showWarning(s_, *sheet_, text, 12);
+    });
 }
 
 std::string WorldMapScreen::money(std::int64_t amount) {

@@ -19,6 +19,7 @@
 #include "screens/worldmap/FacilityRules.h"
 #include "screens/worldmap/MapCore.h"
 #include "screens/common/BottomPanel.h"
+#include "screens/common/SidePanel.h"
 
 class GameData;
 struct FactoryLineItem;
@@ -66,8 +67,30 @@ public:
     // Asks for a screen change, carried out two frames later.
     void requestScreen(const std::string& name);
     void requestQuickSave() { quickSaveRequested_ = true; }
+    // Where the pointer is on the sheet, for the side panel's closing rule.
+    void pointerAt(const gui::Point& p) { pointer_ = p; }
+    bool sidePanelOpen() const;
 
     gui::Sheet* sheet() const { return sheet_.get(); }
+
+    // ---- hot keys (OIS key codes) ----
+    // Off while a tutorial step runs or when the settings switch them off.
+    bool hotKeysAllowed() const;
+    // A window with text entry or selectors is open (with pressing, the marketing window
+    // too): keys are then its own rather than the map's.
+    bool blockingWindowOpen(bool pressing) const;
+    // Alt with a digit (map modes, the contracts overview), Ctrl with a digit (the picked
+    // city's factory and branch windows, the head office, the districts) and Ctrl+F: true
+    // when the key was one of them.
+    bool modifierHotKey(int key, bool ctrl, bool alt);
+    static bool facilityStepKey(int key);
+    // Period (forward) and comma step through the factory or branch cities of the window
+    // opened last and open it for the next; false when there are none to step through.
+    bool stepFacilityCity(bool forward);
+    // A function key or End released: true when it was taken. textLastClicked: the last
+    // widget clicked takes typing, so End is a typed key rather than the month's end.
+    bool functionKeyReleased(int key, bool textLastClicked);
+    const std::vector<std::string>& facilityCities() const { return facilityCities_; }
     // The map picks no city under a window, nor while the shipping distance is set on it.
     bool mapClicksAllowed() const;
     // The city popup follows the pointer only while no facility, competition or district
@@ -98,6 +121,9 @@ public:
     void refreshCityMarkers();
     void toggleGameMenu();
     void onSaveAs(const std::string& widget);
+    // The main menu button: the game saved, then the main menu.
+    void onReturnToMenu();
+    // Exit: the program ends.
     void onGameMenuExit();
     // Fills the bottom panel (date, company, funds).
     void updateBottomPanel();
@@ -115,6 +141,8 @@ public:
     void resizeFactory();
     void handleFactorySale(const std::string& widget);
     void openProductionWindow();
+    // The production window opened again in place with fresh lines (after a contract change).
+    void reopenProductionWindow();
     void onProductionVehiclePicked();
     void onProductionBars();
     // The production row of the vehicle picked in the list (-1 with none).
@@ -233,6 +261,11 @@ private:
         float infrastructure = 0, manufacturing = 0, resources = 0, skill = 0;
     };
     bool customLayout() const;
+    // With automatic production on, the shipping settings are hidden and their buttons locked.
+    void lockShippingForAutoProduction();
+    // The company's factory (or branch) cities for the period and comma keys, the cursor on
+    // the picked city; the window opened last decides which.
+    void keepFacilityCities(bool factories);
     // The open save's name (its file's, without ".db").
     std::string saveName() const;
     int cityId() const;
@@ -273,9 +306,9 @@ private:
     std::string facilityOwnerName(bool factory);
     // The chosen district's branches as (branch id, city id).
     District districtBranches();
-    // The record picked in the city's or the district's selector; -1 (with the message)
-    // when none is.
-    int pickedBranchCarRow(bool district);
+    // The record picked in the city's or the district's selector; -1 when none is, with the
+    // error sound and, when word is not 0, that message.
+    int pickedBranchCarRow(bool district, int word = 0);
     // The records a pick stands for: itself, or with merged trims every trim of its group.
     std::vector<size_t> pickedBranchCarGroup(bool district, size_t picked);
     // The typed sell price of the selector; false (with the message) when it is no price.
@@ -319,12 +352,17 @@ private:
     std::unique_ptr<gui::Sheet> sheet_;
     std::string selectedCity_;
     CityFigures city_;
+    std::vector<std::string> facilityCities_;
+    size_t facilityCityCursor_ = 0;
+    bool factoryWindowActive_ = false;
     std::string nextState_;
     int countdown_ = 0;
     bool pointerOverMap_ = true;
     // The city the popup was last filled for ("" the bare map); unset once the popup was put away.
     std::optional<std::string> hoveredCity_;
     bool gameMenuOpen_ = false;
+    bool reopeningWindow_ = false;  // a handler opens a window again in place
+    bool nextTrackRequested_ = false;  // the next music track was asked for since the last one ended
     bool quickSaveRequested_ = false, saveAsRequested_ = false, saveAndQuitRequested_ = false;
     bool saveFrameWaited_ = false;
     std::string saveAsName_;
@@ -341,6 +379,7 @@ private:
     int carPage_[2] = {1, 1}, carPageCount_[2] = {1, 1};
     bool settingFilters_ = false;  // filter combos set by the code, whose changes refresh nothing
     int marketingMedium_ = 0;
+    bool marketingWindowPlaced_ = false;  // centred by the first medium chosen since it opened
     std::int64_t marketingMaximum_ = 1, marketingBudget_ = 0;
     std::string districtName_;
     std::vector<std::string> districtCityIds_;
@@ -358,6 +397,8 @@ private:
     std::unique_ptr<ShippingPanel> shipping_;
     std::unique_ptr<MapCore> core_;
     std::unique_ptr<common::BottomPanel> bottomPanel_;
+    std::unique_ptr<common::SidePanel> sidePanel_;
+    gui::Point pointer_;
     ChartRequest lastChart_;
 };
 

@@ -27,6 +27,8 @@
 #include "screens/menu/WorldMapScene.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
+using worldmap::WorldMapScreen;
+
 namespace {
 
 float renderWidth() {
@@ -48,7 +50,7 @@ bool isHeldKey(OIS::KeyCode key) {
 bool holdsWorldStill(const gui::Widget* widget) {
     if (!widget) return false;
     const std::string& n = widget->getName();
-    return n != "TopPanel" && n != "BottomPanel" && n != "Button_ZoomOut" && n != "Button_ZoomIn";
+    return n != "SidePanel" && n != "TopPanel" && n != "BottomPanel" && n != "Button_ZoomOut" && n != "Button_ZoomIn";
 }
 
 }  // namespace
@@ -161,11 +163,20 @@ bool WorldMapState::keyPressed(const OIS::KeyEvent& e) {
         if (gui_) gui_->manager().injectKeyDown(e.key);
         return true;
     }
+    const bool ctrl = of.keyboard && of.keyboard->isModifierDown(OIS::Keyboard::Ctrl);
+    const bool alt = of.keyboard && of.keyboard->isModifierDown(OIS::Keyboard::Alt);
+    if (e.key != OIS::KC_TAB && screen_->modifierHotKey(e.key, ctrl && !alt, alt)) return true;
     if (e.key == OIS::KC_ESCAPE) {
         screen_->onEscape();
         return of.keyPressed(e);
     }
-    if (keysToGui()) {
+    // A text box with the keyboard takes the keys too, wherever it is (the notepad's).
+    if (screen_->blockingWindowOpen(true) || keysToGui()) {
+        // Period and comma step through the facility cities unless they are being typed.
+        const gui::Widget* saveAs = screen_->sheet()->findWidget("Window_SaveGameAs", false);
+        if (WorldMapScreen::facilityStepKey(e.key) && !keysToGui() && !(saveAs && saveAs->getVisible()) &&
+            !screen_->stepFacilityCity(e.key == OIS::KC_PERIOD))
+            return true;
         if (gui_) {
             try {
                 if (e.text) gui_->manager().injectChar(static_cast<char32_t>(e.text));
@@ -181,19 +192,16 @@ bool WorldMapState::keyPressed(const OIS::KeyEvent& e) {
         }
         return of.keyPressed(e);
     }
-    const Ogre::Vector3 S = world_->mapSize();
-    const float m2 = 2 * of.settings.mapSensitivity;
-    const double step = 0.005;
-    auto pan = [&](double x, double y, double z) {
-        world_->moveVector = Ogre::Vector3(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
-    };
+    // Each frame the keys move the map by twice three times the map speed setting.
+    const float s = of.settings.mapSensitivity * 2 * 3;
+    auto pan = [&](float x, float y, float z) { world_->moveVector = Ogre::Vector3(x, y, z); };
     switch (e.key) {
-        case OIS::KC_S: case OIS::KC_DOWN: pan(0, 0, -m2 * step * S.z); break;
-        case OIS::KC_W: case OIS::KC_UP: pan(0, 0, m2 * step * S.z); break;
-        case OIS::KC_D: case OIS::KC_RIGHT: pan(-m2 * step * S.x, 0, 0); break;
-        case OIS::KC_A: case OIS::KC_LEFT: pan(m2 * step * S.x, 0, 0); break;
-        case OIS::KC_Q: pan(0, -step * S.z, 0); break;
-        case OIS::KC_Z: pan(0, step * S.z, 0); break;
+        case OIS::KC_S: case OIS::KC_DOWN: pan(0, 0, -s); break;
+        case OIS::KC_W: case OIS::KC_UP: pan(0, 0, s); break;
+        case OIS::KC_D: case OIS::KC_RIGHT: pan(-s, 0, 0); break;
+        case OIS::KC_A: case OIS::KC_LEFT: pan(s, 0, 0); break;
+        case OIS::KC_Q: pan(0, -s, 0); break;
+        case OIS::KC_Z: pan(0, s, 0); break;
         default: break;
     }
     return of.keyPressed(e);
@@ -202,33 +210,12 @@ bool WorldMapState::keyPressed(const OIS::KeyEvent& e) {
 bool WorldMapState::keyReleased(const OIS::KeyEvent& e) {
     OF& of = *OF::getSingletonPtr();
     if (gui_) gui_->manager().injectKeyUp(e.key);
-    if (world_) world_->moveVector = Ogre::Vector3::ZERO;
     if (keyReleaseGuard_) return true;
-    const bool hotKeys = !of.settings.disableHotkeys && of.tutorialStep() == -1;
-    if (hotKeys && !keysToGui()) {
-        switch (e.key) {
-            case OIS::KC_F1: screen_->requestScreen("OfficeState"); return true;
-            case OIS::KC_F2: screen_->requestScreen("RnDState"); return true;
-            case OIS::KC_F4: screen_->requestScreen("FinancialState"); return true;
-            case OIS::KC_F5: screen_->requestScreen("RacingState"); return true;
-            case OIS::KC_F6: screen_->requestScreen("ShowroomState"); return true;
-            case OIS::KC_F7: screen_->requestQuickSave(); return true;
-            case OIS::KC_F8:
-                if (gui::Widget* w = screen_->sheet()->findWidget("Button_GameMenu_SaveAs"))
-                    w->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
-                return true;
-            case OIS::KC_F10: screen_->toggleGameMenu(); return true;
-            case OIS::KC_F11: of.saveCustomGUILayout(4, screen_->sheet(), false); return true;
-            case OIS::KC_F:
-                if (of.keyboard && (of.keyboard->isKeyDown(OIS::KC_LCONTROL) || of.keyboard->isKeyDown(OIS::KC_RCONTROL))) {
-                    screen_->core().checkFlagImages();
-                    return true;
-                }
-                break;
-            default: break;
-        }
-    }
-    if (e.key == OIS::KC_TAB) of.focusNextTextBox(screen_->sheet());
+    if (world_) world_->moveVector = Ogre::Vector3::ZERO;
+    gui::Widget* clicked = gui_ ? gui_->manager().getLastClickedWidget() : nullptr;
+    const bool textClicked = clicked && (clicked->getClass() == "TextBox" || clicked->getClass() == "TextArea");
+    const bool taken = screen_->functionKeyReleased(e.key, textClicked);
+    if (!taken && e.key == OIS::KC_TAB) of.focusNextTextBox(screen_->sheet());
     return of.keyReleased(e);
 }
 
@@ -243,6 +230,7 @@ bool WorldMapState::mouseMoved(const OIS::MouseEvent& e) {
     world_->moveVector = Ogre::Vector3::ZERO;
     if (rightHeld_) return true;
     moveGuiPointer(manager, e, of);
+    screen_->pointerAt(manager.getMouseCursor()->getPosition());
     if (dragging_ && renderWidth() > 0) {
         const gui::Point at = manager.getMouseCursor()->getPosition();
         screen_->core().showDragBox(dragX_, dragY_, at.x / renderWidth(), at.y / renderHeight());
@@ -250,16 +238,15 @@ bool WorldMapState::mouseMoved(const OIS::MouseEvent& e) {
     hoverCityAtCursor();
     // Resting near an edge pans the world; the update keeps panning until the pointer moves.
     const gui::Point p = manager.getMouseCursor()->getPosition();
-    const Ogre::Vector3 S = world_->mapSize();
-    const float g = 2 * of.settings.mapSensitivity + 0.1f;
+    // Resting within 25 pixels of an edge moves the map by 2 x 1.85 times the map speed.
+    const float k2 = static_cast<float>(2 * (static_cast<double>(of.settings.mapSensitivity) * 1.85));
     const float w = static_cast<float>(of.viewport->getActualWidth());
     const float h = static_cast<float>(of.viewport->getActualHeight());
-    if (p.x <= 25 || p.x >= w - 25)
-        world_->moveVector = Ogre::Vector3((p.x <= 25 ? 1 : -1) * g * 0.002f * S.x, 0, 0);
-    else if (p.y <= 25 || p.y >= h - 25)
-        world_->moveVector = Ogre::Vector3(0, 0, (p.y <= 25 ? 1 : -1) * g * 0.002f * S.z);
-    else
-        return true;
+    if (p.x <= 25) world_->moveVector = Ogre::Vector3(k2, 0, 0);
+    else if (p.x >= w - 25) world_->moveVector = Ogre::Vector3(-k2, 0, 0);
+    else if (p.y <= 25) world_->moveVector = Ogre::Vector3(0, 0, k2);
+    else if (p.y >= h - 25) world_->moveVector = Ogre::Vector3(0, 0, -k2);
+    else return true;
     stepWorld();
     return true;
 }

@@ -13,23 +13,23 @@ TEST(FactoryWarning, ConditionGovernmentWarContractAndMoraleEachNameTheirWordAnd
         std::int64_t amount;
     } rows[] = {
         // 50/100 = 0.5 worn, government 1: 1000 x 0.5 x 1.
-        {"worn, ordinary government", 50, 100, 1, false, 100, 31913, 500},
+        {"worn, ordinary government", 50, 100, 1, false, 100, 14953, 500},
         // 10/100 = 0.1 counts as 0.25: 1000 x 0.25.
-        {"badly worn", 10, 100, 1, false, 100, 31913, 250},
+        {"badly worn", 10, 100, 1, false, 100, 14953, 250},
         // 90/100 above 0.75 counts as 1, government 0 halves: 1000 x 1 x 0.5.
-        {"unfriendly government", 90, 100, 0, false, 100, 31914, 500},
-        {"hostile government", 90, 100, -1, false, 100, 31914, 0},  // x 0
+        {"unfriendly government", 90, 100, 0, false, 100, 14952, 500},
+        {"hostile government", 90, 100, -1, false, 100, 14952, 0},  // x 0
         // A war fleet contract there lifts the government's limit; morale is what is left.
         {"war contract, good morale", 90, 100, 0, true, 100, 0, 500},
         {"war contract, low morale", 90, 100, 0, true, 74, 10995, 500},
         // 60/100 worn under government 0: 1000 x 0.6 x 0.5, war contract or not.
-        {"worn and unfriendly", 60, 100, 0, true, 100, 31915, 300},
+        {"worn and unfriendly", 60, 100, 0, true, 100, 14951, 300},
         {"low morale", 90, 100, 1, false, 74, 10995, 1000},
         {"morale 75 is enough", 90, 100, 1, false, 75, 0, 1000},
         // Exactly 0.75 is neither worn nor sound: only morale is looked at; 1000 x 0.75 x 0.5.
         {"three quarters", 75, 100, 0, false, 100, 0, 375},
         // No maximum: the condition reads 0, counted as 0.25.
-        {"no maximum", 0, 0, 1, false, 100, 31913, 250},
+        {"no maximum", 0, 0, 1, false, 100, 14953, 250},
     };
     for (const Row& r : rows) {
         const production::FactoryWarning w =

@@ -75,9 +75,11 @@ public:
     void stopMusic() override {}
     void playMusic() override {}
     bool musicPaused() override { return false; }
-    bool musicPlaying() override { return true; }
+    bool musicPlaying() override { return musicOn; }
+    bool musicOn = true;
+    std::vector<int> nextTracks;  // the years the next tracks were asked for
     void pauseMusic() override {}
-    void playNextMusicTrack(int) override {}
+    void playNextMusicTrack(int year) override { nextTracks.push_back(year); }
     // The tutorial voice: none unless a test makes one; then a clip asked for plays when asked to.
     bool hasTutorialVoice() override { return voiceExists; }
     bool tutorialVoicePlaying() override { return voicePlaying; }

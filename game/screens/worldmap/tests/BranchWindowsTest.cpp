@@ -76,8 +76,8 @@ TEST_F(BranchWindowsTest, CityRetoolPanelEstimatesAndTheOrderBooksItsShare) {
     // 1920: (1920 - 1915 + 21) x 50 x 5 = 6,500.
     const Case cases[] = {
         {"3", 0, 0, "Panel_BranchNoBuild", "Label_Branch_NoBuildFactory_Message", fake->getWord(633)},
-        {"2", 0.8, 0.8, "Panel_BranchCantDo", "Label_Branch_CantDo", fake->getWord(31402)},
-        {"2", 0.8, 0.4, "Panel_BranchMod", "Label_ModBranch_EstHeader", fake->formatWord(31400, 50, "6,500")},
+        {"2", 0.8, 0.8, "Panel_BranchCantDo", "Label_Branch_CantDo", fake->getWord(3356)},
+        {"2", 0.8, 0.4, "Panel_BranchMod", "Label_ModBranch_EstHeader", fake->formatWord(545, 50, "6,500")},
     };
     for (const Case& c : cases) {
         if (std::string(c.city) == "2") branchIn(2, c.maxima, c.values, 1915);
@@ -107,7 +107,7 @@ TEST_F(BranchWindowsTest, DistrictRetoolAveragesTheNeedAndChargesOnlyTheBranches
     EXPECT_EQ(textOf("Label_Branch_QD_Branches_VAL_District"), "2");
     press("Button_Branch_Retool_District");
     ASSERT_TRUE(n("Panel_BranchMod_District").getVisible());
-    EXPECT_EQ(textOf("Label_ModBranch_EstHeader_District"), fake->formatWord(31401, 37, "10,375"));
+    EXPECT_EQ(textOf("Label_ModBranch_EstHeader_District"), fake->formatWord(545, 37, "10,375"));
 
     // Pine's branch closes before the order: it is neither retooled nor charged.
     ASSERT_TRUE(gd->closeBranch(0, "3"));
@@ -154,7 +154,7 @@ TEST_F(BranchWindowsTest, ACitysBranchBuysTheDealersItIsOfferedAtThePriceItWasSh
     EXPECT_EQ(number("SELECT Current_Dealer FROM BranchInfo WHERE Company_ID = 0 AND City_ID = 2"), 11);
     const std::int64_t booked = number("SELECT Cost FROM MiscExpenditures WHERE CostType = 'Dealership Grants'");
     ASSERT_GT(booked, 0);
-    EXPECT_EQ(offer, fake->formatWord(32105, addThousandsSeparators(std::to_string(booked)), 1));
+    EXPECT_EQ(offer, fake->formatWord(240, addThousandsSeparators(std::to_string(booked)), 1));
     // Grown this year: the view no longer offers more.
     EXPECT_TRUE(n("Panel_BranchView").getVisible());
     EXPECT_FALSE(n("Button_Branch_QD_Dealers_Add_VAL").getVisible());
@@ -175,7 +175,7 @@ TEST_F(BranchWindowsTest, DistrictBuilderChoosesItsModeAndResizesEveryBranchWith
     // The build and resize buttons share a place, and each shows its own help beside it.
     EXPECT_TRUE(n("Button_Branch_Build_District_Help").getVisible());
     EXPECT_FALSE(n("Button_Branch_Resize_District_Help").getVisible());
-    EXPECT_EQ(textOf("Label_BuildBranch_Header_District"), fake->formatWord(27141, 2));
+    EXPECT_EQ(textOf("Label_BuildBranch_Header_District"), fake->formatWord(14911, 2));
     press("Button_BuildBranch_Build_District");
     ASSERT_EQ(number("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = 0 AND City_ID IN (2, 3)"), 2);
     EXPECT_TRUE(n("Panel_BranchView_District").getVisible());
@@ -186,7 +186,7 @@ TEST_F(BranchWindowsTest, DistrictBuilderChoosesItsModeAndResizesEveryBranchWith
     EXPECT_FALSE(n("Button_BuildBranch_Build_District").getVisible());
     EXPECT_TRUE(n("Button_Branch_Resize_District_Help").getVisible());
     EXPECT_FALSE(n("Button_Branch_Build_District_Help").getVisible());
-    EXPECT_EQ(textOf("Label_BuildBranch_Header_District"), fake->formatWord(31404, 2));
+    EXPECT_EQ(textOf("Label_BuildBranch_Header_District"), fake->formatWord(14907, 2));
     gd->exec("UPDATE BranchInfo SET YearBuilt = 1915 WHERE Company_ID = 0");
     n<gui::ScrollBar>("HScrollBar_BuildBranch_DealerResources_District").setPercentage(0.9f);
     const std::int64_t before = number("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0");
@@ -207,7 +207,7 @@ TEST_F(BranchWindowsTest, DistrictBuilderChoosesItsModeAndResizesEveryBranchWith
     const std::int64_t after = number("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0");
     press("Button_Branch_Build_District");
     EXPECT_TRUE(n("Panel_BranchNoBuild_District").getVisible());
-    EXPECT_EQ(textOf("Label_Branch_NoBuildFactory_Message_District"), fake->getWord(31406));
+    EXPECT_EQ(textOf("Label_Branch_NoBuildFactory_Message_District"), fake->getWord(11059));
     press("Button_Branch_Resize_District");
     ASSERT_TRUE(n("Panel_BranchBuilder_District").getVisible());
     press("Button_BuildBranch_Resize_District");
@@ -229,7 +229,7 @@ TEST_F(BranchWindowsTest, DistrictCloseEndsEveryBranchAndSaysNoneAreLeft) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = 0 AND City_ID IN (2, 3)"), 0);
     EXPECT_TRUE(n("Panel_BranchView_District").getVisible());
     EXPECT_EQ(textOf("Label_Branch_QD_Branches_VAL_District"), "0");
-    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(31403));
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(14908));
     // Retool without a branch: the same message, nothing charged.
     n("Win_Design_Error").hide();
     press("Button_Branch_Retool_District");
@@ -252,7 +252,7 @@ TEST_F(BranchWindowsTest, VehicleInformationShowsThePickedDesignInThePlayersUnit
     n<gui::List>("List_BranchMod_CarSelection_AviableCars").clearSelection();
     press("Button_ModBranch_SellFor_Check");
     EXPECT_EQ(fake->sounds.back(), "Error");
-    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(27046));
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(1807));
     EXPECT_FALSE(n("Window_ViewCar_Info").getVisible());
 
     auto& list = n<gui::List>("List_BranchMod_CarSelection_AviableCars");
@@ -271,11 +271,11 @@ TEST_F(BranchWindowsTest, VehicleInformationShowsThePickedDesignInThePlayersUnit
     };
     const std::pair<const char*, std::string> labels[] = {
         // Sales without separators, money with them.
-        {"Label_ViewCarInfo_SoldLastMonthVAL", fake->formatWord(31421, "1234")},
+        {"Label_ViewCarInfo_SoldLastMonthVAL", "1234" + fake->getWord(634)},
         {"Label_ViewCarInfo_ProfitVAL", fake->formatWord(114, "1,234,567")},
         {"Label_ViewCarInfo_UnitCostVAL", fake->formatWord(114, "900")},
-        {"Label_ViewCarInfo_Rating_OverallVAL", fake->formatWord(31422, 91)},
-        {"Label_ViewCarInfo_Rating_SpecTypeVAL", fake->formatWord(31422, 55)},
+        {"Label_ViewCarInfo_Rating_OverallVAL", fake->formatWord(2339, 91)},
+        {"Label_ViewCarInfo_Rating_SpecTypeVAL", fake->formatWord(2339, 55)},
         {"Label_ViewCarInfo_LengthVAL", in(5, "cm", 412.5f)},
         // The power joins its speed with " @", the torque with " @ ".
         {"Label_ViewCarInfo_HPVAL", in(2, "hp", 95) + " @3200 RPMs"},
@@ -283,7 +283,7 @@ TEST_F(BranchWindowsTest, VehicleInformationShowsThePickedDesignInThePlayersUnit
         {"Label_ViewCarInfo_RoadholdVAL", "0.8123g"},
         {"Label_ViewCarInfo_BreakingVAL", "60-0: " + in(10, "ft", 140)},
         // No 0-60 time measured.
-        {"Label_ViewCarInfo_AccelVAL", fake->getWord(31423)},
+        {"Label_ViewCarInfo_AccelVAL", fake->getWord(2361)},
     };
     for (const auto& [label, text] : labels) EXPECT_EQ(textOf(label), text) << label;
     // Braking is a distance in feet; its words name that unit.
@@ -302,7 +302,7 @@ TEST_F(BranchWindowsTest, VehicleInformationShowsThePickedDesignInThePlayersUnit
     EXPECT_EQ(textOf("Label_ViewCarInfo_BreakingVAL"), "100-0: " + in(10, "ft", 140));
     EXPECT_EQ(textOf("Label_ViewCarInfo_AccelVAL"), in(9, "", 9.5f, 8.9f));
     EXPECT_EQ(textOf("Label_ViewCarInfo_AccelVAL"), "9.5 s (0-100 km/h)");
-    EXPECT_NE(textOf("Label_ViewCarInfo_AccelVAL"), fake->getWord(31423));
+    EXPECT_NE(textOf("Label_ViewCarInfo_AccelVAL"), fake->getWord(2361));
 
     // The district's selector shows the design picked in its own list.
     n("Window_ViewCar_Info").hide();
@@ -314,7 +314,7 @@ TEST_F(BranchWindowsTest, VehicleInformationShowsThePickedDesignInThePlayersUnit
     n<gui::List>("List_BranchMod_CarSelection_AviableCars_District").selectItem(districtRow);
     press("Button_ModBranch_SellFor_Check_District");
     ASSERT_TRUE(n("Window_ViewCar_Info").getVisible());
-    EXPECT_EQ(textOf("Label_ViewCarInfo_SoldLastMonthVAL"), fake->formatWord(31421, "1234"));
+    EXPECT_EQ(textOf("Label_ViewCarInfo_SoldLastMonthVAL"), "1234" + fake->getWord(634));
 }
 
 TEST_F(BranchWindowsTest, OwnershipCombosGiveTheFacilitiesOfTheirPlaceToTheChosenMarque) {
@@ -416,9 +416,16 @@ TEST_F(BranchWindowsTest, DistrictVehicleSelectorPricesAndWithdrawsAtEveryBranch
     EXPECT_TRUE(screen->typing());
 
     // Nothing picked, or no price: refused with nothing written.
+    // Add without a pick only sounds its refusal; Remove says what it needs.
     n<gui::List>(list).clearSelection();
     press("Button_BranchMod_CarSelection_AddCar_District");
-    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(27046));
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_FALSE(n("Win_Design_Error").getVisible());
+    press("Button_BranchMod_CarSelection_RemoveCar_District");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_TRUE(n("Win_Design_Error").getVisible());
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(1805));
+    n("Win_Design_Error").hide();
     n<gui::List>(list).selectItem(row);
     price.setText("");
     press("Button_BranchMod_CarSelection_AddCar_District");
@@ -815,6 +822,8 @@ protected:
                  ", '" + district + "', '" + cities + "' FROM CarInfo WHERE Car_ID = " + std::to_string(car));
     }
     void pickCity(const std::string& vehicle) {
+        // Opened afresh, so that it reads the offers as they are now.
+        n("Window_BranchMod_CarSelector").hide();
         press("Button_Branch_DistributeSelector");
         const char* list = "List_BranchMod_CarSelection_AviableCars";
         n<gui::List>(list).selectItem(rowOf(list, vehicle));
@@ -1117,7 +1126,7 @@ TEST_F(DistrictCompetitionTest, EachVehicleOnceWithItsMeanPriceAndSummedSalesThe
         "1919 Ash Bison $0 41 55 60 Sedan",
         "1920 Elm Comet $2,500 30 71 64 Sedan",
         "1919 Ash Wagon $1,800 30 55 60 Sedan",
-        "---- Used Sedan vehicles n/a 7 n/a n/a Sedan",
+        "---- Used Sedan vehicles N/A 7 N/A N/A Sedan",
     };
     EXPECT_EQ(rows(), expected);
     // The player's design in yellow, the rivals' and the used vehicles in white.
@@ -1130,10 +1139,10 @@ TEST_F(DistrictCompetitionTest, EachVehicleOnceWithItsMeanPriceAndSummedSalesThe
     // A type nobody offers in the district still lists its used row, 0 included.
     pickDistrict("Oak Drifter");
     EXPECT_EQ(rows().size(), 2u);
-    EXPECT_EQ(rows().back(), "---- Used Coupe vehicles n/a 8 n/a n/a Coupe");
+    EXPECT_EQ(rows().back(), "---- Used Coupe vehicles N/A 8 N/A N/A Coupe");
     gd->exec("DELETE FROM UsedVehicleSoldThisMonth");
     pickDistrict("Oak Drifter");
-    EXPECT_EQ(rows().back(), "---- Used Coupe vehicles n/a 0 n/a n/a Coupe");
+    EXPECT_EQ(rows().back(), "---- Used Coupe vehicles N/A 0 N/A N/A Coupe");
 }
 
 TEST_F(DistrictCompetitionTest, TheHeaderSpansAFixedWidthAndOnlyTheDistrictListScrollsSideways) {

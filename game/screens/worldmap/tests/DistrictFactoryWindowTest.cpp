@@ -4,6 +4,7 @@
 
 #include "../../menu/tests/MenuFixture.h"
 #include "MapWindowFixture.h"
+#include "gui/Window.h"
 #include "base/FastPow.h"
 #include "base/TextConversion.h"
 #include "gui/ComboBox.h"
@@ -77,6 +78,22 @@ protected:
     std::int64_t savings() { return number("SELECT LOBBYING_SAVINGS FROM CompanyList WHERE ID = 0"); }
 };
 
+// The district's factory window opens in the middle (where a kept layout has not put it)
+// and its button closes it again.
+TEST_F(DistrictFactoryWindowTest, TheWindowOpensCentredAndItsButtonClosesIt) {
+    auto& w = n<gui::Window>("Window_District_Factory");
+    w.setPosition(1, 2);
+    openWest();
+    EXPECT_TRUE(centred("Window_District_Factory"));
+    press("Button_DistrictSelection_Factory");
+    EXPECT_FALSE(w.getVisible());
+    fake->layouts.worldmap = true;
+    w.setPosition(1, 2);
+    press("Button_DistrictSelection_Factory");
+    EXPECT_TRUE(w.getVisible());
+    EXPECT_EQ(w.getPosition(), gui::Point(1, 2));
+}
+
 TEST_F(DistrictFactoryWindowTest, TheDistrictEstimateSumsItsCitiesWithThePanelsFactors) {
     plainCities();
     openWest();
@@ -131,7 +148,7 @@ TEST_F(DistrictFactoryWindowTest, TheDistrictEstimateSumsItsCitiesWithThePanelsF
     gd->exec("DELETE FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 3");
     press("Button_District_Factory_Build");
     ASSERT_TRUE(n("Panel_District_FactoryBuild").getVisible());
-    EXPECT_EQ(textOf("Label_District_FactoryBuild_WARNING"), fake->formatWord(32712, 1));
+    EXPECT_EQ(textOf("Label_District_FactoryBuild_WARNING"), fake->formatWord(14948, 1));
     n<gui::ScrollBar>("HScrollBar_District_BuildFactory_FactoryLines").setPercentage(0.5f);
     b = cityEstimate(3, 0.5f, 0, false);
     EXPECT_EQ(textOf("Label_District_BuildFactory_CostVAL"), money(b.shown));
@@ -148,12 +165,12 @@ TEST_F(DistrictFactoryWindowTest, BuildAndExpandSayWhyNothingCanBeDone) {
     // Every city has a finished factory: nothing to build, and nothing to cancel.
     press("Button_District_Factory_Build");
     EXPECT_TRUE(n("Panel_District_FactoryNoBuild").getVisible());
-    EXPECT_EQ(textOf("Label_District_Factory_NoBuildFactory_Message"), fake->words.at(27144));
+    EXPECT_EQ(textOf("Label_District_Factory_NoBuildFactory_Message"), fake->words.at(14943));
     EXPECT_FALSE(n("Button_District_Factory_NoBuildFactory_Cancel").getVisible());
     // One still being built, 7 months left: the wait, with the cancel button.
     gd->exec("UPDATE FactoryInfo SET Finish_Turns = 7 WHERE Company_ID = 0 AND City_ID = 3");
     press("Button_District_Factory_Build");
-    EXPECT_EQ(textOf("Label_District_Factory_NoBuildFactory_Message"), fake->formatWord(32710, 7));
+    EXPECT_EQ(textOf("Label_District_Factory_NoBuildFactory_Message"), fake->formatWord(14942, 7));
     EXPECT_TRUE(n("Button_District_Factory_NoBuildFactory_Cancel").getVisible());
 
     // A resize pending in one city holds back the whole district; cancelling drops it.
@@ -163,7 +180,7 @@ TEST_F(DistrictFactoryWindowTest, BuildAndExpandSayWhyNothingCanBeDone) {
     press("Button_District_Factory_Expand");
     EXPECT_FALSE(n("Panel_District_FactoryResize").getVisible());
     EXPECT_TRUE(n("Panel_District_FactoryCantDo").getVisible());
-    EXPECT_EQ(textOf("Label_District_Factory_CantDo_Message"), fake->words.at(32711));
+    EXPECT_EQ(textOf("Label_District_Factory_CantDo_Message"), fake->words.at(14944));
     press("Button_District_Factory_CantDo_Cancel");
     EXPECT_EQ(value("SELECT COUNT(*) FROM DelayedActions WHERE Type = 'FactoryResize'"), "0");
     EXPECT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 0"), "2");
@@ -218,7 +235,7 @@ TEST_F(DistrictFactoryWindowTest, ADistrictResizeStoresEveryFactoryOrNone) {
                   "MaxCarsInProduction=" + std::to_string(b.lines) + ";FactoryName=Pine"),
               std::string::npos);
     EXPECT_EQ(savings(), before + a.subsidy + b.subsidy);
-    EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions WHERE RecentReport = '" + fake->words.at(32713) + "'"), "2");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions WHERE RecentReport = '" + fake->words.at(17114) + "'"), "2");
     // Back to the district's details.
     EXPECT_TRUE(n("Panel_District_FactorViewDetails").getVisible());
     EXPECT_FALSE(n("Panel_District_FactoryResize").getVisible());
@@ -229,7 +246,7 @@ TEST_F(DistrictFactoryWindowTest, ADistrictBuildStoresEveryFactoryOrNone) {
     gd->exec("DELETE FROM FactoryInfo WHERE Company_ID = 0");
     openWest();
     ASSERT_TRUE(n("Panel_District_FactoryBuild").getVisible());
-    EXPECT_EQ(textOf("Label_District_FactoryBuild_WARNING"), fake->formatWord(32712, 2));
+    EXPECT_EQ(textOf("Label_District_FactoryBuild_WARNING"), fake->formatWord(14948, 2));
     n<gui::ScrollBar>("HScrollBar_District_BuildFactory_FactoryLines").setPercentage(0.5f);
     const std::int64_t before = savings();
     gd->exec("CREATE TRIGGER NoFactory BEFORE INSERT ON FactoryInfo WHEN NEW.City_ID = 3 BEGIN SELECT RAISE(ABORT, 'no'); "

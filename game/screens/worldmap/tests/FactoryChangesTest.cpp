@@ -9,6 +9,7 @@
 #include "base/FastPow.h"
 #include "base/TextConversion.h"
 #include "gui/ListItem.h"
+#include "gui/Window.h"
 #include "screens/worldmap/FactoryChanges.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
@@ -192,7 +193,7 @@ TEST_F(FactoryChangesTest, DetailsWithoutAFinishedFactorySayWhy) {
     press("Button_Factory_ViewDetails");
     EXPECT_FALSE(n("Panel_FactorViewDetails").getVisible());
     EXPECT_TRUE(n("Panel_FactoryNoBuild").getVisible());
-    EXPECT_EQ(textOf("Label_Factory_NoBuildFactory_Message"), fake->words.at(27033));
+    EXPECT_EQ(textOf("Label_Factory_NoBuildFactory_Message"), fake->words.at(1410));
     EXPECT_FALSE(n("Button_Factory_NoBuildFactory_Cancel").getVisible());
 
     n<gui::ScrollBar>("HScrollBar_BuildFactory_FactoryLines").setPercentage(0.5f);
@@ -212,7 +213,7 @@ TEST_F(FactoryChangesTest, DetailsWithoutAFinishedFactorySayWhy) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM DelayedActions"), "0");
     EXPECT_FALSE(n("Window_Factory").getVisible());
     EXPECT_EQ(value("SELECT RecentReport FROM PlayerActions ORDER BY rowid DESC LIMIT 1"),
-              fake->formatWord(32622, gd->getCityNameFromID(3)));
+              fake->formatWord(17104, gd->getCityNameFromID(3)));
 }
 
 TEST_F(FactoryChangesTest, StockListColumnsFitTheLongestVehicleUnderAHeaderThatCannotBePicked) {
@@ -370,6 +371,7 @@ TEST_F(FactoryChangesTest, ScrappingAStockRowCreditsATenthAndNeedsAPickedRow) {
     list.selectItem(1);
     press("Button_FactoryView_Scrap");
     ASSERT_TRUE(n("Win_Design_SureScrap").getVisible());
+    EXPECT_EQ(n<gui::Window>("Win_Design_SureScrap").getTitleBarText(), fake->words.at(14784));
     // 37 units at 900: a tenth of 33,300.
     EXPECT_EQ(textOf("Label_Win_Design_SureScrap"), fake->formatWord(14980, "1920 Oak Roadster", "3,330"));
     press("Button_Win_Design_SureScrap_Yes");

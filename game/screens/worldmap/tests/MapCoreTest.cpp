@@ -99,7 +99,7 @@ TEST_F(MapCoreTest, CompanyModeShowsOneCompanysBranchesFactoriesAndHeadquarters)
     EXPECT_TRUE(combo.getVisible());
     ASSERT_GE(combo.getNumberOfItems(), 2);
     EXPECT_EQ(dynamic_cast<gui::TextUser*>(combo.getItem(0))->getText(), "Acme Motors");
-    EXPECT_EQ(textOf("Label_Map3"), fake->words.at(30802));
+    EXPECT_EQ(textOf("Label_Map3"), fake->words.at(2158));
     EXPECT_EQ(imageOf("Image_Map1"), "map_red.DDS");
     EXPECT_EQ(markers.materials[2], "dotCity");  // plain until a company is picked
 
@@ -248,7 +248,7 @@ TEST_F(MapCoreTest, TheCompetitionTablePadsSixColumnsAndPagesByForty) {
     EXPECT_EQ(table[0].text, "Vehicle              Price     Sold    Type rating    Rating    Kind   ");
     EXPECT_EQ(table[1].text, "1920 Oak Roadster    $3,100    4       55             60        Sedan  ");
     EXPECT_TRUE(table[1].player);
-    EXPECT_EQ(table[2].text, "---- Used            n/a       12      n/a            n/a       Sedan  ");
+    EXPECT_EQ(table[2].text, "---- Used            N/A       12      N/A            N/A       Sedan  ");
     EXPECT_FALSE(table[2].player);
     EXPECT_EQ(pages, 1);
     // The window leaves out vehicles without a price.
@@ -347,6 +347,23 @@ TEST_F(MapCoreTest, TheMarketingTutorialIsOfferedThenSteppedThroughByTheGoButton
     EXPECT_FALSE(n("Window_MainTutorial_Start").getVisible());
 }
 
+TEST_F(MapCoreTest, LeavingTheMapEndsTheTourRunningOnIt) {
+    fake->video.tutorials = true;
+    gd->exec("UPDATE FactoryInfo SET Finish_Turns = 0 WHERE Company_ID = 0");
+    screen->selectCity("2");
+    press("Button_CityInfo_Factories");
+    ASSERT_TRUE(n("Window_MainTutorial_Start").getVisible());
+    press("Button_MainTutorial_Start_Yes");
+    ASSERT_EQ(fake->step, 3000);
+    fake->voiceExists = fake->voicePlaying = true;
+    screen->exit();
+    EXPECT_TRUE(gd->getFinishedTutorial("FactoryDetails1"));
+    EXPECT_FALSE(gd->getFinishedTutorial("BranchDetails1"));
+    EXPECT_EQ(fake->step, -1);
+    EXPECT_EQ(core().tutorialStep, -1);
+    EXPECT_FALSE(fake->voicePlaying);
+}
+
 TEST_F(MapCoreTest, TheWindowATourAsksForTakesItOnAndItsOwnWindowStaysOpen) {
     fake->video.tutorials = true;
     struct Case {
@@ -418,6 +435,8 @@ TEST_F(MapCoreTest, TheDistrictingTourWaitsForEachDistrictWindowAndFramesIt) {
          "Combo_DistrictSelection_Country"},
         {[&] { n<gui::ComboBox>("Combo_DistrictSelection_Country").selectItem(5); }, 5011, "TA_Districting-12.ogg",
          "Button_DistrictSelection_Factory"},
+        {[&] { press("Button_DistrictSelection_Factory"); }, 5012, "TA_Districting-13.ogg",
+         "Button_District_Factory_Produce"},
     };
     for (const Case& c : cases) {
         c.act();
@@ -432,6 +451,18 @@ TEST_F(MapCoreTest, TheDistrictingTourWaitsForEachDistrictWindowAndFramesIt) {
         EXPECT_EQ(red.getScreenPosition().y, n(c.framed).getScreenPosition().y) << c.step;
     }
     EXPECT_EQ(gd->getCustomDistrictCities("South Pine"), (std::vector<std::string>{"3", "1"}));
+    // The district's production window takes the tour to its last page: in the head
+    // office's country, where the company has its factory.
+    gd->exec("UPDATE FactoryInfo SET Finish_Turns = 0 WHERE Company_ID = 0");
+    choose("Combo_DistrictSelection_Country", gd->getCityCountryFromID(2));  // closes the map's windows
+    ASSERT_FALSE(n("Window_District_Factory").getVisible());
+    press("Button_DistrictSelection_Factory");
+    ASSERT_TRUE(n("Window_District_Factory").getVisible());
+    press("Button_District_Factory_Produce");
+    ASSERT_TRUE(n("Window_District_FactoryMod_CarSelector").getVisible());
+    EXPECT_EQ(core().tutorialStep, 5013);
+    EXPECT_EQ(fake->step, 5013);
+    EXPECT_EQ(fake->voices.back(), "TA_Districting-14.ogg");
     // Close ends the tour for this game.
     press("Button_DistrictSelection_Close");
     EXPECT_EQ(core().tutorialStep, -1);
@@ -561,7 +592,7 @@ TEST_F(MapCoreTest, TheBranchListsWhatCompetesWithItsPickedVehicle) {
     // Used vehicles close the list with no price or ratings of their own.
     const std::string last = rowText(list.getNumberOfItems() - 1);
     EXPECT_EQ(last.rfind("---- ", 0), 0u) << last;
-    EXPECT_NE(last.find(fake->words.at(30801)), std::string::npos) << last;
+    EXPECT_NE(last.find(fake->words.at(108)), std::string::npos) << last;
     EXPECT_EQ(textOf("Label_BranchSelected_Competition_Page"), fake->formatWord(13812, 1, 1));
     press("Button_BranchSelected_Competition_PageRight");
     EXPECT_EQ(core().branchCompetitionPage, 1);
@@ -598,8 +629,11 @@ TEST_F(MapCoreTest, TheReportBrowsersStepBackAndForwardThroughTheirPages) {
 
 TEST_F(MapCoreTest, WindowsStartCentredAndTheirPointerHoldsCityPicking) {
     // The layout is kept automatically and none is kept yet: the big windows start centred.
-    auto& marketing = n<gui::Window>("Window_Marketing");
-    EXPECT_FLOAT_EQ(marketing.getPosition().x, (1024 - marketing.getWidth()) / 2);
+    for (const char* name : {"Window_HotKeys", "Window_Marketing", "Window_Contracts_AssingOverview", "Window_ViewCar_Info",
+                             "Win_Assign_EngineContracting_Factory", "Window_District_FactoryMod_CarSelector",
+                             "Window_Marketing_District", "Window_ViewComp_District"}) {
+        EXPECT_TRUE(centred(name)) << name;
+    }
     auto& reports = n<gui::Window>("Window_WebBrowser_ReportsA");
     EXPECT_NEAR(reports.getPosition().y, (768 - reports.getHeight()) / 2 + 20, 1);  // centring keeps whole pixels
     // The pointer over the district window or a city window button picks no city.

@@ -2,6 +2,7 @@
 // The world map on a new game of the tiny world, its widgets found by name: the base of the
 // shipping and district window tests. A test's SetUp makes the game, sets up its cities, then
 // calls startMap.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,13 @@ protected:
         return *dynamic_cast<T*>(w);
     }
     std::string textOf(const std::string& name) { return n<gui::TextUser>(name).getText(); }
+    // Whether the window stands in the middle of the sheet (centring keeps whole pixels).
+    bool centred(const std::string& window) {
+        gui::Widget& w = n(window);
+        const gui::Sheet& sh = *screen->sheet();
+        return std::abs(w.getPosition().x - (sh.getWidth() - w.getWidth()) / 2) <= 1 &&
+               std::abs(w.getPosition().y - (sh.getHeight() - w.getHeight()) / 2) <= 1;
+    }
     void press(const std::string& name) { n(name).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK); }
     // The item of a combo (or list) shown as text, selected; false when there is none.
     bool choose(const std::string& combo, const std::string& text) {

@@ -122,10 +122,10 @@ TEST_F(ProductionListsTest, BoughtInPartsShowTheirStocksFromTheFirstLabelAndWarn
         std::string first, second, third, warning;
     };
     const Design designs[] = {
-        {"Engine", 81, 82, 82, fake->formatWord(31461, "5"), fake->formatWord(31462, "3"), "",
-         fake->formatWord(31463, "3", fake->words.at(662))},
-        {"Chassis", 82, 81, 81, fake->formatWord(31460, "1,234,567"), "", "",
-         fake->formatWord(31463, "1,234,567", fake->words.at(660))},
+        {"Engine", 81, 82, 82, fake->formatWord(12425, "5"), fake->formatWord(12424, "3"), "",
+         fake->formatWord(12427, "3", fake->words.at(662))},
+        {"Chassis", 82, 81, 81, fake->formatWord(12426, "1,234,567"), "", "",
+         fake->formatWord(12427, "1,234,567", fake->words.at(660))},
         {"Own", 81, 81, 81, "", "", "", ""},
     };
     int id = 900;

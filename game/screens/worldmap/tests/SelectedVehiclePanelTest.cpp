@@ -118,11 +118,11 @@ TEST_F(SelectedVehiclePanelTest, TheWarningNamesTheFactorysConditionGovernmentAn
         int morale, target;
         std::string warning;  // empty: hidden
     } rows[] = {
-        {"worn, government positive", 50, 1, false, 100, 1000, fake->formatWord(31913, "500")},
-        {"sound, government 0", 90, 0, false, 100, 1000, fake->formatWord(31914, "500")},
-        {"sound, government negative", 90, -1, false, 100, 1000, fake->formatWord(31914, "0")},
+        {"worn, government positive", 50, 1, false, 100, 1000, fake->formatWord(14953, "500")},
+        {"sound, government 0", 90, 0, false, 100, 1000, fake->formatWord(14952, "500")},
+        {"sound, government negative", 90, -1, false, 100, 1000, fake->formatWord(14952, "0")},
         {"sound, government 0, war contract", 90, 0, true, 100, 1000, ""},
-        {"worn, government 0", 60, 0, true, 100, 1000, fake->formatWord(31915, "300")},
+        {"worn, government 0", 60, 0, true, 100, 1000, fake->formatWord(14951, "300")},
         {"morale below 75", 90, 1, false, 74, 1000, fake->words.at(10995)},
         // The bars' capacity of 2 is above a target of 1.
         {"capacity above the target", 90, 1, false, 100, 1, fake->words.at(14779)},
@@ -151,12 +151,12 @@ TEST_F(SelectedVehiclePanelTest, TheWarningNamesTheFactorysConditionGovernmentAn
 TEST_F(SelectedVehiclePanelTest, MovingTheBarsWarnsOfWhatTheLinesWouldMakeInAWornFactory) {
     gd->exec("UPDATE FactoryInfo SET OverallVAL = 50 WHERE Factory_ID = " + factory);
     pickRoadster();
-    EXPECT_EQ(textOf("Label_FactoryMod_CarSelector_WearWarning"), fake->formatWord(31913, "500"));
+    EXPECT_EQ(textOf("Label_FactoryMod_CarSelector_WearWarning"), fake->formatWord(14953, "500"));
     // All six lines at speed 0 make (0 x I + 1) x 6 = 6; worn to half, about 3.
     n<gui::ScrollBar>("HScrollBar_FactoryMod_AssignLines").setPercentage(1);
     EXPECT_EQ(textOf("Label_FactoryMod_CapacityVal"), "6");
-    EXPECT_EQ(textOf("Label_FactoryMod_CarSelector_WearWarning"), fake->formatWord(31913, "3"));
+    EXPECT_EQ(textOf("Label_FactoryMod_CarSelector_WearWarning"), fake->formatWord(14953, "3"));
     // No lines: the warning stays as it was.
     n<gui::ScrollBar>("HScrollBar_FactoryMod_AssignLines").setPercentage(0);
-    EXPECT_EQ(textOf("Label_FactoryMod_CarSelector_WearWarning"), fake->formatWord(31913, "3"));
+    EXPECT_EQ(textOf("Label_FactoryMod_CarSelector_WearWarning"), fake->formatWord(14953, "3"));
 }

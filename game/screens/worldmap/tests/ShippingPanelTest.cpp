@@ -123,6 +123,10 @@ TEST_F(ShippingPanelTest, TheSliderOverTheMapColoursEveryCityByReach) {
     press("Button_SDP_Branch_Return");
     EXPECT_FALSE(n("SetDistancePanel").getVisible());
     EXPECT_TRUE(n("Window_Branch").getVisible());
+    // The branch window back over the map keeps its cities from the pointer until it closes.
+    EXPECT_FALSE(screen->mapClicksAllowed());
+    n("Window_Branch").hide();
+    n("Window_MainTutorial_Start").hide();  // the branch tour's offer, which waits for an answer
     EXPECT_TRUE(screen->mapClicksAllowed());
     EXPECT_EQ(markers.materials, (std::map<int, std::string>{{1, "dotCity"}, {2, "dotFactory"}, {3, "dotCity"}}));
 }

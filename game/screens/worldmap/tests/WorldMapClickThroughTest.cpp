@@ -659,6 +659,15 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              widget("Win_DistrictSelection")->hide();
              return true;
          }},
+        {"the game menu", [&] {
+             if (!visible(mapSheet(), "Game_MenuPanel")) {
+                 click(mapSheet(), "Button_UpperPanel_OpenMenu");
+                 return false;
+             }
+             scan.scan(mapSheet(), "GameMenu");
+             screenshot("WorldMap_GameMenu.png");
+             return true;
+         }},
         {"the save-as window", [&] {
              // Another save of the typed name: the window asks before replacing it.
              if (!visible(mapSheet(), "Window_SaveGameAs")) {
@@ -714,7 +723,7 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
     for (const char* shot : {"WorldMap_Plain.png", "WorldMap_Population.png", "WorldMap_Wars.png",
                              "WorldMap_TutorialStep.png", "WorldMap_MainTutorial.png", "WorldMap_FactoryBuild.png",
                              "WorldMap_BranchBuild.png", "WorldMap_Marketing.png", "WorldMap_DragBox.png",
-                             "WorldMap_HelpMenu.png", "WorldMap_HelpText.png", "WorldMap_SaveAs.png",
+                             "WorldMap_HelpMenu.png", "WorldMap_HelpText.png", "WorldMap_GameMenu.png", "WorldMap_SaveAs.png",
                              "WorldMap_BranchOwnership.png", "WorldMap_DistrictVehicles.png", "WorldMap_CityPopup.png",
                              "WorldMap_FactoryChart.png", "WorldMap_PriceChart.png", "WorldMap_MarketingChart.png",
                              "WorldMap_CompetitionChart.png"})

@@ -13,9 +13,11 @@
 #include "app/CustomLayoutSheet.h"
 #include "base/TextConversion.h"
 #include "gui/Button.h"
+#include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
 #include "gui/Image.h"
 #include "gui/List.h"
+#include "gui/TextBox.h"
 #include "gui/Window.h"
 #include "localization/ScreenTexts.h"
 #include "os/Portability.h"
@@ -119,8 +121,15 @@ TEST_F(WorldMapScreenTest, MapModesColourTheMarkersAndTheLegendExplainsThem) {
     EXPECT_EQ(markers.materials[1], "dotCity");
     EXPECT_EQ(markers.materials[2], "dotBoth");
     const std::string plain = markers.materials[1];
-    press("Button_UpperPanel_Maps");
-    EXPECT_TRUE(n("MapPanel").getVisible());
+    // The maps button opens the mode panel low on the screen, with its leave button; it
+    // never closes it.
+    n("Button_MapExit").hide();
+    for (int press_ = 0; press_ < 2; ++press_) {
+        press("Button_UpperPanel_Maps");
+        EXPECT_TRUE(n("MapPanel").getVisible());
+        EXPECT_FLOAT_EQ(n("MapPanel").getPosition().y, screen->sheet()->getHeight() - 420);
+        EXPECT_TRUE(n("Button_MapExit").getVisible());
+    }
     press("Button_MapPopulation");
     EXPECT_TRUE(n("MapLegend").getVisible());
     EXPECT_EQ(textOf("Label_Map_Legend"), fake->words.at(2275));
@@ -194,13 +203,24 @@ TEST_F(WorldMapScreenTest, ResizeQueuesTheRebuildAndSellingCreditsATenth) {
     n<gui::ScrollBar>("HScrollBar_ResizeFactory_FactoryLines").setPercentage(0);
     EXPECT_TRUE(n("Label_ResizeFactory_SIzeWarning").getVisible());  // fewer lines than now
     n<gui::ScrollBar>("HScrollBar_ResizeFactory_FactoryLines").setPercentage(1);
+    const std::string newLines = textOf("Label_ResizeFactory_ResizeRedesignLinesVal");
     press("Button_ResizeFactory_Resize");
     EXPECT_EQ(fake->sounds.back(), "Success");
     EXPECT_EQ(value("SELECT COUNT(*) FROM DelayedActions WHERE Type = 'FactoryResize' AND OtherInfo = '3'"), "1");
-    // A second resize while one is under way is refused.
+    // The order goes in the company's history with the lines it asked for.
+    const std::string pine = gd->getCityNameFromID(3);
+    EXPECT_EQ(value("SELECT Important || '|' || RecentReport || '|' || HistoricalReport FROM PlayerActions ORDER BY rowid DESC LIMIT 1"),
+              "1|" + fake->formatWord(17085, pine) + "|" +
+                  fake->formatWord(17086, gd->getCurrentTurn(true), gd->getCurrentYear(true), pine, std::atoi(newLines.c_str())));
+    // A second resize while one is under way is refused with its months and the button that cancels it.
     press("Button_Factory_Expand");
-    EXPECT_TRUE(n("Panel_FactoryNoBuild").getVisible());
-    EXPECT_EQ(textOf("Label_Factory_NoBuildFactory_Message"), fake->words.at(27032));
+    EXPECT_FALSE(n("Panel_FactoryResize").getVisible());
+    EXPECT_TRUE(n("Panel_FactoryCantDo").getVisible());
+    EXPECT_TRUE(n("Button_Factory_CantDo_Cancel").getVisible());
+    const std::int64_t left = number("SELECT Year * 12 + Turn FROM DelayedActions WHERE Type = 'FactoryResize' AND "
+                                     "OtherInfo = '3'") - (gd->getCurrentYear(true) * 12 + gd->getCurrentTurn(true));
+    ASSERT_GT(left, 0);
+    EXPECT_EQ(textOf("Label_Factory_CantDo_Message"), fake->formatWord(3357, left));
 
     const std::int64_t funds = number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0");
     const std::int64_t sold = number("SELECT INCOME_SOLDASS FROM CompanyList WHERE ID = 0");
@@ -328,8 +348,11 @@ TEST_F(WorldMapScreenTest, ABranchSellsAVehicleAtAPriceWithinItsShippingDistance
     EXPECT_EQ(value("SELECT SellPrice FROM CarDistro WHERE Car_ID = 901 AND Company_ID = 0 AND City_ID = 2"), "2400");
     EXPECT_EQ(value("SELECT MaxDistance FROM CarDistro WHERE Car_ID = 901 AND Company_ID = 0 AND City_ID = 2"),
               std::to_string(static_cast<int>(0.25f * 20004 + 1)));
+    const std::string actions = value("SELECT COUNT(*) FROM PlayerActions");
     press("Button_BranchMod_CarSelection_RemoveCar");
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE Car_ID = 901 AND Company_ID = 0 AND City_ID = 2"), "0");
+    // Taking a vehicle off the branch is not an entry of the company's history.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions"), actions);
 }
 
 TEST_F(WorldMapScreenTest, MarketingBudgetsAreParsedAndStored) {
@@ -394,6 +417,14 @@ TEST_F(WorldMapScreenTest, EscapeClosesTheTopWindowThenOpensTheGameMenu) {
     EXPECT_FALSE(n("Window_CityInfo").getVisible());
     screen->onEscape();
     EXPECT_TRUE(n("Game_MenuPanel").getVisible());
+    // The menu in focus behind a titled window opened since goes with it; the next Escape
+    // opens the menu again.
+    screen->selectCity("3");
+    screen->onEscape();
+    EXPECT_FALSE(n("Window_CityInfo").getVisible());
+    EXPECT_FALSE(n("Game_MenuPanel").getVisible());
+    screen->onEscape();
+    EXPECT_TRUE(n("Game_MenuPanel").getVisible());
 }
 
 TEST_F(WorldMapScreenTest, TheDistrictWindowsStayShutUntilADistrictIsChosen) {
@@ -435,7 +466,7 @@ TEST_F(WorldMapScreenTest, FactoriesAreBuiltInEveryFreeCityOfADistrict) {
     EXPECT_TRUE(n("Panel_District_FactorViewDetails").getVisible());
     press("Button_District_Factory_Build");
     // The head office's city 2 has its factory: only Pine is built in.
-    EXPECT_EQ(textOf("Label_District_FactoryBuild_WARNING"), fake->formatWord(32712, 1));
+    EXPECT_EQ(textOf("Label_District_FactoryBuild_WARNING"), fake->formatWord(14948, 1));
     n<gui::ScrollBar>("HScrollBar_District_BuildFactory_FactoryLines").setPercentage(0.5f);
     const std::int64_t cost = amountOf(textOf("Label_District_BuildFactory_CostVAL"));
     const std::int64_t before = number("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 0");
@@ -586,7 +617,7 @@ TEST_F(WorldMapScreenTest, CustomDistrictsKeepHostileNamesAsTextAndReportTheBran
     // Nothing picked: refused with its own message.
     n<gui::TextBox>("TextBox_Create_Custom_Districts_Name").setText("Empty");
     press("Button_Create_Custom_Districts_Save");
-    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(32669));
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(2568));
     EXPECT_EQ(fake->sounds.back(), "Error");
 
     // Picked on the map: Ridge, then Pine; the create window lists them in that order.
@@ -613,7 +644,7 @@ TEST_F(WorldMapScreenTest, CustomDistrictsKeepHostileNamesAsTextAndReportTheBran
     for (const std::string& refused : {std::string("Westland"), fake->words.at(110), std::string("East"), std::string("  ")}) {
         n<gui::TextBox>("TextBox_Create_Custom_Districts_Name").setText(refused);
         press("Button_Create_Custom_Districts_Save");
-        EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(32670)) << refused;
+        EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(14882)) << refused;
         EXPECT_EQ(fake->sounds.back(), "Error") << refused;
         EXPECT_TRUE(n("Window_Create_Custom_Districts").getVisible()) << refused;
         EXPECT_EQ(screen->core().selectedMarkers, (std::vector<int>{12, 3})) << refused;
@@ -636,7 +667,7 @@ TEST_F(WorldMapScreenTest, CustomDistrictsKeepHostileNamesAsTextAndReportTheBran
     press("Button_DistrictSelectionPanel_Return");
     n<gui::TextBox>("TextBox_Create_Custom_Districts_Name").setText(hostile);
     press("Button_Create_Custom_Districts_Save");
-    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(32670));
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(14882));
     press("Button_Create_Custom_Districts_Cancel");
     EXPECT_TRUE(n("Window_Manage_Custom_Districts").getVisible());
     EXPECT_TRUE(screen->core().selectedMarkers.empty());
@@ -1122,7 +1153,7 @@ TEST_F(WorldMapScreenTest, TheCityPopupNamesTheHoveredCityAndWhatTheCompanyRunsT
     // The bare map hides it and gives the panel its own text back.
     screen->hoverCity("", 50, 60);
     EXPECT_FALSE(n("Window_CityPopup").getVisible());
-    EXPECT_EQ(textOf("Label_UpperPannel_StateName"), fake->words.at(27013));
+    EXPECT_EQ(textOf("Label_UpperPannel_StateName"), fake->words.at(412));
     // Moving over the same city, the popup follows the pointer with the same figures.
     screen->hoverCity("1", 10, 10);
     screen->hoverCity("1", 20, 30);
@@ -1155,6 +1186,16 @@ TEST_F(WorldMapScreenTest, TheMapTakesThePointerThroughTheCityPopupOnlyAndShowsI
     n("Window_CityInfo").hide();
     EXPECT_TRUE(screen->hoverCounts(nullptr));
     EXPECT_TRUE(screen->mapClicksAllowed());
+    // Another window open over the map holds every city pick; the city window and a map
+    // mode's legend do not.
+    n("Window_CityInfo").show();
+    n("MapLegend").show();
+    EXPECT_TRUE(screen->mapClicksAllowed());
+    n("Window_Factory").show();
+    EXPECT_FALSE(screen->mapClicksAllowed());
+    n("Window_Factory").hide();
+    n("MapLegend").hide();
+    n("Window_CityInfo").hide();
 
     // The bare scene under the pointer is a hover; the pointer on another window, or a
     // facility window open, takes the popup away so that it covers none of their buttons.
@@ -1207,4 +1248,302 @@ TEST_F(WorldMapScreenTest, TheLiveSheetShowsEveryRowOfTheTextTables) {
     EXPECT_EQ(textOf("Label_CityInfo_ImportTax"), fake->getWord(14756));
     EXPECT_EQ(textOf("Label_FactoryMod_LinesHeader"), fake->getWord(14971) + "0");
     EXPECT_EQ(textOf("Button_Tutorial_Video"), fake->getWord(44) + " (" + fake->getWord(69) + ")");
+}
+
+// Each list and drop-down sizes its scroll button for the rows it shows at once.
+TEST_F(WorldMapScreenTest, ListsAndDropDownsSizeTheirScrollButtonsForTheirVisibleRows) {
+    auto listShare = [&](const std::string& name) {
+        auto& l = n<gui::List>(name);
+        return std::make_pair(l.getVScrollBar()->getButtonShare(), static_cast<float>(l.getNumberOfItems()));
+    };
+    auto comboShare = [&](const std::string& name) {
+        auto& c = n<gui::ComboBox>(name);
+        return std::make_pair(c.getDropDownList()->getVScrollBar()->getButtonShare(),
+                              static_cast<float>(c.getNumberOfItems()));
+    };
+    struct Case {
+        const char* widget;
+        bool combo;
+        int visible;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"Combo_BranchMod_CarSelector_CarTypes", true, 7, [] {}},
+        {"Combo_FactoryMod_CarSelection_CarMarque", true, 7, [&] {
+             finishFactories();
+             screen->selectCity("2");
+             press("Button_CityInfo_Factories");
+             press("Button_Factory_Produce");
+         }},
+        {"List_FactoryMod_CarSelection_AviableCars", false, 5, [] {}},
+        {"Combo_Legend_AI", true, 15, [&] { press("Button_MapAI"); }},
+        {"Combo_Branch_QD_Ownership", true, 19, [&] {
+             screen->selectCity("2");
+             press("Button_CityInfo_Branch");
+         }},
+        {"List_BranchMod_CarSelection_AviableCars", false, 6, [&] { press("Button_Branch_DistributeSelector"); }},
+        {"Combo_BuildBranch_CloneBranch", true, 7, [&] {
+             n("Window_Branch").hide();
+             screen->selectCity("3");
+             press("Button_CityInfo_Branch");
+         }},
+        {"List_ViewComp_Companies", false, 7, [&] { press("Button_CityInfo_ViewComp"); }},
+        {"List_ViewComp_VehicleTypes", false, 7, [] {}},
+        {"Combo_DistrictSelection_Country", true, 19, [&] { press("Button_UpperPanel_Districting"); }},
+        {"Combo_ModBranch_SetShippingDistrict_Premade_District", true, 7, [] {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.widget);
+        c.open();
+        const auto [share, items] = c.combo ? comboShare(c.widget) : listShare(c.widget);
+        ASSERT_GT(items, 0.0f);
+        EXPECT_FLOAT_EQ(share, items < static_cast<float>(c.visible) ? 0.5f : static_cast<float>(c.visible) / items);
+    }
+}
+
+// The city zoom bar: hidden on a map whose scene brings its own markers, at its middle on a
+// map that does not wrap round.
+TEST_F(WorldMapScreenTest, TheCityZoomBarFollowsTheMapsKind) {
+    auto& bar = n<gui::ScrollBar>("HScrollBar_Zoom_Cities");
+    EXPECT_FLOAT_EQ(bar.getPercentage(), 0.5f);
+    EXPECT_FLOAT_EQ(markers.scale, 2.0f);
+    EXPECT_TRUE(n("HScrollBar_Zoom_Cities").getVisible());
+
+    MapInfo& wrapping = services->addMap(*services->selectedMap());
+    wrapping.EnableEdgeWarp = true;
+    startMap();
+    const float asShipped = n<gui::ScrollBar>("HScrollBar_Zoom_Cities").getPercentage();
+    n<gui::ScrollBar>("HScrollBar_Zoom_Cities").setPercentage(1);
+    EXPECT_FLOAT_EQ(markers.scale, 3.0f);
+    EXPECT_NE(asShipped, 0.5f);
+
+    MapInfo& scene = services->addMap(*services->selectedMap());
+    scene.MapType = 1;
+    startMap();
+    EXPECT_FALSE(n("HScrollBar_Zoom_Cities").getVisible());
+    EXPECT_FALSE(n("Label_ZoomCities_Header").getVisible());
+    markers.scale = 1;
+    n<gui::ScrollBar>("HScrollBar_Zoom_Cities").setPercentage(0);
+    EXPECT_FLOAT_EQ(markers.scale, 1.0f);
+}
+
+// What each text box of the map lets the player type.
+TEST_F(WorldMapScreenTest, TextBoxesTakeOnlyTheirOwnCharacters) {
+    auto typed = [&](const std::string& box, const std::u32string& keys) {
+        auto& b = n<gui::TextBox>(box);
+        b.setText("");
+        for (char32_t c : keys) b.typeCharacter(c);
+        return b.getText();
+    };
+    struct Case {
+        const char* box;
+        std::u32string keys;
+        std::string kept;
+    };
+    const Case cases[] = {
+        // Amounts keep their point; a price is whole dollars.
+        {"TextBox_Market_Numbers", U"12.5", "12.5"},
+        {"TextBox_Market_Numbers_District", U"12.5", "12.5"},
+        {"TextBox_FactoryMod_Production_Amount", U"12.5x", "12.5"},
+        {"TextBox_District_FactoryMod_Production_Amount", U"7.0", "7.0"},
+        {"TextBox_ModBranch_SellFor_SellPrice", U"12.5", "125"},
+        {"TextBox_ModBranch_SellFor_SellPrice_District", U"12.5", "125"},
+        // A save name: letters, digits, space, the hyphen and letters above 192.
+        {"TextBox_SaveGameAs", U"My Game-2_.\u00c0\u00e9", "My Game-2\u00e9"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(typed(c.box, c.keys), c.kept) << c.box;
+    // Typed texts show in the normal font, the save name a size larger.
+    EXPECT_EQ(n<gui::TextUser>("TextBox_Market_Numbers").getDefaultFont(), fake->getFontName(1, 12));
+    EXPECT_EQ(n<gui::TextUser>("TextArea_SidePanel_NotepadBody").getDefaultFont(), fake->getFontName(1, 12));
+    EXPECT_EQ(n<gui::TextUser>("TextBox_SaveGameAs").getDefaultFont(), fake->getFontName(1, 14));
+}
+
+// Automatic production ships as far as a vehicle goes: the map hides the distance and
+// district settings and locks their buttons; without it they stay as the sheet has them.
+TEST_F(WorldMapScreenTest, AutomaticProductionLocksTheShippingSettings) {
+    const char* const buttons[] = {"Button_Branch_SetShipping_District", "Button_BranchShipping_AdjustDistance_District",
+                                   "Button_BranchShipping_SetShipping_District", "Button_Branch_SetShipping",
+                                   "Button_BranchShipping_AdjustDistance", "Button_BranchShipping_SetShipping",
+                                   "Button_FactoryMod_SetDistance"};
+    for (const char* b : buttons) {
+        EXPECT_TRUE(n(b).getEnabled()) << b;
+        EXPECT_NE(n<gui::Button>(b).getImageName(), "LockedButton.dds") << b;
+    }
+    EXPECT_TRUE(n("HScrollBar_ModBranch_SetShippingDistance_District").getVisible());
+    gd->autoProduce = true;
+    startMap();
+    for (const char* b : buttons) {
+        EXPECT_FALSE(n(b).getEnabled()) << b;
+        EXPECT_EQ(n<gui::Button>(b).getImageName(), "LockedButton.dds") << b;
+    }
+    for (const char* w : {"Combo_ModBranch_SetShippingDistrict_Premade_District", "HScrollBar_ModBranch_SetShippingDistance_District",
+                          "Label_ModBranch_SetShippingDistance_Global", "CheckBox_ModBranch_SetShippingDistrictLock_District"})
+        EXPECT_FALSE(n(w).getVisible()) << w;
+    EXPECT_FALSE(n<gui::CheckBox>("CheckBox_ModBranch_SetShippingDistrictLock_District").getChecked());
+}
+
+// The side panel waits at the map's right edge, slides out when the pointer comes onto it,
+// holds the map's clicks while it is out and slides back once the pointer leaves it.
+TEST_F(WorldMapScreenTest, TheSidePanelSlidesOutOverTheMapAndBack) {
+    auto& side = n("SidePanel");
+    const float w = screen->sheet()->getWidth();
+    EXPECT_FLOAT_EQ(side.getPosition().x, w - 15);
+    EXPECT_FLOAT_EQ(side.getPosition().y, 50);
+    EXPECT_TRUE(side.getVisible());
+    // A window under 2000 pixels has no pin; its chat button takes the pin's place.
+    EXPECT_FALSE(n("Button_SidePanel_Pin").getVisible());
+    EXPECT_FLOAT_EQ(n("Button_SidePanel_Chat").getPosition().x, 10);
+
+    side.fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_ENTER);
+    EXPECT_TRUE(screen->sidePanelOpen());
+    EXPECT_FLOAT_EQ(side.getPosition().x, w - 415);
+    EXPECT_EQ(n<gui::Button>("Button_SidePanel_Open").getImageName(), "SmallRightArrow.dds");
+    EXPECT_FALSE(screen->mapClicksAllowed());
+
+    // The pointer on the panel keeps it out; left of it, the next frame puts it back.
+    screen->pointerAt({w - 200, 300});
+    screen->update();
+    EXPECT_TRUE(screen->sidePanelOpen());
+    screen->pointerAt({w - 500, 300});
+    screen->update();
+    EXPECT_FALSE(screen->sidePanelOpen());
+    EXPECT_FLOAT_EQ(side.getPosition().x, w - 15);
+    EXPECT_TRUE(screen->mapClicksAllowed());
+}
+
+// The marketing window opens in the middle, unless the player keeps a layout, and stays
+// where the player moves it while media are chosen.
+TEST_F(WorldMapScreenTest, TheMarketingWindowOpensCentredAndStaysWhereItIsMoved) {
+    auto& w = n<gui::Window>("Window_Marketing");
+    screen->selectCity("2");
+    w.setPosition(3, 4);
+    press("Button_CityInfo_Marketing");
+    ASSERT_TRUE(w.getVisible());
+    EXPECT_TRUE(centred("Window_Marketing"));
+    w.setPosition(5, 6);
+    press("Button_Billboards");
+    EXPECT_EQ(w.getPosition(), gui::Point(5, 6));
+
+    press("Button_CityInfo_Marketing");  // closes it
+    ASSERT_FALSE(w.getVisible());
+    fake->layouts.worldmap = true;
+    press("Button_CityInfo_Marketing");
+    EXPECT_EQ(w.getPosition(), gui::Point(5, 6));
+}
+
+// A finished music track is followed by the next one of the year, asked for once.
+TEST_F(WorldMapScreenTest, AFinishedTrackIsFollowedByTheNextOnce) {
+    screen->update();
+    EXPECT_TRUE(fake->nextTracks.empty());
+    fake->musicOn = false;
+    screen->update();
+    screen->update();
+    EXPECT_EQ(fake->nextTracks, std::vector<int>{1920});
+    fake->musicOn = true;
+    screen->update();
+    fake->musicOn = false;
+    screen->update();
+    EXPECT_EQ(fake->nextTracks, (std::vector<int>{1920, 1920}));
+}
+
+// The game menu's layout button says what it will do each time the menu opens.
+TEST_F(WorldMapScreenTest, TheLayoutButtonNamesItsActionEachTimeTheMenuOpens) {
+    press("Button_UpperPanel_OpenMenu");
+    ASSERT_TRUE(n("Game_MenuPanel").getVisible());
+    EXPECT_EQ(textOf("Button_GameMenu_SaveGUI"), fake->words.at(13950));
+    press("Button_GameMenu_Return");
+    EXPECT_FALSE(n("Game_MenuPanel").getVisible());
+    fake->layouts.worldmap = true;  // as keeping the layout leaves it
+    press("Button_UpperPanel_OpenMenu");
+    EXPECT_EQ(textOf("Button_GameMenu_SaveGUI"), fake->words.at(13951));
+}
+
+// The game menu's main menu button saves the game and goes to the main menu two frames
+// after the save; Exit ends the program at once.
+TEST_F(WorldMapScreenTest, MainMenuSavesFirstAndExitEndsTheProgram) {
+    press("Button_UpperPanel_OpenMenu");
+    ASSERT_TRUE(n("Button_GameMenu_Return_Menu").getVisible());
+    press("Button_GameMenu_Return_Menu");
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->formatWord(45, "Map"));
+    fake->states.clear();
+    for (int frame = 0; frame < 4; ++frame) screen->update();
+    EXPECT_EQ(fake->states, std::vector<std::string>{"MenuState"});
+    EXPECT_EQ(fake->sounds.back(), "Success");
+
+    fake->states.clear();
+    press("Button_GameMenu_Exit");
+    EXPECT_EQ(fake->states, std::vector<std::string>{"pop"});
+}
+
+// A factory in a city at war abroad is given no new work: the production window stays shut
+// and says why, naming munitions where the factory makes them. At home, or in peace, the
+// button opens the window, centred, and closes it again.
+TEST_F(WorldMapScreenTest, TheProductionWindowOpensCentredExceptInACityAtWarAbroad) {
+    const std::string abroad = value("SELECT City_ID FROM CitiesInfo WHERE City_COUNTRY <> (SELECT City_COUNTRY FROM "
+                                     "CitiesInfo WHERE City_ID = 2) ORDER BY City_ID LIMIT 1");
+    ASSERT_FALSE(abroad.empty());
+    gd->exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Finish_Turns) VALUES (950, 0, " + abroad + ", 0)");
+    gd->exec("UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_ID = " + abroad);
+    screen->selectCity(abroad);
+    press("Button_CityInfo_Factories");
+    press("Button_Factory_Produce");
+    EXPECT_FALSE(n("Window_FactoryMod_CarSelector").getVisible());
+    EXPECT_TRUE(n("Window_Warning").getVisible());
+    EXPECT_EQ(textOf("Label_WarningInfo"), fake->words.at(2920));
+    EXPECT_EQ(n<gui::Window>("Window_Warning").getTitleBarText(), fake->words.at(1221));
+
+    gd->exec("UPDATE CitiesInfo SET City_GOVERN = 1 WHERE City_ID = " + abroad);
+    auto& w = n<gui::Window>("Window_FactoryMod_CarSelector");
+    w.setPosition(1, 2);
+    press("Button_Factory_Produce");
+    ASSERT_TRUE(w.getVisible());
+    EXPECT_TRUE(centred("Window_FactoryMod_CarSelector"));
+    press("Button_Factory_Produce");
+    EXPECT_FALSE(w.getVisible());
+}
+
+// The vehicles a branch sells: refused with the error sound where the company has no
+// branch; otherwise the window comes to the middle, and its button leaves it open.
+TEST_F(WorldMapScreenTest, TheBranchVehicleSelectorOpensCentredAndStaysOpen) {
+    screen->selectCity("3");
+    press("Button_CityInfo_Branch");
+    press("Button_Branch_DistributeSelector");
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_TRUE(n("Panel_BranchNoBuild").getVisible());
+    EXPECT_EQ(textOf("Label_Branch_NoBuildFactory_Message"), fake->words.at(633));
+    EXPECT_FALSE(n("Window_BranchMod_CarSelector").getVisible());
+
+    n("Window_Branch").hide();
+    screen->selectCity("2");
+    press("Button_CityInfo_Branch");
+    auto& w = n<gui::Window>("Window_BranchMod_CarSelector");
+    w.setPosition(1, 2);
+    press("Button_Branch_DistributeSelector");
+    ASSERT_TRUE(w.getVisible());
+    EXPECT_TRUE(centred("Window_BranchMod_CarSelector"));
+    press("Button_Branch_DistributeSelector");
+    EXPECT_TRUE(w.getVisible());
+}
+
+// A medium not yet invented is refused under the map's general warning title, and the
+// chosen medium stays.
+TEST_F(WorldMapScreenTest, AMediumOfLaterYearsIsRefusedUnderTheGeneralTitle) {
+    screen->selectCity("2");
+    press("Button_CityInfo_Marketing");
+    menu::setTitle(*fake, n<gui::Window>("Window_Warning"), "Earlier title");
+    const std::string chosen = textOf("Label_Market_Chosen");
+    press("Button_TV");  // television from 1950
+    EXPECT_TRUE(n("Window_Warning").getVisible());
+    EXPECT_EQ(n<gui::Window>("Window_Warning").getTitleBarText(), fake->words.at(1221));
+    EXPECT_EQ(textOf("Label_WarningInfo"), fake->words.at(1759));
+    EXPECT_EQ(textOf("Label_Market_Chosen"), chosen);
+}
+
+// Without a kept layout the production and contract windows start in the middle, even
+// when the layout is not kept automatically; a kept layout keeps their places.
+TEST_F(WorldMapScreenTest, TheBigWindowsStartCentredWithoutAKeptLayout) {
+    fake->video.autoSaveGUI = false;
+    startMap();
+    for (const char* name : {"Window_FactoryMod_CarSelector", "Window_Contracts_AssingOverview"})
+        EXPECT_TRUE(centred(name)) << name;
 }
