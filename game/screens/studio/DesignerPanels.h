@@ -206,4 +206,15 @@ private:
 // The names the designers look up, for the studio's widget list.
 void appendDesignerWidgets(std::vector<StudioWidget>& widgets);
 
+// A chassis estimate widget of the designer and its twin in the assisted chassis window,
+// which shows the same text and stars.
+struct EstimateTwin {
+    const char* designer;
+    const char* assisted;
+};
+std::vector<EstimateTwin> chassisEstimateTwins();
+// Looks up every widget the chassis estimate uses; throws gui::Exception naming the
+// first one the sheet lacks.
+void findChassisGroupHandles(const gui::Sheet& sheet);
+
 }  // namespace studio
