@@ -59,54 +59,6 @@ const EstimateTwin kChassisTwins[] = {
     {"Label_ESTChassis_EngineWidthVAL", "Label_Chassis_Specs_EngDemVal_Assisted"},
 };
 
-// What the chassis estimate reads and writes on every slider change, in both designers:
-// looked up when the chassis windows are first set up, so a sheet lacking one leaves
-// them unready (and says so in the log) instead of failing in the middle of an estimate.
-const char* const kChassisGroupHandles[] = {
-    "Label_Design_Ready_To_Build_CompleteDate", "Image_Design_Chassis_EST_DesignReq",
-    "Image_Assisted_Chassis_EST_DesignReq", "Image_Design_Chassis_EST_ManuReq", "Image_Assisted_Chassis_EST_ManuReq",
-    "Label_Design_Chassis_EST_UnitCostVAL", "Label_Assisted_Chassis_EST_UnitCostVAL",
-    "Label_Design_Chassis_EST_DesigntCostVAL", "Label_Assisted_Chassis_EST_DesigntCostVAL",
-    "Label_Design_Chassis_ETS_FinishDate_VAL", "Label_Assisted_Chassis_ETS_FinishDate_VAL",
-    "Image_Design_Chassis_EST_StrengthRating", "Image_Assisted_Chassis_EST_StrengthRating",
-    "Image_Design_Chassis_EST_ComfortRating", "Image_Assisted_Chassis_EST_ComfortRating",
-    "Image_Design_Chassis_EST_PerformanceRating", "Image_Assisted_Chassis_EST_PerformanceRating",
-    "Image_Design_Chassis_EST_OverallRating", "Image_Assisted_Chassis_EST_OverallRating",
-    "Label_Design_Chassis_EngineFit_Name", "Label_Design_Chassis_EngineFit_Length",
-    "Label_Design_Chassis_EngineFit_Width", "Label_ESTChassisView_LengthVal", "Label_ESTChassisView_WidthVal",
-    "Label_ESTChassisView_WeightVAL", "Label_ESTChassis_EngineLengthVAL", "Label_ESTChassis_EngineWidthVAL",
-    "Label_ESTChassis_RRSVAL", "Label_ESTChassis_FRSVAL", "Label_ESTChassis_DrivetrainVAL",
-    "Label_ESTChassis_FrameType_Val", "Label_Chassis_Specs_EngDemVal_Assisted",
-    "Label_Chassis_Specs_EngDemLengthVal_Assisted", "Label_Chassis_Specs_WeightVal_Assisted",
-    "Label_Chassis_Specs_WidthVal_Assisted", "Label_Chassis_Specs_LengthVal_Assisted",
-    "HScrollBar_Design_Chassis_FD_Length", "HScrollBar_Design_Chassis_FD_Width",
-    "HScrollBar_Design_Chassis_FD_Height", "HScrollBar_Design_Chassis_FD_Weight",
-    "HScrollBar_Design_Chassis_FD_Eng_Width", "HScrollBar_Design_Chassis_FD_Eng_Length",
-    "HScrollBar_Design_Chassis_Sus_Stability", "HScrollBar_Design_Chassis_Sus_Comfort",
-    "HScrollBar_Design_Chassis_Sus_Perf", "HScrollBar_Design_Chassis_Sus_Breaking",
-    "HScrollBar_Design_Chassis_Sus_Durability", "HScrollBar_Design_Chassis_Design_Performance",
-    "HScrollBar_Design_Chassis_Design_Ride", "HScrollBar_Design_Chassis_Design_Strength",
-    "HScrollBar_Design_Chassis_Design_Dependability", "HScrollBar_Design_Chassis_Design_Deadline",
-    "HScrollBar_Design_Chassis_Tech_Materials", "HScrollBar_Design_Chassis_Tech_Components",
-    "HScrollBar_Design_Chassis_Tech_Techniques", "HScrollBar_Design_Chassis_Tech_Technology",
-    "Combo_Design_Chassis_Design_Frame", "Combo_Design_Chassis_Design_Front_Suspension",
-    "Combo_Design_Chassis_Design_Rear_Suspension", "Combo_Design_Chassis_Design_Drivetrain",
-    "TextBox_Design_Chassis_FD_Length_Sum", "TextBox_Design_Chassis_FD_Width_Sum",
-    "TextBox_Design_Chassis_FD_Height_Sum", "TextBox_Design_Chassis_FD_Weight_Sum",
-    "TextBox_Design_Chassis_FD_Eng_Width_Sum", "TextBox_Design_Chassis_FD_Eng_Length_Sum",
-    "TextBox_Design_Chassis_Stability_Sum", "TextBox_Design_Chassis_Sus_Comfort_Sum",
-    "TextBox_Design_Chassis_Sus_Perf_Sum", "TextBox_Design_Chassis_Sus_Breaking_Sum",
-    "TextBox_Design_Chassis_Sus_Durability_Sum", "TextBox_Design_Chassis_Design_Performance_Sum",
-    "TextBox_Design_Chassis_Design_Ride_Sum", "TextBox_Design_Chassis_Design_Strength_Sum",
-    "TextBox_Design_Chassis_Design_Dependability_Sum", "TextBox_Design_Chassis_Tech_Materials_Sum",
-    "TextBox_Design_Tech_Components_Sum", "TextBox_Design_Chassis_Tech_Technology_Sum",
-    "TextBox_Design_Chassis_Tech_Techniques_Sum", "TextBox_Design_Chassis_DesignPace_Sum",
-    "Label_Assisted_Chassis_ETS_OverallRating", "Label_Assisted_Chassis_ETS_PerformanceRating",
-    "Label_Assisted_Chassis_ETS_ComfortRating", "Label_Assisted_Chassis_ETS_StrengthRating",
-    "Label_Assisted_Chassis_EST_ManuReq", "Label_Assisted_Chassis_EST_DesignReq",
-    "Label_Assisted_Chassis_ETS_DependableRating",
-};
-
 std::string assistedTwin(const std::string& name) {
     for (const EstimateTwin& t : kChassisTwins)
         if (name == t.designer) return t.assisted;
@@ -116,10 +68,6 @@ std::string assistedTwin(const std::string& name) {
 }  // namespace
 
 std::vector<EstimateTwin> chassisEstimateTwins() { return {std::begin(kChassisTwins), std::end(kChassisTwins)}; }
-
-void findChassisGroupHandles(const gui::Sheet& sheet) {
-    for (const char* name : kChassisGroupHandles) need(sheet, name);
-}
 
 // ---- gathering ----
 

@@ -213,8 +213,10 @@ struct EstimateTwin {
     const char* assisted;
 };
 std::vector<EstimateTwin> chassisEstimateTwins();
-// Looks up every widget the chassis estimate uses; throws gui::Exception naming the
-// first one the sheet lacks.
+// Looks up every widget the chassis estimate uses in either designer; throws gui::Exception
+// naming the first one the sheet lacks. The chassis window group runs it when it is first
+// set up, so a sheet lacking one leaves the group unready (and logged) rather than failing
+// in the middle of an estimate.
 void findChassisGroupHandles(const gui::Sheet& sheet);
 
 }  // namespace studio
