@@ -55,6 +55,15 @@ ListTextItem* List::createTextItem(const std::string& text, const std::string& f
     return createTextItem({TextSegment(font, colour, text)}, height);
 }
 
+ListTextItem* List::createTextItem(const std::vector<TextSegment>& segments, const Size& size) {
+    WidgetDesc desc = Root::getSingleton().getDescManager().getDefaultListTextItemDesc();
+    desc.name.clear();
+    desc.text = segments;
+    const float scale = Root::getSingleton().getGUIScale();
+    desc.rect = Rect(0, 0, size.width / scale, size.height / scale);
+    return static_cast<ListTextItem*>(createItem(desc));
+}
+
 ListImageItem* List::createImageItem(const std::string& image, const Size& size) {
     WidgetDesc desc = Root::getSingleton().getDescManager().getDefaultListImageItemDesc();
     desc.name.clear();

@@ -22,6 +22,9 @@ public:
     ListTextItem* createTextItem(const std::vector<TextSegment>& segments, float height = 0);
     ListTextItem* createTextItem(const std::string& text, const std::string& font, const ColourValue& colour,
                                  float height = 0);
+    // Adds a text row of the given size; like every row it is still at least as wide as
+    // the list and as its text, so the text is never cut.
+    ListTextItem* createTextItem(const std::vector<TextSegment>& segments, const Size& size);
     // Adds an image row of the given size.
     ListImageItem* createImageItem(const std::string& image, const Size& size);
     // Removes every row (and the selection); no event.

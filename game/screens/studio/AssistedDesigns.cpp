@@ -53,22 +53,6 @@ const std::pair<const char*, int> kTexts[] = {
 const std::pair<const char*, int> kHeaders[] = {
 };
 
-// The chassis designer's estimate labels shown again in the assisted window.
-const std::pair<const char*, const char*> kChassisMirrors[] = {
-    {"Label_ESTChassis_EngineLengthVAL", "Label_Assisted_Chassis_BayLength"},
-    {"Label_ESTChassis_EngineWidthVAL", "Label_Assisted_Chassis_BayWidth"},
-    {"Label_Design_Chassis_EST_UnitCostVAL", "Label_Assisted_Chassis_UnitCost"},
-    {"Label_Design_Chassis_EST_DesigntCostVAL", "Label_Assisted_Chassis_DesignCost"},
-    {"Label_Design_Chassis_ETS_FinishDate_VAL", "Label_Assisted_Chassis_FinishDate"},
-    {"Label_Design_Chassis_ETS_StrengthRating", "Label_Assisted_Chassis_Strength"},
-    {"Label_Design_Chassis_ETS_ComfortRating", "Label_Assisted_Chassis_Comfort"},
-    {"Label_Design_Chassis_ETS_PerformanceRating", "Label_Assisted_Chassis_Performance"},
-    {"Label_Design_Chassis_EST_Depend", "Label_Assisted_Chassis_Dependability"},
-    {"Label_Design_Chassis_ETS_OverallRating", "Label_Assisted_Chassis_Overall"},
-    {"Label_Design_Chassis_EST_DesignReq", "Label_Assisted_Chassis_EST_DesignReq"},
-    {"Label_Design_Chassis_EST_ManuReq", "Label_Assisted_Chassis_EST_ManuReq"},
-};
-
 const char* const kChassisPictures[] = {"Button_Assisted_Chassis_Frame_Button",
                                         "Button_Assisted_Chassis_FrontSuspension_Button",
                                         "Button_Assisted_Chassis_RearSuspension_Button",
@@ -736,7 +720,6 @@ void AssistedDesigns::assistedChassisDesign(const std::string& widget) {
     chassisEngineBay(S);
     designers_.programmaticSliderUpdate = false;
     designers_.estimateChassisDesign();
-    mirrorChassisEstimate();
 }
 
 void AssistedDesigns::chassisVehicleType() {
@@ -798,7 +781,6 @@ void AssistedDesigns::chassisVehicleType() {
     chassisEngineBay(bar(kChassisBars[0]));
     designers_.programmaticSliderUpdate = false;
     designers_.estimateChassisDesign();
-    mirrorChassisEstimate();
 }
 
 void AssistedDesigns::chassisEngineBay(float size) {
@@ -827,14 +809,6 @@ void AssistedDesigns::chassisEngineBay(float size) {
     gui::Widget& label = need(sheet_, "Label_Assisted_Chassis_DesignToSelectedSelection");
     setText(s_, label, formatPattern(s_.getWord(word), word, vehicleEngineName));
     s_.fitTextToWidget(&label);
-}
-
-void AssistedDesigns::mirrorChassisEstimate() {
-    for (const auto& [from, to] : kChassisMirrors) {
-        gui::Widget& label = need(sheet_, to);
-        setText(s_, label, shownText(from));
-        s_.fitTextToWidget(&label);
-    }
 }
 
 // ---- the assisted engine's sub-component picker ----
@@ -1170,7 +1144,7 @@ void appendAssistedWidgets(std::vector<StudioWidget>& widgets) {
     for (const PickerKind& k : kPickerKinds)
         for (const char* n : {k.panel, k.list, k.select}) widgets.push_back({kPickerWindow, n});
     for (const char* b : kChassisPictures) widgets.push_back({"Win_Design_Chassis_Assisted", b});
-    for (const auto& m : kChassisMirrors) widgets.push_back({"Win_Design_Chassis_Assisted", m.second});
+    for (const EstimateTwin& t : chassisEstimateTwins()) widgets.push_back({"Win_Design_Chassis_Assisted", t.assisted});
     for (const char* n : {"Combo_Assisted_Design_Chassis_VehicleType", "Label_Assisted_Chassis_DesignToSelectedSelection",
                           "Button_Assisted_Build_It"})
         widgets.push_back({"Win_Design_Chassis_Assisted", n});

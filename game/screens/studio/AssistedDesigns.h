@@ -118,7 +118,6 @@ private:
     void engineVehicleType();
     void chassisVehicleType();
     void chassisEngineBay(float size);
-    void mirrorChassisEstimate();
     void openPickerPanel(int kind);
     void confirmPick(int kind, const std::string& widget);
     void confirmLayout(const std::string& widget);

@@ -32,7 +32,42 @@ std::string percent(float position) { return fmt::format("{:.1f}", position * 10
 
 float barValue(const gui::Sheet& sheet, const char* name) { return need<gui::ScrollBar>(sheet, name).getPercentage(); }
 
+// The assisted chassis window names its estimate widgets its own way; the engine's and
+// gearbox's twins add "_Assisted" to the designer's name.
+const EstimateTwin kChassisTwins[] = {
+    {"Label_Design_Chassis_EST_DesignReq", "Label_Assisted_Chassis_EST_DesignReq"},
+    {"Image_Design_Chassis_EST_DesignReq", "Image_Assisted_Chassis_EST_DesignReq"},
+    {"Label_Design_Chassis_EST_ManuReq", "Label_Assisted_Chassis_EST_ManuReq"},
+    {"Image_Design_Chassis_EST_ManuReq", "Image_Assisted_Chassis_EST_ManuReq"},
+    {"Label_Design_Chassis_EST_UnitCostVAL", "Label_Assisted_Chassis_EST_UnitCostVAL"},
+    {"Label_Design_Chassis_EST_DesigntCostVAL", "Label_Assisted_Chassis_EST_DesigntCostVAL"},
+    {"Label_Design_Chassis_ETS_FinishDate_VAL", "Label_Assisted_Chassis_ETS_FinishDate_VAL"},
+    {"Label_Design_Chassis_ETS_StrengthRating", "Label_Assisted_Chassis_ETS_StrengthRating"},
+    {"Image_Design_Chassis_EST_StrengthRating", "Image_Assisted_Chassis_EST_StrengthRating"},
+    {"Label_Design_Chassis_ETS_ComfortRating", "Label_Assisted_Chassis_ETS_ComfortRating"},
+    {"Image_Design_Chassis_EST_ComfortRating", "Image_Assisted_Chassis_EST_ComfortRating"},
+    {"Label_Design_Chassis_ETS_PerformanceRating", "Label_Assisted_Chassis_ETS_PerformanceRating"},
+    {"Image_Design_Chassis_EST_PerformanceRating", "Image_Assisted_Chassis_EST_PerformanceRating"},
+    {"Label_Design_Chassis_EST_Depend", "Label_Assisted_Chassis_ETS_DependableRating"},
+    {"Image_Design_Chassis_EST_Depend", "Image_Assisted_Chassis_EST_DependableRating"},
+    {"Label_Design_Chassis_ETS_OverallRating", "Label_Assisted_Chassis_ETS_OverallRating"},
+    {"Image_Design_Chassis_EST_OverallRating", "Image_Assisted_Chassis_EST_OverallRating"},
+    {"Label_ESTChassisView_LengthVal", "Label_Chassis_Specs_LengthVal_Assisted"},
+    {"Label_ESTChassisView_WidthVal", "Label_Chassis_Specs_WidthVal_Assisted"},
+    {"Label_ESTChassisView_WeightVAL", "Label_Chassis_Specs_WeightVal_Assisted"},
+    {"Label_ESTChassis_EngineLengthVAL", "Label_Chassis_Specs_EngDemLengthVal_Assisted"},
+    {"Label_ESTChassis_EngineWidthVAL", "Label_Chassis_Specs_EngDemVal_Assisted"},
+};
+
+std::string assistedTwin(const std::string& name) {
+    for (const EstimateTwin& t : kChassisTwins)
+        if (name == t.designer) return t.assisted;
+    return name + "_Assisted";
+}
+
 }  // namespace
+
+std::vector<EstimateTwin> chassisEstimateTwins() { return {std::begin(kChassisTwins), std::end(kChassisTwins)}; }
 
 // ---- gathering ----
 
@@ -271,11 +306,8 @@ void DesignerPanels::showRating(const std::string& labelName, const std::string&
     const StarSet set = dependabilityStars ? StarSet::A : StarSet::B;
     setStarPicture(w<gui::Image>(imageName), set, stars + e);
     label(labelName, text);
-    if (kind != PartKind::Chassis) {
-        if (auto* image = dynamic_cast<gui::Image*>(optional(imageName + "_Assisted")))
-            setStarPicture(*image, set, stars + e);
-        twin(labelName + "_Assisted", text);
-    }
+    if (auto* image = dynamic_cast<gui::Image*>(optional(assistedTwin(imageName)))) setStarPicture(*image, set, stars + e);
+    twin(assistedTwin(labelName), text);
 }
 
 // A chassis or gearbox requirement: its stars show the freedom left, its label the
@@ -291,6 +323,9 @@ void DesignerPanels::showRequirement(const std::string& labelName, const std::st
                 ")";
     setRatingStarsImage(w<gui::Image>(imageName), shown / 100.0f + e);
     label(labelName, text);
+    if (auto* image = dynamic_cast<gui::Image*>(optional(assistedTwin(imageName))))
+        setRatingStarsImage(*image, shown / 100.0f + e);
+    twin(assistedTwin(labelName), text);
 }
 
 void DesignerPanels::showFinishDate(const std::string& labelName, int months, int finishMonth, int finishYear) {
@@ -298,7 +333,7 @@ void DesignerPanels::showFinishDate(const std::string& labelName, int months, in
                              std::to_string(finishYear);
     const bool small = months > 9 && finishMonth > 9;
     label(labelName, text, 12, small);
-    twin(labelName + "_Assisted", text, small);
+    twin(assistedTwin(labelName), text, small);
     label("Label_Design_Ready_To_Build_CompleteDate",
           formatPattern(word(12691), 12691, formatPattern(word(340), 340, months),
                         std::to_string(finishMonth) + "/" + std::to_string(finishYear)),
@@ -387,12 +422,16 @@ void DesignerPanels::estimateChassisDesign() {
     const ChassisEstimate x = estimateChassis(c, skills, world);
     chassisShown_ = x;
     const PartKind k = PartKind::Chassis;
+    auto both = [this](const std::string& name, const std::string& text) {
+        label(name, text);
+        twin(assistedTwin(name), text);
+    };
     showRequirement("Label_Design_Chassis_EST_DesignReq", "Image_Design_Chassis_EST_DesignReq", 770, x.designReqShown,
                     k);
     showRequirement("Label_Design_Chassis_EST_ManuReq", "Image_Design_Chassis_EST_ManuReq", 771, x.manuReqShown, k);
-    label("Label_Design_Chassis_EST_UnitCostVAL", formatPattern(word(114), 114, std::to_string(x.unitCost)));
-    label("Label_Design_Chassis_EST_DesigntCostVAL",
-          formatPattern(word(114), 114, addThousandsSeparators(std::to_string(x.designCost))));
+    both("Label_Design_Chassis_EST_UnitCostVAL", formatPattern(word(114), 114, std::to_string(x.unitCost)));
+    both("Label_Design_Chassis_EST_DesigntCostVAL",
+         formatPattern(word(114), 114, addThousandsSeparators(std::to_string(x.designCost))));
     showFinishDate("Label_Design_Chassis_ETS_FinishDate_VAL", x.months, x.finishMonth, x.finishYear);
     showRating("Label_Design_Chassis_ETS_StrengthRating", "Image_Design_Chassis_EST_StrengthRating", 900, ":",
                static_cast<float>(x.strengthRating), x.strengthRating / 100.0f, k);
@@ -418,11 +457,11 @@ void DesignerPanels::estimateChassisDesign() {
     } else {
         noFitPicked();
     }
-    label("Label_ESTChassisView_LengthVal", units(5, "cm", static_cast<float>(x.length)));
-    label("Label_ESTChassisView_WidthVal", units(5, "cm", static_cast<float>(x.width)));
-    label("Label_ESTChassisView_WeightVAL", units(4, "kg", static_cast<float>(x.weight)));
-    label("Label_ESTChassis_EngineLengthVAL", units(5, "in", static_cast<float>(x.maxEngineLength)));
-    label("Label_ESTChassis_EngineWidthVAL", units(5, "in", static_cast<float>(x.maxEngineWidth)));
+    both("Label_ESTChassisView_LengthVal", units(5, "cm", static_cast<float>(x.length)));
+    both("Label_ESTChassisView_WidthVal", units(5, "cm", static_cast<float>(x.width)));
+    both("Label_ESTChassisView_WeightVAL", units(4, "kg", static_cast<float>(x.weight)));
+    both("Label_ESTChassis_EngineLengthVAL", units(5, "in", static_cast<float>(x.maxEngineLength)));
+    both("Label_ESTChassis_EngineWidthVAL", units(5, "in", static_cast<float>(x.maxEngineWidth)));
     label("Label_ESTChassis_FrameType_Val", c.Frame_Type);
     label("Label_ESTChassis_DrivetrainVAL", c.Drivetrain);
     label("Label_ESTChassis_FRSVAL", c.Fr_Suspension, 12, true);

@@ -206,4 +206,17 @@ private:
 // The names the designers look up, for the studio's widget list.
 void appendDesignerWidgets(std::vector<StudioWidget>& widgets);
 
+// A chassis estimate widget of the designer and its twin in the assisted chassis window,
+// which shows the same text and stars.
+struct EstimateTwin {
+    const char* designer;
+    const char* assisted;
+};
+std::vector<EstimateTwin> chassisEstimateTwins();
+// Looks up every widget the chassis estimate uses in either designer; throws gui::Exception
+// naming the first one the sheet lacks. The chassis window group runs it when it is first
+// set up, so a sheet lacking one leaves the group unready (and logged) rather than failing
+// in the middle of an estimate.
+void findChassisGroupHandles(const gui::Sheet& sheet);
+
 }  // namespace studio

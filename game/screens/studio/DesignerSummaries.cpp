@@ -118,6 +118,24 @@ float position(double percentValue) { return static_cast<float>(std::clamp(perce
 
 }  // namespace
 
+void findChassisGroupHandles(const gui::Sheet& sheet) {
+    for (const char* name :
+         {"Label_Design_Ready_To_Build_CompleteDate", "Label_Design_Chassis_EngineFit_Name",
+          "Label_Design_Chassis_EngineFit_Length", "Label_Design_Chassis_EngineFit_Width", "Label_ESTChassis_RRSVAL",
+          "Label_ESTChassis_FRSVAL", "Label_ESTChassis_DrivetrainVAL", "Label_ESTChassis_FrameType_Val",
+          "Combo_Design_Chassis_Design_Frame", "Combo_Design_Chassis_Design_Front_Suspension",
+          "Combo_Design_Chassis_Design_Rear_Suspension", "Combo_Design_Chassis_Design_Drivetrain"})
+        need(sheet, name);
+    for (const EstimateTwin& t : chassisEstimateTwins()) {
+        need(sheet, t.designer);
+        need(sheet, t.assisted);
+    }
+    for (const SummaryRow& row : kChassisRows) {
+        need(sheet, row.box);
+        need(sheet, row.bar);
+    }
+}
+
 std::string DesignerPanels::sliderFolder() const { return s_.userFolder() + "SavedSliders/"; }
 
 void DesignerPanels::onSummaryButton(const std::string& b) {

@@ -12,6 +12,7 @@
 #include "gui/ComboBox.h"
 #include "gui/TextBox.h"
 #include "localization/StudioStartTexts.h"
+#include "screens/studio/DesignerPanels.h"
 #include "screens/studio/NameFilters.h"
 #include "screens/studio/StudioScreen.h"
 #include "screens/studio/StudioServices.h"
@@ -152,6 +153,9 @@ void StudioScreen::registerShellGroupSteps() {
             .setTitleBarText(s_.getWord(750) + "/" + s_.getWord(13821) + "/" + s_.getWord(13817),
                              s_.getFontName(1, 14), gui::ColourValue::White);
     });
+    // Group 7: the widgets the chassis estimate uses, then the assisted estimate's captions.
+    addWindowGroupStep(7, [](gui::Sheet& sh) { findChassisGroupHandles(sh); });
+    addWindowGroupStep(7, [this](gui::Sheet& sh) { ui::captionAssistedChassisRatings(textContext(), sh); });
     // Group 3: the research teams window's boxes, bars and Apply.
     addWindowGroupStep(3, [this](gui::Sheet&) { bindResearchTeams(); });
     // The name boxes of the vehicle, gearbox and chassis windows and of the build window

@@ -452,12 +452,16 @@ void VehicleDesigner::fillAdviceList(bool gearbox, bool engine, bool chassis) {
                                    {c.Overall_Performance, t.Rating_Performance, 12771, 12767},
                                    {c.Overall_Strength, t.Rating_Safety, 12772, 12768}});
     }
+    const gui::Size rowSize(150 * s_.guiScale(), 80 * s_.guiScale());
+    auto line = [&](int id, const gui::ColourValue& colour) {
+        list.createTextItem({gui::TextSegment(s_.getFontName(1, 12, true), colour, word(id))}, rowSize);
+    };
     for (const Line& l : lines) {
         const double wish = l.wish * 100.0;
         if (l.rating > wish * 1.2)
-            list.createTextItem(word(l.above), s_.getFontName(1, 12, true), gui::ColourValue::Green);
+            line(l.above, gui::ColourValue::Green);
         else if (l.rating * 1.2 < wish)
-            list.createTextItem(word(l.below), s_.getFontName(1, 12, true), gui::ColourValue(1, 0.7f, 0.7f, 1));
+            line(l.below, gui::ColourValue(1, 0.7f, 0.7f, 1));
     }
 }
 

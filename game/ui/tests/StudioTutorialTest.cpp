@@ -132,6 +132,16 @@ TEST(StudioTutorial, ShapedFrames) {
     t.highlightRnDStep(15014, *sheet);
     EXPECT_EQ(red->getSize(), gui::Size(130, 130));
 
+    // 104: the assisted chassis's help column, from the finish date's help down to the
+    // manufacture's: the shipped sheet stacks the three in one column, so the frame holds each.
+    t.highlightRnDStep(104, *sheet);
+    const gui::Rect column = sheet->findWidget("Image_Tutorial_HighlightGreen")->getScreenRect();
+    for (const char* help : {"Button_AssistedChassis_Chassis_ETS_FinishDate_Help",
+                             "Button_AssistedChassis_Chassis_ETS_DesignReq_Help",
+                             "Button_AssistedChassis_Chassis_ETS_ManuReq_Help"})
+        EXPECT_EQ(column.intersect(sheet->findWidget(help)->getScreenRect()), sheet->findWidget(help)->getScreenRect())
+            << help;
+
     // 15002: with the frame page in view its box is 180 x 220 at the GUI scale (1.5:
     // 270 x 330); with the drivetrain page, 160 x 265 unscaled.
     sheet->findWidget("Panel_Design_Start_Chassis_Frames")->show();

@@ -119,6 +119,23 @@ TEST(GuiLists, OwnScrollBarScrollsRowsAndClipsHitsToTheList) {
     EXPECT_FLOAT_EQ(f.list->getItem(0)->getWidth(), f.list->getClientRect().width);
 }
 
+// A row asked for a size keeps its height, and its width where the list is narrower; in a
+// wider list it spans the list, and a text wider than asked widens the row to hold it.
+TEST(GuiLists, ASizedTextRowIsAtLeastAsWideAsTheListAndItsText) {
+    Fixture f;
+    const Size asked(150, 80);
+    ListTextItem* spans = f.list->createTextItem({TextSegment("Sans.12", ColourValue::White, "short")}, asked);
+    EXPECT_EQ(spans->getHeight(), 80);
+    EXPECT_EQ(spans->getWidth(), 200);
+    ListTextItem* wide =
+        f.list->createTextItem({TextSegment("Sans.12", ColourValue::White, std::string(60, 'w'))}, asked);
+    EXPECT_GT(wide->getTextWidth(), 200);
+    EXPECT_EQ(wide->getWidth(), wide->getTextWidth() + 8);
+    EXPECT_EQ(wide->getPosition().y, 80);
+    f.list->setSize(100, 100);
+    EXPECT_EQ(spans->getWidth(), 150);
+}
+
 // A button share set for the rows a screen means to show stays while the list lays its rows
 // out again (a wider row bringing up the horizontal bar, a resize); clearing the rows gives
 // the list its own share back.

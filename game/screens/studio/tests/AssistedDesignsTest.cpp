@@ -465,7 +465,7 @@ TEST_F(Assisted, AnAssistedChassisFollowsItsTargetsAndIsBuilt) {
     for (const char* n : {"Tech_Materials", "Tech_Components", "Tech_Techniques", "Tech_Technology"})
         EXPECT_NEAR(chs(n), (C + X) * 0.5f, 1e-6) << n;
     EXPECT_NEAR(chs("Design_Deadline"), 0.5, 1e-6);
-    EXPECT_FALSE(text("Label_Assisted_Chassis_Overall").empty());
+    EXPECT_FALSE(text("Label_Assisted_Chassis_ETS_OverallRating").empty());
 
     // An engine chosen for the vehicle that no bay can take: the message names it.
     a.vehicleEngineId = 4;

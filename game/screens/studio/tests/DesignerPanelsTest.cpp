@@ -336,6 +336,101 @@ TEST_F(Designers, AnEstimateErrorShowsRangesNeverBelowZero) {
               word(667) + ": (0-" + std::to_string(static_cast<int>(overall + 500.0f)) + ")");
 }
 
+// The assisted chassis window shows the chassis estimate in widgets of its own, each the
+// twin of a designer widget: the same text and the same stars. Worked by hand for the
+// first year (every year factor 1), the catalogue's Perimeter frame, Coil suspensions and
+// Rear Drive, every slider at 0 but the components technology at 1, skill 50, a star
+// offset of 0.02 and no spread.
+TEST_F(Designers, TheAssistedChassisWindowShowsTheEstimateWithItsStars) {
+    studio::DesignerPanels& p = designers();
+    fake->video.fontSizeOffset = 2;
+    p.startChassis({"Frame", 0, 0, 0, 0});
+    p.world.year = 1899;
+    p.world.month = 6;
+    p.world.carPriceRate = p.world.qualityFactor = 1;
+    p.world.globalLengths = 200;
+    p.world.globalWidth = 80;
+    p.world.globalWeight = 1000;
+    p.world.chassisResearch = 0;
+    p.skills.DESIGN_CHASSIS = 50;
+    p.estimateOffset[0] = 0.02f;
+    // The sizes in the player's units, inches and pounds.
+    for (int unit : {12497, 12504}) services->words[unit] = word(unit);
+    p.programmaticSliderUpdate = true;
+    for (const char* bar : {"FD_Length", "FD_Width", "FD_Height", "FD_Weight", "FD_Eng_Width", "FD_Eng_Length",
+                            "Sus_Stability", "Sus_Comfort", "Sus_Perf", "Sus_Breaking", "Sus_Durability",
+                            "Design_Performance", "Design_Ride", "Design_Strength", "Design_Dependability",
+                            "Design_Deadline", "Tech_Materials", "Tech_Techniques", "Tech_Technology"})
+        move(std::string("HScrollBar_Design_Chassis_") + bar, 0);
+    move("HScrollBar_Design_Chassis_Tech_Components", 1);
+    p.programmaticSliderUpdate = false;
+    p.estimateChassisDesign();
+    // Design X = 0.25 (1 - weight) + 4 x 0.5 (designs) = 2.25, trunc(77.5) = 77, shown as 100 - 77;
+    // build d = 0.5 x 0.5 + 1 + 4 x 0.5 (manus) = 3.25, trunc(67.5) = 67.
+    // Unit cost: frame (15 + 6.25 + 1) + 0.25 + 7.5 + 7.5 = 37.5, suspension 16 + 15 = 31,
+    // technology (15 + 34.5 + 1) + 1.38 = 51.88; base trunc(120.38) = 120, Z = 0; 120 - 12 x 0.5 = 114.
+    // Design cost: 12000 x 0.25 + 2500 x 0.25 + 12000 / 16 + (9500 + 15000) = 28875, paced 0: 28875 div 5.
+    // Time: trunc(0.8 / 4.95 + 4 + 1.15 x 2/19) = 4, pace trunc(59/15 x (0.5/0.05 - 0.45)) = 37: 41 months,
+    // from 6/1899 to 11/1902, at size 12 without the offset (both above 9).
+    // Strength (0.25 + 2.1/6 + 5.6 + 1) / 2.3 x 10 = 31.3; comfort (1 + 0.5 + 1 + 1 + 0.5) / 2.6 x 10 = 15.38;
+    // performance (1 + 0.5 + 1 + 0.5 + 1 + 1) x 5 = 25; dependability (0.75 + 0.9 + 0.5 + 1) x 10 = 31.5;
+    // overall trunc((25 + 15.38 + 31.3 + 31.5 + 50) / 5) = 30.
+    // Size: 145 - 20 = 125 cm (49.2 in) by 100 cm (39.4 in); weight trunc(881 / 2) = 440 kg (970.03 lbs;
+    // raw 50 + 100 + 6.6 + 5 + 520 + 160 + 40); the bay trunc(0.25 x 18.75 + 0.1 x 18.75 + 8) = 14 in by
+    // trunc(3 + 1.3 + 8) = 12 in.
+    struct Row {
+        const char* designer;
+        const char* assisted;
+        std::string text;
+        std::string font;
+    };
+    const Row rows[] = {
+        {"Label_Design_Chassis_EST_DesignReq", "Label_Assisted_Chassis_EST_DesignReq", word(770) + " (23)", "Sans.14"},
+        {"Label_Design_Chassis_EST_ManuReq", "Label_Assisted_Chassis_EST_ManuReq", word(771) + " (33)", "Sans.14"},
+        {"Label_Design_Chassis_EST_UnitCostVAL", "Label_Assisted_Chassis_EST_UnitCostVAL", "$114", "Sans.14"},
+        {"Label_Design_Chassis_EST_DesigntCostVAL", "Label_Assisted_Chassis_EST_DesigntCostVAL", "$5,775", "Sans.14"},
+        {"Label_Design_Chassis_ETS_FinishDate_VAL", "Label_Assisted_Chassis_ETS_FinishDate_VAL",
+         fmt::format(fmt::runtime(word(340)), 41) + " 11/1902", "Sans.12"},
+        {"Label_Design_Chassis_ETS_StrengthRating", "Label_Assisted_Chassis_ETS_StrengthRating", word(900) + ": (31)",
+         "Sans.14"},
+        {"Label_Design_Chassis_ETS_ComfortRating", "Label_Assisted_Chassis_ETS_ComfortRating", word(776) + " (15)",
+         "Sans.14"},
+        {"Label_Design_Chassis_ETS_PerformanceRating", "Label_Assisted_Chassis_ETS_PerformanceRating",
+         word(668) + ": (25)", "Sans.14"},
+        {"Label_Design_Chassis_EST_Depend", "Label_Assisted_Chassis_ETS_DependableRating", word(676) + " (31)",
+         "Sans.14"},
+        {"Label_Design_Chassis_ETS_OverallRating", "Label_Assisted_Chassis_ETS_OverallRating", word(667) + ": (30)",
+         "Sans.14"},
+        {"Label_ESTChassisView_LengthVal", "Label_Chassis_Specs_LengthVal_Assisted", "49 in", "Sans.14"},
+        {"Label_ESTChassisView_WidthVal", "Label_Chassis_Specs_WidthVal_Assisted", "39 in", "Sans.14"},
+        {"Label_ESTChassisView_WeightVAL", "Label_Chassis_Specs_WeightVal_Assisted", "970 lbs", "Sans.14"},
+        {"Label_ESTChassis_EngineLengthVAL", "Label_Chassis_Specs_EngDemLengthVal_Assisted", "14 in", "Sans.14"},
+        {"Label_ESTChassis_EngineWidthVAL", "Label_Chassis_Specs_EngDemVal_Assisted", "12 in", "Sans.14"},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(text(r.designer), r.text) << r.designer;
+        EXPECT_EQ(text(r.assisted), r.text) << r.assisted;
+        EXPECT_EQ(w<gui::TextUser>(r.assisted).getTextSegments().front().font, r.font) << r.assisted;
+        EXPECT_EQ(w<gui::TextUser>(r.assisted).getTextSegments().front().colour, gui::ColourValue::White) << r.assisted;
+    }
+    // Stars are the rating / 100 plus the offset: the estimate rows' set, but the panels' set
+    // for the uncapped dependability (0.315 + 0.02 = 0.335, half a star more than the rows' set gives).
+    const std::pair<const char*, std::string> stars[] = {
+        {"EST_DesignReq", "4stars.dds"},          // 0.79
+        {"EST_ManuReq", "3hstars.dds"},           // 0.69
+        {"EST_StrengthRating", "2stars.dds"},     // 0.33
+        {"EST_ComfortRating", "1hstars.dds"},     // 0.17
+        {"EST_PerformanceRating", "2stars.dds"},  // 0.27
+        {"EST_OverallRating", "2stars.dds"},      // 0.32
+    };
+    for (const auto& [image, picture] : stars) {
+        EXPECT_EQ(w<gui::Image>(std::string("Image_Design_Chassis_") + image).getImageName(), picture) << image;
+        EXPECT_EQ(w<gui::Image>(std::string("Image_Assisted_Chassis_") + image).getImageName(), picture) << image;
+    }
+    EXPECT_EQ(w<gui::Image>("Image_Design_Chassis_EST_Depend").getImageName(), "1hstars.dds");
+    EXPECT_EQ(w<gui::Image>("Image_Assisted_Chassis_EST_DependableRating").getImageName(), "1hstars.dds");
+}
+
 // ---- panels ----
 
 TEST_F(Designers, OneDesignerPanelAtATimeAndResetsToTheStartPositions) {

@@ -295,17 +295,24 @@ TEST_F(VehicleDesignerTest, ChoosersOfferOnlyWhatFits) {
 
 // The advice list compares each chosen part's rating with the type's wish (0.5 for the
 // fixture's types, so 50): above 60 praises, below 50 / 1.2 warns, between says nothing.
+// Each line is a row of 150 by 80 at the GUI scale, never narrower than its text.
 TEST_F(VehicleDesignerTest, AdviceListComparesPartsWithTheTypesWishes) {
     // dependability 61 (61 > 60: above), comfort 60 (not above 60), performance 42
     // (42 * 1.2 = 50.4, not below 50), strength 41 (41 * 1.2 = 49.2: below).
     chassis(1, "Mixed", 40, 30, 0, 61, 60, 42, 41);
     enter();
+    fake->scale = 1.5f;
     openStartWindow();
     click("Button_Design_Start_Auto_Chassis");
     pick("Chassis", 1);
     EXPECT_EQ(rows("List_Start_Auto_TypeRatings_Info_RecommendedText"),
               (std::vector<std::string>{"The chassis is more dependable than these buyers need.",
                                         "The chassis is weaker than these buyers want."}));
+    for (gui::ListItem* row : w<gui::List>("List_Start_Auto_TypeRatings_Info_RecommendedText").getItems()) {
+        EXPECT_FLOAT_EQ(row->getHeight(), 120);
+        EXPECT_GE(row->getWidth(), 225);
+        EXPECT_GE(row->getWidth(), row->getTextWidth());
+    }
 }
 
 // The gathered inputs and their summary boxes: the reset's values, a slider at either
