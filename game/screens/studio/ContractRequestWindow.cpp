@@ -5,6 +5,7 @@
 #include "base/TextConversion.h"
 #include "gui/ComboBox.h"
 #include "gui/List.h"
+#include "gui/Root.h"
 #include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
 #include "gui/TextUser.h"
@@ -263,7 +264,9 @@ void ContractRequestWindow::fillContractRequestPartList() {
                                     : kMissColour;
             const std::string text = partKind_ == 1 ? std::to_string(d.yearBuilt) + " " + d.trim + " " + d.name
                                                     : s_.padTextToWidth(d.name, 30, mono);
-            if (auto* item = list.createTextItem({gui::TextSegment(mono, colour, text)}))
+            // A row wider than the list brings up its horizontal scroll bar, with room to spare.
+            const float width = gui::Root::getSingleton().getFonts().getTextWidth(text, mono) + 20;
+            if (auto* item = list.createTextItem({gui::TextSegment(mono, colour, text)}, gui::Size(width, 0)))
                 item->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
         }
         ++n;

@@ -244,7 +244,11 @@ void MapCore::fillBranchCompetition(bool district) {
                 header.rect.height = 0;
                 item = list.createItem(header);
             } else {
-                item = list.createTextItem(table[i].text, mono, colour);
+                // Each row is its text and a margin wide; a row wider than the district list
+                // brings up its horizontal bar.
+                const float width = gui::Root::getSingleton().getFonts().getTextWidth(table[i].text, mono) +
+                                    20 * gui::Root::getSingleton().getGUIScale();
+                item = list.createTextItem({gui::TextSegment(mono, colour, table[i].text)}, gui::Size(width, 0));
             }
             if (i == 0) {
                 item->setEnabled(false);

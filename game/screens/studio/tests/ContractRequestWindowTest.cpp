@@ -5,6 +5,7 @@
 #include "StudioFixture.h"
 #include "gui/ComboBox.h"
 #include "gui/List.h"
+#include "gui/Root.h"
 #include "gui/TextBox.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
@@ -205,6 +206,20 @@ TEST_F(ContractRequestWindowTest, DesignsPageByTwentyWithTheNextPagesFirstDesign
     EXPECT_EQ(window().selectedDesignId(), engineId("Engine 01"));
     for (int i = 0; i < 2; ++i) click("Button_List_ContractRequest_Part_PageLeft");
     EXPECT_EQ(window().page(), 1);
+}
+
+// A design row is as wide as its text and 20 more, so a long name reaches past the list
+// and can be scrolled to its end.
+TEST_F(ContractRequestWindowTest, ADesignRowIsItsTextAndTwentyWide) {
+    addRequest(1, 2, "Army Depot");
+    const std::string name = "Supercharged Twin Overhead Cam Straight Eight Mark Two";
+    addEngine(name, 100, 1000);
+    click("Button_FleetContract_Engine");
+    auto& parts = w<gui::List>("List_ContractRequest_Part");
+    ASSERT_EQ(parts.getNumberOfItems(), 1u);
+    const float text = gui::Root::getSingleton().getFonts().getTextWidth(name, fake->getFontName(2, 12, false));
+    ASSERT_GT(text + 20, parts.getWidth());
+    EXPECT_FLOAT_EQ(parts.getItem(0)->getWidth(), text + 20);
 }
 
 TEST_F(ContractRequestWindowTest, AnEngineRequestStartsTheAssistedEngineAimedAtIt) {

@@ -1153,6 +1153,10 @@ TEST_F(DistrictCompetitionTest, TheHeaderSpansAFixedWidthAndOnlyTheDistrictListS
     // A row's text wider than the list shows the district's bar; the city list hides its own.
     EXPECT_GT(dynamic_cast<gui::ListItem*>(list.getItem(1))->getTextWidth(), list.getWidth());
     EXPECT_TRUE(list.getHScrollBar()->getVisible());
+    // A vehicle row is its text and 20 (at the GUI scale) wide.
+    const float scale = gui::Root::getSingleton().getGUIScale();
+    EXPECT_FLOAT_EQ(list.getItem(1)->getWidth(),
+                    dynamic_cast<gui::ListItem*>(list.getItem(1))->getTextWidth() + 20 * scale);
     screen->selectCity("2");
     press("Button_CityInfo_Branch");
     pickCity("Elm Comet");
