@@ -71,9 +71,13 @@ void setComboScrollButtonSize(gui::ComboBox* combo, int visibleRows) {
 }
 
 void fitListScrollBars(gui::List* list, int visibleRows) {
+    if (list) fitListScrollBars(list, visibleRows, static_cast<float>(list->getNumberOfItems()));
+}
+
+void fitListScrollBars(gui::List* list, int visibleRows, float itemCount) {
     if (!list) return;
     updateListHorizontalScroll(list);
-    setScrollButtonSize(list->getVScrollBar(), visibleRows, static_cast<float>(list->getNumberOfItems()));
+    setScrollButtonSize(list->getVScrollBar(), visibleRows, itemCount);
     showListHorizontalScrollIfNeeded(list);
 }
 

@@ -49,5 +49,8 @@ void showListHorizontalScrollIfNeeded(gui::List* list);
 // A filled list's scroll bars in the usual order: the sideways button, the button for
 // visible rows of its items, and the sideways bar shown only when a row needs it.
 void fitListScrollBars(gui::List* list, int visibleRows);
+// The same with the item count the vertical button is sized for given (the rows a screen
+// counts, where they differ from the list's items).
+void fitListScrollBars(gui::List* list, int visibleRows, float itemCount);
 // The wheel over a list row or an open drop-down's entry scrolls that list one half step.
 void scrollListByWheel(const gui::EventArgs& args);

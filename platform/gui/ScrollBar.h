@@ -18,7 +18,7 @@ public:
     // Sets the position (clamped to 0..1) and raises event 0.
     void setPercentage(float position);
     float getButtonShare() const { return share_; }
-    // Sets the slider's share of the track (clamped to 0.01..1). A share set so is kept: the
+    // Sets the slider's share of the track (clamped to 0.001..1). A share set so is kept: the
     // owning list's own share (its view over its rows) yields to it until the list releases
     // it, which it does when its rows are cleared.
     void setButtonShare(float share);

@@ -28,9 +28,6 @@ std::string frame(const std::string& file) {
     return "<iframe src=\"" + urlEncodePath(file) + "\" width=\"100%\" height=\"100%\"></iframe>";
 }
 
-// Colour expressions of a chart, one per value.
-std::string colours(std::size_t count) { return reports::chartColours(count); }
-
 }  // namespace
 
 std::string GameData::popularityShareText(float share) {
@@ -264,7 +261,7 @@ void GameData::reportMarketingEfficiency(int year, int month, const std::map<int
                     {reportHeaderLinks_, formatText(escapeHtmlText(word(14261)), month, year), head, head, rows, "", "",
                      averages, frame(chart), "1, 2, 3, 4, 5, 6, 7, 8, 9", ""});
     if (!writeReportPage("additionalReports", chart, "RevenuesPolar.html",
-                         {reports::chartValues(chartValues), colours(9), reports::quotedTitle(word(14258)),
+                         {reports::chartValues(chartValues), reports::chartColours(9), reports::quotedTitle(word(14258)),
                           reports::chartLabels(chartLabels), escapeScriptString(word(14259)), ""}))
         throw reports::PageNotWritten("the chart page " + chart + " could not be written");
 }
@@ -306,7 +303,7 @@ void GameData::reportLabourSkills(int year, int month) {
                     {reportHeaderLinks_, formatText(escapeHtmlText(word(14260)), month, year), head, head, rows, "", "",
                      "", frame(chart), "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11", ""});
     if (!writeReportPage("additionalReports", chart, "RevenuesPolar.html",
-                         {reports::chartValues(values), colours(values.size()), reports::quotedTitle(word(29602)),
+                         {reports::chartValues(values), reports::chartColours(values.size()), reports::quotedTitle(word(29602)),
                           reports::chartLabels(labels), escapeScriptString(word(14257)), ""}))
         throw reports::PageNotWritten("the chart page " + chart + " could not be written");
 }
@@ -350,7 +347,7 @@ void GameData::reportPrestigeImage(int year, int month) {
                     {reportHeaderLinks_, formatText(escapeHtmlText(word(14255)), month, year), head, head, rows, "", "",
                      "", frame(chart), "1, 2, 3, 4", ""});
     if (!writeReportPage("additionalReports", chart, "RevenuesPolar.html",
-                         {reports::chartValues(values), colours(values.size()), reports::quotedTitle(word(2419)),
+                         {reports::chartValues(values), reports::chartColours(values.size()), reports::quotedTitle(word(2419)),
                           reports::chartLabels(labels), escapeScriptString(word(14254)), ""}))
         throw reports::PageNotWritten("the chart page " + chart + " could not be written");
 }
@@ -438,10 +435,10 @@ void GameData::reportEmployeesByCity(const std::map<int, std::string>& cityLabel
                     {reportHeaderLinks_, escapeHtmlText(word(14242)), head, head, rows, "", "", "", charts,
                      "1, 2, 3, 4, 5", ""});
     if (!writeReportPage("additionalReports", staffChart, "RevenuesPie.html",
-                         {reports::chartValues(std::vector<std::int64_t>(staff, staff + kinds)), colours(kinds),
+                         {reports::chartValues(std::vector<std::int64_t>(staff, staff + kinds)), reports::chartColours(kinds),
                           reports::chartLabels(labels), ""}) ||
         !writeReportPage("additionalReports", wageChart, "RevenuesPie.html",
-                         {reports::chartValues(std::vector<std::int64_t>(wages, wages + kinds)), colours(kinds),
+                         {reports::chartValues(std::vector<std::int64_t>(wages, wages + kinds)), reports::chartColours(kinds),
                           reports::chartLabels(labels), ""}))
         throw reports::PageNotWritten("an employee chart page could not be written");
 }

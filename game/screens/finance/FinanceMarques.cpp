@@ -75,8 +75,7 @@ void FinanceScreen::fillLogoCombo(const char* combo, const std::string& keep, in
             if (auto* item = box.createTextItem(name, s_.getFontName(1, 12), gui::ColourValue::Black))
                 menu::forwardListItemWheel(*item);
     s_.pumpWindowMessage();
-    if (gui::MenuPanel* drop = box.getDropDownList())
-        setScrollButtonSize(drop->getVScrollBar(), visibleRows, static_cast<float>(box.getNumberOfItems()));
+    setComboScrollButtonSize(&box, visibleRows);
 }
 
 // ---- a new marque ----
@@ -411,8 +410,7 @@ void FinanceScreen::openRestructurePanel() {
         ids.createTextItem(std::to_string(city), s_.getFontName(1, 12), gui::ColourValue::Black);
     }
     s_.pumpWindowMessage();
-    if (gui::MenuPanel* drop = cities.getDropDownList())
-        setScrollButtonSize(drop->getVScrollBar(), 11, static_cast<float>(cities.getNumberOfItems()));
+    setComboScrollButtonSize(&cities, 11);
     if (ids.getNumberOfItems() > 0) ids.selectItem(0);
     if (cities.getNumberOfItems() > 0) cities.selectItem(0);
     need<gui::CheckBox>(sh, "CheckBox_Restructure_Rename").setChecked(false);

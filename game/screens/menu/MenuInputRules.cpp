@@ -16,6 +16,10 @@ std::string clickSoundFor(const gui::Widget& widget, ClickSounds set) {
     return std::string();
 }
 
+bool takesTypedKeys(const gui::Widget* widget) {
+    return widget && (widget->getClass() == "TextBox" || widget->getClass() == "TextArea");
+}
+
 PointerStep scalePointer(int absX, int absY, float sensitivity, float viewportWidth, float viewportHeight) {
     const float f = static_cast<float>(1.0 + 1.25 * sensitivity);
     PointerStep step;

@@ -15,6 +15,10 @@ enum class ClickSounds { AllControls, ButtonsAndBoxes };
 // The effect a press on widget plays ("Button", "Scroll", "RadioCheck"), "" for none.
 std::string clickSoundFor(const gui::Widget& widget, ClickSounds set = ClickSounds::AllControls);
 
+// A text box or text area: the widget last clicked takes the typed keys (End among them)
+// rather than the screen. Null is none.
+bool takesTypedKeys(const gui::Widget* widget);
+
 // Where the software cursor goes for the device's absolute position, and the absolute
 // position the device is set back to when the cursor reached the viewport's far edge
 // (-1 when that axis stays as it is).

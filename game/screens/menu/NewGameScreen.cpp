@@ -150,8 +150,7 @@ void NewGameScreen::createGUI() {
         }
         s_.pumpWindowMessage();
         setScrollButtonSize(logos.getVScrollBar(), 5, static_cast<float>(logos.getNumberOfItems()));
-        if (gui::MenuPanel* drop = combo.getDropDownList())
-            setScrollButtonSize(drop->getVScrollBar(), 11, static_cast<float>(combo.getNumberOfItems()));
+        setComboScrollButtonSize(&combo, 11);
         changed("List_Logos", [this](const std::string& n) { onLogoSelection(n); });
         changed("Combo_LogoSelecter", [this](const std::string& n) { onLogoSelection(n); });
         logos.setUnselectable(true);
@@ -176,8 +175,7 @@ void NewGameScreen::createGUI() {
         for (const auto& [key, option] : aiOptions_)
             forwardListItemWheel(*ai.createTextItem(option.text, s_.getFontName(1, 12), dropDownTextColour()));
         s_.pumpWindowMessage();
-        if (gui::MenuPanel* drop = ai.getDropDownList())
-            setScrollButtonSize(drop->getVScrollBar(), 11, static_cast<float>(ai.getNumberOfItems()));
+        setComboScrollButtonSize(&ai, 11);
         ai.selectItem(0);
 
         for (const char* b : {"Button_UpperPannel_Tutorials", "Button_Tutorial_Exit", "Button_Tutorial_Video",

@@ -94,8 +94,7 @@ void MenuScreen::openSettingsWindow() {
                 forwardListItemWheel(*combo->createTextItem(cut, s_.getFontName(2, 12), boxTextColour(*combo)));
         }
         showWindow(need<gui::Window>(sh, "Window_Settings"), !customLayout());
-        if (gui::MenuPanel* drop = glRes.getDropDownList())
-            setScrollButtonSize(drop->getVScrollBar(), 15, static_cast<float>(glRes.getNumberOfItems()));
+        setComboScrollButtonSize(&glRes, 15);
     });
 }
 

@@ -99,9 +99,7 @@ void MegaContracts::addRow(const std::string& list, const std::string& text, con
 // button for the rows that show at once.
 void MegaContracts::sizeBars(const std::string& name, int visibleRows, size_t rows) {
     auto& list = need<gui::List>(sheet_, name);
-    updateListHorizontalScroll(&list);
-    setScrollButtonSize(list.getVScrollBar(), visibleRows, static_cast<float>(rows));
-    showListHorizontalScrollIfNeeded(&list);
+    fitListScrollBars(&list, visibleRows, static_cast<float>(rows));
 }
 
 void MegaContracts::fire(const std::string& widget) {
@@ -284,8 +282,7 @@ void MegaContracts::showDetail() {
                 if (factories[i].cityId == pull && chosen == 0) chosen = static_cast<int>(i) + 1;
             }
             quiet_ = false;
-            if (gui::MenuPanel* drop = combo.getDropDownList())
-                setScrollButtonSize(drop->getVScrollBar(), 7, static_cast<float>(combo.getNumberOfItems()));
+            setComboScrollButtonSize(&combo, 7);
             combo.selectItem(chosen);
             auto& label = need(sheet_, "Label_MM_Contracts_AssingOverview_VehiclesList");
             menu::setText(s_, label, summary);

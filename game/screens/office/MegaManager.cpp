@@ -203,8 +203,7 @@ void MegaManager::open() {
                                                                         menu::dropDownTextColour(), text)}))
                     menu::forwardListItemWheel(*item);
             }
-            if (gui::MenuPanel* drop = combo.getDropDownList())
-                setScrollButtonSize(drop->getVScrollBar(), 15, static_cast<float>(combo.getNumberOfItems()));
+            setComboScrollButtonSize(&combo, 15);
             s_.pumpWindowMessage();
         };
         fill("Combo_MM_SelectFactory", data_.factoryCities(), factoryComboIds_);
@@ -327,9 +326,7 @@ void MegaManager::showAllFactoryRows() {
                        (c.carId > 0 ? std::to_string(c.yearBuilt) + " " + c.trim + " " + c.name : c.name));
     factoryPage_ = 1;
     fillCarPage(list, pad(s_.getWord(2224)) + "  " + s_.getWord(337), rows);
-    updateListHorizontalScroll(&list);
-    setScrollButtonSize(list.getVScrollBar(), 6, static_cast<float>(rows.size()));
-    showListHorizontalScrollIfNeeded(&list);
+    fitListScrollBars(&list, 6, static_cast<float>(rows.size()));
     for (const char* w : {"List_FactoryAutoProduction_LimitedTo", "Label_FactoryAutoProduction_LimitedTo"}) need(sheet_, w).show();
     if (list.getNumberOfItems() > 1) list.selectItem(1);
 }
@@ -763,9 +760,7 @@ void MegaManager::showBranchPage() {
     fillCarPage(list, s_.padTextToWidth(s_.getWord(507), priceWidth, font) + "  " +
                           s_.padTextToWidth(s_.getWord(337), nameWidth, font),
                 rows);
-    updateListHorizontalScroll(&list);
-    setScrollButtonSize(list.getVScrollBar(), 5, static_cast<float>(kRowsPerPage));
-    showListHorizontalScrollIfNeeded(&list);
+    fitListScrollBars(&list, 5, static_cast<float>(kRowsPerPage));
     setLabel("Label_MMBranch_Page", s_.formatWord(13812, branchPage_, branchPages_));
 }
 
@@ -1156,8 +1151,7 @@ void MegaManager::openClone(bool marketing) {
             menu::forwardListItemWheel(*item);
     }
     s_.pumpWindowMessage();
-    if (gui::MenuPanel* drop = combo.getDropDownList())
-        setScrollButtonSize(drop->getVScrollBar(), 7, static_cast<float>(combo.getNumberOfItems()));
+    setComboScrollButtonSize(&combo, 7);
     quiet_ = false;
     need(sheet_, "Combo_CloneDistro").setVisible(!marketing);
     need(sheet_, "Button_CloneDistro").setVisible(!marketing);
@@ -1205,9 +1199,7 @@ void MegaManager::clonePreview(bool marketing) {
     for (const auto& [p, v] : offered)
         row("  " + s_.padTextToWidth(p, priceWidth, font) + "  " + s_.padTextToWidth(v, vehicleWidth, font));
     s_.pumpWindowMessage();
-    updateListHorizontalScroll(&list);
-    setScrollButtonSize(list.getVScrollBar(), 9, static_cast<float>(entries));
-    showListHorizontalScrollIfNeeded(&list);
+    fitListScrollBars(&list, 9, static_cast<float>(entries));
 }
 
 void MegaManager::cloneNow(bool marketing) {

@@ -74,9 +74,7 @@ void MegaManager::fillCompetition() {
     }
     s_.pumpWindowMessage();
     // The table is wider than the list: its last columns scroll into view.
-    updateListHorizontalScroll(&list);
-    setScrollButtonSize(list.getVScrollBar(), 6, static_cast<float>(kRowsPerPage));
-    showListHorizontalScrollIfNeeded(&list);
+    fitListScrollBars(&list, 6, static_cast<float>(kRowsPerPage));
     setLabel("Label_MMBranch_Competition_Page", s_.formatWord(13812, competitionPage_, competitionPages_));
 }
 

@@ -77,8 +77,7 @@ void MegaManager::fillDistrictCombos() {
             if (auto* item = combo.createTextItem({gui::TextSegment(s_.getFontName(1, 12), menu::dropDownTextColour(), name)}))
                 menu::forwardListItemWheel(*item);
         if (combo.getNumberOfItems() > 0) combo.selectItem(0);
-        if (gui::MenuPanel* drop = combo.getDropDownList())
-            setScrollButtonSize(drop->getVScrollBar(), 15, static_cast<float>(combo.getNumberOfItems()));
+        setComboScrollButtonSize(&combo, 15);
         s_.pumpWindowMessage();
     }
     quiet_ = wasQuiet;

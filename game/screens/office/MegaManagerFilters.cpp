@@ -47,8 +47,7 @@ void MegaManager::bindCarFilters() {
         for (const std::string& e : entries)
             if (auto* item = combo.createTextItem({gui::TextSegment(font, menu::paperTextColour(), e)}))
                 menu::forwardListItemWheel(*item);
-        if (gui::MenuPanel* drop = combo.getDropDownList())
-            setScrollButtonSize(drop->getVScrollBar(), 7, static_cast<float>(combo.getNumberOfItems()));
+        setComboScrollButtonSize(&combo, 7);
         combo.selectItem(0);
     }
     need<gui::CheckBox>(sheet_, "CheckBox_BranchMod_CarSelector_MergeTrims").setChecked(false);

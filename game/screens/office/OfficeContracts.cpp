@@ -218,9 +218,7 @@ bool OfficePeople::fillContractRequestPartList(bool testMode, const std::vector<
         ++n;
     }
     s_.pumpWindowMessage();
-    updateListHorizontalScroll(&list);
-    setScrollButtonSize(list.getVScrollBar(), 7, static_cast<float>(contractParts_.size()));
-    showListHorizontalScrollIfNeeded(&list);
+    fitListScrollBars(&list, 7, static_cast<float>(contractParts_.size()));
     contractPartPageCount_ = n / kDesignsPerPage + 1;
     menu::setText(s_, need(sh, "Label_ContractRequest_Warning"), s_.getWord(12465), 12, gui::ColourValue::Green);
     s_.fitTextToWidget(&need(sh, "Label_ContractRequest_Warning"));

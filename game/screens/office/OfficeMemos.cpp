@@ -125,9 +125,7 @@ void OfficePeople::fillMemoList() {
                                         [this](const gui::EventArgs&) { memoButtonClicked("", true); });
         }
         s_.pumpWindowMessage();
-        updateListHorizontalScroll(&list);
-        setScrollButtonSize(list.getVScrollBar(), 17, static_cast<float>(memoList_.size()));
-        showListHorizontalScrollIfNeeded(&list);
+        fitListScrollBars(&list, 17, static_cast<float>(memoList_.size()));
     });
 }
 

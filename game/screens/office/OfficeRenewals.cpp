@@ -86,9 +86,7 @@ void OfficePeople::fillRenewedContractRequests() {
         }
         ids.setEnabled(true);
         s_.pumpWindowMessage();
-        updateListHorizontalScroll(&list);
-        setScrollButtonSize(list.getVScrollBar(), 7, static_cast<float>(requests.size()));
-        showListHorizontalScrollIfNeeded(&list);
+        fitListScrollBars(&list, 7, static_cast<float>(requests.size()));
         label("Label_RenewedContractRequests", s_.getWord(12394));
         auto& window = need<gui::Window>(sh, "Win_RenewedContractRequests");
         if (requests.empty()) return window.hide();

@@ -27,8 +27,6 @@ bool isHeldKey(OIS::KeyCode key) {
            key == OIS::KC_RIGHT || key == OIS::KC_DOWN || key == OIS::KC_DELETE;
 }
 
-bool typingWidget(const gui::Widget* w) { return w && (w->getClass() == "TextBox" || w->getClass() == "TextArea"); }
-
 }  // namespace
 
 RacingState::RacingState() = default;
@@ -127,7 +125,7 @@ bool RacingState::keyReleased(const OIS::KeyEvent& e) {
     OF& of = *OF::getSingletonPtr();
     if (gui_) gui_->manager().injectKeyUp(e.key);
     of.keyReleased(e);
-    const bool typing = gui_ && typingWidget(gui_->manager().getLastClickedWidget());
+    const bool typing = gui_ && takesTypedKeys(gui_->manager().getLastClickedWidget());
     screen_->keyReleased(e.key, keyReleaseFromPress_, typing);
     return true;
 }

@@ -38,8 +38,6 @@ bool isArrow(OIS::KeyCode key) {
     return key == OIS::KC_UP || key == OIS::KC_LEFT || key == OIS::KC_RIGHT || key == OIS::KC_DOWN;
 }
 
-bool typingWidget(const gui::Widget* w) { return w && (w->getClass() == "TextBox" || w->getClass() == "TextArea"); }
-
 }  // namespace
 
 ShowroomState::ShowroomState() = default;
@@ -226,7 +224,7 @@ bool ShowroomState::keyReleased(const OIS::KeyEvent& e) {
         ctrlHeld_ = false;
         return true;
     }
-    const bool typing = gui_ && typingWidget(gui_->manager().getLastClickedWidget());
+    const bool typing = gui_ && takesTypedKeys(gui_->manager().getLastClickedWidget());
     screen_->keyReleased(e.key, false, typing);
     return true;
 }

@@ -329,7 +329,7 @@ void AssistedDesigns::fillVehicleTypes(const std::string& comboName, bool select
     for (const std::string& t : data_.getCarTypes(snapshot_.currentYear))
         combo.createTextItem(t, font, gui::ColourValue::White)
             ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
-    setScrollButtonSize(combo.getDropDownList()->getVScrollBar(), 11, static_cast<float>(combo.getNumberOfItems()));
+    setComboScrollButtonSize(&combo, 11);
     if (select) combo.selectItem(1);
 }
 
@@ -346,8 +346,8 @@ void AssistedDesigns::fillChoiceCombos(const std::vector<std::string>& names, co
     if (!sizeBars) return;
     auto& s = need<gui::ComboBox>(sheet_, start);
     auto& d = need<gui::ComboBox>(sheet_, designer);
-    setScrollButtonSize(s.getDropDownList()->getVScrollBar(), 11, static_cast<float>(s.getNumberOfItems()));
-    setScrollButtonSize(d.getDropDownList()->getVScrollBar(), 7, static_cast<float>(d.getNumberOfItems()));
+    setComboScrollButtonSize(&s, 11);
+    setComboScrollButtonSize(&d, 7);
 }
 
 // ---- opening ----
@@ -376,7 +376,7 @@ void AssistedDesigns::openEngineAssisted() {
                      "Combo_Design_Engine_Layout_Layout", false);
     for (const char* c : {"Combo_Design_Start_Engine_Layout", "Combo_Design_Engine_Layout_Layout"}) {
         auto& combo = need<gui::ComboBox>(sheet_, c);
-        setScrollButtonSize(combo.getDropDownList()->getVScrollBar(), 7, static_cast<float>(combo.getNumberOfItems()));
+        setComboScrollButtonSize(&combo, 7);
     }
     for (const char* b : kEngineBars) need<gui::ScrollBar>(sheet_, b).setPercentage(0.35f);
     need<gui::ComboBox>(sheet_, "Combo_Assisted_Design_Engine_VehicleType").selectItem(1);
@@ -408,7 +408,7 @@ void AssistedDesigns::openGearboxAssisted() {
                      false);
     for (const char* c : {"Combo_Design_Start_Gearbox_Type", "Combo_Design_GearBox_Specs_Type"}) {
         auto& combo = need<gui::ComboBox>(sheet_, c);
-        setScrollButtonSize(combo.getDropDownList()->getVScrollBar(), 7, static_cast<float>(combo.getNumberOfItems()));
+        setComboScrollButtonSize(&combo, 7);
     }
     // The vehicle type last: its choice designs the gearbox over the filled type lists.
     fillVehicleTypes("Combo_Assisted_Design_Gearbox_VehicleType", true);

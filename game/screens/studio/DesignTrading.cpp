@@ -228,7 +228,7 @@ void DesignTradingWindow::switchKind(int family) {
         company.createTextItem(data_.getCompanyNameByID(id), font, gui::ColourValue::White)
             ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
     }
-    setScrollButtonSize(company.getDropDownList()->getVScrollBar(), 8, static_cast<float>(company.getNumberOfItems()));
+    setComboScrollButtonSize(&company, 8);
     company.setEnabled(true);
     if (ids.empty()) {
         company.selectItem(0);

@@ -667,7 +667,7 @@ void DesignerPanels::fillVehicleTypes(const std::string& comboName) {
         combo.createTextItem(t, s_.getFontName(1, 12), gui::ColourValue::White)
             ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
     os::pumpWindowMessage();
-    setScrollButtonSize(combo.getDropDownList()->getVScrollBar(), 7, static_cast<float>(combo.getNumberOfItems()));
+    setComboScrollButtonSize(&combo, 7);
     if (combo.getNumberOfItems() > 0) combo.selectItem(0);
 }
 
@@ -723,8 +723,7 @@ void DesignerPanels::showTab(const std::string& name, bool toggle) {
 
 void DesignerPanels::hideKindWindows(PartKind kind) {
     // The studio's window groups 1, 2 and 3: the chassis, engine and gearbox windows.
-    static const int kGroups[3] = {1, 2, 3};
-    if (hideWindowGroup) hideWindowGroup(kGroups[index(kind)]);
+    if (hideWindowGroup) hideWindowGroup(index(kind) + 1);
     resetCascade();
 }
 

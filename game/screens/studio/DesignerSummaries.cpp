@@ -326,9 +326,7 @@ void DesignerPanels::openLoader(SliderKind kind) {
         list.createTextItem(set.name, s_.getFontName(1, 12, true), gui::ColourValue::White)
             ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
     os::pumpWindowMessage();
-    updateListHorizontalScroll(&list);
-    setScrollButtonSize(list.getVScrollBar(), 9, static_cast<float>(list.getNumberOfItems()));
-    showListHorizontalScrollIfNeeded(&list);
+    fitListScrollBars(&list, 9);
 }
 
 void DesignerPanels::loadOrDeleteSliderFile(const std::string& button) {
@@ -482,9 +480,7 @@ void DesignerPanels::openRefitWindow(int modifyKind, int componentId, const std:
                 ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
         }
         os::pumpWindowMessage();
-        updateListHorizontalScroll(&list);
-        setScrollButtonSize(list.getVScrollBar(), 15, static_cast<float>(list.getNumberOfItems()));
-        showListHorizontalScrollIfNeeded(&list);
+        fitListScrollBars(&list, 15);
         if (list.getNumberOfItems() > 0) list.selectItem(0);
     }
     for (gui::Widget* child : window.getChildren()) s_.fitTextToWidget(child);

@@ -741,9 +741,7 @@ void PartsModification::openRestartProduction() {
     }
     for (const auto& [status, text] : ended)
         if (status == 0) list.createTextItem(text, font, gui::ColourValue::White);
-    updateListHorizontalScroll(&list);
-    setScrollButtonSize(list.getVScrollBar(), 12, static_cast<float>(list.getNumberOfItems()));
-    showListHorizontalScrollIfNeeded(&list);
+    fitListScrollBars(&list, 12);
     if (list.getNumberOfItems() == 0) {
         need(sheet_, "Win_View_Parts").hide();
         showError(word(1803));

@@ -309,9 +309,7 @@ void PortfolioView::fillUsedIn(int id, int kind) {
     };
     add(s_.padTextToWidth(word(12398), 10, mono) + word(132));
     for (const std::string& l : lines) add(l);
-    updateListHorizontalScroll(&list);
-    setScrollButtonSize(list.getVScrollBar(), 10, static_cast<float>(lines.size()));
-    showListHorizontalScrollIfNeeded(&list);
+    fitListScrollBars(&list, 10, static_cast<float>(lines.size()));
 }
 
 void PortfolioView::showVehicle(const CarInfoStruct& c) {

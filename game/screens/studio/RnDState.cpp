@@ -161,10 +161,7 @@ bool RnDState::keyPressed(const OIS::KeyEvent& e) {
 bool RnDState::keyReleased(const OIS::KeyEvent& e) {
     if (gui_ && e.key != OIS::KC_TAB) gui_->keyReleased(e);
     if (e.key == OIS::KC_LCONTROL) ctrlDown_ = false;
-    // A text box or text area last clicked takes the typed keys (End among them).
-    const gui::Widget* clicked = gui_ ? gui_->manager().getLastClickedWidget() : nullptr;
-    const bool typing = clicked && (clicked->getClass() == "TextBox" || clicked->getClass() == "TextArea");
-    screen_->keyReleased(e.key, typing);
+    screen_->keyReleased(e.key, gui_ && takesTypedKeys(gui_->manager().getLastClickedWidget()));
     return OF::getSingletonPtr()->keyReleased(e);
 }
 

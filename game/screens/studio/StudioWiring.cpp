@@ -107,8 +107,7 @@ void StudioWiring::fillMarques() {
         if (combos[static_cast<std::size_t>(i)]->getNumberOfItems() > 0) combos[static_cast<std::size_t>(i)]->selectItem(0);
     for (gui::ComboBox* combo : combos)
         if (combo)
-            setScrollButtonSize(combo->getDropDownList()->getVScrollBar(), 5,
-                                static_cast<float>(combo->getNumberOfItems()));
+            setComboScrollButtonSize(combo, 5);
 }
 
 void StudioWiring::fillTradingFilters() {
@@ -139,8 +138,7 @@ void StudioWiring::fillTradingFilters() {
             combo.clearItems();
             add(combo, s_.getWord(1814));
             for (const std::string& name : tradingNames(c.source)) add(combo, name);
-            setScrollButtonSize(combo.getDropDownList()->getVScrollBar(), 11,
-                                static_cast<float>(combo.getNumberOfItems()));
+            setComboScrollButtonSize(&combo, 11);
             combos.push_back(&combo);
         }
         gui::ComboBox& sort = need<gui::ComboBox>(sheet_, f.sort);
@@ -169,7 +167,7 @@ void StudioWiring::openAssistedVehicle() {
     for (const std::string& type : data_.getCarTypes(data_.getCurrentYear(true)))
         types.createTextItem(type, font, gui::ColourValue::White)
             ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
-    setScrollButtonSize(types.getDropDownList()->getVScrollBar(), 11, static_cast<float>(types.getNumberOfItems()));
+    setComboScrollButtonSize(&types, 11);
     for (const char* bar : {"HScrollBar_Assisted_Auto_Complexity", "HScrollBar_Assisted_Auto_Style",
                             "HScrollBar_Assisted_Auto_Price"})
         need<gui::ScrollBar>(sheet_, bar).setPercentage(0.15f);

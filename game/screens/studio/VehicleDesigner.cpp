@@ -858,7 +858,7 @@ void VehicleDesigner::applyAssistedVehicleDesign(const std::string& widget) {
         nameBox.setCursorIndex(nameBox.getText().size());
         for (const std::string& n : gd_.getCarTypes(snap_.currentYear))
             types.createTextItem(n, s_.getFontName(1, 12), gui::ColourValue::White);
-        setScrollButtonSize(types.getDropDownList()->getVScrollBar(), 11, static_cast<float>(types.getNumberOfItems()));
+        setComboScrollButtonSize(&types, 11);
         // The targets move no designer slider until a type is chosen.
         estimateSuspended = summaryByCode_ = true;
         for (const char* b : {"HScrollBar_Assisted_Auto_Complexity", "HScrollBar_Assisted_Auto_Style",
@@ -1061,9 +1061,7 @@ void VehicleDesigner::openCloneList() {
         gui::ListTextItem* item = list.createTextItem(line, font, gui::ColourValue::White);
         item->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [](const gui::EventArgs& a) { scrollListByWheel(a); });
     }
-    updateListHorizontalScroll(&list);
-    setScrollButtonSize(list.getVScrollBar(), 13, static_cast<float>(list.getNumberOfItems()));
-    showListHorizontalScrollIfNeeded(&list);
+    fitListScrollBars(&list, 13);
     if (!vehicleTrimList.empty()) list.selectItem(1);
 }
 

@@ -478,7 +478,7 @@ void VehicleModificationWindow::loadIntoDesigner() {
             item->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL,
                                         [](const gui::EventArgs& a) { scrollListByWheel(a); });
         }
-        setScrollButtonSize(combo.getDropDownList()->getVScrollBar(), 5, static_cast<float>(combo.getNumberOfItems()));
+        setComboScrollButtonSize(&combo, 5);
     }
     if (!quick) {
         need(sheet_, "Win_Mod_Vehicles").hide();

@@ -399,9 +399,7 @@ void DesignPicks::showVehicleTest(const VehicleTestParts& parts, const VehicleTe
     for (int id : f.warnings)
         warnings.createTextItem(s_.getWord(id), s_.getFontName(1, 12, true), gui::ColourValue(1, 0.7f, 0.7f, 1));
     s_.pumpWindowMessage();
-    updateListHorizontalScroll(&warnings);
-    setScrollButtonSize(warnings.getVScrollBar(), 7, static_cast<float>(warnings.getNumberOfItems()));
-    showListHorizontalScrollIfNeeded(&warnings);
+    fitListScrollBars(&warnings, 7);
     gui::Window& window = need<gui::Window>(sheet_, "Win_Design_Car_TestRatings");
     if (initWindowGroup_) initWindowGroup_(12);
     showWindow(window, !(customLayout_ && customLayout_()));

@@ -72,9 +72,7 @@ constexpr size_t kRowsFitBelow = 45;
 // The scroll bars of a design list after it was filled: the vertical button for nine
 // visible rows of total, the sideways bar only for rows too long to fit.
 void sizeScrollBars(gui::List& list, size_t longest, size_t total) {
-    updateListHorizontalScroll(&list);
-    setScrollButtonSize(list.getVScrollBar(), 9, static_cast<float>(total));
-    showListHorizontalScrollIfNeeded(&list);
+    fitListScrollBars(&list, 9, static_cast<float>(total));
     if (longest < kRowsFitBelow && list.getHScrollBar()) list.getHScrollBar()->hide();
 }
 

@@ -161,9 +161,7 @@ void WorldMapScreen::fillFactoryStockList(gui::List& list, const std::vector<Fac
                                                         gui::ColourValue::White));
     }
     s_.pumpWindowMessage();
-    updateListHorizontalScroll(&list);
-    setScrollButtonSize(list.getVScrollBar(), 9, static_cast<float>(list.getNumberOfItems()));
-    showListHorizontalScrollIfNeeded(&list);
+    fitListScrollBars(&list, 9);
 }
 
 void WorldMapScreen::showFactoryBuildPanel() {

@@ -17,6 +17,7 @@ namespace worldmap {
 
 using menu::guiGuarded;
 using menu::need;
+using menu::pressButton;
 
 namespace {
 
@@ -57,13 +58,6 @@ const FacilityKey kFacilityKeys[] = {{true, "Button_Factory_ViewDetails", "Panel
                                      {false, "Button_Branch_SetShipping", nullptr},
                                      {false, "Button_Branch_DistributeSelector", nullptr}};
 
-void fire(gui::Sheet& sheet, const char* name) {
-    gui::Widget& w = need(sheet, name);
-    gui::EventArgs args;
-    args.widget = &w;
-    w.fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK, args);
-}
-
 }  // namespace
 
 bool WorldMapScreen::hotKeysAllowed() const {
@@ -93,14 +87,14 @@ bool WorldMapScreen::modifierHotKey(int key, bool ctrl, bool alt) {
             taken = true;
             if (n == 0) {
                 shipping_->closeSetDistancePanels();
-                fire(sh, "Button_UpperPanel_Contracts");
+                pressButton(sh, "Button_UpperPanel_Contracts");
                 return;
             }
             // The panel of the mode buttons, shown where the modes' legend can be seen with it.
             gui::Widget& panel = need(sh, "MapPanel");
             panel.show();
             panel.setPosition(panel.getPosition().x, sh.getHeight() - s_.guiScale() * 420);
-            fire(sh, kMapModeKeys[n - 1]);
+            pressButton(sh, kMapModeKeys[n - 1]);
             return;
         }
         if (!ctrl) return;
@@ -110,7 +104,7 @@ bool WorldMapScreen::modifierHotKey(int key, bool ctrl, bool alt) {
             return;
         }
         if (n == 0) {
-            fire(sh, "Button_UpperPanel_Districting");
+            pressButton(sh, "Button_UpperPanel_Districting");
             return;
         }
         // These keys work on one city, which the district selection has put aside.
@@ -138,7 +132,7 @@ bool WorldMapScreen::modifierHotKey(int key, bool ctrl, bool alt) {
             else openBranchWindow();
         }
         if (opened && k.shownOnOpening && need(sh, k.shownOnOpening).getVisible()) return;
-        fire(sh, k.button);
+        pressButton(sh, k.button);
     });
     return taken;
 }
@@ -191,7 +185,7 @@ bool WorldMapScreen::functionKeyReleased(int key, bool textLastClicked) {
             requestQuickSave();
             savingMessage();
             return true;
-        case kF8: guiGuarded([&] { fire(*sheet_, "Button_GameMenu_SaveAs"); }); return true;
+        case kF8: guiGuarded([&] { pressButton(*sheet_, "Button_GameMenu_SaveAs"); }); return true;
         case kF9:
             guiGuarded([&] { menu::showWindow(need<gui::Window>(*sheet_, "Window_HotKeys"), !customLayout()); });
             return true;

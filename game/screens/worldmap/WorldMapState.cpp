@@ -212,9 +212,8 @@ bool WorldMapState::keyReleased(const OIS::KeyEvent& e) {
     if (gui_) gui_->manager().injectKeyUp(e.key);
     if (keyReleaseGuard_) return true;
     if (world_) world_->moveVector = Ogre::Vector3::ZERO;
-    gui::Widget* clicked = gui_ ? gui_->manager().getLastClickedWidget() : nullptr;
-    const bool textClicked = clicked && (clicked->getClass() == "TextBox" || clicked->getClass() == "TextArea");
-    const bool taken = screen_->functionKeyReleased(e.key, textClicked);
+    const bool taken =
+        screen_->functionKeyReleased(e.key, gui_ && takesTypedKeys(gui_->manager().getLastClickedWidget()));
     if (!taken && e.key == OIS::KC_TAB) of.focusNextTextBox(screen_->sheet());
     return of.keyReleased(e);
 }

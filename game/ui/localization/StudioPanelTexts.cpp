@@ -72,15 +72,7 @@ const TextRow kStudioTexts[] = {
     inWindow("SidePanelNotes", text("Button_SidePanel_Notepad_Add", 29)),
     inWindow("SidePanelNotes", text("Label_SidePanel_Notepad", 353)),
     // The bottom panel's detail buttons and their way back.
-    text("Button_BottomPanel_Cash", 16999),
-    text("Button_BottomPanel_Stocks", 17303),
-    text("Button_BottomPanel_Debt", 17304),
-    text("Button_BottomPanel_Bill", 17305),
-    text("Button_BottomPanel_Money_Warning", 17306),
-    text("Button_BottomPannel_Back_Cash", 2701),
-    text("Button_BottomPannel_Back_Stock", 2701),
-    text("Button_BottomPannel_Back_Debt", 2701),
-    text("Button_BottomPannel_Back_Expense", 2701),
+    VT_BOTTOM_PANEL_TEXTS,
     // Engine figures beside the body designer.
     text("Label_Engine_Specs_Length", 729),
     text("Label_Engine_Specs_Width", 730),
