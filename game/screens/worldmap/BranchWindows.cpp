@@ -727,7 +727,8 @@ bool WorldMapScreen::fillBranchCarSelectorPage(bool district, int soughtCar, int
         list.clearSelection();
         list.clearItems();
         const std::string font = s_.getFontName(2, 12);
-        auto price = [&](const BranchCarStruct& c) { return c.sellPrice > 0 ? money(c.sellPrice) : s_.getWord(27096); };
+        // The price in plain digits, as stored: a car not offered here shows its price of 0.
+        auto price = [&](const BranchCarStruct& c) { return s_.formatWord(114, longLongToString(c.sellPrice)); };
         auto vehicle = [](const BranchCarStruct& c) {
             return std::to_string(c.yearBuilt) + " " + c.trim + " " + c.name;
         };

@@ -440,8 +440,8 @@ TEST_F(BranchWindowsTest, DistrictVehicleSelectorPricesAndWithdrawsAtEveryBranch
         const char* typed;
         std::string expected, listed;
     } cases[] = {
-        {"own district", false, "4500", "2:4500/5002/1West[2,3] 3:4500/5002/1West[2,3]", fake->formatWord(114, "4,500")},
-        {"automatic production", true, "5200", "2:5200/25000/0[] 3:5200/25000/0[]", fake->formatWord(114, "5,200")},
+        {"own district", false, "4500", "2:4500/5002/1West[2,3] 3:4500/5002/1West[2,3]", fake->formatWord(114, "4500")},
+        {"automatic production", true, "5200", "2:5200/25000/0[] 3:5200/25000/0[]", fake->formatWord(114, "5200")},
     };
     for (const Case& c : cases) {
         gd->autoProduce = c.autoProduce;
