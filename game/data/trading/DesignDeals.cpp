@@ -250,9 +250,11 @@ std::int64_t GameData::openUnitPurchase(int seller, int buyer, std::int64_t copy
                    month, year, 0, "", 0, 0, true, 3);
         // The player's automatic production is planned afresh at the month end.
         if (autoProduce) writeGameInfo("ClearAutoProduction", "1");
+    } else {
+        // A rival seller's production is idled, so that its production manager plans it anew
+        // with the new contract at the month end, before anything is built.
+        idleTool(seller, 0);
     }
-    // A rival supplier keeps its production: the month end's production manager plans the
-    // lines of the new contract beside its own.
     return contract;
 }
 

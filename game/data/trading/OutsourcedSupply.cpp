@@ -115,10 +115,10 @@ bool GameData::orderMoreOutsourcedUnits(int kind, int designId, int units) {
             readInt64(std::string("SELECT CompID FROM ContractsGranted WHERE ") + k->test + " AND ProjectID = ? ORDER BY "
                       "IndexID LIMIT 1",
                       {-static_cast<long long>(designId)}, -1);
-        // A rival supplier keeps its lines: the month end's production manager plans the
-        // contract lines of the larger order beside them. The player's automatic production
-        // is planned afresh.
-        if (supplier == 0 && autoProduce) writeGameInfo("ClearAutoProduction", "1");
+        // A rival supplier's production is idled and planned anew, with the larger order, by its
+        // production manager at the month end; the player's automatic production is planned afresh.
+        if (supplier != 0) idleTool(static_cast<int>(supplier), 0);
+        else if (autoProduce) writeGameInfo("ClearAutoProduction", "1");
         unit.Release();
     });
 }

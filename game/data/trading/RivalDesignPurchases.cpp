@@ -339,10 +339,11 @@ std::int64_t GameData::aiLicenseCar(int company, const std::string& carType, con
                 {static_cast<long long>(contract), seller, static_cast<long long>(-copy),
                  text(10819, {buyerName, sourceBase}), buyerName, static_cast<long long>(source),
                  static_cast<long long>(rebadgePrice), monthly, units, monthly});
-            // A rival seller keeps its lines: the month end's production manager plans the
-            // contract's production beside them. The player's automatic production is planned afresh.
-            if (seller == 0 && autoProduce)
-                writeGameInfo("ClearAutoProduction", "1");
+            // A rival seller's production is idled and planned anew by its production manager at
+            // the month end, before anything is built; the player's automatic production is
+            // planned afresh.
+            if (seller != 0) idleTool(seller, 0);
+            else if (autoProduce) writeGameInfo("ClearAutoProduction", "1");
             run("UPDATE CarInfo SET RebadgeBuyFromCompID = ?, RebadgeBuyPrice = ?, RebadgeBuyerPartID = ?, "
                 "RebadgeContractGrantedID = ? WHERE Car_ID = ?",
                 {seller, static_cast<long long>(rebadgePrice), static_cast<long long>(source),

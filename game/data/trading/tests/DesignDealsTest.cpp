@@ -107,22 +107,26 @@ TEST_F(DesignDeals, AUnitPurchaseOpensASupplyContractForTheBuyersCopy) {
         const char* clear;     // ClearAutoProduction after the deal (automatic production on)
         const char* sellerLines;
     } cases[] = {
-        {"the player buys from a rival", 1, 0, 24, "1|-8|8|7|2000|2|24|1200|2", 0, "0", "1"},
+        {"the player buys from a rival", 1, 0, 24, "1|-8|8|7|2000|2|24|1200|2", 0, "0", "0"},
         {"a rival buys from the player", 0, 1, 11, "0|-8|8|7|2000|1|11|1200|2", 1, "1", "1"},
-        {"one unit", 1, 2, 1, "1|-8|8|7|2000|1|1|1200|2", 0, "0", "1"},
-        {"25 units", 1, 2, 25, "1|-8|8|7|2000|2|25|1200|2", 0, "0", "1"},
+        {"one unit", 1, 2, 1, "1|-8|8|7|2000|1|1|1200|2", 0, "0", "0"},
+        {"25 units", 1, 2, 25, "1|-8|8|7|2000|2|25|1200|2", 0, "0", "0"},
     };
     gd->autoProduce = true;
     for (const auto& c : cases) {
         sql("DELETE FROM ChassisInfo WHERE Chassis_ID > 1; DELETE FROM Memos; DELETE FROM ContractsGranted; "
-            "DELETE FROM CarManufactor");
+            "DELETE FROM CarManufactor; DELETE FROM FactoryInfo WHERE Factory_ID = 901");
         gd->writeGameInfo("ClearAutoProduction", "0");
         sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Unit_Manu_Cost, Unit_Sell_Price, ForSaleFee, "
             "RebadgeSellPrice, Status, DesignPace) VALUES (7, " + std::to_string(c.seller) +
             ", 'Frame', 1200, 150, 10000, 2000, 1, 0.7)");
-        // The seller's own vehicle line stays: its production is planned beside the contract.
+        // The seller's own vehicle line in its factory: a rival seller's production is idled
+        // (its manager plans it anew at the month end); the player's stays for automatic
+        // production to plan again.
+        sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, CarsInProduction) VALUES (901, " +
+            std::to_string(c.seller) + ", 1, 1)");
         sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines) VALUES (1, " +
-            std::to_string(c.seller) + ", 1, 1, 3, 1)");
+            std::to_string(c.seller) + ", 1, 901, 3, 1)");
         std::int64_t design = 7;
         ASSERT_TRUE(gd->contractImplement(true, design, 1, 0, 0, c.buyer, false, false, c.units, "", "")) << c.name;
         EXPECT_EQ(design, 7) << c.name << ": the caller keeps the seller's design";

@@ -197,8 +197,13 @@ TEST_F(RivalVehicleLicence, LicenceMovesTheFeeAndMakesARoyaltyCopy) {
 }
 
 TEST_F(RivalVehicleLicence, UnitPurchaseOpensASupplyContract) {
+    // The seller's vehicle line: its production is idled, to be planned anew with the contract.
+    exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, CarsInProduction) VALUES (902, 2, 1, 1)");
+    exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines) VALUES (90, 2, 1, 902, "
+         "57, 1)");
     const std::int64_t id = gd->aiLicenseCar(1, "Sedan", CarTypeRecord{}, false, 30, false);
     ASSERT_GT(id, 0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE Company_ID = 2"), "0");
     const std::string copy = std::to_string(id);
     EXPECT_EQ(row("CompID || '/' || ProjectID || '/' || UnitID || '/' || UnitPrice || '/' || UnitsNeeded || '/' || "
                   "UnitsMovedMonth || '/' || UnitsNeededPerMonth || '/' || FailureFlags || '/' || CustomerName",

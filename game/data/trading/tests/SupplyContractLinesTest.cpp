@@ -270,12 +270,17 @@ TEST_F(OutsourcedSupply, ThePlayerSeesOrdersMoreAndEndsItsPurchases) {
     EXPECT_TRUE(gd->isLicensedVehicle(7));
 }
 
-TEST_F(OutsourcedSupply, OrderingMoreKeepsTheRivalSuppliersLinesAndReplansThePlayers) {
+TEST_F(OutsourcedSupply, OrderingMoreIdlesTheRivalSuppliersLinesAndReplansThePlayers) {
+    // The rival's factory in city 2 with a vehicle line; the player's contract line stays.
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, CarsInProduction) VALUES (9, 1, 2, 1)");
     sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines) VALUES (1, 1, 2, 9, 7, 1)");
+    engineLine(2, 1, 50);
     gd->autoProduce = true;
     gd->writeGameInfo("ClearAutoProduction", "0");
     ASSERT_TRUE(gd->orderMoreOutsourcedUnits(1, 2, 120));
-    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE Company_ID = 1"), "1");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE Company_ID = 1"), "0")
+        << "the supplier's production is planned anew at the month end";
+    EXPECT_EQ(value("SELECT group_concat(Index_ID) FROM CarManufactor"), "2");
     EXPECT_EQ(*gd->readGameInfo("ClearAutoProduction", false), "0");
     sql("UPDATE ContractsGranted SET CompID = 0 WHERE IndexID = 1");
     ASSERT_TRUE(gd->orderMoreOutsourcedUnits(1, 2, 120));
