@@ -6,7 +6,8 @@
 # (see VT_SANITIZE in CMakeLists.txt).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=$(nproc 2>/dev/null || echo 2)
+# JOBS sets how many compile jobs run at once (every core by default).
+jobs="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVT_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$jobs"

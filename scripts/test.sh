@@ -6,5 +6,6 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 DEBUG_INFO="${DEBUG_INFO:-lines}" bash scripts/build.sh
 cd build
-jobs=$(nproc 2>/dev/null || echo 2)
+# JOBS sets how many compile jobs run at once (every core by default).
+jobs="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 exec xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$jobs" "$@"
