@@ -80,6 +80,7 @@ ColourValue colour(const Node* node, const char* name, ColourValue fallback) {
 struct Cell {
     bool given = false;
     Rect rect;
+    std::string anchor;  // the aid's anchor, for children without their own
 };
 
 bool isAid(const std::string& name) { return name == "Rows" || name == "Columns" || name == "Grid"; }
@@ -101,6 +102,8 @@ WidgetDesc readDesc(const Reader& r, const Node* node, const Cell& cell) {
     d.enabled = flag(node, "enabled", true);
     d.opacity = number(r, node, "opacity", 1);
     if (const char* p = attr(node, "pointer")) d.pointerPasses = std::string(p) == "passes";
+    const char* anchor = attr(node, "anchor");
+    d.anchor = anchor ? anchor : cell.anchor;
     if (const char* f = attr(node, "font")) d.font = f;
     d.colour = colour(node, "colour", d.colour);
     d.wordWrap = flag(node, "wrap", d.wordWrap);
@@ -156,6 +159,8 @@ void readAid(const Reader& r, const Node* aid, Widget* parent, const Cell& outer
         if (n->type() != rapidxml::node_element) continue;
         Cell cell;
         cell.given = true;
+        const char* anchor = attr(aid, "anchor");
+        cell.anchor = anchor ? anchor : outer.anchor;
         if (kind == "Rows") cell.rect = Rect(x0, y0 + index * (h + gap), w, h);
         else if (kind == "Columns") cell.rect = Rect(x0 + index * (w + gap), y0, w, h);
         else cell.rect = Rect(x0 + (index % columns) * (w + gapX), y0 + (index / columns) * (h + gapY), w, h);
@@ -269,6 +274,7 @@ void writeWidget(std::ostream& out, const Widget& w, int depth, bool isItem) {
     if (!d.enabled) a("enabled", "false");
     if (d.opacity != 1) a("opacity", num(d.opacity));
     if (d.pointerPasses) a("pointer", "passes");
+    if (!d.anchor.empty()) a("anchor", d.anchor);
     std::vector<TextSegment> segments;
     if (isTextKind(d.className)) {
         if (!d.font.empty()) a("font", d.font);

@@ -17,7 +17,10 @@
 //
 // Elements are named by widget class; layout aids resolve to rectangles at load, and
 // a written sheet holds plain rectangles. Text in several colours is written as
-// <Segment font="..." colour="...">text</Segment> children.
+// <Segment font="..." colour="...">text</Segment> children. anchor="left right bottom"
+// (on a widget or an aid, for each of its children) names the parent's edges a widget keeps
+// its distance to when the parent is sized anew, as a sheet drawn for 1024 x 768 in a larger
+// window; "centre" keeps it as far off the middle as it was.
 #include <memory>
 #include <string>
 

@@ -1,6 +1,8 @@
 #include "gui/Widget.h"
 
 #include <algorithm>
+#include <cmath>
+#include <sstream>
 
 #include "gui/Exception.h"
 #include "gui/Log.h"
@@ -130,15 +132,39 @@ void Widget::setPosition(const Point& p) {
 void Widget::setSize(const Size& s) {
     Size clamped(std::max(0.0f, s.width), std::max(0.0f, s.height));
     if (clamped == getSize()) return;
+    const float dx = clamped.width - rect_.width, dy = clamped.height - rect_.height;
     rect_.width = clamped.width;
     rect_.height = clamped.height;
     onSizeChanged();
+    for (auto& child : children_) child->followParent(dx, dy);
     invalidate();
     if (parent_ && !component_) parent_->onChildGeometryChanged();
     fireWidgetEvent(WIDGET_EVENT_SIZE_CHANGED);
 }
 
 void Widget::setRect(const Rect& r) {
+    setPosition(r.position());
+    setSize(r.size());
+}
+
+void Widget::followParent(float dx, float dy) {
+    if (anchor_.empty()) return;
+    bool left = false, right = false, top = false, bottom = false, centre = false;
+    std::istringstream words(anchor_);
+    for (std::string w; words >> w;) {
+        left |= w == "left", right |= w == "right", top |= w == "top", bottom |= w == "bottom";
+        centre |= w == "centre";
+    }
+    // One axis: both edges stretch the widget, the far edge moves it along, the middle
+    // moves it by half.
+    auto follow = [centre](bool nearEdge, bool farEdge, float delta, float& at, float& length) {
+        if (nearEdge && farEdge) length += delta;
+        else if (farEdge) at += delta;
+        else if (!nearEdge && centre) at += std::floor(delta / 2);
+    };
+    Rect r = rect_;
+    follow(left, right, dx, r.x, r.width);
+    follow(top, bottom, dy, r.y, r.height);
     setPosition(r.position());
     setSize(r.size());
 }
@@ -299,6 +325,7 @@ void Widget::applyDesc(const WidgetDesc& desc) {
     opacity_ = desc.opacity;
     skin_ = desc.skin;
     pointerPasses_ = desc.pointerPasses;
+    anchor_ = desc.anchor;
 }
 
 void Widget::describe(WidgetDesc& desc) const {
@@ -310,6 +337,7 @@ void Widget::describe(WidgetDesc& desc) const {
     desc.enabled = enabled_;
     desc.opacity = opacity_;
     desc.pointerPasses = pointerPasses_;
+    desc.anchor = anchor_;
 }
 
 Widget* Widget::hitTest(const Point& screenPoint) {

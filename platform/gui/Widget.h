@@ -111,6 +111,9 @@ public:
     // (a layer of decorations over other windows).
     bool getPointerPasses() const { return pointerPasses_; }
     void setPointerPasses(bool passes) { pointerPasses_ = passes; }
+    // The edges the widget follows when its parent changes size (see WidgetDesc::anchor).
+    void setAnchor(const std::string& anchor) { anchor_ = anchor; }
+    const std::string& getAnchor() const { return anchor_; }
     virtual void setSkinType(const std::string& skin);
     // Whether the widget takes typed keys when it is the keyboard listener.
     virtual bool getConsumeKeyboardEvents() const { return false; }
@@ -165,6 +168,8 @@ protected:
     // A child was moved or resized.
     virtual void onChildGeometryChanged() {}
     virtual Widget* findDescendant(const std::string& name) const;
+    // The parent's size changed by (dx, dy): the widget follows the edges of its anchor.
+    void followParent(float dx, float dy);
     Widget* addComponent(std::unique_ptr<Widget> part);
     void invalidate();
     void releaseWidget(std::unique_ptr<Widget> widget);
@@ -185,6 +190,7 @@ private:
     bool pointerPasses_ = false;
     bool component_ = false;  // placed in the owner's own rectangle, not its client area
     std::string skin_ = "default";
+    std::string anchor_;
     std::map<int, std::vector<EventHandler>> widgetHandlers_;
     std::map<int, std::vector<EventHandler>> kindHandlers_;
     int kindEventDepth_ = 0;

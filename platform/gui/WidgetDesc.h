@@ -23,6 +23,11 @@ struct WidgetDesc {
     bool enabled = true;
     float opacity = 1;
     bool pointerPasses = false;  // the pointer goes through to what lies below
+    // The parent's edges the widget keeps its distance to when the parent changes size:
+    // "left", "right", "top", "bottom" (two opposite edges stretch it), or "centre" for an
+    // axis without either edge, which keeps it as far off the middle as it was. Empty: the
+    // left and top edges.
+    std::string anchor;
 
     // Text users (labels, buttons, boxes, list rows, combo boxes).
     std::vector<TextSegment> text;

@@ -71,4 +71,21 @@ inline int widestRowSpread(const gui::Rect& area) {
     return widest;
 }
 
+// The share (0 to 1) of an area of the window, as drawn now, that is black or nearly so: 1
+// where nothing is drawn at all.
+inline float darkShare(const gui::Rect& area) {
+    OF& of = *OF::getSingletonPtr();
+    of.root->renderOneFrame();
+    const auto x = static_cast<std::uint32_t>(area.x), y = static_cast<std::uint32_t>(area.y);
+    const auto w = static_cast<std::uint32_t>(area.width), h = static_cast<std::uint32_t>(area.height);
+    if (w == 0 || h == 0) return 0;
+    std::vector<unsigned char> bytes(static_cast<size_t>(w) * h * 4);
+    of.renderWindow->copyContentsToMemory(Ogre::Box(x, y, x + w, y + h),
+                                          Ogre::PixelBox(w, h, 1, Ogre::PF_BYTE_RGBA, bytes.data()));
+    size_t dark = 0;
+    for (size_t i = 0; i < bytes.size(); i += 4)
+        if (bytes[i] < 8 && bytes[i + 1] < 8 && bytes[i + 2] < 8) ++dark;
+    return static_cast<float>(dark) / static_cast<float>(static_cast<size_t>(w) * h);
+}
+
 }  // namespace scripted

@@ -175,6 +175,14 @@ void OgreGUIManager::render() {
         for (auto& entry : layers_) entry.second->used = false;
         return;
     }
+    // The desktop may give the window another size once it is shown: the sheet follows.
+    if (viewport_) {
+        const Size now(static_cast<float>(viewport_->getActualWidth()), static_cast<float>(viewport_->getActualHeight()));
+        if (now != getViewportSize()) {
+            notifyViewportDimensionsChanged();
+            sheet->setSize(now);
+        }
+    }
     sheet->collectGarbage();
     if (sheet->getRevision() != paintedRevision_ || sheet != paintedSheet_) {
         for (auto& entry : layers_) entry.second->used = false;

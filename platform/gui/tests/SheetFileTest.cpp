@@ -121,6 +121,48 @@ TEST(GuiSheetFile, GuiScaleMultipliesRectanglesAtLoad) {
     EXPECT_EQ(sheet->findWidget("Button_Bonds")->getRect(), Rect(15, 57, 300, 36));
 }
 
+// A sheet drawn for 1024 x 768 shown at 1152 x 864 (128 wider, 96 taller): each widget
+// follows the edges of its anchor, one without an anchor keeps its place, and the anchors
+// are written back.
+TEST(GuiSheetFile, AnchoredWidgetsFollowTheEdgesWhenTheSheetGrows) {
+    test::loadFonts();
+    auto sheet = readSheet(R"(<Sheet name="Grow" width="1024" height="768">
+  <Image name="Image_Back" x="0" y="0" w="1024" h="768" anchor="left right top bottom"/>
+  <Panel name="Panel_Top" x="0" y="0" w="1024" h="40" anchor="left right top">
+    <Button name="Button_Help" x="900" y="5" w="100" h="30" anchor="right"/>
+  </Panel>
+  <Columns x="680" y="735" w="80" h="30" gap="4" anchor="right bottom">
+    <Button name="Button_Cash"/>
+    <Button name="Button_Debt" anchor="bottom"/>
+  </Columns>
+  <Label name="Label_Note" x="10" y="300" w="200" h="24"/>
+  <Label name="Label_Middle" x="412" y="372" w="200" h="24" anchor="centre"/>
+  <Window name="Window_Dialog" x="312" y="284" w="400" h="200" anchor="centre"/>
+  <Window name="Window_Fixed" x="312" y="284" w="400" h="200"/>
+  <Window name="Window_Corner" x="10" y="700" w="200" h="60" anchor="left bottom"/>
+</Sheet>)", "grow");
+    sheet->setSize(1152, 864);
+    struct Row {
+        const char* name;
+        Rect rect;
+    };
+    const Row rows[] = {
+        {"Image_Back", {0, 0, 1152, 864}},       {"Panel_Top", {0, 0, 1152, 40}},
+        {"Button_Help", {1028, 5, 100, 30}},     {"Button_Cash", {808, 831, 80, 30}},
+        {"Button_Debt", {764, 831, 80, 30}},     {"Label_Note", {10, 300, 200, 24}},
+        {"Label_Middle", {476, 420, 200, 24}},   {"Window_Dialog", {376, 332, 400, 200}},
+        {"Window_Corner", {10, 796, 200, 60}},    {"Window_Fixed", {312, 284, 400, 200}},
+    };
+    for (const auto& row : rows) EXPECT_EQ(sheet->findWidget(row.name)->getRect(), row.rect) << row.name;
+    const std::string written = writeSheet(*sheet);
+    EXPECT_NE(written.find(R"(name="Button_Help" x="1028" y="5" w="100" h="30" anchor="right")"), std::string::npos)
+        << written;
+    // Shrinking back undoes the move.
+    sheet->setSize(1024, 768);
+    EXPECT_EQ(sheet->findWidget("Window_Dialog")->getRect(), Rect(312, 284, 400, 200));
+    EXPECT_EQ(sheet->findWidget("Button_Help")->getRect(), Rect(900, 5, 100, 30));
+}
+
 TEST(GuiSheetFile, BadSheetsRaiseAnExceptionNamingTheLine) {
     struct Case {
         const char* what;

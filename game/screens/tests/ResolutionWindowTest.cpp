@@ -1,0 +1,219 @@
+// The game in a window larger than the sheets were drawn for: each resolution runs on a display
+// of its own of exactly that size. The office, the world map, the studio, the finance screen and
+// the main menu are entered; on each the picture must reach every edge of the window (no black
+// band where the 1024 x 768 of the sheets ends), the panels along the top and bottom edges must
+// span the width and stand at their edges, and every window of the sheet must lie inside the
+// window (the side panel waits at the right edge by design).
+// Screenshots go to the test folder.
+#include <gtest/gtest.h>
+
+#include <OgreRenderWindow.h>
+#include <OgreRoot.h>
+#include <OgreViewport.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/AppStateManager.h"
+#include "app/FrameworkGameServices.h"
+#include "app/MapInfo.h"
+#include "app/OF.h"
+#include "app/ScreenStubs.h"
+#include "app/tests/ScriptedDisplay.h"
+#include "app/tests/ScriptedHost.h"
+#include "app/tests/ScriptedInput.h"
+#include "base/Log.h"
+#include "data/core/GameData.h"
+#include "gui/Sheet.h"
+#include "gui/Window.h"
+#include "screens/finance/FinanceScreen.h"
+#include "screens/finance/FinancialState.h"
+#include "screens/menu/MenuScreen.h"
+#include "screens/menu/MenuState.h"
+#include "screens/menu/NewGameState.h"
+#include "screens/office/OfficeScreen.h"
+#include "screens/office/OfficeState.h"
+#include "screens/studio/RnDState.h"
+#include "screens/studio/StudioScreen.h"
+#include "screens/worldmap/WorldMapScreen.h"
+#include "screens/worldmap/WorldMapState.h"
+
+// Last: its macros (None, Status) clash with names in the headers above.
+#include <X11/Xlib.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Resolution {
+    int width, height;
+};
+
+class ResolutionWindow : public ::testing::TestWithParam<Resolution> {
+protected:
+    bool enterRunFolder(const std::string& name, const Resolution& r) {
+        const fs::path run = testFolder / name;
+        fs::remove_all(run);
+        fs::create_directories(run);
+        for (const char* shared : {"configure", "localization", "media"})
+            fs::create_directory_symlink(fs::path(VT_BIN_DIR_PATH) / shared, run / shared);
+        fs::copy(fs::path(VT_SOURCE_DIR_PATH) / "content" / "Veltrano", run / "Veltrano", fs::copy_options::recursive);
+        if (chdir(run.c_str()) != 0) return false;
+        std::ofstream(fs::path("Veltrano") / "Settings" / "localSelected") << "English";
+        // The resolution as the settings editor writes it.
+        const fs::path config = fs::path("Veltrano") / "Settings" / "VideoConfig.xml";
+        std::stringstream text;
+        text << std::ifstream(config).rdbuf();
+        const std::string mode = std::to_string(r.width) + " x " + std::to_string(r.height) + " @ 32-bit colour";
+        std::ofstream(config) << std::regex_replace(text.str(), std::regex("<VideoRes>[^<]*</VideoRes>"),
+                                                    "<VideoRes>" + mode + "</VideoRes>");
+        return true;
+    }
+    fs::path testFolder = fs::current_path();
+    std::unique_ptr<ScriptedHost> host;
+};
+
+}  // namespace
+
+TEST_P(ResolutionWindow, EveryScreenFillsTheWindowWithItsWindowsInside) {
+    const Resolution r = GetParam();
+    scripted::OwnDisplay display(r.width, r.height);
+    ASSERT_FALSE(display.name().empty()) << "no display of " << r.width << " x " << r.height;
+    const std::string tag = std::to_string(r.width) + "x" + std::to_string(r.height);
+    ASSERT_TRUE(enterRunFolder("Resolution" + tag, r));
+    OF* of = new OF();
+    auto services = std::make_unique<FrameworkGameServices>(*of);
+    auto* data = new GameData(services.get());
+    of->setGameRandom(&data->random());
+    of->startUp("Veltrano resolution");
+    ASSERT_EQ(static_cast<int>(of->viewport->getActualWidth()), r.width);
+    ASSERT_EQ(static_cast<int>(of->viewport->getActualHeight()), r.height);
+
+    MenuState* menu = nullptr;
+    OfficeState* office = nullptr;
+    WorldMapState* worldMap = nullptr;
+    RnDState* studio = nullptr;
+    FinancialState* finance = nullptr;
+    AppStateManager* manager = nullptr;
+    std::vector<std::string> faults;
+    int wait = 0;
+
+    // The picture as drawn now: what share of a band along the right and the bottom edge is
+    // black, and the windows of the sheet against the window's bounds.
+    auto check = [&](const std::string& screen, gui::Sheet* sheet) {
+        const std::string shot = "Resolution" + tag + "_" + screen + ".png";
+        scripted::screenshot(testFolder / shot);
+        // Beyond the 1024 x 768 the sheets were drawn for, clear of the bars and the side panel.
+        const float w = static_cast<float>(r.width), h = static_cast<float>(r.height);
+        const float right = scripted::darkShare(gui::Rect(1040, 50, w - 1060, h - 110));
+        const float bottom = scripted::darkShare(gui::Rect(20, 780, w - 40, h - 840));
+        if (right > 0.9f) faults.push_back(screen + ": the window is black right of x 1024 (" + shot + ")");
+        if (bottom > 0.9f) faults.push_back(screen + ": the window is black below y 768 (" + shot + ")");
+        if (!sheet) {
+            faults.push_back(screen + ": no sheet");
+            return;
+        }
+        if (sheet->getWidth() != static_cast<float>(r.width) || sheet->getHeight() != static_cast<float>(r.height))
+            faults.push_back(screen + ": the sheet is " + std::to_string(int(sheet->getWidth())) + " x " +
+                             std::to_string(int(sheet->getHeight())));
+        const gui::Rect window(0, 0, static_cast<float>(r.width), static_cast<float>(r.height));
+        for (const char* bar : {"UpperPanel", "TopPanel", "BottomPanel"}) {
+            gui::Widget* panel = sheet->findWidget(bar, false);
+            if (!panel) continue;
+            const gui::Rect at = panel->getScreenRect();
+            const bool atItsEdge = std::string(bar) == "BottomPanel" ? at.bottom() == window.bottom() : at.y == 0;
+            if (at.x != 0 || at.width != window.width || !atItsEdge)
+                faults.push_back(screen + ": " + bar + " does not run along its edge of the window");
+        }
+        // Shown or not: where a window opens unless the screen places it.
+        for (gui::Window* w : sheet->getWindowsInZOrder()) {
+            if (w->getName() == "SidePanel") continue;
+            const gui::Rect at = w->getScreenRect();
+            if (at.x < 0 || at.y < 0 || at.right() > window.right() || at.bottom() > window.bottom())
+                faults.push_back(screen + ": " + w->getName() + " lies outside the window");
+        }
+    };
+    auto enter = [&](AppState* state, const std::string& screen, const std::function<gui::Sheet*()>& sheet) {
+        if (wait == 0) manager->changeAppState(state);
+        if (++wait < 20) return false;
+        check(screen, sheet());
+        wait = 0;
+        return true;
+    };
+
+    std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
+        {"the office", [&] {
+             if (host->listener != office || !office->screen()->officeReady() || ++wait < 20) return false;
+             check("Office", office->screen()->sheet());
+             wait = 0;
+             return true;
+         }},
+        {"the world map", [&] { return enter(worldMap, "WorldMap", [&] { return worldMap->screen()->sheet(); }); }},
+        {"the studio", [&] { return enter(studio, "Studio", [&] { return studio->screen()->sheet(); }); }},
+        {"the finance screen", [&] { return enter(finance, "Finance", [&] { return finance->screen()->sheet(); }); }},
+        // Last: the menu ends the game it finds.
+        {"the main menu", [&] { return enter(menu, "MainMenu", [&] { return menu->screen()->sheet(); }); }},
+        // A desktop may size the window anew once it is shown: the sheet follows the window.
+        {"the window made smaller", [&] {
+             if (wait++ == 0) {
+                 Display* x = nullptr;
+                 ::Window id = 0;
+                 of->renderWindow->getCustomAttribute("XDISPLAY", &x);
+                 of->renderWindow->getCustomAttribute("WINDOW", &id);
+                 XResizeWindow(x, id, 1024, 768);
+                 XSync(x, False);
+             }
+             gui::Sheet* sheet = menu->screen()->sheet();
+             if (sheet->getWidth() != 1024 && wait < 100) return false;
+             EXPECT_EQ(of->viewport->getActualWidth(), 1024);
+             EXPECT_EQ(sheet->getSize(), gui::Size(1024, 768));
+             EXPECT_EQ(sheet->findWidget("Image_Background")->getRect(), gui::Rect(0, 0, 1024, 768));
+             return true;
+         }},
+    };
+
+    host = std::make_unique<ScriptedHost>(*of, steps, 1500);
+    {
+        AppStateManager states(host.get());
+        createScreens(states, {{"MenuState", makeMenuState}, {"NewGameState", makeNewGameState},
+                               {"OfficeState", makeOfficeState}, {"WorldMapState", makeWorldMapState},
+                               {"RnDState", makeRnDState}, {"FinancialState", makeFinancialState}});
+        menu = dynamic_cast<MenuState*>(states.findByName("MenuState"));
+        office = dynamic_cast<OfficeState*>(states.findByName("OfficeState"));
+        worldMap = dynamic_cast<WorldMapState*>(states.findByName("WorldMapState"));
+        studio = dynamic_cast<RnDState*>(states.findByName("RnDState"));
+        finance = dynamic_cast<FinancialState*>(states.findByName("FinancialState"));
+        ASSERT_TRUE(menu && office && worldMap && studio && finance);
+        const MapInfo* map = services->findMap("VeltranoWorld");
+        ASSERT_TRUE(map);
+        services->selectMap(map);
+        services->mod().chooseMap("VeltranoWorld");
+        NewGameOptions options;
+        ASSERT_TRUE(data->createDB("Resolution" + tag, 1950, 1, options, true));
+        const int hq = static_cast<int>(data->readInt64("SELECT City_ID FROM CitiesInfo ORDER BY City_ID LIMIT 1", {}, 1));
+        ASSERT_TRUE(data->playercreation("Ada Test", "Wide Motors", "", hq,
+                                         map->AIStartingOptions.empty() ? std::string() : map->AIStartingOptions.begin()->first));
+        data->newGameBeingCreated = false;
+        manager = &states;
+        states.start(office);
+        EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames";
+        states.exitAll();
+    }
+    of->shutdownGUI();
+    delete data;
+    delete of;
+    LogFile::close();
+    for (const std::string& f : faults) ADD_FAILURE() << f;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ResolutionWindow, ::testing::Values(Resolution{1152, 864}, Resolution{1600, 1200}),
+                         [](const ::testing::TestParamInfo<Resolution>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
