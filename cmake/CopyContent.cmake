@@ -6,3 +6,6 @@ foreach(dir media Veltrano configure localization)
     file(COPY "${SRC}/${dir}" DESTINATION "${DST}" PATTERN "*.mesh.xml" EXCLUDE)
   endif()
 endforeach()
+# The player's folder as shipped, apart from the player's own: the game lays down from it
+# what a player's folder lacks.
+file(COPY "${SRC}/Veltrano/" DESTINATION "${DST}/media/PlayerFolder")

@@ -116,6 +116,7 @@ void OF::setLanguage(const std::string& newLanguage) {
     loaddyk();
     fillrandomnewsarticles();
     updateTutorialLocalization();
+    setBrowserMissingPage();
 }
 
 void OF::updateTutorialLocalization() {

@@ -286,6 +286,8 @@ private:
     void addConfiguredResources();
     void chooseBrowserWindows();
     bool startBrowserLibrary();
+    // The browsers' page in place of a local page they cannot show, in the current words.
+    void setBrowserMissingPage();
     void createBrowsers();
     void shutdownBrowsers();
     void startGUI();

@@ -5,10 +5,16 @@
 #include "render/BrowserApp.h"
 #include "base/Log.h"
 #include "app/OF.h"
+#include "app/WebPages.h"
 #include "browser/BrowserLibrary.h"
 #include "os/Portability.h"
 #include "render/BrowserWindow.h"
 #include "render/OgreBrowserTexture.h"
+
+namespace {
+// The words of the page shown in place of a report page that is not there.
+constexpr int kMissingPageWord = 38740;
+}  // namespace
 
 bool OF::startBrowserLibrary() {
     browser::RefPtr<browserApp> app = browser::makeRef<browserApp>();
@@ -24,6 +30,8 @@ bool OF::startBrowserLibrary() {
     settings.offlinePage = sites + "/offline.html";
     return browser::initialize({}, settings, app);
 }
+
+void OF::setBrowserMissingPage() { browser::setMissingPage(missingPageHtml(getWord(kMissingPageWord))); }
 
 void OF::createBrowsers() {
     struct Row {

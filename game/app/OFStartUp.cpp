@@ -25,6 +25,8 @@
 namespace {
 
 const char* const kOpenGLName = "OpenGL Rendering Subsystem";
+// The player's folder as the program ships it, beside the other content.
+const char* const kShippedPlayerFolder = "./media/PlayerFolder/";
 
 // Forwards the engine's log lines into the program log.
 class LogForward : public Ogre::LogListener {
@@ -102,10 +104,12 @@ BrowserSizes chooseBrowserSizes(int w, int h, int requestedWidth, int requestedH
 }
 
 void OF::startUp(const std::string& appName) {
-    const bool browsersStarted = startBrowserLibrary();
-
+    // First the player's folders: the browser library keeps local pages to the Sites folder
+    // and refuses every one while that folder does not exist.
     userFolder = "./Veltrano/";
     createUserFolders(userFolder);
+    const bool browsersStarted = startBrowserLibrary();
+
     userFoldersWritable = checkUserFoldersWritable(userFolder);
     workingFolder = os::currentFolder();
     settings.renderSystem = 1;
@@ -117,6 +121,9 @@ void OF::startUp(const std::string& appName) {
     engineLog->addListener(logForward_.get());
     logMessage(fmt::format("Veltrano Version {0} {1} ", getVersionString(), os::systemVersionText()));
     if (!browsersStarted) logMessage("The browser library could not be started; pages will not be shown");
+    // A player's folder made anew (or emptied) gets the lists and page templates it ships with.
+    for (const std::string& file : layDownShippedFiles(kShippedPlayerFolder, userFolder))
+        logMessage("Laid down the shipped " + file);
 
     root = new Ogre::Root("./configure/plugins.cfg", "ogre.cfg", "");
     // No background loading is used; without worker threads the root cannot hang
@@ -141,6 +148,7 @@ void OF::startUp(const std::string& appName) {
 
     words.loadMain(resources(), language);
     words.loadLanguageList(resources());
+    setBrowserMissingPage();
     setupInput();
 
     Ogre::TextureManager::getSingleton().setDefaultNumMipmaps(0);

@@ -12,3 +12,10 @@ void createUserFolders(const std::string& userFolder);
 
 // Writes and deletes a probe file in each user folder; false at the first failure.
 bool checkUserFoldersWritable(const std::string& userFolder);
+
+// Copies each file of the shipped player folder (its lists of settings, the report page
+// templates and what the pages load) that the player's folder lacks, never over a file that
+// is there. The two settings files the game answers itself when missing (VideoConfig.xml:
+// the defaults; Volume.xml: written with the defaults) are left to it. Returns the files laid
+// down, relative to the folders; one that cannot be copied is passed over.
+std::vector<std::string> layDownShippedFiles(const std::string& shippedFolder, const std::string& userFolder);

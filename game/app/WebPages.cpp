@@ -1,6 +1,7 @@
 #include "app/WebPages.h"
 
 #include "base/Log.h"
+#include "base/PageEscaping.h"
 #include "base/XmlFile.h"
 
 namespace {
@@ -42,4 +43,12 @@ void readWebPages(ResourceSource& source, WebPages& pages) {
         if (isWebAddress(address)) pages.*row.address = address;
         else logMessage(std::string("WebPages.xml: ") + row.element + " is not a web address, default kept");
     }
+}
+
+std::string missingPageHtml(const std::string& message) {
+    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><style>"
+           "body{background:#f4f1ea;color:#222;font-family:sans-serif;margin:0}"
+           "p{max-width:40em;margin:4em auto;padding:0 2em;font-size:1.2em;line-height:1.5}"
+           "</style></head><body><p id=\"missing\">" +
+           escapeHtmlText(message) + "</p></body></html>\n";
 }

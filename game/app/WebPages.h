@@ -20,3 +20,7 @@ struct WebPages {
 // Reads "WebPages.xml" of the group "General" over the defaults. Only http and https
 // addresses are taken; a missing or malformed file keeps every default (logged).
 void readWebPages(ResourceSource& source, WebPages& pages);
+
+// The page the browsers show in place of a local page that cannot be shown, the player's
+// words (HTML-escaped) on a plain page that needs no other file.
+std::string missingPageHtml(const std::string& message);

@@ -10,6 +10,7 @@
 
 #include "Engine.h"
 #include "KeyMapping.h"
+#include "LocalFileRules.h"
 
 namespace browser {
 
@@ -61,6 +62,9 @@ struct Browser::Impl {
         remoteTimer = 0;
     }
     void showOfflinePage(const std::string& failedUri);
+    // In place of a local page that cannot be shown: the engine's own notice speaks of
+    // blockers and addresses, not of the game.
+    void showMissingPage(const std::string& failedUri);
     void dispatchPointer(wpe_input_pointer_event_type type, const MouseEvent& event,
                          std::uint32_t button, std::uint32_t state);
     wpe_view_backend* backend() const {
@@ -136,16 +140,27 @@ gboolean Browser::Impl::onLoadFailed(WebKitWebView* view, WebKitLoadEvent, gchar
                                      GError* error, gpointer data) {
     auto* impl = static_cast<Impl*>(data);
     impl->cancelRemoteTimer();
-    bool cancelled = g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED);
-    if (cancelled && !impl->showOfflineAfterStop) return FALSE;
     std::string failed = uri ? uri : "";
+    const bool remote = isRemoteAddress(uri);
+    // A local page the folder rules refuse (never written, or outside the folder) ends as a
+    // cancelled or blocked load; any other cancel is a stop or a load made in its place.
+    const bool refused = !remote && !localAddressAllowed(failed, engine().settings.localFilesRoot);
+    bool cancelled = g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED);
+    if (cancelled && !impl->showOfflineAfterStop && !refused) return FALSE;
     if (impl->loadHandler && !impl->closed)
         impl->loadHandler->OnLoadError(*impl->self, error ? error->code : 0,
                                        error ? error->message : "", failed);
     impl->showOfflineAfterStop = false;
-    if (!isRemoteAddress(uri) || impl->closed) return FALSE;
+    if (impl->closed) return FALSE;
     (void)view;
-    impl->showOfflinePage(failed);
+    if (remote) {
+        impl->showOfflinePage(failed);
+        return TRUE;
+    }
+    // A local page replaced by another load, or handed on as a download, is no failure.
+    if (!refused && g_error_matches(error, WEBKIT_POLICY_ERROR, WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE))
+        return FALSE;
+    impl->showMissingPage(failed);
     return TRUE;
 }
 
@@ -168,6 +183,12 @@ void Browser::Impl::showOfflinePage(const std::string& failedUri) {
         html = "<html><body><p>This page cannot be reached.</p></body></html>";
     }
     // The failed address stays the page's address, so reloading tries it again.
+    webkit_web_view_load_alternate_html(view, html.c_str(), failedUri.c_str(), nullptr);
+}
+
+void Browser::Impl::showMissingPage(const std::string& failedUri) {
+    const std::string& page = engine().settings.missingPage;
+    const std::string html = page.empty() ? "<html><body><p>This page cannot be shown.</p></body></html>" : page;
     webkit_web_view_load_alternate_html(view, html.c_str(), failedUri.c_str(), nullptr);
 }
 
@@ -248,6 +269,11 @@ void completeFrame(Browser& browser) {
 
 void Browser::LoadURL(const std::string& url) {
     if (impl_->closed) return;
+    // The folder rules would refuse the page in silence, leaving the last page standing.
+    if (!isRemoteAddress(url.c_str()) && !localAddressAllowed(url, engine().settings.localFilesRoot)) {
+        impl_->showMissingPage(url);
+        return;
+    }
     webkit_web_view_load_uri(impl_->view, url.c_str());
 }
 

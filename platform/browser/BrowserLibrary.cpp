@@ -175,6 +175,10 @@ bool initialize(const MainArgs& args, const Settings& settings, RefPtr<App> app)
 
 bool isInitialized() { return engine().initialized; }
 
+void setMissingPage(const std::string& html) { engine().settings.missingPage = html; }
+
+const std::string& localFilesRoot() { return engine().settings.localFilesRoot; }
+
 void doMessageLoopWork() {
     Engine& e = engine();
     if (!e.initialized) return;

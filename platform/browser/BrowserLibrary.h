@@ -24,6 +24,9 @@ struct Settings {
     std::string localFilesRoot;
     // Local page shown in place of a remote page that cannot be reached.
     std::string offlinePage;
+    // Page (its HTML text) shown in place of a local page that cannot be shown: one that
+    // was never written or that lies outside the local files' folder.
+    std::string missingPage;
     // A remote page that has not started arriving after this long counts as unreachable.
     int remoteLoadTimeoutMs = 8000;
 };
@@ -41,6 +44,13 @@ int executeProcess(const MainArgs& args, RefPtr<App> app);
 bool initialize(const MainArgs& args, const Settings& settings, RefPtr<App> app);
 
 bool isInitialized();
+
+// Replaces the missing page's HTML (the words come after the engine has started).
+void setMissingPage(const std::string& html);
+
+// The folder local pages are kept to, resolved when the engine started; empty when it did
+// not exist then, and every local page is refused.
+const std::string& localFilesRoot();
 
 // One slice of the engine's work: lets every browser draw its next frame, then runs
 // what is waiting on the main loop (frames, callbacks, script results) and returns.

@@ -32,3 +32,11 @@ TEST(WebPages, MissingOrMalformedFileKeepsEveryDefault) {
     readWebPages(source, pages);
     EXPECT_EQ(pages.newsPage, WebPages().newsPage);
 }
+
+// The page in place of a local page that cannot be shown stands on its own: the words are
+// escaped and nothing else is loaded.
+TEST(WebPages, MissingPageCarriesTheWordsEscapedAndLoadsNothing) {
+    const std::string page = missingPageHtml("Not written: <b>Smith & Sons</b>");
+    EXPECT_NE(page.find("Not written: &lt;b&gt;Smith &amp; Sons&lt;/b&gt;"), std::string::npos) << page;
+    for (const char* loads : {"href", "src=", "url("}) EXPECT_EQ(page.find(loads), std::string::npos) << loads;
+}

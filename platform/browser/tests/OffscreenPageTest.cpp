@@ -273,6 +273,26 @@ TEST_F(PageTest, LocalPagesReachOnlyFilesInsideTheSitesFolder) {
     fs::remove_all(outside);
 }
 
+TEST_F(PageTest, LocalPageThatCannotBeShownShowsTheMissingPage) {
+    setMissingPage("<html><body><p id=\"missing\">Not written this month.</p></body></html>");
+    auto showsMissingPage = [&] {
+        return pumpUntil([&] { return evaluate(*browser, "String(document.getElementById('missing') !== null)") == "true"; });
+    };
+    // A page never written, and one outside the folder the pages may reach.
+    fs::path outside = sites.parent_path() / ("vt-elsewhere-" + std::to_string(::getpid()) + ".html");
+    { std::ofstream(outside) << "<html><body>elsewhere</body></html>"; }
+    for (const std::string& url : {address("neverWritten.html"), folderAddress(sites.parent_path().string()) +
+                                                                     outside.filename().string()}) {
+        SCOPED_TRACE(url);
+        open(url);
+        EXPECT_TRUE(showsMissingPage());
+        EXPECT_EQ(evaluate(*browser, "document.body.innerText.indexOf('elsewhere')"), "-1");
+        browser = nullptr;
+        client = makeRef<RecordingClient>();
+    }
+    fs::remove(outside);
+}
+
 TEST_F(PageTest, UnreachableRemotePageShowsTheOfflinePage) {
     // A reserved name that never resolves, so no network is needed either way.
     open("http://veltrano-offline-test.invalid/news");

@@ -24,6 +24,7 @@
 #include "app/tests/ScriptedHost.h"
 #include "app/tests/ScriptedInput.h"
 #include "base/Log.h"
+#include "browser/BrowserLibrary.h"
 #include "data/core/GameData.h"
 #include "screens/endturn/BankruptState.h"
 #include "screens/endturn/EndTurnScreen.h"
@@ -170,4 +171,63 @@ TEST_F(MonthScreensWindow, TheMonthEndShowsItsProgressReturnsToTheOfficeAndTheBa
     (void)turn;
     for (const char* shot : {"MonthScreens_EndTurn.png", "MonthScreens_Bankrupt.png", "MonthScreens_Fired.png"})
         EXPECT_GT(fs::exists(testFolder / shot) ? fs::file_size(testFolder / shot) : 0u, 1000u) << shot;
+}
+
+// A first start without the player's folder beside the program: the game makes the folder, its
+// browsers may show the pages of its Sites folder, it lays down the files it ships (settings
+// lists, page templates and what the pages load), and the month end then writes its report
+// pages, not the error page.
+TEST_F(MonthScreensWindow, AFreshPlayerFolderGetsTheShippedFilesAndTheMonthsReportPages) {
+    const fs::path run = testFolder / "FreshPlayerFolder";
+    fs::remove_all(run);
+    fs::create_directories(run);
+    for (const char* shared : {"configure", "localization", "media"})
+        fs::create_directory_symlink(fs::path(VT_BIN_DIR_PATH) / shared, run / shared);
+    ASSERT_EQ(chdir(run.c_str()), 0);
+    OF* of = new OF();
+    auto services = std::make_unique<FrameworkGameServices>(*of);
+    auto* data = new GameData(services.get());
+    of->setGameRandom(&data->random());
+    of->startUp("Veltrano fresh folder");
+    // The browsers reach the report folders: the Sites folder was there before they started.
+    EXPECT_EQ(browser::localFilesRoot(), fs::canonical(fs::path("Veltrano") / "Sites").string());
+    for (const char* file : {"Settings/LanguageList.xml", "Settings/WebPages.xml", "Sites/baseReports.html",
+                             "Sites/errorBase.html", "Sites/reports.css", "Sites/offline.html", "Sites/js/chart.min.js"})
+        EXPECT_TRUE(fs::exists(fs::path("Veltrano") / file)) << file;
+    services->selectMap(&of->maps["VeltranoWorld"]);
+    data->random().seed(3);
+    NewGameOptions options;
+    ASSERT_TRUE(data->createDB("FreshFolder", 1950, 1, options, true));
+    ASSERT_TRUE(data->playercreation("Ada Test", "Fresh Motors", "l", 1, "A-1 VeltranoWorldRivals.xml"));
+    data->monthsToRun = 1;
+
+    EndTurnState* endTurn = nullptr;
+    AppState* office = nullptr;
+    std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
+        {"the office after the month", [&] { return host->listener == office; }},
+    };
+    host = std::make_unique<ScriptedHost>(*of, steps, 3000);
+    {
+        AppStateManager manager(host.get());
+        createScreens(manager, {{"MenuState", makeMenuState},
+                                {"NewGameState", makeNewGameState},
+                                {"EndTurnState", makeEndTurnState}});
+        endTurn = dynamic_cast<EndTurnState*>(manager.findByName("EndTurnState"));
+        office = manager.findByName("OfficeState");
+        ASSERT_TRUE(endTurn && office);
+        manager.start(endTurn);
+        EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
+        manager.exitAll();
+    }
+    of->shutdownGUI();
+    delete data;
+    delete of;
+    LogFile::close();
+
+    const std::string log = readFile(fs::path("Veltrano") / "Logfile.log");
+    EXPECT_EQ(log.find("the template is missing"), std::string::npos);
+    const fs::path pages = fs::path("Veltrano") / "Sites" / "FreshFolder";
+    const std::string summary = readFile(pages / "simplyMonthlyReport.html");
+    EXPECT_FALSE(summary.empty());
+    EXPECT_EQ(summary.find("not available this month"), std::string::npos) << summary.substr(0, 400);
 }
