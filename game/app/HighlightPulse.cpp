@@ -29,10 +29,14 @@ bool HighlightPulse::pulse(const std::array<gui::Widget*, 4>& highlights, bool f
 
     gui::Sheet* sheet = yellow ? yellow->getSheet() : nullptr;
     if (sheet && sheet->getWindowInFocus()) {
+        gui::Window* frames = yellow->getWindow();
         if (sheet->getWindowInFocus()->getName() == "Window_TutorialNormal") {
             sheet->getWindowInFocus()->bringToFront();
+            // The frames stay over the tutorial page too, so one laid over the page's own
+            // buttons shows; the pointer passes through them to the page.
+            if (frames && frames->getPointerPasses()) frames->bringToFront();
         } else if (!comboBoxPressed) {
-            if (gui::Window* window = yellow->getWindow()) window->bringToFront();
+            if (frames) frames->bringToFront();
         }
     }
     return true;

@@ -28,7 +28,7 @@ const char* kSheet = R"(<Sheet name="Input" width="800" height="600">
     <TextBox name="TextBox_Only" x="10" y="10" w="100" h="24"/>
   </Window>
   <Window name="Window_TutorialNormal" x="420" y="200" w="300" h="100"/>
-  <Window name="Window_Highlights" x="420" y="320" w="300" h="200">
+  <Window name="Window_Highlights" x="420" y="320" w="300" h="200" pointer="passes">
     <Image name="Image_Y" x="0" y="0" w="10" h="10"/>
     <Image name="Image_R" x="0" y="20" w="10" h="10"/>
     <Image name="Image_G" x="0" y="40" w="10" h="10"/>
@@ -150,7 +150,7 @@ TEST(HighlightPulse, FadesDownAndUpInStepsOfATenthEveryHundredMilliseconds) {
     EXPECT_TRUE(pulse.pulse(h, true, now + 500)) << "forced";
 }
 
-TEST(HighlightPulse, KeepsTheHighlightedWindowInFrontUnlessAComboBoxWasPressed) {
+TEST(HighlightPulse, KeepsTheFramesAndTheTutorialPageInFrontUnlessAComboBoxWasPressed) {
     Form f;
     std::array<Widget*, 4> h{f.sheet->findWidget("Image_Y"), nullptr, nullptr, nullptr};
     Window* highlights = f.sheet->getWindow("Window_Highlights");
@@ -163,4 +163,15 @@ TEST(HighlightPulse, KeepsTheHighlightedWindowInFrontUnlessAComboBoxWasPressed) 
     pulse.comboBoxPressed = false;
     pulse.pulse(h, false, 2000);
     EXPECT_EQ(f.sheet->getWindowsInZOrder().back(), highlights);
+    // The tutorial page in focus is raised, and the frames over it, so a frame on the page's
+    // own button shows.
+    Window* page = f.sheet->getWindow("Window_TutorialNormal");
+    f.sheet->focusWindow(page);
+    f.sheet->bringToFront(form);
+    pulse.pulse(h, false, 3000);
+    const auto& order = f.sheet->getWindowsInZOrder();
+    ASSERT_GE(order.size(), 2u);
+    EXPECT_EQ(order[order.size() - 2], page);
+    EXPECT_EQ(order.back(), highlights);
+    EXPECT_EQ(f.sheet->getWindowInFocus(), page);
 }

@@ -45,23 +45,31 @@ inline void screenshot(const std::filesystem::path& file) {
     of.renderWindow->writeContentsToFile(file.string());
 }
 
-// The widest spread of brightness (0 to 255) within any one pixel row of an area of the window
-// as drawn now: an even fill or a top-to-bottom gradient spreads by almost nothing, words or
-// edges drawn there (or showing through from below) by much more.
-inline int widestRowSpread(const gui::Rect& area) {
+// The pixels (red, green, blue, alpha) of an area of the window as drawn now.
+inline std::vector<unsigned char> windowPixels(const gui::Rect& area) {
     OF& of = *OF::getSingletonPtr();
     of.root->renderOneFrame();
     const auto x = static_cast<std::uint32_t>(area.x), y = static_cast<std::uint32_t>(area.y);
     const auto w = static_cast<std::uint32_t>(area.width), h = static_cast<std::uint32_t>(area.height);
-    if (w == 0 || h == 0) return 0;
+    if (w == 0 || h == 0) return {};
     std::vector<unsigned char> bytes(static_cast<size_t>(w) * h * 4);
     of.renderWindow->copyContentsToMemory(Ogre::Box(x, y, x + w, y + h),
                                           Ogre::PixelBox(w, h, 1, Ogre::PF_BYTE_RGBA, bytes.data()));
+    return bytes;
+}
+
+// The widest spread of brightness (0 to 255) within any one pixel row of an area of the window
+// as drawn now: an even fill or a top-to-bottom gradient spreads by almost nothing, words or
+// edges drawn there (or showing through from below) by much more.
+inline int widestRowSpread(const gui::Rect& area) {
+    const std::vector<unsigned char> bytes = windowPixels(area);
+    const auto w = static_cast<std::uint32_t>(area.width);
+    if (bytes.empty()) return 0;
     int widest = 0;
-    for (std::uint32_t row = 0; row < h; ++row) {
+    for (size_t row = 0; row < bytes.size() / 4 / w; ++row) {
         int lo = 255, hi = 0;
         for (std::uint32_t col = 0; col < w; ++col) {
-            const unsigned char* p = &bytes[(static_cast<size_t>(row) * w + col) * 4];
+            const unsigned char* p = &bytes[(row * w + col) * 4];
             const int light = (p[0] + p[1] + p[2]) / 3;
             lo = std::min(lo, light);
             hi = std::max(hi, light);
@@ -71,21 +79,18 @@ inline int widestRowSpread(const gui::Rect& area) {
     return widest;
 }
 
-// The share (0 to 1) of an area of the window, as drawn now, that is black or nearly so: 1
-// where nothing is drawn at all.
-inline float darkShare(const gui::Rect& area) {
-    OF& of = *OF::getSingletonPtr();
-    of.root->renderOneFrame();
-    const auto x = static_cast<std::uint32_t>(area.x), y = static_cast<std::uint32_t>(area.y);
-    const auto w = static_cast<std::uint32_t>(area.width), h = static_cast<std::uint32_t>(area.height);
-    if (w == 0 || h == 0) return 0;
-    std::vector<unsigned char> bytes(static_cast<size_t>(w) * h * 4);
-    of.renderWindow->copyContentsToMemory(Ogre::Box(x, y, x + w, y + h),
-                                          Ogre::PixelBox(w, h, 1, Ogre::PF_BYTE_RGBA, bytes.data()));
-    size_t dark = 0;
+// The share (0 to 1) of an area of the window, as drawn now, whose pixels are of a kind.
+inline float pixelShare(const gui::Rect& area, bool (*kind)(const unsigned char* rgba)) {
+    const std::vector<unsigned char> bytes = windowPixels(area);
+    if (bytes.empty()) return 0;
+    size_t found = 0;
     for (size_t i = 0; i < bytes.size(); i += 4)
-        if (bytes[i] < 8 && bytes[i + 1] < 8 && bytes[i + 2] < 8) ++dark;
-    return static_cast<float>(dark) / static_cast<float>(static_cast<size_t>(w) * h);
+        if (kind(&bytes[i])) ++found;
+    return static_cast<float>(found) / static_cast<float>(bytes.size() / 4);
 }
+// Black or nearly so: 1 where nothing is drawn at all.
+inline bool darkPixel(const unsigned char* p) { return p[0] < 8 && p[1] < 8 && p[2] < 8; }
+// Plainly red, as a red highlight frame over a grey button.
+inline bool redPixel(const unsigned char* p) { return p[0] > 150 && p[1] < 110 && p[2] < 110; }
 
 }  // namespace scripted

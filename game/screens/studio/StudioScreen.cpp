@@ -361,8 +361,26 @@ void StudioScreen::createGUI() {
         groupWindows_->bind();
         contractRequests_->bind();
         designTrading_->bind();
+        bindAssistedAnnouncements();
     });
     s_.fitSheetTexts(sheet_.get());
+}
+
+void StudioScreen::bindAssistedAnnouncements() {
+    // Last of the assisted buttons' handlers: the areas' own show their windows again, and
+    // the tutorial's page must stand in front of the window it speaks of.
+    for (const DesignKind& k : kDesignKinds) {
+        const DesignKind* kind = &k;
+        need(need<gui::Window>(*sheet_, k.picker), k.assistedButton)
+            .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this, kind](const gui::EventArgs&) {
+                guiGuarded([&] {
+                    if (!atPickerTutorialStep(*kind)) return;
+                    s_.playTutorialVoice(kind->voice);
+                    s_.showTutorialStep(kind->tutorialStep, sheet_.get());
+                    tutorialStep_ = kind->tutorialStep + 1;
+                });
+            });
+    }
 }
 
 void StudioScreen::applyTexts() {
@@ -495,17 +513,13 @@ void StudioScreen::bindDesignWindows() {
             guiGuarded([&] { openDesignStart(a.widget->getName()); });
         });
         gui::Window& picker = need<gui::Window>(sh, k.picker);
-        // The area handlers bound later fill the assisted window this one shows.
+        // The area handlers bound later fill the assisted window this one shows; the
+        // tutorial's page comes after them (bindAssistedAnnouncements).
         need(picker, k.assistedButton).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this, kind](const gui::EventArgs&) {
             guiGuarded([&] {
                 clearForDesignStart(kind->assistedButton);
                 need(*sheet_, kind->picker).hide();
                 showWindow(need(*sheet_, kind->assistedWindow), !customLayout());
-                if (atPickerTutorialStep(*kind)) {
-                    s_.playTutorialVoice(kind->voice);
-                    s_.showTutorialStep(kind->tutorialStep, sheet_.get());
-                    tutorialStep_ = kind->tutorialStep + 1;
-                }
             });
         });
         need(picker, k.advancedButton).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this, kind](const gui::EventArgs&) {

@@ -287,6 +287,7 @@ private:
     void centreWindows();
     void bindSharedPanels();
     void bindDesignWindows();
+    void bindAssistedAnnouncements();
     void applyTexts();
     // Centres the three large windows (unless the player's layout places them) and puts
     // the side panel at the right edge.

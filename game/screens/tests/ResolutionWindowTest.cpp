@@ -112,8 +112,8 @@ TEST_P(ResolutionWindow, EveryScreenFillsTheWindowWithItsWindowsInside) {
         scripted::screenshot(testFolder / shot);
         // Beyond the 1024 x 768 the sheets were drawn for, clear of the bars and the side panel.
         const float w = static_cast<float>(r.width), h = static_cast<float>(r.height);
-        const float right = scripted::darkShare(gui::Rect(1040, 50, w - 1060, h - 110));
-        const float bottom = scripted::darkShare(gui::Rect(20, 780, w - 40, h - 840));
+        const float right = scripted::pixelShare(gui::Rect(1040, 50, w - 1060, h - 110), scripted::darkPixel);
+        const float bottom = scripted::pixelShare(gui::Rect(20, 780, w - 40, h - 840), scripted::darkPixel);
         if (right > 0.9f) faults.push_back(screen + ": the window is black right of x 1024 (" + shot + ")");
         if (bottom > 0.9f) faults.push_back(screen + ": the window is black below y 768 (" + shot + ")");
         if (!sheet) {

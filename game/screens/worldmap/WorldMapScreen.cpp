@@ -440,6 +440,14 @@ void WorldMapScreen::createGUI() {
     // Districts.
     for (const char* b : {"Button_UpperPanel_Districting", "Button_DistrictSelection_Close"})
         click(b, [this](const std::string& n) { toggleDistrictSelection(n); });
+    // Its title bar's cross and Escape close it as its Close button does, ending the tour
+    // that waits on it (whose frames would stay over the map otherwise).
+    guiGuarded([&] {
+        auto& selection = need<gui::Window>(sh, "Win_DistrictSelection");
+        auto closed = [this](const gui::EventArgs&) { toggleDistrictSelection("Button_DistrictSelection_Close"); };
+        if (selection.getTitleBar()) selection.getTitleBar()->getCloseButton()->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, closed);
+        selection.addKindEventHandler(gui::WINDOW_EVENT_ESCAPE_CLOSED, closed);
+    });
     for (const char* combo : {"Combo_DistrictSelection_Country", "Combo_DistrictSelection_District"})
         changed(combo, [this, combo] {
             if (!settingBars_) showDistrictInfo(combo);

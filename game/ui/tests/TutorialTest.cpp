@@ -102,12 +102,18 @@ TEST(Tutorial, PlacesSizingsAndTakingDown) {
     t.showMenuStep(1, *menu);
     EXPECT_FLOAT_EQ(label->getHeight(), 280.0f);
     EXPECT_EQ(window->getPosition(), centred);
-    // Step 7: the window's corner on the new-game window's description box.
+    // Step 7: the window's corner on the new-game window's description box, kept on the
+    // screen where the box lies too low for it: with the new-game window where the sheet has
+    // it, the box is at (142, 580) and the page's 290 would reach 870.
     menu->getWindow("Window_NewGame")->show();
-    menu->getWindow("Window_NewGame")->setPosition(40, 30);
+    menu->getWindow("Window_NewGame")->setPosition(40, -300);
     t.showMenuStep(7, *menu);
     EXPECT_EQ(window->getScreenPosition(), menu->findWidget("AboutBox_NewGame")->getScreenPosition());
     EXPECT_FLOAT_EQ(label->getHeight(), 180.0f);
+    menu->getWindow("Window_NewGame")->setPosition(132, 64);
+    t.showMenuStep(7, *menu);
+    EXPECT_EQ(menu->findWidget("AboutBox_NewGame")->getScreenPosition(), gui::Point(142, 580));
+    EXPECT_EQ(window->getScreenPosition(), gui::Point(142, 768 - 290));
 
     // A page the menu does not know takes the tutorial down; the voice controls and Go stay.
     t.showMenuStep(2, *menu);

@@ -1,6 +1,8 @@
 // The main tutorial's first five pages: three on the main menu (the help button, the
 // Go button, the new-game window's Start) and two on the new-game screen (choosing the
 // head-office city). Each page is one row; one routine carries a row out.
+#include <algorithm>
+
 #include "app/WordFormat.h"
 #include "gui/Sheet.h"
 #include "gui/Window.h"
@@ -74,6 +76,10 @@ void TutorialSystem::showMenuStep(int step, gui::Sheet& sheet) {
                                  rel = window->getPosition();
                 window->setPosition(rel.x + at.x - now.x, rel.y + at.y - now.y);
             }
+            // The box lies low in the new-game window: the page is kept on the screen, with
+            // its buttons, rather than running off its bottom edge.
+            const gui::Point p = window->getPosition();
+            window->setPosition(p.x, std::max(0.0f, std::min(p.y, sheet.getHeight() - window->getHeight())));
         }
         if (row.sizing == Sizing::Common) setTutorialText(body, sheet);
         else setSizedText(sheet, body, 15.0f, 14);

@@ -35,6 +35,7 @@
 #include "app/tests/ScriptedHost.h"
 #include "app/tests/ScriptedInput.h"
 #include "app/tests/ScreenScan.h"
+#include "app/tests/TourPages.h"
 #include "app/tests/ScriptedPointer.h"
 #include "base/Log.h"
 #include "base/TextConversion.h"
@@ -283,6 +284,8 @@ TEST_F(FinanceWindow, OfficeToTheSafeRoomABankLoanASharePurchaseAndBack) {
                  showRival();
              }
              tutorialPage = finance->screen()->tutorialStep() == 10002 && visible(sheet(), "Window_TutorialNormal");
+             if (tutorialPage)
+                 for (const std::string& f : scripted::tourPageFaults(*sheet(), "the broker's second page")) faults.push_back(f);
              shot("Finance_TutorialOverStocks.png");
              // Closing the stock window ends the tour; the window opens again on the rival.
              sheet()->findWidget("Window_Stocks")->hide();

@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +35,7 @@
 #include "app/tests/ScriptedHost.h"
 #include "app/tests/ScreenScan.h"
 #include "app/tests/ScriptedInput.h"
+#include "app/tests/TourPages.h"
 #include "data/core/GameData.h"
 #include "gui/Sheet.h"
 #include "gui/Window.h"
@@ -286,6 +288,98 @@ TEST_F(NewGameClickThrough, MenuToNewGameToCityToCompanyEntersTheOfficeWithTheSa
         EXPECT_NE(log.find(line), std::string::npos) << line;
     for (const char* shot : {"NewGameClickThrough_MainMenu.png", "NewGameClickThrough_WorldMap.png"})
         EXPECT_GT(fs::exists(testFolder / shot) ? fs::file_size(testFolder / shot) : 0u, 1000u) << shot;
+}
+
+// The main tutorial from the main menu to the head office's city: each page lies on the screen
+// with its buttons and leaves clear what its frames mark; the second page's red frame shows on
+// its own Continue button (read from the window's pixels), and the frames go with the pages
+// they belong to.
+TEST_F(NewGameClickThrough, TheMainTutorialsPagesLieOnTheScreenFromTheMenuToTheCity) {
+    ASSERT_TRUE(enterRunFolder("MainTutorialPages"));
+    OF* of = new OF();
+    auto services = std::make_unique<FrameworkGameServices>(*of);
+    auto* data = new GameData(services.get());
+    of->setGameRandom(&data->random());
+    of->startUp("Veltrano tutorial pages");
+
+    MenuState* menu = nullptr;
+    NewGameState* newGame = nullptr;
+    auto menuSheet = [&] { return menu->screen() ? menu->screen()->sheet() : nullptr; };
+    auto mapSheet = [&] { return newGame->screen() ? newGame->screen()->sheet() : nullptr; };
+    std::vector<std::string> faults;
+    float cityX = 0, cityY = 0, redSeen = 0;
+    int wait = 0;
+    auto page = [&](gui::Sheet* sheet, const std::string& stage) {
+        for (const std::string& f : scripted::tourPageFaults(*sheet, stage)) faults.push_back(f);
+        screenshot("MainTutorial_" + stage + ".png");
+    };
+    std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
+        {"the tutorial offered and taken", [&] {
+             if (host->listener != menu || menu->screen()->introCounter() < 253) return false;
+             if (!click(menuSheet(), "Button_MainTutorial_Start_Yes")) return false;
+             page(menuSheet(), "Page1");
+             return true;
+         }},
+        {"the second page", [&] {
+             if (!click(menuSheet(), "Button_TutorialStuff_TutorialNormalGo")) return false;
+             page(menuSheet(), "Page2");
+             return true;
+         }},
+        {"the second page's red frame on its Continue button", [&] {
+             // The frame fades down and up: the brightest moment counts.
+             gui::Widget* go = menuSheet()->findWidget("Button_TutorialStuff_TutorialNormalGo");
+             redSeen = std::max(redSeen, scripted::pixelShare(go->getScreenRect(), scripted::redPixel));
+             if (redSeen < 0.1f && ++wait < 200) return false;
+             screenshot("MainTutorial_Page2Frame.png");
+             wait = 0;
+             return true;
+         }},
+        {"the third page over the new-game window", [&] {
+             click(menuSheet(), "Button_TutorialStuff_TutorialNormalGo");
+             if (scripted::tourFramesShown(*menuSheet())) faults.push_back("a frame is left after the second page");
+             if (!click(menuSheet(), "Button_NewGame")) return false;
+             page(menuSheet(), "Page3");
+             return true;
+         }},
+        {"the fourth page on the map", [&] {
+             if (host->listener != newGame) {
+                 if (menu->screen()->pendingAction() == menu::kNoAction) {
+                     click(menuSheet(), "TextBox_SaveName_Win_NewGame");
+                     type("TutorialPages");
+                     click(menuSheet(), "Button_Next_NewGame");
+                 }
+                 return false;
+             }
+             if (!visible(mapSheet(), "Window_TutorialNormal")) return false;
+             page(mapSheet(), "Page4");
+             return true;
+         }},
+        {"the fifth page with the city window", [&] {
+             click(mapSheet(), "Button_TutorialStuff_TutorialNormalGo");
+             if (cityInView(cityX, cityY).empty()) return false;
+             clickAt(cityX, cityY);
+             if (!visible(mapSheet(), "Window_CityInfo") || !visible(mapSheet(), "Window_TutorialNormal")) return ++wait > 100;
+             page(mapSheet(), "Page5");
+             return true;
+         }},
+    };
+    host = std::make_unique<ScriptedHost>(*of, steps, 3000);
+    {
+        AppStateManager manager(host.get());
+        createScreens(manager, {{"MenuState", makeMenuState}, {"NewGameState", makeNewGameState}});
+        menu = dynamic_cast<MenuState*>(manager.findByName("MenuState"));
+        newGame = dynamic_cast<NewGameState*>(manager.findByName("NewGameState"));
+        ASSERT_TRUE(menu && newGame);
+        manager.start(menu);
+        EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
+        manager.exitAll();
+    }
+    of->shutdownGUI();
+    delete data;
+    delete of;
+    LogFile::close();
+    EXPECT_GE(redSeen, 0.1f) << "the red frame on the second page's Continue button";
+    for (const std::string& f : faults) ADD_FAILURE() << f;
 }
 
 // Exit codes of the program run by the test below; 0 when all went well.

@@ -26,6 +26,7 @@
 #include "app/ScreenStubs.h"
 #include "app/tests/ScreenScan.h"
 #include "app/tests/ScriptedHost.h"
+#include "app/tests/TourPages.h"
 #include "tutorial/TutorialSystem.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
@@ -311,6 +312,68 @@ TEST(StudioWindow, OfficeToStudioAndBack) {
     for (const std::string& f : scan.findings()) ADD_FAILURE() << f;
     EXPECT_GT(fs::exists(testFolder / "StudioWindow_Entry.png") ? fs::file_size(testFolder / "StudioWindow_Entry.png") : 0u,
               1000u);
+}
+
+// The main tutorial's first studio pages as a new player meets them: the design menu, the
+// chassis picker and the assisted chassis window, each page on the screen with its buttons and
+// clear of what its frames mark (the picker's Assisted button above all).
+TEST(StudioWindow, TheMainTutorialsStudioPagesLieOnTheScreen) {
+    StudioWindowWorld world;
+    ASSERT_NO_FATAL_FAILURE(foundStudioWindowWorld(world, "StudioTutorialPages", "StudioTutorialPages", "Veltrano studio"));
+    OF* of = world.of;
+    of->settings.tutorials = true;
+    of->setTutorialStep(100);
+    RnDState* studioState = nullptr;
+    auto sheet = [&] { return studioState->screen() ? studioState->screen()->sheet() : nullptr; };
+    auto click = [&](const std::string& name) {
+        gui::Widget* w = sheet() ? sheet()->findWidget(name) : nullptr;
+        if (!w || !w->isVisibleInTree()) return false;
+        w->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+        return true;
+    };
+    std::vector<std::string> faults;
+    auto page = [&](const std::string& stage) {
+        for (const std::string& f : scripted::tourPageFaults(*sheet(), stage)) faults.push_back(f);
+        of->root->renderOneFrame();
+        of->renderWindow->writeContentsToFile((world.testFolder / ("StudioTutorial_" + stage + ".png")).string());
+    };
+    std::unique_ptr<ScriptedHost> host;
+    std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
+        {"page 7 on entering", [&] {
+             if (host->listener != studioState || !sheet()) return false;
+             page("Page7");
+             return click("Button_UpperPanel_Design");
+         }},
+        {"page 8 over the design menu", [&] {
+             page("Page8");
+             return click("Button_Design_Chassis");
+         }},
+        {"page 9 over the chassis picker", [&] {
+             if (!sheet()->findWidget("Win_Design_Chassis_DesignPicker")->getVisible()) return false;
+             page("Page9");
+             return click("Button_Design_Chassis_DesignPicker_Assisted");
+         }},
+        {"page 10 over the assisted chassis", [&] {
+             if (!sheet()->findWidget("Win_Design_Chassis_Assisted")->getVisible()) return false;
+             page("Page10");
+             return true;
+         }},
+    };
+    host = std::make_unique<ScriptedHost>(*of, steps);
+    {
+        AppStateManager m(host.get());
+        createScreens(m, {{"RnDState", makeRnDState}});
+        studioState = dynamic_cast<RnDState*>(m.findByName("RnDState"));
+        ASSERT_TRUE(studioState);
+        m.start(studioState);
+        EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
+        m.exitAll();
+    }
+    of->shutdownGUI();
+    delete world.data;
+    delete of;
+    LogFile::close();
+    for (const std::string& f : faults) ADD_FAILURE() << f;
 }
 
 // The portfolio's view-parts window with a design of each kind: the parts list with an

@@ -463,12 +463,49 @@ TEST_F(MapCoreTest, TheDistrictingTourWaitsForEachDistrictWindowAndFramesIt) {
     EXPECT_EQ(core().tutorialStep, 5013);
     EXPECT_EQ(fake->step, 5013);
     EXPECT_EQ(fake->voices.back(), "TA_Districting-14.ogg");
-    // Close ends the tour for this game.
+    // Close ends the tour for this game, and no frame is left behind.
     press("Button_DistrictSelection_Close");
     EXPECT_EQ(core().tutorialStep, -1);
     EXPECT_EQ(fake->step, -1);
     EXPECT_FALSE(n("Window_TutorialNormal").getVisible());
     EXPECT_TRUE(gd->getFinishedTutorial("Districting1"));
+    for (const char* frame : {"transparentTutorial", "Image_Tutorial_HighlightRed", "Image_Tutorial_HighlightYellow",
+                              "Image_Tutorial_HighlightGreen", "Image_Tutorial_HighlightBlue"})
+        EXPECT_FALSE(n(frame).getVisible()) << frame;
+}
+
+// The district selection window closed by its title bar's cross or by Escape while the tour
+// waits on it closes as its Close button does: the tour ends and leaves no frame behind.
+TEST_F(MapCoreTest, ClosingTheDistrictWindowByItsCrossOrEscapeEndsTheTourWithoutAFrameLeft) {
+    for (bool byEscape : {false, true}) {
+        SCOPED_TRACE(byEscape ? "Escape" : "cross");
+        fake->video.tutorials = true;
+        gd->exec("DELETE FROM GameInfo WHERE GameInfo_Varible = 'Districting1'");
+        screen.reset();
+        startMap();
+        press("Button_UpperPanel_Districting");
+        press("Button_MainTutorial_Start_Yes");
+        for (int go = 0; go < 10 && core().tutorialStep < 5003; ++go) press("Button_TutorialStuff_TutorialNormalGo");
+        ASSERT_EQ(core().tutorialStep, 5003);
+        // Go at a page that waits only hides the page; its frame stays on the button.
+        press("Button_TutorialStuff_TutorialNormalGo");
+        ASSERT_TRUE(n("Image_Tutorial_HighlightRed").getVisible());
+        auto& selection = n<gui::Window>("Win_DistrictSelection");
+        if (byEscape) {
+            screen->sheet()->focusWindow(&selection);
+            screen->onEscape();
+        } else {
+            selection.getTitleBar()->getCloseButton()->onMouseClicked();
+            selection.getTitleBar()->getCloseButton()->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+        }
+        EXPECT_FALSE(selection.getVisible());
+        EXPECT_FALSE(n("Window_DistrictInfo").getVisible());
+        EXPECT_EQ(core().tutorialStep, -1);
+        EXPECT_TRUE(gd->getFinishedTutorial("Districting1"));
+        for (const char* frame : {"transparentTutorial", "Image_Tutorial_HighlightRed", "Image_Tutorial_HighlightYellow",
+                                  "Image_Tutorial_HighlightGreen", "Image_Tutorial_HighlightBlue"})
+            EXPECT_FALSE(n(frame).getVisible()) << frame;
+    }
 }
 
 TEST_F(MapCoreTest, ThreeNoesToAnOfferMeanLeaveMeAlone) {

@@ -33,6 +33,7 @@
 #include "app/ScreenStubs.h"
 #include "app/tests/ScriptedHost.h"
 #include "app/tests/ScreenScan.h"
+#include "app/tests/TourPages.h"
 #include "app/tests/ScriptedInput.h"
 #include "data/core/GameData.h"
 #include "gui/ComboBox.h"
@@ -201,6 +202,11 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
     auto mapSheet = [&] { return worldMap->screen() ? worldMap->screen()->sheet() : nullptr; };
     auto widget = [&](const std::string& name) -> gui::Widget* { return mapSheet() ? mapSheet()->findWidget(name) : nullptr; };
     auto count = [&](const std::string& sql) { return data->readInt64(sql, {}, -1); };
+    // A tour page as the player meets it (see TourPages.h).
+    std::vector<std::string> tourFaults;
+    auto tourPage = [&](const std::string& stage) {
+        for (const std::string& f : scripted::tourPageFaults(*mapSheet(), stage)) tourFaults.push_back(f);
+    };
     std::string city;
     float cityX = 0, cityY = 0;
     // A chart button's page in the second report window, drawn over a few frames.
@@ -376,12 +382,14 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              click(mapSheet(), "Button_MainTutorial_Start_Yes");
              EXPECT_EQ(core.tutorialStep, 3000);
              EXPECT_TRUE(visible(mapSheet(), "Window_TutorialNormal"));
+             tourPage("FactoryTourFirstPage");
              scan.scan(mapSheet(), "FactoryTourFirstPage");
 
              screenshot("WorldMap_FactoryTourFirstPage.png");
              click(mapSheet(), "Button_TutorialStuff_TutorialNormalGo");
              EXPECT_EQ(core.tutorialStep, 3001) << "Continue moves to the second page";
              EXPECT_TRUE(visible(mapSheet(), "Window_TutorialNormal"));
+             tourPage("FactoryTourSecondPage");
              scan.scan(mapSheet(), "FactoryTourSecondPage");
 
              screenshot("WorldMap_FactoryTourSecondPage.png");
@@ -398,6 +406,8 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              EXPECT_TRUE(visible(mapSheet(), "Window_FactoryMod_CarSelector")) << "the window's buttons answer";
              widget("Window_FactoryMod_CarSelector")->hide();
              widget("Window_Factory")->hide();
+             // The factory's windows closed: the tour is over and takes its frames along.
+             EXPECT_FALSE(scripted::tourFramesShown(*mapSheet())) << "a frame is left after the factory tour";
              of->settings.tutorials = false;
              of->setTutorialStep(-1);
              core.tutorialStep = -1;
@@ -459,7 +469,10 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              click(mapSheet(), "Button_CityInfo_Factories");
              const bool shown = core.tutorialStep == 203 && visible(mapSheet(), "Window_TutorialNormal") &&
                                 visible(mapSheet(), "Image_Tutorial_HighlightRed");
-             if (shown) screenshot("WorldMap_MainTutorial.png");
+             if (shown) {
+                 tourPage("MainTutorial");
+                 screenshot("WorldMap_MainTutorial.png");
+             }
              core.tutorialStep = -1;
              of->setTutorialStep(-1);
              OF::getSingletonPtr()->tutorial->showWorldMapStep(-1, *mapSheet());
@@ -500,6 +513,7 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              core.tutorialStep = 4001;
              OF::getSingletonPtr()->tutorial->showWorldMapStep(4001, *mapSheet());
              if (!visible(mapSheet(), "Window_TutorialNormal")) return false;
+             tourPage("MarketingTourSecondPage");
              scan.scan(mapSheet(), "TutorialStep");
 
              screenshot("WorldMap_TutorialStep.png");
@@ -717,6 +731,7 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
     LogFile::close();
 
     for (const std::string& f : scan.findings()) ADD_FAILURE() << f;
+    for (const std::string& f : tourFaults) ADD_FAILURE() << f;
     const std::string log = readFile(fs::path("Veltrano") / "Logfile.log");
     for (const char* line : {"Entering WorldMapState...", "Leaving WorldMapState..."})
         EXPECT_NE(log.find(line), std::string::npos) << line;
