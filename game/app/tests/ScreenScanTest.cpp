@@ -50,6 +50,79 @@ TEST(ScreenScan, FindsTextThatIsCutFaintOrUnfilledAndPassesWhatFits) {
         EXPECT_EQ(all.find(std::string(passed) + ":"), std::string::npos) << passed << " found in\n" << all;
 }
 
+// The widest values each kind of value in a text can take.
+TEST(ScreenScan, WidestValuesWidenNamesMoneyAndDates) {
+    loadGuiFonts();
+    scripted::WidestValues w;
+    w.addName(scripted::WidestValues::City, "Lyon");
+    w.addName(scripted::WidestValues::City, "Rio de Janeiro", false);
+    w.addName(scripted::WidestValues::CityAndCountry, "Lyon, France");
+    w.addName(scripted::WidestValues::CityAndCountry, "Rio de Janeiro, Brazil", false);
+    w.addName(scripted::WidestValues::CityAndCountry, "Lagos, Federated Malay States");
+    w.addName(scripted::WidestValues::CityAndCountry, "Manchester, United Kingdom of GB", false);
+    w.addName(scripted::WidestValues::CityAndCountry, "Kuala Lumpur, Federated Malay States", false);
+    w.addName(scripted::WidestValues::Company, "Lang Motors");
+    w.addName(scripted::WidestValues::Company, "Brightwater Motor Company");
+    for (const char* month : {"May", "September", "June"}) w.addName(scripted::WidestValues::MonthName, month);
+    w.setMonthsWord(" months");
+    struct Case {
+        const char* text;
+        const char* widest;
+    };
+    const Case cases[] = {
+        {"Lyon", "Rio de Janeiro"},
+        {"Lyon, France", "Rio de Janeiro, Brazil"},  // the pair, not the widest city beside a country
+        // Pairs of 23 to 32 letters are drawn smaller than shorter ones, and longer ones smaller still.
+        {"Lagos, Federated Malay States", "Manchester, United Kingdom of GB"},
+        {"Lyonnais and Lang Motorsport", "Lyonnais and Lang Motorsport"},  // whole words only
+        {"Marques of Lang Motors", "Marques of Brightwater Motor Company"},
+        {"$2,500", "$250,000"},
+        {"$275", "$27,500"},
+        {"$1088", "$108800"},
+        {"$10.00 each", "$1,000.00 each"},
+        {"-$1,234", "-$123,400"},
+        {"$-5", "$-500"},
+        {"Profit: $0", "Profit: $-99,999,999"},
+        {"Finish date: 7 months 8/1950", "Finish date: 11 months 12/1950"},
+        {"10/1950 and 1/2/3", "12/1950 and 1/2/3"},
+        {"12 months", "12 months"},
+        {"May 1950", "September 1950"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(w.widen(c.text, "Sans.12"), c.widest) << c.text;
+}
+
+// Read with the widest values, a label that holds its fixture's value but not the widest one
+// is cut; a date under a help button drawn after it is covered, and so is a button's sign under
+// a label's words drawn after it; a text that fits either way, and a text drawn over the
+// widgets before it, pass.
+TEST(ScreenScan, WidestValuesAndCoversAreFound) {
+    auto sheet = sheetOf(R"(<Sheet name="Scan" width="800" height="600">
+  <Window name="Window_A" x="10" y="10" w="500" h="400" title="Title">
+    <Label name="Label_Cash" x="10" y="10" w="64" h="24" font="Sans.12" text="$2,500"/>
+    <Label name="Label_Wide" x="10" y="40" w="300" h="24" font="Sans.12" text="$2,500"/>
+    <Label name="Label_Date" x="10" y="70" w="140" h="24" font="Sans.12" text="7 months 8/1950"/>
+    <Button name="Button_Date_Help" x="130" y="70" w="24" h="24" text="?"/>
+    <Button name="Button_Below" x="10" y="100" w="24" h="24" text="?"/>
+    <Label name="Label_OverButton" x="10" y="100" w="200" h="24" font="Sans.12" text="Over the button"/>
+  </Window>
+</Sheet>)");
+    scripted::ScreenScan scan;
+    scan.useWidestValues([] {
+        scripted::WidestValues w;
+        w.setMonthsWord(" months");
+        return w;
+    });
+    scan.scan(sheet.get(), "test");
+    std::string all;
+    for (const std::string& f : scan.findings()) all += f + "\n";
+    EXPECT_NE(all.find("Label_Cash: \"$2,500\" is"), std::string::npos) << all;
+    EXPECT_NE(all.find("with the widest values (\"$250,000\")"), std::string::npos) << all;
+    EXPECT_NE(all.find("Label_Date: \"7 months 8/1950\" is covered by Button_Date_Help"), std::string::npos) << all;
+    EXPECT_NE(all.find("Button_Below: \"?\" is covered by Label_OverButton"), std::string::npos) << all;
+    for (const char* passed : {"Label_Wide", "Label_OverButton"})
+        EXPECT_EQ(all.find(std::string(passed) + ":"), std::string::npos) << passed << " found in\n" << all;
+}
+
 // Contrast is the usual ratio: black on white 21, a colour on itself 1.
 TEST(ScreenScan, ContrastRatiosOfKnownPairs) {
     EXPECT_NEAR(scripted::ScreenScan::contrast(gui::ColourValue::Black, gui::ColourValue::White), 21.0f, 0.01f);

@@ -14,6 +14,8 @@
 
 #include "app/AppState.h"
 #include "app/OF.h"
+#include "app/tests/ScreenScan.h"
+#include "gui/GUIManager.h"
 #include "gui/Sheet.h"
 #include "gui/Widget.h"
 
@@ -39,10 +41,15 @@ inline bool widgetCentre(gui::Sheet* sheet, const std::string& name, float& x, f
     return true;
 }
 
-inline void screenshot(const std::filesystem::path& file) {
+// Writes the window as drawn now to a picture file; the test's screen scan, when it has one,
+// reads what the picture shows as the player would (ScreenScan), unless read is false: a
+// window the test shows without the screen that fills it.
+inline void screenshot(const std::filesystem::path& file, bool read = true) {
     OF& of = *OF::getSingletonPtr();
     of.root->renderOneFrame();
     of.renderWindow->writeContentsToFile(file.string());
+    if (ScreenScan* scan = ScreenScan::current(); scan && read)
+        if (of.guiManager) scan->scan(of.guiManager->getActiveSheet(), file.stem().string());
 }
 
 // The pixels (red, green, blue, alpha) of an area of the window as drawn now.

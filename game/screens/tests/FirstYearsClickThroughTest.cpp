@@ -48,6 +48,7 @@
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
 #include "app/tests/ScriptedHost.h"
+#include "app/tests/ScreenReading.h"
 #include "app/tests/ScreenScan.h"
 #include "app/tests/ScriptedInput.h"
 #include "base/Log.h"
@@ -201,6 +202,7 @@ void FirstYearsClickThrough::play(const std::string& run, bool everyScreen) {
     OF* of = new OF();
     auto services = std::make_unique<FrameworkGameServices>(*of);
     auto* data = new GameData(services.get());
+    screenScan.useWidestValues(scripted::gameWidestValues(*data));
     rivals::installEstablishment(*data);
     data->random().seed(1950);
     of->setGameRandom(&data->random());

@@ -27,6 +27,7 @@
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
 #include "app/tests/ScriptedDisplay.h"
+#include "app/tests/ScreenReading.h"
 #include "app/tests/ScriptedHost.h"
 #include "app/tests/ScriptedInput.h"
 #include "base/Log.h"
@@ -91,6 +92,7 @@ TEST_P(ResolutionWindow, EveryScreenFillsTheWindowWithItsWindowsInside) {
     OF* of = new OF();
     auto services = std::make_unique<FrameworkGameServices>(*of);
     auto* data = new GameData(services.get());
+    scripted::ScreenReading reading(*data);
     of->setGameRandom(&data->random());
     of->startUp("Veltrano resolution");
     ASSERT_EQ(static_cast<int>(of->viewport->getActualWidth()), r.width);

@@ -258,8 +258,14 @@ void ContractWindows::onOverviewPicked() {
                 for (const auto& [city, line] : d.getEngineContractsFactoriesThatAreProducingIt(c->RequestType, c->UnitID))
                     menu::forwardListItemWheel(*assigned.createTextItem(line, s.getFontName(2, 12), gui::ColourValue::White));
                 s.pumpWindowMessage();
-                // The engine panel's list is sized by its sheet alone.
-                if (kind != Kind::Engine) fitListScrollBars(&assigned, 9);
+                // The engine panel's list keeps its sheet's scroll buttons; a row wider than the
+                // list still gets the bar to scroll to its end.
+                if (kind != Kind::Engine) {
+                    fitListScrollBars(&assigned, 9);
+                } else {
+                    updateListHorizontalScroll(&assigned);
+                    showListHorizontalScrollIfNeeded(&assigned);
+                }
                 for (const ComponentPanel& q : kPanels) need(w, q.panel).setVisible(q.kind == kind);
                 need(w, kVehiclePanel).hide();
                 need(w, "Label_Contracts_AssingOverview_ComponentsProducedHeader").show();

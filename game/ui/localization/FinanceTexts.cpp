@@ -141,6 +141,7 @@ const TextRow kFinanceTexts[] = {
     text("Button_Banking_LOC_PaymentWidthdraw", 14664),
     text("Button_Banking_TO_Sign", 401),
     // Game menu and save-as window.
+    title("Game_MenuPanel", 14055),
     text("Label_GameMenu_Header", 37, kFont20),
     text("Button_GameMenu_Return", 40),
     text("Button_GameMenu_Save", 29),

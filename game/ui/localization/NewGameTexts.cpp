@@ -10,6 +10,7 @@ const TextRow kNewGameTexts[] = {
     text("Label_TopPanel_Label", 36, kFont14),
     text("Button_Open_Game_MenuPanel", 37),
     text("Button_Return_Back", 38),
+    title("Game_MenuPanel", 14055),
     text("Label_GameMenu_Header", 37, kFont20),
     text("Button_GameMenu_Return", 40),
     text("Button_GameMenu_Exit", 41),

@@ -77,6 +77,7 @@ const TextRow kRacingTexts[] = {
     text("Button_UpperPanel_Setup", 1761),
     text("Button_UpperPanel_Results", 1762),
     text("Button_UpperPanel_View", 1763),
+    title("Game_MenuPanel", 14055),
     text("Label_GameMenu_Header", 37, kFont20),
     // Set-up of engines, vehicles and funding, with the series' facts and the filters.
     text("Button_Setup_Engine_Setup", 1815, kFont14),

@@ -72,6 +72,7 @@ const TextRow kShowroomTexts[] = {
     text("Button_GameMenu_Save", 29),
     text("Button_GameMenu_Return_Menu", 82),
     text("Button_GameMenu_Exit", 41),
+    title("Game_MenuPanel", 14055),
     text("Label_GameMenu_Header", 37, kFont20),
     text("Label_SaveGameAs", 2399),
     text("Button_GameMenu_SaveAs", 2398),

@@ -17,6 +17,7 @@ const TextRow kStandAloneTexts[] = {
     text("Button_GameMenu_Save", 29),
     text("Button_GameMenu_Return_Menu", 82),
     text("Button_GameMenu_Exit", 41),
+    title("Game_MenuPanel", 14055),
     text("Label_GameMenu_Header", 37, kFont20),
     // Accessories panel.
     text("Label_Accessories_Header", 737),

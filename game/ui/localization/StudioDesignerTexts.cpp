@@ -327,6 +327,8 @@ const TextRow kBodyDesign[] = {
     text("Button_Car_DesignBody_MeshSelector_Load", 2606),
     // Body design picker prompt and pre-designed bodies.
     text("Label_CarBody_DesignPicker_Text", 2461, kFont14),
+    title("Win_Design_CarBody_DesignPicker", 820),
+    title("Win_Design_Car_Body_Predesigns", 30903),
     text("Button_Car_DesignBody_Predesigns_Select", 1208, kFont14),
     text("Button_Car_DesignBody_Predesigns_Modify", 1219, kFont14),
     text("Button_Car_DesignBody_Predesigns_Return", 1220, kFont14),
@@ -485,7 +487,8 @@ const TextRow kAssistedSubComponent[] = {
     text("Button_Assisted_Engine_Induction_Select", 12636),
     // Assisted chassis selection window, its title and the frame block.
     title("Win_Design_Chassis_Assisted_SubCompSelection", 14784),
-    text("Label_Start_Chassis_Assisted_FrameRatings_Info_Ratings", 12984),
+    // Its pattern is filled with the picked frame's name; till a pick it stays empty.
+    cleared("Label_Start_Chassis_Assisted_FrameRatings_Info_Ratings"),
     text("Label_Start_Chassis_Assisted_FrameRatings_Info_Year", 12985, kFontFixed),
     composed("Label_Start_Chassis_Assisted_FrameRatings_Info_StrengthRating", {W(900), Lit(":")}),
     composed("Label_Start_Chassis_Assisted_FrameRatings_Info_PerformanceRating", {W(668), Lit(":")}),

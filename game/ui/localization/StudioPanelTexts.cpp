@@ -52,6 +52,7 @@ const TextRow kStudioTexts[] = {
     inWindow("Game_MenuPanel", text("Button_GameMenu_Save", 29)),
     inWindow("Game_MenuPanel", text("Button_GameMenu_Return_Menu", 82)),
     inWindow("Game_MenuPanel", text("Button_GameMenu_Exit", 41)),
+    title("Game_MenuPanel", 14055),
     inWindow("Game_MenuPanel", text("Label_GameMenu_Header", 37, kFont20)),
     inWindow("Game_MenuPanel", layoutChoice("Button_GameMenu_SaveGUI", 13950, 13951)),
     pump(),
@@ -375,7 +376,9 @@ const TextRow kStudioTexts[] = {
     inWindow("Window_TutorialNormal", text("Button_TutorialStuff_TutorialNormal_PlayAudio", 9994)),
     inWindow("Window_TutorialNormal", text("Label_TutorialStuff_TutorialNormal_AutoPlayAudio", 9995)),
     // Selection boxes of the start windows and the designers.
-    inWindow("Win_Design_Start_Auto", text("Combo_Design_Start_Auto_Type", 915, kFontNormal, kBlack)),
+    // The studio's drop-downs are dark, so the vehicle type's prompt (which the window keeps
+    // until a type is picked, unlike the other start windows' prompts) is white.
+    inWindow("Win_Design_Start_Auto", text("Combo_Design_Start_Auto_Type", 915)),
     inWindow("Win_Design_Start_Gearbox", text("Combo_Design_Start_Gearbox_Type", 915, kFontNormal, kBlack)),
     inWindow("Win_Design_Start_Gearbox", text("Combo_Design_Start_Gearbox_Gears", 855, kFontNormal, kBlack)),
     inWindow("Win_Design_Start_Engine", text("Combo_Design_Start_Engine_Layout", 930, kFontNormal, kBlack)),

@@ -165,6 +165,7 @@ const TextRow kVehicleStartTexts[] = {
     text("Button_Assisted_Auto_BuildIt", 2486),
     // The vehicle design picker.
     text("Label_Auto_DesignPicker_Text", 2461, kFont14),
+    title("Win_Design_Auto_DesignPicker", 761),
     // The vehicle design start window.
     text("Label_Design_Start_Auto_Type", 914),
     text("Label_Design_Start_Auto_NameHeader", 919),
@@ -197,6 +198,7 @@ const TextRow kVehicleStartTexts[] = {
 const TextRow kGearboxStartTexts[] = {
     // The gearbox design picker's text label.
     text("Label_Gearbox_DesignPicker_Text", 2461, kFont14),
+    title("Win_Design_Gearbox_DesignPicker", 662),
     // The assisted gearbox design window: estimate, ratings, figures, sliders and buttons.
     title("Win_Design_Gearbox_Assisted", 14784),
     text("Assisted_Design_Gearbox_VehicleType", 2465),
@@ -265,6 +267,7 @@ const TextRow kGearboxStartTexts[] = {
 const TextRow kEngineStartTexts[] = {
     // The engine design picker's text label.
     text("Label_Engine_DesignPicker_Text", 2461, kFont14),
+    title("Win_Design_Engine_DesignPicker", 661),
     // The assisted engine design window: sliders, figures, design-to-selected and buttons.
     title("Win_Design_Engine_Assisted", 14784),
     pump(),
@@ -375,6 +378,7 @@ const TextRow kEngineStartTexts[] = {
 const TextRow kChassisStartTexts[] = {
     // The chassis design picker's text label.
     text("Label_Chassis_DesignPicker_Text", 2461, kFont14),
+    title("Win_Design_Chassis_DesignPicker", 660),
     // The assisted chassis design window.
     title("Win_Design_Chassis_Assisted", 14784),
     text("Label_Assisted_Chassis_ChassisName", 769),
@@ -413,7 +417,8 @@ const TextRow kChassisStartTexts[] = {
     composed("Label_Start_Chassis_RearSuspension_SelectorHeader", {W(948), Lit(":")}),
     pump(),
     // The frame selector's ratings panel.
-    text("Label_Start_Chassis_FrameRatings_Info_Ratings", 12984),
+    // Its pattern is filled with the picked frame's name; till a pick it stays empty.
+    cleared("Label_Start_Chassis_FrameRatings_Info_Ratings"),
     text("Label_Start_Chassis_FrameRatings_Info_Year", 12985, kFontFixed),
     composed("Label_Start_Chassis_FrameRatings_Info_StrengthRating", {W(900), Lit(":")}),
     composed("Label_Start_Chassis_FrameRatings_Info_PerformanceRating", {W(668), Lit(":")}),

@@ -21,6 +21,7 @@
 #include "app/FrameworkGameServices.h"
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
+#include "app/tests/ScreenReading.h"
 #include "app/tests/ScriptedHost.h"
 #include "app/tests/ScriptedInput.h"
 #include "base/Log.h"
@@ -83,6 +84,7 @@ TEST_F(MonthScreensWindow, TheMonthEndShowsItsProgressReturnsToTheOfficeAndTheBa
     OF* of = new OF();
     auto services = std::make_unique<FrameworkGameServices>(*of);
     auto* data = new GameData(services.get());
+    scripted::ScreenReading reading(*data);
     of->setGameRandom(&data->random());
     of->startUp("Veltrano month screens");
     services->selectMap(&of->maps["VeltranoWorld"]);
@@ -187,6 +189,7 @@ TEST_F(MonthScreensWindow, AFreshPlayerFolderGetsTheShippedFilesAndTheMonthsRepo
     OF* of = new OF();
     auto services = std::make_unique<FrameworkGameServices>(*of);
     auto* data = new GameData(services.get());
+    scripted::ScreenReading reading(*data);
     of->setGameRandom(&data->random());
     of->startUp("Veltrano fresh folder");
     // The browsers reach the report folders: the Sites folder was there before they started.

@@ -34,6 +34,7 @@
 #include "app/ScreenStubs.h"
 #include "app/tests/ScriptedHost.h"
 #include "app/tests/ScriptedInput.h"
+#include "app/tests/ScreenReading.h"
 #include "app/tests/ScreenScan.h"
 #include "app/tests/TourPages.h"
 #include "app/tests/ScriptedPointer.h"
@@ -168,6 +169,7 @@ TEST_F(FinanceWindow, OfficeToTheSafeRoomABankLoanASharePurchaseAndBack) {
     OF* of = new OF();
     auto services = std::make_unique<FrameworkGameServices>(*of);
     auto* data = new GameData(services.get());
+    scan.useWidestValues(scripted::gameWidestValues(*data));
     of->setGameRandom(&data->random());
     of->startUp("Veltrano finance");
 

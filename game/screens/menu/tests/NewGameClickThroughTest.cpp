@@ -33,6 +33,7 @@
 #include "app/ProgramShutdown.h"
 #include "app/ScreenStubs.h"
 #include "app/tests/ScriptedHost.h"
+#include "app/tests/ScreenReading.h"
 #include "app/tests/ScreenScan.h"
 #include "app/tests/ScriptedInput.h"
 #include "app/tests/TourPages.h"
@@ -167,6 +168,7 @@ TEST_F(NewGameClickThrough, MenuToNewGameToCityToCompanyEntersTheOfficeWithTheSa
     OF* of = new OF();
     auto services = std::make_unique<FrameworkGameServices>(*of);
     auto* data = new GameData(services.get());
+    scan.useWidestValues(scripted::gameWidestValues(*data));
     of->setGameRandom(&data->random());
     // A window title of its own: a game started beside this test finds its own window.
     of->startUp("Veltrano click-through");
@@ -299,6 +301,7 @@ TEST_F(NewGameClickThrough, TheMainTutorialsPagesLieOnTheScreenFromTheMenuToTheC
     OF* of = new OF();
     auto services = std::make_unique<FrameworkGameServices>(*of);
     auto* data = new GameData(services.get());
+    scan.useWidestValues(scripted::gameWidestValues(*data));
     of->setGameRandom(&data->random());
     of->startUp("Veltrano tutorial pages");
 
@@ -311,6 +314,7 @@ TEST_F(NewGameClickThrough, TheMainTutorialsPagesLieOnTheScreenFromTheMenuToTheC
     int wait = 0;
     auto page = [&](gui::Sheet* sheet, const std::string& stage) {
         for (const std::string& f : scripted::tourPageFaults(*sheet, stage)) faults.push_back(f);
+        scan.scan(sheet, stage);
         screenshot("MainTutorial_" + stage + ".png");
     };
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
@@ -380,6 +384,7 @@ TEST_F(NewGameClickThrough, TheMainTutorialsPagesLieOnTheScreenFromTheMenuToTheC
     LogFile::close();
     EXPECT_GE(redSeen, 0.1f) << "the red frame on the second page's Continue button";
     for (const std::string& f : faults) ADD_FAILURE() << f;
+    for (const std::string& f : scan.findings()) ADD_FAILURE() << f;
 }
 
 // Exit codes of the program run by the test below; 0 when all went well.
@@ -408,6 +413,7 @@ TEST_F(NewGameClickThrough, DISABLED_QuitFromTheMapRun) {
     OF* of = new OF();
     auto services = std::make_unique<FrameworkGameServices>(*of);
     auto* data = new GameData(services.get());
+    scan.useWidestValues(scripted::gameWidestValues(*data));
     of->setGameRandom(&data->random());
     of->startUp("Veltrano quit from the map");
 

@@ -31,6 +31,7 @@
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
 #include "app/tests/ScriptedHost.h"
+#include "app/tests/ScreenReading.h"
 #include "app/tests/ScreenScan.h"
 #include "app/tests/ScriptedInput.h"
 #include "base/Log.h"
@@ -153,6 +154,7 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
     OF* of = new OF();
     auto services = std::make_unique<FrameworkGameServices>(*of);
     auto* data = new GameData(services.get());
+    scan.useWidestValues(scripted::gameWidestValues(*data));
     of->setGameRandom(&data->random());
     of->startUp("Veltrano office");
 
@@ -473,6 +475,7 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
     OF* of = new OF();
     auto services = std::make_unique<FrameworkGameServices>(*of);
     auto* data = new GameData(services.get());
+    scan.useWidestValues(scripted::gameWidestValues(*data));
     of->setGameRandom(&data->random());
     of->startUp("Veltrano office");
 

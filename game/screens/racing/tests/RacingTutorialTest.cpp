@@ -85,7 +85,7 @@ TEST_F(RacingTutorial, IsWalkedFromTheOfferToItsEndOnTheEnginePanel) {
     fake->tutorial.highlightRacingStep(6002, *screen->sheet());
     EXPECT_EQ(w("Image_Tutorial_HighlightYellow").getWidth(), 285);
     EXPECT_EQ(w("Image_Tutorial_HighlightYellow").getHeight(), 176);
-    // The facts beside the list: 190 + 5 + 135 wide, from the name (0) down to the teams (264 + 24).
+    // The facts beside the list: 64 + 5 + 261 wide, from the name (0) down to the teams (264 + 24).
     fake->tutorial.highlightRacingStep(6003, *screen->sheet());
     EXPECT_EQ(w("Image_Tutorial_HighlightGreen").getWidth(), 330);
     EXPECT_EQ(w("Image_Tutorial_HighlightGreen").getHeight(), 288);

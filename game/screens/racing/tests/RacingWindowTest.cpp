@@ -22,6 +22,7 @@
 #include "app/MapInfo.h"
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
+#include "app/tests/ScreenReading.h"
 #include "app/tests/ScriptedHost.h"
 #include "app/tests/ScriptedInput.h"
 #include "app/tests/ScriptedPointer.h"
@@ -116,6 +117,7 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
     OF* of = new OF();
     auto services = std::make_unique<FrameworkGameServices>(*of);
     auto* data = new GameData(services.get());
+    scripted::ScreenReading reading(*data);
     of->setGameRandom(&data->random());
     of->startUp("Veltrano racing");
 

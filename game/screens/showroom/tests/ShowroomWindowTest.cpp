@@ -21,6 +21,7 @@
 #include "app/MapInfo.h"
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
+#include "app/tests/ScreenReading.h"
 #include "app/tests/ScreenScan.h"
 #include "app/tests/ScriptedHost.h"
 #include "app/tests/ScriptedInput.h"
@@ -125,6 +126,7 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
         return true;
     };
     scripted::ScreenScan scan;
+    scan.useWidestValues(scripted::gameWidestValues(*data));
     auto closeWindows = [&] {
         for (gui::Window* w : sheet()->getWindows())
             if (w->getName() != "SidePanel") w->hide();
@@ -158,6 +160,8 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
         {"the side panel pinned", [&] {
              if (wait++ == 0) {
                  // The pin shows only in windows 2000 pixels wide: its move is made as the pin makes it.
+                 // There the moved panel stays clear of the sales history, which it would cover here.
+                 sheet()->findWidget("Panel_HIstory_Main")->hide();
                  sheet()->findWidget("SidePanel")->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_ENTER);
                  showroom->screen()->onSidePanelPinned(true);
              }
@@ -165,6 +169,7 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
              screenshot("Showroom_Pinned.png");
              scan.scan(sheet(), "Pinned");
              showroom->screen()->onSidePanelPinned(false);
+             sheet()->findWidget("Panel_HIstory_Main")->show();
              return done();
          }},
         {"a rival's vehicle on show", [&] {

@@ -22,7 +22,9 @@
 #include "app/FrameworkGameServices.h"
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
+#include "app/tests/ScreenReading.h"
 #include "app/tests/ScriptedHost.h"
+#include "app/tests/ScriptedInput.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/ComboBox.h"
@@ -75,6 +77,7 @@ TEST(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
     OF* of = new OF();
     auto services = std::make_unique<FrameworkGameServices>(*of);
     GameData* data = new GameData(services.get());
+    scripted::ScreenReading reading(*data);
     of->setGameRandom(&data->random());
     of->startUp("Veltrano stand-alone designer");
 
@@ -95,8 +98,7 @@ TEST(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
         return true;
     };
     auto shot = [&](const std::string& file) {
-        of->root->renderOneFrame();
-        of->renderWindow->writeContentsToFile((testFolder / file).string());
+        scripted::screenshot(testFolder / file);
     };
     auto designer = [&]() -> standalone::StandAloneDesigner& { return *designerState->designer(); };
     auto bodyMesh = [&] {

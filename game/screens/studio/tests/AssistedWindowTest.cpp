@@ -22,7 +22,9 @@
 #include "app/MapInfo.h"
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
+#include "app/tests/ScreenReading.h"
 #include "app/tests/ScriptedHost.h"
+#include "app/tests/ScriptedInput.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/Sheet.h"
@@ -39,6 +41,7 @@ TEST(AssistedWindow, TheEngineAndGearboxWindowsWithTheirDesigns) {
     const fs::path testFolder = world.testFolder;
     OF* of = world.of;
     GameData* data = world.data;
+    scripted::ScreenReading reading(*data);
 
     AppStateManager* manager = nullptr;
     RnDState* studioState = nullptr;
@@ -48,8 +51,7 @@ TEST(AssistedWindow, TheEngineAndGearboxWindowsWithTheirDesigns) {
         return studioState->screen() ? studioState->screen()->designerPanels() : nullptr;
     };
     auto shot = [&](const std::string& file) {
-        of->root->renderOneFrame();
-        of->renderWindow->writeContentsToFile((testFolder / file).string());
+        scripted::screenshot(testFolder / file);
     };
     auto click = [&](const std::string& name) {
         gui::Sheet* sheet = studioState->screen() ? studioState->screen()->sheet() : nullptr;

@@ -22,7 +22,9 @@
 #include "app/AppStateManager.h"
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
+#include "app/tests/ScreenReading.h"
 #include "app/tests/ScriptedHost.h"
+#include "app/tests/ScriptedInput.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/ComboBox.h"
@@ -59,6 +61,7 @@ TEST(BodyStepWindow, FromTheStartWindowToABuiltVehicleWithItsBody) {
     const fs::path testFolder = world.testFolder;
     OF* of = world.of;
     GameData* data = world.data;
+    scripted::ScreenReading reading(*data);
     auto& st = data->statement();
     st.SqlStatement(
         "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Unit_Manu_Cost, ChassisLengthCM, ChassisWidthCM, "
@@ -90,8 +93,7 @@ TEST(BodyStepWindow, FromTheStartWindowToABuiltVehicleWithItsBody) {
         return w && w->isVisibleInTree();
     };
     auto shot = [&](const std::string& file) {
-        of->root->renderOneFrame();
-        of->renderWindow->writeContentsToFile((testFolder / file).string());
+        scripted::screenshot(testFolder / file);
     };
     auto click = [&](const std::string& name) {
         gui::Widget* w = find(name);

@@ -23,7 +23,9 @@
 #include "app/MapInfo.h"
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
+#include "app/tests/ScreenReading.h"
 #include "app/tests/ScriptedHost.h"
+#include "app/tests/ScriptedInput.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/ComboBox.h"
@@ -42,6 +44,7 @@ TEST(DesignerWindow, EachDesignerWithItsEstimate) {
     const fs::path testFolder = world.testFolder;
     OF* of = world.of;
     GameData* data = world.data;
+    scripted::ScreenReading reading(*data);
     // Two marques of the company's, offered in the build window after its own name.
     for (const char* marque : {"Zephyr", "Atlas"})
         data->statement().SqlStatement(std::string("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID) "
@@ -56,8 +59,7 @@ TEST(DesignerWindow, EachDesignerWithItsEstimate) {
         return studioState->screen() ? studioState->screen()->designerPanels() : nullptr;
     };
     auto shot = [&](const std::string& file) {
-        of->root->renderOneFrame();
-        of->renderWindow->writeContentsToFile((testFolder / file).string());
+        scripted::screenshot(testFolder / file);
     };
     auto click = [&](const std::string& name) {
         gui::Sheet* sheet = studioState->screen() ? studioState->screen()->sheet() : nullptr;

@@ -22,7 +22,9 @@
 #include "app/MapInfo.h"
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
+#include "app/tests/ScreenReading.h"
 #include "app/tests/ScriptedHost.h"
+#include "app/tests/ScriptedInput.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/CheckBox.h"
@@ -42,6 +44,7 @@ TEST(GroupWindowsWindow, LaterWindowsAndTutorialPages) {
     const fs::path testFolder = world.testFolder;
     OF* of = world.of;
     GameData* data = world.data;
+    scripted::ScreenReading reading(*data);
 
     AppStateManager* manager = nullptr;
     RnDState* studioState = nullptr;
@@ -51,8 +54,7 @@ TEST(GroupWindowsWindow, LaterWindowsAndTutorialPages) {
         return studioState->screen() ? studioState->screen()->designerPanels() : nullptr;
     };
     auto shot = [&](const std::string& file) {
-        of->root->renderOneFrame();
-        of->renderWindow->writeContentsToFile((testFolder / file).string());
+        scripted::screenshot(testFolder / file);
     };
     auto sheet = [&]() { return studioState->screen() ? studioState->screen()->sheet() : nullptr; };
     auto find = [&](const std::string& name) -> gui::Widget* { return sheet() ? sheet()->findWidget(name) : nullptr; };

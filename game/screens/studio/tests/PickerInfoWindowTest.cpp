@@ -23,7 +23,9 @@
 #include "app/MapInfo.h"
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
+#include "app/tests/ScreenReading.h"
 #include "app/tests/ScriptedHost.h"
+#include "app/tests/ScriptedInput.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/List.h"
@@ -42,6 +44,7 @@ TEST(PickerInfoWindow, EachPickerRatesThePickedRow) {
     const fs::path testFolder = world.testFolder;
     OF* of = world.of;
     GameData* data = world.data;
+    scripted::ScreenReading reading(*data);
 
     AppStateManager* manager = nullptr;
     RnDState* studioState = nullptr;
@@ -51,8 +54,7 @@ TEST(PickerInfoWindow, EachPickerRatesThePickedRow) {
         return studioState->screen() ? studioState->screen()->designerPanels() : nullptr;
     };
     auto shot = [&](const std::string& file) {
-        of->root->renderOneFrame();
-        of->renderWindow->writeContentsToFile((testFolder / file).string());
+        scripted::screenshot(testFolder / file);
     };
     auto find = [&](const std::string& name) -> gui::Widget* {
         gui::Sheet* sheet = studioState->screen() ? studioState->screen()->sheet() : nullptr;
@@ -140,7 +142,8 @@ TEST(PickerInfoWindow, EachPickerRatesThePickedRow) {
          }},
         {"the request filters",
          [&] {
-             shot("PickerInfo_TradingFilters.png");
+             // Not read: the trading screen that titles the window and its buttons is not built.
+             scripted::screenshot(testFolder / "PickerInfo_TradingFilters.png", false);
              find("Win_Mod_Contract")->hide();
              studio::showWindow(*find("Win_ContractRequest"));
              return true;

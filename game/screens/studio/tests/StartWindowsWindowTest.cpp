@@ -23,7 +23,9 @@
 #include "app/MapInfo.h"
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
+#include "app/tests/ScreenReading.h"
 #include "app/tests/ScriptedHost.h"
+#include "app/tests/ScriptedInput.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/List.h"
@@ -40,6 +42,7 @@ TEST(StartWindowsWindow, EachKindsStartWindowWithItsRatings) {
     const fs::path testFolder = world.testFolder;
     OF* of = world.of;
     GameData* data = world.data;
+    scripted::ScreenReading reading(*data);
 
     AppStateManager* manager = nullptr;
     RnDState* studioState = nullptr;
@@ -47,8 +50,7 @@ TEST(StartWindowsWindow, EachKindsStartWindowWithItsRatings) {
     int wait = 0;
     auto sheet = [&] { return studioState->screen() ? studioState->screen()->sheet() : nullptr; };
     auto shot = [&](const std::string& file) {
-        of->root->renderOneFrame();
-        of->renderWindow->writeContentsToFile((testFolder / file).string());
+        scripted::screenshot(testFolder / file);
     };
     auto click = [&](const std::string& name) {
         gui::Widget* w = sheet() ? sheet()->findWidget(name) : nullptr;

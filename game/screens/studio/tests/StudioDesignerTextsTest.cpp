@@ -55,6 +55,10 @@ TEST_F(StudioDesignerTexts, EveryRowOfEachGroupsTableIsOnTheSheetWithItsWordFont
                 EXPECT_EQ(t->getDefaultFont(), fontName) << row.target;
                 continue;
             }
+            if (row.kind == ui::RowKind::Cleared) {
+                EXPECT_EQ(t->getText(), "") << row.target;
+                continue;
+            }
             // Button_DeleteConfirm_SavedCar is captioned by groups 13 and 14 alike: 14 came last.
             if (group == 13 && std::string(row.target) == "Button_DeleteConfirm_SavedCar") continue;
             EXPECT_EQ(t->getText(), ui::rowText(c, row)) << row.target;

@@ -24,8 +24,10 @@
 #include "app/MapInfo.h"
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
+#include "app/tests/ScreenReading.h"
 #include "app/tests/ScreenScan.h"
 #include "app/tests/ScriptedHost.h"
+#include "app/tests/ScriptedInput.h"
 #include "app/tests/TourPages.h"
 #include "tutorial/TutorialSystem.h"
 #include "base/Log.h"
@@ -100,8 +102,7 @@ TEST(StudioWindow, OfficeToStudioAndBack) {
     int wait = 0;
     auto sheet = [&] { return studioState->screen() ? studioState->screen()->sheet() : nullptr; };
     auto shot = [&](const std::string& file) {
-        of->root->renderOneFrame();
-        of->renderWindow->writeContentsToFile((testFolder / file).string());
+        scripted::screenshot(testFolder / file);
     };
     auto click = [&](const std::string& name) {
         gui::Widget* w = sheet() ? sheet()->findWidget(name) : nullptr;
@@ -110,6 +111,7 @@ TEST(StudioWindow, OfficeToStudioAndBack) {
         return true;
     };
     scripted::ScreenScan scan;
+    scan.useWidestValues(scripted::gameWidestValues(*data));
     auto trading = [&] { return sheet()->findWidget("Win_Mod_Contract"); };
     std::unique_ptr<ScriptedHost> host;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
@@ -321,6 +323,7 @@ TEST(StudioWindow, TheMainTutorialsStudioPagesLieOnTheScreen) {
     StudioWindowWorld world;
     ASSERT_NO_FATAL_FAILURE(foundStudioWindowWorld(world, "StudioTutorialPages", "StudioTutorialPages", "Veltrano studio"));
     OF* of = world.of;
+    scripted::ScreenReading reading(*world.data);
     of->settings.tutorials = true;
     of->setTutorialStep(100);
     RnDState* studioState = nullptr;
@@ -334,8 +337,7 @@ TEST(StudioWindow, TheMainTutorialsStudioPagesLieOnTheScreen) {
     std::vector<std::string> faults;
     auto page = [&](const std::string& stage) {
         for (const std::string& f : scripted::tourPageFaults(*sheet(), stage)) faults.push_back(f);
-        of->root->renderOneFrame();
-        of->renderWindow->writeContentsToFile((world.testFolder / ("StudioTutorial_" + stage + ".png")).string());
+        scripted::screenshot(world.testFolder / ("StudioTutorial_" + stage + ".png"));
     };
     std::unique_ptr<ScriptedHost> host;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
@@ -386,6 +388,7 @@ TEST(StudioWindow, PortfolioViewPages) {
     const fs::path testFolder = world.testFolder;
     OF* of = world.of;
     GameData* data = world.data;
+    scripted::ScreenReading reading(*data);
     data->run("INSERT INTO EngineInfo (Company_ID, Name, Status, yearbuilt, finDate, UsesDisplacement, size_cc, bore, "
               "stroke, Layout, Cylinders, Induction, Valve, Fueltype, hp, torque, rpm, weight, length, width, unitcost, "
               "designcost, overallRating, enginePower, engineFuelEco, engineReliability, manureq, Rating_Smooth) VALUES "
@@ -421,8 +424,7 @@ TEST(StudioWindow, PortfolioViewPages) {
     AppState* office = nullptr;
     int wait = 0;
     auto shot = [&](const std::string& file) {
-        of->root->renderOneFrame();
-        of->renderWindow->writeContentsToFile((testFolder / file).string());
+        scripted::screenshot(testFolder / file);
     };
     auto click = [&](const std::string& name) {
         gui::Sheet* sheet = studioState->screen() ? studioState->screen()->sheet() : nullptr;

@@ -35,6 +35,7 @@
 #include "base/Log.h"
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
+#include "app/tests/ScreenReading.h"
 #include "app/tests/ScriptedHost.h"
 #include "app/tests/ScriptedInput.h"
 #include "data/core/GameData.h"
@@ -163,6 +164,7 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
     OF* of = new OF();
     auto services = std::make_unique<FrameworkGameServices>(*of);
     auto* data = new GameData(services.get());
+    scripted::ScreenReading reading(*data);
     of->setGameRandom(&data->random());
     of->startUp("Veltrano factory changes");
     of->settings.hardMouse = false;

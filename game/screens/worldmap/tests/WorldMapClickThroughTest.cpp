@@ -32,6 +32,7 @@
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
 #include "app/tests/ScriptedHost.h"
+#include "app/tests/ScreenReading.h"
 #include "app/tests/ScreenScan.h"
 #include "app/tests/TourPages.h"
 #include "app/tests/ScriptedInput.h"
@@ -187,6 +188,7 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
     OF* of = new OF();
     auto services = std::make_unique<FrameworkGameServices>(*of);
     auto* data = new GameData(services.get());
+    scan.useWidestValues(scripted::gameWidestValues(*data));
     of->setGameRandom(&data->random());
     of->startUp("Veltrano world map click-through");
     // The game's own pointer: the display's may be moved by another program under test.
