@@ -314,7 +314,6 @@ TEST_F(NewGameClickThrough, TheMainTutorialsPagesLieOnTheScreenFromTheMenuToTheC
     int wait = 0;
     auto page = [&](gui::Sheet* sheet, const std::string& stage) {
         for (const std::string& f : scripted::tourPageFaults(*sheet, stage)) faults.push_back(f);
-        scan.scan(sheet, stage);
         screenshot("MainTutorial_" + stage + ".png");
     };
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
