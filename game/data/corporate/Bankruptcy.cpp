@@ -139,13 +139,15 @@ bool GameData::bankruptBuyout(int bankrupt, int buyer) {
 }
 
 // The player's offers rebuilt from every current, finished road vehicle the player now
-// holds, in every branch city, at the standard mark-up of its type.
+// holds, in every branch city, at the standard mark-up of its type (its fraction kept),
+// with no staff and no sales yet.
 void GameData::rebuildPlayerDistribution(int bankrupt) {
     run("DELETE FROM CarDistro WHERE Company_ID = 0", {});
     run("INSERT INTO CarDistro (Company_ID, City_ID, Branch_ID, Car_ID, Car_Name, Car_Trim, CarType, SellPrice, "
-        "Possible_Sales, MaxDistance, LockDistance) SELECT 0, b.City_ID, b.Branch_ID, c.Car_ID, c.Name, c.Trim, "
-        "c.CarType, CAST(c.unitcost * (CASE WHEN IFNULL(t.WealthIndex, 0) < 6 THEN 1.9 ELSE 2.35 END + "
-        "IFNULL(t.WealthIndex, 0) / 12.0) AS INTEGER), 0, 20004, 0 FROM BranchInfo b JOIN CarInfo c ON c.Status = 1 AND "
+        "Staff_Levels, Wages, Moral, sold_location_lastmonth, Sold_This_Month, Possible_Sales, MaxDistance, "
+        "LockDistance) SELECT 0, b.City_ID, b.Branch_ID, c.Car_ID, c.Name, c.Trim, c.CarType, c.unitcost * (CASE WHEN "
+        "IFNULL(t.WealthIndex, 0) < 6 THEN 1.9 ELSE 2.35 END + IFNULL(t.WealthIndex, 0) / 12.0), 0, 0, 0, 0, 0, 0, "
+        "20004, 0 FROM BranchInfo b JOIN CarInfo c ON c.Status = 1 AND "
         "c.isRaceCar = 0 AND c.Completion_Time = 0 AND c.Company_ID IN (0, ?) LEFT JOIN CarTypes t ON t.CarType = "
         "c.CarType WHERE b.Company_ID = 0 ORDER BY b.City_ID, c.Car_ID",
         {bankrupt});

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/TextConversion.h"
 #include "data/core/GameData.h"
 
 int GameData::getNumberOfMarques(int company) {
@@ -109,16 +110,19 @@ bool GameData::createNewMarque(int owner, std::string name, std::string logo, st
         }
         int design[7];
         for (int kind = 0; kind < 7; ++kind) design[kind] = known ? getCompanyDesignSkill(owner, kind) : 10;
+        // Skills and images are stored with six decimals.
+        auto part = [](double share, double value) { return sixDecimalValue(share * value); };
         run("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, FOUNDED, DEATH, LOGO, "
             "FUNDS_ONHAND, EQUITY, CREDIT, LOANS, SKILL_MANUFACTORING, SKILL_RND, SKILL_ADMIN, SKILL_MARKETING, "
             "SKILL_DEALER, DESIGN_ENGINE, DESIGN_CHASSIS, DESIGN_TRANSMISSION, DESIGN_BODY, DESIGN_LUX, "
             "DESIGN_SAFETY, STOCKS_AVALIABLE, STOCKS_ISSUED, STOCKS_SELFOWNED, STOCKS_PRICE, "
             "IMAGE_GLOBAL_GENERAL, IMAGE_QUALITY, IMAGE_RACING, IMAGE_WORK, FLAGS) VALUES (?, ?, 0, ?, ?, ?, "
             "2222, ?, 1, 1, 6, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, ?, ?, ?, ?, 0)",
-            {id, name, owner, o.hq, year, logo, 0.75 * o.manufacturing, 0.75 * design[0], 0.75 * o.admin,
-             0.75 * o.marketing, 0.75 * o.dealer, 0.75 * design[1], 0.75 * design[2], 0.75 * design[3],
-             0.75 * design[4], 0.75 * design[5], 0.75 * design[6], 0.5 * o.images[0], 0.5 * o.images[1],
-             0.5 * o.images[2], 0.5 * o.images[3]});
+            {id, name, owner, o.hq, year, logo, part(0.75, o.manufacturing), part(0.75, design[0]),
+             part(0.75, o.admin), part(0.75, o.marketing), part(0.75, o.dealer), part(0.75, design[1]),
+             part(0.75, design[2]), part(0.75, design[3]), part(0.75, design[4]), part(0.75, design[5]),
+             part(0.75, design[6]), part(0.5, o.images[0]), part(0.5, o.images[1]), part(0.5, o.images[2]),
+             part(0.5, o.images[3])});
         if (known) {
             const std::int64_t key = readInt64("SELECT MAX(IndexID) FROM MiscExpenditures", {}, 0) + 1;
             run("INSERT INTO MiscExpenditures (IndexID, CompanyID, CostType, Cost, Active) VALUES "

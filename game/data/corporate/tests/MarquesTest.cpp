@@ -81,7 +81,8 @@ TEST_F(Marques, RegistryQueriesOfADamagedSaveLogAndAnswerNeutrally) {
 
 TEST_F(Marques, CreatingAMarque) {
     sql("UPDATE CompanyList SET FUNDS_ONHAND = 150000, SKILL_ADMIN = 40, SKILL_MARKETING = 20, SKILL_DEALER = 8, "
-        "SKILL_MANUFACTORING = 0.4, SKILL_RND = 60, IMAGE_QUALITY = 30, DESIGN_ENGINE = 41.8, DESIGN_SAFETY = 12 "
+        "SKILL_MANUFACTORING = 0.0123456789, SKILL_RND = 60, IMAGE_QUALITY = 33.3333333, DESIGN_ENGINE = 41.8, "
+        "DESIGN_SAFETY = 12 "
         "WHERE ID = 0");
     gd->unMarkedExpenses = 0;
     ASSERT_TRUE(gd->createNewMarque(0, "Nova  ", "n.dds", 100000));
@@ -90,14 +91,16 @@ TEST_F(Marques, CreatingAMarque) {
     EXPECT_EQ(row(7, "COMPANY_NAME || '|' || ACTIVE || '|' || OWNER_ID || '|' || HQ_ID || '|' || FOUNDED"),
               "Nova|0|0|2|1950")
         << "trailing blanks dropped, the owner's headquarters";
-    // Three quarters of the owner's skills, half its images.
+    // Three quarters of the owner's skills, half its images, each with six decimals:
+    // 33.3333333 / 2 = 16.66666665 is stored as 16.666667.
     EXPECT_EQ(row(7, "SKILL_ADMIN || '|' || SKILL_MARKETING || '|' || SKILL_DEALER || '|' || SKILL_RND || '|' || "
                      "IMAGE_QUALITY"),
-              "30.0|15.0|6.0|45.0|15.0");
-    // Design skills from whole numbers: 41 x 0.75, 12 x 0.75; manufacturing 0.4 x 0.75; the global image 50 / 2.
-    EXPECT_EQ(row(7, "DESIGN_ENGINE || '|' || DESIGN_SAFETY || '|' || ROUND(SKILL_MANUFACTORING, 6) || '|' || "
+              "30.0|15.0|6.0|45.0|16.666667");
+    // Design skills from whole numbers: 41 x 0.75, 12 x 0.75; manufacturing 0.0123456789 x 0.75 =
+    // 0.00925925918 stored as 0.009259; the global image 50 / 2.
+    EXPECT_EQ(row(7, "DESIGN_ENGINE || '|' || DESIGN_SAFETY || '|' || SKILL_MANUFACTORING || '|' || "
                      "IMAGE_GLOBAL_GENERAL"),
-              "30.75|9.0|0.3|25.0");
+              "30.75|9.0|0.009259|25.0");
     EXPECT_EQ(value("SELECT Cost FROM MiscExpenditures WHERE CostType = 'NewMarques' AND CompanyID = 0"), "100000");
     EXPECT_EQ(gd->unMarkedExpenses, 100000);
     EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'CreatedMarques'"), "1");

@@ -202,6 +202,27 @@ TEST_F(Solvency, ABuyerTakesOverEverythingItCanKeep) {
     EXPECT_EQ(value("SELECT group_concat(ID || ':' || ACTIVE || ':' || OWNER_ID) FROM CompanyList"), before);
 }
 
+TEST_F(Solvency, ThePlayerBuyingABankruptWithAutoSellListsEveryVehicleAtTheStandardMarkUp) {
+    gd->autoSell = true;
+    sql("INSERT INTO CarTypes (IndexID, CarType, WealthIndex) VALUES (2, 'Limousine', 8)");
+    branch(1, 0, 1);
+    branch(2, 1, 2);
+    car(10, 0, 60, 1000);
+    car(11, 1, 60, 1000);
+    sql("UPDATE CarInfo SET unitcost = 1078.64 WHERE Car_ID = 10");
+    sql("UPDATE CarInfo SET CarType = 'Limousine' WHERE Car_ID = 11");
+    offer(1, 0, 1, 1, 10, 5000);
+    ASSERT_TRUE(gd->bankruptBuyout(1, 0));
+    // Below wealth 6: 1,078.64 x (1.9 + 3/12) = 2,319.076; from 6 on: 1,000 x (2.35 + 8/12) =
+    // 3,016.667; both kept with their fraction. Staff, wages, morale and sales start at 0.
+    EXPECT_EQ(value("SELECT group_concat(r, ' ') FROM (SELECT City_ID || '/' || Car_ID || ':' || printf('%.3f', "
+                    "SellPrice) || ':' || Staff_Levels || Wages || Moral || sold_location_lastmonth || "
+                    "Sold_This_Month || Possible_Sales || ':' || MaxDistance || '/' || LockDistance AS r FROM "
+                    "CarDistro WHERE Company_ID = 0 ORDER BY City_ID, Car_ID)"),
+              "1/10:2319.076:000000:20004/0 1/11:3016.667:000000:20004/0 2/10:2319.076:000000:20004/0 "
+              "2/11:3016.667:000000:20004/0");
+}
+
 TEST_F(Solvency, LiquidationEndsDesignsAndReturnsHoldingsToTheMarket) {
     sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, STOCKS_AVALIABLE) VALUES (2, 'Held', 1, 2, 10)");
     branch(1, 1, 1);
