@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the default map's placeholder pictures and their zip archives: the map
-preview, the map art (world map materials and marker textures), one picture per
-city, one striped flag per nation, the newspaper pictures of the history, the rival
-logos, and the shared newspaper archive media/Newspaper/Newspaper.zip.
+"""Writes the default map's pictures and their zip archives: the map preview, the map
+art (the world of each map year, drawn by world_map.py from the country outlines in
+world_outline.txt, its materials and the marker textures), one picture per city, one
+flag per nation, the newspaper pictures of the history, the rival logos, and the
+shared newspaper archive media/Newspaper/Newspaper.zip.
 
     gen_world_art.py            write the files under content/
     gen_world_art.py --check    compare the committed files with a fresh generation
@@ -24,10 +25,13 @@ sys.dont_write_bytecode = True  # keep tools/ free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_world as gw  # noqa: E402
 import world_data as wd  # noqa: E402
+import world_map  # noqa: E402
+from drawing import Canvas, png_rgb  # noqa: E402
 from committed_output import write_or_check  # noqa: E402
 
 CONTENT = gw.CONTENT
 MAP_DIR = gw.MAP_DIR
+MAP_SIZE = (1024, 512)  # the world map pictures; the map plane stretches them over 360 by 180 degrees
 
 # ---------------------------------------------------------------- pictures
 
@@ -95,13 +99,7 @@ class Picture:
         self.text((self.w - len(text) * 6 * scale) // 2, y, text, colour, scale)
 
     def png(self):
-        raw = b"".join(b"\x00" + bytes(self.px[y * self.w * 3:(y + 1) * self.w * 3]) for y in range(self.h))
-
-        def chunk(kind, data):
-            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 2, 0, 0, 0))
-                + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+        return png_rgb([bytes(self.px[y * self.w * 3:(y + 1) * self.w * 3]) for y in range(self.h)], self.w, self.h)
 
 
 def colour_of(key):
@@ -130,25 +128,24 @@ def placard(width, height, colour, lines):
     return p.png()
 
 
-def world_map(width, height, tint, title=None):
-    """An equirectangular world: graticule, one dot per city in its region's colour."""
-    p = Picture(width, height, tuple(min(255, o + t) for o, t in zip(OCEAN, tint)))
-    grid = tuple(min(255, v + 30) for v in p.px[0:3])
-    for lon in range(-180, 181, 30):
-        x = int((lon + 180) / 360 * (width - 1))
-        p.rect(x, 0, x + 1, height, grid)
-    for lat in range(-90, 91, 30):
-        y = int((90 - lat) / 180 * (height - 1))
-        p.rect(0, y, width, y + 1, grid)
-    r = max(1, width // 256)
-    for _, region, lat, lon, *_ in wd.CITIES:
-        x = int((lon + 180) / 360 * (width - 1))
-        y = int((90 - lat) / 180 * (height - 1))
-        p.dot(x, y, r, REGION_COLOURS[region])
-    # The game's maps carry no year caption: one picture serves every start year of its era.
-    if title:
-        p.text(6, height - 7 * (width // 256) - 6, title, WHITE, max(1, width // 256))
-    return p.png()
+def map_picture(year):
+    """The world map of a map change's year (the game shows it from that year on)."""
+    return png_rgb(world_map.picture_rows(year, MAP_SIZE[0], MAP_SIZE[1]), *MAP_SIZE)
+
+
+def map_preview():
+    """The map selector's preview: the first year's map at half size."""
+    rows = world_map.picture_rows(gw.MAP_ERAS[0][0], *MAP_SIZE)
+    w, h = MAP_SIZE[0] // 2, MAP_SIZE[1] // 2
+    out = []
+    for y in range(h):
+        a, b = rows[2 * y], rows[2 * y + 1]
+        line = bytearray(3 * w)
+        for i in range(3 * w):
+            j = (i // 3) * 6 + i % 3
+            line[i] = (a[j] + a[j + 3] + b[j] + b[j + 3] + 2) // 4
+        out.append(bytes(line))
+    return png_rgb(out, w, h)
 
 
 def flag(nation):
@@ -201,10 +198,12 @@ def material_script():
 
 
 def marker(colour):
-    p = Picture(16, 16, (0, 0, 0))
-    p.dot(8, 8, 7, WHITE)
-    p.dot(8, 8, 5, colour)
-    return p.png()
+    """A round badge with a dark rim, so that it stands out on land of any tint. The marker
+    disc shows the middle of the picture, 6.5 pixels round (8.5, 8.5)."""
+    c = Canvas(16, 16, (20, 20, 20))
+    c.circle(8.5, 8.5, 5.4, WHITE)
+    c.circle(8.5, 8.5, 4.2, colour)
+    return c.png()
 
 
 MARKER_COLOURS = {"VW_CityMarker": (230, 230, 230), "VW_BranchMarker": (60, 120, 230),
@@ -238,11 +237,10 @@ def caption_of(file_name):
 
 def outputs():
     files = {
-        MAP_DIR + "/mapPicture.png": world_map(512, 256, (0, 0, 0), "VELTRANO WORLD"),
+        MAP_DIR + "/mapPicture.png": map_preview(),
         MAP_DIR + "/MapArt/MapArt.zip": stored_zip(
             [("VeltranoWorld.material", material_script())]
-            + [(m + ".png", world_map(1024, 512, tint)) for (year, m), tint in
-               zip(gw.MAP_ERAS, [(20, 10, -10), (0, 0, 0), (-10, 0, 20)])]
+            + [(m + ".png", map_picture(year)) for year, m in gw.MAP_ERAS]
             + [(n + ".png", marker(c)) for n, c in sorted(MARKER_COLOURS.items())]),
         # A city's picture names the city only: one picture serves every year, and the
         # city's country changes with the years (the city window names it beside the picture).
