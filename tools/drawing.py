@@ -1,11 +1,13 @@
 """A small anti-aliased RGB canvas for the generated drawings (flags, city pictures,
 component pictures), written with the standard library only.
 
-Shapes are filled by coverage: each pixel row is sampled on four sub-rows and each
+Shapes are filled by coverage: each pixel row is sampled on sub-rows (four unless the
+canvas asks for fewer) and each
 sub-row's span is measured exactly across the pixels it cuts, so edges come out soft
 at any angle. Axis-aligned rectangles take a faster path. Coordinates are floats in
 pixels, y down; colours are (r, g, b) tuples; alpha is 0..1.
 """
+import itertools
 import math
 import struct
 import zlib
@@ -14,8 +16,8 @@ SUBROWS = 4
 
 
 class Canvas:
-    def __init__(self, width, height, colour=(0, 0, 0)):
-        self.w, self.h = width, height
+    def __init__(self, width, height, colour=(0, 0, 0), subrows=SUBROWS):
+        self.w, self.h, self.subrows = width, height, subrows
         self.px = bytearray(bytes(colour) * (width * height))
 
     # ------------------------------------------------------------ blending
@@ -51,6 +53,12 @@ class Canvas:
         if x1 <= x0 or y1 <= y0:
             return
         ix0, ix1, iy0, iy1 = int(x0), math.ceil(x1), int(y0), math.ceil(y1)
+        if alpha >= 0.999 and (ix0, ix1, iy0, iy1) == (x0, x1, y0, y1):
+            line = bytes(colour) * (ix1 - ix0)
+            for y in range(iy0, iy1):
+                i = (y * self.w + ix0) * 3
+                self.px[i:i + len(line)] = line
+            return
         for y in range(iy0, iy1):
             fy = min(y + 1, y1) - max(y, y0)
             if ix1 - ix0 == 1:
@@ -79,22 +87,18 @@ class Canvas:
         if right <= left:
             return
         width = right - left
-        edges.sort(key=lambda e: e[1])
-        weight = 1.0 / SUBROWS
-        for y in range(top, bottom):
-            cover = [0.0] * (width + 1)
+        rows = {}
+        for e in edges:
+            for y in range(max(top, int(e[1])), min(bottom, math.ceil(e[3]))):
+                rows.setdefault(y, []).append(e)
+        weight = 1.0 / self.subrows
+        for y in sorted(rows):
+            cover = [0.0] * width
             steps = [0.0] * (width + 1)
-            for s in range(SUBROWS):
+            here = rows[y]
+            for s in range(self.subrows):
                 sy = y + (s + 0.5) * weight
-                hits = []
-                for xa, ya, xb, yb, d in edges:
-                    if ya > sy:
-                        break
-                    if sy < yb:
-                        hits.append((xa + (xb - xa) * (sy - ya) / (yb - ya), d))
-                if not hits:
-                    continue
-                hits.sort()
+                hits = sorted((xa + (xb - xa) * (sy - ya) / (yb - ya), d) for xa, ya, xb, yb, d in here if ya <= sy < yb)
                 wind = 0
                 for k in range(len(hits) - 1):
                     wind = (wind + 1) % 2 if even_odd else wind + hits[k][1]
@@ -112,13 +116,32 @@ class Canvas:
                         cover[ib] += (xb - ib - left) * weight
                     steps[ia + 1] += weight
                     steps[ib] -= weight
-            run = 0.0
-            row = y * self.w
-            for x in range(width):
-                run += steps[x]
-                a = (cover[x] + run) * alpha
-                if a > 0.002:
-                    self._blend((row + left + x) * 3, colour, min(1.0, a))
+            self._cover_row(y, left, cover, itertools.accumulate(steps), colour, alpha)
+
+    def _cover_row(self, y, left, cover, steps, colour, alpha):
+        """Blends one row by its coverage; whole runs of full cover are filled at once."""
+        px = self.px
+        solid = bytes(colour)
+        r, g, b = colour
+        start = None
+        i0 = (y * self.w + left) * 3
+        x = 0
+        for x, (c, s) in enumerate(zip(cover, steps)):
+            a = (c + s) * alpha
+            if a >= 0.999:
+                if start is None:
+                    start = x
+                continue
+            if start is not None:
+                px[i0 + 3 * start:i0 + 3 * x] = solid * (x - start)
+                start = None
+            if a > 0.002:
+                i = i0 + 3 * x
+                px[i] = int(px[i] + (r - px[i]) * a + 0.5)
+                px[i + 1] = int(px[i + 1] + (g - px[i + 1]) * a + 0.5)
+                px[i + 2] = int(px[i + 2] + (b - px[i + 2]) * a + 0.5)
+        if start is not None:
+            px[i0 + 3 * start:i0 + 3 * (x + 1)] = solid * (x + 1 - start)
 
     def circle(self, cx, cy, r, colour, alpha=1.0):
         self.polygon(circle_points(cx, cy, r), colour, alpha)

@@ -15,6 +15,7 @@ fixed timestamp, so the output is stable.
 """
 import hashlib
 import io
+import math
 import os
 import struct
 import sys
@@ -25,7 +26,9 @@ sys.dont_write_bytecode = True  # keep tools/ free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_world as gw  # noqa: E402
 import world_data as wd  # noqa: E402
+import city_art  # noqa: E402
 import world_map  # noqa: E402
+import drawing  # noqa: E402
 from drawing import Canvas, png_rgb  # noqa: E402
 from committed_output import write_or_check  # noqa: E402
 
@@ -149,19 +152,64 @@ def map_preview():
 
 
 def flag(nation):
-    """Three bands in colours taken from the nation's name, the middle one with its initials."""
+    """A flag in three colours taken from the nation's name, in one of ten patterns also
+    taken from it: bands, crosses, a canton with a star, a disc, a hoist triangle."""
     h = hashlib.sha1(nation.encode("utf-8")).digest()
-    colours = [tuple(40 + b % 200 for b in h[i:i + 3]) for i in (0, 3, 6)]
-    p = Picture(96, 64, colours[0])
-    vertical = h[9] % 2 == 0
-    for i, c in enumerate(colours):
-        if vertical:
-            p.rect(i * 32, 0, (i + 1) * 32, 64, c)
-        else:
-            p.rect(0, i * 21, 96, (i + 1) * 21 + (1 if i == 2 else 0), c)
-    initials = "".join(w[0] for w in nation.replace("-", " ").split() if w[0].isalpha())[:4]
-    p.caption(initials, 25, WHITE if sum(colours[1]) < 420 else BLACK, 2)
-    return p.png()
+    c0, c1, c2 = [tuple(40 + b % 200 for b in h[i:i + 3]) for i in (0, 3, 6)]
+    # Colours that meet must tell apart, or the pattern is lost.
+    if math.dist(c0, c1) < 90:
+        c1 = drawing.shade(c1, 0.45) if sum(c1) > 380 else drawing.mix(c1, WHITE, 0.6)
+    if math.dist(c2, c0) < 90 or math.dist(c2, c1) < 90:
+        c2 = WHITE if sum(c0) + sum(c1) < 700 else (30, 30, 40)
+    w, hh = 96, 64
+    f = Canvas(w, hh, c0)
+    pattern = h[9] % 10
+    if pattern == 0:  # three upright bands
+        f.rect(32, 0, 64, hh, c1)
+        f.rect(64, 0, w, hh, c2)
+    elif pattern == 1:  # three bands across
+        f.rect(0, hh / 3, w, 2 * hh / 3, c1)
+        f.rect(0, 2 * hh / 3, w, hh, c2)
+    elif pattern == 2:  # a cross set towards the hoist, edged
+        f.rect(26, 0, 44, hh, c2)
+        f.rect(0, 23, w, 41, c2)
+        f.rect(29, 0, 41, hh, c1)
+        f.rect(0, 26, w, 38, c1)
+    elif pattern == 3:  # stripes with a canton and a star
+        for i in range(1, 7, 2):
+            f.rect(0, i * hh / 7, w, (i + 1) * hh / 7, c2)
+        f.rect(0, 0, 42, 4 * hh / 7, c1)
+        f.polygon(star(21, 18.3, 9, 3.6), c2)
+    elif pattern == 4:  # a disc on the field, ringed
+        f.circle(48, 32, 19, c2)
+        f.circle(48, 32, 16, c1)
+    elif pattern == 5:  # two bands and a triangle at the hoist
+        f.rect(0, hh / 2, w, hh, c1)
+        f.polygon([(0, 0), (40, hh / 2), (0, hh)], c2)
+    elif pattern == 6:  # a diagonal cross
+        f.line(0, 0, w, hh, 14, c2)
+        f.line(0, hh, w, 0, 14, c2)
+        f.line(0, 0, w, hh, 8, c1)
+        f.line(0, hh, w, 0, 8, c1)
+    elif pattern == 7:  # a band at the hoist and two across
+        f.rect(0, hh / 2, w, hh, c1)
+        f.rect(0, 0, 30, hh, c2)
+    elif pattern == 8:  # a centred cross
+        f.rect(39, 0, 57, hh, c1)
+        f.rect(0, 23, w, 41, c1)
+    else:  # parted on the diagonal with a band between
+        f.polygon([(0, hh), (w, 0), (w, hh)], c1)
+        f.line(0, hh, w, 0, 10, c2)
+    # A thin darker edge keeps a pale flag apart from a pale window.
+    edge = (40, 40, 48)
+    for x0, y0, x1, y1 in ((0, 0, w, 1), (0, hh - 1, w, hh), (0, 0, 1, hh), (w - 1, 0, w, hh)):
+        f.rect(x0, y0, x1, y1, edge, 0.6)
+    return f.png()
+
+
+def star(cx, cy, outer, inner):
+    return [(cx + (outer if k % 2 == 0 else inner) * math.sin(k * math.pi / 5),
+             cy - (outer if k % 2 == 0 else inner) * math.cos(k * math.pi / 5)) for k in range(10)]
 
 
 def logo(rival_id, name):
@@ -242,11 +290,12 @@ def outputs():
             [("VeltranoWorld.material", material_script())]
             + [(m + ".png", map_picture(year)) for year, m in gw.MAP_ERAS]
             + [(n + ".png", marker(c)) for n, c in sorted(MARKER_COLOURS.items())]),
-        # A city's picture names the city only: one picture serves every year, and the
-        # city's country changes with the years (the city window names it beside the picture).
+        # Each city script shows its cities in the buildings of its own era, and at the
+        # size they had then.
         MAP_DIR + "/CityArt/CityArt.zip": stored_zip(
-            [(gw.city_picture(gw.CITY_IDS[r[0]]), placard(192, 96, REGION_COLOURS[r[1]], [r[0]]))
-             for r in wd.CITIES]),
+            [(gw.city_picture(gw.CITY_IDS[r[0]], year), city_art.city_picture(
+                r[0], r[1], r[2], r[3], r[4], gw.city_values(r, year)["pop"] / 1000.0, r[8], year))
+             for year in gw.SCRIPT_YEARS for r in wd.CITIES]),
         MAP_DIR + "/FlagArt/Flags.zip": stored_zip([(gw.flag_file(n), flag(n)) for n in gw.all_nations()]),
         MAP_DIR + "/NewsArt/News.zip": stored_zip(
             [(n, placard(256, 128, colour_of(n), [caption_of(n)[5:]])) for n in gw.NEWS_IMAGES]),

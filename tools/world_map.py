@@ -305,7 +305,7 @@ def tints(years, w, h, cell=1):
     result, before = {}, {}
     for year in years:
         grid, nations, _ = nation_grid(year, w, h, cell)
-        counts = collections.Counter(grid)
+        counts = collections.Counter(grid[::7])  # areas, near enough to order the nations by
         size = [counts.get(v, 0) for v in range(len(nations))]
         meets = {i: set() for i in range(len(nations))}
         for a, b in touching(grid, w, h):
@@ -376,6 +376,13 @@ def _scaled(c, f):
 
 
 def picture_rows(year, w, h):
+    key = ("picture", year, w, h)
+    if key not in _cache:
+        _cache[key] = _picture_rows(year, w, h)
+    return _cache[key]
+
+
+def _picture_rows(year, w, h):
     """The map of a year as rows of RGB bytes: a calm sea with lighter shallows and a faint
     graticule, land in the nations' tints, a little darker towards the equator, along the
     coasts and at the borders. Coasts and borders are drawn from outlines of twice the
