@@ -123,7 +123,8 @@ def countries(w, h):
 
 
 def outline_spans(w, h):
-    """The runs (row, start, end) of every outline, and the outlines each one borders."""
+    """The runs (row, start, end) of every outline, and the outlines each one borders with
+    the length of their border."""
     key = ("spans", w, h)
     if key not in _cache:
         grid, _ = countries(w, h)
@@ -133,9 +134,9 @@ def outline_spans(w, h):
                 if v:
                     spans.setdefault(v, []).append((y, a, b))
         borders = {}
-        for a, b in touching(grid, w, h, 1):
-            borders.setdefault(a, set()).add(b)
-            borders.setdefault(b, set()).add(a)
+        for (a, b), length in touching(grid, w, h, 1).items():
+            borders.setdefault(a, {})[b] = length
+            borders.setdefault(b, {})[a] = length
         _cache[key] = spans, borders
     return _cache[key]
 
@@ -211,9 +212,11 @@ def nation_grid(year, w, h, cell=1):
             else:
                 split[country] = held[country]
         else:
-            # It joins the nation of the nearest city of an outline it borders, or, an island,
-            # of the nearest city when one is near.
-            nearby = [c for other in borders.get(country, ()) for c in held.get(other, ())]
+            # It joins the outline with cities it shares the longest border with (the nation
+            # of that outline's city nearest to it), or, an island, the nearest city's nation
+            # when that city is near.
+            neighbours = [(length, other) for other, length in borders.get(country, {}).items() if other in held]
+            nearby = held[max(neighbours)[1]] if neighbours else []
             weight = lat_sum = lon_sum = 0.0
             for y, a, b in parts:
                 lat = 90.0 - (y + 0.5) * 180.0 / h
@@ -277,20 +280,21 @@ def palette():
 
 
 def touching(grid, w, h, first=3):
-    """Pairs of values from `first` on that meet in the grid."""
-    pairs = set()
+    """Pairs of values from `first` on that meet in the grid, with the length of their
+    meeting in pixel sides."""
+    pairs = collections.Counter()
     for y in range(h):
         row = grid[y * w:(y + 1) * w]
         for x in differences(row[1:], row[:-1]):
             a, b = row[x], row[x + 1]
             if a >= first and b >= first:
-                pairs.add((min(a, b), max(a, b)))
+                pairs[min(a, b), max(a, b)] += 1
         if y + 1 < h:
             below = grid[(y + 1) * w:(y + 2) * w]
             for x in differences(row, below):
                 a, b = row[x], below[x]
                 if a >= first and b >= first:
-                    pairs.add((min(a, b), max(a, b)))
+                    pairs[min(a, b), max(a, b)] += 1
     return pairs
 
 
