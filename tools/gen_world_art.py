@@ -65,7 +65,7 @@ GLYPHS = {
 
 
 class Picture:
-    """An RGB raster with the few drawing operations the placeholders need."""
+    """An RGB raster with the few drawing operations the news pictures and logos need."""
 
     def __init__(self, width, height, colour):
         self.w, self.h = width, height
@@ -115,9 +115,7 @@ def darker(c):
     return tuple(v // 3 for v in c)
 
 
-REGION_COLOURS = {1: (214, 96, 77), 2: (86, 132, 214), 3: (94, 178, 96), 4: (224, 176, 64), 5: (176, 98, 196),
-                  6: (64, 186, 186)}
-WHITE, BLACK, OCEAN = (255, 255, 255), (20, 20, 20), (28, 62, 110)
+WHITE, BLACK = (255, 255, 255), (20, 20, 20)
 
 
 def placard(width, height, colour, lines):
