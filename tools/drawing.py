@@ -174,12 +174,6 @@ class Canvas:
     def png(self):
         return png_rgb(self.rows(), self.w, self.h)
 
-    def rgba_rows(self):
-        """Rows of (r, g, b, 255) tuples, as the catalogue's picture writers take them."""
-        px = self.px
-        return [[(px[i], px[i + 1], px[i + 2], 255) for i in range(y * self.w * 3, (y + 1) * self.w * 3, 3)]
-                for y in range(self.h)]
-
 
 def circle_points(cx, cy, r, steps=None):
     n = steps or max(12, int(r * 3))
