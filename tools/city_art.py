@@ -43,7 +43,7 @@ STYLES = {
     "oceania": {"walls": [(176, 96, 70), (200, 186, 160), (150, 130, 110), (220, 214, 200), (140, 90, 70)],
                 "roofs": [(110, 110, 116), (150, 80, 60)], "roof": "pitched"},
 }
-# Landmarks a style adds to a city of some size, by the era it stands in.
+# Styles of warm lands, where palms line the streets and the skies are bright.
 TROPICAL = {"latin", "africa", "south_asia", "south_east_asia", "pacific"}
 # Cities high up, where no palm grows however near the equator.
 HIGHLANDS = {"La Paz", "Quito", "Bogota", "Mexico City", "Addis Ababa", "Kabul", "Tehran", "Nairobi", "Harare",
