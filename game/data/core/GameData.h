@@ -1920,10 +1920,10 @@ public:
     void rescueBankruptRival(int company, const std::string& name, int year, int month);
     void offerBankruptRival(int company, const std::string& name, std::int64_t price, std::int64_t debts, int buyer,
                             std::int64_t holding, std::int64_t issued, bool majority);
-    // A bankrupt company taken over by a buyer or wound up; false when refused or failed
-    // (then nothing changed). Unanswered offers of bankrupt rivals are settled as declined.
-    bool bankruptBuyout(int bankrupt, int buyer);
-    bool fullBankruptCompany(int company);
+    // A bankrupt company taken over by a buyer or wound up, the ids as decimal text; false when
+    // it failed (then nothing changed). Unanswered offers of bankrupt rivals are settled as declined.
+    bool bankruptBuyout(const std::string& bankrupt, const std::string& buyer);
+    bool fullBankruptCompany(const std::string& company);
     void rebuildPlayerDistribution(int bankrupt);
     void processBankruptcyBuyoutChoices();
     static bool parseCompanyId(const std::string& text, int& id);
