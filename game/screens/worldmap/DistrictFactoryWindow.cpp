@@ -109,12 +109,14 @@ bool DistrictFactoryWindow::showBuildOrNoBuild() {
         }
         longest = std::min(longest, *f);
     }
+    // Every city has a finished factory the district's list does not know of yet: nothing to show.
+    if (longest == 0) return true;
     hidePanels();
     need(sh, "Panel_District_FactoryNoBuild").show();
     auto& message = need(sh, "Label_District_Factory_NoBuildFactory_Message");
-    setText(s, message, longest < 0 ? s.formatWord(14945, static_cast<int>(-longest)) : s.getWord(27144));
+    setText(s, message, s.formatWord(14945, static_cast<int>(-longest)));
     s.fitTextToWidget(&message);
-    need(sh, "Button_District_Factory_NoBuildFactory_Cancel").setVisible(longest < 0);
+    need(sh, "Button_District_Factory_NoBuildFactory_Cancel").show();
     return true;
 }
 

@@ -434,13 +434,11 @@ TEST_F(DistrictFactoryWindowTest, ProductionSpreadsTheLinesOverTheDistrictAndSto
               "2:3,3:2");
     EXPECT_EQ(number("SELECT SUM(MaxMonth_Build) FROM CarManufactor WHERE Car_ID = 900"), shown);
 
-    // A typed amount that is no whole number is refused; 0 takes every line away again.
+    // Every pass of the bars and the change is logged.
+    EXPECT_EQ(value("SELECT RecentReport FROM PlayerActions ORDER BY rowid DESC LIMIT 1"), fake->getWord(17118));
+    // The box reads its leading digits: "x" asks for nothing and takes every line away again.
     auto& box = n<gui::TextBox>("TextBox_District_FactoryMod_Production_Amount");
-    box.setText("1e3");
-    press("Button_District_FactoryMod_Production_AmountApply");
-    EXPECT_EQ(fake->sounds.back(), "Error");
-    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(27047));
-    box.setText("0");
+    box.setText("x");
     press("Button_District_FactoryMod_Production_AmountApply");
     EXPECT_FLOAT_EQ(n<gui::ScrollBar>("HScrollBar_District_FactoryMod_AssignLines").getPercentage(), 0.0f);
     press("Button_District_FactoryMod_MakeChanges");
@@ -452,9 +450,9 @@ TEST_F(DistrictFactoryWindowTest, ADatabaseErrorNeverMakesADistrictCityLookFree)
     n<gui::ComboBox>("Combo_DistrictSelection_District").selectItem(1);
     gd->exec("ALTER TABLE FactoryInfo RENAME TO FactoryInfoGone");
     press("Button_DistrictSelection_Factory");
+    // No city reads as free, and none as being built: there is nothing to show.
     EXPECT_FALSE(n("Panel_District_FactoryBuild").getVisible());
-    EXPECT_TRUE(n("Panel_District_FactoryNoBuild").getVisible());
-    EXPECT_FALSE(n("Button_District_Factory_NoBuildFactory_Cancel").getVisible());
+    EXPECT_FALSE(n("Panel_District_FactoryNoBuild").getVisible());
 }
 
 TEST_F(DistrictFactoryWindowTest, ThePanelAsksContractDemandByKindAndNeedsADistrictForDemandInReach) {

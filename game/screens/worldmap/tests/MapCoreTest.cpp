@@ -305,6 +305,34 @@ TEST_F(MapCoreTest, TheCompetitionWindowListsByCompanyOrByType) {
     EXPECT_EQ(core().competitionPage, 1);
 }
 
+// The company and type rows are 260 units wide at the GUI's scale, 280 in the district
+// window, whatever their text; at scale 2 that is wider than the lists themselves.
+TEST_F(MapCoreTest, CompetitionRowsTakeTheWindowsWidthAtTheGuiScale) {
+    ASSERT_TRUE(gd->saveCustomDistrict("West", "2,3"));
+    fake->scale = 2;
+    struct Case {
+        const char *open, *companies, *types;
+        float width;
+    };
+    const Case cases[] = {{"Button_CityInfo_ViewComp", "List_ViewComp_Companies", "List_ViewComp_VehicleTypes", 520},
+                          {"Button_DistrictSelection_Competition", "List_ViewComp_Companies_District",
+                           "List_ViewComp_VehicleTypes_District", 560}};
+    screen->selectCity("2");
+    for (const Case& c : cases) {
+        if (std::string(c.open).find("District") != std::string::npos) {
+            press("Button_UpperPanel_Districting");
+            n<gui::ComboBox>("Combo_DistrictSelection_District").selectItem(1);
+        }
+        press(c.open);
+        for (const char* name : {c.companies, c.types}) {
+            auto& list = n<gui::List>(name);
+            ASSERT_GT(list.getNumberOfItems(), 0u) << name;
+            ASSERT_LT(list.getWidth(), c.width) << name;
+            for (gui::ListItem* row : list.getItems()) EXPECT_FLOAT_EQ(row->getWidth(), c.width) << name;
+        }
+    }
+}
+
 TEST_F(MapCoreTest, TheMarketingTutorialIsOfferedThenSteppedThroughByTheGoButton) {
     fake->video.tutorials = true;
     screen->selectCity("2");  // the head office city has the player's branch
