@@ -29,6 +29,33 @@ protected:
     std::string fontOf(const std::string& name) { return w<gui::TextUser>(name).getTextSegments().front().font; }
 };
 
+// The words the studio's widgets must show, held here as data: once the studio is entered
+// each row's widget shows its word followed by its literal, so a table row with another word
+// fails.
+TEST_F(StudioPanelTexts, EveryWordedWidgetShowsItsOwnWord) {
+    struct Row {
+        const char* widget;
+        int word;
+        const char* literal;
+        bool title;
+    };
+    const Row rows[] = {
+#include "StudioPanelWordRows.inc"
+    };
+    enterStudio();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.widget);
+        const std::string expected = fake->getWord(r.word) + r.literal;
+        if (r.title) {
+            gui::Window* window = screen->sheet()->getWindow(r.widget);
+            ASSERT_NE(window, nullptr);
+            EXPECT_EQ(window->getTitleBarText(), expected);
+        } else {
+            EXPECT_EQ(shown(r.widget), expected);
+        }
+    }
+}
+
 // The player's font offset is 2: rows follow it unless they are fixed.
 TEST_F(StudioPanelTexts, EveryRowShowsItsWordFontAndColourOnTheLiveSheet) {
     fake->video.fontSizeOffset = 2;

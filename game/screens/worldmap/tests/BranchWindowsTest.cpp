@@ -1175,7 +1175,7 @@ TEST_F(DistrictCompetitionTest, EachVehicleOnceWithItsMeanPriceAndSummedSalesThe
     pickDistrict("Elm Comet");
     // The Comet: (2,400 + 2,601) / 2 = 2,500 truncated, 25 + 5 = 30 sold; used: 3 + 4.
     const std::vector<std::string> expected = {
-        "Vehicle Price Sold Type rating Rating Kind",
+        "Model Price Sold Type rating Rating Kind",
         "1919 Ash Bison $0 41 55 60 Sedan",
         "1920 Elm Comet $2,500 30 71 64 Sedan",
         "1919 Ash Wagon $1,800 30 55 60 Sedan",

@@ -223,7 +223,7 @@ TEST_F(FactoryChangesTest, StockListColumnsFitTheLongestVehicleUnderAHeaderThatC
     // No stock: the header alone, its first column 12 characters although "Stock" is 5.
     ASSERT_EQ(list.getNumberOfItems(), 1u);
     EXPECT_FALSE(list.getItem(0)->getEnabled());
-    EXPECT_EQ(list.getItem(0)->getText(), cell("Stock", 12) + " " + cell("Vehicle", 9) + " Scrap value");
+    EXPECT_EQ(list.getItem(0)->getText(), cell("Stock", 12) + " " + cell("Model", 7) + " Scrap value");
 
     gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, CarType, "
              "unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) VALUES (900, 0, 0, "
@@ -237,7 +237,7 @@ TEST_F(FactoryChangesTest, StockListColumnsFitTheLongestVehicleUnderAHeaderThatC
     // In the monospace font every character is as wide as "A": the vehicle column is the
     // longest vehicle's 43 characters and 2 more.
     const std::string longest = "1920 Deluxe Grand Touring Limousine Special";
-    EXPECT_EQ(list.getItem(0)->getText(), cell("Stock", 12) + " " + cell("Vehicle", 45) + " Scrap value");
+    EXPECT_EQ(list.getItem(0)->getText(), cell("Stock", 12) + " " + cell("Model", 45) + " Scrap value");
     // A tenth of 37 x 900 and of 12,345 x 500.
     EXPECT_EQ(list.getItem(1)->getText(), cell("37", 12) + " " + cell(longest, 45) + " $3,330");
     EXPECT_EQ(list.getItem(2)->getText(), cell("12345", 12) + " " + cell("1919 Elm Wagon", 45) + " $617,250");

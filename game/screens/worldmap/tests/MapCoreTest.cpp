@@ -245,7 +245,7 @@ TEST_F(MapCoreTest, TheCompetitionTablePadsSixColumnsAndPagesByForty) {
     // Vehicle 17+2, Price 6+2, Sold 4+2, Type rating 11+2, Rating 6+2, Kind 5+2.
     auto table = core().competitionTable({mine, used}, 1, false, pages);
     ASSERT_EQ(table.size(), 3u);
-    EXPECT_EQ(table[0].text, "Vehicle              Price     Sold    Type rating    Rating    Kind   ");
+    EXPECT_EQ(table[0].text, "Model                Price     Sold    Type rating    Rating    Kind   ");
     EXPECT_EQ(table[1].text, "1920 Oak Roadster    $3,100    4       55             60        Sedan  ");
     EXPECT_TRUE(table[1].player);
     EXPECT_EQ(table[2].text, "---- Used            N/A       12      N/A            N/A       Sedan  ");
@@ -615,7 +615,7 @@ TEST_F(MapCoreTest, TheBranchListsWhatCompetesWithItsPickedVehicle) {
     auto& list = n<gui::List>("List_BS_CarSelection_Competition");
     ASSERT_GE(list.getNumberOfItems(), 2);
     auto rowText = [&](int i) { return dynamic_cast<gui::TextUser*>(list.getItem(i))->getText(); };
-    EXPECT_EQ(rowText(0).rfind("Vehicle", 0), 0u);
+    EXPECT_EQ(rowText(0).rfind("Model", 0), 0u);
     EXPECT_NE(rowText(1).find("1919 Elm Wagon"), std::string::npos) << rowText(1);
     // Used vehicles close the list with no price or ratings of their own.
     const std::string last = rowText(list.getNumberOfItems() - 1);
