@@ -5,6 +5,7 @@
 
 #include "gui/TextUser.h"
 #include "gui/Window.h"
+#include "gui/testing/WordRows.h"
 #include "localization/ScreenTexts.h"
 #include "screens/studio/StudioSheet.h"
 #include "screens/studio/tests/StudioFixture.h"
@@ -33,27 +34,11 @@ protected:
 // each row's widget shows its word followed by its literal, so a table row with another word
 // fails.
 TEST_F(StudioPanelTexts, EveryWordedWidgetShowsItsOwnWord) {
-    struct Row {
-        const char* widget;
-        int word;
-        const char* literal;
-        bool title;
-    };
-    const Row rows[] = {
+    const gui::testing::WordRow rows[] = {
 #include "StudioPanelWordRows.inc"
     };
     enterStudio();
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.widget);
-        const std::string expected = fake->getWord(r.word) + r.literal;
-        if (r.title) {
-            gui::Window* window = screen->sheet()->getWindow(r.widget);
-            ASSERT_NE(window, nullptr);
-            EXPECT_EQ(window->getTitleBarText(), expected);
-        } else {
-            EXPECT_EQ(shown(r.widget), expected);
-        }
-    }
+    gui::testing::expectWordedWidgets(*screen->sheet(), rows, [&](int id) { return fake->getWord(id); });
 }
 
 // The player's font offset is 2: rows follow it unless they are fixed.

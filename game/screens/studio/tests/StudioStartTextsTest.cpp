@@ -8,6 +8,7 @@
 #include "gui/Sheet.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
+#include "gui/testing/WordRows.h"
 #include "localization/StudioStartTexts.h"
 
 using namespace studio;
@@ -554,13 +555,7 @@ TEST(StudioStartTexts, TheContractAndModifyWindowsShowTheirWordsAndLiteralsAsLis
 // The words of groups 3 to 8 held here as data: after the walks every row's widget shows its
 // word followed by its literal, so a table row with another word fails.
 TEST(StudioStartTexts, EveryWordedWidgetShowsItsOwnWord) {
-    struct Row {
-        const char* widget;
-        int word;
-        const char* literal;
-        bool title;
-    };
-    const Row rows[] = {
+    const gui::testing::WordRow rows[] = {
 #include "StudioStartWordRows.inc"
     };
     gui::testing::SheetLookupGuard guard;
@@ -568,17 +563,5 @@ TEST(StudioStartTexts, EveryWordedWidgetShowsItsOwnWord) {
     Walk walk;
     const ui::TextContext c = walk.context();
     for (const Table& table : kTables) table.walk(c, *sheet);
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.widget);
-        const std::string expected = c.word(r.word) + r.literal;
-        if (r.title) {
-            gui::Window* window = sheet->getWindow(r.widget);
-            ASSERT_NE(window, nullptr);
-            EXPECT_EQ(window->getTitleBarText(), expected);
-            continue;
-        }
-        auto* t = dynamic_cast<gui::TextUser*>(sheet->findWidget(r.widget, false));
-        ASSERT_NE(t, nullptr);
-        EXPECT_EQ(t->getText(), expected);
-    }
+    gui::testing::expectWordedWidgets(*sheet, rows, [&](int id) { return c.word(id); });
 }

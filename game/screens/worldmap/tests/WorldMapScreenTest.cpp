@@ -19,6 +19,7 @@
 #include "gui/List.h"
 #include "gui/TextBox.h"
 #include "gui/Window.h"
+#include "gui/testing/WordRows.h"
 #include "localization/ScreenTexts.h"
 #include "os/Portability.h"
 #include "screens/menu/UiServices.h"
@@ -1268,23 +1269,10 @@ TEST_F(WorldMapScreenTest, TheLiveSheetShowsEveryRowOfTheTextTables) {
 // The words the map's widgets must show, held here as data: each row's widget shows its word
 // followed by its literal once the map is entered, so a table row with another word fails.
 TEST_F(WorldMapScreenTest, EveryWordedWidgetShowsItsOwnWord) {
-    struct Row {
-        const char* widget;
-        int word;
-        const char* literal;
-        bool title;
-    };
-    const Row rows[] = {
+    const gui::testing::WordRow rows[] = {
 #include "WorldMapWordRows.inc"
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.widget);
-        // Shown only while the game taxes imports; this game does not.
-        if (std::string(r.widget) == "Label_CityInfo_ImportTax") continue;
-        const std::string expected = fake->getWord(r.word) + r.literal;
-        if (r.title) EXPECT_EQ(n<gui::Window>(r.widget).getTitleBarText(), expected);
-        else EXPECT_EQ(n<gui::TextUser>(r.widget).getText(), expected);
-    }
+    gui::testing::expectWordedWidgets(*screen->sheet(), rows, [&](int id) { return fake->getWord(id); });
 }
 
 // Each list and drop-down sizes its scroll button for the rows it shows at once.
