@@ -388,33 +388,30 @@ void WorldMapScreen::resizeFactory() {
 void WorldMapScreen::handleFactorySale(const std::string& widget) {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
-        std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
-        if (!id || *id == 0) {
+        const std::int64_t id = data_.findPlayerFactory(selectedCity_).value_or(0);
+        if (id <= 0) {
             hidePanelGroup(0);
-            setText(s_, need(sh, "Label_Factory_NoBuildFactory_Message"), s_.getWord(1410));
+            setText(s_, need(sh, "Label_Factory_NoBuildFactory_Message"),
+                    id == 0 ? s_.getWord(1410) : s_.formatWord(629, static_cast<int>(-id)));
             need(sh, "Panel_FactoryNoBuild").show();
             return;
         }
         auto& panel = need(sh, "Panel_FactorySell");
-        if (widget == "Button_FactoryClose_No") {
-            panel.hide();
-            return;
-        }
         if (!panel.getVisible()) {
             hidePanelGroup(0);
             panel.show();
-            const std::int64_t factory = *id < 0 ? data_.readInt64("SELECT Factory_ID FROM FactoryInfo WHERE Company_ID = 0 "
-                                                                   "AND City_ID = ?", {selectedCity_}, 0)
-                                                 : *id;
-            const std::int64_t built = data_.readInt64("SELECT Built_Cost FROM FactoryInfo WHERE Factory_ID = ?", {factory}, 0);
-            const std::int64_t monthly = data_.readInt64("SELECT Monthly_Cost FROM FactoryInfo WHERE Factory_ID = ?", {factory}, 0);
-            const std::int64_t staff =
-                data_.readInt64("SELECT TOTAL(Current_Employees) FROM CarManufactor WHERE Factory_ID = ?", {factory}, 0);
-            const std::int64_t labour = staff * data_.getCityWage(cityId());
+            std::int64_t monthly = 0, labour = 0, materials = 0, lineCost = 0, staff = 0, furloughed = 0, built = 0;
+            int inUse = 0, capacity = 0, wear = 0, builder = 0, overall = 0;
+            data_.getFactoryDetails(monthly, labour, materials, lineCost, staff, furloughed, inUse, capacity, wear, built,
+                                    selectedCity_, builder, overall);
             auto grouped = [](std::int64_t v) { return addThousandsSeparators(longLongToString(v)); };
-            setText(s_, need(sh, "Label_CloseFactory_Info"),
-                    s_.formatWord(492, grouped(built / 10), grouped(staff), grouped(labour), grouped(monthly + labour)));
-            s_.fitTextToWidget(&need(sh, "Label_CloseFactory_Info"));
+            menu::setFittedText(s_, need(sh, "Label_CloseFactory_Info"),
+                                s_.formatWord(492, grouped(static_cast<std::int64_t>(static_cast<double>(built) * 0.1)),
+                                              grouped(staff), grouped(labour), grouped(monthly)));
+        }
+        if (widget == "Button_FactoryClose_No") {
+            panel.hide();
+            return;
         }
         if (widget != "Button_FactoryClose_Yes") return;
         if (!data_.sellFactory(0, selectedCity_)) {
@@ -424,9 +421,8 @@ void WorldMapScreen::handleFactorySale(const std::string& widget) {
         }
         need(sh, "Window_Factory").hide();
         need(sh, "Win_FactoryAutoProduction").hide();
-        hidePanelGroup(0);
-        logAction(0, s_.formatWord(27093, data_.getCityNameFromID(cityId())), "", "whiteCheck.png");
         refreshCityMarkers();
+        // The sale's tenth of the building cost is money the bottom panel must show.
         updateBottomPanel();
         s_.playSound("Success");
     });

@@ -1052,15 +1052,15 @@ TEST_F(MegaManagerFixture, BranchPageShowsThePickedVehiclesCostsSalesAndShipping
     for (const Row& r : rows) EXPECT_EQ(textOf(r.label), r.brook) << r.label;
     EXPECT_EQ(colourOf(w("Label_MM_BS_BranchSelected_ProfitVal"), "$0"), gui::ColourValue::Green);
     // Marque and name of up to 25 characters keep size 12, more take size 10, and more than 30
-    // leave the marque out.
+    // leave the marque out; from 19 on the size no longer follows the player's font offset.
     struct Name {
         const char* name;
         const char* shown;
         const char* font;
     } names[] = {{"Arrow Coupe Ex", "1929 Velt Arrow Coupe Ex", "Sans.12"},
-                 {"Arrow Coupe Ext", "1929 Velt Arrow Coupe Ext", "Sans.12"},
-                 {"Arrow Coupe Extended X", "1929 Velt Arrow Coupe Extended X", "Sans.10"},
-                 {"Arrow Coupe Extended Tourer", "1929 Arrow Coupe Extended Tourer", "Sans.10"}};
+                 {"Arrow Coupe Ext", "1929 Velt Arrow Coupe Ext", "Sans.12 fixed"},
+                 {"Arrow Coupe Extended X", "1929 Velt Arrow Coupe Extended X", "Sans.10 fixed"},
+                 {"Arrow Coupe Extended Tourer", "1929 Arrow Coupe Extended Tourer", "Sans.10 fixed"}};
     for (const Name& n : names) {
         mm().branchCars[1].name = n.name;
         press("Button_MM_MODBranches");

@@ -342,6 +342,27 @@ TEST_F(DistrictFactoryWindowTest, UpgradeSumsTheFactoriesAndSkipsOnesAlreadyUpgr
     EXPECT_EQ(textOf("Label_District_FactoryUpgrade_Upper_CurrentFactoryLinesVAL"), "30");
     EXPECT_EQ(textOf("Label_District_FactoryUpgrade_Upper_NewFactoryLinesVAL"), "32");
     EXPECT_EQ(textOf("Label_District_FactoryUpgrade_Upper_ChangeFactoryLinesVAL"), "2");
+    // Each factory city is picked in turn, its city window closed again: Pine comes last.
+    EXPECT_EQ(screen->selectedCity(), "3");
+    EXPECT_FALSE(n("Window_CityInfo").getVisible());
+    // The monthly sum keeps its size whatever the player's font offset; the cost does so from
+    // ten digits on.
+    auto fontOf = [&](const char* label) { return n<gui::TextUser>(label).getTextSegments().front().font; };
+    EXPECT_EQ(fontOf("Label_District_FactoryUpgrade_UpperHeader"), fake->getFontName(1, 12));
+    EXPECT_EQ(fontOf("Label_District_FactoryUpgrade_Upper_MonthlyCostsVAL"), fake->getFontName(1, 12, true));
+    struct CostFont {
+        const char* capita;
+        bool fixed;
+    } costFonts[] = {{"1000", false}, {"100000000", true}};
+    for (const CostFont& c : costFonts) {
+        gd->exec(std::string("UPDATE CitiesInfo SET City_CAP = ") + c.capita + " WHERE City_ID = 3");
+        press("Button_District_FactoryUpgrade_Lower_Minor");
+        std::string digits;
+        for (char ch : textOf("Label_District_FactoryUpgrade_Upper_CostsVAL"))
+            if (ch >= '0' && ch <= '9') digits += ch;
+        EXPECT_EQ(digits.size() >= 10, c.fixed) << digits;
+        EXPECT_EQ(fontOf("Label_District_FactoryUpgrade_Upper_CostsVAL"), fake->getFontName(1, 12, c.fixed)) << c.capita;
+    }
     // City 2 has one upgrade behind it: three months against Pine's two, so April.
     gd->exec("UPDATE FactoryInfo SET UpgradingAmount = 1 WHERE City_ID = 2 AND Company_ID = 0");
     press("Button_District_FactoryUpgrade_Lower_Minor");
