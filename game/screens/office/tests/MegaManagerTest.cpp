@@ -1295,7 +1295,7 @@ TEST_F(MegaManagerFixture, TheBranchPageInADistrictShowsTheVehicleOverItsBranche
     EXPECT_EQ(w<gui::List>("List_MM_CarSelection_BranchCarSelection").getSelection().front()->getIndex(), 2);
     // Back to a city: its own captions return.
     w<gui::ComboBox>("Combo_MM_SelectBranch").selectItem(0);
-    EXPECT_EQ(textOf("Label_MM_SellFor_SellPrice"), "Sell price:");
+    EXPECT_EQ(textOf("Label_MM_SellFor_SellPrice"), "Price");
     EXPECT_EQ(textOf("Label_MM_BranchSelected_Transport"), "Transport, low / high:");
     EXPECT_TRUE(shown("Button_MM_CarSelection_CloneDistrobution"));
 }

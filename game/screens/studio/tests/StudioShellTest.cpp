@@ -590,6 +590,13 @@ TEST_F(StudioFixture, TradingAndRequestFiltersAreFilledAtConstruction) {
     EXPECT_EQ(textOf("Button_ModVehicle_NewModelYear"), fake->getWord(2254));
     EXPECT_EQ(textOf("Label_Design_Engine_ModifyEngineInfo_ReliabityRating"), fake->getWord(868) + ":");
     EXPECT_EQ(textOf("Label_Contract_Specs_Chassis_EngineLength"), fake->getWord(729) + " ");
+    EXPECT_EQ(textOf("Button_Engine_ModifyEngineInfo_View"), fake->getWord(12671));
+    EXPECT_EQ(textOf("Button_Engine_ModifyEngineInfo_Redesign"), fake->getWord(2414));
+    // Leaving and coming back keeps them.
+    screen->exit();
+    ASSERT_TRUE(screen->enter());
+    screen->initWindowGroup(2);
+    EXPECT_EQ(textOf("Button_Chassis_ModifyChassisInfo_Redesign"), fake->getWord(2414));
 }
 
 // The assisted vehicle opens with a fresh name, the year's vehicle types and its
