@@ -1443,7 +1443,7 @@ public:
     void removeCarFromBranch(std::string cityId, int carId);
     // Offers a car at every listed branch (branch id, city id) at one price and distance,
     // with its district there (lock, name, city list); all of them or, false, none. A price
-    // below 1 is refused.
+    // below 1 takes the car off every listed branch.
     bool offerCarAtBranches(const District& branches, BranchCarStruct offer, int maxDistance, int districtLock,
                             const std::string& districtName, const std::string& districtCityList);
     // Takes a car off every listed branch; all of them or, false, none.
@@ -1455,8 +1455,10 @@ public:
         BranchCarStruct offer;
         int maxDistance = 0, lockDistance = 0;
     };
-    // Sets every listed offer (each priced above 0); all of them or, false, none.
+    // Sets every listed offer (a price below 1 takes the car off); all of them or, false, none.
     bool setBranchOffers(const std::vector<BranchOffer>& offers);
+    // Whether the branch holds the offer as written: at its price, or gone for a price below 1.
+    bool offerStands(std::int64_t branchId, const BranchCarStruct& offer);
 
     // Estimates the Mega Manager and branch windows show for one of the player's cars.
     // Production cost per unit this month (the whole cost when nothing was produced).
@@ -1920,10 +1922,10 @@ public:
     void rescueBankruptRival(int company, const std::string& name, int year, int month);
     void offerBankruptRival(int company, const std::string& name, std::int64_t price, std::int64_t debts, int buyer,
                             std::int64_t holding, std::int64_t issued, bool majority);
-    // A bankrupt company taken over by a buyer or wound up; false when refused or failed
-    // (then nothing changed). Unanswered offers of bankrupt rivals are settled as declined.
-    bool bankruptBuyout(int bankrupt, int buyer);
-    bool fullBankruptCompany(int company);
+    // A bankrupt company taken over by a buyer or wound up, the ids as decimal text; false when
+    // it failed (then nothing changed). Unanswered offers of bankrupt rivals are settled as declined.
+    bool bankruptBuyout(const std::string& bankrupt, const std::string& buyer);
+    bool fullBankruptCompany(const std::string& company);
     void rebuildPlayerDistribution(int bankrupt);
     void processBankruptcyBuyoutChoices();
     static bool parseCompanyId(const std::string& text, int& id);

@@ -74,7 +74,6 @@ void GameData::getMarqueIDs(std::vector<MarqueIdLogo>& list, int owner, int stat
 
 bool GameData::createNewMarque(int owner, std::string name, std::string logo, std::int64_t cost) {
     if (owner == 0) name.erase(name.find_last_not_of(" \t\r\n") + 1);
-    if (name.empty()) return false;
     const int year = getCurrentYear(true);
     bool created = false;
     bool ok = monthStep("createNewMarque", [&] {
@@ -102,12 +101,8 @@ bool GameData::createNewMarque(int owner, std::string name, std::string logo, st
             o.dealer = row.real(4);
             for (int i = 0; i < 4; ++i) o.images[i] = row.real(5 + i);
         }
-        // An owner without a row is only a new company founding itself under the next free id.
-        if (!known && owner != id) VT_DB_THROW("unknown owner " + std::to_string(owner));
-        if (!known) {
-            const int cities = getTotalCities();
-            o.hq = cities > 0 ? static_cast<int>(random_->nextIntUpTo(static_cast<std::uint32_t>(cities - 1))) + 1 : 1;
-        }
+        // An owner without a row (a new company founding itself) gets a random city.
+        if (!known) o.hq = static_cast<int>(random_->nextIntUpTo(static_cast<std::uint32_t>(getTotalCities() - 1))) + 1;
         int design[7];
         for (int kind = 0; kind < 7; ++kind) design[kind] = known ? getCompanyDesignSkill(owner, kind) : 10;
         // Skills and images are stored with six decimals.
@@ -148,8 +143,6 @@ bool GameData::endMarque(int marque, bool closeFactories, bool closeBranches) {
     std::vector<std::int64_t> cars;
     bool ok = monthStep("endMarque", [&] {
         auto& st = *statement_;
-        if (!hasRow("SELECT 1 FROM CompanyList WHERE ID = ? AND OWNER_ID = 0 AND ID != 0", {marque}))
-            VT_DB_THROW("not a marque of the player: " + std::to_string(marque));
         run("UPDATE CompanyList SET ACTIVE = -1 WHERE ID = ?", {marque});
         for (const char* table : {"ChassisInfo", "EngineInfo", "GearboxInfo", "CarInfo"})
             run(std::string("UPDATE ") + table + " SET Status = 0 WHERE Company_ID = 0 AND Creator_ID = ?",
@@ -196,25 +189,15 @@ bool GameData::endMarque(int marque, bool closeFactories, bool closeBranches) {
 }
 
 bool GameData::restoreMarque(int marque) {
-    return guarded("getting restoreMarque..", [&] {
-        // Only an ended marque of the player comes back; a company is never turned into a marque here.
-        run("UPDATE CompanyList SET ACTIVE = 0 WHERE ID = ? AND ID != 0 AND OWNER_ID != ID AND "
-            "ACTIVE = -1", {marque});
-    });
+    return guarded("getting restoreMarque..", [&] { run("UPDATE CompanyList SET ACTIVE = 0 WHERE ID = ?", {marque}); });
 }
 
 bool GameData::assignNewCreatorToFactoriesAndBranches(int marque, bool factory, const std::string& cityId) {
-    char* end = nullptr;
-    const long city = std::strtol(cityId.c_str(), &end, 10);
-    if (cityId.empty() || *end != '\0') return false;
     return guarded("assignNewCreatorToFactoriesAndBranches. ", [&] {
-        // The player's own company (0) or one of the player's current marques.
-        if (marque != 0 &&
-            !hasRow("SELECT 1 FROM CompanyList WHERE ID = ? AND OWNER_ID = 0 AND ACTIVE > -1", {marque}))
-            VT_DB_THROW("not a marque of the player: " + std::to_string(marque));
+        // The city's decimal text is compared as the number it reads.
         run(std::string("UPDATE ") + (factory ? "FactoryInfo" : "BranchInfo") +
                 " SET Creator_ID = ? WHERE City_ID = ? AND Company_ID = 0",
-            {marque, static_cast<std::int64_t>(city)});
+            {marque, cityId});
     });
 }
 

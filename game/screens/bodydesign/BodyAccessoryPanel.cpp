@@ -291,8 +291,7 @@ void BodyDesigner::openAccessoryEditor(Ogre::SceneNode* node) {
         auto resize = [this](const std::string&) { resizeSelectedDecal(); };
         label("Label_DesignAccessory_Generated_Width", host_.word(877), 0);
         slider(kWidthSlider, 20, r ? (r->width - 20) / 70 : 0, resize);
-        // Word 2867 is the staff screen's "Wages automatically": the height has a word of its own.
-        label("Label_DesignAccessory_Generated_Height", host_.word(28470), 45);
+        label("Label_DesignAccessory_Generated_Height", host_.word(2867), 45);
         slider(kHeightSlider, 65, r ? (r->height - 20) / 70 : 0, resize);
     }
     if (scene_.lastHitPoint != Ogre::Vector3::ZERO) {

@@ -80,17 +80,7 @@ DesignTradingWindow::DesignTradingWindow(StudioServices& services, GameData& dat
     : s_(services), data_(data), screen_(screen) {
     screen_.addWindowGroupStep(2, [this](gui::Sheet& sh) {
         gui::Window& window = need<gui::Window>(sh, kWindow);
-        for (const Caption& c : kCaptions) {
-            // Words that already end in a colon are not given a second one.
-            std::string text = s_.getWord(c.word);
-            if (text.empty() || text.back() != ':') text += c.suffix;
-            setText(s_, need(window, c.widget), text, 12, false, c.withoutOffset);
-        }
-        for (const char* box : kNumberBoxes) {
-            auto& b = need<gui::TextBox>(window, box);
-            b.setDefaultFont(s_.getFontName(1, 12));
-            b.setTextInputValidator(isNumberChar);
-        }
+        for (const char* box : kNumberBoxes) need<gui::TextBox>(window, box).setTextInputValidator(isNumberChar);
         for (const char* box : {"TextBox_Contract_NameModel", "TextBox_Contract_Purchase_NameModel"})
             need<gui::TextBox>(window, box).setTextInputValidator(isModelNameChar);
         gui::ComboBox& type = need<gui::ComboBox>(window, "Combo_Contract_Manage_Type");

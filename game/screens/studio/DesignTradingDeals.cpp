@@ -48,10 +48,6 @@ struct Row {
 
 namespace trading {
 
-const std::vector<Caption> kCaptions = {
-#include "screens/studio/DesignTradingCaptions.inc"
-};
-
 const std::vector<const char*> kAllWindowWidgets = {
 #include "screens/studio/DesignTradingWidgets.inc"
 };

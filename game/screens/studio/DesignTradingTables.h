@@ -215,13 +215,6 @@ inline const char* const kNumberBoxes[] = {
     "TextBox_Contracting_SigningFee",                     "TextBox_Contracting_Sell",
     "TextBox_Contracting_Sell_Purchase"};
 
-struct Caption {
-    const char* widget;
-    int word;
-    const char* suffix;
-    bool withoutOffset = false;
-};
-extern const std::vector<Caption> kCaptions;
 // Every widget of the window the code looks up, for the studio's sheet check.
 extern const std::vector<const char*> kAllWindowWidgets;
 

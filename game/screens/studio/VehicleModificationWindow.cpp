@@ -64,16 +64,6 @@ const ComponentChoice kComponentChoices[3] = {
       "Button_Car_Design_Format_Gearbox_Select_EngineTest"}},
 };
 
-// The windows' captions: widget and word.
-const std::pair<const char*, int> kCaptions[] = {
-    {"Button_ModVehicle_NewModelYear", 34800},   {"Button_ModVehicle_NewTrim", 34801},
-    {"Button_ModVehicle_EndProduction", 912},    {"Button_ModVehicle_RestartProduction", 3681},
-    {"Button_ModVehicle_ViewVehicle", 34804},    {"Button_ModVehicle_QuickTrim", 34802},
-    {"Button_ModVehicle_Ok", 34803},
-    {"Label_ModVehicle_NewGen_Replace", 34806},  {"Button_Refit_ViewVehicle", 34804},
-    {"Button_Refit_NewModelYear", 34800},        {"Button_Refit_NewModelYearReplace", 34807},
-    {"Button_Refit_NewTrim", 34801},             {"Button_Refit_NewTrimReplace", 34808},
-};
 
 const gui::ColourValue kEnded(0.95f, 0.75f, 0.75f, 1.0f);
 
@@ -140,7 +130,6 @@ void VehicleModificationWindow::bind() {
         guiGuarded([&] { refitVehicleAction(a.widget->getName()); });
     });
     for (const char* b : kRefitButtons) click(b, [this](const std::string& n) { refitVehicleAction(n); });
-    for (const auto& [widget, id] : kCaptions) setText(s_, need(sheet_, widget), word(id));
 }
 
 // ---- the list ----
@@ -834,7 +823,6 @@ void appendVehicleModificationWidgets(std::vector<StudioWidget>& widgets) {
     for (const char* n : {"Label_Refit_NewModelYearReplace", "Label_Refit_NewTrimReplace", "Panel_RefitNoBody",
                           "Label_Refit_NoBodyOnFileBody"})
         widgets.push_back({"Win_Mod_Refit", n});
-    for (const auto& [widget, id] : kCaptions) widgets.push_back({"", widget});
 }
 
 }  // namespace studio

@@ -36,11 +36,14 @@ const int kHeaderWords[6] = {337, 507, 719, 1395, 647, 131};
 // Cells of a monospace table are counted in characters.
 std::size_t cells(const std::string& text) { return gui::decodeUtf8(text).size(); }
 
-void fillTextList(ScreenServices& s, gui::List& list, const std::vector<std::string>& rows) {
+// Rows of the companies and types lists, each as wide as the window asks (260 or 280 units
+// at the GUI's scale), wider only for a longer text.
+void fillTextList(ScreenServices& s, gui::List& list, const std::vector<std::string>& rows, float rowWidth) {
     list.clearItems();
     s.pumpWindowMessage();
     for (const std::string& row : rows)
-        menu::forwardListItemWheel(*list.createTextItem(row, s.getFontName(1, 14), gui::ColourValue::White));
+        menu::forwardListItemWheel(*list.createTextItem({gui::TextSegment(s.getFontName(1, 14), gui::ColourValue::White, row)},
+                                                        gui::Size(rowWidth * s.guiScale(), 0)));
     s.pumpWindowMessage();
     fitListScrollBars(&list, 7);
 }
@@ -100,7 +103,7 @@ void MapCore::openCompetitionWindow(bool district) {
         const std::string own = district ? "_District" : "";
         const std::string& city = screen_.selectedCity();
         const std::vector<std::string>& cities = screen_.districtCities();
-        if (district ? cities.empty() : city.empty()) return;
+        if (district && cities.empty()) return;
         auto& w = need<gui::Window>(sh, "Window_ViewComp" + own);
         competitionCompanies.clear();
         menu::showWindow(w, !district || !s_.customLayouts().worldmap);
@@ -115,10 +118,11 @@ void MapCore::openCompetitionWindow(bool district) {
         competitionCompanies = district ? data_.getCompaniesInDistrict(cities) : data_.getCompaniesInCity(city);
         std::vector<std::string> names;
         for (const auto& [name, id] : competitionCompanies) names.push_back(name);
-        fillTextList(s_, companies, names);
+        const float rowWidth = district ? 280.0f : 260.0f;
+        fillTextList(s_, companies, names, rowWidth);
         std::list<std::string> typeList;
         data_.fillCarTypeList(typeList, data_.getCurrentYear(true));
-        fillTextList(s_, types, std::vector<std::string>(typeList.begin(), typeList.end()));
+        fillTextList(s_, types, std::vector<std::string>(typeList.begin(), typeList.end()), rowWidth);
         if (!competitionCompanies.empty()) companies.selectItem(0);
         else if (types.getNumberOfItems() > 0) types.selectItem(0);
         s_.fitTextToWidget(&w);

@@ -204,8 +204,8 @@ TEST_F(Structure, EachOperationOfADamagedSaveLogsItsOwnLine) {
     expectLogHeads({
         {[&] { gd->processPlayerBoardMoral(); }, "\nException Occured processPlayerBoardMoral. \n"},
         {[&] { gd->consolidateCompanies(1, "Merged"); }, "\nException Occured Processing consolidateCompanies \n"},
-        {[&] { gd->bankruptBuyout(1, 0); }, "\nException Occured bankruptBuyout. \n"},
-        {[&] { gd->fullBankruptCompany(1); }, "\nException Occured fullBankruptCompany. \n"},
+        {[&] { gd->bankruptBuyout("1", "0"); }, "\nException Occured bankruptBuyout. \n"},
+        {[&] { gd->fullBankruptCompany("1"); }, "\nException Occured fullBankruptCompany. \n"},
         {[&] {
              sql("DROP TABLE CompanyList");
              gd->yourFiredMemo(years, severance);

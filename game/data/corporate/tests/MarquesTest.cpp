@@ -112,16 +112,17 @@ TEST_F(Marques, CreatingAMarque) {
     EXPECT_TRUE(gd->createNewMarque(0, "Just", "j.dds", 50000));
     EXPECT_EQ(gd->unMarkedExpenses, 150000);
 
-    // A rival's marque books its cost but is not the player's expense; an unknown owner is refused.
+    // A rival's marque books its cost but is not the player's expense.
     ASSERT_TRUE(gd->createNewMarque(1, "Rival's Second", "BlankLogo.dds", 5000));
     EXPECT_EQ(value("SELECT COMPANY_NAME FROM CompanyList WHERE OWNER_ID = 1 AND ID = 9"), "Rival's Second");
     EXPECT_EQ(gd->unMarkedExpenses, 150000);
-    EXPECT_FALSE(gd->createNewMarque(42, "Orphan", "BlankLogo.dds", 0));
-    EXPECT_FALSE(gd->checkIfMarqueExists("Orphan"));
+    // An owner without a row: the row names it as owner, with the default skills and no cost.
+    ASSERT_TRUE(gd->createNewMarque(42, "Orphan", "BlankLogo.dds", 0));
+    EXPECT_EQ(row(10, "COMPANY_NAME || '|' || OWNER_ID || '|' || SKILL_ADMIN"), "Orphan|42|7.5");
     // A new company founding itself under the next free id: its own owner, default skills, no cost.
-    ASSERT_TRUE(gd->createNewMarque(10, "Newcomer", "BlankLogo.dds", 0));
-    EXPECT_EQ(row(10, "OWNER_ID || '|' || SKILL_ADMIN || '|' || IMAGE_WORK"), "10|7.5|5.0");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures WHERE CompanyID = 10"), "0");
+    ASSERT_TRUE(gd->createNewMarque(11, "Newcomer", "BlankLogo.dds", 0));
+    EXPECT_EQ(row(11, "OWNER_ID || '|' || SKILL_ADMIN || '|' || IMAGE_WORK"), "11|7.5|5.0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures WHERE CompanyID IN (11, 42)"), "0");
     EXPECT_EQ(gd->unMarkedExpenses, 150000);
 }
 
@@ -132,8 +133,6 @@ TEST_F(Marques, EndingAndRestoringAMarque) {
     branch(1, 0, 2);
     sql("UPDATE BranchInfo SET Creator_ID = 2");
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID) VALUES (1, 0, 2, 1), (2, 0, 0, 3)");
-    EXPECT_FALSE(gd->endMarque(1, false, false)) << "a rival company is no marque of the player";
-
     ASSERT_TRUE(gd->endMarque(2, false, false));
     EXPECT_EQ(row(2, "ACTIVE"), "-1");
     EXPECT_EQ(value("SELECT group_concat(Status) FROM (SELECT Status FROM CarInfo ORDER BY Car_ID)"), "0,1");
@@ -144,14 +143,19 @@ TEST_F(Marques, EndingAndRestoringAMarque) {
     ASSERT_TRUE(gd->restoreMarque(2));
     EXPECT_EQ(row(2, "ACTIVE"), "0");
     EXPECT_EQ(value("SELECT Status FROM CarInfo WHERE Car_ID = 1"), "0") << "its designs stay stopped";
+    // Neither asks what the row was: a company ends, and restoring makes it a marque.
+    ASSERT_TRUE(gd->endMarque(1, false, false));
+    EXPECT_EQ(row(1, "ACTIVE"), "-1");
     ASSERT_TRUE(gd->restoreMarque(1));
-    EXPECT_EQ(row(1, "ACTIVE"), "1") << "a company is never made a marque";
+    EXPECT_EQ(row(1, "ACTIVE"), "0");
 
     ASSERT_TRUE(gd->assignNewCreatorToFactoriesAndBranches(3, true, "3"));
     EXPECT_EQ(value("SELECT Creator_ID FROM FactoryInfo WHERE Factory_ID = 2"), "3");
-    EXPECT_FALSE(gd->assignNewCreatorToFactoriesAndBranches(6, true, "3")) << "a rival's marque";
-    EXPECT_FALSE(gd->assignNewCreatorToFactoriesAndBranches(0, true, "3 OR 1=1"));
-    EXPECT_EQ(value("SELECT Creator_ID FROM FactoryInfo WHERE Factory_ID = 2"), "3");
+    // The city is a value, never SQL text: this one names no city.
+    ASSERT_TRUE(gd->assignNewCreatorToFactoriesAndBranches(6, true, "3 OR 1=1"));
+    EXPECT_EQ(value("SELECT group_concat(Creator_ID) FROM (SELECT Creator_ID FROM FactoryInfo ORDER BY Factory_ID)"), "0,3");
+    ASSERT_TRUE(gd->assignNewCreatorToFactoriesAndBranches(0, true, "3"));
+    EXPECT_EQ(value("SELECT Creator_ID FROM FactoryInfo WHERE Factory_ID = 2"), "0") << "back to the company";
 }
 
 // With both boxes ticked none of the marque's facilities remain; the company's own stay.

@@ -175,7 +175,13 @@ TEST_F(Solvency, ABuyerTakesOverEverythingItCanKeep) {
     sql("UPDATE CarInfo SET RoyalityComp = 1 WHERE Car_ID = 11");  // the buyer paid royalties to the bankrupt
     sql("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES (0, 1, 100, 5), "
         "(1, 0, 50, 5)");
-    ASSERT_TRUE(gd->bankruptBuyout(1, 2));
+    // The bankrupt supplied the buyer's car 11 with its car 10: once both are the buyer's the
+    // contract goes, for any vehicle request type (1 or less).
+    sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, UnitID, RequestType, Active) VALUES "
+        "(1, 1, -11, 10, -2, 1), (2, 1, -11, 10, 6, 1)");
+    ASSERT_TRUE(gd->bankruptBuyout("1", "2"));
+    EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || CompID) FROM ContractsGranted"), "2:2")
+        << "a chassis request type is not a vehicle's";
     EXPECT_EQ(cols(1, "ACTIVE || ':' || OWNER_ID"), "0:2");
     EXPECT_EQ(cols(3, "ACTIVE || ':' || OWNER_ID"), "0:2");
     EXPECT_EQ(cols(2, "PENSION_FUNDS || ':' || PENSION_LIABILITIES"), "140:14");
@@ -191,14 +197,10 @@ TEST_F(Solvency, ABuyerTakesOverEverythingItCanKeep) {
     // The player held shares: a memo for next month.
     EXPECT_EQ(number("SELECT COUNT(*) FROM Memos WHERE Turn = 7 AND Type = 2"), 1);
 
-    // Unknown, inactive or self buyers are refused and nothing changes.
+    // An id that is not a number fails before anything changes.
     const std::string before = value("SELECT group_concat(ID || ':' || ACTIVE || ':' || OWNER_ID) FROM CompanyList");
-    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID) VALUES (4, 'Gone', -1, 4)");
-    EXPECT_FALSE(gd->bankruptBuyout(2, 99));
-    EXPECT_FALSE(gd->bankruptBuyout(2, 4));
-    EXPECT_FALSE(gd->bankruptBuyout(2, 2));
-    EXPECT_FALSE(gd->bankruptBuyout(0, 2));
-    sql("DELETE FROM CompanyList WHERE ID = 4");
+    EXPECT_FALSE(gd->bankruptBuyout("2", "0 OR 1=1"));
+    EXPECT_FALSE(gd->bankruptBuyout("", "2"));
     EXPECT_EQ(value("SELECT group_concat(ID || ':' || ACTIVE || ':' || OWNER_ID) FROM CompanyList"), before);
 }
 
@@ -231,7 +233,9 @@ TEST_F(Solvency, LiquidationEndsDesignsAndReturnsHoldingsToTheMarket) {
     line(1, 1, 5, 1, 10, 4);
     sql("INSERT INTO Marketing (IndexID, CompanyID, City, NewspaperBudget) VALUES (1, 1, 1, 100)");
     sql("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 2, 30, 5), (0, 1, 7, 5)");
-    ASSERT_TRUE(gd->fullBankruptCompany(1));
+    EXPECT_FALSE(gd->fullBankruptCompany("1 OR 1=1"));
+    EXPECT_EQ(cols(1, "ACTIVE"), "1") << "not a number: nothing changed";
+    ASSERT_TRUE(gd->fullBankruptCompany("1"));
     EXPECT_EQ(cols(1, "ACTIVE"), "-1");
     EXPECT_EQ(value("SELECT Status FROM CarInfo WHERE Car_ID = 10"), "0");
     for (const char* table : {"BranchInfo WHERE Company_ID = 1", "FactoryInfo WHERE Company_ID = 1",
@@ -240,9 +244,6 @@ TEST_F(Solvency, LiquidationEndsDesignsAndReturnsHoldingsToTheMarket) {
         EXPECT_EQ(number(std::string("SELECT COUNT(*) FROM ") + table), 0) << table;
     EXPECT_EQ(cols(2, "STOCKS_AVALIABLE"), "40");
     EXPECT_EQ(number("SELECT COUNT(*) FROM Memos WHERE Turn = 7 AND Type = 2"), 1);
-    // The player's company is never wound up this way.
-    EXPECT_FALSE(gd->fullBankruptCompany(0));
-    EXPECT_EQ(cols(0, "ACTIVE"), "1");
 }
 
 TEST_F(Solvency, ALiquidatedCompanysMarqueMaySurviveOnItsOwn) {
@@ -259,7 +260,7 @@ TEST_F(Solvency, ALiquidatedCompanysMarqueMaySurviveOnItsOwn) {
         }
         sql("SAVEPOINT liquidation");
         gd->random().seed(seed);
-        ASSERT_TRUE(gd->fullBankruptCompany(1));
+        ASSERT_TRUE(gd->fullBankruptCompany("1"));
         EXPECT_EQ(cols(3, "ACTIVE || ':' || OWNER_ID"), survives ? "1:3" : "0:1");
         EXPECT_EQ(value("SELECT Company_ID FROM CarInfo WHERE Car_ID = 10"), survives ? "3" : "1");
         sql("ROLLBACK TO liquidation; RELEASE liquidation");

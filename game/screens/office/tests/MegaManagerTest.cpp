@@ -146,7 +146,7 @@ TEST_F(MegaManagerFixture, FactoryPageShowsBuildTimeOrTheListAndPagesByForty) {
     press("Button_MMFactory_PageRight");
     EXPECT_EQ(textOf("Label_MMFactory_Page"), "Page 2 of 2");
     EXPECT_TRUE(list.getSelection().empty());
-    EXPECT_EQ(rowText("List_MM_CarSelection", 0), "Lines    Vehicle  ");
+    EXPECT_EQ(rowText("List_MM_CarSelection", 0), "Lines    Model  ");
     EXPECT_EQ(rowText("List_MM_CarSelection", 1), "0        1929 Velt Model41");
     EXPECT_FLOAT_EQ(list.getVScrollBar()->getButtonShare(), 0.15f);
     // A hostile government abroad, or munitions, stop the production controls.
@@ -292,7 +292,7 @@ TEST_F(MegaManagerFixture, BranchPricesAndShippingReachTheBranch) {
     EXPECT_FALSE(shown("Image_MM_Distro"));
     // The price column as wide as its heading and two more (at least 8), the price in plain
     // digits; a car not offered here yet shows a price of 0.
-    EXPECT_EQ(rowText("List_MM_CarSelection_BranchCarSelection", 0), "Price     Vehicle  ");
+    EXPECT_EQ(rowText("List_MM_CarSelection_BranchCarSelection", 0), "Price     Model  ");
     EXPECT_EQ(rowText("List_MM_CarSelection_BranchCarSelection", 1), "$1500     1929 Velt Arrow");
     EXPECT_EQ(rowText("List_MM_CarSelection_BranchCarSelection", 2), "$0        1929 Velt Brook");
     EXPECT_FLOAT_EQ(w<gui::List>("List_MM_CarSelection_BranchCarSelection").getVScrollBar()->getButtonShare(),
@@ -425,7 +425,7 @@ TEST_F(MegaManagerFixture, CopyingOffersOnlyOtherBranchCitiesAndCopiesIntoTheCur
     combo.selectItem(0);
     // Each column as wide as its widest text and two more (the price at least 8), the rows
     // set in by two blanks.
-    EXPECT_EQ(rowText("List_BranchMod_CloneDistroCars", 0), "Price     Vehicle            ");
+    EXPECT_EQ(rowText("List_BranchMod_CloneDistroCars", 0), "Price     Model              ");
     EXPECT_EQ(rowText("List_BranchMod_CloneDistroCars", 1), "  $1500     1929 Velt Arrow  ");
     press("Button_CloneDistro");
     EXPECT_EQ(calls(), (std::vector<std::string>{"cloneDistribution(10,20)", "log(Distribution copied from another branch)"}));
@@ -1052,15 +1052,15 @@ TEST_F(MegaManagerFixture, BranchPageShowsThePickedVehiclesCostsSalesAndShipping
     for (const Row& r : rows) EXPECT_EQ(textOf(r.label), r.brook) << r.label;
     EXPECT_EQ(colourOf(w("Label_MM_BS_BranchSelected_ProfitVal"), "$0"), gui::ColourValue::Green);
     // Marque and name of up to 25 characters keep size 12, more take size 10, and more than 30
-    // leave the marque out.
+    // leave the marque out; from 19 on the size no longer follows the player's font offset.
     struct Name {
         const char* name;
         const char* shown;
         const char* font;
     } names[] = {{"Arrow Coupe Ex", "1929 Velt Arrow Coupe Ex", "Sans.12"},
-                 {"Arrow Coupe Ext", "1929 Velt Arrow Coupe Ext", "Sans.12"},
-                 {"Arrow Coupe Extended X", "1929 Velt Arrow Coupe Extended X", "Sans.10"},
-                 {"Arrow Coupe Extended Tourer", "1929 Arrow Coupe Extended Tourer", "Sans.10"}};
+                 {"Arrow Coupe Ext", "1929 Velt Arrow Coupe Ext", "Sans.12 fixed"},
+                 {"Arrow Coupe Extended X", "1929 Velt Arrow Coupe Extended X", "Sans.10 fixed"},
+                 {"Arrow Coupe Extended Tourer", "1929 Arrow Coupe Extended Tourer", "Sans.10 fixed"}};
     for (const Name& n : names) {
         mm().branchCars[1].name = n.name;
         press("Button_MM_MODBranches");
@@ -1295,7 +1295,7 @@ TEST_F(MegaManagerFixture, TheBranchPageInADistrictShowsTheVehicleOverItsBranche
     EXPECT_EQ(w<gui::List>("List_MM_CarSelection_BranchCarSelection").getSelection().front()->getIndex(), 2);
     // Back to a city: its own captions return.
     w<gui::ComboBox>("Combo_MM_SelectBranch").selectItem(0);
-    EXPECT_EQ(textOf("Label_MM_SellFor_SellPrice"), "Sell price:");
+    EXPECT_EQ(textOf("Label_MM_SellFor_SellPrice"), "Price");
     EXPECT_EQ(textOf("Label_MM_BranchSelected_Transport"), "Transport, low / high:");
     EXPECT_TRUE(shown("Button_MM_CarSelection_CloneDistrobution"));
 }
