@@ -214,7 +214,7 @@ TEST_F(Solvency, ThePlayerBuyingABankruptWithAutoSellListsEveryVehicleAtTheStand
     sql("UPDATE CarInfo SET unitcost = 1078.64 WHERE Car_ID = 10");
     sql("UPDATE CarInfo SET CarType = 'Limousine' WHERE Car_ID = 11");
     offer(1, 0, 1, 1, 10, 5000);
-    ASSERT_TRUE(gd->bankruptBuyout(1, 0));
+    ASSERT_TRUE(gd->bankruptBuyout("1", "0"));
     // Below wealth 6: 1,078.64 x (1.9 + 3/12) = 2,319.076; from 6 on: 1,000 x (2.35 + 8/12) =
     // 3,016.667; both kept with their fraction. Staff, wages, morale and sales start at 0.
     EXPECT_EQ(value("SELECT group_concat(r, ' ') FROM (SELECT City_ID || '/' || Car_ID || ':' || printf('%.3f', "
