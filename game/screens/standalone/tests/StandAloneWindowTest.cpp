@@ -1,6 +1,7 @@
 // The stand-alone body designer under a real window: opened from the main menu without a
 // game, a body model of a type picked and taken into the room, painted with the player's
-// mouse (a click on the swatch, then one on the body), the body saved to a file
+// mouse (a click on the swatch, then one on the body), its accessory panel opened, the body
+// saved to a file
 // (a second save under the same name refused), the file listed and loaded back, a file
 // that is no body file refused with the body kept, and the game menu's way back to the
 // main menu. Screenshots of each stage go to the test folder.
@@ -145,6 +146,9 @@ TEST(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
              paintedBody = scene.bodyEntity()->getSubEntity("Body")->getMaterialName();
              shot("StandAlone_Painted.png");
              scan.scan(sheet(), "Painted");
+             if (!click("Button_BodyDesign_Accessories")) return false;
+             shot("StandAlone_Accessories.png");
+             scan.scan(sheet(), "Accessories");
              return true;
          }},
         {"the body saved",

@@ -30,6 +30,7 @@
 #include "app/tests/ScreenScan.h"
 #include "app/tests/ScriptedHost.h"
 #include "app/tests/ScriptedInput.h"
+#include "app/tests/WidestValues.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/CheckBox.h"
@@ -197,6 +198,15 @@ protected:
                      !click("Button_Design_Start_Auto_Engine") || !pick("Engine") ||
                      !click("Button_Design_Start_Auto_Gearbox") || !pick("Gearbox"))
                      return false;
+                 if (widestParts) {
+                     // Long part names on the tiles, as the name generator and the player make them.
+                     EXPECT_TRUE(scripted::showWidest(
+                         sheet(), {{"Button_Design_Start_Auto_Chassis", "Project Vehicle C-U12345"},
+                                   {"Button_Design_Start_Auto_Engine", "Strata Six E-W88 Overland"},
+                                   {"Button_Design_Start_Auto_Gearbox", "Four-Speed Synchro T-Q207"}}));
+                     shot("BodyStep_StartWindowWidest.png");
+                     scan.scan(sheet(), "StartWindowWidest");
+                 }
                  // OK starts the body: the design picker, the vehicle designer put away.
                  return click("Button_Design_Start_Auto_OK") && visible("Win_Design_CarBody_DesignPicker") &&
                         !visible("Panel_Design_Car");
@@ -212,6 +222,8 @@ protected:
     ShowroomState* showroom = nullptr;
     AppState* office = nullptr;
     int wait = 0;
+    bool widestParts = false;  // the start window shown with long part names and scanned
+    scripted::ScreenScan scan;
 };
 
 TEST_F(BodyStepWindow, FromTheStartWindowToABuiltVehicleWithItsBodyOnShowInTheShowroom) {
@@ -223,7 +235,7 @@ TEST_F(BodyStepWindow, FromTheStartWindowToABuiltVehicleWithItsBodyOnShowInTheSh
     long long carId = -1, storedRows = -1;
     std::size_t decalsShown = 0;
     bool faultShown = true;
-    scripted::ScreenScan scan;
+    widestParts = true;
     auto roomSheet = [&] { return showroom->screen() ? showroom->screen()->sheet() : nullptr; };
 
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = toTheDesignPicker();
@@ -257,6 +269,7 @@ TEST_F(BodyStepWindow, FromTheStartWindowToABuiltVehicleWithItsBodyOnShowInTheSh
              EXPECT_TRUE(visible("Button_Car_DesignBody_MeshSelector_Return"));
              EXPECT_FALSE(visible("Button_Car_DesignBody_MeshSelector_Return_Assisted"));
              shot("BodyStep_MeshSelector.png");
+             scan.scan(sheet(), "BodyStep_MeshSelector");
              return click("Button_Car_DesignBody_MeshSelector_Select") && visible("Panel_BodyDesignLeft");
          }},
         {"the shape sliders",
@@ -273,6 +286,7 @@ TEST_F(BodyStepWindow, FromTheStartWindowToABuiltVehicleWithItsBodyOnShowInTheSh
              slider->setPercentage(1);
              longLength = body().measure().length;
              shot("BodyStep_Shape_Long.png");
+             scan.scan(sheet(), "BodyStep_Shape_Long");
              return true;
          }},
         {"the paint",
@@ -286,13 +300,15 @@ TEST_F(BodyStepWindow, FromTheStartWindowToABuiltVehicleWithItsBodyOnShowInTheSh
         {"an accessory and its twin",
          [&] {
              shot("BodyStep_Paint.png");
+             scan.scan(sheet(), "BodyStep_Paint");
              // No tutorial runs: painting leaves no tutorial frame on the studio.
              EXPECT_FALSE(visible("Image_Tutorial_HighlightRed"));
              if (!click("Button_BodyDesign_Accessories")) return false;
              auto* sections = dynamic_cast<gui::ComboBox*>(find("Combo_Accessories_Section"));
-             if (!sections || !selectText(*sections, "Mirrors") ||
-                 !release("Button_DesignBody_AccessorySelect_Side Mirror"))
-                 return false;
+             if (!sections || !selectText(*sections, "Mirrors")) return false;
+             shot("BodyStep_AccessorySelection.png");
+             scan.scan(sheet(), "BodyStep_AccessorySelection");
+             if (!release("Button_DesignBody_AccessorySelect_Side Mirror")) return false;
              scripted::releaseOverBody(body(), side(0.62f, -0.1f));
              return click("Button_Accessories_Finish");
          }},
@@ -308,6 +324,7 @@ TEST_F(BodyStepWindow, FromTheStartWindowToABuiltVehicleWithItsBodyOnShowInTheSh
         {"the body kept as a file",
          [&] {
              shot("BodyStep_Accessories.png");
+             scan.scan(sheet(), "BodyStep_Accessories");
              designed = body().scene().rows();
              if (!click("Button_BodyDesign_Finished") || !visible("Win_Design_Car_Body_SaveCar")) return false;
              auto* name = dynamic_cast<gui::TextBox*>(find("TextBox_SaveCar"));
