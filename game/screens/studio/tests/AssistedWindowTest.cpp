@@ -46,13 +46,7 @@ TEST(AssistedWindow, TheEngineAndGearboxWindowsWithTheirDesigns) {
     GameData* data = world.data;
 
     // A finished chassis of the company the engine can be designed to.
-    data->statement().SqlStatement(
-        "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Unit_Manu_Cost, ChassisLengthCM, ChassisWidthCM, "
-        "ChassisWeightKG, ChassisMaxEngineLength, ChassisMaxEngineWidth, Drivetrain, Frame_Type, Fr_Suspension, "
-        "Rr_Suspension, Overall_Strength, Overall_Comfort, Overall_Performance, Overall_Dependabilty, Overall, "
-        "StaticOverallPerformance, StaticOverallDependabilty, Req_Manu, YearBuilt, Status, Finished_Turns, Creator_ID) "
-        "VALUES (9001, 0, 'Atlas Frame', 900, 450, 170, 700, 40, 30, 'Rear', 'Ladder', 'Leaf', 'Leaf', 61, 55, 48, "
-        "52, 55, 50, 50, 40, 1974, 1, 0, 0)");
+    addFinishedChassis(*data);
     AppStateManager* manager = nullptr;
     RnDState* studioState = nullptr;
     AppState* office = nullptr;
