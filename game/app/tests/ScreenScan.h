@@ -120,10 +120,6 @@ private:
     void checkFit(const gui::TextUser& t, const std::string& stage) {
         // Typed text follows the caret.
         if (dynamic_cast<const gui::TextBox*>(&t)) return;
-        // The branch's competition list of one city never scrolls sideways, by design: its
-        // rows are read in the district's list, which does.
-        for (const gui::Widget* p = t.getParent(); p; p = p->getParent())
-            if (p->getName() == "List_BS_CarSelection_Competition") return;
         const gui::TextLayout& layout = t.getTextLayout();
         // One line may be a little taller than its place: only the blank above and below
         // the letters is cut. More lines must all fit.

@@ -15,13 +15,16 @@ const int moneyWord = 114;
 const int previousMonthWord = 14484;
 
 // The player's month as the statement and the expenses page read it: costs, taxes, income
-// and the year's totals, c0 to c33 (zeros without a company row). True with a row.
+// and the year's totals, c0 to c33 (zeros without a company row). True with a row. The
+// managers' cost (c12) is the month's, as the month's total holds it: the last-month copy
+// is made before the month's is worked out, so it would show the month before and leave
+// the rows short of their total.
 bool playerMonthColumns(GameData& gd, std::int64_t (&c)[34]) {
     for (db::Query q = gd.query(
              "SELECT COST_TOTAL_TURN, COST_LASTTURN_TRANSPORT, COST_TURN_MARKETING, COST_MARKETING_EMPLOYEE, "
              "COST_TURN_RACING, COST_TURN_RND, COST_ENGINEER_EMPLOYEE, LOANMTHPAYMENT, COST_MANU_EMPLOYEE, "
              "COST_TURN_MANFACTORING + COST_MANU_EMPLOYEE, COST_TURN_ADMIN, COST_BRANCH_EMPLOYEE, "
-             "COST_LASTTURN_MANAGEMENT, COST_ADMIN_EMPLOYEE, COST_LASTTURN_LOBBYING, COST_CONSTRUCTION_LASTTURN, "
+             "COST_MANAGEMENT, COST_ADMIN_EMPLOYEE, COST_LASTTURN_LOBBYING, COST_CONSTRUCTION_LASTTURN, "
              "TAX_PAYMENT, MonthlyWarrantyExpenses, PENSION_UNFUNDED, BONDPAYMENT, LOC_PAYMENT, "
              "INCOME_TURN + INCOME_INTEREST + INCOME_LTSTOCKSALES, INCOME_YTD, COST_TOTAL_YTD, INCOME_LASTYEAR, "
              "COST_TOTAL_LASTYEAR, COST_STORAGE, COST_DIVIDEND_PAYOUT, COST_OUTSOURCEDUNITS, IMPORT_TAX, "

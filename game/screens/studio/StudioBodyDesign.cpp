@@ -559,10 +559,12 @@ void StudioBodyDesign::mousePressed(int button, float x, float y, gui::Widget* w
     designer_.mousePressed(button, x, y, widgetUnder);
 }
 
-void StudioBodyDesign::mouseMoved(float x, float y, gui::Widget* widgetUnder) { designer_.mouseMoved(x, y, widgetUnder); }
+bool StudioBodyDesign::mouseMoved(float x, float y, gui::Widget* widgetUnder) {
+    return designer_.mouseMoved(x, y, widgetUnder);
+}
 
-void StudioBodyDesign::mouseReleased(int button, float x, float y, gui::Widget* widgetUnder) {
-    designer_.mouseReleased(button, x, y, widgetUnder);
+bool StudioBodyDesign::mouseReleased(int button, float x, float y, gui::Widget* widgetUnder) {
+    return designer_.mouseReleased(button, x, y, widgetUnder);
 }
 
 // ---- body::BodyDesignHost ----

@@ -851,7 +851,7 @@ void FirstYearsClickThrough::play(const std::string& run, bool everyScreen) {
     };
     auto bodyDesign = [&]() -> studio::StudioBodyDesign& { return *studio->bodyDesign(); };
     auto releaseOver = [&](const Ogre::Vector3& at) { scripted::releaseOverBody(bodyDesign(), at); };
-    auto bodySide = [&](float height, float along) { return scripted::bodySide(bodyDesign(), height, along); };
+    auto bodySide = [&](float height, float along) { return scripted::bodySide(bodyDesign().scene(), height, along); };
     auto releaseWidget = [&](gui::Sheet* sh, const std::string& name) {
         gui::Widget* w = sh ? sh->findWidget(name, false) : nullptr;
         if (!w || !w->isVisibleInTree()) return false;

@@ -248,8 +248,8 @@ void MapCore::fillBranchCompetition(bool district) {
                 header.rect.height = 0;
                 item = list.createItem(header);
             } else {
-                // Each row is its text and a margin wide; a row wider than the district list
-                // brings up its horizontal bar.
+                // Each row is its text and a margin wide; a row wider than the list brings up
+                // its horizontal bar.
                 const float width = gui::Root::getSingleton().getFonts().getTextWidth(table[i].text, mono) +
                                     20 * gui::Root::getSingleton().getGUIScale();
                 item = list.createTextItem({gui::TextSegment(mono, colour, table[i].text)}, gui::Size(width, 0));
@@ -263,9 +263,9 @@ void MapCore::fillBranchCompetition(bool district) {
         s_.pumpWindowMessage();
         updateListHorizontalScroll(&list);
         setScrollButtonSize(list.getVScrollBar(), 6, static_cast<float>(list.getNumberOfItems()));
-        // The city list never scrolls sideways; the district list does when a row is wider.
-        if (district) showListHorizontalScrollIfNeeded(&list);
-        else list.getHScrollBar()->hide();
+        // Both lists scroll sideways when a row is wider: the city's half of the window
+        // would otherwise cut a price or a sales figure with no way to read the rest.
+        showListHorizontalScrollIfNeeded(&list);
         setText(s_, need(sh, w.pageLabel), s_.formatWord(13812, page, pageCount));
     });
 }

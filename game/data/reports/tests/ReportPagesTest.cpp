@@ -136,6 +136,29 @@ TEST_F(ReportSetTest, MonthEndWritesEveryPageWithTheMonthsFiguresEscaped) {
     EXPECT_NE(expenses.find("expensesReport-" + std::to_string(key - 3) + ".html"), std::string::npos);
 }
 
+// The managers' cost on both pages is the month's, the one the month's costs hold: the
+// statement's management rows and the expenses page's cells add up with the rest; the
+// stored last-month figure stays as it is.
+TEST_F(ReportSetTest, TheManagersCostShownIsTheMonthsOnTheStatementAndTheExpensesPage) {
+    playMonth();
+    for (int id : {2377, 2378, 2379}) services->words[id] = "w" + std::to_string(id);
+    gd->exec("UPDATE CompanyList SET COST_MANAGEMENT = 10914, COST_LASTTURN_MANAGEMENT = 9000, "
+             "COST_ADMIN_EMPLOYEE = 1200 WHERE ID = 0;");
+    gd->generateHTMLSimpleReport();
+    gd->generateHTMLExpenseReports();
+    // Management 10,914 + 1,200 administrative staff.
+    const std::string statement = page("simplyMonthlyReport.html");
+    EXPECT_NE(statement.find("<b>w2379</b></td><td class=\"amount\"><i>$12,114</i>"), std::string::npos);
+    EXPECT_NE(statement.find("<b>&emsp;w2377</b></td><td class=\"amount\"><i>&emsp;$10,914</i>"), std::string::npos);
+    const std::string expenses = page("expensesReport.html");
+    for (const auto& [label, amount] :
+         std::vector<std::pair<std::string, std::string>>{{"w2377", "$10,914"}, {"w2379", "$12,114"}})
+        EXPECT_NE(expenses.find("<td class=\"label\">" + label + "</td><td align=\"right\">" + amount + "</td>"),
+                  std::string::npos)
+            << label;
+    EXPECT_EQ(gd->readInt64("SELECT COST_LASTTURN_MANAGEMENT FROM CompanyList WHERE ID = 0", {}, 0), 9000);
+}
+
 // The tax payment counts in quarter months only: a payment adds to the costs and the taxes
 // and comes off the profit; a refund lowers the taxes and raises the profit but leaves the
 // costs alone. The production cell adds the component making the chart leaves out, and

@@ -1,5 +1,7 @@
 // The stand-alone body designer under a real window: opened from the main menu without a
-// game, a body model of a type picked and taken into the room, the body saved to a file
+// game, a body model of a type picked and taken into the room, painted with the player's
+// mouse (a click on the swatch, then one on the body), its accessory panel opened, the body
+// saved to a file
 // (a second save under the same name refused), the file listed and loaded back, a file
 // that is no body file refused with the body kept, and the game menu's way back to the
 // main menu. Screenshots of each stage go to the test folder.
@@ -10,6 +12,7 @@
 #include <OgreMesh.h>
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
+#include <OgreSubEntity.h>
 
 #include <filesystem>
 #include <fstream>
@@ -22,6 +25,7 @@
 #include "app/FrameworkGameServices.h"
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
+#include "app/tests/ScreenScan.h"
 #include "app/tests/ScriptedHost.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
@@ -33,6 +37,7 @@
 #include "screens/menu/MenuState.h"
 #include "screens/standalone/StandAloneDesigner.h"
 #include "screens/standalone/StandAloneDesignerState.h"
+#include "screens/studio/tests/BodyPointer.h"
 
 namespace fs = std::filesystem;
 
@@ -106,7 +111,8 @@ TEST(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
 
     std::unique_ptr<ScriptedHost> host;
     std::vector<std::string> sedanModels, loaderRows;
-    std::string firstSave, refusedWarning, loadedMesh, meshAfterBadFile;
+    std::string firstSave, refusedWarning, loadedMesh, meshAfterBadFile, paintedBody;
+    scripted::ScreenScan scan;
     bool errorShown = false;
     int changeFrame = 0, clickFrame = 0;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
@@ -129,6 +135,21 @@ TEST(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
              if (!selectText(*models, "1928 Sedan Mk2")) return false;
              shot("StandAlone_MeshSelector.png");
              return click("Button_Car_DesignBody_MeshSelector_Select") && visible("Panel_BodyDesignLeft");
+         }},
+        {"the body painted",
+         [&] {
+             gui::Widget* swatch = find("CarBase_Red1");
+             if (!click("Button_BodyDesign_Paint") || !swatch || !swatch->isVisibleInTree()) return false;
+             scripted::clickAt(*host, scripted::centreOf(*swatch));
+             body::BodyScene& scene = designer().scene();
+             scripted::clickAt(*host, scripted::windowPointOf(scene, scripted::bodySide(scene, 0.4f, 0)));
+             paintedBody = scene.bodyEntity()->getSubEntity("Body")->getMaterialName();
+             shot("StandAlone_Painted.png");
+             scan.scan(sheet(), "Painted");
+             if (!click("Button_BodyDesign_Accessories")) return false;
+             shot("StandAlone_Accessories.png");
+             scan.scan(sheet(), "Accessories");
+             return true;
          }},
         {"the body saved",
          [&] {
@@ -200,6 +221,9 @@ TEST(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
     EXPECT_EQ(sedanModels, (std::vector<std::string>{"1900 Sedan Mk1", "1900 Sedan Mk1 Long", "1928 Sedan Mk2",
                                                       "1928 Sedan Mk2 Long", "1958 Sedan Mk3", "1958 Sedan Mk3 Long",
                                                       "1988 Sedan Mk4", "1988 Sedan Mk4 Long"}));
+    // The swatch's own click arms the paint; the click on the body puts it on.
+    EXPECT_EQ(paintedBody, "CarBase_Red1");
+    for (const std::string& f : scan.findings()) ADD_FAILURE() << f;
     EXPECT_EQ(firstSave.rfind("REV 1\nSedan\nbody_sedan_mk2.mesh\n", 0), 0u) << firstSave;
     EXPECT_NE(firstSave.find("\nAERO\n"), std::string::npos);
     EXPECT_EQ(refusedWarning, "shown");

@@ -1198,12 +1198,12 @@ TEST_F(DistrictCompetitionTest, EachVehicleOnceWithItsMeanPriceAndSummedSalesThe
     EXPECT_EQ(rows().back(), "---- Used Coupe vehicles N/A 0 N/A N/A Coupe");
 }
 
-TEST_F(DistrictCompetitionTest, TheHeaderSpansAFixedWidthAndOnlyTheDistrictListScrollsSideways) {
+TEST_F(DistrictCompetitionTest, TheHeaderSpansAFixedWidthAndBothListsScrollSideways) {
     offer(2, 921, 2400, 5000, 0, 40, 25);
     pickDistrict("Elm Comet");
     auto& list = n<gui::List>("List_BS_CarSelection_Competition_District");
     EXPECT_FLOAT_EQ(list.getItem(0)->getWidth(), 900 * gui::Root::getSingleton().getGUIScale());
-    // A row's text wider than the list shows the district's bar; the city list hides its own.
+    // A row's text wider than the list shows its bar, in the district's list and the city's.
     EXPECT_GT(dynamic_cast<gui::ListItem*>(list.getItem(1))->getTextWidth(), list.getWidth());
     EXPECT_TRUE(list.getHScrollBar()->getVisible());
     // A vehicle row is its text and 20 (at the GUI scale) wide.
@@ -1215,7 +1215,7 @@ TEST_F(DistrictCompetitionTest, TheHeaderSpansAFixedWidthAndOnlyTheDistrictListS
     pickCity("Elm Comet");
     auto& city = n<gui::List>("List_BS_CarSelection_Competition");
     EXPECT_GT(dynamic_cast<gui::ListItem*>(city.getItem(1))->getTextWidth(), city.getWidth());
-    EXPECT_FALSE(city.getHScrollBar()->getVisible());
+    EXPECT_TRUE(city.getHScrollBar()->getVisible());
 }
 
 TEST_F(DistrictCompetitionTest, PagesTurnWithinBoundsAndAPickStartsAtTheFirst) {
