@@ -45,7 +45,8 @@ std::string FakeScreenServices::getWord(int id) {
     return it->second;
 }
 
-std::string FakeScreenServices::getFontName(int type, int size, bool) {
+std::string FakeScreenServices::getFontName(int type, int size, bool withoutOffset) {
+    fontsAsked.emplace_back(size, withoutOffset);
     return (type == 2 ? "Mono." : "Sans.") + std::to_string(size);
 }
 
