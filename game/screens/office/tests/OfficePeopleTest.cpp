@@ -913,6 +913,11 @@ TEST_F(OfficePeopleTest, TheRequirementCheckListsEachKindsRowsAgainstTheSelected
           {"Unit price", "$1000", "$1000", Row::Met, ""},
           {"Lateral grip", "0.9 g", "0.85 g", Row::Missed, "The vehicle grips too little."},
           {"Bids close", "4/1900", "", Row::Plain, ""}}},
+        {"van in the studio", van, 1, &vanDesign, 0,
+         {{"Class:", "Van", "Van", Row::Met, ""},
+          {"Unit price", "$1000", "$1000", Row::Missed, "The vehicle's unit cost is too high for the customer's price."},
+          {"Lateral grip", "0.9 g", "0.85 g", Row::Missed, "The vehicle grips too little."},
+          {"Bids close", "4/1900", "", Row::Plain, ""}}},
         {"nothing selected", open, 1, nullptr, -1,
          {{"Unit price", "Your price", "", Row::Plain, ""}, {"Bids close", "1/1901", "", Row::Plain, ""}}},
         {"unknown kind", engine, 3, &v8, -1, {}},
@@ -921,6 +926,7 @@ TEST_F(OfficePeopleTest, TheRequirementCheckListsEachKindsRowsAgainstTheSelected
         SCOPED_TRACE(c.what);
         office::RequirementCheck check;
         check.request = c.request, check.kind = c.kind, check.design = c.design, check.racingLimit = c.racingLimit;
+        check.studio = std::string(c.what) == "van in the studio";
         check.requestCarType = "Van";
         std::vector<RowText> rows;
         for (const Row& r : office::contractRequirementRows(check, [&](int id) { return fake->getWord(id); }, recording))
