@@ -933,6 +933,13 @@ TEST_F(OfficePeopleTest, TheRequirementCheckListsEachKindsRowsAgainstTheSelected
             rows.push_back({r.category, r.requested, r.design, r.mark, r.warning});
         EXPECT_EQ(rows, c.rows);
     }
+    // The table's colon is appended to the word as it stands, also to a word that has one.
+    office::RequirementCheck check;
+    check.request = engine, check.kind = 2, check.design = &v8;
+    const auto colonWord = [&](int id) { return id == 673 ? std::string("Power:") : fake->getWord(id); };
+    const std::vector<Row> rows = office::contractRequirementRows(check, colonWord, recording);
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows[2].category, "Power::");
 }
 
 TEST_F(OfficePeopleTest, TheRequirementRowsFollowTheSelectedDesignInTheWindow) {
