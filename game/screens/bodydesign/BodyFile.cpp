@@ -144,7 +144,8 @@ std::vector<std::string> bodyFileHead(const std::string& path) {
 }
 
 std::string savedBodyFileName(const std::string& vehicleType, const std::string& name) {
-    if (!allowedName(vehicleType) || !allowedName(name)) return std::string();
+    // A body may be kept without a name of its own: it is then the type's "Type_.car".
+    if (!allowedName(vehicleType) || !(name.empty() || allowedName(name))) return std::string();
     return vehicleType + "_" + name + ".car";
 }
 

@@ -62,9 +62,10 @@ ReadBodyResult readBodyFile(const std::string& path, SavedBody& out);
 // The first three lines of a file (line ends stripped); fewer when the file is shorter.
 std::vector<std::string> bodyFileHead(const std::string& path);
 
-// The file name for a vehicle type and a typed name, or "" when either is empty or holds
-// a character other than letters (of any script), digits, blanks and "-" — so a type
-// from a mod's content or a hostile name never reaches outside the folder.
+// The file name for a vehicle type and a typed name ("Type_Name.car", "Type_.car" for no
+// name), or "" when the type is empty or either holds a character other than letters (of
+// any script), digits, blanks and "-" — so a type from a mod's content or a hostile name
+// never reaches outside the folder.
 std::string savedBodyFileName(const std::string& vehicleType, const std::string& name);
 // The characters a body's save name takes as it is typed: ASCII letters, digits, the
 // blank and "-".

@@ -35,12 +35,8 @@ class RowBuilder {
 public:
     RowBuilder(const RequirementCheck& c, const WordLookup& word, OfficeData& d) : c_(c), word_(word), d_(d) {}
 
-    // A category: its word with ":" (or ": ") appended unless the word already ends in one.
-    std::string category(int word, const char* colon = ":") const {
-        std::string t = word_(word);
-        if (colon && *colon && (t.empty() || t.back() != ':')) t += colon;
-        return t;
-    }
+    // A category: its word with ":" (or ": ") appended.
+    std::string category(int word, const char* colon = ":") const { return word_(word) + colon; }
     std::string units(int kind, const char* unit, double value) const {
         return d_.convertUnits(kind, unit, static_cast<float>(value));
     }
@@ -104,8 +100,9 @@ std::vector<RequirementRow> contractRequirementRows(const RequirementCheck& c, c
         case 1: {
             if (r.VehicleType > 0)
                 b.add(b.category(2197), c.requestCarType, x.carType, x.carType != c.requestCarType, b.word(12491));
-            // The office weighs a vehicle's price with its bought-in parts and passes it on equality.
-            b.price(x.unitCost + x.rebadgeBuyPrices, false, b.word(12490));
+            // A vehicle's price counts its bought-in parts; the office passes it on equality, the
+            // studio does not.
+            b.price(x.unitCost + x.rebadgeBuyPrices, c.studio, b.word(12490));
             if (r.HP > 0) b.add(b.category(673), b.units(2, "hp", r.HP), b.units(2, "hp", x.hp), x.hp < r.HP, b.word(12489));
             if (r.Torque > 0)
                 b.add(b.category(1265), b.units(3, "ft-lbs", r.Torque), b.units(3, "ft-lbs", x.torque), x.torque < r.Torque,

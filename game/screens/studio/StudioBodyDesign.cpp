@@ -489,6 +489,7 @@ void StudioBodyDesign::finishBodyDesign(const std::string& widget) {
             if (VehicleDesigner* v = screen_.vehicleDesigner()) {
                 v->chassisChangeShare = 0.75f;
                 v->engineChangeShare = v->gearboxChangeShare = 0.05f;
+                v->modifyChassisPick = false;
             }
             w("Game_Design_Car_Est_Details_Assisted").show();
             if (screen_.tutorialRuns()) {

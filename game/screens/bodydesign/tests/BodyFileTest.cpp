@@ -121,7 +121,7 @@ TEST(BodyFile, NamesStayInsideTheFolder) {
         const char* file;
     } rows[] = {
         {"Sedan", "My Car-2", "Sedan_My Car-2.car"}, {"Race Car", "Crème", "Race Car_Crème.car"},
-        {"Sedan", "", ""}, {"", "x", ""}, {"../Sedan", "x", ""}, {"Sedan", "../../x", ""}, {"Sedan", "a/b", ""},
+        {"Sedan", "", "Sedan_.car"}, {"", "x", ""}, {"../Sedan", "x", ""}, {"Sedan", "../../x", ""}, {"Sedan", "a/b", ""},
         {"Sedan", "a\\b", ""}, {"Sedan", "x.car", ""}, {"Sedan", "x_y", ""},
     };
     for (const auto& r : rows) EXPECT_EQ(savedBodyFileName(r.type, r.name), r.file) << r.type << " / " << r.name;
@@ -140,7 +140,10 @@ TEST(BodyFile, SavesNeverReplaceAKeptBody) {
     b.drag = 0.5f;
     EXPECT_EQ(saveBodyFile(dir, "Mine", b), SaveBodyResult::Exists);
     EXPECT_EQ(readAll(dir + "Sedan_Mine.car"), first);
-    EXPECT_EQ(saveBodyFile(dir, "", b), SaveBodyResult::BadName);
+    // A body without a name of its own is the type's one unnamed body.
+    EXPECT_EQ(saveBodyFile(dir, "", b), SaveBodyResult::Saved);
+    EXPECT_EQ(readAll(dir + "Sedan_.car").rfind("REV 1\nSedan\n", 0), 0u);
+    EXPECT_EQ(saveBodyFile(dir, "", b), SaveBodyResult::Exists);
     std::ofstream(dir + "blocker") << "a file where a folder should be";
     EXPECT_EQ(saveBodyFile(dir + "blocker/inner/", "Mine", b), SaveBodyResult::NotWritten);
 }

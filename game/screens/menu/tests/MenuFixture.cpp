@@ -46,6 +46,7 @@ std::string FakeScreenServices::getWord(int id) {
 }
 
 std::string FakeScreenServices::getFontName(int type, int size, bool withoutOffset) {
+    fontsAsked.emplace_back(size, withoutOffset);
     return (type == 2 ? "Mono." : "Sans.") + std::to_string(size) + (withoutOffset ? " fixed" : "");
 }
 

@@ -42,6 +42,8 @@ public:
 
     std::string getWord(int id) override;
     std::string getFontName(int type, int size, bool withoutOffset = false) override;
+    // Every font asked for: its size and whether the player's offset was left out.
+    std::vector<std::pair<int, bool>> fontsAsked;
     void fitTextToWidget(gui::Widget*) override {}
     void fitSheetTexts(gui::Sheet*) override {}
     std::string padTextToWidth(const std::string& t, int n, const std::string&) override {

@@ -37,6 +37,10 @@ TEST(WorldMapRules, StarBandsKeepTheirBoundaries) {
     EXPECT_EQ(starImage(StarKind::Rating, "80"), "4hstars.dds");
     EXPECT_EQ(starImage(StarKind::Fuel, "0.55"), "5stars.dds");
     EXPECT_EQ(starImage(StarKind::Fuel, "1.8"), "hstars.dds");
+    // The world map reads the cheapest fuel step in double precision: a stored 0.55 lies above it.
+    EXPECT_EQ(starImage(StarKind::MapFuel, "0.55"), "4hstars.dds");
+    EXPECT_EQ(starImage(StarKind::MapFuel, "0.5"), "5stars.dds");
+    EXPECT_EQ(starImage(StarKind::MapFuel, "1.8"), "hstars.dds");
     EXPECT_EQ(starImage(StarKind::Resources, "1.75"), "4hstars.dds");
     EXPECT_EQ(starImage(StarKind::ManufacturingGrowth, "1.0"), "hstars.dds");
     EXPECT_EQ(starImage(StarKind::Rating, "n/a"), "");

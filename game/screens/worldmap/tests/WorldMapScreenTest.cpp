@@ -87,6 +87,31 @@ TEST_F(WorldMapScreenTest, PickedCityShowsItsFiguresAndWindows) {
     EXPECT_TRUE(screen->selectedCity().empty());
 }
 
+// The city window writes its texts in the normal font at size 12, white: the government's
+// word by its exact text, and the fuel's cheapest step read in double precision.
+TEST_F(WorldMapScreenTest, TheCityWindowsGovernmentAndFuelFollowTheirTexts) {
+    const struct {
+        const char* government;
+        int word;
+    } rows[] = {{"1", 55}, {"0", 56}, {"-1", 57}, {"2", 57}};
+    gd->exec("UPDATE CitiesInfo SET City_GAS = 0.55, City_NAME = 'Manchester Upon Irwell', "
+             "City_COUNTRY = 'United Kingdom' WHERE City_ID = 3");
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.government);
+        gd->exec(std::string("UPDATE CitiesInfo SET City_GOVERN = ") + r.government + " WHERE City_ID = 3");
+        screen->selectCity("3");
+        for (const char* label : {"Label_CityInfo_Government_Value", "Label_CityInfo_Name"}) {
+            const auto& t = n<gui::TextUser>(label);
+            ASSERT_FALSE(t.getTextSegments().empty()) << label;
+            EXPECT_EQ(t.getTextSegments().front().font, fake->getFontName(1, 12)) << label;
+            EXPECT_EQ(t.getTextSegments().front().colour, gui::ColourValue::White) << label;
+        }
+        EXPECT_EQ(textOf("Label_CityInfo_Government_Value"), fake->words.at(r.word));
+        EXPECT_EQ(textOf("Label_CityInfo_Name"), "Manchester Upon Irwell, United Kingdom");
+        EXPECT_EQ(n<gui::Image>("Image_CityInfo_Fuel_Value").getImageName(), "4hstars.dds");
+    }
+}
+
 TEST_F(WorldMapScreenTest, TheImportTaxRowShowsWhatAForeignCityChargesOnlyWhileImportsAreTaxed) {
     // The head office is in Oakton (Westland, tax 1.2); N'Djamena is abroad, Pine at home.
     gd->exec("UPDATE CitiesInfo SET City_COUNTRY = CASE City_ID WHEN 1 THEN 'Chad' ELSE 'Westland' END, "
