@@ -309,6 +309,83 @@ TEST_F(RandomEvents, DecisionsPutToThePlayer) {
     EXPECT_EQ(value("SELECT DISTINCT DataThree FROM ActionChoices"), "1");
 }
 
+// The lawsuit over a vehicle, kind by kind, with its draws replayed (F the player's funds, G the
+// 1.03 year factor, V the vehicle's sales x unit cost): kinds 0, 2 and 3 only from the game's tenth
+// year, kind 4 from its thirtieth; each amount capped at its share of F; kinds 1 and 3 settle for
+// the smaller of their two amounts; the damages are (5 + r(5)) x the settlement.
+TEST_F(RandomEvents, AVehicleLawsuitSettlesForItsKindsAmount) {
+    car(30, 0, 50, 100);
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (1, 0, 3)");
+    const double G = gd->yearFactor1_03;
+    struct Row {
+        const char* what;
+        int kind, start;
+        double funds;
+        int sold;  // at unit cost 100
+        bool memo;
+    } rows[] = {
+        {"kind 0 capped at half the funds", 0, 1940, 100000, 1000, true},
+        {"kind 0 below its cap", 0, 1940, 1e8, 1000, true},
+        {"kind 0 in the game's ninth year: no suit", 0, 1941, 1e8, 1000, false},
+        {"kind 1 capped at 0.3 F, below the sales term", 1, 1950, 100000, 1000000, true},
+        {"kind 1 below its cap and below the sales term", 1, 1950, 1e8, 100000000, true},
+        {"kind 1 the sales term smaller", 1, 1950, 1e8, 10, true},
+        {"kind 2 capped at 0.4 F", 2, 1940, 100000, 1000, true},
+        {"kind 2 below its cap", 2, 1940, 1e8, 1000, true},
+        {"kind 2 in the ninth year", 2, 1941, 1e8, 1000, false},
+        {"kind 3 capped at half the funds", 3, 1940, 100000, 1000000, true},
+        {"kind 3 the sales term smaller", 3, 1940, 1e8, 10, true},
+        {"kind 3 in the ninth year", 3, 1941, 1e8, 1000, false},
+        {"kind 4 capped at 0.75 F", 4, 1920, 100000, 1000, true},
+        {"kind 4 below its cap", 4, 1920, 1e8, 1000, true},
+        {"kind 4 in the 29th year", 4, 1921, 1e8, 1000, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        sql("DELETE FROM ActionChoices");
+        gd->writeGameInfo("Starting_Year", std::to_string(row.start));
+        sql("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(row.funds) + " WHERE ID = 0");
+        sql("UPDATE CarInfo SET sold_all_time = " + std::to_string(row.sold) + " WHERE Car_ID = 30");
+        const double F = row.funds, V = row.sold * 100.0;
+        std::uint32_t seed = 1;
+        for (;; ++seed) {  // the one vehicle, then the row's kind
+            RandomGenerator probe;
+            probe.seed(seed);
+            probe.nextIntUpTo(0);
+            if (static_cast<int>(probe.nextIntUpTo(4)) == row.kind) break;
+        }
+        gd->random().seed(seed);
+        RandomGenerator twin;
+        twin.seed(seed);
+        twin.nextIntUpTo(0);
+        twin.nextIntUpTo(4);
+        auto r = [&](double x) { return twin.nextRealExclusive(x); };
+        double amount = 0, sales = 0, share = 0;
+        switch (row.kind) {
+            case 0: amount = (0.005 + r(0.045)) * F + 100000 * G, share = 0.5; break;
+            case 1: amount = (0.005 + r(0.02)) * F + 80000 * G, sales = r(0.045) * V + 0.005, share = 0.3; break;
+            case 2: amount = (0.01 + r(0.04)) * F + 100000 * G, share = 0.4; break;
+            case 3: amount = (0.02 + r(0.05)) * F + 200000 * G, sales = r(0.025) * V + 0.005, share = 0.5; break;
+            default: amount = (0.02 + r(0.06)) * F + 200000 * G, share = 0.75; twin.nextIntUpTo(0); break;
+        }
+        const bool capped = amount > share * F;
+        if (capped) amount = share * F;
+        const bool bySales = sales != 0 && sales < amount;
+        if (sales != 0) amount = std::min(amount, sales);
+        const auto settlement = static_cast<std::int64_t>(amount);
+        const auto damages = static_cast<std::int64_t>((5 + r(5)) * static_cast<double>(settlement));
+        // Each row with a suit sits on the side of its cap and of the sales term it names.
+        if (row.memo) {
+            EXPECT_EQ(capped, std::string(row.what).find("capped") != std::string::npos);
+            EXPECT_EQ(bySales, std::string(row.what).find("sales term smaller") != std::string::npos);
+        }
+        gd->randomCompanyEvent(33, 7, 1950);
+        EXPECT_EQ(value("SELECT IFNULL(MAX(DataOne || '|' || DataTwo || '|' || DataThree), '') FROM ActionChoices"),
+                  row.memo ? std::to_string(settlement) + "|" + std::to_string(damages) + "|" + std::to_string(row.kind)
+                           : std::string());
+    }
+}
+
 TEST_F(RandomEvents, ADefectIsFoundInAPoorlyRatedVehicle) {
     services->words[8001] = "{0} over {1}";
     services->words[8005] = "{0} in {1}: {2}";

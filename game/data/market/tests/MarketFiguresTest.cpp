@@ -350,6 +350,15 @@ TEST_F(MarketFigures, DemandScoresAndUnitsOfEveryOfferForPricesQualitiesAndDiffi
     EXPECT_EQ(smallShares, 1) << "the slow design's share";
 }
 
+// Dumping starts below a tenth of the unit cost 1000: 99 dumps, 100 is a price like any other.
+TEST_F(MarketFigures, DumpingStartsJustBelowATenthOfTheUnitCost) {
+    const MarketRow rows[] = {
+        {"99: dumping", 99, 60, 0, 1948, 1000000, 3000},
+        {"100: a tenth exactly is sold by the score", 100, 60, 0, 1948, 1000000, 3000},
+    };
+    for (const MarketRow& row : rows) checkMonth(row, year1950(row.difficulty));
+}
+
 TEST_F(MarketFigures, TheYearsMoveDemandSpeedTheFloorAndTheBuyRate) {
     const MarketRow even{"an even month", 3000, 60, 0, 1948, 1000000, 3000};
     MarketRow rival1 = even, rival2 = even;

@@ -134,10 +134,16 @@ TEST_F(Shipping, ImportTaxDependsOnWhetherTheSourceCoversTheRest) {
         {0.10, 5, 5, "5/0/10000"},
         // 0.10 is below 0.16: the fixed 0.08.
         {0.20, 5, 5, "5/0/8000"},
+        // Either side of 0.16: 0.17 taxes at 0.085, 0.159 at the fixed 0.08 (half of it would be 7,950).
+        {0.13, 5, 5, "5/0/8500"},
+        {0.141, 5, 5, "5/0/8000"},
         // The source runs dry: 0.10 is at least 0.05, so 0.05.
         {0.20, 5, 7, "5/2/5000"},
         // Running dry with 0.03, below 0.05: the fixed 0.02, 0.02 x 20000 x 5.
         {0.27, 5, 7, "5/2/2000"},
+        // Either side of 0.05: 0.05 itself taxes at 0.025, 0.049 at the fixed 0.02.
+        {0.25, 5, 7, "5/2/2500"},
+        {0.251, 5, 7, "5/2/2000"},
         // A source taxed above the destination: the fixed rates.
         {0.40, 5, 5, "5/0/8000"},
         {0.40, 5, 7, "5/2/2000"},
