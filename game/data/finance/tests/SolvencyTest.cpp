@@ -208,7 +208,7 @@ TEST_F(Solvency, LiquidationEndsDesignsAndReturnsHoldingsToTheMarket) {
     factory(5, 1, 1, 1000);
     car(10, 1, 60, 1000);
     line(1, 1, 5, 1, 10, 4);
-    sql("INSERT INTO Marketing (IndexID, CompanyID, City, NewspaperBudget) VALUES (1, 1, 1, 100)");
+    sql("INSERT INTO Marketing (IndexID, CompanyID, City, NewspaperBudget) VALUES (2, 1, 1, 100)");
     sql("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 2, 30, 5), (0, 1, 7, 5)");
     ASSERT_TRUE(gd->fullBankruptCompany(1));
     EXPECT_EQ(cols(1, "ACTIVE"), "-1");
