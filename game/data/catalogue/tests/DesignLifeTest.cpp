@@ -137,6 +137,8 @@ TEST_F(DesignLife, AComponentIsModifiedOnceInTwoYears) {
     gd->modifyComponent(1, 3, "3.0", 5000, 3);
     EXPECT_NEAR(number("SELECT unitcost FROM EngineInfo WHERE Engine_ID = 1"), 1130 * 1.3, 1e-6);  // x (1.1 + 2 x 0.1)
     EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || Cost) FROM MiscExpenditures"), "1:5000,2:5000");
+    gd->modifyComponent(2, 3, "3.0", 5000, 2);
+    EXPECT_NEAR(number("SELECT unitcost FROM EngineInfo WHERE Engine_ID = 2"), 1050, 1e-6);  // x (1.05 + 0 x 0.1)
     // The expense cannot be booked: the design keeps its figures and nothing is counted.
     exec("CREATE TRIGGER NoBooking BEFORE INSERT ON MiscExpenditures BEGIN SELECT RAISE(ABORT, 'full'); END");
     gd->currentYear = 1954;

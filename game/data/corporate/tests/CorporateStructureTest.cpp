@@ -162,6 +162,13 @@ TEST_F(Merger, OfferNamesAStrugglingOlderSmallerRival) {
     sql("UPDATE CompanyList SET FOUNDED = 1940 WHERE ID = 1");
     gd->generateRandomConsolidationOfferForPlayer();
     EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0") << "founded exactly ten years ago";
+    // Smaller is below half the player's equity of 50,000.
+    sql("UPDATE CompanyList SET FOUNDED = 1930 WHERE ID = 1");
+    for (const auto& [equity, offers] : {std::pair<int, const char*>{24999, "1"}, {25000, "0"}}) {
+        sql("DELETE FROM ActionChoices; UPDATE CompanyList SET EQUITY = " + std::to_string(equity) + " WHERE ID = 1");
+        gd->generateRandomConsolidationOfferForPlayer();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), offers) << equity;
+    }
 }
 
 TEST_F(Structure, ProfilesCountAssetsAndRankTheImage) {

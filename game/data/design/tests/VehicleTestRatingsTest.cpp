@@ -199,4 +199,18 @@ TEST_F(VehicleTest, FuelEconomyBandAndWarnings) {
     x = vehicleTestFigures(in, parts, type, w);
     EXPECT_FLOAT_EQ(x.fuel, 200.0f);
     EXPECT_EQ(x.warnings.front(), kWarnFuelFloor);
+    // The 4.15 of an engine without torque against 0.75 and 0.4 of the engine's own economy.
+    const struct {
+        float own;
+        int warning;  // 0: none
+    } rows[] = {{5.5f, 0}, {5.6f, kWarnFuelLow}, {10.3f, kWarnFuelLow}, {10.5f, kWarnFuelFloor}};
+    for (const auto& r : rows) {
+        parts.engine.fuelmilage = r.own;
+        x = vehicleTestFigures(in, parts, type, w);
+        EXPECT_FLOAT_EQ(x.fuel, r.warning == kWarnFuelFloor ? 0.4f * r.own : 4.15f) << r.own;
+        const bool low = std::find(x.warnings.begin(), x.warnings.end(), kWarnFuelLow) != x.warnings.end();
+        const bool floor = std::find(x.warnings.begin(), x.warnings.end(), kWarnFuelFloor) != x.warnings.end();
+        EXPECT_EQ(low, r.warning == kWarnFuelLow) << r.own;
+        EXPECT_EQ(floor, r.warning == kWarnFuelFloor) << r.own;
+    }
 }

@@ -181,6 +181,37 @@ TEST_F(RandomEvents, CompanyEventsHitTheirCompany) {
     EXPECT_EQ(value("SELECT Current_Dealer FROM BranchInfo"), "5");
 }
 
+// Cheaper production (event 22): one active company's running designs and own lines cost
+// (1 - (0.005 + r(0.01))) of what they did, cut to whole money.
+TEST_F(RandomEvents, CheaperProductionCutsOneCompanysUnitCosts) {
+    car(40, 0, 50, 100000);
+    car(41, 1, 50, 100000);
+    line(1, 0, 1, 1, 40, 0);
+    line(2, 1, 2, 1, 41, 0);
+    line(3, 1, 2, 1, 41, 0);
+    sql("UPDATE CarManufactor SET Unit_Cost = 100000; UPDATE CarManufactor SET EngineContract = 1 WHERE Index_ID = 3");
+    for (int picked : {0, 1}) {  // the player, then the rival
+        SCOPED_TRACE(picked);
+        sql("UPDATE CarInfo SET unitcost = 100000; UPDATE CarManufactor SET Unit_Cost = 100000");
+        std::uint32_t seed = 1;
+        RandomGenerator twin;
+        for (;; ++seed) {
+            twin.seed(seed);
+            if (static_cast<int>(twin.nextIntUpTo(1)) == picked) break;
+        }
+        gd->random().seed(seed);
+        const double f = static_cast<float>(1.0 - (0.005 + twin.nextRealExclusive(0.01)));
+        const std::string cut = std::to_string(static_cast<std::int64_t>(100000 * f));
+        gd->randomCompanyEvent(22, 7, 1950);
+        EXPECT_EQ(value("SELECT group_concat(unitcost) FROM (SELECT unitcost FROM CarInfo WHERE Car_ID IN (40, 41) ORDER "
+                        "BY Car_ID)"),
+                  picked == 0 ? cut + ",100000" : "100000," + cut);
+        EXPECT_EQ(value("SELECT group_concat(Unit_Cost) FROM (SELECT Unit_Cost FROM CarManufactor ORDER BY Index_ID)"),
+                  picked == 0 ? cut + ",100000,100000" : "100000," + cut + ",100000")
+            << "a contract line keeps its cost";
+    }
+}
+
 TEST_F(RandomEvents, AFireBurnsAWornFactoryAndPaysOut) {
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Value, Finish_Turns, EquipWearVAL) VALUES "
         "(1, 0, 2, 50000, 0, 0.2), (2, 0, 2, 90000, 0, 0.5)");

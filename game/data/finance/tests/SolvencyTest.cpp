@@ -114,6 +114,27 @@ TEST_F(Solvency, LobbyingBuysABailoutAfter1960) {
     }
     // 110 % of the shortfall of 1,000 is set as cash and counted as savings.
     EXPECT_EQ(cols(1, "FUNDS_ONHAND || ':' || LOBBYING_SAVINGS || ':' || FLAGS"), "1100:1105:0");
+
+    // The chance in a hundred is 20 once lobbying reaches its cost, else 20 x the share reached:
+    // draws of 19 and 20 on each side of 20, of 9 and 10 on each side of 10 at half the cost.
+    gd->currentYear = 1961;
+    const double cost = gd->getLobbyingCost(1);
+    const struct {
+        std::uint32_t draw;
+        double effect;
+        bool bailedOut;
+    } chances[] = {{19, cost, true}, {20, cost, false}, {9, cost / 2, true}, {10, cost / 2, false}};
+    for (const auto& c : chances) {
+        std::uint32_t s = 1;
+        for (;; ++s) {
+            twin.seed(s);
+            if (twin.nextIntUpTo(100) == c.draw) break;
+        }
+        set(1, "FUNDS_ONHAND = -1000, LOANS = 0, BONDAMOUNT = 0, EQUITY = 0, FLAGS = 2, ADMIN_MORAL = 80, "
+               "EFFECT_COST_LOBBYING = " + std::to_string(static_cast<std::int64_t>(c.effect)));
+        gd->random().seed(s);
+        EXPECT_EQ(gd->bailoutchecker(1), c.bailedOut) << c.draw << " " << c.effect;
+    }
 }
 
 TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {

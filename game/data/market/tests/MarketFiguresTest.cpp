@@ -497,6 +497,17 @@ TEST_F(MarketScoreTerms, EachWeakDesignSumTakesItsShareOffTheQualityFactor) {
     EXPECT_NEAR(look().figure(2092, 1), 0.58, 1e-9);
 }
 
+// The breakdown says the price is high for the quality once price / ((quality / 5 x 3 + 3) x unit
+// cost) + 0.9 passes 1.25: at quality 60 and unit cost 1000 between 13,649 (1.24997) and 13,651.
+TEST_F(MarketScoreTerms, TheDearForItsQualityLineFromAValueRatioAbove125) {
+    for (const auto& [price, said] : {std::pair<int, bool>{13649, false}, {13651, true}}) {
+        sql("UPDATE CarDistro SET SellPrice = " + std::to_string(price));
+        const Look l = look();
+        EXPECT_NEAR(l.offer.costDivisor, price / 39000.0 + 0.9, 1e-12) << price;
+        EXPECT_EQ(l.step(2101) != nullptr, said) << price;
+    }
+}
+
 // The age penalty: a component more than 12 years old adds (a - 12) x 0.05, more than 15 a
 // further (a - 15) x 0.25; the design's own age A (years since built + 4) adds (A / 10)^1.6
 // from 10 on, else 0.8; a sum above 1 is raised to 1.2. The score is divided by the penalty
