@@ -184,6 +184,25 @@ TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
     EXPECT_FALSE(logged("Exception Occured"));
 }
 
+// With automatic selling the player who buys a bankrupt rival offers every finished vehicle, its own
+// and the rival's, in every branch city at unit cost x (1.9 + W / 12) below wealth 6, x (2.35 + W / 12)
+// from 6: 1000 x (1.9 + 5 / 12) = 2316 for the sedan (W 5), 1000 x (2.35 + 6 / 12) = 2850 for the limousine.
+TEST_F(Solvency, ThePlayerBuyingARivalOffersAllTheirVehiclesAtTheStandardMarkUp) {
+    sql("UPDATE CarTypes SET WealthIndex = 5");
+    sql("INSERT INTO CarTypes (IndexID, CarType, WealthIndex) VALUES (2, 'Limo', 6)");
+    branch(1, 0, 2);
+    branch(2, 1, 3);
+    car(10, 0, 60, 1000);
+    car(11, 1, 60, 1000);
+    sql("UPDATE CarInfo SET CarType = 'Limo' WHERE Car_ID = 11");
+    offer(1, 0, 1, 2, 10, 999);
+    gd->autoSell = true;
+    ASSERT_TRUE(gd->bankruptBuyout(1, 0));
+    EXPECT_EQ(value("SELECT group_concat(City_ID || ':' || Car_ID || ':' || SellPrice) FROM (SELECT * FROM CarDistro "
+                    "WHERE Company_ID = 0 ORDER BY City_ID, Car_ID)"),
+              "2:10:2316,2:11:2850,3:10:2316,3:11:2850");
+}
+
 TEST_F(Solvency, ABuyerTakesOverEverythingItCanKeep) {
     sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, PENSION_FUNDS, PENSION_LIABILITIES) VALUES "
         "(2, 'Buyer', 1, 2, 100, 10), (3, 'Marque Of One', 0, 1, 0, 0)");

@@ -78,6 +78,14 @@ TEST_F(CityEconomy, JobsGiveGrowthBonusesOnceAYear) {
         gd->citySkillUpdate();
         EXPECT_EQ(city(2, "printf('%.6f', PopGrowthBonus)"), s.bonus) << s.population2;
     }
+    // More jobs than a quarter of the people bring half as many people again: 10,001 of 40,000 do,
+    // 10,000 do not.
+    for (const auto& [jobs, people] : {std::pair<int, const char*>{10000, "40000"}, {10001, "45000"}}) {
+        sql("UPDATE CitiesInfo SET City_POPULATION = 40000 WHERE City_ID = 2; UPDATE CarManufactor SET "
+            "Current_Employees = " + std::to_string(jobs) + " WHERE Index_ID = 3");
+        gd->citySkillUpdate();
+        EXPECT_EQ(city(2, "CAST(City_POPULATION AS INTEGER)"), people) << jobs;
+    }
 }
 
 class CityGovernment : public CityEconomy {
