@@ -89,7 +89,7 @@ protected:
         offer(3, 0, 3, 3, 2, 2000);
         offer(4, 1, 4, 3, 3, 2600);
         sql("UPDATE CarDistro SET RecycledSales = 7");
-        // The player's marketing in city 2: 9 + 10 x 0.45 = 13.5, so 13.5 / 9 = 1.5.
+        // The player's office in city 2, the world's, advertises 9 + 10 x 0.45 = 13.5, so 13.5 / 9 = 1.5.
         sql("UPDATE Marketing SET NewspaperEfficency = 9, BillboardsEfficency = 0, MagsEfficency = 0, SportsEfficency = 0, "
             "EventsEfficency = 0, RadioEfficency = 0, TVEfficency = 0.45, InternetEfficency = 0, MiscEfficency = 0 "
             "WHERE IndexID = 1");
