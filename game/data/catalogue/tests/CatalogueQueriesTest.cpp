@@ -2,6 +2,9 @@
 // and body models and saved bodies.
 #include <list>
 
+#include <fmt/format.h>
+
+#include "app/RandomGenerator.h"
 #include "data/testing/CatalogueFixture.h"
 
 namespace {
@@ -80,6 +83,32 @@ TEST_F(CatalogueQueries, ComparisonValuesAreFractionsOfTheTable) {
     gd->fillGearboxData("None", v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], "No such gears", gears);
     EXPECT_EQ(gears, 1);
     EXPECT_FLOAT_EQ(gd->getCarPriceRate(), 1.0f);
+}
+
+// A type read from the components file with static popularity turned off: a popularity above 0.05
+// is halved, one below 0.02 raised to 0.02, the rest kept; with random popularity each is
+// 0.002 + 0.07 u, drawn in the order NA, EU, SA, AF, AS, AU and overall.
+TEST_F(CatalogueQueries, TypePopularityWithoutStaticOrAtRandom) {
+    CarTypeRecord type;
+    type.CarType = "Sedan";
+    type.NApop = 0.06f, type.EUpop = 0.05f, type.SApop = 0.049f, type.AFpop = 0.02f, type.ASpop = 0.019f,
+    type.AUpop = 0.1f, type.PopularityValue = 0.021f;
+    gd->disableStaticVehiclePop = true;
+    gd->insertCarType(type);
+    const std::string columns = "SELECT printf('%.4f %.4f %.4f %.4f %.4f %.4f %.4f', NApop, EUpop, SApop, AFpop, ASpop, "
+                                "AUpop, PopularityValue) FROM CarTypes WHERE CarType = ";
+    EXPECT_EQ(value(columns + "'Sedan'"), "0.0300 0.0500 0.0490 0.0200 0.0200 0.0500 0.0210");
+    gd->disableStaticVehiclePop = false;
+    gd->randomVehiclePop = true;
+    type.CarType = "Coupe";
+    gd->random().seed(4);
+    RandomGenerator twin;
+    twin.seed(4);
+    std::string drawn;
+    for (int i = 0; i < 7; ++i)
+        drawn += (i ? " " : "") + fmt::format("{:.4f}", static_cast<float>(0.002 + 0.07 * twin.nextRealBelow(1.0)));
+    gd->insertCarType(type);
+    EXPECT_EQ(value(columns + "'Coupe'"), drawn);
 }
 
 TEST_F(CatalogueQueries, RefreshRenamesThroughKeysAndRepairsLostReferences) {

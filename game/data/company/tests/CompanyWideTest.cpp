@@ -19,7 +19,9 @@ protected:
         line(2, 0, 5, 1, 10, 0);
         line(3, 1, 6, 1, 11, 0);
         sql("UPDATE CarManufactor SET EngineContract = 1 WHERE Index_ID = 2");
-        sql("INSERT INTO Marketing (IndexID, CompanyID, City, NewspaperBudget, NewspapersPercentage, Wages) VALUES "
+        // The offices the scaling reads, in place of the world's.
+        sql("DELETE FROM Marketing; INSERT INTO Marketing (IndexID, CompanyID, City, NewspaperBudget, "
+            "NewspapersPercentage, Wages) VALUES "
             "(1, 0, 1, 100, 0.6, 10), (2, 1, 1, 100, 1.5, 10)");
     }
     std::string row(const std::string& sql) { return value(sql); }

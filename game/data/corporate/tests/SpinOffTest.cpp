@@ -146,7 +146,8 @@ TEST_F(SpinOff, PublicSpinOffTakesTheMarquesAssetsAndMirrorsTheShareholders) {
     EXPECT_EQ(value("SELECT Company_ID FROM CarInfo WHERE Car_ID = 30"), "2");
     EXPECT_EQ(value("SELECT Company_ID FROM ChassisInfo WHERE Chassis_ID = 31"), "2");
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "0");
-    EXPECT_EQ(value("SELECT group_concat(City) FROM Marketing"), "1") << "the holder's marketing where the branch went";
+    EXPECT_EQ(value("SELECT group_concat(CompanyID || '@' || City) FROM Marketing"), "0@2,1@1")
+        << "the holder's marketing where the branch went; the player's own stays";
     EXPECT_EQ(value("SELECT CompID FROM ContractsGranted"), "2");
     EXPECT_EQ(value("SELECT CompID FROM RacingBudget"), "2");
     EXPECT_EQ(value("SELECT CostType || '|' || Cost || '|' || CompanyID FROM MiscExpenditures"),

@@ -393,6 +393,13 @@ TEST_F(CreditAndDebt, BondOffers) {
         {"2,100,000 - 0.7667 x 400,000 x 0.5 = 1,946,666, cut to 1,000,000",
          "CREDIT = 10, EQUITY = 2000000, INCOME_LASTYEAR = 600000, LOANS = 400000", 1000000, 30},
         {"rated 3: no bonds", "CREDIT = 3, EQUITY = 9000000", 0, 99},
+        // On each side of a leading digit: 1,500,000 - 0.7667 x 1,300,000 x 0.5 = 1,001,667 and
+        // 2,500,000 - 0.7667 x 1,305,000 x 0.5 = 1,999,750, both cut to 1,000,000.
+        {"just above a million", "CREDIT = 10, EQUITY = 1500000, LOANS = 1300000", 1000000, 30},
+        {"just below two million", "CREDIT = 10, EQUITY = 2500000, LOANS = 1305000", 1000000, 30},
+        // Debts above equity: 1,000,000 - 0.3667 x 1,022,000 / 1.25 = 700,213; with 1,023,000, 699,920.
+        {"just above 700,000", "CREDIT = 4, EQUITY = 1000000, LOANS = 1022000", 700000, 12},
+        {"just below 700,000", "CREDIT = 4, EQUITY = 1000000, LOANS = 1023000", 600000, 12},
         {"debts above equity: 1,000,000 - 0.3667 x 1,200,000 / 1.25 = 648,000",
          "CREDIT = 4, EQUITY = 1000000, LOANS = 1200000", 600000, 12},
         {"debts far above equity: negative, 0", "CREDIT = 4, EQUITY = 100000, BONDAMOUNT = 500000", 0, 12},

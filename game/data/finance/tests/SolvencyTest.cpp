@@ -114,6 +114,27 @@ TEST_F(Solvency, LobbyingBuysABailoutAfter1960) {
     }
     // 110 % of the shortfall of 1,000 is set as cash and counted as savings.
     EXPECT_EQ(cols(1, "FUNDS_ONHAND || ':' || LOBBYING_SAVINGS || ':' || FLAGS"), "1100:1105:0");
+
+    // The chance in a hundred is 20 once lobbying reaches its cost, else 20 x the share reached:
+    // draws of 19 and 20 on each side of 20, of 9 and 10 on each side of 10 at half the cost.
+    gd->currentYear = 1961;
+    const double cost = gd->getLobbyingCost(1);
+    const struct {
+        std::uint32_t draw;
+        double effect;
+        bool bailedOut;
+    } chances[] = {{19, cost, true}, {20, cost, false}, {9, cost / 2, true}, {10, cost / 2, false}};
+    for (const auto& c : chances) {
+        std::uint32_t s = 1;
+        for (;; ++s) {
+            twin.seed(s);
+            if (twin.nextIntUpTo(100) == c.draw) break;
+        }
+        set(1, "FUNDS_ONHAND = -1000, LOANS = 0, BONDAMOUNT = 0, EQUITY = 0, FLAGS = 2, ADMIN_MORAL = 80, "
+               "EFFECT_COST_LOBBYING = " + std::to_string(static_cast<std::int64_t>(c.effect)));
+        gd->random().seed(s);
+        EXPECT_EQ(gd->bailoutchecker(1), c.bailedOut) << c.draw << " " << c.effect;
+    }
 }
 
 TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
@@ -161,6 +182,25 @@ TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
     // The wound-up rival has no factory left.
     EXPECT_EQ(number("SELECT COUNT(*) FROM FactoryInfo"), 0);
     EXPECT_FALSE(logged("Exception Occured"));
+}
+
+// With automatic selling the player who buys a bankrupt rival offers every finished vehicle, its own
+// and the rival's, in every branch city at unit cost x (1.9 + W / 12) below wealth 6, x (2.35 + W / 12)
+// from 6: 1000 x (1.9 + 5 / 12) = 2316 for the sedan (W 5), 1000 x (2.35 + 6 / 12) = 2850 for the limousine.
+TEST_F(Solvency, ThePlayerBuyingARivalOffersAllTheirVehiclesAtTheStandardMarkUp) {
+    sql("UPDATE CarTypes SET WealthIndex = 5");
+    sql("INSERT INTO CarTypes (IndexID, CarType, WealthIndex) VALUES (2, 'Limo', 6)");
+    branch(1, 0, 2);
+    branch(2, 1, 3);
+    car(10, 0, 60, 1000);
+    car(11, 1, 60, 1000);
+    sql("UPDATE CarInfo SET CarType = 'Limo' WHERE Car_ID = 11");
+    offer(1, 0, 1, 2, 10, 999);
+    gd->autoSell = true;
+    ASSERT_TRUE(gd->bankruptBuyout(1, 0));
+    EXPECT_EQ(value("SELECT group_concat(City_ID || ':' || Car_ID || ':' || SellPrice) FROM (SELECT * FROM CarDistro "
+                    "WHERE Company_ID = 0 ORDER BY City_ID, Car_ID)"),
+              "2:10:2316,2:11:2850,3:10:2316,3:11:2850");
 }
 
 TEST_F(Solvency, ABuyerTakesOverEverythingItCanKeep) {
@@ -231,7 +271,7 @@ TEST_F(Solvency, LiquidationEndsDesignsAndReturnsHoldingsToTheMarket) {
     factory(5, 1, 1, 1000);
     car(10, 1, 60, 1000);
     line(1, 1, 5, 1, 10, 4);
-    sql("INSERT INTO Marketing (IndexID, CompanyID, City, NewspaperBudget) VALUES (1, 1, 1, 100)");
+    sql("INSERT INTO Marketing (IndexID, CompanyID, City, NewspaperBudget) VALUES (2, 1, 1, 100)");
     sql("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 2, 30, 5), (0, 1, 7, 5)");
     EXPECT_FALSE(gd->fullBankruptCompany("1 OR 1=1"));
     EXPECT_EQ(cols(1, "ACTIVE"), "1") << "not a number: nothing changed";

@@ -9,6 +9,11 @@ namespace {
 
 class Marketing : public MarketWorld {
 protected:
+    // Each test sets up the offices it reads.
+    void SetUp() override {
+        MarketWorld::SetUp();
+        sql("DELETE FROM Marketing");
+    }
     // A marketing row with staff, morale, newspaper budget and lock; every other budget 0.
     void row(int index, int company, int city, int employees, int maxEmployees, int moral, int newspaper,
              int lock = 0) {

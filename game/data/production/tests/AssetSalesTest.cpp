@@ -74,13 +74,14 @@ TEST_F(AssetSales, ClosingABranchTakesItsOffersMarketingAndBranchStrikes) {
     branch(6, 1, 1);
     offer(1, 0, 5, 1, 7, 1000);
     offer(2, 1, 6, 1, 7, 1000);
-    sql("INSERT INTO Marketing (IndexID, CompanyID, City) VALUES (1, 0, 1), (2, 1, 1), (3, 0, 2)");
+    // The player's office in city 2 is the world's (1).
+    sql("INSERT INTO Marketing (IndexID, CompanyID, City) VALUES (2, 0, 1), (3, 1, 1)");
     sql("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES "
         "(1, 1, 5, 0, 1, 50, 0), (2, 7, 1, 0, 1, 50, 1), (3, 8, 9, 0, 1, 50, 0), (4, 1, 6, 1, 1, 50, 0)");
     ASSERT_TRUE(gd->closeBranch(0, "1"));
     EXPECT_EQ(column("SELECT Branch_ID FROM BranchInfo"), std::vector<std::string>{"6"});
     EXPECT_EQ(column("SELECT Index_ID FROM CarDistro"), std::vector<std::string>{"2"});
-    EXPECT_EQ(column("SELECT IndexID FROM Marketing ORDER BY IndexID"), (std::vector<std::string>{"2", "3"}));
+    EXPECT_EQ(column("SELECT IndexID FROM Marketing ORDER BY IndexID"), (std::vector<std::string>{"1", "3"}));
     EXPECT_EQ(column("SELECT IndexID FROM Strike ORDER BY IndexID"), (std::vector<std::string>{"3", "4"}));
     EXPECT_FALSE(gd->closeBranch(0, "1")) << "no branch left there";
 }

@@ -102,6 +102,51 @@ TEST_F(Unions, TheIndustryCheckAsksLaggardsForTheLevelPlusARaise) {
     }
 }
 
+TEST_F(Unions, TheFloorSetsTheIndustryLevelWhenTheAverageLagsAndOnlyCompaniesUnderNineTenthsAreAsked) {
+    // 2000: floor 100 x 0.0015 = 0.15, raise (101 div 5) x 0.004 = 0.08. The two active companies
+    // offer nothing, so every level is max(0.15, 0 + 0.08) = 0.15 and a company is asked below
+    // 0.9 x 0.15 = 0.135. Inactive companies are asked but not averaged: 2 and 4 sit just under the
+    // bar in benefits and in pension, 3 and 5 just over it.
+    gd->currentYear = 2000;
+    std::string zero;
+    for (const char* k : kCompany)
+        zero += std::string(zero.empty() ? "" : ", ") + k + "BenefitsPercent = 0, " + k + "PENSIONAmount = 0";
+    sql("UPDATE CompanyList SET " + zero);
+    struct Laggard {
+        int id;
+        double benefits, pension;
+    } companies[] = {{2, 0.134, 1.0}, {3, 0.136, 1.0}, {4, 1.0, 0.134}, {5, 1.0, 0.136}};
+    for (const Laggard& c : companies) {
+        std::string columns = "ID, COMPANY_NAME, ACTIVE", values = std::to_string(c.id) + ", 'Idle', 0";
+        for (const char* k : kCompany) {
+            columns += std::string(", ") + k + "BenefitsPercent, " + k + "PENSIONAmount";
+            values += ", " + std::to_string(c.benefits) + ", " + std::to_string(c.pension);
+        }
+        sql("INSERT INTO CompanyList (" + columns + ") VALUES (" + values + ")");
+    }
+    // The companies asked, in table order for each kind: 0, 1, 2 and 4. From 1995 a benefit is
+    // asked for on a draw below 30, a pension below 16.
+    RandomGenerator copy = gd->random();
+    std::map<std::string, double> expected;
+    for (const char* kind : kAgreement)
+        for (const Laggard& c : {Laggard{0, 0, 0}, Laggard{1, 0, 0}, companies[0], companies[2]}) {
+            const std::string at = std::to_string(c.id) + kind;
+            if (copy.nextIntUpTo(99) < 30) expected[at + "DC"] = six(c.benefits + copy.nextRealExclusive(0.03) + 0.08f);
+            if (copy.nextIntUpTo(99) < 16) expected[at + "DB"] = six(c.pension + copy.nextRealExclusive(0.03) + 0.08f);
+        }
+    gd->unionBenefitsChecker();
+    EXPECT_EQ(gd->random().nextInt(), copy.nextInt()) << "the draws of exactly the companies asked";
+    std::map<std::string, double> stored;
+    for (int company = 0; company <= 5; ++company)
+        for (const char* kind : kAgreement)
+            for (const char* part : {"DC", "DB"}) {
+                const std::string v = value(std::string("SELECT ") + kind + part +
+                                            " FROM BenefitsAgreement WHERE CompanyID = " + std::to_string(company));
+                if (v != "<none>" && std::stod(v) != 0) stored[std::to_string(company) + kind + part] = std::stod(v);
+            }
+    EXPECT_EQ(stored, expected);
+}
+
 TEST_F(Unions, RivalsAdoptTheirOpenAgreementWhole) {
     sql("UPDATE CompanyList SET FactoryPENSIONAmount = 0.5, BranchBenefitsPercent = 0.4 WHERE ID = 1");
     sql("INSERT INTO BenefitsAgreement (CompanyID, factoryDC, factoryDB, factoryStatus) VALUES (1, 0.3, 0.2, 1), "
