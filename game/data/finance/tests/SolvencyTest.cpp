@@ -197,10 +197,11 @@ TEST_F(Solvency, ThePlayerBuyingARivalOffersAllTheirVehiclesAtTheStandardMarkUp)
     sql("UPDATE CarInfo SET CarType = 'Limo' WHERE Car_ID = 11");
     offer(1, 0, 1, 2, 10, 999);
     gd->autoSell = true;
-    ASSERT_TRUE(gd->bankruptBuyout(1, 0));
-    EXPECT_EQ(value("SELECT group_concat(City_ID || ':' || Car_ID || ':' || SellPrice) FROM (SELECT * FROM CarDistro "
-                    "WHERE Company_ID = 0 ORDER BY City_ID, Car_ID)"),
-              "2:10:2316,2:11:2850,3:10:2316,3:11:2850");
+    ASSERT_TRUE(gd->bankruptBuyout("1", "0"));
+    // Wealth 5: 1,000 x (1.9 + 5/12) = 2,316.667; wealth 6, the first of the upper band: 1,000 x (2.35 + 6/12).
+    EXPECT_EQ(value("SELECT group_concat(City_ID || ':' || Car_ID || ':' || printf('%.3f', SellPrice)) FROM (SELECT * "
+                    "FROM CarDistro WHERE Company_ID = 0 ORDER BY City_ID, Car_ID)"),
+              "2:10:2316.667,2:11:2850.000,3:10:2316.667,3:11:2850.000");
 }
 
 TEST_F(Solvency, ABuyerTakesOverEverythingItCanKeep) {
