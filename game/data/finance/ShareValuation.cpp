@@ -87,6 +87,8 @@ void GameData::valueStockPrice() {
                 profit = row.int64(7);
                 lock = row.integer(8);
             }
+            // The month's history records the dividend as read; a split changes the company's.
+            const double dividendRead = D;
             auto unlist = [&](bool toPrivate) {
                 run("DELETE FROM StockOwnership WHERE CompanyShares = ?", {id});
                 run(std::string("UPDATE CompanyList SET STOCKS_PRICE = 0, STOCKS_ISSUED = 0, "
@@ -204,9 +206,10 @@ void GameData::valueStockPrice() {
                 splitMark = -1;
             }
             if (p < 0) p = 0.01f;
+            // The dividend is halved or doubled as the database would: it keeps every digit.
             run("UPDATE CompanyList SET STOCKS_PRICE = ?, STOCKS_ISSUED = ?, STOCKS_AVALIABLE = ?, "
                 "STOCKS_SELFOWNED = ?, STOCK_INSTITUTIONAL_SHARES = ?, EQUITY = ?, DIVIDEND_AMOUNT = ? "
-                "WHERE ID = ?", {sixDecimalValue(p), N, avail, self, inst, B, sixDecimalValue(D), id});
+                "WHERE ID = ?", {sixDecimalValue(p), N, avail, self, inst, B, D, id});
             auto institutionsBuy = [&](double share) {
                 const auto n = static_cast<std::int64_t>(static_cast<double>(std::max<std::int64_t>(0, avail)) * share);
                 run("UPDATE CompanyList SET STOCKS_AVALIABLE = STOCKS_AVALIABLE - ?, "
@@ -231,7 +234,7 @@ void GameData::valueStockPrice() {
                 "PubliclyOwnedShares, TotalShares, Eps, StockEval, Profits, Revenues, PERatio, Divdend, Split) "
                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                 {key, id, m, y, sixDecimalValue(p), sixDecimalValue(c), avail, N, sixDecimalValue(e), B, profit,
-                 revenue, sixDecimalValue(pe), sixDecimalValue(D), splitMark});
+                 revenue, sixDecimalValue(pe), sixDecimalValue(dividendRead), splitMark});
         });
         // A company whose unit rolled back adds nothing to the memos.
         if (valued) {

@@ -235,10 +235,15 @@ TEST_F(ShareValuation, SplitsDelistingGoingPrivateAndABadRow) {
     sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES "
         "(1, 0, 2, 100, 20), (2, 0, 3, 10, 1), (3, 0, 4, 11, 1), (4, 1, 5, 7, 3)");
     sql("UPDATE CompanyList SET STOCKS_AVALIABLE = STOCKS_AVALIABLE - 100 WHERE ID = 2");
+    sql("UPDATE CompanyList SET DIVIDEND_AMOUNT = 0.333333, DIVIDEND_LOCK = 0 WHERE ID = 2");
 
     gd->valueStockPrice();
     // 700, the floor, halved by the split; the player's 100 at 20 become 200 at 10.
     EXPECT_EQ(company(2, "STOCKS_PRICE || '|' || STOCKS_ISSUED"), "350|2000");
+    // The split halves the dividend as the database halves it, 0.1666665 (not cut to six
+    // decimals); the month's history row keeps the dividend the pass read.
+    EXPECT_EQ(company(2, "printf('%.7f', DIVIDEND_AMOUNT)"), "0.1666665");
+    EXPECT_EQ(value("SELECT printf('%.7f', Divdend) FROM StockHistory WHERE CompanyID = 2 AND Turn = 7"), "0.3333330");
     EXPECT_EQ(value("SELECT Shares || '@' || SharePrice FROM StockOwnership WHERE CompanyShares = 2"), "200@10");
     EXPECT_EQ(value("SELECT Split FROM StockHistory WHERE CompanyID = 2 AND Turn = 7"), "1");
     EXPECT_EQ(company(3, "STOCKS_PRICE || '|' || STOCKS_ISSUED || '|' || EQUITY"), "0|0|-1000");
