@@ -228,6 +228,10 @@ void RacingScreen::bindHandlers() {
     click({"Button_UpperPanel_Reports"}, [this](const std::string&) { showMonthlyReport(); });
     // The tutorials menu's pages, hot keys and chat are the menus' own help menu.
     common::bindTutorialsMenu(s_, sh, [this] { return customLayout(); });
+    // The menu offers the tutorial switch that applies now.
+    need(sh, "Button_MenuTutorials_Chat").show();
+    need(sh, "Button_MenuTutorials_StartTutorial").setVisible(!s_.settings().tutorials);
+    need(sh, "Button_MenuTutorials_StopTutorial").setVisible(s_.settings().tutorials);
     // A closed report window B goes back to the video tutorials.
     need(sh, "Window_WebBrowser_ReportsB").addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs& a) {
         if (a.widget && !a.widget->getVisible()) s_.loadURL(3, s_.sitesPath() + "/VideoTutorials.html");

@@ -182,3 +182,14 @@ TEST_F(RacingFrames, APickerShowsSevenDesignsToAStepAndTheWheelMovesHalfAStep) {
     EXPECT_FLOAT_EQ(bar->getPercentage(), 0.25f);
     EXPECT_FLOAT_EQ(bar->getButtonShare(), 0.5f);
 }
+
+TEST_F(RacingFrames, TheTutorialsMenuOffersTheSwitchThatApplies) {
+    enterRacing();
+    for (bool on : {false, true}) {
+        fake->video.tutorials = on;
+        screen->exit();
+        screen->enter();
+        EXPECT_EQ(w("Button_MenuTutorials_StartTutorial").getVisible(), !on) << on;
+        EXPECT_EQ(w("Button_MenuTutorials_StopTutorial").getVisible(), on) << on;
+    }
+}
