@@ -215,21 +215,21 @@ void PortfolioView::fillViewPartsPage() {
         std::vector<int> headers;
         std::vector<std::vector<std::string>> rows;
         if (kind == 0) {
-            headers = {1434, 132, 1452, 840, 123};
+            headers = {1434, 337, 1452, 840, 123};
             for (const ChassisListItem& c : viewChassisList)
                 rows.push_back({partStatus(c.inDevelopment, c.remainingTurns, c.status), c.name,
                                 intToString(c.yearBuilt), intToString(static_cast<int>(c.overall)), money(c.unitCost)});
         } else if (kind == 1) {
-            headers = {1434, 132, 1452, 871, 840, 123};
+            headers = {1434, 337, 1452, 871, 840, 123};
             for (const EngineListItem& e : viewEngineList)
                 rows.push_back({partStatus(e.inDevelopment, e.remainingTime, e.status), e.name,
                                 intToString(e.yearBuilt),
                                 e.usesDisplacement >= 1
                                     ? convert(7, "cc", static_cast<float>(e.sizeCC)) + " " + e.layout + " " + e.cylinders
-                                    : word(28649) + " " + e.layout,
+                                    : word(108) + " " + e.layout,
                                 intToString(e.overallRating), money(e.unitCost)});
         } else if (kind == 2) {
-            headers = {1434, 132, 1452, 816, 667, 123};
+            headers = {1434, 337, 1452, 816, 667, 123};
             for (const GearboxListItem& g : viewGearboxList)
                 rows.push_back({partStatus(g.inDevelopment, g.remainingTurns, g.status), g.name,
                                 intToString(g.yearBuilt), formatPattern(word(1478), 1478, g.gears) + " " + g.gearboxType,
@@ -252,10 +252,12 @@ void PortfolioView::fillViewPartsPage() {
         const std::vector<int> widths = fixedColumnWidths(headerCells, rows, font);
         gui::List& list = need<gui::List>(sheet_, "List_ViewParts");
         addFixedColumnLine(list, fixedColumnLine(headerCells, widths, font), font, false);
+        s_.pumpWindowMessage();
         // Both bounds count: the last design of a page is also the first of the next.
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (static_cast<int>(i) >= (viewPartsPage - 1) * kPageRows && static_cast<int>(i) <= viewPartsPage * kPageRows)
                 addFixedColumnLine(list, fixedColumnLine(rows[i], widths, font), font, true);
+        s_.pumpWindowMessage();
         updateListHorizontalScroll(&list);
         setScrollButtonSize(list.getVScrollBar(), 9, 40);
         showListHorizontalScrollIfNeeded(&list);

@@ -19,6 +19,7 @@
 #include "gui/TextUser.h"
 #include "gui/Window.h"
 #include "os/Portability.h"
+#include "screens/menu/SheetAccess.h"
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/FixedColumns.h"
 #include "screens/studio/PortfolioView.h"
@@ -644,7 +645,10 @@ void VehicleModificationWindow::confirmEndProduction() {
     const int n = line + kPageRows * (page - 1);
     if (n > kPageRows)
         for (int i = 0; i < (n - 41) / kPageRows + 1; ++i) pageModifiableVehiclesList("Button_VehicleMod_PageRight");
-    if (line < static_cast<int>(list.getNumberOfItems())) list.selectItem(line);
+    if (list.getNumberOfItems() == 0) return;
+    // The row comes back into view with up to four rows below it.
+    menu::showRowsBelow(list, line);
+    list.selectItem(line);
 }
 
 void VehicleModificationWindow::restartProduction() {
