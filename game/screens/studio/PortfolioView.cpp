@@ -310,7 +310,9 @@ void PortfolioView::fillUsedIn(int id, int kind) {
             ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [](const gui::EventArgs& a) { scrollListByWheel(a); });
     };
     add(s_.padTextToWidth(word(12398), 10, mono) + word(132));
+    s_.pumpWindowMessage();
     for (const std::string& l : lines) add(l);
+    s_.pumpWindowMessage();
     fitListScrollBars(&list, 10, static_cast<float>(lines.size()));
 }
 

@@ -471,16 +471,19 @@ void VehicleModificationWindow::loadIntoDesigner() {
     vehicle_.baseCarDesignReq = car.designreq;
     // The company's name and marques for both marque combos.
     const std::vector<std::string> marques = data_.getCompanyMarques();
-    for (const char* name : {"Combo_Design_Car_CarMarquee_Assisted", "Combo_Design_Car_CarMarquee"}) {
+    const char* const marqueCombos[] = {"Combo_Design_Car_CarMarquee_Assisted", "Combo_Design_Car_CarMarquee"};
+    for (const char* name : marqueCombos) need<gui::ComboBox>(sheet_, name).clearItems();
+    s_.pumpWindowMessage();
+    for (const char* name : marqueCombos) {
         gui::ComboBox& combo = need<gui::ComboBox>(sheet_, name);
-        combo.clearItems();
         for (const std::string& m : marques) {
             gui::ListTextItem* item = combo.createTextItem(m, s_.getFontName(2, 12), gui::ColourValue::White);
             item->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL,
                                         [](const gui::EventArgs& a) { scrollListByWheel(a); });
         }
-        setComboScrollButtonSize(&combo, 5);
     }
+    s_.pumpWindowMessage();
+    for (const char* name : marqueCombos) setComboScrollButtonSize(&need<gui::ComboBox>(sheet_, name), 5);
     if (!quick) {
         need(sheet_, "Win_Mod_Vehicles").hide();
         for (const char* p : {"Panel_Design_Car", "Panel_VehicleAndComponentsDesignLeft",
