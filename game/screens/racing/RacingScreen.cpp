@@ -15,6 +15,7 @@
 #include "localization/ScreenTexts.h"
 #include "screens/common/BottomPanel.h"
 #include "screens/common/Notepad.h"
+#include "screens/common/SheetLookup.h"
 #include "screens/common/SidePanel.h"
 #include "screens/common/TutorialsMenu.h"
 #include "screens/menu/ScreenServices.h"
@@ -59,8 +60,6 @@ const char* const kCentredWindows[] = {"Window_HotKeys",   "Racing_Setup",   "Ra
 // The screens the hot keys lead to (F5 is this one).
 const std::pair<int, const char*> kScreenKeys[] = {
     {kF1, "OfficeState"}, {kF2, "RnDState"}, {kF3, "WorldMapState"}, {kF4, "FinancialState"}, {kF6, "ShowroomState"}};
-
-bool closable(const gui::Window& w) { return w.getVisible() && w.getTitleBar() && w.getTitleBarVisible(); }
 
 }  // namespace
 
@@ -433,7 +432,7 @@ bool RacingScreen::keyPressed(int key, bool ctrl, bool alt) {
         }
         if (key == kEscape) {
             passOn = false;
-            closeWindowOnEscape();
+            if (!common::closeTitledWindowOnEscape(sh)) showGameMenu();
         }
     });
     return passOn;
@@ -447,31 +446,6 @@ bool RacingScreen::pressDefaultButton() {
     for (const auto& [window, button] : kDefaultButtons)
         if (w->getName() == window) menu::pressButton(*sheet_, button);
     return true;
-}
-
-// Escape closes the focused window (the next titled one takes the focus), else the first
-// titled window open, else opens the game menu.
-void RacingScreen::closeWindowOnEscape() {
-    gui::Sheet& sh = *sheet_;
-    gui::Window* focused = sh.getWindowInFocus();
-    if (focused && closable(*focused)) {
-        focused->hide();
-        focused->fireWindowEvent(gui::WINDOW_EVENT_ESCAPE_CLOSED);
-        for (gui::Window* w : sh.getWindows())
-            if (closable(*w)) {
-                sh.focusWindow(w);
-                w->bringToFront();
-                break;
-            }
-        return;
-    }
-    for (gui::Window* w : sh.getWindows())
-        if (closable(*w)) {
-            if (focused) focused->hide();
-            w->hide();
-            return;
-        }
-    showGameMenu();
 }
 
 void RacingScreen::keyReleased(int key, bool fromPress, bool typingInTextBox) {

@@ -138,7 +138,6 @@ private:
     // Return: the focused window's default button; false without a focused window of the
     // screen's own (none, hidden, or a browser window).
     bool pressDefaultButton();
-    void closeWindowOnEscape();
     void bindTutorial();
     void closeTutorialOffer();
     void showTutorialPage(int step);
