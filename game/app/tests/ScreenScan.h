@@ -228,9 +228,10 @@ private:
             }
         }
         if (hasText && !text.empty()) {
+            // Widgets named for a value, a year or a rating show bare figures by design.
             if (std::regex_match(text, bareId) && dynamic_cast<gui::TextBox*>(w) == nullptr &&
                 w->getName().find("VAL") == std::string::npos && w->getName().find("Val") == std::string::npos &&
-                w->getName().find("Year") == std::string::npos)
+                w->getName().find("Year") == std::string::npos && w->getName().find("Rating") == std::string::npos)
                 note(stage, w->getName() + ": shows \"" + text + "\"");
             if (std::regex_search(text, pattern)) note(stage, w->getName() + ": unfilled \"" + text + "\"");
             if (text.rfind("Button_", 0) == 0 || text.rfind("Label_", 0) == 0 || text.rfind("Window_", 0) == 0)

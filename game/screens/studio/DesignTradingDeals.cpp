@@ -1,7 +1,6 @@
 // The design trading window's chosen offer: its terms in the deal panel, its
 // technical data, and the deals its buttons make.
 #include <cmath>
-#include <limits>
 
 #include "app/GuiTextFitting.h"
 #include "app/Units.h"
@@ -35,7 +34,7 @@ std::string grouped(std::int64_t v) { return addThousandsSeparators(std::to_stri
 std::string rating(double v) { return std::to_string(static_cast<long long>(v)) + "/100"; }
 // A share of a cost, cut toward zero.
 std::int64_t share(double fraction, std::int64_t cost) { return static_cast<std::int64_t>(fraction * static_cast<double>(cost)); }
-constexpr int kNameWord = 33602, kNoDisplacementWord = 33605, kNotTestedWord = 2361, kFuelEconomyWord = 1705;
+constexpr int kNoDisplacementWord = 108, kNotTestedWord = 2361, kFuelEconomyWord = 1705;
 // A label of the technical data and its font: size, and whether the player's offset is left out.
 struct Row {
     const char* label;
@@ -118,6 +117,10 @@ void DesignTradingWindow::showContractOfferDetails() {
         const bool held =
             data_.getcomponentcontractsellingdata(contractOfferKind, design, seller, fee, price, designName, sellerName);
         showBuyPanels(held, price, fee, sellerName, designName);
+        if (company < 0)
+            for (const char* l : {"Label_Contract_Buy_Amount", "Label_Contract_Buy_Amount_Puchase",
+                                  "Label_Contract_Buy_Amount_Puchase_HowMany"})
+                s_.fitTextToWidget(&need(sh, l));
     }
     fillDetails(design);
     s_.fitTextToWidget(&need(sh, kWindow));
@@ -250,6 +253,9 @@ void DesignTradingWindow::fillDetails(std::int64_t design) {
                   {"Label_EngineSpecView_DisplacementVal", e.usesDisplacement < 1
                                                                 ? s_.getWord(kNoDisplacementWord)
                                                                 : units(7, "cc", static_cast<float>(e.sizeCC))},
+                  {"Label_EngineSpecView_BoreStrokeVal",
+                   s_.getWord(2370) + std::to_string(static_cast<long long>(std::floor(e.bore))) + "mm " + s_.getWord(2369) +
+                       std::to_string(static_cast<long long>(std::floor(e.stroke))) + "mm "},
                   {"Label_EngineSpecView_HPVal", units(2, "hp", static_cast<float>(e.hp))},
                   {"Label_EngineSpecView_TorqueVAL", units(3, "ft-lbs", static_cast<float>(e.torque))},
                   {"Label_EngineSpecView_RPMsVAL", std::to_string(e.rpm) + " RPM"},
@@ -423,8 +429,9 @@ void DesignTradingWindow::handleContractDealAction(const std::string& name) {
         s_.fitTextToWidget(&label);
     } else if (name == "Button_Contract_Buy_Purchase") {
         if (nameTaken("TextBox_Contract_Purchase_NameModel", "Combo_Contract_Buy_Marque_Assign_Purchase")) return;
-        std::int64_t amount = 0;
-        if (!readAmount("TextBox_Contract_Buy_Amount_Puchase_HowMany", kLargestAmount, amount) || amount < 1) return;
+        // The digits before anything else count; below one unit nothing is bought.
+        const std::int64_t amount = leadingWholeNumber(need<gui::TextUser>(sh, "TextBox_Contract_Buy_Amount_Puchase_HowMany").getText());
+        if (amount < 1) return;
         if (!implement(true, 0, 0, false, false, static_cast<int>(amount),
                        need<gui::ComboBox>(sh, "Combo_Contract_Buy_Marque_Assign_Purchase").getText(),
                        need<gui::TextUser>(sh, "TextBox_Contract_Purchase_NameModel").getText()))
@@ -460,11 +467,10 @@ void DesignTradingWindow::handleContractDealAction(const std::string& name) {
             if (name == o.button) offer = &o;
         if (!offer) return;
         std::int64_t fee = 0, price = offer->withdraw && !offer->licence ? -1 : 0;
+        auto typed = [&](const char* box) { return leadingWholeNumber(need<gui::TextUser>(sh, box).getText()); };
         if (!offer->withdraw) {
-            if (offer->licence && (!readAmount("TextBox_Contracting_Sell", kLargestAmount, price) ||
-                                   !readAmount("TextBox_Contracting_SigningFee", std::numeric_limits<std::int64_t>::max() / 2, fee)))
-                return;
-            if (!offer->licence && !readAmount("TextBox_Contracting_Sell_Purchase", kLargestAmount, price)) return;
+            price = typed(offer->licence ? "TextBox_Contracting_Sell" : "TextBox_Contracting_Sell_Purchase");
+            if (offer->licence) fee = typed("TextBox_Contracting_SigningFee");
         }
         if (!implement(false, fee, static_cast<int>(price), offer->licence, false, 0, std::string(), std::string())) return;
         refreshBottomPanel();

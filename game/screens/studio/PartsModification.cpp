@@ -17,6 +17,7 @@
 #include "gui/TextBox.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
+#include "screens/menu/SheetAccess.h"
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/FixedColumns.h"
 #include "screens/studio/PortfolioView.h"
@@ -211,6 +212,7 @@ void PartsModification::fillPage() {
     need(sheet_, "Panel_Design_Modify_RenameComponent").hide();
     setLabel("Label_ModHeader", formatPattern(word(904), 904, word(kind.noun)));
     need(sheet_, "ModPanel").hide();
+    if (k == 1) need(sheet_, "Panel_ModCarSetup").hide();
     auto money = [&](std::int64_t v) { return formatPattern(word(114), 114, longLongToString(v)); };
     std::vector<int> headers;
     std::vector<std::vector<std::string>> rows;
@@ -250,9 +252,11 @@ void PartsModification::fillPage() {
     const std::string font = s_.getFontName(2, 12);
     const std::vector<int> widths = fixedColumnWidths(headerCells, rows, font);
     addFixedColumnLine(list, fixedColumnLine(headerCells, widths, font), font, false);
+    s_.pumpWindowMessage();
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (static_cast<int>(i) >= (modPartsPage - 1) * kPageRows && static_cast<int>(i) <= modPartsPage * kPageRows)
             addFixedColumnLine(list, fixedColumnLine(rows[i], widths, font), font, true);
+    s_.pumpWindowMessage();
     updateListHorizontalScroll(&list);
     setScrollButtonSize(list.getVScrollBar(), 6, 40);
     showListHorizontalScrollIfNeeded(&list);
@@ -516,7 +520,10 @@ void PartsModification::returnToRow(int line, int page) {
     if (n > kPageRows)
         for (int i = 0; i < (n - 41) / kPageRows + 1; ++i) pageModifiablePartsList("Button_LoadModableParts_PageRight");
     gui::List& list = need<gui::List>(sheet_, "List_LoadModableParts");
-    if (line >= 0 && line < static_cast<int>(list.getNumberOfItems())) list.selectItem(line);
+    if (list.getNumberOfItems() == 0) return;
+    // The row comes back into view with up to four rows below it.
+    menu::showRowsBelow(list, line);
+    list.selectItem(line);
 }
 
 void PartsModification::modifySelectedPart(const std::string& widget) {

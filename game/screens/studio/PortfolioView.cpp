@@ -226,7 +226,7 @@ void PortfolioView::fillViewPartsPage() {
                                 intToString(e.yearBuilt),
                                 e.usesDisplacement >= 1
                                     ? convert(7, "cc", static_cast<float>(e.sizeCC)) + " " + e.layout + " " + e.cylinders
-                                    : word(28649) + " " + e.layout,
+                                    : word(108) + " " + e.layout,
                                 intToString(e.overallRating), money(e.unitCost)});
         } else if (kind == 2) {
             headers = {1434, 132, 1452, 816, 667, 123};
@@ -252,10 +252,12 @@ void PortfolioView::fillViewPartsPage() {
         const std::vector<int> widths = fixedColumnWidths(headerCells, rows, font);
         gui::List& list = need<gui::List>(sheet_, "List_ViewParts");
         addFixedColumnLine(list, fixedColumnLine(headerCells, widths, font), font, false);
+        s_.pumpWindowMessage();
         // Both bounds count: the last design of a page is also the first of the next.
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (static_cast<int>(i) >= (viewPartsPage - 1) * kPageRows && static_cast<int>(i) <= viewPartsPage * kPageRows)
                 addFixedColumnLine(list, fixedColumnLine(rows[i], widths, font), font, true);
+        s_.pumpWindowMessage();
         updateListHorizontalScroll(&list);
         setScrollButtonSize(list.getVScrollBar(), 9, 40);
         showListHorizontalScrollIfNeeded(&list);
@@ -308,7 +310,9 @@ void PortfolioView::fillUsedIn(int id, int kind) {
             ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [](const gui::EventArgs& a) { scrollListByWheel(a); });
     };
     add(s_.padTextToWidth(word(12398), 10, mono) + word(132));
+    s_.pumpWindowMessage();
     for (const std::string& l : lines) add(l);
+    s_.pumpWindowMessage();
     fitListScrollBars(&list, 10, static_cast<float>(lines.size()));
 }
 

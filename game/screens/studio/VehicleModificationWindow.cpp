@@ -19,6 +19,7 @@
 #include "gui/TextUser.h"
 #include "gui/Window.h"
 #include "os/Portability.h"
+#include "screens/menu/SheetAccess.h"
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/FixedColumns.h"
 #include "screens/studio/PortfolioView.h"
@@ -459,16 +460,19 @@ void VehicleModificationWindow::loadIntoDesigner() {
     vehicle_.baseCarDesignReq = car.designreq;
     // The company's name and marques for both marque combos.
     const std::vector<std::string> marques = data_.getCompanyMarques();
-    for (const char* name : {"Combo_Design_Car_CarMarquee_Assisted", "Combo_Design_Car_CarMarquee"}) {
+    const char* const marqueCombos[] = {"Combo_Design_Car_CarMarquee_Assisted", "Combo_Design_Car_CarMarquee"};
+    for (const char* name : marqueCombos) need<gui::ComboBox>(sheet_, name).clearItems();
+    s_.pumpWindowMessage();
+    for (const char* name : marqueCombos) {
         gui::ComboBox& combo = need<gui::ComboBox>(sheet_, name);
-        combo.clearItems();
         for (const std::string& m : marques) {
             gui::ListTextItem* item = combo.createTextItem(m, s_.getFontName(2, 12), gui::ColourValue::White);
             item->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL,
                                         [](const gui::EventArgs& a) { scrollListByWheel(a); });
         }
-        setComboScrollButtonSize(&combo, 5);
     }
+    s_.pumpWindowMessage();
+    for (const char* name : marqueCombos) setComboScrollButtonSize(&need<gui::ComboBox>(sheet_, name), 5);
     if (!quick) {
         need(sheet_, "Win_Mod_Vehicles").hide();
         for (const char* p : {"Panel_Design_Car", "Panel_VehicleAndComponentsDesignLeft",
@@ -633,7 +637,10 @@ void VehicleModificationWindow::confirmEndProduction() {
     const int n = line + kPageRows * (page - 1);
     if (n > kPageRows)
         for (int i = 0; i < (n - 41) / kPageRows + 1; ++i) pageModifiableVehiclesList("Button_VehicleMod_PageRight");
-    if (line < static_cast<int>(list.getNumberOfItems())) list.selectItem(line);
+    if (list.getNumberOfItems() == 0) return;
+    // The row comes back into view with up to four rows below it.
+    menu::showRowsBelow(list, line);
+    list.selectItem(line);
 }
 
 void VehicleModificationWindow::restartProduction() {

@@ -19,7 +19,7 @@ const TextRow kMenuTexts[] = {
     text("Label_ReportsMakeAReport_Advance_NoEcon", 3366),
     text("Label_ReportsMakeAReport_Advance_NoWar", 3367),
     text("Label_ReportsMakeAReport_Advance_NoFactories", 3368),
-    text("Label_ReportsMakeAReport_Advance_CanBeFired", 3375),
+    text("Label_ReportsMakeAReport_Advance_CanBeFired", 2222),
     text("Label_ReportsMakeAReport_Advance_Benefits", 3305),
     text("Label_ReportsMakeAReport_Advance_DisableMarketing", 3306),
     text("Label_ReportsMakeAReport_Advance_DisableTechYears", 3307),

@@ -40,9 +40,8 @@ TEST_F(RacingFixture, FundingATeamStoresTheBudgetOfTheBarAndTheMarqueAsTeamName)
     EXPECT_EQ(textOf("Label_AdjustRacingFunding_Numbers_BudgetVal"), "$70,000 a season");
     const std::string marque = textOf("Combo_AdjustRacingEngine_Marque");
     ASSERT_FALSE(marque.empty());
-    // Before any entry the team box offers the name the entry would take.
-    EXPECT_EQ(w<gui::TextBox>("TextBox_Setup_Funding_RaceTeamName_Name").getText(), marque);
-    w<gui::TextBox>("TextBox_Setup_Funding_RaceTeamName_Name").setText("");
+    // Without an entry the team box is empty; the entry then races under the marque's name.
+    EXPECT_EQ(w<gui::TextBox>("TextBox_Setup_Funding_RaceTeamName_Name").getText(), "");
     press("Button_Setup_Funding_Setup");
     EXPECT_EQ(entry("Funding", 1), "70000");
     EXPECT_EQ(entry("TeamName", 1), marque);
@@ -302,7 +301,7 @@ TEST_F(RacingFixture, FocusPanelsShowTheirSpendingAndTheRatingFollowsFocusAndBud
         press("Button_TeamFocus_Back");
         slide("HScrollBar_AdjustRacingFunding_Numbers", c.budget == 0 ? 0.5f : 0);
         slide("HScrollBar_AdjustRacingFunding_Numbers", c.budget);
-        EXPECT_EQ(textOf("Label_Setup_Funding_FundRating"), fake->formatWord(36700, c.rating)) << c.focus << " " << c.budget;
+        EXPECT_EQ(textOf("Label_Setup_Funding_FundRating"), c.rating) << c.focus << " " << c.budget;
     }
 }
 
@@ -348,7 +347,7 @@ TEST_F(RacingFixture, VehicleAndEngineRatingsFollowTheDesignsFigures) {
                 {v.weight, v.hp, v.acceleration, v.drivability, v.performance, v.topSpeed});
         EXPECT_EQ(rate("Sedan Derby", "Button_Setup_Cars_SelectCar", "Button_Racing_Car_Selected",
                        "HScrollBar_AdjustRacingCars_Numbers", "Label_Setup_Cars_CarRating"),
-                  fake->formatWord(36700, v.rating));
+                  std::to_string(v.rating));
     }
     // The engine: E = H / W x 10 + R / 100 x 2 (10 H + R / 100 x 2 without weight), then
     // trunc((E + F / 300) x 230 - 105).
@@ -365,7 +364,7 @@ TEST_F(RacingFixture, VehicleAndEngineRatingsFollowTheDesignsFigures) {
                 {e.weight});
         EXPECT_EQ(rate("Engine Trophy", "Button_Setup_Engine_SelectEngine", "Button_Racing_Engine_Selected",
                        "HScrollBar_AdjustRacingEngine_Numbers", "Label_Setup_Engine_EngineRating"),
-                  fake->formatWord(36700, e.rating));
+                  std::to_string(e.rating));
     }
 }
 

@@ -146,27 +146,28 @@ TEST_F(DesignTradingTest, TheLicenceMenuOpensTheOffersOfItsKindWithFiltersAndSor
     EXPECT_TRUE(shown("TextBox_Contract_Filer_Engine_FinancesRoyal"));
 }
 
-TEST_F(DesignTradingTest, NumbersThatAreNoNumbersAreRefusedAndLeaveTheList) {
+TEST_F(DesignTradingTest, AFilterBoxThatHoldsNoNumberListsNothing) {
     addRivalEngine(1, "Older Six", 1958, 90, 120, 880, 15000, 3000);
     click("Button_Contract_Engine");
     chooseCompany(0);
     ASSERT_EQ(rows(), "Older Six");
-    for (const char* typed : {"1,500", "1.2.3", ".", "1234567890123456789012345678901234567890"}) {
+    // Pasted past the box's filter: the listing fails, showing the header on page 1 of 1.
+    for (const char* typed : {"1,500", "1.2.3", ".", "1234567890123456789012345678901234567890", "1' OR 1=1 --"}) {
         SCOPED_TRACE(typed);
         w<gui::TextBox>("TextBox_Contract_Filer_Engine_SpecsHPHP").setText(typed);
         fake->sounds.clear();
         click("Button_Contract_Engine_FilterApply");
-        EXPECT_TRUE(w("Win_Design_Error").getVisible());
-        EXPECT_EQ(text("Label_Win_Design_Error"), formatPattern(fake->getWord(33600), 33600, typed));
-        EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
-        EXPECT_EQ(rows(), "Older Six");
-        w("Win_Design_Error").hide();
+        EXPECT_EQ(rows(), "");
+        EXPECT_EQ(offers().getNumberOfItems(), 1u);
+        EXPECT_EQ(text("Label_Contract_OutsourceParts_Page"), formatPattern(fake->getWord(13812), 13812, 1, 1));
+        EXPECT_FALSE(w("Win_Design_Error").getVisible());
+        EXPECT_TRUE(fake->sounds.empty());
     }
-    // A value bound as a value: a quote in a box is just a refused number, never SQL.
-    w<gui::TextBox>("TextBox_Contract_Filer_Engine_SpecsHPHP").setText("1' OR 1=1 --");
+    // The value was bound as a value, never run as SQL.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo"), "1");
+    w<gui::TextBox>("TextBox_Contract_Filer_Engine_SpecsHPHP").setText("90");
     click("Button_Contract_Engine_FilterApply");
     EXPECT_EQ(rows(), "Older Six");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo"), "1");
 }
 
 TEST_F(DesignTradingTest, PagesHoldFortyOffersEach) {
@@ -254,12 +255,13 @@ TEST_F(DesignTradingTest, LicensingAndBuyingARivalsEngineBookWhatTheDealMakes) {
     chooseCompany(0);
     type("TextBox_Contract_Buy_Amount_Puchase_HowMany", "24");
     EXPECT_EQ(text("Label_Contract_Buy_Amount_Puchase_PerMonth"), formatPattern(fake->getWord(14469), 14469, "3"));
-    // A pasted "1,500" is refused with a message; no contract is opened.
-    w<gui::TextBox>("TextBox_Contract_Buy_Amount_Puchase_HowMany").setText("1,500");
+    // No units: nothing is bought, silently; the digits before a point count.
+    w<gui::TextBox>("TextBox_Contract_Buy_Amount_Puchase_HowMany").setText("0.9");
+    fake->sounds.clear();
     click("Button_Contract_Buy_Purchase");
     EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted"), "0");
-    EXPECT_EQ(text("Label_Win_Design_Error"), formatPattern(fake->getWord(33600), 33600, "1,500"));
-    w<gui::TextBox>("TextBox_Contract_Buy_Amount_Puchase_HowMany").setText("24");
+    EXPECT_TRUE(fake->sounds.empty());
+    w<gui::TextBox>("TextBox_Contract_Buy_Amount_Puchase_HowMany").setText("24.9");
     click("Button_Contract_Buy_Purchase");
     EXPECT_EQ(value("SELECT CompID || '|' || UnitsNeeded || '|' || UnitsNeededPerMonth || '|' || UnitPrice FROM "
                     "ContractsGranted"),
@@ -281,6 +283,25 @@ TEST_F(DesignTradingTest, LicensingAndBuyingARivalsEngineBookWhatTheDealMakes) {
     EXPECT_EQ(text("Label_Contract_Manage_Status"), fake->getWord(12409));
     EXPECT_FALSE(shown("Button_Contract_Manage_TerminateContract"));
     EXPECT_TRUE(shown("Button_Contract_Manage_Status_Info"));
+    // The preview and the order read the digits before a point.
+    for (const auto& [typed, perMonth] : {std::pair<const char*, const char*>{"25.5", "3"}, {"12.0", "2"}, {"", "1"}}) {
+        type("TextBox_Contract_Manage_OrderMore", typed);
+        EXPECT_EQ(text("Label_Contract_OrderMorePerMonth"), formatPattern(fake->getWord(14469), 14469, perMonth)) << typed;
+    }
+    w<gui::TextBox>("TextBox_Contract_Manage_OrderMore").setText("1.5");
+    click("Button_Contract_Manage_OrderMore");
+    EXPECT_EQ(value("SELECT UnitsNeeded || '|' || UnitsNeededPerMonth || '|' || NoRenewl FROM ContractsGranted"), "1|1|0");
+    EXPECT_EQ(text("Label_Contract_Manage_Status"), fake->getWord(12410));
+    // A supplier gone: no more orders, the rest of the view stays.
+    gd->run("UPDATE CompanyList SET ACTIVE = 0 WHERE ID = 71", {});
+    w<gui::List>("List_Contract_Manage_Models").clearSelection();
+    w<gui::List>("List_Contract_Manage_Models").selectItem(0);
+    for (const char* hidden : {"Label_Contract_Manage_OrderMore", "TextBox_Contract_Manage_OrderMore",
+                               "Button_Contract_Manage_OrderMore"})
+        EXPECT_FALSE(shown(hidden)) << hidden;
+    EXPECT_TRUE(w("Label_Contract_OrderMorePerMonth").getVisible());
+    EXPECT_EQ(text("Label_Contract_Manage_DeadCompany"), formatPattern(fake->getWord(12396), 12396, "Apex Motors"));
+    EXPECT_TRUE(shown("Button_Contract_Manage_TerminateContract"));
 }
 
 TEST_F(DesignTradingTest, OfferingOwnDesignsShowsRecommendedTermsAndWithdrawsThem) {

@@ -177,7 +177,7 @@ TEST_F(Portfolio, EnginePageShowsDisplacementOnlyWhenTheEngineHasOne) {
     click("Button_View_Engine");
     const std::vector<std::string> l = lines();
     ASSERT_EQ(l.size(), 3u);
-    EXPECT_EQ(cell(l[1], 3), "(no displacement) Turbine");
+    EXPECT_EQ(cell(l[1], 3), fake->getWord(108) + " Turbine");
     EXPECT_EQ(cell(l[2], 3).substr(cell(l[2], 3).size() - 4), " I 4");
     EXPECT_FALSE(w("Label_EngineView_DisplacementVal").getVisible());
     EXPECT_FALSE(w("Label_EngineView_BoreStroke").getVisible());
