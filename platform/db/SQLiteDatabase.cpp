@@ -209,6 +209,10 @@ void SQLiteDatabase::MoveDatabaseToMemory() {
     try {
         GuardConnection(mem);
         backup(mem, db_, "moving database to memory");
+        // Only the game reads the played copy, so what is deleted from it need not be
+        // overwritten with zeros, which SQLite as built here does by default.
+        if (sqlite3_exec(mem, "PRAGMA secure_delete = OFF", nullptr, nullptr, nullptr) != SQLITE_OK)
+            VT_DB_THROW("moving database to memory: " + errorOf(mem));
     } catch (...) {
         sqlite3_close_v2(mem);
         throw;
