@@ -121,8 +121,6 @@ SQLiteDatabase::SQLiteDatabase(const std::string& fileName, int flags, const cha
 SQLiteDatabase::~SQLiteDatabase() { Close(); }
 
 namespace {
-// Idle statements kept at most; past it the one given back longest ago goes.
-constexpr std::size_t kMaxCachedStatements = 2048;
 // Texts given back once are remembered by hash, up to this many, then afresh.
 constexpr std::size_t kMaxRememberedTexts = 8192;
 }  // namespace

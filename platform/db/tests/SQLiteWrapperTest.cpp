@@ -496,12 +496,13 @@ TEST(SQLiteStatement, RepeatedTextsAreKeptOnceSeenTwice) {
 TEST(SQLiteQuery, FullCacheDropsTheLeastRecentlyUsed) {
     SQLiteDatabase database(":memory:", OpenReadWrite | OpenCreate);
     auto text = [](int i) { return "SELECT " + std::to_string(i) + " + ?"; };
-    for (int i = 0; i < 2048; ++i) readInt64(database, text(i), {1});
-    EXPECT_EQ(database.cachedStatements(), 2048u);
+    const int full = static_cast<int>(SQLiteDatabase::kMaxCachedStatements);
+    for (int i = 0; i < full; ++i) readInt64(database, text(i), {1});
+    EXPECT_EQ(database.cachedStatements(), SQLiteDatabase::kMaxCachedStatements);
     EXPECT_EQ(readInt64(database, text(0), {1}), 1) << "used again: now the most recent";
-    readInt64(database, text(2048), {1});
-    EXPECT_EQ(database.cachedStatements(), 2048u);
-    for (int kept : {0, 2, 2047, 2048}) {
+    readInt64(database, text(full), {1});
+    EXPECT_EQ(database.cachedStatements(), SQLiteDatabase::kMaxCachedStatements);
+    for (int kept : {0, 2, full - 1, full}) {
         sqlite3_stmt* s = database.takeIdleStatement(text(kept));
         EXPECT_NE(s, nullptr) << kept;
         database.giveBackStatement(text(kept), s);
