@@ -93,22 +93,17 @@ void MonthEndIn2020(benchmark::State& state) {
 }
 BENCHMARK(MonthEndIn2020)->Iterations(12)->Unit(benchmark::kMillisecond);
 
-// Twenty years of play, from a new game in January 1950 to the end of 1969, the player in
-// business: the peak memory as counters.
+// The twenty years of play before WholeMonthEnd/yearsPlayed:20, from a new game in January
+// 1950 to the end of 1969: the peak memory as counters.
 void PeakMemoryOf1950To1969(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         late::resetPeakMemory();
-        auto w = std::make_unique<turn::DefaultWorld>(1950, 7, "Peak");
-        if (!w->created()) return state.SkipWithError("the new game was not created");
-        w->gd().saveOnExit = false;
-        late::putOnAutomaticManagement(*w);
-        late::PlayersBusiness business;
-        if (!business.open(*w)) return state.SkipWithError("the player's company was not set up");
         state.ResumeTiming();
-        const std::string failure = late::play(*w, business, 20 * 12);
+        std::string failure;
+        auto w = world(20, failure);
         state.PauseTiming();
-        if (!failure.empty()) return state.SkipWithError(failure.c_str());
+        if (!w) return state.SkipWithError(failure.c_str());
         if (!w->errors.empty()) return state.SkipWithError(w->errors.front().c_str());
         state.counters["peakMB"] = late::peakMemoryMB();
         state.counters["sqlitePeakMB"] = late::sqlitePeakMemoryMB();
