@@ -128,22 +128,44 @@ TEST(SQLiteWrapper, MemoryCopyLeavesFileUntilSaved) {
     EXPECT_EQ(check.GetColumnInt(0), 2);
 }
 
-TEST(SQLiteWrapper, InterruptedSaveLeavesTargetUnchanged) {
-    TempFolder tmp;
-    const std::string file = tmp.file("save.db");
-    SQLiteDatabase database(":memory:", OpenReadWrite | OpenCreate);
-    SQLiteStatement st(&database);
-    fillNumbers(st, 2);
-    database.SaveDatabaseFromMemoryToFile(file);
-    const std::string before = readAll(file);
-
-    st.SqlStatement("INSERT INTO T VALUES (99, 'late', 0, 0);");
-    SQLiteDatabase::SetSaveInterruptForTesting([](const std::string&) { VT_DB_THROW("disk full"); });
-    EXPECT_THROW(database.SaveDatabaseFromMemoryToFile(file), SQLiteException);
-    SQLiteDatabase::SetSaveInterruptForTesting(nullptr);
-
-    EXPECT_EQ(readAll(file), before);
-    EXPECT_FALSE(fs::exists(file + ".saving"));
+// A save that fails, interrupted before the rename or refused a write by the disk (here the
+// last pages, past a file size limit), throws and leaves the last save as it was.
+TEST(SQLiteWrapper, AFailedSaveLeavesTheLastSaveAsItWas) {
+    for (const bool refusedWrite : {false, true}) {
+        TempFolder tmp;
+        const std::string file = tmp.file("save.db");
+        SQLiteDatabase database(":memory:", OpenReadWrite | OpenCreate);
+        SQLiteStatement st(&database);
+        fillNumbers(st, 2);
+        database.SaveDatabaseFromMemoryToFile(file);
+        const std::string before = readAll(file);
+        st.SqlStatement("CREATE TABLE Filler (text TEXT)");
+        st.SqlStatement("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 500) "
+                        "INSERT INTO Filler SELECT printf('%.1000c', 'y') FROM k");
+        const std::int64_t size =
+            readInt64(database, "PRAGMA page_count", {}) * readInt64(database, "PRAGMA page_size", {});
+        rlimit kept{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &kept), 0);
+        rlimit limit = kept;
+        limit.rlim_cur = static_cast<rlim_t>(size - 4096);
+        auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        if (refusedWrite)
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        else
+            SQLiteDatabase::SetSaveInterruptForTesting([](const std::string&) { VT_DB_THROW("disk full"); });
+        bool threw = false;
+        try {
+            database.SaveDatabaseFromMemoryToFile(file);
+        } catch (const SQLiteException&) {
+            threw = true;
+        }
+        ::setrlimit(RLIMIT_FSIZE, &kept);
+        std::signal(SIGXFSZ, previous);
+        SQLiteDatabase::SetSaveInterruptForTesting(nullptr);
+        EXPECT_TRUE(threw) << (refusedWrite ? "refused write" : "interrupted");
+        EXPECT_EQ(readAll(file), before) << (refusedWrite ? "refused write" : "interrupted");
+        EXPECT_FALSE(fs::exists(file + ".saving"));
+    }
 }
 
 // A database of many pages (written in runs of several pages each), with free pages among
@@ -177,39 +199,6 @@ TEST(SQLiteWrapper, ASaveOfManyPagesReadsBackWhole) {
                                                                    readInt64(database, "PRAGMA page_size", {})));
     }
     for (const char* left : {".saving", ".saving-journal", "-journal"}) EXPECT_FALSE(fs::exists(file + left)) << left;
-}
-
-// A write the disk refuses (here the last pages, past a file size limit) fails the save, and
-// the last save stays as it was.
-TEST(SQLiteWrapper, ASaveWhoseWriteFailsThrowsAndKeepsTheLastSave) {
-    TempFolder tmp;
-    const std::string file = tmp.file("save.db");
-    SQLiteDatabase database(":memory:", OpenReadWrite | OpenCreate);
-    SQLiteStatement st(&database);
-    fillNumbers(st, 2);
-    database.SaveDatabaseFromMemoryToFile(file);
-    const std::string before = readAll(file);
-    st.SqlStatement("CREATE TABLE Filler (text TEXT)");
-    st.SqlStatement("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 500) "
-                    "INSERT INTO Filler SELECT printf('%.1000c', 'y') FROM k");
-    const std::int64_t size = readInt64(database, "PRAGMA page_count", {}) * readInt64(database, "PRAGMA page_size", {});
-    rlimit limit{}, kept{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &kept), 0);
-    limit = kept;
-    limit.rlim_cur = static_cast<rlim_t>(size - 4096);
-    auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-    bool threw = false;
-    try {
-        database.SaveDatabaseFromMemoryToFile(file);
-    } catch (const SQLiteException&) {
-        threw = true;
-    }
-    ::setrlimit(RLIMIT_FSIZE, &kept);
-    std::signal(SIGXFSZ, previous);
-    EXPECT_TRUE(threw);
-    EXPECT_EQ(readAll(file), before);
-    EXPECT_FALSE(fs::exists(file + ".saving"));
 }
 
 TEST(SQLiteWrapper, OpeningAMissingFileWithoutCreateThrows) {
