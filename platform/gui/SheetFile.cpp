@@ -42,7 +42,6 @@ struct Reader {
     const std::string& original;
     const char* buffer;
     std::string source;
-    float scale;
 
     int lineOf(const Node* node) const { return lineAt(original, buffer, node->name()); }
     [[noreturn]] void fail(const Node* node, const std::string& what) const {
@@ -232,7 +231,7 @@ SheetPlan readPlan(const std::string& xml, const std::string& source) {
         int line = lineAt(xml, buffer.data(), e.where<char>());
         throw Exception(source + " line " + std::to_string(line) + ": " + e.what(), line);
     }
-    Reader r{xml, buffer.data(), source, Root::getSingleton().getGUIScale()};
+    Reader r{xml, buffer.data(), source};
     const Node* root = doc.first_node();
     if (!root || std::string(root->name()) != "Sheet") throw Exception(source + ": the root element is not <Sheet>", 1);
     SheetPlan plan;
