@@ -81,6 +81,10 @@ public:
     void giveBackRepeatedStatement(const std::string& sql, sqlite3_stmt* statement);
     // Idle statements kept (for tests).
     std::size_t cachedStatements() const { return idle_.size(); }
+    // Idle statements kept at most; past it the one given back longest ago goes. A month
+    // end runs about a thousand texts (up to three thousand late in a game, most of them
+    // with values pasted in, run once); see the README for what the size trades.
+    static constexpr std::size_t kMaxCachedStatements = 1536;
 
     // Called with the temporary file's path after it is written and before it replaces
     // the target; tests throw from it to interrupt a save.

@@ -116,9 +116,12 @@ int GameData::checkComponentAndRemove(int kind, int id, int company, bool checkO
 // ---- Neighbouring services retirement calls ----
 
 void GameData::factoryCleanUp() {
+    // Only the factories whose count is off are written: most already hold their lines.
     guarded("factoryCleanUp..", [&] {
         statement_->SqlStatement("UPDATE FactoryInfo SET CarsInProduction = (SELECT TOTAL(Lines) FROM CarManufactor "
-                                 "WHERE CarManufactor.Factory_ID = FactoryInfo.Factory_ID)");
+                                 "WHERE CarManufactor.Factory_ID = FactoryInfo.Factory_ID) WHERE CarsInProduction IS NOT "
+                                 "(SELECT TOTAL(Lines) FROM CarManufactor WHERE CarManufactor.Factory_ID = "
+                                 "FactoryInfo.Factory_ID)");
     });
 }
 

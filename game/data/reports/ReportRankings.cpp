@@ -155,15 +155,37 @@ void GameData::reportSalesRankings(int year, int month, bool allTime, bool lastT
     };
     const std::string head = reports::headerCells({word(337), word(131), word(1289)});
     const std::string order = "2, \"desc\"";
-    auto topFifty = [&](const std::string& sql, int bound) {
-        std::string rows;
-        statement_->Prepare(sql);
-        if (bound >= 0) statement_->BindInt(1, bound);
-        std::vector<std::pair<int, std::int64_t>> ranked;
-        while (statement_->FetchRow())
-            ranked.emplace_back(statement_->GetColumnInt(0), static_cast<std::int64_t>(statement_->GetColumnDouble(1)));
+    // The fifty best-selling vehicles of the rows `where` picks from a breakdown table: most
+    // units first, then the lower id. The units are summed in one pass over the table in its
+    // own order, which is the order SQL sums a vehicle's rows in by the vehicle index; vehicle
+    // ids that are not plain integers are grouped by SQL itself.
+    auto topFifty = [&](const std::string& table, const std::string& where, int bound) {
+        auto run = [&](const std::string& sql) {
+            statement_->Prepare(sql);
+            if (bound >= 0) statement_->BindInt(1, bound);
+        };
+        std::map<int, double> units;
+        bool plain = true;
+        run("SELECT CarID, Sales, typeof(CarID) = 'integer' FROM " + table + where + ";");
+        while (plain && statement_->FetchRow()) {
+            plain = statement_->GetColumnInt(2) != 0;
+            double& sum = units[statement_->GetColumnInt(0)];
+            if (!statement_->IsColumnNull(1)) sum += statement_->GetColumnDouble(1);
+        }
         statement_->FreeQuery();
-        for (const auto& [id, units] : ranked) rows += rankingRow(id, units);
+        std::vector<std::pair<int, double>> ranked;
+        if (plain) {
+            ranked.assign(units.begin(), units.end());
+            std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+            if (ranked.size() > 50) ranked.resize(50);
+        } else {
+            run("SELECT CarID, TOTAL(Sales) AS T_Sales FROM " + table + where +
+                " GROUP BY CarID ORDER BY T_Sales DESC, CarID LIMIT 50;");
+            while (statement_->FetchRow()) ranked.emplace_back(statement_->GetColumnInt(0), statement_->GetColumnDouble(1));
+            statement_->FreeQuery();
+        }
+        std::string rows;
+        for (const auto& [id, sold] : ranked) rows += rankingRow(id, static_cast<std::int64_t>(sold));
         return rows;
     };
 
@@ -196,18 +218,14 @@ void GameData::reportSalesRankings(int year, int month, bool allTime, bool lastT
                             {reportHeaderLinks_, formatText(word(10906), escapeHtmlText(type), year - 1), head, head, rows,
                              "", "", linkTable, "", order, ""});
         }
-        const std::string rows = topFifty("SELECT CarID, TOTAL(Sales) AS T_Sales FROM YearlyAutoBreakdown GROUP BY CarID "
-                                          "ORDER BY T_Sales DESC, CarID LIMIT 50;",
-                                          -1);
+        const std::string rows = topFifty("YearlyAutoBreakdown", "", -1);
         writeReportPage("additionalReports", "AllTimeVehcileSalesForAllCompanies.html", "baseReportsOrdered.html",
                         {reportHeaderLinks_, formatText(word(14226), "1/" + std::to_string(year)), head, head, rows, "",
                          "", linkTable, "", order, ""});
     }
     if (lastTwelve) {
         // The twelve months up to the one just entered.
-        const std::string rows = topFifty("SELECT CarID, TOTAL(Sales) AS T_Sales FROM MonthlyAutoBreakdown WHERE "
-                                          "Year * 12 + Month > ? GROUP BY CarID ORDER BY T_Sales DESC, CarID LIMIT 50;",
-                                          year * 12 + month - 12);
+        const std::string rows = topFifty("MonthlyAutoBreakdown", " WHERE Year * 12 + Month > ?", year * 12 + month - 12);
         writeReportPage("additionalReports", "Last12AllVehicleSales.html", "baseReportsOrdered.html",
                         {reportHeaderLinks_, word(14225), head, head, rows, "", "", "", "", order, ""});
     }

@@ -1,6 +1,7 @@
 #include "turn/tests/DefaultWorld.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "app/MapList.h"
@@ -19,6 +20,9 @@ DefaultWorld::DefaultWorld(int startYear, unsigned seed, const std::string& save
     user_ = root_ + "Veltrano/";
     os::createFolders(user_ + "SaveGames");
     os::createFolders(user_ + "Sites");
+    // The shipped page templates, so the month end writes its report pages as in a game.
+    for (const auto& file : std::filesystem::directory_iterator(VT_SITES_TEMPLATES))
+        std::filesystem::copy_file(file.path(), user_ + "Sites/" + file.path().filename().string());
     const std::string shipped = std::string(VT_CONTENT_SCRIPTS) + "/../";
     services_ = std::make_unique<FolderServices>(shipped, user_);
     services_->addGroupFolder("General", shipped + "Scripts");

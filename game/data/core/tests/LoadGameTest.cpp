@@ -250,8 +250,9 @@ TEST_F(LoadGame, AFailedSaveReachesTheCallerAndTheGameStaysOpen) {
     EXPECT_TRUE(logged("The game was not saved on exit") || readFile(path) == original);
     EXPECT_EQ(readFile(path), original);
 
-    // A file name that fits, whose autosave copy would not: the autosave says so.
-    std::string longName = std::string(235, 'n') + ".db";
+    // A file name that fits with the save's temporary ending, whose autosave copy would not:
+    // the autosave says so.
+    std::string longName = std::string(242, 'n') + ".db";
     writeFile(user + "SaveGames/" + longName, original);
     newGameData();
     ASSERT_EQ(gd->loadDB(longName, message), 0) << message;
