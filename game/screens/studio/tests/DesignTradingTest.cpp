@@ -531,6 +531,24 @@ TEST_F(DesignTradingTest, AVehicleOnOfferShowsEveryFigureOfItsTechnicalData) {
               fake->getFontName(1, 10, true));
 }
 
+// An engine's induction of more than 20 letters drops the player's font offset; letters are
+// counted, not the bytes an accented letter takes.
+TEST_F(DesignTradingTest, AnInductionNameIsMeasuredInLetters) {
+    fake->video.fontSizeOffset = 2;
+    addRivalEngine(1, "Older Six", 1958, 90, 120, 880, 15000, 3000);
+    addRivalEngine(2, "Newer Vee", 1959, 150, 50, 300, 2000, -1);
+    gd->run("UPDATE EngineInfo SET Induction = CASE Engine_ID WHEN 2 THEN ? ELSE ? END",
+            {std::string("Turbo \xC3\xA0 \xC3\xA9tage double"), std::string("Turbo \xC3\xA0 \xC3\xA9tage doubles")});
+    click("Button_Contract_Engine");
+    chooseCompany(0);
+    ASSERT_EQ(rows(), "Newer Vee Older Six");
+    // 20 letters in 22 bytes keep the offset; 21 letters drop it.
+    for (const auto& [row, font] : {std::pair<int, const char*>{1, "Sans.14"}, {2, "Sans.12"}}) {
+        offers().selectItem(row);
+        EXPECT_EQ(w<gui::TextUser>("Label_EngineSpec_InductionVAL").getTextSegments().front().font, font) << row;
+    }
+}
+
 TEST_F(DesignTradingTest, TheFinanceFiltersHelpAndNotesFollowTheDealKind) {
     gd->run("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Status, YearBuilt, Finished_Turns, Unit_Sell_Price, "
             "RebadgeSellPrice, RebadgeBuyFromCompID, RoyalityModel, ShareSource) VALUES (5, 71, 'Rival Frame', 1, "
