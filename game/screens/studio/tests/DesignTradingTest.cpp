@@ -560,16 +560,21 @@ TEST_F(DesignTradingTest, TheFinanceFiltersHelpAndNotesFollowTheDealKind) {
     const char* const royalty[] = {"TextBox_Contract_Filer_Chassis_FinancesRoyal",
                                    "Button_Contract_Filer_Chassis_FinancesRoyal_Help", "Label_Contract_Filer_Chassis_Finances",
                                    "Label_Contract_Filer_Chassis_FinancesInfo"};
+    // The royalty box's caption: the royalty with its colon under licence, the purchase word
+    // (no colon) under purchase, unchanged under platform sharing.
+    const std::string purchase = fake->getWord(2969), royal = fake->getWord(1392) + ":";
     struct Case {
         const char* radio;
         bool signingShown, royaltyShown;
+        const std::string& caption;
     };
-    for (const Case& c : {Case{"RadioButton_Radio_Contract_Purchase", false, true},
-                          Case{"RadioButton_Radio_Contract_PlatformSharing", false, false},
-                          Case{"RadioButton_Radio_Contract_License", true, true}}) {
+    for (const Case& c : {Case{"RadioButton_Radio_Contract_Purchase", false, true, purchase},
+                          Case{"RadioButton_Radio_Contract_PlatformSharing", false, false, purchase},
+                          Case{"RadioButton_Radio_Contract_License", true, true, royal}}) {
         w<gui::RadioButton>(c.radio).select();
         for (const char* n : signing) EXPECT_EQ(shown(n), c.signingShown) << c.radio << ": " << n;
         for (const char* n : royalty) EXPECT_EQ(shown(n), c.royaltyShown) << c.radio << ": " << n;
+        EXPECT_EQ(text("Label_Contract_Filer_Chassis_FinancesRoyal"), c.caption) << c.radio;
     }
     EXPECT_EQ(text("Label_Contract_Filer_Chassis_FinancesInfo"), fake->getWord(12596));
     // A help button speaks through the tutorial window.
