@@ -182,7 +182,7 @@ void DesignTradingWindow::switchKind(int family) {
             need(sh, w).setVisible(!sharing);
         for (const char* note : f.financeNotes) need(sh, note).setVisible(!sharing);
         if (!sharing)
-            setText(s_, need(sh, "Label_" + royalty.substr(8)), purchase ? s_.getWord(11039) : s_.getWord(1392) + ":");
+            setText(s_, need(sh, "Label_" + royalty.substr(8)), purchase ? s_.getWord(2969) : s_.getWord(1392) + ":");
     }
     for (const char* p : {"Panel_Contract_Specs_NoComponents", "Panel_Contract_Manage", "Panel_Contract_Buy",
                           "Panel_Contract_Sell", "Panel_Contract_PurchaseBuy", "Panel_Contract_Sell_Purchase"})

@@ -15,6 +15,7 @@
 #include "gui/RadioButton.h"
 #include "gui/TextBox.h"
 #include "gui/TextUser.h"
+#include "gui/Utf8.h"
 #include "gui/Window.h"
 #include "screens/studio/DesignTrading.h"
 #include "screens/studio/DesignerPanels.h"
@@ -246,7 +247,7 @@ void DesignTradingWindow::fillDetails(std::int64_t design) {
         data_.getAllSelectedEngineInfoByID(id, e);
         labels = {{"Label_EngineSpec_NameVAL", e.name},
                   {"Label_EngineSpec_LayoutVAL", e.layout + " " + e.cylinders},
-                  {"Label_EngineSpec_InductionVAL", e.induction, 12, e.induction.size() > 20},
+                  {"Label_EngineSpec_InductionVAL", e.induction, 12, gui::decodeUtf8(e.induction).size() > 20},
                   {"Label_EngineSpec_FuelVAL", e.valve + " " + e.fuelType},
                   {"Label_EngineSpec_EngineSpecLengthVAL", units(5, "in", static_cast<float>(e.length))},
                   {"Label_EngineSpec_EngineSpecWidthVAL", units(5, "in", static_cast<float>(e.width))},
@@ -308,7 +309,8 @@ void DesignTradingWindow::fillDetails(std::int64_t design) {
         CarInfoStruct v;
         data_.reteiveEntireCarData(id, v);
         const std::string layout = v.engineLayout + v.engineCylinders;
-        const bool longEngine = v.engineFueltype.size() + v.engineLayout.size() + v.engineCylinders.size() + 9 > 26;
+        // Counted in letters: an accented name is not longer for its bytes.
+        const bool longEngine = gui::decodeUtf8(v.engineFueltype + v.engineLayout + v.engineCylinders).size() + 9 > 26;
         auto word = [this](int w) { return s_.getWord(w); };
         labels = {{"Label_VehicleSpecView_NameVAL", v.Name},
                   {"Label_VehicleSpecView_CarType_Val", v.CarType},

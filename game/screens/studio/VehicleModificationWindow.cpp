@@ -761,10 +761,8 @@ void VehicleModificationWindow::refit(const std::string& button, int carId) {
     VehicleDesignInputs stored;
     data_.getCarsScrollsForTrim(carId, stored);
     DesignerPanels* panels = screen_.designerPanels();
-    if (!vehicle_.body().loadStoredBody(carId)) {
-        // Nothing can be built without the body; the player is told why.
-        showError(word(14796));
-    } else {
+    // Without a stored body nothing is built; the selection has already said why.
+    if (vehicle_.body().loadStoredBody(carId)) {
         if (!modelYear)
             setText(s_, need(sheet_, "TextBox_Design_Car_CarSubName"),
                     need<gui::TextBox>(sheet_, "TextBox_Refit_NewTrimNameReplace").getText());

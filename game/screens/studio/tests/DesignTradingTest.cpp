@@ -531,6 +531,24 @@ TEST_F(DesignTradingTest, AVehicleOnOfferShowsEveryFigureOfItsTechnicalData) {
               fake->getFontName(1, 10, true));
 }
 
+// An engine's induction of more than 20 letters drops the player's font offset; letters are
+// counted, not the bytes an accented letter takes.
+TEST_F(DesignTradingTest, AnInductionNameIsMeasuredInLetters) {
+    fake->video.fontSizeOffset = 2;
+    addRivalEngine(1, "Older Six", 1958, 90, 120, 880, 15000, 3000);
+    addRivalEngine(2, "Newer Vee", 1959, 150, 50, 300, 2000, -1);
+    gd->run("UPDATE EngineInfo SET Induction = CASE Engine_ID WHEN 2 THEN ? ELSE ? END",
+            {std::string("Turbo \xC3\xA0 \xC3\xA9tage double"), std::string("Turbo \xC3\xA0 \xC3\xA9tage doubles")});
+    click("Button_Contract_Engine");
+    chooseCompany(0);
+    ASSERT_EQ(rows(), "Newer Vee Older Six");
+    // 20 letters in 22 bytes keep the offset; 21 letters drop it.
+    for (const auto& [row, font] : {std::pair<int, const char*>{1, "Sans.14"}, {2, "Sans.12"}}) {
+        offers().selectItem(row);
+        EXPECT_EQ(w<gui::TextUser>("Label_EngineSpec_InductionVAL").getTextSegments().front().font, font) << row;
+    }
+}
+
 TEST_F(DesignTradingTest, TheFinanceFiltersHelpAndNotesFollowTheDealKind) {
     gd->run("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Status, YearBuilt, Finished_Turns, Unit_Sell_Price, "
             "RebadgeSellPrice, RebadgeBuyFromCompID, RoyalityModel, ShareSource) VALUES (5, 71, 'Rival Frame', 1, "
@@ -542,16 +560,21 @@ TEST_F(DesignTradingTest, TheFinanceFiltersHelpAndNotesFollowTheDealKind) {
     const char* const royalty[] = {"TextBox_Contract_Filer_Chassis_FinancesRoyal",
                                    "Button_Contract_Filer_Chassis_FinancesRoyal_Help", "Label_Contract_Filer_Chassis_Finances",
                                    "Label_Contract_Filer_Chassis_FinancesInfo"};
+    // The royalty box's caption: the royalty with its colon under licence, the purchase word
+    // (no colon) under purchase, unchanged under platform sharing.
+    const std::string purchase = fake->getWord(2969), royal = fake->getWord(1392) + ":";
     struct Case {
         const char* radio;
         bool signingShown, royaltyShown;
+        const std::string& caption;
     };
-    for (const Case& c : {Case{"RadioButton_Radio_Contract_Purchase", false, true},
-                          Case{"RadioButton_Radio_Contract_PlatformSharing", false, false},
-                          Case{"RadioButton_Radio_Contract_License", true, true}}) {
+    for (const Case& c : {Case{"RadioButton_Radio_Contract_Purchase", false, true, purchase},
+                          Case{"RadioButton_Radio_Contract_PlatformSharing", false, false, purchase},
+                          Case{"RadioButton_Radio_Contract_License", true, true, royal}}) {
         w<gui::RadioButton>(c.radio).select();
         for (const char* n : signing) EXPECT_EQ(shown(n), c.signingShown) << c.radio << ": " << n;
         for (const char* n : royalty) EXPECT_EQ(shown(n), c.royaltyShown) << c.radio << ": " << n;
+        EXPECT_EQ(text("Label_Contract_Filer_Chassis_FinancesRoyal"), c.caption) << c.radio;
     }
     EXPECT_EQ(text("Label_Contract_Filer_Chassis_FinancesInfo"), fake->getWord(12596));
     // A help button speaks through the tutorial window.
