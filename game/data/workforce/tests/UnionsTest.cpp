@@ -188,6 +188,74 @@ TEST_F(Unions, UnmetDemandsCostMoraleEachMonth) {
     EXPECT_EQ(value("SELECT factoryDC FROM BenefitsAgreement WHERE CompanyID = 0"), "0.3");
 }
 
+TEST_F(Unions, AnUnmetDemandOfThePlayerFollowsUpInItsOwnDivision) {
+    // The player has staff in all five divisions, each at morale 90; one division at a time
+    // stands at 81 with an open demand of 0.3 benefits and 0.2 pension against 0.05 and 0.05 in
+    // force. The month costs it 2 points, 79 is below 80, and the follow-up is that division's:
+    // its memo, or with automatic benefits its demand granted and its morale at 100, while the
+    // other divisions keep their levels and their 90.
+    struct Division {
+        const char* agreement;
+        const char* company;
+        int memoType;
+        const char* morale;    // the division's morale, read
+        const char* setMorale; // ... and set to ?
+    } divisions[] = {
+        {"factory", "Factory", 1004, "SELECT Moral FROM CarManufactor WHERE Index_ID = 1",
+         "UPDATE CarManufactor SET Moral = ?"},
+        {"branch", "Branch", 1005, "SELECT Employee_Moral FROM BranchInfo WHERE Branch_ID = 1",
+         "UPDATE BranchInfo SET Employee_Moral = ?"},
+        {"research", "Engineering", 1006, "SELECT Moral FROM Researching WHERE CompanyID = 0",
+         "UPDATE Researching SET Moral = ?"},
+        {"marketing", "Marketing", 1007, "SELECT Moral FROM Marketing WHERE IndexID = 1",
+         "UPDATE Marketing SET Moral = ?"},
+        {"admin", "Admin", 1008, "SELECT ADMIN_MORAL FROM CompanyList WHERE ID = 0",
+         "UPDATE CompanyList SET ADMIN_MORAL = ? WHERE ID = 0"},
+    };
+    line(1, 0, 1, 1, 1, 0);
+    branch(1, 0, 1);
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, APMorale) VALUES (1, 0, 1, 90, 90)");
+    sql("INSERT INTO Researching (Type, Employees, Wages, Moral, CompanyID) VALUES (1, 5, 40, 90, 0)");
+    sql("UPDATE Marketing SET Employees = 3, Wages = 10, Moral = 90 WHERE IndexID = 1");
+    sql("UPDATE CompanyList SET ADMIN_EMPS = 5, ADMIN_MORAL = 90 WHERE ID = 0");
+    for (const Division& d : divisions) {
+        for (bool automatic : {false, true}) {
+            SCOPED_TRACE(std::string(d.company) + (automatic ? ", automatic benefits" : ", asked"));
+            for (const Division& each : divisions) {
+                gd->statement().Prepare(each.setMorale);
+                gd->statement().BindInt(1, &each == &d ? 81 : 90);
+                gd->statement().ExecuteAndFree();
+            }
+            std::string levels;
+            for (const char* k : kCompany)
+                levels += std::string(levels.empty() ? "" : ", ") + k + "BenefitsPercent = 0.05, " + k +
+                          "PENSIONAmount = 0.05";
+            sql("UPDATE CompanyList SET " + levels + " WHERE ID = 0");
+            sql("DELETE FROM ActionChoices; DELETE FROM BenefitsAgreement");
+            sql(std::string("INSERT INTO BenefitsAgreement (CompanyID, ") + d.agreement + "DC, " + d.agreement + "DB, " +
+                d.agreement + "Status) VALUES (0, 0.3, 0.2, 1)");
+            gd->autoBenefits = automatic;
+            gd->unionBenefitsMoral();
+            EXPECT_EQ(number(d.morale), automatic ? 100 : 79);
+            EXPECT_EQ(value(std::string("SELECT ") + d.company + "BenefitsPercent || ' ' || " + d.company +
+                            "PENSIONAmount FROM CompanyList WHERE ID = 0"),
+                      automatic ? "0.3 0.2" : "0.05 0.05");
+            EXPECT_EQ(number(std::string("SELECT ") + d.agreement + "Status FROM BenefitsAgreement"), automatic ? 0 : 1);
+            EXPECT_EQ(value("SELECT COUNT(*) || ':' || IFNULL(group_concat(Type), '') FROM ActionChoices WHERE CompID = 0 "
+                            "AND New = 1"),
+                      automatic ? "0:" : "1:" + std::to_string(d.memoType));
+            for (const Division& other : divisions) {
+                if (&other == &d) continue;
+                SCOPED_TRACE(other.company);
+                EXPECT_EQ(number(other.morale), 90);
+                EXPECT_EQ(value(std::string("SELECT ") + other.company + "BenefitsPercent || ' ' || " + other.company +
+                                "PENSIONAmount FROM CompanyList WHERE ID = 0"),
+                          "0.05 0.05");
+            }
+        }
+    }
+}
+
 TEST_F(Unions, StrikesRaiseDemandsToTheirFloor) {
     // 1950: strike floor 50 x 0.009 = 0.45, raise 10 x 0.0095 = 0.095: 0.05 + u + 0.095 < 0.45.
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (1, 1, 1)");
