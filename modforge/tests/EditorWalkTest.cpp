@@ -5,12 +5,15 @@
 // read back by the game's own reader. One table of changes per family of editors.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -25,6 +28,7 @@ using walk::child;
 using walk::click;
 using walk::clickCell;
 using walk::enter;
+using walk::showTab;
 
 namespace {
 
@@ -84,6 +88,11 @@ protected:
             SCOPED_TRACE(f->widget);
             enter(page, f->widget, f->entered);
         }
+    }
+    // An empty file of that name in the folder, for the pickers that list a folder.
+    void touch(const QString& folder, const QString& name) {
+        QDir().mkpath(folder);
+        QFile(folder + "/" + name).open(QIODevice::WriteOnly);
     }
 
     walk::ScriptedDialogs dialogs;
@@ -242,4 +251,202 @@ TEST_F(Walk, CityAndAIEditorsSaveEveryKindOfFieldForTheGame) {
     expectStored(std::begin(newRival), std::end(newRival), "FROM CompanyList WHERE ID = 16");
     EXPECT_EQ(value("SELECT COUNT(*) FROM CompanyList WHERE COMPANY_NAME = '" + removed.toStdString() + "'"), "0");
     services->selectMap(nullptr);
+}
+
+namespace {
+
+// One entry added to or removed from a restriction list: picked or typed in the list's
+// combo, or clicked in the list, then the button.
+struct ListChange {
+    const char *list, *combo, *button;
+    QString entry;
+    bool add;
+    const char* column;  // the game's "/"-separated column
+};
+
+// One tab of the components editor: a record clicked, removed, changed and added again.
+struct KindWalk {
+    const char *tab, *table;
+    int nameColumn;
+    const char *remove, *add;
+    const char *gameTable, *gameName;
+    std::vector<FieldChange> fields;
+    std::vector<ListChange> lists;
+};
+
+std::string quoted(const QString& text) { return "'" + QString(text).replace("'", "''").toStdString() + "'"; }
+
+}  // namespace
+
+// Every tab of the components editor over the shipped catalogue: one record of each kind
+// changed in every kind of field and in its restriction lists, the AI popularity of a
+// component changed and one added; the game's new catalogue and rivals' preferences come
+// from the two saved files.
+TEST_F(Walk, ComponentsEditorSavesEveryTabForTheGame) {
+    QWidget* page = openPage("Button_ComponentEditor");
+    dialogs.answers << kScripts + "Components.xml" << kScripts + "ComponentStartingPopularity.xml";
+    click(page, "button_openComponentsFiles");
+    ASSERT_TRUE(dialogs.answers.isEmpty());
+    touch(path("pictures"), "a_walk.dds");
+    touch(path("pictures"), "b_walk.dds");
+    dialogs.answers << path("pictures");
+    click(page, "button_select_folder_picture");
+    services->words = {{15001, "A frame built for the walk."}, {13156, "Transaxle"}, {13157, "Reverse"},
+                       {13158, "Overdrive"}, {13159, "Limited Slip"}};
+
+    const KindWalk kinds[] = {
+        {"tab", "table_frame", 3, "button_frame_remove", "button_frame_add", "ChassisFrameComponents", "Name",
+         {{"spinner_frame_strength", 12.5, "Frame_STR", 12.5},
+          {"combo_frame_picture", 1, "Picture", "b_walk.dds"},
+          {"textbox_frame_about", "15001", nullptr, QVariant()},
+          {"checkbox_frame_about_localize", true, "About", "A frame built for the walk."}},
+         {}},
+        {"tab_2", "table_suspension", 3, "button_suspension_remove", "button_suspension_add", "SuspensionComponents",
+         "Name",
+         {{"spinner_suspension_braking", 3.25, "Suspension_Braking", 3.25},
+          {"textEdit_suspension_about", "Firm and sure.", "About", "Firm and sure."}},
+         {}},
+        {"tab_3", "table_drivetrain", 3, "button_drivetrain_remove", "button_drivertrain_add", "DrivetrainComponents",
+         "Name",
+         {{"spinner_drivetrain_enginewidth", 1.75, "EngineWidthMod", 1.75},
+          {"spinner_drivetrain_steering", 2.2, "Drivetrain_RideSteering", 2.2}},
+         {}},
+        {"tab_4", "table_englayout", 3, "button_englayout_remove", "button_englayout_add", "LayoutComponents", "Name",
+         {{"spinBox_englayout_valveGroup", 5, "Engine_LayoutValveLimit", "5"},
+          {"checkBox_englayout_usedisplayment", false, "DisplacementUseage", "0"},
+          {"checkBox_enginelayout_turbine", true, "Turbine", "1"}},
+         {{"list_englayout_cylrestrict", "comboBox_englayout_cylrestrict", "button_englayout_cylrestrict_add", "12",
+           true, "Engine_PossibleCyl"},
+          {"list_englayout_fuelrestrict", "comboBox_englayout_fuelrestrict", "button_englayout_fuelrestrict_remove",
+           "Kerosene", false, "Engine_PossibleFuel"}}},
+        {"tab_5", "table_cyl", 3, "button_cyl_remove", "button_cyl_add", "CylinderComponents", "Name",
+         {{"spinner_cyl_cylindercount", 12, "Cyl_NumberOf", "12"}, {"spinner_cyl_smoothness", 4.5, "Cyl_Smooth", 4.5}},
+         {}},
+        {"tab_6", "table_fuel", 3, "button_fuel_remove", "button_fuel_add", "FuelComponents", "Name",
+         {{"spinner_fuel_rpm", 3.5, "Fuel_RPM", 3.5}, {"lineEdit_fuel_popLink", "120", "PopLink", "120"}},
+         {}},
+        {"tab_7", "table_valve", 3, "button_valve_remove", "button_valve_add", "ValveComponents", "Name",
+         {{"spinBox_valve_group", 3, "Valve_Limit", "3"}, {"spinBox_Valve_Power", 1.2, "Valve_Power", 1.2}},
+         {}},
+        {"tab_8", "table_induction", 3, "button_induct_remove", "button_induct_add", "InductionComponents", "Name",
+         {{"spinBox_induct_fuel", 1.25, "Indu_Fuel", 1.25}, {"comboBox_induct_picture", 0, "Picture", "a_walk.dds"}},
+         {}},
+        {"tab_9", "table_gearbox", 3, "button_gearbox_remove", "button_gearbox_add", "GearboxComponents", "Name",
+         {{"comboBox_gearbox_shift", "Automatic", "GearboxShift", "Automatic"},
+          {"checkBox_gearbox_addon_overdrive", true, "Gearbox_Possibleaddons", "Transaxle/Reverse/Overdrive"}},
+         {{"list_gearbox_gears", "comboBox_gearbox_gears", "button_gearbox_gears_add", "5 Speed", true,
+           "Gearbox_PossibleGears"},
+          {"list_gearbox_gears", "comboBox_gearbox_gears", "button_gearbox_gear_remove", "2 Speed", false,
+           "Gearbox_PossibleGears"}}},
+        {"tab_10", "table_gears", 3, "button_gears_remove", "button_gears_add", "GearsComponents", "Name",
+         {{"spinBox_gears_gears", 7, "Gears", "7"}}, {}},
+        {"tab_12", "table_cartype", 3, "button_cartype_remove", "button_cartype_add", "CarTypes", "CarType",
+         {{"comboBox_cartype_wealth", "5", "WealthIndex", "5"},
+          {"comboBox_carType_age", "3", "AgeIndex", "3"},
+          {"checkBox_cartype_military", true, "MilitaryFleet", "1"},
+          {"spinBox_carType_eu", 0.95, "EUpop", 0.95},
+          {"textEdit_carType_about", "Small and open.", "About", "Small and open."}},
+         {}},
+        {"tab_13", "Table_CarModels", 2, "button_carmodel_remove", "button_carmodel_add", "CarModels", "Name",
+         {{"comboBox_carmodels_type", "Sedan", "Type", "Sedan"},
+          {"spinBox_carmodel_passengers", 6, "Passengers", "6"},
+          {"spinBox_carmodel_skillreq", 25, "DesignReq", "25"}},
+         {}},
+        {"tab_14", "table_Accessory", 2, "button_Accessory_remove", "button_Accessory_add", "AccessoryModels", "Name",
+         {{"comboBox_Accessory_type", "Trim", "Type", "Trim"},
+          {"checkBox_Accessory_autoPaint", false, "AutoPaint", "0"},
+          {"checkBox_accessory_decal", true, nullptr, QVariant()},
+          {"spinBox_accessories_width", 12, "Width", "12"},
+          {"spinBox_accessory_height", 8, "Height", "8"}},
+         {}},
+    };
+    auto* tabs = child<QTabWidget>(page, "tabWidget");
+    std::vector<QString> names;
+    for (const KindWalk& k : kinds) {
+        SCOPED_TRACE(k.tab);
+        showTab(tabs, k.tab);
+        auto* table = child<QTableWidget>(page, k.table);
+        const int rows = table->rowCount();
+        ASSERT_GT(rows, 1);
+        clickCell(table, 0, k.nameColumn);
+        names.push_back(table->item(0, k.nameColumn)->text());
+        click(page, k.remove);
+        ASSERT_EQ(table->rowCount(), rows - 1);
+        enterAll(page, k.fields.data(), k.fields.data() + k.fields.size());
+        for (const ListChange& l : k.lists) {
+            auto* list = child<QListWidget>(page, l.list);
+            if (l.add)
+                enter(page, l.combo, l.entry);
+            else
+                ASSERT_TRUE(walk::clickItem(list, l.entry)) << l.entry.toStdString();
+            const int before = list->count();
+            click(page, l.button);
+            EXPECT_EQ(list->count(), before + (l.add ? 1 : -1)) << l.entry.toStdString();
+        }
+        click(page, k.add);
+        EXPECT_EQ(table->rowCount(), rows) << dialogs.messages.join('\n').toStdString();
+        if (std::string(k.tab) == "tab_4") walk::screenshot(window.get(), "components_layout_tab");
+    }
+
+    // The AI popularity of the ladder frame in the first year changed (an add over a listed
+    // year and component replaces it), a gear system's added for a year between two of the
+    // file's, and the wooden frame's first year removed.
+    showTab(tabs, "tab_15");
+    auto* pops = child<QTableWidget>(page, "table_aipop");
+    const int popRows = pops->rowCount();
+    auto rowOf = [&](const char* year, const char* id) {
+        for (int row = 0; row < pops->rowCount(); ++row)
+            if (pops->item(row, 0)->text() == year && pops->item(row, 2)->text() == id) return row;
+        return -1;
+    };
+    ASSERT_GE(rowOf("1900", "101"), 0);
+    clickCell(pops, rowOf("1900", "101"), 1);
+    EXPECT_EQ(child<QComboBox>(page, "comboBox_aipop_id")->currentText(), "Frames-Ladder Frame");
+    const FieldChange pop[] = {{"spinBox_aipop_luxury", 0.777, "aiPopLuxury", 0.777},
+                               {"spinBox_aipop_costs", 0.25, "aiPopCosts", 0.25}};
+    enterAll(page, std::begin(pop), std::end(pop));
+    click(page, "button_aipop_add");
+    EXPECT_EQ(pops->rowCount(), popRows);
+    auto* selector = child<QComboBox>(page, "comboBox_aipop_id");
+    const FieldChange newPop[] = {{"comboBox_aipop_id", selector->findData(1006), nullptr, QVariant()},
+                                  {"spinBox_aipop_year", 1905, nullptr, QVariant()},
+                                  {"spinBox_aipop_fuel", 0.66, "aiPopFuelChange", (0.66 - 0.01) / 5}};
+    enterAll(page, std::begin(newPop), std::end(newPop));
+    click(page, "button_aipop_add");
+    EXPECT_EQ(pops->rowCount(), popRows + 1);
+    ASSERT_GE(rowOf("1900", "100"), 0);
+    clickCell(pops, rowOf("1900", "100"), 1);
+    click(page, "button_aipop_remove");
+    EXPECT_EQ(pops->rowCount(), popRows);
+    EXPECT_LT(rowOf("1900", "100"), 0);
+    walk::screenshot(window.get(), "components_aipop_tab");
+
+    dialogs.messages.clear();
+    dialogs.answers << path("Components") << path("ComponentStartingPopularity");
+    click(page, "button_saveComponentsFiles");
+    EXPECT_TRUE(dialogs.answers.isEmpty());
+    EXPECT_EQ(dialogs.messages, QStringList{});
+    EXPECT_EQ(child<QLabel>(page, "label_savename_components")->text(), path("Components.xml"));
+
+    // The game's catalogue and starting preferences from the saved files.
+    services->addGroupFolder("General", temp.path().toStdString());
+    services->addGroupFolder("General", kScripts.toStdString());
+    ASSERT_TRUE(gd->parseComponents()) << (log.empty() ? "" : log.back());
+    for (size_t i = 0; i < std::size(kinds); ++i) {
+        const KindWalk& k = kinds[i];
+        SCOPED_TRACE(k.tab);
+        const std::string where = std::string("FROM ") + k.gameTable + " WHERE " + k.gameName + " = " + quoted(names[i]);
+        ASSERT_EQ(value("SELECT COUNT(*) " + where), "1") << names[i].toStdString();
+        expectStored(k.fields.data(), k.fields.data() + k.fields.size(), where);
+        for (const ListChange& l : k.lists) {
+            const QStringList entries = QString::fromStdString(value(std::string("SELECT ") + l.column + " " + where)).split('/');
+            EXPECT_EQ(entries.contains(l.entry), l.add) << l.column << " " << entries.join('/').toStdString();
+        }
+    }
+    gd->fillAIComponentSelectionData();
+    expectStored(std::begin(pop), std::end(pop), "FROM ChassisFrameComponents WHERE SelectableIndex = 101");
+    // The removed entry's 0.621 is gone: the wooden frame starts at the table's own 0.01.
+    EXPECT_EQ(value("SELECT aiPopCosts FROM ChassisFrameComponents WHERE SelectableIndex = 100"), "0.01");
+    gd->interpolateAIComponentSelectionData(1900);  // 1900 to 1905 for the gear system alone
+    expectStored(std::begin(newPop), std::end(newPop), "FROM GearsComponents WHERE SelectableIndex = 1006");
 }

@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -112,6 +114,18 @@ void enter(QWidget* owner, const QString& name, const QVariant& value) {
     } else {
         ADD_FAILURE() << field << " is a " << w->metaObject()->className() << ", which takes no input here";
     }
+}
+
+void showTab(QTabWidget* tabs, const QString& page) {
+    ASSERT_NE(tabs, nullptr);
+    const int index = tabs->indexOf(tabs->findChild<QWidget*>(page));
+    ASSERT_GE(index, 0) << "no tab " << page.toStdString();
+    QTabBar* bar = tabs->tabBar();
+    if (bar->isVisible() && bar->rect().contains(bar->tabRect(index).center()))
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    else
+        tabs->setCurrentIndex(index);
+    EXPECT_EQ(tabs->currentIndex(), index) << page.toStdString();
 }
 
 void clickCell(QTableWidget* table, int row, int column) {

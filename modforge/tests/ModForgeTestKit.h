@@ -13,6 +13,7 @@
 #include "ui/Dialogs.h"
 
 class QListWidget;
+class QTabWidget;
 class QTableWidget;
 class QWidget;
 
@@ -56,6 +57,8 @@ void click(QWidget* owner, const QString& button);
 // text (or index) picked, a check box or radio button is clicked until it shows the value,
 // a text box gets the text. A field that does not end up showing the value fails the test.
 void enter(QWidget* owner, const QString& name, const QVariant& value);
+// Clicks the tab of that page on its tab bar.
+void showTab(QTabWidget* tabs, const QString& page);
 // Clicks a table cell with the mouse, as an author picks a row.
 void clickCell(QTableWidget* table, int row, int column = 0);
 // The first row whose cell in that column shows the text; -1 when none does.
