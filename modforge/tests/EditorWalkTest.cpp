@@ -450,3 +450,130 @@ TEST_F(Walk, ComponentsEditorSavesEveryTabForTheGame) {
     gd->interpolateAIComponentSelectionData(1900);  // 1900 to 1905 for the gear system alone
     expectStored(std::begin(newPop), std::end(newPop), "FROM GearsComponents WHERE SelectableIndex = 1006");
 }
+
+namespace {
+
+// The first row whose first two cells show these texts; -1 when none does.
+int rowOf(QTableWidget* table, const QString& first, const QString& second) {
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (table->item(row, 0) && table->item(row, 0)->text() == first && table->item(row, 1) &&
+            table->item(row, 1)->text() == second)
+            return row;
+    return -1;
+}
+
+// One event entered on its tab and added with the tab's button.
+struct EventWalk {
+    const char *tab, *add;
+    std::vector<FieldChange> fields;
+};
+
+}  // namespace
+
+// The turn events page over the shipped events, its choices linked from the shipped city
+// script and catalogue: an event of every kind entered on its tab for the last month before
+// a 1952 start (a vehicle type's change three years before), a shipped city change removed;
+// the game's catch-up to the start year replays the saved file.
+TEST_F(Walk, TurnEventsEditorSavesEveryKindOfEventForTheGame) {
+    QWidget* page = openPage("Button_TurnEventsEditor");
+    pickFile(page, "Button_OpenList", kScripts + "TurnEvents.xml");
+    pickFile(page, "Button_SetCityScriptFile", kWorld + "Cities1950.xml");
+    pickFile(page, "Button_SetComponentsScript", kScripts + "Components.xml");
+    auto* tabs = child<QTabWidget>(page, "tabWidget");
+    auto* components = child<QComboBox>(page, "Combo_Components_PredefinedSelector");
+    auto* carTypes = child<QComboBox>(page, "Combo_Car_SelectionID");
+    auto* cities = child<QComboBox>(page, "Combo_City_Cities");
+    const EventWalk events[] = {
+        {"Tab_Office", "Button_Office_AddEdit",
+         {{"Spin_Office_Year", 1951, nullptr, QVariant()},
+          {"Spin_Office_Month", 12, nullptr, QVariant()},
+          {"Combo_Office_File_Editable", "OfficeWalk.scene", "Office_Scene", "OfficeWalk.scene"}}},
+        {"Tab_Interest", "Button_Interest_AddEdit",
+         {{"Spin_Interest_Year", 1951, nullptr, QVariant()},
+          {"Spin_Interest_Month", 12, nullptr, QVariant()},
+          {"Spin_Interest_Rate", 1.5, "Current_GlobalInterestRate", 1.5}}},
+        {"Tab_GasRate", "Spin_Gas_AddEdit",
+         {{"Spin_Gas_Year", 1951, nullptr, QVariant()},
+          {"Spin_Gas_Month", 12, nullptr, QVariant()},
+          {"Spin_Gas_FuelRate", 0.9, "Current_GlobalGasRate", 0.9}}},
+        {"Tab_Components", "Button_Components_AddEdit",
+         {{"Spin_Components_Year", 1951, nullptr, QVariant()},
+          {"Spin_Components_Month", 12, nullptr, QVariant()},
+          {"Combo_Components_PredefinedSelector", components->findData(102), nullptr, QVariant()},
+          {"Spin_Components_PopChange", -0.15, nullptr, QVariant()}}},
+        {"Tab_Car", "Button_Car_AddEdit",
+         {{"Spin_Car_Year", 1949, nullptr, QVariant()},
+          {"Combo_Car_SelectionID", carTypes->findData(1101), nullptr, QVariant()},
+          {"Spin_Car_Pop", 1.2, nullptr, QVariant()},
+          {"Spin_Car_PopR3", 1.5, nullptr, QVariant()}}},
+        {"Tab_CityEvents", "Button_City_AddEdit",
+         {{"Spin_City_Year", 1951, nullptr, QVariant()},
+          {"Spin_City_Month", 12, nullptr, QVariant()},
+          {"Combo_City_Cities", cities->findText("Chicago, United States"), nullptr, QVariant()},
+          {"Check_City_Gov", true, nullptr, QVariant()},
+          {"Combo_City_Government", "(-1) War", "City_GOVERN", "-1"},
+          {"Check_City_NationChange", true, nullptr, QVariant()},
+          {"Combo_City_Nation_Editable", "Canada", "City_COUNTRY", "Canada"},
+          {"Combo_City_Flag_Editable", "flag_Canada.png", "City_FLAG", "flag_Canada.png"}}},
+        {"Tab_News", "Button_News_Add",
+         {{"Spin_News_Year", 1951, nullptr, QVariant()},
+          {"Spin_News_Month", 12, nullptr, QVariant()},
+          {"Line_News_Headline", "Chicago goes to war", nullptr, QVariant()},
+          {"TextEdit_News_Body", "Walk news.", nullptr, QVariant()},
+          {"Line_News_Image", "news_walk.png", nullptr, QVariant()}}},
+    };
+    for (const EventWalk& e : events) {
+        SCOPED_TRACE(e.tab);
+        showTab(tabs, e.tab);
+        enterAll(page, e.fields.data(), e.fields.data() + e.fields.size());
+        click(page, e.add);
+    }
+    EXPECT_EQ(child<QSpinBox>(page, "Spin_City_CityID")->value(), 2);
+    // The shipped change that gives Tripoli to Libya in December 1951, removed from its table.
+    showTab(tabs, "Tab_CityEvents");
+    auto* cityEvents = child<QTableWidget>(page, "Table_City");
+    ASSERT_GE(rowOf(cityEvents, "1951/12", "114"), 0);
+    clickCell(cityEvents, rowOf(cityEvents, "1951/12", "114"), 2);
+    click(page, "Button_City_Remove");
+    EXPECT_LT(rowOf(cityEvents, "1951/12", "114"), 0);
+    EXPECT_GE(rowOf(cityEvents, "1951/12", "2"), 0);
+    walk::screenshot(window.get(), "turn_events_city_tab");
+    EXPECT_EQ(dialogs.messages, QStringList{}) << dialogs.messages.join('\n').toStdString();
+    pickFile(page, "Button_SaveList", path("TurnEvents"));
+    EXPECT_EQ(dialogs.messages.value(0), "Save Complete: The Turn File has been saved!");
+
+    // The game's catalogue and cities, then the months before the start replayed.
+    services->addGroupFolder("General", temp.path().toStdString());
+    services->addGroupFolder("General", kScripts.toStdString());
+    services->addGroupFolder("MapFiles", kWorld.toStdString());
+    MapInfo map;
+    map.CityScriptChanges[-1] = "Cities1950.xml";
+    services->selectMap(&map);
+    ASSERT_TRUE(gd->parseComponents()) << (log.empty() ? "" : log.back());
+    exec("DROP TABLE IF EXISTS CitiesInfo");
+    ASSERT_TRUE(gd->parseCityDB(-1, -1));
+    // The settings a new game starts with, which the replay moves on.
+    for (const char* setting : {"Current_GlobalInterestRate", "Current_GlobalGasRate", "Office_Scene"})
+        exec(std::string("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('") + setting + "', '1')");
+    const double sedanSouth = number("SELECT SApop FROM CarTypes WHERE SelectedableIndex = 1101");
+    const double sedanOverall = number("SELECT PopularityValue FROM CarTypes WHERE SelectedableIndex = 1101");
+    ASSERT_TRUE(gd->customeryearinterpolator(1951, 1952)) << (log.empty() ? "" : log.back());
+    // The office and the rates are game settings of their own names.
+    for (const EventWalk& e : events)
+        for (const FieldChange& f : e.fields)
+            if (f.column && e.tab != std::string("Tab_CityEvents")) {
+                const FieldChange setting = {f.widget, f.entered, "GameInfo_Data", f.stored};
+                expectStored(&setting, &setting + 1, "FROM GameInfo WHERE GameInfo_Varible = " + quoted(f.column));
+            }
+    EXPECT_NEAR(number("SELECT PopularityValues FROM ChassisFrameComponents WHERE SelectableIndex = 102"), 0.8 - 0.15, 1e-6);
+    EXPECT_NEAR(number("SELECT SApop FROM CarTypes WHERE SelectedableIndex = 1101"), sedanSouth * 1.5, 1e-5);
+    EXPECT_NEAR(number("SELECT PopularityValue FROM CarTypes WHERE SelectedableIndex = 1101"), sedanOverall * 1.2, 1e-5);
+    expectStored(events[5].fields.data(), events[5].fields.data() + events[5].fields.size(),
+                 "FROM CitiesInfo WHERE City_ID = 2");
+    EXPECT_NE(value("SELECT City_COUNTRY FROM CitiesInfo WHERE City_ID = 114"), "Libya");
+    bool news = false;
+    for (const NewsItem& n : gd->monthNews)
+        news = news || (n.headline == "Chicago goes to war" && n.body == "Walk news." && n.image == "news_walk.png");
+    EXPECT_TRUE(news);
+    services->selectMap(nullptr);
+}
