@@ -577,3 +577,104 @@ TEST_F(Walk, TurnEventsEditorSavesEveryKindOfEventForTheGame) {
     EXPECT_TRUE(news);
     services->selectMap(nullptr);
 }
+
+// The racing series page and the contract page over the shipped files, their choices from
+// the shipped catalogue: a series and a contract of each of two kinds changed field by
+// field, one added under a new name and one removed; the game's series and contract
+// customers come from the saved files.
+TEST_F(Walk, RacingAndContractPagesSaveEveryKindOfFieldForTheGame) {
+    QWidget* racing = openPage("Button_Racing");
+    pickFile(racing, "button_open", kScripts + "RacingSeries.xml");
+    pickFile(racing, "button_OpenComponents", kScripts + "Components.xml");
+    auto* seriesTable = child<QTableWidget>(racing, "table_series");
+    ASSERT_EQ(seriesTable->rowCount(), 5);
+    clickCell(seriesTable, walk::rowWith(seriesTable, 1, "Touring Car Series"), 1);
+    click(racing, "button_remove");
+    auto* fuels = child<QComboBox>(racing, "comboBox_fuelTypeLimit");
+    auto* types = child<QComboBox>(racing, "comboBox_vehicleTypeLimit");
+    const FieldChange series[] = {
+        {"comboBox_vehicleTypeLimit", types->findText("Estate"), "CarType", "Estate"},
+        {"comboBox_seriesType", "Saloon", "Type", "Saloon"},
+        {"comboBox_manuInvolvement", "Sponsored", "ManuInvolvement", "3"},
+        {"spinBox_ccLimit", 2000, "CCLimit", "2000"},
+        {"comboBox_fuelTypeLimit", fuels->findText("Diesel"), "FuelRestrictions", "Diesel"},
+        {"spin_funding", 2.25, "Funding", 2.25},
+        {"spin_pop", 0.8, "Popularity", 0.8},
+        {"spinBox_tracks", 14, "Tracks", "14"},
+        {"spinBox_teams", 16, "Teams", "16"},
+        {"comboBox_nation", "Europe", "Country", "Europe"},
+        {"spinBox_startmonth", 3, "StartTurn", "3"},
+        {"spinBox_endmonth", 11, "EndTurn", "11"},
+        {"spinBox_startyear", 1960, "Year", "1960"},
+    };
+    enterAll(racing, std::begin(series), std::end(series));
+    click(racing, "button_add");
+    // A second series from the same form: an engine series, which names no vehicle type.
+    const FieldChange another[] = {{"lineEdit_name", "Hill Climb Cup", nullptr, QVariant()},
+                                   {"spin_id", 6, nullptr, QVariant()},
+                                   {"comboBox_supply", "Engine", "Supply", "2"},
+                                   {"checkBox_name_localize", false, "CarType", "0"}};
+    enterAll(racing, std::begin(another), std::end(another));
+    click(racing, "button_add");
+    clickCell(seriesTable, walk::rowWith(seriesTable, 1, "Rally Championship"), 1);
+    click(racing, "button_remove");
+    EXPECT_EQ(seriesTable->rowCount(), 5);
+    EXPECT_EQ(dialogs.messages, QStringList{}) << dialogs.messages.join('\n').toStdString();
+    pickFile(racing, "button_save", path("RacingSeries"));
+    EXPECT_EQ(dialogs.messages, QStringList{"Save Complete: The Racing Series File has been saved!"});
+    walk::screenshot(window.get(), "racing_series");
+    dialogs.messages.clear();
+
+    QWidget* contracts = openPage("button_ContractEditor");
+    auto* tabs = child<QTabWidget>(contracts, "tab_ComponentsEditor");
+    pickFile(contracts, "button_SelectComponentsFile", kScripts + "Components.xml");
+    pickFile(contracts, "button_OpenContracts", kScripts + "EngineContracts.xml");
+    showTab(tabs, "tab");
+    auto* vehicles = child<QListWidget>(contracts, "listWidget_v_vehicleContracts");
+    ASSERT_TRUE(walk::clickItem(vehicles, "City Taxi Cooperative"));
+    auto* vehicleTypes = child<QComboBox>(contracts, "comboBox_v_vehicleTypeLimit");
+    const FieldChange taxi[] = {
+        {"spinBox_v_hpmod", 1.35, "HPMOD", 1.35},
+        {"spinBox_v_contractPaymentMod", 1.1, "UnitPrice", 1.1},
+        {"checkBox_v_Military", true, "IsMilitary", "1"},
+        {"spinBox_v_StartYear", 1912, "Birth", "1912"},
+        {"comboBox_v_vehicleTypeLimit", vehicleTypes->findText("Coupe"), "vehicleTypeLimit", "Sedan/Coupe"},
+    };
+    enterAll(contracts, std::begin(taxi), std::end(taxi));
+    click(contracts, "button_v_vehicleTypeAdd");
+    ASSERT_TRUE(walk::clickItem(child<QListWidget>(contracts, "listWidget_v_vehicleTypeLimit"), "Economy"));
+    click(contracts, "button_v_vehicleTypeRemove");
+    click(contracts, "button_v_editContract");
+    enter(contracts, "lineEdit_v_ContractFor", "Airport Shuttle");
+    click(contracts, "button_v_addContract");
+    ASSERT_TRUE(walk::clickItem(vehicles, "Forestry Service"));
+    click(contracts, "pushButton_v_removeContract");
+    showTab(tabs, "tab_3");
+    ASSERT_TRUE(walk::clickItem(child<QListWidget>(contracts, "listWidget_e_contracts"), "Standby Generator Company"));
+    auto* engineFuels = child<QComboBox>(contracts, "comboBox_e_fuelLimit");
+    const FieldChange generator[] = {
+        {"spinBox_e_torqueMod", 1.5, "TorqueMOD", 1.5},
+        {"checkBox_e_Military", true, "IsMilitary", "1"},
+        {"comboBox_e_fuelLimit", engineFuels->findText("Petrol"), "fuelTypeLimit", "Diesel/Natural Gas/Petrol"},
+    };
+    enterAll(contracts, std::begin(generator), std::end(generator));
+    click(contracts, "pushButton_e_fuelLimitAdd");
+    click(contracts, "pushButton_e_contractEdit");
+    walk::screenshot(window.get(), "contracts_engine_tab");
+    EXPECT_EQ(dialogs.messages, QStringList{}) << dialogs.messages.join('\n').toStdString();
+    pickFile(contracts, "button_SaveContractsFile", path("EngineContracts"));
+
+    services->addGroupFolder("General", temp.path().toStdString());
+    ASSERT_TRUE(gd->parseRacingSeries()) << (log.empty() ? "" : log.back());
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Racing"), "5");
+    expectStored(std::begin(series), std::end(series), "FROM Racing WHERE Name = 'Touring Car Series'");
+    expectStored(std::begin(series) + 1, std::end(series), "FROM Racing WHERE Name = 'Hill Climb Cup'");
+    expectStored(std::begin(another), std::end(another), "FROM Racing WHERE Name = 'Hill Climb Cup'");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Racing WHERE Name = 'Rally Championship'"), "0");
+    ASSERT_TRUE(gd->parseenginecontractscript()) << (log.empty() ? "" : log.back());
+    expectStored(std::begin(taxi), std::end(taxi), "FROM ContractCustomers WHERE Name = 'City Taxi Cooperative'");
+    expectStored(std::begin(taxi), std::end(taxi), "FROM ContractCustomers WHERE Name = 'Airport Shuttle'");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ContractCustomers WHERE Name = 'Forestry Service'"), "0");
+    expectStored(std::begin(generator), std::end(generator),
+                 "FROM ContractCustomers WHERE Name = 'Standby Generator Company'");
+}
