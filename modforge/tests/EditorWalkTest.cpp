@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -20,7 +21,10 @@
 #include <memory>
 
 #include "ModForgeTestKit.h"
+#include "app/ContentLists.h"
 #include "app/MapInfo.h"
+#include "app/ResourceSource.h"
+#include "app/SoundSettings.h"
 #include "data/testing/CatalogueFixture.h"
 #include "ui/MainWindow.h"
 
@@ -29,6 +33,7 @@ using walk::click;
 using walk::clickCell;
 using walk::enter;
 using walk::showTab;
+using walk::showTabOf;
 
 namespace {
 
@@ -677,4 +682,166 @@ TEST_F(Walk, RacingAndContractPagesSaveEveryKindOfFieldForTheGame) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM ContractCustomers WHERE Name = 'Forestry Service'"), "0");
     expectStored(std::begin(generator), std::end(generator),
                  "FROM ContractCustomers WHERE Name = 'Standby Generator Company'");
+}
+
+// The reviews, name list, newspaper, tips, logo and music pages over the shipped lists:
+// on each an entry changed or added through its form and one removed; the game's own
+// readers of reviews and content lists take the saved files.
+TEST_F(Walk, TextAndMediaPagesSaveEveryKindOfFieldForTheGame) {
+    // Reviews: a fuel review added in plain text for one vehicle type, a power review removed.
+    QWidget* reviews = openPage("Button_MagazineEditor");
+    pickFile(reviews, "button_OpenReviews", kScripts + "Reviews.xml");
+    pickFile(reviews, "toolButton_selectComponentsFile", kScripts + "Components.xml");
+    pickFile(reviews, "toolButton_select_LocalizationFile", kMedia + "/Text/Reviews_English.xml");
+    auto* fuelTable = child<QTableWidget>(reviews, "table_fuel");
+    showTabOf(fuelTable);
+    clickCell(fuelTable, 0, 2);
+    const int fuelRows = fuelTable->rowCount();
+    const FieldChange fuel[] = {
+        {"textbox_fuel", "A thirsty {0}{1}: {2} a gallon in town.", "Review", "A thirsty {0}{1}: {2} a gallon in town."},
+        {"checkBox_fuel_localize", false, nullptr, QVariant()},
+        {"spinBox_fuel_minVal", 20, "Min", "20"},
+        {"spinBox_fuel_MaxVal", 40, "Max", "40"},
+        {"comboBox_VehicleType_fuel", "Sedan", "VehicleType", "Sedan"},
+    };
+    enterAll(reviews, std::begin(fuel), std::end(fuel));
+    click(reviews, "button_fuel_add");
+    EXPECT_EQ(fuelTable->rowCount(), fuelRows + 1) << dialogs.messages.join('\n').toStdString();
+    auto* powerTable = child<QTableWidget>(reviews, "table_power");
+    showTabOf(powerTable);
+    const int powerRows = powerTable->rowCount();
+    clickCell(powerTable, 0, 2);
+    click(reviews, "button_power_remove");
+    EXPECT_EQ(powerTable->rowCount(), powerRows - 1);
+    walk::screenshot(window.get(), "reviews_power_tab");
+    pickFile(reviews, "button_SaveReviews", path("Reviews"));
+    services->addGroupFolder("General", temp.path().toStdString());
+    ASSERT_TRUE(gd->parseReviews()) << (log.empty() ? "" : log.back());
+    expectStored(std::begin(fuel), std::end(fuel), "FROM Reviews WHERE Type = 'Fuel' AND Review = " + quoted(fuel[0].stored.toString()));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Reviews WHERE Type = 'Power'"), std::to_string(powerRows - 1));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Reviews WHERE Type = 'Fuel'"), std::to_string(fuelRows + 1));
+
+    // The plain lists, read back by the game's readers from a folder of their own.
+    QTemporaryDir gameFolder;
+    FolderResourceSource source;
+    source.addFolder("General", gameFolder.filePath("General").toStdString());
+    ModInfo mod;
+    ContentContext context{source, mod, false, "English", [](int id) { return "word" + std::to_string(id); }, ""};
+    context.mediaFolder = gameFolder.filePath("media").toStdString();
+    QDir().mkpath(gameFolder.filePath("General"));
+    QDir().mkpath(gameFolder.filePath("media/Scripts"));
+    ContentLists lists;
+
+    QWidget* names = openPage("button_NameListEditor");
+    pickFile(names, "button_OpenNameList", kScripts + "NounList.txt");
+    auto* nameList = child<QListWidget>(names, "list_Names");
+    const QString firstName = nameList->item(0)->text();
+    enter(names, "line_Name", "Veltrano");
+    click(names, "button_addName");
+    ASSERT_TRUE(walk::clickItem(nameList, firstName));
+    click(names, "button_removeName");
+    pickFile(names, "button_SaveNameList", gameFolder.filePath("media/Scripts/NounList.txt"));
+    loadNameList(context, lists);
+    EXPECT_NE(std::find(lists.names.begin(), lists.names.end(), "Veltrano"), lists.names.end());
+    EXPECT_EQ(std::find(lists.names.begin(), lists.names.end(), firstName.toStdString()), lists.names.end());
+    EXPECT_EQ(lists.names.size(), std::size_t(nameList->count()));
+
+    QWidget* news = openPage("Button_NewsPaperEditor");
+    pickFile(news, "button_OpenNewspaper", kMedia + "/Text/NewspaperArticles_English.xml");
+    auto* articles = child<QTableWidget>(news, "table_Newspaper");
+    const int articleRows = articles->rowCount();
+    const QString firstArticle = articles->item(0, 3)->text();
+    const FieldChange article[] = {{"textbox_NewspaperArticle", "Roads open across the plains.", nullptr, QVariant()},
+                                   {"checkbox_NewspaperLocalized", false, nullptr, QVariant()},
+                                   {"spinner_StartingYear", 1930, nullptr, QVariant()},
+                                   {"spinner_EndingYear", 1935, nullptr, QVariant()}};
+    enterAll(news, std::begin(article), std::end(article));
+    click(news, "button_addArticle");
+    clickCell(articles, 0, 3);
+    click(news, "button_removeArticle");
+    EXPECT_EQ(articles->rowCount(), articleRows);
+    walk::screenshot(window.get(), "newspaper");
+    pickFile(news, "button_SaveNewspaper", gameFolder.filePath("General/NewspaperArticles_English.xml"));
+    loadNewsArticles(context, lists);
+    ASSERT_EQ(lists.newsArticles.size(), std::size_t(articleRows));
+    bool added = false, removed = true;
+    for (const NewsArticle& a : lists.newsArticles) {
+        added = added || (a.text == "Roads open across the plains." && a.StartYear == 1930 && a.EndYear == 1935);
+        removed = removed && a.text != firstArticle.toStdString();
+    }
+    EXPECT_TRUE(added);
+    EXPECT_TRUE(removed);
+
+    QWidget* tips = openPage("Button_DYKEditor");
+    pickFile(tips, "button_open", kMedia + "/Text/dyk_English.xml");
+    auto* tipList = child<QListWidget>(tips, "listWidget_dyk");
+    const int tipCount = tipList->count();
+    const QString firstTip = tipList->item(0)->text();
+    ASSERT_TRUE(walk::clickItem(tipList, tipList->item(2)->text()));
+    enter(tips, "textEdit_dyk", "Edited: cars sold in a city you build in cost less to ship.");
+    click(tips, "button_add");
+    click(tips, "Button_NewDYK");
+    enter(tips, "textEdit_dyk", "New: racing wins lift your image.");
+    click(tips, "button_add");
+    ASSERT_TRUE(walk::clickItem(tipList, firstTip));
+    click(tips, "button_remove");
+    pickFile(tips, "button_save", gameFolder.filePath("General/dyk_English.xml"));
+    loadTips(context, lists);
+    ASSERT_EQ(lists.tips.size(), std::size_t(tipCount));
+    EXPECT_EQ(lists.tips[1], "Edited: cars sold in a city you build in cost less to ship.");
+    EXPECT_EQ(lists.tips.back(), "New: racing wins lift your image.");
+    EXPECT_NE(lists.tips.front(), firstTip.toStdString());
+
+    QWidget* logos = openPage("Button_LogoEditor");
+    pickFile(logos, "button_openLogoFile", kMedia + "/PlayerLogos/PlayerLogos.xml");
+    touch(path("logos"), "crest.dds");
+    touch(path("logos"), "wing.png");
+    pickFile(logos, "button_selectLogoFolder", path("logos"));
+    const FieldChange logo[] = {{"comboBox_logoFileSelector", "crest.dds", nullptr, QVariant()},
+                                {"lineEdit_logoEditor", "Crest", nullptr, QVariant()}};
+    enterAll(logos, std::begin(logo), std::end(logo));
+    click(logos, "button_addLogo");
+    auto* logoTable = child<QTableWidget>(logos, "table_logo");
+    clickCell(logoTable, walk::rowWith(logoTable, 0, "Star"), 1);
+    click(logos, "button_removeLogo");
+    walk::screenshot(window.get(), "player_logos");
+    pickFile(logos, "button_saveLogoFile", gameFolder.filePath("General/PlayerLogos.xml"));
+    loadPlayerLogos(context, lists);
+    EXPECT_EQ(lists.playerLogos["Crest"], "crest.dds");
+    EXPECT_EQ(lists.playerLogos.count("Star"), 0u);
+    EXPECT_EQ(lists.playerLogos.count("Arrow"), 1u);
+
+    QWidget* music = openPage("Button_MusicEditor");
+    pickFile(music, "button_openList", kScripts + "Music.xml");
+    touch(path("music"), "drive.ogg");
+    touch(path("music"), "lounge.ogg");
+    pickFile(music, "button_selectMusicFolder", path("music"));
+    const FieldChange song[] = {{"lineEdit_artist", "The Veltranos", nullptr, QVariant()},
+                                {"lineEdit_songName", "Open Road", nullptr, QVariant()},
+                                {"comboBox_songFile", "drive.ogg", nullptr, QVariant()},
+                                {"comboBox_playLocation", 0, nullptr, QVariant()},
+                                {"spinBox_startYear", 1950, nullptr, QVariant()},
+                                {"spinBox_endYear", 1980, nullptr, QVariant()}};
+    enterAll(music, std::begin(song), std::end(song));
+    click(music, "button_add");
+    const FieldChange lounge[] = {{"lineEdit_songName", "Lounge Hour", nullptr, QVariant()},
+                                  {"comboBox_songFile", "lounge.ogg", nullptr, QVariant()},
+                                  {"comboBox_playLocation", 1, nullptr, QVariant()}};
+    enterAll(music, std::begin(lounge), std::end(lounge));
+    click(music, "button_add");
+    auto* songs = child<QTableWidget>(music, "table_music");
+    ASSERT_EQ(songs->rowCount(), 2);
+    clickCell(songs, walk::rowWith(songs, 1, "Lounge Hour"), 1);
+    click(music, "button_remove");
+    EXPECT_EQ(songs->rowCount(), 1);
+    walk::screenshot(window.get(), "music");
+    pickFile(music, "button_saveList", gameFolder.filePath("General/Music.xml"));
+    std::map<int, MusicTrack> tracks;
+    std::map<std::string, MusicTrack> specials;
+    ASSERT_TRUE(readMusicList(source, "Music.xml", tracks, specials));
+    ASSERT_EQ(tracks.size(), 1u);
+    EXPECT_EQ(std::tie(tracks.begin()->second.artist, tracks.begin()->second.name, tracks.begin()->second.file,
+                       tracks.begin()->second.startYear, tracks.begin()->second.endYear),
+              std::make_tuple(std::string("The Veltranos"), std::string("Open Road"), std::string("drive.ogg"), 1950, 1980));
+    EXPECT_TRUE(specials.empty());
 }

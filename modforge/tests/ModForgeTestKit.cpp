@@ -128,6 +128,23 @@ void showTab(QTabWidget* tabs, const QString& page) {
     EXPECT_EQ(tabs->currentIndex(), index) << page.toStdString();
 }
 
+void showTabOf(QWidget* widget) {
+    std::vector<std::pair<QTabWidget*, QWidget*>> tabs;
+    for (QWidget* w = widget; w && w->parentWidget(); w = w->parentWidget())
+        if (auto* t = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
+            t && t->indexOf(w) >= 0)
+            tabs.emplace_back(t, w);
+    for (auto it = tabs.rbegin(); it != tabs.rend(); ++it) {
+        const int index = it->first->indexOf(it->second);
+        QTabBar* bar = it->first->tabBar();
+        if (bar->isVisible() && bar->rect().contains(bar->tabRect(index).center()))
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        else
+            it->first->setCurrentIndex(index);
+        EXPECT_EQ(it->first->currentIndex(), index);
+    }
+}
+
 void clickCell(QTableWidget* table, int row, int column) {
     ASSERT_NE(table, nullptr);
     ASSERT_GE(row, 0);

@@ -59,6 +59,8 @@ void click(QWidget* owner, const QString& button);
 void enter(QWidget* owner, const QString& name, const QVariant& value);
 // Clicks the tab of that page on its tab bar.
 void showTab(QTabWidget* tabs, const QString& page);
+// Clicks the tabs that show the widget, the outermost first.
+void showTabOf(QWidget* widget);
 // Clicks a table cell with the mouse, as an author picks a row.
 void clickCell(QTableWidget* table, int row, int column = 0);
 // The first row whose cell in that column shows the text; -1 when none does.
