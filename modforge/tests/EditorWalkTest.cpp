@@ -23,10 +23,12 @@
 #include "ModForgeTestKit.h"
 #include "app/ContentLists.h"
 #include "app/MapInfo.h"
+#include "app/MapList.h"
 #include "app/ResourceSource.h"
 #include "app/SoundSettings.h"
 #include "data/testing/CatalogueFixture.h"
 #include "ui/MainWindow.h"
+#include "ui/MaterialMakerWindow.h"
 
 using walk::child;
 using walk::click;
@@ -844,4 +846,150 @@ TEST_F(Walk, TextAndMediaPagesSaveEveryKindOfFieldForTheGame) {
                        tracks.begin()->second.startYear, tracks.begin()->second.endYear),
               std::make_tuple(std::string("The Veltranos"), std::string("Open Road"), std::string("drive.ogg"), 1950, 1980));
     EXPECT_TRUE(specials.empty());
+}
+
+// The map data tool over the shipped world's scripts: every field of the project form,
+// a row added to and one removed from each of its three lists, the regions renamed, the
+// map exported; the game's map list reads the exported map. The material maker writes a
+// script that it reads back the same.
+TEST_F(Walk, MapToolsSaveEveryKindOfFieldForTheGame) {
+    QWidget* tool = openPage("Button_MapDataTools");
+    for (const char* f : {"pic.dds", "art.zip", "city.zip", "flags.zip", "news.zip", "logos.zip"}) touch(path("src"), f);
+    QDir().mkpath(path("cities"));
+    QDir().mkpath(path("rivals"));
+    ASSERT_TRUE(QFile::copy(kWorld + "Cities1950.xml", path("cities/Cities1950.xml")));
+    ASSERT_TRUE(QFile::copy(kScripts + "VeltranoWorldRivals.xml", path("rivals/VeltranoWorldRivals.xml")));
+    const std::pair<const char*, QString> finders[] = {
+        {"Button_MapTools_MapPictureFinder", path("src/pic.dds")},
+        {"ToolButton_MapTools_MapArtZipLocationFinder", path("src/art.zip")},
+        {"ToolButton_MapTools_CityScriptFolderFinder", path("cities")},
+        {"Button_MapTools_CityArtZipLocationFinder", path("src/city.zip")},
+        {"Button_MapTools_FlagZipFileFinder", path("src/flags.zip")},
+        {"Button_MapTools_TurnEventsXMLFileLocationFinder", kScripts + "TurnEvents.xml"},
+        {"Button_MapTools_NewspaperZipFileLocationFinder", path("src/news.zip")},
+        {"Button_MapTools_AIScriptFolderFinder", path("rivals")},
+        {"Button_MapTools_AiLogoZipLocationFinder", path("src/logos.zip")},
+    };
+    for (const auto& [button, answer] : finders) pickFile(tool, button, answer);
+    const FieldChange project[] = {
+        {"LineEdit_MapTools_MapName", "Veltrano Isles", "MapName", "Veltrano Isles"},
+        {"SpinBox_MapTools_MapVersionNumber", 2.5, "Version", "2.5"},
+        {"LineEdit_MapTools_Author", "Walk Author", "AuthorName", "Walk Author"},
+        {"LineEdit_MapTools_AuthorLink", "https://example.invalid/isles", "AuthorLink", "https://example.invalid/isles"},
+        {"TextEdit_MapTools_MapDescription", "Two islands\nand a strait.", "MapDesc", "Two islands\nand a strait."},
+        {"CheckBox_SupportsLowDefinitionTextures", true, "SupportLDTextures", "1"},
+        {"SpinBox_MapTools_FactorySizeAdjust", 1.25, "FactorySizeAdjust", 1.25},
+        {"SpinBox_MapTools_BranchDealerAdjust", 0.75, "BranchDealerAdjust", 0.75},
+    };
+    enterAll(tool, std::begin(project), std::end(project));
+
+    click(tool, "button_edit_region_names");
+    const FieldChange regions[] = {{"text_regionName_1", "North Isle", nullptr, QVariant()},
+                                   {"checkbox_RegionLocaziation_2", true, nullptr, QVariant()},
+                                   {"text_regionName_2", "1851", nullptr, QVariant()}};
+    enterAll(tool, std::begin(regions), std::end(regions));
+
+    // Map art: a regional entry for 1950, one for 1960 added and removed again.
+    click(tool, "Button_MapTools_EditMapLoadingYears");
+    const FieldChange art[] = {
+        {"SpinBox_MapTools_MapArtworkLoadingYear", 1950, nullptr, QVariant()},
+        {"LineEdit_MapTools_MapArtworkLoaderFileName", "Isles1950", nullptr, QVariant()},
+        {"LineEdit_MapTools_DotCityCityTexture", "IslesCity", nullptr, QVariant()},
+        {"LineEdit_MapTools_DotCityBranchTexture", "IslesBranch", nullptr, QVariant()},
+        {"LineEdit_MapTools_DotCityFactoryTexture", "IslesFactory", nullptr, QVariant()},
+        {"CheckBox_MapArtTools_BlendTextures", true, nullptr, QVariant()},
+        {"CheckBox_Regional_CityMap", true, nullptr, QVariant()},
+        {"spinBox_RegionalCoords_TL_Lat", 10.5, nullptr, QVariant()},
+        {"spinBox_RegionalCoords_BR_Long", -20.25, nullptr, QVariant()},
+    };
+    enterAll(tool, std::begin(art), std::end(art));
+    click(tool, "Button_MapTools_AddMapArtworkToLoader");
+    enter(tool, "SpinBox_MapTools_MapArtworkLoadingYear", 1960);
+    click(tool, "Button_MapTools_AddMapArtworkToLoader");
+    auto* artTable = child<QTableWidget>(tool, "Table_MapTools_MapArtLoadingYears");
+    ASSERT_EQ(artTable->rowCount(), 2);
+    clickCell(artTable, walk::rowWith(artTable, 0, "1960"), 1);
+    click(tool, "Button_MapTools_RemoveMapArtworkToLoader");
+    EXPECT_EQ(artTable->rowCount(), 1);
+
+    // City scripts: 1950's kept, 1900's added and removed; the rivals, five at random.
+    click(tool, "Button_MapTools_EditCityLoadingYears");
+    for (int year : {1950, 1900}) {
+        enter(tool, "SpinBox_MapTools_CityLoadingYear", year);
+        enter(tool, "LineEdit_MapTools_CityScriptFileName", "Cities1950.xml");
+        click(tool, "Button_MapTools_AddCityScriptYearLoader");
+    }
+    auto* cityTable = child<QTableWidget>(tool, "Table_MapTools_CityScriptLoadingYears");
+    clickCell(cityTable, walk::rowWith(cityTable, 0, "1900"), 1);
+    click(tool, "Button_MapTools_RemoveCityScriptYearLoader");
+    EXPECT_EQ(cityTable->rowCount(), 1);
+    click(tool, "Button_MapTools_EditStartingAIFiles");
+    const FieldChange rivals[] = {{"SpinBox_MapTools_StartingAINumberSetter", 5, nullptr, QVariant()},
+                                  {"LineEdit_MapTools_StartingAIFileAdder", "VeltranoWorldRivals.xml", nullptr, QVariant()},
+                                  {"LineEdit_MapTools_StartingAIFileDescribe", "Five rivals", nullptr, QVariant()}};
+    enterAll(tool, std::begin(rivals), std::end(rivals));
+    click(tool, "Button_MapTools_AddStartingAINumbersAndFile");
+    enter(tool, "SpinBox_MapTools_StartingAINumberSetter", -1);
+    click(tool, "Button_MapTools_AddStartingAINumbersAndFile");
+    auto* aiTable = child<QTableWidget>(tool, "Table_MapTools_StartingAINumbersAndFiles");
+    ASSERT_EQ(aiTable->rowCount(), 2);
+    clickCell(aiTable, walk::rowWith(aiTable, 0, "-1"), 1);
+    click(tool, "Button_MapTools_RemoveStartingAINumberAndFile");
+    EXPECT_EQ(aiTable->rowCount(), 1);
+    walk::screenshot(window.get(), "map_data_tool");
+
+    EXPECT_EQ(dialogs.messages, QStringList{}) << dialogs.messages.join('\n').toStdString();
+    pickFile(tool, "Button_MapData_Export", path("maps"));
+    EXPECT_EQ(dialogs.messages, QStringList{"Export Complete: The Map has been successfully exported!"});
+    std::map<std::string, MapInfo> maps;
+    loadMapList(path("maps").toStdString(), [](int id) { return "word" + std::to_string(id); }, maps);
+    ASSERT_EQ(maps.count("Veltrano Isles"), 1u);
+    const MapInfo& m = maps["Veltrano Isles"];
+    EXPECT_EQ(m.Version, "2.5");
+    EXPECT_EQ(m.AuthorName, "Walk Author");
+    EXPECT_EQ(m.AuthorLink, "https://example.invalid/isles");
+    EXPECT_EQ(m.MapDesc, "Two islands\nand a strait.");
+    EXPECT_TRUE(m.SupportLDTextures);
+    EXPECT_FLOAT_EQ(m.FactorySizeAdjust, 1.25f);
+    EXPECT_FLOAT_EQ(m.BranchDealerAdjust, 0.75f);
+    EXPECT_EQ(m.MapType, 0);
+    ASSERT_EQ(m.MapChanges.size(), 1u);
+    const MapChange& change = m.MapChanges.at(1950);
+    EXPECT_EQ(change.cityTexture, "IslesCity");
+    EXPECT_EQ(change.factoryTexture, "IslesFactory");
+    EXPECT_TRUE(change.blendBranchAndFactory);
+    EXPECT_TRUE(change.regionalMap);
+    EXPECT_FLOAT_EQ(change.tlLat, 10.5f);
+    EXPECT_FLOAT_EQ(change.brLong, -20.25f);
+    EXPECT_EQ(m.CityScriptChanges, (std::map<int, std::string>{{1950, "Cities1950.xml"}}));
+    ASSERT_EQ(m.AIStartingOptions.size(), 1u);
+    EXPECT_EQ(m.AIStartingOptions.begin()->second.number, 5);
+    EXPECT_EQ(m.AIStartingOptions.begin()->second.file, "VeltranoWorldRivals.xml");
+    ASSERT_GE(m.RegionNames.size(), 2u);
+    EXPECT_EQ(m.RegionNames[0], "North Isle");
+    EXPECT_EQ(m.RegionNames[1], "word1851");
+    for (const char* f : {"scripts/Cities1950.xml", "scripts/VeltranoWorldRivals.xml", "scripts/TurnEvents.xml"})
+        EXPECT_TRUE(QFileInfo::exists(path("maps/Veltrano Isles/") + f)) << f;
+
+    // The material maker: two materials added, one deleted, saved and opened again.
+    click(tool, "Button_MapTool_MaterialEditor");
+    QWidget* maker = window->editorPages().materialMaker;
+    ASSERT_TRUE(maker->isVisible());
+    for (const char* name : {"IslesCity", "IslesBranch"}) {
+        enter(maker, "Line_MatEditor_MatName", name);
+        enter(maker, "Line_MatEditor_TextureFile", QString(name) + ".dds");
+        click(maker, "Button_MatEditor_AddEditMat");
+    }
+    auto* materials = child<QTableWidget>(maker, "Table_MatEditor_Mats");
+    clickCell(materials, walk::rowWith(materials, 0, "IslesBranch"), 1);
+    click(maker, "Button_MatEditor_DeleteMat");
+    pickFile(maker, "Button_MatEditor_SaveMatFile", path("Isles"));
+    walk::screenshot(maker, "material_maker");
+    ASSERT_TRUE(QFileInfo::exists(path("Isles.material")));
+    MaterialMakerWindow reopened;
+    pickFile(&reopened, "Button_MatEditor_OpenMatFile", path("Isles.material"));
+    auto* reread = child<QTableWidget>(&reopened, "Table_MatEditor_Mats");
+    ASSERT_EQ(reread->rowCount(), 1);
+    EXPECT_EQ(reread->item(0, 0)->text(), "IslesCity");
+    EXPECT_EQ(reread->item(0, 1)->text(), "IslesCity.dds");
 }
