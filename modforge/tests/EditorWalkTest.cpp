@@ -29,6 +29,9 @@
 #include "data/testing/CatalogueFixture.h"
 #include "ui/MainWindow.h"
 #include "ui/MaterialMakerWindow.h"
+#include "ui/ModEditor.h"
+#include "ui/SteamWorksUploader.h"
+#include "workshop/FolderWorkshop.h"
 
 using walk::child;
 using walk::click;
@@ -69,7 +72,8 @@ protected:
     }
     // Opens a page with its main menu button; the page on top afterwards.
     QWidget* openPage(const char* mainMenuButton) {
-        click(window.get(), mainMenuButton);
+        window->editorPages().mainMenu->raise();
+        click(window->editorPages().mainMenu, mainMenuButton);
         return window->topPage();
     }
     QString path(const QString& name) const { return temp.filePath(name); }
@@ -992,4 +996,155 @@ TEST_F(Walk, MapToolsSaveEveryKindOfFieldForTheGame) {
     ASSERT_EQ(reread->rowCount(), 1);
     EXPECT_EQ(reread->item(0, 0)->text(), "IslesCity");
     EXPECT_EQ(reread->item(0, 1)->text(), "IslesCity.dds");
+}
+
+namespace {
+
+// A saved body design as the studio writes it: the revision, its name and mesh, then the
+// rest of its head.
+void writeCar(const QString& file, const QString& name) {
+    QDir().mkpath(QFileInfo(file).path());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(("REV 1\n" + name + "\nbody_" + name.toLower() + ".mesh\n").toUtf8());
+    for (int line = 0; line < 14; ++line) f.write("0\n");
+}
+
+}  // namespace
+
+// The packaging pages: a premade list built from saved designs on the premade page, a mod
+// of a name list, reviews and premades for two maps with per-map rival and turn event
+// files, a map and a file taken out again, saved, opened and exported; the game's mod
+// reader and its predesigned-car reader take the export. The uploader sends it to the
+// workshop folder.
+TEST_F(Walk, PackagingPagesSaveEveryKindOfFieldForTheGame) {
+    const QString cars = path("cars");
+    for (const char* name : {"Roadster", "Tourer", "Wagon"}) writeCar(cars + "/" + name + ".car", name);
+    QWidget* premades = openPage("Button_PreMadeVehicleLoader");
+    enter(premades, "TextBox_Premade_BulkDesigner", "Walk Works");
+    pickFile(premades, "Button_Premade_BulkAdd", cars);
+    auto* premadeTable = child<QTableWidget>(premades, "List_Premade_IncludeVehicles");
+    ASSERT_EQ(premadeTable->rowCount(), 3);
+    clickCell(premadeTable, walk::rowWith(premadeTable, 0, "Tourer"), 0);
+    const FieldChange tourer[] = {{"TextBox_Premade_Designer", "Walk Studio", nullptr, QVariant()},
+                                  {"spinBox_premade_StartYear", 1955, nullptr, QVariant()},
+                                  {"spinBox_premade_endYear", 1970, nullptr, QVariant()}};
+    enterAll(premades, std::begin(tourer), std::end(tourer));
+    click(premades, "Button_Premade_EditSelected");
+    clickCell(premadeTable, walk::rowWith(premadeTable, 0, "Wagon"), 0);
+    click(premades, "Button_Premade_RemoveSelected");
+    pickFile(premades, "Button_Premade_GetCarFile", cars + "/Wagon.car");
+    enter(premades, "TextBox_Premade_Name", "Estate Wagon");
+    click(premades, "Button_Premade_AddNew");
+    ASSERT_EQ(premadeTable->rowCount(), 3);
+    walk::screenshot(window.get(), "premade_vehicles");
+    pickFile(premades, "Button_Premade_SaveList", path("Premades"));
+
+    // Two maps to choose from: the shipped world and one more.
+    QDir().mkpath(path("maps/Isles"));
+    QFile::link(kMedia + "/Maps/VeltranoWorld", path("maps/VeltranoWorld"));
+    window->modEditor()->listMapFolders(path("maps"));
+    QWidget* mod = openPage("Button_ModDataTools");
+    const FieldChange head[] = {{"lineEdit_ModName", "WalkMod", nullptr, QVariant()},
+                                {"lineEdit_Author", "Walk Author", nullptr, QVariant()},
+                                {"textBox_Comments", "Names, reviews\nand premades.", nullptr, QVariant()},
+                                {"checkbox_NameList", true, nullptr, QVariant()},
+                                {"checkbox_Reviews", true, nullptr, QVariant()},
+                                {"checkBox_premades", true, nullptr, QVariant()}};
+    enterAll(mod, std::begin(head), std::end(head));
+    pickFile(mod, "button_SelectNameList", kScripts + "NounList.txt");
+    pickFile(mod, "button_SelectReviews", kScripts + "Reviews.xml");
+    pickFile(mod, "button_PremadeFileSelector", path("Premades.xml"));
+    pickFile(mod, "button_PremadeFolderSelector", cars);
+    for (const char* map : {"VeltranoWorld", "Isles"}) {
+        enter(mod, "combo_AddNewMap", map);
+        click(mod, "button_AddMap");
+    }
+    auto* mapList = child<QListWidget>(mod, "list_MapsToMod");
+    ASSERT_EQ(mapList->count(), 2);
+    // Rivals: ten on the world and all on the isles, the isles' taken out again.
+    for (const auto& [map, rivals] : {std::pair<const char*, int>{"VeltranoWorld", 10}, {"Isles", -1}}) {
+        enter(mod, "combo_SelectAIMap", map);
+        enter(mod, "spinBox_numberOfAI", rivals);
+        pickFile(mod, "button_SelectAIFile", kScripts + "VeltranoWorldRivals.xml");
+        enter(mod, "lineedit_AIModDescription", QString("Rivals of ") + map);
+        click(mod, "button_AddAiMap");
+    }
+    auto* aiTable = child<QTableWidget>(mod, "table_AIModMaps");
+    ASSERT_EQ(aiTable->rowCount(), 2);
+    clickCell(aiTable, walk::rowWith(aiTable, 2, "Isles"), 1);
+    click(mod, "button_RemoveAIMap");
+    EXPECT_EQ(aiTable->rowCount(), 1);
+    enter(mod, "combo_TurnEventModMap", "VeltranoWorld");
+    pickFile(mod, "button_SelectTurnEventsFile", kScripts + "TurnEvents.xml");
+    click(mod, "button_AddTurnEventsMap");
+    ASSERT_TRUE(walk::clickItem(mapList, "Isles"));
+    click(mod, "button_RemoveMap");
+    EXPECT_EQ(mapList->count(), 1);
+    walk::screenshot(window.get(), "mod_editor");
+
+    // Saved as a project and opened again, then exported.
+    dialogs.messages.clear();
+    pickFile(mod, "button_SaveMod", path("WalkMod"));
+    click(mod, "button_NewMod");
+    EXPECT_EQ(child<QLineEdit>(mod, "lineEdit_ModName")->text(), QString());
+    pickFile(mod, "button_OpenMod", path("WalkMod.xml"));
+    EXPECT_EQ(child<QLineEdit>(mod, "lineEdit_ModName")->text(), "WalkMod");
+    EXPECT_EQ(aiTable->rowCount(), 1);
+    dialogs.messages.clear();
+    pickFile(mod, "button_ExportMod", path("mods"));
+    EXPECT_EQ(dialogs.messages, QStringList{"Export Complete: The Mod has been successfully exported!"});
+
+    ModInfo info;
+    ASSERT_TRUE(loadModFile(path("mods/WalkMod").toStdString(), info).active);
+    EXPECT_EQ(info.supportedMaps, std::vector<std::string>{"VeltranoWorld"});
+    for (ModOverride o : {kOverrideNameList, kOverrideReviews, kOverridePremades}) EXPECT_TRUE(info.uses(o)) << o;
+    EXPECT_FALSE(info.uses(kOverrideComponents));
+    info.chooseMap("VeltranoWorld");
+    ASSERT_EQ(info.chosenMapAIFiles.size(), 1u);
+    EXPECT_EQ(info.chosenMapAIFiles.begin()->second.AINumber, 10);
+    EXPECT_EQ(info.chosenMapAIFiles.begin()->second.text, "Rivals of VeltranoWorld");
+    EXPECT_TRUE(info.chosenMapHasTurnEvents);
+    // The premades come from the mod's folder, as the game finds them there.
+    QDir().mkpath(path("game/media/Mods"));
+    QFile::rename(path("mods/WalkMod"), path("game/media/Mods/WalkMod"));
+    FolderResourceSource source;
+    source.addFolder("General", path("game/media/Mods/WalkMod").toStdString());
+    ContentContext context{source, info, true, "English", [](int id) { return std::to_string(id); },
+                           path("game/media").toStdString()};
+    ContentLists lists;
+    loadPredesignedCars(context, "", lists);
+    ASSERT_EQ(lists.predesignedCars.size(), 3u);
+    std::map<std::string, const PredesignedCar*> byName;
+    for (const PredesignedCar& c : lists.predesignedCars) byName[c.designName] = &c;
+    ASSERT_EQ(byName.count("Tourer"), 1u);
+    EXPECT_EQ(std::tie(byName["Tourer"]->author, byName["Tourer"]->startYear, byName["Tourer"]->deathYear),
+              std::make_tuple(std::string("Walk Studio"), 1955, 1970));
+    ASSERT_EQ(byName.count("Estate Wagon"), 1u);
+    EXPECT_EQ(byName["Estate Wagon"]->baseMesh, "body_wagon.mesh");
+    EXPECT_EQ(byName.count("Wagon"), 0u);
+
+    // The uploader: a new item, its texts, the exported folder and a preview, sent.
+    QDir().mkpath(path("workshop"));
+    SteamWorksUploader* uploader = window->workshopUploader();
+    uploader->useWorkshop(std::make_unique<workshop::FolderWorkshop>(path("workshop")));
+    QWidget* upload = openPage("pushButton");
+    click(upload, "button_CreateANewWorkShopItem");
+    uploader->updateSteam();
+    ASSERT_NE(uploader->publishedFileId(), 0u);
+    enter(upload, "line_WorkshopItemTitle", "Walk Mod");
+    enter(upload, "textbox_WorkshopItemDescription", "Names, reviews and premades.");
+    touch(path("src"), "preview.png");
+    pickFile(upload, "button_WorkshopItem_ContentFolder", path("game/media/Mods/WalkMod"));
+    pickFile(upload, "button_WorkshopItem_PreviewImage", path("src/preview.png"));
+    walk::screenshot(window.get(), "workshop_uploader");
+    dialogs.messages.clear();
+    pickFile(upload, "button_SubmitWorkshopItem", path("WalkManifest"));
+    uploader->updateSteam();
+    ASSERT_FALSE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(dialogs.messages.last().startsWith("Success!")) << dialogs.messages.join('\n').toStdString();
+    const workshop::ItemDetails item = workshop::FolderWorkshop(path("workshop")).details(uploader->publishedFileId());
+    EXPECT_EQ(item.title, "Walk Mod");
+    EXPECT_EQ(item.description, "Names, reviews and premades.");
+    EXPECT_EQ(item.metadata, "mod");
 }
