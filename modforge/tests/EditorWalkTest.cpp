@@ -746,6 +746,7 @@ TEST_F(Walk, TextAndMediaPagesSaveEveryKindOfFieldForTheGame) {
     click(names, "button_addName");
     ASSERT_TRUE(walk::clickItem(nameList, firstName));
     click(names, "button_removeName");
+    walk::screenshot(window.get(), "name_list");
     pickFile(names, "button_SaveNameList", gameFolder.filePath("media/Scripts/NounList.txt"));
     loadNameList(context, lists);
     EXPECT_NE(std::find(lists.names.begin(), lists.names.end(), "Veltrano"), lists.names.end());
@@ -791,6 +792,7 @@ TEST_F(Walk, TextAndMediaPagesSaveEveryKindOfFieldForTheGame) {
     click(tips, "button_add");
     ASSERT_TRUE(walk::clickItem(tipList, firstTip));
     click(tips, "button_remove");
+    walk::screenshot(window.get(), "did_you_know");
     pickFile(tips, "button_save", gameFolder.filePath("General/dyk_English.xml"));
     loadTips(context, lists);
     ASSERT_EQ(lists.tips.size(), std::size_t(tipCount));
@@ -857,6 +859,7 @@ TEST_F(Walk, TextAndMediaPagesSaveEveryKindOfFieldForTheGame) {
 // map exported; the game's map list reads the exported map. The material maker writes a
 // script that it reads back the same.
 TEST_F(Walk, MapToolsSaveEveryKindOfFieldForTheGame) {
+    walk::screenshot(window.get(), "main_menu");
     QWidget* tool = openPage("Button_MapDataTools");
     for (const char* f : {"pic.dds", "art.zip", "city.zip", "flags.zip", "news.zip", "logos.zip"}) touch(path("src"), f);
     QDir().mkpath(path("cities"));
