@@ -164,6 +164,12 @@ TEST(ModdedNewGame, AModOfAChangedComponentAndCityStartsAGameThatShowsBoth) {
         walk::showTabOf(settings.form()->comboBox_Mod_AvaliableMods);
         enter(&settings, "comboBox_Mod_AvaliableMods", kModName);
         EXPECT_EQ(settings.form()->label_Mod_Author->text(), "Walk Author");
+        // Every feature the mod holds is readable in full.
+        QTableWidget* features = settings.form()->tableWidget_Mod_Features;
+        ASSERT_EQ(features->rowCount(), 3);
+        for (int row = 0; row < features->rowCount(); ++row)
+            EXPECT_GE(features->columnWidth(0), features->fontMetrics().horizontalAdvance(features->item(row, 0)->text()))
+                << features->item(row, 0)->text().toStdString();
         walk::screenshot(&settings, "modded_game_settings_mods");
         QTest::mouseClick(settings.form()->MainSave_Button, Qt::LeftButton);
     }
