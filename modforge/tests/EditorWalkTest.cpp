@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 
 #include "ModForgeTestKit.h"
@@ -507,6 +508,27 @@ TEST_F(Walk, TurnEventsEditorSavesEveryKindOfEventForTheGame) {
          {{"Spin_Gas_Year", 1951, nullptr, QVariant()},
           {"Spin_Gas_Month", 12, nullptr, QVariant()},
           {"Spin_Gas_FuelRate", 0.9, "Current_GlobalGasRate", 0.9}}},
+        {"Tab_CarPrice", "Button_CarPrice_AddEdit",
+         {{"Spin_CarPrice_Year", 1951, nullptr, QVariant()},
+          {"Spin_CarPrice_Month", 12, nullptr, QVariant()},
+          {"Spin_CarPrice_Rate", 1.15, "Current_GlobalCarPriceRate", 1.15}}},
+        {"Tab_BuyRate", "Button_Buy_AddEdit",
+         {{"Spin_Buy_Year", 1951, nullptr, QVariant()},
+          {"Spin_Buy_Month", 12, nullptr, QVariant()},
+          {"Spin_Buy_Rate", 0.85, "Current_GlobalBuyRate", 0.85}}},
+        // Interpolated from September to December: 1.1, 1.2 and 1.3 in the months after.
+        {"Tab_Pension", "Button_Pension_AddEdit",
+         {{"Spin_Pension_Year", 1951, nullptr, QVariant()},
+          {"Spin_Pension_Month", 9, nullptr, QVariant()},
+          {"Spin_Pension_Rate", 1.0, nullptr, QVariant()},
+          {"Check_Pension_Interpolate", true, nullptr, QVariant()},
+          {"Spin_Pension_Interpolate_Year", 1951, nullptr, QVariant()},
+          {"Spin_Pension_Interpolate_Month", 12, nullptr, QVariant()},
+          {"Spin_Pension_Interpolate_Rate", 1.3, "Current_PensionGrowthRate", 1.3}}},
+        {"Tab_Stock", "Button_Stock_AddEdit",
+         {{"Spin_Stock_Year", 1951, nullptr, QVariant()},
+          {"Spin_Stock_Month", 12, nullptr, QVariant()},
+          {"Spin_Stock_Rate", 1.25, "Current_GlobalStockRate", 1.25}}},
         {"Tab_Components", "Button_Components_AddEdit",
          {{"Spin_Components_Year", 1951, nullptr, QVariant()},
           {"Spin_Components_Month", 12, nullptr, QVariant()},
@@ -540,6 +562,14 @@ TEST_F(Walk, TurnEventsEditorSavesEveryKindOfEventForTheGame) {
         click(page, e.add);
     }
     EXPECT_EQ(child<QSpinBox>(page, "Spin_City_CityID")->value(), 2);
+    showTab(tabs, "Tab_Pension");
+    auto* pensions = child<QTableWidget>(page, "Table_Pension");
+    for (const auto& [month, rate] : {std::pair<const char*, double>{"1951/10", 1.1}, {"1951/11", 1.2}}) {
+        const int row = walk::rowWith(pensions, 0, month);
+        ASSERT_GE(row, 0) << month;
+        EXPECT_NEAR(pensions->item(row, 1)->text().toDouble(), rate, 1e-6) << month;
+    }
+    walk::screenshot(window.get(), "turn_events_pension_tab");
     // The shipped change that gives Tripoli to Libya in December 1951, removed from its table.
     showTab(tabs, "Tab_CityEvents");
     auto* cityEvents = child<QTableWidget>(page, "Table_City");
@@ -564,7 +594,9 @@ TEST_F(Walk, TurnEventsEditorSavesEveryKindOfEventForTheGame) {
     exec("DROP TABLE IF EXISTS CitiesInfo");
     ASSERT_TRUE(gd->parseCityDB(-1, -1));
     // The settings a new game starts with, which the replay moves on.
-    for (const char* setting : {"Current_GlobalInterestRate", "Current_GlobalGasRate", "Office_Scene"})
+    for (const char* setting : {"Current_GlobalInterestRate", "Current_GlobalGasRate", "Current_GlobalCarPriceRate",
+                                "Current_GlobalBuyRate", "Current_PensionGrowthRate", "Current_GlobalStockRate",
+                                "Office_Scene"})
         exec(std::string("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('") + setting + "', '1')");
     const double sedanSouth = number("SELECT SApop FROM CarTypes WHERE SelectedableIndex = 1101");
     const double sedanOverall = number("SELECT PopularityValue FROM CarTypes WHERE SelectedableIndex = 1101");
@@ -579,8 +611,9 @@ TEST_F(Walk, TurnEventsEditorSavesEveryKindOfEventForTheGame) {
     EXPECT_NEAR(number("SELECT PopularityValues FROM ChassisFrameComponents WHERE SelectableIndex = 102"), 0.8 - 0.15, 1e-6);
     EXPECT_NEAR(number("SELECT SApop FROM CarTypes WHERE SelectedableIndex = 1101"), sedanSouth * 1.5, 1e-5);
     EXPECT_NEAR(number("SELECT PopularityValue FROM CarTypes WHERE SelectedableIndex = 1101"), sedanOverall * 1.2, 1e-5);
-    expectStored(events[5].fields.data(), events[5].fields.data() + events[5].fields.size(),
-                 "FROM CitiesInfo WHERE City_ID = 2");
+    const EventWalk& city = *std::find_if(std::begin(events), std::end(events),
+                                          [](const EventWalk& e) { return e.tab == std::string("Tab_CityEvents"); });
+    expectStored(city.fields.data(), city.fields.data() + city.fields.size(), "FROM CitiesInfo WHERE City_ID = 2");
     EXPECT_NE(value("SELECT City_COUNTRY FROM CitiesInfo WHERE City_ID = 114"), "Libya");
     bool news = false;
     for (const NewsItem& n : gd->monthNews)
@@ -672,6 +705,41 @@ TEST_F(Walk, RacingAndContractPagesSaveEveryKindOfFieldForTheGame) {
     click(contracts, "pushButton_e_fuelLimitAdd");
     click(contracts, "pushButton_e_contractEdit");
     walk::screenshot(window.get(), "contracts_engine_tab");
+    showTab(tabs, "tab_2");
+    ASSERT_TRUE(walk::clickItem(child<QListWidget>(contracts, "listWidget_c_contracts"), "Coachbuilders Guild"));
+    const FieldChange coachbuilders[] = {
+        {"spinnerBox_c_minWidth", 1.05, "chassisMinWidthMOD", 1.05},
+        {"spinnerBox_c_maxLength", 1.45, "chassisMaxLengthMOD", 1.45},
+        {"checkBox_c_Military", true, "IsMilitary", "1"},
+        {"spinBox_c_EndYear", 1975, "Death", "1975"},
+    };
+    enterAll(contracts, std::begin(coachbuilders), std::end(coachbuilders));
+    click(contracts, "pushButton_c_contractsEdit");
+    showTab(tabs, "tab_4");
+    ASSERT_TRUE(walk::clickItem(child<QListWidget>(contracts, "listWidget_g_contracts"), "Naval Dockyard"));
+    auto* gearLimits = child<QComboBox>(contracts, "comboBox_g_GearLimits");
+    auto* gearboxTypes = child<QComboBox>(contracts, "comboBox_g_typeLimit");
+    const FieldChange dockyard[] = {
+        {"spinner_g_WeightMod", 1.5, "WeightMOD", 1.5},
+        {"comboBox_g_GearLimits", gearLimits->findText("4 Speed"), "gearboxGearsLimit", "4 Speed"},
+        {"comboBox_g_typeLimit", gearboxTypes->findText("Synchromesh"), "gearboxTypeLimit", "Synchromesh"},
+    };
+    // The dockyard's open limits are read as lists of one empty entry, which the author
+    // takes out before adding; left in, they would be saved as a leading "/".
+    for (const auto& [list, remove] : {std::pair<const char*, const char*>{"listWidget_g_GearLimits", "button_g_GearLimitsRemove"},
+                                       {"listWidget_g_TypeLimit", "button_g_typeLimitRemove"}}) {
+        ASSERT_TRUE(walk::clickItem(child<QListWidget>(contracts, list), "")) << list;
+        click(contracts, remove);
+        EXPECT_EQ(child<QListWidget>(contracts, list)->count(), 0) << list;
+    }
+    enterAll(contracts, std::begin(dockyard), std::end(dockyard) - 1);
+    click(contracts, "button_g_GearLimitsAdd");
+    enterAll(contracts, std::end(dockyard) - 1, std::end(dockyard));
+    click(contracts, "button_g_typeLimitAdd");
+    click(contracts, "button_g_contractsEdit");
+    ASSERT_TRUE(walk::clickItem(child<QListWidget>(contracts, "listWidget_g_contracts"), "Tractor Works"));
+    click(contracts, "button_g_contractsRemove");
+    walk::screenshot(window.get(), "contracts_gearbox_tab");
     EXPECT_EQ(dialogs.messages, QStringList{}) << dialogs.messages.join('\n').toStdString();
     pickFile(contracts, "button_SaveContractsFile", path("EngineContracts"));
 
@@ -688,6 +756,10 @@ TEST_F(Walk, RacingAndContractPagesSaveEveryKindOfFieldForTheGame) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM ContractCustomers WHERE Name = 'Forestry Service'"), "0");
     expectStored(std::begin(generator), std::end(generator),
                  "FROM ContractCustomers WHERE Name = 'Standby Generator Company'");
+    expectStored(std::begin(coachbuilders), std::end(coachbuilders),
+                 "FROM ContractCustomers WHERE Name = 'Coachbuilders Guild'");
+    expectStored(std::begin(dockyard), std::end(dockyard), "FROM ContractCustomers WHERE Name = 'Naval Dockyard'");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ContractCustomers WHERE Name = 'Tractor Works'"), "0");
 }
 
 // The reviews, name list, newspaper, tips, logo and music pages over the shipped lists:
