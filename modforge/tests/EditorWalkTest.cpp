@@ -201,14 +201,42 @@ TEST_F(Walk, CityAndAIEditorsSaveEveryKindOfFieldForTheGame) {
         {"combo_LogoList", "shield.dds", "LOGO", "shield.dds"},
         {"line_ExistingLoans", "250000", "LOANS", "250000"},
         {"combo_CreditRating", "AA", "CREDIT", "8"},
+        // Every skill, design, image and behaviour box a value of its own, so a box stored
+        // under another's name shows.
         {"spin_ManuSkills", 72, "SKILL_MANUFACTORING", 72.0},
+        {"spin_RnDSkills", 52, "SKILL_RND", 52.0},
+        {"spin_AdminSkills", 53, "SKILL_ADMIN", 53.0},
+        {"spin_MarketingSkills", 54, "SKILL_MARKETING", 54.0},
         {"spin_DealershipSkills", 41, "SKILL_DEALER", 41.0},
         {"spin_EngineDesignSkills", 81, "DESIGN_ENGINE", 81.0},
+        {"spin_ChassisDesignSkills", 62, "DESIGN_CHASSIS", 62.0},
+        {"spin_GearboxDesignSkills", 63, "DESIGN_TRANSMISSION", 63.0},
+        {"spin_BodyDesignSkills", 65, "DESIGN_BODY", 65.0},
+        {"spin_LuxuryDesignSkills", 66, "DESIGN_LUX", 66.0},
         {"spin_SafetyDesignSkills", 64, "DESIGN_SAFETY", 64.0},
+        {"spin_GlobalImage", 31, "IMAGE_GLOBAL_GENERAL", 31.0},
+        {"spin_QualityImage", 32, "IMAGE_QUALITY", 32.0},
         {"spin_RacingImage", 33, "IMAGE_RACING", 33.0},
+        {"spin_WorkmanImage", 34, "IMAGE_WORK", 34.0},
         {"check_GenericDesign", true, "(SELECT GenericDesigner FROM AIData WHERE CompID = 4)", "1"},
+        {"spin_PerformanceBehave", 0.11, "(SELECT Rating_Performance FROM AIData WHERE CompID = 4)", 0.11},
+        {"spin_DriveBehave", 0.12, "(SELECT Rating_Drivability FROM AIData WHERE CompID = 4)", 0.12},
         {"spin_LuxuryBehave", 0.85, "(SELECT Rating_Luxury FROM AIData WHERE CompID = 4)", 0.85},
+        {"spin_SafetyBehave", 0.14, "(SELECT Rating_Safety FROM AIData WHERE CompID = 4)", 0.14},
+        {"spin_FuelBehave", 0.15, "(SELECT Rating_Fuel FROM AIData WHERE CompID = 4)", 0.15},
+        {"spin_PowereBehave", 0.16, "(SELECT Rating_Power FROM AIData WHERE CompID = 4)", 0.16},
+        {"spin_CargoBehave", 0.17, "(SELECT Rating_Cargo FROM AIData WHERE CompID = 4)", 0.17},
+        {"spin_DependBehave", 0.18, "(SELECT Rating_Dependability FROM AIData WHERE CompID = 4)", 0.18},
+        {"spin_DesignAgression", 0.21, "(SELECT DesignAggression FROM AIData WHERE CompID = 4)", 0.21},
+        {"spin_SalesAggression", 0.22, "(SELECT SellAggression FROM AIData WHERE CompID = 4)", 0.22},
+        {"spin_BuildAggression", 0.23, "(SELECT BuildAggression FROM AIData WHERE CompID = 4)", 0.23},
+        {"spin_MarketingAggression", 0.24, "(SELECT MarketingAggression FROM AIData WHERE CompID = 4)", 0.24},
+        {"spin_CostsAggression", 0.26, "(SELECT CostAggression FROM AIData WHERE CompID = 4)", 0.26},
+        {"spin_QualityAggression", 0.27, "(SELECT QualityAggression FROM AIData WHERE CompID = 4)", 0.27},
         {"spin_PriceAggression", 0.45, "(SELECT PriceAggression FROM AIData WHERE CompID = 4)", 0.45},
+        {"spin_ExpansionAggression", 0.28, "(SELECT ExpansionAggression FROM AIData WHERE CompID = 4)", 0.28},
+        {"spin_BuildingClustering", 3.5, "(SELECT ClusterSpace FROM AIData WHERE CompID = 4)", 3.5},
+        {"spin_DesignExport", 4.5, "(SELECT ExportDesigns FROM AIData WHERE CompID = 4)", 4.5},
         {"spiner_ImportDesign", 2.5, "(SELECT ImportDesigns FROM AIData WHERE CompID = 4)", 2.5},
     };
     enterAll(rivals, std::begin(rivalFields), std::end(rivalFields));
@@ -309,6 +337,14 @@ TEST_F(Walk, ComponentsEditorSavesEveryTabForTheGame) {
     const KindWalk kinds[] = {
         {"tab", "table_frame", 3, "button_frame_remove", "button_frame_add", "ChassisFrameComponents", "Name",
          {{"spinner_frame_strength", 12.5, "Frame_STR", 12.5},
+          {"spinner_frame_performance", 2.25, "Frame_Performance", 2.25},
+          {"spinner_frame_safety", 3.25, "Frame_Safety", 3.25},
+          {"spinner_frame_durability", 4.25, "Durability", 4.25},
+          {"spinner_frame_weight", 5.25, "Weight", 5.25},
+          {"spinner_frame_design", 6.25, "Design", 6.25},
+          {"spinner_frame_manufacturer", 7.25, "Manu", 7.25},
+          {"spinner_frame_costs", 8.25, "Cost", 8.25},
+          {"spinner_frame_skillreq", 17, "SkillReq", 17.0},
           {"combo_frame_picture", 1, "Picture", "b_walk.dds"},
           {"textbox_frame_about", "15001", nullptr, QVariant()},
           {"checkbox_frame_about_localize", true, "About", "A frame built for the walk."}},
@@ -321,10 +357,32 @@ TEST_F(Walk, ComponentsEditorSavesEveryTabForTheGame) {
         {"tab_3", "table_drivetrain", 3, "button_drivetrain_remove", "button_drivertrain_add", "DrivetrainComponents",
          "Name",
          {{"spinner_drivetrain_enginewidth", 1.75, "EngineWidthMod", 1.75},
-          {"spinner_drivetrain_steering", 2.2, "Drivetrain_RideSteering", 2.2}},
+          {"spinner_drivetrain_enginelength", 1.85, "EngineLengthMod", 1.85},
+          {"spinner_drivetrain_steering", 2.2, "Drivetrain_RideSteering", 2.2},
+          {"spinner_drivetrain_rideperformance", 3.35, "Drivetrain_RidePerformance", 3.35},
+          {"spinner_drivetrain_carperformance", 4.45, "Drivetrain_CarPerformance", 4.45},
+          {"spinner_drivetrain_durability", 5.55, "Durability", 5.55},
+          {"spinner_drivetrain_weight", 6.65, "Weight", 6.65},
+          {"spinner_drivetrain_design", 7.75, "Design", 7.75},
+          {"spinner_drivetrain_manufacturing", 8.85, "Manu", 8.85},
+          {"spinner_drivetrain_costs", 9.95, "Cost", 9.95},
+          {"spinner_drivetrain_skillreq", 23, "SkillReq", 23.0}},
          {}},
         {"tab_4", "table_englayout", 3, "button_englayout_remove", "button_englayout_add", "LayoutComponents", "Name",
          {{"spinBox_englayout_valveGroup", 5, "Engine_LayoutValveLimit", "5"},
+          {"spinBox_englayout_unitCost", 0.255, "Cost", 0.255},
+          {"spinBox_englayout_designCosts", 0.355, "Engine_DesignCost", 0.355},
+          {"spinBox_englayout_reliability", 1.155, "Engine_Reliability", 1.155},
+          {"spinBox_englayout_weight", 2.155, "Weight", 2.155},
+          {"spinBox_englayout_design", 0.455, "Design", 0.455},
+          {"spinBox_englayout_manu", 0.555, "Manu", 0.555},
+          {"spinBox_englayout_finish", 1.255, "Engine_Finish", 1.255},
+          {"spinBox_englayout_width", 0.955, "Engine_Width", 0.955},
+          {"spinBox_englayout_length", 1.355, "Engine_Length", 1.355},
+          {"spinBox_englayout_smooth", 0.655, "Engine_LayoutSmooth", 0.655},
+          {"spinBox_englayout_fuel", 1.455, "Engine_LayoutFuel", 1.455},
+          {"spinBox_englayout_power", 1.555, "Engine_LayoutPower", 1.555},
+          {"spinBox_englayout_layoutArangment", 2, "CylinderLengthArrangment", "2"},
           {"checkBox_englayout_usedisplayment", false, "DisplacementUseage", "0"},
           {"checkBox_enginelayout_turbine", true, "Turbine", "1"}},
          {{"list_englayout_cylrestrict", "comboBox_englayout_cylrestrict", "button_englayout_cylrestrict_add", "12",
@@ -345,6 +403,15 @@ TEST_F(Walk, ComponentsEditorSavesEveryTabForTheGame) {
          {}},
         {"tab_9", "table_gearbox", 3, "button_gearbox_remove", "button_gearbox_add", "GearboxComponents", "Name",
          {{"comboBox_gearbox_shift", "Automatic", "GearboxShift", "Automatic"},
+          {"spin_gearbox_fuel", 1.15, "GB_Fuel", 1.15},
+          {"spin_gearbox_performance", 1.25, "GB_Performance", 1.25},
+          {"spin_gearbox_comfort", 1.35, "GB_Comfort", 1.35},
+          {"spin_gearbox_smooth", 1.45, "GB_Smoothness", 1.45},
+          {"spin_gearbox_designcost", 1.55, "GB_DesignCosts", 1.55},
+          {"spin_gearbox_costs", 1.65, "GB_Costs", 1.65},
+          {"spin_gearbox_complexity", 1.75, "GB_Complexity", 1.75},
+          {"spin_gearbox_weight", 1.85, "GB_Weight", 1.85},
+          {"spin_gearbox_skill", 27, "SkillReq", 27.0},
           {"checkBox_gearbox_addon_overdrive", true, "Gearbox_Possibleaddons", "Transaxle/Reverse/Overdrive"}},
          {{"list_gearbox_gears", "comboBox_gearbox_gears", "button_gearbox_gears_add", "5 Speed", true,
            "Gearbox_PossibleGears"},
@@ -677,8 +744,17 @@ TEST_F(Walk, RacingAndContractPagesSaveEveryKindOfFieldForTheGame) {
     auto* vehicles = child<QListWidget>(contracts, "listWidget_v_vehicleContracts");
     ASSERT_TRUE(walk::clickItem(vehicles, "City Taxi Cooperative"));
     auto* vehicleTypes = child<QComboBox>(contracts, "comboBox_v_vehicleTypeLimit");
+    // Every modifier a value of its own, so one stored under another's name shows.
     const FieldChange taxi[] = {
+        {"spinBox_v_ccmod", 0.55, "EngineSize", 0.55},
         {"spinBox_v_hpmod", 1.35, "HPMOD", 1.35},
+        {"spinBox_v_weightMod", 0.65, "WeightMOD", 0.65},
+        {"spinBox_v_torqueMod", 0.75, "TorqueMOD", 0.75},
+        {"spinBox_v_cargoMod", 1.45, "cargoSpecModifier", 1.45},
+        {"spinBox_v_topSpeedMod", 1.55, "topSpeedModifier", 1.55},
+        {"spinBox_v_latGMod", 1.65, "latgModifier", 1.65},
+        {"spinBox_v_fuelMod", 1.75, "FuelMOD", 1.75},
+        {"spinBox_v_contractSizeMod", 0.85, "UnitNumber", 0.85},
         {"spinBox_v_contractPaymentMod", 1.1, "UnitPrice", 1.1},
         {"checkBox_v_Military", true, "IsMilitary", "1"},
         {"spinBox_v_StartYear", 1912, "Birth", "1912"},
@@ -697,7 +773,17 @@ TEST_F(Walk, RacingAndContractPagesSaveEveryKindOfFieldForTheGame) {
     ASSERT_TRUE(walk::clickItem(child<QListWidget>(contracts, "listWidget_e_contracts"), "Standby Generator Company"));
     auto* engineFuels = child<QComboBox>(contracts, "comboBox_e_fuelLimit");
     const FieldChange generator[] = {
+        {"spinBox_e_engineSizeMod", 0.55, "EngineSize", 0.55},
+        {"spinBox_e_hpMod", 0.65, "HPMOD", 0.65},
+        {"spinBox_e_weightMod", 0.75, "WeightMOD", 0.75},
         {"spinBox_e_torqueMod", 1.5, "TorqueMOD", 1.5},
+        {"spinBox_e_widthMod", 1.15, "WidthMOD", 1.15},
+        {"spinBox_e_fuelMod", 1.25, "FuelMOD", 1.25},
+        {"spinBox_e_lengthMod", 1.35, "LengthMOD", 1.35},
+        {"spinBox_e_contractSizeMod", 0.45, "UnitNumber", 0.45},
+        {"spinBox_e_contractPaymentMod", 1.45, "UnitPrice", 1.45},
+        {"spinBox_e_StartYear", 1925, "Birth", "1925"},
+        {"spinBox_e_EndYear", 1990, "Death", "1990"},
         {"checkBox_e_Military", true, "IsMilitary", "1"},
         {"comboBox_e_fuelLimit", engineFuels->findText("Petrol"), "fuelTypeLimit", "Diesel/Natural Gas/Petrol"},
     };
@@ -708,8 +794,14 @@ TEST_F(Walk, RacingAndContractPagesSaveEveryKindOfFieldForTheGame) {
     showTab(tabs, "tab_2");
     ASSERT_TRUE(walk::clickItem(child<QListWidget>(contracts, "listWidget_c_contracts"), "Coachbuilders Guild"));
     const FieldChange coachbuilders[] = {
+        {"spinnerBox_c_WeightMod", 0.95, "WeightMOD", 0.95},
         {"spinnerBox_c_minWidth", 1.05, "chassisMinWidthMOD", 1.05},
+        {"spinnerBox_c_maxWidth", 1.15, "chassisMaxWidthMOD", 1.15},
+        {"spinnerBox_c_minLength", 1.25, "chassisMinLengthMOD", 1.25},
         {"spinnerBox_c_maxLength", 1.45, "chassisMaxLengthMOD", 1.45},
+        {"spinnerBox_c_contractSize", 0.55, "UnitNumber", 0.55},
+        {"spinnerBox_c_contractPayment", 0.65, "UnitPrice", 0.65},
+        {"spinBox_c_StartYear", 1905, "Birth", "1905"},
         {"checkBox_c_Military", true, "IsMilitary", "1"},
         {"spinBox_c_EndYear", 1975, "Death", "1975"},
     };
@@ -721,6 +813,11 @@ TEST_F(Walk, RacingAndContractPagesSaveEveryKindOfFieldForTheGame) {
     auto* gearboxTypes = child<QComboBox>(contracts, "comboBox_g_typeLimit");
     const FieldChange dockyard[] = {
         {"spinner_g_WeightMod", 1.5, "WeightMOD", 1.5},
+        {"spinner_g_ContractSize", 0.75, "UnitNumber", 0.75},
+        {"spinner_g_ContractPayment", 1.35, "UnitPrice", 1.35},
+        {"checkBox_g_Military", false, "IsMilitary", "0"},
+        {"spinBox_g_StartYear", 1915, "Birth", "1915"},
+        {"spinBox_g_EndYear", 1995, "Death", "1995"},
         {"comboBox_g_GearLimits", gearLimits->findText("4 Speed"), "gearboxGearsLimit", "4 Speed"},
         {"comboBox_g_typeLimit", gearboxTypes->findText("Synchromesh"), "gearboxTypeLimit", "Synchromesh"},
     };
@@ -792,12 +889,45 @@ TEST_F(Walk, TextAndMediaPagesSaveEveryKindOfFieldForTheGame) {
     click(reviews, "button_power_remove");
     EXPECT_EQ(powerTable->rowCount(), powerRows - 1);
     walk::screenshot(window.get(), "reviews_power_tab");
+    // A review by word id on every category's tab, each under its own range, so a tab saved
+    // under another category shows.
+    struct Category {
+        const char *type, *text, *localized, *min, *max, *add;
+    };
+    const Category categories[] = {
+        {"Introductions", "textbox_Intro", "checkBox_Intro_localized", "spinBox_Intro_minVal", "spinBox_Intro_MaxVal", "button_Intro_Add"},
+        {"Performance", "textbox_perf", "checkBox_perf_Localized", "spinBox_Perf_MinVal", "spinBox_Perf_MaxVal", "button_perf_add"},
+        {"Driveability", "textbox_drive", "checkBox_drive_localized", "spinBox_drive_minval", "spinBox_drive_maxval", "button_drive_add"},
+        {"Luxury", "textbox_lux", "checkBox_lux_Localized", "spinBox_lux_minval", "spinBox_lux_maxVal", "button_lux_add"},
+        {"Safety", "textbox_safe", "checkBox_safe_localized", "spinBox_safe_minVal", "spinBox_safe_maxval", "button_safe_add"},
+        {"Fuel", "textbox_fuel", "checkBox_fuel_localize", "spinBox_fuel_minVal", "spinBox_fuel_MaxVal", "button_fuel_add"},
+        {"Power", "textbox_power", "checkBox_power_localize", "spinBox_power_MinVal", "spinBox_power_MaxVal", "button_power_add"},
+        {"Cargo", "textbox_cargo", "checkBox_cargo_localize", "spinBox_cargo_minVal", "spinBox_cargo_maxval", "button_cargo_add"},
+        {"Quality", "textbox_qual", "checkBox_Qual_Localize", "spinBox_qual_minVal", "spinBox_qual_MaxVal", "button_qual_add"},
+        {"Dependability", "textbox_depend", "checkBox_depend_localize", "spinBox_depend_minval", "spinBox_depend_maxVal", "button_depend_add"},
+        {"Overall", "textbox_overall", "checkBox_overall_localize", "spinBox_overall_minval", "spinBox_overall_maxval", "button_overall_add"},
+    };
+    for (int i = 0; i < int(std::size(categories)); ++i) {
+        const Category& c = categories[i];
+        SCOPED_TRACE(c.type);
+        showTabOf(walk::widget(reviews, c.text));
+        enter(reviews, c.text, QString::number(47001 + i));
+        enter(reviews, c.localized, true);
+        enter(reviews, c.min, 20 + i);
+        enter(reviews, c.max, 70 + i);
+        click(reviews, c.add);
+        services->words[47001 + i] = std::string("Walk review of ") + c.type;
+    }
     pickFile(reviews, "button_SaveReviews", path("Reviews"));
     services->addGroupFolder("General", temp.path().toStdString());
     ASSERT_TRUE(gd->parseReviews()) << (log.empty() ? "" : log.back());
     expectStored(std::begin(fuel), std::end(fuel), "FROM Reviews WHERE Type = 'Fuel' AND Review = " + quoted(fuel[0].stored.toString()));
-    EXPECT_EQ(value("SELECT COUNT(*) FROM Reviews WHERE Type = 'Power'"), std::to_string(powerRows - 1));
-    EXPECT_EQ(value("SELECT COUNT(*) FROM Reviews WHERE Type = 'Fuel'"), std::to_string(fuelRows + 1));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Reviews WHERE Type = 'Power'"), std::to_string(powerRows));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Reviews WHERE Type = 'Fuel'"), std::to_string(fuelRows + 2));
+    for (int i = 0; i < int(std::size(categories)); ++i)
+        EXPECT_EQ(value(std::string("SELECT Type || '|' || Min || '|' || Max FROM Reviews WHERE Review = 'Walk review of ") +
+                        categories[i].type + "'"),
+                  std::string(categories[i].type) + "|" + std::to_string(20 + i) + "|" + std::to_string(70 + i));
 
     // The plain lists, read back by the game's readers from a folder of their own.
     QTemporaryDir gameFolder;
