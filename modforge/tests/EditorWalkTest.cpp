@@ -1106,9 +1106,18 @@ TEST_F(Walk, MapToolsSaveEveryKindOfFieldForTheGame) {
         {"LineEdit_MapTools_DotCityCityTexture", "IslesCity", nullptr, QVariant()},
         {"LineEdit_MapTools_DotCityBranchTexture", "IslesBranch", nullptr, QVariant()},
         {"LineEdit_MapTools_DotCityFactoryTexture", "IslesFactory", nullptr, QVariant()},
+        {"LineEdit_MapTools_DotCityBlendTexture", "IslesBlend", nullptr, QVariant()},
         {"CheckBox_MapArtTools_BlendTextures", true, nullptr, QVariant()},
+        {"CheckBox_MapArtTools_ChangeMapEveryTurn", true, nullptr, QVariant()},
         {"CheckBox_Regional_CityMap", true, nullptr, QVariant()},
+        // Each corner's latitude and longitude a figure of its own.
         {"spinBox_RegionalCoords_TL_Lat", 10.5, nullptr, QVariant()},
+        {"spinBox_RegionalCoords_TL_Long", -11.5, nullptr, QVariant()},
+        {"spinBox_RegionalCoords_TR_Lat", 12.5, nullptr, QVariant()},
+        {"spinBox_RegionalCoords_TR_Long", -13.5, nullptr, QVariant()},
+        {"spinBox_RegionalCoords_BL_Lat", 14.5, nullptr, QVariant()},
+        {"spinBox_RegionalCoords_BL_Long", -15.5, nullptr, QVariant()},
+        {"spinBox_RegionalCoords_BR_Lat", 16.5, nullptr, QVariant()},
         {"spinBox_RegionalCoords_BR_Long", -20.25, nullptr, QVariant()},
     };
     enterAll(tool, std::begin(art), std::end(art));
@@ -1165,11 +1174,15 @@ TEST_F(Walk, MapToolsSaveEveryKindOfFieldForTheGame) {
     ASSERT_EQ(m.MapChanges.size(), 1u);
     const MapChange& change = m.MapChanges.at(1950);
     EXPECT_EQ(change.cityTexture, "IslesCity");
+    EXPECT_EQ(change.branchTexture, "IslesBranch");
     EXPECT_EQ(change.factoryTexture, "IslesFactory");
+    EXPECT_EQ(change.blendTexture, "IslesBlend");
+    EXPECT_TRUE(change.turnBasedChange);
     EXPECT_TRUE(change.blendBranchAndFactory);
     EXPECT_TRUE(change.regionalMap);
-    EXPECT_FLOAT_EQ(change.tlLat, 10.5f);
-    EXPECT_FLOAT_EQ(change.brLong, -20.25f);
+    EXPECT_EQ(std::vector<float>({change.tlLat, change.tlLong, change.trLat, change.trLong, change.blLat, change.blLong,
+                                  change.brLat, change.brLong}),
+              std::vector<float>({10.5f, -11.5f, 12.5f, -13.5f, 14.5f, -15.5f, 16.5f, -20.25f}));
     EXPECT_EQ(m.CityScriptChanges, (std::map<int, std::string>{{1950, "Cities1950.xml"}}));
     ASSERT_EQ(m.AIStartingOptions.size(), 1u);
     EXPECT_EQ(m.AIStartingOptions.begin()->second.number, 5);
