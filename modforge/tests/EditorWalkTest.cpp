@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 #include "ModForgeTestKit.h"
 #include "app/ContentLists.h"
@@ -1272,6 +1273,22 @@ TEST_F(Walk, PackagingPagesSaveEveryKindOfFieldForTheGame) {
     enterAll(mod, std::begin(head), std::end(head));
     pickFile(mod, "button_SelectNameList", kScripts + "NounList.txt");
     pickFile(mod, "button_SelectReviews", kScripts + "Reviews.xml");
+    // The other lists of the game, each ticked and given its shipped file.
+    touch(path("src"), "misc.zip");
+    touch(path("music"), "drive.ogg");
+    const std::tuple<const char*, const char*, QString> otherLists[] = {
+        {"checkbox_Newspapers", "button_SelectNewspaper", kMedia + "/Text/NewspaperArticles_English.xml"},
+        {"checkBox_Artwork_Misc", "button_SelectMiscArtwork", path("src/misc.zip")},
+        {"checkBox_RacingSeries", "button_SelectRacingSeries", kScripts + "RacingSeries.xml"},
+        {"checkBox_ContractInfo", "button_SelectContractInfo", kScripts + "EngineContracts.xml"},
+        {"checkBox_Music", "button_MusicFileSelector", kScripts + "Music.xml"},
+        {"checkBox_playerLogo", "button_PlayerLogoFileSelector", kMedia + "/PlayerLogos/PlayerLogos.xml"},
+    };
+    for (const auto& [check, picker, file] : otherLists) {
+        enter(mod, check, true);
+        pickFile(mod, picker, file);
+    }
+    pickFile(mod, "button_MusicFolderSelector", path("music"));
     pickFile(mod, "button_PremadeFileSelector", path("Premades.xml"));
     pickFile(mod, "button_PremadeFolderSelector", cars);
     for (const char* map : {"VeltranoWorld", "Isles"}) {
@@ -1316,7 +1333,14 @@ TEST_F(Walk, PackagingPagesSaveEveryKindOfFieldForTheGame) {
     ModInfo info;
     ASSERT_TRUE(loadModFile(path("mods/WalkMod").toStdString(), info).active);
     EXPECT_EQ(info.supportedMaps, std::vector<std::string>{"VeltranoWorld"});
-    for (ModOverride o : {kOverrideNameList, kOverrideReviews, kOverridePremades}) EXPECT_TRUE(info.uses(o)) << o;
+    for (ModOverride o : {kOverrideNameList, kOverrideNewspaper, kOverrideReviews, kOverrideRacingSeries,
+                          kOverrideContractInfo, kOverrideMusic, kOverridePlayerLogos, kOverridePremades,
+                          kOverrideArtworkMisc}) {
+        EXPECT_TRUE(info.uses(o)) << o;
+        EXPECT_FALSE(info.fileNames[o].empty()) << o;
+        EXPECT_TRUE(QFileInfo::exists(path("mods/WalkMod/") + QString::fromStdString(info.fileNames[o])))
+            << info.fileNames[o];
+    }
     EXPECT_FALSE(info.uses(kOverrideComponents));
     info.chooseMap("VeltranoWorld");
     ASSERT_EQ(info.chosenMapAIFiles.size(), 1u);
