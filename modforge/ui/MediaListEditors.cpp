@@ -3,14 +3,12 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QToolButton>
@@ -18,7 +16,7 @@
 
 #include "model/MapProject.h"
 #include "ui/ListPageKit.h"
-#include "ui/MainWindow.h"
+#include "ui/TextureConverter.h"
 
 namespace {
 
@@ -200,20 +198,7 @@ void PlayerLogoEditor::on_button_returntomain_clicked() {
     if (page) page->lower();
 }
 
-void PlayerLogoEditor::on_button_DDSImageConverter_clicked() {
-    // Looked for beside the program, never in the working folder, and started only when there.
-    const QString program = MainWindow::textureConverterPath();
-    if (!QFileInfo(program).isExecutable()) {
-        Dialogs::current().critical(
-            this, QStringLiteral("Texture Converter"),
-            QStringLiteral("The DDS texture converter is not installed: no program \"Dexel\" was found in %1.")
-                .arg(QCoreApplication::applicationDirPath()));
-        return;
-    }
-    if (!QProcess::startDetached(program, {}))
-        Dialogs::current().critical(this, QStringLiteral("Texture Converter"),
-                                    QStringLiteral("The DDS texture converter %1 could not be started.").arg(program));
-}
+void PlayerLogoEditor::on_button_DDSImageConverter_clicked() { startTextureConverter(this); }
 
 // ---- Music list ----
 
