@@ -514,9 +514,14 @@ public:
     // A design deal: the seller role (buy false) writes the design's offer; the buyer role
     // makes the buyer's copy under licence, platform sharing or unit purchase, moves the
     // licence fee or opens the supply contract, and sets designId to a licensed copy (and a
-    // shared component). False when nothing was done.
+    // shared component). False when nothing was done, as for a purchase of no units or of
+    // more than kLargestUnitOrder.
     bool contractImplement(bool buy, std::int64_t& designId, int kind, std::int64_t fee, int price, int companyId,
                            bool licence, bool platformShare, int units, std::string marque, std::string name);
+    // The most units one supply order may ask for: the contract rules grow an order by up to
+    // half at a renewal and add to it the units already moved, in 32-bit counts, and multiply
+    // the units by a price of up to 2,147,483,647 in 64 bits.
+    static constexpr int kLargestUnitOrder = 100000000;
     // January: waiting non-manufacturer teams get the car or engine they race; teams whose
     // replacement year has come are removed.
     void startNonManufacturerCompanyRacing();
@@ -574,6 +579,7 @@ public:
                                    std::int64_t& stock, int& unitPrice, bool& noRenewal, bool& supplierGone,
                                    int& unitsPerMonth);
     bool terminateOutsourcedContract(int kind, int designId);
+    // Orders units more of an outsourced design (0 to kLargestUnitOrder); false otherwise.
     bool orderMoreOutsourcedUnits(int kind, int designId, int units);
     bool isLicensedVehicle(int carId);
     // January: new teams that build no vehicles with their supply requests, and the series'

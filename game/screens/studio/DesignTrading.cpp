@@ -535,7 +535,7 @@ void DesignTradingWindow::orderMoreOrTerminate(bool order) {
     const int id = static_cast<int>(leadingWholeNumber(need<gui::ComboBox>(sh, "Combo_Contract_Hidden_ManageIDs").getText()));
     if (order) {
         std::int64_t amount = 0;
-        if (!readAmount("TextBox_Contract_Manage_OrderMore", kLargestAmount, amount)) return;
+        if (!readAmount("TextBox_Contract_Manage_OrderMore", GameData::kLargestUnitOrder, amount)) return;
         if (!data_.orderMoreOutsourcedUnits(kind, id, static_cast<int>(amount))) {
             screen_.showError(s_.getWord(kDealFailedWord), true);
             return;

@@ -428,7 +428,9 @@ void DesignTradingWindow::handleContractDealAction(const std::string& name) {
     } else if (name == "Button_Contract_Buy_Purchase") {
         if (nameTaken("TextBox_Contract_Purchase_NameModel", "Combo_Contract_Buy_Marque_Assign_Purchase")) return;
         std::int64_t amount = 0;
-        if (!readAmount("TextBox_Contract_Buy_Amount_Puchase_HowMany", kLargestAmount, amount) || amount < 1) return;
+        if (!readAmount("TextBox_Contract_Buy_Amount_Puchase_HowMany", GameData::kLargestUnitOrder, amount) ||
+            amount < 1)
+            return;
         if (!implement(true, 0, 0, false, false, static_cast<int>(amount),
                        need<gui::ComboBox>(sh, "Combo_Contract_Buy_Marque_Assign_Purchase").getText(),
                        need<gui::TextUser>(sh, "TextBox_Contract_Purchase_NameModel").getText()))

@@ -254,11 +254,19 @@ TEST_F(DesignTradingTest, LicensingAndBuyingARivalsEngineBookWhatTheDealMakes) {
     chooseCompany(0);
     type("TextBox_Contract_Buy_Amount_Puchase_HowMany", "24");
     EXPECT_EQ(text("Label_Contract_Buy_Amount_Puchase_PerMonth"), formatPattern(fake->getWord(14469), 14469, "3"));
-    // A pasted "1,500" is refused with a message; no contract is opened.
-    w<gui::TextBox>("TextBox_Contract_Buy_Amount_Puchase_HowMany").setText("1,500");
-    click("Button_Contract_Buy_Purchase");
+    // A pasted "1,500", or more units than the contract rules can count, is refused with the
+    // box's message; no contract is opened.
+    for (const char* typed : {"1,500", "100000001", "2147483647"}) {
+        SCOPED_TRACE(typed);
+        w<gui::TextBox>("TextBox_Contract_Buy_Amount_Puchase_HowMany").setText(typed);
+        click("Button_Contract_Buy_Purchase");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted"), "0");
+        EXPECT_EQ(text("Label_Win_Design_Error"), formatPattern(fake->getWord(33600), 33600, typed));
+    }
+    std::int64_t design = 1;  // the engine, bought by the unit (kind 6)
+    EXPECT_FALSE(
+        gd->contractImplement(true, design, 6, 0, 0, 0, false, false, GameData::kLargestUnitOrder + 1, "", "Too Many"));
     EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted"), "0");
-    EXPECT_EQ(text("Label_Win_Design_Error"), formatPattern(fake->getWord(33600), 33600, "1,500"));
     w<gui::TextBox>("TextBox_Contract_Buy_Amount_Puchase_HowMany").setText("24");
     click("Button_Contract_Buy_Purchase");
     EXPECT_EQ(value("SELECT CompID || '|' || UnitsNeeded || '|' || UnitsNeededPerMonth || '|' || UnitPrice FROM "
@@ -277,6 +285,10 @@ TEST_F(DesignTradingTest, LicensingAndBuyingARivalsEngineBookWhatTheDealMakes) {
     EXPECT_EQ(text("Label_Contract_Manage_Status"), fake->getWord(12410));
     type("TextBox_Contract_Manage_OrderMore", "25");
     EXPECT_EQ(text("Label_Contract_OrderMorePerMonth"), formatPattern(fake->getWord(14469), 14469, "3"));
+    w<gui::TextBox>("TextBox_Contract_Manage_OrderMore").setText("100000001");
+    click("Button_Contract_Manage_OrderMore");
+    EXPECT_EQ(text("Label_Win_Design_Error"), formatPattern(fake->getWord(33600), 33600, "100000001"));
+    EXPECT_EQ(text("Label_Contract_Manage_Ordered"), formatPattern(fake->getWord(12417), 12417, "24"));
     click("Button_Contract_Manage_TerminateContract");
     EXPECT_EQ(text("Label_Contract_Manage_Status"), fake->getWord(12409));
     EXPECT_FALSE(shown("Button_Contract_Manage_TerminateContract"));
