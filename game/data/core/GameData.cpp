@@ -155,10 +155,14 @@ bool GameData::writeSave(bool autosave, bool closing, std::string* message) {
     });
     if (ok && error.empty()) return true;
     // The running game is kept in memory, so the player can still save under another name.
-    if (message)
-        *message = formatText(services_ ? services_->getWord(15342) : std::string("{0}: {1}"),
-                              path.empty() ? savePath : path, error.empty() ? std::string("database error") : error);
+    if (message) *message = saveFailureText(path.empty() ? savePath : path, error);
     return false;
+}
+
+std::string GameData::saveFailureText(const std::string& path, const std::string& error) const {
+    const std::string why = error.empty() ? std::string("database error") : error;
+    const std::string text = formatText(word(15342), path, why);
+    return text.empty() ? path + ": " + why : text;
 }
 
 bool GameData::saveOnExitNow(std::string& message) {

@@ -2162,6 +2162,9 @@ public:
     void moveLineToReserve(std::int64_t indexId);
     void scrapCityStock(int carId, int cityId, int company);
 
+    // The player's message of a save that was not written to path: text 15342, or the path
+    // and the error where the word table has none.
+    std::string saveFailureText(const std::string& path, const std::string& error) const;
     // The localised text of a text id ("" without the framework's words).
     std::string word(int id) const { return services_ ? services_->getWord(id) : std::string(); }
 
@@ -2209,7 +2212,8 @@ public:
     int currentTurn = 1;
 
     bool saveOnExit = true;
-    // Why the last month's autosave failed, for the office to show once; empty when it was made.
+    // Whether the last month's autosave failed, and why, for the office to show once.
+    bool autosaveFailed = false;
     std::string lastSaveFailure;
     // Why the last month end failed and was rolled back, for the office to show once; empty
     // when it did not fail.
@@ -2367,13 +2371,21 @@ private:
     void keepNewGameOptions(int startYear, int difficulty, const NewGameOptions& options);
     void copyNewspaperFiles();
     std::string saveNameForPaths(const std::string& fallback);
-    // The first problem PRAGMA quick_check finds in the open save; empty when none.
-    std::string checkSaveIntegrity();
-    // The first table or column the game needs that the open save lacks; empty when none.
-    std::string checkSaveSchema();
-    // Why the open save could be read but not played (a view or trigger of its own, or a
-    // file that opens read-only), as the player's message; empty when it can be written.
-    std::string checkSaveWritable();
+    // Why the open save cannot be played: the player's message and the plain detail, which
+    // is logged and shown in the message's place when the word table has no text for it.
+    struct SaveProblem {
+        std::string message, detail;
+    };
+    // The first problem PRAGMA quick_check finds in the open save; none when it passes.
+    std::optional<SaveProblem> checkSaveIntegrity();
+    // The first table or column the game needs that the open save lacks.
+    std::optional<SaveProblem> checkSaveSchema();
+    // Why the open save could be read but not played: a view or trigger of its own, or a
+    // file that opens read-only.
+    std::optional<SaveProblem> checkSaveWritable();
+    // The first GameInfo value the rules compute with that is no number, or lies outside
+    // what the game itself writes there, or else the first infinite number of any table.
+    std::optional<SaveProblem> checkSaveValues();
     // The preview read from one database file, opened read-only unless `writable` (a copy
     // whose journal is to be rolled back first). False when it can not be read.
     bool readSavePreview(const std::string& path, std::string& companyName, std::vector<std::string>& lines,
