@@ -18,7 +18,9 @@ const char* const kReviewTypes[] = {"Performance", "Driveability", "Luxury",    
 bool GameData::parseReviews() {
     logMessage("Parsing reviews");
     const ModInfo& mod = services_->mod();
-    auto text = readCatalogueFile(mod.overrides[kOverrideReviews], mod.fileNames[kOverrideReviews], "Reviews.xml");
+    std::string file;
+    auto text =
+        readCatalogueFile(mod.overrides[kOverrideReviews], mod.fileNames[kOverrideReviews], "Reviews.xml", &file);
     if (!text) {
         logXmlError("parsereviews", "the reviews file cannot be opened");
         return false;
@@ -42,9 +44,14 @@ bool GameData::parseReviews() {
                         vehicleType = content::required(n, "vehicleType");
                         if (content::intOf(localize) == 1) vehicleType = services_->getWord(content::intOf(vehicleType));
                     }
+                    // The bounds a rating is compared with, stored as written: numbers, or the file is refused.
+                    const std::string bounds[2] = {content::required(n, "minVal"), content::required(n, "maxVal")};
+                    for (const char* a : {"minVal", "maxVal"})
+                        content::numberWithin(xml::attrOrNull(n, a), -content::kLargestContentNumber,
+                                              content::kLargestContentNumber,
+                                              content::attributeOf(n, a) + " in <" + type + ">");
                     execBound("INSERT INTO Reviews (IndexID, Type, Min, Max, Review, VehicleType) VALUES (?, ?, ?, ?, ?, ?)",
-                              {std::to_string(index++), type, content::required(n, "minVal"),
-                               content::required(n, "maxVal"), sentence, vehicleType});
+                              {std::to_string(index++), type, bounds[0], bounds[1], sentence, vehicleType});
                 }
             }
         });
@@ -52,6 +59,7 @@ bool GameData::parseReviews() {
         return ok;
     } catch (const std::exception& e) {
         logXmlError("parsereviews", e.what());
+        refuseContentFile(file, e.what());
         return false;
     }
 }

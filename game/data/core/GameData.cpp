@@ -197,6 +197,12 @@ void GameData::logXmlError(const std::string& unit, const std::string& what) {
     logMessage("RapidXML Error, gd " + unit + " Exception ERROR: " + what);
 }
 
+void GameData::refuseContentFile(const std::string& file, const std::string& reason) {
+    refusedContentFile = file;
+    refusedContentReason = reason;
+    logMessage("The content file " + file + " is refused, nothing of it used: " + reason);
+}
+
 void GameData::requireCompany(int company) {
     if (!hasRow("SELECT 1 FROM CompanyList WHERE ID = ?", {company}))
         VT_DB_THROW("unknown company " + std::to_string(company));

@@ -2218,8 +2218,11 @@ public:
     // Why the last month end failed and was rolled back, for the office to show once; empty
     // when it did not fail.
     std::string monthEndFailure;
-    // The content file that made the last new game fail, when one was refused; else empty.
-    std::string refusedContentFile;
+    // The content file that made the last new game fail, when one was refused, and why;
+    // else empty.
+    std::string refusedContentFile, refusedContentReason;
+    // Keeps the refused file and why for the new game's message, and logs both.
+    void refuseContentFile(const std::string& file, const std::string& reason);
     bool deleteSaveOnExit = false;
     bool newGameBeingCreated = false;
     bool errorLogMute = false;
@@ -2354,9 +2357,10 @@ private:
     void queueModelReplacement(const std::string& label, const char* type, int headline, int body,
                                const std::string& oldCarId, const std::string& newCarId, int month, int year);
     // A catalogue content file: the mod's replacement (group "Mod") when it names one,
-    // else the game's own file (group "General"); a leading byte-order mark removed.
+    // else the game's own file (group "General"); a leading byte-order mark removed. The
+    // file's name goes to fileName when one is given.
     std::optional<std::string> readCatalogueFile(bool modOverride, const std::string& modFile,
-                                                 const std::string& name);
+                                                 const std::string& name, std::string* fileName = nullptr);
     // Catalogue rows from the components file (the catalogue part of parseComponents).
     void writeCatalogueRows(XmlFile& doc);
     // One strike-rule workplace pass (kinds 1 to 9), and the closing union draw and notices.
