@@ -1,5 +1,6 @@
 // Review sentences: copied from the reviews file into the save when a game is created,
 // and drawn at random among those that fit a rated quality, a value and a vehicle type.
+#include <cstdint>
 #include <stdexcept>
 
 #include "base/Log.h"
@@ -44,11 +45,11 @@ bool GameData::parseReviews() {
                         vehicleType = content::required(n, "vehicleType");
                         if (content::intOf(localize) == 1) vehicleType = services_->getWord(content::intOf(vehicleType));
                     }
-                    // The bounds a rating is compared with, stored as written: numbers, or the file is refused.
+                    // The bounds a 32-bit rating is compared with, stored as written: such numbers,
+                    // or the file is refused.
                     const std::string bounds[2] = {content::required(n, "minVal"), content::required(n, "maxVal")};
                     for (const char* a : {"minVal", "maxVal"})
-                        content::numberWithin(xml::attrOrNull(n, a), -content::kLargestContentNumber,
-                                              content::kLargestContentNumber,
+                        content::numberWithin(xml::attrOrNull(n, a), INT32_MIN, INT32_MAX,
                                               content::attributeOf(n, a) + " in <" + type + ">");
                     execBound("INSERT INTO Reviews (IndexID, Type, Min, Max, Review, VehicleType) VALUES (?, ?, ?, ?, ?, ?)",
                               {std::to_string(index++), type, bounds[0], bounds[1], sentence, vehicleType});

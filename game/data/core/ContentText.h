@@ -46,10 +46,10 @@ inline bool wholeNumber(const char* text) {
     return *end == '\0';
 }
 
-// The largest size of a number in the catalogue files (components, vehicle types, reviews,
-// racing series, rival companies): their values are ratings, costs, years and ids far
-// below it, and the design and market rules multiply a few of them, which stays well within
-// a float.
+// The largest size of a number in the catalogue files (components, vehicle types, racing
+// series, contract customers, rival companies): their values are ratings, costs, years and
+// ids far below it, and the design and market rules multiply a few of them, which stays well
+// within a float.
 constexpr double kLargestContentNumber = 1e6;
 
 // A bound as a message writes it: 1000000 as "1e+06", 0.25 as "0.25".
@@ -67,8 +67,8 @@ inline std::string shortNumber(double v) {
 inline double numberWithin(const char* text, double low, double high, const std::string& where) {
     double v = 0;
     if (!finiteNumber(text, v) || v < low || v > high)
-        throw std::runtime_error(where + " is \"" + (text ? text : "") + "\", not a number from " + shortNumber(low) + " to " +
-                                 shortNumber(high));
+        throw std::runtime_error(where + " is \"" + (text ? text : "") + "\", not a number from " + shortNumber(low) +
+                                 " to " + shortNumber(high));
     return v;
 }
 // leadingWholeWithin: the leading whole number, as intOf reads it.
