@@ -220,11 +220,9 @@ std::optional<GameData::SaveProblem> GameData::checkSaveValues() {
     }
     statement_->FreeQuery();
     // The game stores no infinite number anywhere (SQL keeps no NaN): a save holding one was
-    // not written by it, and the month's sums would carry it on. Only stored numbers count:
-    // a name may read "1e999" and stay a name.
-    auto infinite = [](const std::string& c) {
-        return "(typeof(" + quotedName(c) + ") = 'real' AND abs(" + quotedName(c) + ") > 1.7976931348623157e308)";
-    };
+    // not written by it, and the month's sums would carry it on. A column of text affinity
+    // keeps every number as text (a name may read "1e999" and stay a name), so only the
+    // others are read.
     std::vector<std::string> tables;
     statement_->Prepare("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid");
     while (statement_->FetchRow()) tables.push_back(statement_->GetColumnString(0));
@@ -232,15 +230,22 @@ std::optional<GameData::SaveProblem> GameData::checkSaveValues() {
     for (const std::string& table : tables) {
         if (bad) break;
         std::vector<std::string> columns;
-        statement_->Prepare("SELECT name FROM pragma_table_info(?)");
+        statement_->Prepare("SELECT name, upper(type) FROM pragma_table_info(?)");
         statement_->BindString(1, table);
-        while (statement_->FetchRow()) columns.push_back(statement_->GetColumnString(0));
+        while (statement_->FetchRow()) {
+            const std::string type = statement_->GetColumnString(1);
+            const bool text = type.find("INT") == std::string::npos &&
+                              (type.find("CHAR") != std::string::npos || type.find("CLOB") != std::string::npos ||
+                               type.find("TEXT") != std::string::npos);
+            if (!text) columns.push_back(statement_->GetColumnString(0));
+        }
         statement_->FreeQuery();
         if (columns.empty()) continue;
         std::string select, test;
         for (const std::string& c : columns) {
-            select += (select.empty() ? "" : ", ") + infinite(c);
-            test += (test.empty() ? "" : " OR ") + infinite(c);
+            const std::string infinite = quotedName(c) + " IN (9e999, -9e999)";
+            select += (select.empty() ? "" : ", ") + infinite;
+            test += (test.empty() ? "" : " OR ") + infinite;
         }
         statement_->Prepare("SELECT " + select + " FROM " + quotedName(table) + " WHERE " + test + " LIMIT 1");
         if (statement_->FetchRow())
