@@ -51,8 +51,8 @@ struct SavedBody {
 // The file's text.
 std::string savedBodyText(const SavedBody& body);
 
-// The largest size of a number a body file may hold: its sizes and places are in metres,
-// its turns and weights within 1; no designed body comes near.
+// The largest size of a number a body file may hold: its sizes and places run to a few
+// hundred units, its turns and weights lie within 1; no designed body comes near.
 constexpr float kLargestBodyNumber = 1e6f;
 // The designers' message for a body file refused for its numbers.
 constexpr int kBadBodyNumberWord = 37871;
