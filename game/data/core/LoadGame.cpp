@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "data/core/NewspaperFiles.h"
@@ -219,10 +221,10 @@ std::optional<GameData::SaveProblem> GameData::checkSaveValues() {
         if (range && !range->holds(value)) bad = key + " " + statement_->GetColumnString(1) + " out of range";
     }
     statement_->FreeQuery();
-    // The game stores no infinite number anywhere (SQL keeps no NaN): a save holding one was
-    // not written by it, and the month's sums would carry it on. A column of text affinity
-    // keeps every number as text (a name may read "1e999" and stay a name), so only the
-    // others are read.
+    // No number the game stores comes near kLargestStoredNumber, and none is infinite (SQL
+    // keeps no NaN): a save holding one was not written by the game, and the month's sums
+    // would overflow with it. A column of text affinity keeps every number as text (a name may
+    // read "1e999" and stay a name), so only the others are read.
     std::vector<std::string> tables;
     statement_->Prepare("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid");
     while (statement_->FetchRow()) tables.push_back(statement_->GetColumnString(0));
@@ -241,17 +243,20 @@ std::optional<GameData::SaveProblem> GameData::checkSaveValues() {
         }
         statement_->FreeQuery();
         if (columns.empty()) continue;
+        const std::string largest = fmt::format("{:g}", data::kLargestStoredNumber);
         std::string select, test;
         for (const std::string& c : columns) {
-            const std::string infinite = quotedName(c) + " IN (9e999, -9e999)";
-            select += (select.empty() ? "" : ", ") + infinite;
-            test += (test.empty() ? "" : " OR ") + infinite;
+            const std::string name = quotedName(c);
+            const std::string beyond = "(typeof(" + name + ") IN ('integer', 'real') AND abs(" + name + ") > " + largest + ")";
+            select += (select.empty() ? "" : ", ") + beyond + ", " + name;
+            test += (test.empty() ? "" : " OR ") + beyond;
         }
         statement_->Prepare("SELECT " + select + " FROM " + quotedName(table) + " WHERE " + test + " LIMIT 1");
         if (statement_->FetchRow())
             for (std::size_t i = 0; i < columns.size() && !bad; ++i)
-                if (statement_->GetColumnInt(static_cast<int>(i)) != 0)
-                    bad = table + "." + columns[i] + " holds a number that is not finite";
+                if (statement_->GetColumnInt(static_cast<int>(2 * i)) != 0)
+                    bad = table + "." + columns[i] + " " + statement_->GetColumnString(static_cast<int>(2 * i + 1)) +
+                          " out of range";
         statement_->FreeQuery();
     }
     if (!bad) return std::nullopt;

@@ -8,6 +8,11 @@
 
 namespace data {
 
+// The largest size of any number a save keeps. Forty years of play on the shipped world store
+// nothing beyond about 1e10 (a rich company's equity); a save holding more was not written by
+// the game, and a few such numbers summed could overflow the rules' 64-bit sums.
+constexpr double kLargestStoredNumber = 1e17;
+
 struct SavedRange {
     const char* key;
     double low, high;

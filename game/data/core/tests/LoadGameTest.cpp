@@ -141,7 +141,9 @@ TEST_F(LoadGame, RefusesWithoutTouchingTheFile) {
          "UPDATE GameInfo SET GameInfo_Data='3.1' WHERE GameInfo_Varible='PopulationBooster'", 3,
          "Damaged: PopulationBooster 3.1 out of range"},
         {"an infinite number in a table", "UPDATE FactoryInfo SET SliderCapacity = -1e999", 3,
-         "Damaged: FactoryInfo.SliderCapacity holds a number that is not finite"},
+         "Damaged: FactoryInfo.SliderCapacity -Inf out of range"},
+        {"funds beyond what a game makes", "UPDATE CompanyList SET FUNDS_ONHAND = 9223372036854775807 WHERE ID = 0", 3,
+         "Damaged: CompanyList.FUNDS_ONHAND 9223372036854775807 out of range"},
         {"a car figure beyond a million",
          "UPDATE GameInfo SET GameInfo_Data='4294967296' WHERE GameInfo_Varible='Current_GlobalEngineCCs'", 3,
          "Damaged: Current_GlobalEngineCCs 4294967296 out of range"},
@@ -196,8 +198,8 @@ TEST_F(LoadGame, ValuesAtTheEndsOfTheirRangesLoad) {
     EXPECT_FLOAT_EQ(gd->customerFluctuation, 0.5f);
     EXPECT_EQ(gd->currentYear, 2200);
     gd.reset();
-    // A name that reads as an infinite number is a name.
-    execOnFile(path, "UPDATE CompanyList SET COMPANY_NAME = '1e999' WHERE ID = 0");
+    // A name that reads as an infinite number is a name; funds at the limit of what a save keeps load.
+    execOnFile(path, "UPDATE CompanyList SET COMPANY_NAME = '1e999', FUNDS_ONHAND = -100000000000000000 WHERE ID = 0");
     ASSERT_EQ(load(message), 0) << message;
 }
 
