@@ -2,6 +2,7 @@
 // sub-components (drawn around the vehicle type, from the predesigned cache or from a
 // copied player design), work out the figures, store the design and announce it.
 #include <algorithm>
+#include <cfloat>
 #include <cstdlib>
 #include <cmath>
 #include <string>
@@ -534,9 +535,12 @@ int AIGoalDesignCar::loadPredesignedBody(const std::string& carTypeName, float& 
     // finite is passed over, never stored in part.
     bool usable = true;
     auto real = [&](std::size_t i) {
-        const float v = static_cast<float>(std::atof(lines[i].c_str()));
-        if (!std::isfinite(v)) usable = false;
-        return v;
+        const double v = std::atof(lines[i].c_str());
+        if (!(std::fabs(v) <= FLT_MAX)) {  // infinite, no number, or beyond a float
+            usable = false;
+            return 0.0f;
+        }
+        return static_cast<float>(v);
     };
     struct Part {
         std::string mesh, material, weights;
