@@ -649,6 +649,18 @@ TEST_F(TextLists, OpeningAListTellsWhichEntriesShareAKey) {
         "Line 4: the song \"Theme-Intro\" is listed again; the entry of line 2 is dropped and this one kept."))
         << dialogs.messages[0].toStdString();
 
+    // Many merges: the box names the first eight and counts the rest.
+    std::string many = "<LogoFiles>";
+    for (int i = 0; i < 10; ++i) many += "\n<Logo>" + std::to_string(i) + ".dds</Logo>";
+    writeFile(path("many.xml"), QByteArray::fromStdString(many + "\n</LogoFiles>"));
+    dialogs.messages.clear();
+    ASSERT_TRUE(logos.openLogos(path("many.xml")));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].count("is listed again"), 8);
+    EXPECT_TRUE(dialogs.messages[0].contains("Line 9: the logo \"\" is listed again; the entry of line 8"))
+        << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.messages[0].endsWith("\n... and 1 more.")) << dialogs.messages[0].toStdString();
+
     dialogs.messages.clear();
     ASSERT_TRUE(logos.openLogos(kMedia + "/PlayerLogos/PlayerLogos.xml"));
     EXPECT_TRUE(dialogs.messages.isEmpty());

@@ -97,8 +97,8 @@ inline void show(QWidget* parent, const FileProblem& problem) {
 // anything is saved over it; nothing when there were none.
 inline void showMerged(QWidget* parent, const QStringList& merged) {
     if (merged.isEmpty()) return;
-    // A box stays readable: the first twenty, and how many more.
-    constexpr int kShown = 20;
+    // A box stays within a small screen: the first eight, and how many more.
+    constexpr int kShown = 8;
     QString text = QStringLiteral("The list keeps one entry per key, so saving it changes the file:\n\n") +
                    merged.mid(0, kShown).join(QLatin1Char('\n'));
     if (merged.size() > kShown) text += QStringLiteral("\n... and %1 more.").arg(merged.size() - kShown);
