@@ -164,13 +164,15 @@ void PlayerLogoEditor::on_table_logo_cellClicked(int row, int) {
 bool PlayerLogoEditor::openLogos(const QString& fileName) {
     LogoList read;
     FileProblem problem;
-    if (!readPlayerLogos(fileName, read, problem)) {
+    QStringList merged;
+    if (!readPlayerLogos(fileName, read, problem, &merged)) {
         listpage::show(this, problem);
         return false;
     }
     if (read.isEmpty()) return true;
     list = read;
     refresh();
+    listpage::showMerged(this, merged);
     return true;
 }
 
@@ -317,13 +319,15 @@ void MusicEditor::on_table_music_cellClicked(int row, int) {
 bool MusicEditor::openMusic(const QString& fileName) {
     MusicList read;
     FileProblem problem;
-    if (!readMusicList(fileName, read, problem)) {
+    QStringList merged;
+    if (!readMusicList(fileName, read, problem, &merged)) {
         listpage::show(this, problem);
         return false;
     }
     if (read.isEmpty()) return true;
     list = read;
     refresh();
+    listpage::showMerged(this, merged);
     return true;
 }
 

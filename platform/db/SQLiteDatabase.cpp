@@ -45,6 +45,12 @@ int authorize(void*, int action, const char* first, const char* second, const ch
         case SQLITE_ATTACH:
         case SQLITE_DETACH:
             return SQLITE_DENY;
+        case SQLITE_FUNCTION:
+            // second is the function's name. fts3_tokenizer hands out the address of a
+            // tokenizer, and with two arguments installs one from any address given, which
+            // the next full-text table would call; load_extension loads code from a file.
+            if (isOneOf(second, {"fts3_tokenizer", "load_extension"})) return SQLITE_DENY;
+            return SQLITE_OK;
         case SQLITE_PRAGMA:
             // first is the pragma's name, second its value (null when only read).
             if (isOneOf(first, {"temp_store_directory", "data_store_directory"})) return SQLITE_DENY;

@@ -66,7 +66,8 @@ public:
     // The rules every connection of the game runs under, so that SQL reaching it from a
     // save can neither attach another database nor make SQLite write files elsewhere:
     // ATTACH and DETACH are refused (and no database may be attached), as are the pragmas
-    // that name a folder for files or keep journal files beside the database. Applied to
+    // that name a folder for files or keep journal files beside the database, and the
+    // functions that load code or reach the full-text tokenizers' addresses. Applied to
     // every connection this class opens; callers that open one themselves apply it too.
     static void GuardConnection(sqlite3* handle);
     // The prepared-statement cache behind db::Query: takes the statement of this SQL text

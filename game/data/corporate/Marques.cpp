@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 
@@ -74,6 +75,12 @@ void GameData::getMarqueIDs(std::vector<MarqueIdLogo>& list, int owner, int stat
 
 bool GameData::createNewMarque(int owner, std::string name, std::string logo, std::int64_t cost) {
     if (owner == 0) name.erase(name.find_last_not_of(" \t\r\n") + 1);
+    // A founding is a cost: a negative one would pay the owner and leave the month's
+    // expense sums beyond what they can hold.
+    if (cost < 0 || cost > kLargestFoundingCost) {
+        logMessage("createNewMarque: a founding cost of " + std::to_string(cost) + " is refused");
+        return false;
+    }
     const int year = getCurrentYear(true);
     bool created = false;
     bool ok = monthStep("createNewMarque", [&] {
@@ -81,6 +88,8 @@ bool GameData::createNewMarque(int owner, std::string name, std::string logo, st
         if (owner == 0) {
             const std::int64_t pending = readInt64("SELECT Cost FROM MiscExpenditures WHERE CompanyID = 0 AND "
                                                    "CostType = 'NewMarques' AND Active = 1", {}, 0);
+            // A pending cost beyond what a founding may cost is no cost the game booked.
+            if (pending < 0 || pending > kLargestFoundingCost) VT_DB_THROW("a pending founding cost of " + std::to_string(pending));
             if (hasRow("SELECT 1 FROM CompanyList WHERE ID = 0 AND FUNDS_ONHAND < ?", {cost + pending})) return;
         }
         const std::int64_t id = readInt64("SELECT MAX(ID) FROM CompanyList", {}, 0) + 1;

@@ -35,14 +35,14 @@ void GameData::reportClassMarketShare(int year, const std::map<int, std::string>
     std::map<std::string, std::int64_t> classTotals, playerTotals;
     statement_->Prepare("SELECT CarType, TOTAL(sold_last_year) FROM CarInfo WHERE sold_last_year > 0 GROUP BY CarType;");
     while (statement_->FetchRow()) {
-        classTotals[statement_->GetColumnString(0)] = static_cast<std::int64_t>(statement_->GetColumnDouble(1));
+        classTotals[statement_->GetColumnString(0)] = reports::wholeAmount(statement_->GetColumnDouble(1));
         playerTotals[statement_->GetColumnString(0)] = 0;
     }
     statement_->FreeQuery();
     statement_->Prepare("SELECT CarType, TOTAL(sold_last_year) FROM CarInfo WHERE sold_last_year > 0 AND Company_ID = 0 "
                         "GROUP BY CarType;");
     while (statement_->FetchRow())
-        playerTotals[statement_->GetColumnString(0)] = static_cast<std::int64_t>(statement_->GetColumnDouble(1));
+        playerTotals[statement_->GetColumnString(0)] = reports::wholeAmount(statement_->GetColumnDouble(1));
     statement_->FreeQuery();
     const std::string head =
         reports::headerCells({word(2197), word(14233), word(14234), word(14141), word(14232), word(2198)});
@@ -67,7 +67,7 @@ void GameData::reportClassMarketShare(int year, const std::map<int, std::string>
     std::map<std::string, std::int64_t> soldThisMonth;
     statement_->Prepare("SELECT CarType, TOTAL(sold_this_month) FROM CarInfo WHERE Company_ID = 0 GROUP BY CarType;");
     while (statement_->FetchRow())
-        soldThisMonth[statement_->GetColumnString(0)] = static_cast<std::int64_t>(statement_->GetColumnDouble(1));
+        soldThisMonth[statement_->GetColumnString(0)] = reports::wholeAmount(statement_->GetColumnDouble(1));
     statement_->FreeQuery();
     std::string playerRows;
     for (const auto& [type, sold] : soldThisMonth) {
@@ -80,12 +80,12 @@ void GameData::reportClassMarketShare(int year, const std::map<int, std::string>
         statement_->Prepare("SELECT TOTAL(CurrentMonth_Build), TOTAL(Reserve) FROM CarManufactor WHERE Car_ID IN (" +
                             idList(ids) + ");");
         if (statement_->FetchRow()) {
-            built = static_cast<std::int64_t>(statement_->GetColumnDouble(0));
-            reserve = static_cast<std::int64_t>(statement_->GetColumnDouble(1));
+            built = reports::wholeAmount(statement_->GetColumnDouble(0));
+            reserve = reports::wholeAmount(statement_->GetColumnDouble(1));
         }
         statement_->FreeQuery();
         statement_->Prepare("SELECT TOTAL(Amount) FROM ReserveStorage WHERE CarID IN (" + idList(ids) + ");");
-        if (statement_->FetchRow()) reserve += static_cast<std::int64_t>(statement_->GetColumnDouble(0));
+        if (statement_->FetchRow()) reserve += reports::wholeAmount(statement_->GetColumnDouble(0));
         statement_->FreeQuery();
         playerRows += reports::bodyRow({escapeHtmlText(type), count(sold), count(built), count(reserve)});
     }
@@ -109,7 +109,7 @@ void GameData::reportCompanyDirectory(int year) {
     statement_->Prepare("SELECT TOTAL(Sales), CompanyID FROM YearlyAutoBreakdown WHERE Year = ? GROUP BY CompanyID;");
     statement_->BindInt(1, year - 1);
     while (statement_->FetchRow())
-        sales[statement_->GetColumnInt(1)] = static_cast<std::int64_t>(statement_->GetColumnDouble(0));
+        sales[statement_->GetColumnInt(1)] = reports::wholeAmount(statement_->GetColumnDouble(0));
     statement_->FreeQuery();
     statement_->Prepare("SELECT OWNER_ID, COMPANY_NAME FROM CompanyList WHERE ACTIVE = 0 ORDER BY ID;");
     while (statement_->FetchRow())
@@ -185,7 +185,7 @@ void GameData::reportSalesRankings(int year, int month, bool allTime, bool lastT
             statement_->FreeQuery();
         }
         std::string rows;
-        for (const auto& [id, sold] : ranked) rows += rankingRow(id, static_cast<std::int64_t>(sold));
+        for (const auto& [id, sold] : ranked) rows += rankingRow(id, reports::wholeAmount(sold));
         return rows;
     };
 

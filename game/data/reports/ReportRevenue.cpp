@@ -52,7 +52,7 @@ void GameData::generateHTMLRevenueReports() {
     std::int64_t vehicles = 0;
     statement_->Prepare("SELECT TOTAL(Sales * UnitPrice) FROM HistoricalReportPlayerSales WHERE Turn = ? AND CityID != 0;");
     statement_->BindInt(1, n);
-    if (statement_->FetchRow()) vehicles = static_cast<std::int64_t>(statement_->GetColumnDouble(0));
+    if (statement_->FetchRow()) vehicles = reports::wholeAmount(statement_->GetColumnDouble(0));
     statement_->FreeQuery();
 
     const int chartWords[13] = {13937, 13938, 1374, 14348, 14349, 14350, 1373, 1376, 1378, 14308, 1381, 14358, 1819};
@@ -404,7 +404,7 @@ void GameData::generateHTMLNetWorthChart() {
             statement_->BindInt(2, playedMonth);
         }
         if (statement_->FetchRow()) {
-            values.push_back(static_cast<std::int64_t>(statement_->GetColumnDouble(0)));
+            values.push_back(reports::wholeAmount(statement_->GetColumnDouble(0)));
             labels.push_back(word(label));
         }
         statement_->FreeQuery();

@@ -51,11 +51,18 @@ struct SavedBody {
 // The file's text.
 std::string savedBodyText(const SavedBody& body);
 
-enum class ReadBodyResult { Read, NotABodyFile };
+// The largest size of a number a body file may hold: its sizes and places run to a few
+// hundred units, its turns and weights lie within 1; no designed body comes near.
+constexpr float kLargestBodyNumber = 1e6f;
+// The designers' message for a body file refused for its numbers.
+constexpr int kBadBodyNumberWord = 37871;
+
+enum class ReadBodyResult { Read, NotABodyFile, BadNumber };
 // Reads a body file's text: the first line must be exactly "REV 1" (an empty text is no
 // body file). Numbers are the leading decimal numbers of their lines; a "NEWDECAL"
 // record whose third line is not "DECAL" is passed over; lines that start no record
-// (and a missing "AERO") are passed over.
+// (and a missing "AERO") are passed over. A size, place, turn, drag or pose weight that is
+// not finite or beyond kLargestBodyNumber makes the file BadNumber, and out is left empty.
 ReadBodyResult readBodyText(const std::string& text, SavedBody& out);
 // The same from a file; a file that cannot be read is no body file.
 ReadBodyResult readBodyFile(const std::string& path, SavedBody& out);

@@ -420,6 +420,8 @@ void NewGameScreen::createCompany() {
     armed_ = 0;
     if (!read) return;
     int hq = std::atoi(selectedCity_.c_str());
+    data_.refusedContentFile.clear();
+    data_.refusedContentReason.clear();
     if (data_.playercreation(player, company, logo, hq, key)) {
         s_.pumpWindowMessage();
         s_.playSound("Success");
@@ -428,9 +430,16 @@ void NewGameScreen::createCompany() {
         setSwitch("OfficeState");
         return;
     }
-    // The save is half built: say so rather than leave the wait notice without a word.
+    // The save is half built: say so rather than leave the wait notice without a word, and
+    // name the content file when one was refused.
     s_.playSound("Error");
-    guiGuarded([&] { showWarning(s_, sh, s_.getWord(2954), 12); });
+    guiGuarded([&] {
+        showWarning(s_, sh,
+                    data_.refusedContentFile.empty()
+                        ? s_.getWord(2954)
+                        : s_.formatWord(15344, data_.refusedContentFile, data_.refusedContentReason),
+                    12);
+    });
 }
 
 void NewGameScreen::toggleGameMenu() {

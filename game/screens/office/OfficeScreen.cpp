@@ -1092,8 +1092,9 @@ void OfficeScreen::showMonthEndNotices() {
         s_.playSound("Error");
         data_.monthEndFailure.clear();
     }
-    if (!data_.lastSaveFailure.empty()) {
+    if (data_.autosaveFailed) {
         showMessage(s_.getWord(32903), s_.formatWord(32904, data_.lastSaveFailure));
+        data_.autosaveFailed = false;
         data_.lastSaveFailure.clear();
     }
 }

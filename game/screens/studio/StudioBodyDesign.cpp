@@ -416,8 +416,9 @@ void StudioBodyDesign::fillSavedBodies() {
 
 void StudioBodyDesign::loadBodyFile(const std::string& path, bool select) {
     body::SavedBody saved;
-    if (body::readBodyFile(path, saved) != body::ReadBodyResult::Read) {
-        designer_.showError(2146);
+    const body::ReadBodyResult read = body::readBodyFile(path, saved);
+    if (read != body::ReadBodyResult::Read) {
+        designer_.showError(read == body::ReadBodyResult::BadNumber ? body::kBadBodyNumberWord : 2146);
         return;
     }
     if (!gd_.meshAvailableChecker(year(), saved.body.mesh)) {

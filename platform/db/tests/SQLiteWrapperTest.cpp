@@ -310,6 +310,10 @@ TEST(SQLiteWrapper, RefusesSecondStatementsAndFileWritingSqlOnEveryConnection) {
         {"data file folder", "PRAGMA data_store_directory = '" + tmp.file("") + "'"},
         {"journal kept beside the file", "PRAGMA journal_mode = WAL"},
         {"journal kept beside the file, quoted", "PRAGMA main.journal_mode = 'persist'"},
+        {"a tokenizer's address read", "SELECT fts3_tokenizer('simple')"},
+        {"a tokenizer installed from an address", "SELECT fts3_tokenizer('mine', X'0000000000000000')"},
+        {"a tokenizer's address inside a write", "UPDATE T SET name = hex(fts3_tokenizer('porter')) WHERE id = 1"},
+        {"an extension loaded", "SELECT load_extension('" + outside + "')"},
     };
     {
         SQLiteDatabase database(file, OpenReadWrite | OpenCreate);

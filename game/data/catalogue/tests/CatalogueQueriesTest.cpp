@@ -1,5 +1,6 @@
 // What the design screens read of the catalogue, the refresh of an older save's names,
 // and body models and saved bodies.
+#include <cmath>
 #include <list>
 
 #include <fmt/format.h>
@@ -167,6 +168,17 @@ TEST_F(CatalogueQueries, BodyModelsAndSavedBodies) {
     EXPECT_EQ(column("SELECT IFNULL(IndexID, 'NULL') || '/' || IFNULL(FatherID, 'NULL') || ' ' || Material FROM "
                      "SavedCars"),
               (std::vector<std::string>{"1/NULL paint 'red'", "NULL/1 m", "2/NULL m"}));
+    // A part with a place, turn or pose weight that is no finite number is no row: "inf" or
+    // "nan" kept as text would read back as another number.
+    const float inf = HUGE_VALF, nan = std::nanf("");
+    EXPECT_EQ(gd->addBuiltCarMesh(1, "b", "m", inf, 0, 0, 1, 0, 0, 0, "", 0), -1);
+    EXPECT_EQ(gd->addBuiltCarMesh(2, "b", "m", 0, 0, 0, nan, 0, 0, 0, "", 2), -1);
+    EXPECT_EQ(gd->addBuiltCarMesh(2, "b", "m", 0, 0, 0, 1, 0, 0, -inf, "", 2), -1);
+    EXPECT_EQ(gd->addBuiltCarMesh(2, "b", "m", 0, 0, 0, 1, 0, 0, 0, "Open@0.5;Bend@1e39;", 2), -1);
+    EXPECT_EQ(gd->addBuiltCarMesh(2, "b", "m", 0, 0, 0, 1, 0, 0, 0, "Open@inf;", 2), -1);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM SavedCars"), "3");
+    EXPECT_EQ(gd->addBuiltCarMesh(2, "b", "m", 0, 0, 0, 1, 0, 0, 0, "Open@0.5;", 2), -1);  // a part has no id
+    EXPECT_EQ(value("SELECT COUNT(*) FROM SavedCars"), "4");
     exec("DROP TABLE SavedCars");
     EXPECT_EQ(gd->addBuiltCarMesh(1, "b", "m", 0, 0, 0, 1, 0, 0, 0, "", 0), -1);  // no id without a row
 }

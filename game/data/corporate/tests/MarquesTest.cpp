@@ -126,6 +126,30 @@ TEST_F(Marques, CreatingAMarque) {
     EXPECT_EQ(gd->unMarkedExpenses, 150000);
 }
 
+// A founding cost below 0 or beyond what the month's sums can hold is refused for any
+// owner, and nothing is written: no row, no cost, no count, no expense.
+TEST_F(Marques, AFoundingCostOutsideItsRangeIsRefused) {
+    sql("UPDATE CompanyList SET FUNDS_ONHAND = 1000 WHERE ID = 0");
+    gd->unMarkedExpenses = 0;
+    const std::string companies = value("SELECT COUNT(*) FROM CompanyList");
+    struct Case {
+        int owner;
+        std::int64_t cost;
+    } cases[] = {{0, -1}, {0, -INT64_MAX}, {1, -INT64_MAX}, {1, GameData::kLargestFoundingCost + 1}, {1, INT64_MAX}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.owner) + " at " + std::to_string(c.cost));
+        EXPECT_FALSE(gd->createNewMarque(c.owner, "Sly", "s.dds", c.cost));
+        EXPECT_FALSE(gd->checkIfMarqueExists("Sly"));
+    }
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CompanyList"), companies);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures WHERE CostType = 'NewMarques'"), "0");
+    EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'CreatedMarques'"), "0");
+    EXPECT_EQ(gd->unMarkedExpenses, 0);
+    EXPECT_EQ(value("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0"), "1000");
+    // The largest cost is a rival's to book.
+    EXPECT_TRUE(gd->createNewMarque(1, "Dearest", "d.dds", GameData::kLargestFoundingCost));
+}
+
 TEST_F(Marques, EndingAndRestoringAMarque) {
     car(1, 0, 60, 1000);
     car(2, 0, 60, 1000);

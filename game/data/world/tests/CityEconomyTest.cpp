@@ -34,6 +34,16 @@ TEST_F(CityEconomy, AMonthGrowsEachColumnByItsRate) {
     EXPECT_EQ(city(3, "City_WAGE || ' ' || City_CAP || ' ' || City_INF"), "1.0 0 5.0");
 }
 
+// Figures far beyond any the game makes grow no further than what a save keeps: never to
+// an infinity, which the next load would refuse.
+TEST_F(CityEconomy, AFigureGrownPastWhatASaveKeepsIsHeldThere) {
+    sql("UPDATE CitiesInfo SET City_CAP = 1e16, City_ECOGROWTH = 1e16, EcoGrowthBonus = 0, City_WAGE = -1e16, "
+        "City_INF = 1e300, City_MNFGROWTH = 1e300 WHERE City_ID = 1");
+    gd->processCityGrowth();
+    // 1e16 + 1e16 x (1e16 - 1) / 12 is about 8e30; the wage falls as far the other way; 1e300 x 1e300 / 12 overflows.
+    EXPECT_EQ(city(1, "printf('%g %g %g', City_CAP, City_WAGE, City_INF)"), "1e+17 1 1e+17");
+}
+
 TEST_F(CityEconomy, JobsGiveGrowthBonusesOnceAYear) {
     // Average population 100,000 (40% = 40,000); average wage mass (2,000,000 + 200,000 +
     // 3,600,000) / 3 = 1,933,333 (40% = 773,333).

@@ -2,6 +2,7 @@
 // never replaces a kept body, and the folder's listing and deletion.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -112,6 +113,42 @@ TEST(BodyFile, OnlyTheCurrentRevisionIsRead) {
     EXPECT_EQ(readBodyText("REV 1\nSedan\nm\n1\n1\n1\n-1\nm\n\n0\n0\n0\n0\n0\n0\n1\n\nNEWDECAL\n-1\nDECOY\nx", out),
               ReadBodyResult::Read);
     EXPECT_TRUE(out.pieces.empty());
+}
+
+// A size, place, turn, drag or pose weight beyond a float, or beyond any body, refuses the
+// whole file: nothing of it is handed on, and the numbers at the limit still read.
+TEST(BodyFile, ANumberNoBodyCanHoldRefusesTheFile) {
+    SavedBody b = plainBody();
+    SavedBody::Piece spoiler;
+    spoiler.part.mesh = "acc_rear_spoiler.mesh";
+    spoiler.part.poses = "Raise@0.45;";
+    b.pieces.push_back(spoiler);
+    const std::vector<std::string> lines = linesOf(savedBodyText(b));
+    auto withLine = [&](std::size_t index, const std::string& text) {
+        std::vector<std::string> changed = lines;
+        changed[index] = text;
+        std::string out;
+        for (const std::string& line : changed) out += line + "\n";
+        return out;
+    };
+    const struct {
+        std::size_t line;  // 3 length, 9 place x, 15 turn w, 16 body poses, 28 accessory poses, 30 drag
+        const char* text;
+    } bad[] = {{3, "1e39"}, {3, "-3.5e38"}, {9, "1e39"}, {15, "2e6"}, {16, "Bend@1e39;"}, {28, "Raise@1e39;"},
+               {30, "1e39"}};
+    for (const auto& c : bad) {
+        SCOPED_TRACE(std::to_string(c.line) + ": " + c.text);
+        SavedBody out;
+        out.vehicleType = "kept";
+        EXPECT_EQ(readBodyText(withLine(c.line, c.text), out), ReadBodyResult::BadNumber);
+        EXPECT_TRUE(out.vehicleType.empty());
+        EXPECT_TRUE(out.pieces.empty());
+    }
+    SavedBody out;
+    ASSERT_EQ(readBodyText(withLine(3, "1e6"), out), ReadBodyResult::Read);
+    EXPECT_EQ(out.length, 1e6f);
+    EXPECT_EQ(leadingNumber("1e39"), HUGE_VALF);
+    EXPECT_EQ(leadingNumber("-1e39"), -HUGE_VALF);
 }
 
 TEST(BodyFile, NamesStayInsideTheFolder) {

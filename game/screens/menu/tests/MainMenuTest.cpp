@@ -46,6 +46,22 @@ TEST_F(MenuFixture, AFailedStartTakesTheWaitNoticeDown) {
     std::filesystem::remove(user + "SaveGames");
 }
 
+// A content file refused for a value is named on screen with the element and the value.
+TEST_F(MenuFixture, ARefusedContentFileIsNamedWithItsFault) {
+    std::string components = readFile(media + "General/Components.xml");
+    components.replace(components.find("skill=\"8\""), 9, "skill=\"1e999\"");
+    writeFile(media + "General/Components.xml", components);
+    enterMenu();
+    click("Button_NewGame");
+    click("Button_Next_NewGame");
+    runPending();
+    EXPECT_TRUE(fake->states.empty());
+    const std::string shown = w<gui::TextUser>("Label_WarningInfo").getText();
+    EXPECT_EQ(shown, formatPattern(fake->words[15344], 15344, "Components.xml",
+                                   "\"skill\" of <chassis> \"Ladder|s\" is \"1e999\", not a number from -1e+06 to 1e+06"));
+    EXPECT_TRUE(w("Window_Warning").getVisible());
+}
+
 TEST_F(MenuFixture, OneTrailingBlankIsDroppedAndUnsafeCharactersCannotBeTyped) {
     enterMenu();
     click("Button_NewGame");

@@ -490,12 +490,14 @@ TEST_F(OfficeFixture, AFailedMonthEndIsToldWithTheMonthAgainAndAFailedAutosaveIs
 
     screen->exit();
     const std::string why = fake->formatWord(15342, "Autosave_Office.db", "disk full");
+    gd->autosaveFailed = true;
     gd->lastSaveFailure = why;
     screen->enter();
     ASSERT_TRUE(shown("Win_Design_Error"));
     EXPECT_EQ(screen->sheet()->getWindow("Win_Design_Error")->getTitleBarText(), fake->getWord(32903));
     EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->formatWord(32904, why));
     EXPECT_TRUE(gd->lastSaveFailure.empty());
+    EXPECT_FALSE(gd->autosaveFailed);
 }
 
 TEST_F(OfficeFixture, SavingRunsOneFrameAfterItsNoticeAndReportsTheRealResult) {

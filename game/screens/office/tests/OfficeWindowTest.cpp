@@ -392,6 +392,7 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
              monthFailureShown = visible(officeSheet(), "Window_MonthEndFailed");
              screenshot("Office_MonthEndFailed.png");
              closeWindows();
+             data->autosaveFailed = true;
              data->lastSaveFailure = of->formatWord(15342, data->saveFolder() + "Autosave_OfficeRun.db",
                                                     std::string("unable to open database file"));
              stateManager->changeAppState(office);

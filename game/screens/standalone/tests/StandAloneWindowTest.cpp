@@ -33,6 +33,7 @@
 #include "gui/List.h"
 #include "gui/Sheet.h"
 #include "gui/TextBox.h"
+#include "gui/TextUser.h"
 #include "screens/menu/MenuScreen.h"
 #include "screens/menu/MenuState.h"
 #include "screens/standalone/StandAloneDesigner.h"
@@ -111,7 +112,8 @@ TEST(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
 
     std::unique_ptr<ScriptedHost> host;
     std::vector<std::string> sedanModels, loaderRows;
-    std::string firstSave, refusedWarning, loadedMesh, meshAfterBadFile, paintedBody;
+    std::string firstSave, refusedWarning, loadedMesh, meshAfterBadFile, meshAfterHugeNumber, hugeNumberError,
+        hugeNumberWord, paintedBody;
     scripted::ScreenScan scan;
     bool errorShown = false;
     int changeFrame = 0, clickFrame = 0;
@@ -169,6 +171,11 @@ TEST(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
          [&] {
              auto* models = dynamic_cast<gui::List*>(find("List_DesignBody_MeshSelector"));
              if (!selectText(*models, "1900 Sedan Mk1")) return false;  // another body stands in the room
+             // The saved body again, with a length beyond a float.
+             std::string huge = firstSave;
+             const std::size_t length = huge.find('\n', huge.find("body_sedan_mk2.mesh\n")) + 1;
+             huge.replace(length, huge.find('\n', length) - length, "1e39");
+             std::ofstream(saved / "Sedan_Huge.car") << huge;
              if (!click("Button_BodyDesign_Load") || !visible("Win_Design_Car_Body_LoadCar")) return false;
              auto* files = dynamic_cast<gui::List*>(find("List_Load_VehicleList"));
              for (std::size_t i = 0; i < files->getNumberOfItems(); ++i)
@@ -180,6 +187,14 @@ TEST(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
              if (!selectText(*files, "Sedan_Other Version.car")) return false;
              errorShown = visible("Win_Design_Error");
              meshAfterBadFile = bodyMesh();
+             find("Win_Design_Error")->hide();
+             // A file whose numbers no body can hold: its own message, the body kept.
+             if (!selectText(*files, "Sedan_Huge.car")) return false;
+             if (visible("Win_Design_Error"))
+                 hugeNumberError = dynamic_cast<gui::TextUser*>(find("Label_Win_Design_Error"))->getText();
+             hugeNumberWord = of->getWord(37871);
+             meshAfterHugeNumber = bodyMesh();
+             shot("StandAlone_BodyFileRefused.png");
              find("Win_Design_Error")->hide();
              return click("Button_LoadCar") && visible("Panel_BodyDesignLeft");
          }},
@@ -228,10 +243,14 @@ TEST(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
     EXPECT_NE(firstSave.find("\nAERO\n"), std::string::npos);
     EXPECT_EQ(refusedWarning, "shown");
     EXPECT_EQ(fileText(saved / "Sedan_Long Deck.car"), firstSave);
-    EXPECT_EQ(loaderRows, (std::vector<std::string>{"Sedan_Long Deck.car", "Sedan_Other Version.car"}));
+    EXPECT_EQ(loaderRows,
+              (std::vector<std::string>{"Sedan_Huge.car", "Sedan_Long Deck.car", "Sedan_Other Version.car"}));
     EXPECT_EQ(loadedMesh, "body_sedan_mk2.mesh");
     EXPECT_TRUE(errorShown);
     EXPECT_EQ(meshAfterBadFile, "body_sedan_mk2.mesh");
+    EXPECT_FALSE(hugeNumberWord.empty());
+    EXPECT_EQ(hugeNumberError, hugeNumberWord);
+    EXPECT_EQ(meshAfterHugeNumber, "body_sedan_mk2.mesh");
     // Return to Menu changes screens in the second frame after the click, not sooner.
     EXPECT_GE(changeFrame - clickFrame, 2);
     for (const char* png : {"StandAlone_MeshSelector.png", "StandAlone_Designer.png", "StandAlone_GameMenu.png"})

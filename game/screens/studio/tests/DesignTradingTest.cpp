@@ -261,6 +261,19 @@ TEST_F(DesignTradingTest, LicensingAndBuyingARivalsEngineBookWhatTheDealMakes) {
     click("Button_Contract_Buy_Purchase");
     EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted"), "0");
     EXPECT_TRUE(fake->sounds.empty());
+    // More units than the contract rules can count: refused with the deal's message, no
+    // contract opened.
+    for (const char* typed : {"100000001", "2147483647", "99999999999"}) {
+        SCOPED_TRACE(typed);
+        w<gui::TextBox>("TextBox_Contract_Buy_Amount_Puchase_HowMany").setText(typed);
+        click("Button_Contract_Buy_Purchase");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted"), "0");
+        EXPECT_EQ(text("Label_Win_Design_Error"), fake->getWord(33601));
+    }
+    std::int64_t design = 1;  // the engine, bought by the unit (kind 6)
+    EXPECT_FALSE(
+        gd->contractImplement(true, design, 6, 0, 0, 0, false, false, GameData::kLargestUnitOrder + 1, "", "Too Many"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted"), "0");
     w<gui::TextBox>("TextBox_Contract_Buy_Amount_Puchase_HowMany").setText("24.9");
     click("Button_Contract_Buy_Purchase");
     EXPECT_EQ(value("SELECT CompID || '|' || UnitsNeeded || '|' || UnitsNeededPerMonth || '|' || UnitPrice FROM "
@@ -279,6 +292,10 @@ TEST_F(DesignTradingTest, LicensingAndBuyingARivalsEngineBookWhatTheDealMakes) {
     EXPECT_EQ(text("Label_Contract_Manage_Status"), fake->getWord(12410));
     type("TextBox_Contract_Manage_OrderMore", "25");
     EXPECT_EQ(text("Label_Contract_OrderMorePerMonth"), formatPattern(fake->getWord(14469), 14469, "3"));
+    w<gui::TextBox>("TextBox_Contract_Manage_OrderMore").setText("100000001");
+    click("Button_Contract_Manage_OrderMore");
+    EXPECT_EQ(text("Label_Win_Design_Error"), fake->getWord(33601));
+    EXPECT_EQ(text("Label_Contract_Manage_Ordered"), formatPattern(fake->getWord(12417), 12417, "24"));
     click("Button_Contract_Manage_TerminateContract");
     EXPECT_EQ(text("Label_Contract_Manage_Status"), fake->getWord(12409));
     EXPECT_FALSE(shown("Button_Contract_Manage_TerminateContract"));
