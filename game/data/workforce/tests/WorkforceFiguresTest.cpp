@@ -19,6 +19,17 @@ protected:
     }
     // A draw U in (0, 1) from one 32-bit word.
     static double unit(RandomGenerator& g) { return (g.nextInt() + 0.5) / 4294967296.0; }
+    // One strike check on the seed with no workplace but the insert's, its {V} replaced by v.
+    void checkOnly(std::string insert, const std::string& v, std::uint32_t seed) {
+        for (const char* table : {"Strike", "ActionChoices", "BranchInfo", "CarInfo", "Researching", "ChassisInfo",
+                                  "EngineInfo", "GearboxInfo", "Marketing", "CarManufactor"})
+            exec(std::string("DELETE FROM ") + table);
+        exec("UPDATE CompanyList SET ADMIN_MORAL = 100, ADMIN_EMPS = 0");
+        insert.replace(insert.find("{V}"), 3, v);
+        exec(insert);
+        gd->random().seed(seed);
+        gd->strikeChecker();
+    }
 };
 
 // One low-morale branch (wage 100, city wage 100), vehicle design team (wage 50) and
@@ -86,23 +97,23 @@ TEST_F(WorkforceFigures, DemandedWagesOfBranchStaffAndProductionLines) {
 TEST_F(WorkforceFigures, EachWorkplaceIsJudgedBelowItsMoraleBound) {
     struct Kind {
         int type;
-        const char* insert;  // {M}: the morale
+        const char* insert;  // {V}: the morale
     } kinds[] = {
         {1, "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
-            "(1, 0, 1, 10, 100, {M})"},
+            "(1, 0, 1, 10, 100, {V})"},
         {2, "INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES "
-            "(1, 0, 1, 5, 10, 50, {M})"},
-        {9, "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 10, 50, {M})"},
+            "(1, 0, 1, 5, 10, 50, {V})"},
+        {9, "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 10, 50, {V})"},
         {3, "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Finished_Turns, Engineers, Wages, Moral) VALUES "
-            "(1, 0, 1, 5, 10, 50, {M})"},
+            "(1, 0, 1, 5, 10, 50, {V})"},
         {4, "INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, finDate, Engineers, Wages, Moral) VALUES "
-            "(1, 0, 1, 5, 10, 50, {M})"},
+            "(1, 0, 1, 5, 10, 50, {V})"},
         {5, "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, Finish_Turns, Engineers, Wages, Moral) VALUES "
-            "(1, 0, 1, 5, 10, 50, {M})"},
-        {6, "UPDATE CompanyList SET ADMIN_MORAL = {M}, ADMIN_EMPS = 10, ADMIN_WAGES = 50 WHERE ID = 0"},
-        {7, "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 10, 50, {M})"},
+            "(1, 0, 1, 5, 10, 50, {V})"},
+        {6, "UPDATE CompanyList SET ADMIN_MORAL = {V}, ADMIN_EMPS = 10, ADMIN_WAGES = 50 WHERE ID = 0"},
+        {7, "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 10, 50, {V})"},
         {8, "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) "
-            "VALUES (1, 0, 1, 4, 10, 60, {M})"},
+            "VALUES (1, 0, 1, 4, 10, 60, {V})"},
     };
     for (const Kind& k : kinds) {
         const int bound = k.type == 1 ? 50 : 80;
@@ -117,15 +128,7 @@ TEST_F(WorkforceFigures, EachWorkplaceIsJudgedBelowItsMoraleBound) {
         }
         for (double morale : {bound - 0.5, double(bound)}) {
             SCOPED_TRACE("kind " + std::to_string(k.type) + " at morale " + std::to_string(morale));
-            for (const char* table : {"Strike", "ActionChoices", "BranchInfo", "CarInfo", "Researching", "ChassisInfo",
-                                      "EngineInfo", "GearboxInfo", "Marketing", "CarManufactor"})
-                exec(std::string("DELETE FROM ") + table);
-            exec("UPDATE CompanyList SET ADMIN_MORAL = 100, ADMIN_EMPS = 0");
-            std::string insert = k.insert;
-            insert.replace(insert.find("{M}"), 3, std::to_string(morale));
-            exec(insert);
-            gd->random().seed(seed);
-            gd->strikeChecker();
+            checkOnly(k.insert, std::to_string(morale), seed);
             EXPECT_EQ(value("SELECT COUNT(*) FROM Strike WHERE Type = " + std::to_string(k.type)),
                       morale < bound ? "1" : "0");
         }
@@ -153,17 +156,17 @@ TEST_F(WorkforceFigures, OutOfBandStaffPaidJustBelowTheirThresholdArePickedByWag
     exec("UPDATE GameInfo SET GameInfo_Data = '1.2' WHERE GameInfo_Varible = 'Current_GlobalStockRate'");
     struct Kind {
         int type;
-        const char* insert;  // {W}: the wage
+        const char* insert;  // {V}: the wage
         int below, at;
         float base;  // era factor x band factor x 100
     } kinds[] = {
         {1, "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
-            "(1, 0, 1, 10, {W}, 50)", 149, 150, 125 * 1.2f},
-        {9, "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 10, {W}, 80)", 239, 240,
+            "(1, 0, 1, 10, {V}, 50)", 149, 150, 125 * 1.2f},
+        {9, "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 10, {V}, 80)", 239, 240,
          200 * 1.25f},
-        {6, "UPDATE CompanyList SET ADMIN_MORAL = 80, ADMIN_EMPS = 10, ADMIN_WAGES = {W} WHERE ID = 0", 312, 313,
+        {6, "UPDATE CompanyList SET ADMIN_MORAL = 80, ADMIN_EMPS = 10, ADMIN_WAGES = {V} WHERE ID = 0", 312, 313,
          250 * 1.2f},
-        {7, "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 10, {W}, 80)",
+        {7, "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 10, {V}, 80)",
          155, 156, static_cast<float>(100 * 1.3f) * 1.2f},
     };
     for (const Kind& k : kinds) {
@@ -180,14 +183,7 @@ TEST_F(WorkforceFigures, OutOfBandStaffPaidJustBelowTheirThresholdArePickedByWag
         }
         for (int wage : {k.below, k.at}) {
             SCOPED_TRACE("kind " + std::to_string(k.type) + " at wage " + std::to_string(wage));
-            for (const char* table : {"Strike", "ActionChoices", "BranchInfo", "Researching", "Marketing"})
-                exec(std::string("DELETE FROM ") + table);
-            exec("UPDATE CompanyList SET ADMIN_MORAL = 100, ADMIN_EMPS = 0");
-            std::string insert = k.insert;
-            insert.replace(insert.find("{W}"), 3, std::to_string(wage));
-            exec(insert);
-            gd->random().seed(seed);
-            gd->strikeChecker();
+            checkOnly(k.insert, std::to_string(wage), seed);
             EXPECT_EQ(value("SELECT IFNULL(GROUP_CONCAT(Type || ' ' || ReqWage), '') FROM Strike"),
                       wage == k.below ? std::to_string(k.type) + " " +
                                             std::to_string(static_cast<int>((1.05 + v) * k.base + 10))
