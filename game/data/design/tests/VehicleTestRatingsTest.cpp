@@ -180,6 +180,19 @@ TEST_F(VehicleTest, FiguresOfTheTestVehicle) {
                                                (1300.0 - m) / 1300 * 0.2));
     EXPECT_FLOAT_EQ(x.frontalArea, static_cast<float>(0.394 * 170 / 2.5 * (69 / 2.5) / 26));
 
+    // The trim term with its sliders set: (1.3 - 0.3 x 0.99^90) x 1 + (0.35 x 0.75 + 1) + (0.2 x Y(1.0035) + 0.5)
+    // x 0.5 + 0.6 x 0.875 + 0.7 x 0.625 + 1.25 x 0.25 + 0.35 x 1 - (0.4 x 0.375 + 0.4 x 0.5 + 0.4 x 0.25).
+    VehicleDesignInputs trim = in;
+    trim.Scroll_DesignSafety = 1, trim.Scroll_MatMatQual = 0.75f, trim.Scroll_DesignLux = 0.5f;
+    trim.Scroll_InteriorComf = 0.875f, trim.Scroll_InteriorLux = 0.625f, trim.Scroll_InteriorSafe = 0.25f;
+    trim.Scroll_MatMatInterQual = 1, trim.Scroll_TestFuel = 0.375f, trim.Scroll_MatManuTech = 0.5f;
+    trim.Scroll_TestPerform = 0.25f;
+    const double T2 = 1.3 - 0.3 * fastPow(0.99f, 90.0f) + 1.2625 + (0.2 * w.F(1.0035f) + 0.5) * 0.5 + 0.525 + 0.4375 +
+                      0.3125 + 0.35 - (0.15 + 0.2 + 0.1);
+    EXPECT_EQ(vehicleTestFigures(trim, parts, type, w).weight,
+              static_cast<int>(Yt * (0.5 + 0.15) * 50 * T2 + (0.4536 * 450 + 700 + 0.4536 * 120) +
+                               (1.525 * 400 + 1.525 * 170 + 1.525 * 69) * (0.5 + 0.1)));
+
     parts.engine.torque = 0;
     parts.bodyHeight = 55;
     const VehicleTestFigures weak = vehicleTestFigures(in, parts, type, w);

@@ -142,13 +142,19 @@ TEST_F(ShareValuation, TheTargetPriceWeighsIncomeBookValueAndAge) {
         v.month = 9, v.income = 0, v.drawsA = true, v.slope = 0, v.reaction = reaction;
         v.eps = {{3, w}}, v.quarterProfit = profit;
     };
-    quarter("w 1, e 2.5: above 2w", 1, 25000, 1.15f);
-    quarter("w 1, e 1.5: above 1.2w", 1, 15000, 1.1f);
-    quarter("w 1, e 1.15: above 1.1w", 1, 11500, 1.05f);
-    quarter("w 1, e 1: steady", 1, 10000, 1);
-    quarter("w 1, e 0.85: below 0.9w", 1, 8500, 0.95f);
-    quarter("w 1, e 0.75: below 0.8w", 1, 7500, 0.85f);
-    quarter("w 1, e 0.5: below 0.7w", 1, 5000, 0.75f);
+    // w > 0: each band on both sides of its bound, a hundredth away.
+    quarter("w 1, e 2.01: above 2w", 1, 20100, 1.15f);
+    quarter("w 1, e 2: at 2w, above 1.2w", 1, 20000, 1.1f);
+    quarter("w 1, e 1.21: above 1.2w", 1, 12100, 1.1f);
+    quarter("w 1, e 1.2: at 1.2w, above 1.1w", 1, 12000, 1.05f);
+    quarter("w 1, e 1.11: above 1.1w", 1, 11100, 1.05f);
+    quarter("w 1, e 1.1: at 1.1w, steady", 1, 11000, 1);
+    quarter("w 1, e 0.9: at 0.9w, steady", 1, 9000, 1);
+    quarter("w 1, e 0.89: below 0.9w", 1, 8900, 0.95f);
+    quarter("w 1, e 0.8: at 0.8w, below 0.9w", 1, 8000, 0.95f);
+    quarter("w 1, e 0.79: below 0.8w", 1, 7900, 0.85f);
+    quarter("w 1, e 0.7: at 0.7w, below 0.8w", 1, 7000, 0.85f);
+    quarter("w 1, e 0.69: below 0.7w", 1, 6900, 0.75f);
     quarter("w -1, e -0.5: every rise compounds", -1, -5000, 1.15f * 1.1f * 1.05f);
     quarter("w -1, e -0.75: above 0.8w and 0.9w", -1, -7500, 1.1f * 1.05f);
     quarter("w -1, e -0.85: above 0.9w only", -1, -8500, 1.05f);

@@ -19,6 +19,17 @@ protected:
     }
     // A draw U in (0, 1) from one 32-bit word.
     static double unit(RandomGenerator& g) { return (g.nextInt() + 0.5) / 4294967296.0; }
+    // One strike check on the seed with no workplace but the insert's, its {V} replaced by v.
+    void checkOnly(std::string insert, const std::string& v, std::uint32_t seed) {
+        for (const char* table : {"Strike", "ActionChoices", "BranchInfo", "CarInfo", "Researching", "ChassisInfo",
+                                  "EngineInfo", "GearboxInfo", "Marketing", "CarManufactor"})
+            exec(std::string("DELETE FROM ") + table);
+        exec("UPDATE CompanyList SET ADMIN_MORAL = 100, ADMIN_EMPS = 0");
+        insert.replace(insert.find("{V}"), 3, v);
+        exec(insert);
+        gd->random().seed(seed);
+        gd->strikeChecker();
+    }
 };
 
 // One low-morale branch (wage 100, city wage 100), vehicle design team (wage 50) and
@@ -86,23 +97,23 @@ TEST_F(WorkforceFigures, DemandedWagesOfBranchStaffAndProductionLines) {
 TEST_F(WorkforceFigures, EachWorkplaceIsJudgedBelowItsMoraleBound) {
     struct Kind {
         int type;
-        const char* insert;  // {M}: the morale
+        const char* insert;  // {V}: the morale
     } kinds[] = {
         {1, "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
-            "(1, 0, 1, 10, 100, {M})"},
+            "(1, 0, 1, 10, 100, {V})"},
         {2, "INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES "
-            "(1, 0, 1, 5, 10, 50, {M})"},
-        {9, "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 10, 50, {M})"},
+            "(1, 0, 1, 5, 10, 50, {V})"},
+        {9, "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 10, 50, {V})"},
         {3, "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Finished_Turns, Engineers, Wages, Moral) VALUES "
-            "(1, 0, 1, 5, 10, 50, {M})"},
+            "(1, 0, 1, 5, 10, 50, {V})"},
         {4, "INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, finDate, Engineers, Wages, Moral) VALUES "
-            "(1, 0, 1, 5, 10, 50, {M})"},
+            "(1, 0, 1, 5, 10, 50, {V})"},
         {5, "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, Finish_Turns, Engineers, Wages, Moral) VALUES "
-            "(1, 0, 1, 5, 10, 50, {M})"},
-        {6, "UPDATE CompanyList SET ADMIN_MORAL = {M}, ADMIN_EMPS = 10, ADMIN_WAGES = 50 WHERE ID = 0"},
-        {7, "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 10, 50, {M})"},
+            "(1, 0, 1, 5, 10, 50, {V})"},
+        {6, "UPDATE CompanyList SET ADMIN_MORAL = {V}, ADMIN_EMPS = 10, ADMIN_WAGES = 50 WHERE ID = 0"},
+        {7, "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 10, 50, {V})"},
         {8, "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) "
-            "VALUES (1, 0, 1, 4, 10, 60, {M})"},
+            "VALUES (1, 0, 1, 4, 10, 60, {V})"},
     };
     for (const Kind& k : kinds) {
         const int bound = k.type == 1 ? 50 : 80;
@@ -117,15 +128,7 @@ TEST_F(WorkforceFigures, EachWorkplaceIsJudgedBelowItsMoraleBound) {
         }
         for (double morale : {bound - 0.5, double(bound)}) {
             SCOPED_TRACE("kind " + std::to_string(k.type) + " at morale " + std::to_string(morale));
-            for (const char* table : {"Strike", "ActionChoices", "BranchInfo", "CarInfo", "Researching", "ChassisInfo",
-                                      "EngineInfo", "GearboxInfo", "Marketing", "CarManufactor"})
-                exec(std::string("DELETE FROM ") + table);
-            exec("UPDATE CompanyList SET ADMIN_MORAL = 100, ADMIN_EMPS = 0");
-            std::string insert = k.insert;
-            insert.replace(insert.find("{M}"), 3, std::to_string(morale));
-            exec(insert);
-            gd->random().seed(seed);
-            gd->strikeChecker();
+            checkOnly(k.insert, std::to_string(morale), seed);
             EXPECT_EQ(value("SELECT COUNT(*) FROM Strike WHERE Type = " + std::to_string(k.type)),
                       morale < bound ? "1" : "0");
         }
@@ -141,6 +144,52 @@ TEST_F(WorkforceFigures, AWageAboveTheDemandAsksFivePerCentMore) {
         gd->strikeChecker();
     }
     EXPECT_EQ(value("SELECT ReqWage FROM Strike"), std::to_string(static_cast<int>(200 * 1.05 + 5)));
+}
+
+// Out of band (stock rate 1.2), staff paid below the city wage (100) times the kind's threshold
+// factor may be picked by wage, whatever their morale: branch staff below 100 x 1.25 x 1.2 = 150,
+// research staff below the headquarters wage x 2 x 1.2 = 240, administration below
+// 100 x 2.5 x 1.25 = 312.5 and marketing below 100 x 1.3 x 1.2 = 156. Each workplace is content
+// (morale at its bound) and its seed's first draw of 0..100 is below 2, so just under the threshold
+// it makes its demand, priced on its era factor times the band factor, and at the threshold nothing.
+TEST_F(WorkforceFigures, OutOfBandStaffPaidJustBelowTheirThresholdArePickedByWage) {
+    exec("UPDATE GameInfo SET GameInfo_Data = '1.2' WHERE GameInfo_Varible = 'Current_GlobalStockRate'");
+    struct Kind {
+        int type;
+        const char* insert;  // {V}: the wage
+        int below, at;
+        float base;  // era factor x band factor x 100
+    } kinds[] = {
+        {1, "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
+            "(1, 0, 1, 10, {V}, 50)", 149, 150, 125 * 1.2f},
+        {9, "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 10, {V}, 80)", 239, 240,
+         200 * 1.25f},
+        {6, "UPDATE CompanyList SET ADMIN_MORAL = 80, ADMIN_EMPS = 10, ADMIN_WAGES = {V} WHERE ID = 0", 312, 313,
+         250 * 1.2f},
+        {7, "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 10, {V}, 80)",
+         155, 156, static_cast<float>(100 * 1.3f) * 1.2f},
+    };
+    for (const Kind& k : kinds) {
+        // A seed whose wage draw admits the workplace and whose new-demand draw makes a demand.
+        std::uint32_t seed = 1;
+        double v = 0;
+        for (;; ++seed) {
+            RandomGenerator twin;
+            twin.seed(seed);
+            if (twin.nextIntUpTo(100) >= 2) continue;
+            v = k.type == 1 || k.type == 6 ? unit(twin) * 0.13 : twin.nextRealExclusive(0.13);
+            const std::uint32_t again = twin.nextIntUpTo(5);
+            if (k.type == 1 ? again <= 2 : again == 0) break;
+        }
+        for (int wage : {k.below, k.at}) {
+            SCOPED_TRACE("kind " + std::to_string(k.type) + " at wage " + std::to_string(wage));
+            checkOnly(k.insert, std::to_string(wage), seed);
+            EXPECT_EQ(value("SELECT IFNULL(GROUP_CONCAT(Type || ' ' || ReqWage), '') FROM Strike"),
+                      wage == k.below ? std::to_string(k.type) + " " +
+                                            std::to_string(static_cast<int>((1.05 + v) * k.base + 10))
+                                      : "");
+        }
+    }
 }
 
 // The engineers' reference: L = trunc(1000 x rnd) with rnd = 0.99 + 0.03 U drawn first,

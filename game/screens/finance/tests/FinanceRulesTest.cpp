@@ -156,7 +156,8 @@ TEST(FinanceRulesTest, TakeoverWaitGrowsWithTheCost) {
 }
 
 TEST(FinanceRulesTest, WordsAndPicturesOfFigures) {
-    const std::pair<int, int> morale[] = {{81, 2428}, {80, 2429}, {60, 14544}, {40, 2432}, {20, 14542}, {0, 14542}};
+    const std::pair<int, int> morale[] = {{81, 2428}, {80, 2429}, {61, 2429},  {60, 14544}, {41, 14544},
+                                          {40, 2432}, {21, 2432}, {20, 14542}, {0, 14542}};
     for (const auto& [m, word] : morale) EXPECT_EQ(boardMoraleWord(m), word) << m;
     EXPECT_EQ(priceMoveImage(1.01f), "greenuparrow.dds");
     EXPECT_EQ(priceMoveImage(1.0f), "blueequal.dds");

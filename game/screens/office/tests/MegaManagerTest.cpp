@@ -982,19 +982,22 @@ TEST_F(MegaManagerFixture, MovingTheBarsWarnsWithWhatTheyWouldMake) {
     press("Button_MM_RightArrow");  // Brenton's factory
     struct Case {
         const char* name;
-        int overall, government;
-        const char* warning;
+        int overall, government, morale;
+        const char* warning;  // empty: hidden
     } cases[] = {
         // 633.2 x 0.4.
-        {"worn", 40, 1, "Worn factory: about 253 a month until reconditioned."},
+        {"worn", 40, 1, 100, "Worn factory: about 253 a month until reconditioned."},
         // 633.2 x 0.5.
-        {"unfriendly government", 100, 0, "The government limits it to about 316 a month."},
+        {"unfriendly government", 100, 0, 100, "The government limits it to about 316 a month."},
         // Exactly three quarters with an unfriendly government: 633.2 x 0.75 x 0.5.
-        {"three quarters, unfriendly", 75, 0, "Worn and limited by the government: about 237 a month."},
+        {"three quarters, unfriendly", 75, 0, 100, "Worn and limited by the government: about 237 a month."},
+        // A sound factory warns of its morale at 74 or less.
+        {"sound, morale 74", 100, 1, 74, "Low morale: the workers may strike."},
+        {"sound, morale 75", 100, 1, 75, ""},
     };
     for (const Case& c : cases) {
         office::FactoryCarFigures f;
-        f.overall = c.overall, f.maxOverall = 100, f.government = c.government, f.morale = 100;
+        f.overall = c.overall, f.maxOverall = 100, f.government = c.government, f.morale = c.morale;
         f.maxMonthBuild = 5000;
         mm().carFigures[7] = f;
         press("Button_MM_MODFactory");
@@ -1002,9 +1005,10 @@ TEST_F(MegaManagerFixture, MovingTheBarsWarnsWithWhatTheyWouldMake) {
         lines.setPercentage(2.0f / 8.0f);
         lines.setPercentage(3.0f / 8.0f);
         EXPECT_EQ(textOf("TextBox_MM_Production_Amount"), "633") << c.name;
-        EXPECT_TRUE(shown("Label_MM_CarSelector_WearWarning")) << c.name;
+        EXPECT_EQ(shown("Label_MM_CarSelector_WearWarning"), *c.warning != 0) << c.name;
+        if (*c.warning == 0) continue;
         EXPECT_EQ(textOf("Label_MM_CarSelector_WearWarning"), c.warning) << c.name;
-        EXPECT_EQ(colourOf(w("Label_MM_CarSelector_WearWarning"), "about"), kLightRed) << c.name;
+        EXPECT_EQ(colourOf(w("Label_MM_CarSelector_WearWarning"), c.warning), kLightRed) << c.name;
     }
 }
 
