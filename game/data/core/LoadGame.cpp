@@ -322,6 +322,12 @@ int GameData::loadDB(std::string name, std::string& message) {
             result = 3;
             return;
         }
+        try {
+            data::createWorkingIndexes(*statement_);
+        } catch (const db::SQLiteException& e) {
+            // Without them the game plays the same, only slower.
+            logMessage("The save's working indexes were not made: " + e.GetErrorDescription());
+        }
 
         readGameOptions();
         // The calendar, the economy and the strikes count in years and months; values
