@@ -101,6 +101,9 @@ inline double peakMemoryMB() {
     return 0;
 }
 inline double sqlitePeakMemoryMB() { return static_cast<double>(sqlite3_memory_highwater(0)) / (1024.0 * 1024.0); }
+// What SQLite holds now: between months, the database's pages and the kept statements,
+// without a month's journal.
+inline double sqliteMemoryMB() { return static_cast<double>(sqlite3_memory_used()) / (1024.0 * 1024.0); }
 
 // The report pages a month end writes: those written whole, and those written as the error
 // page (a page whose data or template failed). Mark before the month, count after it.
