@@ -113,8 +113,8 @@ TEST_F(ProductionManager, DemandIsMetByLinesSizedInTheFreestFactory) {
 }
 
 // A line in a restricted city counts half its monthly maximum, the others what they build:
-// 80 x 0.5 + 30 meets a demand of 70, so the lines stay as they are; a demand of 40 more
-// than that takes lines away.
+// 80 x 0.5 + 30 meets a demand of 70, so the lines stay as they are; a demand of 30, 40
+// below that, takes the restricted line away.
 TEST_F(ProductionManager, ALineInARestrictedCityCountsHalfItsMaximum) {
     exec("UPDATE CitiesInfo SET City_GOVERN = 0 WHERE City_ID = 1");
     row(1, 1, 1, 2, 80);
