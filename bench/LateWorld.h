@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 #include <malloc.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -46,11 +47,13 @@ inline std::string play(turn::DefaultWorld& w, PlayersBusiness& business, int mo
 // A game started in January of `startYear` with the seed and played `years` years, to the
 // January that follows. Playing a long game takes minutes (120 years the better part of an
 // hour), so its save is kept beside the benchmarks (LateWorld<start>To<end>.db in the build's
-// bench folder) and resumed from there by later runs, old builds and new alike: delete it
-// when the game's rules change. Null with the reason in `failure`.
+// bench folder, or in the folder VT_BENCH_KEPT names) and resumed from there by later runs,
+// old builds and new alike: delete it when the game's rules change. Null with the reason in
+// `failure`.
 inline std::unique_ptr<turn::DefaultWorld> keptWorld(int startYear, int years, unsigned seed, std::string& failure) {
     const std::string name = "LateWorld" + std::to_string(startYear) + "To" + std::to_string(startYear + years);
-    const std::string kept = std::string(VT_BENCH_DATA) + "/" + name + ".db";
+    const char* folder = std::getenv("VT_BENCH_KEPT");
+    const std::string kept = std::string(folder && *folder ? folder : VT_BENCH_DATA) + "/" + name + ".db";
     auto w = std::make_unique<turn::DefaultWorld>(startYear, seed, name);
     if (!w->created()) {
         failure = "the new game was not created";
@@ -98,6 +101,9 @@ inline double peakMemoryMB() {
     return 0;
 }
 inline double sqlitePeakMemoryMB() { return static_cast<double>(sqlite3_memory_highwater(0)) / (1024.0 * 1024.0); }
+// What SQLite holds now: between months, the database's pages and the kept statements,
+// without a month's journal.
+inline double sqliteMemoryMB() { return static_cast<double>(sqlite3_memory_used()) / (1024.0 * 1024.0); }
 
 // The report pages a month end writes: those written whole, and those written as the error
 // page (a page whose data or template failed). Mark before the month, count after it.

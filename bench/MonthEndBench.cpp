@@ -81,7 +81,7 @@ BENCHMARK(WholeMonthEnd)->Arg(0)->Arg(5)->Arg(20)->ArgName("yearsPlayed")->Itera
 
 // The twelve month ends of 2020 in a game started in 1900, resumed from its save of January
 // 2020; the peak memory of the resumed game over the year as counters (the process's, and
-// SQLite's own within it).
+// SQLite's own within it), and what SQLite holds after the year's last month.
 void MonthEndIn2020(benchmark::State& state) {
     std::string failure;
     auto w = late::worldOf2020(failure);
@@ -90,6 +90,7 @@ void MonthEndIn2020(benchmark::State& state) {
     timeMonthEnds(state, *w);
     state.counters["peakMB"] = late::peakMemoryMB();
     state.counters["sqlitePeakMB"] = late::sqlitePeakMemoryMB();
+    state.counters["sqliteAfterMB"] = late::sqliteMemoryMB();
 }
 BENCHMARK(MonthEndIn2020)->Iterations(12)->Unit(benchmark::kMillisecond);
 

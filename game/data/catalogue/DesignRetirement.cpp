@@ -127,8 +127,8 @@ void GameData::factoryCleanUp() {
 
 void GameData::setCurrentFactoryLines(std::int64_t factoryId) {
     guarded("\nException Occured setCurrentFactoryLines \n", [&] {
-        const std::string f = longLongToString(factoryId);
-        statement_->SqlStatement("UPDATE FactoryInfo SET CarsInProduction = (SELECT TOTAL(Lines) FROM CarManufactor "
-                                 "WHERE Factory_ID = " + f + ") WHERE Factory_ID = " + f);
+        run("UPDATE FactoryInfo SET CarsInProduction = (SELECT TOTAL(Lines) FROM CarManufactor WHERE Factory_ID = ?1) "
+            "WHERE Factory_ID = ?1",
+            {factoryId});
     });
 }

@@ -384,6 +384,12 @@ int GameData::loadDB(std::string name, std::string& message) {
         if (refuseFor(checkSaveValues())) return;
         if (v != kCurrentVersion) upgradeSaveSchema(v);
         if (refuseFor(checkSaveSchema())) return;
+        try {
+            data::createWorkingIndexes(*statement_);
+        } catch (const db::SQLiteException& e) {
+            // Without them the game plays the same, only slower.
+            logMessage("The save's working indexes were not made: " + e.GetErrorDescription());
+        }
 
         readGameOptions();
         if (auto difficulty = readGameInfoValue("Difficulty_Setting", false)) {

@@ -10,7 +10,7 @@ using NewGame = DataFixture;
 TEST_F(NewGame, CreatesEveryTableAndOneRowPerGameInfoKey) {
     ASSERT_TRUE(makeGame("First", 1925, 1));
     EXPECT_EQ(value("SELECT COUNT(*) FROM sqlite_master WHERE type='table'"), "71");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND sql IS NOT NULL"), "106");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND sql IS NOT NULL"), "107");
     EXPECT_EQ(value("SELECT COUNT(*) FROM pragma_table_info('CompanyList')"), "168");
     // Keys written once; StartingRegion and StartingAIAmount are added by the company set-up,
     // MainTutorial by its first save.

@@ -118,6 +118,28 @@ TEST_F(AssetSales, ALinesStockGoesToAnotherLineOrToStorage) {
     EXPECT_EQ(value("SELECT FurloughedEmployees FROM CompanyList WHERE ID = 0"), "10");
 }
 
+// The line's factory counts the lines left; every factory whose count is negative, that one
+// or another, then counts none, and the others keep theirs.
+TEST_F(AssetSales, ALineGoneRecountsItsFactoryAndNoFactoryCountsBelowNone) {
+    factory(11, 0, 1, 1000);
+    factory(12, 1, 2, 1000);
+    factory(13, 1, 3, 1000);
+    factory(14, 1, 4, 1000);
+    line(1, 0, 11, 1, 5, 25);
+    line(2, 0, 11, 1, 6, 0);
+    line(3, 1, 14, 4, 7, 0);
+    sql("UPDATE CarManufactor SET Lines = CASE Index_ID WHEN 1 THEN 2 WHEN 2 THEN 3 ELSE -2 END");
+    sql("UPDATE FactoryInfo SET CarsInProduction = CASE Factory_ID WHEN 12 THEN -3 WHEN 13 THEN 4 ELSE 5 END");
+    gd->moveProductionToReserve(1);
+    EXPECT_EQ(column("SELECT Factory_ID || '=' || CarsInProduction FROM FactoryInfo ORDER BY Factory_ID"),
+              (std::vector<std::string>{"11=3", "12=0", "13=4", "14=5"}));
+    // A recount that comes out negative is set to none as well.
+    sql("UPDATE CarManufactor SET Lines = -4 WHERE Index_ID = 2");
+    line(4, 0, 11, 1, 8, 0);
+    gd->moveProductionToReserve(4);
+    EXPECT_EQ(value("SELECT CarsInProduction FROM FactoryInfo WHERE Factory_ID = 11"), "0");
+}
+
 TEST_F(AssetSales, ScrappingFetchesATenthOfTheUnitCost) {
     // City 1: lines with 10 and 5 cars (unit cost 500, the last line's) and 5 stored: 20 x 500 x 0.1.
     line(1, 0, 11, 1, 5, 10);
