@@ -278,6 +278,7 @@ void FirstMonthAfterSetUp(benchmark::State& state) {
 BENCHMARK(FirstMonthAfterSetUp)
     ->Args({0, 3})
     ->Args({100, 10})
+    ->Args({300, 30})
     ->ArgNames({"cities", "designs"})
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);

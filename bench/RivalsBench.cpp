@@ -78,6 +78,32 @@ void RivalEstablishmentLateStart(benchmark::State& state) {
 }
 BENCHMARK(RivalEstablishmentLateStart)->Iterations(2)->Unit(benchmark::kMillisecond);
 
+// A new game on the default world with the rivals' establishment on, as the new-game screen
+// starts one: the world made, the player's company founded and every rival played forward
+// from its founding to the start year. The world's folders and services are made untimed.
+void NewGameWithRivalsEstablished(benchmark::State& state) {
+    try {
+        for (auto _ : state) {
+            state.PauseTiming();
+            auto world = std::make_unique<ShippedWorld>("/tmp/vt_rivals_XXXXXX");
+            rivals::installEstablishment(*world->gd);
+            NewGameOptions options;
+            options.EstablishAI = 1;
+            state.ResumeTiming();
+            world->found(static_cast<int>(state.range(0)), options);
+            state.PauseTiming();
+            if (!world->errors.empty()) world->fail("set-up: " + world->errors.front());
+            state.counters["rival factories"] = static_cast<double>(
+                world->gd->readInt64("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID > 0", 0));
+            world.reset();
+            state.ResumeTiming();
+        }
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+BENCHMARK(NewGameWithRivalsEstablished)->Arg(2000)->ArgName("year")->Iterations(5)->Unit(benchmark::kMillisecond);
+
 // One weighted random choice of each sub-component kind for the default world's first
 // civil vehicle type in 1990, as a rival designer draws them.
 void WeightedRandomComponent(benchmark::State& state) {

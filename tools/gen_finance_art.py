@@ -229,14 +229,23 @@ def pictures():
 UNLIT = {"ScreenGreen", "ScreenColour", "Board"}
 
 
+# The hover highlight: the game sets the first unit's alpha to a manual level (0 plain, 0.3
+# lit) and the second unit blends the picture by that alpha towards a warm light.
+HIGHLIGHT = ("                alpha_op_ex source1 src_manual src_current 0\n",
+             "            texture_unit\n            {\n                texture %s\n"
+             "                colour_op_ex blend_current_alpha src_manual src_current 1 0.95 0.8\n"
+             "                alpha_op_ex source1 src_manual src_current 1\n            }\n")
+
+
 def material_script():
     blocks = []
     for kind in sorted(pictures()):
         lit = "            lighting off\n" if kind in UNLIT else ""
+        picture = "Finance_%s.png" % kind
         blocks.append("material Finance/%s\n{\n    technique\n    {\n        pass\n        {\n"
                       "            ambient 0.8 0.8 0.8\n            diffuse 1 1 1\n            specular 0.15 0.15 0.15 16\n"
-                      "%s            texture_unit\n            {\n                texture Finance_%s.png\n"
-                      "            }\n        }\n    }\n}\n" % (kind, lit, kind))
+                      "%s            texture_unit\n            {\n                texture %s\n%s"
+                      "            }\n%s        }\n    }\n}\n" % (kind, lit, picture, HIGHLIGHT[0], HIGHLIGHT[1] % picture))
     return "\n".join(blocks).encode("ascii")
 
 

@@ -4,7 +4,8 @@
 Writes into content/media/Materials/ (resource group "General"):
 - the star ratings of the city window, "5stars.dds" down to "hstars.dds" (half-star steps);
 - the colour swatches of the map legend, "map_<colour>.dds", and "MapModes.material" with
-  the marker materials "map_<colour>_city" of the map display modes;
+  the marker materials "map_<colour>_city" of the map display modes and their rimmed discs
+  "map_<colour>_marker.png";
 - the small arrows of the expand buttons and the side panel's handle, "SmallRightArrow.dds" and
   "SmallLeftArrow.dds", and the side panel's pin, "sp_PinIcon.dds" (pin it) and
   "sp_UnpinIcon.dds" (unpin it);
@@ -22,6 +23,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "cat
 import images  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import drawing  # noqa: E402
 from committed_output import CONTENT, write_or_check  # noqa: E402
 
 FOLDER = "media/Materials/"
@@ -73,12 +75,21 @@ def swatch(colour):
     return [[dark if x in (0, w - 1) or y in (0, h - 1) else colour + (255,) for x in range(w)] for y in range(h)]
 
 
+def marker(colour):
+    """A city marker of a map mode: a disc of the colour with a dark rim, so it stands out
+    on land of any tint. The marker disc shows the middle of the picture, 6.5 pixels round
+    (8.5, 8.5)."""
+    c = drawing.Canvas(16, 16, (20, 20, 20))
+    c.circle(8.5, 8.5, 5.3, colour)
+    return c.png()
+
+
 def material_script():
     blocks = []
     for name, _ in MAP_COLOURS:
         blocks.append("material map_%s_city\n{\n    technique\n    {\n        pass\n        {\n"
                       "            lighting off\n            texture_unit\n            {\n"
-                      "                texture map_%s.dds\n            }\n        }\n    }\n}\n" % (name, name))
+                      "                texture map_%s_marker.png\n            }\n        }\n    }\n}\n" % (name, name))
     return "\n".join(blocks).encode("ascii")
 
 
@@ -194,6 +205,7 @@ def outputs():
             out[FOLDER + name + "stars.dds"] = images.dds_bytes(stars(halves))
     for name, colour in MAP_COLOURS:
         out[FOLDER + "map_%s.dds" % name] = images.dds_bytes(swatch(colour))
+        out[FOLDER + "map_%s_marker.png" % name] = marker(colour)
     out[FOLDER + "MapModes.material"] = material_script()
     out[FOLDER + "SmallRightArrow.dds"] = images.dds_bytes(arrow(True))
     out[FOLDER + "SmallLeftArrow.dds"] = images.dds_bytes(arrow(False))

@@ -286,6 +286,14 @@ SEASON_LIGHT = {"Winter": (0.75, 0.8, 0.95), "Spring": (0.9, 0.95, 0.9), "Summer
                 "Fall": (0.95, 0.82, 0.65)}
 
 
+# The hover highlight: the game sets the first unit's alpha to a manual level (0 plain, 0.3
+# lit) and the second unit blends the picture by that alpha towards a warm light.
+HIGHLIGHT = ("                alpha_op_ex source1 src_manual src_current 0\n",
+             "            texture_unit\n            {\n                texture %s\n%s"
+             "                colour_op_ex blend_current_alpha src_manual src_current 1 0.95 0.8\n"
+             "                alpha_op_ex source1 src_manual src_current 1\n            }\n")
+
+
 def material_script():
     blocks = []
     for era, pictures in sorted(ERA_PICTURES.items()):
@@ -293,10 +301,12 @@ def material_script():
             repeat = TILED.get(kind, 1)
             scroll = "" if repeat == 1 else "                scale %.4f %.4f\n" % (1.0 / repeat, 1.0 / repeat)
             lit = "            lighting off\n" if kind == "Screen" and era != "1900" else ""
+            picture = "Office_%s_%s.png" % (era, kind)
             blocks.append("material Office/%s/%s\n{\n    technique\n    {\n        pass\n        {\n"
                           "            ambient 0.8 0.8 0.8\n            diffuse 1 1 1\n            specular 0.1 0.1 0.1 12\n"
-                          "%s            texture_unit\n            {\n                texture Office_%s_%s.png\n%s"
-                          "            }\n        }\n    }\n}\n" % (era, kind, lit, era, kind, scroll))
+                          "%s            texture_unit\n            {\n                texture %s\n%s%s"
+                          "            }\n%s        }\n    }\n}\n"
+                          % (era, kind, lit, picture, scroll, HIGHLIGHT[0], HIGHLIGHT[1] % (picture, scroll)))
     for season in SEASONS:
         blocks.append("material Office/Outside/%s\n{\n    technique\n    {\n        pass\n        {\n"
                       "            lighting off\n            texture_unit\n            {\n"

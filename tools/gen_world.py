@@ -49,8 +49,9 @@ def flag_file(nation):
     return "flag_" + slug(nation) + ".png"
 
 
-def city_picture(city_id):
-    return "city_%03d.png" % city_id
+def city_picture(city_id, year):
+    """The city's picture in the city script of a year: each script shows its own era."""
+    return "city_%03d.png" % city_id if year == SCRIPT_YEARS[0] else "city_%03d_%d.png" % (city_id, year)
 
 
 def rival_logo(rival_id):
@@ -175,7 +176,7 @@ def city_script(year):
         x.empty("GOVERN", [("gov", 1)])
         x.empty("TAX", [("taxrate", g6(now["tax"]))])
         x.empty("FLAG", [("flagfile", flag_file(now["nation"]))])
-        x.empty("PIC", [("picture", city_picture(CITY_IDS[name]))])
+        x.empty("PIC", [("picture", city_picture(CITY_IDS[name], year))])
         x.empty("CORDS", [("long", g6(lon)), ("lat", g6(lat))])
         x.text("REGION", region)
         x.text("BUYRATE", g6(round(buy, 2)))

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the default map's placeholder pictures and their zip archives: the map
-preview, the map art (world map materials and marker textures), one picture per
-city, one striped flag per nation, the newspaper pictures of the history, the rival
-logos, and the shared newspaper archive media/Newspaper/Newspaper.zip.
+"""Writes the default map's pictures and their zip archives: the map preview, the map
+art (the world of each map year, drawn by world_map.py from the country outlines in
+world_outline.txt, its materials and the marker textures), one picture per city, one
+flag per nation, the newspaper pictures of the history, the rival logos, and the
+shared newspaper archive media/Newspaper/Newspaper.zip.
 
     gen_world_art.py            write the files under content/
     gen_world_art.py --check    compare the committed files with a fresh generation
@@ -14,6 +15,7 @@ fixed timestamp, so the output is stable.
 """
 import hashlib
 import io
+import math
 import os
 import struct
 import sys
@@ -24,10 +26,15 @@ sys.dont_write_bytecode = True  # keep tools/ free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_world as gw  # noqa: E402
 import world_data as wd  # noqa: E402
+import city_art  # noqa: E402
+import world_map  # noqa: E402
+import drawing  # noqa: E402
+from drawing import Canvas, png_rgb  # noqa: E402
 from committed_output import write_or_check  # noqa: E402
 
 CONTENT = gw.CONTENT
 MAP_DIR = gw.MAP_DIR
+MAP_SIZE = (1024, 512)  # the world map pictures; the map plane stretches them over 360 by 180 degrees
 
 # ---------------------------------------------------------------- pictures
 
@@ -58,7 +65,7 @@ GLYPHS = {
 
 
 class Picture:
-    """An RGB raster with the few drawing operations the placeholders need."""
+    """An RGB raster with the few drawing operations the news pictures and logos need."""
 
     def __init__(self, width, height, colour):
         self.w, self.h = width, height
@@ -95,13 +102,7 @@ class Picture:
         self.text((self.w - len(text) * 6 * scale) // 2, y, text, colour, scale)
 
     def png(self):
-        raw = b"".join(b"\x00" + bytes(self.px[y * self.w * 3:(y + 1) * self.w * 3]) for y in range(self.h))
-
-        def chunk(kind, data):
-            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 2, 0, 0, 0))
-                + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+        return png_rgb([bytes(self.px[y * self.w * 3:(y + 1) * self.w * 3]) for y in range(self.h)], self.w, self.h)
 
 
 def colour_of(key):
@@ -114,9 +115,7 @@ def darker(c):
     return tuple(v // 3 for v in c)
 
 
-REGION_COLOURS = {1: (214, 96, 77), 2: (86, 132, 214), 3: (94, 178, 96), 4: (224, 176, 64), 5: (176, 98, 196),
-                  6: (64, 186, 186)}
-WHITE, BLACK, OCEAN = (255, 255, 255), (20, 20, 20), (28, 62, 110)
+WHITE, BLACK = (255, 255, 255), (20, 20, 20)
 
 
 def placard(width, height, colour, lines):
@@ -130,41 +129,85 @@ def placard(width, height, colour, lines):
     return p.png()
 
 
-def world_map(width, height, tint, title=None):
-    """An equirectangular world: graticule, one dot per city in its region's colour."""
-    p = Picture(width, height, tuple(min(255, o + t) for o, t in zip(OCEAN, tint)))
-    grid = tuple(min(255, v + 30) for v in p.px[0:3])
-    for lon in range(-180, 181, 30):
-        x = int((lon + 180) / 360 * (width - 1))
-        p.rect(x, 0, x + 1, height, grid)
-    for lat in range(-90, 91, 30):
-        y = int((90 - lat) / 180 * (height - 1))
-        p.rect(0, y, width, y + 1, grid)
-    r = max(1, width // 256)
-    for _, region, lat, lon, *_ in wd.CITIES:
-        x = int((lon + 180) / 360 * (width - 1))
-        y = int((90 - lat) / 180 * (height - 1))
-        p.dot(x, y, r, REGION_COLOURS[region])
-    # The game's maps carry no year caption: one picture serves every start year of its era.
-    if title:
-        p.text(6, height - 7 * (width // 256) - 6, title, WHITE, max(1, width // 256))
-    return p.png()
+def map_picture(year):
+    """The world map of a map change's year (the game shows it from that year on)."""
+    return png_rgb(world_map.picture_rows(year, MAP_SIZE[0], MAP_SIZE[1]), *MAP_SIZE)
+
+
+def map_preview():
+    """The map selector's preview: the first year's map at half size."""
+    rows = world_map.picture_rows(gw.MAP_ERAS[0][0], *MAP_SIZE)
+    w, h = MAP_SIZE[0] // 2, MAP_SIZE[1] // 2
+    out = []
+    for y in range(h):
+        a, b = rows[2 * y], rows[2 * y + 1]
+        line = bytearray(3 * w)
+        for i in range(3 * w):
+            j = (i // 3) * 6 + i % 3
+            line[i] = (a[j] + a[j + 3] + b[j] + b[j + 3] + 2) // 4
+        out.append(bytes(line))
+    return png_rgb(out, w, h)
 
 
 def flag(nation):
-    """Three bands in colours taken from the nation's name, the middle one with its initials."""
+    """A flag in three colours taken from the nation's name, in one of ten patterns also
+    taken from it: bands, crosses, a canton with a star, a disc, a hoist triangle."""
     h = hashlib.sha1(nation.encode("utf-8")).digest()
-    colours = [tuple(40 + b % 200 for b in h[i:i + 3]) for i in (0, 3, 6)]
-    p = Picture(96, 64, colours[0])
-    vertical = h[9] % 2 == 0
-    for i, c in enumerate(colours):
-        if vertical:
-            p.rect(i * 32, 0, (i + 1) * 32, 64, c)
-        else:
-            p.rect(0, i * 21, 96, (i + 1) * 21 + (1 if i == 2 else 0), c)
-    initials = "".join(w[0] for w in nation.replace("-", " ").split() if w[0].isalpha())[:4]
-    p.caption(initials, 25, WHITE if sum(colours[1]) < 420 else BLACK, 2)
-    return p.png()
+    c0, c1, c2 = [tuple(40 + b % 200 for b in h[i:i + 3]) for i in (0, 3, 6)]
+    # Colours that meet must tell apart, or the pattern is lost.
+    if math.dist(c0, c1) < 90:
+        c1 = drawing.shade(c1, 0.45) if sum(c1) > 380 else drawing.mix(c1, WHITE, 0.6)
+    if math.dist(c2, c0) < 90 or math.dist(c2, c1) < 90:
+        c2 = WHITE if sum(c0) + sum(c1) < 700 else (30, 30, 40)
+    w, hh = 96, 64
+    f = Canvas(w, hh, c0)
+    pattern = h[9] % 10
+    if pattern == 0:  # three upright bands
+        f.rect(32, 0, 64, hh, c1)
+        f.rect(64, 0, w, hh, c2)
+    elif pattern == 1:  # three bands across
+        f.rect(0, hh / 3, w, 2 * hh / 3, c1)
+        f.rect(0, 2 * hh / 3, w, hh, c2)
+    elif pattern == 2:  # a cross set towards the hoist, edged
+        f.rect(26, 0, 44, hh, c2)
+        f.rect(0, 23, w, 41, c2)
+        f.rect(29, 0, 41, hh, c1)
+        f.rect(0, 26, w, 38, c1)
+    elif pattern == 3:  # stripes with a canton and a star
+        for i in range(1, 7, 2):
+            f.rect(0, i * hh / 7, w, (i + 1) * hh / 7, c2)
+        f.rect(0, 0, 42, 4 * hh / 7, c1)
+        f.polygon(star(21, 18.3, 9, 3.6), c2)
+    elif pattern == 4:  # a disc on the field, ringed
+        f.circle(48, 32, 19, c2)
+        f.circle(48, 32, 16, c1)
+    elif pattern == 5:  # two bands and a triangle at the hoist
+        f.rect(0, hh / 2, w, hh, c1)
+        f.polygon([(0, 0), (40, hh / 2), (0, hh)], c2)
+    elif pattern == 6:  # a diagonal cross
+        f.line(0, 0, w, hh, 14, c2)
+        f.line(0, hh, w, 0, 14, c2)
+        f.line(0, 0, w, hh, 8, c1)
+        f.line(0, hh, w, 0, 8, c1)
+    elif pattern == 7:  # a band at the hoist and two across
+        f.rect(0, hh / 2, w, hh, c1)
+        f.rect(0, 0, 30, hh, c2)
+    elif pattern == 8:  # a centred cross
+        f.rect(39, 0, 57, hh, c1)
+        f.rect(0, 23, w, 41, c1)
+    else:  # parted on the diagonal with a band between
+        f.polygon([(0, hh), (w, 0), (w, hh)], c1)
+        f.line(0, hh, w, 0, 10, c2)
+    # A thin darker edge keeps a pale flag apart from a pale window.
+    edge = (40, 40, 48)
+    for x0, y0, x1, y1 in ((0, 0, w, 1), (0, hh - 1, w, hh), (0, 0, 1, hh), (w - 1, 0, w, hh)):
+        f.rect(x0, y0, x1, y1, edge, 0.6)
+    return f.png()
+
+
+def star(cx, cy, outer, inner):
+    return [(cx + (outer if k % 2 == 0 else inner) * math.sin(k * math.pi / 5),
+             cy - (outer if k % 2 == 0 else inner) * math.cos(k * math.pi / 5)) for k in range(10)]
 
 
 def logo(rival_id, name):
@@ -201,10 +244,12 @@ def material_script():
 
 
 def marker(colour):
-    p = Picture(16, 16, (0, 0, 0))
-    p.dot(8, 8, 7, WHITE)
-    p.dot(8, 8, 5, colour)
-    return p.png()
+    """A round badge with a dark rim, so that it stands out on land of any tint. The marker
+    disc shows the middle of the picture, 6.5 pixels round (8.5, 8.5)."""
+    c = Canvas(16, 16, (20, 20, 20))
+    c.circle(8.5, 8.5, 5.4, WHITE)
+    c.circle(8.5, 8.5, 4.2, colour)
+    return c.png()
 
 
 MARKER_COLOURS = {"VW_CityMarker": (230, 230, 230), "VW_BranchMarker": (60, 120, 230),
@@ -238,17 +283,17 @@ def caption_of(file_name):
 
 def outputs():
     files = {
-        MAP_DIR + "/mapPicture.png": world_map(512, 256, (0, 0, 0), "VELTRANO WORLD"),
+        MAP_DIR + "/mapPicture.png": map_preview(),
         MAP_DIR + "/MapArt/MapArt.zip": stored_zip(
             [("VeltranoWorld.material", material_script())]
-            + [(m + ".png", world_map(1024, 512, tint)) for (year, m), tint in
-               zip(gw.MAP_ERAS, [(20, 10, -10), (0, 0, 0), (-10, 0, 20)])]
+            + [(m + ".png", map_picture(year)) for year, m in gw.MAP_ERAS]
             + [(n + ".png", marker(c)) for n, c in sorted(MARKER_COLOURS.items())]),
-        # A city's picture names the city only: one picture serves every year, and the
-        # city's country changes with the years (the city window names it beside the picture).
+        # Each city script shows its cities in the buildings of its own era, and at the
+        # size they had then.
         MAP_DIR + "/CityArt/CityArt.zip": stored_zip(
-            [(gw.city_picture(gw.CITY_IDS[r[0]]), placard(192, 96, REGION_COLOURS[r[1]], [r[0]]))
-             for r in wd.CITIES]),
+            [(gw.city_picture(gw.CITY_IDS[r[0]], year), city_art.city_picture(
+                r[0], r[1], r[2], r[3], r[4], gw.city_values(r, year)["pop"] / 1000.0, r[8], year))
+             for year in gw.SCRIPT_YEARS for r in wd.CITIES]),
         MAP_DIR + "/FlagArt/Flags.zip": stored_zip([(gw.flag_file(n), flag(n)) for n in gw.all_nations()]),
         MAP_DIR + "/NewsArt/News.zip": stored_zip(
             [(n, placard(256, 128, colour_of(n), [caption_of(n)[5:]])) for n in gw.NEWS_IMAGES]),

@@ -4,8 +4,11 @@
 // play in.
 #include <gtest/gtest.h>
 
+#include <png.h>
 #include <rapidxml.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -373,6 +376,122 @@ TEST(WorldContent, SettingsHoldWhatTheirReadersRequire) {
         EXPECT_FALSE(attr(l, "name").empty());
         EXPECT_FALSE(attr(l, "percent").empty());
         EXPECT_FALSE(text(l).empty());
+    }
+}
+
+// An RGB picture decoded from PNG bytes; empty when the bytes are no PNG.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+};
+
+Picture decodePng(const std::string& data) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, data.data(), data.size())) return {};
+    image.format = PNG_FORMAT_RGB;
+    Picture out{int(image.width), int(image.height), std::vector<unsigned char>(PNG_IMAGE_SIZE(image))};
+    if (!png_image_finish_read(&image, nullptr, out.rgb.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return {};
+    }
+    return out;
+}
+
+// Hue and saturation of a colour, which the map's shading (a darkening) leaves alone.
+std::pair<double, double> chroma(const unsigned char* c) {
+    const double sum = double(c[0]) + c[1] + c[2];
+    return sum > 0 ? std::pair{c[0] / sum, c[1] / sum} : std::pair{1.0 / 3, 1.0 / 3};
+}
+
+double apart(std::pair<double, double> a, std::pair<double, double> b) {
+    return std::hypot(a.first - b.first, a.second - b.second);
+}
+
+// Degrees along the ground, near enough to tell neighbouring cities.
+double degreesApart(const City& a, const City& b) {
+    double dlon = std::fabs(a.lon - b.lon);
+    dlon = std::min(dlon, 360 - dlon) * std::cos((a.lat + b.lat) / 2 * M_PI / 180);
+    return std::hypot(a.lat - b.lat, dlon);
+}
+
+// Every map picture of the map file shows the cities of its year on land of their own
+// nation: the pixel under each marker (which the game places by longitude and latitude
+// over the whole picture) is land, the cities of one nation share one tint, and nations
+// with cities near each other have tints of their own. The nations of a year are the
+// game's own: the city script in force then, brought forward by the turn events of the
+// years before, as a new game starting that year has them.
+TEST(WorldContent, EveryMapYearShowsEachCityOnLandInItsOwnNationsTint) {
+    XmlFile file(kMap / "MapFileForGame.xml");
+    Node* map = file.root("MapInfo");
+    ASSERT_NE(map, nullptr);
+    const auto mapArt = zipFiles(kMap / text(map->first_node("MapArt")));
+    std::string materials;
+    for (const auto& [name, data] : mapArt)
+        if (name.size() > 9 && name.substr(name.size() - 9) == ".material") materials += data;
+    std::map<int, std::string> scripts;
+    for (Node* s : children(map->first_node("CityScriptChanges"), "ChangeCityScripts"))
+        scripts[std::atoi(attr(s, "year").c_str())] = text(s);
+    XmlFile events(kScripts / "TurnEvents.xml");
+    const auto years = children(events.root("Evts"), "year");
+
+    const auto changes = children(map->first_node("MapChanges"), "ChangeMap");
+    ASSERT_GE(changes.size(), 3u);
+    for (Node* change : changes) {
+        const int year = std::atoi(attr(change, "year").c_str());
+        SCOPED_TRACE(year);
+        // The material's texture.
+        const size_t at = materials.find("material " + text(change) + "\n");
+        ASSERT_NE(at, std::string::npos);
+        const size_t start = materials.find("texture ", at) + 8;
+        const Picture picture = decodePng(mapArt.at(materials.substr(start, materials.find('\n', start) - start)));
+        ASSERT_GT(picture.width, 0) << "the map picture is no PNG";
+
+        auto script = scripts.upper_bound(year);
+        ASSERT_NE(script, scripts.begin()) << "no city script for " << year;
+        --script;
+        XmlFile cityFile(kMap / "scripts" / script->second);
+        std::map<int, City> cities;
+        std::map<int, std::string> nation;
+        for (Node* c : children(cityFile.root("CreateCityDB"), "City")) {
+            const int id = std::atoi(attr(c->first_node("ID"), "id").c_str());
+            cities[id] = {attr(c->first_node("NAME"), "name"), number(attr(c->first_node("CORDS"), "lat")),
+                          number(attr(c->first_node("CORDS"), "long"))};
+            nation[id] = attr(c->first_node("COUNTRY"), "nation");
+        }
+        for (Node* y : years) {
+            const int eventYear = std::atoi(attr(y, "y").c_str());
+            if (eventYear < script->first - 1 || eventYear >= year) continue;
+            for (Node* t : children(y, "turn"))
+                for (Node* c : children(t->first_node("WorldEvts"), "cityChange"))
+                    if (c->first_attribute("Nation")) nation[std::atoi(attr(c, "id").c_str())] = attr(c, "Nation");
+        }
+
+        std::map<int, std::pair<double, double>> tint;
+        for (const auto& [id, city] : cities) {
+            const int x = std::clamp(int((city.lon + 180) / 360 * picture.width), 0, picture.width - 1);
+            const int y = std::clamp(int((90 - city.lat) / 180 * picture.height), 0, picture.height - 1);
+            const unsigned char* c = &picture.rgb[(size_t(y) * picture.width + x) * 3];
+            // The sea is blue; no land tint is.
+            EXPECT_LE(c[2], std::max(c[0], c[1])) << city.name << " is drawn in the sea";
+            tint[id] = chroma(c);
+            EXPECT_GT(apart(tint[id], {1.0 / 3, 1.0 / 3}), 0.012) << city.name << " is on land of no nation";
+        }
+        std::map<std::string, int> first;
+        for (const auto& [id, city] : cities) {
+            auto [same, added] = first.emplace(nation[id], id);
+            if (!added) {
+                EXPECT_LT(apart(tint[id], tint[same->second]), 0.004)
+                    << city.name << " and " << cities[same->second].name << " of " << nation[id] << " differ in tint";
+            }
+        }
+        for (const auto& [a, cityA] : cities)
+            for (const auto& [b, cityB] : cities)
+                if (a < b && nation[a] != nation[b] && degreesApart(cityA, cityB) < 25) {
+                    EXPECT_GT(apart(tint[a], tint[b]), 0.004)
+                        << cityA.name << " (" << nation[a] << ") and " << cityB.name << " (" << nation[b]
+                        << ") share a tint";
+                }
     }
 }
 

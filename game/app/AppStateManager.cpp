@@ -2,7 +2,24 @@
 
 #include <stdexcept>
 
+#include "app/ScreenFault.h"
 #include "base/Log.h"
+
+namespace {
+
+// Runs a screen's exit, enter or resume; what it lets out is a fault of the switch.
+template <class Step>
+void switchStep(Step&& step) {
+    try {
+        step();
+    } catch (const ScreenSwitchFault&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw ScreenSwitchFault(e.what());
+    }
+}
+
+}  // namespace
 
 unsigned frameCapSleep(int frameRateLimit, int lastFrameMs) {
     if (frameRateLimit < 20) frameRateLimit = 20;
@@ -39,30 +56,30 @@ void AppStateManager::attach(AppState* state) {
 void AppStateManager::changeAppState(AppState* state) {
     if (!state) return;
     if (!activeStates_.empty()) {
-        activeStates_.back()->exit();
+        switchStep([this] { activeStates_.back()->exit(); });
         activeStates_.pop_back();
     }
     activeStates_.push_back(state);
     attach(state);
-    state->enter();
+    switchStep([state] { state->enter(); });
 }
 
 bool AppStateManager::pushAppState(AppState* state) {
     if (!activeStates_.empty() && !activeStates_.back()->pause()) return false;
     activeStates_.push_back(state);
     attach(state);
-    state->enter();
+    switchStep([state] { state->enter(); });
     return true;
 }
 
 void AppStateManager::popAppState() {
     if (!activeStates_.empty()) {
-        activeStates_.back()->exit();
+        switchStep([this] { activeStates_.back()->exit(); });
         activeStates_.pop_back();
     }
     if (!activeStates_.empty()) {
         attach(activeStates_.back());
-        activeStates_.back()->resume();
+        switchStep([this] { activeStates_.back()->resume(); });
     } else {
         shutdown();
     }
@@ -88,7 +105,13 @@ void AppStateManager::start(AppState* state) {
             frameStartMs_ = host_->milliseconds();
             bool draw = false;
             if (!activeStates_.empty()) {
-                activeStates_.back()->update(static_cast<double>(lastFrameMs_));
+                AppState* top = activeStates_.back();
+                guardScreenHandler(
+                    [&] {
+                        top->update(static_cast<double>(lastFrameMs_));
+                        return true;
+                    },
+                    [this](const std::exception& e) { host_->showFault(e); });
                 if (!activeStates_.empty()) draw = activeStates_.back()->needsFrame();
             }
             // An unchanged picture is not drawn again: the pass then only sleeps to the

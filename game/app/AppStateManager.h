@@ -2,6 +2,7 @@
 // The screen registry and stack, and the frame loop that drives the program. The
 // window, input, timer and rendering it drives sit behind FrameHost, so the loop's
 // rules (frame time, frame cap, background pause) run in tests without a window.
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ public:
     virtual void setInputListener(AppState* state) = 0;
     virtual void resetStatistics() = 0;
     virtual int frameRateLimit() = 0;
+    // Shows the player a fault one of the top screen's handlers let out (already logged).
+    virtual void showFault(const std::exception&) {}
 };
 
 // The frame cap's sleep in ms after a frame that took lastFrameMs, for the limit.
@@ -50,7 +53,8 @@ public:
     void shutdown() override { quitRequested_ = true; }
     bool isShuttingDown() const override { return quitRequested_; }
 
-    // Runs the frame loop on the first screen until it is asked to end.
+    // Runs the frame loop on the first screen until it is asked to end. A fault the top
+    // screen's frame lets out is logged and shown on it (ScreenFault.h).
     void start(AppState* state);
     // Exits every screen still on the stack, top first.
     void exitAll();

@@ -6,11 +6,16 @@
 #include <OgreWindowEventUtilities.h>
 
 #include <atomic>
+#include <functional>
 
 #include "app/OF.h"
+#include "app/ScreenFault.h"
+#include "app/WordFormat.h"
 #include "browser/BrowserLibrary.h"
 #include "gui/GUIManager.h"
 #include "gui/Sheet.h"
+#include "gui/TextUser.h"
+#include "gui/Window.h"
 #include "render/BrowserWindow.h"
 #include "os/Portability.h"
 #include "sound/SoundManager.h"
@@ -32,25 +37,60 @@ bool xWindowOf(Ogre::RenderWindow* window, Display*& display, ::Window& id) {
 }
 }  // namespace
 
-// Hands the devices' events to the screen on top and notes that input came.
+// Hands the devices' events to the screen on top, at its edge (ScreenFault.h), and notes
+// that input came.
 class EngineFrameHost::InputRelay : public OIS::KeyListener, public OIS::MouseListener {
 public:
-    bool keyPressed(const OIS::KeyEvent& e) override { return seen(), !target || target->keyPressed(e); }
-    bool keyReleased(const OIS::KeyEvent& e) override { return seen(), !target || target->keyReleased(e); }
-    bool mouseMoved(const OIS::MouseEvent& e) override { return seen(), !target || target->mouseMoved(e); }
+    explicit InputRelay(EngineFrameHost& host) : host_(host) {}
+    bool keyPressed(const OIS::KeyEvent& e) override {
+        return deliver([&] { return target->keyPressed(e); });
+    }
+    bool keyReleased(const OIS::KeyEvent& e) override {
+        return deliver([&] { return target->keyReleased(e); });
+    }
+    bool mouseMoved(const OIS::MouseEvent& e) override {
+        return deliver([&] { return target->mouseMoved(e); });
+    }
     bool mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) override {
-        return seen(), !target || target->mousePressed(e, id);
+        return deliver([&] { return target->mousePressed(e, id); });
     }
     bool mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) override {
-        return seen(), !target || target->mouseReleased(e, id);
+        return deliver([&] { return target->mouseReleased(e, id); });
     }
-    void seen() { input = true; }
 
     AppState* target = nullptr;
     bool input = false;
+
+private:
+    bool deliver(const std::function<bool()>& handler) {
+        input = true;
+        if (!target) return true;
+        return guardScreenHandler(handler, [this](const std::exception& e) { host_.showFault(e); });
+    }
+    EngineFrameHost& host_;
 };
 
-EngineFrameHost::EngineFrameHost(OF& framework) : of_(framework), relay_(std::make_unique<InputRelay>()) {}
+EngineFrameHost::EngineFrameHost(OF& framework) : of_(framework), relay_(std::make_unique<InputRelay>(*this)) {}
+
+OIS::KeyListener& EngineFrameHost::keyInput() { return *relay_; }
+OIS::MouseListener& EngineFrameHost::mouseInput() { return *relay_; }
+
+void EngineFrameHost::showFault(const std::exception& e) {
+    gui::Sheet* sheet = of_.guiManager ? of_.guiManager->getActiveSheet() : nullptr;
+    auto* window = sheet ? dynamic_cast<gui::Window*>(sheet->findWidget("Win_Design_Error", false)) : nullptr;
+    auto* label = window ? dynamic_cast<gui::TextUser*>(window->findWidget("Label_Win_Design_Error", false)) : nullptr;
+    // A screen without the notice window has the log only.
+    if (!label) return;
+    const auto* engine = dynamic_cast<const Ogre::Exception*>(&e);
+    const std::string what = engine ? engine->getDescription() : std::string(e.what());
+    window->setTitleBarText(of_.getWord(1221), of_.getFontName(1, 14), gui::ColourValue::White);
+    label->setText(formatPattern(of_.getWord(33851), 33851, what), of_.getFontName(1, 12), gui::ColourValue::White);
+    of_.fitTextToWidget(window);
+    window->show();
+    window->center();
+    window->bringToFront();
+    if (sound::Sound* error = of_.sound("Error")) error->play();
+}
 
 // The devices keep pointing at the relay: only captureInput, above, makes them call it.
 EngineFrameHost::~EngineFrameHost() = default;

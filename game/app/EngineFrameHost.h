@@ -2,7 +2,11 @@
 // The frame loop's window, input, timer and rendering over the engine and OIS, and what
 // it watches to tell a changed picture: input events, the window, the active GUI sheet's
 // revision and the shown browser pages' frames.
+#include <exception>
 #include <memory>
+
+#include <OISKeyboard.h>
+#include <OISMouse.h>
 
 #include "app/AppStateManager.h"
 
@@ -27,6 +31,13 @@ public:
     void setInputListener(AppState* state) override;
     void resetStatistics() override;
     int frameRateLimit() override;
+
+    // Shows a screen's fault in the screen's notice window ("Win_Design_Error"), when its
+    // sheet has one.
+    void showFault(const std::exception& e) override;
+    // The screen on top's input, at its edge: what the devices call.
+    OIS::KeyListener& keyInput();
+    OIS::MouseListener& mouseInput();
 
     // Asks the loop to end, as closing the window does (a terminal's Ctrl+C or a
     // session ending sends the program this request).

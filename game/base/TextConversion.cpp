@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 std::string intToString(std::int32_t value) { return fmt::format_int(value).str(); }
 std::string longLongToString(std::int64_t value) { return fmt::format_int(value).str(); }
@@ -75,3 +76,14 @@ std::string escapeSqlApostrophes(std::string text) {
     return out;
 }
 
+
+std::int64_t leadingDigits(const std::string& text) {
+    std::int64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') break;
+        const int digit = c - '0';
+        if (value > (std::numeric_limits<std::int64_t>::max() - digit) / 10) return std::numeric_limits<std::int64_t>::max();
+        value = value * 10 + digit;
+    }
+    return value;
+}

@@ -18,6 +18,10 @@ double sixDecimalValue(double value);
 
 std::string boolToString(bool value);
 
+// A typed whole number: the text's leading decimal digits (none: 0), at most the largest
+// 64-bit value.
+std::int64_t leadingDigits(const std::string& text);
+
 // Groups a whole number's digits in threes with ","; keeps a leading "$" and/or "-".
 std::string addThousandsSeparators(std::string number);
 

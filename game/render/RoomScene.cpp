@@ -19,6 +19,7 @@
 #include <OgreSceneQuery.h>
 #include <OgreSubEntity.h>
 #include <OgreTechnique.h>
+#include <OgreTextureUnitState.h>
 
 #include "base/Log.h"
 #include "render/DotSceneLoader.h"
@@ -216,37 +217,41 @@ bool RoomScene::glowing(const std::string& object) const { return lit_.count(obj
 
 void RoomScene::setGlow(const std::string& object, bool on) {
     if (!scene_ || object.empty()) return;
-    if (!on) {
-        auto it = lit_.find(object);
-        if (it == lit_.end()) return;
-        for (auto& [entity, material] : it->second) entity->setMaterialName(material);
-        lit_.erase(it);
-        changed_ = true;
-        return;
-    }
-    if (glowing(object) || !scene_->hasSceneNode(object)) return;
+    if (on == glowing(object) || !scene_->hasSceneNode(object)) return;
+    auto& materials = Ogre::MaterialManager::getSingleton();
     std::vector<Ogre::Entity*> entities;
     collectEntities(scene_->getSceneNode(object), entities);
-    auto& pieces = lit_[object];
-    auto& materials = Ogre::MaterialManager::getSingleton();
+    std::map<Ogre::Entity*, std::string> pieces;
+    const std::string suffix = "/Lit/" + object;
     for (Ogre::Entity* e : entities) {
         if (e->getNumSubEntities() == 0) continue;
-        const std::string original = e->getSubEntity(0)->getMaterialName();
-        const std::string litName = original + "/Glow";
-        Ogre::MaterialPtr lit = materials.getByName(litName);
-        if (!lit) {
+        // The piece draws with its object's own copy of its material, made the first time.
+        std::string name = e->getSubEntity(0)->getMaterialName();
+        const bool copied = name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+        const std::string original = copied ? name.substr(0, name.size() - suffix.size()) : name;
+        Ogre::MaterialPtr material = materials.getByName(original + suffix);
+        if (!material) {
             Ogre::MaterialPtr base = materials.getByName(original);
             if (!base) continue;
-            lit = base->clone(litName);
-            for (auto* technique : lit->getTechniques())
-                for (auto* pass : technique->getPasses()) {
-                    // A warm light of its own, so the object stands out from the room.
-                    pass->setSelfIllumination(0.32f, 0.27f, 0.12f);
-                    pass->setAmbient(1, 1, 1);
-                }
+            material = base->clone(original + suffix);
         }
+        if (!copied) e->setMaterialName(original + suffix);
         pieces[e] = original;
-        e->setMaterialName(litName);
+        if (compositor_ && material->getNumTechniques() > 1) {
+            Ogre::Technique* technique = material->getTechnique(1);
+            if (technique->getNumPasses() == 0) continue;
+            const float level = on ? glowLevel_ : 0.0f;
+            technique->getPass(0)->setAmbient(level, level, level);
+            technique->getPass(0)->setDiffuse(level, level, level, 1);
+        } else {
+            Ogre::Technique* technique = material->getNumTechniques() ? material->getTechnique(0) : nullptr;
+            Ogre::Pass* pass = technique && technique->getNumPasses() ? technique->getPass(0) : nullptr;
+            if (!pass || pass->getNumTextureUnitStates() == 0) continue;
+            pass->getTextureUnitState(0)->setAlphaOperation(Ogre::LBX_SOURCE1, Ogre::LBS_MANUAL, Ogre::LBS_CURRENT,
+                                                            on ? 0.3f : 0.0f, 1.0f, 0.0f);
+        }
         changed_ = true;
     }
+    if (on) lit_[object] = pieces;
+    else lit_.erase(object);
 }

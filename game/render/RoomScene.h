@@ -43,9 +43,18 @@ public:
     // The object under the ray: the name of the top-level node whose piece the ray
     // hits first; empty when it hits nothing.
     std::string pick(const Ogre::Ray& ray);
-    // Lights an object (all its pieces) or puts it back.
+    // Lights an object (all its pieces) or puts it back. Each piece draws with a material of
+    // its own object, so pieces of other objects that share its material stay as they are.
+    // Without the glow compositor the first texture unit's alpha is set to a manual level
+    // (0.3 lit, 0 plain), which the material blends towards its highlight; with it the
+    // second technique's first pass takes the glow level as its ambient and diffuse colour.
     void setGlow(const std::string& object, bool on);
     bool glowing(const std::string& object) const;
+    // The highlight's form: the compositor switch and the glow level it lights with.
+    void setGlowStyle(bool compositor, float level) {
+        compositor_ = compositor;
+        glowLevel_ = level;
+    }
     // Whether an object was lit or put back since the last call.
     bool takeChanged() { return std::exchange(changed_, false); }
     const std::string& sceneFile() const { return file_; }
@@ -57,4 +66,6 @@ private:
     // The lit objects, with each piece's own material.
     std::map<std::string, std::map<Ogre::Entity*, std::string>> lit_;
     bool changed_ = false;
+    bool compositor_ = false;
+    float glowLevel_ = 0.1f;
 };

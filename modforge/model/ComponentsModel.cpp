@@ -530,7 +530,14 @@ bool ComponentsModel::loadStartingPops(const QString& fileName) {
             p.selectionIndex = toInt(c.attribute(QStringLiteral("selectionIndex")));
             p.name = c.hasAttribute(QStringLiteral("name")) ? c.attribute(QStringLiteral("name"))
                                                             : c.attribute(QStringLiteral("selectionIndex"));
-            startingPops.insert(startingPopKey(p.year, p.selectionIndex), p);
+            const QString key = startingPopKey(p.year, p.selectionIndex);
+            if (startingPops.contains(key))
+                mergedPops_ << QStringLiteral("Line %1: the popularity of selector %2 in %3 is given again; the earlier "
+                                              "entry is dropped and this one kept.")
+                                   .arg(c.lineNumber())
+                                   .arg(p.selectionIndex)
+                                   .arg(p.year);
+            startingPops.insert(key, p);
         }
     }
     return true;

@@ -38,9 +38,11 @@ public:
     static bool saveComponents(const QString& fileName, const ComponentsData& data, QString* error = nullptr);
 
     // Adds the entries of a starting popularity file to startingPops. On failure the map
-    // is unchanged and problem() says why.
+    // is unchanged and problem() says why. A second entry of a year and selector id replaces
+    // the first, as the map holds one per key; mergedStartingPops() names each (line and key).
     bool loadStartingPops(const QString& fileName);
     StartingPops getStartingPops() const { return startingPops; }
+    QStringList mergedStartingPops() const { return mergedPops_; }
     static bool saveStartingPops(const QString& fileName, const StartingPops& pops, QString* error = nullptr);
 
     // The component and vehicle type pick lists, each item with its selection id.
@@ -67,6 +69,7 @@ private:
     StartingPops startingPops;
     bool loaded = false;
     FileProblem problem_;
+    QStringList mergedPops_;
 };
 
 // Splits a "/"-joined name list, empty parts kept ("" gives one empty entry).

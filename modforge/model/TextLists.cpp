@@ -41,6 +41,22 @@ QByteArray writeXml(Fill fill) {
     return bytes;
 }
 
+// Inserts into a keyed list; when the key is there already, the earlier entry is dropped
+// and a note says which (its line and the key), as the list holds one entry per key.
+template <class List, class Value>
+void insertNoting(List& list, QMap<QString, int>& lines, const QString& key, const Value& value,
+                  const QDomElement& e, const QString& what, QStringList& notes) {
+    const auto first = lines.constFind(key);
+    if (first != lines.constEnd())
+        notes << QStringLiteral("Line %1: %2 \"%3\" is listed again; the entry of line %4 is dropped and this one "
+                                  "kept.")
+                       .arg(e.lineNumber())
+                       .arg(what, key)
+                       .arg(*first);
+    lines.insert(key, e.lineNumber());
+    list.insert(key, value);
+}
+
 template <class Each>
 void eachChild(const QDomElement& parent, const char* name, Each each) {
     const QString tag = QLatin1String(name);
@@ -224,14 +240,19 @@ bool isLogoPicture(const QString& fileName) {
     return fileName.endsWith(QLatin1String(".dds")) || fileName.endsWith(QLatin1String(".png"));
 }
 
-bool readPlayerLogos(const QString& fileName, LogoList& logos, FileProblem& problem) {
+bool readPlayerLogos(const QString& fileName, LogoList& logos, FileProblem& problem, QStringList* merged) {
     QDomDocument doc;
     const QDomElement root = openXmlRoot(fileName, doc, "LogoFiles", QStringLiteral("Error Logo Script"),
                                          QStringLiteral("Logo Script is malformed."), problem);
     if (root.isNull()) return false;
     LogoList read;
-    eachChild(root, "Logo", [&](const QDomElement& e) { read.insert(e.attribute(QStringLiteral("Name")), e.text()); });
+    QMap<QString, int> lines;
+    QStringList notes;
+    eachChild(root, "Logo", [&](const QDomElement& e) {
+        insertNoting(read, lines, e.attribute(QStringLiteral("Name")), e.text(), e, QStringLiteral("the logo"), notes);
+    });
     logos = read;
+    if (merged) *merged = notes;
     return true;
 }
 
@@ -269,12 +290,14 @@ QString musicLocationCaption(int use) {
 
 QString musicKey(const QString& name, int use) { return name + QLatin1Char('-') + musicLocationCaption(use); }
 
-bool readMusicList(const QString& fileName, MusicList& list, FileProblem& problem) {
+bool readMusicList(const QString& fileName, MusicList& list, FileProblem& problem, QStringList* merged) {
     QDomDocument doc;
     const QDomElement root = openXmlRoot(fileName, doc, "MusicFiles", QStringLiteral("Error Music Script"),
                                          QStringLiteral("Music Script is malformed."), problem);
     if (root.isNull()) return false;
     MusicList read;
+    QMap<QString, int> lines;
+    QStringList notes;
     eachChild(root, "Music", [&](const QDomElement& e) {
         MusicListEntry m;
         m.name = e.attribute(QStringLiteral("Name"));
@@ -283,9 +306,10 @@ bool readMusicList(const QString& fileName, MusicList& list, FileProblem& proble
         m.endYear = number(e.attribute(QStringLiteral("EndYear")));
         m.use = number(e.attribute(QStringLiteral("Use")));
         m.artist = e.attribute(QStringLiteral("Artist"));
-        read.insert(musicKey(m.name, m.use), m);
+        insertNoting(read, lines, musicKey(m.name, m.use), m, e, QStringLiteral("the song"), notes);
     });
     list = read;
+    if (merged) *merged = notes;
     return true;
 }
 

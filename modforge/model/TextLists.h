@@ -76,7 +76,9 @@ using LogoList = QMap<QString, QString>;  // logo name to picture file name
 // The picture kinds a logo may use, for the folder listing and the add check.
 extern const char* const kLogoPictureFilters[2];
 bool isLogoPicture(const QString& fileName);
-bool readPlayerLogos(const QString& fileName, LogoList& logos, FileProblem& problem);
+// A second logo of a name replaces the first, as the list holds one per name; each such
+// entry dropped is told in `merged` by its line and name.
+bool readPlayerLogos(const QString& fileName, LogoList& logos, FileProblem& problem, QStringList* merged = nullptr);
 // Empty when a logo's picture is not a plain file name (problem says which).
 QByteArray writePlayerLogos(const LogoList& logos, QString* problem);
 
@@ -96,7 +98,9 @@ using MusicList = QMap<QString, MusicListEntry>;  // keyed by musicKey
 // "All States", "RnD", "Intro", or "Game Over" for any other value.
 QString musicLocationCaption(int use);
 QString musicKey(const QString& name, int use);
-bool readMusicList(const QString& fileName, MusicList& list, FileProblem& problem);
+// A second track of a name and play location replaces the first, as the list holds one per
+// key; each such entry dropped is told in `merged` by its line and key.
+bool readMusicList(const QString& fileName, MusicList& list, FileProblem& problem, QStringList* merged = nullptr);
 // Why the list can not be saved (a second design studio, intro or game-over track, or a
 // track file that is not a plain file name), or empty.
 QString musicListProblem(const MusicList& list);

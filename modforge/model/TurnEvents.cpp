@@ -100,20 +100,38 @@ bool holdsNothing(const TurnEntry& t) {
 
 }  // namespace
 
-bool readTurnEvents(const QString& fileName, TurnMap& turns, QString* error, QString* title) {
+bool readTurnEvents(const QString& fileName, TurnMap& turns, QString* error, QString* title, QStringList* merged) {
     QDomDocument doc;
     const QDomElement root = openScriptRoot(fileName, doc, "Evts", QStringLiteral("Error Processing TurnEvents File"),
                                             QStringLiteral("Turn Events is malformed."), error, title);
     if (root.isNull()) return false;
     TurnMap read;
+    QStringList notes;
+    QMap<int, int> firstLine;  // the line of each month's first element
+    // The entry of a month, noting a second element of the same month.
+    auto entry = [&](const QDomElement& e, int year, int month) -> TurnEntry& {
+        const int key = turnKey(year, month);
+        const auto first = firstLine.constFind(key);
+        if (first == firstLine.constEnd())
+            firstLine.insert(key, e.lineNumber());
+        else
+            notes << QStringLiteral("Line %1: <%2> is a second entry of %3/%4 (the first is on line %5) and is merged "
+                                    "into it; where both set a rate or the office, the later is kept.")
+                         .arg(e.lineNumber())
+                         .arg(e.tagName())
+                         .arg(month)
+                         .arg(year)
+                         .arg(*first);
+        return read[key];
+    };
     try {
         each(root, "year", [&](const QDomElement& year) {
             const int y = placeNumber(year, "y");
             // Game events directly under a year belong to its January.
             const QDomElement yearly = year.firstChildElement(QStringLiteral("GameEvts"));
-            if (!yearly.isNull()) readGame(read[turnKey(y, 1)], yearly);
+            if (!yearly.isNull()) readGame(entry(yearly, y, 1), yearly);
             each(year, "turn", [&](const QDomElement& turn) {
-                TurnEntry& t = read[turnKey(y, placeNumber(turn, "t"))];
+                TurnEntry& t = entry(turn, y, placeNumber(turn, "t"));
                 readWorld(t, turn.firstChildElement(QStringLiteral("WorldEvts")));
                 readNews(t, turn.firstChildElement(QStringLiteral("NewsEvts")));
                 readGame(t, turn.firstChildElement(QStringLiteral("GameEvts")));
@@ -127,6 +145,7 @@ bool readTurnEvents(const QString& fileName, TurnMap& turns, QString* error, QSt
     // A month whose elements held nothing is no month of the file.
     for (auto it = read.begin(); it != read.end();) it = holdsNothing(*it) ? read.erase(it) : std::next(it);
     turns = read;
+    if (merged) *merged = notes;
     return true;
 }
 

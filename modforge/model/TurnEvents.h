@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 struct ComponentPopEvent {
     int selectedIndex = 0;
@@ -44,8 +45,12 @@ using TurnMap = QMap<int, TurnEntry>;
 
 inline int turnKey(int year, int month) { return year * 12 + month; }
 
-// Reads a turn events file; on failure `turns` is untouched and `error` says why.
-bool readTurnEvents(const QString& fileName, TurnMap& turns, QString* error, QString* title = nullptr);
+// Reads a turn events file; on failure `turns` is untouched and `error` says why. Elements
+// of one month (a second turn of a month, or a year's own game events beside its January
+// turn) become one entry, as the map holds one per month; each such merge is told in
+// `merged` by its line and month, since where both set a rate or the office the later wins.
+bool readTurnEvents(const QString& fileName, TurnMap& turns, QString* error, QString* title = nullptr,
+                    QStringList* merged = nullptr);
 // Writes every turn of the map (none is dropped) through a temporary file renamed over
 // the old one; refuses office, news and flag picture names that are not plain file names.
 bool writeTurnEvents(const QString& fileName, const TurnMap& turns, QString* error);

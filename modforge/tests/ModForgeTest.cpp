@@ -77,6 +77,7 @@ struct ScriptedDialogs : Dialogs {
     QString folder(QWidget*, const QString&) override { return next(); }
     void critical(QWidget*, const QString& t, const QString& s) override { messages << t + ": " + s; }
     void information(QWidget*, const QString& t, const QString& s) override { messages << t + ": " + s; }
+    void warning(QWidget*, const QString& t, const QString& s) override { messages << t + ": " + s; }
     bool ask(QWidget*, const QString& t, const QString& s) override {
         messages << t + ": " + s;
         return yes;
@@ -254,7 +255,11 @@ TEST_F(ModForge, StartingPopularityRoundTripsAndOrdersKeysAsText) {
     ASSERT_TRUE(small.loadStartingPops(path("small.xml")));
     const StartingPops s = small.getStartingPops();
     EXPECT_EQ(s.keys(), (QStringList{"1950-10", "1950-2"}));
-    EXPECT_FLOAT_EQ(s["1950-10"].aiPopFuel, 0.75f);  // the later duplicate wins
+    EXPECT_FLOAT_EQ(s["1950-10"].aiPopFuel, 0.75f);  // the later duplicate wins, and is named
+    EXPECT_EQ(small.mergedStartingPops(),
+              QStringList{"Line 1: the popularity of selector 10 in 1950 is given again; the earlier entry is dropped "
+                          "and this one kept."});
+    EXPECT_TRUE(again.mergedStartingPops().isEmpty());
     EXPECT_EQ(s["1950-2"].name, "2");                // no name: the selection id
 }
 

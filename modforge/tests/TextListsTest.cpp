@@ -58,6 +58,7 @@ struct ScriptedDialogs : Dialogs {
     QString folder(QWidget*, const QString&) override { return next(); }
     void critical(QWidget*, const QString& t, const QString& s) override { messages << t + ": " + s; }
     void information(QWidget*, const QString& t, const QString& s) override { messages << t + ": " + s; }
+    void warning(QWidget*, const QString& t, const QString& s) override { messages << t + ": " + s; }
     bool ask(QWidget*, const QString& t, const QString& s) override {
         messages << t + ": " + s;
         return false;
@@ -620,6 +621,49 @@ TEST_F(TextLists, LogoEditorSavesWhatTheGamesLogoReaderLoads) {
     click(&reopened, "button_saveLogoFile");
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(child<QComboBox>(&reopened, "comboBox_logoFileSelector")->count(), 0);
+}
+
+// Entries of an opened list that share a key are told, by line and key, before anything is
+// saved: the list keeps the later one, as before, and the author knows what the save drops.
+TEST_F(TextLists, OpeningAListTellsWhichEntriesShareAKey) {
+    writeFile(path("logos.xml"), "<LogoFiles>\n<Logo>a.dds</Logo>\n<Logo Name=\"Kept\">k.dds</Logo>\n"
+                                 "<Logo>b.dds</Logo>\n</LogoFiles>");
+    PlayerLogoEditor logos(pages, nullptr);
+    dialogs.messages.clear();
+    ASSERT_TRUE(logos.openLogos(path("logos.xml")));
+    EXPECT_EQ(logos.logos().size(), 2);
+    EXPECT_EQ(logos.logos().value(QString()), "b.dds");
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"Entries Merged: The list keeps one entry per key, so saving it changes the file:\n\n"
+                          "Line 4: the logo \"\" is listed again; the entry of line 2 is dropped and this one kept."});
+
+    writeFile(path("music.xml"), "<MusicFiles>\n<Music Name=\"Theme\" Use=\"2\">a.ogg</Music>\n"
+                                 "<Music Name=\"Theme\" Use=\"0\">b.ogg</Music>\n"
+                                 "<Music Name=\"Theme\" Use=\"2\">c.ogg</Music>\n</MusicFiles>");
+    MusicEditor music(pages, nullptr);
+    dialogs.messages.clear();
+    ASSERT_TRUE(music.openMusic(path("music.xml")));
+    EXPECT_EQ(music.music().size(), 2);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].endsWith(
+        "Line 4: the song \"Theme-Intro\" is listed again; the entry of line 2 is dropped and this one kept."))
+        << dialogs.messages[0].toStdString();
+
+    // Many merges: the box names the first eight and counts the rest.
+    std::string many = "<LogoFiles>";
+    for (int i = 0; i < 10; ++i) many += "\n<Logo>" + std::to_string(i) + ".dds</Logo>";
+    writeFile(path("many.xml"), QByteArray::fromStdString(many + "\n</LogoFiles>"));
+    dialogs.messages.clear();
+    ASSERT_TRUE(logos.openLogos(path("many.xml")));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].count("is listed again"), 8);
+    EXPECT_TRUE(dialogs.messages[0].contains("Line 9: the logo \"\" is listed again; the entry of line 8"))
+        << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.messages[0].endsWith("\n... and 1 more.")) << dialogs.messages[0].toStdString();
+
+    dialogs.messages.clear();
+    ASSERT_TRUE(logos.openLogos(kMedia + "/PlayerLogos/PlayerLogos.xml"));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 // A music list built from a folder: one intro, one design studio and one game-over track

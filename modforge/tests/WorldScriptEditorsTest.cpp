@@ -66,6 +66,7 @@ struct ScriptedDialogs : Dialogs {
     QString folder(QWidget*, const QString&) override { return next(); }
     void critical(QWidget*, const QString& t, const QString& s) override { messages << t + ": " + s; }
     void information(QWidget*, const QString& t, const QString& s) override { messages << t + ": " + s; }
+    void warning(QWidget*, const QString& t, const QString& s) override { messages << t + ": " + s; }
     bool ask(QWidget*, const QString& t, const QString& s) override {
         messages << t + ": " + s;
         return replies.isEmpty() ? false : replies.takeFirst();
@@ -381,7 +382,14 @@ TEST_F(WorldEditors, TurnEventsReaderKeepsYearlyGameEvents) {
               "<turn t=\"3\"><GameEvts><office file=\"a.scene\"/></GameEvts></turn>"
               "<turn t=\"3\"><GameEvts><stockrate rate=\"1.1\"/></GameEvts></turn></year></Evts>");
     TurnMap turns;
-    ASSERT_TRUE(readTurnEvents(path("events.xml"), turns, nullptr));
+    QStringList merged;
+    ASSERT_TRUE(readTurnEvents(path("events.xml"), turns, nullptr, nullptr, &merged));
+    // The map holds one entry a month: each element merged into another's month is named.
+    EXPECT_EQ(merged, (QStringList{
+                          "Line 1: <turn> is a second entry of 1/1950 (the first is on line 1) and is merged into it; "
+                          "where both set a rate or the office, the later is kept.",
+                          "Line 1: <turn> is a second entry of 3/1950 (the first is on line 1) and is merged into it; "
+                          "where both set a rate or the office, the later is kept."}));
     EXPECT_EQ(turns.value(turnKey(1950, 1)).buyRate, 2.0);
     EXPECT_EQ(turns.value(turnKey(1950, 1)).gas, 0.9);
     EXPECT_EQ(turns.value(turnKey(1950, 3)).officeFile, "a.scene");
@@ -389,9 +397,28 @@ TEST_F(WorldEditors, TurnEventsReaderKeepsYearlyGameEvents) {
     EXPECT_EQ(turns.value(turnKey(1950, 3)).gas, -1.0);
     ASSERT_TRUE(writeTurnEvents(path("again.xml"), turns, nullptr));
     TurnMap again;
-    ASSERT_TRUE(readTurnEvents(path("again.xml"), again, nullptr));
+    ASSERT_TRUE(readTurnEvents(path("again.xml"), again, nullptr, nullptr, &merged));
+    EXPECT_TRUE(merged.isEmpty()) << "what the tool writes holds one element a month";
     EXPECT_EQ(again.value(turnKey(1950, 1)).gas, 0.9);
     EXPECT_EQ(again.value(turnKey(1950, 3)).officeFile, "a.scene");
+}
+
+// Opening a file whose months the list has to merge tells the author which, by line and
+// month, before anything is saved; a file without such months opens without a word.
+TEST_F(WorldEditors, TurnEventsEditorTellsWhichMonthsItMerged) {
+    writeFile(path("twice.xml"),
+              "<Evts>\n<year y=\"1950\">\n<turn t=\"3\"><GameEvts><stockrate rate=\"1.1\"/></GameEvts></turn>\n"
+              "<turn t=\"3\"><GameEvts><stockrate rate=\"1.3\"/></GameEvts></turn>\n</year>\n</Evts>");
+    TurnEventsEditor editor(EditorPages{}, nullptr);
+    dialogs.messages.clear();
+    ASSERT_TRUE(editor.openTurnEvents(path("twice.xml")));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("Entries Merged: ")) << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.messages[0].contains("Line 4: <turn> is a second entry of 3/1950 (the first is on line 3)"))
+        << dialogs.messages[0].toStdString();
+    dialogs.messages.clear();
+    ASSERT_TRUE(editor.openTurnEvents(kScripts + "/TurnEvents.xml"));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 // Every kind of city change survives a read, a write and a second read: a nation without a

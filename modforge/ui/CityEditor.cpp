@@ -637,7 +637,8 @@ QStringList CityEditor::writeLinkedFiles(QStringList& written) {
 bool CityEditor::linkTurnEventsFile(const QString& fileName) {
     TurnMap read;
     QString error, title;
-    if (!readTurnEvents(fileName, read, &error, &title)) {
+    QStringList merged;
+    if (!readTurnEvents(fileName, read, &error, &title, &merged)) {
         Dialogs::current().critical(this, title, error);
         return false;
     }
@@ -645,6 +646,7 @@ bool CityEditor::linkTurnEventsFile(const QString& fileName) {
     linkedTurnEventsFile = fileName;
     linkedTurnsLabel->setText(fileName);
     linkedTurnsLabel->setToolTip(fileName);
+    listpage::showMerged(this, merged);
     return true;
 }
 

@@ -1507,6 +1507,7 @@ bool ComponentsEditor::openStartingPopsFile(const QString& file) {
     }
     startingPops = model.getStartingPops();
     refillAiPopTable();
+    listpage::showMerged(pages.componentsEditor, model.mergedStartingPops());
     return true;
 }
 

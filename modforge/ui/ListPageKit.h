@@ -11,6 +11,7 @@
 #include <cmath>
 #include <QSpinBox>
 #include <QString>
+#include <QStringList>
 
 #include "model/ComponentsModel.h"
 #include "ui/Dialogs.h"
@@ -90,6 +91,18 @@ inline bool save(QWidget* parent, const QString& fileName, const QByteArray& byt
 
 inline void show(QWidget* parent, const FileProblem& problem) {
     Dialogs::current().critical(parent, problem.title, problem.text);
+}
+
+// Tells the author which entries of an opened file the list had to merge or drop, before
+// anything is saved over it; nothing when there were none.
+inline void showMerged(QWidget* parent, const QStringList& merged) {
+    if (merged.isEmpty()) return;
+    // A box stays within a small screen: the first eight, and how many more.
+    constexpr int kShown = 8;
+    QString text = QStringLiteral("The list keeps one entry per key, so saving it changes the file:\n\n") +
+                   merged.mid(0, kShown).join(QLatin1Char('\n'));
+    if (merged.size() > kShown) text += QStringLiteral("\n... and %1 more.").arg(merged.size() - kShown);
+    Dialogs::current().warning(parent, QStringLiteral("Entries Merged"), text);
 }
 
 // Shows a stored value in a box, widening the box when the value lies beyond its range,

@@ -2,12 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QUrl>
@@ -28,6 +25,7 @@
 #include "ui/TurnEventsEditor.h"
 #include "ui/PreMadeVehicleEditor.h"
 #include "ui/ScenarioEditor.h"
+#include "ui/TextureConverter.h"
 #include "ui/SteamWorksUploader.h"
 
 const char* const MainWindow::kTranslationSiteAddress = "https://translate.veltrano.example";
@@ -224,20 +222,4 @@ void MainWindow::on_Button_LocalizationEditor_clicked() {
                 .arg(address));
 }
 
-QString MainWindow::textureConverterPath() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Dexel"));
-}
-
-void MainWindow::on_button_ddsConverter_clicked() {
-    const QString program = textureConverterPath();
-    if (!QFileInfo(program).isExecutable()) {
-        Dialogs::current().critical(
-            this, QStringLiteral("Texture Converter"),
-            QStringLiteral("The DDS texture converter is not installed: no program \"Dexel\" was found in %1.")
-                .arg(QCoreApplication::applicationDirPath()));
-        return;
-    }
-    if (!QProcess::startDetached(program, {}))
-        Dialogs::current().critical(this, QStringLiteral("Texture Converter"),
-                                    QStringLiteral("The DDS texture converter %1 could not be started.").arg(program));
-}
+void MainWindow::on_button_ddsConverter_clicked() { startTextureConverter(this); }

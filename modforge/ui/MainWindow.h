@@ -35,8 +35,6 @@ public:
     // The page on top, the one the author sees.
     QWidget* topPage() const;
 
-    // Where the texture converter is looked for: beside the program, not the working folder.
-    static QString textureConverterPath();
     static const char* const kTranslationSiteAddress;
 
 private slots:

@@ -3,14 +3,12 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QToolButton>
@@ -18,7 +16,7 @@
 
 #include "model/MapProject.h"
 #include "ui/ListPageKit.h"
-#include "ui/MainWindow.h"
+#include "ui/TextureConverter.h"
 
 namespace {
 
@@ -166,13 +164,15 @@ void PlayerLogoEditor::on_table_logo_cellClicked(int row, int) {
 bool PlayerLogoEditor::openLogos(const QString& fileName) {
     LogoList read;
     FileProblem problem;
-    if (!readPlayerLogos(fileName, read, problem)) {
+    QStringList merged;
+    if (!readPlayerLogos(fileName, read, problem, &merged)) {
         listpage::show(this, problem);
         return false;
     }
     if (read.isEmpty()) return true;
     list = read;
     refresh();
+    listpage::showMerged(this, merged);
     return true;
 }
 
@@ -200,20 +200,7 @@ void PlayerLogoEditor::on_button_returntomain_clicked() {
     if (page) page->lower();
 }
 
-void PlayerLogoEditor::on_button_DDSImageConverter_clicked() {
-    // Looked for beside the program, never in the working folder, and started only when there.
-    const QString program = MainWindow::textureConverterPath();
-    if (!QFileInfo(program).isExecutable()) {
-        Dialogs::current().critical(
-            this, QStringLiteral("Texture Converter"),
-            QStringLiteral("The DDS texture converter is not installed: no program \"Dexel\" was found in %1.")
-                .arg(QCoreApplication::applicationDirPath()));
-        return;
-    }
-    if (!QProcess::startDetached(program, {}))
-        Dialogs::current().critical(this, QStringLiteral("Texture Converter"),
-                                    QStringLiteral("The DDS texture converter %1 could not be started.").arg(program));
-}
+void PlayerLogoEditor::on_button_DDSImageConverter_clicked() { startTextureConverter(this); }
 
 // ---- Music list ----
 
@@ -332,13 +319,15 @@ void MusicEditor::on_table_music_cellClicked(int row, int) {
 bool MusicEditor::openMusic(const QString& fileName) {
     MusicList read;
     FileProblem problem;
-    if (!readMusicList(fileName, read, problem)) {
+    QStringList merged;
+    if (!readMusicList(fileName, read, problem, &merged)) {
         listpage::show(this, problem);
         return false;
     }
     if (read.isEmpty()) return true;
     list = read;
     refresh();
+    listpage::showMerged(this, merged);
     return true;
 }
 

@@ -591,13 +591,15 @@ void TurnEventsEditor::on_Button_NewList_clicked() {
 bool TurnEventsEditor::openTurnEvents(const QString& fileName) {
     TurnMap read;
     QString error, title;
-    if (!readTurnEvents(fileName, read, &error, &title)) {
+    QStringList merged;
+    if (!readTurnEvents(fileName, read, &error, &title, &merged)) {
         Dialogs::current().critical(this, title, error);
         return false;
     }
     turns = read;
     listpage::showPath(fileLabel, fileName);
     refreshAll();
+    listpage::showMerged(this, merged);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "db/RowValues.h"
+#include "db/RunWriteVfs.h"
 #include "db/SQLiteException.h"
 
 namespace db {
@@ -44,6 +45,12 @@ int authorize(void*, int action, const char* first, const char* second, const ch
         case SQLITE_ATTACH:
         case SQLITE_DETACH:
             return SQLITE_DENY;
+        case SQLITE_FUNCTION:
+            // second is the function's name. fts3_tokenizer hands out the address of a
+            // tokenizer, and with two arguments installs one from any address given, which
+            // the next full-text table would call; load_extension loads code from a file.
+            if (isOneOf(second, {"fts3_tokenizer", "load_extension"})) return SQLITE_DENY;
+            return SQLITE_OK;
         case SQLITE_PRAGMA:
             // first is the pragma's name, second its value (null when only read).
             if (isOneOf(first, {"temp_store_directory", "data_store_directory"})) return SQLITE_DENY;
@@ -63,10 +70,12 @@ void backup(sqlite3* to, sqlite3* from, const char* what) {
     if (rc != SQLITE_DONE) VT_DB_THROW(std::string(what) + ": " + sqlite3_errstr(rc));
 }
 
-void syncPath(const std::string& path, int flags) {
+// Makes the file's data (or the folder's entries) durable; a file's data needs no more than
+// fdatasync, which also writes the size it grew to.
+void syncPath(const std::string& path, int flags, bool dataOnly) {
     int fd = ::open(path.c_str(), flags);
     if (fd < 0) VT_DB_THROW("cannot open " + path + " to sync: " + std::strerror(errno));
-    int rc = ::fsync(fd);
+    int rc = dataOnly ? ::fdatasync(fd) : ::fsync(fd);
     int err = errno;
     ::close(fd);
     if (rc != 0) VT_DB_THROW("cannot sync " + path + ": " + std::strerror(err));
@@ -118,8 +127,6 @@ SQLiteDatabase::SQLiteDatabase(const std::string& fileName, int flags, const cha
 SQLiteDatabase::~SQLiteDatabase() { Close(); }
 
 namespace {
-// Idle statements kept at most; past it the one given back longest ago goes.
-constexpr std::size_t kMaxCachedStatements = 2048;
 // Texts given back once are remembered by hash, up to this many, then afresh.
 constexpr std::size_t kMaxRememberedTexts = 8192;
 }  // namespace
@@ -206,6 +213,10 @@ void SQLiteDatabase::MoveDatabaseToMemory() {
     try {
         GuardConnection(mem);
         backup(mem, db_, "moving database to memory");
+        // Only the game reads the played copy, so what is deleted from it need not be
+        // overwritten with zeros, which SQLite as built here does by default.
+        if (sqlite3_exec(mem, "PRAGMA secure_delete = OFF", nullptr, nullptr, nullptr) != SQLITE_OK)
+            VT_DB_THROW("moving database to memory: " + errorOf(mem));
     } catch (...) {
         sqlite3_close_v2(mem);
         throw;
@@ -223,13 +234,22 @@ void SQLiteDatabase::SaveDatabaseFromMemoryToFile(const std::string& fileName) {
     std::remove(temp.c_str());
     sqlite3* out = nullptr;
     try {
-        if (sqlite3_open_v2(temp.c_str(), &out, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        // Written in runs of pages rather than page by page (RunWriteVfs.h).
+        if (sqlite3_open_v2(temp.c_str(), &out, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, runWriteVfsName()) !=
+            SQLITE_OK)
             VT_DB_THROW(errorOf(out) + " (" + temp + ")");
         GuardConnection(out);
+        // The file is new and replaces the save only once it is whole and synced, so it needs
+        // neither a rollback journal nor SQLite's own syncs: the one sync below suffices.
+        if (sqlite3_exec(out, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", nullptr, nullptr, nullptr) !=
+            SQLITE_OK)
+            VT_DB_THROW("saving database: " + errorOf(out));
         backup(out, db_, "saving database");
+        if (int rc = flushRunWrites(out); rc != SQLITE_OK)
+            VT_DB_THROW("saving database: " + std::string(sqlite3_errstr(rc)) + " (" + temp + ")");
         if (sqlite3_close(out) != SQLITE_OK) VT_DB_THROW("closing " + temp + ": " + errorOf(out));
         out = nullptr;
-        syncPath(temp, O_RDONLY);
+        syncPath(temp, O_RDONLY, true);
         if (saveInterrupt()) saveInterrupt()(temp);
         if (std::rename(temp.c_str(), fileName.c_str()) != 0)
             VT_DB_THROW("cannot replace " + fileName + ": " + std::strerror(errno));
@@ -241,7 +261,7 @@ void SQLiteDatabase::SaveDatabaseFromMemoryToFile(const std::string& fileName) {
     // The rename itself is durable only once the folder is synced; a failure here
     // leaves a complete file either way, so it is not an error.
     try {
-        syncPath(folderOf(fileName), O_RDONLY | O_DIRECTORY);
+        syncPath(folderOf(fileName), O_RDONLY | O_DIRECTORY, false);
     } catch (const SQLiteException&) {
     }
 }

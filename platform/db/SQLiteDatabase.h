@@ -66,7 +66,8 @@ public:
     // The rules every connection of the game runs under, so that SQL reaching it from a
     // save can neither attach another database nor make SQLite write files elsewhere:
     // ATTACH and DETACH are refused (and no database may be attached), as are the pragmas
-    // that name a folder for files or keep journal files beside the database. Applied to
+    // that name a folder for files or keep journal files beside the database, and the
+    // functions that load code or reach the full-text tokenizers' addresses. Applied to
     // every connection this class opens; callers that open one themselves apply it too.
     static void GuardConnection(sqlite3* handle);
     // The prepared-statement cache behind db::Query: takes the statement of this SQL text
@@ -81,6 +82,10 @@ public:
     void giveBackRepeatedStatement(const std::string& sql, sqlite3_stmt* statement);
     // Idle statements kept (for tests).
     std::size_t cachedStatements() const { return idle_.size(); }
+    // Idle statements kept at most; past it the one given back longest ago goes. A month
+    // end runs about a thousand texts (up to three thousand late in a game, most of them
+    // with values pasted in, run once); see the README for what the size trades.
+    static constexpr std::size_t kMaxCachedStatements = 1536;
 
     // Called with the temporary file's path after it is written and before it replaces
     // the target; tests throw from it to interrupt a save.

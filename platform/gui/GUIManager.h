@@ -71,6 +71,9 @@ public:
     bool injectMouseWheelChange(float delta);
     bool injectMouseButtonDown(int button);
     bool injectMouseButtonUp(int button);
+    // A left-button release a screen keeps from the GUI: the widget it went down on is let
+    // go with no release, click or drag to follow.
+    void dropMousePress() { pressed_ = nullptr; }
 
     // The widget under the cursor (null over the bare sheet), the last widget clicked,
     // and the widget the left button went down on.

@@ -1,7 +1,6 @@
 #include "gui/Sheet.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "gui/Exception.h"
 #include "gui/GUIManager.h"
@@ -12,13 +11,12 @@
 
 namespace gui {
 
-namespace {
-void forEachInSubtree(Widget* w, const std::function<void(Widget*)>& visit) {
-    visit(w);
-    for (Widget* c : w->getChildren()) forEachInSubtree(c, visit);
-    for (Widget* c : w->getComponents()) forEachInSubtree(c, visit);
+template <class Visit>
+void Sheet::forEachInSubtree(Widget* widget, const Visit& visit) {
+    visit(widget);
+    for (const auto& child : widget->children_) forEachInSubtree(child.get(), visit);
+    for (const auto& part : widget->components_) forEachInSubtree(part.get(), visit);
 }
-}  // namespace
 
 Sheet::Sheet(std::string name, const Size& size) : Widget("Sheet", std::move(name)) {
     placeSilently({0, 0, size.width, size.height});

@@ -68,6 +68,9 @@ private:
     void bury(std::unique_ptr<Widget> widget) { graveyard_.push_back(std::move(widget)); }
     void checkNamesFree(const Widget* widget) const;
     void setGUIManager(GUIManager* manager) { manager_ = manager; }
+    // Visits the widget, then its children and parts, depth first, without copying lists.
+    template <class Visit>
+    static void forEachInSubtree(Widget* widget, const Visit& visit);
 
     std::unordered_map<std::string, Widget*> index_;
     std::vector<Window*> zOrder_;

@@ -6,8 +6,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 #include "gui/ComboBox.h"
 #include "gui/Exception.h"
@@ -26,16 +30,18 @@ using Node = rapidxml::xml_node<>;
 
 // Line of a place in the parsed buffer, counted in the original text (parsing in place
 // overwrites some characters of the buffer).
-int lineAt(const std::string& original, const char* buffer, const char* place) {
-    size_t offset = std::min(original.size(), static_cast<size_t>(std::max<std::ptrdiff_t>(0, place - buffer)));
+int lineAtOffset(const std::string& original, size_t offset) {
+    offset = std::min(original.size(), offset);
     return 1 + static_cast<int>(std::count(original.begin(), original.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+}
+int lineAt(const std::string& original, const char* buffer, const char* place) {
+    return lineAtOffset(original, static_cast<size_t>(std::max<std::ptrdiff_t>(0, place - buffer)));
 }
 
 struct Reader {
     const std::string& original;
     const char* buffer;
     std::string source;
-    float scale;
 
     int lineOf(const Node* node) const { return lineAt(original, buffer, node->name()); }
     [[noreturn]] void fail(const Node* node, const std::string& what) const {
@@ -143,10 +149,33 @@ WidgetDesc readDesc(const Reader& r, const Node* node, const Cell& cell) {
     return d;
 }
 
-void readChildren(const Reader& r, const Node* parentNode, Widget* parent);
+// A sheet file read into the descriptions it holds, without widgets: a sheet read before
+// is built again from its plan without parsing the file anew.
+struct PlanNode {
+    bool item = false;  // a row of a list or combo box rather than a child widget
+    WidgetDesc desc;
+    std::size_t offset = 0;  // where its element starts in the file, for messages
+    std::vector<PlanNode> children;
+};
+
+struct SheetPlan {
+    std::optional<std::string> name;  // the sheet's own, else the file names it
+    Size size;
+    std::vector<PlanNode> children;
+};
+
+PlanNode planNode(const Reader& r, const Node* n, WidgetDesc desc, bool item) {
+    PlanNode p;
+    p.item = item;
+    p.desc = std::move(desc);
+    p.offset = static_cast<std::size_t>(n->name() - r.buffer);
+    return p;
+}
+
+void readChildren(const Reader& r, const Node* parentNode, std::vector<PlanNode>& out);
 
 // Children of an aid, each given the next cell.
-void readAid(const Reader& r, const Node* aid, Widget* parent, const Cell& outer) {
+void readAid(const Reader& r, const Node* aid, std::vector<PlanNode>& out, const Cell& outer) {
     std::string kind = aid->name();
     Rect origin = outer.given ? outer.rect : Rect();
     float x0 = origin.x + number(r, aid, "x", 0), y0 = origin.y + number(r, aid, "y", 0);
@@ -166,56 +195,106 @@ void readAid(const Reader& r, const Node* aid, Widget* parent, const Cell& outer
         else cell.rect = Rect(x0 + (index % columns) * (w + gapX), y0 + (index / columns) * (h + gapY), w, h);
         ++index;
         if (isAid(n->name())) {
-            readAid(r, n, parent, cell);
+            readAid(r, n, out, cell);
             continue;
         }
         WidgetDesc d = readDesc(r, n, cell);
         if (!isWidgetClass(d.className)) r.fail(n, "unknown widget kind '" + d.className + "'");
-        Widget* child = nullptr;
-        try {
-            child = parent->addChild(createWidget(d, r.scale));
-        } catch (const Exception& e) {
-            r.fail(n, e.getFullDescription());
-        }
-        readChildren(r, n, child);
+        out.push_back(planNode(r, n, std::move(d), false));
+        readChildren(r, n, out.back().children);
     }
 }
 
-void readItems(const Reader& r, const Node* node, Widget* owner) {
-    WidgetDesc d = readDesc(r, node, Cell());
-    d.rect.x = d.rect.y = 0;
-    if (auto* combo = dynamic_cast<ComboBox*>(owner)) {
-        combo->createItem(d);
-    } else if (auto* list = dynamic_cast<List*>(owner)) {
-        list->createItem(d);
-    } else {
-        r.fail(node, d.className + " outside a list or combo box");
-    }
-}
-
-void readChildren(const Reader& r, const Node* parentNode, Widget* parent) {
-    if (!parent) return;
+void readChildren(const Reader& r, const Node* parentNode, std::vector<PlanNode>& out) {
     for (const Node* n = parentNode->first_node(); n; n = n->next_sibling()) {
         if (n->type() != rapidxml::node_element) continue;
         std::string kind = n->name();
         if (kind == "Segment") continue;
         if (isAid(kind)) {
-            readAid(r, n, parent, Cell());
+            readAid(r, n, out, Cell());
             continue;
         }
         if (kind == "ListTextItem" || kind == "ListImageItem") {
-            readItems(r, n, parent);
+            WidgetDesc d = readDesc(r, n, Cell());
+            d.rect.x = d.rect.y = 0;
+            out.push_back(planNode(r, n, std::move(d), true));
             continue;
         }
         if (!isWidgetClass(kind)) r.fail(n, "unknown widget kind '" + kind + "'");
+        out.push_back(planNode(r, n, readDesc(r, n, Cell()), false));
+        readChildren(r, n, out.back().children);
+    }
+}
+
+SheetPlan readPlan(const std::string& xml, const std::string& source) {
+    std::vector<char> buffer(xml.begin(), xml.end());
+    buffer.push_back('\0');
+    rapidxml::xml_document<> doc;
+    try {
+        doc.parse<rapidxml::parse_validate_closing_tags>(buffer.data());
+    } catch (const rapidxml::parse_error& e) {
+        int line = lineAt(xml, buffer.data(), e.where<char>());
+        throw Exception(source + " line " + std::to_string(line) + ": " + e.what(), line);
+    }
+    Reader r{xml, buffer.data(), source};
+    const Node* root = doc.first_node();
+    if (!root || std::string(root->name()) != "Sheet") throw Exception(source + ": the root element is not <Sheet>", 1);
+    SheetPlan plan;
+    if (const char* name = attr(root, "name")) plan.name = name;
+    plan.size = Size(number(r, root, "width", 1024), number(r, root, "height", 768));
+    readChildren(r, root, plan.children);
+    return plan;
+}
+
+// Builds the planned widgets under parent, at the GUI scale; a widget that cannot be made
+// (a duplicate name) or a row outside a list fails naming its line.
+void build(const std::string& xml, const std::string& source, float scale, const std::vector<PlanNode>& nodes,
+           Widget* parent) {
+    auto fail = [&](const PlanNode& p, const std::string& what) {
+        const int line = lineAtOffset(xml, p.offset);
+        throw Exception(source + " line " + std::to_string(line) + ": " + what, line);
+    };
+    for (const PlanNode& p : nodes) {
+        if (p.item) {
+            if (auto* combo = dynamic_cast<ComboBox*>(parent)) combo->createItem(p.desc);
+            else if (auto* list = dynamic_cast<List*>(parent)) list->createItem(p.desc);
+            else fail(p, p.desc.className + " outside a list or combo box");
+            continue;
+        }
         Widget* child = nullptr;
         try {
-            child = parent->addChild(createWidget(readDesc(r, n, Cell()), r.scale));
+            child = parent->addChild(createWidget(p.desc, scale));
         } catch (const Exception& e) {
-            r.fail(n, e.getFullDescription());
+            fail(p, e.getFullDescription());
         }
-        readChildren(r, n, child);
+        build(xml, source, scale, p.children, child);
     }
+}
+
+// The plans of the sheets read last, by their text and the default font their text took.
+struct KeptPlan {
+    std::string xml, defaultFont;
+    std::shared_ptr<const SheetPlan> plan;
+};
+constexpr std::size_t kKeptPlans = 4;
+std::mutex keptPlansLock;
+std::list<KeptPlan> keptPlans;
+
+std::shared_ptr<const SheetPlan> planOf(const std::string& xml, const std::string& source) {
+    const std::string font = Root::getSingleton().getDefaultFont();
+    {
+        std::lock_guard<std::mutex> lock(keptPlansLock);
+        for (auto it = keptPlans.begin(); it != keptPlans.end(); ++it)
+            if (it->defaultFont == font && it->xml == xml) {
+                keptPlans.splice(keptPlans.begin(), keptPlans, it);
+                return it->plan;
+            }
+    }
+    auto plan = std::make_shared<const SheetPlan>(readPlan(xml, source));
+    std::lock_guard<std::mutex> lock(keptPlansLock);
+    keptPlans.push_front(KeptPlan{xml, font, plan});
+    if (keptPlans.size() > kKeptPlans) keptPlans.pop_back();
+    return plan;
 }
 
 // --- writing ---
@@ -338,30 +417,18 @@ void writeWidget(std::ostream& out, const Widget& w, int depth, bool isItem) {
 }  // namespace
 
 std::unique_ptr<Sheet> readSheet(const std::string& xml, const std::string& source) {
-    std::vector<char> buffer(xml.begin(), xml.end());
-    buffer.push_back('\0');
-    rapidxml::xml_document<> doc;
-    try {
-        doc.parse<rapidxml::parse_validate_closing_tags>(buffer.data());
-    } catch (const rapidxml::parse_error& e) {
-        int line = lineAt(xml, buffer.data(), e.where<char>());
-        throw Exception(source + " line " + std::to_string(line) + ": " + e.what(), line);
-    }
-    Reader r{xml, buffer.data(), source, Root::getSingleton().getGUIScale()};
-    const Node* root = doc.first_node();
-    if (!root || std::string(root->name()) != "Sheet") throw Exception(source + ": the root element is not <Sheet>", 1);
-    const char* name = attr(root, "name");
-    auto sheet = std::make_unique<Sheet>(name ? name : source,
-                                         Size(number(r, root, "width", 1024), number(r, root, "height", 768)));
-    readChildren(r, root, sheet.get());
+    std::shared_ptr<const SheetPlan> plan = planOf(xml, source);
+    auto sheet = std::make_unique<Sheet>(plan->name ? *plan->name : source, plan->size);
+    build(xml, source, Root::getSingleton().getGUIScale(), plan->children, sheet.get());
     return sheet;
 }
 
 std::unique_ptr<Sheet> readSheetFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw Exception("cannot open sheet file '" + path + "'");
-    std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return readSheet(xml, path);
+    std::ostringstream xml;
+    xml << in.rdbuf();
+    return readSheet(xml.str(), path);
 }
 
 std::string writeSheet(const Sheet& sheet) {

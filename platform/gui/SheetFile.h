@@ -30,7 +30,8 @@ class Sheet;
 
 // Reads a sheet from XML text; source names the file in messages. Rectangles are
 // multiplied by the GUI scale. Throws Exception (with the line) on malformed XML,
-// unknown element kinds and duplicate names.
+// unknown element kinds and duplicate names. The descriptions of the last few texts read
+// are kept, so a screen entered again builds its widgets without parsing its file anew.
 std::unique_ptr<Sheet> readSheet(const std::string& xml, const std::string& source);
 // Reads a sheet file; a missing file throws Exception.
 std::unique_ptr<Sheet> readSheetFile(const std::string& path);

@@ -7,12 +7,13 @@ from xmlout import document, element, section
 
 KEY_YEARS = list(range(1900, 2021, 10))
 
-# Selector labels the mod tools show for each kind.
+# The labels the components editor's AI popularity chooser shows for each kind, so a click
+# on an entry there picks its component again.
 LABELS = {
-    "chassis": "Chassis Frame-", "suspension": "Suspension-", "drivetrain": "Drivetrain-",
-    "layout": "Engine Layout-", "cylinder": "Engine Cylinder-", "fuel": "Engine Fuel-",
-    "valve": "Engine Valves-", "induction": "Engine Induction-", "gearbox": "Gearbox-",
-    "gears": "Gearbox Gears-",
+    "chassis": "Frames-", "suspension": "Suspension-", "drivetrain": "Drivetrain-",
+    "layout": "EngineLayout-", "cylinder": "EngineCylinder-", "fuel": "EngineFuel-",
+    "valve": "EngineValve-", "induction": "EngineInduction-", "gearbox": "Gearbox-",
+    "gears": "Gears-",
 }
 
 LOCAL_FLAGS = [("localName", 0), ("localDesc", 0), ("localParam", 0)]

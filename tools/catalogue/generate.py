@@ -14,6 +14,7 @@ sys.dont_write_bytecode = True  # keep the source tree free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import components  # noqa: E402
+import drawings  # noqa: E402
 import images  # noqa: E402
 import reviews_data  # noqa: E402
 from xmlout import document, element, section  # noqa: E402
@@ -28,13 +29,6 @@ TEXT = "Text"
 PICTURES = "Pictures/Components"
 LOGOS = "PlayerLogos"
 
-KIND_COLOURS = {
-    "chassis": (120, 90, 60), "suspension": (60, 110, 140), "drivetrain": (90, 120, 70),
-    "layout": (150, 60, 50), "cylinder": (170, 100, 40), "fuel": (180, 150, 40), "valve": (110, 80, 140),
-    "induction": (60, 140, 130), "gearbox": (80, 80, 100), "gears": (100, 100, 130), "addon": (130, 70, 100),
-    "type": (40, 70, 120),
-}
-
 # name, background, stripe colour
 PLAYER_LOGOS = [
     ("Arrow", (180, 30, 30), (250, 250, 250)), ("Crown", (200, 160, 20), (90, 20, 20)),
@@ -44,45 +38,17 @@ PLAYER_LOGOS = [
 ]
 
 
-def initials(label):
-    """Short caption for a picture: the digits of a number, else initial letters."""
-    words = label.replace("-", " ").split()
-    if len(words) == 1:
-        return words[0][:3]
-    return "".join(w[0] for w in words)[:3]
-
-
-def component_picture(kind, label):
-    pixels = images.blank(64, KIND_COLOURS[kind] + (255,))
-    images.stripes(pixels, tuple(min(255, c + 40) for c in KIND_COLOURS[kind]) + (255,), 2)
-    images.border(pixels, (20, 20, 20, 255))
-    images.caption(pixels, initials(label), (255, 255, 255, 255), 4)
-    return images.dds_bytes(pixels)
-
-
 # The studio's start windows show a picked sub-component on its selector button as
 # "button_" + its picture, and have pictures of their own for a locked selector and for
 # the picture area before anything is picked.
 SELECTOR_KINDS = ("chassis", "suspension", "drivetrain", "layout", "cylinder", "fuel", "valve", "induction",
                   "gearbox", "gears", "addon")
-START_WINDOW_PICTURES = [("LockedButton.dds", (60, 60, 60), "---"), ("DesignEngineBaseImage.dds", (150, 60, 50), "ENG"),
-                         ("DesignGearboxBaseImage.dds", (80, 80, 100), "GB")]
+START_WINDOW_PICTURES = [("LockedButton.dds", drawings.locked), ("DesignEngineBaseImage.dds", drawings.engine_base),
+                         ("DesignGearboxBaseImage.dds", drawings.gearbox_base)]
 
 
-def button_picture(kind, label):
-    """A sub-component's picture framed in light grey, as its selector button shows it."""
-    pixels = images.blank(64, KIND_COLOURS[kind] + (255,))
-    images.stripes(pixels, tuple(min(255, c + 40) for c in KIND_COLOURS[kind]) + (255,), 2, vertical=True)
-    images.border(pixels, (220, 220, 220, 255), 3)
-    images.caption(pixels, initials(label), (255, 255, 255, 255), 4)
-    return images.dds_bytes(pixels)
-
-
-def plain_picture(colour, text):
-    pixels = images.blank(64, colour + (255,))
-    images.border(pixels, (30, 30, 30, 255))
-    images.caption(pixels, text, (230, 230, 230, 255), 4)
-    return images.dds_bytes(pixels)
+def dds(canvas):
+    return images.dds565_bytes(canvas.w, canvas.h, canvas.px)
 
 
 def logo_picture(name, background, stripe):
@@ -119,11 +85,12 @@ def outputs():
     files[SCRIPTS + "/Reviews.xml"] = reviews.encode("utf-8")
     files[TEXT + "/Reviews_English.xml"] = words.encode("utf-8")
     for name, kind, label in components.pictures():
-        files[PICTURES + "/" + name] = component_picture(kind, label)
+        picture = drawings.component(kind, label, name)
+        files[PICTURES + "/" + name] = dds(picture)
         if kind in SELECTOR_KINDS:
-            files[PICTURES + "/button_" + name] = button_picture(kind, label)
-    for name, colour, text in START_WINDOW_PICTURES:
-        files[PICTURES + "/" + name] = plain_picture(colour, text)
+            files[PICTURES + "/button_" + name] = dds(drawings.framed(picture))
+    for name, draw in START_WINDOW_PICTURES:
+        files[PICTURES + "/" + name] = dds(draw())
     logo_lines = []
     for name, background, stripe in sorted(PLAYER_LOGOS):
         file_name = "logo_%s.png" % name.lower()

@@ -1,8 +1,9 @@
-"""Small placeholder pictures written with the standard library only.
+"""Small pictures written with the standard library only.
 
 Pictures are RGBA pixel grids (lists of rows of (r, g, b, a) tuples). They can be
-saved as PNG (logos) or as uncompressed DDS (component pictures, which the
-components editor insists on). Output is byte-for-byte reproducible.
+saved as PNG (logos) or as uncompressed DDS (the components file names its pictures
+as DDS files); the component drawings are saved as 16-bit DDS from RGB bytes. Output
+is byte-for-byte reproducible.
 """
 import struct
 import zlib
@@ -34,20 +35,6 @@ _GLYPHS = {
 def blank(size, colour):
     """A square picture filled with one colour."""
     return [[colour for _ in range(size)] for _ in range(size)]
-
-
-def stripes(pixels, colour, count, vertical=False):
-    """Paints `count` evenly spaced stripes across the picture."""
-    size = len(pixels)
-    width = max(1, size // (2 * count + 1))
-    for i in range(count):
-        start = (2 * i + 1) * width
-        for a in range(start, min(size, start + width)):
-            for b in range(size):
-                if vertical:
-                    pixels[b][a] = colour
-                else:
-                    pixels[a][b] = colour
 
 
 def border(pixels, colour, thickness=2):
@@ -117,3 +104,25 @@ def dds_bytes(pixels):
     header += pixel_format + struct.pack("<5I", 0x1000, 0, 0, 0, 0)
     data = b"".join(bytes((b, g, r, a)) for row in pixels for (r, g, b, a) in row)
     return b"DDS " + header + data
+
+
+def dds565_bytes(width, height, rgb):
+    """Encodes RGB pixel bytes (three a pixel, rows top down) as an uncompressed 16-bit DDS
+    (R5G6B5, one mip level): half the size of 32 bits, and plenty for flat drawings."""
+    flags = 0x1 | 0x2 | 0x4 | 0x8 | 0x1000  # caps, height, width, pitch, pixel format
+    pixel_format = struct.pack("<8I", 32, 0x40, 0, 16, 0xF800, 0x07E0, 0x001F, 0)
+    header = struct.pack("<7I", 124, flags, height, width, width * 2, 0, 1) + b"\x00" * 44
+    header += pixel_format + struct.pack("<5I", 0x1000, 0, 0, 0, 0)
+    red, green, blue = bytes(rgb[0::3]), bytes(rgb[1::3]), bytes(rgb[2::3])
+    n = len(red)
+
+    def merged(a, table_a, b, table_b):
+        # Two channels' bits of each pixel's byte, put together a whole row at a time.
+        joined = int.from_bytes(a.translate(table_a), "big") | int.from_bytes(b.translate(table_b), "big")
+        return joined.to_bytes(n, "big")
+
+    low = merged(green, bytes(((v >> 2) & 7) << 5 for v in range(256)), blue, bytes(v >> 3 for v in range(256)))
+    high = merged(red, bytes((v >> 3) << 3 for v in range(256)), green, bytes(v >> 5 for v in range(256)))
+    data = bytearray(2 * n)
+    data[0::2], data[1::2] = low, high
+    return b"DDS " + header + bytes(data)

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "TempFolder.h"
 #include "app/AppStateManager.h"
+#include "app/ScreenFault.h"
 
 namespace {
 
@@ -31,7 +33,9 @@ public:
     void setInputListener(AppState* s) override { listener = s; }
     void resetStatistics() override {}
     int frameRateLimit() override { return limit; }
+    void showFault(const std::exception& e) override { faults.push_back(e.what()); }
 
+    std::vector<std::string> faults;  // what the host was given to show
     int passes = 0, closeAfter = -1, musicPauses = 0, limit = 60;
     unsigned long clock = 0, renderMs = 5;
     bool active = true;
@@ -205,4 +209,38 @@ TEST(AppStateManager, EnteredScreenIsDrawn) {
     m.start(a);
     EXPECT_EQ(host.renders, (std::vector<int>{1, 2}));
     EXPECT_EQ(b->times.size(), 3u);
+}
+
+// A fault a screen's frame lets out is logged and shown, and the screen goes on; one while
+// screens change goes on up to the program's entry, with the screen switched to on the stack.
+TEST(AppStateManager, AFaultOfAFrameStaysOnTheScreenAndOneOfASwitchGoesOnUp) {
+    struct Faulty : Screen {
+        using Screen::Screen;
+        void update(double ms) override {
+            Screen::update(ms);
+            if (times.size() == 2) throw std::runtime_error("Cannot find a group named DecalGroup");
+        }
+        void enter() override {
+            Screen::enter();
+            if (failEnter) throw std::runtime_error("no room scene");
+        }
+        bool failEnter = false;
+    };
+    FakeHost host;
+    std::vector<std::string> events;
+    AppStateManager m(&host);
+    auto* room = new Faulty("Room", events, 4);
+    add(m, "Room", room);
+    LogCapture log;
+    m.start(room);
+    EXPECT_EQ(room->times.size(), 4u) << "the frames after the fault still run";
+    EXPECT_EQ(host.faults, (std::vector<std::string>{"Cannot find a group named DecalGroup"}));
+    EXPECT_TRUE(log.contains("An exception has occurred in a screen's handler: Cannot find a group named DecalGroup"));
+
+    auto* broken = new Faulty("Broken", events);
+    broken->failEnter = true;
+    add(m, "Broken", broken);
+    EXPECT_THROW(m.changeAppState(broken), ScreenSwitchFault);
+    EXPECT_THROW(guardScreenHandler([&] { m.changeAppState(broken); return true; }, nullptr), ScreenSwitchFault);
+    EXPECT_EQ(host.faults.size(), 1u);
 }

@@ -1,5 +1,11 @@
 // Body models, accessories and vehicle types of the catalogue, single design lookups,
 // and the saved bodies of built vehicles (one body row, one row per attached part).
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+
+#include "base/Log.h"
 #include "data/core/GameData.h"
 #include "base/TextConversion.h"
 
@@ -136,6 +142,17 @@ int GameData::getVehicleCompletionTime(int carId) {
 int GameData::addBuiltCarMesh(int kind, const std::string& mesh, const std::string& material, float x, float y, float z,
                               float w, float qx, float qy, float qz, const std::string& animationWeights, int bodyId) {
     if (kind != 1 && kind != 2) return -1;
+    // A place, turn or pose weight that is no finite number would be kept as its text ("inf",
+    // "nan") and read back as something else: the row is refused.
+    const float numbers[] = {x, y, z, w, qx, qy, qz};
+    bool finite = std::all_of(std::begin(numbers), std::end(numbers), [](float v) { return std::isfinite(v); });
+    for (std::size_t at = animationWeights.find('@'); finite && at != std::string::npos;
+         at = animationWeights.find('@', at + 1))
+        finite = std::fabs(std::strtod(animationWeights.c_str() + at + 1, nullptr)) <= FLT_MAX;  // read as a float
+    if (!finite) {
+        logMessage("addBuiltCarMesh: a part of " + mesh + " with a number that is not finite is refused");
+        return -1;
+    }
     int result = -1;
     guarded("addBuiltCarMesh..", [&] {
         int id = kind == 1 ? static_cast<int>(readInt64("SELECT MAX(IndexID) FROM SavedCars", 0)) + 1 : -1;

@@ -9,6 +9,7 @@
 #include "data/catalogue/CatalogueSource.h"
 #include "data/core/ContentText.h"
 #include "data/core/GameData.h"
+#include "data/core/Schema.h"
 #include "os/Portability.h"
 #include "base/TextConversion.h"
 
@@ -184,17 +185,45 @@ const char* const kSkillTables[] = {"ChassisFrameComponents", "SuspensionCompone
                                     "ValveComponents",        "InductionComponents",  "GearboxComponents",
                                     "GearsComponents"};
 
-float realAttr(XmlNode* n, const char* name, const char* fallback = nullptr) {
-    return static_cast<float>(content::realOf(fallback ? content::optional(n, name, fallback) : content::required(n, name)));
+// Where a value of an element stands, for messages: the attribute, the element and the
+// element's name when it has one.
+std::string where(XmlNode* n, const char* attribute) {
+    const char* name = xml::attrOrNull(n, "name");
+    if (!name) name = xml::attrOrNull(n, "type");
+    return content::attributeOf(n, attribute) + (name ? std::string(" \"") + name + "\"" : std::string());
 }
 
-int intAttr(XmlNode* n, const char* name) { return content::intOf(content::required(n, name)); }
+float realAttr(XmlNode* n, const char* name, const char* fallback = nullptr) {
+    const std::string text = fallback ? content::optional(n, name, fallback) : content::required(n, name);
+    return static_cast<float>(content::leadingRealWithin(text, -content::kLargestContentNumber,
+                                                         content::kLargestContentNumber, where(n, name)));
+}
+
+int intAttr(XmlNode* n, const char* name) {
+    const int limit = static_cast<int>(content::kLargestContentNumber);
+    return content::leadingWholeWithin(content::required(n, name), -limit, limit, where(n, name));
+}
+
+// Whether a column of a save table holds numbers (declared INTEGER or REAL).
+bool numericColumn(const std::string& table, const char* column) {
+    for (const auto& t : data::saveTables()) {
+        if (t.name != table) continue;
+        for (const auto& declaration : t.columns) {
+            const auto blank = declaration.find(' ');
+            if (declaration.compare(0, blank, column) != 0) continue;
+            const std::string type = declaration.substr(blank + 1, declaration.find(' ', blank + 1) - blank - 1);
+            return type == "INTEGER" || type == "REAL";
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
 std::optional<std::string> GameData::readCatalogueFile(bool modOverride, const std::string& modFile,
-                                                       const std::string& name) {
+                                                       const std::string& name, std::string* fileName) {
     const CatalogueSource source = catalogueSource(services_->mod().active, modOverride, modFile, name);
+    if (fileName) *fileName = source.file;
     auto text = services_->readResource(source.group, source.file);
     if (text) dropByteOrderMark(*text);
     return text;
@@ -213,6 +242,8 @@ void GameData::writeCatalogueRows(XmlFile& doc) {
             marks += marks.empty() ? "?" : ", ?";
         }
         const std::string sql = std::string("INSERT INTO ") + t.table + " (" + columns + ") VALUES (" + marks + ")";
+        std::vector<bool> numeric;
+        for (const auto& c : t.columns) numeric.push_back(c.form != Form::Counter && numericColumn(t.table, c.column));
         bool overrideYears = t.component ? disableTechYears : enableAllVehicleModels;
         for (XmlNode* n = xml::child(xml::child(root, t.section), t.element); n; n = xml::next(n)) {
             os::pumpWindowMessage();
@@ -244,6 +275,12 @@ void GameData::writeCatalogueRows(XmlFile& doc) {
                     case Form::AccHeight: values.push_back(hasWidth ? content::required(n, c.attribute) : "0"); break;
                 }
             }
+            // A number is stored as the text it is written in: one that is not finite, or
+            // beyond what the catalogue's rules carry, refuses the file.
+            for (size_t i = 0; i < values.size(); ++i)
+                if (numeric[i])
+                    content::numberWithin(values[i].c_str(), -content::kLargestContentNumber,
+                                          content::kLargestContentNumber, where(n, t.columns[i].attribute));
             execBound(sql, values);
             (t.component ? shared : own)++;
         }
@@ -305,7 +342,9 @@ bool GameData::parseComponents() {
     logMessage("Parsing Components");
     os::pumpWindowMessage();
     const ModInfo& mod = services_->mod();
-    auto text = readCatalogueFile(mod.overrides[kOverrideComponents], mod.fileNames[kOverrideComponents], "Components.xml");
+    std::string file;
+    auto text = readCatalogueFile(mod.overrides[kOverrideComponents], mod.fileNames[kOverrideComponents],
+                                  "Components.xml", &file);
     if (!text) {
         logXmlError("parsecomponents", "the components file cannot be opened");
         return false;
@@ -329,6 +368,7 @@ bool GameData::parseComponents() {
         if (!written) return false;
     } catch (const std::exception& e) {
         logXmlError("parsecomponents", e.what());
+        refuseContentFile(file, e.what());
         return false;
     }
     os::pumpWindowMessage();

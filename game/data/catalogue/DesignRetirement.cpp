@@ -116,16 +116,19 @@ int GameData::checkComponentAndRemove(int kind, int id, int company, bool checkO
 // ---- Neighbouring services retirement calls ----
 
 void GameData::factoryCleanUp() {
+    // Only the factories whose count is off are written: most already hold their lines.
     guarded("factoryCleanUp..", [&] {
         statement_->SqlStatement("UPDATE FactoryInfo SET CarsInProduction = (SELECT TOTAL(Lines) FROM CarManufactor "
-                                 "WHERE CarManufactor.Factory_ID = FactoryInfo.Factory_ID)");
+                                 "WHERE CarManufactor.Factory_ID = FactoryInfo.Factory_ID) WHERE CarsInProduction IS NOT "
+                                 "(SELECT TOTAL(Lines) FROM CarManufactor WHERE CarManufactor.Factory_ID = "
+                                 "FactoryInfo.Factory_ID)");
     });
 }
 
 void GameData::setCurrentFactoryLines(std::int64_t factoryId) {
     guarded("\nException Occured setCurrentFactoryLines \n", [&] {
-        const std::string f = longLongToString(factoryId);
-        statement_->SqlStatement("UPDATE FactoryInfo SET CarsInProduction = (SELECT TOTAL(Lines) FROM CarManufactor "
-                                 "WHERE Factory_ID = " + f + ") WHERE Factory_ID = " + f);
+        run("UPDATE FactoryInfo SET CarsInProduction = (SELECT TOTAL(Lines) FROM CarManufactor WHERE Factory_ID = ?1) "
+            "WHERE Factory_ID = ?1",
+            {factoryId});
     });
 }

@@ -1,5 +1,6 @@
 // Review sentences: copied from the reviews file into the save when a game is created,
 // and drawn at random among those that fit a rated quality, a value and a vehicle type.
+#include <cstdint>
 #include <stdexcept>
 
 #include "base/Log.h"
@@ -18,7 +19,9 @@ const char* const kReviewTypes[] = {"Performance", "Driveability", "Luxury",    
 bool GameData::parseReviews() {
     logMessage("Parsing reviews");
     const ModInfo& mod = services_->mod();
-    auto text = readCatalogueFile(mod.overrides[kOverrideReviews], mod.fileNames[kOverrideReviews], "Reviews.xml");
+    std::string file;
+    auto text =
+        readCatalogueFile(mod.overrides[kOverrideReviews], mod.fileNames[kOverrideReviews], "Reviews.xml", &file);
     if (!text) {
         logXmlError("parsereviews", "the reviews file cannot be opened");
         return false;
@@ -42,9 +45,14 @@ bool GameData::parseReviews() {
                         vehicleType = content::required(n, "vehicleType");
                         if (content::intOf(localize) == 1) vehicleType = services_->getWord(content::intOf(vehicleType));
                     }
+                    // The bounds a 32-bit rating is compared with, stored as written: such numbers,
+                    // or the file is refused.
+                    const std::string bounds[2] = {content::required(n, "minVal"), content::required(n, "maxVal")};
+                    for (const char* a : {"minVal", "maxVal"})
+                        content::numberWithin(xml::attrOrNull(n, a), INT32_MIN, INT32_MAX,
+                                              content::attributeOf(n, a) + " in <" + type + ">");
                     execBound("INSERT INTO Reviews (IndexID, Type, Min, Max, Review, VehicleType) VALUES (?, ?, ?, ?, ?, ?)",
-                              {std::to_string(index++), type, content::required(n, "minVal"),
-                               content::required(n, "maxVal"), sentence, vehicleType});
+                              {std::to_string(index++), type, bounds[0], bounds[1], sentence, vehicleType});
                 }
             }
         });
@@ -52,6 +60,7 @@ bool GameData::parseReviews() {
         return ok;
     } catch (const std::exception& e) {
         logXmlError("parsereviews", e.what());
+        refuseContentFile(file, e.what());
         return false;
     }
 }

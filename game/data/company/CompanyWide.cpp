@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/FastPow.h"
+#include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "data/market/MarketingMedia.h"
 
@@ -73,12 +74,14 @@ void GameData::retoolFactoriesAndBranches(int cityId, int kind, std::uint64_t fu
 void GameData::retoolOne(int cityId, int kind, std::uint64_t fullCost, float share) {
     const float price = static_cast<float>(fullCost) * share;
     const int year = getCurrentYear(true);
+    // The figures move by the share as written with six decimals.
+    const double written = sixDecimalValue(share);
     if (kind == 0) {
         run("UPDATE FactoryInfo SET OverallVAL = OverallVAL + (Max_OverallVAL - OverallVAL) * ?1, EfficentcyVAL = "
             "EfficentcyVAL + (Max_EfficentcyVAL - EfficentcyVAL) * ?1, QualityVAL = QualityVAL + (Max_QualityVAL - "
             "QualityVAL) * ?1, SpeedVAL = SpeedVAL + (Max_SpeedVAL - SpeedVAL) * ?1, EquipWearVAL = 1, ToolYears = "
             "(BuildYear + ?2) / 2 WHERE Company_ID = 0 AND City_ID = ?3",
-            {static_cast<double>(share), year, cityId});
+            {written, year, cityId});
         const float floor = yearFactor1_01 * 15000.0f;
         const auto cost = static_cast<std::uint64_t>(price > floor ? price : floor);
         run("INSERT INTO MiscExpenditures (IndexID, CompanyID, CostType, Cost, Active) VALUES ((SELECT IFNULL(MAX(IndexID), "
@@ -90,7 +93,7 @@ void GameData::retoolOne(int cityId, int kind, std::uint64_t fullCost, float sha
             "Sales_Resources = Sales_Resources + (Max_Sales_Resources - Sales_Resources) * ?1, Personnal = Personnal + "
             "(Max_Personnal - Personnal) * ?1, Sales_Efficiency = Sales_Efficiency + (Max_Sales_Efficiency - "
             "Sales_Efficiency) * ?1 WHERE Company_ID = 0 AND City_ID = ?2",
-            {static_cast<double>(share), cityId});
+            {written, cityId});
         run("INSERT INTO MiscExpenditures (IndexID, CompanyID, CostType, Cost, Active) VALUES ((SELECT IFNULL(MAX(IndexID), "
             "0) + 1 FROM MiscExpenditures), 0, 'RetoolBranch', ?, 1)",
             {static_cast<std::int64_t>(static_cast<std::uint64_t>(price))});
@@ -100,7 +103,9 @@ void GameData::retoolOne(int cityId, int kind, std::uint64_t fullCost, float sha
 void GameData::adjustCompanyWide(int, float factor, int kind) {
     if (kind < 1 || kind > 11) return;
     const int year = getCurrentYear(true);
-    const double f = factor;
+    // The factor enters every statement with six decimals: a slider's 0.35 x 2 scales by
+    // exactly 0.7, so 10,000 becomes 7,000 and not 6,999.
+    const double f = sixDecimalValue(factor);
     monthStep("adjustCompanyWide", [&] {
         if (kind <= 5) {
             scaleWages(*this, kind, f);

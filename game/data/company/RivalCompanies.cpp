@@ -55,16 +55,26 @@ const RivalHeadquarters kRivalHeadquarters[] = {
     {0, 4000000, 25000, 1900, 10, 15, 22000, 2000, 5},
 };
 
-std::string need(XmlNode* node, const char* name) {
+// A company's money (its funds, credit and loans) may run far above its other figures.
+constexpr double kLargestFunds = 1e15;
+
+// A value of the script: its text and its name are the company's only texts; every other
+// value is a number, stored as written, that must be finite and within what the rules carry.
+std::string need(XmlNode* node, const char* name, const std::string& company) {
     const char* value = xml::attrOrNull(node, name);
     if (!value) throw std::runtime_error(std::string("<") + node->name() + "> lacks \"" + name + "\"");
+    const std::string attribute = name;
+    if (attribute == "Name" || attribute == "Logo") return value;
+    const double limit = std::string(node->name()) == "Funds" ? kLargestFunds : content::kLargestContentNumber;
+    content::numberWithin(value, -limit, limit, content::attributeOf(node, name) + " of the company " + company);
     return value;
 }
 
 void readGroup(XmlNode* company, const ScriptGroup& group, std::vector<std::string>& out) {
     XmlNode* node = group.element ? xml::child(company, group.element) : company;
     if (!node) throw std::runtime_error(std::string("a Company lacks <") + group.element + ">");
-    for (const char* a : group.attributes) out.push_back(need(node, a));
+    const std::string name = "\"" + xml::attr(company, "Name") + "\"";
+    for (const char* a : group.attributes) out.push_back(need(node, a, name));
 }
 
 std::string marks(size_t count) {
@@ -118,6 +128,34 @@ bool GameData::parseAIDb(std::string aiStartOption, std::string companyName) {
         content::parse(doc, *text);
         XmlNode* root = doc.root("AINode");
         if (!root) throw std::runtime_error("no AINode root in " + file);
+        // Every company is read and checked before the first is stored: a script with one
+        // bad value adds no rival at all.
+        struct Rival {
+            std::vector<std::string> company, ai;
+        };
+        std::vector<Rival> rivalRows;
+        for (XmlNode* c = xml::child(root, "Company"); c; c = xml::next(c)) {
+            Rival r;
+            std::vector<std::string>& values = r.company;
+            readGroup(c, kCompanyHead, values);
+            // A rival never shares the player's company name (compared as typed).
+            if (values[1] == companyName) values[1] = generateRandomName(0) + " AG";
+            readGroup(c, kFunds, values);
+            values.insert(values.begin() + 9, "0");  // EQUITY after FUNDS_ONHAND
+            readGroup(c, kSkills, values);
+            values.insert(values.end(), {"0", "0"});
+            values.insert(values.end(), 36, "0");
+            readGroup(c, kDesign, values);
+            values.insert(values.end(), 4, "0");
+            readGroup(c, kImage, values);
+            values.push_back("0");
+            r.ai = {values[0]};
+            XmlNode* behaviour = xml::child(c, "Behavior");
+            if (!behaviour) throw std::runtime_error("a Company lacks <Behavior>");
+            for (const char* a : kBehaviour) r.ai.push_back(need(behaviour, a, "\"" + xml::attr(c, "Name") + "\""));
+            r.ai.insert(r.ai.end(), {"Empty", "-1", "Empty", "-1", "", ""});
+            rivalRows.push_back(std::move(r));
+        }
         return guarded("creating database in parseAIDb", [&] {
             std::string companyColumns = "ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, FOUNDED, DEATH, LOGO, "
                                          "FUNDS_ONHAND, EQUITY, CREDIT, LOANS";
@@ -143,28 +181,10 @@ bool GameData::parseAIDb(std::string aiStartOption, std::string companyName) {
             for (const char* c : kBehaviour) aiColumns += std::string(", ") + c;
             aiColumns += ", StateI, sIPosition, StateII, sIIPosition, siVariableData, siiVariableData";
 
-            for (XmlNode* c = xml::child(root, "Company"); c; c = xml::next(c)) {
-                std::vector<std::string> values;
-                readGroup(c, kCompanyHead, values);
-                // A rival never shares the player's company name (compared as typed).
-                if (values[1] == companyName) values[1] = generateRandomName(0) + " AG";
-                readGroup(c, kFunds, values);
-                values.insert(values.begin() + 9, "0");  // EQUITY after FUNDS_ONHAND
-                readGroup(c, kSkills, values);
-                values.insert(values.end(), {"0", "0"});
-                values.insert(values.end(), 36, "0");
-                readGroup(c, kDesign, values);
-                values.insert(values.end(), 4, "0");
-                readGroup(c, kImage, values);
-                values.push_back("0");
-                execBound("INSERT INTO CompanyList (" + companyColumns + ") VALUES (" + marks(values.size()) + ")",
-                          values);
-                std::vector<std::string> ai = {values[0]};
-                XmlNode* behaviour = xml::child(c, "Behavior");
-                if (!behaviour) throw std::runtime_error("a Company lacks <Behavior>");
-                for (const char* a : kBehaviour) ai.push_back(need(behaviour, a));
-                ai.insert(ai.end(), {"Empty", "-1", "Empty", "-1", "", ""});
-                execBound("INSERT INTO AIData (" + aiColumns + ") VALUES (" + marks(ai.size()) + ")", ai);
+            for (const Rival& r : rivalRows) {
+                execBound("INSERT INTO CompanyList (" + companyColumns + ") VALUES (" + marks(r.company.size()) + ")",
+                          r.company);
+                execBound("INSERT INTO AIData (" + aiColumns + ") VALUES (" + marks(r.ai.size()) + ")", r.ai);
                 os::pumpWindowMessage();
             }
 
@@ -242,6 +262,7 @@ bool GameData::parseAIDb(std::string aiStartOption, std::string companyName) {
         });
     } catch (const std::exception& e) {
         logXmlError("parseaidb", e.what());
+        refuseContentFile(file, e.what());
         return false;
     }
 }

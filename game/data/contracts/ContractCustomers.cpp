@@ -11,14 +11,22 @@
 
 namespace {
 
-// Modifiers are kept as 32-bit reals and stored with six decimals.
-std::string real(XmlNode* n, const char* name) {
-    return floatToString(static_cast<float>(content::realOf(content::required(n, name))));
+// Where a value stands, for messages: the attribute of the customer's element.
+std::string where(XmlNode* n, const char* name) {
+    return content::attributeOf(n, name) + " of \"" + xml::attr(n, "for") + "\"";
 }
-std::string realOr1(XmlNode* n, const char* name) {
-    return floatToString(static_cast<float>(content::realOf(content::optional(n, name, "1"))));
+// Modifiers are kept as 32-bit reals and stored with six decimals; like every number of the
+// script, one beyond what the contract rules carry refuses the file.
+std::string realText(XmlNode* n, const char* name, const std::string& text) {
+    const double limit = content::kLargestContentNumber;
+    return floatToString(static_cast<float>(content::leadingRealWithin(text, -limit, limit, where(n, name))));
 }
-std::string integer(XmlNode* n, const char* name) { return std::to_string(content::intOf(content::required(n, name))); }
+std::string real(XmlNode* n, const char* name) { return realText(n, name, content::required(n, name)); }
+std::string realOr1(XmlNode* n, const char* name) { return realText(n, name, content::optional(n, name, "1")); }
+std::string integer(XmlNode* n, const char* name) {
+    const int limit = static_cast<int>(content::kLargestContentNumber);
+    return std::to_string(content::leadingWholeWithin(content::required(n, name), -limit, limit, where(n, name)));
+}
 
 // Splits at "/", keeping a part in double quotes whole (without its quotes); empty items dropped.
 std::vector<std::string> splitQuoted(const std::string& text) {
@@ -44,7 +52,9 @@ bool GameData::parseenginecontractscript() {
     os::pumpWindowMessage();
     logMessage("Parsing Engine Contracts");
     const ModInfo& mod = services_->mod();
-    auto text = readCatalogueFile(mod.overrides[kOverrideContractInfo], mod.fileNames[kOverrideContractInfo], "EngineContracts.xml");
+    std::string file;
+    auto text = readCatalogueFile(mod.overrides[kOverrideContractInfo], mod.fileNames[kOverrideContractInfo],
+                                  "EngineContracts.xml", &file);
     if (!text) {
         logXmlError("parseenginecontractscript", "the contract customer script cannot be opened");
         return false;
@@ -149,6 +159,7 @@ bool GameData::parseenginecontractscript() {
         return ok;
     } catch (const std::exception& e) {
         logXmlError("parseenginecontractscript", e.what());
+        refuseContentFile(file, e.what());
         return false;
     }
 }

@@ -5,6 +5,7 @@
 // required attributes that fail loudly.
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -43,6 +44,55 @@ inline bool wholeNumber(const char* text) {
     if (end == text || errno == ERANGE) return false;
     while (*end == ' ' || *end == '\t') ++end;
     return *end == '\0';
+}
+
+// The largest size of a number in the catalogue files (components, vehicle types, racing
+// series, contract customers, rival companies): their values are ratings, costs, years and
+// ids far below it, and the design and market rules multiply a few of them, which stays well
+// within a float.
+constexpr double kLargestContentNumber = 1e6;
+
+// A bound as a message writes it: 1000000 as "1e+06", 0.25 as "0.25".
+inline std::string shortNumber(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+
+// A number of a content file, checked against what its rules can carry. Each throws, naming
+// where the value stands (`where`) and the value, when it is no number, not finite or not
+// within [low, high]; the reader then refuses the file, as for any malformed element.
+//
+// numberWithin: the whole text is the number (a value stored as the text it is written in).
+inline double numberWithin(const char* text, double low, double high, const std::string& where) {
+    double v = 0;
+    if (!finiteNumber(text, v) || v < low || v > high)
+        throw std::runtime_error(where + " is \"" + (text ? text : "") + "\", not a number from " + shortNumber(low) +
+                                 " to " + shortNumber(high));
+    return v;
+}
+// leadingWholeWithin: the leading whole number, as intOf reads it.
+inline int leadingWholeWithin(const std::string& text, int low, int high, const std::string& where) {
+    const char* start = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const long long v = std::strtoll(start, &end, 10);
+    if (errno == ERANGE || v < low || v > high)
+        throw std::runtime_error(where + " is \"" + text + "\", not a whole number from " + std::to_string(low) +
+                                 " to " + std::to_string(high));
+    return static_cast<int>(v);
+}
+// leadingRealWithin: the leading decimal number, as realOf reads it.
+inline double leadingRealWithin(const std::string& text, double low, double high, const std::string& where) {
+    const double v = std::strtod(text.c_str(), nullptr);
+    if (!std::isfinite(v) || v < low || v > high)
+        throw std::runtime_error(where + " is \"" + text + "\", not a number from " + shortNumber(low) + " to " +
+                                 shortNumber(high));
+    return v;
+}
+// Where an attribute of an element stands, for the messages above: "\"skill\" of <chassis>".
+inline std::string attributeOf(const XmlNode* node, const char* attribute) {
+    return "\"" + std::string(attribute) + "\" of <" + node->name() + ">";
 }
 
 // Parses a content file's text; a malformed text throws with the parser's message, so

@@ -155,10 +155,14 @@ bool GameData::writeSave(bool autosave, bool closing, std::string* message) {
     });
     if (ok && error.empty()) return true;
     // The running game is kept in memory, so the player can still save under another name.
-    if (message)
-        *message = formatText(services_ ? services_->getWord(15342) : std::string("{0}: {1}"),
-                              path.empty() ? savePath : path, error.empty() ? std::string("database error") : error);
+    if (message) *message = saveFailureText(path.empty() ? savePath : path, error);
     return false;
+}
+
+std::string GameData::saveFailureText(const std::string& path, const std::string& error) const {
+    const std::string why = error.empty() ? std::string("database error") : error;
+    const std::string text = formatText(word(15342), path, why);
+    return text.empty() ? path + ": " + why : text;
 }
 
 bool GameData::saveOnExitNow(std::string& message) {
@@ -191,6 +195,12 @@ void GameData::logDatabaseError(const std::string& label, const db::SQLiteExcept
 
 void GameData::logXmlError(const std::string& unit, const std::string& what) {
     logMessage("RapidXML Error, gd " + unit + " Exception ERROR: " + what);
+}
+
+void GameData::refuseContentFile(const std::string& file, const std::string& reason) {
+    refusedContentFile = file;
+    refusedContentReason = reason;
+    logMessage("The content file " + file + " is refused, nothing of it used: " + reason);
 }
 
 void GameData::requireCompany(int company) {

@@ -514,9 +514,14 @@ public:
     // A design deal: the seller role (buy false) writes the design's offer; the buyer role
     // makes the buyer's copy under licence, platform sharing or unit purchase, moves the
     // licence fee or opens the supply contract, and sets designId to a licensed copy (and a
-    // shared component). False when nothing was done.
+    // shared component). False when nothing was done, as for a purchase of no units or of
+    // more than kLargestUnitOrder.
     bool contractImplement(bool buy, std::int64_t& designId, int kind, std::int64_t fee, int price, int companyId,
                            bool licence, bool platformShare, int units, std::string marque, std::string name);
+    // The most units one supply order may ask for: the contract rules grow an order by up to
+    // half at a renewal and add to it the units already moved, in 32-bit counts, and multiply
+    // the units by a price of up to 2,147,483,647 in 64 bits.
+    static constexpr int kLargestUnitOrder = 100000000;
     // January: waiting non-manufacturer teams get the car or engine they race; teams whose
     // replacement year has come are removed.
     void startNonManufacturerCompanyRacing();
@@ -574,6 +579,7 @@ public:
                                    std::int64_t& stock, int& unitPrice, bool& noRenewal, bool& supplierGone,
                                    int& unitsPerMonth);
     bool terminateOutsourcedContract(int kind, int designId);
+    // Orders units more of an outsourced design (0 to kLargestUnitOrder); false otherwise.
     bool orderMoreOutsourcedUnits(int kind, int designId, int units);
     bool isLicensedVehicle(int carId);
     // January: new teams that build no vehicles with their supply requests, and the series'
@@ -1181,9 +1187,12 @@ public:
     // The group's ids and logos by name; stateLimit 2 lists rows in every state.
     void getMarqueIDs(std::vector<MarqueIdLogo>& list, int owner, int stateLimit);
     // A new marque of owner, booking cost as a one-time cost; false when the player cannot
-    // pay, for an unknown owner (other than a new company founding itself under the next
-    // free id) or on error.
+    // pay, for a cost below 0 or above kLargestFoundingCost, for an unknown owner (other
+    // than a new company founding itself under the next free id) or on error.
     bool createNewMarque(int owner, std::string name, std::string logo, std::int64_t cost);
+    // The most a founding may cost, far above what the finance screen asks in any year and
+    // low enough that the month's sums of costs stay within 64 bits.
+    static constexpr std::int64_t kLargestFoundingCost = 1000000000000000;
     // Ends one of the player's marques: designs stop; its factories are sold and branches closed, or
     // else handed to the company. All or nothing.
     bool endMarque(int marque, bool closeFactories, bool closeBranches);
@@ -1443,7 +1452,7 @@ public:
     void removeCarFromBranch(std::string cityId, int carId);
     // Offers a car at every listed branch (branch id, city id) at one price and distance,
     // with its district there (lock, name, city list); all of them or, false, none. A price
-    // below 1 is refused.
+    // below 1 takes the car off every listed branch.
     bool offerCarAtBranches(const District& branches, BranchCarStruct offer, int maxDistance, int districtLock,
                             const std::string& districtName, const std::string& districtCityList);
     // Takes a car off every listed branch; all of them or, false, none.
@@ -1455,8 +1464,10 @@ public:
         BranchCarStruct offer;
         int maxDistance = 0, lockDistance = 0;
     };
-    // Sets every listed offer (each priced above 0); all of them or, false, none.
+    // Sets every listed offer (a price below 1 takes the car off); all of them or, false, none.
     bool setBranchOffers(const std::vector<BranchOffer>& offers);
+    // Whether the branch holds the offer as written: at its price, or gone for a price below 1.
+    bool offerStands(std::int64_t branchId, const BranchCarStruct& offer);
 
     // Estimates the Mega Manager and branch windows show for one of the player's cars.
     // Production cost per unit this month (the whole cost when nothing was produced).
@@ -1920,10 +1931,10 @@ public:
     void rescueBankruptRival(int company, const std::string& name, int year, int month);
     void offerBankruptRival(int company, const std::string& name, std::int64_t price, std::int64_t debts, int buyer,
                             std::int64_t holding, std::int64_t issued, bool majority);
-    // A bankrupt company taken over by a buyer or wound up; false when refused or failed
-    // (then nothing changed). Unanswered offers of bankrupt rivals are settled as declined.
-    bool bankruptBuyout(int bankrupt, int buyer);
-    bool fullBankruptCompany(int company);
+    // A bankrupt company taken over by a buyer or wound up, the ids as decimal text; false when
+    // it failed (then nothing changed). Unanswered offers of bankrupt rivals are settled as declined.
+    bool bankruptBuyout(const std::string& bankrupt, const std::string& buyer);
+    bool fullBankruptCompany(const std::string& company);
     void rebuildPlayerDistribution(int bankrupt);
     void processBankruptcyBuyoutChoices();
     static bool parseCompanyId(const std::string& text, int& id);
@@ -2153,6 +2164,9 @@ public:
     void moveLineToReserve(std::int64_t indexId);
     void scrapCityStock(int carId, int cityId, int company);
 
+    // The player's message of a save that was not written to path: text 15342, or the path
+    // and the error where the word table has none.
+    std::string saveFailureText(const std::string& path, const std::string& error) const;
     // The localised text of a text id ("" without the framework's words).
     std::string word(int id) const { return services_ ? services_->getWord(id) : std::string(); }
 
@@ -2200,13 +2214,17 @@ public:
     int currentTurn = 1;
 
     bool saveOnExit = true;
-    // Why the last month's autosave failed, for the office to show once; empty when it was made.
+    // Whether the last month's autosave failed, and why, for the office to show once.
+    bool autosaveFailed = false;
     std::string lastSaveFailure;
     // Why the last month end failed and was rolled back, for the office to show once; empty
     // when it did not fail.
     std::string monthEndFailure;
-    // The content file that made the last new game fail, when one was refused; else empty.
-    std::string refusedContentFile;
+    // The content file that made the last new game fail, when one was refused, and why;
+    // else empty.
+    std::string refusedContentFile, refusedContentReason;
+    // Keeps the refused file and why for the new game's message, and logs both.
+    void refuseContentFile(const std::string& file, const std::string& reason);
     bool deleteSaveOnExit = false;
     bool newGameBeingCreated = false;
     bool errorLogMute = false;
@@ -2341,9 +2359,10 @@ private:
     void queueModelReplacement(const std::string& label, const char* type, int headline, int body,
                                const std::string& oldCarId, const std::string& newCarId, int month, int year);
     // A catalogue content file: the mod's replacement (group "Mod") when it names one,
-    // else the game's own file (group "General"); a leading byte-order mark removed.
+    // else the game's own file (group "General"); a leading byte-order mark removed. The
+    // file's name goes to fileName when one is given.
     std::optional<std::string> readCatalogueFile(bool modOverride, const std::string& modFile,
-                                                 const std::string& name);
+                                                 const std::string& name, std::string* fileName = nullptr);
     // Catalogue rows from the components file (the catalogue part of parseComponents).
     void writeCatalogueRows(XmlFile& doc);
     // One strike-rule workplace pass (kinds 1 to 9), and the closing union draw and notices.
@@ -2358,13 +2377,21 @@ private:
     void keepNewGameOptions(int startYear, int difficulty, const NewGameOptions& options);
     void copyNewspaperFiles();
     std::string saveNameForPaths(const std::string& fallback);
-    // The first problem PRAGMA quick_check finds in the open save; empty when none.
-    std::string checkSaveIntegrity();
-    // The first table or column the game needs that the open save lacks; empty when none.
-    std::string checkSaveSchema();
-    // Why the open save could be read but not played (a view or trigger of its own, or a
-    // file that opens read-only), as the player's message; empty when it can be written.
-    std::string checkSaveWritable();
+    // Why the open save cannot be played: the player's message and the plain detail, which
+    // is logged and shown in the message's place when the word table has no text for it.
+    struct SaveProblem {
+        std::string message, detail;
+    };
+    // The first problem PRAGMA quick_check finds in the open save; none when it passes.
+    std::optional<SaveProblem> checkSaveIntegrity();
+    // The first table or column the game needs that the open save lacks.
+    std::optional<SaveProblem> checkSaveSchema();
+    // Why the open save could be read but not played: a view or trigger of its own, or a
+    // file that opens read-only.
+    std::optional<SaveProblem> checkSaveWritable();
+    // The first GameInfo value the rules compute with that is no number, or lies outside
+    // what the game itself writes there, or else the first infinite number of any table.
+    std::optional<SaveProblem> checkSaveValues();
     // The preview read from one database file, opened read-only unless `writable` (a copy
     // whose journal is to be rolled back first). False when it can not be read.
     bool readSavePreview(const std::string& path, std::string& companyName, std::vector<std::string>& lines,

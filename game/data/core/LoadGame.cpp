@@ -2,13 +2,17 @@
 // the save's report folder.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <set>
+
+#include <fmt/format.h>
 
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "data/core/NewspaperFiles.h"
 #include "data/core/LocalText.h"
+#include "data/core/SavedRanges.h"
 #include "data/core/Schema.h"
 #include "os/Portability.h"
 
@@ -16,8 +20,6 @@ namespace {
 
 constexpr int kCurrentVersion = 200000001;
 constexpr int kOldestVersion = 12490;
-// The years a game can be in, as the office's year jumper allows.
-constexpr int kEarliestYear = 1800, kLatestYear = 2200;
 
 // How one GameInfo option is read back into its member.
 struct OptionRow {
@@ -118,6 +120,13 @@ const char* const kPragmas[] = {
     "PRAGMA locking_mode=EXCLUSIVE;", "PRAGMA count_changes=OFF;", "PRAGMA mmap_size=1000000000;",
 };
 
+// A table or column name of the save as an SQL identifier, whatever it holds.
+std::string quotedName(const std::string& name) {
+    std::string out = "\"";
+    for (char c : name) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
 // The first word of a column as declared: its name.
 std::string columnName(const std::string& declaration) {
     return declaration.substr(0, declaration.find(' '));
@@ -130,13 +139,13 @@ std::string lowered(std::string text) {
 
 }  // namespace
 
-std::string GameData::checkSaveIntegrity() {
-    std::string problem;
+std::optional<GameData::SaveProblem> GameData::checkSaveIntegrity() {
+    std::optional<std::string> problem;
     try {
         statement_->Prepare("PRAGMA quick_check");
         while (statement_->FetchRow()) {
             std::string line = statement_->GetColumnString(0);
-            if (line != "ok" && problem.empty()) problem = line;
+            if (line != "ok" && !problem) problem = line;
         }
         statement_->FreeQuery();
     } catch (const db::SQLiteException& e) {
@@ -144,16 +153,20 @@ std::string GameData::checkSaveIntegrity() {
         statement_->FreeQuery();
         problem = e.GetErrorDescription();
     }
-    return problem;
+    if (!problem) return std::nullopt;
+    return SaveProblem{formatText(services_->getWord(15341), *problem), "failed its integrity check: " + *problem};
 }
 
-std::string GameData::checkSaveWritable() {
+std::optional<GameData::SaveProblem> GameData::checkSaveWritable() {
     std::string named;
     statement_->Prepare("SELECT type, name FROM sqlite_master WHERE type IN ('view', 'trigger') ORDER BY rowid");
     if (statement_->FetchRow()) named = statement_->GetColumnString(0) + " " + statement_->GetColumnString(1);
     statement_->FreeQuery();
-    if (!named.empty()) return formatText(services_->getWord(32907), named);
+    if (!named.empty()) return SaveProblem{formatText(services_->getWord(32907), named), "holds a " + named};
     // A file header of a newer database format leaves the copy readable but not writable.
+    auto readOnly = [&](const db::SQLiteException& e) {
+        return SaveProblem{services_->getWord(32906), "writing to it failed: " + e.GetErrorDescription()};
+    };
     try {
         statement_->SqlStatement("SAVEPOINT write_probe");
         try {
@@ -161,37 +174,93 @@ std::string GameData::checkSaveWritable() {
         } catch (const db::SQLiteException& e) {
             statement_->SqlStatement("ROLLBACK TO write_probe");
             statement_->SqlStatement("RELEASE write_probe");
-            logMessage("Writing to the save failed: " + e.GetErrorDescription());
-            return services_->getWord(32906);
+            return readOnly(e);
         }
         statement_->SqlStatement("ROLLBACK TO write_probe");
         statement_->SqlStatement("RELEASE write_probe");
     } catch (const db::SQLiteException& e) {
-        logMessage("Writing to the save failed: " + e.GetErrorDescription());
-        return services_->getWord(32906);
+        return readOnly(e);
     }
-    return {};
+    return std::nullopt;
 }
 
-std::string GameData::checkSaveSchema() {
+std::optional<GameData::SaveProblem> GameData::checkSaveSchema() {
     std::vector<data::TableDefinition> tables = data::saveTables();
     tables.push_back(data::citiesTable());
     tables.push_back(data::companyTable());
     tables.push_back({"GameInfo", {"GameInfo_Varible", "GameInfo_Data"}, {}});
     tables.push_back({"PlayerInfo", {"Player_Varible", "Player_Data"}, {}});
+    auto missing = [&](const std::string& what) {
+        return SaveProblem{formatText(services_->getWord(15341), what), "lacks what the game needs: " + what};
+    };
     for (const auto& table : tables) {
         std::set<std::string> present;
         statement_->Prepare("SELECT name FROM pragma_table_info(?)");
         statement_->BindString(1, table.name);
         while (statement_->FetchRow()) present.insert(lowered(statement_->GetColumnString(0)));
         statement_->FreeQuery();
-        if (present.empty()) return "table " + table.name + " is missing";
+        if (present.empty()) return missing("table " + table.name + " is missing");
         for (const auto& declaration : table.columns) {
             std::string column = columnName(declaration);
-            if (!present.count(lowered(column))) return "column " + table.name + "." + column + " is missing";
+            if (!present.count(lowered(column))) return missing("column " + table.name + "." + column + " is missing");
         }
     }
-    return {};
+    return std::nullopt;
+}
+
+std::optional<GameData::SaveProblem> GameData::checkSaveValues() {
+    std::string keys;
+    for (const auto& range : data::savedRanges()) keys += std::string(keys.empty() ? "'" : ", '") + range.key + "'";
+    std::optional<std::string> bad;
+    statement_->Prepare("SELECT GameInfo_Varible, GameInfo_Data FROM GameInfo WHERE GameInfo_Varible IN (" + keys +
+                        ") ORDER BY rowid");
+    while (!bad && statement_->FetchRow()) {
+        const std::string key = statement_->GetColumnString(0);
+        const double value = statement_->GetColumnDouble(1);
+        const data::SavedRange* range = data::savedRange(key);
+        if (range && !range->holds(value)) bad = key + " " + statement_->GetColumnString(1) + " out of range";
+    }
+    statement_->FreeQuery();
+    // No number the game stores comes near kLargestStoredNumber, and none is infinite (SQL
+    // keeps no NaN): a save holding one was not written by the game, and the month's sums
+    // would overflow with it. A column of text affinity keeps every number as text (a name may
+    // read "1e999" and stay a name), so only the others are read.
+    std::vector<std::string> tables;
+    statement_->Prepare("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid");
+    while (statement_->FetchRow()) tables.push_back(statement_->GetColumnString(0));
+    statement_->FreeQuery();
+    for (const std::string& table : tables) {
+        if (bad) break;
+        std::vector<std::string> columns;
+        statement_->Prepare("SELECT name, upper(type) FROM pragma_table_info(?)");
+        statement_->BindString(1, table);
+        while (statement_->FetchRow()) {
+            const std::string type = statement_->GetColumnString(1);
+            const bool text = type.find("INT") == std::string::npos &&
+                              (type.find("CHAR") != std::string::npos || type.find("CLOB") != std::string::npos ||
+                               type.find("TEXT") != std::string::npos);
+            if (!text) columns.push_back(statement_->GetColumnString(0));
+        }
+        statement_->FreeQuery();
+        if (columns.empty()) continue;
+        const std::string largest = fmt::format("{:g}", data::kLargestStoredNumber);
+        std::string select, test;
+        for (const std::string& c : columns) {
+            const std::string name = quotedName(c);
+            const std::string beyond = "(typeof(" + name + ") IN ('integer', 'real') AND abs(" + name + ") > " + largest + ")";
+            select += (select.empty() ? "" : ", ") + beyond + ", " + name;
+            test += (test.empty() ? "" : " OR ") + beyond;
+        }
+        statement_->Prepare("SELECT " + select + " FROM " + quotedName(table) + " WHERE " + test + " LIMIT 1");
+        if (statement_->FetchRow())
+            for (std::size_t i = 0; i < columns.size() && !bad; ++i)
+                if (statement_->GetColumnInt(static_cast<int>(2 * i)) != 0)
+                    bad = table + "." + columns[i] + " " + statement_->GetColumnString(static_cast<int>(2 * i + 1)) +
+                          " out of range";
+        statement_->FreeQuery();
+    }
+    if (!bad) return std::nullopt;
+    return SaveProblem{formatText(services_->getWord(15341), *bad), "holds a value the game cannot play: " + *bad};
 }
 
 void GameData::readGameOptions() {
@@ -221,9 +290,14 @@ void GameData::readGameOptions() {
 
 int GameData::loadDB(std::string name, std::string& message) {
     logMessage("loading DB: " + name);
+    // A refusal is its code; the message only shows it, and falls back to the plain detail
+    // where the word table lacks the word's text.
+    auto shown = [](const std::string& localised, const std::string& detail) {
+        return localised.empty() ? detail : localised;
+    };
     if (!os::isPlainName(name)) {
         logMessage("Refusing to load a save whose name is not a plain file name: " + name);
-        message = services_->getWord(2954);
+        message = shown(services_->getWord(2954), "not a plain file name: " + name);
         return 3;
     }
     // The opened file's own name decides where the game is saved and which report folder
@@ -231,7 +305,7 @@ int GameData::loadDB(std::string name, std::string& message) {
     const std::string stem = saveStemOf(name);
     if (!os::isPlainName(stem)) {
         logMessage("Refusing to load a save whose file name gives no folder name: " + name);
-        message = services_->getWord(2954);
+        message = shown(services_->getWord(2954), "no folder name in: " + name);
         return 3;
     }
     // Whatever game was open before is closed unsaved; the menu has saved it if wanted.
@@ -242,6 +316,16 @@ int GameData::loadDB(std::string name, std::string& message) {
     logMessage("DirLoading: " + savePath);
 
     int result = 0;
+    auto refuseWith = [&](int code, const std::string& localised, const std::string& detail) {
+        message = shown(localised, detail);
+        result = code;
+    };
+    auto refuseFor = [&](const std::optional<SaveProblem>& problem) {
+        if (!problem) return false;
+        logMessage("The save cannot be played: it " + problem->detail);
+        refuseWith(3, problem->message, "The save cannot be played: it " + problem->detail);
+        return true;
+    };
     // Refusals close the in-memory copy without writing it: the file stays as it was.
     auto refuse = [&](int code) {
         statement_.reset();
@@ -255,85 +339,59 @@ int GameData::loadDB(std::string name, std::string& message) {
         for (const char* pragma : kPragmas) statement_->SqlStatement(pragma);
         saveRepairNotice = false;
 
-        // A damaged file is refused before anything is read from it.
-        std::string damage = checkSaveIntegrity();
-        if (!damage.empty()) {
-            logMessage("The save failed its integrity check: " + damage);
-            message = formatText(services_->getWord(15341), damage);
-            result = 3;
-            return;
-        }
-
-        // A save the game could read but not write would fail every month; SQL a save
-        // carries in views or triggers would run beside the game's own writes.
-        std::string unusable = checkSaveWritable();
-        if (!unusable.empty()) {
-            logMessage("The save cannot be played: " + unusable);
-            message = unusable;
-            result = 3;
-            return;
-        }
+        // A damaged file is refused before anything is read from it. A save the game could
+        // read but not write would fail every month; SQL a save carries in views or triggers
+        // would run beside the game's own writes.
+        if (refuseFor(checkSaveIntegrity()) || refuseFor(checkSaveWritable())) return;
 
         // Every refusal is decided before the save is upgraded.
         auto version = readGameInfoValue("Version", false);
         int v = 0;
         if (!version) {
             logMessage("The save has no Version row in GameInfo");
-            message = services_->getWord(32905);
-            result = 1;
+            refuseWith(1, services_->getWord(32905), "The save has no Version row in GameInfo");
         } else {
             logMessage("SaveVersion: " + version->text);
-            v = static_cast<int>(version->integer);
+            v = static_cast<int>(std::clamp<std::int64_t>(version->integer, INT32_MIN, INT32_MAX));
             if (v < kOldestVersion) {
-                message = formatText(services_->getWord(2854), v, kOldestVersion);
-                result = 1;
+                refuseWith(1, formatText(services_->getWord(2854), v, kOldestVersion),
+                           "Save version " + version->text + " is older than " + std::to_string(kOldestVersion));
             } else if (v > kCurrentVersion) {
                 // A newer game may have changed what the tables mean; stamping the save
                 // with this version would hide that.
-                message = formatText(services_->getWord(15340), v, kCurrentVersion);
-                result = 1;
+                refuseWith(1, formatText(services_->getWord(15340), v, kCurrentVersion),
+                           "Save version " + version->text + " is newer than " + std::to_string(kCurrentVersion));
             }
         }
         os::pumpWindowMessage();
         auto language = readGameInfo("Language", false);
-        if (language && *language != services_->currentLanguage()) {
-            message = formatText(services_->getWord(2853), *language);
-            result = 2;
-        }
+        if (language && *language != services_->currentLanguage())
+            refuseWith(2, formatText(services_->getWord(2853), *language), "The save's language is " + *language);
         auto modName = readGameInfo("ModName", false).value_or("Default");
-        if (modName != services_->mod().modName) {
-            message = formatText(services_->getWord(22), modName, services_->mod().modName);
-            result = 3;
-        }
+        if (modName != services_->mod().modName)
+            refuseWith(3, formatText(services_->getWord(22), modName, services_->mod().modName),
+                       "The save's mod is " + modName + ", the active one " + services_->mod().modName);
         if (result != 0) return;
         // A game left before its company was founded has no company to play.
         if (readInt64("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name IN ('CompanyList', "
                       "'PlayerInfo')") != 2 ||
             readInt64("SELECT COUNT(*) FROM PlayerInfo") == 0) {
-            message = services_->getWord(14601);
-            result = 3;
+            refuseWith(3, services_->getWord(14601), "The save has no company: CompanyList or PlayerInfo is gone");
             return;
         }
+        // The calendar, the economy and the markets compute with these values; values far
+        // outside overflow them.
+        if (refuseFor(checkSaveValues())) return;
         if (v != kCurrentVersion) upgradeSaveSchema(v);
-        std::string missing = checkSaveSchema();
-        if (!missing.empty()) {
-            logMessage("The save lacks what the game needs: " + missing);
-            message = formatText(services_->getWord(15341), missing);
-            result = 3;
-            return;
+        if (refuseFor(checkSaveSchema())) return;
+        try {
+            data::createWorkingIndexes(*statement_);
+        } catch (const db::SQLiteException& e) {
+            // Without them the game plays the same, only slower.
+            logMessage("The save's working indexes were not made: " + e.GetErrorDescription());
         }
 
         readGameOptions();
-        // The calendar, the economy and the strikes count in years and months; values
-        // far outside overflow them.
-        if (currentYear < kEarliestYear || currentYear > kLatestYear || currentTurn < 1 || currentTurn > 12) {
-            std::string date = "Current_Year " + std::to_string(currentYear) + ", Current_Turn " +
-                               std::to_string(currentTurn) + " out of range";
-            logMessage("The save's calendar is unusable: " + date);
-            message = formatText(services_->getWord(15341), date);
-            result = 3;
-            return;
-        }
         if (auto difficulty = readGameInfoValue("Difficulty_Setting", false)) {
             int d = static_cast<int>(difficulty->integer);
             int k = currentYear - 1899;
@@ -354,19 +412,18 @@ int GameData::loadDB(std::string name, std::string& message) {
         if (mapName) services_->selectMap(services_->findMap(*mapName));
         const MapInfo* map = services_->selectedMap();
         if (!map) {
-            message = formatText(services_->getWord(2956), mapName.value_or(""));
-            result = 3;
+            refuseWith(3, formatText(services_->getWord(2956), mapName.value_or("")),
+                       "The save's map " + mapName.value_or("") + " is not installed");
             return;
         }
         auto mapVersion = readGameInfo("MapVersion", false);
         if (mapVersion && *mapVersion != map->Version) {
-            message = formatText(services_->getWord(2957), *mapVersion, map->Version);
-            result = 3;
+            refuseWith(3, formatText(services_->getWord(2957), *mapVersion, map->Version),
+                       "The save's map version is " + *mapVersion + ", the installed one " + map->Version);
             return;
         }
         if (!map->SupportLDTextures && services_->ldTexturesEnabled()) {
-            message = services_->getWord(2958);
-            result = 3;
+            refuseWith(3, services_->getWord(2958), "The save's map has no low-detail textures");
             return;
         }
 
@@ -390,7 +447,7 @@ int GameData::loadDB(std::string name, std::string& message) {
         computeYearFactors();
     });
     if (!ok) {
-        message = services_->getWord(2954);
+        message = shown(services_->getWord(2954), "The save could not be read: a database error (see the log)");
         return refuse(3);
     }
     if (result != 0) return refuse(result);

@@ -86,7 +86,7 @@ bool GameData::saveGameAs(const std::string& typedName, std::string* message, bo
     });
     if (!ok) {
         if (message)
-            *message = formatText(word(15342), path, error.empty() ? std::string("database error") : error);
+            *message = saveFailureText(path, error);
         return false;
     }
     std::filesystem::create_directories(reports, ec);

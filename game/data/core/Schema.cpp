@@ -31,6 +31,15 @@ void createTable(db::SQLiteStatement& statement, const TableDefinition& table) {
 
 void createSaveTables(db::SQLiteStatement& statement) {
     for (const auto& table : saveTables()) createTable(statement, table);
+    createWorkingIndexes(statement);
+}
+
+void createWorkingIndexes(db::SQLiteStatement& statement) {
+    // Removing a production line sets every factory with a negative line count to none; the
+    // factories are rarely negative, so the index holds next to nothing and spares that
+    // statement its pass over every factory.
+    statement.SqlStatement("CREATE INDEX IF NOT EXISTS FactoryNegativeLinesIndex ON FactoryInfo (CarsInProduction) "
+                           "WHERE CarsInProduction < 0");
 }
 
 }  // namespace data

@@ -34,8 +34,11 @@ std::string createTableSql(const TableDefinition& table);
 std::string createIndexSql(const std::string& table, const IndexDefinition& index);
 // Creates a table and then its indexes.
 void createTable(db::SQLiteStatement& statement, const TableDefinition& table);
-// Creates every table of saveTables, each followed by its indexes.
+// Creates every table of saveTables, each followed by its indexes, then the working indexes.
 void createSaveTables(db::SQLiteStatement& statement);
+// Indexes the game keeps for its own statements beyond those of the save format, made where
+// a save lacks them (a new game, and every save resumed): they hold no data of their own.
+void createWorkingIndexes(db::SQLiteStatement& statement);
 
 // The key/value tables.
 extern const char* const kCreateGameInfo;

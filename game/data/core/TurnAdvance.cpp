@@ -62,6 +62,7 @@ bool GameData::advanceTurn(int year, int month, std::string officeScene) {
 
 bool GameData::autosaveIfDue(int month) {
     if (!isOpen()) return false;
+    autosaveFailed = false;
     lastSaveFailure.clear();
     int setting = services_ ? services_->autoSaveSetting() : 3;
     if (!autosaveMonth(setting, month)) return true;
@@ -75,13 +76,11 @@ bool GameData::autosaveIfDue(int month) {
         if (acquisitionCoolDown) writeGameInfo("AcquisitionCoolDownTime", intToString(acquisitionCoolDownTime));
         autosaved = saveGame(true, &lastSaveFailure);
     });
-    if (!ok) {
-        logMessage("The month was closed without its autosave.");
-        if (lastSaveFailure.empty() && services_)
-            lastSaveFailure = formatText(services_->getWord(15342), savePath, std::string("database error"));
-    }
+    if (!ok) logMessage("The month was closed without its autosave.");
+    autosaveFailed = !ok || !autosaved;
+    if (autosaveFailed && lastSaveFailure.empty()) lastSaveFailure = saveFailureText(savePath, std::string());
     if (!autosaved) logMessage("The month was closed without its autosave: " + lastSaveFailure);
-    return ok && autosaved;
+    return !autosaveFailed;
 }
 
 bool GameData::officeTurnJumper(std::string month, std::string year) {

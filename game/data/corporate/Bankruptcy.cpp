@@ -20,16 +20,15 @@ void nextMonth(int& month, int& year) {
 
 }  // namespace
 
-bool GameData::bankruptBuyout(int bankrupt, int buyer) {
+bool GameData::bankruptBuyout(const std::string& bankrupt, const std::string& buyer) {
     const int year = getCurrentYear(true);
     const int month = getCurrentTurn(true);
     bool done = false;
     monthStep("bankruptBuyout. ", [&] {
-        const int s = bankrupt, d = buyer;
-        if (s == d || s == 0) return;
-        if (readInt64("SELECT COUNT(*) FROM CompanyList WHERE ID = ?", {s}, 0) == 0) return;
-        // The buyer must be a running company.
-        if (readInt64("SELECT COUNT(*) FROM CompanyList WHERE ID = ? AND (ACTIVE > 0 OR ID = 0)", {d}, 0) == 0) return;
+        int s = 0, d = 0;
+        // The ids arrive as text; one that is not a number is an error before anything changes.
+        if (!parseCompanyId(bankrupt, s) || !parseCompanyId(buyer, d))
+            VT_DB_THROW("company ids " + bankrupt + ", " + buyer);
         const std::string buyerName = getCompanyNameByID(d), name = getCompanyNameByID(s);
         const std::string image = "Office" + std::to_string(random_->nextIntUpTo(17)) + ".jpg";
         addNewsItem(month, year, 1, formatText(word(1909), name, buyerName), formatText(word(1910), name, buyerName),
@@ -114,15 +113,17 @@ bool GameData::bankruptBuyout(int bankrupt, int buyer) {
                     "RebadgeContractGrantedID = -1, RebadgeBuyerPartID = -1, RebadgeMovedThisMonth = 0 WHERE "
                     "RebadgeBuyFromCompID = ?2 AND Company_ID = ?2",
                 sd);
-        // Supply contracts between the buyer's own designs are void.
+        // Supply contracts between the buyer's own designs are void; each id list also holds 0.
         struct Kind {
             const char *table, *id, *types;
         };
-        for (const Kind& k : {Kind{"ChassisInfo", "Chassis_ID", "6, 8"}, Kind{"EngineInfo", "Engine_ID", "2, 3, 4, 5"},
-                              Kind{"GearboxInfo", "Gearbox_ID", "7, 9"}, Kind{"CarInfo", "Car_ID", "-1, 0, 1"}}) {
+        for (const Kind& k : {Kind{"ChassisInfo", "Chassis_ID", "RequestType IN (6, 8)"},
+                              Kind{"EngineInfo", "Engine_ID", "RequestType BETWEEN 2 AND 5"},
+                              Kind{"GearboxInfo", "Gearbox_ID", "RequestType IN (7, 9)"},
+                              Kind{"CarInfo", "Car_ID", "RequestType <= 1"}}) {
             const std::string own = std::string("SELECT ") + k.id + " FROM " + k.table + " WHERE Company_ID = ?2";
-            run(std::string("DELETE FROM ContractsGranted WHERE RequestType IN (") + k.types +
-                    ") AND -ProjectID IN (" + own + ") AND UnitID IN (" + own + ")",
+            run(std::string("DELETE FROM ContractsGranted WHERE ") + k.types + " AND (ProjectID = 0 OR -ProjectID IN (" +
+                    own + ")) AND (UnitID = 0 OR UnitID IN (" + own + "))",
                 sd);
         }
         if (d != 0 &&
@@ -139,25 +140,27 @@ bool GameData::bankruptBuyout(int bankrupt, int buyer) {
 }
 
 // The player's offers rebuilt from every current, finished road vehicle the player now
-// holds, in every branch city, at the standard mark-up of its type.
+// holds, in every branch city, at the standard mark-up of its type (its fraction kept),
+// with no staff and no sales yet.
 void GameData::rebuildPlayerDistribution(int bankrupt) {
     run("DELETE FROM CarDistro WHERE Company_ID = 0", {});
     run("INSERT INTO CarDistro (Company_ID, City_ID, Branch_ID, Car_ID, Car_Name, Car_Trim, CarType, SellPrice, "
-        "Possible_Sales, MaxDistance, LockDistance) SELECT 0, b.City_ID, b.Branch_ID, c.Car_ID, c.Name, c.Trim, "
-        "c.CarType, CAST(c.unitcost * (CASE WHEN IFNULL(t.WealthIndex, 0) < 6 THEN 1.9 ELSE 2.35 END + "
-        "IFNULL(t.WealthIndex, 0) / 12.0) AS INTEGER), 0, 20004, 0 FROM BranchInfo b JOIN CarInfo c ON c.Status = 1 AND "
+        "Staff_Levels, Wages, Moral, sold_location_lastmonth, Sold_This_Month, Possible_Sales, MaxDistance, "
+        "LockDistance) SELECT 0, b.City_ID, b.Branch_ID, c.Car_ID, c.Name, c.Trim, c.CarType, c.unitcost * (CASE WHEN "
+        "IFNULL(t.WealthIndex, 0) < 6 THEN 1.9 ELSE 2.35 END + IFNULL(t.WealthIndex, 0) / 12.0), 0, 0, 0, 0, 0, 0, "
+        "20004, 0 FROM BranchInfo b JOIN CarInfo c ON c.Status = 1 AND "
         "c.isRaceCar = 0 AND c.Completion_Time = 0 AND c.Company_ID IN (0, ?) LEFT JOIN CarTypes t ON t.CarType = "
         "c.CarType WHERE b.Company_ID = 0 ORDER BY b.City_ID, c.Car_ID",
         {bankrupt});
 }
 
-bool GameData::fullBankruptCompany(int company) {
+bool GameData::fullBankruptCompany(const std::string& company) {
     const int year = getCurrentYear(true);
     const int month = getCurrentTurn(true);
     bool done = false;
     monthStep("fullBankruptCompany. ", [&] {
-        const int c = company;
-        if (c == 0 || readInt64("SELECT COUNT(*) FROM CompanyList WHERE ID = ?", {c}, 0) == 0) return;
+        int c = 0;
+        if (!parseCompanyId(company, c)) VT_DB_THROW("company id " + company);
         const db::Values id{c};
         run("UPDATE CompanyList SET ACTIVE = -1 WHERE ID = ?1", id);
         for (const char* table : {"ChassisInfo", "EngineInfo", "GearboxInfo", "CarInfo"})
@@ -202,7 +205,7 @@ bool GameData::fullBankruptCompany(int company) {
 void GameData::processBankruptcyBuyoutChoices() {
     guarded("processBankruptcyBuyoutChoices", [&] {
         // Each offer is read once: a failed settlement still leaves the set of open offers.
-        for (int guard = 0; guard < 10000; ++guard) {
+        for (;;) {
             std::string bankrupt, buyer;
             std::int64_t index = -1;
             for (db::Query q = query("SELECT DataOne, DataFive, IndexID FROM ActionChoices WHERE New = 1 AND Type = 1020 "
@@ -213,12 +216,10 @@ void GameData::processBankruptcyBuyoutChoices() {
                 index = q.int64(2);
             }
             if (index < 0) return;
-            int s = 0, d = 0;
-            const bool numbers = parseCompanyId(bankrupt, s) && parseCompanyId(buyer, d);
-            if (numbers && d == -1)
-                fullBankruptCompany(s);
-            else if (numbers)
-                bankruptBuyout(s, d);
+            if (buyer == "-1")
+                fullBankruptCompany(bankrupt);
+            else if (!bankrupt.empty() && !buyer.empty())
+                bankruptBuyout(bankrupt, buyer);
             run("UPDATE ActionChoices SET New = 0 WHERE IndexID = ?", {index});
         }
     });

@@ -118,7 +118,7 @@ bool GameData::consolidateCompanies(int other, std::string newName) {
             "STOCKS_PRICE = ?, DESIGN_ENGINE = ?, DESIGN_CHASSIS = ?, DESIGN_TRANSMISSION = ?, DESIGN_BODY = ?, "
             "DESIGN_LUX = ?, DESIGN_SAFETY = ? WHERE ID = 0",
             {fundsO, pensionFundsO, pensionDebtsO, availableP + freeO - institutionalO, issuedP + issuedO, institutionalO,
-             selfP + playerHolds, static_cast<double>(price), skills[0], skills[1], skills[2], skills[3], skills[4],
+             selfP + playerHolds, sixDecimalValue(price), skills[0], skills[1], skills[2], skills[3], skills[4],
              skills[5]});
         run("DELETE FROM ContractsGranted WHERE CompID = ?1 AND CompID != 0 AND ProjectID > 0", o1);
         run("DELETE FROM ContractBids WHERE CompID = ?", o1);

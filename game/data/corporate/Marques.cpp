@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/Log.h"
+#include "base/TextConversion.h"
 #include "data/core/GameData.h"
 
 int GameData::getNumberOfMarques(int company) {
@@ -73,7 +75,12 @@ void GameData::getMarqueIDs(std::vector<MarqueIdLogo>& list, int owner, int stat
 
 bool GameData::createNewMarque(int owner, std::string name, std::string logo, std::int64_t cost) {
     if (owner == 0) name.erase(name.find_last_not_of(" \t\r\n") + 1);
-    if (name.empty()) return false;
+    // A founding is a cost: a negative one would pay the owner and leave the month's
+    // expense sums beyond what they can hold.
+    if (cost < 0 || cost > kLargestFoundingCost) {
+        logMessage("createNewMarque: a founding cost of " + std::to_string(cost) + " is refused");
+        return false;
+    }
     const int year = getCurrentYear(true);
     bool created = false;
     bool ok = monthStep("createNewMarque", [&] {
@@ -81,6 +88,8 @@ bool GameData::createNewMarque(int owner, std::string name, std::string logo, st
         if (owner == 0) {
             const std::int64_t pending = readInt64("SELECT Cost FROM MiscExpenditures WHERE CompanyID = 0 AND "
                                                    "CostType = 'NewMarques' AND Active = 1", {}, 0);
+            // A pending cost beyond what a founding may cost is no cost the game booked.
+            if (pending < 0 || pending > kLargestFoundingCost) VT_DB_THROW("a pending founding cost of " + std::to_string(pending));
             if (hasRow("SELECT 1 FROM CompanyList WHERE ID = 0 AND FUNDS_ONHAND < ?", {cost + pending})) return;
         }
         const std::int64_t id = readInt64("SELECT MAX(ID) FROM CompanyList", {}, 0) + 1;
@@ -101,24 +110,23 @@ bool GameData::createNewMarque(int owner, std::string name, std::string logo, st
             o.dealer = row.real(4);
             for (int i = 0; i < 4; ++i) o.images[i] = row.real(5 + i);
         }
-        // An owner without a row is only a new company founding itself under the next free id.
-        if (!known && owner != id) VT_DB_THROW("unknown owner " + std::to_string(owner));
-        if (!known) {
-            const int cities = getTotalCities();
-            o.hq = cities > 0 ? static_cast<int>(random_->nextIntUpTo(static_cast<std::uint32_t>(cities - 1))) + 1 : 1;
-        }
+        // An owner without a row (a new company founding itself) gets a random city.
+        if (!known) o.hq = static_cast<int>(random_->nextIntUpTo(static_cast<std::uint32_t>(getTotalCities() - 1))) + 1;
         int design[7];
         for (int kind = 0; kind < 7; ++kind) design[kind] = known ? getCompanyDesignSkill(owner, kind) : 10;
+        // Skills and images are stored with six decimals.
+        auto part = [](double share, double value) { return sixDecimalValue(share * value); };
         run("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, FOUNDED, DEATH, LOGO, "
             "FUNDS_ONHAND, EQUITY, CREDIT, LOANS, SKILL_MANUFACTORING, SKILL_RND, SKILL_ADMIN, SKILL_MARKETING, "
             "SKILL_DEALER, DESIGN_ENGINE, DESIGN_CHASSIS, DESIGN_TRANSMISSION, DESIGN_BODY, DESIGN_LUX, "
             "DESIGN_SAFETY, STOCKS_AVALIABLE, STOCKS_ISSUED, STOCKS_SELFOWNED, STOCKS_PRICE, "
             "IMAGE_GLOBAL_GENERAL, IMAGE_QUALITY, IMAGE_RACING, IMAGE_WORK, FLAGS) VALUES (?, ?, 0, ?, ?, ?, "
             "2222, ?, 1, 1, 6, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, ?, ?, ?, ?, 0)",
-            {id, name, owner, o.hq, year, logo, 0.75 * o.manufacturing, 0.75 * design[0], 0.75 * o.admin,
-             0.75 * o.marketing, 0.75 * o.dealer, 0.75 * design[1], 0.75 * design[2], 0.75 * design[3],
-             0.75 * design[4], 0.75 * design[5], 0.75 * design[6], 0.5 * o.images[0], 0.5 * o.images[1],
-             0.5 * o.images[2], 0.5 * o.images[3]});
+            {id, name, owner, o.hq, year, logo, part(0.75, o.manufacturing), part(0.75, design[0]),
+             part(0.75, o.admin), part(0.75, o.marketing), part(0.75, o.dealer), part(0.75, design[1]),
+             part(0.75, design[2]), part(0.75, design[3]), part(0.75, design[4]), part(0.75, design[5]),
+             part(0.75, design[6]), part(0.5, o.images[0]), part(0.5, o.images[1]), part(0.5, o.images[2]),
+             part(0.5, o.images[3])});
         if (known) {
             const std::int64_t key = readInt64("SELECT MAX(IndexID) FROM MiscExpenditures", {}, 0) + 1;
             run("INSERT INTO MiscExpenditures (IndexID, CompanyID, CostType, Cost, Active) VALUES "
@@ -144,8 +152,6 @@ bool GameData::endMarque(int marque, bool closeFactories, bool closeBranches) {
     std::vector<std::int64_t> cars;
     bool ok = monthStep("endMarque", [&] {
         auto& st = *statement_;
-        if (!hasRow("SELECT 1 FROM CompanyList WHERE ID = ? AND OWNER_ID = 0 AND ID != 0", {marque}))
-            VT_DB_THROW("not a marque of the player: " + std::to_string(marque));
         run("UPDATE CompanyList SET ACTIVE = -1 WHERE ID = ?", {marque});
         for (const char* table : {"ChassisInfo", "EngineInfo", "GearboxInfo", "CarInfo"})
             run(std::string("UPDATE ") + table + " SET Status = 0 WHERE Company_ID = 0 AND Creator_ID = ?",
@@ -192,25 +198,15 @@ bool GameData::endMarque(int marque, bool closeFactories, bool closeBranches) {
 }
 
 bool GameData::restoreMarque(int marque) {
-    return guarded("getting restoreMarque..", [&] {
-        // Only an ended marque of the player comes back; a company is never turned into a marque here.
-        run("UPDATE CompanyList SET ACTIVE = 0 WHERE ID = ? AND ID != 0 AND OWNER_ID != ID AND "
-            "ACTIVE = -1", {marque});
-    });
+    return guarded("getting restoreMarque..", [&] { run("UPDATE CompanyList SET ACTIVE = 0 WHERE ID = ?", {marque}); });
 }
 
 bool GameData::assignNewCreatorToFactoriesAndBranches(int marque, bool factory, const std::string& cityId) {
-    char* end = nullptr;
-    const long city = std::strtol(cityId.c_str(), &end, 10);
-    if (cityId.empty() || *end != '\0') return false;
     return guarded("assignNewCreatorToFactoriesAndBranches. ", [&] {
-        // The player's own company (0) or one of the player's current marques.
-        if (marque != 0 &&
-            !hasRow("SELECT 1 FROM CompanyList WHERE ID = ? AND OWNER_ID = 0 AND ACTIVE > -1", {marque}))
-            VT_DB_THROW("not a marque of the player: " + std::to_string(marque));
+        // The city's decimal text is compared as the number it reads.
         run(std::string("UPDATE ") + (factory ? "FactoryInfo" : "BranchInfo") +
                 " SET Creator_ID = ? WHERE City_ID = ? AND Company_ID = 0",
-            {marque, static_cast<std::int64_t>(city)});
+            {marque, cityId});
     });
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/TextConversion.h"
 #include "data/core/GameData.h"
 
 namespace {
@@ -224,10 +225,12 @@ void GameData::setUpSpunOffCompany(int h, int m, std::int64_t funds, float share
         }
     }
     if (price < 0) price = 0.01f;
+    // The share price goes into the save with six decimals, wherever it is written.
+    const double q = sixDecimalValue(price);
     run("UPDATE CompanyList SET OWNER_ID = ID, ACTIVE = 1, FUNDS_ONHAND = ?1, LOC_BALANCE = 0, EQUITY = ?1, "
         "BONDAMOUNT = 0, BONDPAYMENT = 0, LOANS = 0, LOANMTHPAYMENT = 0, BankruptingAction = 0, STOCKS_ISSUED = ?2, "
         "STOCKS_SELFOWNED = 0, STOCKS_AVALIABLE = ?3, STOCKS_PRICE = ?4, STOCK_INSTITUTIONAL_SHARES = ?5 WHERE ID = ?6",
-        {funds, shares, available, static_cast<double>(price), institutional, m});
+        {funds, shares, available, q, institutional, m});
     if (!publicCompany)
         run("UPDATE CompanyList SET DIVIDEND_PERCENTAGE = 0.5, DIVIDEND_LOCK = 1 WHERE ID = ?", {m});
     // The holder pays for the new company and loses a little design know-how.
@@ -242,7 +245,7 @@ void GameData::setUpSpunOffCompany(int h, int m, std::int64_t funds, float share
     auto addHolding = [&](std::int64_t holderId, std::int64_t count) {
         run("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES ((SELECT "
             "IFNULL(MAX(indexID), 0) + 1 FROM StockOwnership), ?, ?, ?, ?)",
-            {holderId, m, count, static_cast<double>(price)});
+            {holderId, m, count, q});
     };
     if (publicCompany) {
         // Every shareholder of the holder receives as many shares of the new company.
@@ -258,9 +261,10 @@ void GameData::setUpSpunOffCompany(int h, int m, std::int64_t funds, float share
         addHolding(h, shares);
         run("DELETE FROM StockHistory WHERE CompanyID = ? AND Turn = ? AND Year = ?", {m, lastMonth, lastMonthYear});
     }
+    // A first price has nothing to move from: its change is 1, unchanged.
     run("INSERT INTO StockHistory (indexID, CompanyID, Turn, Year, SharePrice, Change, PubliclyOwnedShares, TotalShares, "
         "Eps, StockEval, Profits, Revenues) VALUES ((SELECT IFNULL(MAX(indexID), 0) + 1 FROM StockHistory), ?, ?, ?, ?, "
-        "0, 0, ?, 0, ?, 0, 0)",
-        {m, lastMonth, lastMonthYear, publicCompany ? 10.0 : static_cast<double>(price), shares, funds * 2});
+        "1, 0, ?, 0, ?, 0, 0)",
+        {m, lastMonth, lastMonthYear, publicCompany ? 10.0 : q, shares, funds * 2});
     if (behaviour >= 0 && behaviour <= 6) applyPreset(*this, m, kPresets[behaviour]);
 }

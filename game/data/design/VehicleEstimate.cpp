@@ -30,6 +30,21 @@ float offset(Rating r, int age, int gender) {
 
 }  // namespace
 
+VehicleRecommendation recommendedRatings(const CarTypeRecord& type, const VehicleDesignInputs& in) {
+    auto off = [&in](Rating r) { return offset(r, in.DemoAge, in.DemoGender); };
+    VehicleRecommendation g;
+    g.Luxury = type.Rating_Luxury + off(kLux);
+    g.Safety = type.Rating_Safety + off(kSafety);
+    g.Dependability = type.Rating_Dependability + off(kDepend);
+    g.Quality = off(kLux) + in.DemoIncome / 10.0f;
+    g.Fuel = type.Rating_Fuel + off(kFuel);
+    g.Performance = type.Rating_Performance + off(kPerf);
+    g.Power = type.Rating_Power + off(kPower);
+    g.Drivability = type.Rating_Drivability + off(kDrive);
+    g.Cargo = type.Rating_Cargo + off(kCargo);
+    return g;
+}
+
 VehicleEstimate estimateVehicle(const VehicleDesignInputs& in, const VehicleChassis& vc, const EngineRecord& en,
                                 const GearboxRecord& gb, const CarTypeRecord& type, const VehicleBodyFigures& body,
                                 const DesignSkills& sk, const DesignWorld& w, int difficulty,

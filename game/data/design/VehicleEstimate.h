@@ -76,6 +76,15 @@ struct VehicleEstimate {
     int maxEngineers = 0;
 };
 
+// What the chosen buyers ask of each rating, shown as gold stars: the type's weight for it
+// plus the buyers' age and gender offset; quality is the luxury offset plus a tenth of the
+// income bracket.
+struct VehicleRecommendation {
+    float Luxury = 0, Safety = 0, Dependability = 0, Quality = 0, Fuel = 0, Performance = 0, Power = 0,
+          Drivability = 0, Cargo = 0;
+};
+VehicleRecommendation recommendedRatings(const CarTypeRecord& type, const VehicleDesignInputs& in);
+
 VehicleEstimate estimateVehicle(const VehicleDesignInputs& in, const VehicleChassis& chassis, const EngineRecord& engine,
                                 const GearboxRecord& gearbox, const CarTypeRecord& type, const VehicleBodyFigures& body,
                                 const DesignSkills& skills, const DesignWorld& w, int difficulty = 1,

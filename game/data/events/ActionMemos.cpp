@@ -467,10 +467,10 @@ void GameData::setActionMemo(ActionChoiceRecord memo, int choice) {
                 bool settled = false;
                 if (choice == 510) {
                     bookCost(*this, 0, "BuyingBankrupt", price);
-                    settled = bankruptBuyout(static_cast<int>(bankrupt), 0);
+                    settled = bankruptBuyout(std::to_string(bankrupt), "0");
                 } else {
-                    settled = buyer < 0 ? fullBankruptCompany(static_cast<int>(bankrupt))
-                                        : bankruptBuyout(static_cast<int>(bankrupt), static_cast<int>(buyer));
+                    settled = buyer < 0 ? fullBankruptCompany(std::to_string(bankrupt))
+                                        : bankruptBuyout(std::to_string(bankrupt), std::to_string(buyer));
                 }
                 if (!settled) throw std::invalid_argument("bankrupt company " + memo.DataOne);
                 break;

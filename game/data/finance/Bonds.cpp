@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/TextConversion.h"
 #include "data/core/GameData.h"
 
 void GameData::generateBond(int company, BondRecord& offer) {
@@ -59,7 +60,7 @@ bool GameData::issueNewBonds(int company, const BondRecord& bond) {
         std::int64_t next = readInt64("SELECT MAX(IndexID) FROM Bonds", {}, 0) + 1;
         run("INSERT INTO Bonds (IndexID, CompID, BONDS, MATURITY, COUPONRATE, COUPONPAYOUT, ISSUED) VALUES "
             "(?, ?, ?, ?, ?, ?, ?)",
-            {next, company, bond.amount, y + bond.maturity, bond.couponRate, bond.couponPayout, y});
+            {next, company, bond.amount, y + bond.maturity, sixDecimalValue(bond.couponRate), bond.couponPayout, y});
         run("UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND + ?, BONDAMOUNT = BONDAMOUNT + ?, "
             "BONDPAYMENT = BONDPAYMENT + ? WHERE ID = ?",
             {bond.amount, bond.amount, bond.couponPayout, company});

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <regex>
 
+#include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "data/finance/Lender.h"
 
@@ -107,8 +108,9 @@ bool GameData::appliedForNewCreditLine(int company, CreditLineOffer offer) {
     if (offer.limit < 0) return false;
     bool ok = monthStep("Exception Occured appliedForNewCreditLine.\n", [&] {
         requireCompany(company);
+        // The rate is kept to six decimals: the month's interest is the balance times it.
         run("UPDATE CompanyList SET LOC_MAX = ?, LOC_RATE = ?, LOC_MIN_PAYMENT = ? WHERE ID = ?",
-            {offer.limit, offer.monthlyRate, offer.minimumPayment ? 1 : 0, company});
+            {offer.limit, sixDecimalValue(offer.monthlyRate), offer.minimumPayment ? 1 : 0, company});
         std::int64_t next = readInt64("SELECT MAX(IndexID) FROM MiscExpenditures", {}, 0) + 1;
         run("INSERT INTO MiscExpenditures (IndexID, CompanyID, CostType, Cost, Active) VALUES (?, ?, ?, ?, 1)",
             {next, company, "LOCFee", offer.fee});

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/FastPow.h"
+#include "base/TextConversion.h"
 #include "data/core/GameData.h"
 
 namespace {
@@ -40,7 +41,7 @@ bool GameData::payoutDividend() {
 bool GameData::adjustDividendRate(int company, float percentage, float amount, int lock) {
     return guarded("adjustDividendRate. ", [&] {
         run("UPDATE CompanyList SET DIVIDEND_PERCENTAGE = ?, DIVIDEND_AMOUNT = ?, DIVIDEND_LOCK = ? "
-            "WHERE ID = ?", {percentage, amount, lock, company});
+            "WHERE ID = ?", {sixDecimalValue(percentage), sixDecimalValue(amount), lock, company});
     });
 }
 
@@ -71,6 +72,6 @@ bool GameData::aiAdjustDividendRate(int company) {
         if (a <= 0) a = 0;
         const double p = e > 0 ? a / e : 0;
         run("UPDATE CompanyList SET DIVIDEND_PERCENTAGE = ?, DIVIDEND_AMOUNT = ?, DIVIDEND_LOCK = 1 WHERE ID = ?",
-            {p, a, company});
+            {sixDecimalValue(p), sixDecimalValue(a), company});
     });
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "data/finance/Lender.h"
 
@@ -46,14 +47,14 @@ bool GameData::takeLoan(int company, const LoanRecord& loan) {
     // The company receives the principal; the debt is the principal times the interest factor,
     // worked in single precision as the offers quote it.
     const float owed = static_cast<float>(loan.amount) * loan.interest;
-    const double owedRow = std::round(static_cast<double>(owed) * 1e6) / 1e6;
+    const double owedRow = sixDecimalValue(owed);
     const std::int64_t owedWhole = static_cast<std::int64_t>(owed);
     return monthStep("\nException Occured getting a loan. \n", [&] {
         requireCompany(company);
         std::int64_t next = readInt64("SELECT MAX(IndexID) FROM Loans", {}, 0) + 1;
         run("INSERT INTO Loans (IndexID, CompID, LOANS, LOANTERM, LOANINTEREST, LOANMTHPAYMENT, BANKNAME) "
             "VALUES (?, ?, ?, ?, ?, ?, ?)",
-            {next, company, owedRow, loan.term, static_cast<double>(loan.interest), loan.monthlyPayment,
+            {next, company, owedRow, loan.term, sixDecimalValue(loan.interest), loan.monthlyPayment,
              loan.bankName});
         run("UPDATE CompanyList SET FUNDS_ONHAND = CAST(FUNDS_ONHAND + ? AS INTEGER), "
             "LOANS = CAST(LOANS + ? AS INTEGER) WHERE ID = ?",

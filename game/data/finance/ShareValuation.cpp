@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "data/core/LocalText.h"
 
@@ -86,6 +87,8 @@ void GameData::valueStockPrice() {
                 profit = row.int64(7);
                 lock = row.integer(8);
             }
+            // The month's history records the dividend as read; a split changes the company's.
+            const double dividendRead = D;
             auto unlist = [&](bool toPrivate) {
                 run("DELETE FROM StockOwnership WHERE CompanyShares = ?", {id});
                 run(std::string("UPDATE CompanyList SET STOCKS_PRICE = 0, STOCKS_ISSUED = 0, "
@@ -203,9 +206,10 @@ void GameData::valueStockPrice() {
                 splitMark = -1;
             }
             if (p < 0) p = 0.01f;
+            // The dividend is halved or doubled as the database would: it keeps every digit.
             run("UPDATE CompanyList SET STOCKS_PRICE = ?, STOCKS_ISSUED = ?, STOCKS_AVALIABLE = ?, "
                 "STOCKS_SELFOWNED = ?, STOCK_INSTITUTIONAL_SHARES = ?, EQUITY = ?, DIVIDEND_AMOUNT = ? "
-                "WHERE ID = ?", {static_cast<double>(p), N, avail, self, inst, B, D, id});
+                "WHERE ID = ?", {sixDecimalValue(p), N, avail, self, inst, B, D, id});
             auto institutionsBuy = [&](double share) {
                 const auto n = static_cast<std::int64_t>(static_cast<double>(std::max<std::int64_t>(0, avail)) * share);
                 run("UPDATE CompanyList SET STOCKS_AVALIABLE = STOCKS_AVALIABLE - ?, "
@@ -229,8 +233,8 @@ void GameData::valueStockPrice() {
             run("INSERT INTO StockHistory (indexID, CompanyID, Turn, Year, SharePrice, Change, "
                 "PubliclyOwnedShares, TotalShares, Eps, StockEval, Profits, Revenues, PERatio, Divdend, Split) "
                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                {key, id, m, y, static_cast<double>(p), static_cast<double>(c), avail, N, static_cast<double>(e), B,
-                 profit, revenue, pe, D, splitMark});
+                {key, id, m, y, sixDecimalValue(p), sixDecimalValue(c), avail, N, sixDecimalValue(e), B, profit,
+                 revenue, sixDecimalValue(pe), sixDecimalValue(dividendRead), splitMark});
         });
         // A company whose unit rolled back adds nothing to the memos.
         if (valued) {

@@ -72,15 +72,16 @@ bool GameData::STockIPo(int company, std::int64_t& shares, float fraction, float
                                          "CompanyID = ? AND Year * 12 + Month > ?", {company, y * 12 + m - 3}, 0);
         const auto sold = static_cast<std::int64_t>(static_cast<float>(n) * fraction);
         std::int64_t key = readInt64("SELECT MAX(indexID) FROM StockHistory", {}, 0) + 1;
+        // The first price has nothing to move from: its change is 1, unchanged.
         run("INSERT INTO StockHistory (indexID, CompanyID, Turn, Year, SharePrice, Change, PubliclyOwnedShares, "
-            "TotalShares, Eps, StockEval, Profits, Revenues) VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?)",
-            {key, company, pm, py, static_cast<double>(price), sold, n, earnings / static_cast<double>(n), value,
-             incomeTurn - costTurn, incomeTurn});
+            "TotalShares, Eps, StockEval, Profits, Revenues) VALUES (?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?)",
+            {key, company, pm, py, sixDecimalValue(price), sold, n, sixDecimalValue(earnings / static_cast<double>(n)),
+             value, incomeTurn - costTurn, incomeTurn});
         const auto proceeds = static_cast<std::int64_t>(static_cast<float>(n) * fraction * p);
         run("UPDATE CompanyList SET STOCKS_PRICE = ?, STOCKS_ISSUED = ?, STOCKS_AVALIABLE = ?, "
             "STOCKS_SELFOWNED = ?, STOCK_INSTITUTIONAL_SHARES = 0, STOCK_IPO_TIMER = -7, "
             "FUNDS_ONHAND = FUNDS_ONHAND + ?, INCOME_STOCKSALES = INCOME_STOCKSALES + ? WHERE ID = ?",
-            {static_cast<double>(p), n, sold, n - sold, proceeds, proceeds, company});
+            {sixDecimalValue(p), n, sold, n - sold, proceeds, proceeds, company});
         if (company == 0) writeGameInfo("IssueStocks_LastYear", std::to_string(py));
         possible = true;
     });
@@ -243,11 +244,11 @@ bool GameData::buyStock(int buyer, int company, std::int64_t shares, float price
                                          "CompanyShares = ?", {buyer, company}, 0);
             if (key > 0) {
                 run("UPDATE StockOwnership SET SharePrice = IFNULL(((Shares * SharePrice) + ?) / (Shares + ?), 0), "
-                    "Shares = Shares + ? WHERE indexID = ?", {spent, got, got, key});
+                    "Shares = Shares + ? WHERE indexID = ?", {sixDecimalValue(spent), got, got, key});
             } else {
                 key = readInt64("SELECT MAX(indexID) FROM StockOwnership", {}, 0) + 1;
                 run("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice, "
-                    "DividendIncome) VALUES (?, ?, ?, ?, ?, 0)", {key, buyer, company, got, static_cast<double>(p)});
+                    "DividendIncome) VALUES (?, ?, ?, ?, ?, 0)", {key, buyer, company, got, sixDecimalValue(p)});
             }
         }
         run("UPDATE CompanyList SET FUNDS_ONHAND = FUNDS_ONHAND - ?, COST_PURCHASED_ASSETS = "
@@ -367,7 +368,7 @@ bool GameData::issueMoreShares(std::int64_t& newShares, float& price, bool quote
         // The new shares are sold to the market at once, so they join the free float now.
         run("UPDATE CompanyList SET STOCKS_ISSUED = STOCKS_ISSUED + ?, STOCKS_AVALIABLE = STOCKS_AVALIABLE + ?, "
             "STOCKS_PRICE = ?, FUNDS_ONHAND = FUNDS_ONHAND + ? WHERE ID = 0",
-            {newShares, newShares, static_cast<double>(price),
+            {newShares, newShares, sixDecimalValue(price),
              static_cast<std::int64_t>(static_cast<float>(newShares) * price)});
         made = true;
     });

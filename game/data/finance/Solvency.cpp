@@ -137,7 +137,7 @@ void GameData::settleBankruptRival(int company, int year, int month) {
         return;
     }
     if (!(random_->nextIntUpTo(100) < 26 || holding > 0)) {
-        if (!fullBankruptCompany(company)) throw db::SQLiteException(__FILE__, __LINE__, "liquidation failed");
+        if (!fullBankruptCompany(std::to_string(company))) throw db::SQLiteException(__FILE__, __LINE__, "liquidation failed");
         unit.Release();
         return;
     }
@@ -182,8 +182,8 @@ void GameData::settleBankruptRival(int company, int year, int month) {
     if (affordable && (bankruptBid || majority) && acquisitionCoolDownTime <= 0) {
         offerBankruptRival(company, name, price, debts, buyer, holding, issued, majority);
     } else if (buyer >= 0) {
-        if (!bankruptBuyout(company, buyer)) throw db::SQLiteException(__FILE__, __LINE__, "buyout failed");
-    } else if (!fullBankruptCompany(company)) {
+        if (!bankruptBuyout(std::to_string(company), std::to_string(buyer))) throw db::SQLiteException(__FILE__, __LINE__, "buyout failed");
+    } else if (!fullBankruptCompany(std::to_string(company))) {
         throw db::SQLiteException(__FILE__, __LINE__, "liquidation failed");
     }
     unit.Release();

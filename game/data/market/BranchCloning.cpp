@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "data/market/MarketingMedia.h"
 #include "data/world/CityLists.h"
@@ -85,10 +86,11 @@ bool GameData::cloneMarketing(int sourceCityId, int targetCityId) {
         run("DELETE FROM Marketing WHERE CompanyID = 0 AND City = ?", {targetCityId});
         for (const Row& r : rows) {
             const auto& sh = r.shares;
-            std::array<std::int64_t, 9> b{};
+            // Each budget is the target city's full budget times the source's share, with six decimals.
+            std::array<double, 9> b{};
             for (size_t i = 0; i < 9; ++i)
-                b[i] = static_cast<std::int64_t>(
-                    sh[i] * static_cast<double>(marketingKindMaximum(static_cast<int>(i), capita, population)));
+                b[i] = sixDecimalValue(sh[i] *
+                                       static_cast<double>(marketingKindMaximum(static_cast<int>(i), capita, population)));
             run(std::string("INSERT INTO Marketing (IndexID, CompanyID, City, Employees, MaxEmployes, Wages, Lock, ") +
                     kShares + ", " + kBudgets + ", " + kEfficiencies +
                     ", Moral) VALUES ((SELECT IFNULL(MAX(IndexID), 0) + 1 FROM Marketing), 0, ?, ?, ?, ?, ?, "

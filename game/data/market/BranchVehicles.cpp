@@ -69,19 +69,24 @@ void GameData::removeCarFromBranch(std::string cityId, int carId) {
     });
 }
 
+bool GameData::offerStands(std::int64_t branchId, const BranchCarStruct& offer) {
+    // A price of 0 or less takes the vehicle off the branch.
+    if (offer.sellPrice < 1)
+        return readInt64("SELECT COUNT(*) FROM CarDistro WHERE Company_ID = 0 AND Branch_ID = ? AND Car_ID = ?",
+                         {branchId, offer.carId}, 1) == 0;
+    return readInt64("SELECT COUNT(*) FROM CarDistro WHERE Company_ID = 0 AND Branch_ID = ? AND Car_ID = ? AND "
+                     "SellPrice = ?",
+                     {branchId, offer.carId, offer.sellPrice}, 0) == 1;
+}
+
 bool GameData::offerCarAtBranches(const District& branches, BranchCarStruct offer, int maxDistance, int districtLock,
                                   const std::string& districtName, const std::string& districtCityList) {
-    // A price of nothing would take the vehicle off every branch: that is a withdrawal.
-    if (offer.sellPrice < 1 || branches.empty()) return false;
     return monthStep("offerCarAtBranches", [&] {
         for (const auto& [branch, city] : branches) {
             const std::string cityId = std::to_string(city);
             insertNewCarToBranch(cityId, offer, branch, maxDistance, 0);
             // The write above keeps its errors to itself: the row it should have left is checked.
-            if (readInt64("SELECT COUNT(*) FROM CarDistro WHERE Company_ID = 0 AND Branch_ID = ? AND Car_ID = ? AND "
-                          "SellPrice = ?",
-                          {static_cast<std::int64_t>(branch), offer.carId, offer.sellPrice}, 0) != 1)
-                VT_DB_THROW("the offer did not reach branch " + std::to_string(branch));
+            if (!offerStands(branch, offer)) VT_DB_THROW("the offer did not reach branch " + std::to_string(branch));
             if (!setDistrictShipping(offer.carId, city, districtLock, districtName, districtCityList))
                 VT_DB_THROW("the district of the offer was refused at branch " + std::to_string(branch));
         }
@@ -89,17 +94,11 @@ bool GameData::offerCarAtBranches(const District& branches, BranchCarStruct offe
 }
 
 bool GameData::setBranchOffers(const std::vector<BranchOffer>& offers) {
-    if (offers.empty()) return false;
-    for (const BranchOffer& o : offers)
-        if (o.offer.sellPrice < 1) return false;
     return monthStep("setBranchOffers", [&] {
         for (const BranchOffer& o : offers) {
             insertNewCarToBranch(o.cityId, o.offer, o.branchId, o.maxDistance, o.lockDistance);
             // The write keeps its errors to itself: the row it should have left is checked.
-            if (readInt64("SELECT COUNT(*) FROM CarDistro WHERE Company_ID = 0 AND Branch_ID = ? AND Car_ID = ? AND "
-                          "SellPrice = ?",
-                          {o.branchId, o.offer.carId, o.offer.sellPrice}, 0) != 1)
-                VT_DB_THROW("the offer did not reach branch " + std::to_string(o.branchId));
+            if (!offerStands(o.branchId, o.offer)) VT_DB_THROW("the offer did not reach branch " + std::to_string(o.branchId));
         }
     });
 }

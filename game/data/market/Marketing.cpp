@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "data/market/MarketingMedia.h"
 
@@ -22,7 +23,7 @@ bool validMedium(int medium) { return medium >= 0 && medium < marketing::kMedia;
 
 // One medium's budget and share of the player's marketing in a city: a new row (made even for
 // a budget of 0 when asked), a changed row, or the row dropped when its budgets come to
-// nothing; then the city's staff follow the total.
+// nothing; then the city's staff follow the total. The share is kept with six decimals.
 void writePlayerCityMarketing(GameData& gd, int cityId, int medium, std::int64_t budget, float share, bool locked,
                               bool insertEmpty) {
     const std::int64_t row =
@@ -32,11 +33,11 @@ void writePlayerCityMarketing(GameData& gd, int cityId, int medium, std::int64_t
         gd.run(std::string("INSERT INTO Marketing (IndexID, CompanyID, City, ") + kBudgetColumns[medium] +
                    ", Employees, MaxEmployes, Moral, " + kShareColumns[medium] +
                    ", Lock) VALUES ((SELECT IFNULL(MAX(IndexID), 0) + 1 FROM Marketing), 0, ?, ?, 0, 3, 100, ?, ?)",
-               {cityId, budget, static_cast<double>(share), locked ? 1 : 0});
+               {cityId, budget, sixDecimalValue(share), locked ? 1 : 0});
     } else {
         gd.run(std::string("UPDATE Marketing SET ") + kBudgetColumns[medium] + " = ?, " + kShareColumns[medium] +
                    " = ? WHERE IndexID = ?",
-               {budget, static_cast<double>(share), row});
+               {budget, sixDecimalValue(share), row});
         if (gd.readInt64(std::string("SELECT ") + kTotalBudget + " FROM Marketing WHERE IndexID = ?", {row}, 0) < 1)
             gd.run("DELETE FROM Marketing WHERE IndexID = ?", {row});
     }

@@ -427,17 +427,21 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
                 tracedOffer = static_cast<std::int64_t>(offers.size());
                 steps = &preview->steps;
             }
+            // Only the price preview asks for the breakdown: each step's figures are put into
+            // text under `if (steps)`, so the month's pass over the offers builds none.
             auto step = [&](int word, const char* formula, std::vector<std::string> figures, std::string result) {
-                if (steps) steps->push_back(ScoreStep{word, formula, std::move(figures), std::move(result)});
+                steps->push_back(ScoreStep{word, formula, std::move(figures), std::move(result)});
             };
-            auto label = [&](int word) { step(word, "", {}, ""); };
+            auto label = [&](int word) {
+                if (steps) steps->push_back(ScoreStep{word, "", {}, ""});
+            };
 
             if (city.government < 0) {
                 offer.score = 0;
                 offer.band = offer.speedFactor = offer.marketUnits = offer.staffFactor = offer.costDivisor = 0;
                 offer.priceFactor = 1;
                 offer.dumping = 0;
-                step(2095, "{0}", {"0"}, "");
+                if (steps) step(2095, "{0}", {"0"}, "");
             } else {
                 // Type working values for this city.
                 t.regionalPopularity = regional(t, city.region, t.regionalPopularity);
@@ -467,32 +471,34 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
                 // Score.
                 float s = static_cast<float>(toInt32(car.imageWork + car.imageQuality + car.imageRacing + 5 * car.imageGeneral));
                 auto score = [&] { return std::to_string(static_cast<std::int32_t>(s)); };
-                step(2068, "({0}+{1}+{2})+({3}*5)",
-                     {figure(car.imageWork), figure(car.imageQuality), figure(car.imageRacing), figure(car.imageGeneral)},
-                     score());
+                if (steps)
+                    step(2068, "({0}+{1}+{2})+({3}*5)",
+                         {figure(car.imageWork), figure(car.imageQuality), figure(car.imageRacing), figure(car.imageGeneral)},
+                         score());
                 auto add = [&](double term) { s = static_cast<float>(toInt32(s + static_cast<float>(term))); };
                 const char* const weighted = "({0}*(1+{1}))*5";
                 add((t.wCargo + 1.0f) * car.rCargo * 5);
-                step(2069, weighted, {figure(car.rCargo), figure(t.wCargo)}, score());
+                if (steps) step(2069, weighted, {figure(car.rCargo), figure(t.wCargo)}, score());
                 add((t.wDependability + 1.0f) * car.rDependability * 5);
-                step(2070, weighted, {figure(car.rDependability), figure(t.wDependability)}, score());
+                if (steps) step(2070, weighted, {figure(car.rDependability), figure(t.wDependability)}, score());
                 add((t.wDrivability + 1.0f) * car.rDrivability * 5);
-                step(2071, weighted, {figure(car.rDrivability), figure(t.wDrivability)}, score());
+                if (steps) step(2071, weighted, {figure(car.rDrivability), figure(t.wDrivability)}, score());
                 add((t.wFuel + 1.0f) * car.rFuel * (t.cityGas + 1) * k.gasRate * k.gasRate * 5);
-                step(2072, "((({0} *(1+{1})) * (1+{2})) * ({3}^2) )*5",
-                     {figure(car.rFuel), figure(t.wFuel), figure(t.cityGas), figure(k.gasRate)}, score());
+                if (steps) step(2072, "((({0} *(1+{1})) * (1+{2})) * ({3}^2) )*5",
+                                {figure(car.rFuel), figure(t.wFuel), figure(t.cityGas), figure(k.gasRate)}, score());
                 add((car.automatic * 5 * k.luxuryFactor + 1) * ((t.wLuxury + 1.0f) * car.rLuxury * 5));
-                step(2073, "({0}*(1+{1}))*5*( 1+ ({2} * 5 * {3}))",
-                     {figure(car.rLuxury), figure(t.wLuxury), figure(car.automatic), figure(k.luxuryFactor)}, score());
+                if (steps)
+                    step(2073, "({0}*(1+{1}))*5*( 1+ ({2} * 5 * {3}))",
+                         {figure(car.rLuxury), figure(t.wLuxury), figure(car.automatic), figure(k.luxuryFactor)}, score());
                 s = static_cast<float>(toInt32(s + (0.5 * car.imageRacing + car.rPerformance) * (t.wPerformance + 1.0) * 5));
-                step(2074, "(({0}+({1}/2.0))*(1+{2}))*5",
-                     {figure(car.rPerformance), figure(car.imageRacing), figure(t.wPerformance)}, score());
+                if (steps) step(2074, "(({0}+({1}/2.0))*(1+{2}))*5",
+                                {figure(car.rPerformance), figure(car.imageRacing), figure(t.wPerformance)}, score());
                 add((t.wPower + 1.0f) * car.rPower * 5);
-                step(2075, weighted, {figure(car.rPower), figure(t.wPower)}, score());
+                if (steps) step(2075, weighted, {figure(car.rPower), figure(t.wPower)}, score());
                 add(40.0 * car.rQuality);
-                step(2076, "({0}*8)*5", {figure(car.rQuality)}, score());
+                if (steps) step(2076, "({0}*8)*5", {figure(car.rQuality)}, score());
                 add((t.wSafety + 1.0f) * car.rSafety * 5);
-                step(2077, weighted, {figure(car.rSafety), figure(t.wSafety)}, score());
+                if (steps) step(2077, weighted, {figure(car.rSafety), figure(t.wSafety)}, score());
                 if (steps) {
                     // The branch terms and the vehicle's image are added as one whole number.
                     const std::int32_t branchTerms = car.focusTerm + car.salesTerm + car.morale + car.staffing;
@@ -501,56 +507,59 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
                          std::to_string(toInt32(s + static_cast<float>(branchTerms))));
                 }
                 add(car.focusTerm + car.salesTerm + car.morale + car.staffing + 50.0 * car.vehicleImage);
-                step(2079, " {0} * 50 ", {figure(car.vehicleImage)}, score());
+                if (steps) step(2079, " {0} * 50 ", {figure(car.vehicleImage)}, score());
                 const std::uint32_t d5 = rng.nextIntUpTo(5);
                 add((d5 + 15.0) * car.dealersTerm);
-                step(2080, " {0} * (15+{1}) ", {figure(car.dealersTerm), figure(d5)}, score());
+                if (steps) step(2080, " {0} * (15+{1}) ", {figure(car.dealersTerm), figure(d5)}, score());
                 const std::uint32_t d100 = rng.nextIntUpTo(100);
                 add((d100 + 2000.0) * car.marketing);
-                step(2081, " {0} * (2000+{1}) ", {figure(car.marketing), figure(d100)}, score());
+                if (steps) step(2081, " {0} * (2000+{1}) ", {figure(car.marketing), figure(d100)}, score());
                 add(car.automatic * 5 * k.bonusFactor);
-                step(2098, " {0} * 5 * {1} ", {figure(car.automatic), figure(k.bonusFactor)}, score());
+                if (steps) step(2098, " {0} * 5 * {1} ", {figure(car.automatic), figure(k.bonusFactor)}, score());
                 add(25.0 * car.rOverall);
-                step(2082, "{0} * 25", {figure(car.rOverall)}, score());
+                if (steps) step(2082, "{0} * 25", {figure(car.rOverall)}, score());
                 auto smooth = smoothness.find(car.engineId);
                 double sm = smooth == smoothness.end() ? 1.0 : smooth->second;
                 if (t.wLuxury * 35 > sm && sm < 35 && t.wLuxury != 0) {
-                    step(2083, "({0} < ({1} * 35) AND {0} < 35", {figure(sm), figure(t.wLuxury)}, score());
-                    const std::string before = score();
+                    if (steps)
+                        step(2083, "({0} < ({1} * 35) AND {0} < 35", {figure(sm), figure(t.wLuxury)}, score());
+                    const std::string before = steps ? score() : std::string();
                     s = static_cast<float>(toInt32(sm / (t.wLuxury * 35.0) * s));
-                    step(2084, "{0} * ({1} / ({2} * 35.0))", {before, figure(sm), figure(t.wLuxury)}, score());
+                    if (steps)
+                        step(2084, "{0} * ({1} / ({2} * 35.0))", {before, figure(sm), figure(t.wLuxury)}, score());
                 } else {
                     label(2085);
                 }
                 // The breakdown follows the factors on a shown value of its own.
                 std::int64_t shown = static_cast<std::int64_t>(s);
                 if (moraleFactor < 1) {
-                    step(2086, "{0} * {1}", {figure(shown), figure(moraleFactor)},
-                         floatToString(static_cast<float>(shown * moraleFactor)));
+                    if (steps) step(2086, "{0} * {1}", {figure(shown), figure(moraleFactor)},
+                                    floatToString(static_cast<float>(shown * moraleFactor)));
                     shown = toInt64(shown * moraleFactor);
                 } else {
                     label(2087);
                 }
                 if (speedFactor < 1) {
                     label(2088);
-                    step(2089, "{0} * ({1} / {2})", {figure(shown), figure(car.topSpeed), figure(speedReference)},
-                         floatToString(static_cast<float>(shown * speedFactor)));
+                    if (steps)
+                        step(2089, "{0} * ({1} / {2})", {figure(shown), figure(car.topSpeed), figure(speedReference)},
+                             floatToString(static_cast<float>(shown * speedFactor)));
                     shown = toInt64(shown * speedFactor);
                 } else {
                     label(2090);
                 }
                 s = static_cast<float>(toInt32(moraleFactor * speedFactor * car.fuelPopularity * s));
-                step(2091, "{0} * {1}", {figure(shown), figure(car.fuelPopularity)}, score());
+                if (steps) step(2091, "{0} * {1}", {figure(shown), figure(car.fuelPopularity)}, score());
                 shown = toInt64(shown * car.fuelPopularity);
                 s = static_cast<float>(toInt32(s * car.qualityFactor));
                 if (car.qualityFactor < 1) {
-                    step(2092, "{0} * {1}", {figure(shown), figure(car.qualityFactor)}, score());
+                    if (steps) step(2092, "{0} * {1}", {figure(shown), figure(car.qualityFactor)}, score());
                     shown = toInt64(shown * car.qualityFactor);
                 }
                 float p = fasterPow(static_cast<float>(car.agePenalty), 1.2f);
                 if (p != 0) {
                     s = static_cast<float>(toInt32(s / p));
-                    step(2093, "{0} / {1}", {figure(shown), figure(p)}, score());
+                    if (steps) step(2093, "{0} / {1}", {figure(shown), figure(p)}, score());
                 }
 
                 // Price factor.
@@ -571,9 +580,9 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
                                                           : (wealthCapita / 1.25 / car.effectivePrice - 1.25) / t.wealthIndex;
                 }
                 wealthRatio = std::clamp(wealthRatio, -0.5, 1.0);
-                const std::string before = score();
+                const std::string before = steps ? score() : std::string();
                 s = static_cast<float>(toInt32(s * (1 + wealthRatio)));
-                step(2094, "{0} + ({0} * {1})", {before, figure(wealthRatio)}, score());
+                if (steps) step(2094, "{0} + ({0} * {1})", {before, figure(wealthRatio)}, score());
                 bool negative = s < 0;
                 if (negative) s = 0;
                 car.score = static_cast<std::int32_t>(s);
@@ -614,9 +623,9 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
                 }
                 if (k.difficulty == 2 && car.companyId == 0) {
                     offer.score = toInt32(offer.score * 0.95);
-                    step(2099, "{0} * 0.95", {figure(car.score)}, std::to_string(offer.score));
+                    if (steps) step(2099, "{0} * 0.95", {figure(car.score)}, std::to_string(offer.score));
                 }
-                step(2095, "{0}", {figure(toInt64(offer.marketUnits))}, "");
+                if (steps) step(2095, "{0}", {figure(toInt64(offer.marketUnits))}, "");
             }
             offer.recycledSales = offer.priceFactor >= 0.75 ? recycled : 0;
             offer.cityTypeKey = static_cast<std::int64_t>(branch.cityId) * static_cast<std::int64_t>(types.size() + 1) +

@@ -104,26 +104,27 @@ int GameData::getPlayerFactoryIDInCity(int cityId) {
 }
 
 void GameData::removeCarFactoryManufactor(int company, int factoryId, std::int64_t indexId) {
+    // The rivals' production removes hundreds of lines a quarter: bound values keep these
+    // statements compiled once.
     guarded("retreving a removeCarFactoryManufactor", [&] {
-        auto& st = *statement_;
         int car = 0, morale = 100;
         bool contract = false;
-        st.Prepare("SELECT Car_ID, Lines, Moral, Current_Employees, ChassisContract, EngineContract, GearboxContract FROM "
-                   "CarManufactor WHERE Company_ID = " + intToString(company) + " AND Factory_ID = " +
-                   intToString(factoryId) + " AND Index_ID = " + longLongToString(indexId));
-        while (st.FetchRow()) {
-            car = st.GetColumnInt(0);
-            morale = st.GetColumnInt(2);
-            contract = contract || st.GetColumnInt(4) == 1 || st.GetColumnInt(5) == 1 || st.GetColumnInt(6) == 1;
+        for (db::Query q = query("SELECT Car_ID, Lines, Moral, Current_Employees, ChassisContract, EngineContract, "
+                                 "GearboxContract FROM CarManufactor WHERE Company_ID = ? AND Factory_ID = ? AND "
+                                 "Index_ID = ?",
+                                 {company, factoryId, indexId});
+             q.next();) {
+            car = q.integer(0);
+            morale = q.integer(2);
+            contract = contract || q.integer(4) == 1 || q.integer(5) == 1 || q.integer(6) == 1;
         }
-        st.FreeQuery();
         moveProductionToReserve(indexId);
-        exec("DELETE FROM CarManufactor WHERE Index_ID = " + longLongToString(indexId) + " AND Company_ID = " +
-             intToString(company) + " AND Factory_ID = " + intToString(factoryId) + " AND Car_ID = " + intToString(car));
+        run("DELETE FROM CarManufactor WHERE Index_ID = ? AND Company_ID = ? AND Factory_ID = ? AND Car_ID = ?",
+            {indexId, company, factoryId, car});
         setCurrentFactoryLines(factoryId);
         if (!contract)
-            exec("UPDATE FactoryInfo SET RestoreMoral = " + intToString(morale) + ", APMorale = " + intToString(morale) +
-                 " WHERE Factory_ID = " + intToString(factoryId) + " AND RestoreMoral > " + intToString(morale));
+            run("UPDATE FactoryInfo SET RestoreMoral = ?1, APMorale = ?1 WHERE Factory_ID = ?2 AND RestoreMoral > ?1",
+                {morale, factoryId});
     });
 }
 

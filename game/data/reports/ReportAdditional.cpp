@@ -167,7 +167,7 @@ void GameData::reportBodyStyleDemand(int year, int month) {
                             "(SELECT Engine_ID FROM EngineInfo WHERE Fueltype = ?);");
         statement_->BindString(1, name);
         std::int64_t sold = 0;
-        if (statement_->FetchRow()) sold = static_cast<std::int64_t>(statement_->GetColumnDouble(0));
+        if (statement_->FetchRow()) sold = reports::wholeAmount(statement_->GetColumnDouble(0));
         statement_->FreeQuery();
         fuelSales[name] += sold;
         allSales += double(sold);
@@ -365,8 +365,8 @@ void GameData::reportEmployeesByCity(const std::map<int, std::string>& cityLabel
     auto byCity = [&](int kind, const std::string& sql) {
         statement_->Prepare(sql);
         while (statement_->FetchRow()) {
-            const std::int64_t n = static_cast<std::int64_t>(statement_->GetColumnDouble(1));
-            const std::int64_t w = static_cast<std::int64_t>(statement_->GetColumnDouble(2));
+            const std::int64_t n = reports::wholeAmount(statement_->GetColumnDouble(1));
+            const std::int64_t w = reports::wholeAmount(statement_->GetColumnDouble(2));
             if (n != 0) cities[statement_->GetColumnInt(0)][kind] = cell(n, w / n);
             staff[kind] += n;
             wages[kind] += w;
@@ -406,8 +406,8 @@ void GameData::reportEmployeesByCity(const std::map<int, std::string>& cityLabel
           "SELECT TOTAL(Employees), TOTAL(Employees * Wages) FROM Researching WHERE CompanyID = 0;"}) {
         statement_->Prepare(sql);
         if (statement_->FetchRow()) {
-            staff[engineering] += static_cast<std::int64_t>(statement_->GetColumnDouble(0));
-            wages[engineering] += static_cast<std::int64_t>(statement_->GetColumnDouble(1));
+            staff[engineering] += reports::wholeAmount(statement_->GetColumnDouble(0));
+            wages[engineering] += reports::wholeAmount(statement_->GetColumnDouble(1));
         }
         statement_->FreeQuery();
     }

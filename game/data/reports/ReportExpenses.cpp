@@ -185,8 +185,8 @@ void GameData::generateHTMLFactoryExpenseReport() {
                         "FROM FactoryInfo WHERE Company_ID = 0 AND MunitionsProduction = 0 AND Finish_Turns <= 0;");
     if (statement_->FetchRow()) {
         utilisation = std::min(100, static_cast<int>(statement_->GetColumnDouble(0)));
-        logMessage("CarsInProduction: " + std::to_string(static_cast<std::int64_t>(statement_->GetColumnDouble(1))));
-        logMessage("MaxCarsInProduction: " + std::to_string(static_cast<std::int64_t>(statement_->GetColumnDouble(2))));
+        logMessage("CarsInProduction: " + std::to_string(reports::wholeAmount(statement_->GetColumnDouble(1))));
+        logMessage("MaxCarsInProduction: " + std::to_string(reports::wholeAmount(statement_->GetColumnDouble(2))));
     }
     statement_->FreeQuery();
     statement_->Prepare("SELECT IFNULL(AVG(Speed), 0) * 100 FROM CarManufactor WHERE Company_ID = 0;");
@@ -205,9 +205,9 @@ void GameData::generateHTMLFactoryExpenseReport() {
                         "HistoricalReportPlayerProduction WHERE Turn = ?;");
     statement_->BindInt(1, n);
     if (statement_->FetchRow()) {
-        built = static_cast<std::int64_t>(statement_->GetColumnDouble(0));
-        stock = static_cast<std::int64_t>(statement_->GetColumnDouble(1));
-        labour = static_cast<std::int64_t>(statement_->GetColumnDouble(2));
+        built = reports::wholeAmount(statement_->GetColumnDouble(0));
+        stock = reports::wholeAmount(statement_->GetColumnDouble(1));
+        labour = reports::wholeAmount(statement_->GetColumnDouble(2));
     }
     statement_->FreeQuery();
     std::map<int, int> citySpeed;
@@ -232,7 +232,7 @@ void GameData::generateHTMLFactoryExpenseReport() {
         "MAX(IFNULL(fi.Finish_Turns, 0)) FROM FactoryInfo fi LEFT JOIN HistoricalReportPlayerProduction h "
         "ON h.CityID = fi.City_ID AND h.Turn = ? WHERE fi.Company_ID = 0 GROUP BY fi.City_ID ORDER BY fi.City_ID;");
     statement_->BindInt(1, n);
-    auto at = [&](int c) { return static_cast<std::int64_t>(statement_->GetColumnDouble(c)); };
+    auto at = [&](int c) { return reports::wholeAmount(statement_->GetColumnDouble(c)); };
     while (statement_->FetchRow()) {
         const int city = statement_->GetColumnInt(0);
         auto label = cityLabels.find(city);
@@ -323,7 +323,7 @@ void GameData::generateHTMLBranchExpenseReport() {
                         "MAX(Cost_Branch), TOTAL(Costs_ImportTax) FROM HistoricalReportPlayerSales "
                         "WHERE Turn = ? AND CityID != 0 GROUP BY CityID ORDER BY CityID;");
     statement_->BindInt(1, n);
-    auto at = [&](int c) { return static_cast<std::int64_t>(statement_->GetColumnDouble(c)); };
+    auto at = [&](int c) { return reports::wholeAmount(statement_->GetColumnDouble(c)); };
     while (statement_->FetchRow()) {
         const int city = statement_->GetColumnInt(0);
         reported.push_back(city);

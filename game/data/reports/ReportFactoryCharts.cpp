@@ -114,14 +114,14 @@ void GameData::writeDistrictFactoryCharts(const std::vector<int>& cityIds, int m
         ++slices;
         auto name = names.find(q.int64(1));
         if (name == names.end()) continue;
-        lines.push_back(static_cast<std::int64_t>(q.real(0)));
+        lines.push_back(reports::wholeAmount(q.real(0)));
         labels.push_back(name->second);
     }
     for (db::Query q = query("SELECT TOTAL(MaxCarsInProduction - CarsInProduction) FROM FactoryInfo WHERE Company_ID = 0 "
                              "AND City_ID" + inCities);
          q.next();) {
         ++slices;
-        lines.push_back(static_cast<std::int64_t>(q.real(0)));
+        lines.push_back(reports::wholeAmount(q.real(0)));
         labels.push_back(word(14217));
     }
     // A row holds its own month: one month on, it lines up with the sales charts' rows.
@@ -134,8 +134,8 @@ void GameData::writeDistrictFactoryCharts(const std::vector<int>& cityIds, int m
         const std::int64_t slot = monthIndex - q.int64(1);
         if (slot < 0 || slot > 11) continue;
         Production& p = history[q.int64(0)];
-        p.built[static_cast<size_t>(slot)] = static_cast<std::int64_t>(q.real(2));
-        p.stock[static_cast<size_t>(slot)] = static_cast<std::int64_t>(q.real(3));
+        p.built[static_cast<size_t>(slot)] = reports::wholeAmount(q.real(2));
+        p.stock[static_cast<size_t>(slot)] = reports::wholeAmount(q.real(3));
     }
     std::vector<std::string> items;
     for (db::Query q = query("SELECT CarID, TOTAL(Produced) AS t_Produced FROM HistoricalReportPlayerProduction WHERE "
@@ -169,7 +169,7 @@ void GameData::generateSelectedCityMarketingChartPage(const std::vector<int>& ci
          q.next();) {
         if (q.int64(9) == 0) break;  // no row of the player's there: an empty pie
         for (int k = 0; k < 9; ++k) {
-            values += std::to_string(static_cast<std::int64_t>(q.real(k))) + " ,";
+            values += std::to_string(reports::wholeAmount(q.real(k))) + " ,";
             labels.push_back(word(kMedia[k].word) + kMedia[k].after);
         }
     }

@@ -216,21 +216,21 @@ void GameData::writeStockReport(int c) {
             capacity > 0 ? std::to_string(static_cast<std::int64_t>(q.int64(3) * 100.0 / capacity)) + "%" : "-";
         factoryRows += reports::bodyRow({city(q.integer(0)), std::to_string(q.integer(1)),
                                          std::to_string(capacity) + "&emsp;(" + used + ")",
-                                         std::to_string(static_cast<std::int64_t>(q.real(4))), reportMoney(q.int64(5))});
+                                         std::to_string(reports::wholeAmount(q.real(4))), reportMoney(q.int64(5))});
     }
     std::map<int, std::pair<std::int64_t, std::int64_t>> sales;  // units and revenue by city
     for (db::Query q = query("SELECT City_ID, TOTAL(Sold_This_Month), TOTAL(Sold_This_Month * SellPrice) FROM CarDistro "
                              "WHERE Company_ID = ? GROUP BY City_ID;",
                              {c});
          q.next();)
-        sales[q.integer(0)] = {static_cast<std::int64_t>(q.real(1)), static_cast<std::int64_t>(q.real(2))};
+        sales[q.integer(0)] = {reports::wholeAmount(q.real(1)), reports::wholeAmount(q.real(2))};
     std::map<int, std::int64_t> marketing;
     for (db::Query q = query("SELECT City, TOTAL(NewspaperBudget + BillboardsBudget + MagsBudget + SportsBudget + "
                              "EventsBudget + RadioBudget + TVBudget + InternetBudget + MiscBudget) FROM Marketing "
                              "WHERE CompanyID = ? GROUP BY City;",
                              {c});
          q.next();)
-        marketing[q.integer(0)] = static_cast<std::int64_t>(q.real(1));
+        marketing[q.integer(0)] = reports::wholeAmount(q.real(1));
     std::string branchRows;
     for (db::Query q = query("SELECT City_ID, Current_Dealer FROM BranchInfo WHERE Company_ID = ? ORDER BY Branch_ID;", {c});
          q.next();) {

@@ -54,7 +54,7 @@ void GameData::reportCostOfDelivery(int year, int month) {
         "cm.CurrentMonth_Build FROM CarManufactor cm LEFT JOIN FactoryInfo fi ON fi.Factory_ID = cm.Factory_ID "
         "WHERE cm.Company_ID = 0;");
     while (statement_->FetchRow()) {
-        overheads += static_cast<std::int64_t>(statement_->GetColumnDouble(0));
+        overheads += reports::wholeAmount(statement_->GetColumnDouble(0));
         built += statement_->GetColumnInt64(1);
     }
     statement_->FreeQuery();
@@ -73,21 +73,21 @@ void GameData::reportCostOfDelivery(int year, int month) {
     statement_->Prepare("SELECT TOTAL(Current_Employees * Wages + Unit_Cost * CurrentMonth_Build), Car_ID FROM CarManufactor "
                         "WHERE Company_ID = 0 GROUP BY Car_ID;");
     while (statement_->FetchRow())
-        models[statement_->GetColumnInt(1)].cost = static_cast<std::int64_t>(statement_->GetColumnDouble(0));
+        models[statement_->GetColumnInt(1)].cost = reports::wholeAmount(statement_->GetColumnDouble(0));
     statement_->FreeQuery();
     // Models bought from another company cost what this month's delivery cost.
     statement_->Prepare("SELECT RebadgeMovedThisMonth * unitcost, Car_ID FROM CarInfo WHERE Company_ID = 0 AND Status = 1 "
                         "AND RebadgeBuyFromCompID > -1 AND RebadgeBuyInventory >= 0;");
     while (statement_->FetchRow())
-        models[statement_->GetColumnInt(1)].cost = static_cast<std::int64_t>(statement_->GetColumnDouble(0));
+        models[statement_->GetColumnInt(1)].cost = reports::wholeAmount(statement_->GetColumnDouble(0));
     statement_->FreeQuery();
     statement_->Prepare("SELECT AVG(SellPrice), TOTAL(Transport_LASTTURN_Cost), TOTAL(Sold_This_Month), Car_ID FROM CarDistro "
                         "WHERE Company_ID = 0 GROUP BY Car_ID;");
     while (statement_->FetchRow()) {
         Model& m = models[statement_->GetColumnInt(3)];
-        m.price = static_cast<std::int64_t>(statement_->GetColumnDouble(0));
-        m.cost += static_cast<std::int64_t>(statement_->GetColumnDouble(1));
-        m.sold = static_cast<std::int64_t>(statement_->GetColumnDouble(2));
+        m.price = reports::wholeAmount(statement_->GetColumnDouble(0));
+        m.cost += reports::wholeAmount(statement_->GetColumnDouble(1));
+        m.sold = reports::wholeAmount(statement_->GetColumnDouble(2));
         if (m.sold != 0) m.cost = m.cost / m.sold + perVehicle;
     }
     statement_->FreeQuery();
@@ -180,7 +180,7 @@ void GameData::reportPensionSchedule(int year) {
                         "FROM EmployeeBenefitsYear WHERE CompID = 0 GROUP BY Year ORDER BY Year;");
     while (statement_->FetchRow()) {
         const int benefitYear = statement_->GetColumnInt(0);
-        const std::int64_t total = static_cast<std::int64_t>(statement_->GetColumnDouble(1));
+        const std::int64_t total = reports::wholeAmount(statement_->GetColumnDouble(1));
         rows += reports::bodyRow({std::to_string(benefitYear), std::to_string(benefitYear + 25), money(total * 12),
                                   money(total)},
                                  0);
@@ -198,7 +198,7 @@ void GameData::reportOutsourcedComponents(const std::map<int, std::string>& comp
     std::map<int, std::int64_t> reserve;
     statement_->Prepare("SELECT CarID, TOTAL(Amount) FROM ReserveStorage WHERE CompanyID = 0 GROUP BY CarID;");
     while (statement_->FetchRow())
-        reserve[statement_->GetColumnInt(0)] = static_cast<std::int64_t>(statement_->GetColumnDouble(1));
+        reserve[statement_->GetColumnInt(0)] = reports::wholeAmount(statement_->GetColumnDouble(1));
     statement_->FreeQuery();
     // The kinds bought: the item table, its id column, the contract kinds and the kind's word.
     struct Kind {

@@ -8,6 +8,7 @@
 #include <fmt/args.h>
 #include <fmt/format.h>
 
+#include "base/Log.h"
 #include "base/PageEscaping.h"
 
 namespace reports {
@@ -72,6 +73,25 @@ void keepOlderCopy(const std::string& folder, const std::string& page, int numbe
     struct stat info;
     if (::stat(older.c_str(), &info) == 0) return;
     std::rename(current.c_str(), older.c_str());
+}
+
+std::int64_t wholeAmount(double total) {
+    if (!std::isfinite(total)) return 0;
+    if (total >= 9223372036854775807.0) return INT64_MAX;
+    if (total <= -9223372036854775808.0) return INT64_MIN;
+    return static_cast<std::int64_t>(total);
+}
+
+std::int64_t moneySum(std::initializer_list<std::int64_t> added, std::initializer_list<std::int64_t> taken) {
+    // Summed in 128 bits, where no few amounts of 64 bits can overflow, then held.
+    __int128 sum = 0;
+    for (std::int64_t a : added) sum += a;
+    for (std::int64_t t : taken) sum -= t;
+    if (sum > INT64_MAX || sum < INT64_MIN) {
+        logMessage("A report sum of money lies beyond what a page can show; it is shown at its limit");
+        return sum > 0 ? INT64_MAX : INT64_MIN;
+    }
+    return static_cast<std::int64_t>(sum);
 }
 
 std::string formatCount(std::int64_t value) {

@@ -3,6 +3,7 @@
 // writing a page so that a reader never sees half of it, the numbered older copy,
 // and the number, share and table-cell forms of the pages.
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -40,6 +41,13 @@ std::string magazineCover(int year);
 // Moves folder + page + ".html" to its older copy page + "-" + number + ".html" unless
 // that copy already exists (a second run in one month keeps the first copy).
 void keepOlderCopy(const std::string& folder, const std::string& page, int number);
+
+// A real total of the database (a TOTAL() of amounts or counts) as a whole number: cut
+// toward zero, held at the ends of 64 bits beyond them, and 0 for a total that is no number.
+std::int64_t wholeAmount(double total);
+// The amounts added, less the amounts taken. A result beyond 64 bits is held at the
+// nearest end and logged, so that no page shows a wrapped figure.
+std::int64_t moneySum(std::initializer_list<std::int64_t> added, std::initializer_list<std::int64_t> taken = {});
 
 // 1234567 -> "1,234,567" (independent of the process locale).
 std::string formatCount(std::int64_t value);

@@ -105,7 +105,7 @@ void GameData::writePeriodReport(bool annual) {
         if (it == names.end()) continue;  // no longer one of the player's vehicles
         std::vector<std::string> cells = {escapeHtmlText(it->second)};
         for (int c = 1; c <= 4; ++c)
-            cells.push_back(reports::formatCount(static_cast<std::int64_t>(statement_->GetColumnDouble(c))));
+            cells.push_back(reports::formatCount(reports::wholeAmount(statement_->GetColumnDouble(c))));
         rows += reports::bodyRow(cells);
     }
     statement_->FreeQuery();

@@ -200,7 +200,7 @@ void GameData::writeDistrictPricePages(const std::vector<int>& cityIds, const st
                              " AND City_GOVERN > -1");
          q.next();) {
         if (q.int64(6) == 0) break;
-        const auto population = static_cast<std::int64_t>(q.real(0));
+        const auto population = reports::wholeAmount(q.real(0));
         capita = q.integer(1);
         const float growth = static_cast<float>(q.real(2)), inflation = static_cast<float>(q.real(3));
         const int region = q.integer(4);

@@ -34,7 +34,7 @@ void GameData::generateRacingChart(int kind, int seriesId) {
                                 "ORDER BY CompID;");
             statement_->BindInt(1, seriesId);
             while (statement_->FetchRow()) {
-                const std::int64_t wins = static_cast<std::int64_t>(statement_->GetColumnDouble(0));
+                const std::int64_t wins = reports::wholeAmount(statement_->GetColumnDouble(0));
                 if (wins == 0) continue;
                 labels.push_back(statement_->GetColumnString(1));
                 values += std::to_string(wins) + " ,";
@@ -44,7 +44,7 @@ void GameData::generateRacingChart(int kind, int seriesId) {
                                 "ManuChamp = 1 GROUP BY CompID ORDER BY CompID;");
             statement_->BindInt(1, seriesId);
             while (statement_->FetchRow()) {
-                const std::int64_t titles = static_cast<std::int64_t>(statement_->GetColumnDouble(1));
+                const std::int64_t titles = reports::wholeAmount(statement_->GetColumnDouble(1));
                 if (titles == 0) continue;
                 secondLabels.push_back(statement_->GetColumnString(0));
                 secondValues += std::to_string(titles) + " ,";

@@ -35,14 +35,14 @@ void GameData::reportClassMarketShare(int year, const std::map<int, std::string>
     std::map<std::string, std::int64_t> classTotals, playerTotals;
     statement_->Prepare("SELECT CarType, TOTAL(sold_last_year) FROM CarInfo WHERE sold_last_year > 0 GROUP BY CarType;");
     while (statement_->FetchRow()) {
-        classTotals[statement_->GetColumnString(0)] = static_cast<std::int64_t>(statement_->GetColumnDouble(1));
+        classTotals[statement_->GetColumnString(0)] = reports::wholeAmount(statement_->GetColumnDouble(1));
         playerTotals[statement_->GetColumnString(0)] = 0;
     }
     statement_->FreeQuery();
     statement_->Prepare("SELECT CarType, TOTAL(sold_last_year) FROM CarInfo WHERE sold_last_year > 0 AND Company_ID = 0 "
                         "GROUP BY CarType;");
     while (statement_->FetchRow())
-        playerTotals[statement_->GetColumnString(0)] = static_cast<std::int64_t>(statement_->GetColumnDouble(1));
+        playerTotals[statement_->GetColumnString(0)] = reports::wholeAmount(statement_->GetColumnDouble(1));
     statement_->FreeQuery();
     const std::string head =
         reports::headerCells({word(2197), word(14233), word(14234), word(14141), word(14232), word(2198)});
@@ -67,7 +67,7 @@ void GameData::reportClassMarketShare(int year, const std::map<int, std::string>
     std::map<std::string, std::int64_t> soldThisMonth;
     statement_->Prepare("SELECT CarType, TOTAL(sold_this_month) FROM CarInfo WHERE Company_ID = 0 GROUP BY CarType;");
     while (statement_->FetchRow())
-        soldThisMonth[statement_->GetColumnString(0)] = static_cast<std::int64_t>(statement_->GetColumnDouble(1));
+        soldThisMonth[statement_->GetColumnString(0)] = reports::wholeAmount(statement_->GetColumnDouble(1));
     statement_->FreeQuery();
     std::string playerRows;
     for (const auto& [type, sold] : soldThisMonth) {
@@ -80,12 +80,12 @@ void GameData::reportClassMarketShare(int year, const std::map<int, std::string>
         statement_->Prepare("SELECT TOTAL(CurrentMonth_Build), TOTAL(Reserve) FROM CarManufactor WHERE Car_ID IN (" +
                             idList(ids) + ");");
         if (statement_->FetchRow()) {
-            built = static_cast<std::int64_t>(statement_->GetColumnDouble(0));
-            reserve = static_cast<std::int64_t>(statement_->GetColumnDouble(1));
+            built = reports::wholeAmount(statement_->GetColumnDouble(0));
+            reserve = reports::wholeAmount(statement_->GetColumnDouble(1));
         }
         statement_->FreeQuery();
         statement_->Prepare("SELECT TOTAL(Amount) FROM ReserveStorage WHERE CarID IN (" + idList(ids) + ");");
-        if (statement_->FetchRow()) reserve += static_cast<std::int64_t>(statement_->GetColumnDouble(0));
+        if (statement_->FetchRow()) reserve += reports::wholeAmount(statement_->GetColumnDouble(0));
         statement_->FreeQuery();
         playerRows += reports::bodyRow({escapeHtmlText(type), count(sold), count(built), count(reserve)});
     }
@@ -109,7 +109,7 @@ void GameData::reportCompanyDirectory(int year) {
     statement_->Prepare("SELECT TOTAL(Sales), CompanyID FROM YearlyAutoBreakdown WHERE Year = ? GROUP BY CompanyID;");
     statement_->BindInt(1, year - 1);
     while (statement_->FetchRow())
-        sales[statement_->GetColumnInt(1)] = static_cast<std::int64_t>(statement_->GetColumnDouble(0));
+        sales[statement_->GetColumnInt(1)] = reports::wholeAmount(statement_->GetColumnDouble(0));
     statement_->FreeQuery();
     statement_->Prepare("SELECT OWNER_ID, COMPANY_NAME FROM CompanyList WHERE ACTIVE = 0 ORDER BY ID;");
     while (statement_->FetchRow())
@@ -155,15 +155,37 @@ void GameData::reportSalesRankings(int year, int month, bool allTime, bool lastT
     };
     const std::string head = reports::headerCells({word(337), word(131), word(1289)});
     const std::string order = "2, \"desc\"";
-    auto topFifty = [&](const std::string& sql, int bound) {
-        std::string rows;
-        statement_->Prepare(sql);
-        if (bound >= 0) statement_->BindInt(1, bound);
-        std::vector<std::pair<int, std::int64_t>> ranked;
-        while (statement_->FetchRow())
-            ranked.emplace_back(statement_->GetColumnInt(0), static_cast<std::int64_t>(statement_->GetColumnDouble(1)));
+    // The fifty best-selling vehicles of the rows `where` picks from a breakdown table: most
+    // units first, then the lower id. The units are summed in one pass over the table in its
+    // own order, which is the order SQL sums a vehicle's rows in by the vehicle index; vehicle
+    // ids that are not plain integers are grouped by SQL itself.
+    auto topFifty = [&](const std::string& table, const std::string& where, int bound) {
+        auto run = [&](const std::string& sql) {
+            statement_->Prepare(sql);
+            if (bound >= 0) statement_->BindInt(1, bound);
+        };
+        std::map<int, double> units;
+        bool plain = true;
+        run("SELECT CarID, Sales, typeof(CarID) = 'integer' FROM " + table + where + ";");
+        while (plain && statement_->FetchRow()) {
+            plain = statement_->GetColumnInt(2) != 0;
+            double& sum = units[statement_->GetColumnInt(0)];
+            if (!statement_->IsColumnNull(1)) sum += statement_->GetColumnDouble(1);
+        }
         statement_->FreeQuery();
-        for (const auto& [id, units] : ranked) rows += rankingRow(id, units);
+        std::vector<std::pair<int, double>> ranked;
+        if (plain) {
+            ranked.assign(units.begin(), units.end());
+            std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+            if (ranked.size() > 50) ranked.resize(50);
+        } else {
+            run("SELECT CarID, TOTAL(Sales) AS T_Sales FROM " + table + where +
+                " GROUP BY CarID ORDER BY T_Sales DESC, CarID LIMIT 50;");
+            while (statement_->FetchRow()) ranked.emplace_back(statement_->GetColumnInt(0), statement_->GetColumnDouble(1));
+            statement_->FreeQuery();
+        }
+        std::string rows;
+        for (const auto& [id, sold] : ranked) rows += rankingRow(id, reports::wholeAmount(sold));
         return rows;
     };
 
@@ -196,18 +218,14 @@ void GameData::reportSalesRankings(int year, int month, bool allTime, bool lastT
                             {reportHeaderLinks_, formatText(word(10906), escapeHtmlText(type), year - 1), head, head, rows,
                              "", "", linkTable, "", order, ""});
         }
-        const std::string rows = topFifty("SELECT CarID, TOTAL(Sales) AS T_Sales FROM YearlyAutoBreakdown GROUP BY CarID "
-                                          "ORDER BY T_Sales DESC, CarID LIMIT 50;",
-                                          -1);
+        const std::string rows = topFifty("YearlyAutoBreakdown", "", -1);
         writeReportPage("additionalReports", "AllTimeVehcileSalesForAllCompanies.html", "baseReportsOrdered.html",
                         {reportHeaderLinks_, formatText(word(14226), "1/" + std::to_string(year)), head, head, rows, "",
                          "", linkTable, "", order, ""});
     }
     if (lastTwelve) {
         // The twelve months up to the one just entered.
-        const std::string rows = topFifty("SELECT CarID, TOTAL(Sales) AS T_Sales FROM MonthlyAutoBreakdown WHERE "
-                                          "Year * 12 + Month > ? GROUP BY CarID ORDER BY T_Sales DESC, CarID LIMIT 50;",
-                                          year * 12 + month - 12);
+        const std::string rows = topFifty("MonthlyAutoBreakdown", " WHERE Year * 12 + Month > ?", year * 12 + month - 12);
         writeReportPage("additionalReports", "Last12AllVehicleSales.html", "baseReportsOrdered.html",
                         {reportHeaderLinks_, word(14225), head, head, rows, "", "", "", "", order, ""});
     }

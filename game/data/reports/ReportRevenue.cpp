@@ -52,7 +52,7 @@ void GameData::generateHTMLRevenueReports() {
     std::int64_t vehicles = 0;
     statement_->Prepare("SELECT TOTAL(Sales * UnitPrice) FROM HistoricalReportPlayerSales WHERE Turn = ? AND CityID != 0;");
     statement_->BindInt(1, n);
-    if (statement_->FetchRow()) vehicles = static_cast<std::int64_t>(statement_->GetColumnDouble(0));
+    if (statement_->FetchRow()) vehicles = reports::wholeAmount(statement_->GetColumnDouble(0));
     statement_->FreeQuery();
 
     const int chartWords[13] = {13937, 13938, 1374, 14348, 14349, 14350, 1373, 1376, 1378, 14308, 1381, 14358, 1819};
@@ -404,7 +404,7 @@ void GameData::generateHTMLNetWorthChart() {
             statement_->BindInt(2, playedMonth);
         }
         if (statement_->FetchRow()) {
-            values.push_back(static_cast<std::int64_t>(statement_->GetColumnDouble(0)));
+            values.push_back(reports::wholeAmount(statement_->GetColumnDouble(0)));
             labels.push_back(word(label));
         }
         statement_->FreeQuery();
@@ -440,25 +440,65 @@ void GameData::generateHTMLMarketShareCharts() {
     statement_->FreeQuery();
 
     // One pie: the twenty best-selling rivals and the player, the rest as others. The
-    // breakdown rows stamped t hold the month just played.
+    // breakdown rows stamped t hold the month just played. Both pies' sums come from one
+    // pass over the table in its own order, the order SQL sums each of them in (the rivals
+    // by the company index, whose rows of a company follow the table's order).
+    struct PieSums {
+        double total = 0, player = 0;
+        std::int64_t playerRows = 0;
+        std::map<int, double> rivals;
+    };
+    PieSums sums[2];  // the month's, the year's
+    bool plainCompanies = true;
+    statement_->Prepare("SELECT CompanyID, Sales, Year * 12 + Month = ?1, Year = ?2, typeof(CompanyID) IN ('integer', "
+                        "'null') FROM MonthlyAutoBreakdown WHERE Year * 12 + Month = ?1 OR Year = ?2;");
+    statement_->BindInt(1, t);
+    statement_->BindInt(2, year);
+    while (statement_->FetchRow()) {
+        if (statement_->GetColumnInt(4) == 0) plainCompanies = false;
+        const bool company = !statement_->IsColumnNull(0), sold = !statement_->IsColumnNull(1);
+        const double sales = statement_->GetColumnDouble(1);
+        for (int pie = 0; pie < 2; ++pie) {
+            if (statement_->GetColumnInt(2 + pie) == 0) continue;
+            PieSums& p = sums[pie];
+            if (sold) p.total += sales;
+            if (!company) continue;
+            const int id = statement_->GetColumnInt(0);
+            if (id == 0) {
+                ++p.playerRows;
+                if (sold) p.player += sales;
+            } else if (sold) {
+                p.rivals[id] += sales;
+            } else {
+                p.rivals.try_emplace(id, 0.0);
+            }
+        }
+    }
+    statement_->FreeQuery();
     auto pie = [&](bool yearToDate, const std::string& file) {
         const std::string when = yearToDate ? "Year = ?" : "Year * 12 + Month = ?";
         const int stamp = yearToDate ? year : t;
-        double total = 0;
-        statement_->Prepare("SELECT TOTAL(Sales) FROM MonthlyAutoBreakdown WHERE " + when + ";");
-        statement_->BindInt(1, stamp);
-        if (statement_->FetchRow()) total = statement_->GetColumnDouble(0);
-        statement_->FreeQuery();
+        const PieSums& p = sums[yearToDate ? 1 : 0];
+        double total = p.total;
         std::vector<std::pair<int, double>> rows;
-        statement_->Prepare("SELECT CompanyID, TOTAL(Sales) AS sold FROM MonthlyAutoBreakdown WHERE " + when +
-                            " AND CompanyID != 0 GROUP BY CompanyID ORDER BY sold DESC, CompanyID LIMIT 20;");
-        statement_->BindInt(1, stamp);
-        while (statement_->FetchRow()) rows.push_back({statement_->GetColumnInt(0), statement_->GetColumnDouble(1)});
-        statement_->FreeQuery();
-        statement_->Prepare("SELECT TOTAL(Sales), COUNT(*) FROM MonthlyAutoBreakdown WHERE " + when + " AND CompanyID = 0;");
-        statement_->BindInt(1, stamp);
-        if (statement_->FetchRow() && statement_->GetColumnInt(1) > 0) rows.push_back({0, statement_->GetColumnDouble(0)});
-        statement_->FreeQuery();
+        if (plainCompanies) {
+            rows.assign(p.rivals.begin(), p.rivals.end());
+            std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+            if (rows.size() > 20) rows.resize(20);
+            if (p.playerRows > 0) rows.push_back({0, p.player});
+        } else {
+            // Company ids that are not plain integers group as SQL groups them.
+            statement_->Prepare("SELECT CompanyID, TOTAL(Sales) AS sold FROM MonthlyAutoBreakdown WHERE " + when +
+                                " AND CompanyID != 0 GROUP BY CompanyID ORDER BY sold DESC, CompanyID LIMIT 20;");
+            statement_->BindInt(1, stamp);
+            while (statement_->FetchRow()) rows.push_back({statement_->GetColumnInt(0), statement_->GetColumnDouble(1)});
+            statement_->FreeQuery();
+            statement_->Prepare("SELECT TOTAL(Sales), COUNT(*) FROM MonthlyAutoBreakdown WHERE " + when +
+                                " AND CompanyID = 0;");
+            statement_->BindInt(1, stamp);
+            if (statement_->FetchRow() && statement_->GetColumnInt(1) > 0) rows.push_back({0, statement_->GetColumnDouble(0)});
+            statement_->FreeQuery();
+        }
         std::string values, labels;
         std::size_t slices = 0;
         double covered = 0;

@@ -102,9 +102,9 @@ void GameData::generateHTMLDistrictReports() {
         statement_->Prepare(reportQueryNote_);
         statement_->BindInt(1, n);
         if (statement_->FetchRow()) {
-            sales = static_cast<std::int64_t>(statement_->GetColumnDouble(0));
-            missed = static_cast<std::int64_t>(statement_->GetColumnDouble(1));
-            revenue = static_cast<std::int64_t>(statement_->GetColumnDouble(2));
+            sales = reports::wholeAmount(statement_->GetColumnDouble(0));
+            missed = reports::wholeAmount(statement_->GetColumnDouble(1));
+            revenue = reports::wholeAmount(statement_->GetColumnDouble(2));
         }
         statement_->FreeQuery();
         reportQueryNote_ = "SELECT TOTAL(Produced), TOTAL(Inventory) FROM HistoricalReportPlayerProduction "
@@ -112,8 +112,8 @@ void GameData::generateHTMLDistrictReports() {
         statement_->Prepare(reportQueryNote_);
         statement_->BindInt(1, n);
         if (statement_->FetchRow()) {
-            produced = static_cast<std::int64_t>(statement_->GetColumnDouble(0));
-            stock = static_cast<std::int64_t>(statement_->GetColumnDouble(1));
+            produced = reports::wholeAmount(statement_->GetColumnDouble(0));
+            stock = reports::wholeAmount(statement_->GetColumnDouble(1));
         }
         statement_->FreeQuery();
         const std::string code = districtCode(d.name);
@@ -135,17 +135,17 @@ void GameData::generateHTMLDistrictReports() {
         statement_->BindInt(1, n);
         statement_->BindInt(2, n);
         while (statement_->FetchRow()) {
-            auto vs = static_cast<std::int64_t>(statement_->GetColumnDouble(4));
-            auto vp = static_cast<std::int64_t>(statement_->GetColumnDouble(5));
-            auto vi = static_cast<std::int64_t>(statement_->GetColumnDouble(6));
+            auto vs = reports::wholeAmount(statement_->GetColumnDouble(4));
+            auto vp = reports::wholeAmount(statement_->GetColumnDouble(5));
+            auto vi = reports::wholeAmount(statement_->GetColumnDouble(6));
             if (statement_->GetColumnInt(9) == 0 && vs == 0 && vp == 0 && vi == 0) continue;
             const int id = statement_->GetColumnInt(0);
             std::string label = statement_->GetColumnString(1) + " " + statement_->GetColumnString(2) + " " +
                                 statement_->GetColumnString(3);
             rows += reports::bodyRow({reports::vehicleLink(id, escapeHtmlText(label)), reports::formatCount(vs),
                                       reports::formatCount(vp), reports::formatCount(vi),
-                                      reports::formatCount(static_cast<std::int64_t>(statement_->GetColumnDouble(7))),
-                                      money(static_cast<std::int64_t>(statement_->GetColumnDouble(8)))});
+                                      reports::formatCount(reports::wholeAmount(statement_->GetColumnDouble(7))),
+                                      money(reports::wholeAmount(statement_->GetColumnDouble(8)))});
         }
         statement_->FreeQuery();
         std::string title = formatText(escapeHtmlText(word(districtTitleWord)), escapeHtmlText(d.name), month, year);
@@ -211,7 +211,7 @@ void GameData::generateHTMLCitySalesReports() {
     statement_->BindInt(1, n);
     statement_->BindInt(2, n);
     statement_->BindInt(3, n);
-    auto at = [&](int c) { return static_cast<std::int64_t>(statement_->GetColumnDouble(c)); };
+    auto at = [&](int c) { return reports::wholeAmount(statement_->GetColumnDouble(c)); };
     while (statement_->FetchRow()) {
         CityEntry e;
         e.id = statement_->GetColumnInt(0);

@@ -35,7 +35,7 @@ void GameData::generateHTMLVehicleDetailPages() {
         std::size_t cities = 0;
     };
     std::map<int, Vehicle> vehicles;
-    auto at = [&](int c) { return static_cast<std::int64_t>(statement_->GetColumnDouble(c)); };
+    auto at = [&](int c) { return reports::wholeAmount(statement_->GetColumnDouble(c)); };
     // The player's vehicles with their month: those out of production with nothing sold,
     // built or stocked are left out.
     statement_->Prepare(

@@ -15,13 +15,16 @@ const int moneyWord = 114;
 const int previousMonthWord = 14484;
 
 // The player's month as the statement and the expenses page read it: costs, taxes, income
-// and the year's totals, c0 to c33 (zeros without a company row). True with a row.
+// and the year's totals, c0 to c33 (zeros without a company row). True with a row. The
+// managers' cost (c12) is the month's, as the month's total holds it: the last-month copy
+// is made before the month's is worked out, so it would show the month before and leave
+// the rows short of their total.
 bool playerMonthColumns(GameData& gd, std::int64_t (&c)[34]) {
     for (db::Query q = gd.query(
              "SELECT COST_TOTAL_TURN, COST_LASTTURN_TRANSPORT, COST_TURN_MARKETING, COST_MARKETING_EMPLOYEE, "
              "COST_TURN_RACING, COST_TURN_RND, COST_ENGINEER_EMPLOYEE, LOANMTHPAYMENT, COST_MANU_EMPLOYEE, "
              "COST_TURN_MANFACTORING + COST_MANU_EMPLOYEE, COST_TURN_ADMIN, COST_BRANCH_EMPLOYEE, "
-             "COST_LASTTURN_MANAGEMENT, COST_ADMIN_EMPLOYEE, COST_LASTTURN_LOBBYING, COST_CONSTRUCTION_LASTTURN, "
+             "COST_MANAGEMENT, COST_ADMIN_EMPLOYEE, COST_LASTTURN_LOBBYING, COST_CONSTRUCTION_LASTTURN, "
              "TAX_PAYMENT, MonthlyWarrantyExpenses, PENSION_UNFUNDED, BONDPAYMENT, LOC_PAYMENT, "
              "INCOME_TURN + INCOME_INTEREST + INCOME_LTSTOCKSALES, INCOME_YTD, COST_TOTAL_YTD, INCOME_LASTYEAR, "
              "COST_TOTAL_LASTYEAR, COST_STORAGE, COST_DIVIDEND_PAYOUT, COST_OUTSOURCEDUNITS, IMPORT_TAX, "
@@ -79,35 +82,36 @@ void GameData::generateHTMLSimpleReport() {
     std::int64_t vehicleRevenue = 0;
     statement_->Prepare("SELECT TOTAL(Sales * UnitPrice) FROM HistoricalReportPlayerSales WHERE Turn = ? AND CityID != 0;");
     statement_->BindInt(1, p);
-    if (statement_->FetchRow()) vehicleRevenue = static_cast<std::int64_t>(statement_->GetColumnDouble(0));
+    if (statement_->FetchRow()) vehicleRevenue = reports::wholeAmount(statement_->GetColumnDouble(0));
     statement_->FreeQuery();
     // Expenses, c0 to c33.
     std::int64_t c[34] = {};
     playerMonthColumns(*this, c);
     // Taxes are paid every third month; a refund (negative payment) is left out of the
     // expenses but still counts in the result.
+    using reports::moneySum;
     std::int64_t expenses, taxes, net;
     if (t % 3 == 0) {
-        expenses = c[16] >= 0 ? c[0] + c[32] + c[16] : c[0] + c[32];
-        taxes = c[16] + c[29];
-        net = c[21] - c[32] - c[16] - c[0];
+        expenses = c[16] >= 0 ? moneySum({c[0], c[32], c[16]}) : moneySum({c[0], c[32]});
+        taxes = moneySum({c[16], c[29]});
+        net = moneySum({c[21]}, {c[32], c[16], c[0]});
     } else {
-        expenses = c[0] + c[32];
+        expenses = moneySum({c[0], c[32]});
         taxes = c[29];
-        net = c[21] - c[32] - c[0];
+        net = moneySum({c[21]}, {c[32], c[0]});
     }
-    const std::int64_t marketing = c[2] + c[3], research = c[5] + c[6], admin = c[10] + c[11] + c[1],
-                       management = c[12] + c[13];
+    const std::int64_t marketing = moneySum({c[2], c[3]}), research = moneySum({c[5], c[6]}),
+                       admin = moneySum({c[10], c[11], c[1]}), management = moneySum({c[12], c[13]});
     std::int64_t manufacturing = c[30], other = 0, projects = 0;
     statement_->Prepare("SELECT TOTAL(CurrentMonth_Build * Unit_Cost) FROM CarManufactor WHERE Company_ID = 0 "
                         "AND EngineContract = 0 AND ChassisContract = 0 AND GearboxContract = 0;");
-    if (statement_->FetchRow()) manufacturing += static_cast<std::int64_t>(statement_->GetColumnDouble(0));
+    if (statement_->FetchRow()) manufacturing = moneySum({manufacturing, reports::wholeAmount(statement_->GetColumnDouble(0))});
     statement_->FreeQuery();
     statement_->Prepare("SELECT TOTAL(Cost) FROM MiscExpenditures WHERE Active = -1 AND CompanyID = 0;");
-    if (statement_->FetchRow()) other = static_cast<std::int64_t>(statement_->GetColumnDouble(0));
+    if (statement_->FetchRow()) other = reports::wholeAmount(statement_->GetColumnDouble(0));
     statement_->FreeQuery();
     statement_->Prepare("SELECT TOTAL(Amount / 12) FROM Researching;");
-    if (statement_->FetchRow()) projects = static_cast<std::int64_t>(statement_->GetColumnDouble(0));
+    if (statement_->FetchRow()) projects = reports::wholeAmount(statement_->GetColumnDouble(0));
     statement_->FreeQuery();
 
     // Three columns of label and value: income, expenses, results and details.
@@ -132,7 +136,7 @@ void GameData::generateHTMLSimpleReport() {
     summary += row({w(13937), money(in[1])}, {w(2387), money(c[31])}, {indent + colon(1348), indent + money(c[8])});
     summary += row({w(13936), money(in[13])}, none, {colon(2972), money(c[28])}) + spacer();
     summary += row({w(1374), money(in[3])}, {w(1328), money(research)}, {w(1335), money(admin)});
-    summary += row({w(1379), money(in[4])}, {indent + w(1326), money(c[5] - projects)},
+    summary += row({w(1379), money(in[4])}, {indent + w(1326), money(moneySum({c[5]}, {projects}))},
                    {indent + colon(14283), indent + money(c[10])});
     summary += row({w(1375), money(in[5])}, {indent + w(1327), money(c[6])}, {indent + w(1334), indent + money(c[11])});
     summary += row({w(1380), money(in[6])}, {w(14448), money(projects)}, {indent + w(1323), indent + money(c[1])});
@@ -161,8 +165,8 @@ void GameData::generateHTMLSimpleReport() {
     statement_->BindInt(1, p);
     while (statement_->FetchRow()) {
         Line& l = lines[statement_->GetColumnInt(0)];
-        l.sales = static_cast<std::int64_t>(statement_->GetColumnDouble(1));
-        l.missed = static_cast<std::int64_t>(statement_->GetColumnDouble(2));
+        l.sales = reports::wholeAmount(statement_->GetColumnDouble(1));
+        l.missed = reports::wholeAmount(statement_->GetColumnDouble(2));
     }
     statement_->FreeQuery();
     statement_->Prepare("SELECT CarID, TOTAL(Produced), TOTAL(Inventory) FROM HistoricalReportPlayerProduction "
@@ -170,8 +174,8 @@ void GameData::generateHTMLSimpleReport() {
     statement_->BindInt(1, p);
     while (statement_->FetchRow()) {
         Line& l = lines[statement_->GetColumnInt(0)];
-        l.produced = static_cast<std::int64_t>(statement_->GetColumnDouble(1));
-        l.inventory = static_cast<std::int64_t>(statement_->GetColumnDouble(2));
+        l.produced = reports::wholeAmount(statement_->GetColumnDouble(1));
+        l.inventory = reports::wholeAmount(statement_->GetColumnDouble(2));
     }
     statement_->FreeQuery();
     statement_->Prepare("SELECT Car_ID, YearBuilt, Trim, Name, CarType FROM CarInfo WHERE Company_ID = 0;");
@@ -228,28 +232,29 @@ void GameData::generateHTMLExpenseReports() {
         labels.push_back(word(chartWord) + (colonLabel ? ":" : ""));
         amounts.push_back(chartAmount >= 0 ? chartAmount : amount);
     };
+    using reports::moneySum;
     std::int64_t c[34] = {};
     if (playerMonthColumns(*this, c)) {
-        fill("total", quarter && c[16] >= 0 ? c[16] + c[32] + c[0] : c[0] + c[32]);
+        fill("total", quarter && c[16] >= 0 ? moneySum({c[16], c[32], c[0]}) : moneySum({c[0], c[32]}));
         fill("income", c[21]);
-        fill("profit", quarter ? c[21] - c[32] - c[16] - c[0] : c[21] - c[32] - c[0]);
-        fill("taxes", quarter ? c[16] + c[29] : c[29], 2828);
+        fill("profit", quarter ? moneySum({c[21]}, {c[32], c[16], c[0]}) : moneySum({c[21]}, {c[32], c[0]}));
+        fill("taxes", quarter ? moneySum({c[16], c[29]}) : c[29], 2828);
         fill("transport", c[1], 1323);
         fill("marketingBudgets", c[2], 2380);
         fill("marketingStaff", c[3], 1349, true);
-        fill("marketingTotal", c[2] + c[3]);
+        fill("marketingTotal", moneySum({c[2], c[3]}));
         fill("racing", c[4], 1325);
         fill("engineers", c[6], 1327);
-        fill("researchTotal", c[5] + c[6]);
+        fill("researchTotal", moneySum({c[5], c[6]}));
         fill("loans", c[7], 1329);
         fill("factoryStaff", c[8], 1348, true);
         fill("manufacturingTotal", c[9]);
         fill("adminCost", c[10], 14283);
         fill("branchStaff", c[11], 1334);
-        fill("branchTotal", c[11] + c[1] + c[10]);
+        fill("branchTotal", moneySum({c[11], c[1], c[10]}));
         fill("management", c[12], 2377);
         fill("adminStaff", c[13], 2378);
-        fill("managementTotal", c[12] + c[13]);
+        fill("managementTotal", moneySum({c[12], c[13]}));
         fill("furloughed", c[31], 2387);
         fill("lobbying", c[14], 2382);
         fill("construction", c[15], 488);
@@ -259,10 +264,10 @@ void GameData::generateHTMLExpenseReports() {
         fill("creditLine", c[20], 14446);
         fill("incomeYear", c[22]);
         fill("costsYear", c[23]);
-        fill("profitYear", c[22] - c[23]);
+        fill("profitYear", moneySum({c[22]}, {c[23]}));
         fill("incomeLastYear", c[24]);
         fill("costsLastYear", c[25]);
-        fill("profitLastYear", c[24] - c[25]);
+        fill("profitLastYear", moneySum({c[24]}, {c[25]}));
         fill("storage", c[26], 10934);
         fill("dividends", c[27], 11036);
         // Outsourced units and purchased assets are charted but have no row of their own.
@@ -273,15 +278,15 @@ void GameData::generateHTMLExpenseReports() {
     for (db::Query q = query("SELECT TOTAL(CurrentMonth_Build * Unit_Cost) FROM CarManufactor WHERE Company_ID = 0 "
                              "AND EngineContract = 0 AND ChassisContract = 0 AND GearboxContract = 0");
          q.next();) {
-        const auto built = static_cast<std::int64_t>(q.real(0));
-        fill("production", c[30] + built, 1322, false, built);
+        const std::int64_t built = reports::wholeAmount(q.real(0));
+        fill("production", moneySum({c[30], built}), 1322, false, built);
     }
     for (db::Query q = query("SELECT TOTAL(Cost) FROM MiscExpenditures WHERE Active = -1 AND CompanyID = 0"); q.next();)
-        fill("miscellaneous", static_cast<std::int64_t>(q.real(0)), 2383);
+        fill("miscellaneous", reports::wholeAmount(q.real(0)), 2383);
     for (db::Query q = query("SELECT TOTAL(Amount / 12) FROM Researching"); q.next();) {
-        const auto projects = static_cast<std::int64_t>(q.real(0));
+        const std::int64_t projects = reports::wholeAmount(q.real(0));
         fill("projects", projects, 14448);
-        fill("research", c[5] - projects);
+        fill("research", moneySum({c[5]}, {projects}));
     }
 
     // Four sections of three label and amount columns each.

@@ -277,10 +277,12 @@ void GameData::aiProductionManager() {
                                  "RequestType <= 1 AND Active > 0 AND CompID") + filter + ")", {});
         readVehicles(std::string("Status = 1 AND Completion_Time = 0 AND RebadgeBuyFromCompID = -1 AND Company_ID") + filter,
                      {});
+        // Each line looks up its own city: a list of the restricted cities would be read
+        // anew from every city for each of the thousands of times this is asked.
         const std::string productionSql =
-            "SELECT CAST(TOTAL(CASE WHEN City_ID IN (SELECT City_ID FROM CitiesInfo WHERE City_GOVERN = 0) THEN "
-            "MaxMonth_Build * 0.5 ELSE 0 END) AS INTEGER) + CAST(TOTAL(CASE WHEN City_ID IN (SELECT City_ID FROM CitiesInfo "
-            "WHERE City_GOVERN = 0) THEN 0 ELSE CurrentMonth_Build END) AS INTEGER) FROM CarManufactor WHERE Car_ID = ?";
+            "SELECT CAST(TOTAL(CASE WHEN c.City_GOVERN = 0 THEN m.MaxMonth_Build * 0.5 ELSE 0 END) AS INTEGER) + "
+            "CAST(TOTAL(CASE WHEN c.City_GOVERN = 0 THEN 0 ELSE m.CurrentMonth_Build END) AS INTEGER) FROM CarManufactor m "
+            "LEFT JOIN CitiesInfo c ON c.City_ID = m.City_ID WHERE m.Car_ID = ?";
         auto presentProduction = [&](int car) { return static_cast<int>(readInt64(productionSql, {car}, 0)); };
         for (auto& [id, v] : vehicles) v.production = presentProduction(id);
         for (db::Query q = query("SELECT UnitID, CAST(TOTAL(UnitsNeededPerMonth) AS INTEGER), CAST(TOTAL(UnitsNeeded - "

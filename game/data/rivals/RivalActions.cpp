@@ -111,6 +111,7 @@ void GameData::aiKillCar(int company) {
             if (q.int64(1) == 0 || y - q.integer(2) > 5) candidates.push_back(q.integer(0));
         const std::string rebadges = "SELECT RebadgeContractGrantedID FROM CarInfo WHERE RebadgeContractGrantedID > 0 AND "
                                      "(Car_ID = ?1 OR RebadgeBuyerPartID = ?1)";
+        bool ended = false;
         for (int car : candidates) {
             if (readInt64("SELECT COUNT(*) FROM ContractsGranted WHERE Active = 1 AND IndexID IN (" + rebadges +
                               " AND Company_ID = 0)", {car}, 0) > 0)
@@ -131,8 +132,10 @@ void GameData::aiKillCar(int company) {
             run("DELETE FROM CarDistro WHERE Car_ID = ?", {car});
             run("DELETE FROM ReserveStorage WHERE CarID = ?", {car});
             run("UPDATE ContractsGranted SET Active = 0 WHERE IndexID IN (" + rebadges + ") AND CompID != 0", {car});
-            factoryCleanUp();
+            ended = true;
         }
+        // Nothing in the loop reads the factories' line counts: one recount after it will do.
+        if (ended) factoryCleanUp();
     });
 }
 

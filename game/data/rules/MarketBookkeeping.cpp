@@ -3,10 +3,12 @@
 // running project profits.
 #include <cmath>
 #include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "data/core/GameData.h"
+#include "db/RowValues.h"
 
 namespace {
 
@@ -16,44 +18,101 @@ double sixDecimals(double value) { return std::round(value * 1e6) / 1e6; }
 }  // namespace
 
 void GameData::computeRecycledSales() {
-    auto& st = *statement_;
-    exec("UPDATE CarDistro SET RecycledSales = 0");
-    std::map<int, std::int64_t> cities;
-    st.Prepare("SELECT City_ID, TOTAL(Possible_Sales) FROM CarDistro WHERE Possible_Sales > 0 AND "
-               "Possible_Sales < 100000 GROUP BY City_ID");
-    while (st.FetchRow()) cities[st.GetColumnInt(0)] = static_cast<std::int64_t>(st.GetColumnDouble(1));
-    st.FreeQuery();
-    std::vector<std::pair<std::pair<int, std::string>, std::int64_t>> types;
-    st.Prepare("SELECT City_ID, CarType, TOTAL(Possible_Sales) FROM CarDistro WHERE Possible_Sales > 0 AND "
-               "Possible_Sales < 100000 GROUP BY City_ID, CarType");
-    while (st.FetchRow())
-        types.push_back({{st.GetColumnInt(0), st.GetColumnString(1)}, static_cast<std::int64_t>(st.GetColumnDouble(2))});
-    st.FreeQuery();
-
-    auto count = [&](const char* sql, int city, const std::string* type) {
-        st.Prepare(sql);
-        st.BindInt(1, city);
-        if (type) st.BindString(2, *type);
-        std::int64_t n = st.FetchRow() ? st.GetColumnInt64(0) : 0;
-        st.FreeQuery();
-        return n;
+    // Every offer is read once and its share worked out in memory, as statements per city
+    // and per type once wrote it: all start from 0, an offer that sold takes its city's share,
+    // then the share of each type group that names its type. SQL decides what sold and what
+    // matches (an integer city, a type stored as text); only changed values are written.
+    struct Offer {
+        std::int64_t index;
+        bool sold;
+        double value, old;
+        bool oldIsNumber;
     };
-    for (const auto& [city, unmet] : cities) {
-        std::int64_t n = count("SELECT COUNT(*) FROM CarDistro WHERE City_ID = ?", city, nullptr);
-        st.Prepare("UPDATE CarDistro SET RecycledSales = ? WHERE City_ID = ? AND Sold_This_Month > 0");
-        st.BindDouble(1, sixDecimals(unmet * 0.05 / static_cast<double>(n)) + 0.45);
-        st.BindInt(2, city);
-        st.ExecuteAndFree();
+    // A city's or a city type's offers, and the sales they missed below 100,000 each.
+    struct Group {
+        std::vector<std::size_t> offers;
+        std::int64_t unmet = 0;
+        bool missed = false;
+    };
+    auto typeKey = [](int city, int type) {
+        return (static_cast<std::int64_t>(city) << 32) | static_cast<std::uint32_t>(type);
+    };
+    std::vector<Offer> offers;
+    std::unordered_map<int, Group> byCity;
+    std::unordered_map<std::int64_t, Group> byType;
+    std::unordered_map<std::string, int> typeIds;
+    // Plain rows (integer cities and missed sales, text types) sum their missed sales here
+    // exactly as SQL's TOTAL does; anything else is left to SQL's own grouping below.
+    bool plain = true;
+    for (db::Query q = query("SELECT Index_ID, City_ID, CarType, Possible_Sales, IFNULL(Sold_This_Month > 0, 0), "
+                             "RecycledSales, (typeof(City_ID) = 'integer') + 2 * (typeof(CarType) = 'text') + 4 * "
+                             "(typeof(Possible_Sales) = 'integer') + 8 * (typeof(RecycledSales) IN ('integer', "
+                             "'real')), Possible_Sales > 0 AND Possible_Sales < 100000 FROM CarDistro");
+         q.next();) {
+        const int kinds = q.integer(6);
+        const std::size_t at = offers.size();
+        offers.push_back(Offer{q.int64(0), q.integer(4) != 0, 0, q.real(5), (kinds & 8) != 0});
+        if ((kinds & 7) != 7) plain = false;
+        if ((kinds & 1) == 0) continue;
+        const int city = q.integer(1);
+        Group& inCity = byCity[city];
+        inCity.offers.push_back(at);
+        const bool missed = q.integer(7) != 0;
+        if (missed) inCity.unmet += q.int64(3), inCity.missed = true;
+        if ((kinds & 2) == 0) continue;
+        const int type = typeIds.try_emplace(q.text(2), static_cast<int>(typeIds.size())).first->second;
+        Group& ofType = byType[typeKey(city, type)];
+        ofType.offers.push_back(at);
+        if (missed) ofType.unmet += q.int64(3), ofType.missed = true;
     }
-    for (const auto& [key, unmet] : types) {
-        std::int64_t n = count("SELECT COUNT(*) FROM CarDistro WHERE City_ID = ? AND CarType = ?", key.first, &key.second);
-        st.Prepare("UPDATE CarDistro SET RecycledSales = RecycledSales + ? WHERE City_ID = ? AND CarType = ? AND "
-                   "Sold_This_Month > 0");
-        st.BindDouble(1, sixDecimals(unmet * 0.05 / static_cast<double>(n)) + 0.45);
-        st.BindInt(2, key.first);
-        st.BindString(3, key.second);
-        st.ExecuteAndFree();
+    // The groups that missed sales, with what they missed: a city's first, then its types'.
+    std::vector<std::pair<const Group*, std::int64_t>> cities, types;
+    if (plain) {
+        for (const auto& [city, group] : byCity)
+            if (group.missed) cities.emplace_back(&group, group.unmet);
+        for (const auto& [key, group] : byType)
+            if (group.missed) types.emplace_back(&group, group.unmet);
+    } else {
+        auto& st = *statement_;
+        st.Prepare("SELECT City_ID, TOTAL(Possible_Sales) FROM CarDistro WHERE Possible_Sales > 0 AND "
+                   "Possible_Sales < 100000 GROUP BY City_ID");
+        std::map<int, std::int64_t> grouped;
+        while (st.FetchRow()) grouped[st.GetColumnInt(0)] = static_cast<std::int64_t>(st.GetColumnDouble(1));
+        st.FreeQuery();
+        for (const auto& [city, unmet] : grouped)
+            if (auto it = byCity.find(city); it != byCity.end()) cities.emplace_back(&it->second, unmet);
+        st.Prepare("SELECT City_ID, CarType, TOTAL(Possible_Sales) FROM CarDistro WHERE Possible_Sales > 0 AND "
+                   "Possible_Sales < 100000 GROUP BY City_ID, CarType");
+        while (st.FetchRow()) {
+            const auto id = typeIds.find(st.GetColumnString(1));
+            if (id == typeIds.end()) continue;
+            if (auto it = byType.find(typeKey(st.GetColumnInt(0), id->second)); it != byType.end())
+                types.emplace_back(&it->second, static_cast<std::int64_t>(st.GetColumnDouble(2)));
+        }
+        st.FreeQuery();
     }
+    auto share = [](std::int64_t unmet, std::size_t offersThere) {
+        return sixDecimals(unmet * 0.05 / static_cast<double>(offersThere)) + 0.45;
+    };
+    for (const auto& [group, unmet] : cities) {
+        const double part = share(unmet, group->offers.size());
+        for (std::size_t at : group->offers)
+            if (offers[at].sold) offers[at].value = part;
+    }
+    for (const auto& [group, unmet] : types) {
+        const double part = share(unmet, group->offers.size());
+        for (std::size_t at : group->offers)
+            if (offers[at].sold) offers[at].value += part;
+    }
+    std::unordered_map<std::int64_t, double> changed;
+    for (const Offer& o : offers)
+        if (!o.oldIsNumber || o.old != o.value) changed.emplace(o.index, o.value);
+    if (changed.empty()) return;
+    db::RowValues values(*database_, [&](std::int64_t offer, int) -> db::RowValue {
+        const auto it = changed.find(offer);
+        return it == changed.end() ? db::RowValue() : db::RowValue(it->second);
+    });
+    run("UPDATE CarDistro SET RecycledSales = row_value(Index_ID, 0) WHERE row_value(Index_ID, 0) IS NOT NULL", {});
 }
 
 void GameData::updateAverageMarketPrices() {

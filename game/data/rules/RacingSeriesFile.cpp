@@ -24,8 +24,9 @@ bool GameData::parseRacingSeries() {
     os::pumpWindowMessage();
     logMessage("Parsing Racing Series");
     const ModInfo& mod = services_->mod();
+    std::string file;
     auto text = readCatalogueFile(mod.overrides[kOverrideRacingSeries], mod.fileNames[kOverrideRacingSeries],
-                                  "RacingSeries.xml");
+                                  "RacingSeries.xml", &file);
     if (!text) {
         logMessage("RapidXML Error, gd parseRacingSeries exception ERROR: the racing series file cannot be opened");
         return false;
@@ -65,9 +66,17 @@ bool GameData::parseRacingSeries() {
                     continue;
                 }
                 auto text = [&](const char* a) { return content::mapped(content::optional(n, a, "")); };
-                auto number = [&](const char* a) { return content::intOf(content::optional(n, a, "")); };
+                // Numbers as their leading digits; one beyond what the racing rules carry refuses the file.
+                const std::string series = " of the series \"" + content::optional(n, "name", "") + "\"";
+                const int limit = static_cast<int>(content::kLargestContentNumber);
+                auto number = [&](const char* a) {
+                    return content::leadingWholeWithin(content::optional(n, a, ""), -limit, limit,
+                                                       content::attributeOf(n, a) + series);
+                };
                 auto real = [&](const char* a) {
-                    return std::stod(floatToString(static_cast<float>(content::realOf(content::optional(n, a, "")))));
+                    const double v = content::leadingRealWithin(content::optional(n, a, ""), -limit, limit,
+                                                                content::attributeOf(n, a) + series);
+                    return std::stod(floatToString(static_cast<float>(v)));
                 };
                 const bool localised = number("localDesc") == 1;
                 std::string carType = text("cartype");
@@ -105,6 +114,7 @@ bool GameData::parseRacingSeries() {
         return ok;
     } catch (const std::exception& e) {
         logMessage(std::string("RapidXML Error, gd parseRacingSeries exception ERROR: ") + e.what());
+        refuseContentFile(file, e.what());
         return false;
     }
 }

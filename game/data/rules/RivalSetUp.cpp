@@ -50,12 +50,13 @@ void GameData::establishAINodes() {
         while (st.FetchRow()) ages[st.GetColumnInt(0)] = std::min(30, year - st.GetColumnInt(1));
         st.FreeQuery();
     });
-    // The flag is cleared however the set-up ends.
-    struct Flag {
-        bool& f;
-        explicit Flag(bool& flag) : f(flag) { f = true; }
-        ~Flag() { f = false; }
-    } flag(establishingRivals);
+    // Both set-up flags (the offerings read the second) are cleared however the set-up ends.
+    struct Flags {
+        bool& a;
+        bool& b;
+        Flags(bool& first, bool& second) : a(first), b(second) { a = b = true; }
+        ~Flags() { a = b = false; }
+    } flags(establishingRivals, settingUpRivals);
     if (rivalEstablishment)
         rivalEstablishment(ages);
     else

@@ -25,6 +25,11 @@ void MarketWorld::SetUp() {
         "AUpop, PopularityValue) VALUES (1, 'Sedan', 0.5, 0.5, 0.3, 0.5, 0.5, 0.5, 0.2, 0.5, 3, 0.3, 0.3, 0.3, 0.3, 0.3, "
         "0.3, 0.3)");
     sql("INSERT INTO UsedVehicleSoldThisMonth (CarType, Units) VALUES ('Sedan', 7)");
+    // The player advertises in city 2 through every medium, so each medium's weight counts:
+    // 1 + 1.1 + 1.3 + 1.3 + 1.2 + 2 + 10 x 0.1 + 5 x 0.1 + 2 = 11.4, a strength of 11.4 / 9.
+    sql("INSERT INTO Marketing (IndexID, CompanyID, City, NewspaperEfficency, BillboardsEfficency, MagsEfficency, "
+        "SportsEfficency, EventsEfficency, RadioEfficency, TVEfficency, InternetEfficency, MiscEfficency) VALUES "
+        "(1, 0, 2, 1, 1, 1, 1, 1, 1, 0.1, 0.1, 1)");
     sql("UPDATE FuelComponents SET PopularityValues = 1");
     sql("DELETE FROM ChassisInfo; DELETE FROM EngineInfo; DELETE FROM GearboxInfo;");
     sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, SUS_Stability, SUS_Comfort, SUS_Performance, "

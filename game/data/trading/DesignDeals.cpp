@@ -99,7 +99,8 @@ bool GameData::contractImplement(bool buy, std::int64_t& designId, int kind, std
     if (kind < 1 || kind > 8) return false;
     const bool purchase = !licence;
     if (purchase) platformShare = false;
-    if (purchase && units < 1) return false;  // a purchase delivers at least one unit
+    // A purchase delivers at least one unit, and no more than the contract rules can count.
+    if (purchase && (units < 1 || units > kLargestUnitOrder)) return false;
     const int month = currentTurn == 12 ? 1 : currentTurn + 1;
     const int year = currentTurn == 12 ? currentYear + 1 : currentYear;
     if (kind == 4 || kind == 8) {

@@ -102,7 +102,7 @@ bool GameData::terminateOutsourcedContract(int kind, int designId) {
 
 bool GameData::orderMoreOutsourcedUnits(int kind, int designId, int units) {
     const supply::Kind* k = outsourcedKind(kind);
-    if (!k || units < 0) return false;
+    if (!k || units < 0 || units > kLargestUnitOrder) return false;
     return guarded("orderMoreOutsourcedUnits", [&] {
         db::Savepoint unit(*statement_, "orderMoreOutsourcedUnits");
         // The order runs for a year: a twelfth of it a month, plus one.

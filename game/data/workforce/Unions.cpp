@@ -166,8 +166,10 @@ void GameData::unionBenefitsMoral() {
                     break;
                 }
                 // At most one follow-up a kind and month: a company appears once in a kind's list.
+                // The follow-ups 5 to 9 are the factory, branch, engineering, marketing and
+                // administration demands, in the order of the kinds here.
                 if (company == 0 && below80 && readInt64(below80, {}, 0) > 0)
-                    generateSecondaryAction(5, ActionResultRecord{});
+                    generateSecondaryAction(5 + k, ActionResultRecord{});
             }
         }
         run("UPDATE CarManufactor SET Moral = 0 WHERE Moral < 0", {});

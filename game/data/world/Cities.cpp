@@ -1,52 +1,63 @@
 // The world's cities: CitiesInfo filled from the map's city script, and one city's
 // display values.
 #include <cmath>
+#include <cstdlib>
+#include <stdexcept>
 
 #include "base/Log.h"
 #include "data/core/ContentText.h"
 #include "data/core/GameData.h"
 #include "data/core/LocalText.h"
 #include "data/core/Schema.h"
+#include "data/world/CityGrowth.h"
 #include "os/Portability.h"
 
 namespace {
 
 // Where each CitiesInfo column comes from in a City element: the first child element
-// of that name, and its attribute (or its text when no attribute is named); and what the
-// value must be.
-enum class CityValue { Text, Whole, Real };
+// of that name, and its attribute (or its text when no attribute is named); what the
+// value must be, and the range the month's rules can carry it in. The growth rates are
+// yearly factors applied a twelfth a month: from 0 (everything shrinks by a twelfth a
+// month) to 2 (doubling yearly), a city's figures stay finite over centuries, as they do
+// from the largest sizes allowed here.
+enum class CityValue { Text, Whole, Real, WholeOrEmpty };
 
 struct CityField {
     const char* column;
     const char* element;
     const char* attribute;
     CityValue kind;
+    double low = 0, high = 0;
 };
 
+constexpr double kLargestCityFigure = 1e9;
+constexpr double kLargestPopulation = 1e11;
+
 const CityField kCityFields[] = {
-    {"City_ID", "ID", "id", CityValue::Whole},
+    {"City_ID", "ID", "id", CityValue::Whole, 1, 1000000},
     {"City_NAME", "NAME", "name", CityValue::Text},
     {"City_COUNTRY", "COUNTRY", "nation", CityValue::Text},
-    {"City_POPULATION", "POPULATION", "pop", CityValue::Whole},
-    {"City_POPGROWTH", "POPGROWTH", "pg", CityValue::Real},
-    {"City_CAP", "CAPITA", "cap", CityValue::Whole},
-    {"City_ECOGROWTH", "ECOGROWTH", "ecog", CityValue::Real},
-    {"City_RESOURCES", "RESOURCES", "res", CityValue::Real},
-    {"City_GAS", "GAS", "gastax", CityValue::Real},
-    {"City_INF", "INF", "infit", CityValue::Real},
-    {"City_SKILL", "SKILL", "ski", CityValue::Real},
-    {"City_WAGE", "WAGE", "empwage", CityValue::Real},
-    {"City_MNF", "MNFBASE", "manub", CityValue::Real},
-    {"City_MNFGROWTH", "MANUGROWTH", "manug", CityValue::Real},
-    {"City_ALIGN", "ALIGNMENT", "align", CityValue::Text},  // the tools always write it empty
-    {"City_GOVERN", "GOVERN", "gov", CityValue::Whole},
-    {"City_TAX", "TAX", "taxrate", CityValue::Real},
+    {"City_POPULATION", "POPULATION", "pop", CityValue::Whole, 0, kLargestPopulation},
+    {"City_POPGROWTH", "POPGROWTH", "pg", CityValue::Real, 0, 2},
+    {"City_CAP", "CAPITA", "cap", CityValue::Whole, 0, 1000000},
+    {"City_ECOGROWTH", "ECOGROWTH", "ecog", CityValue::Real, 0, 2},
+    {"City_RESOURCES", "RESOURCES", "res", CityValue::Real, 0, kLargestCityFigure},
+    {"City_GAS", "GAS", "gastax", CityValue::Real, 0, kLargestCityFigure},
+    {"City_INF", "INF", "infit", CityValue::Real, 0, kLargestCityFigure},
+    {"City_SKILL", "SKILL", "ski", CityValue::Real, 0, kLargestCityFigure},
+    {"City_WAGE", "WAGE", "empwage", CityValue::Real, 0, kLargestCityFigure},
+    {"City_MNF", "MNFBASE", "manub", CityValue::Real, 0, kLargestCityFigure},
+    {"City_MNFGROWTH", "MANUGROWTH", "manug", CityValue::Real, 0, 2},
+    {"City_ALIGN", "ALIGNMENT", "align", CityValue::WholeOrEmpty, -1000000, 1000000},  // the tools write it empty
+    {"City_GOVERN", "GOVERN", "gov", CityValue::Whole, -1000000, 1000000},
+    {"City_TAX", "TAX", "taxrate", CityValue::Real, 0, kLargestCityFigure},
     {"City_FLAG", "FLAG", "flagfile", CityValue::Text},
     {"City_PICTURE", "PIC", "picture", CityValue::Text},
-    {"Cords_LONG", "CORDS", "long", CityValue::Real},
-    {"Cords_LAT", "CORDS", "lat", CityValue::Real},
-    {"REGION", "REGION", nullptr, CityValue::Whole},
+    {"Cords_LONG", "CORDS", "long", CityValue::Real, -180, 180},
+    {"Cords_LAT", "CORDS", "lat", CityValue::Real, -90, 90},
+    {"REGION", "REGION", nullptr, CityValue::Whole, -1000000, 1000000},
 };
+const CityField kBuyRate = {"City_BuyerRate", "BUYRATE", nullptr, CityValue::Real, 0, 1000};
 
 // What a value of the field reads as, null when the City lacks it.
 const char* cityValue(XmlNode* city, const CityField& f) {
@@ -59,27 +70,48 @@ std::string fieldName(const char* element, const char* attribute) {
     return attribute ? "\"" + std::string(attribute) + "\" of <" + element + ">" : "<" + std::string(element) + ">";
 }
 
-// Every City's values, checked before the table is made: a city that lacks one, or whose
-// number is no number, refuses the whole script (a game must not start without a city of
-// its map, nor with a city whose figures are not figures). Throws naming the city.
-void checkCityScript(XmlNode* root) {
+// Calls visit(city, "City N (name)") for each element of a city script's root, in order;
+// an element that is no City throws, so a script is never read in part.
+template <class Visit>
+void eachCity(XmlNode* root, Visit visit) {
     int position = 0;
-    for (auto* city = xml::child(root, "City"); city; city = xml::next(city)) {
+    for (auto* city = root->first_node(); city; city = city->next_sibling()) {
+        if (city->type() != rapidxml::node_element) continue;
         ++position;
+        if (std::string(city->name()) != "City")
+            throw std::runtime_error("element " + std::to_string(position) + " <" + city->name() + "> is no <City>");
         const char* name = xml::attrOrNull(xml::child(city, "NAME"), "name");
-        const std::string which = "City " + std::to_string(position) + (name ? " (" + std::string(name) + ")" : "");
-        auto check = [&](const char* element, const char* attribute, const char* value, CityValue kind) {
-            if (!value) throw std::runtime_error(which + " lacks " + fieldName(element, attribute));
-            double number = 0;
-            if ((kind == CityValue::Whole && !content::wholeNumber(value)) ||
-                (kind == CityValue::Real && !content::finiteNumber(value, number)))
-                throw std::runtime_error(which + ": " + fieldName(element, attribute) + " is not " +
-                                         (kind == CityValue::Whole ? "a whole number" : "a number") + ": \"" +
-                                         value + "\"");
-        };
-        for (const auto& f : kCityFields) check(f.element, f.attribute, cityValue(city, f), f.kind);
-        if (XmlNode* rate = xml::child(city, "BUYRATE")) check("BUYRATE", nullptr, rate->value(), CityValue::Real);
+        visit(city, "City " + std::to_string(position) + (name ? " (" + std::string(name) + ")" : ""));
     }
+}
+
+// A value of a city as its field wants it; throws naming the city (which) and the value.
+void checkCityValue(const std::string& which, const CityField& f, const char* value) {
+    if (!value) throw std::runtime_error(which + " lacks " + fieldName(f.element, f.attribute));
+    if (f.kind == CityValue::Text || (f.kind == CityValue::WholeOrEmpty && !*value)) return;
+    double number = 0;
+    if ((f.kind != CityValue::Real && !content::wholeNumber(value)) ||
+        (f.kind == CityValue::Real && !content::finiteNumber(value, number)))
+        throw std::runtime_error(which + ": " + fieldName(f.element, f.attribute) + " is not " +
+                                 (f.kind != CityValue::Real ? "a whole number" : "a number") + ": \"" + value + "\"");
+    content::numberWithin(value, f.low, f.high, which + ": " + fieldName(f.element, f.attribute));
+}
+
+// Every City's values, checked before the table is made: a city that lacks one, or whose
+// number is no number or lies outside its range, refuses the whole script, as does an
+// element of the root that is no City (a game must not start without a city of its map,
+// nor with a city whose figures are not figures).
+void checkCityScript(XmlNode* root) {
+    eachCity(root, [](XmlNode* city, const std::string& which) {
+        for (const auto& f : kCityFields) checkCityValue(which, f, cityValue(city, f));
+        if (XmlNode* rate = xml::child(city, "BUYRATE")) checkCityValue(which, kBuyRate, rate->value());
+    });
+}
+
+const CityField& cityField(const char* column) {
+    for (const auto& f : kCityFields)
+        if (std::string(f.column) == column) return f;
+    throw std::logic_error(std::string("no city field ") + column);
 }
 
 std::string insertCitySql() {
@@ -92,6 +124,29 @@ std::string insertCitySql() {
 }
 
 }  // namespace
+
+namespace world {
+
+std::vector<ScriptedCityRates> scriptedCityRates(XmlNode* root) {
+    std::vector<ScriptedCityRates> rates;
+    eachCity(root, [&](XmlNode* city, const std::string& which) {
+        auto number = [&](const char* column) {
+            const CityField& f = cityField(column);
+            const char* value = cityValue(city, f);
+            checkCityValue(which, f, value);
+            return std::strtod(value, nullptr);
+        };
+        ScriptedCityRates r;
+        r.id = static_cast<std::int64_t>(number("City_ID"));
+        r.population = number("City_POPGROWTH");
+        r.economy = number("City_ECOGROWTH");
+        r.manufacturing = number("City_MNFGROWTH");
+        rates.push_back(r);
+    });
+    return rates;
+}
+
+}  // namespace world
 
 bool GameData::parseCityDB(int year, int startYear) {
     logMessage("Parsing City DB");
@@ -135,8 +190,7 @@ bool GameData::parseCityDB(int year, int startYear) {
     try {
         checkCityScript(root);
     } catch (const std::exception& e) {
-        refusedContentFile = file;
-        logMessage("The city script " + file + " is refused, no city created: " + e.what());
+        refuseContentFile(file, e.what());
         return false;
     }
 

@@ -6,6 +6,7 @@
 
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
+#include "data/core/SavedRanges.h"
 
 namespace world {
 
@@ -24,8 +25,12 @@ double* fields(CityGrowthRow& c, int i) {
     return v[i];
 }
 
-// SQL keeps no NaN: such a result is stored as NULL.
-db::Value number(double v) { return std::isnan(v) ? db::Value(nullptr) : db::Value(v); }
+// SQL keeps no NaN: such a result is stored as NULL. A figure grown past what a save keeps
+// (only from figures far beyond any the game makes) is held there, never stored infinite.
+db::Value number(double v) {
+    if (std::isnan(v)) return db::Value(nullptr);
+    return db::Value(std::clamp(v, -data::kLargestStoredNumber, data::kLargestStoredNumber));
+}
 
 }  // namespace
 

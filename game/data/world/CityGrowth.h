@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/XmlFile.h"
+
 class GameData;
 
 namespace world {
@@ -24,5 +26,15 @@ std::vector<CityGrowthRow> readCityGrowth(GameData& gd);
 void growCityOneMonth(CityGrowthRow& city);
 // Writes the growing columns back (throws the database's error).
 void writeCityGrowth(GameData& gd, const std::vector<CityGrowthRow>& cities);
+
+// The yearly growth rates a city script sets, city by city in document order.
+struct ScriptedCityRates {
+    std::int64_t id = 0;
+    double population = 1, economy = 1, manufacturing = 1;
+};
+// The rates of a whole script: every element of its root must be a City with a whole id and
+// the three rates as numbers within what the monthly growth carries (the ranges a new game's
+// script is held to); otherwise throws naming the city and the value, and nothing is taken.
+std::vector<ScriptedCityRates> scriptedCityRates(XmlNode* root);
 
 }  // namespace world

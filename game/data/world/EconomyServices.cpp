@@ -7,6 +7,7 @@
 #include "base/Log.h"
 
 #include "data/core/GameData.h"
+#include "data/core/SavedRanges.h"
 #include "base/TextConversion.h"
 
 namespace {
@@ -46,17 +47,24 @@ float GameData::getGasPrice() {
 namespace {
 
 // A rate from the turn events file or the history events: a decimal number, or refused.
-bool isDecimal(const std::string& text) {
+bool isDecimal(const std::string& text, double& v) {
     if (text.empty()) return false;
     char* end = nullptr;
-    double v = std::strtod(text.c_str(), &end);
+    v = std::strtod(text.c_str(), &end);
     return end == text.c_str() + text.size() && std::isfinite(v);
 }
 
-// head: the setter's own error line.
+// head: the setter's own error line. A rate outside what a save may hold is refused too: the
+// save would not load again.
 bool setRate(GameData& gd, const char* key, const std::string& value, const char* head) {
-    if (!isDecimal(value)) {
+    double v = 0;
+    if (!isDecimal(value, v)) {
         logMessage(std::string("Refused ") + key + ": not a decimal number: " + value);
+        return false;
+    }
+    const data::SavedRange* range = data::savedRange(key);
+    if (range && !range->holds(v)) {
+        logMessage(std::string("Refused ") + key + ": " + value + " lies outside what the game plays with");
         return false;
     }
     return gd.guarded(head, [&] { gd.writeGameInfo(key, value); });

@@ -243,8 +243,7 @@ bool GameData::customeryearinterpolator(int scriptYear, int startYear) {
         if (!root) throw std::runtime_error("no Evts root");
         checkTurnEventsFile(root);
     } catch (const std::exception& e) {
-        refusedContentFile = turnEventsName(*services_);
-        logMessage("The turn events file " + refusedContentFile + " is refused, no event applied: " + e.what());
+        refuseContentFile(turnEventsName(*services_), e.what());
         return false;
     }
     try {
@@ -321,8 +320,7 @@ bool GameData::applyTurnEventsOfStartMonth(int startYear) {
         if (!root) throw std::runtime_error("no Evts root");
         checkTurnEventsFile(root);
     } catch (const std::exception& e) {
-        refusedContentFile = turnEventsName(*services_);
-        logMessage("The turn events file " + refusedContentFile + " is refused, no event applied: " + e.what());
+        refuseContentFile(turnEventsName(*services_), e.what());
         return false;
     }
     try {

@@ -172,6 +172,7 @@ void GameData::updateCityData(std::string cityScript) {
         logXmlError("updatecitydata", "cannot open " + cityScript);
         return;
     }
+    std::vector<world::ScriptedCityRates> rates;
     try {
         XmlFile doc;
         content::parse(doc, *text);
@@ -180,31 +181,23 @@ void GameData::updateCityData(std::string cityScript) {
             logMessage("updateCityData: " + cityScript + " has no CreateCityDB root; no city changed");
             return;
         }
-        guarded("updateCityData", [&] {
-            int position = 0;
-            for (auto* city = xml::child(root, "City"); city; city = xml::next(city)) {
-                ++position;
-                double id = 0, pop = 0, eco = 0, manu = 0;
-                if (!content::finiteNumber(xml::attrOrNull(xml::child(city, "ID"), "id"), id) ||
-                    !content::finiteNumber(xml::attrOrNull(xml::child(city, "POPGROWTH"), "pg"), pop) ||
-                    !content::finiteNumber(xml::attrOrNull(xml::child(city, "ECOGROWTH"), "ecog"), eco) ||
-                    !content::finiteNumber(xml::attrOrNull(xml::child(city, "MANUGROWTH"), "manug"), manu)) {
-                    logMessage("updateCityData: City " + std::to_string(position) + " of " + cityScript +
-                               " lacks its id or a growth rate; skipped");
-                    continue;
-                }
-                statement_->Prepare("UPDATE CitiesInfo SET City_POPGROWTH = ?, City_ECOGROWTH = ?, "
-                                    "City_MNFGROWTH = ? WHERE City_ID = ?");
-                statement_->BindDouble(1, pop);
-                statement_->BindDouble(2, eco);
-                statement_->BindDouble(3, manu);
-                statement_->BindInt64(4, static_cast<std::int64_t>(id));
-                statement_->ExecuteAndFree();
-            }
-        });
+        // A script that cannot be read whole changes no city.
+        rates = world::scriptedCityRates(root);
     } catch (const std::exception& e) {
-        logXmlError("updatecitydata", e.what());
+        logXmlError("updatecitydata", cityScript + " is refused, no city changed: " + e.what());
+        return;
     }
+    guarded("updateCityData", [&] {
+        for (const auto& r : rates) {
+            statement_->Prepare("UPDATE CitiesInfo SET City_POPGROWTH = ?, City_ECOGROWTH = ?, "
+                                "City_MNFGROWTH = ? WHERE City_ID = ?");
+            statement_->BindDouble(1, r.population);
+            statement_->BindDouble(2, r.economy);
+            statement_->BindDouble(3, r.manufacturing);
+            statement_->BindInt64(4, r.id);
+            statement_->ExecuteAndFree();
+        }
+    });
 }
 
 void GameData::updateCityDataRandom() {

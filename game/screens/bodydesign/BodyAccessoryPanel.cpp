@@ -291,8 +291,7 @@ void BodyDesigner::openAccessoryEditor(Ogre::SceneNode* node) {
         auto resize = [this](const std::string&) { resizeSelectedDecal(); };
         label("Label_DesignAccessory_Generated_Width", host_.word(877), 0);
         slider(kWidthSlider, 20, r ? (r->width - 20) / 70 : 0, resize);
-        // Word 2867 is the staff screen's "Wages automatically": the height has a word of its own.
-        label("Label_DesignAccessory_Generated_Height", host_.word(28470), 45);
+        label("Label_DesignAccessory_Generated_Height", host_.word(2867), 45);
         slider(kHeightSlider, 65, r ? (r->height - 20) / 70 : 0, resize);
     }
     if (scene_.lastHitPoint != Ogre::Vector3::ZERO) {
@@ -323,7 +322,9 @@ void BodyDesigner::resizeSelectedDecal() {
             }
         }
     scene_.decalPending = false;
-    host_.decalInfo(chosenItemName, scene_.decalMaterial, scene_.decalWidth, scene_.decalHeight);
+    // Only the catalogue's size: the decal keeps its own material, whatever was chosen since.
+    std::string catalogueMaterial;
+    host_.decalInfo(chosenItemName, catalogueMaterial, scene_.decalWidth, scene_.decalHeight);
     const float width = w<gui::HScrollBar>(kWidthSlider).getPercentage() * 70 + static_cast<float>(scene_.decalWidth);
     const float height = w<gui::HScrollBar>(kHeightSlider).getPercentage() * 70 + static_cast<float>(scene_.decalHeight);
     scene_.mirrorPending = scene_.selectedNode && !scene_.partnerOf(scene_.selectedNode->getName()).empty();
@@ -372,6 +373,17 @@ void BodyDesigner::cloneAccessory() {
     host_.playSound("Success");
 }
 
+void BodyDesigner::addListSelectorRow(Ogre::SceneNode* node) {
+    Ogre::Entity* e = entityOf(node);
+    if (!e) return;
+    gui::List& list = w<gui::List>("List_ListAccessorySelector");
+    w<gui::ComboBox>("Combo_ListAccessorySelectorHidden")
+        .createTextItem(node->getName(), host_.fontName(1, 10, true), gui::ColourValue::White);
+    const std::string shown = BodyScene::isDecal(e) ? e->getSubEntity(0)->getMaterialName() : e->getMesh()->getName();
+    menu::forwardListItemWheel(*list.createTextItem(shown + " " + std::to_string(list.getNumberOfItems() + 1),
+                                                    host_.fontName(1, 10, true), gui::ColourValue::White));
+}
+
 void BodyDesigner::useAccessoryListSelector(const std::string& widget) {
     gui::CheckBox& lock = w<gui::CheckBox>("CheckBox_AccessoryControls_LockAccessorySelector");
     gui::List& list = w<gui::List>("List_ListAccessorySelector");
@@ -385,16 +397,8 @@ void BodyDesigner::useAccessoryListSelector(const std::string& widget) {
         w("Panel_ListAccessorySelector").show();
         hidden.clearItems();
         list.clearItems();
-        int n = 0;
         if (Ogre::SceneNode* base = scene_.base())
-            for (Ogre::Node* child : base->getChildren()) {
-                Ogre::Entity* e = entityOf(static_cast<Ogre::SceneNode*>(child));
-                if (!e) continue;
-                hidden.createTextItem(child->getName(), host_.fontName(1, 10, true), gui::ColourValue::White);
-                const std::string shown = BodyScene::isDecal(e) ? e->getSubEntity(0)->getMaterialName() : e->getMesh()->getName();
-                menu::forwardListItemWheel(
-                    *list.createTextItem(shown + " " + std::to_string(++n), host_.fontName(1, 10, true), gui::ColourValue::White));
-            }
+            for (Ogre::Node* child : base->getChildren()) addListSelectorRow(static_cast<Ogre::SceneNode*>(child));
         return;
     }
     if (widget != "List_ListAccessorySelector" || !lock.getChecked()) return;

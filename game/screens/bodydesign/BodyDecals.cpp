@@ -86,7 +86,10 @@ bool BodyScene::makeDecalOn(Ogre::SceneNode* n, float width, float height, const
 
 void BodyScene::openDecalGroup() {
     Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
-    if (!groups.resourceGroupExists(kDecalGroup)) groups.createResourceGroup(kDecalGroup);
+    if (groups.resourceGroupExists(kDecalGroup)) return;
+    groups.createResourceGroup(kDecalGroup);
+    groups.addResourceLocation(kDecalGroup, "FileSystem", kDecalGroup, false, true);
+    groups.initialiseResourceGroup(kDecalGroup);
 }
 
 void BodyScene::closeDecalGroup() {

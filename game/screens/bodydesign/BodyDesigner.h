@@ -140,6 +140,9 @@ public:
     void flipSelection();
     // The studio's list of everything placed (its check box and its list).
     void useAccessoryListSelector(const std::string& widget);
+    // Adds a placed piece to the list selector: its node's name to the hidden combo, its
+    // mesh or decal material and its number to the list (nothing for a node without one).
+    void addListSelectorRow(Ogre::SceneNode* node);
 
     // ---- mouse gestures over the design room (positions as fractions) ----
     // widgetUnder: the widget under the cursor, null over the scene.

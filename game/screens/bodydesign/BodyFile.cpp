@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -92,14 +93,20 @@ ReadBodyResult readBodyText(const std::string& text, SavedBody& out) {
     if (lines.empty() || lines[0] != "REV 1") return ReadBodyResult::NotABodyFile;
     out = SavedBody();
     std::size_t at = 1;
+    bool usable = true;
+    auto usableNumber = [&](float v) {
+        if (!std::isfinite(v) || std::fabs(v) > kLargestBodyNumber) usable = false;
+        return v;
+    };
     auto next = [&]() -> std::string { return at < lines.size() ? lines[at++] : std::string(); };
-    auto number = [&] { return leadingNumber(next()); };
+    auto number = [&] { return usableNumber(leadingNumber(next())); };
     auto readPart = [&](BodyPart& p) {
         p.mesh = next();
         p.materials = next();
         for (float& v : p.position) v = number();
         for (float& v : p.orientation) v = number();
         p.poses = next();
+        for (const auto& pose : parsePoseWeights(p.poses)) usableNumber(pose.second);
     };
     out.vehicleType = next();
     next();  // the body mesh, named again with its part record
@@ -132,6 +139,11 @@ ReadBodyResult readBodyText(const std::string& text, SavedBody& out) {
             out.drag = number();
         }
     }
+    // A body is shown and stored only with numbers the designer can work with.
+    if (!usable) {
+        out = SavedBody();
+        return ReadBodyResult::BadNumber;
+    }
     return ReadBodyResult::Read;
 }
 
@@ -144,7 +156,8 @@ std::vector<std::string> bodyFileHead(const std::string& path) {
 }
 
 std::string savedBodyFileName(const std::string& vehicleType, const std::string& name) {
-    if (!allowedName(vehicleType) || !allowedName(name)) return std::string();
+    // A body may be kept without a name of its own: it is then the type's "Type_.car".
+    if (!allowedName(vehicleType) || !(name.empty() || allowedName(name))) return std::string();
     return vehicleType + "_" + name + ".car";
 }
 

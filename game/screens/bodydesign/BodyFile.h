@@ -51,20 +51,28 @@ struct SavedBody {
 // The file's text.
 std::string savedBodyText(const SavedBody& body);
 
-enum class ReadBodyResult { Read, NotABodyFile };
+// The largest size of a number a body file may hold: its sizes and places run to a few
+// hundred units, its turns and weights lie within 1; no designed body comes near.
+constexpr float kLargestBodyNumber = 1e6f;
+// The designers' message for a body file refused for its numbers.
+constexpr int kBadBodyNumberWord = 37871;
+
+enum class ReadBodyResult { Read, NotABodyFile, BadNumber };
 // Reads a body file's text: the first line must be exactly "REV 1" (an empty text is no
 // body file). Numbers are the leading decimal numbers of their lines; a "NEWDECAL"
 // record whose third line is not "DECAL" is passed over; lines that start no record
-// (and a missing "AERO") are passed over.
+// (and a missing "AERO") are passed over. A size, place, turn, drag or pose weight that is
+// not finite or beyond kLargestBodyNumber makes the file BadNumber, and out is left empty.
 ReadBodyResult readBodyText(const std::string& text, SavedBody& out);
 // The same from a file; a file that cannot be read is no body file.
 ReadBodyResult readBodyFile(const std::string& path, SavedBody& out);
 // The first three lines of a file (line ends stripped); fewer when the file is shorter.
 std::vector<std::string> bodyFileHead(const std::string& path);
 
-// The file name for a vehicle type and a typed name, or "" when either is empty or holds
-// a character other than letters (of any script), digits, blanks and "-" — so a type
-// from a mod's content or a hostile name never reaches outside the folder.
+// The file name for a vehicle type and a typed name ("Type_Name.car", "Type_.car" for no
+// name), or "" when the type is empty or either holds a character other than letters (of
+// any script), digits, blanks and "-" — so a type from a mod's content or a hostile name
+// never reaches outside the folder.
 std::string savedBodyFileName(const std::string& vehicleType, const std::string& name);
 // The characters a body's save name takes as it is typed: ASCII letters, digits, the
 // blank and "-".

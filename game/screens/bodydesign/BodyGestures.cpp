@@ -6,7 +6,9 @@
 #include <OgreSubEntity.h>
 
 #include "base/Log.h"
+#include "gui/ComboBox.h"
 #include "gui/GUIManager.h"
+#include "gui/ListItem.h"
 #include "gui/ScrollBar.h"
 #include "gui/Widget.h"
 #include "screens/bodydesign/BodyDesigner.h"
@@ -40,6 +42,11 @@ void BodyDesigner::mousePressed(int button, float x, float y, gui::Widget* widge
     if (button != gui::MB_Left) return;
     leftButtonDown = true;
     if (!accessoryMode || widgetUnder) return;
+    // With the studio's list selector the item chosen in the list is dragged; nothing is picked.
+    if (host_.studio() && listSelectorOn) {
+        scene_.decalPicked = true;
+        return;
+    }
     const bool hit = scene_.pickDecal(cursorRay(x, y));
     if (hit && !scene_.decalPickMissed) {
         scene_.selectedNode = scene_.lastPlacedNode;
@@ -107,6 +114,10 @@ bool BodyDesigner::mouseMoved(float x, float y, gui::Widget* widgetUnder) {
 
 bool BodyDesigner::mouseReleased(int button, float x, float y, gui::Widget* widgetUnder) {
     const bool left = button == gui::MB_Left;
+    // A decal dragged from the list got a new node: its row names the new one.
+    if (host_.studio() && listSelectorOn && scene_.selectedNode)
+        if (gui::ListItem* row = w<gui::ComboBox>("Combo_ListAccessorySelectorHidden").getSelectedItem())
+            row->setText(scene_.selectedNode->getName());
     if (left) {
         leftButtonDown = false;
         scene_.decalPickMissed = false;
@@ -147,13 +158,15 @@ bool BodyDesigner::mouseReleased(int button, float x, float y, gui::Widget* widg
                 accessoryPlacing = false;
                 accessoryMode = true;
                 scene_.decalPickMissed = scene_.decalPicked = false;
+                if (host_.studio() && listSelectorOn) addListSelectorRow(scene_.selectedNode);
                 openAccessoryEditor(scene_.selectedNode);
             }
         }
         return true;
     }
     if (scene_.decalPicked && left) {
-        if (widgetUnder) return true;
+        // The studio's list selector may have nothing chosen to drop.
+        if (widgetUnder || (host_.studio() && !scene_.selectedEntity)) return true;
         if (!BodyScene::isDecal(scene_.selectedEntity)) {
             scene_.lastHitPoint = Ogre::Vector3::ZERO;
             scene_.raycastCarIgnoringSelection(cursorRay(x, y));

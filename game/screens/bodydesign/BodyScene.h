@@ -181,8 +181,9 @@ public:
     void deleteLastPlaced();
 
     // ---- decals ----
-    // The resource group of the decal meshes: made when a body designer's screen opens,
-    // and dropped with every decal mesh when it closes (after its scene is gone).
+    // The resource group of the decal meshes, over the game folder's "DecalGroup": made
+    // when a screen that shows bodies opens (the studio, the stand-alone designer, the
+    // showroom), and dropped with every decal mesh when it closes (after its scene is gone).
     static void openDecalGroup();
     static void closeDecalGroup();
     // Projects a decal onto the body's current shape at a point. The new node (a child

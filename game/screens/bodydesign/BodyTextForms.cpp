@@ -1,5 +1,7 @@
 #include "screens/bodydesign/BodyTextForms.h"
 
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <locale>
@@ -72,6 +74,8 @@ float leadingNumber(const std::string& text) {
     in.imbue(std::locale::classic());
     double value = 0;
     if (!(in >> value)) return 0;
+    // Beyond a float's range the number reads as infinite, which the body reader refuses.
+    if (std::fabs(value) > FLT_MAX) return value > 0 ? HUGE_VALF : -HUGE_VALF;
     return static_cast<float>(value);
 }
 

@@ -32,7 +32,7 @@ std::string poseWeightText(const PoseWeights& poses, NumberForm form);
 PoseWeights parsePoseWeights(const std::string& text);
 
 // The leading decimal number of a text (optional sign, digits, point, exponent); 0 when
-// the text does not start with one.
+// the text does not start with one, infinite when it lies beyond a float's range.
 float leadingNumber(const std::string& text);
 // A float as a text stream writes it by default (six significant digits, fixed or
 // exponent form), whatever the locale.

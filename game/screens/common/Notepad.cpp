@@ -21,8 +21,8 @@ void fillNotepadList(PanelServices& s, GameData& data, gui::Sheet& sheet) {
     auto& list = need<gui::List>(sheet, "List_SidePanel_Notepad");
     list.clearItems();
     auto add = [&](const std::string& text) {
-        if (auto* item = list.createTextItem({gui::TextSegment(s.getFontName(2, 12), gui::ColourValue::White, text)}))
-            forwardListItemWheel(*item);
+        list.createTextItem({gui::TextSegment(s.getFontName(2, 12), gui::ColourValue::White, text)})
+            ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
     };
     add(s.getWord(354));
     s.pumpWindowMessage();
@@ -30,7 +30,7 @@ void fillNotepadList(PanelServices& s, GameData& data, gui::Sheet& sheet) {
     if (data.isOpen()) headlines = data.getNotepadList();
     for (const std::string& headline : headlines) add(headline);
     s.pumpWindowMessage();
-    setScrollButtonSize(list.getVScrollBar(), 5, static_cast<float>(headlines.size()));
+    fitListScrollBars(&list, 5, static_cast<float>(headlines.size()));
 }
 
 }  // namespace
@@ -53,15 +53,17 @@ void runNotepadEvent(PanelServices& s, GameData& data, gui::Sheet& sheet, const 
     } else if (w == "List_SidePanel_Notepad") {
         auto sel = need<gui::List>(sheet, "List_SidePanel_Notepad").getSelection();
         if (sel.empty()) return;
-        if (sel.front()->getIndex() == 0) {
-            head.setText(s.getWord(355));
-            body.setText(s.getWord(356));
-            return;
+        // Row 0 is the new note: its prompts show in the two fields.
+        std::string headline = s.getWord(355), text = s.getWord(356);
+        if (sel.front()->getIndex() != 0) {
+            headline = need<gui::TextUser>(*sel.front(), sel.front()->getName()).getText();
+            text.clear();
+            if (data.isOpen()) data.loadNote(headline, text);
         }
-        std::string headline = need<gui::TextUser>(*sel.front(), sel.front()->getName()).getText(), text;
-        if (data.isOpen()) data.loadNote(headline, text);
         head.setText(headline);
         body.setText(text);
+        s.fitTextToWidget(&head);
+        s.fitTextToWidget(&body);
     }
 }
 

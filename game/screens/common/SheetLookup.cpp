@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "gui/List.h"
 #include "gui/ScrollBar.h"
+#include "gui/Window.h"
 
 namespace common {
 
@@ -15,6 +16,29 @@ void pressButton(const gui::Widget& scope, const std::string& name) {
     gui::EventArgs args;
     args.widget = &button;
     button.fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK, args);
+}
+
+bool closeTitledWindowOnEscape(gui::Sheet& sheet) {
+    auto titled = [](const gui::Window& w) { return w.getVisible() && w.getTitleBar() && w.getTitleBarVisible(); };
+    gui::Window* focused = sheet.getWindowInFocus();
+    if (focused && titled(*focused)) {
+        focused->hide();
+        focused->fireWindowEvent(gui::WINDOW_EVENT_ESCAPE_CLOSED);
+        for (gui::Window* w : sheet.getWindows())
+            if (titled(*w)) {
+                sheet.focusWindow(w);
+                w->bringToFront();
+                break;
+            }
+        return true;
+    }
+    for (gui::Window* w : sheet.getWindows())
+        if (titled(*w)) {
+            if (focused) focused->hide();
+            w->hide();
+            return true;
+        }
+    return false;
 }
 
 void forwardListItemWheel(gui::Widget& item) {

@@ -40,5 +40,9 @@ void guiGuarded(Body&& body) {
 void pressButton(const gui::Widget& scope, const std::string& name);
 // Binds a list row or drop-down item's wheel to scroll its list.
 void forwardListItemWheel(gui::Widget& item);
+// Escape on a game screen: closes the focused titled window (the first titled window still
+// open, in the sheet's window order, takes the focus), else the first titled window open
+// (and the focused one with it). False when no titled window was open.
+bool closeTitledWindowOnEscape(gui::Sheet& sheet);
 
 }  // namespace common

@@ -1,5 +1,6 @@
 #include "screens/common/SidePanel.h"
 
+#include "app/GuiTextFitting.h"
 #include "data/core/GameData.h"
 #include "data/core/LocalText.h"
 #include "gui/Button.h"
@@ -87,7 +88,8 @@ void SidePanel::open() {
         memos->setText(formatText(s_.getWord(2143), data_.isOpen() ? data_.getNumberofMemos() : 0),
                        s_.getFontName(1, 12), gui::ColourValue::White);
     for (const PanelList& l : kLists)
-        for (gui::ListItem* item : need<gui::List>(sheet_, l.list).getItems()) forwardListItemWheel(*item);
+        for (gui::ListItem* item : need<gui::List>(sheet_, l.list).getItems())
+            item->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
     if (opened_) opened_();
 }
 

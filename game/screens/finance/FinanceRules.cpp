@@ -31,16 +31,7 @@ std::string safeRoomSceneFor(int year, bool lowDetail) {
 
 bool acceptNumbersOnly(char32_t c) { return c >= U'0' && c <= U'9'; }
 
-std::int64_t parseAmount(const std::string& text) {
-    std::int64_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') break;
-        const int digit = c - '0';
-        if (value > (std::numeric_limits<std::int64_t>::max() - digit) / 10) return std::numeric_limits<std::int64_t>::max();
-        value = value * 10 + digit;
-    }
-    return value;
-}
+std::int64_t parseAmount(const std::string& text) { return leadingDigits(text); }
 
 std::string grouped(std::int64_t value) { return addThousandsSeparators(longLongToString(value)); }
 

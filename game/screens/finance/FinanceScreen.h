@@ -181,7 +181,10 @@ private:
     // entries, then the first row selected.
     void fillCompanyRows(gui::List& list, const CompanyRows& rows, bool selectFirst);
     void fillSelector(const CompanyRows& rows);
-    // The company lists' header, in the largest font up to 14 that keeps it on its line.
+    // The selector's font for a name: the normal size, a smaller one for a name too long for it.
+    std::string selectorFont(const std::string& name);
+    void showInSelector(const std::string& name);
+    // The company lists' header, in the largest font up to 14 that keeps it in its place.
     void setListHeader(const std::string& text);
     // Which list to show again beside a panel: the holdings when they were on screen.
     bool holdingsShown() const;

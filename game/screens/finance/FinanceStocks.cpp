@@ -8,10 +8,12 @@
 #include "data/core/GameData.h"
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
+#include "gui/Fonts.h"
 #include "gui/Image.h"
 #include "gui/List.h"
 #include "gui/ListItem.h"
 #include "gui/MenuPanel.h"
+#include "gui/Root.h"
 #include "gui/ScrollBar.h"
 #include "gui/TextUser.h"
 #include "screens/finance/FinanceRules.h"
@@ -45,11 +47,20 @@ void FinanceScreen::fillCompanyRows(gui::List& list, const CompanyRows& rows, bo
     s_.pumpWindowMessage();
     for (const auto& [id, logo] : rows) {
         gui::ListItem* row = nullptr;
-        if (logo.empty() || logo == kBlankLogo)
-            row = list.createTextItem(
-                {gui::TextSegment(s_.getFontName(1, 24), gui::ColourValue::White, data_.getCompanyNameByID(id))},
-                kRowSize.height);
-        else
+        if (logo.empty() || logo == kBlankLogo) {
+            // A long name wraps within the row's 256 pixels, in a smaller size where its
+            // lines would not fit the row's height.
+            const std::string name = data_.getCompanyNameByID(id);
+            row = list.createTextItem({gui::TextSegment(s_.getFontName(1, 24), gui::ColourValue::White, name)},
+                                      kRowSize.height);
+            if (row) {
+                row->setWrapWidth(kRowSize.width - 4);
+                for (int size : {20, 16, 12}) {
+                    if (row->getTextWidth() <= kRowSize.width - 4 && row->getTextHeight() <= kRowSize.height) break;
+                    row->setText(name, s_.getFontName(1, size), gui::ColourValue::White);
+                }
+            }
+        } else
             row = list.createImageItem(logo, kRowSize);
         if (row) menu::forwardListItemWheel(*row);
     }
@@ -64,12 +75,25 @@ void FinanceScreen::fillCompanyRows(gui::List& list, const CompanyRows& rows, bo
 void FinanceScreen::fillSelector(const CompanyRows& rows) {
     auto& selector = need<gui::ComboBox>(*sheet_, "Combo_StockSelector");
     selector.clearItems();
-    for (const auto& row : rows)
-        if (auto* item = selector.createTextItem(data_.getCompanyNameByID(row.first), s_.getFontName(1, 12),
-                                                 gui::ColourValue::Black))
+    for (const auto& row : rows) {
+        const std::string name = data_.getCompanyNameByID(row.first);
+        if (auto* item = selector.createTextItem(name, selectorFont(name), gui::ColourValue::Black))
             menu::forwardListItemWheel(*item);
+    }
     if (gui::MenuPanel* drop = selector.getDropDownList())
         setScrollButtonSize(drop->getVScrollBar(), 17, static_cast<float>(rows.size()));
+}
+
+std::string FinanceScreen::selectorFont(const std::string& name) {
+    const float place = need<gui::ComboBox>(*sheet_, "Combo_StockSelector").getTextRect().width;
+    gui::Fonts& fonts = gui::Root::getSingleton().getFonts();
+    std::string font = s_.getFontName(1, 12);
+    if (fonts.getTextWidth(name, font) > place) font = s_.getFontName(1, 10);
+    return font;
+}
+
+void FinanceScreen::showInSelector(const std::string& name) {
+    need<gui::TextUser>(*sheet_, "Combo_StockSelector").setText(name, selectorFont(name), gui::ColourValue::Black);
 }
 
 void FinanceScreen::fillStockList() {
@@ -82,10 +106,11 @@ void FinanceScreen::fillStockList() {
 
 void FinanceScreen::setListHeader(const std::string& text) {
     auto& header = need<gui::TextUser>(*sheet_, "Label_StockList_Header");
-    // A long company name takes a smaller font to stay on the header's one line.
+    // A long company name takes a smaller font, on two lines if it must.
     for (int size : {14, 12, 10, 8}) {
         menu::setText(s_, header, text, size);
-        if (header.getTextLayout().width <= header.getTextRect().width) return;
+        const gui::Rect place = header.getTextRect();
+        if (header.getTextLayout().width <= place.width && header.getTextLayout().height <= place.height) return;
     }
 }
 
@@ -167,7 +192,7 @@ void FinanceScreen::showCompanyDetails() {
     need<gui::Image>(sh, "Image_AiHAH_CityInfo_Flag").setImage(r.hqFlagImage);
     setLabel("Label_AiHAH_CityInfo_Name", r.hqLocation);
     setLabel("Label_AiHAH_FoundedYear", s_.formatWord(14616, founded));
-    need<gui::TextUser>(sh, "Combo_StockSelector").setText(r.companyName, s_.getFontName(1, 12), gui::ColourValue::Black);
+    showInSelector(r.companyName);
     setLabel("Label_Stock_Price", s_.formatWord(1719, fmt::format("{0:.2f}", r.sharePrice)));
     const std::string arrow = priceMoveImage(r.priceChange);
     if (!arrow.empty()) need<gui::Image>(sh, "Image_Stock_MoveArrow").setImage(arrow);

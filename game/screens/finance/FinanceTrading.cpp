@@ -281,7 +281,7 @@ void FinanceScreen::showMarqueDetails(bool rival) {
     setLabel("Label_" + p + "_ImagesVAL", images);
     setLabel("Label_" + p + "_Assets", s_.getWord(14613));
     setLabel("Label_" + p + "_AssetsVal", assets);
-    need<gui::TextUser>(sh, "Combo_StockSelector").setText(name, s_.getFontName(1, 12), gui::ColourValue::Black);
+    showInSelector(name);
     setLabel("Label_" + p + "_Price", s_.formatWord(1848, grouped(shownMarqueValue_)), 16);
     if (rival) {
         auto& buy = need(sh, "Button_MarqueAI_Buy");

@@ -79,6 +79,11 @@ void MenuScreen::exit() {
     logMessage("Leaving MenuState...");
 }
 
+void MenuScreen::resume() {
+    logMessage("Resuming MenuState...");
+    quit_ = true;
+}
+
 void MenuScreen::createGUI() {
     std::string file = customLayout() ? "Custom_MainMenu.sheet" : "MainMenu.sheet";
     try {
@@ -422,8 +427,14 @@ void MenuScreen::keyPressed(int key, char32_t character, bool alt) {
     }
     gui::GUIManager* gm = sheet_ ? sheet_->getGUIManager() : nullptr;
     if (gm) {
-        if (character) gm->injectChar(character);
-        gm->injectKeyDown(key);
+        try {
+            if (character) gm->injectChar(character);
+            gm->injectKeyDown(key);
+        } catch (const gui::Exception& e) {
+            // A handler that met a broken sheet: the key is spent, the menu goes on.
+            logGuiException(e);
+            return;
+        }
     }
     static const int held[] = {gui::KC_BACK, gui::KC_TAB, gui::KC_UP, gui::KC_LEFT, gui::KC_RIGHT, gui::KC_DOWN,
                                gui::KC_DELETE};

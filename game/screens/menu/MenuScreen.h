@@ -31,6 +31,8 @@ public:
     void exit();
     // One frame: quit request, intro counter, music against the voice, pending action.
     void update();
+    // Nothing is ever pushed over the menu: coming back to it ends the program.
+    void resume();
 
     // Input the state passes on (OIS key codes; alt is either Alt key held).
     void keyPressed(int key, char32_t character, bool alt);

@@ -60,7 +60,7 @@ bool MenuState::pause() {
 }
 
 void MenuState::resume() {
-    logMessage("Resuming MenuState...");
+    screen_->resume();
     OF& of = *OF::getSingletonPtr();
     if (camera_) of.viewport->setCamera(camera_);
 }

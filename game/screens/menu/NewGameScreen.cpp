@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/Image.h"
+#include "gui/Utf8.h"
 #include "base/TextConversion.h"
 #include "screens/menu/CityQueries.h"
 #include "screens/menu/HelpMenu.h"
@@ -263,8 +264,9 @@ void NewGameScreen::showCityInfo() {
         need<gui::Image>(w, "Image_CityInfo_Flag").setImage(f[0]);
         need<gui::Image>(w, "Image_CityInfo_City").setImage(f[1]);
         std::string name = f[2] + ", " + f[3];
+        // Counted in letters: an accented name is not longer for its bytes.
         need<gui::TextUser>(w, "Label_CityInfo_Name")
-            .setText(name, s_.getFontName(1, 14, name.size() > 25), gui::ColourValue::White);
+            .setText(name, s_.getFontName(1, 14, gui::decodeUtf8(name).size() > 25), gui::ColourValue::White);
         setText(s_, need(w, "Label_CityInfo_Population_Value"), addThousandsSeparators(f[4]));
         setText(s_, need(w, "Label_CityInfo_PerCapita_Value"), s_.formatWord(114, addThousandsSeparators(f[6])));
         setText(s_, need(w, "Label_CityInfo_Labor_Wage_Value"), s_.formatWord(114, addThousandsSeparators(f[14])));
@@ -418,6 +420,8 @@ void NewGameScreen::createCompany() {
     armed_ = 0;
     if (!read) return;
     int hq = std::atoi(selectedCity_.c_str());
+    data_.refusedContentFile.clear();
+    data_.refusedContentReason.clear();
     if (data_.playercreation(player, company, logo, hq, key)) {
         s_.pumpWindowMessage();
         s_.playSound("Success");
@@ -426,9 +430,16 @@ void NewGameScreen::createCompany() {
         setSwitch("OfficeState");
         return;
     }
-    // The save is half built: say so rather than leave the wait notice without a word.
+    // The save is half built: say so rather than leave the wait notice without a word, and
+    // name the content file when one was refused.
     s_.playSound("Error");
-    guiGuarded([&] { showWarning(s_, sh, s_.getWord(2954), 12); });
+    guiGuarded([&] {
+        showWarning(s_, sh,
+                    data_.refusedContentFile.empty()
+                        ? s_.getWord(2954)
+                        : s_.formatWord(15344, data_.refusedContentFile, data_.refusedContentReason),
+                    12);
+    });
 }
 
 void NewGameScreen::toggleGameMenu() {

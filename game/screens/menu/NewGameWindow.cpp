@@ -284,13 +284,16 @@ bool MenuScreen::startNewGame() {
     data_.disableHardAchievements = kind == 2;
     s_.pumpWindowMessage();
     data_.refusedContentFile.clear();
+    data_.refusedContentReason.clear();
     bool created = data_.createDB(name, startYear, difficulty, options, startYear != -1);
     s_.pumpWindowMessage();
     if (!created) {
         // A content file that was refused is named, so the player knows what to mend; any
         // other failure is in the log, and the caller takes the wait notice down.
         if (!data_.refusedContentFile.empty()) {
-            guiGuarded([&] { showWarning(s_, sh, s_.formatWord(15344, data_.refusedContentFile), 12); });
+            guiGuarded([&] {
+                showWarning(s_, sh, s_.formatWord(15344, data_.refusedContentFile, data_.refusedContentReason), 12);
+            });
             pendingShown_ = false;
         }
         return false;

@@ -96,7 +96,8 @@ std::string starImage(StarKind kind, const std::string& text) {
                                       {0.9, true},   {0.8, true},   {0.7, true},  {0.55, false}};
             return rate(v, s, resourcesSingle);
         }
-        case StarKind::Fuel: {
+        case StarKind::Fuel:
+        case StarKind::MapFuel: {
             // High fuel values are expensive fuel: tested from the worst row up.
             if (v > 1.75f) return kStars[9];
             if (static_cast<double>(v) > 1.65) return kStars[8];
@@ -106,7 +107,8 @@ std::string starImage(StarKind kind, const std::string& text) {
             if (static_cast<double>(v) >= 0.9) return kStars[4];
             if (static_cast<double>(v) >= 0.8) return kStars[3];
             if (static_cast<double>(v) >= 0.7) return kStars[2];
-            if (v > 0.55f) return kStars[1];  // a stored 0.55 is the cheapest band
+            // A stored 0.55 is the cheapest band in the new-game window, the one above it on the map.
+            if (kind == StarKind::MapFuel ? static_cast<double>(v) > 0.55 : v > 0.55f) return kStars[1];
             return kStars[0];
         }
     }

@@ -24,8 +24,9 @@ const MapChange* chooseMapChange(const MapInfo& map, int year);
 // number when the change is turn-based (so a map pack can dress each month).
 std::string mapMaterialName(const MapChange& change, int month);
 
-// City figures rated in stars.
-enum class StarKind { Growth, Rating, ManufacturingGrowth, Resources, Fuel };
+// City figures rated in stars. The world map's city window reads the fuel's cheapest step
+// as a double (a stored 0.55 lies just above it); the new-game window in single precision.
+enum class StarKind { Growth, Rating, ManufacturingGrowth, Resources, Fuel, MapFuel };
 // The star image for a value ("5stars.dds" .. "hstars.dds"); "" for a value not a number.
 std::string starImage(StarKind kind, const std::string& value);
 // The growth stars take the sum of population and economy growth.

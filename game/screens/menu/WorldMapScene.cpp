@@ -50,6 +50,7 @@ Ogre::Camera* WorldMapScene::build(Ogre::SceneManager* sceneManager, GameData& d
                                    bool lowDetail, Screen screen) {
     clear();
     scene_ = sceneManager;
+    screen_ = screen;
     map_ = &map;
     moveVector = Ogre::Vector3::ZERO;
     const int year = data.getCurrentYear(true);
@@ -234,10 +235,13 @@ std::string WorldMapScene::pickCity(const Ogre::Ray& ray) {
     Ogre::RaySceneQueryResult& results = query_->execute();
     if (results.empty()) return std::string();
 
+    const bool worldMap = screen_ == Screen::WorldMap;
     std::string firstCounted, best;
     float bestDistance = std::numeric_limits<float>::max();
     for (const Ogre::RaySceneQueryResultEntry& r : results) {
-        if (!r.movable || r.movable->getMovableType() != "Entity" || isMapPiece(r.movable->getName())) continue;
+        if (!r.movable || r.movable->getMovableType() != "Entity") continue;
+        // The world map weighs its own pieces too: a marker under a piece of the map is not picked.
+        if (!worldMap && isMapPiece(r.movable->getName())) continue;
         auto* entity = static_cast<Ogre::Entity*>(r.movable);
         if (firstCounted.empty()) firstCounted = entity->getName();
         Ogre::Node* node = entity->getParentNode();
@@ -258,6 +262,7 @@ std::string WorldMapScene::pickCity(const Ogre::Ray& ray) {
         delete[] vertices;
         delete[] indices;
     }
+    if (worldMap) return isMapPiece(best) ? std::string() : best;
     if (!best.empty()) return best;
     // A click on a marker's box that misses its triangles still picks it.
     if (!firstCounted.empty()) return firstCounted;

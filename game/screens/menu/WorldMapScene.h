@@ -56,7 +56,9 @@ public:
     Ogre::Vector3 moveVector = Ogre::Vector3::ZERO;
 
     // The city whose marker the ray meets (its id in decimal), "" for none; a fresh
-    // ray query each time.
+    // ray query each time. The new-game map also takes a marker whose box alone the ray
+    // meets, or the marker within a unit of where it meets the map; the world map only the
+    // nearest triangle met, and nothing when that is the map's own.
     std::string pickCity(const Ogre::Ray& ray);
     // Whether the world moved or a marker changed since the last call.
     bool takeChanged() { return std::exchange(changed_, false); }
@@ -67,6 +69,7 @@ private:
     std::string nearestCityTo(const Ogre::Ray& ray) const;
 
     Ogre::SceneManager* scene_ = nullptr;
+    Screen screen_ = Screen::NewGame;
     Ogre::Camera* camera_ = nullptr;
     const MapInfo* map_ = nullptr;
     std::vector<int> cities_;

@@ -277,8 +277,9 @@ bool GameOfficeData::cancelContractBid(int requestId, int designId) {
     return true;
 }
 
-std::string GameOfficeData::convertUnits(int kind, const std::string& unit, float value) {
-    if (d_.services()) return d_.services()->convertUnits(kind, unit, value);
+std::string GameOfficeData::convertUnits(int kind, const std::string& unit, float value, bool upperBound) {
+    if (GameServices* g = d_.services())
+        return ::convertUnits(g->playerUnits(), [g](int id) { return g->getWord(id); }, kind, unit, value, 0, upperBound);
     // Without the framework (tools) the figure keeps its stored unit.
     return floatToString(value) + " " + unit;
 }

@@ -477,6 +477,7 @@ void MegaManager::factoryRowSelected() {
     need<gui::ScrollBar>(sheet_, "HScrollBar_MM_ProductionSpeed").setPercentage(use.speed);
     quiet_ = false;
     previewProduction(true);
+    showFactoryWarning();
     // The stored monthly build, as the factory keeps it.
     need<gui::TextBox>(sheet_, "TextBox_MM_Production_Amount").setText(std::to_string(use.target));
 }
@@ -522,7 +523,20 @@ void MegaManager::previewProduction(bool speedSlider) {
     setLabel("Label_MM_LinesHeader", s_.wordFollowedBy(14971, lines));
     setLabel("Label_MM_CarSelector_Lines", s_.formatWord(2214, s.ownLines + s.freeLines - lines), 14);
     productionCapacity_ = build;
-    showFactoryWarning();
+    const LineUse use = data_.lineUse(selected_.carId, cityId_);
+    fillOutsourcedInventory(use.chassisStock, use.engineStock, use.gearboxStock);
+    updateWearWarning(s, lines);
+}
+
+// While the bars move: the factory's condition and government against what the bars would
+// make. The line keeps what it said when there is nothing new to say.
+void MegaManager::updateWearWarning(const LineSetUp& s, int lines) {
+    const FactoryCarFigures& f = carFigures_;
+    const WearEstimate e = wearEstimate(s, lines, f.overall, f.maxOverall, f.government, f.warContract, f.morale);
+    if (e.word == 0) return;
+    auto& label = need(sheet_, "Label_MM_CarSelector_WearWarning");
+    menu::setFittedText(s_, label, s_.formatWord(e.word, longLongToString(e.amount)), 12, kLightRed);
+    label.show();
 }
 
 // The picked entry's figures in this factory; a component for a supply contract shows its

@@ -99,6 +99,7 @@ private:
     void fillFactorySelection();
     bool fillOutsourcedInventory(int chassis, int engine, int gearbox);
     void showFactoryWarning();
+    void updateWearWarning(const LineSetUp& s, int lines);
     void applyProduction();
     bool fitProductionAmount();
     void focusAmount();

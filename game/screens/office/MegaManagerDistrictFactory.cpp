@@ -181,8 +181,8 @@ void MegaManager::updateDistrictProduction(bool makeChanges) {
             writes.push_back({factories[i].city, factories[i].factory, d.staff[i], static_cast<int>(d.build[i]),
                               d.given[i], speed});
         if (!data_.setDistrictProduction(selected_, writes)) return error(29014);
-        // The factories are written in one step: the action is logged once.
-        data_.logAction(s_.getWord(17054));
+        // The factories are written in one step; each is an action of its own in the log.
+        for (size_t i = 0; i < writes.size(); ++i) data_.logAction(s_.getWord(17054));
         s_.playSound("Success");
         if (hooks_.updateBottomPanel) hooks_.updateBottomPanel();
     }

@@ -100,7 +100,7 @@ void MegaManager::leaveDistrictMode() {
     district_ = DistrictFigures();
     for (const char* w : kCityEditing) need(sheet_, w).show();
     need(sheet_, "Button_MM_CarSelection_CloneDistrobution").show();
-    menu::setText(s_, need(sheet_, "Label_MM_SellFor_SellPrice"), s_.getWord(29008));
+    menu::setText(s_, need(sheet_, "Label_MM_SellFor_SellPrice"), s_.getWord(507));
     need(sheet_, "Label_MM_NoVehiclesAvaliable").hide();
 }
 

@@ -77,25 +77,40 @@ std::int64_t monthlyBuild(const LineSetUp& s, BuildPlace place) {
     return static_cast<std::int64_t>((s.speed * (first + middle + t.K) + 1) * L);
 }
 
-int staffNeed(const LineSetUp& s, std::int64_t build) {
+int staffNeed(const LineSetUp& s, std::int64_t build, bool wholePowers) {
     const Terms t = termsOf(s, BuildPlace::Apply);
     const double W = (static_cast<double>(s.speed) + 0.1) * assignedLines(s);
-    double G;
-    float H;
-    if (t.frozen) {
-        G = (21.339 - static_cast<double>(fastPow(1, 2)) * 0.014) + static_cast<double>(fastPow(1, 3)) * 0.0000787;
-        H = fasterPow(121.5f, -0.8f) * 15;
-    } else {
-        const int age = 2021 - s.toolYear;
-        G = ((age * 1.339 + 20) - static_cast<double>(fastPow(static_cast<float>(age), 2)) * 0.014) +
-            static_cast<double>(fastPow(static_cast<float>(age), 3)) * 0.0000787;
-        H = fasterPow(static_cast<float>(s.toolYear - 1898.5), -0.8f) * 15;
-    }
+    const int age = t.frozen ? 1 : 2021 - s.toolYear;
+    const double square = wholePowers ? static_cast<double>(age * age) : static_cast<double>(fastPow(static_cast<float>(age), 2));
+    const double cube =
+        wholePowers ? static_cast<double>(age * age * age) : static_cast<double>(fastPow(static_cast<float>(age), 3));
+    const double G = t.frozen ? (21.339 - square * 0.014) + cube * 0.0000787
+                              : ((age * 1.339 + 20) - square * 0.014) + cube * 0.0000787;
+    const float H = t.frozen ? fasterPow(121.5f, -0.8f) * 15 : fasterPow(static_cast<float>(s.toolYear - 1898.5), -0.8f) * 15;
     const std::int64_t share = s.staffingDivisor != 0 ? build / s.staffingDivisor : build;
     const float buildShare = static_cast<float>(share) * H;
     const auto total = static_cast<std::int64_t>(W * G + static_cast<double>(buildShare));
     const auto m = static_cast<int>(static_cast<float>(total) * t.O);
     return m < 1 ? 0 : m;
+}
+
+WearEstimate wearEstimate(const LineSetUp& s, int lines, int overall, int maxOverall, int government, bool warContract,
+                          int morale) {
+    WearEstimate e;
+    if (lines == 0) return e;
+    const double ratio = maxOverall > 0 ? static_cast<double>(overall) / maxOverall : 0;
+    const double w = maxOverall <= 0 ? 0.25 : ratio > 0.75 ? 1 : ratio < 0.25 ? 0.25 : ratio;
+    const double v = government == 0 ? 0.5 : government >= 1 ? 1 : 0;
+    const Terms t = termsOf(s, BuildPlace::SpeedSlider);
+    const float rate = t.P * (((t.R * 25) * t.O) * t.T) + t.N + t.K;
+    const float made = (s.speed * rate + 1) * static_cast<float>(lines);
+    e.amount = static_cast<std::int64_t>(static_cast<double>(made) * w * v);
+    if (e.amount == 0) return e;
+    if (w < 0.75 && government >= 1) e.word = 14953;
+    else if (w > 0.75 && government < 1 && !warContract) e.word = 14952;
+    else if (w <= 0.75 && government < 1) e.word = 14951;
+    else if (morale <= 74) e.word = 10995;
+    return e;
 }
 
 namespace {
@@ -177,7 +192,7 @@ DistrictProduction districtProduction(const std::vector<LineSetUp>& factories, f
         s.speed = speed;
         const std::int64_t build = monthlyBuild(s, BuildPlace::SpeedSlider);
         d.build.push_back(build);
-        d.staff.push_back(staffNeed(s, build));
+        d.staff.push_back(staffNeed(s, build, true));
         d.total += build;
     }
     return d;

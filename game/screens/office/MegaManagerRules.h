@@ -32,8 +32,19 @@ enum class BuildPlace { LinesSlider, SpeedSlider, Apply };
 int assignedLines(const LineSetUp& s);
 // The vehicles a month the set-up builds, as the given place computes it.
 std::int64_t monthlyBuild(const LineSetUp& s, BuildPlace place);
-// The staff the set-up needs for a monthly build; 0 below 1.
-int staffNeed(const LineSetUp& s, std::int64_t build);
+// The staff the set-up needs for a monthly build; 0 below 1. A district's factories take the
+// tooling age's square and cube whole; one factory's panel takes them from the fast power.
+int staffNeed(const LineSetUp& s, std::int64_t build, bool wholePowers = false);
+
+// The warning while the bars move over one factory: what the bars' lines at the bar's speed
+// would make with the factory's condition and government weighed in, and the word that
+// says why. Word 0 when nothing is to be said (no lines, nothing made, nothing amiss).
+struct WearEstimate {
+    int word = 0;
+    std::int64_t amount = 0;
+};
+WearEstimate wearEstimate(const LineSetUp& s, int lines, int overall, int maxOverall, int government, bool warContract,
+                          int morale);
 
 // City information ratings as star pictures; empty when the value is not a number.
 std::string growthStars(double popGrowth, double ecoGrowth);

@@ -35,14 +35,15 @@ class RowBuilder {
 public:
     RowBuilder(const RequirementCheck& c, const WordLookup& word, OfficeData& d) : c_(c), word_(word), d_(d) {}
 
-    // A category: its word with ":" (or ": ") appended unless the word already ends in one.
-    std::string category(int word, const char* colon = ":") const {
-        std::string t = word_(word);
-        if (colon && *colon && (t.empty() || t.back() != ':')) t += colon;
-        return t;
+    // A category: its word with ":" (or ": ") appended.
+    std::string category(int word, const char* colon = ":") const { return word_(word) + colon; }
+    // A figure in the player's units: what the request asks for as an upper bound, the
+    // design's own figure as it is.
+    std::string asked(int kind, const char* unit, double value) const {
+        return d_.convertUnits(kind, unit, static_cast<float>(value), true);
     }
     std::string units(int kind, const char* unit, double value) const {
-        return d_.convertUnits(kind, unit, static_cast<float>(value));
+        return d_.convertUnits(kind, unit, static_cast<float>(value), false);
     }
     // The amount goes into the money pattern as the number it is.
     std::string money(std::int64_t amount) const { return format(114, amount); }
@@ -104,23 +105,24 @@ std::vector<RequirementRow> contractRequirementRows(const RequirementCheck& c, c
         case 1: {
             if (r.VehicleType > 0)
                 b.add(b.category(2197), c.requestCarType, x.carType, x.carType != c.requestCarType, b.word(12491));
-            // The office weighs a vehicle's price with its bought-in parts and passes it on equality.
-            b.price(x.unitCost + x.rebadgeBuyPrices, false, b.word(12490));
-            if (r.HP > 0) b.add(b.category(673), b.units(2, "hp", r.HP), b.units(2, "hp", x.hp), x.hp < r.HP, b.word(12489));
+            // A vehicle's price counts its bought-in parts; the office passes it on equality, the
+            // studio does not.
+            b.price(x.unitCost + x.rebadgeBuyPrices, c.studio, b.word(12490));
+            if (r.HP > 0) b.add(b.category(673), b.asked(2, "hp", r.HP), b.units(2, "hp", x.hp), x.hp < r.HP, b.word(12489));
             if (r.Torque > 0)
-                b.add(b.category(1265), b.units(3, "ft-lbs", r.Torque), b.units(3, "ft-lbs", x.torque), x.torque < r.Torque,
+                b.add(b.category(1265), b.asked(3, "ft-lbs", r.Torque), b.units(3, "ft-lbs", x.torque), x.torque < r.Torque,
                       b.word(12488));
             if (r.EngineMPG > 0)
-                b.add(b.category(848), b.units(1, "mpg", r.EngineMPG), b.units(1, "mpg", x.fuelEconomy),
+                b.add(b.category(848), b.asked(1, "mpg", r.EngineMPG), b.units(1, "mpg", x.fuelEconomy),
                       x.fuelEconomy < r.EngineMPG, b.word(12487));
             if (r.vehicleWeight > 0)
-                b.add(b.category(864), b.units(4, "lbs", r.vehicleWeight), b.units(4, "lbs", x.weight),
+                b.add(b.category(864), b.asked(4, "lbs", r.vehicleWeight), b.units(4, "lbs", x.weight),
                       x.weight > r.vehicleWeight, b.word(12486));
             if (r.CargoReq > 0)
-                b.add(b.category(12547), b.units(6, "L", r.CargoReq), b.units(6, "L", x.cargo),
+                b.add(b.category(12547), b.asked(6, "L", r.CargoReq), b.units(6, "L", x.cargo),
                       static_cast<float>(x.cargo) < static_cast<float>(r.CargoReq), b.word(12485));
             if (r.vehicleTopSpeed > 0)
-                b.add(b.category(2940), b.units(8, "km/h", r.vehicleTopSpeed), b.units(8, "km/h", x.topSpeed),
+                b.add(b.category(2940), b.asked(8, "km/h", r.vehicleTopSpeed), b.units(8, "km/h", x.topSpeed),
                       x.topSpeed < r.vehicleTopSpeed, b.word(12484));
             if (r.vehicleLatG > 0) {
                 // The grip goes into its pattern as the float it is stored as.
@@ -130,7 +132,7 @@ std::vector<RequirementRow> contractRequirementRows(const RequirementCheck& c, c
             if (textLimit(r.FuelLimits, false))
                 b.add(b.category(3447), r.FuelLimits, c.vehicleFuel, c.vehicleFuel != r.FuelLimits, b.word(12482));
             if (racing)
-                b.add(b.category(873, ": "), b.units(7, "cc", c.racingLimit), b.units(7, "cc", x.sizeCC),
+                b.add(b.category(873, ": "), b.asked(7, "cc", c.racingLimit), b.units(7, "cc", x.sizeCC),
                       x.sizeCC > c.racingLimit, b.word(12383));
             break;
         }
@@ -142,24 +144,24 @@ std::vector<RequirementRow> contractRequirementRows(const RequirementCheck& c, c
             if (textLimit(r.FuelLimits, false))
                 b.add(b.category(3447), r.FuelLimits, x.fuelType, x.fuelType != r.FuelLimits, b.word(12480));
             b.price(x.unitCost, false, b.word(12475));
-            if (r.HP > 0) b.add(b.category(673), b.units(2, "hp", r.HP), b.units(2, "hp", x.hp), x.hp < r.HP, b.word(12472));
+            if (r.HP > 0) b.add(b.category(673), b.asked(2, "hp", r.HP), b.units(2, "hp", x.hp), x.hp < r.HP, b.word(12472));
             if (r.Torque > 0)
-                b.add(b.category(1265), b.units(3, "ft-lbs", r.Torque), b.units(3, "ft-lbs", x.torque), x.torque < r.Torque,
+                b.add(b.category(1265), b.asked(3, "ft-lbs", r.Torque), b.units(3, "ft-lbs", x.torque), x.torque < r.Torque,
                       b.word(12473));
             if (r.EngineMPG > 0)
-                b.add(b.category(848), b.units(1, "mpg", r.EngineMPG), b.units(1, "mpg", x.fuelEconomy),
+                b.add(b.category(848), b.asked(1, "mpg", r.EngineMPG), b.units(1, "mpg", x.fuelEconomy),
                       x.fuelEconomy < r.EngineMPG, b.word(12474));
             if (r.EngineWeight > 0)
-                b.add(b.category(864), b.units(4, "lbs", r.EngineWeight), b.units(4, "lbs", x.weight),
+                b.add(b.category(864), b.asked(4, "lbs", r.EngineWeight), b.units(4, "lbs", x.weight),
                       x.weight > r.EngineWeight, b.word(12471));
             if (r.EngineLength > 0)
-                b.add(b.category(876), b.units(5, "in", r.EngineLength), b.units(5, "in", x.length),
+                b.add(b.category(876), b.asked(5, "in", r.EngineLength), b.units(5, "in", x.length),
                       x.length > r.EngineLength, b.word(12470));
             if (r.EngineWidth > 0)
-                b.add(b.category(877), b.units(5, "in", r.EngineWidth), b.units(5, "in", x.width), x.width > r.EngineWidth,
+                b.add(b.category(877), b.asked(5, "in", r.EngineWidth), b.units(5, "in", x.width), x.width > r.EngineWidth,
                       b.word(12466));
             if (racing)
-                b.add(b.category(873, ": "), b.units(7, "cc", c.racingLimit), b.units(7, "cc", x.sizeCC),
+                b.add(b.category(873, ": "), b.asked(7, "cc", c.racingLimit), b.units(7, "cc", x.sizeCC),
                       x.sizeCC > c.racingLimit, b.word(12383));
             if (textLimit(r.InductionLimit, false))
                 b.add(b.word(1516), r.InductionLimit, x.induction, x.induction != r.InductionLimit, b.word(12379));
@@ -168,19 +170,19 @@ std::vector<RequirementRow> contractRequirementRows(const RequirementCheck& c, c
         case 8:
             b.price(x.unitCost, true, b.format(5005, b.word(660)));
             if (r.chassisMaxLength != -1)
-                b.add(b.word(12456), b.units(5, "cm", r.chassisMaxLength), b.units(5, "cm", x.length),
+                b.add(b.word(12456), b.asked(5, "cm", r.chassisMaxLength), b.units(5, "cm", x.length),
                       x.length > r.chassisMaxLength, b.word(12458));
             if (r.chassisMinLength != -1)
-                b.add(b.word(12455), b.units(5, "cm", r.chassisMinLength), b.units(5, "cm", x.length),
+                b.add(b.word(12455), b.asked(5, "cm", r.chassisMinLength), b.units(5, "cm", x.length),
                       x.length < r.chassisMinLength, b.word(12452));
             if (r.chassisMaxWidth != -1)
-                b.add(b.word(12454), b.units(5, "cm", r.chassisMaxWidth), b.units(5, "cm", x.width),
+                b.add(b.word(12454), b.asked(5, "cm", r.chassisMaxWidth), b.units(5, "cm", x.width),
                       x.width > r.chassisMaxWidth, b.word(12451));
             if (r.chassisMinWidth != -1)
-                b.add(b.word(12453), b.units(5, "cm", r.chassisMinWidth), b.units(5, "cm", x.width),
+                b.add(b.word(12453), b.asked(5, "cm", r.chassisMinWidth), b.units(5, "cm", x.width),
                       x.width < r.chassisMinWidth, b.word(12450));
             if (r.chassisWeight != -1)
-                b.add(b.word(12449), b.units(4, "kg", r.chassisWeight), b.units(4, "kg", x.weight),
+                b.add(b.word(12449), b.asked(4, "kg", r.chassisWeight), b.units(4, "kg", x.weight),
                       x.weight > r.chassisWeight, b.word(12448));
             break;
         case 7:
@@ -192,10 +194,10 @@ std::vector<RequirementRow> contractRequirementRows(const RequirementCheck& c, c
                 b.add(b.category(855), b.format(1478, r.gearboxGearsLimit), b.format(1478, std::to_string(x.gears)),
                       std::to_string(x.gears) != r.gearboxGearsLimit, b.word(12443));
             if (r.gearboxMinTorqueLimit != -1)
-                b.add(b.word(12440), b.units(3, "ft-lbs", r.gearboxMinTorqueLimit), b.units(3, "ft-lbs", x.maxTorqueInput),
+                b.add(b.word(12440), b.asked(3, "ft-lbs", r.gearboxMinTorqueLimit), b.units(3, "ft-lbs", x.maxTorqueInput),
                       x.maxTorqueInput < r.gearboxMinTorqueLimit, b.word(12441));
             if (r.gearboxWeight != -1)
-                b.add(b.word(12437), b.units(4, "lbs", r.gearboxWeight), b.units(4, "lbs", x.weight),
+                b.add(b.word(12437), b.asked(4, "lbs", r.gearboxWeight), b.units(4, "lbs", x.weight),
                       x.weight > r.gearboxWeight, b.word(12438));
             break;
         default: return {};

@@ -181,8 +181,9 @@ public:
     virtual std::string renewalRequest(std::int64_t id) = 0;
     virtual bool answerRenewalRequest(std::int64_t id, bool approve) = 0;
     // A figure stored in unit (quantity kind 1 fuel economy .. 8 speed) as text in the
-    // player's units.
-    virtual std::string convertUnits(int kind, const std::string& unit, float value) = 0;
+    // player's units; a limit asked for is converted as an upper bound, so it never reads
+    // below what it asks.
+    virtual std::string convertUnits(int kind, const std::string& unit, float value, bool upperBound) = 0;
     // ---- Mega Manager: its own data operations; none where the office has no game data ----
     virtual MegaManagerData* megaManagerData() { return nullptr; }
     // ---- Mega Manager's contract pages and automatic production limits ----
@@ -268,7 +269,7 @@ public:
     bool submitContractBid(const ContractListItem& request, int unitBid, std::int64_t bonus, const ContractDesign& design,
                            int unitCost) override;
     bool cancelContractBid(int requestId, int designId) override;
-    std::string convertUnits(int kind, const std::string& unit, float value) override;
+    std::string convertUnits(int kind, const std::string& unit, float value, bool upperBound) override;
     bool unassignedContracts() override;
     std::vector<std::pair<std::int64_t, std::string>> renewalRequests() override;
     std::string renewalRequest(std::int64_t id) override;

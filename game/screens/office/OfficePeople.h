@@ -62,6 +62,8 @@ struct RequirementCheck {
     const ContractDesign* design = nullptr;
     int racingLimit = -1;
     std::string requestCarType, vehicleFuel;
+    // The studio's copy of the window: a vehicle priced at the customer's price misses it.
+    bool studio = false;
 };
 // The shown rows in slot order; empty for any other kind. Both screens' copies of the
 // window show these rows, so one request is judged alike in the office and the studio.

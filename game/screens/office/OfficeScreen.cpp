@@ -754,49 +754,53 @@ std::string OfficeScreen::tutorialMarkLit() const {
     return !framed || !yellow || yellow->getRelativeOpacity() >= 0.3f ? mark.object : std::string();
 }
 
-void OfficeScreen::clickOfficeObject(const std::string& name) {
-    if (!sheet_ || !isOfficeViewFree()) return;
+bool OfficeScreen::clickOfficeObject(const std::string& name) {
+    if (!sheet_ || !isOfficeViewFree()) return false;
+    // Each object's action, then its sound; an object without a row does nothing.
+    const char* sound = nullptr;
     guiGuarded([&] {
         if (name == "Safe") {
-            s_.playSound("Safe");
             requestSwitch("FinancialState");
+            sound = "Safe";
         } else if (name == "Door" || name == "DoorKnob") {
-            s_.playSound("Door");
             openDoorMenu(true);
+            sound = "Door";
         } else if (name == "File" || name == "filecab_knobs") {
-            s_.playSound("FileCab");
             toggleGameMenu();
+            sound = "FileCab";
         } else if (name == "Window") {
-            s_.playSound("Globe");
             showMessage(s_.getWord(1809), s_.getWord(1810));
             requestSwitch("WorldMapState");
+            sound = "Globe";
         } else if (name == "Paperwork_Bulk") {
-            s_.playSound("Paper");
             openMagazine();
+            sound = "Paper";
         } else if (name == "Paperwork") {
-            s_.playSound("Paper");
             openMemos();
+            sound = "Paper";
         } else if (name == "Newspaper") {
             data_.newspaperHighlight = false;
             openReportPage("/newspaper.html", 10920, true);
-            s_.playSound("Paper");
+            sound = "Paper";
         } else if (name == "Book") {
             openReportPage("/simplyMonthlyReport.html", 1294, true);
-            s_.playSound("Paper");
+            sound = "Paper";
         } else if (name == "Phone") {
-            s_.playSound("Phone");
             openPhoneMenu(true);
+            sound = "Phone";
         } else if (name == "Clock") {
-            s_.playSound("Clock");
             openEndTurnWindow();
+            sound = "Clock";
         } else if (name == "Computer") {
-            s_.playSound("Computer");
             megaMenu();
+            sound = "Computer";
         } else if (name == "Radio") {
-            s_.playSound("Radio");
             openMusicPlayer();
+            sound = "Radio";
         }
     });
+    if (sound) s_.playSound(sound);
+    return sound != nullptr;
 }
 
 void OfficeScreen::showUpperPanelHint(const std::string& button) {
@@ -813,47 +817,51 @@ void OfficeScreen::clearUpperPanelHint() {
 }
 
 void OfficeScreen::upperPanelClicked(const std::string& b) {
+    // Each button's action, then its sound.
+    const char* sound = nullptr;
     guiGuarded([&] {
         if (b == "Button_UpperPanel_EndTurn") {
-            s_.playSound("Clock");
             openEndTurnWindow();
+            sound = "Clock";
         } else if (b == "Button_UpperPanel_Magazine") {
-            s_.playSound("Paper");
             openMagazine();
+            sound = "Paper";
         } else if (b == "Button_UpperPanel_MegaMenu") {
-            s_.playSound("Computer");
             megaMenu();
+            sound = "Computer";
         } else if (b == "Button_UpperPanel_Menu") {
-            s_.playSound("FileCab");
             toggleGameMenu();
+            sound = "FileCab";
         } else if (b == "Button_UpperPanel_Memos") {
-            s_.playSound("Paper");
             openMemos();
+            sound = "Paper";
         } else if (b == "Button_UpperPanel_Music") {
-            s_.playSound("Radio");
             openMusicPlayer();
+            sound = "Radio";
         } else if (b == "Button_UpperPanel_Newspaper") {
             data_.newspaperHighlight = false;
             openReportPage("/newspaper.html", 1294, true);
-            s_.playSound("Paper");
+            sound = "Paper";
         } else if (b == "Button_UpperPanel_Phone") {
-            s_.playSound("Phone");
             openPhoneMenu(false);
+            sound = "Phone";
         } else if (b == "Button_UpperPanel_Reports") {
+            // A refused page says so with its own sound alone.
             const bool open = !data_.isOpen() || data_.checkReportsTurnLock();
             openReportPage("/simplyMonthlyReport.html", 1294, true);
-            if (open) s_.playSound("Paper");
+            if (open) sound = "Paper";
         } else if (b == "Button_UpperPanel_Door") {
-            s_.playSound("Door");
             openDoorMenu(false);
+            sound = "Door";
         } else if (b == "Button_UpperPanel_Safe") {
-            s_.playSound("Safe");
             requestSwitch("FinancialState");
+            sound = "Safe";
         } else if (b == "Button_UpperPanel_WorldMap") {
-            s_.playSound("Globe");
             requestSwitch("WorldMapState");
+            sound = "Globe";
         }
     });
+    if (sound) s_.playSound(sound);
 }
 
 // ---- report pages, memos, music, the Mega Manager ----
@@ -861,8 +869,9 @@ void OfficeScreen::upperPanelClicked(const std::string& b) {
 void OfficeScreen::openMagazine() {
     // Written on the month's first opening, with a fresh class challenge; later openings show it.
     if (data_.isOpen() && !data_.magazineWrittenThisMonth) {
+        // A page that could not be written is this month's page not written yet.
         if (!data_.generateMagazine()) {
-            showWarning(31875);
+            showWarning(48);
             return;
         }
         data_.magazineWrittenThisMonth = true;
@@ -918,7 +927,11 @@ void OfficeScreen::openMusicPlayer() {
     auto& songs = need<gui::List>(*sheet_, "List_MusicPlayerListOfSong");
     if (os->currentTrack() >= 0 && os->currentTrack() < static_cast<int>(songs.getNumberOfItems()))
         songs.selectItem(os->currentTrack());
-    setLabel("Label_MusicPlayerCurrent", s_.getWord(330) + " " + os->currentMusicName());
+    showCurrentTrack();
+}
+
+void OfficeScreen::showCurrentTrack() {
+    if (OfficeServices* os = officeServicesOf(s_)) setLabel("Label_MusicPlayerCurrent", s_.getWord(3383) + os->currentMusicName());
 }
 
 void OfficeScreen::musicPlayerEvent(const std::string& w) {
@@ -934,7 +947,7 @@ void OfficeScreen::musicPlayerEvent(const std::string& w) {
             OfficeServices* os = officeServicesOf(s_);
             if (os && !sel.empty() && sel.front()->getIndex() != os->currentTrack()) {
                 os->playTrack(sel.front()->getIndex());
-                setLabel("Label_MusicPlayerCurrent", s_.getWord(330) + " " + os->currentMusicName());
+                showCurrentTrack();
             }
         }
     });
@@ -1079,8 +1092,9 @@ void OfficeScreen::showMonthEndNotices() {
         s_.playSound("Error");
         data_.monthEndFailure.clear();
     }
-    if (!data_.lastSaveFailure.empty()) {
+    if (data_.autosaveFailed) {
         showMessage(s_.getWord(32903), s_.formatWord(32904, data_.lastSaveFailure));
+        data_.autosaveFailed = false;
         data_.lastSaveFailure.clear();
     }
 }

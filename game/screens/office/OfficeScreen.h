@@ -83,8 +83,9 @@ public:
     void followBrowserHistories();
     // The hovered object's name for the upper panel's label; false when it gets no glow.
     bool showObjectHover(const std::string& nodeName);
-    // A click on the named object.
-    void clickOfficeObject(const std::string& name);
+    // Carries out a click on an office object; false when the view was blocked or the object
+    // has no action (its light then stays as it is).
+    bool clickOfficeObject(const std::string& name);
     // The object the tutorial's mark lights in this frame, empty when none: a steady mark
     // always; a pulsing one while the highlight frames pulse in their brighter half (or
     // always, when no frame is showing to pulse with).
@@ -116,6 +117,8 @@ public:
     void reportBrowserClicked(const std::string& button);
     void openMemos();
     void openMusicPlayer();
+    // The music player's label: the now-playing word followed directly by the track's name.
+    void showCurrentTrack();
     void musicPlayerEvent(const std::string& widget);
     void megaMenu();
     // Offers the contract production tutorial (taking won contracts to the Mega Manager).

@@ -56,6 +56,9 @@ void OfficeState::enter() {
     // The eye of someone at the desk, looking across the room at the door.
     const RoomCamera view{"OfficeCamera", Ogre::Vector3(0, 1.62f, 1.75f), Ogre::Vector3(0, 1.15f, -3), 0.95f, 0.05f, 60};
     camera_ = room_->build(sceneMgr_, scene, aspect, view, 0.4f);
+    // Hovered objects light as the office lights them: with the glow compositor through the
+    // materials' second technique, without it through the first texture unit's alpha.
+    room_->setGlowStyle(of.settings.compositor, 0.115f);
     of.viewport->setCamera(camera_);
     os::pumpWindowMessage();
     screen_->enter();
@@ -183,7 +186,13 @@ bool OfficeState::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) 
     answerGuiPress(manager, *services_, ClickSounds::ButtonsAndBoxes);
     if (!onWidget && (id == OIS::MB_Left || id == OIS::MB_Right)) {
         const std::string object = objectUnderPointer();
-        if (!object.empty()) screen_->clickOfficeObject(object);
+        // A click that acts puts out the clicked object's light and the hovered one's.
+        if (!object.empty() && screen_->clickOfficeObject(object)) {
+            // The tutorial's mark stays until the tutorial moves it.
+            if (object != marked_) room_->setGlow(object, false);
+            if (!hovered_.empty() && hovered_ != marked_) room_->setGlow(hovered_, false);
+            hovered_.clear();
+        }
     }
     return true;
 }

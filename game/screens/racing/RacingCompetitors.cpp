@@ -1,5 +1,6 @@
 // The racing screen's competitors window: the teams of the chosen series, and a team's
 // wins, titles, funding and experience with the engine and vehicle it races.
+#include "app/GuiTextFitting.h"
 #include "data/core/GameData.h"
 #include "data/design/EngineLayoutText.h"
 #include "gui/List.h"
@@ -44,9 +45,13 @@ void RacingScreen::showCompetitors(const std::string& widget) {
         place("Win_View_Competition");
         list.clearSelection();
         list.clearItems();
-        for (const RacingTeamRecord& t : data_.getRacingTeamsForSeries(s.id))
-            list.createTextItem(t.teamName, s_.getFontName(2, 12), gui::ColourValue::White);
-        list.showHScrollBarIfNeeded();
+        const auto teams = data_.getRacingTeamsForSeries(s.id);
+        s_.pumpWindowMessage();
+        for (const RacingTeamRecord& t : teams)
+            list.createTextItem(t.teamName, s_.getFontName(2, 12), gui::ColourValue::White)
+                ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
+        s_.pumpWindowMessage();
+        fitListScrollBars(&list, 15);
         setLabel("Label_RaceTeams_Header", s.name, 16, true);
         if (list.getNumberOfItems() > 0) list.selectItem(0);
         return;

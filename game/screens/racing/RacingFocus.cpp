@@ -2,6 +2,7 @@
 // their descriptions, and the set-up rating of the chosen vehicle, engine or funding level.
 #include <cmath>
 
+#include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "gui/ScrollBar.h"
 #include "gui/TextUser.h"
@@ -125,8 +126,7 @@ void RacingScreen::showSetupRating(int kind) {
         unit = std::trunc((e + engine.fuelmilage / 300) * 230 + static_cast<float>(budget));
     }
     const auto rating = static_cast<std::int64_t>(gain * twiceN / 1.5 + unit);
-    // With its unit: a bare figure beside the header reads as a stray number.
-    setLabel(labels[kind - 1][1], s_.formatWord(36700, rating), 12, true);
+    setLabel(labels[kind - 1][1], intToString(static_cast<int>(rating)), 12, true);
     need(sh, labels[kind - 1][0]).show();
     need(sh, labels[kind - 1][1]).show();
 }

@@ -2,6 +2,7 @@
 // and the upper panel with its three series windows.
 #include "screens/racing/RacingScreen.h"
 
+#include "app/GuiTextFitting.h"
 #include "base/Log.h"
 #include "base/PageEscaping.h"
 #include "data/core/GameData.h"
@@ -14,6 +15,7 @@
 #include "localization/ScreenTexts.h"
 #include "screens/common/BottomPanel.h"
 #include "screens/common/Notepad.h"
+#include "screens/common/SheetLookup.h"
 #include "screens/common/SidePanel.h"
 #include "screens/common/TutorialsMenu.h"
 #include "screens/menu/ScreenServices.h"
@@ -45,6 +47,9 @@ const std::pair<const char*, const char*> kDefaultButtons[] = {
     {"Window_SaveGameAs", "Button_SaveGameAs_Save"},
     {"Win_Racing_Engine", "Button_Racing_Engine_Selected"},
     {"Win_Racing_Car", "Button_Racing_Car_Selected"}};
+// Return in these is the page's: the browser takes it.
+const char* const kBrowserWindows[] = {"Window_WebBrowser_ReportsB", "Window_WebBrowser_ReportsA",
+                                       "Window_WebBrowser_Chat", "Window_WebBrowser_News"};
 
 // The windows centred on entry while the screen keeps no layout of the player's.
 const char* const kCentredWindows[] = {"Window_HotKeys",   "Racing_Setup",   "Racing_Results",
@@ -55,8 +60,6 @@ const char* const kCentredWindows[] = {"Window_HotKeys",   "Racing_Setup",   "Ra
 // The screens the hot keys lead to (F5 is this one).
 const std::pair<int, const char*> kScreenKeys[] = {
     {kF1, "OfficeState"}, {kF2, "RnDState"}, {kF3, "WorldMapState"}, {kF4, "FinancialState"}, {kF6, "ShowroomState"}};
-
-bool closable(const gui::Window& w) { return w.getVisible() && w.getTitleBar() && w.getTitleBarVisible(); }
 
 }  // namespace
 
@@ -89,13 +92,27 @@ void RacingScreen::enter() {
 }
 
 void RacingScreen::exit() {
-    if (tutorialOffered_ && sheet_) guiGuarded([&] { endRacingTutorial(); });
+    // Leaving while the tour is offered or shown ends it for this save, the offer alone too.
+    if (tutorialOffered_ && sheet_) {
+        tutorialOffered_ = false;
+        s_.setTutorialStep(-1);
+        guiGuarded([&] {
+            if (showTutorialStep_) showTutorialStep_(-1, *sheet_);
+        });
+        if (data_.isOpen()) data_.setFinishedTutorial("Racing1");
+        if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) s_.stopTutorialVoice();
+    }
     if (s_.settings().autoSaveGUI && sheet_) s_.saveCustomGUILayout(6, sheet_.get(), false);
     for (int b = 0; b < 4; ++b) s_.detachBrowser(b);
     logMessage("Leaving RacingState...");
     sidePanel_.reset();
     bottomPanel_.reset();
     sheet_.reset();
+}
+
+void RacingScreen::resume() {
+    logMessage("Resuming RacingState...");
+    quitRequested_ = true;
 }
 
 // ---- the sheet ----
@@ -122,7 +139,7 @@ void RacingScreen::buildSheet() {
         for (const char* box : {"TextBox_Setup_Engine_RaceTeamName_Name", "TextBox_Setup_Funding_RaceTeamName_Name",
                                 "TextBox_Setup_Cars_RaceTeamName_Name"})
             need<gui::TextBox>(sh, box).setTextInputValidator(menu::acceptNameCharacters);
-        need<gui::TextBox>(sh, "TextBox_SaveGameAs").setTextInputValidator(menu::acceptSaveNameChar);
+        need<gui::TextBox>(sh, "TextBox_SaveGameAs").setTextInputValidator(menu::acceptNameCharacters);
         ui::TextContext texts = menu::screenTextContext(s_, [this] { return customLayout(); });
         texts.currentYear = [this] { return data_.isOpen() ? data_.getCurrentYear(true) : 1900; };
         texts.powerUnit = [this] { return data_.unitSettings().power; };
@@ -138,11 +155,15 @@ void RacingScreen::buildSheet() {
         fillFilterCombos();
         // The marque boxes: the company's name, then its marques.
         marqueNames_ = data_.isOpen() ? data_.getCompanyMarques() : std::vector<std::string>{};
-        for (const char* combo : kMarqueCombos) {
-            auto& c = need<gui::ComboBox>(sh, combo);
-            c.clearItems();
-            for (const std::string& name : marqueNames_) c.createTextItem(name, s_.getFontName(2, 12), menu::dropDownTextColour());
-        }
+        s_.pumpWindowMessage();
+        for (const char* combo : kMarqueCombos) need<gui::ComboBox>(sh, combo).clearItems();
+        for (const std::string& name : marqueNames_)
+            for (const char* combo : kMarqueCombos)
+                need<gui::ComboBox>(sh, combo)
+                    .createTextItem(name, s_.getFontName(2, 12), menu::dropDownTextColour())
+                    ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
+        s_.pumpWindowMessage();
+        for (const char* combo : kMarqueCombos) setComboScrollButtonSize(&need<gui::ComboBox>(sh, combo), 11);
         bindHandlers();
         bindTutorial();
         if (!marqueNames_.empty()) need<gui::ComboBox>(sh, kMarqueCombos[0]).selectItem(0);
@@ -160,20 +181,26 @@ void RacingScreen::fillFilterCombos() {
     std::list<std::string> countries, supplies, types;
     if (data_.isOpen()) data_.getRacingSeriesFilters(countries, supplies, types);
     const std::string font = s_.getFontName(1, 12);
-    for (const char* const* filters : {kSetupFilters, kReviewFilters}) {
-        auto add = [&](const char* combo, const std::string& text) {
-            need<gui::ComboBox>(sh, combo).createTextItem(text, font, menu::dropDownTextColour());
-        };
+    auto add = [&](int filter, const std::string& text) {
+        for (const char* const* filters : {kSetupFilters, kReviewFilters})
+            need<gui::ComboBox>(sh, filters[filter]).createTextItem(text, font, menu::dropDownTextColour());
+    };
+    for (const char* const* filters : {kSetupFilters, kReviewFilters})
         for (int f = 0; f < 4; ++f) need<gui::ComboBox>(sh, filters[f]).clearItems();
-        for (int f = 0; f < 3; ++f) add(filters[f], s_.getWord(1814));
-        for (int word : {3530, 67, 68}) add(filters[3], s_.getWord(word));
-        for (const std::string& c : countries) add(filters[0], c);
-        for (const std::string& k : supplies) add(filters[1], k);
-        // A type of "0" stands for none and is never offered.
-        for (const std::string& t : types)
-            if (t != "0") add(filters[2], t);
-        for (int f = 0; f < 4; ++f) need<gui::ComboBox>(sh, filters[f]).selectItem(0);
+    for (int f = 0; f < 3; ++f) add(f, s_.getWord(1814));
+    for (int word : {3530, 67, 68}) add(3, s_.getWord(word));
+    // Countries, supply kinds and vehicle types, each pair of boxes sized once it is filled.
+    // A type of "0" stands for none and is never offered.
+    const std::list<std::string>* lists[3] = {&countries, &supplies, &types};
+    for (int f = 0; f < 3; ++f) {
+        for (const std::string& item : *lists[f])
+            if (f != 2 || item != "0") add(f, item);
+        s_.pumpWindowMessage();
+        for (const char* const* filters : {kSetupFilters, kReviewFilters})
+            setComboScrollButtonSize(&need<gui::ComboBox>(sh, filters[f]), 11);
     }
+    for (const char* const* filters : {kSetupFilters, kReviewFilters})
+        for (int f = 0; f < 4; ++f) need<gui::ComboBox>(sh, filters[f]).selectItem(0);
 }
 
 void RacingScreen::bindHandlers() {
@@ -200,6 +227,10 @@ void RacingScreen::bindHandlers() {
     click({"Button_UpperPanel_Reports"}, [this](const std::string&) { showMonthlyReport(); });
     // The tutorials menu's pages, hot keys and chat are the menus' own help menu.
     common::bindTutorialsMenu(s_, sh, [this] { return customLayout(); });
+    // The menu offers the tutorial switch that applies now.
+    need(sh, "Button_MenuTutorials_Chat").show();
+    need(sh, "Button_MenuTutorials_StartTutorial").setVisible(!s_.settings().tutorials);
+    need(sh, "Button_MenuTutorials_StopTutorial").setVisible(s_.settings().tutorials);
     // A closed report window B goes back to the video tutorials.
     need(sh, "Window_WebBrowser_ReportsB").addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs& a) {
         if (a.widget && !a.widget->getVisible()) s_.loadURL(3, s_.sitesPath() + "/VideoTutorials.html");
@@ -249,9 +280,9 @@ void RacingScreen::bindHandlers() {
         });
     // A changed filter refreshes the window it filters.
     changed({kSetupFilters[0], kSetupFilters[1], kSetupFilters[2], kSetupFilters[3]},
-            [this](const std::string&) { openSetup(); });
+            [this](const std::string&) { refillSetup(); });
     changed({kReviewFilters[0], kReviewFilters[1], kReviewFilters[2], kReviewFilters[3]},
-            [this](const std::string&) { openCurrentRaces(false); });
+            [this](const std::string&) { refillCurrentRaces(false); });
 }
 
 // ---- helpers ----
@@ -299,96 +330,122 @@ void RacingScreen::update() {
         s_.changeState(pendingStateName_);
         return;
     }
-    if (s_.musicPlaying()) {
+    // The next track follows one that has stopped; a paused track waits for the voice.
+    const bool stopped = !s_.musicPlaying();
+    if (!stopped && !s_.musicPaused()) {
         nextTrackStarted_ = false;
-    } else if (!nextTrackStarted_) {
+    } else if (stopped && !nextTrackStarted_) {
         s_.playNextMusicTrack(data_.isOpen() ? data_.getCurrentYear(true) : 1900);
         nextTrackStarted_ = true;
     }
     if (sidePanel_) sidePanel_->refreshRule();
     if (sidePanel_) sidePanel_->closeRule(pointer_);
-    runPendingSaves();
+    if (runPendingSaves()) return;
     if (s_.settings().tutorials) s_.pulseTutorialHighlights(sheet_.get());
+    keepMusicUnderVoice();
+    if (!saveArmed_ && (returnToMenuPending_ || savePending_ || saveAsPending_)) saveArmed_ = true;
+}
+
+void RacingScreen::keepMusicUnderVoice() {
+    if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) {
+        if (!s_.musicPaused()) s_.pauseMusic();
+    } else if (s_.musicPaused()) {
+        s_.playMusic();
+    }
 }
 
 // A requested save runs in the frame after the one that armed it, so its message shows first;
-// a refused save is told and the game stays open.
-void RacingScreen::runPendingSaves() {
-    if (saveArmed_) {
-        guiGuarded([&] {
-            std::string failure;
-            const bool toMenu = returnToMenuPending_, save = savePending_, saveAs = saveAsPending_;
+// a refused save is told and the game stays open. True when the rest of the frame is skipped
+// (the game was saved to go back to the main menu).
+bool RacingScreen::runPendingSaves() {
+    if (!saveArmed_) return false;
+    bool leaving = false;
+    guiGuarded([&] {
+        std::string failure;
+        if (returnToMenuPending_) {
+            // The game is closed after this save: nothing else asked for can run on it.
             returnToMenuPending_ = savePending_ = saveAsPending_ = saveArmed_ = false;
-            if (toMenu) {
-                s_.pumpWindowMessage();
-                const bool saved = !data_.saveOnExit || data_.saveGame(false, &failure);
-                s_.pumpWindowMessage();
-                if (!saved) return showMessage(failure, true);
-                data_.closeDBConnection(false);
-                s_.playSound("Success");
-                requestSwitch("MenuState");
-            } else if (save) {
-                s_.pumpWindowMessage();
-                const bool saved = data_.saveGame(false, &failure);
-                s_.pumpWindowMessage();
-                if (!saved) return showMessage(failure, true);
-                showMessage(s_.formatWord(3686, saveName()));
-                data_.insertPlayerAction(0, s_.formatWord(17001, saveName()), "", "whiteCheck.png");
-                s_.playSound("Success");
-            } else if (saveAs) {
-                const std::string typed = need<gui::TextBox>(*sheet_, "TextBox_SaveGameAs").getText();
-                // The game data refuses a name that is no plain file name or that another save has.
-                if (!data_.saveGameAs(typed, &failure)) return showMessage(failure, true);
-                need(*sheet_, "Window_SaveGameAs").hide();
-                need(*sheet_, "Game_MenuPanel").hide();
-                showMessage(s_.formatWord(3686, saveName()));
-                data_.insertPlayerAction(0, s_.formatWord(17001, typed), "", "whiteCheck.png");
-                s_.playSound("Success");
-            }
-        });
-        return;
-    }
-    if (returnToMenuPending_ || savePending_ || saveAsPending_) saveArmed_ = true;
+            s_.pumpWindowMessage();
+            const bool saved = data_.saveGame(false, &failure);
+            s_.pumpWindowMessage();
+            if (!saved) return showMessage(failure, true);
+            data_.closeDBConnection(false);
+            requestSwitch("MenuState");
+            s_.playSound("Success");
+            leaving = true;
+        } else if (savePending_) {
+            // A save under a new name asked for in the same frames waits for its own arming.
+            returnToMenuPending_ = savePending_ = saveArmed_ = false;
+            s_.pumpWindowMessage();
+            const bool saved = data_.saveGame(false, &failure);
+            s_.pumpWindowMessage();
+            if (!saved) return showMessage(failure, true);
+            showMessage(s_.formatWord(3686, saveName()));
+            data_.insertPlayerAction(0, s_.formatWord(17001, saveName()), "", "whiteCheck.png");
+            s_.playSound("Success");
+        } else if (saveAsPending_) {
+            returnToMenuPending_ = savePending_ = saveAsPending_ = saveArmed_ = false;
+            const std::string typed = need<gui::TextBox>(*sheet_, "TextBox_SaveGameAs").getText();
+            // The game data refuses a name that is no plain file name or that another save has.
+            if (!data_.saveGameAs(typed, &failure)) return showMessage(failure, true);
+            need(*sheet_, "Window_SaveGameAs").hide();
+            need(*sheet_, "Game_MenuPanel").hide();
+            showMessage(s_.formatWord(3686, saveName()));
+            data_.insertPlayerAction(0, s_.formatWord(17001, typed), "", "whiteCheck.png");
+            s_.playSound("Success");
+        }
+    });
+    return leaving;
 }
 
 // ---- keys ----
 
-void RacingScreen::keyPressed(int key, bool ctrl, bool alt) {
-    if (!sheet_) return;
+bool RacingScreen::keyPressed(int key, bool ctrl, bool alt) {
+    if (!sheet_) return true;
+    bool passOn = true;
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
         const bool hotkeys = !s_.settings().disableHotkeys && s_.tutorialStep() == -1;
-        if (key == kReturn) {
-            gui::Window* w = sh.getWindowInFocus();
-            if (w && w->getVisible())
-                for (const auto& [window, button] : kDefaultButtons)
-                    if (w->getName() == window) menu::pressButton(sh, button);
+        // Return presses the focused window's default button once (a second press would turn
+        // a tutorial page twice); a window of the screen's own in focus keeps the key.
+        if (key == kReturn && pressDefaultButton()) {
+            passOn = false;
+            return;
         }
         const bool digit = key >= kDigit1 && key <= kDigit9;
         if ((alt || ctrl) && hotkeys && digit) {
             // The presets: supply kind and involvement filters by the digit (1 to 9).
+            passOn = false;
             const int d = key - kDigit1;
             const char* const* filters = alt ? kReviewFilters : kSetupFilters;
             const int items[4] = {0, d / 3, 0, d % 3};
-            for (int f = 0; f < 4; ++f) need<gui::ComboBox>(sh, filters[f]).selectItem(items[f]);
-            menu::pressButton(sh, alt ? "Button_UpperPanel_View" : "Button_UpperPanel_Setup");
+            auto select = [&] {
+                for (int f = 0; f < 4; ++f) need<gui::ComboBox>(sh, filters[f]).selectItem(items[f]);
+            };
+            const char* button = alt ? "Button_UpperPanel_View" : "Button_UpperPanel_Setup";
+            // Ctrl+2 and Ctrl+3 open the set-up window before they set its filters.
+            const bool openFirst = !alt && (d == 1 || d == 2);
+            if (!openFirst) select();
+            menu::pressButton(sh, button);
+            if (openFirst) select();
             return;
         }
         if (key == kEscape) {
-            gui::Window* focused = sh.getWindowInFocus();
-            if (focused && closable(*focused)) {
-                focused->hide();
-                focused->fireWindowEvent(gui::WINDOW_EVENT_ESCAPE_CLOSED);
-                return;
-            }
-            for (gui::Window* w : sh.getWindows())
-                if (closable(*w)) {
-                    w->hide();
-                    return;
-                }
-            showGameMenu();
+            passOn = false;
+            if (!common::closeTitledWindowOnEscape(sh)) showGameMenu();
         }
     });
+    return passOn;
+}
+
+bool RacingScreen::pressDefaultButton() {
+    gui::Window* w = sheet_->getWindowInFocus();
+    if (!w || !w->getVisible()) return false;
+    for (const char* browser : kBrowserWindows)
+        if (w->getName() == browser) return false;
+    for (const auto& [window, button] : kDefaultButtons)
+        if (w->getName() == window) menu::pressButton(*sheet_, button);
+    return true;
 }
 
 void RacingScreen::keyReleased(int key, bool fromPress, bool typingInTextBox) {
@@ -433,9 +490,7 @@ void RacingScreen::onMenuButton(const std::string& b) {
         if (need(sh, "Game_MenuPanel").getVisible()) need(sh, "Game_MenuPanel").hide();
         else showGameMenu();
     } else if (b == "Button_UpperPanel_Setup") {
-        place("Racing_Setup");
         openSetup();
-        offerTutorial();
     } else if (b == "Button_UpperPanel_Results" || b == "Button_Racing_View_Champs") {
         openResults(b == "Button_Racing_View_Champs");
     } else if (b == "Button_UpperPanel_View" || b == "Button_Racing_View_Results") {
@@ -474,39 +529,53 @@ std::list<RacingSeriesRecord> RacingScreen::filteredSeries(const char* location,
 }
 
 void RacingScreen::fillSeriesList(const char* listName, const std::list<RacingSeriesRecord>& series,
-                                  bool colourByEntry, bool preselect) {
+                                  bool colourByEntry, bool preselect, float leastWidth, int visibleRows) {
     auto& list = need<gui::List>(*sheet_, listName);
     list.clearSelection();
     list.clearItems();
-    int row = 0, chosen = 0;
+    s_.pumpWindowMessage();
+    const std::string font = s_.getFontName(std::string(listName) == "List_ResultsSeries" ? 2 : 1, 12);
+    int row = 0, chosen = -1;
     for (const RacingSeriesRecord& r : series) {
         const gui::ColourValue colour = !colourByEntry                    ? gui::ColourValue::White
                                         : data_.isPlayerInRacingSeries(r.id) ? gui::ColourValue::Green
                                                                           : menu::lightRedText();
-        list.createTextItem(r.name, s_.getFontName(std::string(listName) == "List_ResultsSeries" ? 2 : 1, 12), colour);
-        if (preselect && r.id == setupSeries_.id && chosen == 0) chosen = row;
+        list.createTextItem({gui::TextSegment(font, colour, r.name)}, gui::Size(leastWidth, 0))
+            ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
+        if (preselect && chosen < 0 && r.id == setupSeries_.id) chosen = row;
         ++row;
     }
-    if (list.getNumberOfItems() > 0) list.selectItem(chosen);
-    list.showHScrollBarIfNeeded();
+    s_.pumpWindowMessage();
+    if (list.getNumberOfItems() > 0) list.selectItem(chosen < 0 ? 0 : chosen);
+    fitListScrollBars(&list, visibleRows, static_cast<float>(series.size()));
 }
 
 void RacingScreen::openSetup() {
+    place("Racing_Setup");
+    offerTutorial();
+    refillSetup();
+}
+
+void RacingScreen::refillSetup() {
     seriesList_ = filteredSeries(kSetupFilters[0], kSetupFilters[1], kSetupFilters[2], kSetupFilters[3]);
-    fillSeriesList("List_Setup_RacingSeries", seriesList_, true, false);
+    fillSeriesList("List_Setup_RacingSeries", seriesList_, true, false, 0, 17);
 }
 
 void RacingScreen::openResults(bool preselect) {
     place("Racing_Results");
     resultsSeriesList_ = data_.isOpen() ? data_.getAllRacingSeriesForResults() : std::list<RacingSeriesRecord>{};
-    fillSeriesList("List_ResultsSeries", resultsSeriesList_, false, preselect);
+    fillSeriesList("List_ResultsSeries", resultsSeriesList_, false, preselect, 290 * s_.guiScale(), 20);
     onResultsSeriesSelected();
 }
 
 void RacingScreen::openCurrentRaces(bool preselect) {
     place("Win_CurrentRaces");
+    refillCurrentRaces(preselect);
+}
+
+void RacingScreen::refillCurrentRaces(bool preselect) {
     seriesList_ = filteredSeries(kReviewFilters[0], kReviewFilters[1], kReviewFilters[2], kReviewFilters[3]);
-    fillSeriesList("List_Review_RacingSeries", seriesList_, false, preselect);
+    fillSeriesList("List_Review_RacingSeries", seriesList_, false, preselect, 300 * s_.guiScale(), 15);
 }
 
 void RacingScreen::showMonthlyReport() {

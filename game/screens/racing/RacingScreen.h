@@ -61,11 +61,15 @@ public:
     void enter();
     // Keeps the layout when asked to, detaches the browsers and drops the sheet.
     void exit();
+    // Back on top of the screen stack: the screen is left in the next frame.
+    void resume();
     // One frame: the screen switch countdown, the music, the side panel, the pending saves
     // and a requested quit.
     void update();
-    // A key went down (OIS key code) with Alt or Ctrl held as given.
-    void keyPressed(int key, bool ctrl, bool alt);
+    // A key went down (OIS key code) with Alt or Ctrl held as given; false when the screen
+    // took it (a preset, Return for a window's default button, Escape), true when it goes on
+    // to the GUI and the framework.
+    bool keyPressed(int key, bool ctrl, bool alt);
     // A key came up; fromPress while the press itself releases it at once.
     void keyReleased(int key, bool fromPress, bool typingInTextBox);
     void pointerAt(const gui::Point& p) { pointer_ = p; }
@@ -131,6 +135,9 @@ public:
 private:
     void buildSheet();
     void bindHandlers();
+    // Return: the focused window's default button; false without a focused window of the
+    // screen's own (none, hidden, or a browser window).
+    bool pressDefaultButton();
     void bindTutorial();
     void closeTutorialOffer();
     void showTutorialPage(int step);
@@ -142,18 +149,25 @@ private:
                   bool withoutOffset = false);
     void showMessage(const std::string& text, bool errorSound = false);
     void showGameMenu();
-    void runPendingSaves();
+    bool runPendingSaves();
     std::string saveName();
     void openSetup();
+    void refillSetup();
     void openResults(bool preselect);
     void openCurrentRaces(bool preselect);
+    void refillCurrentRaces(bool preselect);
+    // Fills a series list (rows at least leastWidth wide, 0 for as wide as their text),
+    // selects the set-up series' row when preselect finds it, else row 0, and sizes the
+    // scroll bars for the visible rows.
     void fillSeriesList(const char* list, const std::list<RacingSeriesRecord>& series, bool colourByEntry,
-                        bool preselect);
+                        bool preselect, float leastWidth, int visibleRows);
     std::list<RacingSeriesRecord> filteredSeries(const char* location, const char* funding, const char* supply,
                                                  const char* involvement);
     bool fillEnginePicker(bool byPower);
     bool fillVehiclePicker(bool byPower);
     void showPickerRows(const char* list, const std::vector<std::vector<std::string>>& rows);
+    // The voice over the music: the music waits while a tutorial voice speaks.
+    void keepMusicUnderVoice();
     std::string engineText(const std::string& layout, const std::string& cylinders, int sizeCC, int usesDisplacement);
     std::string listing(const std::list<RacingTeamRecord>& teams);
     std::string budgetText(std::int64_t budget);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/GuiTextFitting.h"
+#include "app/Units.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "data/design/EngineLayoutText.h"
@@ -60,6 +62,9 @@ const char* const kFocusBars[5] = {"HScrollBar_TeamFocus_DriverQual", "HScrollBa
 // The word of a popularity or funding level: below 1, below 2, from 2.
 int levelWord(float level, int low, int middle, int high) { return level < 1 ? low : level < 2 ? middle : high; }
 
+// The racing expense page's row of the report settings.
+constexpr int kRacingExpenseReport = 12;
+
 // A funding text read as a number up to its first non-digit; "," are left out first.
 std::int64_t fundingOf(std::string text) {
     text.erase(std::remove(text.begin(), text.end(), ','), text.end());
@@ -102,8 +107,11 @@ void RacingScreen::showSeriesSetup() {
     setLabel("Label_RaceTypeVal", s.type);
     if (s.supply >= 1 && s.supply <= 3) setLabel("Label_ManuSupplyVal", s_.getWord(1763 + s.supply));
     setLabel("Label_CarTypeVal", s_.getWord(1813));
+    // A limit is rounded to the player's unit, unlike the designs' own displacements.
+    auto& g = s_.gameServices();
     setLabel("Label_CCLimitVal", s.ccrestrict == -1 ? s_.getWord(585)
-                                                    : s_.gameServices().convertUnits(7, "cc", static_cast<float>(s.ccrestrict)));
+                                                    : convertUnits(g.playerUnits(), [&g](int id) { return g.getWord(id); },
+                                                                   7, "cc", static_cast<float>(s.ccrestrict), 0, true));
     const std::pair<const char*, std::pair<const std::string*, int>> restrictions[] = {
         {"Label_CylinderRestriction", {&s.cylinderRestriction, 12382}},
         {"Label_FuelRestriction", {&s.fuelRestriction, 12381}},
@@ -157,24 +165,27 @@ void RacingScreen::showSeriesSetup() {
         setLabel(p.currentBudget, s_.formatWord(2799, funding));
         need<gui::ScrollBar>(sh, p.bar).setPercentage(range_.positionOf(fundingOf(funding)));
         need<gui::CheckBox>(sh, p.lock).setChecked(lock != 0);
-        // Before an entry the team is named as the save would name it: after the marque shown.
-        const std::string shownMarque = need<gui::TextUser>(sh, "Combo_AdjustRacingEngine_Marque").getText();
-        need<gui::TextBox>(sh, p.teamName).setText(!teamName.empty() ? teamName : !marque.empty() ? marque : shownMarque);
+        need<gui::TextBox>(sh, p.teamName).setText(!teamName.empty() ? teamName : marque);
         need(sh, p.stopButton).setVisible(taking);
         if (s.supply != 3) setLabel(p.setupButton, s_.getWord(taking ? 29 : 1815), 14);
+        if (s.supply == 2 && taking) setLabel(p.stopButton, s_.getWord(1816), 14);
         if (s.supply == 1) {
             setLabel("Label_Setup_Cars_SelectedCarHeader", s_.formatWord(1844, designName), 12, false, true);
             setLabel("Label_CarTypeVal", s.cartype == "-1" ? s_.getWord(1814) : s.cartype);
             // The entry's vehicle is chosen again, retired or not.
+            if (!vehicleChoices_.empty()) need<gui::List>(sh, "List_Car_Selected").clearItems();
             vehicleChoices_ = data_.racingCarSelections(s.cartype, s.ccrestrict, s.cylinderRestriction, s.fuelRestriction,
-                                                        s.inductionRestriction, false, false);
+                                                        s.inductionRestriction,
+                                                        need<gui::CheckBox>(sh, "CheckBox_Car_Selected_HP_Sort").getChecked(),
+                                                        false);
             for (const CarInfoStruct& c : vehicleChoices_)
                 if (c.Car_ID == entryDesignId_) selectedVehicle_ = c;
         } else if (s.supply == 2) {
             setLabel("Label_Setup_Engine_SelectedEngineHeader", s_.formatWord(1838, designName), 12, false, true);
             // Only an engine still active and finished is chosen again.
-            engineChoices_ = data_.racingEngineSelections(s.ccrestrict, s.cylinderRestriction, s.fuelRestriction,
-                                                          s.inductionRestriction, false);
+            engineChoices_ = data_.racingEngineSelections(
+                s.ccrestrict, s.cylinderRestriction, s.fuelRestriction, s.inductionRestriction,
+                need<gui::CheckBox>(sh, "CheckBox_Engine_Selected_HP_Sort").getChecked());
             for (const EngineRecord& e : engineChoices_)
                 if (e.Engine_ID == entryDesignId_) selectedEngine_ = e;
         }
@@ -283,13 +294,17 @@ void RacingScreen::showPickerRows(const char* listName, const std::vector<std::v
     for (const auto& row : rows)
         for (size_t c = 0; c < row.size(); ++c)
             widths[c] = std::max(widths[c], static_cast<int>(gui::decodeUtf8(row[c]).size()));
-    for (const auto& row : rows) {
+    for (size_t r = 0; r < rows.size(); ++r) {
         std::string text;
-        for (size_t c = 0; c < row.size(); ++c)
-            text += (c ? " |  " : "") + s_.padTextToWidth(row[c], widths[c] + 3, mono);
-        list.createTextItem(text, mono, gui::ColourValue::White);
+        for (size_t c = 0; c < rows[r].size(); ++c)
+            text += (c ? " |  " : "") + s_.padTextToWidth(rows[r][c], widths[c] + 3, mono);
+        list.createTextItem(text, mono, gui::ColourValue::White)
+            ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
+        // The window keeps answering while a long list is built: after the header, after the rows.
+        if (r == 0 || r + 1 == rows.size()) s_.pumpWindowMessage();
     }
-    list.showHScrollBarIfNeeded();
+    // Seven rows show; the button is sized by the designs, the header left out.
+    fitListScrollBars(&list, 7, static_cast<float>(rows.size() - 1));
 }
 
 void RacingScreen::onEnginePicked() {
@@ -404,7 +419,12 @@ void RacingScreen::onResultsSeriesSelected() {
     auto& years = need<gui::List>(*sheet_, "List_ResultsYear");
     years.clearSelection();
     years.clearItems();
-    for (int y = last; y >= first; --y) years.createTextItem(std::to_string(y), s_.getFontName(1, 12), gui::ColourValue::White);
+    s_.pumpWindowMessage();
+    for (int y = last; y >= first; --y)
+        years.createTextItem(std::to_string(y), s_.getFontName(1, 12), gui::ColourValue::White)
+            ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
+    s_.pumpWindowMessage();
+    fitListScrollBars(&years, 20);
     if (years.getNumberOfItems() > 0) years.selectItem(0);
     else onResultsYearSelected();
 }
@@ -420,6 +440,7 @@ void RacingScreen::onResultsYearSelected() {
     auto& label = need<gui::TextUser>(sh, "Label_ResultsListing");
     label.setText(text, s_.getFontName(2, 12, true), gui::ColourValue::White);
     label.setHeight(static_cast<float>(static_cast<double>(text.size()) / 20 * 8 + 30));
+    s_.fitTextToWidget(&need(sh, "Label_ResultsListing"));
 }
 
 void RacingScreen::onCurrentResultsSeriesSelected() {
@@ -434,7 +455,7 @@ void RacingScreen::onCurrentResultsSeriesSelected() {
     const auto teams = data_.getRacingResultsForSeries(currentResultsSeries_.id, data_.getCurrentYear(true));
     auto& label = need<gui::TextUser>(sh, "Label_CurrentResultsListing");
     if (teams.empty()) {
-        label.setText(s_.getWord(33207), s_.getFontName(1, 12), gui::ColourValue::White);
+        label.setText(s_.getWord(3375), s_.getFontName(1, 12), gui::ColourValue::White);
         label.setHeight(200 * s_.guiScale());
     } else {
         const std::string text = listing(teams);
@@ -442,6 +463,7 @@ void RacingScreen::onCurrentResultsSeriesSelected() {
         label.setHeight(static_cast<float>((static_cast<double>(text.size()) / 18 * 12 + 30) * s_.guiScale()));
     }
     need(sh, "Button_CurrentResults_Graph").setVisible(!teams.empty());
+    s_.fitTextToWidget(&need(sh, "Label_CurrentResultsListing"));
 }
 
 // ---- the chart and expense pages ----
@@ -455,6 +477,9 @@ void RacingScreen::onGraphButton(const std::string& widget) {
         data_.generateRacingChart(2, resultsSeries_.id);
         page = "racingChampsCharts.html";
     } else if (widget == "Button_Setuo_SelectSeries_Graph") {
+        // Switched off in the report settings, the page is not written: an older month's
+        // page may still lie in the folder and must not pass for this month's.
+        if (data_.reportPageEnabled_[kRacingExpenseReport] == 0) return;
         page = "racingExpenseReport.html";
     } else {
         return;

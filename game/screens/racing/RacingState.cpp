@@ -82,7 +82,8 @@ bool RacingState::pause() {
 }
 
 void RacingState::resume() {
-    logMessage("Resuming RacingState...");
+    // The screen logs the resume and is left in the next frame.
+    if (screen_) screen_->resume();
     if (camera_) OF::getSingletonPtr()->viewport->setCamera(camera_);
 }
 
@@ -103,7 +104,7 @@ bool RacingState::keyPressed(const OIS::KeyEvent& e) {
     OF& of = *OF::getSingletonPtr();
     const bool ctrl = of.keyboard && of.keyboard->isModifierDown(OIS::Keyboard::Ctrl);
     const bool alt = of.keyboard && of.keyboard->isModifierDown(OIS::Keyboard::Alt);
-    screen_->keyPressed(e.key, ctrl, alt);
+    if (!screen_->keyPressed(e.key, ctrl, alt)) return true;
     if (gui_) {
         try {
             if (e.text) gui_->manager().injectChar(static_cast<char32_t>(e.text));

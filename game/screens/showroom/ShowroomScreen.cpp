@@ -15,6 +15,7 @@
 #include "localization/ScreenTexts.h"
 #include "screens/common/BottomPanel.h"
 #include "screens/common/Notepad.h"
+#include "screens/common/SheetLookup.h"
 #include "screens/common/SidePanel.h"
 #include "screens/common/TutorialsMenu.h"
 #include "screens/menu/ScreenServices.h"
@@ -56,8 +57,6 @@ const std::pair<int, const char*> kScreenKeys[] = {
 
 const char* const kBrowserWindows[] = {"Window_WebBrowser_ReportsB", "Window_WebBrowser_ReportsA",
                                        "Window_WebBrowser_Chat", "Window_WebBrowser_News"};
-
-bool closable(const gui::Window& w) { return w.getVisible() && w.getTitleBar() && w.getTitleBarVisible(); }
 
 }  // namespace
 
@@ -361,25 +360,7 @@ bool ShowroomScreen::keyPressed(int key) {
         if (key == kReturn || key == kNumpadEnter) pressFocusedTutorialGo();
         if (key != kEscape) return;
         passOn = false;
-        gui::Window* focused = sh.getWindowInFocus();
-        if (focused && closable(*focused)) {
-            focused->hide();
-            focused->fireWindowEvent(gui::WINDOW_EVENT_ESCAPE_CLOSED);
-            for (gui::Window* w : sh.getWindows())
-                if (closable(*w)) {
-                    sh.focusWindow(w);
-                    w->bringToFront();
-                    break;
-                }
-            return;
-        }
-        for (gui::Window* w : sh.getWindows())
-            if (closable(*w)) {
-                if (focused) focused->hide();
-                w->hide();
-                return;
-            }
-        showGameMenu();
+        if (!common::closeTitledWindowOnEscape(sh)) showGameMenu();
     });
     return passOn;
 }

@@ -105,6 +105,8 @@ void ShowroomState::enter() {
     screen_->enter();
     gui_ = std::make_unique<ScreenGUI>("ShowroomGUIManager", of.viewport, sceneMgr_, *screen_->sheet());
     services_->setBrowserSheet(&gui_->browserSheet());
+    // The decals of the vehicle on show are meshes of their own, made in this group.
+    body::BodyScene::openDecalGroup();
     if (!sceneFound) {
         // Without its room the screen has nothing to show: back to the office, saying why.
         logMessage("The showroom scene " + scene + " is missing; returning to the office");
@@ -121,6 +123,7 @@ void ShowroomState::exit() {
     gui_.reset();
     if (body_) body_->removeBody();
     body_.reset();
+    body::BodyScene::closeDecalGroup();
     if (room_) room_->clear();
     cameraFocus_ = nullptr;
     if (shuttingDown) return;

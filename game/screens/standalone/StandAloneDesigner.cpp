@@ -295,8 +295,9 @@ void StandAloneDesigner::fillSavedBodies() {
 
 void StandAloneDesigner::loadBodyFile(const std::string& path) {
     body::SavedBody saved;
-    if (body::readBodyFile(path, saved) != body::ReadBodyResult::Read) {
-        designer_->showError(2146);
+    const body::ReadBodyResult read = body::readBodyFile(path, saved);
+    if (read != body::ReadBodyResult::Read) {
+        designer_->showError(read == body::ReadBodyResult::BadNumber ? body::kBadBodyNumberWord : 2146);
         return;
     }
     // A body the content lacks keeps the body in the room.

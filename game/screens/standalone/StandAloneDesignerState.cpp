@@ -13,6 +13,7 @@
 #include "data/catalogue/CatalogueSource.h"
 #include "data/core/GameData.h"
 #include "gui/CheckBox.h"
+#include "gui/Exception.h"
 #include "gui/ScrollBar.h"
 #include "gui/ogre/OgreGUIManager.h"
 #include "screens/bodydesign/BodyDesigner.h"
@@ -194,34 +195,43 @@ bool StandAloneDesignerState::keyReleased(const OIS::KeyEvent& e) {
 
 bool StandAloneDesignerState::mouseMoved(const OIS::MouseEvent& e) {
     if (!gui_) return true;
-    if (e.state.Z.rel != 0) {
-        gui_->manager().injectMouseWheelChange(static_cast<float>(e.state.Z.rel));
-        return true;
+    try {
+        if (e.state.Z.rel != 0) {
+            gui_->manager().injectMouseWheelChange(static_cast<float>(e.state.Z.rel));
+            return true;
+        }
+        moveGuiPointer(gui_->manager(), e, *OF::getSingletonPtr());
+        if (rightButtonDown_ && view_) {
+            // Orbit about the body, or with Ctrl tilt; the light follows the orbit while its box is ticked.
+            if (!ctrlDown_)
+                view_->orbit(static_cast<float>(e.state.X.rel) * 0.25f, lightFollows());
+            else
+                view_->tilt(static_cast<float>(e.state.Y.rel) * 0.15f);
+        }
+        float x = 0, y = 0;
+        gui::Widget* under = nullptr;
+        body::cursorOverRoom(gui_->manager(), x, y, under);
+        return designer_->designer().mouseMoved(x, y, under);
+    } catch (const gui::Exception& ex) {
+        logMessage(ex.getFullDescription());
     }
-    moveGuiPointer(gui_->manager(), e, *OF::getSingletonPtr());
-    if (rightButtonDown_ && view_) {
-        // Orbit about the body, or with Ctrl tilt; the light follows the orbit while its box is ticked.
-        if (!ctrlDown_)
-            view_->orbit(static_cast<float>(e.state.X.rel) * 0.25f, lightFollows());
-        else
-            view_->tilt(static_cast<float>(e.state.Y.rel) * 0.15f);
-    }
-    float x = 0, y = 0;
-    gui::Widget* under = nullptr;
-    body::cursorOverRoom(gui_->manager(), x, y, under);
-    return designer_->designer().mouseMoved(x, y, under);
+    return true;
 }
 
 bool StandAloneDesignerState::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
     if (!gui_) return true;
     OF::getSingletonPtr()->mousePressed(e, id);
     if (id == OIS::MB_Right) rightButtonDown_ = true;
-    float x = 0, y = 0;
-    gui::Widget* under = nullptr;
-    body::cursorOverRoom(gui_->manager(), x, y, under);
-    designer_->designer().mousePressed(static_cast<int>(id), x, y, under);
-    gui_->manager().injectMouseButtonDown(static_cast<int>(id));
-    answerGuiPress(gui_->manager(), *services_);
+    try {
+        float x = 0, y = 0;
+        gui::Widget* under = nullptr;
+        body::cursorOverRoom(gui_->manager(), x, y, under);
+        designer_->designer().mousePressed(static_cast<int>(id), x, y, under);
+        gui_->manager().injectMouseButtonDown(static_cast<int>(id));
+        answerGuiPress(gui_->manager(), *services_);
+    } catch (const gui::Exception& ex) {
+        logMessage(ex.getFullDescription());
+    }
     return true;
 }
 
@@ -231,8 +241,17 @@ bool StandAloneDesignerState::mouseReleased(const OIS::MouseEvent& e, OIS::Mouse
     float x = 0, y = 0;
     gui::Widget* under = nullptr;
     body::cursorOverRoom(gui_->manager(), x, y, under);
-    // The GUI first: a selector button's release arms what the room's release then places.
-    gui_->manager().injectMouseButtonUp(static_cast<int>(id));
-    designer_->designer().mouseReleased(static_cast<int>(id), x, y, under);
+    // The room's release first (a paint, a drop or a stamp there); one it takes the GUI never
+    // sees. A selector button's or a swatch's release reaches the GUI after it, so it arms
+    // what the next release over the body does.
+    if (designer_->designer().mouseReleased(static_cast<int>(id), x, y, under)) {
+        if (id == OIS::MB_Left) gui_->manager().dropMousePress();
+        return true;
+    }
+    try {
+        gui_->manager().injectMouseButtonUp(static_cast<int>(id));
+    } catch (const gui::Exception& ex) {
+        logMessage(ex.getFullDescription());
+    }
     return OF::getSingletonPtr()->mouseReleased(e, id);
 }

@@ -205,17 +205,18 @@ EngineSizeFit fitEngineSize(float size, const AssistedEngineFigures& f, float bo
 }
 
 AssistedDesigns::AssistedDesigns(StudioServices& services, GameData& data, gui::Sheet& sheet,
-                                 const StudioSnapshot& snapshot, DesignerPanels& designers,
+                                 const StudioSnapshot& snapshot, DesignerPanels& designers, VehicleParts vehicle,
                                  std::function<bool()> customLayout, const int& tutorialStep)
-    : s_(services),
+    : vehicleChassis(vehicle.chassis),
+      vehicleEngine(vehicle.engine),
+      vehicleGearbox(vehicle.gearbox),
+      s_(services),
       data_(data),
       sheet_(sheet),
       snapshot_(snapshot),
       designers_(designers),
       customLayout_(std::move(customLayout)),
-      tutorialStep_(tutorialStep) {
-    vehicleChassis.Chassis_ID = -1;
-}
+      tutorialStep_(tutorialStep) {}
 
 void AssistedDesigns::bind() {
     for (const auto& [name, word] : kTexts) setText(s_, need(sheet_, name), s_.getWord(word));
@@ -352,6 +353,11 @@ void AssistedDesigns::fillChoiceCombos(const std::vector<std::string>& names, co
 
 // ---- opening ----
 
+void AssistedDesigns::forgetVehicleParts() {
+    // Only the ids: the records keep the rest, as the vehicle designer's lists read them.
+    vehicleChassis.Chassis_ID = vehicleEngine.Engine_ID = vehicleGearbox.Gearbox_ID = -1;
+}
+
 void AssistedDesigns::openEngineAssisted() {
     for (const char* c : {"Combo_Design_Start_Engine_Layout", "Combo_Design_Start_Engine_Cylinders",
                           "Combo_Design_Start_Engine_Fuel", "Combo_Design_Start_Engine_Induction",
@@ -363,8 +369,7 @@ void AssistedDesigns::openEngineAssisted() {
     nameStep("TextBox_Design_Engine_EngineName_Assisted", "TextBox_Design_Engine_EngineName", 2);
     need(sheet_, "Win_Design_Engine_DesignPicker").hide();
     showWindow(need(sheet_, "Win_Design_Engine_Assisted"), !customLayout_());
-    vehicleChassis = ChassisRecord();
-    vehicleChassis.Chassis_ID = -1;
+    forgetVehicleParts();
     gui::Widget& fit = need(sheet_, "Label_Assisted_Engine_DesignToSelectedSelection");
     setText(s_, fit, s_.getWord(3426));
     s_.fitTextToWidget(&fit);
@@ -684,9 +689,7 @@ void AssistedDesigns::openChassisAssisted() {
     nameStep("TextBox_Assisted_Chassis_ChassisName", "TextBox_Design_Chassis_ChassisName", 1);
     for (const char* b : kChassisBars) need<gui::ScrollBar>(sheet_, b).setPercentage(0.3f);
     need<gui::ComboBox>(sheet_, "Combo_Assisted_Design_Chassis_VehicleType").clearItems();
-    vehicleChassis = ChassisRecord();
-    vehicleChassis.Chassis_ID = -1;
-    vehicleEngineId = -1;
+    forgetVehicleParts();
     gui::Widget& fit = need(sheet_, "Label_Assisted_Chassis_DesignToSelectedSelection");
     setText(s_, fit, s_.getWord(3426));
     s_.fitTextToWidget(&fit);
@@ -785,9 +788,9 @@ void AssistedDesigns::chassisVehicleType() {
 
 void AssistedDesigns::chassisEngineBay(float size) {
     int length = 25, width = 25;
-    if (vehicleEngineId != -1) {
-        length = vehicleEngineLength;
-        width = vehicleEngineWidth;
+    if (vehicleEngine.Engine_ID != -1) {
+        length = vehicleEngine.length;
+        width = vehicleEngine.width;
     } else {
         data_.getAverageEngineSizeForCompany(0, length, width);
     }
@@ -803,11 +806,11 @@ void AssistedDesigns::chassisEngineBay(float size) {
     setBar(chs("FD_Eng_Length"), bay.engineLength);
     setBar(chs("FD_Width"), bay.width);
     setBar(chs("FD_Eng_Width"), bay.engineWidth);
-    if (vehicleEngineId == -1) return;
-    const bool tooSmall = bay.bayLength < vehicleEngineLength || bay.bayWidth < vehicleEngineWidth;
+    if (vehicleEngine.Engine_ID == -1) return;
+    const bool tooSmall = bay.bayLength < vehicleEngine.length || bay.bayWidth < vehicleEngine.width;
     const int word = tooSmall ? 12642 : 12641;
     gui::Widget& label = need(sheet_, "Label_Assisted_Chassis_DesignToSelectedSelection");
-    setText(s_, label, formatPattern(s_.getWord(word), word, vehicleEngineName));
+    setText(s_, label, formatPattern(s_.getWord(word), word, vehicleEngine.Name));
     s_.fitTextToWidget(&label);
 }
 

@@ -21,6 +21,13 @@ namespace studio {
 
 class DesignerPanels;
 
+// The vehicle designer's chosen chassis, engine and gearbox.
+struct VehicleParts {
+    ChassisRecord& chassis;
+    EngineRecord& engine;
+    GearboxRecord& gearbox;
+};
+
 // The figures of the chosen layout, cylinders and valve train that the size search uses.
 // The entry values make every engine fit at once.
 struct AssistedEngineFigures {
@@ -63,8 +70,11 @@ CarTypeRecord neutralCarType();
 class AssistedDesigns {
 public:
     // tutorialStep: the studio's step of the running tutorial, which the studio moves on.
+    // vehicle: the parts chosen for the vehicle being designed (the vehicle designer's own
+    // records), which the engine and the chassis are fitted to.
     AssistedDesigns(StudioServices& services, GameData& data, gui::Sheet& sheet, const StudioSnapshot& snapshot,
-                    DesignerPanels& designers, std::function<bool()> customLayout, const int& tutorialStep);
+                    DesignerPanels& designers, VehicleParts vehicle, std::function<bool()> customLayout,
+                    const int& tutorialStep);
 
     // Texts and handlers; once per sheet.
     void bind();
@@ -97,20 +107,21 @@ public:
     void onAssistedChassisPickerEvent(const std::string& widget);
     void refreshAssistedEngineFigures();
 
-    // The chassis the engine must fit: the vehicle being designed's (chassisId -1: none;
+    // The chassis the engine must fit: the vehicle being designed's (Chassis_ID -1: none;
     // then the biggest engine bay of the company's active chassis).
-    ChassisRecord vehicleChassis;
-    // The engine the chassis must take: the vehicle being designed's (engineId -1: none;
+    ChassisRecord& vehicleChassis;
+    // The engine the chassis must take: the vehicle being designed's (Engine_ID -1: none;
     // then the company's average engine).
-    std::int64_t vehicleEngineId = -1;
-    std::string vehicleEngineName;
-    int vehicleEngineLength = 0, vehicleEngineWidth = 0;
+    EngineRecord& vehicleEngine;
+    GearboxRecord& vehicleGearbox;
     // 0 no contract target; 1 one was just set; 2 its search is due.
     int contractEngineTargetState = 0;
     int maxEngineLength = 0, maxEngineWidth = 0;
     AssistedEngineFigures figures;
 
 private:
+    // No vehicle part chosen for the assisted design to fit (the ids -1).
+    void forgetVehicleParts();
     void setBar(const std::string& name, float position);
     float bar(const std::string& name);
     void engineFitTargets();

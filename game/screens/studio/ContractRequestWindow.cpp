@@ -1,5 +1,7 @@
 #include "screens/studio/ContractRequestWindow.h"
 
+#include <algorithm>
+
 #include "app/GuiTextFitting.h"
 #include "app/WordFormat.h"
 #include "base/TextConversion.h"
@@ -383,10 +385,12 @@ void ContractRequestWindow::checkContractRequirements() {
     c.request = selected_;
     c.kind = partKind_;
     c.design = selectedId_ >= 0 ? &selectedDesign_ : nullptr;
+    c.studio = true;
     office::showContractRequirements(window, c, [this](int id) { return s_.getWord(id); }, s_.getFontName(1, 12), "",
                                      d_);
     // The window is fitted after a table of one of the four kinds only.
-    if (partKind_ != 0) s_.fitTextToWidget(&window);
+    static const int kKinds[] = {1, 2, 6, 7, 8, 9};
+    if (std::find(std::begin(kKinds), std::end(kKinds), partKind_) != std::end(kKinds)) s_.fitTextToWidget(&window);
 }
 
 void ContractRequestWindow::startAssistedEngineForContract() {

@@ -7,6 +7,7 @@
 #include "app/GuiTextFitting.h"
 #include "app/Units.h"
 #include "app/WordFormat.h"
+#include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/catalogue/CatalogueRecords.h"
 #include "data/catalogue/DesignRecords.h"
@@ -18,7 +19,6 @@
 #include "gui/TextBox.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
-#include "screens/office/OfficePeople.h"
 #include "screens/studio/DesignTradingTables.h"
 #include "screens/studio/NameFilters.h"
 #include "screens/studio/StudioServices.h"
@@ -80,17 +80,7 @@ DesignTradingWindow::DesignTradingWindow(StudioServices& services, GameData& dat
     : s_(services), data_(data), screen_(screen) {
     screen_.addWindowGroupStep(2, [this](gui::Sheet& sh) {
         gui::Window& window = need<gui::Window>(sh, kWindow);
-        for (const Caption& c : kCaptions) {
-            // Words that already end in a colon are not given a second one.
-            std::string text = s_.getWord(c.word);
-            if (text.empty() || text.back() != ':') text += c.suffix;
-            setText(s_, need(window, c.widget), text, 12, false, c.withoutOffset);
-        }
-        for (const char* box : kNumberBoxes) {
-            auto& b = need<gui::TextBox>(window, box);
-            b.setDefaultFont(s_.getFontName(1, 12));
-            b.setTextInputValidator(isNumberChar);
-        }
+        for (const char* box : kNumberBoxes) need<gui::TextBox>(window, box).setTextInputValidator(isNumberChar);
         for (const char* box : {"TextBox_Contract_NameModel", "TextBox_Contract_Purchase_NameModel"})
             need<gui::TextBox>(window, box).setTextInputValidator(isModelNameChar);
         gui::ComboBox& type = need<gui::ComboBox>(window, "Combo_Contract_Manage_Type");
@@ -106,9 +96,8 @@ DesignTradingWindow::DesignTradingWindow(StudioServices& services, GameData& dat
         need(window, "TextBox_Contract_Manage_OrderMore")
             .addWidgetEventHandler(gui::WIDGET_EVENT_TEXT_TYPED, [this](const gui::EventArgs&) {
                 guiGuarded([&] {
-                    std::int64_t amount = 0;
-                    office::parseWholeNumber(need<gui::TextUser>(sheet(), "TextBox_Contract_Manage_OrderMore").getText(),
-                                             kLargestAmount, amount);
+                    const std::int64_t amount =
+                        leadingWholeNumber(need<gui::TextUser>(sheet(), "TextBox_Contract_Manage_OrderMore").getText());
                     setText(s_, need(sheet(), "Label_Contract_OrderMorePerMonth"),
                             formatPattern(s_.getWord(14469), 14469,
                                           addThousandsSeparators(std::to_string(amount / 12 + 1))));
@@ -193,7 +182,7 @@ void DesignTradingWindow::switchKind(int family) {
             need(sh, w).setVisible(!sharing);
         for (const char* note : f.financeNotes) need(sh, note).setVisible(!sharing);
         if (!sharing)
-            setText(s_, need(sh, "Label_" + royalty.substr(8)), purchase ? s_.getWord(11039) : s_.getWord(1392) + ":");
+            setText(s_, need(sh, "Label_" + royalty.substr(8)), purchase ? s_.getWord(2969) : s_.getWord(1392) + ":");
     }
     for (const char* p : {"Panel_Contract_Specs_NoComponents", "Panel_Contract_Manage", "Panel_Contract_Buy",
                           "Panel_Contract_Sell", "Panel_Contract_PurchaseBuy", "Panel_Contract_Sell_Purchase"})
@@ -201,10 +190,13 @@ void DesignTradingWindow::switchKind(int family) {
     for (const char* m : kDealMarqueCombos) {
         gui::ComboBox& combo = need<gui::ComboBox>(sh, m);
         combo.clearItems();
-        // Every kind's deal panel shows the box: a component's holds the marques too, never empty.
+        // Every kind's deal panel may show the box, so a component's switch fills it too: it is
+        // never empty when the offer's terms show it.
         for (const std::string& marque : data_.getCompanyMarques())
-            combo.createTextItem(marque, s_.getFontName(1, 12), gui::ColourValue::White)
+            combo.createTextItem(marque, s_.getFontName(2, 12, true), gui::ColourValue::White)
                 ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
+        setComboScrollButtonSize(&combo, 11);
+        combo.setVisible(family == 4);
         if (combo.getNumberOfItems() > 0) combo.selectItem(0);
     }
     need(sh, "Button_Contract_Buy_Help").setVisible(!sharing);
@@ -228,7 +220,7 @@ void DesignTradingWindow::switchKind(int family) {
         company.createTextItem(data_.getCompanyNameByID(id), font, gui::ColourValue::White)
             ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
     }
-    setComboScrollButtonSize(&company, 8);
+    setComboScrollButtonSize(&company, 11);
     company.setEnabled(true);
     if (ids.empty()) {
         company.selectItem(0);
@@ -292,11 +284,11 @@ void DesignTradingWindow::fillContractModelList() {
     const int family = contractOfferKind >= 1 && contractOfferKind <= 8 ? (contractOfferKind - 1) % 4 : -1;
 
     // The filter panel: conditions, order and extra column. A box holding no usable
-    // number refuses the whole listing and leaves the list as it was.
+    // number makes the listing fail: no offer is listed.
     std::vector<DesignListCondition> conditions;
     std::vector<std::pair<std::string, std::string>> named;  // a column and the name it must hold
     std::string order, extra, caption;
-    bool descending = false;
+    bool descending = false, unusable = false;
     if (family >= 0) {
         const Family& f = kFamilies[family];
         for (const ComboFilter& c : f.combos)
@@ -312,9 +304,9 @@ void DesignTradingWindow::fillContractModelList() {
             const std::string text = need<gui::TextUser>(sh, b.box).getText();
             if (text.empty()) continue;
             double value = 0;
-            if (!contractOffersPaging && !parseFilterNumber(text, value)) {
-                screen_.showError(formatPattern(s_.getWord(kBadNumberWord), kBadNumberWord, text), true);
-                return;
+            if (!parseFilterNumber(text, value)) {
+                unusable = true;
+                continue;
             }
             conditions.push_back({b.column, b.comparison, value});
         }
@@ -335,9 +327,14 @@ void DesignTradingWindow::fillContractModelList() {
     if (!contractOffersPaging) {
         contractOffers.clear();
         if (family >= 0) {
-            for (DesignListEntry& e : data_.getallcarcomponentsforcompany(contractOfferKind, company, conditions, order,
-                                                                          descending, extra, deal))
-                if (named.empty() || designHoldsNames(family, e.id, named)) contractOffers.emplace_back(e.id, std::move(e.text));
+            if (unusable) {
+                logMessage("\nException Occured in getallcarcomponentsforcompany.\nA filter box holds no number\n");
+            } else {
+                for (DesignListEntry& e : data_.getallcarcomponentsforcompany(contractOfferKind, company, conditions, order,
+                                                                              descending, extra, deal))
+                    if (named.empty() || designHoldsNames(family, e.id, named))
+                        contractOffers.emplace_back(e.id, std::move(e.text));
+            }
             contractOffersPageCount = static_cast<int>(contractOffers.size()) / kRowsPerPage + 1;
             contractOffersPage = 1;
         }
@@ -359,6 +356,7 @@ void DesignTradingWindow::fillContractModelList() {
         item->setEnabled(false);
         item->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
     }
+    s_.pumpWindowMessage();
     for (std::size_t j = static_cast<std::size_t>((contractOffersPage - 1) * kRowsPerPage);
          j < contractOffers.size() && j < static_cast<std::size_t>(contractOffersPage * kRowsPerPage); ++j) {
         const auto& [id, text] = contractOffers[j];
@@ -379,7 +377,8 @@ void DesignTradingWindow::fillContractModelList() {
         if (gui::ListTextItem* item = list.createTextItem({gui::TextSegment(mono, colour, text)}))
             item->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
     }
-    setScrollButtonSize(list.getVScrollBar(), 6, static_cast<float>(kRowsPerPage));
+    s_.pumpWindowMessage();
+    fitListScrollBars(&list, 6, static_cast<float>(kRowsPerPage));
     setText(s_, need(sh, "Label_Contract_OutsourceParts_Page"),
             formatPattern(s_.getWord(13812), 13812, contractOffersPage, contractOffersPageCount));
 
@@ -478,8 +477,7 @@ void DesignTradingWindow::fillManageList() {
     for (const std::string& name : names)
         if (gui::ListTextItem* item = list.createTextItem({gui::TextSegment(font, gui::ColourValue::White, name)}))
             item->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
-    setScrollButtonSize(list.getVScrollBar(), 22, static_cast<float>(list.getNumberOfItems()));
-    list.showHScrollBarIfNeeded();
+    fitListScrollBars(&list, 22);
     list.selectItem(0);
 }
 
@@ -513,7 +511,7 @@ void DesignTradingWindow::showManagedContract() {
     };
     for (const auto& [label, text] : labels) setText(s_, need(sh, label), text);
     for (const char* w : {"Label_Contract_Manage_OrderMore", "TextBox_Contract_Manage_OrderMore",
-                          "Button_Contract_Manage_OrderMore", "Label_Contract_OrderMorePerMonth"})
+                          "Button_Contract_Manage_OrderMore"})
         need(sh, w).setVisible(!gone);
     gui::Widget& dead = need(sh, "Label_Contract_Manage_DeadCompany");
     dead.setVisible(gone);
@@ -534,8 +532,8 @@ void DesignTradingWindow::orderMoreOrTerminate(bool order) {
     const int kind = comboIndex(sh, "Combo_Contract_Manage_Type");
     const int id = static_cast<int>(leadingWholeNumber(need<gui::ComboBox>(sh, "Combo_Contract_Hidden_ManageIDs").getText()));
     if (order) {
-        std::int64_t amount = 0;
-        if (!readAmount("TextBox_Contract_Manage_OrderMore", kLargestAmount, amount)) return;
+        // The digits before a point count: "1.5" orders 1.
+        const std::int64_t amount = leadingWholeNumber(need<gui::TextUser>(sh, "TextBox_Contract_Manage_OrderMore").getText());
         if (!data_.orderMoreOutsourcedUnits(kind, id, static_cast<int>(amount))) {
             screen_.showError(s_.getWord(kDealFailedWord), true);
             return;
@@ -546,17 +544,6 @@ void DesignTradingWindow::orderMoreOrTerminate(bool order) {
     }
     list.clearSelection();
     list.selectItem(i);
-}
-
-bool DesignTradingWindow::readAmount(const char* box, std::int64_t high, std::int64_t& value) {
-    const std::string text = need<gui::TextUser>(sheet(), box).getText();
-    if (text.empty()) {
-        value = 0;
-        return true;
-    }
-    if (office::parseWholeNumber(text, high, value)) return true;
-    screen_.showError(formatPattern(s_.getWord(kBadNumberWord), kBadNumberWord, text), true);
-    return false;
 }
 
 void appendDesignTradingWidgets(std::vector<StudioWidget>& widgets) {

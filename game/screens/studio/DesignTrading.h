@@ -65,8 +65,6 @@ private:
     void fillDetails(std::int64_t design);
     void logDeal(std::int64_t design, int family, const std::string& seller);
     void bringDesignBack(std::int64_t design);
-    // A typed whole number within [0, high]; refuses anything else with a message.
-    bool readAmount(const char* box, std::int64_t high, std::int64_t& value);
     void refreshBottomPanel();
     std::string money(std::int64_t amount, bool separators);
     std::string units(int kind, const std::string& unit, float value);

@@ -1,7 +1,6 @@
 // The design trading window's chosen offer: its terms in the deal panel, its
 // technical data, and the deals its buttons make.
 #include <cmath>
-#include <limits>
 
 #include "app/GuiTextFitting.h"
 #include "app/Units.h"
@@ -16,6 +15,7 @@
 #include "gui/RadioButton.h"
 #include "gui/TextBox.h"
 #include "gui/TextUser.h"
+#include "gui/Utf8.h"
 #include "gui/Window.h"
 #include "screens/studio/DesignTrading.h"
 #include "screens/studio/DesignerPanels.h"
@@ -35,7 +35,7 @@ std::string grouped(std::int64_t v) { return addThousandsSeparators(std::to_stri
 std::string rating(double v) { return std::to_string(static_cast<long long>(v)) + "/100"; }
 // A share of a cost, cut toward zero.
 std::int64_t share(double fraction, std::int64_t cost) { return static_cast<std::int64_t>(fraction * static_cast<double>(cost)); }
-constexpr int kNameWord = 33602, kNoDisplacementWord = 33605, kNotTestedWord = 2361, kFuelEconomyWord = 1705;
+constexpr int kNoDisplacementWord = 108, kNotTestedWord = 2361, kFuelEconomyWord = 1705;
 // A label of the technical data and its font: size, and whether the player's offset is left out.
 struct Row {
     const char* label;
@@ -47,10 +47,6 @@ struct Row {
 }  // namespace
 
 namespace trading {
-
-const std::vector<Caption> kCaptions = {
-#include "screens/studio/DesignTradingCaptions.inc"
-};
 
 const std::vector<const char*> kAllWindowWidgets = {
 #include "screens/studio/DesignTradingWidgets.inc"
@@ -122,6 +118,10 @@ void DesignTradingWindow::showContractOfferDetails() {
         const bool held =
             data_.getcomponentcontractsellingdata(contractOfferKind, design, seller, fee, price, designName, sellerName);
         showBuyPanels(held, price, fee, sellerName, designName);
+        if (company < 0)
+            for (const char* l : {"Label_Contract_Buy_Amount", "Label_Contract_Buy_Amount_Puchase",
+                                  "Label_Contract_Buy_Amount_Puchase_HowMany"})
+                s_.fitTextToWidget(&need(sh, l));
     }
     fillDetails(design);
     s_.fitTextToWidget(&need(sh, kWindow));
@@ -247,13 +247,16 @@ void DesignTradingWindow::fillDetails(std::int64_t design) {
         data_.getAllSelectedEngineInfoByID(id, e);
         labels = {{"Label_EngineSpec_NameVAL", e.name},
                   {"Label_EngineSpec_LayoutVAL", e.layout + " " + e.cylinders},
-                  {"Label_EngineSpec_InductionVAL", e.induction, 12, e.induction.size() > 20},
+                  {"Label_EngineSpec_InductionVAL", e.induction, 12, gui::decodeUtf8(e.induction).size() > 20},
                   {"Label_EngineSpec_FuelVAL", e.valve + " " + e.fuelType},
                   {"Label_EngineSpec_EngineSpecLengthVAL", units(5, "in", static_cast<float>(e.length))},
                   {"Label_EngineSpec_EngineSpecWidthVAL", units(5, "in", static_cast<float>(e.width))},
                   {"Label_EngineSpecView_DisplacementVal", e.usesDisplacement < 1
                                                                 ? s_.getWord(kNoDisplacementWord)
                                                                 : units(7, "cc", static_cast<float>(e.sizeCC))},
+                  {"Label_EngineSpecView_BoreStrokeVal",
+                   s_.getWord(2370) + std::to_string(static_cast<long long>(std::floor(e.bore))) + "mm " + s_.getWord(2369) +
+                       std::to_string(static_cast<long long>(std::floor(e.stroke))) + "mm "},
                   {"Label_EngineSpecView_HPVal", units(2, "hp", static_cast<float>(e.hp))},
                   {"Label_EngineSpecView_TorqueVAL", units(3, "ft-lbs", static_cast<float>(e.torque))},
                   {"Label_EngineSpecView_RPMsVAL", std::to_string(e.rpm) + " RPM"},
@@ -306,7 +309,8 @@ void DesignTradingWindow::fillDetails(std::int64_t design) {
         CarInfoStruct v;
         data_.reteiveEntireCarData(id, v);
         const std::string layout = v.engineLayout + v.engineCylinders;
-        const bool longEngine = v.engineFueltype.size() + v.engineLayout.size() + v.engineCylinders.size() + 9 > 26;
+        // Counted in letters: an accented name is not longer for its bytes.
+        const bool longEngine = gui::decodeUtf8(v.engineFueltype + v.engineLayout + v.engineCylinders).size() + 9 > 26;
         auto word = [this](int w) { return s_.getWord(w); };
         labels = {{"Label_VehicleSpecView_NameVAL", v.Name},
                   {"Label_VehicleSpecView_CarType_Val", v.CarType},
@@ -427,8 +431,9 @@ void DesignTradingWindow::handleContractDealAction(const std::string& name) {
         s_.fitTextToWidget(&label);
     } else if (name == "Button_Contract_Buy_Purchase") {
         if (nameTaken("TextBox_Contract_Purchase_NameModel", "Combo_Contract_Buy_Marque_Assign_Purchase")) return;
-        std::int64_t amount = 0;
-        if (!readAmount("TextBox_Contract_Buy_Amount_Puchase_HowMany", kLargestAmount, amount) || amount < 1) return;
+        // The digits before anything else count; below one unit nothing is bought.
+        const std::int64_t amount = leadingWholeNumber(need<gui::TextUser>(sh, "TextBox_Contract_Buy_Amount_Puchase_HowMany").getText());
+        if (amount < 1) return;
         if (!implement(true, 0, 0, false, false, static_cast<int>(amount),
                        need<gui::ComboBox>(sh, "Combo_Contract_Buy_Marque_Assign_Purchase").getText(),
                        need<gui::TextUser>(sh, "TextBox_Contract_Purchase_NameModel").getText()))
@@ -464,11 +469,10 @@ void DesignTradingWindow::handleContractDealAction(const std::string& name) {
             if (name == o.button) offer = &o;
         if (!offer) return;
         std::int64_t fee = 0, price = offer->withdraw && !offer->licence ? -1 : 0;
+        auto typed = [&](const char* box) { return leadingWholeNumber(need<gui::TextUser>(sh, box).getText()); };
         if (!offer->withdraw) {
-            if (offer->licence && (!readAmount("TextBox_Contracting_Sell", kLargestAmount, price) ||
-                                   !readAmount("TextBox_Contracting_SigningFee", std::numeric_limits<std::int64_t>::max() / 2, fee)))
-                return;
-            if (!offer->licence && !readAmount("TextBox_Contracting_Sell_Purchase", kLargestAmount, price)) return;
+            price = typed(offer->licence ? "TextBox_Contracting_Sell" : "TextBox_Contracting_Sell_Purchase");
+            if (offer->licence) fee = typed("TextBox_Contracting_SigningFee");
         }
         if (!implement(false, fee, static_cast<int>(price), offer->licence, false, 0, std::string(), std::string())) return;
         refreshBottomPanel();

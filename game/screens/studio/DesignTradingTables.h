@@ -215,13 +215,6 @@ inline const char* const kNumberBoxes[] = {
     "TextBox_Contracting_SigningFee",                     "TextBox_Contracting_Sell",
     "TextBox_Contracting_Sell_Purchase"};
 
-struct Caption {
-    const char* widget;
-    int word;
-    const char* suffix;
-    bool withoutOffset = false;
-};
-extern const std::vector<Caption> kCaptions;
 // Every widget of the window the code looks up, for the studio's sheet check.
 extern const std::vector<const char*> kAllWindowWidgets;
 
@@ -229,8 +222,7 @@ inline const gui::ColourValue kPaleRed(0.95f, 0.75f, 0.75f, 1.0f);
 inline const gui::ColourValue kListedRed(1.0f, 0.7f, 0.7f, 1.0f);
 // The largest amount a typed number may give.
 constexpr std::int64_t kLargestAmount = 2147483647;
-// A typed text that is no number; a deal the database refused.
-constexpr int kBadNumberWord = 33600;
+// A deal the database refused.
 constexpr int kDealFailedWord = 33601;
 
 // A filter value: digits with at most one point, within a 32-bit whole part. False for

@@ -78,8 +78,6 @@ void PartLoader::bind() {
     for (const LoaderKind& k : kKinds) {
         buttons.push_back(k.view);
         buttons.push_back(k.redesign);
-        setText(s_, need(sheet_, k.view), s_.getWord(1430));
-        setText(s_, need(sheet_, k.redesign), s_.getWord(33404));
     }
     for (const std::string& b : buttons)
         need(sheet_, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs& a) {

@@ -17,6 +17,7 @@
 #include "gui/TextBox.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
+#include "screens/menu/SheetAccess.h"
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/FixedColumns.h"
 #include "screens/studio/PortfolioView.h"
@@ -79,45 +80,6 @@ std::string pointer(const std::string& pattern, int before, int after) {
     return formatPattern(pattern, 12679, before, after);
 }
 
-// The window's captions: widget and word.
-const std::pair<const char*, int> kCaptions[] = {
-    {"Button_ModParts_Rename", 33403},
-    {"Button_ModParts_EndProduction", 912},
-    {"Button_ModParts_Restore", 3681},
-    {"Button_ModParts_Rename_Confirm", 143},
-    {"Button_ModParts_Rename_Cancel", 64},
-    {"Button_ModParts_ModPart", 514},
-    {"Label_Mod_Refit", 33405},
-    {"Label_ModifyChassisInfoChassisView_Overall", 840},
-    {"Label_ModifyChassisInfoChassisView_Strength", 900},
-    {"Label_ModifyChassisInfoChassisView_Comfort", 776},
-    {"Label_ModifyChassisInfoChassisView_Performance", 668},
-    {"Label_ModifyChassisInfoChassisView_Depend", 676},
-    {"Label_ModifyChassisInfoChassisView_Manu", 2284},
-    {"Label_ModifyChassisInfoChassisView_Weight", 864},
-    {"Label_ModifyChassisInfoChassisView_UnitCost", 2184},
-    {"Label_ModifyEngineInfo_Overall", 840},
-    {"Label_ModifyEngineInfo_Power", 673},
-    {"Label_ModifyEngineInfo_Fuel", 33401},
-    {"Label_ModifyEngineInfo_Reliability", 868},
-    {"Label_ModifyEngineInfo_Manu", 2284},
-    {"Label_ModifyEngineInfo_Smooth", 3441},
-    {"Label_ModifyEngineInfo_Weight", 864},
-    {"Label_ModifyEngineInfo_UnitCost", 2184},
-    {"Label_ModifyEngineInfo_FuelEco", 2480},
-    {"Label_ModifyEngineInfo_Torque", 1265},
-    {"Label_ModifyEngineInfo_HP", 33402},
-    {"Label_ModifyGearboxInfo_Overall", 840},
-    {"Label_ModifyGearboxInfo_Power", 673},
-    {"Label_ModifyGearboxInfo_Fuel", 33401},
-    {"Label_ModifyGearboxInfo_Performance", 668},
-    {"Label_ModifyGearboxInfo_Reliability", 868},
-    {"Label_ModifyGearboxInfo_Manu", 2284},
-    {"Label_ModifyGearboxInfo_Comfort", 776},
-    {"Label_ModifyGearboxInfo_MaxTorque", 12530},
-    {"Label_ModifyGearboxInfo_Weight", 864},
-    {"Label_ModifyGearboxInfo_UnitCost", 2184},
-};
 
 }  // namespace
 
@@ -199,10 +161,6 @@ void PartsModification::setUpWindow(gui::Sheet& sh) {
                 previewPartModification(level + 1);
                 s_.fitTextToWidget(&need(sheet_, "Win_Mod_Parts"));
             });
-    for (const auto& [widget, id] : kCaptions) setText(s_, need(sh, widget), word(id));
-    for (const ModKind& k : kKinds)
-        for (int level = 0; level < 3; ++level)
-            setText(s_, need(sh, std::string(k.stem) + kLevels[level]), word(kLevelWords[level]));
 }
 
 void PartsModification::openModifyWindow(const std::string& widget) {
@@ -254,6 +212,7 @@ void PartsModification::fillPage() {
     need(sheet_, "Panel_Design_Modify_RenameComponent").hide();
     setLabel("Label_ModHeader", formatPattern(word(904), 904, word(kind.noun)));
     need(sheet_, "ModPanel").hide();
+    if (k == 1) need(sheet_, "Panel_ModCarSetup").hide();
     auto money = [&](std::int64_t v) { return formatPattern(word(114), 114, longLongToString(v)); };
     std::vector<int> headers;
     std::vector<std::vector<std::string>> rows;
@@ -293,9 +252,11 @@ void PartsModification::fillPage() {
     const std::string font = s_.getFontName(2, 12);
     const std::vector<int> widths = fixedColumnWidths(headerCells, rows, font);
     addFixedColumnLine(list, fixedColumnLine(headerCells, widths, font), font, false);
+    s_.pumpWindowMessage();
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (static_cast<int>(i) >= (modPartsPage - 1) * kPageRows && static_cast<int>(i) <= modPartsPage * kPageRows)
             addFixedColumnLine(list, fixedColumnLine(rows[i], widths, font), font, true);
+    s_.pumpWindowMessage();
     updateListHorizontalScroll(&list);
     setScrollButtonSize(list.getVScrollBar(), 6, 40);
     showListHorizontalScrollIfNeeded(&list);
@@ -559,7 +520,10 @@ void PartsModification::returnToRow(int line, int page) {
     if (n > kPageRows)
         for (int i = 0; i < (n - 41) / kPageRows + 1; ++i) pageModifiablePartsList("Button_LoadModableParts_PageRight");
     gui::List& list = need<gui::List>(sheet_, "List_LoadModableParts");
-    if (line >= 0 && line < static_cast<int>(list.getNumberOfItems())) list.selectItem(line);
+    if (list.getNumberOfItems() == 0) return;
+    // The row comes back into view with up to four rows below it.
+    menu::showRowsBelow(list, line);
+    list.selectItem(line);
 }
 
 void PartsModification::modifySelectedPart(const std::string& widget) {
@@ -793,7 +757,6 @@ void appendPartsModificationWidgets(std::vector<StudioWidget>& widgets) {
                           "Panel_Design_Modify_RenameComponent", "TextBox_Design_Modify_RenameComponent_Rename",
                           "Label_Design_Modify_RenameComponent_Main"})
         widgets.push_back({"Win_Mod_Parts", n});
-    for (const auto& [widget, id] : kCaptions) widgets.push_back({"", widget});
     for (const ModKind& k : kKinds) {
         widgets.push_back({"Win_Mod_Parts", k.details});
         widgets.push_back({"Win_Mod_Parts", k.choices});

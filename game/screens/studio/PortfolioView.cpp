@@ -14,6 +14,7 @@
 #include "gui/ListItem.h"
 #include "gui/ScrollBar.h"
 #include "gui/TextUser.h"
+#include "gui/Utf8.h"
 #include "gui/Window.h"
 #include "screens/studio/FixedColumns.h"
 #include "screens/studio/RatingStars.h"
@@ -50,6 +51,9 @@ const char* const kOtherPanels[] = {"Panel_ViewParts_ChassisSelect", "Panel_View
                                     "Panel_ViewParts_RestartProduction"};
 
 std::string rating(int value) { return intToString(value) + "/100"; }
+
+// A text's length in letters, not in the bytes an accented letter takes.
+std::size_t letters(const std::string& text) { return gui::decodeUtf8(text).size(); }
 
 // The window's sizes: browsing or choosing with the details beside the list, choosing
 // alone (a format list), or restarting production (its list is wider).
@@ -226,7 +230,7 @@ void PortfolioView::fillViewPartsPage() {
                                 intToString(e.yearBuilt),
                                 e.usesDisplacement >= 1
                                     ? convert(7, "cc", static_cast<float>(e.sizeCC)) + " " + e.layout + " " + e.cylinders
-                                    : word(28649) + " " + e.layout,
+                                    : word(108) + " " + e.layout,
                                 intToString(e.overallRating), money(e.unitCost)});
         } else if (kind == 2) {
             headers = {1434, 132, 1452, 816, 667, 123};
@@ -252,10 +256,12 @@ void PortfolioView::fillViewPartsPage() {
         const std::vector<int> widths = fixedColumnWidths(headerCells, rows, font);
         gui::List& list = need<gui::List>(sheet_, "List_ViewParts");
         addFixedColumnLine(list, fixedColumnLine(headerCells, widths, font), font, false);
+        s_.pumpWindowMessage();
         // Both bounds count: the last design of a page is also the first of the next.
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (static_cast<int>(i) >= (viewPartsPage - 1) * kPageRows && static_cast<int>(i) <= viewPartsPage * kPageRows)
                 addFixedColumnLine(list, fixedColumnLine(rows[i], widths, font), font, true);
+        s_.pumpWindowMessage();
         updateListHorizontalScroll(&list);
         setScrollButtonSize(list.getVScrollBar(), 9, 40);
         showListHorizontalScrollIfNeeded(&list);
@@ -303,12 +309,16 @@ void PortfolioView::fillUsedIn(int id, int kind) {
     list.clearItems();
     const std::string mono = s_.getFontName(2, 12), font = s_.getFontName(1, 12);
     const std::list<std::string> lines = data_.getCarsUsingComponent(id, kind, true, false, false, false);
+    // Every row, the header too, in the labels' font; only the header's padding is measured
+    // in the monospace font.
     auto add = [&](const std::string& text) {
-        list.createTextItem(text, kind == 4 ? font : mono, gui::ColourValue::White)
+        list.createTextItem(text, font, gui::ColourValue::White)
             ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [](const gui::EventArgs& a) { scrollListByWheel(a); });
     };
     add(s_.padTextToWidth(word(12398), 10, mono) + word(132));
+    s_.pumpWindowMessage();
     for (const std::string& l : lines) add(l);
+    s_.pumpWindowMessage();
     fitListScrollBars(&list, 10, static_cast<float>(lines.size()));
 }
 
@@ -319,7 +329,7 @@ void PortfolioView::showVehicle(const CarInfoStruct& c) {
             ? convert(7, "cc", static_cast<float>(c.engineSize_cc)) + " " + c.engineFueltype + " " + c.engineLayout +
                   c.engineCylinders + " "
             : c.engineLayout + c.engineCylinders + " ";
-    const bool longSpecs = c.engineFueltype.size() + c.engineCylinders.size() + c.engineLayout.size() + 9 > 26;
+    const bool longSpecs = letters(c.engineFueltype) + letters(c.engineCylinders) + letters(c.engineLayout) + 9 > 26;
     const std::vector<std::pair<const char*, std::string>> labels = {
         {"NameVAL", c.Name},
         {"CarType_Val", c.CarType},
@@ -454,7 +464,7 @@ void PortfolioView::showEngine(const EngineListItem& e) {
          formatPattern(word(114), 114, addThousandsSeparators(longLongToString(e.designCost)))},
     };
     for (const auto& [name, text] : labels) setLabel(name, text);
-    setLabel("Label_Engine_InductionVAL", e.induction, e.induction.size() > 20);
+    setLabel("Label_Engine_InductionVAL", e.induction, letters(e.induction) > 20);
     const bool displacement = e.usesDisplacement >= 1;
     if (displacement) setLabel("Label_EngineView_DisplacementVal", convert(7, "cc", static_cast<float>(e.sizeCC)));
     for (const char* n : {"Label_EngineView_Displacement", "Label_EngineView_DisplacementVal",

@@ -12,6 +12,7 @@
 #include "data/core/GameData.h"
 #include "gui/ogre/OgreGUIManager.h"
 #include "gui/CheckBox.h"
+#include "gui/Exception.h"
 #include "gui/ScrollBar.h"
 #include "screens/bodydesign/BodyDesigner.h"
 #include "sound/SoundManager.h"
@@ -168,27 +169,32 @@ bool RnDState::keyReleased(const OIS::KeyEvent& e) {
 bool RnDState::mouseMoved(const OIS::MouseEvent& e) {
     if (!gui_) return true;
     gui::GUIManager& manager = gui_->manager();
-    // The wheel is the GUI's alone: the view zooms by its bar and keys.
-    if (e.state.Z.rel != 0) {
-        manager.injectMouseWheelChange(static_cast<float>(e.state.Z.rel));
-        return true;
-    }
-    moveGuiPointer(manager, e, *OF::getSingletonPtr());
-    if (gui::MouseCursor* cursor = manager.getMouseCursor()) screen_->pointerAt(cursor->getPosition());
-    if (rightButtonDown_ && view_) {
-        // Orbit about the design, or with Ctrl tilt; the light follows while its box is ticked.
-        if (!ctrlDown_) {
-            auto* follow = dynamic_cast<gui::CheckBox*>(screen_->sheet()->findWidget("CheckBox_LightControl_Follow", false));
-            view_->orbit(static_cast<float>(e.state.X.rel) * 0.25f, follow && follow->getChecked());
-        } else {
-            view_->tilt(static_cast<float>(e.state.Y.rel) * 0.15f);
+    try {
+        // The wheel is the GUI's alone: the view zooms by its bar and keys.
+        if (e.state.Z.rel != 0) {
+            manager.injectMouseWheelChange(static_cast<float>(e.state.Z.rel));
+            return true;
         }
-    }
-    if (bodyDesign_) {
-        float x = 0, y = 0;
-        gui::Widget* under = nullptr;
-        body::cursorOverRoom(gui_->manager(), x, y, under);
-        bodyDesign_->mouseMoved(x, y, under);
+        moveGuiPointer(manager, e, *OF::getSingletonPtr());
+        if (gui::MouseCursor* cursor = manager.getMouseCursor()) screen_->pointerAt(cursor->getPosition());
+        if (rightButtonDown_ && view_) {
+            // Orbit about the design, or with Ctrl tilt; the light follows while its box is ticked.
+            if (!ctrlDown_) {
+                auto* follow =
+                    dynamic_cast<gui::CheckBox*>(screen_->sheet()->findWidget("CheckBox_LightControl_Follow", false));
+                view_->orbit(static_cast<float>(e.state.X.rel) * 0.25f, follow && follow->getChecked());
+            } else {
+                view_->tilt(static_cast<float>(e.state.Y.rel) * 0.15f);
+            }
+        }
+        if (bodyDesign_) {
+            float x = 0, y = 0;
+            gui::Widget* under = nullptr;
+            body::cursorOverRoom(manager, x, y, under);
+            return bodyDesign_->mouseMoved(x, y, under);
+        }
+    } catch (const gui::Exception& ex) {
+        logMessage(ex.getFullDescription());
     }
     return true;
 }
@@ -197,17 +203,22 @@ bool RnDState::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
     if (!gui_) return true;
     OF::getSingletonPtr()->mousePressed(e, id);
     if (id == OIS::MB_Right) rightButtonDown_ = true;
-    float x = 0, y = 0;
-    gui::Widget* under = nullptr;
-    body::cursorOverRoom(gui_->manager(), x, y, under);
-    gui_->mousePressed(id);
-    // The control under the pointer answers with its click, and a text box takes the keys.
-    if (gui::Widget* widget = gui_->manager().getWidgetUnderMouseCursor()) {
-        const std::string sound = clickSoundFor(*widget);
-        if (!sound.empty()) services_->playSound(sound);
-        if (widget->getClass() == "TextBox" && screen_->sheet()) screen_->sheet()->setKeyboardListener(widget);
+    try {
+        // The room's pick comes first: what lies under the cursor is read before the GUI moves.
+        float x = 0, y = 0;
+        gui::Widget* under = nullptr;
+        body::cursorOverRoom(gui_->manager(), x, y, under);
+        if (bodyDesign_) bodyDesign_->mousePressed(static_cast<int>(id), x, y, under);
+        gui_->mousePressed(id);
+        // The control under the pointer answers with its click, and a text box takes the keys.
+        if (gui::Widget* widget = gui_->manager().getWidgetUnderMouseCursor()) {
+            const std::string sound = clickSoundFor(*widget);
+            if (!sound.empty()) services_->playSound(sound);
+            if (widget->getClass() == "TextBox" && screen_->sheet()) screen_->sheet()->setKeyboardListener(widget);
+        }
+    } catch (const gui::Exception& ex) {
+        logMessage(ex.getFullDescription());
     }
-    if (bodyDesign_) bodyDesign_->mousePressed(static_cast<int>(id), x, y, under);
     return true;
 }
 
@@ -217,8 +228,18 @@ bool RnDState::mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
     float x = 0, y = 0;
     gui::Widget* under = nullptr;
     body::cursorOverRoom(gui_->manager(), x, y, under);
-    // The GUI first: a selector button's release arms what the room's release then places.
-    gui_->mouseReleased(id);
-    if (bodyDesign_) bodyDesign_->mouseReleased(static_cast<int>(id), x, y, under);
+    // The room's release first: a paint, a drop or a stamp there; one it takes (a decal
+    // dragged, stamped or dropped, or such a release over a widget) the GUI never sees.
+    // A selector button's release reaches the GUI only after it, so it arms what the
+    // next release over the body places.
+    if (bodyDesign_ && bodyDesign_->mouseReleased(static_cast<int>(id), x, y, under)) {
+        if (id == OIS::MB_Left) gui_->manager().dropMousePress();
+        return true;
+    }
+    try {
+        gui_->mouseReleased(id);
+    } catch (const gui::Exception& ex) {
+        logMessage("Exception: " + ex.getFullDescription());
+    }
     return OF::getSingletonPtr()->mouseReleased(e, id);
 }

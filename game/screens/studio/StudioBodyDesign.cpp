@@ -416,8 +416,9 @@ void StudioBodyDesign::fillSavedBodies() {
 
 void StudioBodyDesign::loadBodyFile(const std::string& path, bool select) {
     body::SavedBody saved;
-    if (body::readBodyFile(path, saved) != body::ReadBodyResult::Read) {
-        designer_.showError(2146);
+    const body::ReadBodyResult read = body::readBodyFile(path, saved);
+    if (read != body::ReadBodyResult::Read) {
+        designer_.showError(read == body::ReadBodyResult::BadNumber ? body::kBadBodyNumberWord : 2146);
         return;
     }
     if (!gd_.meshAvailableChecker(year(), saved.body.mesh)) {
@@ -489,6 +490,7 @@ void StudioBodyDesign::finishBodyDesign(const std::string& widget) {
             if (VehicleDesigner* v = screen_.vehicleDesigner()) {
                 v->chassisChangeShare = 0.75f;
                 v->engineChangeShare = v->gearboxChangeShare = 0.05f;
+                v->modifyChassisPick = false;
             }
             w("Game_Design_Car_Est_Details_Assisted").show();
             if (screen_.tutorialRuns()) {
@@ -559,10 +561,12 @@ void StudioBodyDesign::mousePressed(int button, float x, float y, gui::Widget* w
     designer_.mousePressed(button, x, y, widgetUnder);
 }
 
-void StudioBodyDesign::mouseMoved(float x, float y, gui::Widget* widgetUnder) { designer_.mouseMoved(x, y, widgetUnder); }
+bool StudioBodyDesign::mouseMoved(float x, float y, gui::Widget* widgetUnder) {
+    return designer_.mouseMoved(x, y, widgetUnder);
+}
 
-void StudioBodyDesign::mouseReleased(int button, float x, float y, gui::Widget* widgetUnder) {
-    designer_.mouseReleased(button, x, y, widgetUnder);
+bool StudioBodyDesign::mouseReleased(int button, float x, float y, gui::Widget* widgetUnder) {
+    return designer_.mouseReleased(button, x, y, widgetUnder);
 }
 
 // ---- body::BodyDesignHost ----

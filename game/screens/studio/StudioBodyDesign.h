@@ -65,8 +65,10 @@ public:
 
     // ---- input over the design room (positions as fractions of the mouse area) ----
     void mousePressed(int button, float x, float y, gui::Widget* widgetUnder);
-    void mouseMoved(float x, float y, gui::Widget* widgetUnder);
-    void mouseReleased(int button, float x, float y, gui::Widget* widgetUnder);
+    // False when a drag is refused.
+    bool mouseMoved(float x, float y, gui::Widget* widgetUnder);
+    // True when the release was taken (not to be passed to the GUI).
+    bool mouseReleased(int button, float x, float y, gui::Widget* widgetUnder);
 
     // ---- body::BodyDesignHost ----
     bool studio() const override { return true; }

@@ -347,8 +347,10 @@ void StudioScreen::createGUI() {
                                                      bodySceneFactory ? bodySceneFactory(sh) : nullptr);
         vehicle_->bind();
         vehicle_->afterBuild = [this] { tutorialAfterVehicleBuild(); };
-        assisted_ = std::make_unique<AssistedDesigns>(s_, data_, sh, snapshot_, *designerPanels_, [this] { return customLayout(); },
-                                                tutorialStep_);
+        assisted_ = std::make_unique<AssistedDesigns>(
+            s_, data_, sh, snapshot_, *designerPanels_,
+            VehicleParts{vehicle_->vehicleChassis, vehicle_->vehicleEngine, vehicle_->vehicleGearbox},
+            [this] { return customLayout(); }, tutorialStep_);
         assisted_->bind();
         picks_ = std::make_unique<DesignPicks>(s_, data_, sh, *vehicle_, *designerPanels_,
                                                [this](unsigned g) { initWindowGroup(g); }, [this] { return customLayout(); });

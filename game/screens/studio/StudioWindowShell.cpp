@@ -147,12 +147,14 @@ void StudioScreen::registerShellGroupSteps() {
             .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
                                    [this](const gui::EventArgs&) { guiGuarded([&] { closeOkConfirmation(); }); });
     });
-    // Group 2: the trading window's title names its three kinds of deal.
+    // Group 2: the trading window's title names its three kinds of deal; then the words of
+    // the trading and modify windows.
     addWindowGroupStep(2, [this](gui::Sheet& sh) {
         need<gui::Window>(sh, "Win_Mod_Contract")
             .setTitleBarText(s_.getWord(750) + "/" + s_.getWord(13821) + "/" + s_.getWord(13817),
                              s_.getFontName(1, 14), gui::ColourValue::White);
     });
+    addWindowGroupStep(2, [this](gui::Sheet& sh) { ui::localizeContractWindows(textContext(), sh); });
     // Group 7: the widgets the chassis estimate uses, then the assisted estimate's captions.
     addWindowGroupStep(7, [](gui::Sheet& sh) { findChassisGroupHandles(sh); });
     addWindowGroupStep(7, [this](gui::Sheet& sh) { ui::captionAssistedChassisRatings(textContext(), sh); });

@@ -462,17 +462,10 @@ void VehicleDesigner::estimateVehicleDesign() {
 }
 
 void VehicleDesigner::showEstimate(const VehicleEstimate& e, const CarTypeRecord& type, const VehicleDesignInputs& in) {
-    // Recommended stars: what the type's buyers ask for.
-    const float lux = type.Rating_Luxury, quality = type.Rating_Luxury + in.DemoIncome / 10.0f;
-    const float gold[9] = {lux,
-                           type.Rating_Safety,
-                           type.Rating_Dependability,
-                           quality,
-                           type.Rating_Fuel,
-                           type.Rating_Performance,
-                           type.Rating_Power,
-                           type.Rating_Drivability,
-                           type.Rating_Cargo};
+    // Recommended stars: what the type's chosen buyers ask for.
+    const VehicleRecommendation g = recommendedRatings(type, in);
+    const float gold[9] = {g.Luxury, g.Safety,      g.Dependability, g.Quality, g.Fuel,
+                           g.Performance, g.Power, g.Drivability,   g.Cargo};
     for (int i = 0; i < 9; ++i) setRatingGoldStars(sheet_, kGold[i], gold[i]);
 
     const int values[13] = {e.Quality, e.Power,       e.ManuReq,     e.DesignReq,     e.Safety,  e.Luxury, e.Performance,

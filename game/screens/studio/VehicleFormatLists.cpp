@@ -23,6 +23,7 @@
 #include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
 #include "gui/Window.h"
+#include "screens/studio/AssistedDesigns.h"
 #include "screens/studio/ChoiceLists.h"
 #include "screens/studio/FixedColumns.h"
 #include "screens/studio/StudioScreen.h"
@@ -544,7 +545,14 @@ void VehicleDesigner::confirmFormatSelection(const std::string& button) {
         showPart("Button_Design_Start_Auto_Chassis", vehicleChassis.Name, buttonPicture(vehicleChassis.Drivetrain, 2),
                  true);
         setLabel("Button_Design_Start_Auto_Engine", word(917));
+        setLabel("Label_Assisted_Engine_DesignToSelectedSelection", vehicleChassis.Name);
         fillAdviceList(false, false, true);
+        // The assisted engine designed to this chassis: named, and its size fitted to the bay.
+        if (w("Win_Design_Engine_Assisted").getVisible()) {
+            setLabel("Label_Assisted_Engine_DesignToSelectedSelection",
+                     formatPattern(word(12641), 12641, vehicleChassis.Name));
+            if (AssistedDesigns* a = screen_.assistedDesigns()) a->assistedEngineDesign("HScrollBar_Assisted_Engine_Size");
+        }
         estimateVehicleDesign();
     } else if (button == "Button_Car_Design_Format_Engine_Select") {
         const int p = chosen(1, formatEnginePage);
@@ -586,7 +594,15 @@ void VehicleDesigner::confirmFormatSelection(const std::string& button) {
         gearbox.setImage(std::string());
         showPart("Button_Design_Start_Auto_Engine", vehicleEngine.Name, buttonPicture(vehicleEngine.Layout, 3), true);
         setLabel("Button_Design_Start_Auto_Gearbox", word(918));
+        setLabel("Label_Assisted_Chassis_DesignToSelectedSelection", vehicleEngine.Name);
         fillAdviceList(false, true, true);
+        // The assisted chassis or gearbox designed to this engine.
+        if (AssistedDesigns* a = screen_.assistedDesigns()) {
+            if (w("Win_Design_Chassis_Assisted").getVisible())
+                a->assistedChassisDesign(button);
+            else if (w("Win_Design_Gearbox_Assisted").getVisible())
+                a->assistedGearboxDesign(button);
+        }
         estimateVehicleDesign();
     } else if (button == "Button_Car_Design_Format_Gearbox_Select") {
         const int p = chosen(2, formatGearboxPage);

@@ -19,6 +19,7 @@
 #include "gui/TextUser.h"
 #include "gui/Window.h"
 #include "os/Portability.h"
+#include "screens/menu/SheetAccess.h"
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/FixedColumns.h"
 #include "screens/studio/PortfolioView.h"
@@ -64,16 +65,6 @@ const ComponentChoice kComponentChoices[3] = {
       "Button_Car_Design_Format_Gearbox_Select_EngineTest"}},
 };
 
-// The windows' captions: widget and word.
-const std::pair<const char*, int> kCaptions[] = {
-    {"Button_ModVehicle_NewModelYear", 34800},   {"Button_ModVehicle_NewTrim", 34801},
-    {"Button_ModVehicle_EndProduction", 912},    {"Button_ModVehicle_RestartProduction", 3681},
-    {"Button_ModVehicle_ViewVehicle", 34804},    {"Button_ModVehicle_QuickTrim", 34802},
-    {"Button_ModVehicle_Ok", 34803},
-    {"Label_ModVehicle_NewGen_Replace", 34806},  {"Button_Refit_ViewVehicle", 34804},
-    {"Button_Refit_NewModelYear", 34800},        {"Button_Refit_NewModelYearReplace", 34807},
-    {"Button_Refit_NewTrim", 34801},             {"Button_Refit_NewTrimReplace", 34808},
-};
 
 const gui::ColourValue kEnded(0.95f, 0.75f, 0.75f, 1.0f);
 
@@ -140,7 +131,6 @@ void VehicleModificationWindow::bind() {
         guiGuarded([&] { refitVehicleAction(a.widget->getName()); });
     });
     for (const char* b : kRefitButtons) click(b, [this](const std::string& n) { refitVehicleAction(n); });
-    for (const auto& [widget, id] : kCaptions) setText(s_, need(sheet_, widget), word(id));
 }
 
 // ---- the list ----
@@ -470,16 +460,19 @@ void VehicleModificationWindow::loadIntoDesigner() {
     vehicle_.baseCarDesignReq = car.designreq;
     // The company's name and marques for both marque combos.
     const std::vector<std::string> marques = data_.getCompanyMarques();
-    for (const char* name : {"Combo_Design_Car_CarMarquee_Assisted", "Combo_Design_Car_CarMarquee"}) {
+    const char* const marqueCombos[] = {"Combo_Design_Car_CarMarquee_Assisted", "Combo_Design_Car_CarMarquee"};
+    for (const char* name : marqueCombos) need<gui::ComboBox>(sheet_, name).clearItems();
+    s_.pumpWindowMessage();
+    for (const char* name : marqueCombos) {
         gui::ComboBox& combo = need<gui::ComboBox>(sheet_, name);
-        combo.clearItems();
         for (const std::string& m : marques) {
             gui::ListTextItem* item = combo.createTextItem(m, s_.getFontName(2, 12), gui::ColourValue::White);
             item->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL,
                                         [](const gui::EventArgs& a) { scrollListByWheel(a); });
         }
-        setComboScrollButtonSize(&combo, 5);
     }
+    s_.pumpWindowMessage();
+    for (const char* name : marqueCombos) setComboScrollButtonSize(&need<gui::ComboBox>(sheet_, name), 5);
     if (!quick) {
         need(sheet_, "Win_Mod_Vehicles").hide();
         for (const char* p : {"Panel_Design_Car", "Panel_VehicleAndComponentsDesignLeft",
@@ -644,7 +637,10 @@ void VehicleModificationWindow::confirmEndProduction() {
     const int n = line + kPageRows * (page - 1);
     if (n > kPageRows)
         for (int i = 0; i < (n - 41) / kPageRows + 1; ++i) pageModifiableVehiclesList("Button_VehicleMod_PageRight");
-    if (line < static_cast<int>(list.getNumberOfItems())) list.selectItem(line);
+    if (list.getNumberOfItems() == 0) return;
+    // The row comes back into view with up to four rows below it.
+    menu::showRowsBelow(list, line);
+    list.selectItem(line);
 }
 
 void VehicleModificationWindow::restartProduction() {
@@ -765,10 +761,8 @@ void VehicleModificationWindow::refit(const std::string& button, int carId) {
     VehicleDesignInputs stored;
     data_.getCarsScrollsForTrim(carId, stored);
     DesignerPanels* panels = screen_.designerPanels();
-    if (!vehicle_.body().loadStoredBody(carId)) {
-        // Nothing can be built without the body; the player is told why.
-        showError(word(14796));
-    } else {
+    // Without a stored body nothing is built; the selection has already said why.
+    if (vehicle_.body().loadStoredBody(carId)) {
         if (!modelYear)
             setText(s_, need(sheet_, "TextBox_Design_Car_CarSubName"),
                     need<gui::TextBox>(sheet_, "TextBox_Refit_NewTrimNameReplace").getText());
@@ -834,7 +828,6 @@ void appendVehicleModificationWidgets(std::vector<StudioWidget>& widgets) {
     for (const char* n : {"Label_Refit_NewModelYearReplace", "Label_Refit_NewTrimReplace", "Panel_RefitNoBody",
                           "Label_Refit_NoBodyOnFileBody"})
         widgets.push_back({"Win_Mod_Refit", n});
-    for (const auto& [widget, id] : kCaptions) widgets.push_back({"", widget});
 }
 
 }  // namespace studio

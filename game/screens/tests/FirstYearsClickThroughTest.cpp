@@ -75,6 +75,7 @@
 #include "screens/office/OfficeState.h"
 #include "screens/studio/RnDState.h"
 #include "screens/studio/StudioScreen.h"
+#include "screens/studio/VehicleDesigner.h"
 #include "screens/endturn/BankruptState.h"
 #include "screens/worldmap/WorldMapScreen.h"
 #include "screens/worldmap/WorldMapState.h"
@@ -608,7 +609,15 @@ void FirstYearsClickThrough::play(const std::string& run, bool everyScreen) {
                  models->selectItem(0);
                  if (!click(sh, "Button_Car_DesignBody_MeshSelector_Select")) return false;
                  screenshot("Body.png");
+                 // Finishing the body starts the vehicle's shares afresh, with no chassis pick of a
+                 // modification pending.
+                 studio::VehicleDesigner* vehicle = studio->screen()->vehicleDesigner();
+                 if (vehicle) vehicle->chassisChangeShare = 0, vehicle->modifyChassisPick = true;
                  bodyMade = click(sh, "Button_BodyDesign_Finished_Assisted") && click(sh, "Button_DontCar");
+                 if (bodyMade && vehicle) {
+                     EXPECT_FLOAT_EQ(vehicle->chassisChangeShare, 0.75f);
+                     EXPECT_FALSE(vehicle->modifyChassisPick);
+                 }
                  return false;
              }
              for (const char* bar : {"HScrollBar_Assisted_Auto_Complexity", "HScrollBar_Assisted_Auto_Style",
@@ -853,7 +862,7 @@ void FirstYearsClickThrough::play(const std::string& run, bool everyScreen) {
     };
     auto bodyDesign = [&]() -> studio::StudioBodyDesign& { return *studio->bodyDesign(); };
     auto releaseOver = [&](const Ogre::Vector3& at) { scripted::releaseOverBody(bodyDesign(), at); };
-    auto bodySide = [&](float height, float along) { return scripted::bodySide(bodyDesign(), height, along); };
+    auto bodySide = [&](float height, float along) { return scripted::bodySide(bodyDesign().scene(), height, along); };
     auto releaseWidget = [&](gui::Sheet* sh, const std::string& name) {
         gui::Widget* w = sh ? sh->findWidget(name, false) : nullptr;
         if (!w || !w->isVisibleInTree()) return false;

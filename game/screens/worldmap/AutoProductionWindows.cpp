@@ -275,8 +275,10 @@ void AutoProductionWindows::apply(bool district) {
         const int region = need<gui::CheckBox>(sh, n.regionBox).getChecked() ? 1 : 0;
         const bool byMarque = need<gui::CheckBox>(sh, n.marqueBox).getChecked();
         const std::vector<int> factories = district ? districtFactories_ : std::vector<int>{cityFactory_};
-        // Every factory of the district takes the same limits, or none does; a failure or a
-        // district without factories is told, never passed off as stored.
+        // A district without factories has nothing to store.
+        if (factories.empty()) return s.playSound("Success");
+        // Every factory of the district takes the same limits, or none does; a failure is
+        // told, never passed off as stored.
         if (!production::storeAutoProductionLimits(m_.data_, factories, byMarque ? 1 : 0, region,
                                                    choice(district).modelList(byMarque))) {
             m_.errorWindow(s.getWord(27055));

@@ -70,7 +70,7 @@ void WorldMapScreen::openBranchWindow() {
                                   "Win_FactoryAutoProduction"})
             need(sh, other).hide();
         hidePanelGroup(1);
-        menu::setTitle(s_, w, s_.getWord(27060) + ": " + city_.name);
+        menu::setTitle(s_, w, s_.getWord(515) + ": " + city_.name);
         menu::showWindow(w, false);
         const bool has = data_.getBranch(0, selectedCity_) != 0;
         need(sh, "Button_Branch_Resize").setVisible(has);
@@ -571,7 +571,7 @@ void WorldMapScreen::openBranchCarSelector() {
         if (w.getVisible()) return;
         // The branch window stays open under it, its panels put away, so that its tutorials go on.
         hidePanelGroup(1);
-        menu::setTitle(s_, w, s_.getWord(27080) + ": " + city_.name);
+        menu::setTitle(s_, w, s_.getWord(495) + ": " + city_.name);
         clearBranchCarDetails(false);
         refreshBranchCarSelector();
         // The two priorities start at the middle of their five steps.
@@ -584,6 +584,7 @@ void WorldMapScreen::openBranchCarSelector() {
             combo.selectItem(2);
         }
         menu::showWindow(w, !customLayout());
+        need<gui::List>(w, kCitySelector.list).selectItem(1);
         s_.fitTextToWidget(&w);
         if (core_->mainTutorialAt(206)) core_->continueMainTutorial(true);
         else core_->windowTutorialJump(MapTutorial::Branch, 2003);
@@ -609,14 +610,9 @@ void WorldMapScreen::fillShippingDistrictCombos() {
 
 void WorldMapScreen::openDistrictBranchCarSelector() {
     guiGuarded([&] {
-        gui::Sheet& sh = *sheet_;
-        if (districtBranches().empty()) {
-            errorWindow(s_.getWord(14908));
-            s_.playSound("Error");
-            return;
-        }
-        auto& w = need<gui::Window>(sh, kDistrictSelector.window);
-        menu::setTitle(s_, w, s_.formatWord(32202, districtName_));
+        // Without a branch in the district the list still shows what the company makes.
+        auto& w = need<gui::Window>(*sheet_, kDistrictSelector.window);
+        menu::setTitle(s_, w, s_.getWord(496) + ": " + districtName_);
         fillShippingDistrictCombos();
         clearBranchCarDetails(true);
         refreshBranchCarSelector(true);
@@ -876,6 +872,7 @@ void WorldMapScreen::onBranchCarPicked(bool district) {
         for (const std::string& label : autoProduceHidden(district)) need(sh, label).setVisible(!autoProduce);
 
         // The price box: the price asked now, or the proposal for a vehicle not sold yet.
+        menu::setFittedText(s_, need(sh, std::string("Label_ModBranch_SellFor_SellPrice") + w.tail), s_.getWord(507));
         auto& price = need<gui::TextBox>(sh, w.price);
         if (car.sellPrice != 0) {
             price.setText(longLongToString(car.sellPrice));
@@ -899,7 +896,7 @@ void WorldMapScreen::onBranchCarPicked(bool district) {
             int counted = 0;
             for (const auto& [branch, city] : branches)
                 if (const int km = data_.getBranchShippingDistance(branch)) total += km, ++counted;
-            if (counted > 0) bar.setPercentage(shippingSliderFor(total / counted));
+            if (counted > 0) bar.setPercentage(shippingSliderFor(total / counted, 20005));
         }
         settingBars_ = false;
         show("ShippingDistancetVal", distanceText(s_, car.maxDistance));
@@ -1000,31 +997,20 @@ int WorldMapScreen::pickedBranchCarRow(bool district, int word) {
     return -1;
 }
 
-bool WorldMapScreen::sellPrice(bool district, std::int64_t& price) {
-    const std::string typed = need<gui::TextBox>(*sheet_, selectorOf(district).price).getText();
-    return parseAmount(typed, price) && typed.find('.') == std::string::npos && price >= 1;
-}
-
-bool WorldMapScreen::typedSellPrice(bool district, std::int64_t& price) {
-    // An empty, zero or unreadable price would withdraw the vehicle: it is refused instead.
-    if (sellPrice(district, price)) return true;
-    errorWindow(s_.getWord(27092));
-    s_.playSound("Error");
-    return false;
+std::int64_t WorldMapScreen::sellPrice(bool district) {
+    // Its leading digits; an empty box reads 0, and a price of 0 takes the vehicle off.
+    return leadingDigits(need<gui::TextBox>(*sheet_, selectorOf(district).price).getText());
 }
 
 void WorldMapScreen::addBranchCar(bool everywhere) {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
+        const std::int64_t price = sellPrice(false);
         const int index = pickedBranchCarRow(false);
         if (index < 0) return;
-        std::int64_t price = 0;
-        // In the tutorial an empty or unreadable price gets the tutorial's own warning in
-        // place of the usual refusal; either way nothing is added.
-        if (core_->mainTutorialAt(207) ? !sellPrice(false, price) : !typedSellPrice(false, price)) {
-            if (core_->mainTutorialAt(207)) core_->continueMainTutorial(false);
-            return;
-        }
+        // The tutorial asks for a price; without one it warns, and the vehicle still goes off.
+        const bool tutorial = core_->mainTutorialAt(207);
+        if (tutorial) core_->continueMainTutorial(price > 0);
         const bool merged = mergingTrims(false);
         const BranchCarStruct picked = branchCars_[static_cast<size_t>(index)];
         const float p = need<gui::ScrollBar>(sh, kCitySelector.distanceBar).getPercentage();
@@ -1035,10 +1021,8 @@ void WorldMapScreen::addBranchCar(bool everywhere) {
         if (everywhere) data_.fillListOfBranches(0, cities, false);
         else cities.push_back(selectedCity_);
         std::vector<BranchCarStruct> offers;
-        for (size_t i : pickedBranchCarGroup(false, static_cast<size_t>(index))) {
-            const BranchCarStruct offer = offerAt(branchCars_[i], picked, price, merged);
-            if (offer.sellPrice >= 1) offers.push_back(offer);
-        }
+        for (size_t i : pickedBranchCarGroup(false, static_cast<size_t>(index)))
+            offers.push_back(offerAt(branchCars_[i], picked, price, merged));
         std::vector<GameData::BranchOffer> writes;
         for (const std::string& city : cities)
             for (const BranchCarStruct& offer : offers)
@@ -1049,7 +1033,7 @@ void WorldMapScreen::addBranchCar(bool everywhere) {
             return;
         }
         const std::string vehicle = picked.trim + " " + picked.name;
-        const std::string shown = addThousandsSeparators(longLongToString(price));
+        const std::string shown = longLongToString(price);
         if (merged) {
             for (size_t i = 0; i < offers.size(); ++i)
                 if (everywhere)
@@ -1061,7 +1045,6 @@ void WorldMapScreen::addBranchCar(bool everywhere) {
         } else {
             logAction(0, s_.formatWord(17094, vehicle, data_.getCityNameFromID(cityId()), shown), "", "whiteCheck.png");
         }
-        if (core_->mainTutorialAt(207)) core_->continueMainTutorial(true);
         refreshBranchCarSelector();
         s_.playSound("Success");
     });
@@ -1070,9 +1053,9 @@ void WorldMapScreen::addBranchCar(bool everywhere) {
 void WorldMapScreen::addDistrictBranchCar() {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
+        const std::int64_t price = sellPrice(true);
         const int index = pickedBranchCarRow(true);
-        std::int64_t price = 0;
-        if (index < 0 || !typedSellPrice(true, price)) return;
+        if (index < 0) return;
         const BranchCarStruct picked = districtBranchCars_[static_cast<size_t>(index)];
         const bool merged = mergingTrims(true);
         auto& lockBox = need<gui::CheckBox>(sh, kDistrictSelector.lock);

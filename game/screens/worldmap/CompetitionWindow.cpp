@@ -36,11 +36,14 @@ const int kHeaderWords[6] = {337, 507, 719, 1395, 647, 131};
 // Cells of a monospace table are counted in characters.
 std::size_t cells(const std::string& text) { return gui::decodeUtf8(text).size(); }
 
-void fillTextList(ScreenServices& s, gui::List& list, const std::vector<std::string>& rows) {
+// Rows of the companies and types lists, each as wide as the window asks (260 or 280 units
+// at the GUI's scale), wider only for a longer text.
+void fillTextList(ScreenServices& s, gui::List& list, const std::vector<std::string>& rows, float rowWidth) {
     list.clearItems();
     s.pumpWindowMessage();
     for (const std::string& row : rows)
-        menu::forwardListItemWheel(*list.createTextItem(row, s.getFontName(1, 14), gui::ColourValue::White));
+        menu::forwardListItemWheel(*list.createTextItem({gui::TextSegment(s.getFontName(1, 14), gui::ColourValue::White, row)},
+                                                        gui::Size(rowWidth * s.guiScale(), 0)));
     s.pumpWindowMessage();
     fitListScrollBars(&list, 7);
 }
@@ -100,7 +103,7 @@ void MapCore::openCompetitionWindow(bool district) {
         const std::string own = district ? "_District" : "";
         const std::string& city = screen_.selectedCity();
         const std::vector<std::string>& cities = screen_.districtCities();
-        if (district ? cities.empty() : city.empty()) return;
+        if (district && cities.empty()) return;
         auto& w = need<gui::Window>(sh, "Window_ViewComp" + own);
         competitionCompanies.clear();
         menu::showWindow(w, !district || !s_.customLayouts().worldmap);
@@ -115,10 +118,11 @@ void MapCore::openCompetitionWindow(bool district) {
         competitionCompanies = district ? data_.getCompaniesInDistrict(cities) : data_.getCompaniesInCity(city);
         std::vector<std::string> names;
         for (const auto& [name, id] : competitionCompanies) names.push_back(name);
-        fillTextList(s_, companies, names);
+        const float rowWidth = district ? 280.0f : 260.0f;
+        fillTextList(s_, companies, names, rowWidth);
         std::list<std::string> typeList;
         data_.fillCarTypeList(typeList, data_.getCurrentYear(true));
-        fillTextList(s_, types, std::vector<std::string>(typeList.begin(), typeList.end()));
+        fillTextList(s_, types, std::vector<std::string>(typeList.begin(), typeList.end()), rowWidth);
         if (!competitionCompanies.empty()) companies.selectItem(0);
         else if (types.getNumberOfItems() > 0) types.selectItem(0);
         s_.fitTextToWidget(&w);
@@ -244,8 +248,8 @@ void MapCore::fillBranchCompetition(bool district) {
                 header.rect.height = 0;
                 item = list.createItem(header);
             } else {
-                // Each row is its text and a margin wide; a row wider than the district list
-                // brings up its horizontal bar.
+                // Each row is its text and a margin wide; a row wider than the list brings up
+                // its horizontal bar.
                 const float width = gui::Root::getSingleton().getFonts().getTextWidth(table[i].text, mono) +
                                     20 * gui::Root::getSingleton().getGUIScale();
                 item = list.createTextItem({gui::TextSegment(mono, colour, table[i].text)}, gui::Size(width, 0));
@@ -259,9 +263,9 @@ void MapCore::fillBranchCompetition(bool district) {
         s_.pumpWindowMessage();
         updateListHorizontalScroll(&list);
         setScrollButtonSize(list.getVScrollBar(), 6, static_cast<float>(list.getNumberOfItems()));
-        // The city list never scrolls sideways; the district list does when a row is wider.
-        if (district) showListHorizontalScrollIfNeeded(&list);
-        else list.getHScrollBar()->hide();
+        // Both lists scroll sideways when a row is wider: the city's half of the window
+        // would otherwise cut a price or a sales figure with no way to read the rest.
+        showListHorizontalScrollIfNeeded(&list);
         setText(s_, need(sh, w.pageLabel), s_.formatWord(13812, page, pageCount));
     });
 }

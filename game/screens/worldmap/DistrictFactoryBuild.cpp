@@ -146,8 +146,12 @@ void DistrictFactoryWindow::updateDistrictFactoryBuildEstimate(const std::string
                 continue;
             }
             if (resize ? *f <= 0 : *f != 0) continue;
-            WorldMapScreen::CityFigures city;
-            if (!m_.readCity(id, city)) continue;
+            // The city becomes the selected one, its figures read as the city window reads them;
+            // the district's last qualifying city stays selected.
+            m_.selectedCity_ = id;
+            m_.showCityInfo();
+            need(sh, "Window_CityInfo").hide();
+            const WorldMapScreen::CityFigures& city = m_.city_;
             FactoryInputs in = shared;
             in.resources = city.resources;
             in.manufacturing = city.manufacturing;
@@ -163,15 +167,9 @@ void DistrictFactoryWindow::updateDistrictFactoryBuildEstimate(const std::string
             need<gui::Image>(window, resize ? "Image_District_ResizeFactory_RatingVAL" : "Image_District_BuildFactory_RatingVAL")
                 .setImage(stars);
 
-        bool ordered = false;
-        if (order) {
-            if (orders.empty()) {
-                if (!resize) m_.errorWindow(s.getWord(27144));
-                s.playSound("Error");
-                return;
-            }
+        if (order && !orders.empty()) {
             // Every city's factory or resize goes in with its subsidy, or none does.
-            ordered = d.monthStep(resize ? "resize district factories" : "build district factories", [&] {
+            const bool ordered = d.monthStep(resize ? "resize district factories" : "build district factories", [&] {
                 for (const Order& o : orders) {
                     const FactoryEstimate& e = o.e;
                     const double V = static_cast<double>(e.shown), M = static_cast<double>(e.monthly);
@@ -196,21 +194,21 @@ void DistrictFactoryWindow::updateDistrictFactoryBuildEstimate(const std::string
             }
             const int month = d.getCurrentTurn(true), year = d.getCurrentYear(true);
             for (const Order& o : orders) {
+                s.playSound("Success");
                 if (resize)
                     m_.logAction(1, s.getWord(kResizedWord), s.formatWord(kResizedHistoryWord, month, year, o.name),
                                  "whiteCheck.png");
                 else
                     m_.logAction(1, s.getWord(kBuiltWord), s.formatWord(kBuiltHistoryWord, month, year), "whiteCheck.png");
             }
+            if (!resize) m_.refreshCityMarkers();
+            m_.fillDistrictInfo();
         }
         m_.updateBottomPanel();
         m_.showFactoryEstimate(window, true, resize, sum, static_cast<int>(m_.districtCityIds_.size()));
         if (mode == 1) m_.estimateMinLines_ = sum.lines;
         if (mode == 2) m_.estimateMaxLines_ = sum.lines;
-        if (ordered) {
-            s.playSound("Success");
-            if (!resize) m_.refreshCityMarkers();
-            m_.fillDistrictInfo();
+        if (order) {
             hidePanels();
             need(sh, "Button_District_Factory_ViewDetails").fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
         }

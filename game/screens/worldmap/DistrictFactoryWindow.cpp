@@ -109,12 +109,14 @@ bool DistrictFactoryWindow::showBuildOrNoBuild() {
         }
         longest = std::min(longest, *f);
     }
+    // Every city has a finished factory the district's list does not know of yet: nothing to show.
+    if (longest == 0) return true;
     hidePanels();
     need(sh, "Panel_District_FactoryNoBuild").show();
     auto& message = need(sh, "Label_District_Factory_NoBuildFactory_Message");
-    setText(s, message, longest < 0 ? s.formatWord(14945, static_cast<int>(-longest)) : s.getWord(27144));
+    setText(s, message, s.formatWord(14945, static_cast<int>(-longest)));
     s.fitTextToWidget(&message);
-    need(sh, "Button_District_Factory_NoBuildFactory_Cancel").setVisible(longest < 0);
+    need(sh, "Button_District_Factory_NoBuildFactory_Cancel").show();
     return true;
 }
 
@@ -278,6 +280,11 @@ void DistrictFactoryWindow::upgrade(const std::string& widget) {
     for (const std::string& id : factoryCities()) {
         int made = 0, left = 0;
         if (d.getUpgradeFactory(id, made, left)) continue;  // one upgrade at a time
+        // The city becomes the selected one, its figures read as the city window reads them;
+        // the last factory city estimated stays selected.
+        m_.selectedCity_ = id;
+        m_.showCityInfo();
+        need(sh, "Window_CityInfo").hide();
         UpgradeInputs in = m_.factoryChanges_->upgradeInputs(id, size);
         in.upgradesMade = made;
         const UpgradeEstimate e = estimateUpgrade(in);
@@ -301,12 +308,15 @@ void DistrictFactoryWindow::upgrade(const std::string& widget) {
         m_.logAction(0, s.getWord(17109), "", "whiteCheck.png");
     }
     const int sizeWord = size == 0 ? 14961 : size == 1 ? 14842 : 14959;
-    setText(s, need(sh, "Label_District_FactoryUpgrade_UpperHeader"), s.formatWord(14969, s.getWord(sizeWord)), 14);
+    setText(s, need(sh, "Label_District_FactoryUpgrade_UpperHeader"), s.formatWord(14969, s.getWord(sizeWord)));
     setText(s, need(sh, "Label_District_FactoryUpgrade_Upper_CurrentFactoryLinesVAL"), std::to_string(current));
     setText(s, need(sh, "Label_District_FactoryUpgrade_Upper_NewFactoryLinesVAL"), std::to_string(newLines));
     setText(s, need(sh, "Label_District_FactoryUpgrade_Upper_ChangeFactoryLinesVAL"), std::to_string(change));
-    setText(s, need(sh, "Label_District_FactoryUpgrade_Upper_CostsVAL"), m_.money(cost));
-    setText(s, need(sh, "Label_District_FactoryUpgrade_Upper_MonthlyCostsVAL"), m_.money(monthly));
+    // Sums of ten digits and more keep their size whatever the player's font offset, to fit.
+    need<gui::TextUser>(sh, "Label_District_FactoryUpgrade_Upper_CostsVAL")
+        .setText(m_.money(cost), s.getFontName(1, 12, cost >= 1000000000), gui::ColourValue::White);
+    need<gui::TextUser>(sh, "Label_District_FactoryUpgrade_Upper_MonthlyCostsVAL")
+        .setText(m_.money(monthly), s.getFontName(1, 12, true), gui::ColourValue::White);
     setText(s, need(sh, "Label_District_FactoryUpgrade_Upper_FinishTimeVAL"),
             std::to_string(lateMonth) + "/1/" + std::to_string(lateYear));
     if (!order) return;
@@ -354,9 +364,10 @@ void DistrictFactoryWindow::sell(const std::string& widget) {
     s.playSound("Success");
     m_.logAction(1, s.getWord(17110), s.formatWord(17111, d.getCurrentTurn(true), d.getCurrentYear(true)),
                  "whiteCheck.png");
-    m_.refreshCityMarkers();
+    // The sold factories' costs leave the bottom panel's figures.
     m_.updateBottomPanel();
     hidePanels();
+    m_.districtFactories_.clear();
     showBuildOrNoBuild();
 }
 
@@ -372,7 +383,6 @@ void DistrictFactoryWindow::cancelConstruction(bool finished) {
     need(*m_.sheet_, "Window_District_Factory").hide();
     m_.logAction(1, s.getWord(17112), s.formatWord(17113, d.getCurrentTurn(true), d.getCurrentYear(true)),
                  "whiteCheck.png");
-    if (!finished) m_.refreshCityMarkers();
 }
 
 void DistrictFactoryWindow::onScrap(const std::string& widget) {
@@ -416,9 +426,7 @@ void DistrictFactoryWindow::onScrap(const std::string& widget) {
         m_.logAction(0, s.formatWord(17103, d.getCarNameFromID(row.carId, false)), "", "whiteCheck.png");
         s.playSound("Success");
         viewDetails();
-        const int count = static_cast<int>(list.getNumberOfItems());
-        const int selected = std::max(index - 1, 1);
-        if (selected < count) list.selectItem(selected);
+        reselectStockRow(list, index);
     });
 }
 

@@ -66,11 +66,6 @@ void DistrictFactoryWindow::openProduction() {
         gui::Sheet& sh = *m_.sheet_;
         ScreenServices& s = m_.s_;
         GameData& d = m_.data_;
-        if (m_.districtCityIds_.empty()) return;
-        if (showBuildOrNoBuild()) {
-            s.playSound("Error");
-            return;
-        }
         if (d.autoProduce) {
             // The district's limits for its automatic production instead.
             std::vector<int> factories;
@@ -86,7 +81,6 @@ void DistrictFactoryWindow::openProduction() {
             const int city = std::atoi(id.c_str());
             district.emplace_back(d.getPlayerFactoryIDInCity(city), city);
         }
-        if (!w.getVisible()) m_.productionLists_->fillFilters(true);
         std::string type, base, marque;
         m_.productionLists_->filters(true, type, base, marque);
         std::vector<FactoryModCarItem> rows;
@@ -103,13 +97,15 @@ void DistrictFactoryWindow::openProduction() {
         lists.districtPage = keep / kVehiclesPerPage + 1;
         auto& list = need<gui::List>(w, "List_District_FactoryMod_CarSelection_AviableCars");
         lists.fill(list, vehicles_, lists.districtPage, lists.districtPages, "Label_District_FactoryMod_CarSelection_Page");
-        need(sh, "Window_District_Factory").hide();
-        menu::setTitle(s, w, s.formatWord(30768, m_.districtName_));
+        menu::setTitle(s, w, s.getWord(423) + ": " + m_.districtName_);
         menu::showWindow(w, !m_.customLayout());
         setText(s, need(w, "Label_District_FactoryMod_CarSelector_SelectedVehicle"), "");
         // The picked vehicle's figures wait for a pick.
         need(w, "Panel_District_FS_FactorySelectedVehicle").hide();
-        if (!vehicles_.empty()) list.selectItem(keep % kVehiclesPerPage + 1);
+        if (!vehicles_.empty()) {
+            list.selectItem(keep % kVehiclesPerPage + 1);
+            menu::showRowsBelow(list, keep % kVehiclesPerPage + 1);
+        }
         m_.core_->districtTutorialTo(5013);
         s.fitTextToWidget(&w);
     });
@@ -123,11 +119,19 @@ void DistrictFactoryWindow::onProductionVehiclePicked() {
         const FactoryModCarItem* picked = pickedVehicle();
         if (!picked) return;
         const FactoryModCarItem row = *picked;
+        // An engine built under a supply contract has its own panel; chassis and gearbox
+        // contract lines are set here like vehicles.
+        const bool engineContract = row.engineContract == 1;
+        need(sh, "Panel_District_FactoryMod_ContractedComponent").setVisible(engineContract);
+        need(sh, "Panel_District_FactoryMod_Production").setVisible(!engineContract);
+        need(sh, "Panel_District_FS_FactorySelectedVehicle").setVisible(!engineContract);
+        if (engineContract) return;
         int freeLines = 0, lines = 0, target = 0;
         float speed = 0;
         productionEntries(row.carId, freeLines, lines, target, speed);
-        setText(s, need(sh, "Label_District_FactoryMod_CarSelector_SelectedVehicle"),
-                std::to_string(row.yearBuilt) + " " + row.trim + " " + row.name);
+        const std::string name = std::to_string(row.yearBuilt) + " " + row.trim + " " + row.name;
+        need<gui::TextUser>(sh, "Label_District_FactoryMod_CarSelector_SelectedVehicle")
+            .setText(name, s.getFontName(1, 12, name.size() > 23), gui::ColourValue::White);
         const int total = freeLines + lines;
         settingBars_ = true;
         auto& bar = need<gui::ScrollBar>(sh, "HScrollBar_District_FactoryMod_AssignLines");
@@ -165,19 +169,9 @@ void DistrictFactoryWindow::onProductionBars(bool makeChanges) {
         ScreenServices& s = m_.s_;
         GameData& d = m_.data_;
         const FactoryModCarItem* picked = pickedVehicle();
-        if (!picked) {
-            if (makeChanges) {
-                m_.errorWindow(s.getWord(27046));
-                s.playSound("Error");
-            }
-            return;
-        }
-        // A contract line's factories are chosen in the contract windows, not spread here.
-        if (picked->carId < 1) {
-            if (makeChanges) {
-                m_.errorWindow(s.getWord(31464));
-                s.playSound("Error");
-            }
+        // Nothing picked, or a contract line without a vehicle of its own: nothing to spread.
+        if (!picked || picked->carId < 1) {
+            if (makeChanges) s.playSound("Error");
             return;
         }
         const FactoryModCarItem row = *picked;
@@ -229,9 +223,10 @@ void DistrictFactoryWindow::onProductionBars(bool makeChanges) {
                 s.playSound("Error");
                 return;
             }
-            m_.logAction(0, s.formatWord(17118, row.trim + " " + row.name, m_.districtName_), "", "whiteCheck.png");
-            m_.updateBottomPanel();
         }
+        // Every pass is logged, a move of the bars as well as the change.
+        m_.updateBottomPanel();
+        m_.logAction(0, s.getWord(17118), "", "whiteCheck.png");
         m_.productionCapacity_ = total;
         need<gui::TextBox>(sh, "TextBox_District_FactoryMod_Production_Amount").setText(std::to_string(total));
         setText(s, need(sh, "Label_District_FactoryMod_CarSelector_Lines"), s.formatWord(2214, A - n), 14);
@@ -246,17 +241,11 @@ void DistrictFactoryWindow::onProductionBars(bool makeChanges) {
 void DistrictFactoryWindow::applyTypedAmount() {
     guiGuarded([&] {
         gui::Sheet& sh = *m_.sheet_;
-        ScreenServices& s = m_.s_;
         GameData& d = m_.data_;
         const FactoryModCarItem* picked = pickedVehicle();
+        if (!picked || picked->carId < 1) return;
         auto& box = need<gui::TextBox>(sh, "TextBox_District_FactoryMod_Production_Amount");
-        std::int64_t wanted = 0;
-        const std::string typed = box.getText();
-        if (!picked || (!typed.empty() && (!parseAmount(typed, wanted) || wanted > kMostMonthlyAmount))) {
-            m_.errorWindow(s.getWord(27047));
-            s.playSound("Error");
-            return;
-        }
+        const std::int64_t wanted = leadingDigits(box.getText());
         const FactoryModCarItem row = *picked;
         int freeLines = 0, lines = 0, target = 0;
         float speed = 0;
@@ -281,11 +270,13 @@ void DistrictFactoryWindow::applyTypedAmount() {
         if (wanted <= 0) {
             set(0, 0);
             box.setText("0");
+            sh.setKeyboardListener(&box);
             return;
         }
         if (wanted > M) {
             set(1, 1);
             box.setText(std::to_string(M));
+            sh.setKeyboardListener(&box);
             return;
         }
         if (P == 0) return;
@@ -308,6 +299,7 @@ void DistrictFactoryWindow::applyTypedAmount() {
             }
             got = set(static_cast<float>(k) / static_cast<float>(P), e);
         }
+        sh.setKeyboardListener(&box);
     });
 }
 

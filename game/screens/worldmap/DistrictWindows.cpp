@@ -275,7 +275,7 @@ void WorldMapScreen::openDistrictFactoryWindow() {
         }
         for (const char* other : kDistrictWindows) need(*sheet_, other).hide();
         need(*sheet_, "Win_DistrictSelection").hide();  // the district stays chosen
-        menu::setTitle(s_, w, s_.formatWord(27138, districtName_));
+        menu::setTitle(s_, w, s_.getWord(445) + ": " + districtName_);
         menu::showWindow(w, !customLayout());
         districtFactoryWindow_->opened();
         s_.fitTextToWidget(&w);
@@ -294,7 +294,7 @@ void WorldMapScreen::openDistrictBranchWindow() {
         }
         for (const char* other : kDistrictWindows) need(*sheet_, other).hide();
         need(*sheet_, "Win_DistrictSelection").hide();  // the district stays chosen
-        menu::setTitle(s_, w, s_.formatWord(27140, districtName_));
+        menu::setTitle(s_, w, s_.getWord(515) + ": " + districtName_);
         menu::showWindow(w, !customLayout());
         districtBranchWindow_->opened();
     });

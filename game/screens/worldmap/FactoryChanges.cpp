@@ -1,6 +1,7 @@
 // Retooling, upgrading and scrapping stock at the player's factory in the picked city.
 #include "screens/worldmap/FactoryChanges.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -80,6 +81,18 @@ UpgradeEstimate estimateUpgrade(const UpgradeInputs& in) {
         ++e.finishYear;
     }
     return e;
+}
+
+void reselectStockRow(gui::List& list, int scrapped) {
+    const int count = static_cast<int>(list.getNumberOfItems());
+    const int selected = std::max(scrapped - 1, 1);
+    if (selected >= count) return;
+    list.selectItem(selected);
+    for (int k = 4; k >= 0; --k)
+        if (selected + k < count) {
+            list.scrollChildIntoView(list.getItem(selected + k));
+            return;
+        }
 }
 
 FactoryChanges::FactoryChanges(WorldMapScreen& screen) : m_(screen) {}
@@ -212,7 +225,6 @@ void FactoryChanges::applyRetool() {
         m_.hidePanelGroup(0);
         m_.showFactoryDetails();
         m_.updateBottomPanel();
-        s.playSound("Success");
     });
 }
 
@@ -283,7 +295,7 @@ void FactoryChanges::onUpgradeButton(const std::string& widget) {
         in.upgradesMade = upgradesMade;
         const UpgradeEstimate e = estimateUpgrade(in);
         const int sizeWord = upgradeSize == 0 ? kMinorWord : upgradeSize == 1 ? kMediumWord : kMaximumWord;
-        setText(s, need(sh, "Label_FactoryUpgrade_UpperHeader"), s.formatWord(14969, s.getWord(sizeWord)), 14);
+        setText(s, need(sh, "Label_FactoryUpgrade_UpperHeader"), s.formatWord(14969, s.getWord(sizeWord)));
         setText(s, need(sh, "Label_FactoryUpgrade_Upper_CurrentFactoryLinesVAL"), std::to_string(in.currentLines));
         setText(s, need(sh, "Label_FactoryUpgrade_Upper_NewFactoryLinesVAL"), std::to_string(e.newLines));
         setText(s, need(sh, "Label_FactoryUpgrade_Upper_ChangeFactoryLinesVAL"), std::to_string(e.change));
@@ -382,16 +394,7 @@ void FactoryChanges::onScrapButton(const std::string& widget) {
         m_.logAction(0, s.formatWord(17102, d.getCarNameFromID(row.carId, false), d.getCityNameFromID(m_.cityId())), "",
                      "whiteCheck.png");
         m_.showFactoryDetails();
-        const int count = static_cast<int>(list.getNumberOfItems());
-        int selected = index - 1 >= 1 ? index - 1 : 1;
-        if (selected < count) {
-            list.selectItem(selected);
-            for (int k = 4; k >= 0; --k)
-                if (selected + k < count) {
-                    list.scrollChildIntoView(list.getItem(selected + k));
-                    break;
-                }
-        }
+        reselectStockRow(list, index);
         s.playSound("Success");
     });
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/core/GameData.h"
+#include "gui/List.h"
 
 namespace worldmap {
 
@@ -42,6 +43,10 @@ struct UpgradeEstimate {
 };
 
 UpgradeEstimate estimateUpgrade(const UpgradeInputs& in);
+
+// After the stock of list row `scrapped` went: picks the row above it (row 1 at the top, the
+// header being row 0) and scrolls the next four rows into view where the list has them.
+void reselectStockRow(gui::List& list, int scrapped);
 
 // The retool, upgrade and stock-scrap handlers of the factory window.
 class FactoryChanges {

@@ -75,7 +75,7 @@ void WorldMapScreen::openFactoryWindow() {
                                   "Window_FactoryMod_CarSelector"})
             need(*sheet_, other).hide();
         hidePanelGroup(0);
-        menu::setTitle(s_, w, s_.getWord(27002) + ": " + city_.name);
+        menu::setTitle(s_, w, s_.getWord(445) + ": " + city_.name);
         menu::showWindow(w, false);
         std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
         const bool has = data_.hasFactory(cityId());
@@ -217,7 +217,9 @@ void WorldMapScreen::updateFactoryBuildEstimate(int mode) {
             }
         }
         const FactoryEstimate e = estimateFactory(factoryInputs(p, t, timeFactor, costFactor));
-        need<gui::Image>(window, std::string("Image_") + prefix + "_RatingVAL").setImage(factoryRatingImage(e.rating));
+        // The two extreme passes draw on the resize panel's stars, whichever panel is open.
+        const std::string image = mode == 0 ? std::string("Image_") + prefix + "_RatingVAL" : "Image_ResizeFactory_RatingVAL";
+        need<gui::Image>(window, image).setImage(factoryRatingImage(e.rating));
         FactoryEstimateTotals one;
         one.add(e);
         showFactoryEstimate(window, false, resize, one, 1);
@@ -386,33 +388,30 @@ void WorldMapScreen::resizeFactory() {
 void WorldMapScreen::handleFactorySale(const std::string& widget) {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
-        std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
-        if (!id || *id == 0) {
+        const std::int64_t id = data_.findPlayerFactory(selectedCity_).value_or(0);
+        if (id <= 0) {
             hidePanelGroup(0);
-            setText(s_, need(sh, "Label_Factory_NoBuildFactory_Message"), s_.getWord(1410));
+            setText(s_, need(sh, "Label_Factory_NoBuildFactory_Message"),
+                    id == 0 ? s_.getWord(1410) : s_.formatWord(629, static_cast<int>(-id)));
             need(sh, "Panel_FactoryNoBuild").show();
             return;
         }
         auto& panel = need(sh, "Panel_FactorySell");
-        if (widget == "Button_FactoryClose_No") {
-            panel.hide();
-            return;
-        }
         if (!panel.getVisible()) {
             hidePanelGroup(0);
             panel.show();
-            const std::int64_t factory = *id < 0 ? data_.readInt64("SELECT Factory_ID FROM FactoryInfo WHERE Company_ID = 0 "
-                                                                   "AND City_ID = ?", {selectedCity_}, 0)
-                                                 : *id;
-            const std::int64_t built = data_.readInt64("SELECT Built_Cost FROM FactoryInfo WHERE Factory_ID = ?", {factory}, 0);
-            const std::int64_t monthly = data_.readInt64("SELECT Monthly_Cost FROM FactoryInfo WHERE Factory_ID = ?", {factory}, 0);
-            const std::int64_t staff =
-                data_.readInt64("SELECT TOTAL(Current_Employees) FROM CarManufactor WHERE Factory_ID = ?", {factory}, 0);
-            const std::int64_t labour = staff * data_.getCityWage(cityId());
+            std::int64_t monthly = 0, labour = 0, materials = 0, lineCost = 0, staff = 0, furloughed = 0, built = 0;
+            int inUse = 0, capacity = 0, wear = 0, builder = 0, overall = 0;
+            data_.getFactoryDetails(monthly, labour, materials, lineCost, staff, furloughed, inUse, capacity, wear, built,
+                                    selectedCity_, builder, overall);
             auto grouped = [](std::int64_t v) { return addThousandsSeparators(longLongToString(v)); };
-            setText(s_, need(sh, "Label_CloseFactory_Info"),
-                    s_.formatWord(492, grouped(built / 10), grouped(staff), grouped(labour), grouped(monthly + labour)));
-            s_.fitTextToWidget(&need(sh, "Label_CloseFactory_Info"));
+            menu::setFittedText(s_, need(sh, "Label_CloseFactory_Info"),
+                                s_.formatWord(492, grouped(static_cast<std::int64_t>(static_cast<double>(built) * 0.1)),
+                                              grouped(staff), grouped(labour), grouped(monthly)));
+        }
+        if (widget == "Button_FactoryClose_No") {
+            panel.hide();
+            return;
         }
         if (widget != "Button_FactoryClose_Yes") return;
         if (!data_.sellFactory(0, selectedCity_)) {
@@ -422,9 +421,8 @@ void WorldMapScreen::handleFactorySale(const std::string& widget) {
         }
         need(sh, "Window_Factory").hide();
         need(sh, "Win_FactoryAutoProduction").hide();
-        hidePanelGroup(0);
-        logAction(0, s_.formatWord(27093, data_.getCityNameFromID(cityId())), "", "whiteCheck.png");
         refreshCityMarkers();
+        // The sale's tenth of the building cost is money the bottom panel must show.
         updateBottomPanel();
         s_.playSound("Success");
     });
@@ -433,14 +431,9 @@ void WorldMapScreen::handleFactorySale(const std::string& widget) {
 void WorldMapScreen::openProductionWindow() {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
-        std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
-        if (!id || *id <= 0) {
-            hidePanelGroup(0);
-            setText(s_, need(sh, "Label_Factory_NoBuildFactory_Message"),
-                    id && *id < 0 ? s_.formatWord(629, -*id) : s_.getWord(1410));
-            need(sh, "Panel_FactoryNoBuild").show();
-            return;
-        }
+        std::int64_t factory = 0;
+        if (!productionFactoryReady(factory)) return;
+        const std::optional<std::int64_t> id = factory;
         if (data_.autoProduce) {
             autoProduction_->openCity(static_cast<int>(*id));
             return;
@@ -456,9 +449,8 @@ void WorldMapScreen::openProductionWindow() {
             w.hide();
             return;
         }
-        menu::setTitle(s_, w, s_.getWord(27040) + ": " + city_.name);
+        menu::setTitle(s_, w, s_.getWord(423) + ": " + city_.name);
         productionLists_->cityPage = 1;
-        productionLists_->fillFilters(false);
         fillProductionList();
         need(sh, "Panel_FactoryMod_Production").show();
         need(sh, "Panel_FactoryMod_ContractedComponent").hide();
@@ -544,6 +536,8 @@ void WorldMapScreen::onProductionBars() {
         gui::Sheet& sh = *sheet_;
         const int index = pickedProductionRow();
         const bool picked = index >= 0;
+        std::int64_t factory = 0;
+        if (!productionFactoryReady(factory)) return;
         const int carId = picked ? productionRows_[static_cast<size_t>(index)].carId : -1;
         const GameData::FactoryLineUse use = data_.getFactoryProductionLineUse(carId, cityId());
         const int total = use.lines + use.freeLines;
@@ -554,30 +548,37 @@ void WorldMapScreen::onProductionBars() {
         setText(s_, need(sh, "Label_FactoryMod_CarSelector_Lines"), s_.formatWord(2214, total - n), 14);
         int capacity = 0;
         if (picked) {
-            std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
-            if (id && *id > 0) {
-                const FactoryModCarItem& row = productionRows_[static_cast<size_t>(index)];
-                capacity = productionCapacity(productionInputsAt(data_, static_cast<int>(*id), row), speed, n);
-                productionLists_->showCitySpeedWarning(row, cityId(), static_cast<int>(*id), n, capacity);
-            }
+            const FactoryModCarItem& row = productionRows_[static_cast<size_t>(index)];
+            capacity = productionCapacity(productionInputsAt(data_, static_cast<int>(factory), row), speed, n);
+            productionLists_->showCitySpeedWarning(row, cityId(), static_cast<int>(factory), n, capacity);
         }
         productionCapacity_ = capacity;
-        setText(s_, need(sh, "Label_FactoryMod_CapacityVal"), addThousandsSeparators(std::to_string(capacity)));
         need<gui::TextBox>(sh, "TextBox_FactoryMod_Production_Amount").setText(std::to_string(capacity));
         s_.fitTextToWidget(&need(sh, "Window_FactoryMod_CarSelector"));
     });
 }
 
+bool WorldMapScreen::productionFactoryReady(std::int64_t& factory) {
+    // With no factory, or one still being built, every event of the window ends in the
+    // factory window's message.
+    factory = data_.getFactory(selectedCity_);
+    if (factory > 0) return true;
+    gui::Sheet& sh = *sheet_;
+    hidePanelGroup(0);
+    auto& message = need(sh, "Label_Factory_NoBuildFactory_Message");
+    if (factory == 0) setText(s_, message, s_.getWord(1410));
+    else menu::setFittedText(s_, message, s_.formatWord(629, -factory));
+    need(sh, "Panel_FactoryNoBuild").show();
+    return false;
+}
+
 void WorldMapScreen::makeProductionChanges() {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
-        auto& list = need<gui::List>(sh, "List_FactoryMod_CarSelection_AviableCars");
-        auto selection = list.getSelection();
-        const int listIndex = selection.empty() ? -1 : selection.front()->getIndex();
-        const int index = vehicleRowAt(productionLists_->cityPage, listIndex, productionRows_.size());
-        std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
-        if (index < 0 || !id || *id <= 0 || productionRows_[static_cast<size_t>(index)].carId <= 0) {
-            errorWindow(s_.getWord(27046));
+        std::int64_t factory = 0;
+        if (!productionFactoryReady(factory)) return;
+        const int index = pickedProductionRow();
+        if (index < 0 || productionRows_[static_cast<size_t>(index)].carId < 1) {
             s_.playSound("Error");
             return;
         }
@@ -587,18 +588,20 @@ void WorldMapScreen::makeProductionChanges() {
         const float share = need<gui::ScrollBar>(sh, "HScrollBar_FactoryMod_AssignLines").getPercentage();
         const float speed = need<gui::ScrollBar>(sh, "HScrollBar_FactoryMod_ProductionSpeed").getPercentage();
         const int n = production::linesForShare(share, total);
-        const ProductionInputs in = productionInputsAt(data_, static_cast<int>(*id), row);
-        const int capacity = productionCapacity(in, speed, n);
-        std::int64_t amount = capacity;
-        const std::string typed = need<gui::TextBox>(sh, "TextBox_FactoryMod_Production_Amount").getText();
-        if (!typed.empty() && (!parseAmount(typed, amount) || amount > kMostMonthlyAmount)) {
-            errorWindow(s_.getWord(27047));
-            s_.playSound("Error");
-            return;
+        // The tutorial asks for lines; without any it warns and the change is still made.
+        if (core_->mainTutorialAt(204)) {
+            core_->continueMainTutorial(n > 0);
+            if (n > 0)
+                for (const char* front : {"Window_CityInfo", "Window_FactoryMod_CarSelector", "Window_TutorialNormal"})
+                    need<gui::Window>(sh, front).bringToFront();
         }
+        const ProductionInputs in = productionInputsAt(data_, static_cast<int>(factory), row);
+        const int capacity = productionCapacity(in, speed, n);
+        // The box's leading digits; an empty box asks for nothing.
+        const std::int64_t typed = leadingDigits(need<gui::TextBox>(sh, "TextBox_FactoryMod_Production_Amount").getText());
         // An amount well off what the bars make moves the bars to it first, once.
-        if (amount != capacity && !amountRecheckPending_) {
-            const double a = static_cast<double>(amount), c = static_cast<double>(capacity);
+        if (typed != capacity && !amountRecheckPending_) {
+            const double a = static_cast<double>(typed), c = static_cast<double>(capacity);
             if (a > c * 1.003 || a < c * 0.997) {
                 amountRecheckPending_ = true;
                 updateProductionInputs();
@@ -607,23 +610,31 @@ void WorldMapScreen::makeProductionChanges() {
             }
         }
         amountRecheckPending_ = false;
-        // The tutorial asks for lines; without any it warns and the change is still made.
-        if (core_->mainTutorialAt(204)) {
-            core_->continueMainTutorial(n > 0);
-            if (n > 0)
-                for (const char* front : {"Window_CityInfo", "Window_FactoryMod_CarSelector", "Window_TutorialNormal"})
-                    need<gui::Window>(sh, front).bringToFront();
-        }
+        const std::int64_t amount = typed;
+        productionLists_->showCitySpeedWarning(row, cityId(), static_cast<int>(factory), n, capacity);
         const int staff = productionStaff(in, speed, n, static_cast<int>(amount));
-        data_.setFactoryCarProduction(0, cityId(), static_cast<int>(*id), row.carId, row.chassisId, row.engineId,
+        s_.playSound("Success");
+        data_.setFactoryCarProduction(0, cityId(), static_cast<int>(factory), row.carId, row.chassisId, row.engineId,
                                       row.gearboxId, static_cast<int>(row.manufacturingRequirement), 0, staff, 0,
                                       static_cast<int>(amount), row.unitCost, 0, 0, n, speed, false);
-        logAction(0, s_.formatWord(27095, row.trim + " " + row.name, city_.name, static_cast<int>(amount)), "",
-                  "whiteCheck.png");
         updateBottomPanel();
-        s_.playSound("Success");
+        // The rows again from the first page, with the same vehicle picked where it now stands.
+        productionLists_->cityPage = 1;
         fillProductionList();
-        list.selectItem(listIndex);
+        auto& list = need<gui::List>(sh, "List_FactoryMod_CarSelection_AviableCars");
+        int item = 1;
+        for (size_t p = 0; p < productionRows_.size(); ++p) {
+            const FactoryModCarItem& r = productionRows_[p];
+            if (r.carId != row.carId || r.engineContract || r.chassisContract || r.gearboxContract) continue;
+            productionLists_->cityPage = static_cast<int>(p) / kVehiclesPerPage + 1;
+            item = static_cast<int>(p) % kVehiclesPerPage + 1;
+            productionLists_->fillCity();
+            break;
+        }
+        list.selectItem(item);
+        menu::showRowsBelow(list, item);
+        productionLists_->showBoughtInStock(row.carId, cityId());
+        s_.fitTextToWidget(&need(sh, "Window_FactoryMod_CarSelector"));
     });
 }
 
@@ -631,22 +642,17 @@ void WorldMapScreen::updateProductionInputs() {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
         const int index = pickedProductionRow();
-        std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
-        if (index < 0 || !id || *id <= 0 || productionRows_[static_cast<size_t>(index)].carId <= 0) return;
+        if (index < 0 || productionRows_[static_cast<size_t>(index)].carId < 1) return;
+        const std::int64_t factory = data_.getPlayerFactoryIDInCity(cityId());
         auto& box = need<gui::TextBox>(sh, "TextBox_FactoryMod_Production_Amount");
-        std::int64_t wanted = 0;
-        if (!box.getText().empty() && (!parseAmount(box.getText(), wanted) || wanted > kMostMonthlyAmount)) {
-            errorWindow(s_.getWord(27047));
-            s_.playSound("Error");
-            return;
-        }
+        const std::int64_t wanted = leadingDigits(box.getText());
         const FactoryModCarItem& row = productionRows_[static_cast<size_t>(index)];
         const GameData::FactoryLineUse use = data_.getFactoryProductionLineUse(row.carId, cityId());
         productionLists_->showBoughtInStock(row.carId, cityId());
         auto& lines = need<gui::ScrollBar>(sh, "HScrollBar_FactoryMod_AssignLines");
         auto& speed = need<gui::ScrollBar>(sh, "HScrollBar_FactoryMod_ProductionSpeed");
         const ProductionFit fit =
-            fitProductionAmount(productionInputsAt(data_, static_cast<int>(*id), row), use.lines + use.freeLines,
+            fitProductionAmount(productionInputsAt(data_, static_cast<int>(factory), row), use.lines + use.freeLines,
                                 lines.getPercentage(), speed.getPercentage(), wanted);
         // Nothing to move: the keyboard stays where it was.
         if (!fit.moved) return;

@@ -97,6 +97,9 @@ void ProductionLists::bind() {
                     .addKindEventHandler(gui::KIND_EVENT_CHANGED,
                                          [this, district](const gui::EventArgs&) { filterChanged(district); });
             });
+    // Filled once with the sheet: the player's choice stays when a window opens again.
+    fillFilters(false);
+    fillFilters(true);
     guiGuarded([&] {
         for (const char* b : {"Button_FactoryMod_CarSelection_PageLeft", "Button_District_FactoryMod_CarSelection_PageLeft"})
             setText(m_.s_, need(sh, b), "<");

@@ -41,11 +41,7 @@ int shippingReach(float position, bool autoProduce) {
     return static_cast<int>(position * 20004 + 1);
 }
 
-float shippingSliderFor(double km) {
-    if (km < 1) return 0.0f;
-    // Half a kilometre in: the reach of this position cuts back to km whatever the rounding.
-    return std::min(1.0f, static_cast<float>((km - 0.5) / 20004.0));
-}
+float shippingSliderFor(double km, double span) { return std::clamp(static_cast<float>(km / span), 0.0f, 1.0f); }
 
 int milesOf(int km) { return static_cast<int>(km * 0.621371); }
 
@@ -109,7 +105,6 @@ void ShippingPanel::handleSetDistancePanel(const std::string& widget) {
         GameData& d = m_.data_;
         auto& panel = need(sh, "SetDistancePanel");
         if (widget == "Button_FactoryMod_SetDistance" || widget == "Button_BranchShipping_AdjustDistance") {
-            if (m_.selectedCity_.empty()) return;
             const bool vehicle = widget == "Button_FactoryMod_SetDistance";
             panel.show();
             for (const char* w : {"SetDistancePanelInfo", "Button_SDP_Return", "Label_GearBox_SDP_Lock", "CheckBox_SDP_Lock",
@@ -229,7 +224,6 @@ void ShippingPanel::handleBranchShipping(const std::string& widget) {
             pickedCarId = -1;
             need(sh, "Window_BranchMod_CarSelector").hide();
             if (d.autoProduce) return refuse(14906);
-            if (branch == 0) return refuse(633);
             need(sh, "Panel_BranchShipping").show();
             const int distance = d.getBranchShippingDistance(branch);
             need<gui::ScrollBar>(sh, "HScrollBar_SDP_ShipDist").setPercentage(shippingSliderFor(distance));
@@ -250,7 +244,6 @@ void ShippingPanel::handleBranchShipping(const std::string& widget) {
             return;
         }
         if (widget != "Button_BranchShipping_SetShipping") return;
-        if (branch == 0) return refuse(633);
         const int r = reach("HScrollBar_SDP_ShipDist");
         const int inherit = need<gui::CheckBox>(sh, "CheckBox_BranchShipping_Inherit").getChecked() ? 1 : 0;
         // The distance and the inherit choice go in together or not at all.
@@ -294,11 +287,6 @@ bool ShippingPanel::storeForDistrict(const char* label, const std::string& name,
     std::vector<std::int64_t> branches;
     for (const std::string& city : m_.districtCityIds_)
         if (const std::int64_t b = d.getBranch(0, city)) branches.push_back(b);
-    if (branches.empty()) {
-        m_.errorWindow(m_.s_.getWord(14908));
-        m_.s_.playSound("Error");
-        return false;
-    }
     // Every branch of the district takes the setting, or none does.
     bool stored = false;
     d.guarded(label, [&] {
@@ -352,7 +340,7 @@ void ShippingPanel::handleDistrictBranchShipping(const std::string& widget) {
                 branches.push_back(static_cast<int>(b));
                 if (const int km = d.getBranchShippingDistance(b)) total += km, ++counted;
             }
-            slider.setPercentage(shippingSliderFor(counted ? total / counted : 0));
+            slider.setPercentage(shippingSliderFor(counted ? total / counted : 0, 20005));
             handleDistrictBranchShipping("HScrollBar_BranchShipping_SetShippingDistance_District");
             // Both district lists, as the district selection window read them.
             m_.fillDistrictCombos(true, true, "BranchShipping");

@@ -14,9 +14,10 @@ class WorldMapScreen;
 // The reach of a distance slider at position p (0..1): trunc(p x 20004 + 1) km, so 1 to
 // 20005 km; 25000 km (everywhere) while automatic production is on.
 int shippingReach(float position, bool autoProduce);
-// The slider position that shows a stored distance again: shippingReach of it gives km
-// back exactly, so storing without moving the slider keeps the distance. 0 for 0 km.
-float shippingSliderFor(double km);
+// The slider position for a stored distance, km / 20004 (a district's average distance:
+// span 20005); at most the far right. Storing again without moving the slider can give one
+// kilometre more.
+float shippingSliderFor(double km, double span = 20004);
 // Kilometres in whole miles, as the labels show them.
 int milesOf(int km);
 

@@ -600,10 +600,7 @@ void WorldMapScreen::showCityInfo() {
         // A missing flag or picture shows nothing; the window stays usable.
         need<gui::Image>(w, "Image_CityInfo_Flag").setImage(f[0]);
         need<gui::Image>(w, "Image_CityInfo_City").setImage(f[1]);
-        std::string name = f[2] + ", " + f[3];
-        // Long names ("Manchester, United Kingdom") take the smaller font to fit the window.
-        need<gui::TextUser>(w, "Label_CityInfo_Name")
-            .setText(name, s_.getFontName(1, name.size() > 22 ? 12 : 14, name.size() > 25), gui::ColourValue::White);
+        setText(s_, need(w, "Label_CityInfo_Name"), f[2] + ", " + f[3]);
         setText(s_, need(w, "Label_CityInfo_Population_Value"), addThousandsSeparators(f[4]));
         setText(s_, need(w, "Label_CityInfo_PerCapita_Value"), s_.formatWord(114, addThousandsSeparators(f[6])));
         setText(s_, need(w, "Label_CityInfo_Labor_Wage_Value"), s_.formatWord(114, addThousandsSeparators(f[14])));
@@ -614,15 +611,12 @@ void WorldMapScreen::showCityInfo() {
             {"Image_CityInfo_Manufacturing_Value", menu::starImage(StarKind::Rating, f[9])},
             {"Image_CityInfo_ManufacturingGrowth_Value", menu::starImage(StarKind::ManufacturingGrowth, f[10])},
             {"Image_CityInfo_Resources_Value", menu::starImage(StarKind::Resources, f[11])},
-            {"Image_CityInfo_Fuel_Value", menu::starImage(StarKind::Fuel, f[12])},
+            {"Image_CityInfo_Fuel_Value", menu::starImage(StarKind::MapFuel, f[12])},
             {"Image_CityInfo_Labor_Skill_Value", menu::starImage(StarKind::Rating, f[13])}};
         for (const auto& [image, star] : stars)
             if (!star.empty()) need<gui::Image>(w, image).setImage(star);
         auto& gov = need(w, "Label_CityInfo_Government_Value");
-        const int g = std::atoi(f[15].c_str());
-        if (g >= 1) setText(s_, gov, s_.getWord(55));
-        else if (g == 0) setText(s_, gov, s_.getWord(56), 12, gui::ColourValue(1, 1, 0, 1));
-        else setText(s_, gov, s_.getWord(57), 12, gui::ColourValue(1, 0.7f, 0.7f, 1));
+        setText(s_, gov, s_.getWord(f[15] == "1" ? 55 : f[15] == "0" ? 56 : 57));
         float tax = static_cast<float>(std::atof(f[16].c_str())) * 100.0f - 100.0f;
         setText(s_, need(w, "Label_CityInfo_Tax_Value"), fmt::format("{0:.1f}", tax) + "%");
         // The import tax row shows only while the game taxes imports: what a vehicle built

@@ -148,6 +148,9 @@ public:
     // The production row of the vehicle picked in the list (-1 with none).
     int pickedProductionRow();
     void makeProductionChanges();
+    // The production window's factory in the selected city; false, with the factory window's
+    // message, while there is none or it is still being built.
+    bool productionFactoryReady(std::int64_t& factory);
     // Moves the two bars so that they make the amount typed in the box.
     void updateProductionInputs();
 
@@ -311,10 +314,8 @@ private:
     int pickedBranchCarRow(bool district, int word = 0);
     // The records a pick stands for: itself, or with merged trims every trim of its group.
     std::vector<size_t> pickedBranchCarGroup(bool district, size_t picked);
-    // The typed sell price of the selector; false (with the message) when it is no price.
-    bool typedSellPrice(bool district, std::int64_t& price);
-    // The same without the message: false when the box holds no whole price above zero.
-    bool sellPrice(bool district, std::int64_t& price);
+    // The selector's typed sell price: its leading digits, 0 when there are none.
+    std::int64_t sellPrice(bool district);
     void fillShippingDistrictCombos();
     void clearBranchCarDetails(bool district);
     // The district lock and its combos on the picked record's delivery district, or the note

@@ -90,7 +90,7 @@ void WorldMapState::enter() {
         world_ = std::make_unique<WorldMapScene>();
         screen_ = std::make_unique<worldmap::WorldMapScreen>(*services_, *theGameData, *world_);
     }
-    rightHeld_ = keyReleaseGuard_ = false;
+    keyReleaseGuard_ = false;
     sceneMgr_ = of.root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "WorldMapSceneMgr");
     sceneMgr_->setAmbientLight(Ogre::ColourValue(1, 1, 1, 1));
     os::pumpWindowMessage();
@@ -227,7 +227,6 @@ bool WorldMapState::mouseMoved(const OIS::MouseEvent& e) {
         return true;
     }
     world_->moveVector = Ogre::Vector3::ZERO;
-    if (rightHeld_) return true;
     moveGuiPointer(manager, e, of);
     screen_->pointerAt(manager.getMouseCursor()->getPosition());
     if (dragging_ && renderWidth() > 0) {
@@ -255,7 +254,9 @@ bool WorldMapState::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id
     world_->moveVector = Ogre::Vector3::ZERO;
     OF::getSingletonPtr()->mousePressed(e, id);
     gui_->manager().injectMouseButtonDown(static_cast<int>(id));
-    if (id == OIS::MB_Left && screen_->core().pickingMode() &&
+    // Either button picks on the map.
+    const bool mapButton = id == OIS::MB_Left || id == OIS::MB_Right;
+    if (mapButton && screen_->core().pickingMode() &&
         screen_->passesToMap(gui_->manager().getWidgetUnderMouseCursor()) &&
         renderWidth() > 0) {
         // Picking a custom district's cities: the press starts a box.
@@ -263,10 +264,9 @@ bool WorldMapState::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id
         dragging_ = true;
         dragX_ = p.x / renderWidth();
         dragY_ = p.y / renderHeight();
-    } else if (id == OIS::MB_Left) {
+    } else if (mapButton) {
         pickCityAtCursor();
     }
-    if (id == OIS::MB_Right) rightHeld_ = true;
     answerGuiPress(gui_->manager(), *services_);
     return true;
 }
@@ -274,7 +274,6 @@ bool WorldMapState::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id
 bool WorldMapState::mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
     if (!gui_) return true;
     gui_->manager().injectMouseButtonUp(static_cast<int>(id));
-    if (id == OIS::MB_Right) rightHeld_ = false;
     if (dragging_ && (id == OIS::MB_Left || id == OIS::MB_Right)) {
         dragging_ = false;
         screen_->core().hideDragBox();

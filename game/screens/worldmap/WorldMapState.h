@@ -52,7 +52,6 @@ private:
     // A box dragged over the map while a custom district picks its cities.
     bool dragging_ = false;
     float dragX_ = 0, dragY_ = 0;
-    bool rightHeld_ = false;
     bool keyReleaseGuard_ = false;
 };
 

@@ -2,6 +2,7 @@
 // sub-components (drawn around the vehicle type, from the predesigned cache or from a
 // copied player design), work out the figures, store the design and announce it.
 #include <algorithm>
+#include <cfloat>
 #include <cstdlib>
 #include <cmath>
 #include <string>
@@ -530,28 +531,53 @@ int AIGoalDesignCar::loadPredesignedBody(const std::string& carTypeName, float& 
     // again, material, position (3), orientation (x, y, z, w) and pose weights.
     const std::size_t r = static_cast<std::size_t>(rev - lines.begin());
     if (rev == lines.end() || lines.size() < r + 17) return -1;
-    auto real = [&](std::size_t i) { return static_cast<float>(std::atof(lines[i].c_str())); };
-    length = real(r + 3), width = real(r + 4), height = real(r + 5);
-    const int body = gd_.addBuiltCarMesh(1, lines[r + 7], lines[r + 8], real(r + 9), real(r + 10), real(r + 11),
-                                         real(r + 15), real(r + 12), real(r + 13), real(r + 14), lines[r + 16], -1);
-    if (body < 0) return -1;
+    // The body's numbers are read whole before anything is stored: a body with one that is not
+    // finite is passed over, never stored in part.
+    bool usable = true;
+    auto real = [&](std::size_t i) {
+        const double v = std::atof(lines[i].c_str());
+        if (!(std::fabs(v) <= FLT_MAX)) {  // infinite, no number, or beyond a float
+            usable = false;
+            return 0.0f;
+        }
+        return static_cast<float>(v);
+    };
+    struct Part {
+        std::string mesh, material, weights;
+        float x, y, z, w, qx, qy, qz;
+    };
+    std::vector<Part> parts = {{lines[r + 7], lines[r + 8], lines[r + 16], real(r + 9), real(r + 10), real(r + 11),
+                                real(r + 15), real(r + 12), real(r + 13), real(r + 14)}};
+    float l = real(r + 3), wd = real(r + 4), h = real(r + 5), d = drag;
     for (std::size_t i = r + 17; i < lines.size(); ++i) {
         os::pumpWindowMessage();
         if (lines[i] == "NEWACCESSORY" && i + 11 < lines.size()) {
             // Placeholder, mesh, material, position (3), orientation (x, y, z, w), pose weights.
-            gd_.addBuiltCarMesh(2, lines[i + 2], lines[i + 3], real(i + 4), real(i + 5), real(i + 6), real(i + 10),
-                                real(i + 7), real(i + 8), real(i + 9), lines[i + 11], body);
+            parts.push_back({lines[i + 2], lines[i + 3], lines[i + 11], real(i + 4), real(i + 5), real(i + 6),
+                             real(i + 10), real(i + 7), real(i + 8), real(i + 9)});
             i += 11;
         } else if (lines[i] == "NEWDECAL" && i + 2 < lines.size() && lines[i + 2] == "DECAL" && i + 10 < lines.size()) {
             // Placeholder, "DECAL", material, centre (3), axis, angle, width, height: kept as a
             // part named "DECAL" whose rotation fields carry the axis, angle, width and height.
-            gd_.addBuiltCarMesh(2, "DECAL", lines[i + 3], real(i + 4), real(i + 5), real(i + 6), real(i + 10),
-                                real(i + 7), real(i + 8), real(i + 9), "", body);
+            parts.push_back({"DECAL", lines[i + 3], "", real(i + 4), real(i + 5), real(i + 6), real(i + 10),
+                             real(i + 7), real(i + 8), real(i + 9)});
             i += 10;
         } else if (lines[i] == "AERO" && i + 1 < lines.size()) {
-            drag = real(i + 1);
+            d = real(i + 1);
             i += 1;
         }
+    }
+    if (!usable) {
+        logMessage("A predesigned body holds a number that is not finite; it is passed over");
+        return -1;
+    }
+    length = l, width = wd, height = h, drag = d;
+    int body = -1;
+    for (const Part& p : parts) {
+        const int id = gd_.addBuiltCarMesh(body < 0 ? 1 : 2, p.mesh, p.material, p.x, p.y, p.z, p.w, p.qx, p.qy, p.qz,
+                                           p.weights, body);
+        if (body < 0) body = id;
+        if (body < 0) return -1;
     }
     return body;
 }

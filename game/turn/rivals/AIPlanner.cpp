@@ -59,7 +59,8 @@ std::vector<AIGoalCandidate> AIPlanner::scoreGoals(const AIBehaviorInfo& info) {
         c.push_back({gd_.aiDividendAdjustGoal(c_), "StockAdjustDividend"});
         std::int64_t income = 0, costs = 0;
         gd_.getCompanyCarsInCity(c_, income, costs);
-        if (static_cast<double>(income) > 1.1 * static_cast<double>(costs + 1)) {
+        // The query's costs already carry the + 1.
+        if (static_cast<double>(income) > 1.1 * static_cast<double>(costs)) {
             c.push_back({stockTakeOverValue(info), "StockTakeOver"});
             c.push_back({stockBuyValue(info), "StockBuy"});
         }

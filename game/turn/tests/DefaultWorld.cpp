@@ -1,6 +1,7 @@
 #include "turn/tests/DefaultWorld.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "app/MapList.h"
@@ -19,6 +20,9 @@ DefaultWorld::DefaultWorld(int startYear, unsigned seed, const std::string& save
     user_ = root_ + "Veltrano/";
     os::createFolders(user_ + "SaveGames");
     os::createFolders(user_ + "Sites");
+    // The shipped page templates, so the month end writes its report pages as in a game.
+    for (const auto& file : std::filesystem::directory_iterator(VT_SITES_TEMPLATES))
+        std::filesystem::copy_file(file.path(), user_ + "Sites/" + file.path().filename().string());
     const std::string shipped = std::string(VT_CONTENT_SCRIPTS) + "/../";
     services_ = std::make_unique<FolderServices>(shipped, user_);
     services_->addGroupFolder("General", shipped + "Scripts");
@@ -94,6 +98,17 @@ void DefaultWorld::stockTheMarket(int designs) {
                 "', " + std::to_string(2500 + 100 * d) + ", 5001, 0 FROM BranchInfo WHERE Company_ID = " + c);
         }
     }
+    // The designs carry their sliders and every company advertises where it sells.
+    sql("UPDATE CarInfo SET Scroll_InteriorStyle = 0.5, Scroll_InteriorInno = 0.5, Scroll_InteriorLux = 0.5, "
+        "Scroll_InteriorComf = 0.5, Scroll_InteriorSafe = 0.5, Scroll_InteriorTech = 0.5, Scroll_MatMatQual = 0.5, "
+        "Scroll_MatMatInterQual = 0.5, Scroll_MatPaintQual = 0.5, Scroll_MatManuTech = 0.5, Scroll_DesignStyle = 0.5, "
+        "Scroll_DesignLux = 0.5, Scroll_DesignSafety = 0.5, Scroll_DesignCargo = 0.5, Scroll_DesignDepend = 0.5, "
+        "Scroll_TestDemo = 0.5, Scroll_TestPerform = 0.5, Scroll_TestFuel = 0.5, Scroll_TestComf = 0.5, "
+        "Scroll_TestUtil = 0.5, Scroll_TestReli = 0.5");
+    sql("DELETE FROM Marketing");
+    sql("INSERT INTO Marketing (CompanyID, City, Employees, MaxEmployes, Wages, Moral, NewspaperBudget, RadioBudget, "
+        "NewspaperEfficency, RadioEfficency) SELECT Company_ID, City_ID, 3, 3, 10, 90, 1000, 1000, 0.5, 0.5 FROM "
+        "BranchInfo");
     sql("COMMIT");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// A new game on the shipped default world with every rival, in a temporary user folder, for
-// the month turn's long tests and benchmarks. Database errors logged while it lives are kept.
+// A new game on the shipped default world with every rival, in a temporary user folder with
+// the shipped page templates, for the month turn's long tests and benchmarks. Database
+// errors logged while it lives are kept.
 #include <map>
 #include <memory>
 #include <string>

@@ -1,10 +1,13 @@
 #pragma once
-// The design studio's window groups 3 to 8 get their words, fonts and colours from these
+// The design studio's window groups 2 to 8 get their words, fonts and colours from these
 // tables (rows as in ScreenTexts.h); each walk is one step of its group's set-up.
 #include "localization/ScreenTexts.h"
 
 namespace ui {
 
+// Group 2: the design trading window and the modify windows.
+TextRows contractWindowTextRows();
+void localizeContractWindows(const TextContext& context, gui::Sheet& sheet);
 // Group 3: the slider summaries, the slider files, the research teams and the tree's headers.
 TextRows designSummaryTextRows();
 void localizeDesignSummaryWindows(const TextContext& context, gui::Sheet& sheet);

@@ -10,10 +10,7 @@ namespace ui {
 namespace {
 
 const TextRow kWorldMapCoreTexts[] = {
-    text("Button_SaveGameAs_Cancel", 27019),
-    text("Label_ViewComp_Companies", 27171),
-    text("Label_ViewComp_VehicleLists", 27172),
-    text("Label_FactoryMod_Capacity", 27043),
+    text("Button_SaveGameAs_Cancel", 64),
     title("Win_FactoryAutoProduction", 27050),
     text("Button_FactoryAutoProduction_Add", 31011),
     text("Button_FactoryAutoProduction_Remove", 31012),

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -125,22 +128,77 @@ TEST(SQLiteWrapper, MemoryCopyLeavesFileUntilSaved) {
     EXPECT_EQ(check.GetColumnInt(0), 2);
 }
 
-TEST(SQLiteWrapper, InterruptedSaveLeavesTargetUnchanged) {
+// A save that fails, interrupted before the rename or refused a write by the disk (here the
+// last pages, past a file size limit), throws and leaves the last save as it was.
+TEST(SQLiteWrapper, AFailedSaveLeavesTheLastSaveAsItWas) {
+    for (const bool refusedWrite : {false, true}) {
+        TempFolder tmp;
+        const std::string file = tmp.file("save.db");
+        SQLiteDatabase database(":memory:", OpenReadWrite | OpenCreate);
+        SQLiteStatement st(&database);
+        fillNumbers(st, 2);
+        database.SaveDatabaseFromMemoryToFile(file);
+        const std::string before = readAll(file);
+        st.SqlStatement("CREATE TABLE Filler (text TEXT)");
+        st.SqlStatement("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 500) "
+                        "INSERT INTO Filler SELECT printf('%.1000c', 'y') FROM k");
+        const std::int64_t size =
+            readInt64(database, "PRAGMA page_count", {}) * readInt64(database, "PRAGMA page_size", {});
+        rlimit kept{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &kept), 0);
+        rlimit limit = kept;
+        limit.rlim_cur = static_cast<rlim_t>(size - 4096);
+        auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        if (refusedWrite)
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        else
+            SQLiteDatabase::SetSaveInterruptForTesting([](const std::string&) { VT_DB_THROW("disk full"); });
+        bool threw = false;
+        try {
+            database.SaveDatabaseFromMemoryToFile(file);
+        } catch (const SQLiteException&) {
+            threw = true;
+        }
+        ::setrlimit(RLIMIT_FSIZE, &kept);
+        std::signal(SIGXFSZ, previous);
+        SQLiteDatabase::SetSaveInterruptForTesting(nullptr);
+        EXPECT_TRUE(threw) << (refusedWrite ? "refused write" : "interrupted");
+        EXPECT_EQ(readAll(file), before) << (refusedWrite ? "refused write" : "interrupted");
+        EXPECT_FALSE(fs::exists(file + ".saving"));
+    }
+}
+
+// A database of many pages (written in runs of several pages each), with free pages among
+// them, is saved page for page, saved again over its first save, and leaves no journal.
+TEST(SQLiteWrapper, ASaveOfManyPagesReadsBackWhole) {
     TempFolder tmp;
-    const std::string file = tmp.file("save.db");
+    const std::string file = tmp.file("big.db");
     SQLiteDatabase database(":memory:", OpenReadWrite | OpenCreate);
     SQLiteStatement st(&database);
-    fillNumbers(st, 2);
-    database.SaveDatabaseFromMemoryToFile(file);
-    const std::string before = readAll(file);
-
-    st.SqlStatement("INSERT INTO T VALUES (99, 'late', 0, 0);");
-    SQLiteDatabase::SetSaveInterruptForTesting([](const std::string&) { VT_DB_THROW("disk full"); });
-    EXPECT_THROW(database.SaveDatabaseFromMemoryToFile(file), SQLiteException);
-    SQLiteDatabase::SetSaveInterruptForTesting(nullptr);
-
-    EXPECT_EQ(readAll(file), before);
-    EXPECT_FALSE(fs::exists(file + ".saving"));
+    st.SqlStatement("CREATE TABLE B (id INTEGER PRIMARY KEY, text TEXT, n INTEGER)");
+    st.SqlStatement("CREATE INDEX BText ON B (text)");
+    st.SqlStatement("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 4000) "
+                    "INSERT INTO B SELECT i, printf('%.300c%d', 'x', i * 7919 % 4000), i * i FROM k");
+    st.SqlStatement("DELETE FROM B WHERE id % 3 = 0");
+    auto digest = [](SQLiteDatabase& d) {
+        return readInt64(d, "SELECT TOTAL(id * 31 + length(text) + n) + COUNT(*) FROM B", {}) * 1000 +
+               readInt64(d, "PRAGMA page_count", {});
+    };
+    const std::int64_t expected = digest(database);
+    ASSERT_GT(readInt64(database, "PRAGMA page_count", {}), 400) << "more pages than a few runs hold";
+    for (int save = 0; save < 2; ++save) {
+        database.SaveDatabaseFromMemoryToFile(file);
+        SQLiteDatabase reopened(file, OpenReadOnly);
+        SQLiteStatement check(&reopened);
+        check.Prepare("PRAGMA integrity_check");
+        ASSERT_TRUE(check.FetchRow());
+        EXPECT_EQ(check.GetColumnString(0), "ok");
+        check.FreeQuery();
+        EXPECT_EQ(digest(reopened), expected);
+        EXPECT_EQ(fs::file_size(file), static_cast<std::uintmax_t>(readInt64(database, "PRAGMA page_count", {}) *
+                                                                   readInt64(database, "PRAGMA page_size", {})));
+    }
+    for (const char* left : {".saving", ".saving-journal", "-journal"}) EXPECT_FALSE(fs::exists(file + left)) << left;
 }
 
 TEST(SQLiteWrapper, OpeningAMissingFileWithoutCreateThrows) {
@@ -252,6 +310,10 @@ TEST(SQLiteWrapper, RefusesSecondStatementsAndFileWritingSqlOnEveryConnection) {
         {"data file folder", "PRAGMA data_store_directory = '" + tmp.file("") + "'"},
         {"journal kept beside the file", "PRAGMA journal_mode = WAL"},
         {"journal kept beside the file, quoted", "PRAGMA main.journal_mode = 'persist'"},
+        {"a tokenizer's address read", "SELECT fts3_tokenizer('simple')"},
+        {"a tokenizer installed from an address", "SELECT fts3_tokenizer('mine', X'0000000000000000')"},
+        {"a tokenizer's address inside a write", "UPDATE T SET name = hex(fts3_tokenizer('porter')) WHERE id = 1"},
+        {"an extension loaded", "SELECT load_extension('" + outside + "')"},
     };
     {
         SQLiteDatabase database(file, OpenReadWrite | OpenCreate);
@@ -427,12 +489,13 @@ TEST(SQLiteStatement, RepeatedTextsAreKeptOnceSeenTwice) {
 TEST(SQLiteQuery, FullCacheDropsTheLeastRecentlyUsed) {
     SQLiteDatabase database(":memory:", OpenReadWrite | OpenCreate);
     auto text = [](int i) { return "SELECT " + std::to_string(i) + " + ?"; };
-    for (int i = 0; i < 2048; ++i) readInt64(database, text(i), {1});
-    EXPECT_EQ(database.cachedStatements(), 2048u);
+    const int full = static_cast<int>(SQLiteDatabase::kMaxCachedStatements);
+    for (int i = 0; i < full; ++i) readInt64(database, text(i), {1});
+    EXPECT_EQ(database.cachedStatements(), SQLiteDatabase::kMaxCachedStatements);
     EXPECT_EQ(readInt64(database, text(0), {1}), 1) << "used again: now the most recent";
-    readInt64(database, text(2048), {1});
-    EXPECT_EQ(database.cachedStatements(), 2048u);
-    for (int kept : {0, 2, 2047, 2048}) {
+    readInt64(database, text(full), {1});
+    EXPECT_EQ(database.cachedStatements(), SQLiteDatabase::kMaxCachedStatements);
+    for (int kept : {0, 2, full - 1, full}) {
         sqlite3_stmt* s = database.takeIdleStatement(text(kept));
         EXPECT_NE(s, nullptr) << kept;
         database.giveBackStatement(text(kept), s);

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <functional>
 
 #include "GuiTestSupport.h"
 #include "gui/ComboBox.h"
 #include "gui/Exception.h"
+#include "gui/Label.h"
 #include "gui/List.h"
 #include "gui/Log.h"
 #include "gui/Sheet.h"
@@ -161,6 +163,51 @@ TEST(GuiSheetFile, AnchoredWidgetsFollowTheEdgesWhenTheSheetGrows) {
     sheet->setSize(1024, 768);
     EXPECT_EQ(sheet->findWidget("Window_Dialog")->getRect(), Rect(312, 284, 400, 200));
     EXPECT_EQ(sheet->findWidget("Button_Help")->getRect(), Rect(900, 5, 100, 30));
+}
+
+// A text read before is built again from what its first reading kept: every read gives a
+// sheet of its own, a changed file is read afresh, and the default font, the GUI scale and
+// the name of an unnamed sheet are those of the reading; a plan whose widgets clash fails
+// naming the line every time.
+TEST(GuiSheetFile, ASheetReadAgainIsBuiltAnewFromItsFirstReading) {
+    test::loadFonts();
+    auto first = readSheet(kSheet, "office");
+    auto again = readSheet(kSheet, "office");
+    EXPECT_EQ(dump(*again), dump(*first));
+    first->findWidget("Button_Loans")->setRect({1, 2, 3, 4});
+    EXPECT_EQ(again->findWidget("Button_Loans")->getRect(), Rect(10, 10, 120, 24)) << "a sheet of its own";
+
+    const std::string path = ::testing::TempDir() + "/Changing.sheet";
+    auto write = [&](const char* xml) { std::ofstream(path, std::ios::binary) << xml; };
+    write("<Sheet><Label name=\"L\" text=\"before\"/></Sheet>");
+    EXPECT_EQ(readSheetFile(path)->findWidgetAs<Label>("L")->getText(), "before");
+    write("<Sheet><Label name=\"L\" text=\"after\"/></Sheet>");
+    auto changed = readSheetFile(path);
+    EXPECT_EQ(changed->findWidgetAs<Label>("L")->getText(), "after");
+    EXPECT_EQ(changed->getName(), path) << "an unnamed sheet takes the name it is read under";
+    EXPECT_EQ(readSheet("<Sheet><Label name=\"L\" text=\"after\"/></Sheet>", "other")->getName(), "other");
+    std::remove(path.c_str());
+
+    const std::string font = Root::getSingleton().getDefaultFont();
+    Root::getSingleton().setDefaultFont("Mono.12");
+    Root::getSingleton().setGUIScale(2.0f);
+    auto scaled = readSheet(kSheet, "office");
+    Root::getSingleton().setGUIScale(1.0f);
+    Root::getSingleton().setDefaultFont(font);
+    EXPECT_EQ(scaled->findWidget("Button_Loans")->getRect(), Rect(20, 20, 240, 48));
+    WidgetDesc loans;
+    scaled->findWidget("Button_Loans")->describe(loans);
+    ASSERT_FALSE(loans.text.empty());
+    EXPECT_EQ(loans.text.front().font, "Mono.12");
+
+    for (int read = 0; read < 2; ++read) {
+        try {
+            readSheet("<Sheet>\n<Button name=\"B\"/>\n<Label name=\"B\"/></Sheet>", "clash.sheet");
+            ADD_FAILURE() << "read " << read << ": no exception";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.getLine(), 3) << "read " << read;
+        }
+    }
 }
 
 TEST(GuiSheetFile, BadSheetsRaiseAnExceptionNamingTheLine) {

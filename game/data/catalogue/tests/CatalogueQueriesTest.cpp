@@ -1,7 +1,11 @@
 // What the design screens read of the catalogue, the refresh of an older save's names,
 // and body models and saved bodies.
+#include <cmath>
 #include <list>
 
+#include <fmt/format.h>
+
+#include "app/RandomGenerator.h"
 #include "data/testing/CatalogueFixture.h"
 
 namespace {
@@ -82,6 +86,32 @@ TEST_F(CatalogueQueries, ComparisonValuesAreFractionsOfTheTable) {
     EXPECT_FLOAT_EQ(gd->getCarPriceRate(), 1.0f);
 }
 
+// A type read from the components file with static popularity turned off: a popularity above 0.05
+// is halved, one below 0.02 raised to 0.02, the rest kept; with random popularity each is
+// 0.002 + 0.07 u, drawn in the order NA, EU, SA, AF, AS, AU and overall.
+TEST_F(CatalogueQueries, TypePopularityWithoutStaticOrAtRandom) {
+    CarTypeRecord type;
+    type.CarType = "Sedan";
+    type.NApop = 0.06f, type.EUpop = 0.05f, type.SApop = 0.049f, type.AFpop = 0.02f, type.ASpop = 0.019f,
+    type.AUpop = 0.1f, type.PopularityValue = 0.021f;
+    gd->disableStaticVehiclePop = true;
+    gd->insertCarType(type);
+    const std::string columns = "SELECT printf('%.4f %.4f %.4f %.4f %.4f %.4f %.4f', NApop, EUpop, SApop, AFpop, ASpop, "
+                                "AUpop, PopularityValue) FROM CarTypes WHERE CarType = ";
+    EXPECT_EQ(value(columns + "'Sedan'"), "0.0300 0.0500 0.0490 0.0200 0.0200 0.0500 0.0210");
+    gd->disableStaticVehiclePop = false;
+    gd->randomVehiclePop = true;
+    type.CarType = "Coupe";
+    gd->random().seed(4);
+    RandomGenerator twin;
+    twin.seed(4);
+    std::string drawn;
+    for (int i = 0; i < 7; ++i)
+        drawn += (i ? " " : "") + fmt::format("{:.4f}", static_cast<float>(0.002 + 0.07 * twin.nextRealBelow(1.0)));
+    gd->insertCarType(type);
+    EXPECT_EQ(value(columns + "'Coupe'"), drawn);
+}
+
 TEST_F(CatalogueQueries, RefreshRenamesThroughKeysAndRepairsLostReferences) {
     services->words = {{12001, "Flat"}};
     frame("Old Ladder", 1900, 2000, 1, 0, 1, 1, 100);
@@ -138,6 +168,17 @@ TEST_F(CatalogueQueries, BodyModelsAndSavedBodies) {
     EXPECT_EQ(column("SELECT IFNULL(IndexID, 'NULL') || '/' || IFNULL(FatherID, 'NULL') || ' ' || Material FROM "
                      "SavedCars"),
               (std::vector<std::string>{"1/NULL paint 'red'", "NULL/1 m", "2/NULL m"}));
+    // A part with a place, turn or pose weight that is no finite number is no row: "inf" or
+    // "nan" kept as text would read back as another number.
+    const float inf = HUGE_VALF, nan = std::nanf("");
+    EXPECT_EQ(gd->addBuiltCarMesh(1, "b", "m", inf, 0, 0, 1, 0, 0, 0, "", 0), -1);
+    EXPECT_EQ(gd->addBuiltCarMesh(2, "b", "m", 0, 0, 0, nan, 0, 0, 0, "", 2), -1);
+    EXPECT_EQ(gd->addBuiltCarMesh(2, "b", "m", 0, 0, 0, 1, 0, 0, -inf, "", 2), -1);
+    EXPECT_EQ(gd->addBuiltCarMesh(2, "b", "m", 0, 0, 0, 1, 0, 0, 0, "Open@0.5;Bend@1e39;", 2), -1);
+    EXPECT_EQ(gd->addBuiltCarMesh(2, "b", "m", 0, 0, 0, 1, 0, 0, 0, "Open@inf;", 2), -1);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM SavedCars"), "3");
+    EXPECT_EQ(gd->addBuiltCarMesh(2, "b", "m", 0, 0, 0, 1, 0, 0, 0, "Open@0.5;", 2), -1);  // a part has no id
+    EXPECT_EQ(value("SELECT COUNT(*) FROM SavedCars"), "4");
     exec("DROP TABLE SavedCars");
     EXPECT_EQ(gd->addBuiltCarMesh(1, "b", "m", 0, 0, 0, 1, 0, 0, 0, "", 0), -1);  // no id without a row
 }

@@ -162,6 +162,76 @@ TEST_F(ComponentsFile, BadFilesRefuseTheNewGameWithALogLine) {
     EXPECT_FALSE(gd->parseComponents());  // a missing contracts file is refused, not a crash
 }
 
+// A number that is not finite, or beyond what the catalogue's rules carry, refuses the file
+// it stands in, named with the element, attribute and value in the log and for the new
+// game's message; nothing of the catalogue is kept and no infinity is stored.
+TEST_F(ComponentsFile, ANumberNoRuleCanCarryRefusesItsFile) {
+    const std::string chassis = "<ChassisComponents>" + element("chassis", {}) + "</ChassisComponents>";
+    const char* contractFile =
+        "<ContractingEngines><chassis for=\"Guild\" type=\"1\" military=\"0\" birth=\"1900\" death=\"1980\" "
+        "weightModifier=\"WEIGHT\" minLengthModifier=\"1\" maxLengthModifier=\"1\" minWidthModifier=\"1\" "
+        "maxWidthModifier=\"1\"/></ContractingEngines>";
+    struct Case {
+        const char* what;
+        std::string components, racing, contracts;
+        const char* file;
+        const char* reason;
+    };
+    auto racing = [](const char* from, const char* to) {
+        std::string r = kRacing;
+        r.replace(r.find(from), std::string(from).size(), to);
+        return r;
+    };
+    auto contracts = [&](const char* weight) {
+        std::string c = contractFile;
+        c.replace(c.find("WEIGHT"), 6, weight);
+        return c;
+    };
+    const Case cases[] = {
+        {"infinite skill", "<EngineComponents>" + element("induction", {{"name", "Blower"}, {"skill", "1e999"}}) +
+                               "</EngineComponents>",
+         kRacing, contracts("1"), "Components.xml", "\"skill\" of <induction> \"Blower\" is \"1e999\""},
+        {"infinite design need", "<CarModels>" + element("car", {{"name", "Body"}, {"designreq", "1e999"}}) + "</CarModels>",
+         kRacing, contracts("1"), "Components.xml", "\"designreq\" of <car> \"Body\" is \"1e999\""},
+        {"design beyond a million", "<EngineComponents>" + element("valve", {{"name", "Side"}, {"design", "1e7"}}) +
+                                        "</EngineComponents>",
+         kRacing, contracts("1"), "Components.xml", "\"design\" of <valve> \"Side\" is \"1e7\", not a number from -1e+06"},
+        {"a vehicle type's rating beyond a float", chassis + "<NewCarType>" + carType("Sedan", {{"Rating_Luxury", "1e39"}}) +
+                                                       "</NewCarType>",
+         kRacing, contracts("1"), "Components.xml", "\"Rating_Luxury\" of <car> \"Sedan\" is \"1e39\""},
+        {"a wealth beyond 32 bits", chassis + "<NewCarType>" + carType("Sedan", {{"wealth", "4294967296"}}) + "</NewCarType>",
+         kRacing, contracts("1"), "Components.xml", "\"wealth\" of <car> \"Sedan\" is \"4294967296\""},
+        {"an infinite funding", chassis, racing("funding=\"1\"", "funding=\"1e999\""), contracts("1"),
+         "RacingSeries.xml", "\"funding\" of <series> of the series \"Cup\" is \"1e999\""},
+        {"teams beyond 32 bits", chassis, racing("teams=\"5\"", "teams=\"4294967296\""), contracts("1"),
+         "RacingSeries.xml", "\"teams\" of <series>"},
+        {"an infinite contract modifier", chassis, kRacing, contracts("1e39"), "EngineContracts.xml",
+         "\"weightModifier\" of <chassis> of \"Guild\" is \"1e39\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        gd->refusedContentFile.clear();
+        components(c.components);
+        content("RacingSeries.xml", c.racing);
+        content("EngineContracts.xml", c.contracts);
+        EXPECT_FALSE(gd->parseComponents());
+        EXPECT_TRUE(logged(c.reason));
+        EXPECT_EQ(gd->refusedContentFile, c.file);
+        EXPECT_NE(gd->refusedContentReason.find(c.reason), std::string::npos) << gd->refusedContentReason;
+        // The refused file's rows are none (a later file is not read at all).
+        const std::string file = c.file;
+        std::vector<const char*> empty = {"Racing", "ContractCustomers"};
+        if (file == "Components.xml")
+            empty.insert(empty.end(), {"ChassisFrameComponents", "InductionComponents", "ValveComponents", "CarModels",
+                                       "CarTypes"});
+        if (file == "RacingSeries.xml") EXPECT_EQ(number("SELECT COUNT(*) FROM ChassisFrameComponents"), 1);
+        if (file == "EngineContracts.xml") empty = {"ContractCustomers"};
+        for (const char* table : empty) EXPECT_EQ(number(std::string("SELECT COUNT(*) FROM ") + table), 0) << table;
+        for (const char* table : {"ChassisFrameComponents", "Racing"}) exec(std::string("DELETE FROM ") + table);
+    }
+}
+
 TEST_F(ComponentsFile, ContractCustomersAreNumberedAcrossKindsWithTheirLimits) {
     components("");
     content("EngineContracts.xml",

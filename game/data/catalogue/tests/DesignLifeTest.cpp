@@ -35,7 +35,8 @@ TEST_F(DesignLife, AgeingFollowsAgeStatusAndTheNovemberLearningCurve) {
     car(5, 0, 1940, 80.0, 0, 0);       // retired: never ages
     exec("INSERT INTO ChassisInfo (Chassis_ID, Status, Finished_Turns, YearBuilt, Overall, Unit_Manu_Cost) VALUES "
          "(1, 1, 0, 1947, 100, 100), (2, 1, 0, 1946, 100, 100)");
-    exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, Dealer_Resources, Monthly_Cost) VALUES (1, 4, 1.0, 1000)");
+    exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, Dealer_Resources, Sales_Resources, Sales_Efficiency, "
+         "Monthly_Cost) VALUES (1, 4, 1.0, 0.5, 0.8, 1000)");
     exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Finish_Turns, OverallVAL, Monthly_Cost) VALUES "
          "(1, 0, 0, 100, 1000), (2, 2, 0, 100, 1000), (3, 1, 0, 100, -5), (4, 2, 0, 100, -5)");
 
@@ -51,6 +52,9 @@ TEST_F(DesignLife, AgeingFollowsAgeStatusAndTheNovemberLearningCurve) {
     EXPECT_EQ(value("SELECT group_concat(Monthly_Cost) FROM (SELECT Monthly_Cost FROM FactoryInfo ORDER BY Factory_ID)"),
               "1014,1000,-5,561");  // 1000 x 1.015 lies just below 1015
     EXPECT_EQ(value("SELECT Monthly_Cost FROM BranchInfo"), "1008");
+    EXPECT_EQ(value("SELECT printf('%.6f %.6f %.6f', Dealer_Resources, Sales_Resources, Sales_Efficiency) FROM "
+                    "BranchInfo"),
+              "0.965000 0.482500 0.772000");  // each x 0.965
 
     quarters(1950, 8, 2);  // August and November 1950
     EXPECT_NEAR(number("SELECT Rating_Drivability FROM CarInfo WHERE Car_ID = 2"), (41.4 * 0.976 - 0.1) * 0.976 - 0.1, 1e-9);
@@ -137,6 +141,8 @@ TEST_F(DesignLife, AComponentIsModifiedOnceInTwoYears) {
     gd->modifyComponent(1, 3, "3.0", 5000, 3);
     EXPECT_NEAR(number("SELECT unitcost FROM EngineInfo WHERE Engine_ID = 1"), 1130 * 1.3, 1e-6);  // x (1.1 + 2 x 0.1)
     EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || Cost) FROM MiscExpenditures"), "1:5000,2:5000");
+    gd->modifyComponent(2, 3, "3.0", 5000, 2);
+    EXPECT_NEAR(number("SELECT unitcost FROM EngineInfo WHERE Engine_ID = 2"), 1050, 1e-6);  // x (1.05 + 0 x 0.1)
     // The expense cannot be booked: the design keeps its figures and nothing is counted.
     exec("CREATE TRIGGER NoBooking BEFORE INSERT ON MiscExpenditures BEGIN SELECT RAISE(ABORT, 'full'); END");
     gd->currentYear = 1954;

@@ -59,6 +59,28 @@ TEST_F(ResearchEstimate, MasteredSkillAndUnknownLines) {
     EXPECT_EQ(gd->getResearchEstimate(0, 1960), 0.0f);
 }
 
+// Each branch's bounds: recent designs above 1.02 x the skill while the skill is below 95.5;
+// none (an average below 1); otherwise a skill above 1 and below 99.
+TEST_F(ResearchEstimate, EachBranchOnBothSidesOfItsBounds) {
+    const double upper = q() * 0.65 * 0.8f + 0.25, middle = q() * 0.85 * 0.8f - 0.25, none = q() * 0.4 * 0.8f - 0.1;
+    const struct {
+        double skill;
+        int overall;
+        double expected;
+    } rows[] = {
+        {95.4, 99, upper}, {95.5, 99, middle},  // 99 lies above 1.02 x the skill in both
+        {50, 52, upper},   {50, 51, middle},    // 1.02 x 50 = 51
+        {98.9, 99, middle}, {99, 99, 0},        // 99 is not above 1.02 x 98.9
+        {1.1, 1, middle},  {1.0, 1, 0},         // an average of 1 is no longer none
+        {50, 0, none},
+    };
+    for (const auto& r : rows) {
+        exec("DELETE FROM ChassisInfo");
+        skillAndRecentDesign(r.skill, r.overall);
+        EXPECT_FLOAT_EQ(gd->getResearchEstimate(1, 1960), static_cast<float>(r.expected)) << r.skill << " " << r.overall;
+    }
+}
+
 // A design older than five years no longer counts as recent.
 TEST_F(ResearchEstimate, OnlyTheLastFiveYearsCount) {
     exec("UPDATE CompanyList SET DESIGN_CHASSIS = 50 WHERE ID = 0");

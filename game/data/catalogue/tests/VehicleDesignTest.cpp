@@ -171,6 +171,33 @@ TEST_F(VehicleDesign, ScoredListsRankByWeightedRatingsAndPrice) {
     EXPECT_TRUE(none.empty());
 }
 
+// For wealth 1 the price part of an engine's score is capped at 100 x (8 - 1) x 0.125 = 87.5: a
+// cheap engine (rated 8: fuel and reliability 4 each) gets all of it, one without a price none.
+// The other engine makes up the gap with its fuel economy and reliability (half of each), so the
+// cheap one leads by 95.5 - v. The random part (0 to 24 each) overturns a lead of 14.5, never
+// one of 24.5.
+TEST_F(VehicleDesign, TheEnginesPriceTermStopsAtItsCapAndTheRandomPartOverturnsOnlyCloseLeads) {
+    sql("DELETE FROM EngineInfo");
+    engine(10, 0, 20, 80, 1948, 100, 8);
+    engine(11, 0, 20, 80, 1948, 0, 8);
+    const struct {
+        int v;
+        bool overturned;
+    } rows[] = {{71, false}, {81, true}};
+    for (const auto& row : rows) {
+        sql("UPDATE EngineInfo SET engineFuelEco = " + std::to_string(row.v) + ", engineReliability = " +
+            std::to_string(row.v) + " WHERE Engine_ID = 11");
+        int overturned = 0;
+        for (int draw = 0; draw < 300; ++draw) {
+            std::vector<EngineRecord> engines;
+            ASSERT_TRUE(gd->retrieveEnginesForCompanies(engines, type(1), 0, false));
+            ASSERT_EQ(engines.size(), 2u);
+            if (engines[0].Engine_ID == 11) ++overturned;
+        }
+        EXPECT_EQ(overturned > 0, row.overturned) << row.v << ": " << overturned << " of 300";
+    }
+}
+
 TEST_F(VehicleDesign, DesignListsReadThePlayersActiveDesigns) {
     sql("UPDATE ChassisInfo SET Fr_Suspension = 'Leaf', Rr_Suspension = 'Coil', ChassisLengthCM = 400, Finished_Turns = 0");
     sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Status, Finished_Turns, RoyalityComp) VALUES "

@@ -19,7 +19,9 @@ protected:
         line(2, 0, 5, 1, 10, 0);
         line(3, 1, 6, 1, 11, 0);
         sql("UPDATE CarManufactor SET EngineContract = 1 WHERE Index_ID = 2");
-        sql("INSERT INTO Marketing (IndexID, CompanyID, City, NewspaperBudget, NewspapersPercentage, Wages) VALUES "
+        // The offices the scaling reads, in place of the world's.
+        sql("DELETE FROM Marketing; INSERT INTO Marketing (IndexID, CompanyID, City, NewspaperBudget, "
+            "NewspapersPercentage, Wages) VALUES "
             "(1, 0, 1, 100, 0.6, 10), (2, 1, 1, 100, 1.5, 10)");
     }
     std::string row(const std::string& sql) { return value(sql); }
@@ -56,6 +58,36 @@ TEST_F(CompanyWide, EachKindScalesItsOwnFiguresOfThePlayer) {
     gd->adjustCompanyWide(0, 3, 12);
     EXPECT_EQ(row("SELECT group_concat(Wages) FROM CarManufactor") + row("SELECT group_concat(SellPrice) FROM CarDistro"),
               before);
+}
+
+TEST_F(CompanyWide, TheFactorAndTheRetoolShareGoInWithSixDecimals) {
+    // A slider at 0.35 gives the factor 0.7f (0.699999988 as a float): written with six
+    // decimals it scales by 0.7 exactly. Retooling moves by half of it, 0.35.
+    sql("UPDATE Marketing SET NewspaperBudget = 10000 WHERE IndexID = 1");
+    sql("UPDATE CompanyList SET ADMIN_WAGES = 10000 WHERE ID = 0");
+    sql("UPDATE CarDistro SET SellPrice = 1000 WHERE Company_ID = 0");
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, BuildYear, Max_OverallVAL, Max_EfficentcyVAL, "
+        "Max_QualityVAL, Max_SpeedVAL, OverallVAL, EfficentcyVAL, QualityVAL, SpeedVAL) VALUES "
+        "(5, 0, 1, 1940, 1, 1, 1, 1, 0.4, 0.4, 0.4, 0.4)");
+    sql("UPDATE BranchInfo SET Dealer_Resources = 0.8, Max_Dealer_Resources = 1 WHERE Company_ID = 0");
+    struct Case {
+        int kind;
+        const char* query;
+        const char* expected;
+    } cases[] = {
+        // 10,000 x 0.7, cast to whole dollars: 7,000 (not 6,999)
+        {8, "SELECT NewspaperBudget FROM Marketing WHERE IndexID = 1", "7000"},
+        {5, "SELECT printf('%.6f', ADMIN_WAGES) FROM CompanyList WHERE ID = 0", "7000.000000"},
+        {7, "SELECT printf('%.6f', SellPrice) FROM CarDistro WHERE Company_ID = 0", "700.000000"},
+        // 0.4 + (1 - 0.4) x 0.35 = 0.61
+        {9, "SELECT printf('%.9f', OverallVAL) FROM FactoryInfo WHERE Factory_ID = 5", "0.610000000"},
+        // 0.8 + (1 - 0.8) x 0.35 = 0.87
+        {10, "SELECT printf('%.9f', Dealer_Resources) FROM BranchInfo WHERE Company_ID = 0", "0.870000000"},
+    };
+    for (const Case& c : cases) {
+        gd->adjustCompanyWide(0, 0.35f * 2, c.kind);
+        EXPECT_EQ(row(c.query), c.expected) << c.kind;
+    }
 }
 
 TEST_F(CompanyWide, RetoolingEveryFactoryAndBranchBooksItsCost) {

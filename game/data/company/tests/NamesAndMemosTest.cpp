@@ -112,6 +112,19 @@ TEST_F(NamesAndMemos, RivalQueries) {
     bool room = false;
     EXPECT_FLOAT_EQ(gd->aiDesignCarAVGAge(1, room), 2.0f);  // ages 3 and 1; utilisation 0.9 keeps it
     EXPECT_TRUE(room);
+    // Factories used below 0.7 make the age 0; full ones do not say there is room.
+    const struct {
+        int inProduction;
+        float age;
+        bool room;
+    } uses[] = {{699, 0.0f, true}, {700, 2.0f, true}, {999, 2.0f, true}, {1000, 2.0f, false}};
+    for (const auto& u : uses) {
+        exec("UPDATE FactoryInfo SET CarsInProduction = " + std::to_string(u.inProduction));
+        room = false;
+        EXPECT_FLOAT_EQ(gd->aiDesignCarAVGAge(1, room), u.age) << u.inProduction;
+        EXPECT_EQ(room, u.room) << u.inProduction;
+    }
+    exec("UPDATE FactoryInfo SET CarsInProduction = 900");
     exec("UPDATE CarInfo SET sold_this_month = 0");
     EXPECT_FLOAT_EQ(gd->aiDesignCarAVGAge(1, room), -1.0f);
     exec("DROP TABLE FactoryInfo");

@@ -78,3 +78,46 @@ TEST_F(RivalSetUp, OpenSkillsImagesAndDesignsFillTheDifficultysRanges) {
 }
 
 }  // namespace
+
+namespace {
+
+// A rival or review file holding a number that is not finite, or beyond what its rules
+// carry, refuses the new game's company with the file, element and value named; no rival
+// and no review of it is stored.
+TEST_F(RivalSetUp, ARivalOrReviewFileWithANumberNoRuleCarriesIsRefusedWhole) {
+    const std::string rivals = readFile(media + "General/AI_Tiny.xml"), reviews = readFile(media + "General/Reviews.xml");
+    struct Case {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* reason;
+    } cases[] = {
+        {"AI_Tiny.xml", "RnD=\"20\"", "RnD=\"1e999\"", "\"RnD\" of <Skills> of the company \"Bolt & Co\" is \"1e999\""},
+        {"AI_Tiny.xml", "Rating_Drivability=\"0.5\"", "Rating_Drivability=\"nan\"",
+         "\"Rating_Drivability\" of <Behavior> of the company \"Bolt & Co\" is \"nan\""},
+        {"AI_Tiny.xml", "OnHand=\"-1\"", "OnHand=\"1e300\"", "\"OnHand\" of <Funds> of the company \"Bolt & Co\""},
+        {"Reviews.xml", "maxVal=\"100\"", "maxVal=\"1e999\"", "\"maxVal\" of <review> in <Power> is \"1e999\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        std::string bad = c.file == std::string("AI_Tiny.xml") ? rivals : reviews;
+        bad.replace(bad.find(c.from), std::string(c.from).size(), c.to);
+        writeFile(media + "General/" + c.file, bad);
+        EXPECT_FALSE(makeGame("Bad", 1950, 1));
+        EXPECT_EQ(gd->refusedContentFile, c.file);
+        EXPECT_NE(gd->refusedContentReason.find(c.reason), std::string::npos) << gd->refusedContentReason;
+        EXPECT_TRUE(logged(c.reason));
+        if (c.file == std::string("AI_Tiny.xml")) {
+            EXPECT_EQ(value("SELECT COUNT(*) FROM CompanyList WHERE ID != 0"), "0");
+            EXPECT_EQ(value("SELECT COUNT(*) FROM AIData WHERE CompID != 0"), "0");
+        }
+        EXPECT_EQ(value("SELECT COUNT(*) FROM Reviews"), "0");
+        gd->deleteSaveOnExit = true;
+        gd.reset();
+        writeFile(media + "General/AI_Tiny.xml", rivals);
+        writeFile(media + "General/Reviews.xml", reviews);
+    }
+    EXPECT_TRUE(makeGame("Good", 1950, 1));
+}
+
+}  // namespace

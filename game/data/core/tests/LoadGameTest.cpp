@@ -120,9 +120,33 @@ TEST_F(LoadGame, RefusesWithoutTouchingTheFile) {
         {"newer version", "UPDATE GameInfo SET GameInfo_Data='200000002' WHERE GameInfo_Varible='Version'", 1,
          "Save version 200000002 is newer than 200000001"},
         {"year overflow", "UPDATE GameInfo SET GameInfo_Data='2147483648' WHERE GameInfo_Varible='Current_Year'", 3,
-         "Damaged: Current_Year 2147483647, Current_Turn 1 out of range"},
+         "Damaged: Current_Year 2147483648 out of range"},
         {"negative turn", "UPDATE GameInfo SET GameInfo_Data='-2147483648' WHERE GameInfo_Varible='Current_Turn'", 3,
-         "Damaged: Current_Year 1925, Current_Turn -2147483648 out of range"},
+         "Damaged: Current_Turn -2147483648 out of range"},
+        // Values the month's market and economy multiply with: beyond what the game writes they overflow it.
+        {"interest rate of 2^31",
+         "UPDATE GameInfo SET GameInfo_Data='2147483648' WHERE GameInfo_Varible='Current_GlobalInterestRate'", 3,
+         "Damaged: Current_GlobalInterestRate 2147483648 out of range"},
+        {"interest rate of INT64_MAX",
+         "UPDATE GameInfo SET GameInfo_Data=9223372036854775807 WHERE GameInfo_Varible='Current_GlobalInterestRate'", 3,
+         "Damaged: Current_GlobalInterestRate 9223372036854775807 out of range"},
+        {"an infinite buy rate", "UPDATE GameInfo SET GameInfo_Data='1e999' WHERE GameInfo_Varible='Current_GlobalBuyRate'",
+         3, "Damaged: Current_GlobalBuyRate 1e999 out of range"},
+        {"a negative gas rate", "UPDATE GameInfo SET GameInfo_Data='-0.5' WHERE GameInfo_Varible='Current_GlobalGasRate'", 3,
+         "Damaged: Current_GlobalGasRate -0.5 out of range"},
+        {"a second row out of range",
+         "INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('Current_GlobalStockRate', '101')", 3,
+         "Damaged: Current_GlobalStockRate 101 out of range"},
+        {"a population booster beyond its slider",
+         "UPDATE GameInfo SET GameInfo_Data='3.1' WHERE GameInfo_Varible='PopulationBooster'", 3,
+         "Damaged: PopulationBooster 3.1 out of range"},
+        {"an infinite number in a table", "UPDATE FactoryInfo SET SliderCapacity = -1e999", 3,
+         "Damaged: FactoryInfo.SliderCapacity -Inf out of range"},
+        {"funds beyond what a game makes", "UPDATE CompanyList SET FUNDS_ONHAND = 9223372036854775807 WHERE ID = 0", 3,
+         "Damaged: CompanyList.FUNDS_ONHAND 9223372036854775807 out of range"},
+        {"a car figure beyond a million",
+         "UPDATE GameInfo SET GameInfo_Data='4294967296' WHERE GameInfo_Varible='Current_GlobalEngineCCs'", 3,
+         "Damaged: Current_GlobalEngineCCs 4294967296 out of range"},
         {"dropped table", "DROP TABLE Strike", 3, "Damaged: table Strike is missing"},
         {"dropped company table (left before founding)", "DROP TABLE CompanyList", 3, "No company"},
         {"changed column", "ALTER TABLE Loans RENAME COLUMN LOANINTEREST TO Rate", 3,
@@ -158,6 +182,69 @@ TEST_F(LoadGame, RefusesWithoutTouchingTheFile) {
     EXPECT_EQ(message, "Mod Default not Chrome");
     services->modInfo.modName = "Default";
     EXPECT_EQ(load(message), 0);
+}
+
+// The values at the ends of their ranges are the game's own and load.
+TEST_F(LoadGame, ValuesAtTheEndsOfTheirRangesLoad) {
+    execOnFile(path, "UPDATE GameInfo SET GameInfo_Data='100' WHERE GameInfo_Varible='Current_GlobalInterestRate';"
+                     "UPDATE GameInfo SET GameInfo_Data='0' WHERE GameInfo_Varible='Current_GlobalBuyRate';"
+                     "UPDATE GameInfo SET GameInfo_Data='3.050000' WHERE GameInfo_Varible='PopulationBooster';"
+                     "UPDATE GameInfo SET GameInfo_Data='-0.250000' WHERE GameInfo_Varible='CustomerFluctuation';"
+                     "UPDATE GameInfo SET GameInfo_Data='2200' WHERE GameInfo_Varible='Current_Year';"
+                     "UPDATE GameInfo SET GameInfo_Data='12' WHERE GameInfo_Varible='Current_Turn'");
+    std::string message;
+    ASSERT_EQ(load(message), 0) << message;
+    EXPECT_FLOAT_EQ(gd->populationBooster, 3.05f);
+    EXPECT_FLOAT_EQ(gd->customerFluctuation, 0.5f);
+    EXPECT_EQ(gd->currentYear, 2200);
+    gd.reset();
+    // A name that reads as an infinite number is a name; funds at the limit of what a save keeps load.
+    execOnFile(path, "UPDATE CompanyList SET COMPANY_NAME = '1e999', FUNDS_ONHAND = -100000000000000000 WHERE ID = 0");
+    ASSERT_EQ(load(message), 0) << message;
+}
+
+// Whether a save is refused never depends on the words: with a word table that lacks the
+// refusals' texts, each is still refused, with its plain reason as the message.
+TEST_F(LoadGame, ARefusalStandsWithoutItsWordsAndSaysWhy) {
+    services->words.clear();
+    struct Case {
+        const char* name;
+        const char* change;
+        int result;
+        const char* reason;  // part of the message
+    } cases[] = {
+        {"view", "CREATE VIEW Rich AS SELECT * FROM CompanyList", 3, "holds a view Rich"},
+        {"trigger", "CREATE TRIGGER keep BEFORE UPDATE ON CompanyList BEGIN SELECT RAISE(ABORT, 'no'); END", 3,
+         "holds a trigger keep"},
+        {"company table dropped", "DROP TABLE CompanyList", 3, "has no company"},
+        {"player table dropped", "DROP TABLE PlayerInfo", 3, "has no company"},
+        {"interest rate", "UPDATE GameInfo SET GameInfo_Data='2147483648' WHERE GameInfo_Varible='Current_GlobalInterestRate'",
+         3, "Current_GlobalInterestRate 2147483648 out of range"},
+        {"column", "ALTER TABLE Loans RENAME COLUMN LOANINTEREST TO Rate", 3, "column Loans.LOANINTEREST is missing"},
+        {"too old", "UPDATE GameInfo SET GameInfo_Data='12489' WHERE GameInfo_Varible='Version'", 1, "older than 12490"},
+        {"map", "UPDATE GameInfo SET GameInfo_Data='Gone' WHERE GameInfo_Varible='MapName'", 3, "map Gone"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string copy = readFile(path);
+        execOnFile(path, c.change);
+        std::string changed = readFile(path);
+        std::string message;
+        EXPECT_EQ(load(message), c.result);
+        EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+        EXPECT_FALSE(gd->isOpen());
+        gd.reset();
+        EXPECT_EQ(readFile(path), changed);
+        writeFile(path, copy);
+    }
+    std::string file = readFile(path);
+    file[18] = 3;  // a header that opens read-only
+    writeFile(path, file);
+    std::string message;
+    EXPECT_EQ(load(message), 3);
+    EXPECT_NE(message.find("writing to it failed"), std::string::npos) << message;
+    gd.reset();
+    EXPECT_EQ(readFile(path), file);
 }
 
 // A file header of a newer database format lets the save be read but never written: it
@@ -250,14 +337,25 @@ TEST_F(LoadGame, AFailedSaveReachesTheCallerAndTheGameStaysOpen) {
     EXPECT_TRUE(logged("The game was not saved on exit") || readFile(path) == original);
     EXPECT_EQ(readFile(path), original);
 
-    // A file name that fits, whose autosave copy would not: the autosave says so.
-    std::string longName = std::string(235, 'n') + ".db";
+    // A file name that fits with the save's temporary ending, whose autosave copy would not:
+    // the autosave says so.
+    std::string longName = std::string(242, 'n') + ".db";
     writeFile(user + "SaveGames/" + longName, original);
     newGameData();
     ASSERT_EQ(gd->loadDB(longName, message), 0) << message;
     EXPECT_FALSE(gd->saveGame(true, &message));
     EXPECT_NE(message.find("Autosave_nnn"), std::string::npos) << message;
     EXPECT_TRUE(gd->saveGame(false, &message)) << message;
+
+    // The month's autosave that fails is told whatever the words: without text 15342 the
+    // notice names the file.
+    services->words.erase(15342);
+    EXPECT_FALSE(gd->autosaveIfDue(12));
+    EXPECT_TRUE(gd->autosaveFailed);
+    EXPECT_NE(gd->lastSaveFailure.find("Autosave_nnn"), std::string::npos) << gd->lastSaveFailure;
+    gd->autosaveFailed = false;
+    EXPECT_TRUE(gd->autosaveIfDue(11)) << "no autosave is due in November";
+    EXPECT_FALSE(gd->autosaveFailed);
 }
 
 TEST_F(LoadGame, MissingFileIsADatabaseError) {

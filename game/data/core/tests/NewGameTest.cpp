@@ -10,7 +10,7 @@ using NewGame = DataFixture;
 TEST_F(NewGame, CreatesEveryTableAndOneRowPerGameInfoKey) {
     ASSERT_TRUE(makeGame("First", 1925, 1));
     EXPECT_EQ(value("SELECT COUNT(*) FROM sqlite_master WHERE type='table'"), "71");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND sql IS NOT NULL"), "106");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND sql IS NOT NULL"), "107");
     EXPECT_EQ(value("SELECT COUNT(*) FROM pragma_table_info('CompanyList')"), "168");
     // Keys written once; StartingRegion and StartingAIAmount are added by the company set-up,
     // MainTutorial by its first save.
@@ -159,7 +159,7 @@ TEST_F(NewGame, AMalformedTurnEventsFileIsRefusedWholeWithNothingApplied) {
         newGameData();
         NewGameOptions options;
         EXPECT_FALSE(gd->createDB(std::string("Bad") + c.what[0], 1902, 0, options, true));
-        EXPECT_TRUE(logged("The turn events file TurnEvents.xml is refused, no event applied: "));
+        EXPECT_TRUE(logged("The content file TurnEvents.xml is refused, nothing of it used: "));
         EXPECT_TRUE(logged(c.logged));
         EXPECT_EQ(gd->refusedContentFile, "TurnEvents.xml");
         if (gd->isOpen()) {
@@ -180,7 +180,7 @@ TEST_F(NewGame, ACityScriptWithABadCityIsRefusedWhole) {
     const std::string good = readFile(script);
     struct Case {
         const char* from;
-        const char* to;  // in Oakton, the second city
+        const char* to;  // in Oakton, the second city, or after it
         const char* logged;
     } cases[] = {
         {"<POPULATION pop=\"100000\"/>", "", "City 2 (Oakton) lacks \"pop\" of <POPULATION>"},
@@ -190,6 +190,17 @@ TEST_F(NewGame, ACityScriptWithABadCityIsRefusedWhole) {
         {"lat=\"-3.25\"", "lat=\"1e999\"", "\"lat\" of <CORDS> is not a number: \"1e999\""},
         {"<REGION>1</REGION>", "<REGION>north</REGION>", "City 2 (Oakton): <REGION> is not a whole number"},
         {"<BUYRATE>1.5</BUYRATE>", "<BUYRATE>1,5</BUYRATE>", "<BUYRATE> is not a number: \"1,5\""},
+        // Figures the monthly growth would carry past any number within years.
+        {"pg=\"1.02\"", "pg=\"4294967296\"",
+         "City 2 (Oakton): \"pg\" of <POPGROWTH> is \"4294967296\", not a number from 0 to 2"},
+        {"ecog=\"1.01\"", "ecog=\"1e308\"", "\"ecog\" of <ECOGROWTH> is \"1e308\", not a number from 0 to 2"},
+        {"manug=\"1.0\"", "manug=\"-0.5\"", "\"manug\" of <MANUGROWTH> is \"-0.5\""},
+        {"infit=\"40\"", "infit=\"1e300\"", "\"infit\" of <INF> is \"1e300\", not a number from 0 to 1e+09"},
+        {"pop=\"100000\"", "pop=\"9223372036854775807\"", "\"pop\" of <POPULATION> is \"9223372036854775807\""},
+        {"lat=\"-3.25\"", "lat=\"91\"", "\"lat\" of <CORDS> is \"91\", not a number from -90 to 90"},
+        {"align=\"1\"", "align=\"1e999\"", "\"align\" of <ALIGNMENT> is not a whole number: \"1e999\""},
+        // An element that is not read as a City leaves none out: the script is refused.
+        {"<City><ID id=\"3\"/>", "<Cit&#x110000;y><ID id=\"3\"/>", "element 3 <Cit&#x110000;y> is no <City>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.logged);
@@ -200,7 +211,7 @@ TEST_F(NewGame, ACityScriptWithABadCityIsRefusedWhole) {
         newGameData();
         NewGameOptions options;
         EXPECT_FALSE(gd->createDB("BadCity", 1902, 0, options, true));
-        EXPECT_TRUE(logged("The city script Cities1900.xml is refused, no city created: "));
+        EXPECT_TRUE(logged("The content file Cities1900.xml is refused, nothing of it used: "));
         EXPECT_TRUE(logged(c.logged));
         EXPECT_EQ(gd->refusedContentFile, "Cities1900.xml");
         if (gd->isOpen())

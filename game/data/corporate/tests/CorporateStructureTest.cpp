@@ -53,8 +53,16 @@ TEST_F(Structure, RestructuringRenamesMovesAndBooksTheCost) {
                  {1, 4000.0f / 2000.0f * 2.5f + 1.0f},  // 0.1 - 0.3 = -0.2 gives -0.4 below 0: the tax part is 1
                  {3, 4000.0f * 2.5f + 1.0f}};          // no capital: the ratio is the home city's own
     for (const Case& c : cases) EXPECT_FLOAT_EQ(gd->hqMoveTaxDifference(c.city), c.factor) << c.city;
+    // The tax part turns to 1 below 0, that is once the new city taxes more than 1/7 above home.
+    const struct {
+        const char* tax;
+        double taxPart;
+    } taxes[] = {{"0.08", (0.1 - 0.08) * 7 + 1}, {"0.24", -0.14 * 7 + 1}, {"0.25", 1}};
+    for (const auto& t : taxes) {
+        sql(std::string("UPDATE CitiesInfo SET City_TAX = ") + t.tax + " WHERE City_ID = 1");
+        EXPECT_FLOAT_EQ(gd->hqMoveTaxDifference(1), static_cast<float>(4000.0 / 2000.0 * 2.5 + t.taxPart)) << t.tax;
+    }
     sql("UPDATE CitiesInfo SET City_TAX = 0.08 WHERE City_ID = 1");
-    EXPECT_FLOAT_EQ(gd->hqMoveTaxDifference(1), static_cast<float>(4000.0 / 2000.0 * 2.5 + ((0.1 - 0.08) * 7 + 1)));
 
     car(1, 0, 50, 100);
     car(2, 1, 50, 100);
@@ -154,6 +162,13 @@ TEST_F(Merger, OfferNamesAStrugglingOlderSmallerRival) {
     sql("UPDATE CompanyList SET FOUNDED = 1940 WHERE ID = 1");
     gd->generateRandomConsolidationOfferForPlayer();
     EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0") << "founded exactly ten years ago";
+    // Smaller is below half the player's equity of 50,000.
+    sql("UPDATE CompanyList SET FOUNDED = 1930 WHERE ID = 1");
+    for (const auto& [equity, offers] : {std::pair<int, const char*>{24999, "1"}, {25000, "0"}}) {
+        sql("DELETE FROM ActionChoices; UPDATE CompanyList SET EQUITY = " + std::to_string(equity) + " WHERE ID = 1");
+        gd->generateRandomConsolidationOfferForPlayer();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), offers) << equity;
+    }
 }
 
 TEST_F(Structure, ProfilesCountAssetsAndRankTheImage) {
@@ -204,8 +219,8 @@ TEST_F(Structure, EachOperationOfADamagedSaveLogsItsOwnLine) {
     expectLogHeads({
         {[&] { gd->processPlayerBoardMoral(); }, "\nException Occured processPlayerBoardMoral. \n"},
         {[&] { gd->consolidateCompanies(1, "Merged"); }, "\nException Occured Processing consolidateCompanies \n"},
-        {[&] { gd->bankruptBuyout(1, 0); }, "\nException Occured bankruptBuyout. \n"},
-        {[&] { gd->fullBankruptCompany(1); }, "\nException Occured fullBankruptCompany. \n"},
+        {[&] { gd->bankruptBuyout("1", "0"); }, "\nException Occured bankruptBuyout. \n"},
+        {[&] { gd->fullBankruptCompany("1"); }, "\nException Occured fullBankruptCompany. \n"},
         {[&] {
              sql("DROP TABLE CompanyList");
              gd->yourFiredMemo(years, severance);

@@ -167,7 +167,7 @@ TEST_F(MarqueSale, TheThreeSaleModes) {
         EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "0") << "the marque's lines go, wherever they were";
         EXPECT_EQ(value("SELECT Status FROM CarInfo WHERE Car_ID = 32") + value("SELECT Status FROM EngineInfo"), "00")
             << "the race car and its single engine are retired";
-        EXPECT_EQ(value("SELECT group_concat(City) FROM Marketing"), "1");
+        EXPECT_EQ(value("SELECT group_concat(CompanyID || '@' || City) FROM Marketing"), "0@2,1@1");
         EXPECT_EQ(value("SELECT Marque FROM RacingBudget"), "Rival Works");
         EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership") + value("SELECT COUNT(*) FROM Loans"), "00");
         ASSERT_EQ(gd->monthNews.size(), 1u);

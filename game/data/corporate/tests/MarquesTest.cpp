@@ -81,7 +81,8 @@ TEST_F(Marques, RegistryQueriesOfADamagedSaveLogAndAnswerNeutrally) {
 
 TEST_F(Marques, CreatingAMarque) {
     sql("UPDATE CompanyList SET FUNDS_ONHAND = 150000, SKILL_ADMIN = 40, SKILL_MARKETING = 20, SKILL_DEALER = 8, "
-        "SKILL_MANUFACTORING = 0.4, SKILL_RND = 60, IMAGE_QUALITY = 30, DESIGN_ENGINE = 41.8, DESIGN_SAFETY = 12 "
+        "SKILL_MANUFACTORING = 0.0123456789, SKILL_RND = 60, IMAGE_QUALITY = 33.3333333, DESIGN_ENGINE = 41.8, "
+        "DESIGN_SAFETY = 12 "
         "WHERE ID = 0");
     gd->unMarkedExpenses = 0;
     ASSERT_TRUE(gd->createNewMarque(0, "Nova  ", "n.dds", 100000));
@@ -90,14 +91,16 @@ TEST_F(Marques, CreatingAMarque) {
     EXPECT_EQ(row(7, "COMPANY_NAME || '|' || ACTIVE || '|' || OWNER_ID || '|' || HQ_ID || '|' || FOUNDED"),
               "Nova|0|0|2|1950")
         << "trailing blanks dropped, the owner's headquarters";
-    // Three quarters of the owner's skills, half its images.
+    // Three quarters of the owner's skills, half its images, each with six decimals:
+    // 33.3333333 / 2 = 16.66666665 is stored as 16.666667.
     EXPECT_EQ(row(7, "SKILL_ADMIN || '|' || SKILL_MARKETING || '|' || SKILL_DEALER || '|' || SKILL_RND || '|' || "
                      "IMAGE_QUALITY"),
-              "30.0|15.0|6.0|45.0|15.0");
-    // Design skills from whole numbers: 41 x 0.75, 12 x 0.75; manufacturing 0.4 x 0.75; the global image 50 / 2.
-    EXPECT_EQ(row(7, "DESIGN_ENGINE || '|' || DESIGN_SAFETY || '|' || ROUND(SKILL_MANUFACTORING, 6) || '|' || "
+              "30.0|15.0|6.0|45.0|16.666667");
+    // Design skills from whole numbers: 41 x 0.75, 12 x 0.75; manufacturing 0.0123456789 x 0.75 =
+    // 0.00925925918 stored as 0.009259; the global image 50 / 2.
+    EXPECT_EQ(row(7, "DESIGN_ENGINE || '|' || DESIGN_SAFETY || '|' || SKILL_MANUFACTORING || '|' || "
                      "IMAGE_GLOBAL_GENERAL"),
-              "30.75|9.0|0.3|25.0");
+              "30.75|9.0|0.009259|25.0");
     EXPECT_EQ(value("SELECT Cost FROM MiscExpenditures WHERE CostType = 'NewMarques' AND CompanyID = 0"), "100000");
     EXPECT_EQ(gd->unMarkedExpenses, 100000);
     EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'CreatedMarques'"), "1");
@@ -109,17 +112,42 @@ TEST_F(Marques, CreatingAMarque) {
     EXPECT_TRUE(gd->createNewMarque(0, "Just", "j.dds", 50000));
     EXPECT_EQ(gd->unMarkedExpenses, 150000);
 
-    // A rival's marque books its cost but is not the player's expense; an unknown owner is refused.
+    // A rival's marque books its cost but is not the player's expense.
     ASSERT_TRUE(gd->createNewMarque(1, "Rival's Second", "BlankLogo.dds", 5000));
     EXPECT_EQ(value("SELECT COMPANY_NAME FROM CompanyList WHERE OWNER_ID = 1 AND ID = 9"), "Rival's Second");
     EXPECT_EQ(gd->unMarkedExpenses, 150000);
-    EXPECT_FALSE(gd->createNewMarque(42, "Orphan", "BlankLogo.dds", 0));
-    EXPECT_FALSE(gd->checkIfMarqueExists("Orphan"));
+    // An owner without a row: the row names it as owner, with the default skills and no cost.
+    ASSERT_TRUE(gd->createNewMarque(42, "Orphan", "BlankLogo.dds", 0));
+    EXPECT_EQ(row(10, "COMPANY_NAME || '|' || OWNER_ID || '|' || SKILL_ADMIN"), "Orphan|42|7.5");
     // A new company founding itself under the next free id: its own owner, default skills, no cost.
-    ASSERT_TRUE(gd->createNewMarque(10, "Newcomer", "BlankLogo.dds", 0));
-    EXPECT_EQ(row(10, "OWNER_ID || '|' || SKILL_ADMIN || '|' || IMAGE_WORK"), "10|7.5|5.0");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures WHERE CompanyID = 10"), "0");
+    ASSERT_TRUE(gd->createNewMarque(11, "Newcomer", "BlankLogo.dds", 0));
+    EXPECT_EQ(row(11, "OWNER_ID || '|' || SKILL_ADMIN || '|' || IMAGE_WORK"), "11|7.5|5.0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures WHERE CompanyID IN (11, 42)"), "0");
     EXPECT_EQ(gd->unMarkedExpenses, 150000);
+}
+
+// A founding cost below 0 or beyond what the month's sums can hold is refused for any
+// owner, and nothing is written: no row, no cost, no count, no expense.
+TEST_F(Marques, AFoundingCostOutsideItsRangeIsRefused) {
+    sql("UPDATE CompanyList SET FUNDS_ONHAND = 1000 WHERE ID = 0");
+    gd->unMarkedExpenses = 0;
+    const std::string companies = value("SELECT COUNT(*) FROM CompanyList");
+    struct Case {
+        int owner;
+        std::int64_t cost;
+    } cases[] = {{0, -1}, {0, -INT64_MAX}, {1, -INT64_MAX}, {1, GameData::kLargestFoundingCost + 1}, {1, INT64_MAX}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.owner) + " at " + std::to_string(c.cost));
+        EXPECT_FALSE(gd->createNewMarque(c.owner, "Sly", "s.dds", c.cost));
+        EXPECT_FALSE(gd->checkIfMarqueExists("Sly"));
+    }
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CompanyList"), companies);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures WHERE CostType = 'NewMarques'"), "0");
+    EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'CreatedMarques'"), "0");
+    EXPECT_EQ(gd->unMarkedExpenses, 0);
+    EXPECT_EQ(value("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0"), "1000");
+    // The largest cost is a rival's to book.
+    EXPECT_TRUE(gd->createNewMarque(1, "Dearest", "d.dds", GameData::kLargestFoundingCost));
 }
 
 TEST_F(Marques, EndingAndRestoringAMarque) {
@@ -129,8 +157,6 @@ TEST_F(Marques, EndingAndRestoringAMarque) {
     branch(1, 0, 2);
     sql("UPDATE BranchInfo SET Creator_ID = 2");
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID) VALUES (1, 0, 2, 1), (2, 0, 0, 3)");
-    EXPECT_FALSE(gd->endMarque(1, false, false)) << "a rival company is no marque of the player";
-
     ASSERT_TRUE(gd->endMarque(2, false, false));
     EXPECT_EQ(row(2, "ACTIVE"), "-1");
     EXPECT_EQ(value("SELECT group_concat(Status) FROM (SELECT Status FROM CarInfo ORDER BY Car_ID)"), "0,1");
@@ -141,14 +167,19 @@ TEST_F(Marques, EndingAndRestoringAMarque) {
     ASSERT_TRUE(gd->restoreMarque(2));
     EXPECT_EQ(row(2, "ACTIVE"), "0");
     EXPECT_EQ(value("SELECT Status FROM CarInfo WHERE Car_ID = 1"), "0") << "its designs stay stopped";
+    // Neither asks what the row was: a company ends, and restoring makes it a marque.
+    ASSERT_TRUE(gd->endMarque(1, false, false));
+    EXPECT_EQ(row(1, "ACTIVE"), "-1");
     ASSERT_TRUE(gd->restoreMarque(1));
-    EXPECT_EQ(row(1, "ACTIVE"), "1") << "a company is never made a marque";
+    EXPECT_EQ(row(1, "ACTIVE"), "0");
 
     ASSERT_TRUE(gd->assignNewCreatorToFactoriesAndBranches(3, true, "3"));
     EXPECT_EQ(value("SELECT Creator_ID FROM FactoryInfo WHERE Factory_ID = 2"), "3");
-    EXPECT_FALSE(gd->assignNewCreatorToFactoriesAndBranches(6, true, "3")) << "a rival's marque";
-    EXPECT_FALSE(gd->assignNewCreatorToFactoriesAndBranches(0, true, "3 OR 1=1"));
-    EXPECT_EQ(value("SELECT Creator_ID FROM FactoryInfo WHERE Factory_ID = 2"), "3");
+    // The city is a value, never SQL text: this one names no city.
+    ASSERT_TRUE(gd->assignNewCreatorToFactoriesAndBranches(6, true, "3 OR 1=1"));
+    EXPECT_EQ(value("SELECT group_concat(Creator_ID) FROM (SELECT Creator_ID FROM FactoryInfo ORDER BY Factory_ID)"), "0,3");
+    ASSERT_TRUE(gd->assignNewCreatorToFactoriesAndBranches(0, true, "3"));
+    EXPECT_EQ(value("SELECT Creator_ID FROM FactoryInfo WHERE Factory_ID = 2"), "0") << "back to the company";
 }
 
 // With both boxes ticked none of the marque's facilities remain; the company's own stay.

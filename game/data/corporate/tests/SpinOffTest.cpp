@@ -135,9 +135,10 @@ TEST_F(SpinOff, PublicSpinOffTakesTheMarquesAssetsAndMirrorsTheShareholders) {
                     "CompanyShares = 2 ORDER BY indexID)"),
               "0:300 3:100 1:99");
     EXPECT_EQ(number("SELECT SUM(Shares) FROM StockOwnership WHERE CompanyShares = 2") + 400 + 101, 1000);
-    EXPECT_EQ(value("SELECT SharePrice || '|' || TotalShares || '|' || StockEval || '|' || Turn || '|' || Year FROM "
-                    "StockHistory WHERE CompanyID = 2"),
-              "10|1000|" + std::to_string(2 * funds) + "|5|1950");
+    EXPECT_EQ(value("SELECT SharePrice || '|' || Change || '|' || TotalShares || '|' || StockEval || '|' || Turn || "
+                    "'|' || Year FROM StockHistory WHERE CompanyID = 2"),
+              "10|1|1000|" + std::to_string(2 * funds) + "|5|1950")
+        << "the first price is unchanged";
     EXPECT_EQ(value("SELECT Company_ID || '|' || RestoreMoral || '|' || APMorale FROM FactoryInfo WHERE Factory_ID = 10"),
               "2|75|100");
     EXPECT_EQ(value("SELECT Company_ID FROM FactoryInfo WHERE Factory_ID = 11"), "1");
@@ -145,7 +146,8 @@ TEST_F(SpinOff, PublicSpinOffTakesTheMarquesAssetsAndMirrorsTheShareholders) {
     EXPECT_EQ(value("SELECT Company_ID FROM CarInfo WHERE Car_ID = 30"), "2");
     EXPECT_EQ(value("SELECT Company_ID FROM ChassisInfo WHERE Chassis_ID = 31"), "2");
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "0");
-    EXPECT_EQ(value("SELECT group_concat(City) FROM Marketing"), "1") << "the holder's marketing where the branch went";
+    EXPECT_EQ(value("SELECT group_concat(CompanyID || '@' || City) FROM Marketing"), "0@2,1@1")
+        << "the holder's marketing where the branch went; the player's own stays";
     EXPECT_EQ(value("SELECT CompID FROM ContractsGranted"), "2");
     EXPECT_EQ(value("SELECT CompID FROM RacingBudget"), "2");
     EXPECT_EQ(value("SELECT CostType || '|' || Cost || '|' || CompanyID FROM MiscExpenditures"),
@@ -172,6 +174,17 @@ TEST_F(SpinOff, WhollyOwnedSubsidiaryOfAnUnlistedHolderKeepsFacilitiesBehind) {
     EXPECT_EQ(value("SELECT Company_ID FROM CarInfo WHERE Car_ID = 30"), "2") << "designs always leave";
     EXPECT_EQ(value("SELECT CostType FROM MiscExpenditures"), "CreatingWhollySubidiy");
     EXPECT_EQ(value("SELECT StateI FROM AIData WHERE CompID = 2"), "Keep") << "behaviour 7 keeps the marque's own";
+}
+
+TEST_F(SpinOff, ASubsidiarysPriceGoesInWithSixDecimals) {
+    // The value alone, 65,000, over the holder's 30,000 shares: 2.1666667 as a float, 2.166667
+    // wherever it is stored; its first month shows no change.
+    sql("UPDATE CompanyList SET STOCKS_ISSUED = 30000 WHERE ID = 1");
+    ASSERT_TRUE(gd->spinOffCompany(1, 2, false, false, false, 0.0f, 7));
+    EXPECT_EQ(row(2, "STOCKS_PRICE") + " " +
+                  value("SELECT SharePrice FROM StockOwnership WHERE CompanyShares = 2") + " " +
+                  value("SELECT SharePrice || ' ' || Change FROM StockHistory WHERE CompanyID = 2"),
+              "2.166667 2.166667 2.166667 1");
 }
 
 TEST_F(SpinOff, TheBoardsDemandAgreedSpinsTheMarqueOff) {

@@ -236,6 +236,10 @@ TEST(PaceAdjustment, ByPaceYearAndFrozenFactors) {
         {1.0f, 1950, false, ti(110 / 15.0 * (0.5 / 1.05 - 0.45)) - 2},
         {0.9f, 1950, false, ti(110 / 15.0 * (0.5 / static_cast<double>(0.9f + 0.05) - 0.45)) - 1},
         {0.0f, 1950, true, ti(9.55 * 12)},
+        // The lowering on each side of its first step: (0.6875 - 0.5) / 0.2 = 0.94 lowers nothing,
+        // (0.71875 - 0.5) / 0.2 = 1.09 one month.
+        {0.6875f, 1950, false, ti(110 / 15.0 * (0.5 / 0.7375 - 0.45))},
+        {0.71875f, 1950, false, ti(110 / 15.0 * (0.5 / 0.76875 - 0.45)) - 1},
     };
     for (const auto& c : cases) EXPECT_EQ(paceAdjustment(c.pace, world(c.year, c.frozen)), c.adjustment) << c.pace;
 }

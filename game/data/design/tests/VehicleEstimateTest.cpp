@@ -166,3 +166,37 @@ TEST(VehicleEstimate, NoWeightNoPowerAndNoTypeWeightsStayFinite) {
     // Warnings in their order: too slow before the rough engine, the old parts last.
     EXPECT_EQ(r.warnings.back(), kWarnOldComponents);
 }
+
+// The recommended ratings: the type's weight plus the buyer offsets of age and gender (an index
+// outside the table adds nothing); quality is the luxury offset plus a tenth of the income.
+TEST(VehicleEstimate, RecommendedRatingsAddTheBuyerOffsets) {
+    CarTypeRecord type;
+    type.Rating_Performance = 0.6f, type.Rating_Power = 0.5f, type.Rating_Drivability = 0.4f;
+    type.Rating_Safety = 0.7f, type.Rating_Cargo = 0.3f, type.Rating_Fuel = 0.2f, type.Rating_Luxury = 0.8f;
+    type.Rating_Dependability = 0.9f;
+    const struct {
+        int age, gender, income;
+        float perf, power, drive, safety, cargo, fuel, lux, depend, quality;
+    } rows[] = {
+        {0, 0, 3, 0.7f, 0.55f, 0.45f, 0.6f, 0.25f, 0.2f, 0.75f, 0.95f, 0.25f},
+        {1, 1, 9, 0.5f, 0.4f, 0.3f, 0.8f, 0.4f, 0.25f, 0.8f, 0.95f, 0.9f},
+        {2, 0, 2, 0.7f, 0.6f, 0.45f, 0.6f, 0.2f, 0.1f, 0.85f, 0.85f, 0.25f},
+        {3, 1, 6, 0.5f, 0.4f, 0.3f, 0.8f, 0.35f, 0.2f, 0.85f, 0.95f, 0.65f},
+        {4, -1, 5, 0.6f, 0.5f, 0.4f, 0.7f, 0.3f, 0.2f, 0.8f, 0.9f, 0.5f},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE("age " + std::to_string(row.age) + ", gender " + std::to_string(row.gender));
+        VehicleDesignInputs in;
+        in.DemoAge = row.age, in.DemoGender = row.gender, in.DemoIncome = row.income;
+        const VehicleRecommendation g = recommendedRatings(type, in);
+        EXPECT_NEAR(g.Performance, row.perf, 1e-6);
+        EXPECT_NEAR(g.Power, row.power, 1e-6);
+        EXPECT_NEAR(g.Drivability, row.drive, 1e-6);
+        EXPECT_NEAR(g.Safety, row.safety, 1e-6);
+        EXPECT_NEAR(g.Cargo, row.cargo, 1e-6);
+        EXPECT_NEAR(g.Fuel, row.fuel, 1e-6);
+        EXPECT_NEAR(g.Luxury, row.lux, 1e-6);
+        EXPECT_NEAR(g.Dependability, row.depend, 1e-6);
+        EXPECT_NEAR(g.Quality, row.quality, 1e-6);
+    }
+}

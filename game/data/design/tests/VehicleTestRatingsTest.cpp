@@ -79,6 +79,61 @@ TEST_F(VehicleTest, RatingsOfTheFigures) {
     EXPECT_EQ(r.unitCost, 2400);       // the parts alone: 300 + 1200 + 900
 }
 
+// The sliders' terms: every slider at 1, then at 0.6, on the parts above (their terms as worked
+// in the first test; the cargo rating feeds the luxury one).
+TEST_F(VehicleTest, RatingsOfTheSliders) {
+    struct Row {
+        float slider;
+        int cargo, luxury, safety, performance, drivability, quality, dependability, designReq, manuReq, overall,
+            specific;
+    } rows[] = {
+        // cargo 10 + 42 + 5 + 2; luxury 50 + 7.5 + 4 + 4 + 59 / 100 x 5 + 2.5 = 70.95; safety 40 + 25.25;
+        // performance 15 + 34.16; drivability 10 + 10 + 47.2; quality 65 + 17.2; dependability 45 + 40.5;
+        // design 95; manufacturing 34 + 15 + 11 x 0.5 = 54.5;
+        // overall (45 + 65 + 55 + 85 + 82 + 67 + 49 + 40 + 45 + 65 + 70 + 59 + 26) / 13 = 57.9;
+        // specific (85 + 59 + 67 + 40 + 70 + 49 + 45 + 65) x 1.5 / 1200 = 60 %.
+        {1.0f, 59, 70, 65, 49, 67, 82, 85, 95, 54, 57, 60},
+        // cargo 6 + 42 + 3 + 1.2; luxury 30 + 15.5 + 52 / 100 x 5 + 2.5 = 50.6; safety 24 + 25.25;
+        // performance 9 + 34.16; drivability 6 + 6 + 47.2; quality 39 + 17.2; dependability 27 + 40.5;
+        // design 57; manufacturing 20.4 + 15 + 6.6 x 0.5 = 38.7;
+        // overall (45 + 65 + 55 + 67 + 56 + 59 + 43 + 40 + 45 + 49 + 50 + 52 + 26) / 13 = 50.2;
+        // specific (67 + 52 + 59 + 40 + 50 + 43 + 45 + 49) x 1.5 = 607.5, cut to 607, / 1200 = 50.6 %.
+        {0.6f, 52, 50, 49, 43, 59, 56, 67, 57, 38, 50, 50},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.slider);
+        VehicleDesignInputs all = allZero();
+        for (float* s : {&all.Scroll_InteriorStyle, &all.Scroll_InteriorInno, &all.Scroll_InteriorLux,
+                         &all.Scroll_InteriorComf, &all.Scroll_InteriorSafe, &all.Scroll_InteriorTech,
+                         &all.Scroll_MatMatQual, &all.Scroll_MatMatInterQual, &all.Scroll_MatPaintQual,
+                         &all.Scroll_MatManuTech, &all.Scroll_DesignStyle, &all.Scroll_DesignLux,
+                         &all.Scroll_DesignSafety, &all.Scroll_DesignCargo, &all.Scroll_DesignDepend,
+                         &all.Scroll_TestDemo, &all.Scroll_TestPerform, &all.Scroll_TestFuel, &all.Scroll_TestComf,
+                         &all.Scroll_TestUtil, &all.Scroll_TestReli})
+            *s = row.slider;
+        const VehicleTestRatings r = rateVehicleTest(all, parts, f, type, skills, w);
+        EXPECT_EQ(r.cargo, row.cargo);
+        EXPECT_EQ(r.luxury, row.luxury);
+        EXPECT_EQ(r.safety, row.safety);
+        EXPECT_EQ(r.performance, row.performance);
+        EXPECT_EQ(r.drivability, row.drivability);
+        EXPECT_EQ(r.quality, row.quality);
+        EXPECT_EQ(r.dependability, row.dependability);
+        EXPECT_EQ(r.designReq, row.designReq);
+        EXPECT_EQ(r.manuReq, row.manuReq);
+        EXPECT_EQ(r.overall, row.overall);
+        EXPECT_EQ(r.specific, row.specific);
+        // Unit cost: the parts' 2400, the squares' term Q x 1.02^61 x 200 x (3 / 3) / 2.1 and the average's
+        // s^4 x 1.04^61 x 450, less 26 % of a tenth of the squares' term. Q = (4 s^2 + 2 s^2 / 2.5) / 3.5 +
+        // 4 s^2 / 3 + 6 s^2 / 7 + 4 s^2 / 1.5.
+        const double s2 = static_cast<double>(row.slider) * row.slider;
+        const double q = (4 * s2 + 2 * s2 / 2.5) / 3.5 + 4 * s2 / 3 + 6 * s2 / 7 + 4 * s2 / 1.5;
+        const auto x = static_cast<std::int64_t>(q * static_cast<float>(fastPow(1.02f, 61) * 200) / 2.1);
+        const auto c4 = static_cast<std::int64_t>(s2 * s2 * static_cast<float>(fastPow(1.04f, 61) * 450));
+        EXPECT_NEAR(static_cast<double>(r.unitCost), 2400 + c4 + x - 0.26 * (x / 10), 1.0);
+    }
+}
+
 // One row per branch of the acceleration and weight terms of the performance rating.
 TEST_F(VehicleTest, PerformanceBranches) {
     const struct {
@@ -125,6 +180,19 @@ TEST_F(VehicleTest, FiguresOfTheTestVehicle) {
                                                (1300.0 - m) / 1300 * 0.2));
     EXPECT_FLOAT_EQ(x.frontalArea, static_cast<float>(0.394 * 170 / 2.5 * (69 / 2.5) / 26));
 
+    // The trim term with its sliders set: (1.3 - 0.3 x 0.99^90) x 1 + (0.35 x 0.75 + 1) + (0.2 x Y(1.0035) + 0.5)
+    // x 0.5 + 0.6 x 0.875 + 0.7 x 0.625 + 1.25 x 0.25 + 0.35 x 1 - (0.4 x 0.375 + 0.4 x 0.5 + 0.4 x 0.25).
+    VehicleDesignInputs trim = in;
+    trim.Scroll_DesignSafety = 1, trim.Scroll_MatMatQual = 0.75f, trim.Scroll_DesignLux = 0.5f;
+    trim.Scroll_InteriorComf = 0.875f, trim.Scroll_InteriorLux = 0.625f, trim.Scroll_InteriorSafe = 0.25f;
+    trim.Scroll_MatMatInterQual = 1, trim.Scroll_TestFuel = 0.375f, trim.Scroll_MatManuTech = 0.5f;
+    trim.Scroll_TestPerform = 0.25f;
+    const double T2 = 1.3 - 0.3 * fastPow(0.99f, 90.0f) + 1.2625 + (0.2 * w.F(1.0035f) + 0.5) * 0.5 + 0.525 + 0.4375 +
+                      0.3125 + 0.35 - (0.15 + 0.2 + 0.1);
+    EXPECT_EQ(vehicleTestFigures(trim, parts, type, w).weight,
+              static_cast<int>(Yt * (0.5 + 0.15) * 50 * T2 + (0.4536 * 450 + 700 + 0.4536 * 120) +
+                               (1.525 * 400 + 1.525 * 170 + 1.525 * 69) * (0.5 + 0.1)));
+
     parts.engine.torque = 0;
     parts.bodyHeight = 55;
     const VehicleTestFigures weak = vehicleTestFigures(in, parts, type, w);
@@ -144,4 +212,18 @@ TEST_F(VehicleTest, FuelEconomyBandAndWarnings) {
     x = vehicleTestFigures(in, parts, type, w);
     EXPECT_FLOAT_EQ(x.fuel, 200.0f);
     EXPECT_EQ(x.warnings.front(), kWarnFuelFloor);
+    // The 4.15 of an engine without torque against 0.75 and 0.4 of the engine's own economy.
+    const struct {
+        float own;
+        int warning;  // 0: none
+    } rows[] = {{5.5f, 0}, {5.6f, kWarnFuelLow}, {10.3f, kWarnFuelLow}, {10.5f, kWarnFuelFloor}};
+    for (const auto& r : rows) {
+        parts.engine.fuelmilage = r.own;
+        x = vehicleTestFigures(in, parts, type, w);
+        EXPECT_FLOAT_EQ(x.fuel, r.warning == kWarnFuelFloor ? 0.4f * r.own : 4.15f) << r.own;
+        const bool low = std::find(x.warnings.begin(), x.warnings.end(), kWarnFuelLow) != x.warnings.end();
+        const bool floor = std::find(x.warnings.begin(), x.warnings.end(), kWarnFuelFloor) != x.warnings.end();
+        EXPECT_EQ(low, r.warning == kWarnFuelLow) << r.own;
+        EXPECT_EQ(floor, r.warning == kWarnFuelFloor) << r.own;
+    }
 }

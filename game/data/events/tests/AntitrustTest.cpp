@@ -101,7 +101,17 @@ TEST_F(Antitrust, LostSuitsSpinOffTheMarquesOrSplitTheCompanyByRegion) {
     EXPECT_EQ(value("SELECT Body FROM Memos"), "marques 9,000");
     sql("ROLLBACK TO marque_split; RELEASE marque_split");
 
+    // Each region's new company is funded with 0.15 of half the player's cash on top of its value:
+    // 200,000 more cash gives it 15,000 more.
+    sql("SAVEPOINT richer");
+    sql("UPDATE CompanyList SET FUNDS_ONHAND = 300000 WHERE ID = 0");
     due(9505, 1703, "Split", "0");
+    const std::string richer = value("SELECT group_concat(FUNDS_ONHAND - 15000) FROM CompanyList WHERE ID > 8");
+    ASSERT_NE(richer.find(','), std::string::npos) << "two new companies";
+    sql("ROLLBACK TO richer");
+    sql("RELEASE richer");
+    due(9505, 1703, "Split", "0");
+    EXPECT_EQ(value("SELECT group_concat(FUNDS_ONHAND) FROM CompanyList WHERE ID > 8"), richer);
     EXPECT_EQ(value("SELECT group_concat(ID || ':' || ACTIVE || ':' || OWNER_ID) FROM CompanyList WHERE ID IN (7, 8)"),
               "7:1:7,8:1:8");
     // Two new companies, for regions 2 and 3; the home region's branch stays.

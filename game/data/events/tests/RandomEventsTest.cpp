@@ -181,6 +181,37 @@ TEST_F(RandomEvents, CompanyEventsHitTheirCompany) {
     EXPECT_EQ(value("SELECT Current_Dealer FROM BranchInfo"), "5");
 }
 
+// Cheaper production (event 22): one active company's running designs and own lines cost
+// (1 - (0.005 + r(0.01))) of what they did, cut to whole money.
+TEST_F(RandomEvents, CheaperProductionCutsOneCompanysUnitCosts) {
+    car(40, 0, 50, 100000);
+    car(41, 1, 50, 100000);
+    line(1, 0, 1, 1, 40, 0);
+    line(2, 1, 2, 1, 41, 0);
+    line(3, 1, 2, 1, 41, 0);
+    sql("UPDATE CarManufactor SET Unit_Cost = 100000; UPDATE CarManufactor SET EngineContract = 1 WHERE Index_ID = 3");
+    for (int picked : {0, 1}) {  // the player, then the rival
+        SCOPED_TRACE(picked);
+        sql("UPDATE CarInfo SET unitcost = 100000; UPDATE CarManufactor SET Unit_Cost = 100000");
+        std::uint32_t seed = 1;
+        RandomGenerator twin;
+        for (;; ++seed) {
+            twin.seed(seed);
+            if (static_cast<int>(twin.nextIntUpTo(1)) == picked) break;
+        }
+        gd->random().seed(seed);
+        const double f = static_cast<float>(1.0 - (0.005 + twin.nextRealExclusive(0.01)));
+        const std::string cut = std::to_string(static_cast<std::int64_t>(100000 * f));
+        gd->randomCompanyEvent(22, 7, 1950);
+        EXPECT_EQ(value("SELECT group_concat(unitcost) FROM (SELECT unitcost FROM CarInfo WHERE Car_ID IN (40, 41) ORDER "
+                        "BY Car_ID)"),
+                  picked == 0 ? cut + ",100000" : "100000," + cut);
+        EXPECT_EQ(value("SELECT group_concat(Unit_Cost) FROM (SELECT Unit_Cost FROM CarManufactor ORDER BY Index_ID)"),
+                  picked == 0 ? cut + ",100000,100000" : "100000," + cut + ",100000")
+            << "a contract line keeps its cost";
+    }
+}
+
 TEST_F(RandomEvents, AFireBurnsAWornFactoryAndPaysOut) {
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Value, Finish_Turns, EquipWearVAL) VALUES "
         "(1, 0, 2, 50000, 0, 0.2), (2, 0, 2, 90000, 0, 0.5)");
@@ -307,6 +338,83 @@ TEST_F(RandomEvents, DecisionsPutToThePlayer) {
         gd->randomCompanyEvent(33, 7, 1950);
     }
     EXPECT_EQ(value("SELECT DISTINCT DataThree FROM ActionChoices"), "1");
+}
+
+// The lawsuit over a vehicle, kind by kind, with its draws replayed (F the player's funds, G the
+// 1.03 year factor, V the vehicle's sales x unit cost): kinds 0, 2 and 3 only from the game's tenth
+// year, kind 4 from its thirtieth; each amount capped at its share of F; kinds 1 and 3 settle for
+// the smaller of their two amounts; the damages are (5 + r(5)) x the settlement.
+TEST_F(RandomEvents, AVehicleLawsuitSettlesForItsKindsAmount) {
+    car(30, 0, 50, 100);
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (1, 0, 3)");
+    const double G = gd->yearFactor1_03;
+    struct Row {
+        const char* what;
+        int kind, start;
+        double funds;
+        int sold;  // at unit cost 100
+        bool memo;
+    } rows[] = {
+        {"kind 0 capped at half the funds", 0, 1940, 100000, 1000, true},
+        {"kind 0 below its cap", 0, 1940, 1e8, 1000, true},
+        {"kind 0 in the game's ninth year: no suit", 0, 1941, 1e8, 1000, false},
+        {"kind 1 capped at 0.3 F, below the sales term", 1, 1950, 100000, 1000000, true},
+        {"kind 1 below its cap and below the sales term", 1, 1950, 1e8, 100000000, true},
+        {"kind 1 the sales term smaller", 1, 1950, 1e8, 10, true},
+        {"kind 2 capped at 0.4 F", 2, 1940, 100000, 1000, true},
+        {"kind 2 below its cap", 2, 1940, 1e8, 1000, true},
+        {"kind 2 in the ninth year", 2, 1941, 1e8, 1000, false},
+        {"kind 3 capped at half the funds", 3, 1940, 100000, 1000000, true},
+        {"kind 3 the sales term smaller", 3, 1940, 1e8, 10, true},
+        {"kind 3 in the ninth year", 3, 1941, 1e8, 1000, false},
+        {"kind 4 capped at 0.75 F", 4, 1920, 100000, 1000, true},
+        {"kind 4 below its cap", 4, 1920, 1e8, 1000, true},
+        {"kind 4 in the 29th year", 4, 1921, 1e8, 1000, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        sql("DELETE FROM ActionChoices");
+        gd->writeGameInfo("Starting_Year", std::to_string(row.start));
+        sql("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(row.funds) + " WHERE ID = 0");
+        sql("UPDATE CarInfo SET sold_all_time = " + std::to_string(row.sold) + " WHERE Car_ID = 30");
+        const double F = row.funds, V = row.sold * 100.0;
+        std::uint32_t seed = 1;
+        for (;; ++seed) {  // the one vehicle, then the row's kind
+            RandomGenerator probe;
+            probe.seed(seed);
+            probe.nextIntUpTo(0);
+            if (static_cast<int>(probe.nextIntUpTo(4)) == row.kind) break;
+        }
+        gd->random().seed(seed);
+        RandomGenerator twin;
+        twin.seed(seed);
+        twin.nextIntUpTo(0);
+        twin.nextIntUpTo(4);
+        auto r = [&](double x) { return twin.nextRealExclusive(x); };
+        double amount = 0, sales = 0, share = 0;
+        switch (row.kind) {
+            case 0: amount = (0.005 + r(0.045)) * F + 100000 * G, share = 0.5; break;
+            case 1: amount = (0.005 + r(0.02)) * F + 80000 * G, sales = r(0.045) * V + 0.005, share = 0.3; break;
+            case 2: amount = (0.01 + r(0.04)) * F + 100000 * G, share = 0.4; break;
+            case 3: amount = (0.02 + r(0.05)) * F + 200000 * G, sales = r(0.025) * V + 0.005, share = 0.5; break;
+            default: amount = (0.02 + r(0.06)) * F + 200000 * G, share = 0.75; twin.nextIntUpTo(0); break;
+        }
+        const bool capped = amount > share * F;
+        if (capped) amount = share * F;
+        const bool bySales = sales != 0 && sales < amount;
+        if (sales != 0) amount = std::min(amount, sales);
+        const auto settlement = static_cast<std::int64_t>(amount);
+        const auto damages = static_cast<std::int64_t>((5 + r(5)) * static_cast<double>(settlement));
+        // Each row with a suit sits on the side of its cap and of the sales term it names.
+        if (row.memo) {
+            EXPECT_EQ(capped, std::string(row.what).find("capped") != std::string::npos);
+            EXPECT_EQ(bySales, std::string(row.what).find("sales term smaller") != std::string::npos);
+        }
+        gd->randomCompanyEvent(33, 7, 1950);
+        EXPECT_EQ(value("SELECT IFNULL(MAX(DataOne || '|' || DataTwo || '|' || DataThree), '') FROM ActionChoices"),
+                  row.memo ? std::to_string(settlement) + "|" + std::to_string(damages) + "|" + std::to_string(row.kind)
+                           : std::string());
+    }
 }
 
 TEST_F(RandomEvents, ADefectIsFoundInAPoorlyRatedVehicle) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "base/TextConversion.h"
 #include "data/testing/MarketWorld.h"
 
 namespace {
@@ -147,6 +148,36 @@ TEST_F(CreditAndDebt, AnOfferBelowTheCurrentLimitIsRefusedAndALineOpens) {
     EXPECT_EQ(gd->unMarkedExpenses, offer.fee) << "a rival's fee is not the player's expense";
     EXPECT_FALSE(gd->appliedForNewCreditLine(42, offer)) << "unknown company";
     EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures"), "2");
+}
+
+TEST_F(CreditAndDebt, RatesAndDividendsAreStoredWithSixDecimals) {
+    // The lowest line: a yearly 0.5 %, a monthly (1.005 - 1) / 12 = 0.000416666 as a float,
+    // stored as 0.000417, so 1,000,000 drawn costs 417 a month (not 416).
+    CreditLineOffer line;
+    line.limit = 2000000;
+    line.monthlyRate = (1.005f - 1) / 12;
+    set(0, "LOC_BALANCE = 1000000");
+    ASSERT_TRUE(gd->appliedForNewCreditLine(0, line));
+    ASSERT_TRUE(gd->setLineOfCreditPayment(0, -1));
+    // A coupon of 5.25 % and a loan at 5 %, both floats off their decimal values.
+    ASSERT_TRUE(gd->issueNewBonds(0, BondRecord{1000000, 0.0525f, 52500, 3, 0}));
+    ASSERT_TRUE(gd->takeLoan(0, LoanRecord{100000, 24, 1.05f, 4375, "Bank", 0}));
+    // A dividend of 0.70 a share on half the earnings: 10,000 shares earn 7,000 (not 6,999).
+    ASSERT_TRUE(gd->adjustDividendRate(0, 0.35f, 0.7f, 1));
+    struct Row {
+        const char* what;
+        const char* query;
+        const char* expected;
+    } rows[] = {
+        {"line rate", "SELECT printf('%.9f', LOC_RATE) FROM CompanyList WHERE ID = 0", "0.000417000"},
+        {"minimum payment", "SELECT LOC_PAYMENT FROM CompanyList WHERE ID = 0", "417"},
+        {"coupon rate", "SELECT printf('%.9f', COUPONRATE) FROM Bonds", "0.052500000"},
+        {"loan interest", "SELECT printf('%.9f', LOANINTEREST) FROM Loans", "1.050000000"},
+        {"dividend share", "SELECT printf('%.9f', DIVIDEND_PERCENTAGE) FROM CompanyList WHERE ID = 0", "0.350000000"},
+        {"dividend on 10,000 shares", "SELECT CAST(10000 * DIVIDEND_AMOUNT AS INTEGER) FROM CompanyList WHERE ID = 0",
+         "7000"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(value(r.query), r.expected) << r.what;
 }
 
 TEST_F(CreditAndDebt, DrawingAndPaymentsStayWithinTheLine) {
@@ -362,6 +393,13 @@ TEST_F(CreditAndDebt, BondOffers) {
         {"2,100,000 - 0.7667 x 400,000 x 0.5 = 1,946,666, cut to 1,000,000",
          "CREDIT = 10, EQUITY = 2000000, INCOME_LASTYEAR = 600000, LOANS = 400000", 1000000, 30},
         {"rated 3: no bonds", "CREDIT = 3, EQUITY = 9000000", 0, 99},
+        // On each side of a leading digit: 1,500,000 - 0.7667 x 1,300,000 x 0.5 = 1,001,667 and
+        // 2,500,000 - 0.7667 x 1,305,000 x 0.5 = 1,999,750, both cut to 1,000,000.
+        {"just above a million", "CREDIT = 10, EQUITY = 1500000, LOANS = 1300000", 1000000, 30},
+        {"just below two million", "CREDIT = 10, EQUITY = 2500000, LOANS = 1305000", 1000000, 30},
+        // Debts above equity: 1,000,000 - 0.3667 x 1,022,000 / 1.25 = 700,213; with 1,023,000, 699,920.
+        {"just above 700,000", "CREDIT = 4, EQUITY = 1000000, LOANS = 1022000", 700000, 12},
+        {"just below 700,000", "CREDIT = 4, EQUITY = 1000000, LOANS = 1023000", 600000, 12},
         {"debts above equity: 1,000,000 - 0.3667 x 1,200,000 / 1.25 = 648,000",
          "CREDIT = 4, EQUITY = 1000000, LOANS = 1200000", 600000, 12},
         {"debts far above equity: negative, 0", "CREDIT = 4, EQUITY = 100000, BONDAMOUNT = 500000", 0, 12},
@@ -515,9 +553,10 @@ TEST_F(CreditAndDebt, RivalDividendGoalAndAction) {
     RandomGenerator twin;
     twin.seed(3);
     ASSERT_TRUE(gd->aiAdjustDividendRate(50));
+    // Both are stored with six decimals.
     const double a = 1.0 * (0.02 + twin.nextRealExclusive(0.04)) + 0.01;
-    EXPECT_NEAR(std::stod(value("SELECT DIVIDEND_AMOUNT FROM CompanyList WHERE ID = 50")), a, 1e-9);
-    EXPECT_NEAR(std::stod(value("SELECT DIVIDEND_PERCENTAGE FROM CompanyList WHERE ID = 50")), a, 1e-6);
+    EXPECT_DOUBLE_EQ(std::stod(value("SELECT DIVIDEND_AMOUNT FROM CompanyList WHERE ID = 50")), sixDecimalValue(a));
+    EXPECT_DOUBLE_EQ(std::stod(value("SELECT DIVIDEND_PERCENTAGE FROM CompanyList WHERE ID = 50")), sixDecimalValue(a));
     EXPECT_EQ(col(50, "DIVIDEND_LOCK"), 1);
     // Earnings 0.01: capped at half, 0.005. Earnings 0.019: 0.019 x (0.02 + u) + 0.01 lies between 0.0104
     // and 0.0112, above half of 0.019: capped at 0.0095.

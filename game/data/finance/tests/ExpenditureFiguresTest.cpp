@@ -204,7 +204,7 @@ TEST_F(ExpenditureFigures, EachCostLineOfTheMonthAndTheirTotal) {
         "(1, 0, 1, 5, 12, 333)");
     sql("INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, NewspaperBudget, BillboardsBudget, "
         "MagsBudget, SportsBudget, EventsBudget, RadioBudget, TVBudget, InternetBudget, MiscBudget) VALUES "
-        "(1, 0, 1, 3, 15, 10, 20, 30, 40, 50, 60, 70, 80, 90)");
+        "(2, 0, 1, 3, 15, 10, 20, 30, 40, 50, 60, 70, 80, 90)");
     // A resize due from July (1950 x 12 + 7 - 1 = this month) is paid; one due from June has ended.
     sql("INSERT INTO DelayedActions (IndexID, Type, Turn, Year, CompanyID, MonthlyCosts) VALUES "
         "(1, 'FactoryResize', 7, 1950, 0, 700), (2, 'UpgradeFactory', 6, 1950, 0, 5000), (3, 'Other', 9, 1950, 0, 90000)");

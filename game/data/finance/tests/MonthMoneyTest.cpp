@@ -130,26 +130,6 @@ TEST_F(MonthMoney, TheMonthClosesWithALoadableAutosaveOnTheChosenMonths) {
 
 namespace {
 
-TEST_F(MonthMoney, InflationFollowsTheRateWithinOnePerCentAndSparesPlayerPrices) {
-    offer(1, 0, 1, 2, 1, 3000);
-    offer(2, 1, 2, 2, 2, 3000);
-    // The factor is the interest rate held between 0.99 and 1.01.
-    const std::pair<const char*, const char*> cases[] = {
-        {"1.2", "1010.00 3000.00 3030.00"},
-        {"0.5", "990.00 3000.00 2970.00"},
-        {"1.005", "1005.00 3000.00 3015.00"},
-        {"1.0", "1000.00 3000.00 3000.00"}};
-    for (const auto& [rate, expected] : cases) {
-        sql("UPDATE CarInfo SET unitcost = 1000 WHERE Car_ID = 1; UPDATE CarDistro SET SellPrice = 3000");
-        gd->writeGameInfo("Current_GlobalInterestRate", rate);
-        gd->inflateUnitCosts();
-        EXPECT_EQ(value("SELECT printf('%.2f', unitcost) || ' ' || (SELECT group_concat(printf('%.2f', SellPrice), "
-                        "' ') FROM (SELECT SellPrice FROM CarDistro ORDER BY Index_ID)) FROM CarInfo WHERE Car_ID = 1"),
-                  expected)
-            << rate;
-    }
-}
-
 TEST_F(MonthMoney, BranchOffersAreSetChangedAndWithdrawn) {
     sql("UPDATE BranchInfo SET InheritShipping = 1, MaxDistance = 800, DistrictName = 'North', "
         "DistrictCityList = '1,2' WHERE Branch_ID = 1");

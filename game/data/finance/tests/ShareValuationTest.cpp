@@ -142,13 +142,19 @@ TEST_F(ShareValuation, TheTargetPriceWeighsIncomeBookValueAndAge) {
         v.month = 9, v.income = 0, v.drawsA = true, v.slope = 0, v.reaction = reaction;
         v.eps = {{3, w}}, v.quarterProfit = profit;
     };
-    quarter("w 1, e 2.5: above 2w", 1, 25000, 1.15f);
-    quarter("w 1, e 1.5: above 1.2w", 1, 15000, 1.1f);
-    quarter("w 1, e 1.15: above 1.1w", 1, 11500, 1.05f);
-    quarter("w 1, e 1: steady", 1, 10000, 1);
-    quarter("w 1, e 0.85: below 0.9w", 1, 8500, 0.95f);
-    quarter("w 1, e 0.75: below 0.8w", 1, 7500, 0.85f);
-    quarter("w 1, e 0.5: below 0.7w", 1, 5000, 0.75f);
+    // w > 0: each band on both sides of its bound, a hundredth away.
+    quarter("w 1, e 2.01: above 2w", 1, 20100, 1.15f);
+    quarter("w 1, e 2: at 2w, above 1.2w", 1, 20000, 1.1f);
+    quarter("w 1, e 1.21: above 1.2w", 1, 12100, 1.1f);
+    quarter("w 1, e 1.2: at 1.2w, above 1.1w", 1, 12000, 1.05f);
+    quarter("w 1, e 1.11: above 1.1w", 1, 11100, 1.05f);
+    quarter("w 1, e 1.1: at 1.1w, steady", 1, 11000, 1);
+    quarter("w 1, e 0.9: at 0.9w, steady", 1, 9000, 1);
+    quarter("w 1, e 0.89: below 0.9w", 1, 8900, 0.95f);
+    quarter("w 1, e 0.8: at 0.8w, below 0.9w", 1, 8000, 0.95f);
+    quarter("w 1, e 0.79: below 0.8w", 1, 7900, 0.85f);
+    quarter("w 1, e 0.7: at 0.7w, below 0.8w", 1, 7000, 0.85f);
+    quarter("w 1, e 0.69: below 0.7w", 1, 6900, 0.75f);
     quarter("w -1, e -0.5: every rise compounds", -1, -5000, 1.15f * 1.1f * 1.05f);
     quarter("w -1, e -0.75: above 0.8w and 0.9w", -1, -7500, 1.1f * 1.05f);
     quarter("w -1, e -0.85: above 0.9w only", -1, -8500, 1.05f);
@@ -235,10 +241,15 @@ TEST_F(ShareValuation, SplitsDelistingGoingPrivateAndABadRow) {
     sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES "
         "(1, 0, 2, 100, 20), (2, 0, 3, 10, 1), (3, 0, 4, 11, 1), (4, 1, 5, 7, 3)");
     sql("UPDATE CompanyList SET STOCKS_AVALIABLE = STOCKS_AVALIABLE - 100 WHERE ID = 2");
+    sql("UPDATE CompanyList SET DIVIDEND_AMOUNT = 0.333333, DIVIDEND_LOCK = 0 WHERE ID = 2");
 
     gd->valueStockPrice();
     // 700, the floor, halved by the split; the player's 100 at 20 become 200 at 10.
     EXPECT_EQ(company(2, "STOCKS_PRICE || '|' || STOCKS_ISSUED"), "350|2000");
+    // The split halves the dividend as the database halves it, 0.1666665 (not cut to six
+    // decimals); the month's history row keeps the dividend the pass read.
+    EXPECT_EQ(company(2, "printf('%.7f', DIVIDEND_AMOUNT)"), "0.1666665");
+    EXPECT_EQ(value("SELECT printf('%.7f', Divdend) FROM StockHistory WHERE CompanyID = 2 AND Turn = 7"), "0.3333330");
     EXPECT_EQ(value("SELECT Shares || '@' || SharePrice FROM StockOwnership WHERE CompanyShares = 2"), "200@10");
     EXPECT_EQ(value("SELECT Split FROM StockHistory WHERE CompanyID = 2 AND Turn = 7"), "1");
     EXPECT_EQ(company(3, "STOCKS_PRICE || '|' || STOCKS_ISSUED || '|' || EQUITY"), "0|0|-1000");

@@ -81,10 +81,10 @@ TEST_F(Shares, OfferingAndTradesKeepTheRegisterWhole) {
     EXPECT_EQ(col(1, "STOCKS_AVALIABLE"), 1000);
     EXPECT_EQ(col(1, "STOCKS_SELFOWNED"), 3001);
     EXPECT_EQ(col(1, "STOCK_IPO_TIMER"), -7);
-    EXPECT_EQ(value("SELECT Year || '/' || Turn || '/' || TotalShares || '/' || PubliclyOwnedShares FROM StockHistory "
-                    "WHERE CompanyID = 1"),
-              "1950/5/4001/1000")
-        << "dated the month before, where the next valuation looks";
+    EXPECT_EQ(value("SELECT Year || '/' || Turn || '/' || TotalShares || '/' || PubliclyOwnedShares || '/' || Change "
+                    "FROM StockHistory WHERE CompanyID = 1"),
+              "1950/5/4001/1000/1")
+        << "dated the month before, where the next valuation looks; a first price is unchanged";
     expectRegisterBalances(1, "offering");
     shares = 1000;
     EXPECT_FALSE(gd->STockIPo(0, shares, 0.25f, price, timer, true)) << "1,000 shares are too few";

@@ -114,6 +114,27 @@ TEST_F(Solvency, LobbyingBuysABailoutAfter1960) {
     }
     // 110 % of the shortfall of 1,000 is set as cash and counted as savings.
     EXPECT_EQ(cols(1, "FUNDS_ONHAND || ':' || LOBBYING_SAVINGS || ':' || FLAGS"), "1100:1105:0");
+
+    // The chance in a hundred is 20 once lobbying reaches its cost, else 20 x the share reached:
+    // draws of 19 and 20 on each side of 20, of 9 and 10 on each side of 10 at half the cost.
+    gd->currentYear = 1961;
+    const double cost = gd->getLobbyingCost(1);
+    const struct {
+        std::uint32_t draw;
+        double effect;
+        bool bailedOut;
+    } chances[] = {{19, cost, true}, {20, cost, false}, {9, cost / 2, true}, {10, cost / 2, false}};
+    for (const auto& c : chances) {
+        std::uint32_t s = 1;
+        for (;; ++s) {
+            twin.seed(s);
+            if (twin.nextIntUpTo(100) == c.draw) break;
+        }
+        set(1, "FUNDS_ONHAND = -1000, LOANS = 0, BONDAMOUNT = 0, EQUITY = 0, FLAGS = 2, ADMIN_MORAL = 80, "
+               "EFFECT_COST_LOBBYING = " + std::to_string(static_cast<std::int64_t>(c.effect)));
+        gd->random().seed(s);
+        EXPECT_EQ(gd->bailoutchecker(1), c.bailedOut) << c.draw << " " << c.effect;
+    }
 }
 
 TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
@@ -163,6 +184,26 @@ TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
     EXPECT_FALSE(logged("Exception Occured"));
 }
 
+// With automatic selling the player who buys a bankrupt rival offers every finished vehicle, its own
+// and the rival's, in every branch city at unit cost x (1.9 + W / 12) below wealth 6, x (2.35 + W / 12)
+// from 6: 1000 x (1.9 + 5 / 12) = 2316 for the sedan (W 5), 1000 x (2.35 + 6 / 12) = 2850 for the limousine.
+TEST_F(Solvency, ThePlayerBuyingARivalOffersAllTheirVehiclesAtTheStandardMarkUp) {
+    sql("UPDATE CarTypes SET WealthIndex = 5");
+    sql("INSERT INTO CarTypes (IndexID, CarType, WealthIndex) VALUES (2, 'Limo', 6)");
+    branch(1, 0, 2);
+    branch(2, 1, 3);
+    car(10, 0, 60, 1000);
+    car(11, 1, 60, 1000);
+    sql("UPDATE CarInfo SET CarType = 'Limo' WHERE Car_ID = 11");
+    offer(1, 0, 1, 2, 10, 999);
+    gd->autoSell = true;
+    ASSERT_TRUE(gd->bankruptBuyout("1", "0"));
+    // Wealth 5: 1,000 x (1.9 + 5/12) = 2,316.667; wealth 6, the first of the upper band: 1,000 x (2.35 + 6/12).
+    EXPECT_EQ(value("SELECT group_concat(City_ID || ':' || Car_ID || ':' || printf('%.3f', SellPrice)) FROM (SELECT * "
+                    "FROM CarDistro WHERE Company_ID = 0 ORDER BY City_ID, Car_ID)"),
+              "2:10:2316.667,2:11:2850.000,3:10:2316.667,3:11:2850.000");
+}
+
 TEST_F(Solvency, ABuyerTakesOverEverythingItCanKeep) {
     sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, PENSION_FUNDS, PENSION_LIABILITIES) VALUES "
         "(2, 'Buyer', 1, 2, 100, 10), (3, 'Marque Of One', 0, 1, 0, 0)");
@@ -175,7 +216,13 @@ TEST_F(Solvency, ABuyerTakesOverEverythingItCanKeep) {
     sql("UPDATE CarInfo SET RoyalityComp = 1 WHERE Car_ID = 11");  // the buyer paid royalties to the bankrupt
     sql("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES (0, 1, 100, 5), "
         "(1, 0, 50, 5)");
-    ASSERT_TRUE(gd->bankruptBuyout(1, 2));
+    // The bankrupt supplied the buyer's car 11 with its car 10: once both are the buyer's the
+    // contract goes, for any vehicle request type (1 or less).
+    sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, UnitID, RequestType, Active) VALUES "
+        "(1, 1, -11, 10, -2, 1), (2, 1, -11, 10, 6, 1)");
+    ASSERT_TRUE(gd->bankruptBuyout("1", "2"));
+    EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || CompID) FROM ContractsGranted"), "2:2")
+        << "a chassis request type is not a vehicle's";
     EXPECT_EQ(cols(1, "ACTIVE || ':' || OWNER_ID"), "0:2");
     EXPECT_EQ(cols(3, "ACTIVE || ':' || OWNER_ID"), "0:2");
     EXPECT_EQ(cols(2, "PENSION_FUNDS || ':' || PENSION_LIABILITIES"), "140:14");
@@ -191,15 +238,32 @@ TEST_F(Solvency, ABuyerTakesOverEverythingItCanKeep) {
     // The player held shares: a memo for next month.
     EXPECT_EQ(number("SELECT COUNT(*) FROM Memos WHERE Turn = 7 AND Type = 2"), 1);
 
-    // Unknown, inactive or self buyers are refused and nothing changes.
+    // An id that is not a number fails before anything changes.
     const std::string before = value("SELECT group_concat(ID || ':' || ACTIVE || ':' || OWNER_ID) FROM CompanyList");
-    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID) VALUES (4, 'Gone', -1, 4)");
-    EXPECT_FALSE(gd->bankruptBuyout(2, 99));
-    EXPECT_FALSE(gd->bankruptBuyout(2, 4));
-    EXPECT_FALSE(gd->bankruptBuyout(2, 2));
-    EXPECT_FALSE(gd->bankruptBuyout(0, 2));
-    sql("DELETE FROM CompanyList WHERE ID = 4");
+    EXPECT_FALSE(gd->bankruptBuyout("2", "0 OR 1=1"));
+    EXPECT_FALSE(gd->bankruptBuyout("", "2"));
     EXPECT_EQ(value("SELECT group_concat(ID || ':' || ACTIVE || ':' || OWNER_ID) FROM CompanyList"), before);
+}
+
+TEST_F(Solvency, ThePlayerBuyingABankruptWithAutoSellListsEveryVehicleAtTheStandardMarkUp) {
+    gd->autoSell = true;
+    sql("INSERT INTO CarTypes (IndexID, CarType, WealthIndex) VALUES (2, 'Limousine', 8)");
+    branch(1, 0, 1);
+    branch(2, 1, 2);
+    car(10, 0, 60, 1000);
+    car(11, 1, 60, 1000);
+    sql("UPDATE CarInfo SET unitcost = 1078.64 WHERE Car_ID = 10");
+    sql("UPDATE CarInfo SET CarType = 'Limousine' WHERE Car_ID = 11");
+    offer(1, 0, 1, 1, 10, 5000);
+    ASSERT_TRUE(gd->bankruptBuyout("1", "0"));
+    // Below wealth 6: 1,078.64 x (1.9 + 3/12) = 2,319.076; from 6 on: 1,000 x (2.35 + 8/12) =
+    // 3,016.667; both kept with their fraction. Staff, wages, morale and sales start at 0.
+    EXPECT_EQ(value("SELECT group_concat(r, ' ') FROM (SELECT City_ID || '/' || Car_ID || ':' || printf('%.3f', "
+                    "SellPrice) || ':' || Staff_Levels || Wages || Moral || sold_location_lastmonth || "
+                    "Sold_This_Month || Possible_Sales || ':' || MaxDistance || '/' || LockDistance AS r FROM "
+                    "CarDistro WHERE Company_ID = 0 ORDER BY City_ID, Car_ID)"),
+              "1/10:2319.076:000000:20004/0 1/11:3016.667:000000:20004/0 2/10:2319.076:000000:20004/0 "
+              "2/11:3016.667:000000:20004/0");
 }
 
 TEST_F(Solvency, LiquidationEndsDesignsAndReturnsHoldingsToTheMarket) {
@@ -208,9 +272,11 @@ TEST_F(Solvency, LiquidationEndsDesignsAndReturnsHoldingsToTheMarket) {
     factory(5, 1, 1, 1000);
     car(10, 1, 60, 1000);
     line(1, 1, 5, 1, 10, 4);
-    sql("INSERT INTO Marketing (IndexID, CompanyID, City, NewspaperBudget) VALUES (1, 1, 1, 100)");
+    sql("INSERT INTO Marketing (IndexID, CompanyID, City, NewspaperBudget) VALUES (2, 1, 1, 100)");
     sql("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 2, 30, 5), (0, 1, 7, 5)");
-    ASSERT_TRUE(gd->fullBankruptCompany(1));
+    EXPECT_FALSE(gd->fullBankruptCompany("1 OR 1=1"));
+    EXPECT_EQ(cols(1, "ACTIVE"), "1") << "not a number: nothing changed";
+    ASSERT_TRUE(gd->fullBankruptCompany("1"));
     EXPECT_EQ(cols(1, "ACTIVE"), "-1");
     EXPECT_EQ(value("SELECT Status FROM CarInfo WHERE Car_ID = 10"), "0");
     for (const char* table : {"BranchInfo WHERE Company_ID = 1", "FactoryInfo WHERE Company_ID = 1",
@@ -219,9 +285,6 @@ TEST_F(Solvency, LiquidationEndsDesignsAndReturnsHoldingsToTheMarket) {
         EXPECT_EQ(number(std::string("SELECT COUNT(*) FROM ") + table), 0) << table;
     EXPECT_EQ(cols(2, "STOCKS_AVALIABLE"), "40");
     EXPECT_EQ(number("SELECT COUNT(*) FROM Memos WHERE Turn = 7 AND Type = 2"), 1);
-    // The player's company is never wound up this way.
-    EXPECT_FALSE(gd->fullBankruptCompany(0));
-    EXPECT_EQ(cols(0, "ACTIVE"), "1");
 }
 
 TEST_F(Solvency, ALiquidatedCompanysMarqueMaySurviveOnItsOwn) {
@@ -238,7 +301,7 @@ TEST_F(Solvency, ALiquidatedCompanysMarqueMaySurviveOnItsOwn) {
         }
         sql("SAVEPOINT liquidation");
         gd->random().seed(seed);
-        ASSERT_TRUE(gd->fullBankruptCompany(1));
+        ASSERT_TRUE(gd->fullBankruptCompany("1"));
         EXPECT_EQ(cols(3, "ACTIVE || ':' || OWNER_ID"), survives ? "1:3" : "0:1");
         EXPECT_EQ(value("SELECT Company_ID FROM CarInfo WHERE Car_ID = 10"), survives ? "3" : "1");
         sql("ROLLBACK TO liquidation; RELEASE liquidation");

@@ -148,7 +148,6 @@ TEST_F(BranchCarRecords, DistrictOfferReachesEveryBranchOrNone) {
         const char* cities;
         const char* why;
     } refused[] = {
-        {0, "", "no price would take the vehicle off every branch"},
         {7000, "2) OR (1=1", "a district list that is not city ids"},
     };
     for (const Refused& r : refused) {
@@ -168,6 +167,15 @@ TEST_F(BranchCarRecords, DistrictOfferReachesEveryBranchOrNone) {
     EXPECT_FALSE(gd->withdrawCarFromBranches(both, 1));
     EXPECT_EQ(offers(), before);
     sql("DROP TRIGGER refuse");
+
+    // A price of 0 takes the vehicle off every branch of the district, or off none.
+    sql("CREATE TRIGGER refuse BEFORE DELETE ON CarDistro WHEN OLD.Branch_ID = 2 BEGIN SELECT RAISE(ABORT, 'x'); END");
+    offer.sellPrice = 0;
+    EXPECT_FALSE(gd->offerCarAtBranches(both, offer, 900, 0, "", ""));
+    EXPECT_EQ(offers(), before);
+    sql("DROP TRIGGER refuse");
+    ASSERT_TRUE(gd->offerCarAtBranches(both, offer, 900, 0, "", ""));
+    EXPECT_EQ(offers(), "");
     ASSERT_TRUE(gd->withdrawCarFromBranches(both, 1));
     EXPECT_EQ(offers(), "");
 }

@@ -52,11 +52,11 @@ TEST_F(BranchCloning, MarketingCopiesStaffSharesAndLockWithBudgetsOfTheTargetCit
     EXPECT_TRUE(gd->cloneMarketing(1, 3));
     // Target city: capita 2000, population 1,000,000.
     // newspapers: max = 2000 x 0.00001 x (1000000 div 4) + 10 = 5010, budget 0.5 x 5010 = 2505;
-    // billboards: max = 2000 x 0.0001 x (1000000 div 10) + 10 = 20010, budget 0.25 x 20010 = 5002.5 -> 5002.
+    // billboards: max = 2000 x 0.0001 x (1000000 div 10) + 10 = 20010, budget 0.25 x 20010 = 5002.5, kept.
     EXPECT_EQ(column("SELECT Employees || ' ' || MaxEmployes || ' ' || Wages || ' ' || Moral || ' ' || Lock || ' ' || "
                      "NewspaperBudget || ' ' || BillboardsBudget || ' ' || MiscBudget || ' ' || NewspaperEfficency "
                      "FROM Marketing WHERE City = 3"),
-              (std::vector<std::string>{"7 9 55 100 1 2505 5002 0 1.0"}));
+              (std::vector<std::string>{"7 9 55 100 1 2505 5002.5 0 1.0"}));
     EXPECT_EQ(value("SELECT NewspaperBudget FROM Marketing WHERE City = 1"), "123");
 }
 

@@ -89,8 +89,10 @@ protected:
         offer(3, 0, 3, 3, 2, 2000);
         offer(4, 1, 4, 3, 3, 2600);
         sql("UPDATE CarDistro SET RecycledSales = 7");
-        // The player's marketing in city 2: 9 + 10 x 0.45 = 13.5, so 13.5 / 9 = 1.5.
-        sql("INSERT INTO Marketing (IndexID, CompanyID, City, NewspaperEfficency, TVEfficency) VALUES (1, 0, 2, 9, 0.45)");
+        // The player's office in city 2, the world's, advertises 9 + 10 x 0.45 = 13.5, so 13.5 / 9 = 1.5.
+        sql("UPDATE Marketing SET NewspaperEfficency = 9, BillboardsEfficency = 0, MagsEfficency = 0, SportsEfficency = 0, "
+            "EventsEfficency = 0, RadioEfficency = 0, TVEfficency = 0.45, InternetEfficency = 0, MiscEfficency = 0 "
+            "WHERE IndexID = 1");
         // Used supply of the type: 42000 / ((150 - 80) x 3 cities) x AVG(0.5 x 3) = 300.
         sql("INSERT INTO UsedVehicleLists (Year, DependabilityQuality, CarType, CarID, CompanyID, Units, UnitCosts) "
             "VALUES (1940, 0.5, 'Sedan', 50, 1, 42000, 2500)");
@@ -350,6 +352,15 @@ TEST_F(MarketFigures, DemandScoresAndUnitsOfEveryOfferForPricesQualitiesAndDiffi
     EXPECT_EQ(smallShares, 1) << "the slow design's share";
 }
 
+// Dumping starts below a tenth of the unit cost 1000: 99 dumps, 100 is a price like any other.
+TEST_F(MarketFigures, DumpingStartsJustBelowATenthOfTheUnitCost) {
+    const MarketRow rows[] = {
+        {"99: dumping", 99, 60, 0, 1948, 1000000, 3000},
+        {"100: a tenth exactly is sold by the score", 100, 60, 0, 1948, 1000000, 3000},
+    };
+    for (const MarketRow& row : rows) checkMonth(row, year1950(row.difficulty));
+}
+
 TEST_F(MarketFigures, TheYearsMoveDemandSpeedTheFloorAndTheBuyRate) {
     const MarketRow even{"an even month", 3000, 60, 0, 1948, 1000000, 3000};
     MarketRow rival1 = even, rival2 = even;
@@ -484,6 +495,17 @@ TEST_F(MarketScoreTerms, EachWeakDesignSumTakesItsShareOffTheQualityFactor) {
     // Every sum weak: 1 - 0.07 - 0.05 - 0.06 - 0.08 - 0.08 - 0.08 = 0.58.
     for (const char* u : all) sql(fill(u, "0.1"));
     EXPECT_NEAR(look().figure(2092, 1), 0.58, 1e-9);
+}
+
+// The breakdown says the price is high for the quality once price / ((quality / 5 x 3 + 3) x unit
+// cost) + 0.9 passes 1.25: at quality 60 and unit cost 1000 between 13,649 (1.24997) and 13,651.
+TEST_F(MarketScoreTerms, TheDearForItsQualityLineFromAValueRatioAbove125) {
+    for (const auto& [price, said] : {std::pair<int, bool>{13649, false}, {13651, true}}) {
+        sql("UPDATE CarDistro SET SellPrice = " + std::to_string(price));
+        const Look l = look();
+        EXPECT_NEAR(l.offer.costDivisor, price / 39000.0 + 0.9, 1e-12) << price;
+        EXPECT_EQ(l.step(2101) != nullptr, said) << price;
+    }
 }
 
 // The age penalty: a component more than 12 years old adds (a - 12) x 0.05, more than 15 a
@@ -644,13 +666,15 @@ TEST_F(MarketScoreTerms, SpeedReferenceByTheYearAndInTheExtraTurns) {
 
 // The price band's width from the price against what the city's buyers of the type can
 // afford: (wealth / 50 + 1) x capita 4000 x the money boost, the boost raised for the harder
-// levels before 1915 and for everyone before 1910.
+// levels before 1915 and for everyone before 1910. The world's marketing strength m = 11.4 / 9
+// (under 1.5) widens the band by 0.1 m below and 0.15 m above.
 TEST_F(MarketScoreTerms, PriceBandsByWealthYearAndDifficulty) {
-    auto band = [](double v, int wealth, bool from1946) {
+    auto band = [](double v, int wealth, bool from1946, double m = 11.4 / 9) {
+        m = std::min(1.5, m);
         if (wealth > 6 && v < 5) v = 5;
         else v *= 0.999;
         if (from1946) v = v + v / wealth * 0.5;
-        double low = v - 3.0 / wealth * 0.2, high = wealth / 3.0 * 0.225 + v;
+        double low = v - (3.0 / wealth * 0.2 + m * 0.1), high = wealth / 3.0 * 0.225 + v + m * 0.15;
         if (high > low + 3) high = low + 3;
         if (low < 0.1) low = 0.1;
         if (high - low < 0.25) high = low + 0.25;
@@ -662,10 +686,10 @@ TEST_F(MarketScoreTerms, PriceBandsByWealthYearAndDifficulty) {
         double moneyBoost;  // worked by hand
     } rows[] = {
         {"1950, wealth 3: 3000 / 4241", 1950, 0, 3, 1},
-        // Wealth above 6 takes the ratio up to 5: low 5.3571 - 0.0857, high 0.525 + 5.3571.
+        // Wealth above 6 takes the ratio up to 5: low 5.3571 - 0.0857 - 0.1267, high 0.525 + 5.3571 + 0.19.
         {"wealth 7: the ratio rises to 5", 1950, 0, 7, 1},
         {"wealth 6: the ratio as it is", 1950, 0, 6, 1},
-        // Wealth 40: high 3 + 5.0625 lies above low 5.0475 + 3: the band is 3 wide.
+        // Wealth 40: high 3 + 5.0625 + 0.19 lies above low 4.9208 + 3: the band is 3 wide.
         {"wealth 40: at most 3 wide", 1950, 0, 40, 1},
         {"1909: boost x (1 / 22 + 1)", 1909, 0, 3, 1 / 22.0 + 1},
         {"1910: no boost", 1910, 0, 3, 1},
@@ -682,6 +706,32 @@ TEST_F(MarketScoreTerms, PriceBandsByWealthYearAndDifficulty) {
         const auto ceiling = static_cast<std::uint64_t>((row.wealth / 50.0 + 1) * (4000 * row.moneyBoost));
         const double v = static_cast<float>(3000 / double(ceiling + 1));
         EXPECT_NEAR(look().offer.band, band(v, row.wealth, row.year >= 1946), 1e-9);
+    }
+
+    // Marketing widens the band up to a strength of 1.5; the market units grow with it up to 2.5,
+    // by d x (0.2 m^2 + 0.15 m) for the type's demand d in the city, measured here against m = 1
+    // (0.35 d) and no marketing.
+    gd->currentYear = 1950;
+    gd->writeGameInfo("Difficulty_Setting", "0");
+    sql("UPDATE CarTypes SET WealthIndex = 3");
+    auto at = [&](double strength) {
+        sql("UPDATE Marketing SET NewspaperEfficency = " + std::to_string(strength * 9) + ", BillboardsEfficency = 0, "
+            "MagsEfficency = 0, SportsEfficency = 0, EventsEfficency = 0, RadioEfficency = 0, TVEfficency = 0, "
+            "InternetEfficency = 0, MiscEfficency = 0");
+        return look().offer;
+    };
+    const double none = at(0).marketUnits, one = at(1).marketUnits - none;
+    const auto ceiling = static_cast<std::uint64_t>((3 / 50.0 + 1) * 4000);
+    const double v = static_cast<float>(3000 / double(ceiling + 1));
+    const struct {
+        double strength, units;  // units over those of m = 1
+    } strengths[] = {{1.4, (0.2 * 1.96 + 0.21) / 0.35}, {1.6, (0.2 * 2.56 + 0.24) / 0.35},
+                     {2.4, (0.2 * 5.76 + 0.36) / 0.35}, {2.6, (0.2 * 6.25 + 0.375) / 0.35}};
+    for (const auto& m : strengths) {
+        SCOPED_TRACE(m.strength);
+        const SalesOfferEntry o = at(m.strength);
+        EXPECT_NEAR(o.band, band(v, 3, true, m.strength), 1e-9);
+        EXPECT_NEAR((o.marketUnits - none) / one, m.units, 1e-9);
     }
 }
 

@@ -9,6 +9,11 @@ namespace {
 
 class Marketing : public MarketWorld {
 protected:
+    // Each test sets up the offices it reads.
+    void SetUp() override {
+        MarketWorld::SetUp();
+        sql("DELETE FROM Marketing");
+    }
     // A marketing row with staff, morale, newspaper budget and lock; every other budget 0.
     void row(int index, int company, int city, int employees, int maxEmployees, int moral, int newspaper,
              int lock = 0) {
@@ -129,8 +134,10 @@ TEST_F(Marketing, BudgetSavesKeepRowsAndStaffLimitsInStep) {
     ASSERT_TRUE(gd->saveCityMarketingInfomation(1, 0, 0, 0.0f));
     EXPECT_EQ(number("SELECT COUNT(*)" + where), 0);
     // A positive one makes the row: no staff, morale 100, limit = total / (1.01^y x 10,000) + 3.
-    ASSERT_TRUE(gd->saveCityMarketingInfomation(1, 6, 250000, 0.5f));
-    EXPECT_EQ(value("SELECT Employees || ':' || Moral || ':' || TVBudget" + where), "0:100:250000");
+    ASSERT_TRUE(gd->saveCityMarketingInfomation(1, 6, 250000, 0.7f));
+    // The share with six decimals: 0.7, not the float's 0.699999988.
+    EXPECT_EQ(value("SELECT Employees || ':' || Moral || ':' || TVBudget || ':' || printf('%.9f', TVPercentage)" + where),
+              "0:100:250000:0.700000000");
     EXPECT_EQ(number("SELECT MaxEmployes" + where),
               static_cast<int>(250000 / (static_cast<double>(gd->yearFactor1_01) * 10000) + 3));
     // Setting the last budget to 0 deletes the row.

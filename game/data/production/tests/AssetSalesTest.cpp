@@ -74,13 +74,14 @@ TEST_F(AssetSales, ClosingABranchTakesItsOffersMarketingAndBranchStrikes) {
     branch(6, 1, 1);
     offer(1, 0, 5, 1, 7, 1000);
     offer(2, 1, 6, 1, 7, 1000);
-    sql("INSERT INTO Marketing (IndexID, CompanyID, City) VALUES (1, 0, 1), (2, 1, 1), (3, 0, 2)");
+    // The player's office in city 2 is the world's (1).
+    sql("INSERT INTO Marketing (IndexID, CompanyID, City) VALUES (2, 0, 1), (3, 1, 1)");
     sql("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES "
         "(1, 1, 5, 0, 1, 50, 0), (2, 7, 1, 0, 1, 50, 1), (3, 8, 9, 0, 1, 50, 0), (4, 1, 6, 1, 1, 50, 0)");
     ASSERT_TRUE(gd->closeBranch(0, "1"));
     EXPECT_EQ(column("SELECT Branch_ID FROM BranchInfo"), std::vector<std::string>{"6"});
     EXPECT_EQ(column("SELECT Index_ID FROM CarDistro"), std::vector<std::string>{"2"});
-    EXPECT_EQ(column("SELECT IndexID FROM Marketing ORDER BY IndexID"), (std::vector<std::string>{"2", "3"}));
+    EXPECT_EQ(column("SELECT IndexID FROM Marketing ORDER BY IndexID"), (std::vector<std::string>{"1", "3"}));
     EXPECT_EQ(column("SELECT IndexID FROM Strike ORDER BY IndexID"), (std::vector<std::string>{"3", "4"}));
     EXPECT_FALSE(gd->closeBranch(0, "1")) << "no branch left there";
 }
@@ -115,6 +116,28 @@ TEST_F(AssetSales, ALinesStockGoesToAnotherLineOrToStorage) {
     gd->moveProductionToReserve(77);
     EXPECT_TRUE(logged("Couldn't find index_id for car manufactor... This is what we know: 77"));
     EXPECT_EQ(value("SELECT FurloughedEmployees FROM CompanyList WHERE ID = 0"), "10");
+}
+
+// The line's factory counts the lines left; every factory whose count is negative, that one
+// or another, then counts none, and the others keep theirs.
+TEST_F(AssetSales, ALineGoneRecountsItsFactoryAndNoFactoryCountsBelowNone) {
+    factory(11, 0, 1, 1000);
+    factory(12, 1, 2, 1000);
+    factory(13, 1, 3, 1000);
+    factory(14, 1, 4, 1000);
+    line(1, 0, 11, 1, 5, 25);
+    line(2, 0, 11, 1, 6, 0);
+    line(3, 1, 14, 4, 7, 0);
+    sql("UPDATE CarManufactor SET Lines = CASE Index_ID WHEN 1 THEN 2 WHEN 2 THEN 3 ELSE -2 END");
+    sql("UPDATE FactoryInfo SET CarsInProduction = CASE Factory_ID WHEN 12 THEN -3 WHEN 13 THEN 4 ELSE 5 END");
+    gd->moveProductionToReserve(1);
+    EXPECT_EQ(column("SELECT Factory_ID || '=' || CarsInProduction FROM FactoryInfo ORDER BY Factory_ID"),
+              (std::vector<std::string>{"11=3", "12=0", "13=4", "14=5"}));
+    // A recount that comes out negative is set to none as well.
+    sql("UPDATE CarManufactor SET Lines = -4 WHERE Index_ID = 2");
+    line(4, 0, 11, 1, 8, 0);
+    gd->moveProductionToReserve(4);
+    EXPECT_EQ(value("SELECT CarsInProduction FROM FactoryInfo WHERE Factory_ID = 11"), "0");
 }
 
 TEST_F(AssetSales, ScrappingFetchesATenthOfTheUnitCost) {

@@ -17,7 +17,7 @@ TEST_F(DetailLists, ABranchsMonthFromStaffToProfit) {
         "UPDATE CarDistro SET Sold_This_Month = 2, Transport_LASTTURN_Cost = 60 WHERE Index_ID = 2; "
         "UPDATE CarDistro SET Sold_This_Month = 50 WHERE Index_ID = 3");
     sql("INSERT INTO Marketing (IndexID, CompanyID, City, NewspaperBudget, TVBudget, Employees, Wages) VALUES "
-        "(1, 0, 1, 300, 200, 4, 25), (2, 1, 1, 9999, 0, 9, 99)");
+        "(2, 0, 1, 300, 200, 4, 25), (3, 1, 1, 9999, 0, 9, 99)");
     int dealers = -1, employees = -1, builder = -1;
     std::int64_t staff = -1, units = 0, goods = 0, transport = 0, running = -1, budget = 0, marketingStaff = -1,
                  revenue = 0, total = -1, profit = -1;

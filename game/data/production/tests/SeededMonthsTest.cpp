@@ -12,6 +12,7 @@ protected:
         MarketWorld::SetUp();
         gd->random().seed(7);
         gd->importTax = true;
+        sql("DELETE FROM Marketing");  // the world was recorded without marketing
         sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, IMAGE_GLOBAL_GENERAL, IMAGE_QUALITY, "
             "IMAGE_RACING, IMAGE_WORK, SKILL_ADMIN, SKILL_MARKETING, ADMIN_WAGES, ADMIN_MORAL, FUNDS_ONHAND) VALUES "
             "(2, 'Second Works', 1, 2, 3, 40, 60, 10, 50, 50, 20, 3, 45, 100000), "

@@ -28,6 +28,11 @@ TEST(FactoryWarning, ConditionGovernmentWarContractAndMoraleEachNameTheirWordAnd
         {"morale 75 is enough", 90, 100, 1, false, 75, 0, 1000},
         // Exactly 0.75 is neither worn nor sound: only morale is looked at; 1000 x 0.75 x 0.5.
         {"three quarters", 75, 100, 0, false, 100, 0, 375},
+        // On each side of 0.75 and of 0.25.
+        {"just worn", 74, 100, 1, false, 100, 14953, 740},
+        {"just sound", 76, 100, 1, false, 100, 0, 1000},
+        {"just badly worn", 24, 100, 1, false, 100, 14953, 250},
+        {"just not badly worn", 26, 100, 1, false, 100, 14953, 260},
         // No maximum: the condition reads 0, counted as 0.25.
         {"no maximum", 0, 0, 1, false, 100, 14953, 250},
     };

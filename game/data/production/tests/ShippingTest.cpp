@@ -1,4 +1,5 @@
-// Production into reserve, the player's shipping to branches and the rivals' pools.
+// Production into reserve, the player's shipping to branches, the rivals' pools and the
+// month's inflation of unit costs.
 #include "data/testing/MarketWorld.h"
 
 namespace {
@@ -134,10 +135,16 @@ TEST_F(Shipping, ImportTaxDependsOnWhetherTheSourceCoversTheRest) {
         {0.10, 5, 5, "5/0/10000"},
         // 0.10 is below 0.16: the fixed 0.08.
         {0.20, 5, 5, "5/0/8000"},
+        // Either side of 0.16: 0.17 taxes at 0.085, 0.159 at the fixed 0.08 (half of it would be 7,950).
+        {0.13, 5, 5, "5/0/8500"},
+        {0.141, 5, 5, "5/0/8000"},
         // The source runs dry: 0.10 is at least 0.05, so 0.05.
         {0.20, 5, 7, "5/2/5000"},
         // Running dry with 0.03, below 0.05: the fixed 0.02, 0.02 x 20000 x 5.
         {0.27, 5, 7, "5/2/2000"},
+        // Either side of 0.05: 0.05 itself taxes at 0.025, 0.049 at the fixed 0.02.
+        {0.25, 5, 7, "5/2/2500"},
+        {0.251, 5, 7, "5/2/2000"},
         // A source taxed above the destination: the fixed rates.
         {0.40, 5, 5, "5/0/8000"},
         {0.40, 5, 7, "5/2/2000"},
@@ -191,6 +198,37 @@ TEST_F(Shipping, AFailingStepLeavesStockAndSalesAsTheyWere) {
     gd->shipCarsToBranches(list);
     EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 1"), "4") << "stock not lowered";
     EXPECT_TRUE(logged("Exception Occured Retrieveing cars to be shipped to branches"));
+}
+
+// The month's inflation: every part, vehicle and line cost and the rivals' prices move by the
+// global interest rate, held between 0.99 and 1.01.
+TEST_F(Shipping, UnitCostsAndTheRivalsPricesFollowTheRateWithinOnePerCent) {
+    branch(3, 1, 2);
+    offer(1, 0, 1, 2, 1, 3000);
+    offer(2, 1, 3, 2, 2, 3000);
+    line(1, 0, 1, 2, 1, 0);
+    // Vehicle, line, chassis, engine and gearbox costs from 1000; the player's price and the rival's
+    // from 3000: the player's own price stays.
+    const std::pair<const char*, const char*> rows[] = {
+        {"1.2", "1010 1010 1010 1010 1010 3000 3030"},   {"1.011", "1010 1010 1010 1010 1010 3000 3030"},
+        {"1.01", "1010 1010 1010 1010 1010 3000 3030"},  {"1.009", "1009 1009 1009 1009 1009 3000 3027"},
+        {"1.0", "1000 1000 1000 1000 1000 3000 3000"},   {"0.991", "991 991 991 991 991 3000 2973"},
+        {"0.99", "990 990 990 990 990 3000 2970"},       {"0.989", "990 990 990 990 990 3000 2970"},
+        {"0.5", "990 990 990 990 990 3000 2970"},
+    };
+    for (const auto& [rate, expected] : rows) {
+        sql("UPDATE CarInfo SET unitcost = 1000; UPDATE CarManufactor SET Unit_Cost = 1000; UPDATE ChassisInfo SET "
+            "Unit_Manu_Cost = 1000; UPDATE EngineInfo SET unitcost = 1000; UPDATE GearboxInfo SET Manu_Cost = 1000; "
+            "UPDATE CarDistro SET SellPrice = 3000");
+        gd->writeGameInfo("Current_GlobalInterestRate", rate);
+        gd->inflateUnitCosts();
+        EXPECT_EQ(value("SELECT printf('%g %g %g %g %g', (SELECT unitcost FROM CarInfo WHERE Car_ID = 2), (SELECT "
+                        "Unit_Cost FROM CarManufactor), (SELECT Unit_Manu_Cost FROM ChassisInfo), (SELECT unitcost FROM "
+                        "EngineInfo), (SELECT Manu_Cost FROM GearboxInfo)) || ' ' || (SELECT group_concat(printf('%g', "
+                        "SellPrice), ' ') FROM (SELECT SellPrice FROM CarDistro ORDER BY Index_ID))"),
+                  expected)
+            << rate;
+    }
 }
 
 }  // namespace

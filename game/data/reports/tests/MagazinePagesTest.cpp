@@ -29,7 +29,8 @@ protected:
     std::string page(const std::string& name) { return readFile(gd->reportFolder + name); }
     // A vehicle of the class on sale in city 2: its test figures and ratings.
     void entrant(int id, int company, const char* name, int topSpeed, int performance, float sixty, int torque,
-                 int drivability, int hp, int weight, int comfort, int safety, int dependability, float fuel) {
+                 int drivability, int hp, int weight, int comfort, int safety, int dependability, float fuel,
+                 int braking = 0) {
         const std::string c = std::to_string(comfort);
         gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, CarType, Spec_TopSpeed, "
                  "Rating_Performance, Spec_AccellerationSix, Spec_Torque, Rating_Drivability, Spec_HP, Spec_Weight, "
@@ -38,7 +39,8 @@ protected:
                  "', 'GT', 1950, 'Road<ster>', " + std::to_string(topSpeed) + ", " + std::to_string(performance) + ", " +
                  std::to_string(sixty) + ", " + std::to_string(torque) + ", " + std::to_string(drivability) + ", " +
                  std::to_string(hp) + ", " + std::to_string(weight) + ", " + c + ", " + c + ", " + c + ", " +
-                 std::to_string(safety) + ", " + std::to_string(dependability) + ", " + std::to_string(fuel) + ", 0, 1)");
+                 std::to_string(safety) + ", " + std::to_string(dependability) + ", " + std::to_string(fuel) + ", " +
+                 std::to_string(braking) + ", 1)");
         gd->exec("INSERT INTO CarDistro (Company_ID, City_ID, Car_ID, CarType, SellPrice) VALUES (" +
                  std::to_string(company) + ", 2, " + std::to_string(id) + ", 'Road<ster>', 1000)");
     }
@@ -91,6 +93,24 @@ TEST_F(MagazinePages, TheClassChallengeRanksThreeTestsAndThePointsTheyGive) {
     EXPECT_TRUE(wellFormed(one));
     EXPECT_TRUE(wellFormed(two));
     EXPECT_EQ(gd->random().nextInt(), game.nextInt());
+}
+
+// Half the braking distance counts against both the speed test and the running test. Alpha
+// leads Beta by 10 on torque (speed: x 0.1 for 100 hp over 1,000 kg) and by 5 on dependability
+// (running: x 2, x fuel 10), and brakes in d more than Beta's 40: it keeps both leads while
+// 0.5 d stays below 10 and loses both beyond.
+TEST_F(MagazinePages, BrakingDistanceCountsAgainstTheSpeedAndRunningTests) {
+    for (const auto& [d, leader] : {std::pair<int, const char*>{19, "Alpha"}, {21, "Beta"}}) {
+        SCOPED_TRACE(d);
+        gd->exec("DELETE FROM CarInfo");
+        gd->exec("DELETE FROM CarDistro");
+        entrant(801, 1, "Alpha", 100, 50, 10, 100, 50, 100, 1000, 30, 10, 15, 10, 40 + d);
+        entrant(802, 2, "Beta", 100, 50, 10, 90, 50, 100, 1000, 30, 10, 10, 10, 40);
+        ASSERT_TRUE(gd->generateHTMLClassChallenge());
+        const std::string one = page("classChallenge1.html"), two = page("classChallenge2.html");
+        EXPECT_NE(one.find(std::string("T1 GT ") + leader + "|"), std::string::npos) << one;
+        EXPECT_NE(two.find(std::string("T3 GT ") + leader + "|"), std::string::npos) << two;
+    }
 }
 
 TEST_F(MagazinePages, ALoneEntrantTakesAPointATestAndTheEmptyPlacesAreNamed) {

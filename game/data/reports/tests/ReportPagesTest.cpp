@@ -33,6 +33,22 @@ TEST(ReportPages, NumbersSharesAndChartData) {
     EXPECT_EQ(reports::bodyRow({"a", "1"}), "<tr><td>a</td><td align=\"right\">1</td></tr>\n");
 }
 
+// Sums of money and database totals never wrap: beyond 64 bits they are held at the end.
+TEST(ReportPages, SumsAndTotalsAreHeldAtTheEndsOf64Bits) {
+    EXPECT_EQ(reports::moneySum({5, 7}, {2}), 10);
+    EXPECT_EQ(reports::moneySum({INT64_MAX, 1}), INT64_MAX);
+    EXPECT_EQ(reports::moneySum({INT64_MAX, INT64_MAX}, {INT64_MAX}), INT64_MAX) << "only the result is held";
+    EXPECT_EQ(reports::moneySum({0}, {INT64_MIN}), INT64_MAX);
+    EXPECT_EQ(reports::moneySum({-INT64_MAX}, {2}), INT64_MIN);
+    EXPECT_EQ(reports::moneySum({}), 0);
+    struct Total {
+        double total;
+        std::int64_t whole;
+    } totals[] = {{2.9, 2}, {-2.9, -2}, {1e19, INT64_MAX}, {-1e19, INT64_MIN}, {9223372036854775807.0, INT64_MAX},
+                  {HUGE_VAL, 0}, {-HUGE_VAL, 0}, {std::nan(""), 0}};
+    for (const Total& t : totals) EXPECT_EQ(reports::wholeAmount(t.total), t.whole) << t.total;
+}
+
 TEST(ReportPages, TemplatesNeverThrow) {
     EXPECT_EQ(reports::fillTemplate("<p>{0}</p>{{x}}<i>{1}</i>", {"a", "{b}"}), "<p>a</p>{x}<i>{b}</i>");
     std::string error;
@@ -136,6 +152,29 @@ TEST_F(ReportSetTest, MonthEndWritesEveryPageWithTheMonthsFiguresEscaped) {
     EXPECT_NE(expenses.find("expensesReport-" + std::to_string(key - 3) + ".html"), std::string::npos);
 }
 
+// The managers' cost on both pages is the month's, the one the month's costs hold: the
+// statement's management rows and the expenses page's cells add up with the rest; the
+// stored last-month figure stays as it is.
+TEST_F(ReportSetTest, TheManagersCostShownIsTheMonthsOnTheStatementAndTheExpensesPage) {
+    playMonth();
+    for (int id : {2377, 2378, 2379}) services->words[id] = "w" + std::to_string(id);
+    gd->exec("UPDATE CompanyList SET COST_MANAGEMENT = 10914, COST_LASTTURN_MANAGEMENT = 9000, "
+             "COST_ADMIN_EMPLOYEE = 1200 WHERE ID = 0;");
+    gd->generateHTMLSimpleReport();
+    gd->generateHTMLExpenseReports();
+    // Management 10,914 + 1,200 administrative staff.
+    const std::string statement = page("simplyMonthlyReport.html");
+    EXPECT_NE(statement.find("<b>w2379</b></td><td class=\"amount\"><i>$12,114</i>"), std::string::npos);
+    EXPECT_NE(statement.find("<b>&emsp;w2377</b></td><td class=\"amount\"><i>&emsp;$10,914</i>"), std::string::npos);
+    const std::string expenses = page("expensesReport.html");
+    for (const auto& [label, amount] :
+         std::vector<std::pair<std::string, std::string>>{{"w2377", "$10,914"}, {"w2379", "$12,114"}})
+        EXPECT_NE(expenses.find("<td class=\"label\">" + label + "</td><td align=\"right\">" + amount + "</td>"),
+                  std::string::npos)
+            << label;
+    EXPECT_EQ(gd->readInt64("SELECT COST_LASTTURN_MANAGEMENT FROM CompanyList WHERE ID = 0", {}, 0), 9000);
+}
+
 // The tax payment counts in quarter months only: a payment adds to the costs and the taxes
 // and comes off the profit; a refund lowers the taxes and raises the profit but leaves the
 // costs alone. The production cell adds the component making the chart leaves out, and
@@ -175,6 +214,25 @@ TEST_F(ReportSetTest, ExpensesCountTheTaxPaymentInQuarterMonths) {
         EXPECT_NE(polar.find("\"w1322\" ,"), std::string::npos) << c.month;
         EXPECT_NE(polar.find(",500 ,"), std::string::npos) << c.month;  // the lines' build cost alone
     }
+}
+
+// Costs at the ends of 64 bits (a save's, or a cost booked without a check) show the
+// totals at their limit, logged, never a wrapped figure.
+TEST_F(ReportSetTest, ExpensesAtTheEndsOf64BitsAreHeldThere) {
+    playMonth();
+    gd->currentTurn = 3;
+    gd->exec("UPDATE CompanyList SET COST_TOTAL_TURN = 9223372036854775807, COST_PURCHASED_ASSETS = "
+             "9223372036854775807, TAX_PAYMENT = 9223372036854775807, INCOME_TURN = -9223372036854775807 WHERE ID = 0");
+    log.clear();
+    gd->generateHTMLExpenseReports();
+    const std::string expenses = page("expensesReport.html");
+    auto has = [&](const char* label, const std::string& amount) {
+        return expenses.find("<td class=\"label\">" + std::string(label) + "</td><td align=\"right\">" + amount +
+                             "</td>") != std::string::npos;
+    };
+    EXPECT_TRUE(has("w14439", "$9,223,372,036,854,775,807"));
+    EXPECT_TRUE(has("w14436", "-$9,223,372,036,854,775,808"));
+    EXPECT_TRUE(logged("A report sum of money lies beyond what a page can show"));
 }
 
 TEST_F(ReportSetTest, EmptyMonthShowsEmptyTablesNotNaN) {

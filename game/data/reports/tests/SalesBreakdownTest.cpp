@@ -64,9 +64,11 @@ TEST_F(SalesBreakdown, AVehiclesScoreIsWorkedStepByStepAndItsCitysOffersSellWhat
 
     // Player images 50 + 50 + 10 + 5 x 50; every rating 60 weighted by the sedan's wants; the
     // branch's 10 of 10 staff (200), morale 90, sales 0.5 x 200 and focus 0.2 x 200; image 1; 5
-    // dealers x 2; no marketing; no automatic gearbox; overall 60 x 25.
+    // dealers x 2; the world's marketing in the city, 11.4 / 9; no automatic gearbox; overall 60 x 25.
     const int drawn = 7177 + 10 * (15 + static_cast<int>(d5));
-    const int scored = drawn + 1500;
+    const double marketing = 11.4 / 9;
+    const int marketed = static_cast<int>(drawn + static_cast<float>((2000 + d100) * marketing));
+    const int scored = marketed + 1500;
     // The parts are two years old, the car five: the age penalty is 0.8.
     const float age = fasterPow(0.8f, 1.2f);
     const int aged = static_cast<int>(scored / age);
@@ -88,8 +90,9 @@ TEST_F(SalesBreakdown, AVehiclesScoreIsWorkedStepByStepAndItsCitysOffersSellWhat
         {"w2078", " 200 + 90 +140", "7127"},
         {"w2079", " 1 * 50 ", "7177"},
         {"w2080", " 10 * (15+" + std::to_string(d5) + ") ", std::to_string(drawn)},
-        {"w2081", " 0 * (2000+" + std::to_string(d100) + ") ", std::to_string(drawn)},
-        {"w2098", " 0 * 5 * " + y2 + " ", std::to_string(drawn)},
+        {"w2081", " " + fmt::format("{}", marketing) + " * (2000+" + std::to_string(d100) + ") ",
+         std::to_string(marketed)},
+        {"w2098", " 0 * 5 * " + y2 + " ", std::to_string(marketed)},
         {"w2082", "60 * 25", std::to_string(scored)},
         {"w2085", "", ""},  // engine smoothness 50 is above 0.3 x 35
         {"w2087", "", ""},  // morale 90

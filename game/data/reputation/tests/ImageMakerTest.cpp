@@ -112,7 +112,7 @@ TEST_F(ImageMaker, AVehicleImageCountsItsCompanysMarketingAndStopsAt100) {
         for (int i = 1; i < 9; ++i) v += ", " + each;
         sql("INSERT INTO Marketing (IndexID, CompanyID, City, NewspaperEfficency, BillboardsEfficency, MagsEfficency, "
             "SportsEfficency, EventsEfficency, RadioEfficency, TVEfficency, InternetEfficency, MiscEfficency) VALUES (" +
-            std::to_string(row) + ", 1, " + std::to_string(row) + ", " + v + ")");
+            std::to_string(row + 1) + ", 1, " + std::to_string(row) + ", " + v + ")");
     };
     marketing(1, "1");
     marketing(2, "2");

@@ -149,4 +149,40 @@ TEST_F(YearAwards, WinValuesDecideCloseCalls) {
     EXPECT_EQ(column("SELECT Location || '|' || Priority || '|' || CarID FROM YearAwards ORDER BY IndexID"), expected);
 }
 
+// The price term P = 0.1 x ((326 x 1960 - 61840) div unit cost), at most 10, weighed by
+// 1.5 - W / 4 in the category awards, on each side of its steps: a unit cost of 1 reaches the
+// cap, 57713 the quotient 9 (one above 57712's 10). Each player's car (rating 60, overall 50)
+// meets a rival of no unit cost (P = 0) rated a hair above it in region 1 and a hair below it in
+// region 2.
+TEST_F(YearAwards, ThePriceTermOnEachSideOfItsCapAndItsSteps) {
+    sql("DELETE FROM CarInfo");
+    sql("DELETE FROM CarDistro");
+    sql("INSERT INTO CarTypes (IndexID, CarType, WealthIndex, Year, Death) VALUES (3, 'Wagon', 2, 1900, 3000)");
+    struct Contest {
+        const char* type;
+        int unitCost;
+        double value;  // the player's category value
+    } contests[] = {
+        {"Coupe", 1, 60 + 10 + (1.5 - 2 / 4.0) * 10},         // P capped at 10: 80
+        {"Wagon", 57713, 60 + 10 + (1.5 - 2 / 4.0) * 0.9},    // 70.9
+        {"Sedan", 57712, 60 + 10 + (1.5 - 3 / 4.0) * 1.0},    // 70.75
+    };
+    int id = 20, index = 1;
+    for (const Contest& c : contests) {
+        const int player = ++id, above = ++id, below = ++id;
+        vehicle(player, 0, "Player", c.type, 1960, 60, 50, c.unitCost);
+        vehicle(above, 1, "Rival", c.type, 1960, c.value + 0.005, 0, 0);
+        vehicle(below, 1, "Rival", c.type, 1960, c.value - 0.005, 0, 0);
+        offer(index++, 2, player, c.type);  // region 1
+        offer(index++, 2, above, c.type);
+        offer(index++, 1, player, c.type);  // region 2
+        offer(index++, 1, below, c.type);
+    }
+    reputation::awardYearAwards(*gd);
+    EXPECT_EQ(column("SELECT Location || '|' || Catagory || '|' || CarID FROM YearAwards WHERE Location > 0 AND "
+                     "Priority > 0 ORDER BY Location, Catagory"),
+              (std::vector<std::string>{"1|Coupe of the Year|22", "1|Sedan of the Year|28", "1|Wagon of the Year|25",
+                                        "2|Coupe of the Year|21", "2|Sedan of the Year|27", "2|Wagon of the Year|24"}));
+}
+
 }  // namespace

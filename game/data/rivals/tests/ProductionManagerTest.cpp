@@ -112,6 +112,29 @@ TEST_F(ProductionManager, DemandIsMetByLinesSizedInTheFreestFactory) {
     EXPECT_EQ(built(), 10);
 }
 
+// A line in a restricted city counts half its monthly maximum, the others what they build:
+// 80 x 0.5 + 30 meets a demand of 70, so the lines stay as they are; a demand of 30, 40
+// below that, takes the restricted line away.
+TEST_F(ProductionManager, ALineInARestrictedCityCountsHalfItsMaximum) {
+    exec("UPDATE CitiesInfo SET City_GOVERN = 0 WHERE City_ID = 1");
+    row(1, 1, 1, 2, 80);
+    row(2, 2, 2, 1, 30);
+    exec("UPDATE CarManufactor SET CurrentMonth_Build = 10 WHERE Index_ID = 1");
+    gd->carSalesTotals[1].units = 70;
+    gd->aiProductionManager();
+    auto lines = [&] {
+        std::string out;
+        for (const std::string& r : column("SELECT Index_ID || ':' || Lines || ':' || MaxMonth_Build FROM CarManufactor "
+                                           "ORDER BY Index_ID"))
+            out += r + " ";
+        return out;
+    };
+    EXPECT_EQ(lines(), "1:2:80 2:1:30 ");
+    gd->carSalesTotals[1].units = 30;
+    gd->aiProductionManager();
+    EXPECT_EQ(lines(), "2:1:30 ") << "the restricted line, the one with the most lines, goes first";
+}
+
 TEST_F(ProductionManager, AnEmptyBoughtInEngineStopsTheVehicle) {
     row(1, 1, 1, 1, 40);
     gd->carSalesTotals[1].units = 150;

@@ -188,6 +188,34 @@ TEST_F(RivalGoalData, BranchSitesSkipCitiesWithABranchOrNotAtPeaceAndReportRelat
     EXPECT_EQ(gd->aiWhereToBuildAt(1, false, population, capita, profit), 2);
 }
 
+// A city of the home country is a branch site when its buyers (population x buyer rate) pass the
+// floor: 100,000 from 1911 on and (1911 - year) x 10,000 more before. The candidate lies beyond
+// every search box, so only the home-country search can find it.
+TEST_F(RivalGoalData, HomeCountryBranchSitesNeedBuyersAboveThePopulationFloor) {
+    exec("DELETE FROM CitiesInfo");
+    addCity(1, "Home", 5000000, 4000, 0, 0);
+    setCompany(1, "HQ_ID = 1");
+    addBranch(1, 1, 1);
+    addCity(2, "Home", 0, 4000, 100, 0);
+    const struct {
+        int year;
+        long long population;
+        double buyerRate;
+        int site;
+    } rows[] = {{1950, 100001, 1, 2}, {1950, 100000, 1, -1}, {1911, 100001, 1, 2}, {1911, 100000, 1, -1},
+                {1910, 110001, 1, 2}, {1910, 110000, 1, -1}, {1900, 210001, 1, 2}, {1900, 210000, 1, -1},
+                {1950, 200002, 0.5, 2}, {1950, 200000, 0.5, -1}};
+    float population = 0, capita = 0;
+    std::int64_t profit = 0;
+    for (const auto& row : rows) {
+        exec("UPDATE CitiesInfo SET City_POPULATION = " + std::to_string(row.population) + ", City_BuyerRate = " +
+             std::to_string(row.buyerRate) + " WHERE City_ID = 2");
+        gd->currentYear = row.year;
+        EXPECT_EQ(gd->aiWhereToBuildAt(1, true, population, capita, profit), row.site)
+            << row.year << " " << row.population << " x " << row.buyerRate;
+    }
+}
+
 TEST_F(RivalGoalData, BranchSearchBoxesReachFiftyDegreesWestButOnlyFortyEast) {
     exec("DELETE FROM CitiesInfo");
     addCity(1, "Home", 100, 100, 0, 0);

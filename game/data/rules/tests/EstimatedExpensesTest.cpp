@@ -60,19 +60,21 @@ TEST_F(EstimatedExpenses, BoughtInPartsAreNotProducedAgainAndRivalsGetTheDifficu
     gd->computeYearFactors();
     line(1, 1, 1, 1, 1, 0, 10);  // the rival's line: unit cost 500, 10 built
     sql("UPDATE EngineInfo SET RebadgeBuyFromCompID = 0, unitcost = 200");
+    sql("INSERT INTO MiscExpenditures (CompanyID, Cost, Active) VALUES (1, 1000, 1)");
     // Production 10 x (500 - 200) = 3000. No branch: administration (3 + 8) x 1 = 11 staff, AD = 110;
-    // overhead 650 - 0.5 x 75 + (100 line wages + 110) = 822.5. At difficulty 0 nothing is discounted.
-    const std::int64_t full = 3000 + 822;
+    // overhead 650 - 0.5 x 75 + (100 line wages + 110) = 822.5; other costs 1000. At difficulty 0
+    // nothing is discounted.
+    const std::int64_t full = 3000 + 822 + 1000;
     gd->writeGameInfo("Difficulty_Setting", "0");
     EXPECT_EQ(gd->getEstimatedExpenses("1"), full);
-    // Difficulty 1: trunc(0.85 x 11) = 9 staff, so AD = 90.
+    // Difficulty 1: trunc(0.85 x 11) = 9 staff, so AD = 90; other costs 850.
     gd->writeGameInfo("Difficulty_Setting", "1");
-    EXPECT_EQ(gd->getEstimatedExpenses("1"), full - 20);
-    // Difficulty 2: the administrative staff fall to trunc(0.75 x 11) = 8, so AD = 80.
+    EXPECT_EQ(gd->getEstimatedExpenses("1"), full - 20 - 150);
+    // Difficulty 2: the administrative staff fall to trunc(0.75 x 11) = 8, so AD = 80; other costs 750.
     gd->writeGameInfo("Difficulty_Setting", "2");
-    EXPECT_EQ(gd->getEstimatedExpenses("1"), full - 30);
+    EXPECT_EQ(gd->getEstimatedExpenses("1"), full - 30 - 250);
     sql("UPDATE EngineInfo SET unitcost = 600");  // parts cost more than the unit: nothing produced counts
-    EXPECT_EQ(gd->getEstimatedExpenses("1"), full - 30 - 3000);
+    EXPECT_EQ(gd->getEstimatedExpenses("1"), full - 30 - 250 - 3000);
 }
 
 }  // namespace

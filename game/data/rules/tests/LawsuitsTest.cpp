@@ -81,6 +81,9 @@ TEST_F(Lawsuits, LobbyingCostFollowsSizeCitiesAndEra) {
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (1, 1, 1), (2, 1, 2)");
     for (int b = 1; b <= 3; ++b) branch(b, 1, b);
     EXPECT_EQ(gd->getLobbyingFacilityWeight(1), 6);  // 2 x 2 + 1 + 0.5 x 3 = 6.5, cut to 6
+    for (int b = 4; b <= 20; ++b) branch(b, 1, 1 + b % 3);
+    EXPECT_EQ(gd->getLobbyingFacilityWeight(1), 15);  // 2 x 2 + 1 + 0.5 x 20
+    sql("DELETE FROM BranchInfo WHERE Branch_ID > 3");
 
     gd->fewMoreTurns = true;
 

@@ -56,6 +56,30 @@ TEST_F(MajorStrikes, FactoryStrikeHalvesMoraleAndIsQueuedToItsEnd) {
               "factory workers settled at " + std::to_string(rise) + "%|987988|1");
 }
 
+// Each kind halves the morale of the striking company's own staff of that kind, no one else's.
+TEST_F(MajorStrikes, EachKindHalvesTheMoraleOfItsOwnStaff) {
+    const struct {
+        int kind;
+        const char *table, *company, *morale;
+    } kinds[] = {
+        {1, "BranchInfo", "Company_ID", "Employee_Moral"}, {2, "CarInfo", "Company_ID", "Moral"},
+        {3, "ChassisInfo", "Company_ID", "Moral"},         {4, "EngineInfo", "Company_ID", "Moral"},
+        {5, "GearboxInfo", "Company_ID", "Moral"},         {6, "CompanyList", "ID", "ADMIN_MORAL"},
+        {7, "Marketing", "CompanyID", "Moral"},            {9, "Researching", "CompanyID", "Moral"},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.table);
+        const std::string t = k.table, c = k.company, m = k.morale;
+        if (k.kind == 6)
+            sql("UPDATE CompanyList SET ADMIN_MORAL = 90");
+        else
+            sql("DELETE FROM " + t + "; INSERT INTO " + t + " (" + c + ", " + m + ") VALUES (1, 90), (0, 90)");
+        gd->startMajorStrike(k.kind, 1);
+        EXPECT_EQ(number("SELECT " + m + " FROM " + t + " WHERE " + c + " = 1"), 45);
+        EXPECT_EQ(number("SELECT " + m + " FROM " + t + " WHERE " + c + " = 0"), 90);
+    }
+}
+
 TEST_F(MajorStrikes, EndsOfAdministrationAndOfAKindWithoutUnits) {
     gd->clearMajorStrike(1, 6, 1.2f);  // one unit: the company, its head office, its admin wage 10
     EXPECT_EQ(value("SELECT Type || ' ' || TypeID || ' ' || CityID || ' ' || ReqWage FROM Strike"), "6 1 2 12");

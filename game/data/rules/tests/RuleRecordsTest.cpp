@@ -88,10 +88,10 @@ TEST_F(Rules, AverageWagesOfEachStaffGroup) {
     const Case cases[] = {
         {1, 12},                                                  // (10 + 15) / 2 = 12.5, cut to 12
         {2, 10},                                                  // one branch at 10
-        {3, 35},                                                  // (30 + 41) / 2 = 35.5
+        {3, 27},                                                  // the world's office at 10: (10 + 30 + 41) / 3
         {4, (50 + 101) / (1 + 5)},                                // chassis 50, gearbox has no wage, research 101
         {5, 10},                                                  // ADMIN_WAGES
-        {6, (25 + 10 + 71 + 50 + 101 + 10) / (2 + 1 + 2 + 1 + 5 + 1)},
+        {6, (25 + 10 + 81 + 50 + 101 + 10) / (2 + 1 + 3 + 1 + 5 + 1)},
         {7, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(gd->getAverageWages(c.group), c.expected) << "group " << c.group;

@@ -108,11 +108,15 @@ TEST_F(SmallRules, ReplacementBoycottsAndTheBranchLimit) {
                 std::to_string(c.built) + "')");
         EXPECT_EQ(gd->branchBuildLimitReached(), c.reached) << c.built;
     }
-    // Cities up to id 50: trunc(50 x 0.03 + 1) = 2.
-    sql("INSERT INTO CitiesInfo (City_ID, City_NAME) VALUES (50, 'Far')");
-    for (Case c : {Case{2, false}, Case{3, true}}) {
+    // Cities up to id 33: trunc(33 x 0.03 + 1) = 1; up to 34: trunc(34 x 0.03 + 1) = 2, up to 50 still 2.
+    const struct {
+        int lastCity, built;
+        bool reached;
+    } maps[] = {{33, 2, true}, {34, 2, false}, {34, 3, true}, {50, 2, false}, {50, 3, true}};
+    for (const auto& c : maps) {
+        sql("INSERT OR IGNORE INTO CitiesInfo (City_ID, City_NAME) VALUES (" + std::to_string(c.lastCity) + ", 'Far')");
         gd->writeGameInfo("BranchesBuiltThisYear", std::to_string(c.built));
-        EXPECT_EQ(gd->branchBuildLimitReached(), c.reached) << c.built << " of 50 cities";
+        EXPECT_EQ(gd->branchBuildLimitReached(), c.reached) << c.built << " of " << c.lastCity << " cities";
     }
     gd->limitNewBranches = false;
     EXPECT_FALSE(gd->branchBuildLimitReached());

@@ -77,6 +77,51 @@ TEST_F(ContractRenewals, CustomersAskAgainForYoungGoodDesignsMilitaryOnesMoreOft
     }
 }
 
+// In 1950 a design is young while built after 1938 (11 years old, not 12) and good while rated
+// above 15 (16, not 15), whatever its kind: vehicles (request types 0, 1), engines (2 to 5),
+// chassis (6, 8) and gearboxes (7, 9). Each row's military customer asks again (its draws are
+// replayed), so only the design decides.
+TEST_F(ContractRenewals, OnlyDesignsUnderTwelveYearsRatedAboveFifteenAreOfferedAgain) {
+    struct Row {
+        int requestType, built, rating;
+        bool offered;
+    } rows[] = {
+        {0, 1939, 16, true},  {0, 1938, 16, false}, {1, 1939, 15, false},
+        {3, 1939, 16, true},  {2, 1938, 16, false}, {5, 1939, 15, false},
+        {6, 1939, 16, true},  {8, 1938, 16, false}, {6, 1939, 15, false},
+        {9, 1939, 16, true},  {7, 1938, 16, false}, {7, 1939, 15, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.requestType) + " built " + std::to_string(r.built) + " rated " +
+                     std::to_string(r.rating));
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractsGranted; DELETE FROM CarInfo; DELETE FROM EngineInfo; "
+            "DELETE FROM ChassisInfo; DELETE FROM GearboxInfo");
+        // The design of the row's kind as the row says; design 5 of every other kind too old to count.
+        const int kind = r.requestType <= 1 ? 0 : r.requestType <= 5 ? 1 : r.requestType == 6 || r.requestType == 8 ? 2 : 3;
+        auto of = [&](int k) {
+            return k == kind ? std::to_string(r.built) + ", " + std::to_string(r.rating) : std::string("1900, 90");
+        };
+        sql("INSERT INTO CarInfo (Car_ID, Company_ID, Name, YearBuilt, Rating_Overall, Status) VALUES (5, 0, 'Car', " +
+            of(0) + ", 1)");
+        sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, yearbuilt, overallRating, Status) VALUES (5, 0, 'Six', " +
+            of(1) + ", 1)");
+        sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, YearBuilt, Overall, Status) VALUES (5, 0, 'Frame', " +
+            of(2) + ", 1)");
+        sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, YearBuilt, OverallRating, Status) VALUES (5, 0, "
+            "'Box', " + of(3) + ", 1)");
+        contract(1, 1, r.requestType, 5, 100, 100);
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if (probe.nextIntUpTo(1) == 0 || probe.nextIntUpTo(2) == 0) break;
+        }
+        gd->random().seed(seed);
+        gd->renewContractRequests();
+        EXPECT_EQ(granted(1, "Active"), r.offered ? "-1" : "1");
+    }
+}
+
 TEST_F(ContractRenewals, AnOfferIsAcceptedForAQuarterMoreOrDeclined) {
     car(7, 0, 60, 100);
     contract(1, 2, 0, 7, 1000, 1000, -1);

@@ -126,14 +126,14 @@ TEST_F(SupplyContractLines, UnfilledDemandCountsLinesByTheirCitysGovernment) {
         int need;
         const char* text;
     } cases[] = {
-        // Lines of 5 and 5 in city 2 (half each, truncated: 2, then 4), 9 in city 3 (nothing), 3 in city 1.
-        {"short by two", 9, "2 short\n1,200 left"},
-        {"exactly covered", 7, "0 short\n1,200 left"},
-        {"covered", 6, "covered\n1,200 left"},
+        // Lines of 5 and 20 in city 2 (half each, truncated: 2, then 12), 9 in city 3 (nothing), 3 in city 1.
+        {"short by two", 17, "2 short\n1,200 left"},
+        {"exactly covered", 15, "0 short\n1,200 left"},
+        {"covered", 14, "covered\n1,200 left"},
         {"no demand", 0, "no demand"},
     };
     engineLine(1, 2, 5);
-    engineLine(2, 2, 5);
+    engineLine(2, 2, 20);
     engineLine(3, 3, 9);
     engineLine(4, 1, 3);
     for (const auto& c : cases) {
@@ -150,7 +150,7 @@ TEST_F(SupplyContractLines, UnfilledDemandCountsLinesByTheirCitysGovernment) {
                                                               "CitiesInfo WHERE City_ID = 1"));
     EXPECT_TRUE(gd->getEngineContractsFactoriesThatAreProducingIt(1, 1).empty());
 
-    // A new line in city 1: 1,870 a month; the production of engine 1 is 22, its need 9.
+    // A new line in city 1: 1,870 a month; the production of engine 1 is 5 + 20 + 9 + 3 = 37, its need 9.
     contract(1, 8, 9, 1500, 300);
     int freeLines = -5, amount = 0;
     std::int64_t produced = 0, needed = 0, remaining = 0, shortfall = 0;
@@ -158,7 +158,7 @@ TEST_F(SupplyContractLines, UnfilledDemandCountsLinesByTheirCitysGovernment) {
     gd->getEngineContractsAtFactory(1, 0, 1, 2, freeLines, amount, produced, needed, remaining, shortfall, names);
     EXPECT_EQ(std::to_string(freeLines) + "|" + std::to_string(amount) + "|" + std::to_string(produced) + "|" +
                   std::to_string(needed) + "|" + std::to_string(remaining) + "|" + std::to_string(shortfall),
-              "7|1870|22|9|1200|-13");
+              "7|1870|37|9|1200|-28");
     EXPECT_EQ(names, std::list<std::string>{"Six"});
     freeLines = -5;
     gd->getEngineContractsAtFactory(3, 0, 1, 2, freeLines, amount, produced, needed, remaining, shortfall, names);

@@ -44,6 +44,7 @@ TEST_F(Employment, CityListsShowTheLowestMoraleAndWarnBelowEighty) {
     branch(2, 0, 3);
     sql("UPDATE BranchInfo SET Employee_Moral = 40");
     sql("UPDATE BranchInfo SET Employees = 0 WHERE Branch_ID = 2");
+    sql("DELETE FROM Marketing");  // the two offices below in place of the world's
     sql("INSERT INTO Marketing (IndexID, CompanyID, City, Moral, Employees) VALUES (1, 0, 3, 50, 0), (2, 0, 2, 70, 2)");
     std::vector<EmploymentCityItem> branches, marketing;
     gd->getEmployeeBranchCities(branches);

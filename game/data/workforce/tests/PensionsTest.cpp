@@ -216,7 +216,9 @@ TEST_F(PensionQueries, NegotiatedSettingsAndMorale) {
                                                   {4, "SELECT ADMIN_MORAL FROM CompanyList WHERE ID = 0"}};
     for (const auto& [kind, read] : morale) {
         ASSERT_TRUE(gd->setNegotiatedBenefitsMorale(kind));
-        EXPECT_EQ(value(read), kind == 3 ? "100,30" : "100") << kind;  // the rival's office keeps its morale
+        // Both of the player's offices (the world's in city 2 and the one in city 1) reach 100; the
+        // rival's keeps its morale.
+        EXPECT_EQ(value(read), kind == 3 ? "100,100,30" : "100") << kind;
     }
     EXPECT_FALSE(gd->setEmployeeBenefits(5, 0.3f, 0.2f, 0.1f));
     EXPECT_FALSE(gd->setNegotiatedBenefitsMorale(-1));

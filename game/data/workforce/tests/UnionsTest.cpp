@@ -102,6 +102,51 @@ TEST_F(Unions, TheIndustryCheckAsksLaggardsForTheLevelPlusARaise) {
     }
 }
 
+TEST_F(Unions, TheFloorSetsTheIndustryLevelWhenTheAverageLagsAndOnlyCompaniesUnderNineTenthsAreAsked) {
+    // 2000: floor 100 x 0.0015 = 0.15, raise (101 div 5) x 0.004 = 0.08. The two active companies
+    // offer nothing, so every level is max(0.15, 0 + 0.08) = 0.15 and a company is asked below
+    // 0.9 x 0.15 = 0.135. Inactive companies are asked but not averaged: 2 and 4 sit just under the
+    // bar in benefits and in pension, 3 and 5 just over it.
+    gd->currentYear = 2000;
+    std::string zero;
+    for (const char* k : kCompany)
+        zero += std::string(zero.empty() ? "" : ", ") + k + "BenefitsPercent = 0, " + k + "PENSIONAmount = 0";
+    sql("UPDATE CompanyList SET " + zero);
+    struct Laggard {
+        int id;
+        double benefits, pension;
+    } companies[] = {{2, 0.134, 1.0}, {3, 0.136, 1.0}, {4, 1.0, 0.134}, {5, 1.0, 0.136}};
+    for (const Laggard& c : companies) {
+        std::string columns = "ID, COMPANY_NAME, ACTIVE", values = std::to_string(c.id) + ", 'Idle', 0";
+        for (const char* k : kCompany) {
+            columns += std::string(", ") + k + "BenefitsPercent, " + k + "PENSIONAmount";
+            values += ", " + std::to_string(c.benefits) + ", " + std::to_string(c.pension);
+        }
+        sql("INSERT INTO CompanyList (" + columns + ") VALUES (" + values + ")");
+    }
+    // The companies asked, in table order for each kind: 0, 1, 2 and 4. From 1995 a benefit is
+    // asked for on a draw below 30, a pension below 16.
+    RandomGenerator copy = gd->random();
+    std::map<std::string, double> expected;
+    for (const char* kind : kAgreement)
+        for (const Laggard& c : {Laggard{0, 0, 0}, Laggard{1, 0, 0}, companies[0], companies[2]}) {
+            const std::string at = std::to_string(c.id) + kind;
+            if (copy.nextIntUpTo(99) < 30) expected[at + "DC"] = six(c.benefits + copy.nextRealExclusive(0.03) + 0.08f);
+            if (copy.nextIntUpTo(99) < 16) expected[at + "DB"] = six(c.pension + copy.nextRealExclusive(0.03) + 0.08f);
+        }
+    gd->unionBenefitsChecker();
+    EXPECT_EQ(gd->random().nextInt(), copy.nextInt()) << "the draws of exactly the companies asked";
+    std::map<std::string, double> stored;
+    for (int company = 0; company <= 5; ++company)
+        for (const char* kind : kAgreement)
+            for (const char* part : {"DC", "DB"}) {
+                const std::string v = value(std::string("SELECT ") + kind + part +
+                                            " FROM BenefitsAgreement WHERE CompanyID = " + std::to_string(company));
+                if (v != "<none>" && std::stod(v) != 0) stored[std::to_string(company) + kind + part] = std::stod(v);
+            }
+    EXPECT_EQ(stored, expected);
+}
+
 TEST_F(Unions, RivalsAdoptTheirOpenAgreementWhole) {
     sql("UPDATE CompanyList SET FactoryPENSIONAmount = 0.5, BranchBenefitsPercent = 0.4 WHERE ID = 1");
     sql("INSERT INTO BenefitsAgreement (CompanyID, factoryDC, factoryDB, factoryStatus) VALUES (1, 0.3, 0.2, 1), "
@@ -141,6 +186,74 @@ TEST_F(Unions, UnmetDemandsCostMoraleEachMonth) {
     EXPECT_EQ(number("SELECT Moral FROM CarManufactor WHERE Index_ID = 2"), 90);
     EXPECT_EQ(value("SELECT RestoreMoral || ' ' || APMorale FROM FactoryInfo"), "68 68");
     EXPECT_EQ(value("SELECT factoryDC FROM BenefitsAgreement WHERE CompanyID = 0"), "0.3");
+}
+
+TEST_F(Unions, AnUnmetDemandOfThePlayerFollowsUpInItsOwnDivision) {
+    // The player has staff in all five divisions, each at morale 90; one division at a time
+    // stands at 81 with an open demand of 0.3 benefits and 0.2 pension against 0.05 and 0.05 in
+    // force. The month costs it 2 points, 79 is below 80, and the follow-up is that division's:
+    // its memo, or with automatic benefits its demand granted and its morale at 100, while the
+    // other divisions keep their levels and their 90.
+    struct Division {
+        const char* agreement;
+        const char* company;
+        int memoType;
+        const char* morale;    // the division's morale, read
+        const char* setMorale; // ... and set to ?
+    } divisions[] = {
+        {"factory", "Factory", 1004, "SELECT Moral FROM CarManufactor WHERE Index_ID = 1",
+         "UPDATE CarManufactor SET Moral = ?"},
+        {"branch", "Branch", 1005, "SELECT Employee_Moral FROM BranchInfo WHERE Branch_ID = 1",
+         "UPDATE BranchInfo SET Employee_Moral = ?"},
+        {"research", "Engineering", 1006, "SELECT Moral FROM Researching WHERE CompanyID = 0",
+         "UPDATE Researching SET Moral = ?"},
+        {"marketing", "Marketing", 1007, "SELECT Moral FROM Marketing WHERE IndexID = 1",
+         "UPDATE Marketing SET Moral = ?"},
+        {"admin", "Admin", 1008, "SELECT ADMIN_MORAL FROM CompanyList WHERE ID = 0",
+         "UPDATE CompanyList SET ADMIN_MORAL = ? WHERE ID = 0"},
+    };
+    line(1, 0, 1, 1, 1, 0);
+    branch(1, 0, 1);
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, APMorale) VALUES (1, 0, 1, 90, 90)");
+    sql("INSERT INTO Researching (Type, Employees, Wages, Moral, CompanyID) VALUES (1, 5, 40, 90, 0)");
+    sql("UPDATE Marketing SET Employees = 3, Wages = 10, Moral = 90 WHERE IndexID = 1");
+    sql("UPDATE CompanyList SET ADMIN_EMPS = 5, ADMIN_MORAL = 90 WHERE ID = 0");
+    for (const Division& d : divisions) {
+        for (bool automatic : {false, true}) {
+            SCOPED_TRACE(std::string(d.company) + (automatic ? ", automatic benefits" : ", asked"));
+            for (const Division& each : divisions) {
+                gd->statement().Prepare(each.setMorale);
+                gd->statement().BindInt(1, &each == &d ? 81 : 90);
+                gd->statement().ExecuteAndFree();
+            }
+            std::string levels;
+            for (const char* k : kCompany)
+                levels += std::string(levels.empty() ? "" : ", ") + k + "BenefitsPercent = 0.05, " + k +
+                          "PENSIONAmount = 0.05";
+            sql("UPDATE CompanyList SET " + levels + " WHERE ID = 0");
+            sql("DELETE FROM ActionChoices; DELETE FROM BenefitsAgreement");
+            sql(std::string("INSERT INTO BenefitsAgreement (CompanyID, ") + d.agreement + "DC, " + d.agreement + "DB, " +
+                d.agreement + "Status) VALUES (0, 0.3, 0.2, 1)");
+            gd->autoBenefits = automatic;
+            gd->unionBenefitsMoral();
+            EXPECT_EQ(number(d.morale), automatic ? 100 : 79);
+            EXPECT_EQ(value(std::string("SELECT ") + d.company + "BenefitsPercent || ' ' || " + d.company +
+                            "PENSIONAmount FROM CompanyList WHERE ID = 0"),
+                      automatic ? "0.3 0.2" : "0.05 0.05");
+            EXPECT_EQ(number(std::string("SELECT ") + d.agreement + "Status FROM BenefitsAgreement"), automatic ? 0 : 1);
+            EXPECT_EQ(value("SELECT COUNT(*) || ':' || IFNULL(group_concat(Type), '') FROM ActionChoices WHERE CompID = 0 "
+                            "AND New = 1"),
+                      automatic ? "0:" : "1:" + std::to_string(d.memoType));
+            for (const Division& other : divisions) {
+                if (&other == &d) continue;
+                SCOPED_TRACE(other.company);
+                EXPECT_EQ(number(other.morale), 90);
+                EXPECT_EQ(value(std::string("SELECT ") + other.company + "BenefitsPercent || ' ' || " + other.company +
+                                "PENSIONAmount FROM CompanyList WHERE ID = 0"),
+                          "0.05 0.05");
+            }
+        }
+    }
 }
 
 TEST_F(Unions, StrikesRaiseDemandsToTheirFloor) {

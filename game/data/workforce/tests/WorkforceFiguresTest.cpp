@@ -19,6 +19,17 @@ protected:
     }
     // A draw U in (0, 1) from one 32-bit word.
     static double unit(RandomGenerator& g) { return (g.nextInt() + 0.5) / 4294967296.0; }
+    // One strike check on the seed with no workplace but the insert's, its {V} replaced by v.
+    void checkOnly(std::string insert, const std::string& v, std::uint32_t seed) {
+        for (const char* table : {"Strike", "ActionChoices", "BranchInfo", "CarInfo", "Researching", "ChassisInfo",
+                                  "EngineInfo", "GearboxInfo", "Marketing", "CarManufactor"})
+            exec(std::string("DELETE FROM ") + table);
+        exec("UPDATE CompanyList SET ADMIN_MORAL = 100, ADMIN_EMPS = 0");
+        insert.replace(insert.find("{V}"), 3, v);
+        exec(insert);
+        gd->random().seed(seed);
+        gd->strikeChecker();
+    }
 };
 
 // One low-morale branch (wage 100, city wage 100), vehicle design team (wage 50) and
@@ -86,23 +97,23 @@ TEST_F(WorkforceFigures, DemandedWagesOfBranchStaffAndProductionLines) {
 TEST_F(WorkforceFigures, EachWorkplaceIsJudgedBelowItsMoraleBound) {
     struct Kind {
         int type;
-        const char* insert;  // {M}: the morale
+        const char* insert;  // {V}: the morale
     } kinds[] = {
         {1, "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
-            "(1, 0, 1, 10, 100, {M})"},
+            "(1, 0, 1, 10, 100, {V})"},
         {2, "INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES "
-            "(1, 0, 1, 5, 10, 50, {M})"},
-        {9, "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 10, 50, {M})"},
+            "(1, 0, 1, 5, 10, 50, {V})"},
+        {9, "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 10, 50, {V})"},
         {3, "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Finished_Turns, Engineers, Wages, Moral) VALUES "
-            "(1, 0, 1, 5, 10, 50, {M})"},
+            "(1, 0, 1, 5, 10, 50, {V})"},
         {4, "INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, finDate, Engineers, Wages, Moral) VALUES "
-            "(1, 0, 1, 5, 10, 50, {M})"},
+            "(1, 0, 1, 5, 10, 50, {V})"},
         {5, "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, Finish_Turns, Engineers, Wages, Moral) VALUES "
-            "(1, 0, 1, 5, 10, 50, {M})"},
-        {6, "UPDATE CompanyList SET ADMIN_MORAL = {M}, ADMIN_EMPS = 10, ADMIN_WAGES = 50 WHERE ID = 0"},
-        {7, "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 10, 50, {M})"},
+            "(1, 0, 1, 5, 10, 50, {V})"},
+        {6, "UPDATE CompanyList SET ADMIN_MORAL = {V}, ADMIN_EMPS = 10, ADMIN_WAGES = 50 WHERE ID = 0"},
+        {7, "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 10, 50, {V})"},
         {8, "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) "
-            "VALUES (1, 0, 1, 4, 10, 60, {M})"},
+            "VALUES (1, 0, 1, 4, 10, 60, {V})"},
     };
     for (const Kind& k : kinds) {
         const int bound = k.type == 1 ? 50 : 80;
@@ -117,15 +128,7 @@ TEST_F(WorkforceFigures, EachWorkplaceIsJudgedBelowItsMoraleBound) {
         }
         for (double morale : {bound - 0.5, double(bound)}) {
             SCOPED_TRACE("kind " + std::to_string(k.type) + " at morale " + std::to_string(morale));
-            for (const char* table : {"Strike", "ActionChoices", "BranchInfo", "CarInfo", "Researching", "ChassisInfo",
-                                      "EngineInfo", "GearboxInfo", "Marketing", "CarManufactor"})
-                exec(std::string("DELETE FROM ") + table);
-            exec("UPDATE CompanyList SET ADMIN_MORAL = 100, ADMIN_EMPS = 0");
-            std::string insert = k.insert;
-            insert.replace(insert.find("{M}"), 3, std::to_string(morale));
-            exec(insert);
-            gd->random().seed(seed);
-            gd->strikeChecker();
+            checkOnly(k.insert, std::to_string(morale), seed);
             EXPECT_EQ(value("SELECT COUNT(*) FROM Strike WHERE Type = " + std::to_string(k.type)),
                       morale < bound ? "1" : "0");
         }
@@ -141,6 +144,52 @@ TEST_F(WorkforceFigures, AWageAboveTheDemandAsksFivePerCentMore) {
         gd->strikeChecker();
     }
     EXPECT_EQ(value("SELECT ReqWage FROM Strike"), std::to_string(static_cast<int>(200 * 1.05 + 5)));
+}
+
+// Out of band (stock rate 1.2), staff paid below the city wage (100) times the kind's threshold
+// factor may be picked by wage, whatever their morale: branch staff below 100 x 1.25 x 1.2 = 150,
+// research staff below the headquarters wage x 2 x 1.2 = 240, administration below
+// 100 x 2.5 x 1.25 = 312.5 and marketing below 100 x 1.3 x 1.2 = 156. Each workplace is content
+// (morale at its bound) and its seed's first draw of 0..100 is below 2, so just under the threshold
+// it makes its demand, priced on its era factor times the band factor, and at the threshold nothing.
+TEST_F(WorkforceFigures, OutOfBandStaffPaidJustBelowTheirThresholdArePickedByWage) {
+    exec("UPDATE GameInfo SET GameInfo_Data = '1.2' WHERE GameInfo_Varible = 'Current_GlobalStockRate'");
+    struct Kind {
+        int type;
+        const char* insert;  // {V}: the wage
+        int below, at;
+        float base;  // era factor x band factor x 100
+    } kinds[] = {
+        {1, "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
+            "(1, 0, 1, 10, {V}, 50)", 149, 150, 125 * 1.2f},
+        {9, "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 10, {V}, 80)", 239, 240,
+         200 * 1.25f},
+        {6, "UPDATE CompanyList SET ADMIN_MORAL = 80, ADMIN_EMPS = 10, ADMIN_WAGES = {V} WHERE ID = 0", 312, 313,
+         250 * 1.2f},
+        {7, "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 10, {V}, 80)",
+         155, 156, static_cast<float>(100 * 1.3f) * 1.2f},
+    };
+    for (const Kind& k : kinds) {
+        // A seed whose wage draw admits the workplace and whose new-demand draw makes a demand.
+        std::uint32_t seed = 1;
+        double v = 0;
+        for (;; ++seed) {
+            RandomGenerator twin;
+            twin.seed(seed);
+            if (twin.nextIntUpTo(100) >= 2) continue;
+            v = k.type == 1 || k.type == 6 ? unit(twin) * 0.13 : twin.nextRealExclusive(0.13);
+            const std::uint32_t again = twin.nextIntUpTo(5);
+            if (k.type == 1 ? again <= 2 : again == 0) break;
+        }
+        for (int wage : {k.below, k.at}) {
+            SCOPED_TRACE("kind " + std::to_string(k.type) + " at wage " + std::to_string(wage));
+            checkOnly(k.insert, std::to_string(wage), seed);
+            EXPECT_EQ(value("SELECT IFNULL(GROUP_CONCAT(Type || ' ' || ReqWage), '') FROM Strike"),
+                      wage == k.below ? std::to_string(k.type) + " " +
+                                            std::to_string(static_cast<int>((1.05 + v) * k.base + 10))
+                                      : "");
+        }
+    }
 }
 
 // The engineers' reference: L = trunc(1000 x rnd) with rnd = 0.99 + 0.03 U drawn first,
@@ -219,6 +268,83 @@ TEST_F(WorkforceFigures, MarketingDemandsFollowTheMarketingEraFactor) {
     gd->strikeChecker();
     EXPECT_EQ(value("SELECT Type || ' ' || ReqWage FROM Strike"),
               "7 " + std::to_string(static_cast<int>((1.05 + v) * static_cast<float>(100 * 1.979490f) + 10)));
+}
+
+// With benefits on, each division's morale moves by pension / aP + benefit / aB - 1.5 x fees,
+// where aB and aP are 0.9 x the active companies' averages + 0.0001 (the factory pension
+// average cut to whole money first), held within -2..2 for factories and -1..2 elsewhere.
+// The player (0) and rivals 5 and 7 are active; company 6 is not: its settings count in no
+// average and its units keep their morale. Rival 7 offers each division the average of the other
+// two, so the averages are theirs. Every unit stands at its reference wage or has no staff, so
+// only the benefits move it.
+TEST_F(WorkforceFigures, BenefitsAndPensionsAgainstTheIndustryMoveEachDivisionsMorale) {
+    company(5, "Rival", 1);
+    company(6, "Idle", 1);
+    company(7, "Third", 1);
+    exec("UPDATE CompanyList SET ACTIVE = 0 WHERE ID = 6");
+    struct Settings {
+        const char* division;
+        double benefit[4], pension[4], fees[4];  // companies 0, 5, 6 and 7
+    } settings[] = {
+        // benefits 0.1, 0.3, 0.2: aB = 0.1801; pensions 1, 2, 1.5: average 1.5 cut to 1, aP = 0.9001.
+        {"Factory", {0.1, 0.3, 5, 0.2}, {1.0, 2.0, 5, 1.5}, {1.0, 0, 0, 3.5}},
+        // aB = 0.1 x 0.9 + 0.0001 = 0.0901, aP = 0.4 x 0.9 + 0.0001 = 0.3601.
+        {"Branch", {0.05, 0.15, 5, 0.1}, {0.2, 0.6, 5, 0.4}, {2.0, 1.5, 0, 0}},
+        // aB = 0.2701, aP = 0.1801.
+        {"Engineering", {0.2, 0.4, 5, 0.3}, {0.3, 0.1, 5, 0.2}, {0.5, 0, 0, 3}},
+        // aB = aP = 0.4501.
+        {"Marketing", {0.25, 0.75, 5, 0.5}, {0.25, 0.75, 5, 0.5}, {0.1, 0, 0, 3}},
+        // aB = aP = 0.1801.
+        {"Admin", {0.1, 0.3, 5, 0.2}, {0.1, 0.3, 5, 0.2}, {0.3, 0, 0, 3}},
+    };
+    const int ids[] = {0, 5, 6, 7};
+    for (const Settings& s : settings)
+        for (int i = 0; i < 4; ++i)
+            exec("UPDATE CompanyList SET " + std::string(s.division) + "BenefitsPercent = " + std::to_string(s.benefit[i]) +
+                 ", " + s.division + "PENSIONAmount = " + std::to_string(s.pension[i]) + ", " + s.division +
+                 "PENSIONFees = " + std::to_string(s.fees[i]) + " WHERE ID = " + std::to_string(ids[i]));
+    // The engineers' reference wage comes from this month's draw: L = trunc(100 x rnd), We = trunc(2 L).
+    gd->random().seed(5);
+    RandomGenerator twin;
+    twin.seed(5);
+    const int We = static_cast<int>(static_cast<int>(100 * static_cast<float>(0.99 + 0.03 * unit(twin))) * 2.0f);
+    for (int id : ids) {
+        const std::string c = std::to_string(id);
+        exec("INSERT INTO CarManufactor (Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) VALUES (" + c +
+             ", 1, 1, 0, 60, 50)");
+        exec("INSERT INTO BranchInfo (Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES (" + c +
+             ", 1, 0, 100, 50)");
+        exec("INSERT INTO CarInfo (Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES (" + c +
+             ", 1, 5, 3, " + std::to_string(We) + ", 50)");
+        exec("INSERT INTO Marketing (CompanyID, City, Employees, Wages, Moral) VALUES (" + c + ", 1, 3, 130, 50)");
+    }
+    exec("UPDATE CompanyList SET ADMIN_MORAL = 50, ADMIN_WAGES = 250");  // 100 x 2.5
+    gd->benefits = true;
+    gd->MoralProcessor();
+    struct Moved {
+        const char* query;
+        double company0, company5, company7;
+    } moved[] = {
+        // 1 / 0.9001 + 0.1 / 0.1801 - 1.5 = 0.166235; 2 / 0.9001 + 0.3 / 0.1801 = 3.89, held at 2;
+        // 1.5 / 0.9001 + 0.2 / 0.1801 - 5.25 = -2.47, held at -2.
+        {"SELECT Moral FROM CarManufactor WHERE Company_ID = ", 50.166235, 52, 48},
+        // 0.2 / 0.3601 + 0.05 / 0.0901 - 3 = -1.89, held at -1; 0.6 / 0.3601 + 0.15 / 0.0901 - 2.25 = 1.081021;
+        // 0.4 / 0.3601 + 0.1 / 0.0901 = 2.22, held at 2.
+        {"SELECT Employee_Moral FROM BranchInfo WHERE Company_ID = ", 49, 51.081021, 52},
+        // 0.3 / 0.1801 + 0.2 / 0.2701 - 0.75 = 1.656208; 0.1 / 0.1801 + 0.4 / 0.2701 = 2.04, held at 2;
+        // 0.2 / 0.1801 + 0.3 / 0.2701 - 4.5 = -2.28, held at -1.
+        {"SELECT Moral FROM CarInfo WHERE Company_ID = ", 51.656208, 52, 49},
+        // 0.5 / 0.4501 - 0.15 = 0.960864; 1.5 / 0.4501 = 3.33, held at 2; 1 / 0.4501 - 4.5, held at -1.
+        {"SELECT Moral FROM Marketing WHERE CompanyID = ", 50.960864, 52, 49},
+        // 0.2 / 0.1801 - 0.45 = 0.660494; 0.6 / 0.1801, held at 2; 0.4 / 0.1801 - 4.5, held at -1.
+        {"SELECT ADMIN_MORAL FROM CompanyList WHERE ID = ", 50.660494, 52, 49},
+    };
+    for (const Moved& m : moved) {
+        EXPECT_NEAR(number(m.query + std::string("0")), m.company0, 1e-5) << m.query;
+        EXPECT_NEAR(number(m.query + std::string("5")), m.company5, 1e-5) << m.query;
+        EXPECT_NEAR(number(m.query + std::string("7")), m.company7, 1e-5) << m.query;
+        EXPECT_EQ(number(m.query + std::string("6")), 50) << m.query;
+    }
 }
 
 }  // namespace

@@ -150,6 +150,30 @@ TEST_F(Workforce, BranchStaffLimitsAndDealers) {
     EXPECT_EQ(value("SELECT MAX_Dealers FROM BranchInfo WHERE Branch_ID = 2"), "10");   // no resources, no new ceiling
 }
 
+// A branch without dealer resources grows its dealers when 0.1 > u1 x (q + 1.2), q = dealers / ceiling;
+// otherwise, above half its ceiling, it sheds 3 q + 1 of them when q + 0.1 > 5 u2. A branch at
+// exactly half draws no second number; one at 21 of 40 does. Draws replayed: u1 never grows here.
+TEST_F(Workforce, DealersShrinkOnlyAboveHalfTheirCeiling) {
+    std::uint32_t seed = 1;
+    for (;; ++seed) {  // u1 too large to grow (at least 0.1 / 1.2) and u2 small enough to shed
+        RandomGenerator probe;
+        probe.seed(seed);
+        if (probe.nextRealExclusive(1.0) >= 0.1 / 1.2 && probe.nextRealExclusive(1.0) < 0.12) break;
+    }
+    const struct {
+        int dealers;
+        const char* after;
+    } rows[] = {{20, "20"}, {21, "18"}};  // 21 - (3 x 0.525 + 1) = 18.4
+    for (const auto& r : rows) {
+        exec("DELETE FROM BranchInfo");
+        exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Dealer_Resources, Current_Dealer, MAX_Dealers) "
+             "VALUES (1, 0, 1, 0, " + std::to_string(r.dealers) + ", 40)");
+        gd->random().seed(seed);
+        gd->dearshipMaxChanger();
+        EXPECT_EQ(value("SELECT Current_Dealer FROM BranchInfo"), r.after) << r.dealers;
+    }
+}
+
 // Ids and wages read back from a save are values, never SQL: a workplace id written as
 // SQL text in a demand row stops nothing else and drops nothing.
 TEST_F(Workforce, HostileIdsInDemandRowsAreOnlyValues) {

@@ -34,6 +34,16 @@ TEST_F(CityEconomy, AMonthGrowsEachColumnByItsRate) {
     EXPECT_EQ(city(3, "City_WAGE || ' ' || City_CAP || ' ' || City_INF"), "1.0 0 5.0");
 }
 
+// Figures far beyond any the game makes grow no further than what a save keeps: never to
+// an infinity, which the next load would refuse.
+TEST_F(CityEconomy, AFigureGrownPastWhatASaveKeepsIsHeldThere) {
+    sql("UPDATE CitiesInfo SET City_CAP = 1e16, City_ECOGROWTH = 1e16, EcoGrowthBonus = 0, City_WAGE = -1e16, "
+        "City_INF = 1e300, City_MNFGROWTH = 1e300 WHERE City_ID = 1");
+    gd->processCityGrowth();
+    // 1e16 + 1e16 x (1e16 - 1) / 12 is about 8e30; the wage falls as far the other way; 1e300 x 1e300 / 12 overflows.
+    EXPECT_EQ(city(1, "printf('%g %g %g', City_CAP, City_WAGE, City_INF)"), "1e+17 1 1e+17");
+}
+
 TEST_F(CityEconomy, JobsGiveGrowthBonusesOnceAYear) {
     // Average population 100,000 (40% = 40,000); average wage mass (2,000,000 + 200,000 +
     // 3,600,000) / 3 = 1,933,333 (40% = 773,333).
@@ -62,6 +72,30 @@ TEST_F(CityEconomy, JobsGiveGrowthBonusesOnceAYear) {
     sql("DELETE FROM BranchInfo; DELETE FROM CarManufactor");
     gd->citySkillUpdate();
     EXPECT_EQ(city(1, columns), "115000 0.000000 0.000000");
+
+    // A city is small below 40 % of the average population (here 100,000): 39,999 people share
+    // 600 jobs by 3, 40,000 by 12.
+    line(3, 1, 5, 2, 1, 0);
+    sql("UPDATE CarManufactor SET Current_Employees = 600 WHERE Index_ID = 3");
+    const struct {
+        int population2, population3;
+        const char* bonus;
+    } sizes[] = {{39999, 160001, "0.005000"}, {40000, 160000, "0.001250"}};
+    for (const auto& s : sizes) {
+        sql("UPDATE CitiesInfo SET City_POPULATION = 100000 WHERE City_ID = 1; UPDATE CitiesInfo SET City_POPULATION = " +
+            std::to_string(s.population2) + " WHERE City_ID = 2; UPDATE CitiesInfo SET City_POPULATION = " +
+            std::to_string(s.population3) + " WHERE City_ID = 3");
+        gd->citySkillUpdate();
+        EXPECT_EQ(city(2, "printf('%.6f', PopGrowthBonus)"), s.bonus) << s.population2;
+    }
+    // More jobs than a quarter of the people bring half as many people again: 10,001 of 40,000 do,
+    // 10,000 do not.
+    for (const auto& [jobs, people] : {std::pair<int, const char*>{10000, "40000"}, {10001, "45000"}}) {
+        sql("UPDATE CitiesInfo SET City_POPULATION = 40000 WHERE City_ID = 2; UPDATE CarManufactor SET "
+            "Current_Employees = " + std::to_string(jobs) + " WHERE Index_ID = 3");
+        gd->citySkillUpdate();
+        EXPECT_EQ(city(2, "CAST(City_POPULATION AS INTEGER)"), people) << jobs;
+    }
 }
 
 class CityGovernment : public CityEconomy {

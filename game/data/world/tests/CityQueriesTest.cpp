@@ -2,6 +2,7 @@
 // 2 Oakton and 3 Pine, Westland, regions 1 and 3), the player (0) and a rival (1).
 #include <cmath>
 
+#include "data/core/LocalText.h"
 #include "data/testing/MarketWorld.h"
 #include "data/world/GreatCircle.h"
 
@@ -25,6 +26,19 @@ TEST_F(CityQueries, GreatCircleDistances) {
     const auto fromNowhere = gd->distanceMap(99);
     ASSERT_EQ(fromNowhere.size(), 3u) << "a missing city measures from latitude 0, longitude 0";
     EXPECT_EQ(fromNowhere.begin()->second, 1);
+}
+
+// The city window's fuel price: 1.017^(Y - 1899) x 0.4 x the gas price x (150 - the city's gas tax) / 75.
+TEST_F(CityQueries, TheFuelPriceGrowsWithTheYearsAndFallsWithTheGasTax) {
+    services->words[14758] = "{0}";
+    gd->writeGameInfo("Current_GlobalGasPrice", "1.5");
+    sql("UPDATE CitiesInfo SET City_GAS = 30 WHERE City_ID = 2");
+    std::string flag, picture, name, country, population, popGrowth, capita, ecoGrowth, infrastructure, manufacturing,
+        manuGrowth, resources, gasTax, skill, wage, government, taxRate, fuel;
+    ASSERT_TRUE(gd->getCityInformation("2", flag, picture, name, country, population, popGrowth, capita, ecoGrowth,
+                                       infrastructure, manufacturing, manuGrowth, resources, gasTax, skill, wage,
+                                       government, taxRate, fuel));
+    EXPECT_EQ(fuel, formatText("{0}", std::pow(1.017, 51) * 0.4 * 1.5 * 120 / 75));
 }
 
 TEST_F(CityQueries, SimpleQueriesAndTheirFallbacks) {

@@ -1,5 +1,5 @@
-// The world's economic rates: stored as given, refused when not numbers, and a steep fall of
-// the buyer or stock market rate told to the player next month.
+// The world's economic rates: stored as given, refused when not numbers or beyond what a save
+// may hold, and a steep fall of the buyer or stock market rate told to the player next month.
 #include "data/testing/DataFixture.h"
 
 namespace {
@@ -64,6 +64,17 @@ TEST_F(EconomyRates, RatesThatAreNotNumbersAreRefusedAndChangeNothing) {
     gd->setBuyRate("oops");
     EXPECT_FLOAT_EQ(gd->getBuyRate(), 0.1f);
     EXPECT_TRUE(logged("not a decimal number"));
+    // A rate a save may not hold is refused too; the ends of the range are taken.
+    const float interest = gd->getGlobalInterestRate();
+    for (const char* beyond : {"100.0001", "-0.5", "4294967296", "1e308"}) {
+        gd->setInterestRate(beyond);
+        EXPECT_FLOAT_EQ(gd->getGlobalInterestRate(), interest) << beyond;
+    }
+    EXPECT_TRUE(logged("Refused Current_GlobalInterestRate: 1e308 lies outside what the game plays with"));
+    gd->setInterestRate("100");
+    EXPECT_FLOAT_EQ(gd->getGlobalInterestRate(), 100.0f);
+    gd->setInterestRate("0");
+    EXPECT_FLOAT_EQ(gd->getGlobalInterestRate(), 0.0f);
 }
 
 TEST_F(EconomyRates, MissingKeysReadAsTheirDefaults) {

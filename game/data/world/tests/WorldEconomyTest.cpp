@@ -70,16 +70,16 @@ TEST_F(WorldEconomy, EveryFactorOf1900IsItsBaseAndTheBaseReaderReturnsTheStoredM
 
 // ---- City growth rates ----
 
-TEST_F(WorldEconomy, ScriptedRatesSkipIncompleteCitiesAndTheLaterDuplicateWins) {
+// A script's rates are taken whole: the later of two cities of one id wins and an id of no
+// city changes nothing; a script with a city that lacks a rate, holds one beyond what the
+// monthly growth carries, or an element that is no City changes no city at all.
+TEST_F(WorldEconomy, ScriptedRatesAreTakenWholeOrNotAtAll) {
     services->addGroupFolder("MapFiles", media + "Maps/Tiny/Scripts");
-    writeFile(media + "Maps/Tiny/Scripts/Growth.xml",
-              "<CreateCityDB>"
-              "<City><ID id=\"1\"/><POPGROWTH pg=\"1.05\"/><MANUGROWTH manug=\"1.03\"/><ECOGROWTH ecog=\"1.04\"/></City>"
-              "<City><ID id=\"2\"/><POPGROWTH pg=\"1.2\"/><MANUGROWTH manug=\"1.2\"/></City>"
-              "<City><ID id=\"3\"/><POPGROWTH pg=\"1.2\"/><MANUGROWTH manug=\"1.2\"/><ECOGROWTH eco=\"1.2\"/></City>"
-              "<City><ID id=\"99\"/><POPGROWTH pg=\"1.2\"/><MANUGROWTH manug=\"1.2\"/><ECOGROWTH ecog=\"1.2\"/></City>"
-              "<City><ID id=\"1\"/><POPGROWTH pg=\"1.06\"/><MANUGROWTH manug=\"1.01\"/><ECOGROWTH ecog=\"0.99\"/></City>"
-              "</CreateCityDB>");
+    const std::string good =
+        "<City><ID id=\"1\"/><POPGROWTH pg=\"1.05\"/><MANUGROWTH manug=\"1.03\"/><ECOGROWTH ecog=\"1.04\"/></City>"
+        "<City><ID id=\"99\"/><POPGROWTH pg=\"1.2\"/><MANUGROWTH manug=\"1.2\"/><ECOGROWTH ecog=\"1.2\"/></City>"
+        "<City><ID id=\"1\"/><POPGROWTH pg=\"1.06\"/><MANUGROWTH manug=\"1.01\"/><ECOGROWTH ecog=\"0.99\"/></City>";
+    writeFile(media + "Maps/Tiny/Scripts/Growth.xml", "<CreateCityDB>" + good + "</CreateCityDB>");
     sql("UPDATE CitiesInfo SET City_POPGROWTH = 1.0, City_ECOGROWTH = 1.0, City_MNFGROWTH = 1.0");
     gd->updateCityData("Growth.xml");
     EXPECT_EQ(value("SELECT City_POPGROWTH || '/' || City_ECOGROWTH || '/' || City_MNFGROWTH FROM CitiesInfo "
@@ -87,12 +87,36 @@ TEST_F(WorldEconomy, ScriptedRatesSkipIncompleteCitiesAndTheLaterDuplicateWins) 
     EXPECT_EQ(value("SELECT COUNT(*) FROM CitiesInfo WHERE City_ID <> 1 AND City_POPGROWTH = 1.0 AND "
                     "City_ECOGROWTH = 1.0 AND City_MNFGROWTH = 1.0"), "2");
     EXPECT_TRUE(logged("Parsing City DB"));
-    EXPECT_TRUE(logged("City 2 of Growth.xml lacks its id or a growth rate"));
-    EXPECT_TRUE(logged("City 3 of Growth.xml lacks its id or a growth rate"));
+
+    struct Case {
+        const char* bad;  // a city after the good ones
+        const char* logged;
+    } cases[] = {
+        {"<City><ID id=\"2\"/><POPGROWTH pg=\"1.2\"/><MANUGROWTH manug=\"1.2\"/></City>",
+         "City 4 lacks \"ecog\" of <ECOGROWTH>"},
+        {"<City><ID id=\"2\"/><POPGROWTH pg=\"4294967296\"/><MANUGROWTH manug=\"1\"/><ECOGROWTH ecog=\"1\"/></City>",
+         "City 4: \"pg\" of <POPGROWTH> is \"4294967296\", not a number from 0 to 2"},
+        {"<City><ID id=\"2\"/><POPGROWTH pg=\"1\"/><MANUGROWTH manug=\"1e308\"/><ECOGROWTH ecog=\"1\"/></City>",
+         "\"manug\" of <MANUGROWTH> is \"1e308\""},
+        {"<City><ID id=\"2.5\"/><POPGROWTH pg=\"1\"/><MANUGROWTH manug=\"1\"/><ECOGROWTH ecog=\"1\"/></City>",
+         "City 4: \"id\" of <ID> is not a whole number: \"2.5\""},
+        {"<Cit&#x110000;y><ID id=\"2\"/></Cit&#x110000;y>", "element 4 <Cit&#x110000;y> is no <City>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged);
+        sql("UPDATE CitiesInfo SET City_POPGROWTH = 1.0, City_ECOGROWTH = 1.0, City_MNFGROWTH = 1.0");
+        writeFile(media + "Maps/Tiny/Scripts/Growth.xml", "<CreateCityDB>" + good + c.bad + "</CreateCityDB>");
+        log.clear();
+        gd->updateCityData("Growth.xml");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM CitiesInfo WHERE City_POPGROWTH = 1.0 AND City_ECOGROWTH = 1.0 AND "
+                        "City_MNFGROWTH = 1.0"), "3");
+        EXPECT_TRUE(logged("Growth.xml is refused, no city changed: "));
+        EXPECT_TRUE(logged(c.logged));
+    }
 
     writeFile(media + "Maps/Tiny/Scripts/NoRoot.xml", "<Other><City><ID id=\"1\"/></City></Other>");
     gd->updateCityData("NoRoot.xml");
-    EXPECT_EQ(value("SELECT City_POPGROWTH FROM CitiesInfo WHERE City_ID = 1"), "1.06");
+    EXPECT_EQ(value("SELECT City_POPGROWTH FROM CitiesInfo WHERE City_ID = 1"), "1.0");
     EXPECT_TRUE(logged("NoRoot.xml has no CreateCityDB root"));
 }
 

@@ -2,6 +2,7 @@
 // never replaces a kept body, and the folder's listing and deletion.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -114,6 +115,42 @@ TEST(BodyFile, OnlyTheCurrentRevisionIsRead) {
     EXPECT_TRUE(out.pieces.empty());
 }
 
+// A size, place, turn, drag or pose weight beyond a float, or beyond any body, refuses the
+// whole file: nothing of it is handed on, and the numbers at the limit still read.
+TEST(BodyFile, ANumberNoBodyCanHoldRefusesTheFile) {
+    SavedBody b = plainBody();
+    SavedBody::Piece spoiler;
+    spoiler.part.mesh = "acc_rear_spoiler.mesh";
+    spoiler.part.poses = "Raise@0.45;";
+    b.pieces.push_back(spoiler);
+    const std::vector<std::string> lines = linesOf(savedBodyText(b));
+    auto withLine = [&](std::size_t index, const std::string& text) {
+        std::vector<std::string> changed = lines;
+        changed[index] = text;
+        std::string out;
+        for (const std::string& line : changed) out += line + "\n";
+        return out;
+    };
+    const struct {
+        std::size_t line;  // 3 length, 9 place x, 15 turn w, 16 body poses, 28 accessory poses, 30 drag
+        const char* text;
+    } bad[] = {{3, "1e39"}, {3, "-3.5e38"}, {9, "1e39"}, {15, "2e6"}, {16, "Bend@1e39;"}, {28, "Raise@1e39;"},
+               {30, "1e39"}};
+    for (const auto& c : bad) {
+        SCOPED_TRACE(std::to_string(c.line) + ": " + c.text);
+        SavedBody out;
+        out.vehicleType = "kept";
+        EXPECT_EQ(readBodyText(withLine(c.line, c.text), out), ReadBodyResult::BadNumber);
+        EXPECT_TRUE(out.vehicleType.empty());
+        EXPECT_TRUE(out.pieces.empty());
+    }
+    SavedBody out;
+    ASSERT_EQ(readBodyText(withLine(3, "1e6"), out), ReadBodyResult::Read);
+    EXPECT_EQ(out.length, 1e6f);
+    EXPECT_EQ(leadingNumber("1e39"), HUGE_VALF);
+    EXPECT_EQ(leadingNumber("-1e39"), -HUGE_VALF);
+}
+
 TEST(BodyFile, NamesStayInsideTheFolder) {
     const struct {
         const char* type;
@@ -121,7 +158,7 @@ TEST(BodyFile, NamesStayInsideTheFolder) {
         const char* file;
     } rows[] = {
         {"Sedan", "My Car-2", "Sedan_My Car-2.car"}, {"Race Car", "Crème", "Race Car_Crème.car"},
-        {"Sedan", "", ""}, {"", "x", ""}, {"../Sedan", "x", ""}, {"Sedan", "../../x", ""}, {"Sedan", "a/b", ""},
+        {"Sedan", "", "Sedan_.car"}, {"", "x", ""}, {"../Sedan", "x", ""}, {"Sedan", "../../x", ""}, {"Sedan", "a/b", ""},
         {"Sedan", "a\\b", ""}, {"Sedan", "x.car", ""}, {"Sedan", "x_y", ""},
     };
     for (const auto& r : rows) EXPECT_EQ(savedBodyFileName(r.type, r.name), r.file) << r.type << " / " << r.name;
@@ -140,7 +177,10 @@ TEST(BodyFile, SavesNeverReplaceAKeptBody) {
     b.drag = 0.5f;
     EXPECT_EQ(saveBodyFile(dir, "Mine", b), SaveBodyResult::Exists);
     EXPECT_EQ(readAll(dir + "Sedan_Mine.car"), first);
-    EXPECT_EQ(saveBodyFile(dir, "", b), SaveBodyResult::BadName);
+    // A body without a name of its own is the type's one unnamed body.
+    EXPECT_EQ(saveBodyFile(dir, "", b), SaveBodyResult::Saved);
+    EXPECT_EQ(readAll(dir + "Sedan_.car").rfind("REV 1\nSedan\n", 0), 0u);
+    EXPECT_EQ(saveBodyFile(dir, "", b), SaveBodyResult::Exists);
     std::ofstream(dir + "blocker") << "a file where a folder should be";
     EXPECT_EQ(saveBodyFile(dir + "blocker/inner/", "Mine", b), SaveBodyResult::NotWritten);
 }

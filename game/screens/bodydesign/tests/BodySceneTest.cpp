@@ -104,9 +104,10 @@ TEST_F(BodySceneTest, ADecalIsProjectedFlippedAndKeptWhenNothingLiesUnderItsNewP
     EXPECT_EQ(scene->selectedNode, first);
     EXPECT_TRUE(BodyScene::isDecal(scene->selectedEntity));
     EXPECT_EQ(scene->projectionOf(first->getName())->width, 40.0f);
+    const std::string firstName = first->getName();  // the node goes with the re-projection
     ASSERT_TRUE(scene->reprojectSelectedDecal(40, 20, "flip_decal_flames", -30, Ogre::Vector3::UNIT_X,
                                               scene->lastHitPoint, true));
-    EXPECT_FALSE(scene->hasNode(first->getName() + ""));
+    EXPECT_FALSE(scene->hasNode(firstName));
     EXPECT_EQ(scene->selectedEntity->getSubEntity(0)->getMaterialName(), "flip_decal_flames");
     EXPECT_EQ(scene->projectionOf(scene->selectedNode->getName())->angle, -30.0f);
     Ogre::SceneNode* kept = scene->selectedNode;

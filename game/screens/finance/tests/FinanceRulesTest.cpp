@@ -125,6 +125,29 @@ TEST(FinanceRulesTest, DividendFromTheBar) {
     EXPECT_TRUE(dividendNeedsWarning(true, 0.6f)) << "the float nearest 0.6 lies above it";
 }
 
+TEST(FinanceRulesTest, RestructuringCostsYearsTimesTheYearFactorForEachChange) {
+    // 1909: ten years since 1899, at a year factor of 1.5: a new name or logo costs 1.5 x 5,000 x 10;
+    // a move d x 5,000 x 1.5 x 10.
+    const struct {
+        bool rename, logo, move;
+        float d;
+        std::int64_t cost;
+    } rows[] = {
+        {false, false, false, 3.5f, 0},
+        {true, false, false, 0, 75000},
+        {false, true, false, 0, 75000},
+        {false, false, true, 3.5f, 262500},   // the same city: d = 1 x 2.5 + 1
+        {false, false, true, 6.0f, 450000},
+        {true, true, true, 3.5f, 412500},
+        {false, false, true, 0, 0},           // a failed tax lookup makes the move free
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(restructuringCost(1909, 1.5f, r.rename, r.logo, r.move, r.d), r.cost)
+            << r.rename << r.logo << r.move << " " << r.d;
+    // Each step is cut to whole money: in 1901 at 1.00005 each of the three costs 10,000.5, so 30,000 in all.
+    EXPECT_EQ(restructuringCost(1901, 1.00005f, true, true, true, 1.0f), 30000);
+}
+
 TEST(FinanceRulesTest, TakeoverWaitGrowsWithTheCost) {
     // 1920: 100,000,000 / (3.1 x 2,500,000 x 21) + 6 = 6.6; 1900: / 2,750,000 + 6 = 42.4.
     EXPECT_EQ(takeoverCoolDownMonths(100000000, 1920), 6);
@@ -133,7 +156,8 @@ TEST(FinanceRulesTest, TakeoverWaitGrowsWithTheCost) {
 }
 
 TEST(FinanceRulesTest, WordsAndPicturesOfFigures) {
-    const std::pair<int, int> morale[] = {{81, 2428}, {80, 2429}, {60, 14544}, {40, 2432}, {20, 14542}, {0, 14542}};
+    const std::pair<int, int> morale[] = {{81, 2428}, {80, 2429}, {61, 2429},  {60, 14544}, {41, 14544},
+                                          {40, 2432}, {21, 2432}, {20, 14542}, {0, 14542}};
     for (const auto& [m, word] : morale) EXPECT_EQ(boardMoraleWord(m), word) << m;
     EXPECT_EQ(priceMoveImage(1.01f), "greenuparrow.dds");
     EXPECT_EQ(priceMoveImage(1.0f), "blueequal.dds");

@@ -40,9 +40,10 @@ TEST_F(FinanceFixture, EnterMakesTheMonthsOffersOnceAndShowsTheLineOfCreditOffer
     gd->creditLineOffer = CreditLineOffer{"Eastland", 250000, 0, 0.01f, 0, 1500, true};
     screen->exit();
     screen->enter();
+    // The offer is made to the player, by a bank of the lender's country.
     EXPECT_EQ(textOf("Label_Banking_LOC_NewLineOfCredit_Details"),
-              fake->formatWord(1934, std::string("Pat"), std::string("Eastland"), std::string("250,000"),
-                               std::string("1.0"), std::string("1,500"), std::string("12.0")));
+              "Pat, we have an offer for you: a bank in Eastland will open a line of credit of $250,000 at 1.0% a "
+              "month (12.0% a year), for a fee of $1,500.");
     EXPECT_TRUE(w("Button_Banking_LOC_NewLineOfCredit_Apply").getVisible());
 }
 

@@ -38,6 +38,7 @@
 #include "app/tests/ScreenScan.h"
 #include "app/tests/TourPages.h"
 #include "app/tests/ScriptedPointer.h"
+#include "app/tests/TextOverlap.h"
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
@@ -157,9 +158,19 @@ protected:
         return true;
     }
 
+    // The default world chosen for the new game, as the main menu does.
+    static const MapInfo* chooseDefaultWorld(FrameworkGameServices& services) {
+        const MapInfo* map = services.findMap("VeltranoWorld");
+        if (!map) return nullptr;
+        services.selectMap(map);
+        services.mod().chooseMap("VeltranoWorld");
+        return map;
+    }
+
     fs::path testFolder = fs::current_path();
     std::unique_ptr<ScriptedHost> host;
     scripted::ScreenScan scan;
+    scripted::TextOverlap overlap;
 };
 
 }  // namespace
@@ -198,6 +209,7 @@ TEST_F(FinanceWindow, OfficeToTheSafeRoomABankLoanASharePurchaseAndBack) {
     auto shot = [&](const std::string& file) {
         screenshot(file);
         scan.scan(sheet(), file);
+        overlap.scan(sheet(), file);
     };
     auto closeWindows = [&] {
         if (!sheet()) return;
@@ -405,10 +417,8 @@ TEST_F(FinanceWindow, OfficeToTheSafeRoomABankLoanASharePurchaseAndBack) {
         office = dynamic_cast<OfficeState*>(manager.findByName("OfficeState"));
         finance = dynamic_cast<FinancialState*>(manager.findByName("FinancialState"));
         ASSERT_TRUE(office && finance);
-        const MapInfo* map = services->findMap("VeltranoWorld");
+        const MapInfo* map = chooseDefaultWorld(*services);
         ASSERT_TRUE(map);
-        services->selectMap(map);
-        services->mod().chooseMap("VeltranoWorld");
         NewGameOptions options;
         ASSERT_TRUE(data->createDB("FinanceRun", 1900, 1, options, true));
         const int hq = static_cast<int>(data->readInt64("SELECT City_ID FROM CitiesInfo ORDER BY City_ID LIMIT 1", {}, 1));
@@ -452,4 +462,203 @@ TEST_F(FinanceWindow, OfficeToTheSafeRoomABankLoanASharePurchaseAndBack) {
     EXPECT_TRUE(keyedIn);
     for (const std::string& f : faults) ADD_FAILURE() << f;
     for (const std::string& f : scan.findings()) ADD_FAILURE() << f;
+    for (const std::string& f : overlap.findings()) ADD_FAILURE() << f;
+}
+
+// The money windows holding the widest figures they can show: amounts in the tens of
+// billions, 60-month terms, a player and company name of 30 characters, a rival's and a
+// marque's of 40, the longest headquarters of the map. Each stage is a screenshot, and any
+// text cut or drawn over another fails the test.
+TEST_F(FinanceWindow, TheMoneyWindowsHoldTheWidestFigures) {
+    ASSERT_TRUE(enterRunFolder("FinanceWidest"));
+    OF* of = new OF();
+    auto services = std::make_unique<FrameworkGameServices>(*of);
+    auto* data = new GameData(services.get());
+    of->setGameRandom(&data->random());
+    of->startUp("Veltrano finance");
+    // No tours: the windows are the subject.
+    of->setTutorialsEnabled(false);
+
+    FinancialState* finance = nullptr;
+    auto sheet = [&] { return finance->screen() ? finance->screen()->sheet() : nullptr; };
+    auto press = [&](const std::string& name) { common::pressButton(*sheet(), name); };
+    auto select = [&](const std::string& list, int row) {
+        auto* l = dynamic_cast<gui::List*>(sheet()->findWidget(list));
+        l->clearSelection();
+        l->selectItem(row);
+    };
+    auto closeWindows = [&] {
+        for (gui::Window* w : sheet()->getWindows())
+            if (w->getName() != "SidePanel") w->hide();
+    };
+    std::vector<std::string> stages;
+    auto shot = [&](const std::string& file) {
+        screenshot(file);
+        scan.scan(sheet(), file);
+        overlap.scan(sheet(), file);
+        stages.push_back(file);
+    };
+    const std::string rival = "Amalgamated Southern Horseless Wagon Ltd";
+    const std::string marque = "Consolidated Northern Motor Carriage Co.";
+    const std::string rivalMarque = "Imperial Transcontinental Motor Carriage";
+    // The last quarter's revenues, 98,765,432,109 in all.
+    auto quarter = [&](int company) {
+        for (int month : {9, 10, 11})
+            data->run("INSERT INTO StockHistory (CompanyID, Year, Turn, SharePrice, Change, TotalShares, Profits, "
+                      "Revenues) VALUES (?, 1949, ?, 1234.56, 1, 9876543210, 32921810703, 32921810703)",
+                      {company, std::int64_t{month}});
+    };
+    int rivalId = -1, rivalRow = -1, marqueRow = -1;
+
+    std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
+        {"the finance screen", [&] { return host->listener == finance && sheet(); }},
+        {"the bank: line of credit, loans, bonds offered and issued", [&] {
+             closeWindows();
+             press("Button_UpperPanel_Bank");
+             shot("Widest_BankCredit.png");
+             press("Button_Loans");
+             shot("Widest_BankLoans.png");
+             press("Button_Bonds");
+             shot("Widest_BankBondsOffered.png");
+             data->playerIssuedBondsThisYear = true;
+             press("Button_Bonds");
+             auto* bonds = dynamic_cast<gui::List*>(sheet()->findWidget("List_Existing_Bonds"));
+             if (bonds->getNumberOfItems() > 1) bonds->selectItem(1);
+             shot("Widest_BankBondsIssued.png");
+             return true;
+         }},
+        {"the stock market: going public", [&] {
+             closeWindows();
+             press("Button_UpperPanel_Stocks");
+             shot("Widest_GoingPublic.png");
+             return true;
+         }},
+        {"a listed company and a rival's details", [&] {
+             // The player's company listed since last month, its price down a little.
+             data->run("UPDATE CompanyList SET STOCKS_PRICE = 1234.56, STOCKS_ISSUED = 9876543210, STOCKS_SELFOWNED = "
+                       "7407407408, STOCKS_AVALIABLE = 2469135802, STOCK_IPO_TIMER = 0, DIVIDEND_AMOUNT = 123.45 WHERE "
+                       "ID = 0",
+                       {});
+             data->run("INSERT INTO StockHistory (CompanyID, Year, Turn, SharePrice, Change, PubliclyOwnedShares, "
+                       "TotalShares, Eps, Profits, Revenues) VALUES (0, 1949, 12, 1234.56, 0.987654, 2469135802, "
+                       "9876543210, 123.456, 98765432109, 98765432109)",
+                       {});
+             quarter(0);
+             closeWindows();
+             press("Button_UpperPanel_Stocks");
+             select("List_Stock", 0);
+             shot("Widest_ListedCompany.png");
+             press("Button_Stock_IPO");
+             shot("Widest_ShareIssues.png");
+             auto* list = dynamic_cast<gui::List*>(sheet()->findWidget("List_Stock"));
+             for (gui::ListItem* row : list->getItems())
+                 if (row->getText() == rival) rivalRow = row->getIndex();
+             if (rivalRow > 0) select("List_Stock", rivalRow);
+             shot("Widest_RivalDetails.png");
+             return true;
+         }},
+        {"the player's marques and a rival's", [&] {
+             select("List_Stock", 0);
+             press("Button_Stock_Marques");
+             auto* marques = dynamic_cast<gui::List*>(sheet()->findWidget("List_Marques"));
+             for (gui::ListItem* row : marques->getItems())
+                 if (row->getText() == marque) marqueRow = row->getIndex();
+             if (marqueRow >= 0) select("List_Marques", marqueRow);
+             shot("Widest_MarquePage.png");
+             press("Button_ReturnToStockMain2");
+             if (rivalRow > 0) select("List_Stock", rivalRow);
+             press("Button_Stock_AI_Marque");
+             auto* theirs = dynamic_cast<gui::List*>(sheet()->findWidget("List_MarquesAI"));
+             if (theirs->getNumberOfItems() > 1) select("List_MarquesAI", 1);
+             shot("Widest_RivalMarques.png");
+             return true;
+         }},
+    };
+
+    host = std::make_unique<ScriptedHost>(*of, steps, 600);
+    {
+        AppStateManager manager(host.get());
+        createScreens(manager, {{"MenuState", makeMenuState}, {"NewGameState", makeNewGameState},
+                                {"OfficeState", makeOfficeState}, {"FinancialState", makeFinancialState}});
+        finance = dynamic_cast<FinancialState*>(manager.findByName("FinancialState"));
+        ASSERT_TRUE(finance);
+        const MapInfo* map = chooseDefaultWorld(*services);
+        ASSERT_TRUE(map);
+        NewGameOptions options;
+        ASSERT_TRUE(data->createDB("FinanceWidest", 1950, 1, options, true));
+        // The map's longest headquarters: a city and its country.
+        const std::int64_t hq = data->readInt64(
+            "SELECT City_ID FROM CitiesInfo ORDER BY LENGTH(City_NAME) + LENGTH(City_COUNTRY) DESC LIMIT 1", {}, 1);
+        ASSERT_TRUE(data->playercreation("Alexandrina Montgomery-Fitzroy", "Consolidated Motor Carriage Co",
+                                         "BlankLogo.dds", static_cast<int>(hq),
+                                         map->AIStartingOptions.empty() ? std::string()
+                                                                        : map->AIStartingOptions.begin()->first));
+        data->newGameBeingCreated = false;
+        auto run = [&](const std::string& sql, const db::Values& values = {}) { data->run(sql, values); };
+        // The player: tens of billions in cash and debt, worth twice that on the books.
+        run("UPDATE CompanyList SET FUNDS_ONHAND = 98765432109, INCOME_TURN = 98765432109, EQUITY = 197530864218, "
+            "LOC_MAX = 98765432109, LOC_BALANCE = 87654321098, LOC_RATE = 0.008333, LOC_PAYMENT = 12345678901, "
+            "LOC_MIN_PAYMENT = 0, STOCKS_PRICE = 0, STOCK_IPO_TIMER = 0 WHERE ID = 0");
+        run("DELETE FROM MonthlyFiscalsBreakdown WHERE CompanyID = 0");
+        // The month's offers at their widest, from the bank of the map's longest country.
+        std::string country;
+        for (db::Query q =
+                 data->query("SELECT City_COUNTRY FROM CitiesInfo ORDER BY LENGTH(City_COUNTRY) DESC LIMIT 1");
+             q.next();)
+            country = q.text(0);
+        data->creditLineOffer = CreditLineOffer{country, 98765432109, 87654321098, 0.0125f, 0, 9876543210, false};
+        data->loanOffer = LoanRecord{98765432109, 60, 1.0999f, 0, "Bank of the Federated Northern Provinces", 0};
+        data->bondOffer = BondRecord{98765432109, 0.0875f, 0, 30, 0};
+        data->loanOfferMade = data->bondOfferMade = data->creditLineOfferMade = true;
+        for (int i = 1; i <= 3; ++i) {
+            run("INSERT INTO Loans (CompID, LOANS, LOANTERM, LOANINTEREST, LOANMTHPAYMENT, BANKNAME) VALUES (0, ?, 60, "
+                "1.0999, ?, 'Bank of the Federated Northern Provinces')",
+                {std::int64_t{98765432109} - i, std::int64_t{1810699588} - i});
+            run("INSERT INTO Bonds (CompID, BONDS, ISSUED, MATURITY, COUPONRATE, COUPONPAYOUT) VALUES (0, ?, 1950, ?, "
+                "0.0875, ?)",
+                {std::int64_t{98765432109} - i, std::int64_t{1950 + 10 * i}, std::int64_t{8641975309} - i});
+        }
+        // A listed rival of the longest name and headquarters, half of it the player's.
+        rivalId = static_cast<int>(data->readInt64(
+            "SELECT ID FROM CompanyList WHERE ID > 0 AND ACTIVE > 0 ORDER BY ID LIMIT 1", {}, -1));
+        ASSERT_GT(rivalId, 0);
+        run("UPDATE CompanyList SET COMPANY_NAME = ?, LOGO = 'BlankLogo.dds', HQ_ID = ?, STOCKS_PRICE = 1234.56, "
+            "STOCKS_ISSUED = 9876543210, STOCKS_AVALIABLE = 987654321, STOCKS_SELFOWNED = 3950617284, "
+            "STOCK_INSTITUTIONAL_SHARES = 0, DIVIDEND_AMOUNT = 123.45 WHERE ID = ?",
+            {rival, hq, rivalId});
+        run("INSERT INTO StockHistory (CompanyID, Year, Turn, SharePrice, Change, PubliclyOwnedShares, TotalShares, "
+            "Eps, Profits, Revenues) VALUES (?, 1949, 12, 1234.56, 1.234567, 987654321, 9876543210, 123.456, "
+            "98765432109, 98765432109)",
+            {rivalId});
+        quarter(rivalId);
+        run("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES (0, ?, 4938271605, "
+            "1234.56)",
+            {rivalId});
+        // A marque of each, of the longest name, at the top of every image and selling for
+        // billions this month.
+        ASSERT_TRUE(data->createNewMarque(0, marque, "BlankLogo.dds", 0));
+        ASSERT_TRUE(data->createNewMarque(rivalId, rivalMarque, "BlankLogo.dds", 0));
+        run("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 100, IMAGE_QUALITY = 100, IMAGE_RACING = 100, IMAGE_WORK = "
+            "100, DESIGN_LUX = 100 WHERE COMPANY_NAME IN (?, ?)",
+            {marque, rivalMarque});
+        run("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Status) VALUES (9999, 0, 0, 'Model', ?, "
+            "1)",
+            {marque});
+        run("INSERT INTO CarDistro (Company_ID, City_ID, Branch_ID, Car_ID, Car_Name, Car_Trim, SellPrice, "
+            "Sold_This_Month) VALUES (0, ?, 0, 9999, 'Model', ?, 98765432109, 1)",
+            {hq, marque});
+        manager.start(finance);
+        EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames";
+        manager.exitAll();
+    }
+    of->shutdownGUI();
+    delete data;
+    delete of;
+    LogFile::close();
+
+    EXPECT_EQ(stages.size(), 10u);
+    EXPECT_GT(rivalRow, 0) << "the rival in the market list";
+    EXPECT_GE(marqueRow, 0) << "the marque in the player's list";
+    for (const std::string& f : scan.findings()) ADD_FAILURE() << f;
+    for (const std::string& f : overlap.findings()) ADD_FAILURE() << f;
 }

@@ -4,6 +4,8 @@
 // refusal leaving the save as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FinanceFixture.h"
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
@@ -315,4 +317,30 @@ TEST_F(MarqueWindowTest, RestructuringChecksBeforeItApplies) {
     EXPECT_EQ(booked("RestructuringCosts"), 10400);
     EXPECT_EQ(lastAction(), fake->getWord(17014));
     EXPECT_EQ(fake->sounds.back(), "Success");
+}
+
+TEST_F(MarqueWindowTest, EachImageAndAssetLineHasItsCaption) {
+    services->words[113] = "${0}";  // the month's sales
+    addMarque("Zephyr");
+    showMarques();
+    ASSERT_TRUE(selectRow("List_Marques", "Zephyr"));
+    // The lines of a text, a last line without its break included.
+    auto lines = [&](const std::string& label) {
+        const std::string t = textOf(label);
+        return std::count(t.begin(), t.end(), '\n') + (t.empty() || t.back() == '\n' ? 0 : 1);
+    };
+    // Four grades and five asset lines (four counts and the month's sales), each level with a
+    // caption of its own.
+    EXPECT_EQ(textOf("Label_Marque_Images"),
+              "Quality and luxury image:\nQuality and work image:\nRacing image:\nGeneral image:");
+    EXPECT_EQ(textOf("Label_Marque_Assets"),
+              "Factories:\nBranches:\nVehicle designs:\nComponent designs:\nSales this month:");
+    EXPECT_EQ(lines("Label_Marque_ImagesVAL"), 4);
+    EXPECT_EQ(lines("Label_Marque_Images"), 4);
+    EXPECT_EQ(lines("Label_Marque_AssetsVal"), 5);
+    EXPECT_EQ(lines("Label_Marque_Assets"), 5);
+    for (const char* caption : {"Images", "Assets"}) {
+        const std::string values = std::string("Label_Marque_") + caption + (caption[0] == 'I' ? "VAL" : "Val");
+        EXPECT_EQ(w(std::string("Label_Marque_") + caption).getPosition().y, w(values).getPosition().y) << caption;
+    }
 }

@@ -5,6 +5,7 @@
 
 #include "FinanceFixture.h"
 #include "app/RandomGenerator.h"
+#include "app/tests/TextOverlap.h"
 #include "gui/CheckBox.h"
 #include "gui/List.h"
 #include "gui/ListItem.h"
@@ -163,6 +164,11 @@ TEST_F(StockWindowTest, GoingPublicListsThePlayersCompany) {
     ASSERT_TRUE(gd->STockIPo(0, shares, 0.25f, price, timer, false)) << "the fixture's company may go public";
     select("List_Stock", 0);
     ASSERT_TRUE(shown("Panel_StockIPODetails"));
+    // The share issue heading shows above the offering's own, not on it.
+    ASSERT_TRUE(shown("Panel_IPOIssue"));
+    scripted::TextOverlap overlap;
+    overlap.scan(screen->sheet(), "going public");
+    EXPECT_EQ(overlap.findings(), std::vector<std::string>{});
     EXPECT_EQ(textOf("Label_Stock_IpoAbout"),
               fake->formatWord(1799, finance::grouped(static_cast<std::int64_t>(static_cast<double>(shares) * 0.25 * price)),
                                fmt::format("{0:.2f}", price)));
@@ -174,6 +180,12 @@ TEST_F(StockWindowTest, GoingPublicListsThePlayersCompany) {
     EXPECT_EQ(company("STOCKS_ISSUED"), shares);
     EXPECT_FLOAT_EQ(std::stof(value("SELECT STOCKS_PRICE FROM CompanyList WHERE ID = 0")), price);
     EXPECT_EQ(lastAction(), fake->getWord(17021));
+    // Its first price has not moved: 0 %, not -100 %.
+    w<gui::List>("List_Stock").clearSelection();
+    select("List_Stock", 0);
+    ASSERT_TRUE(shown("Panel_StockDetails"));
+    EXPECT_EQ(textOf("Label_Stock_Price_AmountMove"), "0.000%");
+    EXPECT_EQ(w<gui::Image>("Image_Stock_MoveArrow").getImageName(), "blueequal.dds");
     // Listed now: going public counts as an issue, so the next waits six years.
     select("List_Stock", 0);
     press("Button_Stock_IPO");

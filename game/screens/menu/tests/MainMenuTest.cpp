@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "MenuFixture.h"
+#include "gui/Exception.h"
+#include "gui/GUIManager.h"
 #include "os/Portability.h"
 
 using namespace menu;
@@ -42,6 +44,22 @@ TEST_F(MenuFixture, AFailedStartTakesTheWaitNoticeDown) {
     EXPECT_FALSE(w("Window_Warning").getVisible());
     EXPECT_EQ(fake->sounds.back(), "Error");
     std::filesystem::remove(user + "SaveGames");
+}
+
+// A content file refused for a value is named on screen with the element and the value.
+TEST_F(MenuFixture, ARefusedContentFileIsNamedWithItsFault) {
+    std::string components = readFile(media + "General/Components.xml");
+    components.replace(components.find("skill=\"8\""), 9, "skill=\"1e999\"");
+    writeFile(media + "General/Components.xml", components);
+    enterMenu();
+    click("Button_NewGame");
+    click("Button_Next_NewGame");
+    runPending();
+    EXPECT_TRUE(fake->states.empty());
+    const std::string shown = w<gui::TextUser>("Label_WarningInfo").getText();
+    EXPECT_EQ(shown, formatPattern(fake->words[15344], 15344, "Components.xml",
+                                   "\"skill\" of <chassis> \"Ladder|s\" is \"1e999\", not a number from -1e+06 to 1e+06"));
+    EXPECT_TRUE(w("Window_Warning").getVisible());
 }
 
 TEST_F(MenuFixture, OneTrailingBlankIsDroppedAndUnsafeCharactersCannotBeTyped) {
@@ -169,4 +187,30 @@ TEST_F(MenuFixture, AltTShowsTheWordIdsAndAgainHidesThem) {
     EXPECT_FALSE(fake->textIds);
     menuScreen->keyPressed(20, U't', false);
     EXPECT_FALSE(fake->textIds) << "T alone types";
+}
+
+// Nothing is pushed over the menu, so coming back to it ends the program at the next frame.
+TEST_F(MenuFixture, ResumingTheMenuEndsTheProgram) {
+    enterMenu();
+    menuScreen->resume();
+    EXPECT_TRUE(menuScreen->quitRequested());
+    EXPECT_TRUE(logged("Resuming MenuState..."));
+    menuScreen->update();
+    EXPECT_EQ(fake->states.back(), "pop");
+}
+
+// A key whose handler meets a broken widget is logged and spent; the menu goes on.
+TEST_F(MenuFixture, AKeyWhoseHandlerFailsIsLoggedAndSpent) {
+    enterMenu();
+    gui::GUIManagerDesc desc;
+    desc.name = "menu";
+    gui::GUIManager manager(desc);
+    manager.setActiveSheet(menuScreen->sheet());
+    auto& box = w<gui::TextBox>("TextBox_SaveName_Win_NewGame");
+    box.setTextInputValidator([](char32_t) -> bool { throw gui::Exception("a widget the handler needs is missing"); });
+    click("Button_NewGame");
+    menuScreen->sheet()->setKeyboardListener(&box);
+    EXPECT_NO_THROW(menuScreen->keyPressed(30, U'a', false));
+    EXPECT_TRUE(logged("a widget the handler needs is missing"));
+    EXPECT_EQ(box.getText(), "");
 }

@@ -45,8 +45,9 @@ std::string FakeScreenServices::getWord(int id) {
     return it->second;
 }
 
-std::string FakeScreenServices::getFontName(int type, int size, bool) {
-    return (type == 2 ? "Mono." : "Sans.") + std::to_string(size);
+std::string FakeScreenServices::getFontName(int type, int size, bool withoutOffset) {
+    fontsAsked.emplace_back(size, withoutOffset);
+    return (type == 2 ? "Mono." : "Sans.") + std::to_string(size) + (withoutOffset ? " fixed" : "");
 }
 
 bool FakeScreenServices::getoptions(VideoOptions& o, int& error) {

@@ -42,6 +42,8 @@ public:
 
     std::string getWord(int id) override;
     std::string getFontName(int type, int size, bool withoutOffset = false) override;
+    // Every font asked for: its size and whether the player's offset was left out.
+    std::vector<std::pair<int, bool>> fontsAsked;
     void fitTextToWidget(gui::Widget*) override {}
     void fitSheetTexts(gui::Sheet*) override {}
     std::string padTextToWidth(const std::string& t, int n, const std::string&) override {
@@ -73,12 +75,13 @@ public:
     void saveCustomGUILayout(int, gui::Sheet*, bool) override {}
     void playSound(const std::string& n) override { sounds.push_back(n); }
     void stopMusic() override {}
-    void playMusic() override {}
-    bool musicPaused() override { return false; }
+    // The current track: playing (or paused) unless a test stops it.
+    void playMusic() override { musicPausedNow = false; }
+    bool musicPaused() override { return musicPausedNow; }
     bool musicPlaying() override { return musicOn; }
-    bool musicOn = true;
+    bool musicOn = true, musicPausedNow = false;
     std::vector<int> nextTracks;  // the years the next tracks were asked for
-    void pauseMusic() override {}
+    void pauseMusic() override { musicPausedNow = true; }
     void playNextMusicTrack(int year) override { nextTracks.push_back(year); }
     // The tutorial voice: none unless a test makes one; then a clip asked for plays when asked to.
     bool hasTutorialVoice() override { return voiceExists; }

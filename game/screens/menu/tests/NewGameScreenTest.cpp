@@ -183,3 +183,26 @@ TEST_F(NewGameScreenTest, AMapWithItsOwnCityModelsNeverRescalesThem) {
     EXPECT_TRUE(n("Window_CityInfo").getVisible());
     EXPECT_FLOAT_EQ(markers.scale, 0.0f);
 }
+
+// A name and country of more than 25 letters drop the player's font offset; the letters are
+// counted, not the bytes an accented letter takes.
+TEST_F(NewGameScreenTest, ALongCityNameIsCountedInLetters) {
+    const struct {
+        const char* name;
+        const char* country;
+        bool withoutOffset;
+    } rows[] = {
+        {"\xC3\x9Cr\xC3\xBCmqi\xC4\x9F\xC3\xB6\xC3\xBC", "T\xC3\xBCrk\xC3\xA7\x65\xC5\x9F\x65hir\xC3\xB6", false},  // 23 letters, 32 bytes
+        {"Abcdefghijklmn", "Opqrstuvwxyz", true},  // 28 letters
+        {"Abcdefghijk", "Opqrstuvwxyz", false},    // 25 letters
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        gd->run("UPDATE CitiesInfo SET City_NAME = ?1, City_COUNTRY = ?2 WHERE City_ID = 2", {std::string(r.name), std::string(r.country)});
+        fake->fontsAsked.clear();
+        screen->selectCity("2");
+        EXPECT_EQ(n<gui::TextUser>("Label_CityInfo_Name").getText(), std::string(r.name) + ", " + r.country);
+        ASSERT_FALSE(fake->fontsAsked.empty());
+        EXPECT_EQ(fake->fontsAsked.front(), std::make_pair(14, r.withoutOffset));
+    }
+}

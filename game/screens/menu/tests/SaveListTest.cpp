@@ -1,5 +1,6 @@
 // The load window: newest first, a preview that never changes the file, and a delete
 // that removes only the chosen save and its own report folder.
+#include <algorithm>
 #include <fstream>
 
 #include "MenuFixture.h"
@@ -96,7 +97,8 @@ TEST_F(MenuFixture, LoadEntersTheOfficeOrShowsTheRefusal) {
 }
 
 // Load rows are at least 380 and preview rows 250 (times the GUI scale) wide; a larger font
-// setting widens both by a tenth per step, a smaller one leaves them.
+// setting widens both by a tenth per step, a smaller one leaves them. A row is never narrower
+// than its list.
 TEST_F(MenuFixture, RowsTakeTheirLeastWidthFromTheFontSetting) {
     ASSERT_TRUE(makeGame("Motors", 1900, 1));
     gd->saveGame(false);
@@ -111,7 +113,33 @@ TEST_F(MenuFixture, RowsTakeTheirLeastWidthFromTheFontSetting) {
         fake->video.fontSizeOffset = c.fontSize;
         click("Button_LoadGame");
         EXPECT_FLOAT_EQ(w<gui::List>("List_LoadGame").getItems()[0]->getWidth(), c.load * 1.5f) << c.fontSize;
-        for (gui::ListItem* row : w<gui::List>("List_Preview_Data").getItems())
-            EXPECT_FLOAT_EQ(row->getWidth(), c.preview * 1.5f) << c.fontSize << " " << row->getText();
+        auto& preview = w<gui::List>("List_Preview_Data");
+        for (gui::ListItem* row : preview.getItems())
+            EXPECT_FLOAT_EQ(row->getWidth(), std::max(c.preview * 1.5f, preview.getWidth()))
+                << c.fontSize << " " << row->getText();
     }
+}
+
+// The preview's longest standard lines, the inflation switch's and the racing contracts'
+// are read whole without scrolling: the list is wider than their text.
+TEST_F(MenuFixture, ThePreviewsLongestStandardLinesFitItsList) {
+    for (int id : {10887, 13826}) services->words[id] = fake->getWord(id);
+    ASSERT_TRUE(makeGame("Motors", 1900, 1));
+    for (const char* key : {"ComponentInflation", "DisablePlayerRacingContracts"}) {
+        gd->exec(std::string("DELETE FROM GameInfo WHERE GameInfo_Varible = '") + key + "'");
+        gd->exec(std::string("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('") + key + "', '1')");
+    }
+    gd->saveGame(false);
+    gd.reset();
+    enterMenu();
+    click("Button_LoadGame");
+    auto& preview = w<gui::List>("List_Preview_Data");
+    int found = 0;
+    for (gui::ListItem* row : preview.getItems())
+        if (row->getText() == fake->getWord(10887) || row->getText() == fake->getWord(13826)) {
+            ++found;
+            EXPECT_LE(row->getTextWidth(), preview.getWidth() - 15) << row->getText();
+        }
+    EXPECT_EQ(found, 2);
+    EXPECT_FALSE(preview.getHScrollBar()->getVisible());
 }

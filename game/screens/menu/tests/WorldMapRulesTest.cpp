@@ -37,9 +37,40 @@ TEST(WorldMapRules, StarBandsKeepTheirBoundaries) {
     EXPECT_EQ(starImage(StarKind::Rating, "80"), "4hstars.dds");
     EXPECT_EQ(starImage(StarKind::Fuel, "0.55"), "5stars.dds");
     EXPECT_EQ(starImage(StarKind::Fuel, "1.8"), "hstars.dds");
+    // The world map reads the cheapest fuel step in double precision: a stored 0.55 lies above it.
+    EXPECT_EQ(starImage(StarKind::MapFuel, "0.55"), "4hstars.dds");
+    EXPECT_EQ(starImage(StarKind::MapFuel, "0.5"), "5stars.dds");
+    EXPECT_EQ(starImage(StarKind::MapFuel, "1.8"), "hstars.dds");
     EXPECT_EQ(starImage(StarKind::Resources, "1.75"), "4hstars.dds");
     EXPECT_EQ(starImage(StarKind::ManufacturingGrowth, "1.0"), "hstars.dds");
     EXPECT_EQ(starImage(StarKind::Rating, "n/a"), "");
+}
+
+// Every band of every kind, a hair above and a hair below each of its limits: from five stars
+// (the first limit) down to half a star, the fuel bands the other way round.
+TEST(WorldMapRules, EveryStarBandOnBothSidesOfItsLimits) {
+    static const char* const stars[10] = {"5stars.dds", "4hstars.dds", "4stars.dds", "3hstars.dds", "3stars.dds",
+                                          "2hstars.dds", "2stars.dds", "1hstars.dds", "1stars.dds", "hstars.dds"};
+    const struct {
+        StarKind kind;
+        double limits[9], hair;
+    } kinds[] = {
+        {StarKind::Growth, {2.1, 2.09, 2.08, 2.07, 2.06, 2.045, 2.03, 2.015, 2.01}, 0.001},
+        {StarKind::Rating, {80, 70, 60, 50, 40, 30, 20, 10, 5}, 0.5},
+        {StarKind::ManufacturingGrowth, {1.04, 1.03, 1.02, 1.015, 1.011, 1.007, 1.004, 1.0015, 1.0}, 0.0005},
+        {StarKind::Resources, {1.75, 1.65, 1.5, 1.25, 1.1, 0.9, 0.8, 0.7, 0.55}, 0.01},
+    };
+    for (const auto& k : kinds)
+        for (int i = 0; i < 9; ++i) {
+            EXPECT_EQ(starImage(k.kind, std::to_string(k.limits[i] + k.hair)), stars[i]) << k.limits[i];
+            EXPECT_EQ(starImage(k.kind, std::to_string(k.limits[i] - k.hair)), stars[i + 1]) << k.limits[i];
+        }
+    // Fuel: dear fuel is few stars, above 1.75 half a star, up to 0.55 five.
+    const double fuel[9] = {1.75, 1.65, 1.5, 1.25, 1.1, 0.9, 0.8, 0.7, 0.55};
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(starImage(StarKind::Fuel, std::to_string(fuel[i] + 0.01)), stars[9 - i]) << fuel[i];
+        EXPECT_EQ(starImage(StarKind::Fuel, std::to_string(fuel[i] - 0.01)), stars[8 - i]) << fuel[i];
+    }
 }
 
 TEST(WorldMapRules, MapModeBandsUseYearFactorsAndStrictLimits) {

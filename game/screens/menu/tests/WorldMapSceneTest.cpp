@@ -112,21 +112,32 @@ TEST_F(WorldMapSceneTest, EachScreenHasItsLightAndTheMapItsMonthsMaterial) {
 }
 
 TEST_F(WorldMapSceneTest, APickFindsTheMarkerUnderTheRayAndNothingOnOpenMap) {
-    ASSERT_NE(world.build(scene, *gd, map, false), nullptr);
-    scene->getRootSceneNode()->_update(true, false);  // as a drawn frame leaves it
-    const Ogre::Vector3 one = at("1"), two = at("2");
-    struct Case {
-        const char* what;
-        Ogre::Ray ray;
-        const char* city;
-    };
-    const Case cases[] = {
-        {"on the marker", down(two.x, two.z), "2"},
-        {"near its rim", down(two.x + 1.0f, two.z), "2"},
-        {"between two markers, beyond both", down((one.x + two.x) / 2, one.z), ""},
-        {"far out at sea", down(-300, 100), ""},
-    };
-    for (const Case& c : cases) EXPECT_EQ(world.pickCity(c.ray), c.city) << c.what;
+    for (auto screen : {WorldMapScene::Screen::NewGame, WorldMapScene::Screen::WorldMap}) {
+        const bool newGame = screen == WorldMapScene::Screen::NewGame;
+        SCOPED_TRACE(newGame ? "new game" : "world map");
+        ASSERT_NE(world.build(scene, *gd, map, false, screen), nullptr);
+        scene->getRootSceneNode()->_update(true, false);  // as a drawn frame leaves it
+        const Ogre::Vector3 one = at("1"), two = at("2");
+        // A corner of the round marker's box lies outside the marker itself.
+        const Ogre::Vector3 half = scene->getEntity("2")->getBoundingBox().getHalfSize() * 0.95f;
+        struct Case {
+            const char* what;
+            Ogre::Ray ray;
+            const char* city;
+        };
+        const Case cases[] = {
+            {"on the marker", down(two.x, two.z), "2"},
+            {"near its rim", down(two.x + 1.0f, two.z), "2"},
+            // Only the new-game map takes a marker whose box alone the ray meets.
+            {"in a corner of its box", down(two.x + half.x, two.z + half.z), newGame ? "2" : ""},
+            {"between two markers, beyond both", down((one.x + two.x) / 2, one.z), ""},
+            {"far out at sea", down(-300, 100), ""},
+        };
+        for (const Case& c : cases) EXPECT_EQ(world.pickCity(c.ray), c.city) << c.what;
+        world.clear();
+        scene->clearScene();
+        scene->destroyAllCameras();
+    }
 }
 
 TEST_F(WorldMapSceneTest, TheCameraStepMovesTheWorldAndPushesItBackAtTheLimits) {

@@ -146,7 +146,7 @@ TEST_F(MegaManagerFixture, FactoryPageShowsBuildTimeOrTheListAndPagesByForty) {
     press("Button_MMFactory_PageRight");
     EXPECT_EQ(textOf("Label_MMFactory_Page"), "Page 2 of 2");
     EXPECT_TRUE(list.getSelection().empty());
-    EXPECT_EQ(rowText("List_MM_CarSelection", 0), "Lines    Vehicle  ");
+    EXPECT_EQ(rowText("List_MM_CarSelection", 0), "Lines    Model  ");
     EXPECT_EQ(rowText("List_MM_CarSelection", 1), "0        1929 Velt Model41");
     EXPECT_FLOAT_EQ(list.getVScrollBar()->getButtonShare(), 0.15f);
     // A hostile government abroad, or munitions, stop the production controls.
@@ -292,7 +292,7 @@ TEST_F(MegaManagerFixture, BranchPricesAndShippingReachTheBranch) {
     EXPECT_FALSE(shown("Image_MM_Distro"));
     // The price column as wide as its heading and two more (at least 8), the price in plain
     // digits; a car not offered here yet shows a price of 0.
-    EXPECT_EQ(rowText("List_MM_CarSelection_BranchCarSelection", 0), "Price     Vehicle  ");
+    EXPECT_EQ(rowText("List_MM_CarSelection_BranchCarSelection", 0), "Price     Model  ");
     EXPECT_EQ(rowText("List_MM_CarSelection_BranchCarSelection", 1), "$1500     1929 Velt Arrow");
     EXPECT_EQ(rowText("List_MM_CarSelection_BranchCarSelection", 2), "$0        1929 Velt Brook");
     EXPECT_FLOAT_EQ(w<gui::List>("List_MM_CarSelection_BranchCarSelection").getVScrollBar()->getButtonShare(),
@@ -425,7 +425,7 @@ TEST_F(MegaManagerFixture, CopyingOffersOnlyOtherBranchCitiesAndCopiesIntoTheCur
     combo.selectItem(0);
     // Each column as wide as its widest text and two more (the price at least 8), the rows
     // set in by two blanks.
-    EXPECT_EQ(rowText("List_BranchMod_CloneDistroCars", 0), "Price     Vehicle            ");
+    EXPECT_EQ(rowText("List_BranchMod_CloneDistroCars", 0), "Price     Model              ");
     EXPECT_EQ(rowText("List_BranchMod_CloneDistroCars", 1), "  $1500     1929 Velt Arrow  ");
     press("Button_CloneDistro");
     EXPECT_EQ(calls(), (std::vector<std::string>{"cloneDistribution(10,20)", "log(Distribution copied from another branch)"}));
@@ -501,6 +501,18 @@ TEST(MegaManagerFigures, MonthlyBuildAndStaffNeedOfTheWorkedSetUps) {
             EXPECT_EQ(office::staffNeed(s, b), c.staff) << c.what;
         }
     }
+    // A district's factory takes the tooling age's powers whole: 19 lines of the worked factory
+    // at full speed build 8001 and need (1 + 0.1) x 19 x (71 x 1.339 + 20 - 5041 x 0.014 +
+    // 357911 x 0.0000787) + 400 x 0.66063 (the coarse power of 51.5) = 1782.9, where the
+    // fast powers of one factory's panel give 1783.
+    LineSetUp factory = base;
+    factory.ownLines = 19, factory.freeLines = 0;
+    const office::DistrictProduction d = office::districtProduction({factory}, 1, 1);
+    ASSERT_EQ(d.build.size(), 1u);
+    EXPECT_EQ(d.build[0], 8001);
+    EXPECT_EQ(d.staff[0], 1782);
+    factory.linesPosition = 1, factory.speed = 1;
+    EXPECT_EQ(office::staffNeed(factory, 8001), 1783);
     // Lines: 0.5 of 8 is 4, 0.99 of 8 is 7 (7.92 truncated), all of 8 is 8.
     for (auto [p, n] : {std::pair<float, int>{0.5f, 4}, {0.99f, 7}, {1.0f, 8}}) {
         LineSetUp s = base;
@@ -953,9 +965,51 @@ TEST_F(MegaManagerFixture, FactoryPageShowsBoughtInStockAndTheWarningThatApplies
         EXPECT_EQ(textOf("Label_MM_CarSelector_WearWarning"), c.warning) << c.name;
         EXPECT_EQ(colourOf(w("Label_MM_CarSelector_WearWarning"), c.warning), c.colour) << c.name;
     }
-    // Sliding the lines down to what the factory can make takes the warning away.
+    // Sliding the lines of a sound factory says nothing new: the line keeps what it said.
     w<gui::ScrollBar>("HScrollBar_MM_AssignLines").setPercentage(2.0f / 8.0f);
-    EXPECT_FALSE(shown("Label_MM_CarSelector_WearWarning")) << textOf("TextBox_MM_Production_Amount");
+    EXPECT_TRUE(shown("Label_MM_CarSelector_WearWarning")) << textOf("TextBox_MM_Production_Amount");
+    EXPECT_EQ(textOf("Label_MM_CarSelector_WearWarning"), "More than this factory can make a month.");
+}
+
+// While the bars move, a worn or restricted factory's warning names what the bars would make
+// there: the factory's rate of 420.1 a line (quality 60 over 40, tooling 1950: 1.01^51 x 187.5
+// + 600 div 76 + 102) at half speed over 3 lines makes 633.2, of which the condition and the
+// government leave their share.
+TEST_F(MegaManagerFixture, MovingTheBarsWarnsWithWhatTheyWouldMake) {
+    mm().factoryCars = {car(7, "Arrow")};
+    mm().use[7] = {3, 5, 0.5f, 600};
+    enterMega();
+    press("Button_MM_RightArrow");  // Brenton's factory
+    struct Case {
+        const char* name;
+        int overall, government, morale;
+        const char* warning;  // empty: hidden
+    } cases[] = {
+        // 633.2 x 0.4.
+        {"worn", 40, 1, 100, "Worn factory: about 253 a month until reconditioned."},
+        // 633.2 x 0.5.
+        {"unfriendly government", 100, 0, 100, "The government limits it to about 316 a month."},
+        // Exactly three quarters with an unfriendly government: 633.2 x 0.75 x 0.5.
+        {"three quarters, unfriendly", 75, 0, 100, "Worn and limited by the government: about 237 a month."},
+        // A sound factory warns of its morale at 74 or less.
+        {"sound, morale 74", 100, 1, 74, "Low morale: the workers may strike."},
+        {"sound, morale 75", 100, 1, 75, ""},
+    };
+    for (const Case& c : cases) {
+        office::FactoryCarFigures f;
+        f.overall = c.overall, f.maxOverall = 100, f.government = c.government, f.morale = c.morale;
+        f.maxMonthBuild = 5000;
+        mm().carFigures[7] = f;
+        press("Button_MM_MODFactory");
+        auto& lines = w<gui::ScrollBar>("HScrollBar_MM_AssignLines");
+        lines.setPercentage(2.0f / 8.0f);
+        lines.setPercentage(3.0f / 8.0f);
+        EXPECT_EQ(textOf("TextBox_MM_Production_Amount"), "633") << c.name;
+        EXPECT_EQ(shown("Label_MM_CarSelector_WearWarning"), *c.warning != 0) << c.name;
+        if (*c.warning == 0) continue;
+        EXPECT_EQ(textOf("Label_MM_CarSelector_WearWarning"), c.warning) << c.name;
+        EXPECT_EQ(colourOf(w("Label_MM_CarSelector_WearWarning"), c.warning), kLightRed) << c.name;
+    }
 }
 
 TEST_F(MegaManagerFixture, FactoryPageShowsThePickedEntrysStockCostDemandAndQuality) {
@@ -1052,15 +1106,15 @@ TEST_F(MegaManagerFixture, BranchPageShowsThePickedVehiclesCostsSalesAndShipping
     for (const Row& r : rows) EXPECT_EQ(textOf(r.label), r.brook) << r.label;
     EXPECT_EQ(colourOf(w("Label_MM_BS_BranchSelected_ProfitVal"), "$0"), gui::ColourValue::Green);
     // Marque and name of up to 25 characters keep size 12, more take size 10, and more than 30
-    // leave the marque out.
+    // leave the marque out; from 19 on the size no longer follows the player's font offset.
     struct Name {
         const char* name;
         const char* shown;
         const char* font;
     } names[] = {{"Arrow Coupe Ex", "1929 Velt Arrow Coupe Ex", "Sans.12"},
-                 {"Arrow Coupe Ext", "1929 Velt Arrow Coupe Ext", "Sans.12"},
-                 {"Arrow Coupe Extended X", "1929 Velt Arrow Coupe Extended X", "Sans.10"},
-                 {"Arrow Coupe Extended Tourer", "1929 Arrow Coupe Extended Tourer", "Sans.10"}};
+                 {"Arrow Coupe Ext", "1929 Velt Arrow Coupe Ext", "Sans.12 fixed"},
+                 {"Arrow Coupe Extended X", "1929 Velt Arrow Coupe Extended X", "Sans.10 fixed"},
+                 {"Arrow Coupe Extended Tourer", "1929 Arrow Coupe Extended Tourer", "Sans.10 fixed"}};
     for (const Name& n : names) {
         mm().branchCars[1].name = n.name;
         press("Button_MM_MODBranches");
@@ -1295,7 +1349,7 @@ TEST_F(MegaManagerFixture, TheBranchPageInADistrictShowsTheVehicleOverItsBranche
     EXPECT_EQ(w<gui::List>("List_MM_CarSelection_BranchCarSelection").getSelection().front()->getIndex(), 2);
     // Back to a city: its own captions return.
     w<gui::ComboBox>("Combo_MM_SelectBranch").selectItem(0);
-    EXPECT_EQ(textOf("Label_MM_SellFor_SellPrice"), "Sell price:");
+    EXPECT_EQ(textOf("Label_MM_SellFor_SellPrice"), "Price");
     EXPECT_EQ(textOf("Label_MM_BranchSelected_Transport"), "Transport, low / high:");
     EXPECT_TRUE(shown("Button_MM_CarSelection_CloneDistrobution"));
 }
@@ -1453,7 +1507,9 @@ TEST_F(MegaManagerFixture, MakeChangesSpreadsTheLinesOverTheDistrictAndWritesEve
     // stops building the Arrow.
     EXPECT_EQ(calls(), (std::vector<std::string>{
                            "setDistrictProduction(7:10,5,101,422,2,0.5;30,6,0,0,0,0.5;40,7,50,211,1,0.5)",
-                           "log(Production set over the district's factories)"}));
+                           "log(Production set at one of the district's factories)",
+                           "log(Production set at one of the district's factories)",
+                           "log(Production set at one of the district's factories)"}));
     EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
     EXPECT_EQ(mm().districtFactoriesAsked.size(), refills + 1);  // the page is refilled
     // A write the save refused: reported, nothing logged, no success.

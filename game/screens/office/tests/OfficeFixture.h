@@ -212,7 +212,7 @@ public:
     }
     bool cancelContractBid(int request, int design) override { return add("cancelContractBid", request, design), stores; }
     // Figures keep their stored unit: "100 hp".
-    std::string convertUnits(int, const std::string& unit, float value) override { return text(value) + " " + unit; }
+    std::string convertUnits(int, const std::string& unit, float value, bool) override { return text(value) + " " + unit; }
     bool unassigned = false;
     std::vector<std::pair<std::int64_t, std::string>> renewals;
     bool unassignedContracts() override { return unassigned; }

@@ -913,6 +913,11 @@ TEST_F(OfficePeopleTest, TheRequirementCheckListsEachKindsRowsAgainstTheSelected
           {"Unit price", "$1000", "$1000", Row::Met, ""},
           {"Lateral grip", "0.9 g", "0.85 g", Row::Missed, "The vehicle grips too little."},
           {"Bids close", "4/1900", "", Row::Plain, ""}}},
+        {"van in the studio", van, 1, &vanDesign, 0,
+         {{"Class:", "Van", "Van", Row::Met, ""},
+          {"Unit price", "$1000", "$1000", Row::Missed, "The vehicle's unit cost is too high for the customer's price."},
+          {"Lateral grip", "0.9 g", "0.85 g", Row::Missed, "The vehicle grips too little."},
+          {"Bids close", "4/1900", "", Row::Plain, ""}}},
         {"nothing selected", open, 1, nullptr, -1,
          {{"Unit price", "Your price", "", Row::Plain, ""}, {"Bids close", "1/1901", "", Row::Plain, ""}}},
         {"unknown kind", engine, 3, &v8, -1, {}},
@@ -921,12 +926,20 @@ TEST_F(OfficePeopleTest, TheRequirementCheckListsEachKindsRowsAgainstTheSelected
         SCOPED_TRACE(c.what);
         office::RequirementCheck check;
         check.request = c.request, check.kind = c.kind, check.design = c.design, check.racingLimit = c.racingLimit;
+        check.studio = std::string(c.what) == "van in the studio";
         check.requestCarType = "Van";
         std::vector<RowText> rows;
         for (const Row& r : office::contractRequirementRows(check, [&](int id) { return fake->getWord(id); }, recording))
             rows.push_back({r.category, r.requested, r.design, r.mark, r.warning});
         EXPECT_EQ(rows, c.rows);
     }
+    // The table's colon is appended to the word as it stands, also to a word that has one.
+    office::RequirementCheck check;
+    check.request = engine, check.kind = 2, check.design = &v8;
+    const auto colonWord = [&](int id) { return id == 673 ? std::string("Power:") : fake->getWord(id); };
+    const std::vector<Row> rows = office::contractRequirementRows(check, colonWord, recording);
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows[2].category, "Power::");
 }
 
 TEST_F(OfficePeopleTest, TheRequirementRowsFollowTheSelectedDesignInTheWindow) {

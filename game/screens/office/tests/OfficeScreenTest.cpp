@@ -251,17 +251,32 @@ TEST_F(OfficeFixture, HoverNamesTheObjectTheRoomClearsItAndClicksOpenTheirWindow
     EXPECT_FALSE(screen->showObjectHover("Stapler"));
     EXPECT_TRUE(screen->showObjectHover("DoorKnob"));  // lit, the label unchanged
 
-    screen->clickOfficeObject("Clock");
+    fake->sounds.clear();
+    EXPECT_TRUE(screen->clickOfficeObject("Clock"));
     EXPECT_TRUE(shown("Window_EndTurnMenu"));
     EXPECT_EQ(textOf("TextBox_EndTurnQuestion_Skip"), "1");
-    // With a window open the room takes no clicks.
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Clock"});
+    // With a window open the room takes no clicks, and an object without an action none either.
     EXPECT_FALSE(screen->isOfficeViewFree());
-    screen->clickOfficeObject("Radio");
+    EXPECT_FALSE(screen->clickOfficeObject("Radio"));
     EXPECT_FALSE(shown("Window_MusicPlayer"));
     press("Button_EndTurn_No");
     EXPECT_TRUE(screen->isOfficeViewFree());
-    screen->clickOfficeObject("Paperwork");
+    EXPECT_FALSE(screen->clickOfficeObject("Stapler"));
+    EXPECT_TRUE(screen->clickOfficeObject("Paperwork"));
     EXPECT_TRUE(shown("Window_Memos"));
+    w<gui::Window>("Window_Memos").hide();
+    // The sound comes after the action: a refused report page sounds its refusal, then the paper.
+    fake->sounds.clear();
+    std::remove((gd->reportFolder + "turn.lock").c_str());
+    ASSERT_FALSE(gd->checkReportsTurnLock());
+    EXPECT_TRUE(screen->clickOfficeObject("Book"));
+    EXPECT_EQ(fake->sounds, (std::vector<std::string>{"Error", "Paper"}));
+    w<gui::Window>("Window_Warning").hide();
+    // The music player names the track right after the now-playing word.
+    officeFake().track = 1;
+    EXPECT_TRUE(screen->clickOfficeObject("Radio"));
+    EXPECT_EQ(textOf("Label_MusicPlayerCurrent"), fake->getWord(3383) + "Second");
 }
 
 // A button under the pointer keeps the room's glow as it is, any other widget lets the room
@@ -475,12 +490,14 @@ TEST_F(OfficeFixture, AFailedMonthEndIsToldWithTheMonthAgainAndAFailedAutosaveIs
 
     screen->exit();
     const std::string why = fake->formatWord(15342, "Autosave_Office.db", "disk full");
+    gd->autosaveFailed = true;
     gd->lastSaveFailure = why;
     screen->enter();
     ASSERT_TRUE(shown("Win_Design_Error"));
     EXPECT_EQ(screen->sheet()->getWindow("Win_Design_Error")->getTitleBarText(), fake->getWord(32903));
     EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->formatWord(32904, why));
     EXPECT_TRUE(gd->lastSaveFailure.empty());
+    EXPECT_FALSE(gd->autosaveFailed);
 }
 
 TEST_F(OfficeFixture, SavingRunsOneFrameAfterItsNoticeAndReportsTheRealResult) {

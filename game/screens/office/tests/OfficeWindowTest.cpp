@@ -168,6 +168,7 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
     std::string reportUrl, hoverLabel, hoverState;
     int wait = 0;
     bool endTurnPressed = false, reportShown = false, hovered = false, clockOpened = false, memosShown = false;
+    bool hoverLit = false, clickPutOut = false;
     int panelSpread = 0, titleSpread = 0;  // brightness spreads under and over the title bar
     bool megaShown = false, reportSettingsShown = false, outsourcedShown = false, tutorialPagesShown = false;
     bool priceRefused = false, hotKeysShown = false, doorMarked = false;
@@ -220,6 +221,7 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
                  return ++wait > 100;
              }
              hovered = true;
+             hoverLit = office->room()->glowing("Clock");
              hoverLabel = static_cast<gui::TextUser*>(officeSheet()->findWidget("Label_UpperPannel_StateName"))->getText();
              scan.scan(officeSheet(), "HoverClock");
              screenshot("Office_HoverClock.png");
@@ -228,6 +230,7 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
         {"the clock clicked", [&] {
              clickAt(x, y);
              clockOpened = visible(officeSheet(), "Window_EndTurnMenu");
+             clickPutOut = !office->room()->glowing("Clock");
              scan.scan(officeSheet(), "EndTurnWindow");
              screenshot("Office_EndTurnWindow.png");
              click(officeSheet(), "Button_EndTurn_No");
@@ -391,6 +394,7 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
              monthFailureShown = visible(officeSheet(), "Window_MonthEndFailed");
              screenshot("Office_MonthEndFailed.png");
              closeWindows();
+             data->autosaveFailed = true;
              data->lastSaveFailure = of->formatWord(15342, data->saveFolder() + "Autosave_OfficeRun.db",
                                                     std::string("unable to open database file"));
              stateManager->changeAppState(office);
@@ -450,6 +454,9 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
     EXPECT_TRUE(outsourcedShown);
     EXPECT_NE(reportUrl.find("simplyMonthlyReport.html"), std::string::npos) << reportUrl;
     EXPECT_TRUE(hovered) << hoverState;
+    // The hovered object lights, and the click that opens its window puts the light out.
+    EXPECT_TRUE(hoverLit);
+    EXPECT_TRUE(clickPutOut);
     EXPECT_FALSE(hoverLabel.empty());
     EXPECT_TRUE(clockOpened);
     EXPECT_TRUE(memosShown);

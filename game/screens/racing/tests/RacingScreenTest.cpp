@@ -40,9 +40,8 @@ TEST_F(RacingFixture, FundingATeamStoresTheBudgetOfTheBarAndTheMarqueAsTeamName)
     EXPECT_EQ(textOf("Label_AdjustRacingFunding_Numbers_BudgetVal"), "$70,000 a season");
     const std::string marque = textOf("Combo_AdjustRacingEngine_Marque");
     ASSERT_FALSE(marque.empty());
-    // Before any entry the team box offers the name the entry would take.
-    EXPECT_EQ(w<gui::TextBox>("TextBox_Setup_Funding_RaceTeamName_Name").getText(), marque);
-    w<gui::TextBox>("TextBox_Setup_Funding_RaceTeamName_Name").setText("");
+    // Without an entry the team box is empty; the entry then races under the marque's name.
+    EXPECT_EQ(w<gui::TextBox>("TextBox_Setup_Funding_RaceTeamName_Name").getText(), "");
     press("Button_Setup_Funding_Setup");
     EXPECT_EQ(entry("Funding", 1), "70000");
     EXPECT_EQ(entry("TeamName", 1), marque);
@@ -302,7 +301,70 @@ TEST_F(RacingFixture, FocusPanelsShowTheirSpendingAndTheRatingFollowsFocusAndBud
         press("Button_TeamFocus_Back");
         slide("HScrollBar_AdjustRacingFunding_Numbers", c.budget == 0 ? 0.5f : 0);
         slide("HScrollBar_AdjustRacingFunding_Numbers", c.budget);
-        EXPECT_EQ(textOf("Label_Setup_Funding_FundRating"), fake->formatWord(36700, c.rating)) << c.focus << " " << c.budget;
+        EXPECT_EQ(textOf("Label_Setup_Funding_FundRating"), c.rating) << c.focus << " " << c.budget;
+    }
+}
+
+// The vehicle and engine ratings of the set-up, with every focus at 1 and the budget bar at a
+// quarter: focus load (2 + 1 + 1 + 1.5) / 5.75, budget term trunc((0.5 - 0.956522) x 230) = -105,
+// and the focus gain (3.5 + 1 + 1 + 1.5) / 5 x 230 = 322 adds 322 x 0.5 / 1.5 = 107.33.
+TEST_F(RacingFixture, VehicleAndEngineRatingsFollowTheDesignsFigures) {
+    enterRacing();
+    auto rate = [&](const char* series, const char* pick, const char* picked, const char* bar, const char* label) {
+        press("Button_UpperPanel_Setup");
+        choose("List_Setup_RacingSeries", series);
+        for (const char* focus : {"HScrollBar_TeamFocus_DriverQual", "HScrollBar_TeamFocus_TeamQual",
+                                  "HScrollBar_SeriesFocus_TeamGrowFocus", "HScrollBar_SeriesFocus_TeamSizeFocus"})
+            slide(focus, 1);
+        press(pick);
+        press(picked);
+        slide(bar, 0.5f);
+        slide(bar, 0.25f);
+        EXPECT_TRUE(shown(label));
+        return textOf(label);
+    };
+    // The vehicle, weight W: u1 = trunc(H / W x 375 x 7 - 105), then in whole steps + (25 - a) / 25 x 3,
+    // + Rd / 100 x 2, + Rp / 100, + V / 250; without weight one sum x 375 - 105. An acceleration
+    // below 0 or above 26 counts as 26.
+    const struct {
+        int weight, hp, acceleration, drivability, performance, topSpeed;
+        std::int64_t rating;
+    } vehicles[] = {
+        // u1 = trunc(262.5 - 105) = 157; + 3 = 160; + 2 = 162; + 1 = 163; + 1 = 164.
+        {1200, 120, 0, 100, 100, 250, 107 + 164},
+        // 157 + 2.88 = 159; + 1.98 = 160; + 0.99 = 160; + 0.996 = 160.
+        {1200, 120, 1, 99, 99, 249, 107 + 160},
+        // (-0.12 + 7 + 1 + 0.5 + 1 / 14) x 375 - 105 = 3064.29.
+        {0, 1, 27, 50, 50, 250, 3171},
+        {0, 1, -1, 50, 50, 250, 3171},
+        // 26 itself: the same sum.
+        {0, 1, 26, 50, 50, 250, 3171},
+    };
+    for (const auto& v : vehicles) {
+        SCOPED_TRACE(std::to_string(v.weight) + " " + std::to_string(v.acceleration));
+        gd->run("UPDATE CarInfo SET Spec_Weight = ?, Spec_HP = ?, Spec_AccellerationSix = ?, Rating_Drivability = ?, "
+                "Rating_Performance = ?, Spec_TopSpeed = ? WHERE Car_ID = 921",
+                {v.weight, v.hp, v.acceleration, v.drivability, v.performance, v.topSpeed});
+        EXPECT_EQ(rate("Sedan Derby", "Button_Setup_Cars_SelectCar", "Button_Racing_Car_Selected",
+                       "HScrollBar_AdjustRacingCars_Numbers", "Label_Setup_Cars_CarRating"),
+                  std::to_string(v.rating));
+    }
+    // The engine: E = H / W x 10 + R / 100 x 2 (10 H + R / 100 x 2 without weight), then
+    // trunc((E + F / 300) x 230 - 105).
+    const struct {
+        int weight;
+        std::int64_t rating;
+    } engines[] = {
+        {400, 107 + 838},       // (3 + 1 + 0.1) x 230 - 105
+        {0, 107 + 276148},      // (1200 + 1 + 0.1) x 230 - 105
+    };
+    for (const auto& e : engines) {
+        SCOPED_TRACE(e.weight);
+        gd->run("UPDATE EngineInfo SET hp = 120, weight = ?, engineReliability = 50, fuelmilage = 30 WHERE Engine_ID = 901",
+                {e.weight});
+        EXPECT_EQ(rate("Engine Trophy", "Button_Setup_Engine_SelectEngine", "Button_Racing_Engine_Selected",
+                       "HScrollBar_AdjustRacingEngine_Numbers", "Label_Setup_Engine_EngineRating"),
+                  std::to_string(e.rating));
     }
 }
 

@@ -130,6 +130,7 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
     bool monthEnded = false;
     EndTurnState* endTurn = nullptr;
     std::string listing;
+    scripted::ScreenScan scan;
     auto done = [&] {
         wait = 0;
         return true;
@@ -264,6 +265,16 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
              click(sheet(), "Button_UpperPanel_Results");
              seasons = visible(sheet(), "Racing_Results");
              screenshot("Racing_PastSeasons.png");
+             // The champions' table at its widest: a team name filling its 40 columns, the
+             // wins' 15, and the points.
+             sheet()->findWidget("Label_ResultsForYear_NoChampions")->hide();
+             sheet()->findWidget("Panel_ResultsForYear")->show();
+             const std::string header = "# Supplier" + std::string(30, ' ') + "Wins" + std::string(11, ' ') + "Points\n";
+             const std::string line = "10. " + std::string(35, 'W') + " " + "99 wins" + std::string(8, ' ') + "999.9\n";
+             if (auto* listing = dynamic_cast<gui::TextUser*>(sheet()->findWidget("Label_ResultsListing")))
+                 listing->setText(header + line, of->getFontName(2, 12, true), gui::ColourValue::White);
+             screenshot("Racing_PastSeasonsWidest.png");
+             scan.scan(sheet(), "PastSeasonsWidest");
              closeWindows();
              return done();
          }},
@@ -356,6 +367,7 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
     EXPECT_TRUE(monthEnded) << "the month end never ran";
     EXPECT_TRUE(standings) << listing;
     EXPECT_TRUE(seasons);
+    for (const std::string& f : scan.findings()) ADD_FAILURE() << f;
     EXPECT_TRUE(competitors);
     EXPECT_TRUE(chart);
     EXPECT_TRUE(expenses);

@@ -2,10 +2,12 @@
 // the programs' folder and a script plays input into the screen on top. From the office F6
 // opens the showroom; the vehicle list opens and a design with a stored body is put on show;
 // a rival's body stands in the room in its place; the comparison window, the catalogue and
-// the yearly sales chart page open; the office's button leads back. Screenshots of each go
+// the yearly sales chart page open; an engine fault in a click's handler is shown on the
+// screen, which goes on; the office's button leads back. Screenshots of each go
 // to the test folder.
 #include <gtest/gtest.h>
 
+#include <OgreException.h>
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
 #include <unistd.h>
@@ -30,6 +32,7 @@
 #include "data/catalogue/CarMeshPart.h"
 #include "data/core/GameData.h"
 #include "gui/List.h"
+#include "gui/TextUser.h"
 #include "gui/Sheet.h"
 #include "gui/Window.h"
 #include "screens/bodydesign/BodyScene.h"
@@ -119,6 +122,7 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
     ShowroomState* showroom = nullptr;
     auto sheet = [&] { return showroom->screen() ? showroom->screen()->sheet() : nullptr; };
     int wait = 0;
+    std::string faultText;
     bool entered = false, onShow = false, rivalOnShow = false, compared = false, catalogued = false, charted = false,
          back = false;
     auto done = [&] {
@@ -222,6 +226,30 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
              closeWindows();
              return done();
          }},
+        {"an engine fault in a click's handler", [&] {
+             if (wait++ == 0) {
+                 // A handler that fails as the engine does; the click goes through the screen's edge.
+                 gui::Widget* button = sheet()->findWidget("Button_UpperPanel_Components", false);
+                 button->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [](const gui::EventArgs&) {
+                     OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND, "Cannot find a group named TestGroup",
+                                 "ShowroomWindowTest");
+                 });
+                 float x = 0, y = 0;
+                 scripted::widgetCentre(sheet(), "Button_UpperPanel_Components", x, y);
+                 const OIS::MouseState state = scripted::pointerAt(x, y);
+                 const OIS::MouseEvent e(nullptr, state);
+                 host->mouseInput().mouseMoved(e);
+                 host->mouseInput().mousePressed(e, OIS::MB_Left);
+                 host->mouseInput().mouseReleased(e, OIS::MB_Left);
+             }
+             if (wait < 5) return false;
+             auto* label = dynamic_cast<gui::TextUser*>(sheet()->findWidget("Label_Win_Design_Error", false));
+             faultText = visible(sheet(), "Win_Design_Error") && label ? label->getText() : "";
+             screenshot("Showroom_Fault.png");
+             scan.scan(sheet(), "Fault");
+             sheet()->findWidget("Win_Design_Error")->hide();
+             return done();
+         }},
         {"back to the office", [&] {
              if (host->listener == office) {
                  back = true;
@@ -279,5 +307,7 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
     EXPECT_TRUE(compared);
     EXPECT_TRUE(catalogued);
     EXPECT_TRUE(charted);
+    // The fault is shown on the screen, which goes on to the office.
+    EXPECT_NE(faultText.find("Cannot find a group named TestGroup"), std::string::npos) << faultText;
     EXPECT_TRUE(back);
 }

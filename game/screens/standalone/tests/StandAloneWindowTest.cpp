@@ -1,5 +1,7 @@
 // The stand-alone body designer under a real window: opened from the main menu without a
-// game, a body model of a type picked and taken into the room, the body saved to a file
+// game, a body model of a type picked and taken into the room, painted with the player's
+// mouse (a click on the swatch, then one on the body), its accessory panel opened, the body
+// saved to a file
 // (a second save under the same name refused), the file listed and loaded back, a file
 // that is no body file refused with the body kept, and the game menu's way back to the
 // main menu. Screenshots of each stage go to the test folder.
@@ -10,6 +12,7 @@
 #include <OgreMesh.h>
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
+#include <OgreSubEntity.h>
 
 #include <filesystem>
 #include <fstream>
@@ -31,10 +34,12 @@
 #include "gui/List.h"
 #include "gui/Sheet.h"
 #include "gui/TextBox.h"
+#include "gui/TextUser.h"
 #include "screens/menu/MenuScreen.h"
 #include "screens/menu/MenuState.h"
 #include "screens/standalone/StandAloneDesigner.h"
 #include "screens/standalone/StandAloneDesignerState.h"
+#include "screens/studio/tests/BodyPointer.h"
 
 namespace fs = std::filesystem;
 
@@ -108,7 +113,9 @@ TEST(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
 
     std::unique_ptr<ScriptedHost> host;
     std::vector<std::string> sedanModels, loaderRows;
-    std::string firstSave, refusedWarning, loadedMesh, meshAfterBadFile;
+    std::string firstSave, refusedWarning, loadedMesh, meshAfterBadFile, meshAfterHugeNumber, hugeNumberError,
+        hugeNumberWord, paintedBody;
+    scripted::ScreenScan scan;
     bool errorShown = false;
     int changeFrame = 0, clickFrame = 0;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
@@ -132,6 +139,21 @@ TEST(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
              shot("StandAlone_MeshSelector.png");
              return click("Button_Car_DesignBody_MeshSelector_Select") && visible("Panel_BodyDesignLeft");
          }},
+        {"the body painted",
+         [&] {
+             gui::Widget* swatch = find("CarBase_Red1");
+             if (!click("Button_BodyDesign_Paint") || !swatch || !swatch->isVisibleInTree()) return false;
+             scripted::clickAt(*host, scripted::centreOf(*swatch));
+             body::BodyScene& scene = designer().scene();
+             scripted::clickAt(*host, scripted::windowPointOf(scene, scripted::bodySide(scene, 0.4f, 0)));
+             paintedBody = scene.bodyEntity()->getSubEntity("Body")->getMaterialName();
+             shot("StandAlone_Painted.png");
+             scan.scan(sheet(), "Painted");
+             if (!click("Button_BodyDesign_Accessories")) return false;
+             shot("StandAlone_Accessories.png");
+             scan.scan(sheet(), "Accessories");
+             return true;
+         }},
         {"the body saved",
          [&] {
              shot("StandAlone_Designer.png");
@@ -150,6 +172,11 @@ TEST(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
          [&] {
              auto* models = dynamic_cast<gui::List*>(find("List_DesignBody_MeshSelector"));
              if (!selectText(*models, "1900 Sedan Mk1")) return false;  // another body stands in the room
+             // The saved body again, with a length beyond a float.
+             std::string huge = firstSave;
+             const std::size_t length = huge.find('\n', huge.find("body_sedan_mk2.mesh\n")) + 1;
+             huge.replace(length, huge.find('\n', length) - length, "1e39");
+             std::ofstream(saved / "Sedan_Huge.car") << huge;
              if (!click("Button_BodyDesign_Load") || !visible("Win_Design_Car_Body_LoadCar")) return false;
              auto* files = dynamic_cast<gui::List*>(find("List_Load_VehicleList"));
              for (std::size_t i = 0; i < files->getNumberOfItems(); ++i)
@@ -161,6 +188,14 @@ TEST(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
              if (!selectText(*files, "Sedan_Other Version.car")) return false;
              errorShown = visible("Win_Design_Error");
              meshAfterBadFile = bodyMesh();
+             find("Win_Design_Error")->hide();
+             // A file whose numbers no body can hold: its own message, the body kept.
+             if (!selectText(*files, "Sedan_Huge.car")) return false;
+             if (visible("Win_Design_Error"))
+                 hugeNumberError = dynamic_cast<gui::TextUser*>(find("Label_Win_Design_Error"))->getText();
+             hugeNumberWord = of->getWord(37871);
+             meshAfterHugeNumber = bodyMesh();
+             shot("StandAlone_BodyFileRefused.png");
              find("Win_Design_Error")->hide();
              return click("Button_LoadCar") && visible("Panel_BodyDesignLeft");
          }},
@@ -202,14 +237,21 @@ TEST(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
     EXPECT_EQ(sedanModels, (std::vector<std::string>{"1900 Sedan Mk1", "1900 Sedan Mk1 Long", "1928 Sedan Mk2",
                                                       "1928 Sedan Mk2 Long", "1958 Sedan Mk3", "1958 Sedan Mk3 Long",
                                                       "1988 Sedan Mk4", "1988 Sedan Mk4 Long"}));
+    // The swatch's own click arms the paint; the click on the body puts it on.
+    EXPECT_EQ(paintedBody, "CarBase_Red1");
+    for (const std::string& f : scan.findings()) ADD_FAILURE() << f;
     EXPECT_EQ(firstSave.rfind("REV 1\nSedan\nbody_sedan_mk2.mesh\n", 0), 0u) << firstSave;
     EXPECT_NE(firstSave.find("\nAERO\n"), std::string::npos);
     EXPECT_EQ(refusedWarning, "shown");
     EXPECT_EQ(fileText(saved / "Sedan_Long Deck.car"), firstSave);
-    EXPECT_EQ(loaderRows, (std::vector<std::string>{"Sedan_Long Deck.car", "Sedan_Other Version.car"}));
+    EXPECT_EQ(loaderRows,
+              (std::vector<std::string>{"Sedan_Huge.car", "Sedan_Long Deck.car", "Sedan_Other Version.car"}));
     EXPECT_EQ(loadedMesh, "body_sedan_mk2.mesh");
     EXPECT_TRUE(errorShown);
     EXPECT_EQ(meshAfterBadFile, "body_sedan_mk2.mesh");
+    EXPECT_FALSE(hugeNumberWord.empty());
+    EXPECT_EQ(hugeNumberError, hugeNumberWord);
+    EXPECT_EQ(meshAfterHugeNumber, "body_sedan_mk2.mesh");
     // Return to Menu changes screens in the second frame after the click, not sooner.
     EXPECT_GE(changeFrame - clickFrame, 2);
     for (const char* png : {"StandAlone_MeshSelector.png", "StandAlone_Designer.png", "StandAlone_GameMenu.png"})

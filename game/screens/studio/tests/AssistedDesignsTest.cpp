@@ -19,6 +19,7 @@
 #include "gui/TextBox.h"
 #include "screens/studio/AssistedDesigns.h"
 #include "screens/studio/DesignerPanels.h"
+#include "screens/studio/VehicleDesigner.h"
 
 namespace {
 
@@ -344,6 +345,29 @@ TEST_F(Assisted, TheSizeFitsTheBiggestBayOfTheCompanysChassis) {
               fmt::format(fmt::runtime(word(12633)), "Tiny"));
 }
 
+// Design to selected: the chassis picked in the list becomes the vehicle's chassis, the
+// engine is fitted to its bay (not the company's biggest) and the window names it.
+TEST_F(Assisted, ThePickedChassisIsTheOneTheEngineFitsAndTheWindowNamesIt) {
+    studio::AssistedDesigns& a = studio();
+    chassis(1, 1950, 60, 50);
+    chassis(2, 1958, 34, 26);
+    openEngine();
+    click("Button_Assisted_Engine_DesignToSelected");
+    ASSERT_TRUE(w("Win_View_Parts").getVisible());
+    // Row 1 is the newest chassis.
+    w<gui::List>("List_Car_Design_Format_Chassis").selectItem(1);
+    click("Button_Car_Design_Format_Chassis_Select");
+    EXPECT_EQ(screen->vehicleDesigner()->vehicleChassis.Name, "Frame 2");
+    EXPECT_EQ(a.maxEngineLength, 34);
+    EXPECT_EQ(a.maxEngineWidth, 26);
+    EXPECT_LT(screen->designerPanels()->lastEngineEstimate().length, 34);
+    EXPECT_EQ(text("Label_Assisted_Engine_DesignToSelectedSelection"),
+              fmt::format(fmt::runtime(word(12641)), "Frame 2"));
+    // Opening the window again forgets the vehicle's parts.
+    openEngine();
+    EXPECT_EQ(screen->vehicleDesigner()->vehicleChassis.Chassis_ID, -1);
+}
+
 TEST_F(Assisted, NoParticularTypeSetsTheStartPositionsUnlessAContractTargetIsSet) {
     studio::AssistedDesigns& a = studio();
     openEngine();
@@ -468,16 +492,16 @@ TEST_F(Assisted, AnAssistedChassisFollowsItsTargetsAndIsBuilt) {
     EXPECT_FALSE(text("Label_Assisted_Chassis_ETS_OverallRating").empty());
 
     // An engine chosen for the vehicle that no bay can take: the message names it.
-    a.vehicleEngineId = 4;
-    a.vehicleEngineName = "Big Twelve";
-    a.vehicleEngineLength = a.vehicleEngineWidth = 500;
+    a.vehicleEngine.Engine_ID = 4;
+    a.vehicleEngine.Name = "Big Twelve";
+    a.vehicleEngine.length = a.vehicleEngine.width = 500;
     move("HScrollBar_Assisted_Chassis_Size", 0.4f);
     EXPECT_EQ(text("Label_Assisted_Chassis_DesignToSelectedSelection"),
               fmt::format(fmt::runtime(word(12642)), "Big Twelve"));
     // Nine passes ask for 0.9 + 0.4 + 0.02 = 1.32; the slider stops at its end.
     EXPECT_NEAR(chs("FD_Eng_Length"), 1.0, 1e-6);
     EXPECT_NEAR(chs("FD_Length"), 0.4 + 9 * 0.05, 1e-5);
-    a.vehicleEngineLength = a.vehicleEngineWidth = 1;
+    a.vehicleEngine.length = a.vehicleEngine.width = 1;
     move("HScrollBar_Assisted_Chassis_Size", 0.4f);
     EXPECT_EQ(text("Label_Assisted_Chassis_DesignToSelectedSelection"), fmt::format(fmt::runtime(word(12641)), "Big Twelve"));
 

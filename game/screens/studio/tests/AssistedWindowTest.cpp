@@ -1,6 +1,7 @@
 // The assisted engine, gearbox and chassis windows under a real window: in a new game's studio
 // each is opened from its picker and photographed with the estimate of the design it
-// made (PNG files in the test folder).
+// made, the engine also fitted to a chassis picked for it, which its window names (PNG
+// files in the test folder).
 #include <gtest/gtest.h>
 
 #include <OgreRenderWindow.h>
@@ -23,11 +24,15 @@
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
 #include "app/tests/ScreenReading.h"
+#include "app/tests/ScreenScan.h"
 #include "app/tests/ScriptedHost.h"
 #include "app/tests/ScriptedInput.h"
+#include "app/tests/WidestValues.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
+#include "gui/List.h"
 #include "gui/Sheet.h"
+#include "gui/TextUser.h"
 #include "screens/studio/RnDState.h"
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/StudioScreen.h"
@@ -43,6 +48,8 @@ TEST(AssistedWindow, TheEngineAndGearboxWindowsWithTheirDesigns) {
     GameData* data = world.data;
     scripted::ScreenReading reading(*data);
 
+    // A finished chassis of the company the engine can be designed to.
+    addFinishedChassis(*data);
     AppStateManager* manager = nullptr;
     RnDState* studioState = nullptr;
     AppState* office = nullptr;
@@ -60,7 +67,8 @@ TEST(AssistedWindow, TheEngineAndGearboxWindowsWithTheirDesigns) {
         w->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
         return true;
     };
-    std::string engineHP;
+    std::string engineHP, fitLabel;
+    scripted::ScreenScan scan;
     std::unique_ptr<ScriptedHost> host;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
         {"the office",
@@ -80,6 +88,19 @@ TEST(AssistedWindow, TheEngineAndGearboxWindowsWithTheirDesigns) {
          [&] {
              engineHP = std::to_string(panels()->lastEngineEstimate().hp);
              shot("AssistedWindow_Engine.png");
+             // Designed to the company's chassis: picked from the list, named in the window.
+             click("Button_Assisted_Engine_DesignToSelected");
+             gui::Sheet* sheet = studioState->screen()->sheet();
+             dynamic_cast<gui::List*>(sheet->findWidget("List_Car_Design_Format_Chassis"))->selectItem(1);
+             click("Button_Car_Design_Format_Chassis_Select");
+             fitLabel = dynamic_cast<gui::TextUser*>(sheet->findWidget("Label_Assisted_Engine_DesignToSelectedSelection"))
+                            ->getText();
+             shot("AssistedWindow_EngineFitted.png");
+             scan.scan(sheet, "EngineFitted");
+             // The widest figures the power and torque rows show.
+             EXPECT_TRUE(scripted::showWidest(sheet, {{"Label_Engine_Specs_HPVal_Assisted", "9999 hp @9999RPM"},
+                                                      {"Label_Engine_Specs_PferVal_Assisted", "9999 ft-lbs @9999 RPM"}}));
+             scan.scan(sheet, "EngineWidest");
              click("Button_Assisted_Engine_Layout_Button");
              shot("AssistedWindow_EnginePicker.png");
              click("Button_Assisted_Engine_Layout_Select");
@@ -120,7 +141,10 @@ TEST(AssistedWindow, TheEngineAndGearboxWindowsWithTheirDesigns) {
     delete of;
     LogFile::close();
     EXPECT_NE(engineHP, "0");
-    for (const char* file : {"AssistedWindow_Engine.png", "AssistedWindow_EnginePicker.png", "AssistedWindow_Gearbox.png",
+    EXPECT_EQ(fitLabel, "Fits Atlas Frame");
+    for (const std::string& f : scan.findings()) ADD_FAILURE() << f;
+    for (const char* file : {"AssistedWindow_Engine.png", "AssistedWindow_EngineFitted.png",
+                             "AssistedWindow_EnginePicker.png", "AssistedWindow_Gearbox.png",
                              "AssistedWindow_Chassis.png"})
         EXPECT_GT(fs::exists(testFolder / file) ? fs::file_size(testFolder / file) : 0u, 1000u) << file;
 }

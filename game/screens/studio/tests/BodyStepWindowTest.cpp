@@ -1,7 +1,11 @@
 // The studio's body step under a real window: from the vehicle start window through the
 // design picker, the predesigned bodies and the mesh selector into the body designer (a shape slider at two
-// settings, paint, an accessory with its mirrored twin, a decal), the body kept as a
-// file, the vehicle built with its body, and the body rebuilt from the stored rows.
+// settings, paint put on with the player's mouse, an accessory with its mirrored twin, a decal), the body
+// kept as a file, the vehicle built with its body, the body rebuilt from the stored rows, and
+// the finished vehicle with its decal on show in the showroom after the studio was left. The
+// mouse over the design room as the player moves it: a release the room takes never reaches
+// the GUI, the studio's list selector drags and lists decals, a resized decal keeps its own
+// material, and a GUI fault while the mouse moves stays inside the studio.
 // Screenshots of each stage go to the test folder.
 #include <gtest/gtest.h>
 
@@ -14,8 +18,10 @@
 #include <OgreSceneNode.h>
 #include <OgreSubEntity.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,15 +29,24 @@
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
 #include "app/tests/ScreenReading.h"
+#include "app/tests/ScreenScan.h"
 #include "app/tests/ScriptedHost.h"
 #include "app/tests/ScriptedInput.h"
+#include "app/tests/WidestValues.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
+#include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
+#include "gui/Exception.h"
 #include "gui/List.h"
+#include "gui/ListItem.h"
 #include "gui/ScrollBar.h"
 #include "gui/Sheet.h"
 #include "gui/TextBox.h"
+#include "screens/bodydesign/BodyDesigner.h"
+#include "screens/bodydesign/BodyScene.h"
+#include "screens/showroom/ShowroomScreen.h"
+#include "screens/showroom/ShowroomState.h"
 #include "screens/studio/RnDState.h"
 #include "screens/studio/StudioBodyDesign.h"
 #include "screens/studio/StudioScreen.h"
@@ -53,101 +68,163 @@ bool selectText(T& box, const std::string& text) {
     return false;
 }
 
+// The decal nodes on a body's base, in child order.
+std::vector<Ogre::SceneNode*> decalsOn(body::BodyScene& scene) {
+    std::vector<Ogre::SceneNode*> decals;
+    if (Ogre::SceneNode* base = scene.base())
+        for (Ogre::Node* child : base->getChildren()) {
+            auto* node = static_cast<Ogre::SceneNode*>(child);
+            if (node->numAttachedObjects() > 0 &&
+                body::BodyScene::isDecal(static_cast<Ogre::Entity*>(node->getAttachedObject(0))))
+                decals.push_back(node);
+        }
+    return decals;
+}
+
+std::string materialOf(Ogre::SceneNode* node) {
+    return node ? static_cast<Ogre::Entity*>(node->getAttachedObject(0))->getSubEntity(0)->getMaterialName() : "";
+}
+
 }  // namespace
 
-TEST(BodyStepWindow, FromTheStartWindowToABuiltVehicleWithItsBody) {
-    StudioWindowWorld world;
-    ASSERT_NO_FATAL_FAILURE(foundStudioWindowWorld(world, "BodyStepWindow", "BodyStep", "Veltrano body step"));
-    const fs::path testFolder = world.testFolder;
-    OF* of = world.of;
-    GameData* data = world.data;
-    scripted::ScreenReading reading(*data);
-    auto& st = data->statement();
-    st.SqlStatement(
-        "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Unit_Manu_Cost, ChassisLengthCM, ChassisWidthCM, "
-        "ChassisWeightKG, ChassisMaxEngineLength, ChassisMaxEngineWidth, Drivetrain, Frame_Type, Fr_Suspension, "
-        "Rr_Suspension, Overall_Strength, Overall_Comfort, Overall_Performance, Overall_Dependabilty, Overall, "
-        "StaticOverallPerformance, StaticOverallDependabilty, Req_Manu, YearBuilt, Status, Finished_Turns, Creator_ID) "
-        "VALUES (9001, 0, 'Atlas Frame', 900, 450, 170, 700, 40, 30, 'Rear', 'Ladder', 'Leaf', 'Leaf', 61, 55, 48, "
-        "52, 55, 50, 50, 40, 1974, 1, 0, 0)");
-    st.SqlStatement(
-        "INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, unitcost, size_cc, weight, length, width, Cylinders, "
-        "Layout, hp, rpm, torque, fuelmilage, engineFuelEco, enginePower, engineReliability, Rating_Smooth, "
-        "overallRating, UsesDisplacement, Fueltype, manureq, yearbuilt, Status, finDate, Creator_ID) VALUES (9001, 0, "
-        "'Strata Six', 1200, 3000, 450, 30, 25, '6', 'Inline', 140, 4500, 170, 19, 50, 58, 60, 52, 55, 1, 'Petrol', "
-        "40, 1974, 1, 0, 0)");
-    st.SqlStatement(
-        "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Manu_Cost, Gears, GearboxType, LoRatio, HiRatio, "
-        "Weight, OverallRating, MaxTorqueInput, StaticPerformanceRating, PowerRating, FuelRating, PerformanceRating, "
-        "ReliabiltyRating, ComfortRating, Manu_Req, YearBuilt, Status, Finish_Turns, Creator_ID) VALUES (9001, 0, "
-        "'Glide Four', 300, 4, 'Manual', 0.3, 0.8, 120, 50, 300, 50, 50, 50, 50, 50, 50, 30, 1974, 1, 0, 0)");
+class BodyStepWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(foundStudioWindowWorld(world, "BodyStepWindow", "BodyStep", "Veltrano body step"));
+        data = world.data;
+        reading.emplace(*data);
+        addFinishedParts(*data);
+    }
 
-    AppStateManager* manager = nullptr;
-    RnDState* studioState = nullptr;
-    AppState* office = nullptr;
-    int wait = 0;
-    auto sheet = [&] { return studioState->screen() ? studioState->screen()->sheet() : nullptr; };
-    auto find = [&](const std::string& name) { return sheet() ? sheet()->findWidget(name, false) : nullptr; };
-    auto visible = [&](const std::string& name) {
+    // Runs the steps from the office; false when the script stopped on a step.
+    void run(const std::vector<std::pair<std::string, ScriptedHost::Step>>& steps, int frameLimit = 600) {
+        host = std::make_unique<ScriptedHost>(*world.of, steps, frameLimit);
+        AppStateManager m(host.get());
+        manager = &m;
+        createScreens(m, {{"RnDState", makeRnDState}, {"ShowroomState", makeShowroomState}});
+        studioState = dynamic_cast<RnDState*>(m.findByName("RnDState"));
+        showroom = dynamic_cast<ShowroomState*>(m.findByName("ShowroomState"));
+        office = m.findByName("OfficeState");
+        ASSERT_TRUE(studioState && showroom && office);
+        m.start(office);
+        EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
+        m.exitAll();
+        manager = nullptr;
+    }
+    void TearDown() override {
+        if (!world.of) return;
+        world.of->shutdownGUI();
+        delete world.data;
+        delete world.of;
+        LogFile::close();
+    }
+
+    gui::Sheet* sheet() { return studioState->screen() ? studioState->screen()->sheet() : nullptr; }
+    gui::Widget* find(const std::string& name) { return sheet() ? sheet()->findWidget(name, false) : nullptr; }
+    bool visible(const std::string& name) {
         gui::Widget* w = find(name);
         return w && w->isVisibleInTree();
-    };
-    auto shot = [&](const std::string& file) {
-        scripted::screenshot(testFolder / file);
-    };
-    auto click = [&](const std::string& name) {
+    }
+    void shot(const std::string& file) {
+        scripted::screenshot(world.testFolder / file);
+    }
+    bool click(const std::string& name) {
         gui::Widget* w = find(name);
         if (!w || !w->isVisibleInTree()) return false;
         w->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
         return true;
-    };
-    auto release = [&](const std::string& name) {
+    }
+    bool release(const std::string& name) {
         gui::Widget* w = find(name);
         if (!w || !w->isVisibleInTree()) return false;
         w->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_BUTTON_UP);
         return true;
-    };
-    auto pick = [&](const std::string& kind) {
+    }
+    // The player's click on a widget, through the studio's input edge.
+    bool clickWidget(const std::string& name) {
+        gui::Widget* w = find(name);
+        if (!w || !w->isVisibleInTree()) return false;
+        scripted::clickAt(*host, scripted::centreOf(*w));
+        return true;
+    }
+    bool pick(const std::string& kind) {
         auto* list = dynamic_cast<gui::List*>(find("List_Car_Design_Format_" + kind));
         if (!list || !list->isVisibleInTree()) return false;
         list->selectItem(1);
         return click("Button_Car_Design_Format_" + kind + "_Select");
-    };
-    auto body = [&]() -> studio::StudioBodyDesign& { return *studioState->bodyDesign(); };
-    auto releaseOver = [&](const Ogre::Vector3& at) { scripted::releaseOverBody(body(), at); };
-    auto side = [&](float height, float along) { return scripted::bodySide(body(), height, along); };
+    }
+    studio::StudioBodyDesign& body() { return *studioState->bodyDesign(); }
+    body::BodyDesigner& designer() { return body().designer(); }
+    Ogre::Vector3 side(float height, float along) { return scripted::bodySide(body().scene(), height, along); }
+    gui::Point onBody(float height, float along) { return scripted::windowPointOf(body().scene(), side(height, along)); }
+
+    // The studio entered from the office, and the three parts of a sedan picked in the
+    // vehicle start window, whose OK opens the body's design picker.
+    std::vector<std::pair<std::string, ScriptedHost::Step>> toTheDesignPicker() {
+        return {
+            {"the office",
+             [this] {
+                 if (host->listener != office) return false;
+                 manager->changeAppState(studioState);
+                 return true;
+             }},
+            {"the studio",
+             [this] {
+                 if (host->listener != studioState || !sheet() || ++wait < 5) return false;
+                 return click("Button_UpperPanel_Design") && click("Button_Design_Auto") &&
+                        click("Button_Design_Auto_DesignPicker_Advance");
+             }},
+            {"the vehicle start window",
+             [this] {
+                 auto* type = dynamic_cast<gui::ComboBox*>(find("Combo_Design_Start_Auto_Type"));
+                 if (!type || !selectText(*type, "Sedan")) return false;
+                 if (!click("Button_Design_Start_Auto_Chassis") || !pick("Chassis") ||
+                     !click("Button_Design_Start_Auto_Engine") || !pick("Engine") ||
+                     !click("Button_Design_Start_Auto_Gearbox") || !pick("Gearbox"))
+                     return false;
+                 if (widestParts) {
+                     // Long part names on the tiles, as the name generator and the player make them.
+                     EXPECT_TRUE(scripted::showWidest(
+                         sheet(), {{"Button_Design_Start_Auto_Chassis", "Project Vehicle C-U12345"},
+                                   {"Button_Design_Start_Auto_Engine", "Strata Six E-W88 Overland"},
+                                   {"Button_Design_Start_Auto_Gearbox", "Four-Speed Synchro T-Q207"}}));
+                     shot("BodyStep_StartWindowWidest.png");
+                     scan.scan(sheet(), "StartWindowWidest");
+                 }
+                 // OK starts the body: the design picker, the vehicle designer put away.
+                 return click("Button_Design_Start_Auto_OK") && visible("Win_Design_CarBody_DesignPicker") &&
+                        !visible("Panel_Design_Car");
+             }},
+        };
+    }
+
+    StudioWindowWorld world;
+    GameData* data = nullptr;
+    std::optional<scripted::ScreenReading> reading;
+    std::unique_ptr<ScriptedHost> host;
+    AppStateManager* manager = nullptr;
+    RnDState* studioState = nullptr;
+    ShowroomState* showroom = nullptr;
+    AppState* office = nullptr;
+    int wait = 0;
+    bool widestParts = false;  // the start window shown with long part names and scanned
+    scripted::ScreenScan scan;
+};
+
+TEST_F(BodyStepWindow, FromTheStartWindowToABuiltVehicleWithItsBodyOnShowInTheShowroom) {
+    const fs::path testFolder = world.testFolder;
     std::vector<studio::VehicleBodyScene*> seen;
     float shortLength = 0, longLength = 0;
     std::vector<body::BodyScene::Row> designed, rebuilt;
-    std::string bodyFile, predesignMesh;
+    std::string bodyFile, predesignMesh, paintedBody;
     long long carId = -1, storedRows = -1;
+    std::size_t decalsShown = 0;
+    bool faultShown = true;
+    widestParts = true;
+    auto roomSheet = [&] { return showroom->screen() ? showroom->screen()->sheet() : nullptr; };
 
-    std::unique_ptr<ScriptedHost> host;
-    std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
-        {"the office",
-         [&] {
-             if (host->listener != office) return false;
-             manager->changeAppState(studioState);
-             return true;
-         }},
-        {"the studio",
-         [&] {
-             if (host->listener != studioState || !sheet() || ++wait < 5) return false;
-             return click("Button_UpperPanel_Design") && click("Button_Design_Auto") &&
-                    click("Button_Design_Auto_DesignPicker_Advance");
-         }},
-        {"the vehicle start window",
-         [&] {
-             auto* type = dynamic_cast<gui::ComboBox*>(find("Combo_Design_Start_Auto_Type"));
-             if (!type || !selectText(*type, "Sedan")) return false;
-             if (!click("Button_Design_Start_Auto_Chassis") || !pick("Chassis") ||
-                 !click("Button_Design_Start_Auto_Engine") || !pick("Engine") ||
-                 !click("Button_Design_Start_Auto_Gearbox") || !pick("Gearbox"))
-                 return false;
-             // OK starts the body: the design picker, the vehicle designer put away.
-             return click("Button_Design_Start_Auto_OK") && visible("Win_Design_CarBody_DesignPicker") &&
-                    !visible("Panel_Design_Car");
-         }},
+    std::vector<std::pair<std::string, ScriptedHost::Step>> steps = toTheDesignPicker();
+    const std::vector<std::pair<std::string, ScriptedHost::Step>> more = {
         {"the design picker",
          [&] {
              shot("BodyStep_Picker.png");
@@ -177,6 +254,7 @@ TEST(BodyStepWindow, FromTheStartWindowToABuiltVehicleWithItsBody) {
              EXPECT_TRUE(visible("Button_Car_DesignBody_MeshSelector_Return"));
              EXPECT_FALSE(visible("Button_Car_DesignBody_MeshSelector_Return_Assisted"));
              shot("BodyStep_MeshSelector.png");
+             scan.scan(sheet(), "BodyStep_MeshSelector");
              return click("Button_Car_DesignBody_MeshSelector_Select") && visible("Panel_BodyDesignLeft");
          }},
         {"the shape sliders",
@@ -193,25 +271,30 @@ TEST(BodyStepWindow, FromTheStartWindowToABuiltVehicleWithItsBody) {
              slider->setPercentage(1);
              longLength = body().measure().length;
              shot("BodyStep_Shape_Long.png");
+             scan.scan(sheet(), "BodyStep_Shape_Long");
              return true;
          }},
         {"the paint",
          [&] {
-             if (!click("Button_BodyDesign_Paint") || !release("CarBase_Red1")) return false;
-             releaseOver(side(0.4f, 0));
+             // The player's mouse: a click on the swatch, then one on the body.
+             if (!click("Button_BodyDesign_Paint") || !clickWidget("CarBase_Red1")) return false;
+             scripted::clickAt(*host, onBody(0.4f, 0));
+             paintedBody = body().scene().bodyEntity()->getSubEntity("Body")->getMaterialName();
              return true;
          }},
         {"an accessory and its twin",
          [&] {
              shot("BodyStep_Paint.png");
+             scan.scan(sheet(), "BodyStep_Paint");
              // No tutorial runs: painting leaves no tutorial frame on the studio.
              EXPECT_FALSE(visible("Image_Tutorial_HighlightRed"));
              if (!click("Button_BodyDesign_Accessories")) return false;
              auto* sections = dynamic_cast<gui::ComboBox*>(find("Combo_Accessories_Section"));
-             if (!sections || !selectText(*sections, "Mirrors") ||
-                 !release("Button_DesignBody_AccessorySelect_Side Mirror"))
-                 return false;
-             releaseOver(side(0.62f, -0.1f));
+             if (!sections || !selectText(*sections, "Mirrors")) return false;
+             shot("BodyStep_AccessorySelection.png");
+             scan.scan(sheet(), "BodyStep_AccessorySelection");
+             if (!release("Button_DesignBody_AccessorySelect_Side Mirror")) return false;
+             scripted::releaseOverBody(body(), side(0.62f, -0.1f));
              return click("Button_Accessories_Finish");
          }},
         {"a decal",
@@ -220,12 +303,13 @@ TEST(BodyStepWindow, FromTheStartWindowToABuiltVehicleWithItsBody) {
              if (!sections || !selectText(*sections, "Decals") ||
                  !release("Button_DesignBody_AccessorySelect_Decal_Racing Number"))
                  return false;
-             releaseOver(side(0.4f, 0.05f));
+             scripted::releaseOverBody(body(), side(0.4f, 0.05f));
              return true;
          }},
         {"the body kept as a file",
          [&] {
              shot("BodyStep_Accessories.png");
+             scan.scan(sheet(), "BodyStep_Accessories");
              designed = body().scene().rows();
              if (!click("Button_BodyDesign_Finished") || !visible("Win_Design_Car_Body_SaveCar")) return false;
              auto* name = dynamic_cast<gui::TextBox*>(find("TextBox_SaveCar"));
@@ -251,28 +335,59 @@ TEST(BodyStepWindow, FromTheStartWindowToABuiltVehicleWithItsBody) {
              shot("BodyStep_Rebuilt.png");
              return click("Button_UpperPanel_ReturnOffice");
          }},
-        {"back in the office", [&] { return host->listener == office; }},
+        {"back in the office",
+         [&] {
+             if (host->listener != office) return false;
+             // The months of its development have passed: the vehicle stands in the showroom.
+             data->run("UPDATE CarInfo SET Completion_Time = 0 WHERE Car_ID = ?", {carId});
+             data->setFinishedTutorial("Showroom1");
+             manager->changeAppState(showroom);
+             wait = 0;
+             return true;
+         }},
+        {"the showroom's vehicle list",
+         [&] {
+             if (host->listener != showroom || !roomSheet() || ++wait < 5) return false;
+             float x = 0, y = 0;
+             if (!scripted::widgetCentre(roomSheet(), "Button_UpperPanel_ListCars", x, y)) return false;
+             scripted::clickAt(*host, gui::Point(x, y));
+             wait = 0;
+             return true;
+         }},
+        {"the decorated vehicle on show",
+         [&] {
+             auto* list = dynamic_cast<gui::List*>(roomSheet()->findWidget("List_VehicleList", false));
+             if (wait++ == 0) {
+                 for (std::size_t i = 0; list && i < list->getNumberOfItems(); ++i)
+                     if (list->getItem(static_cast<int>(i))->getText().find("Roadster") != std::string::npos)
+                         scripted::clickAt(*host, scripted::centreOf(*list->getItem(static_cast<int>(i))));
+                 return false;
+             }
+             if (wait < 20) return false;
+             if (wait == 20) {
+                 body::BodyScene* shown = showroom->bodyScene();
+                 decalsShown = shown && shown->hasBody() ? decalsOn(*shown).size() : 0;
+                 gui::Widget* fault = roomSheet()->findWidget("Win_Design_Error", false);
+                 faultShown = fault && fault->isVisibleInTree();
+                 scan.scan(roomSheet(), "DecoratedVehicle");
+                 // The panels put away, and the view turned a little toward the decal's side.
+                 for (const char* panel : {"Panel_VehicleListLeft", "Panel_ViewCarInfo_Main", "Panel_HIstory_Main"})
+                     roomSheet()->findWidget(panel)->hide();
+                 showroom->turnView(-25, true);
+             }
+             if (wait < 30) return false;
+             scripted::screenshot(testFolder / "Showroom_DecoratedVehicle.png");
+             return true;
+         }},
     };
-    host = std::make_unique<ScriptedHost>(*of, steps);
-    {
-        AppStateManager m(host.get());
-        manager = &m;
-        createScreens(m, {{"RnDState", makeRnDState}});
-        studioState = dynamic_cast<RnDState*>(m.findByName("RnDState"));
-        office = m.findByName("OfficeState");
-        ASSERT_TRUE(studioState && office);
-        m.start(office);
-        EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
-        m.exitAll();
-    }
-    of->shutdownGUI();
+    steps.insert(steps.end(), more.begin(), more.end());
+    run(steps, 900);
     const std::string userFolder = (fs::current_path() / "Veltrano" / "SavedCars").string();
-    delete data;
-    delete of;
-    LogFile::close();
 
     EXPECT_EQ(predesignMesh, "body_sedan_mk3.mesh");
     EXPECT_GT(longLength, shortLength) << "the deck's length slider lengthens the body";
+    // The swatch's own release arms the paint; the click on the body puts it on.
+    EXPECT_EQ(paintedBody, "CarBase_Red1");
     // The body, the mirror and its twin, and the decal, stored and rebuilt alike.
     ASSERT_EQ(designed.size(), 4u);
     EXPECT_EQ(designed[0].material.find("Body=CarBase_Red1") != std::string::npos, true) << designed[0].material;
@@ -287,6 +402,132 @@ TEST(BodyStepWindow, FromTheStartWindowToABuiltVehicleWithItsBody) {
     }
     EXPECT_EQ(designed[3].mesh, "DECAL");
     EXPECT_TRUE(fs::exists(fs::path(userFolder) / bodyFile)) << bodyFile;
-    for (const char* png : {"BodyStep_MeshSelector.png", "BodyStep_Shape_Long.png", "BodyStep_Accessories.png"})
+    // The showroom builds the body with its decal, the studio's decal group long gone.
+    EXPECT_EQ(decalsShown, 1u);
+    EXPECT_FALSE(faultShown);
+    for (const std::string& f : scan.findings()) ADD_FAILURE() << f;
+    for (const char* png : {"BodyStep_MeshSelector.png", "BodyStep_Shape_Long.png", "BodyStep_Accessories.png",
+                            "Showroom_DecoratedVehicle.png"})
         EXPECT_GT(fs::exists(testFolder / png) ? fs::file_size(testFolder / png) : 0u, 1000u) << png;
+}
+
+// The mouse over the design room as the player moves it through the studio's input edge.
+TEST_F(BodyStepWindow, TheRoomsReleasesTheListSelectorAndAResizedDecalsMaterial) {
+    std::string chosenAfterSecondButton, stampedMaterial, rowAfterDrag, nodeAfterDrag, resizedMaterial,
+        secondRow, secondHidden, secondNode;
+    float dragDistance = -1;
+    int releasesSeen = -1, releasesSeenAfterDrag = -1, listRows = -1;
+    bool guiFaultLeftTheStudio = false;
+
+    std::vector<std::pair<std::string, ScriptedHost::Step>> steps = toTheDesignPicker();
+    const std::vector<std::pair<std::string, ScriptedHost::Step>> more = {
+        {"a body of the mesh selector",
+         [&] {
+             if (!click("Button_Design_CarBody_DesignPicker_Custom")) return false;
+             auto* models = dynamic_cast<gui::List*>(find("List_DesignBody_MeshSelector"));
+             if (!models || models->getNumberOfItems() == 0) return false;
+             models->selectItem(0);
+             return click("Button_Car_DesignBody_MeshSelector_Select") && visible("Panel_BodyDesignLeft");
+         }},
+        {"a decal chosen, another's button then refused",
+         [&] {
+             if (!click("Button_BodyDesign_Accessories")) return false;
+             auto* sections = dynamic_cast<gui::ComboBox*>(find("Combo_Accessories_Section"));
+             if (!sections || !selectText(*sections, "Decals") ||
+                 !clickWidget("Button_DesignBody_AccessorySelect_Decal_Racing Number"))
+                 return false;
+             // While a decal waits for the body, a release over a widget is the room's: the
+             // second button's release never reaches it.
+             clickWidget("Button_DesignBody_AccessorySelect_Decal_Company Badge");
+             chosenAfterSecondButton = designer().chosenItemName;
+             scripted::clickAt(*host, onBody(0.4f, 0.05f));
+             stampedMaterial = materialOf(body().scene().selectedNode);
+             return true;
+         }},
+        {"the list selector drags the decal chosen in it",
+         [&] {
+             auto* lock = dynamic_cast<gui::CheckBox*>(find("CheckBox_AccessoryControls_LockAccessorySelector"));
+             auto* list = dynamic_cast<gui::List*>(find("List_ListAccessorySelector"));
+             if (!lock || !list) return false;
+             lock->setChecked(true);
+             if (list->getNumberOfItems() != 1) return false;
+             list->selectItem(0);
+             // Pressed beside the decal, not on it: the list's decal follows the pointer.
+             const gui::Point end = onBody(0.35f, -0.2f);
+             scripted::dragThrough(*host, onBody(0.45f, 0.25f), end, 6);
+             Ogre::SceneNode* node = body().scene().selectedNode;
+             const body::DecalProjection* r = node ? body().scene().projectionOf(node->getName()) : nullptr;
+             if (r) {
+                 const gui::Point at = scripted::windowPointOf(body().scene(), r->position);
+                 dragDistance = std::hypot(at.x - end.x, at.y - end.y);
+             }
+             nodeAfterDrag = node ? node->getName() : "";
+             gui::ListItem* row = dynamic_cast<gui::ComboBox*>(find("Combo_ListAccessorySelectorHidden"))->getSelectedItem();
+             rowAfterDrag = row ? row->getText() : "";
+             return true;
+         }},
+        {"a drag's release over a button is the room's",
+         [&] {
+             gui::Widget* finish = find("Button_Accessories_Finish");
+             if (!finish || !finish->isVisibleInTree()) return false;
+             releasesSeen = 0;
+             finish->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_BUTTON_UP, [&](const gui::EventArgs&) { ++releasesSeen; });
+             scripted::dragThrough(*host, onBody(0.45f, 0.25f), scripted::centreOf(*finish), 6);
+             releasesSeenAfterDrag = releasesSeen;
+             return true;
+         }},
+        {"a resized decal keeps its own material",
+         [&] {
+             // A second decal of another kind chosen and stamped, then the first chosen in the list.
+             if (!clickWidget("Button_Accessories_Finish")) return false;
+             if (!clickWidget("Button_DesignBody_AccessorySelect_Decal_Company Badge")) return false;
+             scripted::clickAt(*host, onBody(0.5f, -0.3f));
+             auto* list = dynamic_cast<gui::List*>(find("List_ListAccessorySelector"));
+             auto* hidden = dynamic_cast<gui::ComboBox*>(find("Combo_ListAccessorySelectorHidden"));
+             listRows = static_cast<int>(list->getNumberOfItems());
+             if (listRows == 2) {
+                 secondRow = list->getItem(1)->getText();
+                 secondHidden = hidden->getItem(1)->getText();
+                 secondNode = body().scene().selectedNode ? body().scene().selectedNode->getName() : "";
+             }
+             list->selectItem(0);
+             dynamic_cast<gui::HScrollBar*>(find("Hscrolls_DesignAccessory_Generated_Width"))->setPercentage(0.5f);
+             resizedMaterial = materialOf(body().scene().selectedNode);
+             return true;
+         }},
+        {"a GUI fault while the mouse moves",
+         [&] {
+             gui::Widget* probe = find("Button_Accessories_Finish");
+             if (!probe) return false;
+             probe->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_MOVE, [](const gui::EventArgs&) {
+                 throw gui::Exception("a handler of the test failed");
+             });
+             const gui::Point at = scripted::centreOf(*probe);
+             const OIS::MouseState state = scripted::pointerAt(at.x + 2, at.y);
+             const OIS::MouseEvent e(nullptr, state);
+             try {
+                 studioState->mouseMoved(e);
+             } catch (const gui::Exception&) {
+                 guiFaultLeftTheStudio = true;
+             }
+             return true;
+         }},
+    };
+    steps.insert(steps.end(), more.begin(), more.end());
+    run(steps, 600);
+
+    EXPECT_EQ(chosenAfterSecondButton, "Decal_Racing Number");
+    EXPECT_EQ(stampedMaterial, "decal_racing_number");
+    // The decal followed the pointer: re-projected under its end point, its list row naming its new node.
+    EXPECT_GE(dragDistance, 0);
+    EXPECT_LT(dragDistance, 2) << "the decal lies where the drag ended (window pixels)";
+    EXPECT_FALSE(nodeAfterDrag.empty());
+    EXPECT_EQ(rowAfterDrag, nodeAfterDrag);
+    EXPECT_EQ(releasesSeenAfterDrag, 0) << "the GUI saw the drag's release";
+    // A decal stamped while the list selector is on joins the list.
+    EXPECT_EQ(listRows, 2);
+    EXPECT_EQ(secondRow, "decal_company_badge 2");
+    EXPECT_EQ(secondHidden, secondNode);
+    EXPECT_EQ(resizedMaterial, "decal_racing_number");
+    EXPECT_FALSE(guiFaultLeftTheStudio);
 }

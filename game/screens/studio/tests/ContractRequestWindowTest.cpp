@@ -222,6 +222,22 @@ TEST_F(ContractRequestWindowTest, ADesignRowIsItsTextAndTwentyWide) {
     EXPECT_FLOAT_EQ(parts.getItem(0)->getWidth(), text + 20);
 }
 
+// A limit the customer asks for is converted as an upper bound, never shown below what it
+// asks; the design's own figure as it is. 100 hp are 74.57 kW: asked 75 kW, built 74 kW.
+TEST_F(ContractRequestWindowTest, ARequestedLimitIsShownRoundedUpInThePlayersUnit) {
+    services->units.power = "kw";
+    services->words[12581] = "{0} kW";
+    addRequest(1, 2, "Army Depot", -1, -1, 100);
+    addEngine("Big Six", 100, 1000);
+    click("Button_FleetContract_Engine");
+    // The engine rows: the unit price (always), then the power.
+    EXPECT_EQ(text("Label_ContractRequest_Cat2"), fake->getWord(673) + ":");
+    EXPECT_EQ(text("Label_ContractRequest_ReqVal2"), "75 kW");
+    EXPECT_EQ(text("Label_ContractRequest_YourVal2"), "74 kW");
+    // Met: an equal figure in the stored unit meets the limit whatever the rounding shows.
+    EXPECT_EQ(text("Label_ContractRequest_Warning"), fake->getWord(12481));
+}
+
 TEST_F(ContractRequestWindowTest, AnEngineRequestStartsTheAssistedEngineAimedAtIt) {
     addRequest(1, 6, "Army Depot");
     addRequest(2, 2, "Bay Couriers", -1, -1, 120);

@@ -146,27 +146,28 @@ TEST_F(DesignTradingTest, TheLicenceMenuOpensTheOffersOfItsKindWithFiltersAndSor
     EXPECT_TRUE(shown("TextBox_Contract_Filer_Engine_FinancesRoyal"));
 }
 
-TEST_F(DesignTradingTest, NumbersThatAreNoNumbersAreRefusedAndLeaveTheList) {
+TEST_F(DesignTradingTest, AFilterBoxThatHoldsNoNumberListsNothing) {
     addRivalEngine(1, "Older Six", 1958, 90, 120, 880, 15000, 3000);
     click("Button_Contract_Engine");
     chooseCompany(0);
     ASSERT_EQ(rows(), "Older Six");
-    for (const char* typed : {"1,500", "1.2.3", ".", "1234567890123456789012345678901234567890"}) {
+    // Pasted past the box's filter: the listing fails, showing the header on page 1 of 1.
+    for (const char* typed : {"1,500", "1.2.3", ".", "1234567890123456789012345678901234567890", "1' OR 1=1 --"}) {
         SCOPED_TRACE(typed);
         w<gui::TextBox>("TextBox_Contract_Filer_Engine_SpecsHPHP").setText(typed);
         fake->sounds.clear();
         click("Button_Contract_Engine_FilterApply");
-        EXPECT_TRUE(w("Win_Design_Error").getVisible());
-        EXPECT_EQ(text("Label_Win_Design_Error"), formatPattern(fake->getWord(33600), 33600, typed));
-        EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
-        EXPECT_EQ(rows(), "Older Six");
-        w("Win_Design_Error").hide();
+        EXPECT_EQ(rows(), "");
+        EXPECT_EQ(offers().getNumberOfItems(), 1u);
+        EXPECT_EQ(text("Label_Contract_OutsourceParts_Page"), formatPattern(fake->getWord(13812), 13812, 1, 1));
+        EXPECT_FALSE(w("Win_Design_Error").getVisible());
+        EXPECT_TRUE(fake->sounds.empty());
     }
-    // A value bound as a value: a quote in a box is just a refused number, never SQL.
-    w<gui::TextBox>("TextBox_Contract_Filer_Engine_SpecsHPHP").setText("1' OR 1=1 --");
+    // The value was bound as a value, never run as SQL.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo"), "1");
+    w<gui::TextBox>("TextBox_Contract_Filer_Engine_SpecsHPHP").setText("90");
     click("Button_Contract_Engine_FilterApply");
     EXPECT_EQ(rows(), "Older Six");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo"), "1");
 }
 
 TEST_F(DesignTradingTest, PagesHoldFortyOffersEach) {
@@ -254,12 +255,26 @@ TEST_F(DesignTradingTest, LicensingAndBuyingARivalsEngineBookWhatTheDealMakes) {
     chooseCompany(0);
     type("TextBox_Contract_Buy_Amount_Puchase_HowMany", "24");
     EXPECT_EQ(text("Label_Contract_Buy_Amount_Puchase_PerMonth"), formatPattern(fake->getWord(14469), 14469, "3"));
-    // A pasted "1,500" is refused with a message; no contract is opened.
-    w<gui::TextBox>("TextBox_Contract_Buy_Amount_Puchase_HowMany").setText("1,500");
+    // No units: nothing is bought, silently; the digits before a point count.
+    w<gui::TextBox>("TextBox_Contract_Buy_Amount_Puchase_HowMany").setText("0.9");
+    fake->sounds.clear();
     click("Button_Contract_Buy_Purchase");
     EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted"), "0");
-    EXPECT_EQ(text("Label_Win_Design_Error"), formatPattern(fake->getWord(33600), 33600, "1,500"));
-    w<gui::TextBox>("TextBox_Contract_Buy_Amount_Puchase_HowMany").setText("24");
+    EXPECT_TRUE(fake->sounds.empty());
+    // More units than the contract rules can count: refused with the deal's message, no
+    // contract opened.
+    for (const char* typed : {"100000001", "2147483647", "99999999999"}) {
+        SCOPED_TRACE(typed);
+        w<gui::TextBox>("TextBox_Contract_Buy_Amount_Puchase_HowMany").setText(typed);
+        click("Button_Contract_Buy_Purchase");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted"), "0");
+        EXPECT_EQ(text("Label_Win_Design_Error"), fake->getWord(33601));
+    }
+    std::int64_t design = 1;  // the engine, bought by the unit (kind 6)
+    EXPECT_FALSE(
+        gd->contractImplement(true, design, 6, 0, 0, 0, false, false, GameData::kLargestUnitOrder + 1, "", "Too Many"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted"), "0");
+    w<gui::TextBox>("TextBox_Contract_Buy_Amount_Puchase_HowMany").setText("24.9");
     click("Button_Contract_Buy_Purchase");
     EXPECT_EQ(value("SELECT CompID || '|' || UnitsNeeded || '|' || UnitsNeededPerMonth || '|' || UnitPrice FROM "
                     "ContractsGranted"),
@@ -277,10 +292,33 @@ TEST_F(DesignTradingTest, LicensingAndBuyingARivalsEngineBookWhatTheDealMakes) {
     EXPECT_EQ(text("Label_Contract_Manage_Status"), fake->getWord(12410));
     type("TextBox_Contract_Manage_OrderMore", "25");
     EXPECT_EQ(text("Label_Contract_OrderMorePerMonth"), formatPattern(fake->getWord(14469), 14469, "3"));
+    w<gui::TextBox>("TextBox_Contract_Manage_OrderMore").setText("100000001");
+    click("Button_Contract_Manage_OrderMore");
+    EXPECT_EQ(text("Label_Win_Design_Error"), fake->getWord(33601));
+    EXPECT_EQ(text("Label_Contract_Manage_Ordered"), formatPattern(fake->getWord(12417), 12417, "24"));
     click("Button_Contract_Manage_TerminateContract");
     EXPECT_EQ(text("Label_Contract_Manage_Status"), fake->getWord(12409));
     EXPECT_FALSE(shown("Button_Contract_Manage_TerminateContract"));
     EXPECT_TRUE(shown("Button_Contract_Manage_Status_Info"));
+    // The preview and the order read the digits before a point.
+    for (const auto& [typed, perMonth] : {std::pair<const char*, const char*>{"25.5", "3"}, {"12.0", "2"}, {"", "1"}}) {
+        type("TextBox_Contract_Manage_OrderMore", typed);
+        EXPECT_EQ(text("Label_Contract_OrderMorePerMonth"), formatPattern(fake->getWord(14469), 14469, perMonth)) << typed;
+    }
+    w<gui::TextBox>("TextBox_Contract_Manage_OrderMore").setText("1.5");
+    click("Button_Contract_Manage_OrderMore");
+    EXPECT_EQ(value("SELECT UnitsNeeded || '|' || UnitsNeededPerMonth || '|' || NoRenewl FROM ContractsGranted"), "1|1|0");
+    EXPECT_EQ(text("Label_Contract_Manage_Status"), fake->getWord(12410));
+    // A supplier gone: no more orders, the rest of the view stays.
+    gd->run("UPDATE CompanyList SET ACTIVE = 0 WHERE ID = 71", {});
+    w<gui::List>("List_Contract_Manage_Models").clearSelection();
+    w<gui::List>("List_Contract_Manage_Models").selectItem(0);
+    for (const char* hidden : {"Label_Contract_Manage_OrderMore", "TextBox_Contract_Manage_OrderMore",
+                               "Button_Contract_Manage_OrderMore"})
+        EXPECT_FALSE(shown(hidden)) << hidden;
+    EXPECT_TRUE(w("Label_Contract_OrderMorePerMonth").getVisible());
+    EXPECT_EQ(text("Label_Contract_Manage_DeadCompany"), formatPattern(fake->getWord(12396), 12396, "Apex Motors"));
+    EXPECT_TRUE(shown("Button_Contract_Manage_TerminateContract"));
 }
 
 TEST_F(DesignTradingTest, OfferingOwnDesignsShowsRecommendedTermsAndWithdrawsThem) {
@@ -510,6 +548,24 @@ TEST_F(DesignTradingTest, AVehicleOnOfferShowsEveryFigureOfItsTechnicalData) {
               fake->getFontName(1, 10, true));
 }
 
+// An engine's induction of more than 20 letters drops the player's font offset; letters are
+// counted, not the bytes an accented letter takes.
+TEST_F(DesignTradingTest, AnInductionNameIsMeasuredInLetters) {
+    fake->video.fontSizeOffset = 2;
+    addRivalEngine(1, "Older Six", 1958, 90, 120, 880, 15000, 3000);
+    addRivalEngine(2, "Newer Vee", 1959, 150, 50, 300, 2000, -1);
+    gd->run("UPDATE EngineInfo SET Induction = CASE Engine_ID WHEN 2 THEN ? ELSE ? END",
+            {std::string("Turbo \xC3\xA0 \xC3\xA9tage double"), std::string("Turbo \xC3\xA0 \xC3\xA9tage doubles")});
+    click("Button_Contract_Engine");
+    chooseCompany(0);
+    ASSERT_EQ(rows(), "Newer Vee Older Six");
+    // 20 letters in 22 bytes keep the offset; 21 letters drop it.
+    for (const auto& [row, font] : {std::pair<int, const char*>{1, "Sans.14"}, {2, "Sans.12"}}) {
+        offers().selectItem(row);
+        EXPECT_EQ(w<gui::TextUser>("Label_EngineSpec_InductionVAL").getTextSegments().front().font, font) << row;
+    }
+}
+
 TEST_F(DesignTradingTest, TheFinanceFiltersHelpAndNotesFollowTheDealKind) {
     gd->run("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Status, YearBuilt, Finished_Turns, Unit_Sell_Price, "
             "RebadgeSellPrice, RebadgeBuyFromCompID, RoyalityModel, ShareSource) VALUES (5, 71, 'Rival Frame', 1, "
@@ -521,16 +577,21 @@ TEST_F(DesignTradingTest, TheFinanceFiltersHelpAndNotesFollowTheDealKind) {
     const char* const royalty[] = {"TextBox_Contract_Filer_Chassis_FinancesRoyal",
                                    "Button_Contract_Filer_Chassis_FinancesRoyal_Help", "Label_Contract_Filer_Chassis_Finances",
                                    "Label_Contract_Filer_Chassis_FinancesInfo"};
+    // The royalty box's caption: the royalty with its colon under licence, the purchase word
+    // (no colon) under purchase, unchanged under platform sharing.
+    const std::string purchase = fake->getWord(2969), royal = fake->getWord(1392) + ":";
     struct Case {
         const char* radio;
         bool signingShown, royaltyShown;
+        const std::string& caption;
     };
-    for (const Case& c : {Case{"RadioButton_Radio_Contract_Purchase", false, true},
-                          Case{"RadioButton_Radio_Contract_PlatformSharing", false, false},
-                          Case{"RadioButton_Radio_Contract_License", true, true}}) {
+    for (const Case& c : {Case{"RadioButton_Radio_Contract_Purchase", false, true, purchase},
+                          Case{"RadioButton_Radio_Contract_PlatformSharing", false, false, purchase},
+                          Case{"RadioButton_Radio_Contract_License", true, true, royal}}) {
         w<gui::RadioButton>(c.radio).select();
         for (const char* n : signing) EXPECT_EQ(shown(n), c.signingShown) << c.radio << ": " << n;
         for (const char* n : royalty) EXPECT_EQ(shown(n), c.royaltyShown) << c.radio << ": " << n;
+        EXPECT_EQ(text("Label_Contract_Filer_Chassis_FinancesRoyal"), c.caption) << c.radio;
     }
     EXPECT_EQ(text("Label_Contract_Filer_Chassis_FinancesInfo"), fake->getWord(12596));
     // A help button speaks through the tutorial window.

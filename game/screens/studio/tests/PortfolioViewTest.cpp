@@ -177,7 +177,7 @@ TEST_F(Portfolio, EnginePageShowsDisplacementOnlyWhenTheEngineHasOne) {
     click("Button_View_Engine");
     const std::vector<std::string> l = lines();
     ASSERT_EQ(l.size(), 3u);
-    EXPECT_EQ(cell(l[1], 3), "(no displacement) Turbine");
+    EXPECT_EQ(cell(l[1], 3), fake->getWord(108) + " Turbine");
     EXPECT_EQ(cell(l[2], 3).substr(cell(l[2], 3).size() - 4), " I 4");
     EXPECT_FALSE(w("Label_EngineView_DisplacementVal").getVisible());
     EXPECT_FALSE(w("Label_EngineView_BoreStroke").getVisible());
@@ -187,6 +187,29 @@ TEST_F(Portfolio, EnginePageShowsDisplacementOnlyWhenTheEngineHasOne) {
     select(2);
     EXPECT_TRUE(w("Label_EngineView_DisplacementVal").getVisible());
     EXPECT_EQ(text("Label_EngineView_BoreStrokeVal"), "Bore 85mm Stroke 90mm ");
+}
+
+// An induction name longer than 20 letters drops the player's font offset; letters are
+// counted, not the bytes an accented letter takes. The used-in list is in the labels' font.
+TEST_F(Portfolio, ThePartPagesCountLettersAndListTheirUsersInTheLabelsFont) {
+    fake->video.fontSizeOffset = 2;
+    enterStudio();
+    gd->run("INSERT INTO EngineInfo (Company_ID, Name, Status, yearbuilt, finDate, UsesDisplacement, size_cc, Layout, "
+            "Cylinders, Induction) VALUES (0, 'Alpha', 1, 1959, 0, 1, 2000, 'I', '4', ?), "
+            "(0, 'Beta', 1, 1958, 0, 1, 2000, 'I', '4', ?)",
+            {std::string("Turbo \xC3\xA0 \xC3\xA9tage double"), std::string("Turbo \xC3\xA0 \xC3\xA9tage doubles")});
+    click("Button_View_Engine");
+    const struct {
+        int line;
+        const char* font;
+    } rows[] = {{1, "Sans.14"}, {2, "Sans.12"}};  // 20 letters in 22 bytes; 21 letters
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.line);
+        select(r.line);
+        EXPECT_EQ(w<gui::TextUser>("Label_Engine_InductionVAL").getTextSegments().front().font, r.font);
+        for (gui::ListItem* row : w<gui::List>("List_ViewParts_UsedIn").getItems())
+            EXPECT_EQ(row->getTextSegments().front().font, "Sans.14");
+    }
 }
 
 // A vehicle's view: its figures, the bought-in costs added to its unit cost without

@@ -5,6 +5,7 @@
 
 #include "gui/TextUser.h"
 #include "gui/Window.h"
+#include "gui/testing/WordRows.h"
 #include "localization/ScreenTexts.h"
 #include "screens/studio/StudioSheet.h"
 #include "screens/studio/tests/StudioFixture.h"
@@ -28,6 +29,17 @@ protected:
     std::string shown(const std::string& name) { return w<gui::TextUser>(name).getText(); }
     std::string fontOf(const std::string& name) { return w<gui::TextUser>(name).getTextSegments().front().font; }
 };
+
+// The words the studio's widgets must show, held here as data: once the studio is entered
+// each row's widget shows its word followed by its literal, so a table row with another word
+// fails.
+TEST_F(StudioPanelTexts, EveryWordedWidgetShowsItsOwnWord) {
+    const gui::testing::WordRow rows[] = {
+#include "StudioPanelWordRows.inc"
+    };
+    enterStudio();
+    gui::testing::expectWordedWidgets(*screen->sheet(), rows, [&](int id) { return fake->getWord(id); });
+}
 
 // The player's font offset is 2: rows follow it unless they are fixed.
 TEST_F(StudioPanelTexts, EveryRowShowsItsWordFontAndColourOnTheLiveSheet) {

@@ -581,9 +581,22 @@ TEST_F(StudioFixture, TradingAndRequestFiltersAreFilledAtConstruction) {
     for (const char* combo : {"Combo_ContractRequest_Type", "Combo_ContractRequest_Cats"})
         EXPECT_EQ(w<gui::ComboBox>(combo).getSelectedItem(), nullptr) << combo;
 
+    // The modify windows take their words with the trading window's, when group 2 is first set up.
+    auto textOf = [&](const char* name) { return w<gui::TextUser>(name).getText(); };
+    EXPECT_EQ(textOf("Button_ModVehicle_NewModelYear"), "");
     screen->initWindowGroup(2);
     EXPECT_EQ(w<gui::Window>("Win_Mod_Contract").getTitleBarText(),
               fake->getWord(750) + "/" + fake->getWord(13821) + "/" + fake->getWord(13817));
+    EXPECT_EQ(textOf("Button_ModVehicle_NewModelYear"), fake->getWord(2254));
+    EXPECT_EQ(textOf("Label_Design_Engine_ModifyEngineInfo_ReliabityRating"), fake->getWord(868) + ":");
+    EXPECT_EQ(textOf("Label_Contract_Specs_Chassis_EngineLength"), fake->getWord(729) + " ");
+    EXPECT_EQ(textOf("Button_Engine_ModifyEngineInfo_View"), fake->getWord(12671));
+    EXPECT_EQ(textOf("Button_Engine_ModifyEngineInfo_Redesign"), fake->getWord(2414));
+    // Leaving and coming back keeps them.
+    screen->exit();
+    ASSERT_TRUE(screen->enter());
+    screen->initWindowGroup(2);
+    EXPECT_EQ(textOf("Button_Chassis_ModifyChassisInfo_Redesign"), fake->getWord(2414));
 }
 
 // The assisted vehicle opens with a fresh name, the year's vehicle types and its

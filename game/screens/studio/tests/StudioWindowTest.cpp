@@ -26,6 +26,7 @@
 #include "app/ScreenStubs.h"
 #include "app/tests/ScreenReading.h"
 #include "app/tests/ScreenScan.h"
+#include "app/tests/WidestValues.h"
 #include "app/tests/ScriptedHost.h"
 #include "app/tests/ScriptedInput.h"
 #include "app/tests/TourPages.h"
@@ -243,6 +244,17 @@ TEST(StudioWindow, OfficeToStudioAndBack) {
          [&] {
              // Shown without opening: its part buttons have no pictures yet.
              shot("StudioWindow_AssistedVehicle.png");
+             // Long part names on its tiles, as the assisted vehicle writes them.
+             for (const auto& [tile, name] : std::vector<std::pair<std::string, std::string>>{
+                      {"Button_Design_Assisted_Auto_Chassis", "Project Vehicle C-U12345"},
+                      {"Button_Design_Assisted_Auto_Engine", "Strata Six E-W88 Overland"},
+                      {"Button_Design_Assisted_Auto_Gearbox", "Four-Speed Synchro T-Q207"}}) {
+                 auto* button = dynamic_cast<gui::TextUser*>(sheet()->findWidget(tile));
+                 button->setText(name, of->getFontName(1, 12), gui::ColourValue::White);
+                 of->fitTextToWidget(button);
+             }
+             shot("StudioWindow_AssistedVehicleParts.png");
+             scan.scan(sheet(), "AssistedVehicleParts");
              sheet()->findWidget("Win_Design_Auto_Assisted")->hide();
              click("Button_UpperPanel_Contracts");
              if (!click("Button_FleetContract_Engine")) return false;
@@ -433,6 +445,7 @@ TEST(StudioWindow, PortfolioViewPages) {
         w->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
         return true;
     };
+    scripted::ScreenScan scan;
     std::unique_ptr<ScriptedHost> host;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
         {"the office",
@@ -450,6 +463,14 @@ TEST(StudioWindow, PortfolioViewPages) {
         {"the engine's page",
          [&] {
              shot("Portfolio_Engines.png");
+             // The widest valve and fuel, induction, and bore and stroke the page can show.
+             gui::Sheet* sheet = studioState->screen()->sheet();
+             EXPECT_TRUE(scripted::showWidest(
+                 sheet, {{"Label_Engine_FuelVAL", "Variable Valve Timing High-Octane Petrol"},
+                         {"Label_Engine_InductionVAL", "Mechanical Fuel Injection"},
+                         {"Label_EngineView_BoreStrokeVal", "Bore 999mm Stroke 999mm "}}));
+             scan.scan(sheet, "EngineWidest");
+             shot("Portfolio_EnginesWidest.png");
              return click("Button_ViewParts_Chassis");
          }},
         {"the chassis's page",
@@ -604,7 +625,8 @@ TEST(StudioWindow, PortfolioViewPages) {
     delete data;
     delete of;
     LogFile::close();
-    for (const char* file : {"Portfolio_Engines.png", "Portfolio_Chassis.png", "Portfolio_Gearbox.png",
+    for (const std::string& f : scan.findings()) ADD_FAILURE() << f;
+    for (const char* file : {"Portfolio_Engines.png", "Portfolio_EnginesWidest.png", "Portfolio_Chassis.png", "Portfolio_Gearbox.png",
                              "Portfolio_Vehicle.png", "Portfolio_ModifyEngine.png", "Portfolio_ModifyGearbox.png",
                              "Portfolio_Vehicles.png", "Portfolio_VehicleTrim.png", "Portfolio_Refit.png",
                              "Portfolio_FormatChassis.png", "Portfolio_FormatChassisDetails.png", "Portfolio_Redesign.png", "Portfolio_VehiclePartChange.png",

@@ -375,6 +375,39 @@ TEST_F(VehicleDesignerTest, PickedPartsShowTheDataLayersEstimate) {
     EXPECT_EQ(text("Label_Design_Car_EST_DesigntCostVAL"), "$" + addThousandsSeparators(std::to_string(moved.designCost)));
 }
 
+// The gold stars are the type's weight plus the chosen buyers' offsets, quality the luxury
+// offset plus a tenth of the income bracket. Worked by hand on set C's bounds:
+// performance 0.5 + 0.05 (age 0) + 0.05 (gender 0) = 0.6, above 0.55: three and a half;
+// quality with age 1 (luxury offset 0) and income 4 = 0.4, within 0.35..0.45: two and a half;
+// power 0.5 - 0.05 (age 1) - 0.05 (gender 1) = 0.4: two and a half; luxury 0.5 - 0.05 (age 0)
+// = 0.45, not above 0.45: two and a half.
+TEST_F(VehicleDesignerTest, GoldStarsAddTheBuyersOffsetsToTheTypesWeights) {
+    chassis(1, "Frame");
+    engine(1, "Six");
+    gearbox(1, "Box");
+    sql("UPDATE CarTypes SET Rating_Performance = 0.5, Rating_Luxury = 0.5, Rating_Power = 0.5");
+    enter();
+    composeVehicle();
+    struct Row {
+        int age, gender, income;
+        const char* image;
+        const char* picture;
+    };
+    const Row rows[] = {
+        {0, 0, 4, "Image_Design_Car_EST_PerformanceRating_Recommend", "3hstarGOLD.dds"},
+        {1, 0, 4, "Image_Design_Car_EST_QualityRating_Recommend", "2hstarGOLD.dds"},
+        {1, 1, 4, "Image_Design_Car_EST_PowerRate_Recommended", "2hstarGOLD.dds"},
+        {0, 0, 4, "Image_Design_Car_EST_LuxuryRating_Recommended", "2hstarGOLD.dds"},
+    };
+    for (const Row& r : rows) {
+        w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Age").selectItem(r.age);
+        w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Gender").selectItem(r.gender);
+        w<gui::ComboBox>("Combo_Design_Car_Design_Demo_Income").selectItem(r.income);
+        vd->estimateVehicleDesign();
+        EXPECT_EQ(w<gui::Image>(r.image).getImageName(), r.picture) << r.image << " age " << r.age;
+    }
+}
+
 // A sub-model redoing only part of the design has no pace to choose: the slider and its
 // caption, end words and help go, the slider back at the middle; a full design offers them.
 TEST_F(VehicleDesignerTest, ThePaceRowGoesWhereThePaceChangesNothing) {

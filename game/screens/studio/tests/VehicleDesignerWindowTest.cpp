@@ -44,25 +44,7 @@ TEST(VehicleDesignerWindow, StartWindowDesignerAndRatings) {
     OF* of = world.of;
     GameData* data = world.data;
     scripted::ScreenReading reading(*data);
-    auto& st = data->statement();
-    st.SqlStatement(
-        "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Unit_Manu_Cost, ChassisLengthCM, ChassisWidthCM, "
-        "ChassisWeightKG, ChassisMaxEngineLength, ChassisMaxEngineWidth, Drivetrain, Frame_Type, Fr_Suspension, "
-        "Rr_Suspension, Overall_Strength, Overall_Comfort, Overall_Performance, Overall_Dependabilty, Overall, "
-        "StaticOverallPerformance, StaticOverallDependabilty, Req_Manu, YearBuilt, Status, Finished_Turns, Creator_ID) "
-        "VALUES (9001, 0, 'Atlas Frame', 900, 450, 170, 700, 40, 30, 'Rear', 'Ladder', 'Leaf', 'Leaf', 61, 55, 48, "
-        "52, 55, 50, 50, 40, 1974, 1, 0, 0)");
-    st.SqlStatement(
-        "INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, unitcost, size_cc, weight, length, width, Cylinders, "
-        "Layout, hp, rpm, torque, fuelmilage, engineFuelEco, enginePower, engineReliability, Rating_Smooth, "
-        "overallRating, UsesDisplacement, Fueltype, manureq, yearbuilt, Status, finDate, Creator_ID) VALUES (9001, 0, "
-        "'Strata Six', 1200, 3000, 450, 30, 25, '6', 'Inline', 140, 4500, 170, 19, 50, 58, 60, 52, 55, 1, 'Petrol', "
-        "40, 1974, 1, 0, 0)");
-    st.SqlStatement(
-        "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Manu_Cost, Gears, GearboxType, LoRatio, HiRatio, "
-        "Weight, OverallRating, MaxTorqueInput, StaticPerformanceRating, PowerRating, FuelRating, PerformanceRating, "
-        "ReliabiltyRating, ComfortRating, Manu_Req, YearBuilt, Status, Finish_Turns, Creator_ID) VALUES (9001, 0, "
-        "'Glide Four', 300, 4, 'Manual', 0.3, 0.8, 120, 50, 300, 50, 50, 50, 50, 50, 50, 30, 1974, 1, 0, 0)");
+    addFinishedParts(*data);
 
     AppStateManager* manager = nullptr;
     RnDState* studioState = nullptr;

@@ -275,9 +275,15 @@ TEST_F(VehicleWindow, RefitBuildsFromTheStoredBody) {
     refits.selectItem(0);
     EXPECT_TRUE(shown("Panel_RefitNoBody"));
     EXPECT_EQ(text("Label_Refit_NoBodyOnFileBody"), "No body is on file for this vehicle, so it cannot be refitted.");
+    // An action then builds nothing and says nothing more: the refit window is only rebuilt.
+    w("Win_Design_Error").hide();
+    fake->sounds.clear();
     click("Button_Refit_NewTrim");
-    EXPECT_EQ(text("Label_Win_Design_Error"), "No body is on file for this vehicle, so it cannot be refitted.");
+    EXPECT_FALSE(w("Win_Design_Error").getVisible());
+    EXPECT_TRUE(fake->sounds.empty());
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo"), "3");
+    EXPECT_TRUE(shown("Win_Mod_Refit"));
+    EXPECT_TRUE(shown("Panel_RefitNoBody"));
 }
 
 // The vehicle modification tutorial from its offer to its end: Go turns the explaining

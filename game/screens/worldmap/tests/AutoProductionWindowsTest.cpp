@@ -235,6 +235,16 @@ TEST_F(AutoProductionWindowsTest, TheDistrictWindowGivesEveryFactoryTheSameLimit
     n<gui::CheckBox>("CheckBox_FactoryAutoProduction_MarqueLimit_District").setChecked(false);
     EXPECT_TRUE(n("Label_FactoryAutoProduction_DistrictDifference").getVisible());
     EXPECT_EQ(textOf("Label_FactoryAutoProduction_DistrictDifference"), word(31465));
+
+    // A district without factories: Apply has nothing to store and still sounds its success.
+    gd->exec("DELETE FROM FactoryInfo WHERE Company_ID = 0");
+    n("Win_FactoryAutoProduction_District").hide();
+    n("Win_Design_Error").hide();
+    press("Button_District_Factory_Produce");
+    ASSERT_TRUE(n("Win_FactoryAutoProduction_District").getVisible());
+    press("Button_FactoryAutoProduction_Apply_District");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_FALSE(n("Win_Design_Error").getVisible());
 }
 
 TEST_F(AutoProductionWindowsTest, WithoutAutoProduceProduceOpensTheProductionWindows) {

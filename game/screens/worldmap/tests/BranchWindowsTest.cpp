@@ -427,11 +427,6 @@ TEST_F(BranchWindowsTest, DistrictVehicleSelectorPricesAndWithdrawsAtEveryBranch
     EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(1805));
     n("Win_Design_Error").hide();
     n<gui::List>(list).selectItem(row);
-    price.setText("");
-    press("Button_BranchMod_CarSelection_AddCar_District");
-    EXPECT_EQ(fake->sounds.back(), "Error");
-    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(27092));
-    EXPECT_EQ(offers(), "");
 
     // 0.25 x 20004 + 1 = 5,002 km, delivered only within the player's district West.
     struct Case {
@@ -460,8 +455,8 @@ TEST_F(BranchWindowsTest, DistrictVehicleSelectorPricesAndWithdrawsAtEveryBranch
     }
     gd->autoProduce = false;
 
-    // A stored distance shows on the slider exactly, so storing again without moving it keeps
-    // 100 km (a slider at 99 / 20004 would read back 99).
+    // A stored distance sits on the slider at 100 / 20004, which reads back as 101 km when
+    // stored again without moving it.
     gd->exec("UPDATE CarDistro SET MaxDistance = 100 WHERE Car_ID = 902");
     press("Button_Branch_DistributeSelector_District");
     n<gui::List>(list).selectItem(rowOf(list, "Oak Roadster"));
@@ -469,12 +464,53 @@ TEST_F(BranchWindowsTest, DistrictVehicleSelectorPricesAndWithdrawsAtEveryBranch
     EXPECT_EQ(textOf("Label_BS_BranchSelected_ShippingDistancetVal_District"), fake->formatWord(14928, "62"));
     price.setText("5200");
     press("Button_BranchMod_CarSelection_AddCar_District");
-    EXPECT_EQ(offers(), "2:5200/100/0[] 3:5200/100/0[]");
+    EXPECT_EQ(offers(), "2:5200/101/0[] 3:5200/101/0[]");
 
     n<gui::List>(list).selectItem(rowOf(list, "Oak Roadster"));
     press("Button_BranchMod_CarSelection_RemoveCar_District");
     EXPECT_EQ(fake->sounds.back(), "Success");
     EXPECT_EQ(offers(), "");
+
+    // An empty price reads 0, and Add at 0 takes the vehicle off every branch of the district.
+    n<gui::List>(list).selectItem(rowOf(list, "Oak Roadster"));
+    price.setText("5200");
+    press("Button_BranchMod_CarSelection_AddCar_District");
+    ASSERT_EQ(number("SELECT COUNT(*) FROM CarDistro WHERE Car_ID = 902 AND SellPrice = 5200"), 2);
+    n<gui::List>(list).selectItem(rowOf(list, "Oak Roadster"));
+    price.setText("");
+    press("Button_BranchMod_CarSelection_AddCar_District");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(offers(), "");
+    EXPECT_EQ(value("SELECT RecentReport FROM PlayerActions ORDER BY rowid DESC LIMIT 1"), fake->getWord(17123));
+}
+
+// The district selector opens without a branch in the district; the city selector opens
+// again on its first row.
+TEST_F(BranchWindowsTest, SelectorsOpenOnTheirFirstRowTheDistrictsWithoutABranch) {
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, CarType, "
+             "unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) VALUES (902, 0, 0, 'Roadster', 'Oak', 1, "
+             "1, 1, 'Sedan', 900, 20, 1, 0, 0, 1920), (903, 0, 0, 'Alpha', 'Oak', 1, 1, 1, 'Sedan', 700, 20, 1, 0, 0, "
+             "1919)");
+    screen->selectCity("2");
+    press("Button_CityInfo_Branch");
+    press("Button_Branch_DistributeSelector");
+    auto& city = n<gui::List>("List_BranchMod_CarSelection_AviableCars");
+    ASSERT_EQ(city.getNumberOfItems(), 3u);
+    city.selectItem(2);
+    n("Window_BranchMod_CarSelector").hide();
+    press("Button_Branch_DistributeSelector");
+    ASSERT_FALSE(city.getSelection().empty());
+    EXPECT_EQ(city.getSelection().front()->getIndex(), 1);
+
+    openWest();
+    gd->exec("DELETE FROM BranchInfo WHERE Company_ID = 0");
+    press("Button_Branch_DistributeSelector_District");
+    EXPECT_TRUE(n("Window_BranchMod_CarSelector_District").getVisible());
+    EXPECT_FALSE(n("Win_Design_Error").getVisible());
+    auto& district = n<gui::List>("List_BranchMod_CarSelection_AviableCars_District");
+    EXPECT_EQ(district.getNumberOfItems(), 3u) << "the header and the company's two vehicles";
+    ASSERT_FALSE(district.getSelection().empty());
+    EXPECT_EQ(district.getSelection().front()->getIndex(), 1);
 }
 
 TEST_F(BranchWindowsTest, CityAndDistrictSelectorsOpenTogetherEachPriceTheirOwnPick) {
@@ -744,7 +780,23 @@ TEST_F(BranchSelectorTest, ModifyAllPricesEveryBranchCityOrNoneWhenOneWriteFails
     press("Button_ModBranch_SoldAt_ModiAll");
     EXPECT_EQ(fake->sounds.back(), "Success");
     EXPECT_EQ(offers(), "2:931@1500 3:931@1500");
-    EXPECT_EQ(lastAction().substr(lastAction().find(':') + 1), fake->formatWord(17093, "Elm Comet", "1,500"));
+    EXPECT_EQ(lastAction().substr(lastAction().find(':') + 1), fake->formatWord(17093, "Elm Comet", "1500"));
+
+    // A price of 0 (an empty box, or text without digits) takes the vehicle off: Add in this
+    // city, Modify all at every branch, each with its log line and "Success".
+    l.selectItem(rowOf(list, "Elm Comet"));
+    price.setText("");
+    press("Button_BranchMod_CarSelection_AddCar");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(offers(), "3:931@1500");
+    EXPECT_EQ(lastAction().substr(lastAction().find(':') + 1),
+              fake->formatWord(17094, "Elm Comet", gd->getCityNameFromID(2), "0"));
+    l.selectItem(rowOf(list, "Elm Comet"));
+    price.setText("x");
+    press("Button_ModBranch_SoldAt_ModiAll");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(offers(), "");
+    EXPECT_EQ(lastAction().substr(lastAction().find(':') + 1), fake->formatWord(17093, "Elm Comet", "0"));
 }
 
 TEST_F(BranchWindowsTest, LineSetInformationClosesWithItsButtonAndTheReturnKey) {
@@ -929,8 +981,9 @@ TEST_F(BranchDetailsTest, DistrictDetailsSumTheBranchCitiesAndAverageTheirPositi
     EXPECT_EQ(label("DistrictLockedVal"), "West");
     EXPECT_EQ(segment("Label_BS_BranchSelected_DistrictLockedVal_District").font, fake->getFontName(1, 12));
     EXPECT_EQ(textOf("TextBox_ModBranch_SellFor_SellPrice_District"), "2500");
+    // The district's 4,000 km sit at 4000 / 20004, which read back as 4,001.
     const float slider = n<gui::ScrollBar>("HScrollBar_ModBranch_SetShippingDistance_District").getPercentage();
-    EXPECT_EQ(worldmap::shippingReach(slider, false), 4000);
+    EXPECT_EQ(worldmap::shippingReach(slider, false), 4001);
     EXPECT_EQ(n<gui::ScrollBar>("HScrollBar_SDP_ShipDist").getPercentage(), slider) << "mirrored";
     // Every branch delivers within West: the lock is ticked with West chosen.
     EXPECT_TRUE(n<gui::CheckBox>("CheckBox_ModBranch_SetShippingDistrictLock_District").getChecked());
@@ -1122,7 +1175,7 @@ TEST_F(DistrictCompetitionTest, EachVehicleOnceWithItsMeanPriceAndSummedSalesThe
     pickDistrict("Elm Comet");
     // The Comet: (2,400 + 2,601) / 2 = 2,500 truncated, 25 + 5 = 30 sold; used: 3 + 4.
     const std::vector<std::string> expected = {
-        "Vehicle Price Sold Type rating Rating Kind",
+        "Model Price Sold Type rating Rating Kind",
         "1919 Ash Bison $0 41 55 60 Sedan",
         "1920 Elm Comet $2,500 30 71 64 Sedan",
         "1919 Ash Wagon $1,800 30 55 60 Sedan",
@@ -1145,12 +1198,12 @@ TEST_F(DistrictCompetitionTest, EachVehicleOnceWithItsMeanPriceAndSummedSalesThe
     EXPECT_EQ(rows().back(), "---- Used Coupe vehicles N/A 0 N/A N/A Coupe");
 }
 
-TEST_F(DistrictCompetitionTest, TheHeaderSpansAFixedWidthAndOnlyTheDistrictListScrollsSideways) {
+TEST_F(DistrictCompetitionTest, TheHeaderSpansAFixedWidthAndBothListsScrollSideways) {
     offer(2, 921, 2400, 5000, 0, 40, 25);
     pickDistrict("Elm Comet");
     auto& list = n<gui::List>("List_BS_CarSelection_Competition_District");
     EXPECT_FLOAT_EQ(list.getItem(0)->getWidth(), 900 * gui::Root::getSingleton().getGUIScale());
-    // A row's text wider than the list shows the district's bar; the city list hides its own.
+    // A row's text wider than the list shows its bar, in the district's list and the city's.
     EXPECT_GT(dynamic_cast<gui::ListItem*>(list.getItem(1))->getTextWidth(), list.getWidth());
     EXPECT_TRUE(list.getHScrollBar()->getVisible());
     // A vehicle row is its text and 20 (at the GUI scale) wide.
@@ -1162,7 +1215,7 @@ TEST_F(DistrictCompetitionTest, TheHeaderSpansAFixedWidthAndOnlyTheDistrictListS
     pickCity("Elm Comet");
     auto& city = n<gui::List>("List_BS_CarSelection_Competition");
     EXPECT_GT(dynamic_cast<gui::ListItem*>(city.getItem(1))->getTextWidth(), city.getWidth());
-    EXPECT_FALSE(city.getHScrollBar()->getVisible());
+    EXPECT_TRUE(city.getHScrollBar()->getVisible());
 }
 
 TEST_F(DistrictCompetitionTest, PagesTurnWithinBoundsAndAPickStartsAtTheFirst) {

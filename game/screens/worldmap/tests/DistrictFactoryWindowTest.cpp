@@ -342,6 +342,27 @@ TEST_F(DistrictFactoryWindowTest, UpgradeSumsTheFactoriesAndSkipsOnesAlreadyUpgr
     EXPECT_EQ(textOf("Label_District_FactoryUpgrade_Upper_CurrentFactoryLinesVAL"), "30");
     EXPECT_EQ(textOf("Label_District_FactoryUpgrade_Upper_NewFactoryLinesVAL"), "32");
     EXPECT_EQ(textOf("Label_District_FactoryUpgrade_Upper_ChangeFactoryLinesVAL"), "2");
+    // Each factory city is picked in turn, its city window closed again: Pine comes last.
+    EXPECT_EQ(screen->selectedCity(), "3");
+    EXPECT_FALSE(n("Window_CityInfo").getVisible());
+    // The monthly sum keeps its size whatever the player's font offset; the cost does so from
+    // ten digits on.
+    auto fontOf = [&](const char* label) { return n<gui::TextUser>(label).getTextSegments().front().font; };
+    EXPECT_EQ(fontOf("Label_District_FactoryUpgrade_UpperHeader"), fake->getFontName(1, 12));
+    EXPECT_EQ(fontOf("Label_District_FactoryUpgrade_Upper_MonthlyCostsVAL"), fake->getFontName(1, 12, true));
+    struct CostFont {
+        const char* capita;
+        bool fixed;
+    } costFonts[] = {{"1000", false}, {"100000000", true}};
+    for (const CostFont& c : costFonts) {
+        gd->exec(std::string("UPDATE CitiesInfo SET City_CAP = ") + c.capita + " WHERE City_ID = 3");
+        press("Button_District_FactoryUpgrade_Lower_Minor");
+        std::string digits;
+        for (char ch : textOf("Label_District_FactoryUpgrade_Upper_CostsVAL"))
+            if (ch >= '0' && ch <= '9') digits += ch;
+        EXPECT_EQ(digits.size() >= 10, c.fixed) << digits;
+        EXPECT_EQ(fontOf("Label_District_FactoryUpgrade_Upper_CostsVAL"), fake->getFontName(1, 12, c.fixed)) << c.capita;
+    }
     // City 2 has one upgrade behind it: three months against Pine's two, so April.
     gd->exec("UPDATE FactoryInfo SET UpgradingAmount = 1 WHERE City_ID = 2 AND Company_ID = 0");
     press("Button_District_FactoryUpgrade_Lower_Minor");
@@ -434,13 +455,11 @@ TEST_F(DistrictFactoryWindowTest, ProductionSpreadsTheLinesOverTheDistrictAndSto
               "2:3,3:2");
     EXPECT_EQ(number("SELECT SUM(MaxMonth_Build) FROM CarManufactor WHERE Car_ID = 900"), shown);
 
-    // A typed amount that is no whole number is refused; 0 takes every line away again.
+    // Every pass of the bars and the change is logged.
+    EXPECT_EQ(value("SELECT RecentReport FROM PlayerActions ORDER BY rowid DESC LIMIT 1"), fake->getWord(17118));
+    // The box reads its leading digits: "x" asks for nothing and takes every line away again.
     auto& box = n<gui::TextBox>("TextBox_District_FactoryMod_Production_Amount");
-    box.setText("1e3");
-    press("Button_District_FactoryMod_Production_AmountApply");
-    EXPECT_EQ(fake->sounds.back(), "Error");
-    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(27047));
-    box.setText("0");
+    box.setText("x");
     press("Button_District_FactoryMod_Production_AmountApply");
     EXPECT_FLOAT_EQ(n<gui::ScrollBar>("HScrollBar_District_FactoryMod_AssignLines").getPercentage(), 0.0f);
     press("Button_District_FactoryMod_MakeChanges");
@@ -452,9 +471,9 @@ TEST_F(DistrictFactoryWindowTest, ADatabaseErrorNeverMakesADistrictCityLookFree)
     n<gui::ComboBox>("Combo_DistrictSelection_District").selectItem(1);
     gd->exec("ALTER TABLE FactoryInfo RENAME TO FactoryInfoGone");
     press("Button_DistrictSelection_Factory");
+    // No city reads as free, and none as being built: there is nothing to show.
     EXPECT_FALSE(n("Panel_District_FactoryBuild").getVisible());
-    EXPECT_TRUE(n("Panel_District_FactoryNoBuild").getVisible());
-    EXPECT_FALSE(n("Button_District_Factory_NoBuildFactory_Cancel").getVisible());
+    EXPECT_FALSE(n("Panel_District_FactoryNoBuild").getVisible());
 }
 
 TEST_F(DistrictFactoryWindowTest, ThePanelAsksContractDemandByKindAndNeedsADistrictForDemandInReach) {

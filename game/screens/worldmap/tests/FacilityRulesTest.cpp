@@ -96,6 +96,13 @@ TEST(FacilityRules, FactoryEstimateEdges) {
     EXPECT_EQ(resize.shown, static_cast<std::int64_t>(static_cast<float>(resize.net) * 0.85f));
     EXPECT_GE(resize.months, build.months);
 
+    // A technology share of 0.65 raises the months' power to 5^(0.65 / 1.3 + 1) = 5^1.5.
+    in = city1920();
+    in.t = 0.65f;
+    e = estimateFactory(in);
+    EXPECT_EQ(e.months, static_cast<int>(fastPow(5, 1.5f) * (e.rating / 100 + 2) +
+                                         fastPow(1.01f, 21) * 12 * (static_cast<float>(e.lines) / e.fullLines)));
+
     // Without infrastructure the land term still has a value: no division by zero.
     in = city1920();
     in.infrastructure = 0;

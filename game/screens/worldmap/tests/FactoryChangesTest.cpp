@@ -216,6 +216,38 @@ TEST_F(FactoryChangesTest, DetailsWithoutAFinishedFactorySayWhy) {
               fake->formatWord(17104, gd->getCityNameFromID(3)));
 }
 
+// The sale panel shows the details' figures: a tenth of the building cost, last month's staff,
+// labour and whole expenditure; a factory still being built is not for sale.
+TEST_F(FactoryChangesTest, SaleShowsTheDetailsFiguresAndWaitsForAFinishedFactory) {
+    screen->selectCity("3");
+    press("Button_CityInfo_Factories");
+    n<gui::ScrollBar>("HScrollBar_BuildFactory_FactoryLines").setPercentage(0.5f);
+    press("Button_BuildFactory_Build");
+    gd->exec("UPDATE FactoryInfo SET Finish_Turns = 4, Built_Cost = 1234567 WHERE Company_ID = 0 AND City_ID = 3");
+    press("Button_Factory_Sell");
+    EXPECT_FALSE(n("Panel_FactorySell").getVisible());
+    EXPECT_TRUE(n("Panel_FactoryNoBuild").getVisible());
+    EXPECT_EQ(textOf("Label_Factory_NoBuildFactory_Message"), fake->formatWord(629, 4));
+    press("Button_FactoryClose_Yes");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 3"), "1");
+
+    gd->exec("UPDATE FactoryInfo SET Finish_Turns = 0 WHERE Company_ID = 0 AND City_ID = 3");
+    // December 1919: 120 x 450 + 30,000 + 12,500 = 96,500 spent, 12,500 of it on 800 workers.
+    gd->exec("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, UnitCost, Cost_Labor, "
+             "Cost_FactoryLines, Employees) VALUES (23040, 3, 1, 120, 450, 12500, 30000, 800)");
+    press("Button_Factory_Sell");
+    ASSERT_TRUE(n("Panel_FactorySell").getVisible());
+    EXPECT_EQ(textOf("Label_CloseFactory_Info"), fake->formatWord(492, "123,456", "800", "12,500", "96,500"));
+    press("Button_Factory_Sell");
+    EXPECT_TRUE(n("Panel_FactorySell").getVisible());
+    const std::size_t actions = static_cast<std::size_t>(number("SELECT COUNT(*) FROM PlayerActions"));
+    press("Button_FactoryClose_Yes");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 3"), "0");
+    EXPECT_FALSE(n("Window_Factory").getVisible());
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(static_cast<std::size_t>(number("SELECT COUNT(*) FROM PlayerActions")), actions);
+}
+
 TEST_F(FactoryChangesTest, StockListColumnsFitTheLongestVehicleUnderAHeaderThatCannotBePicked) {
     finishedFactoryIn3();
     auto& list = n<gui::List>("List_FactoryView_BuiltInArea");
@@ -223,7 +255,7 @@ TEST_F(FactoryChangesTest, StockListColumnsFitTheLongestVehicleUnderAHeaderThatC
     // No stock: the header alone, its first column 12 characters although "Stock" is 5.
     ASSERT_EQ(list.getNumberOfItems(), 1u);
     EXPECT_FALSE(list.getItem(0)->getEnabled());
-    EXPECT_EQ(list.getItem(0)->getText(), cell("Stock", 12) + " " + cell("Vehicle", 9) + " Scrap value");
+    EXPECT_EQ(list.getItem(0)->getText(), cell("Stock", 12) + " " + cell("Model", 7) + " Scrap value");
 
     gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, CarType, "
              "unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) VALUES (900, 0, 0, "
@@ -237,7 +269,7 @@ TEST_F(FactoryChangesTest, StockListColumnsFitTheLongestVehicleUnderAHeaderThatC
     // In the monospace font every character is as wide as "A": the vehicle column is the
     // longest vehicle's 43 characters and 2 more.
     const std::string longest = "1920 Deluxe Grand Touring Limousine Special";
-    EXPECT_EQ(list.getItem(0)->getText(), cell("Stock", 12) + " " + cell("Vehicle", 45) + " Scrap value");
+    EXPECT_EQ(list.getItem(0)->getText(), cell("Stock", 12) + " " + cell("Model", 45) + " Scrap value");
     // A tenth of 37 x 900 and of 12,345 x 500.
     EXPECT_EQ(list.getItem(1)->getText(), cell("37", 12) + " " + cell(longest, 45) + " $3,330");
     EXPECT_EQ(list.getItem(2)->getText(), cell("12345", 12) + " " + cell("1919 Elm Wagon", 45) + " $617,250");
@@ -259,8 +291,10 @@ TEST_F(FactoryChangesTest, RetoolShowsItsEstimateBooksTheChosenShareAndThenHasNo
     EXPECT_FLOAT_EQ(n<gui::ScrollBar>("HScrollBar_ModFactory_RetoolAmount").getPercentage(), 1.0f);
 
     n<gui::ScrollBar>("HScrollBar_ModFactory_RetoolAmount").setPercentage(0.5f);
+    const std::size_t sounds = fake->sounds.size();
     press("Button_ModFactory_Mod");
-    EXPECT_EQ(fake->sounds.back(), "Success");
+    // The retool itself is silent: the details it returns to show what it did.
+    EXPECT_EQ(fake->sounds.size(), sounds);
     EXPECT_TRUE(n("Panel_FactorViewDetails").getVisible());
     // The equipment is as new again: no wear.
     EXPECT_EQ(textOf("Label_FactoryView_WearHaderVal"), "0%");
@@ -329,6 +363,7 @@ TEST_F(FactoryChangesTest, UpgradeEstimatesEachSizeAndQueuesTheChosenOne) {
         EXPECT_EQ(textOf("Label_FactoryUpgrade_Upper_NewFactoryLinesVAL"), r.lines) << r.button;
         EXPECT_EQ(textOf("Label_FactoryUpgrade_Upper_ChangeFactoryLinesVAL"), r.change) << r.button;
         EXPECT_EQ(textOf("Label_FactoryUpgrade_UpperHeader"), fake->formatWord(14969, fake->words.at(r.sizeWord)));
+        EXPECT_EQ(n<gui::TextUser>("Label_FactoryUpgrade_UpperHeader").getTextSegments().front().font, "Sans.12");
     }
     // Maximum from January with no upgrade made: six months on.
     EXPECT_EQ(textOf("Label_FactoryUpgrade_Upper_FinishTimeVAL"), "7/1/1920");

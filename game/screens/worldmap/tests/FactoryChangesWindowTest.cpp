@@ -357,6 +357,9 @@ TEST_F(FactoryChangesWindow, RetoolUpgradeAndAContractAssigned) {
              click(mapSheet(), "Button_DistrictSelection_Factory");
              if (!visible(mapSheet(), "Panel_District_FactorViewDetails")) return false;
              screenshot("WorldMap_DistrictFactories.png");
+             click(mapSheet(), "Button_District_Factory_Upgrade");
+             if (!visible(mapSheet(), "Panel_District_FactoryUpgrade")) return false;
+             screenshot("WorldMap_DistrictFactoryUpgrade.png");
              click(mapSheet(), "Button_District_Factory_Build");
              if (!visible(mapSheet(), "Panel_District_FactoryBuild")) return false;
              screenshot("WorldMap_DistrictFactoryBuild.png");

@@ -245,7 +245,7 @@ TEST_F(MapCoreTest, TheCompetitionTablePadsSixColumnsAndPagesByForty) {
     // Vehicle 17+2, Price 6+2, Sold 4+2, Type rating 11+2, Rating 6+2, Kind 5+2.
     auto table = core().competitionTable({mine, used}, 1, false, pages);
     ASSERT_EQ(table.size(), 3u);
-    EXPECT_EQ(table[0].text, "Vehicle              Price     Sold    Type rating    Rating    Kind   ");
+    EXPECT_EQ(table[0].text, "Model                Price     Sold    Type rating    Rating    Kind   ");
     EXPECT_EQ(table[1].text, "1920 Oak Roadster    $3,100    4       55             60        Sedan  ");
     EXPECT_TRUE(table[1].player);
     EXPECT_EQ(table[2].text, "---- Used            N/A       12      N/A            N/A       Sedan  ");
@@ -303,6 +303,34 @@ TEST_F(MapCoreTest, TheCompetitionWindowListsByCompanyOrByType) {
     press("Button_ViewComp_VehicleList_PageLeft");
     press("Button_ViewComp_VehicleList_PageLeft");
     EXPECT_EQ(core().competitionPage, 1);
+}
+
+// The company and type rows are 260 units wide at the GUI's scale, 280 in the district
+// window, whatever their text; at scale 2 that is wider than the lists themselves.
+TEST_F(MapCoreTest, CompetitionRowsTakeTheWindowsWidthAtTheGuiScale) {
+    ASSERT_TRUE(gd->saveCustomDistrict("West", "2,3"));
+    fake->scale = 2;
+    struct Case {
+        const char *open, *companies, *types;
+        float width;
+    };
+    const Case cases[] = {{"Button_CityInfo_ViewComp", "List_ViewComp_Companies", "List_ViewComp_VehicleTypes", 520},
+                          {"Button_DistrictSelection_Competition", "List_ViewComp_Companies_District",
+                           "List_ViewComp_VehicleTypes_District", 560}};
+    screen->selectCity("2");
+    for (const Case& c : cases) {
+        if (std::string(c.open).find("District") != std::string::npos) {
+            press("Button_UpperPanel_Districting");
+            n<gui::ComboBox>("Combo_DistrictSelection_District").selectItem(1);
+        }
+        press(c.open);
+        for (const char* name : {c.companies, c.types}) {
+            auto& list = n<gui::List>(name);
+            ASSERT_GT(list.getNumberOfItems(), 0u) << name;
+            ASSERT_LT(list.getWidth(), c.width) << name;
+            for (gui::ListItem* row : list.getItems()) EXPECT_FLOAT_EQ(row->getWidth(), c.width) << name;
+        }
+    }
 }
 
 TEST_F(MapCoreTest, TheMarketingTutorialIsOfferedThenSteppedThroughByTheGoButton) {
@@ -624,7 +652,7 @@ TEST_F(MapCoreTest, TheBranchListsWhatCompetesWithItsPickedVehicle) {
     auto& list = n<gui::List>("List_BS_CarSelection_Competition");
     ASSERT_GE(list.getNumberOfItems(), 2);
     auto rowText = [&](int i) { return dynamic_cast<gui::TextUser*>(list.getItem(i))->getText(); };
-    EXPECT_EQ(rowText(0).rfind("Vehicle", 0), 0u);
+    EXPECT_EQ(rowText(0).rfind("Model", 0), 0u);
     EXPECT_NE(rowText(1).find("1919 Elm Wagon"), std::string::npos) << rowText(1);
     // Used vehicles close the list with no price or ratings of their own.
     const std::string last = rowText(list.getNumberOfItems() - 1);

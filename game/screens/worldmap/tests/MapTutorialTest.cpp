@@ -129,13 +129,13 @@ TEST_F(MapTutorialTest, TheWrongPlaceWarnsAndTheStepStays) {
          }, [&] { press("Button_FactoryMod_MakeChanges"); }, 10079, false, true, true},
         {"a branch window without a branch at 204", 204, [&] { screen->selectCity("3"); },
          [&] { press("Button_CityInfo_Branch"); }, 10130, true, false, false},
-        // The empty price is refused with the tutorial's words: nothing is added.
+        // The empty price gets the tutorial's words; the Add still runs at 0, which offers nothing.
         {"no price at 207", 207, [&] {
              screen->selectCity("2");
              press("Button_CityInfo_Branch");
              press("Button_Branch_DistributeSelector");
              pickBranchVehicle("");
-         }, [&] { press("Button_BranchMod_CarSelection_AddCar"); }, 10080, false, true, false},
+         }, [&] { press("Button_BranchMod_CarSelection_AddCar"); }, 10080, false, true, true},
     };
     for (const Refusal& r : rows) {
         gd->exec("DELETE FROM CarManufactor WHERE Car_ID = 900");

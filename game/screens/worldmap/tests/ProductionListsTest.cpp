@@ -86,6 +86,9 @@ TEST_F(ProductionListsTest, ATypeFilterKeepsOnlyThatTypeAndItsAllEntryEveryType)
                  "CarType, unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) VALUES (" +
                  std::to_string(900 + i) + ", 0, 0, 'Model" + std::to_string(i) + "', 'Oak', 1, 1, 1, '" + types[i] +
                  "', 900, 20, 1, 0, 0, 1920)");
+    // The filters list the designs the company has when the map is entered.
+    screen->exit();
+    screen->enter();
     screen->selectCity("2");
     press("Button_CityInfo_Factories");
     press("Button_Factory_Produce");

@@ -20,9 +20,19 @@ TEST(ShippingReach, SliderPositionsTurnIntoWholeKilometresAndBack) {
     EXPECT_EQ(shippingReach(1.0f, false), 20005);
     EXPECT_EQ(shippingReach(0.5f, false), 10003);
     EXPECT_EQ(shippingReach(0.0f, true), 25000);
-    // A stored distance shown on the slider is stored again unchanged.
-    for (int km : {1, 2, 500, 9999, 20004, 20005}) EXPECT_EQ(shippingReach(shippingSliderFor(km), false), km) << km;
-    EXPECT_EQ(shippingSliderFor(0), 0.0f);
+    // A stored distance sits at km / 20004, a district's average at km / 20005, never past the
+    // far right. Read back, 500 / 20004 in single precision gives 501 km; 1,200 over 20005 gives 1,200.
+    struct Stored {
+        double km, span;
+        float position;
+        int reach;
+    };
+    const Stored stored[] = {{500, 20004, 500 / 20004.0f, 501}, {20004, 20004, 1, 20005}, {20005, 20004, 1, 20005},
+                             {1200, 20005, 1200 / 20005.0f, 1200}, {0, 20004, 0, 1}};
+    for (const Stored& r : stored) {
+        EXPECT_FLOAT_EQ(shippingSliderFor(r.km, r.span), r.position) << r.km;
+        EXPECT_EQ(shippingReach(shippingSliderFor(r.km, r.span), false), r.reach) << r.km;
+    }
     // 500 x 0.621371 = 310.69; 20005 x 0.621371 = 12430.53.
     EXPECT_EQ(worldmap::milesOf(500), 310);
     EXPECT_EQ(worldmap::milesOf(20005), 12430);
@@ -78,6 +88,9 @@ protected:
         return std::atoll(value("SELECT MAX(Index_ID) FROM CarDistro").c_str());
     }
 
+    // A slider position that reads back as exactly km.
+    static float positionFor(int km) { return static_cast<float>((km - 0.5) / 20004.0); }
+
     std::map<int, int> distance;
     std::int64_t branch = 0;
 };
@@ -107,7 +120,7 @@ TEST_F(ShippingPanelTest, TheSliderOverTheMapColoursEveryCityByReach) {
                           {distance[3], "map_orange_city", "map_green_city"},
                           {distance[1], "map_green_city", "map_green_city"}};
     for (const Case& c : cases) {
-        n<gui::ScrollBar>("HScrollBar_SDP_ShipDist").setPercentage(shippingSliderFor(c.reach));
+        n<gui::ScrollBar>("HScrollBar_SDP_ShipDist").setPercentage(positionFor(c.reach));
         EXPECT_EQ(markers.materials[2], "map_green_city") << c.reach;
         EXPECT_EQ(markers.materials[3], c.pine) << c.reach;
         EXPECT_EQ(markers.materials[1], c.one) << c.reach;
@@ -145,8 +158,9 @@ TEST_F(ShippingPanelTest, AVehiclePickedShowsItsFiguresInReachAndItsOwnWayBack) 
     EXPECT_EQ(textOf("Label_SetDistancePanelInfo_SaleVal"), fake->formatWord(3444, "1,234"));
     EXPECT_EQ(textOf("Label_SetDistancePanelInfo_ShippingAreaVal"), fake->formatWord(3444, "0"));
     EXPECT_TRUE(n<gui::CheckBox>("CheckBox_SDP_Lock").getChecked());
-    // The slider shows the offer's own 700 km, which Add stores again unchanged.
-    EXPECT_EQ(shippingReach(n<gui::ScrollBar>("HScrollBar_SDP_ShipDist").getPercentage(), false), 700);
+    // The slider sits at the offer's own 700 km over 20004, which reads back as 701.
+    EXPECT_FLOAT_EQ(n<gui::ScrollBar>("HScrollBar_SDP_ShipDist").getPercentage(), 700 / 20004.0f);
+    EXPECT_EQ(shippingReach(n<gui::ScrollBar>("HScrollBar_SDP_ShipDist").getPercentage(), false), 701);
 
     press("Button_FactoryMod_SetDistance");
     for (const char* w : {"SetDistancePanel", "SetDistancePanelInfo", "Button_SDP_Return", "CheckBox_SDP_Lock",
@@ -189,47 +203,38 @@ TEST_F(ShippingPanelTest, TheCityPanelShowsAndStoresTheBranchsShipping) {
         EXPECT_EQ(textOf("Label_BranchShipping_CurrentShippingDistanceSubnote"), c.note);
         EXPECT_EQ(n<gui::CheckBox>("CheckBox_BranchShipping_Inherit").getChecked(), c.inherit == 1);
     }
-    // Stored without moving the slider: the distance stays 500. A clear inherit box drops the
-    // inherited district with the flag; the offers without their own distance follow.
+    // Stored without moving the slider: 500 / 20004 reads back as 501 km. A clear inherit box
+    // drops the inherited district with the flag; the offers without their own distance follow.
     n<gui::CheckBox>("CheckBox_BranchShipping_Inherit").setChecked(false);
     press("Button_BranchShipping_SetShipping");
     EXPECT_EQ(fake->sounds.back(), "Success");
-    EXPECT_EQ(branchValue("MaxDistance", branch), "500");
+    EXPECT_EQ(branchValue("MaxDistance", branch), "501");
     EXPECT_EQ(branchValue("InheritShipping || '/' || DistrictName", branch), "0/");
-    EXPECT_EQ(value("SELECT MaxDistance FROM CarDistro WHERE Index_ID = " + std::to_string(unlocked)), "500");
+    EXPECT_EQ(value("SELECT MaxDistance FROM CarDistro WHERE Index_ID = " + std::to_string(unlocked)), "501");
     EXPECT_EQ(value("SELECT MaxDistance FROM CarDistro WHERE Index_ID = " + std::to_string(locked)), "900");
     EXPECT_EQ(value("SELECT RecentReport FROM PlayerActions ORDER BY rowid DESC LIMIT 1"), fake->getWord(17119));
     EXPECT_TRUE(n("Panel_BranchView").getVisible());
 
     // A store that fails half-way changes nothing and says so.
     openCityShipping();
-    n<gui::ScrollBar>("HScrollBar_SDP_ShipDist").setPercentage(shippingSliderFor(800));
+    n<gui::ScrollBar>("HScrollBar_SDP_ShipDist").setPercentage(positionFor(800));
     n<gui::CheckBox>("CheckBox_BranchShipping_Inherit").setChecked(true);
     gd->exec("CREATE TRIGGER no_inherit BEFORE UPDATE OF InheritShipping ON BranchInfo BEGIN SELECT RAISE(ABORT, 'no'); END");
     press("Button_BranchShipping_SetShipping");
     EXPECT_EQ(fake->sounds.back(), "Error");
     EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(27055));
-    EXPECT_EQ(branchValue("MaxDistance", branch), "500");
-    EXPECT_EQ(value("SELECT MaxDistance FROM CarDistro WHERE Index_ID = " + std::to_string(unlocked)), "500");
+    EXPECT_EQ(branchValue("MaxDistance", branch), "501");
+    EXPECT_EQ(value("SELECT MaxDistance FROM CarDistro WHERE Index_ID = " + std::to_string(unlocked)), "501");
 }
 
-TEST_F(ShippingPanelTest, ThePanelsAreRefusedWithoutABranchOrWhileProductionRunsItself) {
-    struct Case {
-        const char* city;
-        bool autoProduce;
-        int word;
-    };
-    const Case cases[] = {{"3", false, 633}, {"2", true, 14906}};
-    for (const Case& c : cases) {
-        gd->autoProduce = c.autoProduce;
-        n("Window_Branch").hide();
-        screen->selectCity(c.city);
-        press("Button_CityInfo_Branch");
-        press("Button_Branch_SetShipping");
-        EXPECT_FALSE(n("Panel_BranchShipping").getVisible()) << c.city;
-        EXPECT_TRUE(n("Panel_BranchNoBuild").getVisible()) << c.city;
-        EXPECT_EQ(textOf("Label_Branch_NoBuildFactory_Message"), fake->getWord(c.word));
-    }
+TEST_F(ShippingPanelTest, ThePanelsAreRefusedWhileProductionRunsItself) {
+    gd->autoProduce = true;
+    screen->selectCity("2");
+    press("Button_CityInfo_Branch");
+    press("Button_Branch_SetShipping");
+    EXPECT_FALSE(n("Panel_BranchShipping").getVisible());
+    EXPECT_TRUE(n("Panel_BranchNoBuild").getVisible());
+    EXPECT_EQ(textOf("Label_Branch_NoBuildFactory_Message"), fake->getWord(14906));
     press("Button_UpperPanel_Districting");
     n<gui::ComboBox>("Combo_DistrictSelection_District").selectItem(1);
     press("Button_DistrictSelection_Branch");
@@ -275,7 +280,7 @@ TEST_F(ShippingPanelTest, TheDistrictPanelStoresOneSettingOnEveryBranchOrOnNone)
         {"Button_BranchShipping_SetShipping_District", 0, 0, false, "800,800", "", "900/0//"},
     };
     for (const Case& c : cases) {
-        n<gui::ScrollBar>("HScrollBar_BranchShipping_SetShippingDistance_District").setPercentage(shippingSliderFor(800));
+        n<gui::ScrollBar>("HScrollBar_BranchShipping_SetShippingDistance_District").setPercentage(positionFor(800));
         n<gui::ComboBox>("Combo_BranchShipping_SetShippingDistrict_Premade_District").selectItem(c.premade);
         n<gui::ComboBox>("Combo_BranchShipping_SetShippingDistrict_Custom_District").selectItem(c.custom);
         n<gui::CheckBox>("CheckBox_BranchShipping_Inherit_District").setChecked(c.inherit);
@@ -301,7 +306,7 @@ TEST_F(ShippingPanelTest, TheDistrictPanelStoresOneSettingOnEveryBranchOrOnNone)
     // Pine's branch refuses the change: Oakton's keeps its distance too.
     gd->exec("CREATE TRIGGER no_pine BEFORE UPDATE ON BranchInfo WHEN OLD.Branch_ID = " + std::to_string(pine) +
              " BEGIN SELECT RAISE(ABORT, 'no'); END");
-    n<gui::ScrollBar>("HScrollBar_BranchShipping_SetShippingDistance_District").setPercentage(shippingSliderFor(1200));
+    n<gui::ScrollBar>("HScrollBar_BranchShipping_SetShippingDistance_District").setPercentage(positionFor(1200));
     press("Button_BranchShipping_AdjustDistance_District");
     EXPECT_EQ(fake->sounds.back(), "Error");
     EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(27055));

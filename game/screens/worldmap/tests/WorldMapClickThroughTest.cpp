@@ -77,12 +77,12 @@ protected:
     // With the system pointer the pointer itself is moved, and the event carries the input
     // library's own position, which starts 6 px up-left of it; with the software cursor the
     // device moves so the sped-up cursor lands on the point.
-    void clickAt(float x, float y) {
+    void clickAt(float x, float y, OIS::MouseButtonID button = OIS::MB_Left) {
         const OIS::MouseState ms = pointerAt(x, y);
         OIS::MouseEvent e(nullptr, ms);
         host->listener->mouseMoved(e);
-        host->listener->mousePressed(e, OIS::MB_Left);
-        host->listener->mouseReleased(e, OIS::MB_Left);
+        host->listener->mousePressed(e, button);
+        host->listener->mouseReleased(e, button);
     }
     // The pointer moved to the point, as the input library reports it.
     OIS::MouseState pointerAt(float x, float y) {
@@ -313,7 +313,8 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              worldMap->world()->moveVector = Ogre::Vector3::ZERO;
              if (cityInView("WorldMapSceneMgr", cityX, cityY, [&](const std::string& c) { return c == city; }).empty())
                  return false;
-             clickAt(cityX, cityY);
+             // The map takes a click of either button.
+             clickAt(cityX, cityY, OIS::MB_Right);
              return visible(mapSheet(), "Window_CityInfo") && worldMap->screen()->selectedCity() == city;
          }},
         {"the factory build panel", [&] {

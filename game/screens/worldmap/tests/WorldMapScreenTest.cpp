@@ -19,6 +19,7 @@
 #include "gui/List.h"
 #include "gui/TextBox.h"
 #include "gui/Window.h"
+#include "gui/testing/WordRows.h"
 #include "localization/ScreenTexts.h"
 #include "os/Portability.h"
 #include "screens/menu/UiServices.h"
@@ -84,6 +85,31 @@ TEST_F(WorldMapScreenTest, PickedCityShowsItsFiguresAndWindows) {
     screen->selectCity("999");
     EXPECT_FALSE(n("Window_CityInfo").getVisible());
     EXPECT_TRUE(screen->selectedCity().empty());
+}
+
+// The city window writes its texts in the normal font at size 12, white: the government's
+// word by its exact text, and the fuel's cheapest step read in double precision.
+TEST_F(WorldMapScreenTest, TheCityWindowsGovernmentAndFuelFollowTheirTexts) {
+    const struct {
+        const char* government;
+        int word;
+    } rows[] = {{"1", 55}, {"0", 56}, {"-1", 57}, {"2", 57}};
+    gd->exec("UPDATE CitiesInfo SET City_GAS = 0.55, City_NAME = 'Manchester Upon Irwell', "
+             "City_COUNTRY = 'United Kingdom' WHERE City_ID = 3");
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.government);
+        gd->exec(std::string("UPDATE CitiesInfo SET City_GOVERN = ") + r.government + " WHERE City_ID = 3");
+        screen->selectCity("3");
+        for (const char* label : {"Label_CityInfo_Government_Value", "Label_CityInfo_Name"}) {
+            const auto& t = n<gui::TextUser>(label);
+            ASSERT_FALSE(t.getTextSegments().empty()) << label;
+            EXPECT_EQ(t.getTextSegments().front().font, fake->getFontName(1, 12)) << label;
+            EXPECT_EQ(t.getTextSegments().front().colour, gui::ColourValue::White) << label;
+        }
+        EXPECT_EQ(textOf("Label_CityInfo_Government_Value"), fake->words.at(r.word));
+        EXPECT_EQ(textOf("Label_CityInfo_Name"), "Manchester Upon Irwell, United Kingdom");
+        EXPECT_EQ(n<gui::Image>("Image_CityInfo_Fuel_Value").getImageName(), "4hstars.dds");
+    }
 }
 
 TEST_F(WorldMapScreenTest, TheImportTaxRowShowsWhatAForeignCityChargesOnlyWhileImportsAreTaxed) {
@@ -259,12 +285,9 @@ TEST_F(WorldMapScreenTest, ProductionLinesAreSetForAVehicleAndBadAmountsRefused)
     EXPECT_EQ(textOf("Label_FS_FactorySelected_GlobalInvVal"), "1234");
     n<gui::ScrollBar>("HScrollBar_FactoryMod_AssignLines").setPercentage(1);
     n<gui::ScrollBar>("HScrollBar_FactoryMod_ProductionSpeed").setPercentage(0.5f);
-    const std::int64_t capacity = amountOf(textOf("Label_FactoryMod_CapacityVal"));
+    // The bars put what they make into the amount box.
+    const std::int64_t capacity = amountOf(textOf("TextBox_FactoryMod_Production_Amount"));
     ASSERT_GT(capacity, 0);
-    n<gui::TextBox>("TextBox_FactoryMod_Production_Amount").setText("12x");
-    press("Button_FactoryMod_MakeChanges");
-    EXPECT_EQ(fake->sounds.back(), "Error");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE Car_ID = 900"), "0");
     // Half of what every line makes at half speed: the bars are fitted to it first, and a
     // speed that low is made on fewer lines.
     n<gui::TextBox>("TextBox_FactoryMod_Production_Amount").setText(std::to_string(capacity / 2));
@@ -275,15 +298,27 @@ TEST_F(WorldMapScreenTest, ProductionLinesAreSetForAVehicleAndBadAmountsRefused)
     EXPECT_EQ(textOf("Label_FactoryMod_LinesHeader"),
               fake->getWord(14971) + value("SELECT Lines FROM CarManufactor WHERE Car_ID = 900"));
     EXPECT_EQ(number("SELECT MaxMonth_Build FROM CarManufactor WHERE Car_ID = 900"), capacity / 2);
-    EXPECT_EQ(amountOf(textOf("Label_FactoryMod_CapacityVal")), capacity / 2);
+    // Picked again on the first page, the vehicle shows its stored target.
+    ASSERT_FALSE(list.getSelection().empty());
+    EXPECT_NE(dynamic_cast<gui::TextUser*>(list.getSelection().front())->getText().find("Roadster"), std::string::npos);
+    EXPECT_EQ(amountOf(textOf("TextBox_FactoryMod_Production_Amount")), capacity / 2);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions WHERE Picture = 'whiteCheck.png'"), "0") << "no log line";
     // An amount beyond every line at full speed is cut to that, both bars full.
-    n<gui::TextBox>("TextBox_FactoryMod_Production_Amount").setText("999999999");
+    n<gui::ScrollBar>("HScrollBar_FactoryMod_AssignLines").setPercentage(1);
+    n<gui::ScrollBar>("HScrollBar_FactoryMod_ProductionSpeed").setPercentage(1);
+    const std::string full = textOf("TextBox_FactoryMod_Production_Amount");
+    n<gui::ScrollBar>("HScrollBar_FactoryMod_ProductionSpeed").setPercentage(0.5f);
+    n<gui::TextBox>("TextBox_FactoryMod_Production_Amount").setText("999999999999999999999");
     press("Button_FactoryMod_Production_AmountApply");
     EXPECT_EQ(n<gui::ScrollBar>("HScrollBar_FactoryMod_AssignLines").getPercentage(), 1);
     EXPECT_EQ(n<gui::ScrollBar>("HScrollBar_FactoryMod_ProductionSpeed").getPercentage(), 1);
-    EXPECT_EQ(n<gui::TextBox>("TextBox_FactoryMod_Production_Amount").getText(),
-              std::to_string(amountOf(textOf("Label_FactoryMod_CapacityVal"))));
+    EXPECT_EQ(n<gui::TextBox>("TextBox_FactoryMod_Production_Amount").getText(), full);
     EXPECT_GT(number("SELECT Max_Employees FROM CarManufactor WHERE Car_ID = 900"), 0);
+    // An empty box asks for nothing: the bars go to 0 and the vehicle loses its lines here.
+    n<gui::TextBox>("TextBox_FactoryMod_Production_Amount").setText("");
+    press("Button_FactoryMod_MakeChanges");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE Car_ID = 900"), "0");
 }
 
 TEST_F(WorldMapScreenTest, BuildingABranchBooksItsCostAndTheYearlyLimitIsReported) {
@@ -335,13 +370,18 @@ TEST_F(WorldMapScreenTest, ABranchSellsAVehicleAtAPriceWithinItsShippingDistance
     n<gui::ScrollBar>("HScrollBar_SDP_ShipDist").setPercentage(0.25f);
     // 5,002 km in the player's miles: 5,002 x 0.621371 = 3,108.1.
     EXPECT_EQ(textOf("Label_BS_BranchSelected_ShippingDistancetVal"), fake->formatWord(14928, "3108"));
-    // An empty or zero price would withdraw the vehicle: refused, nothing stored.
-    for (const char* bad : {"", "0", "12.5"}) {
-        n<gui::TextBox>("TextBox_ModBranch_SellFor_SellPrice").setText(bad);
+    // The price is the box's leading digits; 0, or an empty box, takes the vehicle off again.
+    const std::pair<const char*, const char*> typed[] = {{"12.5", "12"}, {"", ""}, {"0", ""}};
+    for (const auto& [text, stored] : typed) {
+        n<gui::TextBox>("TextBox_ModBranch_SellFor_SellPrice").setText(text);
         press("Button_BranchMod_CarSelection_AddCar");
-        EXPECT_EQ(fake->sounds.back(), "Error") << bad;
+        EXPECT_EQ(fake->sounds.back(), "Success") << text;
+        EXPECT_EQ(value("SELECT IFNULL(MAX(SellPrice), '') FROM CarDistro WHERE Car_ID = 901 AND Company_ID = 0 AND "
+                        "City_ID = 2"),
+                  stored)
+            << text;
     }
-    EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE Car_ID = 901 AND Company_ID = 0 AND City_ID = 2"), "0");
+    n<gui::ScrollBar>("HScrollBar_SDP_ShipDist").setPercentage(0.25f);
     n<gui::TextBox>("TextBox_ModBranch_SellFor_SellPrice").setText("2400");
     press("Button_BranchMod_CarSelection_AddCar");
     EXPECT_EQ(fake->sounds.back(), "Success");
@@ -474,11 +514,12 @@ TEST_F(WorldMapScreenTest, FactoriesAreBuiltInEveryFreeCityOfADistrict) {
     EXPECT_EQ(fake->sounds.back(), "Success");
     EXPECT_EQ(number("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 0"), before + 1);
     EXPECT_EQ(number("SELECT Built_Cost FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 3"), cost);
-    // Nothing is left to build.
-    press("Button_DistrictSelection_Factory");
+    // Nothing is left to build: the order builds nothing and the details come back.
+    fake->sounds.clear();
     press("Button_District_BuildFactory_Build");
-    EXPECT_EQ(fake->sounds.back(), "Error");
-    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->words.at(27144));
+    EXPECT_TRUE(fake->sounds.empty());
+    EXPECT_EQ(number("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 0"), before + 1);
+    EXPECT_TRUE(n("Panel_District_FactorViewDetails").getVisible());
 }
 
 TEST_F(WorldMapScreenTest, TheDistrictInformationWindowAveragesItsCitiesAndListsTheCompanysOnes) {
@@ -1248,6 +1289,15 @@ TEST_F(WorldMapScreenTest, TheLiveSheetShowsEveryRowOfTheTextTables) {
     EXPECT_EQ(textOf("Label_CityInfo_ImportTax"), fake->getWord(14756));
     EXPECT_EQ(textOf("Label_FactoryMod_LinesHeader"), fake->getWord(14971) + "0");
     EXPECT_EQ(textOf("Button_Tutorial_Video"), fake->getWord(44) + " (" + fake->getWord(69) + ")");
+}
+
+// The words the map's widgets must show, held here as data: each row's widget shows its word
+// followed by its literal once the map is entered, so a table row with another word fails.
+TEST_F(WorldMapScreenTest, EveryWordedWidgetShowsItsOwnWord) {
+    const gui::testing::WordRow rows[] = {
+#include "WorldMapWordRows.inc"
+    };
+    gui::testing::expectWordedWidgets(*screen->sheet(), rows, [&](int id) { return fake->getWord(id); });
 }
 
 // Each list and drop-down sizes its scroll button for the rows it shows at once.

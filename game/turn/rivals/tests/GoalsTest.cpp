@@ -109,6 +109,41 @@ TEST_F(Goals, FactoryGoalBuildsOneForACompanyWithoutFactories) {
     EXPECT_EQ(goal.spentTotal(), 0);
 }
 
+// A rich company without factories builds on the first pass, at levels e = 0.95 h + 0.005 from the
+// progress h = (year - 1899) x 0.0065 + 0.22 (1 in the last turns). In a city of manufacturing 60,
+// infrastructure 50 and the largest resources: d = (60 + 250 + 1900 e) / 25, at most 100, and
+// overall = (3 d + 200 e) / 5 + 1.
+TEST_F(Goals, TheFirstFactorysLevelsFollowTheYearsProgress) {
+    gd->maxCityResources = 10;
+    setCompany(1, "FUNDS_ONHAND = 10000000000000");
+    const struct {
+        int year;
+        bool frozen;
+        int manufacturing;
+        double e, d, overall;
+    } rows[] = {
+        {1950, false, 60, 0.528925, 52.5983, 53.71598},  // h = 0.5515
+        {1980, false, 60, 0.714175, 66.6773, 69.57338},  // h = 0.7465
+        {1950, true, 60, 0.955, 84.98, 90.188},          // h = 1
+        {1950, false, 1500, 0.528925, 100, 82.157},      // d = 110.2 capped
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.year) + (row.frozen ? " frozen" : "") + " mnf " +
+                     std::to_string(row.manufacturing));
+        exec("DELETE FROM FactoryInfo");
+        exec("UPDATE CitiesInfo SET City_MNF = " + std::to_string(row.manufacturing) + ", City_RESOURCES = 10");
+        gd->currentYear = row.year;
+        gd->fewMoreTurns = row.frozen;
+        gd->computeYearFactors();
+        AIGoalBuildFactories goal(*gd, 1);
+        goal.enter();
+        ASSERT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 1"), "1");
+        EXPECT_NEAR(number("SELECT SliderQuality FROM FactoryInfo"), row.e, 1e-6);
+        EXPECT_NEAR(number("SELECT QualityVAL FROM FactoryInfo"), row.d, 1e-4);
+        EXPECT_NEAR(number("SELECT OverallVAL FROM FactoryInfo"), row.overall, 1e-4);
+    }
+}
+
 TEST_F(Goals, SimpleGoals) {
     AIGoalIncreasePrice increase(*gd, 1);
     increase.enter();

@@ -56,11 +56,11 @@ TEST_F(Planner, CandidatesDependOnTheQuarterAndTheHomeAtWar) {
     EXPECT_EQ(names(score(8, 1950)), with(august, {"CloseBranch", "KillCar", "KillComponent"}));
     EXPECT_EQ(names(score(8, 1951)), with(base, {"CloseBranch", "KillCar", "KillComponent"}));
 
-    // A profitable company may also deal in shares: income above 1.1 x (costs + 1 + 1), the second 1 from the
-    // query. Costs 98: the bar is 1.1 x 100 = 110.
-    setCompany(1, "INCOME_LASTYEAR = 110, COST_TOTAL_LASTYEAR = 98");
+    // A profitable company may also deal in shares: income above 1.1 x (costs + 1), the 1 added by the
+    // query. Costs 99: the bar is 1.1 x 100 = 110.
+    setCompany(1, "INCOME_LASTYEAR = 110, COST_TOTAL_LASTYEAR = 99");
     EXPECT_EQ(names(score(11, 1950)), with(base, {"CloseBranch", "KillCar", "KillComponent"}));
-    setCompany(1, "INCOME_LASTYEAR = 111, COST_TOTAL_LASTYEAR = 98");
+    setCompany(1, "INCOME_LASTYEAR = 111, COST_TOTAL_LASTYEAR = 99");
     EXPECT_EQ(names(score(11, 1950)), with(base, {"StockTakeOver", "StockBuy", "CloseBranch", "KillCar", "KillComponent"}));
 
     gd->noMarketing = true;

@@ -82,6 +82,23 @@ TEST_F(PreferredTypes, PredesignedBodyIsCopiedWithItsPartsAndDrag) {
     gd->setServices(&bodies);
     EXPECT_EQ(goal.loadPredesignedBody("Sedan", length, width, height, drag), -1);
     gd->setServices(services.get());
+
+    // A body holding a number beyond a float or no number, in its record or in a later part,
+    // is passed over whole: no row of it is stored and the sizes are left as they were.
+    goal.year = 1950;
+    const std::string stored = value("SELECT COUNT(*) FROM SavedCars");
+    for (const auto& [line, text] : std::vector<std::pair<std::size_t, const char*>>{
+             {4, "1e39"}, {10, "inf"}, {23, "-1e39"}, {35, "nan"}, {42, "1e999"}}) {
+        SCOPED_TRACE(std::to_string(line) + ": " + text);
+        bodies.cars.front() = car;
+        bodies.cars.front().bodyLines[line] = text;
+        gd->setServices(&bodies);
+        length = width = height = drag = -1;
+        EXPECT_EQ(goal.loadPredesignedBody("Sedan", length, width, height, drag), -1);
+        gd->setServices(services.get());
+        EXPECT_EQ(std::vector<float>({length, width, height, drag}), std::vector<float>({-1, -1, -1, -1}));
+        EXPECT_EQ(value("SELECT COUNT(*) FROM SavedCars"), stored);
+    }
 }
 
 TEST_F(PreferredTypes, CapitaModifierFollowsTheBranchCities) {

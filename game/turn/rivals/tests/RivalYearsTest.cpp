@@ -1,6 +1,9 @@
 // The rivals of the tiny world, established as at game start, play two years of quarters
-// with their monthly production: no database error, and they grow.
+// with their monthly production: no database error, and they grow. While they are set up,
+// a rival going public is valued three times.
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "data/testing/DataFixture.h"
 #include "turn/rivals/RivalsTurn.h"
@@ -38,6 +41,50 @@ TEST_F(RivalYears, EstablishedRivalsPlayTwoYearsWithoutErrors) {
     for (const std::string& line : log) EXPECT_FALSE(databaseError(line)) << line;
     EXPECT_GE(std::stoll(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID > 0")), factories);
     EXPECT_GT(std::stoll(value("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID > 0")), 0);
+}
+
+TEST_F(RivalYears, ARivalOfferingItsSharesWhileTheRivalsAreSetUpIsValuedThreeTimes) {
+    // A rival with a book value of 4,167 and no income is worth 4,167 x 1.2 = 5,000: 5,000
+    // shares at 1 in play, three times that while the rivals are set up, 1,500 shares at 10.
+    GameData& g = newGameData();
+    g.random().seed(4);
+    rivals::installEstablishment(g);
+    const auto establish = g.rivalEstablishment;
+    struct Quote {
+        bool possible = false;
+        std::int64_t shares = 0;
+        float price = 0;
+    };
+    auto quote = [&g](int rival) {
+        g.writeGameInfo("Current_GlobalStockRate", "1.0");
+        g.run("UPDATE CompanyList SET EQUITY = 4167, STOCKS_PRICE = 0, STOCK_IPO_TIMER = 0 WHERE ID = ?", {rival});
+        g.run("DELETE FROM MonthlyFiscalsBreakdown WHERE CompanyID = ?", {rival});
+        Quote q;
+        int timer = 0;
+        q.possible = g.STockIPo(rival, q.shares, 0.25f, q.price, timer, false);
+        return q;
+    };
+    int rival = -1;
+    Quote during;
+    g.rivalEstablishment = [&](const std::map<int, int>& ages) {
+        establish(ages);
+        ASSERT_FALSE(ages.empty());
+        rival = ages.begin()->first;
+        during = quote(rival);
+    };
+    NewGameOptions options;
+    options.EstablishAI = 1;
+    ASSERT_TRUE(g.createDB("Offering", 1950, 1, options, true));
+    ASSERT_TRUE(g.playercreation("Pat", "Acme Motors", "logo.png", 2, "A2 AI_Tiny.xml"));
+    ASSERT_GT(rival, 0);
+    EXPECT_TRUE(during.possible);
+    EXPECT_EQ(during.shares, 1500);
+    EXPECT_FLOAT_EQ(during.price, 10);
+    EXPECT_FALSE(g.settingUpRivals);
+    const Quote after = quote(rival);
+    EXPECT_TRUE(after.possible);
+    EXPECT_EQ(after.shares, 5000);
+    EXPECT_FLOAT_EQ(after.price, 1);
 }
 
 TEST_F(RivalYears, RivalsAreEstablishedForAnEarlyAndALateStart) {

@@ -1,0 +1,16 @@
+#pragma once
+// The file layer the save's temporary file is written through: SQLite's own for the
+// operating system, with the page-sized writes of a copy gathered into runs of up to 64 KiB
+// before they reach the file, so a save makes a sixteenth of the write calls.
+struct sqlite3;
+
+namespace db {
+
+// The name to open a connection with (sqlite3_open_v2's last argument); registered on first use.
+const char* runWriteVfsName();
+
+// Writes what the connection's main file still holds back; SQLITE_OK, or the error of the
+// first write that failed since the file was opened (a failed run is never retried).
+int flushRunWrites(sqlite3* connection);
+
+}  // namespace db
