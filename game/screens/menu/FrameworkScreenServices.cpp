@@ -10,7 +10,7 @@
 #include "app/GuiBrowserSheet.h"
 #include "base/Log.h"
 #include "app/OF.h"
-#include "app/UserFolders.h"
+#include "core/UserFolders.h"
 #include "data/core/GameData.h"
 #include "gui/Root.h"
 #include "gui/Sheet.h"

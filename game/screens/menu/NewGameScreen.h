@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/MapInfo.h"
+#include "core/MapInfo.h"
 #include "gui/Sheet.h"
 
 class GameData;

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/CustomLayouts.h"
-#include "app/VideoConfig.h"
-#include "app/WordFormat.h"
-#include "app/WordTable.h"
+#include "core/CustomLayouts.h"
+#include "core/VideoConfig.h"
+#include "core/WordFormat.h"
+#include "core/WordTable.h"
 #include "data/core/GameServices.h"
 #include "screens/common/PanelServices.h"
 

@@ -1,6 +1,6 @@
 #include "screens/menu/UiServices.h"
 
-#include "app/ReportFolders.h"
+#include "core/ReportFolders.h"
 #include "screens/menu/ScreenServices.h"
 
 namespace menu {

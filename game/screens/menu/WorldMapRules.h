@@ -7,7 +7,7 @@
 #include <vector>
 #include <string>
 
-#include "app/MapInfo.h"
+#include "core/MapInfo.h"
 
 namespace menu {
 

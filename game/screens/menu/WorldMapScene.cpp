@@ -16,7 +16,7 @@
 #include <OgreSubEntity.h>
 
 #include "base/Log.h"
-#include "app/MapInfo.h"
+#include "core/MapInfo.h"
 #include "data/core/GameData.h"
 #include "render/DotSceneLoader.h"
 #include "render/MeshData.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "app/GuiTextFitting.h"
-#include "app/Units.h"
+#include "core/Units.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "data/design/EngineLayoutText.h"

@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include "app/GuiTextFitting.h"
-#include "app/Units.h"
-#include "app/WordFormat.h"
+#include "core/Units.h"
+#include "core/WordFormat.h"
 #include "data/core/GameData.h"
 #include "data/design/EngineLayoutText.h"
 #include "gui/ComboBox.h"

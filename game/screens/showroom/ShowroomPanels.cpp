@@ -3,7 +3,7 @@
 // its sales history by year or by month, the two panel switches and the close buttons.
 #include <fmt/format.h>
 
-#include "app/Units.h"
+#include "core/Units.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "data/design/EngineLayoutText.h"

@@ -10,8 +10,8 @@
 
 #include <list>
 
-#include "app/ContentLists.h"
-#include "app/WordFormat.h"
+#include "core/ContentLists.h"
+#include "core/WordFormat.h"
 #include "base/Log.h"
 #include "data/catalogue/CarMeshPart.h"
 #include "data/core/GameData.h"

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "app/GuiTextFitting.h"
-#include "app/Units.h"
+#include "core/Units.h"
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"

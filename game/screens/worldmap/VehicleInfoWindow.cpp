@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <utility>
 
-#include "app/Units.h"
-#include "app/VideoConfig.h"
+#include "core/Units.h"
+#include "core/VideoConfig.h"
 #include "base/TextConversion.h"
 #include "data/catalogue/CatalogueRecords.h"
 #include "data/core/GameData.h"

@@ -1,7 +1,7 @@
 // The main tutorial's first five pages: three on the main menu (the help button, the
 // Go button, the new-game window's Start) and two on the new-game screen (choosing the
 // head-office city). Each page is one row; one routine carries a row out.
-#include "app/WordFormat.h"
+#include "core/WordFormat.h"
 #include "gui/Sheet.h"
 #include "gui/Window.h"
 #include "tutorial/TutorialSystem.h"

@@ -6,7 +6,7 @@
 #include <Ogre.h>
 
 #include "data/testing/DataFixture.h"
-#include "app/MapInfo.h"
+#include "core/MapInfo.h"
 #include "screens/menu/CityQueries.h"
 #include "screens/menu/WorldMapRules.h"
 #include "screens/menu/WorldMapScene.h"

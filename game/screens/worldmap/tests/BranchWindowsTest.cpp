@@ -7,7 +7,7 @@
 
 #include "../../menu/tests/MenuFixture.h"
 #include "MapWindowFixture.h"
-#include "app/Units.h"
+#include "core/Units.h"
 #include "base/TextConversion.h"
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
