@@ -16,10 +16,10 @@
 #include "screens/common/SidePanel.h"
 #include "screens/common/TutorialsMenu.h"
 #include "screens/finance/FinanceRules.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
-#include "screens/menu/TutorialVoiceControls.h"
-#include "screens/menu/UiServices.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
+#include "screens/common/TutorialVoiceControls.h"
+#include "screens/common/UiServices.h"
 
 namespace finance {
 

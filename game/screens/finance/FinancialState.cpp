@@ -17,8 +17,8 @@
 #include "render/RoomScene.h"
 #include "screens/finance/FinanceRules.h"
 #include "screens/finance/FinanceScreen.h"
-#include "screens/menu/FrameworkScreenServices.h"
-#include "screens/menu/MenuStateInput.h"
+#include "screens/common/FrameworkScreenServices.h"
+#include "screens/common/ScreenPointerInput.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "app/ScreenGUI.h"
 #include "data/core/GameData.h"
 #include "gui/ogre/OgreGUIManager.h"
-#include "screens/menu/FrameworkScreenServices.h"
+#include "screens/common/FrameworkScreenServices.h"
 #include "screens/menu/MenuScreen.h"
-#include "screens/menu/MenuStateInput.h"
+#include "screens/common/ScreenPointerInput.h"
 
 MenuState::MenuState() = default;
 MenuState::~MenuState() = default;

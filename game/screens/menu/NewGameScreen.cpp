@@ -11,10 +11,10 @@
 #include "gui/Utf8.h"
 #include "base/TextConversion.h"
 #include "screens/menu/CityQueries.h"
-#include "screens/menu/HelpMenu.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
-#include "screens/menu/UiServices.h"
+#include "screens/common/HelpMenu.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
+#include "screens/common/UiServices.h"
 #include "screens/menu/WorldMapRules.h"
 
 namespace menu {

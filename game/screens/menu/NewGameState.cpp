@@ -15,8 +15,8 @@
 #include "gui/Sheet.h"
 #include "gui/Widget.h"
 #include "os/Portability.h"
-#include "screens/menu/FrameworkScreenServices.h"
-#include "screens/menu/MenuStateInput.h"
+#include "screens/common/FrameworkScreenServices.h"
+#include "screens/common/ScreenPointerInput.h"
 #include "screens/menu/NewGameScreen.h"
 #include "screens/menu/WorldMapScene.h"
 

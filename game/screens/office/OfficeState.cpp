@@ -15,7 +15,7 @@
 #include "gui/Widget.h"
 #include "gui/ogre/OgreGUIManager.h"
 #include "os/Portability.h"
-#include "screens/menu/MenuStateInput.h"
+#include "screens/common/ScreenPointerInput.h"
 #include "screens/office/FrameworkOfficeServices.h"
 #include "screens/office/OfficeData.h"
 #include "render/RoomScene.h"

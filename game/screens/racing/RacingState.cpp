@@ -15,8 +15,8 @@
 #include "gui/ogre/OgreGUIManager.h"
 #include "os/Portability.h"
 #include "render/RoomScene.h"
-#include "screens/menu/FrameworkScreenServices.h"
-#include "screens/menu/MenuStateInput.h"
+#include "screens/common/FrameworkScreenServices.h"
+#include "screens/common/ScreenPointerInput.h"
 #include "screens/racing/RacingScreen.h"
 
 namespace {

@@ -21,8 +21,8 @@
 #include "os/Portability.h"
 #include "render/RoomScene.h"
 #include "screens/bodydesign/BodyScene.h"
-#include "screens/menu/FrameworkScreenServices.h"
-#include "screens/menu/MenuStateInput.h"
+#include "screens/common/FrameworkScreenServices.h"
+#include "screens/common/ScreenPointerInput.h"
 #include "screens/showroom/ShowroomScreen.h"
 #include "sound/SoundManager.h"
 

@@ -20,8 +20,8 @@
 #include "screens/bodydesign/BodyScene.h"
 #include "screens/bodydesign/DesignRoom.h"
 #include "screens/bodydesign/DesignRoomCamera.h"
-#include "screens/menu/FrameworkScreenServices.h"
-#include "screens/menu/MenuStateInput.h"
+#include "screens/common/FrameworkScreenServices.h"
+#include "screens/common/ScreenPointerInput.h"
 #include "screens/standalone/StandAloneDesigner.h"
 #include "sound/SoundManager.h"
 

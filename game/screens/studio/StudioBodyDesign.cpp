@@ -20,7 +20,7 @@
 #include "gui/List.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/studio/StudioScreen.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"

@@ -30,7 +30,7 @@
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/office/OfficeData.h"
 #include "screens/studio/ContractEngineSearch.h"
 #include "screens/studio/ContractRequestWindow.h"

@@ -22,8 +22,8 @@
 #include "gui/ogre/OgreGUIManager.h"
 #include "os/Portability.h"
 #include "screens/menu/CityQueries.h"
-#include "screens/menu/FrameworkScreenServices.h"
-#include "screens/menu/MenuStateInput.h"
+#include "screens/common/FrameworkScreenServices.h"
+#include "screens/common/ScreenPointerInput.h"
 #include "screens/menu/WorldMapScene.h"
 #include "screens/worldmap/WorldMapScreen.h"
 

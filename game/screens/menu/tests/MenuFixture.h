@@ -12,8 +12,8 @@
 #include "gui/testing/SheetLookupGuard.h"
 #include "screens/menu/MenuScreen.h"
 #include "screens/menu/NewGameScreen.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
 #include "gui/TextUser.h"
 #include "tutorial/TutorialSystem.h"
 

@@ -22,7 +22,7 @@
 #include "gui/testing/WordRows.h"
 #include "localization/ScreenTexts.h"
 #include "os/Portability.h"
-#include "screens/menu/UiServices.h"
+#include "screens/common/UiServices.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
 using worldmap::WorldMapScreen;

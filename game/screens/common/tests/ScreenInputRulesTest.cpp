@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "gui/Widget.h"
-#include "screens/menu/MenuInputRules.h"
+#include "screens/common/ScreenInputRules.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "screens/menu/MenuStateInput.h"
+#include "screens/common/ScreenPointerInput.h"
 
 #include <OgreViewport.h>
 
@@ -6,8 +6,8 @@
 #include "gui/GUIManager.h"
 #include "gui/Sheet.h"
 #include "gui/Widget.h"
-#include "screens/menu/MenuInputRules.h"
-#include "screens/menu/ScreenServices.h"
+#include "screens/common/ScreenInputRules.h"
+#include "screens/common/ScreenServices.h"
 
 void moveGuiPointer(gui::GUIManager& manager, const OIS::MouseEvent& e, OF& of) {
     const OIS::MouseState& state = e.state;

@@ -1,4 +1,4 @@
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/SheetAccess.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "gui/Skin.h"
 #include "gui/TextUser.h"
 #include "gui/Utf8.h"
-#include "screens/menu/ScreenServices.h"
+#include "screens/common/ScreenServices.h"
 
 namespace menu {
 

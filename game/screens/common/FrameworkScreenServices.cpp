@@ -1,4 +1,4 @@
-#include "screens/menu/FrameworkScreenServices.h"
+#include "screens/common/FrameworkScreenServices.h"
 
 #include <OgreConfigOptionMap.h>
 #include <OgreRenderSystem.h>

@@ -1,8 +1,8 @@
-#include "screens/menu/TutorialVoiceControls.h"
+#include "screens/common/TutorialVoiceControls.h"
 
 #include "gui/CheckBox.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
 
 namespace menu {
 

@@ -1,11 +1,11 @@
-#include "screens/menu/HelpMenu.h"
+#include "screens/common/HelpMenu.h"
 
 #include <algorithm>
 #include <cctype>
 
 #include "base/Log.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
 
 namespace menu {
 

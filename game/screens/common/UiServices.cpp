@@ -1,7 +1,7 @@
-#include "screens/menu/UiServices.h"
+#include "screens/common/UiServices.h"
 
 #include "core/ReportFolders.h"
-#include "screens/menu/ScreenServices.h"
+#include "screens/common/ScreenServices.h"
 
 namespace menu {
 

@@ -4,7 +4,7 @@
 // its click sound and takes the typing focus from the text boxes.
 #include <OISMouse.h>
 
-#include "screens/menu/MenuInputRules.h"
+#include "screens/common/ScreenInputRules.h"
 
 namespace gui {
 class GUIManager;

@@ -1,4 +1,4 @@
-#include "screens/menu/MenuInputRules.h"
+#include "screens/common/ScreenInputRules.h"
 
 #include "gui/Widget.h"
 

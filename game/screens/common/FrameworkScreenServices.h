@@ -5,7 +5,7 @@
 // update, so no screen is torn down while one of its handlers still runs.
 #include <string>
 
-#include "screens/menu/ScreenServices.h"
+#include "screens/common/ScreenServices.h"
 
 class AppStateListener;
 class GameData;
