@@ -18,7 +18,7 @@
 #include "screens/common/FrameworkScreenServices.h"
 #include "screens/common/ScreenPointerInput.h"
 #include "screens/menu/NewGameScreen.h"
-#include "screens/menu/WorldMapScene.h"
+#include "screens/mapview/WorldMapScene.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "screens/common/ScreenServices.h"
 #include "screens/common/SheetAccess.h"
 #include "screens/common/UiServices.h"
-#include "screens/menu/WorldMapRules.h"
+#include "screens/mapview/WorldMapRules.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
 namespace worldmap {

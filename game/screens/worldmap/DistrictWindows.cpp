@@ -15,7 +15,7 @@
 #include "gui/TextUser.h"
 #include "screens/common/ScreenServices.h"
 #include "screens/common/SheetAccess.h"
-#include "screens/menu/WorldMapRules.h"
+#include "screens/mapview/WorldMapRules.h"
 #include "screens/worldmap/DistrictBranchWindow.h"
 #include "screens/worldmap/DistrictFactoryWindow.h"
 #include "screens/worldmap/ShippingPanel.h"

@@ -14,10 +14,10 @@
 #include "gui/ScrollBar.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
-#include "screens/menu/CityQueries.h"
+#include "screens/mapview/CityQueries.h"
 #include "screens/common/ScreenServices.h"
 #include "screens/common/SheetAccess.h"
-#include "screens/menu/WorldMapRules.h"
+#include "screens/mapview/WorldMapRules.h"
 #include "screens/worldmap/DistrictBranchWindow.h"
 #include "screens/worldmap/WorldMapScreen.h"
 

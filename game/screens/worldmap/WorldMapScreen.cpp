@@ -27,11 +27,11 @@
 #include "gui/TextBox.h"
 #include "os/Portability.h"
 #include "gui/TextUser.h"
-#include "screens/menu/CityQueries.h"
+#include "screens/mapview/CityQueries.h"
 #include "screens/common/ScreenServices.h"
 #include "screens/common/SheetAccess.h"
 #include "screens/common/UiServices.h"
-#include "screens/menu/WorldMapRules.h"
+#include "screens/mapview/WorldMapRules.h"
 #include "localization/ScreenTexts.h"
 #include "screens/common/BottomPanel.h"
 

@@ -21,10 +21,10 @@
 #include "gui/Widget.h"
 #include "gui/ogre/OgreGUIManager.h"
 #include "os/Portability.h"
-#include "screens/menu/CityQueries.h"
+#include "screens/mapview/CityQueries.h"
 #include "screens/common/FrameworkScreenServices.h"
 #include "screens/common/ScreenPointerInput.h"
-#include "screens/menu/WorldMapScene.h"
+#include "screens/mapview/WorldMapScene.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
 using worldmap::WorldMapScreen;

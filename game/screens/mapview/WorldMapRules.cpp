@@ -1,4 +1,4 @@
-#include "screens/menu/WorldMapRules.h"
+#include "screens/mapview/WorldMapRules.h"
 
 #include <cmath>
 #include <cstdlib>

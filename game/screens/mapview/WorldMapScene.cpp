@@ -1,4 +1,4 @@
-#include "screens/menu/WorldMapScene.h"
+#include "screens/mapview/WorldMapScene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,9 +20,9 @@
 #include "data/core/GameData.h"
 #include "render/DotSceneLoader.h"
 #include "render/MeshData.h"
-#include "screens/menu/CityQueries.h"
-#include "screens/menu/WorldMapMeshes.h"
-#include "screens/menu/WorldMapRules.h"
+#include "screens/mapview/CityQueries.h"
+#include "screens/mapview/WorldMapMeshes.h"
+#include "screens/mapview/WorldMapRules.h"
 
 namespace {
 

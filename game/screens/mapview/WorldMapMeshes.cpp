@@ -1,4 +1,4 @@
-#include "screens/menu/WorldMapMeshes.h"
+#include "screens/mapview/WorldMapMeshes.h"
 
 #include <cmath>
 #include <string>

@@ -1,4 +1,4 @@
-#include "screens/menu/CityQueries.h"
+#include "screens/mapview/CityQueries.h"
 
 #include "data/core/GameData.h"
 #include "base/FastPow.h"

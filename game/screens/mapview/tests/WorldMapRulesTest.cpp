@@ -1,7 +1,7 @@
 // Marker places, map appearance by year, star ratings, map-mode bands and the name filter.
 #include <gtest/gtest.h>
 
-#include "screens/menu/WorldMapRules.h"
+#include "screens/mapview/WorldMapRules.h"
 
 using namespace menu;
 

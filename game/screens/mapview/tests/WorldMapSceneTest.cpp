@@ -7,9 +7,9 @@
 
 #include "data/testing/DataFixture.h"
 #include "core/MapInfo.h"
-#include "screens/menu/CityQueries.h"
-#include "screens/menu/WorldMapRules.h"
-#include "screens/menu/WorldMapScene.h"
+#include "screens/mapview/CityQueries.h"
+#include "screens/mapview/WorldMapRules.h"
+#include "screens/mapview/WorldMapScene.h"
 
 class WorldMapSceneTest : public DataFixture {
 protected:
