@@ -1,5 +1,5 @@
 #pragma once
-// The menu screens' services over the running framework, the game data and the screen
+// The screens' services over the running framework, the game data and the screen
 // manager.
 // Screen changes are only recorded: the state carries them out at the end of its
 // update, so no screen is torn down while one of its handlers still runs.

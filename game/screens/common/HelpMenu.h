@@ -1,7 +1,7 @@
 #pragma once
-// The help menu of the main menu and the new-game screen: the tutorial switch, the
-// video tutorials, the manual, the chat and the translation site in the shared
-// browser windows. One routine serves both screens; their differences are rules.
+// The help menu of the main menu, the new-game screen and the game screens' tutorials menu:
+// the tutorial switch, the video tutorials, the manual, the chat and the translation site in
+// the shared browser windows. One routine serves every screen; their differences are rules.
 #include <string>
 
 #include "gui/Sheet.h"

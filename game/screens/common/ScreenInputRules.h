@@ -1,5 +1,5 @@
 #pragma once
-// Input rules the main menu and the new-game screen share: the click sound of a press
+// Input rules the game screens share: the click sound of a press
 // by the class of the widget under the cursor, and the software cursor's speed-up
 // with its hold inside the viewport.
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// The mouse work the main menu and the new-game screen share over their GUI manager:
+// The mouse work the game screens share over their GUI manager:
 // the cursor follows the device (sped up with the software cursor) and a press plays
 // its click sound and takes the typing focus from the text boxes.
 #include <OISMouse.h>

@@ -1,5 +1,5 @@
 #pragma once
-// What the main menu and the new-game screen need of the framework, as one interface.
+// What the screens need of the framework, as one interface.
 // The framework implements it over its engine (FrameworkScreenServices), tests over plain
 // members. Screens never reach the engine, the sound device or the browsers except through here.
 #include <map>

@@ -1,5 +1,5 @@
 #pragma once
-// The screen-text walks and the help classes over the menu screens' services.
+// The screen-text walks and the help classes over the screens' services.
 #include <functional>
 
 #include "help/HelpButtons.h"

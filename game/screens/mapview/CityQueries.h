@@ -1,5 +1,5 @@
 #pragma once
-// The city queries of the new-game map, over the game data's city queries and the save's
+// The city queries of the new-game map and the world map, over the game data's city queries and the save's
 // CitiesInfo.
 #include <map>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The new-game world map's rules that need no engine: where a city's marker goes,
+// The world map's rules that need no engine, on the new-game map and the world map: where a city's marker goes,
 // which map appearance a year uses, the star rating of a city figure and the colour
 // band of a city in a map mode.
 #include <functional>

@@ -1,5 +1,5 @@
 #pragma once
-// The new-game screen's 3D world: the map scene with one marker per city placed by
+// The 3D world of the new-game screen and the world map: the map scene with one marker per city placed by
 // latitude and longitude, the camera step that slides the world under the fixed
 // camera within the map's limits, and picking a marker with a ray from the camera.
 #include <memory>
@@ -10,7 +10,7 @@
 #include <OgreRay.h>
 #include <OgreVector.h>
 
-#include "screens/menu/NewGameScreen.h"
+#include "screens/mapview/MarkerView.h"
 
 namespace Ogre {
 class Camera;

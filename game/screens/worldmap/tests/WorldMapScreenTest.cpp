@@ -8,7 +8,7 @@
 #include <functional>
 #include <map>
 
-#include "../../menu/tests/MenuFixture.h"
+#include "screens/common/tests/ScreenFixture.h"
 #include "MapWindowFixture.h"
 #include "app/CustomLayoutSheet.h"
 #include "base/TextConversion.h"
@@ -30,7 +30,7 @@ using worldmap::WorldMapScreen;
 class WorldMapScreenTest : public MapWindowFixture {
 protected:
     void SetUp() override {
-        MenuFixture::SetUp();
+        ScreenFixture::SetUp();
         ASSERT_TRUE(makeGame("Map", 1920, 1));
         // The report templates, so the chart buttons' pages can be written.
         for (const auto& e : std::filesystem::directory_iterator(VT_CONTENT_DIR "/Veltrano/Sites"))
