@@ -26,7 +26,7 @@
 #include "screens/studio/StudioScreen.h"
 #include "screens/studio/StudioSheet.h"
 
-RnDState::RnDState() = default;
+RnDState::RnDState() : ScreenState("RnDState") {}
 RnDState::~RnDState() = default;
 
 AppState* makeRnDState() { return new RnDState(); }
@@ -101,14 +101,8 @@ void RnDState::exit() {
     body::BodyScene::closeDecalGroup();
 }
 
-bool RnDState::pause() {
-    logMessage("Pausing RnDState...");
-    return true;
-}
-
 void RnDState::resume() {
-    logMessage("Resuming RnDState...");
-    if (camera_) OF::getSingletonPtr()->viewport->setCamera(camera_);
+    ScreenState::resume();
     resumed_ = true;
 }
 
