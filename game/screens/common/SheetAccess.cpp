@@ -22,6 +22,26 @@ std::string firstWidgetMissingFrom(const gui::Widget& shipped, const gui::Widget
     return std::string();
 }
 
+std::unique_ptr<gui::Sheet> loadScreenSheet(ScreenServices& s, const std::string& name, bool customLayout,
+                                            const std::string& what) {
+    const std::string shipped = s.sheetFolder() + name + ".sheet";
+    std::unique_ptr<gui::Sheet> sheet;
+    if (customLayout) {
+        try {
+            std::unique_ptr<gui::Sheet> custom = gui::Sheet::loadFromFile(s.userFolder() + "Settings/Custom_" + name + ".sheet");
+            std::unique_ptr<gui::Sheet> standard = gui::Sheet::loadFromFile(shipped);
+            const std::string missing = firstWidgetMissingFrom(*standard, *custom);
+            if (missing.empty()) sheet = std::move(custom);
+            else logMessage("The custom " + what + " layout lacks " + missing + "; the standard layout is used");
+        } catch (const gui::Exception& e) {
+            logGuiException(e);
+        }
+    }
+    if (!sheet) sheet = gui::Sheet::loadFromFile(shipped);
+    sheet->setSize(s.viewportWidth(), s.viewportHeight());
+    return sheet;
+}
+
 size_t addMonospaceRows(ScreenServices& s, gui::List& list, const std::vector<std::string>& texts) {
     size_t longest = 0;
     for (const std::string& text : texts) {

@@ -1,6 +1,7 @@
 #pragma once
 // The screens' text, window and list routines over the shared sheet lookups
 // (game/screens/common/SheetLookup.h), which this header makes menu's own names too.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,13 @@ using common::pressButton;
 // it has them all. A saved layout is the shipped sheet of its day with the windows moved, so
 // one saved by an older version lacks what was added since.
 std::string firstWidgetMissingFrom(const gui::Widget& shipped, const gui::Widget& layout);
+// A screen's sheet sized to the viewport: with customLayout the player's kept layout
+// ("Settings/Custom_<name>.sheet" in the user folder) when it reads and holds every widget of
+// the shipped sheet, else the shipped "<name>.sheet". A kept layout that lacks a widget is
+// logged as the custom <what> layout; one that does not read, as a GUI fault. Throws when the
+// shipped sheet does not read.
+std::unique_ptr<gui::Sheet> loadScreenSheet(ScreenServices& s, const std::string& name, bool customLayout,
+                                            const std::string& what);
 
 // White text in the normal font at size, set on a text widget.
 void setText(ScreenServices& s, gui::Widget& w, const std::string& text, int size = 12,

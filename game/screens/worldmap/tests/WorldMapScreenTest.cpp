@@ -5,6 +5,7 @@
 // Every lookup runs under the sheet lookup guard and every word must have English text.
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 
@@ -1140,6 +1141,12 @@ TEST_F(WorldMapScreenTest, AKeptLayoutIsReadFromThePlayersFolderAndAnOlderOneGiv
     screen->enter();
     EXPECT_EQ(n("Window_Branch").getPosition().x, 364);
     EXPECT_NE(screen->sheet()->findWidget("Label_BS_BranchSelected_TransportVal", false), nullptr);
+
+    // A kept layout that no longer reads is logged and the shipped sheet serves.
+    std::ofstream(custom, std::ios::trunc) << "<Sheet><Window";
+    screen->exit(false);
+    screen->enter();
+    EXPECT_EQ(n("Window_Branch").getPosition().x, 364);
 }
 
 TEST_F(WorldMapScreenTest, TheCityPopupNamesTheHoveredCityAndWhatTheCompanyRunsThere) {
