@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/GuiBrowserSheet.h"
-#include "app/MapList.h"
+#include "core/MapList.h"
 #include "base/Log.h"
 #include "data/core/FolderServices.h"
 #include "data/core/GameData.h"

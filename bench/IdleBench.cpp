@@ -20,7 +20,7 @@
 #include "FrameworkRun.h"
 #include "app/AppStateManager.h"
 #include "app/EngineFrameHost.h"
-#include "app/MapInfo.h"
+#include "core/MapInfo.h"
 #include "app/ScreenStubs.h"
 #include "screens/menu/MenuState.h"
 #include "screens/menu/NewGameState.h"

@@ -12,7 +12,7 @@
 #include <vector>
 #include <string>
 
-#include "app/MapList.h"
+#include "core/MapList.h"
 #include "base/Log.h"
 #include "data/core/FolderServices.h"
 #include "data/core/GameData.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "base/Log.h"
-#include "app/MapList.h"
+#include "core/MapList.h"
 #include "data/core/FolderServices.h"
 #include "data/core/GameData.h"
 #include "os/Portability.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/MapList.h"
+#include "core/MapList.h"
 #include "base/Log.h"
 #include "data/core/FolderServices.h"
 #include "data/core/GameData.h"

@@ -10,7 +10,7 @@
 
 #include "app/OF.h"
 #include "app/ScreenFault.h"
-#include "app/WordFormat.h"
+#include "core/WordFormat.h"
 #include "browser/BrowserLibrary.h"
 #include "gui/GUIManager.h"
 #include "gui/Sheet.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Named content through the engine's resource groups. A file written into a group's
 // folder after the group was indexed (a first-run settings file) is still found.
-#include "app/ResourceSource.h"
+#include "core/ResourceSource.h"
 
 class EngineResourceSource : public ResourceSource {
 public:

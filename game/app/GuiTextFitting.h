@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/TextFitting.h"
+#include "core/TextFitting.h"
 
 namespace gui {
 class ComboBox;

@@ -11,7 +11,7 @@
 
 #include "app/EngineResourceSource.h"
 #include "base/Log.h"
-#include "app/ReportFolders.h"
+#include "core/ReportFolders.h"
 #include "gui/Root.h"
 #include "os/Portability.h"
 #include "render/ShaderExReflectionMap.h"

@@ -12,16 +12,16 @@
 #include <OISKeyboard.h>
 #include <OISMouse.h>
 
-#include "app/ContentLists.h"
-#include "app/CustomLayouts.h"
-#include "app/MapList.h"
-#include "app/RandomGenerator.h"
-#include "app/SoundSettings.h"
-#include "app/TextFitting.h"
-#include "app/Units.h"
-#include "app/VideoConfig.h"
-#include "app/WebPages.h"
-#include "app/WordTable.h"
+#include "core/ContentLists.h"
+#include "core/CustomLayouts.h"
+#include "core/MapList.h"
+#include "core/RandomGenerator.h"
+#include "core/SoundSettings.h"
+#include "core/TextFitting.h"
+#include "core/Units.h"
+#include "core/VideoConfig.h"
+#include "core/WebPages.h"
+#include "core/WordTable.h"
 #include "tutorial/TutorialSystem.h"
 
 namespace Ogre {

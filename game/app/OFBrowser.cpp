@@ -5,7 +5,7 @@
 #include "render/BrowserApp.h"
 #include "base/Log.h"
 #include "app/OF.h"
-#include "app/WebPages.h"
+#include "core/WebPages.h"
 #include "browser/BrowserLibrary.h"
 #include "os/Portability.h"
 #include "render/BrowserWindow.h"

@@ -23,11 +23,11 @@
 #include <tuple>
 
 #include "ModForgeTestKit.h"
-#include "app/ContentLists.h"
-#include "app/MapInfo.h"
-#include "app/MapList.h"
-#include "app/ResourceSource.h"
-#include "app/SoundSettings.h"
+#include "core/ContentLists.h"
+#include "core/MapInfo.h"
+#include "core/MapList.h"
+#include "core/ResourceSource.h"
+#include "core/SoundSettings.h"
 #include "data/testing/CatalogueFixture.h"
 #include "ui/MainWindow.h"
 #include "ui/MaterialMakerWindow.h"

@@ -24,7 +24,7 @@
 #include <functional>
 #include <tuple>
 
-#include "app/MapList.h"
+#include "core/MapList.h"
 #include "data/testing/CatalogueFixture.h"
 #include "model/AIScript.h"
 #include "model/CityScript.h"

@@ -28,7 +28,7 @@
 #include "MainWindow.h"
 #include "MainWindowForm.h"
 #include "QtTestSupport.h"
-#include "app/MapList.h"
+#include "core/MapList.h"
 #include "model/ModProject.h"
 #include "model/PremadeList.h"
 #include "model/WorkshopManifest.h"

@@ -24,8 +24,8 @@
 #include <fmt/args.h>
 #include <fmt/format.h>
 
-#include "app/ContentLists.h"
-#include "app/SoundSettings.h"
+#include "core/ContentLists.h"
+#include "core/SoundSettings.h"
 #include "data/testing/CatalogueFixture.h"
 #include "model/TextLists.h"
 #include "ui/Dialogs.h"

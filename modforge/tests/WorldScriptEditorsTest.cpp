@@ -24,7 +24,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/MapList.h"
+#include "core/MapList.h"
 #include "data/testing/CatalogueFixture.h"
 #include "model/AIPresets.h"
 #include "model/AIScript.h"

@@ -6,7 +6,7 @@
 #include "MainWindow.h"
 #include "MainWindowForm.h"
 #include "QtTestSupport.h"
-#include "app/VideoConfig.h"
+#include "core/VideoConfig.h"
 
 namespace {
 

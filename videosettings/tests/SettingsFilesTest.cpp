@@ -8,8 +8,8 @@
 #include "MainWindowForm.h"
 #include "QtTestSupport.h"
 #include "SettingsFileHandler.h"
-#include "app/SoundSettings.h"
-#include "app/VideoConfig.h"
+#include "core/SoundSettings.h"
+#include "core/VideoConfig.h"
 
 namespace {
 

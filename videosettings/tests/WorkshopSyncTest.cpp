@@ -9,7 +9,7 @@
 #include "QtTestSupport.h"
 #include "SettingsFileHandler.h"
 #include "SteamWorkshopLoader.h"
-#include "app/MapList.h"
+#include "core/MapList.h"
 #include "workshop/FolderWorkshop.h"
 
 using workshop::FolderWorkshop;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "TempFolder.h"
+#include "core/tests/TempFolder.h"
 #include "app/AppStateManager.h"
 #include "app/ScreenFault.h"
 

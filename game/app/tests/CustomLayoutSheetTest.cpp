@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GuiFonts.h"
-#include "TempFolder.h"
+#include "core/tests/TempFolder.h"
 #include "app/CustomLayoutSheet.h"
 #include "gui/Sheet.h"
 #include "gui/SheetFile.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/Log.h"
-#include "app/ResourceSource.h"
+#include "core/ResourceSource.h"
 #include "base/XmlFile.h"
 #include "data/core/GameData.h"
 #include "base/TextConversion.h"

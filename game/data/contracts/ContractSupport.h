@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/WordFormat.h"
+#include "core/WordFormat.h"
 #include "db/SQLiteStatement.h"
 
 namespace contracts {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/WordFormat.h"
+#include "core/WordFormat.h"
 #include "base/TextConversion.h"
 #include "data/contracts/ContractSupport.h"
 #include "data/core/GameData.h"

@@ -20,7 +20,7 @@
 #include <map>
 #include <unordered_map>
 
-#include "app/RandomGenerator.h"
+#include "core/RandomGenerator.h"
 #include "data/catalogue/AICarDesignSliders.h"
 #include "data/catalogue/AIDesignInputs.h"
 #include "data/market/BranchCarStruct.h"
@@ -34,7 +34,7 @@
 #include "data/catalogue/CatalogueRecords.h"
 #include "data/events/ActionChoiceRecord.h"
 #include "data/racing/RacingRecords.h"
-#include "app/Units.h"
+#include "core/Units.h"
 #include "data/contracts/ContractRecords.h"
 #include "data/trading/TradingRecords.h"
 #include "data/core/GameServices.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/ContentLists.h"
-#include "app/MapInfo.h"
-#include "app/ModInfo.h"
-#include "app/Units.h"
+#include "core/ContentLists.h"
+#include "core/MapInfo.h"
+#include "core/ModInfo.h"
+#include "core/Units.h"
 
 class GameServices {
 public:

@@ -3,7 +3,7 @@
 // placeholders do not match is logged and returned unfilled rather than failing.
 #include <string>
 
-#include "app/WordFormat.h"
+#include "core/WordFormat.h"
 
 template <class... Args>
 std::string formatText(const std::string& text, const Args&... args) {

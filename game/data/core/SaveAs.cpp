@@ -8,7 +8,7 @@
 
 #include <sqlite3.h>
 
-#include "app/ReportFolders.h"
+#include "core/ReportFolders.h"
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <vector>
 
-#include "app/ContentLists.h"
+#include "core/ContentLists.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "data/design/VehicleEstimate.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/RandomGenerator.h"
+#include "core/RandomGenerator.h"
 #include "db/SQLiteStatement.h"
 
 // The country of a city picked at random; fallback when there are no cities.

@@ -2,8 +2,8 @@
 // carries, the error page, and the month-end driver that runs the page writers.
 #include <fstream>
 
-#include "app/RandomGenerator.h"
-#include "app/ReportFolders.h"
+#include "core/RandomGenerator.h"
+#include "core/ReportFolders.h"
 #include "base/Log.h"
 #include "base/PageEscaping.h"
 #include "data/core/GameData.h"

@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "app/Units.h"
+#include "core/Units.h"
 #include "base/Log.h"
 #include "base/PageEscaping.h"
 #include "data/core/GameData.h"

@@ -3,7 +3,7 @@
 // of the fuel price and the most valuable listed companies.
 #include <fmt/format.h>
 
-#include "app/RandomGenerator.h"
+#include "core/RandomGenerator.h"
 #include "base/PageEscaping.h"
 #include "data/core/GameData.h"
 #include "data/core/LocalText.h"

@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "app/Units.h"
+#include "core/Units.h"
 #include "base/Log.h"
 #include "base/PageEscaping.h"
 #include "data/core/GameData.h"

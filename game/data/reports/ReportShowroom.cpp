@@ -8,7 +8,7 @@
 #include <map>
 
 #include "base/Log.h"
-#include "app/MapInfo.h"
+#include "core/MapInfo.h"
 #include "base/PageEscaping.h"
 #include "data/core/GameData.h"
 #include "data/core/LocalText.h"

@@ -2,7 +2,7 @@
 // magazine, the companies of the marque catalogue, and the all-time vehicle superlatives.
 #include <fmt/format.h>
 
-#include "app/Units.h"
+#include "core/Units.h"
 #include "base/PageEscaping.h"
 #include "data/core/GameData.h"
 #include "data/core/LocalText.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/Units.h"
+#include "core/Units.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "data/core/LocalText.h"

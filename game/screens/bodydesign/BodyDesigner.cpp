@@ -16,7 +16,7 @@
 #include "gui/ScrollBar.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/SheetAccess.h"
 
 namespace body {
 

@@ -13,7 +13,7 @@
 
 #include "gui/Sheet.h"
 #include "screens/bodydesign/BodyScene.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/SheetAccess.h"
 
 namespace gui {
 struct EventArgs;

@@ -12,7 +12,7 @@
 #include "gui/ScrollBar.h"
 #include "gui/Widget.h"
 #include "screens/bodydesign/BodyDesigner.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/SheetAccess.h"
 
 namespace body {
 

@@ -7,7 +7,7 @@
 #include "gui/ComboBox.h"
 #include "render/CarMaterials.h"
 #include "screens/bodydesign/BodyDesigner.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/SheetAccess.h"
 
 namespace body {
 

@@ -11,7 +11,7 @@
 #include "gui/TextUser.h"
 #include "gui/Window.h"
 #include "screens/bodydesign/BodyDesigner.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/SheetAccess.h"
 
 namespace body {
 

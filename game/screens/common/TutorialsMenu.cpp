@@ -4,9 +4,9 @@
 #include "data/core/GameData.h"
 #include "gui/Window.h"
 #include "screens/common/SheetLookup.h"
-#include "screens/menu/HelpMenu.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/HelpMenu.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
 
 namespace common {
 

@@ -16,7 +16,7 @@
 #include "screens/endturn/BankruptScreen.h"
 #include "screens/endturn/FrameworkMonthScreenServices.h"
 
-BankruptState::BankruptState() = default;
+BankruptState::BankruptState() : ScreenState("BankruptState") {}
 BankruptState::~BankruptState() = default;
 
 AppState* makeBankruptState() { return new BankruptState(); }
@@ -56,26 +56,16 @@ void BankruptState::enter() {
 }
 
 void BankruptState::exit() {
-    OF* of = OF::getSingletonPtr();
     gui_.reset();
     if (screen_) screen_->exit();
     if (services_) services_->stopMusic();
-    if (parent_ && parent_->isShuttingDown()) return;
+    if (shuttingDown()) return;
     logMessage("Leaving BankruptState...");
-    if (of && of->viewport) of->viewport->setCamera(nullptr);
-    if (of && of->root && sceneMgr_) of->root->destroySceneManager(sceneMgr_);
-    sceneMgr_ = nullptr;
-    camera_ = nullptr;
-}
-
-bool BankruptState::pause() {
-    logMessage("Pausing BankruptState...");
-    return true;
+    dropScene();
 }
 
 void BankruptState::resume() {
-    logMessage("Resuming BankruptState...");
-    if (camera_) OF::getSingletonPtr()->viewport->setCamera(camera_);
+    ScreenState::resume();
     resumed_ = true;
 }
 

@@ -3,22 +3,20 @@
 // not shown to a dismissed player), the game-over music, and its sheet (BankruptScreen).
 #include <memory>
 
-#include "app/AppState.h"
+#include "screens/common/ScreenState.h"
 
 namespace endturn {
 class BankruptScreen;
 }  // namespace endturn
 class FrameworkMonthScreenServices;
-class ScreenGUI;
 
-class BankruptState : public AppState {
+class BankruptState : public ScreenState {
 public:
     BankruptState();
     ~BankruptState() override;
 
     void enter() override;
     void exit() override;
-    bool pause() override;
     void resume() override;
     void update(double timeSinceLastFrame) override;
     bool keyPressed(const OIS::KeyEvent& e) override;
@@ -32,7 +30,6 @@ public:
 private:
     std::unique_ptr<FrameworkMonthScreenServices> services_;
     std::unique_ptr<endturn::BankruptScreen> screen_;
-    std::unique_ptr<ScreenGUI> gui_;
     bool resumed_ = false;
 };
 

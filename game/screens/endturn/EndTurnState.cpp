@@ -13,7 +13,7 @@
 #include "screens/endturn/EndTurnScreen.h"
 #include "screens/endturn/FrameworkMonthScreenServices.h"
 
-EndTurnState::EndTurnState() = default;
+EndTurnState::EndTurnState() : ScreenState("EndTurnState") {}
 EndTurnState::~EndTurnState() = default;
 
 AppState* makeEndTurnState() { return new EndTurnState(); }
@@ -58,24 +58,13 @@ void EndTurnState::changeTo(const std::string& name) {
 }
 
 void EndTurnState::exit() {
-    OF* of = OF::getSingletonPtr();
     gui_.reset();
     if (screen_) screen_->exit();
-    if (parent_ && parent_->isShuttingDown()) return;
-    if (of && of->viewport) of->viewport->setCamera(nullptr);
-    if (of && of->root && sceneMgr_) of->root->destroySceneManager(sceneMgr_);
-    sceneMgr_ = nullptr;
-    camera_ = nullptr;
-}
-
-bool EndTurnState::pause() {
-    logMessage("Pausing EndTurnState...");
-    return true;
+    if (!shuttingDown()) dropScene();
 }
 
 void EndTurnState::resume() {
-    logMessage("Resuming EndTurnState...");
-    if (camera_) OF::getSingletonPtr()->viewport->setCamera(camera_);
+    ScreenState::resume();
     resumed_ = true;
 }
 

@@ -4,22 +4,20 @@
 // The object lives as long as the program, so successive month ends show successive tips.
 #include <memory>
 
-#include "app/AppState.h"
+#include "screens/common/ScreenState.h"
 
 namespace endturn {
 class EndTurnScreen;
 }  // namespace endturn
 class FrameworkMonthScreenServices;
-class ScreenGUI;
 
-class EndTurnState : public AppState {
+class EndTurnState : public ScreenState {
 public:
     EndTurnState();
     ~EndTurnState() override;
 
     void enter() override;
     void exit() override;
-    bool pause() override;
     void resume() override;
     void update(double timeSinceLastFrame) override;
     bool keyPressed(const OIS::KeyEvent& e) override;
@@ -34,7 +32,6 @@ private:
 
     std::unique_ptr<FrameworkMonthScreenServices> services_;
     std::unique_ptr<endturn::EndTurnScreen> screen_;
-    std::unique_ptr<ScreenGUI> gui_;
     bool resumed_ = false;
 };
 

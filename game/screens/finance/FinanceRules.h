@@ -7,7 +7,7 @@
 #include <string>
 
 #include "data/core/GameData.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/SheetAccess.h"
 
 namespace finance {
 

@@ -16,10 +16,10 @@
 #include "screens/common/SidePanel.h"
 #include "screens/common/TutorialsMenu.h"
 #include "screens/finance/FinanceRules.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
-#include "screens/menu/TutorialVoiceControls.h"
-#include "screens/menu/UiServices.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
+#include "screens/common/TutorialVoiceControls.h"
+#include "screens/common/UiServices.h"
 
 namespace finance {
 
@@ -167,23 +167,8 @@ void FinanceScreen::exit() {
 // ---- the sheet ----
 
 void FinanceScreen::buildSheet() {
-    const std::string shipped = s_.sheetFolder() + "FinanceState.sheet";
     sheet_.reset();
-    if (customLayout()) {
-        // The player's kept layout lives in the player's folder; one kept by an older version
-        // lacks the widgets added since, and then the shipped sheet serves.
-        try {
-            std::unique_ptr<gui::Sheet> custom = gui::Sheet::loadFromFile(s_.userFolder() + "Settings/Custom_FinanceState.sheet");
-            std::unique_ptr<gui::Sheet> standard = gui::Sheet::loadFromFile(shipped);
-            const std::string missing = menu::firstWidgetMissingFrom(*standard, *custom);
-            if (missing.empty()) sheet_ = std::move(custom);
-            else logMessage("The custom finance layout lacks " + missing + "; the standard layout is used");
-        } catch (const gui::Exception& e) {
-            menu::logGuiException(e);
-        }
-    }
-    if (!sheet_) sheet_ = gui::Sheet::loadFromFile(shipped);
-    sheet_->setSize(s_.viewportWidth(), s_.viewportHeight());
+    sheet_ = menu::loadScreenSheet(s_, "FinanceState", customLayout(), "finance");
     gui::Sheet& sh = *sheet_;
     guiGuarded([&] {
         // Fonts and the name filter of the text boxes, then the words.

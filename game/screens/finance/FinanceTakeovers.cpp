@@ -6,8 +6,8 @@
 #include "gui/TextUser.h"
 #include "screens/finance/FinanceRules.h"
 #include "screens/finance/FinanceScreen.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
 
 namespace finance {
 

@@ -10,8 +10,8 @@
 #include "gui/Window.h"
 #include "screens/common/TutorialsMenu.h"
 #include "screens/finance/FinanceScreen.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
 
 namespace finance {
 

@@ -9,7 +9,6 @@
 #include "app/ScreenGUI.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
-#include "gui/Exception.h"
 #include "gui/Sheet.h"
 #include "gui/Widget.h"
 #include "gui/ogre/OgreGUIManager.h"
@@ -17,20 +16,9 @@
 #include "render/RoomScene.h"
 #include "screens/finance/FinanceRules.h"
 #include "screens/finance/FinanceScreen.h"
-#include "screens/menu/FrameworkScreenServices.h"
-#include "screens/menu/MenuStateInput.h"
+#include "screens/common/FrameworkScreenServices.h"
 
-namespace {
-
-// Keys that repeat while held get no key-up from their press.
-bool isHeldKey(OIS::KeyCode key) {
-    return key == OIS::KC_BACK || key == OIS::KC_TAB || key == OIS::KC_UP || key == OIS::KC_LEFT ||
-           key == OIS::KC_RIGHT || key == OIS::KC_DOWN || key == OIS::KC_DELETE;
-}
-
-}  // namespace
-
-FinancialState::FinancialState() = default;
+FinancialState::FinancialState() : ScreenState("FinancialState") {}
 FinancialState::~FinancialState() = default;
 
 AppState* makeFinancialState() { return new FinancialState(); }
@@ -55,42 +43,25 @@ void FinancialState::enter() {
     const std::string scene =
         finance::safeRoomSceneFor(data.isOpen() ? data.getCurrentYear(true) : 1900, of.settings.ld);
     logMessage("Safe room scene: " + scene);
-    const float aspect =
-        static_cast<float>(of.viewport->getActualWidth()) / static_cast<float>(of.viewport->getActualHeight());
+    const float aspect = viewportAspect();
     // The camera stands before the safe room's open side and looks at its middle.
     const RoomCamera view{"FinancialCam", Ogre::Vector3(-0.170824f, 0, 180), Ogre::Vector3::ZERO, 0.785398f, 1, 15000};
     camera_ = room_->build(sceneMgr_, scene, aspect, view, 0.7f);
     of.viewport->setCamera(camera_);
     os::pumpWindowMessage();
     screen_->enter();
-    gui_ = std::make_unique<ScreenGUI>("FinancialGUIManager", of.viewport, sceneMgr_, *screen_->sheet());
-    services_->setBrowserSheet(&gui_->browserSheet());
+    showGui("FinancialGUIManager", *screen_->sheet(), services_.get());
 }
 
 void FinancialState::exit() {
-    OF* of = OF::getSingletonPtr();
-    const bool shuttingDown = parent_ && parent_->isShuttingDown();
+    const bool ending = shuttingDown();
     if (screen_) screen_->exit();
-    if (services_) services_->setBrowserSheet(nullptr);
-    gui_.reset();
+    dropGui(services_.get());
     if (room_) room_->clear();
     highlighted_.clear();
-    if (shuttingDown) return;
+    if (ending) return;
     logMessage("Leaving FinancialState...");
-    if (of && of->viewport) of->viewport->setCamera(nullptr);
-    if (of && of->root && sceneMgr_) of->root->destroySceneManager(sceneMgr_);
-    sceneMgr_ = nullptr;
-    camera_ = nullptr;
-}
-
-bool FinancialState::pause() {
-    logMessage("Pausing FinancialState...");
-    return true;
-}
-
-void FinancialState::resume() {
-    logMessage("Resuming FinancialState...");
-    if (camera_) OF::getSingletonPtr()->viewport->setCamera(camera_);
+    dropScene();
 }
 
 void FinancialState::update(double) {
@@ -104,21 +75,7 @@ bool FinancialState::keyPressed(const OIS::KeyEvent& e) {
     const bool ctrl = of.keyboard && of.keyboard->isModifierDown(OIS::Keyboard::Ctrl);
     const bool alt = of.keyboard && of.keyboard->isModifierDown(OIS::Keyboard::Alt);
     const bool lHeld = of.keyboard && of.keyboard->isKeyDown(OIS::KC_L);
-    if (!screen_->keyPressed(e.key, ctrl, alt, lHeld)) return true;
-    if (gui_) {
-        try {
-            if (e.text) gui_->manager().injectChar(static_cast<char32_t>(e.text));
-            gui_->manager().injectKeyDown(e.key);
-        } catch (const gui::Exception& ex) {
-            logMessage(ex.getFullDescription());
-        }
-    }
-    of.keyPressed(e);
-    if (!isHeldKey(e.key)) {
-        keyReleaseFromPress_ = true;
-        keyReleased(e);
-        keyReleaseFromPress_ = false;
-    }
+    if (screen_->keyPressed(e.key, ctrl, alt, lHeld)) passKeyPressOn(e);
     return true;
 }
 
@@ -126,18 +83,13 @@ bool FinancialState::keyReleased(const OIS::KeyEvent& e) {
     OF& of = *OF::getSingletonPtr();
     if (gui_) gui_->manager().injectKeyUp(e.key);
     of.keyReleased(e);
-    const bool typing = gui_ && takesTypedKeys(gui_->manager().getLastClickedWidget());
-    screen_->keyReleased(e.key, keyReleaseFromPress_, typing);
+    screen_->keyReleased(e.key, keyReleaseFromPress_, typingInGui());
     return true;
 }
 
 std::string FinancialState::objectUnderPointer() {
-    OF& of = *OF::getSingletonPtr();
-    if (!gui_ || !camera_ || !of.viewport) return std::string();
-    const gui::Point p = gui_->manager().getMouseCursor()->getPosition();
-    Ogre::Ray ray = camera_->getCameraToViewportRay(p.x / static_cast<float>(of.viewport->getActualWidth()),
-                                                    p.y / static_cast<float>(of.viewport->getActualHeight()));
-    return room_->pick(ray);
+    Ogre::Ray ray;
+    return pointerRay(ray) ? room_->pick(ray) : std::string();
 }
 
 // Lights one of the four objects and puts the last one back; anything else lights nothing.
@@ -150,13 +102,8 @@ void FinancialState::highlight(const std::string& object) {
 }
 
 bool FinancialState::mouseMoved(const OIS::MouseEvent& e) {
-    if (!gui_) return true;
+    if (!gui_ || moveGuiPointerOrWheel(e)) return true;
     gui::GUIManager& manager = gui_->manager();
-    if (e.state.Z.rel != 0) {
-        manager.injectMouseWheelChange(static_cast<float>(e.state.Z.rel));
-        return true;
-    }
-    moveGuiPointer(manager, e, *OF::getSingletonPtr());
     screen_->pointerAt(manager.getMouseCursor()->getPosition());
     const bool overWidget = manager.getWidgetUnderMouseCursor() != nullptr;
     highlight(overWidget || !screen_->isSceneUnobstructed() ? std::string() : objectUnderPointer());
@@ -174,17 +121,10 @@ bool FinancialState::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID i
         const std::string object = objectUnderPointer();
         if (!object.empty()) screen_->clickObject(object);
     }
-    try {
-        manager.injectMouseButtonDown(static_cast<int>(id));
-        answerGuiPress(manager, *services_);
-    } catch (const gui::Exception& ex) {
-        logMessage(ex.getFullDescription());
-    }
+    pressGuiGuarded(id, *services_);
     return true;
 }
 
 bool FinancialState::mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
-    if (!gui_) return true;
-    gui_->manager().injectMouseButtonUp(static_cast<int>(id));
-    return OF::getSingletonPtr()->mouseReleased(e, id);
+    return gui_ ? releaseGui(e, id) : true;
 }

@@ -6,24 +6,21 @@
 #include <memory>
 #include <string>
 
-#include "app/AppState.h"
+#include "screens/common/ScreenState.h"
 
 namespace finance {
 class FinanceScreen;
 }  // namespace finance
 class FrameworkScreenServices;
 class RoomScene;
-class ScreenGUI;
 
-class FinancialState : public AppState {
+class FinancialState : public ScreenState {
 public:
     FinancialState();
     ~FinancialState() override;
 
     void enter() override;
     void exit() override;
-    bool pause() override;
-    void resume() override;
     void update(double timeSinceLastFrame) override;
     bool keyPressed(const OIS::KeyEvent& e) override;
     bool keyReleased(const OIS::KeyEvent& e) override;
@@ -44,9 +41,7 @@ private:
     std::unique_ptr<FrameworkScreenServices> services_;
     std::unique_ptr<finance::FinanceScreen> screen_;
     std::unique_ptr<RoomScene> room_;
-    std::unique_ptr<ScreenGUI> gui_;
     std::string highlighted_;
-    bool keyReleaseFromPress_ = false;
 };
 
 // Makes the finance screen for the screen table.

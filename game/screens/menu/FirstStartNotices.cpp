@@ -6,8 +6,8 @@
 #include "base/Log.h"
 #include "os/Portability.h"
 #include "screens/menu/MenuScreen.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
 
 namespace menu {
 

@@ -2,10 +2,10 @@
 #include <algorithm>
 
 #include "base/Log.h"
-#include "screens/menu/HelpMenu.h"
+#include "screens/common/HelpMenu.h"
 #include "screens/menu/MenuScreen.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
 
 namespace menu {
 

@@ -12,10 +12,10 @@
 #include "gui/TextUser.h"
 #include "os/Portability.h"
 #include "screens/menu/NewGameOptionsForm.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
-#include "screens/menu/TutorialVoiceControls.h"
-#include "screens/menu/UiServices.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
+#include "screens/common/TutorialVoiceControls.h"
+#include "screens/common/UiServices.h"
 
 namespace menu {
 

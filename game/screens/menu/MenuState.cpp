@@ -11,11 +11,11 @@
 #include "app/ScreenGUI.h"
 #include "data/core/GameData.h"
 #include "gui/ogre/OgreGUIManager.h"
-#include "screens/menu/FrameworkScreenServices.h"
+#include "screens/common/FrameworkScreenServices.h"
 #include "screens/menu/MenuScreen.h"
-#include "screens/menu/MenuStateInput.h"
+#include "screens/common/ScreenPointerInput.h"
 
-MenuState::MenuState() = default;
+MenuState::MenuState() : ScreenState("MenuState") {}
 MenuState::~MenuState() = default;
 
 AppState* makeMenuState() { return new MenuState(); }
@@ -33,36 +33,22 @@ void MenuState::enter() {
     eye->lookAt(Ogre::Vector3::ZERO, Ogre::Node::TS_WORLD);
     eye->attachObject(camera_);
     camera_->setNearClipDistance(1);
-    camera_->setAspectRatio(static_cast<float>(of.viewport->getActualWidth()) /
-                            static_cast<float>(of.viewport->getActualHeight()));
+    camera_->setAspectRatio(viewportAspect());
     of.viewport->setCamera(camera_);
     // The menu builds its sheet first; the GUI manager then draws it and feeds it input.
     screen_->enter();
-    gui_ = std::make_unique<ScreenGUI>("MenuGUIManager", of.viewport, sceneMgr_, *screen_->sheet());
-    services_->setBrowserSheet(&gui_->browserSheet());
+    showGui("MenuGUIManager", *screen_->sheet(), services_.get());
 }
 
 void MenuState::exit() {
-    OF* of = OF::getSingletonPtr();
     if (screen_) screen_->exit();
-    if (services_) services_->setBrowserSheet(nullptr);
-    gui_.reset();
-    if (parent_ && parent_->isShuttingDown()) return;
-    if (of && of->viewport) of->viewport->setCamera(nullptr);
-    if (of && of->root && sceneMgr_) of->root->destroySceneManager(sceneMgr_);
-    sceneMgr_ = nullptr;
-    camera_ = nullptr;
-}
-
-bool MenuState::pause() {
-    logMessage("Pausing MenuState...");
-    return true;
+    dropGui(services_.get());
+    if (!shuttingDown()) dropScene();
 }
 
 void MenuState::resume() {
     screen_->resume();
-    OF& of = *OF::getSingletonPtr();
-    if (camera_) of.viewport->setCamera(camera_);
+    restoreCamera();
 }
 
 void MenuState::update(double) {
@@ -85,12 +71,7 @@ bool MenuState::keyReleased(const OIS::KeyEvent& e) {
 }
 
 bool MenuState::mouseMoved(const OIS::MouseEvent& e) {
-    if (!gui_) return true;
-    if (e.state.Z.rel != 0) {
-        gui_->manager().injectMouseWheelChange(static_cast<float>(e.state.Z.rel));
-        return true;
-    }
-    moveGuiPointer(gui_->manager(), e, *OF::getSingletonPtr());
+    if (gui_) moveGuiPointerOrWheel(e);
     return true;
 }
 
@@ -103,7 +84,5 @@ bool MenuState::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
 }
 
 bool MenuState::mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
-    if (!gui_) return true;
-    gui_->manager().injectMouseButtonUp(static_cast<int>(id));
-    return OF::getSingletonPtr()->mouseReleased(e, id);
+    return gui_ ? releaseGui(e, id) : true;
 }

@@ -5,22 +5,20 @@
 // the menu's tutorial step survives leaving the menu.
 #include <memory>
 
-#include "app/AppState.h"
+#include "screens/common/ScreenState.h"
 
 namespace menu {
 class MenuScreen;
 }  // namespace menu
 class FrameworkScreenServices;
-class ScreenGUI;
 
-class MenuState : public AppState {
+class MenuState : public ScreenState {
 public:
     MenuState();
     ~MenuState() override;
 
     void enter() override;
     void exit() override;
-    bool pause() override;
     void resume() override;
     void update(double timeSinceLastFrame) override;
     // The menu shows its sheet and the news page, which the frame loop watches itself.
@@ -37,7 +35,6 @@ public:
 private:
     std::unique_ptr<FrameworkScreenServices> services_;
     std::unique_ptr<menu::MenuScreen> screen_;
-    std::unique_ptr<ScreenGUI> gui_;
 };
 
 // Makes the main menu for the screen table.

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/SheetAccess.h"
 
 namespace menu {
 

@@ -10,12 +10,12 @@
 #include "gui/Image.h"
 #include "gui/Utf8.h"
 #include "base/TextConversion.h"
-#include "screens/menu/CityQueries.h"
-#include "screens/menu/HelpMenu.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
-#include "screens/menu/UiServices.h"
-#include "screens/menu/WorldMapRules.h"
+#include "screens/mapview/CityQueries.h"
+#include "screens/common/HelpMenu.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
+#include "screens/common/UiServices.h"
+#include "screens/mapview/WorldMapRules.h"
 
 namespace menu {
 

@@ -8,25 +8,14 @@
 #include <memory>
 #include <string>
 
-#include "app/MapInfo.h"
+#include "core/MapInfo.h"
 #include "gui/Sheet.h"
+#include "screens/mapview/MarkerView.h"
 
 class GameData;
 class ScreenServices;
 
 namespace menu {
-
-// What the screen changes on the city markers and the camera of the scene.
-class MarkerView {
-public:
-    virtual ~MarkerView() = default;
-    // Gives marker city its material (the first sub-entity's); false without a marker.
-    virtual bool setMarkerMaterial(int city, const std::string& material) = 0;
-    // Scales every marker by s in all three directions.
-    virtual void scaleMarkers(float s) = 0;
-    // One zoom step of the zoom buttons, in (closer) or out.
-    virtual void zoomStep(bool in) = 0;
-};
 
 class NewGameScreen {
 public:

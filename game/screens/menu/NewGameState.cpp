@@ -10,22 +10,16 @@
 #include "app/OF.h"
 #include "app/ScreenGUI.h"
 #include "data/core/GameData.h"
-#include "gui/Exception.h"
 #include "gui/ogre/OgreGUIManager.h"
 #include "gui/Sheet.h"
 #include "gui/Widget.h"
 #include "os/Portability.h"
-#include "screens/menu/FrameworkScreenServices.h"
-#include "screens/menu/MenuStateInput.h"
+#include "screens/common/FrameworkScreenServices.h"
+#include "screens/common/ScreenPointerInput.h"
 #include "screens/menu/NewGameScreen.h"
-#include "screens/menu/WorldMapScene.h"
+#include "screens/mapview/WorldMapScene.h"
 
 namespace {
-
-bool isHeldKey(OIS::KeyCode key) {
-    return key == OIS::KC_BACK || key == OIS::KC_TAB || key == OIS::KC_UP || key == OIS::KC_LEFT ||
-           key == OIS::KC_RIGHT || key == OIS::KC_DOWN || key == OIS::KC_DELETE;
-}
 
 // Widgets the world keeps moving under: the two panels and the zoom buttons.
 bool holdsWorldStill(const gui::Widget* widget) {
@@ -36,7 +30,7 @@ bool holdsWorldStill(const gui::Widget* widget) {
 
 }  // namespace
 
-NewGameState::NewGameState() = default;
+NewGameState::NewGameState() : ScreenState("NewGameState") {}
 NewGameState::~NewGameState() = default;
 
 AppState* makeNewGameState() { return new NewGameState(); }
@@ -48,7 +42,7 @@ void NewGameState::enter() {
         world_ = std::make_unique<WorldMapScene>();
         screen_ = std::make_unique<menu::NewGameScreen>(*services_, *theGameData, *world_);
     }
-    rightHeld_ = keyReleaseGuard_ = false;
+    rightHeld_ = keyReleaseFromPress_ = false;
     os::pumpWindowMessage();
     sceneMgr_ = of.root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "GameSceneMgr");
     sceneMgr_->setAmbientLight(Ogre::ColourValue(0.1f, 0.1f, 0.1f, 1));
@@ -62,29 +56,21 @@ void NewGameState::enter() {
         camera_->setNearClipDistance(1);
     }
     os::pumpWindowMessage();
-    camera_->setAspectRatio(static_cast<float>(of.viewport->getActualWidth()) /
-                            static_cast<float>(of.viewport->getActualHeight()));
+    camera_->setAspectRatio(viewportAspect());
     of.viewport->setCamera(camera_);
     os::pumpWindowMessage();
     screen_->enter();
-    gui_ = std::make_unique<ScreenGUI>("NewGameGUIManager", of.viewport, sceneMgr_, *screen_->sheet());
-    services_->setBrowserSheet(&gui_->browserSheet());
+    showGui("NewGameGUIManager", *screen_->sheet(), services_.get());
 }
 
 void NewGameState::exit() {
-    OF* of = OF::getSingletonPtr();
-    const bool shuttingDown = parent_ && parent_->isShuttingDown();
-    if (screen_) screen_->exit(shuttingDown);
-    if (services_) services_->setBrowserSheet(nullptr);
-    gui_.reset();
+    const bool ending = shuttingDown();
+    if (screen_) screen_->exit(ending);
+    dropGui(services_.get());
     // The scene's own engine objects (pick query, culling frustum) go on every exit: at
     // shutdown the engine root is deleted before this screen is.
     if (world_) world_->clear();
-    if (shuttingDown) return;
-    if (of && of->viewport) of->viewport->setCamera(nullptr);
-    if (of && of->root && sceneMgr_) of->root->destroySceneManager(sceneMgr_);
-    sceneMgr_ = nullptr;
-    camera_ = nullptr;
+    if (!ending) dropScene();
 }
 
 bool NewGameState::pause() {
@@ -94,7 +80,7 @@ bool NewGameState::pause() {
 
 void NewGameState::resume() {
     screen_->resume();
-    if (camera_) OF::getSingletonPtr()->viewport->setCamera(camera_);
+    restoreCamera();
 }
 
 void NewGameState::update(double) {
@@ -133,17 +119,8 @@ bool NewGameState::keyPressed(const OIS::KeyEvent& e) {
             default: break;
         }
     } else if (gui_) {
-        try {
-            if (e.text) gui_->manager().injectChar(static_cast<char32_t>(e.text));
-            gui_->manager().injectKeyDown(e.key);
-        } catch (const gui::Exception& ex) {
-            logMessage(ex.getFullDescription());
-        }
-        if (!isHeldKey(e.key)) {
-            keyReleaseGuard_ = true;
-            keyReleased(e);
-            keyReleaseGuard_ = false;
-        }
+        injectKeyDown(e);
+        releaseUnlessHeld(e);
     }
     return of.keyPressed(e);
 }
@@ -152,7 +129,7 @@ bool NewGameState::keyReleased(const OIS::KeyEvent& e) {
     OF& of = *OF::getSingletonPtr();
     if (gui_) gui_->manager().injectKeyUp(e.key);
     if (world_) world_->moveVector = Ogre::Vector3::ZERO;
-    if (keyReleaseGuard_) return true;
+    if (keyReleaseFromPress_) return true;
     if (screen_->creatorOpen()) {
         if (e.key == OIS::KC_TAB) of.focusNextTextBox(screen_->sheet());
     } else if (e.key == OIS::KC_F11 && !of.settings.disableHotkeys && of.tutorialStep() == -1) {

@@ -5,16 +5,15 @@
 // NewGameScreen's; this class lives as long as the program.
 #include <memory>
 
-#include "app/AppState.h"
+#include "screens/common/ScreenState.h"
 
 namespace menu {
 class NewGameScreen;
 }  // namespace menu
 class FrameworkScreenServices;
-class ScreenGUI;
 class WorldMapScene;
 
-class NewGameState : public AppState {
+class NewGameState : public ScreenState {
 public:
     NewGameState();
     ~NewGameState() override;
@@ -44,9 +43,7 @@ private:
     std::unique_ptr<FrameworkScreenServices> services_;
     std::unique_ptr<WorldMapScene> world_;
     std::unique_ptr<menu::NewGameScreen> screen_;
-    std::unique_ptr<ScreenGUI> gui_;
     bool rightHeld_ = false;
-    bool keyReleaseGuard_ = false;
 };
 
 // Makes the new-game screen for the screen table.

@@ -8,8 +8,8 @@
 #include "os/Portability.h"
 #include "screens/menu/MenuScreen.h"
 #include "screens/menu/NewGameOptionsForm.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
 #include "gui/Image.h"
 
 namespace menu {

@@ -9,8 +9,8 @@
 #include "os/Portability.h"
 #include "screens/menu/MenuScreen.h"
 #include "screens/menu/SavePreview.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
 
 namespace menu {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The office's services over the framework object: every screen's (FrameworkScreenServices)
 // and the office's own (playlist, game-menu options).
-#include "screens/menu/FrameworkScreenServices.h"
+#include "screens/common/FrameworkScreenServices.h"
 #include "screens/office/OfficeServices.h"
 
 class FrameworkOfficeServices : public FrameworkScreenServices, public office::OfficeServices {

@@ -8,8 +8,8 @@
 #include "gui/ComboBox.h"
 #include "gui/List.h"
 #include "gui/TextUser.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/office/MegaManager.h"
 
 namespace office {

@@ -8,8 +8,8 @@
 #include "data/market/MarketingMedia.h"
 #include "gui/TextUser.h"
 #include "gui/Utf8.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
 
 namespace office {
 

@@ -13,7 +13,7 @@
 #include "data/market/FactoryListRecords.h"
 #include "gui/Colour.h"
 #include "screens/office/MegaManagerData.h"
-#include "screens/menu/WorldMapRules.h"
+#include "screens/mapview/WorldMapRules.h"
 #include "screens/office/MegaManagerRules.h"
 
 class ScreenServices;

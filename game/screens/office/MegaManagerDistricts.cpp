@@ -11,8 +11,8 @@
 #include "app/GuiTextFitting.h"
 #include "base/TextConversion.h"
 #include "gui/TextUser.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/office/MegaManager.h"
 
 namespace office {

@@ -3,8 +3,8 @@
 #include "gui/Root.h"
 #include "gui/Sheet.h"
 #include "gui/WidgetDesc.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
 
 namespace office {
 

@@ -2,11 +2,11 @@
 // selected request with the figure asked, the selected design's figure and whether the
 // design meets it, and the warning lines of the requirements it misses.
 
-#include "app/WordFormat.h"
+#include "core/WordFormat.h"
 #include "gui/TextUser.h"
 #include "gui/Utf8.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/office/OfficePeople.h"
 
 namespace office {

@@ -8,8 +8,8 @@
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "gui/TextUser.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/office/OfficePeople.h"
 #include "screens/office/OfficeScreen.h"
 

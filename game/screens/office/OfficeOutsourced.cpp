@@ -5,8 +5,8 @@
 
 #include "base/TextConversion.h"
 #include "screens/office/OfficeScreen.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
 
 namespace office {
 

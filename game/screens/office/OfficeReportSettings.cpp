@@ -1,8 +1,8 @@
 #include "screens/office/OfficeReportSettings.h"
 
 #include "data/core/GameData.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
 
 namespace office {
 

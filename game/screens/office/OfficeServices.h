@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/VideoConfig.h"
+#include "core/VideoConfig.h"
 
 namespace office {
 

@@ -10,27 +10,17 @@
 #include "app/ScreenGUI.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
-#include "gui/Exception.h"
 #include "gui/Sheet.h"
 #include "gui/Widget.h"
 #include "gui/ogre/OgreGUIManager.h"
 #include "os/Portability.h"
-#include "screens/menu/MenuStateInput.h"
+#include "screens/common/ScreenPointerInput.h"
 #include "screens/office/FrameworkOfficeServices.h"
 #include "screens/office/OfficeData.h"
 #include "render/RoomScene.h"
 #include "screens/office/OfficeScreen.h"
 
-namespace {
-
-bool isHeldKey(OIS::KeyCode key) {
-    return key == OIS::KC_BACK || key == OIS::KC_TAB || key == OIS::KC_UP || key == OIS::KC_LEFT ||
-           key == OIS::KC_RIGHT || key == OIS::KC_DOWN || key == OIS::KC_DELETE;
-}
-
-}  // namespace
-
-OfficeState::OfficeState() = default;
+OfficeState::OfficeState() : ScreenState("OfficeState") {}
 OfficeState::~OfficeState() = default;
 
 AppState* makeOfficeState() { return new OfficeState(); }
@@ -52,7 +42,7 @@ void OfficeState::enter() {
                                                      data.isOpen() ? data.getCurrentYear(true) : 1900,
                                                      data.isOpen() ? data.getCurrentTurn(true) : 1, of.settings.lockSeasons);
     logMessage("Office scene: " + scene);
-    const float aspect = static_cast<float>(of.viewport->getActualWidth()) / static_cast<float>(of.viewport->getActualHeight());
+    const float aspect = viewportAspect();
     // The eye of someone at the desk, looking across the room at the door.
     const RoomCamera view{"OfficeCamera", Ogre::Vector3(0, 1.62f, 1.75f), Ogre::Vector3(0, 1.15f, -3), 0.95f, 0.05f, 60};
     camera_ = room_->build(sceneMgr_, scene, aspect, view, 0.4f);
@@ -62,33 +52,16 @@ void OfficeState::enter() {
     of.viewport->setCamera(camera_);
     os::pumpWindowMessage();
     screen_->enter();
-    gui_ = std::make_unique<ScreenGUI>("OfficeGUIManager", of.viewport, sceneMgr_, *screen_->sheet());
-    services_->setBrowserSheet(&gui_->browserSheet());
+    showGui("OfficeGUIManager", *screen_->sheet(), services_.get());
 }
 
 void OfficeState::exit() {
-    OF* of = OF::getSingletonPtr();
     if (screen_) screen_->exit();
-    if (services_) services_->setBrowserSheet(nullptr);
-    gui_.reset();
+    dropGui(services_.get());
     if (room_) room_->clear();
     hovered_.clear();
     marked_.clear();
-    if (parent_ && parent_->isShuttingDown()) return;
-    if (of && of->viewport) of->viewport->setCamera(nullptr);
-    if (of && of->root && sceneMgr_) of->root->destroySceneManager(sceneMgr_);
-    sceneMgr_ = nullptr;
-    camera_ = nullptr;
-}
-
-bool OfficeState::pause() {
-    logMessage("Pausing OfficeState...");
-    return true;
-}
-
-void OfficeState::resume() {
-    logMessage("Resuming OfficeState...");
-    if (camera_) OF::getSingletonPtr()->viewport->setCamera(camera_);
+    if (!shuttingDown()) dropScene();
 }
 
 void OfficeState::update(double) {
@@ -102,14 +75,7 @@ bool OfficeState::needsFrame() { return room_ && room_->takeChanged(); }
 
 bool OfficeState::keyPressed(const OIS::KeyEvent& e) {
     OF& of = *OF::getSingletonPtr();
-    if (gui_) {
-        try {
-            if (e.text) gui_->manager().injectChar(static_cast<char32_t>(e.text));
-            gui_->manager().injectKeyDown(e.key);
-        } catch (const gui::Exception& ex) {
-            logMessage(ex.getFullDescription());
-        }
-    }
+    injectKeyDown(e);
     const bool ctrl = of.keyboard && of.keyboard->isModifierDown(OIS::Keyboard::Ctrl);
     const bool alt = of.keyboard && of.keyboard->isModifierDown(OIS::Keyboard::Alt);
     // Keys typed into a text box belong to it.
@@ -117,30 +83,22 @@ bool OfficeState::keyPressed(const OIS::KeyEvent& e) {
     const bool typing = listener && listener->getConsumeKeyboardEvents() && listener->isVisibleInTree();
     if (!typing || e.key == OIS::KC_ESCAPE || e.key == OIS::KC_RETURN)
         screen_->keyPressed(e.key, static_cast<char32_t>(e.text), ctrl, alt);
-    if (!isHeldKey(e.key)) {
-        keyReleaseGuard_ = true;
-        keyReleased(e);
-        keyReleaseGuard_ = false;
-    }
+    releaseUnlessHeld(e);
     if (e.key != OIS::KC_ESCAPE) of.keyPressed(e);
     return true;
 }
 
 bool OfficeState::keyReleased(const OIS::KeyEvent& e) {
     if (gui_) gui_->manager().injectKeyUp(e.key);
-    if (keyReleaseGuard_) return true;
+    if (keyReleaseFromPress_) return true;
     OF& of = *OF::getSingletonPtr();
     if (e.key == OIS::KC_TAB && screen_->sheet()) of.focusNextTextBox(screen_->sheet());
     return of.keyReleased(e);
 }
 
 std::string OfficeState::objectUnderPointer() {
-    OF& of = *OF::getSingletonPtr();
-    if (!gui_ || !camera_ || !of.viewport) return std::string();
-    const gui::Point p = gui_->manager().getMouseCursor()->getPosition();
-    Ogre::Ray ray = camera_->getCameraToViewportRay(p.x / static_cast<float>(of.viewport->getActualWidth()),
-                                                    p.y / static_cast<float>(of.viewport->getActualHeight()));
-    return room_->pick(ray);
+    Ogre::Ray ray;
+    return pointerRay(ray) ? room_->pick(ray) : std::string();
 }
 
 void OfficeState::refreshGlow(const std::string& hovered) {
@@ -163,13 +121,8 @@ void OfficeState::markTutorialObject(const std::string& object) {
 }
 
 bool OfficeState::mouseMoved(const OIS::MouseEvent& e) {
-    if (!gui_) return true;
+    if (!gui_ || moveGuiPointerOrWheel(e)) return true;
     gui::GUIManager& manager = gui_->manager();
-    if (e.state.Z.rel != 0) {
-        manager.injectMouseWheelChange(static_cast<float>(e.state.Z.rel));
-        return true;
-    }
-    moveGuiPointer(manager, e, *OF::getSingletonPtr());
     const gui::Point p = manager.getMouseCursor()->getPosition();
     screen_->pointerAt(p.x, p.y);
     if (!screen_->hoverFollowsPointer(manager.getWidgetUnderMouseCursor())) return true;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/AppState.h"
+#include "screens/common/ScreenState.h"
 
 namespace office {
 class OfficeScreen;
@@ -14,17 +14,14 @@ class GameOfficeData;
 }  // namespace office
 class FrameworkOfficeServices;
 class RoomScene;
-class ScreenGUI;
 
-class OfficeState : public AppState {
+class OfficeState : public ScreenState {
 public:
     OfficeState();
     ~OfficeState() override;
 
     void enter() override;
     void exit() override;
-    bool pause() override;
-    void resume() override;
     void update(double timeSinceLastFrame) override;
     // Only a glow that the tutorial's mark turned on or off: the room holds still otherwise.
     bool needsFrame() override;
@@ -52,10 +49,8 @@ private:
     std::unique_ptr<office::GameOfficeData> officeData_;
     std::unique_ptr<office::OfficeScreen> screen_;
     std::unique_ptr<RoomScene> room_;
-    std::unique_ptr<ScreenGUI> gui_;
     std::string hovered_;
     std::string marked_;  // lit by the tutorial's mark
-    bool keyReleaseGuard_ = false;
 };
 
 // Makes the office for the screen table.

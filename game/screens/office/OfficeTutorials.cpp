@@ -5,8 +5,8 @@
 #include "gui/CheckBox.h"
 #include "gui/Sheet.h"
 #include "gui/Window.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/office/MegaContracts.h"
 #include "tutorial/OfficeTutorialWords.h"
 

@@ -5,8 +5,8 @@
 #include "data/design/EngineLayoutText.h"
 #include "gui/List.h"
 #include "gui/TextUser.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/racing/RacingScreen.h"
 
 namespace racing {

@@ -11,8 +11,8 @@
 #include "data/design/EngineLayoutText.h"
 #include "gui/Image.h"
 #include "gui/List.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/racing/RacingScreen.h"
 
 namespace racing {

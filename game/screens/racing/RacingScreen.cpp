@@ -18,9 +18,9 @@
 #include "screens/common/SheetLookup.h"
 #include "screens/common/SidePanel.h"
 #include "screens/common/TutorialsMenu.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
-#include "screens/menu/UiServices.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
+#include "screens/common/UiServices.h"
 
 namespace racing {
 
@@ -118,22 +118,8 @@ void RacingScreen::resume() {
 // ---- the sheet ----
 
 void RacingScreen::buildSheet() {
-    const std::string shipped = s_.sheetFolder() + "Racing.sheet";
     sheet_.reset();
-    if (customLayout()) {
-        // A layout kept by an older version lacks the widgets added since; then the shipped one serves.
-        try {
-            auto custom = gui::Sheet::loadFromFile(s_.userFolder() + "Settings/Custom_Racing.sheet");
-            auto standard = gui::Sheet::loadFromFile(shipped);
-            const std::string missing = menu::firstWidgetMissingFrom(*standard, *custom);
-            if (missing.empty()) sheet_ = std::move(custom);
-            else logMessage("The custom racing layout lacks " + missing + "; the standard layout is used");
-        } catch (const gui::Exception& e) {
-            menu::logGuiException(e);
-        }
-    }
-    if (!sheet_) sheet_ = gui::Sheet::loadFromFile(shipped);
-    sheet_->setSize(s_.viewportWidth(), s_.viewportHeight());
+    sheet_ = menu::loadScreenSheet(s_, "Racing", customLayout(), "racing");
     gui::Sheet& sh = *sheet_;
     guiGuarded([&] {
         for (const char* box : {"TextBox_Setup_Engine_RaceTeamName_Name", "TextBox_Setup_Funding_RaceTeamName_Name",

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "app/GuiTextFitting.h"
-#include "app/Units.h"
+#include "core/Units.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "data/design/EngineLayoutText.h"
@@ -15,8 +15,8 @@
 #include "gui/TextBox.h"
 #include "gui/TextUser.h"
 #include "gui/Utf8.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/racing/RacingScreen.h"
 
 namespace racing {

@@ -9,27 +9,15 @@
 #include "app/ScreenGUI.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
-#include "gui/Exception.h"
 #include "gui/Sheet.h"
 #include "gui/Widget.h"
 #include "gui/ogre/OgreGUIManager.h"
 #include "os/Portability.h"
 #include "render/RoomScene.h"
-#include "screens/menu/FrameworkScreenServices.h"
-#include "screens/menu/MenuStateInput.h"
+#include "screens/common/FrameworkScreenServices.h"
 #include "screens/racing/RacingScreen.h"
 
-namespace {
-
-// Keys that repeat while held get no key-up from their press.
-bool isHeldKey(OIS::KeyCode key) {
-    return key == OIS::KC_BACK || key == OIS::KC_TAB || key == OIS::KC_UP || key == OIS::KC_LEFT ||
-           key == OIS::KC_RIGHT || key == OIS::KC_DOWN || key == OIS::KC_DELETE;
-}
-
-}  // namespace
-
-RacingState::RacingState() = default;
+RacingState::RacingState() : ScreenState("RacingState") {}
 RacingState::~RacingState() = default;
 
 AppState* makeRacingState() { return new RacingState(); }
@@ -49,8 +37,7 @@ void RacingState::enter() {
         track_ = std::make_unique<RoomScene>();
     }
     sceneMgr_ = of.root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "RacingSceneMgr");
-    const float aspect =
-        static_cast<float>(of.viewport->getActualWidth()) / static_cast<float>(of.viewport->getActualHeight());
+    const float aspect = viewportAspect();
     const RoomCamera view{"MenuCam", Ogre::Vector3(-0.170824f, 0, 180), Ogre::Vector3::ZERO, 0.785398f, 1, 15000};
     camera_ = track_->build(sceneMgr_, of.settings.ld ? "ld_Racing.scene" : "Racing.scene", aspect, view, 0.7f);
     of.viewport->setCamera(camera_);
@@ -58,33 +45,21 @@ void RacingState::enter() {
     lastRaceSound_ = std::chrono::steady_clock::now() - std::chrono::seconds(15);
     os::pumpWindowMessage();
     screen_->enter();
-    gui_ = std::make_unique<ScreenGUI>("RacingGUIManager", of.viewport, sceneMgr_, *screen_->sheet());
-    services_->setBrowserSheet(&gui_->browserSheet());
+    showGui("RacingGUIManager", *screen_->sheet(), services_.get());
 }
 
 void RacingState::exit() {
-    OF* of = OF::getSingletonPtr();
-    const bool shuttingDown = parent_ && parent_->isShuttingDown();
+    const bool ending = shuttingDown();
     if (screen_) screen_->exit();
-    if (services_) services_->setBrowserSheet(nullptr);
-    gui_.reset();
+    dropGui(services_.get());
     if (track_) track_->clear();
-    if (shuttingDown) return;
-    if (of && of->viewport) of->viewport->setCamera(nullptr);
-    if (of && of->root && sceneMgr_) of->root->destroySceneManager(sceneMgr_);
-    sceneMgr_ = nullptr;
-    camera_ = nullptr;
-}
-
-bool RacingState::pause() {
-    logMessage("Pausing RacingState...");
-    return true;
+    if (!ending) dropScene();
 }
 
 void RacingState::resume() {
     // The screen logs the resume and is left in the next frame.
     if (screen_) screen_->resume();
-    if (camera_) OF::getSingletonPtr()->viewport->setCamera(camera_);
+    restoreCamera();
 }
 
 void RacingState::update(double) {
@@ -104,21 +79,7 @@ bool RacingState::keyPressed(const OIS::KeyEvent& e) {
     OF& of = *OF::getSingletonPtr();
     const bool ctrl = of.keyboard && of.keyboard->isModifierDown(OIS::Keyboard::Ctrl);
     const bool alt = of.keyboard && of.keyboard->isModifierDown(OIS::Keyboard::Alt);
-    if (!screen_->keyPressed(e.key, ctrl, alt)) return true;
-    if (gui_) {
-        try {
-            if (e.text) gui_->manager().injectChar(static_cast<char32_t>(e.text));
-            gui_->manager().injectKeyDown(e.key);
-        } catch (const gui::Exception& ex) {
-            logMessage(ex.getFullDescription());
-        }
-    }
-    of.keyPressed(e);
-    if (!isHeldKey(e.key)) {
-        keyReleaseFromPress_ = true;
-        keyReleased(e);
-        keyReleaseFromPress_ = false;
-    }
+    if (screen_->keyPressed(e.key, ctrl, alt)) passKeyPressOn(e);
     return true;
 }
 
@@ -126,20 +87,13 @@ bool RacingState::keyReleased(const OIS::KeyEvent& e) {
     OF& of = *OF::getSingletonPtr();
     if (gui_) gui_->manager().injectKeyUp(e.key);
     of.keyReleased(e);
-    const bool typing = gui_ && takesTypedKeys(gui_->manager().getLastClickedWidget());
-    screen_->keyReleased(e.key, keyReleaseFromPress_, typing);
+    screen_->keyReleased(e.key, keyReleaseFromPress_, typingInGui());
     return true;
 }
 
 bool RacingState::mouseMoved(const OIS::MouseEvent& e) {
-    if (!gui_) return true;
-    gui::GUIManager& manager = gui_->manager();
-    if (e.state.Z.rel != 0) {
-        manager.injectMouseWheelChange(static_cast<float>(e.state.Z.rel));
-        return true;
-    }
-    moveGuiPointer(manager, e, *OF::getSingletonPtr());
-    screen_->pointerAt(manager.getMouseCursor()->getPosition());
+    if (!gui_ || moveGuiPointerOrWheel(e)) return true;
+    screen_->pointerAt(gui_->manager().getMouseCursor()->getPosition());
     return true;
 }
 
@@ -147,17 +101,10 @@ bool RacingState::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) 
     OF& of = *OF::getSingletonPtr();
     if (!gui_ || !of.guiManager) return true;
     of.mousePressed(e, id);
-    try {
-        gui_->manager().injectMouseButtonDown(static_cast<int>(id));
-        answerGuiPress(gui_->manager(), *services_);
-    } catch (const gui::Exception& ex) {
-        logMessage(ex.getFullDescription());
-    }
+    pressGuiGuarded(id, *services_);
     return true;
 }
 
 bool RacingState::mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
-    if (!gui_) return true;
-    gui_->manager().injectMouseButtonUp(static_cast<int>(id));
-    return OF::getSingletonPtr()->mouseReleased(e, id);
+    return gui_ ? releaseGui(e, id) : true;
 }

@@ -5,23 +5,21 @@
 #include <chrono>
 #include <memory>
 
-#include "app/AppState.h"
+#include "screens/common/ScreenState.h"
 
 namespace racing {
 class RacingScreen;
 }  // namespace racing
 class FrameworkScreenServices;
 class RoomScene;
-class ScreenGUI;
 
-class RacingState : public AppState {
+class RacingState : public ScreenState {
 public:
     RacingState();
     ~RacingState() override;
 
     void enter() override;
     void exit() override;
-    bool pause() override;
     void resume() override;
     void update(double timeSinceLastFrame) override;
     bool keyPressed(const OIS::KeyEvent& e) override;
@@ -37,10 +35,8 @@ private:
     std::unique_ptr<FrameworkScreenServices> services_;
     std::unique_ptr<racing::RacingScreen> screen_;
     std::unique_ptr<RoomScene> track_;
-    std::unique_ptr<ScreenGUI> gui_;
     // The last race sound, on the wall clock: one comes at most every 30 seconds.
     std::chrono::steady_clock::time_point lastRaceSound_;
-    bool keyReleaseFromPress_ = false;
 };
 
 // Makes the racing screen for the screen table.

@@ -3,9 +3,9 @@
 // set-up window moves, and the end when it is shown or hidden or the screen is left.
 #include "data/core/GameData.h"
 #include "gui/CheckBox.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
-#include "screens/menu/TutorialVoiceControls.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
+#include "screens/common/TutorialVoiceControls.h"
 #include "screens/racing/RacingScreen.h"
 
 namespace racing {

@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include "app/GuiTextFitting.h"
-#include "app/Units.h"
-#include "app/WordFormat.h"
+#include "core/Units.h"
+#include "core/WordFormat.h"
 #include "data/core/GameData.h"
 #include "data/design/EngineLayoutText.h"
 #include "gui/ComboBox.h"
@@ -15,8 +15,8 @@
 #include "gui/ListItem.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/showroom/ShowroomScreen.h"
 
 namespace showroom {

@@ -3,7 +3,7 @@
 // its sales history by year or by month, the two panel switches and the close buttons.
 #include <fmt/format.h>
 
-#include "app/Units.h"
+#include "core/Units.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "data/design/EngineLayoutText.h"
@@ -13,8 +13,8 @@
 #include "gui/ListItem.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/showroom/ShowroomScreen.h"
 
 namespace showroom {

@@ -18,10 +18,10 @@
 #include "screens/common/SheetLookup.h"
 #include "screens/common/SidePanel.h"
 #include "screens/common/TutorialsMenu.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
-#include "screens/menu/TutorialVoiceControls.h"
-#include "screens/menu/UiServices.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
+#include "screens/common/TutorialVoiceControls.h"
+#include "screens/common/UiServices.h"
 
 namespace showroom {
 
@@ -109,23 +109,8 @@ void ShowroomScreen::exit() {
 // ---- the sheet ----
 
 void ShowroomScreen::buildSheet() {
-    const std::string shipped = s_.sheetFolder() + "ShowroomState.sheet";
     sheet_.reset();
-    if (customLayout()) {
-        // A layout kept by an older version lacks the widgets added since; the shipped sheet serves.
-        try {
-            std::unique_ptr<gui::Sheet> custom =
-                gui::Sheet::loadFromFile(s_.userFolder() + "Settings/Custom_ShowroomState.sheet");
-            std::unique_ptr<gui::Sheet> standard = gui::Sheet::loadFromFile(shipped);
-            const std::string missing = menu::firstWidgetMissingFrom(*standard, *custom);
-            if (missing.empty()) sheet_ = std::move(custom);
-            else logMessage("The custom showroom layout lacks " + missing + "; the standard layout is used");
-        } catch (const gui::Exception& e) {
-            menu::logGuiException(e);
-        }
-    }
-    if (!sheet_) sheet_ = gui::Sheet::loadFromFile(shipped);
-    sheet_->setSize(s_.viewportWidth(), s_.viewportHeight());
+    sheet_ = menu::loadScreenSheet(s_, "ShowroomState", customLayout(), "showroom");
     gui::Sheet& sh = *sheet_;
     guiGuarded([&] {
         for (const char* box : {"TextBox_SidePanel_NotepadHead", "TextArea_SidePanel_NotepadBody"})

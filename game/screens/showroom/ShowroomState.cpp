@@ -21,18 +21,11 @@
 #include "os/Portability.h"
 #include "render/RoomScene.h"
 #include "screens/bodydesign/BodyScene.h"
-#include "screens/menu/FrameworkScreenServices.h"
-#include "screens/menu/MenuStateInput.h"
+#include "screens/common/FrameworkScreenServices.h"
 #include "screens/showroom/ShowroomScreen.h"
 #include "sound/SoundManager.h"
 
 namespace {
-
-// Keys that repeat while held get no key-up from their press.
-bool isHeldKey(OIS::KeyCode key) {
-    return key == OIS::KC_BACK || key == OIS::KC_TAB || key == OIS::KC_UP || key == OIS::KC_LEFT ||
-           key == OIS::KC_RIGHT || key == OIS::KC_DOWN || key == OIS::KC_DELETE;
-}
 
 bool isArrow(OIS::KeyCode key) {
     return key == OIS::KC_UP || key == OIS::KC_LEFT || key == OIS::KC_RIGHT || key == OIS::KC_DOWN;
@@ -40,7 +33,7 @@ bool isArrow(OIS::KeyCode key) {
 
 }  // namespace
 
-ShowroomState::ShowroomState() = default;
+ShowroomState::ShowroomState() : ScreenState("ShowroomState") {}
 ShowroomState::~ShowroomState() = default;
 
 AppState* makeShowroomState() { return new ShowroomState(); }
@@ -84,8 +77,7 @@ void ShowroomState::enter() {
     const std::string scene = of.settings.ld ? "ld_showroom.scene" : "showroom.scene";
     const bool sceneFound =
         Ogre::ResourceGroupManager::getSingleton().resourceExists(Ogre::RGN_DEFAULT, scene);
-    const float aspect =
-        static_cast<float>(of.viewport->getActualWidth()) / static_cast<float>(of.viewport->getActualHeight());
+    const float aspect = viewportAspect();
     const RoomCamera view{"MenuCam", Ogre::Vector3(800, 355, 0), Ogre::Vector3::ZERO, 0.785398f, 220, 20000};
     camera_ = room_->build(sceneMgr_, scene, aspect, view, 0.0f);
     // The camera circles the point the vehicle stands on.
@@ -103,8 +95,7 @@ void ShowroomState::enter() {
         [this] { return "Showroom" + std::to_string(++nameCounter_); }, [this] { return ++nameCounter_; }, true);
     os::pumpWindowMessage();
     screen_->enter();
-    gui_ = std::make_unique<ScreenGUI>("ShowroomGUIManager", of.viewport, sceneMgr_, *screen_->sheet());
-    services_->setBrowserSheet(&gui_->browserSheet());
+    showGui("ShowroomGUIManager", *screen_->sheet(), services_.get());
     // The decals of the vehicle on show are meshes of their own, made in this group.
     body::BodyScene::openDecalGroup();
     if (!sceneFound) {
@@ -116,32 +107,17 @@ void ShowroomState::enter() {
 }
 
 void ShowroomState::exit() {
-    OF* of = OF::getSingletonPtr();
-    const bool shuttingDown = parent_ && parent_->isShuttingDown();
+    const bool ending = shuttingDown();
     if (screen_) screen_->exit();
-    if (services_) services_->setBrowserSheet(nullptr);
-    gui_.reset();
+    dropGui(services_.get());
     if (body_) body_->removeBody();
     body_.reset();
     body::BodyScene::closeDecalGroup();
     if (room_) room_->clear();
     cameraFocus_ = nullptr;
-    if (shuttingDown) return;
+    if (ending) return;
     logMessage("Leaving ShowroomState...");
-    if (of && of->viewport) of->viewport->setCamera(nullptr);
-    if (of && of->root && sceneMgr_) of->root->destroySceneManager(sceneMgr_);
-    sceneMgr_ = nullptr;
-    camera_ = nullptr;
-}
-
-bool ShowroomState::pause() {
-    logMessage("Pausing ShowroomState...");
-    return true;
-}
-
-void ShowroomState::resume() {
-    logMessage("Resuming ShowroomState...");
-    if (camera_) OF::getSingletonPtr()->viewport->setCamera(camera_);
+    dropScene();
 }
 
 bool ShowroomState::buildVehicleBody(int carId) {
@@ -187,7 +163,6 @@ void ShowroomState::update(double) {
 }
 
 bool ShowroomState::keyPressed(const OIS::KeyEvent& e) {
-    OF& of = *OF::getSingletonPtr();
     if (e.key == OIS::KC_LCONTROL) {
         ctrlHeld_ = true;
         return true;
@@ -199,21 +174,7 @@ bool ShowroomState::keyPressed(const OIS::KeyEvent& e) {
             return true;
         }
     }
-    if (!screen_->keyPressed(e.key)) return true;
-    if (gui_) {
-        try {
-            if (e.text) gui_->manager().injectChar(static_cast<char32_t>(e.text));
-            gui_->manager().injectKeyDown(e.key);
-        } catch (const gui::Exception& ex) {
-            logMessage(ex.getFullDescription());
-        }
-    }
-    of.keyPressed(e);
-    if (!isHeldKey(e.key)) {
-        keyReleaseFromPress_ = true;
-        keyReleased(e);
-        keyReleaseFromPress_ = false;
-    }
+    if (screen_->keyPressed(e.key)) passKeyPressOn(e);
     return true;
 }
 
@@ -227,20 +188,13 @@ bool ShowroomState::keyReleased(const OIS::KeyEvent& e) {
         ctrlHeld_ = false;
         return true;
     }
-    const bool typing = gui_ && takesTypedKeys(gui_->manager().getLastClickedWidget());
-    screen_->keyReleased(e.key, false, typing);
+    screen_->keyReleased(e.key, false, typingInGui());
     return true;
 }
 
 bool ShowroomState::mouseMoved(const OIS::MouseEvent& e) {
-    if (!gui_) return true;
-    gui::GUIManager& manager = gui_->manager();
-    if (e.state.Z.rel != 0) {
-        manager.injectMouseWheelChange(static_cast<float>(e.state.Z.rel));
-        return true;
-    }
-    moveGuiPointer(manager, e, *OF::getSingletonPtr());
-    screen_->pointerAt(manager.getMouseCursor()->getPosition());
+    if (!gui_ || moveGuiPointerOrWheel(e)) return true;
+    screen_->pointerAt(gui_->manager().getMouseCursor()->getPosition());
     // The right button turns the view about the vehicle; with Control it tilts it.
     if (rightButtonHeld_ && cameraFocus_) {
         if (ctrlHeld_) cameraFocus_->roll(Ogre::Degree(static_cast<float>(e.state.Y.rel) * 0.15f));
@@ -254,12 +208,7 @@ bool ShowroomState::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id
     if (!gui_ || !of.guiManager) return true;
     of.mousePressed(e, id);
     if (id == OIS::MB_Right) rightButtonHeld_ = true;
-    try {
-        gui_->manager().injectMouseButtonDown(static_cast<int>(id));
-        answerGuiPress(gui_->manager(), *services_);
-    } catch (const gui::Exception& ex) {
-        logMessage(ex.getFullDescription());
-    }
+    pressGuiGuarded(id, *services_);
     return true;
 }
 

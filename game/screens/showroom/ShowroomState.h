@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/AppState.h"
+#include "screens/common/ScreenState.h"
 
 namespace Ogre {
 class SceneNode;
@@ -20,17 +20,14 @@ class ShowroomScreen;
 }  // namespace showroom
 class FrameworkScreenServices;
 class RoomScene;
-class ScreenGUI;
 
-class ShowroomState : public AppState {
+class ShowroomState : public ScreenState {
 public:
     ShowroomState();
     ~ShowroomState() override;
 
     void enter() override;
     void exit() override;
-    bool pause() override;
-    void resume() override;
     void update(double timeSinceLastFrame) override;
     bool keyPressed(const OIS::KeyEvent& e) override;
     bool keyReleased(const OIS::KeyEvent& e) override;
@@ -52,10 +49,8 @@ private:
     std::unique_ptr<showroom::ShowroomScreen> screen_;
     std::unique_ptr<RoomScene> room_;
     std::unique_ptr<body::BodyScene> body_;
-    std::unique_ptr<ScreenGUI> gui_;
     Ogre::SceneNode* cameraFocus_ = nullptr;
     bool keyRotateActive_ = false, ctrlHeld_ = false, rightButtonHeld_ = false;
-    bool keyReleaseFromPress_ = false;
     unsigned nameCounter_ = 0;
 };
 

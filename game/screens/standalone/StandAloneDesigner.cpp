@@ -18,10 +18,10 @@
 #include "gui/Window.h"
 #include "localization/ScreenTexts.h"
 #include "screens/bodydesign/BodyAero.h"
-#include "screens/menu/HelpMenu.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
-#include "screens/menu/UiServices.h"
+#include "screens/common/HelpMenu.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
+#include "screens/common/UiServices.h"
 
 namespace standalone {
 

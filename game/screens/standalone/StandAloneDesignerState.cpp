@@ -20,8 +20,8 @@
 #include "screens/bodydesign/BodyScene.h"
 #include "screens/bodydesign/DesignRoom.h"
 #include "screens/bodydesign/DesignRoomCamera.h"
-#include "screens/menu/FrameworkScreenServices.h"
-#include "screens/menu/MenuStateInput.h"
+#include "screens/common/FrameworkScreenServices.h"
+#include "screens/common/ScreenPointerInput.h"
 #include "screens/standalone/StandAloneDesigner.h"
 #include "sound/SoundManager.h"
 
@@ -60,7 +60,7 @@ void setShadows(Ogre::SceneManager* scene, int setting) {
 
 }  // namespace
 
-StandAloneDesignerState::StandAloneDesignerState() = default;
+StandAloneDesignerState::StandAloneDesignerState() : ScreenState("StandAloneDesignerState") {}
 StandAloneDesignerState::~StandAloneDesignerState() = default;
 
 AppState* makeStandAloneDesignerState() { return new StandAloneDesignerState(); }
@@ -79,8 +79,7 @@ void StandAloneDesignerState::enter() {
     body::loadDesignRoom(sceneMgr_);
     designer_ = std::make_unique<standalone::StandAloneDesigner>(*services_, sceneMgr_, camera_);
     designer_->enter(componentsText(of.mod));
-    gui_ = std::make_unique<ScreenGUI>("RnDGUIManager", of.viewport, sceneMgr_, *designer_->sheet());
-    services_->setBrowserSheet(&gui_->browserSheet());
+    showGui("RnDGUIManager", *designer_->sheet(), services_.get());
     if (auto* zoom = dynamic_cast<gui::HScrollBar*>(designer_->sheet()->findWidget("HScrollBar_Zoom_Designer", false)))
         zoom->addKindEventHandler(gui::KIND_EVENT_CHANGED, [this, zoom](const gui::EventArgs&) {
             if (view_) view_->zoom(zoom->getPercentage());
@@ -98,8 +97,7 @@ void StandAloneDesignerState::exit() {
     OF* of = OF::getSingletonPtr();
     if (of)
         if (sound::Sound* lounge = of->sound("LoungeLoop")) lounge->stop();
-    if (services_) services_->setBrowserSheet(nullptr);
-    gui_.reset();
+    dropGui(services_.get());
     // The body goes with the designer, before the decal group and the room's scene.
     if (designer_) designer_->exit();
     designer_.reset();
@@ -113,14 +111,8 @@ void StandAloneDesignerState::exit() {
     camera_ = nullptr;
 }
 
-bool StandAloneDesignerState::pause() {
-    logMessage("Pausing StandAloneDesignerState...");
-    return true;
-}
-
 void StandAloneDesignerState::resume() {
-    logMessage("Resuming StandAloneDesignerState...");
-    if (camera_) OF::getSingletonPtr()->viewport->setCamera(camera_);
+    ScreenState::resume();
     leaveRequested_ = true;
 }
 

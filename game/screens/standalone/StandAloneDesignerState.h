@@ -5,7 +5,7 @@
 // handlers are StandAloneDesigner's.
 #include <memory>
 
-#include "app/AppState.h"
+#include "screens/common/ScreenState.h"
 
 namespace body {
 class DesignRoomCamera;
@@ -14,16 +14,14 @@ namespace standalone {
 class StandAloneDesigner;
 }
 class FrameworkScreenServices;
-class ScreenGUI;
 
-class StandAloneDesignerState : public AppState {
+class StandAloneDesignerState : public ScreenState {
 public:
     StandAloneDesignerState();
     ~StandAloneDesignerState() override;
 
     void enter() override;
     void exit() override;
-    bool pause() override;
     void resume() override;
     void update(double timeSinceLastFrame) override;
     bool keyPressed(const OIS::KeyEvent& e) override;
@@ -40,7 +38,6 @@ private:
 
     std::unique_ptr<FrameworkScreenServices> services_;
     std::unique_ptr<standalone::StandAloneDesigner> designer_;
-    std::unique_ptr<ScreenGUI> gui_;
     std::unique_ptr<body::DesignRoomCamera> view_;
     bool rightButtonDown_ = false, ctrlDown_ = false, arrowKeyHeld_ = false, leaveRequested_ = false;
 };

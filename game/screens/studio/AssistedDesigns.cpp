@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "app/GuiTextFitting.h"
-#include "app/WordFormat.h"
+#include "core/WordFormat.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "gui/Button.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/GuiTextFitting.h"
-#include "app/WordFormat.h"
+#include "core/WordFormat.h"
 #include "base/TextConversion.h"
 #include "gui/ComboBox.h"
 #include "gui/List.h"

@@ -2,7 +2,7 @@
 #include "screens/studio/DesignPicks.h"
 
 #include "app/GuiTextFitting.h"
-#include "app/WordFormat.h"
+#include "core/WordFormat.h"
 #include <algorithm>
 
 #include <fmt/format.h>

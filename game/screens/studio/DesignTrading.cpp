@@ -5,8 +5,8 @@
 #include <map>
 
 #include "app/GuiTextFitting.h"
-#include "app/Units.h"
-#include "app/WordFormat.h"
+#include "core/Units.h"
+#include "core/WordFormat.h"
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/catalogue/CatalogueRecords.h"

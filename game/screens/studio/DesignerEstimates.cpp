@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "app/WordFormat.h"
+#include "core/WordFormat.h"
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"

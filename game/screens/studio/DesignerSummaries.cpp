@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/GuiTextFitting.h"
-#include "app/WordFormat.h"
+#include "core/WordFormat.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/CheckBox.h"

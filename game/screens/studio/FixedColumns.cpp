@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "app/GuiTextFitting.h"
-#include "app/TextFitting.h"
+#include "core/TextFitting.h"
 #include "gui/List.h"
 #include "gui/ListItem.h"
 #include "gui/Root.h"

@@ -4,7 +4,7 @@
 #include <OgreViewport.h>
 
 #include "app/AppState.h"
-#include "app/CustomLayouts.h"
+#include "core/CustomLayouts.h"
 #include "app/GuiBrowserSheet.h"
 #include "app/OF.h"
 #include "base/Log.h"

@@ -2,7 +2,7 @@
 // number is the business of the box's handler).
 #include "gui/Sheet.h"
 #include "gui/TextBox.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/studio/NameFilters.h"
 
 namespace studio {

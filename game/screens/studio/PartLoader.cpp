@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/WordFormat.h"
+#include "core/WordFormat.h"
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "app/GuiTextFitting.h"
-#include "app/Units.h"
-#include "app/WordFormat.h"
+#include "core/Units.h"
+#include "core/WordFormat.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "data/design/PartModification.h"
@@ -17,7 +17,7 @@
 #include "gui/TextBox.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/FixedColumns.h"
 #include "screens/studio/PortfolioView.h"

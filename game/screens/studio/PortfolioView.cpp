@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "app/GuiTextFitting.h"
-#include "app/Units.h"
-#include "app/WordFormat.h"
+#include "core/Units.h"
+#include "core/WordFormat.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "data/design/DemographicText.h"

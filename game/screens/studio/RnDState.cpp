@@ -18,15 +18,15 @@
 #include "sound/SoundManager.h"
 #include "screens/bodydesign/BodyScene.h"
 #include "screens/bodydesign/DesignRoomCamera.h"
-#include "screens/menu/MenuInputRules.h"
-#include "screens/menu/MenuStateInput.h"
+#include "screens/common/ScreenInputRules.h"
+#include "screens/common/ScreenPointerInput.h"
 #include "screens/studio/DesignRoomScene.h"
 #include "screens/studio/FrameworkStudioServices.h"
 #include "screens/studio/StudioBodyDesign.h"
 #include "screens/studio/StudioScreen.h"
 #include "screens/studio/StudioSheet.h"
 
-RnDState::RnDState() = default;
+RnDState::RnDState() : ScreenState("RnDState") {}
 RnDState::~RnDState() = default;
 
 AppState* makeRnDState() { return new RnDState(); }
@@ -101,14 +101,8 @@ void RnDState::exit() {
     body::BodyScene::closeDecalGroup();
 }
 
-bool RnDState::pause() {
-    logMessage("Pausing RnDState...");
-    return true;
-}
-
 void RnDState::resume() {
-    logMessage("Resuming RnDState...");
-    if (camera_) OF::getSingletonPtr()->viewport->setCamera(camera_);
+    ScreenState::resume();
     resumed_ = true;
 }
 

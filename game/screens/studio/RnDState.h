@@ -4,7 +4,7 @@
 // and the frames. The studio's windows and handlers are StudioScreen's.
 #include <memory>
 
-#include "app/AppState.h"
+#include "screens/common/ScreenState.h"
 
 namespace body {
 class DesignRoomCamera;
@@ -14,16 +14,14 @@ class StudioBodyDesign;
 class StudioScreen;
 }
 class FrameworkStudioServices;
-class ScreenGUI;
 
-class RnDState : public AppState {
+class RnDState : public ScreenState {
 public:
     RnDState();
     ~RnDState() override;
 
     void enter() override;
     void exit() override;
-    bool pause() override;
     void resume() override;
     void update(double timeSinceLastFrame) override;
     bool keyPressed(const OIS::KeyEvent& e) override;
@@ -43,7 +41,6 @@ private:
 
     std::unique_ptr<FrameworkStudioServices> services_;
     std::unique_ptr<studio::StudioScreen> screen_;
-    std::unique_ptr<ScreenGUI> gui_;
     std::unique_ptr<body::DesignRoomCamera> view_;
     studio::StudioBodyDesign* bodyDesign_ = nullptr;
     bool rightButtonDown_ = false;

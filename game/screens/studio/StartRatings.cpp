@@ -1,7 +1,7 @@
 // The start windows' rating panels: where a sub-component stands in its component
 // table as star pictures, its strong and weak points, and the vehicle types it suits.
 #include "app/GuiTextFitting.h"
-#include "app/WordFormat.h"
+#include "core/WordFormat.h"
 #include "data/core/GameData.h"
 #include "gui/Image.h"
 #include "gui/List.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/GuiTextFitting.h"
-#include "app/WordFormat.h"
+#include "core/WordFormat.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/Button.h"

@@ -10,8 +10,8 @@
 
 #include <list>
 
-#include "app/ContentLists.h"
-#include "app/WordFormat.h"
+#include "core/ContentLists.h"
+#include "core/WordFormat.h"
 #include "base/Log.h"
 #include "data/catalogue/CarMeshPart.h"
 #include "data/core/GameData.h"
@@ -20,7 +20,7 @@
 #include "gui/List.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/studio/StudioScreen.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <set>
 
-#include "app/WordFormat.h"
+#include "core/WordFormat.h"
 #include "data/catalogue/DesignRecords.h"
 #include "data/core/GameData.h"
 #include "gui/CheckBox.h"

@@ -1,6 +1,6 @@
 // The studio's own windows of the shell: their texts and bindings at entry, and the
 // game menu's saves, which run in the frames after their message has been drawn.
-#include "app/WordFormat.h"
+#include "core/WordFormat.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/Button.h"

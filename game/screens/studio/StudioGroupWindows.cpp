@@ -5,7 +5,7 @@
 #include <list>
 #include <system_error>
 
-#include "app/WordFormat.h"
+#include "core/WordFormat.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/Button.h"

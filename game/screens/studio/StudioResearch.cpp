@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/WordFormat.h"
+#include "core/WordFormat.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "gui/CheckBox.h"

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <utility>
 
-#include "app/WordFormat.h"
+#include "core/WordFormat.h"
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
@@ -30,7 +30,7 @@
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/office/OfficeData.h"
 #include "screens/studio/ContractEngineSearch.h"
 #include "screens/studio/ContractRequestWindow.h"

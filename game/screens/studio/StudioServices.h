@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-#include "app/CustomLayouts.h"
-#include "app/VideoConfig.h"
+#include "core/CustomLayouts.h"
+#include "core/VideoConfig.h"
 
 namespace gui {
 class Sheet;

@@ -1,7 +1,7 @@
 // The studio's upper panel: its drop-down menus with their tutorial refusals, the
 // licence menu's outsourcing tutorial offer, the tutorials drop-down with its pages,
 // the reports button, and the side panel's pin.
-#include "app/WordFormat.h"
+#include "core/WordFormat.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/Button.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/MapInfo.h"
+#include "core/MapInfo.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "data/core/GameServices.h"

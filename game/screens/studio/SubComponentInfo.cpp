@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/WordFormat.h"
+#include "core/WordFormat.h"
 #include "data/core/GameData.h"
 #include "gui/ComboBox.h"
 #include "gui/Image.h"

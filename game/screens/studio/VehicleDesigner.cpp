@@ -8,10 +8,10 @@
 #include <functional>
 
 #include "app/GuiTextFitting.h"
-#include "app/TextFitting.h"
-#include "app/Units.h"
-#include "app/WordFormat.h"
-#include "app/ContentLists.h"
+#include "core/TextFitting.h"
+#include "core/Units.h"
+#include "core/WordFormat.h"
+#include "core/ContentLists.h"
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"

@@ -8,9 +8,9 @@
 #include <map>
 
 #include "app/GuiTextFitting.h"
-#include "app/TextFitting.h"
-#include "app/Units.h"
-#include "app/WordFormat.h"
+#include "core/TextFitting.h"
+#include "core/Units.h"
+#include "core/WordFormat.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "data/core/GameServices.h"

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "app/GuiTextFitting.h"
-#include "app/WordFormat.h"
+#include "core/WordFormat.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "data/design/VehicleModificationRules.h"
@@ -19,7 +19,7 @@
 #include "gui/TextUser.h"
 #include "gui/Window.h"
 #include "os/Portability.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/studio/DesignerPanels.h"
 #include "screens/studio/FixedColumns.h"
 #include "screens/studio/PortfolioView.h"

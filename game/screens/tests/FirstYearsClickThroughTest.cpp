@@ -70,7 +70,7 @@
 #include "screens/menu/MenuState.h"
 #include "screens/menu/NewGameScreen.h"
 #include "screens/menu/NewGameState.h"
-#include "screens/menu/WorldMapScene.h"
+#include "screens/mapview/WorldMapScene.h"
 #include "screens/office/OfficeScreen.h"
 #include "screens/office/OfficeState.h"
 #include "screens/studio/RnDState.h"

@@ -4,8 +4,8 @@
 #include "data/core/GameData.h"
 #include "gui/ListItem.h"
 #include "gui/TextUser.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
 namespace worldmap {

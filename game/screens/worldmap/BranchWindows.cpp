@@ -8,7 +8,7 @@
 #include <set>
 
 #include "app/GuiTextFitting.h"
-#include "app/Units.h"
+#include "core/Units.h"
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
@@ -18,8 +18,8 @@
 #include "gui/ListItem.h"
 #include "gui/TextUser.h"
 #include "gui/Utf8.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/worldmap/DistrictBranchWindow.h"
 #include "screens/worldmap/ShippingPanel.h"
 #include "screens/worldmap/WorldMapScreen.h"

@@ -9,8 +9,8 @@
 #include "data/core/GameData.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
 namespace worldmap {

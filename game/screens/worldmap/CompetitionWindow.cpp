@@ -17,8 +17,8 @@
 #include "gui/TextUser.h"
 #include "gui/Utf8.h"
 #include "gui/WidgetDesc.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/worldmap/MapCore.h"
 #include "screens/worldmap/WorldMapScreen.h"
 

@@ -12,8 +12,8 @@
 #include "gui/ComboBox.h"
 #include "gui/ListItem.h"
 #include "gui/TextUser.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/worldmap/ProductionLists.h"
 #include "screens/worldmap/WorldMapScreen.h"
 

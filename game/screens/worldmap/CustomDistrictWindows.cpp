@@ -12,10 +12,10 @@
 #include "gui/TextBox.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
-#include "screens/menu/UiServices.h"
-#include "screens/menu/WorldMapRules.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
+#include "screens/common/UiServices.h"
+#include "screens/mapview/WorldMapRules.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
 namespace worldmap {

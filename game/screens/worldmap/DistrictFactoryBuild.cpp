@@ -8,8 +8,8 @@
 #include "db/SQLiteException.h"
 #include "gui/Image.h"
 #include "gui/TextUser.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/worldmap/DistrictFactoryWindow.h"
 #include "screens/worldmap/WorldMapScreen.h"
 

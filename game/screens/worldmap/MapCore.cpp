@@ -16,11 +16,11 @@
 #include "gui/Image.h"
 #include "gui/ListItem.h"
 #include "gui/TextUser.h"
-#include "screens/menu/CityQueries.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
-#include "screens/menu/UiServices.h"
-#include "screens/menu/WorldMapRules.h"
+#include "screens/mapview/CityQueries.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
+#include "screens/common/UiServices.h"
+#include "screens/mapview/WorldMapRules.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
 namespace worldmap {

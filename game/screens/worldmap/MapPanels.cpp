@@ -11,10 +11,10 @@
 #include "gui/ListItem.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
-#include "screens/menu/HelpMenu.h"
+#include "screens/common/HelpMenu.h"
 #include "screens/common/Notepad.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/worldmap/MapCore.h"
 #include "screens/worldmap/WorldMapScreen.h"
 

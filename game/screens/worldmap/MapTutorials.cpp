@@ -9,8 +9,8 @@
 #include "gui/CheckBox.h"
 #include "gui/Sheet.h"
 #include "gui/Window.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/worldmap/MapCore.h"
 #include "screens/worldmap/WorldMapScreen.h"
 

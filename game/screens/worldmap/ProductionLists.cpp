@@ -11,8 +11,8 @@
 #include "gui/Utf8.h"
 #include "app/GuiTextFitting.h"
 #include "base/TextConversion.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/worldmap/DistrictFactoryWindow.h"
 #include "screens/worldmap/WorldMapScreen.h"
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <utility>
 
-#include "app/Units.h"
-#include "app/VideoConfig.h"
+#include "core/Units.h"
+#include "core/VideoConfig.h"
 #include "base/TextConversion.h"
 #include "data/catalogue/CatalogueRecords.h"
 #include "data/core/GameData.h"
@@ -13,8 +13,8 @@
 #include "gui/Image.h"
 #include "gui/ListItem.h"
 #include "gui/TextUser.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
 namespace worldmap {

@@ -27,11 +27,11 @@
 #include "gui/TextBox.h"
 #include "os/Portability.h"
 #include "gui/TextUser.h"
-#include "screens/menu/CityQueries.h"
-#include "screens/menu/ScreenServices.h"
-#include "screens/menu/SheetAccess.h"
-#include "screens/menu/UiServices.h"
-#include "screens/menu/WorldMapRules.h"
+#include "screens/mapview/CityQueries.h"
+#include "screens/common/ScreenServices.h"
+#include "screens/common/SheetAccess.h"
+#include "screens/common/UiServices.h"
+#include "screens/mapview/WorldMapRules.h"
 #include "localization/ScreenTexts.h"
 #include "screens/common/BottomPanel.h"
 
@@ -112,27 +112,10 @@ void WorldMapScreen::enter() {
     premadeDistricts_.clear();
     customDistricts_.clear();
     districtModeActive_ = false;
-    const std::string shipped = s_.sheetFolder() + "WorldMapState.sheet";
     sidePanel_.reset();
     bottomPanel_.reset();
     sheet_.reset();
-    if (customLayout()) {
-        // The player's kept layout is in the player's folder, where the layout save writes it.
-        try {
-            std::unique_ptr<gui::Sheet> custom =
-                gui::Sheet::loadFromFile(s_.userFolder() + "Settings/Custom_WorldMapState.sheet");
-            std::unique_ptr<gui::Sheet> standard = gui::Sheet::loadFromFile(shipped);
-            // One kept by an older version lacks the widgets added since: the shipped sheet serves.
-            const std::string missing = menu::firstWidgetMissingFrom(*standard, *custom);
-            if (missing.empty()) sheet_ = std::move(custom);
-            else logMessage("The custom world map layout lacks " + missing + "; the standard layout is used");
-        } catch (const gui::Exception& e) {
-            // A missing or broken kept layout falls back to the shipped sheet.
-            menu::logGuiException(e);
-        }
-    }
-    if (!sheet_) sheet_ = gui::Sheet::loadFromFile(shipped);
-    sheet_->setSize(s_.viewportWidth(), s_.viewportHeight());
+    sheet_ = menu::loadScreenSheet(s_, "WorldMapState", customLayout(), "world map");
     createGUI();
     refreshCityMarkers();
     core_->enterMainTutorial();

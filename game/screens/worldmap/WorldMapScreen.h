@@ -15,7 +15,7 @@
 #include "data/market/BranchCarStruct.h"
 #include "data/market/FactoryListRecords.h"
 #include "gui/Sheet.h"
-#include "screens/menu/NewGameScreen.h"
+#include "screens/mapview/MarkerView.h"
 #include "screens/worldmap/FacilityRules.h"
 #include "screens/worldmap/MapCore.h"
 #include "screens/common/BottomPanel.h"

@@ -16,15 +16,14 @@
 #include "app/ScreenGUI.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
-#include "gui/Exception.h"
 #include "gui/Sheet.h"
 #include "gui/Widget.h"
 #include "gui/ogre/OgreGUIManager.h"
 #include "os/Portability.h"
-#include "screens/menu/CityQueries.h"
-#include "screens/menu/FrameworkScreenServices.h"
-#include "screens/menu/MenuStateInput.h"
-#include "screens/menu/WorldMapScene.h"
+#include "screens/mapview/CityQueries.h"
+#include "screens/common/FrameworkScreenServices.h"
+#include "screens/common/ScreenPointerInput.h"
+#include "screens/mapview/WorldMapScene.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
 using worldmap::WorldMapScreen;
@@ -39,11 +38,6 @@ float renderWidth() {
 float renderHeight() {
     OF* of = OF::getSingletonPtr();
     return of && of->renderWindow ? static_cast<float>(of->renderWindow->getHeight()) : 1.0f;
-}
-
-bool isHeldKey(OIS::KeyCode key) {
-    return key == OIS::KC_BACK || key == OIS::KC_TAB || key == OIS::KC_UP || key == OIS::KC_LEFT ||
-           key == OIS::KC_RIGHT || key == OIS::KC_DOWN || key == OIS::KC_DELETE;
 }
 
 // Widgets the world keeps moving under: the panels and the zoom buttons.
@@ -78,7 +72,7 @@ public:
     }
 };
 
-WorldMapState::WorldMapState() = default;
+WorldMapState::WorldMapState() : ScreenState("WorldMapState") {}
 WorldMapState::~WorldMapState() = default;
 
 AppState* makeWorldMapState() { return new WorldMapState(); }
@@ -90,7 +84,7 @@ void WorldMapState::enter() {
         world_ = std::make_unique<WorldMapScene>();
         screen_ = std::make_unique<worldmap::WorldMapScreen>(*services_, *theGameData, *world_);
     }
-    keyReleaseGuard_ = false;
+    keyReleaseFromPress_ = false;
     sceneMgr_ = of.root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "WorldMapSceneMgr");
     sceneMgr_->setAmbientLight(Ogre::ColourValue(1, 1, 1, 1));
     os::pumpWindowMessage();
@@ -102,43 +96,25 @@ void WorldMapState::enter() {
         camera_ = sceneMgr_->hasCamera("Camera") ? sceneMgr_->getCamera("Camera") : sceneMgr_->createCamera("Camera");
         camera_->setNearClipDistance(1);
     }
-    camera_->setAspectRatio(static_cast<float>(of.viewport->getActualWidth()) /
-                            static_cast<float>(of.viewport->getActualHeight()));
+    camera_->setAspectRatio(viewportAspect());
     of.viewport->setCamera(camera_);
     screen_->enter();
     if (!places_) places_ = std::make_unique<ScenePlaces>();
     places_->scene = sceneMgr_;
     places_->camera = camera_;
     screen_->core().setMarkerPlaces(places_.get());
-    gui_ = std::make_unique<ScreenGUI>("WorldMapStateGUIManager", of.viewport, sceneMgr_, *screen_->sheet());
-    services_->setBrowserSheet(&gui_->browserSheet());
+    showGui("WorldMapStateGUIManager", *screen_->sheet(), services_.get());
     services_->playMusic();
 }
 
 void WorldMapState::exit() {
-    OF* of = OF::getSingletonPtr();
-    const bool shuttingDown = parent_ && parent_->isShuttingDown();
+    const bool ending = shuttingDown();
     if (places_) places_->scene = nullptr, places_->camera = nullptr;
     dragging_ = false;
-    if (screen_) screen_->exit(shuttingDown);
-    if (services_) services_->setBrowserSheet(nullptr);
-    gui_.reset();
+    if (screen_) screen_->exit(ending);
+    dropGui(services_.get());
     if (world_) world_->clear();
-    if (shuttingDown) return;
-    if (of && of->viewport) of->viewport->setCamera(nullptr);
-    if (of && of->root && sceneMgr_) of->root->destroySceneManager(sceneMgr_);
-    sceneMgr_ = nullptr;
-    camera_ = nullptr;
-}
-
-bool WorldMapState::pause() {
-    logMessage("Pausing WorldMapState...");
-    return true;
-}
-
-void WorldMapState::resume() {
-    logMessage("Resuming WorldMapState...");
-    if (camera_) OF::getSingletonPtr()->viewport->setCamera(camera_);
+    if (!ending) dropScene();
 }
 
 void WorldMapState::update(double) {
@@ -177,19 +153,8 @@ bool WorldMapState::keyPressed(const OIS::KeyEvent& e) {
         if (WorldMapScreen::facilityStepKey(e.key) && !keysToGui() && !(saveAs && saveAs->getVisible()) &&
             !screen_->stepFacilityCity(e.key == OIS::KC_PERIOD))
             return true;
-        if (gui_) {
-            try {
-                if (e.text) gui_->manager().injectChar(static_cast<char32_t>(e.text));
-                gui_->manager().injectKeyDown(e.key);
-            } catch (const gui::Exception& ex) {
-                logMessage(ex.getFullDescription());
-            }
-        }
-        if (!isHeldKey(e.key)) {
-            keyReleaseGuard_ = true;
-            keyReleased(e);
-            keyReleaseGuard_ = false;
-        }
+        injectKeyDown(e);
+        releaseUnlessHeld(e);
         return of.keyPressed(e);
     }
     // Each frame the keys move the map by twice three times the map speed setting.
@@ -210,24 +175,19 @@ bool WorldMapState::keyPressed(const OIS::KeyEvent& e) {
 bool WorldMapState::keyReleased(const OIS::KeyEvent& e) {
     OF& of = *OF::getSingletonPtr();
     if (gui_) gui_->manager().injectKeyUp(e.key);
-    if (keyReleaseGuard_) return true;
+    if (keyReleaseFromPress_) return true;
     if (world_) world_->moveVector = Ogre::Vector3::ZERO;
     const bool taken =
-        screen_->functionKeyReleased(e.key, gui_ && takesTypedKeys(gui_->manager().getLastClickedWidget()));
+        screen_->functionKeyReleased(e.key, typingInGui());
     if (!taken && e.key == OIS::KC_TAB) of.focusNextTextBox(screen_->sheet());
     return of.keyReleased(e);
 }
 
 bool WorldMapState::mouseMoved(const OIS::MouseEvent& e) {
-    if (!gui_) return true;
+    if (!gui_ || moveGuiPointerOrWheel(e)) return true;
     OF& of = *OF::getSingletonPtr();
     gui::GUIManager& manager = gui_->manager();
-    if (e.state.Z.rel != 0) {
-        manager.injectMouseWheelChange(static_cast<float>(e.state.Z.rel));
-        return true;
-    }
     world_->moveVector = Ogre::Vector3::ZERO;
-    moveGuiPointer(manager, e, of);
     screen_->pointerAt(manager.getMouseCursor()->getPosition());
     if (dragging_ && renderWidth() > 0) {
         const gui::Point at = manager.getMouseCursor()->getPosition();

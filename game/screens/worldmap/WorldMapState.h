@@ -6,25 +6,22 @@
 // as the program.
 #include <memory>
 
-#include "app/AppState.h"
+#include "screens/common/ScreenState.h"
 
 namespace worldmap {
 class WorldMapScreen;
 }  // namespace worldmap
 class FrameworkScreenServices;
-class ScreenGUI;
 class WorldMapScene;
 class ScenePlaces;
 
-class WorldMapState : public AppState {
+class WorldMapState : public ScreenState {
 public:
     WorldMapState();
     ~WorldMapState() override;
 
     void enter() override;
     void exit() override;
-    bool pause() override;
-    void resume() override;
     void update(double timeSinceLastFrame) override;
     bool keyPressed(const OIS::KeyEvent& e) override;
     bool keyReleased(const OIS::KeyEvent& e) override;
@@ -47,12 +44,10 @@ private:
     std::unique_ptr<FrameworkScreenServices> services_;
     std::unique_ptr<WorldMapScene> world_;
     std::unique_ptr<worldmap::WorldMapScreen> screen_;
-    std::unique_ptr<ScreenGUI> gui_;
     std::unique_ptr<ScenePlaces> places_;
     // A box dragged over the map while a custom district picks its cities.
     bool dragging_ = false;
     float dragX_ = 0, dragY_ = 0;
-    bool keyReleaseGuard_ = false;
 };
 
 // Makes the world map for the screen table.

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/MapList.h"
+#include "core/MapList.h"
 #include "os/Portability.h"
 #include "turn/rivals/RivalsTurn.h"
 

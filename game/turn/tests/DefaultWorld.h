@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/MapInfo.h"
+#include "core/MapInfo.h"
 #include "base/Log.h"
 #include "data/core/FolderServices.h"
 #include "data/core/GameData.h"

@@ -1,6 +1,6 @@
 #include "localization/ScreenTexts.h"
 
-#include "app/WordFormat.h"
+#include "core/WordFormat.h"
 #include "base/Log.h"
 #include "gui/Sheet.h"
 #include "gui/TextUser.h"

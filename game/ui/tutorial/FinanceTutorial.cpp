@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/WordFormat.h"
+#include "core/WordFormat.h"
 #include "gui/Sheet.h"
 #include "gui/Window.h"
 #include "tutorial/TutorialSystem.h"

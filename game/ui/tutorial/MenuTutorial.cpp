@@ -3,7 +3,7 @@
 // head-office city). Each page is one row; one routine carries a row out.
 #include <algorithm>
 
-#include "app/WordFormat.h"
+#include "core/WordFormat.h"
 #include "gui/Sheet.h"
 #include "gui/Window.h"
 #include "tutorial/TutorialSystem.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/WordFormat.h"
+#include "core/WordFormat.h"
 #include "gui/Sheet.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"

@@ -1,7 +1,7 @@
 // The racing screen's tutorial: thirteen pages, 6000 to 6012, on the series set-up window,
 // beside which every page stands. The frames of pages 6004 to 6008 and 6011 fall on the
 // set-up panel that is open: the engine panel, else the vehicle panel, else the funding one.
-#include "app/WordFormat.h"
+#include "core/WordFormat.h"
 #include "gui/Sheet.h"
 #include "gui/Window.h"
 #include "tutorial/TutorialSystem.h"

@@ -1,7 +1,7 @@
 // The showroom's tutorial: eight pages, 7000 to 7007, on the vehicle list and its history,
 // the report window, the model comparison and the marque catalogue. Each page is a row of
 // where the window goes; the frames are rows of their own.
-#include "app/WordFormat.h"
+#include "core/WordFormat.h"
 #include "gui/Sheet.h"
 #include "gui/Window.h"
 #include "tutorial/TutorialSystem.h"

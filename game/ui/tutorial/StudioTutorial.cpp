@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/WordFormat.h"
+#include "core/WordFormat.h"
 #include "gui/List.h"
 #include "gui/ScrollBar.h"
 #include "gui/Sheet.h"

@@ -1,7 +1,7 @@
 // The world map's tutorial pages: the main tutorial's pages on the map (200 to 207) and
 // the four chapters the map offers on its own (branch, factory, marketing, districts).
 // Each step is one row of where the window goes; the frames are rows of their own.
-#include "app/WordFormat.h"
+#include "core/WordFormat.h"
 #include "gui/Sheet.h"
 #include "gui/Window.h"
 #include "tutorial/TutorialSystem.h"

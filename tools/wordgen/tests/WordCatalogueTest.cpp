@@ -10,8 +10,8 @@
 
 #include "WordCatalogue.h"
 #include "WordUseScan.h"
-#include "app/MapList.h"
-#include "app/Units.h"
+#include "core/MapList.h"
+#include "core/Units.h"
 
 namespace fs = std::filesystem;
 

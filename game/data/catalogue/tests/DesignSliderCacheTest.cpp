@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/RandomGenerator.h"
+#include "core/RandomGenerator.h"
 #include "os/Portability.h"
 
 namespace {

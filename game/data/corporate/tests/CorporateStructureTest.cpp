@@ -3,7 +3,7 @@
 // screen shows.
 #include <algorithm>
 
-#include "app/RandomGenerator.h"
+#include "core/RandomGenerator.h"
 #include "base/FastPow.h"
 #include "data/core/LocalText.h"
 #include "data/testing/MarketWorld.h"

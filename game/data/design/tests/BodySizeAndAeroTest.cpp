@@ -1,7 +1,7 @@
 // The typical body of a vehicle type: size and drag read from a predesigned body file.
 #include <fstream>
 
-#include "app/ContentLists.h"
+#include "core/ContentLists.h"
 #include "data/design/BodySizeAndAero.h"
 #include "data/testing/CatalogueFixture.h"
 

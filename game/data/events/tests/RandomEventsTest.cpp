@@ -3,7 +3,7 @@
 // company events and the decisions put to the player.
 #include <cmath>
 
-#include "app/RandomGenerator.h"
+#include "core/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // strike notice, each stored with every text as composed.
 #include <cmath>
 
-#include "app/RandomGenerator.h"
+#include "core/RandomGenerator.h"
 #include "base/FastPow.h"
 #include "data/testing/MarketWorld.h"
 

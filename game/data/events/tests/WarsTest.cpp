@@ -1,7 +1,7 @@
 // A war from its start to its end on the small world: rivals switch to munitions and stop
 // selling, a munitions factory burns, another is bombed, a front city is bombed, the
 // government claims one of the player's factories, and the rivals' staff return at peace.
-#include "app/RandomGenerator.h"
+#include "core/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // the year's settlement, parts income and warranty costs, and the year-end history.
 #include <cmath>
 
-#include "app/RandomGenerator.h"
+#include "core/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Another company seen from the player's (buy-out price, merger check, holders and
 // holdings) and the rivals on the stock market: their goal scores, their trades and their
 // takeover bids, blocked by the player's stake or carried out at once.
-#include "app/RandomGenerator.h"
+#include "core/RandomGenerator.h"
 #include "data/core/LocalText.h"
 #include "data/testing/MarketWorld.h"
 

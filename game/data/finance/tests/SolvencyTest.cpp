@@ -1,7 +1,7 @@
 // Solvency at the month end: credit line draws, months in deficit, the player's
 // bankruptcy, bailouts, and each end of a bankrupt rival (offer, sale, liquidation) with
 // prices worked by hand.
-#include "app/RandomGenerator.h"
+#include "core/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
 
 namespace {

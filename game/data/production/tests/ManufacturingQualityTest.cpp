@@ -1,6 +1,6 @@
 // Manufacturing quality: the monthly drift of build quality with line speed and the
 // player's skill, and the player's monthly production-quality factor.
-#include "app/RandomGenerator.h"
+#include "core/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/RandomGenerator.h"
+#include "core/RandomGenerator.h"
 #include "base/FastPow.h"
 #include "data/testing/MarketWorld.h"
 

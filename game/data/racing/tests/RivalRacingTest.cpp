@@ -1,6 +1,6 @@
 // The rivals' racing decisions: the goal score, entering series of each supply kind (a
 // series without a displacement limit admits any size), leaving, and the racing-grade tests.
-#include "app/RandomGenerator.h"
+#include "core/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/Units.h"
+#include "core/Units.h"
 #include "data/reports/ReviewPages.h"
 #include "data/testing/CatalogueFixture.h"
 

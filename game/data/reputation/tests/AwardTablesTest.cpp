@@ -1,6 +1,6 @@
 // The award tables of a year as HTML rows, the marque catalogue's company list and the
 // all-time vehicle superlatives.
-#include "app/Units.h"
+#include "core/Units.h"
 #include "data/testing/MarketWorld.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // independent company and of a marque, worked by hand from a small world.
 #include <cmath>
 
-#include "app/RandomGenerator.h"
+#include "core/RandomGenerator.h"
 #include "data/reputation/ImageMaker.h"
 #include "data/testing/MarketWorld.h"
 

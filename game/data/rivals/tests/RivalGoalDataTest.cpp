@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "app/RandomGenerator.h"
+#include "core/RandomGenerator.h"
 #include "data/rivals/tests/RivalWorld.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Shareholder lawsuits and the lobbying cost unit.
 #include <gtest/gtest.h>
 
-#include "app/RandomGenerator.h"
+#include "core/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Major strikes from their start to the settled wage demands.
 #include <gtest/gtest.h>
 
-#include "app/RandomGenerator.h"
+#include "core/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/RandomGenerator.h"
+#include "core/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/testing/MarketWorld.h"
-#include "app/RandomGenerator.h"
+#include "core/RandomGenerator.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // January's racing supply: new teams of companies that build no vehicles with the car or
 // engine requests they open, and the series' common chassis and gearbox requests.
-#include "app/Units.h"
+#include "core/Units.h"
 #include "data/testing/MarketWorld.h"
 
 namespace {

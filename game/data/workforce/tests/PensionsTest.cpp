@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "app/RandomGenerator.h"
+#include "core/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
 
 namespace {

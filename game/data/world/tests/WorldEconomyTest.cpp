@@ -2,7 +2,7 @@
 // drawn city growth rates, the December market shift and the scripted popularity events.
 #include <cmath>
 
-#include "app/RandomGenerator.h"
+#include "core/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
 
 namespace {

@@ -7,7 +7,7 @@
 void FinanceFixture::TearDown() {
     if (screen) screen->exit();
     screen.reset();
-    MenuFixture::TearDown();
+    ScreenFixture::TearDown();
 }
 
 finance::FinanceScreen& FinanceFixture::enterFinance(int year) {

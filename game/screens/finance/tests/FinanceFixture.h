@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "../../menu/tests/MenuFixture.h"
+#include "screens/common/tests/ScreenFixture.h"
 #include "screens/finance/FinanceScreen.h"
 
-class FinanceFixture : public MenuFixture {
+class FinanceFixture : public ScreenFixture {
 protected:
     void TearDown() override;
     // Founds a game in the year (the offers of its first month already made) and enters

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FinanceFixture.h"
-#include "app/RandomGenerator.h"
+#include "core/RandomGenerator.h"
 #include "app/tests/TextOverlap.h"
 #include "gui/CheckBox.h"
 #include "gui/List.h"

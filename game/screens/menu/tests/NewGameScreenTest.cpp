@@ -1,7 +1,7 @@
 // The new-game screen: a picked city's window, map modes on the markers, and the
 // company creator from its checks to the switch to the office.
 #include "MenuFixture.h"
-#include "app/TextFitting.h"
+#include "core/TextFitting.h"
 #include "os/Portability.h"
 #include "base/TextConversion.h"
 

@@ -1,7 +1,7 @@
 // The settings window writes what it shows, applies units and sensitivities at Save,
 // and reports a save it cannot make.
 #include "MenuFixture.h"
-#include "app/TextFitting.h"
+#include "core/TextFitting.h"
 #include "gui/GUIManager.h"
 
 #include <cmath>

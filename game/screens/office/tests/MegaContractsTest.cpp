@@ -9,7 +9,7 @@
 
 #include "FakeMegaData.h"
 #include "OfficeFixture.h"
-#include "app/TextFitting.h"
+#include "core/TextFitting.h"
 #include "gui/CheckBox.h"
 #include "screens/office/MegaContracts.h"
 #include "screens/office/MegaManager.h"

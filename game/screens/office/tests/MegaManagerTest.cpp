@@ -8,7 +8,7 @@
 #include <functional>
 #include <map>
 
-#include "app/TextFitting.h"
+#include "core/TextFitting.h"
 #include "FakeMegaData.h"
 #include "OfficeFixture.h"
 #include "screens/office/MegaManager.h"

@@ -12,14 +12,14 @@ std::string RecordingOfficeData::text(float f) {
 }
 
 void OfficeFixture::SetUp() {
-    MenuFixture::SetUp();
+    ScreenFixture::SetUp();
     fake = std::make_unique<FakeOfficeServices>(*services, user);
 }
 
 void OfficeFixture::TearDown() {
     if (screen) screen->exit();
     screen.reset();
-    MenuFixture::TearDown();
+    ScreenFixture::TearDown();
 }
 
 office::OfficeScreen& OfficeFixture::enterOffice(bool recordData) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../../menu/tests/MenuFixture.h"
+#include "screens/common/tests/ScreenFixture.h"
 #include "screens/office/OfficeData.h"
 #include "screens/office/OfficeScreen.h"
 #include "screens/office/OfficeServices.h"
@@ -246,7 +246,7 @@ private:
     }
 };
 
-class OfficeFixture : public MenuFixture {
+class OfficeFixture : public ScreenFixture {
 protected:
     void SetUp() override;
     void TearDown() override;

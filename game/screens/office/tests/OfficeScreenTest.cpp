@@ -20,7 +20,7 @@
 #include "help/OfficeHelp.h"
 #include "localization/ScreenTexts.h"
 #include "os/Portability.h"
-#include "screens/menu/UiServices.h"
+#include "screens/common/UiServices.h"
 #include "screens/office/OfficeBrowserWindows.h"
 
 namespace fs = std::filesystem;

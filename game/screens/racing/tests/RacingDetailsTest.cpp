@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "RacingFixture.h"
-#include "app/Units.h"
+#include "core/Units.h"
 #include "gui/Image.h"
 #include "gui/List.h"
 

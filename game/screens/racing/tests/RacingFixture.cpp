@@ -9,7 +9,7 @@
 void RacingFixture::TearDown() {
     if (screen) screen->exit();
     screen.reset();
-    MenuFixture::TearDown();
+    ScreenFixture::TearDown();
 }
 
 racing::RacingScreen& RacingFixture::enterRacing(int year) {

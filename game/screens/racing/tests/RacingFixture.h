@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "../../menu/tests/MenuFixture.h"
+#include "screens/common/tests/ScreenFixture.h"
 #include "screens/racing/RacingScreen.h"
 
-class RacingFixture : public MenuFixture {
+class RacingFixture : public ScreenFixture {
 protected:
     void TearDown() override;
     racing::RacingScreen& enterRacing(int year = 1900);

@@ -10,7 +10,7 @@
 #include "gui/ComboBox.h"
 #include "gui/List.h"
 #include "gui/ScrollBar.h"
-#include "screens/menu/SheetAccess.h"
+#include "screens/common/SheetAccess.h"
 #include "gui/TextBox.h"
 
 namespace {

@@ -5,14 +5,14 @@
 #include "gui/TextUser.h"
 
 void ShowroomFixture::SetUp() {
-    MenuFixture::SetUp();
+    ScreenFixture::SetUp();
     fake->video.tutorials = false;
 }
 
 void ShowroomFixture::TearDown() {
     if (screen) screen->exit();
     screen.reset();
-    MenuFixture::TearDown();
+    ScreenFixture::TearDown();
 }
 
 showroom::ShowroomScreen& ShowroomFixture::enterShowroom(int year, const std::string& save) {

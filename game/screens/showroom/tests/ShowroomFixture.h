@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "../../menu/tests/MenuFixture.h"
+#include "screens/common/tests/ScreenFixture.h"
 #include "screens/showroom/ShowroomScreen.h"
 
-class ShowroomFixture : public MenuFixture {
+class ShowroomFixture : public ScreenFixture {
 protected:
     void SetUp() override;
     void TearDown() override;

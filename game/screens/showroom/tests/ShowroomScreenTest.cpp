@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "ShowroomFixture.h"
-#include "app/RandomGenerator.h"
+#include "core/RandomGenerator.h"
 #include "gui/CheckBox.h"
 #include "gui/TextBox.h"
 #include "localization/ScreenTexts.h"

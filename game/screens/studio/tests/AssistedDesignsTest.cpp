@@ -9,7 +9,7 @@
 #include <fmt/format.h>
 
 #include "StudioFixture.h"
-#include "app/RandomGenerator.h"
+#include "core/RandomGenerator.h"
 #include "data/core/GameData.h"
 #include "gui/Button.h"
 #include "gui/CheckBox.h"

@@ -20,7 +20,7 @@
 #include "app/AppStateManager.h"
 #include "app/EngineFrameHost.h"
 #include "app/FrameworkGameServices.h"
-#include "app/MapInfo.h"
+#include "core/MapInfo.h"
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
 #include "app/tests/ScreenReading.h"

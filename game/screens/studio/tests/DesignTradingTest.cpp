@@ -12,7 +12,7 @@
 #include "gui/TextBox.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
-#include "app/WordFormat.h"
+#include "core/WordFormat.h"
 #include "screens/studio/DesignTrading.h"
 
 namespace {

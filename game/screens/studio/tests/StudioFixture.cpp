@@ -7,7 +7,7 @@
 
 #include "app/GuiBrowserSheet.h"
 #include "data/catalogue/CarMeshPart.h"
-#include "app/WordFormat.h"
+#include "core/WordFormat.h"
 #include "gui/Root.h"
 #include "gui/TextUser.h"
 #include "os/Portability.h"

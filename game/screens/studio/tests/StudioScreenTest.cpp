@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "StudioFixture.h"
-#include "app/RandomGenerator.h"
+#include "core/RandomGenerator.h"
 #include "screens/studio/DesignerPanels.h"
 #include "gui/Button.h"
 #include "gui/List.h"

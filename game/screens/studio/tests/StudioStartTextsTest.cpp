@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "StudioFixture.h"
-#include "app/MapInfo.h"
+#include "core/MapInfo.h"
 #include "gui/Sheet.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"

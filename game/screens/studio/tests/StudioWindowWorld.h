@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/FrameworkGameServices.h"
-#include "app/MapInfo.h"
+#include "core/MapInfo.h"
 #include "app/OF.h"
 #include "data/core/GameData.h"
 

@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "StudioFixture.h"
-#include "app/MapInfo.h"
-#include "app/WordFormat.h"
+#include "core/MapInfo.h"
+#include "core/WordFormat.h"
 #include "base/TextConversion.h"
 #include "data/design/BodySizeAndAero.h"
 #include "data/design/VehicleEstimate.h"

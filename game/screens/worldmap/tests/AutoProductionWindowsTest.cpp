@@ -4,7 +4,7 @@
 // and one still in development.
 #include <cstdlib>
 
-#include "../../menu/tests/MenuFixture.h"
+#include "screens/common/tests/ScreenFixture.h"
 #include "MapWindowFixture.h"
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
@@ -17,7 +17,7 @@ namespace {
 class AutoProductionWindowsTest : public MapWindowFixture {
 protected:
     void SetUp() override {
-        MenuFixture::SetUp();
+        ScreenFixture::SetUp();
         ASSERT_TRUE(makeGame("Map", 1920, 1));
         startMap();
         screen->selectCity("3");

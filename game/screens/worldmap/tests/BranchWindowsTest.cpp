@@ -5,9 +5,9 @@
 #include <functional>
 #include <map>
 
-#include "../../menu/tests/MenuFixture.h"
+#include "screens/common/tests/ScreenFixture.h"
 #include "MapWindowFixture.h"
-#include "app/Units.h"
+#include "core/Units.h"
 #include "base/TextConversion.h"
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
@@ -24,7 +24,7 @@ using worldmap::WorldMapScreen;
 class BranchWindowsTest : public MapWindowFixture {
 protected:
     void SetUp() override {
-        MenuFixture::SetUp();
+        ScreenFixture::SetUp();
         ASSERT_TRUE(makeGame("Map", 1920, 1));
         startMap();
         ASSERT_NE(gd->getBranch(0, "2"), 0);

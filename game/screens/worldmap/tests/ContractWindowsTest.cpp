@@ -2,7 +2,7 @@
 // world map's widget tree on the tiny world.
 #include <cstdlib>
 
-#include "../../menu/tests/MenuFixture.h"
+#include "screens/common/tests/ScreenFixture.h"
 #include "MapWindowFixture.h"
 #include "gui/ComboBox.h"
 #include "gui/ListItem.h"
@@ -28,7 +28,7 @@ TEST(ContractProjectNames, LongNamesEndAtAnEarlyBracketOrAfter27Characters) {
 class ContractWindowsTest : public MapWindowFixture {
 protected:
     void SetUp() override {
-        MenuFixture::SetUp();
+        ScreenFixture::SetUp();
         ASSERT_TRUE(makeGame("Map", 1920, 1));
         startMap();
     }

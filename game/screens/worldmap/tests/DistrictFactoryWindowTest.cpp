@@ -2,7 +2,7 @@
 // district "West" holds the head office's city 2 and Pine (3), each with a finished factory.
 #include <cstdlib>
 
-#include "../../menu/tests/MenuFixture.h"
+#include "screens/common/tests/ScreenFixture.h"
 #include "MapWindowFixture.h"
 #include "gui/Window.h"
 #include "base/FastPow.h"
@@ -20,7 +20,7 @@ using worldmap::WorldMapScreen;
 class DistrictFactoryWindowTest : public MapWindowFixture {
 protected:
     void SetUp() override {
-        MenuFixture::SetUp();
+        ScreenFixture::SetUp();
         ASSERT_TRUE(makeGame("Map", 1920, 1));
         services->addMap(*services->selectedMap()).FactorySizeAdjust = 1.0f;
         startMap();

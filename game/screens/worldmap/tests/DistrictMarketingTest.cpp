@@ -17,7 +17,7 @@
 class DistrictMarketingTest : public MapWindowFixture {
 protected:
     void SetUp() override {
-        MenuFixture::SetUp();
+        ScreenFixture::SetUp();
         ASSERT_TRUE(makeGame("Map", 1920, 1));
         gd->exec("UPDATE CitiesInfo SET City_POPULATION = 1000000, City_CAP = 2000 WHERE City_ID = 2");
         gd->exec("UPDATE CitiesInfo SET City_POPULATION = 400000, City_CAP = 1000 WHERE City_ID = 3");

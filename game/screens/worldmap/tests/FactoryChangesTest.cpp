@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "../../menu/tests/MenuFixture.h"
+#include "screens/common/tests/ScreenFixture.h"
 #include "MapWindowFixture.h"
 #include "base/FastPow.h"
 #include "base/TextConversion.h"
@@ -121,7 +121,7 @@ TEST(FactoryUpgradeFigures, LinesDatesAndCostsBySizeAndDifficulty) {
 class FactoryChangesTest : public MapWindowFixture {
 protected:
     void SetUp() override {
-        MenuFixture::SetUp();
+        ScreenFixture::SetUp();
         ASSERT_TRUE(makeGame("Map", 1920, 1));
         services->addMap(*services->selectedMap()).FactorySizeAdjust = 1.0f;
         startMap();

@@ -11,7 +11,7 @@
 #include <map>
 #include <set>
 
-#include "../../menu/tests/MenuFixture.h"
+#include "screens/common/tests/ScreenFixture.h"
 #include "MapWindowFixture.h"
 #include "base/XmlFile.h"
 #include "gui/Button.h"
@@ -44,7 +44,7 @@ public:
 class MapCoreTest : public MapWindowFixture {
 protected:
     void SetUp() override {
-        MenuFixture::SetUp();
+        ScreenFixture::SetUp();
         ASSERT_TRUE(makeGame("Map", 1920, 1));
         MapInfo& map = services->addMap(*services->selectedMap());
         MapChange change;

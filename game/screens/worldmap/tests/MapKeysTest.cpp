@@ -2,7 +2,7 @@
 // city 2 has the player's factory and branch from the start and Pine (3) has neither.
 #include <cstdlib>
 
-#include "../../menu/tests/MenuFixture.h"
+#include "screens/common/tests/ScreenFixture.h"
 #include "MapWindowFixture.h"
 #include "gui/ComboBox.h"
 #include "gui/Window.h"
@@ -22,7 +22,7 @@ int digitKey(int d) { return d == 0 ? kDigit0 : kDigit1 + d - 1; }
 class MapKeysTest : public MapWindowFixture {
 protected:
     void SetUp() override {
-        MenuFixture::SetUp();
+        ScreenFixture::SetUp();
         ASSERT_TRUE(makeGame("Map", 1920, 1));
         gd->exec("UPDATE FactoryInfo SET Finish_Turns = 0 WHERE Company_ID = 0");
         startMap();

@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "../../menu/tests/MenuFixture.h"
+#include "screens/common/tests/ScreenFixture.h"
+#include "screens/mapview/tests/RecordingMarkers.h"
 #include "gui/ComboBox.h"
 #include "gui/ListItem.h"
 #include "gui/TextUser.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
-class MapWindowFixture : public MenuFixture {
+class MapWindowFixture : public ScreenFixture {
 protected:
     void startMap() {
         screen = std::make_unique<worldmap::WorldMapScreen>(*fake, *gd, markers);
@@ -21,7 +22,7 @@ protected:
     }
     void TearDown() override {
         screen.reset();
-        MenuFixture::TearDown();
+        ScreenFixture::TearDown();
     }
     template <class T = gui::Widget>
     T& n(const std::string& name) {

@@ -1,7 +1,7 @@
 // The paged vehicle list of the city production window, and its paging and cell rules.
 #include <cstdlib>
 
-#include "../../menu/tests/MenuFixture.h"
+#include "screens/common/tests/ScreenFixture.h"
 #include "MapWindowFixture.h"
 #include "gui/ComboBox.h"
 #include "gui/ListItem.h"
@@ -42,7 +42,7 @@ TEST(VehicleListPages, FortyRowsAPageAndTheRowUnderEachListIndex) {
 class ProductionListsTest : public MapWindowFixture {
 protected:
     void SetUp() override {
-        MenuFixture::SetUp();
+        ScreenFixture::SetUp();
         ASSERT_TRUE(makeGame("Map", 1920, 1));
         startMap();
     }

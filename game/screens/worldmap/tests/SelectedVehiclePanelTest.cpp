@@ -2,7 +2,7 @@
 // quality trend and the warning under the production controls.
 #include <cstdlib>
 
-#include "../../menu/tests/MenuFixture.h"
+#include "screens/common/tests/ScreenFixture.h"
 #include "MapWindowFixture.h"
 #include "gui/ComboBox.h"
 #include "gui/ListItem.h"
@@ -15,7 +15,7 @@ const gui::ColourValue kLightRed(1, 0.7f, 0.7f, 1);
 class SelectedVehiclePanelTest : public MapWindowFixture {
 protected:
     void SetUp() override {
-        MenuFixture::SetUp();
+        ScreenFixture::SetUp();
         ASSERT_TRUE(makeGame("Map", 1920, 1));
         gd->exec("UPDATE FactoryInfo SET Finish_Turns = 0 WHERE Company_ID = 0");
         gd->exec("DELETE FROM CarInfo WHERE Company_ID = 0");

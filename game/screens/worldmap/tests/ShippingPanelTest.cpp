@@ -41,7 +41,7 @@ TEST(ShippingReach, SliderPositionsTurnIntoWholeKilometresAndBack) {
 class ShippingPanelTest : public MapWindowFixture {
 protected:
     void SetUp() override {
-        MenuFixture::SetUp();
+        ScreenFixture::SetUp();
         ASSERT_TRUE(makeGame("Map", 1920, 1));
         MapInfo& map = services->addMap(*services->selectedMap());
         MapChange change;

@@ -47,7 +47,7 @@
 #include "screens/menu/MenuState.h"
 #include "screens/menu/NewGameScreen.h"
 #include "screens/menu/NewGameState.h"
-#include "screens/menu/WorldMapScene.h"
+#include "screens/mapview/WorldMapScene.h"
 #include "screens/worldmap/WorldMapScreen.h"
 #include "screens/worldmap/WorldMapState.h"
 

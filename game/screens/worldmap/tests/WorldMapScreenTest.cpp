@@ -5,10 +5,11 @@
 // Every lookup runs under the sheet lookup guard and every word must have English text.
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 
-#include "../../menu/tests/MenuFixture.h"
+#include "screens/common/tests/ScreenFixture.h"
 #include "MapWindowFixture.h"
 #include "app/CustomLayoutSheet.h"
 #include "base/TextConversion.h"
@@ -22,7 +23,7 @@
 #include "gui/testing/WordRows.h"
 #include "localization/ScreenTexts.h"
 #include "os/Portability.h"
-#include "screens/menu/UiServices.h"
+#include "screens/common/UiServices.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
 using worldmap::WorldMapScreen;
@@ -30,7 +31,7 @@ using worldmap::WorldMapScreen;
 class WorldMapScreenTest : public MapWindowFixture {
 protected:
     void SetUp() override {
-        MenuFixture::SetUp();
+        ScreenFixture::SetUp();
         ASSERT_TRUE(makeGame("Map", 1920, 1));
         // The report templates, so the chart buttons' pages can be written.
         for (const auto& e : std::filesystem::directory_iterator(VT_CONTENT_DIR "/Veltrano/Sites"))
@@ -1140,6 +1141,12 @@ TEST_F(WorldMapScreenTest, AKeptLayoutIsReadFromThePlayersFolderAndAnOlderOneGiv
     screen->enter();
     EXPECT_EQ(n("Window_Branch").getPosition().x, 364);
     EXPECT_NE(screen->sheet()->findWidget("Label_BS_BranchSelected_TransportVal", false), nullptr);
+
+    // A kept layout that no longer reads is logged and the shipped sheet serves.
+    std::ofstream(custom, std::ios::trunc) << "<Sheet><Window";
+    screen->exit(false);
+    screen->enter();
+    EXPECT_EQ(n("Window_Branch").getPosition().x, 364);
 }
 
 TEST_F(WorldMapScreenTest, TheCityPopupNamesTheHoveredCityAndWhatTheCompanyRunsThere) {

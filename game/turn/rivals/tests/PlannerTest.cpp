@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/RandomGenerator.h"
+#include "core/RandomGenerator.h"
 #include "data/rivals/tests/RivalWorld.h"
 #include "turn/rivals/AIPlanner.h"
 #include "turn/rivals/RivalsTurn.h"

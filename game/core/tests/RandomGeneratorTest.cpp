@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <set>
+
+#include "core/RandomGenerator.h"
+
+TEST(RandomGenerator, SingleSeedMatchesReferenceSequenceAcrossRegenerations) {
+    for (std::uint32_t seed : {5489u, 0u, 42u, 0xFFFFFFFFu}) {
+        RandomGenerator g;
+        g.seed(seed);
+        std::mt19937 reference(seed);
+        for (int i = 0; i < 2000; ++i) ASSERT_EQ(g.nextInt(), reference()) << "seed " << seed << " draw " << i;
+    }
+    RandomGenerator g;
+    g.seed(5489u);
+    EXPECT_EQ(g.nextInt(), 3499211612u);
+}
+
+TEST(RandomGenerator, ArraySeedMatchesReferenceInitByArray) {
+    // Reference values from the published init_by_array with the key 1, 2, ..., 624.
+    std::uint32_t key[624];
+    for (int j = 0; j < 624; ++j) key[j] = static_cast<std::uint32_t>(j + 1);
+    RandomGenerator g;
+    g.seedArray(key);
+    EXPECT_EQ(g.nextInt(), 2034933134u);
+    EXPECT_EQ(g.nextInt(), 977307382u);
+    EXPECT_EQ(g.nextInt(), 457540278u);
+    for (int i = 3; i < 999; ++i) g.nextInt();
+    EXPECT_EQ(g.nextInt(), 1307504400u);
+}
+
+TEST(RandomGenerator, DrawsStayInTheirRanges) {
+    RandomGenerator g;
+    g.seed(7);
+    std::set<std::uint32_t> seen;
+    for (int i = 0; i < 2000; ++i) {
+        std::uint32_t v = g.nextIntUpTo(4);
+        ASSERT_LE(v, 4u);
+        seen.insert(v);
+        ASSERT_EQ(g.nextIntUpTo(0), 0u);
+        double below = g.nextRealBelow(3.0);
+        ASSERT_GE(below, 0.0);
+        ASSERT_LT(below, 3.0);
+        double exclusive = g.nextRealExclusive(3.0);
+        ASSERT_GT(exclusive, 0.0);
+        ASSERT_LT(exclusive, 3.0);
+        double inclusive = g.nextRealInclusive(3.0);
+        ASSERT_GE(inclusive, 0.0);
+        ASSERT_LE(inclusive, 3.0);
+    }
+    EXPECT_EQ(seen.size(), 5u);
+    EXPECT_EQ(g.nextNormal(12.5, 0.0), 12.5);
+}
+
+TEST(RandomGenerator, SystemSeedingGivesDifferentStreams) {
+    RandomGenerator a, b;
+    a.seedFromSystem();
+    b.seedFromSystem();
+    EXPECT_NE(std::make_pair(a.nextInt(), a.nextInt()), std::make_pair(b.nextInt(), b.nextInt()));
+}

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "core/Units.h"
+
+namespace {
+
+// Every template shows just the value, so the expected text is the number's form.
+std::string bareWord(int) { return "{0}"; }
+
+struct Case {
+    int category;
+    const char* source;
+    const char* target;
+    float value;
+    bool upper;
+    const char* expected;
+};
+
+UnitSettings unitsFor(int category, const std::string& target) {
+    UnitSettings u;
+    switch (category) {
+        case 1: u.fuel = target; break;
+        case 2: u.power = target; break;
+        case 3: u.torque = target; break;
+        case 4: u.weight = target; break;
+        case 6: u.bigVolume = target; break;
+        case 7: u.smallVolume = target; break;
+        case 8: u.speed = target; break;
+        default: u.distance = target;
+    }
+    return u;
+}
+
+}  // namespace
+
+TEST(Units, ConversionTableGivesTheExpectedValues) {
+    const Case cases[] = {
+        {4, "lbs", "kg", 3000, false, "1360"},
+        {4, "lbs", "kg", 3000, true, "1359"},
+        {2, "hp", "kw", 300, false, "223"},
+        {2, "hp", "kw", 300, true, "224"},
+        {2, "hp", "ps", 100, false, "101"},
+        {2, "hp", "ps", 100, true, "102"},
+        {1, "mpg", "l/100", 20, false, "12.761"},
+        {1, "mpg", "km/l", 20, false, "8.502874"},
+        {1, "mpg", "km/l", 20, true, "8.512874"},
+        {5, "mm", "in", 254, false, "10"},
+        {5, "mm", "in", 254, true, "9"},
+        {10, "ft", "in", 12.5f, false, "12.5"},
+        {4, "kg", "lbs", 40, true, "87"},
+        {7, "ci", "cc", 300, false, "4916"},
+        {8, "mph", "km/h", 100, true, "161"},
+        {8, "furlong", "mph", 100, false, ""},
+        {12, "mph", "mph", 100, false, ""},
+    };
+    for (const Case& c : cases) {
+        std::string got = convertUnits(unitsFor(c.category, c.target), bareWord, c.category, c.source,
+                                       c.value, 0, c.upper);
+        if (got.find('.') != std::string::npos && std::string(c.expected).find('.') != std::string::npos)
+            EXPECT_NEAR(std::stod(got), std::stod(c.expected), 1e-5) << c.source << " to " << c.target;
+        else
+            EXPECT_EQ(got, c.expected) << c.source << " to " << c.target << " upper " << c.upper;
+    }
+}
+
+TEST(Units, ARealValueShowsAtThePrecisionOfItsFloat) {
+    // A float widened to double would read 325.4053039550781.
+    EXPECT_EQ(convertUnits(unitsFor(5, "in"), bareWord, 5, "in", 325.4053f, 0, false), "325.4053");
+    EXPECT_EQ(convertUnits(unitsFor(1, "km/l"), bareWord, 1, "mpg", 20, 0, false), "8.502874");
+}
+
+TEST(Units, SpeedPairUsesTheSecondValueForMph) {
+    auto word = [](int id) { return std::to_string(id) + ":{0}"; };
+    UnitSettings u;
+    EXPECT_EQ(convertUnits(u, word, 9, "", 200, 124.3f, false), "12533:124.3");
+    u.speed2 = "km/h";
+    EXPECT_EQ(convertUnits(u, word, 9, "", 200, 124.3f, false), "12532:200");
+}
+
+TEST(Units, BadTemplateShowsItsTextInsteadOfThrowing) {
+    auto word = [](int) { return std::string("{1} broken"); };
+    EXPECT_EQ(convertUnits(UnitSettings{}, word, 4, "lbs", 10, 0, false), "{1} broken");
+}

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+#include "core/VideoConfig.h"
+
+namespace {
+
+struct Fixture {
+    TempFolder folder{"video"};
+    FolderResourceSource source;
+    VideoConfig config{source, folder.path() + "VideoConfig.xml"};
+    Fixture() { source.addFolder("General", folder.path()); }
+};
+
+std::string fileWith(const std::string& extra) {
+    return "<Video><RenderSystem>OpenGL Rendering Subsystem</RenderSystem><ColorDepth>32</ColorDepth>"
+           "<FSAA>0</FSAA><FPM></FPM><Fullscreen>No</Fullscreen><VSYNC>Yes</VSYNC>"
+           "<VideoRes>1280 x 720</VideoRes><Language>English</Language><Shadows>2</Shadows>"
+           "<Shaders>true</Shaders><Map>0.5</Map><Mouse>0.5</Mouse>" +
+           extra + "</Video>";
+}
+
+}  // namespace
+
+TEST(VideoConfig, MissingFileReportsErrorAndDefaultsApply) {
+    Fixture f;
+    LogCapture log;
+    VideoSettings s;
+    VideoOptions o;
+    int error = 0;
+    EXPECT_TRUE(f.config.read(s, o, error));
+    EXPECT_EQ(error, 1);
+    EXPECT_TRUE(log.contains("Error No Settings File?: "));
+    applyDefaultOptions(o);
+    applyDefaultSettings(s);
+    EXPECT_EQ(o.videoMode, "1024 x 768");
+    EXPECT_EQ(o.fullscreen, "No");
+    EXPECT_EQ(o.vsync, "Yes");
+    EXPECT_EQ(o.language, "English");
+    EXPECT_FALSE(s.shaders);
+    EXPECT_TRUE(s.hardMouse);
+    EXPECT_TRUE(s.tutorials);
+    EXPECT_EQ(s.autoSave, 3);
+    EXPECT_EQ(s.frameRateLimit, 60);
+}
+
+TEST(VideoConfig, WrittenFileReadsBackTheSameSettings) {
+    Fixture f;
+    VideoSettings s;
+    s.shadows = 2;
+    s.shaders = false;
+    s.hardMouse = true;
+    s.mapSensitivity = 0.25f;
+    s.guiScale = 1.25f;
+    s.autoSave = 5;
+    s.saveOnExit = true;
+    s.frameRateLimit = 144;
+    s.monitorIndex = 1;
+    s.modName = "Classic";
+    s.units.weight = "kg";
+    s.units.speed = "km/h";
+    s.fontSizeOffset = 3;
+    s.compositor = true;
+    VideoOptions o{"32", "4", "", "Yes", "No", "1920 x 1080", "Deutsch"};
+    f.config.write(true, o, s);
+
+    VideoSettings r;
+    VideoOptions ro;
+    int error = 0;
+    EXPECT_TRUE(f.config.read(r, ro, error));
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(ro.fsaa, "4");
+    EXPECT_EQ(ro.videoMode, "1920 x 1080");
+    EXPECT_EQ(ro.language, "Deutsch");
+    EXPECT_EQ(r.shadows, 2);
+    EXPECT_FALSE(r.shaders);
+    EXPECT_TRUE(r.hardMouse);
+    EXPECT_FLOAT_EQ(r.mapSensitivity, 0.25f);
+    EXPECT_FLOAT_EQ(r.guiScale, 1.25f);
+    EXPECT_EQ(r.autoSave, 5);
+    EXPECT_TRUE(r.saveOnExit);
+    EXPECT_EQ(r.frameRateLimit, 144);
+    EXPECT_EQ(r.monitorIndex, 1);
+    EXPECT_TRUE(r.modActive);
+    EXPECT_EQ(r.modFolder, "./media/Mods/Classic");
+    EXPECT_EQ(r.units.weight, "kg");
+    EXPECT_EQ(r.units.speed2, "km/h");
+    EXPECT_EQ(r.fontSizeOffset, 0);  // never read back
+    EXPECT_FALSE(r.compositor);
+    // Shadows starts a line; the file ends with the root end tag.
+    const std::string text = f.folder.read("VideoConfig.xml");
+    EXPECT_NE(text.find("</Language>\n<Shadows>"), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 8), "</Video>");
+}
+
+TEST(VideoConfig, ValueFormsFollowTheReaderRules) {
+    struct Case {
+        const char* extra;
+        int shadows;
+        int frameRate;
+        bool tutorials;
+    };
+    const Case cases[] = {
+        {"<FrameRateLimit>10</FrameRateLimit>", 2, 20, true},
+        {"<FrameRateLimit>0</FrameRateLimit><Tutorials>TRUE</Tutorials>", 2, 20, false},
+        {"<FrameRateLimit>144</FrameRateLimit><Tutorials>true</Tutorials>", 2, 144, true},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.folder.write("VideoConfig.xml", fileWith(c.extra));
+        VideoSettings s;
+        VideoOptions o;
+        int error = 0;
+        f.config.read(s, o, error);
+        EXPECT_EQ(error, 0) << c.extra;
+        EXPECT_EQ(s.frameRateLimit, c.frameRate) << c.extra;
+        EXPECT_EQ(s.tutorials, c.tutorials) << c.extra;
+    }
+    // The mod folder stays inside the game's mod folder.
+    for (auto [text, folder] : {std::pair{"Classic", "./media/Mods/Classic"}, {"../../../etc", "./media/Mods/Default"},
+                                {"a/b", "./media/Mods/Default"}, {"..", "./media/Mods/Default"}}) {
+        Fixture f;
+        f.folder.write("VideoConfig.xml", fileWith(std::string("<Mod>") + text + "</Mod>"));
+        VideoSettings s;
+        VideoOptions o;
+        int error = 0;
+        f.config.read(s, o, error);
+        EXPECT_EQ(s.modFolder, folder) << text;
+        EXPECT_EQ(s.modActive, std::string(text) == "Classic") << text;
+    }
+    // A GUI scale the layout cannot use is kept within 0.5..3 (not a number: 1).
+    for (auto [text, value] : {std::pair{"1.5", 1.5f}, {"1e308", 3.0f}, {"nan", 1.0f}, {"0", 0.5f}, {"-2", 0.5f}}) {
+        Fixture f;
+        f.folder.write("VideoConfig.xml", fileWith(std::string("<ScaleGUI>") + text + "</ScaleGUI>"));
+        VideoSettings s;
+        VideoOptions o;
+        int error = 0;
+        f.config.read(s, o, error);
+        EXPECT_FLOAT_EQ(s.guiScale, value) << text;
+    }
+    for (auto [text, value] : {std::pair{"true", 4}, {"false", 0}, {"2", 2}, {"abc", 0}}) {
+        Fixture f;
+        std::string file = fileWith("");
+        file.replace(file.find("<Shadows>2"), 10, std::string("<Shadows>") + text);
+        f.folder.write("VideoConfig.xml", file);
+        VideoSettings s;
+        VideoOptions o;
+        int error = 0;
+        f.config.read(s, o, error);
+        EXPECT_EQ(s.shadows, value) << text;
+    }
+}
+
+TEST(VideoConfig, OtherRenderSystemForcesPowerOfTwoAndMissingMapFails) {
+    Fixture f;
+    std::string file = fileWith("<PowerOfTwo>false</PowerOfTwo>");
+    file.replace(file.find("OpenGL Rendering Subsystem"), 26, "D3D9 RenderSystem");
+    f.folder.write("VideoConfig.xml", file);
+    VideoSettings s;
+    VideoOptions o;
+    int error = 0;
+    EXPECT_FALSE(f.config.read(s, o, error));
+    EXPECT_EQ(s.renderSystem, 2);
+    EXPECT_TRUE(s.powerOfTwo);
+
+    std::string noMap = fileWith("");
+    noMap.erase(noMap.find("<Map>"), std::string("<Map>0.5</Map>").size());
+    f.folder.write("VideoConfig.xml", noMap);
+    error = 0;
+    EXPECT_TRUE(f.config.read(s, o, error));
+    EXPECT_EQ(error, 1);
+}
+
+TEST(VideoConfig, PartialWritersKeepTheRestAndWriteThePlayersValues) {
+    Fixture f;
+    VideoSettings s;
+    // On a missing file the game-menu values given are written (not the defaults).
+    f.config.writeGameOptions(s, GameMenuOptions{"1", "false", "true", "false", "true", "false"});
+    VideoSettings r;
+    VideoOptions o;
+    int error = 0;
+    f.config.read(r, o, error);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(r.autoSave, 1);
+    EXPECT_FALSE(r.deleteOldReports);
+    EXPECT_TRUE(r.lockSeasons);
+    EXPECT_TRUE(r.disableHotkeys);
+    EXPECT_EQ(o.videoMode, "1024 x 768");
+
+    f.config.setTutorialsEnabled(s, false);
+    EXPECT_FALSE(s.tutorials);
+    f.config.read(r, o, error);
+    EXPECT_FALSE(r.tutorials);
+    EXPECT_EQ(r.autoSave, 1);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The help menu of the main menu, the new-game screen and the game screens' tutorials menu:
+// the tutorial switch, the video tutorials, the manual, the chat and the translation site in
+// the shared browser windows. One routine serves every screen; their differences are rules.
+#include <string>
+
+#include "gui/Sheet.h"
+
+class ScreenServices;
+
+namespace menu {
+
+struct HelpMenuRules {
+    bool customLayout = false;  // the screen keeps its windows where the player put them
+    bool mainMenu = true;       // translation site in report window A, moved down
+    bool offerTutorial = true;  // switching tutorials on offers the main tutorial
+};
+
+// Runs the help-menu event of a widget; screenStep is the screen's tutorial step.
+// True when the screen must also run its stop-tutorial routine (main menu only).
+bool runHelpMenuEvent(ScreenServices& s, gui::Sheet& sheet, const std::string& widget, const HelpMenuRules& rules,
+                      int& screenStep);
+
+}  // namespace menu

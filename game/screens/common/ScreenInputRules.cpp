@@ -1,0 +1,31 @@
+#include "screens/common/ScreenInputRules.h"
+
+#include "gui/Widget.h"
+
+std::string clickSoundFor(const gui::Widget& widget, ClickSounds set) {
+    const std::string& kind = widget.getClass();
+    const bool all = set == ClickSounds::AllControls;
+    if (kind == "Button" || (all && kind == "ComboBox")) {
+        // The arrow buttons of a scroll bar sound like the bar.
+        const gui::Widget* parent = widget.getParent();
+        bool inBar = parent && (parent->getClass() == "HScrollBar" || parent->getClass() == "VScrollBar");
+        return inBar ? "Scroll" : "Button";
+    }
+    if (kind == "RadioButton" || kind == "CheckBox" || (all && kind == "ListTextItem")) return "RadioCheck";
+    if (all && (kind == "HScrollBar" || kind == "VScrollBar")) return "Scroll";
+    return std::string();
+}
+
+bool takesTypedKeys(const gui::Widget* widget) {
+    return widget && (widget->getClass() == "TextBox" || widget->getClass() == "TextArea");
+}
+
+PointerStep scalePointer(int absX, int absY, float sensitivity, float viewportWidth, float viewportHeight) {
+    const float f = static_cast<float>(1.0 + 1.25 * sensitivity);
+    PointerStep step;
+    step.x = static_cast<float>(static_cast<int>(static_cast<float>(absX) * f));
+    step.y = static_cast<float>(static_cast<int>(static_cast<float>(absY) * f));
+    if (static_cast<float>(absX) * f >= viewportWidth - 3) step.resetAbsX = static_cast<int>(viewportWidth / f - 3);
+    if (static_cast<float>(absY) * f >= viewportHeight - 3) step.resetAbsY = static_cast<int>(viewportHeight / f - 3);
+    return step;
+}

@@ -1,0 +1,74 @@
+// The click sound by the class of the pressed widget, and the software cursor's
+// speed-up with its hold inside the viewport.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "gui/Widget.h"
+#include "screens/common/ScreenInputRules.h"
+
+namespace {
+
+// A widget of a class inside a parent of another class.
+struct Pressed {
+    const char* parentClass;
+    const char* widgetClass;
+    const char* sound;
+    const char* officeSound;  // the office sounds for buttons and boxes only
+};
+
+class Plain : public gui::Widget {
+public:
+    Plain(const char* kind, const char* name) : gui::Widget(kind, name) {}
+};
+
+}  // namespace
+
+TEST(MenuInputRules, APressSoundsByTheWidgetsClassAndScrollBarButtonsSoundLikeTheBar) {
+    const Pressed cases[] = {
+        {"Window", "Button", "Button", "Button"},
+        {"Window", "ComboBox", "Button", ""},
+        {"HScrollBar", "Button", "Scroll", "Scroll"},
+        {"VScrollBar", "Button", "Scroll", "Scroll"},
+        {"Window", "RadioButton", "RadioCheck", "RadioCheck"},
+        {"Window", "CheckBox", "RadioCheck", "RadioCheck"},
+        {"List", "ListTextItem", "RadioCheck", ""},
+        {"Window", "HScrollBar", "Scroll", ""},
+        {"List", "VScrollBar", "Scroll", ""},
+        {"Window", "Label", "", ""},
+        {"Window", "TextBox", "", ""},
+        {"Window", "Image", "", ""},
+    };
+    for (const Pressed& c : cases) {
+        Plain parent(c.parentClass, "parent");
+        gui::Widget* child = parent.addChild(std::make_unique<Plain>(c.widgetClass, "child"));
+        EXPECT_EQ(clickSoundFor(*child), c.sound) << c.widgetClass << " in " << c.parentClass;
+        EXPECT_EQ(clickSoundFor(*child, ClickSounds::ButtonsAndBoxes), c.officeSound)
+            << c.widgetClass << " in " << c.parentClass;
+    }
+}
+
+TEST(MenuInputRules, TheSoftwareCursorIsSpedUpAndTheDeviceHeldThreePixelsInside) {
+    // Sensitivity 0.5: f = 1.625.
+    PointerStep middle = scalePointer(100, 200, 0.5f, 1024, 768);
+    EXPECT_FLOAT_EQ(middle.x, 162);  // 162.5 truncated
+    EXPECT_FLOAT_EQ(middle.y, 325);
+    EXPECT_EQ(middle.resetAbsX, -1);
+    EXPECT_EQ(middle.resetAbsY, -1);
+
+    // 629 x 1.625 = 1022.1 reaches 1024 - 3: the device goes back to 1024 / 1.625 - 3;
+    // this event keeps the unclamped position.
+    PointerStep edge = scalePointer(629, 471, 0.5f, 1024, 768);
+    EXPECT_FLOAT_EQ(edge.x, 1022);
+    EXPECT_FLOAT_EQ(edge.y, 765);
+    EXPECT_EQ(edge.resetAbsX, 627);
+    EXPECT_EQ(edge.resetAbsY, 469);
+    // Just short of the band: 628 x 1.625 = 1020.5 and 470 x 1.625 = 763.75 stay.
+    EXPECT_EQ(scalePointer(628, 470, 0.5f, 1024, 768).resetAbsX, -1);
+    EXPECT_EQ(scalePointer(628, 470, 0.5f, 1024, 768).resetAbsY, -1);
+
+    // Sensitivity 0: f = 1, the cursor follows the device.
+    PointerStep plain = scalePointer(1021, 10, 0.0f, 1024, 768);
+    EXPECT_FLOAT_EQ(plain.x, 1021);
+    EXPECT_EQ(plain.resetAbsX, 1021);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// What a map screen changes on the city markers and the camera of its scene: the new-game
+// screen and the world map drive their scene through it, and tests give them a recording view.
+#include <string>
+
+namespace menu {
+
+class MarkerView {
+public:
+    virtual ~MarkerView() = default;
+    // Gives marker city its material (the first sub-entity's); false without a marker.
+    virtual bool setMarkerMaterial(int city, const std::string& material) = 0;
+    // Scales every marker by s in all three directions.
+    virtual void scaleMarkers(float s) = 0;
+    // One zoom step of the zoom buttons, in (closer) or out.
+    virtual void zoomStep(bool in) = 0;
+};
+
+}  // namespace menu

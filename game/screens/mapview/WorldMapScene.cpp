@@ -1,0 +1,290 @@
+#include "screens/mapview/WorldMapScene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <OgreCamera.h>
+#include <OgreEntity.h>
+#include <OgreException.h>
+#include <OgreFrustum.h>
+#include <OgreLight.h>
+#include <OgreMath.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreSceneQuery.h>
+#include <OgreSubEntity.h>
+
+#include "base/Log.h"
+#include "core/MapInfo.h"
+#include "data/core/GameData.h"
+#include "render/DotSceneLoader.h"
+#include "render/MeshData.h"
+#include "screens/mapview/CityQueries.h"
+#include "screens/mapview/WorldMapMeshes.h"
+#include "screens/mapview/WorldMapRules.h"
+
+namespace {
+
+// The map pieces a click never picks.
+bool isMapPiece(const std::string& name) {
+    return name == "World_Map" || name == "World_Map01" || name == "World_Map02" || name == "World_Map_Border";
+}
+
+}  // namespace
+
+// A frustum that finds every object visible, so no marker is ever culled.
+class WorldMapScene::NoCullFrustum : public Ogre::Frustum {
+public:
+    bool isVisible(const Ogre::AxisAlignedBox&, Ogre::FrustumPlane* = nullptr) const override { return true; }
+    bool isVisible(const Ogre::Sphere&, Ogre::FrustumPlane* = nullptr) const override { return true; }
+    bool isVisible(const Ogre::Vector3&, Ogre::FrustumPlane* = nullptr) const override { return true; }
+};
+
+WorldMapScene::WorldMapScene() = default;
+// The owner clears the scene while its scene manager exists; this only catches a scene
+// left uncleared while the engine still runs (tests build and drop scenes freely).
+WorldMapScene::~WorldMapScene() { clear(); }
+
+Ogre::Camera* WorldMapScene::build(Ogre::SceneManager* sceneManager, GameData& data, const MapInfo& map,
+                                   bool lowDetail, Screen screen) {
+    clear();
+    scene_ = sceneManager;
+    screen_ = screen;
+    map_ = &map;
+    moveVector = Ogre::Vector3::ZERO;
+    const int year = data.getCurrentYear(true);
+
+    const bool newGame = screen == Screen::NewGame;
+    Ogre::Light* light = scene_->createLight("MapLight");
+    light->setType(Ogre::Light::LT_POINT);
+    // The new-game light's node stands at the light; the map's node at the origin with
+    // the light above it.
+    Ogre::SceneNode* lightNode = scene_->getRootSceneNode()->createChildSceneNode(
+        "MapLight", newGame ? Ogre::Vector3(555, 300, 0) : Ogre::Vector3::ZERO);
+    lightNode->attachObject(light);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"  // the engine keeps a light's own place only so
+    if (!newGame) light->setPosition(0, 300, 0);
+#pragma GCC diagnostic pop
+    light->setDiffuseColour(10, 10, 10);
+    light->setSpecularColour(60, 60, 60);
+
+    const MapChange* change = menu::chooseMapChange(map, year);
+    std::string sceneFile, markerMaterial, mapMaterial;
+    if (change && map.MapType == 0) {
+        sceneFile = "dotCityBase.scene";
+        markerMaterial = change->cityTexture;
+        mapMaterial = menu::mapMaterialName(*change, newGame ? 1 : data.getCurrentTurn(true));
+    } else if (change) {
+        sceneFile = change->text;
+    }
+    if (sceneFile.empty()) {
+        logMessage("The map " + map.MapName + " has no map for " + std::to_string(year));
+        return camera_ = nullptr;
+    }
+    if (map.MapType == 0) ensureWorldMapMeshes();
+    try {
+        DotSceneLoader loader;
+        loader.loadSceneFile((lowDetail ? "ld_" : "") + sceneFile, "MapFiles", scene_, "");
+    } catch (const Ogre::Exception& e) {
+        logMessage("World map scene not loaded: " + e.getDescription());
+    }
+    camera_ = scene_->hasCamera("Camera") ? scene_->getCamera("Camera") : nullptr;
+    if (!camera_) {
+        logMessage("The world map scene " + sceneFile + " has no camera");
+        return nullptr;
+    }
+    noCull_ = std::make_unique<NoCullFrustum>();
+    camera_->setCullingFrustum(noCull_.get());
+    // The map may come as close as 5 % of its width; the engine's default near plane is farther.
+    camera_->setNearClipDistance(1);
+
+    if (map.MapType == 0) {
+        for (const auto& [city, at] : menu::getCityCoordinateMap(data)) {
+            const std::string name = std::to_string(city);
+            try {
+                Ogre::Entity* marker = scene_->createEntity(name, kCityMarkerMesh);
+                Ogre::SceneNode* node = scene_->getRootSceneNode()->createChildSceneNode(name);
+                node->attachObject(marker);
+                menu::MarkerPlace p = menu::placeCity(at.latitude, at.longitude, *change);
+                node->setPosition(p.x, p.y, p.z);
+                marker->getSubEntity(0)->setMaterialName(markerMaterial);
+                cities_.push_back(city);
+            } catch (const Ogre::Exception& e) {
+                logMessage("City marker " + name + " left out: " + e.getDescription());
+            }
+        }
+        if (scene_->hasSceneNode("World_Map")) {
+            Ogre::SceneNode* node = scene_->getSceneNode("World_Map");
+            if (node->numAttachedObjects() > 0)
+                if (auto* entity = dynamic_cast<Ogre::Entity*>(node->getAttachedObject(0)))
+                    entity->getSubEntity(0)->setMaterialName(mapMaterial);
+        }
+    }
+    totalCities_ = data.getTotalCities();
+    for (int city = 1; city <= totalCities_; ++city)
+        if (Ogre::Entity* marker = markerOf(city)) marker->setRenderQueueGroup(100);
+    return camera_;
+}
+
+void WorldMapScene::clear() {
+    // The pick query and the frustum are ours, not the scene manager's: they go now,
+    // while the engine that backs them (the frustum's material) is still up.
+    if (scene_ && query_) scene_->destroyQuery(query_);
+    query_ = nullptr;
+    if (camera_ && noCull_ && camera_->getCullingFrustum() == noCull_.get()) camera_->setCullingFrustum(nullptr);
+    noCull_.reset();
+    scene_ = nullptr;
+    camera_ = nullptr;
+    cities_.clear();
+    totalCities_ = 0;
+}
+
+Ogre::Entity* WorldMapScene::markerOf(int city) const {
+    const std::string name = std::to_string(city);
+    return scene_ && scene_->hasEntity(name) ? scene_->getEntity(name) : nullptr;
+}
+
+bool WorldMapScene::setMarkerMaterial(int city, const std::string& material) {
+    Ogre::Entity* marker = markerOf(city);
+    if (!marker) return false;
+    try {
+        marker->getSubEntity(0)->setMaterialName(material);
+        changed_ = true;
+    } catch (const Ogre::Exception& e) {
+        logMessage("Marker material " + material + ": " + e.getDescription());
+        return false;
+    }
+    return true;
+}
+
+void WorldMapScene::scaleMarkers(float s) {
+    if (!scene_ || (map_ && map_->MapType == 1)) return;
+    for (int city : cities_) {
+        const std::string name = std::to_string(city);
+        if (!scene_->hasSceneNode(name)) continue;
+        Ogre::SceneNode* node = scene_->getSceneNode(name);
+        node->setScale(s, s, s);
+        node->_update(true, false);
+        changed_ = true;
+    }
+}
+
+void WorldMapScene::zoomStep(bool in) {
+    const float dy = kZoomStep;
+    moveVector = Ogre::Vector3(0, in ? dy : -dy, 0);
+    moveWorld();
+    moveVector = Ogre::Vector3::ZERO;
+}
+
+Ogre::Vector3 WorldMapScene::mapSize() const {
+    if (!scene_ || !scene_->hasSceneNode("World_Map")) return Ogre::Vector3::ZERO;
+    Ogre::SceneNode* node = scene_->getSceneNode("World_Map");
+    if (node->numAttachedObjects() == 0) return Ogre::Vector3::ZERO;
+    return node->getAttachedObject(0)->getBoundingBox().getSize();
+}
+
+void WorldMapScene::moveWorld() {
+    if (!scene_ || !camera_ || !map_ || !scene_->hasSceneNode("World_Map")) return;
+    const Ogre::Vector3 S = mapSize();
+    const Ogre::Vector3 M = scene_->getSceneNode("World_Map")->getPosition();
+    const Ogre::Vector3 C = camera_->getDerivedPosition();
+    float wrap = 0;
+    bool pushed = false;
+    auto push = [&](float x, float y, float z) {
+        moveVector = Ogre::Vector3(x, y, z);
+        pushed = true;
+    };
+    if (map_->EnableEdgeWarp) {
+        if (C.x < M.x - S.x / 2) wrap = -S.x;
+        else if (C.x > M.x + S.x / 2) wrap = S.x;
+        else if (C.z < M.z - S.z / 20) push(0, 0, -1);
+        else if (C.z > M.z + S.z / 2) push(0, 0, 1);
+        if (C.y < M.y + 100) push(0, -1, 0);
+        else if (C.y > M.y + 300) push(0, 1, 0);
+    } else {
+        // The view, not only its centre, stays over the map: across, its edge stops at the
+        // map's edge (no dark strip beside the map; a view wider than the map stays within
+        // two pushes of its middle); north and south its edge may pass the map's edge by 5 %
+        // of the map's depth, under the panels.
+        const float halfH = std::max(0.0f, C.y - M.y) * std::tan(camera_->getFOVy().valueRadians() / 2);
+        const float halfW = halfH * camera_->getAspectRatio();
+        const float L = std::max(S.x * 0.5f - halfW, 0.002f * S.x);
+        const float Lz = std::max(0.0f, S.z * 0.5f - halfH) + S.z * 0.05f;
+        if (C.x > M.x + L) push(0.001f * S.x, 0, 0);
+        if (C.x < M.x - L) push(-0.001f * S.x, 0, 0);
+        if (C.z > M.z + Lz) push(0, 0, 0.001f * S.z);
+        if (C.z < M.z - Lz) push(0, 0, -0.001f * S.z);
+        if (C.y < M.y + 0.05f * S.x) push(0, -0.001f * S.z, 0);
+        if (C.y > M.y + S.x) push(0, 0.001f * S.z, 0);
+    }
+    for (Ogre::Node* child : scene_->getRootSceneNode()->getChildren()) {
+        if (wrap != 0) child->translate(wrap, 0, 0);
+        else child->translate(moveVector);
+    }
+    if (wrap != 0 || moveVector != Ogre::Vector3::ZERO) changed_ = true;
+    if (pushed) moveVector = Ogre::Vector3::ZERO;
+}
+
+std::string WorldMapScene::pickCity(const Ogre::Ray& ray) {
+    if (!scene_) return std::string();
+    if (query_) scene_->destroyQuery(query_);
+    query_ = scene_->createRayQuery(ray, Ogre::SceneManager::WORLD_GEOMETRY_TYPE_MASK);
+    query_->setSortByDistance(true);
+    Ogre::RaySceneQueryResult& results = query_->execute();
+    if (results.empty()) return std::string();
+
+    const bool worldMap = screen_ == Screen::WorldMap;
+    std::string firstCounted, best;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const Ogre::RaySceneQueryResultEntry& r : results) {
+        if (!r.movable || r.movable->getMovableType() != "Entity") continue;
+        // The world map weighs its own pieces too: a marker under a piece of the map is not picked.
+        if (!worldMap && isMapPiece(r.movable->getName())) continue;
+        auto* entity = static_cast<Ogre::Entity*>(r.movable);
+        if (firstCounted.empty()) firstCounted = entity->getName();
+        Ogre::Node* node = entity->getParentNode();
+        if (!node) continue;
+        std::size_t vertexCount = 0, indexCount = 0;
+        Ogre::Vector3* vertices = nullptr;
+        std::uint32_t* indices = nullptr;
+        getMeshData(entity->getMesh(), vertexCount, vertices, indexCount, indices, node->_getDerivedPosition(),
+                    node->_getDerivedOrientation(), node->_getDerivedScale());
+        for (std::size_t i = 0; i + 2 < indexCount; i += 3) {
+            auto hit = Ogre::Math::intersects(ray, vertices[indices[i]], vertices[indices[i + 1]],
+                                              vertices[indices[i + 2]], true, false);
+            if (hit.first && hit.second < bestDistance) {
+                bestDistance = hit.second;
+                best = entity->getName();
+            }
+        }
+        delete[] vertices;
+        delete[] indices;
+    }
+    if (worldMap) return isMapPiece(best) ? std::string() : best;
+    if (!best.empty()) return best;
+    // A click on a marker's box that misses its triangles still picks it.
+    if (!firstCounted.empty()) return firstCounted;
+    return nearestCityTo(ray);
+}
+
+std::string WorldMapScene::nearestCityTo(const Ogre::Ray& ray) const {
+    Ogre::Vector3 point(100000, 100000, 100000);
+    if (scene_->hasEntity("World_Map")) {
+        auto hit = Ogre::Math::intersects(ray, scene_->getEntity("World_Map")->getWorldBoundingBox(true));
+        if (hit.first) point = ray.getPoint(hit.second);
+    }
+    std::string nearest;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (int city = 1; city <= totalCities_; ++city) {
+        const std::string name = std::to_string(city);
+        if (!scene_->hasSceneNode(name)) continue;
+        float d = point.distance(scene_->getSceneNode(name)->_getDerivedPosition());
+        if (d < nearestDistance) {
+            nearestDistance = d;
+            nearest = name;
+        }
+    }
+    return nearestDistance < 1 ? nearest : std::string();
+}

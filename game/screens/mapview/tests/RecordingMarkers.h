@@ -1,0 +1,21 @@
+#pragma once
+// A marker view for the map screens' tests: it records what a screen does to the markers.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "screens/mapview/MarkerView.h"
+
+// Records what the screen does to the markers.
+class RecordingMarkers : public menu::MarkerView {
+public:
+    std::map<int, std::string> materials;
+    float scale = 0;
+    bool setMarkerMaterial(int city, const std::string& m) override {
+        materials[city] = m;
+        return true;
+    }
+    void scaleMarkers(float s) override { scale = s; }
+    void zoomStep(bool in) override { zooms.push_back(in ? "in" : "out"); }
+    std::vector<std::string> zooms;
+};

@@ -1,0 +1,255 @@
+// The new-game world over the engine and the tiny world of the data tests (three
+// cities a little east of 0 degrees, south of the equator): markers where their
+// latitude and longitude put them, picking by ray, and the camera step's limits.
+#include <gtest/gtest.h>
+
+#include <Ogre.h>
+
+#include "data/testing/DataFixture.h"
+#include "core/MapInfo.h"
+#include "screens/mapview/CityQueries.h"
+#include "screens/mapview/WorldMapRules.h"
+#include "screens/mapview/WorldMapScene.h"
+
+class WorldMapSceneTest : public DataFixture {
+protected:
+    static void SetUpTestSuite() {
+        if (root) return;
+        root = new Ogre::Root("", "", "world-map-scene-test.log");
+        root->loadPlugin(std::string(VT_OGRE_PLUGIN_DIR) + "/RenderSystem_GL");
+        root->setRenderSystem(root->getAvailableRenderers().front());
+        root->initialise(false);
+        Ogre::NameValuePairList params{{"hidden", "true"}};
+        root->createRenderWindow("world map test", 64, 64, false, &params);
+        auto& groups = Ogre::ResourceGroupManager::getSingleton();
+        groups.createResourceGroup("MapFiles");
+        groups.addResourceLocation(std::string(VT_CONTENT_DIR) + "/media/WorldMap", "FileSystem", "MapFiles");
+        groups.initialiseAllResourceGroups();
+    }
+    void SetUp() override {
+        DataFixture::SetUp();
+        ASSERT_TRUE(makeGame("Scene", 1900, 1));
+        scene = root->createSceneManager();
+        MapChange change;
+        change.year = 1900;
+        change.cityTexture = "BaseWhite";
+        change.text = "BaseWhiteNoLighting";
+        map.MapType = 0;
+        map.MapChanges[1900] = change;
+    }
+    void TearDown() override {
+        world.clear();
+        root->destroySceneManager(scene);
+        DataFixture::TearDown();
+    }
+    // A ray straight down onto the point (x, z).
+    static Ogre::Ray down(float x, float z) { return Ogre::Ray(Ogre::Vector3(x, 200, z), Ogre::Vector3::NEGATIVE_UNIT_Y); }
+    Ogre::Vector3 at(const std::string& node) { return scene->getSceneNode(node)->getPosition(); }
+
+    static Ogre::Root* root;
+    Ogre::SceneManager* scene = nullptr;
+    MapInfo map;
+    WorldMapScene world;
+};
+Ogre::Root* WorldMapSceneTest::root = nullptr;
+
+TEST_F(WorldMapSceneTest, MarkersSitByLatitudeAndLongitudeOverTheMapWithTheChangesMaterials) {
+    ASSERT_NE(world.build(scene, *gd, map, false), nullptr);
+    auto cities = menu::getCityCoordinateMap(*gd);
+    ASSERT_EQ(cities.size(), 3u);
+    for (const auto& [id, c] : cities) {
+        const std::string name = std::to_string(id);
+        menu::MarkerPlace p = menu::placeCity(c.latitude, c.longitude, map.MapChanges[1900]);
+        EXPECT_EQ(at(name), Ogre::Vector3(p.x, -397, p.z)) << name;
+        Ogre::Entity* marker = scene->getEntity(name);
+        EXPECT_EQ(marker->getRenderQueueGroup(), 100);
+        EXPECT_EQ(marker->getSubEntity(0)->getMaterialName(), "BaseWhite");
+    }
+    EXPECT_EQ(scene->getEntity("World_Map")->getSubEntity(0)->getMaterialName(), "BaseWhiteNoLighting");
+    EXPECT_EQ(world.mapSize().x, 1000);
+    EXPECT_EQ(world.mapSize().z, 500);
+    EXPECT_TRUE(world.setMarkerMaterial(2, "BaseWhiteNoLighting"));
+    EXPECT_FALSE(world.setMarkerMaterial(9, "BaseWhite")) << "no such city";
+}
+
+// A turn-based change dresses the world map in the current month's material (the new-game
+// screen always in month 1's), and the two screens light the map from their own places.
+TEST_F(WorldMapSceneTest, EachScreenHasItsLightAndTheMapItsMonthsMaterial) {
+    auto& materials = Ogre::MaterialManager::getSingleton();
+    for (const char* m : {"Dressed1", "Dressed7", "Dressed12"})
+        if (!materials.resourceExists(m, "MapFiles")) materials.create(m, "MapFiles");
+    map.MapChanges[1900].turnBasedChange = true;
+    map.MapChanges[1900].text = "Dressed";
+    struct Case {
+        WorldMapScene::Screen screen;
+        int month;
+        const char* material;
+        Ogre::Vector3 light, lightNode;
+    };
+    const Case cases[] = {
+        {WorldMapScene::Screen::NewGame, 7, "Dressed1", {555, 300, 0}, {555, 300, 0}},
+        {WorldMapScene::Screen::WorldMap, 7, "Dressed7", {0, 300, 0}, {0, 0, 0}},
+        {WorldMapScene::Screen::WorldMap, 12, "Dressed12", {0, 300, 0}, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.material);
+        world.clear();
+        scene->clearScene();
+        scene->destroyAllLights();
+        gd->currentTurn = c.month;
+        ASSERT_NE(world.build(scene, *gd, map, false, c.screen), nullptr);
+        EXPECT_EQ(scene->getEntity("World_Map")->getSubEntity(0)->getMaterialName(), c.material);
+        Ogre::SceneNode* node = scene->getSceneNode("MapLight");
+        Ogre::Light* light = scene->getLight("MapLight");
+        EXPECT_EQ(node->getAttachedObject(0), light);
+        EXPECT_EQ(node->getParentSceneNode(), scene->getRootSceneNode());
+        EXPECT_EQ(node->getPosition(), c.lightNode);
+        EXPECT_EQ(light->getDerivedPosition(true), c.light);
+    }
+    EXPECT_EQ(menu::mapMaterialName(map.MapChanges[1900], 3), "Dressed3");
+    map.MapChanges[1900].turnBasedChange = false;
+    EXPECT_EQ(menu::mapMaterialName(map.MapChanges[1900], 3), "Dressed");
+}
+
+TEST_F(WorldMapSceneTest, APickFindsTheMarkerUnderTheRayAndNothingOnOpenMap) {
+    for (auto screen : {WorldMapScene::Screen::NewGame, WorldMapScene::Screen::WorldMap}) {
+        const bool newGame = screen == WorldMapScene::Screen::NewGame;
+        SCOPED_TRACE(newGame ? "new game" : "world map");
+        ASSERT_NE(world.build(scene, *gd, map, false, screen), nullptr);
+        scene->getRootSceneNode()->_update(true, false);  // as a drawn frame leaves it
+        const Ogre::Vector3 one = at("1"), two = at("2");
+        // A corner of the round marker's box lies outside the marker itself.
+        const Ogre::Vector3 half = scene->getEntity("2")->getBoundingBox().getHalfSize() * 0.95f;
+        struct Case {
+            const char* what;
+            Ogre::Ray ray;
+            const char* city;
+        };
+        const Case cases[] = {
+            {"on the marker", down(two.x, two.z), "2"},
+            {"near its rim", down(two.x + 1.0f, two.z), "2"},
+            // Only the new-game map takes a marker whose box alone the ray meets.
+            {"in a corner of its box", down(two.x + half.x, two.z + half.z), newGame ? "2" : ""},
+            {"between two markers, beyond both", down((one.x + two.x) / 2, one.z), ""},
+            {"far out at sea", down(-300, 100), ""},
+        };
+        for (const Case& c : cases) EXPECT_EQ(world.pickCity(c.ray), c.city) << c.what;
+        world.clear();
+        scene->clearScene();
+        scene->destroyAllCameras();
+    }
+}
+
+TEST_F(WorldMapSceneTest, TheCameraStepMovesTheWorldAndPushesItBackAtTheLimits) {
+    ASSERT_NE(world.build(scene, *gd, map, false), nullptr);
+    const Ogre::Vector3 S = world.mapSize();
+    const Ogre::Vector3 start = at("World_Map"), marker = at("2");
+
+    world.moveVector = Ogre::Vector3(1, 0, 2);
+    world.moveWorld();
+    EXPECT_EQ(at("World_Map"), start + Ogre::Vector3(1, 0, 2));
+    EXPECT_EQ(at("2"), marker + Ogre::Vector3(1, 0, 2)) << "the markers move with the map";
+    EXPECT_EQ(world.moveVector, Ogre::Vector3(1, 0, 2)) << "a free move keeps going";
+
+    // Zoomed in closer than 5 % of the map's width: one push down, then all stops.
+    for (Ogre::Node* n : scene->getRootSceneNode()->getChildren()) n->translate(0, 660, 0);
+    const Ogre::Vector3 close = at("World_Map");
+    world.moveVector = Ogre::Vector3(0, 0.005f * S.z, 0);
+    world.moveWorld();
+    EXPECT_FLOAT_EQ(at("World_Map").y, close.y - 0.001f * S.z);
+    EXPECT_EQ(world.moveVector, Ogre::Vector3::ZERO);
+}
+
+TEST_F(WorldMapSceneTest, OnAWrappingMapPanningPastTheWestEdgeShiftsTheWorldOneMapWidth) {
+    map.EnableEdgeWarp = true;
+    ASSERT_NE(world.build(scene, *gd, map, false), nullptr);
+    for (Ogre::Node* n : scene->getRootSceneNode()->getChildren()) n->translate(600, 0, 0);
+    const Ogre::Vector3 marker = at("3");
+    world.moveVector = Ogre::Vector3(5, 0, 0);
+    world.moveWorld();
+    EXPECT_FLOAT_EQ(at("World_Map").x, 600 - 1000);
+    EXPECT_FLOAT_EQ(at("3").x, marker.x - 1000) << "the wrap moves by the map width only";
+}
+
+TEST_F(WorldMapSceneTest, AZoomStepMovesTheWorldThirtyUnitsAndStops) {
+    ASSERT_NE(world.build(scene, *gd, map, false), nullptr);
+    const float y = at("World_Map").y;
+    world.zoomStep(true);
+    EXPECT_FLOAT_EQ(at("World_Map").y, y + 30);
+    world.zoomStep(false);
+    EXPECT_FLOAT_EQ(at("World_Map").y, y);
+    EXPECT_EQ(world.moveVector, Ogre::Vector3::ZERO);
+}
+
+// Counts the ray queries the world holds: each one counts itself while it lives.
+class CountingSceneManager : public Ogre::DefaultSceneManager {
+public:
+    CountingSceneManager() : Ogre::DefaultSceneManager("counting") {}
+    Ogre::RaySceneQuery* createRayQuery(const Ogre::Ray& ray, Ogre::uint32 mask) override {
+        auto* query = new Counted(this, alive);
+        query->setRay(ray);
+        query->setQueryMask(mask);
+        ++made;
+        return query;
+    }
+    int made = 0, alive = 0;
+
+private:
+    class Counted : public Ogre::DefaultRaySceneQuery {
+    public:
+        Counted(Ogre::SceneManager* creator, int& alive) : Ogre::DefaultRaySceneQuery(creator), alive_(alive) { ++alive_; }
+        ~Counted() override { --alive_; }
+
+    private:
+        int& alive_;
+    };
+};
+
+TEST_F(WorldMapSceneTest, EveryVisitReleasesItsPickQueryAndItsCullingFrustum) {
+    CountingSceneManager counting;
+    for (int visit = 0; visit < 2; ++visit) {
+        Ogre::Camera* camera = world.build(&counting, *gd, map, false);
+        ASSERT_NE(camera, nullptr);
+        EXPECT_NE(camera->getCullingFrustum(), nullptr);
+        counting.getRootSceneNode()->_update(true, false);
+        world.pickCity(down(0, 0));
+        world.pickCity(down(1, 1));
+        world.clear();
+        EXPECT_EQ(camera->getCullingFrustum(), nullptr) << "the frustum goes with the visit";
+        EXPECT_EQ(counting.alive, 0) << "visit " << visit;
+        counting.clearScene();
+        counting.destroyAllCameras();
+    }
+    EXPECT_EQ(counting.made, 4);
+}
+
+TEST_F(WorldMapSceneTest, PanningStopsWhereTheViewsEdgeMeetsTheMapsEdge) {
+    ASSERT_NE(world.build(scene, *gd, map, false), nullptr);
+    Ogre::Camera* camera = scene->getCamera("Camera");
+    const Ogre::Vector3 S = world.mapSize();
+    struct Case {
+        const char* way;
+        Ogre::Vector3 step;  // the world's move: the view goes the other way
+    } cases[] = {{"north", {0, 0, 5}}, {"south", {0, 0, -5}}, {"west", {5, 0, 0}}, {"east", {-5, 0, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        const Ogre::Vector3 start = at("World_Map");
+        int steps = 0;
+        world.moveVector = c.step;
+        while (world.moveVector != Ogre::Vector3::ZERO && steps++ < 2000) world.moveWorld();
+        ASSERT_LT(steps, 2000) << "never stopped";
+        const Ogre::Vector3 M = at("World_Map"), C = camera->getDerivedPosition();
+        const float halfH = (C.y - M.y) * std::tan(camera->getFOVy().valueRadians() / 2);
+        const float halfW = halfH * camera->getAspectRatio();
+        // Seen from 690 above, the view (about 572 deep) is deeper than the map (500): it stays
+        // within 5 % of the map's depth of the middle; across, its edge stops at the map's
+        // edge, one pan step (5) at most beyond it.
+        EXPECT_LE(std::abs(C.z - M.z), 0.05f * S.z + 5.001f);
+        if (c.step.x != 0) {
+            ASSERT_LT(halfW, S.x / 2);
+            EXPECT_LE(std::abs(C.x - M.x), S.x / 2 - halfW + 5.001f);
+            EXPECT_GE(std::abs(C.x - M.x), S.x / 2 - halfW - 5.001f) << "the view reaches the map's edge";
+        }
+        for (Ogre::Node* n : scene->getRootSceneNode()->getChildren()) n->translate(start - M);
+    }
+}
