@@ -564,4 +564,7 @@ TEST(StudioStartTexts, EveryWordedWidgetShowsItsOwnWord) {
     const ui::TextContext c = walk.context();
     for (const Table& table : kTables) table.walk(c, *sheet);
     gui::testing::expectWordedWidgets(*sheet, rows, [&](int id) { return c.word(id); });
+    // The frame's ratings heading is a pattern for the picked frame's name: till a pick it
+    // shows nothing rather than the bare pattern.
+    EXPECT_EQ(sheet->findWidgetAs<gui::TextUser>("Label_Start_Chassis_FrameRatings_Info_Ratings")->getText(), "");
 }
