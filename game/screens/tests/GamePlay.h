@@ -38,6 +38,7 @@
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
+#include "gui/ComboBox.h"
 #include "gui/List.h"
 #include "gui/ScrollBar.h"
 #include "gui/Sheet.h"
@@ -175,10 +176,9 @@ protected:
         return t;
     }
     long long funds() { return number("SELECT CAST(FUNDS_ONHAND AS INTEGER) FROM CompanyList WHERE ID = 0"); }
-    int monthIndex() {
-        return static_cast<int>(
-            number("SELECT CAST(GameInfo_Data AS INTEGER) FROM GameInfo WHERE GameInfo_Varible = 'Current_Year'") * 12 +
-            number("SELECT CAST(GameInfo_Data AS INTEGER) FROM GameInfo WHERE GameInfo_Varible = 'Current_Turn'") - 1);
+    long long monthIndex() {
+        return number("SELECT CAST(GameInfo_Data AS INTEGER) FROM GameInfo WHERE GameInfo_Varible = 'Current_Year'") * 12 +
+               number("SELECT CAST(GameInfo_Data AS INTEGER) FROM GameInfo WHERE GameInfo_Varible = 'Current_Turn'") - 1;
     }
 
     // ---- the screens ----
@@ -232,6 +232,7 @@ protected:
             // The memo must be where the player looks: in front of every other window.
             if (sh->getWindowsInZOrder().back()->getName() != "Window_ActionMemo")
                 note(stage, "the memo asking for a decision lies behind " + sh->getWindowsInZOrder().back()->getName());
+            screenshot("ActionMemo_" + std::to_string(monthEnds) + ".png");
             for (gui::Window* w : sh->getWindows())
                 if (w->getVisible() && w->getName() != "SidePanel" && w->getName() != "Window_ActionMemo") w->hide();
             for (const char* choice : {"Button_ActionMemo_ChoiceOne", "Button_ActionMemo_UnionNegotiations",
@@ -250,10 +251,11 @@ protected:
         if (shown.find(addThousandsSeparators(std::to_string(cash))) == std::string::npos)
             moneyFaults.push_back(stage + ": the panel shows \"" + shown + "\", the save holds " + std::to_string(cash));
         const std::string date = text(sh, "Label_BottomPannel_Year");
-        const int month = monthIndex();
+        const long long month = monthIndex();
         const std::string expected = std::to_string(month % 12 + 1) + "/" + std::to_string(month / 12);
         if (date != expected) calendarFaults.push_back(stage + ": the panel shows " + date + ", the calendar " + expected);
-        ++panelChecks;
+        if (data->getCurrentYear(true) * 12 + data->getCurrentTurn(true) - 1 != month)
+            calendarFaults.push_back(stage + ": the game's cached date differs from the calendar");
     }
     // One month in the office and its end through the end-turn window and the month-end
     // screen: true when the office is back after it.
@@ -270,7 +272,7 @@ protected:
             return false;
         }
         if (!inOffice()) return false;
-        const int month = monthIndex();
+        const long long month = monthIndex();
         if (lastMonth < 0) lastMonth = month;
         if (month != lastMonth) {
             ++monthEnds;
@@ -405,6 +407,117 @@ protected:
         };
     }
 
+    // ---- the steps of a new company ----
+
+    // Picks the item of a combo with the text; false without one.
+    static bool pick(gui::ComboBox* combo, const std::string& name) {
+        for (int i = 0; combo && i < static_cast<int>(combo->getNumberOfItems()); ++i)
+            if (combo->getItem(i)->getText() == name) {
+                combo->selectItem(i);
+                return true;
+            }
+        return false;
+    }
+    // The vehicle type in a designer's type list: the sedan, the everyday car.
+    static bool pickSedan(gui::Sheet* sh, const std::string& combo) { return pick(find<gui::ComboBox>(sh, combo), "Sedan"); }
+
+    // From the main menu to the office of a company founded in 1950 under the save's name,
+    // its head office in the first city shown in the open middle of the new-game map.
+    Steps newCompany(const std::string& save) {
+        return {
+            {"the main menu", [this] {
+                 if (host->listener != menu || menu->screen()->introCounter() < 253) return false;
+                 if (visible(menuSheet(), "Window_MainTutorial_Start")) click(menuSheet(), "Button_MainTutorial_Start_No");
+                 scanTexts(menuSheet(), "main menu");
+                 screenshot("MainMenu.png");
+                 return true;
+             }},
+            {"the new-game window", [this] {
+                 click(menuSheet(), "Button_NewGame");
+                 return visible(menuSheet(), "Window_NewGame");
+             }},
+            {"the save name and 1950", [this, save] {
+                 if (!click(menuSheet(), "TextBox_SaveName_Win_NewGame")) return false;
+                 type(save);
+                 // The start year slider runs from the map's first year to 2020.
+                 auto* years = find<gui::ScrollBar>(menuSheet(), "HScrollBar_CustomStartYear");
+                 const int base = std::atoi(text(menuSheet(), "Label_YearBase").c_str());
+                 years->setPercentage(static_cast<float>(1950 - base) / static_cast<float>(2020 - base));
+                 scanTexts(menuSheet(), "new-game window");
+                 screenshot("NewGame.png");
+                 return text(menuSheet(), "Label_StartingYear").find("1950") != std::string::npos;
+             }},
+            {"the new-game map", [this] {
+                 if (host->listener == newGame) return true;
+                 if (menu->screen()->pendingAction() == menu::kNoAction) click(menuSheet(), "Button_Next_NewGame");
+                 return false;
+             }},
+            {"the head office's city", [this] {
+                 float x = 0, y = 0;
+                 hqCity = cityInView("GameSceneMgr", x, y, [](const std::string&) { return true; });
+                 if (hqCity.empty()) return false;
+                 clickAt(x, y);
+                 if (!visible(ngSheet(), "Window_CityInfo") || newGame->screen()->selectedCity() != hqCity) return false;
+                 scanTexts(ngSheet(), "new-game map");
+                 click(ngSheet(), "Button_CityInfo_Select");
+                 return newGame->screen()->creatorOpen();
+             }},
+            {"the names typed", [this] {
+                 if (!click(ngSheet(), "TextBox_PC_PlayerName")) return false;
+                 type("Ada Lang");
+                 click(ngSheet(), "TextBox_PC_CompanysName");
+                 type("Lang Motors");
+                 scanTexts(ngSheet(), "company creator");
+                 screenshot("CompanyCreator.png");
+                 return true;
+             }},
+            {"the office", [this] {
+                 if (inOffice()) return true;
+                 if (host->listener == newGame && !visible(ngSheet(), "Window_Warning")) click(ngSheet(), "Button_PCCreator_Starts");
+                 return false;
+             }},
+        };
+    }
+    // An assisted part design from the studio's design menu: a sedan's part, simple and
+    // plain, so it is finished soon; built under the name the window offers.
+    Step assistedPart(const std::string& kind, const std::string& designButton, std::vector<std::string> bars,
+                      const std::string& build, const std::string& table, const std::string& idColumn, long long* id) {
+        return [=] {
+            gui::Sheet* sh = studioSheet();
+            const std::string picker = "Win_Design_" + kind + "_DesignPicker", window = "Win_Design_" + kind + "_Assisted";
+            if (!visible(sh, window)) {
+                if (!visible(sh, picker)) {
+                    if (!visible(sh, designButton)) click(sh, "Button_UpperPanel_Design");
+                    click(sh, designButton);
+                } else {
+                    click(sh, "Button_Design_" + kind + "_DesignPicker_Assisted");
+                }
+                return false;
+            }
+            if (!pickSedan(sh, "Combo_Assisted_Design_" + kind + "_VehicleType")) return false;
+            for (const std::string& bar : bars) find<gui::ScrollBar>(sh, bar)->setPercentage(0);
+            scanTexts(sh, "assisted " + kind);
+            screenshot(kind + ".png");
+            click(sh, build);
+            *id = number("SELECT IFNULL(MAX(" + idColumn + "), -1) FROM " + table + " WHERE Company_ID = 0");
+            return !visible(sh, window) && *id > 0;
+        };
+    }
+    // The engine, the gearbox and the chassis, each from its assisted window.
+    Steps assistedParts(long long* engine, long long* gearbox, long long* chassis) {
+        return {{"the assisted engine",
+                 assistedPart("Engine", "Button_Design_Engine", {"HScrollBar_Assisted_Engine_Size", "HScrollBar_Assisted_Engine_Price"},
+                              "Button_Assisted_Engine_Build_It", "EngineInfo", "Engine_ID", engine)},
+                {"the assisted gearbox",
+                 assistedPart("Gearbox", "Button_Design_GearBox",
+                              {"HScrollBar_Assisted_Gearbox_Complex", "HScrollBar_Assisted_Gearbox_Price"},
+                              "Button_Assisted_Gearbox_Build_It", "GearboxInfo", "Gearbox_ID", gearbox)},
+                {"the assisted chassis",
+                 assistedPart("Chassis", "Button_Design_Chassis",
+                              {"HScrollBar_Assisted_Chassis_DesignComplex", "HScrollBar_Assisted_Chassis_Price"},
+                              "Button_Assisted_Build_It", "ChassisInfo", "Chassis_ID", chassis)}};
+    }
+
     // ---- the run ----
 
     // Makes a programs' folder of its own and works in it: the content of the built one and
@@ -509,6 +622,7 @@ protected:
 
     std::filesystem::path testFolder = std::filesystem::current_path();
     std::filesystem::path runFolder;
+    std::string hqCity;
     std::string prefix;
     // Run in the run folder before the framework starts (a save copied in).
     std::function<void()> beforeStart;
@@ -532,6 +646,7 @@ protected:
     std::vector<std::string> findings, moneyFaults, calendarFaults;
     std::set<std::string> noticed;
     // The state of the repeated steps.
-    int wait = 0, pause = 0, officeFrames = 0, lastMonth = -1, monthEnds = 0, panelChecks = 0;
+    int wait = 0, pause = 0, officeFrames = 0, monthEnds = 0;
+    long long lastMonth = -1;
     bool officeChecked = false, endAsked = false, monthEndShot = false;
 };

@@ -62,42 +62,6 @@ protected:
         run(name, std::move(steps));
     }
 
-    // Picks a type in a designer's type list by its text.
-    static bool pick(gui::ComboBox* types, const std::string& name) {
-        if (!types) return false;
-        for (int i = 0; i < static_cast<int>(types->getNumberOfItems()); ++i)
-            if (types->getItem(i)->getText() == name) {
-                types->selectItem(i);
-                return true;
-            }
-        return false;
-    }
-    static bool pickSedan(gui::Sheet* sh, const std::string& combo) { return pick(find<gui::ComboBox>(sh, combo), "Sedan"); }
-    // An assisted part design from the studio's design menu: a sedan's part, simple and
-    // plain, so it is finished soon; built under the name the window offers.
-    Step assistedPart(const std::string& kind, const std::string& designButton, const std::string& picker,
-                      const std::string& window, std::vector<std::string> bars, const std::string& build,
-                      const std::string& table, const std::string& idColumn, long long* id) {
-        return [=] {
-            gui::Sheet* sh = studioSheet();
-            if (!visible(sh, window)) {
-                if (!visible(sh, picker)) {
-                    if (!visible(sh, designButton)) click(sh, "Button_UpperPanel_Design");
-                    click(sh, designButton);
-                } else {
-                    click(sh, "Button_Design_" + kind + "_DesignPicker_Assisted");
-                }
-                return false;
-            }
-            if (!pickSedan(sh, "Combo_Assisted_Design_" + kind + "_VehicleType")) return false;
-            for (const std::string& bar : bars) find<gui::ScrollBar>(sh, bar)->setPercentage(0);
-            scanTexts(sh, "assisted " + kind);
-            screenshot(kind + ".png");
-            click(sh, build);
-            *id = number("SELECT IFNULL(MAX(" + idColumn + "), -1) FROM " + table + " WHERE Company_ID = 0");
-            return !visible(sh, window) && *id > 0;
-        };
-    }
     studio::StudioBodyDesign& bodyDesign() { return *studio->bodyDesign(); }
     void releaseOver(const Ogre::Vector3& at) { scripted::releaseOverBody(bodyDesign(), at); }
     Ogre::Vector3 bodySide(float height, float along) { return scripted::bodySide(bodyDesign().scene(), height, along); }
@@ -143,7 +107,7 @@ protected:
 // ---- 1. the first vehicle on sale ----
 
 TEST_F(WholeGame, Stage1_FoundedDesignedBuiltProducedPricedAndSold) {
-    std::string hqCity, factoryCity;
+    std::string factoryCity;
     std::set<std::string> tried;
     float cityX = 0, cityY = 0;
     long long engineId = -1, gearboxId = -1, chassisId = -1, car = -1;
@@ -153,49 +117,8 @@ TEST_F(WholeGame, Stage1_FoundedDesignedBuiltProducedPricedAndSold) {
     std::string summaryHtml, salesHtml, summaryPage;
     long long monthSold = -1;
     Steps steps = {
-        {"the main menu", [&] {
-             if (host->listener != menu || menu->screen()->introCounter() < 253) return false;
-             if (visible(menuSheet(), "Window_MainTutorial_Start")) click(menuSheet(), "Button_MainTutorial_Start_No");
-             return true;
-         }},
-        {"the new-game window", [&] {
-             click(menuSheet(), "Button_NewGame");
-             return visible(menuSheet(), "Window_NewGame");
-         }},
-        {"the save name and 1950", [&] {
-             if (!click(menuSheet(), "TextBox_SaveName_Win_NewGame")) return false;
-             type(kSave);
-             auto* years = find<gui::ScrollBar>(menuSheet(), "HScrollBar_CustomStartYear");
-             const int base = std::atoi(text(menuSheet(), "Label_YearBase").c_str());
-             years->setPercentage(static_cast<float>(1950 - base) / static_cast<float>(2020 - base));
-             return text(menuSheet(), "Label_StartingYear").find("1950") != std::string::npos;
-         }},
-        {"the new-game map", [&] {
-             if (host->listener == newGame) return true;
-             if (menu->screen()->pendingAction() == menu::kNoAction) click(menuSheet(), "Button_Next_NewGame");
-             return false;
-         }},
-        {"the head office's city", [&] {
-             hqCity = cityInView("GameSceneMgr", cityX, cityY, [](const std::string&) { return true; });
-             if (hqCity.empty()) return false;
-             clickAt(cityX, cityY);
-             if (!visible(ngSheet(), "Window_CityInfo") || newGame->screen()->selectedCity() != hqCity) return false;
-             click(ngSheet(), "Button_CityInfo_Select");
-             return newGame->screen()->creatorOpen();
-         }},
-        {"the names typed", [&] {
-             if (!click(ngSheet(), "TextBox_PC_PlayerName")) return false;
-             type("Ada Lang");
-             click(ngSheet(), "TextBox_PC_CompanysName");
-             type("Lang Motors");
-             return true;
-         }},
-        {"the office", [&] {
-             if (inOffice()) return ++wait > 30;
-             if (host->listener == newGame && !visible(ngSheet(), "Window_Warning")) click(ngSheet(), "Button_PCCreator_Starts");
-             return false;
-         }},
         {"the first office", [&] {
+             if (++wait < 30) return false;
              wait = 0;
              startMonth = lastMonth = monthIndex();
              if (!settleOffice("first office")) return false;
@@ -205,18 +128,6 @@ TEST_F(WholeGame, Stage1_FoundedDesignedBuiltProducedPricedAndSold) {
              return true;
          }},
         {"the studio", toStudio()},
-        {"the assisted engine",
-         assistedPart("Engine", "Button_Design_Engine", "Win_Design_Engine_DesignPicker", "Win_Design_Engine_Assisted",
-                      {"HScrollBar_Assisted_Engine_Size", "HScrollBar_Assisted_Engine_Price"},
-                      "Button_Assisted_Engine_Build_It", "EngineInfo", "Engine_ID", &engineId)},
-        {"the assisted gearbox",
-         assistedPart("Gearbox", "Button_Design_GearBox", "Win_Design_Gearbox_DesignPicker", "Win_Design_Gearbox_Assisted",
-                      {"HScrollBar_Assisted_Gearbox_Complex", "HScrollBar_Assisted_Gearbox_Price"},
-                      "Button_Assisted_Gearbox_Build_It", "GearboxInfo", "Gearbox_ID", &gearboxId)},
-        {"the assisted chassis",
-         assistedPart("Chassis", "Button_Design_Chassis", "Win_Design_Chassis_DesignPicker", "Win_Design_Chassis_Assisted",
-                      {"HScrollBar_Assisted_Chassis_DesignComplex", "HScrollBar_Assisted_Chassis_Price"},
-                      "Button_Assisted_Build_It", "ChassisInfo", "Chassis_ID", &chassisId)},
         {"back to the office from the studio", studioToOffice()},
         {"the world map", toMap()},
         {"a factory and a branch in a city", [&] {
@@ -476,6 +387,10 @@ TEST_F(WholeGame, Stage1_FoundedDesignedBuiltProducedPricedAndSold) {
              return true;
          }},
     };
+    const Steps company = newCompany(kSave), parts = assistedParts(&engineId, &gearboxId, &chassisId);
+    steps.insert(steps.begin(), company.begin(), company.end());
+    steps.insert(std::find_if(steps.begin(), steps.end(), [](const auto& s) { return s.first == "the studio"; }) + 1,
+                 parts.begin(), parts.end());
     stage("WholeGame1", "", std::move(steps));
 
     EXPECT_EQ(fromOwnParts, 1) << "the vehicle is not built from the chassis, engine and gearbox designed";
