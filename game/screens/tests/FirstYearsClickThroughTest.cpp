@@ -99,7 +99,7 @@ const char* const kSaveName = "FirstYears";
 
 }  // namespace
 
-// The player's hands, the run folder and what was noticed are the long plays' own (GamePlay).
+// The player's hands, the ways between the screens and the run come from the long plays' fixture.
 class FirstYearsClickThrough : public GamePlay {
 protected:
     // The play from founding to the month after loading; everyScreen adds the stages
@@ -112,6 +112,7 @@ void FirstYearsClickThrough::play(const std::string& run, bool everyScreen) {
     std::string factoryCity, branchCity;
     long long engineId = -1, gearboxId = -1, chassisId = -1, carId = -1;
     std::string carName;
+    long long price = -1;
     long long carFromOwnParts = -1;
     bool bodyMade = false;
     int startMonth = -1;
@@ -267,76 +268,8 @@ void FirstYearsClickThrough::play(const std::string& run, bool everyScreen) {
              return carLeft <= 0 && factoryLeft <= 0;
          }},
         {"the world map for production", toMap()},
-        {"the factory's production line", [&] {
-             gui::Sheet* sh = mapSheet();
-             if (worldMap->screen()->selectedCity() != factoryCity || !visible(sh, "Window_CityInfo")) {
-                 worldMap->world()->moveVector = Ogre::Vector3::ZERO;
-                 if (cityInView("WorldMapSceneMgr", cityX, cityY, [&](const std::string& c) { return c == factoryCity; })
-                         .empty())
-                     return false;
-                 clickAt(cityX, cityY);
-                 return false;
-             }
-             if (!visible(sh, "Window_FactoryMod_CarSelector")) {
-                 if (!visible(sh, "Window_Factory")) click(sh, "Button_CityInfo_Factories");
-                 else click(sh, "Button_Factory_Produce");
-                 return false;
-             }
-             auto* list = find<gui::List>(sh, "List_FactoryMod_CarSelection_AviableCars");
-             int row = -1;
-             for (int i = 0; list && i < static_cast<int>(list->getNumberOfItems()); ++i)
-                 if (dynamic_cast<gui::TextUser*>(list->getItem(i))->getText().find(carName) != std::string::npos) row = i;
-             if (row < 0) return false;
-             list->selectItem(row);
-             find<gui::ScrollBar>(sh, "HScrollBar_FactoryMod_AssignLines")->setPercentage(1);
-             find<gui::ScrollBar>(sh, "HScrollBar_FactoryMod_ProductionSpeed")->setPercentage(0.6f);
-             scanTexts(sh, "production window");
-             screenshot("Production.png");
-             click(sh, "Button_FactoryMod_MakeChanges");
-             return number("SELECT COUNT(*) FROM CarManufactor WHERE Company_ID = 0 AND Car_ID = ?", {carId}) > 0;
-         }},
-        {"the vehicle priced in both branches", [&] {
-             gui::Sheet* sh = mapSheet();
-             const long long cost = number("SELECT unitcost FROM CarInfo WHERE Car_ID = ?", {carId});
-             const std::string price = std::to_string((cost * 8 / 5 + 49) / 50 * 50);
-             for (const std::string& city : {factoryCity, branchCity}) {
-                 if (number("SELECT COUNT(*) FROM CarDistro WHERE Company_ID = 0 AND Car_ID = ? AND City_ID = ? AND "
-                            "SellPrice > 0",
-                            {carId, std::stoll(city)}) > 0)
-                     continue;
-                 if (worldMap->screen()->selectedCity() != city || !visible(sh, "Window_CityInfo")) {
-                     for (gui::Window* w : sh->getWindows())
-                         if (w->getVisible() && w->getName().rfind("Window_", 0) == 0) w->hide();
-                     worldMap->world()->moveVector = Ogre::Vector3::ZERO;
-                     if (cityInView("WorldMapSceneMgr", cityX, cityY, [&](const std::string& c) { return c == city; })
-                             .empty())
-                         return false;
-                     clickAt(cityX, cityY);
-                     return false;
-                 }
-                 if (!visible(sh, "Window_BranchMod_CarSelector")) {
-                     if (!visible(sh, "Window_Branch")) click(sh, "Button_CityInfo_Branch");
-                     else click(sh, "Button_Branch_DistributeSelector");
-                     return false;
-                 }
-                 auto* list = find<gui::List>(sh, "List_BranchMod_CarSelection_AviableCars");
-                 int row = -1;
-                 for (int i = 0; list && i < static_cast<int>(list->getNumberOfItems()); ++i)
-                     if (dynamic_cast<gui::TextUser*>(list->getItem(i))->getText().find(carName) != std::string::npos)
-                         row = i;
-                 if (row < 0) return false;
-                 list->selectItem(row);
-                 find<gui::ScrollBar>(sh, "HScrollBar_SDP_ShipDist")->setPercentage(0.1f);
-                 find<gui::TextBox>(sh, "TextBox_ModBranch_SellFor_SellPrice")->setText("");
-                 if (!click(sh, "TextBox_ModBranch_SellFor_SellPrice")) return false;
-                 type(price);
-                 scanTexts(sh, "branch vehicles");
-                 if (city == factoryCity) screenshot("BranchPrice.png");
-                 click(sh, "Button_BranchMod_CarSelection_AddCar");
-                 return false;
-             }
-             return true;
-         }},
+        {"the factory's production line", productionLine(&factoryCity, &carName, &carId, true)},
+        {"the vehicle priced in both branches", pricedAt({&factoryCity, &branchCity}, &carName, &carId, &price)},
         {"back to the office for the months", mapToOffice()},
         {"months until two years have passed", [&] {
              if (!oneMonth("office, month " + std::to_string(monthEnds + 1))) return false;

@@ -42,6 +42,7 @@
 #include "gui/List.h"
 #include "gui/ScrollBar.h"
 #include "gui/Sheet.h"
+#include "gui/TextBox.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
 #include "screens/endturn/BankruptState.h"
@@ -516,6 +517,68 @@ protected:
                  assistedPart("Chassis", "Button_Design_Chassis",
                               {"HScrollBar_Assisted_Chassis_DesignComplex", "HScrollBar_Assisted_Chassis_Price"},
                               "Button_Assisted_Build_It", "ChassisInfo", "Chassis_ID", chassis)}};
+    }
+
+    // ---- the steps of a vehicle put on sale ----
+
+    // The vehicle put on all the lines of the factory in the city. The values are read when
+    // the step runs. scan: the window's texts are scanned (its list does not scroll sideways,
+    // so a long model name cuts its last column).
+    Step productionLine(const std::string* city, const std::string* name, const long long* car, bool scan) {
+        return [=] {
+            gui::Sheet* sh = mapSheet();
+            if (!mapCityOpen(*city)) return false;
+            if (!visible(sh, "Window_FactoryMod_CarSelector")) {
+                if (!visible(sh, "Window_Factory")) click(sh, "Button_CityInfo_Factories");
+                else click(sh, "Button_Factory_Produce");
+                return false;
+            }
+            auto* list = find<gui::List>(sh, "List_FactoryMod_CarSelection_AviableCars");
+            const int row = rowHolding(list, *name);
+            if (row < 0) return false;
+            list->selectItem(row);
+            find<gui::ScrollBar>(sh, "HScrollBar_FactoryMod_AssignLines")->setPercentage(1);
+            find<gui::ScrollBar>(sh, "HScrollBar_FactoryMod_ProductionSpeed")->setPercentage(0.6f);
+            if (scan) scanTexts(sh, "production window");
+            screenshot("Production.png");
+            click(sh, "Button_FactoryMod_MakeChanges");
+            return number("SELECT COUNT(*) FROM CarManufactor WHERE Company_ID = 0 AND Car_ID = ?", {*car}) > 0;
+        };
+    }
+    // The vehicle offered at the branch of each city at 1.6 times its unit cost, rounded to
+    // $50 (kept in price); done once every branch sells it at a price.
+    Step pricedAt(const std::vector<const std::string*> cities, const std::string* name, const long long* car,
+                  long long* price) {
+        return [=] {
+            gui::Sheet* sh = mapSheet();
+            const long long cost = number("SELECT unitcost FROM CarInfo WHERE Car_ID = ?", {*car});
+            *price = (cost * 8 / 5 + 49) / 50 * 50;
+            for (const std::string* city : cities) {
+                if (number("SELECT COUNT(*) FROM CarDistro WHERE Company_ID = 0 AND Car_ID = ? AND City_ID = ? AND "
+                           "SellPrice > 0",
+                           {*car, std::stoll(*city)}) > 0)
+                    continue;
+                if (!mapCityOpen(*city)) return false;
+                if (!visible(sh, "Window_BranchMod_CarSelector")) {
+                    if (!visible(sh, "Window_Branch")) click(sh, "Button_CityInfo_Branch");
+                    else click(sh, "Button_Branch_DistributeSelector");
+                    return false;
+                }
+                auto* list = find<gui::List>(sh, "List_BranchMod_CarSelection_AviableCars");
+                const int row = rowHolding(list, *name);
+                if (row < 0) return false;
+                list->selectItem(row);
+                find<gui::ScrollBar>(sh, "HScrollBar_SDP_ShipDist")->setPercentage(0.1f);
+                find<gui::TextBox>(sh, "TextBox_ModBranch_SellFor_SellPrice")->setText("");
+                if (!click(sh, "TextBox_ModBranch_SellFor_SellPrice")) return false;
+                type(std::to_string(*price));
+                scanTexts(sh, "branch vehicles");
+                if (city == cities.front()) screenshot("BranchPrice.png");
+                click(sh, "Button_BranchMod_CarSelection_AddCar");
+                return false;
+            }
+            return true;
+        };
     }
 
     // ---- the run ----

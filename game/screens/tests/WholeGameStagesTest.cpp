@@ -108,10 +108,11 @@ protected:
 
 TEST_F(WholeGame, Stage1_FoundedDesignedBuiltProducedPricedAndSold) {
     std::string factoryCity;
+    const std::string carName = kCar;
     std::set<std::string> tried;
     float cityX = 0, cityY = 0;
     long long engineId = -1, gearboxId = -1, chassisId = -1, car = -1;
-    long long fromOwnParts = -1, painted = -1, mirrors = -1, decals = -1, price = -1;
+    long long fromOwnParts = -1, painted = -1, mirrors = -1, decals = -1, price = -1, storedPrice = -2;
     float bodyLonger = 0;
     int startMonth = -1;
     std::string summaryHtml, salesHtml, summaryPage;
@@ -310,50 +311,10 @@ TEST_F(WholeGame, Stage1_FoundedDesignedBuiltProducedPricedAndSold) {
                            {std::stoll(factoryCity)}) <= 0;
          })},
         {"the world map for production", toMap()},
-        {"the factory's production line", [&] {
-             gui::Sheet* sh = mapSheet();
-             if (!mapCityOpen(factoryCity)) return false;
-             if (!visible(sh, "Window_FactoryMod_CarSelector")) {
-                 if (!visible(sh, "Window_Factory")) click(sh, "Button_CityInfo_Factories");
-                 else click(sh, "Button_Factory_Produce");
-                 return false;
-             }
-             auto* list = find<gui::List>(sh, "List_FactoryMod_CarSelection_AviableCars");
-             const int row = rowHolding(list, kCar);
-             if (row < 0) return false;
-             list->selectItem(row);
-             find<gui::ScrollBar>(sh, "HScrollBar_FactoryMod_AssignLines")->setPercentage(1);
-             find<gui::ScrollBar>(sh, "HScrollBar_FactoryMod_ProductionSpeed")->setPercentage(0.6f);
-             // Not scanned: the city's production list does not scroll sideways, and with a model
-             // name of ten letters its last column is cut (the district's list scrolls).
-             screenshot("Production.png");
-             click(sh, "Button_FactoryMod_MakeChanges");
-             return number("SELECT COUNT(*) FROM CarManufactor WHERE Company_ID = 0 AND Car_ID = ?", {car}) > 0;
-         }},
-        {"the vehicle priced at the branch", [&] {
-             gui::Sheet* sh = mapSheet();
-             if (!mapCityOpen(factoryCity)) return false;
-             if (!visible(sh, "Window_BranchMod_CarSelector")) {
-                 if (!visible(sh, "Window_Branch")) click(sh, "Button_CityInfo_Branch");
-                 else click(sh, "Button_Branch_DistributeSelector");
-                 return false;
-             }
-             auto* list = find<gui::List>(sh, "List_BranchMod_CarSelection_AviableCars");
-             const int row = rowHolding(list, kCar);
-             if (row < 0) return false;
-             list->selectItem(row);
-             const long long cost = number("SELECT unitcost FROM CarInfo WHERE Car_ID = ?", {car});
-             price = (cost * 8 / 5 + 49) / 50 * 50;
-             find<gui::ScrollBar>(sh, "HScrollBar_SDP_ShipDist")->setPercentage(0.1f);
-             find<gui::TextBox>(sh, "TextBox_ModBranch_SellFor_SellPrice")->setText("");
-             if (!click(sh, "TextBox_ModBranch_SellFor_SellPrice")) return false;
-             type(std::to_string(price));
-             scanTexts(sh, "branch vehicles");
-             screenshot("BranchPrice.png");
-             click(sh, "Button_BranchMod_CarSelection_AddCar");
-             return number("SELECT SellPrice FROM CarDistro WHERE Company_ID = 0 AND Car_ID = ? AND City_ID = ?",
-                           {car, std::stoll(factoryCity)}) == price;
-         }},
+        // Not scanned: the city's production list does not scroll sideways, and with a model
+        // name of ten letters its last column is cut (the district's list scrolls).
+        {"the factory's production line", productionLine(&factoryCity, &carName, &car, false)},
+        {"the vehicle priced at the branch", pricedAt({&factoryCity}, &carName, &car, &price)},
         {"back to the office for the months", mapToOffice()},
         {"months until the vehicle sells", monthsUntil("the vehicle on sale", [&] {
              monthSold = number("SELECT IFNULL(SUM(Sales), 0) FROM HistoricalReportPlayerSales WHERE CarID = ? AND Turn = ?",
@@ -381,6 +342,8 @@ TEST_F(WholeGame, Stage1_FoundedDesignedBuiltProducedPricedAndSold) {
              }
              if (wait < 120) return false;
              salesHtml = readFile(fs::path(data->reportFolder) / "salesReport.html");
+             storedPrice = number("SELECT SellPrice FROM CarDistro WHERE Company_ID = 0 AND Car_ID = ? AND City_ID = ?",
+                                  {car, std::stoll(factoryCity)});
              screenshot("SalesReport.png");
              hideWindows(sh);
              wait = 0;
@@ -399,6 +362,7 @@ TEST_F(WholeGame, Stage1_FoundedDesignedBuiltProducedPricedAndSold) {
     EXPECT_EQ(mirrors, 2) << "the mirror and its twin";
     EXPECT_EQ(decals, 1);
     EXPECT_GT(price, 0);
+    EXPECT_EQ(storedPrice, price) << "the price typed at the branch";
     ASSERT_GT(monthSold, 0) << "the vehicle never sold";
     // The player's vehicle in both pages with the month's sales the save holds.
     const std::string link = "carReportID" + std::to_string(car) + "\">[^<]*</a></td>";
