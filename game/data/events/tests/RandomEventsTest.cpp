@@ -472,8 +472,9 @@ TEST_F(RandomEvents, ADefectNeedsQualityBelow25AndDependabilityBelow24) {
     for (;; ++seed) {
         RandomGenerator probe;
         probe.seed(seed);
-        if (probe.nextIntUpTo(100) <= 2 && probe.nextIntUpTo(1) == 0 && (probe.nextIntUpTo(0), probe.nextIntUpTo(50) > 25))
-            break;
+        if (probe.nextIntUpTo(100) > 2 || probe.nextIntUpTo(1) != 0) continue;
+        probe.nextIntUpTo(0);  // the one vehicle
+        if (probe.nextIntUpTo(50) > 25) break;
     }
     const struct {
         int quality, dependability;
