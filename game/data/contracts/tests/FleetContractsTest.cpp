@@ -505,6 +505,39 @@ TEST_F(FleetContracts, AnOpenPriceRequestDropsBidsAboveItsCeiling) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM CarManufactor WHERE Company_ID = 1"), 1) << "the winner keeps its lines";
 }
 
+TEST_F(FleetContracts, AnOpenVehicleRequestsCeilingFollowsTheWealthOfItsType) {
+    // V = trunc((r(trunc(Y x 250)) + Y x 500) x W x 0.75) with the 1950 factor Y = Y(1.03) = 4.5026:
+    // r(1,125) plus 2,251.3, times 2.25 for the sedan's wealth 3 and times 3.75 for a type without a
+    // row (wealth 5). A bid one below the ceiling's whole part is taken, one above it dropped.
+    struct Case {
+        int vehicleType;
+        double wealth;
+        int above;  // the bid: the ceiling's whole part plus above
+        const char* winner;
+    } cases[] = {{1, 3, -1, "1"}, {1, 3, 1, "-1"}, {99, 5, -1, "1"}, {99, 5, 1, "-1"}};
+    gd->currentTurn = 6;
+    const int T = 1950 * 12 + 6;
+    car(10, 1, 60, 100);
+    line(1, 1, 1, 1, 10, 5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.vehicleType) + ", " + std::to_string(c.above));
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM ContractsGranted");
+        sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
+            "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
+            "FailureFlags, Active, WinningContractorID, RequestType, VehicleType, Units, UnitsPerMonth, UnitCosts, HP, "
+            "Torque, EngineMPG, CargoReq, vehicleWeight, vehicleTopSpeed, vehicleLatG) VALUES (1, 'Car', 'P', 'C', 0, 0, "
+            "' ', 1, " + std::to_string(T) + ", " + std::to_string(T) + ", 12, -1, 100, 1, 1, -1, 1, " +
+            std::to_string(c.vehicleType) + ", 120, 10, -1, -1, -1, -1, -1, 5000, -1, -1)");
+        RandomGenerator twin;
+        twin.seed(11);
+        const int ceiling = static_cast<int>((twin.nextIntUpTo(1125) + 2251.3) * c.wealth * 0.75);
+        for (int i = 0; i < 4; ++i) gd->submitContractBid(1, 1, "P", "C", ceiling + c.above, -1, 10, "Model10", 100);
+        gd->random().seed(11);
+        gd->awardFleetContracts();
+        EXPECT_EQ(value("SELECT WinningContractorID FROM ContractRequests WHERE IndexID = 1"), c.winner);
+    }
+}
+
 TEST_F(FleetContracts, AnOpenEngineRequestsCeilingFollowsTheYearAndTheHorsepower) {
     // The 1950 year factors of 1.04, 1.035, 1.03 and 1.02 are 7.3660, 5.7634, 4.5026 and 2.7396:
     // 7.3660 x 550 = 4,051.3, 5.7634 x 550 = 3,169.9, 4.5026 x 550 = 2,476.4 and 1,100 hp / (2.7396 x 20)

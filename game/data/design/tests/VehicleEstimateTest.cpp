@@ -99,7 +99,10 @@ TEST(VehicleEstimate, NewVehiclePaceAndModificationRules) {
         int baseReq;
         double share;  // 0: the full base, one more month
         bool warned;
-    } cases[] = {{5, 0, true}, {10, 0.25, false}, {14, 0.2, false}, {20, 0.15, false}};
+    } cases[] = {
+        // Each rule on both sides of its margin: 20 > R + 12 up to R = 7, 20 > R + 7 up to 12, 20 > R + 4 up to 15.
+        {5, 0, true},       {7, 0, true},        {8, 0.25, false}, {10, 0.25, false}, {12, 0.25, false},
+        {13, 0.2, false},   {14, 0.2, false},    {15, 0.2, false}, {16, 0.15, false}, {20, 0.15, false}};
     for (const auto& c : cases) {
         VehicleModification mod;
         mod.baseCarDesignReq = c.baseReq;

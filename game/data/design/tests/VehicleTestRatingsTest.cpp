@@ -200,6 +200,29 @@ TEST_F(VehicleTest, FiguresOfTheTestVehicle) {
     EXPECT_EQ(weak.tow, 10) << "towing never falls below 10 kg";
 }
 
+// Top speed where the power limit holds it: S = c x (3.6 - h), with c the cube root of the
+// engine's power against the drag, the same for every row, and h the ratio penalty of the
+// kilograms per horsepower X, with (1 - 0.3) + (1 - 0.8) = 0.9 of the gearbox's ratios:
+// 0 up to 15, (X - 15) / 15 - 0.45 up to 38, 1.5 - 0.9 / 1.8 = 1 above. Up to 37 kg/hp the
+// speed is S + 9 x 0.08 + 0.8 + 6 = S + 7.52, above it S + (0.2 x 0.2 + 0.7) x 10 + 1 = S + 8.4.
+// The weight moves X one kilogram per horsepower at a time through the chassis weight.
+TEST_F(VehicleTest, TopSpeedFollowsTheWeightPerHorsepower) {
+    parts.engine.hp = 70;
+    const int m0 = vehicleTestFigures(in, parts, type, w).weight - 700;  // the weight besides the chassis
+    const struct {
+        int X;
+        double h, added;
+    } rows[] = {{15, 0, 7.52}, {37, 22 / 15.0 - 0.45, 7.52}, {38, 23 / 15.0 - 0.45, 8.4}, {39, 1.0, 8.4}};
+    double c = 0;
+    for (const auto& row : rows) {
+        parts.chassis.ChassisWeightKG = row.X * 70 + 35 - m0;
+        const VehicleTestFigures x = vehicleTestFigures(in, parts, type, w);
+        ASSERT_EQ(x.weight / 70, row.X);
+        if (row.X == 15) c = (x.topSpeed - 7.52) / 3.6;
+        EXPECT_NEAR(x.topSpeed, c * (3.6 - row.h) + row.added, 1e-3) << row.X << " kg/hp";
+    }
+}
+
 // The fuel economy stays within 0.4 and 1.5 times the engine's own, with its warnings.
 TEST_F(VehicleTest, FuelEconomyBandAndWarnings) {
     parts.engine.fuelmilage = 1;  // the gear and rating terms alone pass 1.5

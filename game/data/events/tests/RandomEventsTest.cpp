@@ -464,4 +464,32 @@ TEST_F(RandomEvents, ADefectIsFoundInAPoorlyRatedVehicle) {
         EXPECT_NE(value("SELECT ActionDesc FROM ActionChoices").find("in 1948 O'Brien Zephyr: 400"), std::string::npos);
 }
 
+// A vehicle is poorly rated below 25 for quality and below 24 for dependability: a lone
+// vehicle one point inside either limit gets the memo, one on the limit never does. The
+// month's draws go on and the rating draw r(0..50) is above any sum a row can reach.
+TEST_F(RandomEvents, ADefectNeedsQualityBelow25AndDependabilityBelow24) {
+    std::uint32_t seed = 1;
+    for (;; ++seed) {
+        RandomGenerator probe;
+        probe.seed(seed);
+        if (probe.nextIntUpTo(100) > 2 || probe.nextIntUpTo(1) != 0) continue;
+        probe.nextIntUpTo(0);  // the one vehicle
+        if (probe.nextIntUpTo(50) > 25) break;
+    }
+    const struct {
+        int quality, dependability;
+        bool memo;
+    } rows[] = {{24, 0, true}, {25, 0, false}, {0, 23, true}, {0, 24, false}};
+    car(1, 0, 10, 2000);
+    for (const auto& row : rows) {
+        sql("DELETE FROM ActionChoices");
+        sql("UPDATE CarInfo SET Rating_Quality = " + std::to_string(row.quality) + ", Rating_Dependability = " +
+            std::to_string(row.dependability) + ", YearBuilt = 1948, sold_all_time = 400, Completion_Time = 0, Status = 1");
+        gd->random().seed(seed);
+        gd->generateNewAction(0);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), row.memo ? "1" : "0")
+            << row.quality << " quality, " << row.dependability << " dependability";
+    }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <regex>
 #include <set>
 
@@ -895,6 +896,15 @@ TEST_F(ReportSetTest, GradingTextsFollowTheirBands) {
     for (const Share& c : std::vector<Share>{{0.0934f, "w1861"}, {0.08f, "w501"}, {0.05f, "w1863"}, {0.03f, "w1768"},
                                              {0.015f, "w2431"}, {0.006f, "w503"},  {0.0049f, "w1867"}, {NAN, "-"}})
         EXPECT_EQ(gd->popularityShareText(c.share), c.text) << c.share;
+    // The two floats next to each bound, widened: 0.09f and 0.07f lie above their bounds, 0.04f, 0.02f,
+    // 0.01f and 0.005f below theirs.
+    for (const Share& c : std::vector<Share>{{0.09f, "w1861"},         {0.0899999961f, "w501"},
+                                             {0.07f, "w501"},          {0.0699999928f, "w1863"},
+                                             {0.0400000028f, "w1863"}, {0.04f, "w1768"},
+                                             {0.0200000014f, "w1768"}, {0.02f, "w2431"},
+                                             {0.0100000007f, "w2431"}, {0.01f, "w503"},
+                                             {0.00500000035f, "w503"}, {0.005f, "w1867"}})
+        EXPECT_EQ(gd->popularityShareText(c.share), c.text) << std::setprecision(9) << c.share;
 }
 
 // The additional pages of a furnished month: demand, ratings and staff, each with its figures.

@@ -89,6 +89,29 @@ TEST_F(Goals, BranchGoalOpensABranchAndBooksItsCost) {
     EXPECT_NEAR(number("SELECT MAX(Focus) FROM BranchInfo"), 0.15, 1e-6);
 }
 
+// A branch's dealers: trunc(P / (g x 1,000,000 x o) x (INF / 3.5 + 22) + 10) with o = 1 and the coarse
+// g = fasterPow(1.004, 51) = 8.5529: an infrastructure of 35 gives 32, so 13 dealers for a city of a
+// million and 17 for two million. Its staff: trunc(3Y x L2 + Y / 1.2 + 5 + 2Y x L3) + monthly div 5000.
+TEST_F(Goals, ABranchsDealersAndStaffFollowItsCity) {
+    addCity(2, "Land", 2000000, 4000, 1, 1);
+    exec("UPDATE CitiesInfo SET City_INF = 35, City_BuyerRate = 1");
+    gd->random().seed(2);
+    AIGoalBuildBranch goal(*gd, 1);
+    goal.enter();
+    ASSERT_NE(value("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = 1"), "0");
+    for (const std::string& id : column("SELECT Branch_ID FROM BranchInfo WHERE Company_ID = 1")) {
+        const std::string b = "FROM BranchInfo WHERE Branch_ID = " + id;
+        const long long population = std::stoll(value(
+            "SELECT City_POPULATION FROM CitiesInfo WHERE City_ID = (SELECT City_ID " + b + ")"));
+        EXPECT_EQ(value("SELECT MAX_Dealers " + b), population == 1000000 ? "13" : "17") << population;
+        const double l2 = number("SELECT Dealer_Resources " + b), l3 = number("SELECT Sales_Resources " + b);
+        const long long monthly = std::stoll(value("SELECT Monthly_Cost " + b));
+        EXPECT_EQ(value("SELECT Employees " + b),
+                  std::to_string(static_cast<int>(153 * l2 + 51 / 1.2 + 5 + 102 * l3) + monthly / 5000))
+            << population;
+    }
+}
+
 TEST_F(Goals, FactoryGoalBuildsOneForACompanyWithoutFactories) {
     exec("UPDATE CitiesInfo SET City_MNF = 60, City_RESOURCES = 10");
     gd->maxCityResources = 10;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/FastPow.h"
+#include "base/TextConversion.h"
 #include "data/testing/DataFixture.h"
 #include "turn/rivals/AIGoalDesignCar.h"
 #include "turn/rivals/AIGoalRacing.h"
@@ -233,10 +234,10 @@ protected:
     int rival = -1;
     double number(const std::string& sql) { return std::stod(value(sql)); }
     // A new game over the game's own component catalogue.
-    void open(int year, int difficulty = 1) {
+    void open(int year, int difficulty = 1, const std::string& name = "Designs") {
         for (const char* file : {"Components.xml", "ComponentStartingPopularity.xml"})
             writeFile(media + "General/" + file, readFile(std::string(VT_CONTENT_SCRIPTS) + "/" + file));
-        ASSERT_TRUE(makeGame("Designs", year, difficulty));
+        ASSERT_TRUE(makeGame(name, year, difficulty));
         rival = std::stoi(value("SELECT MIN(ID) FROM CompanyList WHERE ID != 0 AND ACTIVE = 1"));
         gd->computeYearFactors();
     }
@@ -291,6 +292,38 @@ TEST_F(RivalDesignGoal, DesignsVehiclesThatAreOfferedAndBuildable) {
     }
     EXPECT_GT(goal.spentTotal(), 0);
     EXPECT_NE(value("SELECT COUNT(*) FROM AINews"), "0");
+}
+
+// A rival body drawn without a predesigned one takes the drag c = u3 x 0.1 + u2 x 0.15 + u1 x 0.2 + 0.2 of
+// three uniform draws in a row, u = (next + 0.5) x 2^-32; before 1923 c + 40 / (year - 1800), after 1990
+// c - (year - 1990) x 0.01 x c x 0.1. Each new vehicle's drag, as stored, is that of three consecutive
+// numbers among the first thousand of the goal's run of the generator.
+TEST_F(RivalDesignGoal, ADrawnBodysDragComesFromThreeUniformDrawsAndTheEra) {
+    for (int year : {1915, 1950, 1995}) {
+        SCOPED_TRACE(year);
+        open(year, 1, "Designs" + std::to_string(year));
+        const std::string r = std::to_string(rival);
+        const int before = std::stoi(value("SELECT IFNULL(MAX(Car_ID), 0) FROM CarInfo"));
+        RandomGenerator twin = gd->random();
+        std::vector<double> u;
+        for (int i = 0; i < 1000; ++i) u.push_back((twin.nextInt() + 0.5) * (1.0 / 4294967296.0));
+        auto drag = [&](std::size_t i) {
+            const double c = u[i + 2] * 0.1 + u[i + 1] * 0.15 + u[i] * 0.2 + 0.2;
+            return floatToString(static_cast<float>(year < 1923 ? c + 40.0 / (year - 1800)
+                                                    : year > 1990 ? c - (year - 1990) * 0.01 * c * 0.1
+                                                                  : c));
+        };
+        AIGoalDesignCar goal(*gd, rival);
+        goal.enter();
+        const std::vector<std::string> cars = column("SELECT Spec_CoficentDrag FROM CarInfo WHERE Company_ID = " + r +
+                                                     " AND Car_ID > " + std::to_string(before));
+        ASSERT_FALSE(cars.empty());
+        for (const std::string& stored : cars) {
+            std::size_t at = 0;
+            while (at + 2 < u.size() && drag(at) != stored) ++at;
+            EXPECT_LT(at + 2, u.size()) << stored;
+        }
+    }
 }
 
 TEST_F(RivalDesignGoal, CopyOfTheBestSellerDeviatesLittle) {
