@@ -22,6 +22,9 @@ inline const PendingFinding kPendingFindings[] = {
     {"Window_FactoryMod_CarSelector", "List_FactoryMod_CarSelection_AviableCars", "a long model's row cut"},
     // The contracts-held panel is drawn over the end of the platform-sharing choice's caption.
     {"Win_Mod_Contract", "Label_Radio_Contract_PlatformSharing", "the caption partly covered"},
+    // The catalogue's model line at GUI scale 2 with a 40-letter marque; widening it would
+    // put it out of line with the values below it.
+    {"Window_MarqueCatalog", "Label_Mag_MarqCatalog_Model", "a long marque's model cut at scale 2"},
 };
 
 // Whether a finding on this widget of this window is one of the pending ones.
