@@ -47,9 +47,9 @@
 #include "app/FrameworkGameServices.h"
 #include "app/OF.h"
 #include "app/ScreenStubs.h"
-#include "app/tests/ScriptedHost.h"
+#include "screens/testing/ScriptedHost.h"
 #include "app/tests/ScreenScan.h"
-#include "app/tests/ScriptedInput.h"
+#include "screens/testing/ScriptedInput.h"
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
@@ -65,10 +65,6 @@
 #include "render/BrowserWindow.h"
 #include "screens/endturn/EndTurnScreen.h"
 #include "screens/endturn/EndTurnState.h"
-#include "screens/menu/MenuScreen.h"
-#include "screens/menu/MenuState.h"
-#include "screens/menu/NewGameScreen.h"
-#include "screens/menu/NewGameState.h"
 #include "screens/mapview/WorldMapScene.h"
 #include "screens/office/OfficeScreen.h"
 #include "screens/office/OfficeState.h"
@@ -319,7 +315,7 @@ void FirstYearsClickThrough::play(const std::string& run, bool everyScreen) {
              return true;
          }},
         {"saved and back at the main menu", [&] {
-             if (host->listener == menu) return menu->screen() != nullptr;
+             if (host->listener == menu) return menuSheet() != nullptr;
              if (host->listener != office) return false;
              gui::Sheet* sh = officeSheet();
              if (!visible(sh, "Game_MenuPanel")) click(sh, "Button_UpperPanel_Menu");
@@ -332,14 +328,14 @@ void FirstYearsClickThrough::play(const std::string& run, bool everyScreen) {
          }},
         {"the save loaded", [&] {
              if (host->listener == office) return office->screen()->officeReady();
-             if (host->listener != menu || !menu->screen() || menu->screen()->introCounter() < 253) return false;
+             if (!atMainMenu()) return false;
              gui::Sheet* sh = menuSheet();
              if (visible(sh, "Window_MainTutorial_Start")) click(sh, "Button_MainTutorial_Start_No");
              if (!visible(sh, "Window_LoadGame")) {
                  click(sh, "Button_LoadGame");
                  return false;
              }
-             if (menu->screen()->pendingAction() != menu::kNoAction) return false;
+             if (!scripted::menuIdle(menu)) return false;
              auto* list = find<gui::List>(sh, "List_LoadGame");
              int row = -1;
              for (int i = 0; list && i < static_cast<int>(list->getNumberOfItems()); ++i)

@@ -10,15 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <OgreCamera.h>
-#include <OgreRenderWindow.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
-#include <OgreViewport.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -28,14 +24,10 @@
 #include <string>
 #include <vector>
 
-#include "app/AppStateManager.h"
-#include "app/FrameworkGameServices.h"
 #include "app/OF.h"
-#include "app/ScreenStubs.h"
-#include "app/tests/ScreenReading.h"
+#include "screens/testing/ScreenReading.h"
 #include "app/tests/ScreenScan.h"
-#include "app/tests/ScriptedHost.h"
-#include "app/tests/ScriptedInput.h"
+#include "screens/testing/WindowTest.h"
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
@@ -51,10 +43,6 @@
 #include "screens/endturn/EndTurnState.h"
 #include "screens/finance/FinanceScreen.h"
 #include "screens/finance/FinancialState.h"
-#include "screens/menu/MenuScreen.h"
-#include "screens/menu/MenuState.h"
-#include "screens/menu/NewGameScreen.h"
-#include "screens/menu/NewGameState.h"
 #include "screens/mapview/WorldMapScene.h"
 #include "screens/office/OfficeScreen.h"
 #include "screens/office/OfficeState.h"
@@ -68,14 +56,8 @@
 #include "screens/worldmap/WorldMapState.h"
 #include "turn/rivals/RivalsTurn.h"
 
-// Last: its macros (None, Status) clash with names in the headers above.
-#include <X11/Xlib.h>
-
-class GamePlay : public ::testing::Test {
+class GamePlay : public scripted::WindowTest {
 protected:
-    using Step = ScriptedHost::Step;
-    using Steps = std::vector<std::pair<std::string, Step>>;
-
     static std::string readFile(const std::filesystem::path& p) {
         std::ifstream in(p);
         std::stringstream s;
@@ -85,48 +67,6 @@ protected:
 
     // ---- the player's hands ----
 
-    // The pointer moved to the point, as the input library reports it. With the system
-    // pointer the pointer itself is moved, and the event carries the input library's own
-    // position, which starts 6 px up-left of it; with the software cursor the device moves
-    // so the sped-up cursor lands on the point.
-    OIS::MouseState pointerAt(float x, float y) {
-        const double f = of->settings.hardMouse ? 1.0 : 1.0 + 1.25 * of->settings.mouseSensitivity;
-        OIS::MouseState ms;
-        ms.width = static_cast<int>(of->viewport->getActualWidth());
-        ms.height = static_cast<int>(of->viewport->getActualHeight());
-        ms.X.abs = static_cast<int>(std::ceil(x / f));
-        ms.Y.abs = static_cast<int>(std::ceil(y / f));
-        if (of->settings.hardMouse) {
-            Display* display = nullptr;
-            ::Window window = 0;
-            of->renderWindow->getCustomAttribute("XDISPLAY", &display);
-            of->renderWindow->getCustomAttribute("WINDOW", &window);
-            XWarpPointer(display, 0, window, 0, 0, 0, 0, static_cast<int>(x), static_cast<int>(y));
-            XSync(display, False);
-            ms.X.abs -= 6;
-            ms.Y.abs -= 6;
-        }
-        return ms;
-    }
-    void clickAt(float x, float y) {
-        const OIS::MouseState state = pointerAt(x, y);
-        OIS::MouseEvent e(nullptr, state);
-        host->listener->mouseMoved(e);
-        host->listener->mousePressed(e, OIS::MB_Left);
-        host->listener->mouseReleased(e, OIS::MB_Left);
-    }
-    // Clicks the middle of a widget with the pointer; false when it is not there or hidden.
-    bool click(gui::Sheet* sheet, const std::string& name) {
-        float x = 0, y = 0;
-        if (!scripted::widgetCentre(sheet, name, x, y)) return false;
-        clickAt(x, y);
-        return true;
-    }
-    void type(const std::string& text) { scripted::typeText(*host->listener, text); }
-    static bool visible(gui::Sheet* sheet, const std::string& name) {
-        gui::Widget* w = sheet ? sheet->findWidget(name, false) : nullptr;
-        return w && w->isVisibleInTree();
-    }
     template <class T>
     static T* find(gui::Sheet* sheet, const std::string& name) {
         return sheet ? dynamic_cast<T*>(sheet->findWidget(name, false)) : nullptr;
@@ -185,8 +125,6 @@ protected:
 
     // ---- the screens ----
 
-    gui::Sheet* menuSheet() { return menu->screen() ? menu->screen()->sheet() : nullptr; }
-    gui::Sheet* ngSheet() { return newGame->screen() ? newGame->screen()->sheet() : nullptr; }
     gui::Sheet* officeSheet() { return office->screen() ? office->screen()->sheet() : nullptr; }
     gui::Sheet* studioSheet() { return studio->screen() ? studio->screen()->sheet() : nullptr; }
     gui::Sheet* mapSheet() { return worldMap->screen() ? worldMap->screen()->sheet() : nullptr; }
@@ -195,23 +133,6 @@ protected:
     gui::Sheet* racingSheet() { return racing->screen() ? racing->screen()->sheet() : nullptr; }
     bool inOffice() { return host->listener == office && office->screen() && office->screen()->officeReady(); }
 
-    // A city whose marker shows in the open middle of the map, with its screen point.
-    std::string cityInView(const char* sceneName, float& x, float& y, const std::function<bool(const std::string&)>& ok) {
-        Ogre::SceneManager* scene = Ogre::Root::getSingleton().getSceneManager(sceneName);
-        Ogre::Camera* camera = scene->getCamera("Camera");
-        const float w = static_cast<float>(of->viewport->getActualWidth());
-        const float h = static_cast<float>(of->viewport->getActualHeight());
-        for (int city = 1; city <= 400; ++city) {
-            const std::string name = std::to_string(city);
-            if (!scene->hasSceneNode(name) || !ok(name)) continue;
-            Ogre::Vector3 p = camera->getProjectionMatrix() *
-                              (camera->getViewMatrix(true) * scene->getSceneNode(name)->_getDerivedPosition());
-            x = (p.x + 1) / 2 * w;
-            y = (1 - p.y) / 2 * h;
-            if (x > 400 && x < 880 && y > 120 && y < 540) return name;
-        }
-        return std::string();
-    }
     // The city's information window on the map, the city clicked first; false until it shows.
     bool mapCityOpen(const std::string& city) {
         gui::Sheet* sh = mapSheet();
@@ -375,14 +296,14 @@ protected:
                 screenshot("OfficeLoaded.png");
                 return true;
             }
-            if (host->listener != menu || !menu->screen() || menu->screen()->introCounter() < 253) return false;
+            if (!atMainMenu()) return false;
             gui::Sheet* sh = menuSheet();
             if (visible(sh, "Window_MainTutorial_Start")) click(sh, "Button_MainTutorial_Start_No");
             if (!visible(sh, "Window_LoadGame")) {
                 click(sh, "Button_LoadGame");
                 return false;
             }
-            if (menu->screen()->pendingAction() != menu::kNoAction) return false;
+            if (!scripted::menuIdle(menu)) return false;
             auto* list = find<gui::List>(sh, "List_LoadGame");
             int row = -1;
             for (int i = 0; list && i < static_cast<int>(list->getNumberOfItems()); ++i)
@@ -396,7 +317,7 @@ protected:
     // The game saved by the game menu's return to the main menu.
     Step saveToMenu() {
         return [this] {
-            if (host->listener == menu) return menu->screen() != nullptr;
+            if (host->listener == menu) return menuSheet() != nullptr;
             if (!inOffice()) return false;
             gui::Sheet* sh = officeSheet();
             if (!visible(sh, "Game_MenuPanel")) {
@@ -428,7 +349,7 @@ protected:
     Steps newCompany(const std::string& save) {
         return {
             {"the main menu", [this] {
-                 if (host->listener != menu || menu->screen()->introCounter() < 253) return false;
+                 if (!atMainMenu()) return false;
                  if (visible(menuSheet(), "Window_MainTutorial_Start")) click(menuSheet(), "Button_MainTutorial_Start_No");
                  scanTexts(menuSheet(), "main menu");
                  screenshot("MainMenu.png");
@@ -449,33 +370,29 @@ protected:
                  screenshot("NewGame.png");
                  return text(menuSheet(), "Label_StartingYear").find("1950") != std::string::npos;
              }},
-            {"the new-game map", [this] {
-                 if (host->listener == newGame) return true;
-                 if (menu->screen()->pendingAction() == menu::kNoAction) click(menuSheet(), "Button_Next_NewGame");
-                 return false;
-             }},
+            {"the new-game map", newGameMap()},
             {"the head office's city", [this] {
                  float x = 0, y = 0;
                  hqCity = cityInView("GameSceneMgr", x, y, [](const std::string&) { return true; });
                  if (hqCity.empty()) return false;
                  clickAt(x, y);
-                 if (!visible(ngSheet(), "Window_CityInfo") || newGame->screen()->selectedCity() != hqCity) return false;
-                 scanTexts(ngSheet(), "new-game map");
-                 click(ngSheet(), "Button_CityInfo_Select");
-                 return newGame->screen()->creatorOpen();
+                 if (!visible(newGameSheet(), "Window_CityInfo") || scripted::newGameCity(newGame) != hqCity) return false;
+                 scanTexts(newGameSheet(), "new-game map");
+                 click(newGameSheet(), "Button_CityInfo_Select");
+                 return scripted::companyCreatorOpen(newGame);
              }},
             {"the names typed", [this] {
-                 if (!click(ngSheet(), "TextBox_PC_PlayerName")) return false;
+                 if (!click(newGameSheet(), "TextBox_PC_PlayerName")) return false;
                  type("Ada Lang");
-                 click(ngSheet(), "TextBox_PC_CompanysName");
+                 click(newGameSheet(), "TextBox_PC_CompanysName");
                  type("Lang Motors");
-                 scanTexts(ngSheet(), "company creator");
+                 scanTexts(newGameSheet(), "company creator");
                  screenshot("CompanyCreator.png");
                  return true;
              }},
             {"the office", [this] {
                  if (inOffice()) return true;
-                 if (host->listener == newGame && !visible(ngSheet(), "Window_Warning")) click(ngSheet(), "Button_PCCreator_Starts");
+                 if (host->listener == newGame && !visible(newGameSheet(), "Window_Warning")) click(newGameSheet(), "Button_PCCreator_Starts");
                  return false;
              }},
         };
@@ -584,25 +501,6 @@ protected:
 
     // ---- the run ----
 
-    // Makes a programs' folder of its own and works in it: the content of the built one and
-    // a fresh player folder, so other runs of the game neither see nor disturb this one.
-    bool enterRunFolder(const std::string& name) {
-        namespace fs = std::filesystem;
-        const fs::path run = testFolder / name;
-        fs::remove_all(run);
-        fs::create_directories(run);
-        for (const char* shared : {"configure", "localization", "media"})
-            fs::create_directory_symlink(fs::path(VT_BIN_DIR_PATH) / shared, run / shared);
-        fs::copy(fs::path(VT_SOURCE_DIR_PATH) / "content" / "Veltrano", run / "Veltrano", fs::copy_options::recursive);
-        const fs::path sites = fs::path(VT_BIN_DIR_PATH) / "Veltrano" / "Sites";
-        fs::create_directories(run / "Veltrano" / "Sites");
-        for (const char* page : {"offline.html", "VideoTutorials.html", "js", "_charts"})
-            if (fs::exists(sites / page)) fs::copy(sites / page, run / "Veltrano" / "Sites" / page, fs::copy_options::recursive);
-        if (chdir(run.c_str()) != 0) return false;
-        std::ofstream(fs::path("Veltrano") / "Settings" / "localSelected") << "English";
-        return true;
-    }
-
     // Plays the steps in the run folder, from the main menu, with the shipped world and its
     // rivals; a step that waits long is photographed once, so a failed run shows where it stood.
     void run(const std::string& runName, Steps steps, int frameLimit = 200000) {
@@ -615,14 +513,11 @@ protected:
         ASSERT_TRUE(enterRunFolder(runName));
         runFolder = testFolder / runName;
         if (beforeStart) beforeStart();
-        of = new OF();
-        auto services = std::make_unique<FrameworkGameServices>(*of);
-        data = new GameData(services.get());
-        if (readWidestValues) screenScan.useWidestValues(scripted::gameWidestValues(*data));
-        rivals::installEstablishment(*data);
-        data->random().seed(1950);
-        of->setGameRandom(&data->random());
-        of->startUp("Veltrano whole game");
+        startFramework("Veltrano whole game", [this] {
+            if (readWidestValues) screenScan.useWidestValues(scripted::gameWidestValues(*data));
+            rivals::installEstablishment(*data);
+            data->random().seed(1950);
+        });
         for (auto& [name, step] : steps)
             step = [this, name = name, step = step, frames = 0]() mutable {
                 if (++frames == 2000) {
@@ -631,27 +526,18 @@ protected:
                 }
                 return step();
             };
-        host = std::make_unique<ScriptedHost>(*of, std::move(steps), frameLimit);
-        manager = std::make_unique<AppStateManager>(host.get());
-        createScreens(*manager, {{"MenuState", makeMenuState},
-                                 {"NewGameState", makeNewGameState},
-                                 {"OfficeState", makeOfficeState},
-                                 {"EndTurnState", makeEndTurnState},
-                                 {"BankruptState", makeBankruptState},
-                                 {"WorldMapState", makeWorldMapState},
-                                 {"RnDState", makeRnDState},
-                                 {"FinancialState", makeFinancialState},
-                                 {"ShowroomState", makeShowroomState},
-                                 {"RacingState", makeRacingState}});
-        menu = dynamic_cast<MenuState*>(manager->findByName("MenuState"));
-        newGame = dynamic_cast<NewGameState*>(manager->findByName("NewGameState"));
-        office = dynamic_cast<OfficeState*>(manager->findByName("OfficeState"));
-        studio = dynamic_cast<RnDState*>(manager->findByName("RnDState"));
-        worldMap = dynamic_cast<WorldMapState*>(manager->findByName("WorldMapState"));
-        endTurn = dynamic_cast<EndTurnState*>(manager->findByName("EndTurnState"));
-        finance = dynamic_cast<FinancialState*>(manager->findByName("FinancialState"));
-        showroom = dynamic_cast<ShowroomState*>(manager->findByName("ShowroomState"));
-        racing = dynamic_cast<RacingState*>(manager->findByName("RacingState"));
+        makeScreens(std::move(steps), frameLimit,
+                    {"MenuState", "NewGameState", "OfficeState", "EndTurnState", "BankruptState", "WorldMapState",
+                     "RnDState", "FinancialState", "ShowroomState", "RacingState"});
+        menu = menuState();
+        newGame = newGameState();
+        office = state<OfficeState>("OfficeState");
+        studio = state<RnDState>("RnDState");
+        worldMap = state<WorldMapState>("WorldMapState");
+        endTurn = state<EndTurnState>("EndTurnState");
+        finance = state<FinancialState>("FinancialState");
+        showroom = state<ShowroomState>("ShowroomState");
+        racing = state<RacingState>("RacingState");
         ASSERT_TRUE(menu && newGame && office && studio && worldMap && endTurn && finance && showroom && racing);
         const auto started = std::chrono::steady_clock::now();
         manager->start(menu);
@@ -660,14 +546,7 @@ protected:
                                                 << host->frames << " frames";
         std::cout << runName << ": run of " << seconds.count() << " s, " << monthEnds << " month ends, " << host->frames
                   << " frames\n";
-        manager->exitAll();
-        manager.reset();
-        of->shutdownGUI();
-        delete data;
-        data = nullptr;
-        delete of;
-        of = nullptr;
-        LogFile::close();
+        stopFramework();
         std::filesystem::current_path(testFolder);
 
         for (const std::string& f : screenScan.findings()) ADD_FAILURE() << f;
@@ -679,25 +558,17 @@ protected:
             for (const char* bad : {"Exception Occured", "MISSING WORD", "The month end failed", "no such table",
                                     "no such column", "SQL error", "database is locked", "constraint failed"})
                 if (line.find(bad) != std::string::npos) ADD_FAILURE() << "log: " << line;
-        for (const std::string& shot : shots) {
-            const std::filesystem::path p = testFolder / shot;
-            EXPECT_GT(std::filesystem::exists(p) ? std::filesystem::file_size(p) : 0u, 1000u) << shot;
-        }
+        scripted::expectPictures(testFolder, shots);
     }
 
-    std::filesystem::path testFolder = std::filesystem::current_path();
     std::filesystem::path runFolder;
     std::string hqCity;
     std::string prefix;
     // Run in the run folder before the framework starts (a save copied in).
     std::function<void()> beforeStart;
 
-    OF* of = nullptr;
-    GameData* data = nullptr;
-    std::unique_ptr<ScriptedHost> host;
-    std::unique_ptr<AppStateManager> manager;
-    MenuState* menu = nullptr;
-    NewGameState* newGame = nullptr;
+    AppState* menu = nullptr;
+    AppState* newGame = nullptr;
     OfficeState* office = nullptr;
     RnDState* studio = nullptr;
     WorldMapState* worldMap = nullptr;
