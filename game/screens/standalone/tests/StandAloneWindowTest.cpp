@@ -34,7 +34,7 @@
 #include "gui/TextUser.h"
 #include "screens/standalone/StandAloneDesigner.h"
 #include "screens/standalone/StandAloneDesignerState.h"
-#include "screens/studio/tests/BodyPointer.h"
+#include "screens/testing/BodyPointer.h"
 
 namespace fs = std::filesystem;
 

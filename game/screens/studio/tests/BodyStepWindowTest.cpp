@@ -47,7 +47,7 @@
 #include "screens/studio/RnDState.h"
 #include "screens/studio/StudioBodyDesign.h"
 #include "screens/studio/StudioScreen.h"
-#include "screens/studio/tests/BodyPointer.h"
+#include "screens/testing/BodyPointer.h"
 #include "screens/studio/tests/StudioWindowWorld.h"
 
 namespace fs = std::filesystem;

@@ -1,12 +1,14 @@
 #pragma once
 // A game played through the real program, for the long click-throughs: the framework, every
 // built screen and the frame loop run from a programs' folder of their own, and a script of
-// steps plays the player's mouse and keys into the screen on top. The fixture holds the
-// player's hands (clicks, keys, screenshots, the text scan) and the steps a player repeats on
-// every visit: the office settled and its bottom panel held against the save, a month ended
-// through the end-turn window and the month-end screen, the ways between the screens, a save
-// loaded from the main menu and the game saved back to it. run() plays a script and then holds
-// what was noticed and the log (no exception, no database error, no missing word).
+// steps plays the player's mouse and keys into the screen on top. Built on the kit's fixture
+// (the player's hands), it adds the screenshots named after the play, the text scan and the
+// steps a player repeats on every visit: the office settled and its bottom panel held against
+// the save, a month ended through the end-turn window and the month-end screen, the ways
+// between the screens, a save loaded from the main menu and the game saved back to it; and
+// the steps both plays take in the studio, the showroom, on the track and in the portfolio.
+// run() plays a script and then holds what was noticed and the log (no exception, no
+// database error, no missing word).
 #include <gtest/gtest.h>
 
 #include <OgreCamera.h>
@@ -25,12 +27,14 @@
 #include <vector>
 
 #include "app/OF.h"
+#include "screens/testing/BodyPointer.h"
 #include "screens/testing/ScreenReading.h"
 #include "app/tests/ScreenScan.h"
 #include "screens/testing/WindowTest.h"
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
+#include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
 #include "gui/List.h"
 #include "gui/ScrollBar.h"
@@ -51,6 +55,7 @@
 #include "screens/showroom/ShowroomScreen.h"
 #include "screens/showroom/ShowroomState.h"
 #include "screens/studio/RnDState.h"
+#include "screens/studio/StudioBodyDesign.h"
 #include "screens/studio/StudioScreen.h"
 #include "screens/worldmap/WorldMapScreen.h"
 #include "screens/worldmap/WorldMapState.h"
@@ -296,23 +301,27 @@ protected:
                 screenshot("OfficeLoaded.png");
                 return true;
             }
-            if (!atMainMenu()) return false;
-            gui::Sheet* sh = menuSheet();
-            if (visible(sh, "Window_MainTutorial_Start")) click(sh, "Button_MainTutorial_Start_No");
-            if (!visible(sh, "Window_LoadGame")) {
-                click(sh, "Button_LoadGame");
-                return false;
-            }
-            if (!scripted::menuIdle(menu)) return false;
-            auto* list = find<gui::List>(sh, "List_LoadGame");
-            int row = -1;
-            for (int i = 0; list && i < static_cast<int>(list->getNumberOfItems()); ++i)
-                if (dynamic_cast<gui::TextUser*>(list->getItem(i))->getText().rfind(save + ".db ", 0) == 0) row = i;
-            if (row < 0) return false;
-            list->selectItem(row);
-            click(sh, "Button_LoadGame_LoadGameButton");
+            if (saveChosen(save)) click(menuSheet(), "Button_LoadGame_LoadGameButton");
             return false;
         };
+    }
+    // The main menu's load window open and the save's row chosen in it; false until then.
+    bool saveChosen(const std::string& save) {
+        if (!atMainMenu()) return false;
+        gui::Sheet* sh = menuSheet();
+        if (visible(sh, "Window_MainTutorial_Start")) click(sh, "Button_MainTutorial_Start_No");
+        if (!visible(sh, "Window_LoadGame")) {
+            click(sh, "Button_LoadGame");
+            return false;
+        }
+        if (!scripted::menuIdle(menu)) return false;
+        auto* list = find<gui::List>(sh, "List_LoadGame");
+        int row = -1;
+        for (int i = 0; list && i < static_cast<int>(list->getNumberOfItems()); ++i)
+            if (dynamic_cast<gui::TextUser*>(list->getItem(i))->getText().rfind(save + ".db ", 0) == 0) row = i;
+        if (row < 0) return false;
+        list->selectItem(row);
+        return true;
     }
     // The game saved by the game menu's return to the main menu.
     Step saveToMenu() {
@@ -435,6 +444,213 @@ protected:
                  assistedPart("Chassis", "Button_Design_Chassis",
                               {"HScrollBar_Assisted_Chassis_DesignComplex", "HScrollBar_Assisted_Chassis_Price"},
                               "Button_Assisted_Build_It", "ChassisInfo", "Chassis_ID", chassis)}};
+    }
+
+    // ---- the steps of a vehicle designed with its body ----
+
+    studio::StudioBodyDesign& bodyDesign() { return *studio->bodyDesign(); }
+    void releaseOver(const Ogre::Vector3& at) { scripted::releaseOverBody(bodyDesign(), at); }
+    Ogre::Vector3 bodySide(float height, float along) { return scripted::bodySide(bodyDesign().scene(), height, along); }
+    static bool releaseWidget(gui::Sheet* sh, const std::string& name) {
+        gui::Widget* w = sh ? sh->findWidget(name, false) : nullptr;
+        if (!w || !w->isVisibleInTree()) return false;
+        w->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_BUTTON_UP);
+        return true;
+    }
+    // A sedan's three parts picked in the vehicle start window, each kind's row (-1 while
+    // there is none) given by partRow; done once OK has opened the body's design picker.
+    Step vehicleParts(std::function<int(const std::string& kind, gui::List* parts)> partRow) {
+        return [this, partRow] {
+            gui::Sheet* sh = studioSheet();
+            if (visible(sh, "Win_Design_CarBody_DesignPicker")) return true;
+            if (!visible(sh, "Button_Design_Start_Auto_OK")) {
+                if (visible(sh, "Win_Design_Auto_DesignPicker")) click(sh, "Button_Design_Auto_DesignPicker_Advance");
+                else if (!click(sh, "Button_Design_Auto")) click(sh, "Button_UpperPanel_Design");
+                return false;
+            }
+            if (!pickSedan(sh, "Combo_Design_Start_Auto_Type")) return false;
+            for (const std::string kind : {"Chassis", "Engine", "Gearbox"}) {
+                click(sh, "Button_Design_Start_Auto_" + kind);
+                auto* list = find<gui::List>(sh, "List_Car_Design_Format_" + kind);
+                const int row = list && list->isVisibleInTree() ? partRow(kind, list) : -1;
+                if (row < 0) return false;
+                list->selectItem(row);
+                click(sh, "Button_Car_Design_Format_" + kind + "_Select");
+            }
+            scanTexts(sh, "vehicle start");
+            screenshot("VehicleStart.png");
+            click(sh, "Button_Design_Start_Auto_OK");
+            return false;
+        };
+    }
+    // The first body model of the custom design, until the body designer shows.
+    Step bodyModelChosen() {
+        return [this] {
+            gui::Sheet* sh = studioSheet();
+            if (visible(sh, "Panel_BodyDesignLeft")) return true;
+            auto* models = find<gui::List>(sh, "List_DesignBody_MeshSelector");
+            if (!models || !models->isVisibleInTree()) {
+                click(sh, "Button_Design_CarBody_DesignPicker_Custom");
+                return false;
+            }
+            if (models->getNumberOfItems() == 0) return false;
+            models->selectItem(0);
+            scanTexts(sh, "body models");
+            screenshot("BodyModels.png");
+            click(sh, "Button_Car_DesignBody_MeshSelector_Select");
+            return false;
+        };
+    }
+    // The rear deck drawn out to its longest by its slider; longer: how much longer the body is.
+    Step bodyShaped(float* longer) {
+        return [this, longer] {
+            gui::Sheet* sh = studioSheet();
+            auto* sections = find<gui::ComboBox>(sh, "Combo_BodyDesignBottom_Section");
+            if (!sections || !sections->isVisibleInTree()) {
+                click(sh, "Button_BodyDesign_DesignBody");
+                return false;
+            }
+            if (!pick(sections, "Rear")) return false;
+            auto* parts = find<gui::List>(sh, "List_BodyDesignBottom_Component");
+            const int deck = rowNamed(parts, "Deck");
+            if (deck < 0) return false;
+            parts->selectItem(deck);
+            auto* slider = find<gui::ScrollBar>(sh, "Hscrolls_DesignBody_Generated_Rear_Deck_Length");
+            if (!slider) return false;
+            slider->setPercentage(0);
+            const float shortest = bodyDesign().measure().length;
+            slider->setPercentage(1);
+            *longer = bodyDesign().measure().length - shortest;
+            scanTexts(sh, "body shape");
+            screenshot("BodyShape.png");
+            return true;
+        };
+    }
+    // The body painted red from the paint swatches; false until the swatch is there.
+    bool bodyPainted(gui::Sheet* sh) {
+        if (!click(sh, "Button_BodyDesign_Paint") || !releaseWidget(sh, "CarBase_Red1")) return false;
+        releaseOver(bodySide(0.4f, 0));
+        scanTexts(sh, "paint");
+        screenshot("BodyPaint.png");
+        return true;
+    }
+    // An accessory of a section of the accessories window dropped on the body's side.
+    bool accessoryPlaced(gui::Sheet* sh, const std::string& section, const std::string& button, float height,
+                         float along) {
+        if (!pick(find<gui::ComboBox>(sh, "Combo_Accessories_Section"), section) || !releaseWidget(sh, button))
+            return false;
+        releaseOver(bodySide(height, along));
+        return true;
+    }
+    // The designed body saved under the vehicle's name, the designer finished, and the
+    // vehicle built under that name; false until the build is pressed.
+    bool builtWithBody(gui::Sheet* sh, const std::string& name) {
+        if (visible(sh, "Win_Design_Car_Body_SaveCar")) {
+            find<gui::TextBox>(sh, "TextBox_SaveCar")->setText(name);
+            click(sh, "Button_SaveCar");
+            return false;
+        }
+        if (visible(sh, "Panel_BodyDesignLeft")) {
+            click(sh, "Button_BodyDesign_Finished");
+            return false;
+        }
+        if (!visible(sh, "TextBox_Design_Car_CarName")) {
+            click(sh, "Button_Design_Car_EST_Build");
+            return false;
+        }
+        find<gui::TextBox>(sh, "TextBox_Design_Car_CarName")->setText(name);
+        scanTexts(sh, "vehicle build");
+        screenshot("VehicleBuild.png");
+        click(sh, "Button_Design_Vehicle_GDC_Build");
+        return true;
+    }
+
+    // ---- the steps of a vehicle on show, raced and modified ----
+
+    // The company's model (its name read when the step runs) in the showroom's comparison,
+    // against a rival's first; the two labels' texts kept.
+    Step comparedWithARival(const std::string* model, std::string* top, std::string* bottom) {
+        return [this, model, top, bottom] {
+            gui::Sheet* sh = showroomSheet();
+            if (!visible(sh, "Window_ModelCompare")) {
+                hideWindows(sh);
+                for (const char* panel : {"Panel_VehicleListLeft", "Panel_ViewCarInfo_Main", "Panel_HIstory_Main"})
+                    if (gui::Widget* w = sh->findWidget(panel, false)) w->hide();
+                click(sh, "Button_UpperPanel_ModelCompare");
+                return false;
+            }
+            find<gui::ComboBox>(sh, "Combo_Mag_Compare_Company")->selectItem(0);
+            auto* mine = find<gui::List>(sh, "List_Mag_Compare_Vehicles_Top");
+            const int row = rowNamed(mine, "Lang Motors " + *model);
+            if (row < 0) return false;
+            mine->selectItem(row);
+            find<gui::ComboBox>(sh, "Combo_Mag_Compare_CompanyBottom")->selectItem(1);
+            auto* theirs = find<gui::List>(sh, "List_Mag_Compare_Vehicles_Bottom");
+            if (theirs->getNumberOfItems() == 0) return false;
+            theirs->selectItem(0);
+            *top = text(sh, "Label_Mag_ModelTop");
+            *bottom = text(sh, "Label_Mag_ModelBottom");
+            scanTexts(sh, "comparison");
+            screenshot("Compare.png");
+            return true;
+        };
+    }
+    // The series' row in a racing window's list, the window opened by its button first; -1
+    // while it is not shown.
+    int seriesRow(gui::List* series, const std::string& name, const char* opener) {
+        if (series && series->isVisibleInTree()) return rowNamed(series, name);
+        click(racingSheet(), opener);
+        return -1;
+    }
+    // A gearbox (its id given when the step runs) modified at the medium level with its
+    // vehicles to be refitted: its preview ("now -> after") and its rating after it kept.
+    Step gearboxModified(std::function<long long()> gearboxOf, std::string* preview, long long* rating) {
+        return [this, gearboxOf, preview, rating] {
+            gui::Sheet* sh = studioSheet();
+            auto* parts = find<gui::List>(sh, "List_LoadModableParts");
+            if (!parts || !parts->isVisibleInTree()) {
+                if (!click(sh, "Button_Mod_GearBox")) click(sh, "Button_UpperPanel_Modify");
+                return false;
+            }
+            const long long gearbox = gearboxOf();
+            const std::string name = words("SELECT Name FROM GearboxInfo WHERE Gearbox_ID = ?", {gearbox});
+            // Its row leads with its name, the columns after it.
+            int row = -1;
+            for (int i = 1; i < static_cast<int>(parts->getNumberOfItems()); ++i)
+                if (parts->getItem(i)->getText().rfind(name + " ", 0) == 0) row = i;
+            if (name.empty() || row < 0) return false;
+            if (!visible(sh, "Button_ModParts_ModPart")) {
+                parts->clearSelection();
+                parts->selectItem(row);
+                return false;
+            }
+            *preview = text(sh, "Label_Design_GearBox_ModifyGearboxInfo_OverallRatingCenterPointer");
+            find<gui::CheckBox>(sh, "CheckBox_Mod_Refit")->setChecked(true);
+            scanTexts(sh, "parts modification");
+            screenshot("PartModification.png");
+            click(sh, "Button_ModParts_ModPart");
+            if (!click(sh, "Button_DeleteConfirm_ModComponent")) return false;
+            *rating = number("SELECT CAST(OverallRating AS INTEGER) FROM GearboxInfo WHERE Gearbox_ID = ?", {gearbox});
+            return true;
+        };
+    }
+    // The vehicle (its row in the refit list by vehicleRow) refitted with a new trim after the
+    // modification: how many more vehicles count then kept in stored.
+    Step refitted(std::function<int(gui::List*)> vehicleRow, std::function<long long()> count, long long* stored) {
+        return [this, vehicleRow, count, stored] {
+            gui::Sheet* sh = studioSheet();
+            auto* vehicles = find<gui::List>(sh, "List_Refit_Vehicles");
+            if (!vehicles || !visible(sh, "Win_Mod_Refit") || vehicleRow(vehicles) < 0) return false;
+            vehicles->clearSelection();
+            vehicles->selectItem(vehicleRow(vehicles));
+            scanTexts(sh, "refit");
+            screenshot("Refit.png");
+            const long long before = count();
+            click(sh, "Button_Refit_NewTrim");
+            *stored = count() - before;
+            hideWindows(sh);
+            return true;
+        };
     }
 
     // ---- the steps of a vehicle put on sale ----
