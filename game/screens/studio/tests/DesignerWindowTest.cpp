@@ -125,13 +125,7 @@ TEST_F(DesignerWindow, EachDesignerWithItsEstimate) {
          }},
         {"back in the office", [&] { return host->listener == office; }},
     };
-    makeScreens(steps, 600, {"RnDState"});
-    studioState = state<RnDState>("RnDState");
-    office = manager->findByName("OfficeState");
-    ASSERT_TRUE(studioState && office);
-    manager->start(office);
-    EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
-    stopFramework();
+    ASSERT_NO_FATAL_FAILURE(playFromTheOffice(steps, studioState, office));
     EXPECT_NE(engineHP, "0");
     EXPECT_EQ(marqueItems, 3u);
     // Three help texts, each a different word of the catalogue.

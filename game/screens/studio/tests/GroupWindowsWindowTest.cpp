@@ -180,13 +180,7 @@ TEST_F(GroupWindowsWindow, LaterWindowsAndTutorialPages) {
         {"back in the office", [&] { return host->listener == office; }},
     };
     steps.insert(steps.end(), later.begin(), later.end());
-    makeScreens(steps, 600, {"RnDState"});
-    studioState = state<RnDState>("RnDState");
-    office = manager->findByName("OfficeState");
-    ASSERT_TRUE(studioState && office);
-    manager->start(office);
-    EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
-    stopFramework();
+    ASSERT_NO_FATAL_FAILURE(playFromTheOffice(steps, studioState, office));
     for (const auto& [file, setUp] : captioned)
         EXPECT_GT(fs::exists(testFolder / file) ? fs::file_size(testFolder / file) : 0u, 1000u) << file;
     scripted::expectPictures(testFolder, {"GroupWindows_GearboxAddons.png", "GroupWindows_MeshSelector.png",

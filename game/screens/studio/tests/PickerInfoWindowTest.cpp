@@ -148,13 +148,7 @@ TEST_F(PickerInfoWindow, EachPickerRatesThePickedRow) {
          }},
         {"back in the office", [&] { return host->listener == office; }},
     };
-    makeScreens(steps, 600, {"RnDState"});
-    studioState = state<RnDState>("RnDState");
-    office = manager->findByName("OfficeState");
-    ASSERT_TRUE(studioState && office);
-    manager->start(office);
-    EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
-    stopFramework();
+    ASSERT_NO_FATAL_FAILURE(playFromTheOffice(steps, studioState, office));
     EXPECT_EQ(shown.size(), 5u);
     scripted::expectPictures(testFolder, {"PickerInfo_EngineLayout.png", "PickerInfo_EngineFuel.png",
                                           "PickerInfo_GearboxType.png", "PickerInfo_GearboxGears.png",

@@ -103,13 +103,7 @@ TEST_F(StartWindowsWindow, EachKindsStartWindowWithItsRatings) {
          }},
         {"back in the office", [&] { return host->listener == office; }},
     };
-    makeScreens(steps, 600, {"RnDState"});
-    studioState = state<RnDState>("RnDState");
-    office = manager->findByName("OfficeState");
-    ASSERT_TRUE(studioState && office);
-    manager->start(office);
-    EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
-    stopFramework();
+    ASSERT_NO_FATAL_FAILURE(playFromTheOffice(steps, studioState, office));
     EXPECT_GT(fs::exists(testFolder / "StartWindows_EngineLayout.png") ? fs::file_size(testFolder / "StartWindows_EngineLayout.png") : 0u,
               1000u);
 }

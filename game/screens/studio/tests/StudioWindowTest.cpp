@@ -299,13 +299,7 @@ TEST_F(StudioWindow, OfficeToStudioAndBack) {
          }},
         {"back in the office", [&] { return host->listener == office; }},
     };
-    makeScreens(steps, 600, {"RnDState"});
-    studioState = state<RnDState>("RnDState");
-    office = manager->findByName("OfficeState");
-    ASSERT_TRUE(studioState && office);
-    manager->start(office);
-    EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
-    stopFramework();
+    ASSERT_NO_FATAL_FAILURE(playFromTheOffice(steps, studioState, office));
     for (const std::string& f : scan.findings()) ADD_FAILURE() << f;
     EXPECT_GT(fs::exists(testFolder / "StudioWindow_Entry.png") ? fs::file_size(testFolder / "StudioWindow_Entry.png") : 0u,
               1000u);
@@ -575,13 +569,7 @@ TEST_F(StudioWindow, PortfolioViewPages) {
          }},
         {"back in the office", [&] { return host->listener == office; }},
     };
-    makeScreens(steps, 600, {"RnDState"});
-    studioState = state<RnDState>("RnDState");
-    office = manager->findByName("OfficeState");
-    ASSERT_TRUE(studioState && office);
-    manager->start(office);
-    EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
-    stopFramework();
+    ASSERT_NO_FATAL_FAILURE(playFromTheOffice(steps, studioState, office));
     for (const std::string& f : scan.findings()) ADD_FAILURE() << f;
     scripted::expectPictures(testFolder, {"Portfolio_Engines.png", "Portfolio_EnginesWidest.png",
                                           "Portfolio_Chassis.png", "Portfolio_Gearbox.png", "Portfolio_Vehicle.png",

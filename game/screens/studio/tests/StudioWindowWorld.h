@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "core/MapInfo.h"
 #include "data/core/GameData.h"
+#include "screens/studio/RnDState.h"
 #include "screens/testing/WindowTest.h"
 
 // The fixture of the studio's window tests: the kit's, with the founded game.
@@ -23,6 +25,17 @@ protected:
         NewGameOptions options;
         ASSERT_TRUE(data->createDB(saveName, 1975, 1, options, true));
         ASSERT_TRUE(data->playercreation("Pat", "Acme Motors", "logo.png", 2, map->AIStartingOptions.begin()->first));
+    }
+    // The studio built (the other screens empty), the steps played from the office and the
+    // framework stopped after them; studio and office are set before the first step runs.
+    void playFromTheOffice(Steps steps, RnDState*& studio, AppState*& office) {
+        makeScreens(std::move(steps), 600, {"RnDState"});
+        studio = state<RnDState>("RnDState");
+        office = manager->findByName("OfficeState");
+        ASSERT_TRUE(studio && office);
+        manager->start(office);
+        EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
+        stopFramework();
     }
 };
 

@@ -145,12 +145,6 @@ TEST_F(VehicleDesignerWindow, StartWindowDesignerAndRatings) {
          }},
         {"back in the office", [&] { return host->listener == office; }},
     };
-    makeScreens(steps, 600, {"RnDState"});
-    studioState = state<RnDState>("RnDState");
-    office = manager->findByName("OfficeState");
-    ASSERT_TRUE(studioState && office);
-    manager->start(office);
-    EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
-    stopFramework();
+    ASSERT_NO_FATAL_FAILURE(playFromTheOffice(steps, studioState, office));
     scripted::expectPictures(testFolder, {"VehicleDesigner_Estimate.png", "VehicleDesigner_Ratings.png"});
 }
