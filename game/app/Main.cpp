@@ -7,23 +7,12 @@
 #include "app/AppStateManager.h"
 #include "app/EngineFrameHost.h"
 #include "app/FrameworkGameServices.h"
+#include "app/GameScreens.h"
 #include "base/Log.h"
 #include "app/OF.h"
 #include "app/ProgramShutdown.h"
-#include "app/ScreenStubs.h"
 #include "data/core/GameData.h"
 #include "os/Portability.h"
-#include "screens/menu/MenuState.h"
-#include "screens/menu/NewGameState.h"
-#include "screens/endturn/BankruptState.h"
-#include "screens/endturn/EndTurnState.h"
-#include "screens/finance/FinancialState.h"
-#include "screens/office/OfficeState.h"
-#include "screens/racing/RacingState.h"
-#include "screens/showroom/ShowroomState.h"
-#include "screens/standalone/StandAloneDesignerState.h"
-#include "screens/studio/RnDState.h"
-#include "screens/worldmap/WorldMapState.h"
 #include "turn/rivals/RivalsTurn.h"
 
 namespace {
@@ -49,17 +38,7 @@ void runApplication(Application& app) {
     logMessage("Veltrano initialized!");
     app.host = std::make_unique<EngineFrameHost>(*of);
     app.manager = std::make_unique<AppStateManager>(app.host.get());
-    createScreens(*app.manager, {{"MenuState", makeMenuState},
-                                  {"NewGameState", makeNewGameState},
-                                  {"OfficeState", makeOfficeState},
-                                  {"EndTurnState", makeEndTurnState},
-                                  {"BankruptState", makeBankruptState},
-                                  {"WorldMapState", makeWorldMapState},
-                                  {"RnDState", makeRnDState},
-                                  {"FinancialState", makeFinancialState},
-                                  {"ShowroomState", makeShowroomState},
-                                  {"RacingState", makeRacingState},
-                                  {"StandAloneDesignerState", makeStandAloneDesignerState}});
+    createGameScreens(*app.manager);
     app.manager->start(app.manager->findByName("MenuState"));
 }
 

@@ -42,14 +42,9 @@
 #include <string>
 #include <vector>
 
-#include "app/AppStateManager.h"
-#include "app/EngineFrameHost.h"
 #include "app/FrameworkGameServices.h"
 #include "app/OF.h"
-#include "app/ScreenStubs.h"
-#include "app/tests/ScriptedHost.h"
 #include "app/tests/ScreenScan.h"
-#include "app/tests/ScriptedInput.h"
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
@@ -65,10 +60,6 @@
 #include "render/BrowserWindow.h"
 #include "screens/endturn/EndTurnScreen.h"
 #include "screens/endturn/EndTurnState.h"
-#include "screens/menu/MenuScreen.h"
-#include "screens/menu/MenuState.h"
-#include "screens/menu/NewGameScreen.h"
-#include "screens/menu/NewGameState.h"
 #include "screens/mapview/WorldMapScene.h"
 #include "screens/office/OfficeScreen.h"
 #include "screens/office/OfficeState.h"
@@ -85,11 +76,9 @@
 #include "screens/racing/RacingState.h"
 #include "screens/showroom/ShowroomScreen.h"
 #include "screens/showroom/ShowroomState.h"
-#include "screens/studio/tests/BodyPointer.h"
+#include "screens/testing/BodyPointer.h"
+#include "screens/testing/GamePlay.h"
 #include "turn/rivals/RivalsTurn.h"
-
-// Last: it brings the X11 headers, whose macros (None, Status) clash with names in the headers above.
-#include "screens/tests/GamePlay.h"
 
 namespace fs = std::filesystem;
 
@@ -319,7 +308,7 @@ void FirstYearsClickThrough::play(const std::string& run, bool everyScreen) {
              return true;
          }},
         {"saved and back at the main menu", [&] {
-             if (host->listener == menu) return menu->screen() != nullptr;
+             if (host->listener == menu) return menuSheet() != nullptr;
              if (host->listener != office) return false;
              gui::Sheet* sh = officeSheet();
              if (!visible(sh, "Game_MenuPanel")) click(sh, "Button_UpperPanel_Menu");
@@ -332,21 +321,8 @@ void FirstYearsClickThrough::play(const std::string& run, bool everyScreen) {
          }},
         {"the save loaded", [&] {
              if (host->listener == office) return office->screen()->officeReady();
-             if (host->listener != menu || !menu->screen() || menu->screen()->introCounter() < 253) return false;
+             if (!saveChosen(kSaveName)) return false;
              gui::Sheet* sh = menuSheet();
-             if (visible(sh, "Window_MainTutorial_Start")) click(sh, "Button_MainTutorial_Start_No");
-             if (!visible(sh, "Window_LoadGame")) {
-                 click(sh, "Button_LoadGame");
-                 return false;
-             }
-             if (menu->screen()->pendingAction() != menu::kNoAction) return false;
-             auto* list = find<gui::List>(sh, "List_LoadGame");
-             int row = -1;
-             for (int i = 0; list && i < static_cast<int>(list->getNumberOfItems()); ++i)
-                 if (dynamic_cast<gui::TextUser*>(list->getItem(i))->getText().rfind(std::string(kSaveName) + ".db ", 0) == 0)
-                     row = i;
-             if (row < 0) return false;
-             list->selectItem(row);
              scanTexts(sh, "load window");
              screenshot("LoadWindow.png");
              click(sh, "Button_LoadGame_LoadGameButton");
@@ -371,24 +347,6 @@ void FirstYearsClickThrough::play(const std::string& run, bool everyScreen) {
     };
 
     // Every other screen once the first vehicle sells, as a player would visit them.
-    auto bodyDesign = [&]() -> studio::StudioBodyDesign& { return *studio->bodyDesign(); };
-    auto releaseOver = [&](const Ogre::Vector3& at) { scripted::releaseOverBody(bodyDesign(), at); };
-    auto bodySide = [&](float height, float along) { return scripted::bodySide(bodyDesign().scene(), height, along); };
-    auto releaseWidget = [&](gui::Sheet* sh, const std::string& name) {
-        gui::Widget* w = sh ? sh->findWidget(name, false) : nullptr;
-        if (!w || !w->isVisibleInTree()) return false;
-        w->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_BUTTON_UP);
-        return true;
-    };
-
-    // The series' row in a racing window's list, the window opened by its button first; -1
-    // while it is not shown.
-    auto seriesRow = [&](gui::List* series, const char* opener) {
-        if (series && series->isVisibleInTree()) return rowNamed(series, racingSeries);
-        click(racingSheet(), opener);
-        return -1;
-    };
-
     std::vector<std::pair<std::string, ScriptedHost::Step>> everyScreenStages = {
         {"the finance screen from the office", toFinance()},
         {"a loan signed", [&] {
@@ -478,101 +436,22 @@ void FirstYearsClickThrough::play(const std::string& run, bool everyScreen) {
          }},
         {"back to the office from finance", financeToOffice()},
         {"the studio for a second vehicle", toStudio()},
-        {"the second vehicle's parts", [&] {
-             gui::Sheet* sh = studioSheet();
-             if (visible(sh, "Win_Design_CarBody_DesignPicker")) return true;
-             if (!visible(sh, "Button_Design_Start_Auto_OK")) {
-                 if (visible(sh, "Win_Design_Auto_DesignPicker")) click(sh, "Button_Design_Auto_DesignPicker_Advance");
-                 else if (!click(sh, "Button_Design_Auto")) click(sh, "Button_UpperPanel_Design");
-                 return false;
-             }
-             if (!pickSedan(sh, "Combo_Design_Start_Auto_Type")) return false;
-             for (const std::string kind : {"Chassis", "Engine", "Gearbox"}) {
-                 click(sh, "Button_Design_Start_Auto_" + kind);
-                 auto* list = find<gui::List>(sh, "List_Car_Design_Format_" + kind);
-                 if (!list || !list->isVisibleInTree() || list->getNumberOfItems() < 2) return false;
-                 list->selectItem(1);
-                 click(sh, "Button_Car_Design_Format_" + kind + "_Select");
-             }
-             scanTexts(sh, "vehicle start");
-             screenshot("VehicleStart.png");
-             click(sh, "Button_Design_Start_Auto_OK");
-             return false;
-         }},
-        {"a body chosen", [&] {
-             gui::Sheet* sh = studioSheet();
-             if (visible(sh, "Panel_BodyDesignLeft")) return true;
-             auto* models = find<gui::List>(sh, "List_DesignBody_MeshSelector");
-             if (!models || !models->isVisibleInTree()) {
-                 click(sh, "Button_Design_CarBody_DesignPicker_Custom");
-                 return false;
-             }
-             if (models->getNumberOfItems() == 0) return false;
-             models->selectItem(0);
-             scanTexts(sh, "body models");
-             screenshot("BodyModels.png");
-             click(sh, "Button_Car_DesignBody_MeshSelector_Select");
-             return false;
-         }},
-        {"the body shaped", [&] {
-             gui::Sheet* sh = studioSheet();
-             auto* sections = find<gui::ComboBox>(sh, "Combo_BodyDesignBottom_Section");
-             if (!sections || !sections->isVisibleInTree()) {
-                 click(sh, "Button_BodyDesign_DesignBody");
-                 return false;
-             }
-             // The rear deck drawn out to its longest.
-             auto* parts = find<gui::List>(sh, "List_BodyDesignBottom_Component");
-             for (int i = 0; i < static_cast<int>(sections->getNumberOfItems()); ++i)
-                 if (sections->getItem(i)->getText() == "Rear") sections->selectItem(i);
-             const int deck = rowNamed(parts, "Deck");
-             if (deck < 0) return false;
-             parts->selectItem(deck);
-             auto* slider = find<gui::ScrollBar>(sh, "Hscrolls_DesignBody_Generated_Rear_Deck_Length");
-             if (!slider) return false;
-             slider->setPercentage(0);
-             const float shortest = bodyDesign().measure().length;
-             slider->setPercentage(1);
-             bodyLonger = bodyDesign().measure().length - shortest;
-             scanTexts(sh, "body shape");
-             screenshot("BodyShape.png");
-             return true;
-         }},
+        {"the second vehicle's parts", vehicleParts([](const std::string&, gui::List* parts) {
+             return parts->getNumberOfItems() < 2 ? -1 : 1;
+         })},
+        {"a body chosen", bodyModelChosen()},
+        {"the body shaped", bodyShaped(&bodyLonger)},
         {"the body painted and a mirror placed", [&] {
              gui::Sheet* sh = studioSheet();
-             if (!click(sh, "Button_BodyDesign_Paint") || !releaseWidget(sh, "CarBase_Red1")) return false;
-             releaseOver(bodySide(0.4f, 0));
-             scanTexts(sh, "paint");
-             screenshot("BodyPaint.png");
-             if (!click(sh, "Button_BodyDesign_Accessories")) return false;
-             auto* sections = find<gui::ComboBox>(sh, "Combo_Accessories_Section");
-             for (int i = 0; sections && i < static_cast<int>(sections->getNumberOfItems()); ++i)
-                 if (sections->getItem(i)->getText() == "Mirrors") sections->selectItem(i);
-             if (!releaseWidget(sh, "Button_DesignBody_AccessorySelect_Side Mirror")) return false;
-             releaseOver(bodySide(0.62f, -0.1f));
+             if (!bodyPainted(sh) || !click(sh, "Button_BodyDesign_Accessories") ||
+                 !accessoryPlaced(sh, "Mirrors", "Button_DesignBody_AccessorySelect_Side Mirror", 0.62f, -0.1f))
+                 return false;
              scanTexts(sh, "accessories");
              screenshot("BodyAccessory.png");
              return click(sh, "Button_Accessories_Finish");
          }},
         {"the second vehicle built with its body", [&] {
-             gui::Sheet* sh = studioSheet();
-             if (visible(sh, "Win_Design_Car_Body_SaveCar")) {
-                 find<gui::TextBox>(sh, "TextBox_SaveCar")->setText("Lang Tourer");
-                 click(sh, "Button_SaveCar");
-                 return false;
-             }
-             if (visible(sh, "Panel_BodyDesignLeft")) {
-                 click(sh, "Button_BodyDesign_Finished");
-                 return false;
-             }
-             if (!visible(sh, "TextBox_Design_Car_CarName")) {
-                 click(sh, "Button_Design_Car_EST_Build");
-                 return false;
-             }
-             find<gui::TextBox>(sh, "TextBox_Design_Car_CarName")->setText("Lang Tourer");
-             scanTexts(sh, "vehicle build");
-             screenshot("VehicleBuild.png");
-             click(sh, "Button_Design_Vehicle_GDC_Build");
+             if (!builtWithBody(studioSheet(), "Lang Tourer")) return false;
              tourerId = number("SELECT IFNULL(MAX(Car_ID), -1) FROM CarInfo WHERE Company_ID = 0 AND Name = 'Lang Tourer'");
              const long long mesh = number("SELECT MeshID FROM CarInfo WHERE Car_ID = ?", {tourerId});
              tourerPainted = number("SELECT COUNT(*) FROM SavedCars WHERE IndexID = ? AND Material LIKE '%Red1%'", {mesh});
@@ -639,37 +518,14 @@ void FirstYearsClickThrough::play(const std::string& run, bool everyScreen) {
              wait = 0;
              return true;
          }},
-        {"the first vehicle compared with a rival's", [&] {
-             gui::Sheet* sh = showroomSheet();
-             if (!visible(sh, "Window_ModelCompare")) {
-                 hideWindows(sh);
-                 for (const char* panel : {"Panel_VehicleListLeft", "Panel_ViewCarInfo_Main", "Panel_HIstory_Main"})
-                     if (gui::Widget* w = sh->findWidget(panel, false)) w->hide();
-                 click(sh, "Button_UpperPanel_ModelCompare");
-                 return false;
-             }
-             find<gui::ComboBox>(sh, "Combo_Mag_Compare_Company")->selectItem(0);
-             auto* top = find<gui::List>(sh, "List_Mag_Compare_Vehicles_Top");
-             const int mine = rowNamed(top, "Lang Motors " + carName);
-             if (mine < 0) return false;
-             top->selectItem(mine);
-             find<gui::ComboBox>(sh, "Combo_Mag_Compare_CompanyBottom")->selectItem(1);
-             auto* bottom = find<gui::List>(sh, "List_Mag_Compare_Vehicles_Bottom");
-             if (bottom->getNumberOfItems() == 0) return false;
-             bottom->selectItem(0);
-             comparedTop = find<gui::TextUser>(sh, "Label_Mag_ModelTop")->getText();
-             comparedBottom = find<gui::TextUser>(sh, "Label_Mag_ModelBottom")->getText();
-             scanTexts(sh, "comparison");
-             screenshot("Compare.png");
-             return true;
-         }},
+        {"the first vehicle compared with a rival's", comparedWithARival(&carName, &comparedTop, &comparedBottom)},
         {"back to the office from the showroom", showroomToOffice()},
         {"the race track", toRacing()},
         {"a racing series entered", [&] {
              // The engine series: the company's first engine supplied to its teams.
              gui::Sheet* sh = racingSheet();
              auto* series = find<gui::List>(sh, "List_Setup_RacingSeries");
-             const int row = seriesRow(series, "Button_UpperPanel_Setup");
+             const int row = seriesRow(series, racingSeries, "Button_UpperPanel_Setup");
              if (row < 0) return false;
              if (!visible(sh, "Button_Setup_Engine_Setup")) {
                  series->clearSelection();
@@ -711,7 +567,7 @@ void FirstYearsClickThrough::play(const std::string& run, bool everyScreen) {
         {"the month's results", [&] {
              gui::Sheet* sh = racingSheet();
              auto* series = find<gui::List>(sh, "List_Review_RacingSeries");
-             const int row = seriesRow(series, "Button_UpperPanel_View");
+             const int row = seriesRow(series, racingSeries, "Button_UpperPanel_View");
              if (row < 0) return false;
              series->clearSelection();
              series->selectItem(row);
@@ -723,51 +579,11 @@ void FirstYearsClickThrough::play(const std::string& run, bool everyScreen) {
         {"back to the office after the results", racingToOffice()},
         // A part may be modified two years after it was built: the gearbox of 1950 in 1952.
         {"the studio for the first vehicle's gearbox", toStudio()},
-        {"the first vehicle's gearbox modified", [&] {
-             gui::Sheet* sh = studioSheet();
-             auto* parts = find<gui::List>(sh, "List_LoadModableParts");
-             if (!parts || !parts->isVisibleInTree()) {
-                 if (!click(sh, "Button_Mod_GearBox")) click(sh, "Button_UpperPanel_Modify");
-                 return false;
-             }
-             std::string gearbox;
-             for (db::Query q = data->query("SELECT Name FROM GearboxInfo WHERE Gearbox_ID = ?", {gearboxId}); q.next();)
-                 gearbox = q.text(0);
-             // Its row leads with its name, the columns after it.
-             int row = -1;
-             for (int i = 1; i < static_cast<int>(parts->getNumberOfItems()); ++i)
-                 if (parts->getItem(i)->getText().rfind(gearbox + " ", 0) == 0) row = i;
-             if (gearbox.empty() || row < 0) return false;
-             if (!visible(sh, "Button_ModParts_ModPart")) {
-                 parts->clearSelection();
-                 parts->selectItem(row);
-                 return false;
-             }
-             // The medium level's preview, "now -> after".
-             gearboxPreview = find<gui::TextUser>(sh, "Label_Design_GearBox_ModifyGearboxInfo_OverallRatingCenterPointer")
-                                  ->getText();
-             find<gui::CheckBox>(sh, "CheckBox_Mod_Refit")->setChecked(true);
-             scanTexts(sh, "parts modification");
-             screenshot("PartModification.png");
-             click(sh, "Button_ModParts_ModPart");
-             if (!click(sh, "Button_DeleteConfirm_ModComponent")) return false;
-             gearboxRating = number("SELECT CAST(OverallRating AS INTEGER) FROM GearboxInfo WHERE Gearbox_ID = ?", {gearboxId});
-             return true;
-         }},
-        {"the first vehicle refitted with it", [&] {
-             gui::Sheet* sh = studioSheet();
-             auto* vehicles = find<gui::List>(sh, "List_Refit_Vehicles");
-             if (!vehicles || !visible(sh, "Win_Mod_Refit") || rowNamed(vehicles, carName) < 0) return false;
-             vehicles->clearSelection();
-             vehicles->selectItem(rowNamed(vehicles, carName));
-             scanTexts(sh, "refit");
-             screenshot("Refit.png");
-             const long long before = number("SELECT COUNT(*) FROM CarInfo WHERE Company_ID = 0");
-             click(sh, "Button_Refit_NewTrim");
-             refitStored = number("SELECT COUNT(*) FROM CarInfo WHERE Company_ID = 0") - before;
-             hideWindows(sh);
-             return true;
-         }},
+        {"the first vehicle's gearbox modified",
+         gearboxModified([&] { return gearboxId; }, &gearboxPreview, &gearboxRating)},
+        {"the first vehicle refitted with it",
+         refitted([&](gui::List* vehicles) { return rowNamed(vehicles, carName); },
+                  [&] { return number("SELECT COUNT(*) FROM CarInfo WHERE Company_ID = 0"); }, &refitStored)},
         {"back to the office from the portfolio", studioToOffice()},
         {"the world map again", toMap()},
         {"a city's information and its competition", [&] {

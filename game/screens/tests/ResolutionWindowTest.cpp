@@ -21,24 +21,18 @@
 #include <string>
 #include <vector>
 
-#include "app/AppStateManager.h"
 #include "app/FrameworkGameServices.h"
 #include "core/MapInfo.h"
 #include "app/OF.h"
-#include "app/ScreenStubs.h"
-#include "app/tests/ScriptedDisplay.h"
-#include "app/tests/ScreenReading.h"
-#include "app/tests/ScriptedHost.h"
-#include "app/tests/ScriptedInput.h"
+#include "screens/testing/ScriptedDisplay.h"
+#include "screens/testing/ScreenReading.h"
+#include "screens/testing/WindowTest.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/Sheet.h"
 #include "gui/Window.h"
 #include "screens/finance/FinanceScreen.h"
 #include "screens/finance/FinancialState.h"
-#include "screens/menu/MenuScreen.h"
-#include "screens/menu/MenuState.h"
-#include "screens/menu/NewGameState.h"
 #include "screens/office/OfficeScreen.h"
 #include "screens/office/OfficeState.h"
 #include "screens/studio/RnDState.h"
@@ -57,17 +51,10 @@ struct Resolution {
     int width, height;
 };
 
-class ResolutionWindow : public ::testing::TestWithParam<Resolution> {
+class ResolutionWindow : public scripted::WindowTest, public ::testing::WithParamInterface<Resolution> {
 protected:
     bool enterRunFolder(const std::string& name, const Resolution& r) {
-        const fs::path run = testFolder / name;
-        fs::remove_all(run);
-        fs::create_directories(run);
-        for (const char* shared : {"configure", "localization", "media"})
-            fs::create_directory_symlink(fs::path(VT_BIN_DIR_PATH) / shared, run / shared);
-        fs::copy(fs::path(VT_SOURCE_DIR_PATH) / "content" / "Veltrano", run / "Veltrano", fs::copy_options::recursive);
-        if (chdir(run.c_str()) != 0) return false;
-        std::ofstream(fs::path("Veltrano") / "Settings" / "localSelected") << "English";
+        if (!WindowTest::enterRunFolder(name)) return false;
         // The resolution as the settings editor writes it.
         const fs::path config = fs::path("Veltrano") / "Settings" / "VideoConfig.xml";
         std::stringstream text;
@@ -77,8 +64,6 @@ protected:
                                                     "<VideoRes>" + mode + "</VideoRes>");
         return true;
     }
-    fs::path testFolder = fs::current_path();
-    std::unique_ptr<ScriptedHost> host;
 };
 
 }  // namespace
@@ -89,21 +74,16 @@ TEST_P(ResolutionWindow, EveryScreenFillsTheWindowWithItsWindowsInside) {
     ASSERT_FALSE(display.name().empty()) << "no display of " << r.width << " x " << r.height;
     const std::string tag = std::to_string(r.width) + "x" + std::to_string(r.height);
     ASSERT_TRUE(enterRunFolder("Resolution" + tag, r));
-    OF* of = new OF();
-    auto services = std::make_unique<FrameworkGameServices>(*of);
-    auto* data = new GameData(services.get());
+    startFramework("Veltrano resolution");
     scripted::ScreenReading reading(*data);
-    of->setGameRandom(&data->random());
-    of->startUp("Veltrano resolution");
     ASSERT_EQ(static_cast<int>(of->viewport->getActualWidth()), r.width);
     ASSERT_EQ(static_cast<int>(of->viewport->getActualHeight()), r.height);
 
-    MenuState* menu = nullptr;
+    AppState* menu = nullptr;
     OfficeState* office = nullptr;
     WorldMapState* worldMap = nullptr;
     RnDState* studio = nullptr;
     FinancialState* finance = nullptr;
-    AppStateManager* manager = nullptr;
     std::vector<std::string> faults;
     int wait = 0;
 
@@ -167,7 +147,7 @@ TEST_P(ResolutionWindow, EveryScreenFillsTheWindowWithItsWindowsInside) {
         {"the studio", [&] { return enter(studio, "Studio", [&] { return studio->screen()->sheet(); }); }},
         {"the finance screen", [&] { return enter(finance, "Finance", [&] { return finance->screen()->sheet(); }); }},
         // Last: the menu ends the game it finds.
-        {"the main menu", [&] { return enter(menu, "MainMenu", [&] { return menu->screen()->sheet(); }); }},
+        {"the main menu", [&] { return enter(menu, "MainMenu", [&] { return scripted::menuSheet(menu); }); }},
         // A desktop may size the window anew once it is shown: the sheet follows the window.
         {"the window made smaller", [&] {
              if (wait++ == 0) {
@@ -178,7 +158,7 @@ TEST_P(ResolutionWindow, EveryScreenFillsTheWindowWithItsWindowsInside) {
                  XResizeWindow(x, id, 1024, 768);
                  XSync(x, False);
              }
-             gui::Sheet* sheet = menu->screen()->sheet();
+             gui::Sheet* sheet = scripted::menuSheet(menu);
              if (sheet->getWidth() != 1024 && wait < 100) return false;
              EXPECT_EQ(of->viewport->getActualWidth(), 1024);
              EXPECT_EQ(sheet->getSize(), gui::Size(1024, 768));
@@ -187,37 +167,19 @@ TEST_P(ResolutionWindow, EveryScreenFillsTheWindowWithItsWindowsInside) {
          }},
     };
 
-    host = std::make_unique<ScriptedHost>(*of, steps, 1500);
-    {
-        AppStateManager states(host.get());
-        createScreens(states, {{"MenuState", makeMenuState}, {"NewGameState", makeNewGameState},
-                               {"OfficeState", makeOfficeState}, {"WorldMapState", makeWorldMapState},
-                               {"RnDState", makeRnDState}, {"FinancialState", makeFinancialState}});
-        menu = dynamic_cast<MenuState*>(states.findByName("MenuState"));
-        office = dynamic_cast<OfficeState*>(states.findByName("OfficeState"));
-        worldMap = dynamic_cast<WorldMapState*>(states.findByName("WorldMapState"));
-        studio = dynamic_cast<RnDState*>(states.findByName("RnDState"));
-        finance = dynamic_cast<FinancialState*>(states.findByName("FinancialState"));
-        ASSERT_TRUE(menu && office && worldMap && studio && finance);
-        const MapInfo* map = services->findMap("VeltranoWorld");
-        ASSERT_TRUE(map);
-        services->selectMap(map);
-        services->mod().chooseMap("VeltranoWorld");
-        NewGameOptions options;
-        ASSERT_TRUE(data->createDB("Resolution" + tag, 1950, 1, options, true));
-        const int hq = static_cast<int>(data->readInt64("SELECT City_ID FROM CitiesInfo ORDER BY City_ID LIMIT 1", {}, 1));
-        ASSERT_TRUE(data->playercreation("Ada Test", "Wide Motors", "", hq,
-                                         map->AIStartingOptions.empty() ? std::string() : map->AIStartingOptions.begin()->first));
-        data->newGameBeingCreated = false;
-        manager = &states;
-        states.start(office);
-        EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames";
-        states.exitAll();
-    }
-    of->shutdownGUI();
-    delete data;
-    delete of;
-    LogFile::close();
+    makeScreens(steps, 1500, {"MenuState", "NewGameState", "OfficeState", "WorldMapState", "RnDState", "FinancialState"});
+    menu = menuState();
+    office = state<OfficeState>("OfficeState");
+    worldMap = state<WorldMapState>("WorldMapState");
+    studio = state<RnDState>("RnDState");
+    finance = state<FinancialState>("FinancialState");
+    ASSERT_TRUE(menu && office && worldMap && studio && finance);
+    scripted::Founding founding{"Resolution" + tag, "Wide Motors"};
+    founding.year = 1950;
+    ASSERT_TRUE(scripted::foundCompany(*services, *data, founding));
+    manager->start(office);
+    EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames";
+    stopFramework();
     for (const std::string& f : faults) ADD_FAILURE() << f;
 }
 

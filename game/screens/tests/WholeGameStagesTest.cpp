@@ -18,7 +18,7 @@
 //      vehicle may have one from the year after its own), a part modified and the vehicle
 //      refitted with it.
 //   7. The map's city and competition pages and the magazine with the player's vehicle.
-#include "screens/tests/GamePlay.h"
+#include "screens/testing/GamePlay.h"
 
 #include <algorithm>
 #include <map>
@@ -33,7 +33,7 @@
 #include "screens/common/SheetLookup.h"
 #include "screens/studio/StudioBodyDesign.h"
 #include "screens/studio/VehicleDesigner.h"
-#include "screens/studio/tests/BodyPointer.h"
+#include "screens/testing/BodyPointer.h"
 
 namespace fs = std::filesystem;
 
@@ -60,16 +60,6 @@ protected:
         }
         steps.push_back({"saved and back at the main menu", saveToMenu()});
         run(name, std::move(steps));
-    }
-
-    studio::StudioBodyDesign& bodyDesign() { return *studio->bodyDesign(); }
-    void releaseOver(const Ogre::Vector3& at) { scripted::releaseOverBody(bodyDesign(), at); }
-    Ogre::Vector3 bodySide(float height, float along) { return scripted::bodySide(bodyDesign().scene(), height, along); }
-    static bool releaseWidget(gui::Sheet* sh, const std::string& name) {
-        gui::Widget* w = sh ? sh->findWidget(name, false) : nullptr;
-        if (!w || !w->isVisibleInTree()) return false;
-        w->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_BUTTON_UP);
-        return true;
     }
 
     // The modification window of the company's vehicles with the vehicle chosen.
@@ -184,116 +174,33 @@ TEST_F(WholeGame, Stage1_FoundedDesignedBuiltProducedPricedAndSold) {
                            {engineId, gearboxId, chassisId}) <= 0;
          })},
         {"the studio for the vehicle", toStudio()},
-        {"the vehicle's own parts", [&] {
-             gui::Sheet* sh = studioSheet();
-             if (visible(sh, "Win_Design_CarBody_DesignPicker")) return true;
-             if (!visible(sh, "Button_Design_Start_Auto_OK")) {
-                 if (visible(sh, "Win_Design_Auto_DesignPicker")) click(sh, "Button_Design_Auto_DesignPicker_Advance");
-                 else if (!click(sh, "Button_Design_Auto")) click(sh, "Button_UpperPanel_Design");
-                 return false;
-             }
-             if (!pickSedan(sh, "Combo_Design_Start_Auto_Type")) return false;
-             const std::vector<std::pair<std::string, std::string>> parts = {
-                 {"Chassis", words("SELECT Name FROM ChassisInfo WHERE Chassis_ID = ?", {chassisId})},
-                 {"Engine", words("SELECT Name FROM EngineInfo WHERE Engine_ID = ?", {engineId})},
-                 {"Gearbox", words("SELECT Name FROM GearboxInfo WHERE Gearbox_ID = ?", {gearboxId})}};
-             for (const auto& [kind, name] : parts) {
-                 click(sh, "Button_Design_Start_Auto_" + kind);
-                 auto* list = find<gui::List>(sh, "List_Car_Design_Format_" + kind);
-                 const int row = rowHolding(list, name, 1);
-                 if (!list || !list->isVisibleInTree() || row < 0) return false;
-                 list->selectItem(row);
-                 click(sh, "Button_Car_Design_Format_" + kind + "_Select");
-             }
-             scanTexts(sh, "vehicle start");
-             screenshot("VehicleStart.png");
-             click(sh, "Button_Design_Start_Auto_OK");
-             return false;
-         }},
-        {"a body model chosen", [&] {
-             gui::Sheet* sh = studioSheet();
-             if (visible(sh, "Panel_BodyDesignLeft")) return true;
-             auto* models = find<gui::List>(sh, "List_DesignBody_MeshSelector");
-             if (!models || !models->isVisibleInTree()) {
-                 click(sh, "Button_Design_CarBody_DesignPicker_Custom");
-                 return false;
-             }
-             if (models->getNumberOfItems() == 0) return false;
-             models->selectItem(0);
-             scanTexts(sh, "body models");
-             screenshot("BodyModels.png");
-             click(sh, "Button_Car_DesignBody_MeshSelector_Select");
-             return false;
-         }},
-        {"the body shaped by a slider", [&] {
-             gui::Sheet* sh = studioSheet();
-             auto* sections = find<gui::ComboBox>(sh, "Combo_BodyDesignBottom_Section");
-             if (!sections || !sections->isVisibleInTree()) {
-                 click(sh, "Button_BodyDesign_DesignBody");
-                 return false;
-             }
-             // The rear deck drawn out to its longest.
-             if (!pick(sections, "Rear")) return false;
-             auto* parts = find<gui::List>(sh, "List_BodyDesignBottom_Component");
-             const int deck = rowNamed(parts, "Deck");
-             if (deck < 0) return false;
-             parts->selectItem(deck);
-             auto* slider = find<gui::ScrollBar>(sh, "Hscrolls_DesignBody_Generated_Rear_Deck_Length");
-             if (!slider) return false;
-             slider->setPercentage(0);
-             const float shortest = bodyDesign().measure().length;
-             slider->setPercentage(1);
-             bodyLonger = bodyDesign().measure().length - shortest;
-             scanTexts(sh, "body shape");
-             screenshot("BodyShape.png");
-             return true;
-         }},
-        {"the body painted", [&] {
-             gui::Sheet* sh = studioSheet();
-             if (!click(sh, "Button_BodyDesign_Paint") || !releaseWidget(sh, "CarBase_Red1")) return false;
-             releaseOver(bodySide(0.4f, 0));
-             scanTexts(sh, "paint");
-             screenshot("BodyPaint.png");
-             return true;
-         }},
+        {"the vehicle's own parts", vehicleParts([&](const std::string& kind, gui::List* parts) {
+             const std::string name =
+                 kind == "Chassis"  ? words("SELECT Name FROM ChassisInfo WHERE Chassis_ID = ?", {chassisId})
+                 : kind == "Engine" ? words("SELECT Name FROM EngineInfo WHERE Engine_ID = ?", {engineId})
+                                    : words("SELECT Name FROM GearboxInfo WHERE Gearbox_ID = ?", {gearboxId});
+             return rowHolding(parts, name, 1);
+         })},
+        {"a body model chosen", bodyModelChosen()},
+        {"the body shaped by a slider", bodyShaped(&bodyLonger)},
+        {"the body painted", [&] { return bodyPainted(studioSheet()); }},
         {"a mirror placed", [&] {
              gui::Sheet* sh = studioSheet();
-             if (!click(sh, "Button_BodyDesign_Accessories")) return false;
-             if (!pick(find<gui::ComboBox>(sh, "Combo_Accessories_Section"), "Mirrors") ||
-                 !releaseWidget(sh, "Button_DesignBody_AccessorySelect_Side Mirror"))
+             if (!click(sh, "Button_BodyDesign_Accessories") ||
+                 !accessoryPlaced(sh, "Mirrors", "Button_DesignBody_AccessorySelect_Side Mirror", 0.62f, -0.1f))
                  return false;
-             releaseOver(bodySide(0.62f, -0.1f));
              return click(sh, "Button_Accessories_Finish");
          }},
         {"a decal placed", [&] {
              gui::Sheet* sh = studioSheet();
-             if (!pick(find<gui::ComboBox>(sh, "Combo_Accessories_Section"), "Decals") ||
-                 !releaseWidget(sh, "Button_DesignBody_AccessorySelect_Decal_Racing Number"))
+             if (!accessoryPlaced(sh, "Decals", "Button_DesignBody_AccessorySelect_Decal_Racing Number", 0.4f, 0.05f))
                  return false;
-             releaseOver(bodySide(0.4f, 0.05f));
              scanTexts(sh, "accessories");
              screenshot("BodyAccessories.png");
              return click(sh, "Button_Accessories_Finish");
          }},
         {"the vehicle built with its body", [&] {
-             gui::Sheet* sh = studioSheet();
-             if (visible(sh, "Win_Design_Car_Body_SaveCar")) {
-                 find<gui::TextBox>(sh, "TextBox_SaveCar")->setText(kCar);
-                 click(sh, "Button_SaveCar");
-                 return false;
-             }
-             if (visible(sh, "Panel_BodyDesignLeft")) {
-                 click(sh, "Button_BodyDesign_Finished");
-                 return false;
-             }
-             if (!visible(sh, "TextBox_Design_Car_CarName")) {
-                 click(sh, "Button_Design_Car_EST_Build");
-                 return false;
-             }
-             find<gui::TextBox>(sh, "TextBox_Design_Car_CarName")->setText(kCar);
-             scanTexts(sh, "vehicle build");
-             screenshot("VehicleBuild.png");
-             click(sh, "Button_Design_Vehicle_GDC_Build");
+             if (!builtWithBody(studioSheet(), kCar)) return false;
              car = carId();
              if (car < 0) return false;
              fromOwnParts = number("SELECT Chassis_ID = ? AND Engine_ID = ? AND Gearbox_ID = ? FROM CarInfo WHERE Car_ID = ?",
@@ -383,6 +290,7 @@ TEST_F(WholeGame, Stage2_ShowroomDisplayHistoryComparisonAndCatalogue) {
     long long car = -1;
     bool onShow = false;
     std::string shownHp, historyTotal, comparedTop, comparedBottom;
+    const std::string model = kCar;
     long long savedHp = -1, savedSold = -1, catalogueOwn = -1, catalogueRival = -1;
     Steps steps = {
         {"the showroom", toShowroom()},
@@ -421,30 +329,7 @@ TEST_F(WholeGame, Stage2_ShowroomDisplayHistoryComparisonAndCatalogue) {
              screenshot("SalesHistory.png");
              return true;
          }},
-        {"compared with a rival's model", [&] {
-             gui::Sheet* sh = showroomSheet();
-             if (!visible(sh, "Window_ModelCompare")) {
-                 hideWindows(sh);
-                 for (const char* panel : {"Panel_VehicleListLeft", "Panel_ViewCarInfo_Main", "Panel_HIstory_Main"})
-                     if (gui::Widget* w = sh->findWidget(panel, false)) w->hide();
-                 click(sh, "Button_UpperPanel_ModelCompare");
-                 return false;
-             }
-             find<gui::ComboBox>(sh, "Combo_Mag_Compare_Company")->selectItem(0);
-             auto* top = find<gui::List>(sh, "List_Mag_Compare_Vehicles_Top");
-             const int mine = rowNamed(top, std::string("Lang Motors ") + kCar);
-             if (mine < 0) return false;
-             top->selectItem(mine);
-             find<gui::ComboBox>(sh, "Combo_Mag_Compare_CompanyBottom")->selectItem(1);
-             auto* bottom = find<gui::List>(sh, "List_Mag_Compare_Vehicles_Bottom");
-             if (bottom->getNumberOfItems() == 0) return false;
-             bottom->selectItem(0);
-             comparedTop = text(sh, "Label_Mag_ModelTop");
-             comparedBottom = text(sh, "Label_Mag_ModelBottom");
-             scanTexts(sh, "comparison");
-             screenshot("Compare.png");
-             return true;
-         }},
+        {"compared with a rival's model", comparedWithARival(&model, &comparedTop, &comparedBottom)},
         {"the marque catalogue", [&] {
              gui::Sheet* sh = showroomSheet();
              if (!visible(sh, "Window_MarqueCatalog")) {
@@ -598,19 +483,12 @@ TEST_F(WholeGame, Stage4_RacingSeriesEnteredAndRacedThroughItsSeason) {
     long long entries = -1, standingsRows = -1, savedTeams = -1, racesWithEngine = -1;
     std::string engine, standings;
     int seasonEnd = -1;
-    // The series' row in a racing window's list, the window opened by its button first; -1
-    // while it is not shown.
-    auto seriesRow = [&](gui::List* series, const char* opener) {
-        if (series && series->isVisibleInTree()) return rowNamed(series, kSeries);
-        click(racingSheet(), opener);
-        return -1;
-    };
     Steps steps = {
         {"the race track", toRacing()},
         {"the series entered with the vehicle's engine", [&] {
              gui::Sheet* sh = racingSheet();
              auto* series = find<gui::List>(sh, "List_Setup_RacingSeries");
-             const int row = seriesRow(series, "Button_UpperPanel_Setup");
+             const int row = seriesRow(series, kSeries, "Button_UpperPanel_Setup");
              if (row < 0) return false;
              if (!visible(sh, "Button_Setup_Engine_Setup")) {
                  series->clearSelection();
@@ -653,7 +531,7 @@ TEST_F(WholeGame, Stage4_RacingSeriesEnteredAndRacedThroughItsSeason) {
         {"the season's standings", [&] {
              gui::Sheet* sh = racingSheet();
              auto* series = find<gui::List>(sh, "List_Review_RacingSeries");
-             const int row = seriesRow(series, "Button_UpperPanel_View");
+             const int row = seriesRow(series, kSeries, "Button_UpperPanel_View");
              if (row < 0) return false;
              series->clearSelection();
              series->selectItem(row);
@@ -821,48 +699,13 @@ TEST_F(WholeGame, Stage6_PortfolioRatingsTrimModelYearPartModifiedAndRefit) {
              click(sh, "Button_ModVehicle_Ok");
              return false;
          }},
-        {"the vehicle's gearbox modified", [&] {
-             gui::Sheet* sh = studioSheet();
-             auto* parts = find<gui::List>(sh, "List_LoadModableParts");
-             if (!parts || !parts->isVisibleInTree()) {
-                 if (!click(sh, "Button_Mod_GearBox")) click(sh, "Button_UpperPanel_Modify");
-                 return false;
-             }
+        {"the vehicle's gearbox modified", gearboxModified([&] {
              gearbox = number("SELECT Gearbox_ID FROM CarInfo WHERE Car_ID = ?", {car});
-             const std::string name = words("SELECT Name FROM GearboxInfo WHERE Gearbox_ID = ?", {gearbox});
-             int row = -1;
-             for (int i = 1; i < static_cast<int>(parts->getNumberOfItems()); ++i)
-                 if (parts->getItem(i)->getText().rfind(name + " ", 0) == 0) row = i;
-             if (name.empty() || row < 0) return false;
-             if (!visible(sh, "Button_ModParts_ModPart")) {
-                 parts->clearSelection();
-                 parts->selectItem(row);
-                 return false;
-             }
-             // The medium level's preview, "now -> after".
-             gearboxPreview = text(sh, "Label_Design_GearBox_ModifyGearboxInfo_OverallRatingCenterPointer");
-             find<gui::CheckBox>(sh, "CheckBox_Mod_Refit")->setChecked(true);
-             scanTexts(sh, "parts modification");
-             screenshot("PartModification.png");
-             click(sh, "Button_ModParts_ModPart");
-             if (!click(sh, "Button_DeleteConfirm_ModComponent")) return false;
-             gearboxRating = number("SELECT CAST(OverallRating AS INTEGER) FROM GearboxInfo WHERE Gearbox_ID = ?", {gearbox});
-             return true;
-         }},
-        {"the vehicle refitted with it", [&] {
-             gui::Sheet* sh = studioSheet();
-             auto* vehicles = find<gui::List>(sh, "List_Refit_Vehicles");
-             if (!vehicles || !visible(sh, "Win_Mod_Refit") || rowHolding(vehicles, kCar) < 0) return false;
-             vehicles->clearSelection();
-             vehicles->selectItem(rowHolding(vehicles, kCar));
-             scanTexts(sh, "refit");
-             screenshot("Refit.png");
-             const long long before = vehiclesNamed("1");
-             click(sh, "Button_Refit_NewTrim");
-             refitStored = vehiclesNamed("1") - before;
-             hideWindows(sh);
-             return true;
-         }},
+             return gearbox;
+         }, &gearboxPreview, &gearboxRating)},
+        {"the vehicle refitted with it",
+         refitted([&](gui::List* vehicles) { return rowHolding(vehicles, kCar); }, [&] { return vehiclesNamed("1"); },
+                  &refitStored)},
         {"back to the office from the portfolio", studioToOffice()},
     };
     stage("WholeGame6", "WholeGame5", std::move(steps));

@@ -16,22 +16,16 @@
 #include <string>
 #include <vector>
 
-#include "app/AppStateManager.h"
-#include "app/EngineFrameHost.h"
 #include "app/FrameworkGameServices.h"
 #include "app/OF.h"
-#include "app/ScreenStubs.h"
-#include "app/tests/ScreenReading.h"
-#include "app/tests/ScriptedHost.h"
-#include "app/tests/ScriptedInput.h"
+#include "screens/testing/ScreenReading.h"
+#include "screens/testing/WindowTest.h"
 #include "base/Log.h"
 #include "browser/BrowserLibrary.h"
 #include "data/core/GameData.h"
 #include "screens/endturn/BankruptState.h"
 #include "screens/endturn/EndTurnScreen.h"
 #include "screens/endturn/EndTurnState.h"
-#include "screens/menu/MenuState.h"
-#include "screens/menu/NewGameState.h"
 
 namespace fs = std::filesystem;
 
@@ -48,45 +42,12 @@ std::string readFile(const fs::path& p) {
 
 }  // namespace
 
-class MonthScreensWindow : public ::testing::Test {
-protected:
-    void screenshot(const std::string& file) {
-        scripted::screenshot(testFolder / file);
-    }
-    void pressKey(OIS::KeyCode key) {
-        OIS::KeyEvent e(nullptr, key, 0);
-        host->listener->keyPressed(e);
-        host->listener->keyReleased(e);
-    }
-    // A programs' folder of its own: the built content and a fresh player folder.
-    bool enterRunFolder(const std::string& name) {
-        const fs::path run = testFolder / name;
-        fs::remove_all(run);
-        fs::create_directories(run);
-        for (const char* shared : {"configure", "localization", "media"})
-            fs::create_directory_symlink(fs::path(VT_BIN_DIR_PATH) / shared, run / shared);
-        fs::copy(fs::path(VT_SOURCE_DIR_PATH) / "content" / "Veltrano", run / "Veltrano", fs::copy_options::recursive);
-        const fs::path sites = fs::path(VT_BIN_DIR_PATH) / "Veltrano" / "Sites";
-        fs::create_directories(run / "Veltrano" / "Sites");
-        for (const char* page : {"offline.html", "js"})
-            if (fs::exists(sites / page)) fs::copy(sites / page, run / "Veltrano" / "Sites" / page, fs::copy_options::recursive);
-        if (chdir(run.c_str()) != 0) return false;
-        std::ofstream(fs::path("Veltrano") / "Settings" / "localSelected") << "English";
-        return true;
-    }
-
-    fs::path testFolder = fs::current_path();
-    std::unique_ptr<ScriptedHost> host;
-};
+class MonthScreensWindow : public scripted::WindowTest {};
 
 TEST_F(MonthScreensWindow, TheMonthEndShowsItsProgressReturnsToTheOfficeAndTheBankruptcyScreenShows) {
     ASSERT_TRUE(enterRunFolder("MonthScreensWindow"));
-    OF* of = new OF();
-    auto services = std::make_unique<FrameworkGameServices>(*of);
-    auto* data = new GameData(services.get());
+    startFramework("Veltrano month screens");
     scripted::ScreenReading reading(*data);
-    of->setGameRandom(&data->random());
-    of->startUp("Veltrano month screens");
     services->selectMap(&of->maps["VeltranoWorld"]);
     data->random().seed(3);
     NewGameOptions options;
@@ -140,29 +101,19 @@ TEST_F(MonthScreensWindow, TheMonthEndShowsItsProgressReturnsToTheOfficeAndTheBa
              return false;
          }},
     };
-    host = std::make_unique<ScriptedHost>(*of, steps, 3000);
-    {
-        AppStateManager manager(host.get());
-        managerPtr = &manager;
-        createScreens(manager, {{"MenuState", makeMenuState},
-                                {"NewGameState", makeNewGameState},
-                                {"EndTurnState", makeEndTurnState},
-                                {"BankruptState", makeBankruptState}});
-        endTurn = dynamic_cast<EndTurnState*>(manager.findByName("EndTurnState"));
-        office = manager.findByName("OfficeState");
-        bankrupt = manager.findByName("BankruptState");
-        menu = manager.findByName("MenuState");
-        ASSERT_TRUE(endTurn && office && bankrupt && menu);
-        manager.start(endTurn);
-        EXPECT_EQ(host->listener, menu) << "stopped waiting for " << host->waitingOn() << " after " << host->frames
-                                        << " frames";
-        manager.exitAll();
-    }
+    makeScreens(steps, 3000, {"MenuState", "NewGameState", "EndTurnState", "BankruptState"});
+    managerPtr = manager.get();
+    endTurn = state<EndTurnState>("EndTurnState");
+    office = manager->findByName("OfficeState");
+    bankrupt = manager->findByName("BankruptState");
+    menu = manager->findByName("MenuState");
+    ASSERT_TRUE(endTurn && office && bankrupt && menu);
+    manager->start(endTurn);
+    EXPECT_EQ(host->listener, menu) << "stopped waiting for " << host->waitingOn() << " after " << host->frames
+                                    << " frames";
+    stopScreens();
     EXPECT_FALSE(data->isOpen());
-    of->shutdownGUI();
-    delete data;
-    delete of;
-    LogFile::close();
+    stopFramework();
 
     const std::string log = readFile(fs::path("Veltrano") / "Logfile.log");
     for (const char* line : {"Entering EndTurnState...", "Fin: ", "Leaving EndTurnState...", "Entering OfficeState...",
@@ -171,8 +122,8 @@ TEST_F(MonthScreensWindow, TheMonthEndShowsItsProgressReturnsToTheOfficeAndTheBa
     EXPECT_EQ(log.find("Exception Occured"), std::string::npos);
     EXPECT_EQ(log.find("The month end failed"), std::string::npos);
     (void)turn;
-    for (const char* shot : {"MonthScreens_EndTurn.png", "MonthScreens_Bankrupt.png", "MonthScreens_Fired.png"})
-        EXPECT_GT(fs::exists(testFolder / shot) ? fs::file_size(testFolder / shot) : 0u, 1000u) << shot;
+    scripted::expectPictures(testFolder, {"MonthScreens_EndTurn.png", "MonthScreens_Bankrupt.png",
+                                          "MonthScreens_Fired.png"});
 }
 
 // A first start without the player's folder beside the program: the game makes the folder, its
@@ -186,12 +137,8 @@ TEST_F(MonthScreensWindow, AFreshPlayerFolderGetsTheShippedFilesAndTheMonthsRepo
     for (const char* shared : {"configure", "localization", "media"})
         fs::create_directory_symlink(fs::path(VT_BIN_DIR_PATH) / shared, run / shared);
     ASSERT_EQ(chdir(run.c_str()), 0);
-    OF* of = new OF();
-    auto services = std::make_unique<FrameworkGameServices>(*of);
-    auto* data = new GameData(services.get());
+    startFramework("Veltrano fresh folder");
     scripted::ScreenReading reading(*data);
-    of->setGameRandom(&data->random());
-    of->startUp("Veltrano fresh folder");
     // The browsers reach the report folders: the Sites folder was there before they started.
     EXPECT_EQ(browser::localFilesRoot(), fs::canonical(fs::path("Veltrano") / "Sites").string());
     for (const char* file : {"Settings/LanguageList.xml", "Settings/WebPages.xml", "Sites/baseReports.html",
@@ -209,23 +156,13 @@ TEST_F(MonthScreensWindow, AFreshPlayerFolderGetsTheShippedFilesAndTheMonthsRepo
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
         {"the office after the month", [&] { return host->listener == office; }},
     };
-    host = std::make_unique<ScriptedHost>(*of, steps, 3000);
-    {
-        AppStateManager manager(host.get());
-        createScreens(manager, {{"MenuState", makeMenuState},
-                                {"NewGameState", makeNewGameState},
-                                {"EndTurnState", makeEndTurnState}});
-        endTurn = dynamic_cast<EndTurnState*>(manager.findByName("EndTurnState"));
-        office = manager.findByName("OfficeState");
-        ASSERT_TRUE(endTurn && office);
-        manager.start(endTurn);
-        EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
-        manager.exitAll();
-    }
-    of->shutdownGUI();
-    delete data;
-    delete of;
-    LogFile::close();
+    makeScreens(steps, 3000, {"MenuState", "NewGameState", "EndTurnState"});
+    endTurn = state<EndTurnState>("EndTurnState");
+    office = manager->findByName("OfficeState");
+    ASSERT_TRUE(endTurn && office);
+    manager->start(endTurn);
+    EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
+    stopFramework();
 
     const std::string log = readFile(fs::path("Veltrano") / "Logfile.log");
     EXPECT_EQ(log.find("the template is missing"), std::string::npos);

@@ -27,18 +27,14 @@
 #include <string>
 #include <vector>
 
-#include "app/AppStateManager.h"
 #include "app/FrameworkGameServices.h"
 #include "core/MapInfo.h"
 #include "app/OF.h"
-#include "app/ScreenStubs.h"
-#include "app/tests/ScriptedHost.h"
-#include "app/tests/ScriptedInput.h"
-#include "app/tests/ScreenReading.h"
+#include "screens/testing/ScreenReading.h"
 #include "app/tests/ScreenScan.h"
-#include "app/tests/TourPages.h"
-#include "app/tests/ScriptedPointer.h"
+#include "screens/testing/TourPages.h"
 #include "app/tests/TextOverlap.h"
+#include "screens/testing/WindowTest.h"
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
@@ -52,8 +48,6 @@
 #include "screens/common/SheetLookup.h"
 #include "screens/finance/FinanceScreen.h"
 #include "screens/finance/FinancialState.h"
-#include "screens/menu/MenuState.h"
-#include "screens/menu/NewGameState.h"
 #include "screens/office/OfficeScreen.h"
 #include "screens/office/OfficeState.h"
 
@@ -61,40 +55,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class FinanceWindow : public ::testing::Test {
+class FinanceWindow : public scripted::WindowTest {
 protected:
-    void moveTo(float x, float y) {
-        const OIS::MouseState state = scripted::pointerAt(x, y);
-        OIS::MouseEvent e(nullptr, state);
-        host->listener->mouseMoved(e);
-    }
-    void clickAt(float x, float y) {
-        const OIS::MouseState state = scripted::pointerAt(x, y);
-        OIS::MouseEvent e(nullptr, state);
-        host->listener->mouseMoved(e);
-        host->listener->mousePressed(e, OIS::MB_Left);
-        host->listener->mouseReleased(e, OIS::MB_Left);
-    }
-    bool click(gui::Sheet* sheet, const std::string& name) {
-        float x = 0, y = 0;
-        if (!scripted::widgetCentre(sheet, name, x, y)) return false;
-        clickAt(x, y);
-        return true;
-    }
-    void key(OIS::KeyCode code) {
-        OIS::KeyEvent e(nullptr, code, 0);
-        host->listener->keyPressed(e);
-        host->listener->keyReleased(e);
-    }
-    static bool visible(gui::Sheet* sheet, const std::string& name) {
-        gui::Widget* w = sheet ? sheet->findWidget(name, false) : nullptr;
-        return w && w->isVisibleInTree();
-    }
     static std::string text(gui::Sheet* sheet, const std::string& name) {
         auto* w = sheet ? dynamic_cast<gui::TextUser*>(sheet->findWidget(name, false)) : nullptr;
         return w ? w->getText() : std::string();
     }
-    void screenshot(const std::string& file) { scripted::screenshot(testFolder / file); }
     // The screen rectangle of what a scene node holds, seen by a camera of its scene.
     static bool screenBoxOf(const char* sceneName, const char* cameraName, const std::string& node, float& x0,
                             float& y0, float& x1, float& y1) {
@@ -142,33 +108,7 @@ protected:
             }
         return false;
     }
-    bool enterRunFolder(const std::string& name) {
-        const fs::path run = testFolder / name;
-        fs::remove_all(run);
-        fs::create_directories(run);
-        for (const char* shared : {"configure", "localization", "media"})
-            fs::create_directory_symlink(fs::path(VT_BIN_DIR_PATH) / shared, run / shared);
-        fs::copy(fs::path(VT_SOURCE_DIR_PATH) / "content" / "Veltrano", run / "Veltrano", fs::copy_options::recursive);
-        const fs::path sites = fs::path(VT_BIN_DIR_PATH) / "Veltrano" / "Sites";
-        fs::create_directories(run / "Veltrano" / "Sites");
-        for (const char* page : {"offline.html", "VideoTutorials.html", "js", "_charts"})
-            if (fs::exists(sites / page)) fs::copy(sites / page, run / "Veltrano" / "Sites" / page, fs::copy_options::recursive);
-        if (chdir(run.c_str()) != 0) return false;
-        std::ofstream(fs::path("Veltrano") / "Settings" / "localSelected") << "English";
-        return true;
-    }
 
-    // The default world chosen for the new game, as the main menu does.
-    static const MapInfo* chooseDefaultWorld(FrameworkGameServices& services) {
-        const MapInfo* map = services.findMap("VeltranoWorld");
-        if (!map) return nullptr;
-        services.selectMap(map);
-        services.mod().chooseMap("VeltranoWorld");
-        return map;
-    }
-
-    fs::path testFolder = fs::current_path();
-    std::unique_ptr<ScriptedHost> host;
     scripted::ScreenScan scan;
     scripted::TextOverlap overlap;
 };
@@ -177,12 +117,7 @@ protected:
 
 TEST_F(FinanceWindow, OfficeToTheSafeRoomABankLoanASharePurchaseAndBack) {
     ASSERT_TRUE(enterRunFolder("FinanceWindow"));
-    OF* of = new OF();
-    auto services = std::make_unique<FrameworkGameServices>(*of);
-    auto* data = new GameData(services.get());
-    scan.useWidestValues(scripted::gameWidestValues(*data));
-    of->setGameRandom(&data->random());
-    of->startUp("Veltrano finance");
+    startFramework("Veltrano finance", [&] { scan.useWidestValues(scripted::gameWidestValues(*data)); });
 
     OfficeState* office = nullptr;
     FinancialState* finance = nullptr;
@@ -394,7 +329,7 @@ TEST_F(FinanceWindow, OfficeToTheSafeRoomABankLoanASharePurchaseAndBack) {
                  keyedIn = true;
                  return done();
              }
-             if (wait++ == 0) key(OIS::KC_F4);
+             if (wait++ == 0) pressKey(OIS::KC_F4);
              return wait > 30;
          }},
         {"the safe rooms of 1960 and 2010", [&] {
@@ -409,44 +344,28 @@ TEST_F(FinanceWindow, OfficeToTheSafeRoomABankLoanASharePurchaseAndBack) {
          }},
     };
 
-    host = std::make_unique<ScriptedHost>(*of, steps, 3000);
-    {
-        AppStateManager manager(host.get());
-        createScreens(manager, {{"MenuState", makeMenuState}, {"NewGameState", makeNewGameState},
-                                {"OfficeState", makeOfficeState}, {"FinancialState", makeFinancialState}});
-        office = dynamic_cast<OfficeState*>(manager.findByName("OfficeState"));
-        finance = dynamic_cast<FinancialState*>(manager.findByName("FinancialState"));
-        ASSERT_TRUE(office && finance);
-        const MapInfo* map = chooseDefaultWorld(*services);
-        ASSERT_TRUE(map);
-        NewGameOptions options;
-        ASSERT_TRUE(data->createDB("FinanceRun", 1900, 1, options, true));
-        const int hq = static_cast<int>(data->readInt64("SELECT City_ID FROM CitiesInfo ORDER BY City_ID LIMIT 1", {}, 1));
-        ASSERT_TRUE(data->playercreation("Ada Test", "Finance Motors", "", hq,
-                                         map->AIStartingOptions.empty() ? std::string() : map->AIStartingOptions.begin()->first));
-        data->newGameBeingCreated = false;
-        // The month's loan offer, and one rival listed on the stock market.
-        data->loanOffer = LoanRecord{250000, 36, 1.08f, 0, "Bank of the Coast", 0};
-        data->loanOfferMade = true;
-        const std::int64_t listed = data->readInt64("SELECT ID FROM CompanyList WHERE ID > 0 AND ACTIVE > 0 ORDER BY ID LIMIT 1",
-                                                    {}, -1);
-        ASSERT_GT(listed, 0);
-        data->run("UPDATE CompanyList SET STOCKS_PRICE = 12, STOCKS_ISSUED = 10000, STOCKS_AVALIABLE = 4000 WHERE ID = ?",
-                  {listed});
-        // The market reads the shares out of the month's stock history (the last month's in January).
-        for (const auto& [year, month] : {std::pair{1899, 12}, std::pair{1900, 1}})
-            data->run("INSERT INTO StockHistory (CompanyID, Year, Turn, SharePrice, Change, PubliclyOwnedShares, TotalShares) "
-                      "VALUES (?, ?, ?, 12, 1, 4000, 10000)",
-                      {listed, std::int64_t{year}, std::int64_t{month}});
-        stateManager = &manager;
-        manager.start(office);
-        EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames; " << safeState;
-        manager.exitAll();
-    }
-    of->shutdownGUI();
-    delete data;
-    delete of;
-    LogFile::close();
+    makeScreens(steps, 3000, {"MenuState", "NewGameState", "OfficeState", "FinancialState"});
+    office = state<OfficeState>("OfficeState");
+    finance = state<FinancialState>("FinancialState");
+    ASSERT_TRUE(office && finance);
+    ASSERT_TRUE(scripted::foundCompany(*services, *data, {"FinanceRun", "Finance Motors"}));
+    // The month's loan offer, and one rival listed on the stock market.
+    data->loanOffer = LoanRecord{250000, 36, 1.08f, 0, "Bank of the Coast", 0};
+    data->loanOfferMade = true;
+    const std::int64_t listed = data->readInt64("SELECT ID FROM CompanyList WHERE ID > 0 AND ACTIVE > 0 ORDER BY ID LIMIT 1",
+                                                {}, -1);
+    ASSERT_GT(listed, 0);
+    data->run("UPDATE CompanyList SET STOCKS_PRICE = 12, STOCKS_ISSUED = 10000, STOCKS_AVALIABLE = 4000 WHERE ID = ?",
+              {listed});
+    // The market reads the shares out of the month's stock history (the last month's in January).
+    for (const auto& [year, month] : {std::pair{1899, 12}, std::pair{1900, 1}})
+        data->run("INSERT INTO StockHistory (CompanyID, Year, Turn, SharePrice, Change, PubliclyOwnedShares, TotalShares) "
+                  "VALUES (?, ?, ?, 12, 1, 4000, 10000)",
+                  {listed, std::int64_t{year}, std::int64_t{month}});
+    stateManager = manager.get();
+    manager->start(office);
+    EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames; " << safeState;
+    stopFramework();
 
     std::cout << "SAFE " << safeState << std::endl;
     EXPECT_TRUE(safeClicked) << safeState;
@@ -471,11 +390,7 @@ TEST_F(FinanceWindow, OfficeToTheSafeRoomABankLoanASharePurchaseAndBack) {
 // text cut or drawn over another fails the test.
 TEST_F(FinanceWindow, TheMoneyWindowsHoldTheWidestFigures) {
     ASSERT_TRUE(enterRunFolder("FinanceWidest"));
-    OF* of = new OF();
-    auto services = std::make_unique<FrameworkGameServices>(*of);
-    auto* data = new GameData(services.get());
-    of->setGameRandom(&data->random());
-    of->startUp("Veltrano finance");
+    startFramework("Veltrano finance");
     // No tours: the windows are the subject.
     of->setTutorialsEnabled(false);
 
@@ -575,86 +490,73 @@ TEST_F(FinanceWindow, TheMoneyWindowsHoldTheWidestFigures) {
          }},
     };
 
-    host = std::make_unique<ScriptedHost>(*of, steps, 600);
-    {
-        AppStateManager manager(host.get());
-        createScreens(manager, {{"MenuState", makeMenuState}, {"NewGameState", makeNewGameState},
-                                {"OfficeState", makeOfficeState}, {"FinancialState", makeFinancialState}});
-        finance = dynamic_cast<FinancialState*>(manager.findByName("FinancialState"));
-        ASSERT_TRUE(finance);
-        const MapInfo* map = chooseDefaultWorld(*services);
-        ASSERT_TRUE(map);
-        NewGameOptions options;
-        ASSERT_TRUE(data->createDB("FinanceWidest", 1950, 1, options, true));
-        // The map's longest headquarters: a city and its country.
-        const std::int64_t hq = data->readInt64(
-            "SELECT City_ID FROM CitiesInfo ORDER BY LENGTH(City_NAME) + LENGTH(City_COUNTRY) DESC LIMIT 1", {}, 1);
-        ASSERT_TRUE(data->playercreation("Alexandrina Montgomery-Fitzroy", "Consolidated Motor Carriage Co",
-                                         "BlankLogo.dds", static_cast<int>(hq),
-                                         map->AIStartingOptions.empty() ? std::string()
-                                                                        : map->AIStartingOptions.begin()->first));
-        data->newGameBeingCreated = false;
-        auto run = [&](const std::string& sql, const db::Values& values = {}) { data->run(sql, values); };
-        // The player: tens of billions in cash and debt, worth twice that on the books.
-        run("UPDATE CompanyList SET FUNDS_ONHAND = 98765432109, INCOME_TURN = 98765432109, EQUITY = 197530864218, "
-            "LOC_MAX = 98765432109, LOC_BALANCE = 87654321098, LOC_RATE = 0.008333, LOC_PAYMENT = 12345678901, "
-            "LOC_MIN_PAYMENT = 0, STOCKS_PRICE = 0, STOCK_IPO_TIMER = 0 WHERE ID = 0");
-        run("DELETE FROM MonthlyFiscalsBreakdown WHERE CompanyID = 0");
-        // The month's offers at their widest, from the bank of the map's longest country.
-        std::string country;
-        for (db::Query q =
-                 data->query("SELECT City_COUNTRY FROM CitiesInfo ORDER BY LENGTH(City_COUNTRY) DESC LIMIT 1");
-             q.next();)
-            country = q.text(0);
-        data->creditLineOffer = CreditLineOffer{country, 98765432109, 87654321098, 0.0125f, 0, 9876543210, false};
-        data->loanOffer = LoanRecord{98765432109, 60, 1.0999f, 0, "Bank of the Federated Northern Provinces", 0};
-        data->bondOffer = BondRecord{98765432109, 0.0875f, 0, 30, 0};
-        data->loanOfferMade = data->bondOfferMade = data->creditLineOfferMade = true;
-        for (int i = 1; i <= 3; ++i) {
-            run("INSERT INTO Loans (CompID, LOANS, LOANTERM, LOANINTEREST, LOANMTHPAYMENT, BANKNAME) VALUES (0, ?, 60, "
-                "1.0999, ?, 'Bank of the Federated Northern Provinces')",
-                {std::int64_t{98765432109} - i, std::int64_t{1810699588} - i});
-            run("INSERT INTO Bonds (CompID, BONDS, ISSUED, MATURITY, COUPONRATE, COUPONPAYOUT) VALUES (0, ?, 1950, ?, "
-                "0.0875, ?)",
-                {std::int64_t{98765432109} - i, std::int64_t{1950 + 10 * i}, std::int64_t{8641975309} - i});
-        }
-        // A listed rival of the longest name and headquarters, half of it the player's.
-        rivalId = static_cast<int>(data->readInt64(
-            "SELECT ID FROM CompanyList WHERE ID > 0 AND ACTIVE > 0 ORDER BY ID LIMIT 1", {}, -1));
-        ASSERT_GT(rivalId, 0);
-        run("UPDATE CompanyList SET COMPANY_NAME = ?, LOGO = 'BlankLogo.dds', HQ_ID = ?, STOCKS_PRICE = 1234.56, "
-            "STOCKS_ISSUED = 9876543210, STOCKS_AVALIABLE = 987654321, STOCKS_SELFOWNED = 3950617284, "
-            "STOCK_INSTITUTIONAL_SHARES = 0, DIVIDEND_AMOUNT = 123.45 WHERE ID = ?",
-            {rival, hq, rivalId});
-        run("INSERT INTO StockHistory (CompanyID, Year, Turn, SharePrice, Change, PubliclyOwnedShares, TotalShares, "
-            "Eps, Profits, Revenues) VALUES (?, 1949, 12, 1234.56, 1.234567, 987654321, 9876543210, 123.456, "
-            "98765432109, 98765432109)",
-            {rivalId});
-        quarter(rivalId);
-        run("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES (0, ?, 4938271605, "
-            "1234.56)",
-            {rivalId});
-        // A marque of each, of the longest name, at the top of every image and selling for
-        // billions this month.
-        ASSERT_TRUE(data->createNewMarque(0, marque, "BlankLogo.dds", 0));
-        ASSERT_TRUE(data->createNewMarque(rivalId, rivalMarque, "BlankLogo.dds", 0));
-        run("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 100, IMAGE_QUALITY = 100, IMAGE_RACING = 100, IMAGE_WORK = "
-            "100, DESIGN_LUX = 100 WHERE COMPANY_NAME IN (?, ?)",
-            {marque, rivalMarque});
-        run("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Status) VALUES (9999, 0, 0, 'Model', ?, "
-            "1)",
-            {marque});
-        run("INSERT INTO CarDistro (Company_ID, City_ID, Branch_ID, Car_ID, Car_Name, Car_Trim, SellPrice, "
-            "Sold_This_Month) VALUES (0, ?, 0, 9999, 'Model', ?, 98765432109, 1)",
-            {hq, marque});
-        manager.start(finance);
-        EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames";
-        manager.exitAll();
+    makeScreens(steps, 600, {"MenuState", "NewGameState", "OfficeState", "FinancialState"});
+    finance = state<FinancialState>("FinancialState");
+    ASSERT_TRUE(finance);
+    scripted::Founding founding{"FinanceWidest", "Consolidated Motor Carriage Co"};
+    founding.player = "Alexandrina Montgomery-Fitzroy";
+    founding.logo = "BlankLogo.dds";
+    founding.year = 1950;
+    // The map's longest headquarters: a city and its country.
+    founding.hqQuery = "SELECT City_ID FROM CitiesInfo ORDER BY LENGTH(City_NAME) + LENGTH(City_COUNTRY) DESC LIMIT 1";
+    ASSERT_TRUE(scripted::foundCompany(*services, *data, founding));
+    const std::int64_t hq = data->readInt64(founding.hqQuery, {}, 1);
+    auto run = [&](const std::string& sql, const db::Values& values = {}) { data->run(sql, values); };
+    // The player: tens of billions in cash and debt, worth twice that on the books.
+    run("UPDATE CompanyList SET FUNDS_ONHAND = 98765432109, INCOME_TURN = 98765432109, EQUITY = 197530864218, "
+        "LOC_MAX = 98765432109, LOC_BALANCE = 87654321098, LOC_RATE = 0.008333, LOC_PAYMENT = 12345678901, "
+        "LOC_MIN_PAYMENT = 0, STOCKS_PRICE = 0, STOCK_IPO_TIMER = 0 WHERE ID = 0");
+    run("DELETE FROM MonthlyFiscalsBreakdown WHERE CompanyID = 0");
+    // The month's offers at their widest, from the bank of the map's longest country.
+    std::string country;
+    for (db::Query q =
+             data->query("SELECT City_COUNTRY FROM CitiesInfo ORDER BY LENGTH(City_COUNTRY) DESC LIMIT 1");
+         q.next();)
+        country = q.text(0);
+    data->creditLineOffer = CreditLineOffer{country, 98765432109, 87654321098, 0.0125f, 0, 9876543210, false};
+    data->loanOffer = LoanRecord{98765432109, 60, 1.0999f, 0, "Bank of the Federated Northern Provinces", 0};
+    data->bondOffer = BondRecord{98765432109, 0.0875f, 0, 30, 0};
+    data->loanOfferMade = data->bondOfferMade = data->creditLineOfferMade = true;
+    for (int i = 1; i <= 3; ++i) {
+        run("INSERT INTO Loans (CompID, LOANS, LOANTERM, LOANINTEREST, LOANMTHPAYMENT, BANKNAME) VALUES (0, ?, 60, "
+            "1.0999, ?, 'Bank of the Federated Northern Provinces')",
+            {std::int64_t{98765432109} - i, std::int64_t{1810699588} - i});
+        run("INSERT INTO Bonds (CompID, BONDS, ISSUED, MATURITY, COUPONRATE, COUPONPAYOUT) VALUES (0, ?, 1950, ?, "
+            "0.0875, ?)",
+            {std::int64_t{98765432109} - i, std::int64_t{1950 + 10 * i}, std::int64_t{8641975309} - i});
     }
-    of->shutdownGUI();
-    delete data;
-    delete of;
-    LogFile::close();
+    // A listed rival of the longest name and headquarters, half of it the player's.
+    rivalId = static_cast<int>(data->readInt64(
+        "SELECT ID FROM CompanyList WHERE ID > 0 AND ACTIVE > 0 ORDER BY ID LIMIT 1", {}, -1));
+    ASSERT_GT(rivalId, 0);
+    run("UPDATE CompanyList SET COMPANY_NAME = ?, LOGO = 'BlankLogo.dds', HQ_ID = ?, STOCKS_PRICE = 1234.56, "
+        "STOCKS_ISSUED = 9876543210, STOCKS_AVALIABLE = 987654321, STOCKS_SELFOWNED = 3950617284, "
+        "STOCK_INSTITUTIONAL_SHARES = 0, DIVIDEND_AMOUNT = 123.45 WHERE ID = ?",
+        {rival, hq, rivalId});
+    run("INSERT INTO StockHistory (CompanyID, Year, Turn, SharePrice, Change, PubliclyOwnedShares, TotalShares, "
+        "Eps, Profits, Revenues) VALUES (?, 1949, 12, 1234.56, 1.234567, 987654321, 9876543210, 123.456, "
+        "98765432109, 98765432109)",
+        {rivalId});
+    quarter(rivalId);
+    run("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES (0, ?, 4938271605, "
+        "1234.56)",
+        {rivalId});
+    // A marque of each, of the longest name, at the top of every image and selling for
+    // billions this month.
+    ASSERT_TRUE(data->createNewMarque(0, marque, "BlankLogo.dds", 0));
+    ASSERT_TRUE(data->createNewMarque(rivalId, rivalMarque, "BlankLogo.dds", 0));
+    run("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 100, IMAGE_QUALITY = 100, IMAGE_RACING = 100, IMAGE_WORK = "
+        "100, DESIGN_LUX = 100 WHERE COMPANY_NAME IN (?, ?)",
+        {marque, rivalMarque});
+    run("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Status) VALUES (9999, 0, 0, 'Model', ?, "
+        "1)",
+        {marque});
+    run("INSERT INTO CarDistro (Company_ID, City_ID, Branch_ID, Car_ID, Car_Name, Car_Trim, SellPrice, "
+        "Sold_This_Month) VALUES (0, ?, 0, 9999, 'Model', ?, 98765432109, 1)",
+        {hq, marque});
+    manager->start(finance);
+    EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames";
+    stopFramework();
 
     EXPECT_EQ(stages.size(), 10u);
     EXPECT_GT(rivalRow, 0) << "the rival in the market list";

@@ -6,17 +6,10 @@
 // file on disk. Screenshots of the main menu and the world map go to the test folder.
 #include <gtest/gtest.h>
 
-#include <OgreCamera.h>
-#include <OgreRenderWindow.h>
-#include <OgreRoot.h>
-#include <OgreSceneManager.h>
-#include <OgreSceneNode.h>
-#include <OgreViewport.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -25,18 +18,13 @@
 #include <string>
 #include <vector>
 
-#include "app/AppStateManager.h"
-#include "app/EngineFrameHost.h"
-#include "app/FrameworkGameServices.h"
-#include "base/Log.h"
 #include "app/OF.h"
 #include "app/ProgramShutdown.h"
-#include "app/ScreenStubs.h"
-#include "app/tests/ScriptedHost.h"
-#include "app/tests/ScreenReading.h"
+#include "base/Log.h"
+#include "screens/testing/ScreenReading.h"
 #include "app/tests/ScreenScan.h"
-#include "app/tests/ScriptedInput.h"
-#include "app/tests/TourPages.h"
+#include "screens/testing/TourPages.h"
+#include "screens/testing/WindowTest.h"
 #include "data/core/GameData.h"
 #include "gui/Sheet.h"
 #include "gui/Window.h"
@@ -44,9 +32,6 @@
 #include "screens/menu/MenuState.h"
 #include "screens/menu/NewGameScreen.h"
 #include "screens/menu/NewGameState.h"
-
-// Last: its macros (None, Status) clash with names in the headers above.
-#include <X11/Xlib.h>
 
 namespace fs = std::filesystem;
 
@@ -65,98 +50,13 @@ std::string readFile(const fs::path& p) {
 
 }  // namespace
 
-class NewGameClickThrough : public ::testing::Test {
+class NewGameClickThrough : public scripted::WindowTest {
 protected:
-    // Moves the pointer to the point, then presses and releases the left button there.
-    // With the system pointer the pointer itself is moved, and the event carries the input
-    // library's own position, which starts 6 px up-left of it; with the software cursor the
-    // device moves so the sped-up cursor lands on the point.
-    void clickAt(float x, float y) {
-        OF& of = *OF::getSingletonPtr();
-        const double f = of.settings.hardMouse ? 1.0 : 1.0 + 1.25 * of.settings.mouseSensitivity;
-        OIS::MouseState ms;
-        ms.width = static_cast<int>(of.viewport->getActualWidth());
-        ms.height = static_cast<int>(of.viewport->getActualHeight());
-        ms.X.abs = static_cast<int>(std::ceil(x / f));
-        ms.Y.abs = static_cast<int>(std::ceil(y / f));
-        if (of.settings.hardMouse) {
-            Display* display = nullptr;
-            ::Window window = 0;
-            of.renderWindow->getCustomAttribute("XDISPLAY", &display);
-            of.renderWindow->getCustomAttribute("WINDOW", &window);
-            XWarpPointer(display, 0, window, 0, 0, 0, 0, static_cast<int>(x), static_cast<int>(y));
-            XSync(display, False);
-            ms.X.abs -= 6;
-            ms.Y.abs -= 6;
-        }
-        OIS::MouseEvent e(nullptr, ms);
-        host->listener->mouseMoved(e);
-        host->listener->mousePressed(e, OIS::MB_Left);
-        host->listener->mouseReleased(e, OIS::MB_Left);
+    // The sheets hold every widget the script asks for.
+    NewGameClickThrough() {
+        reportMissing = true;
+        lookInTree = false;
     }
-    // Clicks the middle of a widget of the sheet; false when it is not there or hidden.
-    bool click(gui::Sheet* sheet, const std::string& name) {
-        float x = 0, y = 0;
-        if (!scripted::widgetCentre(sheet, name, x, y, true)) return false;
-        clickAt(x, y);
-        return true;
-    }
-    void type(const std::string& text) { scripted::typeText(*host->listener, text); }
-    bool visible(gui::Sheet* sheet, const std::string& name) {
-        gui::Widget* w = sheet ? sheet->findWidget(name) : nullptr;
-        return w && w->getVisible();
-    }
-    // Writes what the window shows now into the test folder.
-    void screenshot(const std::string& file) {
-        scripted::screenshot(testFolder / file);
-    }
-    // A city whose marker shows in the open middle of the map, with its screen point.
-    std::string cityInView(float& x, float& y) {
-        Ogre::SceneManager* scene = Ogre::Root::getSingleton().getSceneManager("GameSceneMgr");
-        Ogre::Camera* camera = scene->getCamera("Camera");
-        const float w = static_cast<float>(OF::getSingletonPtr()->viewport->getActualWidth());
-        const float h = static_cast<float>(OF::getSingletonPtr()->viewport->getActualHeight());
-        for (int city = 1; city <= 400; ++city) {
-            const std::string name = std::to_string(city);
-            if (!scene->hasSceneNode(name)) continue;
-            Ogre::Vector3 p = camera->getProjectionMatrix() *
-                              (camera->getViewMatrix(true) * scene->getSceneNode(name)->_getDerivedPosition());
-            x = (p.x + 1) / 2 * w;
-            y = (1 - p.y) / 2 * h;
-            // Clear of the panels, the zoom box and the city window's place on the left.
-            if (x > 400 && x < 880 && y > 120 && y < 540) return name;
-        }
-        return std::string();
-    }
-
-    void pressKey(OIS::KeyCode key) {
-        OIS::KeyEvent e(nullptr, key, 0);
-        host->listener->keyPressed(e);
-        host->listener->keyReleased(e);
-    }
-    // Makes a programs' folder of its own and works in it: the content of the built one and
-    // a fresh player folder, so other runs of the game neither see nor disturb this one.
-    bool enterRunFolder(const std::string& name) {
-        const fs::path run = testFolder / name;
-        fs::remove_all(run);
-        fs::create_directories(run);
-        for (const char* shared : {"configure", "localization", "media"})
-            fs::create_directory_symlink(fs::path(VT_BIN_DIR_PATH) / shared, run / shared);
-        fs::copy(fs::path(VT_SOURCE_DIR_PATH) / "content" / "Veltrano", run / "Veltrano", fs::copy_options::recursive);
-        // The pages the build places there: the one for remote pages without a network, the
-        // help menu's video page and the page scripts.
-        const fs::path sites = fs::path(VT_BIN_DIR_PATH) / "Veltrano" / "Sites";
-        fs::create_directories(run / "Veltrano" / "Sites");
-        for (const char* page : {"offline.html", "VideoTutorials.html", "js"})
-            if (fs::exists(sites / page)) fs::copy(sites / page, run / "Veltrano" / "Sites" / page, fs::copy_options::recursive);
-        if (chdir(run.c_str()) != 0) return false;
-        // The language was chosen on an earlier start.
-        std::ofstream(fs::path("Veltrano") / "Settings" / "localSelected") << "English";
-        return true;
-    }
-
-    fs::path testFolder = fs::current_path();
-    std::unique_ptr<ScriptedHost> host;
     scripted::ScreenScan scan;
 };
 
@@ -165,13 +65,8 @@ TEST_F(NewGameClickThrough, MenuToNewGameToCityToCompanyEntersTheOfficeWithTheSa
     const fs::path user = "Veltrano";
     const fs::path save = user / "SaveGames" / (std::string(kSaveName) + ".db");
 
-    OF* of = new OF();
-    auto services = std::make_unique<FrameworkGameServices>(*of);
-    auto* data = new GameData(services.get());
-    scan.useWidestValues(scripted::gameWidestValues(*data));
-    of->setGameRandom(&data->random());
     // A window title of its own: a game started beside this test finds its own window.
-    of->startUp("Veltrano click-through");
+    startFramework("Veltrano click-through", [&] { scan.useWidestValues(scripted::gameWidestValues(*data)); });
 
     MenuState* menu = nullptr;
     NewGameState* newGame = nullptr;
@@ -225,7 +120,7 @@ TEST_F(NewGameClickThrough, MenuToNewGameToCityToCompanyEntersTheOfficeWithTheSa
              return true;
          }},
         {"a city in view", [&] {
-             city = cityInView(cityX, cityY);
+             city = cityInView("GameSceneMgr", cityX, cityY);
              if (city.empty()) return false;
              scan.scan(mapSheet(), "new-game map");
              screenshot("NewGameClickThrough_WorldMap.png");
@@ -264,23 +159,15 @@ TEST_F(NewGameClickThrough, MenuToNewGameToCityToCompanyEntersTheOfficeWithTheSa
          }},
     };
 
-    host = std::make_unique<ScriptedHost>(*of, steps, 4000);
-    {
-        AppStateManager manager(host.get());
-        createScreens(manager, {{"MenuState", makeMenuState}, {"NewGameState", makeNewGameState}});
-        menu = dynamic_cast<MenuState*>(manager.findByName("MenuState"));
-        newGame = dynamic_cast<NewGameState*>(manager.findByName("NewGameState"));
-        office = manager.findByName("OfficeState");
-        ASSERT_TRUE(menu && newGame && office);
-        manager.start(menu);
-        EXPECT_EQ(host->listener, office) << "stopped waiting for " << host->waitingOn() << " after "
-                                          << host->frames << " frames";
-        manager.exitAll();
-    }
-    of->shutdownGUI();
-    delete data;
-    delete of;
-    LogFile::close();
+    makeScreens(steps, 4000, {"MenuState", "NewGameState"});
+    menu = state<MenuState>("MenuState");
+    newGame = state<NewGameState>("NewGameState");
+    office = manager->findByName("OfficeState");
+    ASSERT_TRUE(menu && newGame && office);
+    manager->start(menu);
+    EXPECT_EQ(host->listener, office) << "stopped waiting for " << host->waitingOn() << " after "
+                                      << host->frames << " frames";
+    stopFramework();
 
     EXPECT_TRUE(fs::exists(save)) << save;
     for (const std::string& f : scan.findings()) ADD_FAILURE() << f;
@@ -288,8 +175,7 @@ TEST_F(NewGameClickThrough, MenuToNewGameToCityToCompanyEntersTheOfficeWithTheSa
     for (const char* line : {"Entering MenuState...", "Entering NewGameState...", "Leaving NewGameState...",
                              "Entering OfficeState..."})
         EXPECT_NE(log.find(line), std::string::npos) << line;
-    for (const char* shot : {"NewGameClickThrough_MainMenu.png", "NewGameClickThrough_WorldMap.png"})
-        EXPECT_GT(fs::exists(testFolder / shot) ? fs::file_size(testFolder / shot) : 0u, 1000u) << shot;
+    scripted::expectPictures(testFolder, {"NewGameClickThrough_MainMenu.png", "NewGameClickThrough_WorldMap.png"});
 }
 
 // The main tutorial from the main menu to the head office's city: each page lies on the screen
@@ -298,12 +184,7 @@ TEST_F(NewGameClickThrough, MenuToNewGameToCityToCompanyEntersTheOfficeWithTheSa
 // they belong to.
 TEST_F(NewGameClickThrough, TheMainTutorialsPagesLieOnTheScreenFromTheMenuToTheCity) {
     ASSERT_TRUE(enterRunFolder("MainTutorialPages"));
-    OF* of = new OF();
-    auto services = std::make_unique<FrameworkGameServices>(*of);
-    auto* data = new GameData(services.get());
-    scan.useWidestValues(scripted::gameWidestValues(*data));
-    of->setGameRandom(&data->random());
-    of->startUp("Veltrano tutorial pages");
+    startFramework("Veltrano tutorial pages", [&] { scan.useWidestValues(scripted::gameWidestValues(*data)); });
 
     MenuState* menu = nullptr;
     NewGameState* newGame = nullptr;
@@ -359,28 +240,20 @@ TEST_F(NewGameClickThrough, TheMainTutorialsPagesLieOnTheScreenFromTheMenuToTheC
          }},
         {"the fifth page with the city window", [&] {
              click(mapSheet(), "Button_TutorialStuff_TutorialNormalGo");
-             if (cityInView(cityX, cityY).empty()) return false;
+             if (cityInView("GameSceneMgr", cityX, cityY).empty()) return false;
              clickAt(cityX, cityY);
              if (!visible(mapSheet(), "Window_CityInfo") || !visible(mapSheet(), "Window_TutorialNormal")) return ++wait > 100;
              page(mapSheet(), "Page5");
              return true;
          }},
     };
-    host = std::make_unique<ScriptedHost>(*of, steps, 3000);
-    {
-        AppStateManager manager(host.get());
-        createScreens(manager, {{"MenuState", makeMenuState}, {"NewGameState", makeNewGameState}});
-        menu = dynamic_cast<MenuState*>(manager.findByName("MenuState"));
-        newGame = dynamic_cast<NewGameState*>(manager.findByName("NewGameState"));
-        ASSERT_TRUE(menu && newGame);
-        manager.start(menu);
-        EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
-        manager.exitAll();
-    }
-    of->shutdownGUI();
-    delete data;
-    delete of;
-    LogFile::close();
+    makeScreens(steps, 3000, {"MenuState", "NewGameState"});
+    menu = state<MenuState>("MenuState");
+    newGame = state<NewGameState>("NewGameState");
+    ASSERT_TRUE(menu && newGame);
+    manager->start(menu);
+    EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
+    stopFramework();
     EXPECT_GE(redSeen, 0.1f) << "the red frame on the second page's Continue button";
     for (const std::string& f : faults) ADD_FAILURE() << f;
     for (const std::string& f : scan.findings()) ADD_FAILURE() << f;
@@ -409,16 +282,10 @@ TEST_F(NewGameClickThrough, DISABLED_QuitFromTheMapRun) {
         return std::string();
     };
     const fs::path save = fs::path("Veltrano") / "SaveGames" / (std::string(kSaveName) + ".db");
-    OF* of = new OF();
-    auto services = std::make_unique<FrameworkGameServices>(*of);
-    auto* data = new GameData(services.get());
-    scan.useWidestValues(scripted::gameWidestValues(*data));
-    of->setGameRandom(&data->random());
-    of->startUp("Veltrano quit from the map");
+    startFramework("Veltrano quit from the map", [&] { scan.useWidestValues(scripted::gameWidestValues(*data)); });
 
     MenuState* menu = nullptr;
     NewGameState* newGame = nullptr;
-    std::unique_ptr<AppStateManager> manager;
     auto menuSheet = [&] { return menu->screen() ? menu->screen()->sheet() : nullptr; };
     auto mapSheet = [&] { return newGame->screen() ? newGame->screen()->sheet() : nullptr; };
     int result = kQuitClean;
@@ -477,17 +344,15 @@ TEST_F(NewGameClickThrough, DISABLED_QuitFromTheMapRun) {
              return false;
          }},
         {"a city picked", [&] {
-             const std::string city = cityInView(cityX, cityY);
+             const std::string city = cityInView("GameSceneMgr", cityX, cityY);
              if (city.empty()) return false;
              clickAt(cityX, cityY);
              return newGame->screen()->selectedCity() == city;
          }},
     };
-    host = std::make_unique<ScriptedHost>(*of, steps, 4000);
-    manager = std::make_unique<AppStateManager>(host.get());
-    createScreens(*manager, {{"MenuState", makeMenuState}, {"NewGameState", makeNewGameState}});
-    menu = dynamic_cast<MenuState*>(manager->findByName("MenuState"));
-    newGame = dynamic_cast<NewGameState*>(manager->findByName("NewGameState"));
+    makeScreens(steps, 4000, {"MenuState", "NewGameState"});
+    menu = state<MenuState>("MenuState");
+    newGame = state<NewGameState>("NewGameState");
     manager->start(menu);
     // The script's end closes the window with the map on top.
     if (host->waitingOn() != "nothing" || host->listener != newGame) result = kMapNotReached;
@@ -499,6 +364,9 @@ TEST_F(NewGameClickThrough, DISABLED_QuitFromTheMapRun) {
     shutdownProgram(manager);
     services.reset();
     LogFile::close();
+    // The program's teardown has ended the framework and the game data.
+    of = nullptr;
+    data = nullptr;
     if (fs::exists(save) && result == kQuitClean) result = kUnfoundedSaveKept;
     std::exit(result);
 }

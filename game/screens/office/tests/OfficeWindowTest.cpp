@@ -24,16 +24,12 @@
 #include <string>
 #include <vector>
 
-#include "app/AppStateManager.h"
-#include "app/EngineFrameHost.h"
 #include "app/FrameworkGameServices.h"
 #include "core/MapInfo.h"
 #include "app/OF.h"
-#include "app/ScreenStubs.h"
-#include "app/tests/ScriptedHost.h"
-#include "app/tests/ScreenReading.h"
+#include "screens/testing/ScreenReading.h"
 #include "app/tests/ScreenScan.h"
-#include "app/tests/ScriptedInput.h"
+#include "screens/testing/WindowTest.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/ComboBox.h"
@@ -44,10 +40,6 @@
 #include "gui/TextUser.h"
 #include "gui/Window.h"
 #include "render/BrowserWindow.h"
-#include "screens/menu/MenuScreen.h"
-#include "screens/menu/MenuState.h"
-#include "screens/menu/NewGameScreen.h"
-#include "screens/menu/NewGameState.h"
 #include "render/RoomScene.h"
 #include "screens/office/OfficeScreen.h"
 #include "screens/office/OfficeState.h"
@@ -58,48 +50,10 @@
 
 namespace fs = std::filesystem;
 
-class OfficeWindow : public ::testing::Test {
+class OfficeWindow : public scripted::WindowTest {
 protected:
-    OIS::MouseState pointer(float x, float y) {
-        OF& of = *OF::getSingletonPtr();
-        const double f = of.settings.hardMouse ? 1.0 : 1.0 + 1.25 * of.settings.mouseSensitivity;
-        OIS::MouseState ms;
-        ms.width = static_cast<int>(of.viewport->getActualWidth());
-        ms.height = static_cast<int>(of.viewport->getActualHeight());
-        ms.X.abs = static_cast<int>(std::ceil(x / f));
-        ms.Y.abs = static_cast<int>(std::ceil(y / f));
-        if (of.settings.hardMouse) {
-            Display* display = nullptr;
-            ::Window window = 0;
-            of.renderWindow->getCustomAttribute("XDISPLAY", &display);
-            of.renderWindow->getCustomAttribute("WINDOW", &window);
-            XWarpPointer(display, 0, window, 0, 0, 0, 0, static_cast<int>(x), static_cast<int>(y));
-            XSync(display, False);
-            ms.X.abs -= 6;
-            ms.Y.abs -= 6;
-        }
-        return ms;
-    }
-    // The event only refers to its state: the state must outlive it.
-    void moveTo(float x, float y) {
-        const OIS::MouseState state = pointer(x, y);
-        OIS::MouseEvent e(nullptr, state);
-        host->listener->mouseMoved(e);
-    }
-    void clickAt(float x, float y) {
-        const OIS::MouseState state = pointer(x, y);
-        OIS::MouseEvent e(nullptr, state);
-        host->listener->mouseMoved(e);
-        host->listener->mousePressed(e, OIS::MB_Left);
-        host->listener->mouseReleased(e, OIS::MB_Left);
-    }
-    bool click(gui::Sheet* sheet, const std::string& name) {
-        float x = 0, y = 0;
-        if (!scripted::widgetCentre(sheet, name, x, y)) return false;
-        clickAt(x, y);
-        return true;
-    }
-    void type(const std::string& text) { scripted::typeText(*host->listener, text); }
+    // A window counts as shown when it is not hidden itself.
+    OfficeWindow() { lookInTree = false; }
     // Raises a widget's click as its handlers see it, whatever lies under the pointer.
     void fire(gui::Sheet* sheet, const std::string& name) {
         gui::Widget* w = sheet ? sheet->findWidget(name, false) : nullptr;
@@ -107,13 +61,6 @@ protected:
         gui::EventArgs args;
         args.widget = w;
         w->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK, args);
-    }
-    bool visible(gui::Sheet* sheet, const std::string& name) {
-        gui::Widget* w = sheet ? sheet->findWidget(name, false) : nullptr;
-        return w && w->getVisible();
-    }
-    void screenshot(const std::string& file) {
-        scripted::screenshot(testFolder / file);
     }
     // The screen point of a scene node's centre seen by the scene's camera.
     static bool screenPointOf(Ogre::SceneManager* scene, const std::string& node, float& x, float& y) {
@@ -127,39 +74,15 @@ protected:
         y = (1 - p.y) / 2 * h;
         return true;
     }
-    bool enterRunFolder(const std::string& name) {
-        const fs::path run = testFolder / name;
-        fs::remove_all(run);
-        fs::create_directories(run);
-        for (const char* shared : {"configure", "localization", "media"})
-            fs::create_directory_symlink(fs::path(VT_BIN_DIR_PATH) / shared, run / shared);
-        fs::copy(fs::path(VT_SOURCE_DIR_PATH) / "content" / "Veltrano", run / "Veltrano", fs::copy_options::recursive);
-        const fs::path sites = fs::path(VT_BIN_DIR_PATH) / "Veltrano" / "Sites";
-        fs::create_directories(run / "Veltrano" / "Sites");
-        for (const char* page : {"offline.html", "VideoTutorials.html", "js", "_charts"})
-            if (fs::exists(sites / page)) fs::copy(sites / page, run / "Veltrano" / "Sites" / page, fs::copy_options::recursive);
-        if (chdir(run.c_str()) != 0) return false;
-        std::ofstream(fs::path("Veltrano") / "Settings" / "localSelected") << "English";
-        return true;
-    }
 
-    fs::path testFolder = fs::current_path();
-    std::unique_ptr<ScriptedHost> host;
     // Every window photographed is read as the player reads it.
     scripted::ScreenScan scan;
 };
 
 TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndEndTurnWork) {
     ASSERT_TRUE(enterRunFolder("OfficeWindow"));
-    OF* of = new OF();
-    auto services = std::make_unique<FrameworkGameServices>(*of);
-    auto* data = new GameData(services.get());
-    scan.useWidestValues(scripted::gameWidestValues(*data));
-    of->setGameRandom(&data->random());
-    of->startUp("Veltrano office");
+    startFramework("Veltrano office", [&] { scan.useWidestValues(scripted::gameWidestValues(*data)); });
 
-    MenuState* menu = nullptr;
-    NewGameState* newGame = nullptr;
     OfficeState* office = nullptr;
     AppState* endTurn = nullptr;
     auto officeSheet = [&] { return office->screen() ? office->screen()->sheet() : nullptr; };
@@ -414,39 +337,19 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
          }},
     };
 
-    host = std::make_unique<ScriptedHost>(*of, steps, 5000);
-    {
-        AppStateManager manager(host.get());
-        createScreens(manager, {{"MenuState", makeMenuState}, {"NewGameState", makeNewGameState},
-                                {"OfficeState", makeOfficeState}});
-        menu = dynamic_cast<MenuState*>(manager.findByName("MenuState"));
-        newGame = dynamic_cast<NewGameState*>(manager.findByName("NewGameState"));
-        office = dynamic_cast<OfficeState*>(manager.findByName("OfficeState"));
-        endTurn = manager.findByName("EndTurnState");
-        ASSERT_TRUE(menu && newGame && office && endTurn);
-        // A company founded as the company creator founds it, in the default world.
-        const MapInfo* map = services->findMap("VeltranoWorld");
-        ASSERT_TRUE(map);
-        services->selectMap(map);
-        services->mod().chooseMap("VeltranoWorld");
-        NewGameOptions options;
-        ASSERT_TRUE(data->createDB("OfficeRun", 1900, 1, options, true));
-        const int hq = static_cast<int>(data->readInt64("SELECT City_ID FROM CitiesInfo ORDER BY City_ID LIMIT 1", {}, 1));
-        ASSERT_TRUE(data->playercreation("Ada Test", "Office Motors", "", hq,
-                                         map->AIStartingOptions.empty() ? std::string() : map->AIStartingOptions.begin()->first));
-        data->newGameBeingCreated = false;
-        // As after a month end: the summary waits for the first entry.
-        data->monthReportPending = true;
-        stateManager = &manager;
-        manager.start(office);
-        EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames";
-        EXPECT_EQ(host->listener, endTurn);
-        manager.exitAll();
-    }
-    of->shutdownGUI();
-    delete data;
-    delete of;
-    LogFile::close();
+    makeScreens(steps, 5000, {"MenuState", "NewGameState", "OfficeState"});
+    office = state<OfficeState>("OfficeState");
+    endTurn = manager->findByName("EndTurnState");
+    ASSERT_TRUE(menuState() && newGameState() && office && endTurn);
+    // A company founded as the company creator founds it, in the default world.
+    ASSERT_TRUE(scripted::foundCompany(*services, *data, {"OfficeRun", "Office Motors"}));
+    // As after a month end: the summary waits for the first entry.
+    data->monthReportPending = true;
+    stateManager = manager.get();
+    manager->start(office);
+    EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames";
+    EXPECT_EQ(host->listener, endTurn);
+    stopFramework();
     for (const std::string& f : scan.findings()) ADD_FAILURE() << f;
 
     EXPECT_TRUE(reportShown);
@@ -479,15 +382,8 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
 // through their widgets' events; screenshots go to the test folder.
 TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
     ASSERT_TRUE(enterRunFolder("OfficePeopleWindows"));
-    OF* of = new OF();
-    auto services = std::make_unique<FrameworkGameServices>(*of);
-    auto* data = new GameData(services.get());
-    scan.useWidestValues(scripted::gameWidestValues(*data));
-    of->setGameRandom(&data->random());
-    of->startUp("Veltrano office");
+    startFramework("Veltrano office", [&] { scan.useWidestValues(scripted::gameWidestValues(*data)); });
 
-    MenuState* menu = nullptr;
-    NewGameState* newGame = nullptr;
     OfficeState* office = nullptr;
     AppState* endTurn = nullptr;
     auto officeSheet = [&] { return office->screen() ? office->screen()->sheet() : nullptr; };
@@ -789,39 +685,20 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
          }},
     };
 
-    host = std::make_unique<ScriptedHost>(*of, steps, 5000);
-    {
-        AppStateManager manager(host.get());
-        createScreens(manager, {{"MenuState", makeMenuState}, {"NewGameState", makeNewGameState},
-                                {"OfficeState", makeOfficeState}});
-        menu = dynamic_cast<MenuState*>(manager.findByName("MenuState"));
-        newGame = dynamic_cast<NewGameState*>(manager.findByName("NewGameState"));
-        office = dynamic_cast<OfficeState*>(manager.findByName("OfficeState"));
-        endTurn = manager.findByName("EndTurnState");
-        ASSERT_TRUE(menu && newGame && office && endTurn);
-        // A company founded as the company creator founds it, in the default world.
-        const MapInfo* map = services->findMap("VeltranoWorld");
-        ASSERT_TRUE(map);
-        services->selectMap(map);
-        services->mod().chooseMap("VeltranoWorld");
-        NewGameOptions options;
-        options.Benefits = 1;  // the HR window's benefit figures and the negotiations are shown
-        ASSERT_TRUE(data->createDB("OfficeRun", 1900, 1, options, true));
-        const int hq = static_cast<int>(data->readInt64("SELECT City_ID FROM CitiesInfo ORDER BY City_ID LIMIT 1", {}, 1));
-        ASSERT_TRUE(data->playercreation("Ada Test", "Office Motors", "", hq,
-                                         map->AIStartingOptions.empty() ? std::string() : map->AIStartingOptions.begin()->first));
-        data->newGameBeingCreated = false;
-        // As after a month end: the summary waits for the first entry.
-        data->monthReportPending = true;
-        stateManager = &manager;
-        manager.start(office);
-        EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames";
-        manager.exitAll();
-    }
-    of->shutdownGUI();
-    delete data;
-    delete of;
-    LogFile::close();
+    makeScreens(steps, 5000, {"MenuState", "NewGameState", "OfficeState"});
+    office = state<OfficeState>("OfficeState");
+    endTurn = manager->findByName("EndTurnState");
+    ASSERT_TRUE(menuState() && newGameState() && office && endTurn);
+    // A company founded as the company creator founds it, in the default world.
+    scripted::Founding founding{"OfficeRun", "Office Motors"};
+    founding.options.Benefits = 1;  // the HR window's benefit figures and the negotiations are shown
+    ASSERT_TRUE(scripted::foundCompany(*services, *data, founding));
+    // As after a month end: the summary waits for the first entry.
+    data->monthReportPending = true;
+    stateManager = manager.get();
+    manager->start(office);
+    EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames";
+    stopFramework();
     for (const std::string& f : scan.findings()) ADD_FAILURE() << f;
 
     EXPECT_TRUE(actionMemoShown);

@@ -17,15 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "app/AppStateManager.h"
 #include "app/FrameworkGameServices.h"
 #include "core/MapInfo.h"
 #include "app/OF.h"
-#include "app/ScreenStubs.h"
-#include "app/tests/ScreenReading.h"
-#include "app/tests/ScriptedHost.h"
-#include "app/tests/ScriptedInput.h"
-#include "app/tests/ScriptedPointer.h"
+#include "screens/testing/ScreenReading.h"
+#include "screens/testing/WindowTest.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "data/reports/ShowroomPages.h"
@@ -37,8 +33,6 @@
 #include "gui/Window.h"
 #include "screens/endturn/BankruptState.h"
 #include "screens/endturn/EndTurnState.h"
-#include "screens/menu/MenuState.h"
-#include "screens/menu/NewGameState.h"
 #include "screens/office/OfficeScreen.h"
 #include "screens/office/OfficeState.h"
 #include "screens/racing/RacingScreen.h"
@@ -48,30 +42,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class RacingWindow : public ::testing::Test {
+class RacingWindow : public scripted::WindowTest {
 protected:
-    void clickAt(float x, float y) {
-        const OIS::MouseState state = scripted::pointerAt(x, y);
-        OIS::MouseEvent e(nullptr, state);
-        host->listener->mouseMoved(e);
-        host->listener->mousePressed(e, OIS::MB_Left);
-        host->listener->mouseReleased(e, OIS::MB_Left);
-    }
-    bool click(gui::Sheet* sheet, const std::string& name) {
-        float x = 0, y = 0;
-        if (!scripted::widgetCentre(sheet, name, x, y)) return false;
-        clickAt(x, y);
-        return true;
-    }
-    void key(OIS::KeyCode code) {
-        OIS::KeyEvent e(nullptr, code, 0);
-        host->listener->keyPressed(e);
-        host->listener->keyReleased(e);
-    }
-    static bool visible(gui::Sheet* sheet, const std::string& name) {
-        gui::Widget* w = sheet ? sheet->findWidget(name, false) : nullptr;
-        return w && w->isVisibleInTree();
-    }
     static std::string text(gui::Sheet* sheet, const std::string& name) {
         auto* w = sheet ? dynamic_cast<gui::TextUser*>(sheet->findWidget(name, false)) : nullptr;
         return w ? w->getText() : std::string();
@@ -89,37 +61,15 @@ protected:
         return false;
     }
     void screenshot(const std::string& file) { scripted::screenshot(testFolder / file); }
-    bool enterRunFolder(const std::string& name) {
-        const fs::path run = testFolder / name;
-        fs::remove_all(run);
-        fs::create_directories(run);
-        for (const char* shared : {"configure", "localization", "media"})
-            fs::create_directory_symlink(fs::path(VT_BIN_DIR_PATH) / shared, run / shared);
-        fs::copy(fs::path(VT_SOURCE_DIR_PATH) / "content" / "Veltrano", run / "Veltrano", fs::copy_options::recursive);
-        // The chart pages draw with the reports' scripts.
-        const fs::path sites = fs::path(VT_BIN_DIR_PATH) / "Veltrano" / "Sites";
-        fs::create_directories(run / "Veltrano" / "Sites");
-        for (const char* page : {"offline.html", "VideoTutorials.html", "js", "_charts"})
-            if (fs::exists(sites / page)) fs::copy(sites / page, run / "Veltrano" / "Sites" / page, fs::copy_options::recursive);
-        if (chdir(run.c_str()) != 0) return false;
-        std::ofstream(fs::path("Veltrano") / "Settings" / "localSelected") << "English";
-        return true;
-    }
 
-    fs::path testFolder = fs::current_path();
-    std::unique_ptr<ScriptedHost> host;
 };
 
 }  // namespace
 
 TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
     ASSERT_TRUE(enterRunFolder("RacingWindow"));
-    OF* of = new OF();
-    auto services = std::make_unique<FrameworkGameServices>(*of);
-    auto* data = new GameData(services.get());
+    startFramework("Veltrano racing");
     scripted::ScreenReading reading(*data);
-    of->setGameRandom(&data->random());
-    of->startUp("Veltrano racing");
 
     OfficeState* office = nullptr;
     RacingState* racing = nullptr;
@@ -144,7 +94,7 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
         {"the office", [&] { return host->listener == office && office->screen()->officeReady(); }},
         {"F5 to the track", [&] {
              if (host->listener == racing) return done();
-             if (wait++ == 0) key(OIS::KC_F5);
+             if (wait++ == 0) pressKey(OIS::KC_F5);
              return wait > 60;
          }},
         {"the track", [&] {
@@ -193,7 +143,7 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
              if (wait++ == 0) {
                  data->writeGameInfo("Current_Turn", "3");
                  data->currentTurn = 3;
-                 key(OIS::KC_END);
+                 pressKey(OIS::KC_END);
              }
              if (host->listener == endTurn) monthEnded = true;
              if (monthEnded && host->listener == office && office->screen()->officeReady()) return done();
@@ -201,7 +151,7 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
          }},
         {"F5 back to the track", [&] {
              if (host->listener == racing) return done();
-             if (wait++ == 0) key(OIS::KC_F5);
+             if (wait++ == 0) pressKey(OIS::KC_F5);
              return wait > 60;
          }},
         {"the month's standings", [&] {
@@ -305,61 +255,43 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
          }},
     };
 
-    host = std::make_unique<ScriptedHost>(*of, steps, 6000);
-    {
-        AppStateManager manager(host.get());
-        createScreens(manager, {{"MenuState", makeMenuState}, {"NewGameState", makeNewGameState},
-                                {"OfficeState", makeOfficeState}, {"RacingState", makeRacingState},
-                                {"EndTurnState", makeEndTurnState}, {"BankruptState", makeBankruptState}});
-        endTurn = dynamic_cast<EndTurnState*>(manager.findByName("EndTurnState"));
-        office = dynamic_cast<OfficeState*>(manager.findByName("OfficeState"));
-        racing = dynamic_cast<RacingState*>(manager.findByName("RacingState"));
-        ASSERT_TRUE(office && racing && endTurn);
-        const MapInfo* map = services->findMap("VeltranoWorld");
-        ASSERT_TRUE(map);
-        services->selectMap(map);
-        services->mod().chooseMap("VeltranoWorld");
-        NewGameOptions options;
-        ASSERT_TRUE(data->createDB("RacingRun", 1900, 1, options, true));
-        const int hq = static_cast<int>(data->readInt64("SELECT City_ID FROM CitiesInfo ORDER BY City_ID LIMIT 1", {}, 1));
-        ASSERT_TRUE(data->playercreation("Ada Test", "Racing Motors", "", hq,
-                                         map->AIStartingOptions.empty() ? std::string() : map->AIStartingOptions.begin()->first));
-        data->newGameBeingCreated = false;
-        data->run("INSERT INTO Racing (IndexID, Name, Type, Supply, CarType, CCLimit, Funding, Popularity, Country, "
-                  "StartTurn, EndTurn, Year, Death, Tracks, Teams, Image, ManuInvolvement, CylinderRestrictions, "
-                  "FuelRestrictions, InductionRestrictions) VALUES "
-                  "(901, 'Test Hill Cup', 'Hill climb', 3, '-1', -1, 1, 1.5, 'France', 3, 10, 1900, 1950, 8, 10, '', 1, "
-                  "'-1', '-1', '-1'), (902, 'Test Engine Trophy', 'Circuit', 2, '-1', -1, 1, 1, 'Italy', 3, 10, 1900, "
-                  "1950, 8, 10, '', 2, '-1', '-1', '-1'), (903, 'Test Sedan Derby', 'Rally', 1, '-1', -1, 1, 1, 'Spain', 3, "
-                  "10, 1900, 1950, 8, 10, '', 1, '-1', '-1', '-1')",
-                  {});
-        // An engine the trophy admits, for its picker.
-        data->run("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, size_cc, hp, torque, weight, Cylinders, Layout, "
-                  "Fueltype, Induction, Status, finDate, UsesDisplacement, overallRating, fuelmilage, length, width, bore, "
-                  "stroke, rpm, Valve, unitcost, designcost, yearbuilt, enginePower, engineFuelEco, engineReliability, "
-                  "manureq, Rating_Smooth) VALUES (99001, 0, 'Vesta V8', 1800, 120, 150, 420, 'V8', 'V', 'Petrol', "
-                  "'Natural', 1, 0, 1, 60, 14, 30, 24, 86.7, 77.9, 4500, 'OHV', 1250, 125000, 1899, 72, 40, 65, 55, 50)",
-                  {});
-        // A vehicle with that engine, for the vehicle picker.
-        data->run("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, CarType, Engine_ID, YearBuilt, Status, "
-                  "Completion_Time, Spec_HP, Spec_Torque, Spec_Weight, Spec_Length, Spec_Width, Spec_TopSpeed, Spec_Fuel, "
-                  "Spec_Cargo, Spec_AccellerationHund, Spec_AccellerationSix, Rating_Overall, Rating_Performance, "
-                  "Rating_Drivability, Rating_Safety, Rating_Fuel, Rating_Power, Rating_Cargo, Rating_Quality, "
-                  "Rating_Dependability, Rating_Luxury, manureq, CarTypeRating, VehicleImg, DemoAge, DemoGender, "
-                  "DemoIncome, unitcost, designcost) VALUES (99021, 0, 'Comet', 'GT', 'Sedan', 99001, 1900, 1, 0, 120, "
-                  "150, 1200, 170, 65, 130, 16.5, 300, 14.2, 13.5, 58, 66, 61, 40, 47, 70, 52, 55, 60, 35, 45, 62, 50, "
-                  "2, 2, 3, 2400, 480000)",
-                  {});
-        // The racing tutorial is offered only in its own step.
-        of->settings.tutorials = false;
-        manager.start(office);
-        EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames";
-        manager.exitAll();
-    }
-    of->shutdownGUI();
-    delete data;
-    delete of;
-    LogFile::close();
+    makeScreens(steps, 6000, {"MenuState", "NewGameState", "OfficeState", "RacingState", "EndTurnState",
+                              "BankruptState"});
+    endTurn = state<EndTurnState>("EndTurnState");
+    office = state<OfficeState>("OfficeState");
+    racing = state<RacingState>("RacingState");
+    ASSERT_TRUE(office && racing && endTurn);
+    ASSERT_TRUE(scripted::foundCompany(*services, *data, {"RacingRun", "Racing Motors"}));
+    data->run("INSERT INTO Racing (IndexID, Name, Type, Supply, CarType, CCLimit, Funding, Popularity, Country, "
+              "StartTurn, EndTurn, Year, Death, Tracks, Teams, Image, ManuInvolvement, CylinderRestrictions, "
+              "FuelRestrictions, InductionRestrictions) VALUES "
+              "(901, 'Test Hill Cup', 'Hill climb', 3, '-1', -1, 1, 1.5, 'France', 3, 10, 1900, 1950, 8, 10, '', 1, "
+              "'-1', '-1', '-1'), (902, 'Test Engine Trophy', 'Circuit', 2, '-1', -1, 1, 1, 'Italy', 3, 10, 1900, "
+              "1950, 8, 10, '', 2, '-1', '-1', '-1'), (903, 'Test Sedan Derby', 'Rally', 1, '-1', -1, 1, 1, 'Spain', 3, "
+              "10, 1900, 1950, 8, 10, '', 1, '-1', '-1', '-1')",
+              {});
+    // An engine the trophy admits, for its picker.
+    data->run("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, size_cc, hp, torque, weight, Cylinders, Layout, "
+              "Fueltype, Induction, Status, finDate, UsesDisplacement, overallRating, fuelmilage, length, width, bore, "
+              "stroke, rpm, Valve, unitcost, designcost, yearbuilt, enginePower, engineFuelEco, engineReliability, "
+              "manureq, Rating_Smooth) VALUES (99001, 0, 'Vesta V8', 1800, 120, 150, 420, 'V8', 'V', 'Petrol', "
+              "'Natural', 1, 0, 1, 60, 14, 30, 24, 86.7, 77.9, 4500, 'OHV', 1250, 125000, 1899, 72, 40, 65, 55, 50)",
+              {});
+    // A vehicle with that engine, for the vehicle picker.
+    data->run("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, CarType, Engine_ID, YearBuilt, Status, "
+              "Completion_Time, Spec_HP, Spec_Torque, Spec_Weight, Spec_Length, Spec_Width, Spec_TopSpeed, Spec_Fuel, "
+              "Spec_Cargo, Spec_AccellerationHund, Spec_AccellerationSix, Rating_Overall, Rating_Performance, "
+              "Rating_Drivability, Rating_Safety, Rating_Fuel, Rating_Power, Rating_Cargo, Rating_Quality, "
+              "Rating_Dependability, Rating_Luxury, manureq, CarTypeRating, VehicleImg, DemoAge, DemoGender, "
+              "DemoIncome, unitcost, designcost) VALUES (99021, 0, 'Comet', 'GT', 'Sedan', 99001, 1900, 1, 0, 120, "
+              "150, 1200, 170, 65, 130, 16.5, 300, 14.2, 13.5, 58, 66, 61, 40, 47, 70, 52, 55, 60, 35, 45, 62, 50, "
+              "2, 2, 3, 2400, 480000)",
+              {});
+    // The racing tutorial is offered only in its own step.
+    of->settings.tutorials = false;
+    manager->start(office);
+    EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames";
+    stopFramework();
 
     EXPECT_TRUE(entered);
     EXPECT_TRUE(picker);

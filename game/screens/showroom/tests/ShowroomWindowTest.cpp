@@ -18,16 +18,12 @@
 #include <string>
 #include <vector>
 
-#include "app/AppStateManager.h"
 #include "app/FrameworkGameServices.h"
 #include "core/MapInfo.h"
 #include "app/OF.h"
-#include "app/ScreenStubs.h"
-#include "app/tests/ScreenReading.h"
+#include "screens/testing/ScreenReading.h"
 #include "app/tests/ScreenScan.h"
-#include "app/tests/ScriptedHost.h"
-#include "app/tests/ScriptedInput.h"
-#include "app/tests/ScriptedPointer.h"
+#include "screens/testing/WindowTest.h"
 #include "base/Log.h"
 #include "data/catalogue/CarMeshPart.h"
 #include "data/core/GameData.h"
@@ -36,8 +32,6 @@
 #include "gui/Sheet.h"
 #include "gui/Window.h"
 #include "screens/bodydesign/BodyScene.h"
-#include "screens/menu/MenuState.h"
-#include "screens/menu/NewGameState.h"
 #include "screens/office/OfficeScreen.h"
 #include "screens/office/OfficeState.h"
 #include "screens/showroom/ShowroomScreen.h"
@@ -48,49 +42,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class ShowroomWindow : public ::testing::Test {
+class ShowroomWindow : public scripted::WindowTest {
 protected:
-    void clickAt(float x, float y) {
-        const OIS::MouseState state = scripted::pointerAt(x, y);
-        OIS::MouseEvent e(nullptr, state);
-        host->listener->mouseMoved(e);
-        host->listener->mousePressed(e, OIS::MB_Left);
-        host->listener->mouseReleased(e, OIS::MB_Left);
-    }
-    bool click(gui::Sheet* sheet, const std::string& name) {
-        float x = 0, y = 0;
-        if (!scripted::widgetCentre(sheet, name, x, y)) return false;
-        clickAt(x, y);
-        return true;
-    }
-    void key(OIS::KeyCode code) {
-        OIS::KeyEvent e(nullptr, code, 0);
-        host->listener->keyPressed(e);
-        host->listener->keyReleased(e);
-    }
-    static bool visible(gui::Sheet* sheet, const std::string& name) {
-        gui::Widget* w = sheet ? sheet->findWidget(name, false) : nullptr;
-        return w && w->isVisibleInTree();
-    }
     void screenshot(const std::string& file) { scripted::screenshot(testFolder / file); }
-    bool enterRunFolder(const std::string& name) {
-        const fs::path run = testFolder / name;
-        fs::remove_all(run);
-        fs::create_directories(run);
-        for (const char* shared : {"configure", "localization", "media"})
-            fs::create_directory_symlink(fs::path(VT_BIN_DIR_PATH) / shared, run / shared);
-        fs::copy(fs::path(VT_SOURCE_DIR_PATH) / "content" / "Veltrano", run / "Veltrano", fs::copy_options::recursive);
-        const fs::path sites = fs::path(VT_BIN_DIR_PATH) / "Veltrano" / "Sites";
-        fs::create_directories(run / "Veltrano" / "Sites");
-        for (const char* page : {"offline.html", "js", "_charts"})
-            if (fs::exists(sites / page)) fs::copy(sites / page, run / "Veltrano" / "Sites" / page, fs::copy_options::recursive);
-        if (chdir(run.c_str()) != 0) return false;
-        std::ofstream(fs::path("Veltrano") / "Settings" / "localSelected") << "English";
-        return true;
-    }
 
-    fs::path testFolder = fs::current_path();
-    std::unique_ptr<ScriptedHost> host;
 };
 
 // A finished design with a stored body: the body, a wheel trim on it, in the company's colours.
@@ -112,11 +67,7 @@ void storeDesign(GameData& data, int carId, int company, const std::string& name
 
 TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChartAndBack) {
     ASSERT_TRUE(enterRunFolder("ShowroomWindow"));
-    OF* of = new OF();
-    auto services = std::make_unique<FrameworkGameServices>(*of);
-    auto* data = new GameData(services.get());
-    of->setGameRandom(&data->random());
-    of->startUp("Veltrano showroom");
+    startFramework("Veltrano showroom");
 
     OfficeState* office = nullptr;
     ShowroomState* showroom = nullptr;
@@ -142,7 +93,7 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
                  entered = true;
                  return done();
              }
-             if (wait++ == 0) key(OIS::KC_F6);
+             if (wait++ == 0) pressKey(OIS::KC_F6);
              return wait > 60;
          }},
         {"the empty room", [&] {
@@ -260,45 +211,27 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
          }},
     };
 
-    host = std::make_unique<ScriptedHost>(*of, steps, 3000);
-    {
-        AppStateManager manager(host.get());
-        createScreens(manager, {{"MenuState", makeMenuState}, {"NewGameState", makeNewGameState},
-                                {"OfficeState", makeOfficeState}, {"ShowroomState", makeShowroomState}});
-        office = dynamic_cast<OfficeState*>(manager.findByName("OfficeState"));
-        showroom = dynamic_cast<ShowroomState*>(manager.findByName("ShowroomState"));
-        ASSERT_TRUE(office && showroom);
-        const MapInfo* map = services->findMap("VeltranoWorld");
-        ASSERT_TRUE(map);
-        services->selectMap(map);
-        services->mod().chooseMap("VeltranoWorld");
-        NewGameOptions options;
-        ASSERT_TRUE(data->createDB("ShowroomRun", 1900, 1, options, true));
-        const int hq = static_cast<int>(data->readInt64("SELECT City_ID FROM CitiesInfo ORDER BY City_ID LIMIT 1", {}, 1));
-        ASSERT_TRUE(data->playercreation("Ada Test", "Showroom Motors", "", hq,
-                                         map->AIStartingOptions.empty() ? std::string() : map->AIStartingOptions.begin()->first));
-        data->newGameBeingCreated = false;
-        const int rival = static_cast<int>(
-            data->readInt64("SELECT ID FROM CompanyList WHERE ID > 0 AND ACTIVE > 0 ORDER BY ID LIMIT 1", {}, 1));
-        // One engine, chassis and gearbox both designs are built on; the tour is not offered.
-        data->run("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Layout, Cylinders, Fueltype, size_cc, UsesDisplacement, "
-                  "bore, stroke) VALUES (9001, 0, 'Flathead', 'Inline', '4', 'Petrol', 2900, 1, 95.5, 101)", {});
-        data->run("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Frame_Type, Drivetrain, Fr_Suspension, "
-                  "Rr_Suspension) VALUES (9001, 0, 'Ladder', 'Ladder frame', 'Rear drive', 'Leaf spring', 'Leaf spring')", {});
-        data->run("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Gears, GearboxType) VALUES (9001, 0, 'Crash', '3', "
-                  "'Manual')", {});
-        data->setFinishedTutorial("Showroom1");
-        storeDesign(*data, 9001, 0, "Tourer", "body_sedan_mk1.mesh", 9001, "CarBase_Red1");
-        storeDesign(*data, 9002, rival, "Roadster", "body_coupe_mk1.mesh", 9002, "CarBase_Blue1");
-        data->run("INSERT INTO YearlyAutoBreakdown (CompanyID, CarID, Sales, Year) VALUES (0, 9001, 340, 1900)", {});
-        manager.start(office);
-        EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames";
-        manager.exitAll();
-    }
-    of->shutdownGUI();
-    delete data;
-    delete of;
-    LogFile::close();
+    makeScreens(steps, 3000, {"MenuState", "NewGameState", "OfficeState", "ShowroomState"});
+    office = state<OfficeState>("OfficeState");
+    showroom = state<ShowroomState>("ShowroomState");
+    ASSERT_TRUE(office && showroom);
+    ASSERT_TRUE(scripted::foundCompany(*services, *data, {"ShowroomRun", "Showroom Motors"}));
+    const int rival = static_cast<int>(
+        data->readInt64("SELECT ID FROM CompanyList WHERE ID > 0 AND ACTIVE > 0 ORDER BY ID LIMIT 1", {}, 1));
+    // One engine, chassis and gearbox both designs are built on; the tour is not offered.
+    data->run("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Layout, Cylinders, Fueltype, size_cc, UsesDisplacement, "
+              "bore, stroke) VALUES (9001, 0, 'Flathead', 'Inline', '4', 'Petrol', 2900, 1, 95.5, 101)", {});
+    data->run("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Frame_Type, Drivetrain, Fr_Suspension, "
+              "Rr_Suspension) VALUES (9001, 0, 'Ladder', 'Ladder frame', 'Rear drive', 'Leaf spring', 'Leaf spring')", {});
+    data->run("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Gears, GearboxType) VALUES (9001, 0, 'Crash', '3', "
+              "'Manual')", {});
+    data->setFinishedTutorial("Showroom1");
+    storeDesign(*data, 9001, 0, "Tourer", "body_sedan_mk1.mesh", 9001, "CarBase_Red1");
+    storeDesign(*data, 9002, rival, "Roadster", "body_coupe_mk1.mesh", 9002, "CarBase_Blue1");
+    data->run("INSERT INTO YearlyAutoBreakdown (CompanyID, CarID, Sales, Year) VALUES (0, 9001, 340, 1900)", {});
+    manager->start(office);
+    EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames";
+    stopFramework();
 
     for (const std::string& f : scan.findings()) ADD_FAILURE() << f;
     EXPECT_TRUE(entered);

@@ -21,13 +21,10 @@
 #include <string>
 #include <vector>
 
-#include "app/AppStateManager.h"
 #include "app/FrameworkGameServices.h"
 #include "app/OF.h"
-#include "app/ScreenStubs.h"
-#include "app/tests/ScreenReading.h"
-#include "app/tests/ScriptedHost.h"
-#include "app/tests/ScriptedInput.h"
+#include "screens/testing/ScreenReading.h"
+#include "screens/testing/WindowTest.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/ComboBox.h"
@@ -35,11 +32,9 @@
 #include "gui/Sheet.h"
 #include "gui/TextBox.h"
 #include "gui/TextUser.h"
-#include "screens/menu/MenuScreen.h"
-#include "screens/menu/MenuState.h"
 #include "screens/standalone/StandAloneDesigner.h"
 #include "screens/standalone/StandAloneDesignerState.h"
-#include "screens/studio/tests/BodyPointer.h"
+#include "screens/testing/BodyPointer.h"
 
 namespace fs = std::filesystem;
 
@@ -65,28 +60,17 @@ std::string fileText(const fs::path& path) {
 
 }  // namespace
 
-TEST(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
-    const fs::path testFolder = fs::current_path();
-    const fs::path run = testFolder / "StandAloneWindow";
-    fs::remove_all(run);
-    fs::create_directories(run);
-    for (const char* shared : {"configure", "localization", "media"})
-        fs::create_directory_symlink(fs::path(VT_BIN_DIR_PATH) / shared, run / shared);
-    fs::copy(fs::path(VT_SOURCE_DIR_PATH) / "content" / "Veltrano", run / "Veltrano", fs::copy_options::recursive);
-    ASSERT_EQ(chdir(run.c_str()), 0);
-    std::ofstream(fs::path("Veltrano") / "Settings" / "localSelected") << "English";
+class StandAloneWindow : public scripted::WindowTest {};
+
+TEST_F(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
+    ASSERT_TRUE(enterRunFolder("StandAloneWindow"));
     const fs::path saved = fs::path("Veltrano") / "SavedCars";
     fs::create_directories(saved);
     std::ofstream(saved / "Sedan_Other Version.car") << "REV 2\nSedan\nbody_sedan_mk3.mesh\n";
 
-    OF* of = new OF();
-    auto services = std::make_unique<FrameworkGameServices>(*of);
-    GameData* data = new GameData(services.get());
+    startFramework("Veltrano stand-alone designer");
     scripted::ScreenReading reading(*data);
-    of->setGameRandom(&data->random());
-    of->startUp("Veltrano stand-alone designer");
 
-    MenuState* menuState = nullptr;
     StandAloneDesignerState* designerState = nullptr;
     auto sheet = [&]() -> gui::Sheet* {
         return designerState->designer() ? designerState->designer()->sheet() : nullptr;
@@ -111,7 +95,6 @@ TEST(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
         return car ? car->getMesh()->getName() : std::string();
     };
 
-    std::unique_ptr<ScriptedHost> host;
     std::vector<std::string> sedanModels, loaderRows;
     std::string firstSave, refusedWarning, loadedMesh, meshAfterBadFile, meshAfterHugeNumber, hugeNumberError,
         hugeNumberWord, paintedBody;
@@ -121,8 +104,8 @@ TEST(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
         {"the main menu's body designer button",
          [&] {
-             gui::Sheet* menuSheet = menuState->screen() ? menuState->screen()->sheet() : nullptr;
-             gui::Widget* button = menuSheet ? menuSheet->findWidget("Button_StandAlone", false) : nullptr;
+             gui::Sheet* menu = menuSheet();
+             gui::Widget* button = menu ? menu->findWidget("Button_StandAlone", false) : nullptr;
              if (!button) return false;
              button->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
              return true;
@@ -211,27 +194,17 @@ TEST(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
          }},
         {"back in the main menu",
          [&] {
-             if (host->listener != menuState) return false;
+             if (host->listener != menuState()) return false;
              changeFrame = host->frames;
              return true;
          }},
     };
-    host = std::make_unique<ScriptedHost>(*of, steps, 900);
-    {
-        AppStateManager m(host.get());
-        createScreens(m, {{"MenuState", makeMenuState}, {"StandAloneDesignerState", makeStandAloneDesignerState}});
-        menuState = dynamic_cast<MenuState*>(m.findByName("MenuState"));
-        designerState = dynamic_cast<StandAloneDesignerState*>(m.findByName("StandAloneDesignerState"));
-        ASSERT_TRUE(menuState && designerState);
-        m.start(menuState);
-        EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
-        m.exitAll();
-    }
-    of->shutdownGUI();
-    delete data;
-    delete of;
-    services.reset();
-    LogFile::close();
+    makeScreens(steps, 900, {"MenuState", "StandAloneDesignerState"});
+    designerState = state<StandAloneDesignerState>("StandAloneDesignerState");
+    ASSERT_TRUE(menuState() && designerState);
+    manager->start(menuState());
+    EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
+    stopFramework();
 
     // The type box lists that type's models, every year of them.
     EXPECT_EQ(sedanModels, (std::vector<std::string>{"1900 Sedan Mk1", "1900 Sedan Mk1 Long", "1928 Sedan Mk2",
@@ -254,6 +227,6 @@ TEST(StandAloneWindow, FromTheMainMenuABodyIsSavedLoadedAndTheMenuReturns) {
     EXPECT_EQ(meshAfterHugeNumber, "body_sedan_mk2.mesh");
     // Return to Menu changes screens in the second frame after the click, not sooner.
     EXPECT_GE(changeFrame - clickFrame, 2);
-    for (const char* png : {"StandAlone_MeshSelector.png", "StandAlone_Designer.png", "StandAlone_GameMenu.png"})
-        EXPECT_GT(fs::exists(testFolder / png) ? fs::file_size(testFolder / png) : 0u, 1000u) << png;
+    scripted::expectPictures(testFolder, {"StandAlone_MeshSelector.png", "StandAlone_Designer.png",
+                                          "StandAlone_GameMenu.png"});
 }

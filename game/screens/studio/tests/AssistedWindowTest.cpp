@@ -17,17 +17,13 @@
 #include <string>
 #include <vector>
 
-#include "app/AppStateManager.h"
-#include "app/EngineFrameHost.h"
 #include "app/FrameworkGameServices.h"
 #include "core/MapInfo.h"
 #include "app/OF.h"
-#include "app/ScreenStubs.h"
-#include "app/tests/ScreenReading.h"
+#include "screens/testing/ScreenReading.h"
 #include "app/tests/ScreenScan.h"
-#include "app/tests/ScriptedHost.h"
-#include "app/tests/ScriptedInput.h"
 #include "app/tests/WidestValues.h"
+#include "screens/testing/WindowTest.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/List.h"
@@ -40,17 +36,14 @@
 
 namespace fs = std::filesystem;
 
-TEST(AssistedWindow, TheEngineAndGearboxWindowsWithTheirDesigns) {
-    StudioWindowWorld world;
-    ASSERT_NO_FATAL_FAILURE(foundStudioWindowWorld(world, "AssistedWindow", "AssistedWindow", "Veltrano assisted designs"));
-    const fs::path testFolder = world.testFolder;
-    OF* of = world.of;
-    GameData* data = world.data;
+class AssistedWindow : public StudioWindowFixture {};
+
+TEST_F(AssistedWindow, TheEngineAndGearboxWindowsWithTheirDesigns) {
+    ASSERT_NO_FATAL_FAILURE(foundWorld("AssistedWindow", "AssistedWindow", "Veltrano assisted designs"));
     scripted::ScreenReading reading(*data);
 
     // A finished chassis of the company the engine can be designed to.
     addFinishedChassis(*data);
-    AppStateManager* manager = nullptr;
     RnDState* studioState = nullptr;
     AppState* office = nullptr;
     int wait = 0;
@@ -69,7 +62,6 @@ TEST(AssistedWindow, TheEngineAndGearboxWindowsWithTheirDesigns) {
     };
     std::string engineHP, fitLabel;
     scripted::ScreenScan scan;
-    std::unique_ptr<ScriptedHost> host;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
         {"the office",
          [&] {
@@ -124,27 +116,11 @@ TEST(AssistedWindow, TheEngineAndGearboxWindowsWithTheirDesigns) {
          }},
         {"back in the office", [&] { return host->listener == office; }},
     };
-    host = std::make_unique<ScriptedHost>(*of, steps);
-    {
-        AppStateManager m(host.get());
-        manager = &m;
-        createScreens(m, {{"RnDState", makeRnDState}});
-        studioState = dynamic_cast<RnDState*>(m.findByName("RnDState"));
-        office = m.findByName("OfficeState");
-        ASSERT_TRUE(studioState && office);
-        m.start(office);
-        EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
-        m.exitAll();
-    }
-    of->shutdownGUI();
-    delete data;
-    delete of;
-    LogFile::close();
+    ASSERT_NO_FATAL_FAILURE(playFromTheOffice(steps, studioState, office));
     EXPECT_NE(engineHP, "0");
     EXPECT_EQ(fitLabel, "Fits Atlas Frame");
     for (const std::string& f : scan.findings()) ADD_FAILURE() << f;
-    for (const char* file : {"AssistedWindow_Engine.png", "AssistedWindow_EngineFitted.png",
-                             "AssistedWindow_EnginePicker.png", "AssistedWindow_Gearbox.png",
-                             "AssistedWindow_Chassis.png"})
-        EXPECT_GT(fs::exists(testFolder / file) ? fs::file_size(testFolder / file) : 0u, 1000u) << file;
+    scripted::expectPictures(testFolder, {"AssistedWindow_Engine.png", "AssistedWindow_EngineFitted.png",
+                                          "AssistedWindow_EnginePicker.png", "AssistedWindow_Gearbox.png",
+                                          "AssistedWindow_Chassis.png"});
 }

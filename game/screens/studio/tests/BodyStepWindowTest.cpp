@@ -25,14 +25,11 @@
 #include <string>
 #include <vector>
 
-#include "app/AppStateManager.h"
 #include "app/OF.h"
-#include "app/ScreenStubs.h"
-#include "app/tests/ScreenReading.h"
+#include "screens/testing/ScreenReading.h"
 #include "app/tests/ScreenScan.h"
-#include "app/tests/ScriptedHost.h"
-#include "app/tests/ScriptedInput.h"
 #include "app/tests/WidestValues.h"
+#include "screens/testing/WindowTest.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/CheckBox.h"
@@ -50,7 +47,7 @@
 #include "screens/studio/RnDState.h"
 #include "screens/studio/StudioBodyDesign.h"
 #include "screens/studio/StudioScreen.h"
-#include "screens/studio/tests/BodyPointer.h"
+#include "screens/testing/BodyPointer.h"
 #include "screens/studio/tests/StudioWindowWorld.h"
 
 namespace fs = std::filesystem;
@@ -87,37 +84,26 @@ std::string materialOf(Ogre::SceneNode* node) {
 
 }  // namespace
 
-class BodyStepWindow : public ::testing::Test {
+class BodyStepWindow : public StudioWindowFixture {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(foundStudioWindowWorld(world, "BodyStepWindow", "BodyStep", "Veltrano body step"));
-        data = world.data;
+        ASSERT_NO_FATAL_FAILURE(foundWorld("BodyStepWindow", "BodyStep", "Veltrano body step"));
         reading.emplace(*data);
         addFinishedParts(*data);
     }
 
     // Runs the steps from the office; false when the script stopped on a step.
     void run(const std::vector<std::pair<std::string, ScriptedHost::Step>>& steps, int frameLimit = 600) {
-        host = std::make_unique<ScriptedHost>(*world.of, steps, frameLimit);
-        AppStateManager m(host.get());
-        manager = &m;
-        createScreens(m, {{"RnDState", makeRnDState}, {"ShowroomState", makeShowroomState}});
-        studioState = dynamic_cast<RnDState*>(m.findByName("RnDState"));
-        showroom = dynamic_cast<ShowroomState*>(m.findByName("ShowroomState"));
-        office = m.findByName("OfficeState");
+        makeScreens(steps, frameLimit, {"RnDState", "ShowroomState"});
+        studioState = state<RnDState>("RnDState");
+        showroom = state<ShowroomState>("ShowroomState");
+        office = manager->findByName("OfficeState");
         ASSERT_TRUE(studioState && showroom && office);
-        m.start(office);
+        manager->start(office);
         EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
-        m.exitAll();
-        manager = nullptr;
+        stopScreens();
     }
-    void TearDown() override {
-        if (!world.of) return;
-        world.of->shutdownGUI();
-        delete world.data;
-        delete world.of;
-        LogFile::close();
-    }
+    void TearDown() override { stopFramework(); }
 
     gui::Sheet* sheet() { return studioState->screen() ? studioState->screen()->sheet() : nullptr; }
     gui::Widget* find(const std::string& name) { return sheet() ? sheet()->findWidget(name, false) : nullptr; }
@@ -125,9 +111,7 @@ protected:
         gui::Widget* w = find(name);
         return w && w->isVisibleInTree();
     }
-    void shot(const std::string& file) {
-        scripted::screenshot(world.testFolder / file);
-    }
+    void shot(const std::string& file) { screenshot(file); }
     bool click(const std::string& name) {
         gui::Widget* w = find(name);
         if (!w || !w->isVisibleInTree()) return false;
@@ -198,11 +182,7 @@ protected:
         };
     }
 
-    StudioWindowWorld world;
-    GameData* data = nullptr;
     std::optional<scripted::ScreenReading> reading;
-    std::unique_ptr<ScriptedHost> host;
-    AppStateManager* manager = nullptr;
     RnDState* studioState = nullptr;
     ShowroomState* showroom = nullptr;
     AppState* office = nullptr;
@@ -212,7 +192,6 @@ protected:
 };
 
 TEST_F(BodyStepWindow, FromTheStartWindowToABuiltVehicleWithItsBodyOnShowInTheShowroom) {
-    const fs::path testFolder = world.testFolder;
     std::vector<studio::VehicleBodyScene*> seen;
     float shortLength = 0, longLength = 0;
     std::vector<body::BodyScene::Row> designed, rebuilt;
@@ -406,9 +385,8 @@ TEST_F(BodyStepWindow, FromTheStartWindowToABuiltVehicleWithItsBodyOnShowInTheSh
     EXPECT_EQ(decalsShown, 1u);
     EXPECT_FALSE(faultShown);
     for (const std::string& f : scan.findings()) ADD_FAILURE() << f;
-    for (const char* png : {"BodyStep_MeshSelector.png", "BodyStep_Shape_Long.png", "BodyStep_Accessories.png",
-                            "Showroom_DecoratedVehicle.png"})
-        EXPECT_GT(fs::exists(testFolder / png) ? fs::file_size(testFolder / png) : 0u, 1000u) << png;
+    scripted::expectPictures(testFolder, {"BodyStep_MeshSelector.png", "BodyStep_Shape_Long.png",
+                                          "BodyStep_Accessories.png", "Showroom_DecoratedVehicle.png"});
 }
 
 // The mouse over the design room as the player moves it through the studio's input edge.

@@ -17,15 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "app/AppStateManager.h"
-#include "app/EngineFrameHost.h"
 #include "app/FrameworkGameServices.h"
 #include "core/MapInfo.h"
 #include "app/OF.h"
-#include "app/ScreenStubs.h"
-#include "app/tests/ScreenReading.h"
-#include "app/tests/ScriptedHost.h"
-#include "app/tests/ScriptedInput.h"
+#include "screens/testing/ScreenReading.h"
+#include "screens/testing/WindowTest.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/ComboBox.h"
@@ -38,12 +34,10 @@
 
 namespace fs = std::filesystem;
 
-TEST(DesignerWindow, EachDesignerWithItsEstimate) {
-    StudioWindowWorld world;
-    ASSERT_NO_FATAL_FAILURE(foundStudioWindowWorld(world, "DesignerWindow", "DesignerWindow", "Veltrano designers"));
-    const fs::path testFolder = world.testFolder;
-    OF* of = world.of;
-    GameData* data = world.data;
+class DesignerWindow : public StudioWindowFixture {};
+
+TEST_F(DesignerWindow, EachDesignerWithItsEstimate) {
+    ASSERT_NO_FATAL_FAILURE(foundWorld("DesignerWindow", "DesignerWindow", "Veltrano designers"));
     scripted::ScreenReading reading(*data);
     // Two marques of the company's, offered in the build window after its own name.
     for (const char* marque : {"Zephyr", "Atlas"})
@@ -51,7 +45,6 @@ TEST(DesignerWindow, EachDesignerWithItsEstimate) {
                                                    "VALUES ((SELECT MAX(ID) + 1 FROM CompanyList), '") +
                                        marque + "', 1, 0)");
 
-    AppStateManager* manager = nullptr;
     RnDState* studioState = nullptr;
     AppState* office = nullptr;
     int wait = 0;
@@ -82,7 +75,6 @@ TEST(DesignerWindow, EachDesignerWithItsEstimate) {
     };
     std::string engineHP;
     size_t marqueItems = 0;
-    std::unique_ptr<ScriptedHost> host;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
         {"the office",
          [&] {
@@ -133,22 +125,7 @@ TEST(DesignerWindow, EachDesignerWithItsEstimate) {
          }},
         {"back in the office", [&] { return host->listener == office; }},
     };
-    host = std::make_unique<ScriptedHost>(*of, steps);
-    {
-        AppStateManager m(host.get());
-        manager = &m;
-        createScreens(m, {{"RnDState", makeRnDState}});
-        studioState = dynamic_cast<RnDState*>(m.findByName("RnDState"));
-        office = m.findByName("OfficeState");
-        ASSERT_TRUE(studioState && office);
-        m.start(office);
-        EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
-        m.exitAll();
-    }
-    of->shutdownGUI();
-    delete data;
-    delete of;
-    LogFile::close();
+    ASSERT_NO_FATAL_FAILURE(playFromTheOffice(steps, studioState, office));
     EXPECT_NE(engineHP, "0");
     EXPECT_EQ(marqueItems, 3u);
     // Three help texts, each a different word of the catalogue.
@@ -156,6 +133,6 @@ TEST(DesignerWindow, EachDesignerWithItsEstimate) {
     for (const std::string& text : helpShown) EXPECT_GT(text.size(), 20u) << text;
     EXPECT_NE(helpShown[0], helpShown[1]);
     EXPECT_NE(helpShown[1], helpShown[2]);
-    for (const char* file : {"DesignerWindow_Engine.png", "DesignerWindow_Chassis.png", "DesignerWindow_Gearbox.png"})
-        EXPECT_GT(fs::exists(testFolder / file) ? fs::file_size(testFolder / file) : 0u, 1000u) << file;
+    scripted::expectPictures(testFolder, {"DesignerWindow_Engine.png", "DesignerWindow_Chassis.png",
+                                          "DesignerWindow_Gearbox.png"});
 }

@@ -16,15 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "app/AppStateManager.h"
-#include "app/EngineFrameHost.h"
 #include "app/FrameworkGameServices.h"
 #include "core/MapInfo.h"
 #include "app/OF.h"
-#include "app/ScreenStubs.h"
-#include "app/tests/ScreenReading.h"
-#include "app/tests/ScriptedHost.h"
-#include "app/tests/ScriptedInput.h"
+#include "screens/testing/ScreenReading.h"
+#include "screens/testing/WindowTest.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/CheckBox.h"
@@ -38,15 +34,12 @@
 
 namespace fs = std::filesystem;
 
-TEST(GroupWindowsWindow, LaterWindowsAndTutorialPages) {
-    StudioWindowWorld world;
-    ASSERT_NO_FATAL_FAILURE(foundStudioWindowWorld(world, "GroupWindowsWindow", "GroupWindowsWindow", "Veltrano later studio windows"));
-    const fs::path testFolder = world.testFolder;
-    OF* of = world.of;
-    GameData* data = world.data;
+class GroupWindowsWindow : public StudioWindowFixture {};
+
+TEST_F(GroupWindowsWindow, LaterWindowsAndTutorialPages) {
+    ASSERT_NO_FATAL_FAILURE(foundWorld("GroupWindowsWindow", "GroupWindowsWindow", "Veltrano later studio windows"));
     scripted::ScreenReading reading(*data);
 
-    AppStateManager* manager = nullptr;
     RnDState* studioState = nullptr;
     AppState* office = nullptr;
     int wait = 0;
@@ -68,7 +61,6 @@ TEST(GroupWindowsWindow, LaterWindowsAndTutorialPages) {
         for (gui::Window* w : sheet()->getWindows())
             if (w->getTitleBarVisible()) w->hide();
     };
-    std::unique_ptr<ScriptedHost> host;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
         {"the office",
          [&] {
@@ -188,26 +180,11 @@ TEST(GroupWindowsWindow, LaterWindowsAndTutorialPages) {
         {"back in the office", [&] { return host->listener == office; }},
     };
     steps.insert(steps.end(), later.begin(), later.end());
-    host = std::make_unique<ScriptedHost>(*of, steps);
-    {
-        AppStateManager m(host.get());
-        manager = &m;
-        createScreens(m, {{"RnDState", makeRnDState}});
-        studioState = dynamic_cast<RnDState*>(m.findByName("RnDState"));
-        office = m.findByName("OfficeState");
-        ASSERT_TRUE(studioState && office);
-        m.start(office);
-        EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
-        m.exitAll();
-    }
-    of->shutdownGUI();
-    delete data;
-    delete of;
-    LogFile::close();
+    ASSERT_NO_FATAL_FAILURE(playFromTheOffice(steps, studioState, office));
     for (const auto& [file, setUp] : captioned)
         EXPECT_GT(fs::exists(testFolder / file) ? fs::file_size(testFolder / file) : 0u, 1000u) << file;
-    for (const char* file : {"GroupWindows_GearboxAddons.png", "GroupWindows_MeshSelector.png",
-                             "GroupWindows_SavedBodies.png", "GroupWindows_ChassisFrameDim.png", "GroupWindows_CarMaterial.png",
-                             "GroupWindows_TutorialVehicle.png", "GroupWindows_TutorialMain.png"})
-        EXPECT_GT(fs::exists(testFolder / file) ? fs::file_size(testFolder / file) : 0u, 1000u) << file;
+    scripted::expectPictures(testFolder, {"GroupWindows_GearboxAddons.png", "GroupWindows_MeshSelector.png",
+                                          "GroupWindows_SavedBodies.png", "GroupWindows_ChassisFrameDim.png",
+                                          "GroupWindows_CarMaterial.png", "GroupWindows_TutorialVehicle.png",
+                                          "GroupWindows_TutorialMain.png"});
 }

@@ -17,15 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "app/AppStateManager.h"
-#include "app/EngineFrameHost.h"
 #include "app/FrameworkGameServices.h"
 #include "core/MapInfo.h"
 #include "app/OF.h"
-#include "app/ScreenStubs.h"
-#include "app/tests/ScreenReading.h"
-#include "app/tests/ScriptedHost.h"
-#include "app/tests/ScriptedInput.h"
+#include "screens/testing/ScreenReading.h"
+#include "screens/testing/WindowTest.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/List.h"
@@ -38,15 +34,12 @@
 
 namespace fs = std::filesystem;
 
-TEST(PickerInfoWindow, EachPickerRatesThePickedRow) {
-    StudioWindowWorld world;
-    ASSERT_NO_FATAL_FAILURE(foundStudioWindowWorld(world, "PickerInfoWindow", "PickerInfoWindow", "Veltrano picker panels"));
-    const fs::path testFolder = world.testFolder;
-    OF* of = world.of;
-    GameData* data = world.data;
+class PickerInfoWindow : public StudioWindowFixture {};
+
+TEST_F(PickerInfoWindow, EachPickerRatesThePickedRow) {
+    ASSERT_NO_FATAL_FAILURE(foundWorld("PickerInfoWindow", "PickerInfoWindow", "Veltrano picker panels"));
     scripted::ScreenReading reading(*data);
 
-    AppStateManager* manager = nullptr;
     RnDState* studioState = nullptr;
     AppState* office = nullptr;
     int wait = 0;
@@ -78,7 +71,6 @@ TEST(PickerInfoWindow, EachPickerRatesThePickedRow) {
         gui::Widget* p = find(panel);
         if (p && p->isVisibleInTree()) shown.push_back(panel);
     };
-    std::unique_ptr<ScriptedHost> host;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
         {"the office",
          [&] {
@@ -156,25 +148,10 @@ TEST(PickerInfoWindow, EachPickerRatesThePickedRow) {
          }},
         {"back in the office", [&] { return host->listener == office; }},
     };
-    host = std::make_unique<ScriptedHost>(*of, steps);
-    {
-        AppStateManager m(host.get());
-        manager = &m;
-        createScreens(m, {{"RnDState", makeRnDState}});
-        studioState = dynamic_cast<RnDState*>(m.findByName("RnDState"));
-        office = m.findByName("OfficeState");
-        ASSERT_TRUE(studioState && office);
-        m.start(office);
-        EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
-        m.exitAll();
-    }
-    of->shutdownGUI();
-    delete data;
-    delete of;
-    LogFile::close();
+    ASSERT_NO_FATAL_FAILURE(playFromTheOffice(steps, studioState, office));
     EXPECT_EQ(shown.size(), 5u);
-    for (const char* file : {"PickerInfo_EngineLayout.png", "PickerInfo_EngineFuel.png", "PickerInfo_GearboxType.png",
-                             "PickerInfo_GearboxGears.png", "PickerInfo_ChassisDrivetrain.png",
-                             "PickerInfo_TradingFilters.png", "PickerInfo_RequestFilters.png"})
-        EXPECT_GT(fs::exists(testFolder / file) ? fs::file_size(testFolder / file) : 0u, 1000u) << file;
+    scripted::expectPictures(testFolder, {"PickerInfo_EngineLayout.png", "PickerInfo_EngineFuel.png",
+                                          "PickerInfo_GearboxType.png", "PickerInfo_GearboxGears.png",
+                                          "PickerInfo_ChassisDrivetrain.png", "PickerInfo_TradingFilters.png",
+                                          "PickerInfo_RequestFilters.png"});
 }

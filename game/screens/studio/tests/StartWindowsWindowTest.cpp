@@ -17,15 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "app/AppStateManager.h"
-#include "app/EngineFrameHost.h"
 #include "app/FrameworkGameServices.h"
 #include "core/MapInfo.h"
 #include "app/OF.h"
-#include "app/ScreenStubs.h"
-#include "app/tests/ScreenReading.h"
-#include "app/tests/ScriptedHost.h"
-#include "app/tests/ScriptedInput.h"
+#include "screens/testing/ScreenReading.h"
+#include "screens/testing/WindowTest.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/List.h"
@@ -36,15 +32,12 @@
 
 namespace fs = std::filesystem;
 
-TEST(StartWindowsWindow, EachKindsStartWindowWithItsRatings) {
-    StudioWindowWorld world;
-    ASSERT_NO_FATAL_FAILURE(foundStudioWindowWorld(world, "StartWindowsWindow", "StartWindowsWindow", "Veltrano start windows"));
-    const fs::path testFolder = world.testFolder;
-    OF* of = world.of;
-    GameData* data = world.data;
+class StartWindowsWindow : public StudioWindowFixture {};
+
+TEST_F(StartWindowsWindow, EachKindsStartWindowWithItsRatings) {
+    ASSERT_NO_FATAL_FAILURE(foundWorld("StartWindowsWindow", "StartWindowsWindow", "Veltrano start windows"));
     scripted::ScreenReading reading(*data);
 
-    AppStateManager* manager = nullptr;
     RnDState* studioState = nullptr;
     AppState* office = nullptr;
     int wait = 0;
@@ -58,7 +51,6 @@ TEST(StartWindowsWindow, EachKindsStartWindowWithItsRatings) {
         w->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
         return true;
     };
-    std::unique_ptr<ScriptedHost> host;
     auto pick = [&](const std::string& list, int row) {
         auto* l = dynamic_cast<gui::List*>(sheet() ? sheet()->findWidget(list) : nullptr);
         if (!l || l->getNumberOfItems() <= static_cast<size_t>(row)) return false;
@@ -111,22 +103,7 @@ TEST(StartWindowsWindow, EachKindsStartWindowWithItsRatings) {
          }},
         {"back in the office", [&] { return host->listener == office; }},
     };
-    host = std::make_unique<ScriptedHost>(*of, steps);
-    {
-        AppStateManager m(host.get());
-        manager = &m;
-        createScreens(m, {{"RnDState", makeRnDState}});
-        studioState = dynamic_cast<RnDState*>(m.findByName("RnDState"));
-        office = m.findByName("OfficeState");
-        ASSERT_TRUE(studioState && office);
-        m.start(office);
-        EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
-        m.exitAll();
-    }
-    of->shutdownGUI();
-    delete data;
-    delete of;
-    LogFile::close();
+    ASSERT_NO_FATAL_FAILURE(playFromTheOffice(steps, studioState, office));
     EXPECT_GT(fs::exists(testFolder / "StartWindows_EngineLayout.png") ? fs::file_size(testFolder / "StartWindows_EngineLayout.png") : 0u,
               1000u);
 }

@@ -18,18 +18,14 @@
 #include <string>
 #include <vector>
 
-#include "app/AppStateManager.h"
-#include "app/EngineFrameHost.h"
 #include "app/FrameworkGameServices.h"
 #include "core/MapInfo.h"
 #include "app/OF.h"
-#include "app/ScreenStubs.h"
-#include "app/tests/ScreenReading.h"
+#include "screens/testing/ScreenReading.h"
 #include "app/tests/ScreenScan.h"
 #include "app/tests/WidestValues.h"
-#include "app/tests/ScriptedHost.h"
-#include "app/tests/ScriptedInput.h"
-#include "app/tests/TourPages.h"
+#include "screens/testing/TourPages.h"
+#include "screens/testing/WindowTest.h"
 #include "tutorial/TutorialSystem.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
@@ -45,12 +41,10 @@
 
 namespace fs = std::filesystem;
 
-TEST(StudioWindow, OfficeToStudioAndBack) {
-    StudioWindowWorld world;
-    ASSERT_NO_FATAL_FAILURE(foundStudioWindowWorld(world, "StudioWindow", "StudioWindow", "Veltrano studio"));
-    const fs::path testFolder = world.testFolder;
-    OF* of = world.of;
-    GameData* data = world.data;
+class StudioWindow : public StudioWindowFixture {};
+
+TEST_F(StudioWindow, OfficeToStudioAndBack) {
+    ASSERT_NO_FATAL_FAILURE(foundWorld("StudioWindow", "StudioWindow", "Veltrano studio"));
     // Two engine requests and two of the company's engines for the contract request window.
     data->run("DELETE FROM ContractRequests", {});
     for (const char* customer : {"Harbour Pilots Board", "National Rail Works"})
@@ -97,7 +91,6 @@ TEST(StudioWindow, OfficeToStudioAndBack) {
               "2, 1, 180, 60000, -1, -1, -1, -1)",
               {});
 
-    AppStateManager* manager = nullptr;
     RnDState* studioState = nullptr;
     AppState* office = nullptr;
     int wait = 0;
@@ -114,7 +107,6 @@ TEST(StudioWindow, OfficeToStudioAndBack) {
     scripted::ScreenScan scan;
     scan.useWidestValues(scripted::gameWidestValues(*data));
     auto trading = [&] { return sheet()->findWidget("Win_Mod_Contract"); };
-    std::unique_ptr<ScriptedHost> host;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
         {"the office",
          [&] {
@@ -307,22 +299,7 @@ TEST(StudioWindow, OfficeToStudioAndBack) {
          }},
         {"back in the office", [&] { return host->listener == office; }},
     };
-    host = std::make_unique<ScriptedHost>(*of, steps);
-    {
-        AppStateManager m(host.get());
-        manager = &m;
-        createScreens(m, {{"RnDState", makeRnDState}});
-        studioState = dynamic_cast<RnDState*>(m.findByName("RnDState"));
-        office = m.findByName("OfficeState");
-        ASSERT_TRUE(studioState && office);
-        m.start(office);
-        EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
-        m.exitAll();
-    }
-    of->shutdownGUI();
-    delete data;
-    delete of;
-    LogFile::close();
+    ASSERT_NO_FATAL_FAILURE(playFromTheOffice(steps, studioState, office));
     for (const std::string& f : scan.findings()) ADD_FAILURE() << f;
     EXPECT_GT(fs::exists(testFolder / "StudioWindow_Entry.png") ? fs::file_size(testFolder / "StudioWindow_Entry.png") : 0u,
               1000u);
@@ -331,11 +308,9 @@ TEST(StudioWindow, OfficeToStudioAndBack) {
 // The main tutorial's first studio pages as a new player meets them: the design menu, the
 // chassis picker and the assisted chassis window, each page on the screen with its buttons and
 // clear of what its frames mark (the picker's Assisted button above all).
-TEST(StudioWindow, TheMainTutorialsStudioPagesLieOnTheScreen) {
-    StudioWindowWorld world;
-    ASSERT_NO_FATAL_FAILURE(foundStudioWindowWorld(world, "StudioTutorialPages", "StudioTutorialPages", "Veltrano studio"));
-    OF* of = world.of;
-    scripted::ScreenReading reading(*world.data);
+TEST_F(StudioWindow, TheMainTutorialsStudioPagesLieOnTheScreen) {
+    ASSERT_NO_FATAL_FAILURE(foundWorld("StudioTutorialPages", "StudioTutorialPages", "Veltrano studio"));
+    scripted::ScreenReading reading(*data);
     of->settings.tutorials = true;
     of->setTutorialStep(100);
     RnDState* studioState = nullptr;
@@ -349,9 +324,8 @@ TEST(StudioWindow, TheMainTutorialsStudioPagesLieOnTheScreen) {
     std::vector<std::string> faults;
     auto page = [&](const std::string& stage) {
         for (const std::string& f : scripted::tourPageFaults(*sheet(), stage)) faults.push_back(f);
-        scripted::screenshot(world.testFolder / ("StudioTutorial_" + stage + ".png"));
+        scripted::screenshot(testFolder / ("StudioTutorial_" + stage + ".png"));
     };
-    std::unique_ptr<ScriptedHost> host;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
         {"page 7 on entering", [&] {
              if (host->listener != studioState || !sheet()) return false;
@@ -373,20 +347,12 @@ TEST(StudioWindow, TheMainTutorialsStudioPagesLieOnTheScreen) {
              return true;
          }},
     };
-    host = std::make_unique<ScriptedHost>(*of, steps);
-    {
-        AppStateManager m(host.get());
-        createScreens(m, {{"RnDState", makeRnDState}});
-        studioState = dynamic_cast<RnDState*>(m.findByName("RnDState"));
-        ASSERT_TRUE(studioState);
-        m.start(studioState);
-        EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
-        m.exitAll();
-    }
-    of->shutdownGUI();
-    delete world.data;
-    delete of;
-    LogFile::close();
+    makeScreens(steps, 600, {"RnDState"});
+    studioState = state<RnDState>("RnDState");
+    ASSERT_TRUE(studioState);
+    manager->start(studioState);
+    EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
+    stopFramework();
     for (const std::string& f : faults) ADD_FAILURE() << f;
 }
 
@@ -394,12 +360,8 @@ TEST(StudioWindow, TheMainTutorialsStudioPagesLieOnTheScreen) {
 // engine's page, a chassis's and a gearbox's page, and a vehicle's view; the modification
 // windows, a format list's detail page and the engine designer after a redesign (PNG
 // files in the test folder).
-TEST(StudioWindow, PortfolioViewPages) {
-    StudioWindowWorld world;
-    ASSERT_NO_FATAL_FAILURE(foundStudioWindowWorld(world, "PortfolioWindow", "PortfolioWindow", "Veltrano portfolio"));
-    const fs::path testFolder = world.testFolder;
-    OF* of = world.of;
-    GameData* data = world.data;
+TEST_F(StudioWindow, PortfolioViewPages) {
+    ASSERT_NO_FATAL_FAILURE(foundWorld("PortfolioWindow", "PortfolioWindow", "Veltrano portfolio"));
     scripted::ScreenReading reading(*data);
     data->run("INSERT INTO EngineInfo (Company_ID, Name, Status, yearbuilt, finDate, UsesDisplacement, size_cc, bore, "
               "stroke, Layout, Cylinders, Induction, Valve, Fueltype, hp, torque, rpm, weight, length, width, unitcost, "
@@ -431,7 +393,6 @@ TEST(StudioWindow, PortfolioViewPages) {
               "c.Company_ID = 0 AND g.Company_ID = 0",
               {});
 
-    AppStateManager* manager = nullptr;
     RnDState* studioState = nullptr;
     AppState* office = nullptr;
     int wait = 0;
@@ -446,7 +407,6 @@ TEST(StudioWindow, PortfolioViewPages) {
         return true;
     };
     scripted::ScreenScan scan;
-    std::unique_ptr<ScriptedHost> host;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
         {"the office",
          [&] {
@@ -609,28 +569,14 @@ TEST(StudioWindow, PortfolioViewPages) {
          }},
         {"back in the office", [&] { return host->listener == office; }},
     };
-    host = std::make_unique<ScriptedHost>(*of, steps);
-    {
-        AppStateManager m(host.get());
-        manager = &m;
-        createScreens(m, {{"RnDState", makeRnDState}});
-        studioState = dynamic_cast<RnDState*>(m.findByName("RnDState"));
-        office = m.findByName("OfficeState");
-        ASSERT_TRUE(studioState && office);
-        m.start(office);
-        EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
-        m.exitAll();
-    }
-    of->shutdownGUI();
-    delete data;
-    delete of;
-    LogFile::close();
+    ASSERT_NO_FATAL_FAILURE(playFromTheOffice(steps, studioState, office));
     for (const std::string& f : scan.findings()) ADD_FAILURE() << f;
-    for (const char* file : {"Portfolio_Engines.png", "Portfolio_EnginesWidest.png", "Portfolio_Chassis.png", "Portfolio_Gearbox.png",
-                             "Portfolio_Vehicle.png", "Portfolio_ModifyEngine.png", "Portfolio_ModifyGearbox.png",
-                             "Portfolio_Vehicles.png", "Portfolio_VehicleTrim.png", "Portfolio_Refit.png",
-                             "Portfolio_FormatChassis.png", "Portfolio_FormatChassisDetails.png", "Portfolio_Redesign.png", "Portfolio_VehiclePartChange.png",
-                             "Tutorial_VehicleModification.png", "Tutorial_ComponentModification.png",
-                             "Tutorial_ChassisDesigner.png"})
-        EXPECT_GT(fs::exists(testFolder / file) ? fs::file_size(testFolder / file) : 0u, 1000u) << file;
+    scripted::expectPictures(testFolder, {"Portfolio_Engines.png", "Portfolio_EnginesWidest.png",
+                                          "Portfolio_Chassis.png", "Portfolio_Gearbox.png", "Portfolio_Vehicle.png",
+                                          "Portfolio_ModifyEngine.png", "Portfolio_ModifyGearbox.png",
+                                          "Portfolio_Vehicles.png", "Portfolio_VehicleTrim.png", "Portfolio_Refit.png",
+                                          "Portfolio_FormatChassis.png", "Portfolio_FormatChassisDetails.png",
+                                          "Portfolio_Redesign.png", "Portfolio_VehiclePartChange.png",
+                                          "Tutorial_VehicleModification.png", "Tutorial_ComponentModification.png",
+                                          "Tutorial_ChassisDesigner.png"});
 }

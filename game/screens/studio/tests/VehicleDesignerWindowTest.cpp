@@ -17,15 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "app/AppStateManager.h"
-#include "app/EngineFrameHost.h"
 #include "app/FrameworkGameServices.h"
 #include "core/MapInfo.h"
 #include "app/OF.h"
-#include "app/ScreenStubs.h"
-#include "app/tests/ScreenReading.h"
-#include "app/tests/ScriptedHost.h"
-#include "app/tests/ScriptedInput.h"
+#include "screens/testing/ScreenReading.h"
+#include "screens/testing/WindowTest.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "gui/List.h"
@@ -37,16 +33,13 @@
 
 namespace fs = std::filesystem;
 
-TEST(VehicleDesignerWindow, StartWindowDesignerAndRatings) {
-    StudioWindowWorld world;
-    ASSERT_NO_FATAL_FAILURE(foundStudioWindowWorld(world, "VehicleDesignerWindow", "VehicleWindow", "Veltrano vehicle designer"));
-    const fs::path testFolder = world.testFolder;
-    OF* of = world.of;
-    GameData* data = world.data;
+class VehicleDesignerWindow : public StudioWindowFixture {};
+
+TEST_F(VehicleDesignerWindow, StartWindowDesignerAndRatings) {
+    ASSERT_NO_FATAL_FAILURE(foundWorld("VehicleDesignerWindow", "VehicleWindow", "Veltrano vehicle designer"));
     scripted::ScreenReading reading(*data);
     addFinishedParts(*data);
 
-    AppStateManager* manager = nullptr;
     RnDState* studioState = nullptr;
     AppState* office = nullptr;
     int wait = 0;
@@ -66,7 +59,6 @@ TEST(VehicleDesignerWindow, StartWindowDesignerAndRatings) {
         list->selectItem(1);
         return click("Button_Car_Design_Format_" + kind + "_Select");
     };
-    std::unique_ptr<ScriptedHost> host;
     std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
         {"the office",
          [&] {
@@ -153,22 +145,6 @@ TEST(VehicleDesignerWindow, StartWindowDesignerAndRatings) {
          }},
         {"back in the office", [&] { return host->listener == office; }},
     };
-    host = std::make_unique<ScriptedHost>(*of, steps);
-    {
-        AppStateManager m(host.get());
-        manager = &m;
-        createScreens(m, {{"RnDState", makeRnDState}});
-        studioState = dynamic_cast<RnDState*>(m.findByName("RnDState"));
-        office = m.findByName("OfficeState");
-        ASSERT_TRUE(studioState && office);
-        m.start(office);
-        EXPECT_EQ(host->waitingOn(), "nothing") << "after " << host->frames << " frames";
-        m.exitAll();
-    }
-    of->shutdownGUI();
-    delete data;
-    delete of;
-    LogFile::close();
-    for (const char* png : {"VehicleDesigner_Estimate.png", "VehicleDesigner_Ratings.png"})
-        EXPECT_GT(fs::exists(testFolder / png) ? fs::file_size(testFolder / png) : 0u, 1000u) << png;
+    ASSERT_NO_FATAL_FAILURE(playFromTheOffice(steps, studioState, office));
+    scripted::expectPictures(testFolder, {"VehicleDesigner_Estimate.png", "VehicleDesigner_Ratings.png"});
 }

@@ -8,14 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <OgreCamera.h>
-#include <OgreRenderWindow.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
-#include <OgreViewport.h>
-#include <unistd.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,17 +21,11 @@
 #include <string>
 #include <vector>
 
-#include "app/AppStateManager.h"
-#include "app/EngineFrameHost.h"
-#include "app/FrameworkGameServices.h"
-#include "base/Log.h"
 #include "app/OF.h"
-#include "app/ScreenStubs.h"
-#include "app/tests/ScriptedHost.h"
-#include "app/tests/ScreenReading.h"
+#include "screens/testing/ScreenReading.h"
 #include "app/tests/ScreenScan.h"
-#include "app/tests/TourPages.h"
-#include "app/tests/ScriptedInput.h"
+#include "screens/testing/TourPages.h"
+#include "screens/testing/WindowTest.h"
 #include "data/core/GameData.h"
 #include "gui/ComboBox.h"
 #include "gui/List.h"
@@ -43,16 +33,9 @@
 #include "gui/Sheet.h"
 #include "gui/TextBox.h"
 #include "gui/Window.h"
-#include "screens/menu/MenuScreen.h"
-#include "screens/menu/MenuState.h"
-#include "screens/menu/NewGameScreen.h"
-#include "screens/menu/NewGameState.h"
 #include "screens/mapview/WorldMapScene.h"
 #include "screens/worldmap/WorldMapScreen.h"
 #include "screens/worldmap/WorldMapState.h"
-
-// Last: its macros (None, Status) clash with names in the headers above.
-#include <X11/Xlib.h>
 
 namespace fs = std::filesystem;
 
@@ -71,136 +54,36 @@ std::string readFile(const fs::path& p) {
 
 }  // namespace
 
-class WorldMapClickThrough : public ::testing::Test {
+class WorldMapClickThrough : public scripted::WindowTest {
 protected:
-    // Moves the pointer to the point, then presses and releases the left button there.
-    // With the system pointer the pointer itself is moved, and the event carries the input
-    // library's own position, which starts 6 px up-left of it; with the software cursor the
-    // device moves so the sped-up cursor lands on the point.
-    void clickAt(float x, float y, OIS::MouseButtonID button = OIS::MB_Left) {
-        const OIS::MouseState ms = pointerAt(x, y);
-        OIS::MouseEvent e(nullptr, ms);
-        host->listener->mouseMoved(e);
-        host->listener->mousePressed(e, button);
-        host->listener->mouseReleased(e, button);
-    }
-    // The pointer moved to the point, as the input library reports it.
-    OIS::MouseState pointerAt(float x, float y) {
-        OF& of = *OF::getSingletonPtr();
-        const double f = of.settings.hardMouse ? 1.0 : 1.0 + 1.25 * of.settings.mouseSensitivity;
-        OIS::MouseState ms;
-        ms.width = static_cast<int>(of.viewport->getActualWidth());
-        ms.height = static_cast<int>(of.viewport->getActualHeight());
-        ms.X.abs = static_cast<int>(std::ceil(x / f));
-        ms.Y.abs = static_cast<int>(std::ceil(y / f));
-        if (of.settings.hardMouse) {
-            Display* display = nullptr;
-            ::Window window = 0;
-            of.renderWindow->getCustomAttribute("XDISPLAY", &display);
-            of.renderWindow->getCustomAttribute("WINDOW", &window);
-            XWarpPointer(display, 0, window, 0, 0, 0, 0, static_cast<int>(x), static_cast<int>(y));
-            XSync(display, False);
-            ms.X.abs -= 6;
-            ms.Y.abs -= 6;
-        }
-        return ms;
+    // The sheets hold every widget the script asks for.
+    WorldMapClickThrough() {
+        reportMissing = true;
+        lookInTree = false;
     }
     // Presses the left button at one point and lets it go at another.
     void dragFrom(float x0, float y0, float x1, float y1, const std::function<void()>& whileHeld = {}) {
-        const OIS::MouseState start = pointerAt(x0, y0);
+        const OIS::MouseState start = scripted::pointerAt(x0, y0);
         OIS::MouseEvent from(nullptr, start);
         host->listener->mouseMoved(from);
         host->listener->mousePressed(from, OIS::MB_Left);
-        const OIS::MouseState end = pointerAt(x1, y1);
+        const OIS::MouseState end = scripted::pointerAt(x1, y1);
         OIS::MouseEvent to(nullptr, end);
         host->listener->mouseMoved(to);
         if (whileHeld) whileHeld();
         host->listener->mouseReleased(to, OIS::MB_Left);
     }
-    // Clicks the middle of a widget of the sheet; false when it is not there or hidden.
-    bool click(gui::Sheet* sheet, const std::string& name) {
-        float x = 0, y = 0;
-        if (!scripted::widgetCentre(sheet, name, x, y, true)) return false;
-        clickAt(x, y);
-        return true;
-    }
-    void type(const std::string& text) { scripted::typeText(*host->listener, text); }
-    bool visible(gui::Sheet* sheet, const std::string& name) {
-        gui::Widget* w = sheet ? sheet->findWidget(name) : nullptr;
-        return w && w->getVisible();
-    }
-    // Writes what the window shows now into the test folder.
-    void screenshot(const std::string& file) {
-        scripted::screenshot(testFolder / file);
-    }
-    // A city whose marker shows in the open middle of the map, with its screen point.
-    std::string cityInView(const char* sceneName, float& x, float& y, const std::function<bool(const std::string&)>& ok) {
-        Ogre::SceneManager* scene = Ogre::Root::getSingleton().getSceneManager(sceneName);
-        Ogre::Camera* camera = scene->getCamera("Camera");
-        const float w = static_cast<float>(OF::getSingletonPtr()->viewport->getActualWidth());
-        const float h = static_cast<float>(OF::getSingletonPtr()->viewport->getActualHeight());
-        for (int city = 1; city <= 400; ++city) {
-            const std::string name = std::to_string(city);
-            if (!scene->hasSceneNode(name) || !ok(name)) continue;
-            Ogre::Vector3 p = camera->getProjectionMatrix() *
-                              (camera->getViewMatrix(true) * scene->getSceneNode(name)->_getDerivedPosition());
-            x = (p.x + 1) / 2 * w;
-            y = (1 - p.y) / 2 * h;
-            // Clear of the panels, the zoom box and the city window's place on the left.
-            if (x > 400 && x < 880 && y > 120 && y < 540) return name;
-        }
-        return std::string();
-    }
-
-    void pressKey(OIS::KeyCode key) {
-        OIS::KeyEvent e(nullptr, key, 0);
-        host->listener->keyPressed(e);
-        host->listener->keyReleased(e);
-    }
-    // Makes a programs' folder of its own and works in it: the content of the built one and
-    // a fresh player folder, so other runs of the game neither see nor disturb this one.
-    bool enterRunFolder(const std::string& name) {
-        const fs::path run = testFolder / name;
-        fs::remove_all(run);
-        fs::create_directories(run);
-        for (const char* shared : {"configure", "localization", "media"})
-            fs::create_directory_symlink(fs::path(VT_BIN_DIR_PATH) / shared, run / shared);
-        fs::copy(fs::path(VT_SOURCE_DIR_PATH) / "content" / "Veltrano", run / "Veltrano", fs::copy_options::recursive);
-        // The pages the build places there: the one for remote pages without a network, the
-        // help menu's video page and the page scripts.
-        const fs::path sites = fs::path(VT_BIN_DIR_PATH) / "Veltrano" / "Sites";
-        fs::create_directories(run / "Veltrano" / "Sites");
-        for (const char* page : {"offline.html", "VideoTutorials.html", "js"})
-            if (fs::exists(sites / page)) fs::copy(sites / page, run / "Veltrano" / "Sites" / page, fs::copy_options::recursive);
-        if (chdir(run.c_str()) != 0) return false;
-        // The language was chosen on an earlier start.
-        std::ofstream(fs::path("Veltrano") / "Settings" / "localSelected") << "English";
-        return true;
-    }
-
-    fs::path testFolder = fs::current_path();
-    std::unique_ptr<ScriptedHost> host;
     scripted::ScreenScan scan;
 };
 
 TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
     ASSERT_TRUE(enterRunFolder("WorldMapClickThrough"));
-    OF* of = new OF();
-    auto services = std::make_unique<FrameworkGameServices>(*of);
-    auto* data = new GameData(services.get());
-    scan.useWidestValues(scripted::gameWidestValues(*data));
-    of->setGameRandom(&data->random());
-    of->startUp("Veltrano world map click-through");
+    startFramework("Veltrano world map click-through", [&] { scan.useWidestValues(scripted::gameWidestValues(*data)); });
     // The game's own pointer: the display's may be moved by another program under test.
     of->settings.hardMouse = false;
 
-    MenuState* menu = nullptr;
-    NewGameState* newGame = nullptr;
     WorldMapState* worldMap = nullptr;
     AppState* office = nullptr;
-    std::unique_ptr<AppStateManager> manager;
-    auto menuSheet = [&] { return menu->screen() ? menu->screen()->sheet() : nullptr; };
-    auto ngSheet = [&] { return newGame->screen() ? newGame->screen()->sheet() : nullptr; };
     auto mapSheet = [&] { return worldMap->screen() ? worldMap->screen()->sheet() : nullptr; };
     auto widget = [&](const std::string& name) -> gui::Widget* { return mapSheet() ? mapSheet()->findWidget(name) : nullptr; };
     auto count = [&](const std::string& sql) { return data->readInt64(sql, {}, -1); };
@@ -225,47 +108,8 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
         };
     };
 
-    std::vector<std::pair<std::string, ScriptedHost::Step>> steps = {
-        {"the main menu", [&] {
-             if (host->listener != menu || menu->screen()->introCounter() < 253) return false;
-             if (visible(menuSheet(), "Window_MainTutorial_Start")) click(menuSheet(), "Button_MainTutorial_Start_No");
-             return true;
-         }},
-        {"the new-game window", [&] {
-             click(menuSheet(), "Button_NewGame");
-             return visible(menuSheet(), "Window_NewGame");
-         }},
-        {"the save name typed", [&] {
-             if (!click(menuSheet(), "TextBox_SaveName_Win_NewGame")) return false;
-             type(kSaveName);
-             return true;
-         }},
-        {"the new-game map", [&] {
-             if (host->listener != newGame) {
-                 if (menu->screen()->pendingAction() == menu::kNoAction) click(menuSheet(), "Button_Next_NewGame");
-                 return false;
-             }
-             return true;
-         }},
-        {"the head office's city", [&] {
-             city = cityInView("GameSceneMgr", cityX, cityY, [](const std::string&) { return true; });
-             if (city.empty()) return false;
-             newGame->screen()->selectCity(city);
-             click(ngSheet(), "Button_CityInfo_Select");
-             return newGame->screen()->creatorOpen();
-         }},
-        {"the names typed", [&] {
-             if (!click(ngSheet(), "TextBox_PC_PlayerName")) return false;
-             type("Ada Map");
-             click(ngSheet(), "TextBox_PC_CompanysName");
-             type("Map Motors");
-             return true;
-         }},
-        {"the office", [&] {
-             if (host->listener == office) return true;
-             if (!visible(ngSheet(), "Window_Warning")) click(ngSheet(), "Button_PCCreator_Starts");
-             return false;
-         }},
+    Steps steps = foundingSteps(kSaveName, "Ada Map", "Map Motors", &city);
+    steps.insert(steps.end(), {
         {"the world map", [&] {
              if (host->listener == office) {
                  // One of the company's designs, so the factory has something to build.
@@ -711,39 +555,29 @@ TEST_F(WorldMapClickThrough, OfficeToMapToFactoryBranchPriceAndBack) {
              if (worldMap->screen()->pendingCountdown() == 0) click(mapSheet(), "Button_UpperPanel_OpenOffice");
              return false;
          }},
-    };
+    });
 
-    host = std::make_unique<ScriptedHost>(*of, steps, 6000);
-    manager = std::make_unique<AppStateManager>(host.get());
-    createScreens(*manager, {{"MenuState", makeMenuState},
-                             {"NewGameState", makeNewGameState},
-                             {"WorldMapState", makeWorldMapState}});
-    menu = dynamic_cast<MenuState*>(manager->findByName("MenuState"));
-    newGame = dynamic_cast<NewGameState*>(manager->findByName("NewGameState"));
-    worldMap = dynamic_cast<WorldMapState*>(manager->findByName("WorldMapState"));
+    makeScreens(steps, 6000, {"MenuState", "NewGameState", "WorldMapState"});
+    worldMap = state<WorldMapState>("WorldMapState");
     office = manager->findByName("OfficeState");
-    ASSERT_TRUE(menu && newGame && worldMap && office);
-    manager->start(menu);
+    ASSERT_TRUE(menuState() && newGameState() && worldMap && office);
+    manager->start(menuState());
     EXPECT_EQ(host->listener, office) << "stopped waiting for " << host->waitingOn() << " after " << host->frames
                                       << " frames";
-    manager->exitAll();
-    manager.reset();
-    of->shutdownGUI();
-    delete data;
-    delete of;
-    LogFile::close();
+    stopFramework();
 
     for (const std::string& f : scan.findings()) ADD_FAILURE() << f;
     for (const std::string& f : tourFaults) ADD_FAILURE() << f;
     const std::string log = readFile(fs::path("Veltrano") / "Logfile.log");
     for (const char* line : {"Entering WorldMapState...", "Leaving WorldMapState..."})
         EXPECT_NE(log.find(line), std::string::npos) << line;
-    for (const char* shot : {"WorldMap_Plain.png", "WorldMap_Population.png", "WorldMap_Wars.png",
-                             "WorldMap_TutorialStep.png", "WorldMap_MainTutorial.png", "WorldMap_FactoryBuild.png",
-                             "WorldMap_BranchBuild.png", "WorldMap_Marketing.png", "WorldMap_DragBox.png",
-                             "WorldMap_HelpMenu.png", "WorldMap_HelpText.png", "WorldMap_GameMenu.png", "WorldMap_SaveAs.png",
-                             "WorldMap_BranchOwnership.png", "WorldMap_DistrictVehicles.png", "WorldMap_CityPopup.png",
-                             "WorldMap_FactoryChart.png", "WorldMap_PriceChart.png", "WorldMap_MarketingChart.png",
-                             "WorldMap_CompetitionChart.png"})
-        EXPECT_GT(fs::exists(testFolder / shot) ? fs::file_size(testFolder / shot) : 0u, 1000u) << shot;
+    scripted::expectPictures(testFolder, {"WorldMap_Plain.png", "WorldMap_Population.png", "WorldMap_Wars.png",
+                                          "WorldMap_TutorialStep.png", "WorldMap_MainTutorial.png",
+                                          "WorldMap_FactoryBuild.png", "WorldMap_BranchBuild.png",
+                                          "WorldMap_Marketing.png", "WorldMap_DragBox.png", "WorldMap_HelpMenu.png",
+                                          "WorldMap_HelpText.png", "WorldMap_GameMenu.png", "WorldMap_SaveAs.png",
+                                          "WorldMap_BranchOwnership.png", "WorldMap_DistrictVehicles.png",
+                                          "WorldMap_CityPopup.png", "WorldMap_FactoryChart.png",
+                                          "WorldMap_PriceChart.png", "WorldMap_MarketingChart.png",
+                                          "WorldMap_CompetitionChart.png"});
 }

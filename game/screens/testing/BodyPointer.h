@@ -9,7 +9,7 @@
 
 #include "app/EngineFrameHost.h"
 #include "app/OF.h"
-#include "app/tests/ScriptedPointer.h"
+#include "screens/testing/ScriptedPointer.h"
 #include "gui/Geometry.h"
 #include "gui/Widget.h"
 #include "screens/studio/StudioBodyDesign.h"

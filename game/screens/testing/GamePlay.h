@@ -1,24 +1,22 @@
 #pragma once
 // A game played through the real program, for the long click-throughs: the framework, every
 // built screen and the frame loop run from a programs' folder of their own, and a script of
-// steps plays the player's mouse and keys into the screen on top. The fixture holds the
-// player's hands (clicks, keys, screenshots, the text scan) and the steps a player repeats on
-// every visit: the office settled and its bottom panel held against the save, a month ended
-// through the end-turn window and the month-end screen, the ways between the screens, a save
-// loaded from the main menu and the game saved back to it. run() plays a script and then holds
-// what was noticed and the log (no exception, no database error, no missing word).
+// steps plays the player's mouse and keys into the screen on top. Built on the kit's fixture
+// (the player's hands), it adds the screenshots named after the play, the text scan and the
+// steps a player repeats on every visit: the office settled and its bottom panel held against
+// the save, a month ended through the end-turn window and the month-end screen, the ways
+// between the screens, a save loaded from the main menu and the game saved back to it; and
+// the steps both plays take in the studio, the showroom, on the track and in the portfolio.
+// run() plays a script and then holds what was noticed and the log (no exception, no
+// database error, no missing word).
 #include <gtest/gtest.h>
 
 #include <OgreCamera.h>
-#include <OgreRenderWindow.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
-#include <OgreViewport.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -28,17 +26,15 @@
 #include <string>
 #include <vector>
 
-#include "app/AppStateManager.h"
-#include "app/FrameworkGameServices.h"
 #include "app/OF.h"
-#include "app/ScreenStubs.h"
-#include "app/tests/ScreenReading.h"
+#include "screens/testing/BodyPointer.h"
+#include "screens/testing/ScreenReading.h"
 #include "app/tests/ScreenScan.h"
-#include "app/tests/ScriptedHost.h"
-#include "app/tests/ScriptedInput.h"
+#include "screens/testing/WindowTest.h"
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
+#include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
 #include "gui/List.h"
 #include "gui/ScrollBar.h"
@@ -51,10 +47,6 @@
 #include "screens/endturn/EndTurnState.h"
 #include "screens/finance/FinanceScreen.h"
 #include "screens/finance/FinancialState.h"
-#include "screens/menu/MenuScreen.h"
-#include "screens/menu/MenuState.h"
-#include "screens/menu/NewGameScreen.h"
-#include "screens/menu/NewGameState.h"
 #include "screens/mapview/WorldMapScene.h"
 #include "screens/office/OfficeScreen.h"
 #include "screens/office/OfficeState.h"
@@ -63,19 +55,14 @@
 #include "screens/showroom/ShowroomScreen.h"
 #include "screens/showroom/ShowroomState.h"
 #include "screens/studio/RnDState.h"
+#include "screens/studio/StudioBodyDesign.h"
 #include "screens/studio/StudioScreen.h"
 #include "screens/worldmap/WorldMapScreen.h"
 #include "screens/worldmap/WorldMapState.h"
 #include "turn/rivals/RivalsTurn.h"
 
-// Last: its macros (None, Status) clash with names in the headers above.
-#include <X11/Xlib.h>
-
-class GamePlay : public ::testing::Test {
+class GamePlay : public scripted::WindowTest {
 protected:
-    using Step = ScriptedHost::Step;
-    using Steps = std::vector<std::pair<std::string, Step>>;
-
     static std::string readFile(const std::filesystem::path& p) {
         std::ifstream in(p);
         std::stringstream s;
@@ -85,48 +72,6 @@ protected:
 
     // ---- the player's hands ----
 
-    // The pointer moved to the point, as the input library reports it. With the system
-    // pointer the pointer itself is moved, and the event carries the input library's own
-    // position, which starts 6 px up-left of it; with the software cursor the device moves
-    // so the sped-up cursor lands on the point.
-    OIS::MouseState pointerAt(float x, float y) {
-        const double f = of->settings.hardMouse ? 1.0 : 1.0 + 1.25 * of->settings.mouseSensitivity;
-        OIS::MouseState ms;
-        ms.width = static_cast<int>(of->viewport->getActualWidth());
-        ms.height = static_cast<int>(of->viewport->getActualHeight());
-        ms.X.abs = static_cast<int>(std::ceil(x / f));
-        ms.Y.abs = static_cast<int>(std::ceil(y / f));
-        if (of->settings.hardMouse) {
-            Display* display = nullptr;
-            ::Window window = 0;
-            of->renderWindow->getCustomAttribute("XDISPLAY", &display);
-            of->renderWindow->getCustomAttribute("WINDOW", &window);
-            XWarpPointer(display, 0, window, 0, 0, 0, 0, static_cast<int>(x), static_cast<int>(y));
-            XSync(display, False);
-            ms.X.abs -= 6;
-            ms.Y.abs -= 6;
-        }
-        return ms;
-    }
-    void clickAt(float x, float y) {
-        const OIS::MouseState state = pointerAt(x, y);
-        OIS::MouseEvent e(nullptr, state);
-        host->listener->mouseMoved(e);
-        host->listener->mousePressed(e, OIS::MB_Left);
-        host->listener->mouseReleased(e, OIS::MB_Left);
-    }
-    // Clicks the middle of a widget with the pointer; false when it is not there or hidden.
-    bool click(gui::Sheet* sheet, const std::string& name) {
-        float x = 0, y = 0;
-        if (!scripted::widgetCentre(sheet, name, x, y)) return false;
-        clickAt(x, y);
-        return true;
-    }
-    void type(const std::string& text) { scripted::typeText(*host->listener, text); }
-    static bool visible(gui::Sheet* sheet, const std::string& name) {
-        gui::Widget* w = sheet ? sheet->findWidget(name, false) : nullptr;
-        return w && w->isVisibleInTree();
-    }
     template <class T>
     static T* find(gui::Sheet* sheet, const std::string& name) {
         return sheet ? dynamic_cast<T*>(sheet->findWidget(name, false)) : nullptr;
@@ -185,8 +130,6 @@ protected:
 
     // ---- the screens ----
 
-    gui::Sheet* menuSheet() { return menu->screen() ? menu->screen()->sheet() : nullptr; }
-    gui::Sheet* ngSheet() { return newGame->screen() ? newGame->screen()->sheet() : nullptr; }
     gui::Sheet* officeSheet() { return office->screen() ? office->screen()->sheet() : nullptr; }
     gui::Sheet* studioSheet() { return studio->screen() ? studio->screen()->sheet() : nullptr; }
     gui::Sheet* mapSheet() { return worldMap->screen() ? worldMap->screen()->sheet() : nullptr; }
@@ -195,23 +138,6 @@ protected:
     gui::Sheet* racingSheet() { return racing->screen() ? racing->screen()->sheet() : nullptr; }
     bool inOffice() { return host->listener == office && office->screen() && office->screen()->officeReady(); }
 
-    // A city whose marker shows in the open middle of the map, with its screen point.
-    std::string cityInView(const char* sceneName, float& x, float& y, const std::function<bool(const std::string&)>& ok) {
-        Ogre::SceneManager* scene = Ogre::Root::getSingleton().getSceneManager(sceneName);
-        Ogre::Camera* camera = scene->getCamera("Camera");
-        const float w = static_cast<float>(of->viewport->getActualWidth());
-        const float h = static_cast<float>(of->viewport->getActualHeight());
-        for (int city = 1; city <= 400; ++city) {
-            const std::string name = std::to_string(city);
-            if (!scene->hasSceneNode(name) || !ok(name)) continue;
-            Ogre::Vector3 p = camera->getProjectionMatrix() *
-                              (camera->getViewMatrix(true) * scene->getSceneNode(name)->_getDerivedPosition());
-            x = (p.x + 1) / 2 * w;
-            y = (1 - p.y) / 2 * h;
-            if (x > 400 && x < 880 && y > 120 && y < 540) return name;
-        }
-        return std::string();
-    }
     // The city's information window on the map, the city clicked first; false until it shows.
     bool mapCityOpen(const std::string& city) {
         gui::Sheet* sh = mapSheet();
@@ -375,28 +301,32 @@ protected:
                 screenshot("OfficeLoaded.png");
                 return true;
             }
-            if (host->listener != menu || !menu->screen() || menu->screen()->introCounter() < 253) return false;
-            gui::Sheet* sh = menuSheet();
-            if (visible(sh, "Window_MainTutorial_Start")) click(sh, "Button_MainTutorial_Start_No");
-            if (!visible(sh, "Window_LoadGame")) {
-                click(sh, "Button_LoadGame");
-                return false;
-            }
-            if (menu->screen()->pendingAction() != menu::kNoAction) return false;
-            auto* list = find<gui::List>(sh, "List_LoadGame");
-            int row = -1;
-            for (int i = 0; list && i < static_cast<int>(list->getNumberOfItems()); ++i)
-                if (dynamic_cast<gui::TextUser*>(list->getItem(i))->getText().rfind(save + ".db ", 0) == 0) row = i;
-            if (row < 0) return false;
-            list->selectItem(row);
-            click(sh, "Button_LoadGame_LoadGameButton");
+            if (saveChosen(save)) click(menuSheet(), "Button_LoadGame_LoadGameButton");
             return false;
         };
+    }
+    // The main menu's load window open and the save's row chosen in it; false until then.
+    bool saveChosen(const std::string& save) {
+        if (!atMainMenu()) return false;
+        gui::Sheet* sh = menuSheet();
+        if (visible(sh, "Window_MainTutorial_Start")) click(sh, "Button_MainTutorial_Start_No");
+        if (!visible(sh, "Window_LoadGame")) {
+            click(sh, "Button_LoadGame");
+            return false;
+        }
+        if (!scripted::menuIdle(menu)) return false;
+        auto* list = find<gui::List>(sh, "List_LoadGame");
+        int row = -1;
+        for (int i = 0; list && i < static_cast<int>(list->getNumberOfItems()); ++i)
+            if (dynamic_cast<gui::TextUser*>(list->getItem(i))->getText().rfind(save + ".db ", 0) == 0) row = i;
+        if (row < 0) return false;
+        list->selectItem(row);
+        return true;
     }
     // The game saved by the game menu's return to the main menu.
     Step saveToMenu() {
         return [this] {
-            if (host->listener == menu) return menu->screen() != nullptr;
+            if (host->listener == menu) return menuSheet() != nullptr;
             if (!inOffice()) return false;
             gui::Sheet* sh = officeSheet();
             if (!visible(sh, "Game_MenuPanel")) {
@@ -428,7 +358,7 @@ protected:
     Steps newCompany(const std::string& save) {
         return {
             {"the main menu", [this] {
-                 if (host->listener != menu || menu->screen()->introCounter() < 253) return false;
+                 if (!atMainMenu()) return false;
                  if (visible(menuSheet(), "Window_MainTutorial_Start")) click(menuSheet(), "Button_MainTutorial_Start_No");
                  scanTexts(menuSheet(), "main menu");
                  screenshot("MainMenu.png");
@@ -449,33 +379,29 @@ protected:
                  screenshot("NewGame.png");
                  return text(menuSheet(), "Label_StartingYear").find("1950") != std::string::npos;
              }},
-            {"the new-game map", [this] {
-                 if (host->listener == newGame) return true;
-                 if (menu->screen()->pendingAction() == menu::kNoAction) click(menuSheet(), "Button_Next_NewGame");
-                 return false;
-             }},
+            {"the new-game map", newGameMap()},
             {"the head office's city", [this] {
                  float x = 0, y = 0;
                  hqCity = cityInView("GameSceneMgr", x, y, [](const std::string&) { return true; });
                  if (hqCity.empty()) return false;
                  clickAt(x, y);
-                 if (!visible(ngSheet(), "Window_CityInfo") || newGame->screen()->selectedCity() != hqCity) return false;
-                 scanTexts(ngSheet(), "new-game map");
-                 click(ngSheet(), "Button_CityInfo_Select");
-                 return newGame->screen()->creatorOpen();
+                 if (!visible(newGameSheet(), "Window_CityInfo") || scripted::newGameCity(newGame) != hqCity) return false;
+                 scanTexts(newGameSheet(), "new-game map");
+                 click(newGameSheet(), "Button_CityInfo_Select");
+                 return scripted::companyCreatorOpen(newGame);
              }},
             {"the names typed", [this] {
-                 if (!click(ngSheet(), "TextBox_PC_PlayerName")) return false;
+                 if (!click(newGameSheet(), "TextBox_PC_PlayerName")) return false;
                  type("Ada Lang");
-                 click(ngSheet(), "TextBox_PC_CompanysName");
+                 click(newGameSheet(), "TextBox_PC_CompanysName");
                  type("Lang Motors");
-                 scanTexts(ngSheet(), "company creator");
+                 scanTexts(newGameSheet(), "company creator");
                  screenshot("CompanyCreator.png");
                  return true;
              }},
             {"the office", [this] {
                  if (inOffice()) return true;
-                 if (host->listener == newGame && !visible(ngSheet(), "Window_Warning")) click(ngSheet(), "Button_PCCreator_Starts");
+                 if (host->listener == newGame && !visible(newGameSheet(), "Window_Warning")) click(newGameSheet(), "Button_PCCreator_Starts");
                  return false;
              }},
         };
@@ -518,6 +444,213 @@ protected:
                  assistedPart("Chassis", "Button_Design_Chassis",
                               {"HScrollBar_Assisted_Chassis_DesignComplex", "HScrollBar_Assisted_Chassis_Price"},
                               "Button_Assisted_Build_It", "ChassisInfo", "Chassis_ID", chassis)}};
+    }
+
+    // ---- the steps of a vehicle designed with its body ----
+
+    studio::StudioBodyDesign& bodyDesign() { return *studio->bodyDesign(); }
+    void releaseOver(const Ogre::Vector3& at) { scripted::releaseOverBody(bodyDesign(), at); }
+    Ogre::Vector3 bodySide(float height, float along) { return scripted::bodySide(bodyDesign().scene(), height, along); }
+    static bool releaseWidget(gui::Sheet* sh, const std::string& name) {
+        gui::Widget* w = sh ? sh->findWidget(name, false) : nullptr;
+        if (!w || !w->isVisibleInTree()) return false;
+        w->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_BUTTON_UP);
+        return true;
+    }
+    // A sedan's three parts picked in the vehicle start window, each kind's row (-1 while
+    // there is none) given by partRow; done once OK has opened the body's design picker.
+    Step vehicleParts(std::function<int(const std::string& kind, gui::List* parts)> partRow) {
+        return [this, partRow] {
+            gui::Sheet* sh = studioSheet();
+            if (visible(sh, "Win_Design_CarBody_DesignPicker")) return true;
+            if (!visible(sh, "Button_Design_Start_Auto_OK")) {
+                if (visible(sh, "Win_Design_Auto_DesignPicker")) click(sh, "Button_Design_Auto_DesignPicker_Advance");
+                else if (!click(sh, "Button_Design_Auto")) click(sh, "Button_UpperPanel_Design");
+                return false;
+            }
+            if (!pickSedan(sh, "Combo_Design_Start_Auto_Type")) return false;
+            for (const std::string kind : {"Chassis", "Engine", "Gearbox"}) {
+                click(sh, "Button_Design_Start_Auto_" + kind);
+                auto* list = find<gui::List>(sh, "List_Car_Design_Format_" + kind);
+                const int row = list && list->isVisibleInTree() ? partRow(kind, list) : -1;
+                if (row < 0) return false;
+                list->selectItem(row);
+                click(sh, "Button_Car_Design_Format_" + kind + "_Select");
+            }
+            scanTexts(sh, "vehicle start");
+            screenshot("VehicleStart.png");
+            click(sh, "Button_Design_Start_Auto_OK");
+            return false;
+        };
+    }
+    // The first body model of the custom design, until the body designer shows.
+    Step bodyModelChosen() {
+        return [this] {
+            gui::Sheet* sh = studioSheet();
+            if (visible(sh, "Panel_BodyDesignLeft")) return true;
+            auto* models = find<gui::List>(sh, "List_DesignBody_MeshSelector");
+            if (!models || !models->isVisibleInTree()) {
+                click(sh, "Button_Design_CarBody_DesignPicker_Custom");
+                return false;
+            }
+            if (models->getNumberOfItems() == 0) return false;
+            models->selectItem(0);
+            scanTexts(sh, "body models");
+            screenshot("BodyModels.png");
+            click(sh, "Button_Car_DesignBody_MeshSelector_Select");
+            return false;
+        };
+    }
+    // The rear deck drawn out to its longest by its slider; longer: how much longer the body is.
+    Step bodyShaped(float* longer) {
+        return [this, longer] {
+            gui::Sheet* sh = studioSheet();
+            auto* sections = find<gui::ComboBox>(sh, "Combo_BodyDesignBottom_Section");
+            if (!sections || !sections->isVisibleInTree()) {
+                click(sh, "Button_BodyDesign_DesignBody");
+                return false;
+            }
+            if (!pick(sections, "Rear")) return false;
+            auto* parts = find<gui::List>(sh, "List_BodyDesignBottom_Component");
+            const int deck = rowNamed(parts, "Deck");
+            if (deck < 0) return false;
+            parts->selectItem(deck);
+            auto* slider = find<gui::ScrollBar>(sh, "Hscrolls_DesignBody_Generated_Rear_Deck_Length");
+            if (!slider) return false;
+            slider->setPercentage(0);
+            const float shortest = bodyDesign().measure().length;
+            slider->setPercentage(1);
+            *longer = bodyDesign().measure().length - shortest;
+            scanTexts(sh, "body shape");
+            screenshot("BodyShape.png");
+            return true;
+        };
+    }
+    // The body painted red from the paint swatches; false until the swatch is there.
+    bool bodyPainted(gui::Sheet* sh) {
+        if (!click(sh, "Button_BodyDesign_Paint") || !releaseWidget(sh, "CarBase_Red1")) return false;
+        releaseOver(bodySide(0.4f, 0));
+        scanTexts(sh, "paint");
+        screenshot("BodyPaint.png");
+        return true;
+    }
+    // An accessory of a section of the accessories window dropped on the body's side.
+    bool accessoryPlaced(gui::Sheet* sh, const std::string& section, const std::string& button, float height,
+                         float along) {
+        if (!pick(find<gui::ComboBox>(sh, "Combo_Accessories_Section"), section) || !releaseWidget(sh, button))
+            return false;
+        releaseOver(bodySide(height, along));
+        return true;
+    }
+    // The designed body saved under the vehicle's name, the designer finished, and the
+    // vehicle built under that name; false until the build is pressed.
+    bool builtWithBody(gui::Sheet* sh, const std::string& name) {
+        if (visible(sh, "Win_Design_Car_Body_SaveCar")) {
+            find<gui::TextBox>(sh, "TextBox_SaveCar")->setText(name);
+            click(sh, "Button_SaveCar");
+            return false;
+        }
+        if (visible(sh, "Panel_BodyDesignLeft")) {
+            click(sh, "Button_BodyDesign_Finished");
+            return false;
+        }
+        if (!visible(sh, "TextBox_Design_Car_CarName")) {
+            click(sh, "Button_Design_Car_EST_Build");
+            return false;
+        }
+        find<gui::TextBox>(sh, "TextBox_Design_Car_CarName")->setText(name);
+        scanTexts(sh, "vehicle build");
+        screenshot("VehicleBuild.png");
+        click(sh, "Button_Design_Vehicle_GDC_Build");
+        return true;
+    }
+
+    // ---- the steps of a vehicle on show, raced and modified ----
+
+    // The company's model (its name read when the step runs) in the showroom's comparison,
+    // against a rival's first; the two labels' texts kept.
+    Step comparedWithARival(const std::string* model, std::string* top, std::string* bottom) {
+        return [this, model, top, bottom] {
+            gui::Sheet* sh = showroomSheet();
+            if (!visible(sh, "Window_ModelCompare")) {
+                hideWindows(sh);
+                for (const char* panel : {"Panel_VehicleListLeft", "Panel_ViewCarInfo_Main", "Panel_HIstory_Main"})
+                    if (gui::Widget* w = sh->findWidget(panel, false)) w->hide();
+                click(sh, "Button_UpperPanel_ModelCompare");
+                return false;
+            }
+            find<gui::ComboBox>(sh, "Combo_Mag_Compare_Company")->selectItem(0);
+            auto* mine = find<gui::List>(sh, "List_Mag_Compare_Vehicles_Top");
+            const int row = rowNamed(mine, "Lang Motors " + *model);
+            if (row < 0) return false;
+            mine->selectItem(row);
+            find<gui::ComboBox>(sh, "Combo_Mag_Compare_CompanyBottom")->selectItem(1);
+            auto* theirs = find<gui::List>(sh, "List_Mag_Compare_Vehicles_Bottom");
+            if (theirs->getNumberOfItems() == 0) return false;
+            theirs->selectItem(0);
+            *top = text(sh, "Label_Mag_ModelTop");
+            *bottom = text(sh, "Label_Mag_ModelBottom");
+            scanTexts(sh, "comparison");
+            screenshot("Compare.png");
+            return true;
+        };
+    }
+    // The series' row in a racing window's list, the window opened by its button first; -1
+    // while it is not shown.
+    int seriesRow(gui::List* series, const std::string& name, const char* opener) {
+        if (series && series->isVisibleInTree()) return rowNamed(series, name);
+        click(racingSheet(), opener);
+        return -1;
+    }
+    // A gearbox (its id given when the step runs) modified at the medium level with its
+    // vehicles to be refitted: its preview ("now -> after") and its rating after it kept.
+    Step gearboxModified(std::function<long long()> gearboxOf, std::string* preview, long long* rating) {
+        return [this, gearboxOf, preview, rating] {
+            gui::Sheet* sh = studioSheet();
+            auto* parts = find<gui::List>(sh, "List_LoadModableParts");
+            if (!parts || !parts->isVisibleInTree()) {
+                if (!click(sh, "Button_Mod_GearBox")) click(sh, "Button_UpperPanel_Modify");
+                return false;
+            }
+            const long long gearbox = gearboxOf();
+            const std::string name = words("SELECT Name FROM GearboxInfo WHERE Gearbox_ID = ?", {gearbox});
+            // Its row leads with its name, the columns after it.
+            int row = -1;
+            for (int i = 1; i < static_cast<int>(parts->getNumberOfItems()); ++i)
+                if (parts->getItem(i)->getText().rfind(name + " ", 0) == 0) row = i;
+            if (name.empty() || row < 0) return false;
+            if (!visible(sh, "Button_ModParts_ModPart")) {
+                parts->clearSelection();
+                parts->selectItem(row);
+                return false;
+            }
+            *preview = text(sh, "Label_Design_GearBox_ModifyGearboxInfo_OverallRatingCenterPointer");
+            find<gui::CheckBox>(sh, "CheckBox_Mod_Refit")->setChecked(true);
+            scanTexts(sh, "parts modification");
+            screenshot("PartModification.png");
+            click(sh, "Button_ModParts_ModPart");
+            if (!click(sh, "Button_DeleteConfirm_ModComponent")) return false;
+            *rating = number("SELECT CAST(OverallRating AS INTEGER) FROM GearboxInfo WHERE Gearbox_ID = ?", {gearbox});
+            return true;
+        };
+    }
+    // The vehicle (its row in the refit list by vehicleRow) refitted with a new trim after the
+    // modification: how many more vehicles count then kept in stored.
+    Step refitted(std::function<int(gui::List*)> vehicleRow, std::function<long long()> count, long long* stored) {
+        return [this, vehicleRow, count, stored] {
+            gui::Sheet* sh = studioSheet();
+            auto* vehicles = find<gui::List>(sh, "List_Refit_Vehicles");
+            if (!vehicles || !visible(sh, "Win_Mod_Refit") || vehicleRow(vehicles) < 0) return false;
+            vehicles->clearSelection();
+            vehicles->selectItem(vehicleRow(vehicles));
+            scanTexts(sh, "refit");
+            screenshot("Refit.png");
+            const long long before = count();
+            click(sh, "Button_Refit_NewTrim");
+            *stored = count() - before;
+            hideWindows(sh);
+            return true;
+        };
     }
 
     // ---- the steps of a vehicle put on sale ----
@@ -584,25 +717,6 @@ protected:
 
     // ---- the run ----
 
-    // Makes a programs' folder of its own and works in it: the content of the built one and
-    // a fresh player folder, so other runs of the game neither see nor disturb this one.
-    bool enterRunFolder(const std::string& name) {
-        namespace fs = std::filesystem;
-        const fs::path run = testFolder / name;
-        fs::remove_all(run);
-        fs::create_directories(run);
-        for (const char* shared : {"configure", "localization", "media"})
-            fs::create_directory_symlink(fs::path(VT_BIN_DIR_PATH) / shared, run / shared);
-        fs::copy(fs::path(VT_SOURCE_DIR_PATH) / "content" / "Veltrano", run / "Veltrano", fs::copy_options::recursive);
-        const fs::path sites = fs::path(VT_BIN_DIR_PATH) / "Veltrano" / "Sites";
-        fs::create_directories(run / "Veltrano" / "Sites");
-        for (const char* page : {"offline.html", "VideoTutorials.html", "js", "_charts"})
-            if (fs::exists(sites / page)) fs::copy(sites / page, run / "Veltrano" / "Sites" / page, fs::copy_options::recursive);
-        if (chdir(run.c_str()) != 0) return false;
-        std::ofstream(fs::path("Veltrano") / "Settings" / "localSelected") << "English";
-        return true;
-    }
-
     // Plays the steps in the run folder, from the main menu, with the shipped world and its
     // rivals; a step that waits long is photographed once, so a failed run shows where it stood.
     void run(const std::string& runName, Steps steps, int frameLimit = 200000) {
@@ -615,14 +729,11 @@ protected:
         ASSERT_TRUE(enterRunFolder(runName));
         runFolder = testFolder / runName;
         if (beforeStart) beforeStart();
-        of = new OF();
-        auto services = std::make_unique<FrameworkGameServices>(*of);
-        data = new GameData(services.get());
-        if (readWidestValues) screenScan.useWidestValues(scripted::gameWidestValues(*data));
-        rivals::installEstablishment(*data);
-        data->random().seed(1950);
-        of->setGameRandom(&data->random());
-        of->startUp("Veltrano whole game");
+        startFramework("Veltrano whole game", [this] {
+            if (readWidestValues) screenScan.useWidestValues(scripted::gameWidestValues(*data));
+            rivals::installEstablishment(*data);
+            data->random().seed(1950);
+        });
         for (auto& [name, step] : steps)
             step = [this, name = name, step = step, frames = 0]() mutable {
                 if (++frames == 2000) {
@@ -631,27 +742,18 @@ protected:
                 }
                 return step();
             };
-        host = std::make_unique<ScriptedHost>(*of, std::move(steps), frameLimit);
-        manager = std::make_unique<AppStateManager>(host.get());
-        createScreens(*manager, {{"MenuState", makeMenuState},
-                                 {"NewGameState", makeNewGameState},
-                                 {"OfficeState", makeOfficeState},
-                                 {"EndTurnState", makeEndTurnState},
-                                 {"BankruptState", makeBankruptState},
-                                 {"WorldMapState", makeWorldMapState},
-                                 {"RnDState", makeRnDState},
-                                 {"FinancialState", makeFinancialState},
-                                 {"ShowroomState", makeShowroomState},
-                                 {"RacingState", makeRacingState}});
-        menu = dynamic_cast<MenuState*>(manager->findByName("MenuState"));
-        newGame = dynamic_cast<NewGameState*>(manager->findByName("NewGameState"));
-        office = dynamic_cast<OfficeState*>(manager->findByName("OfficeState"));
-        studio = dynamic_cast<RnDState*>(manager->findByName("RnDState"));
-        worldMap = dynamic_cast<WorldMapState*>(manager->findByName("WorldMapState"));
-        endTurn = dynamic_cast<EndTurnState*>(manager->findByName("EndTurnState"));
-        finance = dynamic_cast<FinancialState*>(manager->findByName("FinancialState"));
-        showroom = dynamic_cast<ShowroomState*>(manager->findByName("ShowroomState"));
-        racing = dynamic_cast<RacingState*>(manager->findByName("RacingState"));
+        makeScreens(std::move(steps), frameLimit,
+                    {"MenuState", "NewGameState", "OfficeState", "EndTurnState", "BankruptState", "WorldMapState",
+                     "RnDState", "FinancialState", "ShowroomState", "RacingState"});
+        menu = menuState();
+        newGame = newGameState();
+        office = state<OfficeState>("OfficeState");
+        studio = state<RnDState>("RnDState");
+        worldMap = state<WorldMapState>("WorldMapState");
+        endTurn = state<EndTurnState>("EndTurnState");
+        finance = state<FinancialState>("FinancialState");
+        showroom = state<ShowroomState>("ShowroomState");
+        racing = state<RacingState>("RacingState");
         ASSERT_TRUE(menu && newGame && office && studio && worldMap && endTurn && finance && showroom && racing);
         const auto started = std::chrono::steady_clock::now();
         manager->start(menu);
@@ -660,14 +762,7 @@ protected:
                                                 << host->frames << " frames";
         std::cout << runName << ": run of " << seconds.count() << " s, " << monthEnds << " month ends, " << host->frames
                   << " frames\n";
-        manager->exitAll();
-        manager.reset();
-        of->shutdownGUI();
-        delete data;
-        data = nullptr;
-        delete of;
-        of = nullptr;
-        LogFile::close();
+        stopFramework();
         std::filesystem::current_path(testFolder);
 
         for (const std::string& f : screenScan.findings()) ADD_FAILURE() << f;
@@ -679,25 +774,17 @@ protected:
             for (const char* bad : {"Exception Occured", "MISSING WORD", "The month end failed", "no such table",
                                     "no such column", "SQL error", "database is locked", "constraint failed"})
                 if (line.find(bad) != std::string::npos) ADD_FAILURE() << "log: " << line;
-        for (const std::string& shot : shots) {
-            const std::filesystem::path p = testFolder / shot;
-            EXPECT_GT(std::filesystem::exists(p) ? std::filesystem::file_size(p) : 0u, 1000u) << shot;
-        }
+        scripted::expectPictures(testFolder, shots);
     }
 
-    std::filesystem::path testFolder = std::filesystem::current_path();
     std::filesystem::path runFolder;
     std::string hqCity;
     std::string prefix;
     // Run in the run folder before the framework starts (a save copied in).
     std::function<void()> beforeStart;
 
-    OF* of = nullptr;
-    GameData* data = nullptr;
-    std::unique_ptr<ScriptedHost> host;
-    std::unique_ptr<AppStateManager> manager;
-    MenuState* menu = nullptr;
-    NewGameState* newGame = nullptr;
+    AppState* menu = nullptr;
+    AppState* newGame = nullptr;
     OfficeState* office = nullptr;
     RnDState* studio = nullptr;
     WorldMapState* worldMap = nullptr;

@@ -1,4 +1,4 @@
-#include "app/tests/ScriptedPointer.h"
+#include "screens/testing/ScriptedPointer.h"
 
 #include <OgreRenderWindow.h>
 #include <OgreViewport.h>
