@@ -96,6 +96,47 @@ std::uint32_t RandomGenerator::nextInt() {
     return y;
 }
 
+// The read position, a colon, then the 624 words as eight hex digits each.
+std::string RandomGenerator::stateText() const {
+    std::string text = std::to_string(position_) + ":";
+    char word[9];
+    for (std::uint32_t w : state_) {
+        std::snprintf(word, sizeof word, "%08x", w);
+        text += word;
+    }
+    return text;
+}
+
+bool RandomGenerator::setStateText(const std::string& text) {
+    const std::size_t colon = text.find(':');
+    if (colon == 0 || colon > 3 || text.size() != colon + 1 + 8 * kN) return false;
+    int position = 0;
+    for (std::size_t i = 0; i < colon; ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        position = position * 10 + (text[i] - '0');
+    }
+    if (position > kN) return false;
+    std::uint32_t words[kN];
+    std::uint32_t any = 0;
+    for (int k = 0; k < kN; ++k) {
+        std::uint32_t w = 0;
+        for (int d = 0; d < 8; ++d) {
+            const char c = text[colon + 1 + 8 * k + d];
+            const int v = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+            if (v < 0) return false;
+            w = w << 4 | static_cast<std::uint32_t>(v);
+        }
+        words[k] = w;
+        any |= w;
+    }
+    // A state of zeros draws zeros for ever: no generator reaches it.
+    if (any == 0) return false;
+    for (int k = 0; k < kN; ++k) state_[k] = words[k];
+    position_ = position;
+    left_ = kN - position;
+    return true;
+}
+
 std::uint32_t RandomGenerator::nextIntUpTo(std::uint32_t n) {
     std::uint32_t mask = n;
     mask |= mask >> 1;

@@ -2,6 +2,7 @@
 // The game's one random generator (Mersenne Twister MT19937). Game results depend on
 // the exact draw formulas below, not only on their distribution.
 #include <cstdint>
+#include <string>
 
 class RandomGenerator {
 public:
@@ -27,6 +28,11 @@ public:
     double nextNormal(double mean, double deviation);
 
     void regenerate();
+
+    // The whole state as text, and back: a generator given another's text goes on with the
+    // same draws. False, and the state unchanged, for a text stateText did not write.
+    std::string stateText() const;
+    bool setStateText(const std::string& text);
 
 private:
     std::uint32_t state_[624];

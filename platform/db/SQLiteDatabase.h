@@ -27,6 +27,8 @@ class SqlRandom {
 public:
     explicit SqlRandom(std::uint64_t seed) : state_(seed) {}
     void seed(std::uint64_t seed) { state_ = seed; }
+    // The whole state: seeding with it goes on with the same values.
+    std::uint64_t state() const { return state_; }
     std::int64_t next();
 
 private:
@@ -60,6 +62,8 @@ public:
 
     // Reseeds this connection's random() generator.
     void SeedRandom(std::uint64_t seed) { random_->seed(seed); }
+    // Its state, which SeedRandom takes back to go on with the same values.
+    std::uint64_t RandomState() const { return random_->state(); }
 
     sqlite3* GetDatabaseHandle() const { return db_; }
 

@@ -60,3 +60,29 @@ TEST(RandomGenerator, SystemSeedingGivesDifferentStreams) {
     b.seedFromSystem();
     EXPECT_NE(std::make_pair(a.nextInt(), a.nextInt()), std::make_pair(b.nextInt(), b.nextInt()));
 }
+
+// A generator given another's state text goes on with its draws, at any read position
+// (fresh, mid-block, at the end of a block); a text it did not write changes nothing.
+TEST(RandomGenerator, StateTextCarriesTheDrawsOnAndRefusesOtherTexts) {
+    for (int drawn : {0, 1, 623, 624, 1000}) {
+        RandomGenerator a;
+        a.seed(99);
+        for (int i = 0; i < drawn; ++i) a.nextInt();
+        RandomGenerator b;
+        b.seed(1);
+        ASSERT_TRUE(b.setStateText(a.stateText())) << drawn;
+        for (int i = 0; i < 1300; ++i) ASSERT_EQ(b.nextInt(), a.nextInt()) << "after " << drawn << ", draw " << i;
+    }
+    RandomGenerator source;
+    source.seed(5);
+    const std::string good = source.stateText();
+    const std::string zeros = "0:" + std::string(8 * 624, '0');
+    const std::string cases[] = {"", "12", good.substr(0, good.size() - 1), good + "0", "625" + good.substr(1),
+                                 "x" + good.substr(1), good.substr(0, 10) + "G" + good.substr(11), zeros};
+    for (const std::string& text : cases) {
+        RandomGenerator g;
+        g.seed(5489u);
+        EXPECT_FALSE(g.setStateText(text)) << text.substr(0, 20);
+        EXPECT_EQ(g.nextInt(), 3499211612u) << "the state stays as it was";
+    }
+}

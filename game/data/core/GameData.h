@@ -2397,6 +2397,8 @@ private:
     bool readSavePreview(const std::string& path, std::string& companyName, std::vector<std::string>& lines,
                          int& version, std::string& modName, std::string& language, bool writable = false);
     void readGameOptions();
+    // The game's and SQL's generators as the save left them, when it holds them.
+    void resumeSavedDraws();
     bool applyTurnEventsOfStartMonth(int startYear);
     void startRandomWar();
     std::vector<CarInfoStruct> modelLimitRecords(const std::vector<int>& carIds);

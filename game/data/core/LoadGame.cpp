@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <set>
 
 #include <fmt/format.h>
@@ -408,6 +409,15 @@ int GameData::loadDB(std::string name, std::string& message) {
             }
         }
 
+        // The drift as the game left it: the year alone misses the raise of the month end into
+        // December, and the raises added year by year do not come to the year's figure.
+        if (auto drift = readGameInfo("FactoryWageDrift", false)) {
+            char* end = nullptr;
+            const double value = std::strtod(drift->c_str(), &end);
+            if (!drift->empty() && end == drift->c_str() + drift->size() && std::isfinite(value))
+                difficultyYearFactor = static_cast<float>(value);
+        }
+
         auto mapName = readGameInfo("MapName", false);
         if (mapName) services_->selectMap(services_->findMap(*mapName));
         const MapInfo* map = services_->selectedMap();
@@ -456,6 +466,31 @@ int GameData::loadDB(std::string name, std::string& message) {
     rollAdminAccuracyFactor();
     setMaxCityRes();
     clearOneGameFlags();
+    // Last, after the draws the load itself makes.
+    resumeSavedDraws();
     os::pumpWindowMessage();
     return 0;
+}
+
+void GameData::resumeSavedDraws() {
+    guarded("resuming the save's random draws", [&] {
+        auto game = readGameInfo("RandomState", false);
+        auto sql = readGameInfo("SqlRandomState", false);
+        // A save written before the game kept its draws goes on with the generators as they are.
+        if (!game && !sql) return;
+        std::uint64_t sqlState = 0;
+        bool ok = sql && sql->size() == 16;
+        for (std::size_t i = 0; ok && i < sql->size(); ++i) {
+            const char c = (*sql)[i];
+            const int v = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+            ok = v >= 0;
+            sqlState = sqlState << 4 | static_cast<std::uint64_t>(ok ? v : 0);
+        }
+        // Both or neither: the SQL generator's state is read first, the game's set only then.
+        if (!ok || !game || !random_->setStateText(*game)) {
+            logMessage("The save's random draws could not be read; the game goes on with new ones.");
+            return;
+        }
+        database_->SeedRandom(sqlState);
+    });
 }

@@ -100,7 +100,8 @@ void GameData::keepNewGameOptions(int startYear, int difficulty, const NewGameOp
                              o.DESIGN_CHASSIS, o.DESIGN_ENGINE,       o.SKILL_DEALER,    o.SKILL_MARKETING,
                              o.SKILL_ADMIN,    o.SKILL_RND,           o.SKILL_MANUFACTORING};
     for (int i = 0; i < 15; ++i) startRatings[i] = ratings[i];
-    autoHire = autoWage = true;
+    // The ship-all switch starts on, as the save's row does.
+    autoHire = autoWage = saveAllContractedVehicles = true;
     autoRetool = autoProduce = autoMarket = autoBenefits = autoSell = bankruptBid = false;
     lobbyLock = false;
     playerIssuedBondsThisYear = false;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include "core/ReportFolders.h"
@@ -34,6 +35,12 @@ void GameData::writeSaveKeys() {
     if (acquisitionCoolDown) putGameInfo(*this, "AcquisitionCoolDownTime", std::to_string(acquisitionCoolDownTime));
     putGameInfo(*this, "UnMarkedExpenses", std::to_string(unMarkedExpenses));
     putGameInfo(*this, "MarkedExpenses", std::to_string(markedExpenses));
+    // What the months go on from that no table holds: the game's generator, the one behind
+    // SQL's random() and the factory wage drift (exactly, as the float it is), so that a
+    // resumed game plays on as it would have.
+    putGameInfo(*this, "RandomState", random_->stateText());
+    putGameInfo(*this, "SqlRandomState", fmt::format("{:016x}", database_->RandomState()));
+    putGameInfo(*this, "FactoryWageDrift", fmt::format("{}", static_cast<double>(difficultyYearFactor)));
     const int step = services_ && services_->tutorialsEnabled() ? services_->tutorialStep() : -1;
     run("DELETE FROM GameInfo WHERE GameInfo_Varible = 'MainTutorial'", {});
     run("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('MainTutorial', ?)", {step});

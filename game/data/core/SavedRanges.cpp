@@ -33,6 +33,9 @@ const std::vector<SavedRange>& savedRanges() {
         {"CustomerFluctuation", -0.25 - 1e-6, 0.25 + 1e-6},
         {"RnDEstimationGap", -1e-6, 0.25 + 1e-6},
         {"ContractUnitPriceMod", 0.8 - 1e-6, 1.8 + 1e-6},
+        // The factory wage drift: (year - 1899) x 0.005 plus at most 0.25 when a game starts,
+        // 0.005 more a year played; -0.5 to 1.8 over the calendar's years, with room beyond.
+        {"FactoryWageDrift", -1, 3},
     };
     return ranges;
 }

@@ -3,10 +3,13 @@
 // was not built, an autosave that resumes, and the same world from the same seed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <map>
 
+#include "db/Query.h"
+#include "db/SQLiteDatabase.h"
 #include "turn/GameDataMonthEndServices.h"
 #include "turn/WholeMonth.h"
 #include "turn/tests/DefaultWorld.h"
@@ -225,6 +228,59 @@ TEST(MonthSoak, TheSameSeedPlaysTheSameTwoYears) {
     }
     EXPECT_FALSE(digests[0].empty());
     EXPECT_EQ(digests[0], digests[1]);
+}
+
+// Every table of a save file, each as its rows' texts in order.
+std::map<std::string, std::vector<std::string>> saveTables(const std::string& path) {
+    db::SQLiteDatabase file(path, db::OpenReadOnly);
+    std::map<std::string, std::vector<std::string>> tables;
+    std::vector<std::string> names;
+    for (db::Query q(file, "SELECT name FROM sqlite_master WHERE type = 'table'"); q.next();) names.push_back(q.text(0));
+    for (const std::string& table : names) {
+        std::string row = "''";
+        for (db::Query q(file, "SELECT name FROM pragma_table_info(?)", {table}); q.next();)
+            row += " || '|' || quote(\"" + q.text(0) + "\")";
+        auto& rows = tables[table];
+        for (db::Query q(file, "SELECT " + row + " FROM \"" + table + "\""); q.next();) rows.push_back(q.text(0));
+        std::sort(rows.begin(), rows.end());
+    }
+    return tables;
+}
+
+// A game saved and resumed plays on as the game left running does: the save keeps what the
+// months draw from and the factory wage drift. Resumed in December, the month end of the
+// year's close comes first after the load.
+TEST(MonthSoak, AResumedGamePlaysOnAsTheGameLeftRunning) {
+    std::map<std::string, std::vector<std::string>> saves[2];
+    for (int resumed = 0; resumed < 2; ++resumed) {
+        DefaultWorld world(1950, 11, "Resume");
+        ASSERT_TRUE(world.created());
+        world.gd().saveOnExit = false;
+        for (int kind : {0, 1, 3, 4, 5, 7, 9}) world.gd().saveAutos(1, kind);
+        // The player's company goes into business once a rival offers a vehicle.
+        std::int64_t car = 0;
+        for (int month = 1; month <= 13; ++month) {
+            if (car == 0) car = world.givePlayerABusiness();
+            ASSERT_GE(car, 0);
+            if (resumed && month == 12) {
+                ASSERT_TRUE(world.gd().saveGame(false));
+                ASSERT_TRUE(world.load("Resume.db"));
+                world.gd().saveOnExit = false;
+            }
+            playMonths(world, 1);
+            if (HasFatalFailure()) return;
+        }
+        EXPECT_GT(car, 0);
+        ASSERT_TRUE(world.gd().saveGame(false));
+        saves[resumed] = saveTables(world.userFolder() + "SaveGames/Resume.db");
+    }
+    ASSERT_EQ(saves[0].size(), saves[1].size());
+    for (const auto& [table, rows] : saves[0]) {
+        const auto& other = saves[1][table];
+        EXPECT_EQ(rows.size(), other.size()) << table;
+        auto differs = std::mismatch(rows.begin(), rows.end(), other.begin(), other.end());
+        if (differs.first != rows.end()) ADD_FAILURE() << table << " differs at\n" << *differs.first;
+    }
 }
 
 // The month's statement and the cash: the result the monthly summary shows (income less

@@ -1,5 +1,7 @@
 // Saving and loading: a save loads back as it was written, every refusal leaves the
 // file untouched, and names from inside a save never reach outside the user folders.
+#include <tuple>
+
 #include "data/testing/DataFixture.h"
 #include "os/Portability.h"
 #include "db/SQLiteDatabase.h"
@@ -26,7 +28,7 @@ protected:
 
 TEST_F(LoadGame, LoadsWhatWasSaved) {
     auto saved = dumpFile(path);
-    EXPECT_EQ(saved["GameInfo"].size(), 90u);  // MainTutorial added on exit
+    EXPECT_EQ(saved["GameInfo"].size(), 93u);  // MainTutorial and the kept draws and drift added on exit
     services->step = -1;
     services->selectMap(nullptr);
     std::string message = "unchanged";
@@ -64,7 +66,7 @@ TEST_F(LoadGame, OnlyTheSaveOnExitIsLoggedByItsPathAndCompacted) {
 // The difficulty divisor and year factor, by setting and by years since 1899 (k): the
 // factor is k x 0.005, plus 0.15 at difficulty 1 and 0.25 above, while k is below 175 at
 // difficulty 0 and below 150 otherwise; beyond that it keeps its value.
-TEST_F(LoadGame, DifficultyDivisorAndYearFactor) {
+TEST_F(LoadGame, DifficultyDivisorAndYearFactorOfASaveWithoutTheKeptDrift) {
     struct Row {
         int difficulty, year, divisor;
         float factor;
@@ -82,7 +84,8 @@ TEST_F(LoadGame, DifficultyDivisorAndYearFactor) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.difficulty) + " in " + std::to_string(row.year));
-        execOnFile(path, "UPDATE GameInfo SET GameInfo_Data = '" + std::to_string(row.difficulty) +
+        execOnFile(path, "DELETE FROM GameInfo WHERE GameInfo_Varible = 'FactoryWageDrift'; "
+                         "UPDATE GameInfo SET GameInfo_Data = '" + std::to_string(row.difficulty) +
                              "' WHERE GameInfo_Varible = 'Difficulty_Setting'; UPDATE GameInfo SET GameInfo_Data = '" +
                              std::to_string(row.year) + "' WHERE GameInfo_Varible = 'Current_Year'");
         newGameData();
@@ -384,6 +387,47 @@ TEST_F(LoadGame, NamesFromInsideTheSaveStayInsideTheUserFolders) {
     gd->deleteSaveGame("../../precious/keep.txt");
     EXPECT_TRUE(logged("Refusing to delete a save whose name is not a plain file name: ../../precious/keep.txt"));
     EXPECT_EQ(readFile(root + "precious/keep.txt"), "keep");
+}
+
+// A save keeps what the months go on from beyond the tables: the game's generator, SQL's
+// random() and the factory wage drift, exactly. A save without them, or with them spoilt,
+// still loads and goes on with the generators as they are.
+TEST_F(LoadGame, ASaveKeepsItsDrawsAndWageDrift) {
+    auto sqlDraw = [&] { return gd->readInt64("SELECT random()", 0); };
+    auto nextDraws = [&] {
+        RandomGenerator copy = gd->random();
+        return std::make_tuple(copy.nextInt(), copy.nextInt(), sqlDraw());
+    };
+    std::string message;
+    ASSERT_EQ(load(message), 0);
+    for (int i = 0; i < 700; ++i) gd->random().nextInt();  // into the state's next block
+    sqlDraw();
+    gd->difficultyYearFactor = 0.41f + 0.005f;  // as a year's raise leaves it, off the year's figure
+    ASSERT_TRUE(gd->saveGame(false));
+    gd->saveOnExit = false;
+    const auto expected = nextDraws();
+    ASSERT_EQ(load(message), 0) << message;
+    EXPECT_EQ(nextDraws(), expected);
+    EXPECT_EQ(gd->difficultyYearFactor, 0.41f + 0.005f);
+
+    const std::string spoilt[] = {
+        "DELETE FROM GameInfo WHERE GameInfo_Varible IN ('RandomState', 'SqlRandomState')",  // an older save
+        "UPDATE GameInfo SET GameInfo_Data = 'zz' || GameInfo_Data WHERE GameInfo_Varible = 'SqlRandomState'",
+        "UPDATE GameInfo SET GameInfo_Data = substr(GameInfo_Data, 2) WHERE GameInfo_Varible = 'RandomState'",
+        "DELETE FROM GameInfo WHERE GameInfo_Varible = 'RandomState'",
+    };
+    for (const std::string& sql : spoilt) {
+        SCOPED_TRACE(sql);
+        ASSERT_TRUE(gd->saveGame(false));
+        gd->saveOnExit = false;
+        const auto saved = nextDraws();
+        gd.reset();
+        execOnFile(path, sql);
+        ASSERT_EQ(load(message), 0) << message;
+        EXPECT_NE(nextDraws(), saved);
+        EXPECT_EQ(logged("The save's random draws could not be read"), sql != spoilt[0]);
+        log.clear();
+    }
 }
 
 TEST_F(LoadGame, OptionsMissingFromOldSavesTakeTheirDefaults) {

@@ -13,8 +13,8 @@ TEST_F(NewGame, CreatesEveryTableAndOneRowPerGameInfoKey) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND sql IS NOT NULL"), "107");
     EXPECT_EQ(value("SELECT COUNT(*) FROM pragma_table_info('CompanyList')"), "168");
     // Keys written once; StartingRegion and StartingAIAmount are added by the company set-up,
-    // MainTutorial by its first save.
-    EXPECT_EQ(value("SELECT COUNT(*) FROM GameInfo"), "90");
+    // MainTutorial, the generators' states and the factory wage drift by its first save.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM GameInfo"), "93");
     EXPECT_EQ(value("SELECT COUNT(*) FROM (SELECT GameInfo_Varible FROM GameInfo GROUP BY 1 HAVING COUNT(*) > 1)"),
               "0");
     struct {
@@ -26,7 +26,8 @@ TEST_F(NewGame, CreatesEveryTableAndOneRowPerGameInfoKey) {
                 {"Current_PensionGrowthRate", "1.02"},
                 {"Current_GlobalCarPriceRate", "1.0"},
                 {"MoneyBooster", "1.0"},        {"StartingRegion", "North"},     {"StartingAIAmount", "2"},
-                {"ContractUnitPriceMod", "1.000000"}, {"RagsToRichesAchievement", "-1"}};
+                {"ContractUnitPriceMod", "1.000000"}, {"RagsToRichesAchievement", "-1"},
+                {"FactoryWageDrift", "0.2800000011920929"}};  // 0.28f, difficulty 1 in 1925
     for (const auto& row : rows)
         EXPECT_EQ(value(std::string("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible='") + row.key + "'"),
                   row.expected)
