@@ -51,6 +51,7 @@ using Values = std::initializer_list<Value>;
 
 // The storage class of a value read, as SQL's typeof() names it.
 enum class ColumnType { Integer, Real, Text, Blob, Null };
+
 // Values by mark name (":I"), for SQL patterns shared by several tables: a name the
 // statement does not use is skipped, and every mark it has must be named.
 using NamedValues = std::initializer_list<std::pair<const char*, Value>>;
