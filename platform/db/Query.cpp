@@ -120,6 +120,17 @@ bool Query::isNull(int column) const {
     return sqlite3_column_type(statement_, column) == SQLITE_NULL;
 }
 
+ColumnType Query::type(int column) const {
+    checkColumn(column);
+    switch (sqlite3_column_type(statement_, column)) {
+        case SQLITE_INTEGER: return ColumnType::Integer;
+        case SQLITE_FLOAT: return ColumnType::Real;
+        case SQLITE_TEXT: return ColumnType::Text;
+        case SQLITE_BLOB: return ColumnType::Blob;
+        default: return ColumnType::Null;
+    }
+}
+
 void run(SQLiteDatabase& database, const std::string& sql, Values values) { Query(database, sql, values).run(); }
 
 void runNamed(SQLiteDatabase& database, const std::string& sql, NamedValues values) {

@@ -48,6 +48,10 @@ private:
 };
 
 using Values = std::initializer_list<Value>;
+
+// The storage class of a value read, as SQL's typeof() names it.
+enum class ColumnType { Integer, Real, Text, Blob, Null };
+
 // Values by mark name (":I"), for SQL patterns shared by several tables: a name the
 // statement does not use is skipped, and every mark it has must be named.
 using NamedValues = std::initializer_list<std::pair<const char*, Value>>;
@@ -77,6 +81,8 @@ public:
     double real(int column) const;
     std::string text(int column) const;
     bool isNull(int column) const;
+    // Ask before reading the column: a reader may convert the value it reads.
+    ColumnType type(int column) const;
 
 private:
     struct Unbound {};

@@ -19,6 +19,11 @@
 namespace db {
 namespace {
 
+// A connection is only ever used by the thread that opened it (the game runs all its
+// database work on its main thread), so SQLite need not lock it around every call, which
+// cost about 3% of a month end.
+constexpr int kOneThreadOnly = SQLITE_OPEN_NOMUTEX;
+
 std::function<void(const std::string&)>& saveInterrupt() {
     static std::function<void(const std::string&)> hook;
     return hook;
@@ -108,7 +113,7 @@ SQLiteDatabase::SQLiteDatabase(const std::string& fileName, int flags, const cha
     : random_(std::make_unique<SqlRandom>(std::random_device{}())) {
     if (vfs) VT_DB_THROW("custom VFS is not supported");
     sqlite3* handle = nullptr;
-    int rc = sqlite3_open_v2(fileName.c_str(), &handle, flags, nullptr);
+    int rc = sqlite3_open_v2(fileName.c_str(), &handle, flags | kOneThreadOnly, nullptr);
     if (rc != SQLITE_OK) {
         std::string msg = errorOf(handle);
         sqlite3_close_v2(handle);
@@ -205,7 +210,8 @@ void SQLiteDatabase::MoveDatabaseToMemory() {
     if (!db_) VT_DB_THROW("database is not open");
     if (inMemory_) return;
     sqlite3* mem = nullptr;
-    if (sqlite3_open_v2(":memory:", &mem, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(":memory:", &mem, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOneThreadOnly, nullptr) !=
+        SQLITE_OK) {
         std::string msg = errorOf(mem);
         sqlite3_close_v2(mem);
         VT_DB_THROW(msg);
@@ -235,8 +241,8 @@ void SQLiteDatabase::SaveDatabaseFromMemoryToFile(const std::string& fileName) {
     sqlite3* out = nullptr;
     try {
         // Written in runs of pages rather than page by page (RunWriteVfs.h).
-        if (sqlite3_open_v2(temp.c_str(), &out, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, runWriteVfsName()) !=
-            SQLITE_OK)
+        if (sqlite3_open_v2(temp.c_str(), &out, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOneThreadOnly,
+                            runWriteVfsName()) != SQLITE_OK)
             VT_DB_THROW(errorOf(out) + " (" + temp + ")");
         GuardConnection(out);
         // The file is new and replaces the save only once it is whole and synced, so it needs

@@ -20,8 +20,9 @@ double sixDecimals(double value) { return std::round(value * 1e6) / 1e6; }
 void GameData::computeRecycledSales() {
     // Every offer is read once and its share worked out in memory, as statements per city
     // and per type once wrote it: all start from 0, an offer that sold takes its city's share,
-    // then the share of each type group that names its type. SQL decides what sold and what
-    // matches (an integer city, a type stored as text); only changed values are written.
+    // then the share of each type group that names its type. What sold and what matches (an
+    // integer city, a type stored as text) is decided as SQL decides it; only changed values
+    // are written.
     struct Offer {
         std::int64_t index;
         bool sold;
@@ -44,22 +45,30 @@ void GameData::computeRecycledSales() {
     // Plain rows (integer cities and missed sales, text types) sum their missed sales here
     // exactly as SQL's TOTAL does; anything else is left to SQL's own grouping below.
     bool plain = true;
-    for (db::Query q = query("SELECT Index_ID, City_ID, CarType, Possible_Sales, IFNULL(Sold_This_Month > 0, 0), "
-                             "RecycledSales, (typeof(City_ID) = 'integer') + 2 * (typeof(CarType) = 'text') + 4 * "
-                             "(typeof(Possible_Sales) = 'integer') + 8 * (typeof(RecycledSales) IN ('integer', "
-                             "'real')), Possible_Sales > 0 AND Possible_Sales < 100000 FROM CarDistro");
+    // The storage classes are read here rather than asked of SQL row by row, and the
+    // comparisons with numbers made as SQL makes them: a number by its value, a text or a
+    // blob above every number, NULL neither above nor below.
+    using Type = db::ColumnType;
+    auto isNumber = [](Type t) { return t == Type::Integer || t == Type::Real; };
+    for (db::Query q = query("SELECT Index_ID, City_ID, CarType, Possible_Sales, Sold_This_Month, RecycledSales FROM CarDistro");
          q.next();) {
-        const int kinds = q.integer(6);
+        const Type cityType = q.type(1), carType = q.type(2), possibleType = q.type(3), soldType = q.type(4),
+                   recycledType = q.type(5);
+        const bool sold = soldType == Type::Integer ? q.int64(4) > 0
+                          : soldType == Type::Real  ? q.real(4) > 0
+                                                    : soldType != Type::Null;
+        const bool missed = possibleType == Type::Integer ? q.int64(3) > 0 && q.int64(3) < 100000
+                            : possibleType == Type::Real  ? q.real(3) > 0 && q.real(3) < 100000
+                                                          : false;
         const std::size_t at = offers.size();
-        offers.push_back(Offer{q.int64(0), q.integer(4) != 0, 0, q.real(5), (kinds & 8) != 0});
-        if ((kinds & 7) != 7) plain = false;
-        if ((kinds & 1) == 0) continue;
+        offers.push_back(Offer{q.int64(0), sold, 0, q.real(5), isNumber(recycledType)});
+        if (cityType != Type::Integer || carType != Type::Text || possibleType != Type::Integer) plain = false;
+        if (cityType != Type::Integer) continue;
         const int city = q.integer(1);
         Group& inCity = byCity[city];
         inCity.offers.push_back(at);
-        const bool missed = q.integer(7) != 0;
         if (missed) inCity.unmet += q.int64(3), inCity.missed = true;
-        if ((kinds & 2) == 0) continue;
+        if (carType != Type::Text) continue;
         const int type = typeIds.try_emplace(q.text(2), static_cast<int>(typeIds.size())).first->second;
         Group& ofType = byType[typeKey(city, type)];
         ofType.offers.push_back(at);

@@ -39,6 +39,23 @@ TEST_F(MarketBookkeeping, MissedSalesGoBackToTheOffersThatSold) {
     EXPECT_EQ(recycled, expected);
 }
 
+TEST_F(MarketBookkeeping, SalesStoredAsOtherKindsCountAsSQLComparesThem) {
+    car(1, 0, 50, 100);
+    branch(1, 0, 1);
+    // A text or a blob is above every number, NULL sold nothing, a real counts by its value;
+    // the real 40.5 missed is summed by SQL and truncated to 40: both shares are
+    // 40 x 0.05 / 4 + 0.45 = 0.95.
+    const char* const rows[][2] = {{"40.5", "0"}, {"0", "'lots'"}, {"0", "NULL"}, {"'many'", "x'01'"}};
+    for (int i = 0; i < 4; ++i) {
+        offer(i + 1, 0, 1, 1, 1, 1000);
+        sql(std::string("UPDATE CarDistro SET CarType = 'Sedan', Possible_Sales = ") + rows[i][0] +
+            ", Sold_This_Month = " + rows[i][1] + ", RecycledSales = 9 WHERE Index_ID = " + std::to_string(i + 1));
+    }
+    gd->computeRecycledSales();
+    EXPECT_EQ(column("SELECT ROUND(RecycledSales, 6) FROM CarDistro ORDER BY Index_ID"),
+              (std::vector<std::string>{"0.0", "1.9", "0.0", "1.9"}));
+}
+
 TEST_F(MarketBookkeeping, PriceCacheAveragesActiveDesignsAndFindsTheLeastBuiltCivilType) {
     sql("UPDATE CarTypes SET Civil = 1, Year = 1900, Death = 2000");
     sql("INSERT INTO CarTypes (IndexID, CarType, Civil, Year, Death, WealthIndex) VALUES (2, 'Truck', 1, 1900, 2000, 2), "
