@@ -334,7 +334,6 @@ bool ShowroomScreen::keyPressed(int key) {
 
 void ShowroomScreen::keyReleased(int key, bool fromPress, bool typingInTextBox) {
     if (!sheet_ || fromPress) return;
-    // From 1906 on the month ends from the office.
     common::ScreenHotKeys keys(kF6, 13971, 8, customLayout());
     keys.switchTo = [this](const std::string& screen) { requestSwitch(screen); };
     keys.notice = [this](const std::string& text) { showMessage(text); };

@@ -1,7 +1,7 @@
 // The world map's hot keys: Alt with a digit picks a map mode, Ctrl with a digit opens the
 // picked city's factory and branch windows, Tab, the function keys and End act as on every
-// game screen (the screens' kit), and period and comma step through the company's factory or branch
-// cities while their window is open.
+// game screen (the screens' kit), and period and comma step through the company's factory
+// or branch cities while their window is open.
 #include <algorithm>
 #include <cstdlib>
 #include <list>
