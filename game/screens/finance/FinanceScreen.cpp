@@ -13,6 +13,7 @@
 #include "localization/ScreenTexts.h"
 #include "screens/common/BottomPanel.h"
 #include "screens/common/Notepad.h"
+#include "screens/common/ScreenHotKeys.h"
 #include "screens/common/SidePanel.h"
 #include "screens/common/TutorialsMenu.h"
 #include "screens/finance/FinanceRules.h"
@@ -44,27 +45,6 @@ const char* const kCentredWindows[] = {"Window_HotKeys", "Window_Stocks", "Windo
                                        "Window_WebBrowser_Chat", "Window_WebBrowser_ReportsA", "Window_Marque_SellToAI",
                                        "Window_Marque_CreateSub"};
 
-// The window whose default button Return presses.
-const std::pair<const char*, const char*> kDefaultButtons[] = {
-    {"Window_TutorialNormal", "Button_TutorialStuff_TutorialNormalGo"},
-    {"Window_DownLeft", "Button_TutorialStuff_DownLeftGo"},
-    {"Window_DownRight", "Button_TutorialStuff_DownRightGo"},
-    {"Window_UpRight", "Button_TutorialStuff_UpRightGo"},
-    {"Window_UpLeft", "Button_TutorialStuff_UpLeftGo"},
-    {"Window_TopRight", "Button_TutorialStuff_TopRightGo"},
-    {"Window_TopLeft", "Button_TutorialStuff_TopLeftGo"},
-    {"Window_BottomRight", "Button_TutorialStuff_BottomRightGo"},
-    {"Window_BottomLeft", "Button_TutorialStuff_BottomLeftGo"},
-    {"Window_SaveGameAs", "Button_SaveGameAs_Save"},
-    {"Window_NewMarque", "Button_newMarqueCreator_Starts"}};
-
-// The screens F1 to F6 lead to (F4 is this one).
-const std::pair<int, const char*> kScreenKeys[] = {{kF1, "OfficeState"},
-                                                   {kF2, "RnDState"},
-                                                   {kF3, "WorldMapState"},
-                                                   {kF5, "RacingState"},
-                                                   {kF6, "ShowroomState"}};
-
 // The stock window's Alt + digit keys: after opening the window, the button pressed, and
 // whether it needs the listed company's buttons on screen.
 struct StockKey {
@@ -80,8 +60,6 @@ const StockKey kStockKeys[] = {{2, "Button_Stock_IPO", nullptr},
                                {7, "Button_Stock_Buy", "Panel_PlayerStockPublicButtons"},
                                {8, "Button_Stock_Sell", "Panel_PlayerStockPublicButtons"},
                                {9, "Button_AdjustDividends", "Button_AdjustDividends"}};
-
-bool closable(const gui::Window& w) { return w.getVisible() && w.getTitleBar() && w.getTitleBarVisible(); }
 
 }  // namespace
 
@@ -530,25 +508,7 @@ bool FinanceScreen::keyPressed(int key, bool ctrl, bool alt, bool lHeld) {
         if (key == kReturn || key == kNumpadEnter) pressFocusedWindowDefaultButton();
         if (key == kEscape) {
             passOn = false;
-            gui::Window* focused = sh.getWindowInFocus();
-            if (focused && closable(*focused)) {
-                focused->hide();
-                focused->fireWindowEvent(gui::WINDOW_EVENT_ESCAPE_CLOSED);
-                for (gui::Window* w : sh.getWindows())
-                    if (closable(*w)) {
-                        sh.focusWindow(w);
-                        w->bringToFront();
-                        break;
-                    }
-                return;
-            }
-            for (gui::Window* w : sh.getWindows())
-                if (closable(*w)) {
-                    if (focused) focused->hide();
-                    w->hide();
-                    return;
-                }
-            showGameMenu();
+            if (!common::closeTitledWindowOnEscape(sh)) showGameMenu();
             return;
         }
         const bool digit = key >= kDigit1 && key <= kDigit0;
@@ -589,45 +549,29 @@ bool FinanceScreen::keyPressed(int key, bool ctrl, bool alt, bool lHeld) {
 
 void FinanceScreen::keyReleased(int key, bool fromPress, bool typingInTextBox) {
     if (!sheet_ || fromPress) return;
-    guiGuarded([&] {
-        if (key == kTab) {
-            s_.focusNextTextBox(sheet_.get());
-            return;
-        }
-        if (s_.settings().disableHotkeys || s_.tutorialStep() != -1) return;
-        for (const auto& [k, screen] : kScreenKeys)
-            if (key == k) return requestSwitch(screen);
-        switch (key) {
-            case kF4: showMessage(s_.getWord(13973)); break;
-            case kF7:
-                savePending_ = true;
-                showMessage(s_.formatWord(45, saveName()));
-                break;
-            case kF8: menu::pressButton(*sheet_, "Button_GameMenu_SaveAs"); break;
-            case kF9: place("Window_HotKeys"); break;
-            case kF10: showGameMenu(); break;
-            case kF11: s_.saveCustomGUILayout(7, sheet_.get(), false); break;
-            case kEnd: {
-                if (typingInTextBox) {
-                    s_.playSound("Error");
-                    break;
-                }
-                const int year = data_.isOpen() ? data_.getCurrentYear(true) : 1900;
-                const bool playable = year < 2020 || data_.fewMoreTurns;
-                // From 1906 on, End on this screen leads back to the office.
-                requestSwitch(playable && year < 1906 ? "EndTurnState" : "OfficeState");
-                break;
-            }
-            default: break;
-        }
-    });
+    common::ScreenHotKeys keys(kF4, 13973, 7, customLayout());
+    keys.switchTo = [this](const std::string& screen) { requestSwitch(screen); };
+    keys.notice = [this](const std::string& text) { showMessage(text); };
+    keys.quickSave = [this] { savePending_ = true; };
+    keys.gameMenu = [this] { showGameMenu(); };
+    keys.monthEnd = [this] {
+        const int year = data_.isOpen() ? data_.getCurrentYear(true) : 1900;
+        const bool playable = year < 2020 || data_.fewMoreTurns;
+        // From 1906 on, End on this screen leads back to the office.
+        return playable && year < 1906 ? "EndTurnState" : "OfficeState";
+    };
+    guiGuarded([&] { common::releaseHotKey(s_, data_, *sheet_, key, typingInTextBox, keys); });
 }
 
 void FinanceScreen::pressFocusedWindowDefaultButton() {
-    gui::Window* w = sheet_ ? sheet_->getWindowInFocus() : nullptr;
-    if (!w || !w->getVisible()) return;
-    for (const auto& [window, button] : kDefaultButtons)
-        if (w->getName() == window) menu::pressButton(*sheet_, button);
+    if (!sheet_) return;
+    static const std::vector<common::DefaultButton> buttons = [] {
+        std::vector<common::DefaultButton> all = common::tutorialGoButtons();
+        all.push_back({"Window_SaveGameAs", "Button_SaveGameAs_Save"});
+        all.push_back({"Window_NewMarque", "Button_newMarqueCreator_Starts"});
+        return all;
+    }();
+    common::pressDefaultButton(*sheet_, buttons);
 }
 
 // ---- game menu, upper panel and switches ----

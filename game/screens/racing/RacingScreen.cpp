@@ -15,6 +15,7 @@
 #include "localization/ScreenTexts.h"
 #include "screens/common/BottomPanel.h"
 #include "screens/common/Notepad.h"
+#include "screens/common/ScreenHotKeys.h"
 #include "screens/common/SheetLookup.h"
 #include "screens/common/SidePanel.h"
 #include "screens/common/TutorialsMenu.h"
@@ -42,24 +43,17 @@ const char* const kMarqueCombos[] = {"Combo_AdjustRacingEngine_Marque", "Combo_A
                                      "Combo_SeriesFocus_Marque"};
 
 // The window whose default button Return presses.
-const std::pair<const char*, const char*> kDefaultButtons[] = {
+const std::vector<common::DefaultButton> kDefaultButtons = {
     {"Window_TutorialNormal", "Button_TutorialStuff_TutorialNormalGo"},
     {"Window_SaveGameAs", "Button_SaveGameAs_Save"},
     {"Win_Racing_Engine", "Button_Racing_Engine_Selected"},
     {"Win_Racing_Car", "Button_Racing_Car_Selected"}};
-// Return in these is the page's: the browser takes it.
-const char* const kBrowserWindows[] = {"Window_WebBrowser_ReportsB", "Window_WebBrowser_ReportsA",
-                                       "Window_WebBrowser_Chat", "Window_WebBrowser_News"};
 
 // The windows centred on entry while the screen keeps no layout of the player's.
 const char* const kCentredWindows[] = {"Window_HotKeys",   "Racing_Setup",   "Racing_Results",
                                        "Win_CurrentRaces", "Win_Racing_Engine", "Win_Racing_Car",
                                        "Window_WebBrowser_ReportsB", "Window_WebBrowser_Chat",
                                        "Window_WebBrowser_ReportsA", "Win_View_Competition"};
-
-// The screens the hot keys lead to (F5 is this one).
-const std::pair<int, const char*> kScreenKeys[] = {
-    {kF1, "OfficeState"}, {kF2, "RnDState"}, {kF3, "WorldMapState"}, {kF4, "FinancialState"}, {kF6, "ShowroomState"}};
 
 }  // namespace
 
@@ -425,42 +419,17 @@ bool RacingScreen::keyPressed(int key, bool ctrl, bool alt) {
 }
 
 bool RacingScreen::pressDefaultButton() {
-    gui::Window* w = sheet_->getWindowInFocus();
-    if (!w || !w->getVisible()) return false;
-    for (const char* browser : kBrowserWindows)
-        if (w->getName() == browser) return false;
-    for (const auto& [window, button] : kDefaultButtons)
-        if (w->getName() == window) menu::pressButton(*sheet_, button);
-    return true;
+    return common::pressDefaultButton(*sheet_, kDefaultButtons, common::browserWindows());
 }
 
 void RacingScreen::keyReleased(int key, bool fromPress, bool typingInTextBox) {
     if (!sheet_ || fromPress) return;
-    guiGuarded([&] {
-        if (key == kTab) return s_.focusNextTextBox(sheet_.get());
-        if (s_.settings().disableHotkeys || s_.tutorialStep() != -1) return;
-        for (const auto& [k, screen] : kScreenKeys)
-            if (key == k) return requestSwitch(screen);
-        switch (key) {
-            case kF5: showMessage(s_.getWord(13970)); break;
-            case kF7:
-                savePending_ = true;
-                showMessage(s_.formatWord(45, saveName()));
-                break;
-            case kF8: menu::pressButton(*sheet_, "Button_GameMenu_SaveAs"); break;
-            case kF9: place("Window_HotKeys"); break;
-            case kF10: showGameMenu(); break;
-            case kF11: s_.saveCustomGUILayout(6, sheet_.get(), false); break;
-            case kEnd:
-                if (typingInTextBox) {
-                    s_.playSound("Error");
-                    break;
-                }
-                requestSwitch((data_.isOpen() ? data_.getCurrentYear(true) : 1900) < 1906 ? "EndTurnState" : "OfficeState");
-                break;
-            default: break;
-        }
-    });
+    common::ScreenHotKeys keys(kF5, 13970, 6, customLayout());
+    keys.switchTo = [this](const std::string& screen) { requestSwitch(screen); };
+    keys.notice = [this](const std::string& text) { showMessage(text); };
+    keys.quickSave = [this] { savePending_ = true; };
+    keys.gameMenu = [this] { showGameMenu(); };
+    guiGuarded([&] { common::releaseHotKey(s_, data_, *sheet_, key, typingInTextBox, keys); });
 }
 
 // ---- game menu and upper panel ----

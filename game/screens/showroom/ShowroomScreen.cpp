@@ -15,6 +15,7 @@
 #include "localization/ScreenTexts.h"
 #include "screens/common/BottomPanel.h"
 #include "screens/common/Notepad.h"
+#include "screens/common/ScreenHotKeys.h"
 #include "screens/common/SheetLookup.h"
 #include "screens/common/SidePanel.h"
 #include "screens/common/TutorialsMenu.h"
@@ -38,25 +39,6 @@ const char* const kCentredWindows[] = {"Window_HotKeys",         "Window_WebBrow
 // windows wide enough to pin it.
 constexpr float kPinnedShift = 400;
 constexpr int kPinWidth = 2000;
-
-// The tutorial windows whose Go button Return presses.
-const std::pair<const char*, const char*> kTutorialGoButtons[] = {
-    {"Window_TutorialNormal", "Button_TutorialStuff_TutorialNormalGo"},
-    {"Window_DownLeft", "Button_TutorialStuff_DownLeftGo"},
-    {"Window_DownRight", "Button_TutorialStuff_DownRightGo"},
-    {"Window_UpRight", "Button_TutorialStuff_UpRightGo"},
-    {"Window_UpLeft", "Button_TutorialStuff_UpLeftGo"},
-    {"Window_TopRight", "Button_TutorialStuff_TopRightGo"},
-    {"Window_TopLeft", "Button_TutorialStuff_TopLeftGo"},
-    {"Window_BottomRight", "Button_TutorialStuff_BottomRightGo"},
-    {"Window_BottomLeft", "Button_TutorialStuff_BottomLeftGo"}};
-
-// The screens F1 to F5 lead to.
-const std::pair<int, const char*> kScreenKeys[] = {
-    {kF1, "OfficeState"}, {kF2, "RnDState"}, {kF3, "WorldMapState"}, {kF4, "FinancialState"}, {kF5, "RacingState"}};
-
-const char* const kBrowserWindows[] = {"Window_WebBrowser_ReportsB", "Window_WebBrowser_ReportsA",
-                                       "Window_WebBrowser_Chat", "Window_WebBrowser_News"};
 
 }  // namespace
 
@@ -342,7 +324,7 @@ bool ShowroomScreen::keyPressed(int key) {
     bool passOn = true;
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
-        if (key == kReturn || key == kNumpadEnter) pressFocusedTutorialGo();
+        if (key == kReturn || key == kNumpadEnter) common::pressDefaultButton(sh, common::tutorialGoButtons());
         if (key != kEscape) return;
         passOn = false;
         if (!common::closeTitledWindowOnEscape(sh)) showGameMenu();
@@ -352,41 +334,12 @@ bool ShowroomScreen::keyPressed(int key) {
 
 void ShowroomScreen::keyReleased(int key, bool fromPress, bool typingInTextBox) {
     if (!sheet_ || fromPress) return;
-    guiGuarded([&] {
-        if (key == kTab) return s_.focusNextTextBox(sheet_.get());
-        if (s_.settings().disableHotkeys || s_.tutorialStep() != -1) return;
-        for (const auto& [k, screen] : kScreenKeys)
-            if (key == k) return requestSwitch(screen);
-        switch (key) {
-            case kF6: showMessage(s_.getWord(13971)); break;
-            case kF7:
-                savePending_ = true;
-                showMessage(s_.formatWord(45, saveName()));
-                break;
-            case kF8: menu::pressButton(*sheet_, "Button_GameMenu_SaveAs"); break;
-            case kF9: place("Window_HotKeys"); break;
-            case kF10: showGameMenu(); break;
-            case kF11: s_.saveCustomGUILayout(8, sheet_.get(), false); break;
-            case kEnd: {
-                if (typingInTextBox) {
-                    s_.playSound("Error");
-                    break;
-                }
-                // From 1906 on the month ends from the office.
-                const int year = data_.isOpen() ? data_.getCurrentYear(true) : 1900;
-                requestSwitch(year < 1906 ? "EndTurnState" : "OfficeState");
-                break;
-            }
-            default: break;
-        }
-    });
-}
-
-void ShowroomScreen::pressFocusedTutorialGo() {
-    gui::Window* w = sheet_->getWindowInFocus();
-    if (!w || !w->getVisible()) return;
-    for (const auto& [window, button] : kTutorialGoButtons)
-        if (w->getName() == window) menu::pressButton(*sheet_, button);
+    common::ScreenHotKeys keys(kF6, 13971, 8, customLayout());
+    keys.switchTo = [this](const std::string& screen) { requestSwitch(screen); };
+    keys.notice = [this](const std::string& text) { showMessage(text); };
+    keys.quickSave = [this] { savePending_ = true; };
+    keys.gameMenu = [this] { showGameMenu(); };
+    guiGuarded([&] { common::releaseHotKey(s_, data_, *sheet_, key, typingInTextBox, keys); });
 }
 
 // ---- game menu and upper panel ----

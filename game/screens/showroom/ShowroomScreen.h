@@ -138,7 +138,6 @@ private:
     std::string saveName();
     void runPendingSaves();
     void showGameMenu();
-    void pressFocusedTutorialGo();
     // The design on show, or an empty record when the list holds none at that place.
     CarInfoStruct shownRecord() const;
     void fillVehicleFigures(const CarInfoStruct& car);

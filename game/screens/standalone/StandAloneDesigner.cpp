@@ -19,6 +19,7 @@
 #include "localization/ScreenTexts.h"
 #include "screens/bodydesign/BodyAero.h"
 #include "screens/common/HelpMenu.h"
+#include "screens/common/ScreenHotKeys.h"
 #include "screens/common/ScreenServices.h"
 #include "screens/common/SheetAccess.h"
 #include "screens/common/UiServices.h"
@@ -34,28 +35,18 @@ using menu::selectedText;
 const char* const kStretchPoses[] = {"Entire Body_Complete_Length", "Entire Body_Complete_Width",
                                      "Entire Body_Complete_Height"};
 
-// The Return key's button of each window that has one.
-struct DefaultButton {
-    const char* window;
-    const char* button;
-};
-const DefaultButton kDefaultButtons[] = {
-    {"Window_TutorialNormal", "Button_TutorialStuff_TutorialNormalGo"},
-    {"Window_DownLeft", "Button_TutorialStuff_DownLeftGo"},
-    {"Window_DownRight", "Button_TutorialStuff_DownRightGo"},
-    {"Window_UpRight", "Button_TutorialStuff_UpRightGo"},
-    {"Window_UpLeft", "Button_TutorialStuff_UpLeftGo"},
-    {"Window_TopRight", "Button_TutorialStuff_TopRightGo"},
-    {"Window_TopLeft", "Button_TutorialStuff_TopLeftGo"},
-    {"Window_BottomRight", "Button_TutorialStuff_BottomRightGo"},
-    {"Window_BottomLeft", "Button_TutorialStuff_BottomLeftGo"},
-    {"Win_Design_Car_Body_LoadCar", "Button_LoadCar"},
-    {"Win_Design_Car_Body_SaveCar", "Button_SaveCar"},
-    {"Win_Design_Car_Body_MeshSelector", "Button_Car_DesignBody_MeshSelector_Select"},
-};
-// Windows whose Return belongs to the page they show.
-const char* const kBrowserWindows[] = {"Window_WebBrowser_ReportsB", "Window_WebBrowser_ReportsA",
-                                       "Window_WebBrowser_Chat", "Window_WebBrowser_News"};
+// The Return key's button of each window that has one: the tutorial windows' Go buttons and
+// the designer's own.
+const std::vector<common::DefaultButton>& defaultButtons() {
+    static const std::vector<common::DefaultButton> buttons = [] {
+        std::vector<common::DefaultButton> all = common::tutorialGoButtons();
+        all.insert(all.end(), {{"Win_Design_Car_Body_LoadCar", "Button_LoadCar"},
+                               {"Win_Design_Car_Body_SaveCar", "Button_SaveCar"},
+                               {"Win_Design_Car_Body_MeshSelector", "Button_Car_DesignBody_MeshSelector_Select"}});
+        return all;
+    }();
+    return buttons;
+}
 
 // Fires a button's click as a press of the left button.
 void press(gui::Widget& button) {
@@ -416,9 +407,9 @@ void StandAloneDesigner::handleUpperPanel(const std::string& widget) {
 bool StandAloneDesigner::pressFocusedWindowDefaultButton() {
     gui::Window* focused = sheet_ ? sheet_->getWindowInFocus() : nullptr;
     if (!focused || !focused->getVisible()) return false;
-    for (const char* browser : kBrowserWindows)
+    for (const char* browser : common::browserWindows())
         if (focused->getName() == browser) return false;
-    for (const DefaultButton& d : kDefaultButtons)
+    for (const common::DefaultButton& d : defaultButtons())
         if (focused->getName() == d.window) {
             if (gui::Widget* button = focused->findWidget(d.button, false)) press(*button);
             break;

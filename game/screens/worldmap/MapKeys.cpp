@@ -1,13 +1,14 @@
 // The world map's hot keys: Alt with a digit picks a map mode, Ctrl with a digit opens the
-// picked city's factory and branch windows, the function keys change screens and save,
-// End ends the month, and period and comma step through the company's factory or branch
-// cities while their window is open.
+// picked city's factory and branch windows, Tab, the function keys and End act as on every
+// game screen (the screens' kit), and period and comma step through the company's factory
+// or branch cities while their window is open.
 #include <algorithm>
 #include <cstdlib>
 #include <list>
 
 #include "data/core/GameData.h"
 #include "gui/Window.h"
+#include "screens/common/ScreenHotKeys.h"
 #include "screens/common/ScreenServices.h"
 #include "screens/common/SheetAccess.h"
 #include "screens/worldmap/ShippingPanel.h"
@@ -22,11 +23,7 @@ using menu::pressButton;
 namespace {
 
 // OIS key codes the map answers.
-enum Key {
-    kDigit1 = 0x02, kDigit0 = 0x0B, kKeyF = 0x21, kComma = 0x33, kPeriod = 0x34,
-    kF1 = 0x3B, kF2 = 0x3C, kF3 = 0x3D, kF4 = 0x3E, kF5 = 0x3F, kF6 = 0x40, kF7 = 0x41, kF8 = 0x42, kF9 = 0x43,
-    kF10 = 0x44, kF11 = 0x57, kEnd = 0xCF
-};
+enum Key { kDigit1 = 0x02, kDigit0 = 0x0B, kKeyF = 0x21, kComma = 0x33, kPeriod = 0x34 };
 
 // Windows with text entry or selectors: while one is open the keys are its own.
 const char* const kBlockingWindows[] = {"Window_Factory", "Window_Branch", "Window_BranchMod_CarSelector",
@@ -173,37 +170,22 @@ void WorldMapScreen::keepFacilityCities(bool factories) {
 }
 
 bool WorldMapScreen::functionKeyReleased(int key, bool textLastClicked) {
-    if (!sheet_ || !hotKeysAllowed()) return false;
-    switch (key) {
-        case kF1: requestScreen("OfficeState"); return true;
-        case kF2: requestScreen("RnDState"); return true;
-        case kF3: errorWindow(s_.getWord(13972)); return true;
-        case kF4: requestScreen("FinancialState"); return true;
-        case kF5: requestScreen("RacingState"); return true;
-        case kF6: requestScreen("ShowroomState"); return true;
-        case kF7:
-            requestQuickSave();
-            savingMessage();
-            return true;
-        case kF8: guiGuarded([&] { pressButton(*sheet_, "Button_GameMenu_SaveAs"); }); return true;
-        case kF9:
-            guiGuarded([&] { menu::showWindow(need<gui::Window>(*sheet_, "Window_HotKeys"), !customLayout()); });
-            return true;
-        case kF10: toggleGameMenu(); return true;
-        case kF11: s_.saveCustomGUILayout(4, sheet_.get(), false); return true;
-        case kEnd: {
-            // End typed into a text box ends no month.
-            if (textLastClicked) {
-                s_.playSound("Error");
-                return true;
-            }
-            const int year = data_.getCurrentYear(true);
-            if (year >= 2020 && !data_.fewMoreTurns) requestScreen("OfficeState");
-            else requestScreen(year < 1906 ? "EndTurnState" : "OfficeState");
-            return true;
-        }
-        default: return false;
-    }
+    if (!sheet_) return false;
+    common::ScreenHotKeys keys(common::kHotKeyF3, 13972, 4, customLayout());
+    keys.switchTo = [this](const std::string& screen) { requestScreen(screen); };
+    keys.notice = [this](const std::string& text) { errorWindow(text); };
+    keys.quickSave = [this] { requestQuickSave(); };
+    keys.savingNotice = [this] { savingMessage(); };
+    keys.keyList = [this] { menu::showWindow(need<gui::Window>(*sheet_, "Window_HotKeys"), !customLayout()); };
+    keys.gameMenu = [this] { toggleGameMenu(); };
+    keys.monthEnd = [this] {
+        const int year = data_.getCurrentYear(true);
+        if (year >= 2020 && !data_.fewMoreTurns) return "OfficeState";
+        return year < 1906 ? "EndTurnState" : "OfficeState";
+    };
+    bool taken = false;
+    guiGuarded([&] { taken = common::releaseHotKey(s_, data_, *sheet_, key, textLastClicked, keys); });
+    return taken;
 }
 
 }  // namespace worldmap

@@ -87,7 +87,7 @@ public:
     // Period (forward) and comma step through the factory or branch cities of the window
     // opened last and open it for the next; false when there are none to step through.
     bool stepFacilityCity(bool forward);
-    // A function key or End released: true when it was taken. textLastClicked: the last
+    // Tab, a function key or End released: true when it was taken. textLastClicked: the last
     // widget clicked takes typing, so End is a typed key rather than the month's end.
     bool functionKeyReleased(int key, bool textLastClicked);
     const std::vector<std::string>& facilityCities() const { return facilityCities_; }

@@ -177,9 +177,8 @@ bool WorldMapState::keyReleased(const OIS::KeyEvent& e) {
     if (gui_) gui_->manager().injectKeyUp(e.key);
     if (keyReleaseFromPress_) return true;
     if (world_) world_->moveVector = Ogre::Vector3::ZERO;
-    const bool taken =
-        screen_->functionKeyReleased(e.key, typingInGui());
-    if (!taken && e.key == OIS::KC_TAB) of.focusNextTextBox(screen_->sheet());
+    // Tab and the hot keys, the screens' shared keys.
+    screen_->functionKeyReleased(e.key, typingInGui());
     return of.keyReleased(e);
 }
 

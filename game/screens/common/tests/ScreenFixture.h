@@ -70,7 +70,9 @@ public:
     int gpuVendor() override { return 1; }
     std::string driverVersion() override { return "9.1"; }
     int driverMajorVersion() override { return 9; }
-    void saveCustomGUILayout(int, gui::Sheet*, bool) override {}
+    // The layout slots kept (reset or not), in order.
+    std::vector<std::pair<int, bool>> layoutsKept;
+    void saveCustomGUILayout(int slot, gui::Sheet*, bool reset) override { layoutsKept.emplace_back(slot, reset); }
     void playSound(const std::string& n) override { sounds.push_back(n); }
     void stopMusic() override {}
     // The current track: playing (or paused) unless a test stops it.
@@ -156,7 +158,8 @@ public:
     int width = 1024;
     int renderWindowWidth() override { return width; }
     float viewportHeight() override { return 768; }
-    void focusNextTextBox(gui::Sheet*) override {}
+    int textBoxSteps = 0;
+    void focusNextTextBox(gui::Sheet*) override { ++textBoxSteps; }
 
 private:
     FolderServices& game_;
