@@ -7,7 +7,7 @@
 // close to what it is drawn on. With the widest values (WidestValueTexts.h) each text is also
 // read with its values at their widest, as shown and at the largest GUI scale the settings
 // offer (every place and font twice the size). Each finding is kept once, with the stage it
-// was first seen on; the known ones still to mend (PendingFindings.h) are passed over.
+// was first seen on.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -32,7 +32,6 @@
 #include "gui/TextBox.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
-#include "app/tests/PendingFindings.h"
 #include "app/tests/WidestValueTexts.h"
 
 namespace scripted {
@@ -203,7 +202,7 @@ private:
             return across || layout.height > height + lineSlack;
         };
         auto report = [&](bool across, const gui::Rect& place) {
-            note(t, stage,
+            note(stage,
                  t.getName() + ": \"" + shortText(t) + "\" is " +
                      std::to_string(int(across ? layout.width : layout.height)) + " px " + (across ? "wide" : "high") +
                      " in a place of " + std::to_string(int(across ? place.width : place.height)) + r.tag,
@@ -353,7 +352,7 @@ private:
             const bool lettersOver = (kind == "Label" && !gui::getSkin(widget->getSkinTypeName()).fillsLabels) ||
                                      kind == "CheckBox" || kind == "RadioButton";
             if (letters > 0 && (lettersOver || letters < ink.size())) {
-                note(t, stage, t.getName() + ": \"" + shortText(t) + "\" is covered by " + widget->getName() + r.tag,
+                note(stage, t.getName() + ": \"" + shortText(t) + "\" is covered by " + widget->getName() + r.tag,
                      t.getName() + " covered" + (r.widened ? " widened" : ""));
                 return false;
             }
@@ -393,7 +392,7 @@ private:
         for (const gui::TextSegment& s : t.getTextSegments()) {
             if (s.text.find_first_not_of(" \t\n") == std::string::npos || s.colour.a < 0.5f) continue;
             if (contrast(s.colour, back) < kLeastContrast) {
-                note(t, stage, t.getName() + ": \"" + shortText(t) + "\" is hard to read on its background",
+                note(stage, t.getName() + ": \"" + shortText(t) + "\" is hard to read on its background",
                      t.getName() + " faint");
                 return;
             }
@@ -415,7 +414,7 @@ private:
             text = window->getTitleBarText();
             hasText = true;
             if (text.empty() && w->getName().rfind("Window_WebBrowser", 0) != 0)
-                note(*w, stage, w->getName() + ": a window without title");
+                note(stage, w->getName() + ": a window without title");
         }
         if (auto* user = dynamic_cast<gui::TextUser*>(w)) {
             text = user->getText();
@@ -425,7 +424,7 @@ private:
             // is still to be chosen.
             if (button && !part && text.empty() && button->getImageName().empty() && w->getWidth() > 30 &&
                 w->getHeight() < 48 && w->getSkinTypeName().find("Image") == std::string::npos)
-                note(*w, stage, w->getName() + ": a button without caption");
+                note(stage, w->getName() + ": a button without caption");
             if (!text.empty()) {
                 checkFit(*user, stage);
                 checkContrast(*user, stage);
@@ -436,10 +435,10 @@ private:
             if (std::regex_match(text, bareId) && dynamic_cast<gui::TextBox*>(w) == nullptr &&
                 w->getName().find("VAL") == std::string::npos && w->getName().find("Val") == std::string::npos &&
                 w->getName().find("Year") == std::string::npos && w->getName().find("Rating") == std::string::npos)
-                note(*w, stage, w->getName() + ": shows \"" + text + "\"");
-            if (std::regex_search(text, pattern)) note(*w, stage, w->getName() + ": unfilled \"" + text + "\"");
+                note(stage, w->getName() + ": shows \"" + text + "\"");
+            if (std::regex_search(text, pattern)) note(stage, w->getName() + ": unfilled \"" + text + "\"");
             if (text.rfind("Button_", 0) == 0 || text.rfind("Label_", 0) == 0 || text.rfind("Window_", 0) == 0)
-                note(*w, stage, w->getName() + ": shows its name \"" + text + "\"");
+                note(stage, w->getName() + ": shows its name \"" + text + "\"");
         }
         for (gui::Widget* piece : w->getComponents())
             if (!piece->isOverlay()) walk(piece, stage, true);
@@ -447,11 +446,7 @@ private:
     }
     // A finding once: by its key (a widget and the kind of finding) where the same widget
     // shows another text of the same fault at each stage.
-    void note(const gui::Widget& w, const std::string& stage, const std::string& what,
-              const std::string& key = std::string()) {
-        const gui::Widget* window = &w;
-        while (window && !dynamic_cast<const gui::Window*>(window)) window = window->getParent();
-        if (pendingFinding(window ? window->getName() : std::string(), w.getName())) return;
+    void note(const std::string& stage, const std::string& what, const std::string& key = std::string()) {
         if (noticed_.insert(key.empty() ? what : key).second) findings_.push_back(stage + ": " + what);
     }
 

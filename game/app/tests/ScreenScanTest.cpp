@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "GuiFonts.h"
 #include "app/tests/ScreenScan.h"
@@ -89,6 +91,14 @@ TEST(ScreenScan, WidestValuesWidenNamesMoneyAndDates) {
         {"May 1950", "September 1950"},
     };
     for (const Case& c : cases) EXPECT_EQ(w.widen(c.text, "Sans.12"), c.widest) << c.text;
+    // A name padded to its column in the monospace font takes its 14 more letters from the
+    // padding, one blank kept; a name with one blank after it keeps it.
+    const std::pair<std::string, std::string> padded[] = {
+        {"1. Lang Motors" + std::string(26, ' ') + "3 wins", "1. Brightwater Motor Company" + std::string(12, ' ') + "3 wins"},
+        {"1. Lang Motors   | 3", "1. Brightwater Motor Company | 3"},
+        {"1950 Lang Motors Arrow  | Sedan", "1950 Brightwater Motor Company Arrow  | Sedan"},
+    };
+    for (const auto& [text, widest] : padded) EXPECT_EQ(w.widen(text, "Mono.12"), widest) << text;
 }
 
 // Read with the widest values, a label that holds its fixture's value but not the widest one

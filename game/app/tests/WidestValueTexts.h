@@ -6,7 +6,8 @@
 //     named in the text stands for the widest name of its kind the game can show, measured
 //     in the text's font; the game draws a city with its country in smaller fonts past 22
 //     and 32 letters, so such a pair stands for the widest pair of as many letters as its own
-//     (up to 22, 23 to 32, more);
+//     (up to 22, 23 to 32, more); a name padded to a column's width takes its room from
+//     the padding;
 //   - money: a figure grows a hundredfold, the figures of a company grown for decades and
 //     of a later year's prices (a figure of 0 stands for a loss in the tens of millions);
 //   - dates: a month number grows to 12, a month's name to the widest month, a count of
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -108,13 +110,31 @@ private:
                     }
                 }
             if (hit) {
-                out += widestOf(hit->kind, font, hit->name);
+                const std::string& wide = widestOf(hit->kind, font, hit->name);
+                out += wide;
                 i += hit->name.size();
+                i += paddingTaken(text, i, hit->name, wide, font);
             } else {
                 out += text[i++];
             }
         }
         return out;
+    }
+
+    // A name padded to a column's width (two blanks or more after it) is padded less when
+    // wider: the blanks it takes, leaving one, from those after text[at].
+    static size_t paddingTaken(const std::string& text, size_t at, const std::string& name, const std::string& wide,
+                               const std::string& font) {
+        size_t blanks = 0;
+        while (at + blanks < text.size() && text[at + blanks] == ' ') ++blanks;
+        if (blanks < 2) return 0;
+        gui::Fonts& fonts = gui::Root::getSingleton().getFonts();
+        const bool measured = fonts.exists(font);
+        const float blank = measured ? fonts.getTextWidth(" ", font) : 1.0f;
+        const float more = measured ? fonts.getTextWidth(wide, font) - fonts.getTextWidth(name, font)
+                                    : static_cast<float>(wide.size()) - static_cast<float>(name.size());
+        if (more <= 0 || blank <= 0) return 0;
+        return std::min(blanks - 1, static_cast<size_t>(std::ceil(more / blank)));
     }
 
     static std::string grouped(const std::string& digits) {

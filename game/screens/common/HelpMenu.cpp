@@ -90,7 +90,7 @@ bool runHelpMenuEvent(ScreenServices& s, gui::Sheet& sheet, const std::string& w
         w.show();
         if (centre) {
             w.center();
-            if (rules.mainMenu) w.setPosition(w.getPosition().x, w.getPosition().y + 20);
+            if (rules.mainMenu) menu::lowerReportWindow(sheet, w);
         }
         w.bringToFront();
         setTitle(s, w, s.getWord(2706));

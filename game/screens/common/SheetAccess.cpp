@@ -94,6 +94,17 @@ void growToText(gui::Widget& text, float minHeight) {
     if (auto* t = dynamic_cast<gui::TextUser*>(&text)) text.setHeight(std::max(minHeight, t->getTextHeight() + 4));
 }
 
+void lowerReportWindow(gui::Sheet& sheet, gui::Widget& window) {
+    const gui::Point at = window.getPosition();
+    float y = at.y + 20;
+    const gui::Widget* bottom = sheet.findWidget("BottomPanel", false);
+    if (bottom && bottom->getVisible() && bottom->getParent() == window.getParent()) {
+        const float top = bottom->getPosition().y;
+        if (y + window.getHeight() > top && at.y + window.getHeight() <= top) y = top - window.getHeight();
+    }
+    window.setPosition(at.x, y);
+}
+
 bool closeWindowOnEscape(gui::Sheet& sheet) {
     auto titled = [](gui::Window* w) { return w->getVisible() && w->getTitleBar() && w->getTitleBarVisible(); };
     // From the front to the back.

@@ -57,6 +57,10 @@ void setFittedText(ScreenServices& s, gui::Widget& w, const std::string& text, i
 // Makes a wrapped text as tall as its lines (never below minHeight), so the scrolling panel
 // that holds it lets the player reach every line.
 void growToText(gui::Widget& text, float minHeight);
+// A report window centred on the screen goes 20 pixels down, clear of the upper panel; where
+// that would lay it over the bottom panel and its centred place does not, it goes down only
+// as far as the bottom panel's top.
+void lowerReportWindow(gui::Sheet& sheet, gui::Widget& window);
 // A window's title in the normal font of size 14, white.
 void setTitle(ScreenServices& s, gui::Window& w, const std::string& text);
 // Shows a window, centres it unless the screen keeps a custom layout, and raises it with

@@ -65,7 +65,7 @@ void openMonthlyReport(ScreenServices& s, GameData& data, gui::Sheet& sheet, boo
     w.show();
     if (!customLayout) {
         w.center();
-        w.setPosition(w.getPosition().x, w.getPosition().y + 20);
+        menu::lowerReportWindow(sheet, w);
     }
     w.bringToFront();
     menu::setTitle(s, w, s.getWord(1294));
@@ -76,7 +76,7 @@ void centreWindowsOnEntry(gui::Sheet& sheet, const char* const* windows, std::si
         if (gui::Window* window = sheet.getWindow(windows[i], false)) window->center();
     for (const char* w : {"Window_WebBrowser_ReportsA", "Window_WebBrowser_ReportsB"})
         if (gui::Window* window = sheet.getWindow(w, false))
-            window->setPosition(window->getPosition().x, window->getPosition().y + 20);
+            menu::lowerReportWindow(sheet, *window);
 }
 
 }  // namespace common

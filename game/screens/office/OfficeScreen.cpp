@@ -166,7 +166,7 @@ void OfficeScreen::centreAllWindows() {
     for (const char* w : kThen) need<gui::Window>(*sheet_, w).center();
     for (const char* name : {"Window_WebBrowser_ReportsA", "Window_WebBrowser_ReportsB"}) {
         auto& w = need<gui::Window>(*sheet_, name);
-        w.setPosition(w.getPosition().x, w.getPosition().y + 20);
+        menu::lowerReportWindow(*sheet_, w);
     }
 }
 
@@ -894,7 +894,7 @@ void OfficeScreen::openReportPage(const std::string& page, int titleWord, bool m
     w.show();
     if (!customLayout()) {
         w.center();
-        w.setPosition(w.getPosition().x, w.getPosition().y + 20);
+        menu::lowerReportWindow(*sheet_, w);
     }
     w.bringToFront();
     menu::setTitle(s_, w, s_.getWord(titleWord));

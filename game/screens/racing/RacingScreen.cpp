@@ -547,7 +547,7 @@ void RacingScreen::showMonthlyReport() {
     w.show();
     if (!customLayout()) {
         w.center();
-        w.setPosition(w.getPosition().x, w.getPosition().y + 20);
+        menu::lowerReportWindow(*sheet_, w);
     }
     w.bringToFront();
     menu::setTitle(s_, w, s_.getWord(1294));

@@ -421,7 +421,7 @@ void ShowroomScreen::showReportPage(const std::string& page, int title) {
     w.show();
     if (!customLayout()) {
         w.center();
-        w.setPosition(w.getPosition().x, w.getPosition().y + 20);
+        menu::lowerReportWindow(*sheet_, w);
     }
     w.bringToFront();
     menu::setTitle(s_, w, s_.getWord(title));

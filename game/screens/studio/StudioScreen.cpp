@@ -279,7 +279,7 @@ void StudioScreen::centreWindows() {
         if (gui::Window* w = sheet_->getWindow(name, false)) w->center();
     // The two report browsers sit a little lower, clear of the upper panel.
     for (const char* name : {"Window_WebBrowser_ReportsA", "Window_WebBrowser_ReportsB"})
-        if (gui::Window* w = sheet_->getWindow(name, false)) w->setPosition(w->getPosition().x, w->getPosition().y + 20);
+        if (gui::Window* w = sheet_->getWindow(name, false)) menu::lowerReportWindow(*sheet_, *w);
 }
 
 bool StudioScreen::loadSheet() {

@@ -7,6 +7,7 @@
 #include "gui/Button.h"
 #include "gui/RadioButton.h"
 #include "gui/Window.h"
+#include "screens/common/SheetAccess.h"
 #include "screens/common/SidePanel.h"
 #include "screens/studio/StudioScreen.h"
 #include "screens/studio/StudioServices.h"
@@ -155,7 +156,7 @@ void StudioScreen::handleUpperPanelButton(const std::string& source) {
             w.show();
             if (!customLayout()) {
                 w.center();
-                w.setPosition(w.getPosition().x, w.getPosition().y + 20);
+                menu::lowerReportWindow(sh, w);
             }
             w.bringToFront();
             w.setTitleBarText(s_.getWord(1294), s_.getFontName(1, 14), gui::ColourValue::White);

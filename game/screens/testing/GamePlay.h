@@ -656,8 +656,7 @@ protected:
     // ---- the steps of a vehicle put on sale ----
 
     // The vehicle put on all the lines of the factory in the city. The values are read when
-    // the step runs. scan: the window's texts are scanned (its list does not scroll sideways,
-    // so a long model name cuts its last column).
+    // the step runs. scan: the window's texts are scanned.
     Step productionLine(const std::string* city, const std::string* name, const long long* car, bool scan) {
         return [=] {
             gui::Sheet* sh = mapSheet();
@@ -676,7 +675,11 @@ protected:
             if (scan) scanTexts(sh, "production window");
             screenshot("Production.png");
             click(sh, "Button_FactoryMod_MakeChanges");
-            return number("SELECT COUNT(*) FROM CarManufactor WHERE Company_ID = 0 AND Car_ID = ?", {*car}) > 0;
+            if (number("SELECT COUNT(*) FROM CarManufactor WHERE Company_ID = 0 AND Car_ID = ?", {*car}) == 0)
+                return false;
+            // Closed as a player closes it: it lies over the city window.
+            find<gui::Window>(sh, "Window_FactoryMod_CarSelector")->hide();
+            return true;
         };
     }
     // The vehicle offered at the branch of each city at 1.6 times its unit cost, rounded to

@@ -46,6 +46,8 @@ const char* const kCar = "Lang Arrow";
 
 class WholeGame : public GamePlay {
 protected:
+    // Every screen is read with the widest values of the stage's save too.
+    WholeGame() { readWidestValues = true; }
     // A stage's run: its pictures named after it, the save of the stage before copied in.
     void stage(const std::string& name, const std::string& previous, Steps steps) {
         prefix = name + "_";
@@ -218,9 +220,7 @@ TEST_F(WholeGame, Stage1_FoundedDesignedBuiltProducedPricedAndSold) {
                            {std::stoll(factoryCity)}) <= 0;
          })},
         {"the world map for production", toMap()},
-        // Not scanned: the city's production list does not scroll sideways, and with a model
-        // name of ten letters its last column is cut (the district's list scrolls).
-        {"the factory's production line", productionLine(&factoryCity, &carName, &car, false)},
+        {"the factory's production line", productionLine(&factoryCity, &carName, &car, true)},
         {"the vehicle priced at the branch", pricedAt({&factoryCity}, &carName, &car, &price)},
         {"back to the office for the months", mapToOffice()},
         {"months until the vehicle sells", monthsUntil("the vehicle on sale", [&] {

@@ -145,7 +145,7 @@ void MapCore::centreMapWindows() {
             need<gui::Window>(sh, w).center();
         for (const char* w : {"Window_WebBrowser_ReportsA", "Window_WebBrowser_ReportsB"}) {
             gui::Widget& window = need(sh, w);
-            window.setPosition(window.getPosition().x, window.getPosition().y + 20);
+            menu::lowerReportWindow(sh, window);
         }
     });
 }
@@ -270,7 +270,7 @@ void MapCore::openMonthlyReport() {
         w.show();
         if (!s_.customLayouts().worldmap) {
             w.center();
-            w.setPosition(w.getPosition().x, w.getPosition().y + 20);
+            menu::lowerReportWindow(sh, w);
         }
         w.bringToFront();
         menu::setTitle(s_, w, s_.getWord(1294));
