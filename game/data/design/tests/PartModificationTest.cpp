@@ -85,7 +85,7 @@ TEST(PartModification, PreviewsRaiseRatingsCappedAtAHundredAndLightenTheWeight) 
 
 // The previewed power rating at its cap: with no gain the torque gains its 2, six cylinders at
 // a year factor of 1 give q = T / 272.7 above 1, so the boost is 50; int(T / 2000 x 50) + 50 is
-// held at 100, and never falls below the engine's own 20.
+// held at 100 (the engine's own 20 lies below every row).
 TEST(PartModification, ThePreviewedPowerStopsAtAHundred) {
     const struct {
         int torque, power;
