@@ -152,3 +152,169 @@ TEST_F(DesignLife, AComponentIsModifiedOnceInTwoYears) {
     EXPECT_EQ(value("SELECT unitcost || ' ' || ModAmount || ' ' || hp FROM EngineInfo WHERE Engine_ID = 1"), before);
     EXPECT_EQ(gd->unMarkedExpenses, expenses);
 }
+
+// Every column the quarter ages, with the rule of its row: a vehicle rating above 42 loses h, one
+// from 1 to 42 becomes r x f - 0.1; components lose their share; the player's finished factories
+// wear. Vehicles of three years and components of four age; fuel, cargo and quality never do.
+TEST_F(DesignLife, EveryAgeingColumnMovesByItsOwnFactor) {
+    exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, YearBuilt, Status, Completion_Time, Rating_Performance, "
+         "Rating_Drivability, Rating_Luxury, Rating_Safety, Rating_Dependability, Rating_Overall, CarTypeRating, "
+         "Rating_Power, manureq, Rating_Fuel, Rating_Cargo, Rating_Quality) VALUES "
+         "(11, 0, 'High', 1947, 1, 0, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50), "
+         "(12, 2, 'Low', 1947, 1, 0, 30, 30, 30, 30, 30, 30, 30, 30, 1, 30, 30, 30)");
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Status, Finished_Turns, YearBuilt, Overall_Strength, Overall_Comfort, "
+         "Overall_Performance, Overall_Dependabilty, Overall, Req_Manu) VALUES (1, 1, 0, 1946, 80, 60, 40, 20, 100, 40)");
+    // Engine power = min(50, T / (100 x Y1.007 x C / 2.2) x 50) + min(50, T / 2000 x 50), the factor 1 here.
+    exec("INSERT INTO EngineInfo (Engine_ID, Status, finDate, yearbuilt, engineReliability, Rating_Smooth, "
+         "overallRating, manureq, torque, CylinderNumberForCalculations, enginePower) VALUES "
+         "(1, 1, 0, 1946, 80, 60, 70, 40, 100, 4, 10), (2, 1, 0, 1946, 80, 60, 70, 40, 1000, 1, 10), "
+         "(3, 1, 0, 1946, 80, 60, 70, 40, 5000, 4, 10), (4, 1, 0, 1947, 80, 60, 70, 40, 100, 4, 10)");
+    exec("INSERT INTO GearboxInfo (Gearbox_ID, Status, Finish_Turns, YearBuilt, PowerRating, FuelRating, "
+         "PerformanceRating, ReliabiltyRating, ComfortRating, OverallRating, Manu_Req) VALUES "
+         "(1, 1, 0, 1946, 50, 60, 40, 70, 30, 90, 40)");
+    exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Finish_Turns, OverallVAL, EfficentcyVAL, QualityVAL, "
+         "SpeedVAL, EquipWearVAL, Monthly_Cost) VALUES (1, 0, 0, 100, 80, 60, 40, 0.5, 1000), "
+         "(2, 2, 0, 100, 80, 60, 40, 0.5, 1000)");
+    quarters(1950, 5, 1);
+    const struct {
+        const char* sql;
+        double expected;
+    } rows[] = {
+        {"SELECT Rating_Performance FROM CarInfo WHERE Car_ID = 11", 49.6},  // 50 - 0.4
+        {"SELECT Rating_Drivability FROM CarInfo WHERE Car_ID = 11", 48.9},  // 50 - 1.1
+        {"SELECT Rating_Luxury FROM CarInfo WHERE Car_ID = 11", 48.9},
+        {"SELECT Rating_Safety FROM CarInfo WHERE Car_ID = 11", 48.9},
+        {"SELECT Rating_Dependability FROM CarInfo WHERE Car_ID = 11", 48.9},
+        {"SELECT Rating_Overall FROM CarInfo WHERE Car_ID = 11", 48.9},
+        {"SELECT CarTypeRating FROM CarInfo WHERE Car_ID = 11", 49.0},  // 50 - 1.0
+        {"SELECT Rating_Power FROM CarInfo WHERE Car_ID = 11", 49.4},   // 50 - 0.6
+        {"SELECT manureq FROM CarInfo WHERE Car_ID = 11", 49.825},      // 50 x 0.9965
+        {"SELECT Rating_Fuel + Rating_Cargo + Rating_Quality FROM CarInfo WHERE Car_ID = 11", 150},
+        {"SELECT Rating_Performance FROM CarInfo WHERE Car_ID = 12", 29.69},  // 30 x 0.993 - 0.1
+        {"SELECT Rating_Drivability FROM CarInfo WHERE Car_ID = 12", 29.18},  // 30 x 0.976 - 0.1
+        {"SELECT Rating_Luxury FROM CarInfo WHERE Car_ID = 12", 29.18},
+        {"SELECT Rating_Safety FROM CarInfo WHERE Car_ID = 12", 29.18},
+        {"SELECT Rating_Dependability FROM CarInfo WHERE Car_ID = 12", 29.18},
+        {"SELECT Rating_Overall FROM CarInfo WHERE Car_ID = 12", 29.18},
+        {"SELECT CarTypeRating FROM CarInfo WHERE Car_ID = 12", 29.255},  // 30 x 0.9785 - 0.1
+        {"SELECT Rating_Power FROM CarInfo WHERE Car_ID = 12", 29.72},    // 30 x 0.994 - 0.1
+        {"SELECT manureq FROM CarInfo WHERE Car_ID = 12", 1},             // at 1 it stays
+        {"SELECT Overall_Strength FROM ChassisInfo", 78},  // x 0.975
+        {"SELECT Overall_Comfort FROM ChassisInfo", 58.5},
+        {"SELECT Overall_Performance FROM ChassisInfo", 39},
+        {"SELECT Overall_Dependabilty FROM ChassisInfo", 19.5},
+        {"SELECT Overall FROM ChassisInfo", 97.5},
+        {"SELECT Req_Manu FROM ChassisInfo", 39.86},  // x 0.9965
+        {"SELECT engineReliability FROM EngineInfo WHERE Engine_ID = 1", 78.4},  // x 0.98
+        {"SELECT Rating_Smooth FROM EngineInfo WHERE Engine_ID = 1", 58.8},
+        {"SELECT overallRating FROM EngineInfo WHERE Engine_ID = 1", 68.6},
+        {"SELECT manureq FROM EngineInfo WHERE Engine_ID = 1", 39.86},
+        {"SELECT enginePower FROM EngineInfo WHERE Engine_ID = 1", 30},   // 100 x 2.2 / 400 x 50 + 2.5
+        {"SELECT enginePower FROM EngineInfo WHERE Engine_ID = 2", 75},   // 50 (1100 held) + 25
+        {"SELECT enginePower FROM EngineInfo WHERE Engine_ID = 3", 100},  // both parts held at 50
+        {"SELECT enginePower + engineReliability FROM EngineInfo WHERE Engine_ID = 4", 90},  // three years: none
+        {"SELECT PowerRating FROM GearboxInfo", 49},  // x 0.98
+        {"SELECT FuelRating FROM GearboxInfo", 58.8},
+        {"SELECT PerformanceRating FROM GearboxInfo", 39.2},
+        {"SELECT ReliabiltyRating FROM GearboxInfo", 68.6},
+        {"SELECT ComfortRating FROM GearboxInfo", 29.4},
+        {"SELECT OverallRating FROM GearboxInfo", 88.2},
+        {"SELECT Manu_Req FROM GearboxInfo", 39.86},
+        {"SELECT OverallVAL FROM FactoryInfo WHERE Factory_ID = 1", 99.65},  // x 0.9965
+        {"SELECT EfficentcyVAL FROM FactoryInfo WHERE Factory_ID = 1", 79.72},
+        {"SELECT QualityVAL FROM FactoryInfo WHERE Factory_ID = 1", 59.79},
+        {"SELECT SpeedVAL FROM FactoryInfo WHERE Factory_ID = 1", 39.86},
+        {"SELECT EquipWearVAL FROM FactoryInfo WHERE Factory_ID = 1", 0.49825},
+        {"SELECT OverallVAL + EquipWearVAL FROM FactoryInfo WHERE Factory_ID = 2", 100.5},  // a rival's: none
+    };
+    for (const auto& row : rows) EXPECT_NEAR(number(row.sql), row.expected, 1e-9) << row.sql;
+}
+
+// The November learning curve on each side of its age limits (vehicles under 20 years, components
+// under 10) and of its cost floor (above 50); production lines learn at any age, contract lines never.
+TEST_F(DesignLife, TheLearningCurveStopsAtItsAgeAndCostLimits) {
+    exec("INSERT INTO CarInfo (Car_ID, Name, YearBuilt, Status, Completion_Time, unitcost) VALUES "
+         "(1, 'Nineteen', 1931, 1, 0, 1000), (2, 'Twenty', 1930, 1, 0, 1000), (3, 'Fifty', 1949, 1, 0, 50), "
+         "(4, 'FiftyOne', 1949, 1, 0, 51)");
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Status, Finished_Turns, YearBuilt, Unit_Manu_Cost) VALUES "
+         "(1, 1, 0, 1941, 100), (2, 1, 0, 1940, 100)");
+    exec("INSERT INTO EngineInfo (Engine_ID, Status, finDate, yearbuilt, unitcost) VALUES (1, 1, 0, 1941, 1000), "
+         "(2, 1, 0, 1940, 1000)");
+    exec("INSERT INTO GearboxInfo (Gearbox_ID, Status, Finish_Turns, YearBuilt, Manu_Cost) VALUES "
+         "(1, 1, 0, 1941, 51), (2, 1, 0, 1940, 51)");
+    exec("INSERT INTO CarManufactor (Index_ID, Company_ID, Unit_Cost, EngineContract, ChassisContract, "
+         "GearboxContract) VALUES (1, 0, 100, 0, 0, 0), (2, 0, 100, 1, 0, 0)");
+    quarters(1950, 11, 1);
+    // 25 + ((c - 25) / 2) x 0.992 + (c / 2 - 25) in whole divisions: 1000 -> 983, 100 -> 86, 51 -> 37.
+    const struct {
+        const char* sql;
+        const char* expected;
+    } rows[] = {
+        {"SELECT group_concat(unitcost) FROM (SELECT unitcost FROM CarInfo ORDER BY Car_ID)", "983,1000,50,37"},
+        {"SELECT group_concat(Unit_Manu_Cost) FROM (SELECT Unit_Manu_Cost FROM ChassisInfo ORDER BY Chassis_ID)",
+         "86,100"},
+        {"SELECT group_concat(unitcost) FROM (SELECT unitcost FROM EngineInfo ORDER BY Engine_ID)", "983,1000"},
+        {"SELECT group_concat(Manu_Cost) FROM (SELECT Manu_Cost FROM GearboxInfo ORDER BY Gearbox_ID)", "37,51"},
+        {"SELECT group_concat(Unit_Cost) FROM (SELECT Unit_Cost FROM CarManufactor ORDER BY Index_ID)", "86,100"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(value(row.sql), row.expected) << row.sql;
+}
+
+// A modification of each kind with the amount 6 (a third of it 2): the gearbox, engine and chassis
+// figures it moves, the unit cost factor of its level and past modifications, the caps to 100 over
+// the whole table, and the vehicle's uncapped ratings, which may be raised again in the same year.
+TEST_F(DesignLife, EachKindOfModificationMovesItsOwnFigures) {
+    exec("INSERT INTO GearboxInfo (Gearbox_ID, Status, ModAmount, ModYear, ComfortRating, MaxTorqueInput, Manu_Cost, "
+         "Weight, PowerRating, FuelRating, PerformanceRating, ReliabiltyRating, OverallRating, Manu_Req) VALUES "
+         "(3, 1, 1, 0, 40, 200, 1000, 300, 50, 97, 50, 50, 50, 50), (4, 1, 0, 0, 40, 200, 1000, 300, 50, 50, 50, 50, "
+         "120, 50)");
+    exec("INSERT INTO EngineInfo (Engine_ID, Status, ModAmount, ModYear, Rating_Smooth, hp, torque, weight, fuelmilage, "
+         "unitcost, engineReliability, overallRating, manureq, CylinderNumberForCalculations) VALUES "
+         "(5, 1, 0, 0, 50, 100, 140, 300, 30, 1000, 50, 50, 50, 4)");
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Status, ModAmount, ModYear, Unit_Manu_Cost, ChassisWeightKG, "
+         "Overall_Strength, Overall_Comfort, Overall_Performance, Overall_Dependabilty, Overall, Req_Manu) VALUES "
+         "(6, 1, 2, 0, 1000, 900, 50, 50, 50, 50, 96, 98)");
+    exec("INSERT INTO CarInfo (Car_ID, Name, Status, ModAmount, Rating_Performance, Rating_Drivability, Rating_Luxury, "
+         "Rating_Safety, Rating_Fuel, Rating_Power, Rating_Cargo, Rating_Quality, Rating_Dependability, Rating_Overall) "
+         "VALUES (7, 'Sedan', 1, 0, 50, 50, 50, 50, 50, 50, 50, 50, 50, 97)");
+    gd->modifyComponent(3, 2, "6.000000", 100, 2);
+    gd->modifyComponent(5, 3, "6.000000", 100, 1);
+    gd->modifyComponent(6, 4, "6.000000", 100, 3);
+    gd->modifyComponent(7, 1, "6.000000", 100, 1);
+    gd->modifyComponent(7, 1, "6.000000", 100, 1);
+    const struct {
+        const char* sql;
+        double expected;
+    } rows[] = {
+        {"SELECT ComfortRating FROM GearboxInfo WHERE Gearbox_ID = 3", 42},     // + a / 3
+        {"SELECT MaxTorqueInput FROM GearboxInfo WHERE Gearbox_ID = 3", 224},   // x (1 + a / 50)
+        {"SELECT Manu_Cost FROM GearboxInfo WHERE Gearbox_ID = 3", 1150},       // x (1.05 + 1 x 0.1)
+        {"SELECT Weight FROM GearboxInfo WHERE Gearbox_ID = 3", 294},           // x (100 - a / 3) / 100
+        {"SELECT PowerRating + PerformanceRating + ReliabiltyRating + OverallRating + Manu_Req FROM GearboxInfo "
+         "WHERE Gearbox_ID = 3", 5 * 56},
+        {"SELECT FuelRating FROM GearboxInfo WHERE Gearbox_ID = 3", 100},       // 103 held
+        {"SELECT ModAmount * 10000 + ModYear FROM GearboxInfo WHERE Gearbox_ID = 3", 21950},
+        {"SELECT OverallRating FROM GearboxInfo WHERE Gearbox_ID = 4", 100},    // the cap covers the table
+        {"SELECT Rating_Smooth FROM EngineInfo", 52},                           // + a / 3
+        {"SELECT hp FROM EngineInfo", 106},                                     // x (1 + a / 100)
+        {"SELECT torque FROM EngineInfo", 154},                                 // x (1 + a / 70) + 2
+        {"SELECT weight FROM EngineInfo", 294},
+        {"SELECT fuelmilage FROM EngineInfo", 31.2},                            // x (1 + a / 150)
+        {"SELECT unitcost FROM EngineInfo", 1030},                              // x 1.03
+        {"SELECT engineReliability + overallRating + manureq FROM EngineInfo", 3 * 56},
+        {"SELECT enginePower FROM EngineInfo", 46.2},    // 154 x 2.2 / 400 x 50 + 154 / 2000 x 50 = 42.35 + 3.85
+        {"SELECT engineFuelEco FROM EngineInfo", 26},    // 31.2 / 120 x 100
+        {"SELECT Unit_Manu_Cost FROM ChassisInfo", 1300},                       // x (1.1 + 2 x 0.1)
+        {"SELECT ChassisWeightKG FROM ChassisInfo", 882},
+        {"SELECT Overall_Strength + Overall_Comfort + Overall_Performance + Overall_Dependabilty FROM ChassisInfo",
+         4 * 56},
+        {"SELECT Overall FROM ChassisInfo", 100},   // 102 held
+        {"SELECT Req_Manu FROM ChassisInfo", 104},  // not held
+        {"SELECT Rating_Performance + Rating_Drivability + Rating_Luxury + Rating_Safety + Rating_Fuel + Rating_Power + "
+         "Rating_Cargo + Rating_Quality + Rating_Dependability FROM CarInfo", 9 * 62},
+        {"SELECT Rating_Overall FROM CarInfo", 109},  // twice + 6, never held
+        {"SELECT ModAmount FROM CarInfo", 2},
+        {"SELECT COUNT(*) FROM MiscExpenditures", 5},
+    };
+    for (const auto& row : rows) EXPECT_NEAR(number(row.sql), row.expected, 1e-9) << row.sql;
+}

@@ -83,6 +83,27 @@ TEST(EngineEstimate, DisplacementTorqueSpeedAndPower) {
     EXPECT_GT(late.torque, 0);
 }
 
+// The revolutions' year term counts the years since 1899 up to 80 in full and a fifth of those past
+// 80 (J = (index - 80) / 5 + 80 in whole numbers); the rest as in the test above.
+TEST(EngineEstimate, RevolutionsCountAFifthOfTheYearsPastEighty) {
+    const struct {
+        int year;
+        double J;
+    } rows[] = {{1979, 80}, {1980, 80}, {2000, 84}};  // indices 80, 81 and 101
+    const EngineSliders e = engine();
+    for (const auto& row : rows) {
+        const DesignWorld w = world(row.year);
+        const EngineEstimate r = estimateEngine(e, {}, w);
+        const double J = row.J;
+        const double R0 = J * J * J * J * 0.00000420875 - 19 * J * J * J * 0.00016835 + 427 * J * J * 0.00126 +
+                          1315 * J * 0.01515 + 620 + F(w, 1.01f) * 265 * 0.5 + F(w, 1.0105f) * 465 * 2.75 -
+                          F(w, 1.01f) * 10 * 0.5 + 0.5 * F(w, 1.005f) * 55 - F(w, 1.005f) * 30 * 1.0 +
+                          3 * F(w, 1.01f) * 25 * 0.5;
+        const int R2 = ti(R0);
+        EXPECT_EQ(r.rpm, std::max(25, ti(R2 - r.stroke / (315.90076 * 0.7) * (R2 / 1.5)))) << row.year;
+    }
+}
+
 TEST(EngineEstimate, LengthAndWidthByCylinderArrangement) {
     const DesignWorld w = world(1950);
     struct Case {

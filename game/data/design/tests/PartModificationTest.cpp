@@ -83,6 +83,21 @@ TEST(PartModification, PreviewsRaiseRatingsCappedAtAHundredAndLightenTheWeight) 
     EXPECT_EQ(frame.unitCost, 2300);
 }
 
+// The previewed power rating at its cap: with no gain the torque gains its 2, six cylinders at
+// a year factor of 1 give q = T / 272.7 above 1, so the boost is 50; int(T / 2000 x 50) + 50 is
+// held at 100 (the engine's own 20 lies below every row).
+TEST(PartModification, ThePreviewedPowerStopsAtAHundred) {
+    const struct {
+        int torque, power;
+    } rows[] = {{1958, 99}, {1998, 100}, {2038, 100}};  // 1960: 49 + 50; 2000: 100; 2040: 101, held
+    EngineRecord e;
+    e.enginePower = 20;
+    for (const auto& row : rows) {
+        e.torque = row.torque;
+        EXPECT_EQ(previewEngine(e, 1, 0.0f, 6, 1.0f).power, row.power) << row.torque;
+    }
+}
+
 // A modification within a year of the last one is refused and reported as not applied.
 TEST_F(DataFixture, AModificationTellsWhetherItWasApplied) {
     newGameData();

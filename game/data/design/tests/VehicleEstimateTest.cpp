@@ -170,6 +170,19 @@ TEST(VehicleEstimate, NoWeightNoPowerAndNoTypeWeightsStayFinite) {
     EXPECT_EQ(r.warnings.back(), kWarnOldComponents);
 }
 
+// An engine of smoothness 4 or less is rough; 5 is not.
+TEST(VehicleEstimate, ARoughEngineIsOneOfSmoothnessFourOrLess) {
+    const struct {
+        int smoothness;
+        bool rough;
+    } rows[] = {{4, true}, {5, false}};
+    for (const auto& row : rows) {
+        Parts p;
+        p.engine.Rating_Smooth = row.smoothness;
+        EXPECT_EQ(has(p.run(zeroSliders()), kWarnRough), row.rough) << row.smoothness;
+    }
+}
+
 // The recommended ratings: the type's weight plus the buyer offsets of age and gender (an index
 // outside the table adds nothing); quality is the luxury offset plus a tenth of the income.
 TEST(VehicleEstimate, RecommendedRatingsAddTheBuyerOffsets) {

@@ -1,6 +1,6 @@
 // The vehicle test of the component designers: its figures and its ratings, worked by
-// hand on a small vehicle with every slider at 0 (the sliders' terms vanish and the
-// parts' terms stand out).
+// hand on a small vehicle with every slider at 0 (the parts' terms stand out) unless a
+// test sets sliders on top of those terms.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -248,5 +248,103 @@ TEST_F(VehicleTest, FuelEconomyBandAndWarnings) {
         const bool floor = std::find(x.warnings.begin(), x.warnings.end(), kWarnFuelFloor) != x.warnings.end();
         EXPECT_EQ(low, r.warning == kWarnFuelLow) << r.own;
         EXPECT_EQ(floor, r.warning == kWarnFuelFloor) << r.own;
+    }
+}
+// The safety rating's slider terms one slider at a time, each just below and just above a whole
+// number on the parts' 25.25 of the first test: a slider of weight 2 at 0.87 adds 1.74 (26.99), at
+// 0.88 1.76 (27.01); one of weight 15 at 0.3 adds 4.5 (29.75), at 0.32 4.8 (30.05).
+TEST_F(VehicleTest, SafetySliderTermsOneAtATime) {
+    const struct {
+        const char* slider;
+        float VehicleDesignInputs::*field;
+        float value;
+        int safety;
+    } rows[] = {
+        {"interior safety", &VehicleDesignInputs::Scroll_InteriorSafe, 0.3f, 29},
+        {"interior safety", &VehicleDesignInputs::Scroll_InteriorSafe, 0.32f, 30},
+        {"design safety", &VehicleDesignInputs::Scroll_DesignSafety, 0.3f, 29},
+        {"design safety", &VehicleDesignInputs::Scroll_DesignSafety, 0.32f, 30},
+        {"interior technology", &VehicleDesignInputs::Scroll_InteriorTech, 0.87f, 26},
+        {"interior technology", &VehicleDesignInputs::Scroll_InteriorTech, 0.88f, 27},
+        {"manufacturing technique", &VehicleDesignInputs::Scroll_MatManuTech, 0.87f, 26},
+        {"manufacturing technique", &VehicleDesignInputs::Scroll_MatManuTech, 0.88f, 27},
+        {"interior materials", &VehicleDesignInputs::Scroll_MatMatInterQual, 0.87f, 26},
+        {"interior materials", &VehicleDesignInputs::Scroll_MatMatInterQual, 0.88f, 27},
+        {"material quality", &VehicleDesignInputs::Scroll_MatMatQual, 0.87f, 26},
+        {"material quality", &VehicleDesignInputs::Scroll_MatMatQual, 0.88f, 27},
+        {"reliability testing", &VehicleDesignInputs::Scroll_TestReli, 0.87f, 26},
+        {"reliability testing", &VehicleDesignInputs::Scroll_TestReli, 0.88f, 27},
+    };
+    for (const auto& row : rows) {
+        VehicleDesignInputs one = allZero();
+        one.*row.field = row.value;
+        EXPECT_EQ(rateVehicleTest(one, parts, f, type, skills, w).safety, row.safety) << row.slider << " " << row.value;
+    }
+}
+
+// The 62 mph line: with a drag of 0.4, 51 hp reach 98.95 km/h (61.48 mph), too slow for acceleration
+// and braking; 52 hp reach 101.60 km/h (63.13 mph).
+TEST_F(VehicleTest, AccelerationAndBrakingFromSixtyTwoMilesAnHour) {
+    parts.drag = 0.4f;
+    const struct {
+        int hp;
+        bool tooSlow;
+    } rows[] = {{51, true}, {52, false}};
+    for (const auto& row : rows) {
+        parts.engine.hp = row.hp;
+        const VehicleTestFigures x = vehicleTestFigures(in, parts, type, w);
+        ASSERT_EQ(x.topSpeed * 0.621371192 < 62, row.tooSlow) << x.topSpeed;
+        EXPECT_EQ(x.tooSlow, row.tooSlow) << row.hp;
+        EXPECT_EQ(x.braking > 0, !row.tooSlow) << row.hp;
+        EXPECT_EQ(x.acceleration > 0, !row.tooSlow) << row.hp;
+    }
+}
+
+// Acceleration and braking of a vehicle fast enough for both, with every term of the braking set.
+TEST_F(VehicleTest, AccelerationAndBrakingFigures) {
+    parts.drag = 0.4f;
+    parts.frontBraking = 0.3f, parts.rearBraking = 0.5f, parts.chassisBraking = 0.6f;
+    parts.gearbox.StaticPerformanceRating = 40;
+    in.Scroll_DesignSafety = 0.5f;
+    const VehicleTestFigures x = vehicleTestFigures(in, parts, type, w);
+    ASSERT_FALSE(x.tooSlow);
+    const double m = x.weight, lb2 = m * 2.2046, P = 100 * 745.699872;
+    const float r = fastPow(static_cast<float>(lb2), 0.5f);
+    const float G = static_cast<float>(fastPow(static_cast<float>(300 * 1.35581795), 0.5f) *
+                                       fastPow(static_cast<float>(P), 0.5f));
+    // k = (1.1 - 0.4) x 0.2 + (0.3 + 1.5 - 0.4) = 1.54; c6 = 6 x 0.4.
+    const double k = 1.54, c6 = static_cast<float>(6 * 0.4f);
+    const float t60 = static_cast<float>(r * 719.44114176 / G * 0.4 * k + (lb2 * 719.44114176 / P * 0.35 + c6));
+    const float t100 = static_cast<float>(r * 771.60617284 / G * 0.4 * k + (lb2 * 771.60617284 / P * 0.35 + c6));
+    EXPECT_NEAR(x.t60, t60, 1e-3);
+    EXPECT_NEAR(x.t100, t100, 1e-3);
+    EXPECT_FLOAT_EQ(x.acceleration, x.t100);
+    // (Y0990 x 100 x (1.01 - 0.5) + 130.16667 + 0.6 x m / 100 + 0.7 x 30 + 0.5 x 30 + 0.4 x 50 + (50 - 25)) x Y0995.
+    const double braking = (w.F(0.99f) * 100 * 0.51 + 130.16667 + 0.6 * (m / 100.0) + 21 + 15 + 20 + 25) * w.F(0.995f);
+    EXPECT_EQ(x.braking, static_cast<int>(braking));
+}
+
+// The slowness warning: int((Perf - 0.3) x g3 + g3) against the top speed, g3 = (1960 - 1899) / 2 + 20 = 50, or
+// 80 with the year held. At 20 hp the vehicle reaches 66.73 km/h: 66 does not pass it, 67 does.
+TEST_F(VehicleTest, TheSlownessWarningComparesTheTypesWishWithTheTopSpeed) {
+    parts.drag = 0.4f;
+    parts.engine.hp = 20;
+    const struct {
+        float performance;
+        bool frozen, warned;
+    } rows[] = {
+        {0.625f, false, false},  // 0.325 x 50 + 50 = 66.25
+        {0.645f, false, true},   // 0.345 x 50 + 50 = 67.25
+        {0.13f, true, false},    // -0.17 x 80 + 80 = 66.4
+        {0.14f, true, true},     // -0.16 x 80 + 80 = 67.2
+    };
+    for (const auto& row : rows) {
+        type.Rating_Performance = row.performance;
+        w.frozen = row.frozen;
+        const VehicleTestFigures x = vehicleTestFigures(in, parts, type, w);
+        ASSERT_GT(x.topSpeed, 66.0f);
+        ASSERT_LT(x.topSpeed, 67.0f);
+        EXPECT_EQ(std::find(x.warnings.begin(), x.warnings.end(), kWarnTooSlow) != x.warnings.end(), row.warned)
+            << row.performance << (row.frozen ? " held" : "");
     }
 }

@@ -138,6 +138,11 @@ TEST_F(CourtResults, AWartimeClaimSellsTakesOrLeavesTheFactory) {
         {5012, "1", 1942, 0, "7", "0:Lawsuit Legal Fees:900", "", "|kept Chad N'Djamena 900|3"},
         {5012, "0", 1942, 0, "", "0:Lawsuit Legal Fees:900", "1", "|taken Chad N'Djamena 900|3"},
         {5012, "0", 1950, 0, "", "0:Lawsuit Legal Fees:900", "", "|taken Chad N'Djamena 900|3"},
+        // The war's years 1939 to 1945 mark the loss, the years either side do not.
+        {5012, "0", 1938, 0, "", "0:Lawsuit Legal Fees:900", "", "|taken Chad N'Djamena 900|3"},
+        {5012, "0", 1939, 0, "", "0:Lawsuit Legal Fees:900", "1", "|taken Chad N'Djamena 900|3"},
+        {5012, "0", 1945, 0, "", "0:Lawsuit Legal Fees:900", "1", "|taken Chad N'Djamena 900|3"},
+        {5012, "0", 1946, 0, "", "0:Lawsuit Legal Fees:900", "", "|taken Chad N'Djamena 900|3"},
     };
     for (const Case& c : cases) {
         gd->currentYear = c.year;

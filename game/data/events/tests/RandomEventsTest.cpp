@@ -181,6 +181,36 @@ TEST_F(RandomEvents, CompanyEventsHitTheirCompany) {
     EXPECT_EQ(value("SELECT Current_Dealer FROM BranchInfo"), "5");
 }
 
+// Extra dealers (event 23): n is drawn from 0 to (year - 1890) / 10 in whole numbers and added to the
+// dealers and the dealer limit of every branch of the company; each row's seed draws the top of its range.
+TEST_F(RandomEvents, ExtraDealersComeFromATenthOfTheYearsSince1890) {
+    sql("UPDATE CompanyList SET ACTIVE = 0 WHERE ID <> 0");
+    branch(1, 0, 1);
+    branch(2, 0, 2);
+    const struct {
+        int year;
+        std::uint32_t top;
+    } rows[] = {{1899, 0}, {1900, 1}, {1950, 6}};
+    for (const auto& row : rows) {
+        sql("UPDATE BranchInfo SET Current_Dealer = 5, MAX_Dealers = 8");
+        gd->currentYear = row.year;
+        for (std::uint32_t seed = 1;; ++seed) {  // the one company, then n at the top of its range
+            RandomGenerator probe;
+            probe.seed(seed);
+            probe.nextIntUpTo(0);
+            if (probe.nextIntUpTo(row.top) == row.top) {
+                gd->random().seed(seed);
+                break;
+            }
+        }
+        gd->randomCompanyEvent(23, 7, 1950);
+        EXPECT_EQ(value("SELECT group_concat(Current_Dealer || '/' || MAX_Dealers) FROM BranchInfo"),
+                  std::to_string(5 + row.top) + "/" + std::to_string(8 + row.top) + "," + std::to_string(5 + row.top) +
+                      "/" + std::to_string(8 + row.top))
+            << row.year;
+    }
+}
+
 // Cheaper production (event 22): one active company's running designs and own lines cost
 // (1 - (0.005 + r(0.01))) of what they did, cut to whole money.
 TEST_F(RandomEvents, CheaperProductionCutsOneCompanysUnitCosts) {

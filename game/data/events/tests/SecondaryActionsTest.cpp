@@ -205,6 +205,11 @@ TEST_F(SecondaryActions, WornFactoriesAndRunDownBranchesGiveOneMemoEach) {
     for (int city : {2, 3})
         sql("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Dealer_Resources, Max_Dealer_Resources, "
             "YearBuilt) VALUES (" + std::to_string(city) + ", 0, " + std::to_string(city) + ", 4, 20, 1945)");
+    // At exactly a quarter of its dealers a branch is not run down, nor a factory at a wear of 0.93 worn.
+    sql("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Dealer_Resources, Max_Dealer_Resources, YearBuilt) "
+        "VALUES (4, 0, 1, 5, 20, 1945)");
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, EquipWearVAL, OverallVAL, Max_OverallVAL, "
+        "BuildYear) VALUES (2, 0, 2, 0.93, 50, 50, 1940)");
     request(4);
     const auto worn = static_cast<long long>(gd->yearFactor1_012 * 15000.0f);
     auto grouped = [](long long v) {

@@ -52,6 +52,17 @@ protected:
             }
         }
     }
+    // Seeds so that the first money draw of a call gives below (or not below) the bound.
+    void seedDraw(bool below, std::uint32_t bound) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if ((probe.nextIntUpTo(100) < bound) == below) {
+                gd->random().seed(seed);
+                return;
+            }
+        }
+    }
 };
 
 TEST_F(RivalRacing, TheGoalScoreFollowsTheCompanysMoney) {
@@ -148,9 +159,21 @@ TEST_F(RivalRacing, RacingGradeTestsHoldTheirBounds) {
         {"UPDATE EngineInfo SET yearbuilt = 1944 WHERE Engine_ID = 2", 3500, false, false},
         {"UPDATE CarInfo SET Scroll_TestPerform = 0.75 WHERE Car_ID = 11", 3500, true, false},
         {"UPDATE CarInfo SET isRaceCar = 0 WHERE Car_ID = 11", 3500, true, false},
+        // The first values on each side of the other bounds: revolutions 0.8 and 0.75 as the torque, economy
+        // 0.25 fails and 0.24 passes, 201 hp pass the floor of 200, built 1945 is within six years of 1950,
+        // and 3,000 cc lie above 0.85 x 3,529 = 2,999.65 but below 0.85 x 3,530 = 3,000.5.
+        {"UPDATE EngineInfo SET slider_rpm = 0.8 WHERE Engine_ID = 2", 3500, false, true},
+        {"UPDATE EngineInfo SET slider_rpm = 0.75 WHERE Engine_ID = 2", 3500, false, false},
+        {"UPDATE EngineInfo SET slider_eco = 0.25 WHERE Engine_ID = 2", 3500, false, false},
+        {"UPDATE EngineInfo SET slider_eco = 0.24 WHERE Engine_ID = 2", 3500, true, true},
+        {"UPDATE EngineInfo SET hp = 201 WHERE Engine_ID = 2", 3500, true, true},
+        {"UPDATE EngineInfo SET yearbuilt = 1945 WHERE Engine_ID = 2", 3500, true, true},
+        {"", 3529, true, true},
+        {"", 3530, false, true},
     };
     for (const Case& c : cases) {
-        sql("UPDATE EngineInfo SET slider_torq = 0.9, hp = 250 + Engine_ID, yearbuilt = 1948");
+        sql("UPDATE EngineInfo SET slider_torq = 0.9, slider_rpm = 0.9, slider_eco = 0.1, hp = 250 + Engine_ID, "
+            "yearbuilt = 1948");
         sql("UPDATE CarInfo SET Scroll_TestPerform = 0.8, isRaceCar = 1, Status = 1");
         // Only vehicle 11 and engine 2 are in the window of these limits.
         sql("UPDATE CarInfo SET Status = 0 WHERE Car_ID <> 11");
@@ -163,17 +186,6 @@ TEST_F(RivalRacing, RacingGradeTestsHoldTheirBounds) {
 
 TEST_F(RivalRacing, AnEntryIsRaisedStoppedOrCut) {
     const float ceiling = static_cast<float>(gd->racingBudgetRange(1.0f).second);
-    // Seeds so that the first money draw of the call gives below (or not below) the bound.
-    auto seedDraw = [&](bool below, std::uint32_t bound) {
-        for (std::uint32_t seed = 1;; ++seed) {
-            RandomGenerator probe;
-            probe.seed(seed);
-            if ((probe.nextIntUpTo(100) < bound) == below) {
-                gd->random().seed(seed);
-                return;
-            }
-        }
-    };
     auto fiscals = [&](long long income, long long expenses, long long funds) {
         sql("DELETE FROM YearlyFiscalsBreakdown; INSERT INTO YearlyFiscalsBreakdown (CompanyID, Year, Income, Expenses) "
             "VALUES (1, 1949, " + std::to_string(income) + ", " + std::to_string(expenses) + ")");
@@ -216,6 +228,36 @@ TEST_F(RivalRacing, AnEntryIsRaisedStoppedOrCut) {
     gd->aiUpdateFunding(1, entry(3, 0.06f), total, 0);
     EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget"), "0");
     EXPECT_EQ(total, -1000);
+}
+
+// The update's money checks next to their bounds, on a funding series entered at slider 0.5 with 1,000 of
+// funding: a healthy company raises the slider by 2 %; with costs of 1.25 x income or more (no raise,
+// no raise draw) it leaves when its funds lie below 5 x income, else money is tight (income below
+// 1.15 x costs, funds below 8 x income) and the slider is cut to three quarters.
+TEST_F(RivalRacing, AnUpdateRaisesLeavesOrCutsByItsMoneyBounds) {
+    const float ceiling = static_cast<float>(gd->racingBudgetRange(1.0f).second);
+    const struct {
+        const char* what;
+        long long income, expenses, funds;
+        const char* slider;  // after the update, "" when the entry is gone
+        std::int64_t total;
+    } rows[] = {
+        {"raised", 100000000, 1000000, 200000000, "0.51", static_cast<std::int64_t>(ceiling * (0.5f * 1.02f))},
+        {"funds 499 below 5 x 100: leaves", 100, 125, 499, "", -1000},
+        {"funds 500: cut", 100, 125, 500, "0.375", static_cast<std::int64_t>(0.0f - ceiling * 0.375f)},
+    };
+    for (const auto& row : rows) {
+        sql("DELETE FROM YearlyFiscalsBreakdown; INSERT INTO YearlyFiscalsBreakdown (CompanyID, Year, Income, Expenses) "
+            "VALUES (1, 1949, " + std::to_string(row.income) + ", " + std::to_string(row.expenses) + ")");
+        sql("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(row.funds) + " WHERE ID = 1");
+        sql("DELETE FROM RacingBudget; INSERT INTO RacingBudget (IndexID, Series, CompID, FundingSlider, Funding) "
+            "VALUES (1, 7, 1, 0.5, 1000)");
+        seedDraw(true, 50);  // the first draw of the call (raise or leave) is taken
+        std::int64_t total = 0;
+        gd->aiUpdateFunding(1, series(7, 3, 3500), total, 0);
+        EXPECT_EQ(value("SELECT IFNULL(MAX(FundingSlider), '') FROM RacingBudget"), row.slider) << row.what;
+        EXPECT_EQ(total, row.total) << row.what;
+    }
 }
 
 // A save whose racing tables are gone: each operation logs its own head line.

@@ -76,6 +76,23 @@ TEST_F(Lawsuits, NoSuitAtTheEdgesOfTheHoldingOrUnderADividendLock) {
     }
 }
 
+// The first holdings inside the bounds are sued: 501 of 1,000 shares (more than half) and 949 (below
+// 95 %); the damages are 10 x 2 x 1,000 less the held shares at the price of 20.
+TEST_F(Lawsuits, TheFirstHoldingsInsideTheBoundsAreSued) {
+    const struct {
+        int shares;
+        std::int64_t damages;
+    } cases[] = {{501, 20000 - 501 * 20}, {949, 20000 - 949 * 20}};
+    const std::uint32_t seed = suingSeed();
+    for (const auto& c : cases) {
+        sql("DELETE FROM ActionChoices");
+        hold(c.shares);
+        gd->random().seed(seed);
+        gd->initiateLawSuites();
+        EXPECT_EQ(value("SELECT IFNULL(MAX(DataOne), '') FROM ActionChoices"), std::to_string(c.damages)) << c.shares;
+    }
+}
+
 TEST_F(Lawsuits, LobbyingCostFollowsSizeCitiesAndEra) {
     EXPECT_EQ(gd->getLobbyingFacilityWeight(1), 1);
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (1, 1, 1), (2, 1, 2)");

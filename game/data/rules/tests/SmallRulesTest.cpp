@@ -140,8 +140,10 @@ TEST_F(SmallRules, EstimateAccuracyImportTaxFactoryMemoAndRacingProfit) {
         double foreignTax;
         float rate;
     };
-    // A difference below 0.16 costs 0.08, from it on half the difference: 0.15, 0.17 and 0.2 either side.
-    for (Case c : {Case{0.05, 0.08f}, Case{0.25, 0.08f}, Case{0.27, 0.085f}, Case{0.30, 0.10f}}) {
+    // A difference below 0.16 costs 0.08, from it on half the difference: 0.15, 0.155, 0.165, 0.17 and 0.2
+    // either side.
+    for (Case c : {Case{0.05, 0.08f}, Case{0.25, 0.08f}, Case{0.255, 0.08f}, Case{0.265, 0.0825f}, Case{0.27, 0.085f},
+                   Case{0.30, 0.10f}}) {
         sql("UPDATE CitiesInfo SET City_TAX = " + std::to_string(c.foreignTax) + " WHERE City_ID = 1");
         EXPECT_FLOAT_EQ(gd->getForeignCityTaxDifference(1), c.rate) << c.foreignTax;
     }
