@@ -16,6 +16,23 @@ std::string clickSoundFor(const gui::Widget& widget, ClickSounds set) {
     return std::string();
 }
 
+bool parseWholeNumber(const std::string& text, std::int64_t high, std::int64_t& value) {
+    size_t from = text.find_first_not_of(" \t");
+    if (from == std::string::npos) return false;
+    const size_t to = text.find_last_not_of(" \t");
+    std::int64_t v = 0;
+    for (size_t i = from; i <= to; ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') return false;
+        // Checked before the step, so a long run of digits never overflows.
+        const int digit = c - '0';
+        if (digit > high || v > (high - digit) / 10) return false;
+        v = v * 10 + digit;
+    }
+    value = v;
+    return true;
+}
+
 bool takesTypedKeys(const gui::Widget* widget) {
     return widget && (widget->getClass() == "TextBox" || widget->getClass() == "TextArea");
 }

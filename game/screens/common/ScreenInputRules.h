@@ -1,7 +1,8 @@
 #pragma once
 // Input rules the game screens share: the click sound of a press
-// by the class of the widget under the cursor, and the software cursor's speed-up
-// with its hold inside the viewport.
+// by the class of the widget under the cursor, a typed whole number, and the software
+// cursor's speed-up with its hold inside the viewport.
+#include <cstdint>
 #include <string>
 
 namespace gui {
@@ -14,6 +15,11 @@ enum class ClickSounds { AllControls, ButtonsAndBoxes };
 
 // The effect a press on widget plays ("Button", "Scroll", "RadioCheck"), "" for none.
 std::string clickSoundFor(const gui::Widget& widget, ClickSounds set = ClickSounds::AllControls);
+
+// Reads a typed whole number: digits only (blanks around them allowed), at most high.
+// False for an empty text, separators, signs, letters or a value beyond high, so "1,500"
+// is refused rather than read as 1.
+bool parseWholeNumber(const std::string& text, std::int64_t high, std::int64_t& value);
 
 // A text box or text area: the widget last clicked takes the typed keys (End among them)
 // rather than the screen. Null is none.

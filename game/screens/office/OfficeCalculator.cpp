@@ -9,6 +9,7 @@
 #include "data/core/GameData.h"
 #include "data/world/CityLists.h"
 #include "gui/TextUser.h"
+#include "screens/common/ScreenInputRules.h"
 #include "screens/common/ScreenServices.h"
 #include "screens/common/SheetAccess.h"
 #include "screens/office/MegaManager.h"

@@ -2,14 +2,16 @@
 // The company-wide data operations the office's calculator panels and switches run, as
 // one interface: the office calls nothing else of the game data for them, so a test can
 // record every call with its arguments. GameOfficeData carries them out on the game data.
+// The customers' contract requests are the studio's too, so their operations are an
+// interface of their own that this one extends.
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "data/contracts/ContractRecords.h"
 #include "data/events/ActionChoiceRecord.h"
 #include "data/workforce/EmploymentRecords.h"
+#include "screens/contracts/ContractRequestsData.h"
 #include "screens/office/MegaContractsData.h"
 #include "screens/office/MegaManagerData.h"
 
@@ -41,22 +43,6 @@ struct KindBenefits {
     std::int64_t liabilities = 0, funds = 0, payout = 0, fees = 0;
     float pensionPercent = 0, feePercent = 0;
 };
-// One of the player's designs as the contract request window weighs it against a request:
-// vehicles (their figures, the engine's size), engines, chassis (weight, length and width
-// in weight, length, width) and gearboxes.
-struct ContractDesign {
-    int id = 0;
-    std::string name, trim, carType;
-    int yearBuilt = 0;
-    double hp = 0, torque = 0, weight = 0, cargo = 0, fuelEconomy = 0, topSpeed = 0, lateralG = 0;
-    int sizeCC = 0, length = 0, width = 0;
-    std::string fuelType, layout, cylinders, induction, gearboxType;
-    int gears = 0, maxTorqueInput = 0;
-    std::int64_t unitCost = 0;
-    // Vehicles: the rebadge buy prices of the vehicle and its three components that are set.
-    std::int64_t rebadgeBuyPrices = 0;
-    bool rebadged = false, inDevelopment = false;
-};
 // One Memos row of the player.
 struct MemoRecord {
     long long id = 0;
@@ -72,9 +58,8 @@ struct OutsourcedSupply {
     bool noRenewal = false, supplierGone = false;
 };
 
-class OfficeData {
+class OfficeData : public contracts::ContractRequestsData {
 public:
-    virtual ~OfficeData() = default;
     // Stores an automation switch (codes 0..10 as the switch table) in GameInfo and its flag.
     virtual void saveAutos(int code, bool on) = 0;
     virtual void lobbyLockPercent(float percent) = 0;
@@ -135,8 +120,6 @@ public:
     virtual bool setAdminWages(std::uint32_t wage) = 0;
     virtual double lobbyingCost() = 0;
     virtual bool setLobbyFunds(std::int64_t amount) = 0;
-    // The player action log; false when nothing was written.
-    virtual bool logPlayerAction(const std::string& text) = 0;
     // Action memos: the first unread one (IndexID -1 for none), reading and answering.
     virtual ActionChoiceRecord newActionMemo() = 0;
     virtual void setActionMemoRead(int indexId) = 0;
@@ -160,19 +143,6 @@ public:
     virtual void markMemoRead(long long id) = 0;
     virtual void deleteMemo(long long id) = 0;
     virtual void deleteAllMemos() = 0;
-    // Contract requests: the open ones the player may bid on (fleet 0..3, category 0..6),
-    // the player's bid with a design (-1 any), the player's active designs of a kind (1
-    // vehicles, 2 engines, 6 chassis, 7 gearboxes), and placing and withdrawing bids.
-    virtual std::vector<ContractListItem> contractRequests(int fleetFilter, int categoryFilter) = 0;
-    virtual bool contractBid(int requestId, int designId, int& unitBid) = 0;
-    virtual std::vector<ContractDesign> contractDesigns(int kind) = 0;
-    virtual std::string carTypeName(int typeId) = 0;
-    // True when the request supplies racing; limit = its series' engine size limit.
-    virtual bool racingSizeLimit(int requestId, int& limit) = 0;
-    virtual std::string vehicleFuelType(int carId) = 0;
-    virtual bool submitContractBid(const ContractListItem& request, int unitBid, std::int64_t bonus,
-                                   const ContractDesign& design, int unitCost) = 0;
-    virtual bool cancelContractBid(int requestId, int designId) = 0;
     // Contracts held: whether a won contract of the player has no production line, the
     // customers' renewal requests (id, customer and project), one request's terms, and
     // renewing (approve) or ending the contract; false when nothing was stored.
@@ -180,10 +150,6 @@ public:
     virtual std::vector<std::pair<std::int64_t, std::string>> renewalRequests() = 0;
     virtual std::string renewalRequest(std::int64_t id) = 0;
     virtual bool answerRenewalRequest(std::int64_t id, bool approve) = 0;
-    // A figure stored in unit (quantity kind 1 fuel economy .. 8 speed) as text in the
-    // player's units; a limit asked for is converted as an upper bound, so it never reads
-    // below what it asks.
-    virtual std::string convertUnits(int kind, const std::string& unit, float value, bool upperBound) = 0;
     // ---- Mega Manager: its own data operations; none where the office has no game data ----
     virtual MegaManagerData* megaManagerData() { return nullptr; }
     // ---- Mega Manager's contract pages and automatic production limits ----
@@ -241,7 +207,6 @@ public:
     bool setAdminWages(std::uint32_t wage) override;
     double lobbyingCost() override;
     bool setLobbyFunds(std::int64_t amount) override;
-    bool logPlayerAction(const std::string& text) override;
     ActionChoiceRecord newActionMemo() override;
     void setActionMemoRead(int indexId) override;
     void setActionMemo(const ActionChoiceRecord& memo, int choice) override;
@@ -260,16 +225,30 @@ public:
     void markMemoRead(long long id) override;
     void deleteMemo(long long id) override;
     void deleteAllMemos() override;
-    std::vector<ContractListItem> contractRequests(int fleetFilter, int categoryFilter) override;
-    bool contractBid(int requestId, int designId, int& unitBid) override;
-    std::vector<ContractDesign> contractDesigns(int kind) override;
-    std::string carTypeName(int typeId) override;
-    bool racingSizeLimit(int requestId, int& limit) override;
-    std::string vehicleFuelType(int carId) override;
-    bool submitContractBid(const ContractListItem& request, int unitBid, std::int64_t bonus, const ContractDesign& design,
-                           int unitCost) override;
-    bool cancelContractBid(int requestId, int designId) override;
-    std::string convertUnits(int kind, const std::string& unit, float value, bool upperBound) override;
+    // The customers' contract requests, run as the studio's window runs them.
+    std::vector<ContractListItem> contractRequests(int fleetFilter, int categoryFilter) override {
+        return contracts_.contractRequests(fleetFilter, categoryFilter);
+    }
+    bool contractBid(int requestId, int designId, int& unitBid) override {
+        return contracts_.contractBid(requestId, designId, unitBid);
+    }
+    std::vector<contracts::ContractDesign> contractDesigns(int kind) override {
+        return contracts_.contractDesigns(kind);
+    }
+    std::string carTypeName(int typeId) override { return contracts_.carTypeName(typeId); }
+    bool racingSizeLimit(int requestId, int& limit) override { return contracts_.racingSizeLimit(requestId, limit); }
+    std::string vehicleFuelType(int carId) override { return contracts_.vehicleFuelType(carId); }
+    bool submitContractBid(const ContractListItem& request, int unitBid, std::int64_t bonus,
+                           const contracts::ContractDesign& design, int unitCost) override {
+        return contracts_.submitContractBid(request, unitBid, bonus, design, unitCost);
+    }
+    bool cancelContractBid(int requestId, int designId) override {
+        return contracts_.cancelContractBid(requestId, designId);
+    }
+    std::string convertUnits(int kind, const std::string& unit, float value, bool upperBound) override {
+        return contracts_.convertUnits(kind, unit, value, upperBound);
+    }
+    bool logPlayerAction(const std::string& text) override { return contracts_.logPlayerAction(text); }
     bool unassignedContracts() override;
     std::vector<std::pair<std::int64_t, std::string>> renewalRequests() override;
     std::string renewalRequest(std::int64_t id) override;
@@ -277,6 +256,7 @@ public:
 
 private:
     GameData& d_;
+    contracts::GameContractRequestsData contracts_{d_};
     GameMegaManagerData megaManager_{d_};
     GameMegaContractsData megaContracts_{d_};
 };

@@ -8,6 +8,7 @@
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "gui/TextUser.h"
+#include "screens/common/ScreenInputRules.h"
 #include "screens/common/ScreenServices.h"
 #include "screens/common/SheetAccess.h"
 #include "screens/office/OfficePeople.h"
@@ -39,21 +40,6 @@ std::string right(const std::string& text, int width) {
 constexpr std::int64_t kLargestTypedNumber = 10000000;
 
 }  // namespace
-
-bool parseWholeNumber(const std::string& text, std::int64_t high, std::int64_t& value) {
-    size_t from = text.find_first_not_of(" \t");
-    if (from == std::string::npos) return false;
-    const size_t to = text.find_last_not_of(" \t");
-    std::int64_t v = 0;
-    for (size_t i = from; i <= to; ++i) {
-        const char c = text[i];
-        if (c < '0' || c > '9') return false;
-        v = v * 10 + (c - '0');
-        if (v > high) return false;
-    }
-    value = v;
-    return true;
-}
 
 OfficePeople::OfficePeople(ScreenServices& services, GameData& data, OfficeData& officeData, OfficeScreen& screen)
     : s_(services), data_(data), d_(officeData), screen_(screen) {}

@@ -14,7 +14,7 @@ using menu::need;
 
 namespace {
 
-std::string thousands(std::int64_t v) { return addThousandsSeparators(std::to_string(v)); }
+std::string withSeparators(std::int64_t v) { return addThousandsSeparators(std::to_string(v)); }
 
 // A typed amount: its digits, 0 without any.
 int typedUnits(const std::string& text) {
@@ -67,10 +67,10 @@ void OfficeScreen::outsourcedPanelEvent(const std::string& w) {
         setLabel("Label_Contract_OrderMorePerMonth", "");
         setLabel("Label_Contract_Manage_Name", s_.formatWord(12419, name));
         setLabel("Label_Contract_Manage_Source", s_.getWord(1820) + ": " + c.supplier);
-        setLabel("Label_Contract_Manage_Ordered", s_.formatWord(12417, thousands(c.ordered)));
-        setLabel("Label_Contract_Manage_OrderedPerMonth", s_.formatWord(12418, thousands(c.perMonth)));
-        setLabel("Label_Contract_Manage_UnitsShipped", s_.formatWord(12416, thousands(c.shipped)));
-        setLabel("Label_Contract_Manage_CurrentInventory", s_.formatWord(12415, thousands(c.inventory)));
+        setLabel("Label_Contract_Manage_Ordered", s_.formatWord(12417, withSeparators(c.ordered)));
+        setLabel("Label_Contract_Manage_OrderedPerMonth", s_.formatWord(12418, withSeparators(c.perMonth)));
+        setLabel("Label_Contract_Manage_UnitsShipped", s_.formatWord(12416, withSeparators(c.shipped)));
+        setLabel("Label_Contract_Manage_CurrentInventory", s_.formatWord(12415, withSeparators(c.inventory)));
         setLabel("Label_Contract_Manage_UnitCosts", s_.formatWord(12414, c.unitPrice));
         setLabel("Label_Contract_Manage_OrderMore", s_.getWord(12413));
         for (const char* order : {"Label_Contract_Manage_OrderMore", "TextBox_Contract_Manage_OrderMore",
@@ -85,7 +85,7 @@ void OfficeScreen::outsourcedPanelEvent(const std::string& w) {
     } else if (w == "TextBox_Contract_Manage_OrderMore") {
         // The monthly quantity an order of that many units gets.
         const int units = typedUnits(need<gui::TextBox>(sh, "TextBox_Contract_Manage_OrderMore").getText());
-        setLabel("Label_Contract_OrderMorePerMonth", s_.formatWord(14469, thousands(units / 12 + 1)));
+        setLabel("Label_Contract_OrderMorePerMonth", s_.formatWord(14469, withSeparators(units / 12 + 1)));
     } else if (w == "Button_Contract_Manage_OrderMore" || w == "Button_Contract_Manage_TerminateContract") {
         const int row = selectedRow();
         if (row < 0) {

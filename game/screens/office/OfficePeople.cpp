@@ -7,10 +7,13 @@
 #include "gui/TextUser.h"
 #include "screens/common/ScreenServices.h"
 #include "screens/common/SheetAccess.h"
+#include "screens/contracts/ContractRules.h"
 #include "screens/office/OfficePeople.h"
 
 namespace office {
 
+using contracts::kContractCategoryWords;
+using contracts::kContractFleetWords;
 using menu::need;
 
 namespace {

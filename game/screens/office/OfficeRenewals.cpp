@@ -7,6 +7,7 @@
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "gui/TextUser.h"
+#include "screens/common/ScreenInputRules.h"
 #include "screens/common/ScreenServices.h"
 #include "screens/common/SheetAccess.h"
 #include "screens/office/OfficePeople.h"

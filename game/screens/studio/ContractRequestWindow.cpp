@@ -12,7 +12,8 @@
 #include "gui/TextBox.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
-#include "screens/office/OfficePeople.h"
+#include "screens/common/ScreenInputRules.h"
+#include "screens/contracts/ContractRules.h"
 #include "screens/studio/ContractEngineSearch.h"
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
@@ -61,7 +62,8 @@ bool digitsOrPoint(std::uint32_t c) { return (c >= '0' && c <= '9') || c == '.';
 
 }  // namespace
 
-ContractRequestWindow::ContractRequestWindow(StudioServices& services, office::OfficeData& data, StudioScreen& screen)
+ContractRequestWindow::ContractRequestWindow(StudioServices& services, contracts::ContractRequestsData& data,
+                                             StudioScreen& screen)
     : s_(services), d_(data), screen_(screen) {
     screen_.addWindowGroupStep(14, [this](gui::Sheet& sh) {
         gui::Window& window = need<gui::Window>(sh, kWindow);
@@ -88,9 +90,9 @@ void ContractRequestWindow::bind() {
     const std::string font = s_.getFontName(1, 12);
     const std::pair<const char*, std::vector<int>> combos[] = {
         {"Combo_ContractRequest_Type",
-         {std::begin(office::kContractFleetWords), std::end(office::kContractFleetWords)}},
+         {std::begin(contracts::kContractFleetWords), std::end(contracts::kContractFleetWords)}},
         {"Combo_ContractRequest_Cats",
-         {std::begin(office::kContractCategoryWords), std::end(office::kContractCategoryWords)}},
+         {std::begin(contracts::kContractCategoryWords), std::end(contracts::kContractCategoryWords)}},
     };
     for (const auto& [name, words] : combos) {
         gui::ComboBox& combo = need<gui::ComboBox>(sh, name);
@@ -116,12 +118,12 @@ void ContractRequestWindow::bind() {
 
 }
 
-bool ContractRequestWindow::qualifies(const office::ContractDesign& d) {
+bool ContractRequestWindow::qualifies(const contracts::ContractDesign& d) {
     int limit = -1;
     const bool racing = d_.racingSizeLimit(selected_.IndexID, limit);
-    const int kind = office::contractPartKind(selected_.RequestType);
-    return office::designMeetsRequest(selected_, d, kind, racing ? limit : -1,
-                                      kind == 1 ? d_.vehicleFuelType(d.id) : std::string());
+    const int kind = contracts::contractPartKind(selected_.RequestType);
+    return contracts::designMeetsRequest(selected_, d, kind, racing ? limit : -1,
+                                         kind == 1 ? d_.vehicleFuelType(d.id) : std::string());
 }
 
 void ContractRequestWindow::showWindow() {
@@ -176,9 +178,9 @@ void ContractRequestWindow::openContractRequestWindow(const std::string& button)
 void ContractRequestWindow::filterContractRequests() {
     gui::Sheet& sh = sheet();
     const int fleet = codeOf(need<gui::TextUser>(sh, "Combo_ContractRequest_Type").getText(),
-                             office::kContractFleetWords, 4, s_);
+                             contracts::kContractFleetWords, 4, s_);
     const int category = codeOf(need<gui::TextUser>(sh, "Combo_ContractRequest_Cats").getText(),
-                                office::kContractCategoryWords, 7, s_);
+                                contracts::kContractCategoryWords, 7, s_);
     requests_ = d_.contractRequests(fleet, category);
     const bool found = !requests_.empty();
     showRequestWidgets(found);
@@ -195,17 +197,17 @@ bool ContractRequestWindow::fillRequestList() {
     auto& list = need<gui::List>(sh, "List_ContractRequest_Requests");
     list.clearItems();
     // Each kind's designs are read once for every request's colour.
-    std::vector<office::ContractDesign> designs[8];
+    std::vector<contracts::ContractDesign> designs[8];
     bool loaded[8] = {};
     const std::string font = s_.getFontName(1, 12);
     s_.pumpWindowMessage();
     for (const ContractListItem& r : requests_) {
         selected_ = r;
-        const int kind = office::contractPartKind(r.RequestType);
+        const int kind = contracts::contractPartKind(r.RequestType);
         if (kind && !loaded[kind]) designs[kind] = d_.contractDesigns(kind), loaded[kind] = true;
         const std::string vehicleType = kind == 1 ? d_.carTypeName(r.VehicleType) : std::string();
         bool anyQualifies = false;
-        for (const office::ContractDesign& d : designs[kind]) {
+        for (const contracts::ContractDesign& d : designs[kind]) {
             if (d.inDevelopment || (kind == 1 && d.carType != vehicleType)) continue;
             if ((anyQualifies = qualifies(d))) break;
         }
@@ -243,17 +245,17 @@ void ContractRequestWindow::selectContractRequest() {
 void ContractRequestWindow::fillContractRequestPartList() {
     gui::Sheet& sh = sheet();
     selectedId_ = -1;
-    partKind_ = office::contractPartKind(selected_.RequestType);
+    partKind_ = contracts::contractPartKind(selected_.RequestType);
     need(sh, "Button_ContractRequest_AssistedDesign").setVisible(partKind_ == 2);
     auto& list = need<gui::List>(sh, "List_ContractRequest_Part");
     list.clearItems();
     parts_.clear();
-    const std::vector<office::ContractDesign> designs = partKind_ ? d_.contractDesigns(partKind_)
-                                                                  : std::vector<office::ContractDesign>();
+    const std::vector<contracts::ContractDesign> designs = partKind_ ? d_.contractDesigns(partKind_)
+                                                                     : std::vector<contracts::ContractDesign>();
     const std::string vehicleType = partKind_ == 1 ? d_.carTypeName(selected_.VehicleType) : std::string();
     const std::string mono = s_.getFontName(2, 12);
     int n = 0;
-    for (const office::ContractDesign& d : designs) {
+    for (const contracts::ContractDesign& d : designs) {
         if (partKind_ == 1 && d.carType != vehicleType) continue;
         parts_.push_back(d);
         // A page of twenty that also shows the first design of the next page.
@@ -296,18 +298,18 @@ void ContractRequestWindow::showSelectedPartBid() {
     selectedDesign_ = parts_[n];
     selectedId_ = selectedDesign_.id;
     int bid = 0;
-    office::BidOffer offer = office::BidOffer::None;
+    contracts::BidOffer offer = contracts::BidOffer::None;
     if (d_.contractBid(selected_.IndexID, selectedId_, bid)) {
         gui::Widget& cost = need(sh, "Label_ContractRequest_CurrentSelectedUnitCosts");
         setText(s_, cost, formatPattern(s_.getWord(3534), 3534, addThousandsSeparators(intToString(bid))), 12, false,
                 true);
         s_.fitTextToWidget(&cost);
-        offer = office::BidOffer::Standing;
+        offer = contracts::BidOffer::Standing;
     } else if (qualifies(selectedDesign_)) {
-        offer = office::BidOffer::Open;
+        offer = contracts::BidOffer::Open;
     }
-    office::showContractBidControls(need(sh, kWindow), offer, selected_.UnitCosts < 1, selectedDesign_.unitCost,
-                                    s_.getFontName(1, 12));
+    contracts::showContractBidControls(need(sh, kWindow), offer, selected_.UnitCosts < 1, selectedDesign_.unitCost,
+                                       s_.getFontName(1, 12));
     checkContractRequirements();
 }
 
@@ -332,12 +334,11 @@ void ContractRequestWindow::submitOrCancelContractBid(const std::string& button)
         std::int64_t bid = selected_.UnitCosts;
         if (selected_.UnitCosts < 1) {
             // A typed price: whole digits only, at least 1, so "1,500" is refused rather than read as 1.
-            if (!office::parseWholeNumber(need<gui::TextBox>(sh, "TextBox_ContractRequest_Bid").getText(),
-                                          kLargestBid, bid) ||
+            if (!parseWholeNumber(need<gui::TextBox>(sh, "TextBox_ContractRequest_Bid").getText(), kLargestBid, bid) ||
                 bid < 1)
                 return screen_.showError(s_.getWord(28821), true);
         }
-        const office::ContractDesign& d = selectedDesign_;
+        const contracts::ContractDesign& d = selectedDesign_;
         const std::int64_t unitCost = d.unitCost + (partKind_ == 1 ? d.rebadgeBuyPrices : 0);
         if (!d_.submitContractBid(selected_, static_cast<int>(bid), selected_.SigningBonus == -1 ? 0 : selected_.SigningBonus,
                                   d, static_cast<int>(unitCost)))
@@ -381,13 +382,13 @@ void ContractRequestWindow::pageContractRequestPartList(const std::string& butto
 void ContractRequestWindow::checkContractRequirements() {
     gui::Sheet& sh = sheet();
     gui::Window& window = need<gui::Window>(sh, kWindow);
-    office::RequirementCheck c;
+    contracts::RequirementCheck c;
     c.request = selected_;
     c.kind = partKind_;
     c.design = selectedId_ >= 0 ? &selectedDesign_ : nullptr;
     c.studio = true;
-    office::showContractRequirements(window, c, [this](int id) { return s_.getWord(id); }, s_.getFontName(1, 12), "",
-                                     d_);
+    contracts::showContractRequirements(window, c, [this](int id) { return s_.getWord(id); }, s_.getFontName(1, 12),
+                                        "", d_);
     // The window is fitted after a table of one of the four kinds only.
     static const int kKinds[] = {1, 2, 6, 7, 8, 9};
     if (std::find(std::begin(kKinds), std::end(kKinds), partKind_) != std::end(kKinds)) s_.fitTextToWidget(&window);
@@ -413,7 +414,7 @@ void appendContractRequestWidgets(std::vector<StudioWidget>& widgets) {
     for (const char* b : kKindButtons) widgets.push_back({"", b});
     widgets.push_back({"", "FleetContractPanel"});
     for (const char* n : kRequestWidgets) widgets.push_back({kWindow, n});
-    for (const char* n : office::kContractBidControls) widgets.push_back({kWindow, n});
+    for (const char* n : contracts::kContractBidControls) widgets.push_back({kWindow, n});
     for (const char* n : kCaptions) widgets.push_back({kWindow, n});
     for (const char* n : {"Label_ContractRequest_NoContracts", "Label_ContractRequest_Requirements",
                           "List_ContractRequest_Part",

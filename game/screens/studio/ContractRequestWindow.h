@@ -3,15 +3,16 @@
 // it on the open requests of their kind, the combos filter them, a request's row shows
 // its requirements and the company's designs of its kind twenty to a page, and a design
 // that meets the request can be bid with. An engine request can be handed to the
-// assisted engine designer. The requests, designs and bids are the office window's own
-// data operations (office::OfficeData) and its qualification and requirement rules, so
-// a bid made in one window shows in the other and a design is judged alike in both.
+// assisted engine designer. The requests, designs and bids are the data operations and
+// the qualification and requirement rules the office's window runs too
+// (game/screens/contracts), so a bid made in one window shows in the other and a design
+// is judged alike in both.
 #include <string>
 #include <vector>
 
 #include "data/contracts/ContractRecords.h"
 #include "gui/Sheet.h"
-#include "screens/office/OfficeData.h"
+#include "screens/contracts/ContractRequestsData.h"
 #include "screens/studio/StudioScreen.h"
 
 class StudioServices;
@@ -22,7 +23,7 @@ class ContractRequestWindow {
 public:
     // Registers window group 14's step: the window's texts, the bid and assisted-design
     // buttons and the bid box (once for the screen's life).
-    ContractRequestWindow(StudioServices& services, office::OfficeData& data, StudioScreen& screen);
+    ContractRequestWindow(StudioServices& services, contracts::ContractRequestsData& data, StudioScreen& screen);
 
     // At each entry: forgets the last visit's requests and binds the new sheet's kind
     // buttons, combos, lists and page buttons.
@@ -53,7 +54,7 @@ public:
     bool tutorialOffered() const { return tutorialOffered_; }
 
 private:
-    bool qualifies(const office::ContractDesign& d);
+    bool qualifies(const contracts::ContractDesign& d);
     // Fills the request list from the shown requests; false when there are none.
     bool fillRequestList();
     void showRequestWidgets(bool found);
@@ -62,12 +63,12 @@ private:
     gui::Sheet& sheet() const { return *screen_.sheet(); }
 
     StudioServices& s_;
-    office::OfficeData& d_;
+    contracts::ContractRequestsData& d_;
     StudioScreen& screen_;
     std::vector<ContractListItem> requests_;
     ContractListItem selected_;
-    std::vector<office::ContractDesign> parts_;
-    office::ContractDesign selectedDesign_;
+    std::vector<contracts::ContractDesign> parts_;
+    contracts::ContractDesign selectedDesign_;
     int selectedId_ = -1;
     int partKind_ = 0, page_ = 1, pageCount_ = 1;
     bool tutorialOffered_ = false;

@@ -31,7 +31,7 @@
 #include "screens/studio/StudioServices.h"
 #include "screens/studio/StudioSheet.h"
 #include "screens/common/SheetAccess.h"
-#include "screens/office/OfficeData.h"
+#include "screens/contracts/ContractRequestsData.h"
 #include "screens/studio/ContractEngineSearch.h"
 #include "screens/studio/ContractRequestWindow.h"
 #include "screens/studio/DesignTrading.h"
@@ -205,7 +205,7 @@ StudioScreen::StudioScreen(StudioServices& services, GameData& data) : s_(servic
     registerShellGroupSteps();
     registerSaveCarGroupStep();
     groupWindows_ = std::make_unique<StudioGroupWindows>(s_, data_, *this);
-    contractData_ = std::make_unique<office::GameOfficeData>(data_);
+    contractData_ = std::make_unique<contracts::GameContractRequestsData>(data_);
     contractRequests_ = std::make_unique<ContractRequestWindow>(s_, *contractData_, *this);
     designTrading_ = std::make_unique<DesignTradingWindow>(s_, data_, *this);
 }

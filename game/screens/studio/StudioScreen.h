@@ -17,8 +17,8 @@
 
 class GameData;
 class StudioServices;
-namespace office {
-class OfficeData;
+namespace contracts {
+class ContractRequestsData;
 }
 namespace common {
 class BottomPanel;
@@ -336,8 +336,8 @@ private:
     std::unique_ptr<StudioWiring> wiring_;
     std::unique_ptr<ContractEngineSearch> contractSearch_;
     std::unique_ptr<StudioGroupWindows> groupWindows_;
-    // The requests, designs and bids as the office's window reaches them.
-    std::unique_ptr<office::OfficeData> contractData_;
+    // The requests, designs and bids, reached as the office's window reaches them.
+    std::unique_ptr<contracts::ContractRequestsData> contractData_;
     std::unique_ptr<ContractRequestWindow> contractRequests_;
     std::unique_ptr<DesignTradingWindow> designTrading_;
     // The side panel, notepad and money strip every game screen carries.

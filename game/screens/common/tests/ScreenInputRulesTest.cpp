@@ -1,7 +1,8 @@
-// The click sound by the class of the pressed widget, and the software cursor's
-// speed-up with its hold inside the viewport.
+// The click sound by the class of the pressed widget, a typed whole number, and the
+// software cursor's speed-up with its hold inside the viewport.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "gui/Widget.h"
@@ -71,4 +72,37 @@ TEST(MenuInputRules, TheSoftwareCursorIsSpedUpAndTheDeviceHeldThreePixelsInside)
     PointerStep plain = scalePointer(1021, 10, 0.0f, 1024, 768);
     EXPECT_FLOAT_EQ(plain.x, 1021);
     EXPECT_EQ(plain.resetAbsX, 1021);
+}
+
+TEST(MenuInputRules, ATypedWholeNumberIsDigitsWithinItsRangeAndALongRunIsRefusedWithoutOverflow) {
+    struct Typed {
+        const char* text;
+        std::int64_t high;
+        bool read;
+        std::int64_t value;
+    };
+    const Typed cases[] = {
+        {"1500", 10000000, true, 1500},
+        {" 42\t", 100, true, 42},
+        {"100", 100, true, 100},
+        {"101", 100, false, 0},
+        {"0", 0, true, 0},
+        {"5", 0, false, 0},
+        {"1,500", 10000000, false, 0},
+        {"-5", 100, false, 0},
+        {"+5", 100, false, 0},
+        {"4 2", 100, false, 0},
+        {"12a", 100, false, 0},
+        {"", 100, false, 0},
+        {"   ", 100, false, 0},
+        {"9223372036854775807", INT64_MAX, true, INT64_MAX},
+        {"9223372036854775808", INT64_MAX, false, 0},
+        {"99999999999999999999", INT64_MAX, false, 0},
+    };
+    for (const Typed& c : cases) {
+        std::int64_t value = -1;
+        EXPECT_EQ(parseWholeNumber(c.text, c.high, value), c.read) << '"' << c.text << '"';
+        // A refused text leaves the value as it was.
+        EXPECT_EQ(value, c.read ? c.value : -1) << '"' << c.text << '"';
+    }
 }

@@ -186,7 +186,7 @@ public:
     void deleteMemo(long long id) override { add("deleteMemo", static_cast<std::int64_t>(id)); }
     void deleteAllMemos() override { add("deleteAllMemos"); }
     std::vector<ContractListItem> requests;
-    std::vector<office::ContractDesign> designs[8];
+    std::vector<contracts::ContractDesign> designs[8];
     // Bids by (request, design); design -1 answers for any design of the request.
     std::vector<std::pair<std::pair<int, int>, int>> bids;
     bool racing = false;
@@ -200,13 +200,13 @@ public:
             if (key.first == request && (design == -1 || key.second == design)) return unit = bid, true;
         return false;
     }
-    std::vector<office::ContractDesign> contractDesigns(int k) override {
-        return k >= 0 && k < 8 ? designs[k] : std::vector<office::ContractDesign>{};
+    std::vector<contracts::ContractDesign> contractDesigns(int k) override {
+        return k >= 0 && k < 8 ? designs[k] : std::vector<contracts::ContractDesign>{};
     }
     std::string carTypeName(int type) override { return type == 3 ? "Van" : "Other"; }
     bool racingSizeLimit(int, int& limit) override { return limit = racingLimit, racing; }
     std::string vehicleFuelType(int) override { return "Gasoline"; }
-    bool submitContractBid(const ContractListItem& r, int unit, std::int64_t bonus, const office::ContractDesign& d,
+    bool submitContractBid(const ContractListItem& r, int unit, std::int64_t bonus, const contracts::ContractDesign& d,
                            int cost) override {
         return add("submitContractBid", r.IndexID, unit, bonus, d.id, d.name, cost), stores;
     }

@@ -2,10 +2,10 @@
 // from the data operations' fixture values, which operations its actions reach with
 // which values, and what it refuses.
 #include <algorithm>
-#include <functional>
 
 #include "OfficeFixture.h"
 #include "gui/TextUser.h"
+#include "screens/contracts/tests/ContractFixtures.h"
 #include "screens/office/OfficePeople.h"
 
 namespace {
@@ -602,72 +602,6 @@ TEST_F(OfficePeopleTest, NegotiationsFromHRFollowItsJobTypeAndPayIntoThePensionF
     EXPECT_FALSE(shown("Panel_BenefitNegotiations_SubmitFunds"));
 }
 
-namespace {
-
-ContractListItem request(int id, int type, const char* customer, std::int64_t unitCosts) {
-    ContractListItem r;
-    r.IndexID = id, r.RequestType = type, r.CustomerName = customer, r.ProjectName = "Project " + std::to_string(id);
-    r.UnitCosts = unitCosts, r.SigningBonus = -1, r.About = std::string("About ") + customer;
-    // No limits unless a case sets one.
-    r.EngineWidth = r.EngineLength = r.EngineWeight = r.vehicleWeight = -1;
-    r.chassisMaxLength = r.chassisMaxWidth = r.chassisWeight = r.gearboxWeight = -1;
-    r.chassisMinLength = r.chassisMinWidth = r.gearboxMinTorqueLimit = -1;
-    r.FuelLimits = r.LayoutLimit = r.CylinderLimit = r.InductionLimit = "0";
-    r.gearboxTypeLimit = r.gearboxGearsLimit = "0";
-    return r;
-}
-
-office::ContractDesign design(int id, const char* name, double hp, std::int64_t unitCost) {
-    office::ContractDesign d;
-    d.id = id, d.name = name, d.hp = hp, d.unitCost = unitCost;
-    d.layout = "Inline", d.fuelType = "Gasoline", d.sizeCC = 2000, d.weight = 90000, d.gears = 5, d.gearboxType = "Manual";
-    d.length = 400, d.width = 180;
-    return d;
-}
-
-}  // namespace
-
-TEST(ContractEligibility, EachKindsLimitsAndTheirNoLimitForms) {
-    struct Row {
-        const char* what;
-        int kind;
-        std::function<void(ContractListItem&, office::ContractDesign&)> set;
-        int racingLimit;
-        bool meets;
-    };
-    const std::vector<Row> rows = {
-        {"engine without limits", 2, [](auto&, auto&) {}, -1, true},
-        // A maximum of -1 counts as 100000.
-        {"engine weight 90000 under no weight limit", 2, [](auto&, auto& d) { d.weight = 90000; }, -1, true},
-        {"chassis weight 100001 under no weight limit", 6, [](auto&, auto& d) { d.weight = 100001; }, -1, false},
-        {"chassis shorter than the minimum", 6, [](auto& r, auto&) { r.chassisMinLength = 401; }, -1, false},
-        {"engine below the power asked", 2, [](auto& r, auto&) { r.HP = 101; }, -1, false},
-        {"racing limit 2000 and 2001 cc", 2, [](auto&, auto& d) { d.sizeCC = 2001; }, 2000, false},
-        {"racing limit 2000 and 2000 cc", 2, [](auto&, auto&) {}, 2000, true},
-        {"racing limit 0 imposes nothing", 2, [](auto&, auto& d) { d.sizeCC = 9000; }, 0, true},
-        {"fuel limit -1 imposes nothing", 2, [](auto& r, auto& d) { r.FuelLimits = "-1", d.fuelType = "Steam"; }, -1, true},
-        // An empty engine text limit asks for an empty text; an empty gearbox one asks nothing.
-        {"empty engine layout limit", 2, [](auto& r, auto&) { r.LayoutLimit = ""; }, -1, false},
-        {"empty gearbox type limit", 7, [](auto& r, auto&) { r.gearboxTypeLimit = ""; }, -1, true},
-        {"gearbox of five gears asked five", 7, [](auto& r, auto&) { r.gearboxGearsLimit = "5"; }, -1, true},
-        {"gearbox of five gears asked six", 7, [](auto& r, auto&) { r.gearboxGearsLimit = "6"; }, -1, false},
-        {"vehicle of another engine fuel", 1, [](auto& r, auto&) { r.FuelLimits = "Diesel"; }, -1, false},
-        {"bought-in design", 2, [](auto&, auto& d) { d.rebadged = true; }, -1, false},
-        {"design still in development", 6, [](auto&, auto& d) { d.inDevelopment = true; }, -1, false},
-    };
-    for (const Row& r : rows) {
-        ContractListItem req = request(1, r.kind, "Customer", -1);
-        req.HP = 100;
-        office::ContractDesign d = design(5, "Design", 100, 1000);
-        r.set(req, d);
-        EXPECT_EQ(office::designMeetsRequest(req, d, r.kind, r.racingLimit, "Gasoline"), r.meets) << r.what;
-    }
-    // A bid's second check leaves out where the design came from.
-    office::ContractDesign bought = design(5, "Design", 100, 1000);
-    bought.rebadged = true;
-    EXPECT_TRUE(office::designMeetsRequest(request(1, 2, "C", -1), bought, 2, -1, "", false));
-}
-
 TEST_F(OfficePeopleTest, ContractRequestsAreColouredAndBidsReachTheirOperations) {
     recording.requests = {request(1, 2, "Army Motor Pool", -1), request(2, 6, "Bay Couriers", 5000),
                           request(3, 1, "Cab Company", -1)};
@@ -837,116 +771,11 @@ TEST_F(OfficeFixture, WageAdjustmentsPensionTransfersAndMemoClearingOnTheSave) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM Memos WHERE CompanyID = 3"), 1);
 }
 
-namespace {
-
-struct RowText {
-    std::string category, requested, design;
-    office::RequirementRow::Mark mark;
-    std::string warning;
-    bool operator==(const RowText& o) const {
-        return category == o.category && requested == o.requested && design == o.design && mark == o.mark &&
-               warning == o.warning;
-    }
-};
-
-std::ostream& operator<<(std::ostream& os, const RowText& r) {
-    return os << "[" << r.category << "|" << r.requested << "|" << r.design << "|" << r.mark << "|" << r.warning << "]";
-}
-
-}  // namespace
-
-TEST_F(OfficePeopleTest, TheRequirementCheckListsEachKindsRowsAgainstTheSelectedDesign) {
-    using Row = office::RequirementRow;
-    const int y1900 = 1900 * 12;
-    // An engine request: equal figures meet their limits; one pound too heavy misses.
-    ContractListItem engine = request(1, 2, "Army", 1000);
-    engine.HP = 100, engine.EngineWeight = 300, engine.LayoutLimit = "Inline", engine.EndRequestTurn = y1900 + 11;
-    office::ContractDesign v8 = design(11, "V8", 100, 1000);
-    v8.weight = 301;
-    // A chassis request: the customer's price reached is a miss; a maximum length of 0 still
-    // makes a row, and so does a minimum of 0, which every chassis meets.
-    ContractListItem chassis = request(2, 6, "Bay", 800);
-    chassis.chassisMaxLength = 0, chassis.chassisMinLength = 0, chassis.EndRequestTurn = y1900;
-    office::ContractDesign ladder = design(21, "Ladder", 0, 800);
-    ladder.inDevelopment = true;
-    // A gearbox request of five gears against six; an empty type limit asks nothing.
-    ContractListItem gearbox = request(3, 7, "Cab", -1);
-    gearbox.gearboxGearsLimit = "5", gearbox.gearboxTypeLimit = "", gearbox.EndRequestTurn = y1900 + 12;
-    office::ContractDesign six = design(31, "Six", 0, 500);
-    six.gears = 6;
-    // A van request: cost 900 plus 100 of bought-in parts equals the price and passes.
-    ContractListItem van = request(4, 1, "Dray", 1000);
-    van.VehicleType = 3, van.vehicleLatG = 0.9f, van.EndRequestTurn = y1900 + 3;
-    office::ContractDesign vanDesign = design(41, "Hauler", 0, 900);
-    vanDesign.carType = "Van", vanDesign.rebadgeBuyPrices = 100, vanDesign.lateralG = 0.85;
-    // The same van request with nothing selected and no price set: plain rows only.
-    ContractListItem open = request(5, 1, "Each", 0);
-    open.EndRequestTurn = y1900 + 12;
-    struct Case {
-        const char* what;
-        ContractListItem request;
-        int kind;
-        const office::ContractDesign* design;
-        int racingLimit;
-        std::vector<RowText> rows;
-    };
-    const std::vector<Case> cases = {
-        {"engine", engine, 2, &v8, 2000,
-         {{"Layout:", "Inline", "Inline", Row::Met, ""},
-          {"Unit price", "$1000", "$1000", Row::Met, ""},
-          {"Power:", "100 hp", "100 hp", Row::Met, ""},
-          {"Weight:", "300 lbs", "301 lbs", Row::Missed, "The engine is too heavy."},
-          {"Displacement: ", "2000 cc", "2000 cc", Row::Met, ""},
-          {"Bids close", "12/1900", "", Row::Plain, ""}}},
-        {"chassis in development", chassis, 6, &ladder, -1,
-         {{"Unit price", "$800", "$800", Row::Missed, "The Chassis's unit cost is at or above the customer's price."},
-          {"Max. length", "0 cm", "400 cm", Row::Missed, "The chassis is too long."},
-          {"Min. length", "0 cm", "400 cm", Row::Met, ""},
-          {"Status", "", "The design is still in development.", Row::Missed, "The design is still in development."},
-          {"Bids close", "1/1900", "", Row::Plain, ""}}},
-        {"gearbox", gearbox, 7, &six, -1,
-         {{"Unit price", "Your price", "$500", Row::Met, ""},
-          {"Gears:", "5-speed", "6-speed", Row::Missed, "The gearbox has another number of gears."},
-          {"Bids close", "1/1901", "", Row::Plain, ""}}},
-        {"van", van, 1, &vanDesign, 0,
-         {{"Class:", "Van", "Van", Row::Met, ""},
-          {"Unit price", "$1000", "$1000", Row::Met, ""},
-          {"Lateral grip", "0.9 g", "0.85 g", Row::Missed, "The vehicle grips too little."},
-          {"Bids close", "4/1900", "", Row::Plain, ""}}},
-        {"van in the studio", van, 1, &vanDesign, 0,
-         {{"Class:", "Van", "Van", Row::Met, ""},
-          {"Unit price", "$1000", "$1000", Row::Missed, "The vehicle's unit cost is too high for the customer's price."},
-          {"Lateral grip", "0.9 g", "0.85 g", Row::Missed, "The vehicle grips too little."},
-          {"Bids close", "4/1900", "", Row::Plain, ""}}},
-        {"nothing selected", open, 1, nullptr, -1,
-         {{"Unit price", "Your price", "", Row::Plain, ""}, {"Bids close", "1/1901", "", Row::Plain, ""}}},
-        {"unknown kind", engine, 3, &v8, -1, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        office::RequirementCheck check;
-        check.request = c.request, check.kind = c.kind, check.design = c.design, check.racingLimit = c.racingLimit;
-        check.studio = std::string(c.what) == "van in the studio";
-        check.requestCarType = "Van";
-        std::vector<RowText> rows;
-        for (const Row& r : office::contractRequirementRows(check, [&](int id) { return fake->getWord(id); }, recording))
-            rows.push_back({r.category, r.requested, r.design, r.mark, r.warning});
-        EXPECT_EQ(rows, c.rows);
-    }
-    // The table's colon is appended to the word as it stands, also to a word that has one.
-    office::RequirementCheck check;
-    check.request = engine, check.kind = 2, check.design = &v8;
-    const auto colonWord = [&](int id) { return id == 673 ? std::string("Power:") : fake->getWord(id); };
-    const std::vector<Row> rows = office::contractRequirementRows(check, colonWord, recording);
-    ASSERT_GE(rows.size(), 3u);
-    EXPECT_EQ(rows[2].category, "Power::");
-}
-
 TEST_F(OfficePeopleTest, TheRequirementRowsFollowTheSelectedDesignInTheWindow) {
     recording.requests = {request(1, 2, "Army Motor Pool", -1)};
     recording.requests[0].HP = 120;
     recording.requests[0].LayoutLimit = "Inline with a very long arrangement name";
-    office::ContractDesign strong = design(11, "Big Six", 150, 1000), weak = design(12, "Small Four", 60, 800);
+    contracts::ContractDesign strong = design(11, "Big Six", 150, 1000), weak = design(12, "Small Four", 60, 800);
     strong.layout = weak.layout = recording.requests[0].LayoutLimit;
     recording.designs[2] = {strong, weak};
     enterOffice();
@@ -1177,7 +1006,7 @@ TEST_F(OfficeFixture, DesignsMarketingStaffAndBoughtInStocksOnTheSave) {
         "1000), (504, 0, 'Draft', 'Base', 1903, 'Van', 1, 3, 801, 801, 801, 60, 900), (505, 0, 'Old', 'Base', 1899, "
         "'Van', 0, 0, 801, 801, 801, 50, 800)");
 
-    auto names = [](const std::vector<office::ContractDesign>& designs) {
+    auto names = [](const std::vector<contracts::ContractDesign>& designs) {
         std::string s;
         for (const auto& d : designs) s += (s.empty() ? "" : ",") + d.name + (d.inDevelopment ? "*" : "") + (d.rebadged ? "^" : "");
         return s;

@@ -1,18 +1,16 @@
 // The contract request window's requirement check: one row per requirement of the
 // selected request with the figure asked, the selected design's figure and whether the
 // design meets it, and the warning lines of the requirements it misses.
+#include "screens/contracts/ContractRules.h"
 
 #include "core/WordFormat.h"
 #include "gui/TextUser.h"
 #include "gui/Utf8.h"
-#include "screens/common/ScreenServices.h"
-#include "screens/common/SheetAccess.h"
-#include "screens/office/OfficePeople.h"
+#include "screens/common/SheetLookup.h"
 
-namespace office {
+namespace contracts {
 
-using menu::guiGuarded;
-using menu::need;
+using common::need;
 
 namespace {
 
@@ -20,8 +18,6 @@ constexpr int kRequirementSlots = 14;
 const char* const kSlotLabels[] = {"Label_ContractRequest_Cat", "Label_ContractRequest_ReqVal",
                                    "Label_ContractRequest_YourVal"};
 const gui::ColourValue kWarningColour(0.95f, 0.75f, 0.75f, 1.0f);
-
-bool textLimit(const std::string& t, bool emptyIsNone) { return t != "0" && t != "-1" && !(emptyIsNone && t.empty()); }
 
 // The first n characters of a text (not bytes, so a cut never splits a character).
 std::string firstCharacters(const std::string& text, size_t n) {
@@ -33,7 +29,8 @@ std::string firstCharacters(const std::string& text, size_t n) {
 // words; each add says what the design misses.
 class RowBuilder {
 public:
-    RowBuilder(const RequirementCheck& c, const WordLookup& word, OfficeData& d) : c_(c), word_(word), d_(d) {}
+    RowBuilder(const RequirementCheck& c, const WordLookup& word, ContractRequestsData& d)
+        : c_(c), word_(word), d_(d) {}
 
     // A category: its word with ":" (or ": ") appended.
     std::string category(int word, const char* colon = ":") const { return word_(word) + colon; }
@@ -90,12 +87,13 @@ public:
 private:
     const RequirementCheck& c_;
     const WordLookup& word_;
-    OfficeData& d_;
+    ContractRequestsData& d_;
 };
 
 }  // namespace
 
-std::vector<RequirementRow> contractRequirementRows(const RequirementCheck& c, const WordLookup& word, OfficeData& d) {
+std::vector<RequirementRow> contractRequirementRows(const RequirementCheck& c, const WordLookup& word,
+                                                    ContractRequestsData& d) {
     RowBuilder b(c, word, d);
     const ContractListItem& r = c.request;
     const ContractDesign none;
@@ -207,7 +205,7 @@ std::vector<RequirementRow> contractRequirementRows(const RequirementCheck& c, c
 }
 
 void showContractRequirements(gui::Widget& window, RequirementCheck c, const WordLookup& word, const std::string& font,
-                              const std::string& smallFont, OfficeData& d) {
+                              const std::string& smallFont, ContractRequestsData& d) {
     auto label = [&](const std::string& name) -> gui::TextUser& { return need<gui::TextUser>(window, name); };
     auto& warning = label("Label_ContractRequest_Warning");
     warning.setText("", font, gui::ColourValue::White);
@@ -248,15 +246,4 @@ void showContractRequirements(gui::Widget& window, RequirementCheck c, const Wor
     }
 }
 
-void OfficePeople::checkContractRequirements() {
-    gui::Window& window = need<gui::Window>(sheet(), "Win_ContractRequest");
-    RequirementCheck c;
-    c.request = currentContractRequest_;
-    c.kind = contractPartKind_;
-    c.design = selectedContractPartId_ >= 0 ? &selectedContractPart_ : nullptr;
-    showContractRequirements(window, c, [this](int id) { return s_.getWord(id); }, s_.getFontName(1, 12),
-                             s_.getFontName(1, 10), d_);
-    s_.fitTextToWidget(&window);
-}
-
-}  // namespace office
+}  // namespace contracts
