@@ -2,7 +2,9 @@
 // deliveries with failed months and breaches, extra deliveries and the removal of
 // contract lines no longer needed.
 #include <algorithm>
+#include <list>
 
+#include "core/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
 
 namespace {
@@ -118,6 +120,80 @@ TEST_F(FleetContracts, AYearOfRequestsFollowsTheCustomersAndThePlaces) {
     EXPECT_NO_THROW(value("SELECT COUNT(*) FROM Memos"));
 }
 
+// One vehicle request of a military customer without limits, its draws replayed, on a seed
+// whose price draw r(1) is 1. One type of wealth w and P6 = 0.3; government 1 (g3 = 3) over
+// 1,000,000 people: Units = trunc(0.0095 x 1,000,000 x 0.3 + 1) = 2,851. The price c =
+// trunc((r(trunc((d / 1.25 + 50) x Y102)) + (d + 350) x Y102) x (0.8 w + 1)) with d = 175, 75
+// and 0 for difficulties 0, 1 and 2; above 1,000 it is discounted to trunc(1,000 / (Units +
+// 1,000) x 0.25 c + 0.75 c), else to trunc(0.875 c): in 1900 (Y102 = 1.02) with w = 1,
+// c = (r(51) + 357) x 1.8 lies between 642 and 734. UnitCosts = max(450, the discounted price),
+// the bonus Units x (UnitCosts / (10 + r(10))) and the penalty trunc((r(500) + 1,000) w x
+// Y102 / 50 x Units + e + 1).
+TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYear) {
+    sql("DELETE FROM CarTypes");
+    sql("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, WeightMOD, "
+        "FuelMOD, HPMOD, TorqueMOD, cargoSpecModifier, latgModifier, topSpeedModifier, fuelTypeLimit, vehicleTypeLimit, "
+        "UnitNumber, UnitPrice) VALUES (1, 'Car', 'Army', 1, 1, 1, 1800, 2100, 0, 0, 0, 0, 0, 0, 0, '0', '-1', 1, 1)");
+    struct Row {
+        int year, difficulty;
+        const char* wealth;
+        bool discountedByUnits;  // c above 1,000
+    } rows[] = {{1950, 0, "3", true}, {1950, 1, "3", true}, {1950, 2, "3", true}, {1900, 2, "1", false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.year) + " difficulty " + std::to_string(row.difficulty));
+        sql("DELETE FROM CarTypes; DELETE FROM ContractRequests");
+        sql(std::string("INSERT INTO CarTypes (IndexID, CarType, Year, Death, MilitaryFleet, CivilFleet, Cargo, "
+                        "WealthIndex, NApop, EUpop, SApop, AFpop, ASpop, AUpop) VALUES (4, 'Truck', 1890, 2100, 1, 1, 1, ") +
+            row.wealth + ", 0.3, 0.3, 0.3, 0.3, 0.3, 0.3)");
+        gd->currentYear = row.year;
+        gd->computeYearFactors();
+        gd->writeGameInfo("Difficulty_Setting", std::to_string(row.difficulty));
+        const double w = std::stod(row.wealth), Y104 = gd->yearFactor(1.04f), Y102 = gd->yearFactor(1.02f);
+        const int d = row.difficulty < 1 ? 175 : row.difficulty == 1 ? 75 : 0;
+        auto trunc = [](double v) { return static_cast<std::int64_t>(v); };
+        // The draws up to the price draw: end r(4), period r(24), tolerated r(period / 4), e's two.
+        auto upToPrice = [&](RandomGenerator& g, std::int64_t& period, std::int64_t& e) {
+            g.nextIntUpTo(4);
+            period = g.nextIntUpTo(24) + 12;
+            g.nextIntUpTo(static_cast<std::uint32_t>(period / 4));
+            const std::int64_t a = trunc(2 * w) > 0 ? g.nextIntUpTo(static_cast<std::uint32_t>(trunc(2 * w))) : 0;
+            e = trunc((a + 1) * (g.nextIntUpTo(static_cast<std::uint32_t>(trunc(50 * Y104))) + 100 * Y104));
+            return g.nextIntUpTo(1) == 1;
+        };
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            std::int64_t period = 0, e = 0;
+            if (upToPrice(probe, period, e)) break;
+        }
+        RandomGenerator twin;
+        twin.seed(seed);
+        std::int64_t period = 0, e = 0;
+        upToPrice(twin, period, e);
+        const std::int64_t units = 2851;
+        const double c = double(trunc((twin.nextIntUpTo(static_cast<std::uint32_t>(trunc((d / 1.25 + 50) * Y102))) +
+                                       (d + 350) * Y102) * (0.8 * w + 1)));
+        ASSERT_EQ(c > 1000, row.discountedByUnits) << c;
+        const double discounted = c > 1000 ? double(trunc(1000.0 / double(units + 1000) * 0.25 * c + 0.75 * c))
+                                           : double(trunc(0.875 * c));
+        const std::int64_t unitCosts = std::max<std::int64_t>(450, trunc(discounted));
+        const std::uint64_t q = units * (static_cast<std::uint64_t>(unitCosts) / (10 + twin.nextIntUpTo(10)));
+        e = trunc(twin.nextRealExclusive(1.0) * double(q) + double(e) + 0.5);
+        const std::int64_t v = (twin.nextIntUpTo(500) + 1000) * static_cast<std::int64_t>(w);
+        const std::int64_t penalty = trunc(double(v) * Y102 / 50 * double(units) + double(e) + 1);
+
+        std::list<std::string> all, open;
+        int next = 1;
+        gd->random().seed(seed);
+        gd->generateContractRequest(1, "Car", false, "Chad", 1, 1000000, "Chad", all, open, next, false, {}, "");
+        EXPECT_EQ(value("SELECT Units || '|' || ContractPeriod || '|' || UnitCosts || '|' || SigningBonus || '|' || "
+                        "Penalty FROM ContractRequests"),
+                  std::to_string(units) + "|" + std::to_string(period) + "|" + std::to_string(unitCosts) + "|" +
+                      std::to_string(q) + "|" + std::to_string(penalty));
+    }
+}
+
 // ---- Bids ----
 
 TEST_F(FleetContracts, RivalsBidTheirBestFittingDesign) {
@@ -205,6 +281,47 @@ TEST_F(FleetContracts, TheBestScoreWinsAndTheBonusIsPaid) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 2"), "1") << "the player hears of the win";
     gd->awardFleetContracts();
     EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted"), "1") << "a request is decided once";
+}
+
+// With one, two or three bids, each bid is passed over when its draw of 0..99 is below 60, 30 or
+// 10. The player's bid at 300 outscores the rival's at 310 and 320 on the same engine; the row's
+// seed puts the player's draw on the bound or just under it and lets the other bids through.
+TEST_F(FleetContracts, FewBidsArePassedOverAtRandom) {
+    gd->currentTurn = 6;
+    const int T = 1950 * 12 + 6;
+    sql("DELETE FROM EngineInfo");
+    for (int id : {1, 2})
+        sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, weight, hp, fuelmilage, overallRating, "
+            "engineReliability, engineFuelEco, enginePower, Rating_Smooth, torque, YearBuilt, Status) VALUES (" +
+            std::to_string(id) + ", " + std::to_string(id - 1) + ", 'E', 100, 100, 20, 1, 1, 1, 1, 1, 100, 1950, 1)");
+    struct Row {
+        int bids;
+        std::uint32_t playersDraw;
+        const char* winner;  // "" when nobody wins
+    } rows[] = {{1, 59, ""}, {1, 60, "0"}, {2, 29, "1"}, {2, 30, "0"}, {3, 9, "1"}, {3, 10, "0"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.bids) + " bids, draw " + std::to_string(r.playersDraw));
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM ContractsGranted; DELETE FROM Memos");
+        sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
+            "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
+            "FailureFlags, Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, HP, Torque, "
+            "EngineMPG, EngineWeight) VALUES (1, 'Engine', 'Pumps', 'Water Board', 0, 0, ' ', 2, " + std::to_string(T) +
+            ", " + std::to_string(T) + ", 12, 5000, 800, 2, 1, -1, 2, 120, 10, 400, 0, 0, 0, 500)");
+        gd->submitContractBid(0, 1, "Pumps", "Water Board", 300, 5000, 1, "E", 100);
+        for (int i = 1; i < r.bids; ++i) gd->submitContractBid(1, 1, "Pumps", "Water Board", 300 + 10 * i, 5000, 2, "E", 100);
+        const std::uint32_t pass = r.bids == 1 ? 60 : r.bids == 2 ? 30 : 10;
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            bool fits = probe.nextIntUpTo(99) == r.playersDraw;
+            for (int i = 1; i < r.bids && fits; ++i) fits = probe.nextIntUpTo(99) >= pass;
+            if (fits) break;
+        }
+        gd->random().seed(seed);
+        gd->awardFleetContracts();
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(CompID), '') FROM ContractsGranted"), r.winner);
+    }
 }
 
 // A database error ends the run; the log says where, and the request waits for the next one.
