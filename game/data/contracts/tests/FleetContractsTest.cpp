@@ -120,6 +120,40 @@ TEST_F(FleetContracts, AYearOfRequestsFollowsTheCustomersAndThePlaces) {
     EXPECT_NO_THROW(value("SELECT COUNT(*) FROM Memos"));
 }
 
+// The requests of one country: r(3) of them under a government of 1 or more, r(6) + |g| + 3
+// under any other (g the country's average government, a whole number). Only Chad's cities have
+// industry, none has infrastructure; its one military customer asks for vehicles. The seed lets
+// the country ask (its draw of 0..1 is 0, after the manufacturing bar's and the list length's)
+// and puts the count's draw on the row's value.
+TEST_F(FleetContracts, ACountryAsksMoreRequestsUnderAWeakerGovernment) {
+    sql("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, WeightMOD, "
+        "FuelMOD, HPMOD, TorqueMOD, cargoSpecModifier, latgModifier, topSpeedModifier, fuelTypeLimit, vehicleTypeLimit, "
+        "UnitNumber, UnitPrice) VALUES (1, 'Car', 'Army', 1, 1, 1, 1800, 2100, 0, 0, 0, 0, 0, 0, 0, '0', '-1', 1, 1)");
+    sql("UPDATE CitiesInfo SET City_MNF = 0, City_INF = 0, City_GOVERN = 1");
+    const std::string chad = "City_COUNTRY = (SELECT City_COUNTRY FROM CitiesInfo WHERE City_ID = 1)";
+    struct Row {
+        int government;
+        std::uint32_t draw;  // of 0..3 from 1 on, else of 0..6
+        int requests;
+    } rows[] = {{-2, 0, 5}, {-1, 6, 10}, {0, 0, 3}, {1, 3, 3}, {1, 0, 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.government) + " draw " + std::to_string(row.draw));
+        sql("DELETE FROM ContractRequests; DELETE FROM Memos");
+        sql("UPDATE CitiesInfo SET City_MNF = 100, City_GOVERN = " + std::to_string(row.government) + " WHERE " + chad);
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            probe.nextIntUpTo(25);
+            probe.nextIntUpTo(7);
+            if (probe.nextIntUpTo(1) == 0 && probe.nextIntUpTo(row.government >= 1 ? 3 : 6) == row.draw) break;
+        }
+        gd->random().seed(seed);
+        gd->generateNewFleetContracts();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ContractRequests"), std::to_string(row.requests));
+    }
+}
+
 // One vehicle request of a military customer without limits, its draws replayed, on a seed
 // whose price draw r(1) is 1. One type of wealth w and P6 = 0.3; government 1 (g3 = 3) over
 // 1,000,000 people: Units = trunc(0.0095 x 1,000,000 x 0.3 + 1) = 2,851. The price c =
@@ -191,6 +225,60 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
                         "Penalty FROM ContractRequests"),
                   std::to_string(units) + "|" + std::to_string(period) + "|" + std::to_string(unitCosts) + "|" +
                       std::to_string(q) + "|" + std::to_string(penalty));
+    }
+}
+
+// An engine request of kind 2 (engine size 2, government 0, 1,000,000 people), its draws up to
+// the units replayed: S = trunc((r(5000) + 10,000) x 2), so a size draw of 0 gives S = 20,000 and
+// B = trunc(2,500 - 0.123 S) = 40, one of 1 to 204 S = 20,002 to 20,408 and B = trunc(1,000,000 /
+// S) = 49. Units = trunc(r(trunc(0.8 B)) + 1,000,000 / 100,000 + 0.2 B + 1). Under 50 units the
+// request carries a surcharge trunc(Y1025 x 30,000 x 50 / Units); without a price the penalty is
+// trunc(S x Y1025 / 50 x Units + 1 + surcharge). The row's seed also leaves the price undrawn.
+TEST_F(FleetContracts, AnEngineRequestsSizeUnitsAndSmallOrderSurcharge) {
+    sql("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, WeightMOD, "
+        "FuelMOD, HPMOD, WidthMOD, LengthMOD, TorqueMOD, fuelTypeLimit, layoutTypeLimit, cylinderTypeLimit, EngineSize, "
+        "UnitNumber, UnitPrice) VALUES (1, 'Engine', 'Navy', 1, 2, 1, 1800, 2100, 0, 0, 0, 0, 0, 0, '0', '0', '0', 2, 1, "
+        "1)");
+    const double Y1025 = gd->yearFactor(1.025f);
+    struct Row {
+        bool above;       // a size draw of 1 to 204, else 0
+        int unitsDraw;    // -1: any
+        int units;        // -1: r + 19
+    } rows[] = {
+        {false, -1, -1},  // r + 10 + 8 + 1
+        {true, 29, 49},   // 29 + 10 + 9.8 + 1 = 49.8
+        {true, 30, 50},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.above ? "above" : "at") + " 20,000, units draw " + std::to_string(row.unitsDraw));
+        bool checked = false;
+        RandomGenerator probe;
+        for (std::uint32_t seed = 1; !checked && seed < 1000000; ++seed) {
+            probe.seed(seed);
+            probe.nextIntUpTo(7);  // end
+            const std::uint32_t period = probe.nextIntUpTo(24) + 12;
+            probe.nextIntUpTo(period / 4);  // tolerated
+            const std::uint32_t size = probe.nextIntUpTo(5000);
+            if (row.above ? size < 1 || size > 204 : size != 0) continue;
+            const std::int64_t S = 2 * (size + 10000), B = row.above ? 49 : 40;
+            const auto r8 = static_cast<int>(probe.nextIntUpTo(static_cast<std::uint32_t>(0.8 * B)));
+            if (row.unitsDraw >= 0 && r8 != row.unitsDraw) continue;
+            const std::int64_t units = row.units >= 0 ? row.units : r8 + 19;
+            ASSERT_EQ(units, static_cast<std::int64_t>(r8 + 10 + 0.2 * B + 1));
+            const std::int64_t surcharge = units < 50 ? static_cast<std::int64_t>(Y1025 * 30000 * 50 / double(units)) : 0;
+            sql("DELETE FROM ContractRequests");
+            std::list<std::string> all, open;
+            int next = 1;
+            gd->random().seed(seed);
+            gd->generateContractRequest(1, "Engine", false, "Chad", 0, 1000000, "Chad", all, open, next, false, {}, "");
+            EXPECT_EQ(value("SELECT Units FROM ContractRequests"), std::to_string(units));
+            if (value("SELECT UnitCosts FROM ContractRequests") != "-1") continue;  // priced: the penalty is drawn
+            EXPECT_EQ(value("SELECT Penalty FROM ContractRequests"),
+                      std::to_string(static_cast<std::int64_t>(double(S) * Y1025 / 50 * double(units) + 1 +
+                                                               double(surcharge))));
+            checked = true;
+        }
+        EXPECT_TRUE(checked) << "a seed with these draws and no price";
     }
 }
 
