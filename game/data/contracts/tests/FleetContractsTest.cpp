@@ -162,19 +162,25 @@ TEST_F(FleetContracts, ACountryAsksMoreRequestsUnderAWeakerGovernment) {
 // 1,000) x 0.25 c + 0.75 c), else to trunc(0.875 c): in 1900 (Y102 = 1.02) with w = 1,
 // c = (r(51) + 357) x 1.8 lies between 642 and 734. UnitCosts = max(450, the discounted price),
 // the bonus Units x (UnitCosts / (10 + r(10))) and the penalty trunc((r(500) + 1,000) w x
-// Y102 / 50 x Units + e + 1).
+// Y102 / 50 x Units + e + 1). A city's police pays trunc((r(trunc((d / 1.25 + 100) x Y102)) +
+// (d + 250) x Y102) x (0.7 w + 1)) instead. The cargo asked is trunc((r(200) + 200) x k x 1.2 x Cs
+// + 200) of the army, with 150 for 200 of the police; here k = 1 and Cs = 1.5.
 TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYear) {
     sql("DELETE FROM CarTypes");
     sql("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, WeightMOD, "
         "FuelMOD, HPMOD, TorqueMOD, cargoSpecModifier, latgModifier, topSpeedModifier, fuelTypeLimit, vehicleTypeLimit, "
-        "UnitNumber, UnitPrice) VALUES (1, 'Car', 'Army', 1, 1, 1, 1800, 2100, 0, 0, 0, 0, 0, 0, 0, '0', '-1', 1, 1)");
+        "UnitNumber, UnitPrice) VALUES (1, 'Car', 'Army', 1, 1, 1, 1800, 2100, 0, 0, 0, 0, 1.5, 0, 0, '0', '-1', 1, 1), "
+        "(2, 'Car', 'Police', 1, 1, 0, 1800, 2100, 0, 0, 0, 0, 1.5, 0, 0, '0', '-1', 1, 1)");
     struct Row {
         int year, difficulty;
         const char* wealth;
         bool discountedByUnits;  // c above 1,000
-    } rows[] = {{1950, 0, "3", true}, {1950, 1, "3", true}, {1950, 2, "3", true}, {1900, 2, "1", false}};
+        bool city = false;       // a city's police instead of the army
+    } rows[] = {{1950, 0, "3", true}, {1950, 1, "3", true}, {1950, 2, "3", true}, {1900, 2, "1", false},
+                {1950, 1, "3", true, true}, {1900, 2, "1", false, true}};
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::to_string(row.year) + " difficulty " + std::to_string(row.difficulty));
+        SCOPED_TRACE(std::to_string(row.year) + " difficulty " + std::to_string(row.difficulty) +
+                     (row.city ? " city" : " army"));
         sql("DELETE FROM CarTypes; DELETE FROM ContractRequests");
         sql(std::string("INSERT INTO CarTypes (IndexID, CarType, Year, Death, MilitaryFleet, CivilFleet, Cargo, "
                         "WealthIndex, NApop, EUpop, SApop, AFpop, ASpop, AUpop) VALUES (4, 'Truck', 1890, 2100, 1, 1, 1, ") +
@@ -206,8 +212,9 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
         std::int64_t period = 0, e = 0;
         upToPrice(twin, period, e);
         const std::int64_t units = 2851;
-        const double c = double(trunc((twin.nextIntUpTo(static_cast<std::uint32_t>(trunc((d / 1.25 + 50) * Y102))) +
-                                       (d + 350) * Y102) * (0.8 * w + 1)));
+        const int span = row.city ? 100 : 50, base = row.city ? 250 : 350;
+        const double c = double(trunc((twin.nextIntUpTo(static_cast<std::uint32_t>(trunc((d / 1.25 + span) * Y102))) +
+                                       (d + base) * Y102) * ((row.city ? 0.7 : 0.8) * w + 1)));
         ASSERT_EQ(c > 1000, row.discountedByUnits) << c;
         const double discounted = c > 1000 ? double(trunc(1000.0 / double(units + 1000) * 0.25 * c + 0.75 * c))
                                            : double(trunc(0.875 * c));
@@ -216,15 +223,19 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
         e = trunc(twin.nextRealExclusive(1.0) * double(q) + double(e) + 0.5);
         const std::int64_t v = (twin.nextIntUpTo(500) + 1000) * static_cast<std::int64_t>(w);
         const std::int64_t penalty = trunc(double(v) * Y102 / 50 * double(units) + double(e) + 1);
+        const std::int64_t cargo = trunc((twin.nextIntUpTo(200) + (row.city ? 150 : 200)) * 1.0 * 1.2 * 1.5 + 200);
 
         std::list<std::string> all, open;
         int next = 1;
         gd->random().seed(seed);
-        gd->generateContractRequest(1, "Car", false, "Chad", 1, 1000000, "Chad", all, open, next, false, {}, "");
+        if (row.city)
+            gd->generateContractRequest(2, "Car", false, "1", 1, 1000000, "Chad", all, open, next, true, {}, "Oakton");
+        else
+            gd->generateContractRequest(1, "Car", false, "Chad", 1, 1000000, "Chad", all, open, next, false, {}, "");
         EXPECT_EQ(value("SELECT Units || '|' || ContractPeriod || '|' || UnitCosts || '|' || SigningBonus || '|' || "
-                        "Penalty FROM ContractRequests"),
+                        "Penalty || '|' || CAST(CargoReq AS INTEGER) FROM ContractRequests"),
                   std::to_string(units) + "|" + std::to_string(period) + "|" + std::to_string(unitCosts) + "|" +
-                      std::to_string(q) + "|" + std::to_string(penalty));
+                      std::to_string(q) + "|" + std::to_string(penalty) + "|" + std::to_string(cargo));
     }
 }
 

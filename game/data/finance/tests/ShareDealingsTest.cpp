@@ -1,6 +1,8 @@
 // Another company seen from the player's (buy-out price, merger check, holders and
 // holdings) and the rivals on the stock market: their goal scores, their trades and their
 // takeover bids, blocked by the player's stake or carried out at once.
+#include <utility>
+
 #include "core/RandomGenerator.h"
 #include "data/core/LocalText.h"
 #include "data/testing/MarketWorld.h"
@@ -184,6 +186,21 @@ TEST_F(ShareDealings, RivalBuysAndSellsShares) {
     sql("UPDATE CompanyList SET STOCKS_SELFOWNED = 300, STOCKS_AVALIABLE = 0 WHERE ID = 1");
     gd->aiTryingToSellStocks(1);
     EXPECT_EQ(row(1, "STOCKS_SELFOWNED"), "285");
+}
+
+// A rival spends at most a tenth of its spare cash (94,000 here) on shares: 9,400 at 10 buys 940,
+// or what is available when that is fewer.
+TEST_F(ShareDealings, ARivalBuysSharesForATenthOfItsSpareCash) {
+    sql("UPDATE CompanyList SET STOCKS_PRICE = 0 WHERE ID = 1");
+    for (const auto& [available, bought] : {std::pair{939, 939}, {940, 940}, {941, 940}, {5000, 940}}) {
+        SCOPED_TRACE(available);
+        sql("DELETE FROM StockOwnership WHERE CompanyID = 1; UPDATE CompanyList SET FUNDS_ONHAND = 100000 WHERE ID = 1");
+        sql("UPDATE CompanyList SET STOCKS_PRICE = 10, STOCKS_ISSUED = 10000, STOCKS_AVALIABLE = " +
+            std::to_string(available) + " WHERE ID = 3");
+        gd->aiactuallytryingtobuystocks(1);
+        EXPECT_EQ(value("SELECT Shares FROM StockOwnership WHERE CompanyID = 1 AND CompanyShares = 3"),
+                  std::to_string(bought));
+    }
 }
 
 class TakeoverBids : public ShareDealings {
