@@ -269,12 +269,12 @@ TEST_F(ShareValuation, InstitutionsAnswerThePriceChangeAtItsBounds) {
         sql("UPDATE CompanyList SET STOCKS_AVALIABLE = 800, STOCK_INSTITUTIONAL_SHARES = 200 WHERE ID = 1");
         sql("INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Year, Month, Income) VALUES (1, 1950, 6, -10000000)");
         std::uint32_t seed = 1;
-        for (bool fits = false; !fits; ++seed) {
+        for (;; ++seed) {
             RandomGenerator probe;
             probe.seed(seed);
             probe.nextInt();
             probe.nextInt();
-            fits = true;
+            bool fits = true;
             for (const auto& [bound, value] : r.draws) fits = fits && probe.nextIntUpTo(bound) == value;
             if (fits) break;
         }
