@@ -2,7 +2,9 @@
 // deliveries with failed months and breaches, extra deliveries and the removal of
 // contract lines no longer needed.
 #include <algorithm>
+#include <list>
 
+#include "core/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
 
 namespace {
@@ -118,6 +120,179 @@ TEST_F(FleetContracts, AYearOfRequestsFollowsTheCustomersAndThePlaces) {
     EXPECT_NO_THROW(value("SELECT COUNT(*) FROM Memos"));
 }
 
+// The requests of one country: r(3) of them under a government of 1 or more, r(6) + |g| + 3
+// under any other (g the country's average government, a whole number). Only Chad's cities have
+// industry, none has infrastructure; its one military customer asks for vehicles. The seed lets
+// the country ask (its draw of 0..1 is 0, after the manufacturing bar's and the list length's)
+// and puts the count's draw on the row's value.
+TEST_F(FleetContracts, ACountryAsksMoreRequestsUnderAWeakerGovernment) {
+    sql("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, WeightMOD, "
+        "FuelMOD, HPMOD, TorqueMOD, cargoSpecModifier, latgModifier, topSpeedModifier, fuelTypeLimit, vehicleTypeLimit, "
+        "UnitNumber, UnitPrice) VALUES (1, 'Car', 'Army', 1, 1, 1, 1800, 2100, 0, 0, 0, 0, 0, 0, 0, '0', '-1', 1, 1)");
+    sql("UPDATE CitiesInfo SET City_MNF = 0, City_INF = 0, City_GOVERN = 1");
+    const std::string chad = "City_COUNTRY = (SELECT City_COUNTRY FROM CitiesInfo WHERE City_ID = 1)";
+    struct Row {
+        int government;
+        std::uint32_t draw;  // of 0..3 from 1 on, else of 0..6
+        int requests;
+    } rows[] = {{-2, 0, 5}, {-1, 6, 10}, {0, 0, 3}, {1, 3, 3}, {1, 0, 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.government) + " draw " + std::to_string(row.draw));
+        sql("DELETE FROM ContractRequests; DELETE FROM Memos");
+        sql("UPDATE CitiesInfo SET City_MNF = 100, City_GOVERN = " + std::to_string(row.government) + " WHERE " + chad);
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            probe.nextIntUpTo(25);
+            probe.nextIntUpTo(7);
+            if (probe.nextIntUpTo(1) == 0 && probe.nextIntUpTo(row.government >= 1 ? 3 : 6) == row.draw) break;
+        }
+        gd->random().seed(seed);
+        gd->generateNewFleetContracts();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ContractRequests"), std::to_string(row.requests));
+    }
+}
+
+// One vehicle request of a military customer without limits, its draws replayed, on a seed
+// whose price draw r(1) is 1. One type of wealth w and P6 = 0.3; government 1 (g3 = 3) over
+// 1,000,000 people: Units = trunc(0.0095 x 1,000,000 x 0.3 + 1) = 2,851. The price c =
+// trunc((r(trunc((d / 1.25 + 50) x Y102)) + (d + 350) x Y102) x (0.8 w + 1)) with d = 175, 75
+// and 0 for difficulties 0, 1 and 2; above 1,000 it is discounted to trunc(1,000 / (Units +
+// 1,000) x 0.25 c + 0.75 c), else to trunc(0.875 c): in 1900 (Y102 = 1.02) with w = 1,
+// c = (r(51) + 357) x 1.8 lies between 642 and 734. UnitCosts = max(450, the discounted price),
+// the bonus Units x (UnitCosts / (10 + r(10))) and the penalty trunc((r(500) + 1,000) w x
+// Y102 / 50 x Units + e + 1). A city's police pays trunc((r(trunc((d / 1.25 + 100) x Y102)) +
+// (d + 250) x Y102) x (0.7 w + 1)) instead. The cargo asked is trunc((r(200) + 200) x k x 1.2 x Cs
+// + 200) of the army, with 150 for 200 of the police; here k = 1 and Cs = 1.5.
+TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYear) {
+    sql("DELETE FROM CarTypes");
+    sql("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, WeightMOD, "
+        "FuelMOD, HPMOD, TorqueMOD, cargoSpecModifier, latgModifier, topSpeedModifier, fuelTypeLimit, vehicleTypeLimit, "
+        "UnitNumber, UnitPrice) VALUES (1, 'Car', 'Army', 1, 1, 1, 1800, 2100, 0, 0, 0, 0, 1.5, 0, 0, '0', '-1', 1, 1), "
+        "(2, 'Car', 'Police', 1, 1, 0, 1800, 2100, 0, 0, 0, 0, 1.5, 0, 0, '0', '-1', 1, 1)");
+    struct Row {
+        int year, difficulty;
+        const char* wealth;
+        bool discountedByUnits;  // c above 1,000
+        bool city = false;       // a city's police instead of the army
+    } rows[] = {{1950, 0, "3", true}, {1950, 1, "3", true}, {1950, 2, "3", true}, {1900, 2, "1", false},
+                {1950, 1, "3", true, true}, {1900, 2, "1", false, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.year) + " difficulty " + std::to_string(row.difficulty) +
+                     (row.city ? " city" : " army"));
+        sql("DELETE FROM CarTypes; DELETE FROM ContractRequests");
+        sql(std::string("INSERT INTO CarTypes (IndexID, CarType, Year, Death, MilitaryFleet, CivilFleet, Cargo, "
+                        "WealthIndex, NApop, EUpop, SApop, AFpop, ASpop, AUpop) VALUES (4, 'Truck', 1890, 2100, 1, 1, 1, ") +
+            row.wealth + ", 0.3, 0.3, 0.3, 0.3, 0.3, 0.3)");
+        gd->currentYear = row.year;
+        gd->computeYearFactors();
+        gd->writeGameInfo("Difficulty_Setting", std::to_string(row.difficulty));
+        const double w = std::stod(row.wealth), Y104 = gd->yearFactor(1.04f), Y102 = gd->yearFactor(1.02f);
+        const int d = row.difficulty < 1 ? 175 : row.difficulty == 1 ? 75 : 0;
+        auto trunc = [](double v) { return static_cast<std::int64_t>(v); };
+        // The draws up to the price draw: end r(4), period r(24), tolerated r(period / 4), e's two.
+        auto upToPrice = [&](RandomGenerator& g, std::int64_t& period, std::int64_t& e) {
+            g.nextIntUpTo(4);
+            period = g.nextIntUpTo(24) + 12;
+            g.nextIntUpTo(static_cast<std::uint32_t>(period / 4));
+            const std::int64_t a = trunc(2 * w) > 0 ? g.nextIntUpTo(static_cast<std::uint32_t>(trunc(2 * w))) : 0;
+            e = trunc((a + 1) * (g.nextIntUpTo(static_cast<std::uint32_t>(trunc(50 * Y104))) + 100 * Y104));
+            return g.nextIntUpTo(1) == 1;
+        };
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            std::int64_t period = 0, e = 0;
+            if (upToPrice(probe, period, e)) break;
+        }
+        RandomGenerator twin;
+        twin.seed(seed);
+        std::int64_t period = 0, e = 0;
+        upToPrice(twin, period, e);
+        const std::int64_t units = 2851;
+        const int span = row.city ? 100 : 50, base = row.city ? 250 : 350;
+        const double c = double(trunc((twin.nextIntUpTo(static_cast<std::uint32_t>(trunc((d / 1.25 + span) * Y102))) +
+                                       (d + base) * Y102) * ((row.city ? 0.7 : 0.8) * w + 1)));
+        ASSERT_EQ(c > 1000, row.discountedByUnits) << c;
+        const double discounted = c > 1000 ? double(trunc(1000.0 / double(units + 1000) * 0.25 * c + 0.75 * c))
+                                           : double(trunc(0.875 * c));
+        const std::int64_t unitCosts = std::max<std::int64_t>(450, trunc(discounted));
+        const std::uint64_t q = units * (static_cast<std::uint64_t>(unitCosts) / (10 + twin.nextIntUpTo(10)));
+        e = trunc(twin.nextRealExclusive(1.0) * double(q) + double(e) + 0.5);
+        const std::int64_t v = (twin.nextIntUpTo(500) + 1000) * static_cast<std::int64_t>(w);
+        const std::int64_t penalty = trunc(double(v) * Y102 / 50 * double(units) + double(e) + 1);
+        const std::int64_t cargo = trunc((twin.nextIntUpTo(200) + (row.city ? 150 : 200)) * 1.0 * 1.2 * 1.5 + 200);
+
+        std::list<std::string> all, open;
+        int next = 1;
+        gd->random().seed(seed);
+        if (row.city)
+            gd->generateContractRequest(2, "Car", false, "1", 1, 1000000, "Chad", all, open, next, true, {}, "Oakton");
+        else
+            gd->generateContractRequest(1, "Car", false, "Chad", 1, 1000000, "Chad", all, open, next, false, {}, "");
+        EXPECT_EQ(value("SELECT Units || '|' || ContractPeriod || '|' || UnitCosts || '|' || SigningBonus || '|' || "
+                        "Penalty || '|' || CAST(CargoReq AS INTEGER) FROM ContractRequests"),
+                  std::to_string(units) + "|" + std::to_string(period) + "|" + std::to_string(unitCosts) + "|" +
+                      std::to_string(q) + "|" + std::to_string(penalty) + "|" + std::to_string(cargo));
+    }
+}
+
+// An engine request of kind 2 (engine size 2, government 0, 1,000,000 people), its draws up to
+// the units replayed: S = trunc((r(5000) + 10,000) x 2), so a size draw of 0 gives S = 20,000 and
+// B = trunc(2,500 - 0.123 S) = 40, one of 1 to 204 S = 20,002 to 20,408 and B = trunc(1,000,000 /
+// S) = 49. Units = trunc(r(trunc(0.8 B)) + 1,000,000 / 100,000 + 0.2 B + 1). Under 50 units the
+// request carries a surcharge trunc(Y1025 x 30,000 x 50 / Units); without a price the penalty is
+// trunc(S x Y1025 / 50 x Units + 1 + surcharge). The row's seed also leaves the price undrawn.
+TEST_F(FleetContracts, AnEngineRequestsSizeUnitsAndSmallOrderSurcharge) {
+    sql("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, WeightMOD, "
+        "FuelMOD, HPMOD, WidthMOD, LengthMOD, TorqueMOD, fuelTypeLimit, layoutTypeLimit, cylinderTypeLimit, EngineSize, "
+        "UnitNumber, UnitPrice) VALUES (1, 'Engine', 'Navy', 1, 2, 1, 1800, 2100, 0, 0, 0, 0, 0, 0, '0', '0', '0', 2, 1, "
+        "1)");
+    const double Y1025 = gd->yearFactor(1.025f);
+    struct Row {
+        bool above;       // a size draw of 1 to 204, else 0
+        int unitsDraw;    // -1: any
+        int units;        // -1: r + 19
+    } rows[] = {
+        {false, -1, -1},  // r + 10 + 8 + 1
+        {true, 29, 49},   // 29 + 10 + 9.8 + 1 = 49.8
+        {true, 30, 50},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.above ? "above" : "at") + " 20,000, units draw " + std::to_string(row.unitsDraw));
+        bool checked = false;
+        RandomGenerator probe;
+        for (std::uint32_t seed = 1; !checked && seed < 1000000; ++seed) {
+            probe.seed(seed);
+            probe.nextIntUpTo(7);  // end
+            const std::uint32_t period = probe.nextIntUpTo(24) + 12;
+            probe.nextIntUpTo(period / 4);  // tolerated
+            const std::uint32_t size = probe.nextIntUpTo(5000);
+            if (row.above ? size < 1 || size > 204 : size != 0) continue;
+            const std::int64_t S = 2 * (size + 10000), B = row.above ? 49 : 40;
+            const auto r8 = static_cast<int>(probe.nextIntUpTo(static_cast<std::uint32_t>(0.8 * B)));
+            if (row.unitsDraw >= 0 && r8 != row.unitsDraw) continue;
+            const std::int64_t units = row.units >= 0 ? row.units : r8 + 19;
+            ASSERT_EQ(units, static_cast<std::int64_t>(r8 + 10 + 0.2 * B + 1));
+            const std::int64_t surcharge = units < 50 ? static_cast<std::int64_t>(Y1025 * 30000 * 50 / double(units)) : 0;
+            sql("DELETE FROM ContractRequests");
+            std::list<std::string> all, open;
+            int next = 1;
+            gd->random().seed(seed);
+            gd->generateContractRequest(1, "Engine", false, "Chad", 0, 1000000, "Chad", all, open, next, false, {}, "");
+            EXPECT_EQ(value("SELECT Units FROM ContractRequests"), std::to_string(units));
+            if (value("SELECT UnitCosts FROM ContractRequests") != "-1") continue;  // priced: the penalty is drawn
+            EXPECT_EQ(value("SELECT Penalty FROM ContractRequests"),
+                      std::to_string(static_cast<std::int64_t>(double(S) * Y1025 / 50 * double(units) + 1 +
+                                                               double(surcharge))));
+            checked = true;
+        }
+        EXPECT_TRUE(checked) << "a seed with these draws and no price";
+    }
+}
+
 // ---- Bids ----
 
 TEST_F(FleetContracts, RivalsBidTheirBestFittingDesign) {
@@ -205,6 +380,47 @@ TEST_F(FleetContracts, TheBestScoreWinsAndTheBonusIsPaid) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 2"), "1") << "the player hears of the win";
     gd->awardFleetContracts();
     EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted"), "1") << "a request is decided once";
+}
+
+// With one, two or three bids, each bid is passed over when its draw of 0..99 is below 60, 30 or
+// 10. The player's bid at 300 outscores the rival's at 310 and 320 on the same engine; the row's
+// seed puts the player's draw on the bound or just under it and lets the other bids through.
+TEST_F(FleetContracts, FewBidsArePassedOverAtRandom) {
+    gd->currentTurn = 6;
+    const int T = 1950 * 12 + 6;
+    sql("DELETE FROM EngineInfo");
+    for (int id : {1, 2})
+        sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, weight, hp, fuelmilage, overallRating, "
+            "engineReliability, engineFuelEco, enginePower, Rating_Smooth, torque, YearBuilt, Status) VALUES (" +
+            std::to_string(id) + ", " + std::to_string(id - 1) + ", 'E', 100, 100, 20, 1, 1, 1, 1, 1, 100, 1950, 1)");
+    struct Row {
+        int bids;
+        std::uint32_t playersDraw;
+        const char* winner;  // "" when nobody wins
+    } rows[] = {{1, 59, ""}, {1, 60, "0"}, {2, 29, "1"}, {2, 30, "0"}, {3, 9, "1"}, {3, 10, "0"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.bids) + " bids, draw " + std::to_string(r.playersDraw));
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM ContractsGranted; DELETE FROM Memos");
+        sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
+            "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
+            "FailureFlags, Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, HP, Torque, "
+            "EngineMPG, EngineWeight) VALUES (1, 'Engine', 'Pumps', 'Water Board', 0, 0, ' ', 2, " + std::to_string(T) +
+            ", " + std::to_string(T) + ", 12, 5000, 800, 2, 1, -1, 2, 120, 10, 400, 0, 0, 0, 500)");
+        gd->submitContractBid(0, 1, "Pumps", "Water Board", 300, 5000, 1, "E", 100);
+        for (int i = 1; i < r.bids; ++i) gd->submitContractBid(1, 1, "Pumps", "Water Board", 300 + 10 * i, 5000, 2, "E", 100);
+        const std::uint32_t pass = r.bids == 1 ? 60 : r.bids == 2 ? 30 : 10;
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            bool fits = probe.nextIntUpTo(99) == r.playersDraw;
+            for (int i = 1; i < r.bids && fits; ++i) fits = probe.nextIntUpTo(99) >= pass;
+            if (fits) break;
+        }
+        gd->random().seed(seed);
+        gd->awardFleetContracts();
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(CompID), '') FROM ContractsGranted"), r.winner);
+    }
 }
 
 // A database error ends the run; the log says where, and the request waits for the next one.

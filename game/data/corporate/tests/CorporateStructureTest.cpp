@@ -2,6 +2,7 @@
 // into the player's company (and one that fails half-way), and the profiles the finance
 // screen shows.
 #include <algorithm>
+#include <tuple>
 
 #include "core/RandomGenerator.h"
 #include "base/FastPow.h"
@@ -77,6 +78,13 @@ TEST_F(Structure, RestructuringRenamesMovesAndBooksTheCost) {
     EXPECT_EQ(gd->getCompanyLogo(), "new.dds");
     EXPECT_FALSE(gd->restructureCompany(false, true, true, "", "other.dds", "99", 0)) << "no such city";
     EXPECT_EQ(row(0, "LOGO || '|' || HQ_ID"), "new.dds|3");
+    // A cost of 1 is booked; 0 books nothing.
+    for (const auto& [cost, rows, unmarked] : {std::tuple{1, "2", 5001}, {0, "2", 5001}}) {
+        ASSERT_TRUE(gd->restructureCompany(false, true, false, "", "new.dds", "", cost)) << cost;
+        EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures"), rows) << cost;
+        EXPECT_EQ(gd->unMarkedExpenses, unmarked) << cost;
+    }
+    EXPECT_EQ(value("SELECT Cost FROM MiscExpenditures ORDER BY IndexID DESC LIMIT 1"), "1");
 }
 
 class Merger : public Structure {
@@ -209,6 +217,35 @@ TEST_F(Structure, ProfilesCountAssetsAndRankTheImage) {
     EXPECT_EQ(ranks, "(40) " + gd->word(2432) + "\n(30) " + gd->word(2432) + "\n(20) " + gd->word(2432) + "\n(10) " +
                          gd->word(2432));
     EXPECT_EQ(assets, "1\n0\n1\n3\n2") << "factory, branch, vehicle, components, rows of the group";
+}
+
+// The image ranks are the player's place among the listed companies as a fraction of their
+// number: below 0.2, 0.3, 0.4, 0.5, 0.6, 0.75 and 0.9 a word each, from 0.9 on the last. Among
+// twenty companies each place is a twentieth, so every bound falls on a place: the place on it
+// takes the next word, the place before it this one. Only the general image is read here.
+TEST_F(Structure, ImageRanksChangeWordAtEachBound) {
+    const int words[] = {2427, 2428, 2429, 1768, 2431, 2432, 2433, 2434};
+    for (int i = 0; i < 8; ++i) services->words[words[i]] = "rank " + std::to_string(i);
+    for (int i = 2; i <= 19; ++i)
+        sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID) VALUES (" + std::to_string(i + 10) +
+            ", 'Other', 1, " + std::to_string(i + 10) + ", 1)");
+    // Everyone else at 190, 180, ..., 10 (company 1 at 190); the player just above the one at 200 - 10 x place.
+    sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 10 * (30 - ID) WHERE ID > 10");
+    sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 190 WHERE ID = 1");
+    ASSERT_EQ(value("SELECT COUNT(*) FROM CompanyList WHERE ACTIVE > -1"), "20");
+    const struct {
+        int place, word;
+    } rows[] = {{3, 0}, {4, 1}, {5, 1}, {6, 2}, {7, 2}, {8, 3}, {9, 3}, {10, 4},
+                {11, 4}, {12, 5}, {14, 5}, {15, 6}, {17, 6}, {18, 7}, {20, 7}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.place);
+        const int image = 200 - 10 * r.place + 5;
+        sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = " + std::to_string(image) + " WHERE ID = 0");
+        std::string flag, hq, founded, ranks, assets;
+        std::int64_t worth = 0;
+        gd->getCompanyProfileInfo(flag, hq, worth, 0, founded, ranks, assets);
+        EXPECT_EQ(ranks.substr(ranks.rfind('\n') + 1), "(" + std::to_string(image) + ") rank " + std::to_string(r.word));
+    }
 }
 
 // A save whose tables are gone: each operation logs its own head line.

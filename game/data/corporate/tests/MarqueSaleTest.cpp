@@ -1,6 +1,9 @@
 // A marque's sale price and buyer, its sale in the three modes with its designs and
 // facilities where they belong afterwards, the player buying a rival's marque, and the
 // refusals and failures that leave every company as it was.
+#include <utility>
+
+#include "core/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
 
 namespace {
@@ -101,6 +104,18 @@ TEST_F(MarqueSale, OfferDrawsNewCapitalOrACompanyRichEnough) {
         }
     }
     EXPECT_TRUE(sawCapital && sawCompany);
+    // New capital when the first draw of 0..9 is at most 2: 2 still, 3 no longer.
+    for (const auto& [draw, capital] : {std::pair{2u, true}, {3u, false}}) {
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if (probe.nextIntUpTo(9) == draw) break;
+        }
+        gd->random().seed(seed);
+        ASSERT_TRUE(gd->buyerOffer(2, 1, price, name, buyer, true, true, true));
+        EXPECT_EQ(buyer, capital ? -1 : 3) << "draw " << draw;
+    }
     sql("UPDATE CompanyList SET FUNDS_ONHAND = 1650000 WHERE ID = 3");
     bool sawNone = false;
     for (int i = 0; i < 20; ++i)

@@ -1,5 +1,7 @@
 // A takeover from the offer to the merged company, the refusals that change nothing, and
 // one that fails half-way and leaves every company as it was.
+#include <utility>
+
 #include "data/testing/MarketWorld.h"
 
 namespace {
@@ -103,6 +105,25 @@ TEST_F(Takeover, OtherHoldersVoteByYieldCostCoverAndRevenue) {
     EXPECT_NE(gd->stockAcquisition(0, 1, 50000, 12), "");
     sql("UPDATE StockOwnership SET Shares = 500 WHERE indexID = 1");
     EXPECT_EQ(gd->stockAcquisition(0, 1, 50000, 12), "");
+}
+
+// Below half the shares the other holders vote; from half on there is no vote. The yield is
+// 0.16 and the cover 3 as above, the revenue did not fall: with 499 shares held, base = (0.16^0.6
+// + 0.6) x 501 = 467 and a = 467 x 0.4 x 3 + 467 x 0.6 = 840, so 756 to 840 vote against and
+// at most 1,499 - 756 = 743 for: refused. With 500 the takeover goes through.
+TEST_F(Takeover, HalfTheSharesNeedNoVote) {
+    services->words[13954] = "Refused";
+    services->words[88] = "{0} for, {1} against";
+    sql("UPDATE CompanyList SET INCOME_YTD = 30, COST_TOTAL_YTD = 10 WHERE ID = 1");
+    sql("INSERT INTO StockHistory (CompanyID, Year, Turn, SharePrice, Eps, Revenues) VALUES (1, 1950, 5, 5, 1.0, 300), "
+        "(1, 1949, 6, 5, 0.6, 0), (1, 1948, 10, 5, 0.8, 0)");
+    for (const auto& [held, refused] : {std::pair{499, true}, {500, false}}) {
+        SCOPED_TRACE(held);
+        sql("UPDATE StockOwnership SET Shares = " + std::to_string(held) + " WHERE indexID = 1");
+        const std::string answer = gd->stockAcquisition(0, 1, 50000, 12);
+        EXPECT_EQ(answer.rfind("Refused", 0) == 0, refused) << answer;
+        EXPECT_EQ(company(1, "OWNER_ID"), refused ? "1" : "0");
+    }
 }
 
 TEST_F(Takeover, RefusalsAndAFailureHalfWayChangeNothing) {

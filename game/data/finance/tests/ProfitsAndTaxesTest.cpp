@@ -44,6 +44,9 @@ TEST_F(ProfitsAndTaxes, TheMonthsResultAndItsTaxes) {
     sql("UPDATE CompanyList SET TAXES = 0, LOBBYING_SAVINGS = 0, ADMIN_MORAL = 60");
     gd->processTaxes(0);
     EXPECT_EQ(company(0, "TAXES || ' ' || LOBBYING_SAVINGS"), "10000 0");  // morale 60: no relief
+    sql("UPDATE CompanyList SET TAXES = 0, LOBBYING_SAVINGS = 0, ADMIN_MORAL = 61");
+    gd->processTaxes(0);
+    EXPECT_EQ(company(0, "TAXES || ' ' || LOBBYING_SAVINGS"), "7500 2500");  // 61: relief again
 }
 
 TEST_F(ProfitsAndTaxes, QuarterlyPaymentsAndTheYearsSettlement) {
@@ -109,6 +112,37 @@ TEST_F(ProfitsAndTaxes, VehiclesOnTheRoadBringPartsIncomeAndWarrantyCosts) {
               std::to_string(parts) + " " + std::to_string(10 + parts) + " " + std::to_string(warranty) + " " +
                   std::to_string(20 + warranty));
     EXPECT_EQ(company(1, "MonthlyPartsIncome || ' ' || MonthlyWarrantyExpenses"), "0 0");
+}
+
+// In 1950, vehicles sold in year S (dependability 60, cost 1,000, 100 units) bring parts income
+// 40 x 0.00025 x R2 x A x 100 x (40 x 0.0025 x 1,000) x R1 = 100 A R1 R2 with Z = S + 1 and A =
+// |1950 - Z|, or 1 when Z is 1950; warranty costs 40 x 0.00022 x R4 x |1950 - S| x 100 x
+// (40 x 0.005 x 1,000) x R3 = 176 |1950 - S| R3 R4 while 1950 - S is below 3.
+TEST_F(ProfitsAndTaxes, PartsIncomeByTheVehiclesAgeAndWarrantyForThreeYears) {
+    struct Row {
+        int sold;
+        float age;       // A
+        double warranty;  // |1950 - S| while under three years, else none
+    } rows[] = {{1950, 1, 0}, {1949, 1, 1}, {1948, 1, 2}, {1947, 2, 0}, {1945, 4, 0}};
+    car(1, 0, 60, 1000);
+    sql("UPDATE CarInfo SET MonthlyPartsIncome = 0, MonthlyWarrantyExpenses = 0");
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.sold);
+        sql("DELETE FROM UsedVehicleLists");
+        sql("INSERT INTO UsedVehicleLists (Year, DependabilityQuality, CarType, CarID, CompanyID, Units, UnitCosts) "
+            "VALUES (" + std::to_string(r.sold) + ", 60, 'Sedan', 1, 0, 100, 1000)");
+        RandomGenerator copy = gd->random();
+        const float r1 = static_cast<float>(0.5 + copy.nextRealExclusive(0.6));
+        const float r2 = static_cast<float>(0.5 + copy.nextRealExclusive(0.6));
+        const float r3 = static_cast<float>(0.55 + copy.nextRealExclusive(0.6));
+        const float r4 = static_cast<float>(0.55 + copy.nextRealExclusive(0.6));
+        const auto parts = static_cast<std::int64_t>(40.0 * 0.00025 * r2 * r.age * 100 * (40 * 0.0025 * 1000) * r1);
+        const auto warranty =
+            static_cast<std::int64_t>(40.0 * 0.00022 * r4 * static_cast<float>(r.warranty) * 100 * (40 * 0.005 * 1000) * r3);
+        gd->etGeneratePartsRevenues();
+        EXPECT_EQ(value("SELECT MonthlyPartsIncome || ' ' || MonthlyWarrantyExpenses FROM CarInfo WHERE Car_ID = 1"),
+                  std::to_string(parts) + " " + std::to_string(warranty));
+    }
 }
 
 TEST_F(ProfitsAndTaxes, TheYearEndWritesHistoryAndStartsTheNewYear) {

@@ -1,6 +1,8 @@
 // Another company seen from the player's (buy-out price, merger check, holders and
 // holdings) and the rivals on the stock market: their goal scores, their trades and their
 // takeover bids, blocked by the player's stake or carried out at once.
+#include <utility>
+
 #include "core/RandomGenerator.h"
 #include "data/core/LocalText.h"
 #include "data/testing/MarketWorld.h"
@@ -29,7 +31,8 @@ protected:
 
 TEST_F(ShareDealings, BuyOutPriceOfTheSharesNotHeld) {
     // Equity 100,000, price 20; n = shares not held. Normal: (equity / n / 2.5 + 1.75 x price) x n x (1 + eps / 10);
-    // poor earnings (eps < -0.5): (equity / n / 5 + 1.3 x price) x n, only from 5 shares up.
+    // poor earnings (eps < -0.5): (equity / n / 5 + 1.3 x price) x n, only from 5 shares up; from
+    // difficulty 2 on a quarter more (difficulty 1 pays the plain price).
     struct Case {
         std::int64_t held;
         double eps;
@@ -41,20 +44,23 @@ TEST_F(ShareDealings, BuyOutPriceOfTheSharesNotHeld) {
                  {600, -0.51, 400, (50 + 26) * 400},
                  {996, -1, 4, 0},
                  {1000, 0, 1, 100000 * 10 / 25 + 35}};
-    for (const Case& c : cases) {
-        holds(c.held);
-        sql("DELETE FROM StockHistory");
-        sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, Eps) VALUES (1, 1, 1950, 1, " +
-            std::to_string(c.eps) + ")");
-        std::int64_t equity = 0, debts = 0, shares = 0, total = 0;
-        float perShare = -1;
-        gd->getAcquistionInformation(1, equity, debts, shares, perShare, total);
-        EXPECT_EQ(equity, 100000);
-        EXPECT_EQ(debts, 6000);
-        EXPECT_EQ(shares, c.n) << c.held;
-        EXPECT_EQ(total, c.total) << c.held << " " << c.eps;
-        EXPECT_FLOAT_EQ(perShare, static_cast<float>(c.total) / static_cast<float>(c.n));
-    }
+    for (int difficulty : {1, 2})
+        for (const Case& c : cases) {
+            gd->writeGameInfo("Difficulty_Setting", std::to_string(difficulty));
+            holds(c.held);
+            sql("DELETE FROM StockHistory");
+            sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, Eps) VALUES (1, 1, 1950, 1, " +
+                std::to_string(c.eps) + ")");
+            std::int64_t equity = 0, debts = 0, shares = 0, total = 0;
+            float perShare = -1;
+            gd->getAcquistionInformation(1, equity, debts, shares, perShare, total);
+            const std::int64_t expected = difficulty < 2 ? c.total : c.total * 5 / 4;
+            EXPECT_EQ(equity, 100000);
+            EXPECT_EQ(debts, 6000);
+            EXPECT_EQ(shares, c.n) << c.held;
+            EXPECT_EQ(total, expected) << c.held << " " << c.eps << " difficulty " << difficulty;
+            EXPECT_FLOAT_EQ(perShare, static_cast<float>(expected) / static_cast<float>(c.n));
+        }
 }
 
 TEST_F(ShareDealings, MergerNeedsFiveYearsAndAMajorityOrTheBoard) {
@@ -67,15 +73,19 @@ TEST_F(ShareDealings, MergerNeedsFiveYearsAndAMajorityOrTheBoard) {
         std::int64_t held;
         int founded;
         bool revenueFell, possible;
+        std::int64_t equity = 100000;  // the company's
     } cases[] = {{"four years after the last merger", 1946, 600, 1930, true, false},
                  {"majority", 1945, 600, 1930, false, true},
                  {"exactly half, revenue steady", 1945, 500, 1930, false, false},
                  {"exactly half, board approves", 1945, 500, 1939, true, true},
-                 {"founded exactly ten years ago", 1945, 500, 1940, true, false}};
+                 {"founded exactly ten years ago", 1945, 500, 1940, true, false},
+                 {"equity just under 0.65 of the player's", 1945, 500, 1939, true, true, 129999},
+                 {"equity at 0.65 of the player's", 1945, 500, 1939, true, false, 130000}};
     for (const Case& c : cases) {
         gd->writeGameInfo("ConsolidationYear", std::to_string(c.lastMerger));
         holds(c.held);
-        sql("UPDATE CompanyList SET FOUNDED = " + std::to_string(c.founded) + " WHERE ID = 1");
+        sql("UPDATE CompanyList SET FOUNDED = " + std::to_string(c.founded) + ", EQUITY = " + std::to_string(c.equity) +
+            " WHERE ID = 1");
         sql("DELETE FROM StockHistory");
         if (c.revenueFell)
             sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, SharePrice, Eps, Revenues) VALUES (1, 1, 1948, "
@@ -176,6 +186,21 @@ TEST_F(ShareDealings, RivalBuysAndSellsShares) {
     sql("UPDATE CompanyList SET STOCKS_SELFOWNED = 300, STOCKS_AVALIABLE = 0 WHERE ID = 1");
     gd->aiTryingToSellStocks(1);
     EXPECT_EQ(row(1, "STOCKS_SELFOWNED"), "285");
+}
+
+// A rival spends at most a tenth of its spare cash (94,000 here) on shares: 9,400 at 10 buys 940,
+// or what is available when that is fewer.
+TEST_F(ShareDealings, ARivalBuysSharesForATenthOfItsSpareCash) {
+    sql("UPDATE CompanyList SET STOCKS_PRICE = 0 WHERE ID = 1");
+    for (const auto& [available, bought] : {std::pair{939, 939}, {940, 940}, {941, 940}, {5000, 940}}) {
+        SCOPED_TRACE(available);
+        sql("DELETE FROM StockOwnership WHERE CompanyID = 1; UPDATE CompanyList SET FUNDS_ONHAND = 100000 WHERE ID = 1");
+        sql("UPDATE CompanyList SET STOCKS_PRICE = 10, STOCKS_ISSUED = 10000, STOCKS_AVALIABLE = " +
+            std::to_string(available) + " WHERE ID = 3");
+        gd->aiactuallytryingtobuystocks(1);
+        EXPECT_EQ(value("SELECT Shares FROM StockOwnership WHERE CompanyID = 1 AND CompanyShares = 3"),
+                  std::to_string(bought));
+    }
 }
 
 class TakeoverBids : public ShareDealings {

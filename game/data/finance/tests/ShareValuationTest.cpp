@@ -1,6 +1,9 @@
 // The month-end share valuation: a price followed over two months and worked by hand
 // with the generator's draws, and one pass through splits, delisting, going private and
 // a company whose history row is bad, which skips only that company.
+#include <utility>
+#include <vector>
+
 #include "data/testing/MarketWorld.h"
 
 namespace {
@@ -228,6 +231,57 @@ TEST_F(ShareValuation, SharesSplitAbovePriceAndEarningsBarsOfTheYear) {
         sql("UPDATE StockHistory SET Eps = " + std::to_string(c.eps) + " WHERE CompanyID = 1");
         gd->valueStockPrice();
         EXPECT_EQ(company(1, "ROUND(STOCKS_PRICE, 4) || '|' || STOCKS_ISSUED"), c.after);
+    }
+}
+
+// Institutions answer the month's change c = new price / last price: above 1.07 they buy a
+// tenth of the free float, above 1.04 7 %, above 1 3.5 % when a draw of 0..4 is 0; below 0.9
+// they sell 4 % of their shares when a draw of 0..12 is 0, below 0.95 2.5 % on such a draw; and
+// otherwise they buy 1 % on a draw of 0..12 that is 0. Ten years in, with a year's income of
+// -10,000,000, the target lies far below the floor 100,000 x 0.7 / 1,000 = 70, so the new price
+// is 70 and c = 70 / the last price. 800 shares are free and institutions hold 200. The draws
+// named are those after the month's two (the earnings factor and the price's random part).
+TEST_F(ShareValuation, InstitutionsAnswerThePriceChangeAtItsBounds) {
+    gd->writeGameInfo("Starting_Year", "1940");
+    struct Row {
+        double last;  // c = 70 / last
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> draws;  // bound, value
+        const char* after;  // institutional | free
+    } rows[] = {
+        {65.4, {}, "280|720"},                   // 1.07034: a tenth of 800
+        {65.43, {}, "256|744"},                  // 1.06985: 7 %
+        {67.3, {}, "256|744"},                   // 1.04012
+        {67.33, {{4, 0}}, "228|772"},            // 1.03966: 3.5 % on 0
+        {67.33, {{4, 1}, {12, 1}}, "200|800"},   // ... not on 1, nor the 1 % buy
+        {69.99, {{4, 0}}, "228|772"},            // 1.00014
+        {70, {{12, 0}}, "208|792"},              // exactly 1: only the 1 % buy
+        {73.6, {{12, 0}}, "208|792"},            // 0.95109: not yet falling
+        {73.7, {{12, 0}}, "195|805"},            // 0.94980: 2.5 % of 200 sold
+        {73.7, {{12, 1}, {12, 0}}, "208|792"},   // no sale: then the 1 % buy
+        {77.7, {{12, 0}}, "195|805"},            // 0.90090
+        {77.8, {{12, 0}}, "192|808"},            // 0.89974: 4 % sold
+        {77.8, {{12, 1}, {12, 0}}, "195|805"},   // no 4 % sale: the 2.5 % one
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.last) + " " + std::to_string(r.draws.size()));
+        sql("DELETE FROM StockHistory; DELETE FROM MonthlyFiscalsBreakdown");
+        listed(1, 100000, 1000, r.last);
+        sql("UPDATE CompanyList SET STOCKS_AVALIABLE = 800, STOCK_INSTITUTIONAL_SHARES = 200 WHERE ID = 1");
+        sql("INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Year, Month, Income) VALUES (1, 1950, 6, -10000000)");
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            probe.nextInt();
+            probe.nextInt();
+            bool fits = true;
+            for (const auto& [bound, value] : r.draws) fits = fits && probe.nextIntUpTo(bound) == value;
+            if (fits) break;
+        }
+        gd->random().seed(seed);
+        gd->valueStockPrice();
+        EXPECT_EQ(company(1, "STOCKS_PRICE"), "70");
+        EXPECT_EQ(company(1, "STOCK_INSTITUTIONAL_SHARES || '|' || STOCKS_AVALIABLE"), r.after);
     }
 }
 

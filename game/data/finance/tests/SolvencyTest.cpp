@@ -1,6 +1,8 @@
 // Solvency at the month end: credit line draws, months in deficit, the player's
 // bankruptcy, bailouts, and each end of a bankrupt rival (offer, sale, liquidation) with
 // prices worked by hand.
+#include <utility>
+
 #include "core/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
 
@@ -289,15 +291,16 @@ TEST_F(Solvency, LiquidationEndsDesignsAndReturnsHoldingsToTheMarket) {
 
 TEST_F(Solvency, ALiquidatedCompanysMarqueMaySurviveOnItsOwn) {
     // 40 chances in 101 a marque is bought out by itself: it becomes a company with its designs.
+    // The seeds put the draw of 0..100 on 39, the last that survives, and on 40.
     sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, FUNDS_ONHAND) VALUES (3, 'Survivor', 0, 1, 900000)");
     car(10, 1, 60, 1000);
     sql("UPDATE CarInfo SET Creator_ID = 3 WHERE Car_ID = 10");
-    for (const bool survives : {true, false}) {
+    for (const auto& [draw, survives] : {std::pair{39u, true}, {40u, false}}) {
         std::uint32_t seed = 1;
         for (;; ++seed) {
             RandomGenerator r;
             r.seed(seed);
-            if ((r.nextIntUpTo(100) < 40) == survives) break;
+            if (r.nextIntUpTo(100) == draw) break;
         }
         sql("SAVEPOINT liquidation");
         gd->random().seed(seed);

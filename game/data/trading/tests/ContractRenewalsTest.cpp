@@ -126,10 +126,15 @@ TEST_F(ContractRenewals, AnOfferIsAcceptedForAQuarterMoreOrDeclined) {
     car(7, 0, 60, 100);
     contract(1, 2, 0, 7, 1000, 1000, -1);
     contract(2, 2, 0, 7, 1000, 1000, -1);
+    services->words[12389] = "price {0}";
+    services->words[12388] = "a month {0}";
+    services->words[13848] = "to deliver {0}";
     const std::string text = gd->getContractRenewRequest(1, 0);
-    // The design's line, then kind, price, units a month and units still to deliver.
+    // The design's line, then kind, price, units a month and units still to deliver: a quarter
+    // more than the 1,000 needed, less the 1,000 delivered.
     EXPECT_NE(text.find(": 1949 T Model7\n"), std::string::npos) << text;
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5) << text;
+    EXPECT_NE(text.find("\nprice 700\na month 40\nto deliver 250\n"), std::string::npos) << text;
     gd->getContractRenewRequest(1, 1);
     EXPECT_EQ(granted(1, "Active || '|' || UnitsNeeded || '|' || UnitsMovedMonth || '|' || UnitsMovedTotal"),
               "1|1250|40|1000");

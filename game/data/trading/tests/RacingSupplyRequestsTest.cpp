@@ -66,6 +66,8 @@ TEST_F(RacingSupplyRequests, NewTeamsOpenTheirSupplyRequests) {
                     "(Penalty >= 2 * SigningBonus AND Penalty <= 5 * SigningBonus)) FROM ContractRequests WHERE "
                     "RequestType = 1"),
               "Car|1|30|4200|23413|23425|1|1");
+    // Their cornering demand grows by 0.0005 a year from 1 in 1900: 1.0255 in 1951.
+    EXPECT_EQ(value("SELECT group_concat(DISTINCT vehicleLatG) FROM ContractRequests WHERE RequestType = 1"), "1.0255");
     // The engine team (series 2 had teams): 10 x 3 x 2 + 5 = 65 units at 4,200; no cylinder
     // limit reads "0", the fuel limit stands.
     EXPECT_EQ(value("SELECT Catagory || '|' || Units || '|' || UnitCosts || '|' || CylinderLimit || '|' || FuelLimits || "

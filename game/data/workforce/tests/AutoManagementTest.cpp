@@ -194,6 +194,8 @@ TEST_F(AutoManagement, LobbyingMaySubsidiseANewFactory) {
         {0, 80, 1.0, 9, 10},     // the best chance, 10 in 501: half the cost at most
         {0, 80, 1.0, 10, 0},     // one past it
         {0, 80, 4.0, 9, 10},     // above the cost counts as the cost
+        {0, 80, 1.05, 9, 10},    // just above it too: never more than half the cost
+        {0, 80, 1.05, 10, 0},    // ... and never a better chance than 10
         {1, 80, 0.25, 2, 2.5},   // a quarter: r of 0 to 2, an eighth of the cost at most
         {1, 80, 0.25, 3, 0},
         {0, 60, 1.0, 0, 0},      // administrative morale 60 gets nothing

@@ -1,5 +1,6 @@
 // Union demands: the industry check, rivals adopting demands, the monthly morale cost of
 // unmet demands, strikes raising demands, and the player's negotiation.
+#include <algorithm>
 #include <map>
 
 #include <fmt/format.h>
@@ -188,12 +189,32 @@ TEST_F(Unions, UnmetDemandsCostMoraleEachMonth) {
     EXPECT_EQ(value("SELECT factoryDC FROM BenefitsAgreement WHERE CompanyID = 0"), "0.3");
 }
 
+// A demand counts as met while neither setting lies below the demand less 0.001: against 0.3
+// and 0.3, 0.2991 is met and 0.2989 is not, for the benefits and for the pension alike.
+TEST_F(Unions, ADemandIsMetWithinOneThousandthOnEachSetting) {
+    line(1, 0, 1, 1, 1, 0);  // morale 90
+    sql("INSERT INTO BenefitsAgreement (CompanyID, factoryDC, factoryDB, factoryStatus) VALUES (0, 0.3, 0.3, 1)");
+    struct Row {
+        const char *benefits, *pension;
+        int morale;
+    } rows[] = {{"0.2991", "0.2991", 90}, {"0.2989", "0.2991", 88}, {"0.2991", "0.2989", 88}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.benefits) + " " + r.pension);
+        sql(std::string("UPDATE CompanyList SET FactoryBenefitsPercent = ") + r.benefits + ", FactoryPENSIONAmount = " +
+            r.pension + " WHERE ID = 0");
+        sql("UPDATE CarManufactor SET Moral = 90");
+        gd->unionBenefitsMoral();
+        EXPECT_EQ(number("SELECT Moral FROM CarManufactor WHERE Index_ID = 1"), r.morale);
+    }
+}
+
 TEST_F(Unions, AnUnmetDemandOfThePlayerFollowsUpInItsOwnDivision) {
     // The player has staff in all five divisions, each at morale 90; one division at a time
     // stands at 81 with an open demand of 0.3 benefits and 0.2 pension against 0.05 and 0.05 in
     // force. The month costs it 2 points, 79 is below 80, and the follow-up is that division's:
     // its memo, or with automatic benefits its demand granted and its morale at 100, while the
-    // other divisions keep their levels and their 90.
+    // other divisions keep their levels and their 90. From 82 the division ends at 80, not below
+    // it: no follow-up, and the demand stays open.
     struct Division {
         const char* agreement;
         const char* company;
@@ -219,11 +240,13 @@ TEST_F(Unions, AnUnmetDemandOfThePlayerFollowsUpInItsOwnDivision) {
     sql("UPDATE Marketing SET Employees = 3, Wages = 10, Moral = 90 WHERE IndexID = 1");
     sql("UPDATE CompanyList SET ADMIN_EMPS = 5, ADMIN_MORAL = 90 WHERE ID = 0");
     for (const Division& d : divisions) {
-        for (bool automatic : {false, true}) {
-            SCOPED_TRACE(std::string(d.company) + (automatic ? ", automatic benefits" : ", asked"));
+        for (const auto& [start, automatic] : {std::pair{81, false}, {81, true}, {82, false}, {82, true}}) {
+            SCOPED_TRACE(std::string(d.company) + (automatic ? ", automatic benefits" : ", asked") + " from " +
+                         std::to_string(start));
+            const bool followUp = start == 81;
             for (const Division& each : divisions) {
                 gd->statement().Prepare(each.setMorale);
-                gd->statement().BindInt(1, &each == &d ? 81 : 90);
+                gd->statement().BindInt(1, &each == &d ? start : 90);
                 gd->statement().ExecuteAndFree();
             }
             std::string levels;
@@ -236,14 +259,15 @@ TEST_F(Unions, AnUnmetDemandOfThePlayerFollowsUpInItsOwnDivision) {
                 d.agreement + "Status) VALUES (0, 0.3, 0.2, 1)");
             gd->autoBenefits = automatic;
             gd->unionBenefitsMoral();
-            EXPECT_EQ(number(d.morale), automatic ? 100 : 79);
+            EXPECT_EQ(number(d.morale), !followUp ? 80 : automatic ? 100 : 79);
             EXPECT_EQ(value(std::string("SELECT ") + d.company + "BenefitsPercent || ' ' || " + d.company +
                             "PENSIONAmount FROM CompanyList WHERE ID = 0"),
-                      automatic ? "0.3 0.2" : "0.05 0.05");
-            EXPECT_EQ(number(std::string("SELECT ") + d.agreement + "Status FROM BenefitsAgreement"), automatic ? 0 : 1);
+                      followUp && automatic ? "0.3 0.2" : "0.05 0.05");
+            EXPECT_EQ(number(std::string("SELECT ") + d.agreement + "Status FROM BenefitsAgreement"),
+                      followUp && automatic ? 0 : 1);
             EXPECT_EQ(value("SELECT COUNT(*) || ':' || IFNULL(group_concat(Type), '') FROM ActionChoices WHERE CompID = 0 "
                             "AND New = 1"),
-                      automatic ? "0:" : "1:" + std::to_string(d.memoType));
+                      !followUp || automatic ? "0:" : "1:" + std::to_string(d.memoType));
             for (const Division& other : divisions) {
                 if (&other == &d) continue;
                 SCOPED_TRACE(other.company);
@@ -272,6 +296,40 @@ TEST_F(Unions, StrikesRaiseDemandsToTheirFloor) {
                     "CompanyID = 1"),
               dc || db ? std::string(dc ? "0.45" : "0.0") + " " + (db ? "0.45" : "0.0") + " 1" : "<none>");
     EXPECT_EQ(gd->getStrikingWage(1, 1), 0);
+}
+
+// A demand is the setting plus u (0..0.03) plus the raise (1950, strike: 10 x 0.0095), never above
+// 2.0: a setting of 1.99 asks for 2.0, one of 1.8 for 1.8 + u + 0.095. The seed passes both gates.
+TEST_F(Unions, AStrikesDemandIsHeldAtTwo) {
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (1, 1, 1)");
+    std::uint32_t seed = 1;
+    for (;; ++seed) {
+        RandomGenerator probe;
+        probe.seed(seed);
+        const bool dc = probe.nextIntUpTo(99) < 6;
+        probe.nextRealExclusive(0.03);
+        if (dc && probe.nextIntUpTo(99) < 60) break;
+    }
+    const float raise = static_cast<float>(10 * 0.0095);
+    struct Row {
+        double benefits, pension;
+    } rows[] = {{1.99, 1.8}, {1.8, 1.99}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.benefits);
+        sql("DELETE FROM BenefitsAgreement");
+        sql(fmt::format("UPDATE CompanyList SET FactoryBenefitsPercent = {}, FactoryPENSIONAmount = {} WHERE ID = 1",
+                        r.benefits, r.pension));
+        gd->random().seed(seed);
+        RandomGenerator copy = gd->random();
+        copy.nextIntUpTo(99);
+        const double dc = std::min(2.0, r.benefits + copy.nextRealExclusive(0.03) + raise);
+        copy.nextIntUpTo(99);
+        const double db = std::min(2.0, r.pension + copy.nextRealExclusive(0.03) + raise);
+        ASSERT_LT(std::min(dc, db), 2.0) << "one setting stays under the cap";
+        gd->strikeBenefitsChecker(1, 5);
+        EXPECT_DOUBLE_EQ(std::stod(value("SELECT factoryDC FROM BenefitsAgreement WHERE CompanyID = 1")), six(dc));
+        EXPECT_DOUBLE_EQ(std::stod(value("SELECT factoryDB FROM BenefitsAgreement WHERE CompanyID = 1")), six(db));
+    }
 }
 
 TEST_F(Unions, ThePlayersOfferIsJudgedAgainstTheScaledDemand) {
@@ -312,6 +370,9 @@ TEST_F(Unions, TheDemandsScaleByTheFiscalRatioBetweenItsBoundsLessTheAdminSkill)
         {990, 0, 0.45},     // 990 / 1,100 = 0.9, no skill
         {2200, 0, 0.5},     // 2 held at 1: not scaled
         {2200, 25, 0.475},  // 1 less 0.05
+        {800, 100, 0.325},  // 0.85 less 0.2: the least scale, 0.65
+        {1089, 0, 0.495},   // 0.99, just under 1
+        {1111, 0, 0.5},     // 1.01, held at 1
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.income) + " " + std::to_string(c.skill));

@@ -132,6 +132,35 @@ TEST_F(Workforce, MoraleFollowsWagesAgainstTheReferenceWage) {
     EXPECT_EQ(value("SELECT APMorale FROM FactoryInfo WHERE Factory_ID = 2"), "100");
 }
 
+// Furloughed staff F among the player's T line workers take 0.075 f + 0.1 g off every line's
+// morale, f = min(1, F / T) and g = min(1, 0.1 F / T) (both 0 without workers), and a tenth of
+// them, truncated, go back to work. The line makes engines under contract, so only this rule
+// moves its morale of 50.
+TEST_F(Workforce, FurloughedStaffWeighOnTheLinesAndATenthReturn) {
+    struct Row {
+        int workers, furloughed;
+        double drop;
+        int left;
+    } rows[] = {
+        {20, 9, 0.075 * 0.45 + 0.1 * 0.045, 9},   // trunc(0.9) = 0 return
+        {20, 19, 0.075 * 0.95 + 0.1 * 0.095, 18},  // just under the whole line; trunc(1.9) = 1
+        {20, 21, 0.075 + 0.1 * 0.105, 19},         // just over it: f held at 1; trunc(2.1) = 2
+        {20, 199, 0.075 + 0.1 * 0.995, 180},       // g just under 1; trunc(19.9) = 19
+        {20, 201, 0.075 + 0.1, 181},               // g held at 1; trunc(20.1) = 20
+        {0, 30, 0, 27},                            // no workers: no weight, still 3 return
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.workers) + " workers, " + std::to_string(r.furloughed) + " furloughed");
+        exec("DELETE FROM CarManufactor");
+        exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral, "
+             "EngineContract) VALUES (1, 0, 1, 1, " + std::to_string(r.workers) + ", 52, 50, 1)");
+        exec("UPDATE CompanyList SET FurloughedEmployees = " + std::to_string(r.furloughed) + " WHERE ID = 0");
+        gd->MoralProcessor();
+        EXPECT_NEAR(number("SELECT Moral FROM CarManufactor"), 50 - r.drop, 1e-9);
+        EXPECT_EQ(value("SELECT FurloughedEmployees FROM CompanyList WHERE ID = 0"), std::to_string(r.left));
+    }
+}
+
 TEST_F(Workforce, BranchStaffLimitsAndDealers) {
     exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Dealer_Resources, Sales_Resources, Monthly_Cost, "
          "Max_Employees, Employees, Current_Dealer, MAX_Dealers) VALUES (1, 0, 1, 0.5, 0.5, 10000, 7, 3, 3, 0), "
