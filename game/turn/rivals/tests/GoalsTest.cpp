@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/FastPow.h"
+#include "core/RandomGenerator.h"
 #include "data/rivals/tests/RivalWorld.h"
 #include "turn/rivals/AIGoalBuildBranch.h"
 #include "turn/rivals/AIGoalBuildFactories.h"
@@ -26,7 +27,10 @@ TEST(Establishment, RunCountsGrowWithAgeWithinTheirCaps) {
     struct Case {
         int age, factories, branches, designs;
         bool shares;
-    } cases[] = {{0, 2, 1, 1, false}, {5, 3, 1, 1, false}, {6, 3, 1, 1, true}, {30, 8, 4, 3, true}};
+    } cases[] = {{0, 2, 1, 1, false},  {4, 2, 1, 1, false},  {5, 3, 1, 1, false},  {6, 3, 1, 1, true},
+                 {9, 3, 1, 1, true},   {10, 4, 2, 1, true},  {11, 4, 2, 1, true},  {12, 4, 2, 2, true},
+                 {19, 5, 2, 2, true},  {20, 6, 3, 2, true},  {23, 6, 3, 2, true},  {24, 6, 3, 3, true},
+                 {30, 8, 4, 3, true}};
     for (const Case& c : cases) {
         const auto runs = rivals::establishmentRuns(c.age);
         EXPECT_EQ(runs.buildFactories, c.factories) << c.age;
@@ -54,6 +58,22 @@ TEST_F(Goals, BranchSizingByHand) {
         gd->yearFactor(1.035f) * 10000 * m + gd->yearFactor(1.025f) * 5000 * ((100 - inf) / 100));
     EXPECT_EQ(s.monthly, monthly);
     EXPECT_EQ(s.passes, 1);
+
+    // The levels by year: before 1951 the ratios count up to 10 each at 0.15 / 5, from 1951 up to 5 at 0.45 / 5.
+    struct Level {
+        int year;
+        float populationRatio, capitaRatio, level;
+    } levels[] = {{1950, 12.0f, 15.0f, 0.7f},   // (10 / 5) x 0.15 + 0.1 + (10 / 5) x 0.15
+                  {1951, 2.0f, 3.0f, 0.55f},    // (3 / 5) x 0.45 + 0.1 + (2 / 5) x 0.45
+                  {1951, 7.0f, 9.0f, 1.0f}};    // (5 / 5) x 0.45 + 0.1 + (5 / 5) x 0.45
+    for (const Level& l : levels) {
+        gd->currentYear = l.year;
+        const auto sized = goal.size(l.populationRatio, l.capitaRatio, 1000000, 4000, 0, 50, 10000000, 100000000, 1.0f);
+        EXPECT_EQ(sized.passes, 1) << l.year;
+        EXPECT_FLOAT_EQ(sized.levels[0], l.level) << l.year << " " << l.populationRatio;
+        EXPECT_FLOAT_EQ(sized.levels[3], l.level) << l.year << " " << l.populationRatio;
+    }
+    gd->currentYear = 1950;
 
     // Too dear for the month's profit and the cash: ten reductions, then no branch.
     const auto poor = goal.size(2.0f, 3.0f, 1000000, 4000, 50, 50, 0, 0, 1.0f);
@@ -217,6 +237,96 @@ TEST_F(Goals, EstablishmentBuildsForEachRivalAndRefundsTheSpending) {
                                              "(SELECT SUM(Construction_Cost) FROM BranchInfo)"));
     EXPECT_EQ(std::stoll(value("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 1")), 1000000000 + spent);
     EXPECT_FALSE(gd->establishingRivals);
+}
+
+}  // namespace
+
+namespace {
+
+// A rival's new branch is booked at its whole cost at the easiest difficulty, at 95% at the middle one and
+// 85% at the hardest; a new factory at its whole cost, 90% and 80%. Each branch's share is cut to a whole number.
+TEST_F(Goals, NewBranchesAndFactoriesAreBookedAtTheDifficultysShare) {
+    exec("UPDATE CitiesInfo SET City_MNF = 60, City_RESOURCES = 10");
+    addCity(2, "Land", 2000000, 4000, 1, 1);
+    exec("UPDATE CitiesInfo SET City_MNF = 60, City_BuyerRate = 1");
+    gd->maxCityResources = 10;
+    exec("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('Difficulty_Setting', '0')");
+    struct Case {
+        int difficulty;
+        const char *branchShare, *factoryShare;
+    } cases[] = {{0, "1", "1"}, {1, "0.95", "0.9"}, {2, "0.85", "0.8"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.difficulty);
+        exec("DELETE FROM BranchInfo");
+        exec("DELETE FROM FactoryInfo");
+        exec("UPDATE GameInfo SET GameInfo_Data = '" + std::to_string(c.difficulty) +
+             "' WHERE GameInfo_Varible = 'Difficulty_Setting'");
+        setCompany(1, "COST_CONSTRUCTION = 0");
+        gd->random().seed(2);
+        AIGoalBuildBranch(*gd, 1).enter();
+        ASSERT_NE(value("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = 1"), "0");
+        EXPECT_EQ(value("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 1"),
+                  value(std::string("SELECT CAST(TOTAL(CAST(Construction_Cost * ") + c.branchShare +
+                        " AS INTEGER)) AS INTEGER) FROM BranchInfo"));
+        setCompany(1, "COST_CONSTRUCTION = 0");
+        AIGoalBuildFactories factory(*gd, 1);
+        factory.enter();
+        ASSERT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 1"), "1");
+        EXPECT_EQ(value("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 1"),
+                  value(std::string("SELECT CAST(Built_Cost * ") + c.factoryShare + " AS INTEGER) FROM FactoryInfo"));
+        EXPECT_NE(value("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 1"), "0");
+    }
+}
+
+// The marketing kind is one draw up to 4 through 1920, 5 to 1950, 6 to 1990 and 7 after: radio from 1921,
+// television from 1951, the internet from 1991. Without a branch the kind's is the goal's only draw.
+TEST_F(Goals, MarketingKindsWidenWithTheYears) {
+    struct Case {
+        int year;
+        std::uint32_t bound;
+    } cases[] = {{1920, 4}, {1921, 5}, {1950, 5}, {1951, 6}, {1990, 6}, {1991, 7}};
+    AIGoalAdjustMarketing marketing(*gd, 1);
+    for (const Case& c : cases) {
+        gd->currentYear = c.year;
+        for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+            gd->random().seed(seed);
+            RandomGenerator replay;
+            replay.seed(seed);
+            marketing.enter();
+            EXPECT_EQ(marketing.kind, static_cast<int>(replay.nextIntUpTo(c.bound))) << c.year << " seed " << seed;
+        }
+    }
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Marketing"), "0");
+}
+
+// A rival offers its designs when its draw up to 100 is at most 60, and offers its shares when it is at most 25.
+TEST_F(Goals, DesignSalesAndShareIssuesWaitForTheirDraws) {
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, YearBuilt, Overall, Unit_Manu_Cost, Design_Cost, "
+         "Unit_Sell_Price) VALUES (1, 1, 1, 1945, 0, 1000, 200000, 0)");
+    auto seedDrawing = [](std::uint32_t wanted) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if (probe.nextIntUpTo(100) == wanted) return seed;
+        }
+    };
+    struct Case {
+        bool shares;
+        std::uint32_t draw;
+        bool acts;
+    } cases[] = {{false, 60, true}, {false, 61, false}, {true, 25, true}, {true, 26, false}};
+    for (const Case& c : cases) {
+        exec("UPDATE ChassisInfo SET Unit_Sell_Price = 0, ForSaleFee = 0");
+        setCompany(1, "EQUITY = 100000, STOCKS_PRICE = 0, STOCK_IPO_TIMER = 0, STOCKS_ISSUED = 0");
+        gd->random().seed(seedDrawing(c.draw));
+        if (c.shares)
+            AIGoalStockIPO(*gd, 1).enter();
+        else
+            AIGoalSellDesign(*gd, 1).enter();
+        const std::string changed = c.shares ? "SELECT STOCKS_ISSUED > 0 FROM CompanyList WHERE ID = 1"
+                                             : "SELECT Unit_Sell_Price > 0 FROM ChassisInfo";
+        EXPECT_EQ(value(changed), c.acts ? "1" : "0") << (c.shares ? "shares " : "designs ") << c.draw;
+    }
 }
 
 }  // namespace
