@@ -318,6 +318,7 @@ TEST_F(Goals, DesignSalesAndShareIssuesWaitForTheirDraws) {
     for (const Case& c : cases) {
         exec("UPDATE ChassisInfo SET Unit_Sell_Price = 0, ForSaleFee = 0");
         setCompany(1, "EQUITY = 100000, STOCKS_PRICE = 0, STOCK_IPO_TIMER = 0, STOCKS_ISSUED = 0");
+        exec("DELETE FROM StockHistory");  // a second listing in the month would clash with the first one's row
         gd->random().seed(seedDrawing(c.draw));
         if (c.shares)
             AIGoalStockIPO(*gd, 1).enter();
@@ -326,6 +327,43 @@ TEST_F(Goals, DesignSalesAndShareIssuesWaitForTheirDraws) {
         const std::string changed = c.shares ? "SELECT STOCKS_ISSUED > 0 FROM CompanyList WHERE ID = 1"
                                              : "SELECT Unit_Sell_Price > 0 FROM ChassisInfo";
         EXPECT_EQ(value(changed), c.acts ? "1" : "0") << (c.shares ? "shares " : "designs ") << c.draw;
+    }
+}
+
+// After a losing year a rival with factories builds another only while its cash is above 1.5 times last
+// year's costs (+ 1), budgeting a fiftieth of the cash a month: costs 1,299,999,999 put the bar at 1,950,000,000.
+TEST_F(Goals, AFactoryAfterALosingYearNeedsCashAboveOneAndAHalfTimesTheCosts) {
+    exec("UPDATE CitiesInfo SET City_MNF = 60, City_RESOURCES = 10");
+    addCity(2, "Land", 1000000, 4000, 1, 1);
+    exec("UPDATE CitiesInfo SET City_MNF = 60, City_RESOURCES = 10");
+    gd->maxCityResources = 10;
+    addFactory(1, 1, 1, 0, 10);
+    addBranch(1, 1, 2);
+    gd->currentTurn = 1;  // the year's loss over 13 months outweighs a 25th of the cash: the budget is below 1
+    for (const auto& [funds, builds] : {std::pair<long long, bool>{1950000001, true}, {1950000000, false}}) {
+        exec("DELETE FROM FactoryInfo WHERE Factory_ID != 1");
+        setCompany(1, "INCOME_YTD = 0, INCOME_LASTYEAR = 0, COST_TOTAL_YTD = 0, COST_TOTAL_LASTYEAR = 1299999999, "
+                      "FUNDS_ONHAND = " + std::to_string(funds));
+        AIGoalBuildFactories(*gd, 1).enter();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 1"), builds ? "2" : "1") << funds;
+    }
+}
+
+// The credit line's payment by income over costs a: below 0.5 none, above 1.35 the rate times a (at most the
+// balance), between them the minimum payment (rate x balance). Rate 100, balance 1,000, costs 10,000.
+TEST_F(Goals, BankingSetsTheCreditPaymentByIncomeOverCosts) {
+    struct Case {
+        long long income;
+        const char* payment;  // LOC_PAYMENT / LOC_MIN_PAYMENT
+    } cases[] = {{4900, "0/0"}, {5000, "100000/1"}, {13500, "100000/1"}, {13600, "136/0"}, {30000, "300/0"}};
+    for (const Case& c : cases) {
+        setCompany(1, "LOC_MAX = 1000000000000, LOC_BALANCE = 1000, LOC_RATE = 100, LOC_PAYMENT = 500, "
+                      "LOC_MIN_PAYMENT = 0, COST_TOTAL_TURN = 10000, COST_TOTAL_LASTTURN = 0, INCOME_LASTTURN = 0, "
+                      "INCOME_TURN = " + std::to_string(c.income));
+        gd->random().seed(1);
+        AIGoalAdjustBanking(*gd, 1).enter();
+        EXPECT_EQ(value("SELECT LOC_PAYMENT || '/' || LOC_MIN_PAYMENT FROM CompanyList WHERE ID = 1"), c.payment)
+            << c.income;
     }
 }
 
