@@ -457,6 +457,17 @@ TEST_F(WorldMapChartsTest, ACitysSalesByPriceFollowTheDifficultyTheYearAndTheMar
         EXPECT_EQ(shown(page("cityForSalePerCapitaChart.html")), c.expected) << c.what;
     }
     gd->fewMoreTurns = false;
+    // Further along the curve the share is 1 / (0.2 y + 0.75) / 3 with y = fasterPow(x x 2 / 1.8, 2.7): at
+    // x = 1.00001 y = 1.3974 (a share of 0.32379), at 3.00003 y = 25.560 (0.05687), at 5.90006 y = 156.47
+    // (0.010403), of 14,535 buyers.
+    gd->exec("DELETE FROM Marketing WHERE City = 1 AND CompanyID = 0");
+    gd->exec("UPDATE CitiesInfo SET City_GOVERN = 1 WHERE City_ID = 1");
+    gd->writeGameInfo("Difficulty_Setting", "3");
+    gd->currentYear = 1930;
+    ASSERT_TRUE(gd->generateWorldMapChart(7, "1", carType, "2000", "-1"));
+    const auto curve = series(page("cityForSalePerCapitaChart.html"), 1);
+    ASSERT_EQ(curve.size(), 60u);
+    EXPECT_EQ(std::vector<std::string>({curve[10], curve[30], curve[59]}), std::vector<std::string>({"4706", "826", "151"}));
 }
 
 // The same city as a district of one: demand (0 / 200 + 1) x (1,000,000 x curve x br) x 0.5, no

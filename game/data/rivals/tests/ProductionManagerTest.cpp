@@ -154,6 +154,21 @@ TEST_F(ProductionManager, AnEmptyBoughtInEngineStopsTheVehicle) {
     EXPECT_EQ(built(), 90);
 }
 
+// Each bought-in part of the vehicle adds a tenth to the line's rate and staff factor: with a bought engine
+// the lines are sized at 1.1 (quality 50 against the vehicle's 50, tooling 1950, speed 20, efficiency 30).
+TEST_F(ProductionManager, ABoughtInPartRaisesTheLinesRateAndStaffByATenth) {
+    exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, RebadgeBuyFromCompID, RebadgeBuyInventory) VALUES "
+         "(1, 1, 1, 3, 100000)");
+    gd->carSalesTotals[1].units = 1500;
+    gd->aiProductionManager();
+    const float rate = lineRate(1950, 20, 30, 1.0f, 1.1f, false);
+    const int lines = chooseLines(rate, 10, 1500, 1.0);
+    const int capacity = lineCapacity(rate, lines, 1.0);
+    EXPECT_EQ(value("SELECT Lines || ' ' || Max_Employees FROM CarManufactor WHERE Car_ID = 1"),
+              std::to_string(lines) + " " +
+                  std::to_string(lineEmployees(capacity, lines, 1950, gd->difficultyDivisor, 1.1f, false)));
+}
+
 TEST_F(ProductionManager, ComponentContractsGetLinesFromTheNextIndex) {
     row(7, 1, 1, 1, 40);
     gd->carSalesTotals[1].units = 40;

@@ -387,6 +387,63 @@ TEST_F(RivalGoalData, PreferredTypeScoresWeighTheRatingsAndThePopularity) {
         ASSERT_EQ(out.size(), 1u);
         EXPECT_EQ(out.begin()->first, static_cast<int>(nextDraw(seed, 5700))) << seed;
     }
+    // A model of the type two years old keeps it out; one three years old lets it in unless a draw up to 3,
+    // after the score's, is 0 (a seed is taken whose draw is not).
+    std::uint32_t seed = 1;
+    for (;; ++seed) {
+        RandomGenerator probe;
+        probe.seed(seed);
+        probe.nextIntUpTo(5700);
+        if (probe.nextIntUpTo(3) != 0) break;
+    }
+    for (const auto& [built, kept] : {std::pair<int, bool>{1948, false}, {1947, true}}) {
+        exec("DELETE FROM CarInfo");
+        addCar(1, 1, built, 1000, 1, "Old");
+        gd->random().seed(seed);
+        std::multimap<int, std::string> out;
+        gd->fillAIPreferedCarTypeList(out, weights, 1, 1);
+        EXPECT_EQ(out.size(), kept ? 1u : 0u) << built;
+    }
+}
+
+// Away from home the first box (10 degrees) takes cities above 0.8 x the floor of 100,000, the second
+// (40 degrees) above 0.6 x; the third takes any. A city just under a box's bar is passed over for the
+// best city of the next box.
+TEST_F(RivalGoalData, EachBranchSearchBoxHasItsPopulationBar) {
+    exec("DELETE FROM CitiesInfo");
+    addCity(1, "Home", 100, 100, 0, 0);
+    setCompany(1, "HQ_ID = 1");
+    addBranch(1, 1, 1);
+    addCity(2, "Far", 0, 4000, 5, 5);         // in the first box
+    addCity(3, "Far", 0, 4000, 30, 30);       // in the second
+    addCity(4, "Far", 9000000, 4000, -45, 0);  // in the third only, the best of all
+    struct Case {
+        long long first, second;
+        int site;
+    } cases[] = {{80001, 5000000, 2}, {80000, 5000000, 3}, {0, 60001, 3}, {0, 60000, 4}};
+    float population = 0, capita = 0;
+    std::int64_t profit = 0;
+    for (const Case& c : cases) {
+        exec("UPDATE CitiesInfo SET City_POPULATION = " + std::to_string(c.first) + " WHERE City_ID = 2");
+        exec("UPDATE CitiesInfo SET City_POPULATION = " + std::to_string(c.second) + " WHERE City_ID = 3");
+        EXPECT_EQ(gd->aiWhereToBuildAt(1, true, population, capita, profit), c.site) << c.first << " " << c.second;
+    }
+}
+
+// A factory goes first to a branch city whose manufacturing is above 30, else to the best such city within
+// 20 degrees.
+TEST_F(RivalGoalData, FactorySitesNeedManufacturingAboveThirty) {
+    exec("DELETE FROM CitiesInfo");
+    addCity(1, "Home", 100, 100, 0, 0, 1, 50, 31);
+    addCity(2, "Home", 100, 100, 10, 10, 1, 50, 60);
+    setCompany(1, "HQ_ID = 1");
+    addBranch(1, 1, 1);
+    float population = 0, capita = 0;
+    std::int64_t profit = 0;
+    for (const auto& [manufacturing, site] : {std::pair<int, int>{31, 1}, {30, 2}}) {
+        exec("UPDATE CitiesInfo SET City_MNF = " + std::to_string(manufacturing) + " WHERE City_ID = 1");
+        EXPECT_EQ(gd->aiWhereToBuildAt(1, false, population, capita, profit), site) << manufacturing;
+    }
 }
 
 }  // namespace

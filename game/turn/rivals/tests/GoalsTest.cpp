@@ -124,6 +124,7 @@ TEST_F(Goals, ABranchsDealersAndStaffFollowItsCity) {
         const long long population = std::stoll(value(
             "SELECT City_POPULATION FROM CitiesInfo WHERE City_ID = (SELECT City_ID " + b + ")"));
         EXPECT_EQ(value("SELECT MAX_Dealers " + b), population == 1000000 ? "13" : "17") << population;
+        EXPECT_EQ(value("SELECT Employee_Wage " + b), "26");  // the city's wage 20 x 1.25 + 1
         const double l2 = number("SELECT Dealer_Resources " + b), l3 = number("SELECT Sales_Resources " + b);
         const long long monthly = std::stoll(value("SELECT Monthly_Cost " + b));
         EXPECT_EQ(value("SELECT Employees " + b),
@@ -155,7 +156,8 @@ TEST_F(Goals, FactoryGoalBuildsOneForACompanyWithoutFactories) {
 // A rich company without factories builds on the first pass, at levels e = 0.95 h + 0.005 from the
 // progress h = (year - 1899) x 0.0065 + 0.22 (1 in the last turns). In a city of manufacturing 60,
 // infrastructure 50 and the largest resources: d = (60 + 250 + 1900 e) / 25, at most 100, and
-// overall = (3 d + 200 e) / 5 + 1.
+// overall = (3 d + 200 e) / 5 + 1. Its capacity: trunc(trunc((17 e + 3) x F1.015 + 3 x F1.005 x skill / 100) x e
+// + 1) with the rival's skill 0, and it costs trunc(fastPow(e + 1, 1.01) x cost x 0.01) a month.
 TEST_F(Goals, TheFirstFactorysLevelsFollowTheYearsProgress) {
     gd->maxCityResources = 10;
     setCompany(1, "FUNDS_ONHAND = 10000000000000");
@@ -164,11 +166,12 @@ TEST_F(Goals, TheFirstFactorysLevelsFollowTheYearsProgress) {
         bool frozen;
         int manufacturing;
         double e, d, overall;
+        int capacity;
     } rows[] = {
-        {1950, false, 60, 0.528925, 52.5983, 53.71598},  // h = 0.5515
-        {1980, false, 60, 0.714175, 66.6773, 69.57338},  // h = 0.7465
-        {1950, true, 60, 0.955, 84.98, 90.188},          // h = 1
-        {1950, false, 1500, 0.528925, 100, 82.157},      // d = 110.2 capped
+        {1950, false, 60, 0.528925, 52.5983, 53.71598, 14},  // h = 0.5515; F1.015 = 2.13327: 25, then 14.22
+        {1980, false, 60, 0.714175, 66.6773, 69.57338, 36},  // h = 0.7465; F1.015 = 3.33142: 50, then 36.71
+        {1950, true, 60, 0.955, 84.98, 90.188, 111},         // h = 1; F1.015 = 6.03583: 116, then 111.78
+        {1950, false, 1500, 0.528925, 100, 82.157, 14},      // d = 110.2 capped
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(row.year) + (row.frozen ? " frozen" : "") + " mnf " +
@@ -184,6 +187,11 @@ TEST_F(Goals, TheFirstFactorysLevelsFollowTheYearsProgress) {
         EXPECT_NEAR(number("SELECT SliderQuality FROM FactoryInfo"), row.e, 1e-6);
         EXPECT_NEAR(number("SELECT QualityVAL FROM FactoryInfo"), row.d, 1e-4);
         EXPECT_NEAR(number("SELECT OverallVAL FROM FactoryInfo"), row.overall, 1e-4);
+        EXPECT_EQ(value("SELECT MaxCarsInProduction FROM FactoryInfo"), std::to_string(row.capacity));
+        // The power times the cost is taken in single precision.
+        const float built = static_cast<float>(number("SELECT Built_Cost FROM FactoryInfo"));
+        EXPECT_EQ(value("SELECT Monthly_Cost FROM FactoryInfo"),
+                  std::to_string(static_cast<long long>(fastPow(static_cast<float>(row.e + 1), 1.01f) * built * 0.01)));
     }
 }
 
@@ -195,13 +203,19 @@ TEST_F(Goals, SimpleGoals) {
     EXPECT_TRUE(logged("Pausing AIGoalIncreasePrice..."));
     EXPECT_TRUE(logged("Resuming AIGoalIncreasePrice..."));
 
-    // Marketing budgets: C x f x (P div d) + 10, one tenth saved.
+    // Marketing budgets: C x f x (P div d) + 10, one tenth saved; capita 4,000, 1,000,003 people.
     struct Case {
         int kind;
         long long budget;
-    } cases[] = {{0, static_cast<long long>(4000 * 0.00001 * (1000003 / 4) + 10)},
-                 {6, static_cast<long long>(4000 * 0.002 * (1000003 / 4) + 10)},
-                 {7, static_cast<long long>(4000 * 0.00002 * (1000003 / 8) + 10)}};
+    } cases[] = {{0, 10010},     // 0.04 x 250,000 + 10
+                 {1, 40010},     // 0.4 x 100,000
+                 {2, 21009},     // 0.084 x 250,000, with 0.000021 held a hair below: 20,999.99... + 10
+                 {3, 168010},    // 0.84 x 200,000
+                 {4, 80010},     // 0.48 x 166,667 = 80,000.16
+                 {5, 666678},    // 2 x 333,334
+                 {6, 2000010},   // 8 x 250,000
+                 {7, 10010},     // 0.08 x 125,000
+                 {8, 666678}};   // as radio
     for (const Case& c : cases) EXPECT_EQ(AIGoalAdjustMarketing::cityBudget(c.kind, 1000003, 4000), c.budget) << c.kind;
     AIGoalAdjustMarketing marketing(*gd, 1);
     marketing.enter();  // no branch: nothing
