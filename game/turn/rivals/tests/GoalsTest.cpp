@@ -157,7 +157,9 @@ TEST_F(Goals, FactoryGoalBuildsOneForACompanyWithoutFactories) {
 // progress h = (year - 1899) x 0.0065 + 0.22 (1 in the last turns). In a city of manufacturing 60,
 // infrastructure 50 and the largest resources: d = (60 + 250 + 1900 e) / 25, at most 100, and
 // overall = (3 d + 200 e) / 5 + 1. Its capacity: trunc(trunc((17 e + 3) x F1.015 + 3 x F1.005 x skill / 100) x e
-// + 1) with the rival's skill 0, and it costs trunc(fastPow(e + 1, 1.01) x cost x 0.01) a month.
+// + 1) with the rival's skill 0. Its cost: base x (1 + 0.5 e), base = trunc((175,000 F1.04 + 40,000 F1.03 +
+// 50,000 x 0.985^capacity + 1,000 F1.018 x (60 / 51)^((year - 1899) div 24, 5 frozen) + 4,000 / (50 / 30) x 10 x
+// 400) x capacity x 1.25) (no lobbying in effect: nothing off); a month trunc(fastPow(e + 1, 1.01) x cost x 0.01).
 TEST_F(Goals, TheFirstFactorysLevelsFollowTheYearsProgress) {
     gd->maxCityResources = 10;
     setCompany(1, "FUNDS_ONHAND = 10000000000000");
@@ -167,11 +169,18 @@ TEST_F(Goals, TheFirstFactorysLevelsFollowTheYearsProgress) {
         int manufacturing;
         double e, d, overall;
         int capacity;
+        long long cost;
     } rows[] = {
-        {1950, false, 60, 0.528925, 52.5983, 53.71598, 14},  // h = 0.5515; F1.015 = 2.13327: 25, then 14.22
-        {1980, false, 60, 0.714175, 66.6773, 69.57338, 36},  // h = 0.7465; F1.015 = 3.33142: 50, then 36.71
-        {1950, true, 60, 0.955, 84.98, 90.188, 111},         // h = 1; F1.015 = 6.03583: 116, then 111.78
-        {1950, false, 1500, 0.528925, 100, 82.157, 14},      // d = 110.2 capped
+        // h = 0.5515; F1.015 = 2.13327: 25, then 14.22. F1.04 = 7.36597, F1.03 = 4.50256, F1.018 = 2.47910,
+        // 0.985^14 = 0.80892, (60 / 51)^2 = 1.38387: base 194,477,908.
+        {1950, false, 60, 0.528925, 52.5983, 53.71598, 14, 245910021},
+        // h = 0.7465; F1.015 = 3.33142: 50, then 36.71. F1.04 = 23.8450, F1.03 = 10.9116, F1.018 = 4.22888,
+        // 0.985^36 = 0.57968, (60 / 51)^3 = 1.62790: base 641,034,125.
+        {1980, false, 60, 0.714175, 66.6773, 69.57338, 36, 869939398},
+        // h = 1; F1.015 = 6.03583: 116, then 111.78. F1.04 = 114.176, F1.03 = 35.5132, F1.018 = 8.61951,
+        // 0.985^111 = 0.18616, (60 / 51)^5 = 2.25272: base 4,305,414,486.
+        {1950, true, 60, 0.955, 84.98, 90.188, 111, 6361249903},
+        {1950, false, 1500, 0.528925, 100, 82.157, 14, 245910021},  // d = 110.2 capped
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(row.year) + (row.frozen ? " frozen" : "") + " mnf " +
@@ -188,6 +197,7 @@ TEST_F(Goals, TheFirstFactorysLevelsFollowTheYearsProgress) {
         EXPECT_NEAR(number("SELECT QualityVAL FROM FactoryInfo"), row.d, 1e-4);
         EXPECT_NEAR(number("SELECT OverallVAL FROM FactoryInfo"), row.overall, 1e-4);
         EXPECT_EQ(value("SELECT MaxCarsInProduction FROM FactoryInfo"), std::to_string(row.capacity));
+        EXPECT_EQ(value("SELECT Built_Cost FROM FactoryInfo"), std::to_string(row.cost));
         // The power times the cost is taken in single precision.
         const float built = static_cast<float>(number("SELECT Built_Cost FROM FactoryInfo"));
         EXPECT_EQ(value("SELECT Monthly_Cost FROM FactoryInfo"),
@@ -378,6 +388,33 @@ TEST_F(Goals, BankingSetsTheCreditPaymentByIncomeOverCosts) {
         AIGoalAdjustBanking(*gd, 1).enter();
         EXPECT_EQ(value("SELECT LOC_PAYMENT || '/' || LOC_MIN_PAYMENT FROM CompanyList WHERE ID = 1"), c.payment)
             << c.income;
+    }
+}
+
+// The map's dealer adjust o divides the buyers per dealer and multiplies the dealers, counting at most 3:
+// with g = 8.5529 and an infrastructure of 35, o = 2.5 gives trunc(11.50) x 2.5 = 27 dealers for a city
+// of a million and trunc(12.99) x 2.5 = 30 for two; o = 3.5 gives 11 x 3 = 33 and 12 x 3 = 36.
+TEST_F(Goals, TheMapsDealerAdjustCountsAtMostThree) {
+    addCity(2, "Land", 2000000, 4000, 1, 1);
+    exec("UPDATE CitiesInfo SET City_INF = 35, City_BuyerRate = 1");
+    struct Case {
+        double adjust;
+        const char *million, *twoMillion;
+    } cases[] = {{2.5, "27", "30"}, {3.5, "33", "36"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.adjust);
+        exec("DELETE FROM BranchInfo");
+        MapInfo map;
+        if (services->selectedMap()) map = *services->selectedMap();
+        map.MapName = "Adjusted" + std::to_string(c.adjust);
+        map.BranchDealerAdjust = static_cast<float>(c.adjust);
+        services->selectMap(&services->addMap(map));
+        gd->random().seed(2);
+        AIGoalBuildBranch(*gd, 1).enter();
+        ASSERT_EQ(value("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = 1"), "1");  // o of 2 or more: one a run
+        const bool large = value("SELECT City_POPULATION FROM CitiesInfo WHERE City_ID = (SELECT City_ID FROM "
+                                 "BranchInfo)") == "2000000";
+        EXPECT_EQ(value("SELECT MAX_Dealers FROM BranchInfo"), large ? c.twoMillion : c.million);
     }
 }
 
