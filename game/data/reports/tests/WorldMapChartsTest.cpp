@@ -388,6 +388,41 @@ struct PriceCase {
     const char* marketing;  // the player's Marketing row in the city, or nullptr for none
     int price;
     Shown expected;
+    int region = 1;
+};
+
+// The sales-by-price pages' world: a type of wealth 50, popular 1 in North America and 0.5 in South
+// America, buy rate 0.8, interest 1, customer fluctuation 1; and for each case city 1 as the case has it.
+class SalesByPrice : public WorldMapChartsTest {
+protected:
+    void SetUp() override {
+        WorldMapChartsTest::SetUp();
+        gd->writeGameInfo("Current_GlobalBuyRate", "0.8");
+        gd->writeGameInfo("Current_GlobalInterestRate", "1");
+        gd->customerFluctuation = 1.0f;
+        carType = value("SELECT MIN(CarType) FROM CarTypes");
+        gd->exec("UPDATE CarTypes SET WealthIndex = 50, NApop = 1, SApop = 0.5 WHERE CarType = '" + carType + "'");
+    }
+    void TearDown() override {
+        gd->fewMoreTurns = false;
+        WorldMapChartsTest::TearDown();
+    }
+    // City 1 of 1,000,000 at capita 1,000, growth 1, no inflation, buyer rate 1, with the case's region,
+    // government and the player's marketing; the case's year, difficulty and play-on flag.
+    void setUpCase(const PriceCase& c) {
+        gd->exec("UPDATE CitiesInfo SET City_POPULATION = 1000000, City_CAP = 1000, City_ECOGROWTH = 1, City_INF = 0, "
+                 "REGION = " + std::to_string(c.region) + ", City_BuyerRate = 1, City_GOVERN = " +
+                 std::to_string(c.govern) + " WHERE City_ID = 1");
+        gd->exec("DELETE FROM Marketing WHERE City = 1 AND CompanyID = 0");
+        if (c.marketing) {
+            gd->exec("INSERT INTO Marketing (CompanyID, City) VALUES (0, 1)");
+            gd->exec(std::string("UPDATE Marketing SET ") + c.marketing + " WHERE City = 1 AND CompanyID = 0");
+        }
+        gd->writeGameInfo("Difficulty_Setting", std::to_string(c.difficulty));
+        gd->currentYear = c.year;
+        gd->fewMoreTurns = c.frozen;
+    }
+    std::string carType;
 };
 
 }  // namespace
@@ -398,13 +433,7 @@ struct PriceCase {
 // buyers x (1 + m^2 x 0.2) x 4/9. The band runs from ratio - (0.012 + 0.1 mc) to 3.75 + ratio +
 // 0.15 mc, ratio = price / (1,000 x wealth scale x 2 + 1) (x 1.01 after 1945), over the points
 // 0, 0.100001, ...: the prices are chosen to put the band's lower edge just by a point.
-TEST_F(WorldMapChartsTest, ACitysSalesByPriceFollowTheDifficultyTheYearAndTheMarketing) {
-    gd->writeGameInfo("Current_GlobalBuyRate", "0.8");
-    gd->writeGameInfo("Current_GlobalInterestRate", "1");
-    gd->customerFluctuation = 1.0f;
-    const std::string carType = value("SELECT MIN(CarType) FROM CarTypes");
-    gd->exec("UPDATE CarTypes SET WealthIndex = 50, NApop = 1 WHERE CarType = '" + carType + "'");
-    gd->exec("DELETE FROM Marketing WHERE City = 1 AND CompanyID = 0");
+TEST_F(SalesByPrice, ACitysSalesByPriceFollowTheDifficultyTheYearAndTheMarketing) {
     const PriceCase cases[] = {
         // br 0.8, curve 31 x 0.00025 + 0.035: 0.85 x 34,200 x 0.5 = 14,535, x 4/9 = 6,460.
         {"1930, difficulty 3", 1930, 3, false, 1, nullptr, 2000, {"6460", 10, 47}},
@@ -443,27 +472,14 @@ TEST_F(WorldMapChartsTest, ACitysSalesByPriceFollowTheDifficultyTheYearAndTheMar
         {"marketing 1.4", 1930, 3, false, 1, "NewspaperEfficency = 6, TVEfficency = 6.6", 2302, {"8992", 10, 51}},
     };
     for (const PriceCase& c : cases) {
-        gd->exec("UPDATE CitiesInfo SET City_POPULATION = 1000000, City_CAP = 1000, City_ECOGROWTH = 1, City_INF = 0, "
-                 "REGION = 1, City_BuyerRate = 1, City_GOVERN = " + std::to_string(c.govern) + " WHERE City_ID = 1");
-        gd->exec("DELETE FROM Marketing WHERE City = 1 AND CompanyID = 0");
-        if (c.marketing) {
-            gd->exec("INSERT INTO Marketing (CompanyID, City) VALUES (0, 1)");
-            gd->exec(std::string("UPDATE Marketing SET ") + c.marketing + " WHERE City = 1 AND CompanyID = 0");
-        }
-        gd->writeGameInfo("Difficulty_Setting", std::to_string(c.difficulty));
-        gd->currentYear = c.year;
-        gd->fewMoreTurns = c.frozen;
+        setUpCase(c);
         ASSERT_TRUE(gd->generateWorldMapChart(7, "1", carType, std::to_string(c.price), "-1")) << c.what;
         EXPECT_EQ(shown(page("cityForSalePerCapitaChart.html")), c.expected) << c.what;
     }
-    gd->fewMoreTurns = false;
     // Further along the curve the share is 1 / (0.2 y + 0.75) / 3 with y = fasterPow(x x 2 / 1.8, 2.7): at
     // x = 1.00001 y = 1.3974 (a share of 0.32379), at 3.00003 y = 25.560 (0.05687), at 5.90006 y = 156.47
     // (0.010403), of 14,535 buyers.
-    gd->exec("DELETE FROM Marketing WHERE City = 1 AND CompanyID = 0");
-    gd->exec("UPDATE CitiesInfo SET City_GOVERN = 1 WHERE City_ID = 1");
-    gd->writeGameInfo("Difficulty_Setting", "3");
-    gd->currentYear = 1930;
+    setUpCase(cases[0]);
     ASSERT_TRUE(gd->generateWorldMapChart(7, "1", carType, "2000", "-1"));
     const auto curve = series(page("cityForSalePerCapitaChart.html"), 1);
     ASSERT_EQ(curve.size(), 60u);
@@ -473,51 +489,31 @@ TEST_F(WorldMapChartsTest, ACitysSalesByPriceFollowTheDifficultyTheYearAndTheMar
 // The same city as a district of one: demand (0 / 200 + 1) x (1,000,000 x curve x br) x 0.5, no
 // government factor, the value at price 0 its 4/9. The price scale is capita x (1,910 - year) / 25 + 1
 // before 1910; the marketing is the weighted efficiencies / 9.
-TEST_F(WorldMapChartsTest, ADistrictsSalesByPriceFollowTheDifficultyTheYearAndTheMarketing) {
-    gd->writeGameInfo("Current_GlobalBuyRate", "0.8");
-    gd->writeGameInfo("Current_GlobalInterestRate", "1");
-    gd->customerFluctuation = 1.0f;
-    const std::string carType = value("SELECT MIN(CarType) FROM CarTypes");
-    gd->exec("UPDATE CarTypes SET WealthIndex = 50, NApop = 1, SApop = 0.5 WHERE CarType = '" + carType + "'");
-    struct DistrictCase {
-        PriceCase c;
-        int region;
-    };
-    const DistrictCase cases[] = {
+TEST_F(SalesByPrice, ADistrictsSalesByPriceFollowTheDifficultyTheYearAndTheMarketing) {
+    const PriceCase cases[] = {
         // 0.0342 x 1,000,000 x 0.5 = 17,100, x 4/9 = 7,600.
-        {{"1930, difficulty 3", 1930, 3, false, 1, nullptr, 2000, {"7600", 10, 47}}, 1},
-        {{"1930, difficulty 0: br x 1.12", 1930, 0, false, 1, nullptr, 2000, {"8512", 10, 47}}, 1},
-        {{"1930, difficulty 1: br x 1.06", 1930, 1, false, 1, nullptr, 2000, {"8056", 10, 47}}, 1},
-        {{"1930, difficulty 2: br as it is", 1930, 2, false, 1, nullptr, 2000, {"7600", 10, 47}}, 1},
-        {{"1969, difficulty 2: 1", 1969, 2, false, 1, nullptr, 2000, {"11666", 10, 47}}, 1},
-        {{"1970, difficulty 2: 1 / 1.05", 1970, 2, false, 1, nullptr, 2000, {"11164", 10, 47}}, 1},
-        {{"1980, difficulty 1: 1 / 1.1", 1980, 1, false, 1, nullptr, 2000, {"11161", 10, 47}}, 1},
-        {{"played on, difficulty 1: 1 / 1.5", 2020, 1, true, 1, nullptr, 2000, {"4333", 10, 47}}, 1},
-        {{"played on, difficulty 2: 1 / 1.55", 2020, 2, true, 1, nullptr, 2000, {"4193", 10, 47}}, 1},
+        {"1930, difficulty 3", 1930, 3, false, 1, nullptr, 2000, {"7600", 10, 47}},
+        {"1930, difficulty 0: br x 1.12", 1930, 0, false, 1, nullptr, 2000, {"8512", 10, 47}},
+        {"1930, difficulty 1: br x 1.06", 1930, 1, false, 1, nullptr, 2000, {"8056", 10, 47}},
+        {"1930, difficulty 2: br as it is", 1930, 2, false, 1, nullptr, 2000, {"7600", 10, 47}},
+        {"1969, difficulty 2: 1", 1969, 2, false, 1, nullptr, 2000, {"11666", 10, 47}},
+        {"1970, difficulty 2: 1 / 1.05", 1970, 2, false, 1, nullptr, 2000, {"11164", 10, 47}},
+        {"1980, difficulty 1: 1 / 1.1", 1980, 1, false, 1, nullptr, 2000, {"11161", 10, 47}},
+        {"played on, difficulty 1: 1 / 1.5", 2020, 1, true, 1, nullptr, 2000, {"4333", 10, 47}},
+        {"played on, difficulty 2: 1 / 1.55", 2020, 2, true, 1, nullptr, 2000, {"4193", 10, 47}},
         // 1909: scale 1.04, ratio 2,102 / 2,081 puts low at 0.9981, 2,106 / 2,081 at 1.00001.
-        {{"1909: scale 1.04, below the point", 1909, 3, false, 1, nullptr, 2102, {"3288", 10, 47}}, 1},
-        {{"1909: scale 1.04, on the point", 1909, 3, false, 1, nullptr, 2106, {"3288", 11, 47}}, 1},
-        {{"1910: scale 1", 1910, 3, false, 1, nullptr, 2102, {"3564", 11, 48}}, 1},
+        {"1909: scale 1.04, below the point", 1909, 3, false, 1, nullptr, 2102, {"3288", 10, 47}},
+        {"1909: scale 1.04, on the point", 1909, 3, false, 1, nullptr, 2106, {"3288", 11, 47}},
+        {"1910: scale 1", 1910, 3, false, 1, nullptr, 2102, {"3564", 11, 48}},
         // Television weighs 10: m = 10 / 9 widens the band by 0.111 below and 0.167 above.
-        {{"television 1", 1930, 3, false, 1, "TVEfficency = 1", 2244, {"7600", 10, 50}}, 1},
-        {{"South America at popularity 0.5", 1930, 3, false, 1, nullptr, 2000, {"3800", 10, 47}}, 3},
+        {"television 1", 1930, 3, false, 1, "TVEfficency = 1", 2244, {"7600", 10, 50}},
+        {"South America at popularity 0.5", 1930, 3, false, 1, nullptr, 2000, {"3800", 10, 47}, 3},
     };
-    for (const DistrictCase& d : cases) {
-        const PriceCase& c = d.c;
-        gd->exec("UPDATE CitiesInfo SET City_POPULATION = 1000000, City_CAP = 1000, City_ECOGROWTH = 1, City_INF = 0, "
-                 "REGION = " + std::to_string(d.region) + ", City_BuyerRate = 1, City_GOVERN = 1 WHERE City_ID = 1");
-        gd->exec("DELETE FROM Marketing WHERE City = 1 AND CompanyID = 0");
-        if (c.marketing) {
-            gd->exec("INSERT INTO Marketing (CompanyID, City) VALUES (0, 1)");
-            gd->exec(std::string("UPDATE Marketing SET ") + c.marketing + " WHERE City = 1 AND CompanyID = 0");
-        }
-        gd->writeGameInfo("Difficulty_Setting", std::to_string(c.difficulty));
-        gd->currentYear = c.year;
-        gd->fewMoreTurns = c.frozen;
+    for (const PriceCase& c : cases) {
+        setUpCase(c);
         ASSERT_TRUE(gd->generateWorldMapChartDistricts(7, "1", carType, std::to_string(c.price))) << c.what;
         EXPECT_EQ(shown(page("cityForSalePerCapitaChart.html")), c.expected) << c.what;
     }
-    gd->fewMoreTurns = false;
 }
 
 // A company, a vehicle and a type named to break out of a page or its script.
