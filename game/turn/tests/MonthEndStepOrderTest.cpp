@@ -55,6 +55,18 @@ const MonthCase kCases[] = {
      {{"updateCityData(Mod1953.xml)", 1}, {"updateCityData(Map1953.xml)", 0}, {"releaseUnreferencedResources", 0},
       {"generateSecondaryAction(4)", 0}, {"adjustCompanyWide(2,9)", 1}, {"adjustCompanyWide(2,10)", 1},
       {"interpolateAIComponentSelectionData", 0}, {"readTurnEventsFile", 0}}},
+    // The benefits' year-end checks run where 12 x year + 12 divides by 7: 1952, not 1951; retooling in
+    // even years only.
+    {"benefits checked in 1952",
+     1952, 11, [](RecordingMonthServices& s) { s.opts.benefits = true; },
+     {{"unionBenefitsChecker", 1}, {"aiUnionBenefits", 1}}},
+    {"benefits not checked in 1951",
+     1951, 11,
+     [](RecordingMonthServices& s) {
+         s.opts.benefits = true;
+         s.opts.autoRetool = true;
+     },
+     {{"unionBenefitsChecker", 0}, {"aiUnionBenefits", 0}, {"adjustCompanyWide", 0}}},
     {"December opens a new year",
      1950, 12, [](RecordingMonthServices& s) { s.opts.componentInflation = true; },
      {{"startNonManufacturerCompanyRacing", 1}, {"removeExpiredNonManufacturerRacing", 1},
@@ -188,6 +200,12 @@ TEST(MonthEndOrder, RandomAndWarEventsFollowTheDraws) {
         {{75, 4}, "munitionsFactoryAccident"}, {{75, 10, 1}, "munitionsFactoryOffer"},
         {{75, 10, 0}, "munitionsFactoryDestroyed"}, {{75, 20}, "munitionsFactoryDestroyed"},
         {{75, 25}, nullptr},
+        // Each bar from both sides: 20 is the second kind's too; 18 and 22 draw nothing; an accident below 5,
+        // the coin from 5 to 14, destruction up to 24.
+        {{20, 50}, "generateRandomEvent(2)"}, {{18, 50}, nullptr}, {{22, 50}, nullptr},
+        {{75, 5, 1}, "munitionsFactoryOffer"}, {{75, 5, 0}, "munitionsFactoryDestroyed"},
+        {{75, 14, 1}, "munitionsFactoryOffer"}, {{75, 15, 1}, "munitionsFactoryDestroyed"},
+        {{75, 24}, "munitionsFactoryDestroyed"},
     };
     const char* events[] = {"generateRandomEvent", "totalWar", "munitionsFactory"};
     for (const Draw& d : table) {

@@ -1,5 +1,6 @@
 // Saving and loading: a save loads back as it was written, every refusal leaves the
 // file untouched, and names from inside a save never reach outside the user folders.
+#include <cstdio>
 #include <tuple>
 
 #include "data/testing/DataFixture.h"
@@ -455,6 +456,25 @@ TEST_F(LoadGame, ALoadedGameStillUndoesAFailedMonthStep) {
     });
     EXPECT_FALSE(ok);
     EXPECT_EQ(value(funds), before) << "the first write of the failed step was kept";
+}
+
+// The autosave's months by the player's setting: 0 never; 1 each quarter's last month; 2 June and
+// December; any other December only.
+TEST_F(LoadGame, TheAutosaveSettingChoosesItsMonths) {
+    std::string message;
+    ASSERT_EQ(load(message), 0) << message;
+    const std::string copy = user + "SaveGames/Autosave_Saved.db";
+    struct Case {
+        int setting, month;
+        bool saved;
+    } cases[] = {{0, 12, false}, {1, 3, true},  {1, 4, false}, {1, 6, true},  {1, 12, true}, {2, 6, true},
+                 {2, 3, false},  {2, 12, true}, {3, 12, true}, {3, 6, false}, {3, 3, false}};
+    for (const Case& c : cases) {
+        std::remove(copy.c_str());
+        services->autoSave = c.setting;
+        EXPECT_TRUE(gd->autosaveIfDue(c.month));
+        EXPECT_EQ(os::fileExists(copy), c.saved) << c.setting << " in month " << c.month;
+    }
 }
 
 }  // namespace

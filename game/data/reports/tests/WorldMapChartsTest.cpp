@@ -343,6 +343,179 @@ TEST_F(WorldMapChartsTest, ACitysSalesByPriceWorkOutItsBuyersWithoutDrawingFromT
     for (int i = 0; i < 4; ++i) EXPECT_EQ(gd->random().nextInt(), untouched.nextInt());
 }
 
+namespace {
+
+// The nth value list ("data: [...]") of a chart page: 0 the prices band, 1 every price.
+std::vector<std::string> series(const std::string& chart, int n) {
+    size_t at = 0;
+    for (int i = 0; i <= n; ++i) at = chart.find("data: [", at) + (i < n ? 1 : 0);
+    std::stringstream values(chart.substr(at + 7, chart.find(']', at) - at - 7));
+    std::vector<std::string> out;
+    for (std::string piece; std::getline(values, piece, ',');)
+        if (piece.find_first_not_of(' ') != std::string::npos) out.push_back(piece.substr(piece.find_first_not_of(' ')));
+    return out;
+}
+
+// What a sales-by-price chart shows: the value at price 0 and the first and last point of the band.
+struct Shown {
+    std::string first;
+    int from = -1, to = -1;
+    bool operator==(const Shown& o) const { return first == o.first && from == o.from && to == o.to; }
+};
+
+std::ostream& operator<<(std::ostream& os, const Shown& s) { return os << s.first << " [" << s.from << ", " << s.to << "]"; }
+
+Shown shown(const std::string& chart) {
+    Shown s;
+    const auto band = series(chart, 0), all = series(chart, 1);
+    if (all.size() != 60u || band.size() != 60u) return s;
+    s.first = all[0];
+    for (int i = 0; i < 60; ++i)
+        if (band[i] != "0") {
+            if (s.from < 0) s.from = i;
+            s.to = i;
+        }
+    return s;
+}
+
+// One sales-by-price case: the year, difficulty and play-on flag, the city's government, the
+// player's marketing there, the typed price, and what the chart shows.
+struct PriceCase {
+    const char* what;
+    int year, difficulty;
+    bool frozen;
+    int govern;
+    const char* marketing;  // the player's Marketing row in the city, or nullptr for none
+    int price;
+    Shown expected;
+    int region = 1;
+};
+
+// The sales-by-price pages' world: a type of wealth 50, popular 1 in North America and 0.5 in South
+// America, buy rate 0.8, interest 1, customer fluctuation 1; and for each case city 1 as the case has it.
+class SalesByPrice : public WorldMapChartsTest {
+protected:
+    void SetUp() override {
+        WorldMapChartsTest::SetUp();
+        gd->writeGameInfo("Current_GlobalBuyRate", "0.8");
+        gd->writeGameInfo("Current_GlobalInterestRate", "1");
+        gd->customerFluctuation = 1.0f;
+        carType = value("SELECT MIN(CarType) FROM CarTypes");
+        gd->exec("UPDATE CarTypes SET WealthIndex = 50, NApop = 1, SApop = 0.5 WHERE CarType = '" + carType + "'");
+    }
+    void TearDown() override {
+        gd->fewMoreTurns = false;
+        WorldMapChartsTest::TearDown();
+    }
+    // City 1 of 1,000,000 at capita 1,000, growth 1, no inflation, buyer rate 1, with the case's region,
+    // government and the player's marketing; the case's year, difficulty and play-on flag.
+    void setUpCase(const PriceCase& c) {
+        gd->exec("UPDATE CitiesInfo SET City_POPULATION = 1000000, City_CAP = 1000, City_ECOGROWTH = 1, City_INF = 0, "
+                 "REGION = " + std::to_string(c.region) + ", City_BuyerRate = 1, City_GOVERN = " +
+                 std::to_string(c.govern) + " WHERE City_ID = 1");
+        gd->exec("DELETE FROM Marketing WHERE City = 1 AND CompanyID = 0");
+        if (c.marketing) {
+            gd->exec("INSERT INTO Marketing (CompanyID, City) VALUES (0, 1)");
+            gd->exec(std::string("UPDATE Marketing SET ") + c.marketing + " WHERE City = 1 AND CompanyID = 0");
+        }
+        gd->writeGameInfo("Difficulty_Setting", std::to_string(c.difficulty));
+        gd->currentYear = c.year;
+        gd->fewMoreTurns = c.frozen;
+    }
+    std::string carType;
+};
+
+}  // namespace
+
+// A city of 1,000,000 at capita 1,000, growth 1, no inflation (a fluctuation of 0.85), buyer
+// rate 1, in North America where the type (wealth 50) has popularity 1; buy rate 0.8, interest 1.
+// buyers = 0.85 x (1,000,000 x curve x br) x 0.5 (government 1); the value at price 0 is
+// buyers x (1 + m^2 x 0.2) x 4/9. The band runs from ratio - (0.012 + 0.1 mc) to 3.75 + ratio +
+// 0.15 mc, ratio = price / (1,000 x wealth scale x 2 + 1) (x 1.01 after 1945), over the points
+// 0, 0.100001, ...: the prices are chosen to put the band's lower edge just by a point.
+TEST_F(SalesByPrice, ACitysSalesByPriceFollowTheDifficultyTheYearAndTheMarketing) {
+    const PriceCase cases[] = {
+        // br 0.8, curve 31 x 0.00025 + 0.035: 0.85 x 34,200 x 0.5 = 14,535, x 4/9 = 6,460.
+        {"1930, difficulty 3", 1930, 3, false, 1, nullptr, 2000, {"6460", 10, 47}},
+        {"1930, difficulty 0: br x 1.12", 1930, 0, false, 1, nullptr, 2000, {"7235", 10, 47}},
+        {"1930, difficulty 1: br x 1.06", 1930, 1, false, 1, nullptr, 2000, {"6847", 10, 47}},
+        {"1930, difficulty 2: br x 1.03", 1930, 2, false, 1, nullptr, 2000, {"6653", 10, 47}},
+        {"1948: no 0.2 yet", 1948, 3, false, 1, nullptr, 2000, {"7140", 10, 47}},
+        {"1949: br 0.8 + 0.2", 1949, 3, false, 1, nullptr, 2000, {"8972", 10, 47}},
+        {"1969, difficulty 1: 1 x 1.06", 1969, 1, false, 1, nullptr, 2000, {"10511", 10, 47}},
+        {"1970, difficulty 1: 1 / 1", 1970, 1, false, 1, nullptr, 2000, {"9963", 10, 47}},
+        {"1980, difficulty 1: 1 / 1.1", 1980, 1, false, 1, nullptr, 2000, {"9487", 10, 47}},
+        {"1969, difficulty 2: 1 x 1.03", 1969, 2, false, 1, nullptr, 2000, {"10213", 10, 47}},
+        {"1970, difficulty 2: 1 / 1.05", 1970, 2, false, 1, nullptr, 2000, {"9489", 10, 47}},
+        {"1980, difficulty 2: 1 / 1.15", 1980, 2, false, 1, nullptr, 2000, {"9074", 10, 47}},
+        // Played on: year index 121 (curve 0.02925), br 1 / 1.5 and 1 / 1.55.
+        {"played on, difficulty 1", 2020, 1, true, 1, nullptr, 2000, {"3683", 10, 47}},
+        {"played on, difficulty 2", 2020, 2, true, 1, nullptr, 2000, {"3564", 10, 47}},
+        {"government 0 halves", 1930, 3, false, 0, nullptr, 2000, {"3229", 10, 47}},
+        {"at war nobody buys", 1930, 3, false, -1, nullptr, 2000, {"0", -1, -1}},
+        // Wealth scale 1.15 (difficulty 1) and 1.3 (difficulty 2) before 1915: ratio 2,325 / 2,301, low
+        // 0.998; from 1915 2,325 / 2,001: low 1.150.
+        {"1914, difficulty 1: scale 1.15", 1914, 1, false, 1, nullptr, 2325, {"4204", 10, 47}},
+        {"1915, difficulty 1: scale 1", 1915, 1, false, 1, nullptr, 2325, {"4452", 12, 49}},
+        {"1914, difficulty 2: scale 1.3", 1914, 2, false, 1, nullptr, 2628, {"4085", 10, 47}},
+        // Before 1910 the scale grows by (1910 - year) / 22: 1909 gives 1 / 22 + 1; ratio 2,112 / 2,091 puts
+        // low at 0.9980, 2,117 / 2,091 at 1.0004, just past the point 1.00001.
+        {"1909: scale 1 / 22 + 1, below the point", 1909, 3, false, 1, nullptr, 2112, {"2795", 10, 47}},
+        {"1909: scale 1 / 22 + 1, past the point", 1909, 3, false, 1, nullptr, 2117, {"2795", 11, 47}},
+        {"1910: scale 1", 1910, 3, false, 1, nullptr, 2112, {"3029", 11, 48}},
+        {"1909, difficulty 1: 1.15 x (1 / 22 + 1)", 1909, 1, false, 1, nullptr, 2430, {"2963", 10, 47}},
+        // After 1945 the ratio grows by a hundredth (0.5 / wealth 50).
+        {"1945: ratio as it is", 1945, 3, false, 1, nullptr, 2022, {"7026", 10, 47}},
+        {"1946: ratio x 1.01", 1946, 3, false, 1, nullptr, 2005, {"7064", 11, 47}},
+        // Marketing m = efficiencies / 9 adds m^2 x 0.2 to the market; the band takes it capped at 1.5.
+        {"marketing 2, capped at 1.5 for the band", 1930, 3, false, 1, "NewspaperEfficency = 18", 2326, {"11628", 11, 51}},
+        {"marketing 1.4", 1930, 3, false, 1, "NewspaperEfficency = 6, TVEfficency = 6.6", 2302, {"8992", 10, 51}},
+    };
+    for (const PriceCase& c : cases) {
+        setUpCase(c);
+        ASSERT_TRUE(gd->generateWorldMapChart(7, "1", carType, std::to_string(c.price), "-1")) << c.what;
+        EXPECT_EQ(shown(page("cityForSalePerCapitaChart.html")), c.expected) << c.what;
+    }
+    // Further along the curve the share is 1 / (0.2 y + 0.75) / 3 with y = fasterPow(x x 2 / 1.8, 2.7): at
+    // x = 1.00001 y = 1.3974 (a share of 0.32379), at 3.00003 y = 25.560 (0.05687), at 5.90006 y = 156.47
+    // (0.010403), of 14,535 buyers.
+    setUpCase(cases[0]);
+    ASSERT_TRUE(gd->generateWorldMapChart(7, "1", carType, "2000", "-1"));
+    const auto curve = series(page("cityForSalePerCapitaChart.html"), 1);
+    ASSERT_EQ(curve.size(), 60u);
+    EXPECT_EQ(std::vector<std::string>({curve[10], curve[30], curve[59]}), std::vector<std::string>({"4706", "826", "151"}));
+}
+
+// The same city as a district of one: demand (0 / 200 + 1) x (1,000,000 x curve x br) x 0.5, no
+// government factor, the value at price 0 its 4/9. The price scale is capita x (1,910 - year) / 25 + 1
+// before 1910; the marketing is the weighted efficiencies / 9.
+TEST_F(SalesByPrice, ADistrictsSalesByPriceFollowTheDifficultyTheYearAndTheMarketing) {
+    const PriceCase cases[] = {
+        // 0.0342 x 1,000,000 x 0.5 = 17,100, x 4/9 = 7,600.
+        {"1930, difficulty 3", 1930, 3, false, 1, nullptr, 2000, {"7600", 10, 47}},
+        {"1930, difficulty 0: br x 1.12", 1930, 0, false, 1, nullptr, 2000, {"8512", 10, 47}},
+        {"1930, difficulty 1: br x 1.06", 1930, 1, false, 1, nullptr, 2000, {"8056", 10, 47}},
+        {"1930, difficulty 2: br as it is", 1930, 2, false, 1, nullptr, 2000, {"7600", 10, 47}},
+        {"1969, difficulty 2: 1", 1969, 2, false, 1, nullptr, 2000, {"11666", 10, 47}},
+        {"1970, difficulty 2: 1 / 1.05", 1970, 2, false, 1, nullptr, 2000, {"11164", 10, 47}},
+        {"1980, difficulty 1: 1 / 1.1", 1980, 1, false, 1, nullptr, 2000, {"11161", 10, 47}},
+        {"played on, difficulty 1: 1 / 1.5", 2020, 1, true, 1, nullptr, 2000, {"4333", 10, 47}},
+        {"played on, difficulty 2: 1 / 1.55", 2020, 2, true, 1, nullptr, 2000, {"4193", 10, 47}},
+        // 1909: scale 1.04, ratio 2,102 / 2,081 puts low at 0.9981, 2,106 / 2,081 at 1.00001.
+        {"1909: scale 1.04, below the point", 1909, 3, false, 1, nullptr, 2102, {"3288", 10, 47}},
+        {"1909: scale 1.04, on the point", 1909, 3, false, 1, nullptr, 2106, {"3288", 11, 47}},
+        {"1910: scale 1", 1910, 3, false, 1, nullptr, 2102, {"3564", 11, 48}},
+        // Television weighs 10: m = 10 / 9 widens the band by 0.111 below and 0.167 above.
+        {"television 1", 1930, 3, false, 1, "TVEfficency = 1", 2244, {"7600", 10, 50}},
+        {"South America at popularity 0.5", 1930, 3, false, 1, nullptr, 2000, {"3800", 10, 47}, 3},
+    };
+    for (const PriceCase& c : cases) {
+        setUpCase(c);
+        ASSERT_TRUE(gd->generateWorldMapChartDistricts(7, "1", carType, std::to_string(c.price))) << c.what;
+        EXPECT_EQ(shown(page("cityForSalePerCapitaChart.html")), c.expected) << c.what;
+    }
+}
+
 // A company, a vehicle and a type named to break out of a page or its script.
 TEST_F(WorldMapChartsTest, HostileNamesAreEscapedOnEveryPage) {
     // Ends with a backslash: unescaped, it would escape the quote that closes its script string.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "base/FastPow.h"
 #include "data/rivals/LineSizing.h"
@@ -22,9 +23,10 @@ TEST(LineSizing, ComponentLines) {
 }
 
 TEST(LineSizing, TheFactorsOfOneLine) {
-    EXPECT_FLOAT_EQ(toolingFactor(1949), 5.0f);
-    EXPECT_FLOAT_EQ(toolingFactor(1990), 5.0f);
-    EXPECT_FLOAT_EQ(toolingFactor(1929), 5.0f - 0.0016f * 400);
+    // 5 from 1950 on; before, 5 - 0.0016 (T - 1949)^2.
+    for (const auto& [year, factor] : {std::pair<int, float>{1949, 5.0f}, {1950, 5.0f}, {1990, 5.0f},
+                                       {1948, 5.0f - 0.0016f}, {1929, 5.0f - 0.0016f * 400}})
+        EXPECT_FLOAT_EQ(toolingFactor(year), factor) << year;
     EXPECT_FLOAT_EQ(qualityRatio(50, 0), 0.33f);
     EXPECT_FLOAT_EQ(qualityRatio(50, 100), 0.5f);
     EXPECT_FLOAT_EQ(qualityRatio(500, 100), 1.67f);
@@ -45,6 +47,8 @@ TEST(LineSizing, LinesCapacityStaffAndSpeed) {
     EXPECT_EQ(lineCapacity(99.0f, 3, 1.0), 300);
     EXPECT_EQ(lineCapacity(99.0f, 3, 0.85), 300);
     EXPECT_EQ(lineCapacity(99.0f, 3, 0.5), 150);  // morale below 0.8 scales
+    EXPECT_EQ(lineCapacity(99.0f, 3, 0.79), 237);
+    EXPECT_EQ(lineCapacity(99.0f, 3, 0.8), 300);
     struct Case {
         int available;
         long long target;
@@ -55,6 +59,9 @@ TEST(LineSizing, LinesCapacityStaffAndSpeed) {
     EXPECT_DOUBLE_EQ(lineSpeed(99.0f, 3, 250, 1.0), 0.9);  // (89.1 + 1) x 3 = 270
     EXPECT_DOUBLE_EQ(lineSpeed(99.0f, 3, 10, 1.0), 0.4);
     EXPECT_DOUBLE_EQ(lineSpeed(99.0f, 3, 400, 1.0), 1.0);
+    // Morale below 0.8 scales each step's build: 121 x 0.79 = 95 is not above 100, 151 x 0.79 = 119 is.
+    EXPECT_DOUBLE_EQ(lineSpeed(99.0f, 3, 100, 0.79), 0.5);
+    EXPECT_DOUBLE_EQ(lineSpeed(99.0f, 3, 100, 0.8), 0.4);
     // Frozen staff: C / G x 15 x 121.5^-0.8 + 1.1 k x 21.3250787, times the bought-part factor.
     const int n0 = static_cast<int>(static_cast<double>(static_cast<float>(300 / 20) * 15.0f * fasterPow(121.5f, -0.8f)) +
                                     1.1 * 3 * 21.3250787);
@@ -145,6 +152,21 @@ TEST_F(ProductionManager, AnEmptyBoughtInEngineStopsTheVehicle) {
     exec("UPDATE EngineInfo SET RebadgeBuyInventory = 90");
     gd->aiProductionManager();
     EXPECT_EQ(built(), 90);
+}
+
+// Each bought-in part of the vehicle adds a tenth to the line's rate and staff factor: with a bought engine
+// the lines are sized at 1.1 (quality 50 against the vehicle's 50, tooling 1950, speed 20, efficiency 30).
+TEST_F(ProductionManager, ABoughtInPartRaisesTheLinesRateAndStaffByATenth) {
+    exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, RebadgeBuyFromCompID, RebadgeBuyInventory) VALUES "
+         "(1, 1, 1, 3, 100000)");
+    gd->carSalesTotals[1].units = 1500;
+    gd->aiProductionManager();
+    const float rate = lineRate(1950, 20, 30, 1.0f, 1.1f, false);
+    const int lines = chooseLines(rate, 10, 1500, 1.0);
+    const int capacity = lineCapacity(rate, lines, 1.0);
+    EXPECT_EQ(value("SELECT Lines || ' ' || Max_Employees FROM CarManufactor WHERE Car_ID = 1"),
+              std::to_string(lines) + " " +
+                  std::to_string(lineEmployees(capacity, lines, 1950, gd->difficultyDivisor, 1.1f, false)));
 }
 
 TEST_F(ProductionManager, ComponentContractsGetLinesFromTheNextIndex) {

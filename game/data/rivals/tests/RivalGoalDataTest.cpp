@@ -27,6 +27,14 @@ protected:
         for (int i = 0; i < skip; ++i) same.nextInt();
         return same.nextIntUpTo(bound);
     }
+    // The first seed whose first draw up to bound is above 0, so a value drawn there shows the rule ran.
+    static std::uint32_t seedDrawingAboveZero(std::uint32_t bound) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if (probe.nextIntUpTo(bound) > 0) return seed;
+        }
+    }
 };
 
 TEST_F(RivalGoalData, FactoryBuildingIsWorthItWithoutCapacityOrWhenFullAndProfitable) {
@@ -59,6 +67,55 @@ TEST_F(RivalGoalData, ClosingAFactoryNeedsTwoMostlyIdleFactoriesOneOldAndAPeacef
     EXPECT_EQ(gd->aiCloseFactoryGoalData(1), 0.0f);
 }
 
+TEST_F(RivalGoalData, ClosingAFactoryNeedsUnderAQuarterOfTheCapacityUsed) {
+    addFactory(1, 1, 1, 0, 20, 1939);
+    addFactory(2, 1, 1, 0, 80, 1945);  // 100 lines in all
+    for (const auto& [used, value] : {std::pair<int, float>{24, 3.0f}, {25, 0.0f}}) {
+        exec("UPDATE FactoryInfo SET CarsInProduction = " + std::to_string(used) + " WHERE Factory_ID = 2");
+        EXPECT_EQ(gd->aiCloseFactoryGoalData(1), value) << used;
+    }
+}
+
+TEST_F(RivalGoalData, APriceRiseNeedsPossibleSalesAboveAThirdOfTheSales) {
+    const std::uint32_t seed = seedDrawingAboveZero(2);
+    exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Car_ID, Possible_Sales, Sold_This_Month) VALUES "
+         "(1, 1, 1, 1, 0, 100)");
+    // 100 x 0.33 = 33: possible sales of 33 are not above it, 34 are.
+    for (const auto& [possible, rises] : {std::pair<int, bool>{33, false}, {34, true}}) {
+        exec("UPDATE CarDistro SET Possible_Sales = " + std::to_string(possible));
+        gd->random().seed(seed);
+        EXPECT_EQ(gd->aiIncreasePriceGoalData(1), rises ? static_cast<float>(nextDraw(seed, 2)) : 0.0f) << possible;
+    }
+}
+
+// The money counts while the month's loss stays above 100,000 x the 1.02 year factor; past it only
+// when the money passes 1,000,000 x the 1.05 factor (then with 100 x the loss), which matters where
+// the second factor outgrows a hundredfold first one, as in 2020.
+TEST_F(RivalGoalData, BranchWorthAtTheLossAndMoneyBars) {
+    addFactory(1, 1, 1, 10, 20);
+    const std::uint32_t seed = seedDrawingAboveZero(6);
+    struct Case {
+        int year;
+        bool lossAboveBar;  // the loss one short of the bar, else on it
+        int moneyOffset;    // the money: 500,000 in 1950; in 2020 the second bar plus this
+        bool worth;
+    } cases[] = {{1950, true, 0, true}, {1950, false, 0, false}, {2020, false, 64, true}, {2020, false, -64, false}};
+    for (const Case& c : cases) {
+        gd->currentYear = c.year;
+        gd->computeYearFactors();
+        const float lossBar = 100000.0f * gd->yearFactor(1.02f), moneyBar = 1000000.0f * gd->yearFactor(1.05f);
+        const long long loss = static_cast<long long>(std::ceil(lossBar)) - (c.lossAboveBar ? 1 : 0);
+        const long long money =
+            c.year == 1950 ? 500000 : static_cast<long long>(c.moneyOffset > 0 ? std::ceil(moneyBar) : std::floor(moneyBar)) +
+                                          c.moneyOffset;
+        setCompany(1, "INCOME_TURN = 0, COST_TOTAL_TURN = " + std::to_string(loss) + ", FUNDS_ONHAND = " +
+                          std::to_string(money) + ", LOC_MAX = 0, LOC_BALANCE = 0");
+        gd->random().seed(seed);
+        EXPECT_EQ(gd->aiBuildBranch(1), c.worth ? static_cast<float>(nextDraw(seed, 6)) : 0.0f)
+            << c.year << " loss " << loss << " money " << money;
+    }
+}
+
 TEST_F(RivalGoalData, FixedValuedGoals) {
     setCompany(1, "COST_MANAGEMENT = 101, INCOME_TURN = 100");
     EXPECT_EQ(gd->aiCloseBranchGoalData(1), 4.0f);
@@ -73,10 +130,12 @@ TEST_F(RivalGoalData, FixedValuedGoals) {
         EXPECT_EQ(gd->aiLobbyGoalData(1), l.value) << l.spend << " " << l.tax;
     }
     addCar(1, 1, 1944);  // 6 years: not above 6
+    const std::uint32_t seed = seedDrawingAboveZero(4);
+    gd->random().seed(seed);
     EXPECT_EQ(gd->aiKillCarGoalData(1), 0.0f);
     addCar(2, 1, 1943);
-    gd->random().seed(5);
-    EXPECT_EQ(gd->aiKillCarGoalData(1), static_cast<float>(nextDraw(5, 4)));
+    gd->random().seed(seed);
+    EXPECT_EQ(gd->aiKillCarGoalData(1), static_cast<float>(nextDraw(seed, 4)));
 }
 
 // A damaged save: each value is 0 and logged under its own head line.
@@ -230,7 +289,7 @@ TEST_F(RivalGoalData, BranchSearchBoxesReachFiftyDegreesWestButOnlyFortyEast) {
 }
 
 TEST_F(RivalGoalData, NewBranchDealersPricesAndNotice) {
-    exec("INSERT INTO CarTypes (IndexID, CarType, WealthIndex) VALUES (1, 'Sedan', 3), (2, 'Limousine', 6)");
+    exec("INSERT INTO CarTypes (IndexID, CarType, WealthIndex) VALUES (1, 'Sedan', 5), (2, 'Limousine', 6)");
     addCar(1, 1, 1899, 12000, 1, "Sedan");
     addCar(2, 1, 1899, 12000, 1, "Limousine");
     addCar(3, 1, 1899, 12000, 0, "Sedan");  // not in production
@@ -246,9 +305,20 @@ TEST_F(RivalGoalData, NewBranchDealersPricesAndNotice) {
         EXPECT_EQ(value("SELECT Current_Dealer FROM BranchInfo ORDER BY Branch_ID DESC LIMIT 1"), std::to_string(c.dealers))
             << c.association;
     }
+    // 1902 (y = 7) tells the bands apart: 7 % 10 + 1, 7 % 8 + 2, 7 % 5 + 1, then trunc(2 (a + 1) + 1).
+    gd->currentYear = 1902;
+    struct Band {
+        float association;
+        int dealers;
+    } bands[] = {{0.09f, 8}, {0.1f, 9}, {0.34f, 9}, {0.36f, 3}, {0.59f, 3}, {0.61f, 4}, {1.0f, 5}};
+    for (const Band& b : bands) {
+        ASSERT_TRUE(gd->aiInsertNewBranch(1, "1", 0.5f, 0.5f, 0.5f, 0.5f, b.association, 0.3f, 1000, 100, 9, 5, 5, 5, 26));
+        EXPECT_EQ(value("SELECT Current_Dealer FROM BranchInfo ORDER BY Branch_ID DESC LIMIT 1"), std::to_string(b.dealers))
+            << b.association;
+    }
     EXPECT_EQ(value("SELECT MIN(Branch_ID) FROM BranchInfo"), "1");
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE Branch_ID = 1"), "2");  // no retired or race car
-    EXPECT_DOUBLE_EQ(number("SELECT SellPrice FROM CarDistro WHERE Branch_ID = 1 AND Car_ID = 1"), 12000 * (1.9 + 3 / 12.0));
+    EXPECT_DOUBLE_EQ(number("SELECT SellPrice FROM CarDistro WHERE Branch_ID = 1 AND Car_ID = 1"), 12000 * (1.9 + 5 / 12.0));
     EXPECT_DOUBLE_EQ(number("SELECT SellPrice FROM CarDistro WHERE Branch_ID = 1 AND Car_ID = 2"), 12000 * (2.35 + 6 / 12.0));
     EXPECT_TRUE(gd->rivalBranchNotices.empty());
     addBranch(50, 0, 1);
@@ -278,6 +348,102 @@ TEST_F(RivalGoalData, PreferredTypesFollowTheYearRulesAndSkipRecentModels) {
     const int usual = static_cast<int>(1 * 250 + ((1 + 1) * 1.5 + (1 + 1) * 0.2 + 1 + 1) * 400);
     const int rare = static_cast<int>(1 * 150 + ((1 + 1) * 1.5 + (1 + 1) * 0.2 + 1 + 1) * 200);
     EXPECT_TRUE((score >= usual && score <= usual + 300) || (score >= rare && score <= rare + 120)) << score;
+}
+
+// A designer with preferences scores a type by its ratings times the marque's weights times 30 (50
+// in one draw of five, the rare case) plus its popularity and regional terms and a draw; a generic
+// designer only draws, up to (NA + EU) x 1.25 + (SA + AF) x 0.1 + AS + AU, times 1000, plus 1000.
+TEST_F(RivalGoalData, PreferredTypeScoresWeighTheRatingsAndThePopularity) {
+    exec("INSERT INTO CarTypes (IndexID, CarType, Year, Death, Civil, PopularityValue, NApop, EUpop, SApop, AFpop, ASpop, "
+         "AUpop, Rating_Performance, Rating_Drivability, Rating_Luxury, Rating_Safety, Rating_Fuel, Rating_Power, "
+         "Rating_Cargo, Rating_Dependability) VALUES (1, 'Old', 1920, 1990, 1, 1, 1, 1, 1, 1, 1, 1, 0.4, 0.4, 0.4, 0.4, "
+         "0.4, 0.4, 0.4, 0.4)");
+    const float weights[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    // Ratings 0.4 x 30 x (1 + ... + 8) = 432; popularity 250; (1 + 1) x 1.5 + (1 + 1) x 0.2 + 1 + 1 = 5.4, x 400
+    // = 2,160: 2,842 and a draw up to 300. Rare: 0.4 x 50 x 36 = 720, 150, 5.4 x 200: 1,950 and up to 120.
+    struct Case {
+        bool usual;
+        int base;
+        std::uint32_t draw;
+    } cases[] = {{true, 2842, 300}, {false, 1950, 120}};
+    for (const Case& c : cases) {
+        std::uint32_t seed = 1;
+        RandomGenerator replay;
+        for (;; ++seed) {
+            replay.seed(seed);
+            if ((replay.nextIntUpTo(4) != 0) == c.usual) break;
+        }
+        gd->random().seed(seed);
+        std::multimap<int, std::string> out;
+        gd->fillAIPreferedCarTypeList(out, weights, 0, 1);
+        ASSERT_EQ(out.size(), 1u) << c.usual;
+        EXPECT_EQ(out.begin()->first, c.base + static_cast<int>(replay.nextIntUpTo(c.draw))) << c.usual;
+    }
+    // Generic: (1 + 1) x 1.25 + (1 + 1) x 0.1 + 1 + 1 = 4.7, a draw up to 5,700.
+    for (std::uint32_t seed : {3u, 4u}) {
+        gd->random().seed(seed);
+        std::multimap<int, std::string> out;
+        gd->fillAIPreferedCarTypeList(out, weights, 1, 1);
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(out.begin()->first, static_cast<int>(nextDraw(seed, 5700))) << seed;
+    }
+    // A model of the type two years old keeps it out; one three years old lets it in unless a draw up to 3,
+    // after the score's, is 0 (a seed is taken whose draw is not).
+    std::uint32_t seed = 1;
+    for (;; ++seed) {
+        RandomGenerator probe;
+        probe.seed(seed);
+        probe.nextIntUpTo(5700);
+        if (probe.nextIntUpTo(3) != 0) break;
+    }
+    for (const auto& [built, kept] : {std::pair<int, bool>{1948, false}, {1947, true}}) {
+        exec("DELETE FROM CarInfo");
+        addCar(1, 1, built, 1000, 1, "Old");
+        gd->random().seed(seed);
+        std::multimap<int, std::string> out;
+        gd->fillAIPreferedCarTypeList(out, weights, 1, 1);
+        EXPECT_EQ(out.size(), kept ? 1u : 0u) << built;
+    }
+}
+
+// Away from home the first box (10 degrees) takes cities above 0.8 x the floor of 100,000, the second
+// (40 degrees) above 0.6 x; the third takes any. A city just under a box's bar is passed over for the
+// best city of the next box.
+TEST_F(RivalGoalData, EachBranchSearchBoxHasItsPopulationBar) {
+    exec("DELETE FROM CitiesInfo");
+    addCity(1, "Home", 100, 100, 0, 0);
+    setCompany(1, "HQ_ID = 1");
+    addBranch(1, 1, 1);
+    addCity(2, "Far", 0, 4000, 5, 5);         // in the first box
+    addCity(3, "Far", 0, 4000, 30, 30);       // in the second
+    addCity(4, "Far", 9000000, 4000, -45, 0);  // in the third only, the best of all
+    struct Case {
+        long long first, second;
+        int site;
+    } cases[] = {{80001, 5000000, 2}, {80000, 5000000, 3}, {0, 60001, 3}, {0, 60000, 4}};
+    float population = 0, capita = 0;
+    std::int64_t profit = 0;
+    for (const Case& c : cases) {
+        exec("UPDATE CitiesInfo SET City_POPULATION = " + std::to_string(c.first) + " WHERE City_ID = 2");
+        exec("UPDATE CitiesInfo SET City_POPULATION = " + std::to_string(c.second) + " WHERE City_ID = 3");
+        EXPECT_EQ(gd->aiWhereToBuildAt(1, true, population, capita, profit), c.site) << c.first << " " << c.second;
+    }
+}
+
+// A factory goes first to a branch city whose manufacturing is above 30, else to the best such city within
+// 20 degrees.
+TEST_F(RivalGoalData, FactorySitesNeedManufacturingAboveThirty) {
+    exec("DELETE FROM CitiesInfo");
+    addCity(1, "Home", 100, 100, 0, 0, 1, 50, 31);
+    addCity(2, "Home", 100, 100, 10, 10, 1, 50, 60);
+    setCompany(1, "HQ_ID = 1");
+    addBranch(1, 1, 1);
+    float population = 0, capita = 0;
+    std::int64_t profit = 0;
+    for (const auto& [manufacturing, site] : {std::pair<int, int>{31, 1}, {30, 2}}) {
+        exec("UPDATE CitiesInfo SET City_MNF = " + std::to_string(manufacturing) + " WHERE City_ID = 1");
+        EXPECT_EQ(gd->aiWhereToBuildAt(1, false, population, capita, profit), site) << manufacturing;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/FastPow.h"
+#include "core/RandomGenerator.h"
 #include "data/rivals/tests/RivalWorld.h"
 #include "turn/rivals/AIGoalBuildBranch.h"
 #include "turn/rivals/AIGoalBuildFactories.h"
@@ -26,7 +27,10 @@ TEST(Establishment, RunCountsGrowWithAgeWithinTheirCaps) {
     struct Case {
         int age, factories, branches, designs;
         bool shares;
-    } cases[] = {{0, 2, 1, 1, false}, {5, 3, 1, 1, false}, {6, 3, 1, 1, true}, {30, 8, 4, 3, true}};
+    } cases[] = {{0, 2, 1, 1, false},  {4, 2, 1, 1, false},  {5, 3, 1, 1, false},  {6, 3, 1, 1, true},
+                 {9, 3, 1, 1, true},   {10, 4, 2, 1, true},  {11, 4, 2, 1, true},  {12, 4, 2, 2, true},
+                 {19, 5, 2, 2, true},  {20, 6, 3, 2, true},  {23, 6, 3, 2, true},  {24, 6, 3, 3, true},
+                 {30, 8, 4, 3, true}};
     for (const Case& c : cases) {
         const auto runs = rivals::establishmentRuns(c.age);
         EXPECT_EQ(runs.buildFactories, c.factories) << c.age;
@@ -54,6 +58,22 @@ TEST_F(Goals, BranchSizingByHand) {
         gd->yearFactor(1.035f) * 10000 * m + gd->yearFactor(1.025f) * 5000 * ((100 - inf) / 100));
     EXPECT_EQ(s.monthly, monthly);
     EXPECT_EQ(s.passes, 1);
+
+    // The levels by year: before 1951 the ratios count up to 10 each at 0.15 / 5, from 1951 up to 5 at 0.45 / 5.
+    struct Level {
+        int year;
+        float populationRatio, capitaRatio, level;
+    } levels[] = {{1950, 12.0f, 15.0f, 0.7f},   // (10 / 5) x 0.15 + 0.1 + (10 / 5) x 0.15
+                  {1951, 2.0f, 3.0f, 0.55f},    // (3 / 5) x 0.45 + 0.1 + (2 / 5) x 0.45
+                  {1951, 7.0f, 9.0f, 1.0f}};    // (5 / 5) x 0.45 + 0.1 + (5 / 5) x 0.45
+    for (const Level& l : levels) {
+        gd->currentYear = l.year;
+        const auto sized = goal.size(l.populationRatio, l.capitaRatio, 1000000, 4000, 0, 50, 10000000, 100000000, 1.0f);
+        EXPECT_EQ(sized.passes, 1) << l.year;
+        EXPECT_FLOAT_EQ(sized.levels[0], l.level) << l.year << " " << l.populationRatio;
+        EXPECT_FLOAT_EQ(sized.levels[3], l.level) << l.year << " " << l.populationRatio;
+    }
+    gd->currentYear = 1950;
 
     // Too dear for the month's profit and the cash: ten reductions, then no branch.
     const auto poor = goal.size(2.0f, 3.0f, 1000000, 4000, 50, 50, 0, 0, 1.0f);
@@ -104,6 +124,7 @@ TEST_F(Goals, ABranchsDealersAndStaffFollowItsCity) {
         const long long population = std::stoll(value(
             "SELECT City_POPULATION FROM CitiesInfo WHERE City_ID = (SELECT City_ID " + b + ")"));
         EXPECT_EQ(value("SELECT MAX_Dealers " + b), population == 1000000 ? "13" : "17") << population;
+        EXPECT_EQ(value("SELECT Employee_Wage " + b), "26");  // the city's wage 20 x 1.25 + 1
         const double l2 = number("SELECT Dealer_Resources " + b), l3 = number("SELECT Sales_Resources " + b);
         const long long monthly = std::stoll(value("SELECT Monthly_Cost " + b));
         EXPECT_EQ(value("SELECT Employees " + b),
@@ -135,7 +156,10 @@ TEST_F(Goals, FactoryGoalBuildsOneForACompanyWithoutFactories) {
 // A rich company without factories builds on the first pass, at levels e = 0.95 h + 0.005 from the
 // progress h = (year - 1899) x 0.0065 + 0.22 (1 in the last turns). In a city of manufacturing 60,
 // infrastructure 50 and the largest resources: d = (60 + 250 + 1900 e) / 25, at most 100, and
-// overall = (3 d + 200 e) / 5 + 1.
+// overall = (3 d + 200 e) / 5 + 1. Its capacity: trunc(trunc((17 e + 3) x F1.015 + 3 x F1.005 x skill / 100) x e
+// + 1) with the rival's skill 0. Its cost: base x (1 + 0.5 e), base = trunc((175,000 F1.04 + 40,000 F1.03 +
+// 50,000 x 0.985^capacity + 1,000 F1.018 x (60 / 51)^((year - 1899) div 24, 5 frozen) + 4,000 / (50 / 30) x 10 x
+// 400) x capacity x 1.25) (no lobbying in effect: nothing off); a month trunc(fastPow(e + 1, 1.01) x cost x 0.01).
 TEST_F(Goals, TheFirstFactorysLevelsFollowTheYearsProgress) {
     gd->maxCityResources = 10;
     setCompany(1, "FUNDS_ONHAND = 10000000000000");
@@ -144,11 +168,19 @@ TEST_F(Goals, TheFirstFactorysLevelsFollowTheYearsProgress) {
         bool frozen;
         int manufacturing;
         double e, d, overall;
+        int capacity;
+        long long cost;
     } rows[] = {
-        {1950, false, 60, 0.528925, 52.5983, 53.71598},  // h = 0.5515
-        {1980, false, 60, 0.714175, 66.6773, 69.57338},  // h = 0.7465
-        {1950, true, 60, 0.955, 84.98, 90.188},          // h = 1
-        {1950, false, 1500, 0.528925, 100, 82.157},      // d = 110.2 capped
+        // h = 0.5515; F1.015 = 2.13327: 25, then 14.22. F1.04 = 7.36597, F1.03 = 4.50256, F1.018 = 2.47910,
+        // 0.985^14 = 0.80892, (60 / 51)^2 = 1.38387: base 194,477,908.
+        {1950, false, 60, 0.528925, 52.5983, 53.71598, 14, 245910021},
+        // h = 0.7465; F1.015 = 3.33142: 50, then 36.71. F1.04 = 23.8450, F1.03 = 10.9116, F1.018 = 4.22888,
+        // 0.985^36 = 0.57968, (60 / 51)^3 = 1.62790: base 641,034,125.
+        {1980, false, 60, 0.714175, 66.6773, 69.57338, 36, 869939398},
+        // h = 1; F1.015 = 6.03583: 116, then 111.78. F1.04 = 114.176, F1.03 = 35.5132, F1.018 = 8.61951,
+        // 0.985^111 = 0.18616, (60 / 51)^5 = 2.25272: base 4,305,414,486.
+        {1950, true, 60, 0.955, 84.98, 90.188, 111, 6361249903},
+        {1950, false, 1500, 0.528925, 100, 82.157, 14, 245910021},  // d = 110.2 capped
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(row.year) + (row.frozen ? " frozen" : "") + " mnf " +
@@ -164,6 +196,12 @@ TEST_F(Goals, TheFirstFactorysLevelsFollowTheYearsProgress) {
         EXPECT_NEAR(number("SELECT SliderQuality FROM FactoryInfo"), row.e, 1e-6);
         EXPECT_NEAR(number("SELECT QualityVAL FROM FactoryInfo"), row.d, 1e-4);
         EXPECT_NEAR(number("SELECT OverallVAL FROM FactoryInfo"), row.overall, 1e-4);
+        EXPECT_EQ(value("SELECT MaxCarsInProduction FROM FactoryInfo"), std::to_string(row.capacity));
+        EXPECT_EQ(value("SELECT Built_Cost FROM FactoryInfo"), std::to_string(row.cost));
+        // The power times the cost is taken in single precision.
+        const float built = static_cast<float>(number("SELECT Built_Cost FROM FactoryInfo"));
+        EXPECT_EQ(value("SELECT Monthly_Cost FROM FactoryInfo"),
+                  std::to_string(static_cast<long long>(fastPow(static_cast<float>(row.e + 1), 1.01f) * built * 0.01)));
     }
 }
 
@@ -175,13 +213,19 @@ TEST_F(Goals, SimpleGoals) {
     EXPECT_TRUE(logged("Pausing AIGoalIncreasePrice..."));
     EXPECT_TRUE(logged("Resuming AIGoalIncreasePrice..."));
 
-    // Marketing budgets: C x f x (P div d) + 10, one tenth saved.
+    // Marketing budgets: C x f x (P div d) + 10, one tenth saved; capita 4,000, 1,000,003 people.
     struct Case {
         int kind;
         long long budget;
-    } cases[] = {{0, static_cast<long long>(4000 * 0.00001 * (1000003 / 4) + 10)},
-                 {6, static_cast<long long>(4000 * 0.002 * (1000003 / 4) + 10)},
-                 {7, static_cast<long long>(4000 * 0.00002 * (1000003 / 8) + 10)}};
+    } cases[] = {{0, 10010},     // 0.04 x 250,000 + 10
+                 {1, 40010},     // 0.4 x 100,000
+                 {2, 21009},     // 0.084 x 250,000, with 0.000021 held a hair below: 20,999.99... + 10
+                 {3, 168010},    // 0.84 x 200,000
+                 {4, 80010},     // 0.48 x 166,667 = 80,000.16
+                 {5, 666678},    // 2 x 333,334
+                 {6, 2000010},   // 8 x 250,000
+                 {7, 10010},     // 0.08 x 125,000
+                 {8, 666678}};   // as radio
     for (const Case& c : cases) EXPECT_EQ(AIGoalAdjustMarketing::cityBudget(c.kind, 1000003, 4000), c.budget) << c.kind;
     AIGoalAdjustMarketing marketing(*gd, 1);
     marketing.enter();  // no branch: nothing
@@ -217,6 +261,161 @@ TEST_F(Goals, EstablishmentBuildsForEachRivalAndRefundsTheSpending) {
                                              "(SELECT SUM(Construction_Cost) FROM BranchInfo)"));
     EXPECT_EQ(std::stoll(value("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 1")), 1000000000 + spent);
     EXPECT_FALSE(gd->establishingRivals);
+}
+
+}  // namespace
+
+namespace {
+
+// A rival's new branch is booked at its whole cost at the easiest difficulty, at 95% at the middle one and
+// 85% at the hardest; a new factory at its whole cost, 90% and 80%. Each branch's share is cut to a whole number.
+TEST_F(Goals, NewBranchesAndFactoriesAreBookedAtTheDifficultysShare) {
+    exec("UPDATE CitiesInfo SET City_MNF = 60, City_RESOURCES = 10");
+    addCity(2, "Land", 2000000, 4000, 1, 1);
+    exec("UPDATE CitiesInfo SET City_MNF = 60, City_BuyerRate = 1");
+    gd->maxCityResources = 10;
+    exec("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('Difficulty_Setting', '0')");
+    struct Case {
+        int difficulty;
+        const char *branchShare, *factoryShare;
+    } cases[] = {{0, "1", "1"}, {1, "0.95", "0.9"}, {2, "0.85", "0.8"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.difficulty);
+        exec("DELETE FROM BranchInfo");
+        exec("DELETE FROM FactoryInfo");
+        exec("UPDATE GameInfo SET GameInfo_Data = '" + std::to_string(c.difficulty) +
+             "' WHERE GameInfo_Varible = 'Difficulty_Setting'");
+        setCompany(1, "COST_CONSTRUCTION = 0");
+        gd->random().seed(2);
+        AIGoalBuildBranch(*gd, 1).enter();
+        ASSERT_NE(value("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = 1"), "0");
+        EXPECT_EQ(value("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 1"),
+                  value(std::string("SELECT CAST(TOTAL(CAST(Construction_Cost * ") + c.branchShare +
+                        " AS INTEGER)) AS INTEGER) FROM BranchInfo"));
+        setCompany(1, "COST_CONSTRUCTION = 0");
+        AIGoalBuildFactories factory(*gd, 1);
+        factory.enter();
+        ASSERT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 1"), "1");
+        EXPECT_EQ(value("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 1"),
+                  value(std::string("SELECT CAST(Built_Cost * ") + c.factoryShare + " AS INTEGER) FROM FactoryInfo"));
+        EXPECT_NE(value("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 1"), "0");
+    }
+}
+
+// The marketing kind is one draw up to 4 through 1920, 5 to 1950, 6 to 1990 and 7 after: radio from 1921,
+// television from 1951, the internet from 1991. Without a branch the kind's is the goal's only draw.
+TEST_F(Goals, MarketingKindsWidenWithTheYears) {
+    struct Case {
+        int year;
+        std::uint32_t bound;
+    } cases[] = {{1920, 4}, {1921, 5}, {1950, 5}, {1951, 6}, {1990, 6}, {1991, 7}};
+    AIGoalAdjustMarketing marketing(*gd, 1);
+    for (const Case& c : cases) {
+        gd->currentYear = c.year;
+        for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+            gd->random().seed(seed);
+            RandomGenerator replay;
+            replay.seed(seed);
+            marketing.enter();
+            EXPECT_EQ(marketing.kind, static_cast<int>(replay.nextIntUpTo(c.bound))) << c.year << " seed " << seed;
+        }
+    }
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Marketing"), "0");
+}
+
+// A rival offers its designs when its draw up to 100 is at most 60, and offers its shares when it is at most 25.
+TEST_F(Goals, DesignSalesAndShareIssuesWaitForTheirDraws) {
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, YearBuilt, Overall, Unit_Manu_Cost, Design_Cost, "
+         "Unit_Sell_Price) VALUES (1, 1, 1, 1945, 0, 1000, 200000, 0)");
+    auto seedDrawing = [](std::uint32_t wanted) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if (probe.nextIntUpTo(100) == wanted) return seed;
+        }
+    };
+    struct Case {
+        bool shares;
+        std::uint32_t draw;
+        bool acts;
+    } cases[] = {{false, 60, true}, {false, 61, false}, {true, 25, true}, {true, 26, false}};
+    for (const Case& c : cases) {
+        exec("UPDATE ChassisInfo SET Unit_Sell_Price = 0, ForSaleFee = 0");
+        setCompany(1, "EQUITY = 100000, STOCKS_PRICE = 0, STOCK_IPO_TIMER = 0, STOCKS_ISSUED = 0");
+        exec("DELETE FROM StockHistory");  // a second listing in the month would clash with the first one's row
+        gd->random().seed(seedDrawing(c.draw));
+        if (c.shares)
+            AIGoalStockIPO(*gd, 1).enter();
+        else
+            AIGoalSellDesign(*gd, 1).enter();
+        const std::string changed = c.shares ? "SELECT STOCKS_ISSUED > 0 FROM CompanyList WHERE ID = 1"
+                                             : "SELECT Unit_Sell_Price > 0 FROM ChassisInfo";
+        EXPECT_EQ(value(changed), c.acts ? "1" : "0") << (c.shares ? "shares " : "designs ") << c.draw;
+    }
+}
+
+// After a losing year a rival with factories builds another only while its cash is above 1.5 times last
+// year's costs (+ 1), budgeting a fiftieth of the cash a month: costs 1,299,999,999 put the bar at 1,950,000,000.
+TEST_F(Goals, AFactoryAfterALosingYearNeedsCashAboveOneAndAHalfTimesTheCosts) {
+    exec("UPDATE CitiesInfo SET City_MNF = 60, City_RESOURCES = 10");
+    addCity(2, "Land", 1000000, 4000, 1, 1);
+    exec("UPDATE CitiesInfo SET City_MNF = 60, City_RESOURCES = 10");
+    gd->maxCityResources = 10;
+    addFactory(1, 1, 1, 0, 10);
+    addBranch(1, 1, 2);
+    gd->currentTurn = 1;  // the year's loss over 13 months outweighs a 25th of the cash: the budget is below 1
+    for (const auto& [funds, builds] : {std::pair<long long, bool>{1950000001, true}, {1950000000, false}}) {
+        exec("DELETE FROM FactoryInfo WHERE Factory_ID != 1");
+        setCompany(1, "INCOME_YTD = 0, INCOME_LASTYEAR = 0, COST_TOTAL_YTD = 0, COST_TOTAL_LASTYEAR = 1299999999, "
+                      "FUNDS_ONHAND = " + std::to_string(funds));
+        AIGoalBuildFactories(*gd, 1).enter();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 1"), builds ? "2" : "1") << funds;
+    }
+}
+
+// The credit line's payment by income over costs a: below 0.5 none, above 1.35 the rate times a (at most the
+// balance), between them the minimum payment (rate x balance). Rate 100, balance 1,000, costs 10,000.
+TEST_F(Goals, BankingSetsTheCreditPaymentByIncomeOverCosts) {
+    struct Case {
+        long long income;
+        const char* payment;  // LOC_PAYMENT / LOC_MIN_PAYMENT
+    } cases[] = {{4900, "0/0"}, {5000, "100000/1"}, {13500, "100000/1"}, {13600, "136/0"}, {30000, "300/0"}};
+    for (const Case& c : cases) {
+        setCompany(1, "LOC_MAX = 1000000000000, LOC_BALANCE = 1000, LOC_RATE = 100, LOC_PAYMENT = 500, "
+                      "LOC_MIN_PAYMENT = 0, COST_TOTAL_TURN = 10000, COST_TOTAL_LASTTURN = 0, INCOME_LASTTURN = 0, "
+                      "INCOME_TURN = " + std::to_string(c.income));
+        gd->random().seed(1);
+        AIGoalAdjustBanking(*gd, 1).enter();
+        EXPECT_EQ(value("SELECT LOC_PAYMENT || '/' || LOC_MIN_PAYMENT FROM CompanyList WHERE ID = 1"), c.payment)
+            << c.income;
+    }
+}
+
+// The map's dealer adjust o divides the buyers per dealer and multiplies the dealers, counting at most 3:
+// with g = 8.5529 and an infrastructure of 35, o = 2.5 gives trunc(11.50) x 2.5 = 27 dealers for a city
+// of a million and trunc(12.99) x 2.5 = 30 for two; o = 3.5 gives 11 x 3 = 33 and 12 x 3 = 36.
+TEST_F(Goals, TheMapsDealerAdjustCountsAtMostThree) {
+    addCity(2, "Land", 2000000, 4000, 1, 1);
+    exec("UPDATE CitiesInfo SET City_INF = 35, City_BuyerRate = 1");
+    struct Case {
+        double adjust;
+        const char *million, *twoMillion;
+    } cases[] = {{2.5, "27", "30"}, {3.5, "33", "36"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.adjust);
+        exec("DELETE FROM BranchInfo");
+        MapInfo map;
+        if (services->selectedMap()) map = *services->selectedMap();
+        map.MapName = "Adjusted" + std::to_string(c.adjust);
+        map.BranchDealerAdjust = static_cast<float>(c.adjust);
+        services->selectMap(&services->addMap(map));
+        gd->random().seed(2);
+        AIGoalBuildBranch(*gd, 1).enter();
+        ASSERT_EQ(value("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = 1"), "1");  // o of 2 or more: one a run
+        const bool large = value("SELECT City_POPULATION FROM CitiesInfo WHERE City_ID = (SELECT City_ID FROM "
+                                 "BranchInfo)") == "2000000";
+        EXPECT_EQ(value("SELECT MAX_Dealers FROM BranchInfo"), large ? c.twoMillion : c.million);
+    }
 }
 
 }  // namespace
