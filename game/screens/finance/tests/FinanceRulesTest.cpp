@@ -17,7 +17,17 @@ TEST(FinanceRulesTest, SafeRoomSceneFollowsTheYearBands) {
                                                  {1922, "safe1922.scene"}, {1967, "safe1960.scene"},
                                                  {1968, "safe1968.scene"}, {2001, "safe1995.scene"},
                                                  {2009, "safe2002.scene"}, {2010, "safe2010.scene"},
-                                                 {2045, "safe2010.scene"}};
+                                                 {2045, "safe2010.scene"},
+                                                 // Every band's first year and the year before it.
+                                                 {1914, "safe1910.scene"}, {1915, "safe1915.scene"},
+                                                 {1929, "safe1922.scene"}, {1930, "safe1930.scene"},
+                                                 {1939, "safe1930.scene"}, {1940, "safe1940.scene"},
+                                                 {1949, "safe1940.scene"}, {1950, "safe1950.scene"},
+                                                 {1959, "safe1950.scene"}, {1960, "safe1960.scene"},
+                                                 {1979, "safe1968.scene"}, {1980, "safe1980.scene"},
+                                                 {1986, "safe1980.scene"}, {1987, "safe1987.scene"},
+                                                 {1994, "safe1987.scene"}, {1995, "safe1995.scene"},
+                                                 {2002, "safe2002.scene"}};
     for (const auto& [year, file] : cases) EXPECT_EQ(safeRoomSceneFor(year, false), file) << year;
     EXPECT_EQ(safeRoomSceneFor(2010, true), "ld_safe2010.scene");
 }
@@ -48,6 +58,22 @@ TEST(FinanceRulesTest, PointerScalingKeepsTheDeviceInsideTheViewport) {
     EXPECT_EQ(p.keptX, 981);
     EXPECT_EQ(p.y, 162);
     EXPECT_EQ(p.keptY, 100);
+    // Mouse 0.8: f = 2. The kept place changes from the first scaled place at width - 3 (or
+    // height - 3) on: 799 x 2 = 1598 on a 1601 wide viewport keeps trunc(800.5 - 3) = 797;
+    // 798 x 2 = 1596 keeps 798. On a 900 high one 449 x 2 = 898 keeps trunc(450 - 3) = 447,
+    // 448 x 2 = 896 keeps 448.
+    const struct {
+        int x, y;
+        float width, height;
+        int keptX, keptY;
+    } edges[] = {{799, 449, 1601, 900, 797, 447}, {798, 448, 1601, 900, 798, 448}};
+    for (const auto& e : edges) {
+        const PointerPlace q = scalePointer(e.x, e.y, 0.8, e.width, e.height);
+        EXPECT_EQ(q.x, 2 * e.x);
+        EXPECT_EQ(q.y, 2 * e.y);
+        EXPECT_EQ(q.keptX, e.keptX) << e.x;
+        EXPECT_EQ(q.keptY, e.keptY) << e.y;
+    }
 }
 
 TEST(FinanceRulesTest, LoanShapedBySliders) {
@@ -123,6 +149,7 @@ TEST(FinanceRulesTest, DividendFromTheBar) {
     EXPECT_TRUE(dividendNeedsWarning(false, 0.1f));
     EXPECT_FALSE(dividendNeedsWarning(true, 0.5f));
     EXPECT_TRUE(dividendNeedsWarning(true, 0.6f)) << "the float nearest 0.6 lies above it";
+    EXPECT_FALSE(dividendNeedsWarning(true, std::nextafter(0.6f, 0.0f))) << "the float below it is at most 0.6";
 }
 
 TEST(FinanceRulesTest, RestructuringCostsYearsTimesTheYearFactorForEachChange) {

@@ -1,6 +1,8 @@
 // Marker places, map appearance by year, star ratings, map-mode bands and the name filter.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "screens/mapview/WorldMapRules.h"
 
 using namespace menu;
@@ -96,4 +98,99 @@ TEST(WorldMapRules, NameFilterRefusesPunctuationAndControlCharacters) {
                                                {U'\'', false}, {U'/', false}, {0x1F, false}, {0xC0, false},
                                                {0xC1, true},   {0xE9, true},   {U'~', false}};
     for (const auto& [c, ok] : cases) EXPECT_EQ(acceptNameCharacter(c), ok) << static_cast<int>(c);
+}
+
+// A value equal to a band's limit belongs to the band above it. Every limit of every mode, at
+// the limit and at the first value below it, with year factors and an adjustment that are
+// not 1: population J = 1.5, Fp = 2 (limit J x b x Fp, legend b x Fp); economy Fe = 3.
+TEST(WorldMapRules, EveryMapModeLimitSplitsItsBands) {
+    auto word = [](int id) { return "w" + std::to_string(id); };
+    auto money = [](const std::string& g) { return "$" + g; };
+    const struct {
+        const char* button;
+        float limits[9];
+        const char* texts[10];
+    } tens[] = {
+        {"Button_MapPopulation",
+         {60000, 150000, 270000, 420000, 600000, 900000, 1500000, 2400000, 3600000},
+         {"<40,000", "40,000-100,000", "100,000-180,000", "180,000-280,000", "280,000-400,000", "400,000-600,000",
+          "600,000-1,000,000", "1,000,000-1,600,000", "1,600,000-2,400,000", ">2,400,000"}},
+        {"Button_MapEconomics",
+         {75, 150, 300, 450, 750, 1500, 3000, 6000, 9000},
+         {"<$75", "$75-$150", "$150-$300", "$300-$450", "$450-$750", "$750-$1,500", "$1,500-$3,000", "$3,000-$6,000",
+          "$6,000-$9,000", ">$9,001"}},
+    };
+    for (const auto& t : tens) {
+        const MapMode mode = mapModeFor(t.button, 2.7f, 3.9f, 1.5f, word, money);
+        ASSERT_EQ(mode.limits.size(), 9u) << t.button;
+        ASSERT_EQ(mode.bands.size(), 10u) << t.button;
+        for (size_t i = 0; i < 9; ++i) {
+            EXPECT_FLOAT_EQ(mode.limits[i], t.limits[i]) << t.button << " " << i;
+            EXPECT_EQ(bandOf(mode, t.limits[i]), i + 1) << t.button << " " << t.limits[i];
+            EXPECT_EQ(bandOf(mode, t.limits[i] - 1), i) << t.button << " " << t.limits[i];
+        }
+        for (size_t i = 0; i < 10; ++i) EXPECT_EQ(mode.bands[i].text, t.texts[i]) << t.button << " " << i;
+    }
+    // The five-band modes: the growth limits other than 1.0 are double constants, so a stored
+    // float at them (just below, for 1.01 to 1.045) stays in the band below and the next float
+    // up is the band above; 1.0 and the level limits are exact.
+    const struct {
+        const char* button;
+        float limits[4];
+        size_t atLimit[4];
+    } fives[] = {
+        {"Button_MapManufacturingGrowth", {1.0f, 1.01f, 1.025f, 1.045f}, {1, 1, 2, 3}},
+        {"Button_MapEconomicsGrowth", {1.0f, 1.01f, 1.02f, 1.03f}, {1, 1, 2, 3}},
+        {"Button_MapPopulationGrowth", {1.0f, 1.01f, 1.02f, 1.03f}, {1, 1, 2, 3}},
+        {"Button_MapInfrastructure", {10, 25, 50, 75}, {1, 2, 3, 4}},
+        {"Button_MapManufacturing", {20, 40, 60, 80}, {1, 2, 3, 4}},
+    };
+    for (const auto& f : fives) {
+        const MapMode mode = mapModeFor(f.button, 1, 1, 1, word, money);
+        ASSERT_EQ(mode.limits.size(), 4u) << f.button;
+        for (size_t i = 0; i < 4; ++i) {
+            const float v = f.limits[i];
+            EXPECT_FLOAT_EQ(mode.limits[i], v) << f.button << " " << i;
+            EXPECT_EQ(bandOf(mode, v), f.atLimit[i]) << f.button << " " << v;
+            EXPECT_EQ(bandOf(mode, std::nextafter(v, 100.0f)), i + 1) << f.button << " above " << v;
+            EXPECT_EQ(bandOf(mode, std::nextafter(v, 0.0f)), i) << f.button << " below " << v;
+        }
+    }
+}
+
+// The bounds themselves, where a bound taken as "above" and one taken as "at or above" part:
+// the city window's ratings (whole numbers in single precision) and the bounds exact in single
+// precision of the resources and fuel ladders; the district ladders of the 0-100 scales.
+TEST(WorldMapRules, StarBoundsThemselvesFallOnTheirSide) {
+    const struct {
+        StarKind kind;
+        const char* value;
+        const char* picture;
+    } cities[] = {
+        {StarKind::Rating, "80", "4hstars.dds"}, {StarKind::Rating, "70", "4stars.dds"},
+        {StarKind::Rating, "60", "3hstars.dds"}, {StarKind::Rating, "50", "3stars.dds"},
+        {StarKind::Rating, "40", "2hstars.dds"}, {StarKind::Rating, "30", "2hstars.dds"},
+        {StarKind::Rating, "20", "2stars.dds"},  {StarKind::Rating, "10", "1hstars.dds"},
+        {StarKind::Rating, "5", "hstars.dds"},
+        {StarKind::Resources, "1.75", "4hstars.dds"}, {StarKind::Resources, "1.5", "3hstars.dds"},
+        {StarKind::Resources, "1.25", "3stars.dds"},
+        // Fuel the other way round: a bound itself is the cheaper band.
+        {StarKind::Fuel, "1.75", "1stars.dds"}, {StarKind::Fuel, "1.5", "2stars.dds"},
+        {StarKind::Fuel, "1.25", "2hstars.dds"}, {StarKind::MapFuel, "1.5", "2stars.dds"},
+    };
+    for (const auto& c : cities) EXPECT_EQ(starImage(c.kind, c.value), c.picture) << c.value;
+    // District levels: above 95 .. 55, at or above 45, 35, 25, above 5.
+    const struct {
+        float value;
+        const char* picture;
+    } levels[] = {{95, "4hstars.dds"}, {std::nextafter(95.0f, 100.0f), "5stars.dds"},
+                  {85, "4stars.dds"},  {std::nextafter(85.0f, 100.0f), "4hstars.dds"},
+                  {75, "3hstars.dds"}, {std::nextafter(75.0f, 100.0f), "4stars.dds"},
+                  {65, "3stars.dds"},  {std::nextafter(65.0f, 100.0f), "3hstars.dds"},
+                  {55, "2hstars.dds"}, {std::nextafter(55.0f, 100.0f), "3stars.dds"},
+                  {45, "2hstars.dds"}, {std::nextafter(45.0f, 0.0f), "2stars.dds"},
+                  {35, "2stars.dds"},  {std::nextafter(35.0f, 0.0f), "1hstars.dds"},
+                  {25, "1hstars.dds"}, {std::nextafter(25.0f, 0.0f), "1stars.dds"},
+                  {5, "hstars.dds"},   {std::nextafter(5.0f, 100.0f), "1stars.dds"}};
+    for (const auto& l : levels) EXPECT_EQ(districtStars(DistrictRating::Level, l.value), l.picture) << l.value;
 }

@@ -442,12 +442,23 @@ TEST_F(MegaManagerFixture, CopyingOffersOnlyOtherBranchCitiesAndCopiesIntoTheCur
     EXPECT_EQ(calls(), (std::vector<std::string>{"cloneMarketing(20,10)", "log(Changes saved)"}));
 }
 
+namespace {
+
+// The worked set-up: tooling 1950, SpeedVAL 30, EfficentcyVAL 20, manureq 40, 4 of 8 lines
+// (3 own, 5 free) at speed 0.5; QualityVAL as given.
+LineSetUp workedSetUp(int quality) {
+    LineSetUp s;
+    s.ownLines = 3, s.freeLines = 5, s.linesPosition = 0.5f, s.speed = 0.5f;
+    s.quality = quality, s.speedValue = 30, s.efficiency = 20, s.toolYear = 1950, s.manureq = 40;
+    return s;
+}
+
+}  // namespace
+
 TEST(MegaManagerFigures, MonthlyBuildAndStaffNeedOfTheWorkedSetUps) {
     // Tooling 1950, QualityVAL 60, manureq 40 (R = 1.5), SpeedVAL 30, EfficentcyVAL 20, nothing bought in,
     // 4 of 8 lines at speed 0.5. P = 1.01^51, N = 600 div 76 = 7, K = 2 x 1950 - 3798 = 102, T = 5.
-    LineSetUp base;
-    base.ownLines = 3, base.freeLines = 5, base.linesPosition = 0.5f, base.speed = 0.5f;
-    base.quality = 60, base.speedValue = 30, base.efficiency = 20, base.toolYear = 1950, base.manureq = 40;
+    const LineSetUp base = workedSetUp(60);
     struct Case {
         const char* what;
         std::function<void(LineSetUp&)> change;
@@ -526,9 +537,7 @@ TEST(MegaManagerFigures, MonthlyBuildAndStaffNeedOfTheWorkedSetUps) {
 // speed is not reset, so a large amount ends on every line at a lower speed).
 TEST(MegaManagerFigures, ATypedAmountMovesTheSpeedFirstThenTheLines) {
     // The worked set-up with R = 1: 4 of 8 lines at speed 0.5 build 636.
-    LineSetUp s;
-    s.ownLines = 3, s.freeLines = 5, s.linesPosition = 0.5f, s.speed = 0.5f;
-    s.quality = 40, s.speedValue = 30, s.efficiency = 20, s.toolYear = 1950, s.manureq = 40;
+    const LineSetUp s = workedSetUp(40);
     struct Row {
         std::int64_t wanted;
         bool linesMoved;
@@ -1624,4 +1633,108 @@ TEST_F(MegaManagerFixture, TheDistrictListReturnsToTheVehiclePickedLastOnItsPage
         EXPECT_GE(top, 0) << c.vehicle;
         EXPECT_LE(top + list.getItem(c.districtRow)->getHeight(), list.getClientRect().height + 0.01f) << c.vehicle;
     }
+}
+
+// The quality ratio R = QualityVAL / manureq is held within 0.33..1.67: the worked set-up
+// (P = 1.01^51 = 1.6592865 by the fast power, N = 7, K = 102, T = 5, 4 lines at 0.5) builds
+// 250 R P + 222 at the lines bar and 250 P + 14 R + 208 on applying.
+TEST(MegaManagerFigures, TheQualityRatioIsHeldWithinItsRange) {
+    const struct {
+        int quality;
+        std::int64_t lines, apply;
+    } rows[] = {
+        {68, 914, 646},  // 1.7 is held at 1.67: 692.75 + 222; 414.82 + 23.38 + 208
+        {66, 906, 645},  // 1.65 itself: 684.46 + 222; 414.82 + 23.1 + 208
+        {14, 367, 627},  // 0.35 itself: 145.19 + 222; 414.82 + 4.9 + 208
+        {13, 358, 627},  // 0.325 is raised to 0.33: 136.89 + 222; 414.82 + 4.62 + 208
+        {12, 358, 627},  // 0.3 is raised to 0.33
+    };
+    for (const auto& r : rows) {
+        const LineSetUp s = workedSetUp(r.quality);
+        EXPECT_EQ(office::monthlyBuild(s, BuildPlace::LinesSlider), r.lines) << r.quality;
+        EXPECT_EQ(office::monthlyBuild(s, BuildPlace::Apply), r.apply) << r.quality;
+    }
+}
+
+// The warning while the bars move: the worked set-up with R = 1 makes (0.5 x 316.41 + 1) x 4 =
+// 636.82 a month on four lines, times the wear factor w (1 above a ratio of 0.75, at least
+// 0.25) and the government's factor (1 at 1 or more, 0.5 at 0, 0 below).
+TEST(MegaManagerFigures, TheWearWarningWeighsConditionAndGovernment) {
+    const LineSetUp s = workedSetUp(40);
+    const struct {
+        const char* what;
+        int lines, overall, maxOverall, government;
+        bool war;
+        int morale, word;
+        std::int64_t amount;
+    } rows[] = {
+        {"ratio 0.76, government 1, morale 75", 4, 76, 100, 1, false, 75, 0, 636},
+        {"ratio 0.75 is its own factor; morale 74", 4, 75, 100, 1, false, 74, 10995, 477},
+        {"ratio 0.74 under a government", 4, 74, 100, 1, false, 80, 14953, 471},
+        {"ratio 0.76 without a government", 4, 76, 100, 0, false, 80, 14952, 318},
+        {"ratio 0.76 without a government, war contract", 4, 76, 100, 0, true, 80, 0, 318},
+        {"ratio 0.75 without a government", 4, 75, 100, 0, false, 80, 14951, 238},
+        {"ratio 0.26 is its own factor", 4, 26, 100, 1, false, 80, 14953, 165},
+        {"ratio 0.24 counts 0.25", 4, 24, 100, 1, false, 80, 14953, 159},
+        {"no maximum counts 0.25", 4, 50, 0, 1, false, 80, 14953, 159},
+        {"a hostile government makes nothing", 4, 76, 100, -1, false, 60, 0, 0},
+        {"no lines", 0, 76, 100, 1, false, 60, 0, 0},
+    };
+    for (const auto& r : rows) {
+        const office::WearEstimate e = office::wearEstimate(s, r.lines, r.overall, r.maxOverall, r.government, r.war, r.morale);
+        EXPECT_EQ(e.amount, r.amount) << r.what;
+        EXPECT_EQ(e.word, r.word) << r.what;
+    }
+}
+
+// Each bound of the city ratings at the first value the window can hold on each side of it
+// (single precision; the bounds of the growths, the manufacturing growth and the resources that
+// single precision cannot hold lie just below or above them).
+TEST(MegaManagerFigures, EveryCityRatingBoundAtItsFirstValueOnEachSide) {
+    auto up = [](float v) { return std::nextafter(v, 1000.0f); };
+    auto down = [](float v) { return std::nextafter(v, 0.0f); };
+    // The growth sum is passed as two growths: v - 1 and 1 (both exact).
+    auto growth = [](float v) { return office::growthStars(static_cast<double>(v) - 1.0, 1.0); };
+    const struct {
+        std::string got;
+        const char* picture;
+    } rows[] = {
+        {growth(2.1f), "4hstars.dds"},       {growth(up(2.1f)), "5stars.dds"},
+        {growth(2.09f), "4stars.dds"},       {growth(up(2.09f)), "4hstars.dds"},
+        {growth(2.08f), "3hstars.dds"},      {growth(up(2.08f)), "4stars.dds"},
+        {growth(2.07f), "3stars.dds"},       {growth(up(2.07f)), "3hstars.dds"},
+        {growth(2.06f), "2hstars.dds"},      {growth(up(2.06f)), "3stars.dds"},
+        {growth(2.045f), "2hstars.dds"},     {growth(down(2.045f)), "2stars.dds"},
+        {growth(2.03f), "1hstars.dds"},      {growth(up(2.03f)), "2stars.dds"},
+        {growth(2.015f), "1hstars.dds"},     {growth(down(2.015f)), "1stars.dds"},
+        {growth(2.01f), "hstars.dds"},       {growth(up(2.01f)), "1stars.dds"},
+        {office::levelStars(up(80)), "5stars.dds"},    {office::levelStars(70), "4stars.dds"},
+        {office::levelStars(up(70)), "4hstars.dds"},   {office::levelStars(60), "3hstars.dds"},
+        {office::levelStars(up(60)), "4stars.dds"},    {office::levelStars(50), "3stars.dds"},
+        {office::levelStars(up(50)), "3hstars.dds"},   {office::levelStars(40), "2hstars.dds"},
+        {office::levelStars(up(40)), "3stars.dds"},    {office::levelStars(down(30)), "2stars.dds"},
+        {office::levelStars(20), "2stars.dds"},        {office::levelStars(down(20)), "1hstars.dds"},
+        {office::levelStars(10), "1hstars.dds"},       {office::levelStars(down(10)), "1stars.dds"},
+        {office::levelStars(up(5)), "1stars.dds"},
+        {office::manuGrowthStars(1.04f), "4hstars.dds"},     {office::manuGrowthStars(up(1.04f)), "5stars.dds"},
+        {office::manuGrowthStars(1.03f), "4stars.dds"},      {office::manuGrowthStars(up(1.03f)), "4hstars.dds"},
+        {office::manuGrowthStars(1.02f), "3hstars.dds"},     {office::manuGrowthStars(up(1.02f)), "4stars.dds"},
+        {office::manuGrowthStars(1.015f), "3stars.dds"},     {office::manuGrowthStars(up(1.015f)), "3hstars.dds"},
+        {office::manuGrowthStars(down(1.011f)), "2hstars.dds"},
+        {office::manuGrowthStars(1.007f), "2stars.dds"},     {office::manuGrowthStars(up(1.007f)), "2hstars.dds"},
+        {office::manuGrowthStars(up(1.004f)), "2stars.dds"},
+        {office::manuGrowthStars(down(1.0015f)), "1stars.dds"},
+        {office::resourceStars(1.75f, false), "4hstars.dds"}, {office::resourceStars(up(1.75f), false), "5stars.dds"},
+        {office::resourceStars(up(1.65f), false), "4hstars.dds"},
+        {office::resourceStars(1.5f, false), "3hstars.dds"},  {office::resourceStars(up(1.5f), false), "4stars.dds"},
+        {office::resourceStars(1.25f, false), "3stars.dds"},  {office::resourceStars(up(1.25f), false), "3hstars.dds"},
+        {office::resourceStars(down(1.1f), false), "2hstars.dds"},
+        {office::resourceStars(up(0.9f), false), "2hstars.dds"},
+        {office::resourceStars(0.8f, false), "2stars.dds"},   {office::resourceStars(down(0.8f), false), "1hstars.dds"},
+        {office::resourceStars(0.7f, false), "1stars.dds"},   {office::resourceStars(up(0.7f), false), "1hstars.dds"},
+        {office::resourceStars(0.55f, false), "1stars.dds"},  {office::resourceStars(down(0.55f), false), "hstars.dds"},
+        // Fuel the other way round: cheaper fuel, more stars.
+        {office::resourceStars(1.5f, true), "2stars.dds"},    {office::resourceStars(up(1.5f), true), "1hstars.dds"},
+    };
+    for (size_t i = 0; i < std::size(rows); ++i) EXPECT_EQ(rows[i].got, rows[i].picture) << "row " << i;
 }

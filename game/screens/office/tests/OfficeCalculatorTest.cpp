@@ -400,3 +400,40 @@ TEST_F(OfficeFixture, PricesChangeOnlyWhereTheMegaManagerPoints) {
     press("Button_Calc_CarPrice_Flat");
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro"), std::to_string(above1000));
 }
+
+// The calculator's bars preview their figures: the wage margin p x 0.3 + 0.9 in two decimals,
+// the price change trunc((2p - 1) x 100) % and the racing change trunc((p - 0.5) x 200) %,
+// each with its own word above, below and at the middle.
+TEST_F(OfficeFixture, TheCalculatorBarsPreviewTheirFigures) {
+    enterOffice();
+    const std::pair<int, const char*> words[] = {{2889, "margin {0}"}, {10955, "up {0}"},    {10954, "down {0}"},
+                                                 {10953, "unchanged"},  {10938, "more {0}"}, {10937, "less {0}"},
+                                                 {10936, "same"}};
+    for (const auto& [id, text] : words) fake->words[id] = text;
+    const struct {
+        const char *opener, *bar, *label;
+        float position;
+        const char* text;
+    } rows[] = {
+        // The opener sets each bar to its middle; the rows move it away before they come back.
+        {"Button_AutoWage_Adjustment", "HScrollBar_Calc_AutoWageMargin_MassAdjust", "Label_Calc_AutoWageMargin_Adjustment",
+         0.2f, "margin 0.96"},
+        {"", "HScrollBar_Calc_AutoWageMargin_MassAdjust", "Label_Calc_AutoWageMargin_Adjustment", 1.0f, "margin 1.20"},
+        {"", "HScrollBar_Calc_AutoWageMargin_MassAdjust", "Label_Calc_AutoWageMargin_Adjustment", 0.5f, "margin 1.05"},
+        {"Button_Calc_Branch_ModCarPrice", "HScrollBar_Calc_CarPrice_MassAdjust", "Label_Calc_CarPrice_Adjustment",
+         0.8f, "up 60"},
+        {"", "HScrollBar_Calc_CarPrice_MassAdjust", "Label_Calc_CarPrice_Adjustment", 0.25f, "down -50"},
+        {"", "HScrollBar_Calc_CarPrice_MassAdjust", "Label_Calc_CarPrice_Adjustment", 0.5f, "unchanged"},
+        // The first position past the middle still rounds to no percent at all.
+        {"", "HScrollBar_Calc_CarPrice_MassAdjust", "Label_Calc_CarPrice_Adjustment", 0.504f, "up 0"},
+        {"Button_Calc_Branch_AdjustRacingBudget", "HScrollBar_Calc_AdjustRacing_Adjust", "Label_Calc_AdjustRacing_Adjustment",
+         0.8f, "more 60"},
+        {"", "HScrollBar_Calc_AdjustRacing_Adjust", "Label_Calc_AdjustRacing_Adjustment", 0.25f, "less -50"},
+        {"", "HScrollBar_Calc_AdjustRacing_Adjust", "Label_Calc_AdjustRacing_Adjustment", 0.5f, "same"},
+    };
+    for (const auto& r : rows) {
+        if (*r.opener) press(r.opener);
+        w<gui::ScrollBar>(r.bar).setPercentage(r.position);
+        EXPECT_EQ(textOf(r.label), r.text) << r.bar << " at " << r.position;
+    }
+}

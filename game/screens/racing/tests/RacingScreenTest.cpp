@@ -417,3 +417,33 @@ TEST_F(RacingFixture, ChartButtonsWriteTheirPageAndShowItInTheReportBrowser) {
         EXPECT_FALSE(shown("Window_WebBrowser_ReportsB"));
     }
 }
+
+// The competitor window's funding and experience words at each band's bound: funding over the
+// series' top of 120000, experience as stored in single precision, both compared in double
+// precision (0.8, 0.6, 0.4 and 0.2 in single precision lie just above their bounds).
+TEST_F(RacingFixture, CompetitorsFundingAndExperienceBandsMeetAtTheirBounds) {
+    enterRacing();
+    gd->run("INSERT INTO RacingBudget (IndexID, Series, CompID, Funding, TeamXP, TeamName, Marque, EngineID, CarID) VALUES "
+            "(1, 1, 1, 120000, 0.5, 'Blue Team', 'Blue', '', ''), (2, 1, 2, 30000, 0.1, 'Grey Team', 'Grey', '', '')",
+            {});
+    press("Button_UpperPanel_Setup");
+    choose("List_Setup_RacingSeries", "Alpine Cup");
+    press("Button_Racing_View_Competitors");
+    const struct {
+        int funding;
+        const char* xp;
+        const char *fundingText, *xpText;
+    } rows[] = {
+        {96000, "0.8", "Very high", "Veteran (80%)"},  {95999, "0.79999995", "High", "Better (79%)"},
+        {72000, "0.6", "High", "Better (60%)"},        {71999, "0.59999996", "Average", "Average (59%)"},
+        {48000, "0.4", "Average", "Average (40%)"},    {47999, "0.39999998", "Low", "Poor (39%)"},
+        {24000, "0.2", "Low", "Poor (20%)"},           {23999, "0.19999999", "Very low", "Green (19%)"},
+    };
+    for (const auto& r : rows) {
+        gd->run("UPDATE RacingBudget SET Funding = ?, TeamXP = " + std::string(r.xp) + " WHERE IndexID = 1", {r.funding});
+        choose("List_RaceTeamsInSeries", "Grey Team");
+        choose("List_RaceTeamsInSeries", "Blue Team");
+        EXPECT_EQ(textOf("Label_ViewRaceTeam_Funding_Val"), r.fundingText) << r.funding;
+        EXPECT_EQ(textOf("Label_ViewRaceTeam_XP_Val"), r.xpText) << r.xp;
+    }
+}

@@ -931,3 +931,19 @@ TEST_F(Designers, TheDesignTimesCreditIsTheHeadquartersFactorysCondition) {
         EXPECT_FLOAT_EQ(screen->designerPanels()->world.overallVAL, credit);
     }
 }
+
+// The studio of 1960 (1.04^61 = 10.8968506 by the fast power): each research line's level is
+// its budget over the year factor times 800,000 (chassis, gearbox) or 1,000,000 (engine).
+TEST_F(Designers, ResearchLevelsAreTheBudgetsOverTheYearsUnitCost) {
+    newGameData();
+    ASSERT_TRUE(makeGame("Studio", 1960, 1));
+    column("DELETE FROM Researching WHERE CompanyID = 0");
+    column("INSERT INTO Researching (CompanyID, Type, Amount, Lock) VALUES (0, 1, 1000000, 0), (0, 2, 1000000, 0), "
+           "(0, 3, 2000000, 0)");
+    screen = std::make_unique<studio::StudioScreen>(*fake, *gd);
+    ASSERT_TRUE(screen->enter());
+    const studio::DesignerPanels& p = *screen->designerPanels();
+    EXPECT_FLOAT_EQ(p.world.chassisResearch, 0.114712052f);  // 1,000,000 / (10.8968506 x 800,000)
+    EXPECT_FLOAT_EQ(p.world.engineResearch, 0.0917696282f);  // 1,000,000 / (10.8968506 x 1,000,000)
+    EXPECT_FLOAT_EQ(p.world.gearboxResearch, 0.229424104f);  // 2,000,000 / (10.8968506 x 800,000)
+}

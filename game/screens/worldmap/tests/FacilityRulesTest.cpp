@@ -29,6 +29,31 @@ FactoryInputs city1920() {
     return in;
 }
 
+// A branch of the same year (n = 21): half of each slider in a city of 2,000,000 with capita
+// 100, infrastructure 50 and skill 40.
+BranchInputs branch1920() {
+    BranchInputs in;
+    in.pD = 0.5f;
+    in.pS = 0.5f;
+    in.population = 2000000;
+    in.capita = 100;
+    in.infrastructure = 50;
+    in.skill = 40;
+    in.year = 1920;
+    return in;
+}
+
+// A line tooled in 1950 with SpeedVAL 50 and EfficentcyVAL 40, quality as required (q = 1).
+ProductionInputs line1950() {
+    ProductionInputs in;
+    in.toolingYear = 1950;
+    in.speedValue = 50;
+    in.efficiencyValue = 40;
+    in.qualityValue = 60;
+    in.requirement = 60;
+    return in;
+}
+
 }  // namespace
 
 TEST(FacilityRules, FactoryEstimateOfOneCity) {
@@ -124,14 +149,7 @@ TEST(FacilityRules, RatingStarsAndTheLineStep) {
 }
 
 TEST(FacilityRules, BranchEstimateAndDealerCeiling) {
-    BranchInputs in;
-    in.pD = 0.5f;
-    in.pS = 0.5f;
-    in.population = 2000000;
-    in.capita = 100;
-    in.infrastructure = 50;
-    in.skill = 40;
-    in.year = 1920;  // n = 21
+    BranchInputs in = branch1920();
     const BranchEstimate e = estimateBranch(in);
     EXPECT_FLOAT_EQ(e.focus, 0.5f);
     EXPECT_FLOAT_EQ(e.personnel, 0.5f);
@@ -169,12 +187,7 @@ TEST(FacilityRules, BranchEstimateAndDealerCeiling) {
 }
 
 TEST(FacilityRules, ProductionCapacityAndStaff) {
-    ProductionInputs in;
-    in.toolingYear = 1950;
-    in.speedValue = 50;
-    in.efficiencyValue = 40;
-    in.qualityValue = 60;
-    in.requirement = 60;  // q = 1
+    ProductionInputs in = line1950();
     // I = 1.01^51 x (1 x 25 x 1 x 5) + 2000 div 76 + 2 x 51 = g x 125 + 26 + 102.
     const float I = fastPow(1.01f, 51) * 125 + 26 + 102;
     EXPECT_EQ(productionCapacity(in, 0.5f, 2), static_cast<int>((0.5f * I + 1) * 2));
@@ -191,12 +204,7 @@ TEST(FacilityRules, ProductionCapacityAndStaff) {
 }
 
 TEST(FacilityRules, ATypedAmountMovesTheBarsToIt) {
-    ProductionInputs in;
-    in.toolingYear = 1950;
-    in.speedValue = 50;
-    in.efficiencyValue = 40;
-    in.qualityValue = 60;
-    in.requirement = 60;
+    ProductionInputs in = line1950();
     const float I = fastPow(1.01f, 51) * 125 + 26 + 102;
     const int most = static_cast<int>((I + 1) * 3);
     const float third = 1.0f / 3, twoThirds = 2.0f / 3;
@@ -276,4 +284,130 @@ TEST(FacilityRules, DistrictSumsKeepTheLatestFinishAndIdleCostsCountTheCities) {
         EXPECT_EQ(factoryBuildIdleCost(r.M, r.L, r.n), r.build) << r.M << " " << r.L << " " << r.n;
         EXPECT_EQ(factoryResizeIdleCost(r.M, r.L, r.n), r.resize) << r.M << " " << r.L << " " << r.n;
     }
+}
+
+// The whole estimate of one city worked from the rules with a technology share of one half
+// (the fast powers: 1.015^21 = 1.3661575, 1.005^21 = 1.1100388, 1.01^21 = 1.2318268,
+// 1.019^21 = 1.4835281, 1.018^21 = 1.4533234, 1.03^21 = 1.8580856, 1.04^21 = 2.2755432,
+// 1.002^21 = 1.0426636, 5^(0.5 / 1.3 + 1) = 9.2845459, (60 / 51)^(21 / 24) = 1.1526794,
+// 0.985^9 = 0.8725395, 1.5^1.01 = 1.506073).
+TEST(FacilityRules, FactoryEstimateWithTechnologyWorkedByHand) {
+    FactoryInputs in = city1920();
+    in.t = 0.5f;
+    // q = (20 + 250 + 950) / 2500 x 100 = 48.8; S = (146.4 + 100) / 5 + 1 = 50.28; L = 9 of 28.988.
+    // m = trunc(9.2845459 x (50.28 / 100 + 2) + 1.2318268 x 12 x 9 / 28.988) = trunc(23.237 + 4.589).
+    // U = trunc((48.8^2 / 101 + 25 x 1.62667 x 1.4835281 + 42) x 9 + 1) = trunc(125.909 x 9 + 1).
+    // F = 1.1526794 x 1453.3234 = 1675.22; P = 0.8725395 x 50000 + 1.8580856 x 40000 + 2.2755432 x
+    // 175000 = 516170.47; D = 1000 / (50 / 30) x 2 x 100 = 120000; C1 = trunc(637845.69 x 9 x 1.25)
+    // = 7175763; C2 = trunc(7175763 x 0.5 x 0.5 + 7175763) = 8969703.
+    // M = trunc(1.506073 x 8969703 x 0.01 x 1.0426636) = 140853.
+    const struct {
+        const char* what;
+        int difficulty;
+        double lobbyFunds;
+        std::uint64_t cost;
+        std::int64_t subsidy, monthly;
+    } rows[] = {
+        {"normal", 1, 0, 8969703, 0, 140853},
+        // trunc(8969703 / 1.35 + 1); the monthly trunc(104336 / 1.25 + 1).
+        {"easy", 0, 0, 6644225, 0, 83469},
+        // trunc(8969703 x 1.1 + 1); the monthly trunc(154939 x 1.1 + 1).
+        {"hard", 2, 0, 9866674, 0, 170433},
+        // Half the lobbying cost: 5 % of C; the monthly cost is on N = C - G.
+        {"half the lobbying", 1, 12500, 8969703, 448485, 133811},
+        // More than the lobbying cost: 10 %.
+        {"more lobbying", 1, 25001, 8969703, 896970, 126768},
+    };
+    for (const auto& r : rows) {
+        in.difficulty = r.difficulty;
+        in.lobbyFunds = r.lobbyFunds;
+        const FactoryEstimate e = estimateFactory(in);
+        EXPECT_FLOAT_EQ(e.quality, 48.8f) << r.what;
+        EXPECT_FLOAT_EQ(e.rating, 50.28f) << r.what;
+        EXPECT_EQ(e.lines, 9) << r.what;
+        EXPECT_EQ(e.months, 27) << r.what;
+        EXPECT_EQ(e.finishYear, 1922) << r.what;  // 27 months from 5/1920: 8/1922
+        EXPECT_EQ(e.finishMonth, 8) << r.what;
+        EXPECT_EQ(e.units, 1134) << r.what;
+        EXPECT_EQ(e.cost, r.cost) << r.what;
+        EXPECT_EQ(e.subsidy, r.subsidy) << r.what;
+        EXPECT_EQ(e.net, static_cast<std::int64_t>(r.cost) - r.subsidy) << r.what;
+        EXPECT_EQ(e.monthly, r.monthly) << r.what;
+    }
+    // Without infrastructure a city's months take A = 5000 (in double): q = 38.8, S = 44.28,
+    // m = trunc(9.2845459 x (5000 x 44.28 / 100 + 2) + 4.589) = 20579; a district's city takes 50:
+    // trunc(9.2845459 x (22.14 + 2) + 4.589) = 228.
+    in = city1920();
+    in.t = 0.5f;
+    in.infrastructure = 0;
+    EXPECT_EQ(estimateFactory(in).months, 20579);
+    in.district = true;
+    EXPECT_EQ(estimateFactory(in).months, 228);
+}
+
+TEST(FacilityRules, EveryRatingBoundAtItsFirstValueOnEachSide) {
+    auto up = [](float v) { return std::nextafter(v, 200.0f); };
+    auto down = [](float v) { return std::nextafter(v, 0.0f); };
+    // Factory: above 95, 85, 75, 65, 55; at or above 45, 35, 25; above 5.
+    const std::pair<float, const char*> factory[] = {
+        {up(95), "5stars.dds"},   {85, "4stars.dds"},     {up(85), "4hstars.dds"},  {75, "3hstars.dds"},
+        {up(75), "4stars.dds"},   {65, "3stars.dds"},     {up(65), "3hstars.dds"},  {55, "2hstars.dds"},
+        {up(55), "3stars.dds"},   {down(45), "2stars.dds"}, {35, "2stars.dds"},     {down(35), "1hstars.dds"},
+        {down(25), "1stars.dds"}};
+    for (const auto& [s, image] : factory) EXPECT_EQ(factoryRatingImage(s), image) << s;
+    // Branch: the same bounds in hundredths, below 0.25 half a star.
+    const std::pair<float, const char*> branch[] = {
+        {0.85f, "4stars.dds"},      {up(0.85f), "4hstars.dds"}, {0.75f, "3hstars.dds"},    {up(0.75f), "4stars.dds"},
+        {0.65f, "3stars.dds"},      {up(0.65f), "3hstars.dds"}, {0.55f, "2hstars.dds"},    {up(0.55f), "3stars.dds"},
+        {down(0.45f), "2stars.dds"}, {0.35f, "2stars.dds"},     {down(0.35f), "1hstars.dds"},
+        {down(0.25f), "hstars.dds"}};
+    for (const auto& [r, image] : branch) EXPECT_EQ(branchRatingImage(r), image) << r;
+    // The lines bar steps by line up to 99 lines between the passes, by 0.05 from 100.
+    EXPECT_FLOAT_EQ(linesScrollStep(1, 100), static_cast<float>(1.0 / 99.0 + 0.0000005));
+    EXPECT_FLOAT_EQ(linesScrollStep(1, 101), 0.05f);
+}
+
+TEST(FacilityRules, DynamicBranchCostsScaleWithThePopulation) {
+    BranchInputs in = branch1920();
+    in.dynamicCosts = true;
+    // C0 = trunc((2.7816467 x 15000 + 105000) / 11) = 13338; M0 = 19586 (the year factors of
+    // 21 years). Scaled: trunc((2,000,000 / (1.2839813 x 1,000,000) + 0.9) x 13338) = 32780 and
+    // trunc((2,000,000 / (1.2318268 x 5,000,000) + 0.9) x 19586) = 23987; 67 + 23987 div 5000.
+    const BranchEstimate e = estimateBranch(in);
+    EXPECT_EQ(e.constructionCost, 32780);
+    EXPECT_EQ(e.monthlyCost, 23987);
+    EXPECT_EQ(e.employees, 71);
+    in.dynamicCosts = false;
+    EXPECT_EQ(estimateBranch(in).constructionCost, 13338);
+    EXPECT_EQ(estimateBranch(in).monthlyCost, 19586);
+}
+
+// The tooling factor is 5 from 1950 on and 5 - 0.0016 (T - 1949)^2 before; the year 2020 stands
+// in for frozen factors and for tooling of 2026.
+TEST(FacilityRules, ProductionAroundTheToolingYearsAndFrozen) {
+    ProductionInputs in = line1950();
+    const struct {
+        int tooling;
+        bool frozen;
+        int capacity;
+    } rows[] = {
+        // (1.01^51 x 125 + 2000 div 76 + 102 + 1) x 20 = (207.41 + 26 + 102 + 1) x 20
+        {1950, false, 6728},
+        // (1.01^50 x 125 + 2000 div 77 + 100 + 1) x 20 = (205.36 + 25 + 100 + 1) x 20
+        {1949, false, 6627},
+        // (1.01^49 x 25 x 4.9984 + 2000 div 78 + 98 + 1) x 20 = (203.27 + 25 + 98 + 1) x 20
+        {1948, false, 6545},
+        // (1.01^121 x 125 + 2000 div 6 + 242 + 1) x 20 = (415.63 + 333 + 242 + 1) x 20
+        {1990, true, 19832},
+        {2026, false, 19832},
+    };
+    for (const auto& r : rows) {
+        in.toolingYear = r.tooling;
+        in.frozen = r.frozen;
+        EXPECT_EQ(productionCapacity(in, 1, 20), r.capacity) << r.tooling;
+    }
+    // Frozen staff: (1 + 0.1) x 10 x 21.3250787 + 121.5^-0.8 x 15 x (4000 div 20) = 234.58 + 64.60.
+    in.toolingYear = 1990;
+    in.frozen = true;
+    EXPECT_EQ(productionStaff(in, 1, 10, 4000), 299);
 }
