@@ -114,6 +114,23 @@ TEST_F(CompanyWide, RetoolingEveryFactoryAndBranchBooksItsCost) {
     EXPECT_FALSE(logged("Exception Occured"));
 }
 
+// A factory's retooling costs its share of the full price, but at least 1.01^51 x 15,000 = 24,889 in 1950
+// (fast power 1.6592865); a branch's has no floor.
+TEST_F(CompanyWide, AFactoryRetoolingCostsAtLeastTheYearsFloor) {
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, BuildYear) VALUES (5, 0, 1, 1940)");
+    const struct {
+        int kind;
+        std::uint64_t fullCost;
+        const char* cost;
+    } rows[] = {{0, 40000, "24889"}, {0, 49780, "24890"}, {0, 49776, "24889"}, {1, 40000, "20000"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.kind) + " " + std::to_string(r.fullCost));
+        sql("DELETE FROM MiscExpenditures");
+        gd->retoolFactoriesAndBranches(1, r.kind, r.fullCost, 0.5f);
+        EXPECT_EQ(row("SELECT Cost FROM MiscExpenditures"), r.cost);
+    }
+}
+
 TEST_F(CompanyWide, QuickFillStaffsAtTheLocalWageAndMeetsStrikeDemands) {
     // City wage 20 everywhere. Branch staff: ROUND(20 x 1.55) + 2 = 33, raised to a demand of 40.
     sql("UPDATE BranchInfo SET Current_Max_Employees = 15, Employees = 3");
