@@ -57,7 +57,11 @@ void GameData::etAIrenewContract() {
                        ".Name, IFNULL(ContractsGranted.UnitsMovedTotal / (ContractsGranted.UnitsNeeded * 1.0),0), " + t +
                        ".Company_ID FROM " + t + " INNER JOIN ContractsGranted ON " + t +
                        ".RebadgeContractGrantedID = ContractsGranted.IndexID WHERE " + t +
-                       ".RebadgeBuyFromCompID > -1 AND " + t + ".Company_ID != 0 AND " + t + ".Status = 1");
+                       ".RebadgeBuyFromCompID > -1 AND " + t + ".Company_ID != 0 AND " + t + ".Status = 1 AND " + t +
+                       ".RebadgeBuyInventory / (IFNULL(ContractsGranted.UnitsNeeded,1) * 1.0) <= 0.15 AND "
+                       "IFNULL(ContractsGranted.UnitsMovedTotal / (ContractsGranted.UnitsNeeded * 1.0),0) > 0.65");
+            // The query's own bounds keep out a delivered share of exactly 0.65, which the float test
+            // below lets through: such a contract is no candidate, not even when its seller has gone.
             while (st.FetchRow()) {
                 RenewalItem it;
                 it.kind = k + 1;

@@ -1,6 +1,7 @@
 #pragma once
 // A small market world on top of the tiny map: three cities (1 and 2 about 111 km
-// apart, 3 a further 111 km on; 1 in Chad, 2 and 3 in Westland), the player (0) and
+// apart, 3 a further 111 km on; 1 in Chad, 2 in Eastland since the events of 1900, 3 in
+// Westland), the player (0, headquarters in city 2) and
 // one rival (1), one car type, shared components, and hand-made designs and offers.
 #include <string>
 

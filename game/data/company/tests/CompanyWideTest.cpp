@@ -114,6 +114,23 @@ TEST_F(CompanyWide, RetoolingEveryFactoryAndBranchBooksItsCost) {
     EXPECT_FALSE(logged("Exception Occured"));
 }
 
+// A factory's retooling costs its share of the full price, but at least 1.01^51 x 15,000 = 24,889 in 1950
+// (fast power 1.6592865); a branch's has no floor.
+TEST_F(CompanyWide, AFactoryRetoolingCostsAtLeastTheYearsFloor) {
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, BuildYear) VALUES (5, 0, 1, 1940)");
+    const struct {
+        int kind;
+        std::uint64_t fullCost;
+        const char* cost;
+    } rows[] = {{0, 40000, "24889"}, {0, 49780, "24890"}, {0, 49776, "24889"}, {1, 40000, "20000"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.kind) + " " + std::to_string(r.fullCost));
+        sql("DELETE FROM MiscExpenditures");
+        gd->retoolFactoriesAndBranches(1, r.kind, r.fullCost, 0.5f);
+        EXPECT_EQ(row("SELECT Cost FROM MiscExpenditures"), r.cost);
+    }
+}
+
 TEST_F(CompanyWide, QuickFillStaffsAtTheLocalWageAndMeetsStrikeDemands) {
     // City wage 20 everywhere. Branch staff: ROUND(20 x 1.55) + 2 = 33, raised to a demand of 40.
     sql("UPDATE BranchInfo SET Current_Max_Employees = 15, Employees = 3");
@@ -150,6 +167,39 @@ TEST_F(CompanyWide, ResearchEffectsFollowBudgetAgainstTheYearsBase) {
     EXPECT_EQ(row("SELECT Effect FROM Researching WHERE Type = 2"), "0.0");
     EXPECT_NEAR(std::stod(row("SELECT MaxEmployees FROM Researching WHERE Type = 1")),
                 25 * static_cast<double>(gd->yearFactor1_05) * 0.4f + 5, 1e-3);
+}
+
+// The year's base of each line is trunc(fast 1.04^N x its amount): 800,000 for chassis and gearboxes,
+// 1,000,000 for engines, 1,200,000 for the fourth line, N the years since 1900, 123 in the extra turns.
+// The fast power gives 1 at N = 0, 7.0831909 at 50 and 123.47852 at 123.
+TEST_F(CompanyWide, ResearchBasesOfEachLineByTheYears) {
+    const struct {
+        const char* what;
+        int year;
+        bool extended;
+        int line;
+        std::int64_t budget;
+        int employees, morale;
+        double effect;  // staffing x budget / base / 3
+    } rows[] = {
+        {"1950, chassis: half the base 5,666,552", 1950, false, 1, 2833276, 10, 100, 0.5 * 0.5 / 3},
+        {"1950, engines: the base 7,083,191", 1950, false, 2, 7083191, 20, 50, 0.5 * 1.0 / 3},
+        {"1950, gearboxes: twice the base 5,666,552", 1950, false, 3, 11333104, 20, 100, 2.0 / 3},
+        {"1950, the fourth line: the base 8,499,829", 1950, false, 4, 8499829, 20, 100, 1.0 / 3},
+        {"1900: the amount itself", 1900, false, 2, 500000, 20, 100, 0.5 / 3},
+        {"the extra turns: 98,782,816 for chassis", 2021, true, 1, 98782816, 20, 100, 1.0 / 3},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        gd->currentYear = row.year;
+        gd->fewMoreTurns = row.extended;
+        sql("DELETE FROM Researching");
+        sql("INSERT INTO Researching (Type, Amount, Employees, MaxEmployees, Wages, Moral, CompanyID, Percent, Effect, "
+            "Lock) VALUES (" + std::to_string(row.line) + ", " + std::to_string(row.budget) + ", " +
+            std::to_string(row.employees) + ", 20, 10, " + std::to_string(row.morale) + ", 0, 0.4, 0, 0)");
+        gd->processResearchingEffects();
+        EXPECT_NEAR(std::stod(value("SELECT Effect FROM Researching")), row.effect, 1e-6);
+    }
 }
 
 }  // namespace

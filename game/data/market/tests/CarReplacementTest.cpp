@@ -90,6 +90,35 @@ TEST_F(CarReplacement, TheNewCarTakesTheOldOnesBranchesLinesAndModelLimits) {
     EXPECT_EQ(value("SELECT TOTAL(Amount) FROM ReserveStorage WHERE CarID = 1"), "3.0");
 }
 
+// A chassis bought from another company makes the outsourcing factor 1.1: the capacity's quality term
+// and the staff grow by a tenth.
+TEST_F(CarReplacement, AnOutsourcedChassisRaisesTheNewLinesCapacityAndStaff) {
+    sql("UPDATE ChassisInfo SET RebadgeBuyFromCompID = 1 WHERE Chassis_ID = 1");
+    EXPECT_TRUE(gd->replaceCarEverywhere(0, 0, 0, 0, "1", "Model1", "2"));
+    const double capacity = ((fastPow(1.01f, 40) * 1.67f * 25 * 1.1 * 4.84 + 13 + 80) * 1.0 + 1) * 2;
+    const double p = 82;
+    const double staff = std::floor(15 * fasterPow(40.5f, -0.8f) * std::floor(std::floor(capacity) / 20) +
+                                    1.1 * 2 * (1.339 * p + 20 - 0.014 * p * p + 0.0000787 * 551368)) *
+                         1.1;
+    EXPECT_NEAR(number("SELECT MaxMonth_Build FROM CarManufactor"), capacity, 1.0);
+    EXPECT_NEAR(number("SELECT Max_Employees FROM CarManufactor"), staff, 1.0);
+}
+
+// The quality ratio J = quality / manufacturing need is held within 0.33 and 1.67 (a need of 0 counts
+// as 0.1). Tooling 1980: f = 5; capacity ((1.01^81 x J x 25 x 5 + 1200 div 46 + 2 x 81) x 1.0 + 1) x 2.
+TEST_F(CarReplacement, TheLinesQualityRatioIsHeldWithinItsBounds) {
+    const struct {
+        int quality;
+        double need, ratio;
+    } rows[] = {{32, 100, 0.33}, {34, 100, 0.34}, {166, 100, 1.66}, {168, 100, 1.67}, {1, 0, 1.67}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.quality) + " / " + std::to_string(row.need));
+        std::int64_t capacity = 0, staff = 0;
+        gd->lineCapacityAndStaff(row.quality, 40, 30, 1980, row.need, 2, 1.0, 1.0, capacity, staff);
+        EXPECT_NEAR(capacity, ((fastPow(1.01f, 81) * static_cast<float>(row.ratio) * 25 * 5.0 + 26 + 162) + 1) * 2, 1.0);
+    }
+}
+
 TEST_F(CarReplacement, WithAutomaticProductionTheOldLinesGoAndNoneIsMade) {
     gd->autoProduce = true;
     gd->replaceCarEverywhere(0, 0, 0, 0, "1", "Model1", "2");

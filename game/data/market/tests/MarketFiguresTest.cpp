@@ -113,14 +113,14 @@ protected:
 
     // The month worked by hand for difficulty d in year y, with the draws of twin.
     std::vector<OfferFigures> expected(const std::vector<OfferWorld>& offers, int d, const MarketYear& y,
-                                       int componentYear, std::int64_t population3, int capita3, RandomGenerator& twin,
-                                       std::int64_t& usedTally) {
+                                       int componentYear, int engineYear, std::int64_t population3, int capita3,
+                                       RandomGenerator& twin, std::int64_t& usedTally) {
         // Age penalty, shared by the three designs: each component a years old adds (a - 12) x 0.05
         // above 12 and (a - 15) x 0.25 more above 15; the car's own age (one year) + 4 = 5 is below
         // 10 and adds 0.8; a penalty above 1 is raised to the power 1.2.
-        const int a = 1950 - componentYear;
         double agePenalty = 0;
-        for (int component = 0; component < 3; ++component) {
+        for (int built : {engineYear, componentYear, componentYear}) {  // engine, chassis, gearbox
+            const int a = 1950 - built;
             if (a > 12) agePenalty += (a - 12) * 0.05;
             if (a > 15) agePenalty += (a - 15) * 0.25;
         }
@@ -267,6 +267,7 @@ protected:
         int capita3;
         int topSpeed1 = 200;  // of design 1; the speed reference is 75 in 1950
         int morale3 = 90, morale4 = 90;  // of the branches in city 3, the player's and the rival's
+        int engineYear = 0;              // the engine's year as seen from 1950; 0: the components' year
     };
 
     // Runs the month of year y with the row's world (designs as old as in 1950) and checks every offer.
@@ -284,9 +285,10 @@ protected:
         sql("UPDATE CarInfo SET YearBuilt = " + std::to_string(1949 + shift));
         sql("UPDATE CitiesInfo SET City_POPULATION = " + std::to_string(row.population3) + ", City_CAP = " +
             std::to_string(row.capita3) + " WHERE City_ID = 3");
+        const int engineYear = row.engineYear == 0 ? row.componentYear : row.engineYear;
         const std::string year = std::to_string(row.componentYear + shift);
-        sql("UPDATE EngineInfo SET yearbuilt = " + year + "; UPDATE ChassisInfo SET YearBuilt = " + year +
-            "; UPDATE GearboxInfo SET YearBuilt = " + year);
+        sql("UPDATE EngineInfo SET yearbuilt = " + std::to_string(engineYear + shift) +
+            "; UPDATE ChassisInfo SET YearBuilt = " + year + "; UPDATE GearboxInfo SET YearBuilt = " + year);
         gd->random().seed(2024);
         gd->etVehicleSales();
         RandomGenerator twin;
@@ -294,7 +296,8 @@ protected:
         std::int64_t usedTally = 0;
         auto offers = world(row.price, row.quality, row.topSpeed1, row.morale3, row.morale4);
         auto figures =
-            expected(offers, row.difficulty, y, row.componentYear, row.population3, row.capita3, twin, usedTally);
+            expected(offers, row.difficulty, y, row.componentYear, engineYear, row.population3, row.capita3, twin,
+                     usedTally);
         for (size_t i = 0; i < offers.size(); ++i) {
             const OfferWorld& o = offers[i];
             const OfferFigures& f = figures[i];
@@ -343,6 +346,16 @@ TEST_F(MarketFigures, DemandScoresAndUnitsOfEveryOfferForPricesQualitiesAndDiffi
         {"1515: 1515 x 1.65 = 2499.75 leaves it out", 1515, 60, 0, 1948, 1000000, 3000},
         {"3750: 3750 / 1.5 = 2500 still takes it in", 3750, 60, 0, 1948, 1000000, 3000},
         {"3752: 3752 / 1.5 = 2501.3 leaves it out", 3752, 60, 0, 1948, 1000000, 3000},
+        // Components 22 years old add 3 x (10 x 0.05 + 7 x 0.25) + 0.8 = 7.55, raised to 1.2: 11.3, so the
+        // whole penalty 11 divides the units; an engine a year younger makes it 1.95 + 2 x 2.25 + 0.8 = 7.25,
+        // raised to 1.2: 10.8, and 10 does not.
+        {"components 22 years old: age penalty 11 divides the units", 3000, 60, 0, 1928, 1000000, 3000},
+        {"engine 21, chassis and gearbox 22 years old: age penalty 10 does not", 3000, 60, 0, 1928, 1000000, 3000,
+         200, 90, 90, 1929},
+        // City 3 rich: capita 20000 gives a ceiling of 21200. The player's 2000 there has v = 2000 / 21201 x 0.999
+        // x 7 / 6 = 0.10995, so low rises to 0.1 and high = 0.225 + v lies 0.2350 above it: widened to 0.25.
+        // The rival's 2600 has v = 0.14293, 0.2679 wide: kept.
+        {"a rich city 3: the narrowest band is widened to 0.25, the next stays", 3000, 60, 0, 1948, 1000000, 20000},
     };
     for (const MarketRow& row : rows) checkMonth(row, year1950(row.difficulty));
     EXPECT_EQ(leaderBonuses, 10) << "both offers of each poor town lead";
@@ -376,6 +389,8 @@ TEST_F(MarketFigures, TheYearsMoveDemandSpeedTheFloorAndTheBuyRate) {
         {even, {1924, 0.00155 * 25 + 0.003, 1.12, 36, 0.001, 1, false, true, 300}},
         // 1948: n = 49, no 0.2 yet; speed base 61; floor 0.001 + 3 x 0.00004.
         {even, {1948, 0.00025 * 49 + 0.035, 1.12, 61, 0.00112, 1, true, true, 300}},
+        // 1949: n = 50, the first year with the 0.2; speed base 50 x 1.05 + 10 = 62.5 -> 62; floor 0.001 + 4 x 0.00004.
+        {even, {1949, 0.00025 * 50 + 0.035, 1.2 * 1.12, 62, 0.00116, 1, true, true, 300}},
         // 1970, difficulty 1: from 1970 the buy rate is divided by 1 + 0 x 0.01; speed base 84.
         {rival1, {1970, 0.00025 * 71 + 0.035, 1.2, 84, 0.001 + 25 * 0.00004, 1, true, true, 300}},
         // 1980: n = 81; speed base 95; floor 0.001 + 35 x 0.00004.
@@ -732,6 +747,18 @@ TEST_F(MarketScoreTerms, PriceBandsByWealthYearAndDifficulty) {
         const SalesOfferEntry o = at(m.strength);
         EXPECT_NEAR(o.band, band(v, 3, true, m.strength), 1e-9);
         EXPECT_NEAR((o.marketUnits - none) / one, m.units, 1e-9);
+    }
+
+    // Without marketing a cheap offer's low rises to 0.1 and its high is 0.225 + v: at 450, v = 450 / 4241
+    // x 0.999 x 7 / 6 = 0.12367 and the band, 0.2487 wide, is widened to 0.25; at 460, v = 0.12642 and
+    // 0.2514 stays. Both are above a tenth of the unit cost 1000.
+    sql("DELETE FROM Marketing");
+    for (const auto& [price, width] : {std::pair{450, 0.25}, {460, 0.225 + 0.12641593 - 0.1}}) {
+        SCOPED_TRACE(price);
+        sql("UPDATE CarDistro SET SellPrice = " + std::to_string(price));
+        const double high = 0.1 + width;
+        EXPECT_NEAR(look().offer.band, width / (fasterPow(static_cast<float>((high + 0.1) / 1.8), 2.7f) * 0.2 + 0.75) / 3,
+                    1e-7);
     }
 }
 

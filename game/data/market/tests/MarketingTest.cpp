@@ -40,6 +40,8 @@ TEST(MarketingMedia, FullBudgetsDivideThePopulationAsAnInteger) {
         {8, 9, 100, 100 * 0.0005 * 3 + 10},                   // misc as radio: 10.15
         {5, 9, 100, 100 * 0.0005 * 3 + 10},
         {7, 7, 100, 10},                                      // 7 / 8 = 0
+        {2, 2000000, 4000, 4000 * 0.000021 * 500000 + 10},    // 42,010
+        {3, 2000000, 4000, 4000 * 0.00021 * 400000 + 10},     // 336,010
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(marketing::fullBudget(c.medium, c.population, c.capita), c.expected) << c.medium;
@@ -107,6 +109,9 @@ TEST_F(Marketing, AutomaticMarketingSpendsThreePercentOfLastMonthsIncome) {
         {"share at most 1", "INCOME_LASTTURN = 1000000, COST_TOTAL_LASTTURN = 1000", 10},
         // income sums below cost sums: nothing is spent
         {"income below costs", "INCOME_LASTTURN = 1000000, COST_TOTAL_LASTTURN = 1000001", 0},
+        // the quotient of the sums is a whole number: 1 when they are equal, 1,000 x 0.03 = 30; 30 / 140 x 10 -> 2
+        {"income equal to costs", "INCOME_LASTTURN = 1000, COST_TOTAL_LASTTURN = 1000", 2},
+        {"income one below costs", "INCOME_LASTTURN = 999, COST_TOTAL_LASTTURN = 1000", 0},
     };
     for (const Case& c : cases) {
         sql("DELETE FROM Marketing; UPDATE CompanyList SET INCOME_YTD = 0, INCOME_LASTYEAR = 0, COST_TOTAL_YTD = 0, "
@@ -126,6 +131,20 @@ TEST_F(Marketing, AutomaticMarketingSpendsThreePercentOfLastMonthsIncome) {
     sql("DELETE FROM Marketing; UPDATE CompanyList SET INCOME_LASTTURN = 2000, COST_TOTAL_LASTTURN = 1000 WHERE ID = 0");
     ASSERT_TRUE(gd->autoMarketing());
     EXPECT_EQ(number("SELECT InternetBudget FROM Marketing WHERE CompanyID = 0 AND City = 1"), 3);
+
+    // Radio after 1920, TV after 1950, Internet after 1990: 60 over 2 x 10 for each medium filled, so
+    // 6 media give 5 each, 7 give 4, 8 give 3 and 9 give 3. Newspaper, radio, TV and Internet:
+    const std::pair<int, const char*> years[] = {{1920, "5 0 0 0"}, {1921, "4 4 0 0"}, {1950, "4 4 0 0"},
+                                                 {1951, "3 3 3 0"}, {1990, "3 3 3 0"}, {1991, "3 3 3 3"}};
+    for (const auto& [year, budgets] : years) {
+        gd->currentYear = year;
+        sql("DELETE FROM Marketing");
+        ASSERT_TRUE(gd->autoMarketing());
+        EXPECT_EQ(value("SELECT NewspaperBudget || ' ' || RadioBudget || ' ' || TVBudget || ' ' || InternetBudget FROM "
+                        "Marketing WHERE CompanyID = 0 AND City = 2"),
+                  budgets)
+            << year;
+    }
 }
 
 TEST_F(Marketing, BudgetSavesKeepRowsAndStaffLimitsInStep) {

@@ -68,4 +68,47 @@ TEST_F(RevenueFigures, DividendsReceivedInMonthsTwoFiveEightAndEleven) {
     }
 }
 
+// A munitions factory earns (year - 1900) / 10, in whole decades, plus its monthly cost x 5 in the player's
+// home country (that of the headquarters' city 2, Eastland) and x 3 elsewhere (city 3 in Westland, 1 in Chad),
+// whoever owns it.
+TEST_F(RevenueFigures, MunitionsFactoriesEarnByDecadeAndCountry) {
+    const struct {
+        int year, city;
+        std::int64_t income;
+    } rows[] = {
+        {1955, 2, 5 + 1000 * 5}, {1955, 3, 5 + 1000 * 3}, {1959, 1, 5 + 1000 * 3}, {1960, 1, 6 + 1000 * 3},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.year) + " in city " + std::to_string(row.city));
+        gd->currentYear = row.year;
+        sql("DELETE FROM FactoryInfo; UPDATE CompanyList SET INCOME_MILCONTRACTS = 0, IMAGE_GLOBAL_GENERAL = 0, "
+            "IMAGE_RACING = 0");
+        sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Monthly_Cost, MunitionsProduction) VALUES "
+            "(1, 1, " + std::to_string(row.city) + ", 1000, 1), (2, 1, 1, 7000, 0)");
+        gd->breakDownRevenue();
+        EXPECT_EQ(company(1, "INCOME_MILCONTRACTS"), row.income);
+        EXPECT_EQ(company(1, "INCOME_TURN"), row.income);
+        EXPECT_EQ(company(0, "INCOME_MILCONTRACTS"), 0);
+    }
+}
+
+// Interest on cash: funds x rate / 20 / 18 / 100, the rate written with six decimals (1 gives 0.000028,
+// 5 gives 0.000139), cut to whole dollars and added to the funds; negative funds pay it.
+TEST_F(RevenueFigures, InterestOnCashAtTheRateWrittenWithSixDecimals) {
+    const struct {
+        const char* rate;
+        std::int64_t funds, interest;
+    } rows[] = {
+        {"1.0", 10000000, 280}, {"5", 10000000, 1390}, {"5", 12345, 1}, {"5", -1000000, -139}, {"0", 10000000, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.rate) + " on " + std::to_string(row.funds));
+        gd->writeGameInfo("Current_GlobalInterestRate", row.rate);
+        sql("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(row.funds));
+        gd->breakDownRevenue();
+        EXPECT_EQ(company(1, "INCOME_INTEREST"), row.interest);
+        EXPECT_EQ(company(1, "FUNDS_ONHAND"), row.funds + row.interest);
+    }
+}
+
 }  // namespace

@@ -259,7 +259,8 @@ TEST_F(MarketShift, FuelsDriftTowardTheirShareAndLinkedFuelsTakeTheCurrentMaximu
     struct Fuel { int id; const char* name; double pop; int link; int death; };
     for (const Fuel& f : {Fuel{1, "Petrol", 0.20, -1, 2100}, Fuel{2, "Diesel", 0.40, -1, 2100},
                           Fuel{3, "Gas", 0.099, -1, 2100}, Fuel{4, "Coal", 0.5, -1, 2100},
-                          Fuel{5, "Alpha", 0.3, 5, 2100}, Fuel{6, "Beta", 0.6, 5, 1940}}) {
+                          Fuel{5, "Alpha", 0.3, 5, 2100}, Fuel{6, "Beta", 0.6, 5, 1940},
+                          Fuel{7, "Kerosene", 0.1, -1, 2100}}) {
         gd->statement().Prepare("INSERT INTO FuelComponents (IndexID, Name, Year, Death, PopularityValues, PopLink, "
                                 "SelectableIndex) VALUES (?, ?, 1900, ?, ?, ?, 0)");
         gd->statement().BindInt(1, f.id);
@@ -278,6 +279,7 @@ TEST_F(MarketShift, FuelsDriftTowardTheirShareAndLinkedFuelsTakeTheCurrentMaximu
         {"Petrol", "0.255"},  // S = 50 / 101 = 0.495: 0.20 + 0.05 (below 0.35) + 0.005
         {"Diesel", "0.405"},  // 0.40 is not below 0.35: + 0.005 only
         {"Gas", "0.099"},     // S = 0, but 0.099 is never lowered
+        {"Kerosene", "0.095"},  // S = 0, and 0.1 is above 0.099: 0.1 - 0.005
         {"Coal", "0.495"},    // S = 0: 0.5 - 0.005
         {"Alpha", "0.295"},   // 0.3 - 0.005, the current group's maximum
         {"Beta", "0.295"},    // 0.6 - 0.005, then set to the current member's 0.295
@@ -330,6 +332,13 @@ TEST_F(MarketShift, ComponentEventsBoundFuelsOnlyAndTypeEventsRejectNonNumbers) 
     EXPECT_EQ(value("SELECT ROUND(PopularityValues, 6) FROM FuelComponents WHERE Name = 'Low'"), "0.8");
     EXPECT_EQ(value("SELECT ROUND(PopularityValues, 6) FROM FuelComponents WHERE Name = 'Other'"), "0.005")
         << "the floor lifts every fuel";
+    // A fuel's change applies from 0.005 up: 0.5 - 0.494 = 0.006 does, 0.4989 - 0.494 = 0.0049 does not.
+    sql("INSERT INTO FuelComponents (IndexID, Name, Year, Death, PopularityValues, PopLink, SelectableIndex) "
+        "VALUES (4, 'Edge', 1900, 2100, 0.5, -1, 5), (5, 'Under', 1900, 2100, 0.4989, -1, 5)");
+    gd->componentPopChange("5", "-0.494");
+    EXPECT_EQ(value("SELECT group_concat(ROUND(PopularityValues, 6), ' ') FROM (SELECT PopularityValues FROM "
+                    "FuelComponents WHERE SelectableIndex = 5 ORDER BY IndexID)"),
+              "0.006 0.4989");
 
     type(10, 0.1, 1900, 3000);
     sql("UPDATE CarTypes SET SelectedableIndex = 4 WHERE CarType = 'T10'");

@@ -1,0 +1,66 @@
+// A new branch: its starting dealers by dealer association and year, and the prices at which the
+// player's selling designs go on sale there.
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class Branches : public MarketWorld {
+protected:
+    bool build(int company, int city, float association) {
+        return gd->insertNewBranch(company, std::to_string(city), 0.2f, 0.2f, 0.2f, 0.2f, association, 0.2f, 100, 10,
+                                   50, 9, 9);
+    }
+};
+
+// With o = year - 1895: o mod 10 + 1 below an association of 0.1, o mod 8 + 2 below 0.35, o mod 5 + 1
+// below 0.6, else (o mod 5) x (association + 1) + 1. The bars are doubles, so the float nearest each
+// bar lies on one side of it: 0.1f and 0.6f above, 0.35f below.
+TEST_F(Branches, StartingDealersOnEachSideOfTheAssociationBars) {
+    const struct {
+        int year;
+        float association;
+        const char* dealers;
+    } rows[] = {
+        {1900, 0.099999994f, "6"},  // 5 mod 10 + 1
+        {1900, 0.1f, "7"},          // 5 mod 8 + 2
+        {1900, 0.35f, "7"},
+        {1900, 0.35000002f, "1"},  // 5 mod 5 + 1
+        {1908, 0.59999996f, "4"},  // 13 mod 5 + 1
+        {1908, 0.6f, "5"},         // 3 x 1.6 + 1 = 5.8
+    };
+    int rival = 10;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.year) + " " + std::to_string(row.association));
+        gd->currentYear = row.year;
+        ASSERT_TRUE(build(rival, 1, row.association));
+        EXPECT_EQ(value("SELECT Current_Dealer FROM BranchInfo WHERE Company_ID = " + std::to_string(rival)),
+                  row.dealers);
+        ++rival;
+    }
+}
+
+// With automatic selling, each finished selling design of the player goes on sale at its unit cost x
+// (1.9 + wealth / 12) for a type of wealth below 6, x (2.35 + wealth / 12) from 6; a design of a type
+// that is not listed gets no price.
+TEST_F(Branches, TheNewBranchOffersThePlayersDesignsAtThePriceOfTheirTypesWealth) {
+    gd->autoSell = true;
+    const struct {
+        const char* wealth;
+        const char* price;
+    } rows[] = {{"3", "2580.00"}, {"5", "2780.00"}, {"6", "3420.00"}, {"7", "3520.00"}, {"NULL", ""}};
+    car(1, 0, 50, 1200);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.wealth);
+        sql("DELETE FROM BranchInfo; DELETE FROM CarDistro");
+        if (std::string(row.wealth) == "NULL")
+            sql("UPDATE CarInfo SET CarType = 'Unlisted'");
+        else
+            sql(std::string("UPDATE CarTypes SET WealthIndex = ") + row.wealth);
+        ASSERT_TRUE(build(0, 3, 0.2f));
+        EXPECT_EQ(value("SELECT CASE WHEN SellPrice = '' THEN '' ELSE printf('%.2f', SellPrice) END || ' ' || "
+                        "MaxDistance FROM CarDistro WHERE Car_ID = 1"),
+                  std::string(row.price) + " 20004");
+    }
+}
+
+}  // namespace

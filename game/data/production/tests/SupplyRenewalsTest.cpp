@@ -1,0 +1,108 @@
+// Supply contracts that run dry: a rival buyer renews for a quarter more units, the player for half
+// as many again at twice the penalty; a nearly empty, nearly delivered contract ends and retires the
+// bought design; a rival's design whose seller has gone is retired.
+#include "data/testing/MarketWorld.h"
+
+namespace {
+
+class SupplyRenewals : public MarketWorld {
+protected:
+    void SetUp() override {
+        MarketWorld::SetUp();
+        sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID) VALUES (2, 'Gone Motors', 0, 2, 1), "
+            "(3, 'Third Works', 1, 3, 1)");
+        gd->exec("DELETE FROM Memos");
+    }
+    // A chassis bought by the buyer from the seller through contract 50 of 1000 units, 100 a month,
+    // penalty 400.
+    void boughtChassis(int buyer, int seller, int stock, int delivered, int noRenewal = 0) {
+        sql("DELETE FROM ContractsGranted; DELETE FROM ChassisInfo WHERE Chassis_ID = 5; DELETE FROM Memos");
+        sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Status, RebadgeBuyFromCompID, "
+            "RebadgeContractGrantedID, RebadgeBuyInventory) VALUES (5, " + std::to_string(buyer) + ", 'Bought', 1, " +
+            std::to_string(seller) + ", 50, " + std::to_string(stock) + ")");
+        sql("INSERT INTO ContractsGranted (IndexID, CompID, UnitsNeeded, UnitsMovedTotal, UnitsNeededPerMonth, Penalty, "
+            "FailureFlags, Active, CurrentFlags, NoRenewl) VALUES (50, " + std::to_string(seller) + ", 1000, " +
+            std::to_string(delivered) + ", 100, 400, 0, 1, 2, " + std::to_string(noRenewal) + ")");
+    }
+    // The first seed whose first draw of 0 to 9 is the given one.
+    static std::uint32_t seedDrawing(std::uint32_t draw) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if (probe.nextIntUpTo(9) == draw) return seed;
+        }
+    }
+    // Units, units a month, penalty, failure flags, active, current flags; the design's status; memos.
+    std::string outcome() {
+        return value("SELECT UnitsNeeded || ' ' || UnitsNeededPerMonth || ' ' || Penalty || ' ' || FailureFlags || ' ' "
+                     "|| Active || ' ' || CurrentFlags FROM ContractsGranted") +
+               " | " + value("SELECT Status FROM ChassisInfo WHERE Chassis_ID = 5") + " | " +
+               value("SELECT COUNT(*) FROM Memos");
+    }
+};
+
+constexpr const char* kUntouched = "1000 100 400 0 1 2 | 1 | 0";
+
+// Stock and deliveries out of the contract's 1000 units; the draw is of 0 to 9, renewing above 3.
+TEST_F(SupplyRenewals, ARivalBuyerRenewsEndsOrRetiresByStockDeliveriesAndTheDraw) {
+    const struct {
+        const char* what;
+        int seller, stock, delivered;
+        std::uint32_t draw;
+        const char* after;
+    } rows[] = {
+        // 1000 x 1.25 units; 100 x 1.05 a month from a rival seller, 100 from the player, who hears of it.
+        {"stock 0.149, delivered 0.9, draw 4: renewed", 3, 149, 900, 4, "1250 105 400 3 1 0 | 1 | 0"},
+        {"sold by the player: renewed at the same pace, with a memo", 0, 149, 900, 4, "1250 100 400 3 1 0 | 1 | 1"},
+        {"draw 3: not renewed, and 0.149 is no reason to end", 3, 149, 900, 3, kUntouched},
+        {"stock 0.15: not renewed", 3, 150, 900, 9, kUntouched},
+        {"delivered 0.651: renewed", 3, 149, 651, 4, "1250 105 400 3 1 0 | 1 | 0"},
+        {"delivered 0.65: not a candidate", 3, 149, 650, 9, kUntouched},
+        // Ends below 0.05 of stock once more than 0.8 is delivered: the design is retired.
+        {"stock 0.049, delivered 0.801, draw 3: ended", 3, 49, 801, 3, "1000 100 400 0 0 2 | 0 | 0"},
+        {"ended, sold by the player: a memo", 0, 49, 801, 3, "1000 100 400 0 0 2 | 0 | 1"},
+        {"stock 0.05: kept", 3, 50, 900, 3, kUntouched},
+        {"delivered 0.8: kept", 3, 49, 800, 3, kUntouched},
+        // No stock, 0.7 delivered: a seller who has gone is not looked at when the draw renews.
+        {"no stock, the seller gone: retired", 2, 0, 700, 3, "1000 100 400 0 0 2 | 0 | 0"},
+        {"no stock, the seller gone, draw 4: renewed", 2, 0, 700, 4, "1250 105 400 3 1 0 | 1 | 0"},
+        {"no stock, the seller active: kept", 3, 0, 700, 3, kUntouched},
+        {"no stock, the seller gone, delivered 0.65: not a candidate", 2, 0, 650, 3, kUntouched},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        boughtChassis(1, row.seller, row.stock, row.delivered);
+        gd->random().seed(seedDrawing(row.draw));
+        gd->etAIrenewContract();
+        EXPECT_EQ(outcome(), row.after);
+    }
+}
+
+// The player renews above a draw of 2, for 1000 x 1.5 units at twice the penalty, and always hears of it;
+// a contract the player opted out of stays as it is.
+TEST_F(SupplyRenewals, ThePlayerRenewsForHalfAsManyAgainAtTwiceThePenaltyOrEnds) {
+    const struct {
+        const char* what;
+        int stock, delivered, noRenewal;
+        std::uint32_t draw;
+        const char* after;
+    } rows[] = {
+        {"stock 0.149, delivered 0.9, draw 3: renewed", 149, 900, 0, 3, "1500 100 800 3 1 0 | 1 | 1"},
+        {"draw 2: not renewed", 149, 900, 0, 2, kUntouched},
+        {"stock 0.15: not renewed", 150, 900, 0, 9, kUntouched},
+        {"delivered 0.65: not renewed", 149, 650, 0, 9, kUntouched},
+        {"stock 0.049, delivered 0.801, draw 2: ended", 49, 801, 0, 2, "1000 100 400 0 0 2 | 0 | 1"},
+        {"stock 0.05: kept", 50, 900, 0, 2, kUntouched},
+        {"delivered 0.8: kept", 49, 800, 0, 2, kUntouched},
+        {"opted out: neither renewed nor ended", 49, 900, 1, 9, kUntouched},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        boughtChassis(0, 1, row.stock, row.delivered, row.noRenewal);
+        gd->random().seed(seedDrawing(row.draw));
+        gd->renewPlayerComponentContract();
+        EXPECT_EQ(outcome(), row.after);
+    }
+}
+
+}  // namespace
