@@ -11,8 +11,8 @@
 
 namespace office {
 
-using menu::guiGuarded;
-using menu::need;
+using common::guiGuarded;
+using common::need;
 
 namespace {
 
