@@ -77,7 +77,7 @@ void BodyDesigner::openAccessoriesPanel() {
                           "Button_Accessories_Mirror"})
         w(b).hide();
     for (const std::string& section : host_.accessorySections())
-        menu::forwardListItemWheel(*sections.createTextItem(section, host_.fontName(1, 12), menu::dropDownTextColour()));
+        common::forwardListItemWheel(*sections.createTextItem(section, host_.fontName(1, 12), common::dropDownTextColour()));
     if (sections.getNumberOfItems() > 0) sections.selectItem(0);
     host_.tutorialStep("MT_TA-158-27B.ogg", 158);
 }
@@ -99,17 +99,17 @@ void BodyDesigner::fillAccessorySelection() {
         desc.rect = gui::Rect(x, y, 50, 50);
         gui::Widget* button = panel.createChild(desc);
         auto named = [this](void (BodyDesigner::*f)(const std::string&)) {
-            return [this, f](const gui::EventArgs& a) { menu::guiGuarded([&] { (this->*f)(a.widget->getName()); }); };
+            return [this, f](const gui::EventArgs& a) { common::guiGuarded([&] { (this->*f)(a.widget->getName()); }); };
         };
         if (desc.name.find("Decal_") != std::string::npos)
             button->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_BUTTON_UP, named(&BodyDesigner::chooseDecal));
         else if (dragSelection)
             button->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_BUTTON_DOWN, [this](const gui::EventArgs& a) {
-                menu::guiGuarded([&] { startAccessoryDrag(a.widget->getName(), a.button); });
+                common::guiGuarded([&] { startAccessoryDrag(a.widget->getName(), a.button); });
             });
         else
             button->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_BUTTON_UP, [this](const gui::EventArgs& a) {
-                menu::guiGuarded([&] {
+                common::guiGuarded([&] {
                     placeArmedNow = false;
                     dropAccessoryOnBody(a.widget->getName());
                 });
@@ -160,7 +160,7 @@ void BodyDesigner::missedBodyWarning(int text, int limit) {
     if (!host_.studio() || missedBodyWarnings <= limit) {
         gui::Window& window = w<gui::Window>("Win_Design_Error");
         window.setTitleBarText(host_.word(1221), host_.fontName(1, 14), gui::ColourValue::White);
-        menu::showWindow(window, true);
+        common::showWindow(window, true);
         setLabel("Label_Win_Design_Error", host_.word(text));
         host_.fitText(&window);
         if (host_.studio()) ++missedBodyWarnings;
@@ -274,7 +274,7 @@ void BodyDesigner::openAccessoryEditor(Ogre::SceneNode* node) {
         auto* bar = static_cast<gui::HScrollBar*>(panel.createChild(desc));
         if (value >= 0) bar->setPercentage(value);
         bar->addKindEventHandler(gui::KIND_EVENT_CHANGED, [f](const gui::EventArgs& a) {
-            menu::guiGuarded([&] { f(a.widget->getName()); });
+            common::guiGuarded([&] { f(a.widget->getName()); });
         });
     };
     if (entity && !BodyScene::isDecal(entity)) {
@@ -380,7 +380,7 @@ void BodyDesigner::addListSelectorRow(Ogre::SceneNode* node) {
     w<gui::ComboBox>("Combo_ListAccessorySelectorHidden")
         .createTextItem(node->getName(), host_.fontName(1, 10, true), gui::ColourValue::White);
     const std::string shown = BodyScene::isDecal(e) ? e->getSubEntity(0)->getMaterialName() : e->getMesh()->getName();
-    menu::forwardListItemWheel(*list.createTextItem(shown + " " + std::to_string(list.getNumberOfItems() + 1),
+    common::forwardListItemWheel(*list.createTextItem(shown + " " + std::to_string(list.getNumberOfItems() + 1),
                                                     host_.fontName(1, 10, true), gui::ColourValue::White));
 }
 

@@ -93,10 +93,10 @@ void BodyDesigner::setLabel(const std::string& widget, const std::string& text, 
 void BodyDesigner::bind() {
     auto click = [this](const char* name, void (BodyDesigner::*f)()) {
         w(name).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
-                                      [this, f](const gui::EventArgs&) { menu::guiGuarded([&] { (this->*f)(); }); });
+                                      [this, f](const gui::EventArgs&) { common::guiGuarded([&] { (this->*f)(); }); });
     };
     auto named = [this](int event, bool kind, const char* name, void (BodyDesigner::*f)(const std::string&)) {
-        auto handler = [this, f](const gui::EventArgs& a) { menu::guiGuarded([&] { (this->*f)(a.widget->getName()); }); };
+        auto handler = [this, f](const gui::EventArgs& a) { common::guiGuarded([&] { (this->*f)(a.widget->getName()); }); };
         if (kind)
             w(name).addKindEventHandler(event, handler);
         else
@@ -104,18 +104,18 @@ void BodyDesigner::bind() {
     };
     click("Button_BodyDesign_DesignBody", &BodyDesigner::openBodyShapePanel);
     w("Combo_BodyDesignBottom_Section").addKindEventHandler(gui::KIND_EVENT_CHANGED, [this](const gui::EventArgs&) {
-        menu::guiGuarded([&] { showBodySectionComponents(); });
+        common::guiGuarded([&] { showBodySectionComponents(); });
     });
     w("List_BodyDesignBottom_Component").addKindEventHandler(gui::KIND_EVENT_CHANGED, [this](const gui::EventArgs&) {
-        menu::guiGuarded([&] { buildBodyShapeSliders(); });
+        common::guiGuarded([&] { buildBodyShapeSliders(); });
     });
     click("Button_BodyDesign_Paint", &BodyDesigner::openPaintPanel);
     w("Combo_PaintType_Selector").addKindEventHandler(gui::KIND_EVENT_CHANGED, [this](const gui::EventArgs&) {
-        menu::guiGuarded([&] { showPaintTypePanel(); });
+        common::guiGuarded([&] { showPaintTypePanel(); });
     });
     click("Button_BodyDesign_Accessories", &BodyDesigner::openAccessoriesPanel);
     w("Combo_Accessories_Section").addKindEventHandler(gui::KIND_EVENT_CHANGED, [this](const gui::EventArgs&) {
-        menu::guiGuarded([&] { fillAccessorySelection(); });
+        common::guiGuarded([&] { fillAccessorySelection(); });
     });
     for (const char* b : {"Button_Accessories_Finish", "Button_Accessories_Delete"})
         named(gui::WIDGET_EVENT_MOUSE_CLICK, false, b, &BodyDesigner::finishOrDeleteAccessory);
@@ -126,7 +126,7 @@ void BodyDesigner::bind() {
     for (const TurnButton& b : kTurnButtons)
         named(gui::WIDGET_EVENT_MOUSE_BUTTON_DOWN, false, b.name, &BodyDesigner::rotateSelectionOrLight);
     w("Button_AccessoryControls_Flip").addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_BUTTON_DOWN, [this](const gui::EventArgs&) {
-        menu::guiGuarded([&] { flipSelection(); });
+        common::guiGuarded([&] { flipSelection(); });
     });
     if (host_.studio()) {
         named(gui::KIND_EVENT_CHANGED, true, "CheckBox_AccessoryControls_LockAccessorySelector",
@@ -135,8 +135,8 @@ void BodyDesigner::bind() {
         w<gui::List>("List_ListAccessorySelector").setUnselectable(false);
     }
     for (const PanelText& t : kPanelTexts)
-        if (auto* text = dynamic_cast<gui::TextUser*>(menu::optional(sheet_, t.widget)))
-            text->setText(host_.word(t.word), host_.fontName(1, t.size), menu::dropDownTextColour());
+        if (auto* text = dynamic_cast<gui::TextUser*>(common::optional(sheet_, t.widget)))
+            text->setText(host_.word(t.word), host_.fontName(1, t.size), common::dropDownTextColour());
     setLabel("Combo_BodyDesignBottom_Section", host_.word(735));
     setLabel("Combo_Accessories_Section", host_.word(736));
     w<gui::CheckBox>("CheckBox_AutoMirror").setChecked(true);
@@ -161,7 +161,7 @@ void BodyDesigner::showError(int text) {
     window.setTitleBarText(host_.word(1221), host_.fontName(1, 14), gui::ColourValue::White);
     setLabel("Label_Win_Design_Error", host_.word(text));
     host_.fitText(&window);
-    menu::showWindow(window, true);
+    common::showWindow(window, true);
 }
 
 void BodyDesigner::clickButton(const std::string& name) {

@@ -164,7 +164,7 @@ public:
 private:
     template <class T = gui::Widget>
     T& w(const std::string& name) const {
-        return menu::need<T>(sheet_, name);
+        return common::need<T>(sheet_, name);
     }
     void setLabel(const std::string& widget, const std::string& text, int size = 12, bool black = false);
     void showSelectionView();

@@ -50,7 +50,7 @@ void BodyDesigner::openPaintPanel() {
                 gui::Widget* swatch = panel.createChild(desc);
                 swatch->addWidgetEventHandler(host_.studio() ? gui::WIDGET_EVENT_MOUSE_BUTTON_UP : gui::WIDGET_EVENT_MOUSE_CLICK,
                                               [this](const gui::EventArgs& a) {
-                                                  menu::guiGuarded([&] { choosePaint(a.widget->getName()); });
+                                                  common::guiGuarded([&] { choosePaint(a.widget->getName()); });
                                               });
                 x += static_cast<float>(size);
                 if ((++i) % perRow == 0) {

@@ -52,8 +52,8 @@ void BodyDesigner::fillBodySectionCombo() {
     combo.clearItems();
     setLabel("Combo_BodyDesignBottom_Section", host_.word(735), 12);
     for (const std::string& section : poseTokens.sections()) {
-        gui::ListItem* item = combo.createTextItem(section, host_.fontName(1, 12), menu::dropDownTextColour());
-        menu::forwardListItemWheel(*item);
+        gui::ListItem* item = combo.createTextItem(section, host_.fontName(1, 12), common::dropDownTextColour());
+        common::forwardListItemWheel(*item);
     }
     if (combo.getNumberOfItems() > 0) combo.selectItem(0);
 }
@@ -65,7 +65,7 @@ void BodyDesigner::showBodySectionComponents() {
     const std::string section = w<gui::TextUser>("Combo_BodyDesignBottom_Section").getText();
     for (const std::string& component : poseTokens.components(section)) {
         gui::ListItem* item = list.createTextItem(component, host_.fontName(1, 12), gui::ColourValue::White);
-        menu::forwardListItemWheel(*item);
+        common::forwardListItemWheel(*item);
     }
     if (list.getNumberOfItems() > 0) list.selectItem(0);
 }
@@ -98,7 +98,7 @@ void BodyDesigner::buildBodyShapeSliders() {
         if (!car || !car->hasAnimationState(pose)) continue;  // a pose without its animation: an inert slider
         bar->setPercentage(std::max(0.0f, BodyScene::poseFraction(car, pose)));
         bar->addKindEventHandler(gui::KIND_EVENT_CHANGED, [this](const gui::EventArgs& a) {
-            menu::guiGuarded([&] { applyBodyShapeSlider(a.widget->getName()); });
+            common::guiGuarded([&] { applyBodyShapeSlider(a.widget->getName()); });
         });
         y += 25;
     }

@@ -7,7 +7,7 @@
 #include "screens/common/ScreenServices.h"
 #include "screens/common/SheetAccess.h"
 
-namespace menu {
+namespace common {
 
 namespace {
 
@@ -90,7 +90,7 @@ bool runHelpMenuEvent(ScreenServices& s, gui::Sheet& sheet, const std::string& w
         w.show();
         if (centre) {
             w.center();
-            if (rules.mainMenu) menu::lowerReportWindow(sheet, w);
+            if (rules.mainMenu) common::lowerReportWindow(sheet, w);
         }
         w.bringToFront();
         setTitle(s, w, s.getWord(2706));
@@ -102,4 +102,4 @@ bool runHelpMenuEvent(ScreenServices& s, gui::Sheet& sheet, const std::string& w
     return false;
 }
 
-}  // namespace menu
+}  // namespace common

@@ -8,7 +8,7 @@
 
 class ScreenServices;
 
-namespace menu {
+namespace common {
 
 struct HelpMenuRules {
     bool customLayout = false;  // the screen keeps its windows where the player put them
@@ -21,4 +21,4 @@ struct HelpMenuRules {
 bool runHelpMenuEvent(ScreenServices& s, gui::Sheet& sheet, const std::string& widget, const HelpMenuRules& rules,
                       int& screenStep);
 
-}  // namespace menu
+}  // namespace common

@@ -9,7 +9,7 @@
 #include "gui/Utf8.h"
 #include "screens/common/ScreenServices.h"
 
-namespace menu {
+namespace common {
 
 std::string firstWidgetMissingFrom(const gui::Widget& shipped, const gui::Widget& layout) {
     // Components too: a drop-down's entries are named widgets of the sheet.
@@ -173,4 +173,4 @@ std::string selectedText(const gui::List& list) {
     return picked.empty() ? std::string() : picked.front()->getText();
 }
 
-}  // namespace menu
+}  // namespace common

@@ -1,6 +1,6 @@
 #pragma once
 // The screens' text, window and list routines over the shared sheet lookups
-// (game/screens/common/SheetLookup.h), which this header makes menu's own names too.
+// (game/screens/common/SheetLookup.h).
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,15 +19,8 @@
 
 class ScreenServices;
 
-namespace menu {
+namespace common {
 
-// The lookups and the guard every screen shares (game/screens/common).
-using common::forwardListItemWheel;
-using common::guiGuarded;
-using common::logGuiException;
-using common::need;
-using common::optional;
-using common::pressButton;
 // The first named widget of the shipped sheet that a player's saved layout lacks, empty when
 // it has them all. A saved layout is the shipped sheet of its day with the windows moved, so
 // one saved by an older version lacks what was added since.
@@ -95,4 +88,4 @@ bool acceptSaveNameChar(char32_t c);
 // no control characters, no ASCII punctuation but "-", nothing from 123 to 192.
 bool acceptNameCharacters(char32_t c);
 
-}  // namespace menu
+}  // namespace common

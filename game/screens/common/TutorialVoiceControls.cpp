@@ -4,7 +4,7 @@
 #include "screens/common/ScreenServices.h"
 #include "screens/common/SheetAccess.h"
 
-namespace menu {
+namespace common {
 
 namespace {
 const char* const kPlay = "Button_TutorialStuff_TutorialNormal_PlayAudio";
@@ -30,4 +30,4 @@ void bindTutorialVoiceControls(ScreenServices& s, gui::Sheet& sheet) {
     need(sheet, kAutoPlay).addKindEventHandler(gui::KIND_EVENT_CHANGED, run);
 }
 
-}  // namespace menu
+}  // namespace common

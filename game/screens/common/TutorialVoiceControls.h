@@ -8,11 +8,11 @@
 
 class ScreenServices;
 
-namespace menu {
+namespace common {
 
 // Runs the control that raised the event (the play button or the auto-play box).
 void runTutorialVoiceControl(ScreenServices& s, gui::Sheet& sheet, const std::string& widget);
 // Binds both controls of the sheet's tutorial window to runTutorialVoiceControl.
 void bindTutorialVoiceControls(ScreenServices& s, gui::Sheet& sheet);
 
-}  // namespace menu
+}  // namespace common

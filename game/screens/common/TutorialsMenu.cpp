@@ -33,14 +33,14 @@ void bindTutorialsMenu(ScreenServices& s, gui::Sheet& sheet, std::function<bool(
                     need(sheet, "TutorialPanel").hide();
                     return;
                 }
-                menu::HelpMenuRules rules;
+                common::HelpMenuRules rules;
                 rules.customLayout = customLayout();
                 rules.mainMenu = false;
                 // Switching tutorials on in a game screen offers nothing at once: each screen
                 // offers its own tutorials when the player opens their windows.
                 rules.offerTutorial = false;
                 int step = -1;  // a screen's running tutorial survives the switch being turned off
-                menu::runHelpMenuEvent(s, sheet, widget, rules, step);
+                common::runHelpMenuEvent(s, sheet, widget, rules, step);
             });
         });
 }
@@ -53,7 +53,7 @@ void openMonthlyReport(ScreenServices& s, GameData& data, gui::Sheet& sheet, boo
         warning.center();
         warning.bringToFront();
         auto& label = need(sheet, "Label_WarningInfo");
-        menu::setText(s, label, s.getWord(48), 12);
+        common::setText(s, label, s.getWord(48), 12);
         s.fitTextToWidget(&label);
         s.playSound("Error");
         return;
@@ -65,10 +65,10 @@ void openMonthlyReport(ScreenServices& s, GameData& data, gui::Sheet& sheet, boo
     w.show();
     if (!customLayout) {
         w.center();
-        menu::lowerReportWindow(sheet, w);
+        common::lowerReportWindow(sheet, w);
     }
     w.bringToFront();
-    menu::setTitle(s, w, s.getWord(1294));
+    common::setTitle(s, w, s.getWord(1294));
 }
 
 void centreWindowsOnEntry(gui::Sheet& sheet, const char* const* windows, std::size_t count) {
@@ -76,7 +76,7 @@ void centreWindowsOnEntry(gui::Sheet& sheet, const char* const* windows, std::si
         if (gui::Window* window = sheet.getWindow(windows[i], false)) window->center();
     for (const char* w : {"Window_WebBrowser_ReportsA", "Window_WebBrowser_ReportsB"})
         if (gui::Window* window = sheet.getWindow(w, false))
-            menu::lowerReportWindow(sheet, *window);
+            common::lowerReportWindow(sheet, *window);
 }
 
 }  // namespace common

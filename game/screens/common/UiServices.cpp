@@ -3,7 +3,7 @@
 #include "core/ReportFolders.h"
 #include "screens/common/ScreenServices.h"
 
-namespace menu {
+namespace common {
 
 ui::TextContext screenTextContext(ScreenServices& s, std::function<bool()> customLayout) {
     ui::TextContext c;
@@ -26,4 +26,4 @@ ui::HelpServices screenHelpServices(ScreenServices& s) {
     return h;
 }
 
-}  // namespace menu
+}  // namespace common

@@ -7,11 +7,11 @@
 
 class ScreenServices;
 
-namespace menu {
+namespace common {
 
 // Words, fonts, version, mod name and font-size offset from the services; the screen's
 // own custom-layout flag from customLayout.
 ui::TextContext screenTextContext(ScreenServices& s, std::function<bool()> customLayout);
 ui::HelpServices screenHelpServices(ScreenServices& s);
 
-}  // namespace menu
+}  // namespace common

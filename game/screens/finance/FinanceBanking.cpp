@@ -19,7 +19,7 @@
 
 namespace finance {
 
-using menu::need;
+using common::need;
 
 namespace {
 
@@ -50,7 +50,7 @@ void fillColumnList(ScreenServices& s, gui::List& list, gui::ComboBox& ids, cons
     auto add = [&](const std::vector<std::string>& cells, bool enabled, const std::string& id) {
         if (auto* item = list.createTextItem({gui::TextSegment(mono, gui::ColourValue::White, line(cells))})) {
             item->setEnabled(enabled);
-            menu::forwardListItemWheel(*item);
+            common::forwardListItemWheel(*item);
         }
         ids.createTextItem(id, mono, gui::ColourValue::Black);
     };
@@ -171,7 +171,7 @@ void FinanceScreen::onLineOfCreditEvent(const std::string& w) {
         setLabel("Label_Banking_LOC_NewLineOfCredit_Details", s_.getWord(14861));
         updateBottomPanel();
         refreshSummaryCreditLine();
-        menu::pressButton(sh, "Button_LineOfCredit");
+        common::pressButton(sh, "Button_LineOfCredit");
         CreditLineOffer line;
         data_.getLineOfCreditForCompany(0, line);
         logAction(1, s_.getWord(17016),
@@ -195,7 +195,7 @@ void FinanceScreen::onLineOfCreditEvent(const std::string& w) {
         const std::int64_t drawn = data_.setLineOfCreditWithdraw(0, typed);
         updateBottomPanel();
         refreshSummaryCreditLine();
-        menu::pressButton(sh, "Button_LineOfCredit");
+        common::pressButton(sh, "Button_LineOfCredit");
         logAction(0, s_.formatWord(17018, grouped(drawn)), "");
         s_.playSound("Success");
         s_.fitTextToWidget(&need(sh, "Window_Banking"));
@@ -304,7 +304,7 @@ void FinanceScreen::onLoanSignOrPaybackClicked(const std::string& w) {
         refreshBankingSummary();
         updateBottomPanel();
         data_.loanTakenThisMonth = true;
-        menu::pressButton(sh, "Button_Loans");
+        common::pressButton(sh, "Button_Loans");
         logAction(1, s_.formatWord(17002, grouped(loan.amount)),
                   s_.formatWord(17003, data_.getCurrentTurn(true), data_.getCurrentYear(true), loan.term,
                                 grouped(loan.amount), static_cast<int>(loan.interest * 100.0f)));
@@ -321,7 +321,7 @@ void FinanceScreen::onLoanSignOrPaybackClicked(const std::string& w) {
         }
         refreshBankingSummary();
         updateBottomPanel();
-        menu::pressButton(sh, "Button_Loans");
+        common::pressButton(sh, "Button_Loans");
         logAction(0, s_.getWord(17004), "");
         s_.playSound("Success");
     }
@@ -383,7 +383,7 @@ void FinanceScreen::onBondsEvent(const std::string& w) {
         }
         refreshBankingSummary();
         updateBottomPanel();
-        menu::pressButton(sh, "Button_Bonds");
+        common::pressButton(sh, "Button_Bonds");
         logAction(0, s_.getWord(17005), "");
         s_.playSound("Success");
         need(sh, "Button_Bonds_Payback").hide();
@@ -402,7 +402,7 @@ void FinanceScreen::onBondsEvent(const std::string& w) {
         data_.playerIssuedBondsThisYear = true;
         refreshBankingSummary();
         updateBottomPanel();
-        menu::pressButton(sh, "Button_Bonds");
+        common::pressButton(sh, "Button_Bonds");
         logAction(1, s_.formatWord(17006, grouped(t.amount)),
                   s_.formatWord(17007, data_.getCurrentTurn(true), data_.getCurrentYear(true), grouped(t.couponPayout),
                                 fmt::format("{0:.2f}", t.couponRate)));
@@ -479,7 +479,7 @@ void FinanceScreen::onPensionsEvent(const std::string& w) {
             logAction(0, s_.getWord(17059), "");
             setLabel("Label_Pensions_Panel_InjectFundsError", s_.formatWord(11030, grouped(amount)));
             box.setText("0");
-            menu::pressButton(sh, "Button_Pension");
+            common::pressButton(sh, "Button_Pension");
             s_.playSound("Success");
             updateBottomPanel();
         } else {
@@ -503,7 +503,7 @@ void FinanceScreen::onChartButtonClicked(const std::string& w) {
     s_.attachBrowser(3, sheet_.get(), "Window_WebBrowser_ReportsB", "Image_WebBrowser_ReportsB", s_.sitesPath());
     s_.loadURL(3, s_.sitesPath() + stem + (bonds ? "/bondBubbleCharts.html" : "/stockReport.html"));
     place("Window_WebBrowser_ReportsB");
-    menu::setTitle(s_, need<gui::Window>(*sheet_, "Window_WebBrowser_ReportsB"), s_.getWord(1294));
+    common::setTitle(s_, need<gui::Window>(*sheet_, "Window_WebBrowser_ReportsB"), s_.getWord(1294));
 }
 
 }  // namespace finance

@@ -22,7 +22,7 @@
 
 namespace finance {
 
-using menu::need;
+using common::need;
 
 namespace {
 
@@ -54,9 +54,9 @@ int FinanceScreen::selectedMarque(const char* list, const char* logoImage) {
 // The stock window shown anew on the player's company, then its marque list.
 void FinanceScreen::refreshMarqueList() {
     refreshingStocksWindow_ = true;
-    menu::pressButton(*sheet_, "Button_UpperPanel_Stocks");
+    common::pressButton(*sheet_, "Button_UpperPanel_Stocks");
     refreshingStocksWindow_ = false;
-    menu::pressButton(*sheet_, "Button_Stock_Marques");
+    common::pressButton(*sheet_, "Button_Stock_Marques");
 }
 
 std::string FinanceScreen::logoFileNamed(const std::string& name) {
@@ -73,7 +73,7 @@ void FinanceScreen::fillLogoCombo(const char* combo, const std::string& keep, in
     for (const auto& [name, file] : s_.playerLogos())
         if ((!keep.empty() && file == keep) || !data_.logoInUse(file))
             if (auto* item = box.createTextItem(name, s_.getFontName(1, 12), gui::ColourValue::Black))
-                menu::forwardListItemWheel(*item);
+                common::forwardListItemWheel(*item);
     s_.pumpWindowMessage();
     setComboScrollButtonSize(&box, visibleRows);
 }
@@ -369,7 +369,7 @@ void FinanceScreen::onBuyAIMarqueClicked(const std::string&) {
     const std::int64_t price = 10 * data_.getMarqueSpinoffCostAndPercentage(seller, marque, true, true, fraction, false);
     if (!data_.purchaseMarqueFromAI(seller, marque, price)) return showMessage(s_.getWord(13842), true);
     returnToStockMain();
-    menu::pressButton(*sheet_, "Button_Stock_AI_Marque");
+    common::pressButton(*sheet_, "Button_Stock_AI_Marque");
     const std::string sellerName = data_.getCompanyNameByID(seller);
     logAction(1, s_.formatWord(17023, sellerName),
               s_.formatWord(17026, data_.getCurrentTurn(true), data_.getCurrentYear(true), sellerName, grouped(price)));
@@ -406,7 +406,7 @@ void FinanceScreen::openRestructurePanel() {
     for (int city : data_.getMarqueCity()) {
         if (auto* item = cities.createTextItem(data_.getCityNameFromID(city) + ", " + data_.getCityCountryFromID(city),
                                                s_.getFontName(1, 12), gui::ColourValue::Black))
-            menu::forwardListItemWheel(*item);
+            common::forwardListItemWheel(*item);
         ids.createTextItem(std::to_string(city), s_.getFontName(1, 12), gui::ColourValue::Black);
     }
     s_.pumpWindowMessage();
@@ -452,7 +452,7 @@ void FinanceScreen::onRestructureEvent(const std::string& w) {
     need(sh, "Window_Stocks").hide();
     need<gui::List>(sh, "List_Stock").clearSelection();
     refreshingStocksWindow_ = true;
-    menu::pressButton(sh, "Button_UpperPanel_Stocks");
+    common::pressButton(sh, "Button_UpperPanel_Stocks");
     refreshingStocksWindow_ = false;
     logAction(0, s_.getWord(17014), s_.formatWord(17015, data_.getCurrentTurn(true), data_.getCurrentYear(true), name, city));
     s_.playSound("Success");

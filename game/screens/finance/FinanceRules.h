@@ -17,7 +17,7 @@ std::string safeRoomSceneFor(int year, bool lowDetail);
 // The amount boxes take the digits only.
 bool acceptNumbersOnly(char32_t c);
 // Names take the shared name characters.
-using menu::acceptNameCharacters;
+using common::acceptNameCharacters;
 
 // A typed amount as a whole number: its leading digits (none: 0), at most the largest 64-bit
 // value.

@@ -24,8 +24,8 @@
 
 namespace finance {
 
-using menu::guiGuarded;
-using menu::need;
+using common::guiGuarded;
+using common::need;
 
 const char* const kSafeRoomObjects[4] = {"Finance_Money", "Finance_Stocks", "Teddy", "Finance_Gun"};
 
@@ -146,7 +146,7 @@ void FinanceScreen::exit() {
 
 void FinanceScreen::buildSheet() {
     sheet_.reset();
-    sheet_ = menu::loadScreenSheet(s_, "FinanceState", customLayout(), "finance");
+    sheet_ = common::loadScreenSheet(s_, "FinanceState", customLayout(), "finance");
     gui::Sheet& sh = *sheet_;
     guiGuarded([&] {
         // Fonts and the name filter of the text boxes, then the words.
@@ -159,7 +159,7 @@ void FinanceScreen::buildSheet() {
         need<gui::TextBox>(sh, "TextBox_SaveGameAs").setDefaultFont(s_.getFontName(1, 14));
         for (const char* box : {"TextBox_newMarque_CompanysName", "TextBox_Restructure_Rename", "TextBox_SaveGameAs"})
             need<gui::TextBox>(sh, box).setTextInputValidator(acceptNameCharacters);
-        ui::localizeFinancialState(menu::screenTextContext(s_, [this] { return customLayout(); }), sh);
+        ui::localizeFinancialState(common::screenTextContext(s_, [this] { return customLayout(); }), sh);
         bottomPanel_ = std::make_unique<common::BottomPanel>(s_, data_, sh, 1221);
         bottomPanel_->setUp();
         bindHandlers();
@@ -206,12 +206,12 @@ void FinanceScreen::buildSheet() {
         need(sh, "Button_MenuTutorials_Chat").show();
         need<gui::CheckBox>(sh, "CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio").setChecked(s_.tutorialAutoPlay());
         s_.createBrowserWindows(&sh);
-        menu::setUpReportBrowserButtons(s_, sh);
+        common::setUpReportBrowserButtons(s_, sh);
         need(sh, "Window_WebBrowser_ReportsB")
             .addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs&) {
                 guiGuarded([&] { onReportsEvent("Window_WebBrowser_ReportsB"); });
             });
-        financeHelp_ = std::make_unique<ui::FinanceHelp>(menu::screenHelpServices(s_));
+        financeHelp_ = std::make_unique<ui::FinanceHelp>(common::screenHelpServices(s_));
         financeHelp_->setupHelpButtons(sh);
         if (!customLayout()) need<gui::Window>(sh, "Window_Stocks").center();
     });
@@ -329,7 +329,7 @@ void FinanceScreen::bindHandlers() {
     need(sh, "Button_TutorialStuff_TutorialNormalGo")
         .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
                                [this](const gui::EventArgs&) { guiGuarded([&] { onTutorialNextClicked(); }); });
-    menu::bindTutorialVoiceControls(s_, sh);
+    common::bindTutorialVoiceControls(s_, sh);
     for (const char* w : {"Window_Banking", "Window_Stocks", "Window_NewMarque", "Window_Marque_Discontinue",
                           "Window_Marque_SellToAI", "Window_Marque_Spinoff", "Window_Marque_CreateSub"})
         need(sh, w).addWidgetEventHandler(gui::WIDGET_EVENT_POSITION_CHANGED, [this](const gui::EventArgs&) {
@@ -374,13 +374,13 @@ void FinanceScreen::place(const std::string& window, bool alwaysCentre) {
 
 void FinanceScreen::setLabel(const std::string& name, const std::string& text, int size, bool fit) {
     gui::Widget& w = need(*sheet_, name);
-    menu::setText(s_, w, text, size);
+    common::setText(s_, w, text, size);
     if (fit) s_.fitTextToWidget(&w);
 }
 
 void FinanceScreen::showMessage(const std::string& text, bool errorSound) {
     auto& w = need<gui::Window>(*sheet_, "Win_Design_Error");
-    menu::setTitle(s_, w, s_.getWord(1221));
+    common::setTitle(s_, w, s_.getWord(1221));
     setLabel("Label_Win_Design_Error", text, 12, true);
     place("Win_Design_Error", true);
     if (errorSound) s_.playSound("Error");
@@ -516,18 +516,18 @@ bool FinanceScreen::keyPressed(int key, bool ctrl, bool alt, bool lHeld) {
             passOn = false;
             const int d = (key - kDigit1 + 1) % 10;
             if (d == 0) return;
-            menu::pressButton(sh, "Button_UpperPanel_Stocks");
+            common::pressButton(sh, "Button_UpperPanel_Stocks");
             for (const StockKey& k : kStockKeys)
-                if (k.digit == d && (!k.shownOnly || need(sh, k.shownOnly).getVisible())) menu::pressButton(sh, k.button);
+                if (k.digit == d && (!k.shownOnly || need(sh, k.shownOnly).getVisible())) common::pressButton(sh, k.button);
             return;
         }
         if (!alt && ctrl && hotkeys) {
             if (digit) {
                 passOn = false;
                 const int d = (key - kDigit1 + 1) % 10;
-                if (d >= 1 && d <= 3) menu::pressButton(sh, "Button_UpperPanel_Bank");
-                if (d == 2) menu::pressButton(sh, "Button_Loans");
-                if (d == 3) menu::pressButton(sh, "Button_Bonds");
+                if (d >= 1 && d <= 3) common::pressButton(sh, "Button_UpperPanel_Bank");
+                if (d == 2) common::pressButton(sh, "Button_Loans");
+                if (d == 3) common::pressButton(sh, "Button_Bonds");
                 return;
             }
             if (lHeld) {
@@ -616,7 +616,7 @@ void FinanceScreen::onGameMenuClicked(const std::string& b) {
 void FinanceScreen::openBankingWindow() {
     refreshBankingSummary();
     place("Window_Banking");
-    menu::pressButton(*sheet_, "Button_LineOfCredit");
+    common::pressButton(*sheet_, "Button_LineOfCredit");
     offerTutorial(kBanking);
     need<gui::Window>(*sheet_, "Window_MainTutorial_Start").bringToFront();
 }
@@ -668,7 +668,7 @@ void FinanceScreen::clickObject(const std::string& node) {
         if (node == "Finance_Money") {
             refreshBankingSummary();
             place("Window_Banking");
-            menu::pressButton(*sheet_, "Button_LineOfCredit");
+            common::pressButton(*sheet_, "Button_LineOfCredit");
             s_.playSound("Money");
             offerTutorial(kBanking);
         } else if (node == "Finance_Stocks") {

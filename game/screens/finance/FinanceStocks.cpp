@@ -23,7 +23,7 @@
 
 namespace finance {
 
-using menu::need;
+using common::need;
 
 namespace {
 
@@ -62,7 +62,7 @@ void FinanceScreen::fillCompanyRows(gui::List& list, const CompanyRows& rows, bo
             }
         } else
             row = list.createImageItem(logo, kRowSize);
-        if (row) menu::forwardListItemWheel(*row);
+        if (row) common::forwardListItemWheel(*row);
     }
     fillSelector(rows);
     s_.pumpWindowMessage();
@@ -78,7 +78,7 @@ void FinanceScreen::fillSelector(const CompanyRows& rows) {
     for (const auto& row : rows) {
         const std::string name = data_.getCompanyNameByID(row.first);
         if (auto* item = selector.createTextItem(name, selectorFont(name), gui::ColourValue::Black))
-            menu::forwardListItemWheel(*item);
+            common::forwardListItemWheel(*item);
     }
     if (gui::MenuPanel* drop = selector.getDropDownList())
         setScrollButtonSize(drop->getVScrollBar(), 17, static_cast<float>(rows.size()));
@@ -108,7 +108,7 @@ void FinanceScreen::setListHeader(const std::string& text) {
     auto& header = need<gui::TextUser>(*sheet_, "Label_StockList_Header");
     // A long company name takes a smaller font, on two lines if it must.
     for (int size : {14, 12, 10, 8}) {
-        menu::setText(s_, header, text, size);
+        common::setText(s_, header, text, size);
         const gui::Rect place = header.getTextRect();
         if (header.getTextLayout().width <= place.width && header.getTextLayout().height <= place.height) return;
     }
@@ -227,7 +227,7 @@ void FinanceScreen::showCompanyDetails() {
                 setLabel("Label_NotPubliclyTraded", s_.getWord(14560), 14);
             } else {
                 need(sh, "List_Stock").show();
-                menu::pressButton(sh, "Button_Stock_IPO");
+                common::pressButton(sh, "Button_Stock_IPO");
             }
             s_.fitTextToWidget(&need(sh, "Window_Stocks"));
             return;
@@ -242,7 +242,7 @@ void FinanceScreen::showCompanyDetails() {
         if (timer > 0) {
             hideStockPanels();
             need(sh, "List_Stock").show();
-            menu::pressButton(sh, "Button_Stock_IPO");
+            common::pressButton(sh, "Button_Stock_IPO");
             return;
         }
         const bool holdings = holdingsShown();
@@ -382,7 +382,7 @@ void FinanceScreen::onIPOClicked(const std::string& w) {
         need<gui::List>(sh, "List_Stock").clearSelection();
         updateBottomPanel();
         refreshingStocksWindow_ = true;
-        menu::pressButton(sh, "Button_UpperPanel_Stocks");
+        common::pressButton(sh, "Button_UpperPanel_Stocks");
         refreshingStocksWindow_ = false;
         logAction(1, s_.getWord(17021),
                   s_.formatWord(17022, data_.getCurrentTurn(true), data_.getCurrentYear(true),
@@ -419,7 +419,7 @@ void FinanceScreen::onIssueMoreSharesClicked(const std::string& w) {
     }
     updateBottomPanel();
     refreshingStocksWindow_ = true;
-    menu::pressButton(*sheet_, "Button_UpperPanel_Stocks");
+    common::pressButton(*sheet_, "Button_UpperPanel_Stocks");
     refreshingStocksWindow_ = false;
     logAction(1, recent, history);
     s_.playSound("Success");

@@ -11,7 +11,7 @@
 
 namespace finance {
 
-using menu::need;
+using common::need;
 
 namespace {
 
@@ -134,7 +134,7 @@ void FinanceScreen::mergeCompany() {
     if (!data_.consolidateCompanies(other, proposed)) return showMessage(s_.getWord(406), true);
     updateBottomPanel();
     refreshingStocksWindow_ = true;
-    menu::pressButton(sh, "Button_UpperPanel_Stocks");
+    common::pressButton(sh, "Button_UpperPanel_Stocks");
     returnToStockMain();
     refreshingStocksWindow_ = false;
     logAction(1, s_.formatWord(17031, otherName),

@@ -19,7 +19,7 @@
 
 namespace finance {
 
-using menu::need;
+using common::need;
 
 namespace {
 

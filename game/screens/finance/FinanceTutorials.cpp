@@ -15,7 +15,7 @@
 
 namespace finance {
 
-using menu::need;
+using common::need;
 
 namespace {
 
@@ -139,7 +139,7 @@ void FinanceScreen::onTutorialOfferAnswered(const std::string& widget) {
     if (widget == "Button_MainTutorial_Start_No") {
         int& refusals = s_.tutorialDeclines(kTutorials[t].counter);
         // The third refusal in a program run is for good.
-        if (refusals == 2) return menu::pressButton(sh, "Button_MainTutorial_Start_LeaveMeAlone");
+        if (refusals == 2) return common::pressButton(sh, "Button_MainTutorial_Start_LeaveMeAlone");
         ++refusals;
         tutorialRunning(t) = false;
     } else if (widget == "Button_MainTutorial_Start_LeaveMeAlone") {

@@ -3,7 +3,7 @@
 #include "data/core/GameData.h"
 #include "base/FastPow.h"
 
-namespace menu {
+namespace mapview {
 
 std::map<int, CityCoordinates> getCityCoordinateMap(GameData& data) {
     std::map<int, CityCoordinates> cities;
@@ -26,4 +26,4 @@ void yearFactors(GameData& data, float& population, float& economy) {
     economy = fastPow2(0.028508902f * static_cast<float>(n));
 }
 
-}  // namespace menu
+}  // namespace mapview

@@ -5,7 +5,7 @@
 
 class GameData;
 
-namespace menu {
+namespace mapview {
 
 struct CityCoordinates {
     float latitude = 0, longitude = 0;
@@ -19,4 +19,4 @@ std::map<int, float> getMapData(GameData& data, int kind);
 // The population and economy factors of the current year (before taking whole parts).
 void yearFactors(GameData& data, float& population, float& economy);
 
-}  // namespace menu
+}  // namespace mapview

@@ -3,7 +3,7 @@
 // screen and the world map drive their scene through it, and tests give them a recording view.
 #include <string>
 
-namespace menu {
+namespace mapview {
 
 class MarkerView {
 public:
@@ -16,4 +16,4 @@ public:
     virtual void zoomStep(bool in) = 0;
 };
 
-}  // namespace menu
+}  // namespace mapview

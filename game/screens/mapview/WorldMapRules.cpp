@@ -6,7 +6,7 @@
 
 #include "base/TextConversion.h"
 
-namespace menu {
+namespace mapview {
 
 MarkerPlace placeCity(float lat, float lon, const MapChange& c) {
     MarkerPlace p;
@@ -241,4 +241,4 @@ bool acceptNameCharacter(char32_t c) {
     return true;
 }
 
-}  // namespace menu
+}  // namespace mapview

@@ -9,7 +9,7 @@
 
 #include "core/MapInfo.h"
 
-namespace menu {
+namespace mapview {
 
 struct MarkerPlace {
     float x = 0, y = -397, z = 0;
@@ -59,4 +59,4 @@ bool acceptNameCharacter(char32_t c);
 // Whether a name has no visible character (empty, or blanks only): no name at all.
 bool isBlankName(const std::string& name);
 
-}  // namespace menu
+}  // namespace mapview

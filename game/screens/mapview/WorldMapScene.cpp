@@ -70,12 +70,12 @@ Ogre::Camera* WorldMapScene::build(Ogre::SceneManager* sceneManager, GameData& d
     light->setDiffuseColour(10, 10, 10);
     light->setSpecularColour(60, 60, 60);
 
-    const MapChange* change = menu::chooseMapChange(map, year);
+    const MapChange* change = mapview::chooseMapChange(map, year);
     std::string sceneFile, markerMaterial, mapMaterial;
     if (change && map.MapType == 0) {
         sceneFile = "dotCityBase.scene";
         markerMaterial = change->cityTexture;
-        mapMaterial = menu::mapMaterialName(*change, newGame ? 1 : data.getCurrentTurn(true));
+        mapMaterial = mapview::mapMaterialName(*change, newGame ? 1 : data.getCurrentTurn(true));
     } else if (change) {
         sceneFile = change->text;
     }
@@ -101,13 +101,13 @@ Ogre::Camera* WorldMapScene::build(Ogre::SceneManager* sceneManager, GameData& d
     camera_->setNearClipDistance(1);
 
     if (map.MapType == 0) {
-        for (const auto& [city, at] : menu::getCityCoordinateMap(data)) {
+        for (const auto& [city, at] : mapview::getCityCoordinateMap(data)) {
             const std::string name = std::to_string(city);
             try {
                 Ogre::Entity* marker = scene_->createEntity(name, kCityMarkerMesh);
                 Ogre::SceneNode* node = scene_->getRootSceneNode()->createChildSceneNode(name);
                 node->attachObject(marker);
-                menu::MarkerPlace p = menu::placeCity(at.latitude, at.longitude, *change);
+                mapview::MarkerPlace p = mapview::placeCity(at.latitude, at.longitude, *change);
                 node->setPosition(p.x, p.y, p.z);
                 marker->getSubEntity(0)->setMaterialName(markerMaterial);
                 cities_.push_back(city);

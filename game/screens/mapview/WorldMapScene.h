@@ -21,7 +21,7 @@ class SceneManager;
 struct MapInfo;
 class GameData;
 
-class WorldMapScene : public menu::MarkerView {
+class WorldMapScene : public mapview::MarkerView {
 public:
     WorldMapScene();
     ~WorldMapScene() override;

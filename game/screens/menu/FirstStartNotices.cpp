@@ -11,6 +11,13 @@
 
 namespace menu {
 
+using common::dropDownTextColour;
+using common::forwardListItemWheel;
+using common::guiGuarded;
+using common::need;
+using common::setText;
+using common::showWarning;
+
 namespace {
 
 // Completion colour of a language by its percent text (not a number counts as 0).

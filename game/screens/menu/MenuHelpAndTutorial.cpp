@@ -9,6 +9,11 @@
 
 namespace menu {
 
+using common::guiGuarded;
+using common::HelpMenuRules;
+using common::need;
+using common::runHelpMenuEvent;
+
 void MenuScreen::onHelpMenuEvents(const std::string& widget) {
     HelpMenuRules rules;
     rules.customLayout = customLayout();

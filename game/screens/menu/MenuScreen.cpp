@@ -19,6 +19,24 @@
 
 namespace menu {
 
+using common::acceptDigit;
+using common::acceptSaveNameChar;
+using common::bindTutorialVoiceControls;
+using common::closeWindowOnEscape;
+using common::dropDownTextColour;
+using common::forwardListItemWheel;
+using common::guiGuarded;
+using common::logGuiException;
+using common::need;
+using common::optional;
+using common::paperTextColour;
+using common::screenHelpServices;
+using common::screenTextContext;
+using common::setText;
+using common::setTitle;
+using common::showWarning;
+using common::showWindow;
+
 namespace {
 using Handler = void (MenuScreen::*)(const std::string&);
 }  // namespace

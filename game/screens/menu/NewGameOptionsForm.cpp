@@ -7,6 +7,8 @@
 
 namespace menu {
 
+using common::need;
+
 const char* const kStartingValueSliders[15] = {
     "HScrollBar_Advance_IMAGE_WORK", "HScrollBar_Advance_IMAGE_RACING", "HScrollBar_Advance_IMAGE_QUALITY",
     "HScrollBar_Advance_Skills_IMAGE_GLOBAL_GENERAL", "HScrollBar_Advance_DESIGN_SAFETY",

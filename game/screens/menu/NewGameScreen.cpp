@@ -19,6 +19,33 @@
 
 namespace menu {
 
+using common::closeWindowOnEscape;
+using common::dropDownTextColour;
+using common::forwardListItemWheel;
+using common::guiGuarded;
+using common::HelpMenuRules;
+using common::logGuiException;
+using common::need;
+using common::runHelpMenuEvent;
+using common::screenTextContext;
+using common::setFittedText;
+using common::setText;
+using common::setTitle;
+using common::showWarning;
+using common::showWindow;
+using mapview::acceptNameCharacter;
+using mapview::bandOf;
+using mapview::chooseMapChange;
+using mapview::getMapData;
+using mapview::growthStars;
+using mapview::isBlankName;
+using mapview::MapMode;
+using mapview::mapModeFor;
+using mapview::MarkerView;
+using mapview::starImage;
+using mapview::StarKind;
+using mapview::yearFactors;
+
 NewGameScreen::NewGameScreen(ScreenServices& services, GameData& data, MarkerView& markers)
     : s_(services), data_(data), markers_(markers) {}
 NewGameScreen::~NewGameScreen() = default;
@@ -220,7 +247,7 @@ void NewGameScreen::createGUI() {
         s_.createBrowserWindows(&sh);
         need(sh, "Window_WebBrowser_ReportsB").addWidgetEventHandler(
             gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs& a) { onHelpMenuEvents(a.widget->getName()); });
-        menu::setUpReportBrowserButtons(s_, sh);
+        common::setUpReportBrowserButtons(s_, sh);
     });
     s_.fitSheetTexts(&sh);
 }

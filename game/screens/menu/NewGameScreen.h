@@ -19,7 +19,7 @@ namespace menu {
 
 class NewGameScreen {
 public:
-    NewGameScreen(ScreenServices& services, GameData& data, MarkerView& markers);
+    NewGameScreen(ScreenServices& services, GameData& data, mapview::MarkerView& markers);
     ~NewGameScreen();
 
     // Loads the sheet, builds the GUI and runs the tutorial start.
@@ -77,7 +77,7 @@ private:
 
     ScreenServices& s_;
     GameData& data_;
-    MarkerView& markers_;
+    mapview::MarkerView& markers_;
     std::unique_ptr<gui::Sheet> sheet_;
     std::map<std::string, AIStartOption> aiOptions_;
     std::string selectedCity_;

@@ -14,6 +14,17 @@
 
 namespace menu {
 
+using common::firstSelected;
+using common::guiGuarded;
+using common::logGuiException;
+using common::need;
+using common::optional;
+using common::setFittedText;
+using common::setText;
+using common::setTitle;
+using common::showWarning;
+using common::showWindow;
+
 namespace {
 
 const char* const kTutorialHidden[] = {

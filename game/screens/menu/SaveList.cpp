@@ -14,6 +14,12 @@
 
 namespace menu {
 
+using common::forwardListItemWheel;
+using common::guiGuarded;
+using common::need;
+using common::setFittedText;
+using common::showWindow;
+
 namespace {
 
 bool endsWithDb(const std::string& name) {

@@ -9,6 +9,14 @@
 
 namespace menu {
 
+using common::boxTextColour;
+using common::forwardListItemWheel;
+using common::guiGuarded;
+using common::logGuiException;
+using common::need;
+using common::setText;
+using common::showWindow;
+
 namespace {
 
 // A unit group: buttons tested in order with the text each gives; the last is assumed.

@@ -14,7 +14,7 @@
 
 namespace office {
 
-using menu::need;
+using common::need;
 
 namespace {
 
@@ -48,9 +48,9 @@ std::vector<int> MegaContracts::scopeFactories() {
 }
 
 void MegaContracts::fillAutoProduction() {
-    menu::guiGuarded([&] {
+    common::guiGuarded([&] {
         auto set = [&](const char* name, const std::string& text, int size = 12) {
-            menu::setText(s_, need(sheet_, name), text, size);
+            common::setText(s_, need(sheet_, name), text, size);
         };
         // The header, the explanation and the district's marque notice keep their fixed sizes.
         auto fixed = [&](const char* name, const std::string& text, int size) {
@@ -108,8 +108,8 @@ void MegaContracts::fillAvailablePage() {
     quiet_ = true;
     list.clearItems();
     quiet_ = false;
-    const size_t longest = menu::addMonospaceRows(s_, list, AutoProductionChoice::rowTexts(choice_.pageDesigns()));
-    menu::setFittedText(s_, need(sheet_, "Label_FactoryAutoProduction_Avalable_Page"),
+    const size_t longest = common::addMonospaceRows(s_, list, AutoProductionChoice::rowTexts(choice_.pageDesigns()));
+    common::setFittedText(s_, need(sheet_, "Label_FactoryAutoProduction_Avalable_Page"),
                         s_.formatWord(13812, choice_.page(), choice_.pageCount()));
     sizeAutoList(kAvailable, choice_.designs().size(), longest);
 }
@@ -130,9 +130,9 @@ void MegaContracts::fillLimitedList() {
     quiet_ = true;
     list.clearItems();
     quiet_ = false;
-    size_t longest = menu::addMonospaceRows(s_, list, AutoProductionChoice::rowTexts(choice_.limits()));
+    size_t longest = common::addMonospaceRows(s_, list, AutoProductionChoice::rowTexts(choice_.limits()));
     s_.pumpWindowMessage();
-    if (choice_.limits().empty()) longest = menu::addMonospaceRows(s_, list, {s_.getWord(3590)});
+    if (choice_.limits().empty()) longest = common::addMonospaceRows(s_, list, {s_.getWord(3590)});
     sizeAutoList(kLimited, choice_.limits().size(), longest);
 }
 

@@ -14,8 +14,8 @@
 
 namespace office {
 
-using menu::guiGuarded;
-using menu::need;
+using common::guiGuarded;
+using common::need;
 
 namespace {
 
@@ -92,7 +92,7 @@ MegaContracts::MegaContracts(ScreenServices& services, gui::Sheet& sheet, MegaCo
 void MegaContracts::addRow(const std::string& list, const std::string& text, const gui::ColourValue& colour) {
     auto& l = need<gui::List>(sheet_, list);
     if (auto* item = l.createTextItem({gui::TextSegment(s_.getFontName(2, 12, text.size() >= 35), colour, text)}))
-        menu::forwardListItemWheel(*item);
+        common::forwardListItemWheel(*item);
 }
 
 // A list's bars for its rows: the horizontal one as wide as the widest row, the vertical
@@ -108,15 +108,15 @@ void MegaContracts::fire(const std::string& widget) {
 
 void MegaContracts::contractError(int word) {
     auto& w = need<gui::Window>(sheet_, "Win_Design_Error");
-    menu::setTitle(s_, w, s_.getWord(2950));
-    menu::setFittedText(s_, need(w, "Label_Win_Design_Error"), s_.getWord(word));
+    common::setTitle(s_, w, s_.getWord(2950));
+    common::setFittedText(s_, need(w, "Label_Win_Design_Error"), s_.getWord(word));
     if (hooks_.place) hooks_.place(w);
     s_.playSound("Error");
 }
 
 void MegaContracts::bind() {
     guiGuarded([&] {
-        for (const auto& [name, word] : kFixedTexts) menu::setText(s_, need(sheet_, name), s_.getWord(word));
+        for (const auto& [name, word] : kFixedTexts) common::setText(s_, need(sheet_, name), s_.getWord(word));
             auto handler = [this](const gui::EventArgs& a) {
             if (a.widget) event(a.widget->getName());
         };
@@ -169,8 +169,8 @@ void MegaContracts::openOverview() {
     if (megaManagerTutorialActive && s_.settings().tutorials && step >= 1000 && step <= 1012 && hooks_.tutorialStep)
         hooks_.tutorialStep(1013, "TA_MegaMenu-14.ogg");
     need(sheet_, "Label_MM_NoVehiclesAvaliable").hide();
-    menu::setText(s_, need(sheet_, "Label_MM_Contracts_AssingOverview_Header"), s_.getWord(14804));
-    menu::setText(s_, need(sheet_, "Label_MM_Contracts_AssingOverview_Selected_Header"), s_.getWord(14805));
+    common::setText(s_, need(sheet_, "Label_MM_Contracts_AssingOverview_Header"), s_.getWord(14804));
+    common::setText(s_, need(sheet_, "Label_MM_Contracts_AssingOverview_Selected_Header"), s_.getWord(14805));
     s_.fitTextToWidget(&need(sheet_, "Panel_MM_Contracts_AssingOverview"));
     const std::vector<ContractListItem> contracts = data_.contracts();
     if (contracts.empty()) return contractError(2949);
@@ -226,13 +226,13 @@ void MegaContracts::showDetail() {
         const int kind = contractKind(c.grantedRequestType);
         if (kind >= 2) {
             const KindWidgets& k = kKinds[kind - 2];
-            menu::setText(s_, need(sheet_, k.name), s_.getWord(14810));
+            common::setText(s_, need(sheet_, k.name), s_.getWord(14810));
             auto& header = need(sheet_, "Label_MM_Contracts_AssingOverview_ComponentsProducedHeader");
-            menu::setText(s_, header, s_.getWord(3470));
+            common::setText(s_, header, s_.getWord(3470));
             header.show();
             bool covered = false;
             const std::string text = data_.production(c.grantedRequestType, c.UnitID, covered);
-            menu::setText(s_, need(sheet_, k.production), text, 12, covered ? gui::ColourValue::Green : kLightRed);
+            common::setText(s_, need(sheet_, k.production), text, 12, covered ? gui::ColourValue::Green : kLightRed);
             need(sheet_, k.remove).show();
             need(sheet_, k.addMore).show();
             need<gui::List>(sheet_, k.lines).clearItems();
@@ -246,7 +246,7 @@ void MegaContracts::showDetail() {
             if (s_.tutorialStep() >= 19001 && contractsTutorialActive && !assigning_ && hooks_.tutorialStep)
                 hooks_.tutorialStep(19003, "TA_ContractsB-4.ogg");
         } else if (kind == 1) {
-            menu::setText(s_, need(sheet_, "Label_MM_Contracts_AssingOverview_Vehicles"), s_.getWord(14810));
+            common::setText(s_, need(sheet_, "Label_MM_Contracts_AssingOverview_Vehicles"), s_.getWord(14810));
             need(sheet_, "Label_MM_Contracts_AssingOverview_ComponentsProducedHeader").hide();
             const std::vector<VehicleFactory> factories = data_.vehicleFactories(c.UnitID);
             int capacity = 0;
@@ -271,7 +271,7 @@ void MegaContracts::showDetail() {
             ids.clearItems();
             // The drop-down's boxes are dark: its rows take the light text of every drop-down.
             const std::string mono = s_.getFontName(2, 12);
-            const gui::ColourValue& ink = menu::dropDownTextColour();
+            const gui::ColourValue& ink = common::dropDownTextColour();
             combo.createTextItem(s_.getWord(2510), mono, ink);
             ids.createTextItem("-1", mono, ink);
             const int pull = data_.pullCity(c.grantedIndexID);
@@ -285,7 +285,7 @@ void MegaContracts::showDetail() {
             setComboScrollButtonSize(&combo, 7);
             combo.selectItem(chosen);
             auto& label = need(sheet_, "Label_MM_Contracts_AssingOverview_VehiclesList");
-            menu::setText(s_, label, summary);
+            common::setText(s_, label, summary);
             label.setHeight(static_cast<float>(summary.size() / 15 * 14 + 25) * s_.guiScale());
             need(sheet_, "Panel_MM_Contracts_AssingOverview_Vehicles").show();
             for (const KindWidgets& k : kKinds) need(sheet_, k.panel).hide();

@@ -13,8 +13,8 @@
 
 namespace office {
 
-using menu::guiGuarded;
-using menu::need;
+using common::guiGuarded;
+using common::need;
 
 namespace {
 
@@ -53,7 +53,7 @@ MegaManager::MegaManager(ScreenServices& services, gui::Sheet& sheet, MegaManage
 }
 
 void MegaManager::setLabel(const std::string& name, const std::string& text, int size) {
-    menu::setFittedText(s_, need(sheet_, name), text, size);
+    common::setFittedText(s_, need(sheet_, name), text, size);
 }
 
 std::string MegaManager::money(std::int64_t amount) {
@@ -64,7 +64,7 @@ bool MegaManager::visible(const std::string& name) { return need(sheet_, name).g
 
 void MegaManager::error(int word, const std::string& text) {
     auto& w = need<gui::Window>(sheet_, "Win_Design_Error");
-    menu::setTitle(s_, w, s_.getWord(1221));
+    common::setTitle(s_, w, s_.getWord(1221));
     setLabel("Label_Win_Design_Error", text.empty() ? s_.getWord(word) : text);
     if (hooks_.place) hooks_.place(w);
     s_.playSound("Error");
@@ -73,17 +73,17 @@ void MegaManager::error(int word, const std::string& text) {
 void MegaManager::bind() {
     guiGuarded([&] {
         for (const auto& [name, word] : kFixedTexts)
-            if (gui::Widget* w = menu::optional(sheet_, name)) menu::setText(s_, *w, s_.getWord(word));
+            if (gui::Widget* w = common::optional(sheet_, name)) common::setText(s_, *w, s_.getWord(word));
         // The two budget buttons share one row: their words shrink to fit it.
         for (const char* b : {"Button_Market_Numbers_SaveToAll", "Button_Market_Numbers_CloneMarketing"})
             s_.fitTextToWidget(&need(sheet_, b));
         // The ten budget kinds are the sheet's own items, worded by the office's text table.
         for (gui::ListItem* item : need<gui::ComboBox>(sheet_, "Combo_Marketing").getItemList())
-            menu::forwardListItemWheel(*item);
+            common::forwardListItemWheel(*item);
         for (const char* box : {"TextBox_MM_Production_Amount", "TextBox_Market_Numbers", "TextBox_MM_SellFor_SellPrice"}) {
             auto& tb = need<gui::TextBox>(sheet_, box);
             tb.setDefaultFont(s_.getFontName(1, 12));
-            tb.setTextInputValidator(menu::acceptDigit);
+            tb.setTextInputValidator(common::acceptDigit);
         }
         auto on = [&](const char* name, int eventCode, bool kind) {
             auto handler = [this](const gui::EventArgs& a) {
@@ -109,11 +109,11 @@ void MegaManager::bind() {
         on("CheckBox_BranchMod_CarSelector_MergeTrims", gui::KIND_EVENT_CHANGED, true);
         for (const char* b : {"Button_MMBranch_Competition_PageLeft", "Button_MMBranch_Competition_PageRight"}) {
             on(b, gui::WIDGET_EVENT_MOUSE_CLICK, false);
-            menu::setText(s_, need(sheet_, b), s_.getWord(std::string(b).find("Left") != std::string::npos ? 29017 : 29018));
+            common::setText(s_, need(sheet_, b), s_.getWord(std::string(b).find("Left") != std::string::npos ? 29017 : 29018));
         }
         for (const char* b : kChartButtons) {
             on(b, gui::WIDGET_EVENT_MOUSE_CLICK, false);
-            menu::setText(s_, need(sheet_, b), s_.getWord(std::string(b).find("Competition") != std::string::npos ? 30605 : 30604));
+            common::setText(s_, need(sheet_, b), s_.getWord(std::string(b).find("Competition") != std::string::npos ? 30605 : 30604));
         }
         for (const char* c : {"Combo_MM_SelectFactory", "Combo_MM_SelectBranch", "List_MM_CarSelection",
                               "List_MM_CarSelection_BranchCarSelection", "HScrollBar_MM_AssignLines",
@@ -200,8 +200,8 @@ void MegaManager::open() {
                 const size_t length = gui::decodeUtf8(text).size();
                 const int size = length > 32 ? 10 : 12;
                 if (auto* item = combo.createTextItem({gui::TextSegment(s_.getFontName(2, size, length > 25),
-                                                                        menu::dropDownTextColour(), text)}))
-                    menu::forwardListItemWheel(*item);
+                                                                        common::dropDownTextColour(), text)}))
+                    common::forwardListItemWheel(*item);
             }
             setComboScrollButtonSize(&combo, 15);
             s_.pumpWindowMessage();
@@ -238,7 +238,7 @@ void MegaManager::showPanel(const std::string& button) {
                                                              : "Panel_MM_QuickComputer";
     if (button == "Button_MM_MODMarketing" && data_.noMarketing()) {
         auto& w = need<gui::Window>(sheet_, "Win_Design_Error");
-        menu::setTitle(s_, w, s_.getWord(373));
+        common::setTitle(s_, w, s_.getWord(373));
         setLabel("Label_Win_Design_Error", s_.getWord(230));
         if (hooks_.place) hooks_.place(w);
         s_.playSound("Error");
@@ -343,7 +343,7 @@ void MegaManager::refreshCity() {
             combo.selectItem(static_cast<int>(at - ids.begin()));
         } else {
             combo.selectItem(-1);
-            menu::setText(s_, combo, s_.getWord(585), 12, gui::ColourValue::White, 2);
+            common::setText(s_, combo, s_.getWord(585), 12, gui::ColourValue::White, 2);
         }
     };
     show("Combo_MM_SelectFactory", factoryComboIds_);
@@ -413,7 +413,7 @@ void MegaManager::fillCarPage(gui::List& list, const std::string& header, const 
     const std::string font = s_.getFontName(2, 12);
     auto add = [&](const std::string& text) {
         if (auto* item = list.createTextItem({gui::TextSegment(font, gui::ColourValue::White, text)}))
-            menu::forwardListItemWheel(*item);
+            common::forwardListItemWheel(*item);
     };
     add(header);
     s_.pumpWindowMessage();
@@ -535,7 +535,7 @@ void MegaManager::updateWearWarning(const LineSetUp& s, int lines) {
     const WearEstimate e = wearEstimate(s, lines, f.overall, f.maxOverall, f.government, f.warContract, f.morale);
     if (e.word == 0) return;
     auto& label = need(sheet_, "Label_MM_CarSelector_WearWarning");
-    menu::setFittedText(s_, label, s_.formatWord(e.word, longLongToString(e.amount)), 12, kLightRed);
+    common::setFittedText(s_, label, s_.formatWord(e.word, longLongToString(e.amount)), 12, kLightRed);
     label.show();
 }
 
@@ -603,7 +603,7 @@ bool MegaManager::fillOutsourcedInventory(int chassis, int engine, int gearbox) 
         setPlain("Label_MM_FactorySelected_OutsourcedInv" + std::to_string(line++), s_.formatWord(p.lineWord, stock));
     }
     auto& warning = need(sheet_, "Label_MM_CarSelector_WearWarning");
-    menu::setFittedText(s_, warning, message, 12, kStockYellow);
+    common::setFittedText(s_, warning, message, 12, kStockYellow);
     warning.show();
     return true;
 }
@@ -616,7 +616,7 @@ void MegaManager::showFactoryWarning() {
     const bool stockWarning = fillOutsourcedInventory(f.chassisStock, f.engineStock, f.gearboxStock);
     const FactoryWarning wear = factoryWarning(f.maxMonthBuild, f.overall, f.maxOverall, f.government, f.warContract, f.morale);
     if (wear.word != 0) {
-        menu::setFittedText(s_, label, s_.formatWord(wear.word, longLongToString(wear.amount)), 12, kLightRed);
+        common::setFittedText(s_, label, s_.formatWord(wear.word, longLongToString(wear.amount)), 12, kLightRed);
     } else if (!stockWarning) {
         if (productionCapacity_ <= f.maxMonthBuild) return label.hide();
         setPlain("Label_MM_CarSelector_WearWarning", s_.getWord(14779), true, kLightRed);
@@ -724,7 +724,7 @@ void MegaManager::applyProduction() {
         list.selectItem(1);
     } else {
         list.selectItem(row);
-        menu::showRowsBelow(list, row);
+        common::showRowsBelow(list, row);
     }
     s_.playSound("Success");
 }
@@ -890,7 +890,7 @@ void MegaManager::showPickedBranchCar() {
     showBranchPage();
     if (row < 0) return list.selectItem(1);
     list.selectItem(row);
-    menu::showRowsBelow(list, row);
+    common::showRowsBelow(list, row);
 }
 
 void MegaManager::addCar(bool everyBranch) {
@@ -1021,7 +1021,7 @@ void MegaManager::chooseMarketingKind() {
         if (kind == m.kind && year < m.year) {
             // Told without a sound: only a save of it is refused with one.
             auto& w = need<gui::Window>(sheet_, "Win_Design_Error");
-            menu::setTitle(s_, w, s_.getWord(1221));
+            common::setTitle(s_, w, s_.getWord(1221));
             setLabel("Label_Win_Design_Error", s_.getWord(m.word));
             if (hooks_.place) hooks_.place(w);
             marketingKind_ = kind;
@@ -1153,7 +1153,7 @@ void MegaManager::openClone(bool marketing) {
     need<gui::List>(sheet_, "List_BranchMod_CloneDistroCars").clearItems();
     auto& combo = need<gui::ComboBox>(sheet_, comboName);
     combo.clearItems();
-    menu::setText(s_, combo, s_.getWord(marketing ? 2502 : 2413), 12, menu::paperTextColour());
+    common::setText(s_, combo, s_.getWord(marketing ? 2502 : 2413), 12, common::paperTextColour());
     s_.pumpWindowMessage();
     // The current city is left out: copying a city onto itself would lose what it has.
     cloneIds_.clear();
@@ -1161,8 +1161,8 @@ void MegaManager::openClone(bool marketing) {
         if (c.id == cityId_) continue;
         cloneIds_.push_back(c.id);
         if (auto* item = combo.createTextItem(
-                {gui::TextSegment(s_.getFontName(2, 12), menu::paperTextColour(), c.name + " , " + c.country)}))
-            menu::forwardListItemWheel(*item);
+                {gui::TextSegment(s_.getFontName(2, 12), common::paperTextColour(), c.name + " , " + c.country)}))
+            common::forwardListItemWheel(*item);
     }
     s_.pumpWindowMessage();
     setComboScrollButtonSize(&combo, 7);
@@ -1183,7 +1183,7 @@ void MegaManager::clonePreview(bool marketing) {
     const std::string font = s_.getFontName(2, 12);
     auto row = [&](const std::string& text) {
         if (auto* r = list.createTextItem({gui::TextSegment(font, gui::ColourValue::White, text)}))
-            menu::forwardListItemWheel(*r);
+            common::forwardListItemWheel(*r);
     };
     if (marketing) {
         const std::array<std::int64_t, 9> b = data_.marketingBudgets(source);

@@ -43,8 +43,8 @@ extern const char* const kFilterCombos[6];
 std::vector<size_t> shownBranchEntries(const std::vector<FactoryModCarItem>& cars, bool mergeTrims);
 
 // The district star ladders are the world map's.
-using menu::DistrictRating;
-using menu::districtStars;
+using mapview::DistrictRating;
+using mapview::districtStars;
 std::string perInhabitantText(std::int64_t total, double averagePopulation, size_t cities, ScreenServices& services);
 
 class MegaManager {

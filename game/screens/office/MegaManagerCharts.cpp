@@ -9,7 +9,7 @@
 
 namespace office {
 
-using menu::need;
+using common::need;
 
 const char* const kChartButtons[5] = {"Button_MM_MarketingHeader_Graph", "Button_MM_BranchSelected_CompetitionHeader_Graph",
                                       "Button_MM_SellFor_SellPrice_Graph", "Button_MM_BranchSelecterVehicle_Header_Graph",
@@ -86,7 +86,7 @@ void MegaManager::chartButton(const std::string& button) {
     s_.attachBrowser(3, &sheet_, "Window_WebBrowser_ReportsB", "Image_WebBrowser_ReportsB", s_.sitesPath());
     s_.loadURL(3, chartPageAddress(s_.sitesPath(), data_.saveFolder(), chart->page));
     auto& window = need<gui::Window>(sheet_, "Window_WebBrowser_ReportsB");
-    menu::setTitle(s_, window, s_.getWord(14169));
+    common::setTitle(s_, window, s_.getWord(14169));
     if (hooks_.place) hooks_.place(window);
 }
 

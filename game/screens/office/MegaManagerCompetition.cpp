@@ -12,7 +12,7 @@
 
 namespace office {
 
-using menu::need;
+using common::need;
 
 // The six columns of an entry: name, price, sold, type rating, rating, type. A used-vehicle
 // entry (YearBuilt 0) shows "----" before its name and the no-figure text for price and ratings.
@@ -63,14 +63,14 @@ void MegaManager::fillCompetition() {
     list.clearItems();
     const std::string font = s_.getFontName(2, 12);
     if (auto* header = list.createTextItem({gui::TextSegment(font, gui::ColourValue::White, line(headers))}))
-        menu::forwardListItemWheel(*header);
+        common::forwardListItemWheel(*header);
     s_.pumpWindowMessage();
     for (size_t i = 0; i < rows.size(); ++i) {
         if (static_cast<int>(i) < (competitionPage_ - 1) * kRowsPerPage || static_cast<int>(i) >= competitionPage_ * kRowsPerPage)
             continue;
         const bool own = entries[i].yearBuilt != 0 && data_.playersCar(entries[i].carId);
         const gui::ColourValue colour = own ? gui::ColourValue(1, 1, 0, 1) : gui::ColourValue::White;
-        if (auto* item = list.createTextItem({gui::TextSegment(font, colour, line(rows[i]))})) menu::forwardListItemWheel(*item);
+        if (auto* item = list.createTextItem({gui::TextSegment(font, colour, line(rows[i]))})) common::forwardListItemWheel(*item);
     }
     s_.pumpWindowMessage();
     // The table is wider than the list: its last columns scroll into view.

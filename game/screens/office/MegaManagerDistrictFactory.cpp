@@ -12,7 +12,7 @@
 
 namespace office {
 
-using menu::need;
+using common::need;
 
 namespace {
 
@@ -97,7 +97,7 @@ void MegaManager::refreshDistrictFactoryCarList() {
     list.setEnabled(true);
     // The pick is shown for this district's factories, also when it is the one picked before.
     list.selectItem(row);
-    menu::showRowsBelow(list, row);
+    common::showRowsBelow(list, row);
 }
 
 void MegaManager::showDistrictFactoryCarSelection() {
@@ -155,7 +155,7 @@ void MegaManager::showDistrictFactoryCarSelection() {
     warning.hide();
     fillOutsourcedInventory(last.chassisStock, last.engineStock, last.gearboxStock);
     if (government < 1) {
-        menu::setFittedText(s_, warning, s_.getWord(13947), 12, kLightRed);
+        common::setFittedText(s_, warning, s_.getWord(13947), 12, kLightRed);
         warning.show();
     }
     s_.fitTextToWidget(&need(sheet_, "Panel_MM_ModFactory"));

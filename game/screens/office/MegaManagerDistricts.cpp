@@ -17,7 +17,7 @@
 
 namespace office {
 
-using menu::need;
+using common::need;
 
 namespace {
 
@@ -74,8 +74,8 @@ void MegaManager::fillDistrictCombos() {
         auto& combo = need<gui::ComboBox>(sheet_, kDistrictCombos[k]);
         combo.clearItems();
         for (const auto& [name, cities] : k == 0 ? countryDistricts_ : customDistricts_)
-            if (auto* item = combo.createTextItem({gui::TextSegment(s_.getFontName(1, 12), menu::dropDownTextColour(), name)}))
-                menu::forwardListItemWheel(*item);
+            if (auto* item = combo.createTextItem({gui::TextSegment(s_.getFontName(1, 12), common::dropDownTextColour(), name)}))
+                common::forwardListItemWheel(*item);
         if (combo.getNumberOfItems() > 0) combo.selectItem(0);
         setComboScrollButtonSize(&combo, 15);
         s_.pumpWindowMessage();
@@ -100,7 +100,7 @@ void MegaManager::leaveDistrictMode() {
     district_ = DistrictFigures();
     for (const char* w : kCityEditing) need(sheet_, w).show();
     need(sheet_, "Button_MM_CarSelection_CloneDistrobution").show();
-    menu::setText(s_, need(sheet_, "Label_MM_SellFor_SellPrice"), s_.getWord(507));
+    common::setText(s_, need(sheet_, "Label_MM_SellFor_SellPrice"), s_.getWord(507));
     need(sheet_, "Label_MM_NoVehiclesAvaliable").hide();
 }
 
@@ -129,7 +129,7 @@ void MegaManager::districtSelected(const std::string& comboName) {
     for (const char* c : {"Combo_MM_SelectFactory", "Combo_MM_SelectBranch"}) {
         auto& cityCombo = need<gui::ComboBox>(sheet_, c);
         cityCombo.selectItem(-1);
-        menu::setText(s_, cityCombo, s_.getWord(585), 12, gui::ColourValue::White, 2);
+        common::setText(s_, cityCombo, s_.getWord(585), 12, gui::ColourValue::White, 2);
     }
     quiet_ = false;
     need(sheet_, "Image_MM_Distro").hide();
@@ -208,7 +208,7 @@ void MegaManager::refreshDistrictBranchCarList(const std::string& trigger) {
     }
     showBranchPage();
     list.selectItem(row);
-    menu::showRowsBelow(list, row);
+    common::showRowsBelow(list, row);
 }
 
 void MegaManager::showDistrictBranchCarSelection() {

@@ -10,7 +10,7 @@
 
 namespace office {
 
-using menu::need;
+using common::need;
 
 const char* const kFilterCombos[6] = {"Combo_FactoryMod_CarSelection_CarTypes", "Combo_FactoryMod_CarSelection_CarBase",
                                       "Combo_FactoryMod_CarSelection_MarqueFilter", "Combo_BranchMod_CarSelector_CarTypes",
@@ -45,8 +45,8 @@ void MegaManager::bindCarFilters() {
         std::vector<std::string> entries{s_.getWord(kAllWords[c % 3])};
         entries.insert(entries.end(), choices[static_cast<size_t>(c % 3)].begin(), choices[static_cast<size_t>(c % 3)].end());
         for (const std::string& e : entries)
-            if (auto* item = combo.createTextItem({gui::TextSegment(font, menu::paperTextColour(), e)}))
-                menu::forwardListItemWheel(*item);
+            if (auto* item = combo.createTextItem({gui::TextSegment(font, common::paperTextColour(), e)}))
+                common::forwardListItemWheel(*item);
         setComboScrollButtonSize(&combo, 7);
         combo.selectItem(0);
     }

@@ -69,7 +69,7 @@ void buildBrowserWindows(ScreenServices& s, gui::Sheet& sheet) {
     for (const char* report : {"ReportsA", "ReportsB"})
         for (const auto& [ending, word] : captions)
             if (gui::Widget* b = sheet.findWidget(std::string("Button_WebBrowser_") + report + ending, false))
-                menu::setText(s, *b, s.getWord(word));
+                common::setText(s, *b, s.getWord(word));
 }
 
 }  // namespace office

@@ -18,8 +18,8 @@
 
 namespace office {
 
-using menu::guiGuarded;
-using menu::need;
+using common::guiGuarded;
+using common::need;
 
 namespace {
 
@@ -91,7 +91,7 @@ void OfficeScreen::showPage(Paging& p, bool reversed) {
     for (int i = (p.page - 1) * kRowsPerPage; i < std::min(n, p.page * kRowsPerPage); ++i) {
         const VehicleListEntry& e = calcVehicles_[static_cast<size_t>(reversed ? n - 1 - i : i)];
         if (auto* item = list.createTextItem({gui::TextSegment(s_.getFontName(2, 12), gui::ColourValue::White, e.text)}))
-            menu::forwardListItemWheel(*item);
+            common::forwardListItemWheel(*item);
     }
     setLabel(p.label, s_.formatWord(10911, p.page, p.count));
 }
@@ -276,7 +276,7 @@ void OfficeScreen::calculatorButtonClicked(const std::string& w) {
             setLabel("Label_Calc_EndProduction_Header", s_.getWord(10973), 16, false);
             setLabel("Label_Calc_EndProduction_About", s_.getWord(10972), 12, false);
             setLabel("Label_Calc_EndProduction_StopSelling", s_.getWord(10971), 12, false);
-            menu::setText(s_, need(sh, "Label_Calc_EndProduction_Notification"), s_.getWord(1827), 12,
+            common::setText(s_, need(sh, "Label_Calc_EndProduction_Notification"), s_.getWord(1827), 12,
                           gui::ColourValue(1, 1, 0, 1));
             need<gui::CheckBox>(sh, "CheckBox_Calc_EndProduction_StopSelling").setChecked(false);
             calcVehicles_ = officeData_.vehiclesInProduction();
@@ -411,7 +411,7 @@ void OfficeScreen::calculatorPanelEvent(const std::string& w) {
             } else {
                 officeData_.changeCarPriceEverywhere(0, amount, factor, kind, std::to_string(carId), text, filter);
             }
-            menu::setFittedText(s_, need(sh, "Label_Calc_CarPrice_AdjustmentFlat"), s_.getWord(8064), 12,
+            common::setFittedText(s_, need(sh, "Label_Calc_CarPrice_AdjustmentFlat"), s_.getWord(8064), 12,
                                 gui::ColourValue::Green);
             s_.playSound("Success");
             logAction(s_.formatWord(17138, text));

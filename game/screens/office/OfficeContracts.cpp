@@ -25,8 +25,8 @@ using contracts::kContractFleetWords;
 using contracts::RequirementCheck;
 using contracts::showContractBidControls;
 using contracts::showContractRequirements;
-using menu::guiGuarded;
-using menu::need;
+using common::guiGuarded;
+using common::need;
 
 namespace {
 
@@ -93,7 +93,7 @@ void OfficePeople::fillContractRequests() {
                                             : fillContractRequestPartList(true, &designs[kind], kind) ? gui::ColourValue::Green
                                                                                                        : kNoDesignColour;
             if (auto* item = list.createTextItem({gui::TextSegment(s_.getFontName(1, 12), colour, r.CustomerName)}))
-                menu::forwardListItemWheel(*item);
+                common::forwardListItemWheel(*item);
         }
         s_.pumpWindowMessage();
         if (list.getHScrollBar()) list.getHScrollBar()->hide();
@@ -165,14 +165,14 @@ bool OfficePeople::fillContractRequestPartList(bool testMode, const std::vector<
                                : gui::ColourValue(0.95f, 0.75f, 0.75f, 1.0f);
             const std::string text = kind == 1 ? std::to_string(d.yearBuilt) + " " + d.trim + " " + d.name
                                                : s_.padTextToWidth(d.name, 30, mono);
-            if (auto* item = list.createTextItem({gui::TextSegment(mono, colour, text)})) menu::forwardListItemWheel(*item);
+            if (auto* item = list.createTextItem({gui::TextSegment(mono, colour, text)})) common::forwardListItemWheel(*item);
         }
         ++n;
     }
     s_.pumpWindowMessage();
     fitListScrollBars(&list, 7, static_cast<float>(contractParts_.size()));
     contractPartPageCount_ = n / kDesignsPerPage + 1;
-    menu::setText(s_, need(sh, "Label_ContractRequest_Warning"), s_.getWord(12465), 12, gui::ColourValue::Green);
+    common::setText(s_, need(sh, "Label_ContractRequest_Warning"), s_.getWord(12465), 12, gui::ColourValue::Green);
     s_.fitTextToWidget(&need(sh, "Label_ContractRequest_Warning"));
     list.selectItem(0);
     checkContractRequirements();
@@ -259,8 +259,8 @@ void OfficePeople::contractBidButtonClicked(const std::string& widget) {
         fillContractRequests();
         requests.selectItem(requestRow);
         parts.selectItem(partRow);
-        menu::showRowsBelow(requests, requestRow);
-        menu::showRowsBelow(parts, partRow);
+        common::showRowsBelow(requests, requestRow);
+        common::showRowsBelow(parts, partRow);
     });
 }
 

@@ -16,8 +16,8 @@
 
 namespace office {
 
-using menu::guiGuarded;
-using menu::need;
+using common::guiGuarded;
+using common::need;
 
 namespace {
 
@@ -57,7 +57,7 @@ void OfficePeople::place(gui::Window& w, bool alwaysCentre) {
 
 void OfficePeople::label(const std::string& name, const std::string& text, int size, bool fit) {
     gui::Widget& w = need(sheet(), name);
-    menu::setText(s_, w, text, size);
+    common::setText(s_, w, text, size);
     if (fit) s_.fitTextToWidget(&w);
 }
 
@@ -125,7 +125,7 @@ void OfficePeople::selectHRJobType() {
         auto row = [&](const std::string& place, int morale, bool low) {
             const std::string text = s_.padTextToWidth(place, 31, mono) + " " + s_.formatWord(122, morale);
             if (auto* r = places.createTextItem({gui::TextSegment(mono, low ? kWarningPink : gui::ColourValue::White, text)}))
-                menu::forwardListItemWheel(*r);
+                common::forwardListItemWheel(*r);
         };
         if (position == 2) row(s_.getWord(101), hrResearchLines_.front().lowestMorale, false);
         else if (position == 4) row(s_.getWord(14457), adminMorale, false);
@@ -167,7 +167,7 @@ void OfficePeople::selectHRCity() {
         const int selected = sel.front()->getIndex();
         const std::string mono = s_.getFontName(2, 12);
         auto add = [&](const std::string& text, const gui::ColourValue& colour) {
-            if (auto* r = lines.createTextItem({gui::TextSegment(mono, colour, text)})) menu::forwardListItemWheel(*r);
+            if (auto* r = lines.createTextItem({gui::TextSegment(mono, colour, text)})) common::forwardListItemWheel(*r);
         };
         auto cityOf = [&]() {
             for (const EmploymentCityItem& c : hrCityEntries_)
@@ -218,12 +218,12 @@ void OfficePeople::selectHRCity() {
                 rows.push_back(right(std::to_string(r.staff) + "/" + std::to_string(r.maxStaff), 13) + " " +
                                right(money(r.lowestWage, false) + " - " + money(r.wage, false), 10));
             // Dark lines want a light list: on a dark one they take the light colour.
-            fill(right(s_.getWord(120), 13) + " " + right(s_.getWord(121), 10), rows, menu::boxTextColour(lines));
+            fill(right(s_.getWord(120), 13) + " " + right(s_.getWord(121), 10), rows, common::boxTextColour(lines));
         } else if (type == 3) {
             const int city = lineCity();
             hrMarketing_ = d_.marketingStaff(city);
             add(right(s_.getWord(131), 30) + right(s_.getWord(130), 30), gui::ColourValue::White);
-            add(right(s_.getWord(137), 30) + right(std::to_string(hrMarketing_.morale), 30), menu::boxTextColour(lines));
+            add(right(s_.getWord(137), 30) + right(std::to_string(hrMarketing_.morale), 30), common::boxTextColour(lines));
             updateListHorizontalScroll(&lines);
             lines.selectItem(1);
         } else if (type == 4) {
@@ -436,7 +436,7 @@ void OfficePeople::saveHRChanges() {
         } else if (lines.getNumberOfItems() > 0) {
             // The edited line stays in view with up to four lines below it.
             lines.selectItem(row);
-            menu::showRowsBelow(lines, row);
+            common::showRowsBelow(lines, row);
         }
         s_.fitTextToWidget(&need(sh, "Window_HR"));
         screen_.updateBottomPanel();
@@ -492,7 +492,7 @@ void OfficePeople::lobbyingWindowEvent(const std::string& widget) {
         const float p = need<gui::ScrollBar>(sh, "HScrollBar_Lobbyist_Budget").getPercentage();
         const double budget = static_cast<double>(p) * unit;
         if (widget == "HScrollBar_Lobbyist_Budget") {
-            menu::setText(s_, need(sh, "Label_Lobbying_Budget"),
+            common::setText(s_, need(sh, "Label_Lobbying_Budget"),
                           s_.formatWord(142, addThousandsSeparators(intToString(static_cast<std::int32_t>(budget)))), 12,
                           gui::ColourValue::Black);
         } else if (widget == "Button_Lobbyist_Confirm") {

@@ -14,8 +14,8 @@
 
 namespace office {
 
-using menu::guiGuarded;
-using menu::need;
+using common::guiGuarded;
+using common::need;
 
 namespace {
 
@@ -76,7 +76,7 @@ std::string general(double v) {
 void OfficePeople::memoPopupLine() {
     const int count = d_.memoPopupCount();
     if (count < 1) return label("Label_Memos_Popup", "", 12, false);
-    menu::setText(s_, need(sheet(), "Label_Memos_Popup"), s_.formatWord(1734, count), 12,
+    common::setText(s_, need(sheet(), "Label_Memos_Popup"), s_.formatWord(1734, count), 12,
                   gui::ColourValue(1.0f, 1.0f, 0.0f, 1.0f));
     s_.fitTextToWidget(&need(sheet(), "Label_Memos_Popup"));
 }
@@ -85,7 +85,7 @@ void OfficePeople::openMemos() {
     data_.newMemoFlag = false;
     guiGuarded([&] {
         label("Label_SelectedMemo", "", 12, false);
-        menu::growToText(need(sheet(), "Label_SelectedMemo"), need(sheet(), "Panel_SelectedMemo").getHeight());
+        common::growToText(need(sheet(), "Label_SelectedMemo"), need(sheet(), "Panel_SelectedMemo").getHeight());
         place(need<gui::Window>(sheet(), "Window_Memos"));
     });
     fillMemoList();
@@ -120,7 +120,7 @@ void OfficePeople::fillMemoList() {
             if (!item) continue;
             shownMemoIds_.push_back(m.id);
             item->setWidth(500 * s_.guiScale());
-            menu::forwardListItemWheel(*item);
+            common::forwardListItemWheel(*item);
             item->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
                                         [this](const gui::EventArgs&) { memoButtonClicked("", true); });
         }
@@ -154,7 +154,7 @@ void OfficePeople::memoButtonClicked(const std::string& widget, bool memoEntry) 
             fillMemoList();
             if (static_cast<size_t>(i) < list.getNumberOfItems()) {
                 list.selectItem(i);
-                menu::showRowsBelow(list, i);
+                common::showRowsBelow(list, i);
             }
         } else if (memoEntry) {
             auto& entry = need<gui::TextUser>(*sel.front(), sel.front()->getName());
@@ -167,7 +167,7 @@ void OfficePeople::memoButtonClicked(const std::string& widget, bool memoEntry) 
                     const std::string text = m.headline + "\n" + std::to_string(m.turn) + "/" + std::to_string(m.year) +
                                              "\n\n\n" + m.body;
                     body.setHeight(5);
-                    menu::setText(s_, body, text, 12, gui::ColourValue::White, 2);
+                    common::setText(s_, body, text, 12, gui::ColourValue::White, 2);
                     // Fourteen pixels for every fifteen characters: a long memo scrolls in its panel.
                     const size_t characters = gui::decodeUtf8(text).size();
                     body.setHeight(static_cast<float>(characters / 15 * 14 + 100) * s_.guiScale());
@@ -205,13 +205,13 @@ void OfficePeople::showActionMemo() {
         gui::Sheet& sh = sheet();
         place(need<gui::Window>(sh, "Window_ActionMemo"), true);
         const float scale = s_.guiScale();
-        menu::setText(s_, need(sh, "Label_ActionMemo_Header"), s_.getWord(7996), 24, gui::ColourValue::Black);
+        common::setText(s_, need(sh, "Label_ActionMemo_Header"), s_.getWord(7996), 24, gui::ColourValue::Black);
         s_.fitTextToWidget(&need(sh, "Label_ActionMemo_Header"));
         auto& problem = need(sh, "Label_ActionMemo_Problem");
-        menu::setText(s_, problem, currentMemo_.ActionDesc, 16, gui::ColourValue::Black);
+        common::setText(s_, problem, currentMemo_.ActionDesc, 16, gui::ColourValue::Black);
         problem.setHeight(static_cast<float>(currentMemo_.ActionDesc.size() / 100 * 12 + 200) * scale);
         // Never shorter than its lines: the panel round it scrolls a long text.
-        menu::growToText(problem, problem.getHeight());
+        common::growToText(problem, problem.getHeight());
         struct Choice {
             int id;
             const std::string& head;
@@ -232,9 +232,9 @@ void OfficePeople::showActionMemo() {
             }
             panel.show();
             auto& desc = need(sh, "Label_ActionMemo_Choice" + suffix);
-            menu::setText(s_, desc, c.desc, 12, gui::ColourValue::Black);
+            common::setText(s_, desc, c.desc, 12, gui::ColourValue::Black);
             desc.setHeight(static_cast<float>(static_cast<double>(c.desc.size()) / 80 * 16 + 25) * scale);
-            menu::growToText(desc, desc.getHeight());
+            common::growToText(desc, desc.getHeight());
             std::string button = "Button_ActionMemo_Choice" + suffix;
             if (suffix == "Two") {
                 const bool isUnion = unionMemo(currentMemo_.Type);
@@ -243,7 +243,7 @@ void OfficePeople::showActionMemo() {
                 if (isUnion) button = "Button_ActionMemo_UnionNegotiations";
             }
             auto& b = need(sh, button);
-            menu::setText(s_, b, c.head, 14);
+            common::setText(s_, b, c.head, 14);
             s_.fitTextToWidget(&b);
         }
         need(sh, "Image_ActionMemo_HB_3").setVisible(currentMemo_.ChoiceTwo != -1 || currentMemo_.ChoiceThree != -1);

@@ -10,7 +10,7 @@
 
 namespace office {
 
-using menu::need;
+using common::need;
 
 namespace {
 
@@ -50,11 +50,11 @@ void OfficeScreen::outsourcedPanelEvent(const std::string& w) {
         if (kind() < 0) return;
         const auto designs = officeData_.outsourcedDesigns(kind());
         s_.pumpWindowMessage();
-        for (const auto& d : designs) ids.createTextItem(std::to_string(d.first), s_.getFontName(1, 12), menu::dropDownTextColour());
+        for (const auto& d : designs) ids.createTextItem(std::to_string(d.first), s_.getFontName(1, 12), common::dropDownTextColour());
         s_.pumpWindowMessage();
         for (const auto& d : designs)
             if (auto* row = models.createTextItem({gui::TextSegment(s_.getFontName(1, 12), gui::ColourValue::White, d.second)}))
-                menu::forwardListItemWheel(*row);
+                common::forwardListItemWheel(*row);
         s_.pumpWindowMessage();
         if (!designs.empty()) models.selectItem(0);
     } else if (w == "List_Contract_Manage_Models") {

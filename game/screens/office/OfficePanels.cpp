@@ -14,8 +14,8 @@
 
 namespace office {
 
-using menu::guiGuarded;
-using menu::need;
+using common::guiGuarded;
+using common::need;
 
 OfficeServices* officeServicesOf(ScreenServices& s);
 
@@ -40,7 +40,7 @@ void OfficeScreen::updateBottomPanel() {
 void OfficeScreen::showDidYouKnow() {
     guiGuarded([&] {
         auto& label = need(*sheet_, "Label_DidYouKnowInfo");
-        menu::setText(s_, label, data_.didYouKnowText, 14);
+        common::setText(s_, label, data_.didYouKnowText, 14);
         label.setHeight((static_cast<float>(data_.didYouKnowText.size()) + 100) * s_.guiScale());
         s_.fitTextToWidget(&label);
         place(need<gui::Window>(*sheet_, "Win_DYK"));
@@ -75,7 +75,7 @@ void OfficeScreen::gameMenuClicked(const std::string& b) {
             if (gameMenuOpen_) toggleGameMenu();
         } else if (b == "Button_GameMenu_SaveAs") {
             auto& label = need(sh, "Label_SaveGameAs_Current");
-            menu::setText(s_, label, s_.formatWord(3687, saveName()));
+            common::setText(s_, label, s_.formatWord(3687, saveName()));
             s_.fitTextToWidget(&label);
             place(need<gui::Window>(sh, "Window_SaveGameAs"));
             need<gui::TextBox>(sh, "TextBox_SaveGameAs").setText("");
@@ -98,7 +98,7 @@ void OfficeScreen::gameMenuClicked(const std::string& b) {
             if (exists && overwriteAsked_ != name) {
                 overwriteAsked_ = name;
                 auto& notice = need(sh, "Label_SaveGameAs_NameExists");
-                menu::setText(s_, notice, s_.getWord(17134), 12, gui::ColourValue(1, 1, 0, 1));
+                common::setText(s_, notice, s_.getWord(17134), 12, gui::ColourValue(1, 1, 0, 1));
                 notice.show();
                 s_.playSound("Error");
                 return;

@@ -14,7 +14,7 @@ namespace office {
 
 using contracts::kContractCategoryWords;
 using contracts::kContractFleetWords;
-using menu::need;
+using common::need;
 
 namespace {
 
@@ -92,7 +92,7 @@ void OfficePeople::bind(gui::Sheet& sh) {
                                                   gui::ColourValue::White);
     };
     for (const Caption& c : kCaptions) caption(c);
-    for (const auto& [window, word] : kTitles) menu::setTitle(s_, need<gui::Window>(sh, window), s_.getWord(word));
+    for (const auto& [window, word] : kTitles) common::setTitle(s_, need<gui::Window>(sh, window), s_.getWord(word));
 
     // HR window.
     for (const char* list : {"List_HR_Available_Cities", "List_HR_Selecable_Lines"})
@@ -100,7 +100,7 @@ void OfficePeople::bind(gui::Sheet& sh) {
     for (const char* box : {"TextBox_HR_Emp_Numbers", "TextBox_HR_Emp_Wages"}) {
         auto& tb = need<gui::TextBox>(sh, box);
         tb.setDefaultFont(s_.getFontName(1, 12));
-        tb.setTextInputValidator(menu::acceptDigit);
+        tb.setTextInputValidator(common::acceptDigit);
     }
     changed("Combo_HR_Select_Job_Type", [this](const std::string&) { selectHRJobType(); });
     changed("List_HR_Available_Cities", [this](const std::string&) { selectHRCity(); });
@@ -124,7 +124,7 @@ void OfficePeople::bind(gui::Sheet& sh) {
     }
     // The priority entries are the sheet's own, with their words from the office's texts.
     for (gui::ListItem* item : need<gui::ComboBox>(sh, "Combo_Memo_Priority").getItemList())
-        menu::forwardListItemWheel(*item);
+        common::forwardListItemWheel(*item);
     changed("Combo_Memo_Priority", [this](const std::string&) { memoPriorityChanged(); });
     for (const char* b : {"Button_Memo_Delete", "Button_Memo_DeleteAll", "Button_Memo_MarkAsRead"})
         click(b, [this](const std::string& n) { memoButtonClicked(n, false); });
@@ -133,7 +133,7 @@ void OfficePeople::bind(gui::Sheet& sh) {
                           "Button_ActionMemo_ChoiceFour", "Button_ActionMemo_UnionNegotiations"})
         click(b, [this](const std::string& n) { actionMemoChoiceClicked(n); });
     // Contract requests.
-    menu::setTitle(s_, need<gui::Window>(sh, "Win_ContractRequest"), s_.getWord(3557));
+    common::setTitle(s_, need<gui::Window>(sh, "Win_ContractRequest"), s_.getWord(3557));
     const std::pair<const char*, std::vector<int>> combos[] = {
         {"Combo_ContractRequest_Type", {std::begin(kContractFleetWords), std::end(kContractFleetWords)}},
         {"Combo_ContractRequest_Cats", {std::begin(kContractCategoryWords), std::end(kContractCategoryWords)}}};
@@ -141,9 +141,9 @@ void OfficePeople::bind(gui::Sheet& sh) {
         auto& combo = need<gui::ComboBox>(sh, name);
         combo.clearItems();
         for (int word : words)
-            if (auto* item = combo.createTextItem({gui::TextSegment(s_.getFontName(1, 12), menu::dropDownTextColour(),
+            if (auto* item = combo.createTextItem({gui::TextSegment(s_.getFontName(1, 12), common::dropDownTextColour(),
                                                                     s_.getWord(word))}))
-                menu::forwardListItemWheel(*item);
+                common::forwardListItemWheel(*item);
         changed(name, [this](const std::string&) { fillContractRequests(); });
     }
     need<gui::List>(sh, "List_ContractRequest_Requests").setUnselectable(false);
@@ -155,7 +155,7 @@ void OfficePeople::bind(gui::Sheet& sh) {
         click(b, [this](const std::string& n) { contractPartPageButton(n); });
     auto& bid = need<gui::TextBox>(sh, "TextBox_ContractRequest_Bid");
     bid.setDefaultFont(s_.getFontName(1, 12));
-    bid.setTextInputValidator(menu::acceptDigit);
+    bid.setTextInputValidator(common::acceptDigit);
     need(sh, "Win_ContractRequest").hide();
     // Benefit negotiations. A game without benefits hides them behind one notice; their
     // handlers stay bound, so the window works wherever it is opened from.
@@ -176,7 +176,7 @@ void OfficePeople::bind(gui::Sheet& sh) {
     } else {
         for (const Caption& c : kBenefitCaptions) need(sh, c.widget).hide();
         for (const char* w : kBenefitWidgets) need(sh, w).hide();
-        menu::setText(s_, disabled, s_.getWord(12987));
+        common::setText(s_, disabled, s_.getWord(12987));
         disabled.show();
     }
     // Mass wage adjustment: the labels follow the sliders (the office binds the buttons).

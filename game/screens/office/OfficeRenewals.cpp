@@ -15,8 +15,8 @@
 
 namespace office {
 
-using menu::guiGuarded;
-using menu::need;
+using common::guiGuarded;
+using common::need;
 
 void OfficePeople::bindRenewals(gui::Sheet& sh) {
     auto on = [&](const char* name, gui::WidgetEvent event, std::function<void(const std::string&)> f) {
@@ -60,7 +60,7 @@ void OfficePeople::openMegaManagerForContracts() {
         megaMenuTutorialActive_ = true;
         screen_.megaMenu();
         megaMenuTutorialActive_ = false;
-        if (gui::Widget* assign = menu::optional(sh, "Button_MM_AssignContracting"))
+        if (gui::Widget* assign = common::optional(sh, "Button_MM_AssignContracting"))
             assign->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
         need(sh, "Win_ContractsNotAssigned").hide();
         screen_.offerContractsTutorial();
@@ -76,14 +76,14 @@ void OfficePeople::fillRenewedContractRequests() {
         list.clearItems();
         ids.setEnabled(false);
         ids.clearItems();
-        menu::setText(s_, need(sh, "Label_RenewedContractRequests_ContractInfo"), "");
+        common::setText(s_, need(sh, "Label_RenewedContractRequests_ContractInfo"), "");
         s_.pumpWindowMessage();
         const std::string font = s_.getFontName(1, 12);
         // The hidden combo holds each row's request id at the row's index.
         for (const auto& [id, text] : requests) {
             ids.createTextItem({gui::TextSegment(font, gui::ColourValue::White, longLongToString(id))});
             if (auto* item = list.createTextItem({gui::TextSegment(font, gui::ColourValue::White, text)}))
-                menu::forwardListItemWheel(*item);
+                common::forwardListItemWheel(*item);
         }
         ids.setEnabled(true);
         s_.pumpWindowMessage();

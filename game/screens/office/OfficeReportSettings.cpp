@@ -8,7 +8,7 @@ namespace office {
 
 namespace {
 
-using menu::need;
+using common::need;
 
 const char* const kBoxPrefix = "CheckBox_ReportsGeneration_Settings_";
 const char* const kLabelPrefix = "Label_ReportsGeneration_Settings_";
@@ -80,9 +80,9 @@ gui::CheckBox& box(gui::Sheet& sheet, const char* ending) { return need<gui::Che
 }  // namespace
 
 void ReportSettingsWindow::open(gui::Sheet& sheet, bool centre) {
-    menu::guiGuarded([&] {
+    common::guiGuarded([&] {
         auto& w = need<gui::Window>(sheet, "Window_ReportsGeneration_Settings");
-        menu::showWindow(w, centre);
+        common::showWindow(w, centre);
         if (!filled_) fill(sheet);
     });
 }
@@ -97,12 +97,12 @@ void ReportSettingsWindow::fill(gui::Sheet& sheet) {
         if (all) box(sheet, g.ending).setChecked(true);
     }
     filling_ = false;
-    menu::setText(s_, need(sheet, "Label_ReportsGeneration_SettingHeader"), s_.getWord(14173));
+    common::setText(s_, need(sheet, "Label_ReportsGeneration_SettingHeader"), s_.getWord(14173));
     for (const ReportBox& b : kBoxes)
-        menu::setFittedText(s_, need(sheet, std::string(kLabelPrefix) + (b.labelEnding ? b.labelEnding : b.ending)),
+        common::setFittedText(s_, need(sheet, std::string(kLabelPrefix) + (b.labelEnding ? b.labelEnding : b.ending)),
                             s_.getWord(b.word));
     for (const ReportGroup& g : kGroups)
-        menu::setFittedText(s_, need(sheet, std::string(kLabelPrefix) + g.ending), s_.getWord(g.word));
+        common::setFittedText(s_, need(sheet, std::string(kLabelPrefix) + g.ending), s_.getWord(g.word));
     for (const ReportBox& b : kBoxes) {
         const std::string name = boxName(b.ending);
         need(sheet, name).addKindEventHandler(gui::KIND_EVENT_CHANGED,
@@ -119,7 +119,7 @@ void ReportSettingsWindow::fill(gui::Sheet& sheet) {
 
 void ReportSettingsWindow::boxChanged(gui::Sheet& sheet, const std::string& name) {
     if (filling_) return;
-    menu::guiGuarded([&] {
+    common::guiGuarded([&] {
         for (const ReportBox& b : kBoxes)
             if (name == boxName(b.ending)) {
                 data_.updateReportsGenerator(b.row, box(sheet, b.ending).getChecked() ? 1 : 0);

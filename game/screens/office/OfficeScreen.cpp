@@ -30,8 +30,8 @@
 
 namespace office {
 
-using menu::need;
-using menu::guiGuarded;
+using common::need;
+using common::guiGuarded;
 
 const char* const kOfficeObjects[12] = {"Door",  "Window", "Paperwork", "Paperwork_Bulk", "Newspaper", "Book",
                                         "Phone", "File",   "Safe",      "Clock",          "Computer",  "Radio"};
@@ -104,7 +104,7 @@ void OfficeScreen::place(gui::Window& w, bool alwaysCentre) {
 
 void OfficeScreen::setLabel(const std::string& name, const std::string& text, int size, bool fit) {
     gui::Widget& w = need(*sheet_, name);
-    menu::setText(s_, w, text, size);
+    common::setText(s_, w, text, size);
     if (fit) s_.fitTextToWidget(&w);
 }
 
@@ -122,12 +122,12 @@ void OfficeScreen::enter() {
     officeYear_ = data_.isOpen() ? data_.getCurrentYear(true) : 0;
     createGUI();
     s_.pumpWindowMessage();
-    help_ = std::make_unique<ui::OfficeHelp>(menu::screenHelpServices(s_));
+    help_ = std::make_unique<ui::OfficeHelp>(common::screenHelpServices(s_));
     help_->setupHelpButtons(*sheet_);
     guiGuarded([&] {
         if (officeYear_ >= 2020 && !data_.fewMoreTurns) {
             auto& window = need<gui::Window>(*sheet_, "Window_ETInfo");
-            menu::setTitle(s_, window, s_.getWord(2842));
+            common::setTitle(s_, window, s_.getWord(2842));
             setLabel("Label_ETInfo", s_.getWord(2843));
             place(window, true);
             data_.monthsToRun = 0;
@@ -166,7 +166,7 @@ void OfficeScreen::centreAllWindows() {
     for (const char* w : kThen) need<gui::Window>(*sheet_, w).center();
     for (const char* name : {"Window_WebBrowser_ReportsA", "Window_WebBrowser_ReportsB"}) {
         auto& w = need<gui::Window>(*sheet_, name);
-        menu::lowerReportWindow(*sheet_, w);
+        common::lowerReportWindow(*sheet_, w);
     }
 }
 
@@ -197,14 +197,14 @@ void OfficeScreen::createGUI() {
         sheet_ = gui::Sheet::loadFromFile(customLayout() ? custom : standard);
     } catch (const gui::Exception& e) {
         // A broken or missing custom layout falls back on the shipped sheet.
-        menu::logGuiException(e);
+        common::logGuiException(e);
         if (!customLayout()) throw;
         sheet_ = gui::Sheet::loadFromFile(standard);
     }
     if (customLayout()) {
         // A custom layout written before a widget was added lacks it: the shipped sheet then serves.
         std::unique_ptr<gui::Sheet> shipped = gui::Sheet::loadFromFile(standard);
-        const std::string missing = menu::firstWidgetMissingFrom(*shipped, *sheet_);
+        const std::string missing = common::firstWidgetMissingFrom(*shipped, *sheet_);
         if (!missing.empty()) {
             logMessage("The custom office layout lacks " + missing + "; the standard layout is used");
             sheet_ = std::move(shipped);
@@ -231,14 +231,14 @@ void OfficeScreen::createGUI() {
                                 "TextBox_Calc_CarPrice_FlatDecrease", "TextBox_Contract_Manage_OrderMore"}) {
             auto& tb = need<gui::TextBox>(sh, box);
             tb.setDefaultFont(s_.getFontName(1, 12));
-            tb.setTextInputValidator(menu::acceptDigit);
+            tb.setTextInputValidator(common::acceptDigit);
         }
         need<gui::TextBox>(sh, "TextBox_SidePanel_NotepadHead").setDefaultFont(s_.getFontName(1, 12));
         need<gui::TextBox>(sh, "TextArea_SidePanel_NotepadBody").setDefaultFont(s_.getFontName(1, 12));
         auto& saveAs = need<gui::TextBox>(sh, "TextBox_SaveGameAs");
         saveAs.setDefaultFont(s_.getFontName(1, 14));
         s_.pumpWindowMessage();
-        ui::localizeOfficeState(menu::screenTextContext(s_, [this] { return customLayout(); }), sh);
+        ui::localizeOfficeState(common::screenTextContext(s_, [this] { return customLayout(); }), sh);
         saveAs.setTextInputValidator(acceptSaveNameChar);
 
         // Step 8: side panel (the shared one, with the office's memos button of its own); it is
@@ -361,8 +361,8 @@ void OfficeScreen::createGUI() {
         auto& contractType = need<gui::ComboBox>(sh, "Combo_Contract_Manage_Type");
         contractType.clearItems();
         for (int word : {660, 661, 662, 761}) {
-            auto* item = contractType.createTextItem({gui::TextSegment(s_.getFontName(1, 12), menu::dropDownTextColour(), s_.getWord(word))});
-            if (item) menu::forwardListItemWheel(*item);
+            auto* item = contractType.createTextItem({gui::TextSegment(s_.getFontName(1, 12), common::dropDownTextColour(), s_.getWord(word))});
+            if (item) common::forwardListItemWheel(*item);
         }
         for (const char* list : {"List_Contract_Manage_Models", "List_CarPrice_ActiveVehicles", "List_ReplaceModel_What",
                                  "List_ReplaceModel_Where", "List_StopSelling_ActiveVehicles"})
@@ -423,7 +423,7 @@ void OfficeScreen::createGUI() {
         for (const OfficeServices::Track& t : tracks)
             if (auto* item = songs.createTextItem(
                     {gui::TextSegment(s_.getFontName(2, 12), gui::ColourValue::White, t.artist + "-" + t.name)}))
-                menu::forwardListItemWheel(*item);
+                common::forwardListItemWheel(*item);
         showListHorizontalScrollIfNeeded(&songs);
         updateListHorizontalScroll(&songs);
         setScrollButtonSize(songs.getVScrollBar(), 10, static_cast<float>(tracks.size()));
@@ -529,7 +529,7 @@ void OfficeScreen::update() {
             if (researchRequested_ == 1)
                 guiGuarded([&] {
                     auto& w = need<gui::Window>(*sheet_, "Window_Warning");
-                    menu::setTitle(s_, w, s_.getWord(1809));
+                    common::setTitle(s_, w, s_.getWord(1809));
                     place(w, true);
                     setLabel("Label_WarningInfo", s_.getWord(10858));
                 });
@@ -692,7 +692,7 @@ bool OfficeScreen::pressFocusedWindowDefaultButton() {
 void OfficeScreen::showWarning(int word) {
     auto& w = need<gui::Window>(*sheet_, "Window_Warning");
     // Titled as the warnings of the other screens.
-    menu::setTitle(s_, w, s_.getWord(373));
+    common::setTitle(s_, w, s_.getWord(373));
     place(w, true);
     setLabel("Label_WarningInfo", s_.getWord(word));
     s_.playSound("Error");
@@ -700,7 +700,7 @@ void OfficeScreen::showWarning(int word) {
 
 void OfficeScreen::showMessage(const std::string& title, const std::string& body, int size, bool fit) {
     auto& w = need<gui::Window>(*sheet_, "Win_Design_Error");
-    menu::setTitle(s_, w, title);
+    common::setTitle(s_, w, title);
     setLabel("Label_Win_Design_Error", body, size, fit);
     place(w, true);
 }
@@ -894,10 +894,10 @@ void OfficeScreen::openReportPage(const std::string& page, int titleWord, bool m
     w.show();
     if (!customLayout()) {
         w.center();
-        menu::lowerReportWindow(*sheet_, w);
+        common::lowerReportWindow(*sheet_, w);
     }
     w.bringToFront();
-    menu::setTitle(s_, w, s_.getWord(titleWord));
+    common::setTitle(s_, w, s_.getWord(titleWord));
 }
 
 void OfficeScreen::reportBrowserClicked(const std::string& button) {
@@ -1056,7 +1056,7 @@ void OfficeScreen::openEndTurnWindow() {
     w.center();
     w.show();
     // Light on the dark box, as every box's text.
-    need<gui::TextUser>(*sheet_, "TextBox_EndTurnQuestion_Skip").setText("1", s_.getFontName(1, 12), menu::dropDownTextColour());
+    need<gui::TextUser>(*sheet_, "TextBox_EndTurnQuestion_Skip").setText("1", s_.getFontName(1, 12), common::dropDownTextColour());
     if (tutorials_) tutorials_->endTurnOpened();
     w.bringToFront();
 }
@@ -1112,7 +1112,7 @@ void OfficeScreen::monthEndFailedClicked(const std::string& b) {
 void OfficeScreen::showEndOfTimeline() {
     auto& w = need<gui::Window>(*sheet_, "Window_ETInfo");
     w.show();
-    menu::setTitle(s_, w, s_.getWord(2844));
+    common::setTitle(s_, w, s_.getWord(2844));
     setLabel("Label_ETInfo", s_.getWord(2845));
     w.bringToFront();
     w.center();

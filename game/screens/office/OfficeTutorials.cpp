@@ -12,8 +12,8 @@
 
 namespace office {
 
-using menu::guiGuarded;
-using menu::need;
+using common::guiGuarded;
+using common::need;
 
 namespace {
 
@@ -123,7 +123,7 @@ void OfficeTutorials::offer(Topic t, int word) {
         for (bool& a : active_) a = false;
         active_[t] = offered_[t] = true;
         sync();
-        menu::setFittedText(s_, need(sheet_, "Label_MainTutorial_Start"), s_.getWord(word));
+        common::setFittedText(s_, need(sheet_, "Label_MainTutorial_Start"), s_.getWord(word));
         need(sheet_, "Button_MainTutorial_Start_LeaveMeAlone").show();
         auto& start = need<gui::Window>(sheet_, kStart);
         start.show();
@@ -280,7 +280,7 @@ void OfficeTutorials::menuHidden(const std::string& window) {
 
 void OfficeTutorials::offerMainTutorial() {
     s_.setTutorialStep(-1);
-    menu::setFittedText(s_, need(sheet_, "Label_MainTutorial_Start"), s_.getWord(10027));
+    common::setFittedText(s_, need(sheet_, "Label_MainTutorial_Start"), s_.getWord(10027));
     need(sheet_, "Button_MainTutorial_Start_LeaveMeAlone").hide();
     auto& start = need<gui::Window>(sheet_, kStart);
     start.show();
@@ -305,12 +305,12 @@ void OfficeTutorials::tutorialsSwitchedOff() {
 
 void OfficeTutorials::designNotice(int titleWord, int word, bool errorSound) {
     auto& w = need<gui::Window>(sheet_, "Win_Design_Error");
-    menu::setTitle(s_, w, s_.getWord(titleWord));
+    common::setTitle(s_, w, s_.getWord(titleWord));
     w.show();
     w.bringToFront();
     w.center();
     if (errorSound) s_.playSound("Error");
-    menu::setFittedText(s_, need(sheet_, "Label_Win_Design_Error"), s_.getWord(word));
+    common::setFittedText(s_, need(sheet_, "Label_Win_Design_Error"), s_.getWord(word));
 }
 
 void OfficeTutorials::enterOffice() {

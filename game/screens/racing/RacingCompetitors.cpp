@@ -11,7 +11,7 @@
 
 namespace racing {
 
-using menu::need;
+using common::need;
 
 namespace {
 
@@ -57,7 +57,7 @@ void RacingScreen::showCompetitors(const std::string& widget) {
         return;
     }
     if (widget != "List_RaceTeamsInSeries") return;
-    const std::string row = menu::selectedText(list);
+    const std::string row = common::selectedText(list);
     if (row.empty()) return;
     const auto teams = data_.getRacingTeamsForSeries(s.id);
     const RacingTeamRecord* team = nullptr;

@@ -17,7 +17,7 @@
 
 namespace racing {
 
-using menu::need;
+using common::need;
 
 namespace {
 

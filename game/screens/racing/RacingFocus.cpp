@@ -12,7 +12,7 @@
 
 namespace racing {
 
-using menu::need;
+using common::need;
 
 namespace {
 

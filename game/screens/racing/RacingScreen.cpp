@@ -25,8 +25,8 @@
 
 namespace racing {
 
-using menu::guiGuarded;
-using menu::need;
+using common::guiGuarded;
+using common::need;
 
 namespace {
 
@@ -113,14 +113,14 @@ void RacingScreen::resume() {
 
 void RacingScreen::buildSheet() {
     sheet_.reset();
-    sheet_ = menu::loadScreenSheet(s_, "Racing", customLayout(), "racing");
+    sheet_ = common::loadScreenSheet(s_, "Racing", customLayout(), "racing");
     gui::Sheet& sh = *sheet_;
     guiGuarded([&] {
         for (const char* box : {"TextBox_Setup_Engine_RaceTeamName_Name", "TextBox_Setup_Funding_RaceTeamName_Name",
                                 "TextBox_Setup_Cars_RaceTeamName_Name"})
-            need<gui::TextBox>(sh, box).setTextInputValidator(menu::acceptNameCharacters);
-        need<gui::TextBox>(sh, "TextBox_SaveGameAs").setTextInputValidator(menu::acceptNameCharacters);
-        ui::TextContext texts = menu::screenTextContext(s_, [this] { return customLayout(); });
+            need<gui::TextBox>(sh, box).setTextInputValidator(common::acceptNameCharacters);
+        need<gui::TextBox>(sh, "TextBox_SaveGameAs").setTextInputValidator(common::acceptNameCharacters);
+        ui::TextContext texts = common::screenTextContext(s_, [this] { return customLayout(); });
         texts.currentYear = [this] { return data_.isOpen() ? data_.getCurrentYear(true) : 1900; };
         texts.powerUnit = [this] { return data_.unitSettings().power; };
         ui::localizeRacingState(texts, sh);
@@ -131,7 +131,7 @@ void RacingScreen::buildSheet() {
         sidePanel_->setUp();
         common::bindNotepad(s_, data_, sh, [this](gui::Window& w) { place(w.getName()); });
         s_.createBrowserWindows(&sh);
-        menu::setUpReportBrowserButtons(s_, sh);
+        common::setUpReportBrowserButtons(s_, sh);
         fillFilterCombos();
         // The marque boxes: the company's name, then its marques.
         marqueNames_ = data_.isOpen() ? data_.getCompanyMarques() : std::vector<std::string>{};
@@ -140,7 +140,7 @@ void RacingScreen::buildSheet() {
         for (const std::string& name : marqueNames_)
             for (const char* combo : kMarqueCombos)
                 need<gui::ComboBox>(sh, combo)
-                    .createTextItem(name, s_.getFontName(2, 12), menu::dropDownTextColour())
+                    .createTextItem(name, s_.getFontName(2, 12), common::dropDownTextColour())
                     ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
         s_.pumpWindowMessage();
         for (const char* combo : kMarqueCombos) setComboScrollButtonSize(&need<gui::ComboBox>(sh, combo), 11);
@@ -163,7 +163,7 @@ void RacingScreen::fillFilterCombos() {
     const std::string font = s_.getFontName(1, 12);
     auto add = [&](int filter, const std::string& text) {
         for (const char* const* filters : {kSetupFilters, kReviewFilters})
-            need<gui::ComboBox>(sh, filters[filter]).createTextItem(text, font, menu::dropDownTextColour());
+            need<gui::ComboBox>(sh, filters[filter]).createTextItem(text, font, common::dropDownTextColour());
     };
     for (const char* const* filters : {kSetupFilters, kReviewFilters})
         for (int f = 0; f < 4; ++f) need<gui::ComboBox>(sh, filters[f]).clearItems();
@@ -286,7 +286,7 @@ void RacingScreen::setLabel(const std::string& name, const std::string& text, in
 }
 
 void RacingScreen::showMessage(const std::string& text, bool errorSound) {
-    menu::setTitle(s_, need<gui::Window>(*sheet_, "Win_Design_Error"), s_.getWord(1221));
+    common::setTitle(s_, need<gui::Window>(*sheet_, "Win_Design_Error"), s_.getWord(1221));
     setLabel("Label_Win_Design_Error", text, 12, true);
     place("Win_Design_Error", true);
     if (errorSound) s_.playSound("Error");
@@ -406,7 +406,7 @@ bool RacingScreen::keyPressed(int key, bool ctrl, bool alt) {
             // Ctrl+2 and Ctrl+3 open the set-up window before they set its filters.
             const bool openFirst = !alt && (d == 1 || d == 2);
             if (!openFirst) select();
-            menu::pressButton(sh, button);
+            common::pressButton(sh, button);
             if (openFirst) select();
             return;
         }
@@ -494,7 +494,7 @@ void RacingScreen::fillSeriesList(const char* listName, const std::list<RacingSe
     for (const RacingSeriesRecord& r : series) {
         const gui::ColourValue colour = !colourByEntry                    ? gui::ColourValue::White
                                         : data_.isPlayerInRacingSeries(r.id) ? gui::ColourValue::Green
-                                                                          : menu::lightRedText();
+                                                                          : common::lightRedText();
         list.createTextItem({gui::TextSegment(font, colour, r.name)}, gui::Size(leastWidth, 0))
             ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
         if (preselect && chosen < 0 && r.id == setupSeries_.id) chosen = row;
@@ -536,7 +536,7 @@ void RacingScreen::refillCurrentRaces(bool preselect) {
 void RacingScreen::showMonthlyReport() {
     s_.attachBrowser(2, sheet_.get(), "Window_WebBrowser_ReportsA", "Image_WebBrowser_ReportsA", s_.sitesPath());
     if (!data_.checkReportsTurnLock()) {
-        menu::setTitle(s_, need<gui::Window>(*sheet_, "Win_Design_Error"), s_.getWord(373));
+        common::setTitle(s_, need<gui::Window>(*sheet_, "Win_Design_Error"), s_.getWord(373));
         setLabel("Label_Win_Design_Error", s_.getWord(48), 12, true);
         place("Win_Design_Error", true);
         s_.playSound("Error");
@@ -547,10 +547,10 @@ void RacingScreen::showMonthlyReport() {
     w.show();
     if (!customLayout()) {
         w.center();
-        menu::lowerReportWindow(*sheet_, w);
+        common::lowerReportWindow(*sheet_, w);
     }
     w.bringToFront();
-    menu::setTitle(s_, w, s_.getWord(1294));
+    common::setTitle(s_, w, s_.getWord(1294));
 }
 
 // The save's report folder as it stands in a page address: percent-encoded, so any save
@@ -564,7 +564,7 @@ std::string RacingScreen::reportFolderName() {
 void RacingScreen::onMarqueChanged(const std::string& widget) {
     const std::string chosen = need<gui::TextUser>(*sheet_, widget).getText();
     for (const char* combo : kMarqueCombos)
-        need<gui::TextUser>(*sheet_, combo).setText(chosen, s_.getFontName(1, 12), menu::dropDownTextColour());
+        need<gui::TextUser>(*sheet_, combo).setText(chosen, s_.getFontName(1, 12), common::dropDownTextColour());
 }
 
 }  // namespace racing

@@ -21,7 +21,7 @@
 
 namespace racing {
 
-using menu::need;
+using common::need;
 
 namespace {
 
@@ -88,7 +88,7 @@ std::string RacingScreen::budgetText(std::int64_t budget) {
 
 void RacingScreen::showSeriesSetup() {
     gui::Sheet& sh = *sheet_;
-    const std::string row = menu::selectedText(need<gui::List>(sh, "List_Setup_RacingSeries"));
+    const std::string row = common::selectedText(need<gui::List>(sh, "List_Setup_RacingSeries"));
     if (row.empty()) return;
     selectedVehicle_ = CarInfoStruct{};
     selectedEngine_ = EngineRecord{};
@@ -198,7 +198,7 @@ void RacingScreen::showSeriesSetup() {
     need(sh, "Label_Racing_View_Competitors").setVisible(!started);
     if (!started)
         need<gui::TextUser>(sh, "Label_Racing_View_Competitors")
-            .setText(s_.getWord(12467), s_.getFontName(1, 12), menu::lightRedText());
+            .setText(s_.getWord(12467), s_.getFontName(1, 12), common::lightRedText());
     onBudgetScrolled();
     // The rating shows only for an entry the player has.
     if (s.supply >= 1 && s.supply <= 3) {
@@ -240,7 +240,7 @@ void RacingScreen::onOpenDesignPicker(const std::string& widget) {
     if (!(engines ? fillEnginePicker(byPower) : fillVehiclePicker(byPower))) {
         // No design the series admits: told, and the picker stays closed.
         setLabel("Label_Win_Design_Error", s_.getWord(1785), 12, true);
-        menu::setTitle(s_, need<gui::Window>(*sheet_, "Win_Design_Error"), s_.getWord(1221));
+        common::setTitle(s_, need<gui::Window>(*sheet_, "Win_Design_Error"), s_.getWord(1221));
         place("Win_Design_Error", true);
         s_.playSound("Error");
         return;
@@ -386,7 +386,7 @@ void RacingScreen::onStopRacing() {
 void RacingScreen::rebuildSetup() {
     const int k = selectedIndex(need<gui::List>(*sheet_, "List_Setup_RacingSeries"));
     if (k < 0) return;
-    menu::pressButton(*sheet_, "Button_UpperPanel_Setup");
+    common::pressButton(*sheet_, "Button_UpperPanel_Setup");
     auto& list = need<gui::List>(*sheet_, "List_Setup_RacingSeries");
     if (k < static_cast<int>(list.getNumberOfItems())) list.selectItem(k);
 }
@@ -407,7 +407,7 @@ std::string RacingScreen::listing(const std::list<RacingTeamRecord>& teams) {
 }
 
 void RacingScreen::onResultsSeriesSelected() {
-    const std::string row = menu::selectedText(need<gui::List>(*sheet_, "List_ResultsSeries"));
+    const std::string row = common::selectedText(need<gui::List>(*sheet_, "List_ResultsSeries"));
     if (row.empty()) return;
     for (const RacingSeriesRecord& r : resultsSeriesList_)
         if (r.name == row) {
@@ -431,7 +431,7 @@ void RacingScreen::onResultsSeriesSelected() {
 
 void RacingScreen::onResultsYearSelected() {
     gui::Sheet& sh = *sheet_;
-    const std::string year = menu::selectedText(need<gui::List>(sh, "List_ResultsYear"));
+    const std::string year = common::selectedText(need<gui::List>(sh, "List_ResultsYear"));
     need(sh, "Label_ResultsForYear_NoChampions").setVisible(year.empty());
     need(sh, "Panel_ResultsForYear").setVisible(!year.empty());
     need(sh, "Button_Results_SelectSeries_Graph").setVisible(!year.empty());
@@ -445,7 +445,7 @@ void RacingScreen::onResultsYearSelected() {
 
 void RacingScreen::onCurrentResultsSeriesSelected() {
     gui::Sheet& sh = *sheet_;
-    const std::string row = menu::selectedText(need<gui::List>(sh, "List_Review_RacingSeries"));
+    const std::string row = common::selectedText(need<gui::List>(sh, "List_Review_RacingSeries"));
     if (row.empty()) return;
     for (const RacingSeriesRecord& r : seriesList_)
         if (r.name == row) {
@@ -487,7 +487,7 @@ void RacingScreen::onGraphButton(const std::string& widget) {
     s_.attachBrowser(3, sheet_.get(), "Window_WebBrowser_ReportsB", "Image_WebBrowser_ReportsB", s_.sitesPath());
     // The expense page is one of the month's reports; without them there is nothing to show.
     if (widget == "Button_Setuo_SelectSeries_Graph" && !data_.checkReportsTurnLock()) {
-        menu::setTitle(s_, need<gui::Window>(*sheet_, "Win_Design_Error"), s_.getWord(373));
+        common::setTitle(s_, need<gui::Window>(*sheet_, "Win_Design_Error"), s_.getWord(373));
         setLabel("Label_Win_Design_Error", s_.getWord(48), 12, true);
         place("Win_Design_Error", true);
         s_.playSound("Error");

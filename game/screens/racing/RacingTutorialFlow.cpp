@@ -10,8 +10,8 @@
 
 namespace racing {
 
-using menu::guiGuarded;
-using menu::need;
+using common::guiGuarded;
+using common::need;
 
 namespace {
 
@@ -36,7 +36,7 @@ void RacingScreen::bindTutorial() {
         guiGuarded([&] { nextTutorialStep(); });
     });
     need<gui::CheckBox>(sh, "CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio").setChecked(s_.tutorialAutoPlay());
-    menu::bindTutorialVoiceControls(s_, sh);
+    common::bindTutorialVoiceControls(s_, sh);
     gui::Widget& setup = need(sh, "Racing_Setup");
     setup.addWidgetEventHandler(gui::WIDGET_EVENT_POSITION_CHANGED, [this](const gui::EventArgs&) {
         guiGuarded([&] {
@@ -80,7 +80,7 @@ void RacingScreen::answerTutorialOffer(const std::string& b) {
     } else if (b == "Button_MainTutorial_Start_No") {
         // The third refusal in a program run stops the offers for this save.
         int& declines = s_.tutorialDeclines("tutStarter_Racing");
-        if (declines == 2) return menu::pressButton(*sheet_, "Button_MainTutorial_Start_LeaveMeAlone");
+        if (declines == 2) return common::pressButton(*sheet_, "Button_MainTutorial_Start_LeaveMeAlone");
         ++declines;
         closeTutorialOffer();
     } else if (b == "Button_MainTutorial_Start_LeaveMeAlone") {

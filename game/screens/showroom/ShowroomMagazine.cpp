@@ -21,7 +21,7 @@
 
 namespace showroom {
 
-using menu::need;
+using common::need;
 
 struct ShowroomScreen::MagazineList {
     const char* list;
@@ -158,7 +158,7 @@ void ShowroomScreen::refillMagazineList(const MagazineList& l, bool firstPage) {
             if (gui::Widget* item = list.createTextItem(
                     {gui::TextSegment(font, gui::ColourValue::White,
                                       std::to_string(c.YearBuilt) + " " + c.Trim + " " + c.Name)}))
-                menu::forwardListItemWheel(*item);
+                common::forwardListItemWheel(*item);
         ++m;
     }
     s_.pumpWindowMessage();
@@ -203,8 +203,8 @@ void ShowroomScreen::fillCombo(const char* combo, const std::vector<std::string>
     s_.pumpWindowMessage();
     const std::string font = s_.getFontName(1, 12);
     for (const std::string& e : entries)
-        if (gui::Widget* item = c.createTextItem({gui::TextSegment(font, menu::dropDownTextColour(), e)}))
-            menu::forwardListItemWheel(*item);
+        if (gui::Widget* item = c.createTextItem({gui::TextSegment(font, common::dropDownTextColour(), e)}))
+            common::forwardListItemWheel(*item);
     s_.pumpWindowMessage();
 }
 
@@ -317,7 +317,7 @@ void ShowroomScreen::onModelCompareEvent(const std::string& b) {
         w.show();
         if (!customLayout()) w.center();
         w.bringToFront();
-        menu::setTitle(s_, w, s_.getWord(10919));
+        common::setTitle(s_, w, s_.getWord(10919));
         std::vector<std::string> companies{s_.getWord(1912)};
         for (int id : magazineCompanies(false)) companies.push_back(data_.getCompanyNameByID(id));
         fillCombo(kCompareTop.company, companies);
@@ -362,7 +362,7 @@ void ShowroomScreen::onMarqueCatalogEvent(const std::string& b) {
         w.show();
         if (!customLayout()) w.center();
         w.bringToFront();
-        menu::setTitle(s_, w, s_.getWord(3572));
+        common::setTitle(s_, w, s_.getWord(3572));
         std::vector<std::string> companies{s_.getWord(1912)};
         for (int id : magazineCompanies(true)) companies.push_back(data_.getCompanyNameByID(id));
         fillCombo(kCatalogue.company, companies);

@@ -19,7 +19,7 @@
 
 namespace showroom {
 
-using menu::need;
+using common::need;
 
 namespace {
 
@@ -57,7 +57,7 @@ void ShowroomScreen::fillVehicleList() {
         const CarInfoStruct& car = vehicleList_[i];
         const std::string row = std::to_string(car.YearBuilt) + " " + car.Trim + " " + car.Name;
         if (gui::Widget* item = list.createTextItem({gui::TextSegment(mono, gui::ColourValue::White, row)}))
-            menu::forwardListItemWheel(*item);
+            common::forwardListItemWheel(*item);
     }
     s_.pumpWindowMessage();
     setLabel("Label_VehicleList_Page", s_.formatWord(13812, vehicleListPage_, vehicleListPageCount_));
@@ -89,7 +89,7 @@ void ShowroomScreen::onVehicleListSelection() {
     if (!built) {
         // A design kept without a body still shows its figures.
         auto& w = need<gui::Window>(sh, "Win_Design_Error");
-        menu::setTitle(s_, w, s_.getWord(1221));
+        common::setTitle(s_, w, s_.getWord(1221));
         setLabel("Label_Win_Design_Error", s_.getWord(2409));
         place("Win_Design_Error", true);
         s_.fitTextToWidget(&w);
@@ -156,7 +156,7 @@ void ShowroomScreen::fillSalesHistory(int carId, bool yearly) {
     auto addRow = [&](const std::string& first, const std::string& second) {
         const std::string row = s_.padTextToWidth(first, 7, mono) + "  " + s_.padTextToWidth(second, 12, mono) + "  ";
         if (gui::Widget* item = list.createTextItem({gui::TextSegment(mono, gui::ColourValue::White, row)}))
-            menu::forwardListItemWheel(*item);
+            common::forwardListItemWheel(*item);
     };
     addRow(s_.getWord(2246), s_.getWord(719));
     const std::list<SalesHistoryEntry> records =

@@ -26,8 +26,8 @@
 
 namespace showroom {
 
-using menu::guiGuarded;
-using menu::need;
+using common::guiGuarded;
+using common::need;
 
 namespace {
 
@@ -92,15 +92,15 @@ void ShowroomScreen::exit() {
 
 void ShowroomScreen::buildSheet() {
     sheet_.reset();
-    sheet_ = menu::loadScreenSheet(s_, "ShowroomState", customLayout(), "showroom");
+    sheet_ = common::loadScreenSheet(s_, "ShowroomState", customLayout(), "showroom");
     gui::Sheet& sh = *sheet_;
     guiGuarded([&] {
         for (const char* box : {"TextBox_SidePanel_NotepadHead", "TextArea_SidePanel_NotepadBody"})
             need<gui::TextBox>(sh, box).setDefaultFont(s_.getFontName(1, 12));
         auto& saveAs = need<gui::TextBox>(sh, "TextBox_SaveGameAs");
         saveAs.setDefaultFont(s_.getFontName(1, 14));
-        saveAs.setTextInputValidator(menu::acceptSaveNameChar);
-        ui::localizeShowroomState(menu::screenTextContext(s_, [this] { return customLayout(); }), sh);
+        saveAs.setTextInputValidator(common::acceptSaveNameChar);
+        ui::localizeShowroomState(common::screenTextContext(s_, [this] { return customLayout(); }), sh);
         for (const char* chart : {"Button_History_TotalSales_Year_Graph", "Button_History_TotalSales_Month_Graph",
                                   "Button_RacingAwards_Graph", "Button_History_Rank_Graph"})
             setLabel(chart, s_.getWord(10912));
@@ -119,9 +119,9 @@ void ShowroomScreen::buildSheet() {
             need<gui::List>(sh, list).setUnselectable(false);
         need(sh, "Button_MenuTutorials_Chat").show();
         need<gui::CheckBox>(sh, "CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio").setChecked(s_.tutorialAutoPlay());
-        menu::bindTutorialVoiceControls(s_, sh);
+        common::bindTutorialVoiceControls(s_, sh);
         s_.createBrowserWindows(&sh);
-        menu::setUpReportBrowserButtons(s_, sh);
+        common::setUpReportBrowserButtons(s_, sh);
     });
     s_.fitSheetTexts(&sh);
     // Nine buttons share the upper panel: a long caption shrinks to fit its button.
@@ -210,7 +210,7 @@ void ShowroomScreen::setLabel(const std::string& name, const std::string& text, 
 
 void ShowroomScreen::showMessage(const std::string& text, bool errorSound) {
     auto& w = need<gui::Window>(*sheet_, "Win_Design_Error");
-    menu::setTitle(s_, w, s_.getWord(1221));
+    common::setTitle(s_, w, s_.getWord(1221));
     setLabel("Label_Win_Design_Error", text);
     s_.fitTextToWidget(&w);
     place("Win_Design_Error", true);
@@ -394,7 +394,7 @@ void ShowroomScreen::onUpperPanelClicked(const std::string& b) {
     } else if (b == "Button_UpperPanel_Reports") {
         s_.attachBrowser(2, sheet_.get(), "Window_WebBrowser_ReportsA", "Image_WebBrowser_ReportsA", s_.sitesPath());
         if (!data_.isOpen() || !data_.checkReportsTurnLock()) {
-            menu::setTitle(s_, need<gui::Window>(sh, "Win_Design_Error"), s_.getWord(373));
+            common::setTitle(s_, need<gui::Window>(sh, "Win_Design_Error"), s_.getWord(373));
             place("Win_Design_Error", true);
             setLabel("Label_Win_Design_Error", s_.getWord(48));
             s_.fitTextToWidget(&need(sh, "Win_Design_Error"));
@@ -421,10 +421,10 @@ void ShowroomScreen::showReportPage(const std::string& page, int title) {
     w.show();
     if (!customLayout()) {
         w.center();
-        menu::lowerReportWindow(*sheet_, w);
+        common::lowerReportWindow(*sheet_, w);
     }
     w.bringToFront();
-    menu::setTitle(s_, w, s_.getWord(title));
+    common::setTitle(s_, w, s_.getWord(title));
 }
 
 void ShowroomScreen::onGraphClicked(const std::string& b) {
@@ -432,7 +432,7 @@ void ShowroomScreen::onGraphClicked(const std::string& b) {
     if (b == "Button_History_Rank_Graph") {
         s_.attachBrowser(2, sheet_.get(), "Window_WebBrowser_ReportsA", "Image_WebBrowser_ReportsA", s_.sitesPath());
         if (!data_.checkReportsTurnLock()) {
-            menu::setTitle(s_, need<gui::Window>(*sheet_, "Win_Design_Error"), s_.getWord(373));
+            common::setTitle(s_, need<gui::Window>(*sheet_, "Win_Design_Error"), s_.getWord(373));
             place("Win_Design_Error", true);
             setLabel("Label_Win_Design_Error", s_.getWord(48));
             s_.playSound("Error");
@@ -491,7 +491,7 @@ void ShowroomScreen::onTutorialStartClicked(const std::string& b) {
     } else if (b == "Button_MainTutorial_Start_No") {
         // The third refusal in a program run stops the offers for this save.
         int& declines = s_.tutorialDeclines("tutStarter_Showroom");
-        if (declines == 2) return menu::pressButton(*sheet_, "Button_MainTutorial_Start_LeaveMeAlone");
+        if (declines == 2) return common::pressButton(*sheet_, "Button_MainTutorial_Start_LeaveMeAlone");
         ++declines;
         endTutorialOffer();
     } else if (b == "Button_MainTutorial_Start_LeaveMeAlone") {

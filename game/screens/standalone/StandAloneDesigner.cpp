@@ -28,8 +28,8 @@ namespace standalone {
 
 namespace {
 
-using menu::guiGuarded;
-using menu::selectedText;
+using common::guiGuarded;
+using common::selectedText;
 
 // The three stretch poses every body model carries.
 const char* const kStretchPoses[] = {"Entire Body_Complete_Length", "Entire Body_Complete_Width",
@@ -70,7 +70,7 @@ StandAloneDesigner::~StandAloneDesigner() = default;
 
 template <class T>
 T& StandAloneDesigner::w(const std::string& name) const {
-    return menu::need<T>(*sheet_, name);
+    return common::need<T>(*sheet_, name);
 }
 
 // ---- entering and leaving ----
@@ -85,7 +85,7 @@ void StandAloneDesigner::enter(const std::string& componentsText) {
         sheet_ = gui::Sheet::loadFromFile(custom ? s_.userFolder() + "Settings/" + file : s_.sheetFolder() + file);
     } catch (const gui::Exception& e) {
         // A broken custom layout falls back on the standard sheet.
-        menu::logGuiException(e);
+        common::logGuiException(e);
         if (!custom) throw;
         sheet_ = gui::Sheet::loadFromFile(s_.sheetFolder() + "StandAloneDesignerState.sheet");
     }
@@ -95,7 +95,7 @@ void StandAloneDesigner::enter(const std::string& componentsText) {
         gui::TextBox& name = w<gui::TextBox>("TextBox_SaveCar");
         name.setDefaultFont(s_.getFontName(1, 12));
         name.setTextInputValidator(body::isBodyNameChar);
-        ui::localizeStandAloneDesignerState(menu::screenTextContext(s_, [custom] { return custom; }), *sheet_);
+        ui::localizeStandAloneDesignerState(common::screenTextContext(s_, [custom] { return custom; }), *sheet_);
         designer_->bind();
 
         auto bind = [this](const char* name, int event, bool kind, void (StandAloneDesigner::*f)(const std::string&)) {
@@ -132,8 +132,8 @@ void StandAloneDesigner::enter(const std::string& componentsText) {
         w("Button_MenuTutorials_StartTutorial").setVisible(!tutorials);
         w("Button_MenuTutorials_StopTutorial").setVisible(tutorials);
         s_.createBrowserWindows(sheet_.get());
-        menu::setUpReportBrowserButtons(s_, *sheet_);
-        if (gui::Widget* reports = menu::optional(*sheet_, "Window_WebBrowser_ReportsB"))
+        common::setUpReportBrowserButtons(s_, *sheet_);
+        if (gui::Widget* reports = common::optional(*sheet_, "Window_WebBrowser_ReportsB"))
             reports->addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs&) {
                 guiGuarded([&] { handleUpperPanel("Window_WebBrowser_ReportsB"); });
             });
@@ -181,7 +181,7 @@ void StandAloneDesigner::fillVehicleTypes() {
     gui::ComboBox& types = w<gui::ComboBox>("Combo_DesignBody_Type");
     types.clearItems();
     for (const std::string& type : catalogue_.vehicleTypes)
-        menu::forwardListItemWheel(*types.createTextItem(type, s_.getFontName(1, 12), menu::boxTextColour(types)));
+        common::forwardListItemWheel(*types.createTextItem(type, s_.getFontName(1, 12), common::boxTextColour(types)));
 }
 
 void StandAloneDesigner::fillBodyModels() {
@@ -190,7 +190,7 @@ void StandAloneDesigner::fillBodyModels() {
     const std::string type = w<gui::ComboBox>("Combo_DesignBody_Type").getText();
     const auto range = catalogue_.bodyModels.equal_range(type);
     for (auto it = range.first; it != range.second; ++it)
-        menu::forwardListItemWheel(
+        common::forwardListItemWheel(
             *list.createTextItem(it->second.displayName, s_.getFontName(1, 12), gui::ColourValue::White));
 }
 
@@ -281,7 +281,7 @@ void StandAloneDesigner::fillSavedBodies() {
         return;
     }
     for (const std::string& file : *files)
-        menu::forwardListItemWheel(*list.createTextItem(file, s_.getFontName(1, 12, true), gui::ColourValue::White));
+        common::forwardListItemWheel(*list.createTextItem(file, s_.getFontName(1, 12, true), gui::ColourValue::White));
 }
 
 void StandAloneDesigner::loadBodyFile(const std::string& path) {
@@ -297,7 +297,7 @@ void StandAloneDesigner::loadBodyFile(const std::string& path) {
         return;
     }
     w<gui::TextUser>("Combo_DesignBody_Type")
-        .setText(saved.vehicleType, s_.getFontName(1, 12), menu::boxTextColour(w("Combo_DesignBody_Type")));
+        .setText(saved.vehicleType, s_.getFontName(1, 12), common::boxTextColour(w("Combo_DesignBody_Type")));
 }
 
 std::optional<body::SavedBody> StandAloneDesigner::bodyFile() {
@@ -333,7 +333,7 @@ void StandAloneDesigner::saveBody() {
         return;
     }
     // The window stays open: the player picks another name or closes it.
-    menu::setFittedText(s_, warning, s_.getWord(refusal));
+    common::setFittedText(s_, warning, s_.getWord(refusal));
     warning.show();
     s_.playSound("Error");
 }
@@ -342,18 +342,18 @@ void StandAloneDesigner::handleBodyFileButtons(const std::string& widget) {
     hideControlPanels();
     gui::List& list = w<gui::List>("List_Load_VehicleList");
     if (widget == "Button_BodyDesign_Save") {
-        menu::showWindow(w<gui::Window>("Win_Design_Car_Body_SaveCar"));
+        common::showWindow(w<gui::Window>("Win_Design_Car_Body_SaveCar"));
         designer_->hideStarterPanels();
         designer_->accessoryPlacing = designer_->accessoryMode = false;
     } else if (widget == "Button_BodyDesign_Load" || widget == "Button_Car_DesignBody_MeshSelector_Load") {
-        menu::showWindow(w<gui::Window>("Win_Design_Car_Body_LoadCar"), false);
+        common::showWindow(w<gui::Window>("Win_Design_Car_Body_LoadCar"), false);
         designer_->hideStarterPanels();
         fillSavedBodies();
         s_.playSound("Success");
         scene_.replaceRayQuery();
         designer_->accessoryPlacing = designer_->accessoryMode = false;
     } else if (widget == "Button_BodyDesign_New") {
-        menu::showWindow(w<gui::Window>("Win_Design_Car_Body_MeshSelector"), false);
+        common::showWindow(w<gui::Window>("Win_Design_Car_Body_MeshSelector"), false);
         w("Win_Design_Car_Body").show();
         w("Panel_BodyDesignLeft").hide();
         designer_->hideStarterPanels();
@@ -367,8 +367,8 @@ void StandAloneDesigner::handleBodyFileButtons(const std::string& widget) {
         w("Win_Design_Car_Body_LoadCar").hide();
     } else if (widget == "Button_DeleteCar") {
         gui::Window& confirm = w<gui::Window>("Window_DeleteConfirm");
-        menu::showWindow(confirm);
-        menu::setFittedText(s_, w("Label_DeleteConfirm"), s_.getWord(3499));
+        common::showWindow(confirm);
+        common::setFittedText(s_, w("Label_DeleteConfirm"), s_.getWord(3499));
         w("Button_DeleteConfirm_SavedCar").show();
     } else if (widget == "Button_DeleteConfirm_SavedCar") {
         w("Window_DeleteConfirm").hide();
@@ -397,11 +397,11 @@ void StandAloneDesigner::handleBodyFileButtons(const std::string& widget) {
 // ---- the help menu and the keys ----
 
 void StandAloneDesigner::handleUpperPanel(const std::string& widget) {
-    menu::HelpMenuRules rules;
+    common::HelpMenuRules rules;
     rules.mainMenu = false;
     rules.offerTutorial = false;
     int step = -1;
-    menu::runHelpMenuEvent(s_, *sheet_, widget, rules, step);
+    common::runHelpMenuEvent(s_, *sheet_, widget, rules, step);
 }
 
 bool StandAloneDesigner::pressFocusedWindowDefaultButton() {
@@ -434,11 +434,11 @@ void StandAloneDesigner::closeWindowOrOpenGameMenu() {
             }
         return;
     }
-    menu::showWindow(w<gui::Window>("Game_MenuPanel"));
+    common::showWindow(w<gui::Window>("Game_MenuPanel"));
 }
 
 void StandAloneDesigner::showSizeReadOut() {
-    if (gui::Widget* readOut = sheet_ ? menu::optional(*sheet_, "_SizeTestingData") : nullptr) readOut->show();
+    if (gui::Widget* readOut = sheet_ ? common::optional(*sheet_, "_SizeTestingData") : nullptr) readOut->show();
 }
 
 // ---- body::BodyDesignHost ----
@@ -511,7 +511,7 @@ std::optional<body::BodySize> StandAloneDesigner::measure(const body::Extents& e
 }
 
 void StandAloneDesigner::aeroTested(const body::BodySize& size, float frontalArea, float drag) {
-    gui::Widget* readOut = sheet_ ? menu::optional(*sheet_, "_SizeTestingData") : nullptr;
+    gui::Widget* readOut = sheet_ ? common::optional(*sheet_, "_SizeTestingData") : nullptr;
     if (!readOut) return;
     auto number = [](float v) {
         std::ostringstream out;

@@ -72,7 +72,7 @@ const char* const kNumericBoxes[] = {
 
 void installNumericFilters(gui::Sheet& sheet) {
     for (const char* name : kNumericBoxes)
-        if (auto* box = dynamic_cast<gui::TextBox*>(menu::optional(sheet, name))) box->setTextInputValidator(isNumberChar);
+        if (auto* box = dynamic_cast<gui::TextBox*>(common::optional(sheet, name))) box->setTextInputValidator(isNumberChar);
 }
 
 }  // namespace studio

@@ -522,7 +522,7 @@ void PartsModification::returnToRow(int line, int page) {
     gui::List& list = need<gui::List>(sheet_, "List_LoadModableParts");
     if (list.getNumberOfItems() == 0) return;
     // The row comes back into view with up to four rows below it.
-    menu::showRowsBelow(list, line);
+    common::showRowsBelow(list, line);
     list.selectItem(line);
 }
 

@@ -29,7 +29,7 @@ namespace studio {
 
 namespace {
 
-using menu::selectedText;
+using common::selectedText;
 
 // The three stretch poses a body model carries.
 constexpr const char* kStretchLength = "Entire Body_Complete_Length";
@@ -38,7 +38,7 @@ constexpr const char* kStretchHeight = "Entire Body_Complete_Height";
 
 // One list row: the text, white, in the normal font at 12, its wheel scrolling the list.
 void addRow(StudioServices& s, gui::List& list, const std::string& text, bool withoutOffset = false) {
-    menu::forwardListItemWheel(*list.createTextItem(text, s.getFontName(1, 12, withoutOffset), gui::ColourValue::White));
+    common::forwardListItemWheel(*list.createTextItem(text, s.getFontName(1, 12, withoutOffset), gui::ColourValue::White));
 }
 
 // The first row of a list showing a text; -1 without one.

@@ -279,7 +279,7 @@ void StudioScreen::centreWindows() {
         if (gui::Window* w = sheet_->getWindow(name, false)) w->center();
     // The two report browsers sit a little lower, clear of the upper panel.
     for (const char* name : {"Window_WebBrowser_ReportsA", "Window_WebBrowser_ReportsB"})
-        if (gui::Window* w = sheet_->getWindow(name, false)) menu::lowerReportWindow(*sheet_, *w);
+        if (gui::Window* w = sheet_->getWindow(name, false)) common::lowerReportWindow(*sheet_, *w);
 }
 
 bool StudioScreen::loadSheet() {
@@ -399,7 +399,7 @@ void StudioScreen::applyTexts() {
     gui::TextBox& saveAs = need<gui::TextBox>(need<gui::Window>(sh, "Window_SaveGameAs"), "TextBox_SaveGameAs");
     saveAs.setDefaultFont(s_.getFontName(1, 14));
     // The save name becomes a file name: what file systems refuse cannot be typed.
-    saveAs.setTextInputValidator(menu::acceptSaveNameChar);
+    saveAs.setTextInputValidator(common::acceptSaveNameChar);
 }
 
 void StudioScreen::placeWindows() {

@@ -156,7 +156,7 @@ void StudioScreen::handleUpperPanelButton(const std::string& source) {
             w.show();
             if (!customLayout()) {
                 w.center();
-                menu::lowerReportWindow(sh, w);
+                common::lowerReportWindow(sh, w);
             }
             w.bringToFront();
             w.setTitleBarText(s_.getWord(1294), s_.getFontName(1, 14), gui::ColourValue::White);

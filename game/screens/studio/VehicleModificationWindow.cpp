@@ -639,7 +639,7 @@ void VehicleModificationWindow::confirmEndProduction() {
         for (int i = 0; i < (n - 41) / kPageRows + 1; ++i) pageModifiableVehiclesList("Button_VehicleMod_PageRight");
     if (list.getNumberOfItems() == 0) return;
     // The row comes back into view with up to four rows below it.
-    menu::showRowsBelow(list, line);
+    common::showRowsBelow(list, line);
     list.selectItem(line);
 }
 

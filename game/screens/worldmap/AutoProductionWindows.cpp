@@ -10,9 +10,9 @@
 
 namespace worldmap {
 
-using menu::guiGuarded;
-using menu::need;
-using menu::setText;
+using common::guiGuarded;
+using common::need;
+using common::setText;
 using production::AutoProductionChoice;
 
 struct AutoProductionWindows::Names {
@@ -143,7 +143,7 @@ void AutoProductionWindows::openCity(int factoryId) {
         fillLimited(false);
         marqueChanged(false);
         auto& w = need<gui::Window>(sh, n.window);
-        menu::showWindow(w, !m_.customLayout());
+        common::showWindow(w, !m_.customLayout());
         s.fitTextToWidget(&w);
     });
 }
@@ -175,8 +175,8 @@ void AutoProductionWindows::openDistrict(const std::vector<int>& factoryIds, con
         fillLimited(true);
         marqueChanged(true);
         auto& w = need<gui::Window>(sh, n.window);
-        menu::setTitle(s, w, s.formatWord(31467, districtName));
-        menu::showWindow(w, !m_.customLayout());
+        common::setTitle(s, w, s.formatWord(31467, districtName));
+        common::showWindow(w, !m_.customLayout());
         s.fitTextToWidget(&w);
     });
 }
@@ -187,10 +187,10 @@ void AutoProductionWindows::fillAvailable(bool district) {
     AutoProductionChoice& c = choice(district);
     auto& list = need<gui::List>(*m_.sheet_, n.available);
     list.clearItems();
-    const size_t longest = menu::addMonospaceRows(s, list, AutoProductionChoice::rowTexts(c.pageDesigns()));
+    const size_t longest = common::addMonospaceRows(s, list, AutoProductionChoice::rowTexts(c.pageDesigns()));
     s.pumpWindowMessage();
     sizeScrollBars(list, longest, district ? list.getNumberOfItems() : c.designs().size());
-    menu::setFittedText(s, need(*m_.sheet_, n.pageLabel), s.formatWord(13812, c.page(), c.pageCount()));
+    common::setFittedText(s, need(*m_.sheet_, n.pageLabel), s.formatWord(13812, c.page(), c.pageCount()));
 }
 
 void AutoProductionWindows::fillLimited(bool district) {
@@ -198,10 +198,10 @@ void AutoProductionWindows::fillLimited(bool district) {
     auto& list = need<gui::List>(*m_.sheet_, names(district).limited);
     list.clearItems();
     const std::vector<CarInfoStruct>& limits = choice(district).limits();
-    size_t longest = menu::addMonospaceRows(s, list, AutoProductionChoice::rowTexts(limits));
+    size_t longest = common::addMonospaceRows(s, list, AutoProductionChoice::rowTexts(limits));
     s.pumpWindowMessage();
     // The city's empty list says what no limit means; the district's stays empty.
-    if (!district && limits.empty()) longest = menu::addMonospaceRows(s, list, {s.getWord(3590)});
+    if (!district && limits.empty()) longest = common::addMonospaceRows(s, list, {s.getWord(3590)});
     sizeScrollBars(list, longest, list.getNumberOfItems());
 }
 

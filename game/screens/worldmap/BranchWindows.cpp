@@ -26,9 +26,9 @@
 
 namespace worldmap {
 
-using menu::guiGuarded;
-using menu::need;
-using menu::setText;
+using common::guiGuarded;
+using common::need;
+using common::setText;
 
 namespace {
 
@@ -70,8 +70,8 @@ void WorldMapScreen::openBranchWindow() {
                                   "Win_FactoryAutoProduction"})
             need(sh, other).hide();
         hidePanelGroup(1);
-        menu::setTitle(s_, w, s_.getWord(515) + ": " + city_.name);
-        menu::showWindow(w, false);
+        common::setTitle(s_, w, s_.getWord(515) + ": " + city_.name);
+        common::showWindow(w, false);
         const bool has = data_.getBranch(0, selectedCity_) != 0;
         need(sh, "Button_Branch_Resize").setVisible(has);
         need(sh, "Button_Branch_Build").setVisible(!has);
@@ -148,9 +148,9 @@ void WorldMapScreen::onBranchDealers(const std::string& widget) {
                     s_.formatWord(240, addThousandsSeparators(std::to_string(price)), dealers));
             need(popup, "Button_Win_Branch_IncreaseDealers_Yes").show();
             need(popup, "Button_Win_Branch_IncreaseDealers_Yes_District").hide();
-            menu::setTitle(s_, popup, s_.getWord(31419));
+            common::setTitle(s_, popup, s_.getWord(31419));
             s_.fitTextToWidget(&popup);
-            menu::showWindow(popup);
+            common::showWindow(popup);
             return;
         }
         // The dealers and their grant go in together (one savepoint in the store).
@@ -561,7 +561,7 @@ void WorldMapScreen::openBranchCarSelector() {
         gui::Sheet& sh = *sheet_;
         if (data_.getBranch(0, selectedCity_) == 0) {
             hidePanelGroup(1);
-            menu::setFittedText(s_, need(sh, "Label_Branch_NoBuildFactory_Message"), s_.getWord(633));
+            common::setFittedText(s_, need(sh, "Label_Branch_NoBuildFactory_Message"), s_.getWord(633));
             need(sh, "Panel_BranchNoBuild").show();
             s_.playSound("Error");
             return;
@@ -571,7 +571,7 @@ void WorldMapScreen::openBranchCarSelector() {
         if (w.getVisible()) return;
         // The branch window stays open under it, its panels put away, so that its tutorials go on.
         hidePanelGroup(1);
-        menu::setTitle(s_, w, s_.getWord(495) + ": " + city_.name);
+        common::setTitle(s_, w, s_.getWord(495) + ": " + city_.name);
         clearBranchCarDetails(false);
         refreshBranchCarSelector();
         // The two priorities start at the middle of their five steps.
@@ -579,11 +579,11 @@ void WorldMapScreen::openBranchCarSelector() {
             auto& combo = need<gui::ComboBox>(w, name);
             if (combo.getNumberOfItems() == 0)
                 for (int word : {500, 501, 502, 503, 504})
-                    menu::forwardListItemWheel(
-                        *combo.createTextItem(s_.getWord(word), s_.getFontName(1, 12), menu::dropDownTextColour()));
+                    common::forwardListItemWheel(
+                        *combo.createTextItem(s_.getWord(word), s_.getFontName(1, 12), common::dropDownTextColour()));
             combo.selectItem(2);
         }
-        menu::showWindow(w, !customLayout());
+        common::showWindow(w, !customLayout());
         need<gui::List>(w, kCitySelector.list).selectItem(1);
         s_.fitTextToWidget(&w);
         if (core_->mainTutorialAt(206)) core_->continueMainTutorial(true);
@@ -612,11 +612,11 @@ void WorldMapScreen::openDistrictBranchCarSelector() {
     guiGuarded([&] {
         // Without a branch in the district the list still shows what the company makes.
         auto& w = need<gui::Window>(*sheet_, kDistrictSelector.window);
-        menu::setTitle(s_, w, s_.getWord(496) + ": " + districtName_);
+        common::setTitle(s_, w, s_.getWord(496) + ": " + districtName_);
         fillShippingDistrictCombos();
         clearBranchCarDetails(true);
         refreshBranchCarSelector(true);
-        menu::showWindow(w, !customLayout());
+        common::showWindow(w, !customLayout());
         need<gui::List>(w, kDistrictSelector.list).selectItem(1);
         s_.fitTextToWidget(&w);
     });
@@ -635,10 +635,10 @@ void WorldMapScreen::fillBranchCarFilters() {
             for (bool district : {false, true}) {
                 auto& combo = need<gui::ComboBox>(*sheet_, selectorOf(district).filters[k]);
                 combo.clearItems();
-                menu::forwardListItemWheel(
-                    *combo.createTextItem(s_.getWord(kFilterAllWords[k]), font, menu::dropDownTextColour()));
+                common::forwardListItemWheel(
+                    *combo.createTextItem(s_.getWord(kFilterAllWords[k]), font, common::dropDownTextColour()));
                 for (const std::string& v : values[k])
-                    menu::forwardListItemWheel(*combo.createTextItem(v, font, menu::dropDownTextColour()));
+                    common::forwardListItemWheel(*combo.createTextItem(v, font, common::dropDownTextColour()));
                 setComboScrollButtonSize(&combo, 7);
                 combo.selectItem(0);
             }
@@ -708,7 +708,7 @@ void WorldMapScreen::refreshBranchCarSelector(bool district) {
         int item = 1;
         const bool found = fillBranchCarSelectorPage(district, keep, item);
         list.selectItem(found ? item : 1);
-        menu::showRowsBelow(list, found ? item : 1);
+        common::showRowsBelow(list, found ? item : 1);
     });
 }
 
@@ -740,7 +740,7 @@ bool WorldMapScreen::fillBranchCarSelectorPage(bool district, int soughtCar, int
                                                       s_.padTextToWidth(vehicleHead, s2, font) + " " + s_.getWord(131),
                                                   font, gui::ColourValue::White);
         head->setEnabled(false);
-        menu::forwardListItemWheel(*head);
+        common::forwardListItemWheel(*head);
         if (soughtCar != 0)
             for (size_t p = 0; p < cars.size(); ++p)
                 if (cars[p].carId == soughtCar) {
@@ -757,7 +757,7 @@ bool WorldMapScreen::fillBranchCarSelectorPage(bool district, int soughtCar, int
         for (const BranchCarStruct& c : cars) {
             if (merged && !seen.insert(mergeKey(c)).second) continue;
             if (position >= first && position < first + kCarsPerPage) {
-                menu::forwardListItemWheel(*list.createTextItem(s_.padTextToWidth(price(c), s1, font) + " " +
+                common::forwardListItemWheel(*list.createTextItem(s_.padTextToWidth(price(c), s1, font) + " " +
                                                                     s_.padTextToWidth(vehicle(c), s2, font) + " " +
                                                                     c.carType,
                                                                 font, gui::ColourValue::White));
@@ -872,7 +872,7 @@ void WorldMapScreen::onBranchCarPicked(bool district) {
         for (const std::string& label : autoProduceHidden(district)) need(sh, label).setVisible(!autoProduce);
 
         // The price box: the price asked now, or the proposal for a vehicle not sold yet.
-        menu::setFittedText(s_, need(sh, std::string("Label_ModBranch_SellFor_SellPrice") + w.tail), s_.getWord(507));
+        common::setFittedText(s_, need(sh, std::string("Label_ModBranch_SellFor_SellPrice") + w.tail), s_.getWord(507));
         auto& price = need<gui::TextBox>(sh, w.price);
         if (car.sellPrice != 0) {
             price.setText(longLongToString(car.sellPrice));
@@ -1142,8 +1142,8 @@ void WorldMapScreen::fillOwnershipCombo(const std::string& combo, const std::str
         settingBars_ = true;
         box.clearItems();
         for (const std::string& name : data_.getCompanyMarques())
-            menu::forwardListItemWheel(*box.createTextItem(name, s_.getFontName(1, 12), menu::dropDownTextColour()));
-        setText(s_, box, shown, 12, menu::dropDownTextColour());
+            common::forwardListItemWheel(*box.createTextItem(name, s_.getFontName(1, 12), common::dropDownTextColour()));
+        setText(s_, box, shown, 12, common::dropDownTextColour());
         setComboScrollButtonSize(&box, 19);
         settingBars_ = false;
     });
@@ -1217,10 +1217,10 @@ void WorldMapScreen::openMarketingWindow() {
         for (const char* other : {"Window_Factory", "Window_Branch", "Window_FactoryMod_CarSelector",
                                   "Window_BranchMod_CarSelector", "Win_FactoryAutoProduction"})
             need(sh, other).hide();
-        menu::setTitle(s_, w, s_.getWord(102) + ": " + city_.name);
+        common::setTitle(s_, w, s_.getWord(102) + ": " + city_.name);
         marketingWindowPlaced_ = false;
         fillMarketingInfo(false);
-        menu::showWindow(w, !customLayout());
+        common::showWindow(w, !customLayout());
         core_->offerTutorial(MapTutorial::Marketing);
         chooseMarketingMedium("Button_Newspapers");
     });

@@ -15,9 +15,9 @@
 
 namespace worldmap {
 
-using menu::guiGuarded;
-using menu::need;
-using menu::setText;
+using common::guiGuarded;
+using common::need;
+using common::setText;
 
 namespace {
 
@@ -72,7 +72,7 @@ void WorldMapScreen::hoverCity(const std::string& cityId, float x, float y) {
         hoveredCity_ = cityId;
         gui::Widget& state = need(sh, "Label_UpperPannel_StateName");
         if (cityId.empty()) {
-            menu::setFittedText(s_, state, s_.getWord(kIdleStateName));
+            common::setFittedText(s_, state, s_.getWord(kIdleStateName));
             popup.hide();
             return;
         }
@@ -85,12 +85,12 @@ void WorldMapScreen::hoverCity(const std::string& cityId, float x, float y) {
         setText(s_, state, place, place.size() > 22 ? 12 : 16);
         s_.fitTextToWidget(&state);
         const gui::ColourValue& black = gui::ColourValue::Black;
-        menu::setFittedText(s_, need(sh, "Label_Popup_CityName"), name, 12, black);
-        menu::setFittedText(s_, need(sh, "Label_Popup_CityPopulation"),
+        common::setFittedText(s_, need(sh, "Label_Popup_CityName"), name, 12, black);
+        common::setFittedText(s_, need(sh, "Label_Popup_CityPopulation"),
                             s_.getWord(2275) + " " +
                                 addThousandsSeparators(std::to_string(static_cast<std::int32_t>(data_.getCityPopulation(id)))),
                             12, black);
-        menu::setFittedText(s_, need(sh, "Label_Popup_CityPerCapita"),
+        common::setFittedText(s_, need(sh, "Label_Popup_CityPerCapita"),
                             s_.formatWord(kPerCapita, addThousandsSeparators(std::to_string(data_.getCityCapita(id)))), 12, black);
 
         const bool factory = data_.hasFactory(id), branch = data_.hasBranch(id);
@@ -105,8 +105,8 @@ void WorldMapScreen::hoverCity(const std::string& cityId, float x, float y) {
                                         : capacity == -1 ? s_.formatWord(kFactoryBuilding, production)
                                                          : s_.formatWord(kFactoryLines, production, capacity);
         const std::string branchLine = branch ? s_.formatWord(kBranchOffers, offers) : s_.getWord(kNoBranch);
-        menu::setFittedText(s_, need(sh, "Label_Popup_FactoriesLines"), factoryLine, 12, black);
-        menu::setFittedText(s_, need(sh, "Label_Popup_BranchLines"), branchLine, 12, black);
+        common::setFittedText(s_, need(sh, "Label_Popup_FactoriesLines"), factoryLine, 12, black);
+        common::setFittedText(s_, need(sh, "Label_Popup_BranchLines"), branchLine, 12, black);
     });
 }
 

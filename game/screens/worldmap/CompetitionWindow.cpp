@@ -24,9 +24,9 @@
 
 namespace worldmap {
 
-using menu::guiGuarded;
-using menu::need;
-using menu::setText;
+using common::guiGuarded;
+using common::need;
+using common::setText;
 
 namespace {
 
@@ -42,7 +42,7 @@ void fillTextList(ScreenServices& s, gui::List& list, const std::vector<std::str
     list.clearItems();
     s.pumpWindowMessage();
     for (const std::string& row : rows)
-        menu::forwardListItemWheel(*list.createTextItem({gui::TextSegment(s.getFontName(1, 14), gui::ColourValue::White, row)},
+        common::forwardListItemWheel(*list.createTextItem({gui::TextSegment(s.getFontName(1, 14), gui::ColourValue::White, row)},
                                                         gui::Size(rowWidth * s.guiScale(), 0)));
     s.pumpWindowMessage();
     fitListScrollBars(&list, 7);
@@ -106,8 +106,8 @@ void MapCore::openCompetitionWindow(bool district) {
         if (district && cities.empty()) return;
         auto& w = need<gui::Window>(sh, "Window_ViewComp" + own);
         competitionCompanies.clear();
-        menu::showWindow(w, !district || !s_.customLayouts().worldmap);
-        menu::setTitle(s_, w, s_.getWord(2270));
+        common::showWindow(w, !district || !s_.customLayouts().worldmap);
+        common::setTitle(s_, w, s_.getWord(2270));
         const std::string cityName = district ? std::string() : data_.getCityNameFromID(std::atoi(city.c_str()));
         setText(s_, need(w, "Label_ViewComp_Companies" + own), district ? s_.getWord(14859) : s_.getWord(2267) + cityName);
         setText(s_, need(w, "Label_ViewComp_VehicleTypes" + own), s_.getWord(2268));
@@ -189,7 +189,7 @@ void MapCore::turnCompetitionPage(const std::string& button, bool district) {
             gui::ListItem* item = vehicles.createTextItem(
                 table[i].text, mono, table[i].player ? gui::ColourValue(1, 1, 0, 1) : gui::ColourValue::White);
             if (i == 0) item->setEnabled(false);
-            menu::forwardListItemWheel(*item);
+            common::forwardListItemWheel(*item);
         }
         s_.pumpWindowMessage();
         fitListScrollBars(&vehicles, 11);
@@ -258,7 +258,7 @@ void MapCore::fillBranchCompetition(bool district) {
                 item->setEnabled(false);
                 s_.pumpWindowMessage();
             }
-            menu::forwardListItemWheel(*item);
+            common::forwardListItemWheel(*item);
         }
         s_.pumpWindowMessage();
         updateListHorizontalScroll(&list);

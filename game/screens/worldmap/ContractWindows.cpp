@@ -19,9 +19,9 @@
 
 namespace worldmap {
 
-using menu::guiGuarded;
-using menu::need;
-using menu::setText;
+using common::guiGuarded;
+using common::need;
+using common::setText;
 
 namespace {
 
@@ -150,10 +150,10 @@ void ContractWindows::message(int title, int text) {
     guiGuarded([&] {
         ScreenServices& s = m_.s_;
         auto& w = need<gui::Window>(*m_.sheet_, "Win_Design_Error");
-        menu::setTitle(s, w, s.getWord(title));
+        common::setTitle(s, w, s.getWord(title));
         setText(s, need(w, "Label_Win_Design_Error"), s.getWord(text));
         s.fitTextToWidget(&w);
-        menu::showWindow(w);
+        common::showWindow(w);
     });
 }
 
@@ -172,7 +172,7 @@ void ContractWindows::openOverview(bool reopening) {
         auto& w = need<gui::Window>(sh, "Window_Contracts_AssingOverview");
         setText(s, need(w, "Label_Contracts_AssingOverview_Header"), s.getWord(14804), 14);
         setText(s, need(w, "Label_Contracts_AssingOverview_Selected_Header"), s.getWord(14805), 14);
-        menu::showWindow(w, !(reopening && m_.customLayout()));
+        common::showWindow(w, !(reopening && m_.customLayout()));
         const std::list<ContractListItem> contracts = d.currentContracts();
         if (contracts.empty()) {
             message(2950, 2949);
@@ -186,7 +186,7 @@ void ContractWindows::openOverview(bool reopening) {
         need(w, "Label_Contracts_AssingOverview_ComponentsProducedHeader").hide();
         const std::string font = s.getFontName(2, 12);
         auto column = [&](const std::string& text) { return s.padTextToWidth(text, 30, font); };
-        menu::forwardListItemWheel(
+        common::forwardListItemWheel(
             *list.createTextItem(column(s.getWord(3538)) + column(s.getWord(14812)), font, gui::ColourValue::White));
         for (const ContractListItem& c : contracts) {
             const Kind kind = kindOf(c.RequestType);
@@ -219,7 +219,7 @@ void ContractWindows::openOverview(bool reopening) {
                 }
                 productionInfo(d, kind, c.UnitID, covered);
             }
-            menu::forwardListItemWheel(*list.createTextItem(column(first) + column(second), font,
+            common::forwardListItemWheel(*list.createTextItem(column(first) + column(second), font,
                                                             covered ? gui::ColourValue::Green : kShortfall));
             s.pumpWindowMessage();
         }
@@ -256,7 +256,7 @@ void ContractWindows::onOverviewPicked() {
                 assigned.clearItems();
                 s.pumpWindowMessage();
                 for (const auto& [city, line] : d.getEngineContractsFactoriesThatAreProducingIt(c->RequestType, c->UnitID))
-                    menu::forwardListItemWheel(*assigned.createTextItem(line, s.getFontName(2, 12), gui::ColourValue::White));
+                    common::forwardListItemWheel(*assigned.createTextItem(line, s.getFontName(2, 12), gui::ColourValue::White));
                 s.pumpWindowMessage();
                 // The engine panel's list keeps its sheet's scroll buttons; a row wider than the
                 // list still gets the bar to scroll to its end.
@@ -283,7 +283,7 @@ void ContractWindows::onOverviewPicked() {
                 names.clearItems();
                 ids.clearItems();
                 const std::string font = s.getFontName(2, 12);
-                menu::forwardListItemWheel(*names.createTextItem(s.getWord(2510), font, gui::ColourValue::Black));
+                common::forwardListItemWheel(*names.createTextItem(s.getWord(2510), font, gui::ColourValue::Black));
                 ids.createTextItem("-1", font, gui::ColourValue::Black);
                 int chosen = 0, count = 0;
                 std::int64_t total = 0;
@@ -298,7 +298,7 @@ void ContractWindows::onOverviewPicked() {
                     const std::string name = d.getCityNameFromID(city);
                     perFactory += s.formatWord(14806, grouped(monthly), name) + "\n";
                     total += monthly;
-                    menu::forwardListItemWheel(*names.createTextItem(name, font, gui::ColourValue::Black));
+                    common::forwardListItemWheel(*names.createTextItem(name, font, gui::ColourValue::Black));
                     ids.createTextItem(std::to_string(city), font, gui::ColourValue::Black);
                     if (city == pull) chosen = count;
                 }
@@ -421,7 +421,7 @@ void ContractWindows::openAssignWindow() {
         for (const ContractListItem& c : contracts) {
             bool covered = false;
             productionInfo(d, kindOf(c.RequestType), c.UnitID, covered);
-            menu::forwardListItemWheel(*contractList.createTextItem(c.CustomerName + "-" + c.ProjectName, font,
+            common::forwardListItemWheel(*contractList.createTextItem(c.CustomerName + "-" + c.ProjectName, font,
                                                                     covered ? gui::ColourValue::Green : kShortfall));
         }
         s.pumpWindowMessage();
@@ -461,7 +461,7 @@ void ContractWindows::openAssignWindow() {
             if (inUse >= maximum) continue;
             if (d.getCityGovernment(city) < 0 && d.getCityCountryFromID(city) != hqCountry) continue;
             offered.push_back(id);
-            menu::forwardListItemWheel(*factoryList.createTextItem(
+            common::forwardListItemWheel(*factoryList.createTextItem(
                 d.getCityNameFromID(city) + ", " + d.getCityCountryFromID(city), font, gui::ColourValue::White));
         }
         factoryCityIds_ = offered;
@@ -473,7 +473,7 @@ void ContractWindows::openAssignWindow() {
             s.playSound("Error");
             return;
         }
-        menu::showWindow(w, !m_.customLayout());
+        common::showWindow(w, !m_.customLayout());
         s.fitTextToWidget(&w);
     });
 }
@@ -524,7 +524,7 @@ void ContractWindows::fillFactoryInfo(int row) {
                                       c.RequestType, freeLines, lineAmount, produced, needed, remaining, shortfall, names);
         const std::string font = s.getFontName(2, 12);
         auto add = [&](const std::string& text, const gui::ColourValue& colour = gui::ColourValue::White) {
-            menu::forwardListItemWheel(*info.createTextItem(text, font, colour));
+            common::forwardListItemWheel(*info.createTextItem(text, font, colour));
         };
         add(s.getWord(461) + ":");
         add(s.formatWord(3428, freeLines));

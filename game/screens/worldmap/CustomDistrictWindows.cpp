@@ -20,9 +20,9 @@
 
 namespace worldmap {
 
-using menu::guiGuarded;
-using menu::need;
-using menu::setText;
+using common::guiGuarded;
+using common::need;
+using common::setText;
 
 namespace {
 
@@ -54,14 +54,14 @@ void WorldMapScreen::saveNewCustomDistrict() {
     gui::Sheet& sh = *sheet_;
     auto refuse = [&](int word) {
         errorWindow(s_.getWord(word));
-        menu::setTitle(s_, need<gui::Window>(sh, "Win_Design_Error"), s_.getWord(1221));
+        common::setTitle(s_, need<gui::Window>(sh, "Win_Design_Error"), s_.getWord(1221));
         s_.playSound("Error");
     };
     if (core_->selectedMarkers.empty()) return refuse(2568);
     // The name and the cities are bound by the store, never pasted into its statement. A
     // refused name and a failed store both leave the create window as it was.
     const std::string name = need<gui::TextBox>(sh, "TextBox_Create_Custom_Districts_Name").getText();
-    if (menu::isBlankName(name) || !data_.saveCustomDistrict(name, core_->cityListText())) return refuse(14882);
+    if (mapview::isBlankName(name) || !data_.saveCustomDistrict(name, core_->cityListText())) return refuse(14882);
     auto& manage = need<gui::Window>(sh, "Window_Manage_Custom_Districts");
     manage.show();
     manage.bringToFront();
@@ -80,7 +80,7 @@ void WorldMapScreen::handleCustomDistrictWindows(const std::string& sender) {
         auto& manage = need<gui::Window>(sh, "Window_Manage_Custom_Districts");
         auto& create = need<gui::Window>(sh, "Window_Create_Custom_Districts");
         auto& manageCombo = need<gui::ComboBox>(sh, kManageCombo);
-        auto open = [&](gui::Window& w) { menu::showWindow(w, !customLayout()); };
+        auto open = [&](gui::Window& w) { common::showWindow(w, !customLayout()); };
         auto viewedName = [&] {
             gui::ListItem* item = manageCombo.getSelectedItem();
             auto* text = dynamic_cast<gui::TextUser*>(item);
@@ -160,7 +160,7 @@ void WorldMapScreen::handleCustomDistrictWindows(const std::string& sender) {
             auto& list = need<gui::List>(sh, "List__Create_Custom_Districts_Cities");
             list.clearItems();
             for (int city : core_->selectedMarkers)
-                menu::forwardListItemWheel(*list.createTextItem(
+                common::forwardListItemWheel(*list.createTextItem(
                     data_.getCityNameFromID(city) + ", " + data_.getCityCountryFromID(city), s_.getFontName(2, 12),
                     gui::ColourValue::White));
             fitListScrollBars(&list, 11);

@@ -14,9 +14,9 @@
 
 namespace worldmap {
 
-using menu::guiGuarded;
-using menu::need;
-using menu::setText;
+using common::guiGuarded;
+using common::need;
+using common::setText;
 
 namespace {
 
@@ -392,9 +392,9 @@ void DistrictBranchWindow::onDealers(const std::string& widget) {
             setText(s, need(popup, "Label_Win_Branch_IncreaseDealers"), s.formatWord(240, grouped(price), dealers));
             need(popup, "Button_Win_Branch_IncreaseDealers_Yes_District").show();
             need(popup, "Button_Win_Branch_IncreaseDealers_Yes").hide();
-            menu::setTitle(s, popup, s.getWord(31419));
+            common::setTitle(s, popup, s.getWord(31419));
             s.fitTextToWidget(&popup);
-            menu::showWindow(popup);
+            common::showWindow(popup);
             return;
         }
         // Each branch's grant books its dealers with their price; the district's go together.

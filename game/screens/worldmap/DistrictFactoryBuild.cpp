@@ -15,13 +15,13 @@
 
 namespace worldmap {
 
-using menu::guiGuarded;
-using menu::need;
-using menu::setText;
+using common::guiGuarded;
+using common::need;
+using common::setText;
 
 namespace {
 
-const gui::ColourValue kLightRed = menu::lightRedText();
+const gui::ColourValue kLightRed = common::lightRedText();
 const int kStillBeingBuiltWord = 14942;  // no free city, some factories still being built
 const int kAllFinishedWord = 14943;     // no free city, every factory finished
 const int kResizePendingWord = 14944;

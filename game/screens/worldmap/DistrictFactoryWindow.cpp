@@ -17,9 +17,9 @@
 
 namespace worldmap {
 
-using menu::guiGuarded;
-using menu::need;
-using menu::setText;
+using common::guiGuarded;
+using common::need;
+using common::setText;
 
 namespace {
 
@@ -69,7 +69,7 @@ void DistrictFactoryWindow::bind() {
             if (!m_.settingBars_) updateDistrictFactoryBuildEstimate("");
         });
     guiGuarded([&] {
-        need<gui::TextBox>(sh, "TextBox_District_FactoryMod_Production_Amount").setTextInputValidator(menu::acceptDecimal);
+        need<gui::TextBox>(sh, "TextBox_District_FactoryMod_Production_Amount").setTextInputValidator(common::acceptDecimal);
     });
 
     ScreenServices& s = m_.s_;
@@ -401,13 +401,13 @@ void DistrictFactoryWindow::onScrap(const std::string& widget) {
         const FactoryLineItem row = stockRows_[static_cast<size_t>(index - 1)];
         auto& confirm = need<gui::Window>(sh, "Win_District_Design_SureScrap");
         if (widget == "Button_District_FactoryView_Scrap") {
-            menu::setTitle(s, confirm, s.getWord(14784));
+            common::setTitle(s, confirm, s.getWord(14784));
             setText(s, need(confirm, "Label_Win_District_Design_SureScrap"),
                     s.formatWord(14980, std::to_string(row.yearBuilt) + " " + row.trim + " " + row.name,
                                  grouped(static_cast<std::int64_t>(row.unitCost * 0.1 * static_cast<double>(row.reserve)))),
                     14);
             s.fitTextToWidget(&confirm);
-            menu::showWindow(confirm);
+            common::showWindow(confirm);
             return;
         }
         confirm.hide();

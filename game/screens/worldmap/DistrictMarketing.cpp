@@ -14,9 +14,9 @@
 
 namespace worldmap {
 
-using menu::guiGuarded;
-using menu::need;
-using menu::setText;
+using common::guiGuarded;
+using common::need;
+using common::setText;
 
 namespace {
 
@@ -52,7 +52,7 @@ void WorldMapScreen::bindDistrictMarketing() {
         if (!settingBars_) toggleMarketingLock(true);
     });
     guiGuarded([&] {
-        need<gui::TextBox>(sh, "TextBox_Market_Numbers_District").setTextInputValidator(menu::acceptDecimal);
+        need<gui::TextBox>(sh, "TextBox_Market_Numbers_District").setTextInputValidator(common::acceptDecimal);
     });
 }
 
@@ -87,10 +87,10 @@ void WorldMapScreen::openDistrictMarketingWindow() {
             return;
         }
         auto& w = need<gui::Window>(sh, "Window_Marketing_District");
-        menu::setTitle(s_, w, s_.getWord(102) + ": " + districtName_);
+        common::setTitle(s_, w, s_.getWord(102) + ": " + districtName_);
         fillMarketingInfo(true);
         // Centred unless the player keeps a layout of the map's windows.
-        menu::showWindow(w, !customLayout());
+        common::showWindow(w, !customLayout());
         chooseMarketingMedium("Button_Newspapers_District");
     });
 }

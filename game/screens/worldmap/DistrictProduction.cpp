@@ -19,9 +19,9 @@
 
 namespace worldmap {
 
-using menu::guiGuarded;
-using menu::need;
-using menu::setText;
+using common::guiGuarded;
+using common::need;
+using common::setText;
 
 std::vector<DistrictFactoryWindow::ProductionEntry> DistrictFactoryWindow::productionEntries(int carId, int& freeLines,
                                                                                              int& vehicleLines,
@@ -97,14 +97,14 @@ void DistrictFactoryWindow::openProduction() {
         lists.districtPage = keep / kVehiclesPerPage + 1;
         auto& list = need<gui::List>(w, "List_District_FactoryMod_CarSelection_AviableCars");
         lists.fill(list, vehicles_, lists.districtPage, lists.districtPages, "Label_District_FactoryMod_CarSelection_Page");
-        menu::setTitle(s, w, s.getWord(423) + ": " + m_.districtName_);
-        menu::showWindow(w, !m_.customLayout());
+        common::setTitle(s, w, s.getWord(423) + ": " + m_.districtName_);
+        common::showWindow(w, !m_.customLayout());
         setText(s, need(w, "Label_District_FactoryMod_CarSelector_SelectedVehicle"), "");
         // The picked vehicle's figures wait for a pick.
         need(w, "Panel_District_FS_FactorySelectedVehicle").hide();
         if (!vehicles_.empty()) {
             list.selectItem(keep % kVehiclesPerPage + 1);
-            menu::showRowsBelow(list, keep % kVehiclesPerPage + 1);
+            common::showRowsBelow(list, keep % kVehiclesPerPage + 1);
         }
         m_.core_->districtTutorialTo(5013);
         s.fitTextToWidget(&w);

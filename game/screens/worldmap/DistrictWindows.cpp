@@ -23,9 +23,9 @@
 
 namespace worldmap {
 
-using menu::guiGuarded;
-using menu::need;
-using menu::setText;
+using common::guiGuarded;
+using common::need;
+using common::setText;
 
 namespace {
 
@@ -89,7 +89,7 @@ void WorldMapScreen::fillDistrictCombos(bool premade, bool custom, const std::st
             auto& combo = need<gui::ComboBox>(*sheet_, c.name);
             combo.clearItems();
             for (const auto& [name, cities] : c.premade ? premadeDistricts_ : customDistricts_)
-                menu::forwardListItemWheel(*combo.createTextItem(name, font, menu::dropDownTextColour()));
+                common::forwardListItemWheel(*combo.createTextItem(name, font, common::dropDownTextColour()));
             setComboScrollButtonSize(&combo, c.visibleRows);
         }
         settingBars_ = false;
@@ -127,7 +127,7 @@ void WorldMapScreen::toggleDistrictSelection(const std::string& sender) {
         premadeDistricts_.clear();
         customDistricts_.clear();
         selectedCity_.clear();
-        menu::showWindow(w, false);
+        common::showWindow(w, false);
         districtModeActive_ = true;
         premadeDistricts_ = data_.getCountryAndContinentDistricts();
         customDistricts_ = data_.getCustomDistrict();
@@ -215,17 +215,17 @@ void WorldMapScreen::fillDistrictInfo() {
         setText(s_, need(w, "Label_DistrictInfo_PerCapita_Value"), s_.formatWord(114, addThousandsSeparators(capita)));
         setText(s_, need(w, "Label_DistrictInfo_Labor_Wage_Value"), s_.formatWord(114, addThousandsSeparators(wage)));
         auto value = [](const std::string& text) { return std::strtod(text.c_str(), nullptr); };
-        using menu::DistrictRating;
+        using mapview::DistrictRating;
         const std::pair<const char*, std::string> stars[] = {
             {"Image_DistrictInfo_Growth_Value",
-             menu::districtStars(DistrictRating::Growth, value(ecoGrowth) + value(popGrowth))},
-            {"Image_DistrictInfo_Infrastructure_Value", menu::districtStars(DistrictRating::Level, value(infrastructure))},
-            {"Image_DistrictInfo_Manufacturing_Value", menu::districtStars(DistrictRating::Level, value(manufacturing))},
+             mapview::districtStars(DistrictRating::Growth, value(ecoGrowth) + value(popGrowth))},
+            {"Image_DistrictInfo_Infrastructure_Value", mapview::districtStars(DistrictRating::Level, value(infrastructure))},
+            {"Image_DistrictInfo_Manufacturing_Value", mapview::districtStars(DistrictRating::Level, value(manufacturing))},
             {"Image_DistrictInfo_ManufacturingGrowth_Value",
-             menu::districtStars(DistrictRating::ManufacturingGrowth, value(mnfGrowth))},
-            {"Image_DistrictInfo_Resources_Value", menu::districtStars(DistrictRating::Resources, value(resources))},
-            {"Image_DistrictInfo_Fuel_Value", menu::districtStars(DistrictRating::Fuel, value(fuel))},
-            {"Image_DistrictInfo_Labor_Skill_Value", menu::districtStars(DistrictRating::Level, value(skill))}};
+             mapview::districtStars(DistrictRating::ManufacturingGrowth, value(mnfGrowth))},
+            {"Image_DistrictInfo_Resources_Value", mapview::districtStars(DistrictRating::Resources, value(resources))},
+            {"Image_DistrictInfo_Fuel_Value", mapview::districtStars(DistrictRating::Fuel, value(fuel))},
+            {"Image_DistrictInfo_Labor_Skill_Value", mapview::districtStars(DistrictRating::Level, value(skill))}};
         for (const auto& [image, star] : stars) need<gui::Image>(w, image).setImage(star);
         w.show();
         w.bringToFront();
@@ -242,7 +242,7 @@ void WorldMapScreen::toggleDistrictBranchFactoryList(const std::string& button) 
         setText(s_, need(sh, "Label_DistrictInfo_BranchFactoryList"), s_.getWord(branches ? 14990 : 14989), 16);
         s_.fitTextToWidget(&need(sh, "Label_DistrictInfo_BranchFactoryList"));
         for (const auto& [id, city] : branches ? districtBranches_ : districtFactories_)
-            menu::forwardListItemWheel(
+            common::forwardListItemWheel(
                 *list.createTextItem(data_.getCityNameFromID(city), s_.getFontName(1, 12), gui::ColourValue::White));
         s_.pumpWindowMessage();
         fitListScrollBars(&list, 8);
@@ -275,8 +275,8 @@ void WorldMapScreen::openDistrictFactoryWindow() {
         }
         for (const char* other : kDistrictWindows) need(*sheet_, other).hide();
         need(*sheet_, "Win_DistrictSelection").hide();  // the district stays chosen
-        menu::setTitle(s_, w, s_.getWord(445) + ": " + districtName_);
-        menu::showWindow(w, !customLayout());
+        common::setTitle(s_, w, s_.getWord(445) + ": " + districtName_);
+        common::showWindow(w, !customLayout());
         districtFactoryWindow_->opened();
         s_.fitTextToWidget(&w);
         // Factories still being built leave the tour where it is; it goes on once they are up.
@@ -294,8 +294,8 @@ void WorldMapScreen::openDistrictBranchWindow() {
         }
         for (const char* other : kDistrictWindows) need(*sheet_, other).hide();
         need(*sheet_, "Win_DistrictSelection").hide();  // the district stays chosen
-        menu::setTitle(s_, w, s_.getWord(515) + ": " + districtName_);
-        menu::showWindow(w, !customLayout());
+        common::setTitle(s_, w, s_.getWord(515) + ": " + districtName_);
+        common::showWindow(w, !customLayout());
         districtBranchWindow_->opened();
     });
 }

@@ -16,9 +16,9 @@
 
 namespace worldmap {
 
-using menu::guiGuarded;
-using menu::need;
-using menu::setText;
+using common::guiGuarded;
+using common::need;
+using common::setText;
 
 namespace {
 
@@ -375,14 +375,14 @@ void FactoryChanges::onScrapButton(const std::string& widget) {
         const FactoryLineItem row = stock_[static_cast<size_t>(index - 1)];
         auto& confirm = need<gui::Window>(sh, "Win_Design_SureScrap");
         if (widget == "Button_FactoryView_Scrap") {
-            menu::setTitle(s, confirm, s.getWord(14784));
+            common::setTitle(s, confirm, s.getWord(14784));
             const std::string car = std::to_string(row.yearBuilt) + " " + row.trim + " " + row.name;
             setText(s, need(confirm, "Label_Win_Design_SureScrap"),
                     s.formatWord(14980, car,
                                  grouped(static_cast<std::int64_t>(row.unitCost * 0.1 * static_cast<double>(row.reserve)))),
                     14);
             s.fitTextToWidget(&confirm);
-            menu::showWindow(confirm);
+            common::showWindow(confirm);
             return;
         }
         confirm.hide();

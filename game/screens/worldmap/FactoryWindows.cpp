@@ -23,13 +23,13 @@
 
 namespace worldmap {
 
-using menu::guiGuarded;
-using menu::need;
-using menu::setText;
+using common::guiGuarded;
+using common::need;
+using common::setText;
 
 namespace {
 
-const gui::ColourValue kLightRed = menu::lightRedText();
+const gui::ColourValue kLightRed = common::lightRedText();
 
 std::string grouped(std::int64_t v) { return addThousandsSeparators(longLongToString(v)); }
 
@@ -75,8 +75,8 @@ void WorldMapScreen::openFactoryWindow() {
                                   "Window_FactoryMod_CarSelector"})
             need(*sheet_, other).hide();
         hidePanelGroup(0);
-        menu::setTitle(s_, w, s_.getWord(445) + ": " + city_.name);
-        menu::showWindow(w, false);
+        common::setTitle(s_, w, s_.getWord(445) + ": " + city_.name);
+        common::showWindow(w, false);
         std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
         const bool has = data_.hasFactory(cityId());
         if (has) keepFacilityCities(true);
@@ -102,7 +102,7 @@ void WorldMapScreen::showFactoryDetails() {
         if (*id <= 0) {
             auto& message = need(sh, "Label_Factory_NoBuildFactory_Message");
             if (*id == 0) setText(s_, message, s_.getWord(1410));
-            else menu::setFittedText(s_, message, s_.formatWord(629, -*id), 16);
+            else common::setFittedText(s_, message, s_.formatWord(629, -*id), 16);
             need(sh, "Panel_FactoryNoBuild").show();
             return;
         }
@@ -153,11 +153,11 @@ void WorldMapScreen::fillFactoryStockList(gui::List& list, const std::vector<Fac
     gui::ListItem* header = list.createTextItem(line(unitsHead, vehicleHead, s_.getWord(14981)), font,
                                                 gui::ColourValue::White);
     header->setEnabled(false);
-    menu::forwardListItemWheel(*header);
+    common::forwardListItemWheel(*header);
     s_.pumpWindowMessage();
     for (const FactoryLineItem& r : rows) {
         const auto value = static_cast<std::int64_t>(0.1 * r.unitCost * static_cast<double>(r.reserve));
-        menu::forwardListItemWheel(*list.createTextItem(line(std::to_string(r.reserve), vehicle(r), money(value)), font,
+        common::forwardListItemWheel(*list.createTextItem(line(std::to_string(r.reserve), vehicle(r), money(value)), font,
                                                         gui::ColourValue::White));
     }
     s_.pumpWindowMessage();
@@ -312,7 +312,7 @@ void WorldMapScreen::showFactoryResizePanel() {
         // An upgrade under way comes first: the factory grows by it already.
         int upgradesMade = 0, upgradeMonths = 0;
         if (id && *id > 0 && data_.getUpgradeFactory(selectedCity_, upgradesMade, upgradeMonths)) {
-            menu::setFittedText(s_, need(sh, "Label_Factory_FactoryIsUpgrading_Message"), s_.formatWord(14955, upgradeMonths));
+            common::setFittedText(s_, need(sh, "Label_Factory_FactoryIsUpgrading_Message"), s_.formatWord(14955, upgradeMonths));
             hidePanelGroup(0);
             need(sh, "Panel_FactoryIsUpgrading").show();
             need(sh, "Panel_FactoryUpgrade").hide();
@@ -331,7 +331,7 @@ void WorldMapScreen::showFactoryResizePanel() {
             return;
         }
         if (resizeMonths > 0) {
-            menu::setFittedText(s_, need(sh, "Label_Factory_CantDo_Message"), s_.formatWord(3357, resizeMonths), 14);
+            common::setFittedText(s_, need(sh, "Label_Factory_CantDo_Message"), s_.formatWord(3357, resizeMonths), 14);
             need(sh, "Panel_FactoryCantDo").show();
             need(sh, "Button_Factory_CantDo_Cancel").show();
             return;
@@ -405,7 +405,7 @@ void WorldMapScreen::handleFactorySale(const std::string& widget) {
             data_.getFactoryDetails(monthly, labour, materials, lineCost, staff, furloughed, inUse, capacity, wear, built,
                                     selectedCity_, builder, overall);
             auto grouped = [](std::int64_t v) { return addThousandsSeparators(longLongToString(v)); };
-            menu::setFittedText(s_, need(sh, "Label_CloseFactory_Info"),
+            common::setFittedText(s_, need(sh, "Label_CloseFactory_Info"),
                                 s_.formatWord(492, grouped(static_cast<std::int64_t>(static_cast<double>(built) * 0.1)),
                                               grouped(staff), grouped(labour), grouped(monthly)));
         }
@@ -449,7 +449,7 @@ void WorldMapScreen::openProductionWindow() {
             w.hide();
             return;
         }
-        menu::setTitle(s_, w, s_.getWord(423) + ": " + city_.name);
+        common::setTitle(s_, w, s_.getWord(423) + ": " + city_.name);
         productionLists_->cityPage = 1;
         fillProductionList();
         need(sh, "Panel_FactoryMod_Production").show();
@@ -458,7 +458,7 @@ void WorldMapScreen::openProductionWindow() {
         // The picked vehicle's figures wait for a pick: the first vehicle, when there is one.
         need(sh, "Panel_FS_FactorySelectedVehicle").hide();
         // Opened afresh it comes to the middle; opened again in place it keeps a kept layout's place.
-        menu::showWindow(w, !(reopeningWindow_ && customLayout()));
+        common::showWindow(w, !(reopeningWindow_ && customLayout()));
         auto& list = need<gui::List>(w, "List_FactoryMod_CarSelection_AviableCars");
         if (list.getNumberOfItems() > 1) list.selectItem(1);
         s_.fitTextToWidget(&w);
@@ -567,7 +567,7 @@ bool WorldMapScreen::productionFactoryReady(std::int64_t& factory) {
     hidePanelGroup(0);
     auto& message = need(sh, "Label_Factory_NoBuildFactory_Message");
     if (factory == 0) setText(s_, message, s_.getWord(1410));
-    else menu::setFittedText(s_, message, s_.formatWord(629, -factory));
+    else common::setFittedText(s_, message, s_.formatWord(629, -factory));
     need(sh, "Panel_FactoryNoBuild").show();
     return false;
 }
@@ -632,7 +632,7 @@ void WorldMapScreen::makeProductionChanges() {
             break;
         }
         list.selectItem(item);
-        menu::showRowsBelow(list, item);
+        common::showRowsBelow(list, item);
         productionLists_->showBoughtInStock(row.carId, cityId());
         s_.fitTextToWidget(&need(sh, "Window_FactoryMod_CarSelector"));
     });

@@ -25,9 +25,9 @@
 
 namespace worldmap {
 
-using menu::guiGuarded;
-using menu::need;
-using menu::setText;
+using common::guiGuarded;
+using common::need;
+using common::setText;
 
 namespace {
 
@@ -44,7 +44,7 @@ const char* const kTutorialWindows[] = {"Window_CityInfo", "Window_FactoryMod_Ca
 
 }  // namespace
 
-MapCore::MapCore(WorldMapScreen& screen, ScreenServices& services, GameData& data, menu::MarkerView& markers)
+MapCore::MapCore(WorldMapScreen& screen, ScreenServices& services, GameData& data, mapview::MarkerView& markers)
     : screen_(screen), s_(services), data_(data), markers_(markers) {}
 
 void MapCore::bind() {
@@ -127,7 +127,7 @@ void MapCore::bind() {
     }
 
     bindPanels();
-    help_ = std::make_unique<ui::WorldMapHelp>(menu::screenHelpServices(s_));
+    help_ = std::make_unique<ui::WorldMapHelp>(common::screenHelpServices(s_));
     help_->setupHelpButtons(sh);
     if (s_.settings().autoSaveGUI && !s_.customLayouts().worldmap) centreMapWindows();
 }
@@ -145,7 +145,7 @@ void MapCore::centreMapWindows() {
             need<gui::Window>(sh, w).center();
         for (const char* w : {"Window_WebBrowser_ReportsA", "Window_WebBrowser_ReportsB"}) {
             gui::Widget& window = need(sh, w);
-            menu::lowerReportWindow(sh, window);
+            common::lowerReportWindow(sh, window);
         }
     });
 }
@@ -160,10 +160,10 @@ bool MapCore::tutorialLocksTools() {
 void MapCore::showTutorialLock() {
     guiGuarded([&] {
         auto& w = need<gui::Window>(*screen_.sheet(), "Win_Design_Error");
-        menu::setTitle(s_, w, s_.getWord(1221));
+        common::setTitle(s_, w, s_.getWord(1221));
         setText(s_, need(w, "Label_Win_Design_Error"), s_.getWord(10070));
         s_.fitTextToWidget(&w);
-        menu::showWindow(w);
+        common::showWindow(w);
     });
     s_.playSound("Error");
 }
@@ -175,7 +175,7 @@ void MapCore::applyMapMode(const std::string& widget) {
         auto& combo = need<gui::ComboBox>(sh, "Combo_Legend_AI");
         combo.hide();
         // Every city of the save; a gap in the ids has no marker to colour.
-        const auto cities = menu::getCityCoordinateMap(data_);
+        const auto cities = mapview::getCityCoordinateMap(data_);
         auto paint = [&](int id, const std::string& material) {
             if (!markers_.setMarkerMaterial(id, material))
                 logMessage("WorldMapState: no marker for city " + std::to_string(id));
@@ -190,7 +190,7 @@ void MapCore::applyMapMode(const std::string& widget) {
             s_.fitTextToWidget(&legend);
         };
         const MapInfo* map = s_.gameServices().selectedMap();
-        const MapChange* change = map ? menu::chooseMapChange(*map, data_.getCurrentYear(true)) : nullptr;
+        const MapChange* change = map ? mapview::chooseMapChange(*map, data_.getCurrentYear(true)) : nullptr;
         const MapChange none;
         const MapChange& look = change ? *change : none;
         auto textured = [&](const std::string& base, int id) {
@@ -222,8 +222,8 @@ void MapCore::applyMapMode(const std::string& widget) {
             combo.clearItems();
             s_.pumpWindowMessage();
             for (int id : legendCompanyIds_)
-                menu::forwardListItemWheel(
-                    *combo.createTextItem(data_.getCompanyNameByID(id), s_.getFontName(1, 12), menu::dropDownTextColour()));
+                common::forwardListItemWheel(
+                    *combo.createTextItem(data_.getCompanyNameByID(id), s_.getFontName(1, 12), common::dropDownTextColour()));
             s_.pumpWindowMessage();
             setComboScrollButtonSize(&combo, 15);
             s_.fitTextToWidget(&legend);
@@ -270,10 +270,10 @@ void MapCore::openMonthlyReport() {
         w.show();
         if (!s_.customLayouts().worldmap) {
             w.center();
-            menu::lowerReportWindow(sh, w);
+            common::lowerReportWindow(sh, w);
         }
         w.bringToFront();
-        menu::setTitle(s_, w, s_.getWord(1294));
+        common::setTitle(s_, w, s_.getWord(1294));
     });
 }
 
@@ -319,7 +319,7 @@ void MapCore::checkFlagImages() {
         }
     }
     // The cities of the save: a gap in the ids is no city and is passed over.
-    for (const auto& [id, at] : menu::getCityCoordinateMap(data_)) {
+    for (const auto& [id, at] : mapview::getCityCoordinateMap(data_)) {
         std::string f[18];
         if (!data_.getCityInformation(std::to_string(id), f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9],
                                       f[10], f[11], f[12], f[13], f[14], f[15], f[16], f[17]))

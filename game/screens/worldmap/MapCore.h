@@ -21,7 +21,7 @@ class ScreenServices;
 namespace gui {
 class Sheet;
 }
-namespace menu {
+namespace mapview {
 class MarkerView;
 }
 
@@ -42,7 +42,7 @@ enum class MapTutorial { Branch, Factory, Marketing, District };
 
 class MapCore {
 public:
-    MapCore(WorldMapScreen& screen, ScreenServices& services, GameData& data, menu::MarkerView& markers);
+    MapCore(WorldMapScreen& screen, ScreenServices& services, GameData& data, mapview::MarkerView& markers);
 
     // Binds the widgets of these tools; the screen calls it once its sheet is built.
     void bind();
@@ -197,7 +197,7 @@ private:
     WorldMapScreen& screen_;
     ScreenServices& s_;
     GameData& data_;
-    menu::MarkerView& markers_;
+    mapview::MarkerView& markers_;
     MarkerPlaces* places_ = nullptr;
     std::vector<int> legendCompanyIds_;
     // Gives every picked city its pink marker, the unpicked ones their normal look.

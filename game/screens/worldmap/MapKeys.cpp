@@ -16,9 +16,9 @@
 
 namespace worldmap {
 
-using menu::guiGuarded;
-using menu::need;
-using menu::pressButton;
+using common::guiGuarded;
+using common::need;
+using common::pressButton;
 
 namespace {
 
@@ -176,7 +176,7 @@ bool WorldMapScreen::functionKeyReleased(int key, bool textLastClicked) {
     keys.notice = [this](const std::string& text) { errorWindow(text); };
     keys.quickSave = [this] { requestQuickSave(); };
     keys.savingNotice = [this] { savingMessage(); };
-    keys.keyList = [this] { menu::showWindow(need<gui::Window>(*sheet_, "Window_HotKeys"), !customLayout()); };
+    keys.keyList = [this] { common::showWindow(need<gui::Window>(*sheet_, "Window_HotKeys"), !customLayout()); };
     keys.gameMenu = [this] { toggleGameMenu(); };
     keys.monthEnd = [this] {
         const int year = data_.getCurrentYear(true);

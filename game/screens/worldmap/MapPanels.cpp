@@ -20,9 +20,9 @@
 
 namespace worldmap {
 
-using menu::guiGuarded;
-using menu::need;
-using menu::setText;
+using common::guiGuarded;
+using common::need;
+using common::setText;
 
 namespace {
 
@@ -56,7 +56,7 @@ void MapCore::bindPanels() {
     });
 
     guiGuarded([&] {
-        common::bindNotepad(s_, data_, sh, [this](gui::Window& w) { menu::showWindow(w, !s_.customLayouts().worldmap); });
+        common::bindNotepad(s_, data_, sh, [this](gui::Window& w) { common::showWindow(w, !s_.customLayouts().worldmap); });
     });
 
     guiGuarded([&] {
@@ -71,7 +71,7 @@ void MapCore::handleTutorialMenu(const std::string& widget) {
         gui::Sheet& sh = *screen_.sheet();
         const bool keepPlaces = s_.customLayouts().worldmap;
         if (widget == "Button_Tutorial_HotKeys") {
-            menu::showWindow(need<gui::Window>(sh, "Window_HotKeys"), !keepPlaces);
+            common::showWindow(need<gui::Window>(sh, "Window_HotKeys"), !keepPlaces);
             need(sh, "TutorialPanel").hide();
         } else if (widget == "Button_MenuTutorials_StartTutorial") {
             s_.setTutorialsEnabled(true);
@@ -93,11 +93,11 @@ void MapCore::handleTutorialMenu(const std::string& widget) {
             need(sh, "TutorialPanel").hide();
         } else {
             // The panel, the browser pages and the reports window's event are the menus' own.
-            menu::HelpMenuRules rules;
+            common::HelpMenuRules rules;
             rules.customLayout = keepPlaces;
             rules.mainMenu = false;
             int step = tutorialStep;
-            menu::runHelpMenuEvent(s_, sh, widget, rules, step);
+            common::runHelpMenuEvent(s_, sh, widget, rules, step);
         }
     });
 }
@@ -110,15 +110,15 @@ void MapCore::fillCloneBranchList() {
         const std::string mono = s_.getFontName(2, 12);
         shown.clearItems();
         ids.clearItems();
-        shown.createTextItem(s_.getWord(585), mono, menu::dropDownTextColour());
-        ids.createTextItem("-1", mono, menu::dropDownTextColour());
+        shown.createTextItem(s_.getWord(585), mono, common::dropDownTextColour());
+        ids.createTextItem("-1", mono, common::dropDownTextColour());
         std::list<std::string> branches;
         data_.fillListOfBranches(0, branches, false);
         for (const std::string& city : branches) {
             const int id = std::atoi(city.c_str());
             shown.createTextItem(data_.getCityNameFromID(id) + " , " + data_.getCityCountryFromID(id), mono,
-                                 menu::dropDownTextColour());
-            ids.createTextItem(city, mono, menu::dropDownTextColour());
+                                 common::dropDownTextColour());
+            ids.createTextItem(city, mono, common::dropDownTextColour());
             s_.pumpWindowMessage();
         }
         setComboScrollButtonSize(&shown, 7);

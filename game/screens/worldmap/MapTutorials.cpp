@@ -16,9 +16,9 @@
 
 namespace worldmap {
 
-using menu::guiGuarded;
-using menu::need;
-using menu::setText;
+using common::guiGuarded;
+using common::need;
+using common::setText;
 
 namespace {
 
@@ -122,8 +122,8 @@ void MapCore::continueMainTutorial(bool done) {
 void MapCore::mainTutorialWarning(int word, int title, bool hidePage, bool errorSound) {
     gui::Sheet& sh = *screen_.sheet();
     guiGuarded([&] {
-        menu::setTitle(s_, need<gui::Window>(sh, "Window_Warning"), title ? s_.getWord(title) : std::string());
-        menu::showWarning(s_, sh, s_.getWord(word), 12);
+        common::setTitle(s_, need<gui::Window>(sh, "Window_Warning"), title ? s_.getWord(title) : std::string());
+        common::showWarning(s_, sh, s_.getWord(word), 12);
     });
     if (hidePage) s_.showWorldMapTutorialStep(0, &sh);
     if (errorSound) s_.playSound("Error");
@@ -188,8 +188,8 @@ void MapCore::offerTutorial(MapTutorial which) {
         setText(s_, need(sh, "Label_MainTutorial_Start"), s_.getWord(kTutorials[i].offer));
         need(sh, "Button_MainTutorial_Start_LeaveMeAlone").show();
         auto& offer = need<gui::Window>(sh, "Window_MainTutorial_Start");
-        menu::setTitle(s_, offer, s_.getWord(10028));
-        menu::showWindow(offer);
+        common::setTitle(s_, offer, s_.getWord(10028));
+        common::showWindow(offer);
     });
     tutorialActive[i] = tutorialOffered[i] = true;
 }

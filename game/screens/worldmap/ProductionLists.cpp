@@ -36,9 +36,9 @@ ProductionInputs productionInputsAt(GameData& data, int factoryId, const Factory
     return in;
 }
 
-using menu::guiGuarded;
-using menu::need;
-using menu::setText;
+using common::guiGuarded;
+using common::need;
+using common::setText;
 
 namespace {
 
@@ -135,11 +135,11 @@ void ProductionLists::fill(gui::List& list, const std::vector<FactoryModCarItem>
     };
     gui::ListItem* head = list.createTextItem(line(header), font, gui::ColourValue::White);
     head->setEnabled(false);
-    menu::forwardListItemWheel(*head);
+    common::forwardListItemWheel(*head);
     const size_t first = static_cast<size_t>(std::max(page - 1, 0)) * kVehiclesPerPage;
     s.pumpWindowMessage();
     for (size_t i = first; i < rows.size() && i < first + kVehiclesPerPage; ++i)
-        menu::forwardListItemWheel(*list.createTextItem(line(cells[i]), font, gui::ColourValue::White));
+        common::forwardListItemWheel(*list.createTextItem(line(cells[i]), font, gui::ColourValue::White));
     s.pumpWindowMessage();
     // The district's list scrolls sideways when a row is wider than it; the city's does not.
     const bool district = list.getName().find("_District_") != std::string::npos;
@@ -197,9 +197,9 @@ void ProductionLists::fillFilters(bool district) {
             combo.clearItems();
             const std::string font = s.getFontName(2, 12);
             s.pumpWindowMessage();
-            menu::forwardListItemWheel(*combo.createTextItem(s.getWord(kFilters[k].allWord), font, menu::dropDownTextColour()));
+            common::forwardListItemWheel(*combo.createTextItem(s.getWord(kFilters[k].allWord), font, common::dropDownTextColour()));
             for (const std::string& v : values[k])
-                menu::forwardListItemWheel(*combo.createTextItem(v, font, menu::dropDownTextColour()));
+                common::forwardListItemWheel(*combo.createTextItem(v, font, common::dropDownTextColour()));
             s.pumpWindowMessage();
             setComboScrollButtonSize(&combo, 7);
             combo.selectItem(0);

@@ -11,12 +11,12 @@
 
 namespace worldmap {
 
-using menu::guiGuarded;
-using menu::need;
+using common::guiGuarded;
+using common::need;
 
 namespace {
 
-const gui::ColourValue kLightRed = menu::lightRedText();
+const gui::ColourValue kLightRed = common::lightRedText();
 
 const char* warningLabel(bool district) {
     return district ? "Label_District_FactoryMod_CarSelector_WearWarning" : "Label_FactoryMod_CarSelector_WearWarning";

@@ -23,9 +23,9 @@
 
 namespace worldmap {
 
-using menu::guiGuarded;
-using menu::need;
-using menu::setText;
+using common::guiGuarded;
+using common::need;
+using common::setText;
 
 namespace {
 
@@ -176,10 +176,10 @@ void ShippingPanel::colourByReach() {
 
 void ShippingPanel::resetCityMarkers() {
     const MapInfo* map = m_.s_.gameServices().selectedMap();
-    const MapChange* change = map ? menu::chooseMapChange(*map, m_.data_.getCurrentYear(true)) : nullptr;
+    const MapChange* change = map ? mapview::chooseMapChange(*map, m_.data_.getCurrentYear(true)) : nullptr;
     if (!change) return;
     // The save's cities, not 1..n: a gap in the ids has no marker to ask for.
-    for (const auto& [id, at] : menu::getCityCoordinateMap(m_.data_))
+    for (const auto& [id, at] : mapview::getCityCoordinateMap(m_.data_))
         m_.markers_.setMarkerMaterial(id, change->individualTextures ? change->cityTexture + std::to_string(id)
                                                                      : change->cityTexture);
 }
@@ -389,7 +389,7 @@ void ShippingPanel::showShippingWarning(const std::string& widget) {
         for (const auto& [button, word] : words) {
             if (widget != button) continue;
             setText(s, need(sh, "Label_TutorialStuff_TutorialNormalText"), s.getWord(word), 14);
-            menu::showWindow(window, true);
+            common::showWindow(window, true);
         }
         s.fitTextToWidget(&window);
     });

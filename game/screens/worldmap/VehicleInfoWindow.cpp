@@ -19,9 +19,9 @@
 
 namespace worldmap {
 
-using menu::guiGuarded;
-using menu::need;
-using menu::setText;
+using common::guiGuarded;
+using common::need;
+using common::setText;
 
 namespace {
 
@@ -66,10 +66,10 @@ void WorldMapScreen::showCarInfoWindow(bool district) {
         const int index = branchCarRecordIndex(district);
         if (index < 0) {
             auto& w = need<gui::Window>(sh, "Win_Design_Error");
-            menu::setTitle(s_, w, s_.getWord(1221));
+            common::setTitle(s_, w, s_.getWord(1221));
             setText(s_, need(w, "Label_Win_Design_Error"), s_.getWord(1807));
             s_.fitTextToWidget(&w);
-            menu::showWindow(w);
+            common::showWindow(w);
             s_.playSound("Error");
             return;
         }
@@ -136,7 +136,7 @@ void WorldMapScreen::showCarInfoWindow(bool district) {
         const bool plain = car.engineUsesDisplacement >= 1 &&
                            car.engineCylinders.size() + car.engineLayout.size() + car.engineFueltype.size() + 9 > 26;
         engineLabel.setText(engine, s_.getFontName(1, 12, plain), gui::ColourValue::White);
-        menu::showWindow(w, !customLayout());
+        common::showWindow(w, !customLayout());
         s_.fitTextToWidget(&w);
     });
 }

@@ -37,9 +37,9 @@
 
 namespace worldmap {
 
-using menu::guiGuarded;
-using menu::need;
-using menu::setText;
+using common::guiGuarded;
+using common::need;
+using common::setText;
 
 namespace {
 
@@ -51,7 +51,7 @@ const char* const kMapModeButtons[] = {"Button_UpperPanel_Maps",     "Button_Map
 
 }  // namespace
 
-WorldMapScreen::WorldMapScreen(ScreenServices& services, GameData& data, menu::MarkerView& markers)
+WorldMapScreen::WorldMapScreen(ScreenServices& services, GameData& data, mapview::MarkerView& markers)
     : s_(services), data_(data), markers_(markers), core_(std::make_unique<MapCore>(*this, services, data, markers)) {}
 WorldMapScreen::~WorldMapScreen() = default;
 
@@ -115,7 +115,7 @@ void WorldMapScreen::enter() {
     sidePanel_.reset();
     bottomPanel_.reset();
     sheet_.reset();
-    sheet_ = menu::loadScreenSheet(s_, "WorldMapState", customLayout(), "world map");
+    sheet_ = common::loadScreenSheet(s_, "WorldMapState", customLayout(), "world map");
     createGUI();
     refreshCityMarkers();
     core_->enterMainTutorial();
@@ -240,11 +240,11 @@ void WorldMapScreen::createGUI() {
             need<gui::TextUser>(sh, box).setDefaultFont(s_.getFontName(1, 12));
         need<gui::TextUser>(sh, "TextBox_SaveGameAs").setDefaultFont(s_.getFontName(1, 14));
     });
-    ui::TextContext texts = menu::screenTextContext(s_, [this] { return customLayout(); });
+    ui::TextContext texts = common::screenTextContext(s_, [this] { return customLayout(); });
     texts.importTax = [this] { return data_.importTax; };
     ui::localizeWorldMapState(texts, sh);
     s_.createBrowserWindows(&sh);
-    guiGuarded([&] { menu::setUpReportBrowserButtons(s_, sh); });
+    guiGuarded([&] { common::setUpReportBrowserButtons(s_, sh); });
 
     // Upper panel, game menu and saves.
     click("Button_UpperPanel_OpenMenu", [this](const std::string&) { toggleGameMenu(); });
@@ -268,7 +268,7 @@ void WorldMapScreen::createGUI() {
     });
     click("Button_GameMenu_Return_Menu", [this](const std::string&) { onReturnToMenu(); });
     click("Button_GameMenu_Exit", [this](const std::string&) { onGameMenuExit(); });
-    guiGuarded([&] { need<gui::TextBox>(sh, "TextBox_SaveGameAs").setTextInputValidator(menu::acceptNameCharacters); });
+    guiGuarded([&] { need<gui::TextBox>(sh, "TextBox_SaveGameAs").setTextInputValidator(common::acceptNameCharacters); });
 
     // Map modes and zoom.
     for (const char* b : kMapModeButtons) click(b, [this](const std::string& n) { applyMapMode(n); });
@@ -325,7 +325,7 @@ void WorldMapScreen::createGUI() {
         });
     click("Button_FactoryMod_MakeChanges", [this](const std::string&) { makeProductionChanges(); });
     click("Button_FactoryMod_Production_AmountApply", [this](const std::string&) { updateProductionInputs(); });
-    guiGuarded([&] { need<gui::TextBox>(sh, "TextBox_FactoryMod_Production_Amount").setTextInputValidator(menu::acceptDecimal); });
+    guiGuarded([&] { need<gui::TextBox>(sh, "TextBox_FactoryMod_Production_Amount").setTextInputValidator(common::acceptDecimal); });
 
     // Branch windows.
     click("Button_Branch_View", [this](const std::string&) { showBranchView(); });
@@ -378,7 +378,7 @@ void WorldMapScreen::createGUI() {
     }
     click("Button_BranchMod_CarSelection_RemoveCar", [this](const std::string&) { removeBranchCar(); });
     bindCarInfoWindow();
-    guiGuarded([&] { need<gui::TextBox>(sh, "TextBox_ModBranch_SellFor_SellPrice").setTextInputValidator(menu::acceptDigit); });
+    guiGuarded([&] { need<gui::TextBox>(sh, "TextBox_ModBranch_SellFor_SellPrice").setTextInputValidator(common::acceptDigit); });
     click("Button_Branch_DistributeSelector_District", [this](const std::string&) { openDistrictBranchCarSelector(); });
     changed("List_BranchMod_CarSelection_AviableCars_District", [this] { onBranchCarPicked(true); });
     changed("HScrollBar_ModBranch_SetShippingDistance_District", [this] {
@@ -394,7 +394,7 @@ void WorldMapScreen::createGUI() {
         click(b, [this](const std::string& n) { stepSellPrice(n); });
     click("Button_BranchMod_CarSelection_RemoveCar_District", [this](const std::string&) { removeDistrictBranchCar(); });
     guiGuarded([&] {
-        need<gui::TextBox>(sh, "TextBox_ModBranch_SellFor_SellPrice_District").setTextInputValidator(menu::acceptDigit);
+        need<gui::TextBox>(sh, "TextBox_ModBranch_SellFor_SellPrice_District").setTextInputValidator(common::acceptDigit);
     });
     for (const char* combo : {"Combo_Branch_QD_Ownership", "Combo_FactoryView_AssignOwnership",
                               "Combo_District_Branch_QD_Ownership", "Combo_District_FactoryView_AssignOwnership"})
@@ -415,7 +415,7 @@ void WorldMapScreen::createGUI() {
         if (!settingBars_) toggleMarketingLock();
     });
     guiGuarded([&] {
-        need<gui::TextBox>(sh, "TextBox_Market_Numbers").setTextInputValidator(menu::acceptDecimal);
+        need<gui::TextBox>(sh, "TextBox_Market_Numbers").setTextInputValidator(common::acceptDecimal);
     });
 
     for (const std::string& b : chartButtons()) click(b.c_str(), [this](const std::string& n) { openChartPage(n); });
@@ -587,15 +587,15 @@ void WorldMapScreen::showCityInfo() {
         setText(s_, need(w, "Label_CityInfo_Population_Value"), addThousandsSeparators(f[4]));
         setText(s_, need(w, "Label_CityInfo_PerCapita_Value"), s_.formatWord(114, addThousandsSeparators(f[6])));
         setText(s_, need(w, "Label_CityInfo_Labor_Wage_Value"), s_.formatWord(114, addThousandsSeparators(f[14])));
-        using menu::StarKind;
+        using mapview::StarKind;
         const std::pair<const char*, std::string> stars[] = {
-            {"Image_CityInfo_Growth_Value", menu::growthStars(f[5], f[7])},
-            {"Image_CityInfo_Infrastructure_Value", menu::starImage(StarKind::Rating, f[8])},
-            {"Image_CityInfo_Manufacturing_Value", menu::starImage(StarKind::Rating, f[9])},
-            {"Image_CityInfo_ManufacturingGrowth_Value", menu::starImage(StarKind::ManufacturingGrowth, f[10])},
-            {"Image_CityInfo_Resources_Value", menu::starImage(StarKind::Resources, f[11])},
-            {"Image_CityInfo_Fuel_Value", menu::starImage(StarKind::MapFuel, f[12])},
-            {"Image_CityInfo_Labor_Skill_Value", menu::starImage(StarKind::Rating, f[13])}};
+            {"Image_CityInfo_Growth_Value", mapview::growthStars(f[5], f[7])},
+            {"Image_CityInfo_Infrastructure_Value", mapview::starImage(StarKind::Rating, f[8])},
+            {"Image_CityInfo_Manufacturing_Value", mapview::starImage(StarKind::Rating, f[9])},
+            {"Image_CityInfo_ManufacturingGrowth_Value", mapview::starImage(StarKind::ManufacturingGrowth, f[10])},
+            {"Image_CityInfo_Resources_Value", mapview::starImage(StarKind::Resources, f[11])},
+            {"Image_CityInfo_Fuel_Value", mapview::starImage(StarKind::MapFuel, f[12])},
+            {"Image_CityInfo_Labor_Skill_Value", mapview::starImage(StarKind::Rating, f[13])}};
         for (const auto& [image, star] : stars)
             if (!star.empty()) need<gui::Image>(w, image).setImage(star);
         auto& gov = need(w, "Label_CityInfo_Government_Value");
@@ -616,7 +616,7 @@ void WorldMapScreen::showCityInfo() {
 
 void WorldMapScreen::refreshCityMarkers() {
     const MapInfo* map = s_.gameServices().selectedMap();
-    const MapChange* change = map ? menu::chooseMapChange(*map, data_.getCurrentYear(true)) : nullptr;
+    const MapChange* change = map ? mapview::chooseMapChange(*map, data_.getCurrentYear(true)) : nullptr;
     if (!change) return;
     std::list<std::string> branches, factories;
     data_.fillListOfBranches(0, branches, false);
@@ -629,7 +629,7 @@ void WorldMapScreen::refreshCityMarkers() {
     };
     // Cities come from the save, not from 1..n: a gap in the ids is skipped (with a line
     // in the log by the view when it has no marker for an id).
-    for (const auto& [id, at] : menu::getCityCoordinateMap(data_)) {
+    for (const auto& [id, at] : mapview::getCityCoordinateMap(data_)) {
         const std::string key = std::to_string(id);
         const bool branch = has(branches, key), factory = has(factories, key);
         std::string material = change->cityTexture;
@@ -662,17 +662,17 @@ void WorldMapScreen::applyMapMode(const std::string& widget) {
         }
         const MapInfo* map = s_.gameServices().selectedMap();
         float pop = 1, eco = 1;
-        menu::yearFactors(data_, pop, eco);
-        menu::MapMode mode =
-            menu::mapModeFor(widget, pop, eco, map ? usableDealerAdjust(map->BranchDealerAdjust) : 1.0f,
+        mapview::yearFactors(data_, pop, eco);
+        mapview::MapMode mode =
+            mapview::mapModeFor(widget, pop, eco, map ? usableDealerAdjust(map->BranchDealerAdjust) : 1.0f,
                              [this](int id) { return s_.getWord(id); },
                              [this](const std::string& g) { return s_.formatWord(114, g); });
         if (mode.kind < 0) return;
         setText(s_, need(sh, "Label_Map_Legend"), need<gui::TextUser>(sh, widget).getText());
         legend.show();
         legend.bringToFront();
-        for (const auto& [id, value] : menu::getMapData(data_, mode.kind))
-            if (!markers_.setMarkerMaterial(id, mode.bands[menu::bandOf(mode, value)].material))
+        for (const auto& [id, value] : mapview::getMapData(data_, mode.kind))
+            if (!markers_.setMarkerMaterial(id, mode.bands[mapview::bandOf(mode, value)].material))
                 logMessage("WorldMapState: no marker for city " + std::to_string(id));
         for (size_t k = 0; k < 10; ++k) {
             std::string row = std::to_string(k + 1);
@@ -690,7 +690,7 @@ void WorldMapScreen::toggleGameMenu() {
         gameMenuOpen_ = !menuPanel.getVisible();
         menuPanel.setVisible(gameMenuOpen_);
         if (!gameMenuOpen_) return;
-        menu::showWindow(menuPanel);
+        common::showWindow(menuPanel);
         // The layout button resets a kept layout, or keeps the present one; it says which
         // each time the menu opens, as pressing it changes the answer.
         auto& layout = need(menuPanel, "Button_GameMenu_SaveGUI");
@@ -710,7 +710,7 @@ void WorldMapScreen::onSaveAs(const std::string& widget) {
             box.setText("");
             notice.hide();
             overwriteAsked_.clear();
-            menu::showWindow(window, !customLayout());
+            common::showWindow(window, !customLayout());
             return;
         }
         if (widget == "Button_SaveGameAs_Cancel") {
@@ -719,7 +719,7 @@ void WorldMapScreen::onSaveAs(const std::string& widget) {
         }
         // The name becomes a file and a report folder: only a plain, usable name is taken.
         const std::string name = box.getText();
-        if (menu::isBlankName(name) || !GameData::isUsableSaveName(name) || !os::isPlainName(name) ||
+        if (mapview::isBlankName(name) || !GameData::isUsableSaveName(name) || !os::isPlainName(name) ||
             name.find_first_of("/\\") != std::string::npos || name[0] == '.') {
             errorWindow(s_.getWord(27020));
             s_.playSound("Error");
@@ -764,7 +764,7 @@ void WorldMapScreen::onEscape() {
                 return;
             }
         // The window in front closes (the focused one first); with none, the game menu toggles.
-        if (menu::closeWindowOnEscape(*sheet_)) {
+        if (common::closeWindowOnEscape(*sheet_)) {
             gameMenuOpen_ = need(*sheet_, "Game_MenuPanel").getVisible();
             return;
         }
@@ -978,7 +978,7 @@ void WorldMapScreen::openChartPage(const std::string& button) {
         s_.attachBrowser(3, sheet_.get(), "Window_WebBrowser_ReportsB", "Image_WebBrowser_ReportsB", s_.sitesPath());
         s_.loadURL(3, url);
         auto& w = need<gui::Window>(*sheet_, "Window_WebBrowser_ReportsB");
-        menu::showWindow(w, !customLayout());
+        common::showWindow(w, !customLayout());
     });
     if (button == "Button_ModBranch_SellFor_SellPrice_Graph") core_->sellPriceChartTutorial();
 }
@@ -986,18 +986,18 @@ void WorldMapScreen::openChartPage(const std::string& button) {
 void WorldMapScreen::errorWindow(const std::string& text, int title) {
     guiGuarded([&] {
         auto& w = need<gui::Window>(*sheet_, "Win_Design_Error");
-        menu::setTitle(s_, w, s_.getWord(title));
+        common::setTitle(s_, w, s_.getWord(title));
         setText(s_, need(w, "Label_Win_Design_Error"), text);
         s_.fitTextToWidget(&w);
-        menu::showWindow(w);
+        common::showWindow(w);
     });
 }
 
 void WorldMapScreen::warning(const std::string& text) {
     guiGuarded([&] {
         // The map's warnings go under the general title, whatever the window showed last.
-        menu::setTitle(s_, need<gui::Window>(*sheet_, "Window_Warning"), s_.getWord(1221));
-        menu::showWarning(s_, *sheet_, text, 12);
+        common::setTitle(s_, need<gui::Window>(*sheet_, "Window_Warning"), s_.getWord(1221));
+        common::showWarning(s_, *sheet_, text, 12);
     });
 }
 

@@ -48,7 +48,7 @@ class ShippingPanel;
 
 class WorldMapScreen {
 public:
-    WorldMapScreen(ScreenServices& services, GameData& data, menu::MarkerView& markers);
+    WorldMapScreen(ScreenServices& services, GameData& data, mapview::MarkerView& markers);
     ~WorldMapScreen();
 
     // Loads the sheet (the player's layout when kept, else the shipped one) and builds the GUI.
@@ -349,7 +349,7 @@ private:
 
     ScreenServices& s_;
     GameData& data_;
-    menu::MarkerView& markers_;
+    mapview::MarkerView& markers_;
     std::unique_ptr<gui::Sheet> sheet_;
     std::string selectedCity_;
     CityFigures city_;

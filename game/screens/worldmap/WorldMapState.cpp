@@ -59,7 +59,7 @@ public:
         if (!scene || !camera || !theGameData) return places;
         // The camera's own view: the scene culls through a wider frustum of its own.
         const Ogre::Matrix4 m = camera->getProjectionMatrix() * camera->getViewMatrix(true);
-        for (const auto& [id, at] : menu::getCityCoordinateMap(*theGameData)) {
+        for (const auto& [id, at] : mapview::getCityCoordinateMap(*theGameData)) {
             const std::string name = std::to_string(id);
             if (!scene->hasEntity(name)) continue;
             Ogre::SceneNode* node = scene->getEntity(name)->getParentSceneNode();

@@ -30,7 +30,7 @@ TEST(ReportWindowPlace, TwentyPixelsDownOrAsFarAsTheBottomPanelLets) {
         gui::Window* w = sheet->getWindow("Window_WebBrowser_ReportsA");
         w->setHeight(c.height);
         w->center();
-        menu::lowerReportWindow(*sheet, *w);
+        common::lowerReportWindow(*sheet, *w);
         EXPECT_FLOAT_EQ(w->getPosition().y, c.y) << c.height << (c.bottomPanel ? " with" : " without") << " the panel";
         EXPECT_FLOAT_EQ(w->getPosition().x, 6);
     }

@@ -7,7 +7,7 @@
 #include "screens/mapview/MarkerView.h"
 
 // Records what the screen does to the markers.
-class RecordingMarkers : public menu::MarkerView {
+class RecordingMarkers : public mapview::MarkerView {
 public:
     std::map<int, std::string> materials;
     float scale = 0;

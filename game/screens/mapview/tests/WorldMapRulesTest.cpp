@@ -5,7 +5,7 @@
 
 #include "screens/mapview/WorldMapRules.h"
 
-using namespace menu;
+using namespace mapview;
 
 TEST(WorldMapRules, CitiesArePlacedByLatitudeAndLongitude) {
     MapChange world;

@@ -55,11 +55,11 @@ Ogre::Root* WorldMapSceneTest::root = nullptr;
 
 TEST_F(WorldMapSceneTest, MarkersSitByLatitudeAndLongitudeOverTheMapWithTheChangesMaterials) {
     ASSERT_NE(world.build(scene, *gd, map, false), nullptr);
-    auto cities = menu::getCityCoordinateMap(*gd);
+    auto cities = mapview::getCityCoordinateMap(*gd);
     ASSERT_EQ(cities.size(), 3u);
     for (const auto& [id, c] : cities) {
         const std::string name = std::to_string(id);
-        menu::MarkerPlace p = menu::placeCity(c.latitude, c.longitude, map.MapChanges[1900]);
+        mapview::MarkerPlace p = mapview::placeCity(c.latitude, c.longitude, map.MapChanges[1900]);
         EXPECT_EQ(at(name), Ogre::Vector3(p.x, -397, p.z)) << name;
         Ogre::Entity* marker = scene->getEntity(name);
         EXPECT_EQ(marker->getRenderQueueGroup(), 100);
@@ -106,9 +106,9 @@ TEST_F(WorldMapSceneTest, EachScreenHasItsLightAndTheMapItsMonthsMaterial) {
         EXPECT_EQ(node->getPosition(), c.lightNode);
         EXPECT_EQ(light->getDerivedPosition(true), c.light);
     }
-    EXPECT_EQ(menu::mapMaterialName(map.MapChanges[1900], 3), "Dressed3");
+    EXPECT_EQ(mapview::mapMaterialName(map.MapChanges[1900], 3), "Dressed3");
     map.MapChanges[1900].turnBasedChange = false;
-    EXPECT_EQ(menu::mapMaterialName(map.MapChanges[1900], 3), "Dressed");
+    EXPECT_EQ(mapview::mapMaterialName(map.MapChanges[1900], 3), "Dressed");
 }
 
 TEST_F(WorldMapSceneTest, APickFindsTheMarkerUnderTheRayAndNothingOnOpenMap) {

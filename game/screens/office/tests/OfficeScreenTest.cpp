@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 // showing the row's word in the row's font and colour (nothing built later words it over).
 TEST_F(OfficeFixture, TheLiveSheetShowsEveryRowOfTheTextTable) {
     enterOffice();
-    const ui::TextContext c = menu::screenTextContext(*fake, [] { return false; });
+    const ui::TextContext c = common::screenTextContext(*fake, [] { return false; });
     for (const ui::TextRow& row : ui::officeTextRows()) {
         if (row.kind == ui::RowKind::Pump) continue;
         SCOPED_TRACE(row.target);
@@ -226,7 +226,7 @@ TEST_F(OfficeFixture, WithLayoutsKeptEnteringCentresTheWindowsAndLeavingSavesThe
 
 TEST_F(OfficeFixture, EveryHelpButtonShowsItsWordInTheTutorialWindowUnderTheHelpTitle) {
     enterOffice();
-    ui::OfficeHelp composites(menu::screenHelpServices(*fake));
+    ui::OfficeHelp composites(common::screenHelpServices(*fake));
     auto& window = w<gui::Window>("Window_TutorialNormal");
     for (const ui::HelpButtonEntry& row : ui::officeHelpTable()) {
         // A tour page's title was there before.

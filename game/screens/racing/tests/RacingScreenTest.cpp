@@ -49,7 +49,7 @@ TEST_F(RacingFixture, FundingATeamStoresTheBudgetOfTheBarAndTheMarqueAsTeamName)
     EXPECT_EQ(lastAction(), "Saved the racing entry");
     EXPECT_EQ(fake->sounds.back(), "Success");
     // The rebuilt panel shows the entry: the stored budget, the stop button, the team name.
-    EXPECT_EQ(menu::selectedText(w<gui::List>("List_Setup_RacingSeries")), "Alpine Cup");
+    EXPECT_EQ(common::selectedText(w<gui::List>("List_Setup_RacingSeries")), "Alpine Cup");
     EXPECT_EQ(textOf("Label_AdjustRacingFunding_Numbers_CurrentBudgetVal"), "$70,000 a season");
     EXPECT_TRUE(shown("Button_Setup_Funding_Stop"));
     EXPECT_EQ(w<gui::TextBox>("TextBox_Setup_Funding_RaceTeamName_Name").getText(), marque);

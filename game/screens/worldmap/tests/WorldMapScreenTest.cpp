@@ -1264,7 +1264,7 @@ TEST_F(WorldMapScreenTest, TheMapTakesThePointerThroughTheCityPopupOnlyAndShowsI
 // a game without import tax hides the city window's tax row instead.
 TEST_F(WorldMapScreenTest, TheLiveSheetShowsEveryRowOfTheTextTables) {
     ASSERT_FALSE(gd->importTax);
-    ui::TextContext c = menu::screenTextContext(*fake, [] { return false; });
+    ui::TextContext c = common::screenTextContext(*fake, [] { return false; });
     for (ui::TextRows rows : {ui::worldMapTextRows(), ui::worldMapCoreTextRows()})
         for (const ui::TextRow& row : rows) {
             SCOPED_TRACE(row.target);
@@ -1587,7 +1587,7 @@ TEST_F(WorldMapScreenTest, TheBranchVehicleSelectorOpensCentredAndStaysOpen) {
 TEST_F(WorldMapScreenTest, AMediumOfLaterYearsIsRefusedUnderTheGeneralTitle) {
     screen->selectCity("2");
     press("Button_CityInfo_Marketing");
-    menu::setTitle(*fake, n<gui::Window>("Window_Warning"), "Earlier title");
+    common::setTitle(*fake, n<gui::Window>("Window_Warning"), "Earlier title");
     const std::string chosen = textOf("Label_Market_Chosen");
     press("Button_TV");  // television from 1950
     EXPECT_TRUE(n("Window_Warning").getVisible());
