@@ -122,7 +122,7 @@ TEST_F(CompanyWide, AFactoryRetoolingCostsAtLeastTheYearsFloor) {
         int kind;
         std::uint64_t fullCost;
         const char* cost;
-    } rows[] = {{0, 40000, "24889"}, {0, 49780, "24890"}, {0, 49776, "24889"}, {1, 40000, "20000"}};
+    } rows[] = {{0, 40000, "24889"}, {0, 49776, "24889"}, {0, 49780, "24890"}, {1, 40000, "20000"}};
     for (const auto& r : rows) {
         SCOPED_TRACE(std::to_string(r.kind) + " " + std::to_string(r.fullCost));
         sql("DELETE FROM MiscExpenditures");
