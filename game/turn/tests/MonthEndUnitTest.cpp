@@ -1,5 +1,6 @@
 // A month end is one unit: a failing step rolls the whole month back (money, stock and
-// calendar as they were, no autosave) and the program goes on.
+// calendar as they were, no autosave) and the program goes on. What a month end leaves on a
+// save: the bankruptcy screen, and a production disruption over with its month.
 #include <gtest/gtest.h>
 
 #include "data/testing/DataFixture.h"
