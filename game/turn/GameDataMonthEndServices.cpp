@@ -141,7 +141,8 @@ void GameDataMonthEndServices::clearMonthOneShots() {
 }
 
 void GameDataMonthEndServices::clearFinanceQuarterNotice() { gd_.financeQuarterNotice = false; }
-void GameDataMonthEndServices::clearProductionVarianceFlag() { gd_.productionVarianceFlag = false; }
+// The month's production has run, so a disruption of it is over.
+void GameDataMonthEndServices::clearProductionVarianceFlag() { gd_.productionDisruption = false; }
 void GameDataMonthEndServices::setMonthReportPending() { gd_.monthReportPending = true; }
 
 void GameDataMonthEndServices::raiseFactoryWageDrift(double by) {

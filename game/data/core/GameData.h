@@ -1090,9 +1090,6 @@ public:
     void alignLinkedFuels();
     // The player's name (PlayerInfo Player_Name); "" without one or on a database error.
     std::string getPlayerName();
-    // Set by the production disruption event: the automatic production idles the player's
-    // lines two runs later.
-    int productionDisruptionStage = 0;
 
     // ---- Corporate finance: credit, loans, bonds, dividends ----
     // Every money move is all or nothing: on a database error nothing changes and the
@@ -1957,10 +1954,9 @@ public:
     // The month's research effects of the player's lines.
     static std::int64_t researchBase(std::int64_t amount, int years);
     void processResearchingEffects();
-    // Month flags: the finance screen's quarter notice, the production variance notice and
-    // the month report the office opens after a month end.
+    // Month flags: the finance screen's quarter notice and the month report the office opens
+    // after a month end.
     bool financeQuarterNotice = false;
-    bool productionVarianceFlag = false;
     bool monthReportPending = false;
 
     // ---- Facilities and money: asset sales, transport, loans, city queries, saving (production, world, finance, core) ----
@@ -2345,7 +2341,9 @@ public:
     std::map<int, CarSalesTotal> carSalesTotals;
     // Furlough changes of batch production settings, by company, until flushed.
     std::map<int, int> pendingFurloughChanges;
-    bool productionDisrupted = false;
+    // Set by the production disruption event: the player's lines build less in this month's
+    // production; the month end clears it once that production has run.
+    bool productionDisruption = false;
     float lastMonthWageFactor = 0.0f;  // the game core's M of the line wage era factor
 
 private:

@@ -213,7 +213,7 @@ bool GameData::companyHasWarContractInCity(int carId, std::string country) {
 
 void GameData::buildPlayerCarsForMonth(ProductionLineRecord record) {
     float f = 1.0f;
-    if (productionDisrupted) f = static_cast<float>((random_->nextInt() + 0.5) * (1.0 / 4294967296.0) * 0.5 + 0.2);
+    if (productionDisruption) f = static_cast<float>((random_->nextInt() + 0.5) * (1.0 / 4294967296.0) * 0.5 + 0.2);
     const MapInfo* map = services_ ? services_->selectedMap() : nullptr;
     float sizeAdjust = (map ? map->FactorySizeAdjust : 1.0f) * 250.0f;
     float p = static_cast<float>(record.monthBuild / (sizeAdjust * (yearsSince1899() * 0.5) + 150));

@@ -1,5 +1,6 @@
 // A month end is one unit: a failing step rolls the whole month back (money, stock and
-// calendar as they were, no autosave) and the program goes on.
+// calendar as they were, no autosave) and the program goes on. What a month end leaves on a
+// save: the bankruptcy screen, and a production disruption over with its month.
 #include <gtest/gtest.h>
 
 #include "data/testing/DataFixture.h"
@@ -150,6 +151,32 @@ TEST_F(MonthEndOnSave, TheSeventhMonthInDeficitEndsOnTheBankruptcyScreen) {
     EXPECT_EQ(month.runAll(), MonthEnd::Outcome::ToBankrupt) << month.failure;
     EXPECT_EQ(value("SELECT ACTIVE || ':' || FLAGS FROM CompanyList WHERE ID = 0"), "-1:7");
     EXPECT_FALSE(logged("Exception Occured"));
+}
+
+// A production disruption cuts the player's lines in its own month only: there a line builds
+// its planned amount times (0.2 + 0.5 u), u the line's draw, and once the month end has run
+// it builds the whole amount again.
+TEST_F(MonthEndOnSave, AProductionDisruptionCutsOnlyTheBuildOfItsOwnMonth) {
+    ASSERT_TRUE(makeGame("Cut", 1950, 1));
+    // A bare line of the player's planned at 100 and built, kept out of the month end.
+    auto build = [&] {
+        gd->run("INSERT INTO CarManufactor (Index_ID, Company_ID, Lines) VALUES (900, 0, 1)", {});
+        ProductionLineRecord line;
+        line.indexId = 900;
+        line.monthBuild = 100;
+        gd->buildPlayerCarsForMonth(line);
+        const double built = std::stod(value("SELECT CurrentMonth_Build FROM CarManufactor WHERE Index_ID = 900"));
+        gd->run("DELETE FROM CarManufactor WHERE Index_ID = 900", {});
+        return built;
+    };
+    gd->randomCompanyEvent(6, 1, 1950);
+    // Seed 5 draws 953453411 first: u = 953453411.5 / 2^32 = 0.2219932, so 100 x 0.3109966.
+    gd->random().seed(5);
+    EXPECT_NEAR(build(), 31.0997, 1e-4);
+    GameDataMonthEndServices services(*gd);
+    MonthEnd month(services);
+    ASSERT_EQ(month.runAll(), MonthEnd::Outcome::ToOffice) << month.failure;
+    EXPECT_EQ(build(), 100);
 }
 
 }  // namespace

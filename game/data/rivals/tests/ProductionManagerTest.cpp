@@ -222,4 +222,29 @@ TEST_F(ProductionManager, ThePlayersProductionIsLeftAloneWithoutAutoProduce) {
     EXPECT_EQ(value("SELECT CAST(TOTAL(CurrentMonth_Build) AS INTEGER) FROM CarManufactor WHERE Car_ID = 2"), "500");
 }
 
+// A production disruption has the automatic production clear the player's lines in the run
+// after the month's own and plan them anew: the line of index 1 is kept through the
+// disruption's month, replaced in the run after by a line of the next free index (the
+// rival's line holds 5), and that one kept.
+TEST_F(ProductionManager, ADisruptionClearsThePlayersLinesInTheRunAfterItsMonth) {
+    addCar(2, 0, 1948);
+    addFactory(3, 0, 1, 0, 10);
+    exec("UPDATE FactoryInfo SET ToolYears = 1950, SpeedVAL = 20, EfficentcyVAL = 30, QualityVAL = 50");
+    exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, CurrentMonth_Build, "
+         "MaxMonth_Build, Moral) VALUES (1, 0, 1, 3, 2, 1, 70, 70, 100)");
+    gd->autoProduce = true;
+    gd->autoHire = gd->autoWage = false;
+    gd->carSalesTotals[2].units = 70;
+    row(5, 1, 1, 1, 40);
+    gd->carSalesTotals[1].units = 40;
+    gd->randomCompanyEvent(6, 7, 1950);
+    std::vector<std::string> runs;
+    for (int run = 0; run < 3; ++run) {
+        gd->aiProductionManager();
+        runs.push_back(value("SELECT group_concat(Index_ID || ':' || CAST(CurrentMonth_Build AS INTEGER)) FROM "
+                             "CarManufactor WHERE Company_ID = 0"));
+    }
+    EXPECT_EQ(runs, (std::vector<std::string>{"1:70", "6:70", "6:70"}));
+}
+
 }  // namespace
