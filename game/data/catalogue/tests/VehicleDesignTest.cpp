@@ -198,6 +198,43 @@ TEST_F(VehicleDesign, TheEnginesPriceTermStopsAtItsCapAndTheRandomPartOverturnsO
     }
 }
 
+// Below its cap the price part C / unitcost x 25 counts whole. With Y1.02 = 1.25 the price scale is
+// 125, so C = (36 x 0.15 - 0.1) x 125 = 662.5 for wealth 1 (cap 87.5) and (0.15 - 0.1) x 125 = 6.25
+// for wealth 6 (cap 25); H = 12. Engine A (rated 8, 20 hp, unit cost u) scores 4 x 1 + a + 1 +
+// C / u x 25 with a its fuel economy and reliability, B (rated 8, no price) 4 + v + 1. Wealth 1 at
+// u = 250 gives 66.25, wealth 6 at u = 10 gives 15.625. Each row leads by 24.25 to 24.75: the random
+// parts (0 to 24 each) never overturn it, but a price part some 9 points off would.
+TEST_F(VehicleDesign, TheEnginesUncappedPriceTermDecidesACloseOrder) {
+    gd->yearFactor1_02 = 1.25f, gd->yearFactor1_08 = 1.0f;
+    struct Row {
+        int wealth, unitCost, a, v;
+        std::int64_t first;
+    } rows[] = {
+        {1, 250, 8, 99, 11},  // A 79.25, B 104: B by 24.75
+        {1, 250, 8, 50, 10},  // A 79.25, B 55: A by 24.25
+        {6, 10, 17, 8, 10},   // A 37.625, B 13: A by 24.625
+        {6, 10, 8, 48, 11},   // A 28.625, B 53: B by 24.375
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE("wealth " + std::to_string(row.wealth) + " v " + std::to_string(row.v));
+        sql("DELETE FROM EngineInfo");
+        engine(10, 0, 20, 80, 1948, row.unitCost, 8);
+        engine(11, 0, 20, 80, 1948, 0, 8);
+        sql("UPDATE EngineInfo SET engineFuelEco = " + std::to_string(row.a) + ", engineReliability = " +
+            std::to_string(row.a) + " WHERE Engine_ID = 10");
+        sql("UPDATE EngineInfo SET engineFuelEco = " + std::to_string(row.v) + ", engineReliability = " +
+            std::to_string(row.v) + " WHERE Engine_ID = 11");
+        int other = 0;
+        for (int draw = 0; draw < 300; ++draw) {
+            std::vector<EngineRecord> engines;
+            ASSERT_TRUE(gd->retrieveEnginesForCompanies(engines, type(row.wealth), 0, false));
+            ASSERT_EQ(engines.size(), 2u);
+            if (engines[0].Engine_ID != row.first) ++other;
+        }
+        EXPECT_EQ(other, 0) << "of 300 draws";
+    }
+}
+
 TEST_F(VehicleDesign, DesignListsReadThePlayersActiveDesigns) {
     sql("UPDATE ChassisInfo SET Fr_Suspension = 'Leaf', Rr_Suspension = 'Coil', ChassisLengthCM = 400, Finished_Turns = 0");
     sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Status, Finished_Turns, RoyalityComp) VALUES "

@@ -83,6 +83,49 @@ TEST_F(RacingSupplyRequests, NewTeamsOpenTheirSupplyRequests) {
               "0.5|105000|0|-1|1");
 }
 
+// A car series, then an engine series, with one team already, so the first new team opens
+// request 1. F = 2.5 and year factors Y1.06 = 1.5, Y1.03 = 1.25, Y1.025 = 1.25, Y1.022 = 1.5, so
+// that each term of a figure shows: funding 2.5 x 75,000 x 1.5 + 1.25 x 25,000 + (2.5 x 15,000 x
+// 1.5 + 1.25 x 5,000) = 375,000; bonus base 2.5 x 5,000 x 1.5 + 1.25 x 2,000 = 21,250 for a car,
+// 2.5 x 2,500 x 1.5 + 1.25 x 1,000 = 10,625 for an engine; a car (2.5 / 5 + 1) x 1.25 x 3,000 =
+// 5,625 a unit for 10 x 2.5 + 10 = 35 units, an engine (2.5 / 5 + 1) x 1.5 x 3,000 = 6,750 for
+// 10 x 3 x 2.5 + 5 = 80. The bonus trunc((u + 0.5) x base) and the penalty trunc((3u' + 2) x
+// bonus) take the pass's draws, replayed on the game's generator: r(3) for the passes, the
+// team's name, r(999) for its id, then u and u'.
+TEST_F(RacingSupplyRequests, TheFirstRequestsBonusAndPenaltyComeFromItsDraws) {
+    gd->yearFactor1_06 = 1.5f, gd->yearFactor1_03 = 1.25f, gd->yearFactor1_025 = 1.25f, gd->yearFactor1_022 = 1.5f;
+    difficulty(0);
+    struct Row {
+        int supply;
+        float bonusBase;
+        const char* figures;  // Catagory | Units | UnitCosts | team Funding
+    } rows[] = {{1, 21250.0f, "Car|35|5625|375000"}, {2, 10625.0f, "Engine|80|6750|375000"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.figures);
+        sql("DELETE FROM Racing; DELETE FROM ContractRequests; DELETE FROM RacingBudget");
+        series(1, row.supply, 2.5);
+        teams(1, 1);
+        for (std::uint32_t seed : {11u, 12u}) {
+            sql("DELETE FROM ContractRequests; DELETE FROM RacingBudget WHERE Marque != 'Old'");
+            gd->random().seed(seed);
+            gd->random().nextIntUpTo(3);
+            gd->generateRandomName(0);
+            gd->random().nextIntUpTo(999);
+            const float u = static_cast<float>(gd->random().nextRealExclusive(1));
+            const float u2 = static_cast<float>(gd->random().nextRealExclusive(1));
+            const auto bonus = static_cast<std::int64_t>((u + 0.5f) * row.bonusBase);
+            const auto penalty = static_cast<std::int64_t>((3.0f * u2 + 2.0f) * static_cast<float>(bonus));
+            gd->random().seed(seed);
+            gd->generateNonManufacturerCompanyRacingContracts();
+            EXPECT_EQ(value("SELECT r.Catagory || '|' || r.Units || '|' || r.UnitCosts || '|' || b.Funding || '|' || "
+                            "r.SigningBonus || '|' || r.Penalty FROM ContractRequests r JOIN RacingBudget b ON "
+                            "r.IndexID IN (b.NMCCarContractRequestID, b.NMCEngineContractRequestID) WHERE r.IndexID = 1"),
+                      std::string(row.figures) + "|" + std::to_string(bonus) + "|" + std::to_string(penalty))
+                << seed;
+        }
+    }
+}
+
 TEST_F(RacingSupplyRequests, UnitPricesFollowTheDifficulty) {
     struct Case {
         int difficulty;

@@ -557,6 +557,33 @@ TEST(MegaManagerFigures, ATypedAmountMovesTheSpeedFirstThenTheLines) {
     }
 }
 
+// The line search's path from far below. Tooling 1899 (P = 1.01^0 = 1, T = 5 - 50^2 x 0.0016 = 1,
+// K = 0), R = 1 and N = 4953 div 127 = 39: k lines at speed g build trunc((64 g + 1) k). One line
+// of eight at 0.3 cannot reach either amount (49 at 0.75), so the lines search from speed 0: 1563
+// steps of 0.0001 to g = 0.1563 (c = 11), then 0.01 while 5c < V, which holds up to 0.75 on one
+// line (c at most 49), so 60 of them to 0.7563, two lines and c = 98; 2 x 98 < V: 0.001 to 0.7573,
+// three lines and 148; then 0.0001 a step, one more line each: 0.7574 with four (197), 0.7575 with
+// five (247). 247 is met there; 245 is passed, and the speed falls back by 0.0001 a step, taking the
+// last lines while above 0.75, until eight lines make 245: 8 (64 g + 1) below 246 from 0.4648.
+TEST(MegaManagerFigures, ATypedAmountFarAboveTheStartTakesTheCoarseStepsFirst) {
+    LineSetUp s;
+    s.ownLines = 1, s.freeLines = 7, s.linesPosition = 0.125f, s.speed = 0.3f;
+    s.quality = 40, s.manureq = 40, s.speedValue = 39, s.efficiency = 127, s.toolYear = 1899;
+    struct Row {
+        std::int64_t wanted;
+        int lines;
+        float speed;
+    } rows[] = {{247, 5, 0.7575f}, {245, 8, 0.4648f}};
+    for (const Row& r : rows) {
+        const office::FactoryBars bars = office::factoryAmountSearch(s, r.wanted);
+        LineSetUp t = s;
+        t.linesPosition = bars.linesPosition, t.speed = bars.speed;
+        EXPECT_EQ(office::assignedLines(t), r.lines) << r.wanted;
+        EXPECT_NEAR(bars.speed, r.speed, 0.00005) << r.wanted << ": within half a fine step";
+        EXPECT_EQ(office::monthlyBuild(t, BuildPlace::SpeedSlider), r.wanted) << r.wanted;
+    }
+}
+
 TEST(MegaManagerFigures, CityRatingsTaxAndTypedAmounts) {
     struct Stars {
         const char* what;

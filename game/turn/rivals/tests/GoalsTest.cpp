@@ -1,6 +1,8 @@
 // Each rival goal's effect on a small world, and how often the establishment runs them.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "base/FastPow.h"
 #include "core/RandomGenerator.h"
 #include "data/rivals/tests/RivalWorld.h"
@@ -388,6 +390,52 @@ TEST_F(Goals, BankingSetsTheCreditPaymentByIncomeOverCosts) {
         AIGoalAdjustBanking(*gd, 1).enter();
         EXPECT_EQ(value("SELECT LOC_PAYMENT || '/' || LOC_MIN_PAYMENT FROM CompanyList WHERE ID = 1"), c.payment)
             << c.income;
+    }
+}
+
+// Past the credit line the goal issues a bond when one is offered, else takes a loan. A global rate
+// of 2.25, equity 1,000,000 and a last year's income of 600,000 (a sixth is 100,000), no debts:
+// rating 5 is offered 1,100,000 cut to 1,000,000 over 5 x 3 = 15 years at (1.25 - 1) x 0.25 +
+// 0.0045 + 5 x 0.002 = 0.077. The goal issues (1,000,000 div 10) x 5 + 1,000,000 div 15 = 566,666
+// over trunc(14 e + 1) years at 0.077 + (e^2 + 0.25) / 40, e = 0.25 + 0.75 u with u its one draw
+// after the credit offer's, and pays trunc(566,666 x that) a year. Rating 3 is offered no bond but a
+// loan: trunc((1,000,000 + 10,000) x 0.5 + 10,000) = 515,000, of which 36 % is 185,400, at (2.25 - 1)
+// / 10 + 7 x 0.005 + 1.01 + 5 x 0.005 = 1.195, so 221,553 repaid over the drawn term.
+TEST_F(Goals, BankingIssuesTheOfferedBondOnItsDrawOrTakesALoan) {
+    exec("DELETE FROM GameInfo WHERE GameInfo_Varible = 'Current_GlobalInterestRate'");
+    exec("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('Current_GlobalInterestRate', '2.25')");
+    const std::string books = "LOC_MAX = 1000000000000, LOC_BALANCE = 1000, LOC_RATE = 100, LOC_PAYMENT = 500, "
+                              "LOC_MIN_PAYMENT = 0, COST_TOTAL_TURN = 10000, COST_TOTAL_LASTTURN = 0, "
+                              "INCOME_LASTTURN = 0, INCOME_TURN = 10000, EQUITY = 1000000, INCOME_LASTYEAR = 600000, "
+                              "LOANS = 0, BONDAMOUNT = 0, CREDIT = ";
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        exec("DELETE FROM Bonds");
+        exec("DELETE FROM Loans");
+        setCompany(1, books + "5");
+        gd->random().seed(seed);
+        CreditLineOffer offer;
+        gd->generateNewLineOfCredit(1, offer);
+        const double e = 0.25 + 0.75 * gd->random().nextRealExclusive(1.0);
+        const auto coupon = static_cast<float>(static_cast<double>(0.077f) + (e * e + 0.25) / 40.0);
+        gd->random().seed(seed);
+        AIGoalAdjustBanking(*gd, 1).enter();
+        EXPECT_EQ(value("SELECT BONDS || '|' || (MATURITY - ISSUED) || '|' || COUPONPAYOUT FROM Bonds WHERE CompID = 1"),
+                  "566666|" + std::to_string(static_cast<int>(14 * e + 1)) + "|" +
+                      std::to_string(static_cast<std::int64_t>(566666.0 * static_cast<double>(coupon))));
+        EXPECT_NEAR(std::stod(value("SELECT COUPONRATE FROM Bonds WHERE CompID = 1")), coupon, 1e-6);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM Loans"), "0");
+
+        exec("DELETE FROM Bonds");
+        setCompany(1, books + "3");
+        gd->random().seed(seed);
+        AIGoalAdjustBanking(*gd, 1).enter();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM Bonds"), "0");
+        const std::map<std::string, std::string> payments = {
+            {"36", "6154"}, {"48", "4615"}, {"60", "3692"}, {"72", "3077"}};
+        const std::string term = value("SELECT LOANTERM FROM Loans WHERE CompID = 1");
+        ASSERT_EQ(payments.count(term), 1u) << term;
+        EXPECT_EQ(value("SELECT LOANMTHPAYMENT FROM Loans WHERE CompID = 1"), payments.at(term)) << term;
     }
 }
 
