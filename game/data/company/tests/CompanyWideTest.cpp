@@ -156,6 +156,67 @@ TEST_F(CompanyWide, QuickFillStaffsAtTheLocalWageAndMeetsStrikeDemands) {
     EXPECT_FALSE(logged("Exception Occured"));
 }
 
+// Engineers and research teams are paid by the headquarters' wage (city 2, 30): ROUND(30 x 2.3) + 2 = 71;
+// marketing staff by their office's city (city 1, 21): ROUND(31.5) + 2 = 34, the half rounded up. Demands
+// then raise what is below them; the rival's staff and an unfunded research line stay as they were.
+TEST_F(CompanyWide, QuickFillPaysEngineersByTheHeadquartersAndMarketingByTheOffice) {
+    sql("UPDATE CitiesInfo SET City_WAGE = 21 WHERE City_ID = 1; "
+        "UPDATE CitiesInfo SET City_WAGE = 30 WHERE City_ID = 2");
+    const struct {
+        const char* what;
+        int kind;
+        const char* strikes;  // Type, TypeID, CompanyID, CityID, ReqWage, Strike
+        const char* after;
+    } rows[] = {
+        {"engineers: 71 at every design and funded research", 2, "",
+         "4:71 | 4:71 | 4:71 | 10:4:71 11:0:10 | 1:6:71 2:0:10 3:0:10 | 1:0:10 2:0:10"},
+        {"engineers: a walk-out at 75 in any design office lifts them all", 2, "(4, 1, 0, 2, 75, 1)",
+         "4:75 | 4:75 | 4:75 | 10:4:75 11:0:10 | 1:6:75 2:0:10 3:0:10 | 1:0:10 2:0:10"},
+        {"engineers: a walk-out at 70 is below the fill", 2, "(9, 1, 0, 2, 70, 1)",
+         "4:71 | 4:71 | 4:71 | 10:4:71 11:0:10 | 1:6:71 2:0:10 3:0:10 | 1:0:10 2:0:10"},
+        {"engineers: the rival's bare demands reach the player's own research line and chassis", 2,
+         "(9, 1, 1, 2, 80, 0), (3, 1, 1, 1, 76, 0)",
+         "4:71 | 4:71 | 4:76 | 10:4:71 11:0:10 | 1:6:80 2:0:10 3:0:10 | 1:0:10 2:0:10"},
+        {"marketing: 34 at the player's office", 3, "",
+         "0:10 | 0:10 | 0:10 | 10:0:10 11:0:10 | 1:0:10 2:0:10 3:0:10 | 1:3:34 2:0:10"},
+        {"marketing: a walk-out at 35 in the office's city", 3, "(7, 1, 0, 1, 35, 1)",
+         "0:10 | 0:10 | 0:10 | 10:0:10 11:0:10 | 1:0:10 2:0:10 3:0:10 | 1:3:35 2:0:10"},
+        {"marketing: at 34 nothing to raise, and another city's demand is not this office's", 3,
+         "(7, 1, 0, 1, 34, 1), (7, 1, 0, 2, 90, 1)",
+         "0:10 | 0:10 | 0:10 | 10:0:10 11:0:10 | 1:0:10 2:0:10 3:0:10 | 1:3:34 2:0:10"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        sql("DELETE FROM Strike; DELETE FROM Researching; "
+            "UPDATE GearboxInfo SET Engineers = 0, MaxEngineers = 4, Wages = 10; "
+            "UPDATE EngineInfo SET Engineers = 0, MaxEngineers = 4, Wages = 10; "
+            "UPDATE ChassisInfo SET Engineers = 0, MaxEngineers = 4, Wages = 10; "
+            "UPDATE CarInfo SET Engineers = 0, MaxEngineers = 4, Wages = 10; "
+            "UPDATE Marketing SET Employees = 0, MaxEmployes = 3, Wages = 10");
+        // Research lines 1 (funded) and 2 (not) of the player, 3 of the rival.
+        sql("INSERT INTO Researching (Type, Amount, Employees, MaxEmployees, Wages, Moral, CompanyID, Percent, Effect, "
+            "Lock) VALUES (1, 100, 0, 6, 10, 100, 0, 0, 0, 0), (2, 0, 0, 6, 10, 100, 0, 0, 0, 0), "
+            "(3, 100, 0, 6, 10, 100, 1, 0, 0, 0)");
+        if (*r.strikes)
+            sql(std::string("INSERT INTO Strike (Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES ") +
+                r.strikes);
+        gd->quickComputingFIller(0, r.kind);
+        std::string staffed;
+        for (const char* q :
+             {"SELECT Engineers || ':' || Wages FROM GearboxInfo", "SELECT Engineers || ':' || Wages FROM EngineInfo",
+              "SELECT Engineers || ':' || Wages FROM ChassisInfo",
+              "SELECT group_concat(Car_ID || ':' || Engineers || ':' || Wages, ' ') FROM (SELECT * FROM CarInfo "
+              "ORDER BY Car_ID)",
+              "SELECT group_concat(Type || ':' || Employees || ':' || Wages, ' ') FROM (SELECT * FROM Researching "
+              "ORDER BY Type)",
+              "SELECT group_concat(IndexID || ':' || Employees || ':' || Wages, ' ') FROM (SELECT * FROM Marketing "
+              "ORDER BY IndexID)"})
+            staffed += (staffed.empty() ? "" : " | ") + row(q);
+        EXPECT_EQ(staffed, r.after);
+    }
+    EXPECT_FALSE(logged("Exception Occur"));
+}
+
 TEST_F(CompanyWide, ResearchEffectsFollowBudgetAgainstTheYearsBase) {
     // 1950: the base of the chassis line is 800,000 x 1.04^50 (fast power); a budget of that
     // base, half staffed at full morale, adds 0.5 x 1 / 3.

@@ -164,7 +164,12 @@ TEST_F(FleetContracts, ACountryAsksMoreRequestsUnderAWeakerGovernment) {
 // the bonus Units x (UnitCosts / (10 + r(10))) and the penalty trunc((r(500) + 1,000) w x
 // Y102 / 50 x Units + e + 1). A city's police pays trunc((r(trunc((d / 1.25 + 100) x Y102)) +
 // (d + 250) x Y102) x (0.7 w + 1)) instead. The cargo asked is trunc((r(200) + 200) x k x 1.2 x Cs
-// + 200) of the army, with 150 for 200 of the police; here k = 1 and Cs = 1.5.
+// + 200) of the army, with 150 for 200 of the police; here k = 1 and Cs = 1.5. A customer who asks
+// for limits (H 1.5, Tq 2, W 1.25, Sp 1.5, G 0.75, and F set so that the mpg before truncation is the
+// row's figure) gets HP trunc((r(15) + 10) x Y1008 x w x H), mpg trunc((r(4) + 20 - 1.75 w) x F + 3)
+// kept from 4 to 200, Torque trunc((v / 100 + 25) x Y1005 x Tq), weight trunc((r(300) + 500 + cargo /
+// 50) x Y1008 x W) and top speed trunc((r(a / 2 + 15) + a / 3.5 + 20) x Y1005 x Sp), a = year - 1899;
+// one who asks for none gets -1 for each.
 TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYear) {
     sql("DELETE FROM CarTypes");
     sql("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, WeightMOD, "
@@ -176,8 +181,11 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
         const char* wealth;
         bool discountedByUnits;  // c above 1,000
         bool city = false;       // a city's police instead of the army
+        double mpg = -1;         // the mpg before truncation when the customer asks for limits
     } rows[] = {{1950, 0, "3", true}, {1950, 1, "3", true}, {1950, 2, "3", true}, {1900, 2, "1", false},
-                {1950, 1, "3", true, true}, {1900, 2, "1", false, true}};
+                {1950, 1, "3", true, true}, {1900, 2, "1", false, true},
+                {1950, 1, "3", true, false, 12.5}, {1900, 2, "1", false, true, 4.5}, {1950, 0, "3", true, false, 3.5},
+                {1950, 2, "3", true, true, 200.5}, {1900, 2, "1", false, false, 201.5}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.year) + " difficulty " + std::to_string(row.difficulty) +
                      (row.city ? " city" : " army"));
@@ -223,7 +231,22 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
         e = trunc(twin.nextRealExclusive(1.0) * double(q) + double(e) + 0.5);
         const std::int64_t v = (twin.nextIntUpTo(500) + 1000) * static_cast<std::int64_t>(w);
         const std::int64_t penalty = trunc(double(v) * Y102 / 50 * double(units) + double(e) + 1);
+        const bool asks = row.mpg > 0;
+        const double Y1008 = gd->yearFactor(1.008f), Y1005 = gd->yearFactor(1.005f);
+        const std::int64_t hp = asks ? trunc((twin.nextIntUpTo(15) + 10) * Y1008 * w * 1.5) : -1;
+        const double mpgBase = asks ? twin.nextIntUpTo(4) + 20 - 1.75 * w : 0;
+        const float F = asks ? static_cast<float>((row.mpg - 3) / mpgBase) : 0;
+        const std::int64_t mpg = asks && row.mpg >= 4 && row.mpg < 201 ? trunc(row.mpg) : -1;
         const std::int64_t cargo = trunc((twin.nextIntUpTo(200) + (row.city ? 150 : 200)) * 1.0 * 1.2 * 1.5 + 200);
+        const std::int64_t torque = asks ? trunc(double(v / 100 + 25) * Y1005 * 2) : -1;
+        const std::int64_t weight = asks ? trunc((twin.nextIntUpTo(300) + 500 + cargo / 50) * Y1008 * 1.25) : -1;
+        const int a = row.year - 1899;
+        const std::int64_t topSpeed =
+            asks ? trunc((twin.nextIntUpTo(static_cast<std::uint32_t>(a / 2 + 15)) + a / 3.5 + 20) * Y1005 * 1.5) : -1;
+        sql("UPDATE ContractCustomers SET HPMOD = " + std::string(asks ? "1.5" : "0") + ", FuelMOD = " +
+            std::to_string(double(F)) + ", TorqueMOD = " + (asks ? "2" : "0") +
+            ", WeightMOD = " + (asks ? "1.25" : "0") +
+            ", topSpeedModifier = " + (asks ? "1.5" : "0") + ", latgModifier = " + (asks ? "0.75" : "0"));
 
         std::list<std::string> all, open;
         int next = 1;
@@ -236,6 +259,11 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
                         "Penalty || '|' || CAST(CargoReq AS INTEGER) FROM ContractRequests"),
                   std::to_string(units) + "|" + std::to_string(period) + "|" + std::to_string(unitCosts) + "|" +
                       std::to_string(q) + "|" + std::to_string(penalty) + "|" + std::to_string(cargo));
+        EXPECT_EQ(value("SELECT HP || '|' || CAST(EngineMPG AS INTEGER) || '|' || Torque || '|' || "
+                        "CAST(vehicleWeight AS INTEGER) || '|' || CAST(vehicleTopSpeed AS INTEGER) || '|' || "
+                        "printf('%g', vehicleLatG) FROM ContractRequests"),
+                  std::to_string(hp) + "|" + std::to_string(mpg) + "|" + std::to_string(torque) + "|" +
+                      std::to_string(weight) + "|" + std::to_string(topSpeed) + "|" + (asks ? "0.75" : "-1"));
     }
 }
 

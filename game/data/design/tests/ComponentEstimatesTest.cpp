@@ -175,16 +175,39 @@ TEST(EngineEstimate, WeightAndFuelEconomyBranches) {
 }
 
 TEST(EngineEstimate, DesignCostCylinderFactorByYear) {
-    // Every slider at 0, no component costs, frozen year factors: the cost before the
-    // cylinder factor is the same in every year.
-    EngineSliders e;
-    e.Cyl_NumberOf = 6;
+    // Every slider at 0 and frozen year factors: the cost before the cylinder factor is the same in
+    // every year, plus each component's design-cost term fastPow(cost x weight, F(1.01)) (the valve's
+    // unit cost, and the fuel's term times the interest rate). K2 = trunc(K x 0.15 x Cyl_DesignCost +
+    // K x 0.85), and the design cost trunc(pace^2 x 4.5 x K2 + K2 / 5).
     struct Case {
         int year;
         double factor;  // applied to K; 1 means none
-    } cases[] = {{1910, 1}, {1911, 0.9625 * 6}, {1930, 0.25 * 6}, {1950, 0.15 * 6}, {1951, 0.15 * 6}};
+        float cylinder = 0, layout = 0, induction = 0, valve = 0, fuel = 0, interest = 1, pace = 0;
+    } cases[] = {{1910, 1},
+                 {1911, 0.9625 * 6},
+                 {1930, 0.25 * 6},
+                 {1950, 0.15 * 6},
+                 {1951, 0.15 * 6},
+                 {1951, 0.15 * 6, 2},
+                 {1910, 1, 2},
+                 {1951, 0.15 * 6, 0, 1.5},
+                 {1951, 0.15 * 6, 0, 0, 0.5},
+                 {1951, 0.15 * 6, 0, 0, 0, 1},
+                 {1951, 0.15 * 6, 0, 0, 0, 0, 1, 1.5},
+                 {1951, 0.15 * 6, 2, 0, 0, 0, 0, 1, 0.5}};
     for (const auto& c : cases) {
-        const DesignWorld w = world(c.year, true);
+        SCOPED_TRACE(std::to_string(c.year) + " cylinder " + std::to_string(c.cylinder) + " pace " +
+                     std::to_string(c.pace));
+        EngineSliders e;
+        e.Cyl_NumberOf = 6;
+        e.Cyl_DesignCost = c.cylinder;
+        e.Engine_DesignCost = c.layout;
+        e.Indu_DesignCost = c.induction;
+        e.Valve_Cost = c.valve;
+        e.Fuel_DesignCost = c.fuel;
+        e.DesignPace = c.pace;
+        DesignWorld w = world(c.year, true);
+        w.interestRate = c.interest;
         const float A = static_cast<float>(3 * 0.077);
         const auto Z = static_cast<std::int64_t>(A * A * A * A * F(w, 1.04f) * 475);
         const float E = fastPow(0.15f, 0.1f);
@@ -192,10 +215,14 @@ TEST(EngineEstimate, DesignCostCylinderFactorByYear) {
                            1.01f * 1.01f * 2500.0 * F(w, 1.033f) - 2 * (F(w, 1.033f) * 2500) +
                            0.2 * 12000 * F(w, 1.05f) + 3.5 * 1500 * F(w, 1.039f)) *
                           F(w, 1.03f);
-        std::int64_t K = static_cast<std::int64_t>((S1 + F(w, 1.035f) * 500.0 * Z) * F(w, 1.003f));
+        auto term = [&](float cost, float weight) { return cost > 0 ? fastPow(cost * weight, F(w, 1.01f)) : 0.0f; };
+        const double D = double(term(c.cylinder, 95)) + term(c.layout, 115) + term(c.induction, 195) +
+                         term(c.valve, 90) + term(c.fuel, 90) * c.interest;
+        std::int64_t K = static_cast<std::int64_t>((S1 + F(w, 1.035f) * 500.0 * Z + D) * F(w, 1.003f));
         if (c.factor != 1) K = static_cast<std::int64_t>(c.factor * K);
-        const std::int64_t K2 = static_cast<std::int64_t>(K * 0.85);
-        EXPECT_EQ(estimateEngine(e, {}, w).designCost, K2 / 5) << c.year;
+        const std::int64_t K2 = static_cast<std::int64_t>(K * 0.15 * c.cylinder + K * 0.85);
+        EXPECT_EQ(estimateEngine(e, {}, w).designCost,
+                  static_cast<std::int64_t>(c.pace * c.pace * 4.5 * K2 + K2 / 5));
     }
 }
 

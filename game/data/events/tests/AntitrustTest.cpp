@@ -76,6 +76,39 @@ TEST_F(Antitrust, SettlementsAndLostFightsCutAShareOfThePlants) {
     }
 }
 
+// Each share's rounding steps on the first count past each half: 0.1 closes none of 4 and one of 5,
+// one of 14 and two of 15 (4 x 0.1 + 0.5 = 0.9, 5 x 0.1 + 0.5 = 1, 14 x 0.1 + 0.5 = 1.9, 15 x 0.1 + 0.5 = 2);
+// 0.25 closes one of 2 and of 5 and two of 6 (5 x 0.25 + 0.5 = 1.75, 6 x 0.25 + 0.5 = 2). Plant i stands in city i.
+TEST_F(Antitrust, ASharesRoundingStepsAtEachHalf) {
+    for (int city = 7; city <= 15; ++city)
+        sql("INSERT INTO CitiesInfo (City_ID, City_NAME, City_COUNTRY, REGION) VALUES (" + std::to_string(city) +
+            ", 'C" + std::to_string(city) + "', 'X', 1)");
+    struct Case {
+        int type, choice, branches, factories;
+        const char* after;
+        const char* memo;
+    } cases[] = {
+        {9506, 1706, 4, 5, "4/4", "paid 5,000 closed 0 sold 1"},
+        {9506, 1706, 5, 4, "4/4", "paid 5,000 closed 1 sold 0"},
+        {9506, 1706, 14, 15, "13/13", "paid 5,000 closed 1 sold 2"},
+        {9506, 1706, 15, 14, "13/13", "paid 5,000 closed 2 sold 1"},
+        {9505, 1701, 2, 6, "1/4", "paid 5,000 closed 1 sold 2"},
+        {9505, 1701, 5, 5, "4/4", "paid 5,000 closed 1 sold 1"},
+        {9506, 1707, 2, 6, "1/4", "lost 9,000 of 2 and 6"},
+        {9506, 1707, 5, 1, "4/1", "lost 9,000 of 5 and 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + ": " + std::to_string(c.branches) + " branches, " +
+                     std::to_string(c.factories) + " factories");
+        sql("SAVEPOINT antitrust_case");
+        plants(c.branches, c.factories);
+        due(c.type, c.choice, "Fines", "0");
+        EXPECT_EQ(counts(), c.after);
+        EXPECT_EQ(value("SELECT Body FROM Memos"), c.memo);
+        sql("ROLLBACK TO antitrust_case; RELEASE antitrust_case");
+    }
+}
+
 TEST_F(Antitrust, LostSuitsSpinOffTheMarquesOrSplitTheCompanyByRegion) {
     // Two marques with a factory each in cities 4 and 5; the player holds shares of one of them.
     sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, IMAGE_GLOBAL_GENERAL, IMAGE_QUALITY, "

@@ -98,6 +98,39 @@ TEST_F(CityEconomy, JobsGiveGrowthBonusesOnceAYear) {
     }
 }
 
+// A small economy is one whose wage mass p x 0.25 x w is below 40 % of the average of w x p. Cities 1
+// (200,000 at 20) and 3 (150,000 at 20) bring 7,000,000; city 2 at 20 makes the bar 0.4 x (7,000,000 +
+// 20 p) / 3, which 5 p first reaches at p = 400,000. City 2's 4,000 jobs then give 4,000 / m x 0.5 or
+// 4,000 / m / 12; a wage that truncates to 0 leaves no wage mass and no bonus. Population bonus
+// 4,000 / p / 12 (large beside the average near 250,000).
+TEST_F(CityEconomy, ASmallEconomyIsOneBelowFortyPercentOfTheAverageWageMass) {
+    sql("UPDATE CitiesInfo SET City_POPULATION = 200000, City_WAGE = 20 WHERE City_ID = 1");
+    sql("UPDATE CitiesInfo SET City_POPULATION = 150000, City_WAGE = 20 WHERE City_ID = 3");
+    line(1, 1, 5, 2, 1, 0);
+    sql("UPDATE CarManufactor SET Current_Employees = 4000 WHERE Index_ID = 1");
+    const struct {
+        const char* what;
+        int population;
+        double wage;
+        const char* bonuses;
+    } rows[] = {
+        // Bar 0.4 x 14,999,980 / 3 = 1,999,997.3 above m = 1,999,995: 4,000 / 1,999,995 x 0.5.
+        {"399,999 people: small", 399999, 20, "0.000833 0.001000"},
+        // Bar 0.4 x 15,000,000 / 3 = 2,000,000, not above m = 2,000,000: 4,000 / 2,000,000 / 12.
+        {"400,000 people: large", 400000, 20, "0.000833 0.000167"},
+        {"a wage of 0.5 counts as 0", 400000, 0.5, "0.000833 0.000000"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        sql("UPDATE CitiesInfo SET City_POPULATION = " + std::to_string(r.population) +
+            ", City_WAGE = " + std::to_string(r.wage) + " WHERE City_ID = 2");
+        gd->citySkillUpdate();
+        EXPECT_EQ(city(2, "printf('%.6f %.6f', PopGrowthBonus, EcoGrowthBonus)"), r.bonuses);
+        EXPECT_EQ(city(2, "CAST(City_POPULATION AS INTEGER)"), std::to_string(r.population))
+            << "4,000 jobs are too few to grow";
+    }
+}
+
 class CityGovernment : public CityEconomy {
 protected:
     void SetUp() override {

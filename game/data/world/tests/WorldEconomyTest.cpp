@@ -173,10 +173,11 @@ protected:
         // Cities: 1 in region 2 (EUpop), 2 in region 1 (NApop), 3 in region 3 (SApop).
         for (int i = 1; i <= 8; ++i) type(i, i == 8 ? 0.2 : 0.05, 1900, 3000);
     }
-    void type(int id, double pop, int year, int death) {
+    void type(int id, double pop, int year, int death, int wealth = 3) {
         gd->statement().Prepare("INSERT INTO CarTypes (IndexID, CarType, WealthIndex, Year, Death, PopularityValue, "
-                                "NApop, EUpop, SApop, AFpop, ASpop, AUpop) VALUES (?1, ?2, 3, ?3, ?4, 0, ?5, ?5, ?5, "
+                                "NApop, EUpop, SApop, AFpop, ASpop, AUpop) VALUES (?1, ?2, ?6, ?3, ?4, 0, ?5, ?5, ?5, "
                                 "?5, ?5, ?5)");
+        gd->statement().BindInt(6, wealth);
         gd->statement().BindInt(1, id);
         gd->statement().BindString(2, "T" + std::to_string(id));
         gd->statement().BindInt(3, year);
@@ -203,6 +204,25 @@ TEST_F(MarketShift, RegionalPopularityFollowsTheShareOfSales) {
     EXPECT_EQ(pops("T2"), "0.0501/0.0501/0.0501/0.0501/0.0501/0.0501") << "no sales anywhere";
     EXPECT_EQ(pops("T8"), "0.2/0.2/0.2/0.2/0.2/0.2") << "0.2 is not below 0.10";
     EXPECT_EQ(pops("T9"), "0.05/0.05/0.05/0.05/0.05/0.05") << "not current: only the overall mean";
+}
+
+// A type is current in 1950 below wealth 6, from its first year and up to its last: a current type
+// without sales rises to 0.05 x 1.002 in every region, any other keeps 0.05.
+TEST_F(MarketShift, OnlyCurrentTypesBelowWealthSixShift) {
+    const struct {
+        int id;
+        int year, death, wealth;
+        bool current;
+    } rows[] = {
+        {9, 1900, 3000, 5, true},   {10, 1900, 3000, 6, false}, {11, 1950, 3000, 3, true},
+        {12, 1951, 3000, 3, false}, {13, 1900, 1950, 3, true},  {14, 1900, 1949, 3, false},
+    };
+    for (const auto& r : rows) type(r.id, 0.05, r.year, r.death, r.wealth);
+    gd->dynamicMarket();
+    for (const auto& r : rows)
+        EXPECT_EQ(pops("T" + std::to_string(r.id)), r.current ? "0.0501/0.0501/0.0501/0.0501/0.0501/0.0501"
+                                                             : "0.05/0.05/0.05/0.05/0.05/0.05")
+            << "wealth " << r.wealth << ", " << r.year << " to " << r.death;
 }
 
 TEST_F(MarketShift, RegionalPopularityMovesOnlyPastItsBounds) {
