@@ -248,6 +248,56 @@ TEST_F(Structure, ImageRanksChangeWordAtEachBound) {
     }
 }
 
+// The buyer of a bankrupt takes its factories: the HQ's monthly cost is worked again from its
+// value, lines and technology, morale to restore is raised to 75 where it is 75 or less, and
+// every factory starts at full morale with no wear.
+TEST_F(Structure, ABuyerTakesTheBankruptsFactoriesWithTheHQCostWorkedAgain) {
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID) VALUES (2, 'Buyer', 1, 2, 3)");
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID, FactoryName, Value, "
+        "MaxCarsInProduction, SliderTech, Monthly_Cost, RestoreMoral, APMorale, EquipWearVAL) VALUES "
+        "(1, 1, 1, 1, 'HQ Facility', 200000, 15, 0.5, 777, 74, 40, 0.5), "
+        "(2, 1, 1, 2, 'Works', 200000, 15, 0.5, 777, 75, 40, 0.5), "
+        "(3, 1, 1, 4, 'Works', 300000, 11, 0.2, 555, 76, 40, 0.5)");
+    ASSERT_TRUE(gd->bankruptBuyout("1", "2"));
+    // HQ: 200,000 x 0.01 x (15 / 5) x (0.5 + 1) = 9,000; the others keep their cost.
+    EXPECT_EQ(value("SELECT group_concat(Factory_ID || ':' || Company_ID || ':' || CAST(Monthly_Cost AS INTEGER) || "
+                    "':' || RestoreMoral || ':' || APMorale || ':' || EquipWearVAL, ' ') FROM (SELECT * FROM "
+                    "FactoryInfo ORDER BY Factory_ID)"),
+              "1:2:9000:75:100:1.0 2:2:777:75:100:1.0 3:2:555:76:100:1.0");
+}
+
+// A player who held shares in a company that falls hears of it next month by a pop-up of
+// priority 3; one who held none hears nothing, nor does the player who buys it.
+TEST_F(Structure, AFallenCompanysShareholderHearsOfItNextMonth) {
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID) VALUES (2, 'Buyer', 1, 2, 3)");
+    const struct {
+        const char* what;
+        const char* buyer;  // "-1": wound up
+        bool held;
+        int month;
+        const char* memo;  // Turn/Year|Type|Priority|CompanyID
+    } rows[] = {
+        {"wound up, shares held", "-1", true, 6, "7/1950|2|3|0"},
+        {"wound up, none held", "-1", false, 6, ""},
+        {"bought, shares held, December", "2", true, 12, "1/1951|2|3|0"},
+        {"bought, shares held, November", "2", true, 11, "12/1950|2|3|0"},
+        {"bought, none held", "2", false, 6, ""},
+        {"bought by the player", "0", true, 6, ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        sql("SAVEPOINT fall");
+        if (r.held)
+            sql("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES (0, 1, 7, 5)");
+        gd->currentTurn = r.month;
+        ASSERT_TRUE(std::string(r.buyer) == "-1" ? gd->fullBankruptCompany("1") : gd->bankruptBuyout("1", r.buyer));
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(Turn || '/' || Year || '|' || Type || '|' || Priority || '|' || "
+                        "CompanyID), '') FROM Memos"),
+                  r.memo);
+        sql("ROLLBACK TO fall; RELEASE fall");
+    }
+}
+
 // A save whose tables are gone: each operation logs its own head line.
 TEST_F(Structure, EachOperationOfADamagedSaveLogsItsOwnLine) {
     sql("UPDATE CompanyList SET STOCKS_PRICE = 10 WHERE ID = 0");

@@ -245,6 +245,11 @@ TEST_F(RivalRacing, AnUpdateRaisesLeavesOrCutsByItsMoneyBounds) {
         {"raised", 100000000, 1000000, 200000000, "0.51", static_cast<std::int64_t>(ceiling * (0.5f * 1.02f))},
         {"funds 499 below 5 x 100: leaves", 100, 125, 499, "", -1000},
         {"funds 500: cut", 100, 125, 500, "0.375", static_cast<std::int64_t>(0.0f - ceiling * 0.375f)},
+        {"funds 799 below 8 x 100: cut", 100, 125, 799, "0.375", static_cast<std::int64_t>(0.0f - ceiling * 0.375f)},
+        {"funds 800: kept", 100, 125, 800, "0.5", 0},
+        // Raised (too little profit to write the raise), then cut while income lies below 1.15 x costs.
+        {"income 114 below 1.15 x 100: cut", 114, 100, 600, "0.375", static_cast<std::int64_t>(0.0f - ceiling * 0.375f)},
+        {"income 115: kept", 115, 100, 600, "0.5", 0},
     };
     for (const auto& row : rows) {
         sql("DELETE FROM YearlyFiscalsBreakdown; INSERT INTO YearlyFiscalsBreakdown (CompanyID, Year, Income, Expenses) "

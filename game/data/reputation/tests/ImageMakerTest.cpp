@@ -397,6 +397,13 @@ TEST_F(ImageMaker, ARecentDesignCountsInTheSumsAndAHighSkillHoldsItsValue) {
     sql("INSERT INTO CarInfo (Car_ID, Company_ID, Trim, Status, Completion_Time, YearBuilt, Chassis_ID, Engine_ID, "
         "Gearbox_ID, Rating_Overall, Rating_Luxury, Rating_Safety, designreq, CarTypeRating, Rating_Dependability, "
         "Rating_Quality, VehicleImg) VALUES (2, 4, 'Riser', 1, 0, 1950, 1, 1, 1, 50, 2, 10, 5, 60, 50, 40, 0)");
+    // 'Ace' sells the same designs with far higher ratings, above every image's cap.
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, IMAGE_WORK, IMAGE_QUALITY, IMAGE_RACING, "
+        "IMAGE_GLOBAL_GENERAL) VALUES (5, 'Ace', 1, 5, 8, 19.1, 10, 50)");
+    sql("INSERT INTO CarInfo (Car_ID, Company_ID, Trim, Status, Completion_Time, YearBuilt, Chassis_ID, Engine_ID, "
+        "Gearbox_ID, Rating_Overall, Rating_Luxury, Rating_Safety, designreq, CarTypeRating, Rating_Dependability, "
+        "Rating_Quality, Rating_Performance, Rating_Drivability, VehicleImg) VALUES (3, 5, 'Ace', 1, 0, 1950, 1, 1, "
+        "1, 50, 250, 10, 5, 60, 50, 1200, 1000, 0, 0)");
     sql("UPDATE CarInfo SET manureq = 4");
     sql("UPDATE ChassisInfo SET Overall_Comfort = 40, Overall_Strength = 30, Overall = 20, Req_Design = 5, "
         "Overall_Dependabilty = 10, Req_Manu = 3");
@@ -412,6 +419,10 @@ TEST_F(ImageMaker, ARecentDesignCountsInTheSumsAndAHighSkillHoldsItsValue) {
     // / 250; quality Q = (3 x 40 + 3 x 50 + 4 + 50) + (3 x 10 + 30 + 3 + 20) + (5 x 6 + 40 + 2) + (5 x 8 + 30 + 1)
     // = 324 + 83 + 72 + 71 = 550 over 8 + 6 + 7 + 7 = 28 is 19.6429: 19.35 + (19.6429 - 19.1) / 250.
     EXPECT_EQ(row(4, "IMAGE_WORK IMAGE_QUALITY"), "8.2551/19.3522");
+    // Ace: work (50 + 21 x 250 + 10 + 10 + 240) / 38 = 146.3 and quality (3 x 1200 + 150 + 54 + 226) / 28 = 143.9
+    // count as 110: 8.25 + (110 - 8) / 250 and 19.35 + (110 - 19.1) / 250; racing at least 3 x 1000 over
+    // 8 + 3 + 6 + 5 = 22 counts as 100: 10.25 + (100 - 10) / 250.
+    EXPECT_EQ(row(5, "IMAGE_WORK IMAGE_QUALITY IMAGE_RACING"), "8.658/19.7136/10.61");
     // Engine designs average 40 (at least 1, not above 1.02 x 99.9) and 99.9 is not below 99: not written.
     EXPECT_EQ(value("SELECT DESIGN_ENGINE FROM CompanyList WHERE ID = 1"), "99.9");
     // An image of 0 with a positive score rises by less than 1 and is lifted to 1.
