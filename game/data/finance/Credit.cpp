@@ -54,10 +54,11 @@ void GameData::processCreditRating() {
 
 int GameData::getCompanyCreditRating(std::string& grade) {
     int rating = 5;
-    guarded("Exception Occured getCompanyCreditRating.\n", [&] {
+    const bool read = guarded("Exception Occured getCompanyCreditRating.\n", [&] {
         rating = static_cast<int>(readInt64("SELECT CREDIT FROM CompanyList WHERE ID = 0", {}, 5));
     });
-    if (rating >= 1 && rating <= 10) grade = kGrades[rating - 1];
+    // A rating that could not be read has no grade to show: the caller's text stays.
+    if (read && rating >= 1 && rating <= 10) grade = kGrades[rating - 1];
     return rating;
 }
 

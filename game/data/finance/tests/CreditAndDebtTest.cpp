@@ -74,6 +74,17 @@ TEST_F(CreditAndDebt, CreditRatingBands) {
         EXPECT_EQ(gd->getCompanyCreditRating(grade), rating);
         EXPECT_EQ(grade, grades[rating - 1]);
     }
+    // Outside 1 to 10 the grade is left as it was; a player without a row rates 5.
+    for (int rating : {0, 11}) {
+        set(0, "CREDIT = " + std::to_string(rating));
+        std::string grade = "?";
+        EXPECT_EQ(gd->getCompanyCreditRating(grade), rating);
+        EXPECT_EQ(grade, "?");
+    }
+    sql("DELETE FROM CompanyList WHERE ID = 0");
+    std::string grade = "?";
+    EXPECT_EQ(gd->getCompanyCreditRating(grade), 5);
+    EXPECT_EQ(grade, "B");
 }
 
 TEST_F(CreditAndDebt, LineOfCreditOfferFromTheSeededDraws) {
@@ -107,17 +118,33 @@ TEST_F(CreditAndDebt, LineOfCreditOfferFromTheSeededDraws) {
     }
 }
 
+// r = |(g - 1) x 2| + 1 - C / 700 + u(0.01), at least 1.005; a company with no row rates as 10.
 TEST_F(CreditAndDebt, LineOfCreditRateRisesWithTheGlobalRate) {
-    gd->writeGameInfo("Current_GlobalInterestRate", "1.06");
+    const struct {
+        const char* what;
+        const char* global;
+        int company;
+        double base;  // r - u, or -1 when the floor 1.005 holds
+    } rows[] = {
+        {"1.06, rating 7: 1.12 + 1 - 0.01", "1.06", 1, 1.11},
+        {"0.94 counts its distance: the same", "0.94", 1, 1.11},
+        {"1.01, rating 7: 1.02 - 0.01, above the floor", "1.01", 1, 1.01},
+        {"1.0, rating 7: 0.99 + u below the floor", "1.0", 1, -1},
+        {"1.06, no row: 1.12 - 10 / 700", "1.06", 42, 1.12 - 10.0 / 700},
+    };
     set(1, "CREDIT = 7, EQUITY = 1000000, LOC_MAX = 0, LOC_BALANCE = 0");
-    gd->random().seed(7);
-    RandomGenerator twin;
-    twin.seed(7);
-    CreditLineOffer offer;
-    ASSERT_TRUE(gd->generateNewLineOfCredit(1, offer));
-    twin.nextRealExclusive(0.05);
-    // r = |1.06 - 1| x 2 + 1 - 7 / 700 + u = 1.11 + u, a month's share of its interest.
-    EXPECT_NEAR(offer.monthlyRate, (0.11 + twin.nextRealExclusive(0.01)) / 12, 1e-7);
+    for (const auto& row : rows) {
+        gd->writeGameInfo("Current_GlobalInterestRate", row.global);
+        gd->random().seed(7);
+        RandomGenerator twin;
+        twin.seed(7);
+        CreditLineOffer offer;
+        ASSERT_TRUE(gd->generateNewLineOfCredit(row.company, offer)) << row.what;
+        twin.nextRealExclusive(0.05);
+        const double u = twin.nextRealExclusive(0.01);
+        const float r = row.base < 0 ? 1.005f : static_cast<float>(row.base + u);
+        EXPECT_NEAR(offer.monthlyRate, (r - 1) / 12, 1e-7) << row.what;
+    }
 }
 
 TEST_F(CreditAndDebt, AnOfferBelowTheCurrentLimitIsRefusedAndALineOpens) {
@@ -454,6 +481,9 @@ TEST_F(CreditAndDebt, ABondFromIssueToMaturityAndACall) {
     EXPECT_EQ(col(0, "BONDPAYMENT"), 20000);
     EXPECT_EQ(value("SELECT ISSUED || '/' || MATURITY FROM Bonds"), "1950/1952");
     EXPECT_FALSE(gd->issueNewBonds(42, bond));
+    BondRecord nothing = bond;
+    nothing.amount = 0;
+    EXPECT_FALSE(gd->issueNewBonds(0, nothing)) << "a bond of nothing books no row";
     EXPECT_EQ(value("SELECT COUNT(*) FROM Bonds"), "1");
 
     std::int64_t total = -1, nextPayment = -1, largest = -1, nearestAmount = -1;
@@ -654,6 +684,10 @@ TEST_F(CreditAndDebt, EachOperationLogsItsOwnHeadOnADatabaseError) {
                                 [&](const std::string& l) { return l.rfind(std::string(c.head) + "file: ", 0) == 0; }))
             << c.head << (log.empty() ? std::string(" (nothing logged)") : " logged: " + log.front());
     }
+    // A rating that cannot be read is 5, and the grade stays as it was.
+    grade = "?";
+    EXPECT_EQ(gd->getCompanyCreditRating(grade), 5);
+    EXPECT_EQ(grade, "?");
 }
 
 }  // namespace
