@@ -142,6 +142,36 @@ TEST_F(Merger, ARivalMergesIntoTheUnlistedPlayer) {
     EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'ConsolidationYear'"), "1950");
 }
 
+// The player's sites where the rival has none stay as they are; the merged price is the two market
+// values over the two share counts, 1 when neither has shares and 0.01 below 0.
+TEST_F(Merger, ThePlayersOwnSitesStayAndThePriceHasItsFloors) {
+    branch(4, 0, 1);
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID) VALUES (9, 0, 0, 4)");
+    const struct {
+        const char* what;
+        int issued;       // the rival's shares at a price of 20
+        int equity;       // the unlisted player's
+        const char* price;
+    } rows[] = {
+        {"no shares on either side", 0, 50000, "1.00"},
+        {"(20,000 - 20,000) / 2,000 = 0", 1000, -20000, "0.00"},
+        {"(20,000 - 20,002) / 2,000 is below 0", 1000, -20002, "0.01"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        sql("SAVEPOINT merge");
+        sql("UPDATE CompanyList SET STOCKS_ISSUED = " + std::to_string(r.issued) + " WHERE ID = 1");
+        sql("UPDATE CompanyList SET EQUITY = " + std::to_string(r.equity) + " WHERE ID = 0");
+        ASSERT_TRUE(gd->consolidateCompanies(1, "Merged Co"));
+        EXPECT_EQ(row(0, "printf('%.2f', STOCKS_PRICE)"), r.price);
+        EXPECT_EQ(value("SELECT group_concat(Branch_ID || '@' || Company_ID) FROM (SELECT * FROM BranchInfo ORDER BY "
+                        "Branch_ID)"),
+                  "1@0,3@0,4@0");
+        EXPECT_EQ(value("SELECT Company_ID || '@' || City_ID FROM FactoryInfo WHERE Factory_ID = 9"), "0@4");
+        sql("ROLLBACK TO merge; RELEASE merge");
+    }
+}
+
 TEST_F(Merger, RefusalsAndAFailureHalfWayChangeNothing) {
     const std::string before = snapshot();
     EXPECT_FALSE(gd->consolidateCompanies(0, "X"));
@@ -166,6 +196,11 @@ TEST_F(Merger, OfferNamesAStrugglingOlderSmallerRival) {
                     "ActionChoices"),
               "1046|1|Acme Rival Works|512|513");
     EXPECT_EQ(value("SELECT ActionDesc FROM ActionChoices"), "Rival Works as Acme Rival Works: 70.00 % of 70,000");
+    // With no shares on either side the share is 1 %.
+    sql("DELETE FROM ActionChoices; UPDATE CompanyList SET STOCKS_ISSUED = 0 WHERE ID = 1");
+    gd->generateRandomConsolidationOfferForPlayer();
+    EXPECT_EQ(value("SELECT ActionDesc FROM ActionChoices"), "Rival Works as Acme Rival Works: 1.00 % of 70,000");
+    sql("UPDATE CompanyList SET STOCKS_ISSUED = 1000 WHERE ID = 1");
     sql("DELETE FROM ActionChoices");
     sql("UPDATE CompanyList SET FOUNDED = 1940 WHERE ID = 1");
     gd->generateRandomConsolidationOfferForPlayer();
