@@ -2,6 +2,7 @@
 // staff, storage and management per size of company, the quarterly dividend, the racing
 // budget under the war gate, and a rival's November bond issue.
 #include <cstdio>
+#include <tuple>
 
 #include "data/testing/MarketWorld.h"
 
@@ -20,62 +21,71 @@ protected:
     }
 };
 
-// 1950: n = 51, so n / 6 = 8 and n / 4 = 12. The player owns itself (R = owned + 2), has
+// n = year - 1899: 1950 gives 51, so n / 6 = 8 and n / 4 = 12; 1947 gives 48, the first n going
+// back at which both quotients are whole, 8 and 12 again. The map's adjustments are 1. The player owns itself (R = owned + 2), has
 // SKILL_ADMIN 50, and the fixture's chassis, engine and gearbox (Status 1) are its own.
 TEST_F(ExpenditureFigures, AdministrativeStaffStorageAndManagementBySizeOfCompany) {
-    const float yf010 = gd->yearFactor(1.010f), yf014 = gd->yearFactor(1.014f), yf015 = gd->yearFactor(1.015f),
-                yf018 = gd->yearFactor(1.018f), yf020 = gd->yearFactor(1.020f);
-    struct Row {
-        const char* what;
-        const char* setUp;
-        std::int64_t staff, branches, factories, cars, reserve;
-        std::int64_t owned = 1;  // itself and any company it holds, active or not
-    } rows[] = {
-        {"no staff, branches, factories or vehicles", "", 0, 0, 0, 0, 0},
-        {"two branches of 10 employees",
-         "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Monthly_Cost) VALUES "
-         "(1, 0, 1, 10, 10, 100), (2, 0, 2, 10, 10, 100)",
-         20, 2, 0, 0, 0},
-        {"two finished factories and one being built",
-         "INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Monthly_Cost, Finish_Turns) VALUES "
-         "(1, 0, 1, 0, 0), (2, 0, 2, 0, -1), (3, 0, 3, 0, 4)",
-         0, 0, 2, 0, 0},
-        {"a vehicle, a line of 45 with 65 in reserve and 30 in storage",
-         "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Current_Employees, Wages, "
-         "Reserve, CurrentMonth_Build, Unit_Cost) VALUES (1, 0, 1, 9, 1, 45, 0, 65, 0, 0); "
-         "INSERT INTO ReserveStorage (indexID, CompanyID, CarID, CityID, Amount) VALUES (1, 0, 1, 2, 30)",
-         45, 0, 0, 1, 95},
-        {"an inactive company it holds still counts",
-         "INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID) VALUES (5, 'Held', 0, 0)", 0, 0, 0, 0, 0, 2},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        sql("DELETE FROM BranchInfo; DELETE FROM FactoryInfo; DELETE FROM CarManufactor; DELETE FROM ReserveStorage; "
-            "DELETE FROM CarInfo; DELETE FROM CompanyList WHERE ID = 5");
-        if (row.cars) car(1, 0, 60, 1000);
-        if (*row.setUp) sql(row.setUp);
-        gd->makeExpenditures();
+    // Without a selected map both map adjustments count as 1.
+    for (const auto& [year, mapped] : {std::pair{1950, true}, {1947, true}, {1950, false}}) {
+        SCOPED_TRACE(std::to_string(year) + (mapped ? "" : ", no map"));
+        if (!mapped) services->selectMap(nullptr);
+        gd->currentYear = year;
+        gd->computeYearFactors();
+        const int n = year - 1899;
+        const float yf010 = gd->yearFactor(1.010f), yf014 = gd->yearFactor(1.014f), yf015 = gd->yearFactor(1.015f),
+                    yf018 = gd->yearFactor(1.018f), yf020 = gd->yearFactor(1.020f);
+        struct Row {
+            const char* what;
+            const char* setUp;
+            std::int64_t staff, branches, factories, cars, reserve;
+            std::int64_t owned = 1;  // itself and any company it holds, active or not
+        } rows[] = {
+            {"no staff, branches, factories or vehicles", "", 0, 0, 0, 0, 0},
+            {"two branches of 10 employees",
+             "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Monthly_Cost) VALUES "
+             "(1, 0, 1, 10, 10, 100), (2, 0, 2, 10, 10, 100)",
+             20, 2, 0, 0, 0},
+            {"two finished factories and one being built",
+             "INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Monthly_Cost, Finish_Turns) VALUES "
+             "(1, 0, 1, 0, 0), (2, 0, 2, 0, -1), (3, 0, 3, 0, 4)",
+             0, 0, 2, 0, 0},
+            {"a vehicle, a line of 45 with 65 in reserve and 30 in storage",
+             "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Current_Employees, Wages, "
+             "Reserve, CurrentMonth_Build, Unit_Cost) VALUES (1, 0, 1, 9, 1, 45, 0, 65, 0, 0); "
+             "INSERT INTO ReserveStorage (indexID, CompanyID, CarID, CityID, Amount) VALUES (1, 0, 1, 2, 30)",
+             45, 0, 0, 1, 95},
+            {"an inactive company it holds still counts",
+             "INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID) VALUES (5, 'Held', 0, 0)", 0, 0, 0, 0, 0, 2},
+        };
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.what);
+            sql("DELETE FROM BranchInfo; DELETE FROM FactoryInfo; DELETE FROM CarManufactor; DELETE FROM ReserveStorage; "
+                "DELETE FROM CarInfo; DELETE FROM CompanyList WHERE ID = 5");
+            if (row.cars) car(1, 0, 60, 1000);
+            if (*row.setUp) sql(row.setUp);
+            gd->makeExpenditures();
 
-        // Staff size: 3 x yf(1.018) x (owned + 2) / 3 + staff / 20 + 12, then 12 a branch beyond the
-        // first, 25 a finished factory beyond the first, then n / 6 plus the count for each kind of
-        // component and n / 4 plus the count of vehicles (one of each component here).
-        std::int64_t a = static_cast<std::int64_t>(static_cast<float>(1 * 3 * yf018) * (row.owned + 2) / 3.0 + (row.staff / 20) + 12);
-        if (row.branches > 0) a = static_cast<std::int64_t>(static_cast<float>((row.branches * 12 - 12) * yf010 * 1 + 1 + a));
-        if (row.factories > 0) a = static_cast<std::int64_t>(static_cast<float>((row.factories - 1) * 25 * yf015 * 1 + 1 + a));
-        for (int kind = 0; kind < 3; ++kind) a = static_cast<std::int64_t>(static_cast<float>((1 + 51 / 6) * 1 + a));
-        a = static_cast<std::int64_t>(static_cast<float>((row.cars + 51 / 4) * 1 + a));
-        EXPECT_EQ(company(0, "ADMIN_EMPS"), a);
+            // Staff size: 3 x yf(1.018) x (owned + 2) / 3 + staff / 20 + 12, then 12 a branch beyond the
+            // first, 25 a finished factory beyond the first, then n / 6 plus the count for each kind of
+            // component and n / 4 plus the count of vehicles (one of each component here).
+            std::int64_t a = static_cast<std::int64_t>(static_cast<float>(1 * 3 * yf018) * (row.owned + 2) / 3.0 + (row.staff / 20) + 12);
+            if (row.branches > 0) a = static_cast<std::int64_t>(static_cast<float>((row.branches * 12 - 12) * yf010 * 1 + 1 + a));
+            if (row.factories > 0) a = static_cast<std::int64_t>(static_cast<float>((row.factories - 1) * 25 * yf015 * 1 + 1 + a));
+            for (int kind = 0; kind < 3; ++kind) a = static_cast<std::int64_t>(static_cast<float>((1 + n / 6) * 1 + a));
+            a = static_cast<std::int64_t>(static_cast<float>((row.cars + n / 4) * 1 + a));
+            EXPECT_EQ(company(0, "ADMIN_EMPS"), a);
 
-        // Storage: yf(1.020) x 500 x (reserve / 30, whole thirties).
-        EXPECT_EQ(company(0, "COST_STORAGE"),
-                  static_cast<std::int64_t>(static_cast<float>(yf020 * 500 * static_cast<float>(row.reserve / 30))));
+            // Storage: yf(1.020) x 500 x (reserve / 30, whole thirties).
+            EXPECT_EQ(company(0, "COST_STORAGE"),
+                      static_cast<std::int64_t>(static_cast<float>(yf020 * 500 * static_cast<float>(row.reserve / 30))));
 
-        // Management: X - SKILL_ADMIN / 100 x Y / 10 + Z x R / 3, with F factories and B branches.
-        const float F1 = static_cast<float>(row.factories + 1), B = static_cast<float>(row.branches);
-        const double X = six(F1 * 650 * yf014 * 1 + B * 200 * yf014 * 1);
-        const double Y = six(F1 * 750 * 1 + B * 250 * 1);
-        const double Z = six((F1 * 60 * 1 + B * 35 * 1) * (1950 - 1899));
-        EXPECT_EQ(company(0, "COST_MANAGEMENT"), static_cast<std::int64_t>((X - 0.5 * (Y / 10)) + Z * ((row.owned + 2) / 3.0)));
+            // Management: X - SKILL_ADMIN / 100 x Y / 10 + Z x R / 3, with F factories and B branches.
+            const float F1 = static_cast<float>(row.factories + 1), B = static_cast<float>(row.branches);
+            const double X = six(F1 * 650 * yf014 * 1 + B * 200 * yf014 * 1);
+            const double Y = six(F1 * 750 * 1 + B * 250 * 1);
+            const double Z = six((F1 * 60 * 1 + B * 35 * 1) * n);
+            EXPECT_EQ(company(0, "COST_MANAGEMENT"), static_cast<std::int64_t>((X - 0.5 * (Y / 10)) + Z * ((row.owned + 2) / 3.0)));
+        }
     }
 }
 
@@ -162,13 +172,15 @@ TEST_F(ExpenditureFigures, ARivalShortOfCashForNextYearsBondsIssuesHalfTheOfferI
     // The month's bond payment is next year's principal, taken before the issue.
     EXPECT_EQ(company(1, "BONDPAYMENT"), 200000);
 
-    // In any other month, and for a rival with cash enough, nothing is issued.
-    // 240,000 is the least cash at which 0.9 x funds reaches the 200,000 due.
-    for (auto [month, funds] : {std::pair{10, 100000}, std::pair{11, 300000}, std::pair{11, 240000}}) {
-        sql(nextYearsBond + "; UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(funds) + " WHERE ID = 1");
+    // In any other month, and for a rival with cash enough, nothing is issued: 0.9 x 222,222 =
+    // 199,999.8 lies below the 200,000 due, 0.9 x 222,223 = 200,000.7 does not.
+    for (auto [month, funds, issued] : {std::tuple{10, 100000, "0"}, {11, 300000, "0"}, {11, 240000, "0"},
+                                        {11, 222223, "0"}, {11, 222222, "1"}}) {
+        sql(nextYearsBond + "; UPDATE CompanyList SET FUNDS_ONHAND = " +
+            std::to_string(funds) + " WHERE ID = 1");
         gd->currentTurn = month;
         gd->makeExpenditures();
-        EXPECT_EQ(value("SELECT COUNT(*) FROM Bonds WHERE ISSUED = 1950"), "0") << month << " " << funds;
+        EXPECT_EQ(value("SELECT COUNT(*) FROM Bonds WHERE ISSUED = 1950"), issued) << month << " " << funds;
     }
 }
 
