@@ -59,6 +59,11 @@ TEST_F(Structure, RestructuringRenamesMovesAndBooksTheCost) {
         const char* tax;
         double taxPart;
     } taxes[] = {{"0.08", (0.1 - 0.08) * 7 + 1}, {"0.24", -0.14 * 7 + 1}, {"0.25", 1}};
+    // Exactly 1/7 above home the tax part is 0, not yet below it.
+    sql("UPDATE CitiesInfo SET City_TAX = 0 WHERE City_ID = 2; UPDATE CitiesInfo SET City_TAX = 0.14285714285714285 "
+        "WHERE City_ID = 1");
+    EXPECT_FLOAT_EQ(gd->hqMoveTaxDifference(1), static_cast<float>(4000.0 / 2000.0 * 2.5 + 0));
+    sql("UPDATE CitiesInfo SET City_TAX = 0.1 WHERE City_ID = 2");
     for (const auto& t : taxes) {
         sql(std::string("UPDATE CitiesInfo SET City_TAX = ") + t.tax + " WHERE City_ID = 1");
         EXPECT_FLOAT_EQ(gd->hqMoveTaxDifference(1), static_cast<float>(4000.0 / 2000.0 * 2.5 + t.taxPart)) << t.tax;

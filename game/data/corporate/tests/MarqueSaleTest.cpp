@@ -219,6 +219,8 @@ TEST_F(MarqueSale, ThePlayerBuysARivalsMarque) {
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID, Built_Cost) VALUES (12, 0, 0, 3, 1000)");
     branch(21, 0, 3);
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID, Built_Cost) VALUES (13, 1, 2, 2, 1000)");
+    // The player's factory in city 1, where the marque has none, stays as it is.
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID, Built_Cost) VALUES (14, 0, 0, 1, 1000)");
     const std::string before = snapshot();
     EXPECT_FALSE(gd->purchaseMarqueFromAI(1, 2, 100001)) << "more than the player's funds";
     EXPECT_FALSE(gd->purchaseMarqueFromAI(3, 2, 1)) << "not that rival's marque";
@@ -228,7 +230,7 @@ TEST_F(MarqueSale, ThePlayerBuysARivalsMarque) {
     EXPECT_EQ(row(1, "FUNDS_ONHAND"), "200000");
     EXPECT_EQ(value("SELECT group_concat(Factory_ID || '@' || Company_ID) FROM (SELECT * FROM FactoryInfo ORDER BY "
                     "Factory_ID)"),
-              "11@1,12@0,13@0") << "the marque's factory in the player's city is sold";
+              "11@1,12@0,13@0,14@0") << "the marque's factory in the player's city is sold";
     EXPECT_EQ(value("SELECT group_concat(Branch_ID || '@' || Company_ID) FROM BranchInfo"), "21@0");
     EXPECT_EQ(value("SELECT Company_ID || '|' || Status FROM CarInfo WHERE Car_ID = 30"), "0|1");
     EXPECT_EQ(value("SELECT Status FROM CarInfo WHERE Car_ID = 32"), "0") << "race cars arrive stopped";

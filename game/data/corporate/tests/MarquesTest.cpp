@@ -118,7 +118,9 @@ TEST_F(Marques, CreatingAMarque) {
     EXPECT_EQ(gd->unMarkedExpenses, 150000);
     // An owner without a row: the row names it as owner, with the default skills and no cost.
     ASSERT_TRUE(gd->createNewMarque(42, "Orphan", "BlankLogo.dds", 0));
-    EXPECT_EQ(row(10, "COMPANY_NAME || '|' || OWNER_ID || '|' || SKILL_ADMIN"), "Orphan|42|7.5");
+    // Manufacturing 0.75 x 0.01 for an owner without a row.
+    EXPECT_EQ(row(10, "COMPANY_NAME || '|' || OWNER_ID || '|' || SKILL_ADMIN || '|' || SKILL_MANUFACTORING"),
+              "Orphan|42|7.5|0.0075");
     // A new company founding itself under the next free id: its own owner, default skills, no cost.
     ASSERT_TRUE(gd->createNewMarque(11, "Newcomer", "BlankLogo.dds", 0));
     EXPECT_EQ(row(11, "OWNER_ID || '|' || SKILL_ADMIN || '|' || IMAGE_WORK"), "11|7.5|5.0");
@@ -148,6 +150,17 @@ TEST_F(Marques, AFoundingCostOutsideItsRangeIsRefused) {
     EXPECT_EQ(value("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0"), "1000");
     // The largest cost is a rival's to book.
     EXPECT_TRUE(gd->createNewMarque(1, "Dearest", "d.dds", GameData::kLargestFoundingCost));
+    // A pending cost of the player's up to the largest is counted; one beyond it is no cost the game booked.
+    sql("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(GameData::kLargestFoundingCost) + " WHERE ID = 0");
+    for (const auto& [pending, created] : {std::pair{GameData::kLargestFoundingCost, true},
+                                           {GameData::kLargestFoundingCost + 1, false}}) {
+        SCOPED_TRACE(pending);
+        sql("DELETE FROM MiscExpenditures; INSERT INTO MiscExpenditures (IndexID, CompanyID, CostType, Cost, Active) "
+            "VALUES (1, 0, 'NewMarques', " + std::to_string(pending) + ", 1)");
+        EXPECT_EQ(gd->createNewMarque(0, "Pending", "p.dds", 0), created);
+        EXPECT_EQ(gd->checkIfMarqueExists("Pending"), created);
+        sql("DELETE FROM CompanyList WHERE COMPANY_NAME = 'Pending'");
+    }
 }
 
 TEST_F(Marques, EndingAndRestoringAMarque) {

@@ -114,6 +114,14 @@ TEST_F(SpinOff, SaleTestWeighsTheOutsideShareholders) {
         EXPECT_EQ(gd->getMarqueSpinoffCostAndPercentage(1, 2, false, false, fraction, true), c.refused ? -1 : 65000)
             << c.playerHolds << " " << c.yield << " " << c.r1 << "/" << c.r0;
     }
+    // The yield counts over the years after 1947 (1950 - 3): a 1948 yield of 1 refuses, one of 1947 is not read.
+    for (const auto& [year, expected] : {std::pair{1948, -1}, {1947, 65000}}) {
+        sql("DELETE FROM StockOwnership; DELETE FROM StockHistory");
+        sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, SharePrice, Eps, Revenues) VALUES (1, 1, " +
+            std::to_string(year) + ", 1, 10, 10, 0)");
+        float fraction = 1.0f;
+        EXPECT_EQ(gd->getMarqueSpinoffCostAndPercentage(1, 2, false, false, fraction, true), expected) << year;
+    }
     // No stock history: no opposition; no shares issued at all: always refused.
     sql("DELETE FROM StockOwnership; DELETE FROM StockHistory");
     float fraction = 1.0f;
@@ -156,6 +164,36 @@ TEST_F(SpinOff, PublicSpinOffTakesTheMarquesAssetsAndMirrorsTheShareholders) {
     EXPECT_EQ(gd->unMarkedExpenses, 0) << "a rival's spin-off is not the player's expense";
     EXPECT_EQ(value("SELECT GenericDesigner || '|' || Rating_Performance || '|' || StateI FROM AIData WHERE CompID = 2"),
               "0|1|Empty");
+}
+
+// Each behaviour preset overwrites the new company's rival settings with its own row, states cleared.
+TEST_F(SpinOff, EachBehaviourPresetSetsItsOwnRivalSettings) {
+    const char* presets[] = {
+        "1|0.4|0.5|0.4|0.5|0.6|0.4|0.4|0.6|0.3|0.3|0.4|0.4|0.6|0.4|0.5|0.6|0.5|0.5|0.5",
+        "0|0.6|0.5|0.9|0.6|0.3|0.7|0.8|0.7|0.4|0.2|0.2|0.6|0.3|0.9|0.3|0.3|0.5|0.1|0.7",
+        "0|0.8|0.8|0.3|0.4|0.3|0.7|0.3|0.5|0.5|0.5|0.5|0.7|0.5|0.6|0.5|0.4|0.5|0.4|0.8",
+        "0|1|1|0.05|0.05|0.05|0.9|0.05|0.1|0.7|0.6|0.2|0.05|0.1|0.05|0.05|0.05|0.5|0.1|0.5",
+        "1|0.3|0.3|0.2|0.5|0.8|0.3|0.5|0.65|0.5|0.5|0.5|0.7|0.9|0.6|0.8|0.5|0.5|0.8|0.7",
+        "0|0.05|0.05|0.05|0.1|1|0.05|0.05|0.8|0.25|0.5|0.5|0.5|1.0|0.3|1.0|0.5|0.5|0.8|0.8",
+        "0|0.5|0.3|0.3|0.5|0.3|1|1|0.8|0.5|0.5|0.5|0.5|0.5|0.5|0.5|0.5|0.5|0.65|0.35",
+    };
+    for (int behaviour = 0; behaviour < 7; ++behaviour) {
+        SCOPED_TRACE(behaviour);
+        sql("SAVEPOINT preset");
+        ASSERT_TRUE(gd->spinOffCompany(1, 2, true, true, true, 0.5f, behaviour));
+        EXPECT_EQ(value("SELECT GenericDesigner || '|' || Rating_Performance || '|' || Rating_Drivability || '|' || "
+                        "Rating_Luxury || '|' || Rating_Safety || '|' || Rating_Fuel || '|' || Rating_Power || '|' || "
+                        "Rating_Cargo || '|' || Rating_Dependability || '|' || DesignAggression || '|' || "
+                        "SellAggression || '|' || BuildAggression || '|' || MarketingAggression || '|' || "
+                        "CostAggression || '|' || QualityAggression || '|' || PriceAggression || '|' || "
+                        "ExpansionAggression || '|' || ClusterSpace || '|' || ExportDesigns || '|' || ImportDesigns "
+                        "FROM AIData WHERE CompID = 2"),
+                  presets[behaviour]);
+        EXPECT_EQ(value("SELECT StateI || StateII || sIPosition || sIIPosition || siVariableData || siiVariableData "
+                        "FROM AIData WHERE CompID = 2"),
+                  "EmptyEmpty-1-1");
+        sql("ROLLBACK TO preset; RELEASE preset");
+    }
 }
 
 TEST_F(SpinOff, WhollyOwnedSubsidiaryOfAnUnlistedHolderKeepsFacilitiesBehind) {
