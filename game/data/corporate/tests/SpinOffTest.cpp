@@ -98,6 +98,8 @@ TEST_F(SpinOff, SaleTestWeighsTheOutsideShareholders) {
         {0, 0.0, 50, 300, true},  // against 50/300 x 120 + 480 = 500: 500 <= 500
         {0, 0.0, 49, 300, false}, // against 49/300 x 120 + 480 = 499.6, 499: 501 > 499
         {0, 1.0, 0, 0, true},     // against 1.6 x 1,000 > 1,000, so 1,000: 0 <= 1,000
+        {375, 1.0, 0, 0, true},   // against 1.6 x 625 = 1,000, not above 1,000: 375 <= 1,000
+        {374, 1.0, 0, 0, false},  // against 1.6 x 626 = 1,001 > 1,000, so 626: 748 > 626
     };
     for (const Case& c : cases) {
         sql("DELETE FROM StockOwnership; DELETE FROM StockHistory");
@@ -122,9 +124,15 @@ TEST_F(SpinOff, SaleTestWeighsTheOutsideShareholders) {
         float fraction = 1.0f;
         EXPECT_EQ(gd->getMarqueSpinoffCostAndPercentage(1, 2, false, false, fraction, true), expected) << year;
     }
+    // Revenue of 1949/4, 14 months back, counts in the year before, not in the last 14 months: 0 of
+    // the last months against 300 makes against 480 below the 520 for.
+    sql("DELETE FROM StockOwnership; DELETE FROM StockHistory");
+    sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, SharePrice, Eps, Revenues) VALUES "
+        "(1, 1, 1949, 12, 10, 0, 0), (2, 1, 1949, 4, 10, 0, 300)");
+    float fraction = 1.0f;
+    EXPECT_EQ(gd->getMarqueSpinoffCostAndPercentage(1, 2, false, false, fraction, true), 65000);
     // No stock history: no opposition; no shares issued at all: always refused.
     sql("DELETE FROM StockOwnership; DELETE FROM StockHistory");
-    float fraction = 1.0f;
     EXPECT_EQ(gd->getMarqueSpinoffCostAndPercentage(1, 2, false, false, fraction, true), 65000);
     sql("UPDATE CompanyList SET STOCKS_ISSUED = 0 WHERE ID = 1");
     EXPECT_EQ(gd->getMarqueSpinoffCostAndPercentage(1, 2, false, false, fraction, true), -1);

@@ -81,12 +81,12 @@ TEST_F(Takeover, OtherHoldersVoteByYieldCostCoverAndRevenue) {
     services->words[13954] = "Refused";
     services->words[88] = "{0} for, {1} against";
     // The player holds 300 of 1,000 (below half). Earnings yields 1 / 5, 0.6 / 5 and 0.8 / 5 average
-    // 0.16; income 25 over costs 10 is a cover of 2 (whole numbers); revenue 300 in the last 14 months
-    // against 400 the year before.
+    // 0.16 (1947 is no longer read); income 25 over costs 10 is a cover of 2 (whole numbers); revenue 300
+    // in the last 14 months against 400 the year before.
     sql("UPDATE StockOwnership SET Shares = 300 WHERE indexID = 1");
     sql("UPDATE CompanyList SET INCOME_YTD = 25, COST_TOTAL_YTD = 10 WHERE ID = 1");
     sql("INSERT INTO StockHistory (CompanyID, Year, Turn, SharePrice, Eps, Revenues) VALUES (1, 1950, 5, 5, 1.0, 300), "
-        "(1, 1949, 6, 5, 0.6, 0), (1, 1948, 10, 5, 0.8, 400)");
+        "(1, 1949, 6, 5, 0.6, 0), (1, 1948, 10, 5, 0.8, 400), (1, 1947, 12, 5, 50, 0)");
     gd->random().seed(4);
     RandomGenerator twin;
     twin.seed(4);

@@ -337,6 +337,11 @@ TEST_F(CreditAndDebt, ALoanFromBookingToEarlyRepayment) {
     EXPECT_EQ(value("SELECT IndexID FROM Loans"), "1") << "the first loan of a game";
     EXPECT_DOUBLE_EQ(std::stod(value("SELECT LOANS FROM Loans")), 104999.992188);
     EXPECT_FALSE(gd->takeLoan(42, loan)) << "unknown borrower";
+    // A loan of no term would be struck off at the month end with its debt: it is not lent.
+    LoanRecord termless = loan;
+    termless.term = 0;
+    EXPECT_FALSE(gd->takeLoan(0, termless));
+    EXPECT_EQ(col(0, "FUNDS_ONHAND"), 100000 + 100000);
     EXPECT_EQ(value("SELECT COUNT(*) FROM Loans"), "1");
     auto loans = gd->getListofExistingLoans();
     ASSERT_EQ(loans.size(), 1u);
