@@ -404,11 +404,19 @@ TEST_F(ImageMaker, ARecentDesignCountsInTheSumsAndAHighSkillHoldsItsValue) {
         "Gearbox_ID, Rating_Overall, Rating_Luxury, Rating_Safety, designreq, CarTypeRating, Rating_Dependability, "
         "Rating_Quality, Rating_Performance, Rating_Drivability, VehicleImg) VALUES (3, 5, 'Ace', 1, 0, 1950, 1, 1, "
         "1, 50, 250, 10, 5, 60, 50, 1200, 1000, 0, 0)");
+    // 'Racer' has one recent vehicle for its racing image; 'Old' only one of 1947, three years back.
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, IMAGE_WORK, IMAGE_QUALITY, IMAGE_RACING, "
+        "IMAGE_GLOBAL_GENERAL) VALUES (6, 'Racer', 1, 6, 8, 19.1, 10, 50), (7, 'Old', 1, 7, 1, 19.1, 10, 50)");
+    sql("INSERT INTO CarInfo (Car_ID, Company_ID, Trim, Status, Completion_Time, YearBuilt, Chassis_ID, Engine_ID, "
+        "Gearbox_ID, Rating_Performance, Rating_Drivability, VehicleImg) VALUES (4, 6, 'Racer', 1, 0, 1950, 1, 1, 1, "
+        "200, 0, 0), (5, 7, 'Old', 1, 0, 1947, 1, 1, 1, 50, 50, 0)");
     sql("UPDATE CarInfo SET manureq = 4");
-    sql("UPDATE ChassisInfo SET Overall_Comfort = 40, Overall_Strength = 30, Overall = 20, Req_Design = 5, "
+    sql("UPDATE ChassisInfo SET Overall_Performance = 20, Overall_Comfort = 40, Overall_Strength = 30, Overall = 20, Req_Design = 5, "
         "Overall_Dependabilty = 10, Req_Manu = 3");
-    sql("UPDATE EngineInfo SET engineFuelEco = 30, overallRating = 40, desighnreq = 5, engineReliability = 6, manureq = 2");
-    sql("UPDATE GearboxInfo SET FuelRating = 20, OverallRating = 30, Design_Req = 5, ReliabiltyRating = 8, Manu_Req = 1");
+    sql("UPDATE EngineInfo SET engineFuelEco = 30, overallRating = 40, desighnreq = 5, engineReliability = 6, manureq = 2, "
+        "enginePower = 4");
+    sql("UPDATE GearboxInfo SET FuelRating = 20, OverallRating = 30, Design_Req = 5, ReliabiltyRating = 8, Manu_Req = 1, "
+        "PerformanceRating = 3, PowerRating = 2");
     sql("UPDATE EngineInfo SET Company_ID = 1, Status = 1, yearbuilt = 1950, RebadgeBuyFromCompID = -1, "
         "RoyalityComp = -1");
     gd->imageMaker();  // the month end's operation
@@ -423,6 +431,11 @@ TEST_F(ImageMaker, ARecentDesignCountsInTheSumsAndAHighSkillHoldsItsValue) {
     // count as 110: 8.25 + (110 - 8) / 250 and 19.35 + (110 - 19.1) / 250; racing at least 3 x 1000 over
     // 8 + 3 + 6 + 5 = 22 counts as 100: 10.25 + (100 - 10) / 250.
     EXPECT_EQ(row(5, "IMAGE_WORK IMAGE_QUALITY IMAGE_RACING"), "8.658/19.7136/10.61");
+    // Racer: P = 3 x 200 + 20 + 5 x 4 + 2 x 3 + 2 x 2 = 650 over 8 + 3 + 6 + 5 = 22 is 29.545 above 10:
+    // 10.25 + (29.545 - 10) / 250.
+    EXPECT_EQ(row(6, "IMAGE_RACING"), "10.3282");
+    // Old: no vehicle after 1947, so none of its engine or gearbox either: work 0 / 5 falls from 1, held at 1.
+    EXPECT_EQ(row(7, "IMAGE_WORK"), "1.0");
     // Engine designs average 40 (at least 1, not above 1.02 x 99.9) and 99.9 is not below 99: not written.
     EXPECT_EQ(value("SELECT DESIGN_ENGINE FROM CompanyList WHERE ID = 1"), "99.9");
     // An image of 0 with a positive score rises by less than 1 and is lifted to 1.
