@@ -42,6 +42,7 @@ TEST_F(ShareDealings, BuyOutPriceOfTheSharesNotHeld) {
                  {600, -1, 400, (50 + 26) * 400},
                  {600, -0.5, 400, (100 + 35) * 400 * 95 / 100},  // -0.5 itself is not poor: x (1 - 0.05)
                  {600, -0.51, 400, (50 + 26) * 400},
+                 {995, -1, 5, (100000 / 5 / 5 + 26) * 5},
                  {996, -1, 4, 0},
                  {1000, 0, 1, 100000 * 10 / 25 + 35}};
     for (int difficulty : {1, 2})
@@ -146,6 +147,14 @@ TEST_F(ShareDealings, RivalGoalScores) {
         nonZero |= t > 0;
     }
     EXPECT_TRUE(nonZero);
+    // The target's market value must lie below half the funds, 15,001 / 2 = 7,500 in whole money.
+    for (const auto& [issued, scores] : {std::pair{7499, true}, {7500, false}}) {
+        SCOPED_TRACE(issued);
+        sql("UPDATE CompanyList SET STOCKS_ISSUED = " + std::to_string(issued) + " WHERE ID = 3");
+        bool scored = false;
+        for (int i = 0; i < 20; ++i) scored |= gd->aitakeoverGoal(1) > 0;
+        EXPECT_EQ(scored, scores);
+    }
     // Selling: listed and short of cash.
     struct Case {
         const char* settings;
@@ -200,6 +209,15 @@ TEST_F(ShareDealings, ARivalBuysSharesForATenthOfItsSpareCash) {
         gd->aiactuallytryingtobuystocks(1);
         EXPECT_EQ(value("SELECT Shares FROM StockOwnership WHERE CompanyID = 1 AND CompanyShares = 3"),
                   std::to_string(bought));
+    }
+    // 9,400 buys one share at 9,400 and none at 9,401.
+    for (const auto& [price, bought] : {std::pair{9400, "1"}, {9401, "0"}}) {
+        SCOPED_TRACE(price);
+        sql("DELETE FROM StockOwnership WHERE CompanyID = 1; UPDATE CompanyList SET FUNDS_ONHAND = 100000 WHERE ID = 1");
+        sql("UPDATE CompanyList SET STOCKS_PRICE = " + std::to_string(price) + ", STOCKS_AVALIABLE = 5000 WHERE ID = 3");
+        gd->aiactuallytryingtobuystocks(1);
+        EXPECT_EQ(value("SELECT IFNULL(SUM(Shares), 0) FROM StockOwnership WHERE CompanyID = 1 AND CompanyShares = 3"),
+                  bought);
     }
 }
 
