@@ -171,6 +171,7 @@ TEST_F(ImageMaker, EachCompanySkillMovesByItsOwnBranch) {
         {"37.5 below 0.6 x 70: - 0.1", 0.25, 70, "69.9", "49.6125"},
         {"150: (150 - 99) / 10 + 99.5 is 104.6, at most 100", 1, 99, "100.0", "49.65"},
         {"none: 0.05 - 0.1 below 0 is written as 0.1", 0, 0.05, "0.1", "49.6"},
+        {"none: 0.1 - 0.1 is 0, not below it", 0, 0.1, "0.0", "49.6"},
     };
     std::vector<int> marketingIds;
     for (const Marketing& c : marketings) {
@@ -259,8 +260,14 @@ TEST_F(ImageMaker, EachCompanySkillMovesByItsOwnBranch) {
     sql("INSERT INTO RacingHistory (Series, CompID, PlayerWins, Year, Marque) VALUES (2, " + std::to_string(lesser) +
         ", 3, 1949, 'Co" + std::to_string(lesser) + "')");
 
+    // A racing image of 0 counts as 1, in the racing step and in the global numerator: the racing image
+    // 0 / 3 lies below 1 and falls to at least 1; the global (10 x (1 + 50 + 50)) / 30 = 33.6667 rises from 1
+    // to 1.25 + 32.6667 / 250.
+    const int unraced = company("IMAGE_RACING = 0, IMAGE_GLOBAL_GENERAL = 1");
+
     reputation::imageMaker(*gd);
 
+    EXPECT_EQ(row(unraced, "IMAGE_RACING IMAGE_GLOBAL_GENERAL"), "1.0/1.3807");
     for (size_t i = 0; i < std::size(marketings); ++i)
         EXPECT_EQ(row(marketingIds[i], "SKILL_MARKETING IMAGE_WORK"),
                   std::string(marketings[i].skill) + "/" + marketings[i].work)
@@ -334,6 +341,16 @@ TEST_F(ImageMaker, AMarquesRacingImageCountsItsWinsTitlesAndTracksLeft) {
         "10, 5)");
     reputation::imageMaker(*gd);
     EXPECT_EQ(row(2, "IMAGE_RACING"), "10.5189");
+
+    // More wins than tracks: 10 - 11 tracks left + 1 title = 0 leaves the image as it is; with 12 wins the
+    // count of -1 sets it to 100.
+    for (const auto& [wins, image] : {std::pair{11, "10.0"}, {12, "100.0"}}) {
+        SCOPED_TRACE(wins);
+        sql("UPDATE CompanyList SET IMAGE_RACING = 10 WHERE ID = 2");
+        sql("UPDATE RacingHistory SET PlayerWins = " + std::to_string(wins) + " WHERE Year = 1949");
+        reputation::imageMaker(*gd);
+        EXPECT_EQ(row(2, "IMAGE_RACING"), image);
+    }
 }
 
 TEST_F(ImageMaker, ThePlayersResearchSkillFollowsItsTeamsAndDesigns) {
