@@ -75,13 +75,16 @@ TEST_F(ShareDealings, MergerNeedsFiveYearsAndAMajorityOrTheBoard) {
         int founded;
         bool revenueFell, possible;
         std::int64_t equity = 100000;  // the company's
+        double eps = 0;                // over a price of 10
     } cases[] = {{"four years after the last merger", 1946, 600, 1930, true, false},
                  {"majority", 1945, 600, 1930, false, true},
                  {"exactly half, revenue steady", 1945, 500, 1930, false, false},
                  {"exactly half, board approves", 1945, 500, 1939, true, true},
                  {"founded exactly ten years ago", 1945, 500, 1940, true, false},
                  {"equity just under 0.65 of the player's", 1945, 500, 1939, true, true, 129999},
-                 {"equity at 0.65 of the player's", 1945, 500, 1939, true, false, 130000}};
+                 {"equity at 0.65 of the player's", 1945, 500, 1939, true, false, 130000},
+                 {"earnings yield 0.0099", 1945, 500, 1939, true, true, 100000, 0.099},
+                 {"earnings yield 0.01", 1945, 500, 1939, true, false, 100000, 0.1}};
     for (const Case& c : cases) {
         gd->writeGameInfo("ConsolidationYear", std::to_string(c.lastMerger));
         holds(c.held);
@@ -90,7 +93,7 @@ TEST_F(ShareDealings, MergerNeedsFiveYearsAndAMajorityOrTheBoard) {
         sql("DELETE FROM StockHistory");
         if (c.revenueFell)
             sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, SharePrice, Eps, Revenues) VALUES (1, 1, 1948, "
-                "12, 10, 0, 300)");
+                "12, 10, " + std::to_string(c.eps) + ", 300)");
         float stake = 0;
         int years = 0;
         std::string name;
