@@ -77,6 +77,16 @@ TEST_F(RivalRacing, TheGoalScoreFollowsTheCompanysMoney) {
         {100, 100, 90, 100, 90, true, 3.5f},     // losing while racing
         {100, 100, 90, 100, 90, false, 0.0f},
         {0, 100, 131, 100, 131, false, 0.0f},    // no money on hand
+        // Each bound on costs of 1,000, the year's and the month's income each at it while the other is past it.
+        {100, 1000, 1151, 1000, 1151, false, 3.5f},  // growing: above 1.15 x 1,000 in both
+        {100, 1000, 1150, 1000, 1151, false, 0.0f},
+        {100, 1000, 1151, 1000, 1150, false, 0.0f},
+        {100, 1000, 1301, 1000, 1301, true, 3.5f},   // thriving: above 1.3 x 1,000 in both
+        {100, 1000, 1300, 1000, 1301, true, 0.0f},
+        {100, 1000, 1301, 1000, 1300, true, 0.0f},
+        {100, 1000, 919, 1000, 919, true, 3.5f},     // losing: below 0.92 x 1,000 in both
+        {100, 1000, 920, 1000, 919, true, 0.0f},
+        {100, 1000, 919, 1000, 920, true, 0.0f},
     };
     for (const Case& c : cases) {
         sql("DELETE FROM RacingBudget");
@@ -84,7 +94,7 @@ TEST_F(RivalRacing, TheGoalScoreFollowsTheCompanysMoney) {
         sql("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(c.funds) + ", COST_TOTAL_LASTYEAR = " +
             std::to_string(c.c0) + ", INCOME_LASTYEAR = " + std::to_string(c.i0) + ", COST_TOTAL_LASTTURN = " +
             std::to_string(c.c1) + ", INCOME_LASTTURN = " + std::to_string(c.i1) + " WHERE ID = 1");
-        EXPECT_EQ(gd->aiRacingGoalData(1), c.score) << c.i0 << " " << c.races;
+        EXPECT_EQ(gd->aiRacingGoalData(1), c.score) << c.i0 << " " << c.i1 << " " << c.races;
     }
 }
 
