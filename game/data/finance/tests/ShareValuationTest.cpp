@@ -88,6 +88,7 @@ struct Valuation {
     double dividend = 0.5;
     std::vector<std::pair<int, double>> eps = {{1, 3}, {12, 2.5}};  // months ago -> earnings per share
     std::int64_t quarterProfit = 0;                                   // on last month's row
+    std::int64_t olderProfit = 0;                                     // on the row of four months ago
     bool drawsA = false;  // the earnings factor is drawn: k is its fixed part plus u(0.1)
     float k = 1.4484f;
     double slope = 37.2, intercept = 9.18;
@@ -118,9 +119,15 @@ TEST_F(ShareValuation, TheTargetPriceWeighsIncomeBookValueAndAge) {
     rows.back().k = 1.4384f, rows.back().slope = 5.58;
     row("price to income of exactly 3 keeps k").income = 200000;
     rows.back().slope = 7.44;
+    // ps = 600,000 / 6,000,000 = 0.1 and 600,000 / 2,000,000 = 0.3, each at its bound: k stays.
+    row("price to income of exactly 0.1 keeps k").income = 6000000;
+    rows.back().slope = 223.2;
+    row("price to income of exactly 0.3 keeps k").income = 2000000;
+    rows.back().slope = 74.4;
     // Revenue 480,000 of the last quarter over the 600,000 cap = 0.8 > 0.7: k + 0.3.
     row("revenue above 0.7 of the cap").revenue = 480000;
     rows.back().k = 1.7484f;
+    row("revenue of exactly 0.7 of the cap keeps k").revenue = 420000;
     row("k at most 1.5: a = (3 + 5) / 2.5").dividend = 5;
     rows.back().k = 1.5f;
     row("k at least 0.8: a = 0.5 / 2.5").dividend = 0;
@@ -129,6 +136,11 @@ TEST_F(ShareValuation, TheTargetPriceWeighsIncomeBookValueAndAge) {
     rows.back().k = 1.4768f;
     row("growth factor at least 0.95: 102,000 / 200,000").lastEval = 200000;
     rows.back().k = 1.349f;
+    row("no valuation last month: growth factor 1").lastEval = 0;
+    rows.back().k = 1.42f;
+    // A book value of 0 is not negative: a = 1.4 as usual, g = 0 / 100,000 held at 0.95.
+    row("book value 0").funds = 0;
+    rows.back().k = 1.349f, rows.back().intercept = 0;
     // Book value -1,000 against -1,000 (g = 1), rate 2.44 ((r - 1) / 12 = 0.12): k = 0.12 + 0.7 + u;
     // V = 2,440,000: slope 73.2; intercept -1,000 x 0.9 / 10,000.
     row("negative book value: a = 0.7 + u").funds = -1000;
@@ -152,6 +164,8 @@ TEST_F(ShareValuation, TheTargetPriceWeighsIncomeBookValueAndAge) {
     quarter("w 1, e 1.2: at 1.2w, above 1.1w", 1, 12000, 1.05f);
     quarter("w 1, e 1.11: above 1.1w", 1, 11100, 1.05f);
     quarter("w 1, e 1.1: at 1.1w, steady", 1, 11000, 1);
+    quarter("w 1, e 1.1 with a profit four months back that is not this quarter's", 1, 11000, 1);
+    rows.back().olderProfit = 50000;
     quarter("w 1, e 0.9: at 0.9w, steady", 1, 9000, 1);
     quarter("w 1, e 0.89: below 0.9w", 1, 8900, 0.95f);
     quarter("w 1, e 0.8: at 0.8w, below 0.9w", 1, 8000, 0.95f);
@@ -189,6 +203,7 @@ TEST_F(ShareValuation, TheTargetPriceWeighsIncomeBookValueAndAge) {
         for (const auto& [ago, eps] : v.eps)
             if (ago == 1) lastEps = eps;
             else history(ago, eps, "", "");
+        if (v.olderProfit) history(4, 0, ", Profits", ", " + std::to_string(v.olderProfit));
         history(1, lastEps, ", SharePrice, StockEval, Revenues, Profits",
                 ", 60, " + std::to_string(v.lastEval) + ", " + std::to_string(v.revenue) + ", " +
                     std::to_string(v.quarterProfit));
@@ -204,7 +219,7 @@ TEST_F(ShareValuation, TheTargetPriceWeighsIncomeBookValueAndAge) {
         const float delta = static_cast<float>(k * v.slope + v.intercept) - 60;
         float price = 60 + delta / 3.5f - delta / 6 + static_cast<float>(twin.nextRealExclusive(delta / 3.0));
         price *= v.reaction != 0 ? v.reaction : 0.95f + static_cast<float>(twin.nextRealBelow(0.2));
-        EXPECT_NEAR(std::stod(company(1, "STOCKS_PRICE")), price, 1e-4 * price);
+        EXPECT_NEAR(std::stod(company(1, "STOCKS_PRICE")), price, 1e-6 * price);
     }
 }
 
