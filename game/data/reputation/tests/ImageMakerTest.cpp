@@ -427,6 +427,14 @@ TEST_F(ImageMaker, ARecentDesignCountsInTheSumsAndAHighSkillHoldsItsValue) {
     sql("INSERT INTO CarInfo (Car_ID, Company_ID, Trim, Status, Completion_Time, YearBuilt, Chassis_ID, Engine_ID, "
         "Gearbox_ID, Rating_Performance, Rating_Drivability, VehicleImg) VALUES (4, 6, 'Racer', 1, 0, 1950, 1, 1, 1, "
         "200, 0, 0), (5, 7, 'Old', 1, 0, 1947, 1, 1, 1, 50, 50, 0)");
+    // 'Older' sold only a vehicle of 1944, before the five years its design skills count.
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, IMAGE_WORK, IMAGE_QUALITY, IMAGE_RACING, "
+        "IMAGE_GLOBAL_GENERAL, DESIGN_ENGINE, DESIGN_BODY) VALUES (8, 'Older', 1, 8, 50, 50, 10, 50, 0.01, 40)");
+    sql("INSERT INTO CarInfo (Car_ID, Company_ID, Trim, Status, Completion_Time, YearBuilt, Chassis_ID, Engine_ID, "
+        "Gearbox_ID, Rating_Overall, RebadgeBuyFromCompID, RoyalityComp, VehicleImg) VALUES (6, 8, 'Older', 1, 0, "
+        "1944, 1, 1, 1, 50, -1, -1, 0)");
+    sql("UPDATE CompanyList SET DESIGN_BODY = 99, DESIGN_LUX = 98.9 WHERE ID = 4");
+    sql("UPDATE CarInfo SET RebadgeBuyFromCompID = -1, RoyalityComp = -1 WHERE Car_ID = 2");
     sql("UPDATE CarInfo SET manureq = 4");
     sql("UPDATE ChassisInfo SET Overall_Performance = 20, Overall_Comfort = 40, Overall_Strength = 30, Overall = 20, Req_Design = 5, "
         "Overall_Dependabilty = 10, Req_Manu = 3");
@@ -453,6 +461,12 @@ TEST_F(ImageMaker, ARecentDesignCountsInTheSumsAndAHighSkillHoldsItsValue) {
     EXPECT_EQ(row(6, "IMAGE_RACING"), "10.3282");
     // Old: no vehicle after 1947, so none of its engine or gearbox either: work 0 / 5 falls from 1, held at 1.
     EXPECT_EQ(row(7, "IMAGE_WORK"), "1.0");
+    // Riser's body skill 99 is past the range that slips and stays; luxury 98.9 (its vehicles' average 2)
+    // slips to 0.85 x 0.5 + 98.65.
+    EXPECT_EQ(row(4, "DESIGN_BODY DESIGN_LUX"), "99.0/99.075");
+    // Older: no vehicle since 1945, so the body skill takes 0.4 x 0.5 + 40 - 0.1; no engine either: 0.01 - 0.1
+    // + 0.4 x 0.5 = 0.11, above the floor of 0.1.
+    EXPECT_EQ(row(8, "DESIGN_BODY DESIGN_ENGINE"), "40.1/0.11");
     // Engine designs average 40 (at least 1, not above 1.02 x 99.9) and 99.9 is not below 99: not written.
     EXPECT_EQ(value("SELECT DESIGN_ENGINE FROM CompanyList WHERE ID = 1"), "99.9");
     // An image of 0 with a positive score rises by less than 1 and is lifted to 1.
