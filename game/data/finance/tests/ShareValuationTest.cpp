@@ -178,6 +178,13 @@ TEST_F(ShareValuation, TheTargetPriceWeighsIncomeBookValueAndAge) {
     quarter("w -1, e -1.15: below 1.1w", -1, -11500, 0.95f);
     quarter("w -1, e -1.25: below 1.2w", -1, -12500, 0.85f);
     quarter("w -1, e -1.35: below 1.3w", -1, -13500, 0.75f);
+    // w < 0 at each bound: not above or below it.
+    quarter("w -1, e -0.7: at 0.7w, above 0.8w and 0.9w", -1, -7000, 1.1f * 1.05f);
+    quarter("w -1, e -0.8: at 0.8w, above 0.9w", -1, -8000, 1.05f);
+    quarter("w -1, e -0.9: at 0.9w, steady", -1, -9000, 1);
+    quarter("w -1, e -1.1: at 1.1w, steady", -1, -11000, 1);
+    quarter("w -1, e -1.2: at 1.2w, below 1.1w", -1, -12000, 0.95f);
+    quarter("w -1, e -1.3: at 1.3w, below 1.2w", -1, -13000, 0.85f);
     quarter("w 0, e 0.5: a profit", 0, 5000, 1.05f);
     quarter("w 0, e -0.5: a loss", 0, -5000, 0.95f);
     quarter("w 0, e 0: drawn", 0, 0, 0);
