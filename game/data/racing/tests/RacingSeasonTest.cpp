@@ -414,6 +414,42 @@ TEST_F(RacingSeason, TwoTeamsShareTheirSeriesByWhatTheyRace) {
             << e[0] << " " << e[1];
 }
 
+// A team entered with an engine only has no vehicle figures in a vehicle series, and its acceleration
+// counts as 26: s = (25 - 26) / 25 x 30 + base.
+TEST_F(RacingSeason, AnEngineOnlyTeamInAVehicleSeriesCountsAnAccelerationOf26) {
+    series(1, "Motor Cup", 1, 1, 3, 10, 16);
+    const std::int64_t scale = top(1.0f);
+    car(41, 2, 60, 100);
+    sql("UPDATE CarInfo SET Rating_Performance = 30, Rating_Drivability = 20, Spec_HP = 300, Spec_TopSpeed = 120, "
+        "Spec_AccellerationSix = 30, Spec_Weight = 100, Rating_Fuel = 90 WHERE Car_ID = 41");
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, hp, weight, fuelmilage, engineReliability) VALUES "
+        "(50, 1, 'Racer', 300, 20, 15.0, 80)");
+    entry(1, 1, 1, scale, "Rival", "''", "50");
+    entry(2, 1, 2, scale, "Other", "41");
+    gd->random().seed(9);
+    RandomGenerator replay;
+    replay.seed(9);
+    const double y102 = gd->yearFactor1_02;
+    auto score = [&](double s) {  // base, s2 and the score of a rival with q = 2 and focuses 0.5
+        const int r1 = static_cast<int>(replay.nextIntUpTo(5));
+        const float base = static_cast<float>((r1 + 20) * (2.0 - 2.75 / 5.75));
+        const float sWithBase = static_cast<float>(s + base);
+        const int r3 = static_cast<int>(replay.nextIntUpTo(10));
+        const float s2 = static_cast<float>((r3 + 10) * (3.5 / 5) * (2.0 / 1.75) + sWithBase);
+        return 0.2f * 40.0f + s2 + 3.0f + 5.0f;
+    };
+    const float engineOnly = score((25 - 26.0) / 25 * 30);
+    const float car41 = score(fasterPow(300.0f, 1.15f) / (y102 * 10) * 3.5 + (25 - 26.0) / 25 * 30 + 2 * 10 +
+                              20 / 100.0 * 36 + 30 / 100.0 * 12 + 120 / 250.0 * 30 + 90 / 100.0 * 3);
+    ASSERT_GT(engineOnly, 0);
+    ASSERT_LT(engineOnly, car41);
+    gd->etRacingResultGenerator();
+    // The vehicle wins both races; the engine-only team keeps its share of the scores x 10 x 2 teams x 2 races.
+    EXPECT_NEAR(std::stod(value("SELECT Points FROM RacingHistory WHERE CompID = 1")),
+                engineOnly / (engineOnly + car41) * 40.0, 1e-3);
+    EXPECT_EQ(value("SELECT PlayerWins || ':' || Points FROM RacingHistory WHERE CompID = 2"), "2:24");
+}
+
 TEST_F(RacingSeason, APlayerSupplyingUnderContractIsNotScored) {
     series(1, "Cup", 3, 1, 3, 10, 16);
     entry(1, 1, 0, top(1.0f));
