@@ -450,6 +450,19 @@ TEST_F(RacingSeason, AnEngineOnlyTeamInAVehicleSeriesCountsAnAccelerationOf26) {
     EXPECT_EQ(value("SELECT PlayerWins || ':' || Points FROM RacingHistory WHERE CompID = 2"), "2:24");
 }
 
+// A lone team that scores nothing at all (no funding, focuses, experience or signed teams, an engine of
+// no figures) still takes the whole share: 1 x 10 x 1 team x 2 races, no wins.
+TEST_F(RacingSeason, ScoresOfNothingShareTheRacesEvenly) {
+    series(1, "Engine Cup", 2, 1, 3, 10, 16);
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, hp, weight, fuelmilage, engineReliability) VALUES "
+        "(50, 1, 'Nothing', 0, 0, 0, 0)");
+    entry(1, 1, 1, 0, "Rival", "''", "50");
+    sql("UPDATE RacingBudget SET DriverFocus = 0, TeamFocus = 0, WinFocus = 0, TeamGrowFocus = 0, TeamSizeFocus = 0, "
+        "SignedTeams = 0, TeamXP = 0");
+    gd->etRacingResultGenerator();
+    EXPECT_EQ(value("SELECT PlayerWins || ':' || Points FROM RacingHistory WHERE CompID = 1"), "0:20");
+}
+
 TEST_F(RacingSeason, APlayerSupplyingUnderContractIsNotScored) {
     series(1, "Cup", 3, 1, 3, 10, 16);
     entry(1, 1, 0, top(1.0f));
