@@ -283,6 +283,11 @@ TEST_F(ShareValuation, InstitutionsAnswerThePriceChangeAtItsBounds) {
         {77.7, {{12, 0}}, "195|805"},            // 0.90090
         {77.8, {{12, 0}}, "192|808"},            // 0.89974: 4 % sold
         {77.8, {{12, 1}, {12, 0}}, "195|805"},   // no 4 % sale: the 2.5 % one
+        // Last prices at which 70 / last is each bound in single precision: not past it.
+        {65.420555, {}, "256|744"},              // 1.07: 7 %
+        {67.30769, {{4, 0}}, "228|772"},         // 1.04: 3.5 % on 0
+        {73.68421, {{12, 0}}, "208|792"},        // 0.95: only the 1 % buy
+        {77.777778, {{12, 0}}, "195|805"},       // 0.9: 2.5 % sold
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::to_string(r.last) + " " + std::to_string(r.draws.size()));

@@ -46,6 +46,8 @@ TEST_F(Shares, OfferingQuotes) {
         {"player: 19,980 x 0.5 = 9,990: 9,990 shares at 1", 0, "EQUITY = 19980", 0, false, true, 9990, 1},
         {"rival: 8,334 x 1.2 = 10,000: 1,000 shares at 10, too few to offer", 1, "EQUITY = 8334", 0, false, false, 1000,
          10},
+        {"rival: 8,343 x 1.2 = 10,011.6: 1,001 shares at 10, the fewest that may be offered", 1, "EQUITY = 8343", 0,
+         false, true, 1001, 10},
         {"set-up triples: 10,000 x 0.5 x 3 = 15,000: 1,500 at 10", 0, "EQUITY = 10000", 0, true, true, 1500, 10},
         {"income: 3 x 10,000 = 30,000: 3,000 at 10", 1, "EQUITY = 0", 10000, false, true, 3000, 10},
         {"value 500: 50 shares", 0, "EQUITY = 1000", 0, false, false, 50, 10},
@@ -68,6 +70,15 @@ TEST_F(Shares, OfferingQuotes) {
     }
     gd->settingUpRivals = false;
     EXPECT_EQ(value("SELECT COUNT(*) FROM StockHistory"), "0") << "quotes write nothing";
+    // Without a market rate the rate is 1: the player's 19,980 again quotes 9,990 shares at 1.
+    sql("DELETE FROM GameInfo WHERE GameInfo_Varible = 'Current_GlobalStockRate'");
+    set(0, "STOCKS_PRICE = 0, STOCK_IPO_TIMER = 0, EQUITY = 19980");
+    std::int64_t shares = -1;
+    float price = -1;
+    int timer = 0;
+    EXPECT_TRUE(gd->STockIPo(0, shares, 0.25f, price, timer, false));
+    EXPECT_EQ(shares, 9990);
+    EXPECT_FLOAT_EQ(price, 1);
 }
 
 TEST_F(Shares, OfferingAndTradesKeepTheRegisterWhole) {
