@@ -1,5 +1,6 @@
 // The share register through offerings, trades, issues and splits: quotes worked by hand,
 // and after every step each share issued is held by someone and cash moved exactly once.
+#include "core/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
 
 namespace {
@@ -81,6 +82,29 @@ TEST_F(Shares, OfferingQuotes) {
     EXPECT_FLOAT_EQ(price, 1);
 }
 
+// A rival not listed, founded before the current year + 8, with income last year scores a draw in
+// (0, 1.5); any other scores 0.
+TEST_F(Shares, TheGoingPublicScore) {
+    const struct {
+        const char* what;
+        const char* settings;
+        bool scores;
+    } rows[] = {
+        {"founded 1957, before 1950 + 8", "FOUNDED = 1957, STOCKS_PRICE = 0, INCOME_LASTYEAR = 10", true},
+        {"founded 1958", "FOUNDED = 1958, STOCKS_PRICE = 0, INCOME_LASTYEAR = 10", false},
+        {"listed", "FOUNDED = 1930, STOCKS_PRICE = 0.01, INCOME_LASTYEAR = 10", false},
+        {"no income", "FOUNDED = 1930, STOCKS_PRICE = 0, INCOME_LASTYEAR = 0", false},
+    };
+    for (const auto& r : rows) {
+        set(1, r.settings);
+        gd->random().seed(3);
+        RandomGenerator twin;
+        twin.seed(3);
+        EXPECT_FLOAT_EQ(gd->aiStockIPOGoalData(1), r.scores ? static_cast<float>(twin.nextRealExclusive(1.5)) : 0.0f)
+            << r.what;
+    }
+}
+
 TEST_F(Shares, OfferingAndTradesKeepTheRegisterWhole) {
     // A quarter of 4,001 shares at 1: 1,000 sold for 1,000, 3,001 kept.
     gd->markedExpenses = 0;
@@ -114,9 +138,13 @@ TEST_F(Shares, OfferingAndTradesKeepTheRegisterWhole) {
         {"buy 100 at 3: average (800 + 300) / 500", 0, true, 100, 3, true, -300, "500@2.2"},
         {"buy 1,000 with 500 free: 500 for 1,000", 0, true, 1000, 2, true, -1000, "1000@2.1"},
         {"no cash for it", 0, true, 1, 200000, false, 0, "1000@2.1"},
+        {"cash of exactly the cost, 97,900: bought, with nothing free nothing paid", 0, true, 1, 97900, true, 0,
+         "1000@2.1"},
         {"buy-back during the offering months", 1, true, 10, 1, false, 0, "1000@2.1"},
         {"sell 300 at a negative price: booked at 0.01", 0, false, 300, -5, true, 3, "700@2.1"},
         {"sell own shares", 1, false, 100, 1, true, 100, "700@2.1"},
+        {"sell one own share", 1, false, 1, 1, true, 1, "700@2.1"},
+        {"sell no shares", 0, false, 0, 1, false, 0, "700@2.1"},
         {"sell more than held: only the 700 held", 0, false, 5000, 1, true, 700, "<none>"},
         {"sell with nothing held", 0, false, 10, 1, false, 0, "<none>"},
     };
