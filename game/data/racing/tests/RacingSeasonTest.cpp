@@ -557,6 +557,11 @@ TEST_F(RacingSeason, MultipleTeamSeriesShareTheirTeamsByTeamSizeFocus) {
     // Z = 1.5: 1 + 0.5 / 1.5 x 10 = 4.33 and 1 + 1.0 / 1.5 x 10 = 7.67; a single-team series keeps 9;
     // every focus 0 gives 1 each.
     EXPECT_EQ(value("SELECT group_concat(SignedTeams) FROM RacingBudget ORDER BY IndexID"), "4,7,9,1,1");
+    // Focuses 0.29 and 0.71 of 10 teams: 1 + 2.9 = 3.9 signs 3, 1 + 7.1 = 8.1 signs 8.
+    sql("UPDATE RacingBudget SET TeamSizeFocus = 0.29 WHERE IndexID = 1");
+    sql("UPDATE RacingBudget SET TeamSizeFocus = 0.71 WHERE IndexID = 2");
+    gd->racingTeamsMarqueSigning();
+    EXPECT_EQ(value("SELECT group_concat(SignedTeams) FROM RacingBudget WHERE Series = 1 ORDER BY IndexID"), "3,8");
 }
 
 TEST_F(RacingSeason, IncomeFollowsFundingSignedTeamsAndResults) {
