@@ -135,6 +135,15 @@ TEST_F(RivalRacing, ARivalEntersWithItsBestFitDesign) {
         EXPECT_NEAR(std::stod(value("SELECT Funding FROM RacingBudget")), funding, 1e-3) << c.s.id;
         EXPECT_EQ(total, static_cast<std::int64_t>(1000.0f + funding)) << c.s.id;
     }
+    // A prepared design of id 1, the first id there is, is entered as it is, outside any window.
+    car(1, 1, 60, 100);
+    for (const auto& [s, design] : {std::pair{series(7, 1, 2500), "1|"}, {series(8, 2, 3000), "|1"}}) {
+        sql("DELETE FROM RacingBudget");
+        std::int64_t total = 1000;
+        seedEntry();
+        gd->aiStartFundRacing(1, s, 0.0f, total, 1);
+        EXPECT_EQ(value("SELECT CarID || '|' || EngineID FROM RacingBudget"), design) << s.id;
+    }
     // Without the set-up and with no fiscal record the money test fails: nothing is entered.
     gd->establishingRivals = false;
     sql("DELETE FROM RacingBudget");
@@ -273,6 +282,17 @@ TEST_F(RivalRacing, AnUpdateRaisesLeavesOrCutsByItsMoneyBounds) {
         EXPECT_EQ(value("SELECT IFNULL(MAX(FundingSlider), '') FROM RacingBudget"), row.slider) << row.what;
         EXPECT_EQ(total, row.total) << row.what;
     }
+    // The cut in an engine series takes a prepared engine of id 1 as it is, though only engine 2 lies
+    // within 0.85 to 1.0 x 3,500 cc.
+    sql("DELETE FROM YearlyFiscalsBreakdown; INSERT INTO YearlyFiscalsBreakdown (CompanyID, Year, Income, Expenses) "
+        "VALUES (1, 1949, 100, 125)");
+    sql("UPDATE CompanyList SET FUNDS_ONHAND = 799 WHERE ID = 1");
+    sql("DELETE FROM RacingBudget; INSERT INTO RacingBudget (IndexID, Series, CompID, FundingSlider, Funding, EngineID) "
+        "VALUES (1, 7, 1, 0.5, 1000, 3)");
+    seedDraw(true, 50);
+    std::int64_t total = 0;
+    gd->aiUpdateFunding(1, series(7, 2, 3500), total, 1);
+    EXPECT_EQ(value("SELECT EngineID || '|' || FundingSlider FROM RacingBudget"), "1|0.375");
 }
 
 // A save whose racing tables are gone: each operation logs its own head line.
