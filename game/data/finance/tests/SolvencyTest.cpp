@@ -158,15 +158,25 @@ TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
         const char* buyerCash;  // "" for no other rival
         const char* rivalAfter;  // ACTIVE:OWNER_ID of the bankrupt rival
         int offers;
+        const char* playerCash = "2000000";
+        const char* issued = "1000";  // the rival's shares; with none the player's quarter is no part
     } cases[] = {
         // the player holds a quarter: (1 - 0.25) x 1,000,000 + 1 = 750,001 asked
         {"offered to the player", true, "", "1:1", 1},
         // a buyer needs more than 30,000 + 10 x 1,000,000
         {"sold to the rich rival", false, "10030001", "0:2", 0},
         {"no buyer rich enough: wound up", false, "10030000", "-1:1", 0},
+        // The player's cash must lie above what it is asked to pay: 750,000 for three quarters, or the
+        // whole 1,000,000 when its shares are no part of any issued.
+        {"750,001 pays three quarters", true, "", "1:1", 1, "750001"},
+        {"750,000 does not", true, "", "-1:1", 0, "750000"},
+        {"1,000,001 pays it all", true, "", "1:1", 1, "1000001", "0"},
+        {"1,000,000 does not", true, "", "-1:1", 0, "1000000", "0"},
     };
     for (const Case& c : cases) {
         reset();
+        set(0, std::string("FUNDS_ONHAND = ") + c.playerCash);
+        set(1, std::string("STOCKS_ISSUED = ") + c.issued);
         if (*c.buyerCash) company(2, std::string("FUNDS_ONHAND = ") + c.buyerCash);
         gd->bankruptBid = c.bid;
         gd->acquisitionCoolDownTime = 0;
@@ -174,7 +184,7 @@ TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
         gd->settleBankruptRival(1, 1950, 6);
         EXPECT_EQ(cols(1, "ACTIVE || ':' || OWNER_ID"), c.rivalAfter) << c.what;
         EXPECT_EQ(number("SELECT COUNT(*) FROM ActionChoices WHERE Type = 1020"), c.offers) << c.what;
-        if (c.offers) {
+        if (c.offers && std::string(c.issued) != "0") {
             EXPECT_EQ(value("SELECT DataOne || ':' || DataTwo || ':' || DataThree || ':' || DataFive || ':' || New "
                             "FROM ActionChoices"),
                       "1:750001:30000:-1:1");
