@@ -91,6 +91,13 @@ TEST_F(Solvency, ThePlayerIsBankruptAfterTheSeventhMonthInDeficit) {
     gd->checkBankrupts();
     EXPECT_EQ(cols(0, "FUNDS_ONHAND || ':' || FLAGS"), "410:0");
     EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE CompanyID = 0 AND Shares > 0"), "0");
+    // Holdings worth exactly the deficit: a net value of 0 is not below 0, so no month is counted, and
+    // there is nothing above 0 to raise cash from.
+    sql("DELETE FROM StockOwnership; INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES "
+        "(0, 1, 10, 60)");
+    set(0, "ACTIVE = 1, FUNDS_ONHAND = -600, FLAGS = 3");
+    gd->checkBankrupts();
+    EXPECT_EQ(cols(0, "FUNDS_ONHAND || ':' || FLAGS"), "-600:3");
 }
 
 TEST_F(Solvency, LobbyingBuysABailoutAfter1960) {
