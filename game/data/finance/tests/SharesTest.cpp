@@ -142,10 +142,11 @@ TEST_F(Shares, OfferingAndTradesKeepTheRegisterWhole) {
          "1000@2.1"},
         {"buy-back during the offering months", 1, true, 10, 1, false, 0, "1000@2.1"},
         {"sell 300 at a negative price: booked at 0.01", 0, false, 300, -5, true, 3, "700@2.1"},
-        {"sell own shares", 1, false, 100, 1, true, 100, "700@2.1"},
-        {"sell one own share", 1, false, 1, 1, true, 1, "700@2.1"},
-        {"sell no shares", 0, false, 0, 1, false, 0, "700@2.1"},
-        {"sell more than held: only the 700 held", 0, false, 5000, 1, true, 700, "<none>"},
+        {"sell 100 at 0: booked at 0", 0, false, 100, 0, true, 0, "600@2.1"},
+        {"sell own shares", 1, false, 100, 1, true, 100, "600@2.1"},
+        {"sell one own share", 1, false, 1, 1, true, 1, "600@2.1"},
+        {"sell no shares", 0, false, 0, 1, false, 0, "600@2.1"},
+        {"sell more than held: only the 600 held", 0, false, 5000, 1, true, 600, "<none>"},
         {"sell with nothing held", 0, false, 10, 1, false, 0, "<none>"},
     };
     for (const Step& s : steps) {

@@ -146,6 +146,23 @@ TEST_F(Solvency, LobbyingBuysABailoutAfter1960) {
     }
 }
 
+// A rescued rival starts again with cash of image / 10 x (Y x r + 400,000) x Y plus Y x 10,000 / 5 a
+// factory, Y = 1950 - 1899 = 51 and r a draw of 0..20,000, its debts and credit cleared.
+TEST_F(Solvency, ARescuedRivalStartsAgainWithCashByItsImageAndFactories) {
+    set(1, "IMAGE_GLOBAL_GENERAL = 20, FUNDS_ONHAND = -5000, FLAGS = 4, LOC_MAX = 100, LOC_BALANCE = 50, LOANS = 70, "
+           "BONDAMOUNT = 80");
+    factory(5, 1, 1, 1000);
+    factory(6, 1, 2, 1000);
+    gd->random().seed(21);
+    RandomGenerator twin;
+    twin.seed(21);
+    gd->rescueBankruptRival(1, "Rival Works", 1950, 6);
+    const std::int64_t r = twin.nextIntUpTo(20000);
+    EXPECT_EQ(cols(1, "FUNDS_ONHAND || ':' || FLAGS || ':' || LOC_MAX || ':' || LOC_BALANCE || ':' || LOANS || ':' || "
+                      "BONDAMOUNT"),
+              std::to_string(2 * (51 * r + 400000) * 51 + 2 * (51 * 10000 / 5)) + ":0:0:0:0:0");
+}
+
 TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
     // The rival's price: 0 image, 0 credit, a factory built for 320,000 (x 1.25 = 400,000) and
     // a deficit of 100,000: 500,000 + 500,000 = 1,000,000. Debts: a loan of 30,000.
