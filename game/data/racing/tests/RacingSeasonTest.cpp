@@ -63,6 +63,16 @@ protected:
             std::to_string(funding) + ", " + car + ", " + engine + ", '" + marque + "', '" + marque + " Team', 0.2)");
     }
     std::int64_t top(float funding) { return gd->racingBudgetRange(funding).second; }
+    // Base, s2 and the score of a rival with q = 2 and focuses 0.5 on top of its design's part s, with the
+    // draws taken from the replay in the order the results take them.
+    static float rivalScore(RandomGenerator& replay, double s) {
+        const int r1 = static_cast<int>(replay.nextIntUpTo(5));
+        const float base = static_cast<float>((r1 + 20) * (2.0 - 2.75 / 5.75));
+        const float sWithBase = static_cast<float>(s + base);
+        const int r3 = static_cast<int>(replay.nextIntUpTo(10));
+        const float s2 = static_cast<float>((r3 + 10) * (3.5 / 5) * (2.0 / 1.75) + sWithBase);
+        return 0.2f * 40.0f + s2 + 3.0f + 5.0f;
+    }
 };
 
 TEST_F(RacingSeason, TheBudgetRangeFollowsTheYearFactors) {
@@ -384,14 +394,7 @@ TEST_F(RacingSeason, TwoTeamsShareTheirSeriesByWhatTheyRace) {
     RandomGenerator replay;
     replay.seed(9);
     const double y102 = gd->yearFactor1_02;
-    auto score = [&](double s) {  // base, s2 and the score of a rival with q = 2 and focuses 0.5
-        const int r1 = static_cast<int>(replay.nextIntUpTo(5));
-        const float base = static_cast<float>((r1 + 20) * (2.0 - 2.75 / 5.75));
-        const float sWithBase = static_cast<float>(s + base);
-        const int r3 = static_cast<int>(replay.nextIntUpTo(10));
-        const float s2 = static_cast<float>((r3 + 10) * (3.5 / 5) * (2.0 / 1.75) + sWithBase);
-        return 0.2f * 40.0f + s2 + 3.0f + 5.0f;
-    };
+    auto score = [&](double s) { return rivalScore(replay, s); };
     // Car 40: w = 150 / 1000; car 41: w = 300 / 100 = 3, at most 2, and acceleration 30 counts as 26.
     const float car40 = score(fasterPow(150.0f, 1.15f) / (y102 * 10) * 3.5 + (25 - 12.5) / 25 * 30 + 0.15 * 10 +
                               60 / 100.0 * 36 + 70 / 100.0 * 12 + 200 / 250.0 * 30 + 40 / 100.0 * 3);
@@ -430,14 +433,7 @@ TEST_F(RacingSeason, AnEngineOnlyTeamInAVehicleSeriesCountsAnAccelerationOf26) {
     RandomGenerator replay;
     replay.seed(9);
     const double y102 = gd->yearFactor1_02;
-    auto score = [&](double s) {  // base, s2 and the score of a rival with q = 2 and focuses 0.5
-        const int r1 = static_cast<int>(replay.nextIntUpTo(5));
-        const float base = static_cast<float>((r1 + 20) * (2.0 - 2.75 / 5.75));
-        const float sWithBase = static_cast<float>(s + base);
-        const int r3 = static_cast<int>(replay.nextIntUpTo(10));
-        const float s2 = static_cast<float>((r3 + 10) * (3.5 / 5) * (2.0 / 1.75) + sWithBase);
-        return 0.2f * 40.0f + s2 + 3.0f + 5.0f;
-    };
+    auto score = [&](double s) { return rivalScore(replay, s); };
     const float engineOnly = score((25 - 26.0) / 25 * 30);
     const float car41 = score(fasterPow(300.0f, 1.15f) / (y102 * 10) * 3.5 + (25 - 26.0) / 25 * 30 + 2 * 10 +
                               20 / 100.0 * 36 + 30 / 100.0 * 12 + 120 / 250.0 * 30 + 90 / 100.0 * 3);
