@@ -22,8 +22,9 @@ protected:
 };
 
 // n = year - 1899: 1950 gives 51, so n / 6 = 8 and n / 4 = 12; 1947 gives 48, the first n going
-// back at which both quotients are whole, 8 and 12 again. The map's adjustments are 1. The player owns itself (R = owned + 2), has
-// SKILL_ADMIN 50, and the fixture's chassis, engine and gearbox (Status 1) are its own.
+// back at which both quotients are whole, 8 and 12 again. The map's adjustments are 1. The player
+// owns itself (R = owned + 2), has SKILL_ADMIN 50, and the fixture's chassis, engine and gearbox
+// (Status 1) are its own.
 TEST_F(ExpenditureFigures, AdministrativeStaffStorageAndManagementBySizeOfCompany) {
     // Without a selected map both map adjustments count as 1.
     for (const auto& [year, mapped] : {std::pair{1950, true}, {1947, true}, {1950, false}}) {
@@ -176,8 +177,7 @@ TEST_F(ExpenditureFigures, ARivalShortOfCashForNextYearsBondsIssuesHalfTheOfferI
     // 199,999.8 lies below the 200,000 due, 0.9 x 222,223 = 200,000.7 does not.
     for (auto [month, funds, issued] : {std::tuple{10, 100000, "0"}, {11, 300000, "0"}, {11, 240000, "0"},
                                         {11, 222223, "0"}, {11, 222222, "1"}}) {
-        sql(nextYearsBond + "; UPDATE CompanyList SET FUNDS_ONHAND = " +
-            std::to_string(funds) + " WHERE ID = 1");
+        sql(nextYearsBond + "; UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(funds) + " WHERE ID = 1");
         gd->currentTurn = month;
         gd->makeExpenditures();
         EXPECT_EQ(value("SELECT COUNT(*) FROM Bonds WHERE ISSUED = 1950"), issued) << month << " " << funds;

@@ -448,7 +448,7 @@ TEST_F(RacingSeason, AnEngineOnlyTeamInAVehicleSeriesCountsAnAccelerationOf26) {
 
 // A lone team that scores nothing at all (no funding, focuses, experience or signed teams, an engine of
 // no figures) still takes the whole share: 1 x 10 x 1 team x 2 races, no wins.
-TEST_F(RacingSeason, ScoresOfNothingShareTheRacesEvenly) {
+TEST_F(RacingSeason, ALoneTeamScoringNothingStillTakesTheWholeShare) {
     series(1, "Engine Cup", 2, 1, 3, 10, 16);
     sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, hp, weight, fuelmilage, engineReliability) VALUES "
         "(50, 1, 'Nothing', 0, 0, 0, 0)");

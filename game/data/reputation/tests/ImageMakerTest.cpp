@@ -436,8 +436,8 @@ TEST_F(ImageMaker, ARecentDesignCountsInTheSumsAndAHighSkillHoldsItsValue) {
     sql("UPDATE CompanyList SET DESIGN_BODY = 99, DESIGN_LUX = 98.9 WHERE ID = 4");
     sql("UPDATE CarInfo SET RebadgeBuyFromCompID = -1, RoyalityComp = -1 WHERE Car_ID = 2");
     sql("UPDATE CarInfo SET manureq = 4");
-    sql("UPDATE ChassisInfo SET Overall_Performance = 20, Overall_Comfort = 40, Overall_Strength = 30, Overall = 20, Req_Design = 5, "
-        "Overall_Dependabilty = 10, Req_Manu = 3");
+    sql("UPDATE ChassisInfo SET Overall_Performance = 20, Overall_Comfort = 40, Overall_Strength = 30, Overall = 20, "
+        "Req_Design = 5, Overall_Dependabilty = 10, Req_Manu = 3");
     sql("UPDATE EngineInfo SET engineFuelEco = 30, overallRating = 40, desighnreq = 5, engineReliability = 6, manureq = 2, "
         "enginePower = 4");
     sql("UPDATE GearboxInfo SET FuelRating = 20, OverallRating = 30, Design_Req = 5, ReliabiltyRating = 8, Manu_Req = 1, "
