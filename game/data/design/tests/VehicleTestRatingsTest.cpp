@@ -235,19 +235,26 @@ TEST_F(VehicleTest, FuelEconomyBandAndWarnings) {
     x = vehicleTestFigures(in, parts, type, w);
     EXPECT_FLOAT_EQ(x.fuel, 200.0f);
     EXPECT_EQ(x.warnings.front(), kWarnFuelFloor);
-    // The 4.15 of an engine without torque against 0.75 and 0.4 of the engine's own economy.
+    // The 4.15 of an engine without torque against 1.5, 0.75 and 0.4 of the engine's own economy:
+    // 1.5 x 2.76 = 4.14 caps it, 1.5 x 2.77 = 4.155 does not.
     const struct {
         float own;
         int warning;  // 0: none
-    } rows[] = {{5.5f, 0}, {5.6f, kWarnFuelLow}, {10.3f, kWarnFuelLow}, {10.5f, kWarnFuelFloor}};
+    } rows[] = {{2.76f, kWarnFuelCapped}, {2.77f, 0},         {5.5f, 0},
+                {5.6f, kWarnFuelLow},     {10.3f, kWarnFuelLow}, {10.5f, kWarnFuelFloor}};
     for (const auto& r : rows) {
         parts.engine.fuelmilage = r.own;
         x = vehicleTestFigures(in, parts, type, w);
-        EXPECT_FLOAT_EQ(x.fuel, r.warning == kWarnFuelFloor ? 0.4f * r.own : 4.15f) << r.own;
+        const float expected = r.warning == kWarnFuelFloor    ? 0.4f * r.own
+                               : r.warning == kWarnFuelCapped ? 1.5f * r.own
+                                                              : 4.15f;
+        EXPECT_FLOAT_EQ(x.fuel, expected) << r.own;
         const bool low = std::find(x.warnings.begin(), x.warnings.end(), kWarnFuelLow) != x.warnings.end();
         const bool floor = std::find(x.warnings.begin(), x.warnings.end(), kWarnFuelFloor) != x.warnings.end();
+        const bool capped = std::find(x.warnings.begin(), x.warnings.end(), kWarnFuelCapped) != x.warnings.end();
         EXPECT_EQ(low, r.warning == kWarnFuelLow) << r.own;
         EXPECT_EQ(floor, r.warning == kWarnFuelFloor) << r.own;
+        EXPECT_EQ(capped, r.warning == kWarnFuelCapped) << r.own;
     }
 }
 // The safety rating's slider terms one slider at a time, each just below and just above a whole
