@@ -174,6 +174,43 @@ TEST(EngineEstimate, WeightAndFuelEconomyBranches) {
     }
 }
 
+// The unit cost of a design whose sliders all differ, in 1950, with every component's cost term,
+// the interest and car price rates and the engine skill: each term of S carries its own weight,
+// and the rates magnify S so that a change of any of its constants moves the cost.
+TEST(EngineEstimate, UnitCostOfAFullDesign) {
+    DesignWorld w = world(1950);
+    w.interestRate = 2;
+    w.carPriceRate = 7;
+    w.qualityFactor = 1.5f;
+    DesignSkills skills;
+    skills.DESIGN_ENGINE = 40;
+    EngineSliders e;
+    e.slider_displace = 0.8f, e.slider_length = 0.2f, e.slider_width = 0.4f, e.slider_weight = 0.9f;
+    e.slider_rpm = 0.3f, e.slider_torq = 0.6f, e.slider_eco = 0.7f;
+    e.slider_designperformance = 0.35f, e.slider_designfueleco = 0.45f, e.slider_designdependability = 0.55f;
+    e.slider_materials = 0.65f, e.slider_compoenents = 0.75f, e.slider_techniques = 0.85f, e.slider_tech = 0.15f;
+    e.Cyl_NumberOf = 4;
+    e.Cyl_Cost = 1.0f, e.Cost = 0.5f, e.Valve_Cost = 0.25f, e.Indu_Cost = 0.2f, e.Fuel_Cost = 0.75f;
+    auto sq = [](float x) { return x * x; };
+    const float P = fastPow(0.8f, 1.5f), P4 = fastPow(P, 4.0f);
+    // A = (2 x 0.8 + 0.8 + 0.6 + 0.1 + (0.6 + 0.3 + 0.7) + (0.45 + 0.35 + 0.55) + (0.75 + 0.65 + 0.85 + 0.15)) x 0.077
+    const float A = static_cast<float>((2 * 0.8 + 1.5 + 1.6 + 1.35 + 2.4) * 0.077);
+    const auto Z = static_cast<std::int64_t>(A * A * A * A * F(w, 1.04f) * 475);
+    const double S = ((double(sq(0.3f)) + 0.25 + sq(0.6f)) * 0.5 - (0.5 - sq(0.7f))) * (F(w, 1.004f) * 220) +
+                     (0.8 + 0.6) * 0.5 * (F(w, 1.01f) * 70) + (double(sq(0.6f)) + sq(0.3f)) * (F(w, 1.01f) * 60) +
+                     (double(sq(0.85f)) + sq(0.65f) + sq(0.75f) + 0.1) * (F(w, 1.008f) * 220) +
+                     sq(0.15f) * (F(w, 1.008f) * 170) + sq(0.55f) * (F(w, 1.0035f) * 50) +
+                     sq(0.35f) * (F(w, 1.0035f) * 180) +
+                     (2.168 * P - 4.44 * P * P + 2.646 * P * P * P + 3.126 * P4) * (F(w, 1.006f) * 260) +
+                     (P + 0.75 - sq(0.9f) + 4 * 0.167 * (F(w, 1.005f) * 70) + sq(0.45f) * 10.0 - 50) * F(w, 1.003f) +
+                     fastPow(160, F(w, 1.003f)) + fastPow(60, F(w, 1.004f)) + fastPow(35, F(w, 1.004f)) +
+                     fastPow(87, F(w, 1.004f)) + fastPow(90, F(w, 1.004f));
+    const auto B = static_cast<std::uint32_t>(
+        static_cast<std::int64_t>(((S * (4 * 0.12 + 0.125)) * (2 * 0.5) + 50) * 7 * 1.5));
+    EXPECT_EQ(estimateEngine(e, skills, w).unitCost,
+              static_cast<std::uint32_t>(static_cast<std::int64_t>(Z - (40 * 0.01) * (B * 0.1) + B)));
+}
+
 TEST(EngineEstimate, DesignCostCylinderFactorByYear) {
     // Every slider at 0 and frozen year factors: the cost before the cylinder factor is the same in
     // every year, plus each component's design-cost term fastPow(cost x weight, F(1.01)) (the valve's
