@@ -105,4 +105,26 @@ TEST_F(Facilities, CalendarReadsFirstYearAndLastTurn) {
     EXPECT_EQ(stock, "private");
 }
 
+// The modification window's months until a pending resize: entries dated by Year x 12 + Turn
+// after the current month (6/1950); this month's entry is not pending.
+TEST_F(Facilities, APendingResizeCountsTheMonthsLeftAcrossTheYear) {
+    gd->currentTurn = 6;
+    gd->currentYear = 1950;
+    const struct {
+        int turn, year, months;
+    } rows[] = {{2, 1951, 8}, {7, 1950, 1}, {6, 1950, 0}};
+    for (const auto& r : rows) {
+        gd->exec("DELETE FROM DelayedActions");
+        gd->run("INSERT INTO DelayedActions (IndexID, Type, Turn, Year, OtherInfo, CompanyID) VALUES "
+                "(1, 'FactoryResize', ?, ?, '2', 0)",
+                {r.turn, r.year});
+        std::string name;
+        float quality = 0, capacity = 0, efficiency = 0, tech = 0;
+        int finished = 0, resize = -1, lines = 0;
+        EXPECT_TRUE(gd->retreiveFactoryInfoForModding("2", name, quality, capacity, efficiency, tech, finished, resize,
+                                                      lines));
+        EXPECT_EQ(resize, r.months) << r.turn << "/" << r.year;
+    }
+}
+
 }  // namespace
