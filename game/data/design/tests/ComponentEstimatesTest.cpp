@@ -211,6 +211,117 @@ TEST(EngineEstimate, UnitCostOfAFullDesign) {
               static_cast<std::uint32_t>(static_cast<std::int64_t>(Z - (40 * 0.01) * (B * 0.1) + B)));
 }
 
+// The design cost and the months of the same kind of design: sliders that all differ, every
+// component's design-cost and finish figure, a 1950 world with a factory value.
+TEST(EngineEstimate, DesignCostAndMonthsOfAFullDesign) {
+    DesignWorld w = world(1950);
+    w.interestRate = 2;
+    w.overallVAL = 40;
+    EngineSliders e;
+    e.slider_displace = 0.8f, e.slider_length = 0.2f, e.slider_width = 0.4f, e.slider_weight = 0.9f;
+    e.slider_rpm = 0.3f, e.slider_torq = 0.6f, e.slider_eco = 0.7f;
+    e.slider_designperformance = 0.35f, e.slider_designfueleco = 0.45f, e.slider_designdependability = 0.55f;
+    e.slider_materials = 0.65f, e.slider_compoenents = 0.75f, e.slider_techniques = 0.85f, e.slider_tech = 0.15f;
+    e.Cyl_NumberOf = 4;
+    e.Cyl_DesignCost = 0.5f, e.Engine_DesignCost = 0.4f, e.Indu_DesignCost = 0.3f, e.Valve_Cost = 0.25f,
+    e.Fuel_DesignCost = 0.6f;
+    e.Cyl_Finish = 1, e.Engine_Finish = 2, e.Indu_Finish = 4, e.Fuel_Finish = 2, e.Valve_Finish = 3;
+    e.DesignPace = 0.3f;
+    auto sq = [](float x) { return x * x; };
+    const float A = static_cast<float>((2 * 0.8 + 1.5 + 1.6 + 1.35 + 2.4) * 0.077);
+    const auto Z = static_cast<std::int64_t>(A * A * A * A * F(w, 1.04f) * 475);
+    const float P = fastPow(0.8f, 1.5f);
+    const float E = fastPow(static_cast<float>(double(sq(0.65f)) + 0.15 + sq(0.85f) + sq(0.75f)),
+                            static_cast<float>(double(sq(0.35f)) + 0.1 + sq(0.55f) + sq(0.45f)));
+    const float f101 = F(w, 1.01f), f1033 = F(w, 1.033f);
+    const double D = double(fastPow(0.5f * 95, f101)) + fastPow(0.4f * 115, f101) + fastPow(0.3f * 195, f101) +
+                     fastPow(0.25f * 90, f101);
+    const double S1 = ((1.0 - sq(0.9f)) * 4000 * f1033 + (P + 0.05) * 18000 * F(w, 1.025f) + E * 5000.0 * f1033 +
+                       sq(1.01f - 0.9f) * 2500.0 * f1033 - (0.6 + 0.8) * (f1033 * 2500) +
+                       (double(sq(0.35f)) + 0.2 + sq(0.45f)) * 12000 * F(w, 1.05f) +
+                       (double(sq(0.55f)) + 3.5) * 1500 * F(w, 1.039f)) *
+                      F(w, 1.03f);
+    std::int64_t K = static_cast<std::int64_t>(
+        (S1 + (double(sq(0.7f)) + sq(0.3f) + sq(0.6f)) * 4000 * F(w, 1.038f) + sq(0.15f) * 3000.0 * F(w, 1.035f) +
+         F(w, 1.035f) * 500.0 * Z + D + fastPow(0.6f * 90, f101) * 2) *
+        F(w, 1.003f));
+    K = static_cast<std::int64_t>((0.25 - (1950 - 1930) * 0.005) * 4 * K);  // 1931 to 1950
+    const auto K2 = static_cast<std::int64_t>(K * 0.15 * 0.5 + K * 0.85);
+    const EngineEstimate r = estimateEngine(e, {}, w);
+    EXPECT_EQ(r.designCost, static_cast<std::int64_t>(sq(0.3f) * 4.5 * K2 + K2 / 5));
+    // M = trunc((0.1 + 0.8 x 0.55 + 1.6 x 0.45 + 1.35 x 0.45) x F(1.004) + 1 + 2 + 4 x 0.75 + 2 x 0.55 + 3 + 1
+    //     - 40 x 0.01 x 2 + F(1.003) x 1.15 x A) + (1950 - 1850) / 50.
+    const int M = ti((0.1 + 0.8 * 0.55 + 1.6 * 0.45 + 1.35 * 0.45) * F(w, 1.004f) + 1 + 2 + 4 * 0.75 + 2 * 0.55 + 3 +
+                     1 - 40 * 0.01 * 2 + F(w, 1.003f) * 1.15 * A) +
+                  2;
+    EXPECT_EQ(r.months, M + paceAdjustment(0.3f, w));
+}
+
+// The dependability rating's terms one at a time on an engine of zero sliders and figures (RPM
+// and stroke read from the estimate), and its limits at 0 and 100.
+TEST(EngineEstimate, DependabilityTermsAndLimits) {
+    const DesignWorld w = world(1950);
+    const struct {
+        float EngineSliders::*field;
+        float value;
+    } rows[] = {{&EngineSliders::slider_designperformance, 0.5f}, {&EngineSliders::slider_designdependability, 0.5f},
+                {&EngineSliders::slider_torq, 0.5f},              {&EngineSliders::slider_rpm, 0.5f},
+                {&EngineSliders::slider_compoenents, 0.5f},       {&EngineSliders::slider_materials, 0.5f},
+                {&EngineSliders::slider_tech, 0.5f},              {&EngineSliders::slider_techniques, 0.5f},
+                {&EngineSliders::Indu_Reliability, 0.5f},         {&EngineSliders::Fuel_Reliability, 0.5f},
+                {&EngineSliders::CylReliability, 0.5f},           {&EngineSliders::Engine_Reliability, 0.5f},
+                {&EngineSliders::Valve_Reliability, 0.5f},        {&EngineSliders::stroke, 0.5f},
+                {&EngineSliders::Valve_Reliability, 40.0f},       {&EngineSliders::Indu_Reliability, 40.0f}};
+    for (const auto& row : rows) {
+        EngineSliders e;
+        e.Engine_Length = e.Engine_Width = 0.5f;  // a stroke above 0
+        e.*row.field = row.value;
+        const EngineEstimate r = estimateEngine(e, {}, w);
+        const double d = (3 * (1.0 - e.slider_designperformance) + 6.0 * e.slider_designdependability +
+                          5 * (1 - r.rpm / 10000.0) + (2.0 - e.slider_torq) + (3.0 - e.slider_rpm) +
+                          3.0 * e.slider_compoenents + 2.0 * e.slider_materials + (1.0 - e.slider_tech) +
+                          e.slider_techniques + (1.0 - e.Indu_Reliability) + e.Fuel_Reliability + e.CylReliability +
+                          e.Engine_Reliability + 2.0 * e.Valve_Reliability + 8 * (1 - r.stroke / 150.0)) /
+                         4.5 * 10;
+        EXPECT_FLOAT_EQ(r.dependability, static_cast<float>(std::min(100.0, std::max(0.0, d)))) << row.value;
+    }
+}
+
+// Smoothness m = (2 x (the four smooth figures + tech) + 3 x (components + techniques) + skill / 25
+// + (5 - (cyl - 8)^2 x 0.1)) / 2.5 x 10, within 1 and 100, warned below 5. Eight cylinders leave
+// 5; a fuel figure of -1.875 brings the sum to 1.25, so m is exactly 5.
+TEST(EngineEstimate, SmoothnessTermsLimitsAndWarning) {
+    const struct {
+        float fuelSmooth, tech, components, techniques, skill;
+        int cylinders;
+        float smoothness;
+        bool warning;
+    } rows[] = {
+        {-1.875f, 0, 0, 0, 0, 8, 5, false},
+        {-1.90625f, 0, 0, 0, 0, 8, 4.75f, true},   // 1.1875 / 2.5 x 10
+        {-1.875f, 0.25f, 0, 0, 0, 8, 7, false},    // + 2 x 0.25
+        {-1.875f, 0, 0.25f, 0, 0, 8, 8, false},    // + 3 x 0.25
+        {-1.875f, 0, 0, 0.25f, 0, 8, 8, false},    // + 3 x 0.25
+        {-1.875f, 0, 0, 0, 25, 8, 9, false},       // + 25 / 25
+        {0, 0, 0, 0, 0, 6, 18.4f, false},          // 5 - 4 x 0.1 = 4.6
+        {20, 0, 0, 0, 0, 8, 100, false},           // 45 / 2.5 x 10 = 180
+        {-3, 0, 0, 0, 0, 8, 1, true},              // -1 / 2.5 x 10 = -4
+    };
+    for (const auto& row : rows) {
+        EngineSliders e;
+        e.Fuel_Smooth = row.fuelSmooth;
+        e.slider_tech = row.tech;
+        e.slider_compoenents = row.components;
+        e.slider_techniques = row.techniques;
+        e.Cyl_NumberOf = row.cylinders;
+        DesignSkills skills;
+        skills.DESIGN_ENGINE = row.skill;
+        const EngineEstimate r = estimateEngine(e, skills, world(1950));
+        EXPECT_FLOAT_EQ(r.smoothness, row.smoothness) << row.fuelSmooth << " " << row.cylinders;
+        EXPECT_EQ(r.smoothnessWarning, row.warning) << row.fuelSmooth << " " << row.cylinders;
+    }
+}
+
 TEST(EngineEstimate, DesignCostCylinderFactorByYear) {
     // Every slider at 0 and frozen year factors: the cost before the cylinder factor is the same in
     // every year, plus each component's design-cost term fastPow(cost x weight, F(1.01)) (the valve's
