@@ -127,4 +127,21 @@ TEST_F(Facilities, APendingResizeCountsTheMonthsLeftAcrossTheYear) {
     }
 }
 
+// Different components: the distinct vehicles, chassis, engines and gearboxes of a player's
+// factory less 4, never below 0; rival factories are not counted.
+TEST_F(Facilities, DifferentComponentsCountWhatAFactoryBuildsBeyondOneOfEach) {
+    gd->exec("DELETE FROM CarManufactor");
+    gd->exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, DifferentComponentsUsed) VALUES "
+             "(70, 0, 1, 9), (71, 0, 3, 9), (72, 4, 3, 9)");
+    // Factory 70: two vehicles on one chassis, engine and gearbox: 2 + 1 + 1 + 1 - 4 = 1.
+    // Factory 71: one of each: 0. Factory 72 (a rival's) keeps its 9.
+    gd->exec("INSERT INTO CarManufactor (Index_ID, Factory_ID, Company_ID, Car_ID, Chassis_ID, Engine_ID, Gearbox_ID) "
+             "VALUES (1, 70, 0, 1, 5, 6, 7), (2, 70, 0, 2, 5, 6, 7), (3, 71, 0, 1, 5, 6, 7), (4, 72, 4, 1, 2, 3, 4), "
+             "(5, 72, 4, 2, 3, 4, 5)");
+    gd->etFactoryComponentsUsedCostCalculator();
+    EXPECT_EQ(value("SELECT group_concat(DifferentComponentsUsed, ' ') FROM (SELECT DifferentComponentsUsed FROM "
+                    "FactoryInfo WHERE Factory_ID >= 70 ORDER BY Factory_ID)"),
+              "1 0 9");
+}
+
 }  // namespace
