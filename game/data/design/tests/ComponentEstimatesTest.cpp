@@ -459,6 +459,116 @@ TEST(ChassisEstimate, AllSlidersAtZero) {
     EXPECT_EQ(first.designCost, 15000 / 5);
 }
 
+// A chassis whose sliders and parts all differ, in 1950 with a car price rate and a quality
+// factor: requirements, unit and design cost, months, the four ratings, overall and engineers.
+TEST(ChassisEstimate, FiguresOfAFullDesign) {
+    ChassisSliders c;
+    c.FD_Length = 0.3f, c.FD_Width = 0.4f, c.FD_Height = 0.5f, c.FD_Weight = 0.6f, c.FD_ENG_Width = 0.7f,
+    c.FD_ENG_Length = 0.2f;
+    c.SUS_Stability = 0.35f, c.SUS_Comfort = 0.45f, c.SUS_Performance = 0.55f, c.SUS_Braking = 0.65f,
+    c.SUS_Durability = 0.75f;
+    c.DE_Performance = 0.15f, c.DE_Control = 0.25f, c.DE_Str = 0.85f, c.DE_Depend = 0.05f;
+    c.TECH_Materials = 0.9f, c.TECH_Compoenents = 0.1f, c.TECH_Techniques = 0.8f, c.TECH_Tech = 0.95f;
+    c.DesignPace = 0.4f;
+    c.fr = {0.5f, 0, 1.5f, 2, 1.2f, 0.3f, 1.1f, 0.4f};  // STR, safety, durability, weight, design, manu, cost, perf
+    c.fs = {0.3f, 0.4f, 0.6f, 0.7f, 1.2f, 0.2f, 1.1f, 0.9f};  // steering, braking, comfort, perf, dur, manu, design, cost
+    c.rs = {0.2f, 0.5f, 0.4f, 0.6f, 0.8f, 0.1f, 0.9f, 1.3f};
+    c.dt = {0.3f, 0.6f, 1.1f, 1.5f, 0.7f, 0.4f, 1.3f, 1.2f, 1.12f, 0.92f};  // ..., car perf, manu, design, cost, mods
+    DesignWorld w = world(1950);
+    w.carPriceRate = 1.3f;
+    w.qualityFactor = 1.1f;
+    w.chassisResearch = 0.3f;
+    w.globalLengths = 200;
+    DesignSkills s;
+    s.DESIGN_CHASSIS = 30;
+    const ChassisEstimate r = estimateChassis(c, s, w);
+    auto q = [](float x) { return double(x) * x; };
+
+    // X = 0.25 x (0.7 + 0.2 + 0.4 + 0.65 + 0.45 + 0.75 + 0.55 + 0.95) + (0.05 + 0.25 + 0.15 + 0.85 + 1.3 + 1.2 + 1.1
+    // + 0.9) - 0.8 = 6.1625; d = (1 + 0.75 + 0.05 + 0.1 + 0.9 + 0.95) + 1.5 x 0.8 + 0.3 + 0.4 + 0.2 + 0.1 = 5.95.
+    const double X = 0.25 * (double(0.7f) + 0.2f + (1 - 0.6f) + 0.65f + 0.45f + 0.75f + 0.55f + 0.95f) +
+                     (double(0.05f) + 0.25f + 0.15f + 0.85f + 1.3f + 1.2f + 1.1f + 0.9f) - 0.8f;
+    EXPECT_EQ(r.designReqShown, ti((10 - X) * 10));  // 38
+    const double d = (0.5 * 2 + 0.75f + 0.05f + 0.1f + 0.9f + 0.95f) + 1.5 * 0.8f + 0.3f + 0.4f + 0.2f + 0.1f;
+    EXPECT_EQ(r.manuReqShown, ti((10 - d) * 10));  // 40
+
+    // Unit cost.
+    const double P = 1.3f, Fc = F(w, 1.015f), F2 = F(w, 1.02f);
+    const float wt = 1 - 0.6f;
+    const double A = 1.2 * q(0.3f) + q(0.5f) + q(0.4f) + q(wt) + 0.8 * q(0.2f) + 0.8 * q(0.7f);
+    const double B = Fc * 25 * A * 1.2f * 1.1f * Fc * P;
+    const double frame = (F2 * 15 + B + 1) + 0.04 * B + Fc * 15 * 1.2f + Fc * 15 * 1.1f;
+    const double C = 1.25 * q(0.45f) + 0.75 * q(0.65f) + 1.2 * q(0.55f) + 1.35 * q(0.75f) + q(0.35f);
+    const double Dm = F2 * 20 * C * 0.9f * 1.3f * Fc * P;
+    const double suspension = (F2 * 15 + Dm + 1) + 0.04 * Dm + Fc * 15 * 0.9f + Fc * 15 * 1.3f;
+    const double E = 1.25 * q(0.9f) + 1.15 * q(0.1f) + 1.25 * q(0.95f) + 0.75 * q(0.8f);
+    const double G = Fc * 30 * E * P;
+    const double technology = (Fc * 15 + G + 1) + 0.04 * G;
+    const auto base = static_cast<std::int64_t>((suspension + frame + technology) * P * 1.1f);
+    const double avg = (double(0.4f) + 0.3f + 0.5f + wt + 0.7f + 0.2f + 0.05f + 0.25f + 0.15f + 0.85f + 0.35f + 0.45f +
+                        0.55f + 0.65f + 0.75f + 0.9f + 0.1f + 0.8f + 0.95f) /
+                       19;
+    const auto Z = static_cast<std::int64_t>(avg * avg * avg * avg * F(w, 1.045f) * 450);
+    EXPECT_EQ(r.unitCost, static_cast<std::int64_t>((Z + base) - base / 10.0 * 30 / 100));
+
+    // Design cost.
+    const double K = F(w, 1.024f);
+    auto t64 = [](double x) { return static_cast<std::int64_t>(x); };
+    const std::int64_t framePart =
+        t64((t64(K * 7000 * (q(0.7f) + q(0.2f) + q(0.5f) + 1.2 * q(0.3f) + 0.8 * q(0.4f) + (1 - 0.8 * q(0.6f)))) +
+             5000) *
+            double(1.2f) * 1.3f);
+    const std::int64_t suspensionPart =
+        t64((t64(K * 9000 * (1.2 * q(0.45f) + 0.8 * q(0.65f) + 1.25 * q(0.75f) + 1.15 * q(0.55f) + 1.05 * q(0.35f))) +
+             2500) *
+            double(1.1f) * 0.9f);
+    const std::int64_t designPart =
+        t64((t64(K * 14000 * 10 * (q(0.05f) + q(0.25f) + q(0.15f) + q(0.85f))) + 12000) * double(1.2f) * 1.3f * 1.1f *
+            0.9f);
+    const std::int64_t technologyPart = t64(K * 9500 * (q(0.9f) + q(0.1f) + q(0.95f) + q(0.8f))) + 15000;
+    const std::int64_t total = technologyPart + t64(F(w, 1.025f) * 100.0 * Z) + designPart + suspensionPart + framePart;
+    const std::int64_t total2 = t64(total * F(w, 1.032f));
+    EXPECT_EQ(r.designCost, t64(4.5 * q(0.4f) * total2 + (total2 / 5)));
+
+    // Months: a = 0.85, b = ((0.7 + 0.2) / 1.5 + (0.3 + 0.5 + 0.4)) / a.
+    const double b = ((double(0.7f) + 0.2f) / 1.5 + (double(0.3f) + 0.5f + 0.4f)) / (0.6f + 0.25);
+    const double cc = (0.5 * 0.65f + 0.45f + 0.75f + 0.55f + 0.35f) * 0.5;
+    const double g = (double(0.05f) + 0.25f + 0.15f + 0.85f) * 6;
+    const double h = (double(0.9f) + 0.1f + 0.95f) / 1.25;
+    const double t = (cc + b + g + h) / 4.95 * F(w, 1.005f) + 4 + F(w, 1.003f) * 1.15 * avg;
+    EXPECT_EQ(r.months, ti(t) + paceAdjustment(0.4f, w));
+
+    // Ratings.
+    const double strength = std::min(
+        100.0, (0.25 * (2 + 1.5) + 2 * 0.6f + (1.5 + 1.1f + 0.8f + 1.2f) / 6 + 5 * 0.5 + 8 * 0.5 + 0.85f +
+                0.5 * (2 * 0.9f + 2 * 0.1f + 2 * 0.95f + 2 * 0.8f) - 2 * 0.3f) /
+                   2.3 * 10);
+    const double comfort = std::min(100.0, ((0.5 + 0.4f) + 4.5 * 0.65f + (0.6f + 0.25f + 0.6f) + (0.4f + 0.6f + 6 * 0.45f) +
+                                            (0.2f + 0.3f + 4.5 * 0.35f) + 0.5 * (0.9f + 0.1f + 0.95f + 0.8f)) /
+                                               2.6 * 10);
+    const double performance =
+        std::min(100.0, ((2 * 0.65f + 0.15f - 2 * 0.6f + 4 * 0.55f + 0.3f + 0.2f) +
+                         0.5 * (2 * 0.9f + 0.1f + 0.95f + 0.8f) + 0.7f + 0.6f + 0.4f + 2 * 0.7f - (0.4f + 0.3f) +
+                         (1 - 0.35f)) *
+                            0.5 * 10);
+    const double dependability =
+        (1.5 * 1.1f + 0.5 * 0.05f + 1.5 * 1.5 + 0.5 * (1.2f + 0.8f) + 2.5 * 0.75f + (0.9f + 0.1f + 0.8f - 0.95f)) * 10;
+    EXPECT_NEAR(r.strength, strength, 1e-4);
+    EXPECT_NEAR(r.comfort, comfort, 1e-4);
+    EXPECT_NEAR(r.performance, performance, 1e-4);
+    EXPECT_NEAR(r.dependability, dependability, 1e-4);
+    EXPECT_EQ(r.overall, ti((performance + comfort + strength + dependability + 30) / 5 + 5 * 0.3f));
+
+    // Engineers: rq = trunc(X x 10 x (51 x 0.08833 + 0.275)).
+    const int rq = ti(X * 10 * (51 * 0.08833 + 0.275));
+    EXPECT_EQ(r.maxEngineers, ti(rq / 1.2 * 0.4f + (rq / 5) + 2));
+
+    // Engine bay: Xl = 200 x 2.25 / 24 = 18.75; (0.4 x 2.5 x 18.75 + 0.3 x 18.75 + 8) x 0.92 = 29.785 and
+    // (0.5 x 12 x 2.5 + 0.975 x 13 + 8) x 1.12 = 39.956, both just short of the next whole inch.
+    EXPECT_EQ(r.maxEngineLength, 29);
+    EXPECT_EQ(r.maxEngineWidth, 39);
+}
+
 TEST(ChassisEstimate, SizeWeightAndEngineBay) {
     ChassisSliders c;
     c.FD_Length = c.FD_Width = c.FD_Height = c.FD_Weight = c.FD_ENG_Width = c.FD_ENG_Length = 0.5f;
