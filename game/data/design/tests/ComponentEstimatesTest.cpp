@@ -225,7 +225,7 @@ TEST(EngineEstimate, DesignCostAndMonthsOfAFullDesign) {
     e.Cyl_NumberOf = 4;
     e.Cyl_DesignCost = 0.5f, e.Engine_DesignCost = 0.4f, e.Indu_DesignCost = 0.3f, e.Valve_Cost = 0.25f,
     e.Fuel_DesignCost = 0.6f;
-    e.Cyl_Finish = 1, e.Engine_Finish = 2, e.Indu_Finish = 4, e.Fuel_Finish = 2, e.Valve_Finish = 3;
+    e.Cyl_Finish = 1, e.Engine_Finish = 2, e.Indu_Finish = 4, e.Valve_Finish = 3;
     e.DesignPace = 0.3f;
     auto sq = [](float x) { return x * x; };
     const float A = static_cast<float>((2 * 0.8 + 1.5 + 1.6 + 1.35 + 2.4) * 0.077);
@@ -247,14 +247,18 @@ TEST(EngineEstimate, DesignCostAndMonthsOfAFullDesign) {
         F(w, 1.003f));
     K = static_cast<std::int64_t>((0.25 - (1950 - 1930) * 0.005) * 4 * K);  // 1931 to 1950
     const auto K2 = static_cast<std::int64_t>(K * 0.15 * 0.5 + K * 0.85);
-    const EngineEstimate r = estimateEngine(e, {}, w);
-    EXPECT_EQ(r.designCost, static_cast<std::int64_t>(sq(0.3f) * 4.5 * K2 + K2 / 5));
-    // M = trunc((0.1 + 0.8 x 0.55 + 1.6 x 0.45 + 1.35 x 0.45) x F(1.004) + 1 + 2 + 4 x 0.75 + 2 x 0.55 + 3 + 1
-    //     - 40 x 0.01 x 2 + F(1.003) x 1.15 x A) + (1950 - 1850) / 50.
-    const int M = ti((0.1 + 0.8 * 0.55 + 1.6 * 0.45 + 1.35 * 0.45) * F(w, 1.004f) + 1 + 2 + 4 * 0.75 + 2 * 0.55 + 3 +
-                     1 - 40 * 0.01 * 2 + F(w, 1.003f) * 1.15 * A) +
-                  2;
-    EXPECT_EQ(r.months, M + paceAdjustment(0.3f, w));
+    // M = trunc((0.1 + 0.8 x 0.55 + 1.6 x 0.45 + 1.35 x 0.45) x F(1.004) + 1 + 2 + 4 x 0.75 + fuel x 0.55 + 3 + 1
+    //     - 40 x 0.01 x 2 + F(1.003) x 1.15 x A) + (1950 - 1850) / 50: a fuel finish of 2.9 leaves the sum at
+    //     about 13.96, one of 1.2 at about 13.02, so that a change either way moves the months.
+    for (const float fuelFinish : {2.9f, 1.2f}) {
+        e.Fuel_Finish = fuelFinish;
+        const EngineEstimate r = estimateEngine(e, {}, w);
+        EXPECT_EQ(r.designCost, static_cast<std::int64_t>(sq(0.3f) * 4.5 * K2 + K2 / 5));
+        const int M = ti((0.1 + 0.8 * 0.55 + 1.6 * 0.45 + 1.35 * 0.45) * F(w, 1.004f) + 1 + 2 + 4 * 0.75 +
+                         fuelFinish * 0.55 + 3 + 1 - 40 * 0.01 * 2 + F(w, 1.003f) * 1.15 * A) +
+                      2;
+        EXPECT_EQ(r.months, M + paceAdjustment(0.3f, w)) << fuelFinish;
+    }
 }
 
 // The dependability rating's terms one at a time on an engine of zero sliders and figures (RPM
@@ -436,6 +440,9 @@ TEST(PaceAdjustment, ByPaceYearAndFrozenFactors) {
         // (0.71875 - 0.5) / 0.2 = 1.09 one month.
         {0.6875f, 1950, false, ti(110 / 15.0 * (0.5 / 0.7375 - 0.45))},
         {0.71875f, 1950, false, ti(110 / 15.0 * (0.5 / 0.76875 - 0.45)) - 1},
+        // A pace at or below -0.05 (q at most 0) takes r = 9.55, or 114 months with frozen factors.
+        {-0.1f, 1950, false, ti(110 / 15.0 * 9.55)},
+        {-0.1f, 1950, true, 114},
     };
     for (const auto& c : cases) EXPECT_EQ(paceAdjustment(c.pace, world(c.year, c.frozen)), c.adjustment) << c.pace;
 }
@@ -567,6 +574,22 @@ TEST(ChassisEstimate, FiguresOfAFullDesign) {
     // (0.5 x 12 x 2.5 + 0.975 x 13 + 8) x 1.12 = 39.956, both just short of the next whole inch.
     EXPECT_EQ(r.maxEngineLength, 29);
     EXPECT_EQ(r.maxEngineWidth, 39);
+}
+
+// The chassis's months in the first year (every factor 1) on either side of five whole months:
+// t = (c + b + g + h) / 4.95 + 4 + 1.15 x avg with c = 0.5 x braking x 0.5, b = (engine width / 1.5
+// + height) / (weight + 0.25), g = 6 x dependability, h = materials / 1.25; a height of 0.15 gives
+// t = 4.975, one of 0.2 t = 5.019, so that a change of any term either way moves the months.
+TEST(ChassisEstimate, MonthsJustEitherSideOfAWholeMonth) {
+    for (const float height : {0.15f, 0.2f}) {
+        ChassisSliders c;
+        c.FD_ENG_Width = 0.5f, c.FD_Height = height, c.SUS_Braking = 0.5f, c.DE_Depend = 0.25f, c.TECH_Materials = 0.5f;
+        const DesignWorld w = world(1899);
+        const double b = (0.5f / 1.5 + height) / 0.25, cc = 0.5 * 0.5f * 0.5, g = 0.25f * 6.0, h = 0.5f / 1.25;
+        const double avg = (1.0 + 0.5f + height + 0.5f + 0.25f + 0.5f) / 19;
+        const double t = (cc + b + g + h) / 4.95 + 4 + 1.15 * avg;
+        EXPECT_EQ(estimateChassis(c, {}, w).months, ti(t) + paceAdjustment(0, w)) << height;
+    }
 }
 
 TEST(ChassisEstimate, SizeWeightAndEngineBay) {

@@ -198,6 +198,8 @@ TEST_F(VehicleTest, FiguresOfTheTestVehicle) {
     const VehicleTestFigures weak = vehicleTestFigures(in, parts, type, w);
     EXPECT_EQ(weak.height, 55) << "a typical body gives the height";
     EXPECT_EQ(weak.tow, 10) << "towing never falls below 10 kg";
+    parts.bodyHeight = 0;
+    EXPECT_EQ(vehicleTestFigures(in, parts, type, w).height, 0) << "a body of height 0 is still a body";
 }
 
 // Top speed where the power limit holds it: S = c x (3.6 - h), with c the cube root of the
@@ -354,4 +356,67 @@ TEST_F(VehicleTest, TheSlownessWarningComparesTheTypesWishWithTheTopSpeed) {
         EXPECT_EQ(std::find(x.warnings.begin(), x.warnings.end(), kWarnTooSlow) != x.warnings.end(), row.warned)
             << row.performance << (row.frozen ? " held" : "");
     }
+}
+
+// Fuel economy and base speed with the drive terms at work (a 50 ft-lb engine), each from its
+// step: the drag term D0, the cruise power P1, the drive term E and the Cardano root (the economy
+// above 0.4 times the engine's own, so not raised); and the root of an engine without power.
+TEST_F(VehicleTest, FuelEconomyAndBaseSpeedFromTheDriveTerms) {
+    parts.engine.torque = 50;
+    parts.drag = 0.8f;
+    for (const int hp : {100, 0}) {
+        SCOPED_TRACE(hp);
+        parts.engine.hp = hp;
+        const VehicleTestFigures x = vehicleTestFigures(in, parts, type, w);
+        const int m = x.weight;
+        const float A = x.frontalArea;  // a float figure: A / 10 is a float quotient
+        const double Cd = 0.8f;
+        const double D0 = A * 0.092903 * 0.7 * Cd;
+        const float P1 = static_cast<float>(D0 * 21253.933 * 0.00134102209 + m * 2.205 * 4.076055 * 0.00134102209);
+        const double P2 = D0 * 2571.353 * 0.00134102209 + m * 2.015955 * 0.00134102209;
+        const float E = static_cast<float>(50 * 1.05 / m * ((0.3f + 0.01) * 0.5) * (hp * 1.05 / P2));
+        const float term = static_cast<float>(50 / ((1 - 0.3f + 3) * P1));
+        const float fuel = static_cast<float>(50 / 100.0 * 1.9 + 0 + 0.2 * 1.0f + 12.0f / 6 +
+                                              static_cast<float>(static_cast<float>(term + E) * 20 + 1));
+        ASSERT_LT(fuel, 1.5 * 20);
+        ASSERT_GT(fuel, 0.4 * 20);
+        EXPECT_FLOAT_EQ(x.fuel, fuel);
+
+        const double k0 = Cd * 0.6461 * (A * 0.1), P = hp * 745.699872;
+        double s = fastPow(static_cast<float>(fastPow(static_cast<float>(m * 0.14715 / k0), 3) / 27 +
+                                              fastPow(static_cast<float>(P / k0), 2) * 0.25),
+                           0.5f);
+        const double k1 = Cd * 1.2922;
+        double v;
+        if (hp == 0) {
+            const double q = P / (A * 0.1 * k1 + 1), d = q - s;
+            v = static_cast<float>(std::fabs(d)) * fastPow(static_cast<float>(std::fabs(d)), 0.3333f) / d +
+                fastPow(static_cast<float>(s + q), 0.3333f);
+        } else {
+            const double q = P / (A / 10 * k1), d = q - s;
+            v = fasterPow(static_cast<float>(s + q), 0.33333f) +
+                fasterPow(static_cast<float>(std::fabs(d)), 0.3333f) * std::fabs(d) / d;
+        }
+        EXPECT_FLOAT_EQ(x.baseSpeed, static_cast<float>(v));
+    }
+}
+
+// Ratings are kept within their ranges: fuel 60 mpg gives 120, cut to 100; 50 mpg exactly 100;
+// 0.2 mpg int(0.4) = 0, raised to 1; a 20 t vehicle's safety 125 + 10 + 9 is cut to 100. The
+// chassis strength at 100 adds its whole 5 to dependability: 10.5 + 5 + 9 + 16 + 2 = 42.5.
+TEST_F(VehicleTest, RatingsAreKeptWithinTheirRanges) {
+    const struct {
+        float fuel;
+        int rating;
+    } rows[] = {{60, 100}, {50, 100}, {0.2f, 1}};
+    for (const auto& row : rows) {
+        f.fuel = row.fuel;
+        EXPECT_EQ(rateVehicleTest(in, parts, f, type, skills, w).fuel, row.rating) << row.fuel;
+    }
+    f.fuel = 20;
+    f.weight = 20000;
+    EXPECT_EQ(rateVehicleTest(in, parts, f, type, skills, w).safety, 100);
+    f.weight = 1000;
+    parts.chassis.Overall_Strength = 100;
+    EXPECT_EQ(rateVehicleTest(in, parts, f, type, skills, w).dependability, 42);
 }

@@ -1,5 +1,6 @@
 // Production into reserve, the player's shipping to branches, the rivals' pools and the
 // month's inflation of unit costs.
+#include "core/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
 
 namespace {
@@ -39,6 +40,14 @@ TEST_F(Shipping, MonthBuildGoesToReserveAndLinesAreListed) {
     EXPECT_EQ(player[0].factoryValue, 87);
     EXPECT_EQ(player[0].maxFactoryValue, 95);
     EXPECT_EQ(rivals[0].maxFactoryValue, 0);
+    // The military flag is read for the player's lines only.
+    sql("UPDATE CarInfo SET MilContract = 1");
+    player.clear();
+    rivals.clear();
+    gd->getFactoryProductionLines(0, player);
+    gd->getFactoryProductionLines(-3, rivals);
+    EXPECT_EQ(player[0].militaryDesign, 1);
+    EXPECT_EQ(rivals[0].militaryDesign, 0);
 
     gd->currentYear = 1900;  // one year since 1899: the discount quotient is build / 275
     gd->computeYearFactors();
@@ -64,6 +73,43 @@ TEST_F(Shipping, MonthBuildGoesToReserveAndLinesAreListed) {
     player.clear();
     gd->getFactoryProductionLines(0, player);
     EXPECT_TRUE(player.empty());
+}
+
+// A disrupted month builds (0.2 + 0.5 u) of the plan, u = (next output + 0.5) x 2^-32, one draw a line.
+TEST_F(Shipping, ADisruptedMonthBuildsAShareOfThePlan) {
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, OverallVAL, Max_OverallVAL) VALUES (1, 0, 1, 80, 90)");
+    line(1, 0, 1, 1, 1, 5);
+    std::vector<ProductionLineRecord> player;
+    gd->getFactoryProductionLines(0, player);
+    ASSERT_EQ(player.size(), 1u);
+    player[0].monthBuild = 200;
+    gd->productionDisruption = true;
+    RandomGenerator copy = gd->random();
+    const float f = static_cast<float>((copy.nextInt() + 0.5) * (1.0 / 4294967296.0) * 0.5 + 0.2);
+    gd->buildPlayerCarsForMonth(player[0]);
+    EXPECT_NEAR(std::stod(value("SELECT CurrentMonth_Build FROM CarManufactor WHERE Index_ID = 1")), 200 * f, 1e-3);
+    EXPECT_EQ(gd->random().nextInt(), copy.nextInt()) << "one draw";
+}
+
+// The production settings at their bounds, in a factory without a FactoryInfo row (morale 100)
+// and with the headquarters under a government of 0 (surplus staff still move to the pool).
+TEST_F(Shipping, ProductionSettingsAtTheirBounds) {
+    sql("UPDATE CompanyList SET FurloughedEmployees = 20");
+    sql("UPDATE CitiesInfo SET City_GOVERN = 0 WHERE City_ID = 2");
+    gd->autoHire = gd->autoWage = false;
+    // A unit cost of 1 is kept: only one below 1 takes the car's.
+    gd->setFactoryCarProduction(0, 1, 9, 1, 1, 1, 1, 5, 0, 1, 0, 100, 1, 10, 0, 1, 1.0f, false);
+    EXPECT_EQ(value("SELECT Moral || '/' || Unit_Cost || '/' || Max_Employees FROM CarManufactor WHERE Factory_ID = 9"),
+              "100/1/1");
+    // A maximum of one employee keeps the row; a new vehicle with no maximum gets none.
+    gd->setFactoryCarProduction(0, 1, 9, 1, 1, 1, 1, 5, 0, 1, 0, 100, 1, 10, 0, 1, 1.0f, false);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE Factory_ID = 9 AND Car_ID = 1"), "1");
+    gd->setFactoryCarProduction(0, 1, 9, 2, 1, 1, 1, 5, 0, 0, 0, 100, 1, 10, 0, 1, 1.0f, false);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE Factory_ID = 9 AND Car_ID = 2"), "0");
+    // Two lines: the row had 0 of 1 employees, so one comes from the pool (20 - 1).
+    gd->setFactoryCarProduction(0, 1, 9, 1, 1, 1, 1, 5, 0, 3, 0, 100, 1, 10, 0, 2, 1.0f, false);
+    EXPECT_EQ(value("SELECT Current_Employees || '/' || Lines FROM CarManufactor WHERE Factory_ID = 9"), "1/2");
+    EXPECT_EQ(value("SELECT FurloughedEmployees FROM CompanyList WHERE ID = 0"), "19");
 }
 
 TEST_F(Shipping, ProductionSettingsKeepLinesAndTheFurloughPoolInStep) {
