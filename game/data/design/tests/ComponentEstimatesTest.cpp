@@ -411,6 +411,8 @@ TEST(EngineEstimate, BuildAddsTheCreditedSkill) {
     EXPECT_NEAR(built.dependability, std::min(100.0, shown.dependability + 4.0), 1e-3);
     // Fuel economy: + 40 / 50 before the division by the displacement.
     EXPECT_GT(built.mpg, shown.mpg);
+    ASSERT_EQ(built.displacement, shown.displacement);
+    EXPECT_NEAR(built.mpg, shown.mpg + 40 / 50.0 / (shown.displacement / 350.0 + 1.5), 1e-4);
     // With no skill the torque is the estimate's; the weight still differs by its constant.
     const EngineEstimate plain = estimateEngine(e, {}, w, DesignStage::Build);
     EXPECT_EQ(plain.torque, estimateEngine(e, {}, w).torque);
@@ -690,82 +692,103 @@ TEST(GearboxEstimate, OptionsGearsAndTheBuild) {
     EXPECT_EQ(b.manuReqStored, 100 - r.manuReqShown);
 }
 
-// A gearbox whose sliders and type figures all differ, in 1950 with rates, a factory value and
+// Gearboxes whose sliders and type figures all differ, in 1950 with rates, a factory value and
 // research: costs, torque and power, requirements, the four ratings, overall, months, weight and
-// engineers, each from its sum (the values keep every sum clear of a whole number).
+// engineers, each from its sum. The first has every option, the second none and three gears;
+// their values keep every sum clear of a whole number.
 TEST(GearboxEstimate, FiguresOfAFullDesign) {
-    const float mat = 0.35f, parts = 0.45f, techniques = 0.55f, tech = 0.62f, dp = 0.3f, df = 0.4f, dd = 0.6f,
-                dc = 0.72f, lo = 0.25f, hi = 0.8f, ti_ = 0.9f, pace = 0.2f, gw = 0.5f, cx = 0.6f, sm = 0.33f,
-                co = 0.4f, fu = 0.2f, pe = 0.7f, cost = 0.75f;
-    GearboxSliders g;
-    g.Tech_Material = mat, g.Tech_Parts = parts, g.Tech_Techniques = techniques, g.Tech_Tech = tech;
-    g.de_performance = dp, g.de_fuel = df, g.de_depend = dd, g.de_comfort = dc;
-    g.LoRatio = lo, g.HiRatio = hi, g.TorqueInputRatio = ti_, g.DesignPace = pace;
-    g.Gears = 5, g.Reverse = 1, g.Overdrive = 1, g.Limited = 1, g.Transaxle = 1;
-    g.GB_Weight = gw, g.GB_Complexity = cx, g.GB_Smoothness = sm, g.GB_Comfort = co, g.GB_Fuel = fu,
-    g.GB_Performance = pe, g.GB_Costs = cost;
-    DesignWorld w = world(1950);
-    w.carPriceRate = 1.3f, w.qualityFactor = 1.1f, w.interestRate = 1.5f, w.overallVAL = 40;
-    w.gearboxResearch = 0.6f;
-    DesignSkills s;
-    s.DESIGN_TRANSMISSION = 30;
-    const GearboxEstimate r = estimateGearbox(g, s, w);
-    auto q = [](float x) { return x * x; };  // slider products in single precision
-    auto t64 = [](double x) { return static_cast<std::int64_t>(x); };
-    const double GR = 6;  // 5 gears and reverse
+    const struct Row {
+        float mat, parts, techniques, tech, dp, df, dd, dc, lo, hi, ti_, pace, gw, cx, sm, co, fu, pe, cost;
+        int gears, reverse, overdrive, limited, transaxle;
+    } rows[] = {
+        // sums: fuel 47.82, performance 60.24, comfort 63.4, reliability 36.7, manufacturing 71.2875,
+        // design 57.42
+        {0.35f, 0.45f, 0.55f, 0.62f, 0.3f, 0.4f, 0.6f, 0.72f, 0.25f, 0.8f, 0.9f, 0.2f, 0.5f, 0.6f, 0.33f, 0.4f, 0.2f,
+         0.7f, 0.75f, 5, 1, 1, 1, 1},
+        // sums: fuel 34.88, performance 42.56, comfort 44.4, reliability 58.95, manufacturing 29.1125,
+        // design 37.7, weight 192.8
+        {0.15f, 0.85f, 0.25f, 0.38f, 0.65f, 0.1f, 0.35f, 0.45f, 0.4f, 0.55f, 0.3f, 0.7f, 0.82f, 0.2f, 0.62f, 0.7f,
+         0.5f, 0.35f, 0.4f, 3, 0, 0, 0, 0},
+    };
+    for (const Row& v : rows) {
+        SCOPED_TRACE(v.gears);
+        GearboxSliders g;
+        g.Tech_Material = v.mat, g.Tech_Parts = v.parts, g.Tech_Techniques = v.techniques, g.Tech_Tech = v.tech;
+        g.de_performance = v.dp, g.de_fuel = v.df, g.de_depend = v.dd, g.de_comfort = v.dc;
+        g.LoRatio = v.lo, g.HiRatio = v.hi, g.TorqueInputRatio = v.ti_, g.DesignPace = v.pace;
+        g.Gears = v.gears, g.Reverse = v.reverse, g.Overdrive = v.overdrive, g.Limited = v.limited,
+        g.Transaxle = v.transaxle;
+        g.GB_Weight = v.gw, g.GB_Complexity = v.cx, g.GB_Smoothness = v.sm, g.GB_Comfort = v.co, g.GB_Fuel = v.fu,
+        g.GB_Performance = v.pe, g.GB_Costs = v.cost;
+        DesignWorld w = world(1950);
+        w.carPriceRate = 1.3f, w.qualityFactor = 1.1f, w.interestRate = 1.5f, w.overallVAL = 40;
+        w.gearboxResearch = 0.6f;
+        DesignSkills s;
+        s.DESIGN_TRANSMISSION = 30;
+        const GearboxEstimate r = estimateGearbox(g, s, w);
+        auto q = [](float x) { return x * x; };  // slider products in single precision
+        auto t64 = [](double x) { return static_cast<std::int64_t>(x); };
+        const double GR = v.gears + v.reverse;
+        const int od = v.overdrive, lm = v.limited, tx = v.transaxle;
 
-    // Unit cost.
-    const double F2 = F(w, 1.02f), Fc = F(w, 1.015f), A = F(w, 1.01f), B = F(w, 1.008f);
-    const double x = GR * F2 * 40 + A * 20 + B * 60 * cx + B * 15 + B * 65 + B * 55 + F2 * 20 * q(dp) +
-                     F2 * 25 * q(df) + F2 * 20 * q(dc) + F2 * 45 * q(dd) + F2 * 80 * cost + Fc * 30 * q(ti_);
-    const double y = x + F2 * 40 * (q(tech) + 0.5) + (double(q(parts)) + q(mat) + q(techniques)) * Fc * 55 * A;
-    const auto base = static_cast<std::uint32_t>(t64(y * 1.5f / 2.1 * 1.3f * 1.1f));
-    const double avg = ((double(df) + dp + dd + dc) + (double(parts) + mat + techniques + tech + q(ti_))) / 9;
-    const std::int64_t Z = t64(avg * avg * avg * avg * F(w, 1.04f) * 500);
-    EXPECT_EQ(r.unitCost,
-              static_cast<std::uint32_t>(t64(static_cast<float>((double(base) + Z) - 30 / 100.0 * double(base / 10)))));
-    // Design cost.
-    const double E = F(w, 1.014f), H = F(w, 1.017f), I = F(w, 1.019f), J = F(w, 1.027f);
-    const double dx =
-        H * 250 * GR + H * 6000 + H * 5000 * cx + J * 100 * Z + E * 2000 * q(ti_) + E * 2000 + H * 2000 + I * 2500;
-    const double dy = dx + E * 2500 * (q(tech) + 0.5) + E * 2500 * q(dp) + E * 3500 * q(df) + E * 4000 * q(dc) +
-                      E * 8000 * q(dd) + E * 2200 * q(techniques) + E * 2200 * q(mat);
-    const std::int64_t total = t64(dy * E * 5);
-    EXPECT_EQ(r.designCost, t64(4.5 * q(pace) * total + (total / 5)));
-    // Torque and power.
-    const double K = F(w, 1.0225f);
-    const int T = ti(K * 75 * ti_ + 10.0 * 5 + K * 35 * (1.0 - lo) + K * 15 * (1.0 - hi) + K * 5 * dd +
-                     2 * K * 5 * parts);
-    EXPECT_EQ(r.maxTorque, T);
-    const int Pw = std::min(100, ti(T / (K * 150 + 80 + K * 90) * 100));
-    EXPECT_EQ(r.power, Pw);
-    // Requirements.
-    const int manu = ti(20.0 * cx + 10 * GR / 6 + 15.0 * ti_ + 5 + 5 + 5 + 7.0 * techniques + 13.0 * dd +
-                        5 * (double(dc) + df + dp) / 3 + 5 * 0.25 * (double(fu) + co + pe + sm) +
-                        10 * (double(parts) + mat + tech) / 3);
-    EXPECT_EQ(r.manuReqShown, 100 - manu);
-    const int des = ti(7.0 * cx + 9 * GR / 6 + 3 + 3 + 3.0 * tech + 3.0 * pe + 3.0 * fu + 3.0 * co + 3.0 * sm +
-                       3.0 * mat + 2.0 * parts + 3.0 * ti_ + 11.0 * dc + 14.0 * dd + 15.0 * df + 15.0 * dp);
-    EXPECT_EQ(r.designReqShown, 100 - des);
-    // Ratings.
-    const int Fu = std::min(100, ti(15.0 * fu + 15.0 * df + 13.0 * lo + 10.0 * hi + 5 * (1.0 - dp) + 6 + 2 * 5 +
-                                    5.0 * parts + 6.0 * mat + 6.0 * tech));
-    const int Pf = std::min(100, ti(13.0 * pe + 10.0 * dp + 2 * 5 + 7.0 * tech + 6.0 * mat + 7.0 * parts +
-                                    6.0 * techniques + 15 * (1.0 - lo) + 10.0 * hi + 4 + 2));
-    const int Co = std::min(100, ti(10.0 * (1 + 1) + 40.0 * dc + 20.0 * co + 20.0 * sm));
-    const int Re = std::min(100, ti(0 + 20 * std::fabs(1.0 - cx) + 15.0 * ti_ - GR + 10.0 * mat + 10.0 * parts +
-                                    10.0 * dd + 5 * (1.0 - cx) + 5 * (1.0 - dc) + 0 + 0 + 10 * (1.0 - tech)));
-    EXPECT_EQ(std::vector<int>({r.fuel, r.performance, r.comfort, r.reliability}), std::vector<int>({Fu, Pf, Co, Re}));
-    EXPECT_EQ(r.overall, ti(ti((double(Re) + Co + Pf + Fu + Pw + 30) / 6) + 2.5 * 0.6f));
-    // Months, weight, engineers.
-    const double t = 0.35 * 5 + 3 + 1.5 * cx + 1 + 0.35 + 0.35 + 0.35 * (double(dd) + dc + df + dp) +
-                     0.35 * (double(fu) + co + pe + sm) + 0.55 * (double(parts) + mat + tech + techniques) -
-                     2 * 40 / 100.0 + F(w, 1.003f) * 1.15 * avg;
-    EXPECT_EQ(r.months, std::max(1, ti(t) + paceAdjustment(pace, w)));
-    EXPECT_EQ(r.weight, ti(15 * GR + 20 + 25.0 * cx + 15 + 15 + 50.0 * ti_ - 50.0 * dp + 140.0 * gw +
-                           30 * (1.0 - mat) - 20));
-    const int rq = ti(des * (51 * 0.07833 + 0.275));
-    EXPECT_EQ(r.maxEngineers, ti(rq / 1.2 * pace + (rq / 5) + 2));
-    // The sums, worked out: fuel 47.82, performance 60.24, comfort 63.4, reliability 36.7, manufacturing
-    // 71.2875, design 57.42.
+        // Unit cost.
+        const double F2 = F(w, 1.02f), Fc = F(w, 1.015f), A = F(w, 1.01f), B = F(w, 1.008f);
+        const double x = GR * F2 * 40 + A * 20 + B * 60 * v.cx + B * 15 * od + B * 65 * tx + B * 55 * lm +
+                         F2 * 20 * q(v.dp) + F2 * 25 * q(v.df) + F2 * 20 * q(v.dc) + F2 * 45 * q(v.dd) +
+                         F2 * 80 * v.cost + Fc * 30 * q(v.ti_);
+        const double y = x + F2 * 40 * (q(v.tech) + 0.5) + (double(q(v.parts)) + q(v.mat) + q(v.techniques)) * Fc * 55 * A;
+        const auto base = static_cast<std::uint32_t>(t64(y * 1.5f / 2.1 * 1.3f * 1.1f));
+        const double avg =
+            ((double(v.df) + v.dp + v.dd + v.dc) + (double(v.parts) + v.mat + v.techniques + v.tech + q(v.ti_))) / 9;
+        const std::int64_t Z = t64(avg * avg * avg * avg * F(w, 1.04f) * 500);
+        EXPECT_EQ(r.unitCost, static_cast<std::uint32_t>(
+                                  t64(static_cast<float>((double(base) + Z) - 30 / 100.0 * double(base / 10)))));
+        // Design cost.
+        const double E = F(w, 1.014f), H = F(w, 1.017f), I = F(w, 1.019f), J = F(w, 1.027f);
+        const double dx = H * 250 * GR + H * 6000 + H * 5000 * v.cx + J * 100 * Z + E * 2000 * q(v.ti_) +
+                          E * 2000 * tx + H * 2000 * od + I * 2500 * lm;
+        const double dy = dx + E * 2500 * (q(v.tech) + 0.5) + E * 2500 * q(v.dp) + E * 3500 * q(v.df) +
+                          E * 4000 * q(v.dc) + E * 8000 * q(v.dd) + E * 2200 * q(v.techniques) + E * 2200 * q(v.mat);
+        const std::int64_t total = t64(dy * E * v.gears);
+        EXPECT_EQ(r.designCost, t64(4.5 * q(v.pace) * total + (total / 5)));
+        // Torque and power.
+        const double K = F(w, 1.0225f);
+        const int T = ti(K * 75 * v.ti_ + 10.0 * v.gears + K * 35 * (1.0 - v.lo) + K * 15 * (1.0 - v.hi) +
+                         K * 5 * v.dd + 2 * K * 5 * v.parts);
+        EXPECT_EQ(r.maxTorque, T);
+        const int Pw = std::min(100, ti(T / (K * 150 + 80 + K * 90) * 100));
+        EXPECT_EQ(r.power, Pw);
+        // Requirements.
+        const int manu = ti(20.0 * v.cx + 10 * GR / 6 + 15.0 * v.ti_ + 5.0 * od + 5.0 * tx + 5.0 * lm +
+                            7.0 * v.techniques + 13.0 * v.dd + 5 * (double(v.dc) + v.df + v.dp) / 3 +
+                            5 * 0.25 * (double(v.fu) + v.co + v.pe + v.sm) + 10 * (double(v.parts) + v.mat + v.tech) / 3);
+        EXPECT_EQ(r.manuReqShown, 100 - manu);
+        const int des = ti(7.0 * v.cx + 9 * GR / 6 + 3.0 * od + 3.0 * lm + 3.0 * v.tech + 3.0 * v.pe + 3.0 * v.fu +
+                           3.0 * v.co + 3.0 * v.sm + 3.0 * v.mat + 2.0 * v.parts + 3.0 * v.ti_ + 11.0 * v.dc +
+                           14.0 * v.dd + 15.0 * v.df + 15.0 * v.dp);
+        EXPECT_EQ(r.designReqShown, 100 - des);
+        // Ratings.
+        const int Fu = std::min(100, ti(15.0 * v.fu + 15.0 * v.df + 13.0 * v.lo + 10.0 * v.hi + 5 * (1.0 - v.dp) +
+                                        6.0 * od + 2.0 * v.gears + 5.0 * v.parts + 6.0 * v.mat + 6.0 * v.tech));
+        const int Pf = std::min(100, ti(13.0 * v.pe + 10.0 * v.dp + 2.0 * v.gears + 7.0 * v.tech + 6.0 * v.mat +
+                                        7.0 * v.parts + 6.0 * v.techniques + 15 * (1.0 - v.lo) + 10.0 * v.hi +
+                                        4.0 * lm + 2.0 * tx));
+        const int Co = std::min(100, ti(10.0 * (lm + v.reverse) + 40.0 * v.dc + 20.0 * v.co + 20.0 * v.sm));
+        const int Re = std::min(100, ti(5.0 * (1 - lm) + 20 * std::fabs(1.0 - v.cx) + 15.0 * v.ti_ - GR +
+                                        10.0 * v.mat + 10.0 * v.parts + 10.0 * v.dd + 5 * (1.0 - v.cx) +
+                                        5 * (1.0 - v.dc) + 5.0 * (1 - od) + 5.0 * (1 - tx) + 10 * (1.0 - v.tech)));
+        EXPECT_EQ(std::vector<int>({r.fuel, r.performance, r.comfort, r.reliability}),
+                  std::vector<int>({Fu, Pf, Co, Re}));
+        EXPECT_EQ(r.overall, ti(ti((double(Re) + Co + Pf + Fu + Pw + 30) / 6) + 2.5 * 0.6f));
+        // Months, weight, engineers.
+        const double t = 0.35 * v.gears + 3 + 1.5 * v.cx + tx + 0.35 * od + 0.35 * lm +
+                         0.35 * (double(v.dd) + v.dc + v.df + v.dp) + 0.35 * (double(v.fu) + v.co + v.pe + v.sm) +
+                         0.55 * (double(v.parts) + v.mat + v.tech + v.techniques) - 2 * 40 / 100.0 +
+                         F(w, 1.003f) * 1.15 * avg;
+        EXPECT_EQ(r.months, std::max(1, ti(t) + paceAdjustment(v.pace, w)));
+        EXPECT_EQ(r.weight, ti(15 * GR + 20 + 25.0 * v.cx + 15.0 * od + 15.0 * lm + 50.0 * v.ti_ - 50.0 * v.dp +
+                               140.0 * v.gw + 30 * (1.0 - v.mat) - 20.0 * tx));
+        const int rq = ti(des * (51 * 0.07833 + 0.275));
+        EXPECT_EQ(r.maxEngineers, ti(rq / 1.2 * v.pace + (rq / 5) + 2));
+    }
 }
