@@ -380,3 +380,23 @@ TEST(VehicleEstimate, RatingsOfAFullDesign) {
         EXPECT_EQ(r.towing, ti(((1.0 - 0.8f) * 0.5 + (1.0 - 0.3f) * 1.25) * 300 * 14 / 2.583 + 55));
     }
 }
+
+// A new vehicle's image: from the company's images scaled by the type rating, or, when a base car's
+// image above 0 is carried or else a recent vehicle of the name has an image above 0, a twentieth of
+// the way from that image to the type rating; within 0 and 100. Images 60, 50, 20 (racing), 40.
+TEST(VehicleEstimate, NewVehicleImageByWhatIsCarried) {
+    const struct {
+        int typeRating;
+        float base, recent, image;
+    } rows[] = {
+        {90, 0, 0, (120 + 50 + 40 + 10) / 4.5f * (90 / 75.0f)},  // 58.67
+        {90, 50, 30, (90 - 50) / 20.0f + 50},                     // the base wins: 52
+        {90, 0, 30, (90 - 30) / 20.0f + 30},                      // 33
+        {90, 0, 1, (90 - 1) / 20.0f + 1},                         // 5.45
+        {200, 0, 0, 100},                                         // 130.4, cut
+        {-2000, 50, 0, 0},                                        // -52.5, raised
+    };
+    for (const auto& r : rows)
+        EXPECT_NEAR(newVehicleImage(60, 50, 20, 40, r.typeRating, r.base, r.recent), r.image, 1e-4)
+            << r.typeRating << " " << r.base << " " << r.recent;
+}
