@@ -54,7 +54,7 @@ TEST_F(Shipping, MonthBuildGoesToReserveAndLinesAreListed) {
     struct Case {
         int build;
         const char* discount;
-    } cases[] = {{0, "0.0"}, {247, "0.0"}, {275, "1.0"}, {1980, "5.0"}};
+    } cases[] = {{0, "0.0"}, {247, "0.0"}, {1512, "5.0"}, {275, "1.0"}, {1980, "5.0"}};  // 5.498 and 7.2 cut to 5
     for (const auto& c : cases) {
         player[0].monthBuild = c.build;
         gd->buildPlayerCarsForMonth(player[0]);
@@ -73,6 +73,38 @@ TEST_F(Shipping, MonthBuildGoesToReserveAndLinesAreListed) {
     player.clear();
     gd->getFactoryProductionLines(0, player);
     EXPECT_TRUE(player.empty());
+}
+
+// Stock exactly at an offer's shipping range counts (111 km from city 1 to city 2), one
+// kilometre short of it does not; without a gas price the carriage counts a price of 1.
+TEST_F(Shipping, StockAtTheRangeCountsAndNoGasPriceCountsOne) {
+    const struct {
+        int range;
+        const char* row;
+    } rows[] = {{111, "6/0/0"}, {110, "0/6/0"}};
+    for (const auto& r : rows) {
+        sql("DELETE FROM CarDistro; DELETE FROM ReserveStorage");
+        offer(1, 0, 1, 2, 1, 5000, r.range);
+        storage(1, 0, 1, 1, 6);
+        gd->playerOfferSales = {{1, OfferSales{1, 6}}};
+        ship();
+        EXPECT_EQ(offerRow(1), r.row) << r.range;
+    }
+    gd->writeGameInfo("Current_GlobalGasPrice", "1.0");
+    sql("DELETE FROM CarDistro; DELETE FROM ReserveStorage");
+    offer(1, 0, 1, 2, 1, 5000, 150);
+    storage(1, 0, 1, 1, 6);
+    gd->playerOfferSales = {{1, OfferSales{1, 6}}};
+    ship();
+    const double priced = number("SELECT Transport_Cost FROM CarDistro WHERE Index_ID = 1");
+    ASSERT_GT(priced, 0);
+    sql("DELETE FROM GameInfo WHERE GameInfo_Varible = 'Current_GlobalGasPrice'; DELETE FROM CarDistro; "
+        "DELETE FROM ReserveStorage");
+    offer(1, 0, 1, 2, 1, 5000, 150);
+    storage(1, 0, 1, 1, 6);
+    gd->playerOfferSales = {{1, OfferSales{1, 6}}};
+    ship();
+    EXPECT_EQ(number("SELECT Transport_Cost FROM CarDistro WHERE Index_ID = 1"), priced);
 }
 
 // A disrupted month builds (0.2 + 0.5 u) of the plan, u = (next output + 0.5) x 2^-32, one draw a line.
@@ -231,6 +263,13 @@ TEST_F(Shipping, RivalsShareOnePoolPerCarAndKeepTheRestInOneRow) {
     gd->rivalOfferSales = {{1, OfferSales{2, 9}}};
     gd->aiProcessShipping();
     EXPECT_EQ(value("SELECT Sold_This_Month || '/' || Possible_Sales FROM CarDistro WHERE Index_ID = 1"), "6/9");
+
+    // An offer wanting nothing of a car in stock is left as it was.
+    storage(2, 1, 1, 2, 5);
+    gd->rivalOfferSales = {{1, OfferSales{2, 0}}};
+    gd->aiProcessShipping();
+    EXPECT_EQ(value("SELECT Sold_This_Month || '/' || Possible_Sales FROM CarDistro WHERE Index_ID = 1"), "6/9");
+    EXPECT_EQ(value("SELECT Amount FROM ReserveStorage WHERE indexID = 2"), "5");
 }
 
 TEST_F(Shipping, AFailingStepLeavesStockAndSalesAsTheyWere) {
