@@ -227,7 +227,7 @@ TEST(VehicleEstimate, RecommendedRatingsAddTheBuyerOffsets) {
 TEST(VehicleEstimate, FiguresOfAFullDesign) {
     VehicleDesignInputs in;
     const float IStyle = 0.11f, IInno = 0.13f, ILux = 0.17f, IComf = 0.19f, ISafe = 0.23f, ITech = 0.29f,
-                MQual = 0.31f, MInter = 0.37f, MPaint = 0.41f, MManu = 0.43f, DStyle = 0.47f, DLux = 0.53f,
+                MQual = 0.31f, MInter = 0.37f, MPaint = 0.41f, MManu = 0.43f, DStyle = 0.53f, DLux = 0.53f,
                 DSafety = 0.59f, DCargo = 0.61f, DDepend = 0.67f, TDemo = 0.71f, TPerf = 0.73f, TFuel = 0.79f,
                 TComf = 0.83f, TUtil = 0.89f, TReli = 0.97f;
     in.Scroll_InteriorStyle = IStyle, in.Scroll_InteriorInno = IInno, in.Scroll_InteriorLux = ILux,
@@ -239,6 +239,7 @@ TEST(VehicleEstimate, FiguresOfAFullDesign) {
     in.Scroll_TestDemo = TDemo, in.Scroll_TestPerform = TPerf, in.Scroll_TestFuel = TFuel, in.Scroll_TestComf = TComf,
     in.Scroll_TestUtil = TUtil, in.Scroll_TestReli = TReli;
     in.SlidersDesignPace = 0.3f;
+    // The design requirement's sum is 55.89, so that any added slider term moves it.
     in.DemoIncome = 3;
     Parts p;
     p.chassis.record.Unit_Manu_Cost = 1000, p.chassis.record.Req_Manu = 30, p.chassis.record.ChassisWeightKG = 700;
@@ -378,6 +379,35 @@ TEST(VehicleEstimate, RatingsOfAFullDesign) {
                                           40 / 100.0 * 5 + -0.05f * 75 * TDemo)));
         // Towing from its own formula: ((1 - 0.8) x 0.5 + (1 - 0.3) x 1.25) x 300 x 14 / 2.583 + 55.
         EXPECT_EQ(r.towing, ti(((1.0 - 0.8f) * 0.5 + (1.0 - 0.3f) * 1.25) * 300 * 14 / 2.583 + 55));
+        // Fuel economy: cruise power and drive term from the body and the weight, within 0.4 and 1.5 of 20.
+        const VehicleBodyFigures& b = row.body;
+        const float A = b.frontalArea * 0.092903f * 0.7f * b.dragCoefficient;
+        const float road = A * 21253.933f * 0.00134102209f + static_cast<float>(lbs) * 4.076055f * 0.00134102209f;
+        const double y = A * 2571.353 * 0.00134102209 + wk * 2.015955 * 0.00134102209;
+        const double x = 300 * 1.05 / wk * ((0.3f + 0.01) * 0.5) * (row.hp * 1.05 / y);
+        double fuel = 50 / 100.0 * 1.9 + TFuel * 0.7 + (1 - TPerf) * 0.2 + 4 * 0.5 +
+                      (300 / ((4 - 0.3f) * double(road)) + x) * 20 + 1;
+        fuel = std::min(std::max(fuel, 0.4 * 20), 1.5 * 20);
+        EXPECT_NEAR(r.mpg, fuel, 1e-4);
+        EXPECT_EQ(r.Fuel, std::clamp(ti(fuel * 2), 1, 100));
+        if (slow) continue;
+        // Top speed of the fast one (wp = trunc(weight / 120) at most 15: no loss).
+        ASSERT_LE(wk / 120, 15);
+        const float k = b.frontalArea * 0.1f * b.dragCoefficient * 0.6461f, Fw = wk * 0.14715f, P = 120 * 745.699872f;
+        const float D = fastPow(Fw / k, 3) / 27 + (P / k) * (P / k) * 0.25f;
+        const float s = fastPow(D, 0.5f);
+        const float q = P / (b.frontalArea / 10 * b.dragCoefficient * 1.2922f);
+        const float d = q - s;
+        const float v = (d > 0 ? 1.0f : -1.0f) * fastPow(std::fabs(d), 0.3333f) + fastPow(s + q, 0.3333f);
+        double top = ((1 + 4 * 0.02) * 0.45 + 2.3 + 0.8f) * v;
+        const double limit = fastPow(120 * 745.7f / (b.frontalArea * 0.092903f * b.dragCoefficient * 1.25f),
+                                     0.33333334f) * 3.6;
+        const double hh = 0.8f + 4 * 0.02;
+        if (top > limit)
+            top = hh * 18 + limit + 6;
+        else if (limit + 6 + hh * 9 > top)
+            top += hh * 9 + 6;
+        EXPECT_NEAR(r.topSpeed, top, 1e-3);
     }
 }
 
