@@ -430,3 +430,62 @@ TEST(VehicleEstimate, NewVehicleImageByWhatIsCarried) {
         EXPECT_NEAR(newVehicleImage(60, 50, 20, 40, r.typeRating, r.base, r.recent), r.image, 1e-4)
             << r.typeRating << " " << r.base << " " << r.recent;
 }
+
+// Top speed by its branches, each worked from the cubic root v, the power limit with its loss by
+// the weight per horsepower wp (none up to 15, (wp - 15) / 15 - d / 2 up to 38, 1.5 - d / 1.8
+// above, d = (1 - HiRatio) + (1 - LoRatio)) and the two corrections: above the limit by the
+// gearing (or the power of an engine of 14 hp or less, or the ratios from 38 kg/hp), below it by
+// the gearing or the ratios. Weights are the estimate's own (read back); a light vehicle has no
+// chassis, engine or gearbox weight.
+TEST(VehicleEstimate, TopSpeedBranches) {
+    const struct {
+        const char* what;
+        int hp;
+        bool light;
+        float hi, lo;
+        int gears;
+    } rows[] = {
+        {"above the limit, wp at most 15", 120, false, 0.8f, 0.3f, 4},
+        {"above, wp 16 to 37", 60, false, 0.8f, 0.3f, 4},
+        {"above, wp 38 or more", 30, false, 0.8f, 0.3f, 4},
+        {"above, wp 44", 37, false, 0.8f, 0.3f, 4},
+        {"above, wp 39: the loss of the heavy", 42, false, 0.8f, 0.3f, 4},
+        {"above, wp 38: the last of the middle loss, the ratios' correction", 43, false, 0.8f, 0.3f, 4},
+        {"above, wp 37: the gearing's correction", 44, false, 0.8f, 0.3f, 4},
+        {"above, 15 hp", 15, true, 0.8f, 0.3f, 4},
+        {"above, 14 hp", 14, true, 0.8f, 0.3f, 4},
+        {"below the limit, wp under 38", 100, false, 0, 0.3f, 1},
+        {"below, wp 38 or more", 20, false, 0, 0.3f, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Parts p;
+        p.engine.hp = row.hp, p.engine.torque = 200, p.engine.fuelmilage = 20;
+        p.gearbox.HiRatio = row.hi, p.gearbox.LoRatio = row.lo, p.gearbox.Gears = row.gears;
+        if (!row.light) {
+            p.chassis.record.ChassisWeightKG = 700, p.engine.weight = 450, p.gearbox.Weight = 120;
+            p.type.Weight = 0.5f;
+        }
+        VehicleBodyFigures body;
+        body.length = 400, body.width = 170, body.height = 140, body.frontalArea = 20, body.dragCoefficient = 0.4f;
+        const VehicleEstimate r = estimateVehicle(zeroSliders(), p.chassis, p.engine, p.gearbox, p.type, body, {}, world(), 1, {});
+        const int wk = r.weight, wp = wk / row.hp, g = row.gears;
+        const float k = 20 * 0.1f * 0.4f * 0.6461f, Fw = wk * 0.14715f, P = row.hp * 745.699872f;
+        const float s = fastPow(fastPow(Fw / k, 3) / 27 + (P / k) * (P / k) * 0.25f, 0.5f);
+        const float q = P / (20 / 10.0f * 0.4f * 1.2922f), d = q - s;
+        const float v = (d > 0 ? 1.0f : -1.0f) * fastPow(std::fabs(d), 0.3333f) + fastPow(s + q, 0.3333f);
+        double top = (((g > 3 ? 1 : g * 0.125) + g * 0.02) * 0.45 + 2.3 + row.hi) * v;
+        const double dr = (1.0 - row.hi) + (1.0 - row.lo);
+        const double loss = wp <= 15 ? 0 : std::max(0.0, wp > 38 ? 1.5 - dr / 1.8 : (wp - 15) / 15.0 - dr * 0.5);
+        const double limit = fastPow(row.hp * 745.7f / (20 * 0.092903f * 0.4f * 1.25f), 0.33333334f) * (3.6 - loss);
+        const double h = row.hi + g * 0.02, e = ((1.0 - row.hi) * 0.2 + (1.0 - row.lo)) * 10;
+        const bool above = top > limit;
+        if (above)
+            top = wp < 38 ? (row.hp > 14 ? h * 18 + limit + 6 : h * 9 + row.hp * 0.4 + limit) : e + limit + 1;
+        else if (limit + 6 + h * 9 > top)
+            top += wp < 38 ? h * 9 + 6 : e + 1;
+        EXPECT_EQ(above, row.hi > 0) << wp;
+        if (row.hp >= 42 && row.hp <= 44) EXPECT_EQ(wp, 81 - row.hp);
+        EXPECT_NEAR(r.topSpeed, top, 1e-3) << wp;
+    }
+}
