@@ -99,6 +99,11 @@ TEST_F(CatalogueQueries, TypePopularityWithoutStaticOrAtRandom) {
     const std::string columns = "SELECT printf('%.4f %.4f %.4f %.4f %.4f %.4f %.4f', NApop, EUpop, SApop, AFpop, ASpop, "
                                 "AUpop, PopularityValue) FROM CarTypes WHERE CarType = ";
     EXPECT_EQ(value(columns + "'Sedan'"), "0.0300 0.0500 0.0490 0.0200 0.0200 0.0500 0.0210");
+    // Just above 0.05 is halved too.
+    type.CarType = "Wagon";
+    type.NApop = 0.051f;
+    gd->insertCarType(type);
+    EXPECT_EQ(value(columns + "'Wagon'"), "0.0255 0.0500 0.0490 0.0200 0.0200 0.0500 0.0210");
     gd->disableStaticVehiclePop = false;
     gd->randomVehiclePop = true;
     type.CarType = "Coupe";
