@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "base/FastPow.h"
 #include "data/design/VehicleTestRatings.h"
@@ -419,4 +420,54 @@ TEST_F(VehicleTest, RatingsAreKeptWithinTheirRanges) {
     f.weight = 1000;
     parts.chassis.Overall_Strength = 100;
     EXPECT_EQ(rateVehicleTest(in, parts, f, type, skills, w).dependability, 42);
+}
+
+// Top speed by its branches from the base speed v (read back, held above): Z = ((f + g2) x 0.45 +
+// 2.3 + HiRatio) x v against the power limit S; above it an engine under 15 hp adds 0.4 hp, one of
+// 15 hp or more 6; below it (no high ratio, one gear) the gearing adds Y9 + 6 up to 37 kg/hp and the
+// ratios K + 1 beyond. A light vehicle has no chassis, engine, gearbox or type weight; the drag is 1.
+TEST_F(VehicleTest, TopSpeedByBranch) {
+    const struct {
+        const char* what;
+        int hp;
+        bool light;
+        float hi;
+        int gears;
+        bool above;
+    } rows[] = {
+        {"above the limit, 14 hp", 14, true, 0.8f, 4, true},
+        {"above the limit, 15 hp", 15, true, 0.8f, 4, true},
+        {"below the limit, light", 100, true, 0, 1, false},
+        {"below the limit, heavy", 20, false, 0, 1, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        VehicleTestParts p = parts;
+        p.engine.hp = row.hp;
+        p.gearbox.HiRatio = row.hi, p.gearbox.Gears = row.gears;
+        CarTypeRecord t = type;
+        if (row.light) p.chassis.ChassisWeightKG = 0, p.engine.weight = 0, p.gearbox.Weight = 0, t.Weight = 0;
+        const VehicleTestFigures x = vehicleTestFigures(in, p, t, w);
+        const int X = x.weight / row.hp;
+        const double Lo = 0.3f, Hi = row.hi, g2 = 0.02 * row.gears;
+        const double f0 = row.gears < 4 ? 0.125 * row.gears : 1;
+        const float Z0 = static_cast<float>(((f0 + g2) * 0.45 + 2.3 + Hi) * x.baseSpeed);
+        double h = 0;
+        if (X > 38) h = 1.5 - ((1 - Lo) + (1 - Hi)) / 1.8;
+        else if (X > 15) h = (X - 15) / 15.0 - 0.5 * ((1 - Lo) + (1 - Hi));
+        h = std::max(0.0, h);
+        const double S = static_cast<float>(
+            fastPow(static_cast<float>(row.hp * 745.7 / (x.frontalArea * 0.092903 * (1.0 * 1.25))), 0.33333334f) *
+            (3.6 - h));
+        const double Y9 = 9 * g2 + Hi, K = ((1 - Hi) * 0.2 + (1 - Lo)) * 10;
+        double Z = Z0;
+        ASSERT_EQ(Z > S, row.above) << X;
+        if (Z > S)
+            Z = X > 37 ? K + (S + 1) : row.hp < 15 ? Y9 + (0.4 * row.hp + S) : (S + 6) + Y9;
+        else if ((S + 6) + Y9 > Z)
+            Z += X > 37 ? K + 1 : Y9 + 6;
+        EXPECT_FLOAT_EQ(x.topSpeed, static_cast<float>(Z)) << X;
+        if (std::string(row.what) == "below the limit, heavy") EXPECT_GT(X, 37);
+        if (row.light) EXPECT_LE(X, 37);
+    }
 }
