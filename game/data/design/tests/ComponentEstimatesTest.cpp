@@ -38,6 +38,17 @@ EngineSliders engine() {
     return e;
 }
 
+// Four cylinders and sliders that all differ, so that each slider term carries its own weight.
+EngineSliders distinctEngine() {
+    EngineSliders e;
+    e.slider_displace = 0.8f, e.slider_length = 0.2f, e.slider_width = 0.4f, e.slider_weight = 0.9f;
+    e.slider_rpm = 0.3f, e.slider_torq = 0.6f, e.slider_eco = 0.7f;
+    e.slider_designperformance = 0.35f, e.slider_designfueleco = 0.45f, e.slider_designdependability = 0.55f;
+    e.slider_materials = 0.65f, e.slider_compoenents = 0.75f, e.slider_techniques = 0.85f, e.slider_tech = 0.15f;
+    e.Cyl_NumberOf = 4;
+    return e;
+}
+
 }  // namespace
 
 TEST(EngineEstimate, BoreAndStrokeInMillimetresFollowTheLayoutSize) {
@@ -184,12 +195,7 @@ TEST(EngineEstimate, UnitCostOfAFullDesign) {
     w.qualityFactor = 1.5f;
     DesignSkills skills;
     skills.DESIGN_ENGINE = 40;
-    EngineSliders e;
-    e.slider_displace = 0.8f, e.slider_length = 0.2f, e.slider_width = 0.4f, e.slider_weight = 0.9f;
-    e.slider_rpm = 0.3f, e.slider_torq = 0.6f, e.slider_eco = 0.7f;
-    e.slider_designperformance = 0.35f, e.slider_designfueleco = 0.45f, e.slider_designdependability = 0.55f;
-    e.slider_materials = 0.65f, e.slider_compoenents = 0.75f, e.slider_techniques = 0.85f, e.slider_tech = 0.15f;
-    e.Cyl_NumberOf = 4;
+    EngineSliders e = distinctEngine();
     e.Cyl_Cost = 1.0f, e.Cost = 0.5f, e.Valve_Cost = 0.25f, e.Indu_Cost = 0.2f, e.Fuel_Cost = 0.75f;
     auto sq = [](float x) { return x * x; };
     const float P = fastPow(0.8f, 1.5f), P4 = fastPow(P, 4.0f);
@@ -217,12 +223,7 @@ TEST(EngineEstimate, DesignCostAndMonthsOfAFullDesign) {
     DesignWorld w = world(1950);
     w.interestRate = 2;
     w.overallVAL = 40;
-    EngineSliders e;
-    e.slider_displace = 0.8f, e.slider_length = 0.2f, e.slider_width = 0.4f, e.slider_weight = 0.9f;
-    e.slider_rpm = 0.3f, e.slider_torq = 0.6f, e.slider_eco = 0.7f;
-    e.slider_designperformance = 0.35f, e.slider_designfueleco = 0.45f, e.slider_designdependability = 0.55f;
-    e.slider_materials = 0.65f, e.slider_compoenents = 0.75f, e.slider_techniques = 0.85f, e.slider_tech = 0.15f;
-    e.Cyl_NumberOf = 4;
+    EngineSliders e = distinctEngine();
     e.Cyl_DesignCost = 0.5f, e.Engine_DesignCost = 0.4f, e.Indu_DesignCost = 0.3f, e.Valve_Cost = 0.25f,
     e.Fuel_DesignCost = 0.6f;
     e.Cyl_Finish = 1, e.Engine_Finish = 2, e.Indu_Finish = 4, e.Valve_Finish = 3;

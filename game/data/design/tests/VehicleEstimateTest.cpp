@@ -50,6 +50,26 @@ bool has(const VehicleEstimate& r, int warning) {
     return std::find(r.warnings.begin(), r.warnings.end(), warning) != r.warnings.end();
 }
 
+// A vehicle's 21 sliders at values that all differ, in the order of the inputs' fields.
+struct Distinct {
+    float IStyle = 0.11f, IInno = 0.13f, ILux = 0.17f, IComf = 0.19f, ISafe = 0.23f, ITech = 0.29f, MQual = 0.31f,
+          MInter = 0.37f, MPaint = 0.41f, MManu = 0.43f, DStyle = 0.47f, DLux = 0.53f, DSafety = 0.59f,
+          DCargo = 0.61f, DDepend = 0.67f, TDemo = 0.71f, TPerf = 0.73f, TFuel = 0.79f, TComf = 0.83f, TUtil = 0.89f,
+          TReli = 0.97f;
+    VehicleDesignInputs inputs() const {
+        VehicleDesignInputs in;
+        in.Scroll_InteriorStyle = IStyle, in.Scroll_InteriorInno = IInno, in.Scroll_InteriorLux = ILux,
+        in.Scroll_InteriorComf = IComf, in.Scroll_InteriorSafe = ISafe, in.Scroll_InteriorTech = ITech;
+        in.Scroll_MatMatQual = MQual, in.Scroll_MatMatInterQual = MInter, in.Scroll_MatPaintQual = MPaint,
+        in.Scroll_MatManuTech = MManu;
+        in.Scroll_DesignStyle = DStyle, in.Scroll_DesignLux = DLux, in.Scroll_DesignSafety = DSafety,
+        in.Scroll_DesignCargo = DCargo, in.Scroll_DesignDepend = DDepend;
+        in.Scroll_TestDemo = TDemo, in.Scroll_TestPerform = TPerf, in.Scroll_TestFuel = TFuel,
+        in.Scroll_TestComf = TComf, in.Scroll_TestUtil = TUtil, in.Scroll_TestReli = TReli;
+        return in;
+    }
+};
+
 }  // namespace
 
 TEST(VehicleEstimate, RequirementsFromTheDefaultSliders) {
@@ -226,18 +246,11 @@ TEST(VehicleEstimate, RecommendedRatingsAddTheBuyerOffsets) {
 // requirements, unit cost, design cost, months and weight of a new vehicle (share 1).
 TEST(VehicleEstimate, FiguresOfAFullDesign) {
     VehicleDesignInputs in;
-    const float IStyle = 0.11f, IInno = 0.13f, ILux = 0.17f, IComf = 0.19f, ISafe = 0.23f, ITech = 0.29f,
-                MQual = 0.31f, MInter = 0.37f, MPaint = 0.41f, MManu = 0.43f, DStyle = 0.53f, DLux = 0.53f,
-                DSafety = 0.59f, DCargo = 0.61f, DDepend = 0.67f, TDemo = 0.71f, TPerf = 0.73f, TFuel = 0.79f,
-                TComf = 0.83f, TUtil = 0.89f, TReli = 0.97f;
-    in.Scroll_InteriorStyle = IStyle, in.Scroll_InteriorInno = IInno, in.Scroll_InteriorLux = ILux,
-    in.Scroll_InteriorComf = IComf, in.Scroll_InteriorSafe = ISafe, in.Scroll_InteriorTech = ITech;
-    in.Scroll_MatMatQual = MQual, in.Scroll_MatMatInterQual = MInter, in.Scroll_MatPaintQual = MPaint,
-    in.Scroll_MatManuTech = MManu;
-    in.Scroll_DesignStyle = DStyle, in.Scroll_DesignLux = DLux, in.Scroll_DesignSafety = DSafety,
-    in.Scroll_DesignCargo = DCargo, in.Scroll_DesignDepend = DDepend;
-    in.Scroll_TestDemo = TDemo, in.Scroll_TestPerform = TPerf, in.Scroll_TestFuel = TFuel, in.Scroll_TestComf = TComf,
-    in.Scroll_TestUtil = TUtil, in.Scroll_TestReli = TReli;
+    Distinct v;
+    v.DStyle = 0.53f;
+    const auto [IStyle, IInno, ILux, IComf, ISafe, ITech, MQual, MInter, MPaint, MManu, DStyle, DLux, DSafety, DCargo,
+                DDepend, TDemo, TPerf, TFuel, TComf, TUtil, TReli] = v;
+    in = v.inputs();
     in.SlidersDesignPace = 0.3f;
     // The design requirement's sum is 55.89, so that any added slider term moves it.
     in.DemoIncome = 3;
@@ -306,18 +319,10 @@ TEST(VehicleEstimate, FiguresOfAFullDesign) {
 // vehicle (no body: no acceleration, braking counted as 10000, acceleration as 60) and a fast one.
 TEST(VehicleEstimate, RatingsOfAFullDesign) {
     VehicleDesignInputs in;
-    const float IStyle = 0.11f, IInno = 0.13f, ILux = 0.17f, IComf = 0.19f, ISafe = 0.23f, ITech = 0.29f,
-                MQual = 0.31f, MInter = 0.37f, MPaint = 0.41f, MManu = 0.43f, DStyle = 0.47f, DLux = 0.53f,
-                DSafety = 0.59f, DCargo = 0.61f, DDepend = 0.67f, TDemo = 0.71f, TPerf = 0.73f, TFuel = 0.79f,
-                TComf = 0.83f, TUtil = 0.89f, TReli = 0.97f;
-    in.Scroll_InteriorStyle = IStyle, in.Scroll_InteriorInno = IInno, in.Scroll_InteriorLux = ILux,
-    in.Scroll_InteriorComf = IComf, in.Scroll_InteriorSafe = ISafe, in.Scroll_InteriorTech = ITech;
-    in.Scroll_MatMatQual = MQual, in.Scroll_MatMatInterQual = MInter, in.Scroll_MatPaintQual = MPaint,
-    in.Scroll_MatManuTech = MManu;
-    in.Scroll_DesignStyle = DStyle, in.Scroll_DesignLux = DLux, in.Scroll_DesignSafety = DSafety,
-    in.Scroll_DesignCargo = DCargo, in.Scroll_DesignDepend = DDepend;
-    in.Scroll_TestDemo = TDemo, in.Scroll_TestPerform = TPerf, in.Scroll_TestFuel = TFuel, in.Scroll_TestComf = TComf,
-    in.Scroll_TestUtil = TUtil, in.Scroll_TestReli = TReli;
+    const Distinct v;
+    const auto [IStyle, IInno, ILux, IComf, ISafe, ITech, MQual, MInter, MPaint, MManu, DStyle, DLux, DSafety, DCargo,
+                DDepend, TDemo, TPerf, TFuel, TComf, TUtil, TReli] = v;
+    in = v.inputs();
     in.DemoAge = 2, in.DemoGender = 0, in.DemoIncome = 3;
     Parts p;
     ChassisRecord& ch = p.chassis.record;
