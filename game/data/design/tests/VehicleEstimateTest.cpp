@@ -490,7 +490,9 @@ TEST(VehicleEstimate, TopSpeedBranches) {
         else if (limit + 6 + h * 9 > top)
             top += wp < 38 ? h * 9 + 6 : e + 1;
         EXPECT_EQ(above, row.hi > 0) << wp;
-        if (row.hp >= 42 && row.hp <= 44) EXPECT_EQ(wp, 81 - row.hp);
+        if (row.hp >= 42 && row.hp <= 44) {
+            EXPECT_EQ(wp, 81 - row.hp);
+        }
         EXPECT_NEAR(r.topSpeed, top, 1e-3) << wp;
     }
 }

@@ -467,7 +467,11 @@ TEST_F(VehicleTest, TopSpeedByBranch) {
         else if ((S + 6) + Y9 > Z)
             Z += X > 37 ? K + 1 : Y9 + 6;
         EXPECT_FLOAT_EQ(x.topSpeed, static_cast<float>(Z)) << X;
-        if (std::string(row.what) == "below the limit, heavy") EXPECT_GT(X, 37);
-        if (row.light) EXPECT_LE(X, 37);
+        if (std::string(row.what) == "below the limit, heavy") {
+            EXPECT_GT(X, 37);
+        }
+        if (row.light) {
+            EXPECT_LE(X, 37);
+        }
     }
 }
