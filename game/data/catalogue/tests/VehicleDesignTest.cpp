@@ -164,6 +164,12 @@ TEST_F(VehicleDesign, GearboxChoiceRefusesTorqueAtItsLimitAndOverBudget) {
     EXPECT_FALSE(gd->selectAIGearboxCarDesign(dear, 131, type(5), 2));
     EXPECT_TRUE(gd->selectAIGearboxCarDesign(dear, 131, type(6), 2));
     EXPECT_EQ(dear.Gearbox_ID, 11);
+    // Built six years ago is too old, five years ago is not (1950).
+    gearbox(12, 3, 120, 1944, 100);
+    dear.Gearbox_ID = -1;
+    EXPECT_FALSE(gd->selectAIGearboxCarDesign(dear, 131, type(3), 3));
+    sql("UPDATE GearboxInfo SET YearBuilt = 1945 WHERE Gearbox_ID = 12");
+    EXPECT_TRUE(gd->selectAIGearboxCarDesign(dear, 131, type(3), 3));
     // Each rating must exceed its weight x 40: 60 passes a weight of 1.45, not one of 1.5.
     CarTypeRecord demanding = type(6, 1.45f, 1.45f);
     demanding.Rating_Dependability = demanding.Rating_Luxury = 1.45f;

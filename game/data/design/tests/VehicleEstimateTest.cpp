@@ -339,6 +339,9 @@ TEST(VehicleEstimate, RatingsOfAFullDesign) {
     gb.PowerRating = 60, gb.PerformanceRating = 40, gb.ReliabiltyRating = 90, gb.GB_Comfort = 0.2f,
     gb.GB_Smoothness = 0.35f, gb.MaxTorqueInput = 400, gb.StaticPerformanceRating = 50;
     p.type.Weight = 0.5f, p.type.Cargo = 0.5f;
+    CarTypeRecord& ty = p.type;
+    ty.Rating_Performance = 0.3f, ty.Rating_Drivability = 0.2f, ty.Rating_Luxury = 0.25f, ty.Rating_Safety = 0.15f,
+    ty.Rating_Fuel = 0.35f, ty.Rating_Power = 0.1f, ty.Rating_Cargo = 0.05f, ty.Rating_Dependability = 0.4f;
     DesignSkills sk;
     sk.DESIGN_SAFETY = 40, sk.DESIGN_LUX = 50, sk.DESIGN_BODY = 30;
     const struct {
@@ -382,6 +385,12 @@ TEST(VehicleEstimate, RatingsOfAFullDesign) {
         EXPECT_EQ(r.Dependability, in0(ti(MQual * 5.0 + DDepend * 20.0 + TReli * 15.0 + TUtil * 5.0 +
                                           70 / 100.0 * 15 + 60 / 100.0 * 5 + 90 / 100.0 * 10 + 80 / 100.0 * 20 +
                                           40 / 100.0 * 5 + -0.05f * 75 * TDemo)));
+        // The type-weighted mean: W = trunc(300 x 1.8) = 540.
+        const double weighted = r.Dependability * double(0.4f) + r.Cargo * double(0.05f) +
+                                r.Drivability * double(0.2f) + r.Fuel * double(0.35f) + r.Luxury * double(0.25f) +
+                                r.Performance * double(0.3f) + r.Power * double(0.1f) + r.Safety * double(0.15f);
+        EXPECT_EQ(r.TypeRating, ti(ti(3 * weighted) / double(ti(300.0 * (double(0.3f) + 0.2f + 0.25f + 0.15f + 0.35f +
+                                                                         0.1f + 0.05f + 0.4f))) * 100));
         // Towing from its own formula: ((1 - 0.8) x 0.5 + (1 - 0.3) x 1.25) x 300 x 14 / 2.583 + 55.
         EXPECT_EQ(r.towing, ti(((1.0 - 0.8f) * 0.5 + (1.0 - 0.3f) * 1.25) * 300 * 14 / 2.583 + 55));
         // Fuel economy: cruise power and drive term from the body and the weight, within 0.4 and 1.5 of 20.
@@ -494,5 +503,20 @@ TEST(VehicleEstimate, TopSpeedBranches) {
             EXPECT_EQ(wp, 81 - row.hp);
         }
         EXPECT_NEAR(r.topSpeed, top, 1e-3) << wp;
+    }
+}
+
+// A component built more than 15 years before the current year (1950) is old: 1934 is, 1935 is not;
+// each of the three parts counts.
+TEST(VehicleEstimate, OldComponentsAreMoreThanFifteenYearsOld) {
+    const struct {
+        int chassis, engine, gearbox;
+        bool old;
+    } rows[] = {{1935, 1935, 1935, false}, {1934, 1950, 1950, true}, {1950, 1934, 1950, true}, {1950, 1950, 1934, true}};
+    for (const auto& row : rows) {
+        Parts p;
+        p.chassis.record.YearBuilt = row.chassis, p.engine.yearbuilt = row.engine, p.gearbox.YearBuilt = row.gearbox;
+        EXPECT_EQ(has(p.run(zeroSliders()), kWarnOldComponents), row.old)
+            << row.chassis << " " << row.engine << " " << row.gearbox;
     }
 }
