@@ -99,6 +99,11 @@ TEST_F(CatalogueQueries, TypePopularityWithoutStaticOrAtRandom) {
     const std::string columns = "SELECT printf('%.4f %.4f %.4f %.4f %.4f %.4f %.4f', NApop, EUpop, SApop, AFpop, ASpop, "
                                 "AUpop, PopularityValue) FROM CarTypes WHERE CarType = ";
     EXPECT_EQ(value(columns + "'Sedan'"), "0.0300 0.0500 0.0490 0.0200 0.0200 0.0500 0.0210");
+    // Just above 0.05 is halved too.
+    type.CarType = "Wagon";
+    type.NApop = 0.051f;
+    gd->insertCarType(type);
+    EXPECT_EQ(value(columns + "'Wagon'"), "0.0255 0.0500 0.0490 0.0200 0.0200 0.0500 0.0210");
     gd->disableStaticVehiclePop = false;
     gd->randomVehiclePop = true;
     type.CarType = "Coupe";
@@ -181,4 +186,52 @@ TEST_F(CatalogueQueries, BodyModelsAndSavedBodies) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM SavedCars"), "4");
     exec("DROP TABLE SavedCars");
     EXPECT_EQ(gd->addBuiltCarMesh(1, "b", "m", 0, 0, 0, 1, 0, 0, 0, "", 0), -1);  // no id without a row
+}
+
+// The engine sub-component comparison values against their caps: with every figure of the only
+// row at 6, above every cap, each output is 6 / cap, or 1 - 6 / cap where low is good.
+TEST_F(CatalogueQueries, EngineComparisonValuesDivideByTheCappedMaximum) {
+    auto fill = [&](const std::string& table, const std::string& columns, int n) {
+        std::string values = "'Big'";
+        for (int i = 0; i < n; ++i) values += ", 6";
+        exec("DELETE FROM " + table);
+        exec("INSERT INTO " + table + " (Name, " + columns + ") VALUES (" + values + ")");
+    };
+    int year = 0;
+    float popularity = 0;
+    std::vector<float> o(9, 0.0f);
+    auto expectAll = [&](const char* what, const std::vector<float>& expected) {
+        for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(o[i], expected[i], 1e-5) << what << " output " << i;
+    };
+    fill("LayoutComponents", "Cost, Engine_DesignCost, Design, Engine_Finish, Manu, Engine_Reliability, Weight, "
+         "Engine_Width, Engine_Length, Engine_LayoutSmooth, Year", 11);
+    gd->fillEngineLayoutDataMaxMin("Big", o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], year);
+    // caps 1.5 (inverted) for cost, design, manufacturing, weight and length, 2.0 (inverted) for width,
+    // 1.5 for reliability and smoothness
+    expectAll("layout", {-3, -3, -3, 4, -3, -2, -3, 4});
+    fill("CylinderComponents", "Cyl_Cost, Cyl_DesignCost, Design, Cyl_Finish, Manu, Cyl_Power, CylFuel, "
+         "CylReliability, Cyl_Weight, Cyl_Smooth, Year", 11);
+    gd->fillEngineCylDataMaxMin("Big", o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], year);
+    // cost 1.5, design 1.0, manufacturing 1.0 (inverted); power 1.8, fuel 2.0, reliability 1.5; weight 1.5
+    // (inverted); smoothness 1.5
+    expectAll("cylinders", {-3, -5, -5, 6 / 1.8f, 3, 4, -3, 4});
+    fill("FuelComponents", "Fuel_Cost, Fuel_DesignCost, Design, Fuel_Finish, Manu, Fuel_Power, Fuel_RPM, Fuel_Fuel, "
+         "Fuel_Reliability, Fuel_Weight, Fuel_Smooth, Year, PopularityValues", 13);
+    gd->fillEngineFuelDataMaxMin("Big", o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], year, popularity);
+    // cost, design, manufacturing 2.0 (inverted); power and revs, fuel, reliability 1.5; weight 2.0
+    // (inverted); smoothness 1.5; the popularity raw
+    expectAll("fuel", {-2, -2, -2, 4, 4, 4, -2, 4});
+    EXPECT_FLOAT_EQ(popularity, 6);
+    fill("ValveComponents", "Valve_Cost, Valve_DesignCost, Design, Valve_Finish, Manu, Valve_Fuel, Valve_Reliability, "
+         "Valve_Weight, Valve_RPM, Valve_Smooth, Valve_Size", 11);
+    gd->fillEngineValveDataMaxMin("Big", o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], o[8]);
+    // cost 1.5, design 1.0, manufacturing 1.0 (inverted); fuel 1.2, reliability 1.5; weight 1.0 (inverted);
+    // revs 1.0, smoothness 1.5; size 1.0 (inverted)
+    expectAll("valve", {-3, -5, -5, 5, 4, -5, 6, 4, -5});
+    fill("InductionComponents", "Indu_Cost, Indu_DesignCost, Design, Indu_Finish, Manu, Indu_Power, Indu_Fuel, "
+         "Indu_Reliability, Indu_Weight, Year", 10);
+    gd->fillEngineInduDataMaxMin("Big", o[0], o[1], o[2], o[3], o[4], o[5], o[6], year);
+    // cost 2.5, design 2.0, manufacturing 2.0 (inverted); power 2.5, fuel 2.5, reliability 1.0; weight 3.0
+    // (inverted)
+    expectAll("induction", {1 - 6 / 2.5f, -2, -2, 2.4f, 2.4f, 6, -1});
 }

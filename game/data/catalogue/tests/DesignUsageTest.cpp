@@ -66,6 +66,11 @@ TEST_F(DesignUsage, NextGenerationAndProjectProfit) {
     // Engine 21 has no row: nothing added. 0 - (100 + 333 + 5000 / 2)
     EXPECT_EQ(gd->getSelectedProjectProfits(2), 0 - (100 + 333 + 2500));
     EXPECT_EQ(gd->getSelectedProjectProfits(99), 0);
+    // A vehicle without a design cost shares nothing: its chassis has no user to divide by.
+    exec("INSERT INTO CarInfo (Car_ID, designcost, Chassis_ID, Engine_ID, Gearbox_ID, HistoricalReportsProjectProfits) "
+         "VALUES (4, NULL, 40, 41, 41, 300)");
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Design_Cost) VALUES (40, 800)");
+    EXPECT_EQ(gd->getSelectedProjectProfits(4), 300);
 
     EXPECT_EQ(gd->hasNewGen("1"), 0);
     gd->setNewGenerationModelID("1", "3");

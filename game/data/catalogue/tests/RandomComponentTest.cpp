@@ -400,6 +400,8 @@ protected:
 }  // namespace
 
 TEST_F(ChassisPicks, AChassisForATypeMustPassEveryFloor) {
+    gd->computeYearFactors();  // the cost limits in the money of the year, not of 1899
+    ASSERT_GT(gd->yearFactor(1.035f), 1.0f);
     CarTypeRecord type;
     type.Rating_Performance = type.Rating_Luxury = type.Rating_Dependability = type.Rating_Power = 0.5f;
     type.Rating_Safety = 0.7f;  // strength floors 40 * 0.5 = 20 and 40 * 0.7 = 28

@@ -122,6 +122,25 @@ TEST_F(VehicleDesign, EngineChoiceHonoursTheTypesLimits) {
         }
         EXPECT_EQ(seen, c.allowed) << c.t.WealthIndex << " " << c.maxLength;
     }
+    // Wealth 6 is not above 6: the lower floor, even for a top performance type.
+    {
+        std::set<std::int64_t> seen;
+        for (int draw = 0; draw < 40; ++draw) {
+            EngineRecord e;
+            if (gd->selectAIEngineCarDesign(e, 100, 100, type(6, 0.99f, 0.99f), 1)) seen.insert(e.Engine_ID);
+        }
+        EXPECT_EQ(seen, (std::set<std::int64_t>{10, 11}));
+    }
+    // Each rating must exceed its weight x 60: with every weight 1, a rating of 61 passes, 60 does not.
+    engine(16, 2, 100, 80, 1948, 100, 61);
+    engine(17, 2, 100, 80, 1948, 100, 60);
+    CarTypeRecord demanding = type(3);
+    demanding.Rating_Fuel = demanding.Rating_Power = demanding.Rating_Dependability = demanding.Rating_Luxury = 1;
+    for (int draw = 0; draw < 20; ++draw) {
+        EngineRecord e;
+        ASSERT_TRUE(gd->selectAIEngineCarDesign(e, 100, 100, demanding, 2));
+        EXPECT_EQ(e.Engine_ID, 16);
+    }
     EngineRecord kept;
     kept.Engine_ID = 99;
     kept.Name = "mine";
@@ -138,6 +157,26 @@ TEST_F(VehicleDesign, GearboxChoiceRefusesTorqueAtItsLimitAndOverBudget) {
     EXPECT_TRUE(gd->selectAIGearboxCarDesign(g, 131, type(6), 1)) << "wealth 6 allows about 14400";
     EXPECT_EQ(g.Gearbox_ID, 10);
     EXPECT_EQ(g.Reverse + "/" + g.Overdrive + "/" + g.Limited + "/" + g.Transaxle, "Yes/No/Yes/No");
+    // From wealth 6 the budget is 2500 x F(1.035), no longer 400 x wealth x F(1.0225) (about 7400 at 6).
+    gearbox(11, 2, 120, 1948, 10000);
+    GearboxRecord dear;
+    dear.Gearbox_ID = -1;
+    EXPECT_FALSE(gd->selectAIGearboxCarDesign(dear, 131, type(5), 2));
+    EXPECT_TRUE(gd->selectAIGearboxCarDesign(dear, 131, type(6), 2));
+    EXPECT_EQ(dear.Gearbox_ID, 11);
+    // Built six years ago is too old, five years ago is not (1950).
+    gearbox(12, 3, 120, 1944, 100);
+    dear.Gearbox_ID = -1;
+    EXPECT_FALSE(gd->selectAIGearboxCarDesign(dear, 131, type(3), 3));
+    sql("UPDATE GearboxInfo SET YearBuilt = 1945 WHERE Gearbox_ID = 12");
+    EXPECT_TRUE(gd->selectAIGearboxCarDesign(dear, 131, type(3), 3));
+    // Each rating must exceed its weight x 40: 60 passes a weight of 1.45, not one of 1.5.
+    CarTypeRecord demanding = type(6, 1.45f, 1.45f);
+    demanding.Rating_Dependability = demanding.Rating_Luxury = 1.45f;
+    EXPECT_TRUE(gd->selectAIGearboxCarDesign(dear, 131, demanding, 2));
+    demanding.Rating_Luxury = 1.5f;
+    dear.Gearbox_ID = -1;
+    EXPECT_FALSE(gd->selectAIGearboxCarDesign(dear, 131, demanding, 2));
 }
 
 TEST_F(VehicleDesign, ScoredListsRankByWeightedRatingsAndPrice) {

@@ -50,6 +50,20 @@ TEST_F(BodySizeAndAero, OnlyTheFirstBodyOfTheModelThisYearIsRead) {
     EXPECT_FLOAT_EQ(drag, -1) << "no AERO line leaves the drag as it was";
 }
 
+// A body is valid from its first year to its last, both included (the year read is 1950).
+TEST_F(BodySizeAndAero, ABodyCountsInItsFirstAndLastYear) {
+    const struct {
+        int start, death;
+        bool found;
+    } rows[] = {{1950, 2000, true}, {1951, 2000, false}, {1900, 1950, true}, {1900, 1949, false}};
+    for (const auto& r : rows) {
+        length = -1;
+        EXPECT_EQ(read({body("y.car", "REV 1\nT\nM\n150\n60\n50\n", "saloon.mesh", r.start, r.death)}), r.found)
+            << r.start << "-" << r.death;
+        EXPECT_EQ(length, r.found ? 150 : -1) << r.start << "-" << r.death;
+    }
+}
+
 TEST_F(BodySizeAndAero, RefusalsLeaveTheOutputsUntouched) {
     struct Case {
         const char* what;

@@ -1,5 +1,7 @@
 // The component builds: each stores its design with the figures of its build estimate,
 // refuses taken names and powerless engines, and a failure leaves nothing behind.
+#include <cmath>
+
 #include "data/design/ComponentBuild.h"
 #include "data/testing/CatalogueFixture.h"
 #include "db/SQLiteException.h"
@@ -166,5 +168,18 @@ TEST_F(ComponentBuilds, RecordsTakeTheFiguresOfTheirCatalogueRows) {
         EXPECT_FLOAT_EQ(e.bore, c.bore) << c.layout;
         EXPECT_FLOAT_EQ(e.stroke, c.stroke) << c.layout;
         EXPECT_EQ(e.CylinderLengthArrangment, c.arrangement) << c.layout;
+    }
+}
+
+// A fuel is unpopular below a popularity of 0.1; 0.1 itself is not.
+TEST(UnpopularFuel, BelowATenth) {
+    const struct {
+        float popularity;
+        bool unpopular;
+    } rows[] = {{0.1f, false}, {std::nextafter(0.1f, 0.0f), true}, {0.5f, false}};
+    for (const auto& r : rows) {
+        EngineSliders e;
+        e.PopularityValues = r.popularity;
+        EXPECT_EQ(isUnpopularFuel(e), r.unpopular) << r.popularity;
     }
 }

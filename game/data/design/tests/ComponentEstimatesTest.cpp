@@ -38,6 +38,17 @@ EngineSliders engine() {
     return e;
 }
 
+// Four cylinders and sliders that all differ, so that each slider term carries its own weight.
+EngineSliders distinctEngine() {
+    EngineSliders e;
+    e.slider_displace = 0.8f, e.slider_length = 0.2f, e.slider_width = 0.4f, e.slider_weight = 0.9f;
+    e.slider_rpm = 0.3f, e.slider_torq = 0.6f, e.slider_eco = 0.7f;
+    e.slider_designperformance = 0.35f, e.slider_designfueleco = 0.45f, e.slider_designdependability = 0.55f;
+    e.slider_materials = 0.65f, e.slider_compoenents = 0.75f, e.slider_techniques = 0.85f, e.slider_tech = 0.15f;
+    e.Cyl_NumberOf = 4;
+    return e;
+}
+
 }  // namespace
 
 TEST(EngineEstimate, BoreAndStrokeInMillimetresFollowTheLayoutSize) {
@@ -174,6 +185,148 @@ TEST(EngineEstimate, WeightAndFuelEconomyBranches) {
     }
 }
 
+// The unit cost of a design whose sliders all differ, in 1950, with every component's cost term,
+// the interest and car price rates and the engine skill: each term of S carries its own weight,
+// and the rates magnify S so that a change of any of its constants moves the cost.
+TEST(EngineEstimate, UnitCostOfAFullDesign) {
+    DesignWorld w = world(1950);
+    w.interestRate = 2;
+    w.carPriceRate = 7;
+    w.qualityFactor = 1.5f;
+    DesignSkills skills;
+    skills.DESIGN_ENGINE = 40;
+    EngineSliders e = distinctEngine();
+    e.Cyl_Cost = 1.0f, e.Cost = 0.5f, e.Valve_Cost = 0.25f, e.Indu_Cost = 0.2f, e.Fuel_Cost = 0.75f;
+    auto sq = [](float x) { return x * x; };
+    const float P = fastPow(0.8f, 1.5f), P4 = fastPow(P, 4.0f);
+    // A = (2 x 0.8 + 0.8 + 0.6 + 0.1 + (0.6 + 0.3 + 0.7) + (0.45 + 0.35 + 0.55) + (0.75 + 0.65 + 0.85 + 0.15)) x 0.077
+    const float A = static_cast<float>((2 * 0.8 + 1.5 + 1.6 + 1.35 + 2.4) * 0.077);
+    const auto Z = static_cast<std::int64_t>(A * A * A * A * F(w, 1.04f) * 475);
+    const double S = ((double(sq(0.3f)) + 0.25 + sq(0.6f)) * 0.5 - (0.5 - sq(0.7f))) * (F(w, 1.004f) * 220) +
+                     (0.8 + 0.6) * 0.5 * (F(w, 1.01f) * 70) + (double(sq(0.6f)) + sq(0.3f)) * (F(w, 1.01f) * 60) +
+                     (double(sq(0.85f)) + sq(0.65f) + sq(0.75f) + 0.1) * (F(w, 1.008f) * 220) +
+                     sq(0.15f) * (F(w, 1.008f) * 170) + sq(0.55f) * (F(w, 1.0035f) * 50) +
+                     sq(0.35f) * (F(w, 1.0035f) * 180) +
+                     (2.168 * P - 4.44 * P * P + 2.646 * P * P * P + 3.126 * P4) * (F(w, 1.006f) * 260) +
+                     (P + 0.75 - sq(0.9f) + 4 * 0.167 * (F(w, 1.005f) * 70) + sq(0.45f) * 10.0 - 50) * F(w, 1.003f) +
+                     fastPow(160, F(w, 1.003f)) + fastPow(60, F(w, 1.004f)) + fastPow(35, F(w, 1.004f)) +
+                     fastPow(87, F(w, 1.004f)) + fastPow(90, F(w, 1.004f));
+    const auto B = static_cast<std::uint32_t>(
+        static_cast<std::int64_t>(((S * (4 * 0.12 + 0.125)) * (2 * 0.5) + 50) * 7 * 1.5));
+    EXPECT_EQ(estimateEngine(e, skills, w).unitCost,
+              static_cast<std::uint32_t>(static_cast<std::int64_t>(Z - (40 * 0.01) * (B * 0.1) + B)));
+}
+
+// The design cost and the months of the same kind of design: sliders that all differ, every
+// component's design-cost and finish figure, a 1950 world with a factory value.
+TEST(EngineEstimate, DesignCostAndMonthsOfAFullDesign) {
+    DesignWorld w = world(1950);
+    w.interestRate = 2;
+    w.overallVAL = 40;
+    EngineSliders e = distinctEngine();
+    e.Cyl_DesignCost = 0.5f, e.Engine_DesignCost = 0.4f, e.Indu_DesignCost = 0.3f, e.Valve_Cost = 0.25f,
+    e.Fuel_DesignCost = 0.6f;
+    e.Cyl_Finish = 1, e.Engine_Finish = 2, e.Indu_Finish = 4, e.Valve_Finish = 3;
+    e.DesignPace = 0.3f;
+    auto sq = [](float x) { return x * x; };
+    const float A = static_cast<float>((2 * 0.8 + 1.5 + 1.6 + 1.35 + 2.4) * 0.077);
+    const auto Z = static_cast<std::int64_t>(A * A * A * A * F(w, 1.04f) * 475);
+    const float P = fastPow(0.8f, 1.5f);
+    const float E = fastPow(static_cast<float>(double(sq(0.65f)) + 0.15 + sq(0.85f) + sq(0.75f)),
+                            static_cast<float>(double(sq(0.35f)) + 0.1 + sq(0.55f) + sq(0.45f)));
+    const float f101 = F(w, 1.01f), f1033 = F(w, 1.033f);
+    const double D = double(fastPow(0.5f * 95, f101)) + fastPow(0.4f * 115, f101) + fastPow(0.3f * 195, f101) +
+                     fastPow(0.25f * 90, f101);
+    const double S1 = ((1.0 - sq(0.9f)) * 4000 * f1033 + (P + 0.05) * 18000 * F(w, 1.025f) + E * 5000.0 * f1033 +
+                       sq(1.01f - 0.9f) * 2500.0 * f1033 - (0.6 + 0.8) * (f1033 * 2500) +
+                       (double(sq(0.35f)) + 0.2 + sq(0.45f)) * 12000 * F(w, 1.05f) +
+                       (double(sq(0.55f)) + 3.5) * 1500 * F(w, 1.039f)) *
+                      F(w, 1.03f);
+    std::int64_t K = static_cast<std::int64_t>(
+        (S1 + (double(sq(0.7f)) + sq(0.3f) + sq(0.6f)) * 4000 * F(w, 1.038f) + sq(0.15f) * 3000.0 * F(w, 1.035f) +
+         F(w, 1.035f) * 500.0 * Z + D + fastPow(0.6f * 90, f101) * 2) *
+        F(w, 1.003f));
+    K = static_cast<std::int64_t>((0.25 - (1950 - 1930) * 0.005) * 4 * K);  // 1931 to 1950
+    const auto K2 = static_cast<std::int64_t>(K * 0.15 * 0.5 + K * 0.85);
+    // M = trunc((0.1 + 0.8 x 0.55 + 1.6 x 0.45 + 1.35 x 0.45) x F(1.004) + 1 + 2 + 4 x 0.75 + fuel x 0.55 + 3 + 1
+    //     - 40 x 0.01 x 2 + F(1.003) x 1.15 x A) + (1950 - 1850) / 50: a fuel finish of 2.9 leaves the sum at
+    //     about 13.96, one of 1.2 at about 13.02, so that a change either way moves the months.
+    for (const float fuelFinish : {2.9f, 1.2f}) {
+        e.Fuel_Finish = fuelFinish;
+        const EngineEstimate r = estimateEngine(e, {}, w);
+        EXPECT_EQ(r.designCost, static_cast<std::int64_t>(sq(0.3f) * 4.5 * K2 + K2 / 5));
+        const int M = ti((0.1 + 0.8 * 0.55 + 1.6 * 0.45 + 1.35 * 0.45) * F(w, 1.004f) + 1 + 2 + 4 * 0.75 +
+                         fuelFinish * 0.55 + 3 + 1 - 40 * 0.01 * 2 + F(w, 1.003f) * 1.15 * A) +
+                      2;
+        EXPECT_EQ(r.months, M + paceAdjustment(0.3f, w)) << fuelFinish;
+    }
+}
+
+// The dependability rating's terms one at a time on an engine of zero sliders and figures (RPM
+// and stroke read from the estimate), and its limits at 0 and 100.
+TEST(EngineEstimate, DependabilityTermsAndLimits) {
+    const DesignWorld w = world(1950);
+    const struct {
+        float EngineSliders::*field;
+        float value;
+    } rows[] = {{&EngineSliders::slider_designperformance, 0.5f}, {&EngineSliders::slider_designdependability, 0.5f},
+                {&EngineSliders::slider_torq, 0.5f},              {&EngineSliders::slider_rpm, 0.5f},
+                {&EngineSliders::slider_compoenents, 0.5f},       {&EngineSliders::slider_materials, 0.5f},
+                {&EngineSliders::slider_tech, 0.5f},              {&EngineSliders::slider_techniques, 0.5f},
+                {&EngineSliders::Indu_Reliability, 0.5f},         {&EngineSliders::Fuel_Reliability, 0.5f},
+                {&EngineSliders::CylReliability, 0.5f},           {&EngineSliders::Engine_Reliability, 0.5f},
+                {&EngineSliders::Valve_Reliability, 0.5f},        {&EngineSliders::stroke, 0.5f},
+                {&EngineSliders::Valve_Reliability, 40.0f},       {&EngineSliders::Indu_Reliability, 40.0f}};
+    for (const auto& row : rows) {
+        EngineSliders e;
+        e.Engine_Length = e.Engine_Width = 0.5f;  // a stroke above 0
+        e.*row.field = row.value;
+        const EngineEstimate r = estimateEngine(e, {}, w);
+        const double d = (3 * (1.0 - e.slider_designperformance) + 6.0 * e.slider_designdependability +
+                          5 * (1 - r.rpm / 10000.0) + (2.0 - e.slider_torq) + (3.0 - e.slider_rpm) +
+                          3.0 * e.slider_compoenents + 2.0 * e.slider_materials + (1.0 - e.slider_tech) +
+                          e.slider_techniques + (1.0 - e.Indu_Reliability) + e.Fuel_Reliability + e.CylReliability +
+                          e.Engine_Reliability + 2.0 * e.Valve_Reliability + 8 * (1 - r.stroke / 150.0)) /
+                         4.5 * 10;
+        EXPECT_FLOAT_EQ(r.dependability, static_cast<float>(std::min(100.0, std::max(0.0, d)))) << row.value;
+    }
+}
+
+// Smoothness m = (2 x (the four smooth figures + tech) + 3 x (components + techniques) + skill / 25
+// + (5 - (cyl - 8)^2 x 0.1)) / 2.5 x 10, within 1 and 100, warned below 5. Eight cylinders leave
+// 5; a fuel figure of -1.875 brings the sum to 1.25, so m is exactly 5.
+TEST(EngineEstimate, SmoothnessTermsLimitsAndWarning) {
+    const struct {
+        float fuelSmooth, tech, components, techniques, skill;
+        int cylinders;
+        float smoothness;
+        bool warning;
+    } rows[] = {
+        {-1.875f, 0, 0, 0, 0, 8, 5, false},
+        {-1.90625f, 0, 0, 0, 0, 8, 4.75f, true},   // 1.1875 / 2.5 x 10
+        {-1.875f, 0.25f, 0, 0, 0, 8, 7, false},    // + 2 x 0.25
+        {-1.875f, 0, 0.25f, 0, 0, 8, 8, false},    // + 3 x 0.25
+        {-1.875f, 0, 0, 0.25f, 0, 8, 8, false},    // + 3 x 0.25
+        {-1.875f, 0, 0, 0, 25, 8, 9, false},       // + 25 / 25
+        {0, 0, 0, 0, 0, 6, 18.4f, false},          // 5 - 4 x 0.1 = 4.6
+        {20, 0, 0, 0, 0, 8, 100, false},           // 45 / 2.5 x 10 = 180
+        {-3, 0, 0, 0, 0, 8, 1, true},              // -1 / 2.5 x 10 = -4
+    };
+    for (const auto& row : rows) {
+        EngineSliders e;
+        e.Fuel_Smooth = row.fuelSmooth;
+        e.slider_tech = row.tech;
+        e.slider_compoenents = row.components;
+        e.slider_techniques = row.techniques;
+        e.Cyl_NumberOf = row.cylinders;
+        DesignSkills skills;
+        skills.DESIGN_ENGINE = row.skill;
+        const EngineEstimate r = estimateEngine(e, skills, world(1950));
+        EXPECT_FLOAT_EQ(r.smoothness, row.smoothness) << row.fuelSmooth << " " << row.cylinders;
+        EXPECT_EQ(r.smoothnessWarning, row.warning) << row.fuelSmooth << " " << row.cylinders;
+    }
+}
+
 TEST(EngineEstimate, DesignCostCylinderFactorByYear) {
     // Every slider at 0 and frozen year factors: the cost before the cylinder factor is the same in
     // every year, plus each component's design-cost term fastPow(cost x weight, F(1.01)) (the valve's
@@ -259,6 +412,8 @@ TEST(EngineEstimate, BuildAddsTheCreditedSkill) {
     EXPECT_NEAR(built.dependability, std::min(100.0, shown.dependability + 4.0), 1e-3);
     // Fuel economy: + 40 / 50 before the division by the displacement.
     EXPECT_GT(built.mpg, shown.mpg);
+    ASSERT_EQ(built.displacement, shown.displacement);
+    EXPECT_NEAR(built.mpg, shown.mpg + 40 / 50.0 / (shown.displacement / 350.0 + 1.5), 1e-4);
     // With no skill the torque is the estimate's; the weight still differs by its constant.
     const EngineEstimate plain = estimateEngine(e, {}, w, DesignStage::Build);
     EXPECT_EQ(plain.torque, estimateEngine(e, {}, w).torque);
@@ -288,6 +443,9 @@ TEST(PaceAdjustment, ByPaceYearAndFrozenFactors) {
         // (0.71875 - 0.5) / 0.2 = 1.09 one month.
         {0.6875f, 1950, false, ti(110 / 15.0 * (0.5 / 0.7375 - 0.45))},
         {0.71875f, 1950, false, ti(110 / 15.0 * (0.5 / 0.76875 - 0.45)) - 1},
+        // A pace at or below -0.05 (q at most 0) takes r = 9.55, or 114 months with frozen factors.
+        {-0.1f, 1950, false, ti(110 / 15.0 * 9.55)},
+        {-0.1f, 1950, true, 114},
     };
     for (const auto& c : cases) EXPECT_EQ(paceAdjustment(c.pace, world(c.year, c.frozen)), c.adjustment) << c.pace;
 }
@@ -309,6 +467,132 @@ TEST(ChassisEstimate, AllSlidersAtZero) {
     const std::int64_t base = 48;
     EXPECT_EQ(first.unitCost, static_cast<std::int64_t>((0 + base) - base / 10.0 * 50 / 100));
     EXPECT_EQ(first.designCost, 15000 / 5);
+}
+
+// A chassis whose sliders and parts all differ, in 1950 with a car price rate and a quality
+// factor: requirements, unit and design cost, months, the four ratings, overall and engineers.
+TEST(ChassisEstimate, FiguresOfAFullDesign) {
+    ChassisSliders c;
+    c.FD_Length = 0.3f, c.FD_Width = 0.4f, c.FD_Height = 0.5f, c.FD_Weight = 0.6f, c.FD_ENG_Width = 0.7f,
+    c.FD_ENG_Length = 0.2f;
+    c.SUS_Stability = 0.35f, c.SUS_Comfort = 0.45f, c.SUS_Performance = 0.55f, c.SUS_Braking = 0.65f,
+    c.SUS_Durability = 0.75f;
+    c.DE_Performance = 0.15f, c.DE_Control = 0.25f, c.DE_Str = 0.85f, c.DE_Depend = 0.05f;
+    c.TECH_Materials = 0.9f, c.TECH_Compoenents = 0.1f, c.TECH_Techniques = 0.8f, c.TECH_Tech = 0.95f;
+    c.DesignPace = 0.4f;
+    c.fr = {0.5f, 0, 1.5f, 2, 1.2f, 0.3f, 1.1f, 0.4f};  // STR, safety, durability, weight, design, manu, cost, perf
+    c.fs = {0.3f, 0.4f, 0.6f, 0.7f, 1.2f, 0.2f, 1.1f, 0.9f};  // steering, braking, comfort, perf, dur, manu, design, cost
+    c.rs = {0.2f, 0.5f, 0.4f, 0.6f, 0.8f, 0.1f, 0.9f, 1.3f};
+    c.dt = {0.3f, 0.6f, 1.1f, 1.5f, 0.7f, 0.4f, 1.3f, 1.2f, 1.12f, 0.92f};  // ..., car perf, manu, design, cost, mods
+    DesignWorld w = world(1950);
+    w.carPriceRate = 1.3f;
+    w.qualityFactor = 1.1f;
+    w.chassisResearch = 0.3f;
+    w.globalLengths = 200;
+    DesignSkills s;
+    s.DESIGN_CHASSIS = 30;
+    const ChassisEstimate r = estimateChassis(c, s, w);
+    auto q = [](float x) { return double(x) * x; };
+
+    // X = 0.25 x (0.7 + 0.2 + 0.4 + 0.65 + 0.45 + 0.75 + 0.55 + 0.95) + (0.05 + 0.25 + 0.15 + 0.85 + 1.3 + 1.2 + 1.1
+    // + 0.9) - 0.8 = 6.1625; d = (1 + 0.75 + 0.05 + 0.1 + 0.9 + 0.95) + 1.5 x 0.8 + 0.3 + 0.4 + 0.2 + 0.1 = 5.95.
+    const double X = 0.25 * (double(0.7f) + 0.2f + (1 - 0.6f) + 0.65f + 0.45f + 0.75f + 0.55f + 0.95f) +
+                     (double(0.05f) + 0.25f + 0.15f + 0.85f + 1.3f + 1.2f + 1.1f + 0.9f) - 0.8f;
+    EXPECT_EQ(r.designReqShown, ti((10 - X) * 10));  // 38
+    const double d = (0.5 * 2 + 0.75f + 0.05f + 0.1f + 0.9f + 0.95f) + 1.5 * 0.8f + 0.3f + 0.4f + 0.2f + 0.1f;
+    EXPECT_EQ(r.manuReqShown, ti((10 - d) * 10));  // 40
+
+    // Unit cost.
+    const double P = 1.3f, Fc = F(w, 1.015f), F2 = F(w, 1.02f);
+    const float wt = 1 - 0.6f;
+    const double A = 1.2 * q(0.3f) + q(0.5f) + q(0.4f) + q(wt) + 0.8 * q(0.2f) + 0.8 * q(0.7f);
+    const double B = Fc * 25 * A * 1.2f * 1.1f * Fc * P;
+    const double frame = (F2 * 15 + B + 1) + 0.04 * B + Fc * 15 * 1.2f + Fc * 15 * 1.1f;
+    const double C = 1.25 * q(0.45f) + 0.75 * q(0.65f) + 1.2 * q(0.55f) + 1.35 * q(0.75f) + q(0.35f);
+    const double Dm = F2 * 20 * C * 0.9f * 1.3f * Fc * P;
+    const double suspension = (F2 * 15 + Dm + 1) + 0.04 * Dm + Fc * 15 * 0.9f + Fc * 15 * 1.3f;
+    const double E = 1.25 * q(0.9f) + 1.15 * q(0.1f) + 1.25 * q(0.95f) + 0.75 * q(0.8f);
+    const double G = Fc * 30 * E * P;
+    const double technology = (Fc * 15 + G + 1) + 0.04 * G;
+    const auto base = static_cast<std::int64_t>((suspension + frame + technology) * P * 1.1f);
+    const double avg = (double(0.4f) + 0.3f + 0.5f + wt + 0.7f + 0.2f + 0.05f + 0.25f + 0.15f + 0.85f + 0.35f + 0.45f +
+                        0.55f + 0.65f + 0.75f + 0.9f + 0.1f + 0.8f + 0.95f) /
+                       19;
+    const auto Z = static_cast<std::int64_t>(avg * avg * avg * avg * F(w, 1.045f) * 450);
+    EXPECT_EQ(r.unitCost, static_cast<std::int64_t>((Z + base) - base / 10.0 * 30 / 100));
+
+    // Design cost.
+    const double K = F(w, 1.024f);
+    auto t64 = [](double x) { return static_cast<std::int64_t>(x); };
+    const std::int64_t framePart =
+        t64((t64(K * 7000 * (q(0.7f) + q(0.2f) + q(0.5f) + 1.2 * q(0.3f) + 0.8 * q(0.4f) + (1 - 0.8 * q(0.6f)))) +
+             5000) *
+            double(1.2f) * 1.3f);
+    const std::int64_t suspensionPart =
+        t64((t64(K * 9000 * (1.2 * q(0.45f) + 0.8 * q(0.65f) + 1.25 * q(0.75f) + 1.15 * q(0.55f) + 1.05 * q(0.35f))) +
+             2500) *
+            double(1.1f) * 0.9f);
+    const std::int64_t designPart =
+        t64((t64(K * 14000 * 10 * (q(0.05f) + q(0.25f) + q(0.15f) + q(0.85f))) + 12000) * double(1.2f) * 1.3f * 1.1f *
+            0.9f);
+    const std::int64_t technologyPart = t64(K * 9500 * (q(0.9f) + q(0.1f) + q(0.95f) + q(0.8f))) + 15000;
+    const std::int64_t total = technologyPart + t64(F(w, 1.025f) * 100.0 * Z) + designPart + suspensionPart + framePart;
+    const std::int64_t total2 = t64(total * F(w, 1.032f));
+    EXPECT_EQ(r.designCost, t64(4.5 * q(0.4f) * total2 + (total2 / 5)));
+
+    // Months: a = 0.85, b = ((0.7 + 0.2) / 1.5 + (0.3 + 0.5 + 0.4)) / a.
+    const double b = ((double(0.7f) + 0.2f) / 1.5 + (double(0.3f) + 0.5f + 0.4f)) / (0.6f + 0.25);
+    const double cc = (0.5 * 0.65f + 0.45f + 0.75f + 0.55f + 0.35f) * 0.5;
+    const double g = (double(0.05f) + 0.25f + 0.15f + 0.85f) * 6;
+    const double h = (double(0.9f) + 0.1f + 0.95f) / 1.25;
+    const double t = (cc + b + g + h) / 4.95 * F(w, 1.005f) + 4 + F(w, 1.003f) * 1.15 * avg;
+    EXPECT_EQ(r.months, ti(t) + paceAdjustment(0.4f, w));
+
+    // Ratings.
+    const double strength = std::min(
+        100.0, (0.25 * (2 + 1.5) + 2 * 0.6f + (1.5 + 1.1f + 0.8f + 1.2f) / 6 + 5 * 0.5 + 8 * 0.5 + 0.85f +
+                0.5 * (2 * 0.9f + 2 * 0.1f + 2 * 0.95f + 2 * 0.8f) - 2 * 0.3f) /
+                   2.3 * 10);
+    const double comfort = std::min(100.0, ((0.5 + 0.4f) + 4.5 * 0.65f + (0.6f + 0.25f + 0.6f) + (0.4f + 0.6f + 6 * 0.45f) +
+                                            (0.2f + 0.3f + 4.5 * 0.35f) + 0.5 * (0.9f + 0.1f + 0.95f + 0.8f)) /
+                                               2.6 * 10);
+    const double performance =
+        std::min(100.0, ((2 * 0.65f + 0.15f - 2 * 0.6f + 4 * 0.55f + 0.3f + 0.2f) +
+                         0.5 * (2 * 0.9f + 0.1f + 0.95f + 0.8f) + 0.7f + 0.6f + 0.4f + 2 * 0.7f - (0.4f + 0.3f) +
+                         (1 - 0.35f)) *
+                            0.5 * 10);
+    const double dependability =
+        (1.5 * 1.1f + 0.5 * 0.05f + 1.5 * 1.5 + 0.5 * (1.2f + 0.8f) + 2.5 * 0.75f + (0.9f + 0.1f + 0.8f - 0.95f)) * 10;
+    EXPECT_NEAR(r.strength, strength, 1e-4);
+    EXPECT_NEAR(r.comfort, comfort, 1e-4);
+    EXPECT_NEAR(r.performance, performance, 1e-4);
+    EXPECT_NEAR(r.dependability, dependability, 1e-4);
+    EXPECT_EQ(r.overall, ti((performance + comfort + strength + dependability + 30) / 5 + 5 * 0.3f));
+
+    // Engineers: rq = trunc(X x 10 x (51 x 0.08833 + 0.275)).
+    const int rq = ti(X * 10 * (51 * 0.08833 + 0.275));
+    EXPECT_EQ(r.maxEngineers, ti(rq / 1.2 * 0.4f + (rq / 5) + 2));
+
+    // Engine bay: Xl = 200 x 2.25 / 24 = 18.75; (0.4 x 2.5 x 18.75 + 0.3 x 18.75 + 8) x 0.92 = 29.785 and
+    // (0.5 x 12 x 2.5 + 0.975 x 13 + 8) x 1.12 = 39.956, both just short of the next whole inch.
+    EXPECT_EQ(r.maxEngineLength, 29);
+    EXPECT_EQ(r.maxEngineWidth, 39);
+}
+
+// The chassis's months in the first year (every factor 1) on either side of five whole months:
+// t = (c + b + g + h) / 4.95 + 4 + 1.15 x avg with c = 0.5 x braking x 0.5, b = (engine width / 1.5
+// + height) / (weight + 0.25), g = 6 x dependability, h = materials / 1.25; a height of 0.15 gives
+// t = 4.975, one of 0.2 t = 5.019, so that a change of any term either way moves the months.
+TEST(ChassisEstimate, MonthsJustEitherSideOfAWholeMonth) {
+    for (const float height : {0.15f, 0.2f}) {
+        ChassisSliders c;
+        c.FD_ENG_Width = 0.5f, c.FD_Height = height, c.SUS_Braking = 0.5f, c.DE_Depend = 0.25f, c.TECH_Materials = 0.5f;
+        const DesignWorld w = world(1899);
+        const double b = (0.5f / 1.5 + height) / 0.25, cc = 0.5 * 0.5f * 0.5, g = 0.25f * 6.0, h = 0.5f / 1.25;
+        const double avg = (1.0 + 0.5f + height + 0.5f + 0.25f + 0.5f) / 19;
+        const double t = (cc + b + g + h) / 4.95 + 4 + 1.15 * avg;
+        EXPECT_EQ(estimateChassis(c, {}, w).months, ti(t) + paceAdjustment(0, w)) << height;
+    }
 }
 
 TEST(ChassisEstimate, SizeWeightAndEngineBay) {
@@ -407,4 +691,105 @@ TEST(GearboxEstimate, OptionsGearsAndTheBuild) {
     EXPECT_EQ(b.maxTorque, ti(T + 6.0));
     EXPECT_EQ(b.fuel, std::min(100, ti(r.fuel + 3.0)));
     EXPECT_EQ(b.manuReqStored, 100 - r.manuReqShown);
+}
+
+// Gearboxes whose sliders and type figures all differ, in 1950 with rates, a factory value and
+// research: costs, torque and power, requirements, the four ratings, overall, months, weight and
+// engineers, each from its sum. The first has every option, the second none and three gears;
+// their values keep every sum clear of a whole number.
+TEST(GearboxEstimate, FiguresOfAFullDesign) {
+    const struct Row {
+        float mat, parts, techniques, tech, dp, df, dd, dc, lo, hi, ti_, pace, gw, cx, sm, co, fu, pe, cost;
+        int gears, reverse, overdrive, limited, transaxle;
+    } rows[] = {
+        // sums: fuel 47.82, performance 60.24, comfort 63.4, reliability 36.7, manufacturing 71.2875,
+        // design 57.42
+        {0.35f, 0.45f, 0.55f, 0.62f, 0.3f, 0.4f, 0.6f, 0.72f, 0.25f, 0.8f, 0.9f, 0.2f, 0.5f, 0.6f, 0.33f, 0.4f, 0.2f,
+         0.7f, 0.75f, 5, 1, 1, 1, 1},
+        // sums: fuel 34.88, performance 42.56, comfort 44.4, reliability 58.95, manufacturing 29.1125,
+        // design 37.7, weight 192.8
+        {0.15f, 0.85f, 0.25f, 0.38f, 0.65f, 0.1f, 0.35f, 0.45f, 0.4f, 0.55f, 0.3f, 0.7f, 0.82f, 0.2f, 0.62f, 0.7f,
+         0.5f, 0.35f, 0.4f, 3, 0, 0, 0, 0},
+    };
+    for (const Row& v : rows) {
+        SCOPED_TRACE(v.gears);
+        GearboxSliders g;
+        g.Tech_Material = v.mat, g.Tech_Parts = v.parts, g.Tech_Techniques = v.techniques, g.Tech_Tech = v.tech;
+        g.de_performance = v.dp, g.de_fuel = v.df, g.de_depend = v.dd, g.de_comfort = v.dc;
+        g.LoRatio = v.lo, g.HiRatio = v.hi, g.TorqueInputRatio = v.ti_, g.DesignPace = v.pace;
+        g.Gears = v.gears, g.Reverse = v.reverse, g.Overdrive = v.overdrive, g.Limited = v.limited,
+        g.Transaxle = v.transaxle;
+        g.GB_Weight = v.gw, g.GB_Complexity = v.cx, g.GB_Smoothness = v.sm, g.GB_Comfort = v.co, g.GB_Fuel = v.fu,
+        g.GB_Performance = v.pe, g.GB_Costs = v.cost;
+        DesignWorld w = world(1950);
+        w.carPriceRate = 1.3f, w.qualityFactor = 1.1f, w.interestRate = 1.5f, w.overallVAL = 40;
+        w.gearboxResearch = 0.6f;
+        DesignSkills s;
+        s.DESIGN_TRANSMISSION = 30;
+        const GearboxEstimate r = estimateGearbox(g, s, w);
+        auto q = [](float x) { return x * x; };  // slider products in single precision
+        auto t64 = [](double x) { return static_cast<std::int64_t>(x); };
+        const double GR = v.gears + v.reverse;
+        const int od = v.overdrive, lm = v.limited, tx = v.transaxle;
+
+        // Unit cost.
+        const double F2 = F(w, 1.02f), Fc = F(w, 1.015f), A = F(w, 1.01f), B = F(w, 1.008f);
+        const double x = GR * F2 * 40 + A * 20 + B * 60 * v.cx + B * 15 * od + B * 65 * tx + B * 55 * lm +
+                         F2 * 20 * q(v.dp) + F2 * 25 * q(v.df) + F2 * 20 * q(v.dc) + F2 * 45 * q(v.dd) +
+                         F2 * 80 * v.cost + Fc * 30 * q(v.ti_);
+        const double y = x + F2 * 40 * (q(v.tech) + 0.5) + (double(q(v.parts)) + q(v.mat) + q(v.techniques)) * Fc * 55 * A;
+        const auto base = static_cast<std::uint32_t>(t64(y * 1.5f / 2.1 * 1.3f * 1.1f));
+        const double avg =
+            ((double(v.df) + v.dp + v.dd + v.dc) + (double(v.parts) + v.mat + v.techniques + v.tech + q(v.ti_))) / 9;
+        const std::int64_t Z = t64(avg * avg * avg * avg * F(w, 1.04f) * 500);
+        EXPECT_EQ(r.unitCost, static_cast<std::uint32_t>(
+                                  t64(static_cast<float>((double(base) + Z) - 30 / 100.0 * double(base / 10)))));
+        // Design cost.
+        const double E = F(w, 1.014f), H = F(w, 1.017f), I = F(w, 1.019f), J = F(w, 1.027f);
+        const double dx = H * 250 * GR + H * 6000 + H * 5000 * v.cx + J * 100 * Z + E * 2000 * q(v.ti_) +
+                          E * 2000 * tx + H * 2000 * od + I * 2500 * lm;
+        const double dy = dx + E * 2500 * (q(v.tech) + 0.5) + E * 2500 * q(v.dp) + E * 3500 * q(v.df) +
+                          E * 4000 * q(v.dc) + E * 8000 * q(v.dd) + E * 2200 * q(v.techniques) + E * 2200 * q(v.mat);
+        const std::int64_t total = t64(dy * E * v.gears);
+        EXPECT_EQ(r.designCost, t64(4.5 * q(v.pace) * total + (total / 5)));
+        // Torque and power.
+        const double K = F(w, 1.0225f);
+        const int T = ti(K * 75 * v.ti_ + 10.0 * v.gears + K * 35 * (1.0 - v.lo) + K * 15 * (1.0 - v.hi) +
+                         K * 5 * v.dd + 2 * K * 5 * v.parts);
+        EXPECT_EQ(r.maxTorque, T);
+        const int Pw = std::min(100, ti(T / (K * 150 + 80 + K * 90) * 100));
+        EXPECT_EQ(r.power, Pw);
+        // Requirements.
+        const int manu = ti(20.0 * v.cx + 10 * GR / 6 + 15.0 * v.ti_ + 5.0 * od + 5.0 * tx + 5.0 * lm +
+                            7.0 * v.techniques + 13.0 * v.dd + 5 * (double(v.dc) + v.df + v.dp) / 3 +
+                            5 * 0.25 * (double(v.fu) + v.co + v.pe + v.sm) + 10 * (double(v.parts) + v.mat + v.tech) / 3);
+        EXPECT_EQ(r.manuReqShown, 100 - manu);
+        const int des = ti(7.0 * v.cx + 9 * GR / 6 + 3.0 * od + 3.0 * lm + 3.0 * v.tech + 3.0 * v.pe + 3.0 * v.fu +
+                           3.0 * v.co + 3.0 * v.sm + 3.0 * v.mat + 2.0 * v.parts + 3.0 * v.ti_ + 11.0 * v.dc +
+                           14.0 * v.dd + 15.0 * v.df + 15.0 * v.dp);
+        EXPECT_EQ(r.designReqShown, 100 - des);
+        // Ratings.
+        const int Fu = std::min(100, ti(15.0 * v.fu + 15.0 * v.df + 13.0 * v.lo + 10.0 * v.hi + 5 * (1.0 - v.dp) +
+                                        6.0 * od + 2.0 * v.gears + 5.0 * v.parts + 6.0 * v.mat + 6.0 * v.tech));
+        const int Pf = std::min(100, ti(13.0 * v.pe + 10.0 * v.dp + 2.0 * v.gears + 7.0 * v.tech + 6.0 * v.mat +
+                                        7.0 * v.parts + 6.0 * v.techniques + 15 * (1.0 - v.lo) + 10.0 * v.hi +
+                                        4.0 * lm + 2.0 * tx));
+        const int Co = std::min(100, ti(10.0 * (lm + v.reverse) + 40.0 * v.dc + 20.0 * v.co + 20.0 * v.sm));
+        const int Re = std::min(100, ti(5.0 * (1 - lm) + 20 * std::fabs(1.0 - v.cx) + 15.0 * v.ti_ - GR +
+                                        10.0 * v.mat + 10.0 * v.parts + 10.0 * v.dd + 5 * (1.0 - v.cx) +
+                                        5 * (1.0 - v.dc) + 5.0 * (1 - od) + 5.0 * (1 - tx) + 10 * (1.0 - v.tech)));
+        EXPECT_EQ(std::vector<int>({r.fuel, r.performance, r.comfort, r.reliability}),
+                  std::vector<int>({Fu, Pf, Co, Re}));
+        EXPECT_EQ(r.overall, ti(ti((double(Re) + Co + Pf + Fu + Pw + 30) / 6) + 2.5 * 0.6f));
+        // Months, weight, engineers.
+        const double t = 0.35 * v.gears + 3 + 1.5 * v.cx + tx + 0.35 * od + 0.35 * lm +
+                         0.35 * (double(v.dd) + v.dc + v.df + v.dp) + 0.35 * (double(v.fu) + v.co + v.pe + v.sm) +
+                         0.55 * (double(v.parts) + v.mat + v.tech + v.techniques) - 2 * 40 / 100.0 +
+                         F(w, 1.003f) * 1.15 * avg;
+        EXPECT_EQ(r.months, std::max(1, ti(t) + paceAdjustment(v.pace, w)));
+        EXPECT_EQ(r.weight, ti(15 * GR + 20 + 25.0 * v.cx + 15.0 * od + 15.0 * lm + 50.0 * v.ti_ - 50.0 * v.dp +
+                               140.0 * v.gw + 30 * (1.0 - v.mat) - 20.0 * tx));
+        const int rq = ti(des * (51 * 0.07833 + 0.275));
+        EXPECT_EQ(r.maxEngineers, ti(rq / 1.2 * v.pace + (rq / 5) + 2));
+    }
 }

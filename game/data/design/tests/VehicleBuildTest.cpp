@@ -152,3 +152,18 @@ TEST(VehicleBuildFormulas, BuildDiffersFromTheEstimateWhereItShould) {
     const VehicleEstimate unfunded = estimateVehicle(in, ch, en, gb, {}, {}, {}, w, 1, {}, DesignStage::Build);
     EXPECT_EQ(b.Overall, std::min(100, unfunded.Overall + 15));
 }
+
+// Only a base car above 0 gets the new generation and the replacement; with no carried image the
+// image of the name's earlier vehicle (here 30) is carried a twentieth of the way to the type rating.
+TEST_F(VehicleBuilds, ABaseCarAboveZeroAndTheNamesEarlierImage) {
+    gd->exec("INSERT INTO CarInfo (Car_ID, Name, Trim, YearBuilt, VehicleImg, NewGenerationCreated) VALUES "
+             "(0, 'Comet', 'Veltra', 1940, 30, -1)");
+    VehicleBuildRequest r = request("Comet");
+    r.baseCarId = 0;
+    r.replaceBase = true;
+    const VehicleBuildResult built = build(r);
+    ASSERT_EQ(built.outcome, VehicleBuildOutcome::Built);
+    EXPECT_EQ(value("SELECT NewGenerationCreated FROM CarInfo WHERE Car_ID = 0"), "-1");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM DelayedActions WHERE Type = 'replaceKillScrap'"), "0");
+    EXPECT_NEAR(built.image, (built.figures.TypeRating - 30) / 20.0f + 30, 1e-4);
+}

@@ -50,6 +50,26 @@ bool has(const VehicleEstimate& r, int warning) {
     return std::find(r.warnings.begin(), r.warnings.end(), warning) != r.warnings.end();
 }
 
+// A vehicle's 21 sliders at values that all differ, in the order of the inputs' fields.
+struct Distinct {
+    float IStyle = 0.11f, IInno = 0.13f, ILux = 0.17f, IComf = 0.19f, ISafe = 0.23f, ITech = 0.29f, MQual = 0.31f,
+          MInter = 0.37f, MPaint = 0.41f, MManu = 0.43f, DStyle = 0.47f, DLux = 0.53f, DSafety = 0.59f,
+          DCargo = 0.61f, DDepend = 0.67f, TDemo = 0.71f, TPerf = 0.73f, TFuel = 0.79f, TComf = 0.83f, TUtil = 0.89f,
+          TReli = 0.97f;
+    VehicleDesignInputs inputs() const {
+        VehicleDesignInputs in;
+        in.Scroll_InteriorStyle = IStyle, in.Scroll_InteriorInno = IInno, in.Scroll_InteriorLux = ILux,
+        in.Scroll_InteriorComf = IComf, in.Scroll_InteriorSafe = ISafe, in.Scroll_InteriorTech = ITech;
+        in.Scroll_MatMatQual = MQual, in.Scroll_MatMatInterQual = MInter, in.Scroll_MatPaintQual = MPaint,
+        in.Scroll_MatManuTech = MManu;
+        in.Scroll_DesignStyle = DStyle, in.Scroll_DesignLux = DLux, in.Scroll_DesignSafety = DSafety,
+        in.Scroll_DesignCargo = DCargo, in.Scroll_DesignDepend = DDepend;
+        in.Scroll_TestDemo = TDemo, in.Scroll_TestPerform = TPerf, in.Scroll_TestFuel = TFuel,
+        in.Scroll_TestComf = TComf, in.Scroll_TestUtil = TUtil, in.Scroll_TestReli = TReli;
+        return in;
+    }
+};
+
 }  // namespace
 
 TEST(VehicleEstimate, RequirementsFromTheDefaultSliders) {
@@ -122,7 +142,12 @@ TEST(VehicleEstimate, FuelEconomyIsHeldToTheEngineMileage) {
         float mileage;
         float mpg;
         int warning;  // 0: none
-    } cases[] = {{1, 1.5f, kWarnFuelCapped}, {10, 4.0f, kWarnFuelFloor}, {5, 3.2f, kWarnFuelLow}, {4, 3.2f, 0}};
+    } cases[] = {{1, 1.5f, kWarnFuelCapped}, {10, 4.0f, kWarnFuelFloor}, {5, 3.2f, kWarnFuelLow}, {4, 3.2f, 0},
+                 // Each bound from its nearer side: 1.5 x 2.13 = 3.195 caps, 1.5 x 2.14 = 3.21 does not;
+                 // 0.75 x 4.26 = 3.195 is no low economy, 0.75 x 4.27 = 3.2025 is; 0.4 x 7.99 = 3.196 is
+                 // no floor, 0.4 x 8.01 = 3.204 is.
+                 {2.13f, 3.195f, kWarnFuelCapped}, {2.14f, 3.2f, 0}, {4.26f, 3.2f, 0}, {4.27f, 3.2f, kWarnFuelLow},
+                 {7.99f, 3.2f, kWarnFuelLow}, {8.01f, 3.204f, kWarnFuelFloor}};
     for (const auto& c : cases) {
         Parts p;
         p.gearbox.Gears = 4;
@@ -214,5 +239,284 @@ TEST(VehicleEstimate, RecommendedRatingsAddTheBuyerOffsets) {
         EXPECT_NEAR(g.Luxury, row.lux, 1e-6);
         EXPECT_NEAR(g.Dependability, row.depend, 1e-6);
         EXPECT_NEAR(g.Quality, row.quality, 1e-6);
+    }
+}
+
+// A vehicle whose 21 sliders all differ, with a buyer income, skills, rates and parts with costs:
+// requirements, unit cost, design cost, months and weight of a new vehicle (share 1).
+TEST(VehicleEstimate, FiguresOfAFullDesign) {
+    VehicleDesignInputs in;
+    Distinct v;
+    v.DStyle = 0.53f;
+    const auto [IStyle, IInno, ILux, IComf, ISafe, ITech, MQual, MInter, MPaint, MManu, DStyle, DLux, DSafety, DCargo,
+                DDepend, TDemo, TPerf, TFuel, TComf, TUtil, TReli] = v;
+    in = v.inputs();
+    in.SlidersDesignPace = 0.3f;
+    // The design requirement's sum is 55.89, so that any added slider term moves it.
+    in.DemoIncome = 3;
+    Parts p;
+    p.chassis.record.Unit_Manu_Cost = 1000, p.chassis.record.Req_Manu = 30, p.chassis.record.ChassisWeightKG = 700;
+    p.engine.unitcost = 1200, p.engine.manureq = 24, p.engine.weight = 450;
+    p.gearbox.Manu_Cost = 300, p.gearbox.Manu_Req = 18, p.gearbox.Weight = 120;
+    p.type.WealthIndex = 4, p.type.Weight = 0.6f;
+    VehicleBodyFigures body;
+    body.length = 180, body.width = 70, body.height = 55;
+    DesignSkills sk;
+    sk.SKILL_RND = 40, sk.DESIGN_BODY = 30;
+    DesignWorld w = world();
+    w.interestRate = 1.5f, w.carPriceRate = 1.3f, w.qualityFactor = 1.1f, w.overallVAL = 40;
+    const VehicleEstimate r = estimateVehicle(in, p.chassis, p.engine, p.gearbox, p.type, body, sk, w, 1, {});
+    auto q = [](double x) { return x * x; };
+    auto t64 = [](double x) { return static_cast<std::int64_t>(x); };
+    const double skillFree = (1 - 40 / 100.0) * 5;  // 3
+    const double sum = double(IStyle) + IInno + ILux + IComf + ISafe + ITech + MQual + MInter + MPaint + MManu +
+                       DStyle + DLux + DSafety + DCargo + DDepend + TDemo + TPerf + TFuel + TComf + TUtil + TReli;
+    const double avg = sum / 21;
+    const double tests = double(TComf) + TDemo + TFuel + TPerf + TReli + TUtil;
+
+    EXPECT_EQ(r.DesignReq, ti(DDepend * 15.0 + DCargo * 5.0 + DLux * 6.0 + DSafety * 10.0 + DStyle * 10.0 +
+                              IInno * 6.0 + ISafe * 10.0 + IComf * 4.0 + tests * 4 + MManu + 2.0 * MInter + MQual +
+                              MPaint + skillFree));
+    EXPECT_EQ(r.ManuReq,
+              std::min(100, ti(ILux * 3.0 + IComf * 3.0 + ISafe * 3.0 + IStyle * 3.0 + ITech * 3.0 + MManu * 7.0 +
+                               (double(MInter) + MQual + MPaint) * 4 + (18 + 24 + 30) / 4.8 + skillFree +
+                               (double(DDepend) + DCargo + DLux + DSafety + DStyle + tests) * 0.5 + 3 * TDemo)));
+
+    const float Y102 = fastPow(1.02f, 51), Y103 = fastPow(1.03f, 51), Y104 = fastPow(1.04f, 51),
+                Y105 = fastPow(1.05f, 51), Y1005 = fastPow(1.005f, 51), Y10035 = fastPow(1.0035f, 51);
+    const double S = (q(ILux) + q(IComf) + q(ISafe) + q(ITech) + (q(IInno) + q(IStyle)) / 2.5) / 3.5 +
+                     (q(DCargo) + q(DDepend) + q(DSafety) + q(DStyle) + q(DLux)) * 0.25 +
+                     (q(TDemo) + q(TPerf) + q(TFuel) + q(TComf) + q(TUtil) + q(TReli)) / 7 +
+                     (q(MQual) + q(MManu) + q(MInter) + q(MPaint)) / 1.5;
+    const int sliderCost = ti(S * Y102 * 200 * (4 / 3.0) * (1.5 / 2.1) * 1.3f * 1.1f + 3 / 5.0 * Y102 * 130 +
+                              Y102 * 150 * (3 / 10.0) * TDemo);
+    const std::int64_t finish = t64(avg * avg * avg * avg * Y104 * 450);
+    EXPECT_EQ(r.unitCost,
+              static_cast<std::uint32_t>(t64(1000.0 + sliderCost + 1200 + 300 + finish - 30 / 100.0 * ti(sliderCost / 10.0))));
+
+    const double Q = q(DCargo) + q(DDepend) + q(DLux) + q(DSafety) + q(DStyle) + q(IInno) + q(ISafe) + q(IStyle) +
+                     2 * (q(TComf) + q(TDemo) + q(TFuel) + q(TPerf) + q(TReli) + q(TUtil));
+    const std::int64_t base =
+        t64(Q * Y105 * 20000 + double(2500 * 400) * Y103 + Y105 * 400.0 * finish + Y103 * 40000 * (3 / 10.0) * TDemo);
+    EXPECT_EQ(r.designCost, t64(q(0.3f) * 4.5 * (base / 1.2) + base / 5));
+
+    const int M = ti((2.0 * DDepend + 2.0 * DCargo + DLux + DSafety + DStyle) * 0.9 + (double(IStyle) + IInno + ISafe) * 0.7 +
+                     tests * 1.5 + Y1005 * 2.0 - Y1005 * 3.0 * 40 / 100 - 40 / 100.0 * 2 + Y10035 * 1.25 * avg) +
+                  ti((1950 - 1870) / 30.0);
+    const double rr = 0.5 / (double(0.3f) + 0.05) - 0.45;
+    EXPECT_EQ(r.months, ti(M * 1.0 + 1) + ti((1950 - 1840) / 15.0 * rr));
+
+    const float Y0990b = fastPow(0.99f, 100);  // the years left to 2050
+    const double K = (1.3 - Y0990b * 0.3) * DSafety + (MQual * 0.35 + 1) + (Y10035 * 0.2 + 0.5) * DLux + IComf * 0.6 +
+                     ILux * 0.7 + ISafe * 1.25 + MInter * 0.35 - (double(MManu) + TFuel + TPerf) * 0.4;
+    EXPECT_EQ(r.weight, ti(std::fabs(fastPow(1.0135f, static_cast<float>(51 / 1.4)) * (0.6f + 0.15) * 50 * K) +
+                           450 * 0.4536 + 700 + 120 * 0.4536 + (70.0 + 180 + 55) * 1.525 * (0.6f + 0.1)));
+}
+
+// The nine ratings of a vehicle whose sliders and parts all differ, for a buyer of age 2 and
+// gender 0 (offsets: performance +0.1, power +0.1, drivability +0.05, safety -0.1, cargo -0.1,
+// luxury +0.05, dependability -0.05), each from its sum with the figures the estimate gives: a slow
+// vehicle (no body: no acceleration, braking counted as 10000, acceleration as 60) and a fast one.
+TEST(VehicleEstimate, RatingsOfAFullDesign) {
+    VehicleDesignInputs in;
+    const Distinct v;
+    const auto [IStyle, IInno, ILux, IComf, ISafe, ITech, MQual, MInter, MPaint, MManu, DStyle, DLux, DSafety, DCargo,
+                DDepend, TDemo, TPerf, TFuel, TComf, TUtil, TReli] = v;
+    in = v.inputs();
+    in.DemoAge = 2, in.DemoGender = 0, in.DemoIncome = 3;
+    Parts p;
+    ChassisRecord& ch = p.chassis.record;
+    ch.ChassisWeightKG = 700, ch.Overall_Performance = 40, ch.Overall_Strength = 60, ch.Overall_Comfort = 50,
+    ch.Overall_Dependabilty = 70, ch.StaticOverallPerformance = 45, ch.StaticOverallDependabilty = 55;
+    p.chassis.frameSafety = 0.6f, p.chassis.frontSteering = 0.5f, p.chassis.rearSteering = 0.4f,
+    p.chassis.driveRide = 0.3f, p.chassis.frontBraking = 0.7f, p.chassis.rearBraking = 0.65f,
+    p.chassis.susBraking = 0.55f;
+    EngineRecord& en = p.engine;
+    en.weight = 450, en.torque = 300, en.fuelmilage = 20, en.Rating_Smooth = 40, en.engineReliability = 80;
+    en.length = 30, en.width = 25;
+    GearboxRecord& gb = p.gearbox;
+    gb.Weight = 120, gb.Gears = 4, gb.LoRatio = 0.3f, gb.HiRatio = 0.8f, gb.FuelRating = 50, gb.ComfortRating = 50,
+    gb.PowerRating = 60, gb.PerformanceRating = 40, gb.ReliabiltyRating = 90, gb.GB_Comfort = 0.2f,
+    gb.GB_Smoothness = 0.35f, gb.MaxTorqueInput = 400, gb.StaticPerformanceRating = 50;
+    p.type.Weight = 0.5f, p.type.Cargo = 0.5f;
+    CarTypeRecord& ty = p.type;
+    ty.Rating_Performance = 0.3f, ty.Rating_Drivability = 0.2f, ty.Rating_Luxury = 0.25f, ty.Rating_Safety = 0.15f,
+    ty.Rating_Fuel = 0.35f, ty.Rating_Power = 0.1f, ty.Rating_Cargo = 0.05f, ty.Rating_Dependability = 0.4f;
+    DesignSkills sk;
+    sk.DESIGN_SAFETY = 40, sk.DESIGN_LUX = 50, sk.DESIGN_BODY = 30;
+    const struct {
+        const char* what;
+        int hp;
+        VehicleBodyFigures body;
+    } rows[] = {{"slow", 20, {}}, {"fast", 120, {400, 170, 140, 20, 0.4f}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        en.hp = row.hp;
+        const VehicleEstimate r = estimateVehicle(in, p.chassis, en, gb, p.type, row.body, sk, world(), 1, {});
+        const bool slow = std::string(row.what) == "slow";
+        ASSERT_EQ(r.acceleration == 0, slow);
+        const double accel = slow ? 60 : std::min(double(r.acceleration), 60.0);
+        const double brk = slow ? 10000 : r.braking;
+        const int wk = r.weight;
+        const double lbs = wk * 2.205;
+        const double pw = std::clamp(en.hp / (lbs / 2000) * 0.003 - 0.024, 0.01, 1.0);
+        auto in1 = [](int v) { return v > 100 ? 100 : (v < 0 ? 1 : v); };
+        auto in0 = [](int v) { return std::clamp(v, 0, 100); };
+        const double h = r.handling, speed = r.topSpeed;
+        EXPECT_EQ(r.Performance, in1(ti(pw * 45 + 40 / 100.0 * 10 + TPerf * 15 + h * 5.0 + speed / 321 * 5 +
+                                        40 / 100.0 * 5 + 50 / brk * 5 + (60 - accel) / 60 * 10 + 0.1f * 75 * TDemo)));
+        EXPECT_EQ(r.Drivability, in1(ti(0.5f * 6.0 + 40 / 100.0 * 27 + 0.4f * 6.0 - 0.2f * 5.0 + h / 1.4 * 41 +
+                                        0.3f * 15.0 + TPerf * 12 - TComf * 2 + 0.05f * 75 * TDemo)));
+        EXPECT_EQ(r.Safety, in1(ti(ISafe * 10 + DSafety * 10 + 0.6f * 15.0 +
+                                   (double(ITech) + MManu + MInter + MQual + TReli) * 2 + wk / 4000.0 * 20 +
+                                   40 / 100.0 * 15 + 50 / brk * 5 + 60 / 100.0 * 15 + -0.1f * 75 * TDemo)));
+        EXPECT_EQ(r.Power, in0(ti(300 / 600.0 * 70 + std::min(ti(r.towing / 25000.0 * 20), 50) + 60 / 100.0 * 10 +
+                                  0.1f * 20 * TDemo)));
+        const int cargo = in0(ti(DCargo * 10.0 + std::min(ti(r.cargoSpace / 3200.0 * 85), 85) + TUtil * 5.0 +
+                                 -0.1f * 30 * TDemo));
+        EXPECT_EQ(r.Cargo, cargo);
+        EXPECT_EQ(r.Luxury, in0(ti(DStyle * 7.0 + DLux * 7.0 + IComf * 4.0 + IInno * 4.0 + ILux * 8.0 + IStyle * 4.0 +
+                                   ITech * 3.0 + MInter * 5.0 + TComf * 5.0 + TUtil * 3.0 + 50 / 100.0 * 15 +
+                                   50 / 100.0 * 8 + 40 / 100.0 * 10 + cargo / 100.0 * 5 + 0.35f * 5.0 +
+                                   50 / 100.0 * 7 + 0.05f * 75 * TDemo)));
+        EXPECT_EQ(r.Quality, in0(ti(DLux * 5.0 + DDepend * 10.0 + DStyle * 5.0 + MManu * 5.0 + MInter * 15.0 +
+                                    MPaint * 10.0 + TReli * 10.0 + TUtil * 5.0 + 90 / 100.0 * 5 + 70 / 100.0 * 5 +
+                                    80 / 100.0 * 5 + 30 / 100.0 * 20 + 3 / 15.0 * 75 * TDemo)));
+        EXPECT_EQ(r.Dependability, in0(ti(MQual * 5.0 + DDepend * 20.0 + TReli * 15.0 + TUtil * 5.0 +
+                                          70 / 100.0 * 15 + 60 / 100.0 * 5 + 90 / 100.0 * 10 + 80 / 100.0 * 20 +
+                                          40 / 100.0 * 5 + -0.05f * 75 * TDemo)));
+        // The type-weighted mean: W = trunc(300 x 1.8) = 540.
+        const double weighted = r.Dependability * double(0.4f) + r.Cargo * double(0.05f) +
+                                r.Drivability * double(0.2f) + r.Fuel * double(0.35f) + r.Luxury * double(0.25f) +
+                                r.Performance * double(0.3f) + r.Power * double(0.1f) + r.Safety * double(0.15f);
+        EXPECT_EQ(r.TypeRating, ti(ti(3 * weighted) / double(ti(300.0 * (double(0.3f) + 0.2f + 0.25f + 0.15f + 0.35f +
+                                                                         0.1f + 0.05f + 0.4f))) * 100));
+        // Towing from its own formula: ((1 - 0.8) x 0.5 + (1 - 0.3) x 1.25) x 300 x 14 / 2.583 + 55.
+        EXPECT_EQ(r.towing, ti(((1.0 - 0.8f) * 0.5 + (1.0 - 0.3f) * 1.25) * 300 * 14 / 2.583 + 55));
+        // Fuel economy: cruise power and drive term from the body and the weight, within 0.4 and 1.5 of 20.
+        const VehicleBodyFigures& b = row.body;
+        const float A = b.frontalArea * 0.092903f * 0.7f * b.dragCoefficient;
+        const float road = A * 21253.933f * 0.00134102209f + static_cast<float>(lbs) * 4.076055f * 0.00134102209f;
+        const double y = A * 2571.353 * 0.00134102209 + wk * 2.015955 * 0.00134102209;
+        const double x = 300 * 1.05 / wk * ((0.3f + 0.01) * 0.5) * (row.hp * 1.05 / y);
+        double fuel = 50 / 100.0 * 1.9 + TFuel * 0.7 + (1 - TPerf) * 0.2 + 4 * 0.5 +
+                      (300 / ((4 - 0.3f) * double(road)) + x) * 20 + 1;
+        fuel = std::min(std::max(fuel, 0.4 * 20), 1.5 * 20);
+        EXPECT_NEAR(r.mpg, fuel, 1e-4);
+        EXPECT_EQ(r.Fuel, std::clamp(ti(fuel * 2), 1, 100));
+        if (slow) continue;
+        // Top speed of the fast one (wp = trunc(weight / 120) at most 15: no loss).
+        ASSERT_LE(wk / 120, 15);
+        const float k = b.frontalArea * 0.1f * b.dragCoefficient * 0.6461f, Fw = wk * 0.14715f, P = 120 * 745.699872f;
+        const float D = fastPow(Fw / k, 3) / 27 + (P / k) * (P / k) * 0.25f;
+        const float s = fastPow(D, 0.5f);
+        const float q = P / (b.frontalArea / 10 * b.dragCoefficient * 1.2922f);
+        const float d = q - s;
+        const float v = (d > 0 ? 1.0f : -1.0f) * fastPow(std::fabs(d), 0.3333f) + fastPow(s + q, 0.3333f);
+        double top = ((1 + 4 * 0.02) * 0.45 + 2.3 + 0.8f) * v;
+        const double limit = fastPow(120 * 745.7f / (b.frontalArea * 0.092903f * b.dragCoefficient * 1.25f),
+                                     0.33333334f) * 3.6;
+        const double hh = 0.8f + 4 * 0.02;
+        if (top > limit)
+            top = hh * 18 + limit + 6;
+        else if (limit + 6 + hh * 9 > top)
+            top += hh * 9 + 6;
+        EXPECT_NEAR(r.topSpeed, top, 1e-3);
+    }
+}
+
+// A new vehicle's image: from the company's images scaled by the type rating, or, when a base car's
+// image above 0 is carried or else a recent vehicle of the name has an image above 0, a twentieth of
+// the way from that image to the type rating; within 0 and 100. Images 60, 50, 20 (racing), 40.
+TEST(VehicleEstimate, NewVehicleImageByWhatIsCarried) {
+    const struct {
+        int typeRating;
+        float base, recent, image;
+    } rows[] = {
+        {90, 0, 0, (120 + 50 + 40 + 10) / 4.5f * (90 / 75.0f)},  // 58.67
+        {90, 50, 30, (90 - 50) / 20.0f + 50},                     // the base wins: 52
+        {90, 0, 30, (90 - 30) / 20.0f + 30},                      // 33
+        {90, 0, 1, (90 - 1) / 20.0f + 1},                         // 5.45
+        {200, 0, 0, 100},                                         // 130.4, cut
+        {-2000, 50, 0, 0},                                        // -52.5, raised
+    };
+    for (const auto& r : rows)
+        EXPECT_NEAR(newVehicleImage(60, 50, 20, 40, r.typeRating, r.base, r.recent), r.image, 1e-4)
+            << r.typeRating << " " << r.base << " " << r.recent;
+}
+
+// Top speed by its branches, each worked from the cubic root v, the power limit with its loss by
+// the weight per horsepower wp (none up to 15, (wp - 15) / 15 - d / 2 up to 38, 1.5 - d / 1.8
+// above, d = (1 - HiRatio) + (1 - LoRatio)) and the two corrections: above the limit by the
+// gearing (or the power of an engine of 14 hp or less, or the ratios from 38 kg/hp), below it by
+// the gearing or the ratios. Weights are the estimate's own (read back); a light vehicle has no
+// chassis, engine or gearbox weight.
+TEST(VehicleEstimate, TopSpeedBranches) {
+    const struct {
+        const char* what;
+        int hp;
+        bool light;
+        float hi, lo;
+        int gears;
+    } rows[] = {
+        {"above the limit, wp at most 15", 120, false, 0.8f, 0.3f, 4},
+        {"above, wp 16 to 37", 60, false, 0.8f, 0.3f, 4},
+        {"above, wp 38 or more", 30, false, 0.8f, 0.3f, 4},
+        {"above, wp 44", 37, false, 0.8f, 0.3f, 4},
+        {"above, wp 39: the loss of the heavy", 42, false, 0.8f, 0.3f, 4},
+        {"above, wp 38: the last of the middle loss, the ratios' correction", 43, false, 0.8f, 0.3f, 4},
+        {"above, wp 37: the gearing's correction", 44, false, 0.8f, 0.3f, 4},
+        {"above, 15 hp", 15, true, 0.8f, 0.3f, 4},
+        {"above, 14 hp", 14, true, 0.8f, 0.3f, 4},
+        {"below the limit, wp under 38", 100, false, 0, 0.3f, 1},
+        {"below, wp 38 or more", 20, false, 0, 0.3f, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Parts p;
+        p.engine.hp = row.hp, p.engine.torque = 200, p.engine.fuelmilage = 20;
+        p.gearbox.HiRatio = row.hi, p.gearbox.LoRatio = row.lo, p.gearbox.Gears = row.gears;
+        if (!row.light) {
+            p.chassis.record.ChassisWeightKG = 700, p.engine.weight = 450, p.gearbox.Weight = 120;
+            p.type.Weight = 0.5f;
+        }
+        VehicleBodyFigures body;
+        body.length = 400, body.width = 170, body.height = 140, body.frontalArea = 20, body.dragCoefficient = 0.4f;
+        const VehicleEstimate r = estimateVehicle(zeroSliders(), p.chassis, p.engine, p.gearbox, p.type, body, {}, world(), 1, {});
+        const int wk = r.weight, wp = wk / row.hp, g = row.gears;
+        const float k = 20 * 0.1f * 0.4f * 0.6461f, Fw = wk * 0.14715f, P = row.hp * 745.699872f;
+        const float s = fastPow(fastPow(Fw / k, 3) / 27 + (P / k) * (P / k) * 0.25f, 0.5f);
+        const float q = P / (20 / 10.0f * 0.4f * 1.2922f), d = q - s;
+        const float v = (d > 0 ? 1.0f : -1.0f) * fastPow(std::fabs(d), 0.3333f) + fastPow(s + q, 0.3333f);
+        double top = (((g > 3 ? 1 : g * 0.125) + g * 0.02) * 0.45 + 2.3 + row.hi) * v;
+        const double dr = (1.0 - row.hi) + (1.0 - row.lo);
+        const double loss = wp <= 15 ? 0 : std::max(0.0, wp > 38 ? 1.5 - dr / 1.8 : (wp - 15) / 15.0 - dr * 0.5);
+        const double limit = fastPow(row.hp * 745.7f / (20 * 0.092903f * 0.4f * 1.25f), 0.33333334f) * (3.6 - loss);
+        const double h = row.hi + g * 0.02, e = ((1.0 - row.hi) * 0.2 + (1.0 - row.lo)) * 10;
+        const bool above = top > limit;
+        if (above)
+            top = wp < 38 ? (row.hp > 14 ? h * 18 + limit + 6 : h * 9 + row.hp * 0.4 + limit) : e + limit + 1;
+        else if (limit + 6 + h * 9 > top)
+            top += wp < 38 ? h * 9 + 6 : e + 1;
+        EXPECT_EQ(above, row.hi > 0) << wp;
+        if (row.hp >= 42 && row.hp <= 44) {
+            EXPECT_EQ(wp, 81 - row.hp);
+        }
+        EXPECT_NEAR(r.topSpeed, top, 1e-3) << wp;
+    }
+}
+
+// A component built more than 15 years before the current year (1950) is old: 1934 is, 1935 is not;
+// each of the three parts counts.
+TEST(VehicleEstimate, OldComponentsAreMoreThanFifteenYearsOld) {
+    const struct {
+        int chassis, engine, gearbox;
+        bool old;
+    } rows[] = {{1935, 1935, 1935, false}, {1934, 1950, 1950, true}, {1950, 1934, 1950, true}, {1950, 1950, 1934, true}};
+    for (const auto& row : rows) {
+        Parts p;
+        p.chassis.record.YearBuilt = row.chassis, p.engine.yearbuilt = row.engine, p.gearbox.YearBuilt = row.gearbox;
+        EXPECT_EQ(has(p.run(zeroSliders()), kWarnOldComponents), row.old)
+            << row.chassis << " " << row.engine << " " << row.gearbox;
     }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "base/FastPow.h"
 #include "data/design/VehicleTestRatings.h"
@@ -198,6 +199,8 @@ TEST_F(VehicleTest, FiguresOfTheTestVehicle) {
     const VehicleTestFigures weak = vehicleTestFigures(in, parts, type, w);
     EXPECT_EQ(weak.height, 55) << "a typical body gives the height";
     EXPECT_EQ(weak.tow, 10) << "towing never falls below 10 kg";
+    parts.bodyHeight = 0;
+    EXPECT_EQ(vehicleTestFigures(in, parts, type, w).height, 0) << "a body of height 0 is still a body";
 }
 
 // Top speed where the power limit holds it: S = c x (3.6 - h), with c the cube root of the
@@ -235,19 +238,26 @@ TEST_F(VehicleTest, FuelEconomyBandAndWarnings) {
     x = vehicleTestFigures(in, parts, type, w);
     EXPECT_FLOAT_EQ(x.fuel, 200.0f);
     EXPECT_EQ(x.warnings.front(), kWarnFuelFloor);
-    // The 4.15 of an engine without torque against 0.75 and 0.4 of the engine's own economy.
+    // The 4.15 of an engine without torque against 1.5, 0.75 and 0.4 of the engine's own economy:
+    // 1.5 x 2.76 = 4.14 caps it, 1.5 x 2.77 = 4.155 does not.
     const struct {
         float own;
         int warning;  // 0: none
-    } rows[] = {{5.5f, 0}, {5.6f, kWarnFuelLow}, {10.3f, kWarnFuelLow}, {10.5f, kWarnFuelFloor}};
+    } rows[] = {{2.76f, kWarnFuelCapped}, {2.77f, 0},         {5.5f, 0},
+                {5.6f, kWarnFuelLow},     {10.3f, kWarnFuelLow}, {10.5f, kWarnFuelFloor}};
     for (const auto& r : rows) {
         parts.engine.fuelmilage = r.own;
         x = vehicleTestFigures(in, parts, type, w);
-        EXPECT_FLOAT_EQ(x.fuel, r.warning == kWarnFuelFloor ? 0.4f * r.own : 4.15f) << r.own;
+        const float expected = r.warning == kWarnFuelFloor    ? 0.4f * r.own
+                               : r.warning == kWarnFuelCapped ? 1.5f * r.own
+                                                              : 4.15f;
+        EXPECT_FLOAT_EQ(x.fuel, expected) << r.own;
         const bool low = std::find(x.warnings.begin(), x.warnings.end(), kWarnFuelLow) != x.warnings.end();
         const bool floor = std::find(x.warnings.begin(), x.warnings.end(), kWarnFuelFloor) != x.warnings.end();
+        const bool capped = std::find(x.warnings.begin(), x.warnings.end(), kWarnFuelCapped) != x.warnings.end();
         EXPECT_EQ(low, r.warning == kWarnFuelLow) << r.own;
         EXPECT_EQ(floor, r.warning == kWarnFuelFloor) << r.own;
+        EXPECT_EQ(capped, r.warning == kWarnFuelCapped) << r.own;
     }
 }
 // The safety rating's slider terms one slider at a time, each just below and just above a whole
@@ -346,5 +356,122 @@ TEST_F(VehicleTest, TheSlownessWarningComparesTheTypesWishWithTheTopSpeed) {
         ASSERT_LT(x.topSpeed, 67.0f);
         EXPECT_EQ(std::find(x.warnings.begin(), x.warnings.end(), kWarnTooSlow) != x.warnings.end(), row.warned)
             << row.performance << (row.frozen ? " held" : "");
+    }
+}
+
+// Fuel economy and base speed with the drive terms at work (a 50 ft-lb engine), each from its
+// step: the drag term D0, the cruise power P1, the drive term E and the Cardano root (the economy
+// above 0.4 times the engine's own, so not raised); and the root of an engine without power.
+TEST_F(VehicleTest, FuelEconomyAndBaseSpeedFromTheDriveTerms) {
+    parts.engine.torque = 50;
+    parts.drag = 0.8f;
+    for (const int hp : {100, 0}) {
+        SCOPED_TRACE(hp);
+        parts.engine.hp = hp;
+        const VehicleTestFigures x = vehicleTestFigures(in, parts, type, w);
+        const int m = x.weight;
+        const float A = x.frontalArea;  // a float figure: A / 10 is a float quotient
+        const double Cd = 0.8f;
+        const double D0 = A * 0.092903 * 0.7 * Cd;
+        const float P1 = static_cast<float>(D0 * 21253.933 * 0.00134102209 + m * 2.205 * 4.076055 * 0.00134102209);
+        const double P2 = D0 * 2571.353 * 0.00134102209 + m * 2.015955 * 0.00134102209;
+        const float E = static_cast<float>(50 * 1.05 / m * ((0.3f + 0.01) * 0.5) * (hp * 1.05 / P2));
+        const float term = static_cast<float>(50 / ((1 - 0.3f + 3) * P1));
+        const float fuel = static_cast<float>(50 / 100.0 * 1.9 + 0 + 0.2 * 1.0f + 12.0f / 6 +
+                                              static_cast<float>(static_cast<float>(term + E) * 20 + 1));
+        ASSERT_LT(fuel, 1.5 * 20);
+        ASSERT_GT(fuel, 0.4 * 20);
+        EXPECT_FLOAT_EQ(x.fuel, fuel);
+
+        const double k0 = Cd * 0.6461 * (A * 0.1), P = hp * 745.699872;
+        double s = fastPow(static_cast<float>(fastPow(static_cast<float>(m * 0.14715 / k0), 3) / 27 +
+                                              fastPow(static_cast<float>(P / k0), 2) * 0.25),
+                           0.5f);
+        const double k1 = Cd * 1.2922;
+        double v;
+        if (hp == 0) {
+            const double q = P / (A * 0.1 * k1 + 1), d = q - s;
+            v = static_cast<float>(std::fabs(d)) * fastPow(static_cast<float>(std::fabs(d)), 0.3333f) / d +
+                fastPow(static_cast<float>(s + q), 0.3333f);
+        } else {
+            const double q = P / (A / 10 * k1), d = q - s;
+            v = fasterPow(static_cast<float>(s + q), 0.33333f) +
+                fasterPow(static_cast<float>(std::fabs(d)), 0.3333f) * std::fabs(d) / d;
+        }
+        EXPECT_FLOAT_EQ(x.baseSpeed, static_cast<float>(v));
+    }
+}
+
+// Ratings are kept within their ranges: fuel 60 mpg gives 120, cut to 100; 50 mpg exactly 100;
+// 0.2 mpg int(0.4) = 0, raised to 1; a 20 t vehicle's safety 125 + 10 + 9 is cut to 100. The
+// chassis strength at 100 adds its whole 5 to dependability: 10.5 + 5 + 9 + 16 + 2 = 42.5.
+TEST_F(VehicleTest, RatingsAreKeptWithinTheirRanges) {
+    const struct {
+        float fuel;
+        int rating;
+    } rows[] = {{60, 100}, {50, 100}, {0.2f, 1}};
+    for (const auto& row : rows) {
+        f.fuel = row.fuel;
+        EXPECT_EQ(rateVehicleTest(in, parts, f, type, skills, w).fuel, row.rating) << row.fuel;
+    }
+    f.fuel = 20;
+    f.weight = 20000;
+    EXPECT_EQ(rateVehicleTest(in, parts, f, type, skills, w).safety, 100);
+    f.weight = 1000;
+    parts.chassis.Overall_Strength = 100;
+    EXPECT_EQ(rateVehicleTest(in, parts, f, type, skills, w).dependability, 42);
+}
+
+// Top speed by its branches from the base speed v (read back, held above): Z = ((f + g2) x 0.45 +
+// 2.3 + HiRatio) x v against the power limit S; above it an engine under 15 hp adds 0.4 hp, one of
+// 15 hp or more 6; below it (no high ratio, one gear) the gearing adds Y9 + 6 up to 37 kg/hp and the
+// ratios K + 1 beyond. A light vehicle has no chassis, engine, gearbox or type weight; the drag is 1.
+TEST_F(VehicleTest, TopSpeedByBranch) {
+    const struct {
+        const char* what;
+        int hp;
+        bool light;
+        float hi;
+        int gears;
+        bool above;
+    } rows[] = {
+        {"above the limit, 14 hp", 14, true, 0.8f, 4, true},
+        {"above the limit, 15 hp", 15, true, 0.8f, 4, true},
+        {"below the limit, light", 100, true, 0, 1, false},
+        {"below the limit, heavy", 20, false, 0, 1, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        VehicleTestParts p = parts;
+        p.engine.hp = row.hp;
+        p.gearbox.HiRatio = row.hi, p.gearbox.Gears = row.gears;
+        CarTypeRecord t = type;
+        if (row.light) p.chassis.ChassisWeightKG = 0, p.engine.weight = 0, p.gearbox.Weight = 0, t.Weight = 0;
+        const VehicleTestFigures x = vehicleTestFigures(in, p, t, w);
+        const int X = x.weight / row.hp;
+        const double Lo = 0.3f, Hi = row.hi, g2 = 0.02 * row.gears;
+        const double f0 = row.gears < 4 ? 0.125 * row.gears : 1;
+        const float Z0 = static_cast<float>(((f0 + g2) * 0.45 + 2.3 + Hi) * x.baseSpeed);
+        double h = 0;
+        if (X > 38) h = 1.5 - ((1 - Lo) + (1 - Hi)) / 1.8;
+        else if (X > 15) h = (X - 15) / 15.0 - 0.5 * ((1 - Lo) + (1 - Hi));
+        h = std::max(0.0, h);
+        const double S = static_cast<float>(
+            fastPow(static_cast<float>(row.hp * 745.7 / (x.frontalArea * 0.092903 * (1.0 * 1.25))), 0.33333334f) *
+            (3.6 - h));
+        const double Y9 = 9 * g2 + Hi, K = ((1 - Hi) * 0.2 + (1 - Lo)) * 10;
+        double Z = Z0;
+        ASSERT_EQ(Z > S, row.above) << X;
+        if (Z > S)
+            Z = X > 37 ? K + (S + 1) : row.hp < 15 ? Y9 + (0.4 * row.hp + S) : (S + 6) + Y9;
+        else if ((S + 6) + Y9 > Z)
+            Z += X > 37 ? K + 1 : Y9 + 6;
+        EXPECT_FLOAT_EQ(x.topSpeed, static_cast<float>(Z)) << X;
+        if (std::string(row.what) == "below the limit, heavy") {
+            EXPECT_GT(X, 37);
+        }
+        if (row.light) {
+            EXPECT_LE(X, 37);
+        }
     }
 }

@@ -73,6 +73,34 @@ TEST_F(DelayedActions, UpgradeIsMarkedAtOnceAndRaisesCapacityInItsMonth) {
     EXPECT_EQ(factory("COUNT(*)"), "1");
 }
 
+// An upgrade finishing in the next year counts twelve months a year: from 1/1900 to 2/1901 is
+// 13 months, 1300 / 13 = 100 a month, and 13 months are left.
+TEST_F(DelayedActions, AnUpgradeIntoTheNextYearCountsTwelveMonthsAYear) {
+    gd->upgradeFactory("2", 2, 1901, 5, 1300, 80);
+    EXPECT_EQ(value("SELECT MonthlyCosts FROM DelayedActions WHERE Type = 'UpgradeFactory'"), "100");
+    int count = -1, left = -1;
+    EXPECT_TRUE(gd->getUpgradeFactory("2", count, left));
+    EXPECT_EQ(left, 13);
+}
+
+// A refit whose new design is still in development waits for the month after the call's;
+// after December comes January of the next year.
+TEST_F(DelayedActions, ARefitOfAnUnfinishedDesignWaitsAMonth) {
+    gd->exec("INSERT INTO CarInfo (Car_ID, Completion_Time) VALUES (9, 3)");
+    const struct {
+        int turn, year;
+        const char* after;  // Turn/Year of the entry afterwards
+    } rows[] = {{11, 1901, "12/1901"}, {12, 1901, "1/1902"}};
+    for (const auto& r : rows) {
+        gd->exec("DELETE FROM DelayedActions");
+        gd->run("INSERT INTO DelayedActions (IndexID, Type, Turn, Year, Action, OtherInfo, Memo, News, CompanyID) "
+                "VALUES (1, 'RefitModel', ?, ?, '7', '9', 0, 0, 0)",
+                {r.turn, r.year});
+        gd->delayedActions(r.turn, r.year);
+        EXPECT_EQ(value("SELECT Turn || '/' || Year FROM DelayedActions WHERE IndexID = 1"), r.after) << r.turn;
+    }
+}
+
 TEST_F(DelayedActions, EachEntryOfASaveRunsOrIsRefusedOnItsOwn) {
     gd->exec("UPDATE CompanyList SET LOC_BALANCE = 1000 WHERE ID = 0");
     struct Case {
@@ -81,6 +109,7 @@ TEST_F(DelayedActions, EachEntryOfASaveRunsOrIsRefusedOnItsOwn) {
         const char* otherInfo;
         bool runs;
         int balanceDrop;
+        int costs = 0;  // the Costs column
     } cases[] = {
         // Statements stored by a save are never run, whatever they say.
         {"FactoryResize", "UPDATE FactoryInfo SET MaxCarsInProduction = 999", "2", false, 0},
@@ -92,9 +121,12 @@ TEST_F(DelayedActions, EachEntryOfASaveRunsOrIsRefusedOnItsOwn) {
         {"UpgradeFactory", "CapacityIncrease=5;CostIncrease=1;Monthly_Cost=3;Lease_Amount=9", "2", false, 0},
         {"UpgradeFactory", "", "2", false, 0},
         {"MajorStrike", "6 OR 1=1", "1.2", false, 0},
+        // An older save's empty statement counts only with an amount above 0 in Costs.
+        {"LOCOneTime", "", "", false, 0, 0},
         // Good entries after the refused ones still run.
         {"LOCOneTime", "250", "", true, 250},
         {"LOCOneTime", "UPDATE CompanyList SET LOC_BALANCE = LOC_BALANCE - 100  WHERE ID = 0 ", "", true, 100},
+        {"LOCOneTime", "", "", true, 1, 1},
         {"UpgradeFactory", "CapacityIncrease=5;CostIncrease=1;Monthly_Cost=3", "2", true, 0},
         {"MajorStrike", "6", "1.200000", true, 0},  // the administration's strike ends
         {"SomethingElse", "x", "y", true, 0},  // an unknown kind only posts its memo
@@ -104,8 +136,9 @@ TEST_F(DelayedActions, EachEntryOfASaveRunsOrIsRefusedOnItsOwn) {
         ++id;
         gd->run("INSERT INTO DelayedActions (IndexID, Type, Turn, Year, Action, Memo, MemoHeader, MemoBody, "
                 "MemoImportant, MemoType, News, NewsHeader, NewsBody, NewsImportant, NewsImage, CompanyID, "
-                "OtherInfo) VALUES (?, ?, 6, 1901, ?, 1, ?, 'body', 1, 0, 1, ?, 'news', 0, '', 0, ?)",
-                {id, c.type, c.action, "entry " + std::to_string(id), "news " + std::to_string(id), c.otherInfo});
+                "OtherInfo, Costs) VALUES (?, ?, 6, 1901, ?, 1, ?, 'body', 1, 0, 1, ?, 'news', 0, '', 0, ?, ?)",
+                {id, c.type, c.action, "entry " + std::to_string(id), "news " + std::to_string(id), c.otherInfo,
+                 c.costs});
     }
     gd->monthNews.clear();
     gd->delayedActions(6, 1901);
@@ -120,7 +153,7 @@ TEST_F(DelayedActions, EachEntryOfASaveRunsOrIsRefusedOnItsOwn) {
         EXPECT_EQ(news, c.runs) << c.type << " " << c.action;
         balance -= c.balanceDrop;
     }
-    EXPECT_EQ(value("SELECT LOC_BALANCE FROM CompanyList WHERE ID = 0"), std::to_string(balance));  // 1000 - 250 - 100
+    EXPECT_EQ(value("SELECT LOC_BALANCE FROM CompanyList WHERE ID = 0"), std::to_string(balance));  // 1000 - 250 - 100 - 1
     EXPECT_EQ(factory("MaxCarsInProduction || ' ' || Built_Cost || ' ' || Monthly_Cost"), "15 1001 3");
     EXPECT_EQ(value("SELECT COUNT(*) FROM CompanyList WHERE ID = 0"), "1");
     EXPECT_EQ(value("SELECT ADMIN_MORAL FROM CompanyList WHERE ID = 0"), "100");

@@ -110,6 +110,14 @@ TEST_F(DetailLists, AFactorysLastMonthOrItsEstimate) {
     gd->getFactoryDetails(month, labour, material, lines, staff, furloughed, used, capacity, wear, building, "1", builder,
                           overall);
     EXPECT_EQ(month, 3) << "December 1949";
+    // In February, January of the same year (key 23401): 2 x 2 + 2 + 2.
+    sql("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, UnitCost, Cost_Labor, "
+        "Cost_FactoryLines, Employees) VALUES (23401, 1, 17, 2, 2, 2, 2, 2)");
+    gd->currentTurn = 2;
+    month = labour = material = lines = staff = 0;
+    gd->getFactoryDetails(month, labour, material, lines, staff, furloughed, used, capacity, wear, building, "1", builder,
+                          overall);
+    EXPECT_EQ(month, 8) << "January 1950";
 }
 
 }  // namespace

@@ -105,4 +105,43 @@ TEST_F(Facilities, CalendarReadsFirstYearAndLastTurn) {
     EXPECT_EQ(stock, "private");
 }
 
+// The modification window's months until a pending resize: entries dated by Year x 12 + Turn
+// after the current month (6/1950); this month's entry is not pending.
+TEST_F(Facilities, APendingResizeCountsTheMonthsLeftAcrossTheYear) {
+    gd->currentTurn = 6;
+    gd->currentYear = 1950;
+    const struct {
+        int turn, year, months;
+    } rows[] = {{2, 1951, 8}, {7, 1950, 1}, {6, 1950, 0}};
+    for (const auto& r : rows) {
+        gd->exec("DELETE FROM DelayedActions");
+        gd->run("INSERT INTO DelayedActions (IndexID, Type, Turn, Year, OtherInfo, CompanyID) VALUES "
+                "(1, 'FactoryResize', ?, ?, '2', 0)",
+                {r.turn, r.year});
+        std::string name;
+        float quality = 0, capacity = 0, efficiency = 0, tech = 0;
+        int finished = 0, resize = -1, lines = 0;
+        EXPECT_TRUE(gd->retreiveFactoryInfoForModding("2", name, quality, capacity, efficiency, tech, finished, resize,
+                                                      lines));
+        EXPECT_EQ(resize, r.months) << r.turn << "/" << r.year;
+    }
+}
+
+// Different components: the distinct vehicles, chassis, engines and gearboxes of a player's
+// factory less 4, never below 0; rival factories are not counted.
+TEST_F(Facilities, DifferentComponentsCountWhatAFactoryBuildsBeyondOneOfEach) {
+    gd->exec("DELETE FROM CarManufactor");
+    gd->exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, DifferentComponentsUsed) VALUES "
+             "(70, 0, 1, 9), (71, 0, 3, 9), (72, 4, 3, 9)");
+    // Factory 70: two vehicles on one chassis, engine and gearbox: 2 + 1 + 1 + 1 - 4 = 1.
+    // Factory 71: one of each: 0. Factory 72 (a rival's) keeps its 9.
+    gd->exec("INSERT INTO CarManufactor (Index_ID, Factory_ID, Company_ID, Car_ID, Chassis_ID, Engine_ID, Gearbox_ID) "
+             "VALUES (1, 70, 0, 1, 5, 6, 7), (2, 70, 0, 2, 5, 6, 7), (3, 71, 0, 1, 5, 6, 7), (4, 72, 4, 1, 2, 3, 4), "
+             "(5, 72, 4, 2, 3, 4, 5)");
+    gd->etFactoryComponentsUsedCostCalculator();
+    EXPECT_EQ(value("SELECT group_concat(DifferentComponentsUsed, ' ') FROM (SELECT DifferentComponentsUsed FROM "
+                    "FactoryInfo WHERE Factory_ID >= 70 ORDER BY Factory_ID)"),
+              "1 0 9");
+}
+
 }  // namespace

@@ -56,6 +56,13 @@ TEST_F(FacilityValues, ReconditioningEverythingCosts) {
         "UPDATE BranchInfo SET Dealer_Resources = 1, Sales_Resources = 1, Personnal = 1, Sales_Efficiency = 1");
     EXPECT_EQ(gd->retoolTotalCost(true), 0);
     EXPECT_EQ(gd->retoolTotalCost(false), 0);
+    // Maxima summing to -1 make D = 0, which counts as 100 percent behind:
+    // 1.05^11 x 5000 x 100 + 15000 for the factory, 100 x 31 x 5 = 15500 for the branch.
+    sql("UPDATE FactoryInfo SET Max_OverallVAL = -0.25, Max_EfficentcyVAL = -0.25, Max_QualityVAL = -0.25, "
+        "Max_SpeedVAL = -0.25 WHERE Factory_ID = 20; UPDATE BranchInfo SET Max_Dealer_Resources = -0.0025, "
+        "Max_Sales_Resources = -0.0025, Max_Personnal = -0.0025, Max_Sales_Efficiency = -0.0025");
+    EXPECT_EQ(gd->retoolTotalCost(true), static_cast<std::int64_t>(fastPow(1.05f, 11.0f) * 5000.0f * 100.0f + 15000.0f));
+    EXPECT_EQ(gd->retoolTotalCost(false), 15500);
     sql("DELETE FROM FactoryInfo WHERE Company_ID = 0");
     EXPECT_EQ(gd->retoolTotalCost(true), 0);
 }

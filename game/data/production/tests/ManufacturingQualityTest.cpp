@@ -56,6 +56,37 @@ TEST_F(ManufacturingQuality, RatingsDriftWithLineSpeedAndSkill) {
     EXPECT_EQ(rating(5), "0.050000");
 }
 
+// The bounds are strict: a change landing exactly on 100 or on 0 is not made, one a millionth
+// short of it is. Rival rows (k = 0) at one line each; q is written with six decimals.
+TEST_F(ManufacturingQuality, ARatingThatWouldReachZeroOrAHundredKeepsItsValue) {
+    const struct {
+        const char* start;
+        double speed;        // S / L
+        const char* after;   // printed with six decimals
+    } rows[] = {
+        // (0.55 - 0.08125) / 15 = +0.03125: 99.96875 + 0.03125 = 100, kept.
+        {"99.96875", 0.08125, "99.968750"},
+        // the same step from 99.968749 reaches 99.999999: made.
+        {"99.968749", 0.08125, "99.999999"},
+        // (0.55 - 1.01875) / 15 = -0.03125: 0.03125 - 0.03125 = 0, kept.
+        {"0.03125", 1.01875, "0.031250"},
+        // the same step from 0.031251 leaves 0.000001: made.
+        {"0.031251", 1.01875, "0.000001"},
+    };
+    int id = 1;
+    for (const auto& r : rows) {
+        car(id, 1, 50, 100);
+        line(id, 1, 1, 1, id, 0);
+        sql("UPDATE CarManufactor SET Lines = 1, Speed = " + std::to_string(r.speed) +
+            " WHERE Index_ID = " + std::to_string(id));
+        sql(std::string("UPDATE CarInfo SET Rating_Quality = ") + r.start + " WHERE Car_ID = " + std::to_string(id));
+        ++id;
+    }
+    gd->processVehicleManufacturingQualityChanges();
+    id = 1;
+    for (const auto& r : rows) EXPECT_EQ(rating(id++), r.after) << r.start;
+}
+
 TEST_F(ManufacturingQuality, TheMonthsQualityFactorFollowsTheWorkImageBands) {
     struct Case {
         const char* work;

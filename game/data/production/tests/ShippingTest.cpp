@@ -1,5 +1,6 @@
 // Production into reserve, the player's shipping to branches, the rivals' pools and the
 // month's inflation of unit costs.
+#include "core/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
 
 namespace {
@@ -39,13 +40,21 @@ TEST_F(Shipping, MonthBuildGoesToReserveAndLinesAreListed) {
     EXPECT_EQ(player[0].factoryValue, 87);
     EXPECT_EQ(player[0].maxFactoryValue, 95);
     EXPECT_EQ(rivals[0].maxFactoryValue, 0);
+    // The military flag is read for the player's lines only.
+    sql("UPDATE CarInfo SET MilContract = 1");
+    player.clear();
+    rivals.clear();
+    gd->getFactoryProductionLines(0, player);
+    gd->getFactoryProductionLines(-3, rivals);
+    EXPECT_EQ(player[0].militaryDesign, 1);
+    EXPECT_EQ(rivals[0].militaryDesign, 0);
 
     gd->currentYear = 1900;  // one year since 1899: the discount quotient is build / 275
     gd->computeYearFactors();
     struct Case {
         int build;
         const char* discount;
-    } cases[] = {{0, "0.0"}, {247, "0.0"}, {275, "1.0"}, {1980, "5.0"}};
+    } cases[] = {{0, "0.0"}, {247, "0.0"}, {1512, "5.0"}, {275, "1.0"}, {1980, "5.0"}};  // 5.498 and 7.2 cut to 5
     for (const auto& c : cases) {
         player[0].monthBuild = c.build;
         gd->buildPlayerCarsForMonth(player[0]);
@@ -64,6 +73,87 @@ TEST_F(Shipping, MonthBuildGoesToReserveAndLinesAreListed) {
     player.clear();
     gd->getFactoryProductionLines(0, player);
     EXPECT_TRUE(player.empty());
+}
+
+// Stock exactly at an offer's shipping range counts (111 km from city 1 to city 2), one
+// kilometre short of it does not; without a gas price the carriage counts a price of 1.
+TEST_F(Shipping, StockAtTheRangeCountsAndNoGasPriceCountsOne) {
+    const struct {
+        int range;
+        const char* row;
+    } rows[] = {{111, "6/0/0"}, {110, "0/6/0"}};
+    for (const auto& r : rows) {
+        sql("DELETE FROM CarDistro; DELETE FROM ReserveStorage");
+        offer(1, 0, 1, 2, 1, 5000, r.range);
+        storage(1, 0, 1, 1, 6);
+        gd->playerOfferSales = {{1, OfferSales{1, 6}}};
+        ship();
+        EXPECT_EQ(offerRow(1), r.row) << r.range;
+    }
+    gd->writeGameInfo("Current_GlobalGasPrice", "1.0");
+    sql("DELETE FROM CarDistro; DELETE FROM ReserveStorage");
+    offer(1, 0, 1, 2, 1, 5000, 150);
+    storage(1, 0, 1, 1, 6);
+    gd->playerOfferSales = {{1, OfferSales{1, 6}}};
+    ship();
+    const double priced = number("SELECT Transport_Cost FROM CarDistro WHERE Index_ID = 1");
+    ASSERT_GT(priced, 0);
+    sql("DELETE FROM GameInfo WHERE GameInfo_Varible = 'Current_GlobalGasPrice'; DELETE FROM CarDistro; "
+        "DELETE FROM ReserveStorage");
+    offer(1, 0, 1, 2, 1, 5000, 150);
+    storage(1, 0, 1, 1, 6);
+    gd->playerOfferSales = {{1, OfferSales{1, 6}}};
+    ship();
+    EXPECT_EQ(number("SELECT Transport_Cost FROM CarDistro WHERE Index_ID = 1"), priced);
+}
+
+// Removing a line that is not there counts a morale of 100: a restore morale above it falls to 100,
+// one below it stays.
+TEST_F(Shipping, RemovingAMissingLineCountsAMoraleOfAHundred) {
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, APMorale) VALUES (1, 0, 1, 120, 120), "
+        "(2, 0, 2, 90, 90)");
+    gd->removeCarFactoryManufactor(0, 1, 77);
+    gd->removeCarFactoryManufactor(0, 2, 77);
+    EXPECT_EQ(value("SELECT group_concat(RestoreMoral || '/' || APMorale, ' ') FROM (SELECT * FROM FactoryInfo ORDER BY "
+                    "Factory_ID)"),
+              "100/100 90/90");
+}
+
+// A disrupted month builds (0.2 + 0.5 u) of the plan, u = (next output + 0.5) x 2^-32, one draw a line.
+TEST_F(Shipping, ADisruptedMonthBuildsAShareOfThePlan) {
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, OverallVAL, Max_OverallVAL) VALUES (1, 0, 1, 80, 90)");
+    line(1, 0, 1, 1, 1, 5);
+    std::vector<ProductionLineRecord> player;
+    gd->getFactoryProductionLines(0, player);
+    ASSERT_EQ(player.size(), 1u);
+    player[0].monthBuild = 200;
+    gd->productionDisruption = true;
+    RandomGenerator copy = gd->random();
+    const float f = static_cast<float>((copy.nextInt() + 0.5) * (1.0 / 4294967296.0) * 0.5 + 0.2);
+    gd->buildPlayerCarsForMonth(player[0]);
+    EXPECT_NEAR(std::stod(value("SELECT CurrentMonth_Build FROM CarManufactor WHERE Index_ID = 1")), 200 * f, 1e-3);
+    EXPECT_EQ(gd->random().nextInt(), copy.nextInt()) << "one draw";
+}
+
+// The production settings at their bounds, in a factory without a FactoryInfo row (morale 100)
+// and with the headquarters under a government of 0 (surplus staff still move to the pool).
+TEST_F(Shipping, ProductionSettingsAtTheirBounds) {
+    sql("UPDATE CompanyList SET FurloughedEmployees = 20");
+    sql("UPDATE CitiesInfo SET City_GOVERN = 0 WHERE City_ID = 2");
+    gd->autoHire = gd->autoWage = false;
+    // A unit cost of 1 is kept: only one below 1 takes the car's.
+    gd->setFactoryCarProduction(0, 1, 9, 1, 1, 1, 1, 5, 0, 1, 0, 100, 1, 10, 0, 1, 1.0f, false);
+    EXPECT_EQ(value("SELECT Moral || '/' || Unit_Cost || '/' || Max_Employees FROM CarManufactor WHERE Factory_ID = 9"),
+              "100/1/1");
+    // A maximum of one employee keeps the row; a new vehicle with no maximum gets none.
+    gd->setFactoryCarProduction(0, 1, 9, 1, 1, 1, 1, 5, 0, 1, 0, 100, 1, 10, 0, 1, 1.0f, false);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE Factory_ID = 9 AND Car_ID = 1"), "1");
+    gd->setFactoryCarProduction(0, 1, 9, 2, 1, 1, 1, 5, 0, 0, 0, 100, 1, 10, 0, 1, 1.0f, false);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE Factory_ID = 9 AND Car_ID = 2"), "0");
+    // Two lines: the row had 0 of 1 employees, so one comes from the pool (20 - 1).
+    gd->setFactoryCarProduction(0, 1, 9, 1, 1, 1, 1, 5, 0, 3, 0, 100, 1, 10, 0, 2, 1.0f, false);
+    EXPECT_EQ(value("SELECT Current_Employees || '/' || Lines FROM CarManufactor WHERE Factory_ID = 9"), "1/2");
+    EXPECT_EQ(value("SELECT FurloughedEmployees FROM CompanyList WHERE ID = 0"), "19");
 }
 
 TEST_F(Shipping, ProductionSettingsKeepLinesAndTheFurloughPoolInStep) {
@@ -185,6 +275,13 @@ TEST_F(Shipping, RivalsShareOnePoolPerCarAndKeepTheRestInOneRow) {
     gd->rivalOfferSales = {{1, OfferSales{2, 9}}};
     gd->aiProcessShipping();
     EXPECT_EQ(value("SELECT Sold_This_Month || '/' || Possible_Sales FROM CarDistro WHERE Index_ID = 1"), "6/9");
+
+    // An offer wanting nothing of a car in stock is left as it was.
+    storage(2, 1, 1, 2, 5);
+    gd->rivalOfferSales = {{1, OfferSales{2, 0}}};
+    gd->aiProcessShipping();
+    EXPECT_EQ(value("SELECT Sold_This_Month || '/' || Possible_Sales FROM CarDistro WHERE Index_ID = 1"), "6/9");
+    EXPECT_EQ(value("SELECT Amount FROM ReserveStorage WHERE indexID = 2"), "5");
 }
 
 TEST_F(Shipping, AFailingStepLeavesStockAndSalesAsTheyWere) {
