@@ -321,6 +321,79 @@ TEST_F(FleetContracts, AnEngineRequestsSizeUnitsAndSmallOrderSurcharge) {
     }
 }
 
+// Engine requests of every kind in 1899, where every year factor is 1, for 3,000,000 people under
+// government 1 (g3 = g1 = 3), engine size 1 and width, length and weight modifiers 1. Each row
+// fixes the size draw, so S and B are whole figures; the volume draw r8 = r(trunc(0.8 B)) stays
+// free and Units = trunc(V) follows it, V as worked in the row. Sizes: width (S/300, S/150 or
+// S/350) + 10, length (S/300, S/150 or S/200) + 12; weight S / 11.5 + 100, S / 5.5 + 500 or
+// S / 10 + 50. Without a price the penalty is trunc(S / D x Units + 1 + I), I = trunc(1,500,000 /
+// Units) under 50 units.
+TEST_F(FleetContracts, AnEngineRequestsVolumeSizesAndPenaltyFollowItsKind) {
+    gd->currentYear = 1899;
+    gd->computeYearFactors();
+    ASSERT_EQ(gd->yearFactor(1.008f), 1.0f);
+    ASSERT_EQ(gd->yearFactor(1.025f), 1.0f);
+    struct Row {
+        const char* what;
+        int kind, military;
+        std::uint32_t sizeBound, sizeDraw;
+        std::int64_t S, r8Bound;
+        int unitsPerDraw, unitsBase;  // Units = unitsPerDraw x r8 + unitsBase
+        std::int64_t width, length, weight;
+        int D;
+    } rows[] = {
+        // S = 10,000, B = trunc(2,500 - 1,230) = 1,270: (r8 + 30 + 254) x 3 + 1.
+        {"kind 2, army", 2, 1, 5000, 0, 10000, 1016, 3, 853, 43, 45, 969, 50},
+        // S = 10,001, B = trunc(1,269.877) = 1,269: (r8 + 30 + 253.8) x 3 + 1; weight 869.65 + 100.
+        {"kind 2, city", 2, 0, 5000, 1, 10001, 1015, 3, 852, 43, 45, 969, 50},
+        // S = 12,000, B = trunc(2,500 - 1,476) = 1,024: (r8 + 12 + 204.8) x 3 + 1 = 3 r8 + 651.4.
+        {"kind 3, army", 3, 1, 18000, 0, 12000, 819, 3, 651, 44, 72, 1250, 30},
+        // S = 20,000 is not above 20,000: B = trunc(2,500 - 2,460) = 40; r8 + 15 + 8 + 1.
+        {"kind 3, city, S = 20,000", 3, 0, 18000, 8000, 20000, 32, 1, 24, 67, 112, 2050, 80},
+        // S = 20,001: B = trunc(1,000,000 / 20,001) = 49; r8 + 15 + 9.8 + 1.
+        {"kind 3, city, S = 20,001", 3, 0, 18000, 8001, 20001, 39, 1, 25, 67, 112, 2050, 80},
+        // S = 25,000, B = 40: (r8 + 3 + 8) x 3 + 1; weight 4,545.45 + 500.
+        {"kind 4, army", 4, 1, 10000, 0, 25000, 32, 3, 34, 176, 178, 5045, 10},
+        // r8 + 4 + 8 + 1.
+        {"kind 4, city", 4, 0, 10000, 0, 25000, 32, 1, 13, 176, 178, 5045, 80},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        sql("DELETE FROM ContractCustomers");
+        sql("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, WeightMOD, "
+            "FuelMOD, HPMOD, WidthMOD, LengthMOD, TorqueMOD, fuelTypeLimit, layoutTypeLimit, cylinderTypeLimit, "
+            "EngineSize, UnitNumber, UnitPrice) VALUES (1, 'Engine', 'Board', 1, " + std::to_string(row.kind) + ", " +
+            std::to_string(row.military) + ", 1800, 2100, 1, 0, 0, 1, 1, 0, '0', '0', '0', 1, 1, 1)");
+        bool checked = false;
+        RandomGenerator probe;
+        for (std::uint32_t seed = 1; !checked && seed < 3000000; ++seed) {
+            probe.seed(seed);
+            probe.nextIntUpTo(7);  // end
+            const std::uint32_t period = probe.nextIntUpTo(24) + 12;
+            probe.nextIntUpTo(period / 4);  // tolerated
+            if (probe.nextIntUpTo(row.sizeBound) != row.sizeDraw) continue;
+            const auto r8 = static_cast<std::int64_t>(probe.nextIntUpTo(static_cast<std::uint32_t>(row.r8Bound)));
+            const std::int64_t units = row.unitsPerDraw * r8 + row.unitsBase;
+            const std::int64_t surcharge = units < 50 ? 1500000 / units : 0;
+            sql("DELETE FROM ContractRequests");
+            std::list<std::string> all, open;
+            int next = 1;
+            gd->random().seed(seed);
+            gd->generateContractRequest(1, "Engine", false, "Chad", 1, 3000000, "Chad", all, open, next, row.military == 0,
+                                        {}, "Oakton");
+            EXPECT_EQ(value("SELECT Units || '|' || EngineWidth || '|' || EngineLength || '|' || EngineWeight FROM "
+                            "ContractRequests"),
+                      std::to_string(units) + "|" + std::to_string(row.width) + "|" + std::to_string(row.length) + "|" +
+                          std::to_string(row.weight));
+            if (value("SELECT UnitCosts FROM ContractRequests") != "-1") continue;  // priced: the penalty is drawn
+            EXPECT_EQ(value("SELECT Penalty FROM ContractRequests"),
+                      std::to_string(static_cast<std::int64_t>(double(row.S) / row.D * double(units) + 1 + double(surcharge))));
+            checked = true;
+        }
+        EXPECT_TRUE(checked) << "a seed with this size draw and no price";
+    }
+}
+
 // ---- Bids ----
 
 TEST_F(FleetContracts, RivalsBidTheirBestFittingDesign) {
@@ -471,6 +544,41 @@ TEST_F(FleetContracts, AFailedAwardLogsWhereItStopped) {
     EXPECT_EQ(value("SELECT group_concat(Active) FROM ContractRequests"), "1,1");
 }
 
+// A design that cannot be read stops the run with the marker of the design's kind: "f" for a
+// vehicle, "g" for an engine (kinds 2 to 5); a chassis of a city fleet at a fixed price is read
+// with the marker still at "b", as no price ceiling and no lobbying came before it.
+TEST_F(FleetContracts, AnUnreadableDesignLogsTheMarkerOfItsKind) {
+    const int T = 1950 * 12 + gd->currentTurn;
+    const struct {
+        int kind;
+        const char* table;
+        const char* marker;
+    } rows[] = {{1, "CarInfo", "f"}, {2, "EngineInfo", "g"}, {5, "EngineInfo", "g"}, {6, "ChassisInfo", "b"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE("kind " + std::to_string(row.kind));
+        log.clear();
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractBids");
+        sql("INSERT INTO ContractRequests (IndexID, ProjectName, CustomerName, FleetType, EndRequestTurn, SigningBonus, "
+            "Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts) VALUES (1, 'Pumps', "
+            "'Water Board', 2, " + std::to_string(T) + ", 0, 1, -1, " + std::to_string(row.kind) + ", 12, 1, 300)");
+        // Four bids, so that none is dropped at random.
+        for (int b = 1; b <= 4; ++b)
+            sql("INSERT INTO ContractBids (IndexID, CompID, ProjectID, ProjectName, CustomerName, UnitID, UnitBid, "
+                "BonusBid, UnitName, UnitCost) VALUES (" + std::to_string(b) + ", 1, 1, 'Pumps', 'Water Board', " +
+                std::to_string(b) + ", 300, 0, 'X', 100)");
+        sql(std::string("ALTER TABLE ") + row.table + " RENAME TO Hidden");
+        gd->awardFleetContracts();
+        sql(std::string("ALTER TABLE Hidden RENAME TO ") + row.table);
+        const auto head = std::find_if(log.begin(), log.end(), [](const std::string& line) {
+            return line.rfind("Exception Occured awardFleetContracts.\nfile: ", 0) == 0;
+        });
+        ASSERT_NE(head, log.end());
+        ASSERT_NE(head + 1, log.end());
+        EXPECT_EQ(*(head + 1), row.marker);
+        EXPECT_EQ(value("SELECT Active FROM ContractRequests"), "1");
+    }
+}
+
 // The player's memo on a contract it bid for and lost: one text for every outcome, with the
 // vehicle type when the request names one and the customer when it is not the project.
 TEST_F(FleetContracts, ALostBidsMemoNamesTheCustomerTheTypeAndWhoWon) {
@@ -567,11 +675,24 @@ TEST_F(FleetContracts, MeritWeightsDecideCloseBids) {
         {"racing engine, D = -0.05 (mileage + 5.95)", &engine, 2, 1,
          "hp = 101, weight = 102, torque = 99, fuelmilage = 105.95, overallRating = 101, engineReliability = 99, "
          "engineFuelEco = 101, enginePower = 98", "", 1950, true, 1},
+        // Kind 5 is an engine too, scored by the same racing weights.
+        {"racing engine of kind 5, D = 0.05", &engine, 5, 1,
+         "hp = 101, weight = 102, torque = 99, fuelmilage = 106.05, overallRating = 101, engineReliability = 99, "
+         "engineFuelEco = 101, enginePower = 98", "", 1950, false, 0},
+        {"racing engine of kind 5, D = -0.05", &engine, 5, 1,
+         "hp = 101, weight = 102, torque = 99, fuelmilage = 105.95, overallRating = 101, engineReliability = 99, "
+         "engineFuelEco = 101, enginePower = 98", "", 1950, true, 1},
         // Civil engine: 0.5 x 2 - 10 / 10 - 0.5 x 2 + 1.05 + 15 x (1 - 1) + 10 x (1 - 2 + 1) = 0.05.
         {"civil engine, D = 0.05", &engine, 2, 0,
          "hp = 102, weight = 110, torque = 98, fuelmilage = 101.05, overallRating = 101, engineReliability = 99, "
          "engineFuelEco = 101, enginePower = 98, Rating_Smooth = 101", "", 1950, false, 0},
         {"civil engine, D = -0.05 (mileage + 0.95)", &engine, 2, 0,
+         "hp = 102, weight = 110, torque = 98, fuelmilage = 100.95, overallRating = 101, engineReliability = 99, "
+         "engineFuelEco = 101, enginePower = 98, Rating_Smooth = 101", "", 1950, true, 1},
+        {"civil engine of kind 5, D = 0.05", &engine, 5, 0,
+         "hp = 102, weight = 110, torque = 98, fuelmilage = 101.05, overallRating = 101, engineReliability = 99, "
+         "engineFuelEco = 101, enginePower = 98, Rating_Smooth = 101", "", 1950, false, 0},
+        {"civil engine of kind 5, D = -0.05", &engine, 5, 0,
          "hp = 102, weight = 110, torque = 98, fuelmilage = 100.95, overallRating = 101, engineReliability = 99, "
          "engineFuelEco = 101, enginePower = 98, Rating_Smooth = 101", "", 1950, true, 1},
         // Racing chassis (whole numbers): 2 - 3 - 1 + 1.25 x 4 - 1 + 25 x 1 - 2 x 13 = 1.
