@@ -447,40 +447,48 @@ TEST_F(FleetContracts, RivalsBidTheirBestFittingDesign) {
 TEST_F(FleetContracts, TheBestScoreWinsAndTheBonusIsPaid) {
     gd->currentTurn = 6;
     const int T = 1950 * 12 + 6;
-    sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
-        "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
-        "FailureFlags, Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, HP, Torque, EngineMPG, "
-        "EngineWeight) VALUES (1, 'Engine', 'Pumps', 'Water Board', 0, 0, ' ', 2, " + std::to_string(T) + ", " +
-        std::to_string(T) + ", 12, 5000, 800, 2, 1, -1, 2, 120, 10, 300, 0, 0, 0, 500)");
-    // Four bids (none dropped at random): equal engines at different prices, one old, one out of production.
-    sql("DELETE FROM EngineInfo");
-    auto engine = [&](int id, int company, int year, int status) {
-        sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, weight, hp, fuelmilage, overallRating, engineReliability, "
-            "engineFuelEco, enginePower, Rating_Smooth, torque, YearBuilt, Status) VALUES (" + std::to_string(id) + ", " +
-            std::to_string(company) + ", 'E" + std::to_string(id) + "', 100, 100, 20, 1, 1, 1, 1, 1, 100, " +
-            std::to_string(year) + ", " + std::to_string(status) + ")");
-    };
-    engine(1, 0, 1950, 1);
-    engine(2, 1, 1950, 1);
-    engine(3, 1, 1940, 1);  // ten years old: 7/10 of the score
-    engine(4, 1, 1950, 0);
-    int bid = 0;
-    for (auto [company, unit, price] : {std::tuple{1, 2, 310}, {0, 1, 300}, {1, 3, 250}, {1, 4, 10}})
-        gd->submitContractBid(company, 1, "Pumps", "Water Board", price, 5000, unit, "E", 100), ++bid;
-    sql("UPDATE CompanyList SET INCOME_CIVCONTRACTS = 0, INCOME_ENGINE = 0, INCOME_MILCONTRACTS = 0");
-    gd->awardFleetContracts();
-    // Merit N = 0.5x100 + (500-100)/10 + 0.5x100 + 20 + 15x2 + 10x3 = 220 for each; score = N / (p^0.81 + 1) / 1.5 x A:
-    // 300: 220 / 102.5 / 1.5 = 1.43; 310: 220 / 105.2 / 1.5 = 1.39; 250 at ten years: 220 / 88.6 / 1.5 x 0.7 = 1.16.
-    EXPECT_EQ(value("SELECT Active || '|' || WinningContractorID FROM ContractRequests WHERE IndexID = 1"), "0|0");
-    EXPECT_EQ(value("SELECT CompID || '|' || UnitID || '|' || UnitPrice || '|' || UnitsMovedMonth || '|' || UnitsNeeded || "
-                    "'|' || Penalty || '|' || FailureFlags || '|' || Active FROM ContractsGranted"),
-              "0|1|300|10|120|800|2|1");
-    EXPECT_EQ(value("SELECT INCOME_CIVCONTRACTS || '|' || INCOME_ENGINE || '|' || INCOME_MILCONTRACTS FROM CompanyList "
-                    "WHERE ID = 0"),
-              "5000|5000|0");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 2"), "1") << "the player hears of the win";
-    gd->awardFleetContracts();
-    EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted"), "1") << "a request is decided once";
+    // Kinds 2 to 5 are engines alike: the same scores, the engine income and the engine's name.
+    services->words[3553] = "{2} a month of {3}, {4} in all ({5})";
+    services->words[661] = "Engine";
+    for (int kind : {2, 5}) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM ContractsGranted; DELETE FROM Memos");
+        sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
+            "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
+            "FailureFlags, Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, HP, Torque, "
+            "EngineMPG, EngineWeight) VALUES (1, 'Engine', 'Pumps', 'Water Board', 0, 0, ' ', 2, " + std::to_string(T) +
+            ", " + std::to_string(T) + ", 12, 5000, 800, 2, 1, -1, " + std::to_string(kind) +
+            ", 120, 10, 300, 0, 0, 0, 500)");
+        // Four bids (none dropped at random): equal engines at different prices, one old, one out of production.
+        sql("DELETE FROM EngineInfo");
+        auto engine = [&](int id, int company, int year, int status) {
+            sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, weight, hp, fuelmilage, overallRating, "
+                "engineReliability, engineFuelEco, enginePower, Rating_Smooth, torque, YearBuilt, Status) VALUES (" +
+                std::to_string(id) + ", " + std::to_string(company) + ", 'E" + std::to_string(id) +
+                "', 100, 100, 20, 1, 1, 1, 1, 1, 100, " + std::to_string(year) + ", " + std::to_string(status) + ")");
+        };
+        engine(1, 0, 1950, 1);
+        engine(2, 1, 1950, 1);
+        engine(3, 1, 1940, 1);  // ten years old: 7/10 of the score
+        engine(4, 1, 1950, 0);
+        for (auto [company, unit, price] : {std::tuple{1, 2, 310}, {0, 1, 300}, {1, 3, 250}, {1, 4, 10}})
+            gd->submitContractBid(company, 1, "Pumps", "Water Board", price, 5000, unit, "E", 100);
+        sql("UPDATE CompanyList SET INCOME_CIVCONTRACTS = 0, INCOME_ENGINE = 0, INCOME_MILCONTRACTS = 0");
+        gd->awardFleetContracts();
+        // Merit N = 0.5x100 + (500-100)/10 + 0.5x100 + 20 + 15x2 + 10x3 = 220 for each; score = N / (p^0.81 + 1) / 1.5 x A:
+        // 300: 220 / 102.5 / 1.5 = 1.43; 310: 220 / 105.2 / 1.5 = 1.39; 250 at ten years: 220 / 88.6 / 1.5 x 0.7 = 1.16.
+        EXPECT_EQ(value("SELECT Active || '|' || WinningContractorID FROM ContractRequests WHERE IndexID = 1"), "0|0");
+        EXPECT_EQ(value("SELECT CompID || '|' || UnitID || '|' || UnitPrice || '|' || UnitsMovedMonth || '|' || "
+                        "UnitsNeeded || '|' || Penalty || '|' || FailureFlags || '|' || Active FROM ContractsGranted"),
+                  "0|1|300|10|120|800|2|1");
+        EXPECT_EQ(value("SELECT INCOME_CIVCONTRACTS || '|' || INCOME_ENGINE || '|' || INCOME_MILCONTRACTS FROM "
+                        "CompanyList WHERE ID = 0"),
+                  "5000|5000|0");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 2"), "1") << "the player hears of the win";
+        EXPECT_EQ(value("SELECT Body FROM Memos WHERE Type = 2"), "10 a month of E1, 120 in all (Engine)\n\n\n");
+        gd->awardFleetContracts();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted"), "1") << "a request is decided once";
+    }
 }
 
 // With one, two or three bids, each bid is passed over when its draw of 0..99 is below 60, 30 or
@@ -766,6 +774,38 @@ TEST_F(FleetContracts, MeritWeightsDecideCloseBids) {
         bid(4, 6, 98);
         gd->awardFleetContracts();
         EXPECT_EQ(value("SELECT WinningContractorID FROM ContractRequests WHERE IndexID = 1"), std::to_string(c.winner));
+    }
+}
+
+// A lone vehicle (three bids on missing designs make four) whose every column is 100 against
+// limits of 100 but for the cargo asked, C: racing merit 2.5 x 0 + 0 + 0 + (100 - C / 10) + 10 x 100
+// + 100 + 0 + 0 + 0 + 100 + 10 x 100 = 2,300 - C / 10; civil merit (100 - C / 1.5) + 20 x 100 +
+// 15 x 100 + 25 x 100 + 30 x 100 = 9,100 - C / 1.5. Only a score above 0 wins.
+TEST_F(FleetContracts, ALoneBidWinsOnlyWithAMeritAboveNothing) {
+    const struct {
+        int racing, cargo, winner;
+    } rows[] = {{1, 22999, 1}, {1, 23000, -1}, {1, 23001, -1}, {0, 13649, 1}, {0, 13650, -1}, {0, 13651, -1}};
+    gd->currentTurn = 6;
+    const int T = 1950 * 12 + 6;
+    for (const auto& row : rows) {
+        SCOPED_TRACE((row.racing ? "racing, cargo " : "civil, cargo ") + std::to_string(row.cargo));
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM ContractsGranted; DELETE FROM CarInfo");
+        sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
+            "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
+            "FailureFlags, Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, HP, Torque, "
+            "EngineMPG, EngineWeight, vehicleWeight, CargoReq, vehicleTopSpeed, vehicleLatG, ContractsForRacing, "
+            "VehicleType) VALUES (1, 'Fleet', 'Fleet', 'Board', 0, 0, ' ', 2, " + std::to_string(T) + ", " +
+            std::to_string(T) + ", 12, 0, 800, 2, 1, -1, 1, 120, 10, 300, 100, 100, 100, 100, 100, " +
+            std::to_string(row.cargo) + ", 100, 100, " + std::to_string(row.racing) + ", 0)");
+        sql("INSERT INTO CarInfo (Car_ID, Company_ID, Status, YearBuilt, Spec_HP, Spec_Fuel, Spec_Cargo, Spec_Weight, "
+            "Rating_Overall, Rating_Cargo, Rating_Quality, Rating_Dependability, Spec_Torque, Spec_TopSpeed, "
+            "Spec_LateralG) VALUES (1, 1, 1, 1950, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100)");
+        for (int b = 1; b <= 4; ++b)
+            sql("INSERT INTO ContractBids (IndexID, CompID, ProjectID, ProjectName, CustomerName, UnitID, UnitBid, "
+                "BonusBid, UnitName, UnitCost) VALUES (" + std::to_string(b) + ", 1, 1, 'Fleet', 'Board', " +
+                std::to_string(b == 1 ? 1 : 100 + b) + ", 300, 0, 'X', 100)");
+        gd->awardFleetContracts();
+        EXPECT_EQ(value("SELECT WinningContractorID FROM ContractRequests WHERE IndexID = 1"), std::to_string(row.winner));
     }
 }
 
