@@ -1038,6 +1038,45 @@ TEST_F(FleetContracts, VehiclesComeFromThePullCityFirstAndStockIsConserved) {
     EXPECT_EQ(before - 60, number("SELECT (SELECT TOTAL(Reserve) FROM CarManufactor) + (SELECT TOTAL(Amount) FROM ReserveStorage)"));
 }
 
+// A supply contract (ProjectID -20) delivers the seller's car 10 into the buyer's car 20: into the
+// buyer's first stored row of car 20 (index 1 is a row like any other), else into a new row after
+// the largest index, in the buyer's first factory city or, without a factory, its headquarters
+// city (the player's is city 2). The player's buyer also counts the month's moved units.
+TEST_F(FleetContracts, ASupplyContractStocksTheBuyersOwnCar) {
+    const struct {
+        const char* what;
+        int buyer, storedIndex, factoryCity;
+        const char* row;  // the buyer's stored row of car 20 after the month
+        const char* moved;
+    } rows[] = {
+        {"the player's row 1", 0, 1, -1, "1|0|20|4|12", "5|5"},
+        {"a rival with a factory in city 3", 1, 0, 3, "5|1|20|3|5", "0|5"},
+        {"the player without a factory", 0, 0, -1, "5|0|20|2|5", "5|5"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        sql("DELETE FROM CarInfo; DELETE FROM CarManufactor; DELETE FROM ReserveStorage; DELETE FROM ContractsGranted; "
+            "DELETE FROM FactoryInfo");
+        car(10, 1, 60, 100);
+        car(20, row.buyer, 60, 100);
+        sql("UPDATE CarInfo SET RebadgeBuyInventory = 0, RebadgeMovedThisMonth = 0");
+        line(1, 1, 1, 1, 10, 30);
+        storage(4, 1, 1, 99, 1);  // another car's
+        if (row.storedIndex) storage(row.storedIndex, row.buyer, 4, 20, 7);
+        if (row.factoryCity != -1)
+            sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (8, " + std::to_string(row.buyer) + ", " +
+                std::to_string(row.factoryCity) + ")");
+        granted(1, 1, -20, 10, 1, 5, 0, 100, 2, 0);
+        gd->processContractShipping();
+        EXPECT_EQ(value("SELECT indexID || '|' || CompanyID || '|' || CarID || '|' || CityID || '|' || Amount FROM "
+                        "ReserveStorage WHERE CarID = 20"),
+                  row.row);
+        EXPECT_EQ(value("SELECT RebadgeMovedThisMonth || '|' || RebadgeBuyInventory FROM CarInfo WHERE Car_ID = 20"),
+                  row.moved);
+        EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 1"), "25");
+    }
+}
+
 TEST_F(FleetContracts, AShortMonthCountsAndTheLastOneTooManyBreaches) {
     car(10, 0, 60, 100);
     car(11, 1, 60, 100);
@@ -1045,7 +1084,7 @@ TEST_F(FleetContracts, AShortMonthCountsAndTheLastOneTooManyBreaches) {
         int company, flags, tolerated;
         const char* after;  // flags | active
         std::int64_t cost;
-    } cases[] = {{0, 0, 2, "1|1", 0}, {0, 2, 2, "2|0", 900}, {1, 2, 2, "2|0", 0}};
+    } cases[] = {{0, 0, 2, "1|1", 0}, {0, 1, 2, "2|1", 0}, {0, 2, 2, "2|0", 900}, {1, 2, 2, "2|0", 0}};
     for (const auto& c : cases) {
         sql("DELETE FROM ContractsGranted; DELETE FROM MiscExpenditures; DELETE FROM Memos");
         gd->unMarkedExpenses = 0;
@@ -1057,6 +1096,25 @@ TEST_F(FleetContracts, AShortMonthCountsAndTheLastOneTooManyBreaches) {
         EXPECT_EQ(gd->unMarkedExpenses, c.cost);
         EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Turn = 1 AND Year = 1951"), c.cost ? "1" : "0")
             << "the breach memo is dated January of the next year";
+    }
+}
+
+// The last 10 of 100 units from one line: stock of exactly 10 completes the month and caps its
+// moved units at the 0 still needed; 9 leave one unit short, and one short is a failed month.
+TEST_F(FleetContracts, TheLastDeliveryCapsTheMonthAndOneUnitShortFailsIt) {
+    car(10, 0, 60, 100);
+    const struct {
+        int stock;
+        const char* after;  // sold | moved in all | moved this month | flags
+    } rows[] = {{10, "10|100|0|0"}, {9, "9|99|10|1"}, {11, "10|100|0|0"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE("stock " + std::to_string(row.stock));
+        sql("DELETE FROM CarManufactor; DELETE FROM ContractsGranted");
+        line(1, 0, 1, 1, 10, row.stock);
+        granted(1, 0, 7, 10, 1, 10, 90, 100, 2, 0);
+        gd->processContractShipping();
+        EXPECT_EQ(contract(1, "UnitsSoldThisMonth || '|' || UnitsMovedTotal || '|' || UnitsMovedMonth || '|' || CurrentFlags"),
+                  row.after);
     }
 }
 
