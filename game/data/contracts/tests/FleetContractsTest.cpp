@@ -474,7 +474,12 @@ TEST_F(FleetContracts, TheBestScoreWinsAndTheBonusIsPaid) {
         for (auto [company, unit, price] : {std::tuple{1, 2, 310}, {0, 1, 300}, {1, 3, 250}, {1, 4, 10}})
             gd->submitContractBid(company, 1, "Pumps", "Water Board", price, 5000, unit, "E", 100);
         sql("UPDATE CompanyList SET INCOME_CIVCONTRACTS = 0, INCOME_ENGINE = 0, INCOME_MILCONTRACTS = 0");
+        // One more whose bidding ends next month stays open.
+        sql("INSERT INTO ContractRequests (IndexID, ProjectName, CustomerName, FleetType, EndRequestTurn, Active, "
+            "WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts) VALUES (2, 'Later', 'Board', 2, " +
+            std::to_string(T + 1) + ", 1, -1, 2, 12, 1, 300)");
         gd->awardFleetContracts();
+        EXPECT_EQ(value("SELECT Active FROM ContractRequests WHERE IndexID = 2"), "1");
         // Merit N = 0.5x100 + (500-100)/10 + 0.5x100 + 20 + 15x2 + 10x3 = 220 for each; score = N / (p^0.81 + 1) / 1.5 x A:
         // 300: 220 / 102.5 / 1.5 = 1.43; 310: 220 / 105.2 / 1.5 = 1.39; 250 at ten years: 220 / 88.6 / 1.5 x 0.7 = 1.16.
         EXPECT_EQ(value("SELECT Active || '|' || WinningContractorID FROM ContractRequests WHERE IndexID = 1"), "0|0");
@@ -1128,6 +1133,32 @@ TEST_F(FleetContracts, AFailedMonthLeavesNothingHalfDone) {
     EXPECT_EQ(contract(1, "UnitsMovedTotal || '|' || Active"), "0|1");
     EXPECT_EQ(gd->unMarkedExpenses, 0);
     EXPECT_TRUE(logged("processContractShipping"));
+}
+
+// An engine line turns out 11 for a contract due 10 of 100: the one left over goes on to it
+// while it is within its tolerated failures (2), not once past them.
+TEST_F(FleetContracts, LeftoverOutputGoesOnToContractsWithinTheirFailures) {
+    const struct {
+        int output, flags;
+        const char* after;  // sold this month | moved in all
+    } rows[] = {{11, 0, "11|11"}, {11, 2, "11|11"}, {11, 3, "10|10"}, {10, 0, "10|10"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE("output " + std::to_string(row.output) + ", flags " + std::to_string(row.flags));
+        sql("DELETE FROM CarManufactor; DELETE FROM ContractsGranted");
+        engineLine(1, 0, 3, 1, row.output);
+        granted(1, 0, 7, 1, 2, 10, 0, 100, 2, row.flags);
+        gd->processContractShipping();
+        EXPECT_EQ(contract(1, "UnitsSoldThisMonth || '|' || UnitsMovedTotal"), row.after);
+    }
+    // Extra vehicles go to a contract still owed a single unit.
+    sql("DELETE FROM CarManufactor; DELETE FROM ContractsGranted");
+    car(10, 0, 60, 100);
+    line(1, 0, 1, 1, 10, 5);
+    granted(1, 0, 7, 10, 1, 10, 99, 100, 2, 0);
+    gd->saveAllContractedVehicles = true;
+    gd->processExtraVehiclesContractShipping();
+    EXPECT_EQ(contract(1, "UnitsMovedTotal"), "100");
+    EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 1"), "4");
 }
 
 TEST_F(FleetContracts, ExtraDeliveriesAndFinishedContractLines) {
