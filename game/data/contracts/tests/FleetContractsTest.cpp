@@ -135,7 +135,8 @@ TEST_F(FleetContracts, ACountryAsksMoreRequestsUnderAWeakerGovernment) {
         int government;
         std::uint32_t draw;  // of 0..3 from 1 on, else of 0..6
         int requests;
-    } rows[] = {{-2, 0, 5}, {-1, 6, 10}, {0, 0, 3}, {1, 3, 3}, {1, 0, 0}};
+        const char* limited;  // the requests' CountryLimit: only a government below 0 keeps them at home
+    } rows[] = {{-2, 0, 5, "1"}, {-1, 6, 10, "1"}, {0, 0, 3, "0"}, {1, 3, 3, "0"}, {1, 0, 0, ""}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.government) + " draw " + std::to_string(row.draw));
         sql("DELETE FROM ContractRequests; DELETE FROM Memos");
@@ -151,6 +152,7 @@ TEST_F(FleetContracts, ACountryAsksMoreRequestsUnderAWeakerGovernment) {
         gd->random().seed(seed);
         gd->generateNewFleetContracts();
         EXPECT_EQ(value("SELECT COUNT(*) FROM ContractRequests"), std::to_string(row.requests));
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(DISTINCT CountryLimit), '') FROM ContractRequests"), row.limited);
     }
 }
 
