@@ -53,6 +53,17 @@ TEST_F(Workforce, ADemandStopsTheBranchUntilItsWageIsMet) {
     EXPECT_EQ(value("SELECT Employee_Moral FROM BranchInfo"), "0");
     EXPECT_EQ(value("SELECT Headline || ' / ' || Body || ' / ' || Type || ' ' || Turn FROM Memos"),
               "Branch staff on strike / Branch staff stopped in Oakton / 5 4");
+    // A stoppage in December is noticed in January of the next year.
+    exec("DELETE FROM Memos");
+    const int month = gd->currentTurn, year = gd->currentYear;
+    gd->currentTurn = 12;
+    gd->strikeTimer();
+    EXPECT_EQ(value("SELECT Turn || ' ' || Year FROM Memos"), "1 " + std::to_string(year + 1));
+    gd->currentTurn = 11;
+    exec("DELETE FROM Memos");
+    gd->strikeTimer();
+    EXPECT_EQ(value("SELECT Turn || ' ' || Year FROM Memos"), "12 " + std::to_string(year));
+    gd->currentTurn = month;
 
     exec("UPDATE BranchInfo SET Employee_Wage = " + std::to_string(demand));  // met at exactly the demand
     ASSERT_TRUE(monthsUntil([&] { return value("SELECT Strike FROM Strike") == "0"; }));
