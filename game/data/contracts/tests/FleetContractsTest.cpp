@@ -396,6 +396,105 @@ TEST_F(FleetContracts, AnEngineRequestsVolumeSizesAndPenaltyFollowItsKind) {
     }
 }
 
+// The same engine requests (1899, 3,000,000 people, government 1, engine size 1, difficulty 1 so
+// d = 75) asking for power, torque and economy (modifiers 1) at a price, on seeds whose draws up
+// to the name are replayed and whose price draw r(1) is 1; the name is taken as its common form
+// (a first draw of 1 to 10). Per kind, with the draws of the row's bounds:
+//   HP: kind 2 r + S/100, army kind 4 S/200 + r, city kind 4 r + S/200, kind 3 r + S/70;
+//   Torque: kind 2 15 + S/300 + r, kind 4 15 + S/500 + r, kind 3 20 + S/200 + r;
+//   mpg = (10 - h - r(3)) + 3 with h = S/4000, S/12000 or S/3500;
+//   A = r(trunc(75 / 1.25 + z)) + (75 + a) + s' + 1 + I / 10 with s' = S / s, and the base of
+//   the penalty trunc(C x Units + 1 + I) with C = (s' + A) x 0.5, x 2 for the army's kind 4 and
+//   / 1.5 for the army's kind 3. Unit cost: trunc(1,000 / (Units + 1,000) x 0.25 A + 0.75 A)
+//   above 1,000 units, else trunc(0.875 A); bonus Units x (unit cost / (10 + r(10))); penalty
+//   trunc(u x bonus + base + 3).
+TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
+    gd->currentYear = 1899;
+    gd->computeYearFactors();
+    gd->writeGameInfo("Difficulty_Setting", "1");
+    ASSERT_EQ(gd->yearFactor(1.02f), 1.0f);
+    ASSERT_EQ(gd->contractUnitPriceMod, 1.0f);
+    struct Row {
+        const char* what;
+        int kind, military;
+        std::uint32_t sizeBound, sizeDraw, r8Bound;
+        int unitsPerDraw, unitsBase;
+        std::uint32_t hpBound;
+        int hpBase;
+        std::uint32_t torqueBound;
+        int torqueBase, h;
+        int sPrime, a, z;
+        double cDivisor;
+    } rows[] = {
+        {"kind 2, army", 2, 1, 5000, 0, 1016, 3, 853, 40, 100, 22, 48, 2, 50, 105, 130, 2},
+        {"kind 2, city", 2, 0, 5000, 1, 1015, 3, 852, 40, 100, 22, 48, 2, 50, 105, 130, 2},
+        {"kind 3, army", 3, 1, 18000, 0, 819, 3, 651, 48, 171, 40, 80, 3, 120, 205, 230, 1.5},
+        {"kind 3, city", 3, 0, 18000, 8001, 39, 1, 25, 80, 285, 66, 120, 5, 133, 130, 155, 2},
+        {"kind 4, army", 4, 1, 10000, 0, 32, 3, 34, 41, 125, 67, 65, 2, 500, 305, 200, 0.5},
+        {"kind 4, city", 4, 0, 10000, 0, 32, 1, 13, 50, 125, 67, 65, 2, 250, 255, 200, 2},
+    };
+    const std::vector<std::string>& nouns = services->nouns;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        sql("DELETE FROM ContractCustomers");
+        sql("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, WeightMOD, "
+            "FuelMOD, HPMOD, WidthMOD, LengthMOD, TorqueMOD, fuelTypeLimit, layoutTypeLimit, cylinderTypeLimit, "
+            "EngineSize, UnitNumber, UnitPrice) VALUES (1, 'Engine', 'Board', 1, " + std::to_string(row.kind) + ", " +
+            std::to_string(row.military) + ", 1800, 2100, 0, 1, 1, 0, 0, 1, '0', '0', '0', 1, 1, 1)");
+        std::uint32_t seed = 1;
+        RandomGenerator probe;
+        std::int64_t r8 = 0, rh = 0, rt = 0, r3 = 0, rA = 0, rq = 0;
+        double u = 0;
+        for (; seed < 5000000; ++seed) {
+            probe.seed(seed);
+            probe.nextIntUpTo(7);  // end
+            const std::uint32_t period = probe.nextIntUpTo(24) + 12;
+            probe.nextIntUpTo(period / 4);  // tolerated
+            if (probe.nextIntUpTo(row.sizeBound) != row.sizeDraw) continue;
+            r8 = probe.nextIntUpTo(row.r8Bound);
+            if (probe.nextIntUpTo(10) == 0) continue;  // the name's rare short form
+            const std::uint32_t form = probe.nextIntUpTo(4);
+            (void)form;
+            if (nouns.empty()) {
+                const std::uint32_t letters = probe.nextIntUpTo(4) + 1;
+                for (std::uint32_t i = 0; i < letters; ++i) probe.nextIntUpTo(25);
+            } else {
+                probe.nextIntUpTo(static_cast<std::uint32_t>(nouns.size() - 1));
+            }
+            rh = probe.nextIntUpTo(row.hpBound);
+            rt = probe.nextIntUpTo(row.torqueBound);
+            r3 = probe.nextIntUpTo(3);
+            if (probe.nextIntUpTo(1) != 1) continue;
+            rA = probe.nextIntUpTo(static_cast<std::uint32_t>(60 + row.z));
+            rq = probe.nextIntUpTo(10);
+            u = probe.nextRealExclusive(1.0);
+            break;
+        }
+        ASSERT_LT(seed, 5000000u);
+        const std::int64_t units = row.unitsPerDraw * r8 + row.unitsBase;
+        const std::int64_t surcharge = units < 50 ? 1500000 / units : 0;
+        const std::int64_t A = rA + 75 + row.a + row.sPrime + 1 + surcharge / 10;
+        const auto base = static_cast<std::int64_t>((row.sPrime + A) / row.cDivisor * double(units) + 1 + double(surcharge));
+        const auto unitCost = units > 1000 ? static_cast<std::int64_t>(1000.0 / double(units + 1000) * 0.25 * double(A) +
+                                                                       0.75 * double(A))
+                                           : static_cast<std::int64_t>(0.875 * double(A));
+        const std::int64_t bonus = units * (unitCost / (10 + rq));
+        const auto penalty = static_cast<std::int64_t>(u * double(bonus) + double(base) + 3);
+        sql("DELETE FROM ContractRequests");
+        std::list<std::string> all, open;
+        int next = 1;
+        gd->random().seed(seed);
+        gd->generateContractRequest(1, "Engine", false, "Chad", 1, 3000000, "Chad", all, open, next, row.military == 0, {},
+                                    "Oakton");
+        EXPECT_EQ(value("SELECT Units || '|' || HP || '|' || Torque || '|' || CAST(EngineMPG AS INTEGER) FROM "
+                        "ContractRequests"),
+                  std::to_string(units) + "|" + std::to_string(row.hpBase + rh) + "|" +
+                      std::to_string(row.torqueBase + rt) + "|" + std::to_string(13 - row.h - r3));
+        EXPECT_EQ(value("SELECT UnitCosts || '|' || SigningBonus || '|' || Penalty FROM ContractRequests"),
+                  std::to_string(unitCost) + "|" + std::to_string(bonus) + "|" + std::to_string(penalty));
+    }
+}
+
 // ---- Bids ----
 
 TEST_F(FleetContracts, RivalsBidTheirBestFittingDesign) {
