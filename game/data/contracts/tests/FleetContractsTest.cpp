@@ -387,6 +387,9 @@ TEST_F(FleetContracts, AnEngineRequestsVolumeSizesAndPenaltyFollowItsKind) {
                             "ContractRequests"),
                       std::to_string(units) + "|" + std::to_string(row.width) + "|" + std::to_string(row.length) + "|" +
                           std::to_string(row.weight));
+            // Power, torque and economy not asked for (modifiers 0) stay 0.
+            EXPECT_EQ(value("SELECT HP || '|' || Torque || '|' || CAST(EngineMPG AS INTEGER) FROM ContractRequests"),
+                      "0|0|0");
             if (value("SELECT UnitCosts FROM ContractRequests") != "-1") continue;  // priced: the penalty is drawn
             EXPECT_EQ(value("SELECT Penalty FROM ContractRequests"),
                       std::to_string(static_cast<std::int64_t>(double(row.S) / row.D * double(units) + 1 + double(surcharge))));
@@ -434,6 +437,14 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
         {"kind 4, city", 4, 0, 10000, 0, 32, 1, 13, 50, 125, 67, 65, 2, 250, 255, 200, 2},
     };
     const std::vector<std::string>& nouns = services->nouns;
+    // Whether a draw up to n first meets a value just above n (up to 15 % more), which it passes over.
+    auto overshoots = [](const RandomGenerator& g, std::uint32_t n) {
+        std::uint32_t mask = 1;
+        while (mask < n) mask = mask * 2 + 1;
+        RandomGenerator peek = g;
+        const std::uint32_t first = peek.nextIntUpTo(mask);
+        return first > n && first <= n + n * 15 / 100 + 1;
+    };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         sql("DELETE FROM ContractCustomers");
@@ -465,6 +476,9 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
             rt = probe.nextIntUpTo(row.torqueBound);
             r3 = probe.nextIntUpTo(3);
             if (probe.nextIntUpTo(1) != 1) continue;
+            // The price draw's first try lands just past its bound, so a wider range would differ.
+            // (Kind 3's rare size draw makes that search too long there.)
+            if (row.kind != 3 && !overshoots(probe, static_cast<std::uint32_t>(60 + row.z))) continue;
             rA = probe.nextIntUpTo(static_cast<std::uint32_t>(60 + row.z));
             rq = probe.nextIntUpTo(10);
             u = probe.nextRealExclusive(1.0);
