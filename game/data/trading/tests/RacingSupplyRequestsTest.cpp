@@ -169,6 +169,12 @@ TEST_F(RacingSupplyRequests, NoRequestsWhenRacingContractsAreOffOrTheWorldIsAtWa
     gd->racingSeriesChassisAndGearboxContracts();
     EXPECT_EQ(newTeams(1), 0);
     EXPECT_EQ(value("SELECT COUNT(*) FROM ContractRequests"), "0");
+
+    // Governments adding up to 0 are no war: the teams ask again.
+    sql("UPDATE CitiesInfo SET City_GOVERN = 0");
+    gd->generateNonManufacturerCompanyRacingContracts();
+    EXPECT_GE(newTeams(1), 1);
+    EXPECT_NE(value("SELECT COUNT(*) FROM ContractRequests"), "0");
 }
 
 TEST_F(RacingSupplyRequests, TeamIdsStayInTheirRangeAndSkipTakenOnes) {
@@ -314,6 +320,11 @@ TEST_F(SeriesSupply, ARunOutSupplysLimitsUnitsPenaltyAndBonus) {
                         "ContractRequests"),
                   expected);
     }
+    // Governments adding up to 0 are no war: the run-out gearbox is still asked for.
+    sql("DELETE FROM Racing; DELETE FROM ContractRequests; UPDATE CitiesInfo SET City_GOVERN = 0");
+    supplied(1, 1960, 1951);
+    gd->racingSeriesChassisAndGearboxContracts();
+    EXPECT_EQ(value("SELECT Catagory FROM ContractRequests"), "Gearbox");
 }
 
 TEST_F(SeriesSupply, ANeverSuppliedChassisIsAskedForOnlyOnTheDraw) {
