@@ -428,6 +428,8 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
         int torqueBase, h;
         int sPrime, a, z;
         double cDivisor;
+        float F = 1;      // the economy modifier
+        int economy = -1; // the economy draw r(3) the seed must give; -1: any
     } rows[] = {
         {"kind 2, army", 2, 1, 5000, 0, 1016, 3, 853, 40, 100, 22, 48, 2, 50, 105, 130, 2},
         {"kind 2, city", 2, 0, 5000, 1, 1015, 3, 852, 40, 100, 22, 48, 2, 50, 105, 130, 2},
@@ -435,6 +437,9 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
         {"kind 3, city", 3, 0, 18000, 8001, 39, 1, 25, 80, 285, 66, 120, 5, 133, 130, 155, 2},
         {"kind 4, army", 4, 1, 10000, 0, 32, 3, 34, 41, 125, 67, 65, 2, 500, 305, 200, 0.5},
         {"kind 4, city", 4, 0, 10000, 0, 32, 1, 13, 50, 125, 67, 65, 2, 250, 255, 200, 2},
+        // Economy at a quarter: (10 - 5 - 1) x 0.25 + 3 = 4 is kept, (10 - 5 - 2) x 0.25 + 3 = 3.75 is not.
+        {"kind 3, city, mpg 4", 3, 0, 18000, 8001, 39, 1, 25, 80, 285, 66, 120, 5, 133, 130, 155, 2, 0.25f, 1},
+        {"kind 3, city, mpg 3", 3, 0, 18000, 8001, 39, 1, 25, 80, 285, 66, 120, 5, 133, 130, 155, 2, 0.25f, 2},
     };
     const std::vector<std::string>& nouns = services->nouns;
     // Whether a draw up to n first meets a value just above n (up to 15 % more), which it passes over.
@@ -451,7 +456,8 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
         sql("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, WeightMOD, "
             "FuelMOD, HPMOD, WidthMOD, LengthMOD, TorqueMOD, fuelTypeLimit, layoutTypeLimit, cylinderTypeLimit, "
             "EngineSize, UnitNumber, UnitPrice) VALUES (1, 'Engine', 'Board', 1, " + std::to_string(row.kind) + ", " +
-            std::to_string(row.military) + ", 1800, 2100, 0, 1, 1, 0, 0, 1, '0', '0', '0', 1, 1, 1)");
+            std::to_string(row.military) + ", 1800, 2100, 0, " + std::to_string(row.F) +
+            ", 1, 0, 0, 1, '0', '0', '0', 1, 1, 1)");
         std::uint32_t seed = 1;
         RandomGenerator probe;
         std::int64_t r8 = 0, rh = 0, rt = 0, r3 = 0, rA = 0, rq = 0;
@@ -475,6 +481,7 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
             rh = probe.nextIntUpTo(row.hpBound);
             rt = probe.nextIntUpTo(row.torqueBound);
             r3 = probe.nextIntUpTo(3);
+            if (row.economy != -1 && r3 != row.economy) continue;
             if (probe.nextIntUpTo(1) != 1) continue;
             // The price draw's first try lands just past its bound, so a wider range would differ.
             // (Kind 3's rare size draw makes that search too long there.)
@@ -493,6 +500,8 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
                                                                        0.75 * double(A))
                                            : static_cast<std::int64_t>(0.875 * double(A));
         const std::int64_t bonus = units * (unitCost / (10 + rq));
+        const auto economy = static_cast<std::int64_t>(double(10 - row.h - r3) * row.F + 3);
+        const std::int64_t mpg = economy < 4 || economy > 200 ? -1 : economy;
         const auto penalty = static_cast<std::int64_t>(u * double(bonus) + double(base) + 3);
         sql("DELETE FROM ContractRequests");
         std::list<std::string> all, open;
@@ -503,7 +512,7 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
         EXPECT_EQ(value("SELECT Units || '|' || HP || '|' || Torque || '|' || CAST(EngineMPG AS INTEGER) FROM "
                         "ContractRequests"),
                   std::to_string(units) + "|" + std::to_string(row.hpBase + rh) + "|" +
-                      std::to_string(row.torqueBase + rt) + "|" + std::to_string(13 - row.h - r3));
+                      std::to_string(row.torqueBase + rt) + "|" + std::to_string(mpg));
         EXPECT_EQ(value("SELECT UnitCosts || '|' || SigningBonus || '|' || Penalty FROM ContractRequests"),
                   std::to_string(unitCost) + "|" + std::to_string(bonus) + "|" + std::to_string(penalty));
     }

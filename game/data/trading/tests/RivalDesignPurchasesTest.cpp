@@ -110,7 +110,7 @@ TEST_F(RivalDesignPurchases, ChassisPurchaseLengthWindowFollowsTheTypesWeights) 
 // 0.5 = 25, 12.5, 37.5 and 6.25; gearbox: performance, power, reliability and comfort above 60 x
 // 0.5 = 30, 7.5, 45 and 15; engine: fuel economy, power, reliability and smoothness above
 // 60 x 0.375 = 22.5, 7.5, 45 and 15, and horsepower above 0.125 / 0.4 x (1950 - 1895) = 17.1875.
-// A design a little above every bar is shared; one at any bar is not.
+// A design a little above every bar is shared; one at any bar, or built five years ago, is not.
 TEST_F(RivalDesignPurchases, GroupSharingAsksEachRatingAboveItsShareOfTheType) {
     exec("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares) VALUES (3, 1, 600)");
     CarTypeRecord t;
@@ -121,11 +121,12 @@ TEST_F(RivalDesignPurchases, GroupSharingAsksEachRatingAboveItsShareOfTheType) {
         bool shared;
     } chassisRows[] = {{"", true}, {"Overall_Performance = 25", false}, {"Overall_Comfort = 12.5", false},
                        {"Overall_Dependabilty = 37.5", false}, {"StaticOverallStrength = 6.25", false},
-                       {"ChassisLengthCM = 650", false}},
+                       {"ChassisLengthCM = 650", false}, {"YearBuilt = 1945", false}},
       gearboxRows[] = {{"", true}, {"PerformanceRating = 30", false}, {"PowerRating = 7.5", false},
-                       {"ReliabiltyRating = 45", false}, {"ComfortRating = 15", false}},
+                       {"ReliabiltyRating = 45", false}, {"ComfortRating = 15", false}, {"YearBuilt = 1945", false}},
       engineRows[] = {{"", true}, {"engineFuelEco = 22.5", false}, {"enginePower = 7.5", false},
-                      {"engineReliability = 45", false}, {"Rating_Smooth = 15", false}, {"hp = 17.1875", false}};
+                      {"engineReliability = 45", false}, {"Rating_Smooth = 15", false}, {"hp = 17.1875", false},
+                      {"yearbuilt = 1945", false}};
     for (const auto& row : chassisRows) {
         exec("DELETE FROM ChassisInfo");
         exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Overall, YearBuilt, ChassisLengthCM, "
