@@ -620,6 +620,51 @@ TEST_F(FleetContracts, TheBestScoreWinsAndTheBonusIsPaid) {
     }
 }
 
+// The player's won memo names the design the way its kind does: a vehicle by year, trim and name,
+// a chassis or gearbox by its name, with the kind's word. Every merit column at 100 against no
+// limits scores above 0; three bids on missing designs make four.
+TEST_F(FleetContracts, APlayersWinNamesTheDesignOfItsKind) {
+    services->words[3553] = "{3} ({5})";
+    services->words[761] = "Vehicle", services->words[660] = "Chassis", services->words[662] = "Gearbox";
+    const struct {
+        int kind;
+        const char* design;  // the insert of design 1 of the player
+        const char* body;
+    } rows[] = {
+        {1, "INSERT INTO CarInfo (Car_ID, Company_ID, Status, YearBuilt, Name, Trim, Spec_HP, Spec_Fuel, Spec_Cargo, "
+            "Spec_Weight, Rating_Overall, Rating_Cargo, Rating_Quality, Rating_Dependability, Spec_Torque, Spec_TopSpeed, "
+            "Spec_LateralG) VALUES (1, 0, 1, 1950, 'Scout', 'Deluxe', 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, "
+            "100)",
+         "1950 Deluxe Scout (Vehicle)"},
+        {8, "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, YearBuilt, Name, ChassisWeightKG, "
+            "ChassisMaxEngineLength, ChassisMaxEngineWidth, Overall_Strength, Overall_Comfort, Overall_Performance, "
+            "Overall_Dependabilty, Overall) VALUES (1, 0, 1, 1950, 'Frame', 100, 100, 100, 100, 100, 100, 100, 100)",
+         "Frame (Chassis)"},
+        {9, "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, YearBuilt, Name, Weight, OverallRating, "
+            "ComfortRating, ReliabiltyRating, PerformanceRating, FuelRating, PowerRating, MaxTorqueInput) VALUES (1, 0, 1, "
+            "1950, 'Box', 100, 100, 100, 100, 100, 100, 100, 100)",
+         "Box (Gearbox)"},
+    };
+    gd->currentTurn = 6;
+    const int T = 1950 * 12 + 6;
+    for (const auto& row : rows) {
+        SCOPED_TRACE("kind " + std::to_string(row.kind));
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM ContractsGranted; DELETE FROM Memos; "
+            "DELETE FROM CarInfo; DELETE FROM ChassisInfo; DELETE FROM GearboxInfo");
+        sql(row.design);
+        sql("INSERT INTO ContractRequests (IndexID, ProjectName, CustomerName, FleetType, EndRequestTurn, SigningBonus, "
+            "Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, ContractPeriod) VALUES (1, 'Fleet', "
+            "'Board', 2, " + std::to_string(T) + ", 0, 1, -1, " + std::to_string(row.kind) + ", 120, 10, 300, 12)");
+        for (int b = 1; b <= 4; ++b)
+            sql("INSERT INTO ContractBids (IndexID, CompID, ProjectID, ProjectName, CustomerName, UnitID, UnitBid, "
+                "BonusBid, UnitName, UnitCost) VALUES (" + std::to_string(b) + ", " + (b == 1 ? "0" : "1") +
+                ", 1, 'Fleet', 'Board', " + std::to_string(b == 1 ? 1 : 100 + b) + ", 300, 0, 'X', 100)");
+        gd->awardFleetContracts();
+        EXPECT_EQ(value("SELECT WinningContractorID FROM ContractRequests"), "0");
+        EXPECT_EQ(value("SELECT Body FROM Memos WHERE Type = 2").substr(0, std::string(row.body).size()), row.body);
+    }
+}
+
 // With one, two or three bids, each bid is passed over when its draw of 0..99 is below 60, 30 or
 // 10. The player's bid at 300 outscores the rival's at 310 and 320 on the same engine; the row's
 // seed puts the player's draw on the bound or just under it and lets the other bids through.
