@@ -35,6 +35,14 @@ protected:
             "ComponentContructionAmount, Lines) VALUES (" + std::to_string(index) + ", " + std::to_string(company) + ", " +
             std::to_string(city) + ", 1, 0, " + std::to_string(engine) + ", 1, " + std::to_string(amount) + ", 1)");
     }
+    // An engine request's draws up to its size when it is not country-limited: the end, the
+    // period and the tolerated failures; returns the size draw.
+    static std::uint32_t engineSizeDraw(RandomGenerator& g, std::uint32_t sizeBound) {
+        g.nextIntUpTo(7);
+        const std::uint32_t period = g.nextIntUpTo(24) + 12;
+        g.nextIntUpTo(period / 4);
+        return g.nextIntUpTo(sizeBound);
+    }
     std::string contract(int id, const char* columns) {
         return value(std::string("SELECT ") + columns + " FROM ContractsGranted WHERE IndexID = " + std::to_string(id));
     }
@@ -296,10 +304,7 @@ TEST_F(FleetContracts, AnEngineRequestsSizeUnitsAndSmallOrderSurcharge) {
         RandomGenerator probe;
         for (std::uint32_t seed = 1; !checked && seed < 1000000; ++seed) {
             probe.seed(seed);
-            probe.nextIntUpTo(7);  // end
-            const std::uint32_t period = probe.nextIntUpTo(24) + 12;
-            probe.nextIntUpTo(period / 4);  // tolerated
-            const std::uint32_t size = probe.nextIntUpTo(5000);
+            const std::uint32_t size = engineSizeDraw(probe, 5000);
             if (row.above ? size < 1 || size > 204 : size != 0) continue;
             const std::int64_t S = 2 * (size + 10000), B = row.above ? 49 : 40;
             const auto r8 = static_cast<int>(probe.nextIntUpTo(static_cast<std::uint32_t>(0.8 * B)));
@@ -370,10 +375,7 @@ TEST_F(FleetContracts, AnEngineRequestsVolumeSizesAndPenaltyFollowItsKind) {
         RandomGenerator probe;
         for (std::uint32_t seed = 1; !checked && seed < 3000000; ++seed) {
             probe.seed(seed);
-            probe.nextIntUpTo(7);  // end
-            const std::uint32_t period = probe.nextIntUpTo(24) + 12;
-            probe.nextIntUpTo(period / 4);  // tolerated
-            if (probe.nextIntUpTo(row.sizeBound) != row.sizeDraw) continue;
+            if (engineSizeDraw(probe, row.sizeBound) != row.sizeDraw) continue;
             const auto r8 = static_cast<std::int64_t>(probe.nextIntUpTo(static_cast<std::uint32_t>(row.r8Bound)));
             const std::int64_t units = row.unitsPerDraw * r8 + row.unitsBase;
             const std::int64_t surcharge = units < 50 ? 1500000 / units : 0;
@@ -464,10 +466,7 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
         double u = 0;
         for (; seed < 5000000; ++seed) {
             probe.seed(seed);
-            probe.nextIntUpTo(7);  // end
-            const std::uint32_t period = probe.nextIntUpTo(24) + 12;
-            probe.nextIntUpTo(period / 4);  // tolerated
-            if (probe.nextIntUpTo(row.sizeBound) != row.sizeDraw) continue;
+            if (engineSizeDraw(probe, row.sizeBound) != row.sizeDraw) continue;
             r8 = probe.nextIntUpTo(row.r8Bound);
             if (probe.nextIntUpTo(10) == 0) continue;  // the name's rare short form
             const std::uint32_t form = probe.nextIntUpTo(4);

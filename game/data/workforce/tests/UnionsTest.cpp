@@ -23,6 +23,17 @@ protected:
         sql("UPDATE CompanyList SET " + set);
     }
     static double six(double v) { return std::stod(fmt::format("{:.6f}", v)); }
+    // A seed on which a strike's demand passes both gates of 1950: benefits (a draw of 0..99
+    // below 6), then, after the benefits' own draw, pensions (below 60).
+    static std::uint32_t seedPassingBothGates() {
+        for (std::uint32_t seed = 1;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            const bool dc = probe.nextIntUpTo(99) < 6;
+            probe.nextRealExclusive(0.03);
+            if (dc && probe.nextIntUpTo(99) < 60) return seed;
+        }
+    }
 };
 
 TEST_F(Unions, TheIndustryCheckAsksLaggardsForTheLevelPlusARaise) {
@@ -302,14 +313,7 @@ TEST_F(Unions, StrikesRaiseDemandsToTheirFloor) {
 // 2.0: a setting of 1.99 asks for 2.0, one of 1.8 for 1.8 + u + 0.095. The seed passes both gates.
 TEST_F(Unions, AStrikesDemandIsHeldAtTwo) {
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (1, 1, 1)");
-    std::uint32_t seed = 1;
-    for (;; ++seed) {
-        RandomGenerator probe;
-        probe.seed(seed);
-        const bool dc = probe.nextIntUpTo(99) < 6;
-        probe.nextRealExclusive(0.03);
-        if (dc && probe.nextIntUpTo(99) < 60) break;
-    }
+    const std::uint32_t seed = seedPassingBothGates();
     const float raise = static_cast<float>(10 * 0.0095);
     struct Row {
         double benefits, pension;
@@ -337,14 +341,7 @@ TEST_F(Unions, AStrikesDemandIsHeldAtTwo) {
 TEST_F(Unions, AStrikePastTheLastYearAsksTheFloorOf2020) {
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (1, 1, 1)");
     sql("UPDATE CompanyList SET FactoryBenefitsPercent = 0.05, FactoryPENSIONAmount = 0.05 WHERE ID = 1");
-    std::uint32_t seed = 1;
-    for (;; ++seed) {
-        RandomGenerator probe;
-        probe.seed(seed);
-        const bool dc = probe.nextIntUpTo(99) < 6;
-        probe.nextRealExclusive(0.03);
-        if (dc && probe.nextIntUpTo(99) < 60) break;
-    }
+    const std::uint32_t seed = seedPassingBothGates();
     gd->fewMoreTurns = true;
     gd->random().seed(seed);
     gd->strikeBenefitsChecker(1, 5);
