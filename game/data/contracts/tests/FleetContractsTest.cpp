@@ -43,6 +43,18 @@ protected:
         g.nextIntUpTo(period / 4);
         return g.nextIntUpTo(sizeBound);
     }
+    // The one engine customer 'Board' of a kind, engine size, units and price 1, no layout,
+    // cylinder or fuel limits, with its modifiers.
+    void engineCustomer(int kind, int military, double weight, double fuel, double hp, double width, double length,
+                        double torque) {
+        sql("DELETE FROM ContractCustomers");
+        sql("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, WeightMOD, "
+            "FuelMOD, HPMOD, WidthMOD, LengthMOD, TorqueMOD, fuelTypeLimit, layoutTypeLimit, cylinderTypeLimit, "
+            "EngineSize, UnitNumber, UnitPrice) VALUES (1, 'Engine', 'Board', 1, " + std::to_string(kind) + ", " +
+            std::to_string(military) + ", 1800, 2100, " + std::to_string(weight) + ", " + std::to_string(fuel) + ", " +
+            std::to_string(hp) + ", " + std::to_string(width) + ", " + std::to_string(length) + ", " +
+            std::to_string(torque) + ", '0', '0', '0', 1, 1, 1)");
+    }
     std::string contract(int id, const char* columns) {
         return value(std::string("SELECT ") + columns + " FROM ContractsGranted WHERE IndexID = " + std::to_string(id));
     }
@@ -366,11 +378,7 @@ TEST_F(FleetContracts, AnEngineRequestsVolumeSizesAndPenaltyFollowItsKind) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        sql("DELETE FROM ContractCustomers");
-        sql("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, WeightMOD, "
-            "FuelMOD, HPMOD, WidthMOD, LengthMOD, TorqueMOD, fuelTypeLimit, layoutTypeLimit, cylinderTypeLimit, "
-            "EngineSize, UnitNumber, UnitPrice) VALUES (1, 'Engine', 'Board', 1, " + std::to_string(row.kind) + ", " +
-            std::to_string(row.military) + ", 1800, 2100, 1, 0, 0, 1, 1, 0, '0', '0', '0', 1, 1, 1)");
+        engineCustomer(row.kind, row.military, 1, 0, 0, 1, 1, 0);
         bool checked = false;
         RandomGenerator probe;
         for (std::uint32_t seed = 1; !checked && seed < 3000000; ++seed) {
@@ -454,12 +462,7 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        sql("DELETE FROM ContractCustomers");
-        sql("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, WeightMOD, "
-            "FuelMOD, HPMOD, WidthMOD, LengthMOD, TorqueMOD, fuelTypeLimit, layoutTypeLimit, cylinderTypeLimit, "
-            "EngineSize, UnitNumber, UnitPrice) VALUES (1, 'Engine', 'Board', 1, " + std::to_string(row.kind) + ", " +
-            std::to_string(row.military) + ", 1800, 2100, 0, " + std::to_string(row.F) +
-            ", 1, 0, 0, 1, '0', '0', '0', 1, 1, 1)");
+        engineCustomer(row.kind, row.military, 0, row.F, 1, 0, 0, 1);
         std::uint32_t seed = 1;
         RandomGenerator probe;
         std::int64_t r8 = 0, rh = 0, rt = 0, r3 = 0, rA = 0, rq = 0;
