@@ -35,6 +35,26 @@ protected:
             "ComponentContructionAmount, Lines) VALUES (" + std::to_string(index) + ", " + std::to_string(company) + ", " +
             std::to_string(city) + ", 1, 0, " + std::to_string(engine) + ", 1, " + std::to_string(amount) + ", 1)");
     }
+    // An engine request's draws up to its size when it is not country-limited: the end, the
+    // period and the tolerated failures; returns the size draw.
+    static std::uint32_t engineSizeDraw(RandomGenerator& g, std::uint32_t sizeBound) {
+        g.nextIntUpTo(7);
+        const std::uint32_t period = g.nextIntUpTo(24) + 12;
+        g.nextIntUpTo(period / 4);
+        return g.nextIntUpTo(sizeBound);
+    }
+    // The one engine customer 'Board' of a kind, engine size, units and price 1, no layout,
+    // cylinder or fuel limits, with its modifiers.
+    void engineCustomer(int kind, int military, double weight, double fuel, double hp, double width, double length,
+                        double torque) {
+        sql("DELETE FROM ContractCustomers");
+        sql("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, WeightMOD, "
+            "FuelMOD, HPMOD, WidthMOD, LengthMOD, TorqueMOD, fuelTypeLimit, layoutTypeLimit, cylinderTypeLimit, "
+            "EngineSize, UnitNumber, UnitPrice) VALUES (1, 'Engine', 'Board', 1, " + std::to_string(kind) + ", " +
+            std::to_string(military) + ", 1800, 2100, " + std::to_string(weight) + ", " + std::to_string(fuel) + ", " +
+            std::to_string(hp) + ", " + std::to_string(width) + ", " + std::to_string(length) + ", " +
+            std::to_string(torque) + ", '0', '0', '0', 1, 1, 1)");
+    }
     std::string contract(int id, const char* columns) {
         return value(std::string("SELECT ") + columns + " FROM ContractsGranted WHERE IndexID = " + std::to_string(id));
     }
@@ -135,7 +155,8 @@ TEST_F(FleetContracts, ACountryAsksMoreRequestsUnderAWeakerGovernment) {
         int government;
         std::uint32_t draw;  // of 0..3 from 1 on, else of 0..6
         int requests;
-    } rows[] = {{-2, 0, 5}, {-1, 6, 10}, {0, 0, 3}, {1, 3, 3}, {1, 0, 0}};
+        const char* limited;  // the requests' CountryLimit: only a government below 0 keeps them at home
+    } rows[] = {{-2, 0, 5, "1"}, {-1, 6, 10, "1"}, {0, 0, 3, "0"}, {1, 3, 3, "0"}, {1, 0, 0, ""}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.government) + " draw " + std::to_string(row.draw));
         sql("DELETE FROM ContractRequests; DELETE FROM Memos");
@@ -151,6 +172,7 @@ TEST_F(FleetContracts, ACountryAsksMoreRequestsUnderAWeakerGovernment) {
         gd->random().seed(seed);
         gd->generateNewFleetContracts();
         EXPECT_EQ(value("SELECT COUNT(*) FROM ContractRequests"), std::to_string(row.requests));
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(DISTINCT CountryLimit), '') FROM ContractRequests"), row.limited);
     }
 }
 
@@ -294,10 +316,7 @@ TEST_F(FleetContracts, AnEngineRequestsSizeUnitsAndSmallOrderSurcharge) {
         RandomGenerator probe;
         for (std::uint32_t seed = 1; !checked && seed < 1000000; ++seed) {
             probe.seed(seed);
-            probe.nextIntUpTo(7);  // end
-            const std::uint32_t period = probe.nextIntUpTo(24) + 12;
-            probe.nextIntUpTo(period / 4);  // tolerated
-            const std::uint32_t size = probe.nextIntUpTo(5000);
+            const std::uint32_t size = engineSizeDraw(probe, 5000);
             if (row.above ? size < 1 || size > 204 : size != 0) continue;
             const std::int64_t S = 2 * (size + 10000), B = row.above ? 49 : 40;
             const auto r8 = static_cast<int>(probe.nextIntUpTo(static_cast<std::uint32_t>(0.8 * B)));
@@ -318,6 +337,186 @@ TEST_F(FleetContracts, AnEngineRequestsSizeUnitsAndSmallOrderSurcharge) {
             checked = true;
         }
         EXPECT_TRUE(checked) << "a seed with these draws and no price";
+    }
+}
+
+// Engine requests of every kind in 1899, where every year factor is 1, for 3,000,000 people under
+// government 1 (g3 = g1 = 3), engine size 1 and width, length and weight modifiers 1. Each row
+// fixes the size draw, so S and B are whole figures; the volume draw r8 = r(trunc(0.8 B)) stays
+// free and Units = trunc(V) follows it, V as worked in the row. Sizes: width (S/300, S/150 or
+// S/350) + 10, length (S/300, S/150 or S/200) + 12; weight S / 11.5 + 100, S / 5.5 + 500 or
+// S / 10 + 50. Without a price the penalty is trunc(S / D x Units + 1 + I), I = trunc(1,500,000 /
+// Units) under 50 units.
+TEST_F(FleetContracts, AnEngineRequestsVolumeSizesAndPenaltyFollowItsKind) {
+    gd->currentYear = 1899;
+    gd->computeYearFactors();
+    ASSERT_EQ(gd->yearFactor(1.008f), 1.0f);
+    ASSERT_EQ(gd->yearFactor(1.025f), 1.0f);
+    struct Row {
+        const char* what;
+        int kind, military;
+        std::uint32_t sizeBound, sizeDraw;
+        std::int64_t S, r8Bound;
+        int unitsPerDraw, unitsBase;  // Units = unitsPerDraw x r8 + unitsBase
+        std::int64_t width, length, weight;
+        int D;
+    } rows[] = {
+        // S = 10,000, B = trunc(2,500 - 1,230) = 1,270: (r8 + 30 + 254) x 3 + 1.
+        {"kind 2, army", 2, 1, 5000, 0, 10000, 1016, 3, 853, 43, 45, 969, 50},
+        // S = 10,001, B = trunc(1,269.877) = 1,269: (r8 + 30 + 253.8) x 3 + 1; weight 869.65 + 100.
+        {"kind 2, city", 2, 0, 5000, 1, 10001, 1015, 3, 852, 43, 45, 969, 50},
+        // S = 12,000, B = trunc(2,500 - 1,476) = 1,024: (r8 + 12 + 204.8) x 3 + 1 = 3 r8 + 651.4.
+        {"kind 3, army", 3, 1, 18000, 0, 12000, 819, 3, 651, 44, 72, 1250, 30},
+        // S = 20,000 is not above 20,000: B = trunc(2,500 - 2,460) = 40; r8 + 15 + 8 + 1.
+        {"kind 3, city, S = 20,000", 3, 0, 18000, 8000, 20000, 32, 1, 24, 67, 112, 2050, 80},
+        // S = 20,001: B = trunc(1,000,000 / 20,001) = 49; r8 + 15 + 9.8 + 1.
+        {"kind 3, city, S = 20,001", 3, 0, 18000, 8001, 20001, 39, 1, 25, 67, 112, 2050, 80},
+        // S = 25,000, B = 40: (r8 + 3 + 8) x 3 + 1; weight 4,545.45 + 500.
+        {"kind 4, army", 4, 1, 10000, 0, 25000, 32, 3, 34, 176, 178, 5045, 10},
+        // r8 + 4 + 8 + 1.
+        {"kind 4, city", 4, 0, 10000, 0, 25000, 32, 1, 13, 176, 178, 5045, 80},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        engineCustomer(row.kind, row.military, 1, 0, 0, 1, 1, 0);
+        bool checked = false;
+        RandomGenerator probe;
+        for (std::uint32_t seed = 1; !checked && seed < 3000000; ++seed) {
+            probe.seed(seed);
+            if (engineSizeDraw(probe, row.sizeBound) != row.sizeDraw) continue;
+            const auto r8 = static_cast<std::int64_t>(probe.nextIntUpTo(static_cast<std::uint32_t>(row.r8Bound)));
+            const std::int64_t units = row.unitsPerDraw * r8 + row.unitsBase;
+            const std::int64_t surcharge = units < 50 ? 1500000 / units : 0;
+            sql("DELETE FROM ContractRequests");
+            std::list<std::string> all, open;
+            int next = 1;
+            gd->random().seed(seed);
+            gd->generateContractRequest(1, "Engine", false, "Chad", 1, 3000000, "Chad", all, open, next, row.military == 0,
+                                        {}, "Oakton");
+            EXPECT_EQ(value("SELECT Units || '|' || EngineWidth || '|' || EngineLength || '|' || EngineWeight FROM "
+                            "ContractRequests"),
+                      std::to_string(units) + "|" + std::to_string(row.width) + "|" + std::to_string(row.length) + "|" +
+                          std::to_string(row.weight));
+            // Power, torque and economy not asked for (modifiers 0) stay 0.
+            EXPECT_EQ(value("SELECT HP || '|' || Torque || '|' || CAST(EngineMPG AS INTEGER) FROM ContractRequests"),
+                      "0|0|0");
+            if (value("SELECT UnitCosts FROM ContractRequests") != "-1") continue;  // priced: the penalty is drawn
+            EXPECT_EQ(value("SELECT Penalty FROM ContractRequests"),
+                      std::to_string(static_cast<std::int64_t>(double(row.S) / row.D * double(units) + 1 + double(surcharge))));
+            checked = true;
+        }
+        EXPECT_TRUE(checked) << "a seed with this size draw and no price";
+    }
+}
+
+// The same engine requests (1899, 3,000,000 people, government 1, engine size 1, difficulty 1 so
+// d = 75) asking for power, torque and economy (modifiers 1) at a price, on seeds whose draws up
+// to the name are replayed and whose price draw r(1) is 1; the name is taken as its common form
+// (a first draw of 1 to 10). Per kind, with the draws of the row's bounds:
+//   HP: kind 2 r + S/100, army kind 4 S/200 + r, city kind 4 r + S/200, kind 3 r + S/70;
+//   Torque: kind 2 15 + S/300 + r, kind 4 15 + S/500 + r, kind 3 20 + S/200 + r;
+//   mpg = (10 - h - r(3)) + 3 with h = S/4000, S/12000 or S/3500;
+//   A = r(trunc(75 / 1.25 + z)) + (75 + a) + s' + 1 + I / 10 with s' = S / s, and the base of
+//   the penalty trunc(C x Units + 1 + I) with C = (s' + A) x 0.5, x 2 for the army's kind 4 and
+//   / 1.5 for the army's kind 3. Unit cost: trunc(1,000 / (Units + 1,000) x 0.25 A + 0.75 A)
+//   above 1,000 units, else trunc(0.875 A); bonus Units x (unit cost / (10 + r(10))); penalty
+//   trunc(u x bonus + base + 3).
+TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
+    gd->currentYear = 1899;
+    gd->computeYearFactors();
+    gd->writeGameInfo("Difficulty_Setting", "1");
+    ASSERT_EQ(gd->yearFactor(1.02f), 1.0f);
+    ASSERT_EQ(gd->contractUnitPriceMod, 1.0f);
+    struct Row {
+        const char* what;
+        int kind, military;
+        std::uint32_t sizeBound, sizeDraw, r8Bound;
+        int unitsPerDraw, unitsBase;
+        std::uint32_t hpBound;
+        int hpBase;
+        std::uint32_t torqueBound;
+        int torqueBase, h;
+        int sPrime, a, z;
+        double cDivisor;
+        float F = 1;      // the economy modifier
+        int economy = -1; // the economy draw r(3) the seed must give; -1: any
+    } rows[] = {
+        {"kind 2, army", 2, 1, 5000, 0, 1016, 3, 853, 40, 100, 22, 48, 2, 50, 105, 130, 2},
+        {"kind 2, city", 2, 0, 5000, 1, 1015, 3, 852, 40, 100, 22, 48, 2, 50, 105, 130, 2},
+        {"kind 3, army", 3, 1, 18000, 0, 819, 3, 651, 48, 171, 40, 80, 3, 120, 205, 230, 1.5},
+        {"kind 3, city", 3, 0, 18000, 8001, 39, 1, 25, 80, 285, 66, 120, 5, 133, 130, 155, 2},
+        {"kind 4, army", 4, 1, 10000, 0, 32, 3, 34, 41, 125, 67, 65, 2, 500, 305, 200, 0.5},
+        {"kind 4, city", 4, 0, 10000, 0, 32, 1, 13, 50, 125, 67, 65, 2, 250, 255, 200, 2},
+        // Economy at a quarter: (10 - 5 - 1) x 0.25 + 3 = 4 is kept, (10 - 5 - 2) x 0.25 + 3 = 3.75 is not.
+        {"kind 3, city, mpg 4", 3, 0, 18000, 8001, 39, 1, 25, 80, 285, 66, 120, 5, 133, 130, 155, 2, 0.25f, 1},
+        {"kind 3, city, mpg 3", 3, 0, 18000, 8001, 39, 1, 25, 80, 285, 66, 120, 5, 133, 130, 155, 2, 0.25f, 2},
+    };
+    const std::vector<std::string>& nouns = services->nouns;
+    // Whether a draw up to n first meets a value just above n (up to 15 % more), which it passes over.
+    auto overshoots = [](const RandomGenerator& g, std::uint32_t n) {
+        std::uint32_t mask = 1;
+        while (mask < n) mask = mask * 2 + 1;
+        RandomGenerator peek = g;
+        const std::uint32_t first = peek.nextIntUpTo(mask);
+        return first > n && first <= n + n * 15 / 100 + 1;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        engineCustomer(row.kind, row.military, 0, row.F, 1, 0, 0, 1);
+        std::uint32_t seed = 1;
+        RandomGenerator probe;
+        std::int64_t r8 = 0, rh = 0, rt = 0, r3 = 0, rA = 0, rq = 0;
+        double u = 0;
+        for (; seed < 5000000; ++seed) {
+            probe.seed(seed);
+            if (engineSizeDraw(probe, row.sizeBound) != row.sizeDraw) continue;
+            r8 = probe.nextIntUpTo(row.r8Bound);
+            if (probe.nextIntUpTo(10) == 0) continue;  // the name's rare short form
+            const std::uint32_t form = probe.nextIntUpTo(4);
+            (void)form;
+            if (nouns.empty()) {
+                const std::uint32_t letters = probe.nextIntUpTo(4) + 1;
+                for (std::uint32_t i = 0; i < letters; ++i) probe.nextIntUpTo(25);
+            } else {
+                probe.nextIntUpTo(static_cast<std::uint32_t>(nouns.size() - 1));
+            }
+            rh = probe.nextIntUpTo(row.hpBound);
+            rt = probe.nextIntUpTo(row.torqueBound);
+            r3 = probe.nextIntUpTo(3);
+            if (row.economy != -1 && r3 != row.economy) continue;
+            if (probe.nextIntUpTo(1) != 1) continue;
+            // The price draw's first try lands just past its bound, so a wider range would differ.
+            // (Kind 3's rare size draw makes that search too long there.)
+            if (row.kind != 3 && !overshoots(probe, static_cast<std::uint32_t>(60 + row.z))) continue;
+            rA = probe.nextIntUpTo(static_cast<std::uint32_t>(60 + row.z));
+            rq = probe.nextIntUpTo(10);
+            u = probe.nextRealExclusive(1.0);
+            break;
+        }
+        ASSERT_LT(seed, 5000000u);
+        const std::int64_t units = row.unitsPerDraw * r8 + row.unitsBase;
+        const std::int64_t surcharge = units < 50 ? 1500000 / units : 0;
+        const std::int64_t A = rA + 75 + row.a + row.sPrime + 1 + surcharge / 10;
+        const auto base = static_cast<std::int64_t>((row.sPrime + A) / row.cDivisor * double(units) + 1 + double(surcharge));
+        const auto unitCost = units > 1000 ? static_cast<std::int64_t>(1000.0 / double(units + 1000) * 0.25 * double(A) +
+                                                                       0.75 * double(A))
+                                           : static_cast<std::int64_t>(0.875 * double(A));
+        const std::int64_t bonus = units * (unitCost / (10 + rq));
+        const auto economy = static_cast<std::int64_t>(double(10 - row.h - r3) * row.F + 3);
+        const std::int64_t mpg = economy < 4 || economy > 200 ? -1 : economy;
+        const auto penalty = static_cast<std::int64_t>(u * double(bonus) + double(base) + 3);
+        sql("DELETE FROM ContractRequests");
+        std::list<std::string> all, open;
+        int next = 1;
+        gd->random().seed(seed);
+        gd->generateContractRequest(1, "Engine", false, "Chad", 1, 3000000, "Chad", all, open, next, row.military == 0, {},
+                                    "Oakton");
+        EXPECT_EQ(value("SELECT Units || '|' || HP || '|' || Torque || '|' || CAST(EngineMPG AS INTEGER) FROM "
+                        "ContractRequests"),
+                  std::to_string(units) + "|" + std::to_string(row.hpBase + rh) + "|" +
+                      std::to_string(row.torqueBase + rt) + "|" + std::to_string(mpg));
+        EXPECT_EQ(value("SELECT UnitCosts || '|' || SigningBonus || '|' || Penalty FROM ContractRequests"),
+                  std::to_string(unitCost) + "|" + std::to_string(bonus) + "|" + std::to_string(penalty));
     }
 }
 
@@ -374,40 +573,98 @@ TEST_F(FleetContracts, RivalsBidTheirBestFittingDesign) {
 TEST_F(FleetContracts, TheBestScoreWinsAndTheBonusIsPaid) {
     gd->currentTurn = 6;
     const int T = 1950 * 12 + 6;
-    sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
-        "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
-        "FailureFlags, Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, HP, Torque, EngineMPG, "
-        "EngineWeight) VALUES (1, 'Engine', 'Pumps', 'Water Board', 0, 0, ' ', 2, " + std::to_string(T) + ", " +
-        std::to_string(T) + ", 12, 5000, 800, 2, 1, -1, 2, 120, 10, 300, 0, 0, 0, 500)");
-    // Four bids (none dropped at random): equal engines at different prices, one old, one out of production.
-    sql("DELETE FROM EngineInfo");
-    auto engine = [&](int id, int company, int year, int status) {
-        sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, weight, hp, fuelmilage, overallRating, engineReliability, "
-            "engineFuelEco, enginePower, Rating_Smooth, torque, YearBuilt, Status) VALUES (" + std::to_string(id) + ", " +
-            std::to_string(company) + ", 'E" + std::to_string(id) + "', 100, 100, 20, 1, 1, 1, 1, 1, 100, " +
-            std::to_string(year) + ", " + std::to_string(status) + ")");
+    // Kinds 2 to 5 are engines alike: the same scores, the engine income and the engine's name.
+    services->words[3553] = "{2} a month of {3}, {4} in all ({5})";
+    services->words[661] = "Engine";
+    for (int kind : {2, 5}) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM ContractsGranted; DELETE FROM Memos");
+        sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
+            "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
+            "FailureFlags, Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, HP, Torque, "
+            "EngineMPG, EngineWeight) VALUES (1, 'Engine', 'Pumps', 'Water Board', 0, 0, ' ', 2, " + std::to_string(T) +
+            ", " + std::to_string(T) + ", 12, 5000, 800, 2, 1, -1, " + std::to_string(kind) +
+            ", 120, 10, 300, 0, 0, 0, 500)");
+        // Four bids (none dropped at random): equal engines at different prices, one old, one out of production.
+        sql("DELETE FROM EngineInfo");
+        auto engine = [&](int id, int company, int year, int status) {
+            sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, weight, hp, fuelmilage, overallRating, "
+                "engineReliability, engineFuelEco, enginePower, Rating_Smooth, torque, YearBuilt, Status) VALUES (" +
+                std::to_string(id) + ", " + std::to_string(company) + ", 'E" + std::to_string(id) +
+                "', 100, 100, 20, 1, 1, 1, 1, 1, 100, " + std::to_string(year) + ", " + std::to_string(status) + ")");
+        };
+        engine(1, 0, 1950, 1);
+        engine(2, 1, 1950, 1);
+        engine(3, 1, 1940, 1);  // ten years old: 7/10 of the score
+        engine(4, 1, 1950, 0);
+        for (auto [company, unit, price] : {std::tuple{1, 2, 310}, {0, 1, 300}, {1, 3, 250}, {1, 4, 10}})
+            gd->submitContractBid(company, 1, "Pumps", "Water Board", price, 5000, unit, "E", 100);
+        sql("UPDATE CompanyList SET INCOME_CIVCONTRACTS = 0, INCOME_ENGINE = 0, INCOME_MILCONTRACTS = 0");
+        // One more whose bidding ends next month stays open.
+        sql("INSERT INTO ContractRequests (IndexID, ProjectName, CustomerName, FleetType, EndRequestTurn, Active, "
+            "WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts) VALUES (2, 'Later', 'Board', 2, " +
+            std::to_string(T + 1) + ", 1, -1, 2, 12, 1, 300)");
+        gd->awardFleetContracts();
+        EXPECT_EQ(value("SELECT Active FROM ContractRequests WHERE IndexID = 2"), "1");
+        // Merit N = 0.5x100 + (500-100)/10 + 0.5x100 + 20 + 15x2 + 10x3 = 220 for each; score = N / (p^0.81 + 1) / 1.5 x A:
+        // 300: 220 / 102.5 / 1.5 = 1.43; 310: 220 / 105.2 / 1.5 = 1.39; 250 at ten years: 220 / 88.6 / 1.5 x 0.7 = 1.16.
+        EXPECT_EQ(value("SELECT Active || '|' || WinningContractorID FROM ContractRequests WHERE IndexID = 1"), "0|0");
+        EXPECT_EQ(value("SELECT CompID || '|' || UnitID || '|' || UnitPrice || '|' || UnitsMovedMonth || '|' || "
+                        "UnitsNeeded || '|' || Penalty || '|' || FailureFlags || '|' || Active FROM ContractsGranted"),
+                  "0|1|300|10|120|800|2|1");
+        EXPECT_EQ(value("SELECT INCOME_CIVCONTRACTS || '|' || INCOME_ENGINE || '|' || INCOME_MILCONTRACTS FROM "
+                        "CompanyList WHERE ID = 0"),
+                  "5000|5000|0");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 2"), "1") << "the player hears of the win";
+        EXPECT_EQ(value("SELECT Body FROM Memos WHERE Type = 2"), "10 a month of E1, 120 in all (Engine)\n\n\n");
+        gd->awardFleetContracts();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted"), "1") << "a request is decided once";
+    }
+}
+
+// The player's won memo names the design the way its kind does: a vehicle by year, trim and name,
+// a chassis or gearbox by its name, with the kind's word. Every merit column at 100 against no
+// limits scores above 0; three bids on missing designs make four.
+TEST_F(FleetContracts, APlayersWinNamesTheDesignOfItsKind) {
+    services->words[3553] = "{3} ({5})";
+    services->words[761] = "Vehicle", services->words[660] = "Chassis", services->words[662] = "Gearbox";
+    const struct {
+        int kind;
+        const char* design;  // the insert of design 1 of the player
+        const char* body;
+    } rows[] = {
+        {1, "INSERT INTO CarInfo (Car_ID, Company_ID, Status, YearBuilt, Name, Trim, Spec_HP, Spec_Fuel, Spec_Cargo, "
+            "Spec_Weight, Rating_Overall, Rating_Cargo, Rating_Quality, Rating_Dependability, Spec_Torque, Spec_TopSpeed, "
+            "Spec_LateralG) VALUES (1, 0, 1, 1950, 'Scout', 'Deluxe', 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, "
+            "100)",
+         "1950 Deluxe Scout (Vehicle)"},
+        {8, "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, YearBuilt, Name, ChassisWeightKG, "
+            "ChassisMaxEngineLength, ChassisMaxEngineWidth, Overall_Strength, Overall_Comfort, Overall_Performance, "
+            "Overall_Dependabilty, Overall) VALUES (1, 0, 1, 1950, 'Frame', 100, 100, 100, 100, 100, 100, 100, 100)",
+         "Frame (Chassis)"},
+        {9, "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, YearBuilt, Name, Weight, OverallRating, "
+            "ComfortRating, ReliabiltyRating, PerformanceRating, FuelRating, PowerRating, MaxTorqueInput) VALUES (1, 0, 1, "
+            "1950, 'Box', 100, 100, 100, 100, 100, 100, 100, 100)",
+         "Box (Gearbox)"},
     };
-    engine(1, 0, 1950, 1);
-    engine(2, 1, 1950, 1);
-    engine(3, 1, 1940, 1);  // ten years old: 7/10 of the score
-    engine(4, 1, 1950, 0);
-    int bid = 0;
-    for (auto [company, unit, price] : {std::tuple{1, 2, 310}, {0, 1, 300}, {1, 3, 250}, {1, 4, 10}})
-        gd->submitContractBid(company, 1, "Pumps", "Water Board", price, 5000, unit, "E", 100), ++bid;
-    sql("UPDATE CompanyList SET INCOME_CIVCONTRACTS = 0, INCOME_ENGINE = 0, INCOME_MILCONTRACTS = 0");
-    gd->awardFleetContracts();
-    // Merit N = 0.5x100 + (500-100)/10 + 0.5x100 + 20 + 15x2 + 10x3 = 220 for each; score = N / (p^0.81 + 1) / 1.5 x A:
-    // 300: 220 / 102.5 / 1.5 = 1.43; 310: 220 / 105.2 / 1.5 = 1.39; 250 at ten years: 220 / 88.6 / 1.5 x 0.7 = 1.16.
-    EXPECT_EQ(value("SELECT Active || '|' || WinningContractorID FROM ContractRequests WHERE IndexID = 1"), "0|0");
-    EXPECT_EQ(value("SELECT CompID || '|' || UnitID || '|' || UnitPrice || '|' || UnitsMovedMonth || '|' || UnitsNeeded || "
-                    "'|' || Penalty || '|' || FailureFlags || '|' || Active FROM ContractsGranted"),
-              "0|1|300|10|120|800|2|1");
-    EXPECT_EQ(value("SELECT INCOME_CIVCONTRACTS || '|' || INCOME_ENGINE || '|' || INCOME_MILCONTRACTS FROM CompanyList "
-                    "WHERE ID = 0"),
-              "5000|5000|0");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 2"), "1") << "the player hears of the win";
-    gd->awardFleetContracts();
-    EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted"), "1") << "a request is decided once";
+    gd->currentTurn = 6;
+    const int T = 1950 * 12 + 6;
+    for (const auto& row : rows) {
+        SCOPED_TRACE("kind " + std::to_string(row.kind));
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM ContractsGranted; DELETE FROM Memos; "
+            "DELETE FROM CarInfo; DELETE FROM ChassisInfo; DELETE FROM GearboxInfo");
+        sql(row.design);
+        sql("INSERT INTO ContractRequests (IndexID, ProjectName, CustomerName, FleetType, EndRequestTurn, SigningBonus, "
+            "Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, ContractPeriod) VALUES (1, 'Fleet', "
+            "'Board', 2, " + std::to_string(T) + ", 0, 1, -1, " + std::to_string(row.kind) + ", 120, 10, 300, 12)");
+        for (int b = 1; b <= 4; ++b)
+            sql("INSERT INTO ContractBids (IndexID, CompID, ProjectID, ProjectName, CustomerName, UnitID, UnitBid, "
+                "BonusBid, UnitName, UnitCost) VALUES (" + std::to_string(b) + ", " + (b == 1 ? "0" : "1") +
+                ", 1, 'Fleet', 'Board', " + std::to_string(b == 1 ? 1 : 100 + b) + ", 300, 0, 'X', 100)");
+        gd->awardFleetContracts();
+        EXPECT_EQ(value("SELECT WinningContractorID FROM ContractRequests"), "0");
+        EXPECT_EQ(value("SELECT Body FROM Memos WHERE Type = 2").substr(0, std::string(row.body).size()), row.body);
+    }
 }
 
 // With one, two or three bids, each bid is passed over when its draw of 0..99 is below 60, 30 or
@@ -469,6 +726,41 @@ TEST_F(FleetContracts, AFailedAwardLogsWhereItStopped) {
     EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.find("awardFleet") != l.npos; }), 1)
         << "the run ends at the first error";
     EXPECT_EQ(value("SELECT group_concat(Active) FROM ContractRequests"), "1,1");
+}
+
+// A design that cannot be read stops the run with the marker of the design's kind: "f" for a
+// vehicle, "g" for an engine (kinds 2 to 5); a chassis of a city fleet at a fixed price is read
+// with the marker still at "b", as no price ceiling and no lobbying came before it.
+TEST_F(FleetContracts, AnUnreadableDesignLogsTheMarkerOfItsKind) {
+    const int T = 1950 * 12 + gd->currentTurn;
+    const struct {
+        int kind;
+        const char* table;
+        const char* marker;
+    } rows[] = {{1, "CarInfo", "f"}, {2, "EngineInfo", "g"}, {5, "EngineInfo", "g"}, {6, "ChassisInfo", "b"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE("kind " + std::to_string(row.kind));
+        log.clear();
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractBids");
+        sql("INSERT INTO ContractRequests (IndexID, ProjectName, CustomerName, FleetType, EndRequestTurn, SigningBonus, "
+            "Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts) VALUES (1, 'Pumps', "
+            "'Water Board', 2, " + std::to_string(T) + ", 0, 1, -1, " + std::to_string(row.kind) + ", 12, 1, 300)");
+        // Four bids, so that none is dropped at random.
+        for (int b = 1; b <= 4; ++b)
+            sql("INSERT INTO ContractBids (IndexID, CompID, ProjectID, ProjectName, CustomerName, UnitID, UnitBid, "
+                "BonusBid, UnitName, UnitCost) VALUES (" + std::to_string(b) + ", 1, 1, 'Pumps', 'Water Board', " +
+                std::to_string(b) + ", 300, 0, 'X', 100)");
+        sql(std::string("ALTER TABLE ") + row.table + " RENAME TO Hidden");
+        gd->awardFleetContracts();
+        sql(std::string("ALTER TABLE Hidden RENAME TO ") + row.table);
+        const auto head = std::find_if(log.begin(), log.end(), [](const std::string& line) {
+            return line.rfind("Exception Occured awardFleetContracts.\nfile: ", 0) == 0;
+        });
+        ASSERT_NE(head, log.end());
+        ASSERT_NE(head + 1, log.end());
+        EXPECT_EQ(*(head + 1), row.marker);
+        EXPECT_EQ(value("SELECT Active FROM ContractRequests"), "1");
+    }
 }
 
 // The player's memo on a contract it bid for and lost: one text for every outcome, with the
@@ -567,11 +859,24 @@ TEST_F(FleetContracts, MeritWeightsDecideCloseBids) {
         {"racing engine, D = -0.05 (mileage + 5.95)", &engine, 2, 1,
          "hp = 101, weight = 102, torque = 99, fuelmilage = 105.95, overallRating = 101, engineReliability = 99, "
          "engineFuelEco = 101, enginePower = 98", "", 1950, true, 1},
+        // Kind 5 is an engine too, scored by the same racing weights.
+        {"racing engine of kind 5, D = 0.05", &engine, 5, 1,
+         "hp = 101, weight = 102, torque = 99, fuelmilage = 106.05, overallRating = 101, engineReliability = 99, "
+         "engineFuelEco = 101, enginePower = 98", "", 1950, false, 0},
+        {"racing engine of kind 5, D = -0.05", &engine, 5, 1,
+         "hp = 101, weight = 102, torque = 99, fuelmilage = 105.95, overallRating = 101, engineReliability = 99, "
+         "engineFuelEco = 101, enginePower = 98", "", 1950, true, 1},
         // Civil engine: 0.5 x 2 - 10 / 10 - 0.5 x 2 + 1.05 + 15 x (1 - 1) + 10 x (1 - 2 + 1) = 0.05.
         {"civil engine, D = 0.05", &engine, 2, 0,
          "hp = 102, weight = 110, torque = 98, fuelmilage = 101.05, overallRating = 101, engineReliability = 99, "
          "engineFuelEco = 101, enginePower = 98, Rating_Smooth = 101", "", 1950, false, 0},
         {"civil engine, D = -0.05 (mileage + 0.95)", &engine, 2, 0,
+         "hp = 102, weight = 110, torque = 98, fuelmilage = 100.95, overallRating = 101, engineReliability = 99, "
+         "engineFuelEco = 101, enginePower = 98, Rating_Smooth = 101", "", 1950, true, 1},
+        {"civil engine of kind 5, D = 0.05", &engine, 5, 0,
+         "hp = 102, weight = 110, torque = 98, fuelmilage = 101.05, overallRating = 101, engineReliability = 99, "
+         "engineFuelEco = 101, enginePower = 98, Rating_Smooth = 101", "", 1950, false, 0},
+        {"civil engine of kind 5, D = -0.05", &engine, 5, 0,
          "hp = 102, weight = 110, torque = 98, fuelmilage = 100.95, overallRating = 101, engineReliability = 99, "
          "engineFuelEco = 101, enginePower = 98, Rating_Smooth = 101", "", 1950, true, 1},
         // Racing chassis (whole numbers): 2 - 3 - 1 + 1.25 x 4 - 1 + 25 x 1 - 2 x 13 = 1.
@@ -645,6 +950,38 @@ TEST_F(FleetContracts, MeritWeightsDecideCloseBids) {
         bid(4, 6, 98);
         gd->awardFleetContracts();
         EXPECT_EQ(value("SELECT WinningContractorID FROM ContractRequests WHERE IndexID = 1"), std::to_string(c.winner));
+    }
+}
+
+// A lone vehicle (three bids on missing designs make four) whose every column is 100 against
+// limits of 100 but for the cargo asked, C: racing merit 2.5 x 0 + 0 + 0 + (100 - C / 10) + 10 x 100
+// + 100 + 0 + 0 + 0 + 100 + 10 x 100 = 2,300 - C / 10; civil merit (100 - C / 1.5) + 20 x 100 +
+// 15 x 100 + 25 x 100 + 30 x 100 = 9,100 - C / 1.5. Only a score above 0 wins.
+TEST_F(FleetContracts, ALoneBidWinsOnlyWithAMeritAboveNothing) {
+    const struct {
+        int racing, cargo, winner;
+    } rows[] = {{1, 22999, 1}, {1, 23000, -1}, {1, 23001, -1}, {0, 13649, 1}, {0, 13650, -1}, {0, 13651, -1}};
+    gd->currentTurn = 6;
+    const int T = 1950 * 12 + 6;
+    for (const auto& row : rows) {
+        SCOPED_TRACE((row.racing ? "racing, cargo " : "civil, cargo ") + std::to_string(row.cargo));
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM ContractsGranted; DELETE FROM CarInfo");
+        sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
+            "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
+            "FailureFlags, Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, HP, Torque, "
+            "EngineMPG, EngineWeight, vehicleWeight, CargoReq, vehicleTopSpeed, vehicleLatG, ContractsForRacing, "
+            "VehicleType) VALUES (1, 'Fleet', 'Fleet', 'Board', 0, 0, ' ', 2, " + std::to_string(T) + ", " +
+            std::to_string(T) + ", 12, 0, 800, 2, 1, -1, 1, 120, 10, 300, 100, 100, 100, 100, 100, " +
+            std::to_string(row.cargo) + ", 100, 100, " + std::to_string(row.racing) + ", 0)");
+        sql("INSERT INTO CarInfo (Car_ID, Company_ID, Status, YearBuilt, Spec_HP, Spec_Fuel, Spec_Cargo, Spec_Weight, "
+            "Rating_Overall, Rating_Cargo, Rating_Quality, Rating_Dependability, Spec_Torque, Spec_TopSpeed, "
+            "Spec_LateralG) VALUES (1, 1, 1, 1950, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100)");
+        for (int b = 1; b <= 4; ++b)
+            sql("INSERT INTO ContractBids (IndexID, CompID, ProjectID, ProjectName, CustomerName, UnitID, UnitBid, "
+                "BonusBid, UnitName, UnitCost) VALUES (" + std::to_string(b) + ", 1, 1, 'Fleet', 'Board', " +
+                std::to_string(b == 1 ? 1 : 100 + b) + ", 300, 0, 'X', 100)");
+        gd->awardFleetContracts();
+        EXPECT_EQ(value("SELECT WinningContractorID FROM ContractRequests WHERE IndexID = 1"), std::to_string(row.winner));
     }
 }
 
@@ -877,6 +1214,45 @@ TEST_F(FleetContracts, VehiclesComeFromThePullCityFirstAndStockIsConserved) {
     EXPECT_EQ(before - 60, number("SELECT (SELECT TOTAL(Reserve) FROM CarManufactor) + (SELECT TOTAL(Amount) FROM ReserveStorage)"));
 }
 
+// A supply contract (ProjectID -20) delivers the seller's car 10 into the buyer's car 20: into the
+// buyer's first stored row of car 20 (index 1 is a row like any other), else into a new row after
+// the largest index, in the buyer's first factory city or, without a factory, its headquarters
+// city (the player's is city 2). The player's buyer also counts the month's moved units.
+TEST_F(FleetContracts, ASupplyContractStocksTheBuyersOwnCar) {
+    const struct {
+        const char* what;
+        int buyer, storedIndex, factoryCity;
+        const char* row;  // the buyer's stored row of car 20 after the month
+        const char* moved;
+    } rows[] = {
+        {"the player's row 1", 0, 1, -1, "1|0|20|4|12", "5|5"},
+        {"a rival with a factory in city 3", 1, 0, 3, "5|1|20|3|5", "0|5"},
+        {"the player without a factory", 0, 0, -1, "5|0|20|2|5", "5|5"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        sql("DELETE FROM CarInfo; DELETE FROM CarManufactor; DELETE FROM ReserveStorage; DELETE FROM ContractsGranted; "
+            "DELETE FROM FactoryInfo");
+        car(10, 1, 60, 100);
+        car(20, row.buyer, 60, 100);
+        sql("UPDATE CarInfo SET RebadgeBuyInventory = 0, RebadgeMovedThisMonth = 0");
+        line(1, 1, 1, 1, 10, 30);
+        storage(4, 1, 1, 99, 1);  // another car's
+        if (row.storedIndex) storage(row.storedIndex, row.buyer, 4, 20, 7);
+        if (row.factoryCity != -1)
+            sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (8, " + std::to_string(row.buyer) + ", " +
+                std::to_string(row.factoryCity) + ")");
+        granted(1, 1, -20, 10, 1, 5, 0, 100, 2, 0);
+        gd->processContractShipping();
+        EXPECT_EQ(value("SELECT indexID || '|' || CompanyID || '|' || CarID || '|' || CityID || '|' || Amount FROM "
+                        "ReserveStorage WHERE CarID = 20"),
+                  row.row);
+        EXPECT_EQ(value("SELECT RebadgeMovedThisMonth || '|' || RebadgeBuyInventory FROM CarInfo WHERE Car_ID = 20"),
+                  row.moved);
+        EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 1"), "25");
+    }
+}
+
 TEST_F(FleetContracts, AShortMonthCountsAndTheLastOneTooManyBreaches) {
     car(10, 0, 60, 100);
     car(11, 1, 60, 100);
@@ -884,7 +1260,7 @@ TEST_F(FleetContracts, AShortMonthCountsAndTheLastOneTooManyBreaches) {
         int company, flags, tolerated;
         const char* after;  // flags | active
         std::int64_t cost;
-    } cases[] = {{0, 0, 2, "1|1", 0}, {0, 2, 2, "2|0", 900}, {1, 2, 2, "2|0", 0}};
+    } cases[] = {{0, 0, 2, "1|1", 0}, {0, 1, 2, "2|1", 0}, {0, 2, 2, "2|0", 900}, {1, 2, 2, "2|0", 0}};
     for (const auto& c : cases) {
         sql("DELETE FROM ContractsGranted; DELETE FROM MiscExpenditures; DELETE FROM Memos");
         gd->unMarkedExpenses = 0;
@@ -899,6 +1275,25 @@ TEST_F(FleetContracts, AShortMonthCountsAndTheLastOneTooManyBreaches) {
     }
 }
 
+// The last 10 of 100 units from one line: stock of exactly 10 completes the month and caps its
+// moved units at the 0 still needed; 9 leave one unit short, and one short is a failed month.
+TEST_F(FleetContracts, TheLastDeliveryCapsTheMonthAndOneUnitShortFailsIt) {
+    car(10, 0, 60, 100);
+    const struct {
+        int stock;
+        const char* after;  // sold | moved in all | moved this month | flags
+    } rows[] = {{10, "10|100|0|0"}, {9, "9|99|10|1"}, {11, "10|100|0|0"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE("stock " + std::to_string(row.stock));
+        sql("DELETE FROM CarManufactor; DELETE FROM ContractsGranted");
+        line(1, 0, 1, 1, 10, row.stock);
+        granted(1, 0, 7, 10, 1, 10, 90, 100, 2, 0);
+        gd->processContractShipping();
+        EXPECT_EQ(contract(1, "UnitsSoldThisMonth || '|' || UnitsMovedTotal || '|' || UnitsMovedMonth || '|' || CurrentFlags"),
+                  row.after);
+    }
+}
+
 TEST_F(FleetContracts, AFailedMonthLeavesNothingHalfDone) {
     car(10, 0, 60, 100);
     line(1, 0, 1, 1, 10, 30);
@@ -909,6 +1304,32 @@ TEST_F(FleetContracts, AFailedMonthLeavesNothingHalfDone) {
     EXPECT_EQ(contract(1, "UnitsMovedTotal || '|' || Active"), "0|1");
     EXPECT_EQ(gd->unMarkedExpenses, 0);
     EXPECT_TRUE(logged("processContractShipping"));
+}
+
+// An engine line turns out 11 for a contract due 10 of 100: the one left over goes on to it
+// while it is within its tolerated failures (2), not once past them.
+TEST_F(FleetContracts, LeftoverOutputGoesOnToContractsWithinTheirFailures) {
+    const struct {
+        int output, flags;
+        const char* after;  // sold this month | moved in all
+    } rows[] = {{11, 0, "11|11"}, {11, 2, "11|11"}, {11, 3, "10|10"}, {10, 0, "10|10"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE("output " + std::to_string(row.output) + ", flags " + std::to_string(row.flags));
+        sql("DELETE FROM CarManufactor; DELETE FROM ContractsGranted");
+        engineLine(1, 0, 3, 1, row.output);
+        granted(1, 0, 7, 1, 2, 10, 0, 100, 2, row.flags);
+        gd->processContractShipping();
+        EXPECT_EQ(contract(1, "UnitsSoldThisMonth || '|' || UnitsMovedTotal"), row.after);
+    }
+    // Extra vehicles go to a contract still owed a single unit.
+    sql("DELETE FROM CarManufactor; DELETE FROM ContractsGranted");
+    car(10, 0, 60, 100);
+    line(1, 0, 1, 1, 10, 5);
+    granted(1, 0, 7, 10, 1, 10, 99, 100, 2, 0);
+    gd->saveAllContractedVehicles = true;
+    gd->processExtraVehiclesContractShipping();
+    EXPECT_EQ(contract(1, "UnitsMovedTotal"), "100");
+    EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 1"), "4");
 }
 
 TEST_F(FleetContracts, ExtraDeliveriesAndFinishedContractLines) {

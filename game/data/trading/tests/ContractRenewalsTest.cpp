@@ -90,6 +90,8 @@ TEST_F(ContractRenewals, OnlyDesignsUnderTwelveYearsRatedAboveFifteenAreOfferedA
         {3, 1939, 16, true},  {2, 1938, 16, false}, {5, 1939, 15, false},
         {6, 1939, 16, true},  {8, 1938, 16, false}, {6, 1939, 15, false},
         {9, 1939, 16, true},  {7, 1938, 16, false}, {7, 1939, 15, false},
+        // The first and last type of each kind, on the good side.
+        {1, 1939, 16, true},  {2, 1939, 16, true},  {5, 1939, 16, true},  {8, 1939, 16, true}, {7, 1939, 16, true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::to_string(r.requestType) + " built " + std::to_string(r.built) + " rated " +

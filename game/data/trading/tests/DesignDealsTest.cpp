@@ -28,7 +28,12 @@ TEST_F(DesignDeals, TheSellerSetsAndWithdrawsItsOffer) {
         {5, false, -1, "SELECT RebadgeSellPrice FROM ChassisInfo WHERE Chassis_ID = 1", "-1"},
         {5, false, 250, "SELECT RebadgeSellPrice FROM ChassisInfo WHERE Chassis_ID = 1", "250"},
         {6, true, 40, "SELECT sellcost || '|' || ForSaleFee FROM EngineInfo WHERE Engine_ID = 1", "40|9000"},
+        // Kind 1 is the first kind; a licence of kind 5 is a licence of kind 1.
+        {1, true, 30, "SELECT Unit_Sell_Price || '|' || ForSaleFee FROM ChassisInfo WHERE Chassis_ID = 1", "30|9000"},
+        {5, true, 35, "SELECT Unit_Sell_Price || '|' || ForSaleFee FROM ChassisInfo WHERE Chassis_ID = 1", "35|9000"},
+        {8, false, 70, "SELECT RebadgeSellPrice FROM CarInfo WHERE Car_ID = 1", "70"},
     };
+    car(1, 0, 50, 100);
     for (const auto& c : cases) {
         std::int64_t design = 1;
         EXPECT_TRUE(gd->contractImplement(false, design, c.kind, 9000, c.price, 0, c.licence, false, 0, "", ""));
@@ -36,6 +41,7 @@ TEST_F(DesignDeals, TheSellerSetsAndWithdrawsItsOffer) {
     }
     std::int64_t design = 1;
     EXPECT_FALSE(gd->contractImplement(false, design, 0, 0, 0, 0, true, false, 0, "", ""));
+    EXPECT_FALSE(gd->contractImplement(false, design, 9, 0, 0, 0, false, false, 0, "", ""));
 }
 
 TEST_F(DesignDeals, ALicenceOrAShareMakesTheBuyersCopyAndMovesTheFee) {

@@ -90,7 +90,13 @@ TEST_F(DesignOffers, OffersAndTheirTerms) {
         {5, 9, 1, false, "-1|0|800|100"},
         {1, 7, 2, false, "0|0|0|0"},       // not that company's design: outputs untouched
         {0, 7, 1, false, "0|0|0|0"},
+        // A vehicle, the last kind: licence terms, and as kind 8 its unit price.
+        {4, 12, 1, true, "900|5000|400|30000"},
+        {8, 12, 1, true, "700|0|400|30000"},
+        {9, 12, 1, false, "0|0|0|0"},
     };
+    sql("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Status, sellprice, ForSaleFee, RebadgeSellPrice, unitcost, "
+        "designcost) VALUES (12, 1, 'Van', 1, 900, 5000, 700, 400, 30000)");
     for (const auto& o : offers) {
         int price = 0, manu = 0;
         std::int64_t f = 0, design = 0;

@@ -1,6 +1,7 @@
 // January's racing supply: new teams of companies that build no vehicles with the car or
 // engine requests they open, and the series' common chassis and gearbox requests.
 #include "core/Units.h"
+#include "core/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
 
 namespace {
@@ -168,6 +169,12 @@ TEST_F(RacingSupplyRequests, NoRequestsWhenRacingContractsAreOffOrTheWorldIsAtWa
     gd->racingSeriesChassisAndGearboxContracts();
     EXPECT_EQ(newTeams(1), 0);
     EXPECT_EQ(value("SELECT COUNT(*) FROM ContractRequests"), "0");
+
+    // Governments adding up to 0 are no war: the teams ask again.
+    sql("UPDATE CitiesInfo SET City_GOVERN = 0");
+    gd->generateNonManufacturerCompanyRacingContracts();
+    EXPECT_GE(newTeams(1), 1);
+    EXPECT_NE(value("SELECT COUNT(*) FROM ContractRequests"), "0");
 }
 
 TEST_F(RacingSupplyRequests, TeamIdsStayInTheirRangeAndSkipTakenOnes) {
@@ -246,6 +253,78 @@ TEST_F(SeriesSupply, ARunOutGearboxSupplyIsAskedForAgainAtTheDifficultysPrice) {
             << c.difficulty;
     }
     gd->contractUnitPriceMod = 1.0f;
+}
+
+// A run-out supply of a series with funding 2 and 10 teams, on the easiest difficulty, its draws
+// replayed. Chassis (the first draw of 0..1 is 0): with chance one half minimum length 100 + r(100)
+// and width 75 + r(75), else -1; with chance one half maximum length min + 30 + r(120) (150 +
+// r(150) without a minimum) and width min + 10 + r(35) (95 + r(100)), else -1; weight 100 + r(250);
+// 2 x 8 x 10 = 160 units at (2 / 2 + 1) x 2,000 = 4,000. Gearbox: torque 150 + r(350), weight 200 +
+// r(350), units (r(4) x 2 + 4) x 10 at (2 / 2 + 1) x 1,200 = 2,400. Either way penalty (r(7) + 5) x
+// price x units and bonus (r(40) + 10) x units.
+TEST_F(SeriesSupply, ARunOutSupplysLimitsUnitsPenaltyAndBonus) {
+    difficulty(0);
+    const struct {
+        const char* what;
+        bool chassis;
+        int least, most;  // whether the minimum and the maximum sizes are asked (chassis only)
+    } rows[] = {{"chassis with both sizes", true, 1, 1}, {"chassis with a minimum only", true, 1, 0},
+                {"chassis with a maximum only", true, 0, 1}, {"chassis with neither", true, 0, 0},
+                {"gearbox", false, 0, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        sql("DELETE FROM Racing; DELETE FROM ContractRequests");
+        if (row.chassis) supplied(1, 1951, 1960);
+        else supplied(1, 1960, 1951);
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if (!row.chassis) break;
+            if (probe.nextIntUpTo(1) != 0) continue;
+            if ((probe.nextIntUpTo(1) == 0) != (row.least == 1)) continue;
+            if (row.least) probe.nextIntUpTo(100), probe.nextIntUpTo(75);
+            if ((probe.nextIntUpTo(1) == 0) == (row.most == 1)) break;
+        }
+        RandomGenerator twin;
+        twin.seed(seed);
+        std::string expected;
+        auto r = [&](std::uint32_t n) { return static_cast<std::int64_t>(twin.nextIntUpTo(n)); };
+        r(1);
+        if (row.chassis) {
+            std::int64_t minLength = -1, minWidth = -1, maxLength = -1, maxWidth = -1;
+            if (r(1) == 0) minLength = 100 + r(100), minWidth = 75 + r(75);
+            if (r(1) == 0) {
+                maxLength = minLength != -1 ? minLength + 30 + r(120) : 150 + r(150);
+                maxWidth = minWidth != -1 ? minWidth + 10 + r(35) : 95 + r(100);
+            }
+            const std::int64_t weight = 100 + r(250);
+            const std::int64_t penalty = (r(7) + 5) * 4000 * 160, bonus = (r(40) + 10) * 160;
+            expected = std::to_string(minLength) + "|" + std::to_string(maxLength) + "|" + std::to_string(minWidth) + "|" +
+                       std::to_string(maxWidth) + "|" + std::to_string(weight) + "|160|4000|" + std::to_string(penalty) +
+                       "|" + std::to_string(bonus);
+        } else {
+            const std::int64_t torque = 150 + r(350), weight = 200 + r(350), units = (r(4) * 2 + 4) * 10;
+            const std::int64_t penalty = (r(7) + 5) * 2400 * units, bonus = (r(40) + 10) * units;
+            expected = std::to_string(torque) + "|" + std::to_string(weight) + "|" + std::to_string(units) + "|2400|" +
+                       std::to_string(penalty) + "|" + std::to_string(bonus);
+        }
+        gd->random().seed(seed);
+        gd->racingSeriesChassisAndGearboxContracts();
+        auto whole = [](const char* column) { return std::string("CAST(") + column + " AS INTEGER) || '|' || "; };
+        const std::string sizes = row.chassis ? whole("chassisMinLength") + whole("chassisMaxLength") +
+                                                    whole("chassisMinWidth") + whole("chassisMaxWidth") +
+                                                    whole("chassisWeight")
+                                              : whole("gearboxMinTorqueLimit") + whole("gearboxWeight");
+        EXPECT_EQ(value("SELECT " + sizes + "Units || '|' || UnitCosts || '|' || Penalty || '|' || SigningBonus FROM "
+                        "ContractRequests"),
+                  expected);
+    }
+    // Governments adding up to 0 are no war: the run-out gearbox is still asked for.
+    sql("DELETE FROM Racing; DELETE FROM ContractRequests; UPDATE CitiesInfo SET City_GOVERN = 0");
+    supplied(1, 1960, 1951);
+    gd->racingSeriesChassisAndGearboxContracts();
+    EXPECT_EQ(value("SELECT Catagory FROM ContractRequests"), "Gearbox");
 }
 
 TEST_F(SeriesSupply, ANeverSuppliedChassisIsAskedForOnlyOnTheDraw) {

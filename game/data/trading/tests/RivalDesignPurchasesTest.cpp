@@ -90,6 +90,69 @@ TEST_F(RivalDesignPurchases, ChassisPurchaseKeepsToTheLengthWindow) {
     EXPECT_EQ(c.ChassisLengthCM, 120);
 }
 
+TEST_F(RivalDesignPurchases, ChassisPurchaseLengthWindowFollowsTheTypesWeights) {
+    // Performance 0.5, cargo 0.25, power 0.125, safety 0.5: the window runs from 200 x 0.5 + 250 x
+    // 0.25 + 200 x 0.125 + 125 x 0.5 = 250 to 400 x 0.5 + 500 x 0.25 + 400 x 0.125 +
+    // 250 x 0.5 + 150 = 650, both ends excluded.
+    CarTypeRecord t;
+    t.Rating_Performance = 0.5f, t.Cargo = 0.25f, t.Rating_Power = 0.125f, t.Rating_Safety = 0.5f;
+    for (auto [length, found] : {std::pair{250, false}, {251, true}, {649, true}, {650, false}}) {
+        exec("DELETE FROM ChassisInfo");
+        exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Overall, YearBuilt, RebadgeSellPrice, "
+             "ChassisLengthCM) VALUES (4, 2, 1, 50, 1948, 10, " + std::to_string(length) + ")");
+        EXPECT_EQ(gd->AIBuyChassisDesign(t, 1, false, false).Chassis_ID, found ? 4 : -1) << length;
+    }
+}
+
+// Sharing within the group asks each rating above its share of the type's: performance 0.5,
+// luxury 0.25, dependability 0.75, power 0.125, fuel 0.375 (cargo 0.25, safety 0.5: the chassis
+// is shorter than 650). Chassis: performance, comfort, dependability and strength above 50 x
+// 0.5 = 25, 12.5, 37.5 and 6.25; gearbox: performance, power, reliability and comfort above 60 x
+// 0.5 = 30, 7.5, 45 and 15; engine: fuel economy, power, reliability and smoothness above
+// 60 x 0.375 = 22.5, 7.5, 45 and 15, and horsepower above 0.125 / 0.4 x (1950 - 1895) = 17.1875.
+// A design a little above every bar is shared; one at any bar, or built five years ago, is not.
+TEST_F(RivalDesignPurchases, GroupSharingAsksEachRatingAboveItsShareOfTheType) {
+    exec("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares) VALUES (3, 1, 600)");
+    CarTypeRecord t;
+    t.Rating_Performance = 0.5f, t.Rating_Luxury = 0.25f, t.Rating_Dependability = 0.75f, t.Rating_Power = 0.125f;
+    t.Rating_Fuel = 0.375f, t.Cargo = 0.25f, t.Rating_Safety = 0.5f, t.WealthIndex = 6;
+    const struct {
+        const char* at;  // the column put on its bar, or none
+        bool shared;
+    } chassisRows[] = {{"", true}, {"Overall_Performance = 25", false}, {"Overall_Comfort = 12.5", false},
+                       {"Overall_Dependabilty = 37.5", false}, {"StaticOverallStrength = 6.25", false},
+                       {"ChassisLengthCM = 650", false}, {"YearBuilt = 1945", false}},
+      gearboxRows[] = {{"", true}, {"PerformanceRating = 30", false}, {"PowerRating = 7.5", false},
+                       {"ReliabiltyRating = 45", false}, {"ComfortRating = 15", false}, {"YearBuilt = 1945", false}},
+      engineRows[] = {{"", true}, {"engineFuelEco = 22.5", false}, {"enginePower = 7.5", false},
+                      {"engineReliability = 45", false}, {"Rating_Smooth = 15", false}, {"hp = 17.1875", false},
+                      {"yearbuilt = 1945", false}};
+    for (const auto& row : chassisRows) {
+        exec("DELETE FROM ChassisInfo");
+        exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Overall, YearBuilt, ChassisLengthCM, "
+             "Overall_Performance, Overall_Comfort, Overall_Dependabilty, StaticOverallStrength, Finished_Turns) VALUES "
+             "(4, 3, 1, 50, 1948, 649, 25.5, 13, 38, 6.5, 0)");
+        if (*row.at) exec(std::string("UPDATE ChassisInfo SET ") + row.at);
+        EXPECT_EQ(gd->AIBuyChassisDesign(t, 1, false, true).Chassis_ID, row.shared ? 4 : -1) << "chassis " << row.at;
+    }
+    for (const auto& row : gearboxRows) {
+        exec("DELETE FROM GearboxInfo");
+        exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, OverallRating, YearBuilt, PerformanceRating, "
+             "PowerRating, ReliabiltyRating, ComfortRating, Completion_Date) VALUES (5, 3, 1, 50, 1948, 30.5, 8, 45.5, "
+             "15.5, 0)");
+        if (*row.at) exec(std::string("UPDATE GearboxInfo SET ") + row.at);
+        EXPECT_EQ(gd->AIBuyGearboxDesign(t, 1, false, true).Gearbox_ID, row.shared ? 5 : -1) << "gearbox " << row.at;
+    }
+    for (const auto& row : engineRows) {
+        exec("DELETE FROM EngineInfo");
+        exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, overallRating, yearbuilt, length, width, hp, "
+             "unitcost, finDate, engineFuelEco, enginePower, engineReliability, Rating_Smooth) VALUES (6, 3, 1, 50, 1948, "
+             "50, 50, 17.5, 10, 0, 23, 8, 45.5, 15.5)");
+        if (*row.at) exec(std::string("UPDATE EngineInfo SET ") + row.at);
+        EXPECT_EQ(gd->AIBuyEngineDesign(100, 100, t, 1, false, true).Engine_ID, row.shared ? 6 : -1) << "engine " << row.at;
+    }
+}
+
 TEST_F(RivalDesignPurchases, EngineSearchKeepsToTheCostCapAndHorsepowerFloor) {
     // 1950 with the year factors pinned: base 1.035 at 2, base 1.0225 at 1.5. Cost cap: wealth 6 or
     // more 2500 x 2 = 5000; below 6, 500 x 1.5 x wealth (5: 3750). Horsepower floor at a power

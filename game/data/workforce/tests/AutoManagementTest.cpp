@@ -189,7 +189,7 @@ TEST_F(AutoManagement, LobbyingMaySubsidiseANewFactory) {
         int company, morale;
         double ratio;
         std::uint32_t r;  // the first draw, found by seeding a second generator
-        double chance;    // 0: no subsidy
+        double chance;    // 0: no subsidy; -1: ten times one over the lobbying cost
     } cases[] = {
         {0, 80, 1.0, 9, 10},     // the best chance, 10 in 501: half the cost at most
         {0, 80, 1.0, 10, 0},     // one past it
@@ -200,9 +200,13 @@ TEST_F(AutoManagement, LobbyingMaySubsidiseANewFactory) {
         {1, 80, 0.25, 3, 0},
         {0, 60, 1.0, 0, 0},      // administrative morale 60 gets nothing
         {0, 80, -1, 0, 0},       // an effect below 1 (0.9) gets nothing
+        {0, 80, -2, 0, -1},      // an effect of 1 has its small chance above a draw of 0 (a memo even of 0)
+        {0, 61, 1.0, 9, 10},     // administrative morale 61 counts
     };
     for (const Case& c : cases) {
-        const double effect = c.ratio < 0 ? 0.9 : gd->getLobbyingCost(c.company) * c.ratio;
+        const double effect = c.ratio == -1 ? 0.9 : c.ratio == -2 ? 1.0 : gd->getLobbyingCost(c.company) * c.ratio;
+        const double chance =
+            c.chance < 0 ? static_cast<float>(static_cast<float>(1.0 / gd->getLobbyingCost(c.company)) * 10.0f) : c.chance;
         sql("DELETE FROM Memos; UPDATE CompanyList SET LOBBYING_SAVINGS = 0");
         sql("UPDATE CompanyList SET ADMIN_MORAL = " + std::to_string(c.morale) + ", EFFECT_COST_LOBBYING = " +
             fmt::format("{:.17g}", effect) + " WHERE ID = " + std::to_string(c.company));
@@ -215,14 +219,14 @@ TEST_F(AutoManagement, LobbyingMaySubsidiseANewFactory) {
         gd->random().seed(seed);
         std::uint64_t buildCost = 1000000;
         gd->subsidiseFactories(c.company, buildCost);
-        const auto subsidy = c.chance == 0 ? 0
-                                           : static_cast<std::uint64_t>((replay.nextInt() + 0.5) / 4294967296.0 *
-                                                                        (c.chance / 10 * 0.5) * 1000000.0);
+        const auto subsidy = chance == 0 ? 0
+                                         : static_cast<std::uint64_t>((replay.nextInt() + 0.5) / 4294967296.0 *
+                                                                      (chance / 10 * 0.5) * 1000000.0);
         EXPECT_EQ(buildCost, 1000000 - subsidy) << c.company << " ratio " << c.ratio << " r " << c.r;
         EXPECT_EQ(number("SELECT LOBBYING_SAVINGS FROM CompanyList WHERE ID = " + std::to_string(c.company)),
                   static_cast<std::int64_t>(subsidy));
         EXPECT_EQ(value("SELECT IFNULL(group_concat(Body), '') FROM Memos"),
-                  c.company == 0 && subsidy > 0 ? "The government pays " + std::to_string(subsidy) : "");
+                  c.company == 0 && chance > 0 ? "The government pays " + std::to_string(subsidy) : "");
     }
 }
 

@@ -164,6 +164,15 @@ TEST_F(PensionQueries, HrFiguresTakeLastMonthsCostAndRatesInPercent) {
         EXPECT_EQ(cost, c.kindCost) << c.month << " " << c.kind;
         EXPECT_FLOAT_EQ(percent, c.percent);
     }
+    // With December's row back, January reads it (not a row of month 0), and February January's.
+    sql("INSERT INTO EmployeeBenefitsMonthly (Turn, CompID, FactoryCosts) VALUES (12, 0, 21), (0, 0, 77), (1, 0, 11)");
+    for (const Case& c : {Case{1, 0, 21, 5.0f}, Case{2, 0, 11, 5.0f}}) {
+        gd->currentTurn = c.month;
+        std::int64_t dc = -1, cost = -1;
+        float percent = -1;
+        gd->getBasicEmployeeBenefitsForHR(c.kind, dc, cost, percent);
+        EXPECT_EQ(cost, c.kindCost) << c.month;
+    }
     std::int64_t owed = -1, funds = -1, payout = -1, fees = -1;
     float amount = -1, fee = -1;
     gd->getEmployeePensionForHR(0, owed, funds, payout, fees, amount, fee);

@@ -23,6 +23,17 @@ protected:
         sql("UPDATE CompanyList SET " + set);
     }
     static double six(double v) { return std::stod(fmt::format("{:.6f}", v)); }
+    // A seed on which a strike's demand passes both gates of 1950: benefits (a draw of 0..99
+    // below 6), then, after the benefits' own draw, pensions (below 60).
+    static std::uint32_t seedPassingBothGates() {
+        for (std::uint32_t seed = 1;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            const bool dc = probe.nextIntUpTo(99) < 6;
+            probe.nextRealExclusive(0.03);
+            if (dc && probe.nextIntUpTo(99) < 60) return seed;
+        }
+    }
 };
 
 TEST_F(Unions, TheIndustryCheckAsksLaggardsForTheLevelPlusARaise) {
@@ -302,14 +313,7 @@ TEST_F(Unions, StrikesRaiseDemandsToTheirFloor) {
 // 2.0: a setting of 1.99 asks for 2.0, one of 1.8 for 1.8 + u + 0.095. The seed passes both gates.
 TEST_F(Unions, AStrikesDemandIsHeldAtTwo) {
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (1, 1, 1)");
-    std::uint32_t seed = 1;
-    for (;; ++seed) {
-        RandomGenerator probe;
-        probe.seed(seed);
-        const bool dc = probe.nextIntUpTo(99) < 6;
-        probe.nextRealExclusive(0.03);
-        if (dc && probe.nextIntUpTo(99) < 60) break;
-    }
+    const std::uint32_t seed = seedPassingBothGates();
     const float raise = static_cast<float>(10 * 0.0095);
     struct Row {
         double benefits, pension;
@@ -330,6 +334,40 @@ TEST_F(Unions, AStrikesDemandIsHeldAtTwo) {
         EXPECT_DOUBLE_EQ(std::stod(value("SELECT factoryDC FROM BenefitsAgreement WHERE CompanyID = 1")), six(dc));
         EXPECT_DOUBLE_EQ(std::stod(value("SELECT factoryDB FROM BenefitsAgreement WHERE CompanyID = 1")), six(db));
     }
+}
+
+// Past the last year a strike's terms are those of 2020: floor 120 x 0.009 = 1.08 and raise
+// (121 / 5 = 24) x 0.0095 = 0.228, so 0.05 + u + 0.228 is raised to 1.08. The seed passes both gates.
+TEST_F(Unions, AStrikePastTheLastYearAsksTheFloorOf2020) {
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (1, 1, 1)");
+    sql("UPDATE CompanyList SET FactoryBenefitsPercent = 0.05, FactoryPENSIONAmount = 0.05 WHERE ID = 1");
+    const std::uint32_t seed = seedPassingBothGates();
+    gd->fewMoreTurns = true;
+    gd->random().seed(seed);
+    gd->strikeBenefitsChecker(1, 5);
+    gd->fewMoreTurns = false;
+    EXPECT_EQ(value("SELECT factoryDC || ' ' || factoryDB FROM BenefitsAgreement WHERE CompanyID = 1"), "1.08 1.08");
+}
+
+// Kinds past the last: no demand is judged, reset or raised, and nothing is drawn.
+TEST_F(Unions, KindsPastTheLastAreLeftAlone) {
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (1, 1, 1)");
+    sql("INSERT INTO BenefitsAgreement (CompanyID, adminDC, adminDB, adminStatus) VALUES (0, 0.5, 0.5, 1)");
+    const std::size_t logged = log.size();
+    float dc = -1, db = -1;
+    EXPECT_FALSE(gd->unionBenefitApeasement(5, 10, 10, 0, dc, db));
+    EXPECT_EQ(dc, -1);
+    EXPECT_TRUE(gd->unionBenefitApeasement(4, 10, 10, 0, dc, db)) << "the last kind, the admin's";
+    gd->resetUnionDemands(6, 0.25f, 0.125f);
+    RandomGenerator copy = gd->random();
+    gd->strikeBenefitsChecker(1, 6);
+    EXPECT_EQ(gd->random().nextInt(), copy.nextInt());
+    EXPECT_EQ(value("SELECT COUNT(*) FROM BenefitsAgreement WHERE CompanyID = 1"), "0");
+    gd->resetUnionDemands(5, 0.25f, 0.125f);
+    EXPECT_EQ(value("SELECT adminDC || ' ' || adminDB || ' ' || adminStatus FROM BenefitsAgreement WHERE CompanyID = 0"),
+              "0.25 0.125 0")
+        << "the last kind, the admin's, after a reset of a kind past it left it";
+    EXPECT_EQ(log.size(), logged) << log.back();
 }
 
 TEST_F(Unions, ThePlayersOfferIsJudgedAgainstTheScaledDemand) {

@@ -53,6 +53,17 @@ TEST_F(Workforce, ADemandStopsTheBranchUntilItsWageIsMet) {
     EXPECT_EQ(value("SELECT Employee_Moral FROM BranchInfo"), "0");
     EXPECT_EQ(value("SELECT Headline || ' / ' || Body || ' / ' || Type || ' ' || Turn FROM Memos"),
               "Branch staff on strike / Branch staff stopped in Oakton / 5 4");
+    // A stoppage in December is noticed in January of the next year.
+    exec("DELETE FROM Memos");
+    const int month = gd->currentTurn, year = gd->currentYear;
+    gd->currentTurn = 12;
+    gd->strikeTimer();
+    EXPECT_EQ(value("SELECT Turn || ' ' || Year FROM Memos"), "1 " + std::to_string(year + 1));
+    gd->currentTurn = 11;
+    exec("DELETE FROM Memos");
+    gd->strikeTimer();
+    EXPECT_EQ(value("SELECT Turn || ' ' || Year FROM Memos"), "12 " + std::to_string(year));
+    gd->currentTurn = month;
 
     exec("UPDATE BranchInfo SET Employee_Wage = " + std::to_string(demand));  // met at exactly the demand
     ASSERT_TRUE(monthsUntil([&] { return value("SELECT Strike FROM Strike") == "0"; }));
@@ -73,6 +84,28 @@ TEST_F(Workforce, SettledDemandsAndGovernmentsInTheStoppageStep) {
     gd->strikeTimer();
     gd->strikeTimer();
     EXPECT_EQ(value("SELECT Employee_Moral FROM BranchInfo WHERE Branch_ID = 1"), "20");
+}
+
+// A company-wide strike of engineers (type 2 to 5 or 9, no workplace) keeps every design of the
+// company out of the engineers' strike draws; one of branch staff (type 1) does not. Sixty
+// designs in development at morale 10 make some strike certain on this seed without it.
+TEST_F(Workforce, ACompanyWideEngineersStrikeKeepsItsDesignsOutOfTheDraw) {
+    for (int type : {0, 1, 3, 5, 9}) {
+        SCOPED_TRACE("company-wide strike of type " + std::to_string(type));
+        exec("DELETE FROM Strike");
+        exec("DELETE FROM CarInfo");
+        for (int id = 1; id <= 60; ++id)
+            exec("INSERT INTO CarInfo (Car_ID, Company_ID, Engineers, Completion_Time, Moral, Wages) VALUES (" +
+                 std::to_string(id) + ", 0, 5, 3, 10, 10)");
+        if (type)
+            exec("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (900, " +
+                 std::to_string(type) + ", -1, 0, 0, 0, 1)");
+        gd->random().seed(3);
+        gd->strikeChecker();
+        const std::string struck = value("SELECT COUNT(*) FROM Strike WHERE Type = 2");
+        if (type >= 2) EXPECT_EQ(struck, "0");
+        else EXPECT_NE(struck, "0");
+    }
 }
 
 TEST_F(Workforce, ARivalBranchAcceptsADemandAtOnce) {
