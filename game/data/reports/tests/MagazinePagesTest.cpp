@@ -49,10 +49,14 @@ protected:
 }  // namespace
 
 TEST(MagazineCover, EachEraHasItsCoverWithNoneForTheThirtiesAndNineties) {
-    const std::pair<int, const char*> cases[] = {{1909, "MagazineCover1900"}, {1910, "MagazineCover1910"},
-                                                 {1935, "MagazineCover1920"}, {1940, "MagazineCover1940"},
-                                                 {1959, "MagazineCover1950"}, {1999, "MagazineCover1980"},
-                                                 {2000, "MagazineCover2000"}};
+    // Each era's first year and the year before it.
+    const std::pair<int, const char*> cases[] = {
+        {1909, "MagazineCover1900"}, {1910, "MagazineCover1910"}, {1924, "MagazineCover1910"},
+        {1925, "MagazineCover1920"}, {1935, "MagazineCover1920"}, {1939, "MagazineCover1920"},
+        {1940, "MagazineCover1940"}, {1949, "MagazineCover1940"}, {1950, "MagazineCover1950"},
+        {1959, "MagazineCover1950"}, {1960, "MagazineCover1960"}, {1969, "MagazineCover1960"},
+        {1970, "MagazineCover1970"}, {1979, "MagazineCover1970"}, {1980, "MagazineCover1980"},
+        {1999, "MagazineCover1980"}, {2000, "MagazineCover2000"}};
     for (const auto& [year, cover] : cases) EXPECT_EQ(reports::magazineCover(year), cover) << year;
 }
 
@@ -111,6 +115,29 @@ TEST_F(MagazinePages, BrakingDistanceCountsAgainstTheSpeedAndRunningTests) {
         EXPECT_NE(one.find(std::string("T1 GT ") + leader + "|"), std::string::npos) << one;
         EXPECT_NE(two.find(std::string("T3 GT ") + leader + "|"), std::string::npos) << two;
     }
+}
+
+// The result's places come from the points totals, not from the last test's order. Speed:
+// (100 + 50 - 50 + torque + 50) x 0.1 = 25, 24, 23 for torque 100, 90, 80; comfort 90, 60, 30;
+// running (10 + 20 + 2 x comfort) x fuel = 90 x 20 = 1800, 70 x 10 = 700, 50 x 20 = 1000.
+// Points 9 + 9 + 9 = 27, 8 + 8 + 7 = 23 and 7 + 7 + 8 = 22: Gamma, third in the result, was second
+// in the running test, whose third was Beta.
+TEST_F(MagazinePages, TheResultsThirdPlaceIsTheThirdHighestTotal) {
+    entrant(801, 1, "Alpha", 100, 50, 10, 100, 50, 100, 1000, 30, 10, 10, 20);
+    entrant(802, 2, "Beta", 100, 50, 10, 90, 50, 100, 1000, 20, 10, 10, 10);
+    entrant(803, 3, "Gamma", 100, 50, 10, 80, 50, 100, 1000, 10, 10, 10, 20);
+    ASSERT_TRUE(gd->generateHTMLClassChallenge());
+    const std::string one = page("classChallenge1.html"), two = page("classChallenge2.html");
+    EXPECT_NE(one.find("|GT Beta|GT Gamma<br><br><br>1) 1950 GT Alpha<br>2) 1950 GT Beta<br>3) 1950 GT Gamma"),
+              std::string::npos)
+        << one;
+    EXPECT_NE(two.find("|GT Gamma|GT Beta<br><br>1) 1950 GT Alpha<br>2) 1950 GT Gamma<br>3) 1950 GT Beta"),
+              std::string::npos)
+        << two;
+    EXPECT_NE(two.find("R GT Gamma|GT Beta|Road&lt;ster&gt;|West&lt;land&gt;|GT Alpha<br><br>1) 1950 GT Alpha"
+                       "<br>2) 1950 GT Beta<br>3) 1950 GT Gamma"),
+              std::string::npos)
+        << two;
 }
 
 TEST_F(MagazinePages, ALoneEntrantTakesAPointATestAndTheEmptyPlacesAreNamed) {
