@@ -793,6 +793,46 @@ TEST_F(ReportPagesMonthTest, QuarterlyPageComparesWithTheYearBefore) {
     EXPECT_TRUE(wellFormed(page("annualReport.html")));
 }
 
+// The annual page sums the rows stamped January to December of the year just ended against
+// the year before; the months on either side of each year stay out. Income 1 + 2 = 3 million
+// against 0.5 + 0.5 = 1: up 2, (3 / 1 - 1) x 100 = 200 per cent. Expenses 0.6 against none;
+// before tax 2.4 against 1, up 140 per cent; tax 0.9 / 3 = 0.3 against a refund, which counts
+// as 0; after tax 2.1 against 1, up 110 per cent.
+TEST_F(ReportPagesMonthTest, AnnualPageSumsTheYearJustEndedAgainstTheYearBefore) {
+    furnishMonth();
+    for (int id : {1896, 1897, 1898, 1899}) services->words[id] = "w" + std::to_string(id);
+    const int y = gd->getCurrentYear(true);
+    auto at = [&](int year, int month) { return std::to_string(year) + ", " + std::to_string(month); };
+    gd->exec("DELETE FROM MonthlyFiscalsBreakdown");
+    gd->exec("DELETE FROM MonthlyAutoBreakdown");
+    gd->exec("INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Income, Expenses, Taxes_Paid, Year, Month) VALUES "
+             "(0, 1000000, 0, 0, " + at(y - 1, 1) + "), (0, 2000000, 600000, 0, " + at(y - 1, 12) + "), "
+             "(0, 0, 0, 900000, " + at(y - 1, 6) + "), (0, 9000000, 0, 0, " + at(y, 1) + "), "
+             "(0, 500000, 0, 0, " + at(y - 2, 12) + "), (0, 500000, 0, -300000, " + at(y - 2, 1) + "), "
+             "(0, 9000000, 0, 0, " + at(y - 3, 12) + ");");
+    gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Income, Produced, Inventory, Year, Month) VALUES "
+             "(0, 901, 10, 1000, 20, 3, " + at(y - 1, 1) + "), (0, 901, 5, 500, 0, 2, " + at(y - 1, 12) + "), "
+             "(0, 901, 700, 700, 700, 700, " + at(y, 1) + "), (0, 901, 800, 800, 800, 800, " + at(y - 2, 12) + ");");
+    gd->generateHTMLannualReport();
+    const std::string annual = page("annualReport.html");
+    EXPECT_TRUE(wellFormed(annual));
+    EXPECT_NE(annual.find("<tr><td>&nbsp;</td><td>" + std::to_string(y - 1) + "</td><td>" + std::to_string(y - 2) +
+                          "</td>"),
+              std::string::npos)
+        << annual;
+    EXPECT_NE(annual.find("<tr><td>w1289:</td><td>3.000</td><td>1.000</td><td>2.000</td><td>200.000</td></tr>"),
+              std::string::npos);
+    EXPECT_NE(annual.find("<tr><td>w1897</td><td>0.600</td><td>0.000</td><td>0.600</td><td>-</td></tr>"),
+              std::string::npos);
+    EXPECT_NE(annual.find("<tr><td>w1896</td><td>2.400</td><td>1.000</td><td>1.400</td><td>140.000</td></tr>"),
+              std::string::npos);
+    EXPECT_NE(annual.find("<tr><td>w1898</td><td>0.300</td><td>0.000</td><td>0.300</td><td>-</td></tr>"),
+              std::string::npos);
+    EXPECT_NE(annual.find("<tr><td>w1899</td><td>2.100</td><td>1.000</td><td>1.100</td><td>110.000</td></tr>"),
+              std::string::npos);
+    EXPECT_NE(annual.find(row({"1949 GT Roadster", "20", "15", "1,500", "5"})), std::string::npos) << annual;
+}
+
 TEST_F(ReportPagesMonthTest, DividendPageListsTheHoldings) {
     furnishMonth();
     // Two holdings of one rival (a hostile name) paying 1.5 a share.
