@@ -757,7 +757,7 @@ TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
 
 TEST_F(ReportPagesMonthTest, QuarterlyPageComparesWithTheYearBefore) {
     furnishMonth();
-    for (int id : {1896, 1897, 1898, 1899}) services->words[id] = "w" + std::to_string(id);
+    for (int id : {1894, 1896, 1897, 1898, 1899}) services->words[id] = "w" + std::to_string(id);
     const int t = key;
     auto stamp = [](int k) { return std::to_string((k - 1) / 12) + ", " + std::to_string((k - 1) % 12 + 1); };
     // This quarter: income 3 x 1,000,000, expenses 1,500,000, taxes 3,000,000 / 3. The same
@@ -766,6 +766,11 @@ TEST_F(ReportPagesMonthTest, QuarterlyPageComparesWithTheYearBefore) {
              "(0, 1000000, 1500000, 3000000, " + stamp(t) + "), (0, 1000000, 0, 0, " + stamp(t - 1) + "), "
              "(0, 1000000, 0, 0, " + stamp(t - 2) + "), (0, 2000000, 0, -300000, " + stamp(t - 13) + "), "
              "(0, 9000000, 0, 0, " + stamp(t - 3) + "), (1, 5000000, 0, 0, " + stamp(t) + ");");
+    // Racing a year before: 0.2 + 0.1 million in the first and last month of that quarter;
+    // the months just outside it raced 5 million each.
+    gd->exec("INSERT INTO MonthlyFiscalsBreakdown (CompanyID, CostOfRacing, Year, Month) VALUES (0, 200000, " +
+             stamp(t - 14) + "), (0, 100000, " + stamp(t - 12) + "), (0, 5000000, " + stamp(t - 15) + "), "
+             "(0, 5000000, " + stamp(t - 11) + ");");
     gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Income, Produced, Inventory, Year, Month) VALUES "
              "(0, 901, 1200, 1800000, 1300, 100, " + stamp(t) + "), (0, 901, 800, 1200000, 0, 0, " + stamp(t - 1) + "), "
              "(0, 777, 5, 5, 5, 5, " + stamp(t) + ");");
@@ -776,31 +781,40 @@ TEST_F(ReportPagesMonthTest, QuarterlyPageComparesWithTheYearBefore) {
     gd->generateHTMLQuarterReport();
     const std::string quarter = page("quarterlyReport.html");
     EXPECT_TRUE(wellFormed(quarter));
-    EXPECT_NE(quarter.find("<tr><td>w1289:</td><td>3.000</td><td>2.000</td><td>1.000</td><td>50.000</td></tr>"),
+    // The change is (now / (|before| + 0.00001) - 1) x 100: 3 / 2.00001 gives 49.99925.
+    EXPECT_NE(quarter.find("<tr><td>w1289:</td><td>3.000</td><td>2.000</td><td>1.000</td><td>49.999</td></tr>"),
+              std::string::npos)
+        << quarter;
+    // Nothing spent a year before: 1.5 / 0.00001 - 1 = 149,999, in per cent.
+    EXPECT_NE(quarter.find("<tr><td>w1897</td><td>1.500</td><td>0.000</td><td>1.500</td><td>14999900.000</td></tr>"),
               std::string::npos);
-    // Nothing spent a year before: no change in per cent.
-    EXPECT_NE(quarter.find("<tr><td>w1897</td><td>1.500</td><td>0.000</td><td>1.500</td><td>-</td></tr>"),
-              std::string::npos);
+    // Before tax the small term is added inside the size: 1.5 / |2 + 0.00001| gives -25.000375.
     EXPECT_NE(quarter.find("<tr><td>w1896</td><td>1.500</td><td>2.000</td><td>-0.500</td><td>-25.000</td></tr>"),
               std::string::npos);
-    EXPECT_NE(quarter.find("<tr><td>w1898</td><td>1.000</td><td>0.000</td><td>1.000</td><td>-</td></tr>"),
+    EXPECT_NE(quarter.find("<tr><td>w1898</td><td>1.000</td><td>0.000</td><td>1.000</td><td>9999900.000</td></tr>"),
               std::string::npos);
     EXPECT_NE(quarter.find("<tr><td>w1899</td><td>0.500</td><td>2.000</td><td>-1.500</td><td>-75.000</td></tr>"),
+              std::string::npos);
+    EXPECT_NE(quarter.find("<tr><td>w1894</td><td>0.000</td><td>0.300</td><td>-0.300</td><td>-100.000</td></tr>"),
               std::string::npos);
     // The Roadster's quarter; a vehicle that is no longer the player's is left out.
     EXPECT_NE(quarter.find(row({"1949 GT Roadster", "1,300", "2,000", "3,000,000", "100"})), std::string::npos);
     EXPECT_EQ(quarter.find(">5<"), std::string::npos);
+    // The copy it replaces is named after the month three back.
+    EXPECT_NE(quarter.find("quarterlyReport-" + std::to_string(t - 3) + ".html"), std::string::npos);
     EXPECT_TRUE(wellFormed(page("annualReport.html")));
 }
 
 // The annual page sums the rows stamped January to December of the year just ended against
 // the year before; the months on either side of each year stay out. Income 1 + 2 = 3 million
-// against 0.5 + 0.5 = 1: up 2, (3 / 1 - 1) x 100 = 200 per cent. Expenses 0.6 against none;
-// before tax 2.4 against 1, up 140 per cent; tax 0.9 / 3 = 0.3 against a refund, which counts
-// as 0; after tax 2.1 against 1, up 110 per cent.
+// against 0.5 + 0.5 = 1: up 2, (3 / 1.00001 - 1) x 100 = 199.997 per cent. Expenses 0.6
+// (0.6000000238 in single precision) against none: (0.6000000238 / 0.00001 - 1) x 100 =
+// 5,999,900.238; before tax 2.4000001 against 1, (2.4000001 / 1.00001 - 1) x 100 = 139.998;
+// tax 0.9 / 3 = 0.3 against a refund, which counts as 0: 2,999,900.119; after tax 2.1 against
+// 1: 109.998.
 TEST_F(ReportPagesMonthTest, AnnualPageSumsTheYearJustEndedAgainstTheYearBefore) {
     furnishMonth();
-    for (int id : {1896, 1897, 1898, 1899}) services->words[id] = "w" + std::to_string(id);
+    for (int id : {1894, 1896, 1897, 1898, 1899}) services->words[id] = "w" + std::to_string(id);
     const int y = gd->getCurrentYear(true);
     auto at = [&](int year, int month) { return std::to_string(year) + ", " + std::to_string(month); };
     gd->exec("DELETE FROM MonthlyFiscalsBreakdown");
@@ -820,17 +834,22 @@ TEST_F(ReportPagesMonthTest, AnnualPageSumsTheYearJustEndedAgainstTheYearBefore)
                           "</td>"),
               std::string::npos)
         << annual;
-    EXPECT_NE(annual.find("<tr><td>w1289:</td><td>3.000</td><td>1.000</td><td>2.000</td><td>200.000</td></tr>"),
+    EXPECT_NE(annual.find("<tr><td>w1289:</td><td>3.000</td><td>1.000</td><td>2.000</td><td>199.997</td></tr>"),
               std::string::npos);
-    EXPECT_NE(annual.find("<tr><td>w1897</td><td>0.600</td><td>0.000</td><td>0.600</td><td>-</td></tr>"),
+    EXPECT_NE(annual.find("<tr><td>w1897</td><td>0.600</td><td>0.000</td><td>0.600</td><td>5999900.238</td></tr>"),
               std::string::npos);
-    EXPECT_NE(annual.find("<tr><td>w1896</td><td>2.400</td><td>1.000</td><td>1.400</td><td>140.000</td></tr>"),
+    EXPECT_NE(annual.find("<tr><td>w1896</td><td>2.400</td><td>1.000</td><td>1.400</td><td>139.998</td></tr>"),
               std::string::npos);
-    EXPECT_NE(annual.find("<tr><td>w1898</td><td>0.300</td><td>0.000</td><td>0.300</td><td>-</td></tr>"),
+    EXPECT_NE(annual.find("<tr><td>w1898</td><td>0.300</td><td>0.000</td><td>0.300</td><td>2999900.119</td></tr>"),
               std::string::npos);
-    EXPECT_NE(annual.find("<tr><td>w1899</td><td>2.100</td><td>1.000</td><td>1.100</td><td>110.000</td></tr>"),
+    EXPECT_NE(annual.find("<tr><td>w1899</td><td>2.100</td><td>1.000</td><td>1.100</td><td>109.998</td></tr>"),
+              std::string::npos);
+    // Nothing raced in either year: (0 / 0.00001 - 1) x 100.
+    EXPECT_NE(annual.find("<tr><td>w1894</td><td>0.000</td><td>0.000</td><td>0.000</td><td>-100.000</td></tr>"),
               std::string::npos);
     EXPECT_NE(annual.find(row({"1949 GT Roadster", "20", "15", "1,500", "5"})), std::string::npos) << annual;
+    // The copy it replaces is named after the year just ended.
+    EXPECT_NE(annual.find("annualReport-" + std::to_string(y - 1) + ".html"), std::string::npos);
 }
 
 TEST_F(ReportPagesMonthTest, DividendPageListsTheHoldings) {
