@@ -1110,6 +1110,14 @@ TEST_F(ReportSetTest, AdditionalPagesShowTheGradedFigures) {
     gd->generateHTMLReport();
     EXPECT_NE(page("bodyStyleDemand.html").find("&#9650;</td><td align=\"right\">-</td>"), std::string::npos);
     for (const char* bad : {"nan", "inf"}) EXPECT_EQ(page("bodyStyleDemand.html").find(std::string(">") + bad), std::string::npos);
+
+    // A company that owns no other: no skill rows and nothing for the chart to average.
+    gd->exec("UPDATE CompanyList SET OWNER_ID = -1 WHERE OWNER_ID = 0;");
+    gd->generateHTMLReport();
+    EXPECT_EQ(page("laborSkills.html").find("(74) Excellent"), std::string::npos);
+    EXPECT_NE(page("laborSkillPolar_chart.html").find("labels: [], datasets: [{ label: \"\", data: [], backgroundColor: []"),
+              std::string::npos)
+        << page("laborSkillPolar_chart.html");
 }
 
 // The yearly market pages, the rankings and the monthly money pages of a January month end.
@@ -1271,6 +1279,7 @@ TEST_F(ReportSetTest, ContractRevenueAndAllTimeShareShowTheWorkedFigures) {
              "UnitsSoldThisMonth, UnitsNeededPerMonth, UnitsNeeded, UnitsMovedTotal, Active) VALUES "
              "(0, 'Army order', '<b>Army</b>', 901, 1, 1, 1200, 6, 10, 100, 25, 1), "
              "(0, 'Frame deal', 'Guild', 801, 6, 1, 300, 10, 10, 0, 0, 1), "
+             "(0, 'Odd', 'Nobody', 901, 10, 1, 10, 1, 1, 4, 1, 1), "
              "(0, 'Old', 'Guild', 901, 1, 2, 99, 0, 1, 1, 1, 0), (1, 'Rival', 'Guild', 990, 1, 1, 5, 5, 5, 5, 5, 1);");
     // Munitions at home (Chad, the headquarters' country) and abroad: 1,000 x 5 + 50 / 10, 1,000 x 3 + 50 / 20.
     gd->exec("UPDATE CompanyList SET HQ_ID = 1 WHERE ID = 0;");
@@ -1287,6 +1296,9 @@ TEST_F(ReportSetTest, ContractRevenueAndAllTimeShareShowTheWorkedFigures) {
     // Chassis supply counts as fleet income whatever its fleet type; no units needed shows 0%.
     EXPECT_NE(contracts.find(row({"Frame deal", "w13955", "Guild", "", "$300", "10", "10", "0 (0%)", "$3,000"}, 4)),
               std::string::npos);
+    // A request of no known kind names neither customer nor unit and counts on no side.
+    EXPECT_NE(contracts.find(row({"Odd", "", "", "", "$10", "1", "1", "3 (25%)", "$10"}, 4)), std::string::npos);
+    EXPECT_EQ(contracts.find("Nobody"), std::string::npos);
     EXPECT_EQ(contracts.find("Old"), std::string::npos);
     EXPECT_EQ(contracts.find("Rival"), std::string::npos);
     EXPECT_NE(contracts.find("<td>Works North</td>"), std::string::npos);
@@ -1298,13 +1310,21 @@ TEST_F(ReportSetTest, ContractRevenueAndAllTimeShareShowTheWorkedFigures) {
     EXPECT_NE(contracts.find(reports::summaryRow({"w13938", "1", "w14313", "$3,000"})), std::string::npos);
     EXPECT_NE(contracts.find(reports::summaryRow({"w14315", "4", "w11001", "$18,207"})), std::string::npos);
     EXPECT_NE(page("ContractRevenuesPie_chart-" + n + ".html").find("[15207 ,3000 ,]"), std::string::npos);
-    EXPECT_NE(page("ContractRevenuesHbar_chart-" + n + ".html").find("[7200 ,3000 ,5005 ,3002 ,]"), std::string::npos);
+    EXPECT_NE(page("ContractRevenuesHbar_chart-" + n + ".html").find("[7200 ,3000 ,10 ,5005 ,3002 ,]"), std::string::npos);
+    // In 1960 the year terms are 60 / 10 = 6 at home and 60 / 20 = 3 abroad.
+    gd->currentYear = 1960;
+    gd->generateHTMLContractReport();
+    EXPECT_NE(page("contractRevenuesReport.html").find("<td align=\"right\">$5,006</td>"), std::string::npos);
+    EXPECT_NE(page("contractRevenuesReport.html").find("<td align=\"right\">$3,003</td>"), std::string::npos);
 
     // All-time shares two years on: 1950 of 1,000 units the player 300, rival 1 500, rival 2
     // 200; 1951 of 200 the player and rival 1 100 each. Rival 2 sold nothing in 1951, so its
     // share is among the others.
     gd->exec("INSERT INTO YearlyAutoBreakdown (CompanyID, CarID, Sales, Year) VALUES (0, 901, 300, 1950), "
              "(1, 990, 500, 1950), (2, 991, 200, 1950), (0, 901, 100, 1951), (1, 990, 100, 1951);");
+    // Sales of the year under way and of the year before the start are not shown.
+    gd->exec("INSERT INTO YearlyAutoBreakdown (CompanyID, CarID, Sales, Year) VALUES (0, 901, 700, 1952), "
+             "(0, 901, 700, 1949);");
     gd->exec("UPDATE CompanyList SET COMPANY_NAME = 'Bolt' WHERE ID = 1;");
     gd->currentYear = 1952;
     gd->generateHTMLAllTimeMarketShareChart();
@@ -1316,6 +1336,13 @@ TEST_F(ReportSetTest, ContractRevenueAndAllTimeShareShowTheWorkedFigures) {
     EXPECT_NE(chart.find("{ label: \"Bolt\", data: [50.0, 50.0, ]"), std::string::npos);
     EXPECT_NE(chart.find("{ label: \"Others\", data: [20.0, 0.0, ]"), std::string::npos);
     EXPECT_NE(page("AllTimeSalesChart.html").find("AllTimeMarketshareChart-1952.html"), std::string::npos);
+    // In the starting year the chart is written with no year to show.
+    ASSERT_EQ(gd->getStartingYear(), 1950);
+    gd->currentYear = 1950;
+    gd->generateHTMLAllTimeMarketShareChart();
+    EXPECT_NE(page("AllTimeMarketshareChart-1950.html").find("labels: [], datasets:"), std::string::npos);
+    EXPECT_NE(page("AllTimeMarketshareChart-1950.html").find("{ label: \"Others\", data: [], fill: false }"),
+              std::string::npos);
 }
 
 // The racing screen's pages: this season by points, and the championship history.
