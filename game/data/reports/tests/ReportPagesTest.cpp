@@ -547,6 +547,15 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
     EXPECT_NE(racing.find(row({"Rally", "w1766", "w13827", "$450", "$80", "$0", "0"}, 3)), std::string::npos);
     EXPECT_NE(racing.find(row({"Sprint", "w1766", "w13827", "$0", "$0", "$0", "0"}, 3)), std::string::npos);
     EXPECT_NE(page("RacingExpense_chart-" + n + ".html").find("200 ,0 ,0 ,"), std::string::npos);
+    // In January the month played is December, 12: a season whose last month is 12
+    // (DeathMonth 13) is running, 600 over one month against income 900.
+    ASSERT_EQ(gd->getCurrentTurn(true), 1);
+    gd->exec("INSERT INTO Racing (IndexID, Name) VALUES (904, 'Winter');");
+    gd->exec("INSERT INTO RacingBudget (Series, CompID, Funding, Income, StartMonth, DeathMonth, CarID, EngineID) "
+             "VALUES (904, 0, 600, 900, 12, 13, 0, 0);");
+    gd->generateHTMLRacingExpenseReport();
+    EXPECT_NE(page("racingExpenseReport.html").find(row({"Winter", "w1766", "w12398", "$600", "$900", "$300", "0"}, 3)),
+              std::string::npos);
 
     // Marketing: budgets 100 + 200 + 50 = 350; staff 3 x 40 = 120 apart.
     const std::string marketing = page("marketingExpenseReport.html");
@@ -584,6 +593,30 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
               std::string::npos);
     EXPECT_EQ(branch.find("cityReportID2\""), std::string::npos);
     EXPECT_NE(page("BranchExpensePie_chart-" + n + ".html").find("4000 ,1000 ,750 ,30 ,"), std::string::npos);
+
+    // The summary's company-wide utilisation and production index over finished vehicle
+    // factories (munitions and unfinished ones left out): 3 of 4 places, 75%, lines at
+    // (0.5 + 0.75) / 2 = 62.5, cut to 62: index 75 / 100 x 62 = 46.5, cut to 46. Both are
+    // capped at 100: 5 of 4 places and lines at 1.25 give 100 and 100.
+    struct Works {
+        int cars;
+        double speedA, speedB;
+        const char* summary;
+    };
+    for (const Works& c : {Works{3, 0.5, 0.75, "75% / 46"}, Works{5, 1.25, 1.25, "100% / 100"}}) {
+        SCOPED_TRACE(c.summary);
+        gd->exec("DELETE FROM FactoryInfo WHERE Company_ID = 0");
+        gd->exec("DELETE FROM CarManufactor WHERE Company_ID = 0");
+        gd->exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, CarsInProduction, MaxCarsInProduction, "
+                 "Monthly_Cost, Finish_Turns, MunitionsProduction) VALUES (70, 0, 1, " + std::to_string(c.cars) +
+                 ", 4, 1000, 0, 0), (71, 0, 3, 4, 4, 1000, 0, 1), (72, 0, 2, 0, 4, 1000, 2, 0);");
+        gd->exec("INSERT INTO CarManufactor (Company_ID, Factory_ID, City_ID, Car_ID, Speed) VALUES (0, 70, 1, 901, " +
+                 std::to_string(c.speedA) + "), (0, 70, 1, 902, " + std::to_string(c.speedB) + ");");
+        gd->generateHTMLFactoryExpenseReport();
+        EXPECT_NE(page("factoryExpenseReport.html").find(std::string("<td align=\"right\">") + c.summary + "</td></tr>"),
+                  std::string::npos)
+            << page("factoryExpenseReport.html");
+    }
 }
 
 // The statement's three ways to count taxes: paid every third month, a refund left out of
