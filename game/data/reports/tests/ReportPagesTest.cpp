@@ -1190,11 +1190,13 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
              std::to_string(y - 1) + ", 2), (0, 901, 50, " + std::to_string(y - 1) + ", 1), (1, 990, 60, " +
              std::to_string(y) + ", 1);");
     // Holdings: 1,000 shares of rival 1 bought at 2.00, now 2.50 after a 2.5% fall; rival 2
-    // has no shares outstanding in its history row.
+    // has no shares outstanding in its history row; 400 of rival 3's bought at the 2.50 they
+    // are worth now.
     gd->exec("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES (0, 1, 1000, 2.0), "
-             "(0, 2, 100, 1.0);");
+             "(0, 2, 100, 1.0), (0, 3, 400, 2.5);");
     gd->exec("INSERT INTO StockHistory (CompanyID, Turn, Year, Change, TotalShares, SharePrice) VALUES "
-             "(1, 12, " + std::to_string(y - 1) + ", 0.975, 10000, 2.5), (2, 12, " + std::to_string(y - 1) + ", 1, 0, 4);");
+             "(1, 12, " + std::to_string(y - 1) + ", 0.975, 10000, 2.5), (2, 12, " + std::to_string(y - 1) + ", 1, 0, 4), "
+             "(3, 12, " + std::to_string(y - 1) + ", 1, 4000, 2.5);");
     gd->exec("INSERT INTO EmployeeBenefitsYear (CompID, Year, FactoryCosts, BranchCosts, EngineeringCosts, MarketingCosts, "
              "AdminCosts) VALUES (0, 1925, 100, 50, 0, 0, 0), (1, 1925, 999, 0, 0, 0, 0);");
     // Bought: a chassis from rival 1 under two contracts, the hostile vehicle from rival 2
@@ -1276,7 +1278,13 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
                             "<td align=\"right\"><span class=\"down\">-2.500%</span></td>"
                             "<td align=\"right\"><span class=\"up\">$500</span></td><td align=\"right\">$2,500</td></tr>"),
               std::string::npos);
-    EXPECT_NE(holdings.find(reports::summaryRow({"w13899", "$2,000", "w13898", "$2,500", "w13902:", "$500"})),
+    // Worth what was paid: no gain, shown as not lost.
+    EXPECT_NE(holdings.find("<td align=\"right\"><span class=\"up\">0.000%</span></td>"
+                            "<td align=\"right\"><span class=\"up\">$0</span></td><td align=\"right\">$1,000</td></tr>"),
+              std::string::npos)
+        << holdings;
+    // Paid 2,000 + 1,000, worth 2,500 + 1,000.
+    EXPECT_NE(holdings.find(reports::summaryRow({"w13899", "$3,000", "w13898", "$3,500", "w13902:", "$500"})),
               std::string::npos);
     // Rival 2 has no holding row (no shares outstanding) but is listed, unchanged.
     EXPECT_NE(holdings.find("<tr><td>Acme Motors</td><td align=\"right\">$4.00</td><td align=\"right\">"
