@@ -225,6 +225,24 @@ TEST_F(WorldMapChartsTest, ADistrictsFactoryChartShowsBuiltAndStockOverItsCities
     EXPECT_EQ(second.find("FactoryHistoricalProductionAndInventoryChart-3.html"), std::string::npos);
 }
 
+// The lines pie has a slice per vehicle with lines in the cities and one for the free lines:
+// fourteen vehicles make fifteen slices and the view still shows the pie; fifteen make
+// sixteen, too many, and the view shows the history alone (the pie page is still written).
+TEST_F(WorldMapChartsTest, ADistrictsViewLeavesOutALinesPieOfMoreThanFifteenSlices) {
+    for (const auto& [vehicles, pieShown] : {std::pair<int, bool>{14, true}, {15, false}}) {
+        SCOPED_TRACE(vehicles);
+        gd->exec("DELETE FROM CarManufactor WHERE Company_ID = 0");
+        for (int i = 0; i < vehicles; ++i)
+            gd->exec("INSERT INTO CarManufactor (Company_ID, Factory_ID, City_ID, Car_ID, Lines) VALUES (0, 70, " +
+                     std::to_string(1 + i % 2) + ", " + std::to_string(980 + i) + ", 1)");
+        ASSERT_TRUE(gd->generateWorldMapChartDistricts(5, "1,2", "", ""));
+        const std::string view = page("selectedFactoryChartsView.html");
+        EXPECT_NE(view.find("FactoryHistoricalProductionAndInventoryChart-1.html"), std::string::npos);
+        EXPECT_EQ(view.find("FactoryProductionLinesChart.html") != std::string::npos, pieShown) << view;
+        EXPECT_TRUE(exists("FactoryProductionLinesChart.html"));
+    }
+}
+
 TEST_F(WorldMapChartsTest, TheMarketingPieSplitsTheBudgetsOfACityOrTheSumOfSeveral) {
     gd->exec("DELETE FROM Marketing");
     gd->exec("INSERT INTO Marketing (CompanyID, City, NewspaperBudget, BillboardsBudget, MagsBudget, SportsBudget, "
