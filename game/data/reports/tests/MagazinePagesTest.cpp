@@ -122,6 +122,22 @@ TEST_F(MagazinePages, BrakingDistanceCountsAgainstTheSpeedAndRunningTests) {
 // running (10 + 20 + 2 x comfort) x fuel = 90 x 20 = 1800, 70 x 10 = 700, 50 x 20 = 1000.
 // Points 9 + 9 + 9 = 27, 8 + 8 + 7 = 23 and 7 + 7 + 8 = 22: Gamma, third in the result, was second
 // in the running test, whose third was Beta.
+// Five times the 0-60 time counts against the speed test. Alpha leads Beta by 10 on torque
+// (x 0.1 for 100 hp over 1,000 kg) and takes d seconds more to 60: it keeps the lead while
+// 5 d stays below 10 (d = 1.9: 24.05 against 24) and loses it beyond (d = 2.1: 23.95).
+TEST_F(MagazinePages, TheSprintTimeCountsAgainstTheSpeedTest) {
+    for (const auto& [d, leader] : {std::pair<float, const char*>{1.9f, "Alpha"}, {2.1f, "Beta"}}) {
+        SCOPED_TRACE(d);
+        gd->exec("DELETE FROM CarInfo");
+        gd->exec("DELETE FROM CarDistro");
+        entrant(801, 1, "Alpha", 100, 50, 10 + d, 100, 50, 100, 1000, 30, 10, 10, 10);
+        entrant(802, 2, "Beta", 100, 50, 10, 90, 50, 100, 1000, 30, 10, 10, 10);
+        ASSERT_TRUE(gd->generateHTMLClassChallenge());
+        const std::string one = page("classChallenge1.html");
+        EXPECT_NE(one.find(std::string("T1 GT ") + leader + "|"), std::string::npos) << one;
+    }
+}
+
 TEST_F(MagazinePages, TheResultsThirdPlaceIsTheThirdHighestTotal) {
     entrant(801, 1, "Alpha", 100, 50, 10, 100, 50, 100, 1000, 30, 10, 10, 20);
     entrant(802, 2, "Beta", 100, 50, 10, 90, 50, 100, 1000, 20, 10, 10, 10);

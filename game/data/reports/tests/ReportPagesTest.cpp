@@ -774,6 +774,7 @@ TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
     EXPECT_EQ(lines(first), 17);
     EXPECT_EQ(lines(second), 1);
     EXPECT_NE(first.find("<a href=\"LastTwelveMonthsVehcileSales-2.html\">Next</a>"), std::string::npos);
+    EXPECT_EQ(first.find(">Previous<"), std::string::npos);
     EXPECT_NE(second.find("<a href=\"LastTwelveMonthsVehcileSales-1.html\">Previous</a>"), std::string::npos);
     EXPECT_EQ(second.find(">Next<"), std::string::npos);
     // Ten leading zeros, then the three months; the ended vehicle starts hidden.
@@ -786,6 +787,22 @@ TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
     EXPECT_NE(first.find("\"12/" + std::to_string(y - 1) + "\" ,]"), std::string::npos);
     EXPECT_TRUE(exists("AllTimeVehcileSales-0.html"));
     EXPECT_TRUE(wellFormed(page("AllTimeAndLastMonthsSales.html")));
+
+    // Two Januaries on, the all-time chart has a point for each year from the start to the
+    // last one; the year under way is not one of them.
+    const int start = gd->getStartingYear();
+    gd->exec("DELETE FROM YearlyAutoBreakdown");
+    gd->exec("INSERT INTO YearlyAutoBreakdown (CompanyID, CarID, Sales, Year) VALUES (0, 1001, 40, " +
+             std::to_string(start) + "), (0, 1001, 60, " + std::to_string(start + 1) + "), (0, 1001, 999, " +
+             std::to_string(start + 2) + ");");
+    gd->currentYear = start + 2;
+    gd->currentTurn = 1;
+    gd->generateHTMLVehicleSalesCharts();
+    const std::string allTime = page("AllTimeVehcileSales-0.html");
+    EXPECT_NE(allTime.find("labels: [\"" + std::to_string(start) + "\" ,\"" + std::to_string(start + 1) + "\" ,]"),
+              std::string::npos)
+        << allTime;
+    EXPECT_NE(allTime.find("data: [40 ,60 ,], fill: false"), std::string::npos);
 }
 
 TEST_F(ReportPagesMonthTest, QuarterlyPageComparesWithTheYearBefore) {
