@@ -3,6 +3,7 @@
 // and the one-page form of a small report browser.
 #include <filesystem>
 
+#include "core/Units.h"
 #include "data/reports/ReportPages.h"
 #include "data/reports/tests/PageChecks.h"
 #include "data/testing/DataFixture.h"
@@ -135,6 +136,26 @@ TEST_F(MagazinePages, TheSprintTimeCountsAgainstTheSpeedTest) {
         ASSERT_TRUE(gd->generateHTMLClassChallenge());
         const std::string one = page("classChallenge1.html");
         EXPECT_NE(one.find(std::string("T1 GT ") + leader + "|"), std::string::npos) << one;
+    }
+}
+
+// The speed test's winner is described by its power at 0.8 of its top engine speed (4,000 rpm:
+// 3,200) and its engine: the displacement before the layout when the engine is measured by it,
+// the layout and cylinders alone when not.
+TEST_F(MagazinePages, TheSpeedWinnersPowerAndEngineAreDescribed) {
+    for (int id : unitWordIds()) services->words[id] = "{0}u";
+    services->units.smallVolume = "cc";
+    for (const auto& [uses, engine] : {std::pair<int, const char*>{0, "@ 3200RPMs|V8|"}, {1, "@ 3200RPMs|2000u V8|"}}) {
+        SCOPED_TRACE(uses);
+        gd->exec("DELETE FROM CarInfo");
+        gd->exec("DELETE FROM CarDistro");
+        gd->exec("DELETE FROM EngineInfo");
+        gd->exec("INSERT INTO EngineInfo (Engine_ID, Layout, Cylinders, size_cc, UsesDisplacement) VALUES (1, 'V', '8', "
+                 "2000, " + std::to_string(uses) + ")");
+        entrant(801, 1, "Alpha", 100, 50, 10, 100, 50, 100, 1000, 30, 10, 10, 10);
+        gd->exec("UPDATE CarInfo SET Spec_RPM = 4000, Engine_ID = 1 WHERE Car_ID = 801");
+        ASSERT_TRUE(gd->generateHTMLClassChallenge());
+        EXPECT_NE(page("classChallenge1.html").find(engine), std::string::npos) << page("classChallenge1.html");
     }
 }
 
