@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iomanip>
 #include <regex>
 #include <set>
 
+#include "base/Log.h"
 #include "base/PageEscaping.h"
 #include "data/reports/ReportPages.h"
 #include "data/reports/tests/PageChecks.h"
@@ -48,6 +50,30 @@ TEST(ReportPages, SumsAndTotalsAreHeldAtTheEndsOf64Bits) {
     } totals[] = {{2.9, 2}, {-2.9, -2}, {1e19, INT64_MAX}, {-1e19, INT64_MIN}, {9223372036854775807.0, INT64_MAX},
                   {HUGE_VAL, 0}, {-HUGE_VAL, 0}, {std::nan(""), 0}};
     for (const Total& t : totals) EXPECT_EQ(reports::wholeAmount(t.total), t.whole) << t.total;
+}
+
+// A sum that reaches either end of 64 bits exactly is shown as it is; only one beyond is held
+// at the end and logged.
+TEST(ReportPages, OnlyASumBeyond64BitsIsLogged) {
+    std::vector<std::string> lines;
+    const LogSink previous = setLogSink([&](const std::string& m) { lines.push_back(m); });
+    struct Case {
+        std::function<std::int64_t()> sum;
+        std::int64_t shown;
+        bool logged;
+    };
+    const Case cases[] = {
+        {[] { return reports::moneySum({INT64_MAX - 1, 1}); }, INT64_MAX, false},
+        {[] { return reports::moneySum({INT64_MAX, 1}); }, INT64_MAX, true},
+        {[] { return reports::moneySum({INT64_MIN + 1}, {1}); }, INT64_MIN, false},
+        {[] { return reports::moneySum({INT64_MIN}, {1}); }, INT64_MIN, true},
+    };
+    for (const Case& c : cases) {
+        lines.clear();
+        EXPECT_EQ(c.sum(), c.shown);
+        EXPECT_EQ(!lines.empty(), c.logged) << c.shown;
+    }
+    setLogSink(previous);
 }
 
 TEST(ReportPages, TemplatesNeverThrow) {
