@@ -486,6 +486,7 @@ std::string row(const std::vector<std::string>& cells, std::size_t left = 1) { r
 
 TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     furnishMonth();
+    gd->exec("INSERT INTO CitiesInfo (City_ID, City_NAME, City_COUNTRY) VALUES (4, 'Idle', 'Chad')");
     gd->generateHTMLReport();
     const std::string n = std::to_string(key - 1);
     for (const std::string& name :
@@ -513,7 +514,9 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     const std::string money = page("CitiesREP_chart-" + n + ".html");
     EXPECT_NE(money.find("\"N\\'Djamena, Chad\" ,\"\\u003Cb\\u003EOak\\u003C/b\\u003E, Eastland\" ,\"Pine, Westland\" ,"),
               std::string::npos);
-    EXPECT_NE(money.find("1500250 ,351850500 ,-1200 ,"), std::string::npos);
+    // A city where nothing was sold, built, spent or stored is left out.
+    EXPECT_EQ(city.find("Idle"), std::string::npos);
+    EXPECT_NE(money.find("1500250 ,351850500 ,-1200 ,]"), std::string::npos) << money;
     // Oakton's page lists the Roadster sold there and the second vehicle built but not sold.
     const std::string oak = page("cityReport2.html");
     EXPECT_NE(oak.find(row({"<a href=\"carReport1.html#carReportID901\">1949 GT Roadster</a>", "Coupe", "234,567", "0",
