@@ -714,6 +714,11 @@ TEST_F(ReportPagesMonthTest, RevenueSummaryAndMarketSharePies) {
     const std::string share = page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html");
     EXPECT_NE(share.find("\"\\u003C/script\\u003E\\u003Cb\\u003ER1\" ,\"\\u003Cscript"), std::string::npos);
     EXPECT_NE(share.find("[50.0 ,30.0 ,20.0 ,]"), std::string::npos);
+    // A month the player sold nothing in: no slice of its own; 500 and 200 of 700.
+    gd->exec("DELETE FROM MonthlyAutoBreakdown WHERE CompanyID = 0");
+    gd->generateHTMLMarketShareCharts();
+    EXPECT_NE(page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html").find("[71.4 ,28.6 ,]"), std::string::npos)
+        << page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html");
 }
 
 TEST_F(ReportPagesMonthTest, MoneyChartsAndNetWorth) {
