@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "data/reports/ReportPages.h"
+#include "data/reports/WorldMapCharts.h"
 #include "data/reports/tests/PageChecks.h"
 #include "data/testing/DataFixture.h"
 
@@ -52,6 +53,17 @@ TEST(WorldMapChartFigures, MonthLabelsRunOverTheTwelveMonthsBeforeAndPutDecember
     EXPECT_EQ(reports::monthLabels(1952 * 12 + 2),
               " \"2/1951\" , \"3/1951\" , \"4/1951\" , \"5/1951\" , \"6/1951\" , \"7/1951\" , \"8/1951\" , \"9/1951\" ,"
               " \"10/1951\" , \"11/1951\" , \"12/1951\" , \"1/1952\" ,");
+}
+
+// A typed price is read from its start as a 32-bit number: white space and a sign first, then
+// digits up to anything else; a number beyond 32 bits is held at the largest.
+TEST(WorldMapChartFigures, ATypedPriceIsReadFromItsStartAndHeldTo32Bits) {
+    const std::pair<const char*, int> cases[] = {
+        {"  12,500", 12},          {"-7x", -7},          {"+8", 8},           {"price", 0},
+        {"2147483647", INT32_MAX}, {"2147483648", INT32_MAX}, {"99999999999", INT32_MAX},
+        {"-2147483648", -INT32_MAX},
+    };
+    for (const auto& [text, number] : cases) EXPECT_EQ(reports::leadingNumber(text), number) << text;
 }
 
 TEST_F(WorldMapChartsTest, ATypesVehiclesAreChartedOverTheCitiesMostSoldFirst) {
