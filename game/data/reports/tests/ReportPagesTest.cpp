@@ -8,6 +8,7 @@
 #include <iomanip>
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include "base/Log.h"
 #include "base/PageEscaping.h"
@@ -241,6 +242,29 @@ TEST_F(ReportSetTest, ExpensesCountTheTaxPaymentInQuarterMonths) {
         EXPECT_NE(polar.find("\"w1322\" ,"), std::string::npos) << c.month;
         EXPECT_NE(polar.find(",500 ,"), std::string::npos) << c.month;  // the lines' build cost alone
     }
+    // A month that built nothing: the cell is the components' 40 alone and the chart's
+    // production entry 0.
+    gd->exec("UPDATE CarManufactor SET CurrentMonth_Build = 0 WHERE Company_ID = 0;");
+    gd->currentTurn = 2;
+    gd->generateHTMLExpenseReports();
+    EXPECT_NE(page("expensesReport.html").find("<td class=\"label\">w1322</td><td align=\"right\">$40</td>"),
+              std::string::npos);
+    const std::string polar = page("ExpensePolar_chart-" + std::to_string(gd->getCurrentYear(true) * 12) + ".html");
+    auto list = [&](const std::string& start) {
+        const std::size_t at = polar.find(start) + start.size();
+        std::vector<std::string> items;
+        std::stringstream in(polar.substr(at, polar.find(']', at) - at));
+        for (std::string item; std::getline(in, item, ',');) {
+            item.erase(std::remove(item.begin(), item.end(), ' '), item.end());
+            if (!item.empty()) items.push_back(item);
+        }
+        return items;
+    };
+    const auto labels = list("labels: ["), values = list("data: [");
+    const auto production = std::find(labels.begin(), labels.end(), "\"w1322\"");
+    ASSERT_NE(production, labels.end()) << polar;
+    ASSERT_EQ(labels.size(), values.size()) << polar;
+    EXPECT_EQ(values[static_cast<std::size_t>(production - labels.begin())], "0") << polar;
 }
 
 // Costs at the ends of 64 bits (a save's, or a cost booked without a check) show the
