@@ -508,6 +508,13 @@ protected:
 
 std::string row(const std::vector<std::string>& cells, std::size_t left = 1) { return reports::bodyRow(cells, left); }
 
+// A row of the quarterly or annual summary: label, the two periods, difference and change.
+std::string periodRow(const std::vector<std::string>& cells) {
+    std::string out = "<tr>";
+    for (const std::string& c : cells) out += "<td>" + c + "</td>";
+    return out + "</tr>";
+}
+
 TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     furnishMonth();
     gd->exec("INSERT INTO CitiesInfo (City_ID, City_NAME, City_COUNTRY) VALUES (4, 'Idle', 'Chad')");
@@ -889,22 +896,17 @@ TEST_F(ReportPagesMonthTest, QuarterlyPageComparesWithTheYearBefore) {
     gd->generateHTMLQuarterReport();
     const std::string quarter = page("quarterlyReport.html");
     EXPECT_TRUE(wellFormed(quarter));
-    // The change is (now / (|before| + 0.00001) - 1) x 100: 3 / 2.00001 gives 49.99925.
-    EXPECT_NE(quarter.find("<tr><td>w1289:</td><td>3.000</td><td>2.000</td><td>1.000</td><td>49.999</td></tr>"),
-              std::string::npos)
-        << quarter;
-    // Nothing spent a year before: 1.5 / 0.00001 - 1 = 149,999, in per cent.
-    EXPECT_NE(quarter.find("<tr><td>w1897</td><td>1.500</td><td>0.000</td><td>1.500</td><td>14999900.000</td></tr>"),
-              std::string::npos);
-    // Before tax the small term is added inside the size: 1.5 / |2 + 0.00001| gives -25.000375.
-    EXPECT_NE(quarter.find("<tr><td>w1896</td><td>1.500</td><td>2.000</td><td>-0.500</td><td>-25.000</td></tr>"),
-              std::string::npos);
-    EXPECT_NE(quarter.find("<tr><td>w1898</td><td>1.000</td><td>0.000</td><td>1.000</td><td>9999900.000</td></tr>"),
-              std::string::npos);
-    EXPECT_NE(quarter.find("<tr><td>w1899</td><td>0.500</td><td>2.000</td><td>-1.500</td><td>-75.000</td></tr>"),
-              std::string::npos);
-    EXPECT_NE(quarter.find("<tr><td>w1894</td><td>0.000</td><td>0.300</td><td>-0.300</td><td>-100.000</td></tr>"),
-              std::string::npos);
+    // The change is (now / (|before| + 0.00001) - 1) x 100. Income: 3 / 2.00001 gives 49.99925;
+    // nothing spent a year before: 1.5 / 0.00001 - 1 = 149,999, in per cent; before tax the small
+    // term is added inside the size: 1.5 / |2 + 0.00001| gives -25.000375.
+    for (const auto& cells : std::vector<std::vector<std::string>>{
+             {"w1289:", "3.000", "2.000", "1.000", "49.999"},
+             {"w1897", "1.500", "0.000", "1.500", "14999900.000"},
+             {"w1896", "1.500", "2.000", "-0.500", "-25.000"},
+             {"w1898", "1.000", "0.000", "1.000", "9999900.000"},
+             {"w1899", "0.500", "2.000", "-1.500", "-75.000"},
+             {"w1894", "0.000", "0.300", "-0.300", "-100.000"}})
+        EXPECT_NE(quarter.find(periodRow(cells)), std::string::npos) << cells[0] << quarter;
     // The Roadster's quarter; a vehicle that is no longer the player's is left out.
     EXPECT_NE(quarter.find(row({"1949 GT Roadster", "1,300", "2,000", "3,000,000", "100"})), std::string::npos);
     EXPECT_EQ(quarter.find(">5<"), std::string::npos);
@@ -942,19 +944,15 @@ TEST_F(ReportPagesMonthTest, AnnualPageSumsTheYearJustEndedAgainstTheYearBefore)
                           "</td>"),
               std::string::npos)
         << annual;
-    EXPECT_NE(annual.find("<tr><td>w1289:</td><td>3.000</td><td>1.000</td><td>2.000</td><td>199.997</td></tr>"),
-              std::string::npos);
-    EXPECT_NE(annual.find("<tr><td>w1897</td><td>0.600</td><td>0.000</td><td>0.600</td><td>5999900.238</td></tr>"),
-              std::string::npos);
-    EXPECT_NE(annual.find("<tr><td>w1896</td><td>2.400</td><td>1.000</td><td>1.400</td><td>139.998</td></tr>"),
-              std::string::npos);
-    EXPECT_NE(annual.find("<tr><td>w1898</td><td>0.300</td><td>0.000</td><td>0.300</td><td>2999900.119</td></tr>"),
-              std::string::npos);
-    EXPECT_NE(annual.find("<tr><td>w1899</td><td>2.100</td><td>1.000</td><td>1.100</td><td>109.998</td></tr>"),
-              std::string::npos);
-    // Nothing raced in either year: (0 / 0.00001 - 1) x 100.
-    EXPECT_NE(annual.find("<tr><td>w1894</td><td>0.000</td><td>0.000</td><td>0.000</td><td>-100.000</td></tr>"),
-              std::string::npos);
+    // The figures worked above; nothing raced in either year: (0 / 0.00001 - 1) x 100.
+    for (const auto& cells : std::vector<std::vector<std::string>>{
+             {"w1289:", "3.000", "1.000", "2.000", "199.997"},
+             {"w1897", "0.600", "0.000", "0.600", "5999900.238"},
+             {"w1896", "2.400", "1.000", "1.400", "139.998"},
+             {"w1898", "0.300", "0.000", "0.300", "2999900.119"},
+             {"w1899", "2.100", "1.000", "1.100", "109.998"},
+             {"w1894", "0.000", "0.000", "0.000", "-100.000"}})
+        EXPECT_NE(annual.find(periodRow(cells)), std::string::npos) << cells[0] << annual;
     EXPECT_NE(annual.find(row({"1949 GT Roadster", "20", "15", "1,500", "5"})), std::string::npos) << annual;
     // The copy it replaces is named after the year just ended.
     EXPECT_NE(annual.find("annualReport-" + std::to_string(y - 1) + ".html"), std::string::npos);
