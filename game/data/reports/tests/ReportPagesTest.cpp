@@ -888,6 +888,7 @@ TEST_F(ReportPagesMonthTest, QuarterlyPageComparesWithTheYearBefore) {
              "(0, 5000000, " + stamp(t - 11) + ");");
     gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Income, Produced, Inventory, Year, Month) VALUES "
              "(0, 901, 1200, 1800000, 1300, 100, " + stamp(t) + "), (0, 901, 800, 1200000, 0, 0, " + stamp(t - 1) + "), "
+             "(0, 901, 0, 0, 7, 0, " + stamp(t - 2) + "), (0, 901, 0, 0, 5000, 0, " + stamp(t - 3) + "), "
              "(0, 777, 5, 5, 5, 5, " + stamp(t) + ");");
     // January closes no quarter: the month end leaves the page of the new game alone; the
     // writer itself compares the quarter to this month.
@@ -907,8 +908,9 @@ TEST_F(ReportPagesMonthTest, QuarterlyPageComparesWithTheYearBefore) {
              {"w1899", "0.500", "2.000", "-1.500", "-75.000"},
              {"w1894", "0.000", "0.300", "-0.300", "-100.000"}})
         EXPECT_NE(quarter.find(periodRow(cells)), std::string::npos) << cells[0] << quarter;
-    // The Roadster's quarter; a vehicle that is no longer the player's is left out.
-    EXPECT_NE(quarter.find(row({"1949 GT Roadster", "1,300", "2,000", "3,000,000", "100"})), std::string::npos);
+    // The Roadster's quarter, 1,300 + 7 built in its first month, the month before left out; a
+    // vehicle that is no longer the player's is left out.
+    EXPECT_NE(quarter.find(row({"1949 GT Roadster", "1,307", "2,000", "3,000,000", "100"})), std::string::npos);
     EXPECT_EQ(quarter.find(">5<"), std::string::npos);
     // The copy it replaces is named after the month three back.
     EXPECT_NE(quarter.find("quarterlyReport-" + std::to_string(t - 3) + ".html"), std::string::npos);
