@@ -117,6 +117,15 @@ TEST_F(FinancePagesTest, StockReportShowsTheWorkedKeyFiguresAndTables) {
     EXPECT_NE(yearly.find("labels: [\"1953\" ,\"1954\" ,]"), std::string::npos);
     EXPECT_NE(yearly.find("data: [100 ,200 ,]"), std::string::npos);
     EXPECT_NE(yearly.find("data: [80 ,150 ,]"), std::string::npos);
+    // The title names the month just played: in January that is December of the year before.
+    for (const auto& [month, played] : {std::pair<int, const char*>{1, "12/1955"}, {2, "1/1956"}}) {
+        gd->currentYear = 1956;
+        gd->currentTurn = month;
+        gd->generateFinanceCharts(2, 1);
+        EXPECT_NE(page("stockReport.html").find(std::string("<h1>Rival &lt;Motors&gt;: stock report, ") + played + "</h1>"),
+                  std::string::npos)
+            << month;
+    }
 }
 
 // Without book value, revenues or costs the quotients stay empty rather than dividing by
