@@ -552,6 +552,9 @@ TEST_F(SalesByPrice, ADistrictsSalesByPriceFollowTheDifficultyTheYearAndTheMarke
         {"television 1", 1930, 3, false, 1, "TVEfficency = 1", 2244, {"7600", 10, 50}},
         // Position 2,341 / 2,001 = 1.16992: the top 3.75 + 1.16992 + 0.167 = 5.08658 stops short of 5.10005.
         {"television 1, the top just short of a point", 1930, 3, false, 1, "TVEfficency = 1", 2341, {"7600", 11, 50}},
+        // Television 1.5 weighs 15 / 9 = 1.667, capped at 1.5 for the band: position 2,421 / 2,001 = 1.20990,
+        // low 1.20990 - 0.162 = 1.04790, top 3.75 + 1.20990 + 0.225 = 5.18490, short of 5.20005.
+        {"television 1.5, capped at 1.5 for the band", 1930, 3, false, 1, "TVEfficency = 1.5", 2421, {"7600", 11, 51}},
         {"South America at popularity 0.5", 1930, 3, false, 1, nullptr, 2000, {"3800", 10, 47}, 3},
     };
     for (const PriceCase& c : cases) {
