@@ -1519,26 +1519,35 @@ TEST_F(ReportSetTest, QuarterAndYearPagesFollowTheMonthAndTheirSwitches) {
 TEST_F(ReportSetTest, ADatabaseErrorEndsItsOperationsPages) {
     playMonth();
     gd->generateHTMLReport();
+    // The page that fails moves aside under the number of the month it showed: the sales and
+    // revenue pages two below this month's key, the expense pages three.
     struct Case {
         const char* dropped;
         std::vector<std::string> kept;
         const char* head;
         const char* note;  // the line after the head's, when the operation keeps one
+        const char* failed;
+        int back;
     } cases[] = {
         {"CarInfo", {"DistrictOverView.html"}, "\nException Occured generateHTMLSalesReports \nfile: ",
-         "SELECT City_ID, City_NAME, City_COUNTRY FROM CitiesInfo;"},
+         "SELECT City_ID, City_NAME, City_COUNTRY FROM CitiesInfo;", "salesReport", 2},
         {"RacingBudget", {"marketingExpenseReport.html", "factoryExpenseReport.html", "branchExpenseReport.html"},
-         "\nException Occured generateHTMLExpenseReports \nfile: ", nullptr},
+         "\nException Occured generateHTMLExpenseReports \nfile: ", nullptr, "racingExpenseReport", 3},
         {"ChassisInfo", {"contractRevenuesReport.html"}, "\nException Occured generateHTMLRevenueReports \nfile: ",
-         nullptr},
+         nullptr, "licensingRevenuesReport", 2},
     };
     for (const Case& c : cases) {
         for (const std::string& name : c.kept) writeFile(user + "Sites/Reports/" + name, "old");
+        const std::string copy = std::string(c.failed) + "-" + std::to_string(key - c.back) + ".html";
+        fs::remove(user + "Sites/Reports/" + copy);
+        writeFile(user + "Sites/Reports/" + c.failed + ".html", "previous");
         gd->exec(std::string("ALTER TABLE ") + c.dropped + " RENAME TO Hidden;");
         log.clear();
         gd->generateHTMLReport();
         gd->exec(std::string("ALTER TABLE Hidden RENAME TO ") + c.dropped + ";");
         for (const std::string& name : c.kept) EXPECT_EQ(page(name), "old") << c.dropped << " " << name;
+        EXPECT_EQ(page(copy), "previous") << c.dropped;
+        EXPECT_NE(page(std::string(c.failed) + ".html").find("class=\"error\""), std::string::npos) << c.dropped;
         auto head = std::find_if(log.begin(), log.end(), [&](const std::string& l) { return l.rfind(c.head, 0) == 0; });
         ASSERT_NE(head, log.end()) << c.dropped;
         if (c.note) {
