@@ -37,7 +37,9 @@ protected:
             int min, max;
             const char* text;
         } texts[] = {
-            {"Introductions", -9999, 999999, "Intro {0}|{1}|{2}|{3}|{4}"},
+            {"Introductions", -9999, 49, "IntroLow"},
+            {"Introductions", 50, 50, "Intro {0}|{1}|{2}|{3}|{4}"},  // every introduction scores 50
+            {"Introductions", 51, 999999, "IntroHigh"},
             {"Power", -9999, 999999, "Power {0}/{1}"},
             {"Driveability", -9999, 999999, "Drive {2}"},
             {"Performance", -9999, 999999, "Perf {2}; {3}; {4}; {5}; {6} [{7}] [{8}]"},
