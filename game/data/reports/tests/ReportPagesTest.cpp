@@ -1555,6 +1555,16 @@ TEST_F(ReportSetTest, ADatabaseErrorEndsItsOperationsPages) {
             EXPECT_EQ(*(head + 1), c.note);
         }
     }
+    // In March the quarterly page that fails moves aside under the month three back.
+    gd->currentTurn = 3;
+    const std::string copy = "quarterlyReport-" + std::to_string(gd->getCurrentYear(true) * 12) + ".html";
+    fs::remove(user + "Sites/Reports/" + copy);
+    writeFile(user + "Sites/Reports/quarterlyReport.html", "previous");
+    gd->exec("ALTER TABLE MonthlyFiscalsBreakdown RENAME TO Hidden;");
+    gd->generateHTMLReport();
+    gd->exec("ALTER TABLE Hidden RENAME TO MonthlyFiscalsBreakdown;");
+    EXPECT_EQ(page(copy), "previous");
+    EXPECT_NE(page("quarterlyReport.html").find("class=\"error\""), std::string::npos);
 }
 
 // A save that lacks a table the analysis pages share writes none of them and reports it.
