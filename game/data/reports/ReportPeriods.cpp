@@ -13,16 +13,19 @@
 
 namespace {
 
+// Each figure is held in single precision, in millions; differences are taken in it too.
 struct Figures {
-    double income = 0, sales = 0, administration = 0, labour = 0, marketing = 0, racing = 0, expenses = 0, taxes = 0;
+    float income = 0, sales = 0, administration = 0, labour = 0, marketing = 0, racing = 0, expenses = 0, taxes = 0;
 };
 
 std::string millions(double v) { return fmt::format("{:.3f}", v); }
 
-// The change in per cent, or a dash when the earlier figure is zero.
-std::string change(double current, double earlier) {
-    if (earlier == 0.0 || !std::isfinite(current) || !std::isfinite(earlier)) return "-";
-    return fmt::format("{:.3f}", (current / std::fabs(earlier) - 1.0) * 100.0);
+// The change in per cent. The small term keeps an earlier figure of zero from dividing by
+// zero; the profit row adds it before taking the size, the others after.
+std::string change(float current, float earlier, bool termInside = false) {
+    if (!std::isfinite(current) || !std::isfinite(earlier)) return "-";
+    const double divisor = termInside ? std::fabs(double(earlier) + 0.00001) : std::fabs(double(earlier)) + 0.00001;
+    return fmt::format("{:.3f}", (double(current) / divisor - 1.0) * 100.0);
 }
 
 }  // namespace
@@ -49,8 +52,8 @@ void GameData::writePeriodReport(bool annual) {
         statement_->BindInt(1, from);
         statement_->BindInt(2, to);
         if (statement_->FetchRow()) {
-            double* out[8] = {&f.income, &f.sales, &f.administration, &f.labour, &f.marketing, &f.racing, &f.expenses, &f.taxes};
-            for (int i = 0; i < 8; ++i) *out[i] = statement_->GetColumnDouble(i) / 1000000.0;
+            float* out[8] = {&f.income, &f.sales, &f.administration, &f.labour, &f.marketing, &f.racing, &f.expenses, &f.taxes};
+            for (int i = 0; i < 8; ++i) *out[i] = static_cast<float>(statement_->GetColumnDouble(i)) / 1000000.0f;
         }
         statement_->FreeQuery();
         if (f.taxes < 0) f.taxes = 0;
@@ -69,8 +72,8 @@ void GameData::writePeriodReport(bool annual) {
         for (const std::string& c : cells) out += "<td>" + c + "</td>";
         return out + "</tr>\n";
     };
-    auto figureRow = [&](const std::string& label, double a, double b) {
-        return rowOf({label, millions(a), millions(b), millions(a - b), change(a, b)});
+    auto figureRow = [&](const std::string& label, float a, float b, bool termInside = false) {
+        return rowOf({label, millions(a), millions(b), millions(a - b), change(a, b, termInside)});
     };
     const std::string gap = "&nbsp;";
     std::string summary = rowOf({gap, nowLabel, beforeLabel, reportWord(1317) + " $", reportWord(1317) + " %"});
@@ -83,7 +86,7 @@ void GameData::writePeriodReport(bool annual) {
     summary += figureRow(reportWord(1893), now.marketing, before.marketing);
     summary += figureRow(reportWord(1894), now.racing, before.racing);
     summary += figureRow(reportWord(1897), now.expenses, before.expenses);
-    summary += figureRow(reportWord(1896), now.income - now.expenses, before.income - before.expenses);
+    summary += figureRow(reportWord(1896), now.income - now.expenses, before.income - before.expenses, true);
     summary += figureRow(reportWord(1898), now.taxes, before.taxes);
     summary += figureRow(reportWord(1899), now.income - now.expenses - now.taxes,
                          before.income - before.expenses - before.taxes);

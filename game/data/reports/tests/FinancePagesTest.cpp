@@ -45,13 +45,16 @@ TEST_F(FinancePagesTest, StockReportShowsTheWorkedKeyFiguresAndTables) {
              "INCOME_CIVCONTRACTS = 0, INCOME_MERCHANDISE = 0, INCOME_RACING = 0, INCOME_DIVIDENDS = 0, "
              "COST_TURN_MANFACTORING = 3000, COST_MANU_EMPLOYEE = 200 WHERE ID = 1;");
     // Thirteen months back (March 1954) is outside the chart; the twelve months four years
-    // back (April 1950 to March 1951) give the growth figures.
+    // back (April 1950 to March 1951, both ends in) give the growth figures, the months on
+    // either side (March 1950, April 1951) do not.
     gd->exec("INSERT INTO StockHistory (CompanyID, Turn, Year, SharePrice, Change, TotalShares, Eps, StockEval, Profits, "
              "Revenues, PERatio, Divdend) VALUES (1, 3, 1954, 99, 1, 1000, 7, 0, 0, 777, 1, 0), "
              "(1, 1, 1955, 10, 1, 1000, 0.5, 4000, 200, 1000, 1, 0), (1, 2, 1955, 11.5, 1, 1000, 0.7, 4500, 500, 2000, 1, 0), "
              "(1, 3, 1955, 12.5, 1.1, 1000, 1.25, 5000, 600, 3000, 8.5, 0.25), "
              "(1, 6, 1950, 5, 1, 1000, -0.5, 0, 0, 4000, 1, 0), (1, 7, 1950, 5, 1, 1000, 9, 0, 0, 2000, 1, 0), "
-             "(1, 4, 1951, 5, 1, 1000, 100, 0, 0, 99999, 1, 0), (2, 3, 1955, 40, 1, 10, 1, 1, 1, 1, 1, 1);");
+             "(1, 4, 1951, 5, 1, 1000, 100, 0, 0, 99999, 1, 0), (2, 3, 1955, 40, 1, 10, 1, 1, 1, 1, 1, 1), "
+             "(1, 4, 1950, 5, 1, 1000, 0, 0, 0, 1000, 1, 0), (1, 3, 1951, 5, 1, 1000, 0, 0, 0, 3000, 1, 0), "
+             "(1, 3, 1950, 5, 1, 1000, 100, 0, 0, 88888, 1, 0);");
     gd->exec("UPDATE CitiesInfo SET City_NAME = 'Ndj', City_COUNTRY = 'Chad' WHERE City_ID = 1;");
     gd->exec("UPDATE CitiesInfo SET City_NAME = '<b>Oak</b>', City_COUNTRY = 'West' WHERE City_ID = 2;");
     gd->exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, BuildYear, MaxCarsInProduction, CarsInProduction, "
@@ -85,13 +88,13 @@ TEST_F(FinancePagesTest, StockReportShowsTheWorkedKeyFiguresAndTables) {
     // price 12.5, 1,000 shares, book 5,000. Market value 12,500; price to sales 12.5 /
     // (6,000 / 1,000) = 2.08; price to book 12.5 / 5 = 2.50; margin 3,000 / 2,400 - 1 = 25%.
     // Earnings -0.5 four years back, 1.25 now: (1.25 / -0.5 - 1) x -100 = 350%; revenues
-    // 6,000 then and now: 0%. Debts 100 + 2,000 + 500 = 2,600; vehicle income 5,000 -
+    // 1,000 + 4,000 + 2,000 + 3,000 = 10,000 then, 6,000 now: (6,000 / 10,000 - 1) x 100 = -40%. Debts 100 + 2,000 + 500 = 2,600; vehicle income 5,000 -
     // 1,000 over manufacturing 3,000 + 200: 4,000 / 3,200 - 1 = 25%.
     const std::string report = page("stockReport.html");
     const std::string keyFigures =
         keyRow({"w13891", "w13890", "w13883", "8.50", "w13895:", "1.25", "w13867", "1,000"}) +
         keyRow({"w13889", "$12,500", "w13881", "2.08", "w13875", "350.00%", "w13864", "$12.50"}) +
-        keyRow({"w13888", "$6,000", "w13880", "2.50", "w13874", "0.00%", "w13863", "$10.00"}) +
+        keyRow({"w13888", "$6,000", "w13880", "2.50", "w13874", "-40.00%", "w13863", "$10.00"}) +
         keyRow({"w13887", "$4,700", "w13879", "$5,000", "w13872", "1.2", "w13866", "$12.50"}) +
         keyRow({"w13886", "5", "w13878", "0.52", "w13870", "25.00%", "w13865", "10.00%"}) +
         keyRow({"w13885", "3", "w13877", "0.1", "w13869", "25.00%", "w14308:", "0.25"});
@@ -114,6 +117,15 @@ TEST_F(FinancePagesTest, StockReportShowsTheWorkedKeyFiguresAndTables) {
     EXPECT_NE(yearly.find("labels: [\"1953\" ,\"1954\" ,]"), std::string::npos);
     EXPECT_NE(yearly.find("data: [100 ,200 ,]"), std::string::npos);
     EXPECT_NE(yearly.find("data: [80 ,150 ,]"), std::string::npos);
+    // The title names the month just played: in January that is December of the year before.
+    for (const auto& [month, played] : {std::pair<int, const char*>{1, "12/1955"}, {2, "1/1956"}}) {
+        gd->currentYear = 1956;
+        gd->currentTurn = month;
+        gd->generateFinanceCharts(2, 1);
+        EXPECT_NE(page("stockReport.html").find(std::string("<h1>Rival &lt;Motors&gt;: stock report, ") + played + "</h1>"),
+                  std::string::npos)
+            << month;
+    }
 }
 
 // Without book value, revenues or costs the quotients stay empty rather than dividing by

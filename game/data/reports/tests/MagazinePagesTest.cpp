@@ -3,6 +3,7 @@
 // and the one-page form of a small report browser.
 #include <filesystem>
 
+#include "core/Units.h"
 #include "data/reports/ReportPages.h"
 #include "data/reports/tests/PageChecks.h"
 #include "data/testing/DataFixture.h"
@@ -49,10 +50,14 @@ protected:
 }  // namespace
 
 TEST(MagazineCover, EachEraHasItsCoverWithNoneForTheThirtiesAndNineties) {
-    const std::pair<int, const char*> cases[] = {{1909, "MagazineCover1900"}, {1910, "MagazineCover1910"},
-                                                 {1935, "MagazineCover1920"}, {1940, "MagazineCover1940"},
-                                                 {1959, "MagazineCover1950"}, {1999, "MagazineCover1980"},
-                                                 {2000, "MagazineCover2000"}};
+    // Each era's first year and the year before it.
+    const std::pair<int, const char*> cases[] = {
+        {1909, "MagazineCover1900"}, {1910, "MagazineCover1910"}, {1924, "MagazineCover1910"},
+        {1925, "MagazineCover1920"}, {1935, "MagazineCover1920"}, {1939, "MagazineCover1920"},
+        {1940, "MagazineCover1940"}, {1949, "MagazineCover1940"}, {1950, "MagazineCover1950"},
+        {1959, "MagazineCover1950"}, {1960, "MagazineCover1960"}, {1969, "MagazineCover1960"},
+        {1970, "MagazineCover1970"}, {1979, "MagazineCover1970"}, {1980, "MagazineCover1980"},
+        {1999, "MagazineCover1980"}, {2000, "MagazineCover2000"}};
     for (const auto& [year, cover] : cases) EXPECT_EQ(reports::magazineCover(year), cover) << year;
 }
 
@@ -111,6 +116,65 @@ TEST_F(MagazinePages, BrakingDistanceCountsAgainstTheSpeedAndRunningTests) {
         EXPECT_NE(one.find(std::string("T1 GT ") + leader + "|"), std::string::npos) << one;
         EXPECT_NE(two.find(std::string("T3 GT ") + leader + "|"), std::string::npos) << two;
     }
+}
+
+// The result's places come from the points totals, not from the last test's order. Speed:
+// (100 + 50 - 50 + torque + 50) x 0.1 = 25, 24, 23 for torque 100, 90, 80; comfort 90, 60, 30;
+// running (10 + 20 + 2 x comfort) x fuel = 90 x 20 = 1800, 70 x 10 = 700, 50 x 20 = 1000.
+// Points 9 + 9 + 9 = 27, 8 + 8 + 7 = 23 and 7 + 7 + 8 = 22: Gamma, third in the result, was second
+// in the running test, whose third was Beta.
+// Five times the 0-60 time counts against the speed test. Alpha leads Beta by 10 on torque
+// (x 0.1 for 100 hp over 1,000 kg) and takes d seconds more to 60: it keeps the lead while
+// 5 d stays below 10 (d = 1.9: 24.05 against 24) and loses it beyond (d = 2.1: 23.95).
+TEST_F(MagazinePages, TheSprintTimeCountsAgainstTheSpeedTest) {
+    for (const auto& [d, leader] : {std::pair<float, const char*>{1.9f, "Alpha"}, {2.1f, "Beta"}}) {
+        SCOPED_TRACE(d);
+        gd->exec("DELETE FROM CarInfo");
+        gd->exec("DELETE FROM CarDistro");
+        entrant(801, 1, "Alpha", 100, 50, 10 + d, 100, 50, 100, 1000, 30, 10, 10, 10);
+        entrant(802, 2, "Beta", 100, 50, 10, 90, 50, 100, 1000, 30, 10, 10, 10);
+        ASSERT_TRUE(gd->generateHTMLClassChallenge());
+        const std::string one = page("classChallenge1.html");
+        EXPECT_NE(one.find(std::string("T1 GT ") + leader + "|"), std::string::npos) << one;
+    }
+}
+
+// The speed test's winner is described by its power at 0.8 of its top engine speed (4,000 rpm:
+// 3,200) and its engine: the displacement before the layout when the engine is measured by it,
+// the layout and cylinders alone when not.
+TEST_F(MagazinePages, TheSpeedWinnersPowerAndEngineAreDescribed) {
+    for (int id : unitWordIds()) services->words[id] = "{0}u";
+    services->units.smallVolume = "cc";
+    for (const auto& [uses, engine] : {std::pair<int, const char*>{0, "@ 3200RPMs|V8|"}, {1, "@ 3200RPMs|2000u V8|"}}) {
+        SCOPED_TRACE(uses);
+        gd->exec("DELETE FROM CarInfo");
+        gd->exec("DELETE FROM CarDistro");
+        gd->exec("DELETE FROM EngineInfo");
+        gd->exec("INSERT INTO EngineInfo (Engine_ID, Layout, Cylinders, size_cc, UsesDisplacement) VALUES (1, 'V', '8', "
+                 "2000, " + std::to_string(uses) + ")");
+        entrant(801, 1, "Alpha", 100, 50, 10, 100, 50, 100, 1000, 30, 10, 10, 10);
+        gd->exec("UPDATE CarInfo SET Spec_RPM = 4000, Engine_ID = 1 WHERE Car_ID = 801");
+        ASSERT_TRUE(gd->generateHTMLClassChallenge());
+        EXPECT_NE(page("classChallenge1.html").find(engine), std::string::npos) << page("classChallenge1.html");
+    }
+}
+
+TEST_F(MagazinePages, TheResultsThirdPlaceIsTheThirdHighestTotal) {
+    entrant(801, 1, "Alpha", 100, 50, 10, 100, 50, 100, 1000, 30, 10, 10, 20);
+    entrant(802, 2, "Beta", 100, 50, 10, 90, 50, 100, 1000, 20, 10, 10, 10);
+    entrant(803, 3, "Gamma", 100, 50, 10, 80, 50, 100, 1000, 10, 10, 10, 20);
+    ASSERT_TRUE(gd->generateHTMLClassChallenge());
+    const std::string one = page("classChallenge1.html"), two = page("classChallenge2.html");
+    EXPECT_NE(one.find("|GT Beta|GT Gamma<br><br><br>1) 1950 GT Alpha<br>2) 1950 GT Beta<br>3) 1950 GT Gamma"),
+              std::string::npos)
+        << one;
+    EXPECT_NE(two.find("|GT Gamma|GT Beta<br><br>1) 1950 GT Alpha<br>2) 1950 GT Gamma<br>3) 1950 GT Beta"),
+              std::string::npos)
+        << two;
+    EXPECT_NE(two.find("R GT Gamma|GT Beta|Road&lt;ster&gt;|West&lt;land&gt;|GT Alpha<br><br>1) 1950 GT Alpha"
+                       "<br>2) 1950 GT Beta<br>3) 1950 GT Gamma"),
+              std::string::npos)
+        << two;
 }
 
 TEST_F(MagazinePages, ALoneEntrantTakesAPointATestAndTheEmptyPlacesAreNamed) {

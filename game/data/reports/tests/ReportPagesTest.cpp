@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iomanip>
 #include <regex>
 #include <set>
+#include <sstream>
 
+#include "base/Log.h"
 #include "base/PageEscaping.h"
 #include "data/reports/ReportPages.h"
 #include "data/reports/tests/PageChecks.h"
@@ -48,6 +51,30 @@ TEST(ReportPages, SumsAndTotalsAreHeldAtTheEndsOf64Bits) {
     } totals[] = {{2.9, 2}, {-2.9, -2}, {1e19, INT64_MAX}, {-1e19, INT64_MIN}, {9223372036854775807.0, INT64_MAX},
                   {HUGE_VAL, 0}, {-HUGE_VAL, 0}, {std::nan(""), 0}};
     for (const Total& t : totals) EXPECT_EQ(reports::wholeAmount(t.total), t.whole) << t.total;
+}
+
+// A sum that reaches either end of 64 bits exactly is shown as it is; only one beyond is held
+// at the end and logged.
+TEST(ReportPages, OnlyASumBeyond64BitsIsLogged) {
+    std::vector<std::string> lines;
+    const LogSink previous = setLogSink([&](const std::string& m) { lines.push_back(m); });
+    struct Case {
+        std::function<std::int64_t()> sum;
+        std::int64_t shown;
+        bool logged;
+    };
+    const Case cases[] = {
+        {[] { return reports::moneySum({INT64_MAX - 1, 1}); }, INT64_MAX, false},
+        {[] { return reports::moneySum({INT64_MAX, 1}); }, INT64_MAX, true},
+        {[] { return reports::moneySum({INT64_MIN + 1}, {1}); }, INT64_MIN, false},
+        {[] { return reports::moneySum({INT64_MIN}, {1}); }, INT64_MIN, true},
+    };
+    for (const Case& c : cases) {
+        lines.clear();
+        EXPECT_EQ(c.sum(), c.shown);
+        EXPECT_EQ(!lines.empty(), c.logged) << c.shown;
+    }
+    setLogSink(previous);
 }
 
 TEST(ReportPages, TemplatesNeverThrow) {
@@ -215,6 +242,29 @@ TEST_F(ReportSetTest, ExpensesCountTheTaxPaymentInQuarterMonths) {
         EXPECT_NE(polar.find("\"w1322\" ,"), std::string::npos) << c.month;
         EXPECT_NE(polar.find(",500 ,"), std::string::npos) << c.month;  // the lines' build cost alone
     }
+    // A month that built nothing: the cell is the components' 40 alone and the chart's
+    // production entry 0.
+    gd->exec("UPDATE CarManufactor SET CurrentMonth_Build = 0 WHERE Company_ID = 0;");
+    gd->currentTurn = 2;
+    gd->generateHTMLExpenseReports();
+    EXPECT_NE(page("expensesReport.html").find("<td class=\"label\">w1322</td><td align=\"right\">$40</td>"),
+              std::string::npos);
+    const std::string polar = page("ExpensePolar_chart-" + std::to_string(gd->getCurrentYear(true) * 12) + ".html");
+    auto list = [&](const std::string& start) {
+        const std::size_t at = polar.find(start) + start.size();
+        std::vector<std::string> items;
+        std::stringstream in(polar.substr(at, polar.find(']', at) - at));
+        for (std::string item; std::getline(in, item, ',');) {
+            item.erase(std::remove(item.begin(), item.end(), ' '), item.end());
+            if (!item.empty()) items.push_back(item);
+        }
+        return items;
+    };
+    const auto labels = list("labels: ["), values = list("data: [");
+    const auto production = std::find(labels.begin(), labels.end(), "\"w1322\"");
+    ASSERT_NE(production, labels.end()) << polar;
+    ASSERT_EQ(labels.size(), values.size()) << polar;
+    EXPECT_EQ(values[static_cast<std::size_t>(production - labels.begin())], "0") << polar;
 }
 
 // Costs at the ends of 64 bits (a save's, or a cost booked without a check) show the
@@ -458,8 +508,16 @@ protected:
 
 std::string row(const std::vector<std::string>& cells, std::size_t left = 1) { return reports::bodyRow(cells, left); }
 
+// A row of the quarterly or annual summary: label, the two periods, difference and change.
+std::string periodRow(const std::vector<std::string>& cells) {
+    std::string out = "<tr>";
+    for (const std::string& c : cells) out += "<td>" + c + "</td>";
+    return out + "</tr>";
+}
+
 TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     furnishMonth();
+    gd->exec("INSERT INTO CitiesInfo (City_ID, City_NAME, City_COUNTRY) VALUES (4, 'Idle', 'Chad')");
     gd->generateHTMLReport();
     const std::string n = std::to_string(key - 1);
     for (const std::string& name :
@@ -487,7 +545,9 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     const std::string money = page("CitiesREP_chart-" + n + ".html");
     EXPECT_NE(money.find("\"N\\'Djamena, Chad\" ,\"\\u003Cb\\u003EOak\\u003C/b\\u003E, Eastland\" ,\"Pine, Westland\" ,"),
               std::string::npos);
-    EXPECT_NE(money.find("1500250 ,351850500 ,-1200 ,"), std::string::npos);
+    // A city where nothing was sold, built, spent or stored is left out.
+    EXPECT_EQ(city.find("Idle"), std::string::npos);
+    EXPECT_NE(money.find("1500250 ,351850500 ,-1200 ,]"), std::string::npos) << money;
     // Oakton's page lists the Roadster sold there and the second vehicle built but not sold.
     const std::string oak = page("cityReport2.html");
     EXPECT_NE(oak.find(row({"<a href=\"carReport1.html#carReportID901\">1949 GT Roadster</a>", "Coupe", "234,567", "0",
@@ -547,6 +607,15 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
     EXPECT_NE(racing.find(row({"Rally", "w1766", "w13827", "$450", "$80", "$0", "0"}, 3)), std::string::npos);
     EXPECT_NE(racing.find(row({"Sprint", "w1766", "w13827", "$0", "$0", "$0", "0"}, 3)), std::string::npos);
     EXPECT_NE(page("RacingExpense_chart-" + n + ".html").find("200 ,0 ,0 ,"), std::string::npos);
+    // In January the month played is December, 12: a season whose last month is 12
+    // (DeathMonth 13) is running, 600 over one month against income 900.
+    ASSERT_EQ(gd->getCurrentTurn(true), 1);
+    gd->exec("INSERT INTO Racing (IndexID, Name) VALUES (904, 'Winter');");
+    gd->exec("INSERT INTO RacingBudget (Series, CompID, Funding, Income, StartMonth, DeathMonth, CarID, EngineID) "
+             "VALUES (904, 0, 600, 900, 12, 13, 0, 0);");
+    gd->generateHTMLRacingExpenseReport();
+    EXPECT_NE(page("racingExpenseReport.html").find(row({"Winter", "w1766", "w12398", "$600", "$900", "$300", "0"}, 3)),
+              std::string::npos);
 
     // Marketing: budgets 100 + 200 + 50 = 350; staff 3 x 40 = 120 apart.
     const std::string marketing = page("marketingExpenseReport.html");
@@ -584,6 +653,30 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
               std::string::npos);
     EXPECT_EQ(branch.find("cityReportID2\""), std::string::npos);
     EXPECT_NE(page("BranchExpensePie_chart-" + n + ".html").find("4000 ,1000 ,750 ,30 ,"), std::string::npos);
+
+    // The summary's company-wide utilisation and production index over finished vehicle
+    // factories (munitions and unfinished ones left out): 3 of 4 places, 75%, lines at
+    // (0.5 + 0.75) / 2 = 62.5, cut to 62: index 75 / 100 x 62 = 46.5, cut to 46. Both are
+    // capped at 100: 5 of 4 places and lines at 1.25 give 100 and 100.
+    struct Works {
+        int cars;
+        double speedA, speedB;
+        const char* summary;
+    };
+    for (const Works& c : {Works{3, 0.5, 0.75, "75% / 46"}, Works{5, 1.25, 1.25, "100% / 100"}}) {
+        SCOPED_TRACE(c.summary);
+        gd->exec("DELETE FROM FactoryInfo WHERE Company_ID = 0");
+        gd->exec("DELETE FROM CarManufactor WHERE Company_ID = 0");
+        gd->exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, CarsInProduction, MaxCarsInProduction, "
+                 "Monthly_Cost, Finish_Turns, MunitionsProduction) VALUES (70, 0, 1, " + std::to_string(c.cars) +
+                 ", 4, 1000, 0, 0), (71, 0, 3, 4, 4, 1000, 0, 1), (72, 0, 2, 0, 4, 1000, 2, 0);");
+        gd->exec("INSERT INTO CarManufactor (Company_ID, Factory_ID, City_ID, Car_ID, Speed) VALUES (0, 70, 1, 901, " +
+                 std::to_string(c.speedA) + "), (0, 70, 1, 902, " + std::to_string(c.speedB) + ");");
+        gd->generateHTMLFactoryExpenseReport();
+        EXPECT_NE(page("factoryExpenseReport.html").find(std::string("<td align=\"right\">") + c.summary + "</td></tr>"),
+                  std::string::npos)
+            << page("factoryExpenseReport.html");
+    }
 }
 
 // The statement's three ways to count taxes: paid every third month, a refund left out of
@@ -652,6 +745,11 @@ TEST_F(ReportPagesMonthTest, RevenueSummaryAndMarketSharePies) {
     const std::string share = page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html");
     EXPECT_NE(share.find("\"\\u003C/script\\u003E\\u003Cb\\u003ER1\" ,\"\\u003Cscript"), std::string::npos);
     EXPECT_NE(share.find("[50.0 ,30.0 ,20.0 ,]"), std::string::npos);
+    // A month the player sold nothing in: no slice of its own; 500 and 200 of 700.
+    gd->exec("DELETE FROM MonthlyAutoBreakdown WHERE CompanyID = 0");
+    gd->generateHTMLMarketShareCharts();
+    EXPECT_NE(page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html").find("[71.4 ,28.6 ,]"), std::string::npos)
+        << page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html");
 }
 
 TEST_F(ReportPagesMonthTest, MoneyChartsAndNetWorth) {
@@ -741,6 +839,7 @@ TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
     EXPECT_EQ(lines(first), 17);
     EXPECT_EQ(lines(second), 1);
     EXPECT_NE(first.find("<a href=\"LastTwelveMonthsVehcileSales-2.html\">Next</a>"), std::string::npos);
+    EXPECT_EQ(first.find(">Previous<"), std::string::npos);
     EXPECT_NE(second.find("<a href=\"LastTwelveMonthsVehcileSales-1.html\">Previous</a>"), std::string::npos);
     EXPECT_EQ(second.find(">Next<"), std::string::npos);
     // Ten leading zeros, then the three months; the ended vehicle starts hidden.
@@ -753,11 +852,27 @@ TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
     EXPECT_NE(first.find("\"12/" + std::to_string(y - 1) + "\" ,]"), std::string::npos);
     EXPECT_TRUE(exists("AllTimeVehcileSales-0.html"));
     EXPECT_TRUE(wellFormed(page("AllTimeAndLastMonthsSales.html")));
+
+    // Two Januaries on, the all-time chart has a point for each year from the start to the
+    // last one; the year under way is not one of them.
+    const int start = gd->getStartingYear();
+    gd->exec("DELETE FROM YearlyAutoBreakdown");
+    gd->exec("INSERT INTO YearlyAutoBreakdown (CompanyID, CarID, Sales, Year) VALUES (0, 1001, 40, " +
+             std::to_string(start) + "), (0, 1001, 60, " + std::to_string(start + 1) + "), (0, 1001, 999, " +
+             std::to_string(start + 2) + ");");
+    gd->currentYear = start + 2;
+    gd->currentTurn = 1;
+    gd->generateHTMLVehicleSalesCharts();
+    const std::string allTime = page("AllTimeVehcileSales-0.html");
+    EXPECT_NE(allTime.find("labels: [\"" + std::to_string(start) + "\" ,\"" + std::to_string(start + 1) + "\" ,]"),
+              std::string::npos)
+        << allTime;
+    EXPECT_NE(allTime.find("data: [40 ,60 ,], fill: false"), std::string::npos);
 }
 
 TEST_F(ReportPagesMonthTest, QuarterlyPageComparesWithTheYearBefore) {
     furnishMonth();
-    for (int id : {1896, 1897, 1898, 1899}) services->words[id] = "w" + std::to_string(id);
+    for (int id : {1894, 1896, 1897, 1898, 1899}) services->words[id] = "w" + std::to_string(id);
     const int t = key;
     auto stamp = [](int k) { return std::to_string((k - 1) / 12) + ", " + std::to_string((k - 1) % 12 + 1); };
     // This quarter: income 3 x 1,000,000, expenses 1,500,000, taxes 3,000,000 / 3. The same
@@ -766,8 +881,14 @@ TEST_F(ReportPagesMonthTest, QuarterlyPageComparesWithTheYearBefore) {
              "(0, 1000000, 1500000, 3000000, " + stamp(t) + "), (0, 1000000, 0, 0, " + stamp(t - 1) + "), "
              "(0, 1000000, 0, 0, " + stamp(t - 2) + "), (0, 2000000, 0, -300000, " + stamp(t - 13) + "), "
              "(0, 9000000, 0, 0, " + stamp(t - 3) + "), (1, 5000000, 0, 0, " + stamp(t) + ");");
+    // Racing a year before: 0.2 + 0.1 million in the first and last month of that quarter;
+    // the months just outside it raced 5 million each.
+    gd->exec("INSERT INTO MonthlyFiscalsBreakdown (CompanyID, CostOfRacing, Year, Month) VALUES (0, 200000, " +
+             stamp(t - 14) + "), (0, 100000, " + stamp(t - 12) + "), (0, 5000000, " + stamp(t - 15) + "), "
+             "(0, 5000000, " + stamp(t - 11) + ");");
     gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Income, Produced, Inventory, Year, Month) VALUES "
              "(0, 901, 1200, 1800000, 1300, 100, " + stamp(t) + "), (0, 901, 800, 1200000, 0, 0, " + stamp(t - 1) + "), "
+             "(0, 901, 0, 0, 7, 0, " + stamp(t - 2) + "), (0, 901, 0, 0, 5000, 0, " + stamp(t - 3) + "), "
              "(0, 777, 5, 5, 5, 5, " + stamp(t) + ");");
     // January closes no quarter: the month end leaves the page of the new game alone; the
     // writer itself compares the quarter to this month.
@@ -776,21 +897,67 @@ TEST_F(ReportPagesMonthTest, QuarterlyPageComparesWithTheYearBefore) {
     gd->generateHTMLQuarterReport();
     const std::string quarter = page("quarterlyReport.html");
     EXPECT_TRUE(wellFormed(quarter));
-    EXPECT_NE(quarter.find("<tr><td>w1289:</td><td>3.000</td><td>2.000</td><td>1.000</td><td>50.000</td></tr>"),
-              std::string::npos);
-    // Nothing spent a year before: no change in per cent.
-    EXPECT_NE(quarter.find("<tr><td>w1897</td><td>1.500</td><td>0.000</td><td>1.500</td><td>-</td></tr>"),
-              std::string::npos);
-    EXPECT_NE(quarter.find("<tr><td>w1896</td><td>1.500</td><td>2.000</td><td>-0.500</td><td>-25.000</td></tr>"),
-              std::string::npos);
-    EXPECT_NE(quarter.find("<tr><td>w1898</td><td>1.000</td><td>0.000</td><td>1.000</td><td>-</td></tr>"),
-              std::string::npos);
-    EXPECT_NE(quarter.find("<tr><td>w1899</td><td>0.500</td><td>2.000</td><td>-1.500</td><td>-75.000</td></tr>"),
-              std::string::npos);
-    // The Roadster's quarter; a vehicle that is no longer the player's is left out.
-    EXPECT_NE(quarter.find(row({"1949 GT Roadster", "1,300", "2,000", "3,000,000", "100"})), std::string::npos);
+    // The change is (now / (|before| + 0.00001) - 1) x 100. Income: 3 / 2.00001 gives 49.99925;
+    // nothing spent a year before: 1.5 / 0.00001 - 1 = 149,999, in per cent; before tax the small
+    // term is added inside the size: 1.5 / |2 + 0.00001| gives -25.000375.
+    for (const auto& cells : std::vector<std::vector<std::string>>{
+             {"w1289:", "3.000", "2.000", "1.000", "49.999"},
+             {"w1897", "1.500", "0.000", "1.500", "14999900.000"},
+             {"w1896", "1.500", "2.000", "-0.500", "-25.000"},
+             {"w1898", "1.000", "0.000", "1.000", "9999900.000"},
+             {"w1899", "0.500", "2.000", "-1.500", "-75.000"},
+             {"w1894", "0.000", "0.300", "-0.300", "-100.000"}})
+        EXPECT_NE(quarter.find(periodRow(cells)), std::string::npos) << cells[0] << quarter;
+    // The Roadster's quarter, 1,300 + 7 built in its first month, the month before left out; a
+    // vehicle that is no longer the player's is left out.
+    EXPECT_NE(quarter.find(row({"1949 GT Roadster", "1,307", "2,000", "3,000,000", "100"})), std::string::npos);
     EXPECT_EQ(quarter.find(">5<"), std::string::npos);
+    // The copy it replaces is named after the month three back.
+    EXPECT_NE(quarter.find("quarterlyReport-" + std::to_string(t - 3) + ".html"), std::string::npos);
     EXPECT_TRUE(wellFormed(page("annualReport.html")));
+}
+
+// The annual page sums the rows stamped January to December of the year just ended against
+// the year before; the months on either side of each year stay out. Income 1 + 2 = 3 million
+// against 0.5 + 0.5 = 1: up 2, (3 / 1.00001 - 1) x 100 = 199.997 per cent. Expenses 0.6
+// (0.6000000238 in single precision) against none: (0.6000000238 / 0.00001 - 1) x 100 =
+// 5,999,900.238; before tax 2.4000001 against 1, (2.4000001 / 1.00001 - 1) x 100 = 139.998;
+// tax 0.9 / 3 = 0.3 against a refund, which counts as 0: 2,999,900.119; after tax 2.1 against
+// 1: 109.998.
+TEST_F(ReportPagesMonthTest, AnnualPageSumsTheYearJustEndedAgainstTheYearBefore) {
+    furnishMonth();
+    for (int id : {1894, 1896, 1897, 1898, 1899}) services->words[id] = "w" + std::to_string(id);
+    const int y = gd->getCurrentYear(true);
+    auto at = [&](int year, int month) { return std::to_string(year) + ", " + std::to_string(month); };
+    gd->exec("DELETE FROM MonthlyFiscalsBreakdown");
+    gd->exec("DELETE FROM MonthlyAutoBreakdown");
+    gd->exec("INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Income, Expenses, Taxes_Paid, Year, Month) VALUES "
+             "(0, 1000000, 0, 0, " + at(y - 1, 1) + "), (0, 2000000, 600000, 0, " + at(y - 1, 12) + "), "
+             "(0, 0, 0, 900000, " + at(y - 1, 6) + "), (0, 9000000, 0, 0, " + at(y, 1) + "), "
+             "(0, 500000, 0, 0, " + at(y - 2, 12) + "), (0, 500000, 0, -300000, " + at(y - 2, 1) + "), "
+             "(0, 9000000, 0, 0, " + at(y - 3, 12) + ");");
+    gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Income, Produced, Inventory, Year, Month) VALUES "
+             "(0, 901, 10, 1000, 20, 3, " + at(y - 1, 1) + "), (0, 901, 5, 500, 0, 2, " + at(y - 1, 12) + "), "
+             "(0, 901, 700, 700, 700, 700, " + at(y, 1) + "), (0, 901, 800, 800, 800, 800, " + at(y - 2, 12) + ");");
+    gd->generateHTMLannualReport();
+    const std::string annual = page("annualReport.html");
+    EXPECT_TRUE(wellFormed(annual));
+    EXPECT_NE(annual.find("<tr><td>&nbsp;</td><td>" + std::to_string(y - 1) + "</td><td>" + std::to_string(y - 2) +
+                          "</td>"),
+              std::string::npos)
+        << annual;
+    // The figures worked above; nothing raced in either year: (0 / 0.00001 - 1) x 100.
+    for (const auto& cells : std::vector<std::vector<std::string>>{
+             {"w1289:", "3.000", "1.000", "2.000", "199.997"},
+             {"w1897", "0.600", "0.000", "0.600", "5999900.238"},
+             {"w1896", "2.400", "1.000", "1.400", "139.998"},
+             {"w1898", "0.300", "0.000", "0.300", "2999900.119"},
+             {"w1899", "2.100", "1.000", "1.100", "109.998"},
+             {"w1894", "0.000", "0.000", "0.000", "-100.000"}})
+        EXPECT_NE(annual.find(periodRow(cells)), std::string::npos) << cells[0] << annual;
+    EXPECT_NE(annual.find(row({"1949 GT Roadster", "20", "15", "1,500", "5"})), std::string::npos) << annual;
+    // The copy it replaces is named after the year just ended.
+    EXPECT_NE(annual.find("annualReport-" + std::to_string(y - 1) + ".html"), std::string::npos);
 }
 
 TEST_F(ReportPagesMonthTest, DividendPageListsTheHoldings) {
@@ -1051,6 +1218,14 @@ TEST_F(ReportSetTest, AdditionalPagesShowTheGradedFigures) {
     gd->generateHTMLReport();
     EXPECT_NE(page("bodyStyleDemand.html").find("&#9650;</td><td align=\"right\">-</td>"), std::string::npos);
     for (const char* bad : {"nan", "inf"}) EXPECT_EQ(page("bodyStyleDemand.html").find(std::string(">") + bad), std::string::npos);
+
+    // A company that owns no other: no skill rows and nothing for the chart to average.
+    gd->exec("UPDATE CompanyList SET OWNER_ID = -1 WHERE OWNER_ID = 0;");
+    gd->generateHTMLReport();
+    EXPECT_EQ(page("laborSkills.html").find("(74) Excellent"), std::string::npos);
+    EXPECT_NE(page("laborSkillPolar_chart.html").find("labels: [], datasets: [{ label: \"\", data: [], backgroundColor: []"),
+              std::string::npos)
+        << page("laborSkillPolar_chart.html");
 }
 
 // The yearly market pages, the rankings and the monthly money pages of a January month end.
@@ -1090,11 +1265,13 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
              std::to_string(y - 1) + ", 2), (0, 901, 50, " + std::to_string(y - 1) + ", 1), (1, 990, 60, " +
              std::to_string(y) + ", 1);");
     // Holdings: 1,000 shares of rival 1 bought at 2.00, now 2.50 after a 2.5% fall; rival 2
-    // has no shares outstanding in its history row.
+    // has no shares outstanding in its history row; 400 of rival 3's bought at the 2.50 they
+    // are worth now.
     gd->exec("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES (0, 1, 1000, 2.0), "
-             "(0, 2, 100, 1.0);");
+             "(0, 2, 100, 1.0), (0, 3, 400, 2.5);");
     gd->exec("INSERT INTO StockHistory (CompanyID, Turn, Year, Change, TotalShares, SharePrice) VALUES "
-             "(1, 12, " + std::to_string(y - 1) + ", 0.975, 10000, 2.5), (2, 12, " + std::to_string(y - 1) + ", 1, 0, 4);");
+             "(1, 12, " + std::to_string(y - 1) + ", 0.975, 10000, 2.5), (2, 12, " + std::to_string(y - 1) + ", 1, 0, 4), "
+             "(3, 12, " + std::to_string(y - 1) + ", 1, 4000, 2.5);");
     gd->exec("INSERT INTO EmployeeBenefitsYear (CompID, Year, FactoryCosts, BranchCosts, EngineeringCosts, MarketingCosts, "
              "AdminCosts) VALUES (0, 1925, 100, 50, 0, 0, 0), (1, 1925, 999, 0, 0, 0, 0);");
     // Bought: a chassis from rival 1 under two contracts, the hostile vehicle from rival 2
@@ -1176,7 +1353,13 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
                             "<td align=\"right\"><span class=\"down\">-2.500%</span></td>"
                             "<td align=\"right\"><span class=\"up\">$500</span></td><td align=\"right\">$2,500</td></tr>"),
               std::string::npos);
-    EXPECT_NE(holdings.find(reports::summaryRow({"w13899", "$2,000", "w13898", "$2,500", "w13902:", "$500"})),
+    // Worth what was paid: no gain, shown as not lost.
+    EXPECT_NE(holdings.find("<td align=\"right\"><span class=\"up\">0.000%</span></td>"
+                            "<td align=\"right\"><span class=\"up\">$0</span></td><td align=\"right\">$1,000</td></tr>"),
+              std::string::npos)
+        << holdings;
+    // Paid 2,000 + 1,000, worth 2,500 + 1,000.
+    EXPECT_NE(holdings.find(reports::summaryRow({"w13899", "$3,000", "w13898", "$3,500", "w13902:", "$500"})),
               std::string::npos);
     // Rival 2 has no holding row (no shares outstanding) but is listed, unchanged.
     EXPECT_NE(holdings.find("<tr><td>Acme Motors</td><td align=\"right\">$4.00</td><td align=\"right\">"
@@ -1212,6 +1395,7 @@ TEST_F(ReportSetTest, ContractRevenueAndAllTimeShareShowTheWorkedFigures) {
              "UnitsSoldThisMonth, UnitsNeededPerMonth, UnitsNeeded, UnitsMovedTotal, Active) VALUES "
              "(0, 'Army order', '<b>Army</b>', 901, 1, 1, 1200, 6, 10, 100, 25, 1), "
              "(0, 'Frame deal', 'Guild', 801, 6, 1, 300, 10, 10, 0, 0, 1), "
+             "(0, 'Odd', 'Nobody', 901, 10, 1, 10, 1, 1, 4, 1, 1), "
              "(0, 'Old', 'Guild', 901, 1, 2, 99, 0, 1, 1, 1, 0), (1, 'Rival', 'Guild', 990, 1, 1, 5, 5, 5, 5, 5, 1);");
     // Munitions at home (Chad, the headquarters' country) and abroad: 1,000 x 5 + 50 / 10, 1,000 x 3 + 50 / 20.
     gd->exec("UPDATE CompanyList SET HQ_ID = 1 WHERE ID = 0;");
@@ -1228,6 +1412,9 @@ TEST_F(ReportSetTest, ContractRevenueAndAllTimeShareShowTheWorkedFigures) {
     // Chassis supply counts as fleet income whatever its fleet type; no units needed shows 0%.
     EXPECT_NE(contracts.find(row({"Frame deal", "w13955", "Guild", "", "$300", "10", "10", "0 (0%)", "$3,000"}, 4)),
               std::string::npos);
+    // A request of no known kind names neither customer nor unit and counts on no side.
+    EXPECT_NE(contracts.find(row({"Odd", "", "", "", "$10", "1", "1", "3 (25%)", "$10"}, 4)), std::string::npos);
+    EXPECT_EQ(contracts.find("Nobody"), std::string::npos);
     EXPECT_EQ(contracts.find("Old"), std::string::npos);
     EXPECT_EQ(contracts.find("Rival"), std::string::npos);
     EXPECT_NE(contracts.find("<td>Works North</td>"), std::string::npos);
@@ -1239,13 +1426,21 @@ TEST_F(ReportSetTest, ContractRevenueAndAllTimeShareShowTheWorkedFigures) {
     EXPECT_NE(contracts.find(reports::summaryRow({"w13938", "1", "w14313", "$3,000"})), std::string::npos);
     EXPECT_NE(contracts.find(reports::summaryRow({"w14315", "4", "w11001", "$18,207"})), std::string::npos);
     EXPECT_NE(page("ContractRevenuesPie_chart-" + n + ".html").find("[15207 ,3000 ,]"), std::string::npos);
-    EXPECT_NE(page("ContractRevenuesHbar_chart-" + n + ".html").find("[7200 ,3000 ,5005 ,3002 ,]"), std::string::npos);
+    EXPECT_NE(page("ContractRevenuesHbar_chart-" + n + ".html").find("[7200 ,3000 ,10 ,5005 ,3002 ,]"), std::string::npos);
+    // In 1960 the year terms are 60 / 10 = 6 at home and 60 / 20 = 3 abroad.
+    gd->currentYear = 1960;
+    gd->generateHTMLContractReport();
+    EXPECT_NE(page("contractRevenuesReport.html").find("<td align=\"right\">$5,006</td>"), std::string::npos);
+    EXPECT_NE(page("contractRevenuesReport.html").find("<td align=\"right\">$3,003</td>"), std::string::npos);
 
     // All-time shares two years on: 1950 of 1,000 units the player 300, rival 1 500, rival 2
     // 200; 1951 of 200 the player and rival 1 100 each. Rival 2 sold nothing in 1951, so its
     // share is among the others.
     gd->exec("INSERT INTO YearlyAutoBreakdown (CompanyID, CarID, Sales, Year) VALUES (0, 901, 300, 1950), "
              "(1, 990, 500, 1950), (2, 991, 200, 1950), (0, 901, 100, 1951), (1, 990, 100, 1951);");
+    // Sales of the year under way and of the year before the start are not shown.
+    gd->exec("INSERT INTO YearlyAutoBreakdown (CompanyID, CarID, Sales, Year) VALUES (0, 901, 700, 1952), "
+             "(0, 901, 700, 1949);");
     gd->exec("UPDATE CompanyList SET COMPANY_NAME = 'Bolt' WHERE ID = 1;");
     gd->currentYear = 1952;
     gd->generateHTMLAllTimeMarketShareChart();
@@ -1257,6 +1452,13 @@ TEST_F(ReportSetTest, ContractRevenueAndAllTimeShareShowTheWorkedFigures) {
     EXPECT_NE(chart.find("{ label: \"Bolt\", data: [50.0, 50.0, ]"), std::string::npos);
     EXPECT_NE(chart.find("{ label: \"Others\", data: [20.0, 0.0, ]"), std::string::npos);
     EXPECT_NE(page("AllTimeSalesChart.html").find("AllTimeMarketshareChart-1952.html"), std::string::npos);
+    // In the starting year the chart is written with no year to show.
+    ASSERT_EQ(gd->getStartingYear(), 1950);
+    gd->currentYear = 1950;
+    gd->generateHTMLAllTimeMarketShareChart();
+    EXPECT_NE(page("AllTimeMarketshareChart-1950.html").find("labels: [], datasets:"), std::string::npos);
+    EXPECT_NE(page("AllTimeMarketshareChart-1950.html").find("{ label: \"Others\", data: [], fill: false }"),
+              std::string::npos);
 }
 
 // The racing screen's pages: this season by points, and the championship history.
@@ -1317,26 +1519,35 @@ TEST_F(ReportSetTest, QuarterAndYearPagesFollowTheMonthAndTheirSwitches) {
 TEST_F(ReportSetTest, ADatabaseErrorEndsItsOperationsPages) {
     playMonth();
     gd->generateHTMLReport();
+    // The page that fails moves aside under the number of the month it showed: the sales and
+    // revenue pages two below this month's key, the expense pages three.
     struct Case {
         const char* dropped;
         std::vector<std::string> kept;
         const char* head;
         const char* note;  // the line after the head's, when the operation keeps one
+        const char* failed;
+        int back;
     } cases[] = {
         {"CarInfo", {"DistrictOverView.html"}, "\nException Occured generateHTMLSalesReports \nfile: ",
-         "SELECT City_ID, City_NAME, City_COUNTRY FROM CitiesInfo;"},
+         "SELECT City_ID, City_NAME, City_COUNTRY FROM CitiesInfo;", "salesReport", 2},
         {"RacingBudget", {"marketingExpenseReport.html", "factoryExpenseReport.html", "branchExpenseReport.html"},
-         "\nException Occured generateHTMLExpenseReports \nfile: ", nullptr},
+         "\nException Occured generateHTMLExpenseReports \nfile: ", nullptr, "racingExpenseReport", 3},
         {"ChassisInfo", {"contractRevenuesReport.html"}, "\nException Occured generateHTMLRevenueReports \nfile: ",
-         nullptr},
+         nullptr, "licensingRevenuesReport", 2},
     };
     for (const Case& c : cases) {
         for (const std::string& name : c.kept) writeFile(user + "Sites/Reports/" + name, "old");
+        const std::string copy = std::string(c.failed) + "-" + std::to_string(key - c.back) + ".html";
+        fs::remove(user + "Sites/Reports/" + copy);
+        writeFile(user + "Sites/Reports/" + c.failed + ".html", "previous");
         gd->exec(std::string("ALTER TABLE ") + c.dropped + " RENAME TO Hidden;");
         log.clear();
         gd->generateHTMLReport();
         gd->exec(std::string("ALTER TABLE Hidden RENAME TO ") + c.dropped + ";");
         for (const std::string& name : c.kept) EXPECT_EQ(page(name), "old") << c.dropped << " " << name;
+        EXPECT_EQ(page(copy), "previous") << c.dropped;
+        EXPECT_NE(page(std::string(c.failed) + ".html").find("class=\"error\""), std::string::npos) << c.dropped;
         auto head = std::find_if(log.begin(), log.end(), [&](const std::string& l) { return l.rfind(c.head, 0) == 0; });
         ASSERT_NE(head, log.end()) << c.dropped;
         if (c.note) {
@@ -1344,6 +1555,16 @@ TEST_F(ReportSetTest, ADatabaseErrorEndsItsOperationsPages) {
             EXPECT_EQ(*(head + 1), c.note);
         }
     }
+    // In March the quarterly page that fails moves aside under the month three back.
+    gd->currentTurn = 3;
+    const std::string copy = "quarterlyReport-" + std::to_string(gd->getCurrentYear(true) * 12) + ".html";
+    fs::remove(user + "Sites/Reports/" + copy);
+    writeFile(user + "Sites/Reports/quarterlyReport.html", "previous");
+    gd->exec("ALTER TABLE MonthlyFiscalsBreakdown RENAME TO Hidden;");
+    gd->generateHTMLReport();
+    gd->exec("ALTER TABLE Hidden RENAME TO MonthlyFiscalsBreakdown;");
+    EXPECT_EQ(page(copy), "previous");
+    EXPECT_NE(page("quarterlyReport.html").find("class=\"error\""), std::string::npos);
 }
 
 // A save that lacks a table the analysis pages share writes none of them and reports it.

@@ -37,7 +37,9 @@ protected:
             int min, max;
             const char* text;
         } texts[] = {
-            {"Introductions", -9999, 999999, "Intro {0}|{1}|{2}|{3}|{4}"},
+            {"Introductions", -9999, 49, "IntroLow"},
+            {"Introductions", 50, 50, "Intro {0}|{1}|{2}|{3}|{4}"},  // every introduction scores 50
+            {"Introductions", 51, 999999, "IntroHigh"},
             {"Power", -9999, 999999, "Power {0}/{1}"},
             {"Driveability", -9999, 999999, "Drive {2}"},
             {"Performance", -9999, 999999, "Perf {2}; {3}; {4}; {5}; {6} [{7}] [{8}]"},
@@ -47,7 +49,9 @@ protected:
             {"Safety", -9999, 999999, "Safe"},
             {"Fuel", -9999, 49, "FuelLow"},
             {"Fuel", 50, 50, "Fuel50 {2}"},
-            {"Fuel", 51, 999999, "FuelHigh"},
+            {"Fuel", 51, 99, "FuelHigh"},
+            {"Fuel", 100, 100, "Fuel100"},
+            {"Fuel", 101, 999999, "FuelHigh"},
             {"Cargo", -9999, 999999, "Cargo {2}"},
             {"Quality", -9999, 999999, "Qual {0} <i>{9}</i>"},  // asks for a value it is not given
             {"Dependability", -9999, 99, "DepLow"},
@@ -127,11 +131,12 @@ TEST_F(ReviewPages, EachVehicleOnSaleIsReviewedAgainstItsType) {
     EXPECT_NE(coupe.find("Qual {0} &lt;i&gt;{9}&lt;/i&gt;"), std::string::npos);
     EXPECT_NE(coupe.find("Month 5 of 1950"), std::string::npos);
 
-    // The only truck: no competitors, every whole-number score 100, no sprint time, and an
+    // The only truck: no competitors, every score 100, no sprint time, and an
     // engine without displacement shown by layout and cylinders alone.
     const std::string truck = file(4);
     EXPECT_NE(truck.find("Intro Acme|Hauler|Truck|the field|the field"), std::string::npos);
     EXPECT_NE(truck.find("Dep100"), std::string::npos);
+    EXPECT_NE(truck.find("Fuel100"), std::string::npos);
     EXPECT_NE(truck.find("; n/a; TurbineX;"), std::string::npos);
     EXPECT_EQ(value("SELECT Review FROM CarInfo WHERE Car_ID = 5"), "stored page");
     EXPECT_EQ(value("SELECT Review FROM CarInfo WHERE Car_ID = 6"), "");

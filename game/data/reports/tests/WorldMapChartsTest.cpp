@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "data/reports/ReportPages.h"
+#include "data/reports/WorldMapCharts.h"
 #include "data/reports/tests/PageChecks.h"
 #include "data/testing/DataFixture.h"
 
@@ -52,6 +53,17 @@ TEST(WorldMapChartFigures, MonthLabelsRunOverTheTwelveMonthsBeforeAndPutDecember
     EXPECT_EQ(reports::monthLabels(1952 * 12 + 2),
               " \"2/1951\" , \"3/1951\" , \"4/1951\" , \"5/1951\" , \"6/1951\" , \"7/1951\" , \"8/1951\" , \"9/1951\" ,"
               " \"10/1951\" , \"11/1951\" , \"12/1951\" , \"1/1952\" ,");
+}
+
+// A typed price is read from its start as a 32-bit number: white space and a sign first, then
+// digits up to anything else; a number beyond 32 bits is held at the largest.
+TEST(WorldMapChartFigures, ATypedPriceIsReadFromItsStartAndHeldTo32Bits) {
+    const std::pair<const char*, int> cases[] = {
+        {"  12,500", 12},          {"-7x", -7},          {"+8", 8},           {"price", 0},
+        {"2147483647", INT32_MAX}, {"2147483648", INT32_MAX}, {"99999999999", INT32_MAX},
+        {"-2147483648", -INT32_MAX},
+    };
+    for (const auto& [text, number] : cases) EXPECT_EQ(reports::leadingNumber(text), number) << text;
 }
 
 TEST_F(WorldMapChartsTest, ATypesVehiclesAreChartedOverTheCitiesMostSoldFirst) {
@@ -223,6 +235,24 @@ TEST_F(WorldMapChartsTest, ADistrictsFactoryChartShowsBuiltAndStockOverItsCities
     EXPECT_NE(second.find("{ label: \"1930 Velt Model8 produced\", data: [" + zeros + "102, ]"), std::string::npos);
     EXPECT_NE(first.find("FactoryHistoricalProductionAndInventoryChart-2.html"), std::string::npos);
     EXPECT_EQ(second.find("FactoryHistoricalProductionAndInventoryChart-3.html"), std::string::npos);
+}
+
+// The lines pie has a slice per vehicle with lines in the cities and one for the free lines:
+// fourteen vehicles make fifteen slices and the view still shows the pie; fifteen make
+// sixteen, too many, and the view shows the history alone (the pie page is still written).
+TEST_F(WorldMapChartsTest, ADistrictsViewLeavesOutALinesPieOfMoreThanFifteenSlices) {
+    for (const auto& [vehicles, pieShown] : {std::pair<int, bool>{14, true}, {15, false}}) {
+        SCOPED_TRACE(vehicles);
+        gd->exec("DELETE FROM CarManufactor WHERE Company_ID = 0");
+        for (int i = 0; i < vehicles; ++i)
+            gd->exec("INSERT INTO CarManufactor (Company_ID, Factory_ID, City_ID, Car_ID, Lines) VALUES (0, 70, " +
+                     std::to_string(1 + i % 2) + ", " + std::to_string(980 + i) + ", 1)");
+        ASSERT_TRUE(gd->generateWorldMapChartDistricts(5, "1,2", "", ""));
+        const std::string view = page("selectedFactoryChartsView.html");
+        EXPECT_NE(view.find("FactoryHistoricalProductionAndInventoryChart-1.html"), std::string::npos);
+        EXPECT_EQ(view.find("FactoryProductionLinesChart.html") != std::string::npos, pieShown) << view;
+        EXPECT_TRUE(exists("FactoryProductionLinesChart.html"));
+    }
 }
 
 TEST_F(WorldMapChartsTest, TheMarketingPieSplitsTheBudgetsOfACityOrTheSumOfSeveral) {
@@ -470,6 +500,9 @@ TEST_F(SalesByPrice, ACitysSalesByPriceFollowTheDifficultyTheYearAndTheMarketing
         // Marketing m = efficiencies / 9 adds m^2 x 0.2 to the market; the band takes it capped at 1.5.
         {"marketing 2, capped at 1.5 for the band", 1930, 3, false, 1, "NewspaperEfficency = 18", 2326, {"11628", 11, 51}},
         {"marketing 1.4", 1930, 3, false, 1, "NewspaperEfficency = 6, TVEfficency = 6.6", 2302, {"8992", 10, 51}},
+        // Ratio 2,421 / 2,001 = 1.20990: the top 3.75 + 1.20990 + 1.5 x 0.15 = 5.18490 stops short of 5.20005.
+        {"marketing 2, the top just short of a point", 1930, 3, false, 1, "NewspaperEfficency = 18", 2421,
+         {"11628", 11, 51}},
     };
     for (const PriceCase& c : cases) {
         setUpCase(c);
@@ -501,12 +534,27 @@ TEST_F(SalesByPrice, ADistrictsSalesByPriceFollowTheDifficultyTheYearAndTheMarke
         {"1980, difficulty 1: 1 / 1.1", 1980, 1, false, 1, nullptr, 2000, {"11161", 10, 47}},
         {"played on, difficulty 1: 1 / 1.5", 2020, 1, true, 1, nullptr, 2000, {"4333", 10, 47}},
         {"played on, difficulty 2: 1 / 1.55", 2020, 2, true, 1, nullptr, 2000, {"4193", 10, 47}},
+        // 1948 (year index 49, curve 0.04725): 0.0378 x 1,000,000 x 0.5 = 18,900, x 4/9 = 8,400; from 1949
+        // the buy rate is 0.8 + 0.2: curve 0.0475, 23,750, x 4/9 = 10,555.
+        {"1948: no 0.2 yet", 1948, 3, false, 1, nullptr, 2000, {"8400", 10, 47}},
+        {"1949: br 0.8 + 0.2", 1949, 3, false, 1, nullptr, 2000, {"10555", 10, 47}},
+        // Position 2,022 / 2,001 = 1.01049 in 1945 puts low at 0.99849; after 1945 it grows by 0.5 / 50:
+        // 2,004 / 2,001 x 1.01 = 1.01151 gives 0.99951, 2,005 / 2,001 x 1.01 = 1.01202 gives 1.00002, just
+        // past the point 1.00001. Curve 0.0465, 0.04675: 18,600 and 18,700, x 4/9.
+        {"1945: position as it is", 1945, 3, false, 1, nullptr, 2022, {"8266", 10, 47}},
+        {"1946: position x 1.01, below the point", 1946, 3, false, 1, nullptr, 2004, {"8311", 10, 47}},
+        {"1946: position x 1.01, past the point", 1946, 3, false, 1, nullptr, 2005, {"8311", 11, 47}},
         // 1909: scale 1.04, ratio 2,102 / 2,081 puts low at 0.9981, 2,106 / 2,081 at 1.00001.
         {"1909: scale 1.04, below the point", 1909, 3, false, 1, nullptr, 2102, {"3288", 10, 47}},
         {"1909: scale 1.04, on the point", 1909, 3, false, 1, nullptr, 2106, {"3288", 11, 47}},
         {"1910: scale 1", 1910, 3, false, 1, nullptr, 2102, {"3564", 11, 48}},
         // Television weighs 10: m = 10 / 9 widens the band by 0.111 below and 0.167 above.
         {"television 1", 1930, 3, false, 1, "TVEfficency = 1", 2244, {"7600", 10, 50}},
+        // Position 2,341 / 2,001 = 1.16992: the top 3.75 + 1.16992 + 0.167 = 5.08658 stops short of 5.10005.
+        {"television 1, the top just short of a point", 1930, 3, false, 1, "TVEfficency = 1", 2341, {"7600", 11, 50}},
+        // Television 1.5 weighs 15 / 9 = 1.667, capped at 1.5 for the band: position 2,421 / 2,001 = 1.20990,
+        // low 1.20990 - 0.162 = 1.04790, top 3.75 + 1.20990 + 0.225 = 5.18490, short of 5.20005.
+        {"television 1.5, capped at 1.5 for the band", 1930, 3, false, 1, "TVEfficency = 1.5", 2421, {"7600", 11, 51}},
         {"South America at popularity 0.5", 1930, 3, false, 1, nullptr, 2000, {"3800", 10, 47}, 3},
     };
     for (const PriceCase& c : cases) {
@@ -514,6 +562,11 @@ TEST_F(SalesByPrice, ADistrictsSalesByPriceFollowTheDifficultyTheYearAndTheMarke
         ASSERT_TRUE(gd->generateWorldMapChartDistricts(7, "1", carType, std::to_string(c.price))) << c.what;
         EXPECT_EQ(shown(page("cityForSalePerCapitaChart.html")), c.expected) << c.what;
     }
+    // Inflation 100 adds 100 / 200 to the fluctuation 1: 1.5 x 34,200 x 0.5 = 25,650, x 4/9 = 11,400.
+    setUpCase(cases[0]);
+    gd->exec("UPDATE CitiesInfo SET City_INF = 100 WHERE City_ID = 1");
+    ASSERT_TRUE(gd->generateWorldMapChartDistricts(7, "1", carType, "2000"));
+    EXPECT_EQ(shown(page("cityForSalePerCapitaChart.html")), (Shown{"11400", 10, 47}));
 }
 
 // A company, a vehicle and a type named to break out of a page or its script.
