@@ -77,4 +77,47 @@ TEST_F(EstimatedExpenses, BoughtInPartsAreNotProducedAgainAndRivalsGetTheDifficu
     EXPECT_EQ(gd->getEstimatedExpenses("1"), full - 30 - 250 - 3000);
 }
 
+TEST_F(EstimatedExpenses, FinishedFactoriesPayByLinesInUseAndFactoriesBeingBuiltPayTheirConstruction) {
+    gd->currentYear = 1899;
+    gd->computeYearFactors();
+    gd->currentTurn = 7;
+    // One finished factory costing nothing: every later figure adds its running cost to this month alone.
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Monthly_Cost, CarsInProduction, MaxCarsInProduction, "
+        "DifferentComponentsUsed, Finish_Turns) VALUES (1, 0, 1, 0, 0, 0, 0, 0)");
+    const std::int64_t base = gd->getEstimatedExpenses("0");
+    // Running cost: 90% of the monthly cost by (lines in use + 2) / (lines + 2), 10% always, 2% per component
+    // beyond the first four.
+    struct Case {
+        int monthly, inUse, lines, components;
+        std::int64_t running;
+    } cases[] = {
+        {1000, 1, 4, 0, 550},   // 900 x 3 / 6 + 100
+        {1000, 1, 4, 2, 590},   // + 2 x 20
+        {1000, 4, 4, 0, 1000},  // every line in use: 900 + 100
+        {1000, 0, 2, 1, 570},   // no line in use: 900 x 2 / 4 + 100 + 20
+    };
+    for (const Case& c : cases) {
+        sql("UPDATE FactoryInfo SET Monthly_Cost = " + std::to_string(c.monthly) + ", CarsInProduction = " +
+            std::to_string(c.inUse) + ", MaxCarsInProduction = " + std::to_string(c.lines) +
+            ", DifferentComponentsUsed = " + std::to_string(c.components));
+        EXPECT_EQ(gd->getEstimatedExpenses("0") - base, c.running) << c.inUse << "/" << c.lines << " " << c.components;
+    }
+    sql("UPDATE FactoryInfo SET Monthly_Cost = 1000, CarsInProduction = 1, MaxCarsInProduction = 4, "
+        "DifferentComponentsUsed = 0");
+    // Making munitions, it pays its whole monthly cost on top: 550 + 1000.
+    sql("UPDATE FactoryInfo SET MunitionsProduction = 1");
+    EXPECT_EQ(gd->getEstimatedExpenses("0") - base, 1550);
+    sql("UPDATE FactoryInfo SET MunitionsProduction = 0");
+    // A factory with one month of building left is no finished factory: it pays its construction, 300, and, making
+    // munitions already, its monthly cost 700; at 0 months left it runs like the first (1000 x 1 / 1 here).
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Monthly_Cost, CarsInProduction, MaxCarsInProduction, "
+        "MonthlyConstructCosts, MunitionsProduction, Finish_Turns) VALUES (2, 0, 1, 700, 0, 0, 300, 1, 1)");
+    EXPECT_EQ(gd->getEstimatedExpenses("0") - base, 550 + 300 + 700);
+    // Resizes and upgrades count from the month before they are due (July 1899: due in August or later).
+    sql("INSERT INTO DelayedActions (IndexID, Type, Turn, Year, CompanyID, MonthlyCosts) VALUES "
+        "(1, 'FactoryResize', 8, 1899, 0, 40), (2, 'UpgradeFactory', 7, 1899, 0, 2000), "
+        "(3, 'UpgradeFactory', 1, 1900, 0, 5), (4, 'FactoryResize', 9, 1899, 1, 9000)");
+    EXPECT_EQ(gd->getEstimatedExpenses("0") - base, 550 + 300 + 700 + 40 + 5);
+}
+
 }  // namespace
