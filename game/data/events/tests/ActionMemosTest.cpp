@@ -71,6 +71,7 @@ TEST_F(ActionMemos, EachChoiceIsBookedToTheMemosCompany) {
         {1, 1007, "1.0", "1|Lagal Fees|700", "1000|1007|0|Fight it|1|1", 0},  // p = 100: every draw wins
         {0, 1007, "-0.01", "0|Lagal Fees|700", "1000|1007|1|Fight it|1|1", 700},  // p = -1: every draw loses
         {1, 501, "0.5", "", "1000|501|||1|1", 0},
+        {0, 506, "0.5", "", "1000|506|||1|1", 0},
     };
     int id = 1;
     for (const Case& c : cases) {
@@ -85,8 +86,9 @@ TEST_F(ActionMemos, EachChoiceIsBookedToTheMemosCompany) {
         EXPECT_EQ(gd->unMarkedExpenses, c.unmarked) << c.choice;
         ++id;
     }
+    // Refusing costs 25 points of the board's morale, refusing a spin-off 10.
     EXPECT_EQ(value("SELECT BOARD_MORAL FROM CompanyList WHERE ID = 1"), "25.0");
-    EXPECT_EQ(value("SELECT BOARD_MORAL FROM CompanyList WHERE ID = 0"), "50.0");
+    EXPECT_EQ(value("SELECT BOARD_MORAL FROM CompanyList WHERE ID = 0"), "40.0");
 
     // Decide later: the memo is pending again and nothing is recorded.
     sql("INSERT INTO ActionChoices (IndexID, CompID, Type, New) VALUES (40, 0, 1020, 0)");

@@ -17,7 +17,7 @@ TEST_F(EstimatedExpenses, AHandWorkedMonth) {
     sql("INSERT INTO MiscExpenditures (CompanyID, Cost, Active) VALUES (0, 50, 1), (0, 999, 0)");
     sql("INSERT INTO RacingBudget (CompID, Series, Funding, StartMonth, DeathMonth) VALUES (0, 1, 1200, 1, 13)");
     sql("INSERT INTO EmployeeBenefitsMonthly (CompID, Turn, FactoryCosts, BranchCosts, EngineeringCosts, MarketingCosts, "
-        "AdminCosts) VALUES (0, 6, 1, 2, 3, 4, 5)");
+        "AdminCosts) VALUES (0, 6, 1, 2, 3, 4, 5), (0, 12, 10, 20, 30, 40, 50)");
     sql("UPDATE CompanyList SET DIVIDEND_AMOUNT = 2, STOCKS_ISSUED = 1000, STOCKS_SELFOWNED = 200 WHERE ID = 0");
     sql("INSERT INTO Bonds (CompID, BONDS, MATURITY, COUPONPAYOUT) VALUES (0, 9000, 1901, 70), (0, 5000, 1900, 80)");
 
@@ -35,6 +35,8 @@ TEST_F(EstimatedExpenses, AHandWorkedMonth) {
         {7, july},
         {3, july - 15 + 2 * (1000 - 200)},              // dividends, no benefits row for February
         {12, july - 15 + 1600 + 70 + 5000},            // December: coupon of the later bond, the maturing one repaid
+        {1, july - 15 + 150},                          // January: the benefits of December
+        {2, july - 15},                                // no benefits row for January
     };
     for (const Case& c : cases) {
         gd->currentTurn = c.month;
