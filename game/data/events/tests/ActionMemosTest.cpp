@@ -2,6 +2,7 @@
 // kept as written, costs and outcomes booked to the memo's own company, data that is no
 // number refused, and a due result marked done only with its outcome.
 #include <cmath>
+#include <cstdio>
 #include <functional>
 
 #include "data/testing/MarketWorld.h"
@@ -184,6 +185,45 @@ TEST_F(ActionMemos, DefectOutcomesCutTheCompanyAndItsVehicles) {
     EXPECT_EQ(value("SELECT CostType || '|' || Cost FROM MiscExpenditures"), "RecallExpenses|700");
     EXPECT_EQ(value("SELECT DataSix || '|' || ActionDesc FROM ActionResults WHERE IndexID = 9"),
               "0.7|Repair and recall");
+}
+
+// Keeping a defect quiet: for 1001 a first draw below 0.9 brings it out, and only then is the cut
+// 0.75 + a draw below 0.1 drawn; 1002 always draws its cut, 0.85 + a draw below 0.1.
+TEST_F(ActionMemos, KeepingADefectQuietDrawsWhetherItComesOutAndItsCut) {
+    struct Case {
+        const char* what;
+        int choice;
+        double low, high;  // the first draw of the seed
+        const char* seven;
+        double base;       // 0 when no cut is drawn
+    } cases[] = {
+        {"first draw just below 0.9: it comes out", 1001, 0.89, 0.9, "1", 0.75},
+        {"first draw just above 0.9: it stays hidden", 1001, 0.9, 0.91, "0", 0},
+        {"the silence's cut", 1002, 0.0, 1.0, "", 0.85},
+    };
+    int id = 600;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            const double u = probe.nextRealExclusive(1.0);
+            if (u > c.low && u < c.high) break;
+        }
+        RandomGenerator twin;
+        twin.seed(seed);
+        if (c.choice == 1001) twin.nextRealExclusive(1.0);
+        char six[32] = "";
+        if (c.base > 0) std::snprintf(six, sizeof six, "%.6f", c.base + twin.nextRealExclusive(0.1));
+        gd->random().seed(seed);
+        ActionChoiceRecord memo = lawsuit(++id, 0);
+        memo.Type = 1;
+        gd->setActionMemo(memo, c.choice);
+        EXPECT_EQ(value("SELECT CASE WHEN IFNULL(DataSix, '') = '' THEN '' ELSE printf('%.6f', DataSix) END || '|' || "
+                        "IFNULL(DataSeven, '') FROM ActionResults WHERE IndexID = " + std::to_string(id)),
+                  std::string(six) + "|" + c.seven);
+    }
 }
 
 TEST_F(ActionMemos, StaffAndLobbyingChoicesActOnThePlayer) {

@@ -55,6 +55,13 @@ TEST_F(EstimatedExpenses, AHandWorkedMonth) {
     sql("UPDATE CitiesInfo SET City_GOVERN = 1; UPDATE BranchInfo SET Employees = 275");
     gd->currentYear = 1901;
     EXPECT_EQ(gd->getEstimatedExpenses("0"), july + 190 + 20 + 2650);
+    // The same with the storage factor (1.0105) at 1.5, the running-cost factor (1.014) at 2 and the staff
+    // factor (1.02) at 1.5: storage 500 x 1.5 x 2 = 1500 (+500); running (650 + 200) x 2 (+850); the staff
+    // (3 + 3 + 8) x 1.5 + 2 = 23 administrators, AD = 230 (+70).
+    gd->yearFactor1_0105 = 1.5f;
+    gd->yearFactor1_014 = 2.0f;
+    gd->yearFactor1_02 = 1.5f;
+    EXPECT_EQ(gd->getEstimatedExpenses("0"), july + 190 + 20 + 2650 + 500 + 850 + 70);
 }
 
 TEST_F(EstimatedExpenses, BoughtInPartsAreNotProducedAgainAndRivalsGetTheDifficultyDiscount) {
