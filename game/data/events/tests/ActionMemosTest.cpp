@@ -185,6 +185,15 @@ TEST_F(ActionMemos, DefectOutcomesCutTheCompanyAndItsVehicles) {
     EXPECT_EQ(value("SELECT CostType || '|' || Cost FROM MiscExpenditures"), "RecallExpenses|700");
     EXPECT_EQ(value("SELECT DataSix || '|' || ActionDesc FROM ActionResults WHERE IndexID = 9"),
               "0.7|Repair and recall");
+    // The repair alone books DataFour and stores 0.95.
+    sql("DELETE FROM MiscExpenditures");
+    memo = lawsuit(10, 0);
+    memo.Type = 1;
+    memo.DataFour = "600";
+    memo.ChoiceThreeDesc = "Repair";
+    gd->setActionMemo(memo, 1003);
+    EXPECT_EQ(value("SELECT CostType || '|' || Cost FROM MiscExpenditures"), "RecallExpenses|600");
+    EXPECT_EQ(value("SELECT DataSix || '|' || ActionDesc FROM ActionResults WHERE IndexID = 10"), "0.95|Repair");
 }
 
 // Keeping a defect quiet: for 1001 a first draw below 0.9 brings it out, and only then is the cut
@@ -246,6 +255,13 @@ TEST_F(ActionMemos, StaffAndLobbyingChoicesActOnThePlayer) {
     EXPECT_EQ(value("SELECT Moral FROM CarManufactor"), "100");
     gd->setActionMemo(memoOf(2, 1007, ""), 1041);  // end the marketing talks
     EXPECT_EQ(value("SELECT marketingStatus FROM BenefitsAgreement"), "0");
+    // Accepting the marketing staff's demand (the fourth division's first choice) grants theirs alone.
+    sql("UPDATE BenefitsAgreement SET marketingDC = 0.04, marketingDB = 0.02, marketingStatus = 1");
+    gd->setActionMemo(memoOf(50, 1007, ""), 1039);
+    EXPECT_EQ(value("SELECT MarketingBenefitsPercent || '/' || MarketingPENSIONAmount || '/' || EngineeringBenefitsPercent "
+                    "FROM CompanyList WHERE ID = 0"),
+              "0.04/0.02/0.0");
+    EXPECT_EQ(value("SELECT marketingStatus FROM BenefitsAgreement"), "0");
 
     branch(1, 0, 1);
     sql("UPDATE BranchInfo SET Employee_Wage = 100, Employee_Moral = 0");
@@ -270,7 +286,7 @@ TEST_F(ActionMemos, StaffAndLobbyingChoicesActOnThePlayer) {
     gd->setActionMemo(memoOf(6, 9500, ""), 1650);  // stop lobbying: 40 x 1.05
     EXPECT_EQ(value("SELECT ROUND(IMAGE_GLOBAL_GENERAL, 4) || '/' || COST_LOBBYING FROM CompanyList WHERE ID = 0"),
               "42.0/0");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionResults"), "5");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionResults"), "6");  // one row per answered memo
 }
 
 TEST_F(ActionMemos, ALobbyingExposureCutsTheImageAndMayStartABoycott) {
@@ -494,31 +510,33 @@ TEST_F(ActionMemos, LawsuitVerdictsSitOnTheirThresholds) {
         const char* what;
         int type, choice;
         const char* kind;
-        bool lobbied;
+        int quarters;  // lobbying spent, in quarters of a unit
         std::uint32_t draw;
         const char* result;  // DataThree|DataFour|DataSix|DataSeven of the result row
     } cases[] = {
-        {"kind 0: 75 is won", 9501, 1655, "0", false, 75, "0|100||1"},
-        {"kind 0: 76 is lost", 9501, 1655, "0", false, 76, "0|100||0"},
-        {"kind 1: 60 is won", 9501, 1655, "1", false, 60, "1|100||1"},
-        {"kind 1: 61 is lost", 9501, 1655, "1", false, 61, "1|100||0"},
-        {"kind 2: 60 is won", 9501, 1655, "2", false, 60, "2|100||1"},
-        {"kind 3: 61 is lost", 9501, 1655, "3", false, 61, "3|100||0"},
-        {"kind 4: 60 is won", 9501, 1655, "4", false, 60, "4|100||1"},
-        {"kind 4: 61 is lost", 9501, 1655, "4", false, 61, "4|100||0"},
-        {"kind 0 lobbied: 93 is won (93.75)", 9501, 1655, "0", true, 93, "0|100||1"},
-        {"kind 0 lobbied: 94 is lost", 9501, 1655, "0", true, 94, "0|100||0"},
-        {"kind 2 lobbied: 78 is won (78.75)", 9501, 1655, "2", true, 78, "2|100||1"},
-        {"kind 2 lobbied: 79 is lost", 9501, 1655, "2", true, 79, "2|100||0"},
-        {"claim: 51 is won", 5010, 5012, "", false, 51, "|100|1|"},
-        {"claim: 50 is lost", 5010, 5012, "", false, 50, "|100|0|"},
-        {"claim lobbied: 44 + 6.25 is won", 5010, 5012, "", true, 44, "|100|1|"},
-        {"claim lobbied: 43 + 6.25 is lost", 5010, 5012, "", true, 43, "|100|0|"},
+        {"kind 0: 75 is won", 9501, 1655, "0", 0, 75, "0|100||1"},
+        {"kind 0: 76 is lost", 9501, 1655, "0", 0, 76, "0|100||0"},
+        {"kind 1: 60 is won", 9501, 1655, "1", 0, 60, "1|100||1"},
+        {"kind 1: 61 is lost", 9501, 1655, "1", 0, 61, "1|100||0"},
+        {"kind 2: 60 is won", 9501, 1655, "2", 0, 60, "2|100||1"},
+        {"kind 3: 61 is lost", 9501, 1655, "3", 0, 61, "3|100||0"},
+        {"kind 4: 60 is won", 9501, 1655, "4", 0, 60, "4|100||1"},
+        {"kind 4: 61 is lost", 9501, 1655, "4", 0, 61, "4|100||0"},
+        {"kind 0 lobbied: 93 is won (93.75)", 9501, 1655, "0", 1, 93, "0|100||1"},
+        {"kind 0 lobbied: 94 is lost", 9501, 1655, "0", 1, 94, "0|100||0"},
+        {"kind 2 lobbied: 78 is won (78.75)", 9501, 1655, "2", 1, 78, "2|100||1"},
+        {"kind 2 lobbied: 79 is lost", 9501, 1655, "2", 1, 79, "2|100||0"},
+        {"claim: 51 is won", 5010, 5012, "", 0, 51, "|100|1|"},
+        {"claim: 50 is lost", 5010, 5012, "", 0, 50, "|100|0|"},
+        {"claim lobbied: 44 + 6.25 is won", 5010, 5012, "", 1, 44, "|100|1|"},
+        {"claim lobbied: 43 + 6.25 is lost", 5010, 5012, "", 1, 43, "|100|0|"},
+        {"claim lobbied twice its unit, counted once: 26 + 25 is won", 5010, 5012, "", 8, 26, "|100|1|"},
+        {"claim lobbied twice its unit, counted once: 25 + 25 is lost", 5010, 5012, "", 8, 25, "|100|0|"},
     };
     int id = 300;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::int64_t spent = c.lobbied ? quarter : 0;
+        const std::int64_t spent = c.quarters * quarter;
         gd->run("UPDATE CompanyList SET EFFECT_COST_LOBBYING = ?, COST_LOBBYING = ? WHERE ID = 0", {spent, spent});
         const std::uint32_t top = c.choice == 1655 ? 175 : 75;
         std::uint32_t seed = 1;

@@ -55,6 +55,13 @@ TEST_F(EstimatedExpenses, AHandWorkedMonth) {
     sql("UPDATE CitiesInfo SET City_GOVERN = 1; UPDATE BranchInfo SET Employees = 275");
     gd->currentYear = 1901;
     EXPECT_EQ(gd->getEstimatedExpenses("0"), july + 190 + 20 + 2650);
+    // A whole hundred of staff makes an administrator: 185 + 15 = 200 gives 2 (branch wages + 1,750),
+    // 184 + 15 = 199 gives 1 (+ 1,740).
+    for (auto [staff, more] : {std::pair{185, 20 + 1750}, std::pair{184, 10 + 1740}}) {
+        sql("UPDATE BranchInfo SET Employees = " + std::to_string(staff));
+        EXPECT_EQ(gd->getEstimatedExpenses("0"), july + 190 + more) << staff;
+    }
+    sql("UPDATE BranchInfo SET Employees = 275");
     // The same with the storage factor (1.0105) at 1.5, the running-cost factor (1.014) at 2 and the staff
     // factor (1.02) at 1.5: storage 500 x 1.5 x 2 = 1500 (+500); running (650 + 200) x 2 (+850); the staff
     // (3 + 3 + 8) x 1.5 + 2 = 23 administrators, AD = 230 (+70).
