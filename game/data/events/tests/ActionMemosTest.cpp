@@ -235,6 +235,39 @@ TEST_F(ActionMemos, KeepingADefectQuietDrawsWhetherItComesOutAndItsCut) {
     }
 }
 
+// Keeping on lobbying draws k of 0..2: 0 leaves the image whole ("1") and starts no boycott; 1 and 2 draw the
+// image factor 0.7 + a draw below 0.25, and 2 starts a boycott.
+TEST_F(ActionMemos, KeepingOnLobbyingDrawsTheExposure) {
+    struct Case {
+        std::uint32_t k;
+        const char* seven;
+    } cases[] = {{0, "0"}, {1, "0"}, {2, "1"}};
+    int id = 700;
+    for (const Case& c : cases) {
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if (probe.nextIntUpTo(2) == c.k) break;
+        }
+        RandomGenerator twin;
+        twin.seed(seed);
+        twin.nextIntUpTo(2);
+        char six[32] = "1";
+        if (c.k > 0) std::snprintf(six, sizeof six, "%.6f", 0.7 + twin.nextRealBelow(0.25));
+        gd->random().seed(seed);
+        ActionChoiceRecord memo;
+        memo.IndexID = ++id;
+        memo.Type = 9500;
+        memo.TurnTicker = 2;
+        gd->setActionMemo(memo, 1651);
+        EXPECT_EQ(value("SELECT CASE WHEN DataSix = '1' THEN '1' ELSE printf('%.6f', DataSix) END || '|' || DataSeven "
+                        "FROM ActionResults WHERE IndexID = " + std::to_string(id)),
+                  std::string(six) + "|" + c.seven)
+            << c.k;
+    }
+}
+
 TEST_F(ActionMemos, StaffAndLobbyingChoicesActOnThePlayer) {
     auto memoOf = [&](int id, int type, const std::string& dataOne) {
         ActionChoiceRecord memo;
