@@ -1,7 +1,10 @@
 // Rivals' sale entries, their establishment at game start, new rivals and random history.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "core/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
@@ -149,6 +152,91 @@ TEST_F(RivalRules, RandomHistoryWritesOneMoodItemAndKeepsTheDriftInItsBands) {
                      "OR News <> 1 OR NewsHeader <> 'Peace in ' || Action OR CompanyID <> -1)"),
               0);
     EXPECT_EQ(number("SELECT COUNT(*) FROM CitiesInfo WHERE City_GOVERN NOT IN (1, 0, -1, -2)"), 0);
+}
+
+// The mood's shock and drift of the six world rates, drawn from a twin of the game's generator. Each step is
+// (scale of the draw u, offset, lower and upper limit; no limits where the lower lies above the upper). The
+// starting rates lie outside the limits, so every clamp that is reached shows its own limit.
+TEST_F(RivalRules, RandomHistoryMovesTheSixRatesByTheMonthsMood) {
+    gd->noWars = true;
+    const char* keys[6] = {"Current_GlobalInterestRate", "Current_GlobalGasRate",     "Current_GlobalCarPriceRate",
+                           "Current_GlobalBuyRate",      "Current_PensionGrowthRate", "Current_GlobalStockRate"};
+    struct Step {
+        double scale, offset, lo, hi;
+    };
+    enum Mood { Slump, Boom, Normal };
+    const Step depression[6] = {{-0.05, 0, 0.99, 1.1}, {0.05, 0, 1, 0},        {-0.1, 0, 0.99, 2},
+                                {-0.05, 0, 0.99, 2},   {-0.03, 0, 0.98, 1.025}, {-0.03, 0, 0.99, 1.025}};
+    const Step boomShock[6] = {{0.05, -0.02, 0.99, 1.1}, {-0.05, 0, 1, 0},        {0.05, 0, 0.99, 2},
+                               {0.05, 0, 0.01, 2},       {0.025, 0, 0.99, 1.025}, {0.025, 0, 0.99, 1.025}};
+    const Step drift[3][6] = {
+        {{-0.005, 0, 0.99, 1.1}, {0.005, 0, 0.99, 2}, {0.005, 0, 0.99, 2}, {-0.005, 0, 0.99, 2},
+         {-0.005, 0, 0.99, 1.025}, {-0.005, 0, 0.99, 1.025}},
+        {{0.015, 0, 0.99, 1.1}, {-0.015, 0, 0.99, 2}, {-0.0075, 0, 0.99, 2}, {0.015, 0, 0.99, 2},
+         {0.015, 0, 0.99, 1.025}, {0.015, 0, 0.99, 1.025}},
+        {{0.01, -0.005, 0.99, 1.1}, {0.015, -0.0075, 0.99, 2}, {0.007, -0.0035, 0.99, 2}, {0.015, -0.0075, 0.99, 2},
+         {0.015, -0.0075, 0.99, 1.025}, {0.015, -0.0075, 0.99, 1.025}},
+    };
+    const double high[6] = {1.3, 1.0, 2.5, 2.5, 1.2, 1.2}, low[6] = {0.5, 1.0, 0.5, -1.0, 0.5, 0.5},
+                 within[6] = {1.05, 1.5, 1.5, 1.5, 1.0, 1.0};
+    struct Case {
+        const char* what;
+        Mood mood;
+        bool shock;
+        const double* start;
+    } cases[] = {
+        {"a depression from above the limits", Slump, true, high}, {"a depression from below", Slump, true, low},
+        {"a boom's shock from above", Boom, true, high},          {"a boom's shock from below", Boom, true, low},
+        {"a slump month from below", Slump, false, low},           {"a slump month from above", Slump, false, high},
+        {"a boom month from above", Boom, false, high},            {"a normal month from below", Normal, false, low},
+        {"a normal month from above", Normal, false, high},
+        {"a depression within the limits", Slump, true, within}, {"a boom's shock within them", Boom, true, within},
+        {"a slump month within them", Slump, false, within},      {"a boom month within them", Boom, false, within},
+        {"a normal month within them", Normal, false, within},
+    };
+    auto text = [](double v) {
+        char out[32];
+        std::snprintf(out, sizeof out, "%.6f", static_cast<double>(static_cast<float>(v)));
+        return std::string(out);
+    };
+    // One run on a twin generator: the mood, whether its shock came, which rates drifted, and the rates after.
+    struct Run {
+        Mood mood;
+        bool shock;
+        int drifted = 0;
+        std::string rates[6];
+    };
+    auto model = [&](std::uint32_t seed, const double* start) {
+        Run r;
+        RandomGenerator twin;
+        twin.seed(seed);
+        for (int i = 0; i < 6; ++i) r.rates[i] = text(start[i]);
+        auto apply = [&](int i, const Step& step) {
+            double v = static_cast<float>(std::stod(r.rates[i])) + step.scale * twin.nextRealExclusive(1.0) + step.offset;
+            if (step.lo <= step.hi) v = std::min(std::max(v, step.lo), step.hi);
+            r.rates[i] = text(v);
+        };
+        r.mood = twin.nextIntUpTo(9) == 0 ? Slump : twin.nextIntUpTo(4) == 0 ? Boom : Normal;
+        r.shock = r.mood != Normal && (r.mood == Slump ? twin.nextIntUpTo(18) : twin.nextIntUpTo(13)) == 0;
+        if (r.shock && r.mood == Boom) twin.nextIntUpTo(17);
+        if (r.shock)
+            for (int i = 0; i < 6; ++i) apply(i, r.mood == Slump ? depression[i] : boomShock[i]);
+        for (int i = 0; i < 6; ++i)
+            if (twin.nextIntUpTo(1) == 0) apply(i, drift[r.mood][i]), r.drifted |= 1 << i;
+        return r;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A shock is seen alone (no rate drifts after it); a month's drift moves every rate.
+        std::uint32_t seed = 1;
+        Run expected = model(seed, c.start);
+        while (expected.mood != c.mood || expected.shock != c.shock || expected.drifted != (c.shock ? 0 : 63))
+            expected = model(++seed, c.start);
+        for (int i = 0; i < 6; ++i) gd->writeGameInfo(keys[i], text(c.start[i]));
+        gd->random().seed(seed);
+        gd->generateRandomHistoryEvents();
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(gd->readGameInfo(keys[i], true).value(), expected.rates[i]) << keys[i];
+    }
 }
 
 TEST_F(RivalRules, NoWarsStillTakesTheWarDraw) {
