@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
@@ -236,6 +237,88 @@ TEST_F(RivalRules, RandomHistoryMovesTheSixRatesByTheMonthsMood) {
         gd->random().seed(seed);
         gd->generateRandomHistoryEvents();
         for (int i = 0; i < 6; ++i) EXPECT_EQ(gd->readGameInfo(keys[i], true).value(), expected.rates[i]) << keys[i];
+    }
+}
+
+// A war of random history: the countries at peace are weighed by population x cap; of two, one with under
+// three quarters of the weight is hit; of three or more, one under 1.5 x the average; a lone country always.
+// Each hit city draws its manufacturing factor, then its infrastructure factor (0.8 + 0.2u each) and takes the
+// government -h; every country's war ends D months on (from June 1950: 12 months is June 1951, 18 is December
+// 1951, 19 is January 1952).
+TEST_F(RivalRules, ARandomWarHitsTheLighterCountriesAndEndsAfterItsMonths) {
+    services->words = {{105, "Peace in {0}"}, {106, "{0} at peace"}};
+    gd->currentYear = 1950;
+    gd->currentTurn = 6;
+    struct Country {
+        const char* name;
+        std::vector<int> weights;  // one city each
+    };
+    struct Case {
+        const char* what;
+        std::uint32_t h, months;
+        std::vector<Country> countries;
+        const char* governments;  // by city
+        const char* drawn;        // the one hit country whose first city's factors are checked, or ""
+        const char* ends;
+    } cases[] = {
+        {"a lone country, both cities hit", 2, 19, {{"A", {10, 20}}}, "A-2 A-2", "A", "1|1952"},
+        {"two: three quarters is not hit", 1, 12, {{"A", {75}}, {"B", {25}}}, "A1 B-1", "B", "6|1951"},
+        {"two: just under three quarters is hit", 1, 18, {{"A", {74}}, {"B", {26}}}, "A-1 B-1", "", "12|1951"},
+        {"three: 1.5 x the average is not hit", 1, 18, {{"A", {60}}, {"B", {30}}, {"C", {30}}}, "A1 B-1 C-1", "",
+         "12|1951"},
+        {"four: 30 of the average 20 is not hit", 2, 18, {{"A", {30}}, {"B", {30}}, {"C", {10}}, {"D", {10}}},
+         "A1 B1 C-2 D-2", "", "12|1951"},
+        {"four: 29 is hit, 31 is not", 2, 18, {{"A", {29}}, {"B", {31}}, {"C", {10}}, {"D", {10}}},
+         "A-2 B1 C-2 D-2", "", "12|1951"},
+    };
+    // Every draw of the month before the war's: mood, shock, the shock's rates and the drift.
+    auto throughTheMonth = [](RandomGenerator& g) {
+        const bool slump = g.nextIntUpTo(9) == 0, boom = !slump && g.nextIntUpTo(4) == 0;
+        const bool shock = (slump || boom) && (slump ? g.nextIntUpTo(18) : g.nextIntUpTo(13)) == 0;
+        if (shock && boom) g.nextIntUpTo(17);
+        if (shock)
+            for (int i = 0; i < 6; ++i) g.nextRealExclusive(1.0);
+        for (int i = 0; i < 6; ++i)
+            if (g.nextIntUpTo(1) == 0) g.nextRealExclusive(1.0);
+        return g.nextIntUpTo(40) == 0;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM CitiesInfo; DELETE FROM DelayedActions");
+        int city = 100;
+        for (const Country& country : c.countries)
+            for (int w : country.weights)
+                sql("INSERT INTO CitiesInfo (City_ID, City_NAME, City_COUNTRY, City_POPULATION, City_CAP, City_GOVERN, "
+                    "City_INF, City_MNF) VALUES (" + std::to_string(++city) + ", 'c', '" + country.name + "', " +
+                    std::to_string(w) + ", 1, 1, 1.0, 1.0)");
+        RandomGenerator twin;
+        std::uint32_t seed = 0;
+        for (bool found = false; !found;) {
+            twin.seed(++seed);
+            if (!throughTheMonth(twin)) continue;
+            const std::uint32_t h = twin.nextIntUpTo(2);
+            const std::size_t n = h == 0 ? 1 : 2 + twin.nextIntUpTo(4);
+            found = h == c.h && n >= c.countries.size() && 3 + twin.nextIntUpTo(60) == c.months;
+        }
+        gd->random().seed(seed);
+        gd->generateRandomHistoryEvents();
+        EXPECT_EQ(value("SELECT GROUP_CONCAT(City_COUNTRY || City_GOVERN, ' ') FROM (SELECT * FROM CitiesInfo ORDER BY "
+                        "City_ID)"),
+                  c.governments);
+        EXPECT_EQ(column("SELECT DISTINCT Turn || '|' || Year FROM DelayedActions WHERE Type = 'EndRandomWar'"),
+                  std::vector<std::string>{c.ends});
+        EXPECT_EQ(number("SELECT COUNT(*) FROM DelayedActions WHERE Type = 'EndRandomWar'"),
+                  static_cast<long long>(c.countries.size()))
+            << "one end for every country";
+        if (!*c.drawn) continue;
+        // The first hit city draws manufacturing first, then infrastructure.
+        char factors[64];
+        const double manufacturing = static_cast<float>(0.8 + 0.2 * twin.nextRealExclusive(1.0));
+        const double infrastructure = static_cast<float>(0.8 + 0.2 * twin.nextRealExclusive(1.0));
+        std::snprintf(factors, sizeof factors, "%.6f %.6f", manufacturing, infrastructure);
+        EXPECT_EQ(value("SELECT printf('%.6f', City_MNF) || ' ' || printf('%.6f', City_INF) FROM CitiesInfo WHERE "
+                        "City_COUNTRY = '" + std::string(c.drawn) + "' ORDER BY City_ID LIMIT 1"),
+                  factors);
     }
 }
 
