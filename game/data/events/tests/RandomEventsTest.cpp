@@ -2,6 +2,8 @@
 // demand, booms and busts, fuel and stock market events with their exact amounts; the
 // company events and the decisions put to the player.
 #include <cmath>
+#include <cstdio>
+#include <tuple>
 
 #include "core/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
@@ -396,6 +398,7 @@ TEST_F(RandomEvents, AVehicleLawsuitSettlesForItsKindsAmount) {
         {"kind 2 in the ninth year", 2, 1941, 1e8, 1000, false},
         {"kind 3 capped at half the funds", 3, 1940, 100000, 1000000, true},
         {"kind 3 the sales term smaller", 3, 1940, 1e8, 10, true},
+        {"kind 3 below its cap and below the sales term", 3, 1940, 1e8, 100000000, true},
         {"kind 3 in the ninth year", 3, 1941, 1e8, 1000, false},
         {"kind 4 capped at 0.75 F", 4, 1920, 100000, 1000, true},
         {"kind 4 below its cap", 4, 1920, 1e8, 1000, true},
@@ -444,6 +447,71 @@ TEST_F(RandomEvents, AVehicleLawsuitSettlesForItsKindsAmount) {
         EXPECT_EQ(value("SELECT IFNULL(MAX(DataOne || '|' || DataTwo || '|' || DataThree), '') FROM ActionChoices"),
                   row.memo ? std::to_string(settlement) + "|" + std::to_string(damages) + "|" + std::to_string(row.kind)
                            : std::string());
+    }
+}
+
+// Event 12 raises one staff kind's benefits of a rival by x = 0.03 + a draw below 0.02, in CompanyList and in the
+// agreement: the pension to 1975, the benefit share from 1976. Kinds by draw: factory, branch, engineering,
+// marketing, administration.
+TEST_F(RandomEvents, ABenefitsRiseGoesToOneStaffKindOfARival) {
+    sql("UPDATE CompanyList SET ACTIVE = 0 WHERE ID > 1");
+    sql("UPDATE CompanyList SET ACTIVE = 1, FactoryPENSIONAmount = 0.01, AdminBenefitsPercent = 0.01, "
+        "EngineeringBenefitsPercent = 0.01 WHERE ID = 1");
+    sql("DELETE FROM BenefitsAgreement");
+    struct Case {
+        int year;
+        std::uint32_t kind;
+        const char *column, *agreement;
+    } cases[] = {
+        {1975, 0, "FactoryPENSIONAmount", "factoryDB"},
+        {1976, 4, "AdminBenefitsPercent", "adminDC"},
+        {1976, 2, "EngineeringBenefitsPercent", "researchDC"},
+    };
+    gd->benefits = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        gd->currentYear = c.year;
+        std::uint32_t seed = 1;
+        double x = 0;
+        for (;; ++seed) {  // the one rival, its rise, then the kind
+            RandomGenerator probe;
+            probe.seed(seed);
+            probe.nextIntUpTo(0);
+            x = static_cast<float>(0.03 + probe.nextRealExclusive(0.02));
+            if (probe.nextIntUpTo(4) == c.kind) break;
+        }
+        gd->random().seed(seed);
+        gd->randomCompanyEvent(12, 7, c.year);
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.6f|%.6f", 0.01 + x, x);
+        EXPECT_EQ(value(std::string("SELECT printf('%.6f', ") + c.column + ") || '|' || (SELECT printf('%.6f', " +
+                        c.agreement + ") FROM BenefitsAgreement WHERE CompanyID = 1) FROM CompanyList WHERE ID = 1"),
+                  expected);
+    }
+    // Without the benefits option nothing is raised.
+    gd->benefits = false;
+    const std::string before = value("SELECT AdminBenefitsPercent FROM CompanyList WHERE ID = 1");
+    gd->random().seed(1);
+    gd->randomCompanyEvent(12, 7, 1976);
+    EXPECT_EQ(value("SELECT AdminBenefitsPercent FROM CompanyList WHERE ID = 1"), before);
+}
+
+// The lobbying event asks the player when a draw below 1 falls under the lobbying spent over the cost unit:
+// with half a unit spent, a draw just under 0.5 asks, one just over does not.
+TEST_F(RandomEvents, TheLobbyingEventComesWithTheShareOfTheUnitSpent) {
+    sql("UPDATE CompanyList SET EFFECT_COST_LOBBYING = " + std::to_string(gd->getLobbyingCost(0) / 2) + " WHERE ID = 0");
+    for (auto [low, high, memos] : {std::tuple{0.45, 0.4999, "1"}, std::tuple{0.5001, 0.55, "0"}}) {
+        sql("DELETE FROM ActionChoices");
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            const double u = probe.nextRealBelow(1.0);
+            if (u > low && u < high) break;
+        }
+        gd->random().seed(seed);
+        gd->randomCompanyEvent(32, 7, 1950);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices WHERE Type = 9500"), memos) << low;
     }
 }
 
