@@ -115,6 +115,74 @@ TEST_F(RandomEvents, BoomsAndBustsMoveEveryCityOfThePlace) {
     }
 }
 
+// A region's boom or bust: the region is drawn first, then eco, pop and mnf at 0.0002 + 0.0003 x a draw each.
+TEST_F(RandomEvents, ARegionsBoomsAndBustsMoveItsCitiesByTheSmallerSpread) {
+    for (bool boom : {true, false}) {
+        sql("UPDATE CitiesInfo SET City_GOVERN = 1, City_POPGROWTH = 1, City_ECOGROWTH = 1, City_MNFGROWTH = 1");
+        gd->random().seed(8);
+        RandomGenerator replay;
+        replay.seed(8);
+        auto regions = column("SELECT DISTINCT REGION FROM CitiesInfo ORDER BY REGION");
+        const std::string region = regions[replay.nextIntUpTo(static_cast<std::uint32_t>(regions.size() - 1))];
+        const double eco = static_cast<float>(0.0002 + 0.0003 * replay.nextRealExclusive(1.0));
+        const double pop = static_cast<float>(0.0002 + 0.0003 * replay.nextRealExclusive(1.0));
+        const double mnf = static_cast<float>(0.0002 + 0.0003 * replay.nextRealExclusive(1.0));
+        gd->randomEventEconomicBoomsAndBusts(boom, false, 6, 1950);
+        const double sign = boom ? 1 : -1;
+        for (db::Query q = gd->query("SELECT City_POPGROWTH, City_ECOGROWTH, City_MNFGROWTH, REGION FROM CitiesInfo");
+             q.next();) {
+            const double factor = q.text(3) == region ? sign : 0;
+            EXPECT_NEAR(q.real(0), 1 + factor * pop, 1e-12) << q.text(3);
+            EXPECT_NEAR(q.real(1), 1 + factor * eco, 1e-12) << q.text(3);
+            EXPECT_NEAR(q.real(2), 1 + factor * mnf, 1e-12) << q.text(3);
+        }
+    }
+}
+
+// Events 8 and 10 move one current fuel's popularity up or down by d, a draw below 0.025; event 9 one row of
+// the drawn component table (0: chassis frames) up by d.
+TEST_F(RandomEvents, PopularityEventsMoveOneComponentByASmallDraw) {
+    sql("UPDATE FuelComponents SET Year = 1900, Death = 3000, PopularityValues = 1");
+    sql("UPDATE ChassisFrameComponents SET Year = 1900, Death = 3000, PopularityValues = 0.01");
+    const std::string fuel = value("SELECT MIN(IndexID) FROM FuelComponents");
+    const std::string frame = value("SELECT MIN(IndexID) FROM ChassisFrameComponents");
+    ASSERT_NE(fuel, "");
+    ASSERT_NE(frame, "");
+    struct Case {
+        std::uint32_t number;  // 7 + the first draw
+        const char* others;    // the other fuels' popularity, outside the event's condition
+        const char* table;
+        std::string id;
+        double sign;
+    } cases[] = {
+        {8, "1", "FuelComponents", fuel, 1}, {10, "0.01", "FuelComponents", fuel, -1},
+        {9, "1", "ChassisFrameComponents", frame, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        sql(std::string("UPDATE FuelComponents SET PopularityValues = ") + c.others);
+        sql(std::string("UPDATE ") + c.table + " SET PopularityValues = 0.3 WHERE IndexID = " + c.id);
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if (7 + probe.nextIntUpTo(5) != c.number) continue;
+            if (c.number != 9 || probe.nextIntUpTo(10) == 0) break;
+        }
+        RandomGenerator twin;
+        twin.seed(seed);
+        twin.nextIntUpTo(5);
+        if (c.number == 9) twin.nextIntUpTo(10);
+        twin.nextIntUpTo(0);  // the one row that qualifies
+        const double d = static_cast<float>(twin.nextRealExclusive(0.025));
+        gd->random().seed(seed);
+        gd->generateRandomEvent(2);
+        EXPECT_NEAR(std::stod(value(std::string("SELECT PopularityValues FROM ") + c.table + " WHERE IndexID = " + c.id)),
+                    0.3 + c.sign * d, 1e-12);
+        sql(std::string("UPDATE ") + c.table + " SET PopularityValues = " + (c.number == 9 ? "0.01" : "1") +
+            " WHERE IndexID = " + c.id);
+    }
+}
+
 TEST_F(RandomEvents, StockMarketsFollowTheCompaniesImage) {
     // Event 19 (kind 3, draw 5): x (0.98 + image / 300); event 20 (kind 4, draw 0): x (1 - (100 - image) / 300).
     sql("UPDATE CompanyList SET STOCKS_PRICE = 30, IMAGE_GLOBAL_GENERAL = 60");
