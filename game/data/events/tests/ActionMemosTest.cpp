@@ -295,6 +295,14 @@ TEST_F(ActionMemos, StaffAndLobbyingChoicesActOnThePlayer) {
                     "FROM CompanyList WHERE ID = 0"),
               "0.04/0.02/0.0");
     EXPECT_EQ(value("SELECT marketingStatus FROM BenefitsAgreement"), "0");
+    // The administration's demand, the last division's, is granted with the administration's morale restored.
+    sql("UPDATE BenefitsAgreement SET adminDC = 0.06, adminDB = 0.01, adminStatus = 1");
+    sql("UPDATE CompanyList SET ADMIN_MORAL = 30 WHERE ID = 0");
+    gd->setActionMemo(memoOf(51, 1008, ""), 1042);
+    EXPECT_EQ(value("SELECT AdminBenefitsPercent || '/' || AdminPENSIONAmount || '/' || ADMIN_MORAL FROM CompanyList "
+                    "WHERE ID = 0"),
+              "0.06/0.01/100");
+    EXPECT_EQ(value("SELECT adminStatus FROM BenefitsAgreement"), "0");
 
     branch(1, 0, 1);
     sql("UPDATE BranchInfo SET Employee_Wage = 100, Employee_Moral = 0");
@@ -319,7 +327,7 @@ TEST_F(ActionMemos, StaffAndLobbyingChoicesActOnThePlayer) {
     gd->setActionMemo(memoOf(6, 9500, ""), 1650);  // stop lobbying: 40 x 1.05
     EXPECT_EQ(value("SELECT ROUND(IMAGE_GLOBAL_GENERAL, 4) || '/' || COST_LOBBYING FROM CompanyList WHERE ID = 0"),
               "42.0/0");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionResults"), "6");  // one row per answered memo
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionResults"), "7");  // one row per answered memo
 }
 
 TEST_F(ActionMemos, ALobbyingExposureCutsTheImageAndMayStartABoycott) {

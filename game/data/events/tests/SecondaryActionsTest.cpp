@@ -231,6 +231,9 @@ TEST_F(SecondaryActions, WornFactoriesAndRunDownBranchesGiveOneMemoEach) {
     for (int city : {2, 3})
         sql("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Dealer_Resources, Max_Dealer_Resources, "
             "YearBuilt) VALUES (" + std::to_string(city) + ", 0, " + std::to_string(city) + ", 4, 20, 1945)");
+    // A third with none of its 2 dealers: q = 100 - 100 x (0 + 1) / (2 + 1) = 66 (66.7 truncated), x 26 x 5 = 8580.
+    sql("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Dealer_Resources, Max_Dealer_Resources, YearBuilt) "
+        "VALUES (5, 0, 5, 0, 2, 1945)");
     // At exactly a quarter of its dealers a branch is not run down, nor a factory at a wear of 0.93 worn.
     sql("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Dealer_Resources, Max_Dealer_Resources, YearBuilt) "
         "VALUES (4, 0, 1, 5, 20, 1945)");
@@ -246,7 +249,7 @@ TEST_F(SecondaryActions, WornFactoriesAndRunDownBranchesGiveOneMemoEach) {
     EXPECT_EQ(column("SELECT Location || '|' || ActionDesc || '|' || ChoiceTwo || '|' || ChoiceTwoDesc FROM "
                      "ActionChoices ORDER BY IndexID"),
               (std::vector<std::string>{"1|worn in N'Djamena|1018|worn " + grouped(worn),
-                                        "-1|rundown in several cities|1021|rundown 19,760"}));
+                                        "-1|rundown in several cities|1021|rundown 28,340"}));
 }
 
 }  // namespace
