@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "core/RandomGenerator.h"
 #include "data/rivals/tests/RivalWorld.h"
@@ -51,8 +52,51 @@ TEST_F(RivalGoalData, FactoryBuildingIsWorthItWithoutCapacityOrWhenFullAndProfit
              std::to_string(static_cast<long long>(std::ceil(c.profit))) + ", 0)");
         EXPECT_EQ(gd->aiBuildFactoryGoalData(1), c.value) << c.profit;
     }
-    exec("UPDATE FactoryInfo SET CarsInProduction = 18");  // 0.9 is not above 0.9
+    exec("DELETE FROM MonthlyFiscalsBreakdown");
+    exec("INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Year, Income, Expenses) VALUES (1, 1950, " +
+         std::to_string(static_cast<long long>(std::ceil(bar + 1))) + ", 0)");
+    exec("UPDATE FactoryInfo SET CarsInProduction = 18");  // 0.9 is not above 0.9, however profitable
     EXPECT_EQ(gd->aiBuildFactoryGoalData(1), 0.0f);
+}
+
+// With a free line a draw of 0..4 above 2 is the value itself; 2 or less asks a fresh draw.
+TEST_F(RivalGoalData, APriceCutWithFreeLinesTakesADrawAboveTwoOrAFreshOne) {
+    addFactory(1, 1, 1, 19, 20);
+    for (std::uint32_t first : {2u, 3u, 4u}) {
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if (probe.nextIntUpTo(4) == first) break;
+        }
+        RandomGenerator twin;
+        twin.seed(seed);
+        twin.nextIntUpTo(4);
+        const float expected = first > 2 ? static_cast<float>(first) : static_cast<float>(twin.nextIntUpTo(4));
+        gd->random().seed(seed);
+        EXPECT_EQ(gd->aiReducePriceGoalData(1), expected) << first;
+    }
+}
+
+// Selling a design: the chassis average 60 sells when 100u < 40; the gearboxes and engines, rated 100, never.
+TEST_F(RivalGoalData, ADesignIsSoldWhenADrawFallsUnderItsDistanceFromAHundred) {
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, YearBuilt, RoyalityComp, Unit_Sell_Price, "
+         "RebadgeBuyPrice, Overall) VALUES (1, 1, 1, 1940, -1, 0, -1, 50), (2, 1, 1, 1940, -1, 0, -1, 70)");
+    exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, YearBuilt, RoyalityComp, Sell_Price, "
+         "RebadgeBuyPrice, OverallRating) VALUES (1, 1, 1, 1940, -1, 0, -1, 100)");
+    exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, yearbuilt, RoyalityComp, sellcost, RebadgeBuyPrice, "
+         "overallRating) VALUES (1, 1, 1, 1940, -1, 0, -1, 100)");
+    for (auto [low, high, value] : {std::tuple{0.39, 0.3999, 5.0f}, std::tuple{0.4001, 0.41, 0.0f}}) {
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            const double u = probe.nextRealExclusive(1.0);
+            if (u > low && u < high) break;
+        }
+        gd->random().seed(seed);
+        EXPECT_EQ(gd->aiSellDesignGoalData(1), value) << low;
+    }
 }
 
 TEST_F(RivalGoalData, ClosingAFactoryNeedsTwoMostlyIdleFactoriesOneOldAndAPeacefulHome) {
