@@ -360,6 +360,14 @@ TEST_F(RivalGoalData, NewBranchDealersPricesAndNotice) {
         EXPECT_EQ(value("SELECT Current_Dealer FROM BranchInfo ORDER BY Branch_ID DESC LIMIT 1"), std::to_string(b.dealers))
             << b.association;
     }
+    // 1904 (y = 9): trunc(4 x 1.9 + 1) = 8 for 0.9; 1905 (y = 10): 10 % 10 + 1 = 1 for 0.05.
+    for (auto [year, association, dealers] : {std::tuple{1904, 0.9f, 8}, std::tuple{1905, 0.05f, 1}}) {
+        gd->currentYear = year;
+        ASSERT_TRUE(gd->aiInsertNewBranch(1, "1", 0.5f, 0.5f, 0.5f, 0.5f, association, 0.3f, 1000, 100, 9, 5, 5, 5, 26));
+        EXPECT_EQ(value("SELECT Current_Dealer FROM BranchInfo ORDER BY Branch_ID DESC LIMIT 1"), std::to_string(dealers))
+            << year;
+    }
+    gd->currentYear = 1902;
     EXPECT_EQ(value("SELECT MIN(Branch_ID) FROM BranchInfo"), "1");
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE Branch_ID = 1"), "2");  // no retired or race car
     EXPECT_DOUBLE_EQ(number("SELECT SellPrice FROM CarDistro WHERE Branch_ID = 1 AND Car_ID = 1"), 12000 * (1.9 + 5 / 12.0));
