@@ -88,6 +88,16 @@ TEST_F(RivalRules, EstablishmentHandsEachActiveRivalItsAgeAndFillsTheRest) {
     double factor = std::pow(1.06, 1950 - 1899) * 1.01;  // the fast power stays within 1%
     for (const std::string& reserve : column("SELECT Reserve FROM CarManufactor"))
         EXPECT_LE(std::fabs(std::stod(reserve)), 499 * factor);
+    // Each reserve is a whole draw of -499..499 times the factor: at a factor of 2.5, whole multiples of 2.5.
+    gd->yearFactor1_06 = 2.5f;
+    for (int index = 3; index <= 12; ++index) line(index, 1, 1, 1, 9, 0);
+    gd->establishAIFillReserves();
+    for (const std::string& reserve : column("SELECT Reserve FROM CarManufactor")) {
+        const double draw = std::stod(reserve) / 2.5;
+        EXPECT_EQ(draw, std::round(draw)) << reserve;
+        EXPECT_LE(std::fabs(draw), 499) << reserve;
+    }
+    EXPECT_NE(value("SELECT COUNT(DISTINCT Reserve) FROM CarManufactor"), "1") << "each row draws its own";
 }
 
 TEST_F(RivalRules, AThinnedWorldFoundsANewRival) {
