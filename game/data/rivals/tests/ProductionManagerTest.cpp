@@ -121,6 +121,22 @@ TEST_F(ProductionManager, DemandIsMetByLinesSizedInTheFreestFactory) {
     EXPECT_EQ(built(), 10);
 }
 
+// A new line pays the city's wage 20 by the era's rate (difficulty year factor 0.25 + 0.5211): trunc(20 x 0.7711)
+// + 1 = 16; once a strike in its factory is settled, the settled demand 180 + 1.
+TEST_F(ProductionManager, ANewLinePaysTheCityWageByTheEraOrTheSettledDemand) {
+    gd->dynamicWages = false;
+    gd->difficultyYearFactor = 0.25f;
+    gd->carSalesTotals[1].units = 150;
+    gd->aiProductionManager();
+    EXPECT_EQ(value("SELECT Wages FROM CarManufactor"), "16");
+    exec("DELETE FROM CarManufactor");
+    exec("UPDATE FactoryInfo SET CarsInProduction = 0");
+    exec("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (1, 8, 1, 1, 1, 180, 0), "
+         "(2, 8, 2, 1, 2, 180, 0), (3, 8, 1, 1, 1, 500, 1), (4, 8, 2, 1, 2, 500, 1)");
+    gd->aiProductionManager();
+    EXPECT_EQ(value("SELECT Wages FROM CarManufactor"), "181");
+}
+
 // A line in a restricted city counts half its monthly maximum, the others what they build:
 // 80 x 0.5 + 30 meets a demand of 70, so the lines stay as they are; a demand of 30, 40
 // below that, takes the restricted line away.
