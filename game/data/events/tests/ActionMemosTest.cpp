@@ -20,6 +20,14 @@ protected:
         sql("UPDATE CompanyList SET BOARD_MORAL = 50");
         gd->unMarkedExpenses = 0;
     }
+    // The first seed from 1 whose fresh generator passes the check.
+    static std::uint32_t seedWhere(const std::function<bool(RandomGenerator&)>& fits) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if (fits(probe)) return seed;
+        }
+    }
     // A lawsuit memo of a company: settle 5000, damages 9000, image factor 0.9, odds, fees 700.
     ActionChoiceRecord lawsuit(int id, int company, const std::string& odds = "0.5") {
         ActionChoiceRecord memo;
@@ -213,13 +221,10 @@ TEST_F(ActionMemos, KeepingADefectQuietDrawsWhetherItComesOutAndItsCut) {
     int id = 600;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::uint32_t seed = 1;
-        for (;; ++seed) {
-            RandomGenerator probe;
-            probe.seed(seed);
-            const double u = probe.nextRealExclusive(1.0);
-            if (u > c.low && u < c.high) break;
-        }
+        const std::uint32_t seed = seedWhere([&](RandomGenerator& g) {
+            const double u = g.nextRealExclusive(1.0);
+            return u > c.low && u < c.high;
+        });
         RandomGenerator twin;
         twin.seed(seed);
         if (c.choice == 1001) twin.nextRealExclusive(1.0);
@@ -244,12 +249,7 @@ TEST_F(ActionMemos, KeepingOnLobbyingDrawsTheExposure) {
     } cases[] = {{0, "0"}, {1, "0"}, {2, "1"}};
     int id = 700;
     for (const Case& c : cases) {
-        std::uint32_t seed = 1;
-        for (;; ++seed) {
-            RandomGenerator probe;
-            probe.seed(seed);
-            if (probe.nextIntUpTo(2) == c.k) break;
-        }
+        const std::uint32_t seed = seedWhere([&](RandomGenerator& g) { return g.nextIntUpTo(2) == c.k; });
         RandomGenerator twin;
         twin.seed(seed);
         twin.nextIntUpTo(2);

@@ -141,16 +141,17 @@ TEST_F(RivalGoalData, BranchWorthAtTheLossAndMoneyBars) {
     struct Case {
         int year;
         bool lossAboveBar;  // the loss one short of the bar, else on it
-        int moneyOffset;    // the money: 500,000 in 1950; in 2020 the second bar plus this
+        int moneyOffset;    // the money: 500,000 in 1899 and 1950; in 2020 the second bar plus this
         bool worth;
-    } cases[] = {{1950, true, 0, true}, {1950, false, 0, false}, {2020, false, 64, true}, {2020, false, -64, false}};
+    } cases[] = {{1950, true, 0, true},    {1950, false, 0, false},   {2020, false, 64, true},
+                 {2020, false, -64, false}, {1899, true, 0, true},    {1899, false, 0, false}};  // 1899: the bar 100,000
     for (const Case& c : cases) {
         gd->currentYear = c.year;
         gd->computeYearFactors();
         const float lossBar = 100000.0f * gd->yearFactor(1.02f), moneyBar = 1000000.0f * gd->yearFactor(1.05f);
         const long long loss = static_cast<long long>(std::ceil(lossBar)) - (c.lossAboveBar ? 1 : 0);
         const long long money =
-            c.year == 1950 ? 500000 : static_cast<long long>(c.moneyOffset > 0 ? std::ceil(moneyBar) : std::floor(moneyBar)) +
+            c.year < 2020 ? 500000 : static_cast<long long>(c.moneyOffset > 0 ? std::ceil(moneyBar) : std::floor(moneyBar)) +
                                           c.moneyOffset;
         setCompany(1, "INCOME_TURN = 0, COST_TOTAL_TURN = " + std::to_string(loss) + ", FUNDS_ONHAND = " +
                           std::to_string(money) + ", LOC_MAX = 0, LOC_BALANCE = 0");
@@ -413,12 +414,15 @@ TEST_F(RivalGoalData, PreferredTypeScoresWeighTheRatingsAndThePopularity) {
     const float weights[8] = {1, 2, 3, 4, 5, 6, 7, 8};
     // Ratings 0.4 x 30 x (1 + ... + 8) = 432; popularity 250; (1 + 1) x 1.5 + (1 + 1) x 0.2 + 1 + 1 = 5.4, x 400
     // = 2,160: 2,842 and a draw up to 300. Rare: 0.4 x 50 x 36 = 720, 150, 5.4 x 200: 1,950 and up to 120.
+    // The least built civil type gets 1,000 more in the usual form only.
     struct Case {
         bool usual;
         int base;
         std::uint32_t draw;
-    } cases[] = {{true, 2842, 300}, {false, 1950, 120}};
+        const char* leastBuilt;
+    } cases[] = {{true, 2842, 300, ""}, {false, 1950, 120, ""}, {true, 3842, 300, "Old"}, {false, 1950, 120, "Old"}};
     for (const Case& c : cases) {
+        gd->leastBuiltCivilType = c.leastBuilt;
         std::uint32_t seed = 1;
         RandomGenerator replay;
         for (;; ++seed) {
@@ -431,6 +435,7 @@ TEST_F(RivalGoalData, PreferredTypeScoresWeighTheRatingsAndThePopularity) {
         ASSERT_EQ(out.size(), 1u) << c.usual;
         EXPECT_EQ(out.begin()->first, c.base + static_cast<int>(replay.nextIntUpTo(c.draw))) << c.usual;
     }
+    gd->leastBuiltCivilType.clear();
     // Generic: (1 + 1) x 1.25 + (1 + 1) x 0.1 + 1 + 1 = 4.7, a draw up to 5,700.
     for (std::uint32_t seed : {3u, 4u}) {
         gd->random().seed(seed);
