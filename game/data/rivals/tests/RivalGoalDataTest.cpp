@@ -474,15 +474,19 @@ TEST_F(RivalGoalData, EachBranchSearchBoxHasItsPopulationBar) {
     addCity(2, "Far", 0, 4000, 5, 5);         // in the first box
     addCity(3, "Far", 0, 4000, 30, 30);       // in the second
     addCity(4, "Far", 9000000, 4000, -45, 0);  // in the third only, the best of all
+    // The boxes also need infrastructure above 10: the second city at 10.5 qualifies, at 10 it does not.
     struct Case {
         long long first, second;
+        double secondInfrastructure;
         int site;
-    } cases[] = {{80001, 5000000, 2}, {80000, 5000000, 3}, {0, 60001, 3}, {0, 60000, 4}};
+    } cases[] = {{80001, 5000000, 50, 2}, {80000, 5000000, 50, 3}, {0, 60001, 50, 3}, {0, 60000, 50, 4},
+                 {0, 5000000, 10.5, 3},  {0, 5000000, 10, 4}};
     float population = 0, capita = 0;
     std::int64_t profit = 0;
     for (const Case& c : cases) {
         exec("UPDATE CitiesInfo SET City_POPULATION = " + std::to_string(c.first) + " WHERE City_ID = 2");
-        exec("UPDATE CitiesInfo SET City_POPULATION = " + std::to_string(c.second) + " WHERE City_ID = 3");
+        exec("UPDATE CitiesInfo SET City_POPULATION = " + std::to_string(c.second) + ", City_INF = " +
+             std::to_string(c.secondInfrastructure) + " WHERE City_ID = 3");
         EXPECT_EQ(gd->aiWhereToBuildAt(1, true, population, capita, profit), c.site) << c.first << " " << c.second;
     }
 }
