@@ -288,21 +288,26 @@ TEST_F(ActionMemos, StaffAndLobbyingChoicesActOnThePlayer) {
     EXPECT_EQ(value("SELECT Moral FROM CarManufactor"), "100");
     gd->setActionMemo(memoOf(2, 1007, ""), 1041);  // end the marketing talks
     EXPECT_EQ(value("SELECT marketingStatus FROM BenefitsAgreement"), "0");
-    // Accepting the marketing staff's demand (the fourth division's first choice) grants theirs alone.
-    sql("UPDATE BenefitsAgreement SET marketingDC = 0.04, marketingDB = 0.02, marketingStatus = 1");
-    gd->setActionMemo(memoOf(50, 1007, ""), 1039);
-    EXPECT_EQ(value("SELECT MarketingBenefitsPercent || '/' || MarketingPENSIONAmount || '/' || EngineeringBenefitsPercent "
-                    "FROM CompanyList WHERE ID = 0"),
-              "0.04/0.02/0.0");
-    EXPECT_EQ(value("SELECT marketingStatus FROM BenefitsAgreement"), "0");
-    // The administration's demand, the last division's, is granted with the administration's morale restored.
-    sql("UPDATE BenefitsAgreement SET adminDC = 0.06, adminDB = 0.01, adminStatus = 1");
+    // Accepting a division's demand grants that division's alone: the marketing staff (the fourth division's
+    // first choice), and the administration (the last), whose morale is restored too.
+    struct Grant {
+        const char* agreement;
+        int id, type, choice;
+        const char *granted, *expected, *status;
+    } grants[] = {
+        {"marketingDC = 0.04, marketingDB = 0.02, marketingStatus = 1", 50, 1007, 1039,
+         "MarketingBenefitsPercent || '/' || MarketingPENSIONAmount || '/' || EngineeringBenefitsPercent", "0.04/0.02/0.0",
+         "marketingStatus"},
+        {"adminDC = 0.06, adminDB = 0.01, adminStatus = 1", 51, 1008, 1042,
+         "AdminBenefitsPercent || '/' || AdminPENSIONAmount || '/' || ADMIN_MORAL", "0.06/0.01/100", "adminStatus"},
+    };
     sql("UPDATE CompanyList SET ADMIN_MORAL = 30 WHERE ID = 0");
-    gd->setActionMemo(memoOf(51, 1008, ""), 1042);
-    EXPECT_EQ(value("SELECT AdminBenefitsPercent || '/' || AdminPENSIONAmount || '/' || ADMIN_MORAL FROM CompanyList "
-                    "WHERE ID = 0"),
-              "0.06/0.01/100");
-    EXPECT_EQ(value("SELECT adminStatus FROM BenefitsAgreement"), "0");
+    for (const Grant& g : grants) {
+        sql(std::string("UPDATE BenefitsAgreement SET ") + g.agreement);
+        gd->setActionMemo(memoOf(g.id, g.type, ""), g.choice);
+        EXPECT_EQ(value(std::string("SELECT ") + g.granted + " FROM CompanyList WHERE ID = 0"), g.expected) << g.choice;
+        EXPECT_EQ(value(std::string("SELECT ") + g.status + " FROM BenefitsAgreement"), "0") << g.choice;
+    }
 
     branch(1, 0, 1);
     sql("UPDATE BranchInfo SET Employee_Wage = 100, Employee_Moral = 0");
