@@ -54,6 +54,30 @@ TEST(RandomGenerator, DrawsStayInTheirRanges) {
     EXPECT_EQ(g.nextNormal(12.5, 0.0), 12.5);
 }
 
+// Seed 5489 draws 3499211612, then 581869302. The reals of the first draw at x = 3: (n + 0.5) / 2^32 x 3,
+// n / 2^32 x 3 and n / (2^32 - 1) x 3. The normal of mean 10 and deviation 2 from the first pair:
+// a = 2 n / (2^32 - 1) - 1 = 0.62944, b = -0.72904, r = a^2 + b^2 = 0.92771 inside the circle,
+// 10 + a sqrt(-2 ln r / r) x 2; seed 1's first pair lies just outside (r = 1.0163) and its second is taken.
+TEST(RandomGenerator, RealsAndNormalsAreWorkedFromTheDrawnIntegers) {
+    struct Case {
+        double (*draw)(RandomGenerator&);
+        std::uint32_t seed;
+        double expected;
+    } cases[] = {
+        {[](RandomGenerator& g) { return g.nextRealExclusive(3.0); }, 5489, 2.44417107605841},
+        {[](RandomGenerator& g) { return g.nextRealBelow(3.0); }, 5489, 2.444171075709164},
+        {[](RandomGenerator& g) { return g.nextRealInclusive(3.0); }, 5489, 2.444171076278242},
+        {[](RandomGenerator& g) { return g.nextNormal(10.0, 2.0); }, 5489, 10.506321636713432},
+        {[](RandomGenerator& g) { return g.nextNormal(10.0, 2.0); }, 1, 10.312131159967723},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        RandomGenerator g;
+        g.seed(c.seed);
+        EXPECT_NEAR(c.draw(g), c.expected, 1e-12) << "row " << row++;
+    }
+}
+
 TEST(RandomGenerator, SystemSeedingGivesDifferentStreams) {
     RandomGenerator a, b;
     a.seedFromSystem();

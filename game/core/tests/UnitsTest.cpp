@@ -50,6 +50,33 @@ TEST(Units, ConversionTableGivesTheExpectedValues) {
         {4, "kg", "lbs", 40, true, "87"},
         {7, "ci", "cc", 300, false, "4916"},
         {8, "mph", "km/h", 100, true, "161"},
+        // Rounded up when asked (one above the cut), or down (one below it) as each row says.
+        {3, "ft-lbs", "Nm", 100, false, "135"},   // 100 x 1.3558179 in single precision
+        {3, "ft-lbs", "Nm", 100, true, "136"},    // 135.5817948
+        {6, "L", "cu-ft", 1000, false, "35"},     // 35.3146667
+        {6, "L", "cu-ft", 1000, true, "36"},
+        {6, "cu-ft", "L", 10, false, "283"},      // 283.168466
+        {6, "cu-ft", "L", 10, true, "284"},
+        {7, "ci", "L", 1000, false, "16"},        // 16.38706
+        {7, "ci", "L", 1000, true, "17"},
+        {7, "cc", "ci", 1000, false, "61"},       // 61.023746
+        {7, "cc", "ci", 1000, true, "60"},
+        {7, "cc", "L", 2500, false, "2"},
+        {8, "km/h", "mph", 100, false, "62"},     // 62.1371192
+        {8, "km/h", "mph", 100, true, "63"},
+        {5, "in", "mm", 10.5f, false, "266"},     // 266.7
+        {5, "in", "mm", 10.5f, true, "265"},
+        {5, "cm", "mm", 12.5f, false, "125"},
+        {5, "cm", "in", 100, false, "39"},        // 39.3700787
+        {5, "cm", "in", 100, true, "38"},
+        {10, "ft", "mm", 1000, false, "304"},     // 304.8
+        {10, "ft", "mm", 1000, true, "305"},
+        {10, "m", "in", 10, false, "32"},         // 32.808399
+        {10, "m", "in", 10, true, "33"},
+        {11, "in2", "mm", 10, false, "25"},       // 25.4
+        {11, "in2", "mm", 10, true, "26"},
+        {11, "km", "in", 100, false, "62"},       // 62.1371
+        {11, "km", "in", 100, true, "63"},
         {8, "furlong", "mph", 100, false, ""},
         {12, "mph", "mph", 100, false, ""},
     };

@@ -89,4 +89,20 @@ TEST_F(BottomPanel, TheWindowsWidthChoosesTheLayout) {
     }
 }
 
+// The year jumper takes a month of 1 to 12 and a year of 1800 to 2200, the range a save may hold; anything
+// else changes nothing.
+TEST_F(BottomPanel, TheYearJumperTakesOnlyMonthsAndYearsASaveCanHold) {
+    struct Case {
+        const char *month, *year;
+        bool taken;
+    } cases[] = {{"12", "1950", true},  {"13", "1950", false}, {"1", "1950", true},  {"0", "1950", false},
+                 {"6", "1800", true},   {"6", "1799", false},  {"6", "2200", true},  {"6", "2201", false}};
+    for (const Case& c : cases) {
+        gd->officeTurnJumper("3", "1960");
+        EXPECT_EQ(gd->officeTurnJumper(c.month, c.year), c.taken) << c.month << "/" << c.year;
+        const std::string expected = c.taken ? std::string(c.year) + "/" + c.month : "1960/3";
+        EXPECT_EQ(std::to_string(gd->getCurrentYear(true)) + "/" + std::to_string(gd->getCurrentTurn(true)), expected);
+    }
+}
+
 }  // namespace

@@ -42,19 +42,24 @@ TEST_F(NewGame, CreatesEveryTableAndOneRowPerGameInfoKey) {
 }
 
 TEST_F(NewGame, KeepsOptionsAndDifficultyValues) {
+    // The fluctuation slider's option is kept 0.75 higher: -0.2 gives 0.55, 0.1 gives 0.85, 0.25 gives 1.0.
     struct Case {
         int year, difficulty, divisor;
-        float factor;
-    } cases[] = {{1900, 0, 30, 0.005f}, {1900, 2, 10, 0.255f}, {1950, 1, 20, 0.405f}};
+        float factor, fluctuationOption, fluctuation;
+    } cases[] = {{1900, 0, 30, 0.005f, -0.2f, 0.55f},
+                 {1900, 2, 10, 0.255f, 0.1f, 0.85f},
+                 {1950, 1, 20, 0.405f, 0.25f, 1.0f}};
     for (const auto& c : cases) {
         NewGameOptions options;
         options.ContractUnitsRevenues = 0.8f;
         options.NoWars = 1;
+        options.CustomerFluctuation = c.fluctuationOption;
         newGameData();
         ASSERT_TRUE(gd->createDB("D" + std::to_string(c.year) + std::to_string(c.difficulty), c.year, c.difficulty,
                                  options, true));
         EXPECT_EQ(gd->difficultyDivisor, c.divisor);
         EXPECT_FLOAT_EQ(gd->difficultyYearFactor, c.factor);
+        EXPECT_FLOAT_EQ(gd->customerFluctuation, c.fluctuation) << c.fluctuationOption;
         EXPECT_TRUE(gd->noWars);
         EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible='ContractUnitPriceMod'"),
                   "0.800000");

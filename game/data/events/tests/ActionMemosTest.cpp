@@ -2,6 +2,7 @@
 // kept as written, costs and outcomes booked to the memo's own company, data that is no
 // number refused, and a due result marked done only with its outcome.
 #include <cmath>
+#include <cstdio>
 #include <functional>
 
 #include "data/testing/MarketWorld.h"
@@ -18,6 +19,14 @@ protected:
         sql("DELETE FROM Memos");
         sql("UPDATE CompanyList SET BOARD_MORAL = 50");
         gd->unMarkedExpenses = 0;
+    }
+    // The first seed from 1 whose fresh generator passes the check.
+    static std::uint32_t seedWhere(const std::function<bool(RandomGenerator&)>& fits) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if (fits(probe)) return seed;
+        }
     }
     // A lawsuit memo of a company: settle 5000, damages 9000, image factor 0.9, odds, fees 700.
     ActionChoiceRecord lawsuit(int id, int company, const std::string& odds = "0.5") {
@@ -71,6 +80,7 @@ TEST_F(ActionMemos, EachChoiceIsBookedToTheMemosCompany) {
         {1, 1007, "1.0", "1|Lagal Fees|700", "1000|1007|0|Fight it|1|1", 0},  // p = 100: every draw wins
         {0, 1007, "-0.01", "0|Lagal Fees|700", "1000|1007|1|Fight it|1|1", 700},  // p = -1: every draw loses
         {1, 501, "0.5", "", "1000|501|||1|1", 0},
+        {0, 506, "0.5", "", "1000|506|||1|1", 0},
     };
     int id = 1;
     for (const Case& c : cases) {
@@ -85,8 +95,9 @@ TEST_F(ActionMemos, EachChoiceIsBookedToTheMemosCompany) {
         EXPECT_EQ(gd->unMarkedExpenses, c.unmarked) << c.choice;
         ++id;
     }
+    // Refusing costs 25 points of the board's morale, refusing a spin-off 10.
     EXPECT_EQ(value("SELECT BOARD_MORAL FROM CompanyList WHERE ID = 1"), "25.0");
-    EXPECT_EQ(value("SELECT BOARD_MORAL FROM CompanyList WHERE ID = 0"), "50.0");
+    EXPECT_EQ(value("SELECT BOARD_MORAL FROM CompanyList WHERE ID = 0"), "40.0");
 
     // Decide later: the memo is pending again and nothing is recorded.
     sql("INSERT INTO ActionChoices (IndexID, CompID, Type, New) VALUES (40, 0, 1020, 0)");
@@ -182,6 +193,79 @@ TEST_F(ActionMemos, DefectOutcomesCutTheCompanyAndItsVehicles) {
     EXPECT_EQ(value("SELECT CostType || '|' || Cost FROM MiscExpenditures"), "RecallExpenses|700");
     EXPECT_EQ(value("SELECT DataSix || '|' || ActionDesc FROM ActionResults WHERE IndexID = 9"),
               "0.7|Repair and recall");
+    // The repair alone books DataFour and stores 0.95.
+    sql("DELETE FROM MiscExpenditures");
+    memo = lawsuit(10, 0);
+    memo.Type = 1;
+    memo.DataFour = "600";
+    memo.ChoiceThreeDesc = "Repair";
+    gd->setActionMemo(memo, 1003);
+    EXPECT_EQ(value("SELECT CostType || '|' || Cost FROM MiscExpenditures"), "RecallExpenses|600");
+    EXPECT_EQ(value("SELECT DataSix || '|' || ActionDesc FROM ActionResults WHERE IndexID = 10"), "0.95|Repair");
+}
+
+// Keeping a defect quiet: for 1001 a first draw below 0.9 brings it out, and only then is the cut
+// 0.75 + a draw below 0.1 drawn; 1002 always draws its cut, 0.85 + a draw below 0.1.
+TEST_F(ActionMemos, KeepingADefectQuietDrawsWhetherItComesOutAndItsCut) {
+    struct Case {
+        const char* what;
+        int choice;
+        double low, high;  // the first draw of the seed
+        const char* seven;
+        double base;       // 0 when no cut is drawn
+    } cases[] = {
+        {"first draw just below 0.9: it comes out", 1001, 0.89, 0.9, "1", 0.75},
+        {"first draw just above 0.9: it stays hidden", 1001, 0.9, 0.91, "0", 0},
+        {"the silence's cut", 1002, 0.0, 1.0, "", 0.85},
+    };
+    int id = 600;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::uint32_t seed = seedWhere([&](RandomGenerator& g) {
+            const double u = g.nextRealExclusive(1.0);
+            return u > c.low && u < c.high;
+        });
+        RandomGenerator twin;
+        twin.seed(seed);
+        if (c.choice == 1001) twin.nextRealExclusive(1.0);
+        char six[32] = "";
+        if (c.base > 0) std::snprintf(six, sizeof six, "%.6f", c.base + twin.nextRealExclusive(0.1));
+        gd->random().seed(seed);
+        ActionChoiceRecord memo = lawsuit(++id, 0);
+        memo.Type = 1;
+        gd->setActionMemo(memo, c.choice);
+        EXPECT_EQ(value("SELECT CASE WHEN IFNULL(DataSix, '') = '' THEN '' ELSE printf('%.6f', DataSix) END || '|' || "
+                        "IFNULL(DataSeven, '') FROM ActionResults WHERE IndexID = " + std::to_string(id)),
+                  std::string(six) + "|" + c.seven);
+    }
+}
+
+// Keeping on lobbying draws k of 0..2: 0 leaves the image whole ("1") and starts no boycott; 1 and 2 draw the
+// image factor 0.7 + a draw below 0.25, and 2 starts a boycott.
+TEST_F(ActionMemos, KeepingOnLobbyingDrawsTheExposure) {
+    struct Case {
+        std::uint32_t k;
+        const char* seven;
+    } cases[] = {{0, "0"}, {1, "0"}, {2, "1"}};
+    int id = 700;
+    for (const Case& c : cases) {
+        const std::uint32_t seed = seedWhere([&](RandomGenerator& g) { return g.nextIntUpTo(2) == c.k; });
+        RandomGenerator twin;
+        twin.seed(seed);
+        twin.nextIntUpTo(2);
+        char six[32] = "1";
+        if (c.k > 0) std::snprintf(six, sizeof six, "%.6f", 0.7 + twin.nextRealBelow(0.25));
+        gd->random().seed(seed);
+        ActionChoiceRecord memo;
+        memo.IndexID = ++id;
+        memo.Type = 9500;
+        memo.TurnTicker = 2;
+        gd->setActionMemo(memo, 1651);
+        EXPECT_EQ(value("SELECT CASE WHEN DataSix = '1' THEN '1' ELSE printf('%.6f', DataSix) END || '|' || DataSeven "
+                        "FROM ActionResults WHERE IndexID = " + std::to_string(id)),
+                  std::string(six) + "|" + c.seven)
+            << c.k;
+    }
 }
 
 TEST_F(ActionMemos, StaffAndLobbyingChoicesActOnThePlayer) {
@@ -204,6 +288,26 @@ TEST_F(ActionMemos, StaffAndLobbyingChoicesActOnThePlayer) {
     EXPECT_EQ(value("SELECT Moral FROM CarManufactor"), "100");
     gd->setActionMemo(memoOf(2, 1007, ""), 1041);  // end the marketing talks
     EXPECT_EQ(value("SELECT marketingStatus FROM BenefitsAgreement"), "0");
+    // Accepting a division's demand grants that division's alone: the marketing staff (the fourth division's
+    // first choice), and the administration (the last), whose morale is restored too.
+    struct Grant {
+        const char* agreement;
+        int id, type, choice;
+        const char *granted, *expected, *status;
+    } grants[] = {
+        {"marketingDC = 0.04, marketingDB = 0.02, marketingStatus = 1", 50, 1007, 1039,
+         "MarketingBenefitsPercent || '/' || MarketingPENSIONAmount || '/' || EngineeringBenefitsPercent", "0.04/0.02/0.0",
+         "marketingStatus"},
+        {"adminDC = 0.06, adminDB = 0.01, adminStatus = 1", 51, 1008, 1042,
+         "AdminBenefitsPercent || '/' || AdminPENSIONAmount || '/' || ADMIN_MORAL", "0.06/0.01/100", "adminStatus"},
+    };
+    sql("UPDATE CompanyList SET ADMIN_MORAL = 30 WHERE ID = 0");
+    for (const Grant& g : grants) {
+        sql(std::string("UPDATE BenefitsAgreement SET ") + g.agreement);
+        gd->setActionMemo(memoOf(g.id, g.type, ""), g.choice);
+        EXPECT_EQ(value(std::string("SELECT ") + g.granted + " FROM CompanyList WHERE ID = 0"), g.expected) << g.choice;
+        EXPECT_EQ(value(std::string("SELECT ") + g.status + " FROM BenefitsAgreement"), "0") << g.choice;
+    }
 
     branch(1, 0, 1);
     sql("UPDATE BranchInfo SET Employee_Wage = 100, Employee_Moral = 0");
@@ -228,7 +332,7 @@ TEST_F(ActionMemos, StaffAndLobbyingChoicesActOnThePlayer) {
     gd->setActionMemo(memoOf(6, 9500, ""), 1650);  // stop lobbying: 40 x 1.05
     EXPECT_EQ(value("SELECT ROUND(IMAGE_GLOBAL_GENERAL, 4) || '/' || COST_LOBBYING FROM CompanyList WHERE ID = 0"),
               "42.0/0");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionResults"), "5");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionResults"), "7");  // one row per answered memo
 }
 
 TEST_F(ActionMemos, ALobbyingExposureCutsTheImageAndMayStartABoycott) {
@@ -452,31 +556,33 @@ TEST_F(ActionMemos, LawsuitVerdictsSitOnTheirThresholds) {
         const char* what;
         int type, choice;
         const char* kind;
-        bool lobbied;
+        int quarters;  // lobbying spent, in quarters of a unit
         std::uint32_t draw;
         const char* result;  // DataThree|DataFour|DataSix|DataSeven of the result row
     } cases[] = {
-        {"kind 0: 75 is won", 9501, 1655, "0", false, 75, "0|100||1"},
-        {"kind 0: 76 is lost", 9501, 1655, "0", false, 76, "0|100||0"},
-        {"kind 1: 60 is won", 9501, 1655, "1", false, 60, "1|100||1"},
-        {"kind 1: 61 is lost", 9501, 1655, "1", false, 61, "1|100||0"},
-        {"kind 2: 60 is won", 9501, 1655, "2", false, 60, "2|100||1"},
-        {"kind 3: 61 is lost", 9501, 1655, "3", false, 61, "3|100||0"},
-        {"kind 4: 60 is won", 9501, 1655, "4", false, 60, "4|100||1"},
-        {"kind 4: 61 is lost", 9501, 1655, "4", false, 61, "4|100||0"},
-        {"kind 0 lobbied: 93 is won (93.75)", 9501, 1655, "0", true, 93, "0|100||1"},
-        {"kind 0 lobbied: 94 is lost", 9501, 1655, "0", true, 94, "0|100||0"},
-        {"kind 2 lobbied: 78 is won (78.75)", 9501, 1655, "2", true, 78, "2|100||1"},
-        {"kind 2 lobbied: 79 is lost", 9501, 1655, "2", true, 79, "2|100||0"},
-        {"claim: 51 is won", 5010, 5012, "", false, 51, "|100|1|"},
-        {"claim: 50 is lost", 5010, 5012, "", false, 50, "|100|0|"},
-        {"claim lobbied: 44 + 6.25 is won", 5010, 5012, "", true, 44, "|100|1|"},
-        {"claim lobbied: 43 + 6.25 is lost", 5010, 5012, "", true, 43, "|100|0|"},
+        {"kind 0: 75 is won", 9501, 1655, "0", 0, 75, "0|100||1"},
+        {"kind 0: 76 is lost", 9501, 1655, "0", 0, 76, "0|100||0"},
+        {"kind 1: 60 is won", 9501, 1655, "1", 0, 60, "1|100||1"},
+        {"kind 1: 61 is lost", 9501, 1655, "1", 0, 61, "1|100||0"},
+        {"kind 2: 60 is won", 9501, 1655, "2", 0, 60, "2|100||1"},
+        {"kind 3: 61 is lost", 9501, 1655, "3", 0, 61, "3|100||0"},
+        {"kind 4: 60 is won", 9501, 1655, "4", 0, 60, "4|100||1"},
+        {"kind 4: 61 is lost", 9501, 1655, "4", 0, 61, "4|100||0"},
+        {"kind 0 lobbied: 93 is won (93.75)", 9501, 1655, "0", 1, 93, "0|100||1"},
+        {"kind 0 lobbied: 94 is lost", 9501, 1655, "0", 1, 94, "0|100||0"},
+        {"kind 2 lobbied: 78 is won (78.75)", 9501, 1655, "2", 1, 78, "2|100||1"},
+        {"kind 2 lobbied: 79 is lost", 9501, 1655, "2", 1, 79, "2|100||0"},
+        {"claim: 51 is won", 5010, 5012, "", 0, 51, "|100|1|"},
+        {"claim: 50 is lost", 5010, 5012, "", 0, 50, "|100|0|"},
+        {"claim lobbied: 44 + 6.25 is won", 5010, 5012, "", 1, 44, "|100|1|"},
+        {"claim lobbied: 43 + 6.25 is lost", 5010, 5012, "", 1, 43, "|100|0|"},
+        {"claim lobbied twice its unit, counted once: 26 + 25 is won", 5010, 5012, "", 8, 26, "|100|1|"},
+        {"claim lobbied twice its unit, counted once: 25 + 25 is lost", 5010, 5012, "", 8, 25, "|100|0|"},
     };
     int id = 300;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::int64_t spent = c.lobbied ? quarter : 0;
+        const std::int64_t spent = c.quarters * quarter;
         gd->run("UPDATE CompanyList SET EFFECT_COST_LOBBYING = ?, COST_LOBBYING = ? WHERE ID = 0", {spent, spent});
         const std::uint32_t top = c.choice == 1655 ? 175 : 75;
         std::uint32_t seed = 1;

@@ -78,7 +78,8 @@ TEST_F(Antitrust, SettlementsAndLostFightsCutAShareOfThePlants) {
 
 // Each share's rounding steps on the first count past each half: 0.1 closes none of 4 and one of 5,
 // one of 14 and two of 15 (4 x 0.1 + 0.5 = 0.9, 5 x 0.1 + 0.5 = 1, 14 x 0.1 + 0.5 = 1.9, 15 x 0.1 + 0.5 = 2);
-// 0.25 closes one of 2 and of 5 and two of 6 (5 x 0.25 + 0.5 = 1.75, 6 x 0.25 + 0.5 = 2). Plant i stands in city i.
+// 0.25 closes one of 2 and of 5, two of 6 and of 9 and three of 10 (5 x 0.25 + 0.5 = 1.75, 6 x 0.25 + 0.5 = 2,
+// 9 x 0.25 + 0.5 = 2.75, 10 x 0.25 + 0.5 = 3). Plant i stands in city i.
 TEST_F(Antitrust, ASharesRoundingStepsAtEachHalf) {
     for (int city = 7; city <= 15; ++city)
         sql("INSERT INTO CitiesInfo (City_ID, City_NAME, City_COUNTRY, REGION) VALUES (" + std::to_string(city) +
@@ -96,6 +97,8 @@ TEST_F(Antitrust, ASharesRoundingStepsAtEachHalf) {
         {9505, 1701, 5, 5, "4/4", "paid 5,000 closed 1 sold 1"},
         {9506, 1707, 2, 6, "1/4", "lost 9,000 of 2 and 6"},
         {9506, 1707, 5, 1, "4/1", "lost 9,000 of 5 and 1"},
+        {9506, 1707, 9, 10, "7/7", "lost 9,000 of 9 and 10"},
+        {9505, 1701, 9, 10, "7/7", "paid 5,000 closed 2 sold 3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + ": " + std::to_string(c.branches) + " branches, " +

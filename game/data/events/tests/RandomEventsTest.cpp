@@ -2,6 +2,8 @@
 // demand, booms and busts, fuel and stock market events with their exact amounts; the
 // company events and the decisions put to the player.
 #include <cmath>
+#include <cstdio>
+#include <tuple>
 
 #include "core/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
@@ -110,6 +112,74 @@ TEST_F(RandomEvents, BoomsAndBustsMoveEveryCityOfThePlace) {
         ASSERT_EQ(gd->monthNews.size(), 1u);
         if (boom) EXPECT_EQ(gd->monthNews[0].body, "Boom in " + country);
         EXPECT_EQ(gd->monthNews[0].image, boom ? "EconomicBoom.jpg" : "EconomicBust.jpg");
+    }
+}
+
+// A region's boom or bust: the region is drawn first, then eco, pop and mnf at 0.0002 + 0.0003 x a draw each.
+TEST_F(RandomEvents, ARegionsBoomsAndBustsMoveItsCitiesByTheSmallerSpread) {
+    for (bool boom : {true, false}) {
+        sql("UPDATE CitiesInfo SET City_GOVERN = 1, City_POPGROWTH = 1, City_ECOGROWTH = 1, City_MNFGROWTH = 1");
+        gd->random().seed(8);
+        RandomGenerator replay;
+        replay.seed(8);
+        auto regions = column("SELECT DISTINCT REGION FROM CitiesInfo ORDER BY REGION");
+        const std::string region = regions[replay.nextIntUpTo(static_cast<std::uint32_t>(regions.size() - 1))];
+        const double eco = static_cast<float>(0.0002 + 0.0003 * replay.nextRealExclusive(1.0));
+        const double pop = static_cast<float>(0.0002 + 0.0003 * replay.nextRealExclusive(1.0));
+        const double mnf = static_cast<float>(0.0002 + 0.0003 * replay.nextRealExclusive(1.0));
+        gd->randomEventEconomicBoomsAndBusts(boom, false, 6, 1950);
+        const double sign = boom ? 1 : -1;
+        for (db::Query q = gd->query("SELECT City_POPGROWTH, City_ECOGROWTH, City_MNFGROWTH, REGION FROM CitiesInfo");
+             q.next();) {
+            const double factor = q.text(3) == region ? sign : 0;
+            EXPECT_NEAR(q.real(0), 1 + factor * pop, 1e-12) << q.text(3);
+            EXPECT_NEAR(q.real(1), 1 + factor * eco, 1e-12) << q.text(3);
+            EXPECT_NEAR(q.real(2), 1 + factor * mnf, 1e-12) << q.text(3);
+        }
+    }
+}
+
+// Events 8 and 10 move one current fuel's popularity up or down by d, a draw below 0.025; event 9 one row of
+// the drawn component table (0: chassis frames) up by d.
+TEST_F(RandomEvents, PopularityEventsMoveOneComponentByASmallDraw) {
+    sql("UPDATE FuelComponents SET Year = 1900, Death = 3000, PopularityValues = 1");
+    sql("UPDATE ChassisFrameComponents SET Year = 1900, Death = 3000, PopularityValues = 0.01");
+    const std::string fuel = value("SELECT MIN(IndexID) FROM FuelComponents");
+    const std::string frame = value("SELECT MIN(IndexID) FROM ChassisFrameComponents");
+    ASSERT_NE(fuel, "");
+    ASSERT_NE(frame, "");
+    struct Case {
+        std::uint32_t number;  // 7 + the first draw
+        const char* others;    // the other fuels' popularity, outside the event's condition
+        const char* table;
+        std::string id;
+        double sign;
+    } cases[] = {
+        {8, "1", "FuelComponents", fuel, 1}, {10, "0.01", "FuelComponents", fuel, -1},
+        {9, "1", "ChassisFrameComponents", frame, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        sql(std::string("UPDATE FuelComponents SET PopularityValues = ") + c.others);
+        sql(std::string("UPDATE ") + c.table + " SET PopularityValues = 0.3 WHERE IndexID = " + c.id);
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if (7 + probe.nextIntUpTo(5) != c.number) continue;
+            if (c.number != 9 || probe.nextIntUpTo(10) == 0) break;
+        }
+        RandomGenerator twin;
+        twin.seed(seed);
+        twin.nextIntUpTo(5);
+        if (c.number == 9) twin.nextIntUpTo(10);
+        twin.nextIntUpTo(0);  // the one row that qualifies
+        const double d = static_cast<float>(twin.nextRealExclusive(0.025));
+        gd->random().seed(seed);
+        gd->generateRandomEvent(2);
+        EXPECT_NEAR(std::stod(value(std::string("SELECT PopularityValues FROM ") + c.table + " WHERE IndexID = " + c.id)),
+                    0.3 + c.sign * d, 1e-12);
+        sql(std::string("UPDATE ") + c.table + " SET PopularityValues = " + (c.number == 9 ? "0.01" : "1") +
+            " WHERE IndexID = " + c.id);
     }
 }
 
@@ -396,6 +466,7 @@ TEST_F(RandomEvents, AVehicleLawsuitSettlesForItsKindsAmount) {
         {"kind 2 in the ninth year", 2, 1941, 1e8, 1000, false},
         {"kind 3 capped at half the funds", 3, 1940, 100000, 1000000, true},
         {"kind 3 the sales term smaller", 3, 1940, 1e8, 10, true},
+        {"kind 3 below its cap and below the sales term", 3, 1940, 1e8, 100000000, true},
         {"kind 3 in the ninth year", 3, 1941, 1e8, 1000, false},
         {"kind 4 capped at 0.75 F", 4, 1920, 100000, 1000, true},
         {"kind 4 below its cap", 4, 1920, 1e8, 1000, true},
@@ -444,6 +515,71 @@ TEST_F(RandomEvents, AVehicleLawsuitSettlesForItsKindsAmount) {
         EXPECT_EQ(value("SELECT IFNULL(MAX(DataOne || '|' || DataTwo || '|' || DataThree), '') FROM ActionChoices"),
                   row.memo ? std::to_string(settlement) + "|" + std::to_string(damages) + "|" + std::to_string(row.kind)
                            : std::string());
+    }
+}
+
+// Event 12 raises one staff kind's benefits of a rival by x = 0.03 + a draw below 0.02, in CompanyList and in the
+// agreement: the pension to 1975, the benefit share from 1976. Kinds by draw: factory, branch, engineering,
+// marketing, administration.
+TEST_F(RandomEvents, ABenefitsRiseGoesToOneStaffKindOfARival) {
+    sql("UPDATE CompanyList SET ACTIVE = 0 WHERE ID > 1");
+    sql("UPDATE CompanyList SET ACTIVE = 1, FactoryPENSIONAmount = 0.01, AdminBenefitsPercent = 0.01, "
+        "EngineeringBenefitsPercent = 0.01 WHERE ID = 1");
+    sql("DELETE FROM BenefitsAgreement");
+    struct Case {
+        int year;
+        std::uint32_t kind;
+        const char *column, *agreement;
+    } cases[] = {
+        {1975, 0, "FactoryPENSIONAmount", "factoryDB"},
+        {1976, 4, "AdminBenefitsPercent", "adminDC"},
+        {1976, 2, "EngineeringBenefitsPercent", "researchDC"},
+    };
+    gd->benefits = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        gd->currentYear = c.year;
+        std::uint32_t seed = 1;
+        double x = 0;
+        for (;; ++seed) {  // the one rival, its rise, then the kind
+            RandomGenerator probe;
+            probe.seed(seed);
+            probe.nextIntUpTo(0);
+            x = static_cast<float>(0.03 + probe.nextRealExclusive(0.02));
+            if (probe.nextIntUpTo(4) == c.kind) break;
+        }
+        gd->random().seed(seed);
+        gd->randomCompanyEvent(12, 7, c.year);
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.6f|%.6f", 0.01 + x, x);
+        EXPECT_EQ(value(std::string("SELECT printf('%.6f', ") + c.column + ") || '|' || (SELECT printf('%.6f', " +
+                        c.agreement + ") FROM BenefitsAgreement WHERE CompanyID = 1) FROM CompanyList WHERE ID = 1"),
+                  expected);
+    }
+    // Without the benefits option nothing is raised.
+    gd->benefits = false;
+    const std::string before = value("SELECT AdminBenefitsPercent FROM CompanyList WHERE ID = 1");
+    gd->random().seed(1);
+    gd->randomCompanyEvent(12, 7, 1976);
+    EXPECT_EQ(value("SELECT AdminBenefitsPercent FROM CompanyList WHERE ID = 1"), before);
+}
+
+// The lobbying event asks the player when a draw below 1 falls under the lobbying spent over the cost unit:
+// with half a unit spent, a draw just under 0.5 asks, one just over does not.
+TEST_F(RandomEvents, TheLobbyingEventComesWithTheShareOfTheUnitSpent) {
+    sql("UPDATE CompanyList SET EFFECT_COST_LOBBYING = " + std::to_string(gd->getLobbyingCost(0) / 2) + " WHERE ID = 0");
+    for (auto [low, high, memos] : {std::tuple{0.45, 0.4999, "1"}, std::tuple{0.5001, 0.55, "0"}}) {
+        sql("DELETE FROM ActionChoices");
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            const double u = probe.nextRealBelow(1.0);
+            if (u > low && u < high) break;
+        }
+        gd->random().seed(seed);
+        gd->randomCompanyEvent(32, 7, 1950);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices WHERE Type = 9500"), memos) << low;
     }
 }
 

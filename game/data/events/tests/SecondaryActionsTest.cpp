@@ -169,15 +169,41 @@ TEST_F(SecondaryActions, WarProductionAndHostileCitiesOfferTheirChoices) {
               "3012|home 3|abroad 1|all 4");
     request(11);
     EXPECT_EQ(memos(), "1") << "unread war production memo";
-    // A hostile foreign city with a finished factory, home at peace: two choices, N = 3 x 2000 + 1.
+    // A hostile foreign city with a finished factory, home at peace: while it has no lines there is no memo;
+    // with one line, two choices, N = 3 x 2000 + 30 div 20 = 6,001.
     sql("DELETE FROM ActionChoices");
     sql("UPDATE CitiesInfo SET City_GOVERN = 1");
     sql("UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_ID = 1");
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, MaxCarsInProduction, Monthly_Cost, Finish_Turns) "
-        "VALUES (1, 0, 1, 50, 2000, 0)");
+        "VALUES (1, 0, 1, 0, 2000, 0)");
+    request(11);
+    EXPECT_EQ(memos(), "0") << "no capacity abroad";
+    sql("UPDATE FactoryInfo SET MaxCarsInProduction = 1");
     request(11);
     EXPECT_EQ(value("SELECT ChoiceTwo || '|' || ChoiceTwoDesc || '|' || ChoiceThree FROM ActionChoices"),
               "3014|abroad 6,001|-1");
+    // The year terms step at whole twenties and tens: 1939 adds 39 div 20 = 1, 1940 adds 40 div 20 = 2. With the
+    // home country hostile too and a home factory costing 300: M = 5 x 300 + 39 div 10 = 1,503 in 1939 and
+    // 1,504 in 1940; a home factory still building adds nothing.
+    sql("UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_COUNTRY = (SELECT City_COUNTRY FROM CitiesInfo WHERE "
+        "City_ID = 2)");
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, MaxCarsInProduction, Monthly_Cost, Finish_Turns) "
+        "VALUES (2, 0, 2, 1, 300, 0), (3, 0, 2, 1, 7000, 1)");
+    for (const auto& [year, texts] : std::vector<std::pair<int, std::string>>{
+             {1939, "home 1,503|abroad 6,001|all 7,504"}, {1940, "home 1,504|abroad 6,002|all 7,506"}}) {
+        sql("DELETE FROM ActionChoices");
+        gd->currentYear = year;
+        request(11);
+        EXPECT_EQ(value("SELECT ChoiceTwoDesc || '|' || ChoiceThreeDesc || '|' || ChoiceFourDesc FROM ActionChoices"),
+                  texts)
+            << year;
+    }
+    sql("DELETE FROM FactoryInfo WHERE Factory_ID > 1");
+    sql("UPDATE CitiesInfo SET City_GOVERN = 1");
+    sql("UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_ID = 1");
+    sql("DELETE FROM ActionChoices");
+    gd->currentYear = 1930;
+    request(11);
     // Kind 3 counts the player's facilities in hostile cities.
     branch(1, 0, 1);
     request(3);
@@ -205,6 +231,9 @@ TEST_F(SecondaryActions, WornFactoriesAndRunDownBranchesGiveOneMemoEach) {
     for (int city : {2, 3})
         sql("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Dealer_Resources, Max_Dealer_Resources, "
             "YearBuilt) VALUES (" + std::to_string(city) + ", 0, " + std::to_string(city) + ", 4, 20, 1945)");
+    // A third with none of its 2 dealers: q = 100 - 100 x (0 + 1) / (2 + 1) = 66 (66.7 truncated), x 26 x 5 = 8580.
+    sql("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Dealer_Resources, Max_Dealer_Resources, YearBuilt) "
+        "VALUES (5, 0, 5, 0, 2, 1945)");
     // At exactly a quarter of its dealers a branch is not run down, nor a factory at a wear of 0.93 worn.
     sql("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Dealer_Resources, Max_Dealer_Resources, YearBuilt) "
         "VALUES (4, 0, 1, 5, 20, 1945)");
@@ -220,7 +249,7 @@ TEST_F(SecondaryActions, WornFactoriesAndRunDownBranchesGiveOneMemoEach) {
     EXPECT_EQ(column("SELECT Location || '|' || ActionDesc || '|' || ChoiceTwo || '|' || ChoiceTwoDesc FROM "
                      "ActionChoices ORDER BY IndexID"),
               (std::vector<std::string>{"1|worn in N'Djamena|1018|worn " + grouped(worn),
-                                        "-1|rundown in several cities|1021|rundown 19,760"}));
+                                        "-1|rundown in several cities|1021|rundown 28,340"}));
 }
 
 }  // namespace

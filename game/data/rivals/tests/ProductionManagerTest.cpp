@@ -49,6 +49,7 @@ TEST(LineSizing, LinesCapacityStaffAndSpeed) {
     EXPECT_EQ(lineCapacity(99.0f, 3, 0.5), 150);  // morale below 0.8 scales
     EXPECT_EQ(lineCapacity(99.0f, 3, 0.79), 237);
     EXPECT_EQ(lineCapacity(99.0f, 3, 0.8), 300);
+    EXPECT_EQ(lineCapacity(9.5f, 10, 1.0), 105);  // (9.5 + 1) x 10
     struct Case {
         int available;
         long long target;
@@ -58,6 +59,7 @@ TEST(LineSizing, LinesCapacityStaffAndSpeed) {
     // Speed: the first of 0.4 .. 1.0 whose (R s + 1) k exceeds the target.
     EXPECT_DOUBLE_EQ(lineSpeed(99.0f, 3, 250, 1.0), 0.9);  // (89.1 + 1) x 3 = 270
     EXPECT_DOUBLE_EQ(lineSpeed(99.0f, 3, 10, 1.0), 0.4);
+    EXPECT_DOUBLE_EQ(lineSpeed(99.0f, 3, 121, 1.0), 0.5);  // 0.4 builds (39.6 + 1) x 3 = 121, not above 121
     EXPECT_DOUBLE_EQ(lineSpeed(99.0f, 3, 400, 1.0), 1.0);
     // Morale below 0.8 scales each step's build: 121 x 0.79 = 95 is not above 100, 151 x 0.79 = 119 is.
     EXPECT_DOUBLE_EQ(lineSpeed(99.0f, 3, 100, 0.79), 0.5);
@@ -117,6 +119,22 @@ TEST_F(ProductionManager, DemandIsMetByLinesSizedInTheFreestFactory) {
          "UnitsMovedTotal) VALUES (1, 1, 1, 0, 1, 30, 100, 90)");  // 10 left is below 30 a month
     gd->aiProductionManager();
     EXPECT_EQ(built(), 10);
+}
+
+// A new line pays the city's wage 20 by the era's rate (difficulty year factor 0.25 + 0.5211): trunc(20 x 0.7711)
+// + 1 = 16; once a strike in its factory is settled, the settled demand 180 + 1.
+TEST_F(ProductionManager, ANewLinePaysTheCityWageByTheEraOrTheSettledDemand) {
+    gd->dynamicWages = false;
+    gd->difficultyYearFactor = 0.25f;
+    gd->carSalesTotals[1].units = 150;
+    gd->aiProductionManager();
+    EXPECT_EQ(value("SELECT Wages FROM CarManufactor"), "16");
+    exec("DELETE FROM CarManufactor");
+    exec("UPDATE FactoryInfo SET CarsInProduction = 0");
+    exec("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (1, 8, 1, 1, 1, 180, 0), "
+         "(2, 8, 2, 1, 2, 180, 0), (3, 8, 1, 1, 1, 500, 1), (4, 8, 2, 1, 2, 500, 1)");
+    gd->aiProductionManager();
+    EXPECT_EQ(value("SELECT Wages FROM CarManufactor"), "181");
 }
 
 // A line in a restricted city counts half its monthly maximum, the others what they build:

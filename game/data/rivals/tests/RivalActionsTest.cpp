@@ -249,6 +249,18 @@ TEST_F(RivalActions, ALowRatedDesignIsOfferedForSaleAtAPriceFromItsCosts) {
               (std::vector<std::string>{std::to_string(1 + static_cast<long long>(1000 * t)) + " " +
                                             std::to_string(static_cast<long long>(200000 * s)),
                                         "0 0", "50 0"}));
+
+    // While the rivals are being set up the year counts three ahead: built in 1952 is old enough, 1953 is not.
+    exec("DELETE FROM ChassisInfo");
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, YearBuilt, Overall, Unit_Manu_Cost, Design_Cost, "
+         "Unit_Sell_Price) VALUES (4, 1, 1, 1952, 0, 1000, 200000, 0), (5, 1, 1, 1953, 0, 1000, 200000, 0)");
+    gd->establishingRivals = true;
+    gd->random().seed(21);
+    gd->aiSellDesign(1);
+    EXPECT_EQ(column("SELECT Unit_Sell_Price || ' ' || ForSaleFee FROM ChassisInfo ORDER BY Chassis_ID"),
+              (std::vector<std::string>{std::to_string(1 + static_cast<long long>(1000 * t)) + " " +
+                                            std::to_string(static_cast<long long>(200000 * s)),
+                                        "0 0"}));
 }
 
 }  // namespace

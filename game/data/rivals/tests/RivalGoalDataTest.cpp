@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "core/RandomGenerator.h"
 #include "data/rivals/tests/RivalWorld.h"
@@ -51,8 +52,51 @@ TEST_F(RivalGoalData, FactoryBuildingIsWorthItWithoutCapacityOrWhenFullAndProfit
              std::to_string(static_cast<long long>(std::ceil(c.profit))) + ", 0)");
         EXPECT_EQ(gd->aiBuildFactoryGoalData(1), c.value) << c.profit;
     }
-    exec("UPDATE FactoryInfo SET CarsInProduction = 18");  // 0.9 is not above 0.9
+    exec("DELETE FROM MonthlyFiscalsBreakdown");
+    exec("INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Year, Income, Expenses) VALUES (1, 1950, " +
+         std::to_string(static_cast<long long>(std::ceil(bar + 1))) + ", 0)");
+    exec("UPDATE FactoryInfo SET CarsInProduction = 18");  // 0.9 is not above 0.9, however profitable
     EXPECT_EQ(gd->aiBuildFactoryGoalData(1), 0.0f);
+}
+
+// With a free line a draw of 0..4 above 2 is the value itself; 2 or less asks a fresh draw.
+TEST_F(RivalGoalData, APriceCutWithFreeLinesTakesADrawAboveTwoOrAFreshOne) {
+    addFactory(1, 1, 1, 19, 20);
+    for (std::uint32_t first : {2u, 3u, 4u}) {
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if (probe.nextIntUpTo(4) == first) break;
+        }
+        RandomGenerator twin;
+        twin.seed(seed);
+        twin.nextIntUpTo(4);
+        const float expected = first > 2 ? static_cast<float>(first) : static_cast<float>(twin.nextIntUpTo(4));
+        gd->random().seed(seed);
+        EXPECT_EQ(gd->aiReducePriceGoalData(1), expected) << first;
+    }
+}
+
+// Selling a design: the chassis average 60 sells when 100u < 40; the gearboxes and engines, rated 100, never.
+TEST_F(RivalGoalData, ADesignIsSoldWhenADrawFallsUnderItsDistanceFromAHundred) {
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, YearBuilt, RoyalityComp, Unit_Sell_Price, "
+         "RebadgeBuyPrice, Overall) VALUES (1, 1, 1, 1940, -1, 0, -1, 50), (2, 1, 1, 1940, -1, 0, -1, 70)");
+    exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, YearBuilt, RoyalityComp, Sell_Price, "
+         "RebadgeBuyPrice, OverallRating) VALUES (1, 1, 1, 1940, -1, 0, -1, 100)");
+    exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, yearbuilt, RoyalityComp, sellcost, RebadgeBuyPrice, "
+         "overallRating) VALUES (1, 1, 1, 1940, -1, 0, -1, 100)");
+    for (auto [low, high, value] : {std::tuple{0.39, 0.3999, 5.0f}, std::tuple{0.4001, 0.41, 0.0f}}) {
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            const double u = probe.nextRealExclusive(1.0);
+            if (u > low && u < high) break;
+        }
+        gd->random().seed(seed);
+        EXPECT_EQ(gd->aiSellDesignGoalData(1), value) << low;
+    }
 }
 
 TEST_F(RivalGoalData, ClosingAFactoryNeedsTwoMostlyIdleFactoriesOneOldAndAPeacefulHome) {
@@ -97,16 +141,17 @@ TEST_F(RivalGoalData, BranchWorthAtTheLossAndMoneyBars) {
     struct Case {
         int year;
         bool lossAboveBar;  // the loss one short of the bar, else on it
-        int moneyOffset;    // the money: 500,000 in 1950; in 2020 the second bar plus this
+        int moneyOffset;    // the money: 500,000 in 1899 and 1950; in 2020 the second bar plus this
         bool worth;
-    } cases[] = {{1950, true, 0, true}, {1950, false, 0, false}, {2020, false, 64, true}, {2020, false, -64, false}};
+    } cases[] = {{1950, true, 0, true},    {1950, false, 0, false},   {2020, false, 64, true},
+                 {2020, false, -64, false}, {1899, true, 0, true},    {1899, false, 0, false}};  // 1899: the bar 100,000
     for (const Case& c : cases) {
         gd->currentYear = c.year;
         gd->computeYearFactors();
         const float lossBar = 100000.0f * gd->yearFactor(1.02f), moneyBar = 1000000.0f * gd->yearFactor(1.05f);
         const long long loss = static_cast<long long>(std::ceil(lossBar)) - (c.lossAboveBar ? 1 : 0);
         const long long money =
-            c.year == 1950 ? 500000 : static_cast<long long>(c.moneyOffset > 0 ? std::ceil(moneyBar) : std::floor(moneyBar)) +
+            c.year < 2020 ? 500000 : static_cast<long long>(c.moneyOffset > 0 ? std::ceil(moneyBar) : std::floor(moneyBar)) +
                                           c.moneyOffset;
         setCompany(1, "INCOME_TURN = 0, COST_TOTAL_TURN = " + std::to_string(loss) + ", FUNDS_ONHAND = " +
                           std::to_string(money) + ", LOC_MAX = 0, LOC_BALANCE = 0");
@@ -316,6 +361,14 @@ TEST_F(RivalGoalData, NewBranchDealersPricesAndNotice) {
         EXPECT_EQ(value("SELECT Current_Dealer FROM BranchInfo ORDER BY Branch_ID DESC LIMIT 1"), std::to_string(b.dealers))
             << b.association;
     }
+    // 1904 (y = 9): trunc(4 x 1.9 + 1) = 8 for 0.9; 1905 (y = 10): 10 % 10 + 1 = 1 for 0.05.
+    for (auto [year, association, dealers] : {std::tuple{1904, 0.9f, 8}, std::tuple{1905, 0.05f, 1}}) {
+        gd->currentYear = year;
+        ASSERT_TRUE(gd->aiInsertNewBranch(1, "1", 0.5f, 0.5f, 0.5f, 0.5f, association, 0.3f, 1000, 100, 9, 5, 5, 5, 26));
+        EXPECT_EQ(value("SELECT Current_Dealer FROM BranchInfo ORDER BY Branch_ID DESC LIMIT 1"), std::to_string(dealers))
+            << year;
+    }
+    gd->currentYear = 1902;
     EXPECT_EQ(value("SELECT MIN(Branch_ID) FROM BranchInfo"), "1");
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE Branch_ID = 1"), "2");  // no retired or race car
     EXPECT_DOUBLE_EQ(number("SELECT SellPrice FROM CarDistro WHERE Branch_ID = 1 AND Car_ID = 1"), 12000 * (1.9 + 5 / 12.0));
@@ -361,12 +414,15 @@ TEST_F(RivalGoalData, PreferredTypeScoresWeighTheRatingsAndThePopularity) {
     const float weights[8] = {1, 2, 3, 4, 5, 6, 7, 8};
     // Ratings 0.4 x 30 x (1 + ... + 8) = 432; popularity 250; (1 + 1) x 1.5 + (1 + 1) x 0.2 + 1 + 1 = 5.4, x 400
     // = 2,160: 2,842 and a draw up to 300. Rare: 0.4 x 50 x 36 = 720, 150, 5.4 x 200: 1,950 and up to 120.
+    // The least built civil type gets 1,000 more in the usual form only.
     struct Case {
         bool usual;
         int base;
         std::uint32_t draw;
-    } cases[] = {{true, 2842, 300}, {false, 1950, 120}};
+        const char* leastBuilt;
+    } cases[] = {{true, 2842, 300, ""}, {false, 1950, 120, ""}, {true, 3842, 300, "Old"}, {false, 1950, 120, "Old"}};
     for (const Case& c : cases) {
+        gd->leastBuiltCivilType = c.leastBuilt;
         std::uint32_t seed = 1;
         RandomGenerator replay;
         for (;; ++seed) {
@@ -379,6 +435,7 @@ TEST_F(RivalGoalData, PreferredTypeScoresWeighTheRatingsAndThePopularity) {
         ASSERT_EQ(out.size(), 1u) << c.usual;
         EXPECT_EQ(out.begin()->first, c.base + static_cast<int>(replay.nextIntUpTo(c.draw))) << c.usual;
     }
+    gd->leastBuiltCivilType.clear();
     // Generic: (1 + 1) x 1.25 + (1 + 1) x 0.1 + 1 + 1 = 4.7, a draw up to 5,700.
     for (std::uint32_t seed : {3u, 4u}) {
         gd->random().seed(seed);
@@ -417,15 +474,19 @@ TEST_F(RivalGoalData, EachBranchSearchBoxHasItsPopulationBar) {
     addCity(2, "Far", 0, 4000, 5, 5);         // in the first box
     addCity(3, "Far", 0, 4000, 30, 30);       // in the second
     addCity(4, "Far", 9000000, 4000, -45, 0);  // in the third only, the best of all
+    // The boxes also need infrastructure above 10: the second city at 10.5 qualifies, at 10 it does not.
     struct Case {
         long long first, second;
+        double secondInfrastructure;
         int site;
-    } cases[] = {{80001, 5000000, 2}, {80000, 5000000, 3}, {0, 60001, 3}, {0, 60000, 4}};
+    } cases[] = {{80001, 5000000, 50, 2}, {80000, 5000000, 50, 3}, {0, 60001, 50, 3}, {0, 60000, 50, 4},
+                 {0, 5000000, 10.5, 3},  {0, 5000000, 10, 4}};
     float population = 0, capita = 0;
     std::int64_t profit = 0;
     for (const Case& c : cases) {
         exec("UPDATE CitiesInfo SET City_POPULATION = " + std::to_string(c.first) + " WHERE City_ID = 2");
-        exec("UPDATE CitiesInfo SET City_POPULATION = " + std::to_string(c.second) + " WHERE City_ID = 3");
+        exec("UPDATE CitiesInfo SET City_POPULATION = " + std::to_string(c.second) + ", City_INF = " +
+             std::to_string(c.secondInfrastructure) + " WHERE City_ID = 3");
         EXPECT_EQ(gd->aiWhereToBuildAt(1, true, population, capita, profit), c.site) << c.first << " " << c.second;
     }
 }

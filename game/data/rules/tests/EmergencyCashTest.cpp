@@ -28,14 +28,26 @@ protected:
 };
 
 TEST_F(EmergencyCash, TheCreditLineIsDrawnWholeAndCoversTheNeedAlone) {
-    credit(0, -300000, 500000);
-    holdings("(0, 2, 1000, 400)");
-    gd->raiseEmergencyCash(0, -300000);
-    // -300000 + 500000: the whole line is drawn, nothing sold, nobody told.
-    EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0"), 200000);
-    EXPECT_EQ(number("SELECT LOC_BALANCE FROM CompanyList WHERE ID = 0"), 500000);
-    EXPECT_EQ(held(0), "2:1000");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "0");
+    // The holding would bring 1000 x 400 x 0.85 = 340000.
+    struct Case {
+        long long left, funds, drawn;
+        const char* kept;
+        const char* memos;
+    } cases[] = {
+        {500000, 200000, 500000, "2:1000", "0"},  // -300000 + 500000: nothing sold, nobody told
+        {300000, 0, 300000, "2:1000", "0"},       // a line that just covers the need
+        {1, 40001, 1, "", "1"},                   // a line of 1 is drawn too: -300000 + 1 + 340000
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM StockOwnership; DELETE FROM Memos");
+        credit(0, -300000, c.left);
+        holdings("(0, 2, 1000, 400)");
+        gd->raiseEmergencyCash(0, -300000);
+        EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0"), c.funds) << c.left;
+        EXPECT_EQ(number("SELECT LOC_BALANCE FROM CompanyList WHERE ID = 0"), c.drawn) << c.left;
+        EXPECT_EQ(held(0), c.kept) << c.left;
+        EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), c.memos) << c.left;
+    }
 }
 
 TEST_F(EmergencyCash, OneHoldingThatCoversTheRestIsSoldWholeAtEightyFivePercent) {

@@ -17,7 +17,7 @@ TEST_F(EstimatedExpenses, AHandWorkedMonth) {
     sql("INSERT INTO MiscExpenditures (CompanyID, Cost, Active) VALUES (0, 50, 1), (0, 999, 0)");
     sql("INSERT INTO RacingBudget (CompID, Series, Funding, StartMonth, DeathMonth) VALUES (0, 1, 1200, 1, 13)");
     sql("INSERT INTO EmployeeBenefitsMonthly (CompID, Turn, FactoryCosts, BranchCosts, EngineeringCosts, MarketingCosts, "
-        "AdminCosts) VALUES (0, 6, 1, 2, 3, 4, 5)");
+        "AdminCosts) VALUES (0, 6, 1, 2, 3, 4, 5), (0, 12, 10, 20, 30, 40, 50)");
     sql("UPDATE CompanyList SET DIVIDEND_AMOUNT = 2, STOCKS_ISSUED = 1000, STOCKS_SELFOWNED = 200 WHERE ID = 0");
     sql("INSERT INTO Bonds (CompID, BONDS, MATURITY, COUPONPAYOUT) VALUES (0, 9000, 1901, 70), (0, 5000, 1900, 80)");
 
@@ -35,6 +35,8 @@ TEST_F(EstimatedExpenses, AHandWorkedMonth) {
         {7, july},
         {3, july - 15 + 2 * (1000 - 200)},              // dividends, no benefits row for February
         {12, july - 15 + 1600 + 70 + 5000},            // December: coupon of the later bond, the maturing one repaid
+        {1, july - 15 + 150},                          // January: the benefits of December
+        {2, july - 15},                                // no benefits row for January
     };
     for (const Case& c : cases) {
         gd->currentTurn = c.month;
@@ -53,6 +55,20 @@ TEST_F(EstimatedExpenses, AHandWorkedMonth) {
     sql("UPDATE CitiesInfo SET City_GOVERN = 1; UPDATE BranchInfo SET Employees = 275");
     gd->currentYear = 1901;
     EXPECT_EQ(gd->getEstimatedExpenses("0"), july + 190 + 20 + 2650);
+    // A whole hundred of staff makes an administrator: 185 + 15 = 200 gives 2 (branch wages + 1,750),
+    // 184 + 15 = 199 gives 1 (+ 1,740).
+    for (auto [staff, more] : {std::pair{185, 20 + 1750}, std::pair{184, 10 + 1740}}) {
+        sql("UPDATE BranchInfo SET Employees = " + std::to_string(staff));
+        EXPECT_EQ(gd->getEstimatedExpenses("0"), july + 190 + more) << staff;
+    }
+    sql("UPDATE BranchInfo SET Employees = 275");
+    // The same with the storage factor (1.0105) at 1.5, the running-cost factor (1.014) at 2 and the staff
+    // factor (1.02) at 1.5: storage 500 x 1.5 x 2 = 1500 (+500); running (650 + 200) x 2 (+850); the staff
+    // (3 + 3 + 8) x 1.5 + 2 = 23 administrators, AD = 230 (+70).
+    gd->yearFactor1_0105 = 1.5f;
+    gd->yearFactor1_014 = 2.0f;
+    gd->yearFactor1_02 = 1.5f;
+    EXPECT_EQ(gd->getEstimatedExpenses("0"), july + 190 + 20 + 2650 + 500 + 850 + 70);
 }
 
 TEST_F(EstimatedExpenses, BoughtInPartsAreNotProducedAgainAndRivalsGetTheDifficultyDiscount) {
@@ -75,6 +91,49 @@ TEST_F(EstimatedExpenses, BoughtInPartsAreNotProducedAgainAndRivalsGetTheDifficu
     EXPECT_EQ(gd->getEstimatedExpenses("1"), full - 30 - 250);
     sql("UPDATE EngineInfo SET unitcost = 600");  // parts cost more than the unit: nothing produced counts
     EXPECT_EQ(gd->getEstimatedExpenses("1"), full - 30 - 250 - 3000);
+}
+
+TEST_F(EstimatedExpenses, FinishedFactoriesPayByLinesInUseAndFactoriesBeingBuiltPayTheirConstruction) {
+    gd->currentYear = 1899;
+    gd->computeYearFactors();
+    gd->currentTurn = 7;
+    // One finished factory costing nothing: every later figure adds its running cost to this month alone.
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Monthly_Cost, CarsInProduction, MaxCarsInProduction, "
+        "DifferentComponentsUsed, Finish_Turns) VALUES (1, 0, 1, 0, 0, 0, 0, 0)");
+    const std::int64_t base = gd->getEstimatedExpenses("0");
+    // Running cost: 90% of the monthly cost by (lines in use + 2) / (lines + 2), 10% always, 2% per component
+    // beyond the first four.
+    struct Case {
+        int monthly, inUse, lines, components;
+        std::int64_t running;
+    } cases[] = {
+        {1000, 1, 4, 0, 550},   // 900 x 3 / 6 + 100
+        {1000, 1, 4, 2, 590},   // + 2 x 20
+        {1000, 4, 4, 0, 1000},  // every line in use: 900 + 100
+        {1000, 0, 2, 1, 570},   // no line in use: 900 x 2 / 4 + 100 + 20
+    };
+    for (const Case& c : cases) {
+        sql("UPDATE FactoryInfo SET Monthly_Cost = " + std::to_string(c.monthly) + ", CarsInProduction = " +
+            std::to_string(c.inUse) + ", MaxCarsInProduction = " + std::to_string(c.lines) +
+            ", DifferentComponentsUsed = " + std::to_string(c.components));
+        EXPECT_EQ(gd->getEstimatedExpenses("0") - base, c.running) << c.inUse << "/" << c.lines << " " << c.components;
+    }
+    sql("UPDATE FactoryInfo SET Monthly_Cost = 1000, CarsInProduction = 1, MaxCarsInProduction = 4, "
+        "DifferentComponentsUsed = 0");
+    // Making munitions, it pays its whole monthly cost on top: 550 + 1000.
+    sql("UPDATE FactoryInfo SET MunitionsProduction = 1");
+    EXPECT_EQ(gd->getEstimatedExpenses("0") - base, 1550);
+    sql("UPDATE FactoryInfo SET MunitionsProduction = 0");
+    // A factory with one month of building left is no finished factory: it pays its construction, 300, and, making
+    // munitions already, its monthly cost 700; at 0 months left it runs like the first (1000 x 1 / 1 here).
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Monthly_Cost, CarsInProduction, MaxCarsInProduction, "
+        "MonthlyConstructCosts, MunitionsProduction, Finish_Turns) VALUES (2, 0, 1, 700, 0, 0, 300, 1, 1)");
+    EXPECT_EQ(gd->getEstimatedExpenses("0") - base, 550 + 300 + 700);
+    // Resizes and upgrades count from the month before they are due (July 1899: due in August or later).
+    sql("INSERT INTO DelayedActions (IndexID, Type, Turn, Year, CompanyID, MonthlyCosts) VALUES "
+        "(1, 'FactoryResize', 8, 1899, 0, 40), (2, 'UpgradeFactory', 7, 1899, 0, 2000), "
+        "(3, 'UpgradeFactory', 1, 1900, 0, 5), (4, 'FactoryResize', 9, 1899, 1, 9000)");
+    EXPECT_EQ(gd->getEstimatedExpenses("0") - base, 550 + 300 + 700 + 40 + 5);
 }
 
 }  // namespace

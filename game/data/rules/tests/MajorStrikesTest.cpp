@@ -1,6 +1,8 @@
 // Major strikes from their start to the settled wage demands.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "core/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
 
@@ -45,6 +47,9 @@ TEST_F(MajorStrikes, FactoryStrikeHalvesMoraleAndIsQueuedToItsEnd) {
     EXPECT_EQ(value("SELECT Type || '|' || Turn || '|' || Year || '|' || Action || '|' || MemoBody || '|' || CompanyID "
                     "FROM DelayedActions"),
               "MajorStrike|4|1951|8|factory workers want " + std::to_string(rise) + "%|0");
+    char kept[32];
+    std::snprintf(kept, sizeof kept, "%.6f", factor);
+    EXPECT_EQ(value("SELECT OtherInfo FROM DelayedActions"), kept) << "the wage factor the strike ends with";
     ASSERT_FALSE(gd->monthNews.empty());
     EXPECT_EQ(gd->monthNews.back().image, "Striking.jpg");
 

@@ -93,11 +93,15 @@ TEST_F(MarketBookkeeping, ProjectProfitAddsTheMonthsResult) {
         "VALUES (" + std::to_string(month) + ", 1, 10, 1200, 2000, 1000)");
     sql("INSERT INTO HistoricalReportPlayerSales (Turn, CarID, Sales, UnitPrice, Cost_Transport, Cost_Labor, "
         "Cost_Branch, VehiclesSoldAtBranch) VALUES (" + std::to_string(month - 1) + ", 1, 99, 99, 0, 0, 0, 1)");
+    // The second vehicle sold none at a branch: its labour and branch costs count whole.
+    sql("INSERT INTO HistoricalReportPlayerSales (Turn, CarID, Sales, UnitPrice, Cost_Transport, Cost_Labor, "
+        "Cost_Branch, VehiclesSoldAtBranch) VALUES (" + std::to_string(month) + ", 2, 5, 1000, 100, 300, 200, 0)");
     sql("UPDATE CarInfo SET HistoricalReportsProjectProfits = 100");
     gd->processProjectedProfits();
-    // revenue 10 x 2000 = 20000; costs 10 x 1200 + 1000 + 2000 + 500 + 3000 / 30 + 900 / 30 = 15630
+    // revenue 10 x 2000 = 20000; costs 10 x 1200 + 1000 + 2000 + 500 + 3000 / 30 + 900 / 30 = 15630;
+    // the second: 5 x 1000 = 5000 against 100 + 300 + 200 = 600
     EXPECT_EQ(column("SELECT HistoricalReportsProjectProfits FROM CarInfo ORDER BY Car_ID"),
-              (std::vector<std::string>{std::to_string(100 + 20000 - 15630), "100"}));
+              (std::vector<std::string>{std::to_string(100 + 20000 - 15630), std::to_string(100 + 5000 - 600)}));
 }
 
 }  // namespace

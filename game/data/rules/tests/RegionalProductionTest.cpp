@@ -142,19 +142,23 @@ TEST_F(RegionalProduction, FactoriesArePreferredByMarqueModelListSlowLineThenMor
 // chassis, 0.1 more for each bought engine or gearbox. A line then builds 25 x c + 1 a month:
 // 26 with nothing bought, 28.5 at 1.1 and 31 at 1.2. For 110: at 1.0, 4 lines give 104, so 5
 // at 0.9 ((22.5 + 1) x 5 = 117; 0.8 gives 105); at 1.1, 4 lines give 114 at full speed (0.9
-// gives 103); at 1.2, 4 lines at 0.9 give 112 (0.8 gives 100).
+// gives 103); at 1.2, 4 lines at 0.9 give 112 (0.8 gives 100). For 115 at 1.1, 4 lines fall one short, so 5
+// at 0.9 ((24.75 + 1) x 5 = 128; 0.8 gives just 115).
 TEST_F(RegionalProduction, BoughtInPartsRaiseTheLineRate) {
     struct Case {
         const char* what;
         std::set<int> chassis, engines, gearboxes;
+        int demand;
         const char* expected;
     } cases[] = {
-        {"nothing bought", {}, {}, {}, "5:5@0.9=110"},
-        {"a bought chassis: 1.1", {1}, {}, {}, "5:4@1.0=110"},
-        {"a bought engine: 1.1", {}, {1}, {}, "5:4@1.0=110"},
-        {"a bought gearbox: 1.1", {}, {}, {1}, "5:4@1.0=110"},
-        {"a bought chassis and engine: 1.2", {1}, {1}, {}, "5:4@0.9=110"},
-        {"another company's chassis bought: 1.0", {2}, {}, {}, "5:5@0.9=110"},
+        {"nothing bought", {}, {}, {}, 110, "5:5@0.9=110"},
+        {"a bought chassis: 1.1", {1}, {}, {}, 110, "5:4@1.0=110"},
+        {"a bought engine: 1.1", {}, {1}, {}, 110, "5:4@1.0=110"},
+        {"a bought gearbox: 1.1", {}, {}, {1}, 110, "5:4@1.0=110"},
+        {"a bought chassis and engine: 1.2", {1}, {1}, {}, 110, "5:4@0.9=110"},
+        {"another company's chassis bought: 1.0", {2}, {}, {}, 110, "5:5@0.9=110"},
+        {"a bought engine, 115 wanted: 1.1", {}, {1}, {}, 115, "5:5@0.9=115"},
+        {"a bought gearbox, 115 wanted: 1.1", {}, {}, {1}, 115, "5:5@0.9=115"},
     };
     for (const Case& c : cases) {
         sql("DELETE FROM CarManufactor; DELETE FROM FactoryInfo");
@@ -162,7 +166,7 @@ TEST_F(RegionalProduction, BoughtInPartsRaiseTheLineRate) {
         inputs.boughtChassis = c.chassis;
         inputs.boughtEngines = c.engines;
         inputs.boughtGearboxes = c.gearboxes;
-        demand(0, 110, 0);
+        demand(0, c.demand, 0);
         run();
         EXPECT_EQ(lines(), c.expected) << c.what;
     }

@@ -1,7 +1,11 @@
 // Rivals' sale entries, their establishment at game start, new rivals and random history.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "core/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
@@ -84,6 +88,16 @@ TEST_F(RivalRules, EstablishmentHandsEachActiveRivalItsAgeAndFillsTheRest) {
     double factor = std::pow(1.06, 1950 - 1899) * 1.01;  // the fast power stays within 1%
     for (const std::string& reserve : column("SELECT Reserve FROM CarManufactor"))
         EXPECT_LE(std::fabs(std::stod(reserve)), 499 * factor);
+    // Each reserve is a whole draw of -499..499 times the factor: at a factor of 2.5, whole multiples of 2.5.
+    gd->yearFactor1_06 = 2.5f;
+    for (int index = 3; index <= 12; ++index) line(index, 1, 1, 1, 9, 0);
+    gd->establishAIFillReserves();
+    for (const std::string& reserve : column("SELECT Reserve FROM CarManufactor")) {
+        const double draw = std::stod(reserve) / 2.5;
+        EXPECT_EQ(draw, std::round(draw)) << reserve;
+        EXPECT_LE(std::fabs(draw), 499) << reserve;
+    }
+    EXPECT_NE(value("SELECT COUNT(DISTINCT Reserve) FROM CarManufactor"), "1") << "each row draws its own";
 }
 
 TEST_F(RivalRules, AThinnedWorldFoundsANewRival) {
@@ -149,6 +163,173 @@ TEST_F(RivalRules, RandomHistoryWritesOneMoodItemAndKeepsTheDriftInItsBands) {
                      "OR News <> 1 OR NewsHeader <> 'Peace in ' || Action OR CompanyID <> -1)"),
               0);
     EXPECT_EQ(number("SELECT COUNT(*) FROM CitiesInfo WHERE City_GOVERN NOT IN (1, 0, -1, -2)"), 0);
+}
+
+// The mood's shock and drift of the six world rates, drawn from a twin of the game's generator. Each step is
+// (scale of the draw u, offset, lower and upper limit; no limits where the lower lies above the upper). The
+// starting rates lie outside the limits, so every clamp that is reached shows its own limit.
+TEST_F(RivalRules, RandomHistoryMovesTheSixRatesByTheMonthsMood) {
+    gd->noWars = true;
+    const char* keys[6] = {"Current_GlobalInterestRate", "Current_GlobalGasRate",     "Current_GlobalCarPriceRate",
+                           "Current_GlobalBuyRate",      "Current_PensionGrowthRate", "Current_GlobalStockRate"};
+    struct Step {
+        double scale, offset, lo, hi;
+    };
+    enum Mood { Slump, Boom, Normal };
+    const Step depression[6] = {{-0.05, 0, 0.99, 1.1}, {0.05, 0, 1, 0},        {-0.1, 0, 0.99, 2},
+                                {-0.05, 0, 0.99, 2},   {-0.03, 0, 0.98, 1.025}, {-0.03, 0, 0.99, 1.025}};
+    const Step boomShock[6] = {{0.05, -0.02, 0.99, 1.1}, {-0.05, 0, 1, 0},        {0.05, 0, 0.99, 2},
+                               {0.05, 0, 0.01, 2},       {0.025, 0, 0.99, 1.025}, {0.025, 0, 0.99, 1.025}};
+    const Step drift[3][6] = {
+        {{-0.005, 0, 0.99, 1.1}, {0.005, 0, 0.99, 2}, {0.005, 0, 0.99, 2}, {-0.005, 0, 0.99, 2},
+         {-0.005, 0, 0.99, 1.025}, {-0.005, 0, 0.99, 1.025}},
+        {{0.015, 0, 0.99, 1.1}, {-0.015, 0, 0.99, 2}, {-0.0075, 0, 0.99, 2}, {0.015, 0, 0.99, 2},
+         {0.015, 0, 0.99, 1.025}, {0.015, 0, 0.99, 1.025}},
+        {{0.01, -0.005, 0.99, 1.1}, {0.015, -0.0075, 0.99, 2}, {0.007, -0.0035, 0.99, 2}, {0.015, -0.0075, 0.99, 2},
+         {0.015, -0.0075, 0.99, 1.025}, {0.015, -0.0075, 0.99, 1.025}},
+    };
+    const double high[6] = {1.3, 1.0, 2.5, 2.5, 1.2, 1.2}, low[6] = {0.5, 1.0, 0.5, -1.0, 0.5, 0.5},
+                 within[6] = {1.05, 1.5, 1.5, 1.5, 1.0, 1.0};
+    struct Case {
+        const char* what;
+        Mood mood;
+        bool shock;
+        const double* start;
+    } cases[] = {
+        {"a depression from above the limits", Slump, true, high}, {"a depression from below", Slump, true, low},
+        {"a boom's shock from above", Boom, true, high},          {"a boom's shock from below", Boom, true, low},
+        {"a slump month from below", Slump, false, low},           {"a slump month from above", Slump, false, high},
+        {"a boom month from above", Boom, false, high},            {"a normal month from below", Normal, false, low},
+        {"a normal month from above", Normal, false, high},
+        {"a depression within the limits", Slump, true, within}, {"a boom's shock within them", Boom, true, within},
+        {"a slump month within them", Slump, false, within},      {"a boom month within them", Boom, false, within},
+        {"a normal month within them", Normal, false, within},
+    };
+    auto text = [](double v) {
+        char out[32];
+        std::snprintf(out, sizeof out, "%.6f", static_cast<double>(static_cast<float>(v)));
+        return std::string(out);
+    };
+    // One run on a twin generator: the mood, whether its shock came, which rates drifted, and the rates after.
+    struct Run {
+        Mood mood;
+        bool shock;
+        int drifted = 0;
+        std::string rates[6];
+    };
+    auto model = [&](std::uint32_t seed, const double* start) {
+        Run r;
+        RandomGenerator twin;
+        twin.seed(seed);
+        for (int i = 0; i < 6; ++i) r.rates[i] = text(start[i]);
+        auto apply = [&](int i, const Step& step) {
+            double v = static_cast<float>(std::stod(r.rates[i])) + step.scale * twin.nextRealExclusive(1.0) + step.offset;
+            if (step.lo <= step.hi) v = std::min(std::max(v, step.lo), step.hi);
+            r.rates[i] = text(v);
+        };
+        r.mood = twin.nextIntUpTo(9) == 0 ? Slump : twin.nextIntUpTo(4) == 0 ? Boom : Normal;
+        r.shock = r.mood != Normal && (r.mood == Slump ? twin.nextIntUpTo(18) : twin.nextIntUpTo(13)) == 0;
+        if (r.shock && r.mood == Boom) twin.nextIntUpTo(17);
+        if (r.shock)
+            for (int i = 0; i < 6; ++i) apply(i, r.mood == Slump ? depression[i] : boomShock[i]);
+        for (int i = 0; i < 6; ++i)
+            if (twin.nextIntUpTo(1) == 0) apply(i, drift[r.mood][i]), r.drifted |= 1 << i;
+        return r;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A shock is seen alone (no rate drifts after it); a month's drift moves every rate.
+        std::uint32_t seed = 1;
+        Run expected = model(seed, c.start);
+        while (expected.mood != c.mood || expected.shock != c.shock || expected.drifted != (c.shock ? 0 : 63))
+            expected = model(++seed, c.start);
+        for (int i = 0; i < 6; ++i) gd->writeGameInfo(keys[i], text(c.start[i]));
+        gd->random().seed(seed);
+        gd->generateRandomHistoryEvents();
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(gd->readGameInfo(keys[i], true).value(), expected.rates[i]) << keys[i];
+    }
+}
+
+// A war of random history: the countries at peace are weighed by population x cap; of two, one with under
+// three quarters of the weight is hit; of three or more, one under 1.5 x the average; a lone country always.
+// Each hit city draws its manufacturing factor, then its infrastructure factor (0.8 + 0.2u each) and takes the
+// government -h; every country's war ends D months on (from June 1950: 12 months is June 1951, 18 is December
+// 1951, 19 is January 1952).
+TEST_F(RivalRules, ARandomWarHitsTheLighterCountriesAndEndsAfterItsMonths) {
+    services->words = {{105, "Peace in {0}"}, {106, "{0} at peace"}};
+    gd->currentYear = 1950;
+    gd->currentTurn = 6;
+    struct Country {
+        const char* name;
+        std::vector<int> weights;  // one city each
+    };
+    struct Case {
+        const char* what;
+        std::uint32_t h, months;
+        std::vector<Country> countries;
+        const char* governments;  // by city
+        const char* drawn;        // the one hit country whose first city's factors are checked, or ""
+        const char* ends;
+    } cases[] = {
+        {"a lone country, both cities hit", 2, 19, {{"A", {10, 20}}}, "A-2 A-2", "A", "1|1952"},
+        {"two: three quarters is not hit", 1, 12, {{"A", {75}}, {"B", {25}}}, "A1 B-1", "B", "6|1951"},
+        {"two: just under three quarters is hit", 1, 18, {{"A", {74}}, {"B", {26}}}, "A-1 B-1", "", "12|1951"},
+        {"three: 1.5 x the average is not hit", 1, 18, {{"A", {60}}, {"B", {30}}, {"C", {30}}}, "A1 B-1 C-1", "",
+         "12|1951"},
+        {"four: 30 of the average 20 is not hit", 2, 18, {{"A", {30}}, {"B", {30}}, {"C", {10}}, {"D", {10}}},
+         "A1 B1 C-2 D-2", "", "12|1951"},
+        {"four: 29 is hit, 31 is not", 2, 18, {{"A", {29}}, {"B", {31}}, {"C", {10}}, {"D", {10}}},
+         "A-2 B1 C-2 D-2", "", "12|1951"},
+    };
+    // Every draw of the month before the war's: mood, shock, the shock's rates and the drift.
+    auto throughTheMonth = [](RandomGenerator& g) {
+        const bool slump = g.nextIntUpTo(9) == 0, boom = !slump && g.nextIntUpTo(4) == 0;
+        const bool shock = (slump || boom) && (slump ? g.nextIntUpTo(18) : g.nextIntUpTo(13)) == 0;
+        if (shock && boom) g.nextIntUpTo(17);
+        if (shock)
+            for (int i = 0; i < 6; ++i) g.nextRealExclusive(1.0);
+        for (int i = 0; i < 6; ++i)
+            if (g.nextIntUpTo(1) == 0) g.nextRealExclusive(1.0);
+        return g.nextIntUpTo(40) == 0;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM CitiesInfo; DELETE FROM DelayedActions");
+        int city = 100;
+        for (const Country& country : c.countries)
+            for (int w : country.weights)
+                sql("INSERT INTO CitiesInfo (City_ID, City_NAME, City_COUNTRY, City_POPULATION, City_CAP, City_GOVERN, "
+                    "City_INF, City_MNF) VALUES (" + std::to_string(++city) + ", 'c', '" + country.name + "', " +
+                    std::to_string(w) + ", 1, 1, 1.0, 1.0)");
+        RandomGenerator twin;
+        std::uint32_t seed = 0;
+        for (bool found = false; !found;) {
+            twin.seed(++seed);
+            if (!throughTheMonth(twin)) continue;
+            const std::uint32_t h = twin.nextIntUpTo(2);
+            const std::size_t n = h == 0 ? 1 : 2 + twin.nextIntUpTo(4);
+            found = h == c.h && n >= c.countries.size() && 3 + twin.nextIntUpTo(60) == c.months;
+        }
+        gd->random().seed(seed);
+        gd->generateRandomHistoryEvents();
+        EXPECT_EQ(value("SELECT GROUP_CONCAT(City_COUNTRY || City_GOVERN, ' ') FROM (SELECT * FROM CitiesInfo ORDER BY "
+                        "City_ID)"),
+                  c.governments);
+        EXPECT_EQ(column("SELECT DISTINCT Turn || '|' || Year FROM DelayedActions WHERE Type = 'EndRandomWar'"),
+                  std::vector<std::string>{c.ends});
+        EXPECT_EQ(number("SELECT COUNT(*) FROM DelayedActions WHERE Type = 'EndRandomWar'"),
+                  static_cast<long long>(c.countries.size()))
+            << "one end for every country";
+        if (!*c.drawn) continue;
+        // The first hit city draws manufacturing first, then infrastructure.
+        char factors[64];
+        const double manufacturing = static_cast<float>(0.8 + 0.2 * twin.nextRealExclusive(1.0));
+        const double infrastructure = static_cast<float>(0.8 + 0.2 * twin.nextRealExclusive(1.0));
+        std::snprintf(factors, sizeof factors, "%.6f %.6f", manufacturing, infrastructure);
+        EXPECT_EQ(value("SELECT printf('%.6f', City_MNF) || ' ' || printf('%.6f', City_INF) FROM CitiesInfo WHERE "
+                        "City_COUNTRY = '" + std::string(c.drawn) + "' ORDER BY City_ID LIMIT 1"),
+                  factors);
+    }
 }
 
 TEST_F(RivalRules, NoWarsStillTakesTheWarDraw) {

@@ -112,6 +112,11 @@ TEST_F(Rules, LineMoraleAndTheSmallOldFactoryOfARival) {
         "(1, 1, 1, 1895, 9), (2, 1, 2, 1895, 6), (3, 1, 3, 1896, 2), (4, 1, 3, 1890, 10), (5, 0, 3, 1890, 1)");
     EXPECT_EQ(gd->getSmallestAIFactory(1, 1901), 2);
     EXPECT_EQ(gd->getSmallestAIFactory(2, 1901), -1);
+    // A factory of 10 lines is small from 1902 on (5 + 12 / 2 = 11), not in 1901.
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, BuildYear, MaxCarsInProduction) VALUES "
+        "(6, 3, 4, 1890, 10)");
+    EXPECT_EQ(gd->getSmallestAIFactory(3, 1901), -1);
+    EXPECT_EQ(gd->getSmallestAIFactory(3, 1902), 4);
 }
 
 TEST_F(Rules, RacingBudgetsScaleInsideTheSeriesBand) {

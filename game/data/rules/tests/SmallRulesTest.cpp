@@ -41,6 +41,20 @@ TEST_F(SmallRules, DealershipGrantAddsADealerAndWaitsOutItsCoolDown) {
         gd->dealershipBoostSingleBranch(1, n, p);
         EXPECT_EQ(n, boosted) << year;
     }
+
+    // Without the player's row the administration counts as skill 50: in 1950 a branch last boosted in 1929 is
+    // offered again (1944 < 1945) and gets trunc(0.1 x 195 / 5 + 1) = 4 dealers; one boosted in 1930 is not.
+    gd->currentYear = 1950;
+    gd->computeYearFactors();
+    sql("DELETE FROM CompanyList WHERE ID = 0");
+    sql("UPDATE BranchInfo SET Current_Dealer = 5, DealershipBoostsAmounts = 195 WHERE Branch_ID = 1");
+    for (auto [last, boosted] : {std::pair{1929, 4}, std::pair{1930, 0}}) {
+        sql("UPDATE BranchInfo SET DealershipLastBoost = " + std::to_string(last) + " WHERE Branch_ID = 1");
+        int n = 0;
+        std::int64_t p = 0;
+        gd->dealershipBoostSingleBranch(1, n, p);
+        EXPECT_EQ(n, boosted) << last;
+    }
 }
 
 TEST_F(SmallRules, PastGrantsAndTheAdministrationAddDealersToAGrant) {
