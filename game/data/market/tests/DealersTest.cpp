@@ -41,6 +41,9 @@ TEST_F(Dealers, TheQuartersDealersGrowOrShrinkByTheirDrawsAgainstTheFill) {
         {"u1 just above 0.4: stays, 0.3 full", 0.5, 3, 10, [](double u1, double) { return u1 > 0.4 && u1 < 0.41; },
          "3"},
         // 0.5 + 0.1 against u1 x (0.9 + 1.2): grows below u1 = 0.2857 to trunc(2.5 + 10), cut to the ceiling 10.
+        // 0.38 + 0.1 against u1 x (0.15 + 1.2): grows below u1 = 0.3556 to trunc(1.9 + 3 + 1) = 5.
+        {"a grown count keeps the whole dealers of 5 x resources", 0.38, 3, 20,
+         [](double u1, double) { return u1 > 0.3 && u1 < 0.35; }, "5"},
         {"grown past the ceiling: held there", 0.5, 9, 10, [](double u1, double) { return u1 > 0.28 && u1 < 0.2857; },
          "10"},
         // 0.05 + 0.1 against u1 x (0.625 + 1.2) fails above u1 = 0.0822; 0.725 > 5 x u2 below u2 = 0.145:

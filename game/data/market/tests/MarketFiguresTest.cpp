@@ -712,6 +712,8 @@ TEST_F(MarketScoreTerms, PriceBandsByWealthYearAndDifficulty) {
         {"1905, difficulty 2: (1 + 0.3) x (5 / 22 + 1)", 1905, 2, 3, 1.3 * (5 / 22.0 + 1)},
         {"1914, difficulty 1: 1.15", 1914, 1, 3, 1.15},
         {"1915, difficulty 2: 1", 1915, 2, 3, 1},
+        {"1915, difficulty 1: 1", 1915, 1, 3, 1},
+        {"1914, difficulty 2: 1.3", 1914, 2, 3, 1.3},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
