@@ -36,6 +36,7 @@ TEST_F(PlayerCreation, TheStartLoanLendsOneAndAHalfTimesTheFundsAndTakesNineTent
     const int term = std::stoi(value("SELECT LOANTERM FROM Loans WHERE CompID = 0"));
     EXPECT_EQ(value("SELECT LOANMTHPAYMENT FROM Loans WHERE CompID = 0"),
               std::to_string(static_cast<std::int64_t>(45000000.0f * 1.05f / static_cast<float>(term))));
+    EXPECT_EQ(value("SELECT printf('%.2f', LOANINTEREST) || ' ' || BANKNAME FROM Loans WHERE CompID = 0"), "1.05 QARN");
 }
 
 // The start package by difficulty and era (1980 on, 1950 to 1979, 1930 to 1949, before 1930): the
@@ -80,6 +81,14 @@ TEST_F(PlayerCreation, TheStartPackageByDifficultyAndEra) {
                         "ROUND(Focus, 2) || ' ' || ROUND(Sales_Efficiency, 2) || ' ' || Max_Employees FROM BranchInfo "
                         "WHERE Company_ID = 0"),
                   row.branch);
+        // The factory's three ratings are one figure, the branch's five ratios one ratio.
+        EXPECT_EQ(value("SELECT ROUND(EquipWearVAL, 2) || ' ' || MaxCarsInProduction || ' ' || FactoryName || ' ' || "
+                        "(EfficentcyVAL = QualityVAL AND SpeedVAL = QualityVAL AND SliderTech = SliderQuality) FROM "
+                        "FactoryInfo WHERE Company_ID = 0"),
+                  "1.0 5 HQ Facility 1");
+        EXPECT_EQ(value("SELECT MAX_Dealers || ' ' || (Dealer_Resources = Focus AND Sales_Resources = Focus AND "
+                        "Personnal = Focus AND Dealer_Association = Focus) FROM BranchInfo WHERE Company_ID = 0"),
+                  "50 1");
     }
 }
 
