@@ -387,6 +387,8 @@ TEST_F(MarketShift, AFuelJumpsOnlyAboveItsShareBarAndBelowItsPopularityBar) {
     } cases[] = {
         {0.30, 72, "0.355"},    // 0.36: 0.30 + 0.05, then + 0.005
         {0.29, 69, "0.295"},    // 0.345 is not above 0.35: + 0.005 only
+        {0.29, 70, "0.295"},    // 0.35 itself is not above the bar
+        {0.29, 71, "0.345"},    // 0.355: 0.29 + 0.05, then + 0.005
         {0.349, 100, "0.404"},  // 0.5: 0.349 is below 0.35: + 0.05 + 0.005
         {0.35, 100, "0.355"},   // 0.35 is not: + 0.005 only
     };
