@@ -48,6 +48,13 @@ TEST_F(CompanyWide, EachKindScalesItsOwnFiguresOfThePlayer) {
          "200/1.0,100/1.0"},
         // 0.9 + 0.3 x (1 x 0.5)
         {11, 1, "SELECT AUTO_WAGE_MARGIN FROM CompanyList WHERE ID = 0", "1.05"},
+        // kind 6 scales the wages of kinds 1 to 5 at once: 20 x 2 each
+        {6, 2,
+         "SELECT (SELECT group_concat(Wages) FROM (SELECT Wages FROM CarManufactor ORDER BY Index_ID)) || '|' || "
+         "(SELECT group_concat(Employee_Wage) FROM (SELECT * FROM BranchInfo ORDER BY Branch_ID)) || '|' || "
+         "(SELECT group_concat(Wages) FROM (SELECT * FROM Marketing ORDER BY IndexID)) || '|' || "
+         "(SELECT group_concat(ADMIN_WAGES) FROM (SELECT * FROM CompanyList ORDER BY ID))",
+         "40,10,10|40,10|40,10|40,10"},
     };
     for (const Case& c : cases) {
         gd->adjustCompanyWide(0, c.factor, c.kind);
