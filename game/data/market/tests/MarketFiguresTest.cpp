@@ -385,12 +385,25 @@ TEST_F(MarketFigures, TheYearsMoveDemandSpeedTheFloorAndTheBuyRate) {
         // 1905: n = 6 on the first segment, 0.00155 x 6 + 0.003; buy rate 1 x 1.12; speed base 6 x 1.05 + 10 = 16;
         // money (1910 - 1905) / 22 + 1; used vehicles up to 6 x 5 = 30 years: 42000 / (120 x 3) x 1.5 = 175.
         {even, {1905, 0.00155 * 6 + 0.003, 1.12, 16, 0.001, 5 / 22.0 + 1, false, false, 175}},
+        // 1916: used vehicles up to 17 x 5 = 85 years, the last year of that rule: 42000 / (65 x 3) x 1.5;
+        // n = 17, speed base 17 x 1.05 + 10 = 27.85 -> 27. From 1917 the used age is 80: 300; speed base 28.
+        {even, {1916, 0.00155 * 17 + 0.003, 1.12, 27, 0.001, 1, false, false, 42000 / (65 * 3.0) * 1.5}},
+        {even, {1917, 0.00155 * 18 + 0.003, 1.12, 28, 0.001, 1, false, false, 300}},
         // 1924: n = 25, the first segment's end; speed base 25 x 1.05 + 10 = 36.
         {even, {1924, 0.00155 * 25 + 0.003, 1.12, 36, 0.001, 1, false, true, 300}},
+        // 1945: the floor's last year at 0.001 and the band without its wealth term; n = 46, speed base 58.3 -> 58.
+        // 1946: floor 0.001 + 1 x 0.00004 and the wealth term; n = 47, speed base 59.35 -> 59.
+        {even, {1945, 0.00025 * 46 + 0.035, 1.12, 58, 0.001, 1, false, true, 300}},
+        {even, {1946, 0.00025 * 47 + 0.035, 1.12, 59, 0.00104, 1, true, true, 300}},
         // 1948: n = 49, no 0.2 yet; speed base 61; floor 0.001 + 3 x 0.00004.
         {even, {1948, 0.00025 * 49 + 0.035, 1.12, 61, 0.00112, 1, true, true, 300}},
         // 1949: n = 50, the first year with the 0.2; speed base 50 x 1.05 + 10 = 62.5 -> 62; floor 0.001 + 4 x 0.00004.
         {even, {1949, 0.00025 * 50 + 0.035, 1.2 * 1.12, 62, 0.00116, 1, true, true, 300}},
+        // 1969, the last year the harder levels multiply the buy rate: 1.2 x 1.06 and 1.2 x 1.03; n = 70,
+        // speed base 83.5 -> 83; floor 0.001 + 24 x 0.00004. In 1970 difficulty 2 divides by 1.05 + 0 x 0.01.
+        {rival1, {1969, 0.00025 * 70 + 0.035, 1.2 * 1.06, 83, 0.001 + 24 * 0.00004, 1, true, true, 300}},
+        {rival2, {1969, 0.00025 * 70 + 0.035, 1.2 * 1.03, 83, 0.001 + 24 * 0.00004, 1, true, true, 300}},
+        {rival2, {1970, 0.00025 * 71 + 0.035, 1.2 / 1.05, 84, 0.001 + 25 * 0.00004, 1, true, true, 300}},
         // 1970, difficulty 1: from 1970 the buy rate is divided by 1 + 0 x 0.01; speed base 84.
         {rival1, {1970, 0.00025 * 71 + 0.035, 1.2, 84, 0.001 + 25 * 0.00004, 1, true, true, 300}},
         // 1980: n = 81; speed base 95; floor 0.001 + 35 x 0.00004.
