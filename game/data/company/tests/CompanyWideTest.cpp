@@ -268,6 +268,12 @@ TEST_F(CompanyWide, QuickFillPaysEngineersByTheHeadquartersAndMarketingByTheOffi
             staffed += (staffed.empty() ? "" : " | ") + row(q);
         EXPECT_EQ(staffed, r.after);
     }
+    // A bare demand of branch staff (type 1) lifts its branch's wage; type 0 is no kind of staff.
+    sql("DELETE FROM Strike; UPDATE BranchInfo SET Employee_Wage = 10");
+    sql("INSERT INTO Strike (Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (1, 1, 0, 1, 90, 0), "
+        "(0, 2, 0, 1, 90, 0)");
+    gd->quickComputingFIller(0, 2);
+    EXPECT_EQ(row("SELECT group_concat(Employee_Wage) FROM (SELECT * FROM BranchInfo ORDER BY Branch_ID)"), "90,10");
     EXPECT_FALSE(logged("Exception Occur"));
 }
 
