@@ -97,6 +97,29 @@ TEST_F(NamesAndMemos, LookupsReturnNamesAsStoredAndMemosStoreThemOnce) {
     EXPECT_EQ(std::set<std::string>(picked.begin(), picked.end()), (std::set<std::string>{"1", "2", "9"}));
 }
 
+// A part bought from a company (its seller's id, 0 the player, in RebadgeBuyFromCompID) reads as
+// rebadged; -1 is the maker's own.
+TEST_F(NamesAndMemos, PartsBoughtFromAnyCompanyReadAsRebadged) {
+    for (int seller : {-1, 0, 4}) {
+        SCOPED_TRACE(seller);
+        const std::string s = std::to_string(seller);
+        for (const char* table : {"ChassisInfo", "EngineInfo", "GearboxInfo"}) exec(std::string("DELETE FROM ") + table);
+        exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, RebadgeBuyFromCompID) VALUES (1, 2, " + s + ")");
+        exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, RebadgeBuyFromCompID) VALUES (1, 2, " + s + ")");
+        exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, RebadgeBuyFromCompID) VALUES (1, 2, " + s + ")");
+        ChassisListItem c;
+        EngineListItem e;
+        GearboxListItem g;
+        gd->getAllSelectedChassisInfoByID(1, c);
+        gd->getAllSelectedEngineInfoByID(1, e);
+        gd->getAllSelectedGearInfoByID(1, g);
+        EXPECT_EQ(c.rebadged, seller >= 0);
+        EXPECT_EQ(e.rebadged, seller >= 0);
+        EXPECT_EQ(g.rebadged, seller >= 0);
+        EXPECT_EQ(c.rebadgeSource, seller);
+    }
+}
+
 TEST_F(NamesAndMemos, RivalQueries) {
     company(0, "Player", 1);
     company(1, "Rival", 1);
@@ -158,6 +181,14 @@ TEST_F(NamesAndMemos, MonthEndMemos) {
     gd->currentTurn = 2;
     gd->memoMakerAchievements();
     EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 8"), "1");
+    // The share memo is dated the coming month: November's in December, December's in January.
+    for (const auto& [turn, date] : {std::pair{11, "12.1951"}, {12, "1.1952"}}) {
+        SCOPED_TRACE(turn);
+        exec("DELETE FROM Memos");
+        gd->currentTurn = turn;
+        gd->memoStocksNews();
+        EXPECT_EQ(value("SELECT Turn || '.' || Year FROM Memos WHERE Type = 4"), date);
+    }
 }
 
 TEST_F(NamesAndMemos, TheYearsCatalogueNewsWeighsEachRequirementAgainstTheSkill) {
