@@ -33,6 +33,15 @@ TEST_F(RivalSetUp, HeadquartersFollowTheEraOfTheStartYear) {
         EXPECT_EQ(value("SELECT Construction_Cost || '/' || Monthly_Cost || '/' || Max_Employees FROM BranchInfo "
                         "WHERE Company_ID = " + rival),
                   row.branch);
+        EXPECT_EQ(value("SELECT ROUND(SliderQuality, 2) || '/' || ROUND(SliderCapacity, 2) || '/' || "
+                        "ROUND(SliderEfficent, 2) || '/' || ROUND(SliderOptimization, 2) || '/' || ROUND(SliderTech, 2) "
+                        "|| '/' || ROUND(EquipWearVAL, 2) FROM FactoryInfo WHERE FactoryName = 'HQ Facility' AND "
+                        "Company_ID = " + rival),
+                  "0.1/0.1/0.1/0.1/0.1/1.0");
+        EXPECT_EQ(value("SELECT ROUND(Focus, 2) || '/' || ROUND(Dealer_Resources, 2) || '/' || ROUND(Sales_Resources, 2) "
+                        "|| '/' || ROUND(Personnal, 2) || '/' || ROUND(Dealer_Association, 2) || '/' || "
+                        "ROUND(Sales_Efficiency, 2) || '/' || MAX_Dealers FROM BranchInfo WHERE Company_ID = " + rival),
+                  "0.25/0.25/0.25/0.25/0.25/0.15/50");
     }
 }
 
