@@ -527,6 +527,26 @@ TEST_F(MarketScoreTerms, EachWeakDesignSumTakesItsShareOffTheQualityFactor) {
 
 // The breakdown says the price is high for the quality once price / ((quality / 5 x 3 + 3) x unit
 // cost) + 0.9 passes 1.25: at quality 60 and unit cost 1000 between 13,649 (1.24997) and 13,651.
+// The wealth ratio (wealth x capita / 1.25 / P - 1.25) / wealth, held within -0.5 and 1, reads the
+// effective price P = price - (focus 0.2 + 1) x 200, or the whole price when that is below 1. Capita 1
+// and wealth 3 keep the ratio inside its bounds: 3 / 1.25 = 2.4.
+TEST_F(MarketScoreTerms, TheWealthRatioReadsThePriceLessTheFocusTerm) {
+    sql("UPDATE CitiesInfo SET City_CAP = 1 WHERE City_ID = 2; UPDATE CarTypes SET WealthIndex = 3");
+    const struct {
+        int price;
+        double ratio;
+    } rows[] = {
+        {242, (2.4 / 2 - 1.25) / 3},    // P = 2
+        {241, (2.4 / 1 - 1.25) / 3},    // P = 1, the least that stands
+        {240, (2.4 / 240 - 1.25) / 3},  // P = 0: the whole price
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.price);
+        sql("UPDATE CarDistro SET SellPrice = " + std::to_string(row.price));
+        EXPECT_NEAR(look().figure(2094, 1), row.ratio, 1e-12);
+    }
+}
+
 TEST_F(MarketScoreTerms, TheDearForItsQualityLineFromAValueRatioAbove125) {
     for (const auto& [price, said] : {std::pair<int, bool>{13649, false}, {13651, true}}) {
         sql("UPDATE CarDistro SET SellPrice = " + std::to_string(price));
