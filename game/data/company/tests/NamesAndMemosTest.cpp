@@ -84,7 +84,11 @@ TEST_F(NamesAndMemos, LookupsReturnNamesAsStoredAndMemosStoreThemOnce) {
     EXPECT_TRUE(gd->newMemoFlag);
 
     exec("INSERT INTO EngineInfo (Engine_ID, Company_ID) VALUES (3, 6)");
-    const std::pair<int, int> kinds[] = {{2, 6}, {6, 6}, {0, -1}, {9, -1}};
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID) VALUES (3, 7)");
+    exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID) VALUES (3, 8)");
+    exec("INSERT INTO CarInfo (Car_ID, Company_ID) VALUES (3, 5)");
+    // 1 chassis, 2 engine, 3 gearbox, 4 vehicle; 5 to 8 the same.
+    const std::pair<int, int> kinds[] = {{1, 7}, {2, 6}, {3, 8}, {4, 5}, {5, 7}, {6, 6}, {8, 5}, {0, -1}, {9, -1}};
     for (const auto& [kind, owner] : kinds) EXPECT_EQ(gd->getCompanyIDFromPartID(3, kind), owner) << kind;
 
     exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID) VALUES (1, 0, 1), (2, 0, 2), (3, 0, 9)");
@@ -150,6 +154,9 @@ TEST_F(NamesAndMemos, RivalQueries) {
     exec("UPDATE FactoryInfo SET CarsInProduction = 900");
     exec("UPDATE CarInfo SET sold_this_month = 0");
     EXPECT_FLOAT_EQ(gd->aiDesignCarAVGAge(1, room), -1.0f);
+    // No design on sale at all is not a design that sells nothing: the age is 0.
+    exec("DELETE FROM CarInfo");
+    EXPECT_FLOAT_EQ(gd->aiDesignCarAVGAge(1, room), 0.0f);
     exec("DROP TABLE FactoryInfo");
     EXPECT_EQ(gd->getFreeFactoryCapacity(1), 0);  // a database error is logged, not thrown
     EXPECT_TRUE(logged("getFreeFactoryCapacity"));
