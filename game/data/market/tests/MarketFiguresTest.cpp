@@ -547,6 +547,23 @@ TEST_F(MarketScoreTerms, TheWealthRatioReadsThePriceLessTheFocusTerm) {
     }
 }
 
+// Above (wealth / 5 + 3.5) x unit cost the price factor is 1 - price / that x 0.5, never below 0; at
+// or below it 1. Wealth 5 and unit cost 1000 put the bar at 4500 exactly.
+TEST_F(MarketScoreTerms, ThePriceFactorFallsOnlyAboveItsBar) {
+    sql("UPDATE CarTypes SET WealthIndex = 5");
+    const struct {
+        int price;
+        double factor;
+    } rows[] = {{4500, 1.0}, {4501, 1 - 4501 / 4500.0 * 0.5}, {6000, 1 - 6000 / 4500.0 * 0.5}, {9500, 0.0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.price);
+        sql("UPDATE CarDistro SET SellPrice = " + std::to_string(row.price));
+        const Look l = look();
+        EXPECT_NEAR(l.offer.priceFactor, row.factor, 1e-12);
+        EXPECT_EQ(l.step(2100) != nullptr, row.price > 4500);
+    }
+}
+
 TEST_F(MarketScoreTerms, TheDearForItsQualityLineFromAValueRatioAbove125) {
     for (const auto& [price, said] : {std::pair<int, bool>{13649, false}, {13651, true}}) {
         sql("UPDATE CarDistro SET SellPrice = " + std::to_string(price));
