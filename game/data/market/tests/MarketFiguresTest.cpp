@@ -774,6 +774,11 @@ TEST_F(MarketScoreTerms, PriceBandsByWealthYearAndDifficulty) {
         const double v = static_cast<float>(3000 / double(ceiling + 1));
         EXPECT_NEAR(look().offer.band, band(v, row.wealth, row.year >= 1946), 1e-9);
     }
+    // A type without a wealth index takes the narrowest band, 0.1 to 0.35.
+    gd->currentYear = 1950;
+    gd->writeGameInfo("Difficulty_Setting", "0");
+    sql("UPDATE CarTypes SET WealthIndex = 0");
+    EXPECT_NEAR(look().offer.band, 0.25 / (fasterPow(static_cast<float>(0.45 / 1.8), 2.7f) * 0.2 + 0.75) / 3, 1e-9);
 
     // Marketing widens the band up to a strength of 1.5; the market units grow with it up to 2.5,
     // by d x (0.2 m^2 + 0.15 m) for the type's demand d in the city, measured here against m = 1
