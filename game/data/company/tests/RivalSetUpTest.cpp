@@ -45,6 +45,23 @@ TEST_F(RivalSetUp, HeadquartersFollowTheEraOfTheStartYear) {
     }
 }
 
+// The set-up's number of rivals picks that many of the script's living rivals, none for 0; -1 keeps
+// the script's own flags. The three rivals of the script all live in 1950 and are marked active.
+TEST_F(RivalSetUp, TheSetUpsNumberOfRivalsPicksThatManyOrKeepsTheScripts) {
+    const struct {
+        const char* option;
+        const char* active;
+    } rows[] = {{"A2 AI_Tiny.xml", "2"}, {"C0 AI_Tiny.xml", "0"}, {"B-1 AI_Tiny.xml", "3"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.option);
+        GameData& g = newGameData();
+        NewGameOptions options;
+        ASSERT_TRUE(g.createDB(std::string("Rivals") + row.option[0], 1950, 1, options, true));
+        ASSERT_TRUE(g.playercreation("Pat", "Pat Motors", "logo.png", 2, row.option));
+        EXPECT_EQ(value("SELECT COUNT(*) FROM CompanyList WHERE ID != 0 AND ACTIVE = 1"), row.active);
+    }
+}
+
 // A script of forty rivals that leave eight skill and image values and six design values
 // open each: in one new game per difficulty the values fill their ranges and never leave them.
 TEST_F(RivalSetUp, OpenSkillsImagesAndDesignsFillTheDifficultysRanges) {
