@@ -129,7 +129,8 @@ void DataFixture::SetUp() {
     map.NewsArt = "News.zip";
     map.CityScriptChanges = {{1900, "Cities1900.xml"}, {1950, "Cities1950.xml"}};
     map.AIStartingOptions = {{"A2 AI_Tiny.xml", AIStartOption{2, "AI_Tiny.xml", "Two rivals"}},
-                             {"B-1 AI_Tiny.xml", AIStartOption{-1, "AI_Tiny.xml", "Script's own"}}};
+                             {"B-1 AI_Tiny.xml", AIStartOption{-1, "AI_Tiny.xml", "Script's own"}},
+                             {"C0 AI_Tiny.xml", AIStartOption{0, "AI_Tiny.xml", "No rivals"}}};
     map.RegionNames = {"North", "South", "East", "Sunset", "Isles", "Outer"};
     services->selectMap(&services->addMap(map));
 

@@ -1,5 +1,7 @@
 // Company-wide changes to the player's company, the quick staffing fill and the month's
 // research effects, with figures worked by hand on the small market world.
+#include <algorithm>
+
 #include "base/FastPow.h"
 #include "data/testing/MarketWorld.h"
 
@@ -46,6 +48,13 @@ TEST_F(CompanyWide, EachKindScalesItsOwnFiguresOfThePlayer) {
          "200/1.0,100/1.0"},
         // 0.9 + 0.3 x (1 x 0.5)
         {11, 1, "SELECT AUTO_WAGE_MARGIN FROM CompanyList WHERE ID = 0", "1.05"},
+        // kind 6 scales the wages of kinds 1 to 5 at once: 20 x 2 each
+        {6, 2,
+         "SELECT (SELECT group_concat(Wages) FROM (SELECT Wages FROM CarManufactor ORDER BY Index_ID)) || '|' || "
+         "(SELECT group_concat(Employee_Wage) FROM (SELECT * FROM BranchInfo ORDER BY Branch_ID)) || '|' || "
+         "(SELECT group_concat(Wages) FROM (SELECT * FROM Marketing ORDER BY IndexID)) || '|' || "
+         "(SELECT group_concat(ADMIN_WAGES) FROM (SELECT * FROM CompanyList ORDER BY ID))",
+         "40,10,10|40,10|40,10|40,10"},
     };
     for (const Case& c : cases) {
         gd->adjustCompanyWide(0, c.factor, c.kind);
@@ -112,6 +121,51 @@ TEST_F(CompanyWide, RetoolingEveryFactoryAndBranchBooksItsCost) {
     gd->adjustCompanyWide(0, 2.0f, 10);
     EXPECT_EQ(row("SELECT Cost FROM MiscExpenditures WHERE CostType = 'RetoolBranch'"), "15500");
     EXPECT_FALSE(logged("Exception Occured"));
+}
+
+// The missing percentage p = |100 - B / A x 100| in whole percent: for a factory A and B are the sums of
+// the four maxima and of the four values, each plus 1, and the cost is 1.05^(year - built + 1) x 5,000
+// x p + the year's 1.012 factor x 15,000; for a branch there is no 1, p is 100 when the maxima sum to 0,
+// and the cost is (year - built + 21) x p x 5. Built 1940, retooled 1950.
+TEST_F(CompanyWide, RetoolCostsByTheMissingPercentage) {
+    const struct {
+        const char* what;
+        float maxima[4], values[4];
+        int p;
+    } factories[] = {
+        {"half-way: A 5, B 3", {1, 1, 1, 1}, {0.5f, 0.5f, 0.5f, 0.5f}, 40},
+        {"above the maxima: B 9", {1, 1, 1, 1}, {2, 2, 2, 2}, 80},
+        {"no maxima and no values: A = B = 1", {0, 0, 0, 0}, {0, 0, 0, 0}, 0},
+        {"maxima summing to -1: A 0", {-1, 0, 0, 0}, {0, 0, 0, 0}, 100},
+    };
+    for (const auto& f : factories) {
+        SCOPED_TRACE(f.what);
+        float maxima[4], values[4];
+        std::copy(f.maxima, f.maxima + 4, maxima);
+        std::copy(f.values, f.values + 4, values);
+        EXPECT_EQ(gd->factoryRetoolCost(maxima, values, 1940, 1950),
+                  static_cast<std::int64_t>(fastPow(1.05f, 11) * 5000.0f * static_cast<float>(f.p) +
+                                            gd->yearFactor1_012 * 15000.0f));
+    }
+    const struct {
+        const char* what;
+        double maxima[4], values[4];
+        std::int64_t cost;
+    } branches[] = {
+        {"half-way: p 50", {100, 100, 100, 100}, {50, 50, 50, 50}, 31 * 50 * 5},
+        {"a quarter there: p 75", {100, 100, 100, 100}, {25, 25, 25, 25}, 31 * 75 * 5},
+        {"above the maxima: p |-50|", {100, 100, 100, 100}, {150, 150, 150, 150}, 31 * 50 * 5},
+        {"396 of 400: p 1", {100, 100, 100, 100}, {100, 100, 100, 96}, 31 * 1 * 5},
+        {"399 of 400: p 0.25 cut to 0", {100, 100, 100, 100}, {100, 100, 100, 99}, 0},
+        {"no maxima: p 100", {0, 0, 0, 0}, {10, 0, 0, 0}, 31 * 100 * 5},
+    };
+    for (const auto& b : branches) {
+        SCOPED_TRACE(b.what);
+        double maxima[4], values[4];
+        std::copy(b.maxima, b.maxima + 4, maxima);
+        std::copy(b.values, b.values + 4, values);
+        EXPECT_EQ(GameData::branchRetoolCost(maxima, values, 1940, 1950), b.cost);
+    }
 }
 
 // A factory's retooling costs its share of the full price, but at least 1.01^51 x 15,000 = 24,889 in 1950
@@ -214,6 +268,12 @@ TEST_F(CompanyWide, QuickFillPaysEngineersByTheHeadquartersAndMarketingByTheOffi
             staffed += (staffed.empty() ? "" : " | ") + row(q);
         EXPECT_EQ(staffed, r.after);
     }
+    // A bare demand of branch staff (type 1) lifts its branch's wage; type 0 is no kind of staff.
+    sql("DELETE FROM Strike; UPDATE BranchInfo SET Employee_Wage = 10");
+    sql("INSERT INTO Strike (Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (1, 1, 0, 1, 90, 0), "
+        "(0, 2, 0, 1, 90, 0)");
+    gd->quickComputingFIller(0, 2);
+    EXPECT_EQ(row("SELECT group_concat(Employee_Wage) FROM (SELECT * FROM BranchInfo ORDER BY Branch_ID)"), "90,10");
     EXPECT_FALSE(logged("Exception Occur"));
 }
 

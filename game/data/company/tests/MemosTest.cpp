@@ -80,6 +80,8 @@ TEST_F(Memos, PopupWhenOneOfTheNewest40CarriesTheThresholdExactly) {
     EXPECT_EQ(gd->getMemoPopupPriority(), 4);
     gd->setMemoPopupPriority(2);
     EXPECT_EQ(gd->getMemoPopupPriority(), 4) << "no key is made";
+    sql("DROP TABLE GameInfo");
+    EXPECT_EQ(gd->getMemoPopupPriority(), 4) << "a table that cannot be read gives the default too";
 }
 
 TEST_F(Memos, TheListHoldsTheNewest75NewestFirst) {

@@ -84,8 +84,13 @@ TEST_F(NamesAndMemos, LookupsReturnNamesAsStoredAndMemosStoreThemOnce) {
     EXPECT_TRUE(gd->newMemoFlag);
 
     exec("INSERT INTO EngineInfo (Engine_ID, Company_ID) VALUES (3, 6)");
-    const std::pair<int, int> kinds[] = {{2, 6}, {6, 6}, {0, -1}, {9, -1}};
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID) VALUES (3, 7)");
+    exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID) VALUES (3, 8)");
+    exec("INSERT INTO CarInfo (Car_ID, Company_ID) VALUES (3, 5)");
+    // 1 chassis, 2 engine, 3 gearbox, 4 vehicle; 5 to 8 the same.
+    const std::pair<int, int> kinds[] = {{1, 7}, {2, 6}, {3, 8}, {4, 5}, {5, 7}, {6, 6}, {8, 5}, {0, -1}, {9, -1}};
     for (const auto& [kind, owner] : kinds) EXPECT_EQ(gd->getCompanyIDFromPartID(3, kind), owner) << kind;
+    EXPECT_FALSE(logged("getCompanyIDFromPartID")) << "a kind outside 1 to 8 runs no query";
 
     exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID) VALUES (1, 0, 1), (2, 0, 2), (3, 0, 9)");
     std::list<std::string> ordered, all, picked;
@@ -95,6 +100,29 @@ TEST_F(NamesAndMemos, LookupsReturnNamesAsStoredAndMemosStoreThemOnce) {
     EXPECT_EQ(ordered, (std::list<std::string>{"2", "1"}));  // a city without a row is left out
     EXPECT_EQ(all, (std::list<std::string>{"1", "2", "9"}));
     EXPECT_EQ(std::set<std::string>(picked.begin(), picked.end()), (std::set<std::string>{"1", "2", "9"}));
+}
+
+// A part bought from a company (its seller's id, 0 the player, in RebadgeBuyFromCompID) reads as
+// rebadged; -1 is the maker's own.
+TEST_F(NamesAndMemos, PartsBoughtFromAnyCompanyReadAsRebadged) {
+    for (int seller : {-1, 0, 4}) {
+        SCOPED_TRACE(seller);
+        const std::string s = std::to_string(seller);
+        for (const char* table : {"ChassisInfo", "EngineInfo", "GearboxInfo"}) exec(std::string("DELETE FROM ") + table);
+        exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, RebadgeBuyFromCompID) VALUES (1, 2, " + s + ")");
+        exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, RebadgeBuyFromCompID) VALUES (1, 2, " + s + ")");
+        exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, RebadgeBuyFromCompID) VALUES (1, 2, " + s + ")");
+        ChassisListItem c;
+        EngineListItem e;
+        GearboxListItem g;
+        gd->getAllSelectedChassisInfoByID(1, c);
+        gd->getAllSelectedEngineInfoByID(1, e);
+        gd->getAllSelectedGearInfoByID(1, g);
+        EXPECT_EQ(c.rebadged, seller >= 0);
+        EXPECT_EQ(e.rebadged, seller >= 0);
+        EXPECT_EQ(g.rebadged, seller >= 0);
+        EXPECT_EQ(c.rebadgeSource, seller);
+    }
 }
 
 TEST_F(NamesAndMemos, RivalQueries) {
@@ -127,6 +155,9 @@ TEST_F(NamesAndMemos, RivalQueries) {
     exec("UPDATE FactoryInfo SET CarsInProduction = 900");
     exec("UPDATE CarInfo SET sold_this_month = 0");
     EXPECT_FLOAT_EQ(gd->aiDesignCarAVGAge(1, room), -1.0f);
+    // No design on sale at all is not a design that sells nothing: the age is 0.
+    exec("DELETE FROM CarInfo");
+    EXPECT_FLOAT_EQ(gd->aiDesignCarAVGAge(1, room), 0.0f);
     exec("DROP TABLE FactoryInfo");
     EXPECT_EQ(gd->getFreeFactoryCapacity(1), 0);  // a database error is logged, not thrown
     EXPECT_TRUE(logged("getFreeFactoryCapacity"));
@@ -158,6 +189,14 @@ TEST_F(NamesAndMemos, MonthEndMemos) {
     gd->currentTurn = 2;
     gd->memoMakerAchievements();
     EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 8"), "1");
+    // The share memo is dated the coming month: November's in December, December's in January.
+    for (const auto& [turn, date] : {std::pair{11, "12.1951"}, {12, "1.1952"}}) {
+        SCOPED_TRACE(turn);
+        exec("DELETE FROM Memos");
+        gd->currentTurn = turn;
+        gd->memoStocksNews();
+        EXPECT_EQ(value("SELECT Turn || '.' || Year FROM Memos WHERE Type = 4"), date);
+    }
 }
 
 TEST_F(NamesAndMemos, TheYearsCatalogueNewsWeighsEachRequirementAgainstTheSkill) {

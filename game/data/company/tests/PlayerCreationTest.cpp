@@ -36,6 +36,60 @@ TEST_F(PlayerCreation, TheStartLoanLendsOneAndAHalfTimesTheFundsAndTakesNineTent
     const int term = std::stoi(value("SELECT LOANTERM FROM Loans WHERE CompID = 0"));
     EXPECT_EQ(value("SELECT LOANMTHPAYMENT FROM Loans WHERE CompID = 0"),
               std::to_string(static_cast<std::int64_t>(45000000.0f * 1.05f / static_cast<float>(term))));
+    EXPECT_EQ(value("SELECT printf('%.2f', LOANINTEREST) || ' ' || BANKNAME FROM Loans WHERE CompID = 0"), "1.05 QARN");
+}
+
+// The start package by difficulty and era (1980 on, 1950 to 1979, 1930 to 1949, before 1930): the
+// funds formula, the credit 8 - difficulty, the headquarters factory (value, monthly cost, era year,
+// sliders, overall and quality ratings) and branch (construction and monthly cost, focus ratio, sales
+// efficiency, employee capacity). Each era's first year takes its row, the year before the older row.
+TEST_F(PlayerCreation, TheStartPackageByDifficultyAndEra) {
+    const struct {
+        int year, difficulty;
+        const char* funds;    // funds and credit
+        const char* factory;  // value, monthly cost, build year, slider, overall, quality
+        const char* branch;   // construction, monthly cost, focus, sales efficiency, capacity
+    } rows[] = {
+        {1980, 0, "200000000 8", "3100000 100000 1980 0.4 40 30", "1000000 100000 0.25 0.25 146"},  // 5e6 x 40
+        {1979, 0, "175000000 8", "950000 15000 1950 0.4 40 25", "320000 5000 0.25 0.25 93"},        // 5e6 x 35
+        {1950, 0, "30000000 8", "950000 15000 1950 0.4 40 25", "320000 5000 0.25 0.25 93"},         // 5e6 x 6
+        {1949, 0, "28000000 8", "600000 5000 1930 0.4 40 20", "150000 1000 0.25 0.25 58"},          // 1e6 x 28
+        {1930, 0, "9000000 8", "600000 5000 1930 0.4 40 20", "150000 1000 0.25 0.25 58"},           // 1e6 x 9
+        {1900, 0, "4000000 8", "200000 1000 1900 0.4 40 20", "20000 500 0.25 0.25 6"},  // 228e6 - 224e6
+        {1980, 1, "125000000 7", "2900000 200000 1980 0.1 25 25", "1500000 5000 0.15 0.15 105"},  // 5940e6 - 5815e6
+        {1950, 1, "17500000 7", "850000 100000 1950 0.1 25 25", "475000 2000 0.15 0.15 68"},      // 5850e6 - 5832.5e6
+        {1949, 1, "15500000 7", "500000 25000 1930 0.1 22 22", "225000 2000 0.15 0.15 43"},       // 5e5 x 31
+        {1930, 1, "6000000 7", "500000 25000 1930 0.1 22 22", "225000 2000 0.15 0.15 43"},        // 5e5 x 12
+        {1929, 1, "5825000 7", "150000 5000 1900 0.1 20 20", "20000 1500 0.15 0.15 5"},  // 337.575e6 - 331.75e6
+        {1900, 1, "750000 7", "150000 5000 1900 0.1 20 20", "20000 1500 0.15 0.15 5"},   // 332.5e6 - 331.75e6
+        {1980, 2, "75000000 6", "2500000 1500000 1980 0.1 25 25", "2200000 550000 0.07 0.15 73"},  // 1e6 x 75
+        {1979, 2, "70500000 6", "750000 500000 1950 0.1 22 22", "1275000 18000 0.07 0.15 47"},  // 3958e6 - 3887.5e6
+        {1950, 2, "12500000 6", "750000 500000 1950 0.1 22 22", "1275000 18000 0.07 0.15 47"},  // 3900e6 - 3887.5e6
+        {1930, 2, "4000000 6", "450000 250000 1930 0.1 20 20", "425000 9000 0.07 0.15 30"},     // 5e5 x 8
+        {1929, 2, "3930000 6", "100000 25000 1900 0.1 15 15", "22000 2000 0.07 0.15 5"},  // 231.48e6 - 227.55e6
+        {1900, 2, "450000 6", "100000 25000 1900 0.1 15 15", "22000 2000 0.07 0.15 5"},   // 228e6 - 227.55e6
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.year) + " at difficulty " + std::to_string(row.difficulty));
+        ASSERT_TRUE(makeGame("Package" + std::to_string(row.year) + "-" + std::to_string(row.difficulty), row.year, row.difficulty));
+        EXPECT_EQ(value("SELECT FUNDS_ONHAND || ' ' || CREDIT FROM CompanyList WHERE ID = 0"), row.funds);
+        EXPECT_EQ(value("SELECT CAST(Value AS INTEGER) || ' ' || CAST(Monthly_Cost AS INTEGER) || ' ' || BuildYear || "
+                        "' ' || ROUND(SliderQuality, 2) || ' ' || CAST(OverallVAL AS INTEGER) || ' ' || "
+                        "CAST(QualityVAL AS INTEGER) FROM FactoryInfo WHERE Company_ID = 0"),
+                  row.factory);
+        EXPECT_EQ(value("SELECT CAST(Construction_Cost AS INTEGER) || ' ' || CAST(Monthly_Cost AS INTEGER) || ' ' || "
+                        "ROUND(Focus, 2) || ' ' || ROUND(Sales_Efficiency, 2) || ' ' || Max_Employees FROM BranchInfo "
+                        "WHERE Company_ID = 0"),
+                  row.branch);
+        // The factory's three ratings are one figure, the branch's five ratios one ratio.
+        EXPECT_EQ(value("SELECT ROUND(EquipWearVAL, 2) || ' ' || MaxCarsInProduction || ' ' || FactoryName || ' ' || "
+                        "(EfficentcyVAL = QualityVAL AND SpeedVAL = QualityVAL AND SliderTech = SliderQuality) FROM "
+                        "FactoryInfo WHERE Company_ID = 0"),
+                  "1.0 5 HQ Facility 1");
+        EXPECT_EQ(value("SELECT MAX_Dealers || ' ' || (Dealer_Resources = Focus AND Sales_Resources = Focus AND "
+                        "Personnal = Focus AND Dealer_Association = Focus) FROM BranchInfo WHERE Company_ID = 0"),
+                  "50 1");
+    }
 }
 
 }  // namespace

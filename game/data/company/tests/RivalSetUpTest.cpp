@@ -33,6 +33,32 @@ TEST_F(RivalSetUp, HeadquartersFollowTheEraOfTheStartYear) {
         EXPECT_EQ(value("SELECT Construction_Cost || '/' || Monthly_Cost || '/' || Max_Employees FROM BranchInfo "
                         "WHERE Company_ID = " + rival),
                   row.branch);
+        EXPECT_EQ(value("SELECT ROUND(SliderQuality, 2) || '/' || ROUND(SliderCapacity, 2) || '/' || "
+                        "ROUND(SliderEfficent, 2) || '/' || ROUND(SliderOptimization, 2) || '/' || ROUND(SliderTech, 2) "
+                        "|| '/' || ROUND(EquipWearVAL, 2) FROM FactoryInfo WHERE FactoryName = 'HQ Facility' AND "
+                        "Company_ID = " + rival),
+                  "0.1/0.1/0.1/0.1/0.1/1.0");
+        EXPECT_EQ(value("SELECT ROUND(Focus, 2) || '/' || ROUND(Dealer_Resources, 2) || '/' || ROUND(Sales_Resources, 2) "
+                        "|| '/' || ROUND(Personnal, 2) || '/' || ROUND(Dealer_Association, 2) || '/' || "
+                        "ROUND(Sales_Efficiency, 2) || '/' || MAX_Dealers FROM BranchInfo WHERE Company_ID = " + rival),
+                  "0.25/0.25/0.25/0.25/0.25/0.15/50");
+    }
+}
+
+// The set-up's number of rivals picks that many of the script's living rivals, none for 0; -1 keeps
+// the script's own flags. The three rivals of the script all live in 1950 and are marked active.
+TEST_F(RivalSetUp, TheSetUpsNumberOfRivalsPicksThatManyOrKeepsTheScripts) {
+    const struct {
+        const char* option;
+        const char* active;
+    } rows[] = {{"A2 AI_Tiny.xml", "2"}, {"C0 AI_Tiny.xml", "0"}, {"B-1 AI_Tiny.xml", "3"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.option);
+        GameData& g = newGameData();
+        NewGameOptions options;
+        ASSERT_TRUE(g.createDB(std::string("Rivals") + row.option[0], 1950, 1, options, true));
+        ASSERT_TRUE(g.playercreation("Pat", "Pat Motors", "logo.png", 2, row.option));
+        EXPECT_EQ(value("SELECT COUNT(*) FROM CompanyList WHERE ID != 0 AND ACTIVE = 1"), row.active);
     }
 }
 

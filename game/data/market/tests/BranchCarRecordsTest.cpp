@@ -178,6 +178,11 @@ TEST_F(BranchCarRecords, DistrictOfferReachesEveryBranchOrNone) {
     EXPECT_EQ(offers(), "");
     ASSERT_TRUE(gd->withdrawCarFromBranches(both, 1));
     EXPECT_EQ(offers(), "");
+
+    // A price of 1 is the lowest that puts the vehicle on sale.
+    offer.sellPrice = 1;
+    ASSERT_TRUE(gd->offerCarAtBranches(both, offer, 1200, 1, "West", "3, 2"));
+    EXPECT_EQ(offers(), "1:1/1200/0/1West[3,2] 2:1/1200/0/1West[3,2]");
 }
 
 }  // namespace

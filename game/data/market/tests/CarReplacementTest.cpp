@@ -90,18 +90,37 @@ TEST_F(CarReplacement, TheNewCarTakesTheOldOnesBranchesLinesAndModelLimits) {
     EXPECT_EQ(value("SELECT TOTAL(Amount) FROM ReserveStorage WHERE CarID = 1"), "3.0");
 }
 
-// A chassis bought from another company makes the outsourcing factor 1.1: the capacity's quality term
-// and the staff grow by a tenth.
-TEST_F(CarReplacement, AnOutsourcedChassisRaisesTheNewLinesCapacityAndStaff) {
-    sql("UPDATE ChassisInfo SET RebadgeBuyFromCompID = 1 WHERE Chassis_ID = 1");
-    EXPECT_TRUE(gd->replaceCarEverywhere(0, 0, 0, 0, "1", "Model1", "2"));
-    const double capacity = ((fastPow(1.01f, 40) * 1.67f * 25 * 1.1 * 4.84 + 13 + 80) * 1.0 + 1) * 2;
-    const double p = 82;
-    const double staff = std::floor(15 * fasterPow(40.5f, -0.8f) * std::floor(std::floor(capacity) / 20) +
-                                    1.1 * 2 * (1.339 * p + 20 - 0.014 * p * p + 0.0000787 * 551368)) *
-                         1.1;
-    EXPECT_NEAR(number("SELECT MaxMonth_Build FROM CarManufactor"), capacity, 1.0);
-    EXPECT_NEAR(number("SELECT Max_Employees FROM CarManufactor"), staff, 1.0);
+// Each part bought from another company adds a tenth to the outsourcing factor: the capacity's quality
+// term and the staff grow with it.
+TEST_F(CarReplacement, EachOutsourcedPartRaisesTheNewLinesCapacityAndStaff) {
+    const struct {
+        const char* parts;  // SQL that marks the bought parts
+        double factor;
+    } rows[] = {
+        {"UPDATE ChassisInfo SET RebadgeBuyFromCompID = 1", 1.1},
+        {"UPDATE EngineInfo SET RebadgeBuyFromCompID = 1", 1.1},
+        {"UPDATE GearboxInfo SET RebadgeBuyFromCompID = 1", 1.1},
+        {"UPDATE ChassisInfo SET RebadgeBuyFromCompID = 1; UPDATE EngineInfo SET RebadgeBuyFromCompID = 1; "
+         "UPDATE GearboxInfo SET RebadgeBuyFromCompID = 1",
+         1.3},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.parts);
+        sql("DELETE FROM CarManufactor");
+        line(1, 0, 5, 1, 1, 3);
+        sql("UPDATE CarManufactor SET Lines = 2, Speed = 1.0");
+        sql("UPDATE ChassisInfo SET RebadgeBuyFromCompID = -1; UPDATE EngineInfo SET RebadgeBuyFromCompID = -1; "
+            "UPDATE GearboxInfo SET RebadgeBuyFromCompID = -1");
+        sql(row.parts);
+        EXPECT_TRUE(gd->replaceCarEverywhere(0, 0, 0, 0, "1", "Model1", "2"));
+        const double capacity = ((fastPow(1.01f, 40) * 1.67f * 25 * row.factor * 4.84 + 13 + 80) * 1.0 + 1) * 2;
+        const double p = 82;
+        const double staff = std::floor(15 * fasterPow(40.5f, -0.8f) * std::floor(std::floor(capacity) / 20) +
+                                        1.1 * 2 * (1.339 * p + 20 - 0.014 * p * p + 0.0000787 * 551368)) *
+                             row.factor;
+        EXPECT_NEAR(number("SELECT MaxMonth_Build FROM CarManufactor"), capacity, 1.0);
+        EXPECT_NEAR(number("SELECT Max_Employees FROM CarManufactor"), staff, 1.0);
+    }
 }
 
 // The quality ratio J = quality / manufacturing need is held within 0.33 and 1.67 (a need of 0 counts
@@ -116,6 +135,47 @@ TEST_F(CarReplacement, TheLinesQualityRatioIsHeldWithinItsBounds) {
         std::int64_t capacity = 0, staff = 0;
         gd->lineCapacityAndStaff(row.quality, 40, 30, 1980, row.need, 2, 1.0, 1.0, capacity, staff);
         EXPECT_NEAR(capacity, ((fastPow(1.01f, 81) * static_cast<float>(row.ratio) * 25 * 5.0 + 26 + 162) + 1) * 2, 1.0);
+    }
+}
+
+// The tooling factor f is 5 from a tooling year of 1950, else 5 - 0.0016 (T - 1949)^2, or while frozen
+// 5 - 0.0016 x 71 (T - 1949); frozen years and a tooling year of 2026 take the frozen capacity and staff.
+// Quality 50 / need 100 gives J = 0.5; speed 40 x efficiency 30 = 1200; 20 lines at speed 5, divisor 20.
+TEST_F(CarReplacement, ToolingYearAndFrozenYearsInTheLinesCapacityAndStaff) {
+    auto normal = [](int t, double f, double& staff) {
+        const double c = std::floor(
+            ((fastPow(1.01f, static_cast<float>(t - 1899)) * 0.5 * 25 * f + 1200 / (2026 - t) + 2 * (t - 1899)) * 5 + 1) *
+            20);
+        const double p = 2021 - t;
+        staff = std::floor(15 * fasterPow(static_cast<float>(t - 1898.5), -0.8f) * std::floor(c / 20) +
+                           5.1 * 20 * (1.339 * p + 20 - 0.014 * p * p + 0.0000787 * p * p * p));
+        return c;
+    };
+    auto frozen = [](double f, double& staff) {
+        const double c = std::floor(((fastPow(1.01f, 121) * 0.5 * 25 * f + 200 * 0.5 + 242) * 5 + 1) * 20);
+        staff = std::floor(15 * fasterPow(121.5f, -0.8f) * std::floor(c / 20) + 5.1 * 20 * 21.3250787);
+        return c;
+    };
+    double s1939 = 0, s1949 = 0, s1950 = 0, s2026 = 0, sFrozen = 0;
+    const struct {
+        const char* what;
+        int tooling;
+        bool extended;
+        double capacity, staff;
+    } rows[] = {
+        {"1939: f = 4.84", 1939, false, normal(1939, 4.84, s1939), s1939},
+        {"1949: f = 5", 1949, false, normal(1949, 5, s1949), s1949},
+        {"1950: f = 5", 1950, false, normal(1950, 5, s1950), s1950},
+        {"2026: the frozen formula, f = 5", 2026, false, frozen(5, s2026), s2026},
+        {"frozen, 1939: f = 5 + 710 x 0.0016", 1939, true, frozen(6.136, sFrozen), sFrozen},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        gd->fewMoreTurns = row.extended;
+        std::int64_t capacity = 0, staff = 0;
+        gd->lineCapacityAndStaff(50, 40, 30, row.tooling, 100, 20, 5.0, 1.0, capacity, staff);
+        EXPECT_NEAR(capacity, row.capacity, 1.0);
+        EXPECT_NEAR(staff, row.staff, 1.0);
     }
 }
 

@@ -41,6 +41,9 @@ TEST_F(Dealers, TheQuartersDealersGrowOrShrinkByTheirDrawsAgainstTheFill) {
         {"u1 just above 0.4: stays, 0.3 full", 0.5, 3, 10, [](double u1, double) { return u1 > 0.4 && u1 < 0.41; },
          "3"},
         // 0.5 + 0.1 against u1 x (0.9 + 1.2): grows below u1 = 0.2857 to trunc(2.5 + 10), cut to the ceiling 10.
+        // 0.38 + 0.1 against u1 x (0.15 + 1.2): grows below u1 = 0.3556 to trunc(1.9 + 3 + 1) = 5.
+        {"a grown count keeps the whole dealers of 5 x resources", 0.38, 3, 20,
+         [](double u1, double) { return u1 > 0.3 && u1 < 0.35; }, "5"},
         {"grown past the ceiling: held there", 0.5, 9, 10, [](double u1, double) { return u1 > 0.28 && u1 < 0.2857; },
          "10"},
         // 0.05 + 0.1 against u1 x (0.625 + 1.2) fails above u1 = 0.0822; 0.725 > 5 x u2 below u2 = 0.145:
@@ -49,6 +52,12 @@ TEST_F(Dealers, TheQuartersDealersGrowOrShrinkByTheirDrawsAgainstTheFill) {
          [](double u1, double u2) { return u1 > 0.1 && u2 > 0.14 && u2 < 0.145; }, "2"},
         {"5 of 8, u2 just above 0.145: keeps", 0.05, 5, 8,
          [](double u1, double u2) { return u1 > 0.1 && u2 > 0.145 && u2 < 0.15; }, "5"},
+        // Only above half full: 11 of 20 (0.55) sheds 3 x 0.55 + 1 below u2 = 0.13, 11 - 2.65 -> 8;
+        // 10 of 20 (0.5) keeps its dealers whatever u2.
+        {"11 of 20, u2 just below 0.13: sheds", 0.05, 11, 20,
+         [](double u1, double u2) { return u1 > 0.1 && u2 > 0.12 && u2 < 0.13; }, "8"},
+        {"10 of 20: exactly half full, keeps", 0.05, 10, 20, [](double u1, double u2) { return u1 > 0.1 && u2 < 0.05; },
+         "10"},
         // 2 of 3: 2 - (3 x 0.6667 + 1) = -1, raised to 1.
         {"a shrink below 1 leaves one", 0.05, 2, 3, [](double u1, double u2) { return u1 > 0.1 && u2 < 0.15; }, "1"},
     };

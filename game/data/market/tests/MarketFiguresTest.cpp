@@ -385,12 +385,25 @@ TEST_F(MarketFigures, TheYearsMoveDemandSpeedTheFloorAndTheBuyRate) {
         // 1905: n = 6 on the first segment, 0.00155 x 6 + 0.003; buy rate 1 x 1.12; speed base 6 x 1.05 + 10 = 16;
         // money (1910 - 1905) / 22 + 1; used vehicles up to 6 x 5 = 30 years: 42000 / (120 x 3) x 1.5 = 175.
         {even, {1905, 0.00155 * 6 + 0.003, 1.12, 16, 0.001, 5 / 22.0 + 1, false, false, 175}},
+        // 1916: used vehicles up to 17 x 5 = 85 years, the last year of that rule: 42000 / (65 x 3) x 1.5;
+        // n = 17, speed base 17 x 1.05 + 10 = 27.85 -> 27. From 1917 the used age is 80: 300; speed base 28.
+        {even, {1916, 0.00155 * 17 + 0.003, 1.12, 27, 0.001, 1, false, false, 42000 / (65 * 3.0) * 1.5}},
+        {even, {1917, 0.00155 * 18 + 0.003, 1.12, 28, 0.001, 1, false, false, 300}},
         // 1924: n = 25, the first segment's end; speed base 25 x 1.05 + 10 = 36.
         {even, {1924, 0.00155 * 25 + 0.003, 1.12, 36, 0.001, 1, false, true, 300}},
+        // 1945: the floor's last year at 0.001 and the band without its wealth term; n = 46, speed base 58.3 -> 58.
+        // 1946: floor 0.001 + 1 x 0.00004 and the wealth term; n = 47, speed base 59.35 -> 59.
+        {even, {1945, 0.00025 * 46 + 0.035, 1.12, 58, 0.001, 1, false, true, 300}},
+        {even, {1946, 0.00025 * 47 + 0.035, 1.12, 59, 0.00104, 1, true, true, 300}},
         // 1948: n = 49, no 0.2 yet; speed base 61; floor 0.001 + 3 x 0.00004.
         {even, {1948, 0.00025 * 49 + 0.035, 1.12, 61, 0.00112, 1, true, true, 300}},
         // 1949: n = 50, the first year with the 0.2; speed base 50 x 1.05 + 10 = 62.5 -> 62; floor 0.001 + 4 x 0.00004.
         {even, {1949, 0.00025 * 50 + 0.035, 1.2 * 1.12, 62, 0.00116, 1, true, true, 300}},
+        // 1969, the last year the harder levels multiply the buy rate: 1.2 x 1.06 and 1.2 x 1.03; n = 70,
+        // speed base 83.5 -> 83; floor 0.001 + 24 x 0.00004. In 1970 difficulty 2 divides by 1.05 + 0 x 0.01.
+        {rival1, {1969, 0.00025 * 70 + 0.035, 1.2 * 1.06, 83, 0.001 + 24 * 0.00004, 1, true, true, 300}},
+        {rival2, {1969, 0.00025 * 70 + 0.035, 1.2 * 1.03, 83, 0.001 + 24 * 0.00004, 1, true, true, 300}},
+        {rival2, {1970, 0.00025 * 71 + 0.035, 1.2 / 1.05, 84, 0.001 + 25 * 0.00004, 1, true, true, 300}},
         // 1970, difficulty 1: from 1970 the buy rate is divided by 1 + 0 x 0.01; speed base 84.
         {rival1, {1970, 0.00025 * 71 + 0.035, 1.2, 84, 0.001 + 25 * 0.00004, 1, true, true, 300}},
         // 1980: n = 81; speed base 95; floor 0.001 + 35 x 0.00004.
@@ -514,6 +527,43 @@ TEST_F(MarketScoreTerms, EachWeakDesignSumTakesItsShareOffTheQualityFactor) {
 
 // The breakdown says the price is high for the quality once price / ((quality / 5 x 3 + 3) x unit
 // cost) + 0.9 passes 1.25: at quality 60 and unit cost 1000 between 13,649 (1.24997) and 13,651.
+// The wealth ratio (wealth x capita / 1.25 / P - 1.25) / wealth, held within -0.5 and 1, reads the
+// effective price P = price - (focus 0.2 + 1) x 200, or the whole price when that is below 1. Capita 1
+// and wealth 3 keep the ratio inside its bounds: 3 / 1.25 = 2.4.
+TEST_F(MarketScoreTerms, TheWealthRatioReadsThePriceLessTheFocusTerm) {
+    sql("UPDATE CitiesInfo SET City_CAP = 1 WHERE City_ID = 2; UPDATE CarTypes SET WealthIndex = 3");
+    const struct {
+        int price;
+        double ratio;
+    } rows[] = {
+        {242, (2.4 / 2 - 1.25) / 3},    // P = 2
+        {241, (2.4 / 1 - 1.25) / 3},    // P = 1, the least that stands
+        {240, (2.4 / 240 - 1.25) / 3},  // P = 0: the whole price
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.price);
+        sql("UPDATE CarDistro SET SellPrice = " + std::to_string(row.price));
+        EXPECT_NEAR(look().figure(2094, 1), row.ratio, 1e-12);
+    }
+}
+
+// Above (wealth / 5 + 3.5) x unit cost the price factor is 1 - price / that x 0.5, never below 0; at
+// or below it 1. Wealth 5 and unit cost 1000 put the bar at 4500 exactly.
+TEST_F(MarketScoreTerms, ThePriceFactorFallsOnlyAboveItsBar) {
+    sql("UPDATE CarTypes SET WealthIndex = 5");
+    const struct {
+        int price;
+        double factor;
+    } rows[] = {{4500, 1.0}, {4501, 1 - 4501 / 4500.0 * 0.5}, {6000, 1 - 6000 / 4500.0 * 0.5}, {9500, 0.0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.price);
+        sql("UPDATE CarDistro SET SellPrice = " + std::to_string(row.price));
+        const Look l = look();
+        EXPECT_NEAR(l.offer.priceFactor, row.factor, 1e-12);
+        EXPECT_EQ(l.step(2100) != nullptr, row.price > 4500);
+    }
+}
+
 TEST_F(MarketScoreTerms, TheDearForItsQualityLineFromAValueRatioAbove125) {
     for (const auto& [price, said] : {std::pair<int, bool>{13649, false}, {13651, true}}) {
         sql("UPDATE CarDistro SET SellPrice = " + std::to_string(price));
@@ -712,6 +762,8 @@ TEST_F(MarketScoreTerms, PriceBandsByWealthYearAndDifficulty) {
         {"1905, difficulty 2: (1 + 0.3) x (5 / 22 + 1)", 1905, 2, 3, 1.3 * (5 / 22.0 + 1)},
         {"1914, difficulty 1: 1.15", 1914, 1, 3, 1.15},
         {"1915, difficulty 2: 1", 1915, 2, 3, 1},
+        {"1915, difficulty 1: 1", 1915, 1, 3, 1},
+        {"1914, difficulty 2: 1.3", 1914, 2, 3, 1.3},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -722,6 +774,11 @@ TEST_F(MarketScoreTerms, PriceBandsByWealthYearAndDifficulty) {
         const double v = static_cast<float>(3000 / double(ceiling + 1));
         EXPECT_NEAR(look().offer.band, band(v, row.wealth, row.year >= 1946), 1e-9);
     }
+    // A type without a wealth index takes the narrowest band, 0.1 to 0.35.
+    gd->currentYear = 1950;
+    gd->writeGameInfo("Difficulty_Setting", "0");
+    sql("UPDATE CarTypes SET WealthIndex = 0");
+    EXPECT_NEAR(look().offer.band, 0.25 / (fasterPow(static_cast<float>(0.45 / 1.8), 2.7f) * 0.2 + 0.75) / 3, 1e-9);
 
     // Marketing widens the band up to a strength of 1.5; the market units grow with it up to 2.5,
     // by d x (0.2 m^2 + 0.15 m) for the type's demand d in the city, measured here against m = 1

@@ -185,6 +185,30 @@ TEST_F(Marketing, BudgetSavesKeepRowsAndStaffLimitsInStep) {
     EXPECT_EQ(cities[0].capita, 4000);
 }
 
+// All media of a district: newspapers, billboards, magazines, sports, events and miscellaneous always,
+// radio after 1920, TV after 1950, the internet from 1990. Each city of 1,200,000 people and capita 4,000
+// has full budgets 4000 x coefficient x (1,200,000 div divisor) + 10: 12,010, 48,010, 25,210, 201,610,
+// 96,010 and 800,010 for the six; radio 800,010, TV 2,400,010, internet 12,010. The sum is cut to whole
+// dollars at each medium, so it may lie a few dollars below.
+TEST_F(Marketing, DistrictFullBudgetsAddEachMediumFromItsYear) {
+    sql("UPDATE CitiesInfo SET City_POPULATION = 1200000, City_CAP = 4000 WHERE City_ID IN (1, 2)");
+    const struct {
+        int year;
+        double full;  // both cities
+    } rows[] = {
+        {1920, 2 * 1182860.0}, {1921, 2 * 1982870.0}, {1950, 2 * 1982870.0},
+        {1951, 2 * 4382880.0}, {1989, 2 * 4382880.0}, {1990, 2 * 4394890.0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.year);
+        gd->currentYear = row.year;
+        std::int64_t budget = -1, capita = -1, population = -1;
+        std::uint64_t full = 0;
+        ASSERT_TRUE(gd->getDistrictMarketingInfomation(9, budget, capita, population, {1, 2}, full));
+        EXPECT_NEAR(static_cast<double>(full), row.full, 10);
+    }
+}
+
 TEST_F(Marketing, DistrictTotalsAndStaffOfACity) {
     // Population 0: every full budget is 10, so the district's divisor counts the media.
     sql("UPDATE CitiesInfo SET City_POPULATION = 0");

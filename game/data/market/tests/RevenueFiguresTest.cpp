@@ -25,6 +25,7 @@ TEST_F(RevenueFigures, MerchandiseByYearImagesAndBranchesInPeacefulCities) {
         const char* what;
         int year, image, racing, governCity2;
         int branches;  // the player's branches in cities whose government is 1 or more; -1: none earned
+        bool extended = false;  // the years are frozen: t = 96
     } rows[] = {
         {"1950, image 50", 1950, 50, 10, 1, 2},
         {"1926, the first year", 1926, 50, 10, 1, 2},
@@ -32,10 +33,12 @@ TEST_F(RevenueFigures, MerchandiseByYearImagesAndBranchesInPeacefulCities) {
         {"images 49 and 49: none", 1950, 49, 49, 1, -1},
         {"image 49, racing image 50", 1950, 49, 50, 1, 2},
         {"a branch in a city with government 0 does not count", 1950, 60, 30, 0, 1},
+        {"2000 in the frozen years: t = 96", 2000, 50, 10, 1, 2, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         gd->currentYear = row.year;
+        gd->fewMoreTurns = row.extended;
         sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = " + std::to_string(row.image) + ", IMAGE_RACING = " +
             std::to_string(row.racing) + " WHERE ID = 0");
         sql("UPDATE CitiesInfo SET City_GOVERN = " + std::to_string(row.governCity2) + " WHERE City_ID = 2");
@@ -45,7 +48,7 @@ TEST_F(RevenueFigures, MerchandiseByYearImagesAndBranchesInPeacefulCities) {
         if (row.branches > 0) {
             RandomGenerator twin;
             twin.seed(31);
-            const double t = row.year - 1924;
+            const double t = row.extended ? 96 : row.year - 1924;
             const double X = row.image / 1.75 * t;
             const double W = (static_cast<float>(row.branches) / 3.0f) * ((20 + 5) / 50.0 * 100);  // 3 cities
             const double income = static_cast<std::int64_t>(W * (X * 1.35 * row.racing + 100));

@@ -89,10 +89,17 @@ TEST_F(VehicleMarket, DumpingSellsAMillionScaledByDifficultyForRivals) {
         EXPECT_EQ(rivalUnits(2), c.rival) << c.difficulty;
         EXPECT_TRUE(gd->carSalesTotals.at(2).dumping);
     }
+    // A boycott keeps 0.75 + u x 0.1 of the player's units, u the month's draw after the three cities'
+    // swings and each offer's two score draws (of 5 and of 100).
     gd->playerBoycott = true;
+    gd->random().seed(11);
     gd->etVehicleSales();
-    EXPECT_GE(playerUnits(1), 750004);
-    EXPECT_LE(playerUnits(1), 850004);
+    RandomGenerator twin;
+    twin.seed(11);
+    for (int city = 0; city < 3; ++city) twin.nextRealExclusive(1.0);
+    for (int offer = 0; offer < 2; ++offer) twin.nextIntUpTo(5), twin.nextIntUpTo(100);
+    const double kept = twin.nextRealExclusive(0.1) + 0.75;
+    EXPECT_EQ(playerUnits(1), static_cast<std::int64_t>(kept * 1000000) + 4);
 }
 
 TEST_F(VehicleMarket, StrikesGovernmentsAndRetiredDesignsStopSales) {

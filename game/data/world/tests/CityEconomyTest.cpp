@@ -183,6 +183,21 @@ TEST_F(CityGovernment, PeaceEndsTheCountrysContractsAndMunitions) {
     EXPECT_NE(value("SELECT Body FROM Memos WHERE Type = 6").find("City Transit Buses\n"), std::string::npos);
 }
 
+// The memo of ended contracts is dated the coming month: December's change goes into January.
+TEST_F(CityGovernment, TheEndedContractsMemoIsDatedTheComingMonth) {
+    const struct {
+        int turn;
+        const char* date;
+    } rows[] = {{11, "12 1950"}, {12, "1 1951"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.turn);
+        sql("DELETE FROM Memos; UPDATE ContractsGranted SET Active = 1; UPDATE ContractRequests SET Active = 1");
+        gd->currentTurn = row.turn;
+        gd->insertCityGovChange("2", "2");
+        EXPECT_EQ(value("SELECT Turn || ' ' || Year FROM Memos WHERE Type = 6"), row.date);
+    }
+}
+
 TEST_F(CityGovernment, RivalsGoToWarFootingAndTheirStaffReturnAtPeace) {
     branch(1, 0, 1);
     branch(2, 1, 1);
@@ -211,6 +226,9 @@ TEST_F(CityGovernment, ARestrictedGovernmentAsksForNewProductionOnlyWhereThePlay
     gd->insertCityGovChange("0", "3");
     EXPECT_TRUE(gd->playerCityRestricted);
     EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'ClearAutoProduction'"), "1");
+    // Government 0 is neither war nor peace: the city's and its country's contracts stay.
+    EXPECT_EQ(contracts(), "111");
+    EXPECT_EQ(requests(), "11");
     // Text that is not an integer changes nothing.
     gd->insertCityGovChange("1; DROP TABLE CitiesInfo", "3");
     EXPECT_EQ(city(3, "City_GOVERN"), "0");

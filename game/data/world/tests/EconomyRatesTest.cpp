@@ -52,6 +52,13 @@ TEST_F(EconomyRates, SteepFallsOfBuyerAndStockRatesPostAMemoDatedNextMonth) {
                   c.memo)
             << c.stock << " " << c.from << " -> " << c.to;
     }
+    // A fall in November is told in December of the same year.
+    gd->currentTurn = 11;
+    gd->newGameBeingCreated = false;
+    gd->setBuyRate("1.30");
+    gd->exec("DELETE FROM Memos");
+    gd->setBuyRate("1.05");
+    EXPECT_EQ(value("SELECT COALESCE(MAX(Turn || ' ' || Year), '') FROM Memos WHERE Type = 8"), "12 1931");
 }
 
 TEST_F(EconomyRates, RatesThatAreNotNumbersAreRefusedAndChangeNothing) {
@@ -87,6 +94,11 @@ TEST_F(EconomyRates, MissingKeysReadAsTheirDefaults) {
     EXPECT_FLOAT_EQ(gd->getGasPrice(), 1.0f);
     gd->setGasPrice("0.3");  // no row is made for a missing key
     EXPECT_FLOAT_EQ(gd->getGasPrice(), 1.0f);
+    gd->exec("DELETE FROM GameInfo WHERE GameInfo_Varible IN ('Current_GlobalStockRate', 'Current_GlobalBuyRate', "
+             "'Current_GlobalGasRate')");
+    EXPECT_FLOAT_EQ(gd->getStockRate(), 1.0f);
+    EXPECT_FLOAT_EQ(gd->getBuyRate(), 1.0f);
+    EXPECT_FLOAT_EQ(gd->getGasRate(), 1.0f);
 }
 
 }  // namespace

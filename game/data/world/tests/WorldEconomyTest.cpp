@@ -68,6 +68,74 @@ TEST_F(WorldEconomy, EveryFactorOf1900IsItsBaseAndTheBaseReaderReturnsTheStoredM
     }
 }
 
+// Each of the fifty factors is its base one year into its exponent: 1900 for the years since 1899,
+// 1901 for those since 1900 and 2049 for those to 2050.
+TEST_F(WorldEconomy, EachFactorIsItsOwnBaseOneYearIn) {
+    gd->fewMoreTurns = false;
+    const struct {
+        float GameData::*member;
+        float base;
+        int year;
+    } rows[] = {
+        {&GameData::yearFactor0_9962, 0.9962f, 1900},
+        {&GameData::yearFactor0_99, 0.99f, 1900},
+        {&GameData::yearFactorTo2050_0_99, 0.99f, 2049},
+        {&GameData::yearFactor0_995, 0.995f, 1900},
+        {&GameData::yearFactorTo2050_0_996, 0.996f, 2049},
+        {&GameData::yearFactor1_002, 1.002f, 1900},
+        {&GameData::yearFactor1_0023, 1.0023f, 1900},
+        {&GameData::yearFactor1_0024, 1.0024f, 1900},
+        {&GameData::yearFactor1_0025, 1.0025f, 1900},
+        {&GameData::yearFactor1_003, 1.003f, 1900},
+        {&GameData::yearFactor1_0033, 1.0033f, 1900},
+        {&GameData::yearFactor1_0035, 1.0035f, 1900},
+        {&GameData::yearFactor1_004, 1.004f, 1900},
+        {&GameData::yearFactor1_005, 1.005f, 1900},
+        {&GameData::yearFactor1_0051, 1.0051f, 1900},
+        {&GameData::yearFactor1_006, 1.006f, 1900},
+        {&GameData::yearFactor1_007, 1.007f, 1900},
+        {&GameData::yearFactor1_008, 1.008f, 1900},
+        {&GameData::yearFactorFrom1900_1_008, 1.008f, 1901},
+        {&GameData::yearFactor1_009, 1.009f, 1900},
+        {&GameData::yearFactor1_01, 1.01f, 1900},
+        {&GameData::yearFactor1_0105, 1.0105f, 1900},
+        {&GameData::yearFactor1_012, 1.012f, 1900},
+        {&GameData::yearFactor1_014, 1.014f, 1900},
+        {&GameData::yearFactor1_015, 1.015f, 1900},
+        {&GameData::yearFactor1_017, 1.017f, 1900},
+        {&GameData::yearFactor1_018, 1.018f, 1900},
+        {&GameData::yearFactor1_019, 1.019f, 1900},
+        {&GameData::yearFactor1_02, 1.02f, 1900},
+        {&GameData::yearFactor1_022, 1.022f, 1900},
+        {&GameData::yearFactor1_0225, 1.0225f, 1900},
+        {&GameData::yearFactor1_024, 1.024f, 1900},
+        {&GameData::yearFactor1_025, 1.025f, 1900},
+        {&GameData::yearFactor1_027, 1.027f, 1900},
+        {&GameData::yearFactor1_028, 1.028f, 1900},
+        {&GameData::yearFactorFrom1900_1_028, 1.028f, 1901},
+        {&GameData::yearFactor1_03, 1.03f, 1900},
+        {&GameData::yearFactor1_032, 1.032f, 1900},
+        {&GameData::yearFactor1_033, 1.033f, 1900},
+        {&GameData::yearFactor1_035, 1.035f, 1900},
+        {&GameData::yearFactor1_038, 1.038f, 1900},
+        {&GameData::yearFactor1_039, 1.039f, 1900},
+        {&GameData::yearFactor1_04, 1.04f, 1900},
+        {&GameData::yearFactor1_045, 1.045f, 1900},
+        {&GameData::yearFactor1_048, 1.048f, 1900},
+        {&GameData::yearFactor1_05, 1.05f, 1900},
+        {&GameData::yearFactorFrom1900_1_052, 1.052f, 1901},
+        {&GameData::yearFactor1_06, 1.06f, 1900},
+        {&GameData::yearFactor1_08, 1.08f, 1900},
+        {&GameData::yearFactor1_1, 1.1f, 1900},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.base);
+        gd->currentYear = row.year;
+        gd->computeYearFactors();
+        EXPECT_NEAR((*gd).*row.member, row.base, 0.0003f);
+    }
+}
+
 // ---- City growth rates ----
 
 // A script's rates are taken whole: the later of two cities of one id wins and an id of no
@@ -319,6 +387,8 @@ TEST_F(MarketShift, AFuelJumpsOnlyAboveItsShareBarAndBelowItsPopularityBar) {
     } cases[] = {
         {0.30, 72, "0.355"},    // 0.36: 0.30 + 0.05, then + 0.005
         {0.29, 69, "0.295"},    // 0.345 is not above 0.35: + 0.005 only
+        {0.29, 70, "0.295"},    // 0.35 itself is not above the bar
+        {0.29, 71, "0.345"},    // 0.355: 0.29 + 0.05, then + 0.005
         {0.349, 100, "0.404"},  // 0.5: 0.349 is below 0.35: + 0.05 + 0.005
         {0.35, 100, "0.355"},   // 0.35 is not: + 0.005 only
     };
