@@ -266,6 +266,122 @@ TEST_F(RivalDesignGoal, TypeWithoutWeightsGivesTheFloorSliders) {
     EXPECT_EQ(std::vector<int>({g.Overdrive, g.Limited, g.Transaxle, g.Reverse}), std::vector<int>({0, 0, 0, 1}));
 }
 
+// A random chassis's sliders come from the type's weights through the draws, in this order:
+// g = min(1, N(0.35c, 0.125c) + 0.125c + 0.15); a fuel draw not used; then power, drivability,
+// luxury, performance, safety and dependability, each N(0.35w, 0.125w) + 0.125w + 0.05 capped
+// at 1; t = min(1, N(W / 14, W / 35) + W / 35 + 0.05). The weight slider is perf + 0.1 and the
+// design sliders x times Q = W / 7, neither capped; the bay pow x 0.75 + 0.25.
+TEST_F(RivalDesignGoal, RandomChassisSlidersFollowTheTypesWeightsThroughTheDraws) {
+    struct Row {
+        float c, fu, po, dr, lu, pe, sa, de;
+        int W;
+    };
+    // Middling weights, all different; weights whose sums pass 1 (capped), with Q = 8 / 7.
+    const Row rows[] = {{0.4f, 0.3f, 0.5f, 0.6f, 0.7f, 0.45f, 0.55f, 0.65f, 3},
+                        {2.6f, 2.5f, 2.7f, 2.8f, 2.9f, 3.0f, 3.1f, 3.2f, 8}};
+    open(1950);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.W);
+        AIGoalDesignCar goal(*gd, rival);
+        goal.loadCompanyValues();
+        CarTypeRecord type;
+        type.Rating_Cargo = r.c, type.Rating_Fuel = r.fu, type.Rating_Power = r.po, type.Rating_Drivability = r.dr;
+        type.Rating_Luxury = r.lu, type.Rating_Performance = r.pe, type.Rating_Safety = r.sa;
+        type.Rating_Dependability = r.de, type.WealthIndex = r.W;
+        RandomGenerator twin = gd->random();
+        auto draw = [&](double w) { return twin.nextNormal(0.35 * w, 0.125 * w); };
+        const double g = std::min(1.0, draw(r.c) + 0.125 * r.c + 0.15);
+        draw(r.fu);
+        auto weighted = [&](double w) { return std::min(1.0, draw(w) + 0.125 * w + 0.05); };
+        const double pow = weighted(r.po), stab = weighted(r.dr), lux = weighted(r.lu), perf = weighted(r.pe);
+        const double saf = weighted(r.sa), dep = weighted(r.de);
+        const double W = r.W, t = std::min(1.0, twin.nextNormal(W / 14, W / 35) + W / 35 + 0.05), Q = W / 7;
+        AIChassisDesignInput in;
+        goal.chooseChassisInputs(in, type);
+        ASSERT_FALSE(in.Frame_Type.empty());
+        auto f = [](double x) { return static_cast<float>(x); };
+        EXPECT_EQ(std::vector<float>({in.FD_Length, in.FD_Width, in.FD_Height, in.FD_Weight, in.FD_ENG_Width,
+                                      in.FD_ENG_Length}),
+                  std::vector<float>({f(g), f(g), f(g), f(perf + 0.1), f(pow * 0.75 + 0.25), f(pow * 0.75 + 0.25)}));
+        EXPECT_EQ(std::vector<float>({in.SUS_Stability, in.SUS_Comfort, in.SUS_Performance, in.SUS_Braking,
+                                      in.SUS_Durability}),
+                  std::vector<float>({f(stab), f(lux), f(perf), f(saf), f(dep)}));
+        EXPECT_FLOAT_EQ(in.DE_Performance, f(perf * Q));
+        EXPECT_FLOAT_EQ(in.DE_Control, f(stab * Q));
+        EXPECT_FLOAT_EQ(in.DE_Str, f(pow * Q));
+        EXPECT_FLOAT_EQ(in.DE_Depend, f(dep * Q));
+        EXPECT_EQ(std::vector<float>({in.TECH_Materials, in.TECH_Compoenents, in.TECH_Techniques, in.TECH_Tech}),
+                  std::vector<float>(4, f(t)));
+    }
+}
+
+// A random engine's sliders come from the type's weights through the draws, in this order:
+// a, b, c, e = N(0.35w, 0.125w) of power, fuel, performance and dependability; I and K are the
+// sums x + w x 0.2 + 0.05, raised to 0.25 before 1910 when below it and capped at 1; J the fuel
+// sum capped at 1; the three sizes each U(0.3I) + 0.7I; the weight U(0.25) + 0.1; the design
+// sliders by Q = W / 7; the four quality sliders each N(W / 14, W / 35) + W / 35. A twin of the
+// generator gives the same draws. A single cylinder before 1910 then resets rpm, torque, length
+// and width to 0.75, economy to 0.25 and the four quality sliders to 0.5.
+TEST_F(RivalDesignGoal, RandomEngineSlidersFollowTheTypesWeightsThroughTheDraws) {
+    struct Row {
+        int year;
+        float po, fu, pe, de;
+        int W;
+        bool singleCylinder;
+    };
+    // Middling weights; weights whose sums pass 1 (capped); light weights just before and at
+    // 1910 (raised to 0.25, then not); a single cylinder just before and at 1910.
+    const Row rows[] = {{1950, 0.4f, 0.3f, 0.5f, 0.6f, 3, false}, {1950, 2.5f, 2.8f, 2.6f, 2.7f, 7, false},
+                        {1909, 0.1f, 0.2f, 0.12f, 0.3f, 2, false}, {1910, 0.1f, 0.2f, 0.12f, 0.3f, 2, false},
+                        {1909, 0.4f, 0.3f, 0.5f, 0.6f, 3, true},   {1910, 0.4f, 0.3f, 0.5f, 0.6f, 3, true}};
+    open(1950);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.year) + " " + std::to_string(r.pe) + (r.singleCylinder ? " single" : ""));
+        if (r.singleCylinder) {
+            // The catalogue keeps only the inline layout and the single cylinder, so that is the draw.
+            column("DELETE FROM LayoutComponents WHERE Name != 'Inline-'");
+            column("DELETE FROM CylinderComponents WHERE Name != '1'");
+        }
+        AIGoalDesignCar goal(*gd, rival);
+        goal.loadCompanyValues();
+        goal.year = r.year;
+        CarTypeRecord type;
+        type.Rating_Power = r.po, type.Rating_Fuel = r.fu, type.Rating_Performance = r.pe;
+        type.Rating_Dependability = r.de, type.WealthIndex = r.W;
+        RandomGenerator twin = gd->random();
+        const double po = r.po, fu = r.fu, pe = r.pe, de = r.de, W = r.W;
+        const double a = twin.nextNormal(0.35 * po, 0.125 * po), b = twin.nextNormal(0.35 * fu, 0.125 * fu),
+                     c = twin.nextNormal(0.35 * pe, 0.125 * pe), e = twin.nextNormal(0.35 * de, 0.125 * de);
+        auto raised = [&](double x) { return r.year < 1910 && x < 0.25 ? 0.25 : std::min(1.0, x); };
+        const double I = raised(a + po * 0.2 + 0.05), J = std::min(1.0, b + fu * 0.2 + 0.05),
+                     K = raised(c + pe * 0.2 + 0.05), Q = W / 7;
+        double sizes[3];
+        for (double& s : sizes) s = twin.nextRealExclusive(0.3 * I) + 0.7 * I;
+        const double weight = twin.nextRealExclusive(0.25) + 0.1;
+        double quality[4];
+        for (double& s : quality) s = twin.nextNormal(W / 14, W / 35) + W / 35;
+        AIEngineDesignInput in;
+        goal.chooseEngineInputs(in, type);
+        ASSERT_FALSE(in.Layout.empty());
+        ASSERT_EQ(in.cyl.Cyl_NumberOf == 1, r.singleCylinder);
+        auto f = [](double x) { return static_cast<float>(x); };
+        EXPECT_FLOAT_EQ(in.slider_displace, f(sizes[0]));
+        EXPECT_FLOAT_EQ(in.slider_weight, f(weight));
+        EXPECT_FLOAT_EQ(in.slider_designperformance, f(K * 0.3 * Q + K * 0.7));
+        EXPECT_FLOAT_EQ(in.slider_designfueleco, f(J * 0.3 * Q + J * 0.7));
+        EXPECT_FLOAT_EQ(in.slider_designdependability, f(std::min(1.0, e + de * 0.2 + 0.05) * 0.5 * (Q + 1)));
+        EXPECT_FALSE(in.EngineTransverse);
+        const std::vector<float> got{in.slider_rpm,   in.slider_torq,        in.slider_length,
+                                     in.slider_width, in.slider_eco,         in.slider_compoenents,
+                                     in.slider_tech,  in.slider_materials,   in.slider_techniques};
+        if (r.singleCylinder && r.year < 1910)
+            EXPECT_EQ(got, std::vector<float>({0.75f, 0.75f, 0.75f, 0.75f, 0.25f, 0.5f, 0.5f, 0.5f, 0.5f}));
+        else
+            EXPECT_EQ(got, std::vector<float>({f(K), f(I), f(sizes[1]), f(sizes[2]), f(J), f(quality[1]),
+                                               f(quality[3]), f(quality[0]), f(quality[2])}));
+    }
+}
+
 TEST_F(RivalDesignGoal, DesignsVehiclesThatAreOfferedAndBuildable) {
     open(1950);
     const int before = std::stoi(value("SELECT COUNT(*) FROM CarInfo WHERE Company_ID = " + std::to_string(rival)));
