@@ -315,6 +315,84 @@ TEST_F(RivalDesignGoal, RandomChassisSlidersFollowTheTypesWeightsThroughTheDraws
     }
 }
 
+// A random gearbox's sliders: h, o, v, f = N(0.35w, 0.125w) of power, performance,
+// dependability and fuel; w, C, D, Iu the sums x + w x 0.2 + 0.05 capped at 1; lo = Iu,
+// hi = C, torque = D, J = W / 7. With C below 1 or W above 3 the quality follows C and w x cm;
+// otherwise material 1, parts cm and the design sliders J x C x 0.5 + 0.5 and cm x J x w x 0.5 +
+// 0.5. A top type (performance and power above 0.98, W above 6) has lo 0, hi, torque, design
+// performance, material and tech 1. The options after the four draws: after 1955 limited slip,
+// overdrive and transaxle each drawn; from 1933 overdrive and transaxle; before that none.
+TEST_F(RivalDesignGoal, RandomGearboxSlidersFollowTheTypesWeightsThroughTheDraws) {
+    struct Row {
+        int year;
+        float po, pe, de, fu;
+        int W;
+    };
+    const Row rows[] = {
+        {1933, 0.4f, 0.5f, 0.6f, 0.3f, 3},  // C below 1; overdrive and transaxle drawn
+        {1932, 0.5f, 2.6f, 0.6f, 0.3f, 3},  // C capped at 1, W 3: the second set; no options
+        {1955, 0.5f, 2.6f, 0.6f, 0.3f, 4},  // C capped at 1, W 4: the first set
+        {1956, 1.0f, 1.0f, 0.6f, 0.3f, 7},  // a top type; all three options drawn
+        {1950, 1.0f, 1.0f, 0.6f, 0.3f, 6},  // W 6: not a top type
+    };
+    open(1950);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.year);
+        AIGoalDesignCar goal(*gd, rival);
+        goal.loadCompanyValues();
+        goal.year = r.year;
+        goal.capitaMod = 0.8f;
+        CarTypeRecord type;
+        type.Rating_Power = r.po, type.Rating_Performance = r.pe, type.Rating_Dependability = r.de;
+        type.Rating_Fuel = r.fu, type.WealthIndex = r.W;
+        RandomGenerator twin = gd->random();
+        auto sum = [&](double weight) {
+            return std::min(1.0, twin.nextNormal(0.35 * weight, 0.125 * weight) + weight * 0.2 + 0.05);
+        };
+        // The draws in order h, o, v, f, each summed with its own weight.
+        double D = sum(r.po), C = sum(r.pe);
+        const double w = sum(r.de);
+        double Iu = sum(r.fu);
+        const bool top = r.W == 7;
+        if (top) Iu = 0, C = 1, D = 1;
+        const double J = r.W / 7.0, cm = 0.8f;
+        auto f = [](double x) { return static_cast<float>(x); };
+        std::vector<float> quality;  // material, parts, design performance, design dependability
+        if (C < 1 || r.W > 3)
+            quality = {f(C), f(w * cm), f(J * (C * 0.5) + C * 0.5), f(cm * (J * w * 0.5 + w * 0.5))};
+        else
+            quality = {1.0f, f(cm), f(J * (C * 0.5) + 0.5), f(cm * J * w * 0.5 + 0.5)};
+        if (r.year == 1932) ASSERT_EQ(C, 1.0);
+        if (r.year == 1950) ASSERT_LT(C, 1.0);
+        int limited = 0, overdrive = 0, transaxle = 0;
+        if (r.year > 1955) {
+            limited = static_cast<int>(twin.nextIntUpTo(1));
+            overdrive = static_cast<int>(twin.nextIntUpTo(1));
+            transaxle = static_cast<int>(twin.nextIntUpTo(1));
+        } else if (r.year >= 1933) {
+            overdrive = static_cast<int>(twin.nextIntUpTo(1));
+            transaxle = static_cast<int>(twin.nextIntUpTo(1));
+        }
+        AIGearboxDesignInput in;
+        goal.chooseGearboxInputs(in, type);
+        ASSERT_FALSE(in.GearboxType.empty());
+        EXPECT_EQ(std::vector<float>({in.LoRatio, in.HiRatio, in.TorqueInputRatio}),
+                  std::vector<float>({f(Iu), f(C), f(D)}));
+        EXPECT_FLOAT_EQ(in.Tech_Material, top ? 1.0f : quality[0]);
+        EXPECT_FLOAT_EQ(in.Tech_Parts, quality[1]);
+        EXPECT_FLOAT_EQ(in.Tech_Techniques, quality[1]);
+        EXPECT_FLOAT_EQ(in.Tech_Tech, top ? 1.0f : quality[1]);
+        EXPECT_FLOAT_EQ(in.de_performance, top ? 1.0f : quality[2]);
+        EXPECT_FLOAT_EQ(in.de_fuel, quality[2]);
+        EXPECT_FLOAT_EQ(in.de_depend, quality[3]);
+        EXPECT_FLOAT_EQ(in.de_comfort, quality[3]);
+        EXPECT_EQ(std::vector<int>({in.Limited, in.Overdrive, in.Transaxle, in.Reverse}),
+                  std::vector<int>({limited, overdrive, transaxle, 1}));
+        // The next draw of both is the same: the options took no more and no fewer draws.
+        EXPECT_EQ(gd->random().nextInt(), twin.nextInt());
+    }
+}
+
 // A random engine's sliders come from the type's weights through the draws, in this order:
 // a, b, c, e = N(0.35w, 0.125w) of power, fuel, performance and dependability; I and K are the
 // sums x + w x 0.2 + 0.05, raised to 0.25 before 1910 when below it and capped at 1; J the fuel
