@@ -9,6 +9,7 @@
 #include "data/testing/DataFixture.h"
 #include "turn/rivals/AIGoalDesignCar.h"
 #include "turn/rivals/AIGoalRacing.h"
+#include "turn/rivals/HighPerformanceEngine.h"
 #include "turn/rivals/RivalDesignFormulas.h"
 
 using namespace rivals;
@@ -391,6 +392,33 @@ TEST_F(RivalDesignGoal, RandomGearboxSlidersFollowTheTypesWeightsThroughTheDraws
         // The next draw of both is the same: the options took no more and no fewer draws.
         EXPECT_EQ(gd->random().nextInt(), twin.nextInt());
     }
+}
+
+// A high-performance engine starts from uniform draws torque, economy, rpm and one unused:
+// sizes 0.6, weight 0, rpm u3 x 0.05 + 0.95, torque u1 x 0.05 + 0.95, economy u2 x 0.05 + 0.01,
+// design 1, 0.2 and 0.8, then four quality sliders u x 0.2 + 0.8; the type is weighted for speed.
+// Draws 0.1 to 0.8: rpm 0.965, torque 0.955, economy 0.02, quality 0.9, 0.92, 0.94, 0.96.
+TEST_F(RivalDesignGoal, AHighPerformanceEngineStartsCloseToFullPerformance) {
+    open(1950);
+    int drawn = 0;
+    auto uniform = [&] { return ++drawn / 10.0; };
+    AIEngineDesignInput in;
+    CarTypeRecord type;
+    startHighPerformanceEngine(*gd, uniform, in, type);
+    EXPECT_EQ(drawn, 8);
+    const std::vector<float> sliders{in.slider_displace, in.slider_length, in.slider_width, in.slider_weight,
+                                     in.slider_rpm, in.slider_torq, in.slider_eco, in.slider_designperformance,
+                                     in.slider_designfueleco, in.slider_designdependability, in.slider_materials,
+                                     in.slider_compoenents, in.slider_techniques, in.slider_tech};
+    const std::vector<float> expected{0.6f, 0.6f, 0.6f, 0.0f, 0.965f, 0.955f, 0.02f, 1.0f, 0.2f, 0.8f,
+                                      0.9f, 0.92f, 0.94f, 0.96f};
+    ASSERT_EQ(sliders.size(), expected.size());
+    for (std::size_t i = 0; i < sliders.size(); ++i) EXPECT_FLOAT_EQ(sliders[i], expected[i]) << i;
+    EXPECT_FALSE(in.EngineTransverse);
+    EXPECT_EQ(std::vector<float>({type.Rating_Performance, type.Rating_Power, type.Rating_Fuel,
+                                  type.Rating_Dependability, type.Rating_Luxury}),
+              std::vector<float>({1.0f, 1.0f, 0.01f, 0.01f, 0.01f}));
+    EXPECT_EQ(type.WealthIndex, 8);
 }
 
 // A random engine's sliders come from the type's weights through the draws, in this order:
