@@ -421,6 +421,60 @@ TEST_F(RivalDesignGoal, AHighPerformanceEngineStartsCloseToFullPerformance) {
     EXPECT_EQ(type.WealthIndex, 8);
 }
 
+// A random vehicle's sliders: c, f, l, r, v, B, F = min(1, N(0.35w, 0.125w) + p x 0.2 + 0.05)
+// with the type's luxury (twice), safety, cargo, dependability, performance and fuel weights w
+// and the marque's preferences p (quality aggression for f); c is halved when B > 2.5c. Then
+// J = W / 7, K = c x 0.3J + c x 0.7, everything times the capita modifier cm; the three
+// demographic draws, then the demo test slider cm x u x qa.
+TEST_F(RivalDesignGoal, RandomVehicleSlidersFollowTheTypeAndTheMarquesPreferences) {
+    struct Row {
+        float lu, sa, ca, de, pe, fu;
+        int W;
+        bool halved;
+    };
+    const Row rows[] = {{0.5f, 0.4f, 0.6f, 0.3f, 0.45f, 0.35f, 3, false},  // B well below 2.5c
+                        {0.1f, 0.4f, 0.6f, 0.3f, 2.0f, 0.35f, 5, true}};   // B at 1 above 2.5c
+    open(1950);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.lu);
+        AIGoalDesignCar goal(*gd, rival);
+        goal.loadCompanyValues();
+        goal.Rating_Luxury = 0.3f, goal.QualityAggression = 0.6f, goal.Rating_Safety = 0.4f;
+        goal.Rating_Cargo = 0.5f, goal.Rating_Dependability = 0.7f, goal.Rating_Performance = 0.9f;
+        goal.Rating_Fuel = 0.8f, goal.capitaMod = 0.9f;
+        CarTypeRecord type;
+        type.Rating_Luxury = r.lu, type.Rating_Safety = r.sa, type.Rating_Cargo = r.ca;
+        type.Rating_Dependability = r.de, type.Rating_Performance = r.pe, type.Rating_Fuel = r.fu;
+        type.WealthIndex = r.W;
+        RandomGenerator twin = gd->random();
+        auto n = [&](double w, double p) { return std::min(1.0, twin.nextNormal(0.35 * w, 0.125 * w) + p * 0.2 + 0.05); };
+        double c = n(r.lu, 0.3f);
+        const double f = n(r.lu, 0.6f), l = n(r.sa, 0.4f), cargo = n(r.ca, 0.5f), v = n(r.de, 0.7f);
+        const double B = n(r.pe, 0.9f), F = n(r.fu, 0.8f);
+        ASSERT_EQ(B > c * 2.5, r.halved);
+        if (r.halved) c *= 0.5;
+        const double J = r.W / 7.0, K = c * 0.3 * J + c * 0.7, cm = 0.9f;
+        const int gender = static_cast<int>(twin.nextIntUpTo(2)), income = static_cast<int>(twin.nextIntUpTo(7)),
+                  age = static_cast<int>(twin.nextIntUpTo(3));
+        const double u = (twin.nextInt() + 0.5) * (1.0 / 4294967296.0);
+        AIVehicleDesignSliders s;
+        goal.chooseVehicleSliders(s, type);
+        auto x = [](double d) { return static_cast<float>(d); };
+        EXPECT_EQ(std::vector<float>({s.iS, s.iI, s.iL, s.iC, s.iSf, s.iT, s.mQ, s.mI, s.mP, s.mT}),
+                  std::vector<float>({x(c * cm), x(c * cm), x(c * cm), x(c * cm), x(l * cm), x(c * cm), x(f * cm),
+                                      x(f * cm), x(f * cm), x(f * cm)}));
+        EXPECT_FLOAT_EQ(s.dS, x(cm * K));
+        EXPECT_FLOAT_EQ(s.dL, x(cm * K));
+        EXPECT_FLOAT_EQ(s.dSf, x((l * 0.3 * J + l * 0.7) * cm));
+        EXPECT_FLOAT_EQ(s.dC, x((cargo * 0.3 * J + cargo * 0.7) * cm));
+        EXPECT_FLOAT_EQ(s.dD, x((v * 0.4 * J + v * 0.6) * cm));
+        EXPECT_EQ(std::vector<int>({s.DemoGender, s.DemoIncome, s.DemoAge}), std::vector<int>({gender, income, age}));
+        EXPECT_FLOAT_EQ(s.tDm, x(cm * (u * 0.6f)));
+        EXPECT_EQ(std::vector<float>({s.tP, s.tF, s.tC, s.tU, s.tR}),
+                  std::vector<float>({x(B * cm), x(F * cm), x(c * cm), x(cargo * cm), x(v * cm)}));
+    }
+}
+
 // A random engine's sliders come from the type's weights through the draws, in this order:
 // a, b, c, e = N(0.35w, 0.125w) of power, fuel, performance and dependability; I and K are the
 // sums x + w x 0.2 + 0.05, raised to 0.25 before 1910 when below it and capped at 1; J the fuel
