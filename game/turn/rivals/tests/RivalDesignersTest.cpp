@@ -2,6 +2,7 @@
 // out by hand from fixed inputs, the choice between licensing, designing, existing and
 // bought components, the slider choosers, and a whole design goal in a small world.
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include "base/FastPow.h"
@@ -599,6 +600,45 @@ TEST_F(RivalDesignGoal, ADrawnBodysDragComesFromThreeUniformDrawsAndTheEra) {
             while (at + 2 < u.size() && drag(at) != stored) ++at;
             EXPECT_LT(at + 2, u.size()) << stored;
         }
+    }
+}
+
+// A rival body drawn without a predesigned one measures, in inches, length = a draw up to 15 +
+// ChassisLengthCM x 0.3937, width = a draw up to 12 + ChassisWidthCM x 0.3937 and height = a
+// draw up to 25 + width x 0.55, the three draws in a row and each size stored whole; the drag's
+// three uniform draws follow (in 1950 u3 x 0.1 + u2 x 0.15 + u1 x 0.2 + 0.2). Each new vehicle's
+// sizes and drag are those of the draws starting at one of the goal's first thousand words.
+TEST_F(RivalDesignGoal, ADrawnBodysSizeComesFromTheChassisAndThreeDraws) {
+    open(1950);
+    const int before = std::stoi(value("SELECT IFNULL(MAX(Car_ID), 0) FROM CarInfo"));
+    const RandomGenerator start = gd->random();
+    AIGoalDesignCar goal(*gd, rival);
+    goal.enter();
+    const std::vector<std::string> cars =
+        column("SELECT ch.ChassisLengthCM || ' ' || ch.ChassisWidthCM || ' ' || c.Spec_Length || ' ' || c.Spec_Width || "
+               "' ' || c.Spec_Height || ' ' || c.Spec_CoficentDrag FROM CarInfo c JOIN ChassisInfo ch ON ch.Chassis_ID = c.Chassis_ID WHERE "
+               "c.Company_ID = " + std::to_string(rival) + " AND c.Car_ID > " + std::to_string(before));
+    ASSERT_FALSE(cars.empty());
+    for (const std::string& car : cars) {
+        SCOPED_TRACE(car);
+        std::istringstream in(car);
+        float lengthCM = 0, widthCM = 0;
+        int length = 0, width = 0, height = 0;
+        std::string drag;
+        in >> lengthCM >> widthCM >> length >> width >> height >> drag;
+        bool found = false;
+        RandomGenerator at = start;
+        for (int skip = 0; skip < 1000 && !found; ++skip, at.nextInt()) {
+            RandomGenerator twin = at;
+            const float l = twin.nextIntUpTo(15) + lengthCM * 0.3937f, w = twin.nextIntUpTo(12) + widthCM * 0.3937f;
+            const float h = twin.nextIntUpTo(25) + w * 0.55f;
+            double u[3];
+            for (double& x : u) x = (twin.nextInt() + 0.5) * (1.0 / 4294967296.0);
+            const float cd = static_cast<float>(u[2] * 0.1 + u[1] * 0.15 + u[0] * 0.2 + 0.2);
+            found = static_cast<int>(l) == length && static_cast<int>(w) == width && static_cast<int>(h) == height &&
+                    floatToString(cd) == drag;
+        }
+        EXPECT_TRUE(found);
     }
 }
 
