@@ -94,6 +94,50 @@ TEST(RivalChassisFigures, LightWorldCountsOnlyTheFirstWeightTerms) {
     EXPECT_EQ(chassisFigures(in, c).weightKG, int(std::trunc(3.1f * 2 + 0.725f * 4 + 40) / 1.4692629416077605));
 }
 
+// Parts of different values, half sliders: comfort (1.8 x 4.5 + 1.5 + 0.8 x 6 + 1.5 x 4.5 +
+// 1) / 2.6 x 10 = 85.192308, performance 0.5 x 6.95 x 10 = 34.75, strength (3.6 / 6 + 1.2 x
+// 0.25 + 1 + 2.5 + 4 + 0.5 + 2) / 2.3 x 10 = 47.391304, dependability 6.4 x 10 = 64, each
+// plus the skill bonus sk / 10 and capped at 100; the overall the mean of the four and sk,
+// truncated. Design requirement 3.7 x 10 = 37; manufacturing 5.05 x 9.09 + 0.01 = 45.9145.
+// The skills put each rating just below and just above 100 in turn.
+TEST(RivalChassisFigures, PartValuesCountAndEachRatingStopsAtOneHundred) {
+    AIChassisDesignInput in = halfChassis();
+    in.frame.Frame_STR = 0.5f, in.frame.Durability = 1.2f, in.frame.Weight = 0.8f, in.frame.Frame_Performance = 0.6f;
+    in.frame.Design = 0.3f, in.frame.Manu = 0.4f;
+    in.front.Suspension_Steering = 0.7f, in.front.Suspension_Braking = 0.9f, in.front.Suspension_Comfort = 0.2f;
+    in.front.Suspension_Performance = 0.5f, in.front.Durability = 0.7f, in.front.Manu = 0.2f, in.front.Design = 0.1f;
+    in.rear.Suspension_Steering = 0.3f, in.rear.Suspension_Braking = 0.4f, in.rear.Suspension_Comfort = 0.1f;
+    in.rear.Suspension_Performance = 0.2f, in.rear.Durability = 0.8f, in.rear.Manu = 0.3f, in.rear.Design = 0.2f;
+    in.drive.Durability = 0.9f, in.drive.Weight = 0.4f, in.drive.Drivetrain_RideSteering = 0.5f;
+    in.drive.Drivetrain_CarPerformance = 0.7f, in.drive.Design = 0.6f, in.drive.Manu = 0.5f;
+    struct Row {
+        float skill;
+        double comfort, performance, strength, dependability;
+        int overall;
+    } rows[] = {
+        {20, 87.192308, 36.75, 49.391304, 66, 51},       // (259.333612 + 0) / 5
+        {148, 99.992308, 49.55, 62.191304, 78.8, 87},    // comfort just below 100
+        {149, 100, 49.65, 62.291304, 78.9, 87},          // and just above: 100
+        {359, 100, 70.65, 83.291304, 99.9, 142},         // dependability just below
+        {361, 100, 70.85, 83.491304, 100, 143},          // and above
+        {526, 100, 87.35, 99.991304, 100, 182},          // strength just below
+        {527, 100, 87.45, 100, 100, 182},                // and above
+        {652, 100, 99.95, 100, 100, 210},                // performance just below
+        {653, 100, 100, 100, 100, 210},                  // and above
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.skill);
+        const ChassisFigures f = chassisFigures(in, context1950(r.skill));
+        EXPECT_NEAR(f.comfort, r.comfort, 1e-4);
+        EXPECT_NEAR(f.performance, r.performance, 1e-4);
+        EXPECT_NEAR(f.strength, r.strength, 1e-4);
+        EXPECT_NEAR(f.dependability, r.dependability, 1e-4);
+        EXPECT_EQ(f.overall, r.overall);
+        EXPECT_NEAR(f.designReq, 37, 1e-4);
+        EXPECT_NEAR(f.manuReq, 45.9145, 1e-4);
+    }
+}
+
 TEST(RivalGearboxFigures, HandWorkedFourSpeed) {
     AIGearboxDesignInput in;
     in.Tech_Material = in.Tech_Parts = in.Tech_Techniques = in.Tech_Tech = 0.5f;
@@ -179,6 +223,105 @@ TEST(RivalEngineFigures, GeometryShrinkAndRejections) {
     // A cheap type (WealthIndex 0) has a cost ceiling of 0: every engine is too dear.
     CarTypeRecord cheap;
     EXPECT_STREQ(engineFigures(in, cheap, 1000, 1000, true, c).why, "dear");
+}
+
+// The engine's output figures from fixed parts and sliders, each from its rule: torque from the
+// power sum p and the bore and stroke, scaled by the 2050 factor; rpm from the 1950 polynomial
+// (y = 51: 28 + 1016 + 1402 - 424 + 620 = 2642) and the stroke; hp = rpm x torque div 5252;
+// the weight from the parts' weights and the engine's size (scaled by na / 2.9 above two banks);
+// economy from e0 over the displacement; the five ratings. At difficulty 2 torque x 1.1 and
+// economy x 1.05, reliability, smoothness and overall x 1.08 + 4.
+TEST(RivalEngineFigures, TorqueRpmWeightEconomyAndRatingsFollowTheirRules) {
+    AIEngineDesignInput in;
+    in.slider_displace = in.slider_length = in.slider_width = 0.5f, in.slider_weight = 0.3f;
+    in.slider_rpm = 0.6f, in.slider_torq = 0.7f, in.slider_eco = 0.3f;
+    in.slider_designperformance = 0.8f, in.slider_designfueleco = 0.4f, in.slider_designdependability = 0.6f;
+    in.slider_materials = 0.5f, in.slider_compoenents = 0.6f, in.slider_techniques = 0.7f, in.slider_tech = 0.4f;
+    auto& L = in.layout;
+    L.Engine_Length = 1, L.Engine_Width = 1, L.DisplacementUseage = 1, L.Engine_LayoutPower = 1.1f, L.Weight = 3;
+    L.Engine_LayoutFuel = 1.1f, L.Engine_Reliability = 1.05f, L.Engine_LayoutSmooth = 0.55f;
+    auto& C = in.cyl;
+    C.Cyl_NumberOf = 4, C.Cyl_Power = 1, C.Cyl_Weight = 0.8f, C.CylFuel = 1.3f, C.CylReliability = 1.2f;
+    C.Cyl_Smooth = 0.4f;
+    auto& F_ = in.fuel;
+    F_.Fuel_RPM = 1, F_.Fuel_Power = 1.2f, F_.Fuel_Fuel = 10, F_.Fuel_Weight = 0.5f, F_.Fuel_Reliability = 0.9f;
+    F_.Fuel_Smooth = 0.6f;
+    auto& I = in.indu;
+    I.Indu_Fuel = 1, I.Indu_Power = 0.3f, I.Indu_Weight = 0.4f, I.Indu_Reliability = 0.2f;
+    auto& V = in.valve;
+    V.Valve_Power = 1, V.Valve_RPM = 1, V.Valve_Size = 0.5f, V.Valve_Weight = 0.6f, V.Valve_Fuel = 0.7f;
+    V.Valve_Reliability = 0.8f, V.Valve_Smooth = 0.5f;
+    CarTypeRecord type;
+    type.WealthIndex = 7;
+    struct Row {
+        int banks, difficulty;
+    };
+    for (const Row& r : {Row{2, 1}, Row{3, 1}, Row{2, 2}}) {
+        SCOPED_TRACE(std::to_string(r.banks) + " banks, difficulty " + std::to_string(r.difficulty));
+        in.layout.CylinderLengthArrangment = r.banks;
+        DesignContext c = context1950(30);
+        c.difficulty = r.difficulty;
+        const EngineFigures e = engineFigures(in, type, 1000, 1000, false, c);
+        ASSERT_TRUE(e.made) << e.why;
+        const float sd = 0.5f, sl = 0.5f, sw = 0.5f, swt = 0.3f, srpm = 0.6f, stq = 0.7f, seco = 0.3f, dp = 0.8f,
+                    df = 0.4f, dd = 0.6f, sm = 0.5f, sc = 0.6f, stn = 0.7f, sth = 0.4f, ek = 30;
+        const int nc = 4, na = r.banks;
+        const float as = 2, q = as / na;
+        const float at = (1.0f / 2.2f * 109 + 80) * 0.5f + 54;
+        const float bore = q * at, stroke = as * 0.5f * at;
+        EXPECT_FLOAT_EQ(e.bore, bore);
+        const int v = int((bore / 10) * (bore / 10) * 0.7854f * (stroke / 10) * nc);
+        ASSERT_EQ(e.v, v);
+        const float E = F(0.014325619f, 51), F57 = F(0.0057423115f, 51), F71 = F(0.007175207f, 51);
+        const double p = (1 * 13.0 + 1.1f * 5.0 + 1.2f * 24.0 + 0.3f * 100.0 + F57 * 5.0 * dp + (stn + sm + sc + sth) * 8.0) *
+                             F(0.0034518242f, 51) +
+                         (stq - 0.4) * 1.5 * 25 * E + as * 4.0 * F71 - (seco + df) * 14.0 * F57 + (ek / 20.0 + 10);
+        const double k = nc * stroke * 0.93 * bore * 0.9 / 37000;
+        const int t0 = int(int(int(p) * k + 5) * fastPow2(-0.0058008432f * 100));
+        const int torque = r.difficulty == 2 ? int(t0 * 1.1) : t0;
+        EXPECT_EQ(e.torque, torque);
+        const double sum = 2642 + E * 265.0 * dp + srpm * 5.5 * (F(0.015034199f, 51) * 465.0) - E * 10.0 * 0.3f +
+                           F71 * 55.0 * (1 - swt) - F71 * 30.0 * (seco + df) + (sc + sm + sth) * 25.0 * E;
+        const int h = int(sum);
+        const float r0 = 100 * fastPow(1, 3) + 215.90909f;
+        const int rpm = int(h - stroke / (r0 * 0.7f) * (h * 0.67f));
+        EXPECT_EQ(e.rpm, rpm);
+        EXPECT_EQ(e.hp, rpm * torque / 5252);
+        const float wc = 3 + 0.6f + 0.5f + 0.4f + 0.8f;
+        const int len = e.length, wid = e.width;
+        int weight = int(((wc * 15 / 5 + 15) * (swt + 0.1f) + (((sw + sl) * 0.5f + 0.05f) * 42 + 40) - sm * 15 +
+                          0.4f * 5 + (sw + sl) * 8) *
+                             ((len * 1.78f * wid) / 800) +
+                         (len * 1.95f * wid) / 80 + (wc / 5 * 55 + 30 + stroke / 80 * 100) + (0.8f * 5 + 5) * nc);
+        if (na > 2) weight = int(na / 2.9 * weight);
+        EXPECT_EQ(e.weight, weight);
+        const float F33 = F(0.003301382f, 51);
+        const float e0 = ((seco + 0.1f) * (F33 * 55) + 95 + F33 * 40 * df + F33 * 12 * 10 + F33 * 7 * sth -
+                          (srpm + stq + dp) * (F(0.0073173046f, 51) * 15) - sd * 20 + 0.7f * 10 + 1.3f * 6 + 1.1f * 6) +
+                         ek / 50;
+        float mpg = e0 / (v / 350.0f + 1.5f) + 5;
+        if (r.difficulty == 2) mpg *= 1.05f;
+        EXPECT_FLOAT_EQ(e.mpg, mpg);
+        const double g = torque / (F(0.010044098f, 51) * 100.0 * nc / 2.2) * 50;
+        const double Pw = std::min(100.0, torque / 2000.0 * 50 + std::min(g, 50.0));
+        const double Fe = mpg / 120.0 * 100;
+        double Rl = ((1 - dp) * 3.0 + dd * 6.0 + (1 - rpm / 10000.0) * 5 + (2 - stq) + (3 - srpm) + sc * 3.0 + sm * 2.0 +
+                     (1 - sth) + stn + 1.2f + 0.9f + (1 - 0.2f) + 1.05f + 0.8f * 2.0 + (1 - stroke / 150.0) * 8) /
+                        4.5 * 10 +
+                    ek / 10.0;
+        double Sm = (5 - 16 * 0.1 + 0.4f * 2.0 + 0.6f * 2.0 + 0.55f * 2.0 + sc * 3.0 + sth * 2.0 + stn * 3.0 +
+                     0.5f * 2.0 + ek / 25.0) *
+                    0.4 * 10;
+        ASSERT_LT(Rl, 100.0);
+        ASSERT_LT(Sm, 100.0);
+        double Ov = (Rl + Fe + Pw + Sm + ek) / 5;
+        if (r.difficulty == 2) Rl = Rl * 1.08 + 4, Sm = Sm * 1.08 + 4, Ov = Ov * 1.08 + 4;
+        EXPECT_NEAR(e.power, Pw, 1e-3);
+        EXPECT_NEAR(e.economy, Fe, 1e-3);
+        EXPECT_NEAR(e.reliability, std::min(100.0, Rl), 1e-3);
+        EXPECT_NEAR(e.smooth, std::min(100.0, Sm), 1e-3);
+        EXPECT_NEAR(e.overall, std::min(100.0, Ov), 1e-3);
+    }
 }
 
 TEST(RivalDesignChoice, LicensingAndComponentSourcesByDraw) {
@@ -668,6 +811,61 @@ TEST_F(RivalDesignGoal, CopyOfTheBestSellerDeviatesLittle) {
                                   "WHERE c.Car_ID = " + car));
     EXPECT_FALSE(e.Layout.empty());
     EXPECT_FALSE(g.GearboxType.empty());
+}
+
+// A race vehicle's sliders: era terms c and b by the year (after 1945 c = w x 0.125 x 0.25,
+// b = w / 7 x 0.5 + 0.5; from 1919 c = w x 0.125 x yi x 0.005, b = w / 7 x 0.75 + 0.25; before
+// that c = w x 0.1 x yi x 0.0025, b = w / 7 x 0.4 + 0.1), then nine uniform draws in order
+// for luxury, materials, safety, cargo, dependability, style, fuel, demo and performance test,
+// each rating (u x B x 0.3 x b + B x 0.7) x w + c capped at 1, with the demographics drawn
+// between the seventh and the eighth.
+TEST_F(RivalDesignGoal, RaceVehicleSlidersFollowTheEraAndTheDraws) {
+    struct Row {
+        int year;
+        float weight;  // the type's luxury, safety, cargo, dependability and fuel weights
+    };
+    const Row rows[] = {{1946, 0.5f}, {1945, 0.5f}, {1919, 0.5f}, {1918, 0.5f}, {1946, 3.0f}};
+    open(1950);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.year) + " " + std::to_string(r.weight));
+        AIGoalRacing goal(*gd, rival);
+        goal.currentYear = r.year, goal.yearIndex = r.year - 1899;
+        goal.Rating_Luxury = 0.6f, goal.Rating_Safety = 0.5f, goal.Rating_Cargo = 0.4f;
+        goal.Rating_Dependability = 0.7f, goal.Rating_Fuel = 0.3f;
+        goal.CostAggression = 0.2f, goal.QualityAggression = 0.9f;
+        CarTypeRecord type;
+        type.Rating_Luxury = r.weight, type.Rating_Safety = r.weight * 1.2f, type.Rating_Cargo = r.weight * 0.6f;
+        type.Rating_Dependability = r.weight * 1.6f, type.Rating_Fuel = r.weight * 0.8f, type.WealthIndex = 8;
+        const float w = 8, yi = static_cast<float>(r.year - 1899);
+        float c, b;
+        if (r.year > 1945)
+            c = w * 0.125f * 0.25f, b = w / 7 * 0.5f + 0.5f;
+        else if (r.year >= 1919)
+            c = w * 0.125f * (yi * 0.005f), b = w / 7 * 0.75f + 0.25f;
+        else
+            c = w * 0.1f * (yi * 0.0025f), b = w / 7 * 0.4f + 0.1f;
+        RandomGenerator twin = gd->random();
+        auto u = [&] { return static_cast<float>((twin.nextInt() + 0.5) * (1.0 / 4294967296.0)); };
+        auto rating = [&](float B, float weight) { return std::min(1.0f, (u() * B * 0.3f * b + B * 0.7f) * weight + c); };
+        const float L = rating(0.6f, type.Rating_Luxury);
+        const float M = std::min(1.0f, type.Rating_Luxury * (u() * (1 - 0.2f + 0.9f) * 0.5f * b) + c);
+        const float S = rating(0.5f, type.Rating_Safety), C = rating(0.4f, type.Rating_Cargo);
+        const float D = rating(0.7f, type.Rating_Dependability);
+        const float O = std::min(u() * 0.1f + 0.9f, 1.0f) * 0.5f, P = w / 7;
+        const float F = rating(0.3f, type.Rating_Fuel);
+        const int gender = static_cast<int>(twin.nextIntUpTo(2)), income = static_cast<int>(twin.nextIntUpTo(7)),
+                  age = static_cast<int>(twin.nextIntUpTo(3));
+        const float demo = u() * 0.9f, perform = u() * 0.1f + 0.9f;
+        if (r.weight > 1) ASSERT_EQ(L, 1.0f);
+        const AIVehicleDesignSliders s = goal.raceVehicleSliders(type);
+        const std::vector<float> got{s.iS, s.iI, s.iL, s.iC, s.iT, s.iSf, s.mQ, s.mI, s.mP, s.mT, s.dS,
+                                     s.dL, s.dSf, s.dC, s.dD, s.tDm, s.tP, s.tF, s.tC, s.tU, s.tR};
+        const std::vector<float> expected{L, L, L, L, L, S, M, M, M, M, P * O + O, P * L / 2 + L / 2,
+                                          P * S / 2 + S / 2, P * C / 2 + C / 2, P * D / 2 + D / 2, demo, perform,
+                                          F, L, C, D};
+        for (std::size_t i = 0; i < got.size(); ++i) EXPECT_FLOAT_EQ(got[i], expected[i]) << i;
+        EXPECT_EQ(std::vector<int>({s.DemoGender, s.DemoIncome, s.DemoAge}), std::vector<int>({gender, income, age}));
+    }
 }
 
 TEST_F(RivalDesignGoal, RaceEnginesKeepTheSeriesRulesAndTheEraMinimum) {
