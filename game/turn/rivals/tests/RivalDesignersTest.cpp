@@ -324,6 +324,56 @@ TEST(RivalEngineFigures, TorqueRpmWeightEconomyAndRatingsFollowTheirRules) {
     }
 }
 
+// The engine's design cost by the year, from the same base b (the year factors held at 1950):
+// 1911 to 1929 t = (1 - (year - 1910) x 0.0375) x nc x b; 1931 to 1949 t = (0.25 - (year - 1930)
+// x 0.005) x nc x b; 1910, 1930 and 1950 t = b; from 1951 t = nc x 0.15 x b; then
+// dc = t x 0.15 x Cyl_DesignCost + t x 0.85 and the cost k x 4.5 x dc + dc div 5. With k 1 and a
+// cylinder design cost of 2 the cost grows with every whole t, so the base is read back from
+// the 1950 cost.
+TEST(RivalEngineFigures, DesignCostFollowsTheYearsBands) {
+    AIEngineDesignInput in;
+    in.slider_displace = in.slider_length = in.slider_width = in.slider_weight = 0.5f;
+    in.slider_rpm = in.slider_torq = in.slider_eco = 0.5f;
+    in.slider_designperformance = in.slider_designfueleco = in.slider_designdependability = 0.5f;
+    in.slider_materials = in.slider_compoenents = in.slider_techniques = in.slider_tech = 0.5f;
+    in.layout.Engine_Length = 1, in.layout.Engine_Width = 1, in.layout.CylinderLengthArrangment = 2;
+    in.layout.DisplacementUseage = 1, in.layout.Engine_DesignCost = 1;
+    in.cyl.Cyl_NumberOf = 4, in.cyl.Cyl_Power = 1, in.cyl.Cyl_DesignCost = 2;
+    in.fuel.Fuel_RPM = 1, in.fuel.Fuel_Power = 1, in.fuel.Fuel_Fuel = 10, in.fuel.Fuel_DesignCost = 1;
+    in.indu.Indu_Fuel = 1, in.indu.Indu_DesignCost = 1;
+    in.valve.Valve_Power = 1, in.valve.Valve_RPM = 1, in.valve.Valve_Size = 0.5f, in.valve.Valve_Cost = 1;
+    CarTypeRecord type;
+    type.WealthIndex = 7;
+    auto costAt = [&](int year) {
+        DesignContext c = context1950(30);
+        c.year = year, c.k = 1;
+        const EngineFigures e = engineFigures(in, type, 1000, 1000, false, c);
+        EXPECT_TRUE(e.made) << year << " " << e.why;
+        return e.designCost;
+    };
+    auto cost = [](std::int64_t t) {
+        const std::int64_t dc = std::int64_t(t * 0.15 * 2 + t * 0.85);
+        return std::int64_t(1.0 * 4.5 * dc + dc / 5);
+    };
+    const std::int64_t at1950 = costAt(1950);
+    std::int64_t b = 1;
+    while (b < at1950 && cost(b) != at1950) ++b;
+    ASSERT_EQ(cost(b), at1950);
+    const struct {
+        int year;
+        std::int64_t t;
+    } rows[] = {
+        {1910, b},
+        {1911, std::int64_t((1 - 1 * 0.0375) * 4 * b)},
+        {1929, std::int64_t((1 - 19 * 0.0375) * 4 * b)},
+        {1930, b},
+        {1931, std::int64_t((0.25 - 1 * 0.005) * 4 * b)},
+        {1949, std::int64_t((0.25 - 19 * 0.005) * 4 * b)},
+        {1951, std::int64_t(4 * 0.15 * b)},
+    };
+    for (const auto& r : rows) EXPECT_EQ(costAt(r.year), cost(r.t)) << r.year;
+}
+
 TEST(RivalDesignChoice, LicensingAndComponentSourcesByDraw) {
     // Licensing weights: w1 = max(10, 5 × (20 − nd)), w2 = max(10, 5 × (40 − nd)), base 300 or −1.
     const LicenceWeights few = licenceWeights(4, true);  // w1 80, w2 180
