@@ -322,6 +322,13 @@ TEST(RivalEngineFigures, TorqueRpmWeightEconomyAndRatingsFollowTheirRules) {
         EXPECT_NEAR(e.smooth, std::min(100.0, Sm), 1e-3);
         EXPECT_NEAR(e.overall, std::min(100.0, Ov), 1e-3);
     }
+    // A skill of 600 lifts reliability (by 60), smoothness (by 96) and overall (by 120) past 100:
+    // each stays at 100.
+    in.layout.CylinderLengthArrangment = 2;
+    const EngineFigures skilled = engineFigures(in, type, 1000, 1000, false, context1950(600));
+    ASSERT_TRUE(skilled.made) << skilled.why;
+    EXPECT_EQ(std::vector<float>({skilled.reliability, skilled.smooth, skilled.overall}),
+              std::vector<float>({100.0f, 100.0f, 100.0f}));
 }
 
 // The engine's design cost by the year, from the same base b (the year factors held at 1950):
