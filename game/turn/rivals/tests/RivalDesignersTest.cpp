@@ -1043,6 +1043,81 @@ TEST(RivalVehicleFigures, HandWorkedFromHalfSliders) {
     EXPECT_FALSE(none.run(c).made);
 }
 
+// The bench vehicle's economy, acceleration and the ratings that the overall hides, each from
+// its rule: p = Am x 0.7 x Cd x 21253.933 x 0.00134102209 + wt x 2.205 x 4.076055 x 0.00134102209,
+// q likewise with 2571.353 and 2.015955, t1 = torque x 1.05 / wt x (lo + 0.01) x 0.5 x hp x 1.05 /
+// q; mpg = (torque / ((1 - lo + 3) p) + t1) x fuelmilage + 1 + (fuel rating x 0.019 + tF x 0.7 +
+// (1 - tP) x 0.2 + gears x 3 x 0.167), kept within 0.4 and 1.5 times the engine's economy, and
+// x 1.05 at difficulty 2. The design cost from the squared sliders and the parts' costs.
+TEST(RivalVehicleFigures, EconomyAccelerationAndRatingsFollowTheirRules) {
+    const VehicleBench b;
+    const DesignContext c = context1950(20);
+    const VehicleFigures f = b.run(c);
+    ASSERT_TRUE(f.made);
+    const float wt = static_cast<float>(f.weight), A = 60 * 0.4f * (70 * 0.4f) / 26, Am = A * 0.092903f, Cd = 0.4f;
+    const float pp = Am * 0.7f * Cd * 21253.933f * 0.00134102209f + wt * 2.205f * 4.076055f * 0.00134102209f;
+    auto economy = [&](float torque, float fuelmilage, int difficulty) {
+        const double qq =
+            A * 0.092903 * 0.7 * Cd * 2571.353 * 0.0013410220853984356 + wt * 2.015955 * 0.0013410220853984356;
+        const float t1 = static_cast<float>(torque * 1.05 / wt * ((0.5f + 0.01) * 0.5) * (60 * 1.05 / qq));
+        float mpg = (torque / ((1 - 0.5f + 3) * pp) + t1) * fuelmilage + 1 +
+                    (50 * 0.01f * 1.9f + 0.5f * 0.7f + (1 - 0.5f) * 0.2f + 4 * 3 * 0.167f);
+        mpg = std::max(0.4f * fuelmilage, std::min(1.5f * fuelmilage, mpg));
+        return difficulty == 2 ? mpg * 1.05f : mpg;
+    };
+    const float mpg = economy(100, 20, 1);
+    ASSERT_GT(mpg, 0.4f * 20);
+    ASSERT_LT(mpg, 1.5f * 20);
+    EXPECT_FLOAT_EQ(f.mpg, mpg);
+    // An engine of economy 5 gives about 10.3 and stops at the ceiling of 1.5 x 5; a torque of 1
+    // falls to the floor 0.4 x 20.
+    VehicleBench frugal = b, feeble = b;
+    frugal.en.fuelmilage = 5;
+    feeble.en.torque = 1;
+    EXPECT_FLOAT_EQ(frugal.run(c).mpg, 7.5f);
+    EXPECT_FLOAT_EQ(feeble.run(c).mpg, 8.0f);
+    DesignContext hard = c;
+    hard.difficulty = 2;
+    EXPECT_FLOAT_EQ(b.run(hard).mpg, economy(100, 20, 2));
+
+    // Design cost: the eight squared sliders once and the six test sliders twice, 8 x 0.25 + 12 x
+    // 0.25 = 5, then the parts at 400 G each; k x 4.5 x d + d div 5.
+    const float G = F(0.042565107f, 51);
+    const std::int64_t cx = std::int64_t(std::pow(21 * 0.5f * 0.0476f, 4.0f) * F(0.05648899f, 51) * 450);
+    const std::int64_t d = std::int64_t((0.25f * 8 + 2 * 0.25f * 6) * (F(0.0702827f, 51) * 20000) +
+                                        2000 * 400 * G + 1000 * 400 * G + 500 * 400 * G + G * 400 * cx);
+    EXPECT_EQ(f.designCost, std::int64_t(static_cast<double>(0.15f) * 4.5 * d + d / 5));  // k = 0.15 as float
+
+    // Acceleration: t60 = lb x 719.44114176 / e x 0.35 + Cd x 6 + sqrt(lb) x 719.44114176 / tq x 0.4 x m,
+    // t100 the same with 771.60617284, lb = wt x 2.2046, e = hp x 745.6999,
+    // tq = sqrt(torque x 1.3558179) x sqrt(e), m = (1.1 - 0.5) x 0.2 + (0.5 + 1.5 - 0.4).
+    const float lb = wt * 2.2046f, e = 60 * 745.6999f;
+    const float tq = fastPow(100 * 1.3558179f, 0.5f) * fastPow(e, 0.5f);
+    const float m = (1.1f - 50 * 0.01f) * 0.2f + (0.5f + 1.5f - 4 / 10.0f);
+    ASSERT_GT(f.t60, 0);
+    EXPECT_FLOAT_EQ(f.t60, lb * 719.44114176f / e * 0.35f + Cd * 6 + fastPow(lb, 0.5f) * 719.44114176f / tq * 0.4f * m);
+    EXPECT_FLOAT_EQ(f.t100,
+                    lb * 771.60617284f / e * 0.35f + Cd * 6 + fastPow(lb, 0.5f) * 771.60617284f / tq * 0.4f * m);
+    // A slippery, very strong vehicle would beat half a second: both times are 0.5.
+    VehicleBench rocket = b;
+    rocket.body.cd = 0.01f;
+    rocket.en.hp = 20000, rocket.en.torque = 20000;
+    rocket.gb.MaxTorqueInput = 20000;
+    const VehicleFigures r = rocket.run(c);
+    EXPECT_EQ(std::vector<float>({r.t60, r.t100}), std::vector<float>({0.5f, 0.5f}));
+
+    // Quality and dependability, the gearbox strong enough: every slider 0.5, part ratings 50,
+    // body skill 20: quality 32.5 + 7.5 + 4 + 3 = 47, dependability 22.5 + 27.5 + 3 = 53.
+    const int quality = std::min(100, int(0.5f * 5 + 0.5f * 10 + 0.5f * 5 + 0.5f * 5 + 0.5f * 15 + 0.5f * 10 +
+                                          0.5f * 10 + 0.5f * 5 + 50 * 0.01f * 5 + 50 * 0.01f * 5 + 50 * 0.01f * 5 +
+                                          20 * 0.01f * 20 + 3));
+    const int dependability =
+        std::min(100, int(0.5f * 5 + 0.5f * 20 + 0.5f * 15 + 0.5f * 5 + 50 * 0.01f * 15 + 50 * 0.01f * 5 +
+                          50 * 0.01f * 10 + 50 * 0.01f * 20 + 50 * 0.01f * 5 + 3));
+    EXPECT_EQ(f.quality, quality);
+    EXPECT_EQ(f.dependability, dependability);
+}
+
 TEST_F(RivalDesignGoal, RaceVehicleIsStoredAsARaceCarWithItsRequirements) {
     open(1950);
     AIGoalRacing goal(*gd, rival);
