@@ -1116,6 +1116,16 @@ TEST(RivalVehicleFigures, EconomyAccelerationAndRatingsFollowTheirRules) {
                           50 * 0.01f * 10 + 50 * 0.01f * 20 + 50 * 0.01f * 5 + 3));
     EXPECT_EQ(f.quality, quality);
     EXPECT_EQ(f.dependability, dependability);
+    // A chassis of dependability 86 and strength 70: quality 32.5 + 2.5 + 4.3 + 2.5 + 4 + 3 = 48.8,
+    // dependability 22.5 + 12.9 + 3.5 + 5 + 10 + 2.5 + 3 = 59.4.
+    VehicleBench sturdy = b;
+    sturdy.cs.dependability = 86, sturdy.cs.strength = 70;
+    const VehicleFigures st = sturdy.run(c);
+    EXPECT_EQ(std::vector<int>({st.quality, st.dependability}), std::vector<int>({48, 59}));
+    // A body skill of 2000 lifts the overall past 100: it stays at 100.
+    VehicleBench gifted = b;
+    gifted.sk.body = 2000;
+    EXPECT_EQ(gifted.run(c).overall, 100);
 }
 
 TEST_F(RivalDesignGoal, RaceVehicleIsStoredAsARaceCarWithItsRequirements) {
