@@ -439,6 +439,33 @@ TEST_F(Goals, BankingIssuesTheOfferedBondOnItsDrawOrTakesALoan) {
     }
 }
 
+// A factory still too dear on its third pass is paid for with bonds when a bond is offered. With
+// the banking offer of rating 5 (1,000,000 over 15 years at 0.077, see above), the goal issues
+// (1,000,000 div 10) x 5 + 1,000,000 div 15 = 566,666 over trunc(14 e + 1) years at 0.077 +
+// (e^2 + 0.25) / 40, e = 0.25 + 0.75 u with u the goal's draw, and pays trunc(566,666 x that) a year.
+TEST_F(Goals, AFactoryTooDearOnItsThirdPassIsPaidWithTheOfferedBonds) {
+    exec("DELETE FROM GameInfo WHERE GameInfo_Varible = 'Current_GlobalInterestRate'");
+    exec("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('Current_GlobalInterestRate', '2.25')");
+    exec("UPDATE CitiesInfo SET City_MNF = 60, City_RESOURCES = 10");
+    gd->maxCityResources = 10;
+    exec("DELETE FROM Bonds");
+    setCompany(1, "FUNDS_ONHAND = 0, COST_TOTAL_TURN = 10000, INCOME_TURN = 10000, EQUITY = 1000000, "
+                  "INCOME_LASTYEAR = 600000, LOANS = 0, BONDAMOUNT = 0, CREDIT = 5");
+    RandomGenerator twin = gd->random();
+    AIGoalBuildFactories goal(*gd, 1);
+    goal.enter();
+    const std::string bond =
+        value("SELECT BONDS || '|' || (MATURITY - ISSUED) || '|' || COUPONPAYOUT FROM Bonds WHERE CompID = 1");
+    bool found = false;
+    for (int i = 0; i < 50 && !found; ++i) {
+        const double e = 0.25 + twin.nextRealExclusive(0.75);
+        const auto coupon = static_cast<float>(static_cast<double>(0.077f) + (e * e + 0.25) / 40.0);
+        found = bond == "566666|" + std::to_string(static_cast<int>(14 * e + 1)) + "|" +
+                            std::to_string(static_cast<std::int64_t>(566666.0 * static_cast<double>(coupon)));
+    }
+    EXPECT_TRUE(found) << bond;
+}
+
 // The map's dealer adjust o divides the buyers per dealer and multiplies the dealers, counting at most 3:
 // with g = 8.5529 and an infrastructure of 35, o = 2.5 gives trunc(11.50) x 2.5 = 27 dealers for a city
 // of a million and trunc(12.99) x 2.5 = 30 for two; o = 3.5 gives 11 x 3 = 33 and 12 x 3 = 36.

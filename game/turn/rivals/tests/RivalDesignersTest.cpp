@@ -743,6 +743,23 @@ TEST_F(RivalDesignGoal, RandomEngineSlidersFollowTheTypesWeightsThroughTheDraws)
     }
 }
 
+// A rival with any of its engine, chassis, transmission or body skills negative designs nothing;
+// a skill of 0 still designs.
+TEST_F(RivalDesignGoal, ANegativeDesignSkillStopsTheDesignerAndZeroDoesNot) {
+    open(1950);
+    const std::string r = std::to_string(rival);
+    for (const char* skill : {"DESIGN_ENGINE", "DESIGN_CHASSIS", "DESIGN_TRANSMISSION", "DESIGN_BODY"}) {
+        for (const auto& [level, designs] : {std::pair<const char*, bool>{"0", true}, {"-1", false}}) {
+            SCOPED_TRACE(std::string(skill) + " " + level);
+            column("UPDATE CompanyList SET DESIGN_ENGINE = 30, DESIGN_CHASSIS = 30, DESIGN_TRANSMISSION = 30, "
+                   "DESIGN_BODY = 30 WHERE ID = " + r);
+            column(std::string("UPDATE CompanyList SET ") + skill + " = " + level + " WHERE ID = " + r);
+            AIGoalDesignCar goal(*gd, rival);
+            EXPECT_EQ(goal.loadCompanyValues(), designs);
+        }
+    }
+}
+
 TEST_F(RivalDesignGoal, DesignsVehiclesThatAreOfferedAndBuildable) {
     open(1950);
     const int before = std::stoi(value("SELECT COUNT(*) FROM CarInfo WHERE Company_ID = " + std::to_string(rival)));
@@ -940,9 +957,10 @@ TEST_F(RivalDesignGoal, RaceEnginesKeepTheSeriesRulesAndTheEraMinimum) {
         const std::int64_t id = goal.designRaceEngine(limited, false, 0, 0);
         SCOPED_TRACE(id);
         if (id > 0) {
-            // In 1950 a race engine has at least 2 × 1950 − 3700 = 200 hp, within the series' cc.
-            EXPECT_EQ(value("SELECT hp >= 200 AND size_cc <= 1500 FROM EngineInfo WHERE Engine_ID = " +
-                            std::to_string(id)),
+            // In 1950 a race engine has at least 2 × 1950 − 3700 = 200 hp, within the series' cc, at the
+            // design pace 0.35.
+            EXPECT_EQ(value("SELECT hp >= 200 AND size_cc <= 1500 AND ABS(DesignPace - 0.35) < 1e-6 FROM EngineInfo "
+                            "WHERE Engine_ID = " + std::to_string(id)),
                       "1");
         } else {
             EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo WHERE Company_ID = " + r), before);
