@@ -942,6 +942,34 @@ TEST_F(RivalDesignGoal, RaceVehicleSlidersFollowTheEraAndTheDraws) {
     }
 }
 
+// Up to 1906 a race engine needs 8 x year - 15160 hp: 48 in 1901, 80 in 1905; from 1907
+// 2 x year - 3700: 120 in 1910. The engines of this world's catalogue give about 68 hp within
+// 1500 cc, so each is made in 1901 and refused in 1905 and 1910. A made one keeps
+// hp = torque x rpm div 5252, the series' cc and the design pace 0.35.
+TEST_F(RivalDesignGoal, EarlyRaceEnginesMeetTheirYearsMinimum) {
+    open(1950);
+    const std::string r = std::to_string(rival);
+    AIGoalRacing::Series limited;
+    limited.CCLimit = 1500;
+    for (const auto& [year, made] : {std::pair<int, bool>{1901, true}, {1905, false}, {1910, false}}) {
+        AIGoalRacing goal(*gd, rival);
+        goal.currentYear = year, goal.yearIndex = 51;
+        for (int i = 0; i < 3; ++i) {
+            const std::string before = value("SELECT COUNT(*) FROM EngineInfo WHERE Company_ID = " + r);
+            const std::int64_t id = goal.designRaceEngine(limited, false, 0, 0);
+            SCOPED_TRACE(std::to_string(year) + " " + std::to_string(id));
+            ASSERT_EQ(id > 0, made);
+            if (!made) {
+                EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo WHERE Company_ID = " + r), before);
+                continue;
+            }
+            EXPECT_EQ(value("SELECT hp = torque * rpm / 5252 AND hp >= 48 AND size_cc <= 1500 AND "
+                            "ABS(DesignPace - 0.35) < 1e-6 FROM EngineInfo WHERE Engine_ID = " + std::to_string(id)),
+                      "1");
+        }
+    }
+}
+
 TEST_F(RivalDesignGoal, RaceEnginesKeepTheSeriesRulesAndTheEraMinimum) {
     open(1950);
     AIGoalRacing goal(*gd, rival);
