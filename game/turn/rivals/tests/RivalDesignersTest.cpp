@@ -273,7 +273,8 @@ TEST(RivalEngineFigures, TorqueRpmWeightEconomyAndRatingsFollowTheirRules) {
         const int v = int((bore / 10) * (bore / 10) * 0.7854f * (stroke / 10) * nc);
         ASSERT_EQ(e.v, v);
         const float E = F(0.014325619f, 51), F57 = F(0.0057423115f, 51), F71 = F(0.007175207f, 51);
-        const double p = (1 * 13.0 + 1.1f * 5.0 + 1.2f * 24.0 + 0.3f * 100.0 + F57 * 5.0 * dp + (stn + sm + sc + sth) * 8.0) *
+        const double p = (1 * 13.0 + 1.1f * 5.0 + 1.2f * 24.0 + 0.3f * 100.0 + F57 * 5.0 * dp +
+                          (stn + sm + sc + sth) * 8.0) *
                              F(0.0034518242f, 51) +
                          (stq - 0.4) * 1.5 * 25 * E + as * 4.0 * F71 - (seco + df) * 14.0 * F57 + (ek / 20.0 + 10);
         const double k = nc * stroke * 0.93 * bore * 0.9 / 37000;
@@ -648,7 +649,9 @@ TEST_F(RivalDesignGoal, RandomVehicleSlidersFollowTheTypeAndTheMarquesPreference
         type.Rating_Dependability = r.de, type.Rating_Performance = r.pe, type.Rating_Fuel = r.fu;
         type.WealthIndex = r.W;
         RandomGenerator twin = gd->random();
-        auto n = [&](double w, double p) { return std::min(1.0, twin.nextNormal(0.35 * w, 0.125 * w) + p * 0.2 + 0.05); };
+        auto n = [&](double w, double p) {
+            return std::min(1.0, twin.nextNormal(0.35 * w, 0.125 * w) + p * 0.2 + 0.05);
+        };
         double c = n(r.lu, 0.3f);
         const double f = n(r.lu, 0.6f), l = n(r.sa, 0.4f), cargo = n(r.ca, 0.5f), v = n(r.de, 0.7f);
         const double B = n(r.pe, 0.9f), F = n(r.fu, 0.8f);
@@ -833,7 +836,8 @@ TEST_F(RivalDesignGoal, ADrawnBodysSizeComesFromTheChassisAndThreeDraws) {
     goal.enter();
     const std::vector<std::string> cars =
         column("SELECT ch.ChassisLengthCM || ' ' || ch.ChassisWidthCM || ' ' || c.Spec_Length || ' ' || c.Spec_Width || "
-               "' ' || c.Spec_Height || ' ' || c.Spec_CoficentDrag FROM CarInfo c JOIN ChassisInfo ch ON ch.Chassis_ID = c.Chassis_ID WHERE "
+               "' ' || c.Spec_Height || ' ' || c.Spec_CoficentDrag FROM CarInfo c JOIN ChassisInfo ch ON "
+               "ch.Chassis_ID = c.Chassis_ID WHERE "
                "c.Company_ID = " + std::to_string(rival) + " AND c.Car_ID > " + std::to_string(before));
     ASSERT_FALSE(cars.empty());
     for (const std::string& car : cars) {
@@ -920,7 +924,9 @@ TEST_F(RivalDesignGoal, RaceVehicleSlidersFollowTheEraAndTheDraws) {
             c = w * 0.1f * (yi * 0.0025f), b = w / 7 * 0.4f + 0.1f;
         RandomGenerator twin = gd->random();
         auto u = [&] { return static_cast<float>((twin.nextInt() + 0.5) * (1.0 / 4294967296.0)); };
-        auto rating = [&](float B, float weight) { return std::min(1.0f, (u() * B * 0.3f * b + B * 0.7f) * weight + c); };
+        auto rating = [&](float B, float weight) {
+            return std::min(1.0f, (u() * B * 0.3f * b + B * 0.7f) * weight + c);
+        };
         const float L = rating(0.6f, type.Rating_Luxury);
         const float M = std::min(1.0f, type.Rating_Luxury * (u() * (1 - 0.2f + 0.9f) * 0.5f * b) + c);
         const float S = rating(0.5f, type.Rating_Safety), C = rating(0.4f, type.Rating_Cargo);
