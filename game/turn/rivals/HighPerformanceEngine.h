@@ -11,7 +11,7 @@ class GameData;
 
 namespace rivals {
 
-// Draws the sliders of in with uniform (seven draws, one unused) and fills type.
+// Draws the sliders of in with uniform (eight draws, one unused) and fills type.
 void startHighPerformanceEngine(GameData& gd, const std::function<double()>& uniform, AIEngineDesignInput& in,
                                 CarTypeRecord& type);
 

@@ -67,6 +67,10 @@ const MonthCase kCases[] = {
          s.opts.autoRetool = true;
      },
      {{"unionBenefitsChecker", 0}, {"aiUnionBenefits", 0}, {"adjustCompanyWide", 0}}},
+    // Resources are released and prices logged in years divisible by 5: 1955, not 1956.
+    {"a fifth year releases resources", 1955, 11, nullptr,
+     {{"releaseUnreferencedResources", 1}, {"logPriceStatistics", 1}}},
+    {"a sixth year keeps them", 1956, 11, nullptr, {{"releaseUnreferencedResources", 0}, {"logPriceStatistics", 0}}},
     {"December opens a new year",
      1950, 12, [](RecordingMonthServices& s) { s.opts.componentInflation = true; },
      {{"startNonManufacturerCompanyRacing", 1}, {"removeExpiredNonManufacturerRacing", 1},

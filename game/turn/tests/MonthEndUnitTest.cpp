@@ -179,5 +179,21 @@ TEST_F(MonthEndOnSave, AProductionDisruptionCutsOnlyTheBuildOfItsOwnMonth) {
     EXPECT_EQ(build(), 100);
 }
 
+// The month's one-shots end with the month: the takeover bid and the magazine are cleared and
+// the acquisition cool-down is lowered by one while above 0, never below it.
+TEST_F(MonthEndOnSave, TheAcquisitionCoolDownCountsDownToZeroAndStays) {
+    ASSERT_TRUE(makeGame("Cool", 1950, 1));
+    GameDataMonthEndServices services(*gd);
+    const int rows[][2] = {{2, 1}, {1, 0}, {0, 0}};
+    for (const auto& row : rows) {
+        gd->acquisitionCoolDownTime = row[0];
+        gd->takeOverBid = gd->magazineWrittenThisMonth = true;
+        services.clearMonthOneShots();
+        EXPECT_EQ(gd->acquisitionCoolDownTime, row[1]) << row[0];
+        EXPECT_FALSE(gd->takeOverBid);
+        EXPECT_FALSE(gd->magazineWrittenThisMonth);
+    }
+}
+
 }  // namespace
 }  // namespace turn

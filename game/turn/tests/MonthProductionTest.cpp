@@ -52,8 +52,9 @@ TEST(MonthProduction, PlayerLinesBuildByWorkforceMoraleConditionAndWar) {
         {"condition 0.27", line(1, 3, 100, 100, 200, 90, 27, 100), nullptr, 54},
         // Condition below a quarter counts as a quarter: 200 x 0.25 = 50.
         {"ruined factory", line(1, 3, 100, 100, 200, 90, 10, 100), nullptr, 50},
-        // No maximum value: a quarter.
+        // No maximum value: a quarter; a maximum of 1 is a value: 1 of 1 counts fully.
         {"factory without a value", line(1, 3, 100, 100, 200, 90, 0, 0), nullptr, 50},
+        {"factory of value 1 of 1", line(1, 3, 100, 100, 200, 90, 1, 1), nullptr, 200},
         // No workers at all (maximum raised to 1): nothing.
         {"no workers", line(1, 3, 0, 0, 200, 90, 100, 100), nullptr, 0},
         // Government 0: half rate, 200 x 0.5 = 100.

@@ -96,7 +96,10 @@ TEST_F(MonthTurnEvents, OptionsAndMissingEntriesLimitWhatApplies) {
         {"no economy: no buy rates", 1950, 12, [](MonthEndOptions& o) { o.noEcon = true; },
          {{"setBuyRate", 0}, {"setInterestRate", 2}}},
         {"random history: only the office scene", 1950, 12, [](MonthEndOptions& o) { o.randomHistory = 1; },
-         {{"set", 0}, {"componentPopChange", 0}, {"insertCity", 0}, {"addNewsItem", 0}, {"nextIntUpTo(5)", 1}}},
+         {{"set", 0}, {"componentPopChange", 0}, {"insertCity", 0}, {"addNewsItem", 0}, {"nextIntUpTo(5)", 1},
+          {"updateCityDataRandom", 0}}},
+        {"random history in a fifth year: the cities change at random", 1954, 12,
+         [](MonthEndOptions& o) { o.randomHistory = 1; }, {{"updateCityDataRandom", 1}}},
         {"random vehicle popularity: no vehicle types", 1950, 12,
          [](MonthEndOptions& o) { o.randomVehiclePop = true; },
          {{"carTypePopChange", 0}, {"componentPopChange", 1}}},
@@ -148,6 +151,23 @@ TEST_F(MonthTurnEvents, HostileValuesAreRefusedElementByElement) {
     EXPECT_TRUE(logged("office scene"));
 }
 
+// Whole numbers count from their lowest value on: an index from 0, a city id from 1, each up to
+// 1,000,000.
+TEST_F(MonthTurnEvents, WholeNumbersAreTakenFromTheirLowestToTheirHighestValue) {
+    run(1950, 12,
+        "<Evts><year y=\"1951\"><turn t=\"1\"><GameEvts>"
+        "<component selectedIndex=\"0\" popChange=\"0.5\"/><component selectedIndex=\"-1\" popChange=\"0.5\"/>"
+        "<component selectedIndex=\"1000000\" popChange=\"0.5\"/>"
+        "<component selectedIndex=\"1000001\" popChange=\"0.5\"/>"
+        "</GameEvts><WorldEvts><cityChange id=\"1\" gov=\"1\"/><cityChange id=\"0\" gov=\"1\"/>"
+        "</WorldEvts></turn></year></Evts>");
+    EXPECT_EQ(s.count("componentPopChange(0,0.5)"), 1);
+    EXPECT_EQ(s.count("componentPopChange(1000000,0.5)"), 1);
+    EXPECT_EQ(s.count("componentPopChange"), 2);
+    EXPECT_EQ(s.count("insertCityGovChange(1,1)"), 1);
+    EXPECT_EQ(s.count("insertCityGovChange"), 1);
+}
+
 TEST_F(MonthTurnEvents, AnUnreadableFileIsLoggedAndTheMonthGoesOn) {
     run(1950, 12, "<Evts><year y=\"1951\"><turn t=\"1\"><GameEvts>");
     EXPECT_TRUE(logged("RapidXML Error, ET turnEventsXMLProcess Exception ERROR: "));
@@ -162,10 +182,11 @@ TEST_F(MonthTurnEvents, AnUnreadableFileIsLoggedAndTheMonthGoesOn) {
 
 // Cities going to war are listed for the player only where it has a branch or a factory.
 TEST_F(MonthTurnEvents, WarCitiesAreThePlayersOnes) {
-    s.playerCities = {5};
+    // The player is in 5 and 6: government -1 is a war there, 0 (restricted) is not.
+    s.playerCities = {5, 6};
     run(1951, 4,
-        "<Evts><year y=\"1951\"><turn t=\"5\"><WorldEvts><cityChange id=\"4\" gov=\"-1\"/>"
-        "<cityChange id=\"5\" gov=\"-2\"/><cityChange id=\"6\" gov=\"0\"/></WorldEvts></turn></year></Evts>");
+        "<Evts><year y=\"1951\"><turn t=\"5\"><WorldEvts><cityChange id=\"4\" gov=\"-2\"/>"
+        "<cityChange id=\"5\" gov=\"-1\"/><cityChange id=\"6\" gov=\"0\"/></WorldEvts></turn></year></Evts>");
     EXPECT_EQ(m.warCityIds, std::vector<int>{5});
     EXPECT_EQ(s.count("insertCityGovChange"), 3);
     EXPECT_EQ(s.count("memoFactoriesInChangingCities"), 0);

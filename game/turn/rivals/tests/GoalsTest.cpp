@@ -353,6 +353,11 @@ TEST_F(Goals, DesignSalesAndShareIssuesWaitForTheirDraws) {
         const std::string changed = c.shares ? "SELECT STOCKS_ISSUED > 0 FROM CompanyList WHERE ID = 1"
                                              : "SELECT Unit_Sell_Price > 0 FROM ChassisInfo";
         EXPECT_EQ(value(changed), c.acts ? "1" : "0") << (c.shares ? "shares " : "designs ") << c.draw;
+        // A listing sells a quarter of the shares; the company keeps the rest.
+        if (c.shares && c.acts)
+            EXPECT_EQ(value("SELECT STOCKS_AVALIABLE = CAST(STOCKS_ISSUED / 4 AS INTEGER) AND STOCKS_SELFOWNED = "
+                            "STOCKS_ISSUED - STOCKS_AVALIABLE FROM CompanyList WHERE ID = 1"),
+                      "1");
     }
 }
 
@@ -437,6 +442,33 @@ TEST_F(Goals, BankingIssuesTheOfferedBondOnItsDrawOrTakesALoan) {
         ASSERT_EQ(payments.count(term), 1u) << term;
         EXPECT_EQ(value("SELECT LOANMTHPAYMENT FROM Loans WHERE CompID = 1"), payments.at(term)) << term;
     }
+}
+
+// A factory still too dear on its third pass is paid for with bonds when a bond is offered. With
+// the banking offer of rating 5 (1,000,000 over 15 years at 0.077, see above), the goal issues
+// (1,000,000 div 10) x 5 + 1,000,000 div 15 = 566,666 over trunc(14 e + 1) years at 0.077 +
+// (e^2 + 0.25) / 40, e = 0.25 + 0.75 u with u the goal's draw, and pays trunc(566,666 x that) a year.
+TEST_F(Goals, AFactoryTooDearOnItsThirdPassIsPaidWithTheOfferedBonds) {
+    exec("DELETE FROM GameInfo WHERE GameInfo_Varible = 'Current_GlobalInterestRate'");
+    exec("INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('Current_GlobalInterestRate', '2.25')");
+    exec("UPDATE CitiesInfo SET City_MNF = 60, City_RESOURCES = 10");
+    gd->maxCityResources = 10;
+    exec("DELETE FROM Bonds");
+    setCompany(1, "FUNDS_ONHAND = 0, COST_TOTAL_TURN = 10000, INCOME_TURN = 10000, EQUITY = 1000000, "
+                  "INCOME_LASTYEAR = 600000, LOANS = 0, BONDAMOUNT = 0, CREDIT = 5");
+    RandomGenerator twin = gd->random();
+    AIGoalBuildFactories goal(*gd, 1);
+    goal.enter();
+    const std::string bond =
+        value("SELECT BONDS || '|' || (MATURITY - ISSUED) || '|' || COUPONPAYOUT FROM Bonds WHERE CompID = 1");
+    bool found = false;
+    for (int i = 0; i < 50 && !found; ++i) {
+        const double e = 0.25 + twin.nextRealExclusive(0.75);
+        const auto coupon = static_cast<float>(static_cast<double>(0.077f) + (e * e + 0.25) / 40.0);
+        found = bond == "566666|" + std::to_string(static_cast<int>(14 * e + 1)) + "|" +
+                            std::to_string(static_cast<std::int64_t>(566666.0 * static_cast<double>(coupon)));
+    }
+    EXPECT_TRUE(found) << bond;
 }
 
 // The map's dealer adjust o divides the buyers per dealer and multiplies the dealers, counting at most 3:

@@ -55,6 +55,8 @@ TEST_F(Planner, CandidatesDependOnTheQuarterAndTheHomeAtWar) {
     august.insert(august.begin() + 4, "ReduceCarPrice");
     EXPECT_EQ(names(score(8, 1950)), with(august, {"CloseBranch", "KillCar", "KillComponent"}));
     EXPECT_EQ(names(score(8, 1951)), with(base, {"CloseBranch", "KillCar", "KillComponent"}));
+    // Every even year, not only those divisible by 3 or 4.
+    EXPECT_EQ(names(score(8, 1954)), with(august, {"CloseBranch", "KillCar", "KillComponent"}));
 
     // A profitable company may also deal in shares: income above 1.1 x (costs + 1), the 1 added by the
     // query. Costs 99: the bar is 1.1 x 100 = 110.

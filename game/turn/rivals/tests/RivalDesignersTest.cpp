@@ -2,6 +2,7 @@
 // out by hand from fixed inputs, the choice between licensing, designing, existing and
 // bought components, the slider choosers, and a whole design goal in a small world.
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include "base/FastPow.h"
@@ -9,6 +10,7 @@
 #include "data/testing/DataFixture.h"
 #include "turn/rivals/AIGoalDesignCar.h"
 #include "turn/rivals/AIGoalRacing.h"
+#include "turn/rivals/HighPerformanceEngine.h"
 #include "turn/rivals/RivalDesignFormulas.h"
 
 using namespace rivals;
@@ -90,6 +92,50 @@ TEST(RivalChassisFigures, LightWorldCountsOnlyTheFirstWeightTerms) {
     c.Wg = 4;  // every whole-number quotient of the weight is 0
     c.year = 1990;
     EXPECT_EQ(chassisFigures(in, c).weightKG, int(std::trunc(3.1f * 2 + 0.725f * 4 + 40) / 1.4692629416077605));
+}
+
+// Parts of different values, half sliders: comfort (1.8 x 4.5 + 1.5 + 0.8 x 6 + 1.5 x 4.5 +
+// 1) / 2.6 x 10 = 85.192308, performance 0.5 x 6.95 x 10 = 34.75, strength (3.6 / 6 + 1.2 x
+// 0.25 + 1 + 2.5 + 4 + 0.5 + 2) / 2.3 x 10 = 47.391304, dependability 6.4 x 10 = 64, each
+// plus the skill bonus sk / 10 and capped at 100; the overall the mean of the four and sk,
+// truncated. Design requirement 3.7 x 10 = 37; manufacturing 5.05 x 9.09 + 0.01 = 45.9145.
+// The skills put each rating just below and just above 100 in turn.
+TEST(RivalChassisFigures, PartValuesCountAndEachRatingStopsAtOneHundred) {
+    AIChassisDesignInput in = halfChassis();
+    in.frame.Frame_STR = 0.5f, in.frame.Durability = 1.2f, in.frame.Weight = 0.8f, in.frame.Frame_Performance = 0.6f;
+    in.frame.Design = 0.3f, in.frame.Manu = 0.4f;
+    in.front.Suspension_Steering = 0.7f, in.front.Suspension_Braking = 0.9f, in.front.Suspension_Comfort = 0.2f;
+    in.front.Suspension_Performance = 0.5f, in.front.Durability = 0.7f, in.front.Manu = 0.2f, in.front.Design = 0.1f;
+    in.rear.Suspension_Steering = 0.3f, in.rear.Suspension_Braking = 0.4f, in.rear.Suspension_Comfort = 0.1f;
+    in.rear.Suspension_Performance = 0.2f, in.rear.Durability = 0.8f, in.rear.Manu = 0.3f, in.rear.Design = 0.2f;
+    in.drive.Durability = 0.9f, in.drive.Weight = 0.4f, in.drive.Drivetrain_RideSteering = 0.5f;
+    in.drive.Drivetrain_CarPerformance = 0.7f, in.drive.Design = 0.6f, in.drive.Manu = 0.5f;
+    struct Row {
+        float skill;
+        double comfort, performance, strength, dependability;
+        int overall;
+    } rows[] = {
+        {20, 87.192308, 36.75, 49.391304, 66, 51},       // (259.333612 + 0) / 5
+        {148, 99.992308, 49.55, 62.191304, 78.8, 87},    // comfort just below 100
+        {149, 100, 49.65, 62.291304, 78.9, 87},          // and just above: 100
+        {359, 100, 70.65, 83.291304, 99.9, 142},         // dependability just below
+        {361, 100, 70.85, 83.491304, 100, 143},          // and above
+        {526, 100, 87.35, 99.991304, 100, 182},          // strength just below
+        {527, 100, 87.45, 100, 100, 182},                // and above
+        {652, 100, 99.95, 100, 100, 210},                // performance just below
+        {653, 100, 100, 100, 100, 210},                  // and above
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.skill);
+        const ChassisFigures f = chassisFigures(in, context1950(r.skill));
+        EXPECT_NEAR(f.comfort, r.comfort, 1e-4);
+        EXPECT_NEAR(f.performance, r.performance, 1e-4);
+        EXPECT_NEAR(f.strength, r.strength, 1e-4);
+        EXPECT_NEAR(f.dependability, r.dependability, 1e-4);
+        EXPECT_EQ(f.overall, r.overall);
+        EXPECT_NEAR(f.designReq, 37, 1e-4);
+        EXPECT_NEAR(f.manuReq, 45.9145, 1e-4);
+    }
 }
 
 TEST(RivalGearboxFigures, HandWorkedFourSpeed) {
@@ -179,6 +225,163 @@ TEST(RivalEngineFigures, GeometryShrinkAndRejections) {
     EXPECT_STREQ(engineFigures(in, cheap, 1000, 1000, true, c).why, "dear");
 }
 
+// The engine's output figures from fixed parts and sliders, each from its rule: torque from the
+// power sum p and the bore and stroke, scaled by the 2050 factor; rpm from the 1950 polynomial
+// (y = 51: 28 + 1016 + 1402 - 424 + 620 = 2642) and the stroke; hp = rpm x torque div 5252;
+// the weight from the parts' weights and the engine's size (scaled by na / 2.9 above two banks);
+// economy from e0 over the displacement; the five ratings. At difficulty 2 torque x 1.1 and
+// economy x 1.05, reliability, smoothness and overall x 1.08 + 4.
+TEST(RivalEngineFigures, TorqueRpmWeightEconomyAndRatingsFollowTheirRules) {
+    AIEngineDesignInput in;
+    in.slider_displace = in.slider_length = in.slider_width = 0.5f, in.slider_weight = 0.3f;
+    in.slider_rpm = 0.6f, in.slider_torq = 0.7f, in.slider_eco = 0.3f;
+    in.slider_designperformance = 0.8f, in.slider_designfueleco = 0.4f, in.slider_designdependability = 0.6f;
+    in.slider_materials = 0.5f, in.slider_compoenents = 0.6f, in.slider_techniques = 0.7f, in.slider_tech = 0.4f;
+    auto& L = in.layout;
+    L.Engine_Length = 1, L.Engine_Width = 1, L.DisplacementUseage = 1, L.Engine_LayoutPower = 1.1f, L.Weight = 3;
+    L.Engine_LayoutFuel = 1.1f, L.Engine_Reliability = 1.05f, L.Engine_LayoutSmooth = 0.55f;
+    auto& C = in.cyl;
+    C.Cyl_NumberOf = 4, C.Cyl_Power = 1, C.Cyl_Weight = 0.8f, C.CylFuel = 1.3f, C.CylReliability = 1.2f;
+    C.Cyl_Smooth = 0.4f;
+    auto& F_ = in.fuel;
+    F_.Fuel_RPM = 1, F_.Fuel_Power = 1.2f, F_.Fuel_Fuel = 10, F_.Fuel_Weight = 0.5f, F_.Fuel_Reliability = 0.9f;
+    F_.Fuel_Smooth = 0.6f;
+    auto& I = in.indu;
+    I.Indu_Fuel = 1, I.Indu_Power = 0.3f, I.Indu_Weight = 0.4f, I.Indu_Reliability = 0.2f;
+    auto& V = in.valve;
+    V.Valve_Power = 1, V.Valve_RPM = 1, V.Valve_Size = 0.5f, V.Valve_Weight = 0.6f, V.Valve_Fuel = 0.7f;
+    V.Valve_Reliability = 0.8f, V.Valve_Smooth = 0.5f;
+    CarTypeRecord type;
+    type.WealthIndex = 7;
+    struct Row {
+        int banks, difficulty;
+    };
+    for (const Row& r : {Row{2, 1}, Row{3, 1}, Row{2, 2}}) {
+        SCOPED_TRACE(std::to_string(r.banks) + " banks, difficulty " + std::to_string(r.difficulty));
+        in.layout.CylinderLengthArrangment = r.banks;
+        DesignContext c = context1950(30);
+        c.difficulty = r.difficulty;
+        const EngineFigures e = engineFigures(in, type, 1000, 1000, false, c);
+        ASSERT_TRUE(e.made) << e.why;
+        const float sd = 0.5f, sl = 0.5f, sw = 0.5f, swt = 0.3f, srpm = 0.6f, stq = 0.7f, seco = 0.3f, dp = 0.8f,
+                    df = 0.4f, dd = 0.6f, sm = 0.5f, sc = 0.6f, stn = 0.7f, sth = 0.4f, ek = 30;
+        const int nc = 4, na = r.banks;
+        const float as = 2, q = as / na;
+        const float at = (1.0f / 2.2f * 109 + 80) * 0.5f + 54;
+        const float bore = q * at, stroke = as * 0.5f * at;
+        EXPECT_FLOAT_EQ(e.bore, bore);
+        const int v = int((bore / 10) * (bore / 10) * 0.7854f * (stroke / 10) * nc);
+        ASSERT_EQ(e.v, v);
+        const float E = F(0.014325619f, 51), F57 = F(0.0057423115f, 51), F71 = F(0.007175207f, 51);
+        const double p = (1 * 13.0 + 1.1f * 5.0 + 1.2f * 24.0 + 0.3f * 100.0 + F57 * 5.0 * dp +
+                          (stn + sm + sc + sth) * 8.0) *
+                             F(0.0034518242f, 51) +
+                         (stq - 0.4) * 1.5 * 25 * E + as * 4.0 * F71 - (seco + df) * 14.0 * F57 + (ek / 20.0 + 10);
+        const double k = nc * stroke * 0.93 * bore * 0.9 / 37000;
+        const int t0 = int(int(int(p) * k + 5) * fastPow2(-0.0058008432f * 100));
+        const int torque = r.difficulty == 2 ? int(t0 * 1.1) : t0;
+        EXPECT_EQ(e.torque, torque);
+        const double sum = 2642 + E * 265.0 * dp + srpm * 5.5 * (F(0.015034199f, 51) * 465.0) - E * 10.0 * 0.3f +
+                           F71 * 55.0 * (1 - swt) - F71 * 30.0 * (seco + df) + (sc + sm + sth) * 25.0 * E;
+        const int h = int(sum);
+        const float r0 = 100 * fastPow(1, 3) + 215.90909f;
+        const int rpm = int(h - stroke / (r0 * 0.7f) * (h * 0.67f));
+        EXPECT_EQ(e.rpm, rpm);
+        EXPECT_EQ(e.hp, rpm * torque / 5252);
+        const float wc = 3 + 0.6f + 0.5f + 0.4f + 0.8f;
+        const int len = e.length, wid = e.width;
+        int weight = int(((wc * 15 / 5 + 15) * (swt + 0.1f) + (((sw + sl) * 0.5f + 0.05f) * 42 + 40) - sm * 15 +
+                          0.4f * 5 + (sw + sl) * 8) *
+                             ((len * 1.78f * wid) / 800) +
+                         (len * 1.95f * wid) / 80 + (wc / 5 * 55 + 30 + stroke / 80 * 100) + (0.8f * 5 + 5) * nc);
+        if (na > 2) weight = int(na / 2.9 * weight);
+        EXPECT_EQ(e.weight, weight);
+        const float F33 = F(0.003301382f, 51);
+        const float e0 = ((seco + 0.1f) * (F33 * 55) + 95 + F33 * 40 * df + F33 * 12 * 10 + F33 * 7 * sth -
+                          (srpm + stq + dp) * (F(0.0073173046f, 51) * 15) - sd * 20 + 0.7f * 10 + 1.3f * 6 + 1.1f * 6) +
+                         ek / 50;
+        float mpg = e0 / (v / 350.0f + 1.5f) + 5;
+        if (r.difficulty == 2) mpg *= 1.05f;
+        EXPECT_FLOAT_EQ(e.mpg, mpg);
+        const double g = torque / (F(0.010044098f, 51) * 100.0 * nc / 2.2) * 50;
+        const double Pw = std::min(100.0, torque / 2000.0 * 50 + std::min(g, 50.0));
+        const double Fe = mpg / 120.0 * 100;
+        double Rl = ((1 - dp) * 3.0 + dd * 6.0 + (1 - rpm / 10000.0) * 5 + (2 - stq) + (3 - srpm) + sc * 3.0 + sm * 2.0 +
+                     (1 - sth) + stn + 1.2f + 0.9f + (1 - 0.2f) + 1.05f + 0.8f * 2.0 + (1 - stroke / 150.0) * 8) /
+                        4.5 * 10 +
+                    ek / 10.0;
+        double Sm = (5 - 16 * 0.1 + 0.4f * 2.0 + 0.6f * 2.0 + 0.55f * 2.0 + sc * 3.0 + sth * 2.0 + stn * 3.0 +
+                     0.5f * 2.0 + ek / 25.0) *
+                    0.4 * 10;
+        ASSERT_LT(Rl, 100.0);
+        ASSERT_LT(Sm, 100.0);
+        double Ov = (Rl + Fe + Pw + Sm + ek) / 5;
+        if (r.difficulty == 2) Rl = Rl * 1.08 + 4, Sm = Sm * 1.08 + 4, Ov = Ov * 1.08 + 4;
+        EXPECT_NEAR(e.power, Pw, 1e-3);
+        EXPECT_NEAR(e.economy, Fe, 1e-3);
+        EXPECT_NEAR(e.reliability, std::min(100.0, Rl), 1e-3);
+        EXPECT_NEAR(e.smooth, std::min(100.0, Sm), 1e-3);
+        EXPECT_NEAR(e.overall, std::min(100.0, Ov), 1e-3);
+    }
+    // A skill of 600 lifts reliability (by 60), smoothness (by 96) and overall (by 120) past 100:
+    // each stays at 100.
+    in.layout.CylinderLengthArrangment = 2;
+    const EngineFigures skilled = engineFigures(in, type, 1000, 1000, false, context1950(600));
+    ASSERT_TRUE(skilled.made) << skilled.why;
+    EXPECT_EQ(std::vector<float>({skilled.reliability, skilled.smooth, skilled.overall}),
+              std::vector<float>({100.0f, 100.0f, 100.0f}));
+}
+
+// The engine's design cost by the year, from the same base b (the year factors held at 1950):
+// 1911 to 1929 t = (1 - (year - 1910) x 0.0375) x nc x b; 1931 to 1949 t = (0.25 - (year - 1930)
+// x 0.005) x nc x b; 1910, 1930 and 1950 t = b; from 1951 t = nc x 0.15 x b; then
+// dc = t x 0.15 x Cyl_DesignCost + t x 0.85 and the cost k x 4.5 x dc + dc div 5. With k 1 and a
+// cylinder design cost of 2 the cost grows with every whole t, so the base is read back from
+// the 1950 cost.
+TEST(RivalEngineFigures, DesignCostFollowsTheYearsBands) {
+    AIEngineDesignInput in;
+    in.slider_displace = in.slider_length = in.slider_width = in.slider_weight = 0.5f;
+    in.slider_rpm = in.slider_torq = in.slider_eco = 0.5f;
+    in.slider_designperformance = in.slider_designfueleco = in.slider_designdependability = 0.5f;
+    in.slider_materials = in.slider_compoenents = in.slider_techniques = in.slider_tech = 0.5f;
+    in.layout.Engine_Length = 1, in.layout.Engine_Width = 1, in.layout.CylinderLengthArrangment = 2;
+    in.layout.DisplacementUseage = 1, in.layout.Engine_DesignCost = 1;
+    in.cyl.Cyl_NumberOf = 4, in.cyl.Cyl_Power = 1, in.cyl.Cyl_DesignCost = 2;
+    in.fuel.Fuel_RPM = 1, in.fuel.Fuel_Power = 1, in.fuel.Fuel_Fuel = 10, in.fuel.Fuel_DesignCost = 1;
+    in.indu.Indu_Fuel = 1, in.indu.Indu_DesignCost = 1;
+    in.valve.Valve_Power = 1, in.valve.Valve_RPM = 1, in.valve.Valve_Size = 0.5f, in.valve.Valve_Cost = 1;
+    CarTypeRecord type;
+    type.WealthIndex = 7;
+    auto costAt = [&](int year) {
+        DesignContext c = context1950(30);
+        c.year = year, c.k = 1;
+        const EngineFigures e = engineFigures(in, type, 1000, 1000, false, c);
+        EXPECT_TRUE(e.made) << year << " " << e.why;
+        return e.designCost;
+    };
+    auto cost = [](std::int64_t t) {
+        const std::int64_t dc = std::int64_t(t * 0.15 * 2 + t * 0.85);
+        return std::int64_t(1.0 * 4.5 * dc + dc / 5);
+    };
+    const std::int64_t at1950 = costAt(1950);
+    std::int64_t b = 1;
+    while (b < at1950 && cost(b) != at1950) ++b;
+    ASSERT_EQ(cost(b), at1950);
+    const struct {
+        int year;
+        std::int64_t t;
+    } rows[] = {
+        {1910, b},
+        {1911, std::int64_t((1 - 1 * 0.0375) * 4 * b)},
+        {1929, std::int64_t((1 - 19 * 0.0375) * 4 * b)},
+        {1930, b},
+        {1931, std::int64_t((0.25 - 1 * 0.005) * 4 * b)},
+        {1949, std::int64_t((0.25 - 19 * 0.005) * 4 * b)},
+        {1951, std::int64_t(4 * 0.15 * b)},
+    };
+    for (const auto& r : rows) EXPECT_EQ(costAt(r.year), cost(r.t)) << r.year;
+}
+
 TEST(RivalDesignChoice, LicensingAndComponentSourcesByDraw) {
     // Licensing weights: w1 = max(10, 5 × (20 − nd)), w2 = max(10, 5 × (40 − nd)), base 300 or −1.
     const LicenceWeights few = licenceWeights(4, true);  // w1 80, w2 180
@@ -266,6 +469,300 @@ TEST_F(RivalDesignGoal, TypeWithoutWeightsGivesTheFloorSliders) {
     EXPECT_EQ(std::vector<int>({g.Overdrive, g.Limited, g.Transaxle, g.Reverse}), std::vector<int>({0, 0, 0, 1}));
 }
 
+// A random chassis's sliders come from the type's weights through the draws, in this order:
+// g = min(1, N(0.35c, 0.125c) + 0.125c + 0.15); a fuel draw not used; then power, drivability,
+// luxury, performance, safety and dependability, each N(0.35w, 0.125w) + 0.125w + 0.05 capped
+// at 1; t = min(1, N(W / 14, W / 35) + W / 35 + 0.05). The weight slider is perf + 0.1 and the
+// design sliders x times Q = W / 7, neither capped; the bay pow x 0.75 + 0.25.
+TEST_F(RivalDesignGoal, RandomChassisSlidersFollowTheTypesWeightsThroughTheDraws) {
+    struct Row {
+        float c, fu, po, dr, lu, pe, sa, de;
+        int W;
+    };
+    // Middling weights, all different; weights whose sums pass 1 (capped), with Q = 8 / 7.
+    const Row rows[] = {{0.4f, 0.3f, 0.5f, 0.6f, 0.7f, 0.45f, 0.55f, 0.65f, 3},
+                        {2.6f, 2.5f, 2.7f, 2.8f, 2.9f, 3.0f, 3.1f, 3.2f, 8}};
+    open(1950);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.W);
+        AIGoalDesignCar goal(*gd, rival);
+        goal.loadCompanyValues();
+        CarTypeRecord type;
+        type.Rating_Cargo = r.c, type.Rating_Fuel = r.fu, type.Rating_Power = r.po, type.Rating_Drivability = r.dr;
+        type.Rating_Luxury = r.lu, type.Rating_Performance = r.pe, type.Rating_Safety = r.sa;
+        type.Rating_Dependability = r.de, type.WealthIndex = r.W;
+        RandomGenerator twin = gd->random();
+        auto draw = [&](double w) { return twin.nextNormal(0.35 * w, 0.125 * w); };
+        const double g = std::min(1.0, draw(r.c) + 0.125 * r.c + 0.15);
+        draw(r.fu);
+        auto weighted = [&](double w) { return std::min(1.0, draw(w) + 0.125 * w + 0.05); };
+        const double pow = weighted(r.po), stab = weighted(r.dr), lux = weighted(r.lu), perf = weighted(r.pe);
+        const double saf = weighted(r.sa), dep = weighted(r.de);
+        const double W = r.W, t = std::min(1.0, twin.nextNormal(W / 14, W / 35) + W / 35 + 0.05), Q = W / 7;
+        AIChassisDesignInput in;
+        goal.chooseChassisInputs(in, type);
+        ASSERT_FALSE(in.Frame_Type.empty());
+        auto f = [](double x) { return static_cast<float>(x); };
+        EXPECT_EQ(std::vector<float>({in.FD_Length, in.FD_Width, in.FD_Height, in.FD_Weight, in.FD_ENG_Width,
+                                      in.FD_ENG_Length}),
+                  std::vector<float>({f(g), f(g), f(g), f(perf + 0.1), f(pow * 0.75 + 0.25), f(pow * 0.75 + 0.25)}));
+        EXPECT_EQ(std::vector<float>({in.SUS_Stability, in.SUS_Comfort, in.SUS_Performance, in.SUS_Braking,
+                                      in.SUS_Durability}),
+                  std::vector<float>({f(stab), f(lux), f(perf), f(saf), f(dep)}));
+        EXPECT_FLOAT_EQ(in.DE_Performance, f(perf * Q));
+        EXPECT_FLOAT_EQ(in.DE_Control, f(stab * Q));
+        EXPECT_FLOAT_EQ(in.DE_Str, f(pow * Q));
+        EXPECT_FLOAT_EQ(in.DE_Depend, f(dep * Q));
+        EXPECT_EQ(std::vector<float>({in.TECH_Materials, in.TECH_Compoenents, in.TECH_Techniques, in.TECH_Tech}),
+                  std::vector<float>(4, f(t)));
+    }
+}
+
+// A random gearbox's sliders: h, o, v, f = N(0.35w, 0.125w) of power, performance,
+// dependability and fuel; w, C, D, Iu the sums x + w x 0.2 + 0.05 capped at 1; lo = Iu,
+// hi = C, torque = D, J = W / 7. With C below 1 or W above 3 the quality follows C and w x cm;
+// otherwise material 1, parts cm and the design sliders J x C x 0.5 + 0.5 and cm x J x w x 0.5 +
+// 0.5. A top type (performance and power above 0.98, W above 6) has lo 0, hi, torque, design
+// performance, material and tech 1. The options after the four draws: after 1955 limited slip,
+// overdrive and transaxle each drawn; from 1933 overdrive and transaxle; before that none.
+TEST_F(RivalDesignGoal, RandomGearboxSlidersFollowTheTypesWeightsThroughTheDraws) {
+    struct Row {
+        int year;
+        float po, pe, de, fu;
+        int W;
+    };
+    const Row rows[] = {
+        {1933, 0.4f, 0.5f, 0.6f, 0.3f, 3},  // C below 1; overdrive and transaxle drawn
+        {1932, 0.5f, 2.6f, 0.6f, 0.3f, 3},  // C capped at 1, W 3: the second set; no options
+        {1955, 0.5f, 2.6f, 0.6f, 0.3f, 4},  // C capped at 1, W 4: the first set
+        {1956, 1.0f, 1.0f, 0.6f, 0.3f, 7},  // a top type; all three options drawn
+        {1950, 1.0f, 1.0f, 0.6f, 0.3f, 6},  // W 6: not a top type
+    };
+    open(1950);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.year);
+        AIGoalDesignCar goal(*gd, rival);
+        goal.loadCompanyValues();
+        goal.year = r.year;
+        goal.capitaMod = 0.8f;
+        CarTypeRecord type;
+        type.Rating_Power = r.po, type.Rating_Performance = r.pe, type.Rating_Dependability = r.de;
+        type.Rating_Fuel = r.fu, type.WealthIndex = r.W;
+        RandomGenerator twin = gd->random();
+        auto sum = [&](double weight) {
+            return std::min(1.0, twin.nextNormal(0.35 * weight, 0.125 * weight) + weight * 0.2 + 0.05);
+        };
+        // The draws in order h, o, v, f, each summed with its own weight.
+        double D = sum(r.po), C = sum(r.pe);
+        const double w = sum(r.de);
+        double Iu = sum(r.fu);
+        const bool top = r.W == 7;
+        if (top) Iu = 0, C = 1, D = 1;
+        const double J = r.W / 7.0, cm = 0.8f;
+        auto f = [](double x) { return static_cast<float>(x); };
+        std::vector<float> quality;  // material, parts, design performance, design dependability
+        if (C < 1 || r.W > 3)
+            quality = {f(C), f(w * cm), f(J * (C * 0.5) + C * 0.5), f(cm * (J * w * 0.5 + w * 0.5))};
+        else
+            quality = {1.0f, f(cm), f(J * (C * 0.5) + 0.5), f(cm * J * w * 0.5 + 0.5)};
+        if (r.year == 1932) ASSERT_EQ(C, 1.0);
+        if (r.year == 1950) ASSERT_LT(C, 1.0);
+        int limited = 0, overdrive = 0, transaxle = 0;
+        if (r.year > 1955) {
+            limited = static_cast<int>(twin.nextIntUpTo(1));
+            overdrive = static_cast<int>(twin.nextIntUpTo(1));
+            transaxle = static_cast<int>(twin.nextIntUpTo(1));
+        } else if (r.year >= 1933) {
+            overdrive = static_cast<int>(twin.nextIntUpTo(1));
+            transaxle = static_cast<int>(twin.nextIntUpTo(1));
+        }
+        AIGearboxDesignInput in;
+        goal.chooseGearboxInputs(in, type);
+        ASSERT_FALSE(in.GearboxType.empty());
+        EXPECT_EQ(std::vector<float>({in.LoRatio, in.HiRatio, in.TorqueInputRatio}),
+                  std::vector<float>({f(Iu), f(C), f(D)}));
+        EXPECT_FLOAT_EQ(in.Tech_Material, top ? 1.0f : quality[0]);
+        EXPECT_FLOAT_EQ(in.Tech_Parts, quality[1]);
+        EXPECT_FLOAT_EQ(in.Tech_Techniques, quality[1]);
+        EXPECT_FLOAT_EQ(in.Tech_Tech, top ? 1.0f : quality[1]);
+        EXPECT_FLOAT_EQ(in.de_performance, top ? 1.0f : quality[2]);
+        EXPECT_FLOAT_EQ(in.de_fuel, quality[2]);
+        EXPECT_FLOAT_EQ(in.de_depend, quality[3]);
+        EXPECT_FLOAT_EQ(in.de_comfort, quality[3]);
+        EXPECT_EQ(std::vector<int>({in.Limited, in.Overdrive, in.Transaxle, in.Reverse}),
+                  std::vector<int>({limited, overdrive, transaxle, 1}));
+        // The next draw of both is the same: the options took no more and no fewer draws.
+        EXPECT_EQ(gd->random().nextInt(), twin.nextInt());
+    }
+}
+
+// A high-performance engine starts from uniform draws torque, economy, rpm and one unused:
+// sizes 0.6, weight 0, rpm u3 x 0.05 + 0.95, torque u1 x 0.05 + 0.95, economy u2 x 0.05 + 0.01,
+// design 1, 0.2 and 0.8, then four quality sliders u x 0.2 + 0.8; the type is weighted for speed.
+// Draws 0.1 to 0.8: rpm 0.965, torque 0.955, economy 0.02, quality 0.9, 0.92, 0.94, 0.96.
+TEST_F(RivalDesignGoal, AHighPerformanceEngineStartsCloseToFullPerformance) {
+    open(1950);
+    int drawn = 0;
+    auto uniform = [&] { return ++drawn / 10.0; };
+    AIEngineDesignInput in;
+    CarTypeRecord type;
+    startHighPerformanceEngine(*gd, uniform, in, type);
+    EXPECT_EQ(drawn, 8);
+    const std::vector<float> sliders{in.slider_displace, in.slider_length, in.slider_width, in.slider_weight,
+                                     in.slider_rpm, in.slider_torq, in.slider_eco, in.slider_designperformance,
+                                     in.slider_designfueleco, in.slider_designdependability, in.slider_materials,
+                                     in.slider_compoenents, in.slider_techniques, in.slider_tech};
+    const std::vector<float> expected{0.6f, 0.6f, 0.6f, 0.0f, 0.965f, 0.955f, 0.02f, 1.0f, 0.2f, 0.8f,
+                                      0.9f, 0.92f, 0.94f, 0.96f};
+    ASSERT_EQ(sliders.size(), expected.size());
+    for (std::size_t i = 0; i < sliders.size(); ++i) EXPECT_FLOAT_EQ(sliders[i], expected[i]) << i;
+    EXPECT_FALSE(in.EngineTransverse);
+    EXPECT_EQ(std::vector<float>({type.Rating_Performance, type.Rating_Power, type.Rating_Fuel,
+                                  type.Rating_Dependability, type.Rating_Luxury}),
+              std::vector<float>({1.0f, 1.0f, 0.01f, 0.01f, 0.01f}));
+    EXPECT_EQ(type.WealthIndex, 8);
+}
+
+// A random vehicle's sliders: c, f, l, r, v, B, F = min(1, N(0.35w, 0.125w) + p x 0.2 + 0.05)
+// with the type's luxury (twice), safety, cargo, dependability, performance and fuel weights w
+// and the marque's preferences p (quality aggression for f); c is halved when B > 2.5c. Then
+// J = W / 7, K = c x 0.3J + c x 0.7, everything times the capita modifier cm; the three
+// demographic draws, then the demo test slider cm x u x qa.
+TEST_F(RivalDesignGoal, RandomVehicleSlidersFollowTheTypeAndTheMarquesPreferences) {
+    struct Row {
+        float lu, sa, ca, de, pe, fu;
+        int W;
+        bool halved;
+    };
+    const Row rows[] = {{0.5f, 0.4f, 0.6f, 0.3f, 0.45f, 0.35f, 3, false},  // B well below 2.5c
+                        {0.1f, 0.4f, 0.6f, 0.3f, 2.0f, 0.35f, 5, true}};   // B at 1 above 2.5c
+    open(1950);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.lu);
+        AIGoalDesignCar goal(*gd, rival);
+        goal.loadCompanyValues();
+        goal.Rating_Luxury = 0.3f, goal.QualityAggression = 0.6f, goal.Rating_Safety = 0.4f;
+        goal.Rating_Cargo = 0.5f, goal.Rating_Dependability = 0.7f, goal.Rating_Performance = 0.9f;
+        goal.Rating_Fuel = 0.8f, goal.capitaMod = 0.9f;
+        CarTypeRecord type;
+        type.Rating_Luxury = r.lu, type.Rating_Safety = r.sa, type.Rating_Cargo = r.ca;
+        type.Rating_Dependability = r.de, type.Rating_Performance = r.pe, type.Rating_Fuel = r.fu;
+        type.WealthIndex = r.W;
+        RandomGenerator twin = gd->random();
+        auto n = [&](double w, double p) {
+            return std::min(1.0, twin.nextNormal(0.35 * w, 0.125 * w) + p * 0.2 + 0.05);
+        };
+        double c = n(r.lu, 0.3f);
+        const double f = n(r.lu, 0.6f), l = n(r.sa, 0.4f), cargo = n(r.ca, 0.5f), v = n(r.de, 0.7f);
+        const double B = n(r.pe, 0.9f), F = n(r.fu, 0.8f);
+        ASSERT_EQ(B > c * 2.5, r.halved);
+        if (r.halved) c *= 0.5;
+        const double J = r.W / 7.0, K = c * 0.3 * J + c * 0.7, cm = 0.9f;
+        const int gender = static_cast<int>(twin.nextIntUpTo(2)), income = static_cast<int>(twin.nextIntUpTo(7)),
+                  age = static_cast<int>(twin.nextIntUpTo(3));
+        const double u = (twin.nextInt() + 0.5) * (1.0 / 4294967296.0);
+        AIVehicleDesignSliders s;
+        goal.chooseVehicleSliders(s, type);
+        auto x = [](double d) { return static_cast<float>(d); };
+        EXPECT_EQ(std::vector<float>({s.iS, s.iI, s.iL, s.iC, s.iSf, s.iT, s.mQ, s.mI, s.mP, s.mT}),
+                  std::vector<float>({x(c * cm), x(c * cm), x(c * cm), x(c * cm), x(l * cm), x(c * cm), x(f * cm),
+                                      x(f * cm), x(f * cm), x(f * cm)}));
+        EXPECT_FLOAT_EQ(s.dS, x(cm * K));
+        EXPECT_FLOAT_EQ(s.dL, x(cm * K));
+        EXPECT_FLOAT_EQ(s.dSf, x((l * 0.3 * J + l * 0.7) * cm));
+        EXPECT_FLOAT_EQ(s.dC, x((cargo * 0.3 * J + cargo * 0.7) * cm));
+        EXPECT_FLOAT_EQ(s.dD, x((v * 0.4 * J + v * 0.6) * cm));
+        EXPECT_EQ(std::vector<int>({s.DemoGender, s.DemoIncome, s.DemoAge}), std::vector<int>({gender, income, age}));
+        EXPECT_FLOAT_EQ(s.tDm, x(cm * (u * 0.6f)));
+        EXPECT_EQ(std::vector<float>({s.tP, s.tF, s.tC, s.tU, s.tR}),
+                  std::vector<float>({x(B * cm), x(F * cm), x(c * cm), x(cargo * cm), x(v * cm)}));
+    }
+}
+
+// A random engine's sliders come from the type's weights through the draws, in this order:
+// a, b, c, e = N(0.35w, 0.125w) of power, fuel, performance and dependability; I and K are the
+// sums x + w x 0.2 + 0.05, raised to 0.25 before 1910 when below it and capped at 1; J the fuel
+// sum capped at 1; the three sizes each U(0.3I) + 0.7I; the weight U(0.25) + 0.1; the design
+// sliders by Q = W / 7; the four quality sliders each N(W / 14, W / 35) + W / 35. A twin of the
+// generator gives the same draws. A single cylinder before 1910 then resets rpm, torque, length
+// and width to 0.75, economy to 0.25 and the four quality sliders to 0.5.
+TEST_F(RivalDesignGoal, RandomEngineSlidersFollowTheTypesWeightsThroughTheDraws) {
+    struct Row {
+        int year;
+        float po, fu, pe, de;
+        int W;
+        bool singleCylinder;
+    };
+    // Middling weights; weights whose sums pass 1 (capped); light weights just before and at
+    // 1910 (raised to 0.25, then not); a single cylinder just before and at 1910.
+    const Row rows[] = {{1950, 0.4f, 0.3f, 0.5f, 0.6f, 3, false}, {1950, 2.5f, 2.8f, 2.6f, 2.7f, 7, false},
+                        {1909, 0.1f, 0.2f, 0.12f, 0.3f, 2, false}, {1910, 0.1f, 0.2f, 0.12f, 0.3f, 2, false},
+                        {1909, 0.4f, 0.3f, 0.5f, 0.6f, 3, true},   {1910, 0.4f, 0.3f, 0.5f, 0.6f, 3, true}};
+    open(1950);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.year) + " " + std::to_string(r.pe) + (r.singleCylinder ? " single" : ""));
+        if (r.singleCylinder) {
+            // The catalogue keeps only the inline layout and the single cylinder, so that is the draw.
+            column("DELETE FROM LayoutComponents WHERE Name != 'Inline-'");
+            column("DELETE FROM CylinderComponents WHERE Name != '1'");
+        }
+        AIGoalDesignCar goal(*gd, rival);
+        goal.loadCompanyValues();
+        goal.year = r.year;
+        CarTypeRecord type;
+        type.Rating_Power = r.po, type.Rating_Fuel = r.fu, type.Rating_Performance = r.pe;
+        type.Rating_Dependability = r.de, type.WealthIndex = r.W;
+        RandomGenerator twin = gd->random();
+        const double po = r.po, fu = r.fu, pe = r.pe, de = r.de, W = r.W;
+        const double a = twin.nextNormal(0.35 * po, 0.125 * po), b = twin.nextNormal(0.35 * fu, 0.125 * fu),
+                     c = twin.nextNormal(0.35 * pe, 0.125 * pe), e = twin.nextNormal(0.35 * de, 0.125 * de);
+        auto raised = [&](double x) { return r.year < 1910 && x < 0.25 ? 0.25 : std::min(1.0, x); };
+        const double I = raised(a + po * 0.2 + 0.05), J = std::min(1.0, b + fu * 0.2 + 0.05),
+                     K = raised(c + pe * 0.2 + 0.05), Q = W / 7;
+        double sizes[3];
+        for (double& s : sizes) s = twin.nextRealExclusive(0.3 * I) + 0.7 * I;
+        const double weight = twin.nextRealExclusive(0.25) + 0.1;
+        double quality[4];
+        for (double& s : quality) s = twin.nextNormal(W / 14, W / 35) + W / 35;
+        AIEngineDesignInput in;
+        goal.chooseEngineInputs(in, type);
+        ASSERT_FALSE(in.Layout.empty());
+        ASSERT_EQ(in.cyl.Cyl_NumberOf == 1, r.singleCylinder);
+        auto f = [](double x) { return static_cast<float>(x); };
+        EXPECT_FLOAT_EQ(in.slider_displace, f(sizes[0]));
+        EXPECT_FLOAT_EQ(in.slider_weight, f(weight));
+        EXPECT_FLOAT_EQ(in.slider_designperformance, f(K * 0.3 * Q + K * 0.7));
+        EXPECT_FLOAT_EQ(in.slider_designfueleco, f(J * 0.3 * Q + J * 0.7));
+        EXPECT_FLOAT_EQ(in.slider_designdependability, f(std::min(1.0, e + de * 0.2 + 0.05) * 0.5 * (Q + 1)));
+        EXPECT_FALSE(in.EngineTransverse);
+        const std::vector<float> got{in.slider_rpm,   in.slider_torq,        in.slider_length,
+                                     in.slider_width, in.slider_eco,         in.slider_compoenents,
+                                     in.slider_tech,  in.slider_materials,   in.slider_techniques};
+        if (r.singleCylinder && r.year < 1910)
+            EXPECT_EQ(got, std::vector<float>({0.75f, 0.75f, 0.75f, 0.75f, 0.25f, 0.5f, 0.5f, 0.5f, 0.5f}));
+        else
+            EXPECT_EQ(got, std::vector<float>({f(K), f(I), f(sizes[1]), f(sizes[2]), f(J), f(quality[1]),
+                                               f(quality[3]), f(quality[0]), f(quality[2])}));
+    }
+}
+
+// A rival with any of its engine, chassis, transmission or body skills negative designs nothing;
+// a skill of 0 still designs.
+TEST_F(RivalDesignGoal, ANegativeDesignSkillStopsTheDesignerAndZeroDoesNot) {
+    open(1950);
+    const std::string r = std::to_string(rival);
+    for (const char* skill : {"DESIGN_ENGINE", "DESIGN_CHASSIS", "DESIGN_TRANSMISSION", "DESIGN_BODY"}) {
+        for (const auto& [level, designs] : {std::pair<const char*, bool>{"0", true}, {"-1", false}}) {
+            SCOPED_TRACE(std::string(skill) + " " + level);
+            column("UPDATE CompanyList SET DESIGN_ENGINE = 30, DESIGN_CHASSIS = 30, DESIGN_TRANSMISSION = 30, "
+                   "DESIGN_BODY = 30 WHERE ID = " + r);
+            column(std::string("UPDATE CompanyList SET ") + skill + " = " + level + " WHERE ID = " + r);
+            AIGoalDesignCar goal(*gd, rival);
+            EXPECT_EQ(goal.loadCompanyValues(), designs);
+        }
+    }
+}
+
 TEST_F(RivalDesignGoal, DesignsVehiclesThatAreOfferedAndBuildable) {
     open(1950);
     const int before = std::stoi(value("SELECT COUNT(*) FROM CarInfo WHERE Company_ID = " + std::to_string(rival)));
@@ -326,6 +823,46 @@ TEST_F(RivalDesignGoal, ADrawnBodysDragComesFromThreeUniformDrawsAndTheEra) {
     }
 }
 
+// A rival body drawn without a predesigned one measures, in inches, length = a draw up to 15 +
+// ChassisLengthCM x 0.3937, width = a draw up to 12 + ChassisWidthCM x 0.3937 and height = a
+// draw up to 25 + width x 0.55, the three draws in a row and each size stored whole; the drag's
+// three uniform draws follow (in 1950 u3 x 0.1 + u2 x 0.15 + u1 x 0.2 + 0.2). Each new vehicle's
+// sizes and drag are those of the draws starting at one of the goal's first thousand words.
+TEST_F(RivalDesignGoal, ADrawnBodysSizeComesFromTheChassisAndThreeDraws) {
+    open(1950);
+    const int before = std::stoi(value("SELECT IFNULL(MAX(Car_ID), 0) FROM CarInfo"));
+    const RandomGenerator start = gd->random();
+    AIGoalDesignCar goal(*gd, rival);
+    goal.enter();
+    const std::vector<std::string> cars =
+        column("SELECT ch.ChassisLengthCM || ' ' || ch.ChassisWidthCM || ' ' || c.Spec_Length || ' ' || c.Spec_Width || "
+               "' ' || c.Spec_Height || ' ' || c.Spec_CoficentDrag FROM CarInfo c JOIN ChassisInfo ch ON "
+               "ch.Chassis_ID = c.Chassis_ID WHERE "
+               "c.Company_ID = " + std::to_string(rival) + " AND c.Car_ID > " + std::to_string(before));
+    ASSERT_FALSE(cars.empty());
+    for (const std::string& car : cars) {
+        SCOPED_TRACE(car);
+        std::istringstream in(car);
+        float lengthCM = 0, widthCM = 0;
+        int length = 0, width = 0, height = 0;
+        std::string drag;
+        in >> lengthCM >> widthCM >> length >> width >> height >> drag;
+        bool found = false;
+        RandomGenerator at = start;
+        for (int skip = 0; skip < 1000 && !found; ++skip, at.nextInt()) {
+            RandomGenerator twin = at;
+            const float l = twin.nextIntUpTo(15) + lengthCM * 0.3937f, w = twin.nextIntUpTo(12) + widthCM * 0.3937f;
+            const float h = twin.nextIntUpTo(25) + w * 0.55f;
+            double u[3];
+            for (double& x : u) x = (twin.nextInt() + 0.5) * (1.0 / 4294967296.0);
+            const float cd = static_cast<float>(u[2] * 0.1 + u[1] * 0.15 + u[0] * 0.2 + 0.2);
+            found = static_cast<int>(l) == length && static_cast<int>(w) == width && static_cast<int>(h) == height &&
+                    floatToString(cd) == drag;
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
 TEST_F(RivalDesignGoal, CopyOfTheBestSellerDeviatesLittle) {
     open(1950);
     AIGoalDesignCar goal(*gd, rival);
@@ -354,6 +891,91 @@ TEST_F(RivalDesignGoal, CopyOfTheBestSellerDeviatesLittle) {
     EXPECT_FALSE(g.GearboxType.empty());
 }
 
+// A race vehicle's sliders: era terms c and b by the year (after 1945 c = w x 0.125 x 0.25,
+// b = w / 7 x 0.5 + 0.5; from 1919 c = w x 0.125 x yi x 0.005, b = w / 7 x 0.75 + 0.25; before
+// that c = w x 0.1 x yi x 0.0025, b = w / 7 x 0.4 + 0.1), then nine uniform draws in order
+// for luxury, materials, safety, cargo, dependability, style, fuel, demo and performance test,
+// each rating (u x B x 0.3 x b + B x 0.7) x w + c capped at 1, with the demographics drawn
+// between the seventh and the eighth.
+TEST_F(RivalDesignGoal, RaceVehicleSlidersFollowTheEraAndTheDraws) {
+    struct Row {
+        int year;
+        float weight;  // the type's luxury, safety, cargo, dependability and fuel weights
+    };
+    const Row rows[] = {{1946, 0.5f}, {1945, 0.5f}, {1919, 0.5f}, {1918, 0.5f}, {1946, 3.0f}};
+    open(1950);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.year) + " " + std::to_string(r.weight));
+        AIGoalRacing goal(*gd, rival);
+        goal.currentYear = r.year, goal.yearIndex = r.year - 1899;
+        goal.Rating_Luxury = 0.6f, goal.Rating_Safety = 0.5f, goal.Rating_Cargo = 0.4f;
+        goal.Rating_Dependability = 0.7f, goal.Rating_Fuel = 0.3f;
+        goal.CostAggression = 0.2f, goal.QualityAggression = 0.9f;
+        CarTypeRecord type;
+        type.Rating_Luxury = r.weight, type.Rating_Safety = r.weight * 1.2f, type.Rating_Cargo = r.weight * 0.6f;
+        type.Rating_Dependability = r.weight * 1.6f, type.Rating_Fuel = r.weight * 0.8f, type.WealthIndex = 8;
+        const float w = 8, yi = static_cast<float>(r.year - 1899);
+        float c, b;
+        if (r.year > 1945)
+            c = w * 0.125f * 0.25f, b = w / 7 * 0.5f + 0.5f;
+        else if (r.year >= 1919)
+            c = w * 0.125f * (yi * 0.005f), b = w / 7 * 0.75f + 0.25f;
+        else
+            c = w * 0.1f * (yi * 0.0025f), b = w / 7 * 0.4f + 0.1f;
+        RandomGenerator twin = gd->random();
+        auto u = [&] { return static_cast<float>((twin.nextInt() + 0.5) * (1.0 / 4294967296.0)); };
+        auto rating = [&](float B, float weight) {
+            return std::min(1.0f, (u() * B * 0.3f * b + B * 0.7f) * weight + c);
+        };
+        const float L = rating(0.6f, type.Rating_Luxury);
+        const float M = std::min(1.0f, type.Rating_Luxury * (u() * (1 - 0.2f + 0.9f) * 0.5f * b) + c);
+        const float S = rating(0.5f, type.Rating_Safety), C = rating(0.4f, type.Rating_Cargo);
+        const float D = rating(0.7f, type.Rating_Dependability);
+        const float O = std::min(u() * 0.1f + 0.9f, 1.0f) * 0.5f, P = w / 7;
+        const float F = rating(0.3f, type.Rating_Fuel);
+        const int gender = static_cast<int>(twin.nextIntUpTo(2)), income = static_cast<int>(twin.nextIntUpTo(7)),
+                  age = static_cast<int>(twin.nextIntUpTo(3));
+        const float demo = u() * 0.9f, perform = u() * 0.1f + 0.9f;
+        if (r.weight > 1) ASSERT_EQ(L, 1.0f);
+        const AIVehicleDesignSliders s = goal.raceVehicleSliders(type);
+        const std::vector<float> got{s.iS, s.iI, s.iL, s.iC, s.iT, s.iSf, s.mQ, s.mI, s.mP, s.mT, s.dS,
+                                     s.dL, s.dSf, s.dC, s.dD, s.tDm, s.tP, s.tF, s.tC, s.tU, s.tR};
+        const std::vector<float> expected{L, L, L, L, L, S, M, M, M, M, P * O + O, P * L / 2 + L / 2,
+                                          P * S / 2 + S / 2, P * C / 2 + C / 2, P * D / 2 + D / 2, demo, perform,
+                                          F, L, C, D};
+        for (std::size_t i = 0; i < got.size(); ++i) EXPECT_FLOAT_EQ(got[i], expected[i]) << i;
+        EXPECT_EQ(std::vector<int>({s.DemoGender, s.DemoIncome, s.DemoAge}), std::vector<int>({gender, income, age}));
+    }
+}
+
+// Up to 1906 a race engine needs 8 x year - 15160 hp: 48 in 1901, 80 in 1905; from 1907
+// 2 x year - 3700: 120 in 1910. The engines of this world's catalogue give about 68 hp within
+// 1500 cc, so each is made in 1901 and refused in 1905 and 1910. A made one keeps
+// hp = torque x rpm div 5252, the series' cc and the design pace 0.35.
+TEST_F(RivalDesignGoal, EarlyRaceEnginesMeetTheirYearsMinimum) {
+    open(1950);
+    const std::string r = std::to_string(rival);
+    AIGoalRacing::Series limited;
+    limited.CCLimit = 1500;
+    for (const auto& [year, made] : {std::pair<int, bool>{1901, true}, {1905, false}, {1910, false}}) {
+        AIGoalRacing goal(*gd, rival);
+        goal.currentYear = year, goal.yearIndex = 51;
+        for (int i = 0; i < 3; ++i) {
+            const std::string before = value("SELECT COUNT(*) FROM EngineInfo WHERE Company_ID = " + r);
+            const std::int64_t id = goal.designRaceEngine(limited, false, 0, 0);
+            SCOPED_TRACE(std::to_string(year) + " " + std::to_string(id));
+            ASSERT_EQ(id > 0, made);
+            if (!made) {
+                EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo WHERE Company_ID = " + r), before);
+                continue;
+            }
+            EXPECT_EQ(value("SELECT hp = torque * rpm / 5252 AND hp >= 48 AND size_cc <= 1500 AND "
+                            "ABS(DesignPace - 0.35) < 1e-6 FROM EngineInfo WHERE Engine_ID = " + std::to_string(id)),
+                      "1");
+        }
+    }
+}
+
 TEST_F(RivalDesignGoal, RaceEnginesKeepTheSeriesRulesAndTheEraMinimum) {
     open(1950);
     AIGoalRacing goal(*gd, rival);
@@ -369,9 +991,10 @@ TEST_F(RivalDesignGoal, RaceEnginesKeepTheSeriesRulesAndTheEraMinimum) {
         const std::int64_t id = goal.designRaceEngine(limited, false, 0, 0);
         SCOPED_TRACE(id);
         if (id > 0) {
-            // In 1950 a race engine has at least 2 × 1950 − 3700 = 200 hp, within the series' cc.
-            EXPECT_EQ(value("SELECT hp >= 200 AND size_cc <= 1500 FROM EngineInfo WHERE Engine_ID = " +
-                            std::to_string(id)),
+            // In 1950 a race engine has at least 2 × 1950 − 3700 = 200 hp, within the series' cc, at the
+            // design pace 0.35.
+            EXPECT_EQ(value("SELECT hp >= 200 AND size_cc <= 1500 AND ABS(DesignPace - 0.35) < 1e-6 FROM EngineInfo "
+                            "WHERE Engine_ID = " + std::to_string(id)),
                       "1");
         } else {
             EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo WHERE Company_ID = " + r), before);
@@ -470,6 +1093,91 @@ TEST(RivalVehicleFigures, HandWorkedFromHalfSliders) {
     VehicleBench none = b;
     none.en.torque = 0;
     EXPECT_FALSE(none.run(c).made);
+}
+
+// The bench vehicle's economy, acceleration and the ratings that the overall hides, each from
+// its rule: p = Am x 0.7 x Cd x 21253.933 x 0.00134102209 + wt x 2.205 x 4.076055 x 0.00134102209,
+// q likewise with 2571.353 and 2.015955, t1 = torque x 1.05 / wt x (lo + 0.01) x 0.5 x hp x 1.05 /
+// q; mpg = (torque / ((1 - lo + 3) p) + t1) x fuelmilage + 1 + (fuel rating x 0.019 + tF x 0.7 +
+// (1 - tP) x 0.2 + gears x 3 x 0.167), kept within 0.4 and 1.5 times the engine's economy, and
+// x 1.05 at difficulty 2. The design cost from the squared sliders and the parts' costs.
+TEST(RivalVehicleFigures, EconomyAccelerationAndRatingsFollowTheirRules) {
+    const VehicleBench b;
+    const DesignContext c = context1950(20);
+    const VehicleFigures f = b.run(c);
+    ASSERT_TRUE(f.made);
+    const float wt = static_cast<float>(f.weight), A = 60 * 0.4f * (70 * 0.4f) / 26, Am = A * 0.092903f, Cd = 0.4f;
+    const float pp = Am * 0.7f * Cd * 21253.933f * 0.00134102209f + wt * 2.205f * 4.076055f * 0.00134102209f;
+    auto economy = [&](float torque, float fuelmilage, int difficulty) {
+        const double qq =
+            A * 0.092903 * 0.7 * Cd * 2571.353 * 0.0013410220853984356 + wt * 2.015955 * 0.0013410220853984356;
+        const float t1 = static_cast<float>(torque * 1.05 / wt * ((0.5f + 0.01) * 0.5) * (60 * 1.05 / qq));
+        float mpg = (torque / ((1 - 0.5f + 3) * pp) + t1) * fuelmilage + 1 +
+                    (50 * 0.01f * 1.9f + 0.5f * 0.7f + (1 - 0.5f) * 0.2f + 4 * 3 * 0.167f);
+        mpg = std::max(0.4f * fuelmilage, std::min(1.5f * fuelmilage, mpg));
+        return difficulty == 2 ? mpg * 1.05f : mpg;
+    };
+    const float mpg = economy(100, 20, 1);
+    ASSERT_GT(mpg, 0.4f * 20);
+    ASSERT_LT(mpg, 1.5f * 20);
+    EXPECT_FLOAT_EQ(f.mpg, mpg);
+    // An engine of economy 5 gives about 10.3 and stops at the ceiling of 1.5 x 5; a torque of 1
+    // falls to the floor 0.4 x 20.
+    VehicleBench frugal = b, feeble = b;
+    frugal.en.fuelmilage = 5;
+    feeble.en.torque = 1;
+    EXPECT_FLOAT_EQ(frugal.run(c).mpg, 7.5f);
+    EXPECT_FLOAT_EQ(feeble.run(c).mpg, 8.0f);
+    DesignContext hard = c;
+    hard.difficulty = 2;
+    EXPECT_FLOAT_EQ(b.run(hard).mpg, economy(100, 20, 2));
+
+    // Design cost: the eight squared sliders once and the six test sliders twice, 8 x 0.25 + 12 x
+    // 0.25 = 5, then the parts at 400 G each; k x 4.5 x d + d div 5.
+    const float G = F(0.042565107f, 51);
+    const std::int64_t cx = std::int64_t(std::pow(21 * 0.5f * 0.0476f, 4.0f) * F(0.05648899f, 51) * 450);
+    const std::int64_t d = std::int64_t((0.25f * 8 + 2 * 0.25f * 6) * (F(0.0702827f, 51) * 20000) +
+                                        2000 * 400 * G + 1000 * 400 * G + 500 * 400 * G + G * 400 * cx);
+    EXPECT_EQ(f.designCost, std::int64_t(static_cast<double>(0.15f) * 4.5 * d + d / 5));  // k = 0.15 as float
+
+    // Acceleration: t60 = lb x 719.44114176 / e x 0.35 + Cd x 6 + sqrt(lb) x 719.44114176 / tq x 0.4 x m,
+    // t100 the same with 771.60617284, lb = wt x 2.2046, e = hp x 745.6999,
+    // tq = sqrt(torque x 1.3558179) x sqrt(e), m = (1.1 - 0.5) x 0.2 + (0.5 + 1.5 - 0.4).
+    const float lb = wt * 2.2046f, e = 60 * 745.6999f;
+    const float tq = fastPow(100 * 1.3558179f, 0.5f) * fastPow(e, 0.5f);
+    const float m = (1.1f - 50 * 0.01f) * 0.2f + (0.5f + 1.5f - 4 / 10.0f);
+    ASSERT_GT(f.t60, 0);
+    EXPECT_FLOAT_EQ(f.t60, lb * 719.44114176f / e * 0.35f + Cd * 6 + fastPow(lb, 0.5f) * 719.44114176f / tq * 0.4f * m);
+    EXPECT_FLOAT_EQ(f.t100,
+                    lb * 771.60617284f / e * 0.35f + Cd * 6 + fastPow(lb, 0.5f) * 771.60617284f / tq * 0.4f * m);
+    // A slippery, very strong vehicle would beat half a second: both times are 0.5.
+    VehicleBench rocket = b;
+    rocket.body.cd = 0.01f;
+    rocket.en.hp = 20000, rocket.en.torque = 20000;
+    rocket.gb.MaxTorqueInput = 20000;
+    const VehicleFigures r = rocket.run(c);
+    EXPECT_EQ(std::vector<float>({r.t60, r.t100}), std::vector<float>({0.5f, 0.5f}));
+
+    // Quality and dependability, the gearbox strong enough: every slider 0.5, part ratings 50,
+    // body skill 20: quality 32.5 + 7.5 + 4 + 3 = 47, dependability 22.5 + 27.5 + 3 = 53.
+    const int quality = std::min(100, int(0.5f * 5 + 0.5f * 10 + 0.5f * 5 + 0.5f * 5 + 0.5f * 15 + 0.5f * 10 +
+                                          0.5f * 10 + 0.5f * 5 + 50 * 0.01f * 5 + 50 * 0.01f * 5 + 50 * 0.01f * 5 +
+                                          20 * 0.01f * 20 + 3));
+    const int dependability =
+        std::min(100, int(0.5f * 5 + 0.5f * 20 + 0.5f * 15 + 0.5f * 5 + 50 * 0.01f * 15 + 50 * 0.01f * 5 +
+                          50 * 0.01f * 10 + 50 * 0.01f * 20 + 50 * 0.01f * 5 + 3));
+    EXPECT_EQ(f.quality, quality);
+    EXPECT_EQ(f.dependability, dependability);
+    // A chassis of dependability 86 and strength 70: quality 32.5 + 2.5 + 4.3 + 2.5 + 4 + 3 = 48.8,
+    // dependability 22.5 + 12.9 + 3.5 + 5 + 10 + 2.5 + 3 = 59.4.
+    VehicleBench sturdy = b;
+    sturdy.cs.dependability = 86, sturdy.cs.strength = 70;
+    const VehicleFigures st = sturdy.run(c);
+    EXPECT_EQ(std::vector<int>({st.quality, st.dependability}), std::vector<int>({48, 59}));
+    // A body skill of 2000 lifts the overall past 100: it stays at 100.
+    VehicleBench gifted = b;
+    gifted.sk.body = 2000;
+    EXPECT_EQ(gifted.run(c).overall, 100);
 }
 
 TEST_F(RivalDesignGoal, RaceVehicleIsStoredAsARaceCarWithItsRequirements) {
