@@ -82,6 +82,83 @@ TEST(ContractEligibility, EachKindsLimitsAndTheirNoLimitForms) {
     EXPECT_TRUE(contracts::designMeetsRequest(request(1, 2, "C", -1), bought, 2, -1, "", false));
 }
 
+// Every limit of every kind at its first value on each side: the limit itself meets it, one
+// step past it misses. Vehicles are judged with the vehicle's fuel, the others with their own.
+TEST(ContractEligibility, EveryLimitAtItsFirstValueOnEachSide) {
+    struct Row {
+        const char* what;
+        int kind;
+        std::function<void(ContractListItem&, contracts::ContractDesign&)> set;
+        int racingLimit;
+        bool meets;
+    };
+    const std::vector<Row> rows = {
+        {"vehicle of the power asked", 1, [](auto& r, auto&) { r.HP = 100; }, -1, true},
+        {"vehicle one hp short", 1, [](auto& r, auto&) { r.HP = 101; }, -1, false},
+        {"vehicle of the economy asked", 1, [](auto& r, auto& d) { r.EngineMPG = 20, d.fuelEconomy = 20; }, -1, true},
+        {"vehicle short of the economy", 1, [](auto& r, auto& d) { r.EngineMPG = 20, d.fuelEconomy = 19.9; }, -1, false},
+        {"vehicle of the cargo asked", 1, [](auto& r, auto& d) { r.CargoReq = 300, d.cargo = 300; }, -1, true},
+        {"vehicle one short of the cargo", 1, [](auto& r, auto& d) { r.CargoReq = 300, d.cargo = 299; }, -1, false},
+        {"vehicle at the weight limit", 1, [](auto& r, auto& d) { r.vehicleWeight = 1500, d.weight = 1500; }, -1, true},
+        {"vehicle one over the weight", 1, [](auto& r, auto& d) { r.vehicleWeight = 1500, d.weight = 1501; }, -1, false},
+        {"vehicle of the speed asked", 1, [](auto& r, auto& d) { r.vehicleTopSpeed = 150, d.topSpeed = 150; }, -1, true},
+        {"vehicle one short of the speed", 1, [](auto& r, auto& d) { r.vehicleTopSpeed = 150, d.topSpeed = 149; }, -1, false},
+        {"vehicle of the grip asked", 1, [](auto& r, auto& d) { r.vehicleLatG = 0.75f, d.lateralG = 0.75; }, -1, true},
+        {"vehicle short of the grip", 1, [](auto& r, auto& d) { r.vehicleLatG = 0.75f, d.lateralG = 0.74; }, -1, false},
+        {"vehicle of the torque asked", 1, [](auto& r, auto& d) { r.Torque = 200, d.torque = 200; }, -1, true},
+        {"vehicle one short of the torque", 1, [](auto& r, auto& d) { r.Torque = 200, d.torque = 199; }, -1, false},
+        {"vehicle of the engine fuel asked", 1, [](auto& r, auto&) { r.FuelLimits = "Gasoline"; }, -1, true},
+        // A racing limit of 1 cc is a limit already.
+        {"racing limit 1 cc", 1, [](auto&, auto&) {}, 1, false},
+        {"engine at the width limit", 2, [](auto& r, auto&) { r.EngineWidth = 180; }, -1, true},
+        {"engine one over the width", 2, [](auto& r, auto&) { r.EngineWidth = 179; }, -1, false},
+        {"engine at the length limit", 2, [](auto& r, auto&) { r.EngineLength = 400; }, -1, true},
+        {"engine one over the length", 2, [](auto& r, auto&) { r.EngineLength = 399; }, -1, false},
+        {"engine at the weight limit", 2, [](auto& r, auto&) { r.EngineWeight = 90000; }, -1, true},
+        {"engine one over the weight", 2, [](auto& r, auto&) { r.EngineWeight = 89999; }, -1, false},
+        {"engine of the economy asked", 2, [](auto& r, auto& d) { r.EngineMPG = 20, d.fuelEconomy = 20; }, -1, true},
+        {"engine short of the economy", 2, [](auto& r, auto& d) { r.EngineMPG = 20, d.fuelEconomy = 19.9; }, -1, false},
+        {"engine of the torque asked", 2, [](auto& r, auto& d) { r.Torque = 200, d.torque = 200; }, -1, true},
+        {"engine one short of the torque", 2, [](auto& r, auto& d) { r.Torque = 200, d.torque = 199; }, -1, false},
+        {"racing limit 1 cc on an engine", 2, [](auto&, auto&) {}, 1, false},
+        {"engine of the fuel asked", 2, [](auto& r, auto&) { r.FuelLimits = "Gasoline"; }, -1, true},
+        {"engine of the layout asked", 2, [](auto& r, auto&) { r.LayoutLimit = "Inline"; }, -1, true},
+        {"engine of another layout", 2, [](auto& r, auto&) { r.LayoutLimit = "V"; }, -1, false},
+        {"engine of the cylinders asked", 2, [](auto& r, auto& d) { r.CylinderLimit = "4", d.cylinders = "4"; }, -1, true},
+        {"engine of other cylinders", 2, [](auto& r, auto& d) { r.CylinderLimit = "6", d.cylinders = "4"; }, -1, false},
+        {"engine of the induction asked", 2, [](auto& r, auto& d) { r.InductionLimit = "Turbo", d.induction = "Turbo"; }, -1, true},
+        {"engine of another induction", 2, [](auto& r, auto& d) { r.InductionLimit = "Turbo", d.induction = "None"; }, -1, false},
+        {"chassis at the weight limit", 6, [](auto& r, auto&) { r.chassisWeight = 90000; }, -1, true},
+        {"chassis one over the weight", 6, [](auto& r, auto&) { r.chassisWeight = 89999; }, -1, false},
+        {"chassis at the least length", 6, [](auto& r, auto&) { r.chassisMinLength = 400; }, -1, true},
+        {"chassis at the most length", 6, [](auto& r, auto&) { r.chassisMaxLength = 400; }, -1, true},
+        {"chassis one over the most length", 6, [](auto& r, auto&) { r.chassisMaxLength = 399; }, -1, false},
+        {"chassis at the least width", 6, [](auto& r, auto&) { r.chassisMinWidth = 180; }, -1, true},
+        {"chassis one under the least width", 6, [](auto& r, auto&) { r.chassisMinWidth = 181; }, -1, false},
+        {"chassis at the most width", 6, [](auto& r, auto&) { r.chassisMaxWidth = 180; }, -1, true},
+        {"chassis one over the most width", 6, [](auto& r, auto&) { r.chassisMaxWidth = 179; }, -1, false},
+        {"gearbox taking the torque asked", 7, [](auto& r, auto& d) { r.gearboxMinTorqueLimit = 300, d.maxTorqueInput = 300; }, -1, true},
+        {"gearbox one short of the torque", 7, [](auto& r, auto& d) { r.gearboxMinTorqueLimit = 301, d.maxTorqueInput = 300; }, -1, false},
+        {"gearbox at the weight limit", 7, [](auto& r, auto&) { r.gearboxWeight = 90000; }, -1, true},
+        {"gearbox one over the weight", 7, [](auto& r, auto&) { r.gearboxWeight = 89999; }, -1, false},
+        {"gearbox of the type asked", 7, [](auto& r, auto&) { r.gearboxTypeLimit = "Manual"; }, -1, true},
+        {"gearbox of another type", 7, [](auto& r, auto&) { r.gearboxTypeLimit = "Automatic"; }, -1, false},
+    };
+    for (const Row& r : rows) {
+        ContractListItem req = request(1, r.kind, "Customer", -1);
+        contracts::ContractDesign d = design(5, "Design", 100, 1000);
+        r.set(req, d);
+        EXPECT_EQ(contracts::designMeetsRequest(req, d, r.kind, r.racingLimit, "Gasoline"), r.meets) << r.what;
+    }
+}
+
+// Which design list a request type fills: 1 vehicles, 2 to 5 engines, 6 and 8 chassis, 7 and 9
+// gearboxes, anything else none.
+TEST(ContractEligibility, EachRequestTypeListsItsKindOfDesign) {
+    const int kinds[][2] = {{0, 0}, {1, 1}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 6}, {7, 7}, {8, 6}, {9, 7}, {10, 0}};
+    for (const auto& k : kinds) EXPECT_EQ(contracts::contractPartKind(k[0]), k[1]) << k[0];
+}
+
 namespace {
 
 struct RowText {

@@ -465,6 +465,33 @@ TEST_F(Assisted, AnAssistedGearboxFollowsItsTargetsAndIsBuilt) {
     EXPECT_FALSE(w("Win_Design_Gearbox_Assisted").getVisible());
 }
 
+// Each draw of a weight w lies in [0.75 w, w), so each target, a mean of its draws, does too:
+// the price the mean of four dependability draws (0.4), the complexity the mean of the
+// performance, fuel, luxury and dependability draws (0.9, 0.2, 0.6, 0.4: a mean weight of
+// 0.525), the torque the mean of three power draws (0.8). Several seeds, so that a mean that
+// is not a mean leaves the range on some of them.
+TEST_F(Assisted, TheGearboxTargetsAreTheMeansOfTheTypesDraws) {
+    studio();
+    click("Button_Design_GearBox");
+    click("Button_Design_Gearbox_DesignPicker_Assisted");
+    auto& type = w<gui::ComboBox>("Combo_Assisted_Design_Gearbox_VehicleType");
+    const struct {
+        const char* bar;
+        float weight;
+    } targets[] = {{"HScrollBar_Assisted_Gearbox_Price", 0.4f},
+                   {"HScrollBar_Assisted_Gearbox_Complex", 0.525f},
+                   {"HScrollBar_Assisted_Gearbox_Torque", 0.8f}};
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        type.selectItem(0);
+        gd->random().seed(seed);
+        type.selectItem(1);
+        for (const auto& t : targets) {
+            EXPECT_GE(at(t.bar), 0.75f * t.weight - 1e-6f) << t.bar << " seed " << seed;
+            EXPECT_LT(at(t.bar), t.weight + 1e-6f) << t.bar << " seed " << seed;
+        }
+    }
+}
+
 TEST_F(Assisted, AnAssistedChassisFollowsItsTargetsAndIsBuilt) {
     studio::AssistedDesigns& a = studio();
     click("Button_Design_Chassis");

@@ -411,3 +411,31 @@ TEST(FacilityRules, ProductionAroundTheToolingYearsAndFrozen) {
     in.frozen = true;
     EXPECT_EQ(productionStaff(in, 1, 10, 4000), 299);
 }
+
+// Two wanted on one line of a 2025 tooling whose first step up already makes 10 or 11: the
+// line search never reaches 2 and runs its 20000 steps. At 11 (over five times the wanted
+// amount, and 11 is the least amount that takes the coarse steps) the speed drops by 0.01
+// and climbs back by 0.0001 in a cycle of 101 steps; at 10 it only steps back by 0.0001, a
+// cycle of 2. Step 19999 is the 199th coarse step (19999 = 1 + 101 x 198), or a fine step back.
+TEST(FacilityRules, OnlyAmountsOfElevenAndMoreTakeTheCoarseStepDown) {
+    const struct {
+        int speedValue;  // I = 1.01^126 x 125 + 400 x efficiency + 252
+        int efficiency;
+        float speed;
+    } rows[] = {
+        // I = 437.96 + 104000 + 252: at speed 0.0001, 10.47 + 1 makes 11; the last step is 0.0001 - 0.01.
+        {400, 260, -0.0099f},
+        // I = 437.96 + 94000 + 252: at speed 0.0001, 9.47 + 1 makes 10; the last step goes back to 0.
+        {400, 235, 0.0f},
+    };
+    for (const auto& r : rows) {
+        ProductionInputs in = line1950();
+        in.toolingYear = 2025;
+        in.speedValue = r.speedValue;
+        in.efficiencyValue = r.efficiency;
+        const ProductionFit fit = fitProductionAmount(in, 1, 1, 0.4f, 2);
+        EXPECT_TRUE(fit.moved) << r.efficiency;
+        EXPECT_EQ(fit.share, 1) << r.efficiency;
+        EXPECT_NEAR(fit.speed, r.speed, 1e-5) << r.efficiency << ": within a tenth of a fine step";
+    }
+}
