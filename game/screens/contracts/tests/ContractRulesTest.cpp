@@ -4,8 +4,10 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <ostream>
 
+#include "gui/TextBox.h"
 #include "screens/common/tests/ScreenFixture.h"
 #include "screens/contracts/ContractRules.h"
 #include "screens/contracts/tests/ContractFixtures.h"
@@ -157,6 +159,34 @@ TEST(ContractEligibility, EveryLimitAtItsFirstValueOnEachSide) {
 TEST(ContractEligibility, EachRequestTypeListsItsKindOfDesign) {
     const int kinds[][2] = {{0, 0}, {1, 1}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 6}, {7, 7}, {8, 6}, {9, 7}, {10, 0}};
     for (const auto& k : kinds) EXPECT_EQ(contracts::contractPartKind(k[0]), k[1]) << k[0];
+}
+
+// The bid box of an open offer whose customer leaves the price to the bidder suggests the
+// design's unit cost x 1.7 cut to whole money: 10001 x 1.7 = 17001.7 gives 17001. A price typed
+// before stays, and a fixed price shows no box.
+TEST(ContractBid, AnOpenBidOfTheBiddersPriceSuggestsOnePointSevenTimesTheUnitCost) {
+    const struct {
+        bool namedPrice;
+        const char* typed;
+        bool boxShown;
+        const char* text;
+    } rows[] = {
+        {true, "", true, "17001"},
+        {true, "25000", true, "25000"},
+        {false, "", false, ""},
+    };
+    for (const auto& r : rows) {
+        gui::Widget window("Window", "Win_ContractRequest");
+        for (const char* n : {"Label_ContractRequest_Bid_Header", "Button_ContractRequest_ChangeSelected_Help",
+                              "Button_ContractRequest_SubmitBid", "Button_ContractRequest_SubmitBid_Help",
+                              "Button_ContractRequest_CancelBid", "Label_ContractRequest_CurrentSelectedUnitCosts"})
+            window.addChild(std::make_unique<gui::Widget>("Label", n));
+        auto* box = static_cast<gui::TextBox*>(window.addChild(std::make_unique<gui::TextBox>("TextBox_ContractRequest_Bid")));
+        box->setText(r.typed, "font", gui::ColourValue::White);
+        contracts::showContractBidControls(window, contracts::BidOffer::Open, r.namedPrice, 10001, "font");
+        EXPECT_EQ(box->getVisible(), r.boxShown) << r.typed;
+        EXPECT_EQ(box->getText(), r.text) << r.typed;
+    }
 }
 
 namespace {

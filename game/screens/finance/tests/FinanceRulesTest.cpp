@@ -93,6 +93,17 @@ TEST(FinanceRulesTest, LoanShapedBySliders) {
     EXPECT_EQ(all.term, 60);
     EXPECT_NEAR(all.interest, 1.2144f, 1e-6);
     EXPECT_EQ(all.monthlyPayment, 20240);
+    // A quarter of the amount over a quarter of the term: 54 x 0.25 + 6 = 19.5, cut to 19 months;
+    // 1.10 x (0.052 x 0.25 + 0.97 + 0.082 x 0.25) = 1.10385; 275,962.5 over 19 = 14,524.34.
+    ShapedLoan part = shapeLoan(offer, 0.25f, 0.25f);
+    EXPECT_EQ(part.amount, 250000);
+    EXPECT_EQ(part.term, 19);
+    EXPECT_NEAR(part.interest, 1.10385f, 1e-6);
+    EXPECT_EQ(part.monthlyPayment, 14524);
+    // An offer of no term at t = 1 runs (0 - 6) x 1 + 6 = 0 months, raised to 1.
+    LoanRecord instant = offer;
+    instant.term = 0;
+    EXPECT_EQ(shapeLoan(instant, 1, 1).term, 1);
     // A low offered factor never goes below 1.01.
     offer.interest = 1.0f;
     EXPECT_FLOAT_EQ(shapeLoan(offer, 0, 0).interest, 1.01f);

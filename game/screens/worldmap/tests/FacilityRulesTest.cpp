@@ -334,15 +334,36 @@ TEST(FacilityRules, FactoryEstimateWithTechnologyWorkedByHand) {
         EXPECT_EQ(e.net, static_cast<std::int64_t>(r.cost) - r.subsidy) << r.what;
         EXPECT_EQ(e.monthly, r.monthly) << r.what;
     }
+    // The same 27 months (2 years and 3) begun in months 9 and 10: 9 + 3 = 12 stays in 1922's
+    // December, 10 + 3 = 13 runs into January 1923.
+    const struct {
+        int month, finishYear, finishMonth;
+    } starts[] = {{9, 1922, 12}, {10, 1923, 1}};
+    for (const auto& st : starts) {
+        in.difficulty = 1;
+        in.month = st.month;
+        const FactoryEstimate e = estimateFactory(in);
+        EXPECT_EQ(e.months, 27) << st.month;
+        EXPECT_EQ(e.finishYear, st.finishYear) << st.month;
+        EXPECT_EQ(e.finishMonth, st.finishMonth) << st.month;
+    }
     // Without infrastructure a city's months take A = 5000 (in double): q = 38.8, S = 44.28,
     // m = trunc(9.2845459 x (5000 x 44.28 / 100 + 2) + 4.589) = 20579; a district's city takes 50:
     // trunc(9.2845459 x (22.14 + 2) + 4.589) = 228.
     in = city1920();
     in.t = 0.5f;
     in.infrastructure = 0;
-    EXPECT_EQ(estimateFactory(in).months, 20579);
+    // 20579 = 1714 x 12 + 11 from 5/1920: month 16, so 4/3635.
+    FactoryEstimate far = estimateFactory(in);
+    EXPECT_EQ(far.months, 20579);
+    EXPECT_EQ(far.finishYear, 3635);
+    EXPECT_EQ(far.finishMonth, 4);
+    // 228 = 19 x 12 from 5/1920: 5/1939.
     in.district = true;
-    EXPECT_EQ(estimateFactory(in).months, 228);
+    far = estimateFactory(in);
+    EXPECT_EQ(far.months, 228);
+    EXPECT_EQ(far.finishYear, 1939);
+    EXPECT_EQ(far.finishMonth, 5);
 }
 
 TEST(FacilityRules, EveryRatingBoundAtItsFirstValueOnEachSide) {
