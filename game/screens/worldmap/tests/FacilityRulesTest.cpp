@@ -482,3 +482,64 @@ TEST(FacilityRules, MonthlyUnitsHoldTheQualityShareWithinItsBand) {
         EXPECT_EQ(e.units, r.units) << r.infrastructure << " " << r.t;
     }
 }
+
+// Frozen year factors are those of 2020 (exponent 121, cost exponent 121 / 24 = 5.0416665, and
+// the units' q^2 + 242 is 2020's q^2 / 1 + 2 x 2020 - 3798): a frozen estimate of 1920 is 2020's
+// in every figure but the finish date, which counts from the estimate's own year.
+TEST(FacilityRules, AFrozenEstimateIsTheEstimateOf2020) {
+    FactoryInputs frozen = city1920();
+    frozen.t = 0.5f;
+    frozen.frozen = true;
+    FactoryInputs of2020 = frozen;
+    of2020.frozen = false;
+    of2020.year = 2020;
+    const FactoryEstimate a = estimateFactory(frozen), b = estimateFactory(of2020);
+    EXPECT_EQ(a.lines, b.lines);
+    EXPECT_FLOAT_EQ(a.fullLines, b.fullLines);
+    EXPECT_EQ(a.months, b.months);
+    EXPECT_EQ(a.units, b.units);
+    EXPECT_EQ(a.cost, b.cost);
+    EXPECT_EQ(a.monthly, b.monthly);
+    EXPECT_EQ(a.finishYear - 1920, b.finishYear - 2020);
+    // And not the estimate of 1920 itself.
+    EXPECT_NE(a.units, estimateFactory(city1920()).units);
+}
+
+// The land term of a city without infrastructure: capita / 0.03 x resources x (capita div 10).
+// Resources 4 in place of 2 add 1000 / 0.03 x 2 x 100 = 6,666,666.67 to X; the cost grows by
+// X x (9 lines x 1.25) x (1 + 0.5 x 0.5) = 6,666,666.67 x 14.0625 = 93,750,000 (to a unit or two
+// of the truncations). With infrastructure 50 the quotient is by 50 / 30: 2 x 60,000 x 14.0625.
+TEST(FacilityRules, TheLandTermGrowsWithTheResources) {
+    const struct {
+        float infrastructure;
+        double growth;
+    } rows[] = {{0, 93750000}, {50, 1687500}};
+    for (const auto& r : rows) {
+        FactoryInputs in = city1920();
+        in.t = 0.5f;
+        in.infrastructure = r.infrastructure;
+        const FactoryEstimate two = estimateFactory(in);
+        in.resources = 4;
+        const FactoryEstimate four = estimateFactory(in);
+        EXPECT_EQ(two.lines, 9);
+        EXPECT_EQ(four.lines, 9);
+        EXPECT_NEAR(static_cast<double>(four.cost) - static_cast<double>(two.cost), r.growth, 3) << r.infrastructure;
+    }
+}
+
+// A frozen branch counts n = 121 years (2020's) in its costs and staff, but its dealer ceiling
+// keeps the live year. Staff: 363 x 0.5 + 65 + 242 x 0.5 = 367.5, cut to 367; stored
+// 181.5 + (121 / 1.2 + 5) + 121 = 408.33, cut to 408.
+TEST(FacilityRules, AFrozenBranchCostsAs2020AndCountsDealersInItsOwnYear) {
+    BranchInputs frozen = branch1920();
+    frozen.frozen = true;
+    BranchInputs of2020 = branch1920();
+    of2020.year = 2020;
+    const BranchEstimate a = estimateBranch(frozen), b = estimateBranch(of2020);
+    EXPECT_EQ(a.constructionCost, b.constructionCost);
+    EXPECT_EQ(a.monthlyCost, b.monthlyCost);
+    EXPECT_EQ(a.employees, 367 + static_cast<int>(a.monthlyCost / 5000));
+    EXPECT_EQ(a.buildEmployees, 408 + static_cast<int>(a.monthlyCost / 5000));
+    EXPECT_EQ(a.dealers, estimateBranch(branch1920()).dealers);
+    EXPECT_NE(a.dealers, b.dealers);
+}
