@@ -218,6 +218,8 @@ TEST(FacilityRules, ATypedAmountMovesTheBarsToIt) {
     EXPECT_EQ(fit.most, most);
     EXPECT_EQ(fit.share, 1);
     EXPECT_EQ(fit.speed, 1);
+    // Exactly every line at full speed is not beyond it: searched, not capped.
+    EXPECT_FALSE(fitProductionAmount(in, 3, twoThirds, 0.4f, most).capped);
     // What the bars make already: nothing moves. A factory without lines makes nothing at all.
     EXPECT_FALSE(fitProductionAmount(in, 3, twoThirds, 0.4f, productionCapacity(in, 0.4f, 2)).moved);
     EXPECT_EQ(fitProductionAmount(in, 0, 0, 0.4f, 5).most, 0);
@@ -542,4 +544,28 @@ TEST(FacilityRules, AFrozenBranchCostsAs2020AndCountsDealersInItsOwnYear) {
     EXPECT_EQ(a.buildEmployees, 408 + static_cast<int>(a.monthlyCost / 5000));
     EXPECT_EQ(a.dealers, estimateBranch(branch1920()).dealers);
     EXPECT_NE(a.dealers, b.dealers);
+}
+
+// One line of a 2025 tooling with I = 1.01^126 x 125 + 4160 + 252 = 4849.96: the line search
+// from speed 0 makes trunc(0.485 j + 1) at j steps of 0.0001, first 11 at j = 21. For 56 wanted,
+// 11 is less than a fifth of it (55 < 56): the step is 0.01, to j = 121 and 59, past the amount,
+// and the speed comes back down by 0.0001 to the first that makes 56 from above, j = 115
+// (55.775 + 1). For 53 wanted, 55 is not below 53: the steps are 0.001 while twice the amount is
+// below 53 (j = 31, 41, 51: 16, 20, 25), then 0.0001 from j = 61 up to the first that makes 53,
+// j = 108 (52.38 + 1); from above it would have been j = 109.
+TEST(FacilityRules, TheCoarseStepUpTakesAmountsOfElevenBelowAFifthOfTheWanted) {
+    ProductionInputs in = line1950();
+    in.toolingYear = 2025;
+    in.speedValue = 416;
+    in.efficiencyValue = 10;
+    const struct {
+        std::int64_t wanted;
+        float speed;
+    } rows[] = {{56, 0.0115f}, {53, 0.0108f}};
+    for (const auto& r : rows) {
+        const ProductionFit fit = fitProductionAmount(in, 1, 1, 0.4f, r.wanted);
+        EXPECT_EQ(fit.share, 1) << r.wanted;
+        EXPECT_NEAR(fit.speed, r.speed, 0.00002) << r.wanted << ": within a fifth of a fine step";
+        EXPECT_EQ(productionCapacity(in, fit.speed, 1), r.wanted) << r.wanted;
+    }
 }
