@@ -197,6 +197,10 @@ TEST(FacilityRules, ProductionCapacityAndStaff) {
     const double f = fasterPow(51.5f, -0.8f);
     EXPECT_EQ(productionStaff(in, 0.5f, 2, 400), static_cast<int>((0.5f + 0.1) * 2 * P + f * 15 * (400 / 20)));
     EXPECT_EQ(productionStaff(in, 0, 0, 0), 0);
+    // Without lines only the amount's term counts: 51.5^-0.8 x 15 = 0.64 a twentieth. 40 a month
+    // gives trunc(1.28) = 1, the least staff kept; 20 gives trunc(0.64) = 0.
+    EXPECT_EQ(productionStaff(in, 0, 0, 40), 1);
+    EXPECT_EQ(productionStaff(in, 0, 0, 20), 0);
     // Quality below a third of the requirement is raised to 0.33.
     in.qualityValue = 10;
     const float low = fastPow(1.01f, 51) * (0.33f * 125) + 26 + 102;
@@ -568,4 +572,49 @@ TEST(FacilityRules, TheCoarseStepUpTakesAmountsOfElevenBelowAFifthOfTheWanted) {
         EXPECT_NEAR(fit.speed, r.speed, 0.00002) << r.wanted << ": within a fifth of a fine step";
         EXPECT_EQ(productionCapacity(in, fit.speed, 1), r.wanted) << r.wanted;
     }
+}
+
+// A typed amount: digits with at most one point; the whole part of at most 15 digits is read,
+// the fraction dropped. The characters either side of the digits ('/' and ':') are refused.
+TEST(FacilityRules, ATypedAmountIsItsWholeDigits) {
+    const struct {
+        const char* text;
+        bool read;
+        std::int64_t value;
+    } rows[] = {
+        {"1500", true, 1500},
+        {"0", true, 0},
+        {"9", true, 9},
+        {"12.75", true, 12},
+        {".5", true, 0},
+        {"5.", true, 5},
+        {"999999999999999", true, 999999999999999},
+        {"999999999999999.25", true, 999999999999999},
+        {"1000000000000000", false, -1},
+        {"", false, -1},
+        {".", false, -1},
+        {"1.2.3", false, -1},
+        {"12a", false, -1},
+        {"-5", false, -1},
+        {"/", false, -1},
+        {":", false, -1},
+    };
+    for (const auto& r : rows) {
+        std::int64_t v = -1;
+        EXPECT_EQ(parseAmount(r.text, v), r.read) << '"' << r.text << '"';
+        EXPECT_EQ(v, r.value) << '"' << r.text << '"';
+    }
+}
+
+// The search on the present lines goes on at a speed of exactly 0.75 and stops only above it:
+// from 0.7499 one fine step up lands on 0.75 itself (the float nearest 0.7499 + 0.0001), where
+// the present twenty lines of forty make the amount, so the lines stay as they are.
+TEST(FacilityRules, TheSpeedSearchStillRunsAtThreeQuarters) {
+    const ProductionInputs in = line1950();
+    const std::int64_t wanted = productionCapacity(in, 0.75f, 20);
+    ASSERT_LT(productionCapacity(in, 0.7499f, 20), wanted);
+    const ProductionFit fit = fitProductionAmount(in, 40, 0.5f, 0.7499f, wanted);
+    EXPECT_TRUE(fit.moved);
+    EXPECT_EQ(fit.share, 0.5f);
+    EXPECT_EQ(fit.speed, 0.75f);
 }
