@@ -584,6 +584,39 @@ TEST(MegaManagerFigures, ATypedAmountFarAboveTheStartTakesTheCoarseStepsFirst) {
     }
 }
 
+// Small amounts on one line of a 2025 tooling, where the first fine step up from speed 0 already
+// builds 10 or 11: rate = 1.01^126 x 125 + VE + 252, so at 0.0001 a rate of 104689.96 builds
+// trunc(10.47 + 1) = 11 and one of 94689.96 builds 10. The amount is never met and the search
+// runs its 20000 steps. 11 over five times 2: down by 0.01 and back up by 0.0001, a cycle of 101
+// steps; 11 over twice 3 (not five times): down by 0.001, a cycle of 11; 10 takes the coarse steps
+// at no amount: back by 0.0001, a cycle of 2. Step 19999 is a step down in each (1 + 101 x 198,
+// 1 + 11 x 1818, odd).
+TEST(MegaManagerFigures, OnlyAmountsAboveTenTakeTheCoarseStepsDown) {
+    const struct {
+        int efficiency;  // VE = 400 x efficiency
+        std::int64_t wanted;
+        float speed;
+    } rows[] = {{260, 2, -0.0099f}, {260, 3, -0.0009f}, {235, 2, 0.0f}};
+    for (const auto& r : rows) {
+        LineSetUp s;
+        s.ownLines = 1, s.linesPosition = 1, s.speed = 0.4f;
+        s.quality = 40, s.manureq = 40, s.speedValue = 400, s.efficiency = r.efficiency, s.toolYear = 2025;
+        const office::FactoryBars bars = office::factoryAmountSearch(s, r.wanted);
+        EXPECT_TRUE(bars.linesMoved) << r.efficiency << " " << r.wanted;
+        EXPECT_EQ(bars.linesPosition, 1) << r.efficiency << " " << r.wanted;
+        EXPECT_NEAR(bars.speed, r.speed, 1e-5) << r.efficiency << " " << r.wanted << ": within a tenth of a fine step";
+    }
+}
+
+// The frozen staff takes G = 21.339 - 0.014 + 0.0000787 (an age of 1). With no build, 448 lines at
+// full speed need trunc(1.1 x 448 x 21.3250787) = trunc(10508.9988) = 10508.
+TEST(MegaManagerFigures, AFrozenFactorysStaffCountsTheAgeOfOne) {
+    LineSetUp s;
+    s.ownLines = 448, s.linesPosition = 1, s.speed = 1;
+    s.quality = 40, s.manureq = 40, s.speedValue = 30, s.efficiency = 20, s.toolYear = 1990, s.frozen = true;
+    EXPECT_EQ(office::staffNeed(s, 0), 10508);
+}
+
 TEST(MegaManagerFigures, CityRatingsTaxAndTypedAmounts) {
     struct Stars {
         const char* what;
