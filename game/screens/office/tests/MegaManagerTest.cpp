@@ -608,6 +608,39 @@ TEST(MegaManagerFigures, OnlyAmountsAboveTenTakeTheCoarseStepsDown) {
     }
 }
 
+// One line of a 2025 tooling with VE = 20000: rate = 1.01^126 x 125 + 20000 + 252 = 20689.96, so
+// j steps of 0.0001 from speed 0 build trunc(2.069 j + 1): 11 at j = 5, 21 at 10, 23 at 11. For
+// 22 wanted, twice 11 is not below 22, so the steps stay fine; 22 is never built and the speed
+// swings between j = 10 (below) and j = 11 (above), at j = 10 on every even step: step 19999 is
+// taken at j = 11, back down to 0.0010.
+TEST(MegaManagerFigures, TheMiddleStepUpNeedsTwiceTheAmountBelowTheWanted) {
+    LineSetUp s;
+    s.ownLines = 1, s.linesPosition = 1, s.speed = 0.4f;
+    s.quality = 40, s.manureq = 40, s.speedValue = 400, s.efficiency = 50, s.toolYear = 2025;
+    const office::FactoryBars bars = office::factoryAmountSearch(s, 22);
+    EXPECT_TRUE(bars.linesMoved);
+    EXPECT_NEAR(bars.speed, 0.0010f, 1e-5) << "within a tenth of a fine step";
+}
+
+// The speed search on the present lines goes on at exactly 0.3 and 0.75 and stops only beyond
+// them: one fine step from 0.3001 down or from 0.7499 up lands on the bound itself (the nearest
+// float), where the lines build the amount, so the lines stay. One line of 20689.96 a unit of
+// speed: 0.0001 of speed is two units.
+TEST(MegaManagerFigures, TheSpeedSearchStillRunsAtItsBounds) {
+    for (float bound : {0.3f, 0.75f}) {
+        LineSetUp s;
+        s.ownLines = 1, s.linesPosition = 1;
+        s.quality = 40, s.manureq = 40, s.speedValue = 400, s.efficiency = 50, s.toolYear = 2025;
+        s.speed = bound;
+        const std::int64_t wanted = office::monthlyBuild(s, BuildPlace::SpeedSlider);
+        s.speed = bound == 0.3f ? 0.3001f : 0.7499f;
+        ASSERT_NE(office::monthlyBuild(s, BuildPlace::SpeedSlider), wanted);
+        const office::FactoryBars bars = office::factoryAmountSearch(s, wanted);
+        EXPECT_FALSE(bars.linesMoved) << bound;
+        EXPECT_EQ(bars.speed, bound) << bound;
+    }
+}
+
 // The frozen staff takes G = 21.339 - 0.014 + 0.0000787 (an age of 1). With no build, 448 lines at
 // full speed need trunc(1.1 x 448 x 21.3250787) = trunc(10508.9988) = 10508.
 TEST(MegaManagerFigures, AFrozenFactorysStaffCountsTheAgeOfOne) {
