@@ -641,6 +641,15 @@ TEST(MegaManagerFigures, TheSpeedSearchStillRunsAtItsBounds) {
     }
 }
 
+// Without lines only the build's share counts: 51.5's coarse power 0.66063 a twentieth. 40 a
+// month need trunc(1.32) = 1, the least staff kept; 20 need trunc(0.66) = 0.
+TEST(MegaManagerFigures, TheLeastStaffIsOne) {
+    LineSetUp s = workedSetUp(40);
+    s.linesPosition = 0;
+    EXPECT_EQ(office::staffNeed(s, 40), 1);
+    EXPECT_EQ(office::staffNeed(s, 20), 0);
+}
+
 // The frozen staff takes G = 21.339 - 0.014 + 0.0000787 (an age of 1). With no build, 448 lines at
 // full speed need trunc(1.1 x 448 x 21.3250787) = trunc(10508.9988) = 10508.
 TEST(MegaManagerFigures, AFrozenFactorysStaffCountsTheAgeOfOne) {
@@ -687,7 +696,11 @@ TEST(MegaManagerFigures, CityRatingsTaxAndTypedAmounts) {
         bool ok;
         std::int64_t value;
     } typed[] = {{"1500", true, 1500}, {"0", true, 0},   {"1,500", false, 0}, {"12abc", false, 0},
-                 {"-5", false, 0},     {"", false, 0},   {"2001", false, 0},  {"99999999999999999999", false, 0}};
+                 {"-5", false, 0},     {"", false, 0},   {"2001", false, 0},  {"99999999999999999999", false, 0},
+                 // The most itself; the digits' edges and their neighbours '/' and ':'; 18 characters
+                 // at most.
+                 {"2000", true, 2000}, {"9", true, 9},   {"/", false, 0},     {":", false, 0},
+                 {"000000000000001500", true, 1500},      {"0000000000000001500", false, 0}};
     for (const Typed& t : typed) {
         std::int64_t v = -1;
         EXPECT_EQ(office::parseTypedAmount(t.text, 2000, v), t.ok) << t.text;
