@@ -127,7 +127,9 @@ TEST(FinanceRulesTest, BondTermsFromTheTwoBars) {
     // amount: trunc(f x 1000) x 3,000; years: trunc(14 m + 1); rate: 0.05 + (2 m^2 + f^2) / 30.
     const Case cases[] = {{0, 0, 1000, 1, 0.05f, 50},
                           {1, 1, 3000000, 15, 0.15f, 450000},
-                          {0.5f, 0.5f, 1500000, 8, 0.075f, 112500}};
+                          {0.5f, 0.5f, 1500000, 8, 0.075f, 112500},
+                          // 14 x 0.49 + 1 = 7.86, cut to 7; 0.05 + (0.4802 + 0.25) / 30 = 0.07434.
+                          {0.5f, 0.49f, 1500000, 7, 0.07434f, 111510}};
     for (const Case& c : cases) {
         const BondTerms t = bondTerms(offer, c.funds, c.maturity);
         EXPECT_EQ(t.amount, c.amount) << c.funds;
