@@ -41,17 +41,30 @@ protected:
     StoredUnits units;
 };
 
+// A case of the eligibility tables: a change to a request of 100 hp and the stock design, the
+// racing limit and whether the design meets the request.
+struct EligibilityRow {
+    const char* what;
+    int kind;
+    std::function<void(ContractListItem&, contracts::ContractDesign&)> set;
+    int racingLimit;
+    bool meets;
+};
+
+void expectEligibility(const std::vector<EligibilityRow>& rows) {
+    for (const EligibilityRow& r : rows) {
+        ContractListItem req = request(1, r.kind, "Customer", -1);
+        req.HP = 100;
+        contracts::ContractDesign d = design(5, "Design", 100, 1000);
+        r.set(req, d);
+        EXPECT_EQ(contracts::designMeetsRequest(req, d, r.kind, r.racingLimit, "Gasoline"), r.meets) << r.what;
+    }
+}
+
 }  // namespace
 
 TEST(ContractEligibility, EachKindsLimitsAndTheirNoLimitForms) {
-    struct Row {
-        const char* what;
-        int kind;
-        std::function<void(ContractListItem&, contracts::ContractDesign&)> set;
-        int racingLimit;
-        bool meets;
-    };
-    const std::vector<Row> rows = {
+    expectEligibility({
         {"engine without limits", 2, [](auto&, auto&) {}, -1, true},
         // A maximum of -1 counts as 100000.
         {"engine weight 90000 under no weight limit", 2, [](auto&, auto& d) { d.weight = 90000; }, -1, true},
@@ -70,14 +83,7 @@ TEST(ContractEligibility, EachKindsLimitsAndTheirNoLimitForms) {
         {"vehicle of another engine fuel", 1, [](auto& r, auto&) { r.FuelLimits = "Diesel"; }, -1, false},
         {"bought-in design", 2, [](auto&, auto& d) { d.rebadged = true; }, -1, false},
         {"design still in development", 6, [](auto&, auto& d) { d.inDevelopment = true; }, -1, false},
-    };
-    for (const Row& r : rows) {
-        ContractListItem req = request(1, r.kind, "Customer", -1);
-        req.HP = 100;
-        contracts::ContractDesign d = design(5, "Design", 100, 1000);
-        r.set(req, d);
-        EXPECT_EQ(contracts::designMeetsRequest(req, d, r.kind, r.racingLimit, "Gasoline"), r.meets) << r.what;
-    }
+    });
     // A bid's second check leaves out where the design came from.
     contracts::ContractDesign bought = design(5, "Design", 100, 1000);
     bought.rebadged = true;
@@ -87,14 +93,7 @@ TEST(ContractEligibility, EachKindsLimitsAndTheirNoLimitForms) {
 // Every limit of every kind at its first value on each side: the limit itself meets it, one
 // step past it misses. Vehicles are judged with the vehicle's fuel, the others with their own.
 TEST(ContractEligibility, EveryLimitAtItsFirstValueOnEachSide) {
-    struct Row {
-        const char* what;
-        int kind;
-        std::function<void(ContractListItem&, contracts::ContractDesign&)> set;
-        int racingLimit;
-        bool meets;
-    };
-    const std::vector<Row> rows = {
+    expectEligibility({
         {"vehicle of the power asked", 1, [](auto& r, auto&) { r.HP = 100; }, -1, true},
         {"vehicle one hp short", 1, [](auto& r, auto&) { r.HP = 101; }, -1, false},
         {"vehicle of the economy asked", 1, [](auto& r, auto& d) { r.EngineMPG = 20, d.fuelEconomy = 20; }, -1, true},
@@ -145,13 +144,7 @@ TEST(ContractEligibility, EveryLimitAtItsFirstValueOnEachSide) {
         {"gearbox one over the weight", 7, [](auto& r, auto&) { r.gearboxWeight = 89999; }, -1, false},
         {"gearbox of the type asked", 7, [](auto& r, auto&) { r.gearboxTypeLimit = "Manual"; }, -1, true},
         {"gearbox of another type", 7, [](auto& r, auto&) { r.gearboxTypeLimit = "Automatic"; }, -1, false},
-    };
-    for (const Row& r : rows) {
-        ContractListItem req = request(1, r.kind, "Customer", -1);
-        contracts::ContractDesign d = design(5, "Design", 100, 1000);
-        r.set(req, d);
-        EXPECT_EQ(contracts::designMeetsRequest(req, d, r.kind, r.racingLimit, "Gasoline"), r.meets) << r.what;
-    }
+    });
 }
 
 // Which design list a request type fills: 1 vehicles, 2 to 5 engines, 6 and 8 chassis, 7 and 9

@@ -7,6 +7,14 @@
 
 using namespace mapview;
 
+namespace {
+
+// The star pictures from five stars down to half a star.
+const char* const kStarPictures[10] = {"5stars.dds", "4hstars.dds", "4stars.dds", "3hstars.dds", "3stars.dds",
+                                       "2hstars.dds", "2stars.dds", "1hstars.dds", "1stars.dds", "hstars.dds"};
+
+}  // namespace
+
 TEST(WorldMapRules, CitiesArePlacedByLatitudeAndLongitude) {
     MapChange world;
     MarkerPlace london = placeCity(51.5f, -0.1f, world);
@@ -51,8 +59,7 @@ TEST(WorldMapRules, StarBandsKeepTheirBoundaries) {
 // Every band of every kind, a hair above and a hair below each of its limits: from five stars
 // (the first limit) down to half a star, the fuel bands the other way round.
 TEST(WorldMapRules, EveryStarBandOnBothSidesOfItsLimits) {
-    static const char* const stars[10] = {"5stars.dds", "4hstars.dds", "4stars.dds", "3hstars.dds", "3stars.dds",
-                                          "2hstars.dds", "2stars.dds", "1hstars.dds", "1stars.dds", "hstars.dds"};
+    const auto& stars = kStarPictures;
     const struct {
         StarKind kind;
         double limits[9], hair;
@@ -205,8 +212,7 @@ TEST(WorldMapRules, StarBoundsThemselvesFallOnTheirSide) {
 // ones; below every limit half a star. Fuel reads the resources ladder the other way round.
 // Each limit a hair above and below; the limits a float holds exactly, at the limit itself.
 TEST(WorldMapRules, EveryDistrictLadderOnBothSidesOfItsLimits) {
-    static const char* const stars[10] = {"5stars.dds", "4hstars.dds", "4stars.dds", "3hstars.dds", "3stars.dds",
-                                          "2hstars.dds", "2stars.dds", "1hstars.dds", "1stars.dds", "hstars.dds"};
+    const auto& stars = kStarPictures;
     const struct {
         DistrictRating rating;
         double limits[9], hair;
@@ -244,8 +250,7 @@ TEST(WorldMapRules, EveryDistrictLadderOnBothSidesOfItsLimits) {
 // The growth of a city is its population and economic growth added, then read on the growth
 // ladder: each limit a hair above and below.
 TEST(WorldMapRules, GrowthStarsReadTheSumOfBothGrowths) {
-    static const char* const stars[10] = {"5stars.dds", "4hstars.dds", "4stars.dds", "3hstars.dds", "3stars.dds",
-                                          "2hstars.dds", "2stars.dds", "1hstars.dds", "1stars.dds", "hstars.dds"};
+    const auto& stars = kStarPictures;
     const double limits[9] = {2.1, 2.09, 2.08, 2.07, 2.06, 2.045, 2.03, 2.015, 2.01};
     for (int i = 0; i < 9; ++i) {
         // The population's part 1.0, the economy's the rest.
