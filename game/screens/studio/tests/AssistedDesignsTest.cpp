@@ -604,6 +604,12 @@ TEST_F(Assisted, AnAssistedChassisFollowsItsTargetsAndIsBuilt) {
     a.vehicleEngine.length = a.vehicleEngine.width = 1;
     move("HScrollBar_Assisted_Chassis_Size", 0.4f);
     EXPECT_EQ(text("Label_Assisted_Chassis_DesignToSelectedSelection"), fmt::format(fmt::runtime(word(12641)), "Big Twelve"));
+    // A bay exactly as wide as the engine takes it: at 0.4 the bay is trunc(0.5 x 30 + (0.4 x 1.25 + 0.1)
+    // x 13 + 8) = trunc(30.8) = 30 wide.
+    a.vehicleEngine.width = 30;
+    move("HScrollBar_Assisted_Chassis_Size", 0.4f);
+    EXPECT_NEAR(chs("FD_Width"), 0.4, 1e-6) << "no growth";
+    EXPECT_EQ(text("Label_Assisted_Chassis_DesignToSelectedSelection"), fmt::format(fmt::runtime(word(12641)), "Big Twelve"));
 
     w<gui::TextBox>("TextBox_Assisted_Chassis_ChassisName").setText("Roadster Frame");
     click("Button_Assisted_Build_It");
