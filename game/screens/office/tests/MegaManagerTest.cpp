@@ -650,6 +650,43 @@ TEST(MegaManagerFigures, TheLeastStaffIsOne) {
     EXPECT_EQ(office::staffNeed(s, 20), 0);
 }
 
+// One line of a 2025 tooling with VE = 4160: rate = 1.01^126 x 125 + 4160 + 252 = 4849.96, so j
+// steps of 0.0001 from speed 0 build trunc(0.485 j + 1), 11 first at j = 21. For 55 wanted five
+// times 11 is not below 55: the steps are 0.001 while twice the amount is below 55 (j = 31, 41, 51,
+// 61), then 0.0001 up to the first that builds 55, j = 112 (54.32 + 1); a step of 0.01 would have
+// passed it and come back down to j = 113.
+TEST(MegaManagerFigures, TheCoarseStepUpNeedsFiveTimesTheAmountBelowTheWanted) {
+    LineSetUp s;
+    s.ownLines = 1, s.linesPosition = 1, s.speed = 0.4f;
+    s.quality = 40, s.manureq = 40, s.speedValue = 416, s.efficiency = 10, s.toolYear = 2025;
+    const office::FactoryBars bars = office::factoryAmountSearch(s, 55);
+    EXPECT_NEAR(bars.speed, 0.0112f, 0.00002) << "within a fifth of a fine step";
+    LineSetUp t = s;
+    t.speed = bars.speed;
+    EXPECT_EQ(office::monthlyBuild(t, BuildPlace::SpeedSlider), 55);
+}
+
+// The district search over k lines building trunc(k x (100 x speed + 1)): from speed 0 in steps of
+// 0.1, a tenth of the step after each overshoot, a line more once the speed passes 0.75 while one
+// is left. 51 on one line: 0.5 after five steps. 150 on two: one line reaches 81 at 0.8, the second
+// line starts again from 0 and overshoots at 0.8 (162), then 0.71 .. 0.74 build 150.
+TEST(MegaManagerFigures, TheDistrictSearchStepsByTenthsAndTakesTheLastLine) {
+    const auto amountAt = [](int k, float speed) {
+        return static_cast<std::int64_t>(static_cast<float>(k) * (100 * speed + 1));
+    };
+    const struct {
+        std::int64_t wanted;
+        int capacity, lines;
+        float speed;
+    } rows[] = {{51, 1, 1, 0.5f}, {150, 2, 2, 0.74f}};
+    for (const auto& r : rows) {
+        const office::DistrictBars bars = office::districtAmountSearch(r.wanted, r.capacity, amountAt);
+        EXPECT_EQ(bars.lines, r.lines) << r.wanted;
+        EXPECT_NEAR(bars.speed, r.speed, 0.002) << r.wanted;
+        EXPECT_EQ(amountAt(bars.lines, bars.speed), r.wanted) << r.wanted;
+    }
+}
+
 // The frozen staff takes G = 21.339 - 0.014 + 0.0000787 (an age of 1). With no build, 448 lines at
 // full speed need trunc(1.1 x 448 x 21.3250787) = trunc(10508.9988) = 10508.
 TEST(MegaManagerFigures, AFrozenFactorysStaffCountsTheAgeOfOne) {
