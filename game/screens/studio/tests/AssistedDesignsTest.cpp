@@ -94,6 +94,24 @@ TEST(AssistedEngineSize, TheSearchStopsAtTheFirstSizeThatFits) {
     }
 }
 
+// At full size the frame share of the length counts whole: arrangement 0 (k = 0.5), size 1:
+// b = stroke = g(1) = 233.0909, cc = trunc(23.30909^3 x 0.7854 x 4) = 39785; c = trunc((39785 / 324.3
+// + 4) + 2 x 1.79301 + (4 + 8.96504 + 2)) = trunc(145.23) = 145, E = trunc(145 x 0.16 + 145) = 168;
+// w = trunc(12.161 + 5 + (39785 / 359.3 + 6)) = trunc(133.89) = 133, D = trunc(133 x 1.16) = 154.
+TEST(AssistedEngineSize, AFullSizeEngineOfAnyOtherArrangement) {
+    AssistedEngineFigures f;
+    f.valveSize = 1;
+    f.width = 1;
+    f.length = 1;
+    f.arrangement = 0;
+    f.displacementUse = 1;
+    f.cylinders = 4;
+    const EngineSizeFit r = fitEngineSize(1.0f, f, 1, 1, 1000, 1000);
+    EXPECT_TRUE(r.fits);
+    EXPECT_EQ(r.length, 168);
+    EXPECT_EQ(r.width, 154);
+}
+
 TEST(AssistedEngineSize, TypeDrivenValuesReplayOnASeededGenerator) {
     RandomGenerator random, replay;
     random.seed(2024);
