@@ -588,9 +588,9 @@ TEST(MegaManagerFigures, ATypedAmountFarAboveTheStartTakesTheCoarseStepsFirst) {
 // builds 10 or 11: rate = 1.01^126 x 125 + VE + 252, so at 0.0001 a rate of 104689.96 builds
 // trunc(10.47 + 1) = 11 and one of 94689.96 builds 10. The amount is never met and the search
 // runs its 20000 steps. 11 over five times 2: down by 0.01 and back up by 0.0001, a cycle of 101
-// steps; 11 over twice 3 (not five times): down by 0.001, a cycle of 11; 10 takes the coarse steps
-// at no amount: back by 0.0001, a cycle of 2. Step 19999 is a step down in each (1 + 101 x 198,
-// 1 + 11 x 1818, odd).
+// steps; 11 over twice 3 (not five times): down by 0.001, a cycle of 11; 10 takes no coarse step
+// (ten is not above ten): back by 0.0001, a cycle of 2. Step 19999 is a step down in each
+// (1 + 101 x 198, 1 + 11 x 1818, odd).
 TEST(MegaManagerFigures, OnlyAmountsAboveTenTakeTheCoarseStepsDown) {
     const struct {
         int efficiency;  // VE = 400 x efficiency
