@@ -72,6 +72,16 @@ TEST(MenuInputRules, TheSoftwareCursorIsSpedUpAndTheDeviceHeldThreePixelsInside)
     PointerStep plain = scalePointer(1021, 10, 0.0f, 1024, 768);
     EXPECT_FLOAT_EQ(plain.x, 1021);
     EXPECT_EQ(plain.resetAbsX, 1021);
+    // At f = 1 each side's band begins exactly at the size less 3: 1021 and 765 are held back,
+    // 1020 and 764 are not.
+    const struct {
+        int x, y, resetX, resetY;
+    } edges[] = {{1020, 764, -1, -1}, {1021, 765, 1021, 765}};
+    for (const auto& e : edges) {
+        const PointerStep s = scalePointer(e.x, e.y, 0.0f, 1024, 768);
+        EXPECT_EQ(s.resetAbsX, e.resetX) << e.x;
+        EXPECT_EQ(s.resetAbsY, e.resetY) << e.y;
+    }
 }
 
 TEST(MenuInputRules, ATypedWholeNumberIsDigitsWithinItsRangeAndALongRunIsRefusedWithoutOverflow) {

@@ -4,8 +4,10 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <ostream>
 
+#include "gui/TextBox.h"
 #include "screens/common/tests/ScreenFixture.h"
 #include "screens/contracts/ContractRules.h"
 #include "screens/contracts/tests/ContractFixtures.h"
@@ -39,17 +41,30 @@ protected:
     StoredUnits units;
 };
 
+// A case of the eligibility tables: a change to a request of 100 hp and the stock design, the
+// racing limit and whether the design meets the request.
+struct EligibilityRow {
+    const char* what;
+    int kind;
+    std::function<void(ContractListItem&, contracts::ContractDesign&)> set;
+    int racingLimit;
+    bool meets;
+};
+
+void expectEligibility(const std::vector<EligibilityRow>& rows) {
+    for (const EligibilityRow& r : rows) {
+        ContractListItem req = request(1, r.kind, "Customer", -1);
+        req.HP = 100;
+        contracts::ContractDesign d = design(5, "Design", 100, 1000);
+        r.set(req, d);
+        EXPECT_EQ(contracts::designMeetsRequest(req, d, r.kind, r.racingLimit, "Gasoline"), r.meets) << r.what;
+    }
+}
+
 }  // namespace
 
 TEST(ContractEligibility, EachKindsLimitsAndTheirNoLimitForms) {
-    struct Row {
-        const char* what;
-        int kind;
-        std::function<void(ContractListItem&, contracts::ContractDesign&)> set;
-        int racingLimit;
-        bool meets;
-    };
-    const std::vector<Row> rows = {
+    expectEligibility({
         {"engine without limits", 2, [](auto&, auto&) {}, -1, true},
         // A maximum of -1 counts as 100000.
         {"engine weight 90000 under no weight limit", 2, [](auto&, auto& d) { d.weight = 90000; }, -1, true},
@@ -68,18 +83,103 @@ TEST(ContractEligibility, EachKindsLimitsAndTheirNoLimitForms) {
         {"vehicle of another engine fuel", 1, [](auto& r, auto&) { r.FuelLimits = "Diesel"; }, -1, false},
         {"bought-in design", 2, [](auto&, auto& d) { d.rebadged = true; }, -1, false},
         {"design still in development", 6, [](auto&, auto& d) { d.inDevelopment = true; }, -1, false},
-    };
-    for (const Row& r : rows) {
-        ContractListItem req = request(1, r.kind, "Customer", -1);
-        req.HP = 100;
-        contracts::ContractDesign d = design(5, "Design", 100, 1000);
-        r.set(req, d);
-        EXPECT_EQ(contracts::designMeetsRequest(req, d, r.kind, r.racingLimit, "Gasoline"), r.meets) << r.what;
-    }
+    });
     // A bid's second check leaves out where the design came from.
     contracts::ContractDesign bought = design(5, "Design", 100, 1000);
     bought.rebadged = true;
     EXPECT_TRUE(contracts::designMeetsRequest(request(1, 2, "C", -1), bought, 2, -1, "", false));
+}
+
+// Every limit of every kind at its first value on each side: the limit itself meets it, one
+// step past it misses. Vehicles are judged with the vehicle's fuel, the others with their own.
+TEST(ContractEligibility, EveryLimitAtItsFirstValueOnEachSide) {
+    expectEligibility({
+        {"vehicle of the power asked", 1, [](auto& r, auto&) { r.HP = 100; }, -1, true},
+        {"vehicle one hp short", 1, [](auto& r, auto&) { r.HP = 101; }, -1, false},
+        {"vehicle of the economy asked", 1, [](auto& r, auto& d) { r.EngineMPG = 20, d.fuelEconomy = 20; }, -1, true},
+        {"vehicle short of the economy", 1, [](auto& r, auto& d) { r.EngineMPG = 20, d.fuelEconomy = 19.9; }, -1, false},
+        {"vehicle of the cargo asked", 1, [](auto& r, auto& d) { r.CargoReq = 300, d.cargo = 300; }, -1, true},
+        {"vehicle one short of the cargo", 1, [](auto& r, auto& d) { r.CargoReq = 300, d.cargo = 299; }, -1, false},
+        {"vehicle at the weight limit", 1, [](auto& r, auto& d) { r.vehicleWeight = 1500, d.weight = 1500; }, -1, true},
+        {"vehicle one over the weight", 1, [](auto& r, auto& d) { r.vehicleWeight = 1500, d.weight = 1501; }, -1, false},
+        {"vehicle of the speed asked", 1, [](auto& r, auto& d) { r.vehicleTopSpeed = 150, d.topSpeed = 150; }, -1, true},
+        {"vehicle one short of the speed", 1, [](auto& r, auto& d) { r.vehicleTopSpeed = 150, d.topSpeed = 149; }, -1, false},
+        {"vehicle of the grip asked", 1, [](auto& r, auto& d) { r.vehicleLatG = 0.75f, d.lateralG = 0.75; }, -1, true},
+        {"vehicle short of the grip", 1, [](auto& r, auto& d) { r.vehicleLatG = 0.75f, d.lateralG = 0.74; }, -1, false},
+        {"vehicle of the torque asked", 1, [](auto& r, auto& d) { r.Torque = 200, d.torque = 200; }, -1, true},
+        {"vehicle one short of the torque", 1, [](auto& r, auto& d) { r.Torque = 200, d.torque = 199; }, -1, false},
+        {"vehicle of the engine fuel asked", 1, [](auto& r, auto&) { r.FuelLimits = "Gasoline"; }, -1, true},
+        // A racing limit of 1 cc is a limit already.
+        {"racing limit 1 cc", 1, [](auto&, auto&) {}, 1, false},
+        {"engine at the width limit", 2, [](auto& r, auto&) { r.EngineWidth = 180; }, -1, true},
+        {"engine one over the width", 2, [](auto& r, auto&) { r.EngineWidth = 179; }, -1, false},
+        {"engine at the length limit", 2, [](auto& r, auto&) { r.EngineLength = 400; }, -1, true},
+        {"engine one over the length", 2, [](auto& r, auto&) { r.EngineLength = 399; }, -1, false},
+        {"engine at the weight limit", 2, [](auto& r, auto&) { r.EngineWeight = 90000; }, -1, true},
+        {"engine one over the weight", 2, [](auto& r, auto&) { r.EngineWeight = 89999; }, -1, false},
+        {"engine of the economy asked", 2, [](auto& r, auto& d) { r.EngineMPG = 20, d.fuelEconomy = 20; }, -1, true},
+        {"engine short of the economy", 2, [](auto& r, auto& d) { r.EngineMPG = 20, d.fuelEconomy = 19.9; }, -1, false},
+        {"engine of the torque asked", 2, [](auto& r, auto& d) { r.Torque = 200, d.torque = 200; }, -1, true},
+        {"engine one short of the torque", 2, [](auto& r, auto& d) { r.Torque = 200, d.torque = 199; }, -1, false},
+        {"racing limit 1 cc on an engine", 2, [](auto&, auto&) {}, 1, false},
+        {"engine of the fuel asked", 2, [](auto& r, auto&) { r.FuelLimits = "Gasoline"; }, -1, true},
+        {"engine of the layout asked", 2, [](auto& r, auto&) { r.LayoutLimit = "Inline"; }, -1, true},
+        {"engine of another layout", 2, [](auto& r, auto&) { r.LayoutLimit = "V"; }, -1, false},
+        {"engine of the cylinders asked", 2, [](auto& r, auto& d) { r.CylinderLimit = "4", d.cylinders = "4"; }, -1, true},
+        {"engine of other cylinders", 2, [](auto& r, auto& d) { r.CylinderLimit = "6", d.cylinders = "4"; }, -1, false},
+        {"engine of the induction asked", 2, [](auto& r, auto& d) { r.InductionLimit = "Turbo", d.induction = "Turbo"; }, -1, true},
+        {"engine of another induction", 2, [](auto& r, auto& d) { r.InductionLimit = "Turbo", d.induction = "None"; }, -1, false},
+        {"chassis at the weight limit", 6, [](auto& r, auto&) { r.chassisWeight = 90000; }, -1, true},
+        {"chassis one over the weight", 6, [](auto& r, auto&) { r.chassisWeight = 89999; }, -1, false},
+        {"chassis at the least length", 6, [](auto& r, auto&) { r.chassisMinLength = 400; }, -1, true},
+        {"chassis at the most length", 6, [](auto& r, auto&) { r.chassisMaxLength = 400; }, -1, true},
+        {"chassis one over the most length", 6, [](auto& r, auto&) { r.chassisMaxLength = 399; }, -1, false},
+        {"chassis at the least width", 6, [](auto& r, auto&) { r.chassisMinWidth = 180; }, -1, true},
+        {"chassis one under the least width", 6, [](auto& r, auto&) { r.chassisMinWidth = 181; }, -1, false},
+        {"chassis at the most width", 6, [](auto& r, auto&) { r.chassisMaxWidth = 180; }, -1, true},
+        {"chassis one over the most width", 6, [](auto& r, auto&) { r.chassisMaxWidth = 179; }, -1, false},
+        {"gearbox taking the torque asked", 7, [](auto& r, auto& d) { r.gearboxMinTorqueLimit = 300, d.maxTorqueInput = 300; }, -1, true},
+        {"gearbox one short of the torque", 7, [](auto& r, auto& d) { r.gearboxMinTorqueLimit = 301, d.maxTorqueInput = 300; }, -1, false},
+        {"gearbox at the weight limit", 7, [](auto& r, auto&) { r.gearboxWeight = 90000; }, -1, true},
+        {"gearbox one over the weight", 7, [](auto& r, auto&) { r.gearboxWeight = 89999; }, -1, false},
+        {"gearbox of the type asked", 7, [](auto& r, auto&) { r.gearboxTypeLimit = "Manual"; }, -1, true},
+        {"gearbox of another type", 7, [](auto& r, auto&) { r.gearboxTypeLimit = "Automatic"; }, -1, false},
+    });
+}
+
+// Which design list a request type fills: 1 vehicles, 2 to 5 engines, 6 and 8 chassis, 7 and 9
+// gearboxes, anything else none.
+TEST(ContractEligibility, EachRequestTypeListsItsKindOfDesign) {
+    const int kinds[][2] = {{0, 0}, {1, 1}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 6}, {7, 7}, {8, 6}, {9, 7}, {10, 0}};
+    for (const auto& k : kinds) EXPECT_EQ(contracts::contractPartKind(k[0]), k[1]) << k[0];
+}
+
+// The bid box of an open offer whose customer leaves the price to the bidder suggests the
+// design's unit cost x 1.7 cut to whole money: 10001 x 1.7 = 17001.7 gives 17001. A price typed
+// before stays, and a fixed price shows no box.
+TEST(ContractBid, AnOpenBidOfTheBiddersPriceSuggestsOnePointSevenTimesTheUnitCost) {
+    const struct {
+        bool namedPrice;
+        const char* typed;
+        bool boxShown;
+        const char* text;
+    } rows[] = {
+        {true, "", true, "17001"},
+        {true, "25000", true, "25000"},
+        {false, "", false, ""},
+    };
+    for (const auto& r : rows) {
+        gui::Widget window("Window", "Win_ContractRequest");
+        for (const char* n : {"Label_ContractRequest_Bid_Header", "Button_ContractRequest_ChangeSelected_Help",
+                              "Button_ContractRequest_SubmitBid", "Button_ContractRequest_SubmitBid_Help",
+                              "Button_ContractRequest_CancelBid", "Label_ContractRequest_CurrentSelectedUnitCosts"})
+            window.addChild(std::make_unique<gui::Widget>("Label", n));
+        auto* box = static_cast<gui::TextBox*>(window.addChild(std::make_unique<gui::TextBox>("TextBox_ContractRequest_Bid")));
+        box->setText(r.typed, "font", gui::ColourValue::White);
+        contracts::showContractBidControls(window, contracts::BidOffer::Open, r.namedPrice, 10001, "font");
+        EXPECT_EQ(box->getVisible(), r.boxShown) << r.typed;
+        EXPECT_EQ(box->getText(), r.text) << r.typed;
+    }
 }
 
 namespace {

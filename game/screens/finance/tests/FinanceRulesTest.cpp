@@ -93,6 +93,17 @@ TEST(FinanceRulesTest, LoanShapedBySliders) {
     EXPECT_EQ(all.term, 60);
     EXPECT_NEAR(all.interest, 1.2144f, 1e-6);
     EXPECT_EQ(all.monthlyPayment, 20240);
+    // A quarter of the amount over a quarter of the term: 54 x 0.25 + 6 = 19.5, cut to 19 months;
+    // 1.10 x (0.052 x 0.25 + 0.97 + 0.082 x 0.25) = 1.10385; 275,962.5 over 19 = 14,524.34.
+    ShapedLoan part = shapeLoan(offer, 0.25f, 0.25f);
+    EXPECT_EQ(part.amount, 250000);
+    EXPECT_EQ(part.term, 19);
+    EXPECT_NEAR(part.interest, 1.10385f, 1e-6);
+    EXPECT_EQ(part.monthlyPayment, 14524);
+    // An offer of no term at t = 1 runs (0 - 6) x 1 + 6 = 0 months, raised to 1.
+    LoanRecord instant = offer;
+    instant.term = 0;
+    EXPECT_EQ(shapeLoan(instant, 1, 1).term, 1);
     // A low offered factor never goes below 1.01.
     offer.interest = 1.0f;
     EXPECT_FLOAT_EQ(shapeLoan(offer, 0, 0).interest, 1.01f);
@@ -116,7 +127,9 @@ TEST(FinanceRulesTest, BondTermsFromTheTwoBars) {
     // amount: trunc(f x 1000) x 3,000; years: trunc(14 m + 1); rate: 0.05 + (2 m^2 + f^2) / 30.
     const Case cases[] = {{0, 0, 1000, 1, 0.05f, 50},
                           {1, 1, 3000000, 15, 0.15f, 450000},
-                          {0.5f, 0.5f, 1500000, 8, 0.075f, 112500}};
+                          {0.5f, 0.5f, 1500000, 8, 0.075f, 112500},
+                          // 14 x 0.49 + 1 = 7.86, cut to 7; 0.05 + (0.4802 + 0.25) / 30 = 0.07434.
+                          {0.5f, 0.49f, 1500000, 7, 0.07434f, 111510}};
     for (const Case& c : cases) {
         const BondTerms t = bondTerms(offer, c.funds, c.maturity);
         EXPECT_EQ(t.amount, c.amount) << c.funds;

@@ -7,6 +7,14 @@
 
 using namespace mapview;
 
+namespace {
+
+// The star pictures from five stars down to half a star.
+const char* const kStarPictures[10] = {"5stars.dds", "4hstars.dds", "4stars.dds", "3hstars.dds", "3stars.dds",
+                                       "2hstars.dds", "2stars.dds", "1hstars.dds", "1stars.dds", "hstars.dds"};
+
+}  // namespace
+
 TEST(WorldMapRules, CitiesArePlacedByLatitudeAndLongitude) {
     MapChange world;
     MarkerPlace london = placeCity(51.5f, -0.1f, world);
@@ -51,8 +59,7 @@ TEST(WorldMapRules, StarBandsKeepTheirBoundaries) {
 // Every band of every kind, a hair above and a hair below each of its limits: from five stars
 // (the first limit) down to half a star, the fuel bands the other way round.
 TEST(WorldMapRules, EveryStarBandOnBothSidesOfItsLimits) {
-    static const char* const stars[10] = {"5stars.dds", "4hstars.dds", "4stars.dds", "3hstars.dds", "3stars.dds",
-                                          "2hstars.dds", "2stars.dds", "1hstars.dds", "1stars.dds", "hstars.dds"};
+    const auto& stars = kStarPictures;
     const struct {
         StarKind kind;
         double limits[9], hair;
@@ -96,7 +103,12 @@ TEST(WorldMapRules, MapModeBandsUseYearFactorsAndStrictLimits) {
 TEST(WorldMapRules, NameFilterRefusesPunctuationAndControlCharacters) {
     const std::pair<char32_t, bool> cases[] = {{U'a', true},  {U' ', true},   {U'-', true},  {U'.', true},
                                                {U'\'', false}, {U'/', false}, {0x1F, false}, {0xC0, false},
-                                               {0xC1, true},   {0xE9, true},   {U'~', false}};
+                                               {0xC1, true},   {0xE9, true},   {U'~', false},
+                                               // Each refused run at its first and last code, and its neighbours.
+                                               {0x21, false}, {0x2C, false}, {0x30, true},  {0x39, true},
+                                               {0x3A, false}, {0x40, false}, {0x41, true},  {0x5A, true},
+                                               {0x5B, false}, {0x60, false}, {0x7A, true},  {0x7B, false},
+                                               {0x7F, false}, {0x80, true},  {0xA5, true},  {0xA6, false}};
     for (const auto& [c, ok] : cases) EXPECT_EQ(acceptNameCharacter(c), ok) << static_cast<int>(c);
 }
 
@@ -193,4 +205,57 @@ TEST(WorldMapRules, StarBoundsThemselvesFallOnTheirSide) {
                   {25, "1hstars.dds"}, {std::nextafter(25.0f, 0.0f), "1stars.dds"},
                   {5, "hstars.dds"},   {std::nextafter(5.0f, 100.0f), "1stars.dds"}};
     for (const auto& l : levels) EXPECT_EQ(districtStars(DistrictRating::Level, l.value), l.picture) << l.value;
+}
+
+// A district's stars: the value rounded to single precision, then strictly above each of its
+// ladder's limits for the five upper steps and the lowest, at or above for the three middle
+// ones; below every limit half a star. Fuel reads the resources ladder the other way round.
+// Each limit a hair above and below; the limits a float holds exactly, at the limit itself.
+TEST(WorldMapRules, EveryDistrictLadderOnBothSidesOfItsLimits) {
+    const auto& stars = kStarPictures;
+    const struct {
+        DistrictRating rating;
+        double limits[9], hair;
+    } ladders[] = {
+        {DistrictRating::Growth, {2.1, 2.09, 2.08, 2.07, 2.06, 2.045, 2.03, 2.015, 2.01}, 0.001},
+        {DistrictRating::ManufacturingGrowth, {1.09, 1.08, 1.07, 1.06, 1.05, 1.04, 1.03, 1.015, 1}, 0.001},
+        {DistrictRating::Resources, {1.75, 1.65, 1.5, 1.25, 1.1, 0.9, 0.8, 0.7, 0.55}, 0.01},
+    };
+    for (const auto& l : ladders)
+        for (int i = 0; i < 9; ++i) {
+            EXPECT_EQ(districtStars(l.rating, l.limits[i] + l.hair), stars[i]) << l.limits[i];
+            EXPECT_EQ(districtStars(l.rating, l.limits[i] - l.hair), stars[i + 1]) << l.limits[i];
+        }
+    const double fuel[9] = {1.75, 1.65, 1.5, 1.25, 1.1, 0.9, 0.8, 0.7, 0.55};
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(districtStars(DistrictRating::Fuel, fuel[i] + 0.01), stars[9 - i]) << fuel[i];
+        EXPECT_EQ(districtStars(DistrictRating::Fuel, fuel[i] - 0.01), stars[8 - i]) << fuel[i];
+    }
+    const struct {
+        DistrictRating rating;
+        double value;
+        const char* picture;
+    } exact[] = {
+        {DistrictRating::ManufacturingGrowth, 1.0, "hstars.dds"},
+        {DistrictRating::Resources, 1.75, "4hstars.dds"},
+        {DistrictRating::Resources, 1.5, "3hstars.dds"},
+        {DistrictRating::Resources, 1.25, "3stars.dds"},
+        {DistrictRating::Fuel, 1.75, "1stars.dds"},
+        {DistrictRating::Fuel, 1.5, "2stars.dds"},
+        {DistrictRating::Fuel, 1.25, "2hstars.dds"},
+    };
+    for (const auto& e : exact) EXPECT_EQ(districtStars(e.rating, e.value), e.picture) << e.value;
+}
+
+// The growth of a city is its population and economic growth added, then read on the growth
+// ladder: each limit a hair above and below.
+TEST(WorldMapRules, GrowthStarsReadTheSumOfBothGrowths) {
+    const auto& stars = kStarPictures;
+    const double limits[9] = {2.1, 2.09, 2.08, 2.07, 2.06, 2.045, 2.03, 2.015, 2.01};
+    for (int i = 0; i < 9; ++i) {
+        // The population's part 1.0, the economy's the rest.
+        EXPECT_EQ(growthStars("1.0", std::to_string(limits[i] - 1 + 0.001)), stars[i]) << limits[i];
+        EXPECT_EQ(growthStars("1.0", std::to_string(limits[i] - 1 - 0.001)), stars[i + 1]) << limits[i];
+    }
+    EXPECT_EQ(growthStars("1.0", "x"), "");
 }

@@ -584,6 +584,118 @@ TEST(MegaManagerFigures, ATypedAmountFarAboveTheStartTakesTheCoarseStepsFirst) {
     }
 }
 
+// Small amounts on one line of a 2025 tooling, where the first fine step up from speed 0 already
+// builds 10 or 11: rate = 1.01^126 x 125 + VE + 252, so at 0.0001 a rate of 104689.96 builds
+// trunc(10.47 + 1) = 11 and one of 94689.96 builds 10. The amount is never met and the search
+// runs its 20000 steps. 11 over five times 2: down by 0.01 and back up by 0.0001, a cycle of 101
+// steps; 11 over twice 3 (not five times): down by 0.001, a cycle of 11; 10 takes no coarse step
+// (ten is not above ten): back by 0.0001, a cycle of 2. Step 19999 is a step down in each
+// (1 + 101 x 198, 1 + 11 x 1818, odd).
+TEST(MegaManagerFigures, OnlyAmountsAboveTenTakeTheCoarseStepsDown) {
+    const struct {
+        int efficiency;  // VE = 400 x efficiency
+        std::int64_t wanted;
+        float speed;
+    } rows[] = {{260, 2, -0.0099f}, {260, 3, -0.0009f}, {235, 2, 0.0f}};
+    for (const auto& r : rows) {
+        LineSetUp s;
+        s.ownLines = 1, s.linesPosition = 1, s.speed = 0.4f;
+        s.quality = 40, s.manureq = 40, s.speedValue = 400, s.efficiency = r.efficiency, s.toolYear = 2025;
+        const office::FactoryBars bars = office::factoryAmountSearch(s, r.wanted);
+        EXPECT_TRUE(bars.linesMoved) << r.efficiency << " " << r.wanted;
+        EXPECT_EQ(bars.linesPosition, 1) << r.efficiency << " " << r.wanted;
+        EXPECT_NEAR(bars.speed, r.speed, 1e-5) << r.efficiency << " " << r.wanted << ": within a tenth of a fine step";
+    }
+}
+
+// One line of a 2025 tooling with VE = 20000: rate = 1.01^126 x 125 + 20000 + 252 = 20689.96, so
+// j steps of 0.0001 from speed 0 build trunc(2.069 j + 1): 11 at j = 5, 21 at 10, 23 at 11. For
+// 22 wanted, twice 11 is not below 22, so the steps stay fine; 22 is never built and the speed
+// swings between j = 10 (below) and j = 11 (above), at j = 10 on every even step: step 19999 is
+// taken at j = 11, back down to 0.0010.
+TEST(MegaManagerFigures, TheMiddleStepUpNeedsTwiceTheAmountBelowTheWanted) {
+    LineSetUp s;
+    s.ownLines = 1, s.linesPosition = 1, s.speed = 0.4f;
+    s.quality = 40, s.manureq = 40, s.speedValue = 400, s.efficiency = 50, s.toolYear = 2025;
+    const office::FactoryBars bars = office::factoryAmountSearch(s, 22);
+    EXPECT_TRUE(bars.linesMoved);
+    EXPECT_NEAR(bars.speed, 0.0010f, 1e-5) << "within a tenth of a fine step";
+}
+
+// The speed search on the present lines goes on at exactly 0.3 and 0.75 and stops only beyond
+// them: one fine step from 0.3001 down or from 0.7499 up lands on the bound itself (the nearest
+// float), where the lines build the amount, so the lines stay. One line of 20689.96 a unit of
+// speed: 0.0001 of speed is two units.
+TEST(MegaManagerFigures, TheSpeedSearchStillRunsAtItsBounds) {
+    for (float bound : {0.3f, 0.75f}) {
+        LineSetUp s;
+        s.ownLines = 1, s.linesPosition = 1;
+        s.quality = 40, s.manureq = 40, s.speedValue = 400, s.efficiency = 50, s.toolYear = 2025;
+        s.speed = bound;
+        const std::int64_t wanted = office::monthlyBuild(s, BuildPlace::SpeedSlider);
+        s.speed = bound == 0.3f ? 0.3001f : 0.7499f;
+        ASSERT_NE(office::monthlyBuild(s, BuildPlace::SpeedSlider), wanted);
+        const office::FactoryBars bars = office::factoryAmountSearch(s, wanted);
+        EXPECT_FALSE(bars.linesMoved) << bound;
+        EXPECT_EQ(bars.speed, bound) << bound;
+    }
+}
+
+// Without lines only the build's share counts: 51.5's coarse power 0.66063 a twentieth. 40 a
+// month need trunc(1.32) = 1, the least staff kept; 20 need trunc(0.66) = 0.
+TEST(MegaManagerFigures, TheLeastStaffIsOne) {
+    LineSetUp s = workedSetUp(40);
+    s.linesPosition = 0;
+    EXPECT_EQ(office::staffNeed(s, 40), 1);
+    EXPECT_EQ(office::staffNeed(s, 20), 0);
+}
+
+// One line of a 2025 tooling with VE = 4160: rate = 1.01^126 x 125 + 4160 + 252 = 4849.96, so j
+// steps of 0.0001 from speed 0 build trunc(0.485 j + 1), 11 first at j = 21. For 55 wanted five
+// times 11 is not below 55: the steps are 0.001 while twice the amount is below 55 (j = 31, 41, 51,
+// 61), then 0.0001 up to the first that builds 55, j = 112 (54.32 + 1); a step of 0.01 would have
+// passed it and come back down to j = 113.
+TEST(MegaManagerFigures, TheCoarseStepUpNeedsFiveTimesTheAmountBelowTheWanted) {
+    LineSetUp s;
+    s.ownLines = 1, s.linesPosition = 1, s.speed = 0.4f;
+    s.quality = 40, s.manureq = 40, s.speedValue = 416, s.efficiency = 10, s.toolYear = 2025;
+    const office::FactoryBars bars = office::factoryAmountSearch(s, 55);
+    EXPECT_NEAR(bars.speed, 0.0112f, 0.00002) << "within a fifth of a fine step";
+    LineSetUp t = s;
+    t.speed = bars.speed;
+    EXPECT_EQ(office::monthlyBuild(t, BuildPlace::SpeedSlider), 55);
+}
+
+// The district search over k lines building trunc(k x (100 x speed + 1)): from speed 0 in steps of
+// 0.1, a tenth of the step after each overshoot, a line more once the speed passes 0.75 while one
+// is left. 51 on one line: 0.5 after five steps. 150 on two: one line reaches 81 at 0.8, the second
+// line starts again from 0 and overshoots at 0.8 (162), then 0.71 .. 0.74 build 150.
+TEST(MegaManagerFigures, TheDistrictSearchStepsByTenthsAndTakesTheLastLine) {
+    const auto amountAt = [](int k, float speed) {
+        return static_cast<std::int64_t>(static_cast<float>(k) * (100 * speed + 1));
+    };
+    const struct {
+        std::int64_t wanted;
+        int capacity, lines;
+        float speed;
+    } rows[] = {{51, 1, 1, 0.5f}, {150, 2, 2, 0.74f}};
+    for (const auto& r : rows) {
+        const office::DistrictBars bars = office::districtAmountSearch(r.wanted, r.capacity, amountAt);
+        EXPECT_EQ(bars.lines, r.lines) << r.wanted;
+        EXPECT_NEAR(bars.speed, r.speed, 0.002) << r.wanted;
+        EXPECT_EQ(amountAt(bars.lines, bars.speed), r.wanted) << r.wanted;
+    }
+}
+
+// The frozen staff takes G = 21.339 - 0.014 + 0.0000787 (an age of 1). With no build, 448 lines at
+// full speed need trunc(1.1 x 448 x 21.3250787) = trunc(10508.9988) = 10508.
+TEST(MegaManagerFigures, AFrozenFactorysStaffCountsTheAgeOfOne) {
+    LineSetUp s;
+    s.ownLines = 448, s.linesPosition = 1, s.speed = 1;
+    s.quality = 40, s.manureq = 40, s.speedValue = 30, s.efficiency = 20, s.toolYear = 1990, s.frozen = true;
+    EXPECT_EQ(office::staffNeed(s, 0), 10508);
+}
+
 TEST(MegaManagerFigures, CityRatingsTaxAndTypedAmounts) {
     struct Stars {
         const char* what;
@@ -621,7 +733,11 @@ TEST(MegaManagerFigures, CityRatingsTaxAndTypedAmounts) {
         bool ok;
         std::int64_t value;
     } typed[] = {{"1500", true, 1500}, {"0", true, 0},   {"1,500", false, 0}, {"12abc", false, 0},
-                 {"-5", false, 0},     {"", false, 0},   {"2001", false, 0},  {"99999999999999999999", false, 0}};
+                 {"-5", false, 0},     {"", false, 0},   {"2001", false, 0},  {"99999999999999999999", false, 0},
+                 // The most itself; the digits' edges and their neighbours '/' and ':'; 18 characters
+                 // at most.
+                 {"2000", true, 2000}, {"9", true, 9},   {"/", false, 0},     {":", false, 0},
+                 {"000000000000001500", true, 1500},      {"0000000000000001500", false, 0}};
     for (const Typed& t : typed) {
         std::int64_t v = -1;
         EXPECT_EQ(office::parseTypedAmount(t.text, 2000, v), t.ok) << t.text;

@@ -145,6 +145,11 @@ TEST_F(OfficeFixture, AnEmptySelectionChangesNothingAndListsPageByForty) {
     EXPECT_EQ(w<gui::List>("List_StopSelling_ActiveVehicles").getNumberOfItems(), 1u);
     press("Button_StopSelling_PageRight");
     EXPECT_EQ(w<gui::List>("List_StopSelling_ActiveVehicles").getNumberOfItems(), 1u);
+    // Back to the first page, and no further: page 1 stays page 1.
+    press("Button_StopSelling_PageLeft");
+    EXPECT_EQ(w<gui::List>("List_StopSelling_ActiveVehicles").getNumberOfItems(), 40u);
+    press("Button_StopSelling_PageLeft");
+    EXPECT_EQ(w<gui::List>("List_StopSelling_ActiveVehicles").getNumberOfItems(), 40u);
     // Any other calculator widget empties the list the pages show.
     press("Button_Calc_Fill_Factory");
     press("Button_StopSelling_PageLeft");
@@ -431,6 +436,10 @@ TEST_F(OfficeFixture, TheCalculatorBarsPreviewTheirFigures) {
         {"", "HScrollBar_Calc_AdjustRacing_Adjust", "Label_Calc_AdjustRacing_Adjustment", 0.25f, "less -50"},
         {"", "HScrollBar_Calc_AdjustRacing_Adjust", "Label_Calc_AdjustRacing_Adjustment", 0.5f, "same"},
     };
+    // The margin bar opens at (margin - 0.9) / 0.3 of its track: 1.14 at 0.8.
+    recording.margin = 1.14f;
+    press("Button_AutoWage_Adjustment");
+    EXPECT_NEAR(w<gui::ScrollBar>("HScrollBar_Calc_AutoWageMargin_MassAdjust").getPercentage(), 0.8f, 1e-5);
     for (const auto& r : rows) {
         if (*r.opener) press(r.opener);
         w<gui::ScrollBar>(r.bar).setPercentage(r.position);

@@ -94,6 +94,24 @@ TEST(AssistedEngineSize, TheSearchStopsAtTheFirstSizeThatFits) {
     }
 }
 
+// At full size the frame share of the length counts whole: arrangement 0 (k = 0.5), size 1:
+// b = stroke = g(1) = 233.0909, cc = trunc(23.30909^3 x 0.7854 x 4) = 39785; c = trunc((39785 / 324.3
+// + 4) + 2 x 1.79301 + (4 + 8.96504 + 2)) = trunc(145.23) = 145, E = trunc(145 x 0.16 + 145) = 168;
+// w = trunc(12.161 + 5 + (39785 / 359.3 + 6)) = trunc(133.89) = 133, D = trunc(133 x 1.16) = 154.
+TEST(AssistedEngineSize, AFullSizeEngineOfAnyOtherArrangement) {
+    AssistedEngineFigures f;
+    f.valveSize = 1;
+    f.width = 1;
+    f.length = 1;
+    f.arrangement = 0;
+    f.displacementUse = 1;
+    f.cylinders = 4;
+    const EngineSizeFit r = fitEngineSize(1.0f, f, 1, 1, 1000, 1000);
+    EXPECT_TRUE(r.fits);
+    EXPECT_EQ(r.length, 168);
+    EXPECT_EQ(r.width, 154);
+}
+
 TEST(AssistedEngineSize, TypeDrivenValuesReplayOnASeededGenerator) {
     RandomGenerator random, replay;
     random.seed(2024);
@@ -151,9 +169,11 @@ TEST(AssistedChassisBay, TheBayGrowsUntilTheEngineFits) {
 
 class Assisted : public StudioFixture {
 protected:
-    studio::AssistedDesigns& studio() {
+    // A game of 1960; another year is the calendar's year the screen reads on entering.
+    studio::AssistedDesigns& studio(int year = 1960) {
         newGameData();
-        EXPECT_TRUE(makeGame("Studio", 1960, 1));
+        EXPECT_TRUE(makeGame(year == 1960 ? "Studio" : "Studio " + std::to_string(year), 1960, 1));
+        gd->currentYear = year;
         catalogue();
         screen = std::make_unique<studio::StudioScreen>(*fake, *gd);
         EXPECT_TRUE(screen->enter());
@@ -465,6 +485,104 @@ TEST_F(Assisted, AnAssistedGearboxFollowsItsTargetsAndIsBuilt) {
     EXPECT_FALSE(w("Win_Design_Gearbox_Assisted").getVisible());
 }
 
+// Each draw of a weight w lies in [0.75 w, w), so each target, a mean of its draws, does too:
+// the price the mean of four dependability draws (0.4), the complexity the mean of the
+// performance, fuel, luxury and dependability draws (0.9, 0.2, 0.6, 0.4: a mean weight of
+// 0.525), the torque the mean of three power draws (0.8). Several seeds, so that a mean that
+// is not a mean leaves the range on some of them.
+TEST_F(Assisted, TheGearboxTargetsAreTheMeansOfTheTypesDraws) {
+    studio();
+    click("Button_Design_GearBox");
+    click("Button_Design_Gearbox_DesignPicker_Assisted");
+    auto& type = w<gui::ComboBox>("Combo_Assisted_Design_Gearbox_VehicleType");
+    const struct {
+        const char* bar;
+        float weight;
+    } targets[] = {{"HScrollBar_Assisted_Gearbox_Price", 0.4f},
+                   {"HScrollBar_Assisted_Gearbox_Complex", 0.525f},
+                   {"HScrollBar_Assisted_Gearbox_Torque", 0.8f}};
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        type.selectItem(0);
+        gd->random().seed(seed);
+        type.selectItem(1);
+        for (const auto& t : targets) {
+            EXPECT_GE(at(t.bar), 0.75f * t.weight - 1e-6f) << t.bar << " seed " << seed;
+            EXPECT_LT(at(t.bar), t.weight + 1e-6f) << t.bar << " seed " << seed;
+        }
+    }
+}
+
+// The gearbox add-ons by year: overdrive from 1932, limited slip from 1955.
+TEST_F(Assisted, TheGearboxAddOnsComeWithTheirYears) {
+    const struct {
+        int year;
+        bool overdrive, limited;
+    } rows[] = {{1931, false, false}, {1932, true, false}, {1954, true, false}, {1955, true, true}};
+    for (const auto& r : rows) {
+        studio(r.year);
+        click("Button_Design_GearBox");
+        click("Button_Design_Gearbox_DesignPicker_Assisted");
+        for (const char* n : {"CheckBox_Assisted_GearBox_Specs_Overdrive", "Label_Assisted_GearBox_Specs_Overdrive"})
+            EXPECT_EQ(w(n).getVisible(), r.overdrive) << n << " " << r.year;
+        for (const char* n : {"CheckBox_Assisted_GearBox_Specs_Limited", "Label_Assisted_GearBox_Specs_Limited"})
+            EXPECT_EQ(w(n).getVisible(), r.limited) << n << " " << r.year;
+    }
+}
+
+// A chosen vehicle type draws the chassis sliders from its weights, one number of the generator
+// each, in table order: length, width and height a cargo draw (0.1) each; the weight the mean of a
+// performance (0.9) and a fuel draw (0.2); the engine's width and length each the mean of a power
+// (0.8) and a performance draw; stability (0.5), comfort (0.6), performance and braking (0.9) and
+// durability (0.4); the four design sliders; then the Tech sliders, each the mean of two draws
+// (safety 0.4 and drivability, drivability and performance, dependability and drivability,
+// drivability and performance). The size target is the mean of the six frame sliders and the
+// complexity target the mean of the five suspension and four Tech sliders. The component picks
+// before the draws take numbers of their own: the size target finds where the draws start.
+// Without a type every slider is 0.35.
+TEST_F(Assisted, AChassisTypeDrawsItsSlidersInTableOrder) {
+    studio();
+    click("Button_Design_Chassis");
+    click("Button_Design_Chassis_DesignPicker_Assisted");
+    auto& type = w<gui::ComboBox>("Combo_Assisted_Design_Chassis_VehicleType");
+    type.selectItem(0);
+    EXPECT_NEAR(at("HScrollBar_Assisted_Chassis_Size"), 0.35, 1e-6);
+    EXPECT_NEAR(at("HScrollBar_Assisted_Chassis_DesignComplex"), 0.35, 1e-6);
+    gd->random().seed(31);
+    type.selectItem(1);
+    struct Targets {
+        float size, complexity;
+    };
+    auto replay = [](int skip) {
+        RandomGenerator g;
+        g.seed(31);
+        for (int i = 0; i < skip; ++i) g.nextInt();
+        auto r = [&](float w) { return (g.nextInt() + 0.5) * 0x1p-32 * (w * 0.25) + w * 0.75; };
+        auto half = [&](float a, float b) {
+            const double x = r(a);
+            return static_cast<float>(0.5 * x + 0.5 * r(b));
+        };
+        const float length = static_cast<float>(r(0.1f)), width = static_cast<float>(r(0.1f)),
+                    height = static_cast<float>(r(0.1f));
+        const float weight = half(0.9f, 0.2f), engineWidth = half(0.8f, 0.9f), engineLength = half(0.8f, 0.9f);
+        const float stability = static_cast<float>(r(0.5f)), comfort = static_cast<float>(r(0.6f)),
+                    perf = static_cast<float>(r(0.9f)), braking = static_cast<float>(r(0.9f)),
+                    durability = static_cast<float>(r(0.4f));
+        for (float w : {0.9f, 0.6f, 0.8f, 0.4f}) r(w);
+        const float materials = half(0.4f, 0.5f), components = half(0.5f, 0.9f), techniques = half(0.4f, 0.5f),
+                    technology = half(0.5f, 0.9f);
+        const float size = width + length + height + weight + engineWidth + engineLength;
+        const float complexity =
+            comfort + stability + perf + braking + durability + materials + components + techniques + technology;
+        return Targets{size / 6, complexity / 9};
+    };
+    const float size = at("HScrollBar_Assisted_Chassis_Size");
+    int start = -1;
+    for (int m = 0; m < 500 && start < 0; ++m)
+        if (replay(m).size == size) start = m;
+    ASSERT_GE(start, 0) << "no run of draws gives the size target " << size;
+    EXPECT_FLOAT_EQ(at("HScrollBar_Assisted_Chassis_DesignComplex"), replay(start).complexity);
+}
+
 TEST_F(Assisted, AnAssistedChassisFollowsItsTargetsAndIsBuilt) {
     studio::AssistedDesigns& a = studio();
     click("Button_Design_Chassis");
@@ -503,6 +621,12 @@ TEST_F(Assisted, AnAssistedChassisFollowsItsTargetsAndIsBuilt) {
     EXPECT_NEAR(chs("FD_Length"), 0.4 + 9 * 0.05, 1e-5);
     a.vehicleEngine.length = a.vehicleEngine.width = 1;
     move("HScrollBar_Assisted_Chassis_Size", 0.4f);
+    EXPECT_EQ(text("Label_Assisted_Chassis_DesignToSelectedSelection"), fmt::format(fmt::runtime(word(12641)), "Big Twelve"));
+    // A bay exactly as wide as the engine takes it: at 0.4 the bay is trunc(0.5 x 30 + (0.4 x 1.25 + 0.1)
+    // x 13 + 8) = trunc(30.8) = 30 wide.
+    a.vehicleEngine.width = 30;
+    move("HScrollBar_Assisted_Chassis_Size", 0.4f);
+    EXPECT_NEAR(chs("FD_Width"), 0.4, 1e-6) << "no growth";
     EXPECT_EQ(text("Label_Assisted_Chassis_DesignToSelectedSelection"), fmt::format(fmt::runtime(word(12641)), "Big Twelve"));
 
     w<gui::TextBox>("TextBox_Assisted_Chassis_ChassisName").setText("Roadster Frame");

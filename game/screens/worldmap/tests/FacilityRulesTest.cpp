@@ -197,6 +197,10 @@ TEST(FacilityRules, ProductionCapacityAndStaff) {
     const double f = fasterPow(51.5f, -0.8f);
     EXPECT_EQ(productionStaff(in, 0.5f, 2, 400), static_cast<int>((0.5f + 0.1) * 2 * P + f * 15 * (400 / 20)));
     EXPECT_EQ(productionStaff(in, 0, 0, 0), 0);
+    // Without lines only the amount's term counts: 51.5^-0.8 x 15 = 0.64 a twentieth. 40 a month
+    // gives trunc(1.28) = 1, the least staff kept; 20 gives trunc(0.64) = 0.
+    EXPECT_EQ(productionStaff(in, 0, 0, 40), 1);
+    EXPECT_EQ(productionStaff(in, 0, 0, 20), 0);
     // Quality below a third of the requirement is raised to 0.33.
     in.qualityValue = 10;
     const float low = fastPow(1.01f, 51) * (0.33f * 125) + 26 + 102;
@@ -218,6 +222,8 @@ TEST(FacilityRules, ATypedAmountMovesTheBarsToIt) {
     EXPECT_EQ(fit.most, most);
     EXPECT_EQ(fit.share, 1);
     EXPECT_EQ(fit.speed, 1);
+    // Exactly every line at full speed is not beyond it: searched, not capped.
+    EXPECT_FALSE(fitProductionAmount(in, 3, twoThirds, 0.4f, most).capped);
     // What the bars make already: nothing moves. A factory without lines makes nothing at all.
     EXPECT_FALSE(fitProductionAmount(in, 3, twoThirds, 0.4f, productionCapacity(in, 0.4f, 2)).moved);
     EXPECT_EQ(fitProductionAmount(in, 0, 0, 0.4f, 5).most, 0);
@@ -334,15 +340,36 @@ TEST(FacilityRules, FactoryEstimateWithTechnologyWorkedByHand) {
         EXPECT_EQ(e.net, static_cast<std::int64_t>(r.cost) - r.subsidy) << r.what;
         EXPECT_EQ(e.monthly, r.monthly) << r.what;
     }
+    // The same 27 months (2 years and 3) begun in months 9 and 10: 9 + 3 = 12 stays in 1922's
+    // December, 10 + 3 = 13 runs into January 1923.
+    const struct {
+        int month, finishYear, finishMonth;
+    } starts[] = {{9, 1922, 12}, {10, 1923, 1}};
+    for (const auto& st : starts) {
+        in.difficulty = 1;
+        in.month = st.month;
+        const FactoryEstimate e = estimateFactory(in);
+        EXPECT_EQ(e.months, 27) << st.month;
+        EXPECT_EQ(e.finishYear, st.finishYear) << st.month;
+        EXPECT_EQ(e.finishMonth, st.finishMonth) << st.month;
+    }
     // Without infrastructure a city's months take A = 5000 (in double): q = 38.8, S = 44.28,
     // m = trunc(9.2845459 x (5000 x 44.28 / 100 + 2) + 4.589) = 20579; a district's city takes 50:
     // trunc(9.2845459 x (22.14 + 2) + 4.589) = 228.
     in = city1920();
     in.t = 0.5f;
     in.infrastructure = 0;
-    EXPECT_EQ(estimateFactory(in).months, 20579);
+    // 20579 = 1714 x 12 + 11 from 5/1920: month 16, so 4/3635.
+    FactoryEstimate far = estimateFactory(in);
+    EXPECT_EQ(far.months, 20579);
+    EXPECT_EQ(far.finishYear, 3635);
+    EXPECT_EQ(far.finishMonth, 4);
+    // 228 = 19 x 12 from 5/1920: 5/1939.
     in.district = true;
-    EXPECT_EQ(estimateFactory(in).months, 228);
+    far = estimateFactory(in);
+    EXPECT_EQ(far.months, 228);
+    EXPECT_EQ(far.finishYear, 1939);
+    EXPECT_EQ(far.finishMonth, 5);
 }
 
 TEST(FacilityRules, EveryRatingBoundAtItsFirstValueOnEachSide) {
@@ -410,4 +437,184 @@ TEST(FacilityRules, ProductionAroundTheToolingYearsAndFrozen) {
     in.toolingYear = 1990;
     in.frozen = true;
     EXPECT_EQ(productionStaff(in, 1, 10, 4000), 299);
+}
+
+// Two wanted on one line of a 2025 tooling whose first step up already makes 10 or 11: the
+// line search never reaches 2 and runs its 20000 steps. At 11 (over five times the wanted
+// amount, and 11 is the least amount that takes the coarse steps) the speed drops by 0.01
+// and climbs back by 0.0001 in a cycle of 101 steps; at 10 it only steps back by 0.0001, a
+// cycle of 2. Step 19999 is the 199th coarse step (19999 = 1 + 101 x 198), or a fine step back.
+TEST(FacilityRules, OnlyAmountsOfElevenAndMoreTakeTheCoarseStepDown) {
+    const struct {
+        int speedValue;  // I = 1.01^126 x 125 + 400 x efficiency + 252
+        int efficiency;
+        float speed;
+    } rows[] = {
+        // I = 437.96 + 104000 + 252: at speed 0.0001, 10.47 + 1 makes 11; the last step is 0.0001 - 0.01.
+        {400, 260, -0.0099f},
+        // I = 437.96 + 94000 + 252: at speed 0.0001, 9.47 + 1 makes 10; the last step goes back to 0.
+        {400, 235, 0.0f},
+    };
+    for (const auto& r : rows) {
+        ProductionInputs in = line1950();
+        in.toolingYear = 2025;
+        in.speedValue = r.speedValue;
+        in.efficiencyValue = r.efficiency;
+        const ProductionFit fit = fitProductionAmount(in, 1, 1, 0.4f, 2);
+        EXPECT_TRUE(fit.moved) << r.efficiency;
+        EXPECT_EQ(fit.share, 1) << r.efficiency;
+        EXPECT_NEAR(fit.speed, r.speed, 1e-5) << r.efficiency << ": within a tenth of a fine step";
+    }
+}
+
+// The units of a month take y = q / 30 held within 0.33 .. 1.67: U = trunc((q^2 / 101 +
+// 25 x y x 1.4835281 + 42) x 9 + 1) on the 1920 city's nine lines (1.019^21 = 1.4835281).
+TEST(FacilityRules, MonthlyUnitsHoldTheQualityShareWithinItsBand) {
+    const struct {
+        float infrastructure, t;
+        std::int64_t units;
+    } rows[] = {
+        // q = (20 + 200) / 25 = 8.8, y = 0.293 raised to 0.33: (0.76673 + 12.23911 + 42) x 9 + 1 = 496.05.
+        {40, 0, 496},
+        // q = (20 + 250 + 1140) / 25 = 56.4, y = 1.88 cut to 1.67: (31.49465 + 61.93730 + 42) x 9 + 1 = 1219.89.
+        {50, 0.6f, 1219},
+    };
+    for (const auto& r : rows) {
+        FactoryInputs in = city1920();
+        in.infrastructure = r.infrastructure;
+        in.t = r.t;
+        const FactoryEstimate e = estimateFactory(in);
+        EXPECT_EQ(e.lines, 9) << r.infrastructure << " " << r.t;
+        EXPECT_EQ(e.units, r.units) << r.infrastructure << " " << r.t;
+    }
+}
+
+// Frozen year factors are those of 2020 (exponent 121, cost exponent 121 / 24 = 5.0416665, and
+// the units' q^2 + 242 is 2020's q^2 / 1 + 2 x 2020 - 3798): a frozen estimate of 1920 is 2020's
+// in every figure but the finish date, which counts from the estimate's own year.
+TEST(FacilityRules, AFrozenEstimateIsTheEstimateOf2020) {
+    FactoryInputs frozen = city1920();
+    frozen.t = 0.5f;
+    frozen.frozen = true;
+    FactoryInputs of2020 = frozen;
+    of2020.frozen = false;
+    of2020.year = 2020;
+    const FactoryEstimate a = estimateFactory(frozen), b = estimateFactory(of2020);
+    EXPECT_EQ(a.lines, b.lines);
+    EXPECT_FLOAT_EQ(a.fullLines, b.fullLines);
+    EXPECT_EQ(a.months, b.months);
+    EXPECT_EQ(a.units, b.units);
+    EXPECT_EQ(a.cost, b.cost);
+    EXPECT_EQ(a.monthly, b.monthly);
+    EXPECT_EQ(a.finishYear - 1920, b.finishYear - 2020);
+    // And not the estimate of 1920 itself.
+    EXPECT_NE(a.units, estimateFactory(city1920()).units);
+}
+
+// The land term of a city without infrastructure: capita / 0.03 x resources x (capita div 10).
+// Resources 4 in place of 2 add 1000 / 0.03 x 2 x 100 = 6,666,666.67 to X; the cost grows by
+// X x (9 lines x 1.25) x (1 + 0.5 x 0.5) = 6,666,666.67 x 14.0625 = 93,750,000 (to a unit or two
+// of the truncations). With infrastructure 50 the quotient is by 50 / 30: 2 x 60,000 x 14.0625.
+TEST(FacilityRules, TheLandTermGrowsWithTheResources) {
+    const struct {
+        float infrastructure;
+        double growth;
+    } rows[] = {{0, 93750000}, {50, 1687500}};
+    for (const auto& r : rows) {
+        FactoryInputs in = city1920();
+        in.t = 0.5f;
+        in.infrastructure = r.infrastructure;
+        const FactoryEstimate two = estimateFactory(in);
+        in.resources = 4;
+        const FactoryEstimate four = estimateFactory(in);
+        EXPECT_EQ(two.lines, 9);
+        EXPECT_EQ(four.lines, 9);
+        EXPECT_NEAR(static_cast<double>(four.cost) - static_cast<double>(two.cost), r.growth, 3) << r.infrastructure;
+    }
+}
+
+// A frozen branch counts n = 121 years (2020's) in its costs and staff, but its dealer ceiling
+// keeps the live year. Staff: 363 x 0.5 + 65 + 242 x 0.5 = 367.5, cut to 367; stored
+// 181.5 + (121 / 1.2 + 5) + 121 = 408.33, cut to 408.
+TEST(FacilityRules, AFrozenBranchCostsAs2020AndCountsDealersInItsOwnYear) {
+    BranchInputs frozen = branch1920();
+    frozen.frozen = true;
+    BranchInputs of2020 = branch1920();
+    of2020.year = 2020;
+    const BranchEstimate a = estimateBranch(frozen), b = estimateBranch(of2020);
+    EXPECT_EQ(a.constructionCost, b.constructionCost);
+    EXPECT_EQ(a.monthlyCost, b.monthlyCost);
+    EXPECT_EQ(a.employees, 367 + static_cast<int>(a.monthlyCost / 5000));
+    EXPECT_EQ(a.buildEmployees, 408 + static_cast<int>(a.monthlyCost / 5000));
+    EXPECT_EQ(a.dealers, estimateBranch(branch1920()).dealers);
+    EXPECT_NE(a.dealers, b.dealers);
+}
+
+// One line of a 2025 tooling with I = 1.01^126 x 125 + 4160 + 252 = 4849.96: the line search
+// from speed 0 makes trunc(0.485 j + 1) at j steps of 0.0001, first 11 at j = 21. For 56 wanted,
+// 11 is less than a fifth of it (55 < 56): the step is 0.01, to j = 121 and 59, past the amount,
+// and the speed comes back down by 0.0001 to the first that makes 56 from above, j = 115
+// (55.775 + 1). For 53 wanted, 55 is not below 53: the steps are 0.001 while twice the amount is
+// below 53 (j = 31, 41, 51: 16, 20, 25), then 0.0001 from j = 61 up to the first that makes 53,
+// j = 108 (52.38 + 1); from above it would have been j = 109.
+TEST(FacilityRules, TheCoarseStepUpTakesAmountsOfElevenBelowAFifthOfTheWanted) {
+    ProductionInputs in = line1950();
+    in.toolingYear = 2025;
+    in.speedValue = 416;
+    in.efficiencyValue = 10;
+    const struct {
+        std::int64_t wanted;
+        float speed;
+    } rows[] = {{56, 0.0115f}, {53, 0.0108f}};
+    for (const auto& r : rows) {
+        const ProductionFit fit = fitProductionAmount(in, 1, 1, 0.4f, r.wanted);
+        EXPECT_EQ(fit.share, 1) << r.wanted;
+        EXPECT_NEAR(fit.speed, r.speed, 0.00002) << r.wanted << ": within a fifth of a fine step";
+        EXPECT_EQ(productionCapacity(in, fit.speed, 1), r.wanted) << r.wanted;
+    }
+}
+
+// A typed amount: digits with at most one point; the whole part of at most 15 digits is read,
+// the fraction dropped. The characters either side of the digits ('/' and ':') are refused.
+TEST(FacilityRules, ATypedAmountIsItsWholeDigits) {
+    const struct {
+        const char* text;
+        bool read;
+        std::int64_t value;
+    } rows[] = {
+        {"1500", true, 1500},
+        {"0", true, 0},
+        {"9", true, 9},
+        {"12.75", true, 12},
+        {".5", true, 0},
+        {"5.", true, 5},
+        {"999999999999999", true, 999999999999999},
+        {"999999999999999.25", true, 999999999999999},
+        {"1000000000000000", false, -1},
+        {"", false, -1},
+        {".", false, -1},
+        {"1.2.3", false, -1},
+        {"12a", false, -1},
+        {"-5", false, -1},
+        {"/", false, -1},
+        {":", false, -1},
+    };
+    for (const auto& r : rows) {
+        std::int64_t v = -1;
+        EXPECT_EQ(parseAmount(r.text, v), r.read) << '"' << r.text << '"';
+        EXPECT_EQ(v, r.value) << '"' << r.text << '"';
+    }
+}
+
+// The search on the present lines goes on at a speed of exactly 0.75 and stops only above it:
+// from 0.7499 one fine step up lands on 0.75 itself (the float nearest 0.7499 + 0.0001), where
+// the present twenty lines of forty make the amount, so the lines stay as they are.
+TEST(FacilityRules, TheSpeedSearchStillRunsAtThreeQuarters) {
+    const ProductionInputs in = line1950();
+    const std::int64_t wanted = productionCapacity(in, 0.75f, 20);
+    ASSERT_LT(productionCapacity(in, 0.7499f, 20), wanted);
+    const ProductionFit fit = fitProductionAmount(in, 40, 0.5f, 0.7499f, wanted);
+    EXPECT_TRUE(fit.moved);
+    EXPECT_EQ(fit.share, 0.5f);
+    EXPECT_EQ(fit.speed, 0.75f);
 }
