@@ -235,3 +235,21 @@ TEST_F(CatalogueQueries, EngineComparisonValuesDivideByTheCappedMaximum) {
     // (inverted)
     expectAll("induction", {1 - 6 / 2.5f, -2, -2, 2.4f, 2.4f, 6, -1});
 }
+
+// A design is offered for sale only while the company's factories have free lines in total:
+// 6 lines of 5 used leave 1, 5 of 5 none, and a factory 1 over its limit cancels one 1 under.
+TEST_F(CatalogueQueries, ADesignIsOfferedOnlyWithFreeLines) {
+    const struct {
+        const char* factories;  // (most, used) pairs of company 1
+        int price;              // RebadgeSellPrice after the offer
+    } rows[] = {{"(6, 5)", 7000}, {"(5, 5)", -1}, {"(4, 5), (6, 5)", -1}, {"(4, 5), (7, 5)", 7000}};
+    for (const auto& row : rows) {
+        exec("DELETE FROM FactoryInfo");
+        exec("DELETE FROM ChassisInfo");
+        exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, RebadgeSellPrice) VALUES (3, 1, 'C', -1)");
+        exec(std::string("INSERT INTO FactoryInfo (Company_ID, MaxCarsInProduction, CarsInProduction) SELECT 1, "
+                         "column1, column2 FROM (VALUES ") + row.factories + ")");
+        gd->sellProducedComponent(1, 1, 3, 7000);
+        EXPECT_EQ(number("SELECT RebadgeSellPrice FROM ChassisInfo WHERE Chassis_ID = 3"), row.price) << row.factories;
+    }
+}

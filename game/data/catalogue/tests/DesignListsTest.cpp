@@ -58,6 +58,21 @@ TEST_F(DesignLists, ComponentListsShowProgressRebadgingAndOnlyThePlayersDesigns)
     EXPECT_EQ(engines.front().fuelType, "Petrol");
 }
 
+// A vehicle bought from any company, company 0 included, is a rebadge; -1 means none was bought.
+TEST_F(DesignLists, AVehicleBoughtFromCompanyZeroIsARebadge) {
+    car(5, 0, 50, 500);
+    const struct {
+        int from;
+        bool rebadge;
+    } rows[] = {{-1, false}, {0, true}, {1, true}};
+    for (const auto& row : rows) {
+        sql("UPDATE CarInfo SET RebadgeBuyFromCompID = " + std::to_string(row.from) + " WHERE Car_ID = 5");
+        auto mine = gd->listALLCars(0, false, DesignListOrder::Newest);
+        ASSERT_EQ(mine.size(), 1u);
+        EXPECT_EQ(mine.front().isRebadge, row.rebadge) << row.from;
+    }
+}
+
 TEST_F(DesignLists, VehicleListsJoinTheirPartsAndSumTheRebadgePrices) {
     car(5, 0, 50, 500);
     car(6, 0, 60, 600);

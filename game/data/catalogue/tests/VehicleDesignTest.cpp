@@ -274,6 +274,31 @@ TEST_F(VehicleDesign, TheEnginesUncappedPriceTermDecidesACloseOrder) {
     }
 }
 
+// The power part counts horsepower in units of H = trunc(Y1.08 x 12), capped at 2.25 units: with
+// Y1.08 = 2 a unit is 24 hp. A power weight of 1 caps the power rating's part at 50, so an engine of
+// 54 hp (2.25 units) leads one of 30 hp (at most 1.25 units) by at least 50, which the random parts
+// (0 to 24 each) never overturn; two engines of 54 hp tie and the draws decide.
+TEST_F(VehicleDesign, TheEnginesHorsepowerCountsInUnitsOfItsYearFactor) {
+    gd->yearFactor1_08 = 2.0f;
+    const struct {
+        int otherHp;
+        bool overturned;
+    } rows[] = {{30, false}, {54, true}};
+    for (const auto& row : rows) {
+        sql("DELETE FROM EngineInfo");
+        engine(10, 0, 54, 80, 1948, 0);
+        engine(11, 0, row.otherHp, 80, 1948, 0);
+        int overturned = 0;
+        for (int draw = 0; draw < 300; ++draw) {
+            std::vector<EngineRecord> engines;
+            ASSERT_TRUE(gd->retrieveEnginesForCompanies(engines, type(3, 0.5f, 1.0f), 0, false));
+            ASSERT_EQ(engines.size(), 2u);
+            if (engines[0].Engine_ID == 11) ++overturned;
+        }
+        EXPECT_EQ(overturned > 0, row.overturned) << row.otherHp << " hp: " << overturned << " of 300";
+    }
+}
+
 TEST_F(VehicleDesign, DesignListsReadThePlayersActiveDesigns) {
     sql("UPDATE ChassisInfo SET Fr_Suspension = 'Leaf', Rr_Suspension = 'Coil', ChassisLengthCM = 400, Finished_Turns = 0");
     sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Status, Finished_Turns, RoyalityComp) VALUES "
