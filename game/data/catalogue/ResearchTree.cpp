@@ -13,11 +13,6 @@ const std::vector<const char*> kTreeTables[3] = {
     {"GearboxComponents", "GearsComponents", "AddonsComponents"},
 };
 
-// A line's yearly research base: the growing budget that counts as full research.
-double researchBase(double amount, int years) {
-    return static_cast<double>(static_cast<std::int64_t>(fastPow(1.04f, static_cast<float>(years)) * amount));
-}
-
 }  // namespace
 
 std::vector<GameData::ResearchTreeEntry> GameData::getResearchTreeData(int kind, int year, float skill) {
@@ -46,7 +41,8 @@ std::vector<GameData::ResearchTreeEntry> GameData::getResearchTreeData(int kind,
 
 float GameData::getResearchEstimate(int line, int year) {
     const int n = fewMoreTurns ? 123 : year - 1897;
-    const double bases[3] = {researchBase(800000, n), researchBase(1000000, n), researchBase(800000, n)};
+    const double bases[3] = {static_cast<double>(researchBase(800000, n)), static_cast<double>(researchBase(1000000, n)),
+                             static_cast<double>(researchBase(800000, n))};
     std::int64_t amounts[4] = {0, 0, 0, 0};
     int locks[4] = {0, 0, 0, 0};
     getResearchTeamAmounts(amounts, locks);
