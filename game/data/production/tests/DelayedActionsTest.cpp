@@ -48,6 +48,25 @@ TEST_F(DelayedActions, ResizeWaitsForItsMonthThenTakesTheNewFiguresAndNameExactl
     EXPECT_EQ(value("SELECT COUNT(*) FROM DelayedActions"), "1");  // a run entry stays
 }
 
+// A resize that leaves more lines in use than the factory now holds tells the player the next
+// month: November gives December of the same year, December January of the next.
+TEST_F(DelayedActions, AnOverloadedResizeIsToldNextMonthAcrossTheYear) {
+    const struct {
+        int turn;
+        const char* date;
+    } rows[] = {{11, "12/1900"}, {12, "1/1901"}};
+    for (const auto& row : rows) {
+        gd->exec("DELETE FROM DelayedActions");
+        gd->exec("DELETE FROM Memos");
+        gd->exec("UPDATE FactoryInfo SET CarsInProduction = 50 WHERE Company_ID = 0 AND City_ID = 2");
+        gd->resizeFactory("2", 90000, 45000, 0.5f, 0.25f, 0.75f, 0.125f, 0.5f, 61, 62, 63, 64, 1.0f, 120000, 700, 4,
+                          1900, 40, "Works", 0.5f);
+        gd->currentTurn = row.turn;
+        gd->delayedActions(4, 1900);
+        EXPECT_EQ(value("SELECT Turn || '/' || Year FROM Memos WHERE Type = 7"), row.date) << row.turn;
+    }
+}
+
 TEST_F(DelayedActions, UpgradeIsMarkedAtOnceAndRaisesCapacityInItsMonth) {
     gd->upgradeFactory("2", 4, 1900, 15, 9001, 80);
     EXPECT_EQ(factory("Upgrading || ' ' || UpgradingAmount"), "1 3");
