@@ -170,13 +170,19 @@ TEST_F(VehicleDesign, GearboxChoiceRefusesTorqueAtItsLimitAndOverBudget) {
     EXPECT_FALSE(gd->selectAIGearboxCarDesign(dear, 131, type(3), 3));
     sql("UPDATE GearboxInfo SET YearBuilt = 1945 WHERE Gearbox_ID = 12");
     EXPECT_TRUE(gd->selectAIGearboxCarDesign(dear, 131, type(3), 3));
-    // Each rating must exceed its weight x 40: 60 passes a weight of 1.45, not one of 1.5.
-    CarTypeRecord demanding = type(6, 1.45f, 1.45f);
-    demanding.Rating_Dependability = demanding.Rating_Luxury = 1.45f;
-    EXPECT_TRUE(gd->selectAIGearboxCarDesign(dear, 131, demanding, 2));
-    demanding.Rating_Luxury = 1.5f;
-    dear.Gearbox_ID = -1;
-    EXPECT_FALSE(gd->selectAIGearboxCarDesign(dear, 131, demanding, 2));
+    // Each rating must exceed its weight x 40: 60 passes a weight of 1.45 (58), not one of 1.5 (60),
+    // whichever of the four weights it is.
+    float CarTypeRecord::*const weights[] = {&CarTypeRecord::Rating_Performance, &CarTypeRecord::Rating_Power,
+                                             &CarTypeRecord::Rating_Dependability, &CarTypeRecord::Rating_Luxury};
+    for (std::size_t k = 0; k < std::size(weights); ++k) {
+        CarTypeRecord demanding = type(6, 1.45f, 1.45f);
+        demanding.Rating_Dependability = demanding.Rating_Luxury = 1.45f;
+        dear.Gearbox_ID = -1;
+        EXPECT_TRUE(gd->selectAIGearboxCarDesign(dear, 131, demanding, 2)) << "weight " << k;
+        demanding.*weights[k] = 1.5f;
+        dear.Gearbox_ID = -1;
+        EXPECT_FALSE(gd->selectAIGearboxCarDesign(dear, 131, demanding, 2)) << "weight " << k;
+    }
 }
 
 TEST_F(VehicleDesign, ScoredListsRankByWeightedRatingsAndPrice) {
