@@ -157,13 +157,21 @@ TEST_F(ComponentPreferences, LinkedFuelsCountFromTheirFirstToTheirLastYear) {
          "(60, 1900, 1949, 8, 0.9), (61, 1900, 2000, 8, 0.25)");  // ended last year: gone, 0.25
     gd->currentYear = 1950;
     gd->computeYearFactors();
-    gd->updateAIComponentSelectionValues();
     const struct {
         int index;
         double popularity;
     } rows[] = {{30, 0.4}, {31, 0.4}, {40, 0.8}, {41, 0.8}, {50, 0.2}, {51, 0.2}, {60, 0.25}, {61, 0.25}};
-    for (const auto& row : rows)
-        EXPECT_NEAR(weight("FuelComponents", "PopularityValues", row.index), row.popularity, 1e-9) << row.index;
+    keep("start_");
+    for (const bool replay : {false, true}) {
+        restore("start_");
+        if (replay)
+            gd->replayAIComponentSelectionYears({1950});
+        else
+            gd->updateAIComponentSelectionValues();
+        for (const auto& row : rows)
+            EXPECT_NEAR(weight("FuelComponents", "PopularityValues", row.index), row.popularity, 1e-9)
+                << row.index << (replay ? " replayed" : " yearly");
+    }
 }
 
 TEST_F(ComponentPreferences, MalformedFileWritesNothing) {

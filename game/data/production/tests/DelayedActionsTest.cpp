@@ -103,14 +103,17 @@ TEST_F(DelayedActions, AnUpgradeIntoTheNextYearCountsTwelveMonthsAYear) {
 }
 
 // A refit whose new design is still in development waits for the month after the call's;
-// after December comes January of the next year.
+// after December comes January of the next year. A finished design (no time left) is refitted
+// in the entry's own month, which leaves the entry where it was.
 TEST_F(DelayedActions, ARefitOfAnUnfinishedDesignWaitsAMonth) {
     gd->exec("INSERT INTO CarInfo (Car_ID, Completion_Time) VALUES (9, 3)");
     const struct {
+        double left;  // the new design's Completion_Time
         int turn, year;
         const char* after;  // Turn/Year of the entry afterwards
-    } rows[] = {{11, 1901, "12/1901"}, {12, 1901, "1/1902"}};
+    } rows[] = {{3, 11, 1901, "12/1901"}, {3, 12, 1901, "1/1902"}, {0.5, 11, 1901, "12/1901"}, {0, 11, 1901, "11/1901"}};
     for (const auto& r : rows) {
+        gd->run("UPDATE CarInfo SET Completion_Time = ? WHERE Car_ID = 9", {r.left});
         gd->exec("DELETE FROM DelayedActions");
         gd->run("INSERT INTO DelayedActions (IndexID, Type, Turn, Year, Action, OtherInfo, Memo, News, CompanyID) "
                 "VALUES (1, 'RefitModel', ?, ?, '7', '9', 0, 0, 0)",
