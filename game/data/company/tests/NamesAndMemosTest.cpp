@@ -195,6 +195,8 @@ TEST_F(NamesAndMemos, MonthEndMemos) {
     gd->memoStocksNews();
     EXPECT_EQ(value("SELECT Body FROM Memos WHERE Type = 8"), "In 1950 we sold 1,234,567:\nGT Alpha:" +
                                                                    std::string(21, ' ') + " 1,234,567\n");
+    // An achievement memo that pops up at priority 2.
+    EXPECT_EQ(value("SELECT Priority FROM Memos WHERE Type = 8"), "2");
     EXPECT_EQ(value("SELECT Body FROM Memos WHERE Headline = 'Morale'"), "Low in:\n\nOakton, Land");
     EXPECT_EQ(value("SELECT Body FROM Memos WHERE Headline = 'Engineers'"), "\n\nFrame (chassis) lacks engineers");
     EXPECT_EQ(value("SELECT Turn || '.' || Year FROM Memos WHERE Type = 4"), "2.1951");
