@@ -253,3 +253,25 @@ TEST_F(CatalogueQueries, ADesignIsOfferedOnlyWithFreeLines) {
         EXPECT_EQ(number("SELECT RebadgeSellPrice FROM ChassisInfo WHERE Chassis_ID = 3"), row.price) << row.factories;
     }
 }
+
+// The gear sets a gearbox type allows, in its own order: with a skill of -1 or below every piece
+// of the list, alive or not and known or not; above -1 only the alive ones within the skill (or
+// unlocked). In 1950 the 4-speed is not yet out and the 9-speed is no gear set at all.
+TEST_F(CatalogueQueries, GearSetsOfAGearboxTypeAreCheckedOnlyAboveSkillMinusOne) {
+    exec("INSERT INTO GearboxComponents (Name, Year, Death, Gearbox_PossibleGears) VALUES "
+         "('Manual', 1900, 2000, '4-speed/3-speed/9-speed/5-speed')");
+    exec("INSERT INTO GearsComponents (Name, Year, Death, SkillReq, playerUnlocked) VALUES "
+         "('3-speed', 1900, 2000, 1, 0), ('4-speed', 1960, 2000, 1, 0), ('5-speed', 1900, 2000, 50, 1)");
+    const struct {
+        float skill;
+        const char* sets;
+    } rows[] = {{-1.0f, "4-speed,3-speed,9-speed,5-speed"},
+                {-1.5f, "4-speed,3-speed,9-speed,5-speed"},
+                {5.0f, "3-speed,5-speed"},
+                {0.5f, "5-speed"}};
+    for (const auto& row : rows) {
+        std::list<std::string> sets;
+        gd->fillTransmissionList(1950, sets, 2, "Manual", row.skill);
+        EXPECT_EQ(joined(sets), row.sets) << row.skill;
+    }
+}
