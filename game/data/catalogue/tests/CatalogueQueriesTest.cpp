@@ -275,3 +275,53 @@ TEST_F(CatalogueQueries, GearSetsOfAGearboxTypeAreCheckedOnlyAboveSkillMinusOne)
         EXPECT_EQ(joined(sets), row.sets) << row.skill;
     }
 }
+
+// A copied design takes each slider from its own column with a small deviation: with the first
+// engine and gearbox slider at 1, the engine's size sliders and bore and stroke gain 0 to 1/40
+// and every other slider loses 0 to 1/40. Each column holds its own whole number, so a slider read
+// from a neighbour's column lies a whole unit off.
+TEST_F(CatalogueQueries, ACopiedDesignTakesEverySliderFromItsOwnColumn) {
+    exec("INSERT INTO CarInfo (Car_ID, Status, CarType, sold_all_time, Scroll_InteriorStyle, Engine_ID, Gearbox_ID, "
+         "Chassis_ID) VALUES (1, 1, 'Sedan', 10, 1, 1, 1, 1)");
+    exec("INSERT INTO ChassisInfo (Chassis_ID, FD_Length) VALUES (1, 1)");
+    exec("INSERT INTO EngineInfo (Engine_ID, slider_displace, slider_length, slider_width, slider_weight, slider_rpm, "
+         "slider_torq, slider_eco, slider_materials, slider_compoenents, slider_designperformance, "
+         "slider_designfueleco, slider_designdependability, slider_techniques, bore, stroke, slider_tech) VALUES "
+         "(1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16)");
+    exec("INSERT INTO GearboxInfo (Gearbox_ID, Tech_Material, Tech_Parts, Tech_Techniques, Tech_Tech, de_performance, "
+         "de_fuel, de_depend, de_comfort, LoRatio, HiRatio, TorqueInputRatio, MaxTorqueInput, GearboxType) VALUES "
+         "(1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 300, 'Manual')");
+    AIChassisDesignInput c;
+    AIEngineDesignInput e;
+    AIGearboxDesignInput g;
+    AIVehicleDesignSliders v;
+    ASSERT_TRUE(gd->aiCopyPlayerDesign(c, e, g, v, "Sedan"));
+    const struct {
+        const char* what;
+        float value, stored;
+        bool gains;  // deviates upwards
+    } rows[] = {
+        {"displace", e.slider_displace, 1, true},   {"length", e.slider_length, 2, true},
+        {"width", e.slider_width, 3, true},         {"weight", e.slider_weight, 4, false},
+        {"rpm", e.slider_rpm, 5, false},            {"torque", e.slider_torq, 6, false},
+        {"economy", e.slider_eco, 7, false},        {"materials", e.slider_materials, 8, false},
+        {"components", e.slider_compoenents, 9, false}, {"performance", e.slider_designperformance, 10, false},
+        {"fuel economy", e.slider_designfueleco, 11, false}, {"dependability", e.slider_designdependability, 12, false},
+        {"techniques", e.slider_techniques, 13, false}, {"bore", e.bore, 14, true},
+        {"stroke", e.stroke, 15, true},             {"tech", e.slider_tech, 16, false},
+        {"gearbox materials", g.Tech_Material, 1, false}, {"parts", g.Tech_Parts, 2, false},
+        {"gearbox techniques", g.Tech_Techniques, 3, false}, {"gearbox tech", g.Tech_Tech, 4, false},
+        {"gearbox performance", g.de_performance, 5, false}, {"gearbox fuel", g.de_fuel, 6, false},
+        {"gearbox dependability", g.de_depend, 7, false}, {"comfort", g.de_comfort, 8, false},
+        {"low ratio", g.LoRatio, 9, false},          {"high ratio", g.HiRatio, 10, false},
+        {"torque ratio", g.TorqueInputRatio, 11, false},
+    };
+    for (const auto& row : rows) {
+        const float low = row.gains ? row.stored : row.stored - 1.0f / 40, high = row.gains ? row.stored + 1.0f / 40 : row.stored;
+        EXPECT_GE(row.value, low - 1e-5f) << row.what;
+        EXPECT_LE(row.value, high + 1e-5f) << row.what;
+    }
+    // 300 less up to 1/40, made whole.
+    EXPECT_GE(g.MaxTorqueInput, 299);
+    EXPECT_LE(g.MaxTorqueInput, 300);
+}
