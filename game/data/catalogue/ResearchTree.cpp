@@ -2,7 +2,6 @@
 // will open for the player, and the change of a design skill the budgets would bring.
 #include <map>
 
-#include "base/FastPow.h"
 #include "data/core/GameData.h"
 
 namespace {
