@@ -2,7 +2,6 @@
 // will open for the player, and the change of a design skill the budgets would bring.
 #include <map>
 
-#include "base/FastPow.h"
 #include "data/core/GameData.h"
 
 namespace {
@@ -12,11 +11,6 @@ const std::vector<const char*> kTreeTables[3] = {
     {"LayoutComponents", "CylinderComponents", "FuelComponents", "ValveComponents", "InductionComponents"},
     {"GearboxComponents", "GearsComponents", "AddonsComponents"},
 };
-
-// A line's yearly research base: the growing budget that counts as full research.
-double researchBase(double amount, int years) {
-    return static_cast<double>(static_cast<std::int64_t>(fastPow(1.04f, static_cast<float>(years)) * amount));
-}
 
 }  // namespace
 
@@ -46,7 +40,8 @@ std::vector<GameData::ResearchTreeEntry> GameData::getResearchTreeData(int kind,
 
 float GameData::getResearchEstimate(int line, int year) {
     const int n = fewMoreTurns ? 123 : year - 1897;
-    const double bases[3] = {researchBase(800000, n), researchBase(1000000, n), researchBase(800000, n)};
+    const double bases[3] = {static_cast<double>(researchBase(800000, n)), static_cast<double>(researchBase(1000000, n)),
+                             static_cast<double>(researchBase(800000, n))};
     std::int64_t amounts[4] = {0, 0, 0, 0};
     int locks[4] = {0, 0, 0, 0};
     getResearchTeamAmounts(amounts, locks);

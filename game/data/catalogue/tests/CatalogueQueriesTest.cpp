@@ -235,3 +235,93 @@ TEST_F(CatalogueQueries, EngineComparisonValuesDivideByTheCappedMaximum) {
     // (inverted)
     expectAll("induction", {1 - 6 / 2.5f, -2, -2, 2.4f, 2.4f, 6, -1});
 }
+
+// A design is offered for sale only while the company's factories have free lines in total:
+// 6 lines of 5 used leave 1, 5 of 5 none, and a factory 1 over its limit cancels one 1 under.
+TEST_F(CatalogueQueries, ADesignIsOfferedOnlyWithFreeLines) {
+    const struct {
+        const char* factories;  // (most, used) pairs of company 1
+        int price;              // RebadgeSellPrice after the offer
+    } rows[] = {{"(6, 5)", 7000}, {"(5, 5)", -1}, {"(4, 5), (6, 5)", -1}, {"(4, 5), (7, 5)", 7000}};
+    for (const auto& row : rows) {
+        exec("DELETE FROM FactoryInfo");
+        exec("DELETE FROM ChassisInfo");
+        exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, RebadgeSellPrice) VALUES (3, 1, 'C', -1)");
+        exec(std::string("INSERT INTO FactoryInfo (Company_ID, MaxCarsInProduction, CarsInProduction) SELECT 1, "
+                         "column1, column2 FROM (VALUES ") + row.factories + ")");
+        gd->sellProducedComponent(1, 1, 3, 7000);
+        EXPECT_EQ(number("SELECT RebadgeSellPrice FROM ChassisInfo WHERE Chassis_ID = 3"), row.price) << row.factories;
+    }
+}
+
+// The gear sets a gearbox type allows, in its own order: with a skill of -1 or below every piece
+// of the list, alive or not and known or not; above -1 only the alive ones within the skill (or
+// unlocked). In 1950 the 4-speed is not yet out and the 9-speed is no gear set at all.
+TEST_F(CatalogueQueries, GearSetsOfAGearboxTypeAreCheckedOnlyAboveSkillMinusOne) {
+    exec("INSERT INTO GearboxComponents (Name, Year, Death, Gearbox_PossibleGears) VALUES "
+         "('Manual', 1900, 2000, '4-speed/3-speed/9-speed/5-speed')");
+    exec("INSERT INTO GearsComponents (Name, Year, Death, SkillReq, playerUnlocked) VALUES "
+         "('3-speed', 1900, 2000, 1, 0), ('4-speed', 1960, 2000, 1, 0), ('5-speed', 1900, 2000, 50, 1)");
+    const struct {
+        float skill;
+        const char* sets;
+    } rows[] = {{-1.0f, "4-speed,3-speed,9-speed,5-speed"},
+                {-1.5f, "4-speed,3-speed,9-speed,5-speed"},
+                {5.0f, "3-speed,5-speed"},
+                {0.5f, "5-speed"}};
+    for (const auto& row : rows) {
+        std::list<std::string> sets;
+        gd->fillTransmissionList(1950, sets, 2, "Manual", row.skill);
+        EXPECT_EQ(joined(sets), row.sets) << row.skill;
+    }
+}
+
+// A copied design takes each slider from its own column with a small deviation: with the first
+// engine and gearbox slider at 1, the engine's size sliders and bore and stroke gain 0 to 1/40
+// and every other slider loses 0 to 1/40. Each column holds its own whole number, so a slider read
+// from a neighbour's column lies a whole unit off.
+TEST_F(CatalogueQueries, ACopiedDesignTakesEverySliderFromItsOwnColumn) {
+    exec("INSERT INTO CarInfo (Car_ID, Status, CarType, sold_all_time, Scroll_InteriorStyle, Engine_ID, Gearbox_ID, "
+         "Chassis_ID) VALUES (1, 1, 'Sedan', 10, 1, 1, 1, 1)");
+    exec("INSERT INTO ChassisInfo (Chassis_ID, FD_Length) VALUES (1, 1)");
+    exec("INSERT INTO EngineInfo (Engine_ID, slider_displace, slider_length, slider_width, slider_weight, slider_rpm, "
+         "slider_torq, slider_eco, slider_materials, slider_compoenents, slider_designperformance, "
+         "slider_designfueleco, slider_designdependability, slider_techniques, bore, stroke, slider_tech) VALUES "
+         "(1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16)");
+    exec("INSERT INTO GearboxInfo (Gearbox_ID, Tech_Material, Tech_Parts, Tech_Techniques, Tech_Tech, de_performance, "
+         "de_fuel, de_depend, de_comfort, LoRatio, HiRatio, TorqueInputRatio, MaxTorqueInput, GearboxType) VALUES "
+         "(1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 300, 'Manual')");
+    AIChassisDesignInput c;
+    AIEngineDesignInput e;
+    AIGearboxDesignInput g;
+    AIVehicleDesignSliders v;
+    ASSERT_TRUE(gd->aiCopyPlayerDesign(c, e, g, v, "Sedan"));
+    const struct {
+        const char* what;
+        float value, stored;
+        bool gains;  // deviates upwards
+    } rows[] = {
+        {"displace", e.slider_displace, 1, true},   {"length", e.slider_length, 2, true},
+        {"width", e.slider_width, 3, true},         {"weight", e.slider_weight, 4, false},
+        {"rpm", e.slider_rpm, 5, false},            {"torque", e.slider_torq, 6, false},
+        {"economy", e.slider_eco, 7, false},        {"materials", e.slider_materials, 8, false},
+        {"components", e.slider_compoenents, 9, false}, {"performance", e.slider_designperformance, 10, false},
+        {"fuel economy", e.slider_designfueleco, 11, false}, {"dependability", e.slider_designdependability, 12, false},
+        {"techniques", e.slider_techniques, 13, false}, {"bore", e.bore, 14, true},
+        {"stroke", e.stroke, 15, true},             {"tech", e.slider_tech, 16, false},
+        {"gearbox materials", g.Tech_Material, 1, false}, {"parts", g.Tech_Parts, 2, false},
+        {"gearbox techniques", g.Tech_Techniques, 3, false}, {"gearbox tech", g.Tech_Tech, 4, false},
+        {"gearbox performance", g.de_performance, 5, false}, {"gearbox fuel", g.de_fuel, 6, false},
+        {"gearbox dependability", g.de_depend, 7, false}, {"comfort", g.de_comfort, 8, false},
+        {"low ratio", g.LoRatio, 9, false},          {"high ratio", g.HiRatio, 10, false},
+        {"torque ratio", g.TorqueInputRatio, 11, false},
+    };
+    for (const auto& row : rows) {
+        const float low = row.gains ? row.stored : row.stored - 1.0f / 40, high = row.gains ? row.stored + 1.0f / 40 : row.stored;
+        EXPECT_GE(row.value, low - 1e-5f) << row.what;
+        EXPECT_LE(row.value, high + 1e-5f) << row.what;
+    }
+    // 300 less up to 1/40, made whole.
+    EXPECT_GE(g.MaxTorqueInput, 299);
+    EXPECT_LE(g.MaxTorqueInput, 300);
+}

@@ -146,6 +146,34 @@ TEST_F(ComponentPreferences, FuelFloorAndLinkedFuels) {
     EXPECT_NEAR(weight("FuelComponents", "PopularityValues", 22), 0.7, 1e-9);  // no member alive
 }
 
+// A linked fuel counts in its group from its first year to its last, both included (1950 here):
+// each group's largest popularity among the members alive goes to all of them.
+TEST_F(ComponentPreferences, LinkedFuelsCountFromTheirFirstToTheirLastYear) {
+    content("ComponentStartingPopularity.xml", "<StartingPops/>");
+    exec("INSERT INTO FuelComponents (SelectableIndex, Year, Death, PopLink, PopularityValues) VALUES "
+         "(30, 1950, 2000, 5, 0.4), (31, 1900, 2000, 5, 0.1),"   // born this year: alive, 0.4
+         "(40, 1900, 1950, 6, 0.8), (41, 1900, 2000, 6, 0.3),"   // ends this year: alive, 0.8
+         "(50, 1951, 2000, 7, 0.9), (51, 1900, 2000, 7, 0.2),"   // born next year: not yet, 0.2
+         "(60, 1900, 1949, 8, 0.9), (61, 1900, 2000, 8, 0.25)");  // ended last year: gone, 0.25
+    gd->currentYear = 1950;
+    gd->computeYearFactors();
+    const struct {
+        int index;
+        double popularity;
+    } rows[] = {{30, 0.4}, {31, 0.4}, {40, 0.8}, {41, 0.8}, {50, 0.2}, {51, 0.2}, {60, 0.25}, {61, 0.25}};
+    keep("start_");
+    for (const bool replay : {false, true}) {
+        restore("start_");
+        if (replay)
+            gd->replayAIComponentSelectionYears({1950});
+        else
+            gd->updateAIComponentSelectionValues();
+        for (const auto& row : rows)
+            EXPECT_NEAR(weight("FuelComponents", "PopularityValues", row.index), row.popularity, 1e-9)
+                << row.index << (replay ? " replayed" : " yearly");
+    }
+}
+
 TEST_F(ComponentPreferences, MalformedFileWritesNothing) {
     content("ComponentStartingPopularity.xml", "<StartingPops><year y=\"1900\">");
     gd->interpolateAIComponentSelectionData(1900);

@@ -58,6 +58,30 @@ TEST_F(DesignLists, ComponentListsShowProgressRebadgingAndOnlyThePlayersDesigns)
     EXPECT_EQ(engines.front().fuelType, "Petrol");
 }
 
+// A vehicle, engine or gearbox bought from any company, company 0 included, is a rebadge; -1
+// means none was bought.
+TEST_F(DesignLists, ADesignBoughtFromCompanyZeroIsARebadge) {
+    car(5, 0, 50, 500);
+    const struct {
+        int from;
+        bool rebadge;
+    } rows[] = {{-1, false}, {0, true}, {1, true}};
+    for (const auto& row : rows) {
+        sql("UPDATE CarInfo SET RebadgeBuyFromCompID = " + std::to_string(row.from) + " WHERE Car_ID = 5");
+        auto mine = gd->listALLCars(0, false, DesignListOrder::Newest);
+        ASSERT_EQ(mine.size(), 1u);
+        EXPECT_EQ(mine.front().isRebadge, row.rebadge) << row.from;
+        sql("UPDATE EngineInfo SET RebadgeBuyFromCompID = " + std::to_string(row.from));
+        sql("UPDATE GearboxInfo SET RebadgeBuyFromCompID = " + std::to_string(row.from));
+        auto engines = gd->listALLEngines(false, DesignListOrder::ById);
+        auto gearboxes = gd->listALLGearboxes(false, DesignListOrder::ById);
+        ASSERT_FALSE(engines.empty());
+        ASSERT_FALSE(gearboxes.empty());
+        EXPECT_EQ(engines.front().rebadged, row.rebadge) << "engine " << row.from;
+        EXPECT_EQ(gearboxes.front().rebadged, row.rebadge) << "gearbox " << row.from;
+    }
+}
+
 TEST_F(DesignLists, VehicleListsJoinTheirPartsAndSumTheRebadgePrices) {
     car(5, 0, 50, 500);
     car(6, 0, 60, 600);

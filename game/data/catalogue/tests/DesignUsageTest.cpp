@@ -22,6 +22,8 @@ TEST_F(DesignUsage, VehicleNamesClashOnlyWhereTheModelDoes) {
     car(3, 2, "Comet", "", "Comet");             // a rival's own design
     car(4, 2, "Dart", "", "Dart", 1950, "Std", 7);  // a rival's licensed design
     exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name) VALUES (1, 3, 'Flathead')");
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name) VALUES (1, 3, 'Ladder')");
+    exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name) VALUES (1, 3, 'Crash')");
     struct Case {
         const char* name;
         int kind, company;
@@ -40,6 +42,9 @@ TEST_F(DesignUsage, VehicleNamesClashOnlyWhereTheModelDoes) {
         {"Dart", 4, 0, "", "", "", true},      // base names of any company
         {"Flathead", 2, 0, "", "", "", true},  // a rival's engine name is taken too
         {"Flathead", 1, 0, "", "", "", false},
+        {"Ladder", 1, 0, "", "", "", true},    // chassis, engine and gearbox names each in their own table
+        {"Ladder", 3, 0, "", "", "", false},
+        {"Crash", 3, 0, "", "", "", true},
         {"Arrow' OR '1'='1", 0, 0, "", "", "", false},
         {"Arrow", 7, 0, "", "", "", false},
     };

@@ -21,8 +21,9 @@ protected:
              "VALUES (0, 1, -1, -1, 1958, " + std::to_string(overall) + ")");
     }
     // The chassis base of 1960: 800000 grown by 1.04 over 1960 - 1897 = 63 years.
-    double q() const {
-        const double base = static_cast<double>(static_cast<std::int64_t>(fastPow(1.04f, 63.0f) * 800000));
+    double q(int years = 63) const {
+        const double base =
+            static_cast<double>(static_cast<std::int64_t>(fastPow(1.04f, static_cast<float>(years)) * 800000));
         return static_cast<float>(1200000) / static_cast<float>(base);
     }
 };
@@ -87,6 +88,20 @@ TEST_F(ResearchEstimate, OnlyTheLastFiveYearsCount) {
     exec("INSERT INTO ChassisInfo (Company_ID, Status, RebadgeBuyFromCompID, RoyalityComp, YearBuilt, Overall) "
          "VALUES (0, 1, -1, -1, 1954, 90)");
     EXPECT_FLOAT_EQ(gd->getResearchEstimate(1, 1960), static_cast<float>(q() * 0.4 * 0.8f - 0.1));
+}
+
+// Frozen year factors count 123 years whatever the year, as 2020 does unfrozen (2020 - 1897).
+TEST_F(ResearchEstimate, FrozenYearsCountTheYearsOf2020) {
+    exec("UPDATE CompanyList SET DESIGN_CHASSIS = 50 WHERE ID = 0");
+    const struct {
+        bool frozen;
+        int year, years;
+    } rows[] = {{false, 1960, 63}, {true, 1960, 123}, {false, 2020, 123}, {false, 2021, 124}, {true, 2030, 123}};
+    for (const auto& r : rows) {
+        gd->fewMoreTurns = r.frozen;
+        EXPECT_FLOAT_EQ(gd->getResearchEstimate(1, r.year), static_cast<float>(q(r.years) * 0.4 * 0.8f - 0.1))
+            << r.frozen << " " << r.year;
+    }
 }
 
 // Gearbox add-ons wait for their year only and need no skill; a year met first by a

@@ -170,13 +170,19 @@ TEST_F(VehicleDesign, GearboxChoiceRefusesTorqueAtItsLimitAndOverBudget) {
     EXPECT_FALSE(gd->selectAIGearboxCarDesign(dear, 131, type(3), 3));
     sql("UPDATE GearboxInfo SET YearBuilt = 1945 WHERE Gearbox_ID = 12");
     EXPECT_TRUE(gd->selectAIGearboxCarDesign(dear, 131, type(3), 3));
-    // Each rating must exceed its weight x 40: 60 passes a weight of 1.45, not one of 1.5.
-    CarTypeRecord demanding = type(6, 1.45f, 1.45f);
-    demanding.Rating_Dependability = demanding.Rating_Luxury = 1.45f;
-    EXPECT_TRUE(gd->selectAIGearboxCarDesign(dear, 131, demanding, 2));
-    demanding.Rating_Luxury = 1.5f;
-    dear.Gearbox_ID = -1;
-    EXPECT_FALSE(gd->selectAIGearboxCarDesign(dear, 131, demanding, 2));
+    // Each rating must exceed its weight x 40: 60 passes a weight of 1.45 (58), not one of 1.5 (60),
+    // whichever of the four weights it is.
+    float CarTypeRecord::*const weights[] = {&CarTypeRecord::Rating_Performance, &CarTypeRecord::Rating_Power,
+                                             &CarTypeRecord::Rating_Dependability, &CarTypeRecord::Rating_Luxury};
+    for (std::size_t k = 0; k < std::size(weights); ++k) {
+        CarTypeRecord demanding = type(6, 1.45f, 1.45f);
+        demanding.Rating_Dependability = demanding.Rating_Luxury = 1.45f;
+        dear.Gearbox_ID = -1;
+        EXPECT_TRUE(gd->selectAIGearboxCarDesign(dear, 131, demanding, 2)) << "weight " << k;
+        demanding.*weights[k] = 1.5f;
+        dear.Gearbox_ID = -1;
+        EXPECT_FALSE(gd->selectAIGearboxCarDesign(dear, 131, demanding, 2)) << "weight " << k;
+    }
 }
 
 TEST_F(VehicleDesign, ScoredListsRankByWeightedRatingsAndPrice) {
@@ -271,6 +277,31 @@ TEST_F(VehicleDesign, TheEnginesUncappedPriceTermDecidesACloseOrder) {
             if (engines[0].Engine_ID != row.first) ++other;
         }
         EXPECT_EQ(other, 0) << "of 300 draws";
+    }
+}
+
+// The power part counts horsepower in units of H = trunc(Y1.08 x 12), capped at 2.25 units: with
+// Y1.08 = 2 a unit is 24 hp. A power weight of 1 caps the power rating's part at 50, so an engine of
+// 54 hp (2.25 units) leads one of 30 hp (at most 1.25 units) by at least 50, which the random parts
+// (0 to 24 each) never overturn; two engines of 54 hp tie and the draws decide.
+TEST_F(VehicleDesign, TheEnginesHorsepowerCountsInUnitsOfItsYearFactor) {
+    gd->yearFactor1_08 = 2.0f;
+    const struct {
+        int otherHp;
+        bool overturned;
+    } rows[] = {{30, false}, {54, true}};
+    for (const auto& row : rows) {
+        sql("DELETE FROM EngineInfo");
+        engine(10, 0, 54, 80, 1948, 0);
+        engine(11, 0, row.otherHp, 80, 1948, 0);
+        int overturned = 0;
+        for (int draw = 0; draw < 300; ++draw) {
+            std::vector<EngineRecord> engines;
+            ASSERT_TRUE(gd->retrieveEnginesForCompanies(engines, type(3, 0.5f, 1.0f), 0, false));
+            ASSERT_EQ(engines.size(), 2u);
+            if (engines[0].Engine_ID == 11) ++overturned;
+        }
+        EXPECT_EQ(overturned > 0, row.overturned) << row.otherHp << " hp: " << overturned << " of 300";
     }
 }
 

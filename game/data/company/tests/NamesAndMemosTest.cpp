@@ -100,6 +100,19 @@ TEST_F(NamesAndMemos, LookupsReturnNamesAsStoredAndMemosStoreThemOnce) {
     EXPECT_EQ(ordered, (std::list<std::string>{"2", "1"}));  // a city without a row is left out
     EXPECT_EQ(all, (std::list<std::string>{"1", "2", "9"}));
     EXPECT_EQ(std::set<std::string>(picked.begin(), picked.end()), (std::set<std::string>{"1", "2", "9"}));
+
+    // At most five distinct branch cities: four branches give four, five five, six and eight five.
+    const std::pair<int, std::size_t> counts[] = {{4, 4}, {5, 5}, {6, 5}, {8, 5}};
+    for (const auto& [branches, expected] : counts) {
+        exec("DELETE FROM BranchInfo WHERE Company_ID = 1");
+        for (int b = 1; b <= branches; ++b)
+            exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID) VALUES (" + std::to_string(100 + b) +
+                 ", 1, " + std::to_string(100 + b) + ")");
+        std::list<std::string> drawn;
+        gd->aiFillListRandomMarketingList(1, drawn);
+        EXPECT_EQ(drawn.size(), expected) << branches << " branches";
+        EXPECT_EQ(std::set<std::string>(drawn.begin(), drawn.end()).size(), expected) << branches << " branches";
+    }
 }
 
 // A part bought from a company (its seller's id, 0 the player, in RebadgeBuyFromCompID) reads as
@@ -182,6 +195,8 @@ TEST_F(NamesAndMemos, MonthEndMemos) {
     gd->memoStocksNews();
     EXPECT_EQ(value("SELECT Body FROM Memos WHERE Type = 8"), "In 1950 we sold 1,234,567:\nGT Alpha:" +
                                                                    std::string(21, ' ') + " 1,234,567\n");
+    // An achievement memo that pops up at priority 2.
+    EXPECT_EQ(value("SELECT Priority FROM Memos WHERE Type = 8"), "2");
     EXPECT_EQ(value("SELECT Body FROM Memos WHERE Headline = 'Morale'"), "Low in:\n\nOakton, Land");
     EXPECT_EQ(value("SELECT Body FROM Memos WHERE Headline = 'Engineers'"), "\n\nFrame (chassis) lacks engineers");
     EXPECT_EQ(value("SELECT Turn || '.' || Year FROM Memos WHERE Type = 4"), "2.1951");

@@ -26,6 +26,20 @@ TEST_F(PlayerCreation, AdministrativeStaffByStartYearAndHeadquartersBranch) {
     }
 }
 
+// The player starts with five research lines, the fifth without staff, and one used-vehicle
+// counter for every city and vehicle type, the last city included.
+TEST_F(PlayerCreation, ResearchLinesAndUsedVehicleCountersOfANewCompany) {
+    ASSERT_TRUE(makeGame("Lines1950", 1950, 0));
+    EXPECT_EQ(value("SELECT group_concat(Type || ':' || MaxEmployees, ' ') FROM (SELECT Type, MaxEmployees FROM "
+                    "Researching WHERE CompanyID = 0 ORDER BY Type)"),
+              "1:25 2:25 3:25 4:25 5:0");
+    const std::string cities = value("SELECT MAX(City_ID) FROM CitiesInfo");
+    const std::string types = value("SELECT COUNT(*) FROM CarTypes");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM UsedVehicleSoldThisMonth"),
+              std::to_string(std::stoi(cities) * std::stoi(types)));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM UsedVehicleSoldThisMonth WHERE CarType LIKE '" + cities + "-%'"), types);
+}
+
 // The start loan is 1.5 x the start funds, and nine tenths of the funds go again: 30,000,000 in 1950
 // at difficulty 0 become 30,000,000 + 45,000,000 - 27,000,000.
 TEST_F(PlayerCreation, TheStartLoanLendsOneAndAHalfTimesTheFundsAndTakesNineTenthsBack) {

@@ -129,10 +129,13 @@ TEST_F(BranchCloning, SavingToAllGivesEveryBranchCityTheShareOfItsOwnMaximum) {
 TEST_F(BranchCloning, DesignsBoughtFromAnotherCompanyCountAsOutsourced) {
     gd->exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, RebadgeBuyFromCompID) VALUES (9001, 0, 3), (9002, 0, -1)");
     gd->exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, RebadgeBuyFromCompID) VALUES (9001, 0, 0)");
+    gd->exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, RebadgeBuyFromCompID) VALUES (9003, 0, 2)");
+    gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, RebadgeBuyFromCompID) VALUES (9004, 0, 1), (9005, 0, -1)");
     struct Case {
         int kind, id;
         bool bought;
-    } cases[] = {{1, 9001, true}, {1, 9002, false}, {1, 9999, false}, {2, 9001, true}, {3, 9001, false}};
+    } cases[] = {{1, 9001, true},  {1, 9002, false}, {1, 9999, false}, {2, 9001, true}, {3, 9001, false},
+                 {3, 9003, true},  {4, 9004, true},  {4, 9005, false}, {5, 9004, false}, {0, 9001, false}};
     for (const Case& c : cases) EXPECT_EQ(gd->isOutsourcedComponentOrVehicle(c.kind, c.id), c.bought) << c.kind << " " << c.id;
 }
 

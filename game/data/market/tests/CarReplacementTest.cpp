@@ -179,6 +179,22 @@ TEST_F(CarReplacement, ToolingYearAndFrozenYearsInTheLinesCapacityAndStaff) {
     }
 }
 
+// One line standing still (speed 0) in 2020: capacity (0 + 1) x 1 = 1, 1 div 20 = 0, so
+// W = truncate(0.1 x 1 x (1.339 + 20 - 0.014 + 0.0000787)) = truncate(2.1325) = 2 and the staff is
+// truncate(2 x u): u = 0.5 gives 1, kept; u = 0.45 gives 0.9, below 1, so 0; u = 1 gives 2.
+TEST_F(CarReplacement, AStaffOfOneIsKeptAndLessIsNone) {
+    const struct {
+        double outsourcing;
+        std::int64_t staff;
+    } rows[] = {{0.5, 1}, {0.45, 0}, {1.0, 2}};
+    for (const auto& row : rows) {
+        std::int64_t capacity = 0, staff = -1;
+        gd->lineCapacityAndStaff(50, 40, 30, 2020, 100, 1, 0.0, row.outsourcing, capacity, staff);
+        EXPECT_EQ(capacity, 1) << row.outsourcing;
+        EXPECT_EQ(staff, row.staff) << row.outsourcing;
+    }
+}
+
 TEST_F(CarReplacement, WithAutomaticProductionTheOldLinesGoAndNoneIsMade) {
     gd->autoProduce = true;
     gd->replaceCarEverywhere(0, 0, 0, 0, "1", "Model1", "2");

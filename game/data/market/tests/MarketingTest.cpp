@@ -147,6 +147,23 @@ TEST_F(Marketing, AutomaticMarketingSpendsThreePercentOfLastMonthsIncome) {
     }
 }
 
+// One branch city of 1,000,000 people at 1,000 a head in 1950: the full budgets of newspaper,
+// medium 1 to 4, misc and radio are 2510, 10010, 5260, 42010, 20009.92, 166676.5 and 166676.5,
+// kept whole as they add up: 413151. 10,000,000 x 0.03 = 300,000 gives the share 0.7261268 (a
+// float). A city's budget is its full budget made whole times the share: newspaper 2510 x share
+// = 1822.58 -> 1822, radio and misc 166676 x share = 121027.9 -> 121027.
+TEST_F(Marketing, AutomaticMarketingSharesByEveryMediumsFullBudget) {
+    sql("UPDATE CitiesInfo SET City_POPULATION = 1000000, City_CAP = 1000 WHERE City_ID = 1");
+    branch(1, 0, 1);
+    sql("UPDATE CompanyList SET INCOME_YTD = 0, INCOME_LASTYEAR = 0, COST_TOTAL_YTD = 0, COST_TOTAL_LASTYEAR = 0, "
+        "INCOME_LASTTURN = 10000000, COST_TOTAL_LASTTURN = 1000 WHERE ID = 0");
+    gd->currentYear = 1950;
+    ASSERT_TRUE(gd->autoMarketing());
+    EXPECT_EQ(value("SELECT NewspaperBudget || ' ' || RadioBudget || ' ' || MiscBudget || ' ' || TVBudget FROM "
+                    "Marketing WHERE CompanyID = 0 AND City = 1"),
+              "1822 121027 121027 0");
+}
+
 TEST_F(Marketing, BudgetSavesKeepRowsAndStaffLimitsInStep) {
     const std::string where = " FROM Marketing WHERE CompanyID = 0 AND City = 1";
     // A budget of 0 where the player has no row stores nothing.

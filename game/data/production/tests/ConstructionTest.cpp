@@ -40,6 +40,24 @@ TEST_F(Construction, FactoriesAdvanceByTheirCitysGovernment) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "0");
 }
 
+// The opening memo carries next month's date: November gives December of the same year,
+// December gives January of the next.
+TEST_F(Construction, TheOpeningMemoIsDatedNextMonth) {
+    factory(1, 0, 1, "1");
+    const struct {
+        int turn, year;
+        const char* date;  // Turn/Year of the memo
+    } rows[] = {{11, 1950, "12/1950"}, {12, 1950, "1/1951"}};
+    for (const auto& row : rows) {
+        sql("UPDATE FactoryInfo SET Finish_Turns = 1");
+        gd->exec("DELETE FROM Memos");
+        gd->currentTurn = row.turn;
+        gd->currentYear = row.year;
+        gd->processConstruction();
+        EXPECT_EQ(value("SELECT Turn || '/' || Year FROM Memos"), row.date) << row.turn;
+    }
+}
+
 TEST_F(Construction, SpendingJoinsTheCompanysMonth) {
     sql("UPDATE CompanyList SET COST_CONSTRUCTION = 100 WHERE ID = 1");
     EXPECT_TRUE(gd->addConstructionCost(2500000000ULL, 1));

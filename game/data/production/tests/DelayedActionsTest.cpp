@@ -48,6 +48,25 @@ TEST_F(DelayedActions, ResizeWaitsForItsMonthThenTakesTheNewFiguresAndNameExactl
     EXPECT_EQ(value("SELECT COUNT(*) FROM DelayedActions"), "1");  // a run entry stays
 }
 
+// A resize that leaves more lines in use than the factory now holds tells the player the next
+// month: November gives December of the same year, December January of the next.
+TEST_F(DelayedActions, AnOverloadedResizeIsToldNextMonthAcrossTheYear) {
+    const struct {
+        int turn;
+        const char* date;
+    } rows[] = {{11, "12/1900"}, {12, "1/1901"}};
+    for (const auto& row : rows) {
+        gd->exec("DELETE FROM DelayedActions");
+        gd->exec("DELETE FROM Memos");
+        gd->exec("UPDATE FactoryInfo SET CarsInProduction = 50 WHERE Company_ID = 0 AND City_ID = 2");
+        gd->resizeFactory("2", 90000, 45000, 0.5f, 0.25f, 0.75f, 0.125f, 0.5f, 61, 62, 63, 64, 1.0f, 120000, 700, 4,
+                          1900, 40, "Works", 0.5f);
+        gd->currentTurn = row.turn;
+        gd->delayedActions(4, 1900);
+        EXPECT_EQ(value("SELECT Turn || '/' || Year FROM Memos WHERE Type = 7"), row.date) << row.turn;
+    }
+}
+
 TEST_F(DelayedActions, UpgradeIsMarkedAtOnceAndRaisesCapacityInItsMonth) {
     gd->upgradeFactory("2", 4, 1900, 15, 9001, 80);
     EXPECT_EQ(factory("Upgrading || ' ' || UpgradingAmount"), "1 3");
@@ -84,14 +103,17 @@ TEST_F(DelayedActions, AnUpgradeIntoTheNextYearCountsTwelveMonthsAYear) {
 }
 
 // A refit whose new design is still in development waits for the month after the call's;
-// after December comes January of the next year.
+// after December comes January of the next year. A finished design (no time left) is refitted
+// in the entry's own month, which leaves the entry where it was.
 TEST_F(DelayedActions, ARefitOfAnUnfinishedDesignWaitsAMonth) {
     gd->exec("INSERT INTO CarInfo (Car_ID, Completion_Time) VALUES (9, 3)");
     const struct {
+        double left;  // the new design's Completion_Time
         int turn, year;
         const char* after;  // Turn/Year of the entry afterwards
-    } rows[] = {{11, 1901, "12/1901"}, {12, 1901, "1/1902"}};
+    } rows[] = {{3, 11, 1901, "12/1901"}, {3, 12, 1901, "1/1902"}, {0.5, 11, 1901, "12/1901"}, {0, 11, 1901, "11/1901"}};
     for (const auto& r : rows) {
+        gd->run("UPDATE CarInfo SET Completion_Time = ? WHERE Car_ID = 9", {r.left});
         gd->exec("DELETE FROM DelayedActions");
         gd->run("INSERT INTO DelayedActions (IndexID, Type, Turn, Year, Action, OtherInfo, Memo, News, CompanyID) "
                 "VALUES (1, 'RefitModel', ?, ?, '7', '9', 0, 0, 0)",

@@ -47,6 +47,31 @@ TEST_F(WorldEconomy, YearFactorsFollowTheCalendarAndFreezeAfterTheEnd) {
     }
 }
 
+// Frozen factors stand where 2020 puts them: 121 years since 1899, 120 since 1900 and 30 to 2050
+// less one (29, as 2021 has it); so each frozen factor equals its unfrozen value of that year.
+TEST_F(WorldEconomy, FrozenFactorsStandAtTheirLastYears) {
+    const struct {
+        float GameData::*member;
+        int year;  // the unfrozen year with the same exponent
+    } rows[] = {{&GameData::yearFactorFrom1900_1_008, 2020}, {&GameData::yearFactorFrom1900_1_052, 2020},
+                {&GameData::yearFactor1_03, 2020},           {&GameData::yearFactorTo2050_0_99, 2021}};
+    for (const auto& row : rows) {
+        gd->fewMoreTurns = false;
+        gd->currentYear = row.year;
+        gd->computeYearFactors();
+        const float unfrozen = (*gd).*row.member;
+        gd->fewMoreTurns = true;
+        gd->currentYear = 1950;
+        gd->computeYearFactors();
+        EXPECT_EQ((*gd).*row.member, unfrozen) << row.year;
+        // A year earlier the factor is another.
+        gd->fewMoreTurns = false;
+        gd->currentYear = row.year - 1;
+        gd->computeYearFactors();
+        EXPECT_NE((*gd).*row.member, unfrozen) << row.year - 1;
+    }
+}
+
 TEST_F(WorldEconomy, EveryFactorOf1900IsItsBaseAndTheBaseReaderReturnsTheStoredMember) {
     gd->fewMoreTurns = false;
     gd->currentYear = 1900;
