@@ -522,6 +522,37 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
 
 // ---- Bids ----
 
+// Every request kind once (fleet 1 for odd kinds, 2 for even, the chassis of code 8 for racing),
+// a kind-2 request that ended last month and a kind-1 one that ends this month; the player's list
+// under each fleet and kind filter, by index.
+TEST_F(FleetContracts, TheOpenRequestsListFollowsItsFleetAndKindFilters) {
+    gd->currentTurn = 6;
+    const int T = 1950 * 12 + 6;
+    auto request = [&](int id, int kind, int fleet, int racing, int end) {
+        sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
+            "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
+            "FailureFlags, Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, ContractsForRacing) "
+            "VALUES (" + std::to_string(id) + ", 'x', 'P', 'C', 0, 0, ' ', " + std::to_string(fleet) + ", " +
+            std::to_string(T - 3) + ", " + std::to_string(end) + ", 12, -1, 100, 1, 1, -1, " + std::to_string(kind) +
+            ", 120, 10, -1, " + std::to_string(racing) + ")");
+    };
+    for (int kind = 1; kind <= 9; ++kind) request(kind, kind, kind % 2 ? 1 : 2, kind == 8 ? 1 : 0, T + 2);
+    request(10, 2, 1, 0, T - 1);
+    request(11, 1, 1, 0, T);
+    struct Case {
+        int fleet, kind;
+        const char* ids;
+    } cases[] = {{0, 0, "1,2,3,4,5,6,7,8,9,11"}, {-1, -1, "1,2,3,4,5,6,7,8,9,11"}, {0, 1, "1,11"}, {0, 4, "4"},
+                 {0, 5, "6,8"}, {0, 6, "7,9"}, {0, 7, "1,2,3,4,5,6,7,8,9,11"}, {1, 0, "1,3,5,7,9,11"},
+                 {2, 0, "2,4,6"}, {3, 0, "6,7,8"}, {4, 0, "1,2,3,4,5,6,7,8,9,11"}, {2, 5, "6"}, {1, 6, "7,9"}};
+    for (const Case& c : cases) {
+        std::string ids;
+        for (const ContractListItem& it : gd->getCompanysAvialiableContractsRequests(0, c.fleet, c.kind))
+            ids += (ids.empty() ? "" : ",") + std::to_string(it.IndexID);
+        EXPECT_EQ(ids, c.ids) << "fleet " << c.fleet << ", kind " << c.kind;
+    }
+}
+
 TEST_F(FleetContracts, RivalsBidTheirBestFittingDesign) {
     gd->currentTurn = 6;
     const int T = 1950 * 12 + 6;
@@ -566,6 +597,34 @@ TEST_F(FleetContracts, RivalsBidTheirBestFittingDesign) {
     EXPECT_EQ(value("SELECT CustomerName || UnitName FROM ContractBids WHERE CompID = 0"), "O'Brien & SonsModel'1");
     gd->cancelContractBid(1, 1);
     EXPECT_FALSE(gd->getContractBid(1, -1, cost, bid));
+}
+
+// A racing team's engine request is limited to its series' cubic capacity; a series limit of 0
+// limits nothing. The rival's only engine is 2,000 cc.
+TEST_F(FleetContracts, ARacingEngineRequestKeepsToItsSeriesCapacity) {
+    gd->currentTurn = 6;
+    const int T = 1950 * 12 + 6;
+    struct Case {
+        int ccLimit;
+        const char* bid;
+    } cases[] = {{0, "7"}, {1, ""}, {1999, ""}, {2000, "7"}, {2001, "7"}};
+    for (const Case& c : cases) {
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM EngineInfo; DELETE FROM Racing; "
+            "DELETE FROM RacingBudget");
+        sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
+            "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
+            "FailureFlags, Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, HP, Torque, "
+            "EngineMPG, EngineWidth, EngineLength, EngineWeight, FuelLimits, LayoutLimit, CylinderLimit, InductionLimit, "
+            "ContractsForRacing) VALUES (3, 'Engine', 'P', 'Team', 0, 0, ' ', 2, " + std::to_string(T) + ", " +
+            std::to_string(T) + ", 12, -1, 100, 1, 1, -1, 2, 120, 10, -1, 0, 0, 0, -1, -1, -1, '-1', '-1', '-1', '-1', 1)");
+        sql("INSERT INTO Racing (IndexID, CCLimit) VALUES (4, " + std::to_string(c.ccLimit) + ")");
+        sql("INSERT INTO RacingBudget (IndexID, Series, CompID, NMCEngineContractRequestID) VALUES (1, 4, -1001, 3)");
+        sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, width, length, weight, hp, torque, fuelmilage, "
+            "unitcost, size_cc, overallRating, Status) VALUES (7, 1, 'V', 50, 60, 150, 200, 180, 10, 900, 2000, 1, 1)");
+        gd->aiSubmitContractBids();
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(UnitID), '') FROM ContractBids WHERE ProjectID = 3"), c.bid)
+            << c.ccLimit << " cc";
+    }
 }
 
 // ---- Awards ----
@@ -1124,6 +1183,8 @@ TEST_F(FleetContracts, AnOpenEngineRequestsCeilingFollowsTheYearAndTheHorsepower
     // 7.3660 x 550 = 4,051.3, 5.7634 x 550 = 3,169.9, 4.5026 x 550 = 2,476.4 and 1,100 hp / (2.7396 x 20)
     // = 20.1. The ceiling is the game's first draw r(4,051) plus 3,170.9 without a horsepower asked, plus
     // 2,497.5 with 1,100 hp asked: a bid one below its whole part is taken, one above it dropped.
+    // With 1,125 hp asked 1,125 / 54.792 = 20.532 brings the sum to 2,497.94: still 2,497 whole, but
+    // only 0.06 below the next, so the last + 1 of the ceiling is held as well.
     // The draw takes 13 bits at a time and retries above 4,051: a first value just below the bound and
     // one just above it tell a bound set a little lower or higher.
     struct Case {
@@ -1132,7 +1193,8 @@ TEST_F(FleetContracts, AnOpenEngineRequestsCeilingFollowsTheYearAndTheHorsepower
         int above;        // the bid: the ceiling's whole part plus above
         const char* winner;
     } cases[] = {{0, false, -1, "1"},   {0, false, 1, "-1"},   {0, true, -1, "1"},   {0, true, 1, "-1"},
-                 {1100, false, -1, "1"}, {1100, false, 1, "-1"}, {1100, true, -1, "1"}, {1100, true, 1, "-1"}};
+                 {1100, false, -1, "1"}, {1100, false, 1, "-1"}, {1100, true, -1, "1"}, {1100, true, 1, "-1"},
+                 {1125, false, -1, "1"}, {1125, false, 1, "-1"}};
     gd->currentTurn = 6;
     const int T = 1950 * 12 + 6;
     for (const Case& c : cases) {
