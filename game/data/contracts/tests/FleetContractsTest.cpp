@@ -409,6 +409,26 @@ TEST_F(FleetContracts, AnEngineRequestsVolumeSizesAndPenaltyFollowItsKind) {
     }
 }
 
+// An engine customer of a kind without sizes of its own (5) asks one unit with no size limits;
+// its economy reads "none" (0) without a fuel modifier and "not met" (-1) with one.
+TEST_F(FleetContracts, AnEngineRequestOfAnotherKindAsksOneUnitAndNoSizes) {
+    struct Row {
+        double F;
+        const char* figures;  // Units | HP | Torque | mpg | width | length | weight
+    } rows[] = {{0, "1|0|0|0|-1|-1|-1"}, {0.5, "1|0|0|-1|-1|-1|-1"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.F);
+        engineCustomer(5, 1, 1, row.F, 1, 1, 1, 1);
+        sql("DELETE FROM ContractRequests");
+        std::list<std::string> all, open;
+        int next = 1;
+        gd->generateContractRequest(1, "Engine", false, "Chad", 1, 3000000, "Chad", all, open, next, false, {}, "Oakton");
+        EXPECT_EQ(value("SELECT Units || '|' || HP || '|' || Torque || '|' || CAST(EngineMPG AS INTEGER) || '|' || "
+                        "EngineWidth || '|' || EngineLength || '|' || EngineWeight FROM ContractRequests"),
+                  row.figures);
+    }
+}
+
 // The same engine requests (1899, 3,000,000 people, government 1, engine size 1, difficulty 1 so
 // d = 75) asking for power, torque and economy (modifiers 1) at a price, on seeds whose draws up
 // to the name are replayed and whose price draw r(1) is 1; the name is taken as its common form

@@ -90,21 +90,23 @@ TEST_F(RacingSupplyRequests, NewTeamsOpenTheirSupplyRequests) {
 // 1.5 + 1.25 x 5,000) = 375,000; bonus base 2.5 x 5,000 x 1.5 + 1.25 x 2,000 = 21,250 for a car,
 // 2.5 x 2,500 x 1.5 + 1.25 x 1,000 = 10,625 for an engine; a car (2.5 / 5 + 1) x 1.25 x 3,000 =
 // 5,625 a unit for 10 x 2.5 + 10 = 35 units, an engine (2.5 / 5 + 1) x 1.5 x 3,000 = 6,750 for
-// 10 x 3 x 2.5 + 5 = 80. The bonus trunc((u + 0.5) x base) and the penalty trunc((3u' + 2) x
+// 10 x 3 x 2.5 + 5 = 80; with a single track 1 x 2.5 + 10 = 12.5 and 1 x 3 x 2.5 + 5 = 12.5, both
+// cut to 12 units, so the last term of each shows on its own. The bonus trunc((u + 0.5) x base) and the penalty trunc((3u' + 2) x
 // bonus) take the pass's draws, replayed on the game's generator: r(3) for the passes, the
 // team's name, r(999) for its id, then u and u'.
 TEST_F(RacingSupplyRequests, TheFirstRequestsBonusAndPenaltyComeFromItsDraws) {
     gd->yearFactor1_06 = 1.5f, gd->yearFactor1_03 = 1.25f, gd->yearFactor1_025 = 1.25f, gd->yearFactor1_022 = 1.5f;
     difficulty(0);
     struct Row {
-        int supply;
+        int supply, tracks;
         float bonusBase;
         const char* figures;  // Catagory | Units | UnitCosts | team Funding
-    } rows[] = {{1, 21250.0f, "Car|35|5625|375000"}, {2, 10625.0f, "Engine|80|6750|375000"}};
+    } rows[] = {{1, 10, 21250.0f, "Car|35|5625|375000"}, {2, 10, 10625.0f, "Engine|80|6750|375000"},
+                {1, 1, 21250.0f, "Car|12|5625|375000"}, {2, 1, 10625.0f, "Engine|12|6750|375000"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.figures);
         sql("DELETE FROM Racing; DELETE FROM ContractRequests; DELETE FROM RacingBudget");
-        series(1, row.supply, 2.5);
+        series(1, row.supply, 2.5, row.tracks);
         teams(1, 1);
         for (std::uint32_t seed : {11u, 12u}) {
             sql("DELETE FROM ContractRequests; DELETE FROM RacingBudget WHERE Marque != 'Old'");
