@@ -593,6 +593,16 @@ TEST_F(FleetContracts, RivalsBidTheirBestFittingDesign) {
     request(4, 1, -1);  // another country's
     sql("UPDATE ContractRequests SET CountryLimit = 1, CountryLimitName = 'Nowhere' WHERE IndexID = 4");
     request(5, 12, -1);    // no such kind
+    request(6, 6, -1);     // a racing chassis: the chassis, not an engine, at 1.5 x its cost
+    request(7, 5, -1);     // the last engine code
+    sql("UPDATE ContractRequests SET chassisMaxLength = -1, chassisMinLength = 0, chassisMaxWidth = -1, "
+        "chassisMinWidth = 0, chassisWeight = -1, EngineWidth = -1, EngineLength = -1, EngineWeight = -1, HP = 0, "
+        "Torque = 0, EngineMPG = 0, FuelLimits = '-1', LayoutLimit = '-1', CylinderLimit = '-1', InductionLimit = '-1' "
+        "WHERE IndexID IN (6, 7)");
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, ChassisLengthCM, ChassisWidthCM, ChassisWeightKG, "
+        "Unit_Manu_Cost, Overall, Status) VALUES (4, 1, 'Rival Frame', 400, 170, 300, 200, 50, 1)");
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, width, length, weight, hp, torque, fuelmilage, unitcost, "
+        "size_cc, overallRating, Status) VALUES (6, 1, 'Rival Six', 50, 60, 150, 200, 180, 10, 400, 2000, 99, 1)");
     sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, GearboxType, Gears, Weight, MaxTorqueInput, Status, "
         "Manu_Cost) VALUES (5, 1, 'Rival Box', 'Manual', 4, 50, 300, 1, 80)");
     gd->aiSubmitContractBids();
@@ -600,7 +610,8 @@ TEST_F(FleetContracts, RivalsBidTheirBestFittingDesign) {
     struct Case {
         int request;
         const char* bid;
-    } cases[] = {{1, "11|45000|30000"}, {2, "10|20000|10001"}, {3, "5|120|80"}, {4, ""}, {5, ""}};
+    } cases[] = {{1, "11|45000|30000"}, {2, "10|20000|10001"}, {3, "5|120|80"}, {4, ""}, {5, ""},
+                 {6, "4|300|200"}, {7, "6|600|400"}};
     for (const auto& c : cases)
         EXPECT_EQ(value("SELECT group_concat(UnitID || '|' || UnitBid || '|' || UnitCost) FROM ContractBids WHERE ProjectID = " +
                         std::to_string(c.request)),

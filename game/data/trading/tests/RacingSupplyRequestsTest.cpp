@@ -129,6 +129,28 @@ TEST_F(RacingSupplyRequests, TheFirstRequestsBonusAndPenaltyComeFromItsDraws) {
     }
 }
 
+// The deadline a request names, with T = year x 12 + month and E = T + 12: a car team's is
+// E mod 12 (0 read as 1) / E div 12; an engine team's (E mod 12) + 1 / T div 12 + 1. In 1951, month
+// 1 gives T = 23,413, E = 23,425: 1/1952 and 2/1952; month 12 gives T = 23,424, E = 23,436: 1/1953
+// for both.
+TEST_F(RacingSupplyRequests, ARequestNamesItsDeadline) {
+    services->words[12461] = "{6}";
+    services->words[12460] = "{8}";
+    struct Row {
+        int supply, month;
+        const char* deadline;
+    } rows[] = {{1, 1, "1/1952"}, {1, 12, "1/1953"}, {2, 1, "2/1952"}, {2, 12, "1/1953"}};
+    for (const Row& row : rows) {
+        sql("DELETE FROM Racing; DELETE FROM ContractRequests; DELETE FROM RacingBudget");
+        series(1, row.supply, 2.0);
+        teams(1, 1);
+        gd->currentTurn = row.month;
+        gd->generateNonManufacturerCompanyRacingContracts();
+        EXPECT_EQ(value("SELECT group_concat(DISTINCT About) FROM ContractRequests"), row.deadline)
+            << row.supply << " in month " << row.month;
+    }
+}
+
 TEST_F(RacingSupplyRequests, UnitPricesFollowTheDifficulty) {
     struct Case {
         int difficulty;
@@ -185,9 +207,9 @@ TEST_F(RacingSupplyRequests, TeamIdsStayInTheirRangeAndSkipTakenOnes) {
     EXPECT_EQ(gd->nonManufacturerTeamId(1, 0), -1999) << "past the top the search goes on from the bottom";
     EXPECT_EQ(gd->nonManufacturerTeamId(1, 5), -1005);
     EXPECT_EQ(gd->nonManufacturerTeamId(2, 0), -1000) << "another series may use the same team";
-    EXPECT_TRUE(GameData::isNonManufacturerTeamId(-1999));
-    EXPECT_FALSE(GameData::isNonManufacturerTeamId(0));
-    EXPECT_FALSE(GameData::isNonManufacturerTeamId(-1));
+    // The range is -1999 to -1000, both ends in.
+    for (auto [id, team] : {std::pair{-2000, false}, {-1999, true}, {-1000, true}, {-999, false}, {0, false}, {-1, false}})
+        EXPECT_EQ(GameData::isNonManufacturerTeamId(id), team) << id;
 }
 
 TEST_F(RacingSupplyRequests, ATeamIsStartedWithTheWinnersCarAndRetired) {
