@@ -132,21 +132,21 @@ TEST_F(RacingSupplyRequests, TheFirstRequestsBonusAndPenaltyComeFromItsDraws) {
 // The deadline a request names, with T = year x 12 + month and E = T + 12: a car team's is
 // E mod 12 (0 read as 1) / E div 12; an engine team's (E mod 12) + 1 / T div 12 + 1. In 1951, month
 // 1 gives T = 23,413, E = 23,425: 1/1952 and 2/1952; month 12 gives T = 23,424, E = 23,436: 1/1953
-// for both.
+// for both. The request ends at E either way.
 TEST_F(RacingSupplyRequests, ARequestNamesItsDeadline) {
     services->words[12461] = "{6}";
     services->words[12460] = "{8}";
     struct Row {
         int supply, month;
         const char* deadline;
-    } rows[] = {{1, 1, "1/1952"}, {1, 12, "1/1953"}, {2, 1, "2/1952"}, {2, 12, "1/1953"}};
+    } rows[] = {{1, 1, "1/1952|23425"}, {1, 12, "1/1953|23436"}, {2, 1, "2/1952|23425"}, {2, 12, "1/1953|23436"}};
     for (const Row& row : rows) {
         sql("DELETE FROM Racing; DELETE FROM ContractRequests; DELETE FROM RacingBudget");
         series(1, row.supply, 2.0);
         teams(1, 1);
         gd->currentTurn = row.month;
         gd->generateNonManufacturerCompanyRacingContracts();
-        EXPECT_EQ(value("SELECT group_concat(DISTINCT About) FROM ContractRequests"), row.deadline)
+        EXPECT_EQ(value("SELECT group_concat(DISTINCT About || '|' || EndRequestTurn) FROM ContractRequests"), row.deadline)
             << row.supply << " in month " << row.month;
     }
 }
