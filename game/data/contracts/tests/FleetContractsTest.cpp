@@ -222,8 +222,9 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
         const int d = row.difficulty < 1 ? 175 : row.difficulty == 1 ? 75 : 0;
         auto trunc = [](double v) { return static_cast<std::int64_t>(v); };
         // The draws up to the price draw: end r(4), period r(24), tolerated r(period / 4), e's two.
+        std::int64_t endDraw = 0;
         auto upToPrice = [&](RandomGenerator& g, std::int64_t& period, std::int64_t& e) {
-            g.nextIntUpTo(4);
+            endDraw = g.nextIntUpTo(4);
             period = g.nextIntUpTo(24) + 12;
             g.nextIntUpTo(static_cast<std::uint32_t>(period / 4));
             const std::int64_t a = trunc(2 * w) > 0 ? g.nextIntUpTo(static_cast<std::uint32_t>(trunc(2 * w))) : 0;
@@ -286,6 +287,10 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
                         "printf('%g', vehicleLatG) FROM ContractRequests"),
                   std::to_string(hp) + "|" + std::to_string(mpg) + "|" + std::to_string(torque) + "|" +
                       std::to_string(weight) + "|" + std::to_string(topSpeed) + "|" + (asks ? "0.75" : "-1"));
+        // Open from this month (June) for 3 x r(4) + 9 more.
+        const int T = row.year * 12 + 6;
+        EXPECT_EQ(value("SELECT StartRequestTurn || '|' || EndRequestTurn FROM ContractRequests"),
+                  std::to_string(T) + "|" + std::to_string(T + 3 * endDraw + 9));
     }
 }
 
@@ -1272,6 +1277,8 @@ TEST_F(FleetContracts, ComponentOutputIsSharedInListOrderAndTheSurplusGoesOn) {
         {"700 for two contracts due 500", 700, {{500, 0, 5000}, {500, 0, 5000}}, {"500|500|0|1", "200|200|1|1"}},
         {"900 for one due 500 owing 1,200", 900, {{500, 0, 1200}}, {"900|900|0|1"}},
         {"a last month owing 300 of 500", 500, {{500, 700, 1000}}, {"300|1000|0|1"}},
+        {"exactly 500 for one due 500", 500, {{500, 0, 5000}}, {"500|500|0|1"}},
+        {"499 for one due 500", 499, {{500, 0, 5000}}, {"499|499|1|1"}},
     };
     for (const auto& c : cases) {
         sql("DELETE FROM ContractsGranted; DELETE FROM CarManufactor");
