@@ -251,11 +251,13 @@ TEST_F(SeriesSupply, ARunOutGearboxSupplyIsAskedForAgainAtTheDifficultysPrice) {
         double funding;
         float priceMod;
         std::int64_t price;
+        float y1022 = 1.0f;
     } cases[] = {
         {0, 2.0, 1.0f, 2400},  // (2/2 + 1) x 1,200
         {0, 6.0, 1.5f, 5400},  // funding capped at 4: (4/2 + 1) x 1,200 = 3,600, x 1.5
         {1, 2.2, 1.0f, 1800},  // (2.2/2.2 + 1) x 900
         {2, 2.4, 1.0f, 1200},  // (2.4/2.4 + 1) x 600
+        {0, 2.0, 1.0f, 3600, 1.5f},  // the year factor 1.022: (2/2 + 1) x 1.5 x 1,200
     };
     for (const auto& c : cases) {
         sql("DELETE FROM Racing; DELETE FROM ContractRequests");
@@ -263,6 +265,7 @@ TEST_F(SeriesSupply, ARunOutGearboxSupplyIsAskedForAgainAtTheDifficultysPrice) {
         supplied(1, 1954, 1951, c.funding);  // the chassis runs on; the gearbox ends this year
         difficulty(c.difficulty);
         gd->contractUnitPriceMod = c.priceMod;
+        gd->yearFactor1_022 = c.y1022;
         gd->racingSeriesChassisAndGearboxContracts();
         EXPECT_EQ(value("SELECT Catagory || '|' || RequestType || '|' || ContractsForRacing || '|' || FailureFlags || '|' || "
                         "StartRequestTurn || '|' || (Units = UnitsPerMonth) || '|' || (Penalty % (UnitCosts * Units)) "
