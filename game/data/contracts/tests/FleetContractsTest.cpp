@@ -222,11 +222,11 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
         const int d = row.difficulty < 1 ? 175 : row.difficulty == 1 ? 75 : 0;
         auto trunc = [](double v) { return static_cast<std::int64_t>(v); };
         // The draws up to the price draw: end r(4), period r(24), tolerated r(period / 4), e's two.
-        std::int64_t endDraw = 0;
+        std::int64_t endDraw = 0, tolerated = 0;
         auto upToPrice = [&](RandomGenerator& g, std::int64_t& period, std::int64_t& e) {
             endDraw = g.nextIntUpTo(4);
             period = g.nextIntUpTo(24) + 12;
-            g.nextIntUpTo(static_cast<std::uint32_t>(period / 4));
+            tolerated = g.nextIntUpTo(static_cast<std::uint32_t>(period / 4)) + period / 12;
             const std::int64_t a = trunc(2 * w) > 0 ? g.nextIntUpTo(static_cast<std::uint32_t>(trunc(2 * w))) : 0;
             e = trunc((a + 1) * (g.nextIntUpTo(static_cast<std::uint32_t>(trunc(50 * Y104))) + 100 * Y104));
             return g.nextIntUpTo(1) == 1;
@@ -287,10 +287,11 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
                         "printf('%g', vehicleLatG) FROM ContractRequests"),
                   std::to_string(hp) + "|" + std::to_string(mpg) + "|" + std::to_string(torque) + "|" +
                       std::to_string(weight) + "|" + std::to_string(topSpeed) + "|" + (asks ? "0.75" : "-1"));
-        // Open from this month (June) for 3 x r(4) + 9 more.
+        // Open from this month (June) for 3 x r(4) + 9 more; r(period / 4) + period / 12 failures
+        // tolerated.
         const int T = row.year * 12 + 6;
-        EXPECT_EQ(value("SELECT StartRequestTurn || '|' || EndRequestTurn FROM ContractRequests"),
-                  std::to_string(T) + "|" + std::to_string(T + 3 * endDraw + 9));
+        EXPECT_EQ(value("SELECT StartRequestTurn || '|' || EndRequestTurn || '|' || FailureFlags FROM ContractRequests"),
+                  std::to_string(T) + "|" + std::to_string(T + 3 * endDraw + 9) + "|" + std::to_string(tolerated));
     }
 }
 
