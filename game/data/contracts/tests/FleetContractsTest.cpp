@@ -295,6 +295,40 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
     }
 }
 
+// A vehicle customer whose fuel limit is "-1" names the most popular fuel only when its first
+// draw r(4) is above 2 (one vehicle type, so the type costs no draw); "-2" always names one.
+TEST_F(FleetContracts, AVehicleRequestsOpenFuelLimitFollowsItsDraw) {
+    sql("DELETE FROM CarTypes; DELETE FROM FuelComponents");
+    sql("INSERT INTO CarTypes (IndexID, CarType, Year, Death, MilitaryFleet, CivilFleet, Cargo, WealthIndex, NApop, EUpop, "
+        "SApop, AFpop, ASpop, AUpop) VALUES (4, 'Truck', 1890, 2100, 1, 1, 1, 1, 0.3, 0.3, 0.3, 0.3, 0.3, 0.3)");
+    sql("INSERT INTO FuelComponents (Name, Year, Death, PopularityValues, Fuel_Power, Fuel_Fuel, Fuel_Weight) VALUES "
+        "('Diesel', 1900, 2100, 0.9, 0, 0, 0)");
+    struct Case {
+        const char* limit;
+        std::uint32_t firstDraw;
+        const char* fuel;
+    } cases[] = {{"-1", 2, "0"}, {"-1", 3, "Diesel"}, {"-1", 4, "Diesel"}, {"-2", 0, "Diesel"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.limit) + " with " + std::to_string(c.firstDraw));
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractCustomers");
+        sql(std::string("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, "
+                        "WeightMOD, FuelMOD, HPMOD, TorqueMOD, cargoSpecModifier, latgModifier, topSpeedModifier, "
+                        "fuelTypeLimit, vehicleTypeLimit, UnitNumber, UnitPrice) VALUES (1, 'Car', 'Army', 1, 1, 1, 1800, "
+                        "2100, 0, 0, 0, 0, 1, 0, 0, '") + c.limit + "', '-1', 1, 1)");
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if (probe.nextIntUpTo(4) == c.firstDraw) break;
+        }
+        std::list<std::string> all, open;
+        int next = 1;
+        gd->random().seed(seed);
+        gd->generateContractRequest(1, "Car", false, "Chad", 1, 1000000, "Chad", all, open, next, false, {}, "");
+        EXPECT_EQ(value("SELECT FuelLimits FROM ContractRequests"), c.fuel);
+    }
+}
+
 // An engine request of kind 2 (engine size 2, government 0, 1,000,000 people), its draws up to
 // the units replayed: S = trunc((r(5000) + 10,000) x 2), so a size draw of 0 gives S = 20,000 and
 // B = trunc(2,500 - 0.123 S) = 40, one of 1 to 204 S = 20,002 to 20,408 and B = trunc(1,000,000 /
