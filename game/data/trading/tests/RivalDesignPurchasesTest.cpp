@@ -259,6 +259,14 @@ TEST_F(RivalVehicleLicence, LicenceMovesTheFeeAndMakesARoyaltyCopy) {
     EXPECT_EQ(gd->aiLicenseCar(1, "Sedan", CarTypeRecord{}, false, 30, false), -1);
 }
 
+TEST_F(RivalVehicleLicence, ACopyThatCannotBeMadeTakesNoFee) {
+    exec("CREATE TRIGGER refuse BEFORE INSERT ON CarInfo BEGIN SELECT RAISE(ABORT, 'no room'); END");
+    EXPECT_EQ(gd->aiLicenseCar(1, "Sedan", CarTypeRecord{}, true, 0, false), -1);
+    EXPECT_EQ(row("FUNDS_ONHAND || '/' || COST_TURN_RND", "CompanyList WHERE ID = 1"), "100000/0");
+    EXPECT_EQ(row("FUNDS_ONHAND || '/' || INCOME_DESIGN", "CompanyList WHERE ID = 2"), "100000/0");
+    EXPECT_EQ(row("COUNT(*)", "CarInfo"), "1");
+}
+
 TEST_F(RivalVehicleLicence, UnitPurchaseOpensASupplyContract) {
     // The seller's vehicle line: its production is idled, to be planned anew with the contract.
     exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, CarsInProduction) VALUES (902, 2, 1, 1)");
