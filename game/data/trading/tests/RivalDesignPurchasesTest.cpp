@@ -286,6 +286,18 @@ TEST_F(RivalVehicleLicence, UnitPurchaseOpensASupplyContract) {
     EXPECT_EQ(row("FUNDS_ONHAND", "CompanyList WHERE ID = 1"), "100000");  // no fee on a purchase
 }
 
+// A purchase is delivered over a year: a twelfth of the units a month, at least one.
+TEST_F(RivalVehicleLicence, APurchasesMonthlyShareIsATwelfthOfItsUnits) {
+    for (auto [units, monthly] : {std::pair{24, 2}, {23, 1}, {36, 3}, {35, 2}, {11, 1}}) {
+        exec("DELETE FROM CarInfo WHERE Car_ID != 57");
+        exec("DELETE FROM ContractsGranted");
+        ASSERT_GT(gd->aiLicenseCar(1, "Sedan", CarTypeRecord{}, false, units, false), 0) << units;
+        EXPECT_EQ(row("UnitsNeeded || '/' || UnitsMovedMonth || '/' || UnitsNeededPerMonth", "ContractsGranted"),
+                  std::to_string(units) + "/" + std::to_string(monthly) + "/" + std::to_string(monthly))
+            << units;
+    }
+}
+
 TEST_F(RivalVehicleLicence, NothingWithoutAMarqueOrPricesForTheType) {
     EXPECT_EQ(gd->aiLicenseCar(1, "Truck", CarTypeRecord{}, true, 0, false), -1);
     exec("UPDATE CompanyList SET ACTIVE = -1 WHERE ID = 1");
