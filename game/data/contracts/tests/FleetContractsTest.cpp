@@ -204,10 +204,12 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
         bool discountedByUnits;  // c above 1,000
         bool city = false;       // a city's police instead of the army
         double mpg = -1;         // the mpg before truncation when the customer asks for limits
+        bool fewMoreTurns = false;  // the game played on past its last year: top speed r(80) + 40
     } rows[] = {{1950, 0, "3", true}, {1950, 1, "3", true}, {1950, 2, "3", true}, {1900, 2, "1", false},
                 {1950, 1, "3", true, true}, {1900, 2, "1", false, true},
                 {1950, 1, "3", true, false, 12.5}, {1900, 2, "1", false, true, 4.5}, {1950, 0, "3", true, false, 3.5},
-                {1950, 2, "3", true, true, 200.5}, {1900, 2, "1", false, false, 201.5}};
+                {1950, 2, "3", true, true, 200.5}, {1900, 2, "1", false, false, 201.5},
+                {1950, 1, "3", true, false, 12.5, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.year) + " difficulty " + std::to_string(row.difficulty) +
                      (row.city ? " city" : " army"));
@@ -216,6 +218,7 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
                         "WealthIndex, NApop, EUpop, SApop, AFpop, ASpop, AUpop) VALUES (4, 'Truck', 1890, 2100, 1, 1, 1, ") +
             row.wealth + ", 0.3, 0.3, 0.3, 0.3, 0.3, 0.3)");
         gd->currentYear = row.year;
+        gd->fewMoreTurns = row.fewMoreTurns;
         gd->computeYearFactors();
         gd->writeGameInfo("Difficulty_Setting", std::to_string(row.difficulty));
         const double w = std::stod(row.wealth), Y104 = gd->yearFactor(1.04f), Y102 = gd->yearFactor(1.02f);
@@ -265,7 +268,10 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
         const std::int64_t weight = asks ? trunc((twin.nextIntUpTo(300) + 500 + cargo / 50) * Y1008 * 1.25) : -1;
         const int a = row.year - 1899;
         const std::int64_t topSpeed =
-            asks ? trunc((twin.nextIntUpTo(static_cast<std::uint32_t>(a / 2 + 15)) + a / 3.5 + 20) * Y1005 * 1.5) : -1;
+            !asks ? -1
+            : row.fewMoreTurns
+                ? trunc((twin.nextIntUpTo(80) + 40) * Y1005 * 1.5)
+                : trunc((twin.nextIntUpTo(static_cast<std::uint32_t>(a / 2 + 15)) + a / 3.5 + 20) * Y1005 * 1.5);
         sql("UPDATE ContractCustomers SET HPMOD = " + std::string(asks ? "1.5" : "0") + ", FuelMOD = " +
             std::to_string(double(F)) + ", TorqueMOD = " + (asks ? "2" : "0") +
             ", WeightMOD = " + (asks ? "1.25" : "0") +
