@@ -36,9 +36,10 @@ protected:
             std::to_string(city) + ", 1, 0, " + std::to_string(engine) + ", 1, " + std::to_string(amount) + ", 1)");
     }
     // An engine request's draws up to its size when it is not country-limited: the end, the
-    // period and the tolerated failures; returns the size draw.
-    static std::uint32_t engineSizeDraw(RandomGenerator& g, std::uint32_t sizeBound) {
-        g.nextIntUpTo(7);
+    // period and the tolerated failures; returns the size draw (and the end's draw into end).
+    static std::uint32_t engineSizeDraw(RandomGenerator& g, std::uint32_t sizeBound, std::uint32_t* end = nullptr) {
+        const std::uint32_t endDraw = g.nextIntUpTo(7);
+        if (end) *end = endDraw;
         const std::uint32_t period = g.nextIntUpTo(24) + 12;
         g.nextIntUpTo(period / 4);
         return g.nextIntUpTo(sizeBound);
@@ -429,7 +430,8 @@ TEST_F(FleetContracts, AnEngineRequestsVolumeSizesAndPenaltyFollowItsKind) {
         RandomGenerator probe;
         for (std::uint32_t seed = 1; !checked && seed < 3000000; ++seed) {
             probe.seed(seed);
-            if (engineSizeDraw(probe, row.sizeBound) != row.sizeDraw) continue;
+            std::uint32_t endDraw = 0;
+            if (engineSizeDraw(probe, row.sizeBound, &endDraw) != row.sizeDraw) continue;
             const auto r8 = static_cast<std::int64_t>(probe.nextIntUpTo(static_cast<std::uint32_t>(row.r8Bound)));
             const std::int64_t units = row.unitsPerDraw * r8 + row.unitsBase;
             const std::int64_t surcharge = units < 50 ? 1500000 / units : 0;
@@ -446,6 +448,10 @@ TEST_F(FleetContracts, AnEngineRequestsVolumeSizesAndPenaltyFollowItsKind) {
             // Power, torque and economy not asked for (modifiers 0) stay 0.
             EXPECT_EQ(value("SELECT HP || '|' || Torque || '|' || CAST(EngineMPG AS INTEGER) FROM ContractRequests"),
                       "0|0|0");
+            // Open from this month for 3 x r(7) + 15 more.
+            const int T = gd->currentYear * 12 + gd->currentTurn;
+            EXPECT_EQ(value("SELECT StartRequestTurn || '|' || EndRequestTurn FROM ContractRequests"),
+                      std::to_string(T) + "|" + std::to_string(T + 3 * int(endDraw) + 15));
             if (value("SELECT UnitCosts FROM ContractRequests") != "-1") continue;  // priced: the penalty is drawn
             EXPECT_EQ(value("SELECT Penalty FROM ContractRequests"),
                       std::to_string(static_cast<std::int64_t>(double(row.S) / row.D * double(units) + 1 + double(surcharge))));
