@@ -36,9 +36,10 @@ protected:
             std::to_string(city) + ", 1, 0, " + std::to_string(engine) + ", 1, " + std::to_string(amount) + ", 1)");
     }
     // An engine request's draws up to its size when it is not country-limited: the end, the
-    // period and the tolerated failures; returns the size draw.
-    static std::uint32_t engineSizeDraw(RandomGenerator& g, std::uint32_t sizeBound) {
-        g.nextIntUpTo(7);
+    // period and the tolerated failures; returns the size draw (and the end's draw into end).
+    static std::uint32_t engineSizeDraw(RandomGenerator& g, std::uint32_t sizeBound, std::uint32_t* end = nullptr) {
+        const std::uint32_t endDraw = g.nextIntUpTo(7);
+        if (end) *end = endDraw;
         const std::uint32_t period = g.nextIntUpTo(24) + 12;
         g.nextIntUpTo(period / 4);
         return g.nextIntUpTo(sizeBound);
@@ -204,10 +205,12 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
         bool discountedByUnits;  // c above 1,000
         bool city = false;       // a city's police instead of the army
         double mpg = -1;         // the mpg before truncation when the customer asks for limits
+        bool fewMoreTurns = false;  // the game played on past its last year: top speed r(80) + 40
     } rows[] = {{1950, 0, "3", true}, {1950, 1, "3", true}, {1950, 2, "3", true}, {1900, 2, "1", false},
                 {1950, 1, "3", true, true}, {1900, 2, "1", false, true},
                 {1950, 1, "3", true, false, 12.5}, {1900, 2, "1", false, true, 4.5}, {1950, 0, "3", true, false, 3.5},
-                {1950, 2, "3", true, true, 200.5}, {1900, 2, "1", false, false, 201.5}};
+                {1950, 2, "3", true, true, 200.5}, {1900, 2, "1", false, false, 201.5},
+                {1950, 1, "3", true, false, 12.5, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.year) + " difficulty " + std::to_string(row.difficulty) +
                      (row.city ? " city" : " army"));
@@ -216,16 +219,18 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
                         "WealthIndex, NApop, EUpop, SApop, AFpop, ASpop, AUpop) VALUES (4, 'Truck', 1890, 2100, 1, 1, 1, ") +
             row.wealth + ", 0.3, 0.3, 0.3, 0.3, 0.3, 0.3)");
         gd->currentYear = row.year;
+        gd->fewMoreTurns = row.fewMoreTurns;
         gd->computeYearFactors();
         gd->writeGameInfo("Difficulty_Setting", std::to_string(row.difficulty));
         const double w = std::stod(row.wealth), Y104 = gd->yearFactor(1.04f), Y102 = gd->yearFactor(1.02f);
         const int d = row.difficulty < 1 ? 175 : row.difficulty == 1 ? 75 : 0;
         auto trunc = [](double v) { return static_cast<std::int64_t>(v); };
         // The draws up to the price draw: end r(4), period r(24), tolerated r(period / 4), e's two.
+        std::int64_t endDraw = 0, tolerated = 0;
         auto upToPrice = [&](RandomGenerator& g, std::int64_t& period, std::int64_t& e) {
-            g.nextIntUpTo(4);
+            endDraw = g.nextIntUpTo(4);
             period = g.nextIntUpTo(24) + 12;
-            g.nextIntUpTo(static_cast<std::uint32_t>(period / 4));
+            tolerated = g.nextIntUpTo(static_cast<std::uint32_t>(period / 4)) + period / 12;
             const std::int64_t a = trunc(2 * w) > 0 ? g.nextIntUpTo(static_cast<std::uint32_t>(trunc(2 * w))) : 0;
             e = trunc((a + 1) * (g.nextIntUpTo(static_cast<std::uint32_t>(trunc(50 * Y104))) + 100 * Y104));
             return g.nextIntUpTo(1) == 1;
@@ -264,7 +269,10 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
         const std::int64_t weight = asks ? trunc((twin.nextIntUpTo(300) + 500 + cargo / 50) * Y1008 * 1.25) : -1;
         const int a = row.year - 1899;
         const std::int64_t topSpeed =
-            asks ? trunc((twin.nextIntUpTo(static_cast<std::uint32_t>(a / 2 + 15)) + a / 3.5 + 20) * Y1005 * 1.5) : -1;
+            !asks ? -1
+            : row.fewMoreTurns
+                ? trunc((twin.nextIntUpTo(80) + 40) * Y1005 * 1.5)
+                : trunc((twin.nextIntUpTo(static_cast<std::uint32_t>(a / 2 + 15)) + a / 3.5 + 20) * Y1005 * 1.5);
         sql("UPDATE ContractCustomers SET HPMOD = " + std::string(asks ? "1.5" : "0") + ", FuelMOD = " +
             std::to_string(double(F)) + ", TorqueMOD = " + (asks ? "2" : "0") +
             ", WeightMOD = " + (asks ? "1.25" : "0") +
@@ -286,6 +294,45 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
                         "printf('%g', vehicleLatG) FROM ContractRequests"),
                   std::to_string(hp) + "|" + std::to_string(mpg) + "|" + std::to_string(torque) + "|" +
                       std::to_string(weight) + "|" + std::to_string(topSpeed) + "|" + (asks ? "0.75" : "-1"));
+        // Open from this month (June) for 3 x r(4) + 9 more; r(period / 4) + period / 12 failures
+        // tolerated.
+        const int T = row.year * 12 + 6;
+        EXPECT_EQ(value("SELECT StartRequestTurn || '|' || EndRequestTurn || '|' || FailureFlags FROM ContractRequests"),
+                  std::to_string(T) + "|" + std::to_string(T + 3 * endDraw + 9) + "|" + std::to_string(tolerated));
+    }
+}
+
+// A vehicle customer whose fuel limit is "-1" names the most popular fuel only when its first
+// draw r(4) is above 2 (one vehicle type, so the type costs no draw); "-2" always names one.
+TEST_F(FleetContracts, AVehicleRequestsOpenFuelLimitFollowsItsDraw) {
+    sql("DELETE FROM CarTypes; DELETE FROM FuelComponents");
+    sql("INSERT INTO CarTypes (IndexID, CarType, Year, Death, MilitaryFleet, CivilFleet, Cargo, WealthIndex, NApop, EUpop, "
+        "SApop, AFpop, ASpop, AUpop) VALUES (4, 'Truck', 1890, 2100, 1, 1, 1, 1, 0.3, 0.3, 0.3, 0.3, 0.3, 0.3)");
+    sql("INSERT INTO FuelComponents (Name, Year, Death, PopularityValues, Fuel_Power, Fuel_Fuel, Fuel_Weight) VALUES "
+        "('Diesel', 1900, 2100, 0.9, 0, 0, 0)");
+    struct Case {
+        const char* limit;
+        std::uint32_t firstDraw;
+        const char* fuel;
+    } cases[] = {{"-1", 2, "0"}, {"-1", 3, "Diesel"}, {"-1", 4, "Diesel"}, {"-2", 0, "Diesel"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.limit) + " with " + std::to_string(c.firstDraw));
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractCustomers");
+        sql(std::string("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, "
+                        "WeightMOD, FuelMOD, HPMOD, TorqueMOD, cargoSpecModifier, latgModifier, topSpeedModifier, "
+                        "fuelTypeLimit, vehicleTypeLimit, UnitNumber, UnitPrice) VALUES (1, 'Car', 'Army', 1, 1, 1, 1800, "
+                        "2100, 0, 0, 0, 0, 1, 0, 0, '") + c.limit + "', '-1', 1, 1)");
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if (probe.nextIntUpTo(4) == c.firstDraw) break;
+        }
+        std::list<std::string> all, open;
+        int next = 1;
+        gd->random().seed(seed);
+        gd->generateContractRequest(1, "Car", false, "Chad", 1, 1000000, "Chad", all, open, next, false, {}, "");
+        EXPECT_EQ(value("SELECT FuelLimits FROM ContractRequests"), c.fuel);
     }
 }
 
@@ -383,7 +430,8 @@ TEST_F(FleetContracts, AnEngineRequestsVolumeSizesAndPenaltyFollowItsKind) {
         RandomGenerator probe;
         for (std::uint32_t seed = 1; !checked && seed < 3000000; ++seed) {
             probe.seed(seed);
-            if (engineSizeDraw(probe, row.sizeBound) != row.sizeDraw) continue;
+            std::uint32_t endDraw = 0;
+            if (engineSizeDraw(probe, row.sizeBound, &endDraw) != row.sizeDraw) continue;
             const auto r8 = static_cast<std::int64_t>(probe.nextIntUpTo(static_cast<std::uint32_t>(row.r8Bound)));
             const std::int64_t units = row.unitsPerDraw * r8 + row.unitsBase;
             const std::int64_t surcharge = units < 50 ? 1500000 / units : 0;
@@ -400,12 +448,36 @@ TEST_F(FleetContracts, AnEngineRequestsVolumeSizesAndPenaltyFollowItsKind) {
             // Power, torque and economy not asked for (modifiers 0) stay 0.
             EXPECT_EQ(value("SELECT HP || '|' || Torque || '|' || CAST(EngineMPG AS INTEGER) FROM ContractRequests"),
                       "0|0|0");
+            // Open from this month for 3 x r(7) + 15 more.
+            const int T = gd->currentYear * 12 + gd->currentTurn;
+            EXPECT_EQ(value("SELECT StartRequestTurn || '|' || EndRequestTurn FROM ContractRequests"),
+                      std::to_string(T) + "|" + std::to_string(T + 3 * int(endDraw) + 15));
             if (value("SELECT UnitCosts FROM ContractRequests") != "-1") continue;  // priced: the penalty is drawn
             EXPECT_EQ(value("SELECT Penalty FROM ContractRequests"),
                       std::to_string(static_cast<std::int64_t>(double(row.S) / row.D * double(units) + 1 + double(surcharge))));
             checked = true;
         }
         EXPECT_TRUE(checked) << "a seed with this size draw and no price";
+    }
+}
+
+// An engine customer of a kind without sizes of its own (5) asks one unit with no size limits;
+// its economy reads "none" (0) without a fuel modifier and "not met" (-1) with one.
+TEST_F(FleetContracts, AnEngineRequestOfAnotherKindAsksOneUnitAndNoSizes) {
+    struct Row {
+        double F;
+        const char* figures;  // Units | HP | Torque | mpg | width | length | weight
+    } rows[] = {{0, "1|0|0|0|-1|-1|-1"}, {0.5, "1|0|0|-1|-1|-1|-1"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.F);
+        engineCustomer(5, 1, 1, row.F, 1, 1, 1, 1);
+        sql("DELETE FROM ContractRequests");
+        std::list<std::string> all, open;
+        int next = 1;
+        gd->generateContractRequest(1, "Engine", false, "Chad", 1, 3000000, "Chad", all, open, next, false, {}, "Oakton");
+        EXPECT_EQ(value("SELECT Units || '|' || HP || '|' || Torque || '|' || CAST(EngineMPG AS INTEGER) || '|' || "
+                        "EngineWidth || '|' || EngineLength || '|' || EngineWeight FROM ContractRequests"),
+                  row.figures);
     }
 }
 
@@ -522,6 +594,37 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
 
 // ---- Bids ----
 
+// Every request kind once (fleet 1 for odd kinds, 2 for even, the chassis of code 8 for racing),
+// a kind-2 request that ended last month and a kind-1 one that ends this month; the player's list
+// under each fleet and kind filter, by index.
+TEST_F(FleetContracts, TheOpenRequestsListFollowsItsFleetAndKindFilters) {
+    gd->currentTurn = 6;
+    const int T = 1950 * 12 + 6;
+    auto request = [&](int id, int kind, int fleet, int racing, int end) {
+        sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
+            "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
+            "FailureFlags, Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, ContractsForRacing) "
+            "VALUES (" + std::to_string(id) + ", 'x', 'P', 'C', 0, 0, ' ', " + std::to_string(fleet) + ", " +
+            std::to_string(T - 3) + ", " + std::to_string(end) + ", 12, -1, 100, 1, 1, -1, " + std::to_string(kind) +
+            ", 120, 10, -1, " + std::to_string(racing) + ")");
+    };
+    for (int kind = 1; kind <= 9; ++kind) request(kind, kind, kind % 2 ? 1 : 2, kind == 8 ? 1 : 0, T + 2);
+    request(10, 2, 1, 0, T - 1);
+    request(11, 1, 1, 0, T);
+    struct Case {
+        int fleet, kind;
+        const char* ids;
+    } cases[] = {{0, 0, "1,2,3,4,5,6,7,8,9,11"}, {-1, -1, "1,2,3,4,5,6,7,8,9,11"}, {0, 1, "1,11"}, {0, 4, "4"},
+                 {0, 5, "6,8"}, {0, 6, "7,9"}, {0, 7, "1,2,3,4,5,6,7,8,9,11"}, {1, 0, "1,3,5,7,9,11"},
+                 {2, 0, "2,4,6"}, {3, 0, "6,7,8"}, {4, 0, "1,2,3,4,5,6,7,8,9,11"}, {2, 5, "6"}, {1, 6, "7,9"}};
+    for (const Case& c : cases) {
+        std::string ids;
+        for (const ContractListItem& it : gd->getCompanysAvialiableContractsRequests(0, c.fleet, c.kind))
+            ids += (ids.empty() ? "" : ",") + std::to_string(it.IndexID);
+        EXPECT_EQ(ids, c.ids) << "fleet " << c.fleet << ", kind " << c.kind;
+    }
+}
+
 TEST_F(FleetContracts, RivalsBidTheirBestFittingDesign) {
     gd->currentTurn = 6;
     const int T = 1950 * 12 + 6;
@@ -542,6 +645,16 @@ TEST_F(FleetContracts, RivalsBidTheirBestFittingDesign) {
     request(4, 1, -1);  // another country's
     sql("UPDATE ContractRequests SET CountryLimit = 1, CountryLimitName = 'Nowhere' WHERE IndexID = 4");
     request(5, 12, -1);    // no such kind
+    request(6, 6, -1);     // a racing chassis: the chassis, not an engine, at 1.5 x its cost
+    request(7, 5, -1);     // the last engine code
+    sql("UPDATE ContractRequests SET chassisMaxLength = -1, chassisMinLength = 0, chassisMaxWidth = -1, "
+        "chassisMinWidth = 0, chassisWeight = -1, EngineWidth = -1, EngineLength = -1, EngineWeight = -1, HP = 0, "
+        "Torque = 0, EngineMPG = 0, FuelLimits = '-1', LayoutLimit = '-1', CylinderLimit = '-1', InductionLimit = '-1' "
+        "WHERE IndexID IN (6, 7)");
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, ChassisLengthCM, ChassisWidthCM, ChassisWeightKG, "
+        "Unit_Manu_Cost, Overall, Status) VALUES (4, 1, 'Rival Frame', 400, 170, 300, 200, 50, 1)");
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, width, length, weight, hp, torque, fuelmilage, unitcost, "
+        "size_cc, overallRating, Status) VALUES (6, 1, 'Rival Six', 50, 60, 150, 200, 180, 10, 400, 2000, 99, 1)");
     sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, GearboxType, Gears, Weight, MaxTorqueInput, Status, "
         "Manu_Cost) VALUES (5, 1, 'Rival Box', 'Manual', 4, 50, 300, 1, 80)");
     gd->aiSubmitContractBids();
@@ -549,7 +662,8 @@ TEST_F(FleetContracts, RivalsBidTheirBestFittingDesign) {
     struct Case {
         int request;
         const char* bid;
-    } cases[] = {{1, "11|45000|30000"}, {2, "10|20000|10001"}, {3, "5|120|80"}, {4, ""}, {5, ""}};
+    } cases[] = {{1, "11|45000|30000"}, {2, "10|20000|10001"}, {3, "5|120|80"}, {4, ""}, {5, ""},
+                 {6, "4|300|200"}, {7, "6|600|400"}};
     for (const auto& c : cases)
         EXPECT_EQ(value("SELECT group_concat(UnitID || '|' || UnitBid || '|' || UnitCost) FROM ContractBids WHERE ProjectID = " +
                         std::to_string(c.request)),
@@ -566,6 +680,34 @@ TEST_F(FleetContracts, RivalsBidTheirBestFittingDesign) {
     EXPECT_EQ(value("SELECT CustomerName || UnitName FROM ContractBids WHERE CompID = 0"), "O'Brien & SonsModel'1");
     gd->cancelContractBid(1, 1);
     EXPECT_FALSE(gd->getContractBid(1, -1, cost, bid));
+}
+
+// A racing team's engine request is limited to its series' cubic capacity; a series limit of 0
+// limits nothing. The rival's only engine is 2,000 cc.
+TEST_F(FleetContracts, ARacingEngineRequestKeepsToItsSeriesCapacity) {
+    gd->currentTurn = 6;
+    const int T = 1950 * 12 + 6;
+    struct Case {
+        int ccLimit;
+        const char* bid;
+    } cases[] = {{0, "7"}, {1, ""}, {1999, ""}, {2000, "7"}, {2001, "7"}};
+    for (const Case& c : cases) {
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM EngineInfo; DELETE FROM Racing; "
+            "DELETE FROM RacingBudget");
+        sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
+            "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
+            "FailureFlags, Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, HP, Torque, "
+            "EngineMPG, EngineWidth, EngineLength, EngineWeight, FuelLimits, LayoutLimit, CylinderLimit, InductionLimit, "
+            "ContractsForRacing) VALUES (3, 'Engine', 'P', 'Team', 0, 0, ' ', 2, " + std::to_string(T) + ", " +
+            std::to_string(T) + ", 12, -1, 100, 1, 1, -1, 2, 120, 10, -1, 0, 0, 0, -1, -1, -1, '-1', '-1', '-1', '-1', 1)");
+        sql("INSERT INTO Racing (IndexID, CCLimit) VALUES (4, " + std::to_string(c.ccLimit) + ")");
+        sql("INSERT INTO RacingBudget (IndexID, Series, CompID, NMCEngineContractRequestID) VALUES (1, 4, -1001, 3)");
+        sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, width, length, weight, hp, torque, fuelmilage, "
+            "unitcost, size_cc, overallRating, Status) VALUES (7, 1, 'V', 50, 60, 150, 200, 180, 10, 900, 2000, 1, 1)");
+        gd->aiSubmitContractBids();
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(UnitID), '') FROM ContractBids WHERE ProjectID = 3"), c.bid)
+            << c.ccLimit << " cc";
+    }
 }
 
 // ---- Awards ----
@@ -1124,6 +1266,8 @@ TEST_F(FleetContracts, AnOpenEngineRequestsCeilingFollowsTheYearAndTheHorsepower
     // 7.3660 x 550 = 4,051.3, 5.7634 x 550 = 3,169.9, 4.5026 x 550 = 2,476.4 and 1,100 hp / (2.7396 x 20)
     // = 20.1. The ceiling is the game's first draw r(4,051) plus 3,170.9 without a horsepower asked, plus
     // 2,497.5 with 1,100 hp asked: a bid one below its whole part is taken, one above it dropped.
+    // With 1,125 hp asked 1,125 / 54.792 = 20.532 brings the sum to 2,497.94: still 2,497 whole, but
+    // only 0.06 below the next, so the last + 1 of the ceiling is held as well.
     // The draw takes 13 bits at a time and retries above 4,051: a first value just below the bound and
     // one just above it tell a bound set a little lower or higher.
     struct Case {
@@ -1132,7 +1276,8 @@ TEST_F(FleetContracts, AnOpenEngineRequestsCeilingFollowsTheYearAndTheHorsepower
         int above;        // the bid: the ceiling's whole part plus above
         const char* winner;
     } cases[] = {{0, false, -1, "1"},   {0, false, 1, "-1"},   {0, true, -1, "1"},   {0, true, 1, "-1"},
-                 {1100, false, -1, "1"}, {1100, false, 1, "-1"}, {1100, true, -1, "1"}, {1100, true, 1, "-1"}};
+                 {1100, false, -1, "1"}, {1100, false, 1, "-1"}, {1100, true, -1, "1"}, {1100, true, 1, "-1"},
+                 {1125, false, -1, "1"}, {1125, false, 1, "-1"}};
     gd->currentTurn = 6;
     const int T = 1950 * 12 + 6;
     for (const Case& c : cases) {
@@ -1179,6 +1324,8 @@ TEST_F(FleetContracts, ComponentOutputIsSharedInListOrderAndTheSurplusGoesOn) {
         {"700 for two contracts due 500", 700, {{500, 0, 5000}, {500, 0, 5000}}, {"500|500|0|1", "200|200|1|1"}},
         {"900 for one due 500 owing 1,200", 900, {{500, 0, 1200}}, {"900|900|0|1"}},
         {"a last month owing 300 of 500", 500, {{500, 700, 1000}}, {"300|1000|0|1"}},
+        {"exactly 500 for one due 500", 500, {{500, 0, 5000}}, {"500|500|0|1"}},
+        {"499 for one due 500", 499, {{500, 0, 5000}}, {"499|499|1|1"}},
     };
     for (const auto& c : cases) {
         sql("DELETE FROM ContractsGranted; DELETE FROM CarManufactor");

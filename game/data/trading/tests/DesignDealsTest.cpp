@@ -92,6 +92,39 @@ TEST_F(DesignDeals, ALicenceOrAShareMakesTheBuyersCopyAndMovesTheFee) {
     }
 }
 
+// The buyer's second codes 5, 6 and 7 buy units of a chassis, an engine and a gearbox: the copy
+// lands in the kind's own table at the seller's unit price 700, a chassis and a gearbox keep
+// their whole turns (12.6 and 9.4 -> 12 and 9), an engine's transverse flag is read as a word.
+TEST_F(DesignDeals, TheSecondCodesBuyUnitsOfTheSameKinds) {
+    struct Case {
+        int kind;
+        const char* design;  // the seller's row
+        const char* copy;    // the query of the copy, id 8
+        const char* figures;
+    } cases[] = {
+        {5,
+         "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Unit_Manu_Cost, Unit_Sell_Price, ForSaleFee, "
+         "Finished_Turns, Status, RebadgeSellPrice) VALUES (7, 1, 'Frame', 500, 60, 1000, 12.6, 1, 700)",
+         "SELECT Company_ID || '|' || Unit_Manu_Cost || '|' || Org_Turns FROM ChassisInfo WHERE Chassis_ID = 8", "2|700|12"},
+        {6,
+         "INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, unitcost, sellcost, ForSaleFee, EngineTransverse, Status, "
+         "RebadgeSellPrice) VALUES (7, 1, 'Six', 500, 60, 1000, 1, 1, 700)",
+         "SELECT Company_ID || '|' || unitcost || '|' || EngineTransverse FROM EngineInfo WHERE Engine_ID = 8", "2|700|true"},
+        {7,
+         "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Manu_Cost, Sell_Price, ForSaleFee, Finish_Turns, Status, "
+         "RebadgeSellPrice) VALUES (7, 1, 'Box', 500, 60, 1000, 9.4, 1, 700)",
+         "SELECT Company_ID || '|' || Manu_Cost || '|' || Org_Turns FROM GearboxInfo WHERE Gearbox_ID = 8", "2|700|9"},
+    };
+    for (const auto& c : cases) {
+        sql("DELETE FROM ChassisInfo WHERE Chassis_ID > 1; DELETE FROM EngineInfo WHERE Engine_ID > 1; "
+            "DELETE FROM GearboxInfo WHERE Gearbox_ID > 1; DELETE FROM ContractsGranted");
+        sql(c.design);
+        std::int64_t design = 7;
+        ASSERT_TRUE(gd->contractImplement(true, design, c.kind, 0, 0, 2, false, false, 12, "", "")) << c.kind;
+        EXPECT_EQ(value(c.copy), c.figures) << c.kind;
+    }
+}
+
 TEST_F(DesignDeals, ACopyNeverExistsWithoutItsFee) {
     sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Unit_Manu_Cost, Unit_Sell_Price, ForSaleFee, Status) VALUES "
         "(7, 1, 'Frame', 1200, 150, 10000, 1)");

@@ -90,21 +90,23 @@ TEST_F(RacingSupplyRequests, NewTeamsOpenTheirSupplyRequests) {
 // 1.5 + 1.25 x 5,000) = 375,000; bonus base 2.5 x 5,000 x 1.5 + 1.25 x 2,000 = 21,250 for a car,
 // 2.5 x 2,500 x 1.5 + 1.25 x 1,000 = 10,625 for an engine; a car (2.5 / 5 + 1) x 1.25 x 3,000 =
 // 5,625 a unit for 10 x 2.5 + 10 = 35 units, an engine (2.5 / 5 + 1) x 1.5 x 3,000 = 6,750 for
-// 10 x 3 x 2.5 + 5 = 80. The bonus trunc((u + 0.5) x base) and the penalty trunc((3u' + 2) x
+// 10 x 3 x 2.5 + 5 = 80; with a single track 1 x 2.5 + 10 = 12.5 and 1 x 3 x 2.5 + 5 = 12.5, both
+// cut to 12 units, so the last term of each shows on its own. The bonus trunc((u + 0.5) x base) and the penalty trunc((3u' + 2) x
 // bonus) take the pass's draws, replayed on the game's generator: r(3) for the passes, the
 // team's name, r(999) for its id, then u and u'.
 TEST_F(RacingSupplyRequests, TheFirstRequestsBonusAndPenaltyComeFromItsDraws) {
     gd->yearFactor1_06 = 1.5f, gd->yearFactor1_03 = 1.25f, gd->yearFactor1_025 = 1.25f, gd->yearFactor1_022 = 1.5f;
     difficulty(0);
     struct Row {
-        int supply;
+        int supply, tracks;
         float bonusBase;
         const char* figures;  // Catagory | Units | UnitCosts | team Funding
-    } rows[] = {{1, 21250.0f, "Car|35|5625|375000"}, {2, 10625.0f, "Engine|80|6750|375000"}};
+    } rows[] = {{1, 10, 21250.0f, "Car|35|5625|375000"}, {2, 10, 10625.0f, "Engine|80|6750|375000"},
+                {1, 1, 21250.0f, "Car|12|5625|375000"}, {2, 1, 10625.0f, "Engine|12|6750|375000"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.figures);
         sql("DELETE FROM Racing; DELETE FROM ContractRequests; DELETE FROM RacingBudget");
-        series(1, row.supply, 2.5);
+        series(1, row.supply, 2.5, row.tracks);
         teams(1, 1);
         for (std::uint32_t seed : {11u, 12u}) {
             sql("DELETE FROM ContractRequests; DELETE FROM RacingBudget WHERE Marque != 'Old'");
@@ -124,6 +126,28 @@ TEST_F(RacingSupplyRequests, TheFirstRequestsBonusAndPenaltyComeFromItsDraws) {
                       std::string(row.figures) + "|" + std::to_string(bonus) + "|" + std::to_string(penalty))
                 << seed;
         }
+    }
+}
+
+// The deadline a request names, with T = year x 12 + month and E = T + 12: a car team's is
+// E mod 12 (0 read as 1) / E div 12; an engine team's (E mod 12) + 1 / T div 12 + 1. In 1951, month
+// 1 gives T = 23,413, E = 23,425: 1/1952 and 2/1952; month 12 gives T = 23,424, E = 23,436: 1/1953
+// for both. The request ends at E either way.
+TEST_F(RacingSupplyRequests, ARequestNamesItsDeadline) {
+    services->words[12461] = "{6}";
+    services->words[12460] = "{8}";
+    struct Row {
+        int supply, month;
+        const char* deadline;
+    } rows[] = {{1, 1, "1/1952|23425"}, {1, 12, "1/1953|23436"}, {2, 1, "2/1952|23425"}, {2, 12, "1/1953|23436"}};
+    for (const Row& row : rows) {
+        sql("DELETE FROM Racing; DELETE FROM ContractRequests; DELETE FROM RacingBudget");
+        series(1, row.supply, 2.0);
+        teams(1, 1);
+        gd->currentTurn = row.month;
+        gd->generateNonManufacturerCompanyRacingContracts();
+        EXPECT_EQ(value("SELECT group_concat(DISTINCT About || '|' || EndRequestTurn) FROM ContractRequests"), row.deadline)
+            << row.supply << " in month " << row.month;
     }
 }
 
@@ -183,9 +207,9 @@ TEST_F(RacingSupplyRequests, TeamIdsStayInTheirRangeAndSkipTakenOnes) {
     EXPECT_EQ(gd->nonManufacturerTeamId(1, 0), -1999) << "past the top the search goes on from the bottom";
     EXPECT_EQ(gd->nonManufacturerTeamId(1, 5), -1005);
     EXPECT_EQ(gd->nonManufacturerTeamId(2, 0), -1000) << "another series may use the same team";
-    EXPECT_TRUE(GameData::isNonManufacturerTeamId(-1999));
-    EXPECT_FALSE(GameData::isNonManufacturerTeamId(0));
-    EXPECT_FALSE(GameData::isNonManufacturerTeamId(-1));
+    // The range is -1999 to -1000, both ends in.
+    for (auto [id, team] : {std::pair{-2000, false}, {-1999, true}, {-1000, true}, {-999, false}, {0, false}, {-1, false}})
+        EXPECT_EQ(GameData::isNonManufacturerTeamId(id), team) << id;
 }
 
 TEST_F(RacingSupplyRequests, ATeamIsStartedWithTheWinnersCarAndRetired) {
@@ -227,11 +251,13 @@ TEST_F(SeriesSupply, ARunOutGearboxSupplyIsAskedForAgainAtTheDifficultysPrice) {
         double funding;
         float priceMod;
         std::int64_t price;
+        float y1022 = 1.0f;
     } cases[] = {
         {0, 2.0, 1.0f, 2400},  // (2/2 + 1) x 1,200
         {0, 6.0, 1.5f, 5400},  // funding capped at 4: (4/2 + 1) x 1,200 = 3,600, x 1.5
         {1, 2.2, 1.0f, 1800},  // (2.2/2.2 + 1) x 900
         {2, 2.4, 1.0f, 1200},  // (2.4/2.4 + 1) x 600
+        {0, 2.0, 1.0f, 3600, 1.5f},  // the year factor 1.022: (2/2 + 1) x 1.5 x 1,200
     };
     for (const auto& c : cases) {
         sql("DELETE FROM Racing; DELETE FROM ContractRequests");
@@ -239,6 +265,7 @@ TEST_F(SeriesSupply, ARunOutGearboxSupplyIsAskedForAgainAtTheDifficultysPrice) {
         supplied(1, 1954, 1951, c.funding);  // the chassis runs on; the gearbox ends this year
         difficulty(c.difficulty);
         gd->contractUnitPriceMod = c.priceMod;
+        gd->yearFactor1_022 = c.y1022;
         gd->racingSeriesChassisAndGearboxContracts();
         EXPECT_EQ(value("SELECT Catagory || '|' || RequestType || '|' || ContractsForRacing || '|' || FailureFlags || '|' || "
                         "StartRequestTurn || '|' || (Units = UnitsPerMonth) || '|' || (Penalty % (UnitCosts * Units)) "

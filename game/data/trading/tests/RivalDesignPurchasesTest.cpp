@@ -259,6 +259,14 @@ TEST_F(RivalVehicleLicence, LicenceMovesTheFeeAndMakesARoyaltyCopy) {
     EXPECT_EQ(gd->aiLicenseCar(1, "Sedan", CarTypeRecord{}, false, 30, false), -1);
 }
 
+TEST_F(RivalVehicleLicence, ACopyThatCannotBeMadeTakesNoFee) {
+    exec("CREATE TRIGGER refuse BEFORE INSERT ON CarInfo BEGIN SELECT RAISE(ABORT, 'no room'); END");
+    EXPECT_EQ(gd->aiLicenseCar(1, "Sedan", CarTypeRecord{}, true, 0, false), -1);
+    EXPECT_EQ(row("FUNDS_ONHAND || '/' || COST_TURN_RND", "CompanyList WHERE ID = 1"), "100000/0");
+    EXPECT_EQ(row("FUNDS_ONHAND || '/' || INCOME_DESIGN", "CompanyList WHERE ID = 2"), "100000/0");
+    EXPECT_EQ(row("COUNT(*)", "CarInfo"), "1");
+}
+
 TEST_F(RivalVehicleLicence, UnitPurchaseOpensASupplyContract) {
     // The seller's vehicle line: its production is idled, to be planned anew with the contract.
     exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, CarsInProduction) VALUES (902, 2, 1, 1)");
@@ -276,6 +284,18 @@ TEST_F(RivalVehicleLicence, UnitPurchaseOpensASupplyContract) {
                   "CarInfo WHERE Car_ID = " + copy),
               "9000/9000/57/2");
     EXPECT_EQ(row("FUNDS_ONHAND", "CompanyList WHERE ID = 1"), "100000");  // no fee on a purchase
+}
+
+// A purchase is delivered over a year: a twelfth of the units a month, at least one.
+TEST_F(RivalVehicleLicence, APurchasesMonthlyShareIsATwelfthOfItsUnits) {
+    for (auto [units, monthly] : {std::pair{24, 2}, {23, 1}, {36, 3}, {35, 2}, {11, 1}}) {
+        exec("DELETE FROM CarInfo WHERE Car_ID != 57");
+        exec("DELETE FROM ContractsGranted");
+        ASSERT_GT(gd->aiLicenseCar(1, "Sedan", CarTypeRecord{}, false, units, false), 0) << units;
+        EXPECT_EQ(row("UnitsNeeded || '/' || UnitsMovedMonth || '/' || UnitsNeededPerMonth", "ContractsGranted"),
+                  std::to_string(units) + "/" + std::to_string(monthly) + "/" + std::to_string(monthly))
+            << units;
+    }
 }
 
 TEST_F(RivalVehicleLicence, NothingWithoutAMarqueOrPricesForTheType) {

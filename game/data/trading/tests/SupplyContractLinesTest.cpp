@@ -87,6 +87,23 @@ TEST_F(SupplyContractLines, AWonContractIsAssignedToAFactoryUntilItsNeedIsCovere
     EXPECT_EQ(gd->getContractPullLocation(99), "-1");
 }
 
+// A line of 40 engines a month against a need of 39, 40 and 41: over-produced only above the need.
+TEST_F(SupplyContractLines, AProductionReportIsOverOnlyAboveTheNeed) {
+    engineLine(1, 1, 40);
+    struct Case {
+        int need;
+        const char* text;
+        bool over;
+    } cases[] = {{39, "40/1,200/39", true}, {40, "40/1,200/40", false}, {41, "40/1,200/41", false}};
+    for (const auto& c : cases) {
+        sql("DELETE FROM ContractsGranted");
+        contract(1, 8, c.need, 1500, 300);
+        bool over = !c.over;
+        EXPECT_EQ(gd->getEngineContractProductionInfo(0, 1, over), c.text) << c.need;
+        EXPECT_EQ(over, c.over) << c.need;
+    }
+}
+
 TEST_F(SupplyContractLines, ARequestContractCarriesItsRequestsLimits) {
     sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, UnitsPerMonth, "
         "chassisMaxLength, gearboxTypeLimit, InductionLimit) VALUES (8, 'Engine', 'Fleet', 'Post', '3', 50, 400, 'Manual', "
@@ -142,6 +159,8 @@ TEST_F(SupplyContractLines, UnfilledDemandCountsLinesByTheirCitysGovernment) {
         EXPECT_EQ(gd->unfilledContractDemand(1, 1, 0), c.text) << c.name;
     }
     EXPECT_EQ(gd->unfilledContractDemand(7, 1, 0), "no demand");
+    EXPECT_EQ(gd->unfilledContractDemand(4, 1, 0), "no demand");
+    EXPECT_EQ(gd->unfilledContractDemand(-1, 1, 0), "no demand");
 
     const auto cities = gd->getEngineContractsFactoriesThatAreProducingIt(2, 1);
     ASSERT_EQ(cities.size(), 4u);
@@ -164,6 +183,13 @@ TEST_F(SupplyContractLines, UnfilledDemandCountsLinesByTheirCitysGovernment) {
     gd->getEngineContractsAtFactory(3, 0, 1, 2, freeLines, amount, produced, needed, remaining, shortfall, names);
     EXPECT_EQ(freeLines, -5) << "no factory of the player there";
     EXPECT_EQ(amount, 50);
+
+    // The last selector, 3, is the gearboxes: a gearbox line of 6 in city 1 against a need of 10.
+    sql("DELETE FROM ContractsGranted");
+    sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Gearbox_ID, GearboxContract, Lines, "
+        "ComponentContructionAmount) VALUES (9, 0, 1, 5, 1, 1, 1, 6)");
+    contract(1, 8, 10, 1500, 300, 9);
+    EXPECT_EQ(gd->unfilledContractDemand(3, 1, 0), "4 short\n1,200 left");
 }
 
 TEST_F(SupplyContractLines, ASupplyContractRunsFromAssignmentToTermination) {

@@ -57,6 +57,21 @@ TEST_F(Employment, CityListsShowTheLowestMoraleAndWarnBelowEighty) {
     ASSERT_EQ(marketing.size(), 2u);
     EXPECT_EQ(marketing[0].cityName + std::to_string(marketing[0].morale) + (marketing[0].lowMorale ? "!" : ""), "Oakton70!");
     EXPECT_EQ(marketing[1].cityName + std::to_string(marketing[1].morale) + (marketing[1].lowMorale ? "!" : ""), "Pine50");
+
+    // At 80 a staffed branch, office or factory line warns no more; at 79 it does.
+    for (auto [morale, low] : {std::pair{80, false}, {79, true}}) {
+        const std::string m = std::to_string(morale);
+        sql("UPDATE BranchInfo SET Employees = 3, Employee_Moral = " + m);
+        sql("UPDATE Marketing SET Employees = 2, Moral = " + m);
+        sql("UPDATE CarManufactor SET Moral = " + m + " WHERE Index_ID IN (2, 3)");
+        std::vector<EmploymentCityItem> lists[3];
+        gd->getEmployeeBranchCities(lists[0]);
+        gd->getEmployeeMarketingCities(lists[1]);
+        gd->getEmployeeFactoryCities(lists[2]);
+        for (const auto& list : lists)
+            for (const auto& c : list)
+                if (c.cityId != 1) EXPECT_EQ(c.lowMorale, low) << c.cityName << " at " << morale;
+    }
 }
 
 TEST_F(Employment, FactoryAndBranchLinesOfACity) {

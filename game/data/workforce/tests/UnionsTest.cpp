@@ -370,6 +370,27 @@ TEST_F(Unions, KindsPastTheLastAreLeftAlone) {
     EXPECT_EQ(log.size(), logged) << log.back();
 }
 
+// Without admin skill and with a fiscal ratio above 1 over the years after 1945 (income 3,000
+// against 1,000 in 1946), the demands stand as they are: an offer exactly at the benefits 0.5 and
+// at the pension 0.5 + fee 0.25 = 0.75 appeases, one a step short does not. A 1945 year of
+// 1,000,000 expenses lies outside the five years: counted, it would scale the demands to 0.85.
+TEST_F(Unions, AnOfferAtTheUnscaledDemandAppeases) {
+    gd->currentYear = 1950;
+    sql("UPDATE CompanyList SET SKILL_ADMIN = 0 WHERE ID = 0");
+    sql("INSERT INTO YearlyFiscalsBreakdown (CompanyID, Income, Expenses, Year) VALUES (0, 3000, 1000, 1946), "
+        "(0, 0, 1000000, 1945)");
+    sql("INSERT INTO BenefitsAgreement (CompanyID, branchDC, branchDB, branchStatus) VALUES (0, 0.5, 0.5, 1)");
+    struct Case {
+        float benefits, pension;
+        bool appeased;
+    } cases[] = {{0.5f, 0.75f, true}, {0.49f, 0.75f, false}, {0.5f, 0.74f, false}, {0.45f, 0.7f, false}};
+    for (const Case& c : cases) {
+        float dc = -1, db = -1;
+        EXPECT_EQ(gd->unionBenefitApeasement(1, c.benefits, c.pension, 0.25f, dc, db), c.appeased)
+            << c.benefits << "/" << c.pension;
+    }
+}
+
 TEST_F(Unions, ThePlayersOfferIsJudgedAgainstTheScaledDemand) {
     // Skill 100 (m = 0.2) and a fiscal ratio 1,100 / (1,000 x 1.1) = 1: demands scaled by 0.8.
     sql("UPDATE CompanyList SET SKILL_ADMIN = 100 WHERE ID = 0");

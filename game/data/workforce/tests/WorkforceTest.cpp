@@ -133,6 +133,11 @@ TEST_F(Workforce, MajorStrikeNoticesOncePerStaffGroupAndNoUnionDrawWithoutBenefi
     EXPECT_EQ(column("SELECT Headline || ' / ' || Body || ' / ' || Turn || '.' || Year FROM Memos"),
               (std::vector<std::string>{"Engineers on strike / Major strike of Engineers / 1.1951"}));
     EXPECT_EQ(before.nextInt(), gd->random().nextInt());
+    // A notice in November is dated December of the same year.
+    exec("DELETE FROM Memos");
+    gd->currentTurn = 11;
+    gd->strikeChecker();
+    EXPECT_EQ(column("SELECT DISTINCT Turn || '.' || Year FROM Memos"), (std::vector<std::string>{"12.1950"}));
 }
 
 TEST_F(Workforce, MoraleFollowsWagesAgainstTheReferenceWage) {
