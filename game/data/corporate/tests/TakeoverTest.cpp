@@ -142,6 +142,22 @@ TEST_F(Takeover, RefusalsAndAFailureHalfWayChangeNothing) {
     const std::string voted = snapshot();
     EXPECT_NE(gd->stockAcquisition(0, 1, 50000, 12), "");
     EXPECT_EQ(snapshot(), voted);
+    // Holding 350: base = a = 1.6 x 650 = 1,040, against = 936 + u x 1,040. Where the draw makes it exactly
+    // the 1,000 issued it is not above them and stays: 350 for, 1,000 against.
+    services->words[13954] = "Refused";
+    services->words[88] = "{0} for, {1} against";
+    sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 0, 1, 350, 9)");
+    for (std::uint32_t seed = 1;; ++seed) {
+        RandomGenerator probe;
+        probe.seed(seed);
+        if (static_cast<std::int64_t>(probe.nextRealExclusive(0.1) * 1040 + 1040 * 0.9) == 1000) {
+            gd->random().seed(seed);
+            break;
+        }
+    }
+    EXPECT_EQ(gd->stockAcquisition(0, 1, 50000, 12), "Refused\n\n350 for, 1,000 against");
+    EXPECT_EQ(company(1, "OWNER_ID"), "1");
+    sql("DELETE FROM StockOwnership WHERE indexID = 1");
     // Exactly half needs no vote.
     sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 0, 1, 500, 9)");
     EXPECT_EQ(gd->stockAcquisition(0, 1, 50000, 12), "");
