@@ -225,6 +225,16 @@ TEST_F(RivalRacing, AnEntryIsRaisedStoppedOrCut) {
     EXPECT_EQ(value("SELECT FundingSlider || '|' || EngineID FROM RacingBudget"), "1.0|2");
     EXPECT_EQ(total, static_cast<std::int64_t>(ceiling));
 
+    // The raise to the ceiling (0.99 x 1.02 capped at 1.0) is written only for a profit above it: a profit of
+    // exactly the ceiling leaves the slider, one more raises it.
+    for (const auto& [profit, slider] : {std::pair{0LL, "0.99"}, {1LL, "1.0"}}) {
+        fiscals(1000 + static_cast<long long>(ceiling) + profit, 1000, 100000000);
+        total = 0;
+        seedDraw(true, 70);
+        gd->aiUpdateFunding(1, entry(3, 0.99f), total, 0);
+        EXPECT_EQ(value("SELECT FundingSlider FROM RacingBudget"), slider) << profit;
+    }
+
     // An engine series with no engine in the window loses its entry in the raise.
     sql("UPDATE EngineInfo SET Status = 0 WHERE Engine_ID = 2");
     seedDraw(true, 70);
@@ -293,6 +303,13 @@ TEST_F(RivalRacing, AnUpdateRaisesLeavesOrCutsByItsMoneyBounds) {
     std::int64_t total = 0;
     gd->aiUpdateFunding(1, series(7, 2, 3500), total, 1);
     EXPECT_EQ(value("SELECT EngineID || '|' || FundingSlider FROM RacingBudget"), "1|0.375");
+    // Without a prepared engine the cut takes the strongest of 0.85 to 1.0 x 3,500 cc: engine 2 (3,000 cc).
+    sql("DELETE FROM RacingBudget; INSERT INTO RacingBudget (IndexID, Series, CompID, FundingSlider, Funding, EngineID) "
+        "VALUES (1, 7, 1, 0.5, 1000, 0)");
+    seedDraw(true, 50);
+    total = 0;
+    gd->aiUpdateFunding(1, series(7, 2, 3500), total, 0);
+    EXPECT_EQ(value("SELECT EngineID || '|' || FundingSlider FROM RacingBudget"), "2|0.375");
 }
 
 // Vehicle 1, the first id there is, in an update: found as the best vehicle, or prepared while vehicles
