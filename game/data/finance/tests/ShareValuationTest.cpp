@@ -58,6 +58,8 @@ TEST_F(ShareValuation, APriceOverTwoMonths) {
     EXPECT_EQ(value("SELECT SharePrice || '|' || Change || '|' || PubliclyOwnedShares || '|' || TotalShares FROM "
                     "StockHistory WHERE CompanyID = 1 AND Year = 1950 AND Turn = 7"),
               "70|7|900|1000");
+    // No earnings over the year: a price-to-earnings ratio of 0.
+    EXPECT_EQ(value("SELECT PERatio FROM StockHistory WHERE CompanyID = 1 AND Year = 1950 AND Turn = 7"), "0.0");
     EXPECT_EQ(company(1, "STOCK_INSTITUTIONAL_SHARES || '|' || STOCKS_AVALIABLE"), "100|900");
 
     gd->currentTurn = 8;
