@@ -398,3 +398,24 @@ TEST_F(Solvency, ThePlayersAnswerToAnOfferBuysOrLetsGo) {
 }
 
 }  // namespace
+
+namespace {
+
+// A rival short of cash first issues half its bond offer: 1,234,567 of equity and a rating of 10 offer
+// 1,000,000 at the floor coupon 0.01 over 30 years; u = 0.25 + 0.75 x the first 32-bit draw shortens the
+// term to 29 x u + 1 and adds (u x u + 0.25) / 40 to the coupon.
+TEST_F(Solvency, ARivalShortOfCashIssuesHalfItsBondOffer) {
+    company(20, "CREDIT = 10, EQUITY = 1234567, FUNDS_ONHAND = -1000");
+    gd->random().seed(3);
+    RandomGenerator twin;
+    twin.seed(3);
+    gd->checkBankrupts();
+    const float u = static_cast<float>(0.25 + 0.75 * (twin.nextInt() + 0.5) / 4294967296.0);
+    const float coupon = 0.01f + (u * u + 0.25f) / 40;
+    EXPECT_EQ(value("SELECT BONDS || '|' || MATURITY || '|' || ISSUED FROM Bonds WHERE CompID = 20"),
+              "500000|" + std::to_string(1950 + static_cast<int>(29 * u + 1)) + "|1950");
+    EXPECT_NEAR(std::stod(value("SELECT COUPONRATE FROM Bonds WHERE CompID = 20")), coupon, 1e-6);
+    EXPECT_EQ(cols(20, "FUNDS_ONHAND"), "499000");
+}
+
+}  // namespace
