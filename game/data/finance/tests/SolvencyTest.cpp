@@ -184,6 +184,7 @@ TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
         int offers;
         const char* playerCash = "2000000";
         const char* issued = "1000";  // the rival's shares; with none the player's quarter is no part
+        const char* offer = "1:750001:30000:-1:1";  // rival, asked, debts, buyer, new
     } cases[] = {
         // the player holds a quarter: (1 - 0.25) x 1,000,000 + 1 = 750,001 asked
         {"offered to the player", true, "", "1:1", 1},
@@ -192,6 +193,9 @@ TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
         {"no buyer rich enough: wound up", false, "10030000", "-1:1", 0},
         // The player's cash must lie above what it is asked to pay: 750,000 for three quarters, or the
         // whole 1,000,000 when its shares are no part of any issued.
+        // Holding all 250 issued is still a part: none of the price is left to pay, so 1 of cash is
+        // above it, and the player is asked 0 x 1,000,000 + 1.
+        {"holding every share issued", true, "", "1:1", 1, "1", "250", "1:1:30000:-1:1"},
         {"750,001 pays three quarters", true, "", "1:1", 1, "750001"},
         {"750,000 does not", true, "", "-1:1", 0, "750000"},
         {"1,000,001 pays it all", true, "", "1:1", 1, "1000001", "0"},
@@ -211,7 +215,8 @@ TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
         if (c.offers && std::string(c.issued) != "0") {
             EXPECT_EQ(value("SELECT DataOne || ':' || DataTwo || ':' || DataThree || ':' || DataFive || ':' || New "
                             "FROM ActionChoices"),
-                      "1:750001:30000:-1:1");
+                      c.offer)
+                << c.what;
             EXPECT_EQ(cols(1, "BankruptingAction"), "1");
         }
     }
