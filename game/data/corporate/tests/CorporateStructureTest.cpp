@@ -257,6 +257,13 @@ TEST_F(Structure, ProfilesCountAssetsAndRankTheImage) {
     EXPECT_EQ(ranks, "(40) " + gd->word(2432) + "\n(30) " + gd->word(2432) + "\n(20) " + gd->word(2432) + "\n(10) " +
                          gd->word(2432));
     EXPECT_EQ(assets, "1\n0\n1\n3\n2") << "factory, branch, vehicle, components, rows of the group";
+
+    // In the few more turns after the game's end the powers run over 120 years, whatever the year.
+    gd->fewMoreTurns = true;
+    gd->random().seed(11);
+    gd->getMarqueInfo(name, flag, hq, value, 2, founded, images, assets, 0, state);
+    EXPECT_EQ(value, static_cast<std::int64_t>((15000.0f + r) * fastPow(1.02f, 120) +
+                                               0.5f * 15000.0f * 85.0f * fastPow(1.03f, 120) + 2400.0f));
 }
 
 // The image ranks are the player's place among the listed companies as a fraction of their

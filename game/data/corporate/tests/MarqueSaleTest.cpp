@@ -124,6 +124,9 @@ TEST_F(MarqueSale, OfferDrawsNewCapitalOrACompanyRichEnough) {
             EXPECT_EQ(buyer, -5) << "funds exactly ten times the price do not qualify";
         }
     EXPECT_TRUE(sawNone);
+    // One more than ten times the price qualifies: every draw finds a buyer.
+    sql("UPDATE CompanyList SET FUNDS_ONHAND = 1650001 WHERE ID = 3");
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(gd->buyerOffer(2, 1, price, name, buyer, true, true, true)) << i;
 }
 
 TEST_F(MarqueSale, ADatabaseErrorIsNoOffer) {

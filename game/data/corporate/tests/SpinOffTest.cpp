@@ -100,6 +100,10 @@ TEST_F(SpinOff, SaleTestWeighsTheOutsideShareholders) {
         {0, 1.0, 0, 0, true},     // against 1.6 x 1,000 > 1,000, so 1,000: 0 <= 1,000
         {375, 1.0, 0, 0, true},   // against 1.6 x 625 = 1,000, not above 1,000: 375 <= 1,000
         {374, 1.0, 0, 0, false},  // against 1.6 x 626 = 1,001 > 1,000, so 626: 748 > 626
+        // A negative yield counts as -(-yield)^0.6: -0.02 gives 0.6 - 0.0956 = 0.5044, against 504:
+        // 496 <= 504; -0.03 gives 0.6 - 0.1220 = 0.4780, against 478: 522 > 478.
+        {0, -0.02, 0, 0, true},
+        {0, -0.03, 0, 0, false},
     };
     for (const Case& c : cases) {
         sql("DELETE FROM StockOwnership; DELETE FROM StockHistory");

@@ -127,6 +127,17 @@ TEST_F(Takeover, HalfTheSharesNeedNoVote) {
 }
 
 TEST_F(Takeover, RefusalsAndAFailureHalfWayChangeNothing) {
+    // Seeds so that the vote's draw gives a x (0.9 + u) = against exactly.
+    auto seedVotesAgainst = [&](std::int64_t a, std::int64_t against) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if (static_cast<std::int64_t>(probe.nextRealExclusive(0.1) * a + a * 0.9) == against) {
+                gd->random().seed(seed);
+                return;
+            }
+        }
+    };
     const std::string before = snapshot();
     EXPECT_EQ(gd->stockAcquisition(0, 0, 1, 1), "") << "the player's company is never taken over";
     EXPECT_NE(gd->stockAcquisition(0, 1, 100000, 12), "") << "cash exactly the price";
@@ -142,6 +153,21 @@ TEST_F(Takeover, RefusalsAndAFailureHalfWayChangeNothing) {
     const std::string voted = snapshot();
     EXPECT_NE(gd->stockAcquisition(0, 1, 50000, 12), "");
     EXPECT_EQ(snapshot(), voted);
+    // Holding 350: base = a = 1.6 x 650 = 1,040, against = 936 + u x 1,040. Where the draw makes it exactly
+    // the 1,000 issued it is not above them and stays: 350 for, 1,000 against.
+    services->words[13954] = "Refused";
+    services->words[88] = "{0} for, {1} against";
+    sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 0, 1, 350, 9)");
+    seedVotesAgainst(1040, 1000);
+    EXPECT_EQ(gd->stockAcquisition(0, 1, 50000, 12), "Refused\n\n350 for, 1,000 against");
+    EXPECT_EQ(company(1, "OWNER_ID"), "1");
+    // A yield of 0 holding 50: base = a = 0.6 x 950 = 570, against = 513 + u x 570. Where the draw makes
+    // it 525, the votes for, 50 + 1,000 - 525 = 525, tie with those against: a tie refuses.
+    sql("UPDATE StockHistory SET Eps = 0 WHERE CompanyID = 1; UPDATE StockOwnership SET Shares = 50 WHERE indexID = 1");
+    seedVotesAgainst(570, 525);
+    EXPECT_EQ(gd->stockAcquisition(0, 1, 50000, 12), "Refused\n\n525 for, 525 against");
+    EXPECT_EQ(company(1, "OWNER_ID"), "1");
+    sql("DELETE FROM StockOwnership WHERE indexID = 1");
     // Exactly half needs no vote.
     sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 0, 1, 500, 9)");
     EXPECT_EQ(gd->stockAcquisition(0, 1, 50000, 12), "");

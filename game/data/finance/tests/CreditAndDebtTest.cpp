@@ -437,6 +437,11 @@ TEST_F(CreditAndDebt, BondOffers) {
         {"debts far above equity: negative, 0", "CREDIT = 4, EQUITY = 100000, BONDAMOUNT = 500000", 0, 12},
         {"999 becomes 900", "CREDIT = 10, EQUITY = 999", 900, 30},
         {"one digit stays", "CREDIT = 10, EQUITY = 7", 7, 30},
+        {"an amount of exactly 1 is offered", "CREDIT = 10, EQUITY = 1", 1, 30},
+        // Debts equal to equity are not above it: 1,000,000 - 0.3667 x 1,000,000 x 0.5 = 816,666; one more
+        // is: 1,000,000 - 0.3667 x 1,000,001 / 1.25 = 706,666.
+        {"debts equal to equity", "CREDIT = 4, EQUITY = 1000000, LOANS = 1000000", 800000, 12},
+        {"debts one above equity", "CREDIT = 4, EQUITY = 1000000, LOANS = 1000001", 700000, 12},
     };
     int id = 30;
     for (const Case& c : cases) {
@@ -581,9 +586,10 @@ TEST_F(CreditAndDebt, RivalDividendGoalAndAction) {
     EXPECT_EQ(gd->aiDividendAdjustGoal(53), 10.0f);
     EXPECT_EQ(gd->aiDividendAdjustGoal(54), 0.0f);
 
-    // Yearly average earnings per share 1.00: a = 1 x (0.02 + u) + 0.01, percentage a / 1.
+    // Yearly average earnings per share 1.00: a = 1 x (0.02 + u) + 0.01, percentage a / 1. February 1949,
+    // twelve months back, counts; January 1949, thirteen back, does not.
     sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, Eps) VALUES (1, 50, 1950, 1, 0.5), "
-        "(2, 50, 1949, 3, 1.5), (3, 52, 1950, 1, 0.01)");
+        "(2, 50, 1949, 2, 1.5), (3, 52, 1950, 1, 0.01), (5, 50, 1949, 1, 4)");
     gd->random().seed(3);
     RandomGenerator twin;
     twin.seed(3);
@@ -601,6 +607,9 @@ TEST_F(CreditAndDebt, RivalDividendGoalAndAction) {
     ASSERT_TRUE(gd->aiAdjustDividendRate(52));
     EXPECT_NEAR(std::stod(value("SELECT DIVIDEND_AMOUNT FROM CompanyList WHERE ID = 52")), 0.0095, 1e-7);
     EXPECT_TRUE(gd->aiDividendProfitCheck(52));
+    // No earnings at all: nothing paid, a percentage of 0.
+    ASSERT_TRUE(gd->aiAdjustDividendRate(51));
+    EXPECT_EQ(value("SELECT DIVIDEND_AMOUNT || '/' || DIVIDEND_PERCENTAGE FROM CompanyList WHERE ID = 51"), "0.0/0.0");
 }
 
 TEST_F(CreditAndDebt, DebtDecisionDataAndCash) {

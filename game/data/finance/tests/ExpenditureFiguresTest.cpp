@@ -182,6 +182,11 @@ TEST_F(ExpenditureFigures, ARivalShortOfCashForNextYearsBondsIssuesHalfTheOfferI
         gd->makeExpenditures();
         EXPECT_EQ(value("SELECT COUNT(*) FROM Bonds WHERE ISSUED = 1950"), issued) << month << " " << funds;
     }
+    // Nothing due next year: no issue, though any debt would be above 0.9 x a cash below 0.
+    sql("DELETE FROM Bonds; UPDATE CompanyList SET FUNDS_ONHAND = -1000 WHERE ID = 1");
+    gd->currentTurn = 11;
+    gd->makeExpenditures();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Bonds WHERE ISSUED = 1950"), "0");
 }
 
 // Every cost line of the player's month in one world, each line with a row on the edge of its

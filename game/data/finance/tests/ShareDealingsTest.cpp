@@ -76,6 +76,7 @@ TEST_F(ShareDealings, MergerNeedsFiveYearsAndAMajorityOrTheBoard) {
         bool revenueFell, possible;
         std::int64_t equity = 100000;  // the company's
         double eps = 0;                // over a price of 10
+        int revenueYear = 1948, revenueMonth = 12;
     } cases[] = {{"four years after the last merger", 1946, 600, 1930, true, false},
                  {"majority", 1945, 600, 1930, false, true},
                  {"exactly half, revenue steady", 1945, 500, 1930, false, false},
@@ -84,7 +85,11 @@ TEST_F(ShareDealings, MergerNeedsFiveYearsAndAMajorityOrTheBoard) {
                  {"equity just under 0.65 of the player's", 1945, 500, 1939, true, true, 129999},
                  {"equity at 0.65 of the player's", 1945, 500, 1939, true, false, 130000},
                  {"earnings yield 0.0099", 1945, 500, 1939, true, true, 100000, 0.099},
-                 {"earnings yield 0.01", 1945, 500, 1939, true, false, 100000, 0.1}};
+                 {"earnings yield 0.01", 1945, 500, 1939, true, false, 100000, 0.1},
+                 // June 1950: the last 14 months start after April 1949, the year before runs from June 1948
+                 // to June 1949. April 1949 counts only in the year before; May 1949 in both, no fall.
+                 {"revenue 14 months back", 1945, 500, 1939, true, true, 100000, 0, 1949, 4},
+                 {"revenue 13 months back", 1945, 500, 1939, true, false, 100000, 0, 1949, 5}};
     for (const Case& c : cases) {
         gd->writeGameInfo("ConsolidationYear", std::to_string(c.lastMerger));
         holds(c.held);
@@ -92,8 +97,9 @@ TEST_F(ShareDealings, MergerNeedsFiveYearsAndAMajorityOrTheBoard) {
             " WHERE ID = 1");
         sql("DELETE FROM StockHistory");
         if (c.revenueFell)
-            sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, SharePrice, Eps, Revenues) VALUES (1, 1, 1948, "
-                "12, 10, " + std::to_string(c.eps) + ", 300)");
+            sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, SharePrice, Eps, Revenues) VALUES (1, 1, " +
+                std::to_string(c.revenueYear) + ", " + std::to_string(c.revenueMonth) + ", 10, " + std::to_string(c.eps) +
+                ", 300)");
         float stake = 0;
         int years = 0;
         std::string name;
@@ -189,11 +195,14 @@ TEST_F(ShareDealings, RivalBuysAndSellsShares) {
     gd->aiactuallytryingtobuystocks(1);
     EXPECT_EQ(value("SELECT Shares FROM StockOwnership WHERE CompanyID = 1 AND CompanyShares = 3"), "500");
 
-    // Exactly a quarter of its own shares: the rival sells its holding instead, asking
-    // 10 - 500 / 1,000 x 10 / 3.
+    // Exactly a quarter of its own shares: the rival sells its holding instead, asking the price its
+    // purchase left, 11.67 (the offer rounded to cents), less 500 / 1,000 x 11.67 / 3.
     sql("UPDATE CompanyList SET STOCKS_PRICE = 20, STOCKS_SELFOWNED = 250 WHERE ID = 1");
+    const std::int64_t cash = number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 1");
     gd->aiTryingToSellStocks(1);
     EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE CompanyID = 1 AND Shares > 0"), "0");
+    // 500 x (11.67 - 1.945) = 4,862.5 paid.
+    EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 1") - cash, 4862);
     // Above a quarter it sells 5 % of its own shares.
     sql("UPDATE CompanyList SET STOCKS_SELFOWNED = 300, STOCKS_AVALIABLE = 0 WHERE ID = 1");
     gd->aiTryingToSellStocks(1);
@@ -239,6 +248,9 @@ protected:
 TEST_F(TakeoverBids, APlayerHoldingHalfBlocksAndIsAskedOnce) {
     sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 0, 3, 500, 4)");
     sql("UPDATE CompanyList SET STOCKS_AVALIABLE = 500 WHERE ID = 3");
+    gd->random().seed(5);
+    RandomGenerator twin;
+    twin.seed(5);
     gd->aitakeover(1);
     ASSERT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "1");
     EXPECT_EQ(value("SELECT Type || '|' || DataOne || '|' || DataTwo || '|' || ChoiceOne || ChoiceTwo || ChoiceThree || "
@@ -246,6 +258,9 @@ TEST_F(TakeoverBids, APlayerHoldingHalfBlocksAndIsAskedOnce) {
               "9999|3|1|514515516|1");
     // The bid covers the 1,000 shares the rival lacks; the price per share is the total over them.
     const std::int64_t total = number("SELECT DataThree FROM ActionChoices");
+    // No earnings: (N(1.5, 0.15) x 10 + 20,000 / 1,000 / 2.5) x 1,000, after the draw of the one target.
+    twin.nextIntUpTo(0);
+    EXPECT_EQ(total, static_cast<std::int64_t>((twin.nextNormal(1.5, 0.15) * 10 + 8) * 1000));
     EXPECT_NEAR(std::stod(value("SELECT DataFour FROM ActionChoices")), total / 1000.0, 1e-5);
     EXPECT_EQ(row(3, "OWNER_ID"), "3") << "nothing else happens now";
     gd->aitakeover(1);

@@ -58,6 +58,8 @@ TEST_F(ShareValuation, APriceOverTwoMonths) {
     EXPECT_EQ(value("SELECT SharePrice || '|' || Change || '|' || PubliclyOwnedShares || '|' || TotalShares FROM "
                     "StockHistory WHERE CompanyID = 1 AND Year = 1950 AND Turn = 7"),
               "70|7|900|1000");
+    // No earnings over the year: a price-to-earnings ratio of 0.
+    EXPECT_EQ(value("SELECT PERatio FROM StockHistory WHERE CompanyID = 1 AND Year = 1950 AND Turn = 7"), "0.0");
     EXPECT_EQ(company(1, "STOCK_INSTITUTIONAL_SHARES || '|' || STOCKS_AVALIABLE"), "100|900");
 
     gd->currentTurn = 8;
@@ -250,6 +252,26 @@ TEST_F(ShareValuation, SharesSplitAbovePriceAndEarningsBarsOfTheYear) {
         SCOPED_TRACE(c.what);
         sql("DELETE FROM StockHistory");
         listed(1, c.funds, 1000, 133);
+        sql("UPDATE StockHistory SET Eps = " + std::to_string(c.eps) + " WHERE CompanyID = 1");
+        gd->valueStockPrice();
+        EXPECT_EQ(company(1, "ROUND(STOCKS_PRICE, 4) || '|' || STOCKS_ISSUED"), c.after);
+    }
+    // A price drawn from a low last price up to a floor of exactly 5 or 1: 5 is not above 5, so even
+    // earnings of 22 do not split it; 1 is not under 1, so the 700 shares are not halved (which would
+    // delist them).
+    const struct {
+        const char* what;
+        std::int64_t funds, shares;
+        double price, eps;
+        const char* after;
+    } floors[] = {
+        {"floor 50,000 x 0.7 / 7,000 = 5, earnings 22", 50000, 7000, 3, 22, "5.0|7000"},
+        {"floor 1,000 x 0.7 / 700 = 1", 1000, 700, 0.5, 0, "1.0|700"},
+    };
+    for (const auto& c : floors) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM StockHistory");
+        listed(1, c.funds, c.shares, c.price);
         sql("UPDATE StockHistory SET Eps = " + std::to_string(c.eps) + " WHERE CompanyID = 1");
         gd->valueStockPrice();
         EXPECT_EQ(company(1, "ROUND(STOCKS_PRICE, 4) || '|' || STOCKS_ISSUED"), c.after);

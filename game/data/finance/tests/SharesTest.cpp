@@ -166,6 +166,15 @@ TEST_F(Shares, OfferingAndTradesKeepTheRegisterWhole) {
     EXPECT_EQ(col(1, "STOCKS_AVALIABLE"), 0);
     EXPECT_EQ(col(1, "STOCKS_SELFOWNED"), 4001);
     expectRegisterBalances(1, "buy-back of everything");
+    // A buy at 0 is booked at 0, not at the 0.01 of a negative price: nothing paid, the listed price 0.
+    // It ends the test, since a listed price of 0 stops later trades.
+    set(1, "STOCKS_AVALIABLE = 100, STOCKS_SELFOWNED = 3901");
+    const std::int64_t cash = col(0, "FUNDS_ONHAND");
+    ASSERT_TRUE(gd->buyStock(0, 1, 100, 0));
+    EXPECT_EQ(col(0, "FUNDS_ONHAND"), cash);
+    EXPECT_EQ(holding(0, 1), "100@0");
+    EXPECT_EQ(value("SELECT STOCKS_PRICE FROM CompanyList WHERE ID = 1"), "0");
+    expectRegisterBalances(1, "buy at 0");
 }
 
 TEST_F(Shares, IssueAndSplitsOfThePlayersShares) {

@@ -184,6 +184,7 @@ TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
         int offers;
         const char* playerCash = "2000000";
         const char* issued = "1000";  // the rival's shares; with none the player's quarter is no part
+        const char* offer = "1:750001:30000:-1:1";  // rival, asked, debts, buyer, new
     } cases[] = {
         // the player holds a quarter: (1 - 0.25) x 1,000,000 + 1 = 750,001 asked
         {"offered to the player", true, "", "1:1", 1},
@@ -192,6 +193,9 @@ TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
         {"no buyer rich enough: wound up", false, "10030000", "-1:1", 0},
         // The player's cash must lie above what it is asked to pay: 750,000 for three quarters, or the
         // whole 1,000,000 when its shares are no part of any issued.
+        // Holding all 250 issued is still a part: none of the price is left to pay, so 1 of cash is
+        // above it, and the player is asked 0 x 1,000,000 + 1.
+        {"holding every share issued", true, "", "1:1", 1, "1", "250", "1:1:30000:-1:1"},
         {"750,001 pays three quarters", true, "", "1:1", 1, "750001"},
         {"750,000 does not", true, "", "-1:1", 0, "750000"},
         {"1,000,001 pays it all", true, "", "1:1", 1, "1000001", "0"},
@@ -211,7 +215,8 @@ TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
         if (c.offers && std::string(c.issued) != "0") {
             EXPECT_EQ(value("SELECT DataOne || ':' || DataTwo || ':' || DataThree || ':' || DataFive || ':' || New "
                             "FROM ActionChoices"),
-                      "1:750001:30000:-1:1");
+                      c.offer)
+                << c.what;
             EXPECT_EQ(cols(1, "BankruptingAction"), "1");
         }
     }
@@ -395,6 +400,27 @@ TEST_F(Solvency, ThePlayersAnswerToAnOfferBuysOrLetsGo) {
     // Declined with no other buyer: wound up.
     gd->setActionMemo(offer("2", "1000"), 511);
     EXPECT_EQ(cols(2, "ACTIVE"), "-1");
+}
+
+}  // namespace
+
+namespace {
+
+// A rival short of cash first issues half its bond offer: 1,234,567 of equity and a rating of 10 offer
+// 1,000,000 at the floor coupon 0.01 over 30 years; u = 0.25 + 0.75 x the first 32-bit draw shortens the
+// term to 29 x u + 1 and adds (u x u + 0.25) / 40 to the coupon.
+TEST_F(Solvency, ARivalShortOfCashIssuesHalfItsBondOffer) {
+    company(20, "CREDIT = 10, EQUITY = 1234567, FUNDS_ONHAND = -1000");
+    gd->random().seed(3);
+    RandomGenerator twin;
+    twin.seed(3);
+    gd->checkBankrupts();
+    const float u = static_cast<float>(0.25 + 0.75 * (twin.nextInt() + 0.5) / 4294967296.0);
+    const float coupon = 0.01f + (u * u + 0.25f) / 40;
+    EXPECT_EQ(value("SELECT BONDS || '|' || MATURITY || '|' || ISSUED FROM Bonds WHERE CompID = 20"),
+              "500000|" + std::to_string(1950 + static_cast<int>(29 * u + 1)) + "|1950");
+    EXPECT_NEAR(std::stod(value("SELECT COUPONRATE FROM Bonds WHERE CompID = 20")), coupon, 1e-6);
+    EXPECT_EQ(cols(20, "FUNDS_ONHAND"), "499000");
 }
 
 }  // namespace

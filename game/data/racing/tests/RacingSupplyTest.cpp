@@ -84,9 +84,9 @@ TEST_F(RacingSupply, AnEngineSupplyGetsItsContractAndKeepsItUntilTheEngineChange
     EXPECT_EQ(entry("EngineID"), "21");
     EXPECT_EQ(value("SELECT GROUP_CONCAT(Index_ID) FROM CarManufactor"), "2");
 
-    // While another customer still takes the old engine its supply lines stay.
+    // While another customer still takes the old engine, if only one unit, its supply lines stay.
     sql("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, Active, UnitsNeeded) VALUES "
-        "(9, 0, 21, 4, 1, 5)");
+        "(9, 0, 21, 4, 1, 1)");
     sql("INSERT INTO CarManufactor (Index_ID, Company_ID, Engine_ID, EngineContract, Lines) VALUES (3, 0, 21, 1, 2)");
     ASSERT_TRUE(engine(22, 0.0f));  // the least budget: 100000 / 51500 + 3 = 4.94
     EXPECT_EQ(value("SELECT GROUP_CONCAT(Index_ID) FROM CarManufactor"), "2,3");

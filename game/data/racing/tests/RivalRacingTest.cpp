@@ -225,6 +225,16 @@ TEST_F(RivalRacing, AnEntryIsRaisedStoppedOrCut) {
     EXPECT_EQ(value("SELECT FundingSlider || '|' || EngineID FROM RacingBudget"), "1.0|2");
     EXPECT_EQ(total, static_cast<std::int64_t>(ceiling));
 
+    // The raise to the ceiling (0.99 x 1.02 capped at 1.0) is written only for a profit above it: a profit of
+    // exactly the ceiling leaves the slider, one more raises it.
+    for (const auto& [profit, slider] : {std::pair{0LL, "0.99"}, {1LL, "1.0"}}) {
+        fiscals(1000 + static_cast<long long>(ceiling) + profit, 1000, 100000000);
+        total = 0;
+        seedDraw(true, 70);
+        gd->aiUpdateFunding(1, entry(3, 0.99f), total, 0);
+        EXPECT_EQ(value("SELECT FundingSlider FROM RacingBudget"), slider) << profit;
+    }
+
     // An engine series with no engine in the window loses its entry in the raise.
     sql("UPDATE EngineInfo SET Status = 0 WHERE Engine_ID = 2");
     seedDraw(true, 70);
@@ -293,6 +303,46 @@ TEST_F(RivalRacing, AnUpdateRaisesLeavesOrCutsByItsMoneyBounds) {
     std::int64_t total = 0;
     gd->aiUpdateFunding(1, series(7, 2, 3500), total, 1);
     EXPECT_EQ(value("SELECT EngineID || '|' || FundingSlider FROM RacingBudget"), "1|0.375");
+    // Without a prepared engine the cut takes the strongest of 0.85 to 1.0 x 3,500 cc: engine 2 (3,000 cc).
+    sql("DELETE FROM RacingBudget; INSERT INTO RacingBudget (IndexID, Series, CompID, FundingSlider, Funding, EngineID) "
+        "VALUES (1, 7, 1, 0.5, 1000, 0)");
+    seedDraw(true, 50);
+    total = 0;
+    gd->aiUpdateFunding(1, series(7, 2, 3500), total, 0);
+    EXPECT_EQ(value("SELECT EngineID || '|' || FundingSlider FROM RacingBudget"), "2|0.375");
+}
+
+// Vehicle 1, the first id there is, in an update: found as the best vehicle, or prepared while vehicles
+// 10 to 12 rate higher (50 against 40). A healthy company raises its slider by 2 % (0.5 -> 0.51) with it,
+// a tight one cuts it to 0.375; either keeps the entry with vehicle 1.
+TEST_F(RivalRacing, AnUpdateKeepsAVehicleOfIdOne) {
+    car(1, 1, 60, 100);
+    // Engine 2 (3,000 cc, under the 3,500 cc limit) passes the racing grade.
+    sql("UPDATE CarInfo SET Engine_ID = 2, Spec_HP = 300, Rating_Performance = 40, isRaceCar = 1, "
+        "Scroll_TestPerform = 0.8, YearBuilt = 1948, Status = 1 WHERE Car_ID = 1");
+    const struct {
+        const char* what;
+        long long income, expenses, funds;
+        int prepared;
+        const char* kept;  // CarID | FundingSlider
+    } rows[] = {
+        {"raised", 100000000, 1000000, 200000000, 0, "1|0.51"},
+        {"cut: income 100 below 1.15 x 125, funds 799 below 8 x 100", 100, 125, 799, 0, "1|0.375"},
+        {"raised with vehicle 1 prepared", 100000000, 1000000, 200000000, 1, "1|0.51"},
+        {"cut with vehicle 1 prepared", 100, 125, 799, 1, "1|0.375"},
+    };
+    for (const auto& row : rows) {
+        sql("UPDATE CarInfo SET Status = " + std::string(row.prepared ? "1" : "0") + " WHERE Car_ID <> 1");
+        sql("DELETE FROM YearlyFiscalsBreakdown; INSERT INTO YearlyFiscalsBreakdown (CompanyID, Year, Income, Expenses) "
+            "VALUES (1, 1949, " + std::to_string(row.income) + ", " + std::to_string(row.expenses) + ")");
+        sql("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(row.funds) + " WHERE ID = 1");
+        sql("DELETE FROM RacingBudget; INSERT INTO RacingBudget (IndexID, Series, CompID, FundingSlider, Funding, "
+            "CarID, EngineID) VALUES (1, 7, 1, 0.5, 1000, 0, 0)");
+        seedDraw(true, 70);  // the raise draw, where there is one, is taken
+        std::int64_t total = 0;
+        gd->aiUpdateFunding(1, series(7, 1, 3500), total, row.prepared);
+        EXPECT_EQ(value("SELECT IFNULL(MAX(CarID || '|' || FundingSlider), '') FROM RacingBudget"), row.kept) << row.what;
+    }
 }
 
 // A save whose racing tables are gone: each operation logs its own head line.

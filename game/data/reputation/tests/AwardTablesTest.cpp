@@ -76,6 +76,13 @@ TEST_F(AwardTables, SuperlativesNameTheRecordHolders) {
         {18, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(gd->getSuperlatives(c.kind), c.text) << c.kind;
+    // Later engines of equal sizes: the first met keeps the largest and the smallest.
+    car(4, 1, 50, 100);
+    car(5, 1, 50, 100);
+    sql("UPDATE CarInfo SET YearBuilt = 1950, Trim = 'Acme', Name = 'Car' || Car_ID, Engine_ID = Car_ID WHERE Car_ID > 3");
+    sql("INSERT INTO EngineInfo (Engine_ID, size_cc, UsesDisplacement) VALUES (4, 3000, 1), (5, 1200, 1)");
+    EXPECT_EQ(gd->getSuperlatives(7), units(7, "cc", 3000) + " --1950 Acme Car1");
+    EXPECT_EQ(gd->getSuperlatives(8), units(7, "cc", 1200) + " --1950 Acme Car2");
 }
 
 // A save whose award and design tables are gone: each query logs its own head line.

@@ -133,6 +133,10 @@ TEST_F(ImageMaker, AVehicleImageCountsItsCompanysMarketingAndStopsAt100) {
     // Vehicle 40: 500 / 5000 - 0.25 + 218.5 / 1100 = 0.048636 > 0: rises, held at 100, not written.
     EXPECT_GT(copy.nextRealExclusive(static_cast<float>(0.048636 * 0.25)), 0);
     EXPECT_EQ(value("SELECT VehicleImg FROM CarInfo WHERE Car_ID = 40"), "100");
+    // The marketing lifts each falling image by a / 3000: the rival's a = 100 x (9 / 6 + 18 / 6) / 2 = 225,
+    // its work 50 - 0.4 + 0.075; its marque's a = 100 x (9 / 8 + 18 / 8) / 2 = 168.75, work 50 - 0.4 + 0.05625.
+    EXPECT_NEAR(std::stod(value("SELECT IMAGE_WORK FROM CompanyList WHERE ID = 1")), 49.675, 1e-5);
+    EXPECT_NEAR(std::stod(value("SELECT IMAGE_WORK FROM CompanyList WHERE ID = 2")), 49.65625, 1e-5);
 }
 
 TEST_F(ImageMaker, EachCompanySkillMovesByItsOwnBranch) {
@@ -405,7 +409,7 @@ TEST_F(ImageMaker, DesignSkillsRiseHoldOrSlipByTheirDesigns) {
 TEST_F(ImageMaker, ARecentDesignCountsInTheSumsAndAHighSkillHoldsItsValue) {
     // One recent vehicle of the rival on chassis 1 with engine 1 and gearbox 1 (MarketWorld's designs).
     sql("DELETE FROM CarInfo");
-    sql("UPDATE CompanyList SET IMAGE_WORK = 10, DESIGN_ENGINE = 99.9 WHERE ID = 1");
+    sql("UPDATE CompanyList SET IMAGE_WORK = 10, DESIGN_ENGINE = 99 WHERE ID = 1");
     sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, IMAGE_WORK, IMAGE_QUALITY, IMAGE_RACING, "
         "IMAGE_GLOBAL_GENERAL) VALUES (4, 'Riser', 1, 4, 8, 19.1, 10, 50)");
     sql("INSERT INTO CarInfo (Car_ID, Company_ID, Trim, Status, Completion_Time, YearBuilt, Chassis_ID, Engine_ID, "
@@ -421,12 +425,13 @@ TEST_F(ImageMaker, ARecentDesignCountsInTheSumsAndAHighSkillHoldsItsValue) {
         "Gearbox_ID, Rating_Overall, Rating_Luxury, Rating_Safety, designreq, CarTypeRating, Rating_Dependability, "
         "Rating_Quality, Rating_Performance, Rating_Drivability, VehicleImg) VALUES (3, 5, 'Ace', 1, 0, 1950, 1, 1, "
         "1, 50, 250, 10, 5, 60, 50, 1200, 1000, 0, 0)");
-    // 'Racer' has one recent vehicle for its racing image; 'Old' only one of 1947, three years back.
+    // 'Racer' has one recent vehicle for its racing image and one of 1947, three years back, that counts
+    // in neither its sums nor its count; 'Old' only one of 1947.
     sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, IMAGE_WORK, IMAGE_QUALITY, IMAGE_RACING, "
         "IMAGE_GLOBAL_GENERAL) VALUES (6, 'Racer', 1, 6, 8, 19.1, 10, 50), (7, 'Old', 1, 7, 1, 19.1, 10, 50)");
     sql("INSERT INTO CarInfo (Car_ID, Company_ID, Trim, Status, Completion_Time, YearBuilt, Chassis_ID, Engine_ID, "
         "Gearbox_ID, Rating_Performance, Rating_Drivability, VehicleImg) VALUES (4, 6, 'Racer', 1, 0, 1950, 1, 1, 1, "
-        "200, 0, 0), (5, 7, 'Old', 1, 0, 1947, 1, 1, 1, 50, 50, 0)");
+        "200, 0, 0), (5, 7, 'Old', 1, 0, 1947, 1, 1, 1, 50, 50, 0), (7, 6, 'Racer', 1, 0, 1947, 1, 1, 1, 200, 0, 0)");
     // 'Older' sold only a vehicle of 1944, before the five years its design skills count.
     sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, IMAGE_WORK, IMAGE_QUALITY, IMAGE_RACING, "
         "IMAGE_GLOBAL_GENERAL, DESIGN_ENGINE, DESIGN_BODY) VALUES (8, 'Older', 1, 8, 50, 50, 10, 50, 0.01, 40)");
@@ -467,8 +472,8 @@ TEST_F(ImageMaker, ARecentDesignCountsInTheSumsAndAHighSkillHoldsItsValue) {
     // Older: no vehicle since 1945, so the body skill takes 0.4 x 0.5 + 40 - 0.1; no engine either: 0.01 - 0.1
     // + 0.4 x 0.5 = 0.11, above the floor of 0.1.
     EXPECT_EQ(row(8, "DESIGN_BODY DESIGN_ENGINE"), "40.1/0.11");
-    // Engine designs average 40 (at least 1, not above 1.02 x 99.9) and 99.9 is not below 99: not written.
-    EXPECT_EQ(value("SELECT DESIGN_ENGINE FROM CompanyList WHERE ID = 1"), "99.9");
+    // Engine designs average 40 (at least 1, not above 1.02 x 99) and 99 is not below 99: not written.
+    EXPECT_EQ(value("SELECT DESIGN_ENGINE FROM CompanyList WHERE ID = 1"), "99.0");
     // An image of 0 with a positive score rises by less than 1 and is lifted to 1.
     EXPECT_EQ(value("SELECT VehicleImg FROM CarInfo WHERE Car_ID = 1"), "1");
 }
