@@ -1,6 +1,7 @@
 // The rivals' designers: the figures of a chassis, an engine, a gearbox and a vehicle worked
 // out by hand from fixed inputs, the choice between licensing, designing, existing and
 // bought components, the slider choosers, and a whole design goal in a small world.
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -1000,6 +1001,113 @@ TEST_F(RivalDesignGoal, RaceEnginesKeepTheSeriesRulesAndTheEraMinimum) {
             EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo WHERE Company_ID = " + r), before);
         }
     }
+}
+
+// A race vehicle over fixed parts: the towing capacity is worked by hand, and every rating,
+// requirement, cost and spec follows its rule from the drawn sliders the vehicle stores.
+TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) {
+    open(1950);
+    AIGoalRacing goal(*gd, rival);
+    goal.currentYear = 1950, goal.yearIndex = 51;
+    goal.Rating_Luxury = 0.6f, goal.Rating_Safety = 0.5f, goal.Rating_Cargo = 0.4f, goal.Rating_Dependability = 0.7f;
+    goal.Rating_Fuel = 0.3f, goal.QualityAggression = 0.6f, goal.CostAggression = 0.4f;
+    CarTypeRecord type;
+    type.Rating_Performance = 1, type.Rating_Power = 0.9f, type.Rating_Luxury = 0.4f, type.Rating_Cargo = 0.3f;
+    type.Rating_Safety = 0.2f, type.Rating_Dependability = 0.6f, type.Rating_Fuel = 0.5f;
+    type.Rating_Drivability = 0.7f, type.WealthIndex = 8, type.Weight = 0.3f, type.Cargo = 0.4f;
+    ChassisRecord ch;
+    ch.Chassis_ID = 1, ch.ChassisLengthCM = 400, ch.ChassisWidthCM = 170, ch.ChassisWeightKG = 400, ch.Req_Manu = 30,
+    ch.Unit_Manu_Cost = 900;
+    ch.Overall_Performance = 60, ch.StaticOverallPerformance = 50, ch.StaticOverallDependabilty = 40;
+    ch.Overall_Strength = 70, ch.Overall_Dependabilty = 65, ch.Overall_Comfort = 60, ch.Overall = 60;
+    EngineRecord en;
+    en.Engine_ID = 1, en.hp = 200, en.torque = 250, en.rpm = 5000, en.weight = 400, en.length = 30, en.width = 20;
+    en.fuelmilage = 12, en.manureq = 40, en.unitcost = 3000, en.overallRating = 60;
+    en.Rating_Smooth = 55, en.engineReliability = 45;
+    GearboxRecord gb;
+    gb.Gearbox_ID = 1, gb.Gears = 4, gb.LoRatio = 0.5f, gb.HiRatio = 0.5f, gb.Weight = 120, gb.Manu_Req = 35;
+    gb.Manu_Cost = 600, gb.MaxTorqueInput = 300, gb.OverallRating = 60, gb.ComfortRating = 40, gb.GB_Smoothness = 0.6f;
+    gb.GB_Comfort = 0.3f, gb.PowerRating = 50, gb.ReliabiltyRating = 70, gb.PerformanceRating = 50, gb.FuelRating = 50;
+    const std::int64_t id = goal.designRaceVehicle("Race Car", type, ch, en, gb, "Works Team");
+    ASSERT_GT(id, 0);
+    const std::string where = " FROM CarInfo WHERE Car_ID = " + std::to_string(id);
+    auto col = [&](const std::string& c) { return number("SELECT " + c + where); };
+    const double iS = col("Scroll_InteriorStyle"), iI = col("Scroll_InteriorInno"), iL = col("Scroll_InteriorLux"),
+                 iC = col("Scroll_InteriorComf"), iSf = col("Scroll_InteriorSafe"), iT = col("Scroll_InteriorTech"),
+                 mQ = col("Scroll_MatMatQual"), mI = col("Scroll_MatMatInterQual"), mP = col("Scroll_MatPaintQual"),
+                 mT = col("Scroll_MatManuTech"), dS = col("Scroll_DesignStyle"), dL = col("Scroll_DesignLux"),
+                 dSf = col("Scroll_DesignSafety"), dC = col("Scroll_DesignCargo"), dD = col("Scroll_DesignDepend"),
+                 tDm = col("Scroll_TestDemo"), tP = col("Scroll_TestPerform"), tF = col("Scroll_TestFuel"),
+                 tC = col("Scroll_TestComf"), tU = col("Scroll_TestUtil"), tR = col("Scroll_TestReli");
+    const double income = col("DemoIncome");
+    const double tests = tC + tDm + tF + tP + tR + tU;
+    auto sq = [](double x) { return x * x; };
+    auto Y = [&](float b) { return static_cast<double>(gd->yearFactor(b)); };
+
+    // Towing: ((1 - 0.5) x 1.25 + (1 - 0.5) x 0.5) x 250 x 14 / 2.583 + 40 = 1185.6 + 40.
+    EXPECT_EQ(col("Spec_Towing"), 1225);
+    EXPECT_EQ(col("manureq"), std::min(100, int(iL * 3 + iC * 3 + iSf * 3 + iS * 3 + iT * 3 + mT * 7 + mI * 4 +
+                                               mQ * 4 + mP * 4 + (40 + 30 + 35) / 4.8 + 3 +
+                                               (dD + dC + dL + dSf + dS + tests) * 0.5)));
+
+    // Body: the whole-inch draws plus 400 and 170 cm in inches, the height over the width.
+    const double length = col("Spec_Length") + (400 * 0.3937 - std::floor(400 * 0.3937));
+    const double width = col("Spec_Width") + (170 * 0.3937 - std::floor(170 * 0.3937));
+    const double height = col("Spec_Height") + (width * 0.55 - std::floor(width * 0.55));
+    const double volume = length * width * height, free = volume - 20 * 30;
+    EXPECT_EQ(col("Spec_Cargo"), int(((dC * 0.25 + 0.4) * (free / 5) + free / 1.25) / 800));
+    const double a = std::pow(1.0135, 51 / 1.4), Y3 = gd->yearFactorTo2050_0_99;
+    const double weight =
+        400 * 0.4536 + 400 + 120 * 0.4536 +
+        std::fabs(((1.3 - Y3 * 0.3) * dSf + (mQ * 0.35 + 1) + (Y(1.0035f) * 0.2 + 0.5) * dL + iC * 0.6 + iL * 0.7 +
+                   iSf * 1.25 + mI * 0.35 - (mT * 0.4 + tF * 0.4 + tP * 0.4)) *
+                  ((0.3 + 0.15) * 50 * a)) +
+        (width + length + height) * 1.525 * (0.3 + 0.1);
+    EXPECT_NEAR(col("Spec_Weight"), std::floor(weight), 1.0);
+    const double kg = col("Spec_Weight");
+    EXPECT_NEAR(col("Spec_LateralG"), 50 * 0.01 * 0.5 + ((42475268 - volume) * 0.5 / 42475268 + 0.4) + (1300 - kg) / 1300 * 0.2,
+                1e-4);
+
+    // Costs.
+    const double q = ((sq(iL) + sq(iC) + sq(iSf) + sq(iT) + (sq(iI) + sq(iS)) * 0.4) * 0.285 +
+                      (sq(dC) + sq(dD) + sq(dSf) + sq(dS) + sq(dL)) * 0.25 +
+                      (sq(tDm) + sq(tP) + sq(tF) + sq(tC) + sq(tU) + sq(tR)) / 7 +
+                      (sq(mQ) + sq(mT) + sq(mI) + sq(mP)) * 0.67) *
+                         Y(1.02f) * 200 * (8 * 0.33) * 0.476 +
+                     income * 0.25 * Y(1.02f) * 170 + income / 5 * Y(1.02f) * 130;
+    const double sum = iS + iI + iL + iC + iSf + iT + mQ + mI + mP + mT + dS + dL + dSf + dC + dD + tests;
+    const double k = std::floor(std::pow(sum * 0.0476, 4) * Y(1.04f) * 450);
+    const double qi = std::floor(q);
+    EXPECT_NEAR(col("unitcost"), k + 600 + 3000 + 900 + qi - std::floor(qi / 10) * 0.4, 2.0);
+    const double d = std::floor((sq(dC) + sq(dD) + sq(dL) + sq(dSf) + sq(dS) + sq(iI) + sq(iSf) + sq(iS) +
+                                 2 * (sq(tC) + sq(tDm) + sq(tF) + sq(tP) + sq(tR) + sq(tU))) *
+                                    Y(1.05f) * 20000 +
+                                (3000 + 900 + 600) * 400 * Y(1.03f) + Y(1.03f) * 400 * k);
+    EXPECT_NEAR(col("designcost"), d * 4.5 + std::floor(d / 5), d * 1e-5);
+
+    // Ratings: cargo, power, luxury, quality and dependability from their terms; the type rating
+    // from all eight with their weights.
+    const int cargoR = std::clamp(int(dC * 10 + std::min(int(col("Spec_Cargo") / 3200 * 85), 85) + tU * 5 + tDm * 2), 0, 100);
+    EXPECT_EQ(col("Rating_Cargo"), cargoR);
+    EXPECT_EQ(col("Rating_Power"), int(250 / 600.0 * 70 + std::min(int(1225 / 25000.0 * 20), 50) + 50 * 0.01 * 10 + 3));
+    const int lux = std::clamp(int(dS * 7 + dL * 7 + iC * 4 + iI * 4 + iL * 8 + iS * 4 + iT * 3 + mI * 5 + tC * 5 +
+                                   tU * 3 + 60 / 100.0 * 15 + 40 / 100.0 * 8 + 55 / 100.0 * 10 + cargoR / 100.0 * 5 +
+                                   0.6 * 5 + 3),
+                               0, 100);
+    EXPECT_EQ(col("Rating_Luxury"), lux);
+    EXPECT_EQ(col("Rating_Quality"),
+              std::clamp(int(dL * 5 + dD * 10 + dS * 5 + mT * 5 + mI * 15 + mP * 10 + tR * 10 + tU * 5 + 70 * 0.01 * 5 +
+                             65 * 0.01 * 5 + 45 * 0.01 * 5 + 7.9999995),
+                         0, 100));
+    EXPECT_EQ(col("Rating_Dependability"),
+              std::clamp(int(mQ * 5 + dD * 20 + tR * 15 + tU * 5 + 65 * 0.01 * 15 + 70 * 0.01 * 5 + 70 * 0.01 * 10 +
+                             45 * 0.01 * 20 + 55 * 0.01 * 5 + 3),
+                         0, 100));
+    const double weighted = col("Rating_Dependability") * 0.6 * 3 + cargoR * 0.3 * 3 +
+                            col("Rating_Drivability") * 0.7 * 3 + col("Rating_Fuel") * 0.5 * 3 + lux * 0.4 * 3 +
+                            col("Rating_Performance") * 1 * 3 + col("Rating_Power") * 0.9 * 3 +
+                            col("Rating_Safety") * 0.2 * 3;
+    EXPECT_EQ(col("CarTypeRating"), int(int(weighted) / float(int(300 * (1 + 0.9 + 0.4 + 0.3 + 0.2 + 0.6 + 0.5 + 0.7))) * 100));
 }
 
 namespace {
