@@ -1028,6 +1028,7 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
     gb.Gearbox_ID = 1, gb.Gears = 4, gb.LoRatio = 0.5f, gb.HiRatio = 0.5f, gb.Weight = 120, gb.Manu_Req = 35;
     gb.Manu_Cost = 600, gb.MaxTorqueInput = 300, gb.OverallRating = 60, gb.ComfortRating = 40, gb.GB_Smoothness = 0.6f;
     gb.GB_Comfort = 0.3f, gb.PowerRating = 50, gb.ReliabiltyRating = 70, gb.PerformanceRating = 50, gb.FuelRating = 50;
+    gb.StaticPerformanceRating = 40;
     const std::int64_t id = goal.designRaceVehicle("Race Car", type, ch, en, gb, "Works Team");
     ASSERT_GT(id, 0);
     const std::string where = " FROM CarInfo WHERE Car_ID = " + std::to_string(id);
@@ -1067,6 +1068,21 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
     const double kg = col("Spec_Weight");
     EXPECT_NEAR(col("Spec_LateralG"), 50 * 0.01 * 0.5 + ((42475268 - volume) * 0.5 / 42475268 + 0.4) + (1300 - kg) / 1300 * 0.2,
                 1e-4);
+
+    // Top speed and acceleration from the stored drag, the frontal area and the weight.
+    const double cd = col("Spec_CoficentDrag"), area = height * 0.4 * (width * 0.4) / 26, am = area * 0.092903;
+    const double A = area * 0.1, S = cd * 0.6461 * A, P = 200 * 745.6999, X = cd * 1.2922 * A;
+    const double W = std::sqrt(std::pow(P / S, 2) * 0.25 + std::pow(kg * 0.14715 / S, 3) / 27);
+    const double raw = ((1 + 4 * 0.02) * 0.45 + 2.3 + 0.5) * (std::cbrt(P / X + W) + std::cbrt(P / X - W));
+    const int kgph = int(kg) / 200;
+    ASSERT_LE(kgph, 15);  // no drag term
+    const double cap = std::cbrt(200 * 745.7 / (cd * 1.25 * am)) * 3.6, kk = 0.5 + 4 * 0.02;
+    const double top = raw > cap ? kk * 18 + cap + 6 : cap + 6 + kk * 9 > raw ? raw + kk * 9 + 6 : raw;
+    EXPECT_NEAR(col("Spec_TopSpeed"), std::floor(top), 1.0);
+    const double lbs = kg * 2.2046, m = (1.1 - 0.4) * 0.2 + (0.5 + 1.5 - 0.4);
+    const double rtrh = std::sqrt(250 * 1.3558179) * std::sqrt(200 * 745.6999);
+    EXPECT_NEAR(col("Spec_AccellerationSix"), std::sqrt(lbs) * 719.44114176 / rtrh * 0.4 * m + (lbs * 719.44114176 / P * 0.35 + cd * 6), 1e-3);
+    EXPECT_NEAR(col("Spec_AccellerationHund"), std::sqrt(lbs) * 771.60617284 / rtrh * 0.4 * m + (lbs * 771.60617284 / P * 0.35 + cd * 6), 1e-3);
 
     // Costs.
     const double q = ((sq(iL) + sq(iC) + sq(iSf) + sq(iT) + (sq(iI) + sq(iS)) * 0.4) * 0.285 +
