@@ -1004,7 +1004,9 @@ TEST_F(RivalDesignGoal, RaceEnginesKeepTheSeriesRulesAndTheEraMinimum) {
 }
 
 // A race vehicle over fixed parts: the towing capacity is worked by hand, and every rating,
-// requirement, cost and spec follows its rule from the drawn sliders the vehicle stores.
+// requirement, cost and spec follows its rule from the drawn sliders the vehicle stores. The
+// type's weights are high enough that the rating sliders reach 1, so a changed factor of one of
+// them moves a figure by a whole unit.
 TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) {
     open(1950);
     AIGoalRacing goal(*gd, rival);
@@ -1012,14 +1014,26 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
     goal.Rating_Luxury = 0.6f, goal.Rating_Safety = 0.5f, goal.Rating_Cargo = 0.4f, goal.Rating_Dependability = 0.7f;
     goal.Rating_Fuel = 0.3f, goal.QualityAggression = 0.6f, goal.CostAggression = 0.4f;
     CarTypeRecord type;
-    type.Rating_Performance = 1, type.Rating_Power = 0.9f, type.Rating_Luxury = 0.4f, type.Rating_Cargo = 0.3f;
-    type.Rating_Safety = 0.2f, type.Rating_Dependability = 0.6f, type.Rating_Fuel = 0.5f;
+    type.Rating_Performance = 1, type.Rating_Power = 0.9f, type.Rating_Luxury = 12, type.Rating_Cargo = 4;
+    type.Rating_Safety = 4, type.Rating_Dependability = 4, type.Rating_Fuel = 4;
     type.Rating_Drivability = 0.7f, type.WealthIndex = 8, type.Weight = 0.3f, type.Cargo = 0.4f;
     ChassisRecord ch;
     ch.Chassis_ID = 1, ch.ChassisLengthCM = 400, ch.ChassisWidthCM = 170, ch.ChassisWeightKG = 400, ch.Req_Manu = 30,
     ch.Unit_Manu_Cost = 900;
     ch.Overall_Performance = 60, ch.StaticOverallPerformance = 50, ch.StaticOverallDependabilty = 40;
     ch.Overall_Strength = 70, ch.Overall_Dependabilty = 65, ch.Overall_Comfort = 60, ch.Overall = 60;
+    // Parts of the catalogue, so that frame safety, steering, braking and ride count.
+    ch.Frame_Type = value("SELECT Name FROM ChassisFrameComponents WHERE Frame_Safety > 0 ORDER BY Name LIMIT 1");
+    const std::string front = value("SELECT Name FROM SuspensionComponents WHERE Suspension_Braking > 0 AND "
+                                    "Suspension_Steering > 0 ORDER BY Name LIMIT 1");
+    const std::string rear = value("SELECT Name FROM SuspensionComponents WHERE Suspension_Braking > 0 AND "
+                                   "Suspension_Steering > 0 ORDER BY Name DESC LIMIT 1");
+    ch.suspension = front + "|" + rear;
+    ch.Drivetrain = value("SELECT Name FROM DrivetrainComponents WHERE Drivetrain_RidePerformance > 0 ORDER BY Name LIMIT 1");
+    float frameSafety = 0, s1 = 0, b1 = 0, s2 = 0, b2 = 0, ride = 0, susBraking = 0;
+    gd->subComponentsDataForCarDesigner(ch.Frame_Type, frameSafety, front, s1, b1, rear, s2, b2, ch.Drivetrain, ride,
+                                        susBraking, 1);
+    ASSERT_GT(frameSafety * s1 * b1 * s2 * b2 * ride, 0);
     EngineRecord en;
     en.Engine_ID = 1, en.hp = 200, en.torque = 250, en.rpm = 5000, en.weight = 400, en.length = 30, en.width = 20;
     en.fuelmilage = 12, en.manureq = 40, en.unitcost = 3000, en.overallRating = 60;
@@ -1029,9 +1043,14 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
     gb.Manu_Cost = 600, gb.MaxTorqueInput = 300, gb.OverallRating = 60, gb.ComfortRating = 40, gb.GB_Smoothness = 0.6f;
     gb.GB_Comfort = 0.3f, gb.PowerRating = 50, gb.ReliabiltyRating = 70, gb.PerformanceRating = 50, gb.FuelRating = 50;
     gb.StaticPerformanceRating = 40;
-    const std::int64_t id = goal.designRaceVehicle("Race Car", type, ch, en, gb, "Works Team");
-    ASSERT_GT(id, 0);
-    const std::string where = " FROM CarInfo WHERE Car_ID = " + std::to_string(id);
+    // The first vehicle with a buyer income above 0, so that the income's cost terms count.
+    std::int64_t id = -1;
+    for (int i = 0; i < 20; ++i) {
+        id = goal.designRaceVehicle("Race Car", type, ch, en, gb, "Works Team");
+        ASSERT_GT(id, 0);
+        if (number("SELECT DemoIncome FROM CarInfo WHERE Car_ID = " + std::to_string(id)) > 0) break;
+    }
+    std::string where = " FROM CarInfo WHERE Car_ID = " + std::to_string(id);
     auto col = [&](const std::string& c) { return number("SELECT " + c + where); };
     const double iS = col("Scroll_InteriorStyle"), iI = col("Scroll_InteriorInno"), iL = col("Scroll_InteriorLux"),
                  iC = col("Scroll_InteriorComf"), iSf = col("Scroll_InteriorSafe"), iT = col("Scroll_InteriorTech"),
@@ -1041,6 +1060,8 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
                  tDm = col("Scroll_TestDemo"), tP = col("Scroll_TestPerform"), tF = col("Scroll_TestFuel"),
                  tC = col("Scroll_TestComf"), tU = col("Scroll_TestUtil"), tR = col("Scroll_TestReli");
     const double income = col("DemoIncome");
+    ASSERT_GT(income, 0);
+    for (double one : {iS, iI, iL, iC, iSf, iT, mQ, mI, mP, mT, tF, tC, tU, tR}) ASSERT_EQ(one, 1.0);
     const double tests = tC + tDm + tF + tP + tR + tU;
     auto sq = [](double x) { return x * x; };
     auto Y = [&](float b) { return static_cast<double>(gd->yearFactor(b)); };
@@ -1057,32 +1078,60 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
     const double height = col("Spec_Height") + (width * 0.55 - std::floor(width * 0.55));
     const double volume = length * width * height, free = volume - 20 * 30;
     EXPECT_EQ(col("Spec_Cargo"), int(((dC * 0.25 + 0.4) * (free / 5) + free / 1.25) / 800));
-    const double a = std::pow(1.0135, 51 / 1.4), Y3 = gd->yearFactorTo2050_0_99;
+    const double a = fastPow(1.0135f, 51 / 1.4f), Y3 = gd->yearFactorTo2050_0_99;
     const double weight =
         400 * 0.4536 + 400 + 120 * 0.4536 +
         std::fabs(((1.3 - Y3 * 0.3) * dSf + (mQ * 0.35 + 1) + (Y(1.0035f) * 0.2 + 0.5) * dL + iC * 0.6 + iL * 0.7 +
                    iSf * 1.25 + mI * 0.35 - (mT * 0.4 + tF * 0.4 + tP * 0.4)) *
                   ((0.3 + 0.15) * 50 * a)) +
         (width + length + height) * 1.525 * (0.3 + 0.1);
-    EXPECT_NEAR(col("Spec_Weight"), std::floor(weight), 1.0);
+    EXPECT_EQ(col("Spec_Weight"), std::floor(weight));
     const double kg = col("Spec_Weight");
     EXPECT_NEAR(col("Spec_LateralG"), 50 * 0.01 * 0.5 + ((42475268 - volume) * 0.5 / 42475268 + 0.4) + (1300 - kg) / 1300 * 0.2,
                 1e-4);
 
     // Top speed and acceleration from the stored drag, the frontal area and the weight.
     const double cd = col("Spec_CoficentDrag"), area = height * 0.4 * (width * 0.4) / 26, am = area * 0.092903;
-    const double A = area * 0.1, S = cd * 0.6461 * A, P = 200 * 745.6999, X = cd * 1.2922 * A;
-    const double W = std::sqrt(std::pow(P / S, 2) * 0.25 + std::pow(kg * 0.14715 / S, 3) / 27);
-    const double raw = ((1 + 4 * 0.02) * 0.45 + 2.3 + 0.5) * (std::cbrt(P / X + W) + std::cbrt(P / X - W));
-    const int kgph = int(kg) / 200;
-    ASSERT_LE(kgph, 15);  // no drag term
-    const double cap = std::cbrt(200 * 745.7 / (cd * 1.25 * am)) * 3.6, kk = 0.5 + 4 * 0.02;
-    const double top = raw > cap ? kk * 18 + cap + 6 : cap + 6 + kk * 9 > raw ? raw + kk * 9 + 6 : raw;
-    EXPECT_NEAR(col("Spec_TopSpeed"), std::floor(top), 1.0);
+    const double P = 200 * 745.6999;
+    auto topOf = [&](int hp, int kgs, double cd, double width, double height) {
+        const double area = height * 0.4 * (width * 0.4) / 26, am = area * 0.092903;
+        const double A = area * 0.1, S = cd * 0.6461 * A, Pw = hp * 745.6999, X = cd * 1.2922 * A;
+        const double W = fastPow(fastPow(Pw / S, 2) * 0.25 + fastPow(kgs * 0.14715 / S, 3) / 27, 0.5f);
+        const double c2 = (Pw / X - W < 0 ? -1 : 1) * fastPow(std::fabs(Pw / X - W), 0.3333f);
+        const double raw = ((1 + 4 * 0.02) * 0.45 + 2.3 + 0.5) * (fastPow(Pw / X + W, 0.3333f) + c2);
+        const int kgph = kgs / hp;
+        const double t = kgph <= 15 ? 0 : std::max(0.0, kgph > 38 ? 1.5 - 1 / 1.8 : (kgph - 15) / 15.0 - 0.5);
+        const double cap = fastPow(hp * 745.7 / (cd * 1.25 * am), 1.0f / 3) * (3.6 - t), kk = 0.5 + 4 * 0.02;
+        if (raw > cap) return kgph < 38 ? (hp > 14 ? kk * 18 + cap + 6 : kk * 9 + hp * 0.4 + cap) : 0.6 * 10 + cap + 1;
+        if (cap + 6 + kk * 9 > raw) return raw + (kgph < 38 ? kk * 9 + 6 : 0.6 * 10 + 1);
+        return raw;
+    };
+    EXPECT_EQ(col("Spec_TopSpeed"), std::floor(topOf(200, int(kg), cd, width, height)));
     const double lbs = kg * 2.2046, m = (1.1 - 0.4) * 0.2 + (0.5 + 1.5 - 0.4);
     const double rtrh = std::sqrt(250 * 1.3558179) * std::sqrt(200 * 745.6999);
     EXPECT_NEAR(col("Spec_AccellerationSix"), std::sqrt(lbs) * 719.44114176 / rtrh * 0.4 * m + (lbs * 719.44114176 / P * 0.35 + cd * 6), 1e-3);
     EXPECT_NEAR(col("Spec_AccellerationHund"), std::sqrt(lbs) * 771.60617284 / rtrh * 0.4 * m + (lbs * 771.60617284 / P * 0.35 + cd * 6), 1e-3);
+
+    // Braking distance, then performance, drivability and safety.
+    const double braking = (Y(0.99f) * 100 * (1.01 - dSf) + 130.16667 + (1 - cd) * (kg / 100) + (1 - b1) * 30 +
+                            (1 - b2) * 30 + (1 - susBraking) * 50 + (50 - 50 * 0.5)) *
+                           Y(0.995f);
+    EXPECT_EQ(col("Spec_Braking"), std::floor(braking));
+    const double lateral = col("Spec_LateralG"), t100 = std::min(60.0, col("Spec_AccellerationHund"));
+    const double pw = std::clamp(200 / (kg * 2.205 / 2000) * 0.003 - 0.024, 0.01, 1.0);
+    EXPECT_NEAR(col("Rating_Performance"),
+                std::clamp(int(60 * 0.01 * 10 + pw * 45 + tP * 15 + lateral * 5 + col("Spec_TopSpeed") / 321 * 5 +
+                               50 * 0.01 * 5 + 50 / braking * 5 + (60 - t100) / 60 * 10 + 3),
+                           1, 100),
+                1.0);
+    EXPECT_EQ(col("Rating_Drivability"), std::clamp(int(60 / 100.0 * 27 + s1 * 6 + s2 * 6 - 0.3 * 5 + lateral / 1.4 * 41 +
+                                                        ride * 15 + tP * 12 - tC * 2 + 3),
+                                                    1, 100));
+    EXPECT_NEAR(col("Rating_Safety"),
+                std::clamp(int(iSf * 10 + dSf * 10 + frameSafety * 15 + iT * 2 + mT * 2 + mI * 2 + mQ * 2 + tR * 2 +
+                               kg / 4000 * 20 + 0.19999999 + 50 / braking * 5 + 70 * 0.01 * 15 + 3),
+                           1, 100),
+                1.0);
 
     // Costs.
     const double q = ((sq(iL) + sq(iC) + sq(iSf) + sq(iT) + (sq(iI) + sq(iS)) * 0.4) * 0.285 +
@@ -1119,11 +1168,35 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
               std::clamp(int(mQ * 5 + dD * 20 + tR * 15 + tU * 5 + 65 * 0.01 * 15 + 70 * 0.01 * 5 + 70 * 0.01 * 10 +
                              45 * 0.01 * 20 + 55 * 0.01 * 5 + 3),
                          0, 100));
-    const double weighted = col("Rating_Dependability") * 0.6 * 3 + cargoR * 0.3 * 3 +
-                            col("Rating_Drivability") * 0.7 * 3 + col("Rating_Fuel") * 0.5 * 3 + lux * 0.4 * 3 +
+    const double weighted = col("Rating_Dependability") * 4 * 3 + cargoR * 4 * 3 +
+                            col("Rating_Drivability") * 0.7 * 3 + col("Rating_Fuel") * 4 * 3 + lux * 12 * 3 +
                             col("Rating_Performance") * 1 * 3 + col("Rating_Power") * 0.9 * 3 +
-                            col("Rating_Safety") * 0.2 * 3;
-    EXPECT_EQ(col("CarTypeRating"), int(int(weighted) / float(int(300 * (1 + 0.9 + 0.4 + 0.3 + 0.2 + 0.6 + 0.5 + 0.7))) * 100));
+                            col("Rating_Safety") * 4 * 3;
+    EXPECT_EQ(col("CarTypeRating"), int(int(weighted) / float(int(300 * (1 + 0.9 + 12 + 4 + 4 + 4 + 4 + 0.7))) * 100));
+
+    // Less power over the same parts: 37 kg per hp keeps the light-car top speed terms, 38 takes
+    // the heavy ones, and above 38 (40 is the next a whole hp gives) the drag term changes its rule.
+    // The body draws move the weight a little, so the power is set again from the last weight
+    // until the vehicle lands in the row's range.
+    int kgs = int(kg);
+    for (const auto& [low, high] : {std::pair<int, int>{37, 37}, {38, 38}, {39, 40}}) {
+        SCOPED_TRACE(low);
+        int hp = 0;
+        for (int tries = 0; tries < 20; ++tries) {
+            hp = std::max(1, kgs / low);
+            en.hp = hp;
+            const std::int64_t slow = goal.designRaceVehicle("Race Car", type, ch, en, gb, "Works Team");
+            ASSERT_GT(slow, 0);
+            where = " FROM CarInfo WHERE Car_ID = " + std::to_string(slow);
+            kgs = int(col("Spec_Weight"));
+            if (kgs / hp >= low && kgs / hp <= high) break;
+        }
+        ASSERT_GE(kgs / hp, low);
+        ASSERT_LE(kgs / hp, high);
+        const double w2 = col("Spec_Width") + (170 * 0.3937 - std::floor(170 * 0.3937));
+        const double h2 = col("Spec_Height") + (w2 * 0.55 - std::floor(w2 * 0.55));
+        EXPECT_EQ(col("Spec_TopSpeed"), std::floor(topOf(hp, kgs, col("Spec_CoficentDrag"), w2, h2)));
+    }
 }
 
 namespace {
