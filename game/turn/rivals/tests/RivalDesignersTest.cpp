@@ -62,6 +62,10 @@ TEST(RivalChassisFigures, HandWorkedFromHalfSliders) {
     EXPECT_EQ(f.overall, int((f.performance + f.comfort + f.strength + f.dependability + 20) / 5));  // 26
     EXPECT_NEAR(f.designReq, (8 * 0.5 * 0.25 + 4 * 0.5 + 4 - 0.5) * 10, 1e-4);                // 65
     EXPECT_EQ(f.maxEngineers, int(65 * (51 * 0.15833 + 0.075) + 2));
+    // While the year factors are frozen: int(65 x 19.23293 + 2) = 1252.
+    c.frozen = true;
+    EXPECT_EQ(chassisFigures(in, c).maxEngineers, 1252);
+    c.frozen = false;
     EXPECT_NEAR(f.manuReq, (0.5 * 5 + 0.75) * 9.09 + 0.01, 1e-4);
     // Costs: every part costs 1 and takes design effort 1.
     const float G = F(0.021434307f, 51), H = F(0.028508902f, 51);
@@ -331,6 +335,38 @@ TEST(RivalEngineFigures, TorqueRpmWeightEconomyAndRatingsFollowTheirRules) {
     ASSERT_TRUE(skilled.made) << skilled.why;
     EXPECT_EQ(std::vector<float>({skilled.reliability, skilled.smooth, skilled.overall}),
               std::vector<float>({100.0f, 100.0f, 100.0f}));
+}
+
+// The design requirement counts the parts' design effort (cylinders, fuel and valves once, the
+// induction five times, the layout three times), the manufacturing requirement their
+// manufacturing effort; the design workload follows the requirement, with its own factor while
+// the year factors are frozen. Sliders as above, sums 19.6 and 11.9:
+// design 19.6 / 3.7 x 10 = 52.97; workload int(52.97 x (51 x 0.18833 + 0.075) + 3) = 515, frozen
+// int(52.97 x 22.86293 + 3) = 1214; manufacturing 11.9 / 2.7 x 10 = 44.07.
+TEST(RivalEngineFigures, RequirementsCountEachPartsEffort) {
+    AIEngineDesignInput in;
+    in.slider_displace = in.slider_length = in.slider_width = 0.5f, in.slider_weight = 0.3f;
+    in.slider_rpm = 0.6f, in.slider_torq = 0.7f, in.slider_eco = 0.3f;
+    in.slider_designperformance = 0.8f, in.slider_designfueleco = 0.4f, in.slider_designdependability = 0.6f;
+    in.slider_materials = 0.5f, in.slider_compoenents = 0.6f, in.slider_techniques = 0.7f, in.slider_tech = 0.4f;
+    in.layout.Engine_Length = in.layout.Engine_Width = 1, in.layout.DisplacementUseage = 1;
+    in.layout.CylinderLengthArrangment = 2, in.layout.Engine_LayoutPower = 1.1f, in.layout.Weight = 3;
+    in.cyl.Cyl_NumberOf = 4, in.cyl.Cyl_Power = 1, in.fuel.Fuel_RPM = 1, in.fuel.Fuel_Power = 1.2f;
+    in.fuel.Fuel_Fuel = 10, in.indu.Indu_Fuel = 1, in.valve.Valve_Power = 1, in.valve.Valve_RPM = 1;
+    in.cyl.Design = 0.2f, in.fuel.Design = 0.3f, in.valve.Design = 0.4f, in.indu.Design = 0.5f;
+    in.layout.Design = 0.6f;
+    in.cyl.Manu = 0.1f, in.layout.Manu = 0.2f, in.indu.Manu = 0.3f, in.fuel.Manu = 0.4f, in.valve.Manu = 0.5f;
+    CarTypeRecord type;
+    type.WealthIndex = 7;
+    DesignContext c = context1950(30);
+    const EngineFigures e = engineFigures(in, type, 1000, 1000, false, c);
+    ASSERT_TRUE(e.made) << e.why;
+    ASSERT_EQ(std::vector<float>({e.sl, e.sw}), std::vector<float>({0.5f, 0.5f}));
+    EXPECT_NEAR(e.designReq, 19.6 / 3.7 * 10, 1e-4);
+    EXPECT_EQ(e.maxEngineers, 515);
+    EXPECT_NEAR(e.manuReq, 11.9 / 2.7 * 10, 1e-4);
+    c.frozen = true;
+    EXPECT_EQ(engineFigures(in, type, 1000, 1000, false, c).maxEngineers, 1214);
 }
 
 // The engine's design cost by the year, from the same base b (the year factors held at 1950):
@@ -1023,7 +1059,7 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
     ch.Overall_Performance = 60, ch.StaticOverallPerformance = 50, ch.StaticOverallDependabilty = 40;
     ch.Overall_Strength = 70, ch.Overall_Dependabilty = 65, ch.Overall_Comfort = 60, ch.Overall = 60;
     // Parts of the catalogue, so that frame safety, steering, braking and ride count.
-    ch.Frame_Type = value("SELECT Name FROM ChassisFrameComponents WHERE Frame_Safety > 0 ORDER BY Name LIMIT 1");
+    ch.Frame_Type = value("SELECT Name FROM ChassisFrameComponents WHERE Frame_Safety > 0 ORDER BY Frame_Safety LIMIT 1");
     const std::string front = value("SELECT Name FROM SuspensionComponents WHERE Suspension_Braking > 0 AND "
                                     "Suspension_Steering > 0 ORDER BY Name LIMIT 1");
     const std::string rear = value("SELECT Name FROM SuspensionComponents WHERE Suspension_Braking > 0 AND "
@@ -1119,19 +1155,18 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
     EXPECT_EQ(col("Spec_Braking"), std::floor(braking));
     const double lateral = col("Spec_LateralG"), t100 = std::min(60.0, col("Spec_AccellerationHund"));
     const double pw = std::clamp(200 / (kg * 2.205 / 2000) * 0.003 - 0.024, 0.01, 1.0);
-    EXPECT_NEAR(col("Rating_Performance"),
+    EXPECT_EQ(col("Rating_Performance"),
                 std::clamp(int(60 * 0.01 * 10 + pw * 45 + tP * 15 + lateral * 5 + col("Spec_TopSpeed") / 321 * 5 +
                                50 * 0.01 * 5 + 50 / braking * 5 + (60 - t100) / 60 * 10 + 3),
-                           1, 100),
-                1.0);
+                           1, 100));
     EXPECT_EQ(col("Rating_Drivability"), std::clamp(int(60 / 100.0 * 27 + s1 * 6 + s2 * 6 - 0.3 * 5 + lateral / 1.4 * 41 +
                                                         ride * 15 + tP * 12 - tC * 2 + 3),
                                                     1, 100));
-    EXPECT_NEAR(col("Rating_Safety"),
+    ASSERT_LT(col("Rating_Safety"), 100);
+    EXPECT_EQ(col("Rating_Safety"),
                 std::clamp(int(iSf * 10 + dSf * 10 + frameSafety * 15 + iT * 2 + mT * 2 + mI * 2 + mQ * 2 + tR * 2 +
                                kg / 4000 * 20 + 0.19999999 + 50 / braking * 5 + 70 * 0.01 * 15 + 3),
-                           1, 100),
-                1.0);
+                           1, 100));
 
     // Costs.
     const double q = ((sq(iL) + sq(iC) + sq(iSf) + sq(iT) + (sq(iI) + sq(iS)) * 0.4) * 0.285 +
