@@ -1013,6 +1013,158 @@ TEST_F(RivalDesignGoal, EarlyRaceEnginesMeetTheirYearsMinimum) {
     }
 }
 
+// A made race engine's figures follow their rules from its stored sliders, size and parts.
+TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndParts) {
+    open(1950);
+    AIGoalRacing goal(*gd, rival);
+    goal.currentYear = 1901, goal.yearIndex = 2;
+    AIGoalRacing::Series limited;
+    limited.CCLimit = 1500;
+    const std::int64_t id = goal.designRaceEngine(limited, false, 0, 0);
+    ASSERT_GT(id, 0);
+    const std::string where = " FROM EngineInfo WHERE Engine_ID = " + std::to_string(id);
+    auto col = [&](const std::string& c) { return number("SELECT " + c + where); };
+    const double sd = col("slider_displace"), sl = col("slider_length"), sw = col("slider_width"),
+                 swt = col("slider_weight"), srpm = col("slider_rpm"), stq = col("slider_torq"),
+                 seco = col("slider_eco"), sm = col("slider_materials"), stn = col("slider_techniques"),
+                 sc = col("slider_compoenents"), dp = col("slider_designperformance"),
+                 df = col("slider_designfueleco"), dd = col("slider_designdependability"), sth = col("slider_tech");
+    const double bore = col("bore"), stroke = col("stroke"), cc = col("size_cc"), length = col("length"),
+                 width = col("width");
+    AIEngineDesignInput in;
+    auto& L = in.layout;
+    gd->fillEngineLayoutData(value("SELECT Layout" + where), L.Cost, L.Engine_DesignCost, L.Design, L.Manu,
+                             L.Engine_Reliability, L.Weight, L.Engine_Finish, L.Engine_Width, L.Engine_Length,
+                             L.Engine_LayoutSmooth, L.Engine_LayoutValveLimit, L.DisplacementUseage,
+                             L.CylinderLengthArrangment, L.Engine_LayoutFuel, L.Engine_LayoutPower, L.Turbine);
+    auto& C = in.cyl;
+    gd->fillEngineCylData(value("SELECT Cylinders" + where), C.Cyl_Cost, C.Cyl_DesignCost, C.Design, C.Manu,
+                          C.Cyl_Power, C.CylFuel, C.CylReliability, C.Cyl_Weight, C.Cyl_Finish, C.Cyl_NumberOf,
+                          C.Cyl_Smooth);
+    auto& F = in.fuel;
+    gd->fillEngineFuelData(value("SELECT Fueltype" + where), F.Fuel_Cost, F.Fuel_DesignCost, F.Design, F.Manu,
+                           F.Fuel_Power, F.Fuel_Fuel, F.Fuel_Reliability, F.Fuel_Weight, F.Fuel_Finish, F.Fuel_RPM,
+                           F.Fuel_Smooth, F.PopularityValues);
+    auto& I = in.indu;
+    gd->fillEngineInduData(value("SELECT Induction" + where), I.Indu_Cost, I.Indu_DesignCost, I.Design, I.Manu,
+                           I.Indu_Power, I.Indu_Fuel, I.Indu_Reliability, I.Indu_Weight, I.Indu_Finish);
+    auto& V = in.valve;
+    gd->fillEngineValveData(value("SELECT Valve" + where), V.Valve_Cost, V.Valve_DesignCost, V.Design, V.Manu,
+                            V.Valve_Fuel, V.Valve_Reliability, V.Valve_Weight, V.Valve_Finish, V.Valve_RPM,
+                            V.Valve_Smooth, V.Valve_Size, V.Valve_Power);
+    const int Cn = C.Cyl_NumberOf, A = L.CylinderLengthArrangment;
+    const double as = L.Engine_Length + L.Engine_Width;
+    auto Y = [&](float b) { return static_cast<double>(gd->yearFactor(b)); };
+    auto sq = [](double x) { return x * x; };
+    auto clampTo = [](double x, double lo, double hi) { return std::max(lo, std::min(hi, x)); };
+    SCOPED_TRACE(value("SELECT Layout || '/' || Cylinders || '/' || Fueltype || '/' || Induction || '/' || Valve" + where));
+
+    // Torque, rpm and power.
+    const double t0 = (C.Cyl_Power * 13 + L.Engine_LayoutPower * 5 + F.Fuel_Power * 24 + I.Indu_Power * 100 +
+                       Y(1.004f) * 5 * dp + (sm + sc + sth + stn) * 8) *
+                          Y(1.0024f) +
+                      (stq - 0.4) * 1.5 * 25 * Y(1.01f) + as * 4 * Y(1.005f) - (df + seco) * 14 * Y(1.004f) + 14;
+    const int t1 = int(int(int(t0) * (Cn * stroke * 0.93 * bore * 0.9 / 37000) + 5) * gd->yearFactorTo2050_0_996);
+    const double torque = col("torque");
+    EXPECT_EQ(torque, int(t1 * V.Valve_Power));
+    const long long g = 2;
+    const long long r0 = g * g * g * g / 237600 - g * g * g * 19 / 5940 + g * g * 427 / 792 + g * 1315 / 66 + 620;
+    const double r1 = r0 + Y(1.01f) * 265 * dp + srpm * 5.5 * Y(1.0105f) * 465 - Y(1.01f) * 10 * I.Indu_Power +
+                      Y(1.005f) * 55 * (1 - swt) - Y(1.005f) * 30 * (df + seco) + Y(1.01f) * 25 * (sc + sm + sth);
+    double r2 = int(int(r1 * F.Fuel_RPM) * V.Valve_RPM);
+    const double q = fastPow((sw + sl) / 2, 3) * 100 + 215.90909;
+    r2 = int(r2 - stroke / (q * 0.7) * (r2 * 0.67));
+    const double rpm = col("rpm");
+    EXPECT_EQ(rpm, std::max(r2, 25.0));
+    EXPECT_EQ(col("hp"), std::floor(torque * rpm / 5252));
+
+    // Weight.
+    const double ws = L.Weight + V.Valve_Weight + F.Fuel_Weight + I.Indu_Weight + C.Cyl_Weight, s2 = sw + sl;
+    double weight = int(((ws * 15 / 5 + 15) * (swt + 0.1) + ((s2 * 0.5 + 0.05) * 42 + 40) - sm * 15 +
+                         I.Indu_Weight * 5 + s2 * 8) *
+                            (length * 1.78 * width / 800) +
+                        length * 1.95 * width / 80 + (ws / 5 * 55 + 30 + stroke / 80 * 100) +
+                        (C.Cyl_Weight * 5 + 5) * Cn);
+    if (A > 2) weight = int(A / 2.9 * weight);
+    EXPECT_EQ(col("weight"), weight);
+
+    // Economy.
+    const double Y23 = Y(1.0023f);
+    double e0 = (Y23 * 55 * (seco + 0.1) + 95 + Y23 * 40 * df + Y23 * 12 * F.Fuel_Fuel + Y23 * 7 * sth -
+                 (srpm + stq + dp) * Y(1.0051f) * 15 - sd * 20 + V.Valve_Fuel * 10 + C.CylFuel * 6 +
+                 L.Engine_LayoutFuel * 6) *
+                    I.Indu_Fuel +
+                1.6;
+    e0 = std::max(1.0, e0 / (cc / 350 + 1.5) + 5);
+    if (F.Fuel_Fuel < 5 && e0 > 30) {
+        const double p = fastPow(e0, 0.85f);
+        e0 = F.Fuel_Fuel > 1.5 && e0 > F.Fuel_Fuel * 2 + 30 ? e0 - p + 18 + F.Fuel_Fuel * 2 : e0 - p + 18;
+    }
+    const double economy = col("fuelmilage");
+    EXPECT_EQ(economy, std::floor(e0));
+
+    // Ratings.
+    const double dr = clampTo((dd * 5 + df * 5 + dp * 5 + srpm * 3 + seco * 2 + stq * 2 + sth * 2 + (1 - swt) +
+                               (1 - sl) + (1 - sw) + sd - stn * 2 + C.Design + F.Design + V.Design + I.Design * 5 +
+                               L.Design * 3) /
+                                  3.7 * 10,
+                              1, 100);
+    EXPECT_EQ(col("desighnreq"), int(dr));
+    const double mr = clampTo(((1 - sl) * 2 + sd + (1 - sw) * 2 + seco + srpm * 2 + stq * 2 + sm + sc + sth + stn * 3 +
+                               C.Manu * 3 + L.Manu * 3 + I.Manu * 2 + F.Manu + V.Manu * 2) /
+                                  2.7 * 10,
+                              1, 100);
+    EXPECT_EQ(col("manureq"), int(mr));
+    const double pw = clampTo(torque / 2000 * 50 + std::min(50.0, 50 * torque / (Y(1.007f) * 100 * Cn / 2.2)), 1, 100);
+    const double fr = clampTo(economy / 120 * 100, 1, 100);
+    const double rel = clampTo(((1 - dp) * 3 + dd * 6 + (1 - rpm / 10000) * 5 + (2 - stq) + (3 - srpm) + sc * 3 +
+                                sm * 2 + (1 - sth) + stn + C.CylReliability + F.Fuel_Reliability +
+                                (1 - I.Indu_Reliability) + L.Engine_Reliability + V.Valve_Reliability * 2 +
+                                (1 - stroke / 150) * 8) /
+                                       4.5 * 10 +
+                                   8,
+                               0, 100);
+    const double smooth = clampTo((5 - (Cn - 8) * (Cn - 8) * 0.1 + C.Cyl_Smooth * 2 + F.Fuel_Smooth * 2 +
+                                   L.Engine_LayoutSmooth * 2 + sc * 3 + sth * 2 + stn * 3 + V.Valve_Smooth * 2 + 1) *
+                                      0.4 * 10,
+                                  1, 100);
+    EXPECT_EQ(col("enginePower"), int(pw));
+    EXPECT_EQ(col("engineFuelEco"), int(fr));
+    EXPECT_EQ(col("engineReliability"), int(rel));
+    EXPECT_NEAR(col("Rating_Smooth"), smooth, 1e-3);
+    EXPECT_EQ(col("overallRating"), int(clampTo((rel + fr + pw + smooth + 40) / 5, 1, 100)));
+
+    // Costs: unit and design cost (1901 is not scaled by era).
+    const double x = fastPow(sd, 1.5f);
+    const double m = (2 * sd + (1 - sl) + (1 - sw) + (1 - swt) + srpm + stq + seco + dp + df + dd + sm + sc + stn + sth) / 13;
+    const double k4 = std::floor(std::pow(m, 4) * Y(1.04f) * 475);
+    const double c0 = ((sq(srpm) + 0.25 + sq(stq)) * 0.5 - (0.5 - sq(seco))) * Y(1.004f) * 220 +
+                      ((1 - sl) + (1 - sw)) * 0.5 * Y(1.01f) * 70 + (sq(stq) + sq(srpm)) * Y(1.01f) * 60 +
+                      (sq(sm) + sq(stn) + sq(sc) + 0.1) * Y(1.008f) * 220 + Y(1.008f) * 170 * sq(sth) +
+                      Y(1.0035f) * 50 * sq(dd) + Y(1.0035f) * 180 * sq(dp) +
+                      (2.168 * x - 4.44 * x * x + 2.646 * x * x * x + 3.126 * fastPow(x, 4)) * Y(1.006f) * 260 +
+                      (Cn * 1.67 * Y(1.005f) * 70 + (x + 0.75 - sq(swt)) + sq(df) * 10 - 50) * Y(1.003f) +
+                      fastPow(C.Cyl_Cost * 160, Y(1.003f)) + fastPow(L.Cost * 120, Y(1.004f)) +
+                      fastPow(V.Valve_Cost * 140, Y(1.004f)) + fastPow(I.Indu_Cost * 435, Y(1.004f));
+    const double c1 = std::floor((c0 + fastPow(F.Fuel_Cost * 120, Y(1.004f))) * (Cn * 0.12 + 0.125) * 0.5 + 50);
+    const double unit = k4 + c1 - std::floor(c1 / 10) * 0.4;
+    EXPECT_NEAR(col("unitcost"), unit, 1.0);
+    const double d0 = ((x + 0.05) * 18000 * Y(1.025f) + (1 - sq(swt)) * 4000 * Y(1.033f) +
+                       fastPow(sq(sm) + 0.15 + sq(stn) + sq(sc), sq(dp) + 0.1 + sq(dd) + sq(df)) * 5000 * Y(1.033f) +
+                       sq(1.01 - swt) * 2500 * Y(1.033f) - Y(1.033f) * 2500 * ((1 - sl) + (1 - sw)) +
+                       (sq(dp) + 0.2 + sq(df)) * 12000 * Y(1.05f) + (sq(dd) + 3.5) * 1500 * Y(1.039f)) *
+                          Y(1.03f) +
+                      (sq(seco) + sq(srpm) + sq(stq)) * 4000 * Y(1.038f) + sq(sth) * 3000 * Y(1.035f) +
+                      Y(1.035f) * 500 * k4 + fastPow(C.Cyl_DesignCost * 95, Y(1.01f));
+    const double d1 = std::floor((d0 + fastPow(L.Engine_DesignCost * 115, Y(1.01f)) +
+                                  fastPow(I.Indu_DesignCost * 195, Y(1.01f)) + fastPow(V.Valve_Cost * 90, Y(1.01f)) +
+                                  fastPow(F.Fuel_DesignCost * 90, Y(1.01f))) *
+                                 Y(1.003f));
+    const double d2 = std::floor(d1 * 0.15 * C.Cyl_DesignCost + d1 * 0.85);
+    const double design = d2 * 4.5 + std::floor(d2 / 5);
+    EXPECT_NEAR(col("designcost"), design, design * 1e-5);
+}
+
 TEST_F(RivalDesignGoal, RaceEnginesKeepTheSeriesRulesAndTheEraMinimum) {
     open(1950);
     AIGoalRacing goal(*gd, rival);
