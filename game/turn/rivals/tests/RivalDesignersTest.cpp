@@ -1059,6 +1059,25 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
     auto clampTo = [](double x, double lo, double hi) { return std::max(lo, std::min(hi, x)); };
     SCOPED_TRACE(value("SELECT Layout || '/' || Cylinders || '/' || Fueltype || '/' || Induction || '/' || Valve" + where));
 
+    // Size: the 1500 cc limit shrinks the engine, after which the bore follows the banks and the
+    // valves add 2 x their size.
+    ASSERT_LE(cc, 1500);
+    EXPECT_NEAR(bore * std::max(A, 2), stroke * 2, 1e-2);
+    EXPECT_EQ(cc, int((bore / 10) * (bore / 10) * 0.7854 * (stroke / 10) * Cn + 2 * V.Valve_Size));
+    // The bore is the base of the displacement slider shrunk by 0.95 a step, and the steps stop at
+    // the first that meets the limit.
+    auto baseOf = [](double g) { return (2 * g / 2.2 * 109 + 80) * g + 54; };
+    const double G0 = L.DisplacementUseage != 0 ? sd : 0.65;
+    int steps = 0;
+    while (steps <= 51 && std::fabs(baseOf(G0 * std::pow(0.95, steps)) * as / 2 - stroke) > 0.05) ++steps;
+    ASSERT_GE(steps, 1);
+    ASSERT_LE(steps, 51);
+    const double before = baseOf(G0 * std::pow(0.95, steps - 1));
+    EXPECT_GT(steps == 1 ? int(std::pow(before * as / 2 / 10, 3) * 0.7854 * Cn)
+                         : int(std::pow(before * as / std::max(A, 2) / 10, 2) * 0.7854 * (before * as / 2 / 10) * Cn +
+                               2 * V.Valve_Size),
+              1500);
+
     // Torque, rpm and power.
     const double t0 = (C.Cyl_Power * 13 + L.Engine_LayoutPower * 5 + F.Fuel_Power * 24 + I.Indu_Power * 100 +
                        Y(1.004f) * 5 * dp + (sm + sc + sth + stn) * 8) *
