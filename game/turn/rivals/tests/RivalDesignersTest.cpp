@@ -1064,6 +1064,13 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
     ASSERT_LE(cc, 1500);
     EXPECT_NEAR(bore * std::max(A, 2), stroke * 2, 1e-2);
     EXPECT_EQ(cc, int((bore / 10) * (bore / 10) * 0.7854 * (stroke / 10) * Cn + 2 * V.Valve_Size));
+    // Length and width from the shrunk size: the width counts the cylinders once shrunk.
+    ASSERT_EQ(A, 1);
+    const double k = bore / 130;
+    const int o = int((cc / 324.3 + 3) * L.Engine_Length + k * Cn + (k * 5 + Cn + V.Valve_Size * 2));
+    EXPECT_EQ(length, int(o * 0.16 * sl + o));
+    const int wb = int((cc / 359.3 + 6) * L.Engine_Width + bore / 115 * 6 + Cn + V.Valve_Size * 5);
+    EXPECT_EQ(width, int(wb * 0.16 * sw + wb));
     // The bore is the base of the displacement slider shrunk by 0.95 a step, and the steps stop at
     // the first that meets the limit.
     auto baseOf = [](double g) { return (2 * g / 2.2 * 109 + 80) * g + 54; };
@@ -1242,7 +1249,7 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
                                         susBraking, 1);
     ASSERT_GT(frameSafety * s1 * b1 * s2 * b2 * ride, 0);
     EngineRecord en;
-    en.Engine_ID = 1, en.hp = 200, en.torque = 250, en.rpm = 5000, en.weight = 400, en.length = 30, en.width = 20;
+    en.Engine_ID = 1, en.hp = 200, en.torque = 280, en.rpm = 5000, en.weight = 400, en.length = 30, en.width = 20;
     en.fuelmilage = 12, en.manureq = 40, en.unitcost = 3000, en.overallRating = 60;
     en.Rating_Smooth = 55, en.engineReliability = 45;
     GearboxRecord gb;
@@ -1273,8 +1280,8 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
     auto sq = [](double x) { return x * x; };
     auto Y = [&](float b) { return static_cast<double>(gd->yearFactor(b)); };
 
-    // Towing: ((1 - 0.5) x 1.25 + (1 - 0.5) x 0.5) x 250 x 14 / 2.583 + 40 = 1185.6 + 40.
-    EXPECT_EQ(col("Spec_Towing"), 1225);
+    // Towing: ((1 - 0.5) x 1.25 + (1 - 0.5) x 0.5) x 280 x 14 / 2.583 + 40 = 1327.9 + 40.
+    EXPECT_EQ(col("Spec_Towing"), 1367);
     EXPECT_EQ(col("manureq"), std::min(100, int(iL * 3 + iC * 3 + iSf * 3 + iS * 3 + iT * 3 + mT * 7 + mI * 4 +
                                                mQ * 4 + mP * 4 + (40 + 30 + 35) / 4.8 + 3 +
                                                (dD + dC + dL + dSf + dS + tests) * 0.5)));
@@ -1315,7 +1322,7 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
     };
     EXPECT_EQ(col("Spec_TopSpeed"), std::floor(topOf(200, int(kg), cd, width, height)));
     const double lbs = kg * 2.2046, m = (1.1 - 0.4) * 0.2 + (0.5 + 1.5 - 0.4);
-    const double rtrh = std::sqrt(250 * 1.3558179) * std::sqrt(200 * 745.6999);
+    const double rtrh = std::sqrt(280 * 1.3558179) * std::sqrt(200 * 745.6999);
     EXPECT_NEAR(col("Spec_AccellerationSix"), std::sqrt(lbs) * 719.44114176 / rtrh * 0.4 * m + (lbs * 719.44114176 / P * 0.35 + cd * 6), 1e-3);
     EXPECT_NEAR(col("Spec_AccellerationHund"), std::sqrt(lbs) * 771.60617284 / rtrh * 0.4 * m + (lbs * 771.60617284 / P * 0.35 + cd * 6), 1e-3);
 
@@ -1360,7 +1367,8 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
     // from all eight with their weights.
     const int cargoR = std::clamp(int(dC * 10 + std::min(int(col("Spec_Cargo") / 3200 * 85), 85) + tU * 5 + tDm * 2), 0, 100);
     EXPECT_EQ(col("Rating_Cargo"), cargoR);
-    EXPECT_EQ(col("Rating_Power"), int(250 / 600.0 * 70 + std::min(int(1225 / 25000.0 * 20), 50) + 50 * 0.01 * 10 + 3));
+    // Power: 280 / 600 x 70 + int(1367 / 25000 x 20) + 50 x 0.01 x 10 + 3 = 32.67 + 1 + 5 + 3.
+    EXPECT_EQ(col("Rating_Power"), 41);
     const int lux = std::clamp(int(dS * 7 + dL * 7 + iC * 4 + iI * 4 + iL * 8 + iS * 4 + iT * 3 + mI * 5 + tC * 5 +
                                    tU * 3 + 60 / 100.0 * 15 + 40 / 100.0 * 8 + 55 / 100.0 * 10 + cargoR / 100.0 * 5 +
                                    0.6 * 5 + 3),
@@ -1442,6 +1450,18 @@ struct VehicleBench {
 };
 
 }  // namespace
+
+// Safety with its seven sliders at 1: 10 + 10 + 0.5 x 15 + 5 x 2 + weight / 4000 x 20 + the
+// safety skill 20 / 100 x 15 + 50 / braking x 5 + strength 50 x 0.01 x 15 + 3.
+TEST(RivalVehicleFigures, SafetyCountsEachOfItsSliders) {
+    VehicleBench b;
+    for (float* x : {&b.s.iSf, &b.s.dSf, &b.s.iT, &b.s.mT, &b.s.mI, &b.s.mQ, &b.s.tR}) *x = 1;
+    const VehicleFigures f = b.run(context1950(20));
+    ASSERT_TRUE(f.made);
+    ASSERT_GT(f.braking, 0);
+    EXPECT_EQ(f.safety, int(10 + 10 + 0.5f * 15 + 5 * 2 + f.weight / 4000.0f * 20 + 20 / 100.0f * 15 +
+                            50.0f / f.braking * 5 + 50 * 0.01f * 15 + 3));
+}
 
 TEST(RivalVehicleFigures, HandWorkedFromHalfSliders) {
     VehicleBench b;
