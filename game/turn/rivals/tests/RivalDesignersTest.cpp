@@ -34,6 +34,16 @@ AIChassisDesignInput halfChassis() {
     return in;
 }
 
+// The engine sliders the engine figures are worked from.
+AIEngineDesignInput workedEngineSliders() {
+    AIEngineDesignInput in;
+    in.slider_displace = in.slider_length = in.slider_width = 0.5f, in.slider_weight = 0.3f;
+    in.slider_rpm = 0.6f, in.slider_torq = 0.7f, in.slider_eco = 0.3f;
+    in.slider_designperformance = 0.8f, in.slider_designfueleco = 0.4f, in.slider_designdependability = 0.6f;
+    in.slider_materials = 0.5f, in.slider_compoenents = 0.6f, in.slider_techniques = 0.7f, in.slider_tech = 0.4f;
+    return in;
+}
+
 DesignContext context1950(float skill) {
     DesignContext c;
     c.year = 1950, c.Y = 51, c.difficulty = 1, c.P = 1, c.img = 1, c.k = 0.15f, c.ir = 1;
@@ -237,11 +247,7 @@ TEST(RivalEngineFigures, GeometryShrinkAndRejections) {
 // economy from e0 over the displacement; the five ratings. At difficulty 2 torque x 1.1 and
 // economy x 1.05, reliability, smoothness and overall x 1.08 + 4.
 TEST(RivalEngineFigures, TorqueRpmWeightEconomyAndRatingsFollowTheirRules) {
-    AIEngineDesignInput in;
-    in.slider_displace = in.slider_length = in.slider_width = 0.5f, in.slider_weight = 0.3f;
-    in.slider_rpm = 0.6f, in.slider_torq = 0.7f, in.slider_eco = 0.3f;
-    in.slider_designperformance = 0.8f, in.slider_designfueleco = 0.4f, in.slider_designdependability = 0.6f;
-    in.slider_materials = 0.5f, in.slider_compoenents = 0.6f, in.slider_techniques = 0.7f, in.slider_tech = 0.4f;
+    AIEngineDesignInput in = workedEngineSliders();
     auto& L = in.layout;
     L.Engine_Length = 1, L.Engine_Width = 1, L.DisplacementUseage = 1, L.Engine_LayoutPower = 1.1f, L.Weight = 3;
     L.Engine_LayoutFuel = 1.1f, L.Engine_Reliability = 1.05f, L.Engine_LayoutSmooth = 0.55f;
@@ -344,11 +350,7 @@ TEST(RivalEngineFigures, TorqueRpmWeightEconomyAndRatingsFollowTheirRules) {
 // design 19.6 / 3.7 x 10 = 52.97; workload int(52.97 x (51 x 0.18833 + 0.075) + 3) = 515, frozen
 // int(52.97 x 22.86293 + 3) = 1214; manufacturing 11.9 / 2.7 x 10 = 44.07.
 TEST(RivalEngineFigures, RequirementsCountEachPartsEffort) {
-    AIEngineDesignInput in;
-    in.slider_displace = in.slider_length = in.slider_width = 0.5f, in.slider_weight = 0.3f;
-    in.slider_rpm = 0.6f, in.slider_torq = 0.7f, in.slider_eco = 0.3f;
-    in.slider_designperformance = 0.8f, in.slider_designfueleco = 0.4f, in.slider_designdependability = 0.6f;
-    in.slider_materials = 0.5f, in.slider_compoenents = 0.6f, in.slider_techniques = 0.7f, in.slider_tech = 0.4f;
+    AIEngineDesignInput in = workedEngineSliders();
     in.layout.Engine_Length = in.layout.Engine_Width = 1, in.layout.DisplacementUseage = 1;
     in.layout.CylinderLengthArrangment = 2, in.layout.Engine_LayoutPower = 1.1f, in.layout.Weight = 3;
     in.cyl.Cyl_NumberOf = 4, in.cyl.Cyl_Power = 1, in.fuel.Fuel_RPM = 1, in.fuel.Fuel_Power = 1.2f;
