@@ -1022,7 +1022,11 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
     goal.currentYear = 1901, goal.yearIndex = 2;
     AIGoalRacing::Series limited;
     limited.CCLimit = 1500;
-    const std::int64_t id = goal.designRaceEngine(limited, false, 0, 0);
+    // An induction of weight, power and manufacturing effort, so that its terms count.
+    limited.InductionRestrictions = value("SELECT Name FROM InductionComponents WHERE Indu_Weight > 0 AND "
+                                          "Indu_Power > 0 AND Manu > 0 ORDER BY Name LIMIT 1");
+    std::int64_t id = -1;
+    for (int tries = 0; tries < 20 && id <= 0; ++tries) id = goal.designRaceEngine(limited, false, 0, 0);
     ASSERT_GT(id, 0);
     const std::string where = " FROM EngineInfo WHERE Engine_ID = " + std::to_string(id);
     auto col = [&](const std::string& c) { return number("SELECT " + c + where); };
@@ -1054,6 +1058,8 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
     gd->fillEngineValveData(value("SELECT Valve" + where), V.Valve_Cost, V.Valve_DesignCost, V.Design, V.Manu,
                             V.Valve_Fuel, V.Valve_Reliability, V.Valve_Weight, V.Valve_Finish, V.Valve_RPM,
                             V.Valve_Smooth, V.Valve_Size, V.Valve_Power);
+    ASSERT_EQ(value("SELECT Induction" + where), limited.InductionRestrictions);
+    ASSERT_GT(I.Indu_Weight * I.Indu_Power * I.Manu, 0);
     const int Cn = C.Cyl_NumberOf, A = L.CylinderLengthArrangment;
     const double as = L.Engine_Length + L.Engine_Width;
     auto Y = [&](float b) { return static_cast<double>(gd->yearFactor(b)); };
