@@ -1023,8 +1023,9 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
     AIGoalRacing::Series limited;
     limited.CCLimit = 1500;
     // An induction of weight, power and manufacturing effort, so that its terms count.
-    limited.InductionRestrictions = value("SELECT Name FROM InductionComponents WHERE Indu_Weight > 0 AND "
-                                          "Indu_Power > 0 AND Manu > 0 ORDER BY Name LIMIT 1");
+    limited.InductionRestrictions = value(
+        "SELECT Name FROM InductionComponents WHERE Indu_Weight > 0 AND "
+        "Indu_Power > 0 AND Manu > 0 ORDER BY Name LIMIT 1");
     std::int64_t id = -1;
     for (int tries = 0; tries < 20 && id <= 0; ++tries) id = goal.designRaceEngine(limited, false, 0, 0);
     ASSERT_GT(id, 0);
@@ -1033,8 +1034,8 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
     const double sd = col("slider_displace"), sl = col("slider_length"), sw = col("slider_width"),
                  swt = col("slider_weight"), srpm = col("slider_rpm"), stq = col("slider_torq"),
                  seco = col("slider_eco"), sm = col("slider_materials"), stn = col("slider_techniques"),
-                 sc = col("slider_compoenents"), dp = col("slider_designperformance"),
-                 df = col("slider_designfueleco"), dd = col("slider_designdependability"), sth = col("slider_tech");
+                 sc = col("slider_compoenents"), dp = col("slider_designperformance"), df = col("slider_designfueleco"),
+                 dd = col("slider_designdependability"), sth = col("slider_tech");
     const double bore = col("bore"), stroke = col("stroke"), cc = col("size_cc"), length = col("length"),
                  width = col("width");
     AIEngineDesignInput in;
@@ -1065,7 +1066,8 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
     auto Y = [&](float b) { return static_cast<double>(gd->yearFactor(b)); };
     auto sq = [](double x) { return x * x; };
     auto clampTo = [](double x, double lo, double hi) { return std::max(lo, std::min(hi, x)); };
-    SCOPED_TRACE(value("SELECT Layout || '/' || Cylinders || '/' || Fueltype || '/' || Induction || '/' || Valve" + where));
+    SCOPED_TRACE(
+        value("SELECT Layout || '/' || Cylinders || '/' || Fueltype || '/' || Induction || '/' || Valve" + where));
 
     // Size: the 1500 cc limit shrinks the engine, after which the bore follows the banks and the
     // valves add 2 x their size.
@@ -1114,21 +1116,20 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
 
     // Weight.
     const double ws = L.Weight + V.Valve_Weight + F.Fuel_Weight + I.Indu_Weight + C.Cyl_Weight, s2 = sw + sl;
-    double weight = int(((ws * 15 / 5 + 15) * (swt + 0.1) + ((s2 * 0.5 + 0.05) * 42 + 40) - sm * 15 +
-                         I.Indu_Weight * 5 + s2 * 8) *
-                            (length * 1.78 * width / 800) +
-                        length * 1.95 * width / 80 + (ws / 5 * 55 + 30 + stroke / 80 * 100) +
-                        (C.Cyl_Weight * 5 + 5) * Cn);
+    double weight =
+        int(((ws * 15 / 5 + 15) * (swt + 0.1) + ((s2 * 0.5 + 0.05) * 42 + 40) - sm * 15 + I.Indu_Weight * 5 + s2 * 8) *
+                (length * 1.78 * width / 800) +
+            length * 1.95 * width / 80 + (ws / 5 * 55 + 30 + stroke / 80 * 100) + (C.Cyl_Weight * 5 + 5) * Cn);
     if (A > 2) weight = int(A / 2.9 * weight);
     EXPECT_EQ(col("weight"), weight);
 
     // Economy.
     const double Y23 = Y(1.0023f);
-    double e0 = (Y23 * 55 * (seco + 0.1) + 95 + Y23 * 40 * df + Y23 * 12 * F.Fuel_Fuel + Y23 * 7 * sth -
-                 (srpm + stq + dp) * Y(1.0051f) * 15 - sd * 20 + V.Valve_Fuel * 10 + C.CylFuel * 6 +
-                 L.Engine_LayoutFuel * 6) *
-                    I.Indu_Fuel +
-                1.6;
+    double e0 =
+        (Y23 * 55 * (seco + 0.1) + 95 + Y23 * 40 * df + Y23 * 12 * F.Fuel_Fuel + Y23 * 7 * sth -
+         (srpm + stq + dp) * Y(1.0051f) * 15 - sd * 20 + V.Valve_Fuel * 10 + C.CylFuel * 6 + L.Engine_LayoutFuel * 6) *
+            I.Indu_Fuel +
+        1.6;
     e0 = std::max(1.0, e0 / (cc / 350 + 1.5) + 5);
     if (F.Fuel_Fuel < 5 && e0 > 30) {
         const double p = fastPow(e0, 0.85f);
@@ -1138,11 +1139,11 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
     EXPECT_EQ(economy, std::floor(e0));
 
     // Ratings.
-    const double dr = clampTo((dd * 5 + df * 5 + dp * 5 + srpm * 3 + seco * 2 + stq * 2 + sth * 2 + (1 - swt) +
-                               (1 - sl) + (1 - sw) + sd - stn * 2 + C.Design + F.Design + V.Design + I.Design * 5 +
-                               L.Design * 3) /
-                                  3.7 * 10,
-                              1, 100);
+    const double dr =
+        clampTo((dd * 5 + df * 5 + dp * 5 + srpm * 3 + seco * 2 + stq * 2 + sth * 2 + (1 - swt) + (1 - sl) + (1 - sw) +
+                 sd - stn * 2 + C.Design + F.Design + V.Design + I.Design * 5 + L.Design * 3) /
+                    3.7 * 10,
+                1, 100);
     EXPECT_EQ(col("desighnreq"), int(dr));
     const double mr = clampTo(((1 - sl) * 2 + sd + (1 - sw) * 2 + seco + srpm * 2 + stq * 2 + sm + sc + sth + stn * 3 +
                                C.Manu * 3 + L.Manu * 3 + I.Manu * 2 + F.Manu + V.Manu * 2) /
@@ -1151,13 +1152,13 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
     EXPECT_EQ(col("manureq"), int(mr));
     const double pw = clampTo(torque / 2000 * 50 + std::min(50.0, 50 * torque / (Y(1.007f) * 100 * Cn / 2.2)), 1, 100);
     const double fr = clampTo(economy / 120 * 100, 1, 100);
-    const double rel = clampTo(((1 - dp) * 3 + dd * 6 + (1 - rpm / 10000) * 5 + (2 - stq) + (3 - srpm) + sc * 3 +
-                                sm * 2 + (1 - sth) + stn + C.CylReliability + F.Fuel_Reliability +
-                                (1 - I.Indu_Reliability) + L.Engine_Reliability + V.Valve_Reliability * 2 +
-                                (1 - stroke / 150) * 8) /
-                                       4.5 * 10 +
-                                   8,
-                               0, 100);
+    const double rel =
+        clampTo(((1 - dp) * 3 + dd * 6 + (1 - rpm / 10000) * 5 + (2 - stq) + (3 - srpm) + sc * 3 + sm * 2 + (1 - sth) +
+                 stn + C.CylReliability + F.Fuel_Reliability + (1 - I.Indu_Reliability) + L.Engine_Reliability +
+                 V.Valve_Reliability * 2 + (1 - stroke / 150) * 8) /
+                        4.5 * 10 +
+                    8,
+                0, 100);
     const double smooth = clampTo((5 - (Cn - 8) * (Cn - 8) * 0.1 + C.Cyl_Smooth * 2 + F.Fuel_Smooth * 2 +
                                    L.Engine_LayoutSmooth * 2 + sc * 3 + sth * 2 + stn * 3 + V.Valve_Smooth * 2 + 1) *
                                       0.4 * 10,
@@ -1170,7 +1171,8 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
 
     // Costs: unit and design cost (1901 is not scaled by era).
     const double x = fastPow(sd, 1.5f);
-    const double m = (2 * sd + (1 - sl) + (1 - sw) + (1 - swt) + srpm + stq + seco + dp + df + dd + sm + sc + stn + sth) / 13;
+    const double m =
+        (2 * sd + (1 - sl) + (1 - sw) + (1 - swt) + srpm + stq + seco + dp + df + dd + sm + sc + stn + sth) / 13;
     const double k4 = std::floor(std::pow(m, 4) * Y(1.04f) * 475);
     const double c0 = ((sq(srpm) + 0.25 + sq(stq)) * 0.5 - (0.5 - sq(seco))) * Y(1.004f) * 220 +
                       ((1 - sl) + (1 - sw)) * 0.5 * Y(1.01f) * 70 + (sq(stq) + sq(srpm)) * Y(1.01f) * 60 +
@@ -1190,10 +1192,10 @@ TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndPa
                           Y(1.03f) +
                       (sq(seco) + sq(srpm) + sq(stq)) * 4000 * Y(1.038f) + sq(sth) * 3000 * Y(1.035f) +
                       Y(1.035f) * 500 * k4 + fastPow(C.Cyl_DesignCost * 95, Y(1.01f));
-    const double d1 = std::floor((d0 + fastPow(L.Engine_DesignCost * 115, Y(1.01f)) +
-                                  fastPow(I.Indu_DesignCost * 195, Y(1.01f)) + fastPow(V.Valve_Cost * 90, Y(1.01f)) +
-                                  fastPow(F.Fuel_DesignCost * 90, Y(1.01f))) *
-                                 Y(1.003f));
+    const double d1 =
+        std::floor((d0 + fastPow(L.Engine_DesignCost * 115, Y(1.01f)) + fastPow(I.Indu_DesignCost * 195, Y(1.01f)) +
+                    fastPow(V.Valve_Cost * 90, Y(1.01f)) + fastPow(F.Fuel_DesignCost * 90, Y(1.01f))) *
+                   Y(1.003f));
     const double d2 = std::floor(d1 * 0.15 * C.Cyl_DesignCost + d1 * 0.85);
     const double design = d2 * 4.5 + std::floor(d2 / 5);
     EXPECT_NEAR(col("designcost"), design, design * 1e-5);
@@ -1245,13 +1247,17 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
     ch.Overall_Performance = 60, ch.StaticOverallPerformance = 50, ch.StaticOverallDependabilty = 40;
     ch.Overall_Strength = 70, ch.Overall_Dependabilty = 65, ch.Overall_Comfort = 60, ch.Overall = 60;
     // Parts of the catalogue, so that frame safety, steering, braking and ride count.
-    ch.Frame_Type = value("SELECT Name FROM ChassisFrameComponents WHERE Frame_Safety > 0 ORDER BY Frame_Safety LIMIT 1");
-    const std::string front = value("SELECT Name FROM SuspensionComponents WHERE Suspension_Braking > 0 AND "
-                                    "Suspension_Steering > 0 ORDER BY Name LIMIT 1");
-    const std::string rear = value("SELECT Name FROM SuspensionComponents WHERE Suspension_Braking > 0 AND "
-                                   "Suspension_Steering > 0 ORDER BY Name DESC LIMIT 1");
+    ch.Frame_Type =
+        value("SELECT Name FROM ChassisFrameComponents WHERE Frame_Safety > 0 ORDER BY Frame_Safety LIMIT 1");
+    const std::string front = value(
+        "SELECT Name FROM SuspensionComponents WHERE Suspension_Braking > 0 AND "
+        "Suspension_Steering > 0 ORDER BY Name LIMIT 1");
+    const std::string rear = value(
+        "SELECT Name FROM SuspensionComponents WHERE Suspension_Braking > 0 AND "
+        "Suspension_Steering > 0 ORDER BY Name DESC LIMIT 1");
     ch.suspension = front + "|" + rear;
-    ch.Drivetrain = value("SELECT Name FROM DrivetrainComponents WHERE Drivetrain_RidePerformance > 0 ORDER BY Name LIMIT 1");
+    ch.Drivetrain =
+        value("SELECT Name FROM DrivetrainComponents WHERE Drivetrain_RidePerformance > 0 ORDER BY Name LIMIT 1");
     float frameSafety = 0, s1 = 0, b1 = 0, s2 = 0, b2 = 0, ride = 0, susBraking = 0;
     gd->subComponentsDataForCarDesigner(ch.Frame_Type, frameSafety, front, s1, b1, rear, s2, b2, ch.Drivetrain, ride,
                                         susBraking, 1);
@@ -1290,9 +1296,9 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
 
     // Towing: ((1 - 0.5) x 1.25 + (1 - 0.5) x 0.5) x 280 x 14 / 2.583 + 40 = 1327.9 + 40.
     EXPECT_EQ(col("Spec_Towing"), 1367);
-    EXPECT_EQ(col("manureq"), std::min(100, int(iL * 3 + iC * 3 + iSf * 3 + iS * 3 + iT * 3 + mT * 7 + mI * 4 +
-                                               mQ * 4 + mP * 4 + (40 + 30 + 35) / 4.8 + 3 +
-                                               (dD + dC + dL + dSf + dS + tests) * 0.5)));
+    EXPECT_EQ(col("manureq"),
+              std::min(100, int(iL * 3 + iC * 3 + iSf * 3 + iS * 3 + iT * 3 + mT * 7 + mI * 4 + mQ * 4 + mP * 4 +
+                                (40 + 30 + 35) / 4.8 + 3 + (dD + dC + dL + dSf + dS + tests) * 0.5)));
 
     // Body: the whole-inch draws plus 400 and 170 cm in inches, the height over the width.
     const double length = col("Spec_Length") + (400 * 0.3937 - std::floor(400 * 0.3937));
@@ -1301,16 +1307,15 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
     const double volume = length * width * height, free = volume - 20 * 30;
     EXPECT_EQ(col("Spec_Cargo"), int(((dC * 0.25 + 0.4) * (free / 5) + free / 1.25) / 800));
     const double a = fastPow(1.0135f, 51 / 1.4f), Y3 = gd->yearFactorTo2050_0_99;
-    const double weight =
-        400 * 0.4536 + 400 + 120 * 0.4536 +
-        std::fabs(((1.3 - Y3 * 0.3) * dSf + (mQ * 0.35 + 1) + (Y(1.0035f) * 0.2 + 0.5) * dL + iC * 0.6 + iL * 0.7 +
-                   iSf * 1.25 + mI * 0.35 - (mT * 0.4 + tF * 0.4 + tP * 0.4)) *
-                  ((0.3 + 0.15) * 50 * a)) +
-        (width + length + height) * 1.525 * (0.3 + 0.1);
+    const double weight = 400 * 0.4536 + 400 + 120 * 0.4536 +
+                          std::fabs(((1.3 - Y3 * 0.3) * dSf + (mQ * 0.35 + 1) + (Y(1.0035f) * 0.2 + 0.5) * dL +
+                                     iC * 0.6 + iL * 0.7 + iSf * 1.25 + mI * 0.35 - (mT * 0.4 + tF * 0.4 + tP * 0.4)) *
+                                    ((0.3 + 0.15) * 50 * a)) +
+                          (width + length + height) * 1.525 * (0.3 + 0.1);
     EXPECT_EQ(col("Spec_Weight"), std::floor(weight));
     const double kg = col("Spec_Weight");
-    EXPECT_NEAR(col("Spec_LateralG"), 50 * 0.01 * 0.5 + ((42475268 - volume) * 0.5 / 42475268 + 0.4) + (1300 - kg) / 1300 * 0.2,
-                1e-4);
+    EXPECT_NEAR(col("Spec_LateralG"),
+                50 * 0.01 * 0.5 + ((42475268 - volume) * 0.5 / 42475268 + 0.4) + (1300 - kg) / 1300 * 0.2, 1e-4);
 
     // Top speed and acceleration from the stored drag, the frontal area and the weight.
     const double cd = col("Spec_CoficentDrag"), area = height * 0.4 * (width * 0.4) / 26, am = area * 0.092903;
@@ -1331,8 +1336,10 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
     EXPECT_EQ(col("Spec_TopSpeed"), std::floor(topOf(200, int(kg), cd, width, height)));
     const double lbs = kg * 2.2046, m = (1.1 - 0.4) * 0.2 + (0.5 + 1.5 - 0.4);
     const double rtrh = std::sqrt(280 * 1.3558179) * std::sqrt(200 * 745.6999);
-    EXPECT_NEAR(col("Spec_AccellerationSix"), std::sqrt(lbs) * 719.44114176 / rtrh * 0.4 * m + (lbs * 719.44114176 / P * 0.35 + cd * 6), 1e-3);
-    EXPECT_NEAR(col("Spec_AccellerationHund"), std::sqrt(lbs) * 771.60617284 / rtrh * 0.4 * m + (lbs * 771.60617284 / P * 0.35 + cd * 6), 1e-3);
+    EXPECT_NEAR(col("Spec_AccellerationSix"),
+                std::sqrt(lbs) * 719.44114176 / rtrh * 0.4 * m + (lbs * 719.44114176 / P * 0.35 + cd * 6), 1e-3);
+    EXPECT_NEAR(col("Spec_AccellerationHund"),
+                std::sqrt(lbs) * 771.60617284 / rtrh * 0.4 * m + (lbs * 771.60617284 / P * 0.35 + cd * 6), 1e-3);
 
     // Braking distance, then performance, drivability and safety.
     const double braking = (Y(0.99f) * 100 * (1.01 - dSf) + 130.16667 + (1 - cd) * (kg / 100) + (1 - b1) * 30 +
@@ -1342,25 +1349,25 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
     const double lateral = col("Spec_LateralG"), t100 = std::min(60.0, col("Spec_AccellerationHund"));
     const double pw = std::clamp(200 / (kg * 2.205 / 2000) * 0.003 - 0.024, 0.01, 1.0);
     EXPECT_EQ(col("Rating_Performance"),
-                std::clamp(int(60 * 0.01 * 10 + pw * 45 + tP * 15 + lateral * 5 + col("Spec_TopSpeed") / 321 * 5 +
-                               50 * 0.01 * 5 + 50 / braking * 5 + (60 - t100) / 60 * 10 + 3),
-                           1, 100));
-    EXPECT_EQ(col("Rating_Drivability"), std::clamp(int(60 / 100.0 * 27 + s1 * 6 + s2 * 6 - 0.3 * 5 + lateral / 1.4 * 41 +
-                                                        ride * 15 + tP * 12 - tC * 2 + 3),
+              std::clamp(int(60 * 0.01 * 10 + pw * 45 + tP * 15 + lateral * 5 + col("Spec_TopSpeed") / 321 * 5 +
+                             50 * 0.01 * 5 + 50 / braking * 5 + (60 - t100) / 60 * 10 + 3),
+                         1, 100));
+    EXPECT_EQ(col("Rating_Drivability"), std::clamp(int(60 / 100.0 * 27 + s1 * 6 + s2 * 6 - 0.3 * 5 +
+                                                        lateral / 1.4 * 41 + ride * 15 + tP * 12 - tC * 2 + 3),
                                                     1, 100));
     ASSERT_LT(col("Rating_Safety"), 100);
     EXPECT_EQ(col("Rating_Safety"),
-                std::clamp(int(iSf * 10 + dSf * 10 + frameSafety * 15 + iT * 2 + mT * 2 + mI * 2 + mQ * 2 + tR * 2 +
-                               kg / 4000 * 20 + 0.19999999 + 50 / braking * 5 + 70 * 0.01 * 15 + 3),
-                           1, 100));
+              std::clamp(int(iSf * 10 + dSf * 10 + frameSafety * 15 + iT * 2 + mT * 2 + mI * 2 + mQ * 2 + tR * 2 +
+                             kg / 4000 * 20 + 0.19999999 + 50 / braking * 5 + 70 * 0.01 * 15 + 3),
+                         1, 100));
 
     // Costs.
-    const double q = ((sq(iL) + sq(iC) + sq(iSf) + sq(iT) + (sq(iI) + sq(iS)) * 0.4) * 0.285 +
-                      (sq(dC) + sq(dD) + sq(dSf) + sq(dS) + sq(dL)) * 0.25 +
-                      (sq(tDm) + sq(tP) + sq(tF) + sq(tC) + sq(tU) + sq(tR)) / 7 +
-                      (sq(mQ) + sq(mT) + sq(mI) + sq(mP)) * 0.67) *
-                         Y(1.02f) * 200 * (8 * 0.33) * 0.476 +
-                     income * 0.25 * Y(1.02f) * 170 + income / 5 * Y(1.02f) * 130;
+    const double q =
+        ((sq(iL) + sq(iC) + sq(iSf) + sq(iT) + (sq(iI) + sq(iS)) * 0.4) * 0.285 +
+         (sq(dC) + sq(dD) + sq(dSf) + sq(dS) + sq(dL)) * 0.25 +
+         (sq(tDm) + sq(tP) + sq(tF) + sq(tC) + sq(tU) + sq(tR)) / 7 + (sq(mQ) + sq(mT) + sq(mI) + sq(mP)) * 0.67) *
+            Y(1.02f) * 200 * (8 * 0.33) * 0.476 +
+        income * 0.25 * Y(1.02f) * 170 + income / 5 * Y(1.02f) * 130;
     const double sum = iS + iI + iL + iC + iSf + iT + mQ + mI + mP + mT + dS + dL + dSf + dC + dD + tests;
     const double k = std::floor(std::pow(sum * 0.0476, 4) * Y(1.04f) * 450);
     const double qi = std::floor(q);
@@ -1373,31 +1380,30 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
 
     // Ratings: cargo, power, luxury, quality and dependability from their terms; the type rating
     // from all eight with their weights.
-    const int cargoR = std::clamp(int(dC * 10 + std::min(int(col("Spec_Cargo") / 3200 * 85), 85) + tU * 5 + tDm * 2), 0, 100);
+    const int cargoR =
+        std::clamp(int(dC * 10 + std::min(int(col("Spec_Cargo") / 3200 * 85), 85) + tU * 5 + tDm * 2), 0, 100);
     EXPECT_EQ(col("Rating_Cargo"), cargoR);
     // Power: 280 / 600 x 70 + int(1367 / 25000 x 20) + 50 x 0.01 x 10 + 3 = 32.67 + 1 + 5 + 3.
     EXPECT_EQ(col("Rating_Power"), 41);
-    const int lux = std::clamp(int(dS * 7 + dL * 7 + iC * 4 + iI * 4 + iL * 8 + iS * 4 + iT * 3 + mI * 5 + tC * 5 +
-                                   tU * 3 + 60 / 100.0 * 15 + 40 / 100.0 * 8 + 55 / 100.0 * 10 + cargoR / 100.0 * 5 +
-                                   0.6 * 5 + 3),
-                               0, 100);
+    const int lux =
+        std::clamp(int(dS * 7 + dL * 7 + iC * 4 + iI * 4 + iL * 8 + iS * 4 + iT * 3 + mI * 5 + tC * 5 + tU * 3 +
+                       60 / 100.0 * 15 + 40 / 100.0 * 8 + 55 / 100.0 * 10 + cargoR / 100.0 * 5 + 0.6 * 5 + 3),
+                   0, 100);
     EXPECT_EQ(col("Rating_Luxury"), lux);
-    EXPECT_EQ(col("Rating_Quality"),
-              std::clamp(int(dL * 5 + dD * 10 + dS * 5 + mT * 5 + mI * 15 + mP * 10 + tR * 10 + tU * 5 + 70 * 0.01 * 5 +
-                             65 * 0.01 * 5 + 45 * 0.01 * 5 + 7.9999995),
-                         0, 100));
+    EXPECT_EQ(col("Rating_Quality"), std::clamp(int(dL * 5 + dD * 10 + dS * 5 + mT * 5 + mI * 15 + mP * 10 + tR * 10 +
+                                                    tU * 5 + 70 * 0.01 * 5 + 65 * 0.01 * 5 + 45 * 0.01 * 5 + 7.9999995),
+                                                0, 100));
     EXPECT_EQ(col("Rating_Dependability"),
               std::clamp(int(mQ * 5 + dD * 20 + tR * 15 + tU * 5 + 65 * 0.01 * 15 + 70 * 0.01 * 5 + 70 * 0.01 * 10 +
                              45 * 0.01 * 20 + 55 * 0.01 * 5 + 3),
                          0, 100));
-    const double weighted = col("Rating_Dependability") * 4 * 3 + cargoR * 4 * 3 +
-                            col("Rating_Drivability") * 0.7 * 3 + col("Rating_Fuel") * 4 * 3 + lux * 12 * 3 +
-                            col("Rating_Performance") * 1 * 3 + col("Rating_Power") * 0.9 * 3 +
-                            col("Rating_Safety") * 4 * 3;
+    const double weighted = col("Rating_Dependability") * 4 * 3 + cargoR * 4 * 3 + col("Rating_Drivability") * 0.7 * 3 +
+                            col("Rating_Fuel") * 4 * 3 + lux * 12 * 3 + col("Rating_Performance") * 1 * 3 +
+                            col("Rating_Power") * 0.9 * 3 + col("Rating_Safety") * 4 * 3;
     EXPECT_EQ(col("CarTypeRating"), int(int(weighted) / float(int(300 * (1 + 0.9 + 12 + 4 + 4 + 4 + 4 + 0.7))) * 100));
 
     // Less power over the same parts: 37 kg per hp keeps the light-car top speed terms, 38 takes
-    // the heavy ones, and above 38 (40 is the next a whole hp gives) the drag term changes its rule.
+    // the heavy ones, and above 38 (39 or 40, as a whole hp gives) the drag term changes its rule.
     // The body draws move the weight a little, so the power is set again from the last weight
     // until the vehicle lands in the row's range.
     int kgs = int(kg);
