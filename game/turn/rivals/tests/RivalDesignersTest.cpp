@@ -1228,7 +1228,7 @@ TEST_F(RivalDesignGoal, RaceEnginesKeepTheSeriesRulesAndTheEraMinimum) {
 }
 
 // A race vehicle over fixed parts: the towing capacity is worked by hand, and every rating,
-// requirement, cost and spec follows its rule from the drawn sliders the vehicle stores. The
+// requirement, cost and size figure follows its rule from the drawn sliders the vehicle stores. The
 // type's weights are high enough that the rating sliders reach 1, so a changed factor of one of
 // them moves a figure by a whole unit.
 TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) {
