@@ -207,6 +207,28 @@ TEST_F(Goals, TheFirstFactorysLevelsFollowTheYearsProgress) {
     }
 }
 
+// The map's factory size adjust divides the level target only above 1.5: in 1950 h = 0.5515, so
+// at 1.5 e = 0.5515 x 0.95 + 0.005 = 0.528925 and at 1.6 e = 0.5515 / 1.6 x 0.95 + 0.005 = 0.332453.
+TEST_F(Goals, OnlyAFactorySizeAdjustAboveOneAndAHalfLowersTheFirstFactorysLevel) {
+    gd->maxCityResources = 10;
+    setCompany(1, "FUNDS_ONHAND = 10000000000000");
+    exec("UPDATE CitiesInfo SET City_MNF = 60, City_RESOURCES = 10");
+    gd->currentYear = 1950;
+    gd->computeYearFactors();
+    for (const auto& [adjust, e] : {std::pair<double, double>{1.5, 0.528925}, {1.6, 0.5515 / 1.6 * 0.95 + 0.005}}) {
+        SCOPED_TRACE(adjust);
+        exec("DELETE FROM FactoryInfo");
+        MapInfo map;
+        if (services->selectedMap()) map = *services->selectedMap();
+        map.MapName = "Factories" + std::to_string(adjust);
+        map.FactorySizeAdjust = static_cast<float>(adjust);
+        services->selectMap(&services->addMap(map));
+        AIGoalBuildFactories(*gd, 1).enter();
+        ASSERT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 1"), "1");
+        EXPECT_NEAR(number("SELECT SliderQuality FROM FactoryInfo"), e, 1e-6);
+    }
+}
+
 TEST_F(Goals, SimpleGoals) {
     AIGoalIncreasePrice increase(*gd, 1);
     increase.enter();

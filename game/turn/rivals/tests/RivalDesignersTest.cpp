@@ -1,6 +1,7 @@
 // The rivals' designers: the figures of a chassis, an engine, a gearbox and a vehicle worked
 // out by hand from fixed inputs, the choice between licensing, designing, existing and
 // bought components, the slider choosers, and a whole design goal in a small world.
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -33,6 +34,16 @@ AIChassisDesignInput halfChassis() {
     return in;
 }
 
+// The engine sliders the engine figures are worked from.
+AIEngineDesignInput workedEngineSliders() {
+    AIEngineDesignInput in;
+    in.slider_displace = in.slider_length = in.slider_width = 0.5f, in.slider_weight = 0.3f;
+    in.slider_rpm = 0.6f, in.slider_torq = 0.7f, in.slider_eco = 0.3f;
+    in.slider_designperformance = 0.8f, in.slider_designfueleco = 0.4f, in.slider_designdependability = 0.6f;
+    in.slider_materials = 0.5f, in.slider_compoenents = 0.6f, in.slider_techniques = 0.7f, in.slider_tech = 0.4f;
+    return in;
+}
+
 DesignContext context1950(float skill) {
     DesignContext c;
     c.year = 1950, c.Y = 51, c.difficulty = 1, c.P = 1, c.img = 1, c.k = 0.15f, c.ir = 1;
@@ -61,6 +72,10 @@ TEST(RivalChassisFigures, HandWorkedFromHalfSliders) {
     EXPECT_EQ(f.overall, int((f.performance + f.comfort + f.strength + f.dependability + 20) / 5));  // 26
     EXPECT_NEAR(f.designReq, (8 * 0.5 * 0.25 + 4 * 0.5 + 4 - 0.5) * 10, 1e-4);                // 65
     EXPECT_EQ(f.maxEngineers, int(65 * (51 * 0.15833 + 0.075) + 2));
+    // While the year factors are frozen: int(65 x 19.23293 + 2) = 1252.
+    c.frozen = true;
+    EXPECT_EQ(chassisFigures(in, c).maxEngineers, 1252);
+    c.frozen = false;
     EXPECT_NEAR(f.manuReq, (0.5 * 5 + 0.75) * 9.09 + 0.01, 1e-4);
     // Costs: every part costs 1 and takes design effort 1.
     const float G = F(0.021434307f, 51), H = F(0.028508902f, 51);
@@ -232,11 +247,7 @@ TEST(RivalEngineFigures, GeometryShrinkAndRejections) {
 // economy from e0 over the displacement; the five ratings. At difficulty 2 torque x 1.1 and
 // economy x 1.05, reliability, smoothness and overall x 1.08 + 4.
 TEST(RivalEngineFigures, TorqueRpmWeightEconomyAndRatingsFollowTheirRules) {
-    AIEngineDesignInput in;
-    in.slider_displace = in.slider_length = in.slider_width = 0.5f, in.slider_weight = 0.3f;
-    in.slider_rpm = 0.6f, in.slider_torq = 0.7f, in.slider_eco = 0.3f;
-    in.slider_designperformance = 0.8f, in.slider_designfueleco = 0.4f, in.slider_designdependability = 0.6f;
-    in.slider_materials = 0.5f, in.slider_compoenents = 0.6f, in.slider_techniques = 0.7f, in.slider_tech = 0.4f;
+    AIEngineDesignInput in = workedEngineSliders();
     auto& L = in.layout;
     L.Engine_Length = 1, L.Engine_Width = 1, L.DisplacementUseage = 1, L.Engine_LayoutPower = 1.1f, L.Weight = 3;
     L.Engine_LayoutFuel = 1.1f, L.Engine_Reliability = 1.05f, L.Engine_LayoutSmooth = 0.55f;
@@ -330,6 +341,34 @@ TEST(RivalEngineFigures, TorqueRpmWeightEconomyAndRatingsFollowTheirRules) {
     ASSERT_TRUE(skilled.made) << skilled.why;
     EXPECT_EQ(std::vector<float>({skilled.reliability, skilled.smooth, skilled.overall}),
               std::vector<float>({100.0f, 100.0f, 100.0f}));
+}
+
+// The design requirement counts the parts' design effort (cylinders, fuel and valves once, the
+// induction five times, the layout three times), the manufacturing requirement their
+// manufacturing effort; the design workload follows the requirement, with its own factor while
+// the year factors are frozen. Sliders as above, sums 19.6 and 11.9:
+// design 19.6 / 3.7 x 10 = 52.97; workload int(52.97 x (51 x 0.18833 + 0.075) + 3) = 515, frozen
+// int(52.97 x 22.86293 + 3) = 1214; manufacturing 11.9 / 2.7 x 10 = 44.07.
+TEST(RivalEngineFigures, RequirementsCountEachPartsEffort) {
+    AIEngineDesignInput in = workedEngineSliders();
+    in.layout.Engine_Length = in.layout.Engine_Width = 1, in.layout.DisplacementUseage = 1;
+    in.layout.CylinderLengthArrangment = 2, in.layout.Engine_LayoutPower = 1.1f, in.layout.Weight = 3;
+    in.cyl.Cyl_NumberOf = 4, in.cyl.Cyl_Power = 1, in.fuel.Fuel_RPM = 1, in.fuel.Fuel_Power = 1.2f;
+    in.fuel.Fuel_Fuel = 10, in.indu.Indu_Fuel = 1, in.valve.Valve_Power = 1, in.valve.Valve_RPM = 1;
+    in.cyl.Design = 0.2f, in.fuel.Design = 0.3f, in.valve.Design = 0.4f, in.indu.Design = 0.5f;
+    in.layout.Design = 0.6f;
+    in.cyl.Manu = 0.1f, in.layout.Manu = 0.2f, in.indu.Manu = 0.3f, in.fuel.Manu = 0.4f, in.valve.Manu = 0.5f;
+    CarTypeRecord type;
+    type.WealthIndex = 7;
+    DesignContext c = context1950(30);
+    const EngineFigures e = engineFigures(in, type, 1000, 1000, false, c);
+    ASSERT_TRUE(e.made) << e.why;
+    ASSERT_EQ(std::vector<float>({e.sl, e.sw}), std::vector<float>({0.5f, 0.5f}));
+    EXPECT_NEAR(e.designReq, 19.6 / 3.7 * 10, 1e-4);
+    EXPECT_EQ(e.maxEngineers, 515);
+    EXPECT_NEAR(e.manuReq, 11.9 / 2.7 * 10, 1e-4);
+    c.frozen = true;
+    EXPECT_EQ(engineFigures(in, type, 1000, 1000, false, c).maxEngineers, 1214);
 }
 
 // The engine's design cost by the year, from the same base b (the year factors held at 1950):
@@ -976,6 +1015,192 @@ TEST_F(RivalDesignGoal, EarlyRaceEnginesMeetTheirYearsMinimum) {
     }
 }
 
+// A made race engine's figures follow their rules from its stored sliders, size and parts.
+TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndParts) {
+    open(1950);
+    AIGoalRacing goal(*gd, rival);
+    goal.currentYear = 1901, goal.yearIndex = 2;
+    AIGoalRacing::Series limited;
+    limited.CCLimit = 1500;
+    // An induction of weight, power and manufacturing effort, so that its terms count.
+    limited.InductionRestrictions = value(
+        "SELECT Name FROM InductionComponents WHERE Indu_Weight > 0 AND "
+        "Indu_Power > 0 AND Manu > 0 ORDER BY Name LIMIT 1");
+    std::int64_t id = -1;
+    for (int tries = 0; tries < 20 && id <= 0; ++tries) id = goal.designRaceEngine(limited, false, 0, 0);
+    ASSERT_GT(id, 0);
+    const std::string where = " FROM EngineInfo WHERE Engine_ID = " + std::to_string(id);
+    auto col = [&](const std::string& c) { return number("SELECT " + c + where); };
+    const double sd = col("slider_displace"), sl = col("slider_length"), sw = col("slider_width"),
+                 swt = col("slider_weight"), srpm = col("slider_rpm"), stq = col("slider_torq"),
+                 seco = col("slider_eco"), sm = col("slider_materials"), stn = col("slider_techniques"),
+                 sc = col("slider_compoenents"), dp = col("slider_designperformance"), df = col("slider_designfueleco"),
+                 dd = col("slider_designdependability"), sth = col("slider_tech");
+    const double bore = col("bore"), stroke = col("stroke"), cc = col("size_cc"), length = col("length"),
+                 width = col("width");
+    AIEngineDesignInput in;
+    auto& L = in.layout;
+    gd->fillEngineLayoutData(value("SELECT Layout" + where), L.Cost, L.Engine_DesignCost, L.Design, L.Manu,
+                             L.Engine_Reliability, L.Weight, L.Engine_Finish, L.Engine_Width, L.Engine_Length,
+                             L.Engine_LayoutSmooth, L.Engine_LayoutValveLimit, L.DisplacementUseage,
+                             L.CylinderLengthArrangment, L.Engine_LayoutFuel, L.Engine_LayoutPower, L.Turbine);
+    auto& C = in.cyl;
+    gd->fillEngineCylData(value("SELECT Cylinders" + where), C.Cyl_Cost, C.Cyl_DesignCost, C.Design, C.Manu,
+                          C.Cyl_Power, C.CylFuel, C.CylReliability, C.Cyl_Weight, C.Cyl_Finish, C.Cyl_NumberOf,
+                          C.Cyl_Smooth);
+    auto& F = in.fuel;
+    gd->fillEngineFuelData(value("SELECT Fueltype" + where), F.Fuel_Cost, F.Fuel_DesignCost, F.Design, F.Manu,
+                           F.Fuel_Power, F.Fuel_Fuel, F.Fuel_Reliability, F.Fuel_Weight, F.Fuel_Finish, F.Fuel_RPM,
+                           F.Fuel_Smooth, F.PopularityValues);
+    auto& I = in.indu;
+    gd->fillEngineInduData(value("SELECT Induction" + where), I.Indu_Cost, I.Indu_DesignCost, I.Design, I.Manu,
+                           I.Indu_Power, I.Indu_Fuel, I.Indu_Reliability, I.Indu_Weight, I.Indu_Finish);
+    auto& V = in.valve;
+    gd->fillEngineValveData(value("SELECT Valve" + where), V.Valve_Cost, V.Valve_DesignCost, V.Design, V.Manu,
+                            V.Valve_Fuel, V.Valve_Reliability, V.Valve_Weight, V.Valve_Finish, V.Valve_RPM,
+                            V.Valve_Smooth, V.Valve_Size, V.Valve_Power);
+    ASSERT_EQ(value("SELECT Induction" + where), limited.InductionRestrictions);
+    ASSERT_GT(I.Indu_Weight * I.Indu_Power * I.Manu, 0);
+    const int Cn = C.Cyl_NumberOf, A = L.CylinderLengthArrangment;
+    const double as = L.Engine_Length + L.Engine_Width;
+    auto Y = [&](float b) { return static_cast<double>(gd->yearFactor(b)); };
+    auto sq = [](double x) { return x * x; };
+    auto clampTo = [](double x, double lo, double hi) { return std::max(lo, std::min(hi, x)); };
+    SCOPED_TRACE(
+        value("SELECT Layout || '/' || Cylinders || '/' || Fueltype || '/' || Induction || '/' || Valve" + where));
+
+    // Size: the 1500 cc limit shrinks the engine, after which the bore follows the banks and the
+    // valves add 2 x their size.
+    ASSERT_LE(cc, 1500);
+    EXPECT_NEAR(bore * std::max(A, 2), stroke * 2, 1e-2);
+    EXPECT_EQ(cc, int((bore / 10) * (bore / 10) * 0.7854 * (stroke / 10) * Cn + 2 * V.Valve_Size));
+    // Length and width from the shrunk size: the width counts the cylinders once shrunk.
+    ASSERT_EQ(A, 1);
+    const double k = bore / 130;
+    const int o = int((cc / 324.3 + 3) * L.Engine_Length + k * Cn + (k * 5 + Cn + V.Valve_Size * 2));
+    EXPECT_EQ(length, int(o * 0.16 * sl + o));
+    const int wb = int((cc / 359.3 + 6) * L.Engine_Width + bore / 115 * 6 + Cn + V.Valve_Size * 5);
+    EXPECT_EQ(width, int(wb * 0.16 * sw + wb));
+    // The bore is the base of the displacement slider shrunk by 0.95 a step, and the steps stop at
+    // the first that meets the limit.
+    auto baseOf = [](double g) { return (2 * g / 2.2 * 109 + 80) * g + 54; };
+    const double G0 = L.DisplacementUseage != 0 ? sd : 0.65;
+    int steps = 0;
+    while (steps <= 51 && std::fabs(baseOf(G0 * std::pow(0.95, steps)) * as / 2 - stroke) > 0.05) ++steps;
+    ASSERT_GE(steps, 1);
+    ASSERT_LE(steps, 51);
+    const double before = baseOf(G0 * std::pow(0.95, steps - 1));
+    EXPECT_GT(steps == 1 ? int(std::pow(before * as / 2 / 10, 3) * 0.7854 * Cn)
+                         : int(std::pow(before * as / std::max(A, 2) / 10, 2) * 0.7854 * (before * as / 2 / 10) * Cn +
+                               2 * V.Valve_Size),
+              1500);
+
+    // Torque, rpm and power.
+    const double t0 = (C.Cyl_Power * 13 + L.Engine_LayoutPower * 5 + F.Fuel_Power * 24 + I.Indu_Power * 100 +
+                       Y(1.004f) * 5 * dp + (sm + sc + sth + stn) * 8) *
+                          Y(1.0024f) +
+                      (stq - 0.4) * 1.5 * 25 * Y(1.01f) + as * 4 * Y(1.005f) - (df + seco) * 14 * Y(1.004f) + 14;
+    const int t1 = int(int(int(t0) * (Cn * stroke * 0.93 * bore * 0.9 / 37000) + 5) * gd->yearFactorTo2050_0_996);
+    const double torque = col("torque");
+    EXPECT_EQ(torque, int(t1 * V.Valve_Power));
+    const long long g = 2;
+    const long long r0 = g * g * g * g / 237600 - g * g * g * 19 / 5940 + g * g * 427 / 792 + g * 1315 / 66 + 620;
+    const double r1 = r0 + Y(1.01f) * 265 * dp + srpm * 5.5 * Y(1.0105f) * 465 - Y(1.01f) * 10 * I.Indu_Power +
+                      Y(1.005f) * 55 * (1 - swt) - Y(1.005f) * 30 * (df + seco) + Y(1.01f) * 25 * (sc + sm + sth);
+    double r2 = int(int(r1 * F.Fuel_RPM) * V.Valve_RPM);
+    const double q = fastPow((sw + sl) / 2, 3) * 100 + 215.90909;
+    r2 = int(r2 - stroke / (q * 0.7) * (r2 * 0.67));
+    const double rpm = col("rpm");
+    EXPECT_EQ(rpm, std::max(r2, 25.0));
+    EXPECT_EQ(col("hp"), std::floor(torque * rpm / 5252));
+
+    // Weight.
+    const double ws = L.Weight + V.Valve_Weight + F.Fuel_Weight + I.Indu_Weight + C.Cyl_Weight, s2 = sw + sl;
+    double weight =
+        int(((ws * 15 / 5 + 15) * (swt + 0.1) + ((s2 * 0.5 + 0.05) * 42 + 40) - sm * 15 + I.Indu_Weight * 5 + s2 * 8) *
+                (length * 1.78 * width / 800) +
+            length * 1.95 * width / 80 + (ws / 5 * 55 + 30 + stroke / 80 * 100) + (C.Cyl_Weight * 5 + 5) * Cn);
+    if (A > 2) weight = int(A / 2.9 * weight);
+    EXPECT_EQ(col("weight"), weight);
+
+    // Economy.
+    const double Y23 = Y(1.0023f);
+    double e0 =
+        (Y23 * 55 * (seco + 0.1) + 95 + Y23 * 40 * df + Y23 * 12 * F.Fuel_Fuel + Y23 * 7 * sth -
+         (srpm + stq + dp) * Y(1.0051f) * 15 - sd * 20 + V.Valve_Fuel * 10 + C.CylFuel * 6 + L.Engine_LayoutFuel * 6) *
+            I.Indu_Fuel +
+        1.6;
+    e0 = std::max(1.0, e0 / (cc / 350 + 1.5) + 5);
+    if (F.Fuel_Fuel < 5 && e0 > 30) {
+        const double p = fastPow(e0, 0.85f);
+        e0 = F.Fuel_Fuel > 1.5 && e0 > F.Fuel_Fuel * 2 + 30 ? e0 - p + 18 + F.Fuel_Fuel * 2 : e0 - p + 18;
+    }
+    const double economy = col("fuelmilage");
+    EXPECT_EQ(economy, std::floor(e0));
+
+    // Ratings.
+    const double dr =
+        clampTo((dd * 5 + df * 5 + dp * 5 + srpm * 3 + seco * 2 + stq * 2 + sth * 2 + (1 - swt) + (1 - sl) + (1 - sw) +
+                 sd - stn * 2 + C.Design + F.Design + V.Design + I.Design * 5 + L.Design * 3) /
+                    3.7 * 10,
+                1, 100);
+    EXPECT_EQ(col("desighnreq"), int(dr));
+    const double mr = clampTo(((1 - sl) * 2 + sd + (1 - sw) * 2 + seco + srpm * 2 + stq * 2 + sm + sc + sth + stn * 3 +
+                               C.Manu * 3 + L.Manu * 3 + I.Manu * 2 + F.Manu + V.Manu * 2) /
+                                  2.7 * 10,
+                              1, 100);
+    EXPECT_EQ(col("manureq"), int(mr));
+    const double pw = clampTo(torque / 2000 * 50 + std::min(50.0, 50 * torque / (Y(1.007f) * 100 * Cn / 2.2)), 1, 100);
+    const double fr = clampTo(economy / 120 * 100, 1, 100);
+    const double rel =
+        clampTo(((1 - dp) * 3 + dd * 6 + (1 - rpm / 10000) * 5 + (2 - stq) + (3 - srpm) + sc * 3 + sm * 2 + (1 - sth) +
+                 stn + C.CylReliability + F.Fuel_Reliability + (1 - I.Indu_Reliability) + L.Engine_Reliability +
+                 V.Valve_Reliability * 2 + (1 - stroke / 150) * 8) /
+                        4.5 * 10 +
+                    8,
+                0, 100);
+    const double smooth = clampTo((5 - (Cn - 8) * (Cn - 8) * 0.1 + C.Cyl_Smooth * 2 + F.Fuel_Smooth * 2 +
+                                   L.Engine_LayoutSmooth * 2 + sc * 3 + sth * 2 + stn * 3 + V.Valve_Smooth * 2 + 1) *
+                                      0.4 * 10,
+                                  1, 100);
+    EXPECT_EQ(col("enginePower"), int(pw));
+    EXPECT_EQ(col("engineFuelEco"), int(fr));
+    EXPECT_EQ(col("engineReliability"), int(rel));
+    EXPECT_NEAR(col("Rating_Smooth"), smooth, 1e-3);
+    EXPECT_EQ(col("overallRating"), int(clampTo((rel + fr + pw + smooth + 40) / 5, 1, 100)));
+
+    // Costs: unit and design cost (1901 is not scaled by era).
+    const double x = fastPow(sd, 1.5f);
+    const double m =
+        (2 * sd + (1 - sl) + (1 - sw) + (1 - swt) + srpm + stq + seco + dp + df + dd + sm + sc + stn + sth) / 13;
+    const double k4 = std::floor(std::pow(m, 4) * Y(1.04f) * 475);
+    const double c0 = ((sq(srpm) + 0.25 + sq(stq)) * 0.5 - (0.5 - sq(seco))) * Y(1.004f) * 220 +
+                      ((1 - sl) + (1 - sw)) * 0.5 * Y(1.01f) * 70 + (sq(stq) + sq(srpm)) * Y(1.01f) * 60 +
+                      (sq(sm) + sq(stn) + sq(sc) + 0.1) * Y(1.008f) * 220 + Y(1.008f) * 170 * sq(sth) +
+                      Y(1.0035f) * 50 * sq(dd) + Y(1.0035f) * 180 * sq(dp) +
+                      (2.168 * x - 4.44 * x * x + 2.646 * x * x * x + 3.126 * fastPow(x, 4)) * Y(1.006f) * 260 +
+                      (Cn * 1.67 * Y(1.005f) * 70 + (x + 0.75 - sq(swt)) + sq(df) * 10 - 50) * Y(1.003f) +
+                      fastPow(C.Cyl_Cost * 160, Y(1.003f)) + fastPow(L.Cost * 120, Y(1.004f)) +
+                      fastPow(V.Valve_Cost * 140, Y(1.004f)) + fastPow(I.Indu_Cost * 435, Y(1.004f));
+    const double c1 = std::floor((c0 + fastPow(F.Fuel_Cost * 120, Y(1.004f))) * (Cn * 0.12 + 0.125) * 0.5 + 50);
+    const double unit = k4 + c1 - std::floor(c1 / 10) * 0.4;
+    EXPECT_NEAR(col("unitcost"), unit, 1.0);
+    const double d0 = ((x + 0.05) * 18000 * Y(1.025f) + (1 - sq(swt)) * 4000 * Y(1.033f) +
+                       fastPow(sq(sm) + 0.15 + sq(stn) + sq(sc), sq(dp) + 0.1 + sq(dd) + sq(df)) * 5000 * Y(1.033f) +
+                       sq(1.01 - swt) * 2500 * Y(1.033f) - Y(1.033f) * 2500 * ((1 - sl) + (1 - sw)) +
+                       (sq(dp) + 0.2 + sq(df)) * 12000 * Y(1.05f) + (sq(dd) + 3.5) * 1500 * Y(1.039f)) *
+                          Y(1.03f) +
+                      (sq(seco) + sq(srpm) + sq(stq)) * 4000 * Y(1.038f) + sq(sth) * 3000 * Y(1.035f) +
+                      Y(1.035f) * 500 * k4 + fastPow(C.Cyl_DesignCost * 95, Y(1.01f));
+    const double d1 =
+        std::floor((d0 + fastPow(L.Engine_DesignCost * 115, Y(1.01f)) + fastPow(I.Indu_DesignCost * 195, Y(1.01f)) +
+                    fastPow(V.Valve_Cost * 90, Y(1.01f)) + fastPow(F.Fuel_DesignCost * 90, Y(1.01f))) *
+                   Y(1.003f));
+    const double d2 = std::floor(d1 * 0.15 * C.Cyl_DesignCost + d1 * 0.85);
+    const double design = d2 * 4.5 + std::floor(d2 / 5);
+    EXPECT_NEAR(col("designcost"), design, design * 1e-5);
+}
+
 TEST_F(RivalDesignGoal, RaceEnginesKeepTheSeriesRulesAndTheEraMinimum) {
     open(1950);
     AIGoalRacing goal(*gd, rival);
@@ -999,6 +1224,206 @@ TEST_F(RivalDesignGoal, RaceEnginesKeepTheSeriesRulesAndTheEraMinimum) {
         } else {
             EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo WHERE Company_ID = " + r), before);
         }
+    }
+}
+
+// A race vehicle over fixed parts: the towing capacity is worked by hand, and every rating,
+// requirement, cost and size figure follows its rule from the drawn sliders the vehicle stores. The
+// type's weights are high enough that the rating sliders reach 1, so a changed factor of one of
+// them moves a figure by a whole unit.
+TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) {
+    open(1950);
+    AIGoalRacing goal(*gd, rival);
+    goal.currentYear = 1950, goal.yearIndex = 51;
+    goal.Rating_Luxury = 0.6f, goal.Rating_Safety = 0.5f, goal.Rating_Cargo = 0.4f, goal.Rating_Dependability = 0.7f;
+    goal.Rating_Fuel = 0.3f, goal.QualityAggression = 0.6f, goal.CostAggression = 0.4f;
+    CarTypeRecord type;
+    type.Rating_Performance = 1, type.Rating_Power = 0.9f, type.Rating_Luxury = 12, type.Rating_Cargo = 4;
+    type.Rating_Safety = 4, type.Rating_Dependability = 4, type.Rating_Fuel = 4;
+    type.Rating_Drivability = 0.7f, type.WealthIndex = 8, type.Weight = 0.3f, type.Cargo = 0.4f;
+    ChassisRecord ch;
+    ch.Chassis_ID = 1, ch.ChassisLengthCM = 400, ch.ChassisWidthCM = 170, ch.ChassisWeightKG = 400, ch.Req_Manu = 30,
+    ch.Unit_Manu_Cost = 900;
+    ch.Overall_Performance = 60, ch.StaticOverallPerformance = 50, ch.StaticOverallDependabilty = 40;
+    ch.Overall_Strength = 70, ch.Overall_Dependabilty = 65, ch.Overall_Comfort = 60, ch.Overall = 60;
+    // Parts of the catalogue, so that frame safety, steering, braking and ride count.
+    ch.Frame_Type =
+        value("SELECT Name FROM ChassisFrameComponents WHERE Frame_Safety > 0 ORDER BY Frame_Safety LIMIT 1");
+    const std::string front = value(
+        "SELECT Name FROM SuspensionComponents WHERE Suspension_Braking > 0 AND "
+        "Suspension_Steering > 0 ORDER BY Name LIMIT 1");
+    const std::string rear = value(
+        "SELECT Name FROM SuspensionComponents WHERE Suspension_Braking > 0 AND "
+        "Suspension_Steering > 0 ORDER BY Name DESC LIMIT 1");
+    ch.suspension = front + "|" + rear;
+    ch.Drivetrain =
+        value("SELECT Name FROM DrivetrainComponents WHERE Drivetrain_RidePerformance > 0 ORDER BY Name LIMIT 1");
+    float frameSafety = 0, s1 = 0, b1 = 0, s2 = 0, b2 = 0, ride = 0, susBraking = 0;
+    gd->subComponentsDataForCarDesigner(ch.Frame_Type, frameSafety, front, s1, b1, rear, s2, b2, ch.Drivetrain, ride,
+                                        susBraking, 1);
+    ASSERT_GT(frameSafety * s1 * b1 * s2 * b2 * ride, 0);
+    EngineRecord en;
+    en.Engine_ID = 1, en.hp = 200, en.torque = 280, en.rpm = 5000, en.weight = 400, en.length = 30, en.width = 20;
+    en.fuelmilage = 12, en.manureq = 40, en.unitcost = 3000, en.overallRating = 60;
+    en.Rating_Smooth = 55, en.engineReliability = 45;
+    GearboxRecord gb;
+    gb.Gearbox_ID = 1, gb.Gears = 4, gb.LoRatio = 0.5f, gb.HiRatio = 0.5f, gb.Weight = 120, gb.Manu_Req = 35;
+    gb.Manu_Cost = 600, gb.MaxTorqueInput = 300, gb.OverallRating = 60, gb.ComfortRating = 40, gb.GB_Smoothness = 0.6f;
+    gb.GB_Comfort = 0.3f, gb.PowerRating = 50, gb.ReliabiltyRating = 70, gb.PerformanceRating = 50, gb.FuelRating = 50;
+    gb.StaticPerformanceRating = 40;
+    // The first vehicle with a buyer income above 0, so that the income's cost terms count.
+    std::int64_t id = -1;
+    for (int i = 0; i < 20; ++i) {
+        id = goal.designRaceVehicle("Race Car", type, ch, en, gb, "Works Team");
+        ASSERT_GT(id, 0);
+        if (number("SELECT DemoIncome FROM CarInfo WHERE Car_ID = " + std::to_string(id)) > 0) break;
+    }
+    std::string where = " FROM CarInfo WHERE Car_ID = " + std::to_string(id);
+    auto col = [&](const std::string& c) { return number("SELECT " + c + where); };
+    const double iS = col("Scroll_InteriorStyle"), iI = col("Scroll_InteriorInno"), iL = col("Scroll_InteriorLux"),
+                 iC = col("Scroll_InteriorComf"), iSf = col("Scroll_InteriorSafe"), iT = col("Scroll_InteriorTech"),
+                 mQ = col("Scroll_MatMatQual"), mI = col("Scroll_MatMatInterQual"), mP = col("Scroll_MatPaintQual"),
+                 mT = col("Scroll_MatManuTech"), dS = col("Scroll_DesignStyle"), dL = col("Scroll_DesignLux"),
+                 dSf = col("Scroll_DesignSafety"), dC = col("Scroll_DesignCargo"), dD = col("Scroll_DesignDepend"),
+                 tDm = col("Scroll_TestDemo"), tP = col("Scroll_TestPerform"), tF = col("Scroll_TestFuel"),
+                 tC = col("Scroll_TestComf"), tU = col("Scroll_TestUtil"), tR = col("Scroll_TestReli");
+    const double income = col("DemoIncome");
+    ASSERT_GT(income, 0);
+    for (double one : {iS, iI, iL, iC, iSf, iT, mQ, mI, mP, mT, tF, tC, tU, tR}) ASSERT_EQ(one, 1.0);
+    const double tests = tC + tDm + tF + tP + tR + tU;
+    auto sq = [](double x) { return x * x; };
+    auto Y = [&](float b) { return static_cast<double>(gd->yearFactor(b)); };
+
+    // Towing: ((1 - 0.5) x 1.25 + (1 - 0.5) x 0.5) x 280 x 14 / 2.583 + 40 = 1327.9 + 40.
+    EXPECT_EQ(col("Spec_Towing"), 1367);
+    EXPECT_EQ(col("manureq"),
+              std::min(100, int(iL * 3 + iC * 3 + iSf * 3 + iS * 3 + iT * 3 + mT * 7 + mI * 4 + mQ * 4 + mP * 4 +
+                                (40 + 30 + 35) / 4.8 + 3 + (dD + dC + dL + dSf + dS + tests) * 0.5)));
+
+    // Body: the whole-inch draws plus 400 and 170 cm in inches, the height over the width.
+    const double length = col("Spec_Length") + (400 * 0.3937 - std::floor(400 * 0.3937));
+    const double width = col("Spec_Width") + (170 * 0.3937 - std::floor(170 * 0.3937));
+    const double height = col("Spec_Height") + (width * 0.55 - std::floor(width * 0.55));
+    const double volume = length * width * height, free = volume - 20 * 30;
+    EXPECT_EQ(col("Spec_Cargo"), int(((dC * 0.25 + 0.4) * (free / 5) + free / 1.25) / 800));
+    const double a = fastPow(1.0135f, 51 / 1.4f), Y3 = gd->yearFactorTo2050_0_99;
+    const double weight = 400 * 0.4536 + 400 + 120 * 0.4536 +
+                          std::fabs(((1.3 - Y3 * 0.3) * dSf + (mQ * 0.35 + 1) + (Y(1.0035f) * 0.2 + 0.5) * dL +
+                                     iC * 0.6 + iL * 0.7 + iSf * 1.25 + mI * 0.35 - (mT * 0.4 + tF * 0.4 + tP * 0.4)) *
+                                    ((0.3 + 0.15) * 50 * a)) +
+                          (width + length + height) * 1.525 * (0.3 + 0.1);
+    EXPECT_EQ(col("Spec_Weight"), std::floor(weight));
+    const double kg = col("Spec_Weight");
+    EXPECT_NEAR(col("Spec_LateralG"),
+                50 * 0.01 * 0.5 + ((42475268 - volume) * 0.5 / 42475268 + 0.4) + (1300 - kg) / 1300 * 0.2, 1e-4);
+
+    // Top speed and acceleration from the stored drag, the frontal area and the weight.
+    const double cd = col("Spec_CoficentDrag"), area = height * 0.4 * (width * 0.4) / 26, am = area * 0.092903;
+    const double P = 200 * 745.6999;
+    auto topOf = [&](int hp, int kgs, double cd, double width, double height) {
+        const double area = height * 0.4 * (width * 0.4) / 26, am = area * 0.092903;
+        const double A = area * 0.1, S = cd * 0.6461 * A, Pw = hp * 745.6999, X = cd * 1.2922 * A;
+        const double W = fastPow(fastPow(Pw / S, 2) * 0.25 + fastPow(kgs * 0.14715 / S, 3) / 27, 0.5f);
+        const double c2 = (Pw / X - W < 0 ? -1 : 1) * fastPow(std::fabs(Pw / X - W), 0.3333f);
+        const double raw = ((1 + 4 * 0.02) * 0.45 + 2.3 + 0.5) * (fastPow(Pw / X + W, 0.3333f) + c2);
+        const int kgph = kgs / hp;
+        const double t = kgph <= 15 ? 0 : std::max(0.0, kgph > 38 ? 1.5 - 1 / 1.8 : (kgph - 15) / 15.0 - 0.5);
+        const double cap = fastPow(hp * 745.7 / (cd * 1.25 * am), 1.0f / 3) * (3.6 - t), kk = 0.5 + 4 * 0.02;
+        if (raw > cap) return kgph < 38 ? (hp > 14 ? kk * 18 + cap + 6 : kk * 9 + hp * 0.4 + cap) : 0.6 * 10 + cap + 1;
+        if (cap + 6 + kk * 9 > raw) return raw + (kgph < 38 ? kk * 9 + 6 : 0.6 * 10 + 1);
+        return raw;
+    };
+    EXPECT_EQ(col("Spec_TopSpeed"), std::floor(topOf(200, int(kg), cd, width, height)));
+    const double lbs = kg * 2.2046, m = (1.1 - 0.4) * 0.2 + (0.5 + 1.5 - 0.4);
+    const double rtrh = std::sqrt(280 * 1.3558179) * std::sqrt(200 * 745.6999);
+    EXPECT_NEAR(col("Spec_AccellerationSix"),
+                std::sqrt(lbs) * 719.44114176 / rtrh * 0.4 * m + (lbs * 719.44114176 / P * 0.35 + cd * 6), 1e-3);
+    EXPECT_NEAR(col("Spec_AccellerationHund"),
+                std::sqrt(lbs) * 771.60617284 / rtrh * 0.4 * m + (lbs * 771.60617284 / P * 0.35 + cd * 6), 1e-3);
+
+    // Braking distance, then performance, drivability and safety.
+    const double braking = (Y(0.99f) * 100 * (1.01 - dSf) + 130.16667 + (1 - cd) * (kg / 100) + (1 - b1) * 30 +
+                            (1 - b2) * 30 + (1 - susBraking) * 50 + (50 - 50 * 0.5)) *
+                           Y(0.995f);
+    EXPECT_EQ(col("Spec_Braking"), std::floor(braking));
+    const double lateral = col("Spec_LateralG"), t100 = std::min(60.0, col("Spec_AccellerationHund"));
+    const double pw = std::clamp(200 / (kg * 2.205 / 2000) * 0.003 - 0.024, 0.01, 1.0);
+    EXPECT_EQ(col("Rating_Performance"),
+              std::clamp(int(60 * 0.01 * 10 + pw * 45 + tP * 15 + lateral * 5 + col("Spec_TopSpeed") / 321 * 5 +
+                             50 * 0.01 * 5 + 50 / braking * 5 + (60 - t100) / 60 * 10 + 3),
+                         1, 100));
+    EXPECT_EQ(col("Rating_Drivability"), std::clamp(int(60 / 100.0 * 27 + s1 * 6 + s2 * 6 - 0.3 * 5 +
+                                                        lateral / 1.4 * 41 + ride * 15 + tP * 12 - tC * 2 + 3),
+                                                    1, 100));
+    ASSERT_LT(col("Rating_Safety"), 100);
+    EXPECT_EQ(col("Rating_Safety"),
+              std::clamp(int(iSf * 10 + dSf * 10 + frameSafety * 15 + iT * 2 + mT * 2 + mI * 2 + mQ * 2 + tR * 2 +
+                             kg / 4000 * 20 + 0.19999999 + 50 / braking * 5 + 70 * 0.01 * 15 + 3),
+                         1, 100));
+
+    // Costs.
+    const double q =
+        ((sq(iL) + sq(iC) + sq(iSf) + sq(iT) + (sq(iI) + sq(iS)) * 0.4) * 0.285 +
+         (sq(dC) + sq(dD) + sq(dSf) + sq(dS) + sq(dL)) * 0.25 +
+         (sq(tDm) + sq(tP) + sq(tF) + sq(tC) + sq(tU) + sq(tR)) / 7 + (sq(mQ) + sq(mT) + sq(mI) + sq(mP)) * 0.67) *
+            Y(1.02f) * 200 * (8 * 0.33) * 0.476 +
+        income * 0.25 * Y(1.02f) * 170 + income / 5 * Y(1.02f) * 130;
+    const double sum = iS + iI + iL + iC + iSf + iT + mQ + mI + mP + mT + dS + dL + dSf + dC + dD + tests;
+    const double k = std::floor(std::pow(sum * 0.0476, 4) * Y(1.04f) * 450);
+    const double qi = std::floor(q);
+    EXPECT_NEAR(col("unitcost"), k + 600 + 3000 + 900 + qi - std::floor(qi / 10) * 0.4, 2.0);
+    const double d = std::floor((sq(dC) + sq(dD) + sq(dL) + sq(dSf) + sq(dS) + sq(iI) + sq(iSf) + sq(iS) +
+                                 2 * (sq(tC) + sq(tDm) + sq(tF) + sq(tP) + sq(tR) + sq(tU))) *
+                                    Y(1.05f) * 20000 +
+                                (3000 + 900 + 600) * 400 * Y(1.03f) + Y(1.03f) * 400 * k);
+    EXPECT_NEAR(col("designcost"), d * 4.5 + std::floor(d / 5), d * 1e-5);
+
+    // Ratings: cargo, power, luxury, quality and dependability from their terms; the type rating
+    // from all eight with their weights.
+    const int cargoR =
+        std::clamp(int(dC * 10 + std::min(int(col("Spec_Cargo") / 3200 * 85), 85) + tU * 5 + tDm * 2), 0, 100);
+    EXPECT_EQ(col("Rating_Cargo"), cargoR);
+    // Power: 280 / 600 x 70 + int(1367 / 25000 x 20) + 50 x 0.01 x 10 + 3 = 32.67 + 1 + 5 + 3.
+    EXPECT_EQ(col("Rating_Power"), 41);
+    const int lux =
+        std::clamp(int(dS * 7 + dL * 7 + iC * 4 + iI * 4 + iL * 8 + iS * 4 + iT * 3 + mI * 5 + tC * 5 + tU * 3 +
+                       60 / 100.0 * 15 + 40 / 100.0 * 8 + 55 / 100.0 * 10 + cargoR / 100.0 * 5 + 0.6 * 5 + 3),
+                   0, 100);
+    EXPECT_EQ(col("Rating_Luxury"), lux);
+    EXPECT_EQ(col("Rating_Quality"), std::clamp(int(dL * 5 + dD * 10 + dS * 5 + mT * 5 + mI * 15 + mP * 10 + tR * 10 +
+                                                    tU * 5 + 70 * 0.01 * 5 + 65 * 0.01 * 5 + 45 * 0.01 * 5 + 7.9999995),
+                                                0, 100));
+    EXPECT_EQ(col("Rating_Dependability"),
+              std::clamp(int(mQ * 5 + dD * 20 + tR * 15 + tU * 5 + 65 * 0.01 * 15 + 70 * 0.01 * 5 + 70 * 0.01 * 10 +
+                             45 * 0.01 * 20 + 55 * 0.01 * 5 + 3),
+                         0, 100));
+    const double weighted = col("Rating_Dependability") * 4 * 3 + cargoR * 4 * 3 + col("Rating_Drivability") * 0.7 * 3 +
+                            col("Rating_Fuel") * 4 * 3 + lux * 12 * 3 + col("Rating_Performance") * 1 * 3 +
+                            col("Rating_Power") * 0.9 * 3 + col("Rating_Safety") * 4 * 3;
+    EXPECT_EQ(col("CarTypeRating"), int(int(weighted) / float(int(300 * (1 + 0.9 + 12 + 4 + 4 + 4 + 4 + 0.7))) * 100));
+
+    // Less power over the same parts: 37 kg per hp keeps the light-car top speed terms, 38 takes
+    // the heavy ones, and above 38 (39 or 40, as a whole hp gives) the drag term changes its rule.
+    // The body draws move the weight a little, so the power is set again from the last weight
+    // until the vehicle lands in the row's range.
+    int kgs = int(kg);
+    for (const auto& [low, high] : {std::pair<int, int>{37, 37}, {38, 38}, {39, 40}}) {
+        SCOPED_TRACE(low);
+        int hp = 0;
+        for (int tries = 0; tries < 20; ++tries) {
+            hp = std::max(1, kgs / low);
+            en.hp = hp;
+            const std::int64_t slow = goal.designRaceVehicle("Race Car", type, ch, en, gb, "Works Team");
+            ASSERT_GT(slow, 0);
+            where = " FROM CarInfo WHERE Car_ID = " + std::to_string(slow);
+            kgs = int(col("Spec_Weight"));
+            if (kgs / hp >= low && kgs / hp <= high) break;
+        }
+        ASSERT_GE(kgs / hp, low);
+        ASSERT_LE(kgs / hp, high);
+        const double w2 = col("Spec_Width") + (170 * 0.3937 - std::floor(170 * 0.3937));
+        const double h2 = col("Spec_Height") + (w2 * 0.55 - std::floor(w2 * 0.55));
+        EXPECT_EQ(col("Spec_TopSpeed"), std::floor(topOf(hp, kgs, col("Spec_CoficentDrag"), w2, h2)));
     }
 }
 
@@ -1039,6 +1464,18 @@ struct VehicleBench {
 };
 
 }  // namespace
+
+// Safety with its seven sliders at 1: 10 + 10 + 0.5 x 15 + 5 x 2 + weight / 4000 x 20 + the
+// safety skill 20 / 100 x 15 + 50 / braking x 5 + strength 50 x 0.01 x 15 + 3.
+TEST(RivalVehicleFigures, SafetyCountsEachOfItsSliders) {
+    VehicleBench b;
+    for (float* x : {&b.s.iSf, &b.s.dSf, &b.s.iT, &b.s.mT, &b.s.mI, &b.s.mQ, &b.s.tR}) *x = 1;
+    const VehicleFigures f = b.run(context1950(20));
+    ASSERT_TRUE(f.made);
+    ASSERT_GT(f.braking, 0);
+    EXPECT_EQ(f.safety, int(10 + 10 + 0.5f * 15 + 5 * 2 + f.weight / 4000.0f * 20 + 20 / 100.0f * 15 +
+                            50.0f / f.braking * 5 + 50 * 0.01f * 15 + 3));
+}
 
 TEST(RivalVehicleFigures, HandWorkedFromHalfSliders) {
     VehicleBench b;
