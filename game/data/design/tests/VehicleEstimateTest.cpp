@@ -520,3 +520,69 @@ TEST(VehicleEstimate, OldComponentsAreMoreThanFifteenYearsOld) {
             << row.chassis << " " << row.engine << " " << row.gearbox;
     }
 }
+
+// The power rating's towing term, truncated on its own: torque 600 and 300 with both gear ratios 0
+// tow trunc(1.75 x torque x 14 / 2.583) = 5691 and 2845, giving trunc(4.55) = 4 and trunc(2.28) = 2;
+// with the gearbox's power rating 50: 70 + 4 + 5 = 79 and 35 + 2 + 5 = 42.
+TEST(VehicleEstimate, PowerRatingTakesTheTowingTerm) {
+    const struct {
+        int torque, tow, power;
+    } rows[] = {{600, 5691, 79}, {300, 2845, 42}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.torque);
+        Parts p;
+        p.engine.torque = row.torque;
+        p.gearbox.MaxTorqueInput = 1000;
+        p.gearbox.LoRatio = 0, p.gearbox.HiRatio = 0, p.gearbox.PowerRating = 50;
+        const VehicleEstimate r = p.run(zeroSliders());
+        EXPECT_EQ(r.towing, row.tow);
+        EXPECT_EQ(r.Power, row.power);
+    }
+}
+
+// Terms of less than a whole point, each held by placing its rating's sum half a point (or a
+// thousandth) past a whole number with an input that feeds that rating alone, buyer of age 0 and
+// gender 0 (drivability +0.05, dependability +0.05, safety -0.1), every test run at 1: the buyer's
+// terms are 3.75, 3.75 and -7.5.
+TEST(VehicleEstimate, SmallRatingTermsAtTheirTruncation) {
+    VehicleDesignInputs in = zeroSliders();
+    in.Scroll_TestDemo = 1, in.Scroll_TestPerform = 0.4f, in.Scroll_TestComf = 0.3f, in.Scroll_InteriorSafe = 0.2f,
+    in.Scroll_DesignSafety = 0.35f, in.Scroll_TestReli = 0.45f, in.Scroll_MatMatQual = 0.25f;
+    in.DemoAge = 0, in.DemoGender = 0;
+    Parts p;
+    ChassisRecord& ch = p.chassis.record;
+    ch.ChassisWeightKG = 800, ch.Overall_Performance = 30, ch.Overall_Strength = 40, ch.Overall_Dependabilty = 20,
+    ch.StaticOverallPerformance = 35;
+    p.chassis.frontSteering = 0.3f, p.chassis.rearSteering = 0.2f;
+    p.engine.hp = 20, p.engine.Rating_Smooth = 30;
+    p.gearbox.GB_Comfort = 0.1f, p.gearbox.ReliabiltyRating = 40;
+    DesignSkills sk;
+    sk.DESIGN_SAFETY = 20;
+    auto run = [&] { return p.run(in, {}, sk); };
+    const VehicleEstimate first = run();
+    ASSERT_EQ(first.acceleration, 0.0f);  // no body: too slow, braking counted as 10000
+    const double h = first.handling;
+    const int wk = first.weight;
+
+    // Drivability without the ride: 0.3 x 6 + 0.3 x 27 + 0.2 x 6 - 0.1 x 5 + h / 1.4 x 41 + 0.4 x 12 - 0.3 x 2 + 3.75.
+    const double drive0 = 0.3f * 6.0 + 30 / 100.0 * 27 + 0.2f * 6.0 - 0.1f * 5.0 + h / 1.4 * 41 + 0.4f * 12 -
+                          0.3f * 2 + 0.05f * 75 * 1.0f;
+    const int driveWant = ti(drive0) + 1;
+    p.chassis.driveRide = static_cast<float>((driveWant + 0.5 - drive0) / 15.0);
+    // Dependability without the design's own term: 0.25 x 5 + 0.45 x 15 + 0.2 x 15 + 0.4 x 5 + 0.4 x 10
+    // + 0.3 x 5 + 3.75; the design slider, read by no other term of it, puts it half a point past.
+    const double dep0 = 0.25f * 5.0 + 0.45f * 15.0 + 20 / 100.0 * 15 + 40 / 100.0 * 5 + 40 / 100.0 * 10 +
+                        30 / 100.0 * 5 + 0.05f * 75 * 1.0f;
+    const int depWant = ti(dep0) + 1;
+    in.Scroll_DesignDepend = static_cast<float>((depWant + 0.5 - dep0) / 20.0);
+    // Safety a thousandth past a whole number: 50 / 10000 x 5 = 0.025 of it is the slow vehicle's braking.
+    const double safe0 = 0.2f * 10.0 + 0.35f * 10.0 + (0.0 + 0 + 0 + 0.25f + 0.45f) * 2 + wk / 4000.0 * 20 +
+                         20 / 100.0 * 15 + 50 / 10000.0 * 5 + 40 / 100.0 * 15 + (-0.05f + -0.05f) * 75 * 1.0f;
+    const int safeWant = ti(safe0) + 1;
+    p.chassis.frameSafety = static_cast<float>((safeWant + 0.001 - safe0) / 15.0);
+    const VehicleEstimate r = run();
+    ASSERT_EQ(r.weight, wk);
+    EXPECT_EQ(r.Drivability, driveWant);
+    EXPECT_EQ(r.Dependability, depWant);
+    EXPECT_EQ(r.Safety, safeWant);
+}
