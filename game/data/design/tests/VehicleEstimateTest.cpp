@@ -586,3 +586,96 @@ TEST(VehicleEstimate, SmallRatingTermsAtTheirTruncation) {
     EXPECT_EQ(r.Dependability, depWant);
     EXPECT_EQ(r.Safety, safeWant);
 }
+
+// Months of work with research skill 100 (its term 3 x Y1005), designs of dependability and cargo
+// at 1 and the headquarters value placing M's sum three tenths past a whole number; at pace 0.5
+// the months are M + 1 and extra trunc(110 / 15 x (0.5 / 0.55 - 0.45)) = 3.
+TEST(VehicleEstimate, MonthsTakeTheResearchSkill) {
+    VehicleDesignInputs in = zeroSliders();
+    in.Scroll_DesignDepend = 1, in.Scroll_DesignCargo = 1;
+    in.SlidersDesignPace = 0.5f;
+    Parts p;
+    DesignSkills sk;
+    sk.SKILL_RND = 100;
+    const float Y1005 = fastPow(1.005f, 51), Y10035 = fastPow(1.0035f, 51);
+    const double sum0 = (2.0 * 1 + 2.0 * 1) * 0.9 + Y1005 * 2.0 - Y1005 * 3.0 * 100 / 100 + Y10035 * 1.25 * (2 / 21.0);
+    const int whole = static_cast<int>(std::floor(sum0 - 0.3));
+    DesignWorld w = world();
+    w.overallVAL = static_cast<float>((sum0 - (whole + 0.3)) * 50);  // overallVAL / 100 x 2
+    const VehicleEstimate r = estimateVehicle(in, p.chassis, p.engine, p.gearbox, p.type, {}, sk, w, 1, {});
+    const int M = whole + ti((1950 - 1870) / 30.0);
+    EXPECT_EQ(r.months, M + 1 + 3);
+}
+
+// Weight of a type of weight 1 and a design safety of 1, the trim term K = (1.3 - 0.99^100 x 0.3)
+// + 1, every other slider 0 and no parts: trunc(1.0135^(51 / 1.4) x 1.15 x 50 x K).
+TEST(VehicleEstimate, WeightTakesTheSafetyTrimOfTheYear) {
+    VehicleDesignInputs in = zeroSliders();
+    in.Scroll_DesignSafety = 1;
+    Parts p;
+    p.type.Weight = 1;
+    const VehicleEstimate r = p.run(in);
+    const double K = (1.3 - fastPow(0.99f, 100) * 0.3) * 1 + 1;
+    EXPECT_EQ(r.weight, ti(fastPow(1.0135f, static_cast<float>(51 / 1.4)) * (1 + 0.15) * 50 * K));
+}
+
+// Economy between its limits with the drive term: a body of frontal area 20 and drag 0.4, an
+// 800 kg chassis, torque 100, 50 hp, four gears of low ratio 0.3, mileage 30.
+TEST(VehicleEstimate, FuelEconomyWithTheDriveTerm) {
+    Parts p;
+    p.chassis.record.ChassisWeightKG = 800;
+    p.engine.torque = 100, p.engine.hp = 50, p.engine.fuelmilage = 30;
+    p.gearbox.Gears = 4, p.gearbox.LoRatio = 0.3f, p.gearbox.MaxTorqueInput = 1000;
+    VehicleBodyFigures body;
+    body.frontalArea = 20, body.dragCoefficient = 0.4f;
+    const VehicleEstimate r =
+        estimateVehicle(zeroSliders(), p.chassis, p.engine, p.gearbox, p.type, body, {}, world(), 1, {});
+    const int wk = r.weight;
+    ASSERT_EQ(wk, ti(fastPow(1.0135f, static_cast<float>(51 / 1.4)) * 0.15 * 50 * 1.0 + 800));
+    const float A = 20 * 0.092903f * 0.7f * 0.4f;
+    const float road = A * 21253.933f * 0.00134102209f + static_cast<float>(wk * 2.205) * 4.076055f * 0.00134102209f;
+    const double y = A * 2571.353 * 0.00134102209 + wk * 2.015955 * 0.00134102209;
+    const double x = 100 * 1.05 / wk * ((0.3f + 0.01) * 0.5) * (50 * 1.05 / y);
+    const double fuel = 0.2 + 4 * 0.5 + (100 / ((4 - 0.3f) * double(road)) + x) * 30 + 1;
+    ASSERT_GT(fuel, 0.75 * 30);
+    ASSERT_LT(fuel, 1.5 * 30);
+    EXPECT_NEAR(r.mpg, fuel, 1e-4);
+    EXPECT_FALSE(has(r, kWarnFuelCapped) || has(r, kWarnFuelFloor) || has(r, kWarnFuelLow));
+}
+
+// Acceleration of a vehicle of 100 km/h or more: seconds to 60 and to 100 from the gearing term
+// G = (1.1 - 50 / 100) x 0.2 + (0.3 + 1.5 - 4 / 10); a vehicle whose time to 60 would be under half a
+// second takes 0.5 for both (drag 0.05: 6 x 0.05 = 0.3 and nearly nothing else), drag 0.1 (0.6) not.
+TEST(VehicleEstimate, AccelerationOfAFastVehicle) {
+    const struct {
+        const char* what;
+        int hp, torque, chassisKg;
+        float drag;
+        bool floor;
+    } rows[] = {{"ordinary", 120, 300, 800, 0.4f, false},
+                {"under half a second", 5000, 5000, 0, 0.05f, true},
+                {"just over", 5000, 5000, 0, 0.1f, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Parts p;
+        p.chassis.record.ChassisWeightKG = row.chassisKg;
+        p.engine.hp = row.hp, p.engine.torque = row.torque, p.engine.fuelmilage = 20;
+        p.gearbox.Gears = 4, p.gearbox.LoRatio = 0.3f, p.gearbox.HiRatio = 0.8f, p.gearbox.MaxTorqueInput = 10000,
+        p.gearbox.StaticPerformanceRating = 50;
+        VehicleBodyFigures body;
+        body.frontalArea = 20, body.dragCoefficient = row.drag;
+        const VehicleEstimate r =
+            estimateVehicle(zeroSliders(), p.chassis, p.engine, p.gearbox, p.type, body, {}, world(), 1, {});
+        ASSERT_GE(r.topSpeed * 0.621371192, 62);
+        const int wk = r.weight;
+        const float Pw = row.hp * 745.699872f;
+        const float t = fastPow(row.torque * 1.35581795f, 0.5f) * fastPow(Pw, 0.5f);
+        const float b = fastPow(wk * 2.2046f, 0.5f);
+        const double G = (1.1 - 50 / 100.0) * 0.2 + (0.3f + 1.5 - 4 / 10.0);
+        const double to60 = b * 719.44114176 / t * 0.4 * G + (wk * 2.2046 * 719.44114176 / Pw * 0.35 + row.drag * 6);
+        const double to100 = b * 771.60617284 / t * 0.4 * G + (wk * 2.2046 * 771.60617284 / Pw * 0.35 + row.drag * 6);
+        ASSERT_EQ(to60 < 0.5, row.floor);
+        EXPECT_NEAR(r.acceleration60, row.floor ? 0.5 : to60, 1e-4);
+        EXPECT_NEAR(r.acceleration, row.floor ? 0.5 : to100, 1e-4);
+    }
+}
