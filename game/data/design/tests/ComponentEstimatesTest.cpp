@@ -68,27 +68,34 @@ TEST(EngineEstimate, BoreAndStrokeInMillimetresFollowTheLayoutSize) {
     }
 }
 
+// Torque's base B1 sums the sub-components' power at 13, 5, 24 and 100 each; the layout's power at 1
+// and at 8 (5 and 40 of it).
 TEST(EngineEstimate, DisplacementTorqueSpeedAndPower) {
     const DesignWorld w = world(1950);
+    for (const float layoutPower : {1.0f, 8.0f}) {
+        SCOPED_TRACE(layoutPower);
+        EngineSliders e = engine();
+        e.Engine_LayoutPower = layoutPower;
+        const EngineEstimate r = estimateEngine(e, {}, w);
+        const double bore = r.bore, stroke = r.stroke;
+        const int D = ti((bore * 0.1) * (bore * 0.1) * 0.7854 * (stroke * 0.1) * 4);
+        const int B1 = ti((13 + 5 * layoutPower + 24 + 50 + F(w, 1.004f) * 5 * 0.5 + 2.0 * 8) * F(w, 1.0024f) +
+                          0.1 * 1.5 * 25 * F(w, 1.01f) + 1.0 * 4 * F(w, 1.005f) - 1.0 * 14 * F(w, 1.004f) + 10);
+        int T0 = ti(B1 * (4 * stroke) * 0.93 * bore * 0.9 * 0.000027 + 5);
+        T0 = ti(T0 * fastPow(0.996f, 100));
+        const double J = 51;
+        const double R0 = J * J * J * J * 0.00000420875 - 19 * J * J * J * 0.00016835 + 427 * J * J * 0.00126 +
+                          1315 * J * 0.01515 + 620 + F(w, 1.01f) * 265 * 0.5 + F(w, 1.0105f) * 465 * 2.75 -
+                          F(w, 1.01f) * 10 * 0.5 + 0.5 * F(w, 1.005f) * 55 - F(w, 1.005f) * 30 * 1.0 +
+                          3 * F(w, 1.01f) * 25 * 0.5;
+        const int R2 = ti(R0);
+        const int rpm = std::max(25, ti(R2 - stroke / (315.90076 * 0.7) * (R2 / 1.5)));
+        EXPECT_EQ(r.displacement, D);
+        EXPECT_EQ(r.torque, T0);
+        EXPECT_EQ(r.rpm, rpm);
+        EXPECT_EQ(r.hp, T0 * rpm / 5252);
+    }
     const EngineSliders e = engine();
-    const EngineEstimate r = estimateEngine(e, {}, w);
-    const double bore = r.bore, stroke = r.stroke;
-    const int D = ti((bore * 0.1) * (bore * 0.1) * 0.7854 * (stroke * 0.1) * 4);
-    const int B1 = ti((13 + 5 + 24 + 50 + F(w, 1.004f) * 5 * 0.5 + 2.0 * 8) * F(w, 1.0024f) +
-                      0.1 * 1.5 * 25 * F(w, 1.01f) + 1.0 * 4 * F(w, 1.005f) - 1.0 * 14 * F(w, 1.004f) + 10);
-    int T0 = ti(B1 * (4 * stroke) * 0.93 * bore * 0.9 * 0.000027 + 5);
-    T0 = ti(T0 * fastPow(0.996f, 100));
-    const double J = 51;
-    const double R0 = J * J * J * J * 0.00000420875 - 19 * J * J * J * 0.00016835 + 427 * J * J * 0.00126 +
-                      1315 * J * 0.01515 + 620 + F(w, 1.01f) * 265 * 0.5 + F(w, 1.0105f) * 465 * 2.75 -
-                      F(w, 1.01f) * 10 * 0.5 + 0.5 * F(w, 1.005f) * 55 - F(w, 1.005f) * 30 * 1.0 +
-                      3 * F(w, 1.01f) * 25 * 0.5;
-    const int R2 = ti(R0);
-    const int rpm = std::max(25, ti(R2 - stroke / (315.90076 * 0.7) * (R2 / 1.5)));
-    EXPECT_EQ(r.displacement, D);
-    EXPECT_EQ(r.torque, T0);
-    EXPECT_EQ(r.rpm, rpm);
-    EXPECT_EQ(r.hp, T0 * rpm / 5252);
     // From 2050 on the late-year factor no longer lowers the torque.
     const EngineEstimate late = estimateEngine(e, {}, world(2050));
     EXPECT_GT(late.torque, 0);
@@ -182,6 +189,37 @@ TEST(EngineEstimate, WeightAndFuelEconomyBranches) {
         }
         EXPECT_NEAR(r.mpg, x, 1e-3) << c.fuel;
         EXPECT_EQ(r.fuelRating, ti(std::min(100.0, x / 120 * 100))) << c.fuel;
+    }
+}
+
+// The economy's cut for fuels under 5: it starts above 30 mpg, and a fuel above 1.5 keeps twice
+// its figure back once the economy is above twice the fuel + 30. The valve's fuel term (x 10)
+// places the economy a thousandth either side of each bound; the small engine of the test above.
+TEST(EngineEstimate, EconomyCutAtItsBounds) {
+    const DesignWorld w = world(1950);
+    const struct {
+        float fuel;
+        double x;  // the economy before the cut
+        bool cut, plus;
+    } rows[] = {{3, 29.999, false, false}, {3, 30.001, true, false}, {2, 33.999, true, false},
+                {2, 34.001, true, true},   {1.5f, 34.001, true, false}, {5, 30.5, false, false},
+                {4.99f, 30.5, true, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.fuel << " " << row.x);
+        EngineSliders e = engine();
+        e.Fuel_Fuel = row.fuel;
+        e.slider_displace = 0.0f;
+        const int Dcc = estimateEngine(e, {}, w).displacement;
+        const float f = F(w, 1.0023f);
+        const double x0 = static_cast<float>(f * 55 * 0.6 + 95 + f * 40 * 0.5) + f * 12 * row.fuel + f * 7 * 0.5 -
+                          1.5 * (F(w, 1.0051f) * 15);
+        e.Valve_Fuel = static_cast<float>(((row.x - 5) * (Dcc / 350.0 + 1.5) - x0) / 10);
+        const EngineEstimate r = estimateEngine(e, {}, w);
+        ASSERT_EQ(r.displacement, Dcc);
+        double x = (x0 + e.Valve_Fuel * 10.0) / (Dcc / 350.0 + 1.5) + 5;
+        ASSERT_NEAR(x, row.x, 1e-4);
+        if (row.cut) x = x - fastPow(static_cast<float>(x), 0.85f) + 18 + (row.plus ? row.fuel * 2.0 : 0.0);
+        EXPECT_NEAR(r.mpg, x, 1e-3);
     }
 }
 
@@ -501,6 +539,7 @@ TEST(ChassisEstimate, FiguresOfAFullDesign) {
     EXPECT_EQ(r.designReqShown, ti((10 - X) * 10));  // 38
     const double d = (0.5 * 2 + 0.75f + 0.05f + 0.1f + 0.9f + 0.95f) + 1.5 * 0.8f + 0.3f + 0.4f + 0.2f + 0.1f;
     EXPECT_EQ(r.manuReqShown, ti((10 - d) * 10));  // 40
+    EXPECT_FLOAT_EQ(r.manuFree, static_cast<float>(10 - d));  // 4.05
 
     // Unit cost.
     const double P = 1.3f, Fc = F(w, 1.015f), F2 = F(w, 1.02f);
@@ -581,10 +620,11 @@ TEST(ChassisEstimate, FiguresOfAFullDesign) {
 
 // The chassis's months in the first year (every factor 1) on either side of five whole months:
 // t = (c + b + g + h) / 4.95 + 4 + 1.15 x avg with c = 0.5 x braking x 0.5, b = (engine width / 1.5
-// + height) / (weight + 0.25), g = 6 x dependability, h = materials / 1.25; a height of 0.15 gives
-// t = 4.975, one of 0.2 t = 5.019, so that a change of any term either way moves the months.
+// + height) / (weight + 0.25), g = 6 x dependability, h = materials / 1.25; t = 4.8449 + 0.8686 x height:
+// a height of 0.15 gives t = 4.975, one of 0.2 t = 5.019, 0.17799 t = 4.9995 and 0.17914 t = 5.0005, so
+// that a change of any term either way moves the months.
 TEST(ChassisEstimate, MonthsJustEitherSideOfAWholeMonth) {
-    for (const float height : {0.15f, 0.2f}) {
+    for (const float height : {0.15f, 0.2f, 0.17799f, 0.17914f}) {
         ChassisSliders c;
         c.FD_ENG_Width = 0.5f, c.FD_Height = height, c.SUS_Braking = 0.5f, c.DE_Depend = 0.25f, c.TECH_Materials = 0.5f;
         const DesignWorld w = world(1899);

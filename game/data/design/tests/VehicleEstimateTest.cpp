@@ -645,7 +645,7 @@ TEST(VehicleEstimate, FuelEconomyWithTheDriveTerm) {
 
 // Acceleration of a vehicle of 100 km/h or more: seconds to 60 and to 100 from the gearing term
 // G = (1.1 - 50 / 100) x 0.2 + (0.3 + 1.5 - 4 / 10); a vehicle whose time to 60 would be under half a
-// second takes 0.5 for both (drag 0.05: 6 x 0.05 = 0.3 and nearly nothing else), drag 0.1 (0.6) not.
+// second takes 0.5 for both (drag 0.05: 6 x 0.05 = 0.3 and nearly nothing else), drag 0.09 (0.54) not.
 TEST(VehicleEstimate, AccelerationOfAFastVehicle) {
     const struct {
         const char* what;
@@ -654,7 +654,7 @@ TEST(VehicleEstimate, AccelerationOfAFastVehicle) {
         bool floor;
     } rows[] = {{"ordinary", 120, 300, 800, 0.4f, false},
                 {"under half a second", 5000, 5000, 0, 0.05f, true},
-                {"just over", 5000, 5000, 0, 0.1f, false}};
+                {"just over", 5000, 5000, 0, 0.09f, false}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         Parts p;
