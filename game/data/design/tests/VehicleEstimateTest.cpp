@@ -608,15 +608,22 @@ TEST(VehicleEstimate, MonthsTakeTheResearchSkill) {
 }
 
 // Weight of a type of weight 1 and a design safety of 1, the trim term K = (1.3 - 0.99^100 x 0.3)
-// + 1, every other slider 0 and no parts: trunc(1.0135^(51 / 1.4) x 1.15 x 50 x K).
+// + 1, every other slider 0 and no parts: trunc(1.0135^(51 / 1.4) x 1.15 x 50 x K + body), the body's
+// height (x 1.525 x 1.1) placing the sum 0.95 past a whole number, so that a tenth of a kilogram more
+// of the trim (a year less of 0.99) moves it.
 TEST(VehicleEstimate, WeightTakesTheSafetyTrimOfTheYear) {
     VehicleDesignInputs in = zeroSliders();
     in.Scroll_DesignSafety = 1;
     Parts p;
     p.type.Weight = 1;
-    const VehicleEstimate r = p.run(in);
     const double K = (1.3 - fastPow(0.99f, 100) * 0.3) * 1 + 1;
-    EXPECT_EQ(r.weight, ti(fastPow(1.0135f, static_cast<float>(51 / 1.4)) * (1 + 0.15) * 50 * K));
+    const double trim = fastPow(1.0135f, static_cast<float>(51 / 1.4)) * (1 + 0.15) * 50 * K;
+    const int want = ti(trim) + 1;
+    VehicleBodyFigures body;
+    body.height = static_cast<float>((want + 0.95 - trim) / (1.525 * 1.1));
+    const VehicleEstimate r =
+        estimateVehicle(in, p.chassis, p.engine, p.gearbox, p.type, body, {}, world(), 1, {});
+    EXPECT_EQ(r.weight, want);
 }
 
 // Economy between its limits with the drive term: a body of frontal area 20 and drag 0.4, an
