@@ -69,19 +69,24 @@ TEST(EngineEstimate, BoreAndStrokeInMillimetresFollowTheLayoutSize) {
 }
 
 // Torque's base B1 sums the sub-components' power at 13, 5, 24 and 100 each; the layout's power at 1
-// and at 8 (5 and 40 of it).
+// and at 8 (5 and 40 of it); twelve cylinders make each unit of B1 worth more than a unit of torque.
 TEST(EngineEstimate, DisplacementTorqueSpeedAndPower) {
     const DesignWorld w = world(1950);
-    for (const float layoutPower : {1.0f, 8.0f}) {
-        SCOPED_TRACE(layoutPower);
+    const struct {
+        float layoutPower;
+        int cyl;
+    } rows[] = {{1, 4}, {8, 4}, {1, 12}};
+    for (const auto& [layoutPower, cyl] : rows) {
+        SCOPED_TRACE(testing::Message() << layoutPower << " " << cyl);
         EngineSliders e = engine();
         e.Engine_LayoutPower = layoutPower;
+        e.Cyl_NumberOf = cyl;
         const EngineEstimate r = estimateEngine(e, {}, w);
         const double bore = r.bore, stroke = r.stroke;
-        const int D = ti((bore * 0.1) * (bore * 0.1) * 0.7854 * (stroke * 0.1) * 4);
+        const int D = ti((bore * 0.1) * (bore * 0.1) * 0.7854 * (stroke * 0.1) * cyl);
         const int B1 = ti((13 + 5 * layoutPower + 24 + 50 + F(w, 1.004f) * 5 * 0.5 + 2.0 * 8) * F(w, 1.0024f) +
                           0.1 * 1.5 * 25 * F(w, 1.01f) + 1.0 * 4 * F(w, 1.005f) - 1.0 * 14 * F(w, 1.004f) + 10);
-        int T0 = ti(B1 * (4 * stroke) * 0.93 * bore * 0.9 * 0.000027 + 5);
+        int T0 = ti(B1 * (double(cyl) * stroke) * 0.93 * bore * 0.9 * 0.000027 + 5);
         T0 = ti(T0 * fastPow(0.996f, 100));
         const double J = 51;
         const double R0 = J * J * J * J * 0.00000420875 - 19 * J * J * J * 0.00016835 + 427 * J * J * 0.00126 +
@@ -127,23 +132,25 @@ TEST(EngineEstimate, LengthAndWidthByCylinderArrangement) {
     struct Case {
         int n;
         bool transverse;
-    } cases[] = {{1, false}, {2, false}, {-1, false}, {-2, false}, {1, true}};
+        float sl = 0.5f;  // slider_length
+    } cases[] = {{1, false}, {2, false}, {-1, false}, {-2, false}, {1, true}, {-1, false, 1.0f}, {0, false}};
     for (const auto& c : cases) {
         EngineSliders e = engine();
         e.CylinderLengthArrangment = c.n;
+        e.slider_length = c.sl;
         e.transverse = c.transverse;
         const EngineEstimate r = estimateEngine(e, {}, w);
         const double bore = r.bore, a = bore / 130, D = r.displacement;
         int length = 0;
         if (c.n == 1) {
             const int L0 = ti((D / 324.3 + 3) * 0.5 + 4 * a + (a * 5 + 4 + 2));
-            length = ti(L0 * 0.16 * 0.5 + L0);
+            length = ti(L0 * 0.16 * c.sl + L0);
         } else if (c.n < 0) {
-            length = ti(ti(bore * 2 * 0.039 + 3 + 2.5) * double(-c.n));
+            length = ti(ti(bore * 2 * 0.039 + 3 + c.sl * 5) * double(-c.n));
         } else {
-            const double k = 1.0 / c.n;
+            const double k = c.n > 0 ? 1.0 / c.n : 0.5;  // no arrangement counts as two rows
             const int L0 = ti((D * (k * 2) / 324.3 + 4) * 0.5 + 4 * k * a + ((k * 2) * 4 + a * 5 + 2));
-            length = ti(L0 * 0.16 * 0.5 + L0);
+            length = ti(L0 * 0.16 * c.sl + L0);
         }
         const int W0 = ti(bore / 115 * 6 + 5 + (D / 359.3 + 6) * 0.5);
         int width = ti(W0 * 0.16 * 0.5 + W0);
@@ -437,6 +444,33 @@ TEST(EngineEstimate, RequirementsAndRatingLimits) {
     const float A = static_cast<float>(3 * 0.077);
     const auto Z = static_cast<std::int64_t>(A * A * A * A * 475);
     EXPECT_EQ(estimateEngine(e, {}, world(1899)).unitCost, static_cast<std::uint32_t>(Z + B));
+}
+
+// Each sub-component's design and manufacturing figure at 1 on an engine of sliders 0 (design sum 3,
+// manufacturing sum 4): design trunc((3 + weight) / 3.7 x 10), manufacturing trunc((4 + weight) / 2.7 x 10).
+TEST(EngineEstimate, RequirementsTakeTheSubComponents) {
+    const DesignWorld w = world(1950);
+    const struct {
+        const char* what;
+        float EngineSliders::*field;
+        int designReq, manuReq;
+    } rows[] = {{"layout manu", &EngineSliders::LayoutManu, 8, 25},  // 7 / 2.7 x 10 = 25.9
+                {"cylinder manu", &EngineSliders::CylManu, 8, 25},
+                {"induction manu", &EngineSliders::InduManu, 8, 22},  // 6 / 2.7 x 10 = 22.2
+                {"fuel manu", &EngineSliders::FuelManu, 8, 18},       // 5 / 2.7 x 10 = 18.5
+                {"valve manu", &EngineSliders::ValveManu, 8, 22},
+                {"fuel design", &EngineSliders::FuelDesign, 10, 14},  // 4 / 3.7 x 10 = 10.8
+                {"cylinder design", &EngineSliders::CylDesign, 10, 14},
+                {"valve design", &EngineSliders::ValveDesign, 10, 14},
+                {"induction design", &EngineSliders::InduDesign, 21, 14},  // 8 / 3.7 x 10 = 21.6
+                {"layout design", &EngineSliders::LayoutDesign, 16, 14}};  // 6 / 3.7 x 10 = 16.2
+    for (const auto& row : rows) {
+        EngineSliders e;
+        e.*row.field = 1;
+        const EngineEstimate r = estimateEngine(e, {}, w);
+        EXPECT_EQ(r.designReq, row.designReq) << row.what;
+        EXPECT_EQ(r.manuReq, row.manuReq) << row.what;
+    }
 }
 
 TEST(EngineEstimate, BuildAddsTheCreditedSkill) {
