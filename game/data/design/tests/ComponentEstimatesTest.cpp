@@ -574,6 +574,8 @@ TEST(ChassisEstimate, FiguresOfAFullDesign) {
     const double d = (0.5 * 2 + 0.75f + 0.05f + 0.1f + 0.9f + 0.95f) + 1.5 * 0.8f + 0.3f + 0.4f + 0.2f + 0.1f;
     EXPECT_EQ(r.manuReqShown, ti((10 - d) * 10));  // 40
     EXPECT_FLOAT_EQ(r.manuFree, static_cast<float>(10 - d));  // 4.05
+    EXPECT_EQ(r.designReqStored, ti(X * 10));                 // 61
+    EXPECT_EQ(r.manuReqStored, ti(d * 10 + 0.01));            // 59
 
     // Unit cost.
     const double P = 1.3f, Fc = F(w, 1.015f), F2 = F(w, 1.02f);
@@ -675,10 +677,14 @@ TEST(ChassisEstimate, SizeWeightAndEngineBay) {
     c.fr.Weight = 1;
     c.dt.Weight = 1;
     c.dt.EngineLengthMod = c.dt.EngineWidthMod = 1;
+    // Materials, performance and techniques lighten it by whole parts of the weight unit 1000:
+    // 1000 / 5 = 200, 1000 / 8 = 125 and 1000 / 11 = 90 each.
     struct Case {
         int year;
-    } cases[] = {{1980}, {1981}};
+        float materials = 0, performance = 0, techniques = 0;
+    } cases[] = {{1980}, {1981}, {1980, 0.5f, 0.6f, 0.7f}};
     for (const auto& k : cases) {
+        c.TECH_Materials = k.materials, c.DE_Performance = k.performance, c.TECH_Techniques = k.techniques;
         DesignWorld w = world(k.year);
         w.globalLengths = 200;
         w.globalWidth = 80;
@@ -686,7 +692,8 @@ TEST(ChassisEstimate, SizeWeightAndEngineBay) {
         const ChassisEstimate r = estimateChassis(c, {}, w);
         EXPECT_EQ(r.length, ti(2.3 * 0.5 * 200 + 145 - 200 * 0.5 / 5));
         EXPECT_EQ(r.width, ti(80 * 0.5 + 100 + 10));
-        const int raw = ti(3.1 * 500 + 0.725 * 1000 + 1.75 * 66 + 1.1 * 50 + 5.1 * 200 + 3.1 * 100 + 40);
+        const int raw = ti(3.1 * 500 + 0.725 * 1000 + 1.75 * 66 + 1.1 * 50 + 5.1 * 200 + 3.1 * 100 -
+                           200.0 * k.materials - 125.0 * k.performance - 90.0 * k.techniques + 40);
         const int weight = k.year < 1981 ? ti(raw / (2 * F(w, 0.9962f))) : ti(raw / 1.4692629416077605);
         EXPECT_EQ(r.weight, weight) << k.year;
         const double X = 200 * 2.25 / 24;
