@@ -772,6 +772,13 @@ TEST(GearboxEstimate, OptionsGearsAndTheBuild) {
     EXPECT_EQ(b.maxTorque, ti(T + 6.0));
     EXPECT_EQ(b.fuel, std::min(100, ti(r.fuel + 3.0)));
     EXPECT_EQ(b.manuReqStored, 100 - r.manuReqShown);
+    // Research of 40 adds 100 to the overall: the estimate shows it, the build holds it at 100.
+    DesignWorld rich = w;
+    rich.gearboxResearch = 40;
+    const GearboxEstimate shown = estimateGearbox(g, s, rich);
+    EXPECT_EQ(shown.overall,
+              ti(ti((double(r.reliability) + r.comfort + r.performance + r.fuel + r.power + 30) / 6) + 2.5 * 40));
+    EXPECT_EQ(estimateGearbox(g, s, rich, DesignStage::Build).overall, 100);
 }
 
 // Gearboxes whose sliders and type figures all differ, in 1950 with rates, a factory value and
@@ -791,6 +798,9 @@ TEST(GearboxEstimate, FiguresOfAFullDesign) {
         // design 37.7, weight 192.8
         {0.15f, 0.85f, 0.25f, 0.38f, 0.65f, 0.1f, 0.35f, 0.45f, 0.4f, 0.55f, 0.3f, 0.7f, 0.82f, 0.2f, 0.62f, 0.7f,
          0.5f, 0.35f, 0.4f, 3, 0, 0, 0, 0},
+        // the first with techniques 0.6446: manufacturing 71.2875 - 3.85 + 4.5122 = 71.95, just short of 72
+        {0.35f, 0.45f, 0.6446f, 0.62f, 0.3f, 0.4f, 0.6f, 0.72f, 0.25f, 0.8f, 0.9f, 0.2f, 0.5f, 0.6f, 0.33f, 0.4f, 0.2f,
+         0.7f, 0.75f, 5, 1, 1, 1, 1},
     };
     for (const Row& v : rows) {
         SCOPED_TRACE(v.gears);
