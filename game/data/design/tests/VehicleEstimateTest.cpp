@@ -686,3 +686,75 @@ TEST(VehicleEstimate, AccelerationOfAFastVehicle) {
         EXPECT_NEAR(r.acceleration, row.floor ? 0.5 : to100, 1e-4);
     }
 }
+
+// Pace and months of a modification: a base car with months left adds no pace months (L = 1) where
+// none left does (L = 0); shares 0.25 + 0.5 + 0.125 + 0.15 = 1.025, M = trunc(2 x 1.005^51) + 2 = 4,
+// months trunc(4 x 1.025 + 1) = 5, at pace 0.3 extra trunc(110 / 15 x (0.5 / 0.35 - 0.45)) = 7. A sub-model
+// with months left that takes no longer than its base (M <= C) withholds the pace: 0.5 is used.
+TEST(VehicleEstimate, PaceOfAModificationWithMonthsLeft) {
+    const Parts p;
+    const float Y103 = fastPow(1.03f, 51);
+    const std::int64_t base = static_cast<std::int64_t>(1000 * 400 * Y103);
+    const struct {
+        int left;
+        bool subModel;
+        int completion;
+        bool offered;
+        int months;
+    } rows[] = {{0, false, 0, true, 5 + 7}, {1, false, 0, true, 5}, {1, true, 10, false, 5}, {1, true, 3, true, 5}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.left << " " << row.subModel << " " << row.completion);
+        VehicleDesignInputs in = zeroSliders();
+        in.SlidersDesignPace = 0.3f;
+        VehicleModification mod;
+        mod.engineChangeShare = 0.25f, mod.chassisChangeShare = 0.5f, mod.gearboxChangeShare = 0.125f;
+        mod.baseCarMonthsLeft = row.left, mod.subModelMode = row.subModel, mod.baseCarCompletionTime = row.completion;
+        const VehicleEstimate r = p.run(in, mod);
+        ASSERT_EQ(ti(fastPow(1.005f, 51) * 2.0) + ti(80 / 30.0), 4);
+        EXPECT_EQ(r.paceOffered, row.offered);
+        const double pace = row.offered ? 0.3f : 0.5f;
+        const std::int64_t cost = static_cast<std::int64_t>(base * (0.25f + double(0.5f) + 0.125f + 0.15));
+        EXPECT_EQ(r.designCost, static_cast<std::int64_t>(pace * pace * 4.5 * (cost / 1.2) + cost / 5));
+        EXPECT_EQ(r.months, row.months);
+    }
+}
+
+// A vehicle of 100 km/h or more that takes over a minute to it counts 60 seconds in its performance
+// (the term (60 - 60) / 60 x 10 is 0); one under a minute counts its own time. 10 and 40 hp (torque
+// alike) on a 1000 kg chassis with a frontal area of 1: 147 and 41 seconds.
+TEST(VehicleEstimate, AnAccelerationOverAMinuteCountsSixtySeconds) {
+    for (const int hp : {10, 40}) {
+        SCOPED_TRACE(hp);
+        Parts p;
+        p.chassis.record.ChassisWeightKG = 1000;
+        p.engine.hp = hp, p.engine.torque = hp;
+        p.gearbox.Gears = 4, p.gearbox.MaxTorqueInput = 1000;
+        VehicleBodyFigures body;
+        body.frontalArea = 1, body.dragCoefficient = 1;
+        const VehicleEstimate r =
+            estimateVehicle(zeroSliders(), p.chassis, p.engine, p.gearbox, p.type, body, {}, world(), 1, {});
+        ASSERT_GE(r.topSpeed * 0.621371192, 62);
+        ASSERT_EQ(r.acceleration > 70, hp == 10);
+        const double lbs = r.weight * 2.205;
+        const double pw = std::clamp(hp / (lbs / 2000) * 0.003 - 0.024, 0.01, 1.0);
+        const double accel = std::min(double(r.acceleration), 60.0);
+        EXPECT_EQ(r.Performance, ti(pw * 45 + r.handling * 5.0 + r.topSpeed / 321 * 5 + 50.0 / r.braking * 5 +
+                                    (60 - accel) / 60 * 10));
+    }
+}
+
+// A built vehicle tows trunc(trunc((((1 - hi) x 0.5 + (1 - lo)) x 4 + 1.25) x torque x 7.5 + durability)
+// x 0.454 - weight), at least 10: no torque on a 700 kg chassis tows 10; torque 300 at ratios 0.5 tows
+// trunc(9562 x 0.454 - weight).
+TEST(VehicleEstimate, ABuiltVehicleTowsAtLeastTen) {
+    for (const int torque : {0, 300}) {
+        SCOPED_TRACE(torque);
+        Parts p;
+        p.chassis.record.ChassisWeightKG = 700;
+        p.engine.torque = torque;
+        p.gearbox.LoRatio = p.gearbox.HiRatio = 0.5f, p.gearbox.MaxTorqueInput = 1000;
+        const VehicleEstimate r = estimateVehicle(zeroSliders(), p.chassis, p.engine, p.gearbox, p.type, {}, {},
+                                                  world(), 1, {}, DesignStage::Build);
+        EXPECT_EQ(r.towing, torque == 0 ? 10 : ti(ti(4.25 * 300 * 7.5) * 0.454 - r.weight));
+    }
+}
