@@ -200,7 +200,22 @@ TEST_F(VehicleTest, FiguresOfTheTestVehicle) {
     EXPECT_EQ(weak.height, 55) << "a typical body gives the height";
     EXPECT_EQ(weak.tow, 10) << "towing never falls below 10 kg";
     parts.bodyHeight = 0;
-    EXPECT_EQ(vehicleTestFigures(in, parts, type, w).height, 0) << "a body of height 0 is still a body";
+    const VehicleTestFigures flat = vehicleTestFigures(in, parts, type, w);
+    EXPECT_EQ(flat.height, 0) << "a body of height 0 is still a body";
+    // No frontal area: no power limit (S = 0), so the speed is the gearing's 9 x 0.08 + 0.8 + 6 = 7.52
+    // above it, or that much added to a speed of 0 or less (under 37 kg/hp, 100 hp).
+    ASSERT_LE(flat.weight / 100, 37);
+    const float Z0 = static_cast<float>(((1 + 0.08) * 0.45 + 2.3 + 0.8f) * flat.baseSpeed);
+    EXPECT_FLOAT_EQ(flat.topSpeed, static_cast<float>(Z0 > 0 ? 9 * 0.08 + 0.8f + 6 : Z0 + (9 * 0.08 + 0.8f + 6)));
+}
+
+// Dependability takes the engine's smoothness at a twentieth: 100 adds 5 where 40 added 2, so the
+// full-slider vehicle's 45 + 40.5 becomes 45 + 43.5 = 88.5.
+TEST_F(VehicleTest, DependabilityTakesTheEngineSmoothness) {
+    VehicleDesignInputs all = allZero();
+    all.Scroll_DesignDepend = all.Scroll_MatMatQual = all.Scroll_TestReli = all.Scroll_TestUtil = 1;
+    parts.engine.Rating_Smooth = 100;
+    EXPECT_EQ(rateVehicleTest(all, parts, f, type, skills, w).dependability, 88);
 }
 
 // Top speed where the power limit holds it: S = c x (3.6 - h), with c the cube root of the
