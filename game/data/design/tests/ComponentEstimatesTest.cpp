@@ -169,18 +169,21 @@ TEST(EngineEstimate, WeightAndFuelEconomyBranches) {
     struct Case {
         float fuel;  // Fuel_Fuel
         int n;       // cylinder arrangement
-    } cases[] = {{6, 1}, {1, 1}, {3, 3}};
+        float indu = 0;  // Indu_Weight
+    } cases[] = {{6, 1}, {1, 1}, {3, 3}, {6, 1, 1}};
     for (const auto& c : cases) {
         EngineSliders e = engine();
         e.Fuel_Fuel = c.fuel;
+        e.Indu_Weight = c.indu;
         e.CylinderLengthArrangment = c.n;
         e.slider_displace = 0.0f;  // a small engine, so that the economy rises above 30
         const EngineEstimate r = estimateEngine(e, {}, w);
         const double stroke = r.stroke, L = r.length, W = r.width;
-        // Weight: W5 = 0, s2 = 1.
-        double X = 15 * 0.6 + ((0.55) * 42 + 40) - 7.5 + 8;
+        // Weight: W5 = the induction's weight, s2 = 1; the induction counts 5 once more.
+        const double W5 = c.indu;
+        double X = (W5 * 15 / 5 + 15) * 0.6 + ((0.55) * 42 + 40) - 7.5 + c.indu * 5.0 + 8;
         X = X * (static_cast<float>(L * 1.78 * W) * 0.00125) + static_cast<float>(L * 2 * W) * 0.0125 +
-            (30 + stroke / 80 * 100) + 5.0 * 4;
+            (W5 / 5 * 55 + 30 + stroke / 80 * 100) + 5.0 * 4;
         int weight = ti(X);
         if (c.n > 2) weight = ti(c.n / 2.9 * weight);
         EXPECT_EQ(r.weight, weight) << c.fuel;
@@ -497,6 +500,8 @@ TEST(EngineEstimate, BuildAddsTheCreditedSkill) {
     const EngineEstimate o = estimateEngine(e, s, researched);
     EXPECT_EQ(o.overallRating,
               ti(std::min(100.0, (double(o.dependability) + o.fuel + o.power + o.smoothness + 40) / 5 + 2 * 0.5)));
+    // The estimate's overall before truncation carries the research's half point per unit.
+    EXPECT_NEAR(o.overall, (double(o.dependability) + o.fuel + o.power + o.smoothness + 40) / 5 + 2 * 0.5, 1e-4);
 }
 
 TEST(PaceAdjustment, ByPaceYearAndFrozenFactors) {
