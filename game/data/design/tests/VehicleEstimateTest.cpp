@@ -100,6 +100,9 @@ TEST(VehicleEstimate, NewVehiclePaceAndModificationRules) {
             {0.5f, static_cast<std::int64_t>(0.25 * 4.5 * (base / 1.2) + base / 5),
              M + 1 + ti(110 / 15.0 * (0.5 / 0.55 - 0.45))},
             {1.0f, static_cast<std::int64_t>(4.5 * (base / 1.2) + base / 5), M + 1},
+            // a pace of 0.71875 takes a month off: (0.71875 - 0.5) / 0.2 = 1.09
+            {0.71875f, static_cast<std::int64_t>(0.71875 * 0.71875 * 4.5 * (base / 1.2) + base / 5),
+             M + 1 + ti(110 / 15.0 * (0.5 / 0.76875 - 0.45)) - 1},
         };
         for (const auto& c : cases) {
             VehicleDesignInputs in = zeroSliders();
@@ -157,6 +160,19 @@ TEST(VehicleEstimate, FuelEconomyIsHeldToTheEngineMileage) {
         for (int w : {kWarnFuelCapped, kWarnFuelFloor, kWarnFuelLow}) EXPECT_EQ(has(r, w), w == c.warning) << c.mileage;
         EXPECT_EQ(r.Fuel, std::clamp(ti(c.mpg * 2.0), 1, 100)) << c.mileage;
     }
+}
+
+// A gearbox that takes exactly the engine's torque costs nothing.
+TEST(VehicleEstimate, AGearboxOfTheEnginesTorqueKeepsQualityAndDependability) {
+    Parts p;
+    p.engine.torque = 100, p.engine.engineReliability = 100;
+    p.gearbox.MaxTorqueInput = 100, p.gearbox.ReliabiltyRating = 100;
+    VehicleDesignInputs in = zeroSliders();
+    in.Scroll_DesignDepend = 1;
+    const VehicleEstimate r = p.run(in);
+    EXPECT_EQ(r.Quality, 20);        // 10 + 5 + 5
+    EXPECT_EQ(r.Dependability, 52);  // 20 + 10 + 20 + 2.5
+    EXPECT_FALSE(has(r, kWarnGearboxTorque));
 }
 
 TEST(VehicleEstimate, GearboxTorqueCheckLowersQualityAndDependability) {
@@ -682,6 +698,10 @@ TEST(VehicleEstimate, AccelerationOfAFastVehicle) {
         const double to60 = b * 719.44114176 / t * 0.4 * G + (wk * 2.2046 * 719.44114176 / Pw * 0.35 + row.drag * 6);
         const double to100 = b * 771.60617284 / t * 0.4 * G + (wk * 2.2046 * 771.60617284 / Pw * 0.35 + row.drag * 6);
         ASSERT_EQ(to60 < 0.5, row.floor);
+        // Braking with no brakes (each 0) and chassis performance 0: 30 + 30 + 50 + 50 besides the drag and weight.
+        EXPECT_EQ(r.braking, ti((fastPow(0.99f, 51) * 100 * 1.01 + 130.16667 + (1.0 - row.drag) * (wk / 100.0) + 30 +
+                                 30 + 50 + 50) *
+                                fastPow(0.995f, 51)));
         EXPECT_NEAR(r.acceleration60, row.floor ? 0.5 : to60, 1e-4);
         EXPECT_NEAR(r.acceleration, row.floor ? 0.5 : to100, 1e-4);
     }
@@ -756,5 +776,23 @@ TEST(VehicleEstimate, ABuiltVehicleTowsAtLeastTen) {
         const VehicleEstimate r = estimateVehicle(zeroSliders(), p.chassis, p.engine, p.gearbox, p.type, {}, {},
                                                   world(), 1, {}, DesignStage::Build);
         EXPECT_EQ(r.towing, torque == 0 ? 10 : ti(ti(4.25 * 300 * 7.5) * 0.454 - r.weight));
+    }
+}
+
+// The slowness warning compares the top speed with trunc((type's performance wish - 0.3) x T + T),
+// T = trunc(51 / 2) + 20 = 45: a wish placing that bound half a point past the speed's whole number
+// (bound = that number + 1) warns, one placing it half a point below (bound = that number) does not.
+TEST(VehicleEstimate, TheSlownessWarningIsHeldToTheTypesWish) {
+    Parts p;
+    p.engine.hp = 20;
+    const double speed = p.run(zeroSliders()).topSpeed;
+    ASSERT_GT(speed, 1);
+    for (const int step : {1, 0}) {
+        SCOPED_TRACE(step);
+        Parts q = p;
+        q.type.Rating_Performance = static_cast<float>((ti(speed) + step + 0.5 - 45) / 45.0 + 0.3);
+        const VehicleEstimate r = q.run(zeroSliders());
+        ASSERT_EQ(ti((q.type.Rating_Performance - 0.3) * 45 + 45), ti(speed) + step);
+        EXPECT_EQ(has(r, kWarnTooSlow), step == 1);
     }
 }

@@ -490,3 +490,16 @@ TEST_F(VehicleTest, TopSpeedByBranch) {
         }
     }
 }
+
+// The cargo space's term is capped at 85 from 3200 on (3199 gives int(84.97) = 84); the research skill
+// frees (1 - skill / 100) x 5 of both requirements: skill 0 adds 5 to design (0) and manufacturing (15).
+TEST_F(VehicleTest, CargoCapAndTheResearchSkillsFreedRequirements) {
+    for (const auto& [cargo, rating] : {std::pair{3199, 84}, {3200, 85}, {4000, 85}}) {
+        f.cargo = cargo;
+        EXPECT_EQ(rateVehicleTest(in, parts, f, type, skills, w).cargo, rating) << cargo;
+    }
+    skills.SKILL_RND = 0;
+    const VehicleTestRatings r = rateVehicleTest(in, parts, f, type, skills, w);
+    EXPECT_EQ(r.designReq, 5);
+    EXPECT_EQ(r.manuReq, 20);
+}
