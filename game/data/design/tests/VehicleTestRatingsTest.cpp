@@ -449,11 +449,14 @@ TEST_F(VehicleTest, TopSpeedByBranch) {
         float hi;
         int gears;
         bool above;
+        int kgPerHp = 0;  // the chassis weight moved to give this many kilograms per horsepower
     } rows[] = {
         {"above the limit, 14 hp", 14, true, 0.8f, 4, true},
         {"above the limit, 15 hp", 15, true, 0.8f, 4, true},
         {"below the limit, light", 100, true, 0, 1, false},
         {"below the limit, heavy", 20, false, 0, 1, false},
+        {"below the limit, 37 kg/hp", 20, false, 0, 1, false, 37},
+        {"below the limit, 38 kg/hp", 20, false, 0, 1, false, 38},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -462,7 +465,10 @@ TEST_F(VehicleTest, TopSpeedByBranch) {
         p.gearbox.HiRatio = row.hi, p.gearbox.Gears = row.gears;
         CarTypeRecord t = type;
         if (row.light) p.chassis.ChassisWeightKG = 0, p.engine.weight = 0, p.gearbox.Weight = 0, t.Weight = 0;
+        if (row.kgPerHp)
+            p.chassis.ChassisWeightKG += row.kgPerHp * row.hp + row.hp / 2 - vehicleTestFigures(in, p, t, w).weight;
         const VehicleTestFigures x = vehicleTestFigures(in, p, t, w);
+        if (row.kgPerHp) ASSERT_EQ(x.weight / row.hp, row.kgPerHp);
         const int X = x.weight / row.hp;
         const double Lo = 0.3f, Hi = row.hi, g2 = 0.02 * row.gears;
         const double f0 = row.gears < 4 ? 0.125 * row.gears : 1;
@@ -502,4 +508,10 @@ TEST_F(VehicleTest, CargoCapAndTheResearchSkillsFreedRequirements) {
     const VehicleTestRatings r = rateVehicleTest(in, parts, f, type, skills, w);
     EXPECT_EQ(r.designReq, 5);
     EXPECT_EQ(r.manuReq, 20);
+}
+
+// A braking distance of 0 counts as 1: 50 / 1 x 5 = 250 takes the performance to its top, 100.
+TEST_F(VehicleTest, NoBrakingDistanceCountsAsOne) {
+    f.braking = 0;
+    EXPECT_EQ(rateVehicleTest(in, parts, f, type, skills, w).performance, 100);
 }
