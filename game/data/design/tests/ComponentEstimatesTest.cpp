@@ -170,7 +170,7 @@ TEST(EngineEstimate, WeightAndFuelEconomyBranches) {
         float fuel;  // Fuel_Fuel
         int n;       // cylinder arrangement
         float indu = 0;  // Indu_Weight
-    } cases[] = {{6, 1}, {1, 1}, {3, 3}, {6, 1, 4}};
+    } cases[] = {{6, 1}, {1, 1}, {3, 3}, {6, 1, 10}};
     for (const auto& c : cases) {
         EngineSliders e = engine();
         e.Fuel_Fuel = c.fuel;
