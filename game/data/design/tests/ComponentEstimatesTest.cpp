@@ -68,27 +68,39 @@ TEST(EngineEstimate, BoreAndStrokeInMillimetresFollowTheLayoutSize) {
     }
 }
 
+// Torque's base B1 sums the sub-components' power at 13, 5, 24 and 100 each; the layout's power at 1
+// and at 8 (5 and 40 of it); twelve cylinders make each unit of B1 worth more than a unit of torque.
 TEST(EngineEstimate, DisplacementTorqueSpeedAndPower) {
     const DesignWorld w = world(1950);
+    const struct {
+        float layoutPower;
+        int cyl;
+    } rows[] = {{1, 4}, {8, 4}, {1, 12}};
+    for (const auto& [layoutPower, cyl] : rows) {
+        SCOPED_TRACE(testing::Message() << layoutPower << " " << cyl);
+        EngineSliders e = engine();
+        e.Engine_LayoutPower = layoutPower;
+        e.Cyl_NumberOf = cyl;
+        const EngineEstimate r = estimateEngine(e, {}, w);
+        const double bore = r.bore, stroke = r.stroke;
+        const int D = ti((bore * 0.1) * (bore * 0.1) * 0.7854 * (stroke * 0.1) * cyl);
+        const int B1 = ti((13 + 5 * layoutPower + 24 + 50 + F(w, 1.004f) * 5 * 0.5 + 2.0 * 8) * F(w, 1.0024f) +
+                          0.1 * 1.5 * 25 * F(w, 1.01f) + 1.0 * 4 * F(w, 1.005f) - 1.0 * 14 * F(w, 1.004f) + 10);
+        int T0 = ti(B1 * (double(cyl) * stroke) * 0.93 * bore * 0.9 * 0.000027 + 5);
+        T0 = ti(T0 * fastPow(0.996f, 100));
+        const double J = 51;
+        const double R0 = J * J * J * J * 0.00000420875 - 19 * J * J * J * 0.00016835 + 427 * J * J * 0.00126 +
+                          1315 * J * 0.01515 + 620 + F(w, 1.01f) * 265 * 0.5 + F(w, 1.0105f) * 465 * 2.75 -
+                          F(w, 1.01f) * 10 * 0.5 + 0.5 * F(w, 1.005f) * 55 - F(w, 1.005f) * 30 * 1.0 +
+                          3 * F(w, 1.01f) * 25 * 0.5;
+        const int R2 = ti(R0);
+        const int rpm = std::max(25, ti(R2 - stroke / (315.90076 * 0.7) * (R2 / 1.5)));
+        EXPECT_EQ(r.displacement, D);
+        EXPECT_EQ(r.torque, T0);
+        EXPECT_EQ(r.rpm, rpm);
+        EXPECT_EQ(r.hp, T0 * rpm / 5252);
+    }
     const EngineSliders e = engine();
-    const EngineEstimate r = estimateEngine(e, {}, w);
-    const double bore = r.bore, stroke = r.stroke;
-    const int D = ti((bore * 0.1) * (bore * 0.1) * 0.7854 * (stroke * 0.1) * 4);
-    const int B1 = ti((13 + 5 + 24 + 50 + F(w, 1.004f) * 5 * 0.5 + 2.0 * 8) * F(w, 1.0024f) +
-                      0.1 * 1.5 * 25 * F(w, 1.01f) + 1.0 * 4 * F(w, 1.005f) - 1.0 * 14 * F(w, 1.004f) + 10);
-    int T0 = ti(B1 * (4 * stroke) * 0.93 * bore * 0.9 * 0.000027 + 5);
-    T0 = ti(T0 * fastPow(0.996f, 100));
-    const double J = 51;
-    const double R0 = J * J * J * J * 0.00000420875 - 19 * J * J * J * 0.00016835 + 427 * J * J * 0.00126 +
-                      1315 * J * 0.01515 + 620 + F(w, 1.01f) * 265 * 0.5 + F(w, 1.0105f) * 465 * 2.75 -
-                      F(w, 1.01f) * 10 * 0.5 + 0.5 * F(w, 1.005f) * 55 - F(w, 1.005f) * 30 * 1.0 +
-                      3 * F(w, 1.01f) * 25 * 0.5;
-    const int R2 = ti(R0);
-    const int rpm = std::max(25, ti(R2 - stroke / (315.90076 * 0.7) * (R2 / 1.5)));
-    EXPECT_EQ(r.displacement, D);
-    EXPECT_EQ(r.torque, T0);
-    EXPECT_EQ(r.rpm, rpm);
-    EXPECT_EQ(r.hp, T0 * rpm / 5252);
     // From 2050 on the late-year factor no longer lowers the torque.
     const EngineEstimate late = estimateEngine(e, {}, world(2050));
     EXPECT_GT(late.torque, 0);
@@ -120,23 +132,25 @@ TEST(EngineEstimate, LengthAndWidthByCylinderArrangement) {
     struct Case {
         int n;
         bool transverse;
-    } cases[] = {{1, false}, {2, false}, {-1, false}, {-2, false}, {1, true}};
+        float sl = 0.5f;  // slider_length
+    } cases[] = {{1, false}, {2, false}, {-1, false}, {-2, false}, {1, true}, {-1, false, 1.0f}, {0, false}};
     for (const auto& c : cases) {
         EngineSliders e = engine();
         e.CylinderLengthArrangment = c.n;
+        e.slider_length = c.sl;
         e.transverse = c.transverse;
         const EngineEstimate r = estimateEngine(e, {}, w);
         const double bore = r.bore, a = bore / 130, D = r.displacement;
         int length = 0;
         if (c.n == 1) {
             const int L0 = ti((D / 324.3 + 3) * 0.5 + 4 * a + (a * 5 + 4 + 2));
-            length = ti(L0 * 0.16 * 0.5 + L0);
+            length = ti(L0 * 0.16 * c.sl + L0);
         } else if (c.n < 0) {
-            length = ti(ti(bore * 2 * 0.039 + 3 + 2.5) * double(-c.n));
+            length = ti(ti(bore * 2 * 0.039 + 3 + c.sl * 5) * double(-c.n));
         } else {
-            const double k = 1.0 / c.n;
+            const double k = c.n > 0 ? 1.0 / c.n : 0.5;  // no arrangement counts as two rows
             const int L0 = ti((D * (k * 2) / 324.3 + 4) * 0.5 + 4 * k * a + ((k * 2) * 4 + a * 5 + 2));
-            length = ti(L0 * 0.16 * 0.5 + L0);
+            length = ti(L0 * 0.16 * c.sl + L0);
         }
         const int W0 = ti(bore / 115 * 6 + 5 + (D / 359.3 + 6) * 0.5);
         int width = ti(W0 * 0.16 * 0.5 + W0);
@@ -155,18 +169,21 @@ TEST(EngineEstimate, WeightAndFuelEconomyBranches) {
     struct Case {
         float fuel;  // Fuel_Fuel
         int n;       // cylinder arrangement
-    } cases[] = {{6, 1}, {1, 1}, {3, 3}};
+        float indu = 0;  // Indu_Weight
+    } cases[] = {{6, 1}, {1, 1}, {3, 3}, {6, 1, 10}};
     for (const auto& c : cases) {
         EngineSliders e = engine();
         e.Fuel_Fuel = c.fuel;
+        e.Indu_Weight = c.indu;
         e.CylinderLengthArrangment = c.n;
         e.slider_displace = 0.0f;  // a small engine, so that the economy rises above 30
         const EngineEstimate r = estimateEngine(e, {}, w);
         const double stroke = r.stroke, L = r.length, W = r.width;
-        // Weight: W5 = 0, s2 = 1.
-        double X = 15 * 0.6 + ((0.55) * 42 + 40) - 7.5 + 8;
+        // Weight: W5 = the induction's weight, s2 = 1; the induction counts 5 once more.
+        const double W5 = c.indu;
+        double X = (W5 * 15 / 5 + 15) * 0.6 + ((0.55) * 42 + 40) - 7.5 + c.indu * 5.0 + 8;
         X = X * (static_cast<float>(L * 1.78 * W) * 0.00125) + static_cast<float>(L * 2 * W) * 0.0125 +
-            (30 + stroke / 80 * 100) + 5.0 * 4;
+            (W5 / 5 * 55 + 30 + stroke / 80 * 100) + 5.0 * 4;
         int weight = ti(X);
         if (c.n > 2) weight = ti(c.n / 2.9 * weight);
         EXPECT_EQ(r.weight, weight) << c.fuel;
@@ -182,6 +199,37 @@ TEST(EngineEstimate, WeightAndFuelEconomyBranches) {
         }
         EXPECT_NEAR(r.mpg, x, 1e-3) << c.fuel;
         EXPECT_EQ(r.fuelRating, ti(std::min(100.0, x / 120 * 100))) << c.fuel;
+    }
+}
+
+// The economy's cut for fuels under 5: it starts above 30 mpg, and a fuel above 1.5 keeps twice
+// its figure back once the economy is above twice the fuel + 30. The valve's fuel term (x 10)
+// places the economy a thousandth either side of each bound; the small engine of the test above.
+TEST(EngineEstimate, EconomyCutAtItsBounds) {
+    const DesignWorld w = world(1950);
+    const struct {
+        float fuel;
+        double x;  // the economy before the cut
+        bool cut, plus;
+    } rows[] = {{3, 29.999, false, false}, {3, 30.001, true, false}, {2, 33.999, true, false},
+                {2, 34.001, true, true},   {1.5f, 34.001, true, false}, {5, 30.5, false, false},
+                {4.99f, 30.5, true, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.fuel << " " << row.x);
+        EngineSliders e = engine();
+        e.Fuel_Fuel = row.fuel;
+        e.slider_displace = 0.0f;
+        const int Dcc = estimateEngine(e, {}, w).displacement;
+        const float f = F(w, 1.0023f);
+        const double x0 = static_cast<float>(f * 55 * 0.6 + 95 + f * 40 * 0.5) + f * 12 * row.fuel + f * 7 * 0.5 -
+                          1.5 * (F(w, 1.0051f) * 15);
+        e.Valve_Fuel = static_cast<float>(((row.x - 5) * (Dcc / 350.0 + 1.5) - x0) / 10);
+        const EngineEstimate r = estimateEngine(e, {}, w);
+        ASSERT_EQ(r.displacement, Dcc);
+        double x = (x0 + e.Valve_Fuel * 10.0) / (Dcc / 350.0 + 1.5) + 5;
+        ASSERT_NEAR(x, row.x, 1e-4);
+        if (row.cut) x = x - fastPow(static_cast<float>(x), 0.85f) + 18 + (row.plus ? row.fuel * 2.0 : 0.0);
+        EXPECT_NEAR(r.mpg, x, 1e-3);
     }
 }
 
@@ -401,6 +449,33 @@ TEST(EngineEstimate, RequirementsAndRatingLimits) {
     EXPECT_EQ(estimateEngine(e, {}, world(1899)).unitCost, static_cast<std::uint32_t>(Z + B));
 }
 
+// Each sub-component's design and manufacturing figure at 1 on an engine of sliders 0 (design sum 3,
+// manufacturing sum 4): design trunc((3 + weight) / 3.7 x 10), manufacturing trunc((4 + weight) / 2.7 x 10).
+TEST(EngineEstimate, RequirementsTakeTheSubComponents) {
+    const DesignWorld w = world(1950);
+    const struct {
+        const char* what;
+        float EngineSliders::*field;
+        int designReq, manuReq;
+    } rows[] = {{"layout manu", &EngineSliders::LayoutManu, 8, 25},  // 7 / 2.7 x 10 = 25.9
+                {"cylinder manu", &EngineSliders::CylManu, 8, 25},
+                {"induction manu", &EngineSliders::InduManu, 8, 22},  // 6 / 2.7 x 10 = 22.2
+                {"fuel manu", &EngineSliders::FuelManu, 8, 18},       // 5 / 2.7 x 10 = 18.5
+                {"valve manu", &EngineSliders::ValveManu, 8, 22},
+                {"fuel design", &EngineSliders::FuelDesign, 10, 14},  // 4 / 3.7 x 10 = 10.8
+                {"cylinder design", &EngineSliders::CylDesign, 10, 14},
+                {"valve design", &EngineSliders::ValveDesign, 10, 14},
+                {"induction design", &EngineSliders::InduDesign, 21, 14},  // 8 / 3.7 x 10 = 21.6
+                {"layout design", &EngineSliders::LayoutDesign, 16, 14}};  // 6 / 3.7 x 10 = 16.2
+    for (const auto& row : rows) {
+        EngineSliders e;
+        e.*row.field = 1;
+        const EngineEstimate r = estimateEngine(e, {}, w);
+        EXPECT_EQ(r.designReq, row.designReq) << row.what;
+        EXPECT_EQ(r.manuReq, row.manuReq) << row.what;
+    }
+}
+
 TEST(EngineEstimate, BuildAddsTheCreditedSkill) {
     const DesignWorld w = world(1950);
     const EngineSliders e = engine();
@@ -425,6 +500,8 @@ TEST(EngineEstimate, BuildAddsTheCreditedSkill) {
     const EngineEstimate o = estimateEngine(e, s, researched);
     EXPECT_EQ(o.overallRating,
               ti(std::min(100.0, (double(o.dependability) + o.fuel + o.power + o.smoothness + 40) / 5 + 2 * 0.5)));
+    // The estimate's overall before truncation carries the research's half point per unit.
+    EXPECT_NEAR(o.overall, (double(o.dependability) + o.fuel + o.power + o.smoothness + 40) / 5 + 2 * 0.5, 1e-4);
 }
 
 TEST(PaceAdjustment, ByPaceYearAndFrozenFactors) {
@@ -501,6 +578,9 @@ TEST(ChassisEstimate, FiguresOfAFullDesign) {
     EXPECT_EQ(r.designReqShown, ti((10 - X) * 10));  // 38
     const double d = (0.5 * 2 + 0.75f + 0.05f + 0.1f + 0.9f + 0.95f) + 1.5 * 0.8f + 0.3f + 0.4f + 0.2f + 0.1f;
     EXPECT_EQ(r.manuReqShown, ti((10 - d) * 10));  // 40
+    EXPECT_FLOAT_EQ(r.manuFree, static_cast<float>(10 - d));  // 4.05
+    EXPECT_EQ(r.designReqStored, ti(X * 10));                 // 61
+    EXPECT_EQ(r.manuReqStored, ti(d * 10 + 0.01));            // 59
 
     // Unit cost.
     const double P = 1.3f, Fc = F(w, 1.015f), F2 = F(w, 1.02f);
@@ -581,10 +661,11 @@ TEST(ChassisEstimate, FiguresOfAFullDesign) {
 
 // The chassis's months in the first year (every factor 1) on either side of five whole months:
 // t = (c + b + g + h) / 4.95 + 4 + 1.15 x avg with c = 0.5 x braking x 0.5, b = (engine width / 1.5
-// + height) / (weight + 0.25), g = 6 x dependability, h = materials / 1.25; a height of 0.15 gives
-// t = 4.975, one of 0.2 t = 5.019, so that a change of any term either way moves the months.
+// + height) / (weight + 0.25), g = 6 x dependability, h = materials / 1.25; t = 4.8449 + 0.8686 x height:
+// a height of 0.15 gives t = 4.975, one of 0.2 t = 5.019, 0.17799 t = 4.9995 and 0.17914 t = 5.0005, so
+// that a change of any term either way moves the months.
 TEST(ChassisEstimate, MonthsJustEitherSideOfAWholeMonth) {
-    for (const float height : {0.15f, 0.2f}) {
+    for (const float height : {0.15f, 0.2f, 0.17799f, 0.17914f}) {
         ChassisSliders c;
         c.FD_ENG_Width = 0.5f, c.FD_Height = height, c.SUS_Braking = 0.5f, c.DE_Depend = 0.25f, c.TECH_Materials = 0.5f;
         const DesignWorld w = world(1899);
@@ -601,10 +682,14 @@ TEST(ChassisEstimate, SizeWeightAndEngineBay) {
     c.fr.Weight = 1;
     c.dt.Weight = 1;
     c.dt.EngineLengthMod = c.dt.EngineWidthMod = 1;
+    // Materials, performance and techniques lighten it by whole parts of the weight unit 1000:
+    // 1000 / 5 = 200, 1000 / 8 = 125 and 1000 / 11 = 90 each.
     struct Case {
         int year;
-    } cases[] = {{1980}, {1981}};
+        float materials = 0, performance = 0, techniques = 0;
+    } cases[] = {{1980}, {1981}, {1980, 0.5f, 0.6f, 0.7f}};
     for (const auto& k : cases) {
+        c.TECH_Materials = k.materials, c.DE_Performance = k.performance, c.TECH_Techniques = k.techniques;
         DesignWorld w = world(k.year);
         w.globalLengths = 200;
         w.globalWidth = 80;
@@ -612,7 +697,8 @@ TEST(ChassisEstimate, SizeWeightAndEngineBay) {
         const ChassisEstimate r = estimateChassis(c, {}, w);
         EXPECT_EQ(r.length, ti(2.3 * 0.5 * 200 + 145 - 200 * 0.5 / 5));
         EXPECT_EQ(r.width, ti(80 * 0.5 + 100 + 10));
-        const int raw = ti(3.1 * 500 + 0.725 * 1000 + 1.75 * 66 + 1.1 * 50 + 5.1 * 200 + 3.1 * 100 + 40);
+        const int raw = ti(3.1 * 500 + 0.725 * 1000 + 1.75 * 66 + 1.1 * 50 + 5.1 * 200 + 3.1 * 100 -
+                           200.0 * k.materials - 125.0 * k.performance - 90.0 * k.techniques + 40);
         const int weight = k.year < 1981 ? ti(raw / (2 * F(w, 0.9962f))) : ti(raw / 1.4692629416077605);
         EXPECT_EQ(r.weight, weight) << k.year;
         const double X = 200 * 2.25 / 24;
@@ -691,6 +777,13 @@ TEST(GearboxEstimate, OptionsGearsAndTheBuild) {
     EXPECT_EQ(b.maxTorque, ti(T + 6.0));
     EXPECT_EQ(b.fuel, std::min(100, ti(r.fuel + 3.0)));
     EXPECT_EQ(b.manuReqStored, 100 - r.manuReqShown);
+    // Research of 40 adds 100 to the overall: the estimate shows it, the build holds it at 100.
+    DesignWorld rich = w;
+    rich.gearboxResearch = 40;
+    const GearboxEstimate shown = estimateGearbox(g, s, rich);
+    EXPECT_EQ(shown.overall,
+              ti(ti((double(r.reliability) + r.comfort + r.performance + r.fuel + r.power + 30) / 6) + 2.5 * 40));
+    EXPECT_EQ(estimateGearbox(g, s, rich, DesignStage::Build).overall, 100);
 }
 
 // Gearboxes whose sliders and type figures all differ, in 1950 with rates, a factory value and
@@ -710,6 +803,9 @@ TEST(GearboxEstimate, FiguresOfAFullDesign) {
         // design 37.7, weight 192.8
         {0.15f, 0.85f, 0.25f, 0.38f, 0.65f, 0.1f, 0.35f, 0.45f, 0.4f, 0.55f, 0.3f, 0.7f, 0.82f, 0.2f, 0.62f, 0.7f,
          0.5f, 0.35f, 0.4f, 3, 0, 0, 0, 0},
+        // the first with techniques 0.6446: manufacturing 71.2875 - 3.85 + 4.5122 = 71.95, just short of 72
+        {0.35f, 0.45f, 0.6446f, 0.62f, 0.3f, 0.4f, 0.6f, 0.72f, 0.25f, 0.8f, 0.9f, 0.2f, 0.5f, 0.6f, 0.33f, 0.4f, 0.2f,
+         0.7f, 0.75f, 5, 1, 1, 1, 1},
     };
     for (const Row& v : rows) {
         SCOPED_TRACE(v.gears);

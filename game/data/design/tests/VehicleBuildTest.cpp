@@ -116,7 +116,9 @@ TEST_F(VehicleBuilds, SubModelKeepsTheBaseModelYear) {
 TEST(VehicleBuildFormulas, ReadyDate) {
     struct Case {
         int month, year, months, readyMonth, readyYear;
-    } cases[] = {{7, 1950, 8, 3, 1951}, {7, 1950, 17, 12, 1951}, {10, 1950, 27, 1, 1953}, {3, 1950, 2, 5, 1950}};
+    } cases[] = {{7, 1950, 8, 3, 1951}, {7, 1950, 17, 12, 1951}, {10, 1950, 27, 1, 1953}, {3, 1950, 2, 5, 1950},
+                 // month 12 is the year's last; 13 is January of the next
+                 {6, 1950, 6, 12, 1950}, {6, 1950, 7, 1, 1951}};
     for (const auto& c : cases) {
         int m = 0, y = 0;
         designReadyDate(c.month, c.year, c.months, m, y);

@@ -100,6 +100,9 @@ TEST(VehicleEstimate, NewVehiclePaceAndModificationRules) {
             {0.5f, static_cast<std::int64_t>(0.25 * 4.5 * (base / 1.2) + base / 5),
              M + 1 + ti(110 / 15.0 * (0.5 / 0.55 - 0.45))},
             {1.0f, static_cast<std::int64_t>(4.5 * (base / 1.2) + base / 5), M + 1},
+            // a pace of 0.71875 takes a month off: (0.71875 - 0.5) / 0.2 = 1.09
+            {0.71875f, static_cast<std::int64_t>(0.71875 * 0.71875 * 4.5 * (base / 1.2) + base / 5),
+             M + 1 + ti(110 / 15.0 * (0.5 / 0.76875 - 0.45)) - 1},
         };
         for (const auto& c : cases) {
             VehicleDesignInputs in = zeroSliders();
@@ -157,6 +160,19 @@ TEST(VehicleEstimate, FuelEconomyIsHeldToTheEngineMileage) {
         for (int w : {kWarnFuelCapped, kWarnFuelFloor, kWarnFuelLow}) EXPECT_EQ(has(r, w), w == c.warning) << c.mileage;
         EXPECT_EQ(r.Fuel, std::clamp(ti(c.mpg * 2.0), 1, 100)) << c.mileage;
     }
+}
+
+// A gearbox that takes exactly the engine's torque costs nothing.
+TEST(VehicleEstimate, AGearboxOfTheEnginesTorqueKeepsQualityAndDependability) {
+    Parts p;
+    p.engine.torque = 100, p.engine.engineReliability = 100;
+    p.gearbox.MaxTorqueInput = 100, p.gearbox.ReliabiltyRating = 100;
+    VehicleDesignInputs in = zeroSliders();
+    in.Scroll_DesignDepend = 1;
+    const VehicleEstimate r = p.run(in);
+    EXPECT_EQ(r.Quality, 20);        // 10 + 5 + 5
+    EXPECT_EQ(r.Dependability, 52);  // 20 + 10 + 20 + 2.5
+    EXPECT_FALSE(has(r, kWarnGearboxTorque));
 }
 
 TEST(VehicleEstimate, GearboxTorqueCheckLowersQualityAndDependability) {
@@ -518,5 +534,265 @@ TEST(VehicleEstimate, OldComponentsAreMoreThanFifteenYearsOld) {
         p.chassis.record.YearBuilt = row.chassis, p.engine.yearbuilt = row.engine, p.gearbox.YearBuilt = row.gearbox;
         EXPECT_EQ(has(p.run(zeroSliders()), kWarnOldComponents), row.old)
             << row.chassis << " " << row.engine << " " << row.gearbox;
+    }
+}
+
+// The power rating's towing term, truncated on its own: torque 600 and 300 with both gear ratios 0
+// tow trunc(1.75 x torque x 14 / 2.583) = 5691 and 2845, giving trunc(4.55) = 4 and trunc(2.28) = 2;
+// with the gearbox's power rating 50: 70 + 4 + 5 = 79 and 35 + 2 + 5 = 42.
+TEST(VehicleEstimate, PowerRatingTakesTheTowingTerm) {
+    const struct {
+        int torque, tow, power;
+    } rows[] = {{600, 5691, 79}, {300, 2845, 42}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.torque);
+        Parts p;
+        p.engine.torque = row.torque;
+        p.gearbox.MaxTorqueInput = 1000;
+        p.gearbox.LoRatio = 0, p.gearbox.HiRatio = 0, p.gearbox.PowerRating = 50;
+        const VehicleEstimate r = p.run(zeroSliders());
+        EXPECT_EQ(r.towing, row.tow);
+        EXPECT_EQ(r.Power, row.power);
+    }
+}
+
+// Terms of less than a whole point, each held by placing its rating's sum half a point (or a
+// thousandth) past a whole number with an input that feeds that rating alone, buyer of age 0 and
+// gender 0 (drivability +0.05, dependability +0.05, safety -0.1), every test run at 1: the buyer's
+// terms are 3.75, 3.75 and -7.5.
+TEST(VehicleEstimate, SmallRatingTermsAtTheirTruncation) {
+    VehicleDesignInputs in = zeroSliders();
+    in.Scroll_TestDemo = 1, in.Scroll_TestPerform = 0.4f, in.Scroll_TestComf = 0.3f, in.Scroll_InteriorSafe = 0.2f,
+    in.Scroll_DesignSafety = 0.35f, in.Scroll_TestReli = 0.45f, in.Scroll_MatMatQual = 0.25f;
+    in.DemoAge = 0, in.DemoGender = 0;
+    Parts p;
+    ChassisRecord& ch = p.chassis.record;
+    ch.ChassisWeightKG = 800, ch.Overall_Performance = 30, ch.Overall_Strength = 40, ch.Overall_Dependabilty = 20,
+    ch.StaticOverallPerformance = 35;
+    p.chassis.frontSteering = 0.3f, p.chassis.rearSteering = 0.2f;
+    p.engine.hp = 20, p.engine.Rating_Smooth = 30;
+    p.gearbox.GB_Comfort = 0.1f, p.gearbox.ReliabiltyRating = 40;
+    DesignSkills sk;
+    sk.DESIGN_SAFETY = 20;
+    auto run = [&] { return p.run(in, {}, sk); };
+    const VehicleEstimate first = run();
+    ASSERT_EQ(first.acceleration, 0.0f);  // no body: too slow, braking counted as 10000
+    const double h = first.handling;
+    const int wk = first.weight;
+
+    // Drivability without the ride: 0.3 x 6 + 0.3 x 27 + 0.2 x 6 - 0.1 x 5 + h / 1.4 x 41 + 0.4 x 12 - 0.3 x 2 + 3.75.
+    const double drive0 = 0.3f * 6.0 + 30 / 100.0 * 27 + 0.2f * 6.0 - 0.1f * 5.0 + h / 1.4 * 41 + 0.4f * 12 -
+                          0.3f * 2 + 0.05f * 75 * 1.0f;
+    const int driveWant = ti(drive0) + 1;
+    p.chassis.driveRide = static_cast<float>((driveWant + 0.5 - drive0) / 15.0);
+    // Dependability without the design's own term: 0.25 x 5 + 0.45 x 15 + 0.2 x 15 + 0.4 x 5 + 0.4 x 10
+    // + 0.3 x 5 + 3.75; the design slider, read by no other term of it, puts it half a point past.
+    const double dep0 = 0.25f * 5.0 + 0.45f * 15.0 + 20 / 100.0 * 15 + 40 / 100.0 * 5 + 40 / 100.0 * 10 +
+                        30 / 100.0 * 5 + 0.05f * 75 * 1.0f;
+    const int depWant = ti(dep0) + 1;
+    in.Scroll_DesignDepend = static_cast<float>((depWant + 0.5 - dep0) / 20.0);
+    // Safety a thousandth past a whole number: 50 / 10000 x 5 = 0.025 of it is the slow vehicle's braking.
+    const double safe0 = 0.2f * 10.0 + 0.35f * 10.0 + (0.0 + 0 + 0 + 0.25f + 0.45f) * 2 + wk / 4000.0 * 20 +
+                         20 / 100.0 * 15 + 50 / 10000.0 * 5 + 40 / 100.0 * 15 + (-0.05f + -0.05f) * 75 * 1.0f;
+    const int safeWant = ti(safe0) + 1;
+    p.chassis.frameSafety = static_cast<float>((safeWant + 0.001 - safe0) / 15.0);
+    const VehicleEstimate r = run();
+    ASSERT_EQ(r.weight, wk);
+    EXPECT_EQ(r.Drivability, driveWant);
+    EXPECT_EQ(r.Dependability, depWant);
+    EXPECT_EQ(r.Safety, safeWant);
+}
+
+// Months of work with research skill 100 (its term 3 x Y1005), designs of dependability and cargo
+// at 1 and the headquarters value placing M's sum three tenths past a whole number; at pace 0.5
+// the months are M + 1 and extra trunc(110 / 15 x (0.5 / 0.55 - 0.45)) = 3.
+TEST(VehicleEstimate, MonthsTakeTheResearchSkill) {
+    VehicleDesignInputs in = zeroSliders();
+    in.Scroll_DesignDepend = 1, in.Scroll_DesignCargo = 1;
+    in.SlidersDesignPace = 0.5f;
+    Parts p;
+    DesignSkills sk;
+    sk.SKILL_RND = 100;
+    const float Y1005 = fastPow(1.005f, 51), Y10035 = fastPow(1.0035f, 51);
+    const double sum0 = (2.0 * 1 + 2.0 * 1) * 0.9 + Y1005 * 2.0 - Y1005 * 3.0 * 100 / 100 + Y10035 * 1.25 * (2 / 21.0);
+    const int whole = static_cast<int>(std::floor(sum0 - 0.3));
+    DesignWorld w = world();
+    w.overallVAL = static_cast<float>((sum0 - (whole + 0.3)) * 50);  // overallVAL / 100 x 2
+    const VehicleEstimate r = estimateVehicle(in, p.chassis, p.engine, p.gearbox, p.type, {}, sk, w, 1, {});
+    const int M = whole + ti((1950 - 1870) / 30.0);
+    EXPECT_EQ(r.months, M + 1 + 3);
+}
+
+// Weight of a type of weight 1 and a design safety of 1, the trim term K = (1.3 - 0.99^100 x 0.3)
+// + 1, every other slider 0 and no parts: trunc(1.0135^(51 / 1.4) x 1.15 x 50 x K + body), the body's
+// height (x 1.525 x 1.1) placing the sum 0.95 past a whole number, so that a tenth of a kilogram more
+// of the trim (a year less of 0.99) moves it.
+TEST(VehicleEstimate, WeightTakesTheSafetyTrimOfTheYear) {
+    VehicleDesignInputs in = zeroSliders();
+    in.Scroll_DesignSafety = 1;
+    Parts p;
+    p.type.Weight = 1;
+    const double K = (1.3 - fastPow(0.99f, 100) * 0.3) * 1 + 1;
+    const double trim = fastPow(1.0135f, static_cast<float>(51 / 1.4)) * (1 + 0.15) * 50 * K;
+    const int want = ti(trim) + 1;
+    VehicleBodyFigures body;
+    body.height = static_cast<float>((want + 0.95 - trim) / (1.525 * 1.1));
+    const VehicleEstimate r =
+        estimateVehicle(in, p.chassis, p.engine, p.gearbox, p.type, body, {}, world(), 1, {});
+    EXPECT_EQ(r.weight, want);
+}
+
+// Economy between its limits with the drive term: a body of frontal area 20 and drag 0.4, an
+// 800 kg chassis, torque 100, 50 hp, four gears of low ratio 0.3, mileage 30.
+TEST(VehicleEstimate, FuelEconomyWithTheDriveTerm) {
+    Parts p;
+    p.chassis.record.ChassisWeightKG = 800;
+    p.engine.torque = 100, p.engine.hp = 50, p.engine.fuelmilage = 30;
+    p.gearbox.Gears = 4, p.gearbox.LoRatio = 0.3f, p.gearbox.MaxTorqueInput = 1000;
+    VehicleBodyFigures body;
+    body.frontalArea = 20, body.dragCoefficient = 0.4f;
+    const VehicleEstimate r =
+        estimateVehicle(zeroSliders(), p.chassis, p.engine, p.gearbox, p.type, body, {}, world(), 1, {});
+    const int wk = r.weight;
+    ASSERT_EQ(wk, ti(fastPow(1.0135f, static_cast<float>(51 / 1.4)) * 0.15 * 50 * 1.0 + 800));
+    const float A = 20 * 0.092903f * 0.7f * 0.4f;
+    const float road = A * 21253.933f * 0.00134102209f + static_cast<float>(wk * 2.205) * 4.076055f * 0.00134102209f;
+    const double y = A * 2571.353 * 0.00134102209 + wk * 2.015955 * 0.00134102209;
+    const double x = 100 * 1.05 / wk * ((0.3f + 0.01) * 0.5) * (50 * 1.05 / y);
+    const double fuel = 0.2 + 4 * 0.5 + (100 / ((4 - 0.3f) * double(road)) + x) * 30 + 1;
+    ASSERT_GT(fuel, 0.75 * 30);
+    ASSERT_LT(fuel, 1.5 * 30);
+    EXPECT_NEAR(r.mpg, fuel, 1e-4);
+    EXPECT_FALSE(has(r, kWarnFuelCapped) || has(r, kWarnFuelFloor) || has(r, kWarnFuelLow));
+}
+
+// Acceleration of a vehicle of 100 km/h or more: seconds to 60 and to 100 from the gearing term
+// G = (1.1 - 50 / 100) x 0.2 + (0.3 + 1.5 - 4 / 10); a vehicle whose time to 60 would be under half a
+// second takes 0.5 for both (drag 0.05: 6 x 0.05 = 0.3 and nearly nothing else), drag 0.09 (0.54) not.
+TEST(VehicleEstimate, AccelerationOfAFastVehicle) {
+    const struct {
+        const char* what;
+        int hp, torque, chassisKg;
+        float drag;
+        bool floor;
+    } rows[] = {{"ordinary", 120, 300, 800, 0.4f, false},
+                {"under half a second", 5000, 5000, 0, 0.05f, true},
+                {"just over", 5000, 5000, 0, 0.09f, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Parts p;
+        p.chassis.record.ChassisWeightKG = row.chassisKg;
+        p.engine.hp = row.hp, p.engine.torque = row.torque, p.engine.fuelmilage = 20;
+        p.gearbox.Gears = 4, p.gearbox.LoRatio = 0.3f, p.gearbox.HiRatio = 0.8f, p.gearbox.MaxTorqueInput = 10000,
+        p.gearbox.StaticPerformanceRating = 50;
+        VehicleBodyFigures body;
+        body.frontalArea = 20, body.dragCoefficient = row.drag;
+        const VehicleEstimate r =
+            estimateVehicle(zeroSliders(), p.chassis, p.engine, p.gearbox, p.type, body, {}, world(), 1, {});
+        ASSERT_GE(r.topSpeed * 0.621371192, 62);
+        const int wk = r.weight;
+        const float Pw = row.hp * 745.699872f;
+        const float t = fastPow(row.torque * 1.35581795f, 0.5f) * fastPow(Pw, 0.5f);
+        const float b = fastPow(wk * 2.2046f, 0.5f);
+        const double G = (1.1 - 50 / 100.0) * 0.2 + (0.3f + 1.5 - 4 / 10.0);
+        const double to60 = b * 719.44114176 / t * 0.4 * G + (wk * 2.2046 * 719.44114176 / Pw * 0.35 + row.drag * 6);
+        const double to100 = b * 771.60617284 / t * 0.4 * G + (wk * 2.2046 * 771.60617284 / Pw * 0.35 + row.drag * 6);
+        ASSERT_EQ(to60 < 0.5, row.floor);
+        // Braking with no brakes (each 0) and chassis performance 0: 30 + 30 + 50 + 50 besides the drag and weight.
+        EXPECT_EQ(r.braking, ti((fastPow(0.99f, 51) * 100 * 1.01 + 130.16667 + (1.0 - row.drag) * (wk / 100.0) + 30 +
+                                 30 + 50 + 50) *
+                                fastPow(0.995f, 51)));
+        EXPECT_NEAR(r.acceleration60, row.floor ? 0.5 : to60, 1e-4);
+        EXPECT_NEAR(r.acceleration, row.floor ? 0.5 : to100, 1e-4);
+    }
+}
+
+// Pace and months of a modification: a base car with months left adds no pace months (L = 1) where
+// none left does (L = 0); shares 0.25 + 0.5 + 0.125 + 0.15 = 1.025, M = trunc(2 x 1.005^51) + 2 = 4,
+// months trunc(4 x 1.025 + 1) = 5, at pace 0.3 extra trunc(110 / 15 x (0.5 / 0.35 - 0.45)) = 7. A sub-model
+// with months left that takes no longer than its base (M <= C) withholds the pace: 0.5 is used.
+TEST(VehicleEstimate, PaceOfAModificationWithMonthsLeft) {
+    const Parts p;
+    const float Y103 = fastPow(1.03f, 51);
+    const std::int64_t base = static_cast<std::int64_t>(1000 * 400 * Y103);
+    const struct {
+        int left;
+        bool subModel;
+        int completion;
+        bool offered;
+        int months;
+    } rows[] = {{0, false, 0, true, 5 + 7}, {1, false, 0, true, 5}, {1, true, 10, false, 5}, {1, true, 3, true, 5}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.left << " " << row.subModel << " " << row.completion);
+        VehicleDesignInputs in = zeroSliders();
+        in.SlidersDesignPace = 0.3f;
+        VehicleModification mod;
+        mod.engineChangeShare = 0.25f, mod.chassisChangeShare = 0.5f, mod.gearboxChangeShare = 0.125f;
+        mod.baseCarMonthsLeft = row.left, mod.subModelMode = row.subModel, mod.baseCarCompletionTime = row.completion;
+        const VehicleEstimate r = p.run(in, mod);
+        ASSERT_EQ(ti(fastPow(1.005f, 51) * 2.0) + ti(80 / 30.0), 4);
+        EXPECT_EQ(r.paceOffered, row.offered);
+        const double pace = row.offered ? 0.3f : 0.5f;
+        const std::int64_t cost = static_cast<std::int64_t>(base * (0.25f + double(0.5f) + 0.125f + 0.15));
+        EXPECT_EQ(r.designCost, static_cast<std::int64_t>(pace * pace * 4.5 * (cost / 1.2) + cost / 5));
+        EXPECT_EQ(r.months, row.months);
+    }
+}
+
+// A vehicle of 100 km/h or more that takes over a minute to it counts 60 seconds in its performance
+// (the term (60 - 60) / 60 x 10 is 0); one under a minute counts its own time. 10 and 40 hp (torque
+// alike) on a 1000 kg chassis with a frontal area of 1: 147 and 41 seconds.
+TEST(VehicleEstimate, AnAccelerationOverAMinuteCountsSixtySeconds) {
+    for (const int hp : {10, 40}) {
+        SCOPED_TRACE(hp);
+        Parts p;
+        p.chassis.record.ChassisWeightKG = 1000;
+        p.engine.hp = hp, p.engine.torque = hp;
+        p.gearbox.Gears = 4, p.gearbox.MaxTorqueInput = 1000;
+        VehicleBodyFigures body;
+        body.frontalArea = 1, body.dragCoefficient = 1;
+        const VehicleEstimate r =
+            estimateVehicle(zeroSliders(), p.chassis, p.engine, p.gearbox, p.type, body, {}, world(), 1, {});
+        ASSERT_GE(r.topSpeed * 0.621371192, 62);
+        ASSERT_EQ(r.acceleration > 70, hp == 10);
+        const double lbs = r.weight * 2.205;
+        const double pw = std::clamp(hp / (lbs / 2000) * 0.003 - 0.024, 0.01, 1.0);
+        const double accel = std::min(double(r.acceleration), 60.0);
+        EXPECT_EQ(r.Performance, ti(pw * 45 + r.handling * 5.0 + r.topSpeed / 321 * 5 + 50.0 / r.braking * 5 +
+                                    (60 - accel) / 60 * 10));
+    }
+}
+
+// A built vehicle tows trunc(trunc((((1 - hi) x 0.5 + (1 - lo)) x 4 + 1.25) x torque x 7.5 + durability)
+// x 0.454 - weight), at least 10: no torque on a 700 kg chassis tows 10; torque 300 at ratios 0.5 tows
+// trunc(9562 x 0.454 - weight).
+TEST(VehicleEstimate, ABuiltVehicleTowsAtLeastTen) {
+    for (const int torque : {0, 300}) {
+        SCOPED_TRACE(torque);
+        Parts p;
+        p.chassis.record.ChassisWeightKG = 700;
+        p.engine.torque = torque;
+        p.gearbox.LoRatio = p.gearbox.HiRatio = 0.5f, p.gearbox.MaxTorqueInput = 1000;
+        const VehicleEstimate r = estimateVehicle(zeroSliders(), p.chassis, p.engine, p.gearbox, p.type, {}, {},
+                                                  world(), 1, {}, DesignStage::Build);
+        EXPECT_EQ(r.towing, torque == 0 ? 10 : ti(ti(4.25 * 300 * 7.5) * 0.454 - r.weight));
+    }
+}
+
+// The slowness warning compares the top speed with trunc((type's performance wish - 0.3) x T + T),
+// T = trunc(51 / 2) + 20 = 45: a wish placing that bound half a point past the speed's whole number
+// (bound = that number + 1) warns, one placing it half a point below (bound = that number) does not.
+TEST(VehicleEstimate, TheSlownessWarningIsHeldToTheTypesWish) {
+    Parts p;
+    p.engine.hp = 20;
+    const double speed = p.run(zeroSliders()).topSpeed;
+    ASSERT_GT(speed, 1);
+    for (const int step : {1, 0}) {
+        SCOPED_TRACE(step);
+        Parts q = p;
+        q.type.Rating_Performance = static_cast<float>((ti(speed) + step + 0.5 - 45) / 45.0 + 0.3);
+        const VehicleEstimate r = q.run(zeroSliders());
+        ASSERT_EQ(ti((q.type.Rating_Performance - 0.3) * 45 + 45), ti(speed) + step);
+        EXPECT_EQ(has(r, kWarnTooSlow), step == 1);
     }
 }

@@ -200,7 +200,22 @@ TEST_F(VehicleTest, FiguresOfTheTestVehicle) {
     EXPECT_EQ(weak.height, 55) << "a typical body gives the height";
     EXPECT_EQ(weak.tow, 10) << "towing never falls below 10 kg";
     parts.bodyHeight = 0;
-    EXPECT_EQ(vehicleTestFigures(in, parts, type, w).height, 0) << "a body of height 0 is still a body";
+    const VehicleTestFigures flat = vehicleTestFigures(in, parts, type, w);
+    EXPECT_EQ(flat.height, 0) << "a body of height 0 is still a body";
+    // No frontal area: no power limit (S = 0), so the speed is the gearing's 9 x 0.08 + 0.8 + 6 = 7.52
+    // above it, or that much added to a speed of 0 or less (under 37 kg/hp, 100 hp).
+    ASSERT_LE(flat.weight / 100, 37);
+    const float Z0 = static_cast<float>(((1 + 0.08) * 0.45 + 2.3 + 0.8f) * flat.baseSpeed);
+    EXPECT_FLOAT_EQ(flat.topSpeed, static_cast<float>(Z0 > 0 ? 9 * 0.08 + 0.8f + 6 : Z0 + (9 * 0.08 + 0.8f + 6)));
+}
+
+// Dependability takes the engine's smoothness at a twentieth: 100 adds 5 where 40 added 2, so the
+// full-slider vehicle's 45 + 40.5 becomes 45 + 43.5 = 88.5.
+TEST_F(VehicleTest, DependabilityTakesTheEngineSmoothness) {
+    VehicleDesignInputs all = allZero();
+    all.Scroll_DesignDepend = all.Scroll_MatMatQual = all.Scroll_TestReli = all.Scroll_TestUtil = 1;
+    parts.engine.Rating_Smooth = 100;
+    EXPECT_EQ(rateVehicleTest(all, parts, f, type, skills, w).dependability, 88);
 }
 
 // Top speed where the power limit holds it: S = c x (3.6 - h), with c the cube root of the
@@ -434,11 +449,14 @@ TEST_F(VehicleTest, TopSpeedByBranch) {
         float hi;
         int gears;
         bool above;
+        int kgPerHp = 0;  // the chassis weight moved to give this many kilograms per horsepower
     } rows[] = {
         {"above the limit, 14 hp", 14, true, 0.8f, 4, true},
         {"above the limit, 15 hp", 15, true, 0.8f, 4, true},
         {"below the limit, light", 100, true, 0, 1, false},
         {"below the limit, heavy", 20, false, 0, 1, false},
+        {"below the limit, 37 kg/hp", 20, false, 0, 1, false, 37},
+        {"below the limit, 38 kg/hp", 20, false, 0, 1, false, 38},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -447,7 +465,10 @@ TEST_F(VehicleTest, TopSpeedByBranch) {
         p.gearbox.HiRatio = row.hi, p.gearbox.Gears = row.gears;
         CarTypeRecord t = type;
         if (row.light) p.chassis.ChassisWeightKG = 0, p.engine.weight = 0, p.gearbox.Weight = 0, t.Weight = 0;
+        if (row.kgPerHp)
+            p.chassis.ChassisWeightKG += row.kgPerHp * row.hp + row.hp / 2 - vehicleTestFigures(in, p, t, w).weight;
         const VehicleTestFigures x = vehicleTestFigures(in, p, t, w);
+        if (row.kgPerHp) ASSERT_EQ(x.weight / row.hp, row.kgPerHp);
         const int X = x.weight / row.hp;
         const double Lo = 0.3f, Hi = row.hi, g2 = 0.02 * row.gears;
         const double f0 = row.gears < 4 ? 0.125 * row.gears : 1;
@@ -474,4 +495,23 @@ TEST_F(VehicleTest, TopSpeedByBranch) {
             EXPECT_LE(X, 37);
         }
     }
+}
+
+// The cargo space's term is capped at 85 from 3200 on (3199 gives int(84.97) = 84); the research skill
+// frees (1 - skill / 100) x 5 of both requirements: skill 0 adds 5 to design (0) and manufacturing (15).
+TEST_F(VehicleTest, CargoCapAndTheResearchSkillsFreedRequirements) {
+    for (const auto& [cargo, rating] : {std::pair{3199, 84}, {3200, 85}, {4000, 85}}) {
+        f.cargo = cargo;
+        EXPECT_EQ(rateVehicleTest(in, parts, f, type, skills, w).cargo, rating) << cargo;
+    }
+    skills.SKILL_RND = 0;
+    const VehicleTestRatings r = rateVehicleTest(in, parts, f, type, skills, w);
+    EXPECT_EQ(r.designReq, 5);
+    EXPECT_EQ(r.manuReq, 20);
+}
+
+// A braking distance of 0 counts as 1: 50 / 1 x 5 = 250 takes the performance to its top, 100.
+TEST_F(VehicleTest, NoBrakingDistanceCountsAsOne) {
+    f.braking = 0;
+    EXPECT_EQ(rateVehicleTest(in, parts, f, type, skills, w).performance, 100);
 }
