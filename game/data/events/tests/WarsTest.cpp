@@ -95,6 +95,21 @@ TEST_F(Wars, AWarFromItsStartToItsEnd) {
     EXPECT_EQ(value("SELECT group_concat(IndexID) FROM Marketing"), "3");
 }
 
+// A bombed front's memo is dated next month: December after November, January of the next year after December.
+TEST_F(Wars, ABombedFrontsMemoIsDatedNextMonth) {
+    const struct {
+        int month;
+        const char* date;  // Turn|Year of the memo
+    } rows[] = {{11, "12|1950"}, {12, "1|1951"}};
+    for (const auto& row : rows) {
+        sql("DELETE FROM Memos; UPDATE CitiesInfo SET City_GOVERN = -2 WHERE City_ID = 2");
+        gd->currentYear = 1950;
+        gd->currentTurn = row.month;
+        gd->totalWar();
+        EXPECT_EQ(value("SELECT Turn || '|' || Year FROM Memos"), row.date) << row.month;
+    }
+}
+
 TEST_F(Wars, AGovernmentAtWarClaimsAFactory) {
     // The player's headquarters is in city 2 (Westland); city 1 (Chad) is abroad.
     struct Case {
