@@ -140,6 +140,13 @@ TEST_F(LoadGame, RefusesWithoutTouchingTheFile) {
         {"interest rate of 2^31",
          "UPDATE GameInfo SET GameInfo_Data='2147483648' WHERE GameInfo_Varible='Current_GlobalInterestRate'", 3,
          "Damaged: Current_GlobalInterestRate 2147483648 out of range"},
+        {"interest rate of 101", "UPDATE GameInfo SET GameInfo_Data='101' WHERE GameInfo_Varible='Current_GlobalInterestRate'",
+         3, "Damaged: Current_GlobalInterestRate 101 out of range"},
+        {"a fuel price of 1001", "UPDATE GameInfo SET GameInfo_Data='1001' WHERE GameInfo_Varible='Current_GlobalGasPrice'",
+         3, "Damaged: Current_GlobalGasPrice 1001 out of range"},
+        {"a fuel price of -1001",
+         "UPDATE GameInfo SET GameInfo_Data='-1001' WHERE GameInfo_Varible='Current_GlobalGasPrice'", 3,
+         "Damaged: Current_GlobalGasPrice -1001 out of range"},
         {"interest rate of INT64_MAX",
          "UPDATE GameInfo SET GameInfo_Data=9223372036854775807 WHERE GameInfo_Varible='Current_GlobalInterestRate'", 3,
          "Damaged: Current_GlobalInterestRate 9223372036854775807 out of range"},
@@ -214,8 +221,12 @@ TEST_F(LoadGame, ValuesAtTheEndsOfTheirRangesLoad) {
     EXPECT_FLOAT_EQ(gd->customerFluctuation, 0.5f);
     EXPECT_EQ(gd->currentYear, 2200);
     gd.reset();
-    // The calendar's other ends: January of 1800.
-    execOnFile(path, "UPDATE GameInfo SET GameInfo_Data='1800' WHERE GameInfo_Varible='Current_Year';"
+    // The calendar's other ends, January of 1800, with a fuel price at each of its ends.
+    execOnFile(path, "UPDATE GameInfo SET GameInfo_Data='1000' WHERE GameInfo_Varible='Current_GlobalGasPrice'");
+    ASSERT_EQ(load(message), 0) << message;
+    gd.reset();
+    execOnFile(path, "UPDATE GameInfo SET GameInfo_Data='-1000' WHERE GameInfo_Varible='Current_GlobalGasPrice';"
+                     "UPDATE GameInfo SET GameInfo_Data='1800' WHERE GameInfo_Varible='Current_Year';"
                      "UPDATE GameInfo SET GameInfo_Data='1' WHERE GameInfo_Varible='Current_Turn'");
     ASSERT_EQ(load(message), 0) << message;
     EXPECT_EQ(gd->currentYear, 1800);

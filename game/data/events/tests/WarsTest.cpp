@@ -96,17 +96,21 @@ TEST_F(Wars, AWarFromItsStartToItsEnd) {
 }
 
 // A bombed front's memo is dated next month: December after November, January of the next year after December.
+// It tells of our factory at priority 3 where the player has one (city 2), of the city alone at 2 where only a
+// rival has one (city 3); the bombing takes the player's factory with it.
 TEST_F(Wars, ABombedFrontsMemoIsDatedNextMonth) {
     const struct {
-        int month;
-        const char* date;  // Turn|Year of the memo
-    } rows[] = {{11, "12|1950"}, {12, "1|1951"}};
+        int city, month;
+        const char* memo;  // Turn|Year|Priority|Body
+    } rows[] = {{2, 12, "1|1951|3|Our factory in "}, {3, 11, "12|1950|2|"}};
     for (const auto& row : rows) {
-        sql("DELETE FROM Memos; UPDATE CitiesInfo SET City_GOVERN = -2 WHERE City_ID = 2");
+        sql("DELETE FROM Memos; UPDATE CitiesInfo SET City_GOVERN = -2 WHERE City_ID = " + std::to_string(row.city));
         gd->currentYear = 1950;
         gd->currentTurn = row.month;
         gd->totalWar();
-        EXPECT_EQ(value("SELECT Turn || '|' || Year FROM Memos"), row.date) << row.month;
+        EXPECT_EQ(value("SELECT Turn || '|' || Year || '|' || Priority || '|' || Body FROM Memos"),
+                  row.memo + where(row.city) + " was bombed")
+            << row.city << " in " << row.month;
     }
 }
 
