@@ -147,6 +147,15 @@ TEST_F(LoadGame, RefusesWithoutTouchingTheFile) {
         {"a fuel price of -1001",
          "UPDATE GameInfo SET GameInfo_Data='-1001' WHERE GameInfo_Varible='Current_GlobalGasPrice'", 3,
          "Damaged: Current_GlobalGasPrice -1001 out of range"},
+        {"a vehicle length of 1000001",
+         "UPDATE GameInfo SET GameInfo_Data='1000001' WHERE GameInfo_Varible='Current_GlobalLengths'", 3,
+         "Damaged: Current_GlobalLengths 1000001 out of range"},
+        {"a wage drift of 3.01", "DELETE FROM GameInfo WHERE GameInfo_Varible='FactoryWageDrift';"
+         "INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('FactoryWageDrift', '3.01')",
+         3, "Damaged: FactoryWageDrift 3.01 out of range"},
+        {"a wage drift of -1.01", "DELETE FROM GameInfo WHERE GameInfo_Varible='FactoryWageDrift';"
+         "INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('FactoryWageDrift', '-1.01')",
+         3, "Damaged: FactoryWageDrift -1.01 out of range"},
         {"interest rate of INT64_MAX",
          "UPDATE GameInfo SET GameInfo_Data=9223372036854775807 WHERE GameInfo_Varible='Current_GlobalInterestRate'", 3,
          "Damaged: Current_GlobalInterestRate 9223372036854775807 out of range"},
@@ -222,7 +231,10 @@ TEST_F(LoadGame, ValuesAtTheEndsOfTheirRangesLoad) {
     EXPECT_EQ(gd->currentYear, 2200);
     gd.reset();
     // The calendar's other ends, January of 1800, with a fuel price at each of its ends.
-    execOnFile(path, "UPDATE GameInfo SET GameInfo_Data='1000' WHERE GameInfo_Varible='Current_GlobalGasPrice'");
+    execOnFile(path, "UPDATE GameInfo SET GameInfo_Data='1000' WHERE GameInfo_Varible='Current_GlobalGasPrice';"
+                     "UPDATE GameInfo SET GameInfo_Data='1000000' WHERE GameInfo_Varible='Current_GlobalLengths';"
+                     "DELETE FROM GameInfo WHERE GameInfo_Varible='FactoryWageDrift';"
+                     "INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('FactoryWageDrift', '3')");
     ASSERT_EQ(load(message), 0) << message;
     gd.reset();
     execOnFile(path, "UPDATE GameInfo SET GameInfo_Data='-1000' WHERE GameInfo_Varible='Current_GlobalGasPrice';"
