@@ -167,6 +167,21 @@ TEST_F(ProductionManager, ALineInARestrictedCityCountsHalfItsMaximum) {
     EXPECT_EQ(lines(), "2:1:30 ") << "the restricted line, the one with the most lines, goes first";
 }
 
+// A factory with one free line gives the vehicle that line (one line of about 318 a month meets 150); with
+// no free line in any factory the vehicle gets none.
+TEST_F(ProductionManager, OneFreeLineIsEnoughForANewLine) {
+    gd->carSalesTotals[1].units = 150;
+    exec("UPDATE FactoryInfo SET CarsInProduction = 9 WHERE Factory_ID = 1");
+    exec("UPDATE FactoryInfo SET CarsInProduction = 10 WHERE Factory_ID = 2");
+    gd->aiProductionManager();
+    EXPECT_EQ(value("SELECT group_concat(Factory_ID || '|' || Lines || '|' || CurrentMonth_Build) FROM CarManufactor"),
+              "1|1|150");
+    exec("DELETE FROM CarManufactor");
+    exec("UPDATE FactoryInfo SET CarsInProduction = 10");
+    gd->aiProductionManager();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "0");
+}
+
 TEST_F(ProductionManager, AnEmptyBoughtInEngineStopsTheVehicle) {
     row(1, 1, 1, 1, 40);
     gd->carSalesTotals[1].units = 150;
