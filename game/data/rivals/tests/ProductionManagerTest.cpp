@@ -142,6 +142,12 @@ TEST_F(ProductionManager, ANewLinePaysTheCityWageByTheEraOrTheSettledDemand) {
          "(2, 8, 2, 1, 2, 180, 0), (3, 8, 1, 1, 1, 500, 1), (4, 8, 2, 1, 2, 500, 1)");
     gd->aiProductionManager();
     EXPECT_EQ(value("SELECT Wages FROM CarManufactor"), "181");
+    // A settled demand of 0 is still a settled demand: 0 + 1.
+    exec("DELETE FROM CarManufactor");
+    exec("UPDATE FactoryInfo SET CarsInProduction = 0");
+    exec("UPDATE Strike SET ReqWage = 0 WHERE Strike = 0");
+    gd->aiProductionManager();
+    EXPECT_EQ(value("SELECT Wages FROM CarManufactor"), "1");
 }
 
 // A line in a restricted city counts half its monthly maximum, the others what they build:
