@@ -114,6 +114,17 @@ TEST_F(Wars, ABombedFrontsMemoIsDatedNextMonth) {
     }
 }
 
+// A bombed munitions factory in a front where only a rival builds (city 3) is news, but no memo of the player's.
+TEST_F(Wars, ABombedRivalMunitionsFactoryWritesThePlayerNoMemo) {
+    gd->random().seed(7);
+    gd->aiWarCleaner(3);
+    ASSERT_EQ(value("SELECT MunitionsProduction FROM FactoryInfo WHERE Factory_ID = 5"), "1");
+    sql("UPDATE CitiesInfo SET City_GOVERN = -2 WHERE City_ID = 3");
+    gd->munitionsFactoryDestroyed();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE City_ID = 3"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "0");
+}
+
 TEST_F(Wars, AGovernmentAtWarClaimsAFactory) {
     // The player's headquarters is in city 2 (Westland); city 1 (Chad) is abroad.
     struct Case {
