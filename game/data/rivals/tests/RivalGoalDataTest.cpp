@@ -227,6 +227,13 @@ TEST_F(RivalGoalData, BranchWorthFollowsFreeLinesAndMoneyAvailable) {
     for (int id = 1; id <= 4; ++id) addBranch(id, 1, id);  // 0.04
     gd->random().seed(9);
     EXPECT_EQ(gd->aiBuildBranch(1), static_cast<float>(nextDraw(9, 6)));
+    // The money is then the reach less 100 times the loss: 100001 over that is worth a branch, 100000 is not.
+    setCompany(1, "FUNDS_ONHAND = " + std::to_string(100 * loss + 100001));
+    gd->random().seed(9);
+    EXPECT_EQ(gd->aiBuildBranch(1), static_cast<float>(nextDraw(9, 6)));
+    setCompany(1, "FUNDS_ONHAND = " + std::to_string(100 * loss + 100000));
+    EXPECT_EQ(gd->aiBuildBranch(1), 0.0f);
+    setCompany(1, "FUNDS_ONHAND = " + std::to_string(reach));
     for (int id = 5; id <= 7; ++id) addBranch(id, 1, id);  // 0.07 fails
     EXPECT_EQ(gd->aiBuildBranch(1), 0.0f);
 }
