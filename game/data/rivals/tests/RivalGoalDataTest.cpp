@@ -340,6 +340,27 @@ TEST_F(RivalGoalData, BranchSearchBoxesReachFiftyDegreesWestButOnlyFortyEast) {
     EXPECT_EQ(gd->aiWhereToBuildAt(1, true, population, capita, profit), 3);
 }
 
+// A factory site is searched within 20 degrees of the head office on each side: a manufacturing city 19.5
+// degrees away is found, one 20.5 away is not (it is restricted, so the last, random search skips it too).
+TEST_F(RivalGoalData, FactorySitesAreSearchedWithinTwentyDegrees) {
+    const struct {
+        double lon, lat;
+        int site;
+    } rows[] = {{-19.5, 0, 2}, {-20.5, 0, -1}, {19.5, 0, 2}, {20.5, 0, -1},
+                {0, 19.5, 2},  {0, 20.5, -1},  {0, -19.5, 2}, {0, -20.5, -1}};
+    float population = 0, capita = 0;
+    std::int64_t profit = 0;
+    for (const auto& row : rows) {
+        exec("DELETE FROM CitiesInfo");
+        addCity(1, "Home", 100, 100, 0, 0);
+        addCity(2, "Far", 100, 100, row.lon, row.lat, 0);
+        setCompany(1, "HQ_ID = 1");
+        exec("DELETE FROM FactoryInfo");
+        addFactory(1, 1, 1, 0, 10);
+        EXPECT_EQ(gd->aiWhereToBuildAt(1, false, population, capita, profit), row.site) << row.lon << " " << row.lat;
+    }
+}
+
 TEST_F(RivalGoalData, NewBranchDealersPricesAndNotice) {
     exec("INSERT INTO CarTypes (IndexID, CarType, WealthIndex) VALUES (1, 'Sedan', 5), (2, 'Limousine', 6)");
     addCar(1, 1, 1899, 12000, 1, "Sedan");
