@@ -82,6 +82,9 @@ TEST(ContentLists, RandomArticleMatchesTheYearOrGivesUp) {
     random.seed(5);
     EXPECT_EQ(getRandomNewsArticle(lists, 1955, random), "late");
     EXPECT_EQ(getRandomNewsArticle(lists, 2000, random), "");
+    // Both ends of an article's years count; the year just beyond either does not.
+    for (auto [year, text] : {std::pair<int, const char*>{1950, "late"}, {1949, ""}, {1910, "early"}, {1911, ""}})
+        EXPECT_EQ(getRandomNewsArticle(lists, year, random), text) << year;
     EXPECT_EQ(getRandomNewsArticle(ContentLists{}, 1955, random), "");
 }
 

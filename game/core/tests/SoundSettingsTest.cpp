@@ -104,6 +104,9 @@ TEST(Music, PlaylistOrderAndYearLimit) {
     EXPECT_EQ(chooseNextTrack(tracks, 1, 1950, limited, random), 1);
     EXPECT_EQ(chooseNextTrack(tracks, 1, 1935, limited, random), -1);
     EXPECT_EQ(chooseNextTrack({}, 0, 1950, limited, random), -1);
+    // Both ends of a track's years count; the year just beyond either does not.
+    for (auto [current, year, next] : {std::tuple{1, 1930, 0}, {1, 1931, -1}, {2, 1940, 1}, {2, 1939, -1}})
+        EXPECT_EQ(chooseNextTrack(tracks, current, year, limited, random), next) << year;
 
     VolumeSettings shuffled;
     shuffled.random = true;

@@ -102,3 +102,29 @@ TEST(TextFitting, PaddingAndScrollShares) {
     EXPECT_FLOAT_EQ(scrollButtonShare(17, 40), 17.0f / 40.0f);
     EXPECT_FLOAT_EQ(scrollButtonShare(0, 0), 1.0f);
 }
+
+// A label's room in height is trunc(20 x 1.052) = 21 less its margin of 2, so 19: a text of 20 units is
+// too tall (and too wide) and shrinks, one of 19 fits. A list item keeps the whole 21. In width a label of
+// 122 has room for 120, so a 12-point text (120 units) that is also too tall fits; one of 121 does not.
+TEST(TextFitting, ALabelIsTooTallAboveItsHeightBy1052LessItsMargin) {
+    class Tall : public FakeWidget {
+    public:
+        Tall(std::string cls, float height, float width) : FakeWidget(std::move(cls), width, 12), height_(height) {}
+        float textHeight() const override { return height_; }
+
+    private:
+        float height_;
+    };
+    const struct {
+        const char* cls;
+        float textHeight, width;
+        int size;
+    } rows[] = {{"Label", 19, 50, 12},        {"Label", 20, 50, 10},        {"ListTextItem", 21, 50, 12},
+                {"ListTextItem", 22, 50, 10}, {"Label", 30, 122, 12},       {"Label", 30, 121, 10}};
+    for (const auto& row : rows) {
+        TextFitState s = state();
+        Tall w(row.cls, row.textHeight, row.width);
+        fitTextToWidget(s, &w);
+        EXPECT_EQ(w.size(), row.size) << row.cls << " " << row.textHeight << " in " << row.width;
+    }
+}

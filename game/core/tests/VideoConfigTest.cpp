@@ -104,6 +104,11 @@ TEST(VideoConfig, ValueFormsFollowTheReaderRules) {
         {"<FrameRateLimit>10</FrameRateLimit>", 2, 20, true},
         {"<FrameRateLimit>0</FrameRateLimit><Tutorials>TRUE</Tutorials>", 2, 20, false},
         {"<FrameRateLimit>144</FrameRateLimit><Tutorials>true</Tutorials>", 2, 144, true},
+        // The floor of 20 itself and the first rates on either side of it; no limit written gives 60.
+        {"<FrameRateLimit>19</FrameRateLimit>", 2, 20, true},
+        {"<FrameRateLimit>20</FrameRateLimit>", 2, 20, true},
+        {"<FrameRateLimit>21</FrameRateLimit>", 2, 21, true},
+        {"", 2, 60, true},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -115,6 +120,7 @@ TEST(VideoConfig, ValueFormsFollowTheReaderRules) {
         EXPECT_EQ(error, 0) << c.extra;
         EXPECT_EQ(s.frameRateLimit, c.frameRate) << c.extra;
         EXPECT_EQ(s.tutorials, c.tutorials) << c.extra;
+        EXPECT_FLOAT_EQ(s.guiScale, 1.0f) << "no scale written: " << c.extra;
     }
     // The mod folder stays inside the game's mod folder.
     for (auto [text, folder] : {std::pair{"Classic", "./media/Mods/Classic"}, {"../../../etc", "./media/Mods/Default"},

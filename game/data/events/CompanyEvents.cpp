@@ -293,49 +293,54 @@ void GameData::vehicleLawsuitEvent() {
     const double g = yearFactor1_03;
     auto r = [&](double x) { return random().nextRealExclusive(x); };
     auto cap = [&](double amount, double share) { return std::min(amount, share * funds); };
-    std::int64_t settlement = 0;
+    // The capped amount is weighed before it is cut to whole money: negative funds give a cap below
+    // zero, and no suit, even when the cut would round it up to 0.
+    double amount = 0;
     std::string desc;
+    auto settled = [&] { return static_cast<std::int64_t>(amount); };
     switch (kind) {
         case 0: {
             if (year < start + 10) return;
-            settlement = static_cast<std::int64_t>(cap((0.005 + r(0.045)) * funds + 100000 * g, 0.5));
-            desc = formatText(word(13795), events::money(settlement));
+            amount = cap((0.005 + r(0.045)) * funds + 100000 * g, 0.5);
+            desc = formatText(word(13795), events::money(settled()));
             break;
         }
         case 1: {
             double a = (0.005 + r(0.02)) * funds + 80000 * g;
             const double w = r(0.045) * car.sold + 0.005;
-            settlement = static_cast<std::int64_t>(std::min(w, cap(a, 0.3)));
-            desc = formatText(word(13792), events::money(settlement));
+            amount = std::min(w, cap(a, 0.3));
+            desc = formatText(word(13792), events::money(settled()));
             break;
         }
         case 2: {
             if (year < start + 10) return;
-            settlement = static_cast<std::int64_t>(cap((0.01 + r(0.04)) * funds + 100000 * g, 0.4));
-            desc = formatText(word(13791), car.name, events::money(settlement));
+            amount = cap((0.01 + r(0.04)) * funds + 100000 * g, 0.4);
+            desc = formatText(word(13791), car.name, events::money(settled()));
             break;
         }
         case 3: {
             if (year < start + 10) return;
             double a = (0.02 + r(0.05)) * funds + 200000 * g;
             const double w = r(0.025) * car.sold + 0.005;
-            settlement = static_cast<std::int64_t>(std::min(w, cap(a, 0.5)));
-            desc = formatText(word(13790), events::money(settlement));
+            amount = std::min(w, cap(a, 0.5));
+            desc = formatText(word(13790), events::money(settled()));
             break;
         }
         default: {
             if (year < start + 30) return;
-            settlement = static_cast<std::int64_t>(cap((0.02 + r(0.06)) * funds + 200000 * g, 0.75));
+            amount = cap((0.02 + r(0.06)) * funds + 200000 * g, 0.75);
+            if (amount < 0) return;  // funds below zero: no suit, and no city is drawn
             auto cities = events::ids(*this, "SELECT DISTINCT City_ID FROM FactoryInfo WHERE Company_ID = 0 "
                                              "ORDER BY City_ID");
             const int city = events::pickIndex(*this, cities);
             if (city < 0) return;
             desc = formatText(word(13789), getCityNameFromID(static_cast<int>(cities[city])),
-                              events::money(settlement));
+                              events::money(settled()));
             break;
         }
     }
-    if (settlement < 0) return;  // funds below zero: no suit
+    if (amount < 0) return;  // funds below zero: no suit
+    const std::int64_t settlement = settled();
     const auto damages = static_cast<std::int64_t>((5 + r(5)) * static_cast<double>(settlement));
     events::ActionMemoRow memo;
     memo.type = 9501;

@@ -89,6 +89,39 @@ TEST_F(BottomPanel, TheWindowsWidthChoosesTheLayout) {
     }
 }
 
+// The stock line and the net worth read last month's history: April for May, and December of 1949 for January.
+// The player's row of that month: change (1.1 - 1) x 100 = 10.00, market value 20 x 1,000; its holding of 10
+// shares of company 1 at that month's price of 30 adds 300 to the funds of 5,000. The rows of the month
+// itself (change 50.00, price 99) are not read. The dividend is shown as stored, a real.
+TEST_F(BottomPanel, TheStockLineAndNetWorthReadLastMonthsHistory) {
+    services->windowWidth = 1000;
+    services->words[12372] = "{0}|{1}|{2}|{3}|{4}|{5}";
+    company("FUNDS_ONHAND = 5000, STOCKS_PRICE = 20, DIVIDEND_AMOUNT = 0");
+    gd->exec("DELETE FROM StockOwnership");
+    gd->exec("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares) VALUES (0, 1, 10)");
+    struct Case {
+        int month, lastYear, lastMonth;
+    } cases[] = {{5, 1950, 4}, {1, 1949, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.month);
+        gd->exec("DELETE FROM StockHistory");
+        auto row = [&](int company, int year, int month, double change, int price) {
+            gd->exec("INSERT INTO StockHistory (CompanyID, Year, Turn, Change, Eps, SharePrice, TotalShares, PERatio) "
+                     "VALUES (" + std::to_string(company) + ", " + std::to_string(year) + ", " + std::to_string(month) +
+                     ", " + std::to_string(change) + ", 2.5, " + std::to_string(price) + ", 1000, 8)");
+        };
+        row(0, c.lastYear, c.lastMonth, 1.1, 20);
+        row(1, c.lastYear, c.lastMonth, 1.0, 30);
+        row(0, 1950, c.month, 1.5, 99);
+        row(1, 1950, c.month, 1.0, 99);
+        gd->writeGameInfo("Current_Turn", std::to_string(c.month));
+        gd->currentTurn = c.month;
+        const Lines l = panel();
+        EXPECT_EQ(l.stock, "20.00|10.00|20,000|2.50|8.00|0.0");
+        EXPECT_EQ(l.finance.substr(0, 19), "narrow 5,000|5,300|") << l.finance;
+    }
+}
+
 // The year jumper takes a month of 1 to 12 and a year of 1800 to 2200, the range a save may hold; anything
 // else changes nothing.
 TEST_F(BottomPanel, TheYearJumperTakesOnlyMonthsAndYearsASaveCanHold) {

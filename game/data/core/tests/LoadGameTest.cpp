@@ -127,10 +127,35 @@ TEST_F(LoadGame, RefusesWithoutTouchingTheFile) {
          "Damaged: Current_Year 2147483648 out of range"},
         {"negative turn", "UPDATE GameInfo SET GameInfo_Data='-2147483648' WHERE GameInfo_Varible='Current_Turn'", 3,
          "Damaged: Current_Turn -2147483648 out of range"},
+        // The calendar's first value beyond each end the year jumper allows.
+        {"the year 1799", "UPDATE GameInfo SET GameInfo_Data='1799' WHERE GameInfo_Varible='Current_Year'", 3,
+         "Damaged: Current_Year 1799 out of range"},
+        {"the year 2201", "UPDATE GameInfo SET GameInfo_Data='2201' WHERE GameInfo_Varible='Current_Year'", 3,
+         "Damaged: Current_Year 2201 out of range"},
+        {"month 0", "UPDATE GameInfo SET GameInfo_Data='0' WHERE GameInfo_Varible='Current_Turn'", 3,
+         "Damaged: Current_Turn 0 out of range"},
+        {"month 13", "UPDATE GameInfo SET GameInfo_Data='13' WHERE GameInfo_Varible='Current_Turn'", 3,
+         "Damaged: Current_Turn 13 out of range"},
         // Values the month's market and economy multiply with: beyond what the game writes they overflow it.
         {"interest rate of 2^31",
          "UPDATE GameInfo SET GameInfo_Data='2147483648' WHERE GameInfo_Varible='Current_GlobalInterestRate'", 3,
          "Damaged: Current_GlobalInterestRate 2147483648 out of range"},
+        {"interest rate of 101", "UPDATE GameInfo SET GameInfo_Data='101' WHERE GameInfo_Varible='Current_GlobalInterestRate'",
+         3, "Damaged: Current_GlobalInterestRate 101 out of range"},
+        {"a fuel price of 1001", "UPDATE GameInfo SET GameInfo_Data='1001' WHERE GameInfo_Varible='Current_GlobalGasPrice'",
+         3, "Damaged: Current_GlobalGasPrice 1001 out of range"},
+        {"a fuel price of -1001",
+         "UPDATE GameInfo SET GameInfo_Data='-1001' WHERE GameInfo_Varible='Current_GlobalGasPrice'", 3,
+         "Damaged: Current_GlobalGasPrice -1001 out of range"},
+        {"a vehicle length of 1000001",
+         "UPDATE GameInfo SET GameInfo_Data='1000001' WHERE GameInfo_Varible='Current_GlobalLengths'", 3,
+         "Damaged: Current_GlobalLengths 1000001 out of range"},
+        {"a wage drift of 3.01", "DELETE FROM GameInfo WHERE GameInfo_Varible='FactoryWageDrift';"
+         "INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('FactoryWageDrift', '3.01')",
+         3, "Damaged: FactoryWageDrift 3.01 out of range"},
+        {"a wage drift of -1.01", "DELETE FROM GameInfo WHERE GameInfo_Varible='FactoryWageDrift';"
+         "INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('FactoryWageDrift', '-1.01')",
+         3, "Damaged: FactoryWageDrift -1.01 out of range"},
         {"interest rate of INT64_MAX",
          "UPDATE GameInfo SET GameInfo_Data=9223372036854775807 WHERE GameInfo_Varible='Current_GlobalInterestRate'", 3,
          "Damaged: Current_GlobalInterestRate 9223372036854775807 out of range"},
@@ -204,6 +229,19 @@ TEST_F(LoadGame, ValuesAtTheEndsOfTheirRangesLoad) {
     EXPECT_FLOAT_EQ(gd->populationBooster, 3.05f);
     EXPECT_FLOAT_EQ(gd->customerFluctuation, 0.5f);
     EXPECT_EQ(gd->currentYear, 2200);
+    gd.reset();
+    // The calendar's other ends, January of 1800, with a fuel price at each of its ends.
+    execOnFile(path, "UPDATE GameInfo SET GameInfo_Data='1000' WHERE GameInfo_Varible='Current_GlobalGasPrice';"
+                     "UPDATE GameInfo SET GameInfo_Data='1000000' WHERE GameInfo_Varible='Current_GlobalLengths';"
+                     "DELETE FROM GameInfo WHERE GameInfo_Varible='FactoryWageDrift';"
+                     "INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('FactoryWageDrift', '3')");
+    ASSERT_EQ(load(message), 0) << message;
+    gd.reset();
+    execOnFile(path, "UPDATE GameInfo SET GameInfo_Data='-1000' WHERE GameInfo_Varible='Current_GlobalGasPrice';"
+                     "UPDATE GameInfo SET GameInfo_Data='1800' WHERE GameInfo_Varible='Current_Year';"
+                     "UPDATE GameInfo SET GameInfo_Data='1' WHERE GameInfo_Varible='Current_Turn'");
+    ASSERT_EQ(load(message), 0) << message;
+    EXPECT_EQ(gd->currentYear, 1800);
     gd.reset();
     // A name that reads as an infinite number is a name; funds at the limit of what a save keeps load.
     execOnFile(path, "UPDATE CompanyList SET COMPANY_NAME = '1e999', FUNDS_ONHAND = -100000000000000000 WHERE ID = 0");

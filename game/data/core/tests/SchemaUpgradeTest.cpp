@@ -110,4 +110,34 @@ TEST_F(SchemaUpgrade, SchedulesTheEndOfWarsWithRandomHistory) {
     EXPECT_LE(due, 1930 * 12 + 17);
 }
 
+// A war's end is due 2 + a draw of 0..4 months ahead, carried into the next year past December: with a
+// draw of 0, November's war ends in January 1931 and October's in December 1930.
+TEST_F(SchemaUpgrade, AWarsEndPastDecemberFallsInTheNextYear) {
+    const struct {
+        int month;
+        const char* due;  // Turn|Year
+    } rows[] = {{11, "1|1931"}, {10, "12|1930"}};
+    makeOldSave(125001203, true);
+    const std::string old = readFile(path);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.month);
+        writeFile(path, old);
+        execOnFile(path, "UPDATE GameInfo SET GameInfo_Data = '" + std::to_string(row.month) +
+                             "' WHERE GameInfo_Varible = 'Current_Turn'");
+        newGameData();
+        for (std::uint32_t seed = 1;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if (probe.nextIntUpTo(4) == 0) {
+                gd->random().seed(seed);
+                break;
+            }
+        }
+        std::string message;
+        ASSERT_EQ(gd->loadDB("Old.db", message), 0) << message;
+        EXPECT_EQ(value("SELECT Turn || '|' || Year FROM DelayedActions WHERE Type = 'EndRandomWar'"), row.due);
+        gd.reset();
+    }
+}
+
 }  // namespace

@@ -117,6 +117,23 @@ TEST_F(ActionMemos, EachChoiceIsBookedToTheMemosCompany) {
     EXPECT_TRUE(logged("setActionMemo: the memo's data is not a number"));
 }
 
+// Fighting a defect suit: p = trunc(odds x 100) and a draw of 0..100 at most p wins ("0"). Odds 0.5 give
+// p = 50: a draw of 50 wins, 51 loses; odds 0.51 give 51, so the same 51 wins.
+TEST_F(ActionMemos, AFoughtDefectSuitIsWonByADrawOfAtMostTheOddsInHundredths) {
+    struct Case {
+        const char* odds;
+        std::uint32_t draw;
+        const char* outcome;
+    } cases[] = {{"0.5", 50, "0"}, {"0.5", 51, "1"}, {"0.51", 51, "0"}, {"0.51", 52, "1"}};
+    int id = 800;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.odds) + " / " + std::to_string(c.draw));
+        gd->random().seed(seedWhere([&](RandomGenerator& g) { return g.nextIntUpTo(100) == c.draw; }));
+        gd->setActionMemo(lawsuit(++id, 1, c.odds), 1007);
+        EXPECT_EQ(value("SELECT DataSix FROM ActionResults WHERE IndexID = " + std::to_string(id)), c.outcome);
+    }
+}
+
 TEST_F(ActionMemos, ALostLawsuitFallsDueOnItsOwnCompanyAndIsDoneOnlyWithItsOutcome) {
     sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 50, IMAGE_QUALITY = 40, IMAGE_WORK = 30, SKILL_MARKETING = 20");
     gd->setActionMemo(lawsuit(1, 1, "-0.01"), 1007);  // the rival's suit, lost

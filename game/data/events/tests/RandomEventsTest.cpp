@@ -251,6 +251,38 @@ TEST_F(RandomEvents, CompanyEventsHitTheirCompany) {
     EXPECT_EQ(value("SELECT Current_Dealer FROM BranchInfo"), "5");
 }
 
+// The extra tax bill (event 16) needs taxes above 0: at 0 nothing is billed and no memo is written; at 1
+// the bill is (1 + u) x 1 + 1 / (k + 1) in whole numbers, so 2 when k = 0 and 1 for any larger k.
+TEST_F(RandomEvents, AnExtraTaxBillNeedsTaxesAboveZero) {
+    struct Row {
+        int taxes;
+        bool kZero;
+        const char* fundsAndBill;  // FUNDS_ONHAND|TAXES_YTD after the event
+        const char* memo;
+    } rows[] = {
+        {0, true, "100000|0", ""},
+        {1, true, "99998|2", "Taxes 1, bill 2"},
+        {1, false, "99999|1", "Taxes 1, bill 1"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.taxes) + (row.kZero ? " k = 0" : " k > 0"));
+        sql("DELETE FROM Memos");
+        sql("UPDATE CompanyList SET TAXES = " + std::to_string(row.taxes) +
+            ", TAXES_YTD = 0, FUNDS_ONHAND = 100000 WHERE ID = 0");
+        for (std::uint32_t seed = 1;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if ((probe.nextIntUpTo(10) == 0) == row.kZero) {
+                gd->random().seed(seed);
+                break;
+            }
+        }
+        gd->randomCompanyEvent(16, 7, 1950);
+        EXPECT_EQ(value("SELECT FUNDS_ONHAND || '|' || TAXES_YTD FROM CompanyList WHERE ID = 0"), row.fundsAndBill);
+        EXPECT_EQ(value("SELECT IFNULL(MAX(Body), '') FROM Memos"), row.memo);
+    }
+}
+
 // Extra dealers (event 23): n is drawn from 0 to (year - 1890) / 10 in whole numbers and added to the
 // dealers and the dealer limit of every branch of the company; each row's seed draws the top of its range.
 TEST_F(RandomEvents, ExtraDealersComeFromATenthOfTheYearsSince1890) {
@@ -405,7 +437,8 @@ TEST_F(RandomEvents, DecisionsPutToThePlayer) {
                   playerSales == 80 ? "9506|1707|-1" : "9505|1702|1703");
     }
 
-    // The share of the last five years' sales on each side of 0.75 and 0.95; sales of 1944 do not count.
+    // The share of the last five years' sales on each side of 0.75 and 0.95; sales of 1944 do not count, the
+    // player's as little as the others'. Either form stays on the desk for 12 months.
     // The fine base and settlement are drawn: (0.15 + u(0.25)) and (0.05 + u(0.07)) of the 100,000 funds,
     // each plus 100,000 x the 1.03 year factor.
     struct Share {
@@ -416,7 +449,7 @@ TEST_F(RandomEvents, DecisionsPutToThePlayer) {
         SCOPED_TRACE(c.player);
         sql("DELETE FROM ActionChoices; DELETE FROM YearlyAutoBreakdown");
         sql("INSERT INTO YearlyAutoBreakdown (CompanyID, Year, Sales) VALUES (0, 1945, " + std::to_string(c.player) +
-            "), (1, 1950, " + std::to_string(c.others) + "), (1, 1944, 1000)");
+            "), (1, 1950, " + std::to_string(c.others) + "), (1, 1944, 1000), (0, 1944, 1000)");
         gd->random().seed(12);
         RandomGenerator twin;
         twin.seed(12);
@@ -424,8 +457,10 @@ TEST_F(RandomEvents, DecisionsPutToThePlayer) {
         const double g = gd->yearFactor1_03;
         const auto fine = static_cast<std::int64_t>((0.15 + twin.nextRealExclusive(0.25)) * 100000 + 100000 * g);
         const auto settle = static_cast<std::int64_t>((0.05 + twin.nextRealExclusive(0.07)) * 100000 + 100000 * g);
-        EXPECT_EQ(value("SELECT IFNULL(MAX(Type || '|' || DataOne || '|' || DataTwo), '') FROM ActionChoices"),
-                  c.form[0] ? std::string(c.form) + "|" + std::to_string(fine) + "|" + std::to_string(settle) : "");
+        EXPECT_EQ(value("SELECT IFNULL(MAX(Type || '|' || DataOne || '|' || DataTwo || '|' || TurnTicker), '') "
+                        "FROM ActionChoices"),
+                  c.form[0] ? std::string(c.form) + "|" + std::to_string(fine) + "|" + std::to_string(settle) + "|12"
+                            : "");
     }
 
     // A vehicle lawsuit in the game's first years can only be of kind 1.
@@ -458,6 +493,10 @@ TEST_F(RandomEvents, AVehicleLawsuitSettlesForItsKindsAmount) {
         {"kind 0 capped at half the funds", 0, 1940, 100000, 1000, true},
         {"kind 0 below its cap", 0, 1940, 1e8, 1000, true},
         {"kind 0 in the game's ninth year: no suit", 0, 1941, 1e8, 1000, false},
+        {"kind 0 capped at half of funds of exactly 0: a suit of 0", 0, 1940, 0, 1000, true},
+        {"kind 0 with funds of -1: the cap -0.5 is below zero, no suit", 0, 1940, -1, 1000, false},
+        {"kind 1 with funds of -1: the cap -0.3 is below zero, no suit", 1, 1950, -1, 1000, false},
+        {"kind 4 with funds of -1: the cap -0.75 is below zero, no suit", 4, 1920, -1, 1000, false},
         {"kind 1 capped at 0.3 F, below the sales term", 1, 1950, 100000, 1000000, true},
         {"kind 1 below its cap and below the sales term", 1, 1950, 1e8, 100000000, true},
         {"kind 1 the sales term smaller", 1, 1950, 1e8, 10, true},
@@ -631,8 +670,9 @@ TEST_F(RandomEvents, ADefectIsFoundInAPoorlyRatedVehicle) {
 }
 
 // A vehicle is poorly rated below 25 for quality and below 24 for dependability: a lone
-// vehicle one point inside either limit gets the memo, one on the limit never does. The
-// month's draws go on and the rating draw r(0..50) is above any sum a row can reach.
+// vehicle one point inside either limit gets the memo, one on the limit never does. It must
+// also be built after the year five before this one (1946 in 1950, not 1945). The month's draws
+// go on and the rating draw r(0..50) is above any sum a row can reach.
 TEST_F(RandomEvents, ADefectNeedsQualityBelow25AndDependabilityBelow24) {
     std::uint32_t seed = 1;
     for (;; ++seed) {
@@ -643,18 +683,20 @@ TEST_F(RandomEvents, ADefectNeedsQualityBelow25AndDependabilityBelow24) {
         if (probe.nextIntUpTo(50) > 25) break;
     }
     const struct {
-        int quality, dependability;
+        int quality, dependability, built;
         bool memo;
-    } rows[] = {{24, 0, true}, {25, 0, false}, {0, 23, true}, {0, 24, false}};
+    } rows[] = {{24, 0, 1948, true}, {25, 0, 1948, false}, {0, 23, 1948, true}, {0, 24, 1948, false},
+                {24, 0, 1946, true}, {24, 0, 1945, false}};
     car(1, 0, 10, 2000);
     for (const auto& row : rows) {
         sql("DELETE FROM ActionChoices");
         sql("UPDATE CarInfo SET Rating_Quality = " + std::to_string(row.quality) + ", Rating_Dependability = " +
-            std::to_string(row.dependability) + ", YearBuilt = 1948, sold_all_time = 400, Completion_Time = 0, Status = 1");
+            std::to_string(row.dependability) + ", YearBuilt = " + std::to_string(row.built) +
+            ", sold_all_time = 400, Completion_Time = 0, Status = 1");
         gd->random().seed(seed);
         gd->generateNewAction(0);
         EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), row.memo ? "1" : "0")
-            << row.quality << " quality, " << row.dependability << " dependability";
+            << row.quality << " quality, " << row.dependability << " dependability, built " << row.built;
     }
 }
 

@@ -95,6 +95,36 @@ TEST_F(Wars, AWarFromItsStartToItsEnd) {
     EXPECT_EQ(value("SELECT group_concat(IndexID) FROM Marketing"), "3");
 }
 
+// A bombed front's memo is dated next month: December after November, January of the next year after December.
+// It tells of our factory at priority 3 where the player has one (city 2), of the city alone at 2 where only a
+// rival has one (city 3); the bombing takes the player's factory with it.
+TEST_F(Wars, ABombedFrontsMemoIsDatedNextMonth) {
+    const struct {
+        int city, month;
+        const char* memo;  // Turn|Year|Priority|Body
+    } rows[] = {{2, 12, "1|1951|3|Our factory in "}, {3, 11, "12|1950|2|"}};
+    for (const auto& row : rows) {
+        sql("DELETE FROM Memos; UPDATE CitiesInfo SET City_GOVERN = -2 WHERE City_ID = " + std::to_string(row.city));
+        gd->currentYear = 1950;
+        gd->currentTurn = row.month;
+        gd->totalWar();
+        EXPECT_EQ(value("SELECT Turn || '|' || Year || '|' || Priority || '|' || Body FROM Memos"),
+                  row.memo + where(row.city) + " was bombed")
+            << row.city << " in " << row.month;
+    }
+}
+
+// A bombed munitions factory in a front where only a rival builds (city 3) is news, but no memo of the player's.
+TEST_F(Wars, ABombedRivalMunitionsFactoryWritesThePlayerNoMemo) {
+    gd->random().seed(7);
+    gd->aiWarCleaner(3);
+    ASSERT_EQ(value("SELECT MunitionsProduction FROM FactoryInfo WHERE Factory_ID = 5"), "1");
+    sql("UPDATE CitiesInfo SET City_GOVERN = -2 WHERE City_ID = 3");
+    gd->munitionsFactoryDestroyed();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE City_ID = 3"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "0");
+}
+
 TEST_F(Wars, AGovernmentAtWarClaimsAFactory) {
     // The player's headquarters is in city 2 (Westland); city 1 (Chad) is abroad.
     struct Case {

@@ -20,6 +20,10 @@ TEST(LineSizing, ComponentLines) {
     EXPECT_EQ(componentLines(250, 100, 5), 3);
     EXPECT_EQ(componentLines(250, 100, 2), 2);  // no more free lines
     EXPECT_EQ(componentLines(50, 100, 5), 1);
+    // A need of exactly k outputs takes k lines; one more unit takes a line more.
+    EXPECT_EQ(componentLines(100, 100, 5), 1);
+    EXPECT_EQ(componentLines(200, 100, 5), 2);
+    EXPECT_EQ(componentLines(201, 100, 5), 3);
 }
 
 TEST(LineSizing, TheFactorsOfOneLine) {
@@ -68,6 +72,9 @@ TEST(LineSizing, LinesCapacityStaffAndSpeed) {
     const int n0 = static_cast<int>(static_cast<double>(static_cast<float>(300 / 20) * 15.0f * fasterPow(121.5f, -0.8f)) +
                                     1.1 * 3 * 21.3250787);
     EXPECT_EQ(lineEmployees(300, 3, 1950, 20, 1.2f, true), static_cast<int>(static_cast<float>(n0) * 1.2f));
+    // A divisor of 0 leaves the capacity undivided: 300 x 15 x 121.5^-0.8 + 1.1 x 3 x 21.3250787.
+    const int whole = static_cast<int>(static_cast<double>(300.0f * 15.0f * fasterPow(121.5f, -0.8f)) + 1.1 * 3 * 21.3250787);
+    EXPECT_EQ(lineEmployees(300, 3, 1950, 0, 1.0f, true), whole);
     const int u = 2021 - 1950;
     const int n1 = static_cast<int>(
         static_cast<double>(15.0f * fasterPow(1950 - 1898.5f, -0.8f) * static_cast<float>(300 / 20)) +
@@ -135,6 +142,12 @@ TEST_F(ProductionManager, ANewLinePaysTheCityWageByTheEraOrTheSettledDemand) {
          "(2, 8, 2, 1, 2, 180, 0), (3, 8, 1, 1, 1, 500, 1), (4, 8, 2, 1, 2, 500, 1)");
     gd->aiProductionManager();
     EXPECT_EQ(value("SELECT Wages FROM CarManufactor"), "181");
+    // A settled demand of 0 is still a settled demand: 0 + 1.
+    exec("DELETE FROM CarManufactor");
+    exec("UPDATE FactoryInfo SET CarsInProduction = 0");
+    exec("UPDATE Strike SET ReqWage = 0 WHERE Strike = 0");
+    gd->aiProductionManager();
+    EXPECT_EQ(value("SELECT Wages FROM CarManufactor"), "1");
 }
 
 // A line in a restricted city counts half its monthly maximum, the others what they build:
@@ -158,6 +171,21 @@ TEST_F(ProductionManager, ALineInARestrictedCityCountsHalfItsMaximum) {
     gd->carSalesTotals[1].units = 30;
     gd->aiProductionManager();
     EXPECT_EQ(lines(), "2:1:30 ") << "the restricted line, the one with the most lines, goes first";
+}
+
+// A factory with one free line gives the vehicle that line (one line of about 318 a month meets 150); with
+// no free line in any factory the vehicle gets none.
+TEST_F(ProductionManager, OneFreeLineIsEnoughForANewLine) {
+    gd->carSalesTotals[1].units = 150;
+    exec("UPDATE FactoryInfo SET CarsInProduction = 9 WHERE Factory_ID = 1");
+    exec("UPDATE FactoryInfo SET CarsInProduction = 10 WHERE Factory_ID = 2");
+    gd->aiProductionManager();
+    EXPECT_EQ(value("SELECT group_concat(Factory_ID || '|' || Lines || '|' || CurrentMonth_Build) FROM CarManufactor"),
+              "1|1|150");
+    exec("DELETE FROM CarManufactor");
+    exec("UPDATE FactoryInfo SET CarsInProduction = 10");
+    gd->aiProductionManager();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "0");
 }
 
 TEST_F(ProductionManager, AnEmptyBoughtInEngineStopsTheVehicle) {

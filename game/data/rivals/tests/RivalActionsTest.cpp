@@ -72,10 +72,10 @@ TEST_F(RivalActions, IdleFactoryClosedIsTheDearestOlderThanTenYears) {
     addFactory(1, 1, 1, 0, 10, 1940, 900);  // exactly ten years: kept
     addCity(2, "Land", 1000, 100, 0, 0);
     addCity(3, "Land", 1000, 100, 0, 0);
-    addFactory(2, 1, 2, 0, 10, 1939, 300);
+    addFactory(2, 1, 2, 0, 10, 1939, 600);  // eleven years, the dearest of the older ones: closed
     addFactory(3, 1, 3, 0, 10, 1930, 500);
     gd->aiCloseFactory(1);
-    EXPECT_EQ(column("SELECT Factory_ID FROM FactoryInfo ORDER BY Factory_ID"), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(column("SELECT Factory_ID FROM FactoryInfo ORDER BY Factory_ID"), (std::vector<std::string>{"1", "3"}));
 }
 
 TEST_F(RivalActions, RetiringOldVehiclesRefundsHalfTheStockValue) {
@@ -153,8 +153,9 @@ protected:
         gd->currentYear = 1950;
         gd->currentTurn = 5;
         setCompany(1, "FUNDS_ONHAND = 1000, COST_TOTAL_YTD = 500, INCOME_YTD = 400");
+        // -600 over the years after 1946; the gain of 1946 itself does not count.
         exec("INSERT INTO YearlyFiscalsBreakdown (CompanyID, Year, Income, Expenses) VALUES (1, 1948, 100, 400), "
-             "(1, 1949, 100, 400)");  // -600 over the last years
+             "(1, 1949, 100, 400), (1, 1946, 10000, 0)");
         exec("INSERT INTO Marketing (CompanyID, City) VALUES (1, 1)");
         exec("INSERT INTO RacingBudget (CompID) VALUES (1)");
         company(5, "Marque", 1);

@@ -227,6 +227,13 @@ TEST_F(RivalGoalData, BranchWorthFollowsFreeLinesAndMoneyAvailable) {
     for (int id = 1; id <= 4; ++id) addBranch(id, 1, id);  // 0.04
     gd->random().seed(9);
     EXPECT_EQ(gd->aiBuildBranch(1), static_cast<float>(nextDraw(9, 6)));
+    // The money is then the reach less 100 times the loss: 100001 over that is worth a branch, 100000 is not.
+    setCompany(1, "FUNDS_ONHAND = " + std::to_string(100 * loss + 100001));
+    gd->random().seed(9);
+    EXPECT_EQ(gd->aiBuildBranch(1), static_cast<float>(nextDraw(9, 6)));
+    setCompany(1, "FUNDS_ONHAND = " + std::to_string(100 * loss + 100000));
+    EXPECT_EQ(gd->aiBuildBranch(1), 0.0f);
+    setCompany(1, "FUNDS_ONHAND = " + std::to_string(reach));
     for (int id = 5; id <= 7; ++id) addBranch(id, 1, id);  // 0.07 fails
     EXPECT_EQ(gd->aiBuildBranch(1), 0.0f);
 }
@@ -331,6 +338,27 @@ TEST_F(RivalGoalData, BranchSearchBoxesReachFiftyDegreesWestButOnlyFortyEast) {
     EXPECT_EQ(gd->aiWhereToBuildAt(1, true, population, capita, profit), -1);
     addCity(3, "Far", 100, 100, -45, 0);  // west
     EXPECT_EQ(gd->aiWhereToBuildAt(1, true, population, capita, profit), 3);
+}
+
+// A factory site is searched within 20 degrees of the head office on each side: a manufacturing city 19.5
+// degrees away is found, one 20.5 away is not (it is restricted, so the last, random search skips it too).
+TEST_F(RivalGoalData, FactorySitesAreSearchedWithinTwentyDegrees) {
+    const struct {
+        double lon, lat;
+        int site;
+    } rows[] = {{-19.5, 0, 2}, {-20.5, 0, -1}, {19.5, 0, 2}, {20.5, 0, -1},
+                {0, 19.5, 2},  {0, 20.5, -1},  {0, -19.5, 2}, {0, -20.5, -1}};
+    float population = 0, capita = 0;
+    std::int64_t profit = 0;
+    for (const auto& row : rows) {
+        exec("DELETE FROM CitiesInfo");
+        addCity(1, "Home", 100, 100, 0, 0);
+        addCity(2, "Far", 100, 100, row.lon, row.lat, 0);
+        setCompany(1, "HQ_ID = 1");
+        exec("DELETE FROM FactoryInfo");
+        addFactory(1, 1, 1, 0, 10);
+        EXPECT_EQ(gd->aiWhereToBuildAt(1, false, population, capita, profit), row.site) << row.lon << " " << row.lat;
+    }
 }
 
 TEST_F(RivalGoalData, NewBranchDealersPricesAndNotice) {

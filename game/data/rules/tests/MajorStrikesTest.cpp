@@ -25,6 +25,24 @@ protected:
     }
 };
 
+// A strike ends the month + 3 + a draw of 0..3 ahead: with a draw of 3, June's strike ends in December,
+// July's in January of the next year.
+TEST_F(MajorStrikes, AStrikesEndPastDecemberFallsInTheNextYear) {
+    const struct {
+        int month;
+        const char* end;  // Turn|Year
+    } rows[] = {{6, "12|1950"}, {7, "1|1951"}};
+    for (const auto& row : rows) {
+        sql("DELETE FROM DelayedActions; DELETE FROM Strike");
+        gd->currentYear = 1950;
+        gd->currentTurn = row.month;
+        gd->random().seed(seedDrawing(3));
+        gd->startMajorStrike(8, 0);
+        EXPECT_EQ(value("SELECT Turn || '|' || Year FROM DelayedActions WHERE Type = 'MajorStrike'"), row.end)
+            << row.month;
+    }
+}
+
 TEST_F(MajorStrikes, FactoryStrikeHalvesMoraleAndIsQueuedToItsEnd) {
     line(1, 0, 1, 1, 1, 0);  // morale 90, wage 10
     line(2, 1, 2, 2, 1, 0);  // a rival's line

@@ -47,6 +47,17 @@ TEST_F(ProjectedDemand, TheFirstFiveYearEntriesFromThisYearOnMultiplyIn) {
     EXPECT_TRUE(logged("vehiclepop element lacking"));
 }
 
+// The entry of the current year itself is the first of the five: in 1951 the entries 1951 to 1970 give
+// EUpop 0.25 x 2 x 0.5 x 2 x 2 x 2 = 2; in 1952 those of 1952 to 1975, 0.25 x 0.5 x 2 x 2 x 2 x 7 = 7.
+TEST_F(ProjectedDemand, TheCurrentYearsEntryIsTheFirstTaken) {
+    for (auto [year, eu] : {std::pair<int, float>{1951, 2.0f}, {1952, 7.0f}}) {
+        gd->currentYear = year;
+        std::unordered_map<int, CarTypeRecord> out;
+        gd->projectedBodyDemand(out);
+        EXPECT_FLOAT_EQ(out[1].EUpop, eu) << year;
+    }
+}
+
 TEST_F(ProjectedDemand, OptionsThatTurnStaticEventsOffLeaveTodaysPopularity) {
     for (int which = 0; which < 2; ++which) {
         gd->randomVehiclePop = which == 0;

@@ -170,6 +170,14 @@ TEST_F(SmallRules, EstimateAccuracyImportTaxFactoryMemoAndRacingProfit) {
     gd->memoFactoriesInChangingCities("-1,2,3,3 OR 1=1");
     std::string city3 = value("SELECT City_NAME || ', ' || City_COUNTRY FROM CitiesInfo WHERE City_ID = 3");
     EXPECT_EQ(value("SELECT Type || '|' || Turn || '|' || Body FROM Memos"), "10|7|Factories:\n" + city3 + "\n");
+    // Dated next month: December after November, January of the next year after December.
+    for (auto [month, date] : {std::pair<int, const char*>{11, "12|1950"}, {12, "1|1951"}}) {
+        sql("DELETE FROM Memos");
+        gd->currentYear = 1950;
+        gd->currentTurn = month;
+        gd->memoFactoriesInChangingCities("-1,3");
+        EXPECT_EQ(value("SELECT Turn || '|' || Year FROM Memos"), date) << month;
+    }
 
     sql("INSERT INTO HistoricalReportPlayerRacing (SeriesID, Year, Income, Funding) VALUES (1, 1949, 1200, 600), "
         "(1, 1949, 25, 11), (1, 1950, 9999, 0)");
