@@ -1516,6 +1516,27 @@ TEST_F(ReportSetTest, QuarterAndYearPagesFollowTheMonthAndTheirSwitches) {
 // The sales and district pages are one operation, and so are the five expense pages and
 // the revenue pages: a database error ends the operation's run, logged under the operation's name (the sales
 // pages add the query they keep for diagnosis); the later pages keep last month's files.
+// Before a page is written again its last copy moves aside under the number of the period it
+// showed, and the new page links to that copy: in January 1950 (key 23401) the monthly summary
+// becomes copy 23399, the two yearly pages, which showed 1948, copies 1948.
+TEST_F(ReportSetTest, ARewrittenPageMovesItsLastCopyAsideUnderThePeriodItShowed) {
+    playMonth();
+    gd->generateHTMLReport();
+    const std::pair<const char*, int> cases[] = {
+        {"simplyMonthlyReport", 23399}, {"companyDirectory", 1948}, {"vechileClassMarketShare", 1948}};
+    for (const auto& [name, number] : cases) {
+        const std::string copy = std::string(name) + "-" + std::to_string(number) + ".html";
+        fs::remove(user + "Sites/Reports/" + copy);
+        writeFile(user + "Sites/Reports/" + name + ".html", "previous");
+    }
+    gd->generateHTMLReport();
+    for (const auto& [name, number] : cases) {
+        const std::string copy = std::string(name) + "-" + std::to_string(number) + ".html";
+        EXPECT_EQ(page(copy), "previous") << name;
+        EXPECT_NE(page(std::string(name) + ".html").find("href=\"" + copy + "\""), std::string::npos) << name;
+    }
+}
+
 TEST_F(ReportSetTest, ADatabaseErrorEndsItsOperationsPages) {
     playMonth();
     gd->generateHTMLReport();
