@@ -1540,8 +1540,9 @@ TEST_F(ReportSetTest, ARewrittenPageMovesItsLastCopyAsideUnderThePeriodItShowed)
 TEST_F(ReportSetTest, ADatabaseErrorEndsItsOperationsPages) {
     playMonth();
     gd->generateHTMLReport();
-    // The page that fails moves aside under the number of the month it showed: the sales and
-    // revenue pages two below this month's key, the expense pages three.
+    // The page that fails moves aside under the number of the month it showed: the sales,
+    // district, city, revenue, contract and summary pages two below this month's key, the
+    // expense pages three.
     struct Case {
         const char* dropped;
         std::vector<std::string> kept;
@@ -1556,6 +1557,14 @@ TEST_F(ReportSetTest, ADatabaseErrorEndsItsOperationsPages) {
          "\nException Occured generateHTMLExpenseReports \nfile: ", nullptr, "racingExpenseReport", 3},
         {"ChassisInfo", {"contractRevenuesReport.html"}, "\nException Occured generateHTMLRevenueReports \nfile: ",
          nullptr, "licensingRevenuesReport", 2},
+        {"HistoricalReportPlayerSales", {}, "\nException Occured generateHTMLRevenueReports \nfile: ", nullptr,
+         "revenuesReport", 2},
+        {"CustomDistricts", {}, "\nException Occured generateHTMLSalesReports \nfile: ", nullptr, "DistrictOverView", 2},
+        {"HistoricalReportPlayerMarketing", {}, "\nException Occured generateHTMLSalesReports \nfile: ", nullptr,
+         "citySalesReport", 2},
+        {"ContractsGranted", {}, "\nException Occured generateHTMLRevenueReports \nfile: ", nullptr,
+         "contractRevenuesReport", 2},
+        {"Researching", {}, "\nException Occured generateHTMLSimpleReport \nfile: ", nullptr, "simplyMonthlyReport", 2},
     };
     for (const Case& c : cases) {
         for (const std::string& name : c.kept) writeFile(user + "Sites/Reports/" + name, "old");
