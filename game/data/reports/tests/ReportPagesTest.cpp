@@ -1260,10 +1260,11 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
     gd->exec("INSERT INTO YearlyAutoBreakdown (CompanyID, CarID, Sales, Year) VALUES (0, 901, 1000, " +
              std::to_string(y - 1) + "), (0, 901, 200, " + std::to_string(y - 2) + "), (1, 990, 800, " +
              std::to_string(y - 1) + "), (1, 999, 5000, " + std::to_string(y - 1) + ");");
-    // The twelve months after January of last year: its February counts, its January not.
+    // The twelve months after January of last year: its February counts, its January not; 902
+    // and 990 sell 60 each.
     gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Year, Month) VALUES (0, 901, 30, " +
              std::to_string(y - 1) + ", 2), (0, 901, 50, " + std::to_string(y - 1) + ", 1), (1, 990, 60, " +
-             std::to_string(y) + ", 1);");
+             std::to_string(y) + ", 1), (0, 902, 60, " + std::to_string(y) + ", 1);");
     // Holdings: 1,000 shares of rival 1 bought at 2.00, now 2.50 after a 2.5% fall; rival 2
     // has no shares outstanding in its history row; 400 of rival 3's bought at the 2.50 they
     // are worth now.
@@ -1335,6 +1336,9 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
     const std::string twelve = page("Last12AllVehicleSales.html");
     EXPECT_NE(twelve.find(row({"1949 GT Roadster", "Coupe", "30"}, 2)), std::string::npos);
     EXPECT_NE(twelve.find(row({"1932 Deluxe Arrow", "Coupe", "60"}, 2)), std::string::npos);
+    // Most units first; of the two at 60 the lower id, 902, leads.
+    EXPECT_LT(twelve.find("onerror"), twelve.find("1932 Deluxe Arrow"));
+    EXPECT_LT(twelve.find("1932 Deluxe Arrow"), twelve.find("1949 GT Roadster"));
 
     // Warranty: parts income alone; a model with neither is not listed.
     const std::string warranty = page("WarrantyAndParts.html");
