@@ -1569,6 +1569,9 @@ TEST_F(ReportSetTest, ADatabaseErrorEndsItsOperationsPages) {
         {"ContractsGranted", {}, "\nException Occured generateHTMLRevenueReports \nfile: ", nullptr,
          "contractRevenuesReport", 2},
         {"Researching", {}, "\nException Occured generateHTMLSimpleReport \nfile: ", nullptr, "simplyMonthlyReport", 2},
+        // The monthly chart pages one below: the month just played.
+        {"MonthlyFiscalsBreakdown", {}, "\nException Occured generateHTMLSpecialCharts \nfile: ", nullptr,
+         "MonthlyRevenueExpenser", 1},
     };
     for (const Case& c : cases) {
         for (const std::string& name : c.kept) writeFile(user + "Sites/Reports/" + name, "old");
