@@ -757,11 +757,13 @@ TEST_F(ReportPagesMonthTest, MoneyChartsAndNetWorth) {
     services->words[10998] = "{0}/{1}: {2}";
     const int y = gd->getCurrentYear(true), m = gd->getCurrentTurn(true), t = y * 12 + m;
     // Breakdown rows stamped with the month entered: t - 1 holds month 11 (no taxes shown),
-    // t = January holds December with the quarter's taxes.
+    // t = January holds December with the quarter's taxes. Thirteen months are charted: t - 12
+    // (December two years back, with its taxes) is the first, t - 13 is left out.
     auto stamp = [](int k) { return std::to_string((k - 1) / 12) + ", " + std::to_string((k - 1) % 12 + 1); };
     gd->exec("INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Income, Interest_Income, Expenses, Taxes_Paid, Year, Month) "
              "VALUES (0, 800, 0, 300, 70, " + stamp(t - 1) + "), (0, 1000, 50, 400, 90, " + stamp(t) + "), "
-             "(1, 5, 0, 5, 5, " + stamp(t) + ");");
+             "(1, 5, 0, 5, 5, " + stamp(t) + "), (0, 600, 0, 100, 30, " + stamp(t - 12) + "), "
+             "(0, 700, 0, 200, 40, " + stamp(t - 13) + ");");
     // Net worth: cash 7,654,321; the finished factory 100,000 (the one being built not);
     // branches 20,000; stock 10 x 900; 100 shares at 25 (a holding without a price adds
     // nothing); debts 1,000 + 2,000 + 3,000.
@@ -778,9 +780,13 @@ TEST_F(ReportPagesMonthTest, MoneyChartsAndNetWorth) {
     gd->generateHTMLReport();
     const std::string bars = page("MonthlyRevenuesExpensesAndProfits-" + std::to_string(t) + ".html");
     EXPECT_TRUE(wellFormed(bars));
-    EXPECT_NE(bars.find("[\"11/" + std::to_string(y - 1) + "\" ,\"12/" + std::to_string(y - 1) + "\" ,]"),
-              std::string::npos);
-    EXPECT_NE(bars.find("[800 ,1050 ,]], [\"\", [300 ,400 ,]], [\"\", [0 ,90 ,]], [\"w12992\", [500 ,560 ,]]"),
+    EXPECT_NE(bars.find("[\"12/" + std::to_string(y - 2) + "\" ,\"11/" + std::to_string(y - 1) + "\" ,\"12/" +
+                        std::to_string(y - 1) + "\" ,]"),
+              std::string::npos)
+        << bars;
+    // Profit 600 - 100 - 30 = 470, 800 - 300 = 500, 1,050 - 400 - 90 = 560.
+    EXPECT_NE(bars.find("[600 ,800 ,1050 ,]], [\"\", [100 ,300 ,400 ,]], [\"\", [30 ,0 ,90 ,]], "
+                        "[\"w12992\", [470 ,500 ,560 ,]]"),
               std::string::npos);
     EXPECT_TRUE(exists("MonthlyRevenuesFillLinesChart-" + std::to_string(t) + ".html"));
     EXPECT_TRUE(exists("AllYearProfitsChart.html"));
