@@ -1598,16 +1598,23 @@ TEST_F(ReportSetTest, ADatabaseErrorEndsItsOperationsPages) {
             EXPECT_EQ(*(head + 1), c.note);
         }
     }
-    // In March the quarterly page that fails moves aside under the month three back.
+    // In March the quarterly page that fails moves aside under the month three back, and the
+    // dividend page, written by the quarter, under the month two back.
     gd->currentTurn = 3;
     const std::string copy = "quarterlyReport-" + std::to_string(gd->getCurrentYear(true) * 12) + ".html";
-    fs::remove(user + "Sites/Reports/" + copy);
+    const std::string dividends = "dividendRevenuesReport-" + std::to_string(gd->getCurrentYear(true) * 12 + 1) + ".html";
+    for (const std::string& name : {copy, dividends}) fs::remove(user + "Sites/Reports/" + name);
     writeFile(user + "Sites/Reports/quarterlyReport.html", "previous");
+    writeFile(user + "Sites/Reports/dividendRevenuesReport.html", "previous");
     gd->exec("ALTER TABLE MonthlyFiscalsBreakdown RENAME TO Hidden;");
+    gd->exec("ALTER TABLE StockOwnership RENAME TO HiddenToo;");
     gd->generateHTMLReport();
     gd->exec("ALTER TABLE Hidden RENAME TO MonthlyFiscalsBreakdown;");
+    gd->exec("ALTER TABLE HiddenToo RENAME TO StockOwnership;");
     EXPECT_EQ(page(copy), "previous");
     EXPECT_NE(page("quarterlyReport.html").find("class=\"error\""), std::string::npos);
+    EXPECT_EQ(page(dividends), "previous");
+    EXPECT_NE(page("dividendRevenuesReport.html").find("class=\"error\""), std::string::npos);
 }
 
 // A save that lacks a table the analysis pages share writes none of them and reports it.
