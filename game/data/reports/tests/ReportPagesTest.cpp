@@ -380,6 +380,26 @@ TEST_F(ReportSetTest, EachSalesSwitchKeepsThePageItNames) {
     }
 }
 
+// The all-time ranking follows its switch (row 27) in January, the last twelve months' ranking
+// its own (row 28); each off keeps its page as it was while the other is written.
+TEST_F(ReportSetTest, EachRankingSwitchKeepsThePageItNames) {
+    playMonth();
+    struct Case {
+        int off;
+        const char* kept;
+        const char* written;
+    };
+    for (const Case& c : {Case{28, "Last12AllVehicleSales.html", "AllTimeVehcileSalesForAllCompanies.html"},
+                          Case{27, "AllTimeVehcileSalesForAllCompanies.html", "Last12AllVehicleSales.html"}}) {
+        for (int row : {27, 28}) gd->updateReportsGenerator(row, row == c.off ? 0 : 1);
+        writeFile(user + "Sites/Reports/" + c.kept, "old");
+        writeFile(user + "Sites/Reports/" + c.written, "old");
+        gd->additionalReports();
+        EXPECT_EQ(page(c.kept), "old") << c.off;
+        EXPECT_NE(page(c.written), "old") << c.off;
+    }
+}
+
 // The month end copies the working tables of the month into the report history.
 TEST_F(ReportSetTest, MonthEndCopiesTheMonthIntoTheHistoryTables) {
     playMonth();
