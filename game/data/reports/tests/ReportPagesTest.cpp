@@ -347,6 +347,19 @@ TEST_F(ReportSetTest, TurnMarkerAndHeaderSections) {
     for (const char* linked : {"simplyMonthlyReport.html\"", "salesReport.html\"", "expensesReport.html\""})
         EXPECT_NE(header.find(linked), std::string::npos) << linked;
     EXPECT_NE(header.find("StockHoldings.html#public\""), std::string::npos);
+    // The fourth section holds the monthly summary, the quarterly and the annual report.
+    services->words[14303] = "Section four";
+    services->words[14304] = "Section five";
+    gd->setReportHeaderButtons();
+    const std::string sections = gd->reportHeaderLinksText();
+    const size_t four = sections.find("Section four"), five = sections.find("Section five");
+    ASSERT_NE(four, std::string::npos);
+    ASSERT_NE(five, std::string::npos);
+    for (const char* linked : {"simplyMonthlyReport.html\"", "quarterlyReport.html\"", "annualReport.html\""}) {
+        const size_t at = sections.find(linked);
+        EXPECT_GT(at, four) << linked;
+        EXPECT_LT(at, five) << linked;
+    }
     // Switching off every row of the sales section removes the section.
     for (int id : {1, 2, 3}) gd->updateReportsGenerator(id, 0);
     EXPECT_EQ(gd->isReportEnabled(2), 0);
