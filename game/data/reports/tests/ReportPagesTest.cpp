@@ -347,19 +347,36 @@ TEST_F(ReportSetTest, TurnMarkerAndHeaderSections) {
     for (const char* linked : {"simplyMonthlyReport.html\"", "salesReport.html\"", "expensesReport.html\""})
         EXPECT_NE(header.find(linked), std::string::npos) << linked;
     EXPECT_NE(header.find("StockHoldings.html#public\""), std::string::npos);
-    // The fourth section holds the monthly summary, the quarterly and the annual report.
-    services->words[14303] = "Section four";
-    services->words[14304] = "Section five";
+    // Each page's link sits in its section, the six in order: sales, revenues, expenses, the
+    // summaries, the analyses (with the public-stock link last), the charts.
+    const int titles[6] = {1289, 1291, 14301, 14303, 14304, 14169};
+    for (int s = 0; s < 6; ++s) services->words[titles[s]] = "Section " + std::to_string(s + 1) + " title";
     gd->setReportHeaderButtons();
     const std::string sections = gd->reportHeaderLinksText();
-    const size_t four = sections.find("Section four"), five = sections.find("Section five");
-    ASSERT_NE(four, std::string::npos);
-    ASSERT_NE(five, std::string::npos);
-    for (const char* linked : {"simplyMonthlyReport.html\"", "quarterlyReport.html\"", "annualReport.html\""}) {
+    std::vector<size_t> from;
+    for (int s = 1; s <= 6; ++s) from.push_back(sections.find("Section " + std::to_string(s) + " title"));
+    from.push_back(sections.size());
+    const std::pair<const char*, int> links[] = {
+        {"simplyMonthlyReport.html\"", 4}, {"citySalesReport.html\"", 1}, {"salesReport.html\"", 1},
+        {"DistrictOverView.html\"", 1}, {"revenuesReport.html\"", 2}, {"licensingRevenuesReport.html\"", 2},
+        {"contractRevenuesReport.html\"", 2}, {"StockHoldings.html\"", 2}, {"dividendRevenuesReport.html\"", 2},
+        {"expensesReport.html\"", 3}, {"factoryExpenseReport.html\"", 3}, {"branchExpenseReport.html\"", 3},
+        {"racingExpenseReport.html\"", 3}, {"marketingExpenseReport.html\"", 3}, {"marketingEfficiency.html\"", 3},
+        {"EmployeeBreakdownByCity.html\"", 3}, {"WarrantyAndParts.html\"", 3}, {"CostOfDeliveryByModel.html\"", 3},
+        {"OutsourcedComponents.html\"", 3}, {"quarterlyReport.html\"", 4}, {"annualReport.html\"", 4},
+        {"bodyStyleDemand.html\"", 5}, {"laborSkills.html\"", 5}, {"PrestigeImageRatings.html\"", 5},
+        {"vechileClassMarketShare.html\"", 5}, {"companyDirectory.html\"", 5},
+        {"AllTimeVehcileSalesForAllCompanies.html\"", 5}, {"Last12AllVehicleSales.html\"", 5},
+        {"StockHoldings.html#public\"", 5}, {"AllTimeSalesChart.html\"", 6}, {"RecentWorldMarketShare.html\"", 6},
+        {"MonthlyRevenueExpenser.html\"", 6}, {"AllYearProfitsChart.html\"", 6},
+        {"AllTimeAndLastMonthsSales.html\"", 6}, {"MyNetWorth.html\"", 6}};
+    for (const auto& [linked, section] : links) {
         const size_t at = sections.find(linked);
-        EXPECT_GT(at, four) << linked;
-        EXPECT_LT(at, five) << linked;
+        ASSERT_NE(at, std::string::npos) << linked;
+        EXPECT_GT(at, from[section - 1]) << linked;
+        EXPECT_LT(at, from[section]) << linked;
     }
+    EXPECT_GT(sections.find("StockHoldings.html#public\""), sections.find("Last12AllVehicleSales.html\""));
     // Switching off every row of the sales section removes the section.
     for (int id : {1, 2, 3}) gd->updateReportsGenerator(id, 0);
     EXPECT_EQ(gd->isReportEnabled(2), 0);
