@@ -391,40 +391,24 @@ TEST_F(ReportSetTest, TurnMarkerAndHeaderSections) {
 }
 
 // The settings window shows row 1 as the vehicle sales box and row 2 as the city sales
-// box; each switches the page it names, whichever page its header link opens.
+// box; each switches the page it names, whichever page its header link opens. In January the
+// all-time ranking follows row 27 and the last twelve months' ranking row 28 in the same way.
 TEST_F(ReportSetTest, EachSalesSwitchKeepsThePageItNames) {
     playMonth();
     struct Case {
-        int row;
+        int off, on;
         const char* kept;
         const char* written;
     };
-    for (const Case& c : {Case{1, "salesReport.html", "citySalesReport.html"},
-                          Case{2, "citySalesReport.html", "salesReport.html"}}) {
-        for (int row : {1, 2}) gd->updateReportsGenerator(row, row == c.row ? 0 : 1);
+    for (const Case& c : {Case{1, 2, "salesReport.html", "citySalesReport.html"},
+                          Case{2, 1, "citySalesReport.html", "salesReport.html"},
+                          Case{28, 27, "Last12AllVehicleSales.html", "AllTimeVehcileSalesForAllCompanies.html"},
+                          Case{27, 28, "AllTimeVehcileSalesForAllCompanies.html", "Last12AllVehicleSales.html"}}) {
+        gd->updateReportsGenerator(c.off, 0);
+        gd->updateReportsGenerator(c.on, 1);
         writeFile(user + "Sites/Reports/" + c.kept, "old");
         writeFile(user + "Sites/Reports/" + c.written, "old");
         gd->generateHTMLReport();
-        EXPECT_EQ(page(c.kept), "old") << c.row;
-        EXPECT_NE(page(c.written), "old") << c.row;
-    }
-}
-
-// The all-time ranking follows its switch (row 27) in January, the last twelve months' ranking
-// its own (row 28); each off keeps its page as it was while the other is written.
-TEST_F(ReportSetTest, EachRankingSwitchKeepsThePageItNames) {
-    playMonth();
-    struct Case {
-        int off;
-        const char* kept;
-        const char* written;
-    };
-    for (const Case& c : {Case{28, "Last12AllVehicleSales.html", "AllTimeVehcileSalesForAllCompanies.html"},
-                          Case{27, "AllTimeVehcileSalesForAllCompanies.html", "Last12AllVehicleSales.html"}}) {
-        for (int row : {27, 28}) gd->updateReportsGenerator(row, row == c.off ? 0 : 1);
-        writeFile(user + "Sites/Reports/" + c.kept, "old");
-        writeFile(user + "Sites/Reports/" + c.written, "old");
-        gd->additionalReports();
         EXPECT_EQ(page(c.kept), "old") << c.off;
         EXPECT_NE(page(c.written), "old") << c.off;
     }
