@@ -362,7 +362,7 @@ TEST_F(ReportSetTest, TurnMarkerAndHeaderSections) {
         {"contractRevenuesReport.html\"", 2}, {"StockHoldings.html\"", 2}, {"dividendRevenuesReport.html\"", 2},
         {"expensesReport.html\"", 3}, {"factoryExpenseReport.html\"", 3}, {"branchExpenseReport.html\"", 3},
         {"racingExpenseReport.html\"", 3}, {"marketingExpenseReport.html\"", 3}, {"marketingEfficiency.html\"", 3},
-        {"EmployeeBreakdownByCity.html\"", 3}, {"WarrantyAndParts.html\"", 3}, {"CostOfDeliveryByModel.html\"", 3},
+        {"EmployeeBreakdownByCity.html\"", 3}, {"PensionPaymentSchdule.html\"", 3}, {"WarrantyAndParts.html\"", 3}, {"CostOfDeliveryByModel.html\"", 3},
         {"OutsourcedComponents.html\"", 3}, {"quarterlyReport.html\"", 4}, {"annualReport.html\"", 4},
         {"bodyStyleDemand.html\"", 5}, {"laborSkills.html\"", 5}, {"PrestigeImageRatings.html\"", 5},
         {"vechileClassMarketShare.html\"", 5}, {"companyDirectory.html\"", 5},
