@@ -362,7 +362,8 @@ TEST_F(ReportSetTest, TurnMarkerAndHeaderSections) {
         {"contractRevenuesReport.html\"", 2}, {"StockHoldings.html\"", 2}, {"dividendRevenuesReport.html\"", 2},
         {"expensesReport.html\"", 3}, {"factoryExpenseReport.html\"", 3}, {"branchExpenseReport.html\"", 3},
         {"racingExpenseReport.html\"", 3}, {"marketingExpenseReport.html\"", 3}, {"marketingEfficiency.html\"", 3},
-        {"EmployeeBreakdownByCity.html\"", 3}, {"PensionPaymentSchdule.html\"", 3}, {"WarrantyAndParts.html\"", 3}, {"CostOfDeliveryByModel.html\"", 3},
+        {"EmployeeBreakdownByCity.html\"", 3}, {"PensionPaymentSchdule.html\"", 3}, {"WarrantyAndParts.html\"", 3},
+        {"CostOfDeliveryByModel.html\"", 3},
         {"OutsourcedComponents.html\"", 3}, {"quarterlyReport.html\"", 4}, {"annualReport.html\"", 4},
         {"bodyStyleDemand.html\"", 5}, {"laborSkills.html\"", 5}, {"PrestigeImageRatings.html\"", 5},
         {"vechileClassMarketShare.html\"", 5}, {"companyDirectory.html\"", 5},
@@ -1603,7 +1604,8 @@ TEST_F(ReportSetTest, ADatabaseErrorEndsItsOperationsPages) {
          nullptr, "licensingRevenuesReport", 2},
         {"HistoricalReportPlayerSales", {}, "\nException Occured generateHTMLRevenueReports \nfile: ", nullptr,
          "revenuesReport", 2},
-        {"CustomDistricts", {}, "\nException Occured generateHTMLSalesReports \nfile: ", nullptr, "DistrictOverView", 2},
+        {"CustomDistricts", {}, "\nException Occured generateHTMLSalesReports \nfile: ", nullptr,
+         "DistrictOverView", 2},
         {"HistoricalReportPlayerMarketing", {}, "\nException Occured generateHTMLSalesReports \nfile: ", nullptr,
          "citySalesReport", 2},
         {"ContractsGranted", {}, "\nException Occured generateHTMLRevenueReports \nfile: ", nullptr,
@@ -1636,7 +1638,8 @@ TEST_F(ReportSetTest, ADatabaseErrorEndsItsOperationsPages) {
     // dividend page, written by the quarter, under the month two back.
     gd->currentTurn = 3;
     const std::string copy = "quarterlyReport-" + std::to_string(gd->getCurrentYear(true) * 12) + ".html";
-    const std::string dividends = "dividendRevenuesReport-" + std::to_string(gd->getCurrentYear(true) * 12 + 1) + ".html";
+    const std::string dividends =
+        "dividendRevenuesReport-" + std::to_string(gd->getCurrentYear(true) * 12 + 1) + ".html";
     for (const std::string& name : {copy, dividends}) fs::remove(user + "Sites/Reports/" + name);
     writeFile(user + "Sites/Reports/quarterlyReport.html", "previous");
     writeFile(user + "Sites/Reports/dividendRevenuesReport.html", "previous");
