@@ -228,3 +228,41 @@ TEST_F(MagazinePages, TheMagazineEscapesItsNewsAndNamesAndASmallBrowserGetsOnePa
     EXPECT_EQ(single.find("<script>alert"), std::string::npos);
     EXPECT_FALSE(fs::exists(gd->reportFolder + "classChallenge1.html"));
 }
+
+// The awards of 1949 (January 1950: the year before) come region by region, each table once:
+// the world, Europe and Asia, then North America, Australia, South America and Africa, which
+// are stored under the locations 0, 2, 5, 1, 6, 3 and 4. The small browser's single page keeps
+// the same order under its region pictures.
+TEST_F(MagazinePages, TheAwardsComeRegionByRegionInTheirOrder) {
+    for (int location = 0; location <= 6; ++location)
+        gd->exec("INSERT INTO YearAwards (Year, Priority, Catagory, CarName, Location) VALUES (1949, 1, 'Best', 'Car" +
+                 std::to_string(location) + "L', " + std::to_string(location) + ")");
+    const int order[] = {0, 2, 5, 1, 6, 3, 4};
+    for (const bool small : {false, true}) {
+        services->smallReports = small;
+        ASSERT_TRUE(gd->generateMagazine());
+        const std::string magazine = page("magazine.html");
+        size_t last = 0;
+        for (int location : order) {
+            const std::string car = "Car" + std::to_string(location) + "L";
+            const size_t at = magazine.find(car);
+            ASSERT_NE(at, std::string::npos) << small << " " << car;
+            EXPECT_GT(at, last) << small << " " << car;
+            EXPECT_EQ(magazine.find(car, at + 1), std::string::npos) << small << " " << car;
+            last = at;
+        }
+    }
+    // Each region's table follows its own picture on the single page.
+    const std::string single = page("magazine.html");
+    const std::pair<const char*, int> pictures[] = {{"MagGlobalAwards", 0}, {"MagEuroAwards", 2},
+                                                    {"MagAsiaAwards", 5},   {"MagNorthAmericaAwards", 1},
+                                                    {"MagAustAwards", 6},   {"MagSouthAmericaAwards", 3},
+                                                    {"MagAfricaAwards", 4}};
+    for (const auto& [picture, location] : pictures) {
+        const size_t at = single.find(picture);
+        ASSERT_NE(at, std::string::npos) << picture;
+        EXPECT_LT(at, single.find("Car" + std::to_string(location) + "L")) << picture;
+        const size_t next = single.find("<img", at + 1);
+        if (next != std::string::npos) EXPECT_GT(next, single.find("Car" + std::to_string(location) + "L")) << picture;
+    }
+}

@@ -144,6 +144,16 @@ TEST_F(NewspaperTest, WelcomeStoryMonthEndAndBrokenTemplate) {
     EXPECT_NE(paper.find("&lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);
     EXPECT_EQ(page("newspaper-" + std::to_string(t - 2) + ".html"), first);
 
+    // A database error moves the last paper aside under the month it showed, as a month end does.
+    fs::remove(gd->reportFolder + "newspaper-" + std::to_string(t - 2) + ".html");
+    gd->exec("ALTER TABLE CompanyList RENAME COLUMN STOCKS_PRICE TO Hidden");
+    log.clear();
+    gd->generateNewspaper();
+    gd->exec("ALTER TABLE CompanyList RENAME COLUMN Hidden TO STOCKS_PRICE");
+    EXPECT_TRUE(logged("\nException Occured generateNewspaper \n"));
+    EXPECT_EQ(page("newspaper-" + std::to_string(t - 2) + ".html"), paper);
+    EXPECT_NE(page("newspaper.html").find("class=\"error\""), std::string::npos);
+
     gd->addNewsItem(1, 1950, 1, "Kept", "Body", "");
     writeFile(user + "Sites/newspaper.html", "<p>{0}</p><script>function f() { return 1; }</script>");
     gd->reportTemplatesRead_ = false;

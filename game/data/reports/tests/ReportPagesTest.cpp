@@ -347,6 +347,37 @@ TEST_F(ReportSetTest, TurnMarkerAndHeaderSections) {
     for (const char* linked : {"simplyMonthlyReport.html\"", "salesReport.html\"", "expensesReport.html\""})
         EXPECT_NE(header.find(linked), std::string::npos) << linked;
     EXPECT_NE(header.find("StockHoldings.html#public\""), std::string::npos);
+    // Each page's link sits in its section, the six in order: sales, revenues, expenses, the
+    // summaries, the analyses (with the public-stock link last), the charts.
+    const int titles[6] = {1289, 1291, 14301, 14303, 14304, 14169};
+    for (int s = 0; s < 6; ++s) services->words[titles[s]] = "Section " + std::to_string(s + 1) + " title";
+    gd->setReportHeaderButtons();
+    const std::string sections = gd->reportHeaderLinksText();
+    std::vector<size_t> from;
+    for (int s = 1; s <= 6; ++s) from.push_back(sections.find("Section " + std::to_string(s) + " title"));
+    from.push_back(sections.size());
+    const std::pair<const char*, int> links[] = {
+        {"simplyMonthlyReport.html\"", 4}, {"citySalesReport.html\"", 1}, {"salesReport.html\"", 1},
+        {"DistrictOverView.html\"", 1}, {"revenuesReport.html\"", 2}, {"licensingRevenuesReport.html\"", 2},
+        {"contractRevenuesReport.html\"", 2}, {"StockHoldings.html\"", 2}, {"dividendRevenuesReport.html\"", 2},
+        {"expensesReport.html\"", 3}, {"factoryExpenseReport.html\"", 3}, {"branchExpenseReport.html\"", 3},
+        {"racingExpenseReport.html\"", 3}, {"marketingExpenseReport.html\"", 3}, {"marketingEfficiency.html\"", 3},
+        {"EmployeeBreakdownByCity.html\"", 3}, {"PensionPaymentSchdule.html\"", 3}, {"WarrantyAndParts.html\"", 3},
+        {"CostOfDeliveryByModel.html\"", 3},
+        {"OutsourcedComponents.html\"", 3}, {"quarterlyReport.html\"", 4}, {"annualReport.html\"", 4},
+        {"bodyStyleDemand.html\"", 5}, {"laborSkills.html\"", 5}, {"PrestigeImageRatings.html\"", 5},
+        {"vechileClassMarketShare.html\"", 5}, {"companyDirectory.html\"", 5},
+        {"AllTimeVehcileSalesForAllCompanies.html\"", 5}, {"Last12AllVehicleSales.html\"", 5},
+        {"StockHoldings.html#public\"", 5}, {"AllTimeSalesChart.html\"", 6}, {"RecentWorldMarketShare.html\"", 6},
+        {"MonthlyRevenueExpenser.html\"", 6}, {"AllYearProfitsChart.html\"", 6},
+        {"AllTimeAndLastMonthsSales.html\"", 6}, {"MyNetWorth.html\"", 6}};
+    for (const auto& [linked, section] : links) {
+        const size_t at = sections.find(linked);
+        ASSERT_NE(at, std::string::npos) << linked;
+        EXPECT_GT(at, from[section - 1]) << linked;
+        EXPECT_LT(at, from[section]) << linked;
+    }
+    EXPECT_GT(sections.find("StockHoldings.html#public\""), sections.find("Last12AllVehicleSales.html\""));
     // Switching off every row of the sales section removes the section.
     for (int id : {1, 2, 3}) gd->updateReportsGenerator(id, 0);
     EXPECT_EQ(gd->isReportEnabled(2), 0);
@@ -361,22 +392,26 @@ TEST_F(ReportSetTest, TurnMarkerAndHeaderSections) {
 }
 
 // The settings window shows row 1 as the vehicle sales box and row 2 as the city sales
-// box; each switches the page it names, whichever page its header link opens.
+// box; each switches the page it names, whichever page its header link opens. In January the
+// all-time ranking follows row 27 and the last twelve months' ranking row 28 in the same way.
 TEST_F(ReportSetTest, EachSalesSwitchKeepsThePageItNames) {
     playMonth();
     struct Case {
-        int row;
+        int off, on;
         const char* kept;
         const char* written;
     };
-    for (const Case& c : {Case{1, "salesReport.html", "citySalesReport.html"},
-                          Case{2, "citySalesReport.html", "salesReport.html"}}) {
-        for (int row : {1, 2}) gd->updateReportsGenerator(row, row == c.row ? 0 : 1);
+    for (const Case& c : {Case{1, 2, "salesReport.html", "citySalesReport.html"},
+                          Case{2, 1, "citySalesReport.html", "salesReport.html"},
+                          Case{28, 27, "Last12AllVehicleSales.html", "AllTimeVehcileSalesForAllCompanies.html"},
+                          Case{27, 28, "AllTimeVehcileSalesForAllCompanies.html", "Last12AllVehicleSales.html"}}) {
+        gd->updateReportsGenerator(c.off, 0);
+        gd->updateReportsGenerator(c.on, 1);
         writeFile(user + "Sites/Reports/" + c.kept, "old");
         writeFile(user + "Sites/Reports/" + c.written, "old");
         gd->generateHTMLReport();
-        EXPECT_EQ(page(c.kept), "old") << c.row;
-        EXPECT_NE(page(c.written), "old") << c.row;
+        EXPECT_EQ(page(c.kept), "old") << c.off;
+        EXPECT_NE(page(c.written), "old") << c.off;
     }
 }
 
@@ -757,11 +792,13 @@ TEST_F(ReportPagesMonthTest, MoneyChartsAndNetWorth) {
     services->words[10998] = "{0}/{1}: {2}";
     const int y = gd->getCurrentYear(true), m = gd->getCurrentTurn(true), t = y * 12 + m;
     // Breakdown rows stamped with the month entered: t - 1 holds month 11 (no taxes shown),
-    // t = January holds December with the quarter's taxes.
+    // t = January holds December with the quarter's taxes. Thirteen months are charted: t - 12
+    // (December two years back, with its taxes) is the first, t - 13 is left out.
     auto stamp = [](int k) { return std::to_string((k - 1) / 12) + ", " + std::to_string((k - 1) % 12 + 1); };
     gd->exec("INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Income, Interest_Income, Expenses, Taxes_Paid, Year, Month) "
              "VALUES (0, 800, 0, 300, 70, " + stamp(t - 1) + "), (0, 1000, 50, 400, 90, " + stamp(t) + "), "
-             "(1, 5, 0, 5, 5, " + stamp(t) + ");");
+             "(1, 5, 0, 5, 5, " + stamp(t) + "), (0, 600, 0, 100, 30, " + stamp(t - 12) + "), "
+             "(0, 700, 0, 200, 40, " + stamp(t - 13) + ");");
     // Net worth: cash 7,654,321; the finished factory 100,000 (the one being built not);
     // branches 20,000; stock 10 x 900; 100 shares at 25 (a holding without a price adds
     // nothing); debts 1,000 + 2,000 + 3,000.
@@ -778,9 +815,13 @@ TEST_F(ReportPagesMonthTest, MoneyChartsAndNetWorth) {
     gd->generateHTMLReport();
     const std::string bars = page("MonthlyRevenuesExpensesAndProfits-" + std::to_string(t) + ".html");
     EXPECT_TRUE(wellFormed(bars));
-    EXPECT_NE(bars.find("[\"11/" + std::to_string(y - 1) + "\" ,\"12/" + std::to_string(y - 1) + "\" ,]"),
-              std::string::npos);
-    EXPECT_NE(bars.find("[800 ,1050 ,]], [\"\", [300 ,400 ,]], [\"\", [0 ,90 ,]], [\"w12992\", [500 ,560 ,]]"),
+    EXPECT_NE(bars.find("[\"12/" + std::to_string(y - 2) + "\" ,\"11/" + std::to_string(y - 1) + "\" ,\"12/" +
+                        std::to_string(y - 1) + "\" ,]"),
+              std::string::npos)
+        << bars;
+    // Profit 600 - 100 - 30 = 470, 800 - 300 = 500, 1,050 - 400 - 90 = 560.
+    EXPECT_NE(bars.find("[600 ,800 ,1050 ,]], [\"\", [100 ,300 ,400 ,]], [\"\", [30 ,0 ,90 ,]], "
+                        "[\"w12992\", [470 ,500 ,560 ,]]"),
               std::string::npos);
     EXPECT_TRUE(exists("MonthlyRevenuesFillLinesChart-" + std::to_string(t) + ".html"));
     EXPECT_TRUE(exists("AllYearProfitsChart.html"));
@@ -1260,10 +1301,11 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
     gd->exec("INSERT INTO YearlyAutoBreakdown (CompanyID, CarID, Sales, Year) VALUES (0, 901, 1000, " +
              std::to_string(y - 1) + "), (0, 901, 200, " + std::to_string(y - 2) + "), (1, 990, 800, " +
              std::to_string(y - 1) + "), (1, 999, 5000, " + std::to_string(y - 1) + ");");
-    // The twelve months after January of last year: its February counts, its January not.
+    // The twelve months after January of last year: its February counts, its January not; 902
+    // and 990 sell 60 each.
     gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Year, Month) VALUES (0, 901, 30, " +
              std::to_string(y - 1) + ", 2), (0, 901, 50, " + std::to_string(y - 1) + ", 1), (1, 990, 60, " +
-             std::to_string(y) + ", 1);");
+             std::to_string(y) + ", 1), (0, 902, 60, " + std::to_string(y) + ", 1);");
     // Holdings: 1,000 shares of rival 1 bought at 2.00, now 2.50 after a 2.5% fall; rival 2
     // has no shares outstanding in its history row; 400 of rival 3's bought at the 2.50 they
     // are worth now.
@@ -1335,6 +1377,9 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
     const std::string twelve = page("Last12AllVehicleSales.html");
     EXPECT_NE(twelve.find(row({"1949 GT Roadster", "Coupe", "30"}, 2)), std::string::npos);
     EXPECT_NE(twelve.find(row({"1932 Deluxe Arrow", "Coupe", "60"}, 2)), std::string::npos);
+    // Most units first; of the two at 60 the lower id, 902, leads.
+    EXPECT_LT(twelve.find("onerror"), twelve.find("1932 Deluxe Arrow"));
+    EXPECT_LT(twelve.find("1932 Deluxe Arrow"), twelve.find("1949 GT Roadster"));
 
     // Warranty: parts income alone; a model with neither is not listed.
     const std::string warranty = page("WarrantyAndParts.html");
@@ -1516,11 +1561,33 @@ TEST_F(ReportSetTest, QuarterAndYearPagesFollowTheMonthAndTheirSwitches) {
 // The sales and district pages are one operation, and so are the five expense pages and
 // the revenue pages: a database error ends the operation's run, logged under the operation's name (the sales
 // pages add the query they keep for diagnosis); the later pages keep last month's files.
+// Before a page is written again its last copy moves aside under the number of the period it
+// showed, and the new page links to that copy: in January 1950 (key 23401) the monthly summary
+// becomes copy 23399, the two yearly pages, which showed 1948, copies 1948.
+TEST_F(ReportSetTest, ARewrittenPageMovesItsLastCopyAsideUnderThePeriodItShowed) {
+    playMonth();
+    gd->generateHTMLReport();
+    const std::pair<const char*, int> cases[] = {
+        {"simplyMonthlyReport", 23399}, {"companyDirectory", 1948}, {"vechileClassMarketShare", 1948}};
+    for (const auto& [name, number] : cases) {
+        const std::string copy = std::string(name) + "-" + std::to_string(number) + ".html";
+        fs::remove(user + "Sites/Reports/" + copy);
+        writeFile(user + "Sites/Reports/" + name + ".html", "previous");
+    }
+    gd->generateHTMLReport();
+    for (const auto& [name, number] : cases) {
+        const std::string copy = std::string(name) + "-" + std::to_string(number) + ".html";
+        EXPECT_EQ(page(copy), "previous") << name;
+        EXPECT_NE(page(std::string(name) + ".html").find("href=\"" + copy + "\""), std::string::npos) << name;
+    }
+}
+
 TEST_F(ReportSetTest, ADatabaseErrorEndsItsOperationsPages) {
     playMonth();
     gd->generateHTMLReport();
-    // The page that fails moves aside under the number of the month it showed: the sales and
-    // revenue pages two below this month's key, the expense pages three.
+    // The page that fails moves aside under the number of the month it showed: the sales,
+    // district, city, revenue, contract and summary pages two below this month's key, the
+    // expense pages three.
     struct Case {
         const char* dropped;
         std::vector<std::string> kept;
@@ -1535,6 +1602,18 @@ TEST_F(ReportSetTest, ADatabaseErrorEndsItsOperationsPages) {
          "\nException Occured generateHTMLExpenseReports \nfile: ", nullptr, "racingExpenseReport", 3},
         {"ChassisInfo", {"contractRevenuesReport.html"}, "\nException Occured generateHTMLRevenueReports \nfile: ",
          nullptr, "licensingRevenuesReport", 2},
+        {"HistoricalReportPlayerSales", {}, "\nException Occured generateHTMLRevenueReports \nfile: ", nullptr,
+         "revenuesReport", 2},
+        {"CustomDistricts", {}, "\nException Occured generateHTMLSalesReports \nfile: ", nullptr,
+         "DistrictOverView", 2},
+        {"HistoricalReportPlayerMarketing", {}, "\nException Occured generateHTMLSalesReports \nfile: ", nullptr,
+         "citySalesReport", 2},
+        {"ContractsGranted", {}, "\nException Occured generateHTMLRevenueReports \nfile: ", nullptr,
+         "contractRevenuesReport", 2},
+        {"Researching", {}, "\nException Occured generateHTMLSimpleReport \nfile: ", nullptr, "simplyMonthlyReport", 2},
+        // The monthly chart pages one below: the month just played.
+        {"MonthlyFiscalsBreakdown", {}, "\nException Occured generateHTMLSpecialCharts \nfile: ", nullptr,
+         "MonthlyRevenueExpenser", 1},
     };
     for (const Case& c : cases) {
         for (const std::string& name : c.kept) writeFile(user + "Sites/Reports/" + name, "old");
@@ -1555,16 +1634,24 @@ TEST_F(ReportSetTest, ADatabaseErrorEndsItsOperationsPages) {
             EXPECT_EQ(*(head + 1), c.note);
         }
     }
-    // In March the quarterly page that fails moves aside under the month three back.
+    // In March the quarterly page that fails moves aside under the month three back, and the
+    // dividend page, written by the quarter, under the month two back.
     gd->currentTurn = 3;
     const std::string copy = "quarterlyReport-" + std::to_string(gd->getCurrentYear(true) * 12) + ".html";
-    fs::remove(user + "Sites/Reports/" + copy);
+    const std::string dividends =
+        "dividendRevenuesReport-" + std::to_string(gd->getCurrentYear(true) * 12 + 1) + ".html";
+    for (const std::string& name : {copy, dividends}) fs::remove(user + "Sites/Reports/" + name);
     writeFile(user + "Sites/Reports/quarterlyReport.html", "previous");
+    writeFile(user + "Sites/Reports/dividendRevenuesReport.html", "previous");
     gd->exec("ALTER TABLE MonthlyFiscalsBreakdown RENAME TO Hidden;");
+    gd->exec("ALTER TABLE StockOwnership RENAME TO HiddenToo;");
     gd->generateHTMLReport();
     gd->exec("ALTER TABLE Hidden RENAME TO MonthlyFiscalsBreakdown;");
+    gd->exec("ALTER TABLE HiddenToo RENAME TO StockOwnership;");
     EXPECT_EQ(page(copy), "previous");
     EXPECT_NE(page("quarterlyReport.html").find("class=\"error\""), std::string::npos);
+    EXPECT_EQ(page(dividends), "previous");
+    EXPECT_NE(page("dividendRevenuesReport.html").find("class=\"error\""), std::string::npos);
 }
 
 // A save that lacks a table the analysis pages share writes none of them and reports it.

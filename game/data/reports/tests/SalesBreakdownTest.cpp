@@ -154,3 +154,18 @@ TEST_F(SalesBreakdown, AVehicleNotOfferedThereJoinsAtTheTypedPriceAndLeavesNothi
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE Index_ID = 9999999999 OR Index_ID < 0"), "0");
     EXPECT_EQ(gd->random().nextInt(), game.nextInt());
 }
+
+// Priced far beyond every buyer, the two offers and the typed vehicle sell nothing: equal
+// sales rank the later offer first, so the vehicle that joins at the typed price leads, then
+// the rival's offer, then the player's first one.
+TEST_F(SalesBreakdown, AmongEqualSalesTheLaterOfferRanksFirst) {
+    sql("UPDATE CarDistro SET SellPrice = 900000000");
+    const std::vector<Row> ranking = rows(breakdown(2, 2, "900000000"), "salesRanking");
+    ASSERT_EQ(ranking.size(), 3u);
+    const std::string order[] = {"<b>" + gd->getCarNameFromID(2, true) + "</b>", gd->getCarNameFromID(3, true),
+                                 gd->getCarNameFromID(1, true)};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(ranking[i].text, order[i]) << i;
+        EXPECT_EQ(ranking[i].formula, "0") << i;
+    }
+}

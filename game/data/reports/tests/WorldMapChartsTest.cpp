@@ -69,24 +69,30 @@ TEST(WorldMapChartFigures, ATypedPriceIsReadFromItsStartAndHeldTo32Bits) {
 TEST_F(WorldMapChartsTest, ATypesVehiclesAreChartedOverTheCitiesMostSoldFirst) {
     gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, CarType) VALUES "
              "(901, 1, 'Road<ster>', 'GT', 1929, 'Coupe'), (902, 2, 'Arrow', 'Sport', 1930, 'Coupe'), "
-             "(903, 2, 'Hauler', 'Work', 1930, 'Van')");
+             "(903, 2, 'Hauler', 'Work', 1930, 'Van'), (904, 1, 'Tourer', 'Deluxe', 1930, 'Coupe')");
     // 901: 4 last month in city 1 and 3 the month before in city 2; 902: 9 last month in city
-    // 1, and 50 in city 3 (not chosen); the van is another type; a row 13 months back is out.
+    // 1, and 50 in city 3 (not chosen); 904: 9 last month in city 2, level with 902; the van
+    // is another type; a row 13 months back is out.
     sale(1, 901, 1, 4, t);
     sale(1, 901, 2, 3, t - 1);
     sale(1, 901, 1, 99, t - 12);
     sale(2, 902, 1, 9, t);
     sale(2, 902, 3, 50, t);
     sale(2, 903, 1, 70, t);
+    sale(1, 904, 2, 9, t);
     ASSERT_TRUE(gd->generateWorldMapChartDistricts(4, "1,2", "Coupe", ""));
     const std::string chart = page("branchCarTypeListCompetitionViewChart-1.html");
     const std::string zeros = "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ";
     const size_t arrow = chart.find("{ label: \"1930 Sport Arrow\", data: [" + zeros + "0, 9, ]");
     const size_t roadster = chart.find("{ label: \"1929 GT Road\\u003Cster\\u003E\", data: [" + zeros + "3, 4, ]");
     ASSERT_NE(arrow, std::string::npos) << chart;
+    const size_t tourer = chart.find("{ label: \"1930 Deluxe Tourer\", data: [" + zeros + "0, 9, ]");
     ASSERT_NE(roadster, std::string::npos) << chart;
-    // Ordered by all the sales on record, older months too: the roadster's 106 before 9.
-    EXPECT_LT(roadster, arrow);
+    ASSERT_NE(tourer, std::string::npos) << chart;
+    // Ordered by all the sales on record, older months too: the roadster's 106 before 9; of
+    // the two at 9 the higher vehicle id, 904, comes first.
+    EXPECT_LT(roadster, tourer);
+    EXPECT_LT(tourer, arrow);
     EXPECT_EQ(chart.find("Hauler"), std::string::npos);
     EXPECT_EQ(chart.find("Next"), std::string::npos);
     EXPECT_TRUE(wellFormed(page("branchCarTypeListCompetitionView.html")));
@@ -221,9 +227,10 @@ TEST_F(WorldMapChartsTest, ADistrictsFactoryChartShowsBuiltAndStockOverItsCities
                  std::to_string(t - 1) + ", 1, " + car + ", " + std::to_string(100 - i) + ", 4), (" +
                  std::to_string(t - 1) + ", 2, " + car + ", 10, 1)");
     }
-    // A row twelve months back is left out: the first point stays 0.
+    // A row twelve months back is left out of the series and of the order: the ninth vehicle's
+    // 500 then would put it first, but it stays ninth with 102 and its first point stays 0.
     gd->exec("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, Inventory) VALUES (" +
-             std::to_string(t - 12) + ", 1, 960, 500, 9)");
+             std::to_string(t - 12) + ", 1, 968, 500, 9)");
     ASSERT_TRUE(gd->generateWorldMapChartDistricts(5, "1,2", "", ""));
     const std::string first = page("FactoryHistoricalProductionAndInventoryChart-1.html");
     const std::string second = page("FactoryHistoricalProductionAndInventoryChart-2.html");
