@@ -437,6 +437,17 @@ TEST_F(FactoryChangesTest, UpgradeEstimatesEachSizeAndQueuesTheChosenOne) {
     EXPECT_FALSE(n("Panel_FactoryUpgrade").getVisible());
 }
 
+// Frozen year factors count 121 years: a maximum upgrade of ten lines gives
+// trunc((0.05 x 121 + 1) x 2 + 1 + 10) = trunc(25.1) = 25 lines (1920's 21 years give 15).
+TEST_F(FactoryChangesTest, FrozenYearsCountAsTheLastYearInTheUpgradeLines) {
+    finishedFactoryIn3();
+    gd->fewMoreTurns = true;
+    press("Button_Factory_Upgrade");
+    press("Button_FactoryUpgrade_Lower_Max");
+    EXPECT_EQ(textOf("Label_FactoryUpgrade_Upper_NewFactoryLinesVAL"), "25");
+    EXPECT_EQ(textOf("Label_FactoryUpgrade_Upper_ChangeFactoryLinesVAL"), "15");
+}
+
 TEST_F(FactoryChangesTest, ScrappingAStockRowCreditsATenthAndNeedsAPickedRow) {
     gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Creator_ID, Name, Trim, Chassis_ID, Engine_ID, Gearbox_ID, CarType, "
              "unitcost, manureq, Status, Completion_Time, isRaceCar, YearBuilt) VALUES (900, 0, 0, 'Roadster', 'Oak', 1, "
