@@ -106,6 +106,33 @@ TEST_F(ProductionListsTest, ATypeFilterKeepsOnlyThatTypeAndItsAllEntryEveryType)
     EXPECT_EQ(list.getNumberOfItems(), 4u);
 }
 
+// Each bought-in part adds a tenth to the outsourcing factor: 1.0 with none, 1.1 with any
+// one of the three, about 1.3 with all of them.
+TEST_F(ProductionListsTest, EachBoughtInPartAddsATenthToTheOutsourcingFactor) {
+    gd->exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, RebadgeBuyFromCompID) VALUES (81, 0, 'Own', -1), "
+             "(82, 0, 'Bought', 1)");
+    gd->exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, RebadgeBuyFromCompID) VALUES (81, 0, 'Own', -1), "
+             "(82, 0, 'Bought', 1)");
+    gd->exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, RebadgeBuyFromCompID) VALUES (81, 0, 'Own', -1), "
+             "(82, 0, 'Bought', 1)");
+    struct Row {
+        int chassis, engine, gearbox;
+        float outsourcing;
+    } rows[] = {{81, 81, 81, 1.0f},
+                {82, 81, 81, 1.1f},
+                {81, 82, 81, 1.1f},
+                {81, 81, 82, 1.1f},
+                {82, 82, 82, 1.0f + 0.1f + 0.1f + 0.1f}};
+    for (const Row& r : rows) {
+        FactoryModCarItem row;
+        row.chassisId = r.chassis;
+        row.engineId = r.engine;
+        row.gearboxId = r.gearbox;
+        EXPECT_FLOAT_EQ(worldmap::productionInputsAt(*gd, 1, row).outsourcing, r.outsourcing)
+            << r.chassis << " " << r.engine << " " << r.gearbox;
+    }
+}
+
 TEST_F(ProductionListsTest, BoughtInPartsShowTheirStocksFromTheFirstLabelAndWarnOfTheScarcest) {
     gd->exec("UPDATE FactoryInfo SET Finish_Turns = 0 WHERE Company_ID = 0");
     gd->exec("DELETE FROM CarInfo WHERE Company_ID = 0");
