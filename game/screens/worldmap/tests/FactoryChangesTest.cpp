@@ -62,8 +62,8 @@ TEST(FactoryUpgradeFigures, LinesDatesAndCostsBySizeAndDifficulty) {
     struct Finish {
         int month, made, size, finishMonth, finishYear;
     } finishes[] = {{11, 0, 2, 5, 1921}, {1, 0, 1, 5, 1920}, {12, 3, 0, 5, 1921}, {6, 1, 2, 1, 1921},
-                    // month 6 + 6 is 12 itself, not past it; 13 months are a year and one month
-                    {6, 0, 2, 12, 1920}, {1, 11, 0, 2, 1921}};
+                    // month 6 + 6 is 12 itself, not past it; 12 months are a year, 13 a year and a month
+                    {6, 0, 2, 12, 1920}, {1, 10, 0, 1, 1921}, {1, 11, 0, 2, 1921}};
     for (const Finish& f : finishes) {
         in.month = f.month;
         in.upgradesMade = f.made;
