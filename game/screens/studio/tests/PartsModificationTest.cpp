@@ -128,6 +128,14 @@ TEST_F(PartsWindow, APartModifiedTwoYearsAgoMayBeModifiedAgainAndOneYearAgoMayNo
     click("Button_Mod_GearBox");
     EXPECT_TRUE(w("Label_CanNotModify").getVisible());
     EXPECT_EQ(text("Label_CanNotModify"), "Box can be modified again in 1961.");
+
+    // A chassis's preview quotes its charge at the year factor of 1.05.
+    addChassis("Frame", -1);
+    click("Button_Mod_Chassis");
+    selectRow(1);
+    const std::int64_t chassisCost = design::modificationCost(40, 0, parts().modFactor, gd->yearFactor(1.05f));
+    EXPECT_NE(text("Label_ModAmount").find(addThousandsSeparators(std::to_string(chassisCost))), std::string::npos)
+        << text("Label_ModAmount") << " " << chassisCost;
 }
 
 // Renaming refuses a blank name and a name another gearbox has; a new name is kept.
