@@ -158,8 +158,8 @@ TEST_F(ContractEngine, ThePowerLevelRisesUntilTheEstimateMeetsTheRequest) {
 
 // One limit just past the start levels' engine: each pass moves its level by 0.04 (power
 // and torque raise the power level; length, width and weight lower theirs) until the
-// estimate meets it: one step to 0.54 or 0.46; the width, which moves by whole inches,
-// needs five steps, 0.5 - 5 x 0.04 = 0.3.
+// estimate meets it: one step to 0.54 or 0.46; the width of this engine needs five steps,
+// 0.5 - 5 x 0.04 = 0.3.
 TEST_F(ContractEngine, OneLimitJustPastTheStartMovesItsLevelOneStep) {
     studio::ContractEngineSearch& search = studioWithEngineWindow();
     ContractListItem base = open();
