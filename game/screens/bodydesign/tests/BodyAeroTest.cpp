@@ -44,6 +44,9 @@ TEST(BodyAero, StudioMeasurementFollowsTheChassis) {
         // plain 20 x 3 x 60 against 10 x 60: width 9/15.5 + 60/2.54 = 24.2027, s = 4.0338 -> 2.2135,
         // height 132.81; then the length cut 20/17 divides it
         {box(9, 126, 50), 10, 60, 17.0f, 24.2027f, 112.8892f},
+        // plain 100 x 100 x 60 against 100 x 100: a chassis exactly as long and as wide as the
+        // body leaves it plain (lengthened it would be 96.649, widened 58.724)
+        {box(300, 126, 250), 100, 100, 100.0f, 100.0f, 60.0f},
     };
     for (const auto& r : rows) {
         const BodySize s = studioMeasure(r.e, r.Lc, r.Wc);
@@ -73,6 +76,8 @@ TEST(BodyAero, DragCoefficientOfTheWorkedExample) {
         float drag;
     } rows[] = {{1950, false, 1.16133f}, {1900, false, 1.56133f}, {2000, false, 1.14942f}, {2000, true, 1.12560f},
                 {2020, false, 1.12560f}, {1923, false, 1.16133f}, {1990, false, 1.16133f}, {1922, false, 1.48920f},
-                {1800, false, 1.16133f}};
+                {1800, false, 1.16133f},
+                // 1990 itself takes no cut, frozen or not; 1991 takes a hundredth of drag / 9.75
+                {1990, true, 1.16133f}, {1991, false, 1.16014f}};
     for (const auto& r : rows) EXPECT_NEAR(dragCoefficient(area, slope, r.year, r.frozen), r.drag, 1e-4f) << r.year;
 }

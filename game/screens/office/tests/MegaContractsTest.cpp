@@ -51,7 +51,7 @@ public:
         {10, "Brenton", "Norland", 3, 5, 0, false},  {30, "Ashford", "Norland", 0, -1, 0, false},
         {80, "Harlow", "Norland", 0, 2, -2, false},  {50, "Eastvale", "Norland", 4, 4, 0, false},
         {70, "Garth", "Norland", 0, 4, 0, true},     {40, "Dunmore", "Suden", 2, 4, -1, false},
-        {60, "Fenwick", "Suden", 1, 4, 2, false}};
+        {60, "Fenwick", "Suden", 1, 4, 0, false}};
     std::map<int, int> lineAmount{{10, 120}, {60, 80}, {80, 50}};
     std::vector<office::VehicleFactory> fleetFactories;
     std::int64_t stock = 0;
@@ -234,7 +234,8 @@ TEST_F(MegaContractsFixture, AssignmentWindowListsContractsAndOnlyFactoriesThatC
     EXPECT_EQ(colour(kContracts, 0), kLightRed);
     EXPECT_EQ(colour(kContracts, 1), kLightRed);
     // Brenton and Fenwick have free lines; Harlow's hostile government is at home. Ashford is
-    // being built, Eastvale is full, Garth makes munitions, Dunmore is hostile abroad.
+    // being built, Eastvale is full, Garth makes munitions, Dunmore is hostile abroad (-1);
+    // Fenwick's government of 0 abroad is not at war.
     EXPECT_EQ(rows(kFactories), (std::vector<std::string>{"Brenton, Norland", "Harlow, Norland", "Fenwick, Suden"}));
     EXPECT_EQ(textOf("Label_Win_Assign_EngineContracting_Factory"), fake->formatWord(3427, cd().all[0].ProjectName));
     // Brenton for the engine: 2 free lines, 120 a line, nothing built of 100 needed.
@@ -353,6 +354,11 @@ TEST_F(MegaContractsFixture, OverviewColoursEachContractAndShowsItsProductionAnd
     EXPECT_EQ(calls(), (std::vector<std::string>{"setPullCity(2,-1)", "setPullCity(2,10)"}));
     // Enough stock covers the quota: the row turns green at the next fill.
     cd().stock = 30;
+    press("Button_MM_AssignContracting");
+    EXPECT_EQ(colour(kOverview, 2), gui::ColourValue::Green);
+    // So does a capacity of exactly the quota (12 + 18) with only 5 in stock.
+    cd().stock = 5;
+    cd().fleetFactories[1].maxMonth = 18;
     press("Button_MM_AssignContracting");
     EXPECT_EQ(colour(kOverview, 2), gui::ColourValue::Green);
     // No contract left: the error, and the page stays.

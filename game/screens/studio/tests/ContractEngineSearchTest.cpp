@@ -5,6 +5,7 @@
 
 #include "StudioFixture.h"
 #include "gui/ComboBox.h"
+#include "gui/ScrollBar.h"
 #include "gui/TextUser.h"
 #include "screens/studio/AssistedDesigns.h"
 #include "screens/studio/ContractEngineSearch.h"
@@ -153,6 +154,43 @@ TEST_F(ContractEngine, ThePowerLevelRisesUntilTheEstimateMeetsTheRequest) {
     EXPECT_GT(search.passes(), 0);
     EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
     EXPECT_GE(screen->designerPanels()->lastEngineEstimate().hp, r.HP);
+}
+
+// One limit just past the start levels' engine: each pass moves its level by 0.04 (power
+// and torque raise the power level; length, width and weight lower theirs) until the
+// estimate meets it: one step to 0.54 or 0.46; the width of this engine needs five steps,
+// 0.5 - 5 x 0.04 = 0.3.
+TEST_F(ContractEngine, OneLimitJustPastTheStartMovesItsLevelOneStep) {
+    studio::ContractEngineSearch& search = studioWithEngineWindow();
+    ContractListItem base = open();
+    base.LayoutLimit = "Inline";
+    base.CylinderLimit = "Six";
+    runSearch(search, base);
+    const EngineEstimate start = screen->designerPanels()->lastEngineEstimate();
+    struct Row {
+        const char* what;
+        int ContractListItem::*limit;
+        int value;
+        int passes;
+        const char* bar;
+        float level;
+    };
+    const Row rows[] = {
+        {"power", &ContractListItem::HP, start.hp + 1, 1, "Design_Performance", 0.54f},
+        {"torque", &ContractListItem::Torque, start.torque + 1, 1, "Design_Performance", 0.54f},
+        {"length", &ContractListItem::EngineLength, start.length - 1, 1, "Layout_Length", 0.46f},
+        {"width", &ContractListItem::EngineWidth, start.width - 1, 5, "Layout_Width", 0.3f},
+        {"weight", &ContractListItem::EngineWeight, start.weight - 1, 1, "Layout_Weight", 0.46f},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        ContractListItem request = base;
+        request.*r.limit = r.value;
+        runSearch(search, request);
+        EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
+        EXPECT_EQ(search.passes(), r.passes);
+        EXPECT_FLOAT_EQ(w<gui::ScrollBar>(std::string("HScrollBar_Design_Engine_") + r.bar).getPercentage(), r.level);
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "gui/TextUser.h"
 #include "gui/Window.h"
 #include "core/WordFormat.h"
+#include "screens/studio/DesignTradingTables.h"
 #include "screens/studio/DesignTrading.h"
 
 namespace {
@@ -76,6 +77,28 @@ protected:
 };
 
 }  // namespace
+
+// Typed numbers stop at the largest amount: a filter of exactly 2,147,483,647 is usable and
+// one more is not; a typed amount past it reads as the largest amount.
+TEST(DesignTradingNumbers, FilterValuesAndTypedAmountsStopAtTheLargestAmount) {
+    struct Filter {
+        const char* text;
+        bool usable;
+        double value;
+    } filters[] = {{"2147483647", true, 2147483647.0}, {"2147483648", false, 0}, {"1500.5", true, 1500.5},
+                   {"1,500", false, 0},                {"1.2.3", false, 0},      {".", false, 0}};
+    for (const Filter& f : filters) {
+        double value = 0;
+        EXPECT_EQ(studio::trading::parseFilterNumber(f.text, value), f.usable) << f.text;
+        if (f.usable) EXPECT_DOUBLE_EQ(value, f.value) << f.text;
+    }
+    const std::pair<const char*, std::int64_t> amounts[] = {{"  42 units", 42},
+                                                            {"2147483647", 2147483647},
+                                                            {"2147483648", 2147483647},
+                                                            {"99999999999999999999", 2147483647},
+                                                            {"x1", 0}};
+    for (const auto& [text, amount] : amounts) EXPECT_EQ(studio::trading::leadingWholeNumber(text), amount) << text;
+}
 
 TEST_F(DesignTradingTest, TheLicenceMenuOpensTheOffersOfItsKindWithFiltersAndSort) {
     addRivalEngine(1, "Older Six", 1958, 90, 120, 880, 15000, 3000);

@@ -160,6 +160,11 @@ TEST_F(Designers, EngineSliderMovesShowTheDataLayersEstimate) {
         EXPECT_EQ(text("Label_Design_Engine_ETS_OverallRating"), rating(667, x.overallRating));
         EXPECT_EQ(text("Label_Design_Engine_ETS_ReliabityRating"), rating(868, x.dependabilityRating));
         EXPECT_EQ(text("Label_Design_Engine_EST_DesignReq"), rating(770, x.designReq));
+        // Power is quoted at four fifths of the revolutions, torque at two fifths.
+        const std::string hp = text("Label_Engine_Specs_HPVal"), torque = text("Label_Engine_Specs_PferVal");
+        ASSERT_GT(x.rpm, 100);
+        EXPECT_NE(hp.find(" @" + std::to_string(static_cast<int>(x.rpm * 0.8)) + "RPM"), std::string::npos) << hp;
+        EXPECT_NE(torque.find(" @" + std::to_string(static_cast<int>(x.rpm * 0.4)) + " RPM"), std::string::npos) << torque;
         // Each slider moves some figure: the case is not read from the wrong widget.
         EXPECT_TRUE(x.designCost != base.designCost || x.unitCost != base.unitCost || x.hp != base.hp ||
                     x.mpg != base.mpg || x.weight != base.weight || x.months != base.months ||
@@ -310,6 +315,34 @@ TEST_F(Designers, TheEstimateColumnsWordsCostsAndFitRows) {
     for (const auto& [label, shown] : rows) EXPECT_EQ(text(label), shown) << label;
 }
 
+// A picked design fits when its size is at most the room for it: equal fits, one inch more
+// does not, from either designer.
+TEST_F(Designers, TheFitRowsTakeASizeEqualToTheRoomAndRefuseOneInchMore) {
+    studio::DesignerPanels& p = designers();
+    p.startChassis({"Frame", 0, 0, 0, 0});
+    const ChassisEstimate c = p.lastChassisEstimate();
+    p.pickIds[3] = 7;
+    p.fitName[0] = "Six";
+    p.fitWidth[0] = c.maxEngineWidth;
+    for (int more : {0, 1}) {
+        p.fitLength[0] = c.maxEngineLength + more;
+        p.estimateChassisDesign();
+        EXPECT_EQ(text("Label_Design_Chassis_EngineFit_Length") == word(12736), more == 0) << more;
+        EXPECT_EQ(text("Label_Design_Chassis_EngineFit_Width"), word(12736));
+    }
+    p.startEngine({"Alpha", 0, 0, 0, 0, 0});
+    const EngineEstimate e = p.lastEngineEstimate();
+    p.pickIds[4] = 7;
+    p.fitName[1] = "Frame";
+    p.fitWidth[1] = e.width;
+    for (int more : {0, 1}) {
+        p.fitLength[1] = e.length - more;
+        p.estimateEngineDesign();
+        EXPECT_EQ(text("Label_Design_Engine_ChassisFit_Length") == word(12736), more == 0) << more;
+        EXPECT_EQ(text("Label_Design_Engine_ChassisFit_Width"), word(12736));
+    }
+}
+
 TEST_F(Designers, TheGearboxIsCheckedAgainstThePickedEnginesTorque) {
     studio::DesignerPanels& p = designers();
     p.startGearbox({"Box", 0, 0, false, false, true, false});
@@ -429,6 +462,20 @@ TEST_F(Designers, TheAssistedChassisWindowShowsTheEstimateWithItsStars) {
     }
     EXPECT_EQ(w<gui::Image>("Image_Design_Chassis_EST_Depend").getImageName(), "1hstars.dds");
     EXPECT_EQ(w<gui::Image>("Image_Assisted_Chassis_EST_DependableRating").getImageName(), "1hstars.dds");
+    // The same 41 months from May end in October, still above 9; from April they end in
+    // September, which keeps the offset.
+    struct Finish {
+        int month;
+        const char* date;
+        const char* font;
+    } finishes[] = {{5, " 10/1902", "Sans.12"}, {4, " 9/1902", "Sans.14"}};
+    for (const Finish& f : finishes) {
+        p.world.month = f.month;
+        p.estimateChassisDesign();
+        const char* label = "Label_Assisted_Chassis_ETS_FinishDate_VAL";
+        EXPECT_EQ(text(label), fmt::format(fmt::runtime(word(340)), 41) + f.date) << f.month;
+        EXPECT_EQ(w<gui::TextUser>(label).getTextSegments().front().font, f.font) << f.month;
+    }
 }
 
 // ---- panels ----

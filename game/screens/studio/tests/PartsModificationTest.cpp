@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "StudioFixture.h"
+#include "base/TextConversion.h"
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
 #include "gui/ScrollBar.h"
@@ -106,6 +107,35 @@ TEST_F(PartsWindow, AModificationRefusedWithinAYearBooksNothing) {
     EXPECT_EQ(value("SELECT ModAmount FROM GearboxInfo"), "0");
     EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
     EXPECT_TRUE(w("Win_Design_Error").getVisible());
+}
+
+// Two years after its last modification a part may be modified again (1958 in 1960), one
+// year after it may not (1959: again in 1961); the page quotes the charge at the gearbox's
+// year factor of 1.045.
+TEST_F(PartsWindow, APartModifiedTwoYearsAgoMayBeModifiedAgainAndOneYearAgoMayNot) {
+    enterStudio();
+    addGearbox("Box", 1);
+    gd->run("UPDATE GearboxInfo SET ModYear = 1958", {});
+    click("Button_Mod_GearBox");
+    selectRow(1);  // again, now at the medium level's factor
+    EXPECT_FALSE(w("Label_CanNotModify").getVisible());
+    EXPECT_FLOAT_EQ(parts().modFactor, 0.625f);
+    const std::int64_t cost = design::modificationCost(40, 0, 0.625f, gd->yearFactor(1.045f));
+    EXPECT_NE(text("Label_ModAmount").find(addThousandsSeparators(std::to_string(cost))), std::string::npos)
+        << text("Label_ModAmount") << " " << cost;
+
+    gd->run("UPDATE GearboxInfo SET ModYear = 1959", {});
+    click("Button_Mod_GearBox");
+    EXPECT_TRUE(w("Label_CanNotModify").getVisible());
+    EXPECT_EQ(text("Label_CanNotModify"), "Box can be modified again in 1961.");
+
+    // A chassis's preview quotes its charge at the year factor of 1.05.
+    addChassis("Frame", -1);
+    click("Button_Mod_Chassis");
+    selectRow(1);
+    const std::int64_t chassisCost = design::modificationCost(40, 0, parts().modFactor, gd->yearFactor(1.05f));
+    EXPECT_NE(text("Label_ModAmount").find(addThousandsSeparators(std::to_string(chassisCost))), std::string::npos)
+        << text("Label_ModAmount") << " " << chassisCost;
 }
 
 // Renaming refuses a blank name and a name another gearbox has; a new name is kept.

@@ -61,7 +61,9 @@ TEST(FactoryUpgradeFigures, LinesDatesAndCostsBySizeAndDifficulty) {
     // Finish: upgrades made + 2 + 2 x size months on.
     struct Finish {
         int month, made, size, finishMonth, finishYear;
-    } finishes[] = {{11, 0, 2, 5, 1921}, {1, 0, 1, 5, 1920}, {12, 3, 0, 5, 1921}, {6, 1, 2, 1, 1921}};
+    } finishes[] = {{11, 0, 2, 5, 1921}, {1, 0, 1, 5, 1920}, {12, 3, 0, 5, 1921}, {6, 1, 2, 1, 1921},
+                    // month 6 + 6 is 12 itself, not past it; 12 months are a year, 13 a year and a month
+                    {6, 0, 2, 12, 1920}, {1, 10, 0, 1, 1921}, {1, 11, 0, 2, 1921}};
     for (const Finish& f : finishes) {
         in.month = f.month;
         in.upgradesMade = f.made;
@@ -116,6 +118,56 @@ TEST(FactoryUpgradeFigures, LinesDatesAndCostsBySizeAndDifficulty) {
     const worldmap::UpgradeEstimate half = worldmap::estimateUpgrade(in);
     in.tech = 60;
     EXPECT_EQ(worldmap::estimateUpgrade(in).cost, half.cost);
+}
+
+// The city terms and year factors of both costs: no infrastructure (the 0.03 divisor, q's base
+// 60) and a technology slider of exactly 1 (still a share, not a percentage of 120), then
+// infrastructure 9 (q's base 6) over 45 years and a slider of 2 (2 / 120). Each year factor
+// differs, so each is read into its own term.
+TEST(FactoryUpgradeFigures, CityTermsTechnologyAndYearFactorsEnterBothCosts) {
+    struct Row {
+        float infrastructure;
+        int years;
+        std::int64_t capita;
+        float resources, tech;
+        int newLines;
+        float q, k;
+        double techShare;
+    } rows[] = {
+        // N = trunc((0.05 x 21 + 1) + 1 + 10) = 13; k = 100 / 0.03 x 2 x 10
+        {0, 21, 100, 2, 1, 13, fastPow(60.0f, 21.0f / 24.0f), 100.0f / 0.03f * 2.0f * 10.0f, 1.0},
+        // N = trunc((0.05 x 45 + 1) + 1 + 10) = 14; k = 55 / (9 / 30) x 1.5 x 5
+        {9, 45, 55, 1.5f, 2, 14, fastPow(6.0f, 45.0f / 24.0f), 55.0f / (9.0f / 30.0f) * 1.5f * 5.0f, 2.0 / 120.0},
+    };
+    for (const Row& r : rows) {
+        worldmap::UpgradeInputs in;
+        in.currentLines = 10;
+        in.sizeAdjust = 1.0f;
+        in.size = 1;
+        in.upgradesMade = 0;
+        in.years = r.years;
+        in.infrastructure = r.infrastructure;
+        in.capita = r.capita;
+        in.resources = r.resources;
+        in.tech = r.tech;
+        in.yf103 = 1.1f;
+        in.yf104 = 1.2f;
+        in.yf1018 = 1.3f;
+        in.yf1002 = 1.4f;
+        const worldmap::UpgradeEstimate e = worldmap::estimateUpgrade(in);
+        ASSERT_EQ(e.newLines, r.newLines) << r.infrastructure;
+        const float p = fastPow(0.985f, static_cast<float>(r.newLines));
+        const float fixedCost = 1.1f * 40000.0f + 1.2f * 175000.0f;
+        const auto c1 = static_cast<std::uint64_t>((fixedCost + p * 40000.0f + 1.3f * 1000.0f * r.q + r.k) *
+                                                   ((r.newLines - 10) * 1.25) * std::pow(1.0, 1.5));
+        EXPECT_EQ(e.cost, static_cast<std::uint64_t>(c1 + c1 * 0.5 * r.techShare)) << r.infrastructure;
+        const auto m1 = static_cast<std::int64_t>((fixedCost + p * 50000.0f + 1.3f * 1000.0f * r.q + r.k) *
+                                                  (r.newLines * 1.25));
+        const auto m2 = static_cast<std::int64_t>(m1 + m1 * 0.5 * r.techShare);
+        EXPECT_EQ(e.monthly, static_cast<std::uint64_t>(m2 * 0.01 * static_cast<double>(1.4f) *
+                                                        fastPow(static_cast<float>(r.techShare + 1), 1.01f)))
+            << r.infrastructure;
+    }
 }
 
 class FactoryChangesTest : public MapWindowFixture {
@@ -383,6 +435,17 @@ TEST_F(FactoryChangesTest, UpgradeEstimatesEachSizeAndQueuesTheChosenOne) {
     press("Button_Factory_Upgrade");
     EXPECT_TRUE(n("Panel_FactoryIsUpgrading").getVisible());
     EXPECT_FALSE(n("Panel_FactoryUpgrade").getVisible());
+}
+
+// Frozen year factors count 121 years: a maximum upgrade of ten lines gives
+// trunc((0.05 x 121 + 1) x 2 + 1 + 10) = trunc(25.1) = 25 lines (1920's 21 years give 15).
+TEST_F(FactoryChangesTest, FrozenYearsCountAsTheLastYearInTheUpgradeLines) {
+    finishedFactoryIn3();
+    gd->fewMoreTurns = true;
+    press("Button_Factory_Upgrade");
+    press("Button_FactoryUpgrade_Lower_Max");
+    EXPECT_EQ(textOf("Label_FactoryUpgrade_Upper_NewFactoryLinesVAL"), "25");
+    EXPECT_EQ(textOf("Label_FactoryUpgrade_Upper_ChangeFactoryLinesVAL"), "15");
 }
 
 TEST_F(FactoryChangesTest, ScrappingAStockRowCreditsATenthAndNeedsAPickedRow) {

@@ -106,19 +106,49 @@ TEST_F(ProductionListsTest, ATypeFilterKeepsOnlyThatTypeAndItsAllEntryEveryType)
     EXPECT_EQ(list.getNumberOfItems(), 4u);
 }
 
+// Each bought-in part adds a tenth to the outsourcing factor: 1.0 with none, 1.1 with any
+// one of the three, about 1.3 with all of them.
+TEST_F(ProductionListsTest, EachBoughtInPartAddsATenthToTheOutsourcingFactor) {
+    gd->exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, RebadgeBuyFromCompID) VALUES (81, 0, 'Own', -1), "
+             "(82, 0, 'Bought', 1)");
+    gd->exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, RebadgeBuyFromCompID) VALUES (81, 0, 'Own', -1), "
+             "(82, 0, 'Bought', 1)");
+    gd->exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, RebadgeBuyFromCompID) VALUES (81, 0, 'Own', -1), "
+             "(82, 0, 'Bought', 1)");
+    struct Row {
+        int chassis, engine, gearbox;
+        float outsourcing;
+    } rows[] = {{81, 81, 81, 1.0f},
+                {82, 81, 81, 1.1f},
+                {81, 82, 81, 1.1f},
+                {81, 81, 82, 1.1f},
+                {82, 82, 82, 1.0f + 0.1f + 0.1f + 0.1f}};
+    for (const Row& r : rows) {
+        FactoryModCarItem row;
+        row.chassisId = r.chassis;
+        row.engineId = r.engine;
+        row.gearboxId = r.gearbox;
+        EXPECT_FLOAT_EQ(worldmap::productionInputsAt(*gd, 1, row).outsourcing, r.outsourcing)
+            << r.chassis << " " << r.engine << " " << r.gearbox;
+    }
+}
+
 TEST_F(ProductionListsTest, BoughtInPartsShowTheirStocksFromTheFirstLabelAndWarnOfTheScarcest) {
     gd->exec("UPDATE FactoryInfo SET Finish_Turns = 0 WHERE Company_ID = 0");
     gd->exec("DELETE FROM CarInfo WHERE Company_ID = 0");
-    gd->exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name) VALUES (81, 0, 'Ladder'), (82, 0, 'Frame')");
+    gd->exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name) VALUES (81, 0, 'Ladder'), (82, 0, 'Frame'), "
+             "(83, 0, 'Tube')");
     gd->exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name) VALUES (81, 0, 'Flathead'), (82, 0, 'Six')");
     gd->exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name) VALUES (81, 0, 'Crash'), (82, 0, 'Sync')");
-    gd->exec("UPDATE ChassisInfo SET RebadgeBuyFromCompID = -1 WHERE Chassis_ID IN (81, 82)");
+    gd->exec("UPDATE ChassisInfo SET RebadgeBuyFromCompID = -1 WHERE Chassis_ID IN (81, 82, 83)");
     gd->exec("UPDATE EngineInfo SET RebadgeBuyFromCompID = -1 WHERE Engine_ID IN (81, 82)");
     gd->exec("UPDATE GearboxInfo SET RebadgeBuyFromCompID = -1 WHERE Gearbox_ID IN (81, 82)");
     // Bought in: the Six engine (5 left), the Sync gearbox (3) and the Frame chassis (1,234,567).
     gd->exec("UPDATE EngineInfo SET RebadgeBuyFromCompID = 1, RebadgeBuyInventory = 5 WHERE Engine_ID = 82");
     gd->exec("UPDATE GearboxInfo SET RebadgeBuyFromCompID = 1, RebadgeBuyInventory = 3 WHERE Gearbox_ID = 82");
     gd->exec("UPDATE ChassisInfo SET RebadgeBuyFromCompID = 1, RebadgeBuyInventory = 1234567 WHERE Chassis_ID = 82");
+    // The Tube chassis has as few left as the Six engine.
+    gd->exec("UPDATE ChassisInfo SET RebadgeBuyFromCompID = 1, RebadgeBuyInventory = 5 WHERE Chassis_ID = 83");
     struct Design {
         const char* name;
         int chassis, engine, gearbox;
@@ -130,6 +160,9 @@ TEST_F(ProductionListsTest, BoughtInPartsShowTheirStocksFromTheFirstLabelAndWarn
         {"Chassis", 82, 81, 81, fake->formatWord(12426, "1,234,567"), "", "",
          fake->formatWord(12427, "1,234,567", fake->words.at(660))},
         {"Own", 81, 81, 81, "", "", "", ""},
+        // equal stocks: the earlier part, the chassis, names the warning
+        {"Tied", 83, 82, 81, fake->formatWord(12426, "5"), fake->formatWord(12425, "5"), "",
+         fake->formatWord(12427, "5", fake->words.at(660))},
     };
     int id = 900;
     for (const Design& d : designs)
