@@ -225,7 +225,9 @@ TEST_F(ComponentsFile, ANumberNoRuleCanCarryRefusesItsFile) {
         if (file == "Components.xml")
             empty.insert(empty.end(), {"ChassisFrameComponents", "InductionComponents", "ValveComponents", "CarModels",
                                        "CarTypes"});
-        if (file == "RacingSeries.xml") EXPECT_EQ(number("SELECT COUNT(*) FROM ChassisFrameComponents"), 1);
+        if (file == "RacingSeries.xml") {
+            EXPECT_EQ(number("SELECT COUNT(*) FROM ChassisFrameComponents"), 1);
+        }
         if (file == "EngineContracts.xml") empty = {"ContractCustomers"};
         for (const char* table : empty) EXPECT_EQ(number(std::string("SELECT COUNT(*) FROM ") + table), 0) << table;
         for (const char* table : {"ChassisFrameComponents", "Racing"}) exec(std::string("DELETE FROM ") + table);

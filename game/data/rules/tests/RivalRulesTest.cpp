@@ -118,9 +118,9 @@ TEST_F(RivalRules, AThinnedWorldFoundsANewRival) {
         sql("DELETE FROM CompanyList");
         int id = 0;
         auto add = [&](int count, int active) {
-            for (int i = 0; i < count; ++i)
+            for (int i = 0; i < count; ++i, ++id)
                 sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID) VALUES (" + std::to_string(id) +
-                    ", 'C" + std::to_string(id) + "', " + std::to_string(active) + ", " + std::to_string(id++) + ")");
+                    ", 'C" + std::to_string(id) + "', " + std::to_string(active) + ", " + std::to_string(id) + ")");
         };
         add(c.active, 1);
         add(c.gone, -1);
