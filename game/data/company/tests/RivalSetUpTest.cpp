@@ -6,6 +6,25 @@ namespace {
 
 class RivalSetUp : public DataFixture {};
 
+// One rival of a script founded in the given year, leaving its funds, credit, skills, design
+// and image values open.
+std::string openRival(int id, int founded) {
+    return "<Company ID=\"" + std::to_string(id) + "\" Name=\"Rival " + std::to_string(id) +
+           "\" Active=\"1\" OwnerID=\"" + std::to_string(id) + "\" HQ=\"1\" Founded=\"" + std::to_string(founded) +
+           "\" Death=\"1990\" Logo=\"l.png\">" +
+           "<Funds OnHand=\"-1\" Credit=\"-1\" Loans=\"0\"/>"
+           "<Skills Manufactoring=\"-1\" RnD=\"-1\" Admin=\"-1\" Marketing=\"-1\" Dealers=\"-1\"/>"
+           "<Design Engine=\"-1\" Chassis=\"-1\" Transmission=\"-1\" Body=\"-1\" Lux=\"-1\" safety=\"-1\"/>"
+           "<Image GeneralGlobal=\"-1\" Quality=\"-1\" Racing=\"-1\" Work=\"-1\"/>"
+           "<Behavior GenericDesigner=\"0\" Rating_Performance=\"0.5\" Rating_Drivability=\"0.5\" "
+           "Rating_Luxury=\"0.5\" Rating_Safety=\"0.5\" Rating_Fuel=\"0.5\" Rating_Power=\"0.5\" "
+           "Rating_Cargo=\"0.5\" Rating_Dependability=\"0.5\" DesignAggression=\"0.5\" "
+           "SellAggression=\"0.5\" BuildAggression=\"0.5\" MarketingAggression=\"0.5\" "
+           "CostAggression=\"0.5\" QualityAggression=\"0.5\" PriceAggression=\"0.5\" "
+           "ExpansionAggression=\"0.5\" ClusterSpace=\"0.5\" ExportDesigns=\"0.5\" "
+           "ImportDesigns=\"0.5\"/></Company>";
+}
+
 TEST_F(RivalSetUp, HeadquartersFollowTheEraOfTheStartYear) {
     struct Row {
         int year;
@@ -66,21 +85,7 @@ TEST_F(RivalSetUp, TheSetUpsNumberOfRivalsPicksThatManyOrKeepsTheScripts) {
 // open each: in one new game per difficulty the values fill their ranges and never leave them.
 TEST_F(RivalSetUp, OpenSkillsImagesAndDesignsFillTheDifficultysRanges) {
     std::string script = "<AINode>";
-    for (int id = 1; id <= 40; ++id)
-        script += "<Company ID=\"" + std::to_string(id) + "\" Name=\"Rival " + std::to_string(id) +
-                  "\" Active=\"1\" OwnerID=\"" + std::to_string(id) +
-                  "\" HQ=\"1\" Founded=\"1890\" Death=\"1990\" Logo=\"l.png\">"
-                  "<Funds OnHand=\"-1\" Credit=\"-1\" Loans=\"0\"/>"
-                  "<Skills Manufactoring=\"-1\" RnD=\"-1\" Admin=\"-1\" Marketing=\"-1\" Dealers=\"-1\"/>"
-                  "<Design Engine=\"-1\" Chassis=\"-1\" Transmission=\"-1\" Body=\"-1\" Lux=\"-1\" safety=\"-1\"/>"
-                  "<Image GeneralGlobal=\"-1\" Quality=\"-1\" Racing=\"-1\" Work=\"-1\"/>"
-                  "<Behavior GenericDesigner=\"0\" Rating_Performance=\"0.5\" Rating_Drivability=\"0.5\" "
-                  "Rating_Luxury=\"0.5\" Rating_Safety=\"0.5\" Rating_Fuel=\"0.5\" Rating_Power=\"0.5\" "
-                  "Rating_Cargo=\"0.5\" Rating_Dependability=\"0.5\" DesignAggression=\"0.5\" "
-                  "SellAggression=\"0.5\" BuildAggression=\"0.5\" MarketingAggression=\"0.5\" "
-                  "CostAggression=\"0.5\" QualityAggression=\"0.5\" PriceAggression=\"0.5\" "
-                  "ExpansionAggression=\"0.5\" ClusterSpace=\"0.5\" ExportDesigns=\"0.5\" "
-                  "ImportDesigns=\"0.5\"/></Company>";
+    for (int id = 1; id <= 40; ++id) script += openRival(id, 1890);
     writeFile(media + "General/AI_Tiny.xml", script + "</AINode>");
     struct Row {
         int difficulty;
@@ -100,6 +105,34 @@ TEST_F(RivalSetUp, OpenSkillsImagesAndDesignsFillTheDifficultysRanges) {
         };
         EXPECT_EQ(range(skills), row.skills);
         EXPECT_EQ(range(designs), row.designs);
+    }
+}
+
+// Open funds of a rival: 2,000,000 x (founding year - 1899 + difficulty) when founded after 1899,
+// 2,000,000 x (difficulty + 1) when founded before 1900. With no extra starting funds the top-ups
+// add nothing, so the figures stand as set.
+TEST_F(RivalSetUp, OpenFundsFollowTheFoundingYearAndTheDifficulty) {
+    const struct {
+        int id, founded;
+    } rivals[] = {{1, 1880}, {2, 1899}, {3, 1900}, {4, 1901}, {5, 1950}};
+    std::string script = "<AINode>";
+    for (const auto& r : rivals) script += openRival(r.id, r.founded);
+    writeFile(media + "General/AI_Tiny.xml", script + "</AINode>");
+    const struct {
+        int difficulty;
+        const char* funds;  // rivals 1 to 5 by founding year 1880, 1899, 1900, 1901, 1950
+    } rows[] = {
+        // 2,000,000 x 2 before 1900; x (1 + 1), (2 + 1), (51 + 1) after 1899.
+        {1, "4000000 4000000 4000000 6000000 104000000"},
+        // 2,000,000 x 3 before 1900; x (1 + 2), (2 + 2), (51 + 2) after 1899.
+        {2, "6000000 6000000 6000000 8000000 106000000"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.difficulty);
+        ASSERT_TRUE(makeGame("Funds" + std::to_string(row.difficulty), 1950, row.difficulty));
+        EXPECT_EQ(value("SELECT GROUP_CONCAT(FUNDS_ONHAND, ' ') FROM (SELECT FUNDS_ONHAND FROM CompanyList WHERE "
+                        "ID != 0 ORDER BY ID)"),
+                  row.funds);
     }
 }
 

@@ -681,6 +681,18 @@ TEST_F(MarketScoreTerms, MoraleMarketingAndTheMapsDealerAdjustment) {
             std::to_string(newspaper) + ")");
         EXPECT_NEAR(look().figure(2081, 0), strength, 1e-12) << newspaper;
     }
+    // Each medium weighs its efficiency before the division by 9: 3.6 of it alone gives 0.4 x its weight.
+    const struct {
+        const char* medium;
+        double strength;
+    } media[] = {{"NewspaperEfficency", 0.4}, {"BillboardsEfficency", 0.44}, {"MagsEfficency", 0.52},
+                 {"SportsEfficency", 0.52},   {"EventsEfficency", 0.48},     {"RadioEfficency", 0.8},
+                 {"TVEfficency", 4.0},        {"InternetEfficency", 2.0},    {"MiscEfficency", 0.8}};
+    for (const auto& m : media) {
+        sql("DELETE FROM Marketing");
+        sql(std::string("INSERT INTO Marketing (IndexID, CompanyID, City, ") + m.medium + ") VALUES (1, 0, 2, 3.6)");
+        EXPECT_NEAR(look().figure(2081, 0), m.strength, 1e-12) << m.medium;
+    }
     sql("DELETE FROM Marketing");
 
     // The branch: 10 of 10 employees, 5 dealers, sales resources 0.5, focus 0.2.
