@@ -299,6 +299,23 @@ TEST_F(MarketShift, RegionalPopularityFollowsTheShareOfSales) {
     EXPECT_EQ(pops("T9"), "0.05/0.05/0.05/0.05/0.05/0.05") << "not current: only the overall mean";
 }
 
+// The lowering bar is strict: with one sale of the type in region 1 its share there is 1 / (1 + 1)
+// = 0.5, so a popularity of exactly 0.5 x 0.85 = 0.425 holds and 0.4249 drops to 0.4249 x 0.998.
+TEST_F(MarketShift, APopularityExactlyAtTheLoweringBarHolds) {
+    const struct {
+        double pop;
+        const char* after;
+    } rows[] = {{0.425, "0.425"}, {0.4249, "0.42405"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pop);
+        sql("DELETE FROM CarTypes WHERE IndexID = 11; DELETE FROM CarDistro");
+        type(11, row.pop, 1900, 3000);
+        sql("INSERT INTO CarDistro (Index_ID, City_ID, CarType, Sold_This_Month) VALUES (1, 2, 'T11', 1)");
+        gd->dynamicMarket();
+        EXPECT_EQ(value("SELECT ROUND(NApop, 6) FROM CarTypes WHERE CarType = 'T11'"), row.after);
+    }
+}
+
 // A type is current in 1950 below wealth 6, from its first year and up to its last: a current type
 // without sales rises to 0.05 x 1.002 in every region, any other keeps 0.05.
 TEST_F(MarketShift, OnlyCurrentTypesBelowWealthSixShift) {
@@ -454,6 +471,13 @@ TEST_F(MarketShift, ComponentEventsBoundFuelsOnlyAndTypeEventsRejectNonNumbers) 
     EXPECT_EQ(value("SELECT group_concat(ROUND(PopularityValues, 6), ' ') FROM (SELECT PopularityValues FROM "
                     "FuelComponents WHERE SelectableIndex = 5 ORDER BY IndexID)"),
               "0.006 0.4989");
+    // And up to 1 itself: 0.5 + 0.5 = 1 does, 0.51 + 0.5 = 1.01 does not.
+    sql("INSERT INTO FuelComponents (IndexID, Name, Year, Death, PopularityValues, PopLink, SelectableIndex) "
+        "VALUES (6, 'Top', 1900, 2100, 0.5, -1, 6), (7, 'Over', 1900, 2100, 0.51, -1, 6)");
+    gd->componentPopChange("6", "0.5");
+    EXPECT_EQ(value("SELECT group_concat(ROUND(PopularityValues, 6), ' ') FROM (SELECT PopularityValues FROM "
+                    "FuelComponents WHERE SelectableIndex = 6 ORDER BY IndexID)"),
+              "1.0 0.51");
 
     type(10, 0.1, 1900, 3000);
     sql("UPDATE CarTypes SET SelectedableIndex = 4 WHERE CarType = 'T10'");
