@@ -81,8 +81,8 @@ TEST_F(RivalSetUp, TheSetUpsNumberOfRivalsPicksThatManyOrKeepsTheScripts) {
     }
 }
 
-// A script of forty rivals that leave eight skill and image values and six design values
-// open each: in one new game per difficulty the values fill their ranges and never leave them.
+// A script of forty rivals that leave eight skill and image values, six design values and the
+// credit open each: in one new game per difficulty the values fill their ranges and never leave them.
 TEST_F(RivalSetUp, OpenSkillsImagesAndDesignsFillTheDifficultysRanges) {
     std::string script = "<AINode>";
     for (int id = 1; id <= 40; ++id) script += openRival(id, 1890);
@@ -105,6 +105,8 @@ TEST_F(RivalSetUp, OpenSkillsImagesAndDesignsFillTheDifficultysRanges) {
         };
         EXPECT_EQ(range(skills), row.skills);
         EXPECT_EQ(range(designs), row.designs);
+        // RANDOM() % 2 keeps the sign, so -1, 0 or 1, + 7 at every difficulty.
+        EXPECT_EQ(value("SELECT MIN(CREDIT) || ' ' || MAX(CREDIT) FROM CompanyList WHERE ID != 0"), "6 8");
     }
 }
 
