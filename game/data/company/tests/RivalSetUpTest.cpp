@@ -6,8 +6,8 @@ namespace {
 
 class RivalSetUp : public DataFixture {};
 
-// One rival of a script founded in the given year, leaving its funds, credit, skills, design
-// and image values open.
+// One rival of a script founded in the given year, leaving its funds, credit, skills, design,
+// image and behaviour values open.
 std::string openRival(int id, int founded) {
     return "<Company ID=\"" + std::to_string(id) + "\" Name=\"Rival " + std::to_string(id) +
            "\" Active=\"1\" OwnerID=\"" + std::to_string(id) + "\" HQ=\"1\" Founded=\"" + std::to_string(founded) +
@@ -16,13 +16,13 @@ std::string openRival(int id, int founded) {
            "<Skills Manufactoring=\"-1\" RnD=\"-1\" Admin=\"-1\" Marketing=\"-1\" Dealers=\"-1\"/>"
            "<Design Engine=\"-1\" Chassis=\"-1\" Transmission=\"-1\" Body=\"-1\" Lux=\"-1\" safety=\"-1\"/>"
            "<Image GeneralGlobal=\"-1\" Quality=\"-1\" Racing=\"-1\" Work=\"-1\"/>"
-           "<Behavior GenericDesigner=\"0\" Rating_Performance=\"0.5\" Rating_Drivability=\"0.5\" "
-           "Rating_Luxury=\"0.5\" Rating_Safety=\"0.5\" Rating_Fuel=\"0.5\" Rating_Power=\"0.5\" "
-           "Rating_Cargo=\"0.5\" Rating_Dependability=\"0.5\" DesignAggression=\"0.5\" "
-           "SellAggression=\"0.5\" BuildAggression=\"0.5\" MarketingAggression=\"0.5\" "
-           "CostAggression=\"0.5\" QualityAggression=\"0.5\" PriceAggression=\"0.5\" "
-           "ExpansionAggression=\"0.5\" ClusterSpace=\"0.5\" ExportDesigns=\"0.5\" "
-           "ImportDesigns=\"0.5\"/></Company>";
+           "<Behavior GenericDesigner=\"0\" Rating_Performance=\"-1\" Rating_Drivability=\"-1\" "
+           "Rating_Luxury=\"-1\" Rating_Safety=\"-1\" Rating_Fuel=\"-1\" Rating_Power=\"-1\" "
+           "Rating_Cargo=\"-1\" Rating_Dependability=\"-1\" DesignAggression=\"-1\" "
+           "SellAggression=\"-1\" BuildAggression=\"-1\" MarketingAggression=\"-1\" "
+           "CostAggression=\"-1\" QualityAggression=\"-1\" PriceAggression=\"-1\" "
+           "ExpansionAggression=\"-1\" ClusterSpace=\"-1\" ExportDesigns=\"-1\" "
+           "ImportDesigns=\"-1\"/></Company>";
 }
 
 TEST_F(RivalSetUp, HeadquartersFollowTheEraOfTheStartYear) {
@@ -107,6 +107,11 @@ TEST_F(RivalSetUp, OpenSkillsImagesAndDesignsFillTheDifficultysRanges) {
         EXPECT_EQ(range(designs), row.designs);
         // RANDOM() % 2 keeps the sign, so -1, 0 or 1, + 7 at every difficulty.
         EXPECT_EQ(value("SELECT MIN(CREDIT) || ' ' || MAX(CREDIT) FROM CompanyList WHERE ID != 0"), "6 8");
+        // Behaviours: (ABS(RANDOM() % 98) + 2) / 100, whole hundredths from 0.02 to 0.99.
+        EXPECT_EQ(value("SELECT COUNT(*) || ' ' || TOTAL(v < 0.02 OR v > 0.99 OR ABS(v * 100 - ROUND(v * 100)) > 1e-9) "
+                        "FROM (SELECT Rating_Performance AS v FROM AIData UNION ALL SELECT PriceAggression FROM AIData "
+                        "UNION ALL SELECT ImportDesigns FROM AIData)"),
+                  "120 0.0");
     }
 }
 
