@@ -81,8 +81,9 @@ TEST_F(RivalSetUp, TheSetUpsNumberOfRivalsPicksThatManyOrKeepsTheScripts) {
     }
 }
 
-// A script of forty rivals that leave eight skill and image values, six design values and the
-// credit open each: in one new game per difficulty the values fill their ranges and never leave them.
+// A script of forty rivals that leave eight skill and image values, six design values, the credit
+// and the behaviours open each: in one new game per difficulty the values fill their ranges and
+// never leave them.
 TEST_F(RivalSetUp, OpenSkillsImagesAndDesignsFillTheDifficultysRanges) {
     std::string script = "<AINode>";
     for (int id = 1; id <= 40; ++id) script += openRival(id, 1890);
