@@ -121,12 +121,14 @@ TEST_F(RivalDesignPurchases, GroupSharingAsksEachRatingAboveItsShareOfTheType) {
         bool shared;
     } chassisRows[] = {{"", true}, {"Overall_Performance = 25", false}, {"Overall_Comfort = 12.5", false},
                        {"Overall_Dependabilty = 37.5", false}, {"StaticOverallStrength = 6.25", false},
-                       {"ChassisLengthCM = 650", false}, {"YearBuilt = 1945", false}},
+                       {"ChassisLengthCM = 650", false}, {"YearBuilt = 1945", false}, {"Overall = 35", false},
+                       {"Overall = 36", true}},
       gearboxRows[] = {{"", true}, {"PerformanceRating = 30", false}, {"PowerRating = 7.5", false},
-                       {"ReliabiltyRating = 45", false}, {"ComfortRating = 15", false}, {"YearBuilt = 1945", false}},
+                       {"ReliabiltyRating = 45", false}, {"ComfortRating = 15", false}, {"YearBuilt = 1945", false},
+                       {"OverallRating = 35", false}, {"OverallRating = 36", true}},
       engineRows[] = {{"", true}, {"engineFuelEco = 22.5", false}, {"enginePower = 7.5", false},
                       {"engineReliability = 45", false}, {"Rating_Smooth = 15", false}, {"hp = 17.1875", false},
-                      {"yearbuilt = 1945", false}};
+                      {"yearbuilt = 1945", false}, {"overallRating = 25", false}, {"overallRating = 26", true}};
     for (const auto& row : chassisRows) {
         exec("DELETE FROM ChassisInfo");
         exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Overall, YearBuilt, ChassisLengthCM, "
@@ -212,6 +214,13 @@ TEST_F(RivalDesignPurchases, OffersSplitAtTheDrawnPriceLimitAndThreeTimesTheAver
         exec("UPDATE EngineInfo SET ForSaleFee = " + std::to_string(r.fee));
         gd->random().seed(11);
         EXPECT_EQ(gd->AIBuyEngineDesign(100, 100, type(), 1, true, false).Engine_ID, r.taken ? 2 : -1);
+    }
+    // Offers need a rating above 25.
+    for (auto [rating, taken] : {std::pair{25, false}, {26, true}}) {
+        exec("DELETE FROM EngineInfo");
+        engine(2, 2, rating, int(std::floor(royaltyLimit)));
+        gd->random().seed(11);
+        EXPECT_EQ(gd->AIBuyEngineDesign(100, 100, type(), 1, true, false).Engine_ID, taken ? 2 : -1) << rating;
     }
     for (int price : {int(std::floor(unitLimit)), int(std::floor(unitLimit)) + 1}) {
         exec("DELETE FROM GearboxInfo");
