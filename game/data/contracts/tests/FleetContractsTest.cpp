@@ -682,6 +682,38 @@ TEST_F(FleetContracts, RivalsBidTheirBestFittingDesign) {
     EXPECT_FALSE(gd->getContractBid(1, -1, cost, bid));
 }
 
+// A racing request (chassis 6, gearbox 7) weighs performance six times: the first design, rated 100 with
+// performance 2, scores 100 + 2 x 6 = 112; the second, performance 10, scores 50 + 60 = 110 and is passed
+// over, or 53 + 60 = 113 and is taken. The plain kinds (8, 9) add performance once: 102 beats 60 or 63.
+TEST_F(FleetContracts, RacingRequestsWeighADesignsPerformanceSixTimes) {
+    gd->currentTurn = 6;
+    const int T = 1950 * 12 + 6;
+    struct Case {
+        int kind, secondRating;
+        const char* bid;
+    } cases[] = {{6, 50, "1"}, {6, 53, "2"}, {8, 53, "1"}, {7, 50, "1"}, {7, 53, "2"}, {9, 53, "1"}};
+    for (const Case& c : cases) {
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM ChassisInfo; DELETE FROM GearboxInfo");
+        sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
+            "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
+            "FailureFlags, Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, chassisMaxLength, "
+            "chassisMinLength, chassisMaxWidth, chassisMinWidth, chassisWeight) VALUES (3, 'x', 'P', 'C', 0, 0, ' ', 2, " +
+            std::to_string(T) + ", " + std::to_string(T) + ", 12, -1, 100, 1, 1, -1, " + std::to_string(c.kind) +
+            ", 120, 10, -1, -1, 0, -1, 0, -1)");
+        sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, ChassisLengthCM, ChassisWidthCM, ChassisWeightKG, "
+            "Unit_Manu_Cost, Overall, ChassisMaxEngineLength, ChassisMaxEngineWidth, Overall_Performance, Status) VALUES "
+            "(1, 1, 'A', 400, 170, 300, 200, 100, 0, 0, 2, 1), (2, 1, 'B', 400, 170, 300, 200, " +
+            std::to_string(c.secondRating) + ", 0, 0, 10, 1)");
+        sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, GearboxType, Gears, Weight, MaxTorqueInput, Status, "
+            "Manu_Cost, OverallRating, ComfortRating, ReliabiltyRating, FuelRating, PerformanceRating) VALUES "
+            "(1, 1, 'A', 'Manual', 4, 50, 300, 1, 80, 100, 0, 0, 0, 2), (2, 1, 'B', 'Manual', 4, 50, 300, 1, 80, " +
+            std::to_string(c.secondRating) + ", 0, 0, 0, 10)");
+        gd->aiSubmitContractBids();
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(UnitID), '') FROM ContractBids WHERE ProjectID = 3"), c.bid)
+            << "kind " << c.kind << ", second rated " << c.secondRating;
+    }
+}
+
 // A racing team's engine request is limited to its series' cubic capacity; a series limit of 0
 // limits nothing. The rival's only engine is 2,000 cc.
 TEST_F(FleetContracts, ARacingEngineRequestKeepsToItsSeriesCapacity) {
