@@ -215,12 +215,18 @@ TEST_F(RivalDesignPurchases, OffersSplitAtTheDrawnPriceLimitAndThreeTimesTheAver
         gd->random().seed(11);
         EXPECT_EQ(gd->AIBuyEngineDesign(100, 100, type(), 1, true, false).Engine_ID, r.taken ? 2 : -1);
     }
-    // Offers need a rating above 25.
-    for (auto [rating, taken] : {std::pair{25, false}, {26, true}}) {
+    // Offers need a rating above 25 and a design in production (status above 0).
+    struct Offer {
+        int rating, status;
+        bool taken;
+    };
+    for (const Offer& o : {Offer{25, 1, false}, Offer{26, 1, true}, Offer{26, 0, false}}) {
         exec("DELETE FROM EngineInfo");
-        engine(2, 2, rating, int(std::floor(royaltyLimit)));
+        engine(2, 2, o.rating, int(std::floor(royaltyLimit)));
+        exec("UPDATE EngineInfo SET Status = " + std::to_string(o.status));
         gd->random().seed(11);
-        EXPECT_EQ(gd->AIBuyEngineDesign(100, 100, type(), 1, true, false).Engine_ID, taken ? 2 : -1) << rating;
+        EXPECT_EQ(gd->AIBuyEngineDesign(100, 100, type(), 1, true, false).Engine_ID, o.taken ? 2 : -1)
+            << o.rating << " status " << o.status;
     }
     for (int price : {int(std::floor(unitLimit)), int(std::floor(unitLimit)) + 1}) {
         exec("DELETE FROM GearboxInfo");
