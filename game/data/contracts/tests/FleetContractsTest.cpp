@@ -336,6 +336,37 @@ TEST_F(FleetContracts, AVehicleRequestsOpenFuelLimitFollowsItsDraw) {
     }
 }
 
+// An open fuel limit takes the lowest of popularity + RANDOM() % 20 / 100 (within 0.19 either way) +
+// Fuel_Weight x WeightMOD / 300. With 100 x 30 = 3,000 the weight term of Petrol is 10: 0.9 + 10 = 10.9
+// against Diesel's 10.25, more than the random spread apart, so Diesel comes first; Diesel at 11.3 lets
+// Petrol win instead.
+TEST_F(FleetContracts, AnOpenFuelLimitWeighsAFuelsWeightByAThreeHundredth) {
+    sql("DELETE FROM CarTypes");
+    sql("INSERT INTO CarTypes (IndexID, CarType, Year, Death, MilitaryFleet, CivilFleet, Cargo, WealthIndex, NApop, EUpop, "
+        "SApop, AFpop, ASpop, AUpop) VALUES (4, 'Truck', 1890, 2100, 1, 1, 1, 1, 0.3, 0.3, 0.3, 0.3, 0.3, 0.3)");
+    std::uint32_t seed = 1;
+    for (;; ++seed) {
+        RandomGenerator probe;
+        probe.seed(seed);
+        if (probe.nextIntUpTo(4) == 3) break;
+    }
+    for (const auto& [diesel, fuel] : {std::pair{"10.25", "Diesel"}, std::pair{"11.3", "Petrol"}}) {
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractCustomers; DELETE FROM FuelComponents");
+        sql(std::string("INSERT INTO FuelComponents (Name, Year, Death, PopularityValues, Fuel_Power, Fuel_Fuel, "
+                        "Fuel_Weight) VALUES ('Diesel', 1900, 2100, ") + diesel + ", 0, 0, 0), ('Petrol', 1900, 2100, "
+                        "0.9, 0, 0, 100)");
+        sql("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, "
+            "WeightMOD, FuelMOD, HPMOD, TorqueMOD, cargoSpecModifier, latgModifier, topSpeedModifier, fuelTypeLimit, "
+            "vehicleTypeLimit, UnitNumber, UnitPrice) VALUES (1, 'Car', 'Army', 1, 1, 1, 1800, 2100, 30, 0, 0, 0, 1, 0, "
+            "0, '-1', '-1', 1, 1)");
+        std::list<std::string> all, open;
+        int next = 1;
+        gd->random().seed(seed);
+        gd->generateContractRequest(1, "Car", false, "Chad", 1, 1000000, "Chad", all, open, next, false, {}, "");
+        EXPECT_EQ(value("SELECT FuelLimits FROM ContractRequests"), fuel) << "Diesel at " << diesel;
+    }
+}
+
 // An engine request of kind 2 (engine size 2, government 0, 1,000,000 people), its draws up to
 // the units replayed: S = trunc((r(5000) + 10,000) x 2), so a size draw of 0 gives S = 20,000 and
 // B = trunc(2,500 - 0.123 S) = 40, one of 1 to 204 S = 20,002 to 20,408 and B = trunc(1,000,000 /
@@ -680,6 +711,38 @@ TEST_F(FleetContracts, RivalsBidTheirBestFittingDesign) {
     EXPECT_EQ(value("SELECT CustomerName || UnitName FROM ContractBids WHERE CompID = 0"), "O'Brien & SonsModel'1");
     gd->cancelContractBid(1, 1);
     EXPECT_FALSE(gd->getContractBid(1, -1, cost, bid));
+}
+
+// A racing request (chassis 6, gearbox 7) weighs performance six times: the first design, rated 100 with
+// performance 2, scores 100 + 2 x 6 = 112; the second, performance 10, scores 50 + 60 = 110 and is passed
+// over, or 53 + 60 = 113 and is taken. The plain kinds (8, 9) add performance once: 102 beats 60 or 63.
+TEST_F(FleetContracts, RacingRequestsWeighADesignsPerformanceSixTimes) {
+    gd->currentTurn = 6;
+    const int T = 1950 * 12 + 6;
+    struct Case {
+        int kind, secondRating;
+        const char* bid;
+    } cases[] = {{6, 50, "1"}, {6, 53, "2"}, {8, 53, "1"}, {7, 50, "1"}, {7, 53, "2"}, {9, 53, "1"}};
+    for (const Case& c : cases) {
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM ChassisInfo; DELETE FROM GearboxInfo");
+        sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
+            "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
+            "FailureFlags, Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts, chassisMaxLength, "
+            "chassisMinLength, chassisMaxWidth, chassisMinWidth, chassisWeight) VALUES (3, 'x', 'P', 'C', 0, 0, ' ', 2, " +
+            std::to_string(T) + ", " + std::to_string(T) + ", 12, -1, 100, 1, 1, -1, " + std::to_string(c.kind) +
+            ", 120, 10, -1, -1, 0, -1, 0, -1)");
+        sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, ChassisLengthCM, ChassisWidthCM, ChassisWeightKG, "
+            "Unit_Manu_Cost, Overall, ChassisMaxEngineLength, ChassisMaxEngineWidth, Overall_Performance, Status) VALUES "
+            "(1, 1, 'A', 400, 170, 300, 200, 100, 0, 0, 2, 1), (2, 1, 'B', 400, 170, 300, 200, " +
+            std::to_string(c.secondRating) + ", 0, 0, 10, 1)");
+        sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, GearboxType, Gears, Weight, MaxTorqueInput, Status, "
+            "Manu_Cost, OverallRating, ComfortRating, ReliabiltyRating, FuelRating, PerformanceRating) VALUES "
+            "(1, 1, 'A', 'Manual', 4, 50, 300, 1, 80, 100, 0, 0, 0, 2), (2, 1, 'B', 'Manual', 4, 50, 300, 1, 80, " +
+            std::to_string(c.secondRating) + ", 0, 0, 0, 10)");
+        gd->aiSubmitContractBids();
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(UnitID), '') FROM ContractBids WHERE ProjectID = 3"), c.bid)
+            << "kind " << c.kind << ", second rated " << c.secondRating;
+    }
 }
 
 // A racing team's engine request is limited to its series' cubic capacity; a series limit of 0

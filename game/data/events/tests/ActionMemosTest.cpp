@@ -352,6 +352,48 @@ TEST_F(ActionMemos, StaffAndLobbyingChoicesActOnThePlayer) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM ActionResults"), "7");  // one row per answered memo
 }
 
+// Dismissing strikers of any other kind: the striking unit (id 51, or the marketing office of city 1)
+// loses its staff and is set to morale 80; every other unit of that kind keeps its staff at a fifth
+// less morale (50 -> 40).
+TEST_F(ActionMemos, DismissedStrikersLeaveTheirKindAFifthLessMorale) {
+    struct Kind {
+        int type;
+        const char* insert;
+        const char* units;
+    } kinds[] = {
+        {1, "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Moral) VALUES (51, 0, 1, 10, 50), "
+            "(52, 0, 1, 10, 50)",
+         "SELECT Employees || '/' || Employee_Moral FROM BranchInfo WHERE Branch_ID > 50 ORDER BY Branch_ID"},
+        {2, "INSERT INTO CarInfo (Car_ID, Company_ID, Engineers, Moral) VALUES (51, 0, 10, 50), (52, 0, 10, 50)",
+         "SELECT Engineers || '/' || Moral FROM CarInfo WHERE Car_ID > 50 ORDER BY Car_ID"},
+        {3, "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Engineers, Moral) VALUES (51, 0, 10, 50), (52, 0, 10, 50)",
+         "SELECT Engineers || '/' || Moral FROM ChassisInfo WHERE Chassis_ID > 50 ORDER BY Chassis_ID"},
+        {4, "INSERT INTO EngineInfo (Engine_ID, Company_ID, Engineers, Moral) VALUES (51, 0, 10, 50), (52, 0, 10, 50)",
+         "SELECT Engineers || '/' || Moral FROM EngineInfo WHERE Engine_ID > 50 ORDER BY Engine_ID"},
+        {5, "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Engineers, Moral) VALUES (51, 0, 10, 50), (52, 0, 10, 50)",
+         "SELECT Engineers || '/' || Moral FROM GearboxInfo WHERE Gearbox_ID > 50 ORDER BY Gearbox_ID"},
+        {7, "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Moral) VALUES (51, 0, 1, 10, 50), "
+            "(52, 0, 2, 10, 50)",
+         "SELECT Employees || '/' || Moral FROM Marketing WHERE IndexID > 50 ORDER BY IndexID"},
+        {9, "INSERT INTO Researching (Type, CompanyID, Employees, Moral) VALUES (51, 0, 10, 50), (52, 0, 10, 50)",
+         "SELECT Employees || '/' || Moral FROM Researching WHERE Type > 50 ORDER BY Type"},
+    };
+    int id = 60;
+    for (const Kind& k : kinds) {
+        sql(k.insert);
+        sql("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (" +
+            std::to_string(id) + ", " + std::to_string(k.type) + ", 51, 0, 1, 99, 1)");
+        ActionChoiceRecord memo;
+        memo.IndexID = id;
+        memo.Type = 1009;
+        memo.DataOne = std::to_string(id);
+        memo.TurnTicker = 1;
+        gd->setActionMemo(memo, 1046);
+        EXPECT_EQ(column(k.units), (std::vector<std::string>{"0/80", "10/40"})) << "kind " << k.type;
+        ++id;
+    }
+}
+
 TEST_F(ActionMemos, ALobbyingExposureCutsTheImageAndMayStartABoycott) {
     gd->currentYear = 1950;
     gd->currentTurn = 6;

@@ -82,6 +82,22 @@ TEST_F(RandomEvents, RegionalDemandRisesAndFalls) {
     }
 }
 
+// A fall picks only a type whose demand in the region is above 0.008; every region holds the same
+// figure, so whichever region is drawn, one column falls at 0.009 and none at 0.008.
+TEST_F(RandomEvents, ADemandFallNeedsTheRegionAbove0008) {
+    for (const auto& [demand, fallen] : {std::pair{"0.009", "1"}, std::pair{"0.008", "0"}}) {
+        const std::string d = demand;
+        sql("UPDATE CarTypes SET NApop = " + d + ", EUpop = " + d + ", SApop = " + d + ", AFpop = " + d +
+            ", ASpop = " + d + ", AUpop = " + d);
+        gd->random().seed(4);
+        gd->randomEventIncreaseOrDecreaseVehicleDemand(false, 1950, 7, 1950);
+        EXPECT_EQ(value("SELECT (NApop < " + d + ") + (EUpop < " + d + ") + (SApop < " + d + ") + (AFpop < " + d +
+                        ") + (ASpop < " + d + ") + (AUpop < " + d + ") FROM CarTypes"),
+                  fallen)
+            << d;
+    }
+}
+
 TEST_F(RandomEvents, BoomsAndBustsMoveEveryCityOfThePlace) {
     sql("UPDATE CitiesInfo SET City_GOVERN = 1, City_POPGROWTH = 1, City_ECOGROWTH = 1, City_MNFGROWTH = 1");
     for (bool boom : {true, false}) {
@@ -243,6 +259,14 @@ TEST_F(RandomEvents, CompanyEventsHitTheirCompany) {
     EXPECT_EQ(value("SELECT IMAGE_WORK FROM CompanyList WHERE ID = 0"), "100.0");
     gd->randomEventPress(false, 7, 1950);
     EXPECT_EQ(value("SELECT IMAGE_QUALITY FROM CompanyList WHERE ID = 0"), "0.0");
+    // ... each of the three images.
+    const char* images = "SELECT IMAGE_GLOBAL_GENERAL || '|' || IMAGE_QUALITY || '|' || IMAGE_WORK FROM CompanyList WHERE ID = 0";
+    sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 99.5, IMAGE_QUALITY = 99.5, IMAGE_WORK = 99.5 WHERE ID = 0");
+    gd->randomEventPress(true, 7, 1950);
+    EXPECT_EQ(value(images), "100.0|100.0|100.0");
+    sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 0.5, IMAGE_QUALITY = 0.5, IMAGE_WORK = 0.5 WHERE ID = 0");
+    gd->randomEventPress(false, 7, 1950);
+    EXPECT_EQ(value(images), "0.0|0.0|0.0");
 
     // Dealers: in 1895 the draw is from 0 only.
     branch(1, 0, 1);

@@ -121,12 +121,14 @@ TEST_F(RivalDesignPurchases, GroupSharingAsksEachRatingAboveItsShareOfTheType) {
         bool shared;
     } chassisRows[] = {{"", true}, {"Overall_Performance = 25", false}, {"Overall_Comfort = 12.5", false},
                        {"Overall_Dependabilty = 37.5", false}, {"StaticOverallStrength = 6.25", false},
-                       {"ChassisLengthCM = 650", false}, {"YearBuilt = 1945", false}},
+                       {"ChassisLengthCM = 650", false}, {"YearBuilt = 1945", false}, {"Overall = 35", false},
+                       {"Overall = 36", true}},
       gearboxRows[] = {{"", true}, {"PerformanceRating = 30", false}, {"PowerRating = 7.5", false},
-                       {"ReliabiltyRating = 45", false}, {"ComfortRating = 15", false}, {"YearBuilt = 1945", false}},
+                       {"ReliabiltyRating = 45", false}, {"ComfortRating = 15", false}, {"YearBuilt = 1945", false},
+                       {"OverallRating = 35", false}, {"OverallRating = 36", true}},
       engineRows[] = {{"", true}, {"engineFuelEco = 22.5", false}, {"enginePower = 7.5", false},
                       {"engineReliability = 45", false}, {"Rating_Smooth = 15", false}, {"hp = 17.1875", false},
-                      {"yearbuilt = 1945", false}};
+                      {"yearbuilt = 1945", false}, {"overallRating = 25", false}, {"overallRating = 26", true}};
     for (const auto& row : chassisRows) {
         exec("DELETE FROM ChassisInfo");
         exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Overall, YearBuilt, ChassisLengthCM, "
@@ -212,6 +214,19 @@ TEST_F(RivalDesignPurchases, OffersSplitAtTheDrawnPriceLimitAndThreeTimesTheAver
         exec("UPDATE EngineInfo SET ForSaleFee = " + std::to_string(r.fee));
         gd->random().seed(11);
         EXPECT_EQ(gd->AIBuyEngineDesign(100, 100, type(), 1, true, false).Engine_ID, r.taken ? 2 : -1);
+    }
+    // Offers need a rating above 25 and a design in production (status above 0).
+    struct Offer {
+        int rating, status;
+        bool taken;
+    };
+    for (const Offer& o : {Offer{25, 1, false}, Offer{26, 1, true}, Offer{26, 0, false}}) {
+        exec("DELETE FROM EngineInfo");
+        engine(2, 2, o.rating, int(std::floor(royaltyLimit)));
+        exec("UPDATE EngineInfo SET Status = " + std::to_string(o.status));
+        gd->random().seed(11);
+        EXPECT_EQ(gd->AIBuyEngineDesign(100, 100, type(), 1, true, false).Engine_ID, o.taken ? 2 : -1)
+            << o.rating << " status " << o.status;
     }
     for (int price : {int(std::floor(unitLimit)), int(std::floor(unitLimit)) + 1}) {
         exec("DELETE FROM GearboxInfo");

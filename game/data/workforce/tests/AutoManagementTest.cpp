@@ -62,6 +62,41 @@ TEST_F(AutoManagement, HiringFillsWhereWagesReachTheLocalLevel) {
               "50,50");
 }
 
+TEST_F(AutoManagement, TeamsAreStaffedFromNinetyFivePercentOfTheirLocalWage) {
+    // City wage 20, but 16 in city 3. Marketing: 0.95 x ROUND(20 x 1.3) = 24.7; engineers and research:
+    // 0.95 x ROUND(20 x 2.0) = 38; car teams: ROUND(20 x 2.0) = 40 with no 0.95 factor; a branch in
+    // city 3: 0.95 x ROUND(16 x 1.25) = 19, reached at exactly 19.
+    sql("UPDATE CitiesInfo SET City_WAGE = 16 WHERE City_ID = 3");
+    struct Case {
+        const char* insert;  // {V}: the wage; 10 staff of a maximum of 30
+        const char* staff;
+        int below, reaches;
+    } cases[] = {
+        {"INSERT INTO Marketing (IndexID, CompanyID, City, Employees, MaxEmployes, Wages) VALUES (1, 0, 1, 10, 30, {V})",
+         "SELECT Employees FROM Marketing", 24, 25},
+        {"INSERT INTO Researching (Type, CompanyID, Amount, Employees, MaxEmployees, Wages) VALUES (1, 0, 100, 10, 30, "
+         "{V})",
+         "SELECT Employees FROM Researching", 37, 38},
+        {"INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Finished_Turns, Engineers, MaxEngineers, Wages) "
+         "VALUES (1, 0, 1, 5, 10, 30, {V})",
+         "SELECT Engineers FROM ChassisInfo", 37, 38},
+        {"INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, MaxEngineers, Wages) VALUES "
+         "(9, 0, 1, 5, 10, 30, {V})",
+         "SELECT Engineers FROM CarInfo WHERE Car_ID = 9", 39, 40},
+        {"INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Current_Max_Employees, Employee_Wage) "
+         "VALUES (9, 0, 3, 10, 30, {V})",
+         "SELECT Employees FROM BranchInfo WHERE Branch_ID = 9", 18, 19},
+    };
+    for (const Case& c : cases)
+        for (const auto& [wage, staffed] : {std::pair{c.below, 10}, std::pair{c.reaches, 30}}) {
+            sql("DELETE FROM Marketing; DELETE FROM Researching; DELETE FROM ChassisInfo; DELETE FROM CarInfo "
+                "WHERE Car_ID = 9; DELETE FROM BranchInfo");
+            sql(fmt::format(fmt::runtime(std::string(c.insert)), fmt::arg("V", wage)));
+            gd->autoSet(0);
+            EXPECT_EQ(number(c.staff), staffed) << c.insert << " at " << wage;
+        }
+}
+
 TEST_F(AutoManagement, AFailedSwitchIsNamedOnItsErrorLine) {
     sql("DROP TABLE CarManufactor");
     log.clear();

@@ -86,6 +86,43 @@ TEST_F(Workforce, SettledDemandsAndGovernmentsInTheStoppageStep) {
     EXPECT_EQ(value("SELECT Employee_Moral FROM BranchInfo WHERE Branch_ID = 1"), "20");
 }
 
+// Every staff kind under a settled demand of 150 in Pine (government 0) whose wage fell to 140
+// loses 10 morale a month, from 50 to 40.
+TEST_F(Workforce, EveryStaffKindBelowItsAgreedWageLosesTenMorale) {
+    struct Kind {
+        int type, typeId;
+        const char* setUp;
+        const char* morale;
+    } kinds[] = {
+        {2, 1, "INSERT INTO CarInfo (Car_ID, Company_ID, Name, Wages, Moral) VALUES (1, 0, 'Car', 140, 50)",
+         "SELECT Moral FROM CarInfo"},
+        {3, 1, "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Wages, Moral) VALUES (1, 0, 'Frame', 140, 50)",
+         "SELECT Moral FROM ChassisInfo"},
+        {4, 1, "INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Wages, Moral) VALUES (1, 0, 'Motor', 140, 50)",
+         "SELECT Moral FROM EngineInfo"},
+        {5, 1, "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Wages, Moral) VALUES (1, 0, 'Box', 140, 50)",
+         "SELECT Moral FROM GearboxInfo"},
+        {6, 0, "UPDATE CompanyList SET ADMIN_WAGES = 140, ADMIN_MORAL = 50 WHERE ID = 0",
+         "SELECT ADMIN_MORAL FROM CompanyList WHERE ID = 0"},
+        {7, 1, "INSERT INTO Marketing (IndexID, CompanyID, City, Wages, Moral) VALUES (1, 0, 2, 140, 50)",
+         "SELECT Moral FROM Marketing"},
+        {8, 4, "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Wages, Moral) VALUES "
+               "(1, 0, 2, 4, 140, 50)",
+         "SELECT m.Moral || '|' || f.RestoreMoral || '|' || f.APMorale FROM CarManufactor m, FactoryInfo f"},
+        {9, 1, "INSERT INTO Researching (Type, CompanyID, Wages, Moral) VALUES (1, 0, 140, 50)",
+         "SELECT Moral FROM Researching"},
+    };
+    exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, APMorale) VALUES (4, 0, 2, 50, 50)");
+    for (const Kind& k : kinds) {
+        exec(k.setUp);
+        exec("DELETE FROM Strike");
+        exec("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES "
+             "(1, " + std::to_string(k.type) + ", " + std::to_string(k.typeId) + ", 0, 2, 150, 0)");
+        gd->strikeTimer();
+        EXPECT_EQ(value(k.morale), k.type == 8 ? "40|40|40" : "40") << "kind " << k.type;
+    }
+}
+
 // A company-wide strike of engineers (type 2 to 5 or 9, no workplace) keeps every design of the
 // company out of the engineers' strike draws; one of branch staff (type 1) does not. Sixty
 // designs in development at morale 10 make some strike certain on this seed without it.
