@@ -141,6 +141,14 @@ TEST_F(VehicleDesign, EngineChoiceHonoursTheTypesLimits) {
         ASSERT_TRUE(gd->selectAIEngineCarDesign(e, 100, 100, demanding, 2));
         EXPECT_EQ(e.Engine_ID, 16);
     }
+    // The overall rating must exceed 35 (the other ratings here clear their 30): 35 is refused, 36 is not.
+    engine(18, 3, 100, 80, 1948, 100, 35);
+    engine(19, 3, 100, 80, 1948, 100, 36);
+    for (int draw = 0; draw < 20; ++draw) {
+        EngineRecord e;
+        ASSERT_TRUE(gd->selectAIEngineCarDesign(e, 100, 100, type(3), 3));
+        EXPECT_EQ(e.Engine_ID, 19);
+    }
     EngineRecord kept;
     kept.Engine_ID = 99;
     kept.Name = "mine";
@@ -170,6 +178,12 @@ TEST_F(VehicleDesign, GearboxChoiceRefusesTorqueAtItsLimitAndOverBudget) {
     EXPECT_FALSE(gd->selectAIGearboxCarDesign(dear, 131, type(3), 3));
     sql("UPDATE GearboxInfo SET YearBuilt = 1945 WHERE Gearbox_ID = 12");
     EXPECT_TRUE(gd->selectAIGearboxCarDesign(dear, 131, type(3), 3));
+    // The overall rating must exceed 35 (the other ratings here clear their 20).
+    for (const auto& [overall, chosen] : {std::pair{35, false}, std::pair{36, true}}) {
+        sql("UPDATE GearboxInfo SET OverallRating = " + std::to_string(overall) + " WHERE Gearbox_ID = 12");
+        dear.Gearbox_ID = -1;
+        EXPECT_EQ(gd->selectAIGearboxCarDesign(dear, 131, type(3), 3), chosen) << overall;
+    }
     // Each rating must exceed its weight x 40: 60 passes a weight of 1.45 (58), not one of 1.5 (60),
     // whichever of the four weights it is.
     float CarTypeRecord::*const weights[] = {&CarTypeRecord::Rating_Performance, &CarTypeRecord::Rating_Power,
