@@ -319,6 +319,37 @@ TEST_F(VehicleDesign, TheEnginesHorsepowerCountsInUnitsOfItsYearFactor) {
     }
 }
 
+// With a power weight of 1 the power rating counts up to 50, times 2 units of horsepower (48 hp with a
+// unit of 24): fuel economy and reliability count half each, the overall rating 60 / 8 = 7.5. Engine A
+// at 60 is held to 50 and scores 100 + 60 + 7.5 = 167.5 either way; B at 50 with fuel and reliability
+// 84.5 scores 192, B at 40 with 55.5 scores 80 + 55.5 + 7.5 = 143. Each lead of 24.5 outlasts the
+// random parts (0 to 24 each); a cap a little higher or lower would shorten one of them.
+TEST_F(VehicleDesign, TheEnginesPowerRatingCountsUpToFifty) {
+    gd->yearFactor1_08 = 2.0f;
+    const struct {
+        int powerA, powerB;
+        double otherB;
+        std::int64_t first;
+    } rows[] = {{60, 50, 84.5, 11}, {50, 40, 55.5, 10}};
+    for (const auto& row : rows) {
+        sql("DELETE FROM EngineInfo");
+        engine(10, 0, 48, 80, 1948, 0);
+        engine(11, 0, 48, 80, 1948, 0);
+        sql("UPDATE EngineInfo SET enginePower = " + std::to_string(row.powerA) + " WHERE Engine_ID = 10");
+        sql("UPDATE EngineInfo SET enginePower = " + std::to_string(row.powerB) + ", engineFuelEco = " +
+            std::to_string(row.otherB) + ", engineReliability = " + std::to_string(row.otherB) +
+            " WHERE Engine_ID = 11");
+        int other = 0;
+        for (int draw = 0; draw < 300; ++draw) {
+            std::vector<EngineRecord> engines;
+            ASSERT_TRUE(gd->retrieveEnginesForCompanies(engines, type(3, 0.5f, 1.0f), 0, false));
+            ASSERT_EQ(engines.size(), 2u);
+            if (engines[0].Engine_ID != row.first) ++other;
+        }
+        EXPECT_EQ(other, 0) << row.powerA << "/" << row.powerB << ": of 300 draws";
+    }
+}
+
 TEST_F(VehicleDesign, DesignListsReadThePlayersActiveDesigns) {
     sql("UPDATE ChassisInfo SET Fr_Suspension = 'Leaf', Rr_Suspension = 'Coil', ChassisLengthCM = 400, Finished_Turns = 0");
     sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Status, Finished_Turns, RoyalityComp) VALUES "
