@@ -124,6 +124,11 @@ TEST_F(CatalogueQueries, RefreshRenamesThroughKeysAndRepairsLostReferences) {
     exec("INSERT INTO SuspensionComponents (Name, Year, Death, SkillReq, SelectableIndex, PopularityValues) VALUES "
          "('Leaf', 1900, 2000, 1, 200, 0.5)");
     exec("INSERT INTO LayoutComponents (Name, SelectableIndex, Engine_PossibleCyl) VALUES ('Inline', 400, '4')");
+    // A repair may use only what a skill of 20 reaches: 'Front' would outscore 'Rear' but needs 20.5.
+    exec("INSERT INTO DrivetrainComponents (Name, Year, Death, SkillReq, Drivetrain_RidePerformance, "
+         "Drivetrain_RideSteering, Drivetrain_CarPerformance, aiPopFuel, aiPopPerformance, aiPopLuxury, aiPopCosts, "
+         "popindex) VALUES ('Rear', 1900, 2000, 20, 0, 0, 0, 0, 0, 0, 0, 0), "
+         "('Front', 1900, 2000, 20.5, 0, 0, 0, 0, 0, 0, 0, 1)");
     exec("INSERT INTO CarTypes (IndexID, CarType, Year, Death, PopularityValue) VALUES (1, 'Sedan', 1900, 3000, 0.5)");
     exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Frame_Type, Fr_Suspension, Rr_Suspension, Drivetrain) "
          "VALUES (1, 0, 'Old Ladder', 'Leaf', 'Leaf', 'x'), (2, 0, 'Tube', 'Leaf', 'Leaf', 'x')");
@@ -145,6 +150,7 @@ TEST_F(CatalogueQueries, RefreshRenamesThroughKeysAndRepairsLostReferences) {
     // Drivetrain "x" names no component: repaired with a random one, and the office is told.
     EXPECT_TRUE(gd->saveRepairNotice);
     EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Drivetrain IS NULL OR Drivetrain = 'x'"), "0");
+    EXPECT_EQ(column("SELECT Drivetrain FROM ChassisInfo ORDER BY Chassis_ID"), (std::vector<std::string>{"Rear", "Rear"}));
     EXPECT_TRUE(logged("Repairing lost ChassisInfo.Drivetrain"));
 }
 
