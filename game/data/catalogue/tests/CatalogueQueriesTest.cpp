@@ -124,6 +124,11 @@ TEST_F(CatalogueQueries, RefreshRenamesThroughKeysAndRepairsLostReferences) {
     exec("INSERT INTO SuspensionComponents (Name, Year, Death, SkillReq, SelectableIndex, PopularityValues) VALUES "
          "('Leaf', 1900, 2000, 1, 200, 0.5)");
     exec("INSERT INTO LayoutComponents (Name, SelectableIndex, Engine_PossibleCyl) VALUES ('Inline', 400, '4')");
+    // A repair may use only what a skill of 20 reaches: 'Front' would outscore 'Rear' but needs 20.5.
+    exec("INSERT INTO DrivetrainComponents (Name, Year, Death, SkillReq, Drivetrain_RidePerformance, "
+         "Drivetrain_RideSteering, Drivetrain_CarPerformance, aiPopFuel, aiPopPerformance, aiPopLuxury, aiPopCosts, "
+         "popindex) VALUES ('Rear', 1900, 2000, 20, 0, 0, 0, 0, 0, 0, 0, 0), "
+         "('Front', 1900, 2000, 20.5, 0, 0, 0, 0, 0, 0, 0, 1)");
     exec("INSERT INTO CarTypes (IndexID, CarType, Year, Death, PopularityValue) VALUES (1, 'Sedan', 1900, 3000, 0.5)");
     exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Frame_Type, Fr_Suspension, Rr_Suspension, Drivetrain) "
          "VALUES (1, 0, 'Old Ladder', 'Leaf', 'Leaf', 'x'), (2, 0, 'Tube', 'Leaf', 'Leaf', 'x')");
@@ -145,6 +150,7 @@ TEST_F(CatalogueQueries, RefreshRenamesThroughKeysAndRepairsLostReferences) {
     // Drivetrain "x" names no component: repaired with a random one, and the office is told.
     EXPECT_TRUE(gd->saveRepairNotice);
     EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Drivetrain IS NULL OR Drivetrain = 'x'"), "0");
+    EXPECT_EQ(column("SELECT Drivetrain FROM ChassisInfo ORDER BY Chassis_ID"), (std::vector<std::string>{"Rear", "Rear"}));
     EXPECT_TRUE(logged("Repairing lost ChassisInfo.Drivetrain"));
 }
 
@@ -234,6 +240,27 @@ TEST_F(CatalogueQueries, EngineComparisonValuesDivideByTheCappedMaximum) {
     // cost 2.5, design 2.0, manufacturing 2.0 (inverted); power 2.5, fuel 2.5, reliability 1.0; weight 3.0
     // (inverted)
     expectAll("induction", {1 - 6 / 2.5f, -2, -2, 2.4f, 2.4f, 6, -1});
+
+    // Under its cap the maximum of a mean is the mean of the two maxima, (1.0 + 1.0) x 0.5 = 1, not the
+    // largest row mean 0.6: the first row's (1.0 + 0.2) x 0.5 = 0.6 gives 1 - 0.6 / 1 = 0.4 inverted.
+    exec("DELETE FROM LayoutComponents");
+    exec("INSERT INTO LayoutComponents (Name, Cost, Engine_DesignCost) VALUES ('A', 1.0, 0.2), ('B', 0.2, 1.0)");
+    gd->fillEngineLayoutDataMaxMin("A", o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], year);
+    EXPECT_NEAR(o[0], 0.4f, 1e-6);
+}
+
+// A gearbox's cost is the mean of its build and design costs, placed in the table's range; above 100
+// the minimum stays 100: costs 200 and 300 put the first at (300 - 200) / (300 - 100) = 0.5 (inverted).
+TEST_F(CatalogueQueries, GearboxCostIsTheMeanOfBothCostsInTheTablesRange) {
+    exec("INSERT INTO GearboxComponents (Name, GB_Costs, GB_DesignCosts, Year) VALUES ('A', 300, 100, 1930), "
+         "('B', 400, 200, 1940)");
+    float v[7] = {};
+    int year = 0;
+    gd->fillGearboxDataMaxMin("A", v[0], v[1], v[2], v[3], v[4], v[5], v[6], year);
+    EXPECT_NEAR(v[6], 0.5f, 1e-6);
+    EXPECT_EQ(year, 1930);
+    gd->fillGearboxDataMaxMin("B", v[0], v[1], v[2], v[3], v[4], v[5], v[6], year);
+    EXPECT_NEAR(v[6], 0.0f, 1e-6);
 }
 
 // A design is offered for sale only while the company's factories have free lines in total:

@@ -134,12 +134,13 @@ TEST_F(ComponentPreferences, SameYearLaterKeyCountsAsOneYear) {
 TEST_F(ComponentPreferences, FuelFloorAndLinkedFuels) {
     content("ComponentStartingPopularity.xml", "<StartingPops/>");
     exec("INSERT INTO FuelComponents (SelectableIndex, Year, Death, PopLink, PopularityValues, aiPopFuel) VALUES "
-         "(8, 1900, 2000, -1, 0.003, -0.01), (20, 1900, 2000, 1, 0.2, 0), (21, 1990, 2000, 1, 0.6, 0),"
-         "(22, 1990, 2000, 2, 0.7, 0)");
+         "(8, 1900, 2000, -1, 0.003, -0.01), (9, 1900, 2000, -1, 0.0051, 0), (20, 1900, 2000, 1, 0.2, 0),"
+         "(21, 1990, 2000, 1, 0.6, 0), (22, 1990, 2000, 2, 0.7, 0)");
     gd->currentYear = 1950;
     gd->computeYearFactors();
     gd->updateAIComponentSelectionValues();
     EXPECT_NEAR(weight("FuelComponents", "PopularityValues", 8), 0.005, 1e-9);
+    EXPECT_NEAR(weight("FuelComponents", "PopularityValues", 9), 0.0051, 1e-9);  // just above the floor: kept
     EXPECT_NEAR(weight("FuelComponents", "aiPopFuel", 8), -0.01, 1e-9);
     EXPECT_NEAR(weight("FuelComponents", "PopularityValues", 20), 0.2, 1e-9);
     EXPECT_NEAR(weight("FuelComponents", "PopularityValues", 21), 0.2, 1e-9);

@@ -372,6 +372,10 @@ TEST_F(RandomComponent, VehicleTypePicks) {
     }
     gd->currentYear = 1995;
     EXPECT_EQ(gd->getRandomPerformanceCarType(), "none");
+    // A performance type needs a performance weight above 0.6.
+    exec("INSERT INTO CarTypes (CarType, Year, Death, PopularityValue, Rating_Performance, WealthIndex) VALUES "
+         "('At', 1990, 2000, 0.5, 0.6, 4), ('Just over', 1990, 2000, 0.5, 0.61, 4)");
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(gd->getRandomPerformanceCarType(), "Just over");
 }
 
 namespace {
@@ -422,6 +426,7 @@ TEST_F(ChassisPicks, AChassisForATypeMustPassEveryFloor) {
         {"built y - 6", [](Chassis& c) { c.built = 1944; }, 3, false},
         {"built y - 5", [](Chassis& c) { c.built = 1945; }, 3, true},
         {"overall 40", [](Chassis& c) { c.overall = 40; }, 3, false},
+        {"overall 41", [](Chassis& c) { c.overall = 41; }, 3, true},
         {"another company's", [](Chassis& c) { c.company = 3; }, 3, false},
         {"still in design", [](Chassis& c) { c.finished = 1; }, 3, false},
         {"retired", [](Chassis& c) { c.status = 0; }, 3, false},
@@ -441,6 +446,35 @@ TEST_F(ChassisPicks, AChassisForATypeMustPassEveryFloor) {
         ChassisRecord record;
         EXPECT_EQ(gd->selectAIChassisCarDesign(record, 400, 350, type, 2), c.found) << c.what;
         EXPECT_EQ(record.Chassis_ID, c.found ? 1 : -1) << c.what;
+    }
+}
+
+// The value term is V / cost x 5: wealth 3 gives V = (16 x 0.15 - 0.1) x 100 = 230, so a cost of 23
+// is worth 50. Against a free chassis of 1960 (no value term), one built in 1900 scores 1950 and never
+// leads over a noise of 0 to 9; one built in 1920 scores 1970 and always leads.
+TEST_F(ChassisPicks, TheValueForCostTermIsFiveTimesTheRatio) {
+    ASSERT_FLOAT_EQ(gd->yearFactor(1.02f), 1.0f);
+    CarTypeRecord type;
+    type.WealthIndex = 3;
+    for (const auto& [built, first] : {std::pair{1900, 2LL}, std::pair{1920, 1LL}}) {
+        exec("DELETE FROM ChassisInfo");
+        Chassis valued;
+        valued.built = built;
+        valued.cost = 23;
+        valued.overall = 5;
+        Chassis free;
+        free.id = 2;
+        free.built = 1960;
+        free.cost = 0;
+        free.overall = 5;
+        add(valued);
+        add(free);
+        for (int i = 0; i < 20; ++i) {
+            std::vector<ChassisRecord> list;
+            ASSERT_TRUE(gd->retrieveChassisForCompanies(list, 2, type, false));
+            ASSERT_EQ(list.size(), 2u);
+            EXPECT_EQ(list.front().Chassis_ID, first) << built;
+        }
     }
 }
 

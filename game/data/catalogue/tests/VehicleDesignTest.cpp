@@ -141,6 +141,14 @@ TEST_F(VehicleDesign, EngineChoiceHonoursTheTypesLimits) {
         ASSERT_TRUE(gd->selectAIEngineCarDesign(e, 100, 100, demanding, 2));
         EXPECT_EQ(e.Engine_ID, 16);
     }
+    // The overall rating must exceed 35 (the other ratings here clear their 30): 35 is refused, 36 is not.
+    engine(18, 3, 100, 80, 1948, 100, 35);
+    engine(19, 3, 100, 80, 1948, 100, 36);
+    for (int draw = 0; draw < 20; ++draw) {
+        EngineRecord e;
+        ASSERT_TRUE(gd->selectAIEngineCarDesign(e, 100, 100, type(3), 3));
+        EXPECT_EQ(e.Engine_ID, 19);
+    }
     EngineRecord kept;
     kept.Engine_ID = 99;
     kept.Name = "mine";
@@ -170,6 +178,12 @@ TEST_F(VehicleDesign, GearboxChoiceRefusesTorqueAtItsLimitAndOverBudget) {
     EXPECT_FALSE(gd->selectAIGearboxCarDesign(dear, 131, type(3), 3));
     sql("UPDATE GearboxInfo SET YearBuilt = 1945 WHERE Gearbox_ID = 12");
     EXPECT_TRUE(gd->selectAIGearboxCarDesign(dear, 131, type(3), 3));
+    // The overall rating must exceed 35 (the other ratings here clear their 20).
+    for (const auto& [overall, chosen] : {std::pair{35, false}, std::pair{36, true}}) {
+        sql("UPDATE GearboxInfo SET OverallRating = " + std::to_string(overall) + " WHERE Gearbox_ID = 12");
+        dear.Gearbox_ID = -1;
+        EXPECT_EQ(gd->selectAIGearboxCarDesign(dear, 131, type(3), 3), chosen) << overall;
+    }
     // Each rating must exceed its weight x 40: 60 passes a weight of 1.45 (58), not one of 1.5 (60),
     // whichever of the four weights it is.
     float CarTypeRecord::*const weights[] = {&CarTypeRecord::Rating_Performance, &CarTypeRecord::Rating_Power,
@@ -302,6 +316,37 @@ TEST_F(VehicleDesign, TheEnginesHorsepowerCountsInUnitsOfItsYearFactor) {
             if (engines[0].Engine_ID == 11) ++overturned;
         }
         EXPECT_EQ(overturned > 0, row.overturned) << row.otherHp << " hp: " << overturned << " of 300";
+    }
+}
+
+// With a power weight of 1 the power rating counts up to 50, times 2 units of horsepower (48 hp with a
+// unit of 24): fuel economy and reliability count half each, the overall rating 60 / 8 = 7.5. Engine A
+// at 60 is held to 50 and scores 100 + 60 + 7.5 = 167.5 either way; B at 50 with fuel and reliability
+// 84.5 scores 192, B at 40 with 55.5 scores 80 + 55.5 + 7.5 = 143. Each lead of 24.5 outlasts the
+// random parts (0 to 24 each); a cap a little higher or lower would shorten one of them.
+TEST_F(VehicleDesign, TheEnginesPowerRatingCountsUpToFifty) {
+    gd->yearFactor1_08 = 2.0f;
+    const struct {
+        int powerA, powerB;
+        double otherB;
+        std::int64_t first;
+    } rows[] = {{60, 50, 84.5, 11}, {50, 40, 55.5, 10}};
+    for (const auto& row : rows) {
+        sql("DELETE FROM EngineInfo");
+        engine(10, 0, 48, 80, 1948, 0);
+        engine(11, 0, 48, 80, 1948, 0);
+        sql("UPDATE EngineInfo SET enginePower = " + std::to_string(row.powerA) + " WHERE Engine_ID = 10");
+        sql("UPDATE EngineInfo SET enginePower = " + std::to_string(row.powerB) + ", engineFuelEco = " +
+            std::to_string(row.otherB) + ", engineReliability = " + std::to_string(row.otherB) +
+            " WHERE Engine_ID = 11");
+        int other = 0;
+        for (int draw = 0; draw < 300; ++draw) {
+            std::vector<EngineRecord> engines;
+            ASSERT_TRUE(gd->retrieveEnginesForCompanies(engines, type(3, 0.5f, 1.0f), 0, false));
+            ASSERT_EQ(engines.size(), 2u);
+            if (engines[0].Engine_ID != row.first) ++other;
+        }
+        EXPECT_EQ(other, 0) << row.powerA << "/" << row.powerB << ": of 300 draws";
     }
 }
 
