@@ -43,8 +43,10 @@ TEST_F(CreditAndDebt, CreditRatingBands) {
                                                  "COST_TOTAL_LASTYEAR = 100", 1, 9},
         {"R = 1.2 x 100/1000 = 0.12", "INCOME_LASTYEAR = 1000, COST_TOTAL_LASTYEAR = 100", 1, 10},
         // Debt service over an income of 100, on each side of every band's bound.
+        {"R = 6.0", "INCOME_LASTYEAR = 100, YEARLY_DEBT_AMOUNT = 600", 1, 2},
         {"R = 5.1", "INCOME_LASTYEAR = 100, YEARLY_DEBT_AMOUNT = 510", 1, 2},
         {"R = 5.0", "INCOME_LASTYEAR = 100, YEARLY_DEBT_AMOUNT = 500", 1, 3},
+        {"R = 4.1", "INCOME_LASTYEAR = 100, YEARLY_DEBT_AMOUNT = 410", 1, 3},
         {"R = 4.0", "INCOME_LASTYEAR = 100, YEARLY_DEBT_AMOUNT = 400", 1, 4},
         {"R = 2.6", "INCOME_LASTYEAR = 100, YEARLY_DEBT_AMOUNT = 260", 1, 4},
         {"R = 2.5", "INCOME_LASTYEAR = 100, YEARLY_DEBT_AMOUNT = 250", 1, 5},
