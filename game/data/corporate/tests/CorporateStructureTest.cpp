@@ -38,6 +38,13 @@ TEST_F(Structure, CompaniesFoundedInTheirYearGetAFactoryABranchAndOneMemo) {
     EXPECT_EQ(value("SELECT group_concat(Company_ID || '@' || City_ID || ':' || Max_Employees || ':' || "
                     "Current_Max_Employees || ':' || Current_Dealer) FROM BranchInfo"),
               "5@1:56:57:1,6@3:56:57:1");
+    // Every resource, its ceiling, the association and the efficiency start at half; the branch cost
+    // 1,000,000 and costs 10,000 a month.
+    EXPECT_EQ(value("SELECT group_concat(Focus || ' ' || Dealer_Resources || ' ' || Max_Dealer_Resources || ' ' || "
+                    "Sales_Resources || ' ' || Max_Sales_Resources || ' ' || Personnal || ' ' || Max_Personnal || ' ' || "
+                    "Dealer_Association || ' ' || Sales_Efficiency || ' ' || Max_Sales_Efficiency || ' ' || "
+                    "Construction_Cost || ' ' || Monthly_Cost, ',') FROM BranchInfo WHERE Company_ID = 5"),
+              "0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 1000000 10000");
     EXPECT_EQ(value("SELECT Turn || '/' || Year || '|' || Type FROM Memos"), "1/1951|10");
     const std::string body = value("SELECT Body FROM Memos");
     EXPECT_EQ(body, "Founded:\n\nNova - N'Djamena, Chad\nOrbit - Pine, Westland");
@@ -145,6 +152,23 @@ TEST_F(Merger, ARivalMergesIntoTheUnlistedPlayer) {
                     "Motors'"),
               "0|0|old.dds") << "the old identity stays as a marque";
     EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'ConsolidationYear'"), "1950");
+}
+
+// With automatic selling on, every branch the player holds after the merger offers every finished road
+// vehicle at unitcost x (1.9 + wealth / 12) below wealth 6 and x (2.35 + wealth / 12) from 6 on.
+TEST_F(Merger, AutomaticSellingPricesTheVehiclesByTheirTypesWealth) {
+    sql("INSERT INTO CarTypes (IndexID, CarType, WealthIndex) VALUES (2, 'Coupe', 5), (3, 'Tourer', 6)");
+    car(5, 1, 60, 1200);
+    car(6, 0, 60, 1200);
+    sql("UPDATE CarInfo SET CarType = 'Coupe' WHERE Car_ID = 5; UPDATE CarInfo SET CarType = 'Tourer' WHERE Car_ID = 6");
+    gd->autoSell = true;
+    ASSERT_TRUE(gd->consolidateCompanies(1, "Merged Co"));
+    // Sedan wealth 3: 1,000 x (1.9 + 0.25) = 2,150; Coupe 5: 1,200 x (1.9 + 5/12) = 2,780;
+    // Tourer 6: 1,200 x (2.35 + 0.5) = 3,420. Branches 1 and 3 are the player's after the merger.
+    EXPECT_EQ(value("SELECT group_concat(Branch_ID || ':' || Car_ID || '=' || printf('%.2f', SellPrice) || '/' || "
+                    "MaxDistance, ' ') FROM (SELECT * FROM CarDistro WHERE Company_ID = 0 ORDER BY Branch_ID, Car_ID)"),
+              "1:1=2150.00/20004 1:5=2780.00/20004 1:6=3420.00/20004 3:1=2150.00/20004 3:5=2780.00/20004 "
+              "3:6=3420.00/20004");
 }
 
 // The player's sites where the rival has none stay as they are; the merged price is the two market

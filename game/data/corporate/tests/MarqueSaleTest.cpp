@@ -78,6 +78,16 @@ TEST_F(MarqueSale, PriceCountsFacilitiesAsAskedAndWithholdsTheRest) {
         "ID = 2");
     std::int64_t withheld = 0;
     EXPECT_EQ(gd->marqueSalePrice(2, 1, false, false, withheld), 1560600 + 10000 + 5000);
+    // Exactly 32 / 8 = 4: 4 x 10,200 x 51 = 2,080,800.
+    sql("UPDATE CompanyList SET IMAGE_WORK = 8 WHERE ID = 2");
+    EXPECT_EQ(gd->marqueSalePrice(2, 1, false, false, withheld), 2080800 + 10000 + 5000);
+    // Every kind of design counts a tenth of its cost: engine 30,000, chassis 20,000, gearbox 10,000.
+    sql("UPDATE EngineInfo SET designcost = 30000 WHERE Engine_ID = 7");
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Creator_ID, Name, Design_Cost, Status) VALUES "
+        "(31, 1, 2, 'Frame Z', 20000, 1)");
+    sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Creator_ID, Name, Design_Cost, Status) VALUES "
+        "(33, 1, 2, 'Box Z', 10000, 1)");
+    EXPECT_EQ(gd->marqueSalePrice(2, 1, false, false, withheld), 2080800 + 10000 + 5000 + 3000 + 2000 + 1000);
 }
 
 TEST_F(MarqueSale, OfferDrawsNewCapitalOrACompanyRichEnough) {

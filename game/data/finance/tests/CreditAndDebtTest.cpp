@@ -43,8 +43,10 @@ TEST_F(CreditAndDebt, CreditRatingBands) {
                                                  "COST_TOTAL_LASTYEAR = 100", 1, 9},
         {"R = 1.2 x 100/1000 = 0.12", "INCOME_LASTYEAR = 1000, COST_TOTAL_LASTYEAR = 100", 1, 10},
         // Debt service over an income of 100, on each side of every band's bound.
+        {"R = 6.0", "INCOME_LASTYEAR = 100, YEARLY_DEBT_AMOUNT = 600", 1, 2},
         {"R = 5.1", "INCOME_LASTYEAR = 100, YEARLY_DEBT_AMOUNT = 510", 1, 2},
         {"R = 5.0", "INCOME_LASTYEAR = 100, YEARLY_DEBT_AMOUNT = 500", 1, 3},
+        {"R = 4.1", "INCOME_LASTYEAR = 100, YEARLY_DEBT_AMOUNT = 410", 1, 3},
         {"R = 4.0", "INCOME_LASTYEAR = 100, YEARLY_DEBT_AMOUNT = 400", 1, 4},
         {"R = 2.6", "INCOME_LASTYEAR = 100, YEARLY_DEBT_AMOUNT = 260", 1, 4},
         {"R = 2.5", "INCOME_LASTYEAR = 100, YEARLY_DEBT_AMOUNT = 250", 1, 5},
@@ -425,6 +427,11 @@ TEST_F(CreditAndDebt, BondOffers) {
         {"2,100,000 - 0.7667 x 400,000 x 0.5 = 1,946,666, cut to 1,000,000",
          "CREDIT = 10, EQUITY = 2000000, INCOME_LASTYEAR = 600000, LOANS = 400000", 1000000, 30},
         {"rated 3: no bonds", "CREDIT = 3, EQUITY = 9000000", 0, 99},
+        // A sixth of last year's income counts with equity: 900,000 + 600,000 / 6 reaches a million,
+        // 900,000 + 599,994 / 6 = 999,999 does not.
+        {"a sixth of the income makes a million", "CREDIT = 10, EQUITY = 900000, INCOME_LASTYEAR = 600000", 1000000,
+         30},
+        {"a sixth of the income falls one short", "CREDIT = 10, EQUITY = 900000, INCOME_LASTYEAR = 599994", 900000, 30},
         // On each side of a leading digit: 1,500,000 - 0.7667 x 1,300,000 x 0.5 = 1,001,667 and
         // 2,500,000 - 0.7667 x 1,305,000 x 0.5 = 1,999,750, both cut to 1,000,000.
         {"just above a million", "CREDIT = 10, EQUITY = 1500000, LOANS = 1300000", 1000000, 30},

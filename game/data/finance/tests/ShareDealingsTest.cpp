@@ -172,6 +172,11 @@ TEST_F(ShareDealings, RivalGoalScores) {
                  {"FUNDS_ONHAND = 100, COST_TOTAL_TURN = 200, INCOME_TURN = 50, COST_CONSTRUCTION = 100", 0},
                  {"FUNDS_ONHAND = 300, COST_TOTAL_TURN = 200, INCOME_TURN = 50, COST_TOTAL_LASTYEAR = 1000, "
                   "INCOME_LASTYEAR = 0, COST_CONSTRUCTION = 100", 5},
+                 // Three months of the month's loss, 3 x 150 = 450: 449 is short, 450 is not.
+                 {"FUNDS_ONHAND = 449, COST_TOTAL_TURN = 200, INCOME_TURN = 50, COST_TOTAL_LASTYEAR = 1000, "
+                  "INCOME_LASTYEAR = 0, COST_CONSTRUCTION = 100", 5},
+                 {"FUNDS_ONHAND = 450, COST_TOTAL_TURN = 200, INCOME_TURN = 50, COST_TOTAL_LASTYEAR = 1000, "
+                  "INCOME_LASTYEAR = 0, COST_CONSTRUCTION = 100", 0},
                  {"FUNDS_ONHAND = 100, COST_TOTAL_TURN = 200, INCOME_TURN = 50, COST_CONSTRUCTION = 0, STOCKS_PRICE = 0", 0}};
     for (const Case& c : cases) {
         sql(std::string("UPDATE CompanyList SET ") + c.settings + " WHERE ID = 1");

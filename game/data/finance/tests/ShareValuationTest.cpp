@@ -36,6 +36,20 @@ protected:
     }
 };
 
+// Each finished design adds a tenth of its cost, the fraction dropped: chassis 35, engine 100,
+// gearbox 110 and vehicle 65 add 3 + 10 + 11 + 6 to the unlisted player's cash of 100,000.
+TEST_F(ShareValuation, TheBookValueCountsATenthOfEveryFinishedDesign) {
+    listed(1, 100000, 1000, 10);
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Creator_ID, Name, designcost, finDate) VALUES "
+        "(90, 0, 0, 'E90', 100, 0)");
+    sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Creator_ID, Name, Design_Cost, Finish_Turns) VALUES "
+        "(90, 0, 0, 'G90', 110, 0)");
+    car(90, 0, 50, 100);
+    sql("UPDATE CarInfo SET designcost = 65 WHERE Car_ID = 90");
+    gd->valueStockPrice();
+    EXPECT_EQ(company(0, "EQUITY"), "100030");
+}
+
 TEST_F(ShareValuation, APriceOverTwoMonths) {
     listed(1, 100000, 1000, 10);
     sql("UPDATE CompanyList SET LOANS = 20000 WHERE ID = 0");

@@ -322,6 +322,33 @@ TEST_F(ImageMaker, AdministrationAndDealerSkillsStopAtTheirEdges) {
         EXPECT_EQ(row(ids[i], "SKILL_ADMIN SKILL_DEALER"), cases[i].after) << cases[i].what;
 }
 
+// A rival's research skill takes its random step in (0, 0.25) only while strictly between 0.25 and 100.
+TEST_F(ImageMaker, ResearchSkillMovesOnlyStrictlyBetweenItsEdges) {
+    const struct {
+        const char* rnd;
+        bool moves;
+    } cases[] = {{"0.26", true}, {"0.25", false}, {"99.99", true}, {"100", false}};
+    int id = 30;
+    for (const auto& c : cases) {
+        const std::string i = std::to_string(id++);
+        sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, IMAGE_WORK, IMAGE_QUALITY, IMAGE_RACING, "
+            "IMAGE_GLOBAL_GENERAL, SKILL_RND) VALUES (" + i + ", 'Lab" + i + "', 1, " + i + ", 1, 50, 50, 10, 50, " +
+            c.rnd + ")");
+    }
+    reputation::imageMaker(*gd);
+    id = 30;
+    for (const auto& c : cases) {
+        const double before = std::stod(c.rnd);
+        const double after = std::stod(value("SELECT SKILL_RND FROM CompanyList WHERE ID = " + std::to_string(id++)));
+        if (c.moves) {
+            EXPECT_GT(after, before) << c.rnd;
+            EXPECT_LT(after, before + 0.25) << c.rnd;
+        } else {
+            EXPECT_EQ(after, before) << c.rnd;
+        }
+    }
+}
+
 TEST_F(ImageMaker, AMarquesRacingImageCountsItsWinsTitlesAndTracksLeft) {
     // The marque's own record in the last six years: 2 wins in a series of popularity 1 and 10 tracks,
     // and one manufacturers' title; an older win and a drivers' title do not count. Numerator
