@@ -47,7 +47,9 @@ TEST_F(RivalActions, WageChangerRaisesUnhappyRivalStaffOnly) {
     exec("INSERT INTO CarManufactor (Index_ID, Company_ID, Wages, Moral, EngineContract) VALUES (1, 1, 100, 50, 0), "
          "(2, 1, 100, 50, 1), (3, 1, 100, 89, 0), (4, 1, 100, 90, 0)");
     exec("INSERT INTO Marketing (CompanyID, City, Wages, Moral) VALUES (1, 1, 20, 89), (1, 2, 20, 90), (0, 1, 20, 10)");
-    setCompany(1, "ADMIN_MORAL = 10, ADMIN_WAGES = 10");
+    company(2, "Content", 1);
+    setCompany(1, "ADMIN_MORAL = 89, ADMIN_WAGES = 10");
+    setCompany(2, "ADMIN_MORAL = 90, ADMIN_WAGES = 10");
     setCompany(0, "ADMIN_MORAL = 10, ADMIN_WAGES = 10");
     gd->aiWageChanger();
     EXPECT_EQ(column("SELECT Employee_Wage || '/' || Employee_Moral FROM BranchInfo ORDER BY Branch_ID"),
@@ -58,7 +60,7 @@ TEST_F(RivalActions, WageChangerRaisesUnhappyRivalStaffOnly) {
     EXPECT_EQ(column("SELECT Wages || '/' || Moral FROM Marketing ORDER BY CompanyID DESC, City"),
               (std::vector<std::string>{"27/100", "20/90", "20/10"}));  // 20 x 1.3 + 1
     EXPECT_EQ(column("SELECT ADMIN_WAGES || '/' || ADMIN_MORAL FROM CompanyList ORDER BY ID"),
-              (std::vector<std::string>{"10/10", "14/100"}));
+              (std::vector<std::string>{"10/10", "14/100", "10/90"}));  // 10 x 1.3 + 1 = 14
 
     // All or nothing: a failing last statement leaves the first three undone.
     exec("UPDATE BranchInfo SET Employee_Moral = 89, Employee_Wage = 1000");
