@@ -330,4 +330,37 @@ TEST_F(ProductionManager, ThePlayersShortfallGoesToAContentedFactoryBeforeASlowL
     }
 }
 
+// A supply contract's line goes to the freest factory whose morale is above 30: factory 2 has
+// ten free lines, factory 1 eight.
+TEST_F(ProductionManager, AContractLineNeedsAFactoryMoraleAbove30) {
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Req_Manu, Unit_Manu_Cost) VALUES (4, 1, 1, 49, 300)");
+    exec("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, Active, UnitsNeededPerMonth) VALUES "
+         "(1, 1, 4, 6, 1, 10)");
+    exec("UPDATE FactoryInfo SET MaxCarsInProduction = 8 WHERE Factory_ID = 1");
+    for (auto [morale, factory] : {std::pair{30, "1"}, std::pair{31, "2"}}) {
+        exec("DELETE FROM CarManufactor");
+        exec("UPDATE FactoryInfo SET CarsInProduction = 0, APMorale = " + std::to_string(morale) + " WHERE Factory_ID = 2");
+        gd->aiProductionManager();
+        EXPECT_EQ(value("SELECT group_concat(Factory_ID) FROM CarManufactor WHERE ChassisContract = 1"), factory) << morale;
+    }
+}
+
+// The player's first vehicle in a run releases the district locks of offers whose reach is
+// below 20001; a reach of 20001 is left as it is.
+TEST_F(ProductionManager, ThePlayersRunReleasesDistrictLocksBelow20001) {
+    addCar(2, 0, 1948);
+    addFactory(3, 0, 1, 0, 10);
+    exec("UPDATE FactoryInfo SET ToolYears = 1950, SpeedVAL = 20, EfficentcyVAL = 30, QualityVAL = 50");
+    exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Car_ID, DistrictName, DistrictLock, LockDistance, "
+         "MaxDistance) VALUES (1, 0, 1, 2, 'North', 1, 300, 20000), (2, 0, 2, 2, 'South', 1, 300, 20001), "
+         "(3, 1, 1, 1, 'East', 1, 300, 500)");
+    gd->autoProduce = true;
+    gd->autoHire = gd->autoWage = false;
+    gd->carSalesTotals[2].units = 50;
+    gd->aiProductionManager();
+    EXPECT_EQ(column("SELECT DistrictName || '/' || DistrictLock || '/' || LockDistance || '/' || MaxDistance FROM CarDistro "
+                     "ORDER BY Index_ID"),
+              (std::vector<std::string>{"/0/0/20002", "South/1/300/20001", "East/1/300/500"}));
+}
+
 }  // namespace
