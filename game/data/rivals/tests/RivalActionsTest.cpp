@@ -189,6 +189,13 @@ TEST_F(DrasticMeasures, AFailingRivalCutsMarketingAndRacing) {
     EXPECT_TRUE(logged("AI DRASTIC Hit"));
 }
 
+TEST_F(DrasticMeasures, CostsEqualToTheIncomeStillCountAsFailing) {
+    setCompany(1, "INCOME_YTD = 500");
+    gd->random().seed(seedFor(true));
+    gd->etAIDrasticMessures();
+    EXPECT_EQ(value("SELECT (SELECT COUNT(*) FROM Marketing) + (SELECT COUNT(*) FROM RacingBudget)"), "0");
+}
+
 TEST_F(DrasticMeasures, AFailingRivalSellsOffAMarqueWithNews) {
     // The picture's draw is the highest it can be.
     RandomGenerator replay;
