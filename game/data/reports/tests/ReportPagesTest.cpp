@@ -265,6 +265,12 @@ TEST_F(ReportSetTest, ExpensesCountTheTaxPaymentInQuarterMonths) {
     ASSERT_NE(production, labels.end()) << polar;
     ASSERT_EQ(labels.size(), values.size()) << polar;
     EXPECT_EQ(values[static_cast<std::size_t>(production - labels.begin())], "0") << polar;
+    // Each project counts its own twelfth: 23 / 12 = 1 and 24 / 12 = 2, so 3, and research 700 - 3.
+    gd->exec("INSERT INTO Researching (Amount) VALUES (24);");
+    gd->generateHTMLExpenseReports();
+    const std::string expenses = page("expensesReport.html");
+    EXPECT_NE(expenses.find("<td class=\"label\">w14448</td><td align=\"right\">$3</td>"), std::string::npos);
+    EXPECT_NE(expenses.find("<td class=\"label\">w14449</td><td align=\"right\">$697</td>"), std::string::npos);
 }
 
 // Costs at the ends of 64 bits (a save's, or a cost booked without a check) show the
