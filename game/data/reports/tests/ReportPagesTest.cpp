@@ -265,6 +265,12 @@ TEST_F(ReportSetTest, ExpensesCountTheTaxPaymentInQuarterMonths) {
     ASSERT_NE(production, labels.end()) << polar;
     ASSERT_EQ(labels.size(), values.size()) << polar;
     EXPECT_EQ(values[static_cast<std::size_t>(production - labels.begin())], "0") << polar;
+    // Each project counts its own twelfth: 23 / 12 = 1 and 24 / 12 = 2, so 3, and research 700 - 3.
+    gd->exec("INSERT INTO Researching (Amount) VALUES (24);");
+    gd->generateHTMLExpenseReports();
+    const std::string expenses = page("expensesReport.html");
+    EXPECT_NE(expenses.find("<td class=\"label\">w14448</td><td align=\"right\">$3</td>"), std::string::npos);
+    EXPECT_NE(expenses.find("<td class=\"label\">w14449</td><td align=\"right\">$697</td>"), std::string::npos);
 }
 
 // Costs at the ends of 64 bits (a save's, or a cost booked without a check) show the
@@ -1325,9 +1331,10 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
     gd->exec("UPDATE CarInfo SET RebadgeBuyFromCompID = 2, RebadgeBuyInventory = 5 WHERE Car_ID = 902;");
     gd->exec("INSERT INTO ContractsGranted (ProjectID, UnitsNeeded, UnitsMovedTotal, Active, RequestType) VALUES "
              "(-801, 100, 40, 1, 6), (-801, 2000, 0, 0, 8), (-902, 10, 4, 1, 1), (-802, 1, 1, 1, 7);");
-    // Delivery: factory 70 share 1,000 x (1 + 1) / (4 + 1) = 400, storage 200: 600 over 12 built = 50.
+    // Delivery: factory 70 share 1,000 x (1 + 1) / (4 + 1) = 400, its three further components 3 x 1,000 x
+    // 0.02 x 2 x 1 / 2 = 60, storage 200: 660 over 12 built = 55.
     gd->exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, CarsInProduction, MaxCarsInProduction, "
-             "Monthly_Cost, DifferentComponentsUsed) VALUES (70, 0, 1, 2, 4, 1000, 0);");
+             "Monthly_Cost, DifferentComponentsUsed) VALUES (70, 0, 1, 2, 4, 1000, 3);");
     gd->exec("UPDATE CompanyList SET COST_LOBBYING = 0, COST_MANAGEMENT = 0, COST_CONSTRUCTION = 0, COST_TURN_RND = 0, "
              "COST_TURN_ADMIN = 0, COST_TURN_MARKETING = 0, COST_TURN_EMPLOYEE = 0, COST_TURN_RACING = 0, "
              "MonthlyWarrantyExpenses = 0, COST_STORAGE = 200 WHERE ID = 0;");
@@ -1386,9 +1393,9 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
     EXPECT_NE(warranty.find(row({"<a href=\"carReport1.html#carReportID901\">1949 GT Roadster</a>", "$500", "$0", "$500"})),
               std::string::npos);
     EXPECT_EQ(warranty.find("carReportID902"), std::string::npos);
-    // Delivery: (2 x 100 wages + 12 x 50 built + 100 transport) / 3 sold = 300, plus 50.
+    // Delivery: (2 x 100 wages + 12 x 50 built + 100 transport) / 3 sold = 300, plus 55.
     EXPECT_NE(page("CostOfDeliveryByModel.html").find("<td align=\"right\">$1,500</td><td align=\"right\">3</td>"
-                                                       "<td align=\"right\">$350</td>"),
+                                                       "<td align=\"right\">$355</td>"),
               std::string::npos);
 
     // Holdings: 1,000 of 10,000 shares, paid 2,000, worth 2,500, down 2.5% this month.

@@ -294,3 +294,73 @@ TEST_F(ProductionManager, ADisruptionClearsThePlayersLinesInTheRunAfterItsMonth)
 }
 
 }  // namespace
+
+namespace {
+
+// The player's vehicle wants 50 and builds 20 in factory 4, which is full and marque-bound,
+// so only the search for a line below full speed in any factory finds it. Factory 3 is free
+// and takes the missing 30 when it is contented (morale above 70) or when the line in 4
+// already runs at full speed and the last search, the most contented free factory, is reached.
+TEST_F(ProductionManager, ThePlayersShortfallGoesToAContentedFactoryBeforeASlowLine) {
+    struct Case {
+        int morale;
+        double speed;
+        const char* lines;  // factory:built
+    } cases[] = {{70, 0.9, "4:50"}, {71, 0.9, "3:30,4:20"}, {70, 1.0, "3:30,4:20"}};
+    for (const Case& c : cases) {
+        exec("DELETE FROM CarManufactor");
+        exec("DELETE FROM FactoryInfo WHERE Company_ID = 0");
+        exec("DELETE FROM CarInfo WHERE Car_ID = 2");
+        addCar(2, 0, 1948);
+        addFactory(3, 0, 1, 0, 10);
+        addFactory(4, 0, 2, 1, 1);
+        exec("UPDATE FactoryInfo SET ToolYears = 1950, SpeedVAL = 20, EfficentcyVAL = 30, QualityVAL = 50");
+        exec("UPDATE FactoryInfo SET APMorale = " + std::to_string(c.morale) + " WHERE Factory_ID = 3");
+        exec("UPDATE FactoryInfo SET APMarqueLimit = 1, Creator_ID = 5 WHERE Factory_ID = 4");
+        exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, CurrentMonth_Build, "
+             "MaxMonth_Build, Moral, Speed) VALUES (1, 0, 2, 4, 2, 1, 20, 20, 100, " + std::to_string(c.speed) + ")");
+        gd->autoProduce = true;
+        gd->autoHire = gd->autoWage = false;
+        gd->carSalesTotals[2].units = 50;
+        gd->aiProductionManager();
+        EXPECT_EQ(value("SELECT group_concat(Factory_ID || ':' || CAST(CurrentMonth_Build AS INTEGER)) FROM (SELECT * FROM "
+                        "CarManufactor WHERE Car_ID = 2 ORDER BY Factory_ID)"),
+                  c.lines)
+            << c.morale << " " << c.speed;
+    }
+}
+
+// A supply contract's line goes to the freest factory whose morale is above 30: factory 2 has
+// ten free lines, factory 1 eight.
+TEST_F(ProductionManager, AContractLineNeedsAFactoryMoraleAbove30) {
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Req_Manu, Unit_Manu_Cost) VALUES (4, 1, 1, 49, 300)");
+    exec("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, Active, UnitsNeededPerMonth) VALUES "
+         "(1, 1, 4, 6, 1, 10)");
+    exec("UPDATE FactoryInfo SET MaxCarsInProduction = 8 WHERE Factory_ID = 1");
+    for (auto [morale, factory] : {std::pair{30, "1"}, std::pair{31, "2"}}) {
+        exec("DELETE FROM CarManufactor");
+        exec("UPDATE FactoryInfo SET CarsInProduction = 0, APMorale = " + std::to_string(morale) + " WHERE Factory_ID = 2");
+        gd->aiProductionManager();
+        EXPECT_EQ(value("SELECT group_concat(Factory_ID) FROM CarManufactor WHERE ChassisContract = 1"), factory) << morale;
+    }
+}
+
+// The player's first vehicle in a run releases the district locks of offers whose reach is
+// below 20001; a reach of 20001 is left as it is.
+TEST_F(ProductionManager, ThePlayersRunReleasesDistrictLocksBelow20001) {
+    addCar(2, 0, 1948);
+    addFactory(3, 0, 1, 0, 10);
+    exec("UPDATE FactoryInfo SET ToolYears = 1950, SpeedVAL = 20, EfficentcyVAL = 30, QualityVAL = 50");
+    exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Car_ID, DistrictName, DistrictLock, LockDistance, "
+         "MaxDistance) VALUES (1, 0, 1, 2, 'North', 1, 300, 20000), (2, 0, 2, 2, 'South', 1, 300, 20001), "
+         "(3, 1, 1, 1, 'East', 1, 300, 500)");
+    gd->autoProduce = true;
+    gd->autoHire = gd->autoWage = false;
+    gd->carSalesTotals[2].units = 50;
+    gd->aiProductionManager();
+    EXPECT_EQ(column("SELECT DistrictName || '/' || DistrictLock || '/' || LockDistance || '/' || MaxDistance FROM CarDistro "
+                     "ORDER BY Index_ID"),
+              (std::vector<std::string>{"/0/0/20002", "South/1/300/20001", "East/1/300/500"}));
+}
+
+}  // namespace

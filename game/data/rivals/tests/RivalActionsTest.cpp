@@ -47,7 +47,9 @@ TEST_F(RivalActions, WageChangerRaisesUnhappyRivalStaffOnly) {
     exec("INSERT INTO CarManufactor (Index_ID, Company_ID, Wages, Moral, EngineContract) VALUES (1, 1, 100, 50, 0), "
          "(2, 1, 100, 50, 1), (3, 1, 100, 89, 0), (4, 1, 100, 90, 0)");
     exec("INSERT INTO Marketing (CompanyID, City, Wages, Moral) VALUES (1, 1, 20, 89), (1, 2, 20, 90), (0, 1, 20, 10)");
-    setCompany(1, "ADMIN_MORAL = 10, ADMIN_WAGES = 10");
+    company(2, "Content", 1);
+    setCompany(1, "ADMIN_MORAL = 89, ADMIN_WAGES = 10");
+    setCompany(2, "ADMIN_MORAL = 90, ADMIN_WAGES = 10");
     setCompany(0, "ADMIN_MORAL = 10, ADMIN_WAGES = 10");
     gd->aiWageChanger();
     EXPECT_EQ(column("SELECT Employee_Wage || '/' || Employee_Moral FROM BranchInfo ORDER BY Branch_ID"),
@@ -58,7 +60,7 @@ TEST_F(RivalActions, WageChangerRaisesUnhappyRivalStaffOnly) {
     EXPECT_EQ(column("SELECT Wages || '/' || Moral FROM Marketing ORDER BY CompanyID DESC, City"),
               (std::vector<std::string>{"27/100", "20/90", "20/10"}));  // 20 x 1.3 + 1
     EXPECT_EQ(column("SELECT ADMIN_WAGES || '/' || ADMIN_MORAL FROM CompanyList ORDER BY ID"),
-              (std::vector<std::string>{"10/10", "14/100"}));
+              (std::vector<std::string>{"10/10", "14/100", "10/90"}));  // 10 x 1.3 + 1 = 14
 
     // All or nothing: a failing last statement leaves the first three undone.
     exec("UPDATE BranchInfo SET Employee_Moral = 89, Employee_Wage = 1000");
@@ -121,17 +123,18 @@ TEST_F(RivalActions, UnsoldOffersLoseTwoPercentOrGoWhenFarAboveTheCitysMeans) {
     exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Car_ID, SellPrice, Possible_Sales, Sold_This_Month, "
          "sold_location_lastmonth) VALUES (1, 1, 1, 1, 10000, 0, 0, 0), (2, 1, 1, 2, 40000, 0, 0, 0), "
          "(3, 1, 2, 2, 40000, 0, 0, 0), (4, 1, 1, 3, 10000, 5, 0, 0), (5, 1, 1, 4, 30100, 0, 0, 0), "
-         "(6, 1, 1, 5, 29900, 0, 0, 0), (7, 1, 3, 2, 40000, 0, 0, 0), (8, 1, 4, 2, 40000, 0, 0, 0)");
+         "(6, 1, 1, 5, 29900, 0, 0, 0), (7, 1, 3, 2, 40000, 0, 0, 0), (8, 1, 4, 2, 40000, 0, 0, 0), "
+         "(9, 1, 1, 6, 30000, 0, 0, 0)");
     addFactory(1, 1, 1, 10, 10);
     // Factories full: withdraws only, where the price passes 7.5 x 4000 = 30,000 in a city below 0.75 x
     // 10,000,000 people.
     gd->aiReducePrice(1);
     EXPECT_EQ(column("SELECT Index_ID || ':' || CAST(SellPrice AS INTEGER) FROM CarDistro ORDER BY Index_ID"),
-              (std::vector<std::string>{"1:10000", "3:40000", "4:10000", "6:29900", "8:40000"}));
+              (std::vector<std::string>{"1:10000", "3:40000", "4:10000", "6:29900", "8:40000", "9:30000"}));
     exec("UPDATE FactoryInfo SET CarsInProduction = 9");
     gd->aiReducePrice(1);
     EXPECT_EQ(column("SELECT Index_ID || ':' || CAST(SellPrice AS INTEGER) FROM CarDistro ORDER BY Index_ID"),
-              (std::vector<std::string>{"1:9800", "3:39200", "4:10000", "6:29302", "8:39200"}));
+              (std::vector<std::string>{"1:9800", "3:39200", "4:10000", "6:29302", "8:39200", "9:29400"}));
 }
 
 TEST_F(RivalActions, OldUnsoldBranchesClose) {
@@ -184,6 +187,13 @@ TEST_F(DrasticMeasures, AFailingRivalCutsMarketingAndRacing) {
     EXPECT_EQ(value("SELECT (SELECT COUNT(*) FROM Marketing) + (SELECT COUNT(*) FROM RacingBudget)"), "0");
     EXPECT_EQ(value("SELECT OWNER_ID FROM CompanyList WHERE ID = 5"), "1");
     EXPECT_TRUE(logged("AI DRASTIC Hit"));
+}
+
+TEST_F(DrasticMeasures, CostsEqualToTheIncomeStillCountAsFailing) {
+    setCompany(1, "INCOME_YTD = 500");
+    gd->random().seed(seedFor(true));
+    gd->etAIDrasticMessures();
+    EXPECT_EQ(value("SELECT (SELECT COUNT(*) FROM Marketing) + (SELECT COUNT(*) FROM RacingBudget)"), "0");
 }
 
 TEST_F(DrasticMeasures, AFailingRivalSellsOffAMarqueWithNews) {

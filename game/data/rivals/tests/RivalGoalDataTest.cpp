@@ -401,6 +401,9 @@ TEST_F(RivalGoalData, NewBranchDealersPricesAndNotice) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE Branch_ID = 1"), "2");  // no retired or race car
     EXPECT_DOUBLE_EQ(number("SELECT SellPrice FROM CarDistro WHERE Branch_ID = 1 AND Car_ID = 1"), 12000 * (1.9 + 5 / 12.0));
     EXPECT_DOUBLE_EQ(number("SELECT SellPrice FROM CarDistro WHERE Branch_ID = 1 AND Car_ID = 2"), 12000 * (2.35 + 6 / 12.0));
+    // A new branch's offers start with the widest reach and no lock.
+    EXPECT_EQ(value("SELECT group_concat(DISTINCT MaxDistance || '/' || LockDistance) FROM CarDistro WHERE Branch_ID = 1"),
+              "20004/0");
     EXPECT_TRUE(gd->rivalBranchNotices.empty());
     addBranch(50, 0, 1);
     gd->aiInsertNewBranch(1, "1", 0.5f, 0.5f, 0.5f, 0.5f, 0.2f, 0.3f, 1000, 100, 9, 5, 5, 5, 26);
