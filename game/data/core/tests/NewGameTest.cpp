@@ -25,6 +25,10 @@ TEST_F(NewGame, CreatesEveryTableAndOneRowPerGameInfoKey) {
                 {"MapName", "Tiny"},            {"ModName", "Default"},          {"SaveGameName", "First"},
                 {"Current_PensionGrowthRate", "1.02"},
                 {"Current_GlobalCarPriceRate", "1.0"},
+                {"Current_GlobalStockRate", "1.0"},     {"Current_GlobalGasPrice", "0.15"},
+                {"Current_GlobalLengths", "150"},       {"Current_GlobalWidth", "75"},
+                {"Current_GlobalWeight", "150"},        {"Current_GlobalTow", "1000"},
+                {"Current_GlobalEngineCCs", "1500"},    {"PriorityPopup", "3"},
                 {"MoneyBooster", "1.0"},        {"StartingRegion", "North"},     {"StartingAIAmount", "2"},
                 {"ContractUnitPriceMod", "1.000000"}, {"RagsToRichesAchievement", "-1"},
                 {"FactoryWageDrift", "0.2800000011920929"}};  // 0.28f, difficulty 1 in 1925
@@ -63,6 +67,10 @@ TEST_F(NewGame, KeepsOptionsAndDifficultyValues) {
         EXPECT_TRUE(gd->noWars);
         EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible='ContractUnitPriceMod'"),
                   "0.800000");
+        // The starting rates, before any turn event of the years replayed changes them.
+        EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible='Current_GlobalInterestRate'"),
+                  "1.0395");
+        EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible='Current_GlobalGasRate'"), "1.0");
     }
 }
 
