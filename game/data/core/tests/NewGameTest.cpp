@@ -74,6 +74,27 @@ TEST_F(NewGame, KeepsOptionsAndDifficultyValues) {
     }
 }
 
+TEST_F(NewGame, RowsWrittenWithoutAValueStartFromTheSavesDefaults) {
+    ASSERT_TRUE(makeGame("Defaults", 1925, 1));
+    struct {
+        const char* table;
+        const char* column;
+        const char* expected;
+    } rows[] = {{"FactoryInfo", "APMorale", "100"},          {"FactoryInfo", "RestoreMoral", "100"},
+                {"FactoryInfo", "APQualityLimit", "0.7"},    {"Marketing", "MaxEmployes", "3"},
+                {"Marketing", "Wages", "10"},                {"GearboxInfo", "DesignPace", "0.5"},
+                {"RacingBudget", "DriverFocus", "0.5"},      {"RacingBudget", "TeamGrowFocus", "0.5"},
+                {"RacingBudget", "DeathMonth", "13"},        {"LayoutComponents", "popindex", "0.5"},
+                {"ChassisFrameComponents", "aiPopFuel", "0.01"}, {"ContractCustomers", "EngineSize", "1.0"}};
+    for (const auto& row : rows) {
+        const std::string table = row.table;
+        column("DELETE FROM " + table);
+        column("INSERT INTO " + table + " DEFAULT VALUES");
+        EXPECT_EQ(value("SELECT " + std::string(row.column) + " FROM " + table), row.expected)
+            << row.table << "." << row.column;
+    }
+}
+
 TEST_F(NewGame, StartFundsFollowDifficultyAndEra) {
     struct Case {
         int year, difficulty;
