@@ -61,6 +61,22 @@ TEST_F(EmergencyCash, OneHoldingThatCoversTheRestIsSoldWholeAtEightyFivePercent)
     EXPECT_EQ(held(0), "3:100");
     EXPECT_EQ(value("SELECT Headline FROM Memos WHERE CompanyID = 0"), "Shares sold");
     EXPECT_EQ(value("SELECT Body FROM Memos WHERE CompanyID = 0"), "Sold:\nSecond $340,000\n");
+
+    // The holding must bring more than the need: 100 x 1000 x 0.85 = 85000 covers 84999 alone; at exactly
+    // 85000 both are sold in table order (the need 0 does not stop it), bringing 85000 + 8500.
+    struct Case {
+        long long funds;
+        const char* kept;
+        long long after;
+    } cases[] = {{-84999, "3:10", 1}, {-85000, "", 8500}};
+    for (const Case& c : cases) {
+        sql("DELETE FROM StockOwnership");
+        credit(0, c.funds, 0);
+        holdings("(0, 2, 100, 1000), (0, 3, 10, 1000)");
+        gd->raiseEmergencyCash(0, c.funds);
+        EXPECT_EQ(held(0), c.kept) << c.funds;
+        EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0"), c.after) << c.funds;
+    }
 }
 
 TEST_F(EmergencyCash, WithoutOneCoveringHoldingTheyAreSoldInTableOrderUntilTheNeedIsBelowZero) {
