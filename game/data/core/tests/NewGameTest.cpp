@@ -25,6 +25,10 @@ TEST_F(NewGame, CreatesEveryTableAndOneRowPerGameInfoKey) {
                 {"MapName", "Tiny"},            {"ModName", "Default"},          {"SaveGameName", "First"},
                 {"Current_PensionGrowthRate", "1.02"},
                 {"Current_GlobalCarPriceRate", "1.0"},
+                {"Current_GlobalStockRate", "1.0"},     {"Current_GlobalGasPrice", "0.15"},
+                {"Current_GlobalLengths", "150"},       {"Current_GlobalWidth", "75"},
+                {"Current_GlobalWeight", "150"},        {"Current_GlobalTow", "1000"},
+                {"Current_GlobalEngineCCs", "1500"},    {"PriorityPopup", "3"},
                 {"MoneyBooster", "1.0"},        {"StartingRegion", "North"},     {"StartingAIAmount", "2"},
                 {"ContractUnitPriceMod", "1.000000"}, {"RagsToRichesAchievement", "-1"},
                 {"FactoryWageDrift", "0.2800000011920929"}};  // 0.28f, difficulty 1 in 1925
@@ -63,6 +67,31 @@ TEST_F(NewGame, KeepsOptionsAndDifficultyValues) {
         EXPECT_TRUE(gd->noWars);
         EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible='ContractUnitPriceMod'"),
                   "0.800000");
+        // The starting rates, before any turn event of the years replayed changes them.
+        EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible='Current_GlobalInterestRate'"),
+                  "1.0395");
+        EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible='Current_GlobalGasRate'"), "1.0");
+    }
+}
+
+TEST_F(NewGame, RowsWrittenWithoutAValueStartFromTheSavesDefaults) {
+    ASSERT_TRUE(makeGame("Defaults", 1925, 1));
+    struct {
+        const char* table;
+        const char* column;
+        const char* expected;
+    } rows[] = {{"FactoryInfo", "APMorale", "100"},          {"FactoryInfo", "RestoreMoral", "100"},
+                {"FactoryInfo", "APQualityLimit", "0.7"},    {"Marketing", "MaxEmployes", "3"},
+                {"Marketing", "Wages", "10"},                {"GearboxInfo", "DesignPace", "0.5"},
+                {"RacingBudget", "DriverFocus", "0.5"},      {"RacingBudget", "TeamGrowFocus", "0.5"},
+                {"RacingBudget", "DeathMonth", "13"},        {"LayoutComponents", "popindex", "0.5"},
+                {"ChassisFrameComponents", "aiPopFuel", "0.01"}, {"ContractCustomers", "EngineSize", "1.0"}};
+    for (const auto& row : rows) {
+        const std::string table = row.table;
+        column("DELETE FROM " + table);
+        column("INSERT INTO " + table + " DEFAULT VALUES");
+        EXPECT_EQ(value("SELECT " + std::string(row.column) + " FROM " + table), row.expected)
+            << row.table << "." << row.column;
     }
 }
 

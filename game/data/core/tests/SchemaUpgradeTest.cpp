@@ -96,6 +96,25 @@ TEST_F(SchemaUpgrade, ManufacturingGrowthIsRepairedOnlyForTheVersionsThatBrokeIt
     }
 }
 
+// A rival's rebadge purchase under a granted contract (id above 0) becomes a royalty deal and
+// its contract closes; a purchase under contract id 0 is left as it was.
+TEST_F(SchemaUpgrade, RivalRebadgePurchasesUnderAContractBecomeRoyalties) {
+    makeOldSave(12500003, false);
+    execOnFile(path, "INSERT INTO ContractsGranted (IndexID, CompID, Active) VALUES (0, 1, 1), (1, 1, 1);"
+                     "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, RebadgeBuyFromCompID, RebadgeContractGrantedID, "
+                     "RebadgeBuyerPartID, RoyalityComp, RoyalityPayment, RoyalityModel) VALUES (7, 1, 2, 0, 5, -1, 0, -1), "
+                     "(8, 1, 2, 1, 6, -1, 0, -1)");
+    newGameData();
+    std::string message;
+    ASSERT_EQ(gd->loadDB("Old.db", message), 0) << message;
+    EXPECT_EQ(column("SELECT RoyalityComp || ' ' || RoyalityPayment || ' ' || RoyalityModel || ' ' || "
+                     "RebadgeContractGrantedID || ' ' || RebadgeBuyFromCompID FROM ChassisInfo WHERE Chassis_ID IN "
+                     "(7, 8) ORDER BY Chassis_ID"),
+              (std::vector<std::string>{"-1 0 -1 0 2", "2 50 6 -1 -1"}));
+    EXPECT_EQ(column("SELECT Active FROM ContractsGranted WHERE IndexID IN (0, 1) ORDER BY IndexID"),
+              (std::vector<std::string>{"1", "0"}));
+}
+
 TEST_F(SchemaUpgrade, SchedulesTheEndOfWarsWithRandomHistory) {
     makeOldSave(125001203, true);
     newGameData();

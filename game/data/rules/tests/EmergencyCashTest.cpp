@@ -21,6 +21,15 @@ protected:
         sql("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(funds) + ", LOC_MAX = " + std::to_string(left) +
             ", LOC_BALANCE = 0 WHERE ID = " + std::to_string(company));
     }
+    // The player, short of -funds with no credit left, sells from the rows; checks what is kept and the funds after.
+    void expectSale(long long funds, const char* rows, const char* kept, long long after) {
+        sql("DELETE FROM StockOwnership; DELETE FROM Memos");
+        credit(0, funds, 0);
+        holdings(rows);
+        gd->raiseEmergencyCash(0, funds);
+        EXPECT_EQ(held(0), kept) << funds;
+        EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0"), after) << funds;
+    }
     std::string held(int holder) {
         return value("SELECT IFNULL(GROUP_CONCAT(CompanyShares || ':' || Shares, ' '), '') FROM (SELECT * FROM "
                      "StockOwnership WHERE CompanyID = " + std::to_string(holder) + " ORDER BY CompanyShares)");
@@ -61,6 +70,15 @@ TEST_F(EmergencyCash, OneHoldingThatCoversTheRestIsSoldWholeAtEightyFivePercent)
     EXPECT_EQ(held(0), "3:100");
     EXPECT_EQ(value("SELECT Headline FROM Memos WHERE CompanyID = 0"), "Shares sold");
     EXPECT_EQ(value("SELECT Body FROM Memos WHERE CompanyID = 0"), "Sold:\nSecond $340,000\n");
+
+    // The holding must bring more than the need: 100 x 1000 x 0.85 = 85000 covers 84999 alone; at exactly
+    // 85000 both are sold in table order (the need 0 does not stop it), bringing 85000 + 8500.
+    struct Case {
+        long long funds;
+        const char* kept;
+        long long after;
+    } cases[] = {{-84999, "3:10", 1}, {-85000, "", 8500}};
+    for (const Case& c : cases) expectSale(c.funds, "(0, 2, 100, 1000), (0, 3, 10, 1000)", c.kept, c.after);
 }
 
 TEST_F(EmergencyCash, WithoutOneCoveringHoldingTheyAreSoldInTableOrderUntilTheNeedIsBelowZero) {
@@ -78,14 +96,9 @@ TEST_F(EmergencyCash, WithoutOneCoveringHoldingTheyAreSoldInTableOrderUntilTheNe
         // need 100000: 15000 after the first, -70000 after the second
         {-100000, "3:100 4:100", -100000 + 2 * 85000},
     };
-    for (const Case& c : cases) {
-        sql("DELETE FROM StockOwnership; DELETE FROM Memos");
-        credit(0, c.funds, 0);
-        holdings("(0, 1, 100, 1000), (0, 2, 100, 1000), (0, 3, 100, 1000), (0, 4, 100, 1000)");
-        gd->raiseEmergencyCash(0, c.funds);
-        EXPECT_EQ(held(0), c.left) << c.funds;
-        EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0"), c.after) << c.funds;
-    }
+    for (const Case& c : cases)
+        expectSale(c.funds, "(0, 1, 100, 1000), (0, 2, 100, 1000), (0, 3, 100, 1000), (0, 4, 100, 1000)", c.left,
+                   c.after);
     EXPECT_EQ(value("SELECT Body FROM Memos"), "Sold:\nRival Works $85,000\nSecond $85,000\n");
 }
 

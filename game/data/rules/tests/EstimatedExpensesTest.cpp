@@ -48,6 +48,13 @@ TEST_F(EstimatedExpenses, AHandWorkedMonth) {
     sql("UPDATE CitiesInfo SET City_GOVERN = -1");
     EXPECT_EQ(gd->getEstimatedExpenses("0"), july - 100);
     EXPECT_EQ(gd->getEstimatedExpenses("0; DROP TABLE CompanyList"), gd->getEstimatedExpenses("-1"));
+    // Research costs a twelfth of its yearly budget: 1200 / 12 = 100. A marque of the company (ACTIVE 0)
+    // counts with it: k = (2 + 2) / 3, staff trunc(14 x 4 / 3) = 18, AD = 180 (+40).
+    sql("INSERT INTO Researching (CompanyID, Type, Amount, Employees, Wages) VALUES (0, 1, 1200, 0, 0)");
+    EXPECT_EQ(gd->getEstimatedExpenses("0"), july);
+    sql("INSERT INTO CompanyList (ID, OWNER_ID, ACTIVE) VALUES (5, 0, 0)");
+    EXPECT_EQ(gd->getEstimatedExpenses("0"), july + 40);
+    sql("DELETE FROM Researching; DELETE FROM CompanyList WHERE ID = 5");
 
     // The same month in 1901 with the year factors held at 1899's (as while they are frozen): the era term
     // adds (1 x 60 + 1 x 35) x 2 x 1 = 190. With 275 branch staff the company has 275 + 10 + 5 = 290, which

@@ -44,16 +44,16 @@ TEST_F(MarketBookkeeping, SalesStoredAsOtherKindsCountAsSQLComparesThem) {
     branch(1, 0, 1);
     // A text or a blob is above every number, NULL sold nothing, a real counts by its value;
     // the real 40.5 missed is summed by SQL and truncated to 40: both shares are
-    // 40 x 0.05 / 4 + 0.45 = 0.95.
-    const char* const rows[][2] = {{"40.5", "0"}, {"0", "'lots'"}, {"0", "NULL"}, {"'many'", "x'01'"}};
-    for (int i = 0; i < 4; ++i) {
+    // 40 x 0.05 / 5 + 0.45 = 0.85; 100000 missed is never counted, though its row counts in the five.
+    const char* const rows[][2] = {{"40.5", "0"}, {"0", "'lots'"}, {"0", "NULL"}, {"'many'", "x'01'"}, {"100000", "0"}};
+    for (int i = 0; i < 5; ++i) {
         offer(i + 1, 0, 1, 1, 1, 1000);
         sql(std::string("UPDATE CarDistro SET CarType = 'Sedan', Possible_Sales = ") + rows[i][0] +
             ", Sold_This_Month = " + rows[i][1] + ", RecycledSales = 9 WHERE Index_ID = " + std::to_string(i + 1));
     }
     gd->computeRecycledSales();
     EXPECT_EQ(column("SELECT ROUND(RecycledSales, 6) FROM CarDistro ORDER BY Index_ID"),
-              (std::vector<std::string>{"0.0", "1.9", "0.0", "1.9"}));
+              (std::vector<std::string>{"0.0", "1.7", "0.0", "1.7", "0.0"}));
 }
 
 TEST_F(MarketBookkeeping, PriceCacheAveragesActiveDesignsAndFindsTheLeastBuiltCivilType) {

@@ -98,16 +98,23 @@ TEST_F(RegionalProduction, FactoriesArePreferredByMarqueModelListSlowLineThenMor
     struct Case {
         const char* name;
         const char* setUp;  // extra factories and lines
-        int chosen;
+        const char* chosen;  // the factories the vehicle is built at
     };
     const Case cases[] = {
-        {"marque", "UPDATE CarInfo SET Trim = 'Player Motors'; UPDATE FactoryInfo SET APMarqueLimit = 1 WHERE Factory_ID = 6", 6},
-        {"model list", "UPDATE FactoryInfo SET APModelLimit = '0,3,10' WHERE Factory_ID = 7", 7},
-        {"model list of others", "UPDATE FactoryInfo SET APModelLimit = '0,3,100' WHERE Factory_ID = 7", 8},
+        {"marque", "UPDATE CarInfo SET Trim = 'Player Motors'; UPDATE FactoryInfo SET APMarqueLimit = 1 WHERE Factory_ID = 6", "6"},
+        {"model list", "UPDATE FactoryInfo SET APModelLimit = '0,3,10' WHERE Factory_ID = 7", "7"},
+        {"model list of others", "UPDATE FactoryInfo SET APModelLimit = '0,3,100' WHERE Factory_ID = 7", "8"},
         {"slow line", "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, Speed, "
-                      "CurrentMonth_Build, MaxMonth_Build) VALUES (70, 0, 3, 6, 10, 1, 0.5, 10, 10)", 6},
-        {"contented", "", 8},
-        {"most content", "UPDATE FactoryInfo SET APMorale = 60 WHERE Factory_ID = 8", 6},
+                      "CurrentMonth_Build, MaxMonth_Build) VALUES (70, 0, 3, 6, 10, 1, 0.5, 10, 10)", "6"},
+        {"contented", "", "8"},
+        {"most content", "UPDATE FactoryInfo SET APMorale = 60 WHERE Factory_ID = 8", "6"},
+        // Morale must be above 70; below it a slow line at a factory making munitions comes first.
+        {"content at 71", "UPDATE FactoryInfo SET APMorale = 71 WHERE Factory_ID = 8; "
+                           "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, "
+                           "Speed, CurrentMonth_Build, MaxMonth_Build) VALUES (70, 0, 2, 9, 10, 1, 0.5, 10, 10)", "9,8"},
+        {"not content at 70", "UPDATE FactoryInfo SET APMorale = 70 WHERE Factory_ID = 8; "
+                               "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, "
+                               "Speed, CurrentMonth_Build, MaxMonth_Build) VALUES (70, 0, 2, 9, 10, 1, 0.5, 10, 10)", "9"},
     };
     for (const Case& c : cases) {
         sql("DELETE FROM CarManufactor; DELETE FROM FactoryInfo; UPDATE CarInfo SET Trim = 'T'");
@@ -125,7 +132,7 @@ TEST_F(RegionalProduction, FactoriesArePreferredByMarqueModelListSlowLineThenMor
         demand(0, 20, 0);
         run();
         EXPECT_EQ(value("SELECT GROUP_CONCAT(DISTINCT Factory_ID) FROM CarManufactor WHERE Car_ID = 10"),
-                  std::to_string(c.chosen))
+                  c.chosen)
             << c.name;
     }
     // A factory in a city at war is passed over.
