@@ -164,6 +164,34 @@ TEST(EngineEstimate, LengthAndWidthByCylinderArrangement) {
     }
 }
 
+// The length before the slider (slider 0): L0 = trunc(per x Engine_Length + rest), with per = D / 324.3 + 3
+// and rest = cyl x a + a x 5 + cyl + 2 x valve size for one row, per = D x 2k / 324.3 + 4 and rest =
+// cyl x k x a + 2k x cyl + a x 5 + 2 x valve size for 1 / k rows (none: two). Engine_Length is set so that
+// L0 lands 0.05 past a whole inch or 0.05 short of it; length and width keep their sum, so bore and
+// displacement stay those of the fixture.
+TEST(EngineEstimate, LengthEitherSideOfAWholeInch) {
+    const DesignWorld w = world(1950);
+    for (const int n : {1, 2, 3, 0}) {
+        for (const double offset : {0.05, -0.05}) {
+            SCOPED_TRACE(testing::Message() << n << " " << offset);
+            EngineSliders e = engine();
+            e.CylinderLengthArrangment = n;
+            e.slider_length = 0;
+            const EngineEstimate base = estimateEngine(e, {}, w);
+            const double a = base.bore / 130.0, D = base.displacement, k = n > 0 ? 1.0 / n : 0.5;
+            const double per = n == 1 ? D / 324.3 + 3 : D * (k * 2) / 324.3 + 4;
+            const double rest = n == 1 ? 4 * a + (a * 5 + 4 + 2) : 4 * k * a + ((k * 2) * 4 + a * 5 + 2);
+            const int whole = ti(rest + per * 0.4) + 1;
+            e.Engine_Length = static_cast<float>((whole + offset - rest) / per);
+            e.Engine_Width = 1.0f - e.Engine_Length;
+            const EngineEstimate r = estimateEngine(e, {}, w);
+            ASSERT_EQ(r.bore, base.bore);
+            ASSERT_EQ(r.displacement, base.displacement);
+            EXPECT_EQ(r.length, offset > 0 ? whole : whole - 1);
+        }
+    }
+}
+
 TEST(EngineEstimate, WeightAndFuelEconomyBranches) {
     const DesignWorld w = world(1950);
     struct Case {
@@ -213,7 +241,7 @@ TEST(EngineEstimate, EconomyCutAtItsBounds) {
         bool cut, plus;
     } rows[] = {{3, 29.999, false, false}, {3, 30.001, true, false}, {2, 33.999, true, false},
                 {2, 34.001, true, true},   {1.5f, 34.001, true, false}, {5, 30.5, false, false},
-                {4.99f, 30.5, true, false}};
+                {4.99f, 30.5, true, false}, {1.51f, 34.001, true, true}};
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.fuel << " " << row.x);
         EngineSliders e = engine();
@@ -476,6 +504,44 @@ TEST(EngineEstimate, RequirementsTakeTheSubComponents) {
     }
 }
 
+// The manufacturing requirement trunc(Xm / 2.7 x 10) with every slider 0 but one (Xm 4 from the two
+// "1 - size" terms): each slider's weight, once just short of a whole figure and once just past it.
+TEST(EngineEstimate, ManufacturingRequirementSliderWeights) {
+    const DesignWorld w = world(1950);
+    const struct {
+        const char* what;
+        float EngineSliders::*field;
+        float value;
+        int manuReq;
+    } rows[] = {
+        {"torque", &EngineSliders::slider_torq, 0.29f, 16},  // 4.58 / 2.7 x 10 = 16.96
+        {"torque", &EngineSliders::slider_torq, 0.3f, 17},   // 4.6: 17.04
+        {"rpm", &EngineSliders::slider_rpm, 0.29f, 16},
+        {"rpm", &EngineSliders::slider_rpm, 0.3f, 17},
+        {"techniques", &EngineSliders::slider_techniques, 0.19f, 16},  // 4.57
+        {"techniques", &EngineSliders::slider_techniques, 0.2f, 17},   // 4.6
+        {"displacement", &EngineSliders::slider_displace, 0.58f, 16},
+        {"displacement", &EngineSliders::slider_displace, 0.6f, 17},
+        {"economy", &EngineSliders::slider_eco, 0.58f, 16},
+        {"economy", &EngineSliders::slider_eco, 0.6f, 17},
+        {"components", &EngineSliders::slider_compoenents, 0.58f, 16},
+        {"components", &EngineSliders::slider_compoenents, 0.6f, 17},
+        {"materials", &EngineSliders::slider_materials, 0.58f, 16},
+        {"materials", &EngineSliders::slider_materials, 0.6f, 17},
+        {"tech", &EngineSliders::slider_tech, 0.58f, 16},
+        {"tech", &EngineSliders::slider_tech, 0.6f, 17},
+        {"length", &EngineSliders::slider_length, 0.66f, 9},   // 2 + 2 x 0.34 = 2.68: 9.93
+        {"length", &EngineSliders::slider_length, 0.64f, 10},  // 2.72: 10.07
+        {"width", &EngineSliders::slider_width, 0.66f, 9},
+        {"width", &EngineSliders::slider_width, 0.64f, 10},
+    };
+    for (const auto& row : rows) {
+        EngineSliders e;
+        e.*row.field = row.value;
+        EXPECT_EQ(estimateEngine(e, {}, w).manuReq, row.manuReq) << row.what << " " << row.value;
+    }
+}
+
 TEST(EngineEstimate, BuildAddsTheCreditedSkill) {
     const DesignWorld w = world(1950);
     const EngineSliders e = engine();
@@ -731,6 +797,15 @@ TEST(ChassisEstimate, RatingsAndTheBuildsSkill) {
     EXPECT_EQ(built.dependabilityRating, ti(std::min(100.0, dependability + 5)));
     const double four = ti(strength + 5) + ti(comfort + 5) + ti(performance + 5) + ti(std::min(100.0, dependability + 5));
     EXPECT_EQ(built.overall, std::min(100, ti(ti((four + 50) / 5) + 5 * 0.4f)));
+    // The build's overall: trunc((62 + 5 + 10 + 60 + 50) / 5) = 37, plus 5 x research, held at 100.
+    const struct {
+        float research;
+        int overall;
+    } rows[] = {{0.19f, 37}, {0.2f, 38}, {12.5f, 99}, {12.8f, 100}};
+    for (const auto& row : rows) {
+        w.chassisResearch = row.research;
+        EXPECT_EQ(estimateChassis(c, s, w, DesignStage::Build).overall, row.overall) << row.research;
+    }
 }
 
 TEST(GearboxEstimate, AllAtZeroInTheFirstYear) {
@@ -784,6 +859,126 @@ TEST(GearboxEstimate, OptionsGearsAndTheBuild) {
     EXPECT_EQ(shown.overall,
               ti(ti((double(r.reliability) + r.comfort + r.performance + r.fuel + r.power + 30) / 6) + 2.5 * 40));
     EXPECT_EQ(estimateGearbox(g, s, rich, DesignStage::Build).overall, 100);
+}
+
+// Months: trunc(0.35 x gears + 3 + 1.5 x complexity + transaxle + 0.35 x (overdrive + limited + the four
+// focuses + the four type figures) + 0.55 x the four techs - 2 x overall value / 100 + 1.15 x the mean of the
+// nine), plus 37 for pace 0 in 1899. Each pair sets one term either side of a whole month.
+TEST(GearboxEstimate, MonthsEitherSideOfAWholeMonth) {
+    const struct Row {
+        int gears, overdrive, limited;
+        float complexity, parts, depend, fuel, overallValue;
+        int months;
+    } rows[] = {
+        {4, 0, 0, 0.39f, 0, 0, 0, 0, 41},   // 4.4 + 0.585
+        {4, 0, 0, 0.41f, 0, 0, 0, 0, 42},   // 5.015
+        {2, 1, 0, 0.62f, 0, 0, 0, 0, 41},   // 0.7 + 3 + 0.35 + 0.93 = 4.98
+        {2, 0, 1, 0.62f, 0, 0, 0, 0, 41},
+        {2, 1, 0, 0.64f, 0, 0, 0, 0, 42},   // 5.01
+        {4, 0, 0, 0, 0.88f, 0, 0, 0, 41},   // 4.4 + 0.88 x (0.55 + 1.15 / 9) = 4.9964
+        {4, 0, 0, 0, 0.89f, 0, 0, 0, 42},   // 5.0032
+        {5, 0, 0, 0, 0, 0.52f, 0, 0, 41},   // 4.75 + 0.52 x (0.35 + 1.15 / 9) = 4.9984
+        {5, 0, 0, 0, 0, 0.53f, 0, 0, 42},   // 5.0032
+        {5, 0, 0, 0, 0, 0, 0.71f, 0, 41},   // 4.75 + 0.2485
+        {5, 0, 0, 0, 0, 0, 0.72f, 0, 42},   // 5.002
+        {4, 0, 0, 1, 0, 0, 0, 44, 42},      // 5.9 - 0.88
+        {4, 0, 0, 1, 0, 0, 0, 46, 41},      // 4.98
+    };
+    for (const Row& r : rows) {
+        GearboxSliders g;
+        g.Gears = r.gears;
+        g.Overdrive = r.overdrive;
+        g.Limited = r.limited;
+        g.GB_Complexity = r.complexity;
+        g.Tech_Parts = r.parts;
+        g.de_depend = r.depend;
+        g.GB_Fuel = r.fuel;
+        DesignWorld w = world(1899);
+        w.overallVAL = r.overallValue;
+        EXPECT_EQ(estimateGearbox(g, {}, w).months, r.months)
+            << r.gears << " " << r.complexity << " " << r.parts << " " << r.depend << " " << r.fuel << " "
+            << r.overallValue;
+    }
+}
+
+// The design requirement trunc(7 x complexity + 9 x (gears + reverse) / 6 + 3 x (overdrive + limited + tech +
+// the four type figures + materials + torque) + 2 x parts + 11 x comfort + 14 x dependability + 15 x (economy
+// + performance)): four gears give 6, and each row moves one term just short of 7 or just past it.
+TEST(GearboxEstimate, DesignRequirementWeights) {
+    const struct Row {
+        const char* what;
+        float GearboxSliders::*field;
+        float value;
+        int overdrive, limited, reverse, designReq;
+    } rows[] = {
+        {"complexity", &GearboxSliders::GB_Complexity, 0.14f, 0, 0, 0, 6},  // 6.98
+        {"complexity", &GearboxSliders::GB_Complexity, 0.15f, 0, 0, 0, 7},  // 7.05
+        {"overdrive", &GearboxSliders::GB_Complexity, 0.14f, 1, 0, 0, 9},   // 9.98
+        {"limited", &GearboxSliders::GB_Complexity, 0.14f, 0, 1, 0, 9},
+        {"reverse", &GearboxSliders::GB_Complexity, 0, 0, 0, 1, 7},         // 7.5
+        {"tech", &GearboxSliders::Tech_Tech, 0.33f, 0, 0, 0, 6},            // 6.99
+        {"tech", &GearboxSliders::Tech_Tech, 0.34f, 0, 0, 0, 7},            // 7.02
+        {"performance", &GearboxSliders::GB_Performance, 0.33f, 0, 0, 0, 6},
+        {"performance", &GearboxSliders::GB_Performance, 0.34f, 0, 0, 0, 7},
+        {"fuel", &GearboxSliders::GB_Fuel, 0.33f, 0, 0, 0, 6},
+        {"fuel", &GearboxSliders::GB_Fuel, 0.34f, 0, 0, 0, 7},
+        {"comfort", &GearboxSliders::GB_Comfort, 0.33f, 0, 0, 0, 6},
+        {"comfort", &GearboxSliders::GB_Comfort, 0.34f, 0, 0, 0, 7},
+        {"smoothness", &GearboxSliders::GB_Smoothness, 0.33f, 0, 0, 0, 6},
+        {"smoothness", &GearboxSliders::GB_Smoothness, 0.34f, 0, 0, 0, 7},
+        {"materials", &GearboxSliders::Tech_Material, 0.33f, 0, 0, 0, 6},
+        {"materials", &GearboxSliders::Tech_Material, 0.34f, 0, 0, 0, 7},
+        {"torque", &GearboxSliders::TorqueInputRatio, 0.33f, 0, 0, 0, 6},
+        {"torque", &GearboxSliders::TorqueInputRatio, 0.34f, 0, 0, 0, 7},
+        {"parts", &GearboxSliders::Tech_Parts, 0.49f, 0, 0, 0, 6},          // 6.98
+        {"parts", &GearboxSliders::Tech_Parts, 0.51f, 0, 0, 0, 7},          // 7.02
+        {"comfort focus", &GearboxSliders::de_comfort, 0.09f, 0, 0, 0, 6},  // 6.99
+        {"comfort focus", &GearboxSliders::de_comfort, 0.1f, 0, 0, 0, 7},   // 7.1
+        {"dependability", &GearboxSliders::de_depend, 0.07f, 0, 0, 0, 6},   // 6.98
+        {"dependability", &GearboxSliders::de_depend, 0.072f, 0, 0, 0, 7},  // 7.008
+        {"economy", &GearboxSliders::de_fuel, 0.066f, 0, 0, 0, 6},          // 6.99
+        {"economy", &GearboxSliders::de_fuel, 0.067f, 0, 0, 0, 7},          // 7.005
+        {"performance focus", &GearboxSliders::de_performance, 0.066f, 0, 0, 0, 6},
+        {"performance focus", &GearboxSliders::de_performance, 0.067f, 0, 0, 0, 7},
+    };
+    for (const Row& r : rows) {
+        GearboxSliders g;
+        g.Gears = 4;
+        g.Overdrive = r.overdrive;
+        g.Limited = r.limited;
+        g.Reverse = r.reverse;
+        g.*r.field = r.value;
+        const GearboxEstimate e = estimateGearbox(g, {}, world(1950));
+        EXPECT_EQ(e.designReqStored, r.designReq) << r.what << " " << r.value;
+        EXPECT_EQ(e.designReqShown, 100 - r.designReq) << r.what << " " << r.value;
+    }
+}
+
+// A rating is its truncated sum plus the build's tenth of the skill, held at 100: comfort's
+// inputs all at 1 sum to exactly 100.
+TEST(GearboxEstimate, ComfortHeldAtAHundred) {
+    const struct Row {
+        int limited;
+        float skill;
+        DesignStage stage;
+        int comfort;
+    } rows[] = {
+        {1, 10, DesignStage::Estimate, 100},  // the estimate adds no skill
+        {1, 10, DesignStage::Build, 100},     // 101 held
+        {0, 10, DesignStage::Build, 91},      // 90 + 1
+        {0, 100, DesignStage::Build, 100},    // 90 + 10, not held
+        {0, 110, DesignStage::Build, 100},    // 101 held
+    };
+    for (const Row& r : rows) {
+        GearboxSliders g;
+        g.Gears = 4;
+        g.Reverse = 1;
+        g.Limited = r.limited;
+        g.de_comfort = g.GB_Comfort = g.GB_Smoothness = 1;
+        DesignSkills s;
+        s.DESIGN_TRANSMISSION = r.skill;
+        EXPECT_EQ(estimateGearbox(g, s, world(1950), r.stage).comfort, r.comfort) << r.limited << " " << r.skill;
+    }
 }
 
 // Gearboxes whose sliders and type figures all differ, in 1950 with rates, a factory value and

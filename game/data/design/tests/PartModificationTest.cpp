@@ -133,3 +133,29 @@ TEST(PartModification, ARedesignIsNamedWithTheNextFreeNumber) {
     EXPECT_EQ(nextFreeDesignName("Roadster", everyName, 50), "");
     EXPECT_EQ(asked, 50);
 }
+
+// Smoothness and comfort gain a third of the gain, economy is mpg / 120 x 100; all three held at 100.
+TEST(PartModification, ThirdGainsAndEconomyStopAtAHundred) {
+    const struct {
+        int rating;
+        float gain;
+        int expected;
+    } rows[] = {{40, 9, 43}, {40, 8.97f, 42}, {97, 9, 100}, {98, 9, 100}};  // 42.99; 101 held
+    for (const auto& row : rows) {
+        EngineRecord e;
+        e.Rating_Smooth = row.rating;
+        EXPECT_EQ(previewEngine(e, 1, row.gain, 4, 1.0f).smooth, row.expected) << row.rating << " " << row.gain;
+        GearboxRecord g;
+        g.ComfortRating = row.rating;
+        EXPECT_EQ(previewGearbox(g, 1, row.gain).comfort, row.expected) << row.rating << " " << row.gain;
+    }
+    const struct {
+        float mpg;
+        int fuelEco;
+    } economy[] = {{119.9f, 99}, {120, 100}, {121.2f, 100}};  // 99.9; 101 held
+    for (const auto& row : economy) {
+        EngineRecord e;
+        e.fuelmilage = row.mpg;
+        EXPECT_EQ(previewEngine(e, 1, 0, 4, 1.0f).fuelEco, row.fuelEco) << row.mpg;
+    }
+}

@@ -721,7 +721,8 @@ TEST(VehicleEstimate, PaceOfAModificationWithMonthsLeft) {
         int completion;
         bool offered;
         int months;
-    } rows[] = {{0, false, 0, true, 5 + 7}, {1, false, 0, true, 5}, {1, true, 10, false, 5}, {1, true, 3, true, 5}};
+    } rows[] = {{0, false, 0, true, 5 + 7}, {1, false, 0, true, 5}, {1, true, 10, false, 5}, {1, true, 4, false, 5},
+                {1, true, 3, true, 5},         {5, true, 3, false, 5},  {4, true, 3, true, 5}};  // M < L withholds too
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.left << " " << row.subModel << " " << row.completion);
         VehicleDesignInputs in = zeroSliders();
@@ -794,5 +795,91 @@ TEST(VehicleEstimate, TheSlownessWarningIsHeldToTheTypesWish) {
         const VehicleEstimate r = q.run(zeroSliders());
         ASSERT_EQ(ti((q.type.Rating_Performance - 0.3) * 45 + 45), ti(speed) + step);
         EXPECT_EQ(has(r, kWarnTooSlow), step == 1);
+    }
+}
+
+TEST(VehicleEstimate, DifficultyScalesBothCosts) {
+    // No sliders, no income: the unit cost is the chassis' 1001 alone and the design cost the parts' base at pace 1.
+    Parts p;
+    p.chassis.record.Unit_Manu_Cost = 1001;
+    VehicleDesignInputs in = zeroSliders();
+    in.DemoIncome = 0;
+    in.SlidersDesignPace = 1;
+    const std::int64_t base = static_cast<std::int64_t>(1001.0 * 400 * fastPow(1.03f, 51));
+    const std::int64_t cost = static_cast<std::int64_t>(4.5 * (base / 1.2) + base / 5);
+    struct Case {
+        int difficulty;
+        std::uint32_t unit;
+        std::int64_t design;
+    } cases[] = {
+        {0, 900, static_cast<std::int64_t>(cost * 0.9)},   // 900.9
+        {1, 1001, cost},
+        {2, 1101, static_cast<std::int64_t>(cost * 1.1)},  // 1101.1
+        {3, 1001, cost},                                   // other values change nothing
+    };
+    for (const auto& c : cases) {
+        const VehicleEstimate r =
+            estimateVehicle(in, p.chassis, p.engine, p.gearbox, p.type, {}, {}, world(), c.difficulty, {});
+        EXPECT_EQ(r.unitCost, c.unit) << c.difficulty;
+        EXPECT_EQ(r.designCost, c.design) << c.difficulty;
+    }
+}
+
+// The slowness bound's T is trunc((year - 1899) / 2) + 20, 80 in a frozen world: a wish placing the bound
+// 0.05 past the speed's next whole number warns, one placing it 0.05 short of it does not.
+TEST(VehicleEstimate, TheSlownessBoundFollowsTheYear) {
+    Parts p;
+    p.engine.hp = 20;
+    const struct {
+        int year;
+        bool frozen;
+        int T;
+    } worlds[] = {{1950, false, 45}, {1951, false, 46}, {1952, false, 46}, {1950, true, 80}};
+    for (const auto& x : worlds) {
+        DesignWorld w = world();
+        w.year = x.year;
+        w.frozen = x.frozen;
+        auto run = [&](const Parts& q) {
+            return estimateVehicle(zeroSliders(), q.chassis, q.engine, q.gearbox, q.type, {}, {}, w, 1, {});
+        };
+        const double speed = run(p).topSpeed;
+        ASSERT_GT(speed, 3);
+        for (const double bound : {ti(speed) + 1.05, ti(speed) + 0.95}) {
+            SCOPED_TRACE(testing::Message() << x.year << " " << x.frozen << " " << bound);
+            Parts q = p;
+            q.type.Rating_Performance = static_cast<float>((bound - x.T) / x.T + 0.3);
+            ASSERT_EQ(ti((q.type.Rating_Performance - 0.3) * x.T + x.T), ti(bound));
+            EXPECT_EQ(has(run(q), kWarnTooSlow), bound > ti(speed) + 1);
+        }
+    }
+}
+
+// Safety keeps 1..100 with 0 kept: with no sliders it sums weight 12 kg / 4000 x 20 and the absent braking's
+// 50 / 10000 x 5 (0.085), less 7.5 x the demographic slider for the youngest men (offset -0.1 x 75).
+TEST(VehicleEstimate, SafetyBelowZeroCountsOneAndZeroStays) {
+    const Parts p;
+    const struct {
+        float demo;
+        int safety;
+    } rows[] = {{0, 0}, {0.1f, 0}, {0.2f, 1}};  // 0.085; -0.665 truncates to 0; -1.415 to -1
+    for (const auto& row : rows) {
+        VehicleDesignInputs in = zeroSliders();
+        in.DemoAge = 0, in.DemoGender = 0;
+        in.Scroll_TestDemo = row.demo;
+        const VehicleEstimate r = p.run(in);
+        ASSERT_EQ(r.weight, 12);
+        EXPECT_EQ(r.Safety, row.safety) << row.demo;
+    }
+}
+
+// The estimate's overall trunc(S13 / 13) is held at 100: a gearbox overall brings S13 to 1300 and to 1313.
+TEST(VehicleEstimate, OverallHeldAtAHundred) {
+    Parts p;
+    const VehicleEstimate r0 = p.run(zeroSliders());
+    const int rest = r0.Dependability + r0.Performance + r0.Safety + r0.Cargo + r0.Fuel + r0.Luxury +
+                     r0.Drivability + r0.Power + r0.Quality;  // engine and chassis overall 0, no body skill
+    for (const auto& [gearbox, overall] : {std::pair{1287 - rest, 99}, {1300 - rest, 100}, {1313 - rest, 100}}) {
+        p.gearbox.OverallRating = gearbox;
+        EXPECT_EQ(p.run(zeroSliders()).Overall, overall) << gearbox;
     }
 }

@@ -146,6 +146,9 @@ TEST_F(VehicleTest, PerformanceBranches) {
     } rows[] = {
         // 0.24811*45 + 4 + 4.5 + 90/321*5 + 2 + 50/10000*5 + (60-60)/60*10 = 23.09
         {"too slow: 60 s and 10000 ft", 1000, 0, 90, true, 23},
+        // the braking's 0.025 carries the sum over 23: 21.6899 + 84.2 / 321 x 5 = 23.0014, and 84 short of it
+        {"too slow, just past 23", 1000, 0, 84.2f, true, 23},
+        {"too slow, just short of 23", 1000, 0, 84.0f, true, 22},
         // as the first test with (60 - 60) / 60 * 10 = 0: 25.83
         {"over a minute counts as one", 1000, 75, 160, false, 25},
         // m = 0: pw = 100 / 0.0005, pwr held at 1: 45 + 4 + 4.5 + 2.49 + 2 + 1.67 + 8.33 = 67.99
@@ -429,6 +432,12 @@ TEST_F(VehicleTest, RatingsAreKeptWithinTheirRanges) {
         f.fuel = row.fuel;
         EXPECT_EQ(rateVehicleTest(in, parts, f, type, skills, w).fuel, row.rating) << row.fuel;
     }
+    // Drivability 11.2 - 1 + grip / 1.4 x 42 + 10: grip 2.65 gives 99.7, 2.7 gives 101.2, held.
+    for (const auto& [grip, drivability] : {std::pair{2.65f, 99}, {2.7f, 100}}) {
+        f.grip = grip;
+        EXPECT_EQ(rateVehicleTest(in, parts, f, type, skills, w).drivability, drivability) << grip;
+    }
+    f.grip = 0.9f;
     f.fuel = 20;
     f.weight = 20000;
     EXPECT_EQ(rateVehicleTest(in, parts, f, type, skills, w).safety, 100);
