@@ -104,3 +104,25 @@ TEST_F(ResearchTeams, TutorialStepsBlockTheWindow) {
     click("Button_UpperPanel_ResearchTeams");
     EXPECT_TRUE(w("Win_ResearchTeams").getVisible());
 }
+
+// Studio steps 0 to 199 block the window, compared unsigned so that no step (-1) does not.
+TEST_F(ResearchTeams, TutorialBlockEndsAtStepTwoHundred) {
+    newGameData();
+    ASSERT_TRUE(makeGame("Studio", 1960, 1));
+    screen = std::make_unique<StudioScreen>(*fake, *gd);
+    fake->video.tutorials = true;
+    fake->step = 120;
+    ASSERT_TRUE(screen->enter());
+    const struct {
+        int step;
+        bool blocked;
+    } rows[] = {{0, true}, {199, true}, {200, false}, {-1, false}};
+    for (const auto& row : rows) {
+        w("Win_ResearchTeams").hide();
+        w("Win_Design_Error").hide();
+        screen->setTutorialStep(row.step);
+        click("Button_UpperPanel_ResearchTeams");
+        EXPECT_EQ(w("Win_ResearchTeams").getVisible(), !row.blocked) << row.step;
+        EXPECT_EQ(w("Win_Design_Error").getVisible(), row.blocked) << row.step;
+    }
+}
