@@ -99,6 +99,10 @@ TEST(EngineEstimate, DisplacementTorqueSpeedAndPower) {
         EXPECT_EQ(r.torque, T0);
         EXPECT_EQ(r.rpm, rpm);
         EXPECT_EQ(r.hp, T0 * rpm / 5252);
+        // Power: T / 2000 x 50 plus 50 x T / (1.007^51 x 100 x cylinders / 2.2), the latter at most 50.
+        const double p1 = std::min(50.0, 50.0 * T0 / (F(w, 1.007f) * 100.0 * cyl / 2.2));
+        EXPECT_EQ(r.powerRating, ti(std::min(100.0, T0 / 2000.0 * 50 + p1)));
+        if (cyl == 12) EXPECT_LT(p1, 50);
     }
     const EngineSliders e = engine();
     // From 2050 on the late-year factor no longer lowers the torque.
@@ -209,12 +213,20 @@ TEST(EngineEstimate, WeightAndFuelEconomyBranches) {
         const double stroke = r.stroke, L = r.length, W = r.width;
         // Weight: W5 = the induction's weight, s2 = 1; the induction counts 5 once more.
         const double W5 = c.indu;
-        double X = (W5 * 15 / 5 + 15) * 0.6 + ((0.55) * 42 + 40) - 7.5 + c.indu * 5.0 + 8;
-        X = X * (static_cast<float>(L * 1.78 * W) * 0.00125) + static_cast<float>(L * 2 * W) * 0.0125 +
-            (W5 / 5 * 55 + 30 + stroke / 80 * 100) + 5.0 * 4;
-        int weight = ti(X);
-        if (c.n > 2) weight = ti(c.n / 2.9 * weight);
-        EXPECT_EQ(r.weight, weight) << c.fuel;
+        const double X0 = (W5 * 15 / 5 + 15) * 0.6 + ((0.55) * 42 + 40) - 7.5 + c.indu * 5.0 + 8;
+        // The footprint term: L x 2 x W x 0.0125 in the estimate, L x 1.95 x W / 80 in the build.
+        for (const bool build : {false, true}) {
+            const double footprint = build ? static_cast<float>(L * 1.95 * W) / 80.0
+                                           : static_cast<float>(L * 2 * W) * 0.0125;
+            const double X = X0 * (static_cast<float>(L * 1.78 * W) * 0.00125) + footprint +
+                             (W5 / 5 * 55 + 30 + stroke / 80 * 100) + 5.0 * 4;
+            int weight = ti(X);
+            if (c.n > 2) weight = ti(c.n / 2.9 * weight);
+            const EngineEstimate x = build ? estimateEngine(e, {}, w, DesignStage::Build) : r;
+            ASSERT_EQ(x.length, r.length);
+            ASSERT_EQ(x.width, r.width);
+            EXPECT_EQ(x.weight, weight) << c.fuel << (build ? " built" : "");
+        }
         // Economy.
         const float f = F(w, 1.0023f);
         double x = static_cast<float>(f * 55 * 0.6 + 95 + f * 40 * 0.5);
@@ -477,6 +489,16 @@ TEST(EngineEstimate, RequirementsAndRatingLimits) {
     EXPECT_EQ(estimateEngine(e, {}, world(1899)).unitCost, static_cast<std::uint32_t>(Z + B));
 }
 
+// The unit cost of twelve cylinders and sliders 0 in the first year: S = -39.75 + the cylinder term x 70, the
+// term 12 x 0.167 in the estimate and 12 / 6 in the build; B = trunc(S x (12 x 0.12 + 0.125) x 0.5 + 50), both
+// 128 (128.66, 128.45); Z = 1 in both (the slider mean 3 x 0.077 or 3 / 13).
+TEST(EngineEstimate, UnitCostCylinderTermOfEstimateAndBuild) {
+    EngineSliders e;
+    e.Cyl_NumberOf = 12;
+    for (const DesignStage stage : {DesignStage::Estimate, DesignStage::Build})
+        EXPECT_EQ(estimateEngine(e, {}, world(1899), stage).unitCost, 129u) << (stage == DesignStage::Build);
+}
+
 // Each sub-component's design and manufacturing figure at 1 on an engine of sliders 0 (design sum 3,
 // manufacturing sum 4): design trunc((3 + weight) / 3.7 x 10), manufacturing trunc((4 + weight) / 2.7 x 10).
 TEST(EngineEstimate, RequirementsTakeTheSubComponents) {
@@ -501,6 +523,49 @@ TEST(EngineEstimate, RequirementsTakeTheSubComponents) {
         const EngineEstimate r = estimateEngine(e, {}, w);
         EXPECT_EQ(r.designReq, row.designReq) << row.what;
         EXPECT_EQ(r.manuReq, row.manuReq) << row.what;
+    }
+}
+
+// The design requirement trunc(Xd / 3.7 x 10) with every slider 0 but one (Xd 3 from the three "1 - size"
+// terms: 8.1): each slider's weight just short of and just past 9 (Xd 3.33) or, for the terms that lower it,
+// either side of 8 (Xd 2.96).
+TEST(EngineEstimate, DesignRequirementSliderWeights) {
+    const DesignWorld w = world(1950);
+    const struct {
+        const char* what;
+        float EngineSliders::*field;
+        float value;
+        int designReq;
+    } rows[] = {
+        {"economy focus", &EngineSliders::slider_designfueleco, 0.065f, 8},  // 3.325: 8.99
+        {"economy focus", &EngineSliders::slider_designfueleco, 0.067f, 9},  // 3.335: 9.01
+        {"dependability", &EngineSliders::slider_designdependability, 0.065f, 8},
+        {"dependability", &EngineSliders::slider_designdependability, 0.067f, 9},
+        {"performance", &EngineSliders::slider_designperformance, 0.065f, 8},
+        {"performance", &EngineSliders::slider_designperformance, 0.067f, 9},
+        {"rpm", &EngineSliders::slider_rpm, 0.109f, 8},  // 3.327
+        {"rpm", &EngineSliders::slider_rpm, 0.111f, 9},  // 3.333
+        {"economy", &EngineSliders::slider_eco, 0.164f, 8},  // 3.328
+        {"economy", &EngineSliders::slider_eco, 0.166f, 9},  // 3.332
+        {"torque", &EngineSliders::slider_torq, 0.164f, 8},
+        {"torque", &EngineSliders::slider_torq, 0.166f, 9},
+        {"tech", &EngineSliders::slider_tech, 0.164f, 8},
+        {"tech", &EngineSliders::slider_tech, 0.166f, 9},
+        {"displacement", &EngineSliders::slider_displace, 0.328f, 8},
+        {"displacement", &EngineSliders::slider_displace, 0.332f, 9},
+        {"weight", &EngineSliders::slider_weight, 0.035f, 8},  // 2.965: 8.01
+        {"weight", &EngineSliders::slider_weight, 0.045f, 7},  // 2.955: 7.99
+        {"width", &EngineSliders::slider_width, 0.035f, 8},
+        {"width", &EngineSliders::slider_width, 0.045f, 7},
+        {"length", &EngineSliders::slider_length, 0.035f, 8},
+        {"length", &EngineSliders::slider_length, 0.045f, 7},
+        {"techniques", &EngineSliders::slider_techniques, 0.019f, 8},  // 3 - 0.038
+        {"techniques", &EngineSliders::slider_techniques, 0.021f, 7},  // 3 - 0.042
+    };
+    for (const auto& row : rows) {
+        EngineSliders e;
+        e.*row.field = row.value;
+        EXPECT_EQ(estimateEngine(e, {}, w).designReq, row.designReq) << row.what << " " << row.value;
     }
 }
 
@@ -797,6 +862,12 @@ TEST(ChassisEstimate, RatingsAndTheBuildsSkill) {
     EXPECT_EQ(built.dependabilityRating, ti(std::min(100.0, dependability + 5)));
     const double four = ti(strength + 5) + ti(comfort + 5) + ti(performance + 5) + ti(std::min(100.0, dependability + 5));
     EXPECT_EQ(built.overall, std::min(100, ti(ti((four + 50) / 5) + 5 * 0.4f)));
+    // The build's dependability (1.5 x drivetrain durability + 2.5) x 10 + 5 is held at 100.
+    for (const auto& [durability, dependability] : {std::pair{4.5f, 97}, {4.8f, 100}}) {  // 97.5; 102 held
+        ChassisSliders d = c;
+        d.dt.Durability = durability;
+        EXPECT_EQ(estimateChassis(d, s, w, DesignStage::Build).dependabilityRating, dependability) << durability;
+    }
     // The build's overall: trunc((62 + 5 + 10 + 60 + 50) / 5) = 37, plus 5 x research, held at 100.
     const struct {
         float research;
@@ -951,6 +1022,44 @@ TEST(GearboxEstimate, DesignRequirementWeights) {
         const GearboxEstimate e = estimateGearbox(g, {}, world(1950));
         EXPECT_EQ(e.designReqStored, r.designReq) << r.what << " " << r.value;
         EXPECT_EQ(e.designReqShown, 100 - r.designReq) << r.what << " " << r.value;
+    }
+}
+
+// Engineers: rq = trunc(7 x ((year - 1899) x 0.07833 + 0.275)), trunc(7 x 9.75293) = 68 with the year held,
+// then trunc(rq / 1.2 x pace + trunc(rq / 5) + 2).
+// The ready month: 42 months (four gears, complexity 0.41, pace 0 in 1899) from June end in December three
+// years on; from July, in January of the fourth year.
+TEST(GearboxEstimate, ReadyMonthRollsIntoTheNextYear) {
+    const struct {
+        int month, finishMonth, finishYear;
+    } rows[] = {{6, 12, 1902}, {7, 1, 1903}, {12, 6, 1903}};
+    for (const auto& row : rows) {
+        GearboxSliders g;
+        g.Gears = 4;
+        g.GB_Complexity = 0.41f;
+        DesignWorld w = world(1899);
+        w.month = row.month;
+        const GearboxEstimate e = estimateGearbox(g, {}, w);
+        ASSERT_EQ(e.months, 42);
+        EXPECT_EQ(e.finishMonth, row.finishMonth) << row.month;
+        EXPECT_EQ(e.finishYear, row.finishYear) << row.month;
+    }
+}
+
+TEST(GearboxEstimate, EngineersFromTheDesignRequirement) {
+    const struct {
+        bool frozen;
+        float pace;
+        int engineers;
+    } rows[] = {{false, 0, 7}, {false, 1, 31}, {true, 0, 15}, {true, 0.5f, 43}};  // rq 29, 29, 68, 68
+    for (const auto& row : rows) {
+        GearboxSliders g;
+        g.Gears = 4;
+        g.Tech_Tech = 0.34f;  // design requirement 7
+        g.DesignPace = row.pace;
+        const GearboxEstimate e = estimateGearbox(g, {}, world(1950, row.frozen));
+        ASSERT_EQ(e.designReqStored, 7);
+        EXPECT_EQ(e.maxEngineers, row.engineers) << row.frozen << " " << row.pace;
     }
 }
 

@@ -883,3 +883,77 @@ TEST(VehicleEstimate, OverallHeldAtAHundred) {
         EXPECT_EQ(p.run(zeroSliders()).Overall, overall) << gearbox;
     }
 }
+
+// Handling: (42475269.9 - body volume) x 0.5 / 42475269.9 + 0.4 + the chassis' static performance / 100 x 0.5
+// + (1300 - weight) / 1300 x 0.2.
+TEST(VehicleEstimate, HandlingFromVolumeChassisAndWeight) {
+    const struct {
+        float length, width, height;
+        int performance;
+    } rows[] = {{0, 0, 0, 0}, {400, 170, 150, 60}};
+    for (const auto& row : rows) {
+        Parts p;
+        p.chassis.record.StaticOverallPerformance = row.performance;
+        VehicleBodyFigures body;
+        body.length = row.length, body.width = row.width, body.height = row.height;
+        const VehicleEstimate r = estimateVehicle(zeroSliders(), p.chassis, p.engine, p.gearbox, p.type, body, {},
+                                                  world(), 1, {});
+        const double vol = double(row.length) * row.width * row.height;
+        EXPECT_NEAR(r.handling,
+                    (42475269.9 - vol) * 0.5 / 42475269.9 + 0.4 + row.performance / 100.0 * 0.5 +
+                        (1300.0 - r.weight) / 1300 * 0.2,
+                    1e-6)
+            << row.length;
+    }
+}
+
+// Engineers: E = trunc((1950 - 1899) x 0.07833 + 0.295) x design requirement), trunc(requirement x 9.77293) with
+// the year held, then trunc(E / 1.2 x pace + trunc(E / 5) + 3). Dependability focus 1 without research skill
+// asks a requirement of 20: E = trunc(85.80) = 85 or trunc(195.46) = 195.
+TEST(VehicleEstimate, EngineersFromTheDesignRequirement) {
+    const struct {
+        bool frozen;
+        float pace;
+        int engineers;
+    } rows[] = {{false, 1, 90}, {false, 0.5f, 55}, {true, 1, 204}};  // 70.83 + 20; 35.42 + 20; 162.5 + 42
+    for (const auto& row : rows) {
+        const Parts p;
+        VehicleDesignInputs in = zeroSliders();
+        in.Scroll_DesignDepend = 1;
+        in.SlidersDesignPace = row.pace;
+        DesignWorld w = world();
+        w.frozen = row.frozen;
+        const VehicleEstimate r = estimateVehicle(in, p.chassis, p.engine, p.gearbox, p.type, {}, {}, w, 1, {});
+        ASSERT_EQ(r.DesignReq, 20);
+        EXPECT_EQ(r.maxEngineers, row.engineers) << row.frozen << " " << row.pace;
+    }
+}
+
+// Cargo space: ((cargo focus x 0.25 + the type's cargo + (built: utility x 0.1)) x room / 5 + room / 1.25) / 800,
+// room the body's 400 x 170 x 150 less the engine's length x width.
+TEST(VehicleEstimate, CargoSpaceFromTheRoomLeft) {
+    const struct {
+        float cargo, utility;
+        DesignStage stage;
+        int engineLength, engineWidth;
+        std::int64_t space;
+    } rows[] = {
+        {1, 1, DesignStage::Estimate, 0, 0, 12112},  // (0.75 x 2040000 + 8160000) / 800 = 12112.5
+        {1, 1, DesignStage::Build, 0, 0, 12367},     // (0.85 x 2040000 + 8160000) / 800 = 12367.5
+        {0, 0, DesignStage::Estimate, 30, 25, 11474},  // room 10199250: (1019925 + 8159400) / 800 = 11474.2
+    };
+    for (const auto& row : rows) {
+        Parts p;
+        p.type.Cargo = 0.5f;
+        p.engine.length = row.engineLength, p.engine.width = row.engineWidth;
+        p.gearbox.MaxTorqueInput = 1000;
+        VehicleDesignInputs in = zeroSliders();
+        in.Scroll_DesignCargo = row.cargo;
+        in.Scroll_TestUtil = row.utility;
+        VehicleBodyFigures body;
+        body.length = 400, body.width = 170, body.height = 150;
+        const VehicleEstimate r =
+            estimateVehicle(in, p.chassis, p.engine, p.gearbox, p.type, body, {}, world(), 1, {}, row.stage);
+        EXPECT_EQ(r.cargoSpace, row.space) << row.cargo << " " << row.engineLength;
+    }
+}

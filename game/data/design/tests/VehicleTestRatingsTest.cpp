@@ -352,6 +352,23 @@ TEST_F(VehicleTest, AccelerationAndBrakingFigures) {
     EXPECT_EQ(x.braking, static_cast<int>(braking));
 }
 
+// A 0-60 time under half a second counts as half a second; from half a second on the 0-100 time is the figure.
+// A million horsepower and foot-pounds leave little besides the drag's 6 x Cd: 0.3 or 0.6.
+TEST_F(VehicleTest, AccelerationFloorOfHalfASecond) {
+    parts.engine.hp = parts.engine.torque = 1000000;
+    for (const float drag : {0.05f, 0.1f}) {
+        parts.drag = drag;
+        const VehicleTestFigures x = vehicleTestFigures(in, parts, type, w);
+        if (drag < 0.08f) {
+            ASSERT_LT(x.t60, 0.5f);
+            EXPECT_FLOAT_EQ(x.acceleration, 0.5f);
+        } else {
+            ASSERT_GE(x.t60, 0.5f);
+            EXPECT_FLOAT_EQ(x.acceleration, x.t100);
+        }
+    }
+}
+
 // The slowness warning: int((Perf - 0.3) x g3 + g3) against the top speed, g3 = (1960 - 1899) / 2 + 20 = 50, or
 // 80 with the year held. At 20 hp the vehicle reaches 66.73 km/h: 66 does not pass it, 67 does.
 TEST_F(VehicleTest, TheSlownessWarningComparesTheTypesWishWithTheTopSpeed) {
@@ -374,6 +391,26 @@ TEST_F(VehicleTest, TheSlownessWarningComparesTheTypesWishWithTheTopSpeed) {
         ASSERT_LT(x.topSpeed, 67.0f);
         EXPECT_EQ(std::find(x.warnings.begin(), x.warnings.end(), kWarnTooSlow) != x.warnings.end(), row.warned)
             << row.performance << (row.frozen ? " held" : "");
+    }
+}
+
+// The slowness bound's g3 counts whole pairs of years past 1899: 1959 and 1960 give 50, 1961 gives 51. A wish
+// placing the bound 0.05 past the speed's next whole number warns, 0.05 short of it does not.
+TEST_F(VehicleTest, TheSlownessBoundCountsPairsOfYears) {
+    parts.drag = 0.4f;
+    parts.engine.hp = 20;
+    for (const auto& [year, g3] : {std::pair{1959, 50}, {1960, 50}, {1961, 51}}) {
+        w.year = year;
+        const float speed = vehicleTestFigures(in, parts, type, w).topSpeed;
+        ASSERT_GT(speed, 3.0f);
+        for (const double bound : {static_cast<int>(speed) + 1.05, static_cast<int>(speed) + 0.95}) {
+            SCOPED_TRACE(testing::Message() << year << " " << bound);
+            type.Rating_Performance = static_cast<float>((bound - g3) / g3 + 0.3);
+            ASSERT_EQ(static_cast<int>((type.Rating_Performance - 0.3) * g3 + g3), static_cast<int>(bound));
+            const VehicleTestFigures x = vehicleTestFigures(in, parts, type, w);
+            EXPECT_EQ(std::find(x.warnings.begin(), x.warnings.end(), kWarnTooSlow) != x.warnings.end(),
+                      bound > static_cast<int>(speed) + 1);
+        }
     }
 }
 
@@ -438,6 +475,21 @@ TEST_F(VehicleTest, RatingsAreKeptWithinTheirRanges) {
         EXPECT_EQ(rateVehicleTest(in, parts, f, type, skills, w).drivability, drivability) << grip;
     }
     f.grip = 0.9f;
+    // Quality: every slider it reads at 1 gives 65, the three parts' reliability at 100 and the body skill at 100
+    // give 35 more: exactly 100; a gearbox reliability of 120 gives 101, held.
+    {
+        VehicleDesignInputs q = in;
+        q.Scroll_DesignDepend = q.Scroll_DesignLux = q.Scroll_DesignStyle = q.Scroll_MatManuTech = 1;
+        q.Scroll_MatMatInterQual = q.Scroll_MatPaintQual = q.Scroll_TestReli = q.Scroll_TestUtil = 1;
+        VehicleTestParts best = parts;
+        best.chassis.Overall_Dependabilty = 100, best.engine.engineReliability = 100;
+        DesignSkills body = skills;
+        body.DESIGN_BODY = 100;
+        for (const auto& [reliability, quality] : {std::pair{90, 99}, {100, 100}, {120, 100}}) {
+            best.gearbox.ReliabiltyRating = reliability;
+            EXPECT_EQ(rateVehicleTest(q, best, f, type, body, w).quality, quality) << reliability;
+        }
+    }
     f.fuel = 20;
     f.weight = 20000;
     EXPECT_EQ(rateVehicleTest(in, parts, f, type, skills, w).safety, 100);
