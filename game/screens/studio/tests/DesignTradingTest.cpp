@@ -7,6 +7,7 @@
 
 #include "StudioFixture.h"
 #include "gui/ComboBox.h"
+#include "gui/Image.h"
 #include "gui/List.h"
 #include "gui/RadioButton.h"
 #include "gui/TextBox.h"
@@ -275,7 +276,11 @@ TEST_F(DesignTradingTest, LicensingAndBuyingARivalsEngineBookWhatTheDealMakes) {
 
     // Built units: 24 preview 3 a month, the contract records 2.
     w<gui::RadioButton>("RadioButton_Radio_Contract_Purchase").select();
+    click("Button_Contract_Engine");
     chooseCompany(0);
+    // Bought by the unit the offer is of kind 6, still an engine's name box.
+    for (const char* l : {"Label_Contract_NameModel", "Label_Contract_Purchase_NameModel"})
+        EXPECT_EQ(text(l), fake->getWord(937) + ":") << l;
     type("TextBox_Contract_Buy_Amount_Puchase_HowMany", "24");
     EXPECT_EQ(text("Label_Contract_Buy_Amount_Puchase_PerMonth"), formatPattern(fake->getWord(14469), 14469, "3"));
     // No units: nothing is bought, silently; the digits before a point count.
@@ -559,6 +564,16 @@ TEST_F(DesignTradingTest, AVehicleOnOfferShowsEveryFigureOfItsTechnicalData) {
         {"Label_VehicleSpecView_Rating_DemographicsVAL",
          fake->getWord(3402) + " " + fake->getWord(3407) + " " + fake->getWord(3398)}};
     for (const auto& [label, expected] : tourer) EXPECT_EQ(text(label), expected) << label;
+    // Stars of rating / 100 (the manufacturing stars of 100 - 30): 0.35 and 0.7 are not above their bounds.
+    const std::pair<const char*, const char*> tourerStars[] = {
+        {"Image_VehicleSpecView_Rating_PerformanceVal", "3h"}, {"Image_VehicleSpecView_Rating_DrivabilityVal", "3"},
+        {"Image_VehicleSpecView_Rating_LuxVAL", "2"},          {"Image_VehicleSpecView_Rating_SafetyVAL", "4"},
+        {"Image_VehicleSpecView_Rating_FuelVAL", "1h"},        {"Image_VehicleSpecView_Rating_PowerVAL", "3h"},
+        {"Image_VehicleSpecView_Rating_CargoVAL", "1h"},       {"Image_VehicleSpecView_Rating_QualityVAL", "3"},
+        {"Image_VehicleSpecView_Rating_DependabilityVAL", "2h"}, {"Image_VehicleSpecView_Rating_OverallVAL", "3"},
+        {"Image_VehicleSpecView_Rating_SpecVAL", "3h"},        {"Image_VehicleSpecView_Rating_ManuReqVAL", "3h"}};
+    for (const auto& [image, step] : tourerStars)
+        EXPECT_EQ(w<gui::Image>(image).getImageName(), std::string(step) + "stars.dds") << image;
 
     offers().selectItem(1);
     EXPECT_EQ(text("Label_VehicleSpecView_NameVAL"), "Proto");
