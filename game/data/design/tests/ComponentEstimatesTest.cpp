@@ -194,6 +194,22 @@ TEST(EngineEstimate, LengthEitherSideOfAWholeInch) {
             EXPECT_EQ(r.length, offset > 0 ? whole : whole - 1);
         }
     }
+    // The width before the slider: W0 = trunc(bore / 115 x 6 + 5 x valve size + (D / 359.3 + 6) x Engine_Width).
+    for (const double offset : {0.05, -0.05}) {
+        SCOPED_TRACE(offset);
+        EngineSliders e = engine();
+        e.CylinderLengthArrangment = 1;
+        e.slider_width = 0;
+        const EngineEstimate base = estimateEngine(e, {}, w);
+        const double per = base.displacement / 359.3 + 6, rest = base.bore / 115.0 * 6 + 5;
+        const int whole = ti(rest + per * 0.4) + 1;
+        e.Engine_Width = static_cast<float>((whole + offset - rest) / per);
+        e.Engine_Length = 1.0f - e.Engine_Width;
+        const EngineEstimate r = estimateEngine(e, {}, w);
+        ASSERT_EQ(r.bore, base.bore);
+        ASSERT_EQ(r.displacement, base.displacement);
+        EXPECT_EQ(r.width, offset > 0 ? whole : whole - 1);
+    }
 }
 
 TEST(EngineEstimate, WeightAndFuelEconomyBranches) {
@@ -239,6 +255,31 @@ TEST(EngineEstimate, WeightAndFuelEconomyBranches) {
         }
         EXPECT_NEAR(r.mpg, x, 1e-3) << c.fuel;
         EXPECT_EQ(r.fuelRating, ti(std::min(100.0, x / 120 * 100))) << c.fuel;
+    }
+}
+
+// The weight X = X0 x trunc-free area factor c1 + footprint + (W5 / 5 x 55 + 30 + stroke / 80 x 100) + 5 x 4, with
+// X0 = 72.6 + 6.8 x induction weight for the fixture's sliders and c1 = L x 1.78 x W x 0.00125: linear in the
+// induction weight, which is set so that X lands 0.03 past a whole pound. The footprint is L x 2 x W x 0.0125
+// in the estimate and L x 1.95 x W / 80 in the build.
+TEST(EngineEstimate, WeightJustPastAWholePound) {
+    const DesignWorld w = world(1950);
+    for (const DesignStage stage : {DesignStage::Estimate, DesignStage::Build}) {
+        const bool build = stage == DesignStage::Build;
+        SCOPED_TRACE(build);
+        EngineSliders e = engine();
+        e.CylinderLengthArrangment = 1;
+        const EngineEstimate base = estimateEngine(e, {}, w, stage);
+        const double L = base.length, W = base.width, stroke = base.stroke;
+        const double c1 = static_cast<float>(L * 1.78 * W) * 0.00125;
+        const double footprint = build ? static_cast<float>(L * 1.95 * W) / 80.0 : static_cast<float>(L * 2 * W) * 0.0125;
+        const double A0 = 72.6 * c1 + footprint + 30 + stroke / 80 * 100 + 20;
+        const int whole = ti(A0) + 1;
+        e.Indu_Weight = static_cast<float>((whole + 0.03 - A0) / (6.8 * c1 + 11));
+        const EngineEstimate r = estimateEngine(e, {}, w, stage);
+        ASSERT_EQ(r.length, base.length);
+        ASSERT_EQ(r.width, base.width);
+        EXPECT_EQ(r.weight, whole);
     }
 }
 

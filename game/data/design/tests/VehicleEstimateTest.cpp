@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "data/design/VehicleEstimate.h"
 
@@ -955,5 +956,109 @@ TEST(VehicleEstimate, CargoSpaceFromTheRoomLeft) {
         const VehicleEstimate r =
             estimateVehicle(in, p.chassis, p.engine, p.gearbox, p.type, body, {}, world(), 1, {}, row.stage);
         EXPECT_EQ(r.cargoSpace, row.space) << row.cargo << " " << row.engineLength;
+    }
+}
+
+// The demographic slider places a rating's sum just short of a whole point through its buyer offset (the
+// youngest men: performance +0.1 x 75, safety -0.1 x 75). Performance: the power-to-weight term at its floor
+// 0.01 (10 hp) or above it (40 hp), handling, speed, braking and time as read; safety: weight / 4000 x 20 and
+// 50 / braking x 5.
+TEST(VehicleEstimate, PerformanceAndSafetyJustShortOfAWholePoint) {
+    for (const int hp : {10, 40}) {
+        SCOPED_TRACE(hp);
+        Parts p;
+        p.chassis.record.ChassisWeightKG = 1000;
+        p.engine.hp = hp, p.engine.torque = hp;
+        p.gearbox.Gears = 4, p.gearbox.MaxTorqueInput = 1000;
+        VehicleBodyFigures body;
+        body.frontalArea = 1, body.dragCoefficient = 1;
+        VehicleDesignInputs in = zeroSliders();
+        in.DemoAge = 0, in.DemoGender = 0;
+        auto run = [&](float demo) {
+            in.Scroll_TestDemo = demo;
+            return estimateVehicle(in, p.chassis, p.engine, p.gearbox, p.type, body, {}, world(), 1, {});
+        };
+        const VehicleEstimate r = run(0);
+        ASSERT_GT(r.braking, 0);
+        const double pw = std::clamp(hp / (r.weight * 2.205 / 2000) * 0.003 - 0.024, 0.01, 1.0);
+        ASSERT_EQ(pw == 0.01, hp == 10);
+        const double perf = pw * 45 + r.handling * 5.0 + r.topSpeed / 321 * 5 + 50.0 / r.braking * 5 +
+                            (60 - std::min(double(r.acceleration), 60.0)) / 60 * 10;
+        const double safety = r.weight / 4000.0 * 20 + 50.0 / r.braking * 5;
+        ASSERT_EQ(r.Performance, ti(perf));
+        ASSERT_EQ(r.Safety, ti(safety));
+        EXPECT_EQ(run(static_cast<float>((ti(perf) + 0.97 - perf) / 7.5)).Performance, ti(perf));
+        EXPECT_EQ(run(static_cast<float>((safety - ti(safety) + 0.1) / 7.5)).Safety, ti(safety) - 1);
+    }
+}
+
+// Cargo: trunc(cargo focus x 10 + the space's share (none here) + utility x 5 + offset x 30 x demographic
+// slider); buyers of the second age and gender add 0.1.
+TEST(VehicleEstimate, CargoTakesItsBuyerOffset) {
+    const Parts p;
+    const struct {
+        float demo;
+        int cargo;
+    } rows[] = {{0.99f, 7}, {1, 8}};  // 5 + 2.97; 5 + 3
+    for (const auto& row : rows) {
+        VehicleDesignInputs in = zeroSliders();
+        in.DemoAge = 1, in.DemoGender = 1;
+        in.Scroll_DesignCargo = 0.5f;
+        in.Scroll_TestDemo = row.demo;
+        const VehicleEstimate r = p.run(in);
+        ASSERT_EQ(r.cargoSpace, 0);
+        EXPECT_EQ(r.Cargo, row.cargo) << row.demo;
+    }
+}
+
+// Drivability: trunc(front steering x 6 + chassis performance x 0.27 + rear steering x 6 - gearbox comfort x 5 +
+// handling / 1.4 x 41 + drive ride x 15 + ...): each part's figure sets the sum 0.05 past a whole point or 0.05
+// short of it (handling as read).
+TEST(VehicleEstimate, DrivabilityPartTermsEitherSideOfAWholePoint) {
+    const Parts p0;
+    const VehicleEstimate r0 = p0.run(zeroSliders());
+    const double rest = r0.handling / 1.4 * 41;
+    for (const double offset : {0.05, -0.05}) {
+        const double up = ti(rest) + 1 + offset - rest;  // what a raising term adds
+        const double down = rest - (ti(rest) - 1 + offset);  // what the gearbox comfort takes
+        const int expected = offset > 0 ? ti(rest) + 1 : ti(rest), lowered = expected - 2;
+        const struct {
+            const char* what;
+            std::function<void(Parts&)> set;
+            int drivability;
+        } rows[] = {
+            {"front steering", [&](Parts& p) { p.chassis.frontSteering = static_cast<float>(up / 6); }, expected},
+            {"rear steering", [&](Parts& p) { p.chassis.rearSteering = static_cast<float>(up / 6); }, expected},
+            {"drive ride", [&](Parts& p) { p.chassis.driveRide = static_cast<float>(up / 15); }, expected},
+            {"gearbox comfort", [&](Parts& p) { p.gearbox.GB_Comfort = static_cast<float>(down / 5); }, lowered},
+        };
+        for (const auto& row : rows) {
+            Parts p;
+            row.set(p);
+            const VehicleEstimate r = p.run(zeroSliders());
+            ASSERT_FLOAT_EQ(r.handling, r0.handling);
+            EXPECT_EQ(r.Drivability, row.drivability) << row.what << " " << offset;
+        }
+    }
+}
+
+// A base design requirement of 1 counts (R >= 1): a vehicle asking 10 (dependability focus 0.34) is more than
+// 1 + 7 above it and takes the chassis share + 0.25, as it does over a base of 2; over 4 it is 5 + 1 above and
+// takes chassis + engine + 0.2. The shares are 0: cost = base x share.
+TEST(VehicleEstimate, ABaseRequirementOfOneCounts) {
+    const Parts p;
+    VehicleDesignInputs in = zeroSliders();
+    in.Scroll_DesignDepend = 0.34f;
+    in.SlidersDesignPace = 1;
+    const float Y103 = fastPow(1.03f, 51), Y105 = fastPow(1.05f, 51);
+    const std::int64_t base = static_cast<std::int64_t>(double(0.34f * 0.34f) * Y105 * 20000 + 1000 * 400.0 * Y103);
+    for (const auto& [baseReq, share] : {std::pair{1, 0.25}, {2, 0.25}, {4, 0.2}}) {
+        VehicleModification mod;
+        mod.baseCarDesignReq = baseReq;
+        mod.chassisChangeShare = mod.engineChangeShare = mod.gearboxChangeShare = 0;
+        const VehicleEstimate r = p.run(in, mod);
+        ASSERT_EQ(r.DesignReq, 10);
+        const std::int64_t cost = static_cast<std::int64_t>(base * share);
+        EXPECT_EQ(r.designCost, static_cast<std::int64_t>(4.5 * (cost / 1.2) + cost / 5)) << baseReq;
     }
 }
