@@ -104,6 +104,17 @@ TEST(EngineEstimate, DisplacementTorqueSpeedAndPower) {
         EXPECT_EQ(r.powerRating, ti(std::min(100.0, T0 / 2000.0 * 50 + p1)));
         if (cyl == 12) EXPECT_LT(p1, 50);
     }
+    // One cylinder in 1950: the torque share is capped at 50 from 65 ft-lbs on, so the rating is 50 + T / 40; the
+    // valve's power factor sets the torque to 79 (51.975) and 80 (52).
+    for (const auto& [torque, power] : {std::pair{79, 51}, {80, 52}}) {
+        EngineSliders e = engine();
+        e.Cyl_NumberOf = 1;
+        const int T0 = estimateEngine(e, {}, w).torque;
+        e.Valve_Power = static_cast<float>((torque + 0.5) / T0);
+        const EngineEstimate r = estimateEngine(e, {}, w);
+        ASSERT_EQ(r.torque, torque);
+        EXPECT_EQ(r.powerRating, power) << torque;
+    }
     const EngineSliders e = engine();
     // From 2050 on the late-year factor no longer lowers the torque.
     const EngineEstimate late = estimateEngine(e, {}, world(2050));
@@ -533,6 +544,20 @@ TEST(EngineEstimate, RequirementsAndRatingLimits) {
 // The unit cost of twelve cylinders and sliders 0 in the first year: S = -39.75 + the cylinder term x 70, the
 // term 12 x 0.167 in the estimate and 12 / 6 in the build; B = trunc(S x (12 x 0.12 + 0.125) x 0.5 + 50), both
 // 128 (128.66, 128.45); Z = 1 in both (the slider mean 3 x 0.077 or 3 / 13).
+// The unit cost's finish term Z = trunc(A^4 x 475) in the first year, A the slider sum 12 (every slider 1)
+// x 0.077 in the estimate (346.2) and / 13 in the build (344.9); without cylinders the rest is the same.
+TEST(EngineEstimate, UnitCostSliderMeanOfEstimateAndBuild) {
+    EngineSliders e;
+    for (float* x : {&e.slider_displace, &e.slider_length, &e.slider_width, &e.slider_weight, &e.slider_rpm,
+                     &e.slider_torq, &e.slider_eco, &e.slider_designperformance, &e.slider_designfueleco,
+                     &e.slider_designdependability, &e.slider_materials, &e.slider_compoenents, &e.slider_techniques,
+                     &e.slider_tech})
+        *x = 1;
+    const EngineEstimate shown = estimateEngine(e, {}, world(1899));
+    const EngineEstimate built = estimateEngine(e, {}, world(1899), DesignStage::Build);
+    EXPECT_EQ(shown.unitCost - built.unitCost, 346u - 344u);
+}
+
 TEST(EngineEstimate, UnitCostCylinderTermOfEstimateAndBuild) {
     EngineSliders e;
     e.Cyl_NumberOf = 12;
@@ -903,6 +928,20 @@ TEST(ChassisEstimate, RatingsAndTheBuildsSkill) {
     EXPECT_EQ(built.dependabilityRating, ti(std::min(100.0, dependability + 5)));
     const double four = ti(strength + 5) + ti(comfort + 5) + ti(performance + 5) + ti(std::min(100.0, dependability + 5));
     EXPECT_EQ(built.overall, std::min(100, ti(ti((four + 50) / 5) + 5 * 0.4f)));
+    // Strength (durability 2 / 6 + height 5 + 8 x frame strength) / 2.3 x 10, plus 5 when built, held at 100.
+    const struct {
+        float frame;
+        DesignStage stage;
+        int strength;
+    } strengths[] = {{2.2f, DesignStage::Estimate, 99},  // 99.71
+                     {2.3f, DesignStage::Estimate, 100},  // 103.2 held
+                     {2.0f, DesignStage::Build, 97},      // 92.75 + 5
+                     {2.2f, DesignStage::Build, 100}};    // 104.7 held
+    for (const auto& row : strengths) {
+        ChassisSliders d = c;
+        d.fr.Frame_STR = row.frame;
+        EXPECT_EQ(estimateChassis(d, s, w, row.stage).strengthRating, row.strength) << row.frame;
+    }
     // The build's dependability (1.5 x drivetrain durability + 2.5) x 10 + 5 is held at 100.
     for (const auto& [durability, dependability] : {std::pair{4.5f, 97}, {4.8f, 100}}) {  // 97.5; 102 held
         ChassisSliders d = c;
@@ -1073,15 +1112,17 @@ TEST(GearboxEstimate, DesignRequirementWeights) {
 TEST(GearboxEstimate, ReadyMonthRollsIntoTheNextYear) {
     const struct {
         int month, finishMonth, finishYear;
-    } rows[] = {{6, 12, 1902}, {7, 1, 1903}, {12, 6, 1903}};
+        int year = 1899, months = 42;
+    } rows[] = {{6, 12, 1902}, {7, 1, 1903}, {12, 6, 1903},
+                {6, 7, 1914, 1910, 49}};  // pace 0 in 1910 adds trunc(70 / 15 x 9.55) = 44: four years and a month
     for (const auto& row : rows) {
         GearboxSliders g;
         g.Gears = 4;
         g.GB_Complexity = 0.41f;
-        DesignWorld w = world(1899);
+        DesignWorld w = world(row.year);
         w.month = row.month;
         const GearboxEstimate e = estimateGearbox(g, {}, w);
-        ASSERT_EQ(e.months, 42);
+        ASSERT_EQ(e.months, row.months);
         EXPECT_EQ(e.finishMonth, row.finishMonth) << row.month;
         EXPECT_EQ(e.finishYear, row.finishYear) << row.month;
     }

@@ -489,6 +489,13 @@ TEST_F(VehicleTest, RatingsAreKeptWithinTheirRanges) {
             best.gearbox.ReliabiltyRating = reliability;
             EXPECT_EQ(rateVehicleTest(q, best, f, type, body, w).quality, quality) << reliability;
         }
+        // Dependability the same way: its sliders give 45, the parts 15 + 5 + 10 + 20 + 5 at 100.
+        q.Scroll_MatMatQual = 1;
+        best.chassis.Overall_Strength = 100, best.engine.Rating_Smooth = 100;
+        for (const auto& [reliability, dependability] : {std::pair{90, 99}, {100, 100}, {120, 100}}) {
+            best.gearbox.ReliabiltyRating = reliability;
+            EXPECT_EQ(rateVehicleTest(q, best, f, type, body, w).dependability, dependability) << reliability;
+        }
     }
     f.fuel = 20;
     f.weight = 20000;
