@@ -170,6 +170,24 @@ TEST_F(DesignTradingTest, TheLicenceMenuOpensTheOffersOfItsKindWithFiltersAndSor
     EXPECT_TRUE(shown("TextBox_Contract_Filer_Engine_FinancesRoyal"));
 }
 
+// An engine offer's stars are its ratings / 100 (manufacturing too): 30, 66, 52, 74, 43 and 27.
+TEST_F(DesignTradingTest, AnEngineOffersStarsFollowItsRatings) {
+    addRivalEngine(1, "Older Six", 1958, 90, 120, 880, 15000, 3000);
+    gd->run("UPDATE EngineInfo SET manureq = 30, enginePower = 66, engineFuelEco = 52, engineReliability = 74, "
+            "overallRating = 43, Rating_Smooth = 27 WHERE Engine_ID = 1",
+            {});
+    click("Button_Contract_Engine");
+    chooseCompany(0);
+    ASSERT_EQ(rows(), "Older Six");
+    offers().selectItem(1);
+    const std::pair<const char*, const char*> stars[] = {
+        {"Image_EngineSpecView_ManuVAL", "1h"}, {"Image_EngineSpecView_PowerVal", "3h"},
+        {"Image_EngineSpecView_FuelEcoVal", "3"}, {"Image_EngineSpecView_ReliabilityVAL", "4"},
+        {"Image_EngineSpecView_OverallVAL", "2"}, {"Image_EngineSpecView_SmoothVal", "1h"}};
+    for (const auto& [image, step] : stars)
+        EXPECT_EQ(w<gui::Image>(image).getImageName(), std::string(step) + "stars.dds") << image;
+}
+
 TEST_F(DesignTradingTest, AFilterBoxThatHoldsNoNumberListsNothing) {
     addRivalEngine(1, "Older Six", 1958, 90, 120, 880, 15000, 3000);
     click("Button_Contract_Engine");
