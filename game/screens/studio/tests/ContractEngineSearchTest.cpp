@@ -191,6 +191,13 @@ TEST_F(ContractEngine, OneLimitJustPastTheStartMovesItsLevelOneStep) {
         EXPECT_EQ(search.passes(), r.passes);
         EXPECT_FLOAT_EQ(w<gui::ScrollBar>(std::string("HScrollBar_Design_Engine_") + r.bar).getPercentage(), r.level);
     }
+    // An economy a hundredth past the start's: the economy level rises by 0.04 a pass, to 0.54 in one.
+    ContractListItem request = base;
+    request.EngineMPG = start.mpg + 0.01f;
+    runSearch(search, request);
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
+    EXPECT_EQ(search.passes(), 1);
+    EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_Design_Engine_Design_FuelEco").getPercentage(), 0.54f);
 }
 
 }  // namespace
