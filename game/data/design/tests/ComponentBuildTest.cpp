@@ -78,6 +78,26 @@ TEST_F(ComponentBuilds, RefusalsStoreNothing) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM EngineInfo"), 1);
 }
 
+// Each kind checks the names of its own kind: a second design of the same name is refused and stores nothing.
+TEST_F(ComponentBuilds, ANameOfTheSameKindIsRefused) {
+    struct Case {
+        const char* kind;
+        std::function<ComponentBuildResult(const ComponentBuildRequest&)> build;
+        const char* table;
+    } cases[] = {
+        {"engine", [&](const ComponentBuildRequest& r) { return buildEngine(*gd, r, engine(), w()); }, "EngineInfo"},
+        {"chassis", [&](const ComponentBuildRequest& r) { return buildChassis(*gd, r, ChassisSliders{}, w()); },
+         "ChassisInfo"},
+        {"gearbox", [&](const ComponentBuildRequest& r) { return buildGearbox(*gd, r, GearboxSliders{}, w()); },
+         "GearboxInfo"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(c.build(request("Twin")).outcome, BuildOutcome::Built) << c.kind;
+        EXPECT_EQ(c.build(request("Twin")).outcome, BuildOutcome::NameTaken) << c.kind;
+        EXPECT_EQ(number(std::string("SELECT COUNT(*) FROM ") + c.table), 1) << c.kind;
+    }
+}
+
 TEST_F(ComponentBuilds, AFailingRecordUndoesTheWholeBuild) {
     struct Case {
         const char* kind;

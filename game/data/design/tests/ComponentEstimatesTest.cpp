@@ -673,6 +673,23 @@ TEST(EngineEstimate, ManufacturingRequirementSliderWeights) {
     }
 }
 
+// Engineers: rq = trunc(design requirement 8 (sliders 0) x ((1950 - 1899) x 0.11833 + 0.275)) = trunc(50.48), or
+// trunc(8 x 14.59293) = 116 with the year held; then trunc(rq / 1.2 x pace + trunc(rq / 5) + 3).
+TEST(EngineEstimate, EngineersFromTheDesignRequirement) {
+    const struct {
+        bool frozen;
+        float pace;
+        int engineers;
+    } rows[] = {{false, 0, 13}, {false, 1, 54}, {true, 1, 122}};  // 10 + 3; 41.67 + 13; 96.67 + 26
+    for (const auto& row : rows) {
+        EngineSliders e;
+        e.DesignPace = row.pace;
+        const EngineEstimate r = estimateEngine(e, {}, world(1950, row.frozen));
+        ASSERT_EQ(r.designReq, 8);
+        EXPECT_EQ(r.maxEngineers, row.engineers) << row.frozen << " " << row.pace;
+    }
+}
+
 TEST(EngineEstimate, BuildAddsTheCreditedSkill) {
     const DesignWorld w = world(1950);
     const EngineSliders e = engine();

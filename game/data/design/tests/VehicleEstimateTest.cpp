@@ -1062,3 +1062,21 @@ TEST(VehicleEstimate, ABaseRequirementOfOneCounts) {
         EXPECT_EQ(r.designCost, static_cast<std::int64_t>(4.5 * (cost / 1.2) + cost / 5)) << baseReq;
     }
 }
+
+// Months of a new vehicle without sliders at pace 1 (no pace months before 2050): trunc(2 x 1.005^(year - 1899))
+// + trunc((year - 1870) / 30), plus one.
+TEST(VehicleEstimate, MonthsCountThirtyYearSteps) {
+    const Parts p;
+    VehicleDesignInputs in = zeroSliders();
+    in.SlidersDesignPace = 1;
+    const struct {
+        int year, months;
+    } rows[] = {{1950, 2 + 2 + 1}, {1960, 2 + 3 + 1}, {1989, 3 + 3 + 1}, {1990, 3 + 4 + 1}};
+    for (const auto& row : rows) {
+        DesignWorld w = world();
+        w.year = row.year;
+        ASSERT_EQ(ti(fastPow(1.005f, static_cast<float>(row.year - 1899)) * 2.0), row.year < 1980 ? 2 : 3);
+        EXPECT_EQ(estimateVehicle(in, p.chassis, p.engine, p.gearbox, p.type, {}, {}, w, 1, {}).months, row.months)
+            << row.year;
+    }
+}
