@@ -119,14 +119,14 @@ TEST_F(DataFixture, AModificationTellsWhetherItWasApplied) {
 // name; a search that finds no free name within its bound gives none.
 TEST(PartModification, ARedesignIsNamedWithTheNextFreeNumber) {
     const std::set<std::string> names = {"Roadster", "Roadster2", "Roadster4", "Roadster10", "Roadster19",
-                                         "Roadster05", "Coupe", "Coupe2", "Coupe3", "9"};
+                                         "Roadster05", "Coupe", "Coupe2", "Coupe3", "9", "19"};
     auto taken = [&](const std::string& n) { return names.count(n) > 0; };
     const struct {
         const char* stored;
         const char* offered;
     } cases[] = {{"Roadster", "Roadster3"},    {"Roadster4", "Roadster5"},   {"Roadster10", "Roadster11"},
                  {"Roadster19", "Roadster20"}, {"Roadster05", "Roadster06"}, {"Coupe", "Coupe4"},
-                 {"Sprint", "Sprint2"},        {"9", "10"}};
+                 {"Sprint", "Sprint2"},        {"9", "10"},                  {"19", "20"}};  // a name of two digits alone
     for (const auto& c : cases) EXPECT_EQ(nextFreeDesignName(c.stored, taken), c.offered) << c.stored;
     int asked = 0;
     auto everyName = [&](const std::string&) { return ++asked > 0; };

@@ -683,6 +683,7 @@ TEST(VehicleEstimate, AccelerationOfAFastVehicle) {
         SCOPED_TRACE(row.what);
         Parts p;
         p.chassis.record.ChassisWeightKG = row.chassisKg;
+        p.chassis.record.StaticOverallPerformance = 40;
         p.engine.hp = row.hp, p.engine.torque = row.torque, p.engine.fuelmilage = 20;
         p.gearbox.Gears = 4, p.gearbox.LoRatio = 0.3f, p.gearbox.HiRatio = 0.8f, p.gearbox.MaxTorqueInput = 10000,
         p.gearbox.StaticPerformanceRating = 50;
@@ -699,9 +700,10 @@ TEST(VehicleEstimate, AccelerationOfAFastVehicle) {
         const double to60 = b * 719.44114176 / t * 0.4 * G + (wk * 2.2046 * 719.44114176 / Pw * 0.35 + row.drag * 6);
         const double to100 = b * 771.60617284 / t * 0.4 * G + (wk * 2.2046 * 771.60617284 / Pw * 0.35 + row.drag * 6);
         ASSERT_EQ(to60 < 0.5, row.floor);
-        // Braking with no brakes (each 0) and chassis performance 0: 30 + 30 + 50 + 50 besides the drag and weight.
+        // Braking with no brakes (each 0) and chassis performance 40: 30 + 30 + 50 + (50 - 40 x 0.5) besides the
+        // drag and weight.
         EXPECT_EQ(r.braking, ti((fastPow(0.99f, 51) * 100 * 1.01 + 130.16667 + (1.0 - row.drag) * (wk / 100.0) + 30 +
-                                 30 + 50 + 50) *
+                                 30 + 50 + 30) *
                                 fastPow(0.995f, 51)));
         EXPECT_NEAR(r.acceleration60, row.floor ? 0.5 : to60, 1e-4);
         EXPECT_NEAR(r.acceleration, row.floor ? 0.5 : to100, 1e-4);
@@ -1078,5 +1080,39 @@ TEST(VehicleEstimate, MonthsCountThirtyYearSteps) {
         ASSERT_EQ(ti(fastPow(1.005f, static_cast<float>(row.year - 1899)) * 2.0), row.year < 1980 ? 2 : 3);
         EXPECT_EQ(estimateVehicle(in, p.chassis, p.engine, p.gearbox, p.type, {}, {}, w, 1, {}).months, row.months)
             << row.year;
+    }
+}
+
+// Quality's slider weights: with no parts, no body skill and no income term each slider alone sets the sum just
+// short of 1 or just past it.
+TEST(VehicleEstimate, QualitySliderWeights) {
+    const Parts p;
+    const struct {
+        const char* what;
+        float VehicleDesignInputs::*field;
+        float value;
+        int quality;
+    } rows[] = {
+        {"luxury", &VehicleDesignInputs::Scroll_DesignLux, 0.198f, 0},          // 0.99
+        {"luxury", &VehicleDesignInputs::Scroll_DesignLux, 0.202f, 1},          // 1.01
+        {"dependability", &VehicleDesignInputs::Scroll_DesignDepend, 0.099f, 0},
+        {"dependability", &VehicleDesignInputs::Scroll_DesignDepend, 0.101f, 1},
+        {"style", &VehicleDesignInputs::Scroll_DesignStyle, 0.198f, 0},
+        {"style", &VehicleDesignInputs::Scroll_DesignStyle, 0.202f, 1},
+        {"manufacturing", &VehicleDesignInputs::Scroll_MatManuTech, 0.198f, 0},
+        {"manufacturing", &VehicleDesignInputs::Scroll_MatManuTech, 0.202f, 1},
+        {"interior", &VehicleDesignInputs::Scroll_MatMatInterQual, 0.066f, 0},  // 0.99
+        {"interior", &VehicleDesignInputs::Scroll_MatMatInterQual, 0.068f, 1},  // 1.02
+        {"paint", &VehicleDesignInputs::Scroll_MatPaintQual, 0.099f, 0},
+        {"paint", &VehicleDesignInputs::Scroll_MatPaintQual, 0.101f, 1},
+        {"reliability", &VehicleDesignInputs::Scroll_TestReli, 0.099f, 0},
+        {"reliability", &VehicleDesignInputs::Scroll_TestReli, 0.101f, 1},
+        {"utility", &VehicleDesignInputs::Scroll_TestUtil, 0.198f, 0},
+        {"utility", &VehicleDesignInputs::Scroll_TestUtil, 0.202f, 1},
+    };
+    for (const auto& row : rows) {
+        VehicleDesignInputs in = zeroSliders();
+        in.*row.field = row.value;
+        EXPECT_EQ(p.run(in).Quality, row.quality) << row.what << " " << row.value;
     }
 }

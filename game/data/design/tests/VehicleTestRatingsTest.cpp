@@ -522,6 +522,8 @@ TEST_F(VehicleTest, TopSpeedByBranch) {
         {"above the limit, 14 hp", 14, true, 0.8f, 4, true},
         {"above the limit, 15 hp", 15, true, 0.8f, 4, true},
         {"below the limit, light", 100, true, 0, 1, false},
+        {"below the limit, three gears", 100, true, 0, 3, false},  // 0.375 of the gearing
+        {"below the limit, four gears", 100, true, 0, 4, false},   // all of it
         {"below the limit, heavy", 20, false, 0, 1, false},
         {"below the limit, 37 kg/hp", 20, false, 0, 1, false, 37},
         {"below the limit, 38 kg/hp", 20, false, 0, 1, false, 38},
