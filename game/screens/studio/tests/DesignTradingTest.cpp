@@ -188,6 +188,28 @@ TEST_F(DesignTradingTest, AnEngineOffersStarsFollowItsRatings) {
         EXPECT_EQ(w<gui::Image>(image).getImageName(), std::string(step) + "stars.dds") << image;
 }
 
+// A gearbox offer's stars are its ratings / 100 and (100 - its manufacturing requirement) / 100: 61, 52, 43, 74,
+// 35, 27 and 100 - 30; 0.35 and 0.7 are not above their bounds.
+TEST_F(DesignTradingTest, AGearboxOffersStarsFollowItsRatings) {
+    gd->run("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Status, YearBuilt, Sell_Price, Manu_Cost, "
+            "Design_Cost, Finish_Turns, ForSaleFee, RebadgeSellPrice, RebadgeBuyFromCompID, ShareSource, RoyalityModel, "
+            "GearboxType, Gears, PerformanceRating, FuelRating, PowerRating, ReliabiltyRating, OverallRating, "
+            "ComfortRating, Manu_Req) VALUES (1, 71, 'Shifter', 1, 1958, 40, 300, 50000, 0, 2000, 3000, -1, -1, 0, "
+            "'Manual', 4, 61, 52, 43, 74, 35, 27, 30)",
+            {});
+    click("Button_Contract_GearBox");
+    chooseCompany(0);
+    ASSERT_EQ(rows(), "Shifter");
+    offers().selectItem(1);
+    const std::pair<const char*, const char*> stars[] = {
+        {"Image_GearboxSpecView_PerformanceVAL", "3h"}, {"Image_GearboxSpecView_Fuel_EcoVAL", "3"},
+        {"Image_GearboxSpecView_PowerVAL", "2"},        {"Image_GearboxSpecView_ReliablityVAL", "4"},
+        {"Image_GearboxSpecView_OverallVAL", "1h"},     {"Image_GearboxSpecView_ComfortRating", "1h"},
+        {"Image_GearboxSpecView_ManuReqVal", "3h"}};
+    for (const auto& [image, step] : stars)
+        EXPECT_EQ(w<gui::Image>(image).getImageName(), std::string(step) + "stars.dds") << image;
+}
+
 TEST_F(DesignTradingTest, AFilterBoxThatHoldsNoNumberListsNothing) {
     addRivalEngine(1, "Older Six", 1958, 90, 120, 880, 15000, 3000);
     click("Button_Contract_Engine");
