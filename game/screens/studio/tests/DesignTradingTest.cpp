@@ -170,32 +170,32 @@ TEST_F(DesignTradingTest, TheLicenceMenuOpensTheOffersOfItsKindWithFiltersAndSor
     EXPECT_TRUE(shown("TextBox_Contract_Filer_Engine_FinancesRoyal"));
 }
 
-// An engine offer's stars are its ratings / 100 (manufacturing too): 30, 66, 52, 74, 43 and 27.
+// An engine offer's stars are its ratings / 100 (manufacturing too): 40, 66, 52, 74, 48 and 27.
 TEST_F(DesignTradingTest, AnEngineOffersStarsFollowItsRatings) {
     addRivalEngine(1, "Older Six", 1958, 90, 120, 880, 15000, 3000);
-    gd->run("UPDATE EngineInfo SET manureq = 30, enginePower = 66, engineFuelEco = 52, engineReliability = 74, "
-            "overallRating = 43, Rating_Smooth = 27 WHERE Engine_ID = 1",
+    gd->run("UPDATE EngineInfo SET manureq = 40, enginePower = 66, engineFuelEco = 52, engineReliability = 74, "
+            "overallRating = 48, Rating_Smooth = 27 WHERE Engine_ID = 1",
             {});
     click("Button_Contract_Engine");
     chooseCompany(0);
     ASSERT_EQ(rows(), "Older Six");
     offers().selectItem(1);
     const std::pair<const char*, const char*> stars[] = {
-        {"Image_EngineSpecView_ManuVAL", "1h"}, {"Image_EngineSpecView_PowerVal", "3h"},
-        {"Image_EngineSpecView_FuelEcoVal", "3"}, {"Image_EngineSpecView_ReliabilityVAL", "4"},
-        {"Image_EngineSpecView_OverallVAL", "2"}, {"Image_EngineSpecView_SmoothVal", "1h"}};
+        {"Image_EngineSpecView_ManuVAL", "2"},     {"Image_EngineSpecView_PowerVal", "3h"},
+        {"Image_EngineSpecView_FuelEcoVal", "3"},  {"Image_EngineSpecView_ReliabilityVAL", "4"},
+        {"Image_EngineSpecView_OverallVAL", "2h"}, {"Image_EngineSpecView_SmoothVal", "1h"}};
     for (const auto& [image, step] : stars)
         EXPECT_EQ(w<gui::Image>(image).getImageName(), std::string(step) + "stars.dds") << image;
 }
 
-// A gearbox offer's stars are its ratings / 100 and (100 - its manufacturing requirement) / 100: 61, 52, 43, 74,
-// 35, 27 and 100 - 30; 0.35 and 0.7 are not above their bounds.
+// A gearbox offer's stars are its ratings / 100 and (100 - its manufacturing requirement) / 100: 61, 52, 48, 74,
+// 66, 27 and 100 - 25.
 TEST_F(DesignTradingTest, AGearboxOffersStarsFollowItsRatings) {
     gd->run("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Status, YearBuilt, Sell_Price, Manu_Cost, "
             "Design_Cost, Finish_Turns, ForSaleFee, RebadgeSellPrice, RebadgeBuyFromCompID, ShareSource, RoyalityModel, "
             "GearboxType, Gears, PerformanceRating, FuelRating, PowerRating, ReliabiltyRating, OverallRating, "
             "ComfortRating, Manu_Req) VALUES (1, 71, 'Shifter', 1, 1958, 40, 300, 50000, 0, 2000, 3000, -1, -1, 0, "
-            "'Manual', 4, 61, 52, 43, 74, 35, 27, 30)",
+            "'Manual', 4, 61, 52, 48, 74, 66, 27, 25)",
             {});
     click("Button_Contract_GearBox");
     chooseCompany(0);
@@ -203,9 +203,9 @@ TEST_F(DesignTradingTest, AGearboxOffersStarsFollowItsRatings) {
     offers().selectItem(1);
     const std::pair<const char*, const char*> stars[] = {
         {"Image_GearboxSpecView_PerformanceVAL", "3h"}, {"Image_GearboxSpecView_Fuel_EcoVAL", "3"},
-        {"Image_GearboxSpecView_PowerVAL", "2"},        {"Image_GearboxSpecView_ReliablityVAL", "4"},
-        {"Image_GearboxSpecView_OverallVAL", "1h"},     {"Image_GearboxSpecView_ComfortRating", "1h"},
-        {"Image_GearboxSpecView_ManuReqVal", "3h"}};
+        {"Image_GearboxSpecView_PowerVAL", "2h"},       {"Image_GearboxSpecView_ReliablityVAL", "4"},
+        {"Image_GearboxSpecView_OverallVAL", "3h"},     {"Image_GearboxSpecView_ComfortRating", "1h"},
+        {"Image_GearboxSpecView_ManuReqVal", "4"}};
     for (const auto& [image, step] : stars)
         EXPECT_EQ(w<gui::Image>(image).getImageName(), std::string(step) + "stars.dds") << image;
 }

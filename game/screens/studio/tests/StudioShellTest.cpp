@@ -462,6 +462,32 @@ TEST_F(StudioFixture, ResearchTreeShowsWhatResearchOpensNext) {
     EXPECT_TRUE(screen->windowGroupReady(3));
 }
 
+// A need is met when it is not above what the company has: a skill of exactly 40 is green and 40.5 is not; the
+// current year 1960 is green and 1961 is not.
+TEST_F(StudioFixture, ResearchTreeNeedsAtTheirBounds) {
+    newGameData();
+    ASSERT_TRUE(makeGame("Studio", 1960, 1));
+    gd->run("UPDATE CompanyList SET DESIGN_CHASSIS = 40 WHERE ID = 0", {});
+    for (const char* table : {"ChassisFrameComponents", "SuspensionComponents", "DrivetrainComponents"})
+        gd->run(std::string("DELETE FROM ") + table, {});
+    gd->run("INSERT INTO ChassisFrameComponents (Picture, Year, SkillReq, playerUnlocked) VALUES ('edge.dds', 1960, "
+            "40.5, 0), ('soon.dds', 1961, 40, 0)",
+            {});
+    screen = std::make_unique<StudioScreen>(*fake, *gd);
+    ASSERT_TRUE(screen->enter());
+    click("Button_UpperPanel_ResearchTeams");
+    auto label = [&](const std::string& name) -> gui::TextUser& {
+        return w<gui::TextUser>("Label_ResearchTreeChassis_" + name);
+    };
+    ASSERT_EQ(w<gui::Image>("Image_ResearchTreeChassis_Current").getImageName(), "button_edge.dds");
+    ASSERT_EQ(w<gui::Image>("Image_ResearchTreeChassis_Next").getImageName(), "button_soon.dds");
+    const gui::ColourValue warning(1.0f, 0.7f, 0.7f, 1.0f);
+    EXPECT_EQ(label("CurrentDesignReq").getTextSegments().at(0).colour, warning);
+    EXPECT_EQ(label("CurrentYearReq").getTextSegments().at(0).colour, gui::ColourValue::Green);
+    EXPECT_EQ(label("NextDesignReq").getTextSegments().at(0).colour, gui::ColourValue::Green);
+    EXPECT_EQ(label("NextYearReq").getTextSegments().at(0).colour, warning);
+}
+
 // The body dialog keeps a body under a plain name, never over a kept one; the name box
 // takes plain file-name characters only.
 TEST_F(StudioFixture, SaveCarDialogKeepsABodyOnce) {
