@@ -1,6 +1,8 @@
 // The component builds: each stores its design with the figures of its build estimate,
 // refuses taken names and powerless engines, and a failure leaves nothing behind.
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "data/design/ComponentBuild.h"
 #include "data/testing/CatalogueFixture.h"
@@ -32,6 +34,22 @@ protected:
         e.Fuel_RPM = e.Valve_RPM = e.Valve_Power = e.Indu_Fuel = 1;
         e.Fuel_Fuel = 6;
         return e;
+    }
+    // The three component builds with the table each stores into.
+    struct Builder {
+        const char* kind;
+        std::function<ComponentBuildResult(const ComponentBuildRequest&)> build;
+        const char* table;
+    };
+    std::vector<Builder> builders() {
+        return {
+            {"engine", [this](const ComponentBuildRequest& r) { return buildEngine(*gd, r, engine(), w()); },
+             "EngineInfo"},
+            {"chassis", [this](const ComponentBuildRequest& r) { return buildChassis(*gd, r, ChassisSliders{}, w()); },
+             "ChassisInfo"},
+            {"gearbox", [this](const ComponentBuildRequest& r) { return buildGearbox(*gd, r, GearboxSliders{}, w()); },
+             "GearboxInfo"},
+        };
     }
     static ComponentBuildRequest request(const std::string& name) {
         ComponentBuildRequest r;
@@ -80,18 +98,7 @@ TEST_F(ComponentBuilds, RefusalsStoreNothing) {
 
 // Each kind checks the names of its own kind: a second design of the same name is refused and stores nothing.
 TEST_F(ComponentBuilds, ANameOfTheSameKindIsRefused) {
-    struct Case {
-        const char* kind;
-        std::function<ComponentBuildResult(const ComponentBuildRequest&)> build;
-        const char* table;
-    } cases[] = {
-        {"engine", [&](const ComponentBuildRequest& r) { return buildEngine(*gd, r, engine(), w()); }, "EngineInfo"},
-        {"chassis", [&](const ComponentBuildRequest& r) { return buildChassis(*gd, r, ChassisSliders{}, w()); },
-         "ChassisInfo"},
-        {"gearbox", [&](const ComponentBuildRequest& r) { return buildGearbox(*gd, r, GearboxSliders{}, w()); },
-         "GearboxInfo"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : builders()) {
         ASSERT_EQ(c.build(request("Twin")).outcome, BuildOutcome::Built) << c.kind;
         EXPECT_EQ(c.build(request("Twin")).outcome, BuildOutcome::NameTaken) << c.kind;
         EXPECT_EQ(number(std::string("SELECT COUNT(*) FROM ") + c.table), 1) << c.kind;
@@ -99,18 +106,7 @@ TEST_F(ComponentBuilds, ANameOfTheSameKindIsRefused) {
 }
 
 TEST_F(ComponentBuilds, AFailingRecordUndoesTheWholeBuild) {
-    struct Case {
-        const char* kind;
-        std::function<ComponentBuildResult(const ComponentBuildRequest&)> build;
-        const char* table;
-    } cases[] = {
-        {"engine", [&](const ComponentBuildRequest& r) { return buildEngine(*gd, r, engine(), w()); }, "EngineInfo"},
-        {"chassis", [&](const ComponentBuildRequest& r) { return buildChassis(*gd, r, ChassisSliders{}, w()); },
-         "ChassisInfo"},
-        {"gearbox", [&](const ComponentBuildRequest& r) { return buildGearbox(*gd, r, GearboxSliders{}, w()); },
-         "GearboxInfo"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : builders()) {
         auto req = request(std::string("Broken ") + c.kind);
         req.alsoRecord = [&](std::int64_t) {
             exec("INSERT INTO NoSuchTable VALUES (1)");

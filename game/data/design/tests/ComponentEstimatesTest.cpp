@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <utility>
 
 #include "data/design/ComponentEstimates.h"
 
@@ -186,23 +189,32 @@ TEST(EngineEstimate, LengthAndWidthByCylinderArrangement) {
 // displacement stay those of the fixture.
 TEST(EngineEstimate, LengthEitherSideOfAWholeInch) {
     const DesignWorld w = world(1950);
+    // Sets the moved size so that the figure lands offset past a whole inch; the other size keeps the sum.
+    auto expectPlaced = [&](EngineSliders e, float EngineSliders::*moved, float EngineSliders::*other,
+                            int EngineEstimate::*figure, double offset,
+                            const std::function<std::pair<double, double>(const EngineEstimate&)>& perAndRest) {
+        const EngineEstimate base = estimateEngine(e, {}, w);
+        const auto [per, rest] = perAndRest(base);
+        const int whole = ti(rest + per * 0.4) + 1;
+        e.*moved = static_cast<float>((whole + offset - rest) / per);
+        e.*other = 1.0f - e.*moved;
+        const EngineEstimate r = estimateEngine(e, {}, w);
+        ASSERT_EQ(r.bore, base.bore);
+        ASSERT_EQ(r.displacement, base.displacement);
+        EXPECT_EQ(r.*figure, offset > 0 ? whole : whole - 1);
+    };
     for (const int n : {1, 2, 3, 0}) {
         for (const double offset : {0.05, -0.05}) {
             SCOPED_TRACE(testing::Message() << n << " " << offset);
             EngineSliders e = engine();
             e.CylinderLengthArrangment = n;
             e.slider_length = 0;
-            const EngineEstimate base = estimateEngine(e, {}, w);
-            const double a = base.bore / 130.0, D = base.displacement, k = n > 0 ? 1.0 / n : 0.5;
-            const double per = n == 1 ? D / 324.3 + 3 : D * (k * 2) / 324.3 + 4;
-            const double rest = n == 1 ? 4 * a + (a * 5 + 4 + 2) : 4 * k * a + ((k * 2) * 4 + a * 5 + 2);
-            const int whole = ti(rest + per * 0.4) + 1;
-            e.Engine_Length = static_cast<float>((whole + offset - rest) / per);
-            e.Engine_Width = 1.0f - e.Engine_Length;
-            const EngineEstimate r = estimateEngine(e, {}, w);
-            ASSERT_EQ(r.bore, base.bore);
-            ASSERT_EQ(r.displacement, base.displacement);
-            EXPECT_EQ(r.length, offset > 0 ? whole : whole - 1);
+            expectPlaced(e, &EngineSliders::Engine_Length, &EngineSliders::Engine_Width, &EngineEstimate::length, offset,
+                         [n](const EngineEstimate& base) {
+                             const double a = base.bore / 130.0, D = base.displacement, k = n > 0 ? 1.0 / n : 0.5;
+                             return n == 1 ? std::pair{D / 324.3 + 3, 4 * a + (a * 5 + 4 + 2)}
+                                           : std::pair{D * (k * 2) / 324.3 + 4, 4 * k * a + ((k * 2) * 4 + a * 5 + 2)};
+                         });
         }
     }
     // The width before the slider: W0 = trunc(bore / 115 x 6 + 5 x valve size + (D / 359.3 + 6) x Engine_Width).
@@ -211,15 +223,10 @@ TEST(EngineEstimate, LengthEitherSideOfAWholeInch) {
         EngineSliders e = engine();
         e.CylinderLengthArrangment = 1;
         e.slider_width = 0;
-        const EngineEstimate base = estimateEngine(e, {}, w);
-        const double per = base.displacement / 359.3 + 6, rest = base.bore / 115.0 * 6 + 5;
-        const int whole = ti(rest + per * 0.4) + 1;
-        e.Engine_Width = static_cast<float>((whole + offset - rest) / per);
-        e.Engine_Length = 1.0f - e.Engine_Width;
-        const EngineEstimate r = estimateEngine(e, {}, w);
-        ASSERT_EQ(r.bore, base.bore);
-        ASSERT_EQ(r.displacement, base.displacement);
-        EXPECT_EQ(r.width, offset > 0 ? whole : whole - 1);
+        expectPlaced(e, &EngineSliders::Engine_Width, &EngineSliders::Engine_Length, &EngineEstimate::width, offset,
+                     [](const EngineEstimate& base) {
+                         return std::pair{base.displacement / 359.3 + 6, base.bore / 115.0 * 6 + 5};
+                     });
     }
 }
 
@@ -592,17 +599,30 @@ TEST(EngineEstimate, RequirementsTakeTheSubComponents) {
     }
 }
 
+namespace {
+
+// One engine slider set on an engine of sliders 0 in 1950, and the figure it gives.
+struct SliderRow {
+    const char* what;
+    float EngineSliders::*field;
+    float value;
+    int expected;
+};
+void expectEngineSliderRows(int EngineEstimate::*figure, std::initializer_list<SliderRow> rows) {
+    for (const SliderRow& row : rows) {
+        EngineSliders e;
+        e.*row.field = row.value;
+        EXPECT_EQ(estimateEngine(e, {}, world(1950)).*figure, row.expected) << row.what << " " << row.value;
+    }
+}
+
+}  // namespace
+
 // The design requirement trunc(Xd / 3.7 x 10) with every slider 0 but one (Xd 3 from the three "1 - size"
 // terms: 8.1): each slider's weight just short of and just past 9 (Xd 3.33) or, for the terms that lower it,
 // either side of 8 (Xd 2.96).
 TEST(EngineEstimate, DesignRequirementSliderWeights) {
-    const DesignWorld w = world(1950);
-    const struct {
-        const char* what;
-        float EngineSliders::*field;
-        float value;
-        int designReq;
-    } rows[] = {
+    expectEngineSliderRows(&EngineEstimate::designReq, {
         {"economy focus", &EngineSliders::slider_designfueleco, 0.065f, 8},  // 3.325: 8.99
         {"economy focus", &EngineSliders::slider_designfueleco, 0.067f, 9},  // 3.335: 9.01
         {"dependability", &EngineSliders::slider_designdependability, 0.065f, 8},
@@ -627,24 +647,13 @@ TEST(EngineEstimate, DesignRequirementSliderWeights) {
         {"length", &EngineSliders::slider_length, 0.045f, 7},
         {"techniques", &EngineSliders::slider_techniques, 0.019f, 8},  // 3 - 0.038
         {"techniques", &EngineSliders::slider_techniques, 0.021f, 7},  // 3 - 0.042
-    };
-    for (const auto& row : rows) {
-        EngineSliders e;
-        e.*row.field = row.value;
-        EXPECT_EQ(estimateEngine(e, {}, w).designReq, row.designReq) << row.what << " " << row.value;
-    }
+    });
 }
 
 // The manufacturing requirement trunc(Xm / 2.7 x 10) with every slider 0 but one (Xm 4 from the two
 // "1 - size" terms): each slider's weight, once just short of a whole figure and once just past it.
 TEST(EngineEstimate, ManufacturingRequirementSliderWeights) {
-    const DesignWorld w = world(1950);
-    const struct {
-        const char* what;
-        float EngineSliders::*field;
-        float value;
-        int manuReq;
-    } rows[] = {
+    expectEngineSliderRows(&EngineEstimate::manuReq, {
         {"torque", &EngineSliders::slider_torq, 0.29f, 16},  // 4.58 / 2.7 x 10 = 16.96
         {"torque", &EngineSliders::slider_torq, 0.3f, 17},   // 4.6: 17.04
         {"rpm", &EngineSliders::slider_rpm, 0.29f, 16},
@@ -665,12 +674,7 @@ TEST(EngineEstimate, ManufacturingRequirementSliderWeights) {
         {"length", &EngineSliders::slider_length, 0.64f, 10},  // 2.72: 10.07
         {"width", &EngineSliders::slider_width, 0.66f, 9},
         {"width", &EngineSliders::slider_width, 0.64f, 10},
-    };
-    for (const auto& row : rows) {
-        EngineSliders e;
-        e.*row.field = row.value;
-        EXPECT_EQ(estimateEngine(e, {}, w).manuReq, row.manuReq) << row.what << " " << row.value;
-    }
+    });
 }
 
 // Engineers: rq = trunc(design requirement 8 (sliders 0) x ((1950 - 1899) x 0.11833 + 0.275)) = trunc(50.48), or

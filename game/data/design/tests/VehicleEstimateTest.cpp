@@ -51,6 +51,22 @@ bool has(const VehicleEstimate& r, int warning) {
     return std::find(r.warnings.begin(), r.warnings.end(), warning) != r.warnings.end();
 }
 
+// A 1000 kg chassis, an engine of hp horsepower and as many foot-pounds and four gears.
+Parts slowParts(int hp) {
+    Parts p;
+    p.chassis.record.ChassisWeightKG = 1000;
+    p.engine.hp = hp, p.engine.torque = hp;
+    p.gearbox.Gears = 4, p.gearbox.MaxTorqueInput = 1000;
+    return p;
+}
+
+// A body with a frontal area and a drag of 1.
+VehicleBodyFigures unitFront() {
+    VehicleBodyFigures body;
+    body.frontalArea = 1, body.dragCoefficient = 1;
+    return body;
+}
+
 // A vehicle's 21 sliders at values that all differ, in the order of the inputs' fields.
 struct Distinct {
     float IStyle = 0.11f, IInno = 0.13f, ILux = 0.17f, IComf = 0.19f, ISafe = 0.23f, ITech = 0.29f, MQual = 0.31f,
@@ -749,14 +765,9 @@ TEST(VehicleEstimate, PaceOfAModificationWithMonthsLeft) {
 TEST(VehicleEstimate, AnAccelerationOverAMinuteCountsSixtySeconds) {
     for (const int hp : {10, 40}) {
         SCOPED_TRACE(hp);
-        Parts p;
-        p.chassis.record.ChassisWeightKG = 1000;
-        p.engine.hp = hp, p.engine.torque = hp;
-        p.gearbox.Gears = 4, p.gearbox.MaxTorqueInput = 1000;
-        VehicleBodyFigures body;
-        body.frontalArea = 1, body.dragCoefficient = 1;
-        const VehicleEstimate r =
-            estimateVehicle(zeroSliders(), p.chassis, p.engine, p.gearbox, p.type, body, {}, world(), 1, {});
+        const Parts p = slowParts(hp);
+        const VehicleEstimate r = estimateVehicle(zeroSliders(), p.chassis, p.engine, p.gearbox, p.type, unitFront(), {},
+                                                  world(), 1, {});
         ASSERT_GE(r.topSpeed * 0.621371192, 62);
         ASSERT_EQ(r.acceleration > 70, hp == 10);
         const double lbs = r.weight * 2.205;
@@ -968,12 +979,8 @@ TEST(VehicleEstimate, CargoSpaceFromTheRoomLeft) {
 TEST(VehicleEstimate, PerformanceAndSafetyJustShortOfAWholePoint) {
     for (const int hp : {10, 40}) {
         SCOPED_TRACE(hp);
-        Parts p;
-        p.chassis.record.ChassisWeightKG = 1000;
-        p.engine.hp = hp, p.engine.torque = hp;
-        p.gearbox.Gears = 4, p.gearbox.MaxTorqueInput = 1000;
-        VehicleBodyFigures body;
-        body.frontalArea = 1, body.dragCoefficient = 1;
+        const Parts p = slowParts(hp);
+        const VehicleBodyFigures body = unitFront();
         VehicleDesignInputs in = zeroSliders();
         in.DemoAge = 0, in.DemoGender = 0;
         auto run = [&](float demo) {

@@ -51,6 +51,11 @@ protected:
                 {std::to_string(id), name, std::to_string(manu), std::to_string(designCost)});
     }
     studio::DesignTradingWindow& window() { return *screen->designTrading(); }
+    // Each image against its star step, of the plain star set.
+    void expectStars(std::initializer_list<std::pair<const char*, const char*>> stars) {
+        for (const auto& [image, step] : stars)
+            EXPECT_EQ(w<gui::Image>(image).getImageName(), std::string(step) + "stars.dds") << image;
+    }
     std::string text(const char* name) { return w<gui::TextUser>(name).getText(); }
     bool shown(const char* name) { return w(name).isVisibleInTree(); }
     gui::List& offers() { return w<gui::List>("List_Contract_Models"); }
@@ -180,12 +185,10 @@ TEST_F(DesignTradingTest, AnEngineOffersStarsFollowItsRatings) {
     chooseCompany(0);
     ASSERT_EQ(rows(), "Older Six");
     offers().selectItem(1);
-    const std::pair<const char*, const char*> stars[] = {
+    expectStars({
         {"Image_EngineSpecView_ManuVAL", "2"},     {"Image_EngineSpecView_PowerVal", "3h"},
         {"Image_EngineSpecView_FuelEcoVal", "3"},  {"Image_EngineSpecView_ReliabilityVAL", "4"},
-        {"Image_EngineSpecView_OverallVAL", "2h"}, {"Image_EngineSpecView_SmoothVal", "1h"}};
-    for (const auto& [image, step] : stars)
-        EXPECT_EQ(w<gui::Image>(image).getImageName(), std::string(step) + "stars.dds") << image;
+        {"Image_EngineSpecView_OverallVAL", "2h"}, {"Image_EngineSpecView_SmoothVal", "1h"}});
 }
 
 // A gearbox offer's stars are its ratings / 100 and (100 - its manufacturing requirement) / 100: 61, 52, 48, 74,
@@ -201,13 +204,11 @@ TEST_F(DesignTradingTest, AGearboxOffersStarsFollowItsRatings) {
     chooseCompany(0);
     ASSERT_EQ(rows(), "Shifter");
     offers().selectItem(1);
-    const std::pair<const char*, const char*> stars[] = {
+    expectStars({
         {"Image_GearboxSpecView_PerformanceVAL", "3h"}, {"Image_GearboxSpecView_Fuel_EcoVAL", "3"},
         {"Image_GearboxSpecView_PowerVAL", "2h"},       {"Image_GearboxSpecView_ReliablityVAL", "4"},
         {"Image_GearboxSpecView_OverallVAL", "3h"},     {"Image_GearboxSpecView_ComfortRating", "1h"},
-        {"Image_GearboxSpecView_ManuReqVal", "4"}};
-    for (const auto& [image, step] : stars)
-        EXPECT_EQ(w<gui::Image>(image).getImageName(), std::string(step) + "stars.dds") << image;
+        {"Image_GearboxSpecView_ManuReqVal", "4"}});
 }
 
 TEST_F(DesignTradingTest, AFilterBoxThatHoldsNoNumberListsNothing) {
@@ -605,15 +606,13 @@ TEST_F(DesignTradingTest, AVehicleOnOfferShowsEveryFigureOfItsTechnicalData) {
          fake->getWord(3402) + " " + fake->getWord(3407) + " " + fake->getWord(3398)}};
     for (const auto& [label, expected] : tourer) EXPECT_EQ(text(label), expected) << label;
     // Stars of rating / 100 (the manufacturing stars of 100 - 30): 0.35 and 0.7 are not above their bounds.
-    const std::pair<const char*, const char*> tourerStars[] = {
+    expectStars({
         {"Image_VehicleSpecView_Rating_PerformanceVal", "3h"}, {"Image_VehicleSpecView_Rating_DrivabilityVal", "3"},
         {"Image_VehicleSpecView_Rating_LuxVAL", "2"},          {"Image_VehicleSpecView_Rating_SafetyVAL", "4"},
         {"Image_VehicleSpecView_Rating_FuelVAL", "1h"},        {"Image_VehicleSpecView_Rating_PowerVAL", "3h"},
         {"Image_VehicleSpecView_Rating_CargoVAL", "1h"},       {"Image_VehicleSpecView_Rating_QualityVAL", "3"},
         {"Image_VehicleSpecView_Rating_DependabilityVAL", "2h"}, {"Image_VehicleSpecView_Rating_OverallVAL", "3"},
-        {"Image_VehicleSpecView_Rating_SpecVAL", "3h"},        {"Image_VehicleSpecView_Rating_ManuReqVAL", "3h"}};
-    for (const auto& [image, step] : tourerStars)
-        EXPECT_EQ(w<gui::Image>(image).getImageName(), std::string(step) + "stars.dds") << image;
+        {"Image_VehicleSpecView_Rating_SpecVAL", "3h"},        {"Image_VehicleSpecView_Rating_ManuReqVAL", "3h"}});
 
     offers().selectItem(1);
     EXPECT_EQ(text("Label_VehicleSpecView_NameVAL"), "Proto");
