@@ -23,6 +23,7 @@
 #include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
 #include "screens/studio/DesignerPanels.h"
+#include "screens/studio/RatingStars.h"
 
 namespace fs = std::filesystem;
 
@@ -279,6 +280,15 @@ TEST_F(Designers, GearboxSliderMovesShowTheDataLayersEstimate) {
         EXPECT_EQ(shown.weight, x.weight);
         EXPECT_EQ(text("Label_Design_GearBox_ETS_OverallRating"), rating(667, x.overall, ":"));
         EXPECT_EQ(text("Label_Design_GearBox_ETS_ReliabilityRating"), rating(868, x.reliability));
+        // Each rating's stars are the rating / 100 (no offset here), of the estimate rows' set.
+        const std::pair<const char*, int> stars[] = {{"Image_Design_GearBox_EST_PowerRating", x.power},
+                                                     {"Image_Design_GearBox_EST_FuelRating", x.fuel},
+                                                     {"Image_Design_GearBox_EST_ComfortRating", x.comfort},
+                                                     {"Image_Design_GearBox_EST_PerformanceRating", x.performance},
+                                                     {"Image_Design_GearBox_EST_OverallRating", x.overall}};
+        for (const auto& [image, value] : stars)
+            EXPECT_EQ(w<gui::Image>(image).getImageName(), studio::ratingStarPicture(studio::StarSet::B, value / 100.0f))
+                << image;
     }
 }
 

@@ -304,6 +304,21 @@ TEST_F(PartsWindow, ViewShowsThePartOnItsPageAndLineOfTheViewWindow) {
     EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
 }
 
+// A page steps 40 parts but shows 41 below its header (positions 0 to 40): 45 gearboxes give page 1 of 2 with
+// 41 rows and page 2 with positions 40 to 44.
+TEST_F(PartsWindow, APageShowsFortyOnePartsAndStepsForty) {
+    enterStudio();
+    for (int i = 0; i < 45; ++i)
+        gd->run("INSERT INTO GearboxInfo (Company_ID, Name, Status, YearBuilt, Finish_Turns, Gears, GearboxType, "
+                "ModAmount, ModYear, RebadgeBuyFromCompID, RoyalityComp) VALUES (0, ?, 1, ?, 0, 4, 'Manual', 0, 0, -1, "
+                "-1)",
+                {"G" + std::to_string(100 + i), 1900 + i});
+    click("Button_Mod_GearBox");
+    EXPECT_EQ(w<gui::List>("List_LoadModableParts").getNumberOfItems(), 1u + 41u);
+    click("Button_LoadModableParts_PageRight");
+    EXPECT_EQ(w<gui::List>("List_LoadModableParts").getNumberOfItems(), 1u + 5u);
+}
+
 // Redesign opens the chassis designer with the stored chassis's choices and sliders under
 // the next free name (Roadster2 is taken by an ended design), and closes the modify
 // window; a second redesign with the designer open keeps it open.
