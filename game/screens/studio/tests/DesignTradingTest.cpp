@@ -623,6 +623,17 @@ TEST_F(DesignTradingTest, AVehicleOnOfferShowsEveryFigureOfItsTechnicalData) {
     // A long engine line drops to size 10 and keeps clear of the player's font offset.
     EXPECT_EQ(w<gui::TextUser>("Label_VehicleSpecView_EngineSpecsVAL").getTextSegments().front().font,
               fake->getFontName(1, 10, true));
+    // The tourer again with other ratings: 48, 52, 66, 74 and manufacturing 25 (stars of 0.75).
+    gd->run("UPDATE CarInfo SET Rating_Luxury = 48, Rating_Fuel = 52, Rating_Quality = 66, CarTypeRating = 74, "
+            "manureq = 25 WHERE Car_ID = 1",
+            {});
+    offers().selectItem(2);
+    ASSERT_EQ(text("Label_VehicleSpecView_NameVAL"), "Tourer");
+    expectStars({{"Image_VehicleSpecView_Rating_LuxVAL", "2h"},
+                 {"Image_VehicleSpecView_Rating_FuelVAL", "3"},
+                 {"Image_VehicleSpecView_Rating_QualityVAL", "3h"},
+                 {"Image_VehicleSpecView_Rating_SpecVAL", "4"},
+                 {"Image_VehicleSpecView_Rating_ManuReqVAL", "4"}});
 }
 
 // An engine's induction of more than 20 letters drops the player's font offset; letters are
