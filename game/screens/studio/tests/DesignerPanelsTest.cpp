@@ -161,6 +161,17 @@ TEST_F(Designers, EngineSliderMovesShowTheDataLayersEstimate) {
         EXPECT_EQ(text("Label_Design_Engine_ETS_OverallRating"), rating(667, x.overallRating));
         EXPECT_EQ(text("Label_Design_Engine_ETS_ReliabityRating"), rating(868, x.dependabilityRating));
         EXPECT_EQ(text("Label_Design_Engine_EST_DesignReq"), rating(770, x.designReq));
+        // Stars: the requirements' (100 - requirement) / 100, the ratings' rating / 100 (no offset here).
+        const std::pair<const char*, float> stars[] = {
+            {"Image_Design_Engine_EST_DesignReq", (100 - x.designReq) / 100.0f},
+            {"Image_Design_Engine_EST_ManuReq", (100 - x.manuReq) / 100.0f},
+            {"Image_Design_Engine_EST_PowerRating", x.powerRating / 100.0f},
+            {"Image_Design_Engine_EST_FuelRating", x.fuelRating / 100.0f},
+            {"Image_Design_Engine_EST_ReliabityRating", x.dependabilityRating / 100.0f},
+            {"Image_Design_Engine_EST_SmoothRating", x.smoothnessRating / 100.0f},
+            {"Image_Design_Engine_EST_OverallRating", x.overallRating / 100.0f}};
+        for (const auto& [image, value] : stars)
+            EXPECT_EQ(w<gui::Image>(image).getImageName(), studio::ratingStarPicture(studio::StarSet::B, value)) << image;
         // Power is quoted at four fifths of the revolutions, torque at two fifths.
         const std::string hp = text("Label_Engine_Specs_HPVal"), torque = text("Label_Engine_Specs_PferVal");
         ASSERT_GT(x.rpm, 100);

@@ -165,6 +165,28 @@ TEST_F(PartsWindow, RenamingRefusesBlankAndTakenNames) {
     EXPECT_FALSE(w("Panel_Design_Modify_RenameComponent").getVisible());
 }
 
+// A chassis is renamed in the chassis table and checked against the other chassis' names.
+TEST_F(PartsWindow, AChassisIsRenamedInItsOwnTableAgainstItsOwnNames) {
+    enterStudio();
+    addChassis("Frame", -1);
+    addChassis("Ladder", -1);
+    click("Button_Mod_Chassis");
+    click("Button_ModParts_Rename");
+    ASSERT_TRUE(w("Panel_Design_Modify_RenameComponent").getVisible());
+    const std::string before = w<gui::TextBox>("TextBox_Design_Modify_RenameComponent_Rename").getText();
+    ASSERT_TRUE(before == "Frame" || before == "Ladder") << before;
+    const std::string other = before == "Frame" ? "Ladder" : "Frame";
+    w<gui::TextBox>("TextBox_Design_Modify_RenameComponent_Rename").setText(other);
+    click("Button_ModParts_Rename_Confirm");
+    EXPECT_TRUE(w("Panel_Design_Modify_RenameComponent").getVisible());
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Name = '" + other + "'"), "1");
+    w<gui::TextBox>("TextBox_Design_Modify_RenameComponent_Rename").setText("Girder");
+    click("Button_ModParts_Rename_Confirm");
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(Name, '/') FROM (SELECT Name FROM ChassisInfo ORDER BY Name)"),
+              other < "Girder" ? other + "/Girder" : "Girder/" + other);
+    EXPECT_FALSE(w("Panel_Design_Modify_RenameComponent").getVisible());
+}
+
 // Ending the only gearbox's production empties the list: the player is told and the
 // restart panel lists it; restarting puts it back into the modification list.
 TEST_F(PartsWindow, EndingAndRestartingProduction) {
