@@ -351,6 +351,9 @@ TEST_F(DesignTradingTest, LicensingAndBuyingARivalsEngineBookWhatTheDealMakes) {
     EXPECT_EQ(text("Label_Contract_Buy_Amount_Puchase"), formatPattern(fake->getWord(2970), 2970, "Apex Motors"));
     EXPECT_FALSE(shown("TextBox_Contract_Buy_Amount_Puchase_HowMany"));
     EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions"), "2");
+    // Both deals are logged as an engine's (the unit purchase is kind 6, the engine's family).
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(RecentReport, '|') FROM PlayerActions"),
+              fake->getWord(17076) + "|" + fake->getWord(17076));
 
     // The supply contract in the management view: facts, then terminated.
     click("Button_Contract_SwitchToManage");
