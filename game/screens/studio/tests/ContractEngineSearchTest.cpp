@@ -93,6 +93,9 @@ TEST_F(ContractEngine, ARequestWithoutLimitsIsMetAtOnce) {
     runSearch(search, open());
     EXPECT_EQ(search.passes(), 0);
     EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
+    // The search designs at the middle pace and dependability.
+    EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_Design_Engine_Design_DesignPace").getPercentage(), 0.5f);
+    EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_Design_Engine_Design_Dependability").getPercentage(), 0.5f);
     EXPECT_FALSE(w("Win_Design_Error").getVisible());
     // Inline allows Four and Six: both cylinder combos list them; one valve train each.
     EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Engine_Layout_Cylinders").getNumberOfItems(), 2u);
