@@ -276,7 +276,7 @@ TEST(EngineEstimate, WeightAndFuelEconomyBranches) {
     }
 }
 
-// The weight X = X0 x trunc-free area factor c1 + footprint + (W5 / 5 x 55 + 30 + stroke / 80 x 100) + 5 x 4, with
+// The weight X = X0 x the area factor c1 + footprint + (W5 / 5 x 55 + 30 + stroke / 80 x 100) + 5 x 4, with
 // X0 = 72.6 + 6.8 x induction weight for the fixture's sliders and c1 = L x 1.78 x W x 0.00125: linear in the
 // induction weight, which is set so that X lands 0.03 past a whole pound. The footprint is L x 2 x W x 0.0125
 // in the estimate and L x 1.95 x W / 80 in the build.
@@ -548,9 +548,6 @@ TEST(EngineEstimate, RequirementsAndRatingLimits) {
     EXPECT_EQ(estimateEngine(e, {}, world(1899)).unitCost, static_cast<std::uint32_t>(Z + B));
 }
 
-// The unit cost of twelve cylinders and sliders 0 in the first year: S = -39.75 + the cylinder term x 70, the
-// term 12 x 0.167 in the estimate and 12 / 6 in the build; B = trunc(S x (12 x 0.12 + 0.125) x 0.5 + 50), both
-// 128 (128.66, 128.45); Z = 1 in both (the slider mean 3 x 0.077 or 3 / 13).
 // The unit cost's finish term Z = trunc(A^4 x 475) in the first year, A the slider sum 12 (every slider 1)
 // x 0.077 in the estimate (346.2) and / 13 in the build (344.9); without cylinders the rest is the same.
 TEST(EngineEstimate, UnitCostSliderMeanOfEstimateAndBuild) {
@@ -565,6 +562,9 @@ TEST(EngineEstimate, UnitCostSliderMeanOfEstimateAndBuild) {
     EXPECT_EQ(shown.unitCost - built.unitCost, 346u - 344u);
 }
 
+// The unit cost of twelve cylinders and sliders 0 in the first year: S = -39.75 + the cylinder term x 70, the
+// term 12 x 0.167 in the estimate and 12 / 6 in the build; B = trunc(S x (12 x 0.12 + 0.125) x 0.5 + 50), both
+// 128 (128.66, 128.45); Z = 1 in both (the slider mean 3 x 0.077 or 3 / 13).
 TEST(EngineEstimate, UnitCostCylinderTermOfEstimateAndBuild) {
     EngineSliders e;
     e.Cyl_NumberOf = 12;

@@ -921,7 +921,7 @@ TEST(VehicleEstimate, HandlingFromVolumeChassisAndWeight) {
     }
 }
 
-// Engineers: E = trunc((1950 - 1899) x 0.07833 + 0.295) x design requirement), trunc(requirement x 9.77293) with
+// Engineers: E = trunc(((1950 - 1899) x 0.07833 + 0.295) x design requirement), trunc(requirement x 9.77293) with
 // the year held, then trunc(E / 1.2 x pace + trunc(E / 5) + 3). Dependability focus 1 without research skill
 // asks a requirement of 20: E = trunc(85.80) = 85 or trunc(195.46) = 195.
 TEST(VehicleEstimate, EngineersFromTheDesignRequirement) {
@@ -1021,7 +1021,7 @@ TEST(VehicleEstimate, CargoTakesItsBuyerOffset) {
 }
 
 // Drivability: trunc(front steering x 6 + chassis performance x 0.27 + rear steering x 6 - gearbox comfort x 5 +
-// handling / 1.4 x 41 + drive ride x 15 + ...): each part's figure sets the sum 0.05 past a whole point or 0.05
+// handling / 1.4 x 41 + drive ride x 15 + ...): each component's figure sets the sum 0.05 past a whole point or 0.05
 // short of it (handling as read).
 TEST(VehicleEstimate, DrivabilityPartTermsEitherSideOfAWholePoint) {
     const Parts p0;
