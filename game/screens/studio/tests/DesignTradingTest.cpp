@@ -189,6 +189,15 @@ TEST_F(DesignTradingTest, AnEngineOffersStarsFollowItsRatings) {
         {"Image_EngineSpecView_ManuVAL", "2"},     {"Image_EngineSpecView_PowerVal", "3h"},
         {"Image_EngineSpecView_FuelEcoVal", "3"},  {"Image_EngineSpecView_ReliabilityVAL", "4"},
         {"Image_EngineSpecView_OverallVAL", "2h"}, {"Image_EngineSpecView_SmoothVal", "1h"}});
+    // Offered for purchase by the unit (kind 6) it is still an engine and shows the engine's stars.
+    for (const char* image : {"Image_EngineSpecView_PowerVal", "Image_EngineSpecView_OverallVAL"})
+        w<gui::Image>(image).setImage("button_Blank.dds");
+    w<gui::RadioButton>("RadioButton_Radio_Contract_Purchase").select();
+    click("Button_Contract_Engine");
+    chooseCompany(0);
+    ASSERT_EQ(rows(), "Older Six");
+    offers().selectItem(1);
+    expectStars({{"Image_EngineSpecView_PowerVal", "3h"}, {"Image_EngineSpecView_OverallVAL", "2h"}});
 }
 
 // A gearbox offer's stars are its ratings / 100 and (100 - its manufacturing requirement) / 100: 61, 52, 48, 74,
