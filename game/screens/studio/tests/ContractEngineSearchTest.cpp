@@ -143,23 +143,33 @@ TEST_F(ContractEngine, PartsThatCannotReachThePowerFail) {
     }
 }
 
-// Every limit out of reach with the parts fixed: power and economy climb 0.04 a pass from 0.5 and length, width
-// and weight fall as fast, so all five reach their ends on the thirteenth pass (0.5 + 13 x 0.04 = 1.02, held at
-// 1; 0.5 - 13 x 0.04 below 0, held at 0); with nothing left to try the search gives up there, at pass 12, not at 20.
+// Every limit out of reach: power and economy climb 0.04 a pass from 0.5 and length, width and weight fall as
+// fast, so all five reach their ends on the thirteenth pass after a start (0.5 + 13 x 0.04 = 1.02, held at 1;
+// 0.5 - 13 x 0.04 below 0, held at 0). With the parts fixed the search gives up there, at pass 12, not at 20.
+// With the cylinders free (Inline: Four and Six) pass 12 tries the first count and starts the levels again at
+// 0.5, pass 20 the second, and thirteen passes on, at 33, nothing is left.
 TEST_F(ContractEngine, LevelsAllAtTheirEndsGiveUpBeforeTheTwentiethPass) {
     studio::ContractEngineSearch& search = studioWithEngineWindow();
-    ContractListItem r = open();
-    r.LayoutLimit = "Inline";
-    r.CylinderLimit = "Four";
-    r.HP = 100000;
-    r.EngineMPG = 100000;
-    r.EngineLength = r.EngineWidth = r.EngineWeight = 1;
-    runSearch(search, r);
-    EXPECT_EQ(search.passes(), 12);
-    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
-    // The bars keep the levels that pass was tried with, twelve steps on: 0.98 and 0.02.
-    EXPECT_NEAR(w<gui::ScrollBar>("HScrollBar_Design_Engine_Design_Performance").getPercentage(), 0.98f, 1e-6);
-    EXPECT_NEAR(w<gui::ScrollBar>("HScrollBar_Design_Engine_Layout_Weight").getPercentage(), 0.02f, 1e-6);
+    const struct {
+        const char* cylinders;
+        int passes;
+    } rows[] = {{"Four", 12}, {"0", 33}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.cylinders);
+        ContractListItem r = open();
+        r.LayoutLimit = "Inline";
+        r.CylinderLimit = row.cylinders;
+        r.HP = 100000;
+        r.EngineMPG = 100000;
+        r.EngineLength = r.EngineWidth = r.EngineWeight = 1;
+        runSearch(search, r);
+        EXPECT_EQ(search.passes(), row.passes);
+        EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+        // The bars keep the levels that pass was tried with, twelve steps on: 0.98 and 0.02.
+        EXPECT_NEAR(w<gui::ScrollBar>("HScrollBar_Design_Engine_Design_Performance").getPercentage(), 0.98f, 1e-6);
+        EXPECT_NEAR(w<gui::ScrollBar>("HScrollBar_Design_Engine_Layout_Weight").getPercentage(), 0.02f, 1e-6);
+        w("Win_Design_Error").hide();
+    }
 }
 
 // A power just above what the start levels give: the search raises the power level
