@@ -162,6 +162,8 @@ TEST_F(FrameDuels, EachPreferenceBarIsPassedOnlyAboveIt) {
 // with every popindex 0. A fuel system's factor is 0, 1 or 2 (no ABS), so any row can score 0
 // and only its bars can be duelled.
 TEST_F(RandomComponent, EachKindsWeightsAndBarsDecideDuels) {
+    const char* kValveBars = "Valve_RPM, Valve_Fuel, Valve_Smooth, popindex, aiPopFuel, aiPopPerformance, aiPopLuxury, "
+                             "aiPopCosts";
     struct Duel {
         const char* what;
         int kind;
@@ -218,6 +220,26 @@ TEST_F(RandomComponent, EachKindsWeightsAndBarsDecideDuels) {
         // against (6 or 7) x smoothness 34 x 0.25 = 51 to 59.5 (power unsquared: 48 to 56).
         {"valve rpm against smoothness", 12, "ValveComponents", 0, 0.8f, 0, 0.5f, 8,
          "Valve_RPM, Valve_Fuel, Valve_Smooth, popindex", "10, 0, 0, 0.02", "0, 0, 34, 0.02", "B"},
+        // Valve bars with no type weights (every bar 0): the first query needs all four
+        // preferences, a smoothness and popindex above 0.15; the second performance, luxury and
+        // costs, a smoothness and popindex above 0.1; the third popindex above 0.01. B, very popular
+        // but without a fuel preference, wins the second query (10 x 10 against at most 12 x 0.151
+        // + 2) whenever A misses the first, and without a smoothness wins the third whenever A
+        // misses the second.
+        {"valve just over the first query's 0.15", 12, "ValveComponents", 0, 0, 0, 0, 8, kValveBars,
+         "0, 0, 1, 0.151, 1, 1, 1, 1", "0, 0, 1, 10, 0, 1, 1, 1", "A"},
+        {"valve on the first query's 0.15", 12, "ValveComponents", 0, 0, 0, 0, 8, kValveBars,
+         "0, 0, 1, 0.15, 1, 1, 1, 1", "0, 0, 1, 10, 0, 1, 1, 1", "B"},
+        {"valve just over the second query's 0.1", 12, "ValveComponents", 0, 0, 0, 0, 8, kValveBars,
+         "0, 0, 1, 0.101, 0, 1, 1, 1", "0, 0, 0, 10, 0, 1, 1, 1", "A"},
+        {"valve on the second query's 0.1", 12, "ValveComponents", 0, 0, 0, 0, 8, kValveBars,
+         "0, 0, 1, 0.1, 0, 1, 1, 1", "0, 0, 0, 10, 0, 1, 1, 1", "B"},
+        {"valve with the least smoothness reaches the second query", 12, "ValveComponents", 0, 0, 0, 0, 8, kValveBars,
+         "0, 0, 0.001, 0.101, 0, 1, 1, 1", "0, 0, 0, 10, 0, 1, 1, 1", "A"},
+        // Third query (no smoothness closes the first two): A just over 0.01 is taken; B on it
+        // never, whatever its rpm.
+        {"valve on and just over the third query's 0.01", 12, "ValveComponents", 0, 1, 0, 0, 8,
+         "Valve_RPM, Valve_Fuel, Valve_Smooth, popindex", "0, 0, 0, 0.011", "100, 0, 0, 0.01", "A"},
     };
     for (const Duel& d : duels) {
         SCOPED_TRACE(d.what);
@@ -372,6 +394,17 @@ TEST_F(RandomComponent, VehicleTypePicks) {
     }
     gd->currentYear = 1995;
     EXPECT_EQ(gd->getRandomPerformanceCarType(), "none");
+    // A random type needs a popularity above 0.007: one on it is never drawn, one just over (born
+    // this year, dying the next) always.
+    exec("INSERT INTO CarTypes (CarType, Year, Death, PopularityValue, Rating_Performance, WealthIndex) VALUES "
+         "('On the bar', 1990, 2000, 0.007, 0.1, 4), ('Just popular', 1995, 1996, 0.0071, 0.1, 4)");
+    for (int i = 0; i < 20; ++i) {
+        CarTypeRecord r;
+        EXPECT_EQ(gd->generateRandomCarType("", r, true), "Just popular");
+    }
+    exec("DELETE FROM CarTypes WHERE CarType = 'Just popular'");
+    CarTypeRecord none;
+    EXPECT_EQ(gd->generateRandomCarType("", none, true), "none");
     // A performance type needs a performance weight above 0.6.
     exec("INSERT INTO CarTypes (CarType, Year, Death, PopularityValue, Rating_Performance, WealthIndex) VALUES "
          "('At', 1990, 2000, 0.5, 0.6, 4), ('Just over', 1990, 2000, 0.5, 0.61, 4)");

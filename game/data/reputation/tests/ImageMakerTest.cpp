@@ -403,6 +403,56 @@ TEST_F(ImageMaker, ThePlayersResearchSkillFollowsItsTeamsAndDesigns) {
     EXPECT_NEAR(std::stod(value("SELECT SKILL_RND FROM CompanyList WHERE ID = 0")), 50 + 11.0 / 12 + 0.04, 1e-6);
 }
 
+// k counts the player's designs with status 1, built this year or last (1949) and engineers above
+// 0, in each of the four tables; research factors averaging 11 give 11 / 12 + 0.02 k, or
+// 11 / 12 - 0.08 for k = 0.
+TEST_F(ImageMaker, ThePlayersDesignsUnderWorkCountOnlyWhileEngineered) {
+    sql("INSERT INTO Researching (Type, Effect, Percent, MaxEmployees, CompanyID) VALUES (1, 11, 0.5, 0, 0), "
+        "(2, 11, 0.5, 0, 0), (3, 11, 0.5, 0, 0), (4, 11, 0.5, 0, 0)");
+    const struct {
+        const char* what;
+        const char* table;
+        const char* year;  // column name of the table
+        int company, status, built, engineers;
+        int k;
+    } cases[] = {
+        {"engine under work", "EngineInfo", "yearbuilt", 0, 1, 1949, 1, 1},
+        {"engine without engineers", "EngineInfo", "yearbuilt", 0, 1, 1949, 0, 0},
+        {"engine of 1948", "EngineInfo", "yearbuilt", 0, 1, 1948, 3, 0},
+        {"engine not of status 1", "EngineInfo", "yearbuilt", 0, 2, 1950, 3, 0},
+        {"a rival's engine", "EngineInfo", "yearbuilt", 1, 1, 1950, 3, 0},
+        {"chassis under work", "ChassisInfo", "YearBuilt", 0, 1, 1949, 1, 1},
+        {"chassis without engineers", "ChassisInfo", "YearBuilt", 0, 1, 1950, 0, 0},
+        {"chassis of 1948", "ChassisInfo", "YearBuilt", 0, 1, 1948, 3, 0},
+        {"gearbox under work", "GearboxInfo", "YearBuilt", 0, 1, 1949, 1, 1},
+        {"gearbox without engineers", "GearboxInfo", "YearBuilt", 0, 1, 1950, 0, 0},
+        {"gearbox not of status 1", "GearboxInfo", "YearBuilt", 0, 0, 1950, 3, 0},
+        {"vehicle under work", "CarInfo", "YearBuilt", 0, 1, 1949, 1, 1},
+        {"vehicle without engineers", "CarInfo", "YearBuilt", 0, 1, 1950, 0, 0},
+        {"vehicle of 1948", "CarInfo", "YearBuilt", 0, 1, 1948, 3, 0},
+    };
+    for (const auto& c : cases) {
+        sql("DELETE FROM EngineInfo; DELETE FROM ChassisInfo; DELETE FROM GearboxInfo; DELETE FROM CarInfo");
+        sql("UPDATE CompanyList SET SKILL_RND = 50 WHERE ID = 0");
+        sql("UPDATE Researching SET Effect = 11");  // the pass spends the month's effects
+        sql(std::string("INSERT INTO ") + c.table + " (Company_ID, Status, " + c.year + ", Engineers) VALUES (" +
+            std::to_string(c.company) + ", " + std::to_string(c.status) + ", " + std::to_string(c.built) + ", " +
+            std::to_string(c.engineers) + ")");
+        reputation::imageMaker(*gd);
+        const double step = c.k > 0 ? 11.0 / 12 + 0.02 * c.k : 11.0 / 12 - 0.08;
+        EXPECT_NEAR(std::stod(value("SELECT SKILL_RND FROM CompanyList WHERE ID = 0")), 50 + step, 1e-6) << c.what;
+    }
+    // One of each: k = 4.
+    sql("DELETE FROM EngineInfo; DELETE FROM ChassisInfo; DELETE FROM GearboxInfo; DELETE FROM CarInfo");
+    sql("UPDATE CompanyList SET SKILL_RND = 50 WHERE ID = 0");
+    sql("UPDATE Researching SET Effect = 11");
+    sql("INSERT INTO EngineInfo (Company_ID, Status, yearbuilt, Engineers) VALUES (0, 1, 1950, 2)");
+    for (const char* table : {"ChassisInfo", "GearboxInfo", "CarInfo"})
+        sql(std::string("INSERT INTO ") + table + " (Company_ID, Status, YearBuilt, Engineers) VALUES (0, 1, 1950, 2)");
+    reputation::imageMaker(*gd);
+    EXPECT_NEAR(std::stod(value("SELECT SKILL_RND FROM CompanyList WHERE ID = 0")), 50 + 11.0 / 12 + 0.08, 1e-6);
+}
+
 TEST_F(ImageMaker, DesignSkillsRiseHoldOrSlipByTheirDesigns) {
     // The rival's research factors are 0.5 each; its racing entry at win focus 0.4 in the one live series
     // adds r = (1 - 0.4) / 1 / 6 = 0.1 to the engine, chassis and transmission skills.
