@@ -83,6 +83,11 @@ TEST_F(AwardTables, SuperlativesNameTheRecordHolders) {
     sql("INSERT INTO EngineInfo (Engine_ID, size_cc, UsesDisplacement) VALUES (4, 3000, 1), (5, 1200, 1)");
     EXPECT_EQ(gd->getSuperlatives(7), units(7, "cc", 3000) + " --1950 Acme Car1");
     EXPECT_EQ(gd->getSuperlatives(8), units(7, "cc", 1200) + " --1950 Acme Car2");
+    // An engine of id 0 is chosen like any other and names its vehicle.
+    car(6, 1, 50, 100);
+    sql("UPDATE CarInfo SET YearBuilt = 1950, Trim = 'Acme', Name = 'Car6', Engine_ID = 0 WHERE Car_ID = 6");
+    sql("INSERT INTO EngineInfo (Engine_ID, size_cc, UsesDisplacement) VALUES (0, 4000, 1)");
+    EXPECT_EQ(gd->getSuperlatives(7), units(7, "cc", 4000) + " --1950 Acme Car6");
 }
 
 // A save whose award and design tables are gone: each query logs its own head line.

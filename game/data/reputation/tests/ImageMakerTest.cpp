@@ -483,6 +483,52 @@ TEST_F(ImageMaker, DesignSkillsRiseHoldOrSlipByTheirDesigns) {
               (std::vector<std::string>{"9.82", "10.0", "0.18"}));
 }
 
+// A design skill averages the company's own designs of status 1 built in the last five years
+// (1945 on). The rival's factor is 0.5 and no racing adds to it: a design rated 90 lifts a skill
+// by 0.25 + 0.65 x 0.5 = 0.575; with no design counted it moves by -0.1 + 0.4 x 0.5 = 0.1.
+TEST_F(ImageMaker, EachDesignSkillCountsOnlyTheCompanysOwnDesignsOfTheLastFiveYears) {
+    const struct {
+        const char* what;
+        const char* insert;  // the one design, of rival 1
+        const char* column;
+        const char* after;
+    } cases[] = {
+        {"engine of 1945", "EngineInfo (Company_ID, Status, yearbuilt, overallRating, RebadgeBuyFromCompID, "
+                           "RoyalityComp) VALUES (1, 1, 1945, 90, -1, -1)", "DESIGN_ENGINE", "30.575"},
+        {"engine of 1944", "EngineInfo (Company_ID, Status, yearbuilt, overallRating, RebadgeBuyFromCompID, "
+                           "RoyalityComp) VALUES (1, 1, 1944, 90, -1, -1)", "DESIGN_ENGINE", "30.1"},
+        {"engine bought in", "EngineInfo (Company_ID, Status, yearbuilt, overallRating, RebadgeBuyFromCompID, "
+                             "RoyalityComp) VALUES (1, 1, 1950, 90, 3, -1)", "DESIGN_ENGINE", "30.1"},
+        {"engine under licence", "EngineInfo (Company_ID, Status, yearbuilt, overallRating, RebadgeBuyFromCompID, "
+                                 "RoyalityComp) VALUES (1, 1, 1950, 90, -1, 3)", "DESIGN_ENGINE", "30.1"},
+        {"engine not of status 1", "EngineInfo (Company_ID, Status, yearbuilt, overallRating, RebadgeBuyFromCompID, "
+                                   "RoyalityComp) VALUES (1, 2, 1950, 90, -1, -1)", "DESIGN_ENGINE", "30.1"},
+        {"chassis of 1945", "ChassisInfo (Company_ID, Status, YearBuilt, Overall, RebadgeBuyFromCompID, "
+                            "RoyalityComp) VALUES (1, 1, 1945, 90, -1, -1)", "DESIGN_CHASSIS", "31.575"},
+        {"chassis of 1944", "ChassisInfo (Company_ID, Status, YearBuilt, Overall, RebadgeBuyFromCompID, "
+                            "RoyalityComp) VALUES (1, 1, 1944, 90, -1, -1)", "DESIGN_CHASSIS", "31.1"},
+        {"gearbox of 1945", "GearboxInfo (Company_ID, Status, YearBuilt, OverallRating, RebadgeBuyFromCompID, "
+                            "RoyalityComp) VALUES (1, 1, 1945, 90, -1, -1)", "DESIGN_TRANSMISSION", "32.575"},
+        {"gearbox of 1944", "GearboxInfo (Company_ID, Status, YearBuilt, OverallRating, RebadgeBuyFromCompID, "
+                            "RoyalityComp) VALUES (1, 1, 1944, 90, -1, -1)", "DESIGN_TRANSMISSION", "32.1"},
+        // The body skill: 0.65 x 0.5 + (33 + 0.25), or with no vehicle 0.4 x 0.5 + (33 - 0.1).
+        {"vehicle of 1945", "CarInfo (Car_ID, Company_ID, Trim, Status, YearBuilt, Rating_Overall, "
+                            "RebadgeBuyFromCompID, RoyalityComp) VALUES (1, 1, 'Rival Works', 1, 1945, 90, -1, -1)",
+         "DESIGN_BODY", "33.575"},
+        {"vehicle of 1944", "CarInfo (Car_ID, Company_ID, Trim, Status, YearBuilt, Rating_Overall, "
+                            "RebadgeBuyFromCompID, RoyalityComp) VALUES (1, 1, 'Rival Works', 1, 1944, 90, -1, -1)",
+         "DESIGN_BODY", "33.1"},
+    };
+    for (const auto& c : cases) {
+        sql("DELETE FROM ChassisInfo; DELETE FROM EngineInfo; DELETE FROM GearboxInfo; DELETE FROM CarInfo");
+        sql("UPDATE CompanyList SET DESIGN_ENGINE = 30, DESIGN_CHASSIS = 31, DESIGN_TRANSMISSION = 32, "
+            "DESIGN_BODY = 33 WHERE ID = 1");
+        sql(std::string("INSERT INTO ") + c.insert);
+        reputation::imageMaker(*gd);
+        EXPECT_EQ(row(1, c.column), c.after) << c.what;
+    }
+}
+
 TEST_F(ImageMaker, ARecentDesignCountsInTheSumsAndAHighSkillHoldsItsValue) {
     // One recent vehicle of the rival on chassis 1 with engine 1 and gearbox 1 (MarketWorld's designs).
     sql("DELETE FROM CarInfo");
