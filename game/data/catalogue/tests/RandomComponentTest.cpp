@@ -164,6 +164,8 @@ TEST_F(FrameDuels, EachPreferenceBarIsPassedOnlyAboveIt) {
 TEST_F(RandomComponent, EachKindsWeightsAndBarsDecideDuels) {
     const char* kValveBars = "Valve_RPM, Valve_Fuel, Valve_Smooth, popindex, aiPopFuel, aiPopPerformance, aiPopLuxury, "
                              "aiPopCosts";
+    const char* kGearboxBars =
+        "GB_Performance, GB_Fuel, GB_Comfort, GB_Smoothness, aiPopPerformance, aiPopLuxury, aiPopCosts";
     struct Duel {
         const char* what;
         int kind;
@@ -216,6 +218,15 @@ TEST_F(RandomComponent, EachKindsWeightsAndBarsDecideDuels) {
         // smoothness x 0.5 = 18 to 21 (luxury squared: 9 to 10.5; performance unsquared: 30 to 35).
         {"gearbox performance against comfort", 8, "GearboxComponents", 0.5f, 0, 0, 0.5f, 8,
          "GB_Performance, GB_Fuel, GB_Comfort, GB_Smoothness", "10, 0, 0, 0", "0, 0, 1, 6", "B"},
+        // The gearboxes' first query needs every preference but fuel above its bar: performance
+        // 1 x 0.5 = 0.5, luxury 0.6 x 0.6 = 0.36, cost (8 - 3) / 10 = 0.5. B, just above each,
+        // scores under 5; A, on one bar, would score (6 or 7) x 10 more and win the second query.
+        {"gearbox on the performance bar", 8, "GearboxComponents", 1, 0.5f, 0, 0.6f, 3, kGearboxBars,
+         "10, 0, 0, 0, 0.5, 0.37, 0.51", "0, 0, 0, 0, 0.51, 0.37, 0.51", "B"},
+        {"gearbox on the luxury bar", 8, "GearboxComponents", 1, 0.5f, 0, 0.6f, 3, kGearboxBars,
+         "10, 0, 0, 0, 0.51, 0.36, 0.51", "0, 0, 0, 0, 0.51, 0.37, 0.51", "B"},
+        {"gearbox on the cost bar", 8, "GearboxComponents", 1, 0.5f, 0, 0.6f, 3, kGearboxBars,
+         "10, 0, 0, 0, 0.51, 0.37, 0.5", "0, 0, 0, 0, 0.51, 0.37, 0.51", "B"},
         // Valves at popindex 0.02 (third query): (6 or 7) x rpm x 0.64 = 38.4 to 44.8 (+ 0 to 2.2)
         // against (6 or 7) x smoothness 34 x 0.25 = 51 to 59.5 (power unsquared: 48 to 56).
         {"valve rpm against smoothness", 12, "ValveComponents", 0, 0.8f, 0, 0.5f, 8,
