@@ -112,6 +112,30 @@ TEST_F(YearAwards, AnOlderWinnerEarnsTheSecondPassBonuses) {
     EXPECT_EQ(value("SELECT VehicleImg FROM CarInfo WHERE Car_ID = 3"), "19.75");
 }
 
+// The lone 1955 coupe wins all four awards in the second pass: its company gains 1.35 and the
+// vehicle 9.75 (as above). Every image then stops at 100; 0.01 short of it stays.
+TEST_F(YearAwards, EveryImageStopsAt100) {
+    sql("DELETE FROM CarDistro WHERE Index_ID != 2");
+    const struct {
+        double work, quality, global, vehicle;
+        const char* after;  // work/quality/global/vehicle
+    } cases[] = {
+        {98.66, 98.64, 98.66, 90.26, "100.0/99.99/100.0/100.0"},
+        {98.64, 98.66, 98.64, 90.24, "99.99/100.0/99.99/99.99"},
+    };
+    for (const auto& c : cases) {
+        sql("DELETE FROM YearAwards");
+        sql("UPDATE CompanyList SET IMAGE_WORK = " + std::to_string(c.work) + ", IMAGE_QUALITY = " +
+            std::to_string(c.quality) + ", IMAGE_GLOBAL_GENERAL = " + std::to_string(c.global) + " WHERE ID = 0");
+        sql("UPDATE CarInfo SET VehicleImg = " + std::to_string(c.vehicle) + " WHERE Car_ID = 3");
+        reputation::awardYearAwards(*gd);
+        EXPECT_EQ(value("SELECT ROUND(IMAGE_WORK, 6) || '/' || ROUND(IMAGE_QUALITY, 6) || '/' || "
+                        "ROUND(IMAGE_GLOBAL_GENERAL, 6) || '/' || (SELECT ROUND(VehicleImg, 6) FROM CarInfo WHERE "
+                        "Car_ID = 3) FROM CompanyList WHERE ID = 0"),
+                  c.after);
+    }
+}
+
 TEST_F(YearAwards, WinValuesDecideCloseCalls) {
     sql("DELETE FROM CarInfo");
     sql("DELETE FROM CarDistro");
