@@ -131,7 +131,8 @@ TEST_F(CatalogueQueries, RefreshRenamesThroughKeysAndRepairsLostReferences) {
          "('Front', 1900, 2000, 20.5, 0, 0, 0, 0, 0, 0, 0, 1)");
     exec("INSERT INTO CarTypes (IndexID, CarType, Year, Death, PopularityValue) VALUES (1, 'Sedan', 1900, 3000, 0.5)");
     exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Frame_Type, Fr_Suspension, Rr_Suspension, Drivetrain) "
-         "VALUES (1, 0, 'Old Ladder', 'Leaf', 'Leaf', 'x'), (2, 0, 'Tube', 'Leaf', 'Leaf', 'x')");
+         "VALUES (1, 0, 'Old Ladder', 'Leaf', 'Leaf', 'x'), (2, 0, 'Tube', 'Leaf', 'Leaf', 'x'), "
+         "(3, 0, 'Tube', 'gone', 'gone', 'x')");
     exec("INSERT INTO CarInfo (Car_ID, Company_ID, CarType) VALUES (1, 0, 'Sedan')");
     exec("INSERT INTO Racing (IndexID, CarType) VALUES (1, '-1')");
     content("Components.xml",
@@ -143,14 +144,17 @@ TEST_F(CatalogueQueries, RefreshRenamesThroughKeysAndRepairsLostReferences) {
     content("RacingSeries.xml", "<RacingSeries/>");
     gd->updateComponentsLocalNames();
     EXPECT_EQ(column("SELECT Frame_Type FROM ChassisInfo ORDER BY Chassis_ID"),
-              (std::vector<std::string>{"New Ladder's", "Tube"}));
+              (std::vector<std::string>{"New Ladder's", "Tube", "Tube"}));
     EXPECT_EQ(value("SELECT Name || ' ' || Engine_PossibleCyl FROM LayoutComponents"), "Straight Flat/6");
     EXPECT_EQ(value("SELECT CarType FROM CarInfo"), "Saloon");
     EXPECT_EQ(value("SELECT IndexID || ' ' || Type FROM CarModels"), "0 Van");
     // Drivetrain "x" names no component: repaired with a random one, and the office is told.
     EXPECT_TRUE(gd->saveRepairNotice);
     EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Drivetrain IS NULL OR Drivetrain = 'x'"), "0");
-    EXPECT_EQ(column("SELECT Drivetrain FROM ChassisInfo ORDER BY Chassis_ID"), (std::vector<std::string>{"Rear", "Rear"}));
+    EXPECT_EQ(column("SELECT Drivetrain FROM ChassisInfo ORDER BY Chassis_ID"),
+              (std::vector<std::string>{"Rear", "Rear", "Rear"}));
+    // Lost suspensions, front and rear, are drawn from the suspensions, never from the drivetrains.
+    EXPECT_EQ(value("SELECT Fr_Suspension || ' ' || Rr_Suspension FROM ChassisInfo WHERE Chassis_ID = 3"), "Leaf Leaf");
     EXPECT_TRUE(logged("Repairing lost ChassisInfo.Drivetrain"));
 }
 
