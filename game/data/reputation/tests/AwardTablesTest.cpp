@@ -54,8 +54,14 @@ TEST_F(AwardTables, SuperlativesNameTheRecordHolders) {
     sql("UPDATE CarInfo SET YearBuilt = 1950, Trim = 'Acme', Name = 'Car' || Car_ID, Engine_ID = Car_ID");
     sql("UPDATE CarInfo SET Spec_Length = 200, Spec_Weight = 1640, Spec_HP = 200, Spec_AccellerationSix = 0, "
         "sold_all_time = 10 WHERE Car_ID = 1");
-    sql("UPDATE CarInfo SET Spec_Length = 150, Spec_Weight = 1780, Spec_HP = 200, Spec_AccellerationSix = 9.5, "
+    sql("UPDATE CarInfo SET Spec_Length = 150, Spec_Weight = 1780, Spec_HP = 210, Spec_AccellerationSix = 9.5, "
         "sold_all_time = 99 WHERE Car_ID = 2");
+    sql("UPDATE CarInfo SET Spec_Height = 60, Spec_Torque = 150, Spec_RPM = 5000, Spec_Fuel = 20.5, "
+        "Spec_TopSpeed = 150, Spec_AccellerationHund = 10.5 WHERE Car_ID = 1");
+    sql("UPDATE CarInfo SET Spec_Height = 55, Spec_Torque = 300, Spec_RPM = 6000, Spec_Fuel = 30.25, "
+        "Spec_TopSpeed = 120, Spec_AccellerationHund = 0 WHERE Car_ID = 2");
+    sql("UPDATE CarInfo SET Spec_Height = 70, Spec_Torque = 100, Spec_RPM = 4000, Spec_Fuel = 10, "
+        "Spec_TopSpeed = 180, Spec_AccellerationHund = 11 WHERE Car_ID = 3");
     sql("UPDATE CarInfo SET Spec_Length = 180, Spec_Weight = 900, Spec_HP = 0, Spec_AccellerationSix = 12.25, "
         "sold_all_time = 5 WHERE Car_ID = 3");
     sql("DELETE FROM EngineInfo");
@@ -66,12 +72,22 @@ TEST_F(AwardTables, SuperlativesNameTheRecordHolders) {
     } cases[] = {
         {1, units(5, "in", 200) + " -- 1950 Acme Car1"},
         {2, units(5, "in", 150) + " -- 1950 Acme Car2"},
+        {3, units(5, "in", 70) + " -- 1950 Acme Car3"},
+        {4, units(5, "in", 55) + " -- 1950 Acme Car2"},
+        {5, units(4, "kg", 1780) + " -- 1950 Acme Car2"},
+        {6, units(4, "kg", 900) + " -- 1950 Acme Car3"},
         {7, units(7, "cc", 3000) + " --1950 Acme Car1"},
         {8, units(7, "cc", 1200) + " --1950 Acme Car2"},  // the engine without displacement is skipped
-        // 1640 / 200 = 8.2 and 1780 / 200 = 8.9 both rank as 8: the first row is named, its exact ratio shown;
+        {9, units(2, "hp", 210) + " --1950 Acme Car2"},
+        // 1640 / 200 = 8.2 and 1780 / 210 = 8.48 both rank as 8: the first row is named, its exact ratio shown;
         // the vehicle without power is left out.
         {10, "8.200kg/hp --1950 Acme Car1"},
+        {11, units(3, "ft-lbs", 300) + " -- 1950 Acme Car2"},
+        {12, "6000RPMs --1950 Acme Car2"},
+        {13, units(1, "mpg", 30.25f) + " --1950 Acme Car2"},
         {14, "9.500s to 60 -- 1950 Acme Car2"},  // a time of 0 is no sprint
+        {15, "10.500s to 60 -- 1950 Acme Car1"},
+        {16, units(8, "km/h", 180) + " -- 1950 Acme Car3"},
         {17, "99  -- 1950 Acme Car2"},
         {18, ""},
     };
