@@ -465,7 +465,10 @@ TEST_F(ChassisPicks, AChassisForATypeMustPassEveryFloor) {
         {"sound, recent, in range", [](Chassis&) {}, 3, true},
         {"strength 28 fails the safety floor", [](Chassis& c) { c.strength = 28; }, 3, false},
         {"performance 20 is not above 20", [](Chassis& c) { c.perf = 20; }, 3, false},
+        {"comfort 20 is not above 20", [](Chassis& c) { c.comfort = 20; }, 3, false},
+        {"dependability 20 is not above 20", [](Chassis& c) { c.dep = 20; }, 3, false},
         {"shortest length qualifies", [](Chassis& c) { c.length = 350; }, 3, true},
+        {"shorter than the range", [](Chassis& c) { c.length = 349; }, 3, false},
         {"longer than the range", [](Chassis& c) { c.length = 401; }, 3, false},
         {"built y - 6", [](Chassis& c) { c.built = 1944; }, 3, false},
         {"built y - 5", [](Chassis& c) { c.built = 1945; }, 3, true},
@@ -490,6 +493,18 @@ TEST_F(ChassisPicks, AChassisForATypeMustPassEveryFloor) {
         ChassisRecord record;
         EXPECT_EQ(gd->selectAIChassisCarDesign(record, 400, 350, type, 2), c.found) << c.what;
         EXPECT_EQ(record.Chassis_ID, c.found ? 1 : -1) << c.what;
+    }
+    // The power floor on its own: power 0.8 asks a strength above 40 x 0.8 = 32 (safety 0.5: 20).
+    type.Rating_Power = 0.8f;
+    type.Rating_Safety = 0.5f;
+    type.WealthIndex = 3;
+    for (auto [strength, found] : {std::pair{32.0, false}, {33.0, true}}) {
+        exec("DELETE FROM ChassisInfo");
+        Chassis chassis;
+        chassis.strength = strength;
+        add(chassis);
+        ChassisRecord record;
+        EXPECT_EQ(gd->selectAIChassisCarDesign(record, 400, 350, type, 2), found) << strength;
     }
 }
 
