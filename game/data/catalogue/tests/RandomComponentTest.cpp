@@ -231,6 +231,10 @@ TEST_F(RandomComponent, EachKindsWeightsAndBarsDecideDuels) {
         // against (6 or 7) x smoothness 34 x 0.25 = 51 to 59.5 (power unsquared: 48 to 56).
         {"valve rpm against smoothness", 12, "ValveComponents", 0, 0.8f, 0, 0.5f, 8,
          "Valve_RPM, Valve_Fuel, Valve_Smooth, popindex", "10, 0, 0, 0.02", "0, 0, 34, 0.02", "B"},
+        // Valves at popindex 0.02: (6 or 7) x fuel 15 x 0.8 squared = 57.6 to 67.2 (+ 0 to 2.14) against
+        // (6 or 7) x rpm 12 = 72 to 84 (a fuel factor up to 8: 76.8; fuel unsquared: 72 to 84).
+        {"valve fuel against rpm", 12, "ValveComponents", 0, 1, 0.8f, 0, 8,
+         "Valve_RPM, Valve_Fuel, Valve_Smooth, popindex", "0, 15, 0, 0.02", "12, 0, 0, 0.02", "B"},
         // Valve bars with no type weights (every bar 0): the first query needs all four
         // preferences, a smoothness and popindex above 0.15; the second performance, luxury and
         // costs, a smoothness and popindex above 0.1; the third popindex above 0.01. B, very popular
