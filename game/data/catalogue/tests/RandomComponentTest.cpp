@@ -235,6 +235,12 @@ TEST_F(RandomComponent, EachKindsWeightsAndBarsDecideDuels) {
         // (6 or 7) x rpm 12 = 72 to 84 (a fuel factor up to 8: 76.8; fuel unsquared: 72 to 84).
         {"valve fuel against rpm", 12, "ValveComponents", 0, 1, 0.8f, 0, 8,
          "Valve_RPM, Valve_Fuel, Valve_Smooth, popindex", "0, 15, 0, 0.02", "12, 0, 0, 0.02", "B"},
+        // The third query's popularity counts (5 to 7) x popindex: 10 gives 50 to 72 (noise
+        // included) against rpm 12 at 72.1 to 86.14 and rpm 6.5 at 39.1 to 47.64.
+        {"valve popularity loses to rpm 12", 12, "ValveComponents", 0, 1, 0, 0, 8,
+         "Valve_RPM, Valve_Fuel, Valve_Smooth, popindex", "0, 0, 0, 10", "12, 0, 0, 0.02", "B"},
+        {"valve popularity beats rpm 6.5", 12, "ValveComponents", 0, 1, 0, 0, 8,
+         "Valve_RPM, Valve_Fuel, Valve_Smooth, popindex", "0, 0, 0, 10", "6.5, 0, 0, 0.02", "A"},
         // Valve bars with no type weights (every bar 0): the first query needs all four
         // preferences, a smoothness and popindex above 0.15; the second performance, luxury and
         // costs, a smoothness and popindex above 0.1; the third popindex above 0.01. B, very popular
