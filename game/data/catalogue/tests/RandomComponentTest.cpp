@@ -55,11 +55,13 @@ class FrameDuels : public RandomComponent {
 protected:
     struct Frame {
         double strength = 0, fuel = 0, performance = 0, luxury = 0, costs = 0, popindex = 0;
+        double framePerformance = 0, durability = 0;
     };
     void add(const std::string& name, const Frame& f) {
         exec("INSERT INTO ChassisFrameComponents (Name, Year, Death, SkillReq, Frame_STR, Frame_Performance, "
              "Durability, aiPopFuel, aiPopPerformance, aiPopLuxury, aiPopCosts, popindex) VALUES ('" + name +
-             "', 1900, 2000, 1, " + std::to_string(f.strength) + ", 0, 0, " + std::to_string(f.fuel) + ", " +
+             "', 1900, 2000, 1, " + std::to_string(f.strength) + ", " + std::to_string(f.framePerformance) + ", " +
+             std::to_string(f.durability) + ", " + std::to_string(f.fuel) + ", " +
              std::to_string(f.performance) + ", " + std::to_string(f.luxury) + ", " + std::to_string(f.costs) + ", " +
              std::to_string(f.popindex) + ")");
     }
@@ -97,6 +99,34 @@ TEST_F(FrameDuels, StrengthAgainstPopularityByTheirWeights) {
         Frame strong;
         strong.strength = row.strength;
         EXPECT_EQ(duel(type, strong, popular)[row.winner], 40) << row.what;
+    }
+}
+
+// A frame's performance and durability count like its strength, (5 or 6) x the column x the
+// type's weight 1: 22 gives 110 to 134 against popularity 10 (100 to 102) and wins (a factor of
+// 4 would not); 16 gives 80 to 98 and loses (a factor of 6 would win some).
+TEST_F(FrameDuels, PerformanceAndDurabilityCountByTheirWeights) {
+    struct Row {
+        const char* what;
+        double Frame::*column;
+        float CarTypeRecord::*weight;
+        double value;
+        const char* winner;
+    } rows[] = {
+        {"performance 22", &Frame::framePerformance, &CarTypeRecord::Rating_Performance, 22, "A"},
+        {"performance 16", &Frame::framePerformance, &CarTypeRecord::Rating_Performance, 16, "B"},
+        {"durability 22", &Frame::durability, &CarTypeRecord::Rating_Dependability, 22, "A"},
+        {"durability 16", &Frame::durability, &CarTypeRecord::Rating_Dependability, 16, "B"},
+    };
+    Frame popular;
+    popular.popindex = 10;
+    for (const Row& row : rows) {
+        CarTypeRecord type;
+        type.*row.weight = 1;
+        type.WealthIndex = 8;
+        Frame rated;
+        rated.*row.column = row.value;
+        EXPECT_EQ(duel(type, rated, popular)[row.winner], 40) << row.what;
     }
 }
 
@@ -278,6 +308,41 @@ TEST_F(RandomComponent, EachKindsWeightsAndBarsDecideDuels) {
         for (int i = 0; i < 40; ++i)
             wins += gd->returnRandomComponent(d.kind, type, "50", Rule::SkillOnly, false, "", false) == d.winner;
         EXPECT_EQ(wins, 40);
+    }
+}
+
+// The per-row noise of the ranking queries is 0, 1 or 2. Two rows whose fixed popularity terms
+// differ by 2.5 (10 x 0.25, or the suspensions' 13 x 0.2 = 2.6) never swap; with noise up to 3
+// the weaker would win about one pick in sixteen, so two hundred picks show it.
+TEST_F(RandomComponent, TheRankingNoiseNeverBridgesTwoAndAHalf) {
+    const struct {
+        const char* what;
+        int kind;
+        const char* table;
+        const char* columns;  // every score column 0, then popindex
+        const char* zeros;
+        double step;
+    } kinds[] = {
+        {"frames", 1, "ChassisFrameComponents", "Frame_STR, Frame_Performance, Durability", "0, 0, 0", 0.25},
+        {"suspensions", 2, "SuspensionComponents",
+         "Suspension_Performance, Suspension_Steering, Suspension_Braking, Suspension_Comfort", "0, 0, 0, 0", 0.2},
+        {"drivetrains", 3, "DrivetrainComponents",
+         "Drivetrain_RidePerformance, Drivetrain_RideSteering, Drivetrain_CarPerformance", "0, 0, 0", 0.25},
+        // No fuel preference: the layouts' two gated queries are closed, the third ranks.
+        {"layouts", 4, "LayoutComponents", "Engine_LayoutPower, Engine_LayoutFuel, aiPopFuel", "0, 0, 0", 0.25},
+    };
+    for (const auto& k : kinds) {
+        exec(std::string("DELETE FROM ") + k.table);
+        for (auto [name, popindex] : {std::pair{"Low", 1.0}, std::pair{"High", 1.0 + k.step}})
+            exec(std::string("INSERT INTO ") + k.table + " (Name, Year, Death, SkillReq, " + k.columns +
+                 ", popindex) VALUES ('" + name + "', 1900, 2000, 1, " + k.zeros + ", " + std::to_string(popindex) +
+                 ")");
+        CarTypeRecord type;
+        type.WealthIndex = 8;
+        int high = 0;
+        for (int i = 0; i < 200; ++i)
+            high += gd->returnRandomComponent(k.kind, type, "50", Rule::SkillOnly, false, "", false) == "High";
+        EXPECT_EQ(high, 200) << k.what;
     }
 }
 
