@@ -181,6 +181,8 @@ TEST_F(FrameDuels, EachPreferenceBarIsPassedOnlyAboveIt) {
         Frame aboveHalf = onFull;
         aboveHalf.popindex = 0;
         EXPECT_EQ(duel(type, aboveHalf, onHalf)["A"], 40);
+        // Just above every half bar: the second query takes it before the popular one.
+        EXPECT_EQ(duel(type, half, onHalf)["A"], 40);
     }
 }
 
@@ -287,6 +289,20 @@ TEST_F(RandomComponent, EachKindsWeightsAndBarsDecideDuels) {
          "0, 0, 1, 0.1, 0, 1, 1, 1", "0, 0, 0, 10, 0, 1, 1, 1", "B"},
         {"valve with the least smoothness reaches the second query", 12, "ValveComponents", 0, 0, 0, 0, 8, kValveBars,
          "0, 0, 0.001, 0.101, 0, 1, 1, 1", "0, 0, 0, 10, 0, 1, 1, 1", "A"},
+        // The valves' first query (no type bars but power 1: every default preference of 0.01 is
+        // above them) counts (10 to 12) x popindex: 10 gives 100 to 122 against rpm 20.1 at 122.2 to
+        // 144.6 (with 11 to 13, up to 132) and rpm 13.5 at 81 to 98.4 (with 9 to 11, from 90).
+        {"valve first query: popularity loses to rpm 20.1", 12, "ValveComponents", 0, 1, 0, 0, 8,
+         "Valve_RPM, Valve_Fuel, Valve_Smooth, popindex", "0, 0, 1, 10", "20.1, 0, 1, 0.16", "B"},
+        {"valve first query: popularity beats rpm 13.5", 12, "ValveComponents", 0, 1, 0, 0, 8,
+         "Valve_RPM, Valve_Fuel, Valve_Smooth, popindex", "0, 0, 1, 10", "13.5, 0, 1, 0.16", "A"},
+        // Layouts without a fuel preference reach only the third query, where a preference counts
+        // (10 to 12) x column x weight: costs 20 at the cost weight 0.5 give 100 to 122.2 (popindex
+        // 0.02 and noise included) against popularity 12.3 at 123.05 to 125.06 (with 10 to 13, up
+        // to 130).
+        {"layout costs preference loses to popularity 12.3", 4, "LayoutComponents", 0, 0, 0, 0, 3,
+         "Engine_LayoutPower, Engine_LayoutFuel, aiPopFuel, aiPopCosts, popindex", "0, 0, 0, 20, 0.02",
+         "0, 0, 0, 0.01, 12.3", "B"},
         // Third query (no smoothness closes the first two): A just over 0.01 is taken; B on it
         // never, whatever its rpm.
         {"valve on and just over the third query's 0.01", 12, "ValveComponents", 0, 1, 0, 0, 8,
@@ -343,6 +359,47 @@ TEST_F(RandomComponent, TheRankingNoiseNeverBridgesTwoAndAHalf) {
         for (int i = 0; i < 200; ++i)
             high += gd->returnRandomComponent(k.kind, type, "50", Rule::SkillOnly, false, "", false) == "High";
         EXPECT_EQ(high, 200) << k.what;
+    }
+}
+
+// The layouts' and cylinders' first two queries pass a row only when a draw of its own lets it
+// (nine times in ten), so their popularity bars are held by majorities: a row just above a bar
+// is taken about nine picks in ten, one on it at most one in ten. Fuel 0.5 sets the fuel bars at
+// 0.25 (first query) and 0.125 (second); A's aiPopFuel 0.26 passes both, 0.13 only the second.
+// B, without the fuel preference A has, is far more popular and takes what A leaves.
+TEST_F(RandomComponent, GatedQueriesTakeARowJustAboveTheirPopularityBar) {
+    const struct {
+        const char* what;
+        double aFuel, aPopindex, bFuel;
+        bool aMostly;
+    } rows[] = {
+        {"just above the first query's 0.15", 0.26, 0.151, 0.13, true},
+        {"on the first query's 0.15", 0.26, 0.15, 0.13, false},
+        {"just above the second query's 0.05", 0.13, 0.051, 0, true},
+        {"on the second query's 0.05", 0.13, 0.05, 0, false},
+    };
+    CarTypeRecord type;
+    type.Rating_Fuel = 0.5f;
+    type.WealthIndex = 8;
+    for (const auto& [kind, table, zeros] :
+         {std::tuple{4, "LayoutComponents", "Engine_LayoutPower, Engine_LayoutFuel"},
+          std::tuple{5, "CylinderComponents", ""}}) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(table) + ": " + row.what);
+            exec(std::string("DELETE FROM ") + table);
+            const std::string columns = std::string(zeros) + (*zeros ? ", " : "");
+            const std::string values = *zeros ? "0, 0, " : "";
+            for (auto [name, fuel, popindex] :
+                 {std::tuple{"A", row.aFuel, row.aPopindex}, std::tuple{"B", row.bFuel, 10.0}})
+                exec(std::string("INSERT INTO ") + table + " (Name, Year, Death, SkillReq, " + columns +
+                     "aiPopFuel, popindex) VALUES ('" + name + "', 1900, 2000, 1, " + values + std::to_string(fuel) +
+                     ", " + std::to_string(popindex) + ")");
+            int a = 0;
+            for (int i = 0; i < 40; ++i)
+                a += gd->returnRandomComponent(kind, type, "50", Rule::SkillOnly, false, "", false) == "A";
+            if (row.aMostly) EXPECT_GT(a, 20);
+            else EXPECT_LT(a, 20);
+        }
     }
 }
 
@@ -447,6 +504,70 @@ TEST_F(RandomComponent, GearSetsFollowTheGearboxType) {
     for (int i = 0; i < 200; ++i) ++seen[gd->returnRandomComponent(9, fast, "20", Rule::SkillOnly, false, "Manual", true)];
     EXPECT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen["6-speed"], 0);
+}
+
+// Only a type above 0.9 in performance and power and above wealth 6 takes the most gears; any
+// other ranks the allowed sets by (6 or 7) x preference x weight + (5 to 7) x popindex + (0 to 2):
+// the 3-speed's popularity 8 gives 40 to 58.04; the 4-speed's costs 20 at the cost weight
+// (8 - W) / 10 give 12 to 16 at wealth 7, 24 to 30 at 6 and 60 to 72 at 3.
+TEST_F(RandomComponent, GearSetsOfFastRichTypesHaveTheMostGearsOthersArePreferred) {
+    exec("INSERT INTO GearboxComponents (Name, Year, Death, SkillReq, Gearbox_PossibleGears) VALUES "
+         "('Manual', 1900, 2000, 1, '3-speed//4-speed')");
+    exec("INSERT INTO GearsComponents (Name, Year, Death, SkillReq, Gears, aiPopCosts, popindex) VALUES "
+         "('3-speed', 1900, 2000, 1, 3, 0.01, 8), ('4-speed', 1900, 2000, 1, 4, 20, 0)");
+    const struct {
+        float performance, power;
+        int wealth;
+        const char* expected;
+    } cases[] = {
+        {0.91f, 0.91f, 7, "4-speed"},  // the most gears
+        {0.9f, 0.91f, 7, "3-speed"},   // preferred: 40 to 58.04 against 12 to 16
+        {0.91f, 0.9f, 7, "3-speed"},
+        {0.91f, 0.91f, 6, "3-speed"},  // against 24 to 30
+        {0, 0, 3, "4-speed"},          // 60 to 72 against at most 58.04
+    };
+    for (const auto& c : cases) {
+        CarTypeRecord type;
+        type.Rating_Performance = c.performance;
+        type.Rating_Power = c.power;
+        type.WealthIndex = c.wealth;
+        for (int i = 0; i < 20; ++i)
+            EXPECT_EQ(gd->returnRandomComponent(9, type, "20", Rule::SkillOnly, false, "Manual", false), c.expected)
+                << c.performance << " " << c.power << " " << c.wealth;
+    }
+}
+
+// A suspension's steering, braking and comfort count (5 or 6) x the column x the type's weight
+// squared, 0.8 x 0.8 = 0.64: 25 gives 80 to 98 (noise included) and loses to popularity 7.7 at
+// 13 x 7.7 = 100.1 to 102.1 (at 0.8 unsquared or a factor of 6 it would win some); 34.4 gives
+// 110.08 to 134.1 and beats popularity 8 at 104 to 106 (a factor of 4 would not).
+TEST_F(RandomComponent, EachSuspensionRatingCountsByItsWeightSquared) {
+    const struct {
+        const char* column;
+        float CarTypeRecord::*weight;
+    } columns[] = {
+        {"Suspension_Steering", &CarTypeRecord::Rating_Drivability},
+        {"Suspension_Braking", &CarTypeRecord::Rating_Safety},
+        {"Suspension_Comfort", &CarTypeRecord::Rating_Luxury},
+    };
+    for (const auto& col : columns) {
+        for (auto [rating, popindex, winner] : {std::tuple{25.0, 7.7, "B"}, std::tuple{34.4, 8.0, "A"}}) {
+            exec("DELETE FROM SuspensionComponents");
+            exec(std::string("INSERT INTO SuspensionComponents (Name, Year, Death, SkillReq, Suspension_Performance, "
+                             "Suspension_Steering, Suspension_Braking, Suspension_Comfort, popindex) VALUES "
+                             "('A', 1900, 2000, 1, 0, 0, 0, 0, 0), ('B', 1900, 2000, 1, 0, 0, 0, 0, ") +
+                 std::to_string(popindex) + ")");
+            exec(std::string("UPDATE SuspensionComponents SET ") + col.column + " = " + std::to_string(rating) +
+                 " WHERE Name = 'A'");
+            CarTypeRecord type;
+            type.*col.weight = 0.8f;
+            type.WealthIndex = 8;
+            int wins = 0;
+            for (int i = 0; i < 40; ++i)
+                wins += gd->returnRandomComponent(2, type, "50", Rule::SkillOnly, false, "", false) == winner;
+            EXPECT_EQ(wins, 40) << col.column << " " << rating;
+        }
+    }
 }
 
 TEST_F(RandomComponent, LayoutWithPreferencesDrawsFiveNumbers) {
