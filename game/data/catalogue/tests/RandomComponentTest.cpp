@@ -594,6 +594,7 @@ TEST_F(RandomComponent, VehicleTypePicks) {
     CarTypeRecord untouched;
     EXPECT_EQ(gd->generateRandomCarType("Later", untouched, false), "none");
     EXPECT_EQ(untouched.CarType, "");
+    EXPECT_EQ(gd->generateRandomCarType("Dead", untouched, false), "none");  // dies this year
     for (int i = 0; i < 20; ++i) {
         CarTypeRecord r;
         EXPECT_EQ(gd->generateRandomCarType("", r, true), "Rock's Coupe");  // the one popular and alive
@@ -609,6 +610,8 @@ TEST_F(RandomComponent, VehicleTypePicks) {
         CarTypeRecord r;
         EXPECT_EQ(gd->generateRandomCarType("", r, true), "Just popular");
     }
+    CarTypeRecord named;
+    EXPECT_EQ(gd->generateRandomCarType("Just popular", named, false), "Just popular");  // born this year
     exec("DELETE FROM CarTypes WHERE CarType = 'Just popular'");
     CarTypeRecord none;
     EXPECT_EQ(gd->generateRandomCarType("", none, true), "none");
