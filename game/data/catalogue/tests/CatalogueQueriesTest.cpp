@@ -356,3 +356,39 @@ TEST_F(CatalogueQueries, ACopiedDesignTakesEverySliderFromItsOwnColumn) {
     EXPECT_GE(g.MaxTorqueInput, 299);
     EXPECT_LE(g.MaxTorqueInput, 300);
 }
+
+// A copied chassis draws one u = (next integer + 0.5) / 2^32 per slider, after the vehicle's 21.
+// With its first slider c0 = 0.3 the length and width gain u x ((1 - 0.3) / 25 - 0.3 / 80) =
+// u x 0.02425, the engine bay's width and length u x 0.7 / 20 = u x 0.035, every other slider
+// u x (0.7 / 25 - 0.3 / 40) = u x 0.0205.
+TEST_F(CatalogueQueries, ACopiedChassisDeviatesEachSliderByItsOwnShare) {
+    const char* columns[19] = {"FD_Length",       "FD_Width",        "FD_Height",      "FD_Weight",
+                               "FD_ENG_Width",    "FD_ENG_Length",   "SUS_Stability",  "SUS_Comfort",
+                               "SUS_Performance", "SUS_Braking",     "SUS_Durability", "DE_Performance",
+                               "DE_Control",      "DE_Str",          "DE_Depend",      "TECH_Materials",
+                               "TECH_Compoenents", "TECH_Techniques", "TECH_Tech"};
+    std::string names, values;
+    for (int i = 0; i < 19; ++i) {
+        names += std::string(", ") + columns[i];
+        values += ", " + std::to_string(0.3 + 0.02 * i);  // each column its own value
+    }
+    exec("INSERT INTO CarInfo (Car_ID, Status, CarType, sold_all_time, Chassis_ID) VALUES (1, 1, 'Sedan', 10, 1)");
+    exec("INSERT INTO ChassisInfo (Chassis_ID" + names + ") VALUES (1" + values + ")");
+    AIChassisDesignInput c;
+    AIEngineDesignInput e;
+    AIGearboxDesignInput g;
+    AIVehicleDesignSliders v;
+    gd->random().seed(17);
+    RandomGenerator replay = gd->random();
+    ASSERT_TRUE(gd->aiCopyPlayerDesign(c, e, g, v, "Sedan"));
+    for (int i = 0; i < 21; ++i) replay.nextInt();  // the vehicle's sliders
+    const float got[19] = {c.FD_Length,       c.FD_Width,        c.FD_Height,       c.FD_Weight,     c.FD_ENG_Width,
+                           c.FD_ENG_Length,   c.SUS_Stability,   c.SUS_Comfort,     c.SUS_Performance,
+                           c.SUS_Braking,     c.SUS_Durability,  c.DE_Performance,  c.DE_Control,    c.DE_Str,
+                           c.DE_Depend,       c.TECH_Materials,  c.TECH_Compoenents, c.TECH_Techniques, c.TECH_Tech};
+    for (int i = 0; i < 19; ++i) {
+        const double u = (replay.nextInt() + 0.5) / 4294967296.0;
+        const double share = i < 2 ? 0.02425 : (i == 4 || i == 5) ? 0.035 : 0.0205;
+        EXPECT_NEAR(got[i], 0.3 + 0.02 * i + u * share, 2e-6) << columns[i];
+    }
+}
