@@ -1,6 +1,7 @@
 // The weighted random choice of sub-components and the random vehicle type picks.
 #include <map>
 
+#include "core/RandomGenerator.h"
 #include "data/testing/CatalogueFixture.h"
 
 namespace {
@@ -733,6 +734,29 @@ TEST_F(ChassisPicks, TheValueForCostTermIsFiveTimesTheRatio) {
             ASSERT_EQ(list.size(), 2u);
             EXPECT_EQ(list.front().Chassis_ID, first) << built;
         }
+    }
+}
+
+// The recent list keeps chassis built after 1950 - 8 - the spread drawn for the call: one built
+// in the year itself is left out, one a year later is kept, whatever the draw.
+TEST_F(ChassisPicks, TheRecentListStartsAfterEightYearsAndTheDrawnSpread) {
+    CarTypeRecord type;
+    type.WealthIndex = 3;
+    for (std::uint32_t seed : {3u, 9u, 21u, 40u}) {
+        gd->random().seed(seed);
+        RandomGenerator replay = gd->random();
+        const int first = 1950 - 8 - static_cast<int>(replay.nextIntUpTo(5));
+        exec("DELETE FROM ChassisInfo");
+        Chassis out, in;
+        out.built = first;
+        in.id = 2;
+        in.built = first + 1;
+        add(out);
+        add(in);
+        std::vector<ChassisRecord> list;
+        ASSERT_TRUE(gd->retrieveChassisForCompanies(list, 2, type, true));
+        ASSERT_EQ(list.size(), 1u) << seed;
+        EXPECT_EQ(list.front().Chassis_ID, 2) << seed;
     }
 }
 
