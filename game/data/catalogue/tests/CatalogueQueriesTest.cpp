@@ -392,3 +392,35 @@ TEST_F(CatalogueQueries, ACopiedChassisDeviatesEachSliderByItsOwnShare) {
         EXPECT_NEAR(got[i], 0.3 + 0.02 * i + u * share, 2e-6) << columns[i];
     }
 }
+
+// Every new component design starts the same way, whatever the caller passes: status 1, no
+// engineers, wages, overruns, sales price or modifications, its team's morale at 100, its
+// original months equal to its design months, and its modification year its year.
+TEST_F(CatalogueQueries, NewComponentDesignsStartWithTheirFixedValues) {
+    ASSERT_EQ(gd->createNewChassis(3, "Frame", 400, 180, 900, 100, 80, std::vector<float>(19, 0.35f), "Leaf", "Leaf",
+                                   "Ladder", "RWD", 10, 20, 30, 40, 50, 5, 6, 7, 1000, 50, 10, 1937, 0.35f, -1),
+              1);
+    ASSERT_EQ(gd->createNewEngine(3, "V8", "8", "V", "Petrol", "Natural", std::vector<float>(13, 0.5f), 100, 200, 4000,
+                                  300, 5000, 60, 50, true, 12.5f, 5, 5, 40, 30, 20, 60, 3.0f, 100, 9000, 1937, 5, 80.0f,
+                                  90.0f, 50.0f, "OHV", 1, 0.5f, false, 8, 0.35f, -1),
+              1);
+    ASSERT_EQ(gd->createNewGearbox(3, "Box", 4, 1, 0, 0, 0, 1.0f, 3.5f, 1.2f, std::vector<float>(8, 0.5f),
+                                   std::vector<float>(8, 0.5f), "Manual", 1, 2, 3, 4, 5, 60, 300, 4000, 3, 4, 5, 6,
+                                   1937, 250, 7, 0.35f, -1),
+              1);
+    // The fixed columns, then the design months and year they copy.
+    const std::string fixed = "Status || '/' || Engineers || '/' || Wages || '/' || Moral || '/' || Current_Overrun "
+                              "|| '/' || Total_Overrun || '/' || ModAmount || '/' || ";
+    const struct {
+        const char* table;
+        const char* rest;
+        const char* values;
+    } designs[] = {
+        {"ChassisInfo", "Unit_Sell_Price || '/' || Org_Turns || '/' || ModYear", "1/0/0/100/0/0/0/0/7/1937"},
+        {"EngineInfo", "sellcost || '/' || Org_Turns || '/' || ModYear", "1/0/0/100/0/0/0/0/3/1937"},
+        {"GearboxInfo", "Sell_Price || '/' || Completion_Date || '/' || Org_Turns || '/' || ModYear",
+         "1/0/0/100/0/0/0/0/0/5/1937"},  // design months 5
+    };
+    for (const auto& d : designs)
+        EXPECT_EQ(value("SELECT " + fixed + d.rest + " FROM " + d.table), d.values) << d.table;
+}
