@@ -453,6 +453,26 @@ TEST_F(ImageMaker, ThePlayersDesignsUnderWorkCountOnlyWhileEngineered) {
     EXPECT_NEAR(std::stod(value("SELECT SKILL_RND FROM CompanyList WHERE ID = 0")), 50 + 11.0 / 12 + 0.08, 1e-6);
 }
 
+// The racing bonus r = (1 - win focus 0.4) / live series / 6 is shared among the series alive this
+// year (born by 1950, dying after it). With no design counted the engine skill moves by r - 0.1 +
+// 0.4 x 0.5: 30.2 with one live series, 30.15 with two.
+TEST_F(ImageMaker, TheRacingBonusIsSharedAmongTheSeriesAliveThisYear) {
+    sql("DELETE FROM ChassisInfo; DELETE FROM EngineInfo; DELETE FROM GearboxInfo; DELETE FROM CarInfo");
+    sql("INSERT INTO RacingBudget (Marque, WinFocus) VALUES ('Rival Works', 0.4)");
+    const struct {
+        int born, dies;
+        const char* engine;
+    } cases[] = {{1940, 1950, "30.2"}, {1940, 1951, "30.15"}, {1950, 1960, "30.15"}, {1951, 1960, "30.2"}};
+    for (const auto& c : cases) {
+        sql("DELETE FROM Racing");
+        sql("INSERT INTO Racing (IndexID, Name, Popularity, Tracks, Year, Death) VALUES (1, 'Cup', 5, 10, 1900, 3000), "
+            "(2, 'Other', 5, 10, " + std::to_string(c.born) + ", " + std::to_string(c.dies) + ")");
+        sql("UPDATE CompanyList SET DESIGN_ENGINE = 30 WHERE ID = 1");
+        reputation::imageMaker(*gd);
+        EXPECT_EQ(row(1, "DESIGN_ENGINE"), c.engine) << c.born << "-" << c.dies;
+    }
+}
+
 TEST_F(ImageMaker, DesignSkillsRiseHoldOrSlipByTheirDesigns) {
     // The rival's research factors are 0.5 each; its racing entry at win focus 0.4 in the one live series
     // adds r = (1 - 0.4) / 1 / 6 = 0.1 to the engine, chassis and transmission skills.
