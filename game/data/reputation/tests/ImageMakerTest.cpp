@@ -106,6 +106,17 @@ TEST_F(ImageMaker, ACompanyWithoutRecentDesignsFallsAndItsMarqueFollowsItsOwnRec
 
 // The company weight counts the company's own marketing: the average over its Marketing rows of
 // the nine efficiencies' sum; a vehicle at 100 that would rise stays at 100 and is not written.
+// Only vehicles in production (status above 0) and finished (no months left) are rated: vehicle
+// 7 moves; a retired copy of it and vehicle 8, three months from done, keep their 50.
+TEST_F(ImageMaker, OnlyFinishedVehiclesInProductionAreRated) {
+    sql("INSERT INTO CarInfo (Car_ID, Company_ID, Trim, Status, Completion_Time, YearBuilt, CarTypeRating, "
+        "Rating_Dependability, Rating_Quality, VehicleImg) VALUES (9, 1, 'Rival Works', 0, 0, 1940, 60, 50, 40, 50)");
+    reputation::imageMaker(*gd);
+    EXPECT_NE(value("SELECT VehicleImg FROM CarInfo WHERE Car_ID = 7"), "50");
+    EXPECT_EQ(column("SELECT VehicleImg FROM CarInfo WHERE Car_ID IN (8, 9) ORDER BY Car_ID"),
+              (std::vector<std::string>{"50", "50"}));
+}
+
 TEST_F(ImageMaker, AVehicleImageCountsItsCompanysMarketingAndStopsAt100) {
     auto marketing = [&](int row, const std::string& each) {
         std::string v = each;
