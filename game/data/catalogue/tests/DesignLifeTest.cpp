@@ -51,6 +51,7 @@ TEST_F(DesignLife, AgeingFollowsAgeStatusAndTheNovemberLearningCurve) {
     EXPECT_EQ(value("SELECT unitcost FROM CarInfo WHERE Car_ID = 1"), "1000");  // not November
     EXPECT_EQ(value("SELECT group_concat(Monthly_Cost) FROM (SELECT Monthly_Cost FROM FactoryInfo ORDER BY Factory_ID)"),
               "1014,1000,-5,561");  // 1000 x 1.015 lies just below 1015
+    EXPECT_EQ(value("SELECT OverallVAL FROM FactoryInfo WHERE Factory_ID = 3"), "100.0");  // rival 1's: no wear
     EXPECT_EQ(value("SELECT Monthly_Cost FROM BranchInfo"), "1008");
     EXPECT_EQ(value("SELECT printf('%.6f %.6f %.6f', Dealer_Resources, Sales_Resources, Sales_Efficiency) FROM "
                     "BranchInfo"),
@@ -119,6 +120,29 @@ TEST_F(DesignLife, RetirementResultsAndWhatItEnds) {
     exec("DROP TABLE DelayedActions");  // a database error undoes the retirement and says so
     EXPECT_EQ(gd->checkComponentAndRemove(1, 6, 0, false), 0);
     EXPECT_EQ(value("SELECT Status || ' ' || Name FROM CarInfo WHERE Car_ID = 6"), "1 Car6");
+}
+
+// A design's contracts are those of its own request types: vehicles 0 and 1, gearboxes 7 and 9,
+// engines 2 to 5, chassis 6 and 8. A check reports a live contract of the design's kind (-1) and
+// passes one of another kind with the same unit id, or an ended one (-2).
+TEST_F(DesignLife, RetiringBreaksOnlyContractsOfTheDesignsOwnKind) {
+    const struct {
+        int kind, requestType, active;
+        int result;
+    } cases[] = {
+        {1, 0, 1, -1}, {1, 1, 1, -1}, {1, 2, 1, -2},                               // vehicle
+        {2, 7, 1, -1}, {2, 9, 1, -1}, {2, 6, 1, -2}, {2, 8, 1, -2},                // gearbox
+        {3, 1, 1, -2}, {3, 2, 1, -1}, {3, 5, 1, -1}, {3, 6, 1, -2}, {3, 2, 0, -2},  // engine
+        {4, 5, 1, -2}, {4, 6, 1, -1}, {4, 7, 1, -2}, {4, 8, 1, -1}, {4, 9, 1, -2},  // chassis
+    };
+    for (const auto& c : cases) {
+        exec("DELETE FROM ContractsGranted");
+        exec("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, Active, Penalty, ProjectName, "
+             "CustomerName) VALUES (1, 0, 20, " + std::to_string(c.requestType) + ", " + std::to_string(c.active) +
+             ", 100, 'P', 'C')");
+        EXPECT_EQ(gd->checkComponentAndRemove(c.kind, 20, 0, true), c.result)
+            << "kind " << c.kind << ", request type " << c.requestType << ", active " << c.active;
+    }
 }
 
 TEST_F(DesignLife, AComponentIsModifiedOnceInTwoYears) {
