@@ -361,15 +361,16 @@ TEST_F(ImageMaker, ResearchSkillMovesOnlyStrictlyBetweenItsEdges) {
 }
 
 TEST_F(ImageMaker, AMarquesRacingImageCountsItsWinsTitlesAndTracksLeft) {
-    // The marque's own record in the last six years: 2 wins in a series of popularity 1 and 10 tracks,
-    // and one manufacturers' title; an older win and a drivers' title do not count. Numerator
+    // The marque's own record in the last six years (1944 on): 2 wins in a series of popularity 1 and
+    // 10 tracks, and one manufacturers' title, both of 1944; a win and a title of 1943 and a drivers'
+    // title do not count. Numerator
     // 3 x 0 + 100 x 2 + 300 x 1 = 500 over 10 - 2 tracks left + 1 title = 9: 55.5556 lies above
     // 10 + 0.5 and rises to 10.25 + 45.5556 / 250 = 10.432222.
     sql("INSERT INTO Racing (IndexID, Name, Popularity, Tracks, Year, Death) VALUES (1, 'Cup', 1, 10, 1900, 3000)");
-    sql("INSERT INTO RacingHistory (Series, CompID, PlayerWins, Year, Marque) VALUES (1, 2, 2, 1949, 'Rival''s Sport'), "
+    sql("INSERT INTO RacingHistory (Series, CompID, PlayerWins, Year, Marque) VALUES (1, 2, 2, 1944, 'Rival''s Sport'), "
         "(1, 2, 9, 1943, 'Rival''s Sport')");
-    sql("INSERT INTO RacingChamps (Series, ManuChamp, Year, Marque) VALUES (1, 1, 1948, 'Rival''s Sport'), "
-        "(1, 0, 1948, 'Rival''s Sport')");
+    sql("INSERT INTO RacingChamps (Series, ManuChamp, Year, Marque) VALUES (1, 1, 1944, 'Rival''s Sport'), "
+        "(1, 0, 1948, 'Rival''s Sport'), (1, 1, 1943, 'Rival''s Sport')");
     reputation::imageMaker(*gd);
     EXPECT_EQ(row(2, "IMAGE_RACING"), "10.4322");
 
@@ -389,7 +390,7 @@ TEST_F(ImageMaker, AMarquesRacingImageCountsItsWinsTitlesAndTracksLeft) {
     for (const auto& [wins, image] : {std::pair{11, "10.0"}, {12, "100.0"}}) {
         SCOPED_TRACE(wins);
         sql("UPDATE CompanyList SET IMAGE_RACING = 10 WHERE ID = 2");
-        sql("UPDATE RacingHistory SET PlayerWins = " + std::to_string(wins) + " WHERE Year = 1949");
+        sql("UPDATE RacingHistory SET PlayerWins = " + std::to_string(wins) + " WHERE Year = 1944");
         reputation::imageMaker(*gd);
         EXPECT_EQ(row(2, "IMAGE_RACING"), image);
     }
