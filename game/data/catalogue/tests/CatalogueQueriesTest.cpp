@@ -135,6 +135,12 @@ TEST_F(CatalogueQueries, RefreshRenamesThroughKeysAndRepairsLostReferences) {
          "(3, 0, 'Tube', 'gone', 'gone', 'x')");
     exec("INSERT INTO CarInfo (Car_ID, Company_ID, CarType) VALUES (1, 0, 'Sedan')");
     exec("INSERT INTO Racing (IndexID, CarType) VALUES (1, '-1')");
+    // A gearbox whose type is lost; its gears are whole.
+    exec("INSERT INTO GearboxComponents (Name, Year, Death, SkillReq, SelectableIndex, Gearbox_PossibleGears) VALUES "
+         "('Manual', 1900, 2000, 1, 500, '4-speed')");
+    exec("INSERT INTO GearsComponents (Name, Year, Death, SkillReq, SelectableIndex, Gears) VALUES "
+         "('4-speed', 1900, 2000, 1, 600, 4)");
+    exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, GearboxType, Gears) VALUES (1, 0, 'gone', '4-speed')");
     content("Components.xml",
             "<Components><ChassisComponents><chassis name=\"New Ladder|s\" selectionIndex=\"100\"/>"
             "</ChassisComponents><EngineComponents><layout name=\"Straight\" selectionIndex=\"400\" localParam=\"1\" "
@@ -153,6 +159,8 @@ TEST_F(CatalogueQueries, RefreshRenamesThroughKeysAndRepairsLostReferences) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Drivetrain IS NULL OR Drivetrain = 'x'"), "0");
     EXPECT_EQ(column("SELECT Drivetrain FROM ChassisInfo ORDER BY Chassis_ID"),
               (std::vector<std::string>{"Rear", "Rear", "Rear"}));
+    // A lost gearbox type is drawn from the gearbox types, never from the gear sets.
+    EXPECT_EQ(value("SELECT GearboxType || ' ' || Gears FROM GearboxInfo"), "Manual 4-speed");
     // Lost suspensions, front and rear, are drawn from the suspensions, never from the drivetrains.
     EXPECT_EQ(value("SELECT Fr_Suspension || ' ' || Rr_Suspension FROM ChassisInfo WHERE Chassis_ID = 3"), "Leaf Leaf");
     EXPECT_TRUE(logged("Repairing lost ChassisInfo.Drivetrain"));

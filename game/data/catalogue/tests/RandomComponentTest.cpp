@@ -301,6 +301,10 @@ TEST_F(RandomComponent, EachKindsWeightsAndBarsDecideDuels) {
         // (10 to 12) x column x weight: costs 20 at the cost weight 0.5 give 100 to 122.2 (popindex
         // 0.02 and noise included) against popularity 12.3 at 123.05 to 125.06 (with 10 to 13, up
         // to 130).
+        // Layouts' third query takes popindex above 0.01 only; B, on the bar, would lead the
+        // fallback ranking with (5 or 6) x power 10.
+        {"layout just above the third query's 0.01", 4, "LayoutComponents", 0, 1, 0, 0, 8,
+         "Engine_LayoutPower, Engine_LayoutFuel, aiPopFuel, popindex", "0, 0, 0, 0.011", "10, 0, 0, 0.01", "A"},
         {"layout costs preference loses to popularity 12.3", 4, "LayoutComponents", 0, 0, 0, 0, 3,
          "Engine_LayoutPower, Engine_LayoutFuel, aiPopFuel, aiPopCosts, popindex", "0, 0, 0, 20, 0.02",
          "0, 0, 0, 0.01, 12.3", "B"},
