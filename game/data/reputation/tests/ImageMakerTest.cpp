@@ -312,6 +312,8 @@ TEST_F(ImageMaker, AdministrationAndDealerSkillsStopAtTheirEdges) {
         {"99.3 and 99.5 stay", 3, 99.3, 99.5, "99.3/99.5"},
         {"0.6 and 0.6 still fall", 0, 0.6, 0.6, "0.1/0.3"},
         {"0.5 and 0.5 stay", 0, 0.5, 0.5, "0.5/0.5"},
+        {"0.51 and 0.51 still fall", 0, 0.51, 0.51, "0.01/0.21"},
+        {"99.29 and 99.49 still rise", 3, 99.29, 99.49, "99.99/99.99"},
     };
     std::vector<int> ids;
     int branchId = 200;
