@@ -368,20 +368,22 @@ TEST_F(RandomComponent, TheRankingNoiseNeverBridgesTwoAndAHalf) {
 }
 
 // The layouts' and cylinders' first two queries pass a row only when a draw of its own lets it
-// (nine times in ten), so their popularity bars are held by majorities: a row just above a bar
-// is taken about nine picks in ten, one on it at most one in ten. Fuel 0.5 sets the fuel bars at
-// 0.25 (first query) and 0.125 (second); A's aiPopFuel 0.26 passes both, 0.13 only the second.
-// B, without the fuel preference A has, is far more popular and takes what A leaves.
+// (nine times in ten), so their popularity bars are held by counts over two hundred picks: a row
+// just above a bar is taken about nine picks in ten, but not every time; one on the first bar
+// only when B's own draw shuts B out of the second query (about one in ten); one on the second
+// bar never. Fuel 0.5 sets the fuel bars at 0.25 (first query) and 0.125 (second); A's aiPopFuel
+// 0.26 passes both, 0.13 only the second. B, without the fuel preference A has, is far more
+// popular and takes what A leaves.
 TEST_F(RandomComponent, GatedQueriesTakeARowJustAboveTheirPopularityBar) {
     const struct {
         const char* what;
         double aFuel, aPopindex, bFuel;
-        bool aMostly;
+        int least, most;  // A's picks of 200
     } rows[] = {
-        {"just above the first query's 0.15", 0.26, 0.151, 0.13, true},
-        {"on the first query's 0.15", 0.26, 0.15, 0.13, false},
-        {"just above the second query's 0.05", 0.13, 0.051, 0, true},
-        {"on the second query's 0.05", 0.13, 0.05, 0, false},
+        {"just above the first query's 0.15", 0.26, 0.151, 0.13, 150, 199},
+        {"on the first query's 0.15", 0.26, 0.15, 0.13, 1, 50},
+        {"just above the second query's 0.05", 0.13, 0.051, 0, 150, 199},
+        {"on the second query's 0.05", 0.13, 0.05, 0, 0, 0},
     };
     CarTypeRecord type;
     type.Rating_Fuel = 0.5f;
@@ -400,10 +402,10 @@ TEST_F(RandomComponent, GatedQueriesTakeARowJustAboveTheirPopularityBar) {
                      "aiPopFuel, popindex) VALUES ('" + name + "', 1900, 2000, 1, " + values + std::to_string(fuel) +
                      ", " + std::to_string(popindex) + ")");
             int a = 0;
-            for (int i = 0; i < 40; ++i)
+            for (int i = 0; i < 200; ++i)
                 a += gd->returnRandomComponent(kind, type, "50", Rule::SkillOnly, false, "", false) == "A";
-            if (row.aMostly) EXPECT_GT(a, 20);
-            else EXPECT_LT(a, 20);
+            EXPECT_GE(a, row.least);
+            EXPECT_LE(a, row.most);
         }
     }
 }
