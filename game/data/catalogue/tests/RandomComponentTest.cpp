@@ -766,6 +766,28 @@ TEST_F(ChassisPicks, TheRecentListStartsAfterEightYearsAndTheDrawnSpread) {
     }
 }
 
+// A tenth of the overall rating counts in the order: a chassis of 1859 rated 1002.01 scores
+// 1859 + 100.201 = 1959.201 and always leads one of 1950 rated 2 (1950.2) over a noise of 0 to 9;
+// with an eleventh (1950.09) it would lead only about half the time.
+TEST_F(ChassisPicks, ATenthOfTheOverallRatingCountsInTheOrder) {
+    CarTypeRecord type;  // no rating weights; both cost the same, so the value terms cancel
+    type.WealthIndex = 3;
+    Chassis old, recent;
+    old.built = 1859;
+    old.overall = 1002.01;
+    recent.id = 2;
+    recent.built = 1950;
+    recent.overall = 2;
+    add(old);
+    add(recent);
+    for (int i = 0; i < 20; ++i) {
+        std::vector<ChassisRecord> list;
+        ASSERT_TRUE(gd->retrieveChassisForCompanies(list, 2, type, false));
+        ASSERT_EQ(list.size(), 2u);
+        EXPECT_EQ(list.front().Chassis_ID, 1);
+    }
+}
+
 TEST_F(ChassisPicks, CompanyChassisAreListedBestFirst) {
     CarTypeRecord type;  // no rating weights: age, a tenth of Overall, value for cost and noise decide
     type.WealthIndex = 3;
