@@ -140,7 +140,8 @@ TEST_F(CatalogueQueries, RefreshRenamesThroughKeysAndRepairsLostReferences) {
          "('Manual', 1900, 2000, 1, 500, '4-speed')");
     exec("INSERT INTO GearsComponents (Name, Year, Death, SkillReq, SelectableIndex, Gears) VALUES "
          "('4-speed', 1900, 2000, 1, 600, 4)");
-    exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, GearboxType, Gears) VALUES (1, 0, 'gone', '4-speed')");
+    exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, GearboxType, Gears) VALUES (1, 0, 'gone', '4-speed'), "
+         "(2, 0, 'Manual', 'gone')");
     content("Components.xml",
             "<Components><ChassisComponents><chassis name=\"New Ladder|s\" selectionIndex=\"100\"/>"
             "</ChassisComponents><EngineComponents><layout name=\"Straight\" selectionIndex=\"400\" localParam=\"1\" "
@@ -160,7 +161,9 @@ TEST_F(CatalogueQueries, RefreshRenamesThroughKeysAndRepairsLostReferences) {
     EXPECT_EQ(column("SELECT Drivetrain FROM ChassisInfo ORDER BY Chassis_ID"),
               (std::vector<std::string>{"Rear", "Rear", "Rear"}));
     // A lost gearbox type is drawn from the gearbox types, never from the gear sets.
-    EXPECT_EQ(value("SELECT GearboxType || ' ' || Gears FROM GearboxInfo"), "Manual 4-speed");
+    // A lost gear set is drawn from the gear sets.
+    EXPECT_EQ(column("SELECT GearboxType || ' ' || Gears FROM GearboxInfo ORDER BY Gearbox_ID"),
+              (std::vector<std::string>{"Manual 4-speed", "Manual 4-speed"}));
     // Lost suspensions, front and rear, are drawn from the suspensions, never from the drivetrains.
     EXPECT_EQ(value("SELECT Fr_Suspension || ' ' || Rr_Suspension FROM ChassisInfo WHERE Chassis_ID = 3"), "Leaf Leaf");
     EXPECT_TRUE(logged("Repairing lost ChassisInfo.Drivetrain"));
@@ -312,6 +315,14 @@ TEST_F(CatalogueQueries, GearSetsOfAGearboxTypeAreCheckedOnlyAboveSkillMinusOne)
         std::list<std::string> sets;
         gd->fillTransmissionList(1950, sets, 2, "Manual", row.skill);
         EXPECT_EQ(joined(sets), row.sets) << row.skill;
+    }
+    // A gearbox type in its first or last year lists its sets; one born next year none.
+    exec("INSERT INTO GearboxComponents (Name, Year, Death, Gearbox_PossibleGears) VALUES "
+         "('Old', 1900, 1950, '3-speed'), ('Fresh', 1950, 2000, '3-speed'), ('New', 1951, 2000, '3-speed')");
+    for (auto [type, sets] : {std::pair{"Old", "3-speed"}, {"Fresh", "3-speed"}, {"New", ""}}) {
+        std::list<std::string> listed;
+        gd->fillTransmissionList(1950, listed, 2, type, 5.0f);
+        EXPECT_EQ(joined(listed), sets) << type;
     }
 }
 

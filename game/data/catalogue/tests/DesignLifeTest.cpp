@@ -261,11 +261,11 @@ TEST_F(DesignLife, TheLearningCurveStopsAtItsAgeAndCostLimits) {
          "(1, 'Nineteen', 1931, 1, 0, 1000), (2, 'Twenty', 1930, 1, 0, 1000), (3, 'Fifty', 1949, 1, 0, 50), "
          "(4, 'FiftyOne', 1949, 1, 0, 51)");
     exec("INSERT INTO ChassisInfo (Chassis_ID, Status, Finished_Turns, YearBuilt, Unit_Manu_Cost) VALUES "
-         "(1, 1, 0, 1941, 100), (2, 1, 0, 1940, 100)");
+         "(1, 1, 0, 1941, 100), (2, 1, 0, 1940, 100), (3, 1, 0, 1949, 50), (4, 1, 0, 1949, 51)");
     exec("INSERT INTO EngineInfo (Engine_ID, Status, finDate, yearbuilt, unitcost) VALUES (1, 1, 0, 1941, 1000), "
-         "(2, 1, 0, 1940, 1000)");
+         "(2, 1, 0, 1940, 1000), (3, 1, 0, 1949, 50), (4, 1, 0, 1949, 51)");
     exec("INSERT INTO GearboxInfo (Gearbox_ID, Status, Finish_Turns, YearBuilt, Manu_Cost) VALUES "
-         "(1, 1, 0, 1941, 51), (2, 1, 0, 1940, 51)");
+         "(1, 1, 0, 1941, 51), (2, 1, 0, 1940, 51), (3, 1, 0, 1949, 50)");
     exec("INSERT INTO CarManufactor (Index_ID, Company_ID, Unit_Cost, EngineContract, ChassisContract, "
          "GearboxContract) VALUES (1, 0, 100, 0, 0, 0), (2, 0, 100, 1, 0, 0)");
     quarters(1950, 11, 1);
@@ -276,9 +276,9 @@ TEST_F(DesignLife, TheLearningCurveStopsAtItsAgeAndCostLimits) {
     } rows[] = {
         {"SELECT group_concat(unitcost) FROM (SELECT unitcost FROM CarInfo ORDER BY Car_ID)", "983,1000,50,37"},
         {"SELECT group_concat(Unit_Manu_Cost) FROM (SELECT Unit_Manu_Cost FROM ChassisInfo ORDER BY Chassis_ID)",
-         "86,100"},
-        {"SELECT group_concat(unitcost) FROM (SELECT unitcost FROM EngineInfo ORDER BY Engine_ID)", "983,1000"},
-        {"SELECT group_concat(Manu_Cost) FROM (SELECT Manu_Cost FROM GearboxInfo ORDER BY Gearbox_ID)", "37,51"},
+         "86,100,50,37"},
+        {"SELECT group_concat(unitcost) FROM (SELECT unitcost FROM EngineInfo ORDER BY Engine_ID)", "983,1000,50,37"},
+        {"SELECT group_concat(Manu_Cost) FROM (SELECT Manu_Cost FROM GearboxInfo ORDER BY Gearbox_ID)", "37,51,50"},
         {"SELECT group_concat(Unit_Cost) FROM (SELECT Unit_Cost FROM CarManufactor ORDER BY Index_ID)", "86,100"},
     };
     for (const auto& row : rows) EXPECT_EQ(value(row.sql), row.expected) << row.sql;

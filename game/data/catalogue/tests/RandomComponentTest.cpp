@@ -425,6 +425,8 @@ TEST_F(RandomComponent, SkillAndYearDecideEligibility) {
         {"12.7 + 10 = 22 admits 21", 21, 1900, 2000, 0, "12.7", Rule::SkillOnly, true, "F"},
         {"12.7 + 10 = 22 refuses 23", 23, 1900, 2000, 0, "12.7", Rule::SkillOnly, true, ""},
         {"unlocked above skill", 80, 1900, 2000, 1, "20", Rule::OrPlayerUnlocked, false, "F"},
+        {"at skill, where unlocking also counts", 20, 1900, 2000, 0, "20", Rule::OrPlayerUnlocked, false, "F"},
+        {"above skill and locked", 20.5, 1900, 2000, 0, "20", Rule::OrPlayerUnlocked, false, ""},
         {"unlocked counts only when asked", 80, 1900, 2000, 1, "20", Rule::SkillOnly, false, ""},
         {"born this year", 1, 1950, 2000, 0, "20", Rule::SkillOnly, false, "F"},
         {"dies this year", 1, 1900, 1950, 0, "20", Rule::SkillOnly, false, "F"},

@@ -97,6 +97,28 @@ TEST_F(VehicleDesign, WeakPlayerDesignsRuleOutTheAchievements) {
     }
 }
 
+// In 1955 both horsepower floors are whole: 200 + 20 x 5.6 = 312 for a top performance type of
+// wealth 7, 2 + 1 x 5 = 7 for wealth 3 to 6. An engine on its floor qualifies, one below does not.
+TEST_F(VehicleDesign, AnEngineOnItsHorsepowerFloorQualifies) {
+    gd->currentYear = 1955;
+    engine(20, 1, 311, 80, 1953, 100);
+    engine(21, 1, 312, 80, 1953, 100);
+    engine(22, 1, 6, 80, 1953, 100);
+    engine(23, 1, 7, 80, 1953, 100);
+    const struct {
+        CarTypeRecord t;
+        std::set<std::int64_t> allowed;
+    } cases[] = {{type(7, 0.99f, 0.99f), {21}}, {type(3), {20, 21, 23}}};
+    for (const auto& c : cases) {
+        std::set<std::int64_t> seen;
+        for (int draw = 0; draw < 60; ++draw) {
+            EngineRecord e;
+            if (gd->selectAIEngineCarDesign(e, 100, 100, c.t, 1)) seen.insert(e.Engine_ID);
+        }
+        EXPECT_EQ(seen, c.allowed) << c.t.WealthIndex;
+    }
+}
+
 TEST_F(VehicleDesign, EngineChoiceHonoursTheTypesLimits) {
     // 1950: the horsepower floor is 302 for a top performance type of wealth 7, 6.5 for
     // wealth 3 to 6, none below.
