@@ -2,6 +2,7 @@
 // and body models and saved bodies.
 #include <cmath>
 #include <list>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -294,6 +295,10 @@ TEST_F(CatalogueQueries, ADesignIsOfferedOnlyWithFreeLines) {
         gd->sellProducedComponent(1, 1, 3, 7000);
         EXPECT_EQ(number("SELECT RebadgeSellPrice FROM ChassisInfo WHERE Chassis_ID = 3"), row.price) << row.factories;
     }
+    // Vehicles are offered the same way as components.
+    exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, RebadgeSellPrice) VALUES (3, 1, 'V', -1)");
+    gd->sellProducedComponent(4, 1, 3, 9000);
+    EXPECT_EQ(number("SELECT RebadgeSellPrice FROM CarInfo WHERE Car_ID = 3"), 9000);
 }
 
 // The gear sets a gearbox type allows, in its own order: with a skill of -1 or below every piece
@@ -442,4 +447,29 @@ TEST_F(CatalogueQueries, NewComponentDesignsStartWithTheirFixedValues) {
     };
     for (const auto& d : designs)
         EXPECT_EQ(value("SELECT " + fixed + d.rest + " FROM " + d.table), d.values) << d.table;
+}
+
+// A review sentence fits when its bounds hold the value (both inclusive), its rated quality is the
+// one asked for, and it names the vehicle type or none (-1).
+TEST_F(CatalogueQueries, AReviewQuoteFitsItsBoundsQualityAndVehicleType) {
+    exec("INSERT INTO Reviews (IndexID, Type, Min, Max, Review, VehicleType) VALUES "
+         "(0, 'Power', 40, 50, 'up to', '-1'), (1, 'Power', 50, 60, 'from', 'Sedan'), "
+         "(2, 'Luxury', 0, 100, 'other quality', '-1'), (3, 'Power', 51, 60, 'too high', '-1'), "
+         "(4, 'Power', 0, 49, 'too low', '-1'), (5, 'Power', 0, 100, 'other type', 'Coupe')");
+    std::set<std::string> seen;
+    for (int i = 0; i < 60; ++i) seen.insert(gd->getReviewQuote(50, "Power", "Sedan"));
+    EXPECT_EQ(seen, (std::set<std::string>{"up to", "from"}));
+    EXPECT_EQ(gd->getReviewQuote(101, "Power", "Sedan"), "");
+}
+
+// Component pictures and texts by table index, from the frames (0) to the inductions (10).
+TEST_F(CatalogueQueries, AComponentsPictureComesFromItsTable) {
+    exec("INSERT INTO ChassisFrameComponents (Name, Picture, About) VALUES ('Ladder', 'ladder.dds', 'Strong')");
+    exec("INSERT INTO InductionComponents (Name, Picture, About) VALUES ('Turbo', 'turbo.dds', 'Fast')");
+    for (auto [table, name, picture] : {std::tuple{0, "Ladder", "ladder.dds"}, {10, "Turbo", "turbo.dds"},
+                                        {11, "Turbo", ""}, {-1, "Ladder", ""}}) {
+        std::string shown, about;
+        gd->getComponentPictureAndAbout(name, shown, about, table);
+        EXPECT_EQ(shown, picture) << table;
+    }
 }
