@@ -702,3 +702,25 @@ TEST_F(ImageMaker, ThePlayerIsToldOfComponentsNowWithinReach) {
     reputation::imageMaker(*gd);
     EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "0");
 }
+
+// In the quarter that opens in March this year's components needing no more than the new skill
+// are announced: the player's engines average 90, above 1.02 x 30, so with no research effect the
+// engine skill becomes 30 + 0.25 exactly; a layout of 1950 needing exactly 30.25 is announced,
+// one needing 30.26 is not.
+TEST_F(ImageMaker, ThisYearsComponentAtExactlyTheNewSkillIsAnnounced) {
+    services->words[14875] = "Within reach";
+    services->words[14876] = "Your engineers can now design:";
+    services->words[14877] = "{0}, {1}";
+    sql("DELETE FROM EngineInfo; DELETE FROM ChassisInfo; DELETE FROM GearboxInfo; DELETE FROM LayoutComponents; "
+        "DELETE FROM Memos");
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, overallRating, Status, yearbuilt, RebadgeBuyFromCompID, "
+        "RoyalityComp) VALUES (1, 0, 90, 1, 1950, -1, -1)");
+    sql("INSERT INTO LayoutComponents (IndexID, Type, Name, SkillReq, Year, Death, playerUnlocked) VALUES "
+        "(1, 'layout', 'Exact', 30.25, 1950, 2000, 0), (2, 'layout', 'Beyond', 30.26, 1950, 2000, 0)");
+    sql("UPDATE CompanyList SET DESIGN_ENGINE = 30 WHERE ID = 0");
+    gd->currentTurn = 2;
+    reputation::imageMaker(*gd);
+    EXPECT_EQ(value("SELECT DESIGN_ENGINE FROM CompanyList WHERE ID = 0"), "30.25");
+    EXPECT_EQ(value("SELECT Body FROM Memos"), "Your engineers can now design:\n\nLayout, Exact");
+}
+
