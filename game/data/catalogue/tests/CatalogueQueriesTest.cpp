@@ -141,6 +141,9 @@ TEST_F(CatalogueQueries, RefreshRenamesThroughKeysAndRepairsLostReferences) {
          "('Manual', 1900, 2000, 1, 500, '4-speed')");
     exec("INSERT INTO GearsComponents (Name, Year, Death, SkillReq, SelectableIndex, Gears) VALUES "
          "('4-speed', 1900, 2000, 1, 600, 4)");
+    exec("INSERT INTO CylinderComponents (Name, Year, Death, SkillReq, SelectableIndex) VALUES "
+         "('Four', 1900, 2000, 1, 700)");
+    exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Cylinders) VALUES (1, 0, 'gone')");
     exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, GearboxType, Gears) VALUES (1, 0, 'gone', '4-speed'), "
          "(2, 0, 'Manual', 'gone')");
     content("Components.xml",
@@ -162,6 +165,7 @@ TEST_F(CatalogueQueries, RefreshRenamesThroughKeysAndRepairsLostReferences) {
     EXPECT_EQ(column("SELECT Drivetrain FROM ChassisInfo ORDER BY Chassis_ID"),
               (std::vector<std::string>{"Rear", "Rear", "Rear"}));
     // A lost gearbox type is drawn from the gearbox types, never from the gear sets.
+    EXPECT_EQ(value("SELECT Cylinders FROM EngineInfo"), "Four");  // from the cylinders
     // A lost gear set is drawn from the gear sets.
     EXPECT_EQ(column("SELECT GearboxType || ' ' || Gears FROM GearboxInfo ORDER BY Gearbox_ID"),
               (std::vector<std::string>{"Manual 4-speed", "Manual 4-speed"}));
@@ -329,6 +333,14 @@ TEST_F(CatalogueQueries, GearSetsOfAGearboxTypeAreCheckedOnlyAboveSkillMinusOne)
         gd->fillTransmissionList(1950, listed, 2, type, 5.0f);
         EXPECT_EQ(joined(listed), sets) << type;
     }
+    // Every gear set (kind 4): those needing at most the skill and alive this year, born or dying in it.
+    exec("DELETE FROM GearsComponents");
+    exec("INSERT INTO GearsComponents (Name, Year, Death, SkillReq) VALUES ('At skill', 1900, 2000, 5), "
+         "('Above skill', 1900, 2000, 5.5), ('Born now', 1950, 2000, 1), ('Dies now', 1900, 1950, 1), "
+         "('Born later', 1951, 2000, 1), ('Dead', 1900, 1949, 1)");
+    std::list<std::string> all;
+    gd->fillTransmissionList(1950, all, 4, "", 5.0f);
+    EXPECT_EQ(joined(all), "At skill,Born now,Dies now");
 }
 
 // A copied design takes each slider from its own column with a small deviation: with the first

@@ -308,6 +308,13 @@ TEST_F(RandomComponent, EachKindsWeightsAndBarsDecideDuels) {
         {"layout costs preference loses to popularity 12.3", 4, "LayoutComponents", 0, 0, 0, 0, 3,
          "Engine_LayoutPower, Engine_LayoutFuel, aiPopFuel, aiPopCosts, popindex", "0, 0, 0, 20, 0.02",
          "0, 0, 0, 0.01, 12.3", "B"},
+        // The second query's performance bar with performance and power 1: half of 1 x 1 = 0.5. A,
+        // too little known for the first query (popindex 0.12), is taken only above the bar; else
+        // the third query ranks B's rpm (60 to 70) over A's nothing.
+        {"valve on the second query's performance bar", 12, "ValveComponents", 1, 1, 0, 0, 8, kValveBars,
+         "0, 0, 1, 0.12, 0, 0.5, 1, 1", "10, 0, 0, 0.02, 0, 1, 1, 1", "B"},
+        {"valve just above the second query's performance bar", 12, "ValveComponents", 1, 1, 0, 0, 8, kValveBars,
+         "0, 0, 1, 0.12, 0, 0.51, 1, 1", "10, 0, 0, 0.02, 0, 1, 1, 1", "A"},
         // Third query (no smoothness closes the first two): A just over 0.01 is taken; B on it
         // never, whatever its rpm.
         {"valve on and just over the third query's 0.01", 12, "ValveComponents", 0, 1, 0, 0, 8,

@@ -722,5 +722,13 @@ TEST_F(ImageMaker, ThisYearsComponentAtExactlyTheNewSkillIsAnnounced) {
     reputation::imageMaker(*gd);
     EXPECT_EQ(value("SELECT DESIGN_ENGINE FROM CompanyList WHERE ID = 0"), "30.25");
     EXPECT_EQ(value("SELECT Body FROM Memos"), "Your engineers can now design:\n\nLayout, Exact");
+    // In another quarter a component of this year is announced once the new skill passes its
+    // need (30 < 30.1 < 30.25); one of next year is not.
+    sql("DELETE FROM Memos; DELETE FROM LayoutComponents; UPDATE CompanyList SET DESIGN_ENGINE = 30 WHERE ID = 0");
+    sql("INSERT INTO LayoutComponents (IndexID, Type, Name, SkillReq, Year, Death, playerUnlocked) VALUES "
+        "(1, 'layout', 'This year', 30.1, 1950, 2000, 0), (2, 'layout', 'Next year', 30.1, 1951, 2000, 0)");
+    gd->currentTurn = 5;
+    reputation::imageMaker(*gd);
+    EXPECT_EQ(value("SELECT Body FROM Memos"), "Your engineers can now design:\n\nLayout, This year");
 }
 

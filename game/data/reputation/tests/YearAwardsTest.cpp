@@ -136,6 +136,22 @@ TEST_F(YearAwards, EveryImageStopsAt100) {
     }
 }
 
+// Only vehicle types alive in the award year have a category: one born in it and one dying in it
+// do, one born the next year or dead the year before does not.
+TEST_F(YearAwards, EveryTypeAliveThisYearHasItsCategory) {
+    sql("DELETE FROM CarDistro");
+    sql("INSERT INTO CarTypes (IndexID, CarType, WealthIndex, Year, Death) VALUES (3, 'Born now', 2, 1960, 3000), "
+        "(4, 'Dies now', 2, 1900, 1960), (5, 'Later', 2, 1961, 3000), (6, 'Gone', 2, 1900, 1959)");
+    int car = 30, index = 1;
+    for (const char* type : {"Born now", "Dies now", "Later", "Gone"}) {
+        vehicle(car, 1, "Rival Works", type, 1960, 50, 50, 80000);
+        offer(index++, 2, car++, type);
+    }
+    reputation::awardYearAwards(*gd);
+    EXPECT_EQ(column("SELECT Catagory FROM YearAwards WHERE Location = 1 AND Priority > 0 ORDER BY Catagory"),
+              (std::vector<std::string>{"Born now of the Year", "Dies now of the Year"}));
+}
+
 TEST_F(YearAwards, WinValuesDecideCloseCalls) {
     sql("DELETE FROM CarInfo");
     sql("DELETE FROM CarDistro");
