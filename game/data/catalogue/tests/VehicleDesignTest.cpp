@@ -2,6 +2,7 @@
 // designer's lists and the design skills.
 #include <set>
 
+#include "core/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
 
 namespace {
@@ -116,6 +117,30 @@ TEST_F(VehicleDesign, AnEngineOnItsHorsepowerFloorQualifies) {
             if (gd->selectAIEngineCarDesign(e, 100, 100, c.t, 1)) seen.insert(e.Engine_ID);
         }
         EXPECT_EQ(seen, c.allowed) << c.t.WealthIndex;
+    }
+}
+
+// The recent engine and gearbox lists keep designs built after 1950 - 8 - the spread drawn for the
+// call: one built in that year is left out, one a year later kept, whatever the draw.
+TEST_F(VehicleDesign, TheRecentEngineAndGearboxListsStartAfterEightYearsAndTheDrawnSpread) {
+    for (std::uint32_t seed : {3u, 9u, 21u, 40u}) {
+        gd->random().seed(seed);
+        RandomGenerator replay = gd->random();
+        const int first = 1950 - 8 - static_cast<int>(replay.nextIntUpTo(5));
+        sql("DELETE FROM EngineInfo; DELETE FROM GearboxInfo");
+        engine(1, 1, 100, 80, first, 100);
+        engine(2, 1, 100, 80, first + 1, 100);
+        std::vector<EngineRecord> engines;
+        ASSERT_TRUE(gd->retrieveEnginesForCompanies(engines, type(3), 1, true));
+        ASSERT_EQ(engines.size(), 1u) << seed;
+        EXPECT_EQ(engines.front().Engine_ID, 2) << seed;
+        gd->random().seed(seed);
+        gearbox(1, 1, 300, first, 100);
+        gearbox(2, 1, 300, first + 1, 100);
+        std::vector<GearboxRecord> gearboxes;
+        gd->retrieveGearboxesForCompanies(gearboxes, type(3), 1, true);
+        ASSERT_EQ(gearboxes.size(), 1u) << seed;
+        EXPECT_EQ(gearboxes.front().Gearbox_ID, 2) << seed;
     }
 }
 
