@@ -143,7 +143,9 @@ TEST_F(CatalogueQueries, RefreshRenamesThroughKeysAndRepairsLostReferences) {
          "('4-speed', 1900, 2000, 1, 600, 4)");
     exec("INSERT INTO CylinderComponents (Name, Year, Death, SkillReq, SelectableIndex) VALUES "
          "('Four', 1900, 2000, 1, 700)");
-    exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Cylinders) VALUES (1, 0, 'gone')");
+    exec("INSERT INTO ValveComponents (Name, Year, Death, SkillReq, SelectableIndex) VALUES "
+         "('Poppet', 1900, 2000, 1, 800)");
+    exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Cylinders, Valve) VALUES (1, 0, 'gone', 'gone')");
     exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, GearboxType, Gears) VALUES (1, 0, 'gone', '4-speed'), "
          "(2, 0, 'Manual', 'gone')");
     content("Components.xml",
@@ -165,7 +167,7 @@ TEST_F(CatalogueQueries, RefreshRenamesThroughKeysAndRepairsLostReferences) {
     EXPECT_EQ(column("SELECT Drivetrain FROM ChassisInfo ORDER BY Chassis_ID"),
               (std::vector<std::string>{"Rear", "Rear", "Rear"}));
     // A lost gearbox type is drawn from the gearbox types, never from the gear sets.
-    EXPECT_EQ(value("SELECT Cylinders FROM EngineInfo"), "Four");  // from the cylinders
+    EXPECT_EQ(value("SELECT Cylinders || ' ' || Valve FROM EngineInfo"), "Four Poppet");  // each from its own table
     // A lost gear set is drawn from the gear sets.
     EXPECT_EQ(column("SELECT GearboxType || ' ' || Gears FROM GearboxInfo ORDER BY Gearbox_ID"),
               (std::vector<std::string>{"Manual 4-speed", "Manual 4-speed"}));

@@ -555,6 +555,9 @@ TEST_F(ImageMaker, EachDesignSkillCountsOnlyTheCompanysOwnDesignsOfTheLastFiveYe
                                  "RoyalityComp) VALUES (1, 1, 1950, 90, -1, 3)", "DESIGN_ENGINE", "30.1"},
         {"engine not of status 1", "EngineInfo (Company_ID, Status, yearbuilt, overallRating, RebadgeBuyFromCompID, "
                                    "RoyalityComp) VALUES (1, 2, 1950, 90, -1, -1)", "DESIGN_ENGINE", "30.1"},
+        // An average of exactly 1 is no longer "none": 30 - 0.25 + 0.85 x 0.5.
+        {"engine rated 1", "EngineInfo (Company_ID, Status, yearbuilt, overallRating, RebadgeBuyFromCompID, "
+                           "RoyalityComp) VALUES (1, 1, 1950, 1, -1, -1)", "DESIGN_ENGINE", "30.175"},
         {"chassis of 1945", "ChassisInfo (Company_ID, Status, YearBuilt, Overall, RebadgeBuyFromCompID, "
                             "RoyalityComp) VALUES (1, 1, 1945, 90, -1, -1)", "DESIGN_CHASSIS", "31.575"},
         {"chassis of 1944", "ChassisInfo (Company_ID, Status, YearBuilt, Overall, RebadgeBuyFromCompID, "
