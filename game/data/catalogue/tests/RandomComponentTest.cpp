@@ -197,6 +197,7 @@ TEST_F(FrameDuels, EachPreferenceBarIsPassedOnlyAboveIt) {
 TEST_F(RandomComponent, EachKindsWeightsAndBarsDecideDuels) {
     const char* kValveBars = "Valve_RPM, Valve_Fuel, Valve_Smooth, popindex, aiPopFuel, aiPopPerformance, aiPopLuxury, "
                              "aiPopCosts";
+    const char* kValves = "Valve_RPM, Valve_Fuel, Valve_Smooth, popindex";
     const char* kGearboxBars =
         "GB_Performance, GB_Fuel, GB_Comfort, GB_Smoothness, aiPopPerformance, aiPopLuxury, aiPopCosts";
     struct Duel {
@@ -262,18 +263,18 @@ TEST_F(RandomComponent, EachKindsWeightsAndBarsDecideDuels) {
          "10, 0, 0, 0, 0.51, 0.37, 0.5", "0, 0, 0, 0, 0.51, 0.37, 0.51", "B"},
         // Valves at popindex 0.02 (third query): (6 or 7) x rpm x 0.64 = 38.4 to 44.8 (+ 0 to 2.2)
         // against (6 or 7) x smoothness 34 x 0.25 = 51 to 59.5 (power unsquared: 48 to 56).
-        {"valve rpm against smoothness", 12, "ValveComponents", 0, 0.8f, 0, 0.5f, 8,
-         "Valve_RPM, Valve_Fuel, Valve_Smooth, popindex", "10, 0, 0, 0.02", "0, 0, 34, 0.02", "B"},
+        {"valve rpm against smoothness", 12, "ValveComponents", 0, 0.8f, 0, 0.5f, 8, kValves,
+         "10, 0, 0, 0.02", "0, 0, 34, 0.02", "B"},
         // Valves at popindex 0.02: (6 or 7) x fuel 15 x 0.8 squared = 57.6 to 67.2 (+ 0 to 2.14) against
         // (6 or 7) x rpm 12 = 72 to 84 (a fuel factor up to 8: 76.8; fuel unsquared: 72 to 84).
-        {"valve fuel against rpm", 12, "ValveComponents", 0, 1, 0.8f, 0, 8,
-         "Valve_RPM, Valve_Fuel, Valve_Smooth, popindex", "0, 15, 0, 0.02", "12, 0, 0, 0.02", "B"},
+        {"valve fuel against rpm", 12, "ValveComponents", 0, 1, 0.8f, 0, 8, kValves,
+         "0, 15, 0, 0.02", "12, 0, 0, 0.02", "B"},
         // The third query's popularity counts (5 to 7) x popindex: 10 gives 50 to 72 (noise
         // included) against rpm 12 at 72.1 to 86.14 and rpm 6.5 at 39.1 to 47.64.
-        {"valve popularity loses to rpm 12", 12, "ValveComponents", 0, 1, 0, 0, 8,
-         "Valve_RPM, Valve_Fuel, Valve_Smooth, popindex", "0, 0, 0, 10", "12, 0, 0, 0.02", "B"},
-        {"valve popularity beats rpm 6.5", 12, "ValveComponents", 0, 1, 0, 0, 8,
-         "Valve_RPM, Valve_Fuel, Valve_Smooth, popindex", "0, 0, 0, 10", "6.5, 0, 0, 0.02", "A"},
+        {"valve popularity loses to rpm 12", 12, "ValveComponents", 0, 1, 0, 0, 8, kValves,
+         "0, 0, 0, 10", "12, 0, 0, 0.02", "B"},
+        {"valve popularity beats rpm 6.5", 12, "ValveComponents", 0, 1, 0, 0, 8, kValves,
+         "0, 0, 0, 10", "6.5, 0, 0, 0.02", "A"},
         // Valve bars with no type weights (every bar 0): the first query needs all four
         // preferences, a smoothness and popindex above 0.15; the second performance, luxury and
         // costs, a smoothness and popindex above 0.1; the third popindex above 0.01. B, very popular
@@ -293,10 +294,10 @@ TEST_F(RandomComponent, EachKindsWeightsAndBarsDecideDuels) {
         // The valves' first query (no type bars but power 1: every default preference of 0.01 is
         // above them) counts (10 to 12) x popindex: 10 gives 100 to 122 against rpm 20.1 at 122.2 to
         // 144.6 (with 11 to 13, up to 132) and rpm 13.5 at 81 to 98.4 (with 9 to 11, from 90).
-        {"valve first query: popularity loses to rpm 20.1", 12, "ValveComponents", 0, 1, 0, 0, 8,
-         "Valve_RPM, Valve_Fuel, Valve_Smooth, popindex", "0, 0, 1, 10", "20.1, 0, 1, 0.16", "B"},
-        {"valve first query: popularity beats rpm 13.5", 12, "ValveComponents", 0, 1, 0, 0, 8,
-         "Valve_RPM, Valve_Fuel, Valve_Smooth, popindex", "0, 0, 1, 10", "13.5, 0, 1, 0.16", "A"},
+        {"valve first query: popularity loses to rpm 20.1", 12, "ValveComponents", 0, 1, 0, 0, 8, kValves,
+         "0, 0, 1, 10", "20.1, 0, 1, 0.16", "B"},
+        {"valve first query: popularity beats rpm 13.5", 12, "ValveComponents", 0, 1, 0, 0, 8, kValves,
+         "0, 0, 1, 10", "13.5, 0, 1, 0.16", "A"},
         // Layouts without a fuel preference reach only the third query, where a preference counts
         // (10 to 12) x column x weight: costs 20 at the cost weight 0.5 give 100 to 122.2 (popindex
         // 0.02 and noise included) against popularity 12.3 at 123.05 to 125.06 (with 10 to 13, up
@@ -317,8 +318,8 @@ TEST_F(RandomComponent, EachKindsWeightsAndBarsDecideDuels) {
          "0, 0, 1, 0.12, 0, 0.51, 1, 1", "10, 0, 0, 0.02, 0, 1, 1, 1", "A"},
         // Third query (no smoothness closes the first two): A just over 0.01 is taken; B on it
         // never, whatever its rpm.
-        {"valve on and just over the third query's 0.01", 12, "ValveComponents", 0, 1, 0, 0, 8,
-         "Valve_RPM, Valve_Fuel, Valve_Smooth, popindex", "0, 0, 0, 0.011", "100, 0, 0, 0.01", "A"},
+        {"valve on and just over the third query's 0.01", 12, "ValveComponents", 0, 1, 0, 0, 8, kValves,
+         "0, 0, 0, 0.011", "100, 0, 0, 0.01", "A"},
     };
     for (const Duel& d : duels) {
         SCOPED_TRACE(d.what);

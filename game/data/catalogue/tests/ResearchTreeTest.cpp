@@ -127,8 +127,6 @@ TEST_F(ResearchEstimate, FrozenYearsCountTheYearsOf2020) {
     }
 }
 
-// Gearbox add-ons wait for their year only and need no skill; a year met first by a
-// gearbox type keeps that type.
 // The tree lists what is still locked and ahead of the player: born after the year, or needing more
 // than the skill. A frame of this year at exactly the skill is within reach already.
 TEST_F(ResearchEstimate, TheTreeListsComponentsAheadInYearOrSkill) {
@@ -140,6 +138,8 @@ TEST_F(ResearchEstimate, TheTreeListsComponentsAheadInYearOrSkill) {
     EXPECT_EQ(list[1].picture, "year.dds");
 }
 
+// Gearbox add-ons wait for their year only and need no skill; a year met first by a
+// gearbox type keeps that type.
 TEST_F(ResearchEstimate, TreeAddOnsWaitForTheirYear) {
     exec("INSERT INTO GearboxComponents (Picture, Year, SkillReq, playerUnlocked) VALUES ('auto.dds', 1965, 30, 0)");
     exec("INSERT INTO AddonsComponents (Picture, Year) VALUES ('od.dds', 1965), ('ls.dds', 1968), ('old.dds', 1950), "
