@@ -57,6 +57,14 @@ TEST_F(CatalogueQueries, ListsOfferWhatIsOnSaleAndWithinSkill) {
     EXPECT_EQ(cylinders, (std::vector<std::string>{"8", "4", "8"}));
     EXPECT_TRUE(fuels.empty());
     EXPECT_EQ(valves, (std::vector<std::string>{"OHV", "Side"}));
+    // A child needing exactly the skill is offered, one needing a little more is not.
+    exec("INSERT INTO LayoutComponents (Name, Engine_PossibleCyl, Engine_PossibleFuel, Engine_PossibleInduction, "
+         "Engine_LayoutValveLimit) VALUES ('Flat', 'At/Over', '', '', 2)");
+    exec("INSERT INTO CylinderComponents (Name, Year, Death, SkillReq) VALUES ('At', 1900, 2000, 10), "
+         "('Over', 1900, 2000, 10.5)");
+    cylinders.clear(), fuels.clear(), inductions.clear(), valves.clear();
+    gd->fillEngineChildLists("Flat", cylinders, fuels, inductions, valves, 10);
+    EXPECT_EQ(cylinders, (std::vector<std::string>{"At"}));
 }
 
 TEST_F(CatalogueQueries, ComparisonValuesAreFractionsOfTheTable) {
@@ -145,7 +153,10 @@ TEST_F(CatalogueQueries, RefreshRenamesThroughKeysAndRepairsLostReferences) {
          "('Four', 1900, 2000, 1, 700)");
     exec("INSERT INTO ValveComponents (Name, Year, Death, SkillReq, SelectableIndex) VALUES "
          "('Poppet', 1900, 2000, 1, 800)");
-    exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Cylinders, Valve) VALUES (1, 0, 'gone', 'gone')");
+    exec("INSERT INTO InductionComponents (Name, Year, Death, SkillReq, SelectableIndex) VALUES "
+         "('Carburettor', 1900, 2000, 1, 900)");
+    exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Cylinders, Valve, Induction) VALUES (1, 0, 'gone', 'gone', "
+         "'gone')");
     exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, GearboxType, Gears) VALUES (1, 0, 'gone', '4-speed'), "
          "(2, 0, 'Manual', 'gone')");
     content("Components.xml",
@@ -167,7 +178,8 @@ TEST_F(CatalogueQueries, RefreshRenamesThroughKeysAndRepairsLostReferences) {
     EXPECT_EQ(column("SELECT Drivetrain FROM ChassisInfo ORDER BY Chassis_ID"),
               (std::vector<std::string>{"Rear", "Rear", "Rear"}));
     // A lost gearbox type is drawn from the gearbox types, never from the gear sets.
-    EXPECT_EQ(value("SELECT Cylinders || ' ' || Valve FROM EngineInfo"), "Four Poppet");  // each from its own table
+    EXPECT_EQ(value("SELECT Cylinders || ' ' || Valve || ' ' || Induction FROM EngineInfo"),
+              "Four Poppet Carburettor");  // each from its own table
     // A lost gear set is drawn from the gear sets.
     EXPECT_EQ(column("SELECT GearboxType || ' ' || Gears FROM GearboxInfo ORDER BY Gearbox_ID"),
               (std::vector<std::string>{"Manual 4-speed", "Manual 4-speed"}));

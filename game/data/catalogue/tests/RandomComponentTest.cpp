@@ -291,6 +291,16 @@ TEST_F(RandomComponent, EachKindsWeightsAndBarsDecideDuels) {
          "0, 0, 1, 0.1, 0, 1, 1, 1", "0, 0, 0, 10, 0, 1, 1, 1", "B"},
         {"valve with the least smoothness reaches the second query", 12, "ValveComponents", 0, 0, 0, 0, 8, kValveBars,
          "0, 0, 0.001, 0.101, 0, 1, 1, 1", "0, 0, 0, 10, 0, 1, 1, 1", "A"},
+        // Third-query valves with power 0.8 and luxury 0.5: (6 or 7) x rpm 20 x 0.64 = 76.8 to 89.6
+        // beats (6 or 7) x smoothness 40 x 0.25 = 60 to 72.2 (noise included; with 7 or 8, up to 82).
+        {"valve rpm beats smoothness 40", 12, "ValveComponents", 0, 0.8f, 0, 0.5f, 8, kValves, "20, 0, 0, 0.02",
+         "0, 0, 40, 0.02", "A"},
+        // A preference counts (6 to 9) x column x weight in the third query: costs 20 at the cost
+        // weight 0.5 give 60 to 92.2 (noise included) against rpm 16 at 96.1 to 114.2 (with 7 to 10,
+        // up to 102).
+        {"valve costs preference loses to rpm 16", 12, "ValveComponents", 0, 1, 0, 0, 3,
+         "Valve_RPM, Valve_Fuel, Valve_Smooth, popindex, aiPopCosts", "0, 0, 0, 0.02, 20", "16, 0, 0, 0.02, 0.01",
+         "B"},
         // The valves' first query (no type bars but power 1: every default preference of 0.01 is
         // above them) counts (10 to 12) x popindex: 10 gives 100 to 122 against rpm 20.1 at 122.2 to
         // 144.6 (with 11 to 13, up to 132) and rpm 13.5 at 81 to 98.4 (with 9 to 11, from 90).
