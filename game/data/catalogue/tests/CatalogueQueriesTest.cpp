@@ -65,6 +65,9 @@ TEST_F(CatalogueQueries, ListsOfferWhatIsOnSaleAndWithinSkill) {
     cylinders.clear(), fuels.clear(), inductions.clear(), valves.clear();
     gd->fillEngineChildLists("Flat", cylinders, fuels, inductions, valves, 10);
     EXPECT_EQ(cylinders, (std::vector<std::string>{"At"}));
+    cylinders.clear(), fuels.clear(), inductions.clear(), valves.clear();
+    gd->fillEngineChildLists("Flat", cylinders, fuels, inductions, valves, -1);  // -1: no skill asked
+    EXPECT_EQ(cylinders, (std::vector<std::string>{"At", "Over"}));
 }
 
 TEST_F(CatalogueQueries, ComparisonValuesAreFractionsOfTheTable) {
@@ -132,7 +135,8 @@ TEST_F(CatalogueQueries, RefreshRenamesThroughKeysAndRepairsLostReferences) {
     frame("Tube", 1900, 2000, 1, 0, 1, 1, 101);
     exec("INSERT INTO SuspensionComponents (Name, Year, Death, SkillReq, SelectableIndex, PopularityValues) VALUES "
          "('Leaf', 1900, 2000, 1, 200, 0.5)");
-    exec("INSERT INTO LayoutComponents (Name, SelectableIndex, Engine_PossibleCyl) VALUES ('Inline', 400, '4')");
+    exec("INSERT INTO LayoutComponents (Name, SelectableIndex, Engine_PossibleCyl, Year, Death, SkillReq) VALUES "
+         "('Inline', 400, '4', 1900, 2000, 1)");
     // A repair may use only what a skill of 20 reaches: 'Front' would outscore 'Rear' but needs 20.5.
     exec("INSERT INTO DrivetrainComponents (Name, Year, Death, SkillReq, Drivetrain_RidePerformance, "
          "Drivetrain_RideSteering, Drivetrain_CarPerformance, aiPopFuel, aiPopPerformance, aiPopLuxury, aiPopCosts, "
@@ -155,8 +159,10 @@ TEST_F(CatalogueQueries, RefreshRenamesThroughKeysAndRepairsLostReferences) {
          "('Poppet', 1900, 2000, 1, 800)");
     exec("INSERT INTO InductionComponents (Name, Year, Death, SkillReq, SelectableIndex) VALUES "
          "('Carburettor', 1900, 2000, 1, 900)");
-    exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Cylinders, Valve, Induction) VALUES (1, 0, 'gone', 'gone', "
-         "'gone')");
+    exec("INSERT INTO FuelComponents (Name, Year, Death, SkillReq, SelectableIndex) VALUES "
+         "('Petrol', 1900, 2000, 1, 1000)");
+    exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Cylinders, Valve, Induction, Layout, Fueltype) VALUES "
+         "(1, 0, 'gone', 'gone', 'gone', 'gone', 'gone')");
     exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, GearboxType, Gears) VALUES (1, 0, 'gone', '4-speed'), "
          "(2, 0, 'Manual', 'gone')");
     content("Components.xml",
@@ -178,8 +184,9 @@ TEST_F(CatalogueQueries, RefreshRenamesThroughKeysAndRepairsLostReferences) {
     EXPECT_EQ(column("SELECT Drivetrain FROM ChassisInfo ORDER BY Chassis_ID"),
               (std::vector<std::string>{"Rear", "Rear", "Rear"}));
     // A lost gearbox type is drawn from the gearbox types, never from the gear sets.
-    EXPECT_EQ(value("SELECT Cylinders || ' ' || Valve || ' ' || Induction FROM EngineInfo"),
-              "Four Poppet Carburettor");  // each from its own table
+    EXPECT_EQ(value("SELECT Cylinders || ' ' || Valve || ' ' || Induction || ' ' || Layout || ' ' || Fueltype FROM "
+                    "EngineInfo"),
+              "Four Poppet Carburettor Straight Petrol");  // each from its own table
     // A lost gear set is drawn from the gear sets.
     EXPECT_EQ(column("SELECT GearboxType || ' ' || Gears FROM GearboxInfo ORDER BY Gearbox_ID"),
               (std::vector<std::string>{"Manual 4-speed", "Manual 4-speed"}));
@@ -224,6 +231,9 @@ TEST_F(CatalogueQueries, BodyModelsAndSavedBodies) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM SavedCars"), "3");
     EXPECT_EQ(gd->addBuiltCarMesh(2, "b", "m", 0, 0, 0, 1, 0, 0, 0, "Open@0.5;", 2), -1);  // a part has no id
     EXPECT_EQ(value("SELECT COUNT(*) FROM SavedCars"), "4");
+    // The largest float is still a number: that part is kept.
+    EXPECT_EQ(gd->addBuiltCarMesh(2, "b", "m", 0, 0, 0, 1, 0, 0, 0, "Open@3.4028234663852886e+38;", 2), -1);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM SavedCars"), "5");
     exec("DROP TABLE SavedCars");
     EXPECT_EQ(gd->addBuiltCarMesh(1, "b", "m", 0, 0, 0, 1, 0, 0, 0, "", 0), -1);  // no id without a row
 }

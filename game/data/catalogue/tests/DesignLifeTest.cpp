@@ -267,7 +267,7 @@ TEST_F(DesignLife, TheLearningCurveStopsAtItsAgeAndCostLimits) {
     exec("INSERT INTO GearboxInfo (Gearbox_ID, Status, Finish_Turns, YearBuilt, Manu_Cost) VALUES "
          "(1, 1, 0, 1941, 51), (2, 1, 0, 1940, 51), (3, 1, 0, 1949, 50)");
     exec("INSERT INTO CarManufactor (Index_ID, Company_ID, Unit_Cost, EngineContract, ChassisContract, "
-         "GearboxContract) VALUES (1, 0, 100, 0, 0, 0), (2, 0, 100, 1, 0, 0)");
+         "GearboxContract) VALUES (1, 0, 100, 0, 0, 0), (2, 0, 100, 1, 0, 0), (3, 0, 51, 0, 0, 0), (4, 0, 50, 0, 0, 0)");
     quarters(1950, 11, 1);
     // 25 + ((c - 25) / 2) x 0.992 + (c / 2 - 25) in whole divisions: 1000 -> 983, 100 -> 86, 51 -> 37.
     const struct {
@@ -279,7 +279,7 @@ TEST_F(DesignLife, TheLearningCurveStopsAtItsAgeAndCostLimits) {
          "86,100,50,37"},
         {"SELECT group_concat(unitcost) FROM (SELECT unitcost FROM EngineInfo ORDER BY Engine_ID)", "983,1000,50,37"},
         {"SELECT group_concat(Manu_Cost) FROM (SELECT Manu_Cost FROM GearboxInfo ORDER BY Gearbox_ID)", "37,51,50"},
-        {"SELECT group_concat(Unit_Cost) FROM (SELECT Unit_Cost FROM CarManufactor ORDER BY Index_ID)", "86,100"},
+        {"SELECT group_concat(Unit_Cost) FROM (SELECT Unit_Cost FROM CarManufactor ORDER BY Index_ID)", "86,100,37,50"},
     };
     for (const auto& row : rows) EXPECT_EQ(value(row.sql), row.expected) << row.sql;
 }

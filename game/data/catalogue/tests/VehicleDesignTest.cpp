@@ -130,6 +130,7 @@ TEST_F(VehicleDesign, TheRecentEngineAndGearboxListsStartAfterEightYearsAndTheDr
         sql("DELETE FROM EngineInfo; DELETE FROM GearboxInfo");
         engine(1, 1, 100, 80, first, 100);
         engine(2, 1, 100, 80, first + 1, 100);
+        engine(3, 1, 100, 80, first + 1, 100, 0);  // rated 0: never listed
         std::vector<EngineRecord> engines;
         ASSERT_TRUE(gd->retrieveEnginesForCompanies(engines, type(3), 1, true));
         ASSERT_EQ(engines.size(), 1u) << seed;
