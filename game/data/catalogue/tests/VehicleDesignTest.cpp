@@ -138,10 +138,34 @@ TEST_F(VehicleDesign, TheRecentEngineAndGearboxListsStartAfterEightYearsAndTheDr
         gd->random().seed(seed);
         gearbox(1, 1, 300, first, 100);
         gearbox(2, 1, 300, first + 1, 100);
+        gearbox(3, 1, 300, first + 1, 100);
+        sql("UPDATE GearboxInfo SET OverallRating = 1 WHERE Gearbox_ID = 3");  // rated 1: never listed
         std::vector<GearboxRecord> gearboxes;
         gd->retrieveGearboxesForCompanies(gearboxes, type(3), 1, true);
         ASSERT_EQ(gearboxes.size(), 1u) << seed;
         EXPECT_EQ(gearboxes.front().Gearbox_ID, 2) << seed;
+    }
+}
+
+// In the engine list an engine's power term is its power rating x the power weight, at most 50 x
+// the weight, times hp / 12 (the power unit of 1899's money), at most 2.25: 50 x 2.25 = 112.5 for
+// 1000 hp. With overall 8 (1 each) and the same cost, 113.5 + noise (0 to 24) never reaches an
+// engine of reliability 100 and economy 37 at 138; with a cap of 2.5875 (130.4) it would.
+TEST_F(VehicleDesign, TheEnginesPowerTermStopsAtTwoAndAQuarterUnits) {
+    CarTypeRecord t = type(3, 0.5f, 1);
+    t.Rating_Fuel = t.Rating_Dependability = 1;
+    sql("DELETE FROM EngineInfo");
+    engine(1, 1, 1000, 80, 1948, 100);
+    engine(2, 1, 100, 80, 1948, 100);
+    sql("UPDATE EngineInfo SET enginePower = 50, engineFuelEco = 0, engineReliability = 0, overallRating = 8 WHERE "
+        "Engine_ID = 1");
+    sql("UPDATE EngineInfo SET enginePower = 0, engineFuelEco = 37, engineReliability = 100, overallRating = 8 WHERE "
+        "Engine_ID = 2");
+    for (int i = 0; i < 30; ++i) {
+        std::vector<EngineRecord> engines;
+        ASSERT_TRUE(gd->retrieveEnginesForCompanies(engines, t, 1, false));
+        ASSERT_EQ(engines.size(), 2u);
+        EXPECT_EQ(engines.front().Engine_ID, 2);
     }
 }
 
