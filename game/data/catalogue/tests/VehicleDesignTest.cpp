@@ -148,14 +148,14 @@ TEST_F(VehicleDesign, TheRecentEngineAndGearboxListsStartAfterEightYearsAndTheDr
 }
 
 // In the engine list an engine's power term is its power rating x the power weight, at most 50 x
-// the weight, times hp / 12 (the power unit of 1899's money), at most 2.25: 50 x 2.25 = 112.5 for
-// 1000 hp. With overall 8 (1 each) and the same cost, 113.5 + noise (0 to 24) never reaches an
-// engine of reliability 100 and economy 37 at 138; with a cap of 2.5875 (130.4) it would.
+// the weight, times hp in power units of the year, at most 2.25: 50 x 2.25 = 112.5 for 10000 hp,
+// far above the cap. With overall 8 (1 each) and the same cost, 113.5 + noise (0 to 24) never
+// reaches an engine of reliability 100 and economy 37 at 138; with a cap of 2.5875 (130.4) it would.
 TEST_F(VehicleDesign, TheEnginesPowerTermStopsAtTwoAndAQuarterUnits) {
     CarTypeRecord t = type(3, 0.5f, 1);
     t.Rating_Fuel = t.Rating_Dependability = 1;
     sql("DELETE FROM EngineInfo");
-    engine(1, 1, 1000, 80, 1948, 100);
+    engine(1, 1, 10000, 80, 1948, 100);
     engine(2, 1, 100, 80, 1948, 100);
     sql("UPDATE EngineInfo SET enginePower = 50, engineFuelEco = 0, engineReliability = 0, overallRating = 8 WHERE "
         "Engine_ID = 1");
