@@ -161,11 +161,31 @@ TEST_F(VehicleDesign, TheEnginesPowerTermStopsAtTwoAndAQuarterUnits) {
         "Engine_ID = 1");
     sql("UPDATE EngineInfo SET enginePower = 0, engineFuelEco = 37, engineReliability = 100, overallRating = 8 WHERE "
         "Engine_ID = 2");
-    for (int i = 0; i < 30; ++i) {
-        std::vector<EngineRecord> engines;
-        ASSERT_TRUE(gd->retrieveEnginesForCompanies(engines, t, 1, false));
-        ASSERT_EQ(engines.size(), 2u);
-        EXPECT_EQ(engines.front().Engine_ID, 2);
+    auto alwaysFirst = [&](std::int64_t id) {
+        for (int i = 0; i < 30; ++i) {
+            std::vector<EngineRecord> engines;
+            ASSERT_TRUE(gd->retrieveEnginesForCompanies(engines, t, 1, false));
+            ASSERT_EQ(engines.size(), 2u);
+            EXPECT_EQ(engines.front().Engine_ID, id);
+        }
+    };
+    alwaysFirst(2);
+    // Reliability stops at 100 x the weight too: 200 counts 100 (101 with overall), never reaching
+    // economy 100 and reliability 25.5 (126.5) over the noise; at 115 it would.
+    sql("UPDATE EngineInfo SET enginePower = 0, engineFuelEco = 0, engineReliability = 200 WHERE Engine_ID = 1");
+    sql("UPDATE EngineInfo SET engineFuelEco = 100, engineReliability = 25.5 WHERE Engine_ID = 2");
+    alwaysFirst(2);
+}
+
+// A rival's engine must cost less than the type's budget, 400 x the wealth in the money of the
+// year: one at the budget is refused, one a unit under it taken.
+TEST_F(VehicleDesign, AnEngineAtTheBudgetIsRefused) {
+    const int budget = static_cast<int>(gd->yearFactor(1.0225f) * 400.0f * 3.0f);
+    for (auto [cost, found] : {std::pair{budget, false}, {budget - 1, true}}) {
+        sql("DELETE FROM EngineInfo");
+        engine(30, 1, 100, 80, 1948, cost);
+        EngineRecord e;
+        EXPECT_EQ(gd->selectAIEngineCarDesign(e, 100, 100, type(3), 1), found) << cost;
     }
 }
 

@@ -80,6 +80,9 @@ TEST_F(YearAwards, RegionsThenTheWorldAreAwardedOnceAYear) {
     EXPECT_EQ(column("SELECT Location || '|' || Priority || '|' || CarID || '|' || Catagory || '|' || CarName "
                      "FROM YearAwards ORDER BY IndexID"),
               expected);
+    // Each award names the winner's company: the player's cars 1 and 3, the rival's car 2.
+    EXPECT_EQ(column("SELECT CompID FROM YearAwards ORDER BY IndexID"),
+              (std::vector<std::string>{"0", "0", "0", "0", "1", "1", "0", "1", "1"}));
     // Car 1: 0.5 + 1.5; car 3: 0.25 + 0.25 + 3 (second pass); car 2: 0.5 + 1.5 + 3 + 5.
     EXPECT_EQ(column("SELECT VehicleImg FROM CarInfo ORDER BY Car_ID"),
               (std::vector<std::string>{"12", "20", "13.5", "10"}));
