@@ -505,6 +505,18 @@ TEST_F(ImageMaker, AnImageEqualToItsScoreHoldsOnlyTheRacingImageFalls) {
     EXPECT_EQ(row(9, "IMAGE_WORK IMAGE_QUALITY IMAGE_GLOBAL_GENERAL IMAGE_RACING"), "10.0/24.0/86.0/9.6");
 }
 
+// A company's manufacturers' titles of the last six years (1944 on) add 20 each to its racing
+// numerator: 'Champ', without vehicles (count 3), has one of 1944 and one of 1943, so 20 / 3 =
+// 6.67 lifts its racing image from 5 to 5.25 + 1.67 / 250.
+TEST_F(ImageMaker, ACompanysTitlesCountFromSixYearsBack) {
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, IMAGE_WORK, IMAGE_QUALITY, IMAGE_RACING, "
+        "IMAGE_GLOBAL_GENERAL) VALUES (9, 'Champ', 1, 9, 50, 50, 5, 50)");
+    sql("INSERT INTO RacingChamps (Series, ManuChamp, Year, Marque) VALUES (1, 1, 1944, 'Champ'), "
+        "(1, 1, 1943, 'Champ')");
+    reputation::imageMaker(*gd);
+    EXPECT_EQ(row(9, "IMAGE_RACING"), "5.2567");
+}
+
 TEST_F(ImageMaker, DesignSkillsRiseHoldOrSlipByTheirDesigns) {
     // The rival's research factors are 0.5 each; its racing entry at win focus 0.4 in the one live series
     // adds r = (1 - 0.4) / 1 / 6 = 0.1 to the engine, chassis and transmission skills.
