@@ -155,6 +155,17 @@ TEST_F(YearAwards, EveryTypeAliveThisYearHasItsCategory) {
               (std::vector<std::string>{"Born now of the Year", "Dies now of the Year"}));
 }
 
+// The sixth region gives its awards like the first.
+TEST_F(YearAwards, TheSixthRegionHasItsAwards) {
+    sql("DELETE FROM CarDistro");
+    sql("UPDATE CitiesInfo SET REGION = 6 WHERE City_ID = 3");
+    offer(1, 3, 1, "Sedan");
+    reputation::awardYearAwards(*gd);
+    EXPECT_EQ(column("SELECT Location || '|' || Priority || '|' || CarID FROM YearAwards WHERE Location > 0 ORDER BY "
+                     "IndexID"),
+              (std::vector<std::string>{"6|1|1", "6|0|1"}));
+}
+
 TEST_F(YearAwards, WinValuesDecideCloseCalls) {
     sql("DELETE FROM CarInfo");
     sql("DELETE FROM CarDistro");
