@@ -2,6 +2,7 @@
 // and body models and saved bodies.
 #include <cmath>
 #include <list>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -56,6 +57,17 @@ TEST_F(CatalogueQueries, ListsOfferWhatIsOnSaleAndWithinSkill) {
     EXPECT_EQ(cylinders, (std::vector<std::string>{"8", "4", "8"}));
     EXPECT_TRUE(fuels.empty());
     EXPECT_EQ(valves, (std::vector<std::string>{"OHV", "Side"}));
+    // A child needing exactly the skill is offered, one needing a little more is not.
+    exec("INSERT INTO LayoutComponents (Name, Engine_PossibleCyl, Engine_PossibleFuel, Engine_PossibleInduction, "
+         "Engine_LayoutValveLimit) VALUES ('Flat', 'At/Over', '', '', 2)");
+    exec("INSERT INTO CylinderComponents (Name, Year, Death, SkillReq) VALUES ('At', 1900, 2000, 10), "
+         "('Over', 1900, 2000, 10.5)");
+    cylinders.clear(), fuels.clear(), inductions.clear(), valves.clear();
+    gd->fillEngineChildLists("Flat", cylinders, fuels, inductions, valves, 10);
+    EXPECT_EQ(cylinders, (std::vector<std::string>{"At"}));
+    cylinders.clear(), fuels.clear(), inductions.clear(), valves.clear();
+    gd->fillEngineChildLists("Flat", cylinders, fuels, inductions, valves, -1);  // -1: no skill asked
+    EXPECT_EQ(cylinders, (std::vector<std::string>{"At", "Over"}));
 }
 
 TEST_F(CatalogueQueries, ComparisonValuesAreFractionsOfTheTable) {
@@ -123,7 +135,8 @@ TEST_F(CatalogueQueries, RefreshRenamesThroughKeysAndRepairsLostReferences) {
     frame("Tube", 1900, 2000, 1, 0, 1, 1, 101);
     exec("INSERT INTO SuspensionComponents (Name, Year, Death, SkillReq, SelectableIndex, PopularityValues) VALUES "
          "('Leaf', 1900, 2000, 1, 200, 0.5)");
-    exec("INSERT INTO LayoutComponents (Name, SelectableIndex, Engine_PossibleCyl) VALUES ('Inline', 400, '4')");
+    exec("INSERT INTO LayoutComponents (Name, SelectableIndex, Engine_PossibleCyl, Year, Death, SkillReq) VALUES "
+         "('Inline', 400, '4', 1900, 2000, 1)");
     // A repair may use only what a skill of 20 reaches: 'Front' would outscore 'Rear' but needs 20.5.
     exec("INSERT INTO DrivetrainComponents (Name, Year, Death, SkillReq, Drivetrain_RidePerformance, "
          "Drivetrain_RideSteering, Drivetrain_CarPerformance, aiPopFuel, aiPopPerformance, aiPopLuxury, aiPopCosts, "
@@ -131,9 +144,27 @@ TEST_F(CatalogueQueries, RefreshRenamesThroughKeysAndRepairsLostReferences) {
          "('Front', 1900, 2000, 20.5, 0, 0, 0, 0, 0, 0, 0, 1)");
     exec("INSERT INTO CarTypes (IndexID, CarType, Year, Death, PopularityValue) VALUES (1, 'Sedan', 1900, 3000, 0.5)");
     exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Frame_Type, Fr_Suspension, Rr_Suspension, Drivetrain) "
-         "VALUES (1, 0, 'Old Ladder', 'Leaf', 'Leaf', 'x'), (2, 0, 'Tube', 'Leaf', 'Leaf', 'x')");
+         "VALUES (1, 0, 'Old Ladder', 'Leaf', 'Leaf', 'x'), (2, 0, 'Tube', 'Leaf', 'Leaf', 'x'), "
+         "(3, 0, 'Tube', 'gone', 'gone', 'x')");
     exec("INSERT INTO CarInfo (Car_ID, Company_ID, CarType) VALUES (1, 0, 'Sedan')");
     exec("INSERT INTO Racing (IndexID, CarType) VALUES (1, '-1')");
+    // A gearbox whose type is lost; its gears are whole.
+    exec("INSERT INTO GearboxComponents (Name, Year, Death, SkillReq, SelectableIndex, Gearbox_PossibleGears) VALUES "
+         "('Manual', 1900, 2000, 1, 500, '4-speed')");
+    exec("INSERT INTO GearsComponents (Name, Year, Death, SkillReq, SelectableIndex, Gears) VALUES "
+         "('4-speed', 1900, 2000, 1, 600, 4)");
+    exec("INSERT INTO CylinderComponents (Name, Year, Death, SkillReq, SelectableIndex) VALUES "
+         "('Four', 1900, 2000, 1, 700)");
+    exec("INSERT INTO ValveComponents (Name, Year, Death, SkillReq, SelectableIndex) VALUES "
+         "('Poppet', 1900, 2000, 1, 800)");
+    exec("INSERT INTO InductionComponents (Name, Year, Death, SkillReq, SelectableIndex) VALUES "
+         "('Carburettor', 1900, 2000, 1, 900)");
+    exec("INSERT INTO FuelComponents (Name, Year, Death, SkillReq, SelectableIndex) VALUES "
+         "('Petrol', 1900, 2000, 1, 1000)");
+    exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Cylinders, Valve, Induction, Layout, Fueltype) VALUES "
+         "(1, 0, 'gone', 'gone', 'gone', 'gone', 'gone')");
+    exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, GearboxType, Gears) VALUES (1, 0, 'gone', '4-speed'), "
+         "(2, 0, 'Manual', 'gone')");
     content("Components.xml",
             "<Components><ChassisComponents><chassis name=\"New Ladder|s\" selectionIndex=\"100\"/>"
             "</ChassisComponents><EngineComponents><layout name=\"Straight\" selectionIndex=\"400\" localParam=\"1\" "
@@ -143,14 +174,24 @@ TEST_F(CatalogueQueries, RefreshRenamesThroughKeysAndRepairsLostReferences) {
     content("RacingSeries.xml", "<RacingSeries/>");
     gd->updateComponentsLocalNames();
     EXPECT_EQ(column("SELECT Frame_Type FROM ChassisInfo ORDER BY Chassis_ID"),
-              (std::vector<std::string>{"New Ladder's", "Tube"}));
+              (std::vector<std::string>{"New Ladder's", "Tube", "Tube"}));
     EXPECT_EQ(value("SELECT Name || ' ' || Engine_PossibleCyl FROM LayoutComponents"), "Straight Flat/6");
     EXPECT_EQ(value("SELECT CarType FROM CarInfo"), "Saloon");
     EXPECT_EQ(value("SELECT IndexID || ' ' || Type FROM CarModels"), "0 Van");
     // Drivetrain "x" names no component: repaired with a random one, and the office is told.
     EXPECT_TRUE(gd->saveRepairNotice);
     EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Drivetrain IS NULL OR Drivetrain = 'x'"), "0");
-    EXPECT_EQ(column("SELECT Drivetrain FROM ChassisInfo ORDER BY Chassis_ID"), (std::vector<std::string>{"Rear", "Rear"}));
+    EXPECT_EQ(column("SELECT Drivetrain FROM ChassisInfo ORDER BY Chassis_ID"),
+              (std::vector<std::string>{"Rear", "Rear", "Rear"}));
+    // A lost gearbox type is drawn from the gearbox types, never from the gear sets.
+    EXPECT_EQ(value("SELECT Cylinders || ' ' || Valve || ' ' || Induction || ' ' || Layout || ' ' || Fueltype FROM "
+                    "EngineInfo"),
+              "Four Poppet Carburettor Straight Petrol");  // each from its own table
+    // A lost gear set is drawn from the gear sets.
+    EXPECT_EQ(column("SELECT GearboxType || ' ' || Gears FROM GearboxInfo ORDER BY Gearbox_ID"),
+              (std::vector<std::string>{"Manual 4-speed", "Manual 4-speed"}));
+    // Lost suspensions, front and rear, are drawn from the suspensions, never from the drivetrains.
+    EXPECT_EQ(value("SELECT Fr_Suspension || ' ' || Rr_Suspension FROM ChassisInfo WHERE Chassis_ID = 3"), "Leaf Leaf");
     EXPECT_TRUE(logged("Repairing lost ChassisInfo.Drivetrain"));
 }
 
@@ -190,6 +231,9 @@ TEST_F(CatalogueQueries, BodyModelsAndSavedBodies) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM SavedCars"), "3");
     EXPECT_EQ(gd->addBuiltCarMesh(2, "b", "m", 0, 0, 0, 1, 0, 0, 0, "Open@0.5;", 2), -1);  // a part has no id
     EXPECT_EQ(value("SELECT COUNT(*) FROM SavedCars"), "4");
+    // The largest float is still a number: that part is kept.
+    EXPECT_EQ(gd->addBuiltCarMesh(2, "b", "m", 0, 0, 0, 1, 0, 0, 0, "Open@3.4028234663852886e+38;", 2), -1);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM SavedCars"), "5");
     exec("DROP TABLE SavedCars");
     EXPECT_EQ(gd->addBuiltCarMesh(1, "b", "m", 0, 0, 0, 1, 0, 0, 0, "", 0), -1);  // no id without a row
 }
@@ -279,6 +323,10 @@ TEST_F(CatalogueQueries, ADesignIsOfferedOnlyWithFreeLines) {
         gd->sellProducedComponent(1, 1, 3, 7000);
         EXPECT_EQ(number("SELECT RebadgeSellPrice FROM ChassisInfo WHERE Chassis_ID = 3"), row.price) << row.factories;
     }
+    // Vehicles are offered the same way as components.
+    exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, RebadgeSellPrice) VALUES (3, 1, 'V', -1)");
+    gd->sellProducedComponent(4, 1, 3, 9000);
+    EXPECT_EQ(number("SELECT RebadgeSellPrice FROM CarInfo WHERE Car_ID = 3"), 9000);
 }
 
 // The gear sets a gearbox type allows, in its own order: with a skill of -1 or below every piece
@@ -301,6 +349,22 @@ TEST_F(CatalogueQueries, GearSetsOfAGearboxTypeAreCheckedOnlyAboveSkillMinusOne)
         gd->fillTransmissionList(1950, sets, 2, "Manual", row.skill);
         EXPECT_EQ(joined(sets), row.sets) << row.skill;
     }
+    // A gearbox type in its first or last year lists its sets; one born next year none.
+    exec("INSERT INTO GearboxComponents (Name, Year, Death, Gearbox_PossibleGears) VALUES "
+         "('Old', 1900, 1950, '3-speed'), ('Fresh', 1950, 2000, '3-speed'), ('New', 1951, 2000, '3-speed')");
+    for (auto [type, sets] : {std::pair{"Old", "3-speed"}, {"Fresh", "3-speed"}, {"New", ""}}) {
+        std::list<std::string> listed;
+        gd->fillTransmissionList(1950, listed, 2, type, 5.0f);
+        EXPECT_EQ(joined(listed), sets) << type;
+    }
+    // Every gear set (kind 4): those needing at most the skill and alive this year, born or dying in it.
+    exec("DELETE FROM GearsComponents");
+    exec("INSERT INTO GearsComponents (Name, Year, Death, SkillReq) VALUES ('At skill', 1900, 2000, 5), "
+         "('Above skill', 1900, 2000, 5.5), ('Born now', 1950, 2000, 1), ('Dies now', 1900, 1950, 1), "
+         "('Born later', 1951, 2000, 1), ('Dead', 1900, 1949, 1)");
+    std::list<std::string> all;
+    gd->fillTransmissionList(1950, all, 4, "", 5.0f);
+    EXPECT_EQ(joined(all), "At skill,Born now,Dies now");
 }
 
 // A copied design takes each slider from its own column with a small deviation: with the first
@@ -351,4 +415,97 @@ TEST_F(CatalogueQueries, ACopiedDesignTakesEverySliderFromItsOwnColumn) {
     // 300 less up to 1/40, made whole.
     EXPECT_GE(g.MaxTorqueInput, 299);
     EXPECT_LE(g.MaxTorqueInput, 300);
+}
+
+// A copied chassis draws one u = (next integer + 0.5) / 2^32 per slider, after the vehicle's 21.
+// With its first slider c0 = 0.3 the length and width gain u x ((1 - 0.3) / 25 - 0.3 / 80) =
+// u x 0.02425, the engine bay's width and length u x 0.7 / 20 = u x 0.035, every other slider
+// u x (0.7 / 25 - 0.3 / 40) = u x 0.0205.
+TEST_F(CatalogueQueries, ACopiedChassisDeviatesEachSliderByItsOwnShare) {
+    const char* columns[19] = {"FD_Length",       "FD_Width",        "FD_Height",      "FD_Weight",
+                               "FD_ENG_Width",    "FD_ENG_Length",   "SUS_Stability",  "SUS_Comfort",
+                               "SUS_Performance", "SUS_Braking",     "SUS_Durability", "DE_Performance",
+                               "DE_Control",      "DE_Str",          "DE_Depend",      "TECH_Materials",
+                               "TECH_Compoenents", "TECH_Techniques", "TECH_Tech"};
+    std::string names, values;
+    for (int i = 0; i < 19; ++i) {
+        names += std::string(", ") + columns[i];
+        values += ", " + std::to_string(0.3 + 0.02 * i);  // each column its own value
+    }
+    exec("INSERT INTO CarInfo (Car_ID, Status, CarType, sold_all_time, Chassis_ID) VALUES (1, 1, 'Sedan', 10, 1)");
+    exec("INSERT INTO ChassisInfo (Chassis_ID" + names + ") VALUES (1" + values + ")");
+    AIChassisDesignInput c;
+    AIEngineDesignInput e;
+    AIGearboxDesignInput g;
+    AIVehicleDesignSliders v;
+    gd->random().seed(17);
+    RandomGenerator replay = gd->random();
+    ASSERT_TRUE(gd->aiCopyPlayerDesign(c, e, g, v, "Sedan"));
+    for (int i = 0; i < 21; ++i) replay.nextInt();  // the vehicle's sliders
+    const float got[19] = {c.FD_Length,       c.FD_Width,        c.FD_Height,       c.FD_Weight,     c.FD_ENG_Width,
+                           c.FD_ENG_Length,   c.SUS_Stability,   c.SUS_Comfort,     c.SUS_Performance,
+                           c.SUS_Braking,     c.SUS_Durability,  c.DE_Performance,  c.DE_Control,    c.DE_Str,
+                           c.DE_Depend,       c.TECH_Materials,  c.TECH_Compoenents, c.TECH_Techniques, c.TECH_Tech};
+    for (int i = 0; i < 19; ++i) {
+        const double u = (replay.nextInt() + 0.5) / 4294967296.0;
+        const double share = i < 2 ? 0.02425 : (i == 4 || i == 5) ? 0.035 : 0.0205;
+        EXPECT_NEAR(got[i], 0.3 + 0.02 * i + u * share, 2e-6) << columns[i];
+    }
+}
+
+// Every new component design starts the same way, whatever the caller passes: status 1, no
+// engineers, wages, overruns, sales price or modifications, its team's morale at 100, its
+// original months equal to its design months, and its modification year its year.
+TEST_F(CatalogueQueries, NewComponentDesignsStartWithTheirFixedValues) {
+    ASSERT_EQ(gd->createNewChassis(3, "Frame", 400, 180, 900, 100, 80, std::vector<float>(19, 0.35f), "Leaf", "Leaf",
+                                   "Ladder", "RWD", 10, 20, 30, 40, 50, 5, 6, 7, 1000, 50, 10, 1937, 0.35f, -1),
+              1);
+    ASSERT_EQ(gd->createNewEngine(3, "V8", "8", "V", "Petrol", "Natural", std::vector<float>(13, 0.5f), 100, 200, 4000,
+                                  300, 5000, 60, 50, true, 12.5f, 5, 5, 40, 30, 20, 60, 3.0f, 100, 9000, 1937, 5, 80.0f,
+                                  90.0f, 50.0f, "OHV", 1, 0.5f, false, 8, 0.35f, -1),
+              1);
+    ASSERT_EQ(gd->createNewGearbox(3, "Box", 4, 1, 0, 0, 0, 1.0f, 3.5f, 1.2f, std::vector<float>(8, 0.5f),
+                                   std::vector<float>(8, 0.5f), "Manual", 1, 2, 3, 4, 5, 60, 300, 4000, 3, 4, 5, 6,
+                                   1937, 250, 7, 0.35f, -1),
+              1);
+    // The fixed columns, then the design months and year they copy.
+    const std::string fixed = "Status || '/' || Engineers || '/' || Wages || '/' || Moral || '/' || Current_Overrun "
+                              "|| '/' || Total_Overrun || '/' || ModAmount || '/' || ";
+    const struct {
+        const char* table;
+        const char* rest;
+        const char* values;
+    } designs[] = {
+        {"ChassisInfo", "Unit_Sell_Price || '/' || Org_Turns || '/' || ModYear", "1/0/0/100/0/0/0/0/7/1937"},
+        {"EngineInfo", "sellcost || '/' || Org_Turns || '/' || ModYear", "1/0/0/100/0/0/0/0/3/1937"},
+        {"GearboxInfo", "Sell_Price || '/' || Completion_Date || '/' || Org_Turns || '/' || ModYear",
+         "1/0/0/100/0/0/0/0/0/5/1937"},  // design months 5
+    };
+    for (const auto& d : designs)
+        EXPECT_EQ(value("SELECT " + fixed + d.rest + " FROM " + d.table), d.values) << d.table;
+}
+
+// A review sentence fits when its bounds hold the value (both inclusive), its rated quality is the
+// one asked for, and it names the vehicle type or none (-1).
+TEST_F(CatalogueQueries, AReviewQuoteFitsItsBoundsQualityAndVehicleType) {
+    exec("INSERT INTO Reviews (IndexID, Type, Min, Max, Review, VehicleType) VALUES "
+         "(0, 'Power', 40, 50, 'up to', '-1'), (1, 'Power', 50, 60, 'from', 'Sedan'), "
+         "(2, 'Luxury', 0, 100, 'other quality', '-1'), (3, 'Power', 51, 60, 'too high', '-1'), "
+         "(4, 'Power', 0, 49, 'too low', '-1'), (5, 'Power', 0, 100, 'other type', 'Coupe')");
+    std::set<std::string> seen;
+    for (int i = 0; i < 60; ++i) seen.insert(gd->getReviewQuote(50, "Power", "Sedan"));
+    EXPECT_EQ(seen, (std::set<std::string>{"up to", "from"}));
+    EXPECT_EQ(gd->getReviewQuote(101, "Power", "Sedan"), "");
+}
+
+// Component pictures and texts by table index, from the frames (0) to the inductions (10).
+TEST_F(CatalogueQueries, AComponentsPictureComesFromItsTable) {
+    exec("INSERT INTO ChassisFrameComponents (Name, Picture, About) VALUES ('Ladder', 'ladder.dds', 'Strong')");
+    exec("INSERT INTO InductionComponents (Name, Picture, About) VALUES ('Turbo', 'turbo.dds', 'Fast')");
+    for (auto [table, name, picture] : {std::tuple{0, "Ladder", "ladder.dds"}, {10, "Turbo", "turbo.dds"},
+                                        {11, "Turbo", ""}, {-1, "Ladder", ""}}) {
+        std::string shown, about;
+        gd->getComponentPictureAndAbout(name, shown, about, table);
+        EXPECT_EQ(shown, picture) << table;
+    }
 }

@@ -40,12 +40,14 @@ TEST_F(CompanySkills, TypesOfAYearAndRecommendations) {
     type("Roadster", 1920, 1990, 0.6, 0.7);
     type("Gone", 1920, 1940, 0.5, 0.75);  // dead, yet still recommended
     type("Edge", 1920, 1990, 0.5, 0.6);   // a weight of exactly 0.6 is not strong
+    type("Just strong", 1920, 1990, 0.5, 0.61);
+    type("Dies now", 1920, 1950, 0.5, 0.5);  // alive in its last year
     type("Niche", 1920, 1990, 0.0099, 0.95);
     std::list<std::string> alive = gd->getCarTypes(1950);
-    EXPECT_EQ(alive, (std::list<std::string>{"Born now", "Coupe", "Edge", "Niche", "Roadster"}));
+    EXPECT_EQ(alive, (std::list<std::string>{"Born now", "Coupe", "Dies now", "Edge", "Just strong", "Niche", "Roadster"}));
 
     std::list<std::string> picks{"Wagon"};
-    const char* expected[] = {"Coupe", "Gone", "Roadster", nullptr};
+    const char* expected[] = {"Coupe", "Gone", "Roadster", "Just strong", nullptr};
     std::list<std::string> want{"Wagon"};
     for (const char* e : expected) {
         gd->vehicleRecommendation("Rating_Performance", 1950, picks);

@@ -51,6 +51,7 @@ TEST_F(DesignLife, AgeingFollowsAgeStatusAndTheNovemberLearningCurve) {
     EXPECT_EQ(value("SELECT unitcost FROM CarInfo WHERE Car_ID = 1"), "1000");  // not November
     EXPECT_EQ(value("SELECT group_concat(Monthly_Cost) FROM (SELECT Monthly_Cost FROM FactoryInfo ORDER BY Factory_ID)"),
               "1014,1000,-5,561");  // 1000 x 1.015 lies just below 1015
+    EXPECT_EQ(value("SELECT OverallVAL FROM FactoryInfo WHERE Factory_ID = 3"), "100.0");  // rival 1's: no wear
     EXPECT_EQ(value("SELECT Monthly_Cost FROM BranchInfo"), "1008");
     EXPECT_EQ(value("SELECT printf('%.6f %.6f %.6f', Dealer_Resources, Sales_Resources, Sales_Efficiency) FROM "
                     "BranchInfo"),
@@ -119,6 +120,29 @@ TEST_F(DesignLife, RetirementResultsAndWhatItEnds) {
     exec("DROP TABLE DelayedActions");  // a database error undoes the retirement and says so
     EXPECT_EQ(gd->checkComponentAndRemove(1, 6, 0, false), 0);
     EXPECT_EQ(value("SELECT Status || ' ' || Name FROM CarInfo WHERE Car_ID = 6"), "1 Car6");
+}
+
+// A design's contracts are those of its own request types: vehicles 0 and 1, gearboxes 7 and 9,
+// engines 2 to 5, chassis 6 and 8. A check reports a live contract of the design's kind (-1) and
+// passes one of another kind with the same unit id, or an ended one (-2).
+TEST_F(DesignLife, RetiringBreaksOnlyContractsOfTheDesignsOwnKind) {
+    const struct {
+        int kind, requestType, active;
+        int result;
+    } cases[] = {
+        {1, 0, 1, -1}, {1, 1, 1, -1}, {1, 2, 1, -2},                               // vehicle
+        {2, 7, 1, -1}, {2, 9, 1, -1}, {2, 6, 1, -2}, {2, 8, 1, -2},                // gearbox
+        {3, 1, 1, -2}, {3, 2, 1, -1}, {3, 5, 1, -1}, {3, 6, 1, -2}, {3, 2, 0, -2},  // engine
+        {4, 5, 1, -2}, {4, 6, 1, -1}, {4, 7, 1, -2}, {4, 8, 1, -1}, {4, 9, 1, -2},  // chassis
+    };
+    for (const auto& c : cases) {
+        exec("DELETE FROM ContractsGranted");
+        exec("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, Active, Penalty, ProjectName, "
+             "CustomerName) VALUES (1, 0, 20, " + std::to_string(c.requestType) + ", " + std::to_string(c.active) +
+             ", 100, 'P', 'C')");
+        EXPECT_EQ(gd->checkComponentAndRemove(c.kind, 20, 0, true), c.result)
+            << "kind " << c.kind << ", request type " << c.requestType << ", active " << c.active;
+    }
 }
 
 TEST_F(DesignLife, AComponentIsModifiedOnceInTwoYears) {
@@ -237,13 +261,13 @@ TEST_F(DesignLife, TheLearningCurveStopsAtItsAgeAndCostLimits) {
          "(1, 'Nineteen', 1931, 1, 0, 1000), (2, 'Twenty', 1930, 1, 0, 1000), (3, 'Fifty', 1949, 1, 0, 50), "
          "(4, 'FiftyOne', 1949, 1, 0, 51)");
     exec("INSERT INTO ChassisInfo (Chassis_ID, Status, Finished_Turns, YearBuilt, Unit_Manu_Cost) VALUES "
-         "(1, 1, 0, 1941, 100), (2, 1, 0, 1940, 100)");
+         "(1, 1, 0, 1941, 100), (2, 1, 0, 1940, 100), (3, 1, 0, 1949, 50), (4, 1, 0, 1949, 51)");
     exec("INSERT INTO EngineInfo (Engine_ID, Status, finDate, yearbuilt, unitcost) VALUES (1, 1, 0, 1941, 1000), "
-         "(2, 1, 0, 1940, 1000)");
+         "(2, 1, 0, 1940, 1000), (3, 1, 0, 1949, 50), (4, 1, 0, 1949, 51)");
     exec("INSERT INTO GearboxInfo (Gearbox_ID, Status, Finish_Turns, YearBuilt, Manu_Cost) VALUES "
-         "(1, 1, 0, 1941, 51), (2, 1, 0, 1940, 51)");
+         "(1, 1, 0, 1941, 51), (2, 1, 0, 1940, 51), (3, 1, 0, 1949, 50)");
     exec("INSERT INTO CarManufactor (Index_ID, Company_ID, Unit_Cost, EngineContract, ChassisContract, "
-         "GearboxContract) VALUES (1, 0, 100, 0, 0, 0), (2, 0, 100, 1, 0, 0)");
+         "GearboxContract) VALUES (1, 0, 100, 0, 0, 0), (2, 0, 100, 1, 0, 0), (3, 0, 51, 0, 0, 0), (4, 0, 50, 0, 0, 0)");
     quarters(1950, 11, 1);
     // 25 + ((c - 25) / 2) x 0.992 + (c / 2 - 25) in whole divisions: 1000 -> 983, 100 -> 86, 51 -> 37.
     const struct {
@@ -252,10 +276,10 @@ TEST_F(DesignLife, TheLearningCurveStopsAtItsAgeAndCostLimits) {
     } rows[] = {
         {"SELECT group_concat(unitcost) FROM (SELECT unitcost FROM CarInfo ORDER BY Car_ID)", "983,1000,50,37"},
         {"SELECT group_concat(Unit_Manu_Cost) FROM (SELECT Unit_Manu_Cost FROM ChassisInfo ORDER BY Chassis_ID)",
-         "86,100"},
-        {"SELECT group_concat(unitcost) FROM (SELECT unitcost FROM EngineInfo ORDER BY Engine_ID)", "983,1000"},
-        {"SELECT group_concat(Manu_Cost) FROM (SELECT Manu_Cost FROM GearboxInfo ORDER BY Gearbox_ID)", "37,51"},
-        {"SELECT group_concat(Unit_Cost) FROM (SELECT Unit_Cost FROM CarManufactor ORDER BY Index_ID)", "86,100"},
+         "86,100,50,37"},
+        {"SELECT group_concat(unitcost) FROM (SELECT unitcost FROM EngineInfo ORDER BY Engine_ID)", "983,1000,50,37"},
+        {"SELECT group_concat(Manu_Cost) FROM (SELECT Manu_Cost FROM GearboxInfo ORDER BY Gearbox_ID)", "37,51,50"},
+        {"SELECT group_concat(Unit_Cost) FROM (SELECT Unit_Cost FROM CarManufactor ORDER BY Index_ID)", "86,100,37,50"},
     };
     for (const auto& row : rows) EXPECT_EQ(value(row.sql), row.expected) << row.sql;
 }

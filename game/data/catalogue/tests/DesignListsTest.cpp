@@ -186,6 +186,8 @@ TEST_F(DesignLists, TheTutorialWaitsForTheLongestDesignOrNamesWhatIsMissing) {
     sql("UPDATE CarInfo SET Completion_Time = 0 WHERE Car_ID = 7");
     sql("UPDATE CarInfo SET Completion_Time = 4, Status = 0");
     EXPECT_EQ(gd->tutorialMonthlyWait(true, false), 0);
+    sql("UPDATE CarInfo SET Completion_Time = 0, Status = 1");  // finished: nothing to wait for
+    EXPECT_EQ(gd->tutorialMonthlyWait(true, false), 0);
 }
 
 }  // namespace

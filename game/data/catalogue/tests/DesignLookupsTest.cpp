@@ -214,7 +214,9 @@ TEST_F(DesignLookups, TheVehiclesAndContractsUsingAComponent) {
          "(5, 'Comet', 'Std', 1950, 1, 0, 11, 22, 32, '')");
     exec("INSERT INTO ContractsGranted (IndexID, UnitID, RequestType, Active, ProjectName) VALUES "
          "(1, 20, 2, 1, 'Mail vans'), (2, 20, 5, 0, 'Boats'), (3, 20, 6, 1, 'Chassis deal'), (4, 10, 8, 1, 'Frames'), "
-         "(5, 30, 9, 1, 'Boxes'), (6, 30, 7, 0, 'Spares'), (7, 1, 1, 1, 'Taxis'), (8, 1, 2, 1, 'Not a car')");
+         "(5, 30, 9, 1, 'Boxes'), (6, 30, 7, 0, 'Spares'), (7, 1, 1, 1, 'Taxis'), (8, 1, 2, 1, 'Not a car'), "
+         // Contracts of a neighbouring kind on the same unit ids: never listed.
+         "(9, 20, 1, 1, 'Vehicles of twenty'), (10, 10, 7, 1, 'Gearboxes of ten'), (11, 30, 8, 1, 'Chassis of thirty')");
     using Lines = std::list<std::string>;
     // Display lines: the status word padded to ten, then year, trim and name; ordered by trim, name, year.
     EXPECT_EQ(gd->getCarsUsingComponent(10, 1, true, false, false, false),

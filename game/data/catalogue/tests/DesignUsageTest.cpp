@@ -40,6 +40,7 @@ TEST_F(DesignUsage, VehicleNamesClashOnlyWhereTheModelDoes) {
         {"Bolt", 0, 0, "", "", "RS", false},
         {"Comet", 0, 0, "", "", "", true},     // by name alone
         {"Dart", 4, 0, "", "", "", true},      // base names of any company
+        {"Zephyr", 4, 0, "", "", "", false},   // a base name no vehicle has
         {"Flathead", 2, 0, "", "", "", true},  // a rival's engine name is taken too
         {"Flathead", 1, 0, "", "", "", false},
         {"Ladder", 1, 0, "", "", "", true},    // chassis, engine and gearbox names each in their own table

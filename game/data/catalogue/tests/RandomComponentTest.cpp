@@ -1,6 +1,7 @@
 // The weighted random choice of sub-components and the random vehicle type picks.
 #include <map>
 
+#include "core/RandomGenerator.h"
 #include "data/testing/CatalogueFixture.h"
 
 namespace {
@@ -55,11 +56,13 @@ class FrameDuels : public RandomComponent {
 protected:
     struct Frame {
         double strength = 0, fuel = 0, performance = 0, luxury = 0, costs = 0, popindex = 0;
+        double framePerformance = 0, durability = 0;
     };
     void add(const std::string& name, const Frame& f) {
         exec("INSERT INTO ChassisFrameComponents (Name, Year, Death, SkillReq, Frame_STR, Frame_Performance, "
              "Durability, aiPopFuel, aiPopPerformance, aiPopLuxury, aiPopCosts, popindex) VALUES ('" + name +
-             "', 1900, 2000, 1, " + std::to_string(f.strength) + ", 0, 0, " + std::to_string(f.fuel) + ", " +
+             "', 1900, 2000, 1, " + std::to_string(f.strength) + ", " + std::to_string(f.framePerformance) + ", " +
+             std::to_string(f.durability) + ", " + std::to_string(f.fuel) + ", " +
              std::to_string(f.performance) + ", " + std::to_string(f.luxury) + ", " + std::to_string(f.costs) + ", " +
              std::to_string(f.popindex) + ")");
     }
@@ -97,6 +100,34 @@ TEST_F(FrameDuels, StrengthAgainstPopularityByTheirWeights) {
         Frame strong;
         strong.strength = row.strength;
         EXPECT_EQ(duel(type, strong, popular)[row.winner], 40) << row.what;
+    }
+}
+
+// A frame's performance and durability count like its strength, (5 or 6) x the column x the
+// type's weight 1: 22 gives 110 to 134 against popularity 10 (100 to 102) and wins (a factor of
+// 4 would not); 16 gives 80 to 98 and loses (a factor of 6 would win some).
+TEST_F(FrameDuels, PerformanceAndDurabilityCountByTheirWeights) {
+    struct Row {
+        const char* what;
+        double Frame::*column;
+        float CarTypeRecord::*weight;
+        double value;
+        const char* winner;
+    } rows[] = {
+        {"performance 22", &Frame::framePerformance, &CarTypeRecord::Rating_Performance, 22, "A"},
+        {"performance 16", &Frame::framePerformance, &CarTypeRecord::Rating_Performance, 16, "B"},
+        {"durability 22", &Frame::durability, &CarTypeRecord::Rating_Dependability, 22, "A"},
+        {"durability 16", &Frame::durability, &CarTypeRecord::Rating_Dependability, 16, "B"},
+    };
+    Frame popular;
+    popular.popindex = 10;
+    for (const Row& row : rows) {
+        CarTypeRecord type;
+        type.*row.weight = 1;
+        type.WealthIndex = 8;
+        Frame rated;
+        rated.*row.column = row.value;
+        EXPECT_EQ(duel(type, rated, popular)[row.winner], 40) << row.what;
     }
 }
 
@@ -151,6 +182,8 @@ TEST_F(FrameDuels, EachPreferenceBarIsPassedOnlyAboveIt) {
         Frame aboveHalf = onFull;
         aboveHalf.popindex = 0;
         EXPECT_EQ(duel(type, aboveHalf, onHalf)["A"], 40);
+        // Just above every half bar: the second query takes it before the popular one.
+        EXPECT_EQ(duel(type, half, onHalf)["A"], 40);
     }
 }
 
@@ -162,6 +195,11 @@ TEST_F(FrameDuels, EachPreferenceBarIsPassedOnlyAboveIt) {
 // with every popindex 0. A fuel system's factor is 0, 1 or 2 (no ABS), so any row can score 0
 // and only its bars can be duelled.
 TEST_F(RandomComponent, EachKindsWeightsAndBarsDecideDuels) {
+    const char* kValveBars = "Valve_RPM, Valve_Fuel, Valve_Smooth, popindex, aiPopFuel, aiPopPerformance, aiPopLuxury, "
+                             "aiPopCosts";
+    const char* kValves = "Valve_RPM, Valve_Fuel, Valve_Smooth, popindex";
+    const char* kGearboxBars =
+        "GB_Performance, GB_Fuel, GB_Comfort, GB_Smoothness, aiPopPerformance, aiPopLuxury, aiPopCosts";
     struct Duel {
         const char* what;
         int kind;
@@ -214,10 +252,84 @@ TEST_F(RandomComponent, EachKindsWeightsAndBarsDecideDuels) {
         // smoothness x 0.5 = 18 to 21 (luxury squared: 9 to 10.5; performance unsquared: 30 to 35).
         {"gearbox performance against comfort", 8, "GearboxComponents", 0.5f, 0, 0, 0.5f, 8,
          "GB_Performance, GB_Fuel, GB_Comfort, GB_Smoothness", "10, 0, 0, 0", "0, 0, 1, 6", "B"},
+        // The gearboxes' first query needs every preference but fuel above its bar: performance
+        // 1 x 0.5 = 0.5, luxury 0.6 x 0.6 = 0.36, cost (8 - 3) / 10 = 0.5. B, just above each,
+        // scores under 5; A, on one bar, would score (6 or 7) x 10 more and win the second query.
+        {"gearbox on the performance bar", 8, "GearboxComponents", 1, 0.5f, 0, 0.6f, 3, kGearboxBars,
+         "10, 0, 0, 0, 0.5, 0.37, 0.51", "0, 0, 0, 0, 0.51, 0.37, 0.51", "B"},
+        {"gearbox on the luxury bar", 8, "GearboxComponents", 1, 0.5f, 0, 0.6f, 3, kGearboxBars,
+         "10, 0, 0, 0, 0.51, 0.36, 0.51", "0, 0, 0, 0, 0.51, 0.37, 0.51", "B"},
+        {"gearbox on the cost bar", 8, "GearboxComponents", 1, 0.5f, 0, 0.6f, 3, kGearboxBars,
+         "10, 0, 0, 0, 0.51, 0.37, 0.5", "0, 0, 0, 0, 0.51, 0.37, 0.51", "B"},
         // Valves at popindex 0.02 (third query): (6 or 7) x rpm x 0.64 = 38.4 to 44.8 (+ 0 to 2.2)
         // against (6 or 7) x smoothness 34 x 0.25 = 51 to 59.5 (power unsquared: 48 to 56).
-        {"valve rpm against smoothness", 12, "ValveComponents", 0, 0.8f, 0, 0.5f, 8,
-         "Valve_RPM, Valve_Fuel, Valve_Smooth, popindex", "10, 0, 0, 0.02", "0, 0, 34, 0.02", "B"},
+        {"valve rpm against smoothness", 12, "ValveComponents", 0, 0.8f, 0, 0.5f, 8, kValves,
+         "10, 0, 0, 0.02", "0, 0, 34, 0.02", "B"},
+        // Valves at popindex 0.02: (6 or 7) x fuel 15 x 0.8 squared = 57.6 to 67.2 (+ 0 to 2.14) against
+        // (6 or 7) x rpm 12 = 72 to 84 (a fuel factor up to 8: 76.8; fuel unsquared: 72 to 84).
+        {"valve fuel against rpm", 12, "ValveComponents", 0, 1, 0.8f, 0, 8, kValves,
+         "0, 15, 0, 0.02", "12, 0, 0, 0.02", "B"},
+        // The third query's popularity counts (5 to 7) x popindex: 10 gives 50 to 72 (noise
+        // included) against rpm 12 at 72.1 to 86.14 and rpm 6.5 at 39.1 to 47.64.
+        {"valve popularity loses to rpm 12", 12, "ValveComponents", 0, 1, 0, 0, 8, kValves,
+         "0, 0, 0, 10", "12, 0, 0, 0.02", "B"},
+        {"valve popularity beats rpm 6.5", 12, "ValveComponents", 0, 1, 0, 0, 8, kValves,
+         "0, 0, 0, 10", "6.5, 0, 0, 0.02", "A"},
+        // Valve bars with no type weights (every bar 0): the first query needs all four
+        // preferences, a smoothness and popindex above 0.15; the second performance, luxury and
+        // costs, a smoothness and popindex above 0.1; the third popindex above 0.01. B, very popular
+        // but without a fuel preference, wins the second query (10 x 10 against at most 12 x 0.151
+        // + 2) whenever A misses the first, and without a smoothness wins the third whenever A
+        // misses the second.
+        {"valve just over the first query's 0.15", 12, "ValveComponents", 0, 0, 0, 0, 8, kValveBars,
+         "0, 0, 1, 0.151, 1, 1, 1, 1", "0, 0, 1, 10, 0, 1, 1, 1", "A"},
+        {"valve on the first query's 0.15", 12, "ValveComponents", 0, 0, 0, 0, 8, kValveBars,
+         "0, 0, 1, 0.15, 1, 1, 1, 1", "0, 0, 1, 10, 0, 1, 1, 1", "B"},
+        {"valve just over the second query's 0.1", 12, "ValveComponents", 0, 0, 0, 0, 8, kValveBars,
+         "0, 0, 1, 0.101, 0, 1, 1, 1", "0, 0, 0, 10, 0, 1, 1, 1", "A"},
+        {"valve on the second query's 0.1", 12, "ValveComponents", 0, 0, 0, 0, 8, kValveBars,
+         "0, 0, 1, 0.1, 0, 1, 1, 1", "0, 0, 0, 10, 0, 1, 1, 1", "B"},
+        {"valve with the least smoothness reaches the second query", 12, "ValveComponents", 0, 0, 0, 0, 8, kValveBars,
+         "0, 0, 0.001, 0.101, 0, 1, 1, 1", "0, 0, 0, 10, 0, 1, 1, 1", "A"},
+        // Third-query valves with power 0.8 and luxury 0.5: (6 or 7) x rpm 20 x 0.64 = 76.8 to 89.6
+        // beats (6 or 7) x smoothness 40 x 0.25 = 60 to 72.2 (noise included; with 7 or 8, up to 82).
+        {"valve rpm beats smoothness 40", 12, "ValveComponents", 0, 0.8f, 0, 0.5f, 8, kValves, "20, 0, 0, 0.02",
+         "0, 0, 40, 0.02", "A"},
+        // A preference counts (6 to 9) x column x weight in the third query: costs 20 at the cost
+        // weight 0.5 give 60 to 92.2 (noise included) against rpm 16 at 96.1 to 114.2 (with 7 to 10,
+        // up to 102).
+        {"valve costs preference loses to rpm 16", 12, "ValveComponents", 0, 1, 0, 0, 3,
+         "Valve_RPM, Valve_Fuel, Valve_Smooth, popindex, aiPopCosts", "0, 0, 0, 0.02, 20", "16, 0, 0, 0.02, 0.01",
+         "B"},
+        // The valves' first query (no type bars but power 1: every default preference of 0.01 is
+        // above them) counts (10 to 12) x popindex: 10 gives 100 to 122 against rpm 20.1 at 122.2 to
+        // 144.6 (with 11 to 13, up to 132) and rpm 13.5 at 81 to 98.4 (with 9 to 11, from 90).
+        {"valve first query: popularity loses to rpm 20.1", 12, "ValveComponents", 0, 1, 0, 0, 8, kValves,
+         "0, 0, 1, 10", "20.1, 0, 1, 0.16", "B"},
+        {"valve first query: popularity beats rpm 13.5", 12, "ValveComponents", 0, 1, 0, 0, 8, kValves,
+         "0, 0, 1, 10", "13.5, 0, 1, 0.16", "A"},
+        // Layouts without a fuel preference reach only the third query, where a preference counts
+        // (10 to 12) x column x weight: costs 20 at the cost weight 0.5 give 100 to 122.2 (popindex
+        // 0.02 and noise included) against popularity 12.3 at 123.05 to 125.06 (with 10 to 13, up
+        // to 130).
+        // Layouts' third query takes popindex above 0.01 only; B, on the bar, would lead the
+        // fallback ranking with (5 or 6) x power 10.
+        {"layout just above the third query's 0.01", 4, "LayoutComponents", 0, 1, 0, 0, 8,
+         "Engine_LayoutPower, Engine_LayoutFuel, aiPopFuel, popindex", "0, 0, 0, 0.011", "10, 0, 0, 0.01", "A"},
+        {"layout costs preference loses to popularity 12.3", 4, "LayoutComponents", 0, 0, 0, 0, 3,
+         "Engine_LayoutPower, Engine_LayoutFuel, aiPopFuel, aiPopCosts, popindex", "0, 0, 0, 20, 0.02",
+         "0, 0, 0, 0.01, 12.3", "B"},
+        // The second query's performance bar with performance and power 1: half of 1 x 1 = 0.5. A,
+        // too little known for the first query (popindex 0.12), is taken only above the bar; else
+        // the third query ranks B's rpm (60 to 70) over A's nothing.
+        {"valve on the second query's performance bar", 12, "ValveComponents", 1, 1, 0, 0, 8, kValveBars,
+         "0, 0, 1, 0.12, 0, 0.5, 1, 1", "10, 0, 0, 0.02, 0, 1, 1, 1", "B"},
+        {"valve just above the second query's performance bar", 12, "ValveComponents", 1, 1, 0, 0, 8, kValveBars,
+         "0, 0, 1, 0.12, 0, 0.51, 1, 1", "10, 0, 0, 0.02, 0, 1, 1, 1", "A"},
+        // Third query (no smoothness closes the first two): A just over 0.01 is taken; B on it
+        // never, whatever its rpm.
+        {"valve on and just over the third query's 0.01", 12, "ValveComponents", 0, 1, 0, 0, 8, kValves,
+         "0, 0, 0, 0.011", "100, 0, 0, 0.01", "A"},
     };
     for (const Duel& d : duels) {
         SCOPED_TRACE(d.what);
@@ -238,6 +350,84 @@ TEST_F(RandomComponent, EachKindsWeightsAndBarsDecideDuels) {
     }
 }
 
+// The per-row noise of the ranking queries is 0, 1 or 2. Two rows whose fixed popularity terms
+// differ by 2.5 (10 x 0.25, or the suspensions' 13 x 0.2 = 2.6) never swap; with noise up to 3
+// the weaker would win about one pick in sixteen, so two hundred picks show it.
+TEST_F(RandomComponent, TheRankingNoiseNeverBridgesTwoAndAHalf) {
+    const struct {
+        const char* what;
+        int kind;
+        const char* table;
+        const char* columns;  // every score column 0, then popindex
+        const char* zeros;
+        double step;
+    } kinds[] = {
+        {"frames", 1, "ChassisFrameComponents", "Frame_STR, Frame_Performance, Durability", "0, 0, 0", 0.25},
+        {"suspensions", 2, "SuspensionComponents",
+         "Suspension_Performance, Suspension_Steering, Suspension_Braking, Suspension_Comfort", "0, 0, 0, 0", 0.2},
+        {"drivetrains", 3, "DrivetrainComponents",
+         "Drivetrain_RidePerformance, Drivetrain_RideSteering, Drivetrain_CarPerformance", "0, 0, 0", 0.25},
+        // No fuel preference: the layouts' two gated queries are closed, the third ranks.
+        {"layouts", 4, "LayoutComponents", "Engine_LayoutPower, Engine_LayoutFuel, aiPopFuel", "0, 0, 0", 0.25},
+    };
+    for (const auto& k : kinds) {
+        exec(std::string("DELETE FROM ") + k.table);
+        for (auto [name, popindex] : {std::pair{"Low", 1.0}, std::pair{"High", 1.0 + k.step}})
+            exec(std::string("INSERT INTO ") + k.table + " (Name, Year, Death, SkillReq, " + k.columns +
+                 ", popindex) VALUES ('" + name + "', 1900, 2000, 1, " + k.zeros + ", " + std::to_string(popindex) +
+                 ")");
+        CarTypeRecord type;
+        type.WealthIndex = 8;
+        int high = 0;
+        for (int i = 0; i < 200; ++i)
+            high += gd->returnRandomComponent(k.kind, type, "50", Rule::SkillOnly, false, "", false) == "High";
+        EXPECT_EQ(high, 200) << k.what;
+    }
+}
+
+// The layouts' and cylinders' first two queries pass a row only when a draw of its own lets it
+// (nine times in ten), so their popularity bars are held by counts over two hundred picks: a row
+// just above a bar is taken about nine picks in ten, but not every time; one on the first bar
+// only when B's own draw shuts B out of the second query (about one in ten); one on the second
+// bar never. Fuel 0.5 sets the fuel bars at 0.25 (first query) and 0.125 (second); A's aiPopFuel
+// 0.26 passes both, 0.13 only the second. B, without the fuel preference A has, is far more
+// popular and takes what A leaves.
+TEST_F(RandomComponent, GatedQueriesTakeARowJustAboveTheirPopularityBar) {
+    const struct {
+        const char* what;
+        double aFuel, aPopindex, bFuel;
+        int least, most;  // A's picks of 200
+    } rows[] = {
+        {"just above the first query's 0.15", 0.26, 0.151, 0.13, 150, 199},
+        {"on the first query's 0.15", 0.26, 0.15, 0.13, 1, 50},
+        {"just above the second query's 0.05", 0.13, 0.051, 0, 150, 199},
+        {"on the second query's 0.05", 0.13, 0.05, 0, 0, 0},
+    };
+    CarTypeRecord type;
+    type.Rating_Fuel = 0.5f;
+    type.WealthIndex = 8;
+    for (const auto& [kind, table, zeros] :
+         {std::tuple{4, "LayoutComponents", "Engine_LayoutPower, Engine_LayoutFuel"},
+          std::tuple{5, "CylinderComponents", ""}}) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(table) + ": " + row.what);
+            exec(std::string("DELETE FROM ") + table);
+            const std::string columns = std::string(zeros) + (*zeros ? ", " : "");
+            const std::string values = *zeros ? "0, 0, " : "";
+            for (auto [name, fuel, popindex] :
+                 {std::tuple{"A", row.aFuel, row.aPopindex}, std::tuple{"B", row.bFuel, 10.0}})
+                exec(std::string("INSERT INTO ") + table + " (Name, Year, Death, SkillReq, " + columns +
+                     "aiPopFuel, popindex) VALUES ('" + name + "', 1900, 2000, 1, " + values + std::to_string(fuel) +
+                     ", " + std::to_string(popindex) + ")");
+            int a = 0;
+            for (int i = 0; i < 200; ++i)
+                a += gd->returnRandomComponent(kind, type, "50", Rule::SkillOnly, false, "", false) == "A";
+            EXPECT_GE(a, row.least);
+            EXPECT_LE(a, row.most);
+        }
+    }
+}
+
 TEST_F(RandomComponent, SkillAndYearDecideEligibility) {
     struct Case {
         const char* what;
@@ -253,6 +443,8 @@ TEST_F(RandomComponent, SkillAndYearDecideEligibility) {
         {"12.7 + 10 = 22 admits 21", 21, 1900, 2000, 0, "12.7", Rule::SkillOnly, true, "F"},
         {"12.7 + 10 = 22 refuses 23", 23, 1900, 2000, 0, "12.7", Rule::SkillOnly, true, ""},
         {"unlocked above skill", 80, 1900, 2000, 1, "20", Rule::OrPlayerUnlocked, false, "F"},
+        {"at skill, where unlocking also counts", 20, 1900, 2000, 0, "20", Rule::OrPlayerUnlocked, false, "F"},
+        {"above skill and locked", 20.5, 1900, 2000, 0, "20", Rule::OrPlayerUnlocked, false, ""},
         {"unlocked counts only when asked", 80, 1900, 2000, 1, "20", Rule::SkillOnly, false, ""},
         {"born this year", 1, 1950, 2000, 0, "20", Rule::SkillOnly, false, "F"},
         {"dies this year", 1, 1900, 1950, 0, "20", Rule::SkillOnly, false, "F"},
@@ -341,6 +533,70 @@ TEST_F(RandomComponent, GearSetsFollowTheGearboxType) {
     EXPECT_EQ(seen["6-speed"], 0);
 }
 
+// Only a type above 0.9 in performance and power and above wealth 6 takes the most gears; any
+// other ranks the allowed sets by (6 or 7) x preference x weight + (5 to 7) x popindex + (0 to 2):
+// the 3-speed's popularity 8 gives 40 to 58.04; the 4-speed's costs 20 at the cost weight
+// (8 - W) / 10 give 12 to 16 at wealth 7, 24 to 30 at 6 and 60 to 72 at 3.
+TEST_F(RandomComponent, GearSetsOfFastRichTypesHaveTheMostGearsOthersArePreferred) {
+    exec("INSERT INTO GearboxComponents (Name, Year, Death, SkillReq, Gearbox_PossibleGears) VALUES "
+         "('Manual', 1900, 2000, 1, '3-speed//4-speed')");
+    exec("INSERT INTO GearsComponents (Name, Year, Death, SkillReq, Gears, aiPopCosts, popindex) VALUES "
+         "('3-speed', 1900, 2000, 1, 3, 0.01, 8), ('4-speed', 1900, 2000, 1, 4, 20, 0)");
+    const struct {
+        float performance, power;
+        int wealth;
+        const char* expected;
+    } cases[] = {
+        {0.91f, 0.91f, 7, "4-speed"},  // the most gears
+        {0.9f, 0.91f, 7, "3-speed"},   // preferred: 40 to 58.04 against 12 to 16
+        {0.91f, 0.9f, 7, "3-speed"},
+        {0.91f, 0.91f, 6, "3-speed"},  // against 24 to 30
+        {0, 0, 3, "4-speed"},          // 60 to 72 against at most 58.04
+    };
+    for (const auto& c : cases) {
+        CarTypeRecord type;
+        type.Rating_Performance = c.performance;
+        type.Rating_Power = c.power;
+        type.WealthIndex = c.wealth;
+        for (int i = 0; i < 20; ++i)
+            EXPECT_EQ(gd->returnRandomComponent(9, type, "20", Rule::SkillOnly, false, "Manual", false), c.expected)
+                << c.performance << " " << c.power << " " << c.wealth;
+    }
+}
+
+// A suspension's steering, braking and comfort count (5 or 6) x the column x the type's weight
+// squared, 0.8 x 0.8 = 0.64: 25 gives 80 to 98 (noise included) and loses to popularity 7.7 at
+// 13 x 7.7 = 100.1 to 102.1 (at 0.8 unsquared or a factor of 6 it would win some); 34.4 gives
+// 110.08 to 134.1 and beats popularity 8 at 104 to 106 (a factor of 4 would not).
+TEST_F(RandomComponent, EachSuspensionRatingCountsByItsWeightSquared) {
+    const struct {
+        const char* column;
+        float CarTypeRecord::*weight;
+    } columns[] = {
+        {"Suspension_Steering", &CarTypeRecord::Rating_Drivability},
+        {"Suspension_Braking", &CarTypeRecord::Rating_Safety},
+        {"Suspension_Comfort", &CarTypeRecord::Rating_Luxury},
+    };
+    for (const auto& col : columns) {
+        for (auto [rating, popindex, winner] : {std::tuple{25.0, 7.7, "B"}, std::tuple{34.4, 8.0, "A"}}) {
+            exec("DELETE FROM SuspensionComponents");
+            exec(std::string("INSERT INTO SuspensionComponents (Name, Year, Death, SkillReq, Suspension_Performance, "
+                             "Suspension_Steering, Suspension_Braking, Suspension_Comfort, popindex) VALUES "
+                             "('A', 1900, 2000, 1, 0, 0, 0, 0, 0), ('B', 1900, 2000, 1, 0, 0, 0, 0, ") +
+                 std::to_string(popindex) + ")");
+            exec(std::string("UPDATE SuspensionComponents SET ") + col.column + " = " + std::to_string(rating) +
+                 " WHERE Name = 'A'");
+            CarTypeRecord type;
+            type.*col.weight = 0.8f;
+            type.WealthIndex = 8;
+            int wins = 0;
+            for (int i = 0; i < 40; ++i)
+                wins += gd->returnRandomComponent(2, type, "50", Rule::SkillOnly, false, "", false) == winner;
+            EXPECT_EQ(wins, 40) << col.column << " " << rating;
+        }
+    }
+}
+
 TEST_F(RandomComponent, LayoutWithPreferencesDrawsFiveNumbers) {
     exec("INSERT INTO LayoutComponents (Name, Year, Death, SkillReq, Engine_LayoutPower, Engine_LayoutFuel) VALUES "
          "('Inline', 1900, 2000, 1, 1, 1)");
@@ -365,6 +621,7 @@ TEST_F(RandomComponent, VehicleTypePicks) {
     CarTypeRecord untouched;
     EXPECT_EQ(gd->generateRandomCarType("Later", untouched, false), "none");
     EXPECT_EQ(untouched.CarType, "");
+    EXPECT_EQ(gd->generateRandomCarType("Dead", untouched, false), "none");  // dies this year
     for (int i = 0; i < 20; ++i) {
         CarTypeRecord r;
         EXPECT_EQ(gd->generateRandomCarType("", r, true), "Rock's Coupe");  // the one popular and alive
@@ -372,6 +629,19 @@ TEST_F(RandomComponent, VehicleTypePicks) {
     }
     gd->currentYear = 1995;
     EXPECT_EQ(gd->getRandomPerformanceCarType(), "none");
+    // A random type needs a popularity above 0.007: one on it is never drawn, one just over (born
+    // this year, dying the next) always.
+    exec("INSERT INTO CarTypes (CarType, Year, Death, PopularityValue, Rating_Performance, WealthIndex) VALUES "
+         "('On the bar', 1990, 2000, 0.007, 0.1, 4), ('Just popular', 1995, 1996, 0.0071, 0.1, 4)");
+    for (int i = 0; i < 20; ++i) {
+        CarTypeRecord r;
+        EXPECT_EQ(gd->generateRandomCarType("", r, true), "Just popular");
+    }
+    CarTypeRecord named;
+    EXPECT_EQ(gd->generateRandomCarType("Just popular", named, false), "Just popular");  // born this year
+    exec("DELETE FROM CarTypes WHERE CarType = 'Just popular'");
+    CarTypeRecord none;
+    EXPECT_EQ(gd->generateRandomCarType("", none, true), "none");
     // A performance type needs a performance weight above 0.6.
     exec("INSERT INTO CarTypes (CarType, Year, Death, PopularityValue, Rating_Performance, WealthIndex) VALUES "
          "('At', 1990, 2000, 0.5, 0.6, 4), ('Just over', 1990, 2000, 0.5, 0.61, 4)");
@@ -421,7 +691,10 @@ TEST_F(ChassisPicks, AChassisForATypeMustPassEveryFloor) {
         {"sound, recent, in range", [](Chassis&) {}, 3, true},
         {"strength 28 fails the safety floor", [](Chassis& c) { c.strength = 28; }, 3, false},
         {"performance 20 is not above 20", [](Chassis& c) { c.perf = 20; }, 3, false},
+        {"comfort 20 is not above 20", [](Chassis& c) { c.comfort = 20; }, 3, false},
+        {"dependability 20 is not above 20", [](Chassis& c) { c.dep = 20; }, 3, false},
         {"shortest length qualifies", [](Chassis& c) { c.length = 350; }, 3, true},
+        {"shorter than the range", [](Chassis& c) { c.length = 349; }, 3, false},
         {"longer than the range", [](Chassis& c) { c.length = 401; }, 3, false},
         {"built y - 6", [](Chassis& c) { c.built = 1944; }, 3, false},
         {"built y - 5", [](Chassis& c) { c.built = 1945; }, 3, true},
@@ -446,6 +719,18 @@ TEST_F(ChassisPicks, AChassisForATypeMustPassEveryFloor) {
         ChassisRecord record;
         EXPECT_EQ(gd->selectAIChassisCarDesign(record, 400, 350, type, 2), c.found) << c.what;
         EXPECT_EQ(record.Chassis_ID, c.found ? 1 : -1) << c.what;
+    }
+    // The power floor on its own: power 0.8 asks a strength above 40 x 0.8 = 32 (safety 0.5: 20).
+    type.Rating_Power = 0.8f;
+    type.Rating_Safety = 0.5f;
+    type.WealthIndex = 3;
+    for (auto [strength, found] : {std::pair{32.0, false}, {33.0, true}}) {
+        exec("DELETE FROM ChassisInfo");
+        Chassis chassis;
+        chassis.strength = strength;
+        add(chassis);
+        ChassisRecord record;
+        EXPECT_EQ(gd->selectAIChassisCarDesign(record, 400, 350, type, 2), found) << strength;
     }
 }
 
@@ -475,6 +760,51 @@ TEST_F(ChassisPicks, TheValueForCostTermIsFiveTimesTheRatio) {
             ASSERT_EQ(list.size(), 2u);
             EXPECT_EQ(list.front().Chassis_ID, first) << built;
         }
+    }
+}
+
+// The recent list keeps chassis built after 1950 - 8 - the spread drawn for the call: one built
+// in the year itself is left out, one a year later is kept, whatever the draw.
+TEST_F(ChassisPicks, TheRecentListStartsAfterEightYearsAndTheDrawnSpread) {
+    CarTypeRecord type;
+    type.WealthIndex = 3;
+    for (std::uint32_t seed : {3u, 9u, 21u, 40u}) {
+        gd->random().seed(seed);
+        RandomGenerator replay = gd->random();
+        const int first = 1950 - 8 - static_cast<int>(replay.nextIntUpTo(5));
+        exec("DELETE FROM ChassisInfo");
+        Chassis out, in;
+        out.built = first;
+        in.id = 2;
+        in.built = first + 1;
+        add(out);
+        add(in);
+        std::vector<ChassisRecord> list;
+        ASSERT_TRUE(gd->retrieveChassisForCompanies(list, 2, type, true));
+        ASSERT_EQ(list.size(), 1u) << seed;
+        EXPECT_EQ(list.front().Chassis_ID, 2) << seed;
+    }
+}
+
+// A tenth of the overall rating counts in the order: a chassis of 1859 rated 1002.01 scores
+// 1859 + 100.201 = 1959.201 and always leads one of 1950 rated 2 (1950.2) over a noise of 0 to 9;
+// with an eleventh (1950.09) it would lead only about half the time.
+TEST_F(ChassisPicks, ATenthOfTheOverallRatingCountsInTheOrder) {
+    CarTypeRecord type;  // no rating weights; both cost the same, so the value terms cancel
+    type.WealthIndex = 3;
+    Chassis old, recent;
+    old.built = 1859;
+    old.overall = 1002.01;
+    recent.id = 2;
+    recent.built = 1950;
+    recent.overall = 2;
+    add(old);
+    add(recent);
+    for (int i = 0; i < 20; ++i) {
+        std::vector<ChassisRecord> list;
+        ASSERT_TRUE(gd->retrieveChassisForCompanies(list, 2, type, false));
+        ASSERT_EQ(list.size(), 2u);
+        EXPECT_EQ(list.front().Chassis_ID, 1);
     }
 }
 

@@ -18,7 +18,7 @@ protected:
     void skillAndRecentDesign(double skill, int overall) {
         exec("UPDATE CompanyList SET DESIGN_CHASSIS = " + std::to_string(skill) + " WHERE ID = 0");
         exec("INSERT INTO ChassisInfo (Company_ID, Status, RebadgeBuyFromCompID, RoyalityComp, YearBuilt, Overall) "
-             "VALUES (0, 1, -1, -1, 1958, " + std::to_string(overall) + ")");
+             "VALUES (0, 1, -1, -1, 1955, " + std::to_string(overall) + ")");  // 1960 - 5: the oldest recent
     }
     // The chassis base of 1960: 800000 grown by 1.04 over 1960 - 1897 = 63 years.
     double q(int years = 63) const {
@@ -90,6 +90,29 @@ TEST_F(ResearchEstimate, OnlyTheLastFiveYearsCount) {
     EXPECT_FLOAT_EQ(gd->getResearchEstimate(1, 1960), static_cast<float>(q() * 0.4 * 0.8f - 0.1));
 }
 
+// The engine and gearbox lines each read their own budget, team, skill and designs: engine
+// 1,500,000 over its base of 1,000,000 grown by 1.04 over 63 years, 5 of 20 researchers at morale
+// 60 (f = 0.15), an engine of 1955 (still recent) rated 60 above 1.02 x skill 50: q x 0.65 x f + 0.25; gearbox
+// 900,000 over the 800,000 base, 8 of 10 at morale 50 (f = 0.4), a recent gearbox at its skill 50:
+// q x 0.85 x f - 0.25.
+TEST_F(ResearchEstimate, TheEngineAndGearboxLinesReadTheirOwnFigures) {
+    gd->autoHire = false;
+    exec("UPDATE Researching SET Amount = 1500000, Employees = 5, MaxEmployees = 20, Moral = 60 WHERE Type = 2");
+    exec("UPDATE Researching SET Amount = 900000, Employees = 8, MaxEmployees = 10, Moral = 50 WHERE Type = 3");
+    exec("UPDATE CompanyList SET DESIGN_CHASSIS = 10, DESIGN_ENGINE = 50, DESIGN_TRANSMISSION = 50 WHERE ID = 0");
+    exec("INSERT INTO EngineInfo (Company_ID, Status, RebadgeBuyFromCompID, RoyalityComp, yearbuilt, overallRating) "
+         "VALUES (0, 1, -1, -1, 1955, 60)");
+    exec("INSERT INTO GearboxInfo (Company_ID, Status, RebadgeBuyFromCompID, RoyalityComp, YearBuilt, OverallRating) "
+         "VALUES (0, 1, -1, -1, 1955, 50)");  // 1960 - 5: still recent
+    const float growth = fastPow(1.04f, 63.0f);
+    const double engineBase = static_cast<double>(static_cast<std::int64_t>(growth * 1000000));
+    const double gearboxBase = static_cast<double>(static_cast<std::int64_t>(growth * 800000));
+    const double engineQ = static_cast<float>(1500000) / static_cast<float>(engineBase);
+    const double gearboxQ = static_cast<float>(900000) / static_cast<float>(gearboxBase);
+    EXPECT_FLOAT_EQ(gd->getResearchEstimate(2, 1960), static_cast<float>(engineQ * 0.65 * 0.15f + 0.25));
+    EXPECT_FLOAT_EQ(gd->getResearchEstimate(3, 1960), static_cast<float>(gearboxQ * 0.85 * 0.4f - 0.25));
+}
+
 // Frozen year factors count 123 years whatever the year, as 2020 does unfrozen (2020 - 1897).
 TEST_F(ResearchEstimate, FrozenYearsCountTheYearsOf2020) {
     exec("UPDATE CompanyList SET DESIGN_CHASSIS = 50 WHERE ID = 0");
@@ -104,11 +127,23 @@ TEST_F(ResearchEstimate, FrozenYearsCountTheYearsOf2020) {
     }
 }
 
+// The tree lists what is still locked and ahead of the player: born after the year, or needing more
+// than the skill. A frame of this year at exactly the skill is within reach already.
+TEST_F(ResearchEstimate, TheTreeListsComponentsAheadInYearOrSkill) {
+    exec("INSERT INTO ChassisFrameComponents (Picture, Year, SkillReq, playerUnlocked) VALUES "
+         "('year.dds', 1961, 5, 0), ('now.dds', 1960, 10, 0), ('skill.dds', 1955, 10.5, 0), ('open.dds', 1970, 50, 1)");
+    const auto list = gd->getResearchTreeData(1, 1960, 10);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].picture, "skill.dds");
+    EXPECT_EQ(list[1].picture, "year.dds");
+}
+
 // Gearbox add-ons wait for their year only and need no skill; a year met first by a
 // gearbox type keeps that type.
 TEST_F(ResearchEstimate, TreeAddOnsWaitForTheirYear) {
     exec("INSERT INTO GearboxComponents (Picture, Year, SkillReq, playerUnlocked) VALUES ('auto.dds', 1965, 30, 0)");
-    exec("INSERT INTO AddonsComponents (Picture, Year) VALUES ('od.dds', 1965), ('ls.dds', 1968), ('old.dds', 1950)");
+    exec("INSERT INTO AddonsComponents (Picture, Year) VALUES ('od.dds', 1965), ('ls.dds', 1968), ('old.dds', 1950), "
+         "('now.dds', 1960)");
     const auto list = gd->getResearchTreeData(3, 1960, 10);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].picture, "auto.dds");

@@ -2,6 +2,7 @@
 // designer's lists and the design skills.
 #include <set>
 
+#include "core/RandomGenerator.h"
 #include "data/testing/MarketWorld.h"
 
 namespace {
@@ -94,6 +95,97 @@ TEST_F(VehicleDesign, WeakPlayerDesignsRuleOutTheAchievements) {
         d.ratings[8] = c.dependability;
         gd->createNewCar(d);
         EXPECT_EQ(achievements(), c.achievements) << c.company << " " << c.luxury << " " << c.quality;
+    }
+}
+
+// In 1955 both horsepower floors are whole: 200 + 20 x 5.6 = 312 for a top performance type of
+// wealth 7, 2 + 1 x 5 = 7 for wealth 3 to 6. An engine on its floor qualifies, one below does not.
+TEST_F(VehicleDesign, AnEngineOnItsHorsepowerFloorQualifies) {
+    gd->currentYear = 1955;
+    engine(20, 1, 311, 80, 1953, 100);
+    engine(21, 1, 312, 80, 1953, 100);
+    engine(22, 1, 6, 80, 1953, 100);
+    engine(23, 1, 7, 80, 1953, 100);
+    const struct {
+        CarTypeRecord t;
+        std::set<std::int64_t> allowed;
+    } cases[] = {{type(7, 0.99f, 0.99f), {21}}, {type(3), {20, 21, 23}}};
+    for (const auto& c : cases) {
+        std::set<std::int64_t> seen;
+        for (int draw = 0; draw < 60; ++draw) {
+            EngineRecord e;
+            if (gd->selectAIEngineCarDesign(e, 100, 100, c.t, 1)) seen.insert(e.Engine_ID);
+        }
+        EXPECT_EQ(seen, c.allowed) << c.t.WealthIndex;
+    }
+}
+
+// The recent engine and gearbox lists keep designs built after 1950 - 8 - the spread drawn for the
+// call: one built in that year is left out, one a year later kept, whatever the draw.
+TEST_F(VehicleDesign, TheRecentEngineAndGearboxListsStartAfterEightYearsAndTheDrawnSpread) {
+    for (std::uint32_t seed : {3u, 9u, 21u, 40u}) {
+        gd->random().seed(seed);
+        RandomGenerator replay = gd->random();
+        const int first = 1950 - 8 - static_cast<int>(replay.nextIntUpTo(5));
+        sql("DELETE FROM EngineInfo; DELETE FROM GearboxInfo");
+        engine(1, 1, 100, 80, first, 100);
+        engine(2, 1, 100, 80, first + 1, 100);
+        engine(3, 1, 100, 80, first + 1, 100, 0);  // rated 0: never listed
+        std::vector<EngineRecord> engines;
+        ASSERT_TRUE(gd->retrieveEnginesForCompanies(engines, type(3), 1, true));
+        ASSERT_EQ(engines.size(), 1u) << seed;
+        EXPECT_EQ(engines.front().Engine_ID, 2) << seed;
+        gd->random().seed(seed);
+        gearbox(1, 1, 300, first, 100);
+        gearbox(2, 1, 300, first + 1, 100);
+        gearbox(3, 1, 300, first + 1, 100);
+        sql("UPDATE GearboxInfo SET OverallRating = 1 WHERE Gearbox_ID = 3");  // rated 1: never listed
+        std::vector<GearboxRecord> gearboxes;
+        gd->retrieveGearboxesForCompanies(gearboxes, type(3), 1, true);
+        ASSERT_EQ(gearboxes.size(), 1u) << seed;
+        EXPECT_EQ(gearboxes.front().Gearbox_ID, 2) << seed;
+    }
+}
+
+// In the engine list an engine's power term is its power rating x the power weight, at most 50 x
+// the weight, times hp in power units of the year, at most 2.25: 50 x 2.25 = 112.5 for 10000 hp,
+// far above the cap. With overall 8 (1 each) and the same cost, 113.5 + noise (0 to 24) never
+// reaches an engine of reliability 100 and economy 37 at 138; with a cap of 2.5875 (130.4) it would.
+TEST_F(VehicleDesign, TheEnginesPowerTermStopsAtTwoAndAQuarterUnits) {
+    CarTypeRecord t = type(3, 0.5f, 1);
+    t.Rating_Fuel = t.Rating_Dependability = 1;
+    sql("DELETE FROM EngineInfo");
+    engine(1, 1, 10000, 80, 1948, 100);
+    engine(2, 1, 100, 80, 1948, 100);
+    sql("UPDATE EngineInfo SET enginePower = 50, engineFuelEco = 0, engineReliability = 0, overallRating = 8 WHERE "
+        "Engine_ID = 1");
+    sql("UPDATE EngineInfo SET enginePower = 0, engineFuelEco = 37, engineReliability = 100, overallRating = 8 WHERE "
+        "Engine_ID = 2");
+    auto alwaysFirst = [&](std::int64_t id) {
+        for (int i = 0; i < 30; ++i) {
+            std::vector<EngineRecord> engines;
+            ASSERT_TRUE(gd->retrieveEnginesForCompanies(engines, t, 1, false));
+            ASSERT_EQ(engines.size(), 2u);
+            EXPECT_EQ(engines.front().Engine_ID, id);
+        }
+    };
+    alwaysFirst(2);
+    // Reliability stops at 100 x the weight too: 200 counts 100 (101 with overall), never reaching
+    // economy 100 and reliability 25.5 (126.5) over the noise; at 115 it would.
+    sql("UPDATE EngineInfo SET enginePower = 0, engineFuelEco = 0, engineReliability = 200 WHERE Engine_ID = 1");
+    sql("UPDATE EngineInfo SET engineFuelEco = 100, engineReliability = 25.5 WHERE Engine_ID = 2");
+    alwaysFirst(2);
+}
+
+// A rival's engine must cost less than the type's budget, 400 x the wealth in the money of the
+// year: one at the budget is refused, one a unit under it taken.
+TEST_F(VehicleDesign, AnEngineAtTheBudgetIsRefused) {
+    const int budget = static_cast<int>(gd->yearFactor(1.0225f) * 400.0f * 3.0f);
+    for (auto [cost, found] : {std::pair{budget, false}, {budget - 1, true}}) {
+        sql("DELETE FROM EngineInfo");
+        engine(30, 1, 100, 80, 1948, cost);
+        EngineRecord e;
+        EXPECT_EQ(gd->selectAIEngineCarDesign(e, 100, 100, type(3), 1), found) << cost;
     }
 }
 

@@ -1,6 +1,5 @@
 // The award tables of a year as HTML rows, the marque catalogue's company list and the
 // all-time vehicle superlatives.
-#include "core/Units.h"
 #include "data/testing/MarketWorld.h"
 
 namespace {
@@ -12,11 +11,12 @@ protected:
         services->words[3609] = "World awards";
         services->words[3610] = "{0}: {1}";
         services->words[3593] = "s to 60";
+        // The unit templates of the player's default units (inches, pounds, hp, ft-lbs, mpg,
+        // cubic inches, mph), so a record shown in the wrong unit kind shows nothing.
+        for (auto [id, unit] : {std::pair{12497, "in"}, {12504, "lbs"}, {12579, "hp"}, {12510, "ft-lbs"},
+                                {12508, "mpg"}, {12519, "ci"}, {12516, "mph"}})
+            services->words[id] = std::string("{0} ") + unit;
         sql("DELETE FROM YearAwards");
-    }
-    std::string units(int category, const char* unit, float value) {
-        return convertUnits(gd->unitSettings(), [this](int id) { return gd->word(id); }, category, unit, value, 0,
-                            false);
     }
 };
 
@@ -54,8 +54,14 @@ TEST_F(AwardTables, SuperlativesNameTheRecordHolders) {
     sql("UPDATE CarInfo SET YearBuilt = 1950, Trim = 'Acme', Name = 'Car' || Car_ID, Engine_ID = Car_ID");
     sql("UPDATE CarInfo SET Spec_Length = 200, Spec_Weight = 1640, Spec_HP = 200, Spec_AccellerationSix = 0, "
         "sold_all_time = 10 WHERE Car_ID = 1");
-    sql("UPDATE CarInfo SET Spec_Length = 150, Spec_Weight = 1780, Spec_HP = 200, Spec_AccellerationSix = 9.5, "
+    sql("UPDATE CarInfo SET Spec_Length = 150, Spec_Weight = 1780, Spec_HP = 210, Spec_AccellerationSix = 9.5, "
         "sold_all_time = 99 WHERE Car_ID = 2");
+    sql("UPDATE CarInfo SET Spec_Height = 60, Spec_Torque = 150, Spec_RPM = 5000, Spec_Fuel = 20.5, "
+        "Spec_TopSpeed = 150, Spec_AccellerationHund = 10.5 WHERE Car_ID = 1");
+    sql("UPDATE CarInfo SET Spec_Height = 55, Spec_Torque = 300, Spec_RPM = 6000, Spec_Fuel = 30.25, "
+        "Spec_TopSpeed = 120, Spec_AccellerationHund = 0 WHERE Car_ID = 2");
+    sql("UPDATE CarInfo SET Spec_Height = 70, Spec_Torque = 100, Spec_RPM = 4000, Spec_Fuel = 10, "
+        "Spec_TopSpeed = 180, Spec_AccellerationHund = 11 WHERE Car_ID = 3");
     sql("UPDATE CarInfo SET Spec_Length = 180, Spec_Weight = 900, Spec_HP = 0, Spec_AccellerationSix = 12.25, "
         "sold_all_time = 5 WHERE Car_ID = 3");
     sql("DELETE FROM EngineInfo");
@@ -64,14 +70,24 @@ TEST_F(AwardTables, SuperlativesNameTheRecordHolders) {
         int kind;
         std::string text;
     } cases[] = {
-        {1, units(5, "in", 200) + " -- 1950 Acme Car1"},
-        {2, units(5, "in", 150) + " -- 1950 Acme Car2"},
-        {7, units(7, "cc", 3000) + " --1950 Acme Car1"},
-        {8, units(7, "cc", 1200) + " --1950 Acme Car2"},  // the engine without displacement is skipped
-        // 1640 / 200 = 8.2 and 1780 / 200 = 8.9 both rank as 8: the first row is named, its exact ratio shown;
+        {1, "200 in -- 1950 Acme Car1"},
+        {2, "150 in -- 1950 Acme Car2"},
+        {3, "70 in -- 1950 Acme Car3"},
+        {4, "55 in -- 1950 Acme Car2"},
+        {5, "3924 lbs -- 1950 Acme Car2"},  // 1780 x 2.20462262 = 3924.2
+        {6, "1984 lbs -- 1950 Acme Car3"},  // 1984.16
+        {7, "183 ci --1950 Acme Car1"},  // 3000 x 0.061023746 = 183.07
+        {8, "73 ci --1950 Acme Car2"},   // 73.23; the engine without displacement is skipped
+        {9, "210 hp --1950 Acme Car2"},
+        // 1640 / 200 = 8.2 and 1780 / 210 = 8.48 both rank as 8: the first row is named, its exact ratio shown;
         // the vehicle without power is left out.
         {10, "8.200kg/hp --1950 Acme Car1"},
+        {11, "300 ft-lbs -- 1950 Acme Car2"},
+        {12, "6000RPMs --1950 Acme Car2"},
+        {13, "30.25 mpg --1950 Acme Car2"},
         {14, "9.500s to 60 -- 1950 Acme Car2"},  // a time of 0 is no sprint
+        {15, "10.500s to 60 -- 1950 Acme Car1"},
+        {16, "111 mph -- 1950 Acme Car3"},  // 180 x 0.621371192 = 111.8
         {17, "99  -- 1950 Acme Car2"},
         {18, ""},
     };
@@ -81,8 +97,13 @@ TEST_F(AwardTables, SuperlativesNameTheRecordHolders) {
     car(5, 1, 50, 100);
     sql("UPDATE CarInfo SET YearBuilt = 1950, Trim = 'Acme', Name = 'Car' || Car_ID, Engine_ID = Car_ID WHERE Car_ID > 3");
     sql("INSERT INTO EngineInfo (Engine_ID, size_cc, UsesDisplacement) VALUES (4, 3000, 1), (5, 1200, 1)");
-    EXPECT_EQ(gd->getSuperlatives(7), units(7, "cc", 3000) + " --1950 Acme Car1");
-    EXPECT_EQ(gd->getSuperlatives(8), units(7, "cc", 1200) + " --1950 Acme Car2");
+    EXPECT_EQ(gd->getSuperlatives(7), "183 ci --1950 Acme Car1");
+    EXPECT_EQ(gd->getSuperlatives(8), "73 ci --1950 Acme Car2");
+    // An engine of id 0 is chosen like any other and names its vehicle.
+    car(6, 1, 50, 100);
+    sql("UPDATE CarInfo SET YearBuilt = 1950, Trim = 'Acme', Name = 'Car6', Engine_ID = 0 WHERE Car_ID = 6");
+    sql("INSERT INTO EngineInfo (Engine_ID, size_cc, UsesDisplacement) VALUES (0, 4000, 1)");
+    EXPECT_EQ(gd->getSuperlatives(7), "244 ci --1950 Acme Car6");  // 4000 x 0.061023746 = 244.09
 }
 
 // A save whose award and design tables are gone: each query logs its own head line.

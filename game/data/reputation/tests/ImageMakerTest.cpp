@@ -106,6 +106,17 @@ TEST_F(ImageMaker, ACompanyWithoutRecentDesignsFallsAndItsMarqueFollowsItsOwnRec
 
 // The company weight counts the company's own marketing: the average over its Marketing rows of
 // the nine efficiencies' sum; a vehicle at 100 that would rise stays at 100 and is not written.
+// Only vehicles in production (status above 0) and finished (no months left) are rated: vehicle
+// 7 moves; a retired copy of it and vehicle 8, three months from done, keep their 50.
+TEST_F(ImageMaker, OnlyFinishedVehiclesInProductionAreRated) {
+    sql("INSERT INTO CarInfo (Car_ID, Company_ID, Trim, Status, Completion_Time, YearBuilt, CarTypeRating, "
+        "Rating_Dependability, Rating_Quality, VehicleImg) VALUES (9, 1, 'Rival Works', 0, 0, 1940, 60, 50, 40, 50)");
+    reputation::imageMaker(*gd);
+    EXPECT_NE(value("SELECT VehicleImg FROM CarInfo WHERE Car_ID = 7"), "50");
+    EXPECT_EQ(column("SELECT VehicleImg FROM CarInfo WHERE Car_ID IN (8, 9) ORDER BY Car_ID"),
+              (std::vector<std::string>{"50", "50"}));
+}
+
 TEST_F(ImageMaker, AVehicleImageCountsItsCompanysMarketingAndStopsAt100) {
     auto marketing = [&](int row, const std::string& each) {
         std::string v = each;
@@ -301,6 +312,8 @@ TEST_F(ImageMaker, AdministrationAndDealerSkillsStopAtTheirEdges) {
         {"99.3 and 99.5 stay", 3, 99.3, 99.5, "99.3/99.5"},
         {"0.6 and 0.6 still fall", 0, 0.6, 0.6, "0.1/0.3"},
         {"0.5 and 0.5 stay", 0, 0.5, 0.5, "0.5/0.5"},
+        {"0.51 and 0.51 still fall", 0, 0.51, 0.51, "0.01/0.21"},
+        {"99.29 and 99.49 still rise", 3, 99.29, 99.49, "99.99/99.99"},
     };
     std::vector<int> ids;
     int branchId = 200;
@@ -350,15 +363,16 @@ TEST_F(ImageMaker, ResearchSkillMovesOnlyStrictlyBetweenItsEdges) {
 }
 
 TEST_F(ImageMaker, AMarquesRacingImageCountsItsWinsTitlesAndTracksLeft) {
-    // The marque's own record in the last six years: 2 wins in a series of popularity 1 and 10 tracks,
-    // and one manufacturers' title; an older win and a drivers' title do not count. Numerator
+    // The marque's own record in the last six years (1944 on): 2 wins in a series of popularity 1 and
+    // 10 tracks, and one manufacturers' title, both of 1944; a win and a title of 1943 and a drivers'
+    // title do not count. Numerator
     // 3 x 0 + 100 x 2 + 300 x 1 = 500 over 10 - 2 tracks left + 1 title = 9: 55.5556 lies above
     // 10 + 0.5 and rises to 10.25 + 45.5556 / 250 = 10.432222.
     sql("INSERT INTO Racing (IndexID, Name, Popularity, Tracks, Year, Death) VALUES (1, 'Cup', 1, 10, 1900, 3000)");
-    sql("INSERT INTO RacingHistory (Series, CompID, PlayerWins, Year, Marque) VALUES (1, 2, 2, 1949, 'Rival''s Sport'), "
+    sql("INSERT INTO RacingHistory (Series, CompID, PlayerWins, Year, Marque) VALUES (1, 2, 2, 1944, 'Rival''s Sport'), "
         "(1, 2, 9, 1943, 'Rival''s Sport')");
-    sql("INSERT INTO RacingChamps (Series, ManuChamp, Year, Marque) VALUES (1, 1, 1948, 'Rival''s Sport'), "
-        "(1, 0, 1948, 'Rival''s Sport')");
+    sql("INSERT INTO RacingChamps (Series, ManuChamp, Year, Marque) VALUES (1, 1, 1944, 'Rival''s Sport'), "
+        "(1, 0, 1948, 'Rival''s Sport'), (1, 1, 1943, 'Rival''s Sport')");
     reputation::imageMaker(*gd);
     EXPECT_EQ(row(2, "IMAGE_RACING"), "10.4322");
 
@@ -378,7 +392,7 @@ TEST_F(ImageMaker, AMarquesRacingImageCountsItsWinsTitlesAndTracksLeft) {
     for (const auto& [wins, image] : {std::pair{11, "10.0"}, {12, "100.0"}}) {
         SCOPED_TRACE(wins);
         sql("UPDATE CompanyList SET IMAGE_RACING = 10 WHERE ID = 2");
-        sql("UPDATE RacingHistory SET PlayerWins = " + std::to_string(wins) + " WHERE Year = 1949");
+        sql("UPDATE RacingHistory SET PlayerWins = " + std::to_string(wins) + " WHERE Year = 1944");
         reputation::imageMaker(*gd);
         EXPECT_EQ(row(2, "IMAGE_RACING"), image);
     }
@@ -401,6 +415,106 @@ TEST_F(ImageMaker, ThePlayersResearchSkillFollowsItsTeamsAndDesigns) {
     sql("UPDATE GearboxInfo SET Company_ID = 0, Status = 1, YearBuilt = 1948, Engineers = 5");  // too old
     reputation::imageMaker(*gd);
     EXPECT_NEAR(std::stod(value("SELECT SKILL_RND FROM CompanyList WHERE ID = 0")), 50 + 11.0 / 12 + 0.04, 1e-6);
+}
+
+// k counts the player's designs with status 1, built this year or last (1949) and engineers above
+// 0, in each of the four tables; research factors averaging 11 give 11 / 12 + 0.02 k, or
+// 11 / 12 - 0.08 for k = 0.
+TEST_F(ImageMaker, ThePlayersDesignsUnderWorkCountOnlyWhileEngineered) {
+    sql("INSERT INTO Researching (Type, Effect, Percent, MaxEmployees, CompanyID) VALUES (1, 11, 0.5, 0, 0), "
+        "(2, 11, 0.5, 0, 0), (3, 11, 0.5, 0, 0), (4, 11, 0.5, 0, 0)");
+    const struct {
+        const char* what;
+        const char* table;
+        const char* year;  // column name of the table
+        int company, status, built, engineers;
+        int k;
+    } cases[] = {
+        {"engine under work", "EngineInfo", "yearbuilt", 0, 1, 1949, 1, 1},
+        {"engine without engineers", "EngineInfo", "yearbuilt", 0, 1, 1949, 0, 0},
+        {"engine of 1948", "EngineInfo", "yearbuilt", 0, 1, 1948, 3, 0},
+        {"engine not of status 1", "EngineInfo", "yearbuilt", 0, 2, 1950, 3, 0},
+        {"a rival's engine", "EngineInfo", "yearbuilt", 1, 1, 1950, 3, 0},
+        {"chassis under work", "ChassisInfo", "YearBuilt", 0, 1, 1949, 1, 1},
+        {"chassis without engineers", "ChassisInfo", "YearBuilt", 0, 1, 1950, 0, 0},
+        {"chassis of 1948", "ChassisInfo", "YearBuilt", 0, 1, 1948, 3, 0},
+        {"gearbox under work", "GearboxInfo", "YearBuilt", 0, 1, 1949, 1, 1},
+        {"gearbox without engineers", "GearboxInfo", "YearBuilt", 0, 1, 1950, 0, 0},
+        {"gearbox not of status 1", "GearboxInfo", "YearBuilt", 0, 0, 1950, 3, 0},
+        {"vehicle under work", "CarInfo", "YearBuilt", 0, 1, 1949, 1, 1},
+        {"vehicle without engineers", "CarInfo", "YearBuilt", 0, 1, 1950, 0, 0},
+        {"vehicle of 1948", "CarInfo", "YearBuilt", 0, 1, 1948, 3, 0},
+    };
+    for (const auto& c : cases) {
+        sql("DELETE FROM EngineInfo; DELETE FROM ChassisInfo; DELETE FROM GearboxInfo; DELETE FROM CarInfo");
+        sql("UPDATE CompanyList SET SKILL_RND = 50 WHERE ID = 0");
+        sql("UPDATE Researching SET Effect = 11");  // the pass spends the month's effects
+        sql(std::string("INSERT INTO ") + c.table + " (Company_ID, Status, " + c.year + ", Engineers) VALUES (" +
+            std::to_string(c.company) + ", " + std::to_string(c.status) + ", " + std::to_string(c.built) + ", " +
+            std::to_string(c.engineers) + ")");
+        reputation::imageMaker(*gd);
+        const double step = c.k > 0 ? 11.0 / 12 + 0.02 * c.k : 11.0 / 12 - 0.08;
+        EXPECT_NEAR(std::stod(value("SELECT SKILL_RND FROM CompanyList WHERE ID = 0")), 50 + step, 1e-6) << c.what;
+    }
+    // One of each: k = 4.
+    sql("DELETE FROM EngineInfo; DELETE FROM ChassisInfo; DELETE FROM GearboxInfo; DELETE FROM CarInfo");
+    sql("UPDATE CompanyList SET SKILL_RND = 50 WHERE ID = 0");
+    sql("UPDATE Researching SET Effect = 11");
+    sql("INSERT INTO EngineInfo (Company_ID, Status, yearbuilt, Engineers) VALUES (0, 1, 1950, 2)");
+    for (const char* table : {"ChassisInfo", "GearboxInfo", "CarInfo"})
+        sql(std::string("INSERT INTO ") + table + " (Company_ID, Status, YearBuilt, Engineers) VALUES (0, 1, 1950, 2)");
+    reputation::imageMaker(*gd);
+    EXPECT_NEAR(std::stod(value("SELECT SKILL_RND FROM CompanyList WHERE ID = 0")), 50 + 11.0 / 12 + 0.08, 1e-6);
+}
+
+// The racing bonus r = (1 - win focus 0.4) / live series / 6 is shared among the series alive this
+// year (born by 1950, dying after it). With no design counted the engine skill moves by r - 0.1 +
+// 0.4 x 0.5: 30.2 with one live series, 30.15 with two.
+TEST_F(ImageMaker, TheRacingBonusIsSharedAmongTheSeriesAliveThisYear) {
+    sql("DELETE FROM ChassisInfo; DELETE FROM EngineInfo; DELETE FROM GearboxInfo; DELETE FROM CarInfo");
+    sql("INSERT INTO RacingBudget (Marque, WinFocus) VALUES ('Rival Works', 0.4)");
+    const struct {
+        int born, dies;
+        const char* engine;
+    } cases[] = {{1940, 1950, "30.2"}, {1940, 1951, "30.15"}, {1950, 1960, "30.15"}, {1951, 1960, "30.2"}};
+    for (const auto& c : cases) {
+        sql("DELETE FROM Racing");
+        sql("INSERT INTO Racing (IndexID, Name, Popularity, Tracks, Year, Death) VALUES (1, 'Cup', 5, 10, 1900, 3000), "
+            "(2, 'Other', 5, 10, " + std::to_string(c.born) + ", " + std::to_string(c.dies) + ")");
+        sql("UPDATE CompanyList SET DESIGN_ENGINE = 30 WHERE ID = 1");
+        reputation::imageMaker(*gd);
+        EXPECT_EQ(row(1, "DESIGN_ENGINE"), c.engine) << c.born << "-" << c.dies;
+    }
+}
+
+// An image that equals its score exactly neither rises (that needs more than the image + 0.5) nor
+// falls (work, quality and the global image fall only below it). 'Even' has one vehicle of 1950 on
+// a chassis of no ratings and no engine or gearbox: work 300 / (25 + 5) = 10, quality
+// (3 x 12 + 300) / (8 + 6) = 24, global (10 x (10 + 10 + 24) + 10 x 300) / (10 + 30) = 86. The
+// racing image falls on equality: (3 x 36 + 2) / (8 + 3) = 10 takes it to 10 - 0.4.
+TEST_F(ImageMaker, AnImageEqualToItsScoreHoldsOnlyTheRacingImageFalls) {
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, IMAGE_WORK, IMAGE_QUALITY, IMAGE_RACING, "
+        "IMAGE_GLOBAL_GENERAL) VALUES (9, 'Even', 1, 9, 10, 24, 10, 86)");
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Overall_Comfort, Overall_Strength, Overall, Req_Design, "
+        "Overall_Dependabilty, Req_Manu, Overall_Performance) VALUES (99, 0, 0, 0, 0, 0, 0, 2)");
+    sql("INSERT INTO CarInfo (Car_ID, Company_ID, Trim, Status, Completion_Time, YearBuilt, Chassis_ID, Rating_Overall, "
+        "Rating_Luxury, Rating_Safety, designreq, Rating_Quality, Rating_Dependability, manureq, Rating_Performance, "
+        "Rating_Drivability, CarTypeRating, VehicleImg) VALUES (30, 9, 'Even', 1, 0, 1950, 99, 300, 0, 0, 0, 12, 0, 0, "
+        "36, 0, 0, 50)");
+    reputation::imageMaker(*gd);
+    EXPECT_EQ(row(9, "IMAGE_WORK IMAGE_QUALITY IMAGE_GLOBAL_GENERAL IMAGE_RACING"), "10.0/24.0/86.0/9.6");
+}
+
+// A company's manufacturers' titles of the last six years (1944 on) add 20 each to its racing
+// numerator: 'Champ', without vehicles (count 3), has one of 1944 and one of 1943, so 20 / 3 =
+// 6.67 lifts its racing image from 5 to 5.25 + 1.67 / 250.
+TEST_F(ImageMaker, ACompanysTitlesCountFromSixYearsBack) {
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, IMAGE_WORK, IMAGE_QUALITY, IMAGE_RACING, "
+        "IMAGE_GLOBAL_GENERAL) VALUES (9, 'Champ', 1, 9, 50, 50, 5, 50)");
+    sql("INSERT INTO RacingChamps (Series, ManuChamp, Year, Marque) VALUES (1, 1, 1944, 'Champ'), "
+        "(1, 1, 1943, 'Champ')");
+    reputation::imageMaker(*gd);
+    EXPECT_EQ(row(9, "IMAGE_RACING"), "5.2567");
 }
 
 TEST_F(ImageMaker, DesignSkillsRiseHoldOrSlipByTheirDesigns) {
@@ -431,6 +545,55 @@ TEST_F(ImageMaker, DesignSkillsRiseHoldOrSlipByTheirDesigns) {
     EXPECT_EQ(row(3, "DESIGN_ENGINE"), "95.775");
     EXPECT_EQ(column("SELECT ROUND(SkillReq, 6) FROM ValveComponents ORDER BY IndexID"),
               (std::vector<std::string>{"9.82", "10.0", "0.18"}));
+}
+
+// A design skill averages the company's own designs of status 1 built in the last five years
+// (1945 on). The rival's factor is 0.5 and no racing adds to it: a design rated 90 lifts a skill
+// by 0.25 + 0.65 x 0.5 = 0.575; with no design counted it moves by -0.1 + 0.4 x 0.5 = 0.1.
+TEST_F(ImageMaker, EachDesignSkillCountsOnlyTheCompanysOwnDesignsOfTheLastFiveYears) {
+    const struct {
+        const char* what;
+        const char* insert;  // the one design, of rival 1
+        const char* column;
+        const char* after;
+    } cases[] = {
+        {"engine of 1945", "EngineInfo (Company_ID, Status, yearbuilt, overallRating, RebadgeBuyFromCompID, "
+                           "RoyalityComp) VALUES (1, 1, 1945, 90, -1, -1)", "DESIGN_ENGINE", "30.575"},
+        {"engine of 1944", "EngineInfo (Company_ID, Status, yearbuilt, overallRating, RebadgeBuyFromCompID, "
+                           "RoyalityComp) VALUES (1, 1, 1944, 90, -1, -1)", "DESIGN_ENGINE", "30.1"},
+        {"engine bought in", "EngineInfo (Company_ID, Status, yearbuilt, overallRating, RebadgeBuyFromCompID, "
+                             "RoyalityComp) VALUES (1, 1, 1950, 90, 3, -1)", "DESIGN_ENGINE", "30.1"},
+        {"engine under licence", "EngineInfo (Company_ID, Status, yearbuilt, overallRating, RebadgeBuyFromCompID, "
+                                 "RoyalityComp) VALUES (1, 1, 1950, 90, -1, 3)", "DESIGN_ENGINE", "30.1"},
+        {"engine not of status 1", "EngineInfo (Company_ID, Status, yearbuilt, overallRating, RebadgeBuyFromCompID, "
+                                   "RoyalityComp) VALUES (1, 2, 1950, 90, -1, -1)", "DESIGN_ENGINE", "30.1"},
+        // An average of exactly 1 is no longer "none": 30 - 0.25 + 0.85 x 0.5.
+        {"engine rated 1", "EngineInfo (Company_ID, Status, yearbuilt, overallRating, RebadgeBuyFromCompID, "
+                           "RoyalityComp) VALUES (1, 1, 1950, 1, -1, -1)", "DESIGN_ENGINE", "30.175"},
+        {"chassis of 1945", "ChassisInfo (Company_ID, Status, YearBuilt, Overall, RebadgeBuyFromCompID, "
+                            "RoyalityComp) VALUES (1, 1, 1945, 90, -1, -1)", "DESIGN_CHASSIS", "31.575"},
+        {"chassis of 1944", "ChassisInfo (Company_ID, Status, YearBuilt, Overall, RebadgeBuyFromCompID, "
+                            "RoyalityComp) VALUES (1, 1, 1944, 90, -1, -1)", "DESIGN_CHASSIS", "31.1"},
+        {"gearbox of 1945", "GearboxInfo (Company_ID, Status, YearBuilt, OverallRating, RebadgeBuyFromCompID, "
+                            "RoyalityComp) VALUES (1, 1, 1945, 90, -1, -1)", "DESIGN_TRANSMISSION", "32.575"},
+        {"gearbox of 1944", "GearboxInfo (Company_ID, Status, YearBuilt, OverallRating, RebadgeBuyFromCompID, "
+                            "RoyalityComp) VALUES (1, 1, 1944, 90, -1, -1)", "DESIGN_TRANSMISSION", "32.1"},
+        // The body skill: 0.65 x 0.5 + (33 + 0.25), or with no vehicle 0.4 x 0.5 + (33 - 0.1).
+        {"vehicle of 1945", "CarInfo (Car_ID, Company_ID, Trim, Status, YearBuilt, Rating_Overall, "
+                            "RebadgeBuyFromCompID, RoyalityComp) VALUES (1, 1, 'Rival Works', 1, 1945, 90, -1, -1)",
+         "DESIGN_BODY", "33.575"},
+        {"vehicle of 1944", "CarInfo (Car_ID, Company_ID, Trim, Status, YearBuilt, Rating_Overall, "
+                            "RebadgeBuyFromCompID, RoyalityComp) VALUES (1, 1, 'Rival Works', 1, 1944, 90, -1, -1)",
+         "DESIGN_BODY", "33.1"},
+    };
+    for (const auto& c : cases) {
+        sql("DELETE FROM ChassisInfo; DELETE FROM EngineInfo; DELETE FROM GearboxInfo; DELETE FROM CarInfo");
+        sql("UPDATE CompanyList SET DESIGN_ENGINE = 30, DESIGN_CHASSIS = 31, DESIGN_TRANSMISSION = 32, "
+            "DESIGN_BODY = 33 WHERE ID = 1");
+        sql(std::string("INSERT INTO ") + c.insert);
+        reputation::imageMaker(*gd);
+        EXPECT_EQ(row(1, c.column), c.after) << c.what;
+    }
 }
 
 TEST_F(ImageMaker, ARecentDesignCountsInTheSumsAndAHighSkillHoldsItsValue) {
@@ -554,3 +717,33 @@ TEST_F(ImageMaker, ThePlayerIsToldOfComponentsNowWithinReach) {
     reputation::imageMaker(*gd);
     EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "0");
 }
+
+// In the quarter that opens in March this year's components needing no more than the new skill
+// are announced: the player's engines average 90, above 1.02 x 30, so with no research effect the
+// engine skill becomes 30 + 0.25 exactly; a layout of 1950 needing exactly 30.25 is announced,
+// one needing 30.26 is not.
+TEST_F(ImageMaker, ThisYearsComponentAtExactlyTheNewSkillIsAnnounced) {
+    services->words[14875] = "Within reach";
+    services->words[14876] = "Your engineers can now design:";
+    services->words[14877] = "{0}, {1}";
+    sql("DELETE FROM EngineInfo; DELETE FROM ChassisInfo; DELETE FROM GearboxInfo; DELETE FROM LayoutComponents; "
+        "DELETE FROM Memos");
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, overallRating, Status, yearbuilt, RebadgeBuyFromCompID, "
+        "RoyalityComp) VALUES (1, 0, 90, 1, 1950, -1, -1)");
+    sql("INSERT INTO LayoutComponents (IndexID, Type, Name, SkillReq, Year, Death, playerUnlocked) VALUES "
+        "(1, 'layout', 'Exact', 30.25, 1950, 2000, 0), (2, 'layout', 'Beyond', 30.26, 1950, 2000, 0)");
+    sql("UPDATE CompanyList SET DESIGN_ENGINE = 30 WHERE ID = 0");
+    gd->currentTurn = 2;
+    reputation::imageMaker(*gd);
+    EXPECT_EQ(value("SELECT DESIGN_ENGINE FROM CompanyList WHERE ID = 0"), "30.25");
+    EXPECT_EQ(value("SELECT Body FROM Memos"), "Your engineers can now design:\n\nLayout, Exact");
+    // In another quarter a component of this year is announced once the new skill passes its
+    // need (30 < 30.1 < 30.25); one of next year is not.
+    sql("DELETE FROM Memos; DELETE FROM LayoutComponents; UPDATE CompanyList SET DESIGN_ENGINE = 30 WHERE ID = 0");
+    sql("INSERT INTO LayoutComponents (IndexID, Type, Name, SkillReq, Year, Death, playerUnlocked) VALUES "
+        "(1, 'layout', 'This year', 30.1, 1950, 2000, 0), (2, 'layout', 'Next year', 30.1, 1951, 2000, 0)");
+    gd->currentTurn = 5;
+    reputation::imageMaker(*gd);
+    EXPECT_EQ(value("SELECT Body FROM Memos"), "Your engineers can now design:\n\nLayout, This year");
+}
+

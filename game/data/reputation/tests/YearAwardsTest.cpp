@@ -80,6 +80,9 @@ TEST_F(YearAwards, RegionsThenTheWorldAreAwardedOnceAYear) {
     EXPECT_EQ(column("SELECT Location || '|' || Priority || '|' || CarID || '|' || Catagory || '|' || CarName "
                      "FROM YearAwards ORDER BY IndexID"),
               expected);
+    // Each award names the winner's company: the player's cars 1 and 3, the rival's car 2.
+    EXPECT_EQ(column("SELECT CompID FROM YearAwards ORDER BY IndexID"),
+              (std::vector<std::string>{"0", "0", "0", "0", "1", "1", "0", "1", "1"}));
     // Car 1: 0.5 + 1.5; car 3: 0.25 + 0.25 + 3 (second pass); car 2: 0.5 + 1.5 + 3 + 5.
     EXPECT_EQ(column("SELECT VehicleImg FROM CarInfo ORDER BY Car_ID"),
               (std::vector<std::string>{"12", "20", "13.5", "10"}));
@@ -110,6 +113,57 @@ TEST_F(YearAwards, AnOlderWinnerEarnsTheSecondPassBonuses) {
                     "ROUND(IMAGE_GLOBAL_GENERAL, 6) FROM CompanyList WHERE ID = 0"),
               "51.35/51.35/51.35");
     EXPECT_EQ(value("SELECT VehicleImg FROM CarInfo WHERE Car_ID = 3"), "19.75");
+}
+
+// The lone 1955 coupe wins all four awards in the second pass: its company gains 1.35 and the
+// vehicle 9.75 (as above). Every image then stops at 100; 0.01 short of it stays.
+TEST_F(YearAwards, EveryImageStopsAt100) {
+    sql("DELETE FROM CarDistro WHERE Index_ID != 2");
+    const struct {
+        double work, quality, global, vehicle;
+        const char* after;  // work/quality/global/vehicle
+    } cases[] = {
+        {98.66, 98.64, 98.66, 90.26, "100.0/99.99/100.0/100.0"},
+        {98.64, 98.66, 98.64, 90.24, "99.99/100.0/99.99/99.99"},
+    };
+    for (const auto& c : cases) {
+        sql("DELETE FROM YearAwards");
+        sql("UPDATE CompanyList SET IMAGE_WORK = " + std::to_string(c.work) + ", IMAGE_QUALITY = " +
+            std::to_string(c.quality) + ", IMAGE_GLOBAL_GENERAL = " + std::to_string(c.global) + " WHERE ID = 0");
+        sql("UPDATE CarInfo SET VehicleImg = " + std::to_string(c.vehicle) + " WHERE Car_ID = 3");
+        reputation::awardYearAwards(*gd);
+        EXPECT_EQ(value("SELECT ROUND(IMAGE_WORK, 6) || '/' || ROUND(IMAGE_QUALITY, 6) || '/' || "
+                        "ROUND(IMAGE_GLOBAL_GENERAL, 6) || '/' || (SELECT ROUND(VehicleImg, 6) FROM CarInfo WHERE "
+                        "Car_ID = 3) FROM CompanyList WHERE ID = 0"),
+                  c.after);
+    }
+}
+
+// Only vehicle types alive in the award year have a category: one born in it and one dying in it
+// do, one born the next year or dead the year before does not.
+TEST_F(YearAwards, EveryTypeAliveThisYearHasItsCategory) {
+    sql("DELETE FROM CarDistro");
+    sql("INSERT INTO CarTypes (IndexID, CarType, WealthIndex, Year, Death) VALUES (3, 'Born now', 2, 1960, 3000), "
+        "(4, 'Dies now', 2, 1900, 1960), (5, 'Later', 2, 1961, 3000), (6, 'Gone', 2, 1900, 1959)");
+    int car = 30, index = 1;
+    for (const char* type : {"Born now", "Dies now", "Later", "Gone"}) {
+        vehicle(car, 1, "Rival Works", type, 1960, 50, 50, 80000);
+        offer(index++, 2, car++, type);
+    }
+    reputation::awardYearAwards(*gd);
+    EXPECT_EQ(column("SELECT Catagory FROM YearAwards WHERE Location = 1 AND Priority > 0 ORDER BY Catagory"),
+              (std::vector<std::string>{"Born now of the Year", "Dies now of the Year"}));
+}
+
+// The sixth region gives its awards like the first.
+TEST_F(YearAwards, TheSixthRegionHasItsAwards) {
+    sql("DELETE FROM CarDistro");
+    sql("UPDATE CitiesInfo SET REGION = 6 WHERE City_ID = 3");
+    offer(1, 3, 1, "Sedan");
+    reputation::awardYearAwards(*gd);
+    EXPECT_EQ(column("SELECT Location || '|' || Priority || '|' || CarID FROM YearAwards WHERE Location > 0 ORDER BY "
+                     "IndexID"),
+              (std::vector<std::string>{"6|1|1", "6|0|1"}));
 }
 
 TEST_F(YearAwards, WinValuesDecideCloseCalls) {
