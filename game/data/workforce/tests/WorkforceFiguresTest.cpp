@@ -93,27 +93,53 @@ TEST_F(WorkforceFigures, DemandedWagesOfBranchStaffAndProductionLines) {
 // Each kind of workplace is judged by morale below its own bound: 50 for branch staff, 80 for
 // every other. One workplace of the player per row, on a seed whose draws admit it (U above 0.5,
 // production lines 1.5 U) and then make a new demand (a draw of 0..5 not above 2 for branch staff,
-// 0 for the others): just below the bound it gets its demand, at the bound nothing.
+// 0 for the others): just below the bound it gets its demand, at the bound nothing. Below the bound
+// a workplace without staff (engineers), a finished design and an inactive administration are
+// never judged.
 TEST_F(WorkforceFigures, EachWorkplaceIsJudgedBelowItsMoraleBound) {
     struct Kind {
         int type;
         const char* insert;  // {V}: the morale
+        std::vector<const char*> idle;  // the same workplace out of the count, {V} the morale
     } kinds[] = {
         {1, "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
-            "(1, 0, 1, 10, 100, {V})"},
+            "(1, 0, 1, 10, 100, {V})",
+         {"INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
+          "(1, 0, 1, 0, 100, {V})"}},
         {2, "INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES "
-            "(1, 0, 1, 5, 10, 50, {V})"},
-        {9, "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 10, 50, {V})"},
+            "(1, 0, 1, 5, 10, 50, {V})",
+         {"INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES "
+          "(1, 0, 1, 5, 0, 50, {V})",
+          "INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES "
+          "(1, 0, 1, 0, 10, 50, {V})"}},
+        {9, "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 10, 50, {V})",
+         {"INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 0, 50, {V})"}},
         {3, "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Finished_Turns, Engineers, Wages, Moral) VALUES "
-            "(1, 0, 1, 5, 10, 50, {V})"},
+            "(1, 0, 1, 5, 10, 50, {V})",
+         {"INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Finished_Turns, Engineers, Wages, Moral) VALUES "
+          "(1, 0, 1, 5, 0, 50, {V})",
+          "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Finished_Turns, Engineers, Wages, Moral) VALUES "
+          "(1, 0, 1, 0, 10, 50, {V})"}},
         {4, "INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, finDate, Engineers, Wages, Moral) VALUES "
-            "(1, 0, 1, 5, 10, 50, {V})"},
+            "(1, 0, 1, 5, 10, 50, {V})",
+         {"INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, finDate, Engineers, Wages, Moral) VALUES "
+          "(1, 0, 1, 5, 0, 50, {V})",
+          "INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, finDate, Engineers, Wages, Moral) VALUES "
+          "(1, 0, 1, 0, 10, 50, {V})"}},
         {5, "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, Finish_Turns, Engineers, Wages, Moral) VALUES "
-            "(1, 0, 1, 5, 10, 50, {V})"},
-        {6, "UPDATE CompanyList SET ADMIN_MORAL = {V}, ADMIN_EMPS = 10, ADMIN_WAGES = 50 WHERE ID = 0"},
-        {7, "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 10, 50, {V})"},
+            "(1, 0, 1, 5, 10, 50, {V})",
+         {"INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, Finish_Turns, Engineers, Wages, Moral) VALUES "
+          "(1, 0, 1, 5, 0, 50, {V})",
+          "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, Finish_Turns, Engineers, Wages, Moral) VALUES "
+          "(1, 0, 1, 0, 10, 50, {V})"}},
+        {6, "UPDATE CompanyList SET ADMIN_MORAL = {V}, ADMIN_EMPS = 10, ADMIN_WAGES = 50 WHERE ID = 0",
+         {"UPDATE CompanyList SET ADMIN_MORAL = {V}, ADMIN_EMPS = 10, ADMIN_WAGES = 50, ACTIVE = 0 WHERE ID = 0"}},
+        {7, "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 10, 50, {V})",
+         {"INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 0, 50, {V})"}},
         {8, "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) "
-            "VALUES (1, 0, 1, 4, 10, 60, {V})"},
+            "VALUES (1, 0, 1, 4, 10, 60, {V})",
+         {"INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) "
+          "VALUES (1, 0, 1, 4, 0, 60, {V})"}},
     };
     for (const Kind& k : kinds) {
         const int bound = k.type == 1 ? 50 : 80;
@@ -131,6 +157,12 @@ TEST_F(WorkforceFigures, EachWorkplaceIsJudgedBelowItsMoraleBound) {
             checkOnly(k.insert, std::to_string(morale), seed);
             EXPECT_EQ(value("SELECT COUNT(*) FROM Strike WHERE Type = " + std::to_string(k.type)),
                       morale < bound ? "1" : "0");
+        }
+        for (const char* idle : k.idle) {
+            SCOPED_TRACE(std::string("kind ") + std::to_string(k.type) + " idle: " + idle);
+            checkOnly(idle, std::to_string(bound - 0.5), seed);
+            exec("UPDATE CompanyList SET ACTIVE = 1");
+            EXPECT_EQ(value("SELECT COUNT(*) FROM Strike WHERE Type = " + std::to_string(k.type)), "0");
         }
     }
 }
@@ -151,7 +183,8 @@ TEST_F(WorkforceFigures, AWageAboveTheDemandAsksFivePerCentMore) {
 // research staff below the headquarters wage x 2 x 1.2 = 240, administration below
 // 100 x 2.5 x 1.25 = 312.5 and marketing below 100 x 1.3 x 1.2 = 156. Each workplace is content
 // (morale at its bound) and its seed's first draw of 0..100 is below 2, so just under the threshold
-// it makes its demand, priced on its era factor times the band factor, and at the threshold nothing.
+// it makes its demand, priced on its era factor times the band factor, and at the threshold nothing;
+// without staff it is never picked.
 TEST_F(WorkforceFigures, OutOfBandStaffPaidJustBelowTheirThresholdArePickedByWage) {
     exec("UPDATE GameInfo SET GameInfo_Data = '1.2' WHERE GameInfo_Varible = 'Current_GlobalStockRate'");
     struct Kind {
@@ -159,15 +192,19 @@ TEST_F(WorkforceFigures, OutOfBandStaffPaidJustBelowTheirThresholdArePickedByWag
         const char* insert;  // {V}: the wage
         int below, at;
         float base;  // era factor x band factor x 100
+        const char* idle;  // the same workplace without staff, {V} the wage: never picked
     } kinds[] = {
         {1, "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
-            "(1, 0, 1, 10, {V}, 50)", 149, 150, 125 * 1.2f},
+            "(1, 0, 1, 10, {V}, 50)", 149, 150, 125 * 1.2f,
+         "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
+         "(1, 0, 1, 0, {V}, 50)"},
         {9, "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 10, {V}, 80)", 239, 240,
-         200 * 1.25f},
+         200 * 1.25f, "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 0, {V}, 80)"},
         {6, "UPDATE CompanyList SET ADMIN_MORAL = 80, ADMIN_EMPS = 10, ADMIN_WAGES = {V} WHERE ID = 0", 312, 313,
-         250 * 1.2f},
+         250 * 1.2f, "UPDATE CompanyList SET ADMIN_MORAL = 80, ADMIN_EMPS = 0, ADMIN_WAGES = {V} WHERE ID = 0"},
         {7, "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 10, {V}, 80)",
-         155, 156, static_cast<float>(100 * 1.3f) * 1.2f},
+         155, 156, static_cast<float>(100 * 1.3f) * 1.2f,
+         "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 0, {V}, 80)"},
     };
     for (const Kind& k : kinds) {
         // A seed whose wage draw admits the workplace and whose new-demand draw makes a demand.
@@ -189,6 +226,9 @@ TEST_F(WorkforceFigures, OutOfBandStaffPaidJustBelowTheirThresholdArePickedByWag
                                             std::to_string(static_cast<int>((1.05 + v) * k.base + 10))
                                       : "");
         }
+        SCOPED_TRACE("kind " + std::to_string(k.type) + " without staff");
+        checkOnly(k.idle, std::to_string(k.below), seed);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM Strike"), "0");
     }
 }
 
