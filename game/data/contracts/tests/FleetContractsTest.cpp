@@ -56,6 +56,15 @@ protected:
             std::to_string(hp) + ", " + std::to_string(width) + ", " + std::to_string(length) + ", " +
             std::to_string(torque) + ", '0', '0', '0', 1, 1, 1)");
     }
+    // An open request of June 1950 (fleet 2, no country or city limit) for 120 units of a kind.
+    void openRequest(int id, int kind, int costs) {
+        const int T = 1950 * 12 + 6;
+        sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
+            "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
+            "FailureFlags, Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts) VALUES (" +
+            std::to_string(id) + ", 'x', 'P', 'C', 0, 0, ' ', 2, " + std::to_string(T) + ", " + std::to_string(T) +
+            ", 12, -1, 100, 1, 1, -1, " + std::to_string(kind) + ", 120, 10, " + std::to_string(costs) + ")");
+    }
     std::string contract(int id, const char* columns) {
         return value(std::string("SELECT ") + columns + " FROM ContractsGranted WHERE IndexID = " + std::to_string(id));
     }
@@ -658,14 +667,7 @@ TEST_F(FleetContracts, TheOpenRequestsListFollowsItsFleetAndKindFilters) {
 
 TEST_F(FleetContracts, RivalsBidTheirBestFittingDesign) {
     gd->currentTurn = 6;
-    const int T = 1950 * 12 + 6;
-    auto request = [&](int id, int kind, int costs) {
-        sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
-            "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
-            "FailureFlags, Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts) VALUES (" + std::to_string(id) + ", 'x', 'P', 'C', 0, 0, ' ', 2, " +
-            std::to_string(T) + ", " + std::to_string(T) + ", 12, -1, 100, 1, 1, -1, " + std::to_string(kind) +
-            ", 120, 10, " + std::to_string(costs) + ")");
-    };
+    auto request = [&](int id, int kind, int costs) { openRequest(id, kind, costs); };
     car(10, 1, 40, 10001);
     car(11, 1, 60, 30000);
     sql("UPDATE CarInfo SET Spec_HP = 100, Spec_Fuel = 20, Spec_Torque = 100, Spec_LateralG = 0.8, Spec_Cargo = 10, "
@@ -711,6 +713,52 @@ TEST_F(FleetContracts, RivalsBidTheirBestFittingDesign) {
     EXPECT_EQ(value("SELECT CustomerName || UnitName FROM ContractBids WHERE CompID = 0"), "O'Brien & SonsModel'1");
     gd->cancelContractBid(1, 1);
     EXPECT_FALSE(gd->getContractBid(1, -1, cost, bid));
+}
+
+// A rival's design bids when it meets every limit of the request exactly (minimums at least, maximums
+// at most, a fixed price above its unit cost) and not when any one is a step past it. The chassis
+// request asks 400 cm long and 170 cm wide at both ends, so the frame stands on all four bounds.
+// The real limits (20.3 and 10.3 mpg, 0.8 g) are met by a design at exactly those figures.
+TEST_F(FleetContracts, ARivalsDesignBidsAtEachLimitAndNotAStepPastIt) {
+    gd->currentTurn = 6;
+    struct Row {
+        int kind;
+        const char* past;  // the design's change past one limit, or none
+    } rows[] = {
+        {1, ""}, {1, "Spec_HP = 99"}, {1, "Spec_Fuel = 20.29"}, {1, "Spec_Torque = 119"}, {1, "Spec_TopSpeed = 149"},
+        {1, "Spec_LateralG = 0.79"}, {1, "Spec_Cargo = 9"}, {1, "Spec_Weight = 1001"}, {1, "unitcost = 20000"},
+        {3, ""}, {3, "width = 61"}, {3, "length = 71"}, {3, "weight = 151"}, {3, "hp = 199"}, {3, "torque = 179"},
+        {3, "fuelmilage = 10.29"}, {3, "unitcost = 20000"},
+        {8, ""}, {8, "ChassisLengthCM = 401"}, {8, "ChassisLengthCM = 399"}, {8, "ChassisWidthCM = 171"},
+        {8, "ChassisWidthCM = 169"}, {8, "ChassisWeightKG = 301"},
+        {9, ""}, {9, "MaxTorqueInput = 299"}, {9, "Weight = 51"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.kind) + " " + r.past);
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM CarInfo; DELETE FROM EngineInfo; "
+            "DELETE FROM ChassisInfo; DELETE FROM GearboxInfo");
+        openRequest(1, r.kind, 20000);
+        sql("UPDATE ContractRequests SET HP = " + std::string(r.kind == 1 ? "100" : "200") +
+            ", EngineMPG = " + (r.kind == 1 ? "20.3" : "10.3") + ", Torque = " + (r.kind == 1 ? "120" : "180") +
+            ", vehicleTopSpeed = 150, vehicleLatG = 0.8, CargoReq = 10, vehicleWeight = 1000, EngineWidth = 60, "
+            "EngineLength = 70, EngineWeight = 150, chassisMaxLength = 400, chassisMinLength = 400, chassisMaxWidth = "
+            "170, chassisMinWidth = 170, chassisWeight = 300, gearboxMinTorqueLimit = 300, gearboxWeight = 50, "
+            "FuelLimits = '-1', LayoutLimit = '-1', CylinderLimit = '-1', InductionLimit = '-1'");
+        car(10, 1, 40, 19999);
+        sql("UPDATE CarInfo SET Spec_HP = 100, Spec_Fuel = 20.3, Spec_Torque = 120, Spec_TopSpeed = 150, "
+            "Spec_LateralG = 0.8, Spec_Cargo = 10, Spec_Weight = 1000");
+        sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, width, length, weight, hp, torque, fuelmilage, "
+            "unitcost, size_cc, overallRating, Status) VALUES (10, 1, 'Six', 60, 70, 150, 200, 180, 10.3, 19999, 2000, 50, "
+            "1)");
+        sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, ChassisLengthCM, ChassisWidthCM, ChassisWeightKG, "
+            "Unit_Manu_Cost, Overall, Status) VALUES (10, 1, 'Frame', 400, 170, 300, 200, 50, 1)");
+        sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, GearboxType, Gears, Weight, MaxTorqueInput, Status, "
+            "Manu_Cost) VALUES (10, 1, 'Box', 'Manual', 4, 50, 300, 1, 80)");
+        const char* table = r.kind == 1 ? "CarInfo" : r.kind == 3 ? "EngineInfo" : r.kind == 8 ? "ChassisInfo" : "GearboxInfo";
+        if (*r.past) sql(std::string("UPDATE ") + table + " SET " + r.past);
+        gd->aiSubmitContractBids();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ContractBids WHERE ProjectID = 1"), *r.past ? "0" : "1");
+    }
 }
 
 // A racing request (chassis 6, gearbox 7) weighs performance six times: the first design, rated 100 with

@@ -55,7 +55,8 @@ TEST_F(DesignOffers, OffersAndTheirTerms) {
     // company 2 offers only a bought-in chassis; a licence offer with royalty 0 and a fee.
     sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Status, Unit_Sell_Price, ForSaleFee, RebadgeSellPrice, "
         "Unit_Manu_Cost, Design_Cost, RebadgeBuyFromCompID) VALUES (7, 1, 'Frame', 1, 150, 10000, 2000, 1200, 90000, -1), "
-        "(8, 2, 'Bought', 1, 0, 0, 900, 1000, 0, 1), (9, 1, 'Fee only', 1, 0, 500, -1, 800, 100, -1)");
+        "(8, 2, 'Bought', 1, 0, 0, 900, 1000, 0, 1), (9, 1, 'Fee only', 1, 0, 500, -1, 800, 100, -1), "
+        "(13, 1, 'Royalty one', 1, 1, 0, 0, 10, 10, -1), (14, 1, 'Fee one', 1, 0, 1, 1, 10, 10, -1)");
     struct Case {
         int kind;
         const char* companies;
@@ -88,6 +89,11 @@ TEST_F(DesignOffers, OffersAndTheirTerms) {
         {5, 7, 1, true, "2000|0|1200|90000"},
         {1, 9, 1, true, "0|500|800|100"},  // a fee alone is an offer
         {5, 9, 1, false, "-1|0|800|100"},
+        // A royalty, fee or unit price of 1 is an offer; 0 and 0 is none.
+        {1, 13, 1, true, "1|0|10|10"},
+        {1, 14, 1, true, "0|1|10|10"},
+        {5, 14, 1, true, "1|0|10|10"},
+        {5, 13, 1, false, "0|0|10|10"},
         {1, 7, 2, false, "0|0|0|0"},       // not that company's design: outputs untouched
         {0, 7, 1, false, "0|0|0|0"},
         // A vehicle, the last kind: licence terms, and as kind 8 its unit price.

@@ -202,6 +202,52 @@ TEST_F(Unions, UnmetDemandsCostMoraleEachMonth) {
 
 // A demand counts as met while neither setting lies below the demand less 0.001: against 0.3
 // and 0.3, 0.2991 is met and 0.2989 is not, for the benefits and for the pension alike.
+// The player's unmet engineering demand costs 2 points on each design team at work (in
+// development, with engineers, Status 1) and on every research programme of the player, staffed or
+// not; teams without engineers, finished or out of work designs and a rival's research keep 90.
+TEST_F(Unions, AnUnmetEngineeringDemandCostsEveryWorkingTeamOfThePlayer) {
+    sql("INSERT INTO BenefitsAgreement (CompanyID, researchDC, researchStatus) VALUES (0, 0.3, 1)");
+    struct Design {
+        const char *table, *id, *progress;
+    } designs[] = {{"CarInfo", "Car_ID", "Completion_Time"},
+                   {"ChassisInfo", "Chassis_ID", "Finished_Turns"},
+                   {"EngineInfo", "Engine_ID", "finDate"},
+                   {"GearboxInfo", "Gearbox_ID", "Finish_Turns"}};
+    struct Team {
+        const char* what;
+        int company, status, progress, engineers, morale;
+    } teams[] = {{"at work", 0, 1, 1, 1, 88},   {"without engineers", 0, 1, 1, 0, 90}, {"finished", 0, 1, 0, 1, 90},
+                 {"out of work", 0, 0, 1, 1, 90}, {"a rival's", 1, 1, 1, 1, 90}};
+    for (const Design& d : designs)
+        for (int i = 0; i < 5; ++i)
+            sql(std::string("INSERT INTO ") + d.table + " (" + d.id + ", Company_ID, Status, " + d.progress +
+                ", Engineers, Moral) VALUES (" + std::to_string(10 + i) + ", " + std::to_string(teams[i].company) + ", " +
+                std::to_string(teams[i].status) + ", " + std::to_string(teams[i].progress) + ", " +
+                std::to_string(teams[i].engineers) + ", 90)");
+    sql("INSERT INTO Researching (Type, CompanyID, Employees, Moral) VALUES (1, 0, 3, 90), (2, 0, 0, 90), (3, 1, 3, 90)");
+    gd->unionBenefitsMoral();
+    for (const Design& d : designs)
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(number(std::string("SELECT Moral FROM ") + d.table + " WHERE " + d.id + " = " +
+                             std::to_string(10 + i)),
+                      teams[i].morale)
+                << d.table << " " << teams[i].what;
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(Moral, ' ') FROM (SELECT Moral FROM Researching ORDER BY Type)"), "88 88 90");
+}
+
+// A rival adopts its agreement when any one of its five demands is open, and keeps its own
+// settings when none is.
+TEST_F(Unions, ARivalAdoptsItsAgreementOnlyWithAnOpenDemand) {
+    for (const char* open : {"", "factoryStatus", "branchStatus", "researchStatus", "marketingStatus", "adminStatus"}) {
+        SCOPED_TRACE(*open ? open : "none open");
+        sql("DELETE FROM BenefitsAgreement; UPDATE CompanyList SET AdminBenefitsPercent = 0.05 WHERE ID = 1");
+        sql("INSERT INTO BenefitsAgreement (CompanyID, adminDC) VALUES (1, 0.3)");
+        if (*open) sql(std::string("UPDATE BenefitsAgreement SET ") + open + " = 1");
+        gd->aiUnionBenefits();
+        EXPECT_EQ(value("SELECT AdminBenefitsPercent FROM CompanyList WHERE ID = 1"), *open ? "0.3" : "0.05");
+    }
+}
+
 TEST_F(Unions, ADemandIsMetWithinOneThousandthOnEachSetting) {
     line(1, 0, 1, 1, 1, 0);  // morale 90
     sql("INSERT INTO BenefitsAgreement (CompanyID, factoryDC, factoryDB, factoryStatus) VALUES (0, 0.3, 0.3, 1)");
