@@ -215,16 +215,20 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
         bool city = false;       // a city's police instead of the army
         double mpg = -1;         // the mpg before truncation when the customer asks for limits
         bool fewMoreTurns = false;  // the game played on past its last year: top speed r(80) + 40
+        bool noType = false;        // no vehicle type fits: wealth 1, cargo 0, P6 = 0 (one unit)
     } rows[] = {{1950, 0, "3", true}, {1950, 1, "3", true}, {1950, 2, "3", true}, {1900, 2, "1", false},
                 {1950, 1, "3", true, true}, {1900, 2, "1", false, true},
                 {1950, 1, "3", true, false, 12.5}, {1900, 2, "1", false, true, 4.5}, {1950, 0, "3", true, false, 3.5},
                 {1950, 2, "3", true, true, 200.5}, {1900, 2, "1", false, false, 201.5},
-                {1950, 1, "3", true, false, 12.5, true}};
+                {1950, 1, "3", true, false, 12.5, true},
+                {1950, 1, "1", true, false, -1, false, true}, {1950, 1, "1", true, false, 12.5, false, true},
+                {1900, 2, "1", false, false, 12.5, false, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.year) + " difficulty " + std::to_string(row.difficulty) +
                      (row.city ? " city" : " army"));
         sql("DELETE FROM CarTypes; DELETE FROM ContractRequests");
-        sql(std::string("INSERT INTO CarTypes (IndexID, CarType, Year, Death, MilitaryFleet, CivilFleet, Cargo, "
+        if (!row.noType)
+            sql(std::string("INSERT INTO CarTypes (IndexID, CarType, Year, Death, MilitaryFleet, CivilFleet, Cargo, "
                         "WealthIndex, NApop, EUpop, SApop, AFpop, ASpop, AUpop) VALUES (4, 'Truck', 1890, 2100, 1, 1, 1, ") +
             row.wealth + ", 0.3, 0.3, 0.3, 0.3, 0.3, 0.3)");
         gd->currentYear = row.year;
@@ -255,7 +259,9 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
         twin.seed(seed);
         std::int64_t period = 0, e = 0;
         upToPrice(twin, period, e);
-        const std::int64_t units = 2851;
+        // 1,000,000 people under government 1 (g3 = 3): (3 x 0.0025 + 0.002) x 1,000,000 x 0.3 + 1.
+        const std::int64_t units = row.noType ? 1 : 2851;
+        const double k = row.noType ? 0 : 1;
         const int span = row.city ? 100 : 50, base = row.city ? 250 : 350;
         const double c = double(trunc((twin.nextIntUpTo(static_cast<std::uint32_t>(trunc((d / 1.25 + span) * Y102))) +
                                        (d + base) * Y102) * ((row.city ? 0.7 : 0.8) * w + 1)));
@@ -273,7 +279,7 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
         const double mpgBase = asks ? twin.nextIntUpTo(4) + 20 - 1.75 * w : 0;
         const float F = asks ? static_cast<float>((row.mpg - 3) / mpgBase) : 0;
         const std::int64_t mpg = asks && row.mpg >= 4 && row.mpg < 201 ? trunc(row.mpg) : -1;
-        const std::int64_t cargo = trunc((twin.nextIntUpTo(200) + (row.city ? 150 : 200)) * 1.0 * 1.2 * 1.5 + 200);
+        const std::int64_t cargo = trunc((twin.nextIntUpTo(200) + (row.city ? 150 : 200)) * k * 1.2 * 1.5 + 200);
         const std::int64_t torque = asks ? trunc(double(v / 100 + 25) * Y1005 * 2) : -1;
         const std::int64_t weight = asks ? trunc((twin.nextIntUpTo(300) + 500 + cargo / 50) * Y1008 * 1.25) : -1;
         const int a = row.year - 1899;
@@ -518,6 +524,29 @@ TEST_F(FleetContracts, AnEngineRequestOfAnotherKindAsksOneUnitAndNoSizes) {
         EXPECT_EQ(value("SELECT Units || '|' || HP || '|' || Torque || '|' || CAST(EngineMPG AS INTEGER) || '|' || "
                         "EngineWidth || '|' || EngineLength || '|' || EngineWeight FROM ContractRequests"),
                   row.figures);
+    }
+}
+
+// An engine customer with the open fuel limit "-1" and no layout or cylinder limit: its first draw
+// r(3) of 1 asks no fuel ("0"); any other looks among the layout's fuels and the limit's own names,
+// finds none and keeps "-1".
+TEST_F(FleetContracts, AnEngineRequestsOpenFuelLimitFollowsItsFirstDraw) {
+    for (const auto& [draw, fuel] : {std::pair{0u, "-1"}, std::pair{1u, "0"}, std::pair{2u, "-1"}, std::pair{3u, "-1"}}) {
+        SCOPED_TRACE(draw);
+        engineCustomer(2, 1, 1, 1, 1, 1, 1, 1);
+        sql("UPDATE ContractCustomers SET fuelTypeLimit = '-1'");
+        sql("DELETE FROM ContractRequests");
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if (probe.nextIntUpTo(3) == draw) break;
+        }
+        gd->random().seed(seed);
+        std::list<std::string> all, open;
+        int next = 1;
+        gd->generateContractRequest(1, "Engine", false, "Chad", 1, 3000000, "Chad", all, open, next, false, {}, "Oakton");
+        EXPECT_EQ(value("SELECT FuelLimits FROM ContractRequests"), fuel);
     }
 }
 
@@ -1431,15 +1460,25 @@ TEST_F(FleetContracts, ComponentOutputIsSharedInListOrderAndTheSurplusGoesOn) {
         int output;
         std::vector<std::tuple<int, int, int>> contracts;  // per month, moved, needed
         std::vector<std::string> after;                      // sold | moved total | flags | active
+        int government = 1;        // of the second line's city (3); the player's head office is in city 2
+        bool sameCountry = false;  // city 3 in the head office's country
     } cases[] = {
         {"700 for two contracts due 500", 700, {{500, 0, 5000}, {500, 0, 5000}}, {"500|500|0|1", "200|200|1|1"}},
         {"900 for one due 500 owing 1,200", 900, {{500, 0, 1200}}, {"900|900|0|1"}},
         {"a last month owing 300 of 500", 500, {{500, 700, 1000}}, {"300|1000|0|1"}},
         {"exactly 500 for one due 500", 500, {{500, 0, 5000}}, {"500|500|0|1"}},
         {"499 for one due 500", 499, {{500, 0, 5000}}, {"499|499|1|1"}},
+        // A line in a city at war (government below 0) counts only for a company headquartered in
+        // the same country; a government of 0 is no war.
+        {"500 with the second line under government 0", 500, {{500, 0, 5000}}, {"500|500|0|1"}, 0},
+        {"500 with the second line at war abroad", 500, {{500, 0, 5000}}, {"250|250|1|1"}, -1},
+        {"500 with the second line at war at home", 500, {{500, 0, 5000}}, {"500|500|0|1"}, -1, true},
     };
     for (const auto& c : cases) {
         sql("DELETE FROM ContractsGranted; DELETE FROM CarManufactor");
+        sql("UPDATE CitiesInfo SET City_COUNTRY = 'Homeland', City_GOVERN = 1 WHERE City_ID = 2");
+        sql("UPDATE CitiesInfo SET City_COUNTRY = '" + std::string(c.sameCountry ? "Homeland" : "Farland") +
+            "', City_GOVERN = " + std::to_string(c.government) + " WHERE City_ID = 3");
         engineLine(1, 0, 2, 1, c.output / 2);
         engineLine(2, 0, 3, 1, c.output - c.output / 2);
         int id = 1;

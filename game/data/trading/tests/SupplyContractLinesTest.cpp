@@ -43,6 +43,10 @@ TEST_F(SupplyContractLines, ContractLineOutputFollowsTheFactory) {
         {0, 29, 50, 50, 10, 1900, 50},     // no quality: the floor
         {60, 29, 0, 0, 2, 1900, 50},       // a bracket below 0 adds nothing
         {45, 8, 10, 10, 0, 1900, 1100},    // 45 / 9 x 210 = 1,050, plus 50
+        {60, 0, 50, 50, 10, 1900, 54650},  // a requirement of 0: 60 / 1 x 910 = 54,600, plus 50
+        {60, -1, 50, 50, 10, 1900, 50},    // no requirement: the floor alone
+        {7, 2, 0, 0, 0, 1900, 73},         // 7 / 3 x 10 = 23.3, cut to 23, plus 50
+        {1000000, 0, 1000, 1000, 0, 1900, 1000000050},  // 1,000,000 x 20,010 held at 1,000,000,000, plus 50
     };
     for (const auto& c : cases)
         EXPECT_EQ(GameData::contractLineAmount(c.quality, c.requirement, c.speed, c.efficiency, c.wear, c.toolYears),
@@ -288,6 +292,12 @@ TEST_F(OutsourcedSupply, ThePlayerSeesOrdersMoreAndEndsItsPurchases) {
                         "UnitsNeededPerMonth FROM ContractsGranted WHERE IndexID = 1"),
                   c.after)
             << c.units;
+    }
+    // An order below 0 or above 100,000,000 units is refused and changes nothing.
+    for (int units : {-1, 100000001}) {
+        EXPECT_FALSE(gd->orderMoreOutsourcedUnits(1, 2, units)) << units;
+        EXPECT_EQ(value("SELECT UnitsNeeded || '|' || UnitsMovedMonth FROM ContractsGranted WHERE IndexID = 1"), "324|3")
+            << units;
     }
     EXPECT_FALSE(gd->terminateOutsourcedContract(4, 2));
     EXPECT_FALSE(gd->isLicensedVehicle(7));
