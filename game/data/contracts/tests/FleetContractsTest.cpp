@@ -325,13 +325,21 @@ TEST_F(FleetContracts, AVehicleRequestsOpenFuelLimitFollowsItsDraw) {
         "SApop, AFpop, ASpop, AUpop) VALUES (4, 'Truck', 1890, 2100, 1, 1, 1, 1, 0.3, 0.3, 0.3, 0.3, 0.3, 0.3)");
     sql("INSERT INTO FuelComponents (Name, Year, Death, PopularityValues, Fuel_Power, Fuel_Fuel, Fuel_Weight) VALUES "
         "('Diesel', 1900, 2100, 0.9, 0, 0, 0)");
+    // A fuel needs a popularity above 0.05 and to be alive in 1950 (built by then, not dead in it);
+    // with none "-2" is kept.
     struct Case {
         const char* limit;
         std::uint32_t firstDraw;
         const char* fuel;
-    } cases[] = {{"-1", 2, "0"}, {"-1", 3, "Diesel"}, {"-1", 4, "Diesel"}, {"-2", 0, "Diesel"}};
+        const char* diesel = "PopularityValues = 0.9, Year = 1900, Death = 2100";
+    } cases[] = {{"-1", 2, "0"}, {"-1", 3, "Diesel"}, {"-1", 4, "Diesel"}, {"-2", 0, "Diesel"},
+                 {"-2", 0, "-2", "PopularityValues = 0.05"}, {"-2", 0, "Diesel", "PopularityValues = 0.051"},
+                 {"-2", 0, "-2", "Death = 1950"}, {"-2", 0, "Diesel", "Death = 1951, Year = 1950"},
+                 {"-2", 0, "-2", "Year = 1951"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.limit) + " with " + std::to_string(c.firstDraw));
+        SCOPED_TRACE(std::string(c.limit) + " with " + std::to_string(c.firstDraw) + ", " + c.diesel);
+        sql("UPDATE FuelComponents SET PopularityValues = 0.9, Year = 1900, Death = 2100");
+        sql(std::string("UPDATE FuelComponents SET ") + c.diesel);
         sql("DELETE FROM ContractRequests; DELETE FROM ContractCustomers");
         sql(std::string("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, "
                         "WeightMOD, FuelMOD, HPMOD, TorqueMOD, cargoSpecModifier, latgModifier, topSpeedModifier, "
@@ -747,12 +755,15 @@ TEST_F(FleetContracts, RivalsBidTheirBestFittingDesign) {
 // A rival's design bids when it meets every limit of the request exactly (minimums at least, maximums
 // at most, a fixed price above its unit cost) and not when any one is a step past it. The chassis
 // request asks 400 cm long and 170 cm wide at both ends, so the frame stands on all four bounds.
-// The real limits (20.3 and 10.3 mpg, 0.8 g) are met by a design at exactly those figures.
+// The real limits (20.3 and 10.3 mpg, 0.8 g) are met by a design at exactly those figures. A
+// maximum of -1 limits at 100,000.
 TEST_F(FleetContracts, ARivalsDesignBidsAtEachLimitAndNotAStepPastIt) {
     gd->currentTurn = 6;
     struct Row {
         int kind;
-        const char* past;  // the design's change past one limit, or none
+        const char* past;     // the design's change past one limit, or none
+        const char* open = "";  // a maximum of the request set to -1 (read as 100,000)
+        bool bids = false;
     } rows[] = {
         {1, ""}, {1, "Spec_HP = 99"}, {1, "Spec_Fuel = 20.29"}, {1, "Spec_Torque = 119"}, {1, "Spec_TopSpeed = 149"},
         {1, "Spec_LateralG = 0.79"}, {1, "Spec_Cargo = 9"}, {1, "Spec_Weight = 1001"}, {1, "unitcost = 20000"},
@@ -761,6 +772,11 @@ TEST_F(FleetContracts, ARivalsDesignBidsAtEachLimitAndNotAStepPastIt) {
         {8, ""}, {8, "ChassisLengthCM = 401"}, {8, "ChassisLengthCM = 399"}, {8, "ChassisWidthCM = 171"},
         {8, "ChassisWidthCM = 169"}, {8, "ChassisWeightKG = 301"},
         {9, ""}, {9, "MaxTorqueInput = 299"}, {9, "Weight = 51"},
+        {1, "Spec_Weight = 100000", "vehicleWeight = -1", true}, {1, "Spec_Weight = 100001", "vehicleWeight = -1"},
+        {3, "width = 100000", "EngineWidth = -1", true}, {3, "width = 100001", "EngineWidth = -1"},
+        {8, "ChassisWeightKG = 100000", "chassisWeight = -1", true},
+        {8, "ChassisWeightKG = 100001", "chassisWeight = -1"},
+        {9, "Weight = 100000", "gearboxWeight = -1", true}, {9, "Weight = 100001", "gearboxWeight = -1"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::to_string(r.kind) + " " + r.past);
@@ -785,8 +801,9 @@ TEST_F(FleetContracts, ARivalsDesignBidsAtEachLimitAndNotAStepPastIt) {
             "Manu_Cost) VALUES (10, 1, 'Box', 'Manual', 4, 50, 300, 1, 80)");
         const char* table = r.kind == 1 ? "CarInfo" : r.kind == 3 ? "EngineInfo" : r.kind == 8 ? "ChassisInfo" : "GearboxInfo";
         if (*r.past) sql(std::string("UPDATE ") + table + " SET " + r.past);
+        if (*r.open) sql(std::string("UPDATE ContractRequests SET ") + r.open);
         gd->aiSubmitContractBids();
-        EXPECT_EQ(value("SELECT COUNT(*) FROM ContractBids WHERE ProjectID = 1"), *r.past ? "0" : "1");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ContractBids WHERE ProjectID = 1"), !*r.past || r.bids ? "1" : "0");
     }
 }
 

@@ -56,7 +56,9 @@ TEST_F(DesignOffers, OffersAndTheirTerms) {
     sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Status, Unit_Sell_Price, ForSaleFee, RebadgeSellPrice, "
         "Unit_Manu_Cost, Design_Cost, RebadgeBuyFromCompID) VALUES (7, 1, 'Frame', 1, 150, 10000, 2000, 1200, 90000, -1), "
         "(8, 2, 'Bought', 1, 0, 0, 900, 1000, 0, 1), (9, 1, 'Fee only', 1, 0, 500, -1, 800, 100, -1), "
-        "(13, 1, 'Royalty one', 1, 1, 0, 0, 10, 10, -1), (14, 1, 'Fee one', 1, 0, 1, 1, 10, 10, -1)");
+        "(13, 1, 'Royalty one', 1, 1, 0, 0, 10, 10, -1), (14, 1, 'Fee one', 1, 0, 1, 1, 10, 10, -1), "
+        "(15, 0, 'Own offer', 1, 75, 0, 300, 10, 10, -1)");
+    // The player is listed first, once, whatever it offers itself.
     struct Case {
         int kind;
         const char* companies;
@@ -74,6 +76,10 @@ TEST_F(DesignOffers, OffersAndTheirTerms) {
     EXPECT_EQ(std::to_string(royalty) + "|" + std::to_string(fee) + "|" + name + "|" + seller, "150|10000|Frame|Rival Works");
     EXPECT_FALSE(gd->getcomponentcontractsellingdata(5, 7, 1, fee, royalty, name, seller));
     EXPECT_EQ(std::to_string(royalty) + "|" + std::to_string(fee), "-1|2000");
+    // Asked of the player (owner 0), another company's chassis finds no terms.
+    royalty = -5, name = "", seller = "";
+    EXPECT_FALSE(gd->getcomponentcontractsellingdata(1, 7, 0, fee, royalty, name, seller));
+    EXPECT_EQ(std::to_string(royalty) + "|" + std::to_string(fee) + "|" + name, "-5|0|");
     // The player already licenses chassis 7: its own copy's terms come back.
     sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Status, RoyalityModel, RoyalityPayment, ForSaleFee) VALUES "
         "(10, 0, 'My Frame', 1, 7, 120, 0)");

@@ -20,13 +20,15 @@ protected:
     // A draw U in (0, 1) from one 32-bit word.
     static double unit(RandomGenerator& g) { return (g.nextInt() + 0.5) / 4294967296.0; }
     // One strike check on the seed with no workplace but the insert's, its {V} replaced by v.
-    void checkOnly(std::string insert, const std::string& v, std::uint32_t seed) {
+    void checkOnly(std::string insert, const std::string& v, std::uint32_t seed, const std::string& extra = "") {
         for (const char* table : {"Strike", "ActionChoices", "BranchInfo", "CarInfo", "Researching", "ChassisInfo",
-                                  "EngineInfo", "GearboxInfo", "Marketing", "CarManufactor"})
+                                  "EngineInfo", "GearboxInfo", "Marketing", "CarManufactor", "BenefitsAgreement",
+                                  "FactoryInfo"})
             exec(std::string("DELETE FROM ") + table);
         exec("UPDATE CompanyList SET ADMIN_MORAL = 100, ADMIN_EMPS = 0");
         insert.replace(insert.find("{V}"), 3, v);
         exec(insert);
+        if (!extra.empty()) exec(extra);
         gd->random().seed(seed);
         gd->strikeChecker();
     }
@@ -95,17 +97,23 @@ TEST_F(WorkforceFigures, DemandedWagesOfBranchStaffAndProductionLines) {
 // production lines 1.5 U) and then make a new demand (a draw of 0..5 not above 2 for branch staff,
 // 0 for the others): just below the bound it gets its demand, at the bound nothing. Below the bound
 // a workplace without staff (engineers), a finished design and an inactive administration are
-// never judged.
+// never judged. With benefits on, a workplace whose draw of 0..10 is 0 takes its discontent to its
+// division's union instead (design and research teams to engineering, which needs the player's
+// research staff; production lines to the factory, which needs a factory): with the 1950 benefits
+// gate passed (a draw of 0..99 below 6) the division's demand is open.
 TEST_F(WorkforceFigures, EachWorkplaceIsJudgedBelowItsMoraleBound) {
     struct Kind {
         int type;
         const char* insert;  // {V}: the morale
         std::vector<const char*> idle;  // the same workplace out of the count, {V} the morale
+        const char* agreement = "research";  // the union division of its kind
+        const char* staff = "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (7, 0, 1, 50, 100)";
     } kinds[] = {
         {1, "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
             "(1, 0, 1, 10, 100, {V})",
          {"INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
-          "(1, 0, 1, 0, 100, {V})"}},
+          "(1, 0, 1, 0, 100, {V})"},
+         "branch", ""},
         {2, "INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES "
             "(1, 0, 1, 5, 10, 50, {V})",
          {"INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES "
@@ -113,7 +121,7 @@ TEST_F(WorkforceFigures, EachWorkplaceIsJudgedBelowItsMoraleBound) {
           "INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES "
           "(1, 0, 1, 0, 10, 50, {V})"}},
         {9, "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 10, 50, {V})",
-         {"INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 0, 50, {V})"}},
+         {"INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 0, 50, {V})"}, "research", ""},
         {3, "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Finished_Turns, Engineers, Wages, Moral) VALUES "
             "(1, 0, 1, 5, 10, 50, {V})",
          {"INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Finished_Turns, Engineers, Wages, Moral) VALUES "
@@ -133,13 +141,16 @@ TEST_F(WorkforceFigures, EachWorkplaceIsJudgedBelowItsMoraleBound) {
           "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, Finish_Turns, Engineers, Wages, Moral) VALUES "
           "(1, 0, 1, 0, 10, 50, {V})"}},
         {6, "UPDATE CompanyList SET ADMIN_MORAL = {V}, ADMIN_EMPS = 10, ADMIN_WAGES = 50 WHERE ID = 0",
-         {"UPDATE CompanyList SET ADMIN_MORAL = {V}, ADMIN_EMPS = 10, ADMIN_WAGES = 50, ACTIVE = 0 WHERE ID = 0"}},
+         {"UPDATE CompanyList SET ADMIN_MORAL = {V}, ADMIN_EMPS = 10, ADMIN_WAGES = 50, ACTIVE = 0 WHERE ID = 0"}, "admin",
+         ""},
         {7, "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 10, 50, {V})",
-         {"INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 0, 50, {V})"}},
+         {"INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 0, 50, {V})"},
+         "marketing", ""},
         {8, "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) "
             "VALUES (1, 0, 1, 4, 10, 60, {V})",
          {"INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) "
-          "VALUES (1, 0, 1, 4, 0, 60, {V})"}},
+          "VALUES (1, 0, 1, 4, 0, 60, {V})"},
+         "factory", "INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (4, 0, 1)"},
     };
     for (const Kind& k : kinds) {
         const int bound = k.type == 1 ? 50 : 80;
@@ -164,6 +175,22 @@ TEST_F(WorkforceFigures, EachWorkplaceIsJudgedBelowItsMoraleBound) {
             exec("UPDATE CompanyList SET ACTIVE = 1");
             EXPECT_EQ(value("SELECT COUNT(*) FROM Strike WHERE Type = " + std::to_string(k.type)), "0");
         }
+        std::uint32_t unionSeed = 1;
+        for (;; ++unionSeed) {
+            RandomGenerator twin;
+            twin.seed(unionSeed);
+            const double u = unit(twin);
+            twin.nextInt();  // the demand's V
+            if ((k.type == 8 ? 1.5 * u : u) > 0.5 && twin.nextIntUpTo(10) == 0 && twin.nextIntUpTo(99) < 6) break;
+        }
+        SCOPED_TRACE("kind " + std::to_string(k.type) + " with benefits");
+        gd->benefits = true;
+        checkOnly(k.insert, std::to_string(bound - 0.5), unionSeed, k.staff);
+        gd->benefits = false;
+        EXPECT_EQ(value(std::string("SELECT COUNT(*) FROM BenefitsAgreement WHERE CompanyID = 0 AND ") + k.agreement +
+                        "Status = 1"),
+                  "1");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM Strike"), "0");
     }
 }
 

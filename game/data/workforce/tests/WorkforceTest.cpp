@@ -86,6 +86,19 @@ TEST_F(Workforce, SettledDemandsAndGovernmentsInTheStoppageStep) {
     EXPECT_EQ(value("SELECT Employee_Moral FROM BranchInfo WHERE Branch_ID = 1"), "20");
 }
 
+// An open demand stops its branch (morale 0) under a government of 1 (Oakton) or 0 (Pine); only
+// one below 0 (Riot) suppresses the stoppage.
+TEST_F(Workforce, AnOpenDemandStopsItsWorkplaceUnlessTheGovernmentIsBelowNothing) {
+    for (int city : {1, 2, 3}) {
+        branch(city, 0, city, 100, 60);
+        exec("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (" +
+             std::to_string(city) + ", 1, " + std::to_string(city) + ", 0, " + std::to_string(city) + ", 150, 1)");
+    }
+    gd->strikeTimer();
+    EXPECT_EQ(column("SELECT Employee_Moral FROM BranchInfo ORDER BY Branch_ID"),
+              (std::vector<std::string>{"0", "0", "60"}));
+}
+
 // Every staff kind under a settled demand of 150 in Pine (government 0) whose wage fell to 140
 // loses 10 morale a month, from 50 to 40.
 TEST_F(Workforce, EveryStaffKindBelowItsAgreedWageLosesTenMorale) {
