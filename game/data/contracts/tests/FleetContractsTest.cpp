@@ -1646,6 +1646,32 @@ TEST_F(FleetContracts, LeftoverOutputGoesOnToContractsWithinTheirFailures) {
     EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 1"), "4");
 }
 
+// After the month's shipping a vehicle keeps its military mark while a military (fleet 1) contract of
+// a vehicle (request type 0 or 1) that is running or offered for renewal still wants it; a city's
+// contract, an ended one or a component contract does not keep it.
+TEST_F(FleetContracts, AVehicleKeepsItsMilitaryMarkOnlyWhileAMilitaryContractWantsIt) {
+    struct Row {
+        int kind, fleet, active;
+        const char* mark;
+    } rows[] = {{1, 1, 1, "1"}, {0, 1, 1, "1"}, {1, 1, -1, "1"}, {1, 2, 1, "0"}, {1, 1, 0, "0"}, {2, 1, 1, "0"}};
+    int id = 1;
+    for (const Row& r : rows) {
+        car(10 + id, 0, 60, 100);
+        granted(id, 0, 7, 10 + id, r.kind, 0, 0, 100, 5, 0);
+        sql("UPDATE ContractsGranted SET FleetType = " + std::to_string(r.fleet) + ", Active = " + std::to_string(r.active) +
+            " WHERE IndexID = " + std::to_string(id));
+        ++id;
+    }
+    sql("UPDATE CarInfo SET MilContract = 1");
+    gd->processContractShipping();
+    id = 1;
+    for (const Row& r : rows) {
+        EXPECT_EQ(value("SELECT MilContract FROM CarInfo WHERE Car_ID = " + std::to_string(10 + id)), r.mark)
+            << "kind " << r.kind << ", fleet " << r.fleet << ", active " << r.active;
+        ++id;
+    }
+}
+
 TEST_F(FleetContracts, ExtraDeliveriesAndFinishedContractLines) {
     car(10, 0, 60, 100);
     line(1, 0, 1, 1, 10, 150);

@@ -37,11 +37,15 @@ TEST_F(ContractRenewals, CompletedContractsEndAndGiveBackWhatWasDeliveredBeyondT
     contract(1, 1, 0, 7, 120, 100, 1, 0, 30);  // 20 over: the month's 30 become 10
     contract(2, 2, 0, 7, 50, 100);             // still delivering
     contract(3, 2, 0, 7, 100, 100, -1);        // offered for renewal: left to the player
+    car(8, 0, 60, 100);
+    sql("UPDATE CarInfo SET MilContract = 1 WHERE Car_ID = 8");
+    contract(4, 1, 1, 8, 50, 100);             // a military vehicle contract (type 1) still running
     gd->cleanUpContractsActives();
     EXPECT_EQ(granted(1, "Active || '|' || UnitsMovedTotal || '|' || UnitsSoldThisMonth"), "0|100|10");
     EXPECT_EQ(granted(2, "Active || '|' || UnitsMovedTotal"), "1|50");
     EXPECT_EQ(granted(3, "Active"), "-1");
     EXPECT_EQ(value("SELECT MilContract FROM CarInfo WHERE Car_ID = 7"), "0") << "no military contract wants it now";
+    EXPECT_EQ(value("SELECT MilContract FROM CarInfo WHERE Car_ID = 8"), "1");
 }
 
 TEST_F(ContractRenewals, CustomersAskAgainForYoungGoodDesignsMilitaryOnesMoreOften) {

@@ -123,6 +123,14 @@ TEST_F(DesignDeals, TheSecondCodesBuyUnitsOfTheSameKinds) {
         ASSERT_TRUE(gd->contractImplement(true, design, c.kind, 0, 0, 2, false, false, 12, "", "")) << c.kind;
         EXPECT_EQ(value(c.copy), c.figures) << c.kind;
     }
+    // No other code buys: with the chassis on offer again, codes 0 and 9 are refused and make nothing.
+    sql(cases[0].design);
+    for (int kind : {0, 9}) {
+        std::int64_t design = 7;
+        EXPECT_FALSE(gd->contractImplement(true, design, kind, 0, 0, 2, false, false, 12, "", "")) << kind;
+    }
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Chassis_ID > 7"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted"), "1");
 }
 
 TEST_F(DesignDeals, ACopyNeverExistsWithoutItsFee) {

@@ -128,7 +128,8 @@ TEST_F(DesignOffers, TheContractWindowListsDesignsByOfferType) {
         "(1, 1, 'Six', 1, 120, 880, 15000, 3000, -1, -1, -1, 0, 90), (2, 1, 'Bought', 1, 50, 100, 0, 500, 2, -1, -1, 0, 80), "
         "(3, 1, 'Shared', 1, 0, 100, 0, -1, -1, 9, -1, 0, 70), (4, 1, 'Four', 1, 0, 300, 0, -1, -1, -1, -1, 0, 60), "
         "(5, 0, 'Mine', 1, 0, 200, 0, -1, -1, -1, -1, 0, 50), (6, 0, 'Unfinished', 1, 0, 200, 0, -1, -1, -1, -1, 3, 40), "
-        "(7, 0, 'Licensed', 1, 0, 200, 0, -1, -1, -1, 1, 0, 30), (8, 0, 'My Four', 1, 0, 300, 0, -1, -1, 4, -1, 0, 20)");
+        "(7, 0, 'Licensed', 1, 0, 200, 0, -1, -1, -1, 1, 0, 30), (8, 0, 'My Four', 1, 0, 300, 0, -1, -1, 4, -1, 0, 20), "
+        "(9, 1, 'Priced at 0', 1, 0, 100, 0, 0, -1, 5, -1, 0, 95)");  // a shared copy that offers nothing
     auto list = [&](int kind, int selector, int offer, const std::string& extra = "",
                     std::vector<DesignListCondition> where = {}) {
         std::string out;
@@ -153,7 +154,7 @@ TEST_F(DesignOffers, TheContractWindowListsDesignsByOfferType) {
     EXPECT_EQ(list(2, 1, 1, "", {{"hp; DROP TABLE EngineInfo", ">", 1}}), "");
     EXPECT_EQ(list(2, 1, 1, "", {{"hp", "> 0 OR 1 =", 1}}), "");
     EXPECT_EQ(list(2, 1, 1, "Name) FROM CompanyList --"), "");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo"), "8");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo"), "9");
     EXPECT_EQ(list(9, 1, 1), "");
     EXPECT_EQ(list(2, 1, 4), "");
 }

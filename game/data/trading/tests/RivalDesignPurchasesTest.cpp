@@ -363,7 +363,8 @@ TEST_F(RivalVehicleLicence, SourcesSplitAtTheDrawnPriceLimitAndThreeTimesTheAver
     };
     const Row rows[] = {{true, royalty + 1, 23999, false}, {true, royalty, 24000, false},
                         {false, unit + 1, 0, false},       {false, unit, 0, true},
-                        {true, royalty, 23999, true}};
+                        {true, royalty, 23999, true},      {true, 0, 23999, false},  // no royalty asked: not on offer
+                        {false, 0, 0, false}};                                      // no unit price: not for sale
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.licence ? "licence" : "purchase") + " at " + std::to_string(r.price));
         exec(std::string("UPDATE CarInfo SET ") + (r.licence ? "sellprice" : "RebadgeSellPrice") + " = " +
