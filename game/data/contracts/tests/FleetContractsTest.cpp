@@ -558,6 +558,68 @@ TEST_F(FleetContracts, AnEngineRequestsOpenFuelLimitFollowsItsFirstDraw) {
     }
 }
 
+// An engine customer naming two layouts and leaving cylinders and fuel open ("-1") gets the best
+// ranked of each: layouts by popindex + RANDOM() % 25 / 100 (within 0.24 either way) plus
+// Engine_LayoutFuel x F / 120 when F is above Tq, else Engine_LayoutPower x Tq; then the layout's
+// own cylinders by popindex + the same noise + (Cyl_Power x Tq + CylFuel x F + Cyl_Weight x W) / 120,
+// and its fuels by PopularityValues + RANDOM() % 30 / 100 (within 0.29) + (Fuel_Power x Tq +
+// Fuel_Fuel x F + Fuel_Weight x W) / 300. Each challenger (Inline, V8, Diesel) stands at a popularity
+// just over its floor (0.02 or 0.1) with one weighted figure that makes a term of 10, against a
+// favourite (V, V6, Petrol) at 9.4 with none: the challenger wins by more than the noise; at its
+// floor, or with the term in the other branch, the favourite wins. The seed's draws r(10) above 7
+// and r(3) not 1 pick the cylinders and the fuel.
+TEST_F(FleetContracts, AnEngineRequestRanksLayoutsCylindersAndFuelsByItsModifiers) {
+    struct Row {
+        const char* what;
+        double F, Tq, W;
+        const char *inlineLayout, *v8, *diesel;  // changes to each challenger
+        const char* picked;                      // layout | cylinders | fuel
+    } rows[] = {
+        {"layout by fuel", 1, 0.5, 0.5, "Death = 2100, Engine_LayoutFuel = 1200", "", "", "Inline|V6|Petrol"},
+        {"layout by power", 0.5, 1, 0.5, "Death = 2100, Engine_LayoutPower = 10", "", "", "Inline|V6|Petrol"},
+        {"F equal to Tq ranks by power", 1, 1, 0.5, "Death = 2100, Engine_LayoutFuel = 1200", "", "", "V|V6|Petrol"},
+        {"layout at its floor", 1, 0.5, 0.5, "Death = 2100, Engine_LayoutFuel = 1200, popindex = 0.02", "", "",
+         "V|V6|Petrol"},
+        {"cylinders by power", 0.5, 1, 0.5, "", "Cyl_Power = 1200", "", "V|V8|Petrol"},
+        {"cylinders by fuel", 1, 0.5, 0.5, "", "CylFuel = 1200", "", "V|V8|Petrol"},
+        {"cylinders by weight", 0.5, 0.5, 1, "", "Cyl_Weight = 1200", "", "V|V8|Petrol"},
+        {"cylinders at their floor", 0.5, 1, 0.5, "", "Cyl_Power = 1200, popindex = 0.02", "", "V|V6|Petrol"},
+        {"fuel by power", 0.5, 1, 0.5, "", "", "Fuel_Power = 3000", "V|V6|Diesel"},
+        {"fuel by fuel", 1, 0.5, 0.5, "", "", "Fuel_Fuel = 3000", "V|V6|Diesel"},
+        {"fuel by weight", 0.5, 0.5, 1, "", "", "Fuel_Weight = 3000", "V|V6|Diesel"},
+        {"fuel at its floor", 0.5, 1, 0.5, "", "", "Fuel_Power = 3000, PopularityValues = 0.1", "V|V6|Petrol"},
+    };
+    std::uint32_t seed = 1;
+    for (;; ++seed) {
+        RandomGenerator probe;
+        probe.seed(seed);
+        const std::uint32_t cylinders = probe.nextIntUpTo(10);
+        if (cylinders > 7 && probe.nextIntUpTo(3) != 1) break;
+    }
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        sql("DELETE FROM ContractRequests; DELETE FROM LayoutComponents; DELETE FROM CylinderComponents; "
+            "DELETE FROM FuelComponents");
+        engineCustomer(2, 1, r.W, r.F, 1, 1, 1, r.Tq);
+        sql("UPDATE ContractCustomers SET layoutTypeLimit = 'V/Inline', cylinderTypeLimit = '-1', fuelTypeLimit = '-1'");
+        sql("INSERT INTO LayoutComponents (Name, Year, Death, popindex, Engine_PossibleCyl, Engine_PossibleFuel, "
+            "Engine_LayoutFuel, Engine_LayoutPower) VALUES ('V', 1900, 2100, 9.4, 'V6/V8', 'Petrol/Diesel', 0, 0), "
+            "('Inline', 1900, 1900, 0.021, 'V6/V8', 'Petrol/Diesel', 0, 0)");
+        sql("INSERT INTO CylinderComponents (Name, Year, Death, popindex, Cyl_Power, CylFuel, Cyl_Weight) VALUES "
+            "('V6', 1900, 2100, 9.4, 0, 0, 0), ('V8', 1900, 2100, 0.021, 0, 0, 0)");
+        sql("INSERT INTO FuelComponents (Name, Year, Death, PopularityValues, Fuel_Power, Fuel_Fuel, Fuel_Weight) VALUES "
+            "('Petrol', 1900, 2100, 9.4, 0, 0, 0), ('Diesel', 1900, 2100, 0.101, 0, 0, 0)");
+        if (*r.inlineLayout) sql(std::string("UPDATE LayoutComponents SET ") + r.inlineLayout + " WHERE Name = 'Inline'");
+        if (*r.v8) sql(std::string("UPDATE CylinderComponents SET ") + r.v8 + " WHERE Name = 'V8'");
+        if (*r.diesel) sql(std::string("UPDATE FuelComponents SET ") + r.diesel + " WHERE Name = 'Diesel'");
+        gd->random().seed(seed);
+        std::list<std::string> all, open;
+        int next = 1;
+        gd->generateContractRequest(1, "Engine", false, "Chad", 1, 3000000, "Chad", all, open, next, false, {}, "Oakton");
+        EXPECT_EQ(value("SELECT LayoutLimit || '|' || CylinderLimit || '|' || FuelLimits FROM ContractRequests"), r.picked);
+    }
+}
+
 // The same engine requests (1899, 3,000,000 people, government 1, engine size 1, difficulty 1 so
 // d = 75) asking for power, torque and economy (modifiers 1) at a price, on seeds whose draws up
 // to the name are replayed and whose price draw r(1) is 1; the name is taken as its common form
@@ -1685,6 +1747,11 @@ TEST_F(FleetContracts, ExtraDeliveriesAndFinishedContractLines) {
     EXPECT_EQ(contract(1, "UnitsMovedTotal"), "100");
     gd->processExtraVehiclesContractShipping();
     EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 6"), "2") << "the fulfilled contract is listed";
+    // Once it has ended (Active 0) it is listed no more.
+    sql("DELETE FROM Memos");
+    sql("UPDATE ContractsGranted SET Active = 0 WHERE IndexID = 1");
+    gd->processExtraVehiclesContractShipping();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 6"), "0");
 
     // Lines of a chassis stay while its contracts together still owe units.
     sql("DELETE FROM ContractsGranted");

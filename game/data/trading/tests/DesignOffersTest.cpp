@@ -159,17 +159,24 @@ TEST_F(DesignOffers, TheContractWindowListsDesignsByOfferType) {
     EXPECT_EQ(list(2, 1, 4), "");
 }
 
+// A vehicle with a chassis, engine or gearbox bought in from a rival (company 1) is left out; one
+// bought from the player's own company (0) is not.
 TEST_F(DesignOffers, VehicleListsLeaveOutVehiclesWithBoughtInParts) {
-    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Status, RebadgeBuyFromCompID) VALUES (2, 0, 'In', 1, 1), "
-        "(3, 0, 'From us', 1, 0)");
     car(10, 0, 60, 100);
-    car(11, 0, 60, 100);
-    car(12, 0, 60, 100);
-    sql("UPDATE CarInfo SET Engine_ID = 2 WHERE Car_ID = 11");
-    sql("UPDATE CarInfo SET Engine_ID = 3 WHERE Car_ID = 12");  // bought from the player's own company
+    int next = 11;
+    for (const auto& [table, id] : {std::pair{"ChassisInfo", "Chassis_ID"}, std::pair{"EngineInfo", "Engine_ID"},
+                                    std::pair{"GearboxInfo", "Gearbox_ID"}}) {
+        sql(std::string("INSERT INTO ") + table + " (" + id + ", Company_ID, Name, Status, RebadgeBuyFromCompID) VALUES "
+            "(2, 0, 'In', 1, 1), (3, 0, 'From us', 1, 0)");
+        for (int part : {2, 3}) {
+            car(next, 0, 60, 100);
+            sql(std::string("UPDATE CarInfo SET ") + id + " = " + std::to_string(part) + " WHERE Car_ID = " +
+                std::to_string(next++));
+        }
+    }
     std::string ids;
     for (const auto& e : gd->getallcarcomponentsforcompany(4, 0, {}, "", false, "", 3)) ids += std::to_string(e.id) + " ";
-    EXPECT_EQ(ids, "10 12 ");
+    EXPECT_EQ(ids, "10 12 14 16 ");
 }
 
 }  // namespace

@@ -337,6 +337,43 @@ TEST_F(Unions, AnUnmetDemandOfThePlayerFollowsUpInItsOwnDivision) {
     }
 }
 
+// A strike raises a demand only where the company has staff of the kind (strike order 1 branch,
+// 2 engineering, 3 administration, 4 marketing, 5 factory): a branch or a factory at all, the player's
+// research staff above 0 (a rival needs none), administration staff other than 0, marketing staff
+// above 0. The seed passes the benefits gate of 1950.
+TEST_F(Unions, AStrikeRaisesADemandOnlyWhereItsKindHasStaff) {
+    const std::uint32_t seed = seedPassingBothGates();
+    struct Row {
+        int company, kind;
+        const char* staff;  // the company's staff of the kind, or none
+        const char* agreement;
+        bool asked;
+    } rows[] = {
+        {0, 1, "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees) VALUES (9, 0, 1, 0)", "branch", true},
+        {0, 1, "", "branch", false},
+        {0, 2, "INSERT INTO Researching (Type, CompanyID, Employees) VALUES (1, 0, 1)", "research", true},
+        {0, 2, "INSERT INTO Researching (Type, CompanyID, Employees) VALUES (1, 0, 0)", "research", false},
+        {1, 2, "", "research", true},
+        {0, 3, "UPDATE CompanyList SET ADMIN_EMPS = 1 WHERE ID = 0", "admin", true},
+        {0, 3, "", "admin", false},
+        {0, 4, "INSERT INTO Marketing (IndexID, CompanyID, City, Employees) VALUES (9, 0, 1, 1)", "marketing", true},
+        {0, 4, "INSERT INTO Marketing (IndexID, CompanyID, City, Employees) VALUES (9, 0, 1, 0)", "marketing", false},
+        {0, 5, "INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (9, 0, 1)", "factory", true},
+        {0, 5, "", "factory", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.company) + " kind " + std::to_string(r.kind) + " " + r.staff);
+        sql("DELETE FROM BenefitsAgreement; DELETE FROM BranchInfo; DELETE FROM Researching; DELETE FROM Marketing; "
+            "DELETE FROM FactoryInfo; UPDATE CompanyList SET ADMIN_EMPS = 0");
+        if (*r.staff) sql(r.staff);
+        gd->random().seed(seed);
+        gd->strikeBenefitsChecker(r.company, r.kind);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM BenefitsAgreement WHERE CompanyID = " + std::to_string(r.company) + " AND " +
+                        r.agreement + "Status = 1"),
+                  r.asked ? "1" : "0");
+    }
+}
+
 TEST_F(Unions, StrikesRaiseDemandsToTheirFloor) {
     // 1950: strike floor 50 x 0.009 = 0.45, raise 10 x 0.0095 = 0.095: 0.05 + u + 0.095 < 0.45.
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (1, 1, 1)");

@@ -108,12 +108,13 @@ TEST_F(WorkforceFigures, EachWorkplaceIsJudgedBelowItsMoraleBound) {
         std::vector<const char*> idle;  // the same workplace out of the count, {V} the morale
         const char* agreement = "research";  // the union division of its kind
         const char* staff = "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (7, 0, 1, 50, 100)";
+        const char* unstaffed = "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (7, 0, 0, 50, 100)";
     } kinds[] = {
         {1, "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
             "(1, 0, 1, 10, 100, {V})",
          {"INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
           "(1, 0, 1, 0, 100, {V})"},
-         "branch", ""},
+         "branch", "", nullptr},
         {2, "INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES "
             "(1, 0, 1, 5, 10, 50, {V})",
          {"INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES "
@@ -121,7 +122,7 @@ TEST_F(WorkforceFigures, EachWorkplaceIsJudgedBelowItsMoraleBound) {
           "INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES "
           "(1, 0, 1, 0, 10, 50, {V})"}},
         {9, "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 10, 50, {V})",
-         {"INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 0, 50, {V})"}, "research", ""},
+         {"INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 0, 50, {V})"}, "research", "", nullptr},
         {3, "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Finished_Turns, Engineers, Wages, Moral) VALUES "
             "(1, 0, 1, 5, 10, 50, {V})",
          {"INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Finished_Turns, Engineers, Wages, Moral) VALUES "
@@ -142,15 +143,15 @@ TEST_F(WorkforceFigures, EachWorkplaceIsJudgedBelowItsMoraleBound) {
           "(1, 0, 1, 0, 10, 50, {V})"}},
         {6, "UPDATE CompanyList SET ADMIN_MORAL = {V}, ADMIN_EMPS = 10, ADMIN_WAGES = 50 WHERE ID = 0",
          {"UPDATE CompanyList SET ADMIN_MORAL = {V}, ADMIN_EMPS = 10, ADMIN_WAGES = 50, ACTIVE = 0 WHERE ID = 0"}, "admin",
-         ""},
+         "", nullptr},
         {7, "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 10, 50, {V})",
          {"INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 0, 50, {V})"},
-         "marketing", ""},
+         "marketing", "", nullptr},
         {8, "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) "
             "VALUES (1, 0, 1, 4, 10, 60, {V})",
          {"INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) "
           "VALUES (1, 0, 1, 4, 0, 60, {V})"},
-         "factory", "INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (4, 0, 1)"},
+         "factory", "INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (4, 0, 1)", ""},
     };
     for (const Kind& k : kinds) {
         const int bound = k.type == 1 ? 50 : 80;
@@ -191,6 +192,12 @@ TEST_F(WorkforceFigures, EachWorkplaceIsJudgedBelowItsMoraleBound) {
                         "Status = 1"),
                   "1");
         EXPECT_EQ(value("SELECT COUNT(*) FROM Strike"), "0");
+        // Without the research staff (or the factory) behind it the union has no one to speak for.
+        if (!k.unstaffed) continue;
+        gd->benefits = true;
+        checkOnly(k.insert, std::to_string(bound - 0.5), unionSeed, k.unstaffed);
+        gd->benefits = false;
+        EXPECT_EQ(value("SELECT COUNT(*) FROM BenefitsAgreement"), "0") << "unstaffed";
     }
 }
 
