@@ -588,6 +588,18 @@ TEST_F(FleetContracts, AnEngineRequestRanksLayoutsCylindersAndFuelsByItsModifier
         {"fuel by fuel", 1, 0.5, 0.5, "", "", "Fuel_Fuel = 3000", "V|V6|Diesel"},
         {"fuel by weight", 0.5, 0.5, 1, "", "", "Fuel_Weight = 3000", "V|V6|Diesel"},
         {"fuel at its floor", 0.5, 1, 0.5, "", "", "Fuel_Power = 3000, PopularityValues = 0.1", "V|V6|Petrol"},
+        // Each must be alive in 1950: built by then and not dying in it.
+        {"layout built this year", 1, 0.5, 0.5, "Year = 1950, Death = 2100, Engine_LayoutFuel = 1200", "", "",
+         "Inline|V6|Petrol"},
+        {"layout built next year", 1, 0.5, 0.5, "Year = 1951, Death = 2100, Engine_LayoutFuel = 1200", "", "",
+         "V|V6|Petrol"},
+        {"layout dying this year", 1, 0.5, 0.5, "Death = 1950, Engine_LayoutFuel = 1200", "", "", "V|V6|Petrol"},
+        {"cylinders built this year", 0.5, 1, 0.5, "", "Cyl_Power = 1200, Year = 1950", "", "V|V8|Petrol"},
+        {"cylinders built next year", 0.5, 1, 0.5, "", "Cyl_Power = 1200, Year = 1951", "", "V|V6|Petrol"},
+        {"cylinders dying this year", 0.5, 1, 0.5, "", "Cyl_Power = 1200, Death = 1950", "", "V|V6|Petrol"},
+        {"fuel built this year", 0.5, 1, 0.5, "", "", "Fuel_Power = 3000, Year = 1950", "V|V6|Diesel"},
+        {"fuel built next year", 0.5, 1, 0.5, "", "", "Fuel_Power = 3000, Year = 1951", "V|V6|Petrol"},
+        {"fuel dying this year", 0.5, 1, 0.5, "", "", "Fuel_Power = 3000, Death = 1950", "V|V6|Petrol"},
     };
     std::uint32_t seed = 1;
     for (;; ++seed) {
@@ -1392,13 +1404,17 @@ TEST_F(FleetContracts, LobbyingWeighsOnlyOnMilitaryBidsOfAContentAdministration)
         int morale;
         double share;  // lobbying spending as a share of the player's lobbying cost
         int winner;
+        int price = 310;  // the player's bid
     };
     for (auto c : {Case{61, 2.0, 0},      // d = 1: 220 / 105.2 / 0.5 = 4.18
                    Case{60, 2.0, 1},      // morale not above 60: d = 0, 1.39
                    Case{61, 0.10, 0},     // 220 / 105.2 / 1.40 = 1.494
                    Case{61, 0.02, 1},     // 220 / 105.2 / 1.48 = 1.413
                    // The tie lies at d = 1.5 x (1 - 102.50 / 105.23) = 0.0389 (at 0.0363 for 1.4, 0.0415 for 1.6).
-                   Case{61, 0.040, 0}, Case{61, 0.037, 1}}) {
+                   Case{61, 0.040, 0}, Case{61, 0.037, 1},
+                   // d held at 1 however much is spent: bidding 1,472 (1,472^0.81 + 1 = 370) the player scores
+                   // 220 / 370 / 0.5 = 1.19 and loses to 1.43 (with d at 1.15 it would score 1.70).
+                   Case{61, 2.0, 1, 1472}}) {
         SCOPED_TRACE(std::to_string(c.morale) + " " + std::to_string(c.share));
         sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM ContractsGranted; DELETE FROM EngineInfo");
         gd->currentTurn = 6;
@@ -1417,7 +1433,7 @@ TEST_F(FleetContracts, LobbyingWeighsOnlyOnMilitaryBidsOfAContentAdministration)
         sql("UPDATE CompanyList SET ADMIN_MORAL = " + std::to_string(c.morale) + ", EFFECT_COST_LOBBYING = " +
             std::to_string(spending) + " WHERE ID = 0");
         // Two bids on missing designs make four, so no bid is dropped at random.
-        for (auto [company, unit, price] : {std::tuple{0, 1, 310}, {1, 2, 300}, {5, 99, 300}, {6, 98, 300}})
+        for (auto [company, unit, price] : {std::tuple{0, 1, c.price}, {1, 2, 300}, {5, 99, 300}, {6, 98, 300}})
             gd->submitContractBid(company, 1, "Pumps", "Army", price, 5000, unit, "E", 100);
         gd->awardFleetContracts();
         EXPECT_EQ(value("SELECT WinningContractorID FROM ContractRequests WHERE IndexID = 1"), std::to_string(c.winner));

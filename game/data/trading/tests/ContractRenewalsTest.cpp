@@ -149,6 +149,23 @@ TEST_F(ContractRenewals, AnOfferIsAcceptedForAQuarterMoreOrDeclined) {
     EXPECT_EQ(gd->customerRenewRequests().size(), 0u);
 }
 
+// The offers shown to the player: every one, unless the head office (city 2) is under a government
+// below 0, which shows only those of customers in its own country.
+TEST_F(ContractRenewals, AHeadOfficeUnderAGovernmentBelowNothingSeesOnlyItsCountrysOffers) {
+    car(7, 0, 60, 100);
+    contract(1, 1, 0, 7, 1000, 1000, -1);
+    contract(2, 1, 0, 7, 1000, 1000, -1);
+    sql("UPDATE ContractRequests SET CountryLimitName = 'Homeland' WHERE IndexID = 1");
+    sql("UPDATE ContractRequests SET CountryLimitName = 'Farland' WHERE IndexID = 2");
+    for (auto [government, shown] : {std::pair{1, "1 2 "}, std::pair{0, "1 2 "}, std::pair{-1, "1 "}}) {
+        sql("UPDATE CitiesInfo SET City_COUNTRY = 'Homeland', City_GOVERN = " + std::to_string(government) +
+            " WHERE City_ID = 2");
+        std::string ids;
+        for (const auto& [id, text] : gd->customerRenewRequests()) ids += std::to_string(id) + " ";
+        EXPECT_EQ(ids, shown) << government;
+    }
+}
+
 TEST_F(ContractRenewals, RacingSupplyIsRenewedInDecember) {
     struct Case {
         int needed;

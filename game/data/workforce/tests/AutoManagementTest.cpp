@@ -114,6 +114,7 @@ TEST_F(AutoManagement, WagesFollowTheLocalLevelAndMeetPendingDemands) {
     branch(2, 1, 1);
     car(1, 0, 50, 100);
     sql("INSERT INTO Marketing (CompanyID, City, Wages) VALUES (0, 3, 1)");
+    sql("INSERT INTO Researching (Type, CompanyID, Amount, Wages) VALUES (1, 0, 7, 5), (2, 0, 0, 5), (5, 0, 0, 5)");
     line(1, 0, 1, 1, 1, 0);
     line(2, 1, 7, 1, 1, 0);
     sql("UPDATE CarManufactor SET Wages = 80 WHERE Index_ID = 2");
@@ -127,6 +128,9 @@ TEST_F(AutoManagement, WagesFollowTheLocalLevelAndMeetPendingDemands) {
                     "Branch_ID)"),
               "40,10");
     EXPECT_EQ(number("SELECT Wages FROM CarInfo WHERE Car_ID = 1"), 42);   // 2 + ROUND(20 x 2.0)
+    // Research programmes with funds, and programme 5 always, at the head office's 2 + ROUND(20 x 2.0);
+    // an unfunded one keeps its 5.
+    EXPECT_EQ(value("SELECT group_concat(Wages) FROM (SELECT Wages FROM Researching ORDER BY Type)"), "42,5,42");
     EXPECT_EQ(number("SELECT Wages FROM Marketing"), 28);                  // 2 + ROUND(20 x 1.3), strike unmet
     EXPECT_EQ(value("SELECT ADMIN_WAGES FROM CompanyList WHERE ID = 0"), "51");  // 1 + 20 x 2.5
     EXPECT_EQ(number("SELECT ADMIN_WAGES FROM CompanyList WHERE ID = 1"), 100);

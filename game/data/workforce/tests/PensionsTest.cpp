@@ -85,14 +85,14 @@ TEST_F(Pensions, JanuaryRetiresEachDivisionsShareAtItsOwnPension) {
         "0.5, MarketingPENSIONAmount = 1, AdminPENSIONAmount = 0.75 WHERE ID = 0");
     sql("INSERT INTO EmployeeBenefitsMonthly (Turn, CompID, FactoryEmps, BranchEmps, EngineeringEmps, MarketingEmps, "
         "AdminEmps, FactoryAVGWage, BranchAVGWage, EngineeringAVGWage, MarketingAVGWage, AdminAVGWage) VALUES "
-        "(12, 0, 100, 150, 150, 75, 40, 20, 40, 30, 10, 60)");
+        "(12, 0, 200, 150, 150, 100, 100, 20, 40, 30, 10, 60)");
     gd->etDBPensionCalculation();
-    // Retirees: 100 x 0.05 = 5, 150 x 0.05 = 7.5 -> 7, 150 x 0.08 = 12, 75 x 0.08 = 6, 40 x 0.08 = 3.2 -> 3.
-    // Pensions: 5 x 20 x 0.5 = 50, 7 x 40 x 0.25 = 70, 12 x 30 x 0.5 = 180, 6 x 10 x 1 = 60, 3 x 60 x 0.75 = 135.
+    // Retirees: 200 x 0.05 = 10, 150 x 0.05 = 7.5 -> 7, 150 x 0.08 = 12, 100 x 0.08 = 8 twice.
+    // Pensions: 10 x 20 x 0.5 = 100, 7 x 40 x 0.25 = 70, 12 x 30 x 0.5 = 180, 8 x 10 x 1 = 80, 8 x 60 x 0.75 = 360.
     EXPECT_EQ(value("SELECT FactoryEmps || ' ' || BranchEmps || ' ' || EngineeringEmps || ' ' || MarketingEmps || ' ' "
                     "|| AdminEmps || ' | ' || FactoryCosts || ' ' || BranchCosts || ' ' || EngineeringCosts || ' ' || "
                     "MarketingCosts || ' ' || AdminCosts FROM EmployeeBenefitsYear WHERE Year = 1950"),
-              "5 7 12 6 3 | 50 70 180 60 135");
+              "10 7 12 8 8 | 100 70 180 80 360");
 }
 
 TEST_F(Pensions, JanuaryRaisesEachDivisionsCohortByItsOwnRate) {

@@ -212,6 +212,39 @@ TEST_F(WorkforceFigures, AWageAboveTheDemandAsksFivePerCentMore) {
     EXPECT_EQ(value("SELECT ReqWage FROM Strike"), std::to_string(static_cast<int>(200 * 1.05 + 5)));
 }
 
+// The drawn demand d = trunc((1.05 + V) x 125 + 10) of a low-morale branch stands while its wage is not
+// above it: a player's branch paid d is asked d, one paid d + 1 is asked trunc((d + 1) x 1.05 + 5). A
+// rival's branch paid below d accepts at once (wage d, morale 100); paid d it is left as it is.
+TEST_F(WorkforceFigures, AWageAtTheDrawnDemandIsAskedNoMore) {
+    company(5, "Rival", 1);
+    std::uint32_t seed = 1;
+    double v = 0;
+    for (;; ++seed) {
+        RandomGenerator twin;
+        twin.seed(seed);
+        if (unit(twin) <= 0.5) continue;
+        v = unit(twin) * 0.13;
+        if (twin.nextIntUpTo(5) <= 2) break;
+    }
+    const int d = static_cast<int>((1.05 + v) * static_cast<float>(100 * 1.25f) + 10);
+    struct Row {
+        int company, wage;
+        const char* after;  // the player's demand, or the rival's wage and morale
+    };
+    const std::string above = std::to_string(static_cast<int>(static_cast<float>(d + 1) * 1.05 + 5));
+    for (const Row& r : {Row{0, d, "demand"}, Row{0, d + 1, "demand"}, Row{5, d - 1, "rival"}, Row{5, d, "rival"}}) {
+        SCOPED_TRACE(std::to_string(r.company) + " paid " + std::to_string(r.wage) + " against " + std::to_string(d));
+        checkOnly("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) "
+                  "VALUES (1, " + std::to_string(r.company) + ", 1, 10, {V}, 10)",
+                  std::to_string(r.wage), seed);
+        if (r.company == 0)
+            EXPECT_EQ(value("SELECT ReqWage FROM Strike"), r.wage == d ? std::to_string(d) : above);
+        else
+            EXPECT_EQ(value("SELECT Employee_Wage || ' ' || Employee_Moral FROM BranchInfo"),
+                      std::to_string(d) + (r.wage < d ? " 100" : " 10"));
+    }
+}
+
 // Out of band (stock rate 1.2), staff paid below the city wage (100) times the kind's threshold
 // factor may be picked by wage, whatever their morale: branch staff below 100 x 1.25 x 1.2 = 150,
 // research staff below the headquarters wage x 2 x 1.2 = 240, administration below
