@@ -360,10 +360,10 @@ TEST_F(FleetContracts, AVehicleRequestsOpenFuelLimitFollowsItsDraw) {
 }
 
 // An open fuel limit takes the lowest of popularity + RANDOM() % 20 / 100 (within 0.19 either way) +
-// Fuel_Weight x WeightMOD / 300. With 100 x 30 = 3,000 the weight term of Petrol is 10: 0.9 + 10 = 10.9
-// against Diesel's 10.25, more than the random spread apart, so Diesel comes first; Diesel at 11.3 lets
-// Petrol win instead.
-TEST_F(FleetContracts, AnOpenFuelLimitWeighsAFuelsWeightByAThreeHundredth) {
+// (Fuel_Power x TorqueMOD + Fuel_Fuel x FuelMOD + Fuel_Weight x WeightMOD) / 300. With 100 x 30 = 3,000
+// in one of the three the term of Petrol is 10: 0.9 + 10 = 10.9 against Diesel's 10.25, more than the
+// random spread apart, so Diesel comes first; Diesel at 11.3 lets Petrol win instead.
+TEST_F(FleetContracts, AnOpenFuelLimitWeighsAFuelsFiguresByAThreeHundredth) {
     sql("DELETE FROM CarTypes");
     sql("INSERT INTO CarTypes (IndexID, CarType, Year, Death, MilitaryFleet, CivilFleet, Cargo, WealthIndex, NApop, EUpop, "
         "SApop, AFpop, ASpop, AUpop) VALUES (4, 'Truck', 1890, 2100, 1, 1, 1, 1, 0.3, 0.3, 0.3, 0.3, 0.3, 0.3)");
@@ -373,21 +373,26 @@ TEST_F(FleetContracts, AnOpenFuelLimitWeighsAFuelsWeightByAThreeHundredth) {
         probe.seed(seed);
         if (probe.nextIntUpTo(4) == 3) break;
     }
-    for (const auto& [diesel, fuel] : {std::pair{"10.25", "Diesel"}, std::pair{"11.3", "Petrol"}}) {
-        sql("DELETE FROM ContractRequests; DELETE FROM ContractCustomers; DELETE FROM FuelComponents");
-        sql(std::string("INSERT INTO FuelComponents (Name, Year, Death, PopularityValues, Fuel_Power, Fuel_Fuel, "
-                        "Fuel_Weight) VALUES ('Diesel', 1900, 2100, ") + diesel + ", 0, 0, 0), ('Petrol', 1900, 2100, "
-                        "0.9, 0, 0, 100)");
-        sql("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, "
-            "WeightMOD, FuelMOD, HPMOD, TorqueMOD, cargoSpecModifier, latgModifier, topSpeedModifier, fuelTypeLimit, "
-            "vehicleTypeLimit, UnitNumber, UnitPrice) VALUES (1, 'Car', 'Army', 1, 1, 1, 1800, 2100, 30, 0, 0, 0, 1, 0, "
-            "0, '-1', '-1', 1, 1)");
-        std::list<std::string> all, open;
-        int next = 1;
-        gd->random().seed(seed);
-        gd->generateContractRequest(1, "Car", false, "Chad", 1, 1000000, "Chad", all, open, next, false, {}, "");
-        EXPECT_EQ(value("SELECT FuelLimits FROM ContractRequests"), fuel) << "Diesel at " << diesel;
-    }
+    for (const auto& [figure, modifier] : {std::pair{"Fuel_Weight", "WeightMOD"}, std::pair{"Fuel_Power", "TorqueMOD"},
+                                          std::pair{"Fuel_Fuel", "FuelMOD"}})
+        for (const auto& [diesel, fuel] : {std::pair{"10.25", "Diesel"}, std::pair{"11.3", "Petrol"}}) {
+            SCOPED_TRACE(std::string(figure) + ", Diesel at " + diesel);
+            sql("DELETE FROM ContractRequests; DELETE FROM ContractCustomers; DELETE FROM FuelComponents");
+            sql(std::string("INSERT INTO FuelComponents (Name, Year, Death, PopularityValues, Fuel_Power, Fuel_Fuel, "
+                            "Fuel_Weight) VALUES ('Diesel', 1900, 2100, ") + diesel + ", 0, 0, 0), ('Petrol', 1900, 2100, "
+                            "0.9, 0, 0, 0)");
+            sql(std::string("UPDATE FuelComponents SET ") + figure + " = 100 WHERE Name = 'Petrol'");
+            sql("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, "
+                "WeightMOD, FuelMOD, HPMOD, TorqueMOD, cargoSpecModifier, latgModifier, topSpeedModifier, fuelTypeLimit, "
+                "vehicleTypeLimit, UnitNumber, UnitPrice) VALUES (1, 'Car', 'Army', 1, 1, 1, 1800, 2100, 0, 0, 0, 0, 1, 0, "
+                "0, '-1', '-1', 1, 1)");
+            sql(std::string("UPDATE ContractCustomers SET ") + modifier + " = 30");
+            std::list<std::string> all, open;
+            int next = 1;
+            gd->random().seed(seed);
+            gd->generateContractRequest(1, "Car", false, "Chad", 1, 1000000, "Chad", all, open, next, false, {}, "");
+            EXPECT_EQ(value("SELECT FuelLimits FROM ContractRequests"), fuel);
+        }
 }
 
 // An engine request of kind 2 (engine size 2, government 0, 1,000,000 people), its draws up to

@@ -109,6 +109,11 @@ TEST_F(DesignOffers, OffersAndTheirTerms) {
     };
     sql("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Status, sellprice, ForSaleFee, RebadgeSellPrice, unitcost, "
         "designcost) VALUES (12, 1, 'Van', 1, 900, 5000, 700, 400, 30000)");
+    // A vehicle's licence terms (kind 4) and its unit price (kind 8).
+    EXPECT_FALSE(gd->getcomponentcontractsellingdata(4, 12, -1, fee, royalty, name, seller));
+    EXPECT_EQ(std::to_string(royalty) + "|" + std::to_string(fee) + "|" + name, "900|5000|Van");
+    EXPECT_FALSE(gd->getcomponentcontractsellingdata(8, 12, -1, fee, royalty, name, seller));
+    EXPECT_EQ(std::to_string(royalty) + "|" + std::to_string(fee), "-1|700");
     for (const auto& o : offers) {
         int price = 0, manu = 0;
         std::int64_t f = 0, design = 0;

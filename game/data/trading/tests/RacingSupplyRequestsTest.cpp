@@ -346,6 +346,9 @@ TEST_F(SeriesSupply, ARunOutSupplysLimitsUnitsPenaltyAndBonus) {
         EXPECT_EQ(value("SELECT " + sizes + "Units || '|' || UnitCosts || '|' || Penalty || '|' || SigningBonus FROM "
                         "ContractRequests"),
                   expected);
+        // Open for a year from this month's turn.
+        EXPECT_EQ(value("SELECT RequestType || '|' || StartRequestTurn || '|' || EndRequestTurn FROM ContractRequests"),
+                  row.chassis ? "6|23424|23436" : "7|23424|23436");
     }
     // Governments adding up to 0 are no war: the run-out gearbox is still asked for.
     sql("DELETE FROM Racing; DELETE FROM ContractRequests; UPDATE CitiesInfo SET City_GOVERN = 0");

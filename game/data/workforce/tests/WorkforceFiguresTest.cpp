@@ -245,6 +245,29 @@ TEST_F(WorkforceFigures, AWageAtTheDrawnDemandIsAskedNoMore) {
     }
 }
 
+// A rival's production lines paid below their drawn demand d = trunc((1.1 + V) x 100 x R2 + 10) accept
+// it at once: the lines take wage d and morale 100, their factory's RestoreMoral and APMorale 100.
+TEST_F(WorkforceFigures, ARivalsLinesAcceptTheirDemandAtOnce) {
+    company(5, "Rival", 1);
+    std::uint32_t seed = 1;
+    double v = 0;
+    for (;; ++seed) {
+        RandomGenerator twin;
+        twin.seed(seed);
+        if (1.5 * unit(twin) <= 0.5) continue;
+        v = twin.nextRealExclusive(0.15);
+        if (twin.nextIntUpTo(5) == 0) break;
+    }
+    const int d = static_cast<int>((1.1 + v) * (static_cast<float>(100) * gd->getEconomicRateByType(2)) + 10);
+    checkOnly("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) "
+              "VALUES (1, 5, 1, 4, 10, {V}, 10)",
+              "60", seed, "INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, APMorale) VALUES "
+              "(4, 5, 1, 10, 10)");
+    EXPECT_EQ(value("SELECT Wages || ' ' || Moral FROM CarManufactor"), std::to_string(d) + " 100");
+    EXPECT_EQ(value("SELECT RestoreMoral || ' ' || APMorale FROM FactoryInfo"), "100 100");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Strike"), "0");
+}
+
 // Out of band (stock rate 1.2), staff paid below the city wage (100) times the kind's threshold
 // factor may be picked by wage, whatever their morale: branch staff below 100 x 1.25 x 1.2 = 150,
 // research staff below the headquarters wage x 2 x 1.2 = 240, administration below
