@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/RandomGenerator.h"
+#include "data/testing/DesignTeams.h"
 #include "data/testing/MarketWorld.h"
 
 namespace {
@@ -207,31 +208,16 @@ TEST_F(Unions, UnmetDemandsCostMoraleEachMonth) {
 // not; teams without engineers, finished or out of work designs and a rival's research keep 90.
 TEST_F(Unions, AnUnmetEngineeringDemandCostsEveryWorkingTeamOfThePlayer) {
     sql("INSERT INTO BenefitsAgreement (CompanyID, researchDC, researchStatus) VALUES (0, 0.3, 1)");
-    struct Design {
-        const char *table, *id, *progress;
-    } designs[] = {{"CarInfo", "Car_ID", "Completion_Time"},
-                   {"ChassisInfo", "Chassis_ID", "Finished_Turns"},
-                   {"EngineInfo", "Engine_ID", "finDate"},
-                   {"GearboxInfo", "Gearbox_ID", "Finish_Turns"}};
-    struct Team {
-        const char* what;
-        int company, status, progress, engineers, morale;
-    } teams[] = {{"at work", 0, 1, 1, 1, 88},   {"without engineers", 0, 1, 1, 0, 90}, {"finished", 0, 1, 0, 1, 90},
-                 {"out of work", 0, 0, 1, 1, 90}, {"a rival's", 1, 1, 1, 1, 90}};
-    for (const Design& d : designs)
-        for (int i = 0; i < 5; ++i)
-            sql(std::string("INSERT INTO ") + d.table + " (" + d.id + ", Company_ID, Status, " + d.progress +
-                ", Engineers, Moral) VALUES (" + std::to_string(10 + i) + ", " + std::to_string(teams[i].company) + ", " +
-                std::to_string(teams[i].status) + ", " + std::to_string(teams[i].progress) + ", " +
-                std::to_string(teams[i].engineers) + ", 90)");
+    const DesignTeam teams[] = {{"at work", 0, 1, 1, 1},     {"without engineers", 0, 1, 1, 0}, {"finished", 0, 1, 0, 1},
+                                {"out of work", 0, 0, 1, 1}, {"a rival's", 1, 1, 1, 1}};
+    const int morale[] = {88, 90, 90, 90, 90};
+    for (const DesignTable& d : kDesignTables)
+        for (int i = 0; i < 5; ++i) sql(designTeamInsert(d, 10 + i, teams[i], 90));
     sql("INSERT INTO Researching (Type, CompanyID, Employees, Moral) VALUES (1, 0, 3, 90), (2, 0, 0, 90), (3, 1, 3, 90)");
     gd->unionBenefitsMoral();
-    for (const Design& d : designs)
+    for (const DesignTable& d : kDesignTables)
         for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(number(std::string("SELECT Moral FROM ") + d.table + " WHERE " + d.id + " = " +
-                             std::to_string(10 + i)),
-                      teams[i].morale)
-                << d.table << " " << teams[i].what;
+            EXPECT_EQ(number(designTeamMorale(d, 10 + i)), morale[i]) << d.table << " " << teams[i].what;
     EXPECT_EQ(value("SELECT GROUP_CONCAT(Moral, ' ') FROM (SELECT Moral FROM Researching ORDER BY Type)"), "88 88 90");
 }
 

@@ -19,6 +19,18 @@ protected:
     }
     // A draw U in (0, 1) from one 32-bit word.
     static double unit(RandomGenerator& g) { return (g.nextInt() + 0.5) / 4294967296.0; }
+    // The first seed on which one low-morale workplace is admitted (factor x U above 0.5), draws its
+    // V with drawV (returned in v) and makes a new demand on a draw of 0..5 that again accepts.
+    template <class DrawV, class Again>
+    static std::uint32_t strikeSeed(double factor, DrawV drawV, Again again, double& v) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            RandomGenerator twin;
+            twin.seed(seed);
+            if (factor * unit(twin) <= 0.5) continue;
+            v = drawV(twin);
+            if (again(twin.nextIntUpTo(5))) return seed;
+        }
+    }
     // One strike check on the seed with no workplace but the insert's, its {V} replaced by v.
     void checkOnly(std::string insert, const std::string& v, std::uint32_t seed, const std::string& extra = "") {
         for (const char* table : {"Strike", "ActionChoices", "BranchInfo", "CarInfo", "Researching", "ChassisInfo",
@@ -217,22 +229,15 @@ TEST_F(WorkforceFigures, AWageAboveTheDemandAsksFivePerCentMore) {
 // rival's branch paid below d accepts at once (wage d, morale 100); paid d it is left as it is.
 TEST_F(WorkforceFigures, AWageAtTheDrawnDemandIsAskedNoMore) {
     company(5, "Rival", 1);
-    std::uint32_t seed = 1;
     double v = 0;
-    for (;; ++seed) {
-        RandomGenerator twin;
-        twin.seed(seed);
-        if (unit(twin) <= 0.5) continue;
-        v = unit(twin) * 0.13;
-        if (twin.nextIntUpTo(5) <= 2) break;
-    }
+    const std::uint32_t seed =
+        strikeSeed(1, [](RandomGenerator& g) { return unit(g) * 0.13; }, [](std::uint32_t again) { return again <= 2; }, v);
     const int d = static_cast<int>((1.05 + v) * static_cast<float>(100 * 1.25f) + 10);
     struct Row {
         int company, wage;
-        const char* after;  // the player's demand, or the rival's wage and morale
     };
     const std::string above = std::to_string(static_cast<int>(static_cast<float>(d + 1) * 1.05 + 5));
-    for (const Row& r : {Row{0, d, "demand"}, Row{0, d + 1, "demand"}, Row{5, d - 1, "rival"}, Row{5, d, "rival"}}) {
+    for (const Row& r : {Row{0, d}, Row{0, d + 1}, Row{5, d - 1}, Row{5, d}}) {
         SCOPED_TRACE(std::to_string(r.company) + " paid " + std::to_string(r.wage) + " against " + std::to_string(d));
         checkOnly("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) "
                   "VALUES (1, " + std::to_string(r.company) + ", 1, 10, {V}, 10)",
@@ -249,15 +254,9 @@ TEST_F(WorkforceFigures, AWageAtTheDrawnDemandIsAskedNoMore) {
 // it at once: the lines take wage d and morale 100, their factory's RestoreMoral and APMorale 100.
 TEST_F(WorkforceFigures, ARivalsLinesAcceptTheirDemandAtOnce) {
     company(5, "Rival", 1);
-    std::uint32_t seed = 1;
     double v = 0;
-    for (;; ++seed) {
-        RandomGenerator twin;
-        twin.seed(seed);
-        if (1.5 * unit(twin) <= 0.5) continue;
-        v = twin.nextRealExclusive(0.15);
-        if (twin.nextIntUpTo(5) == 0) break;
-    }
+    const std::uint32_t seed = strikeSeed(
+        1.5, [](RandomGenerator& g) { return g.nextRealExclusive(0.15); }, [](std::uint32_t again) { return again == 0; }, v);
     const int d = static_cast<int>((1.1 + v) * (static_cast<float>(100) * gd->getEconomicRateByType(2)) + 10);
     checkOnly("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) "
               "VALUES (1, 5, 1, 4, 10, {V}, 10)",

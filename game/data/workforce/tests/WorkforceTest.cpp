@@ -1,6 +1,7 @@
 // Month-end workforce rules over several months: wage demands, stoppages, union notices,
 // morale and branch sizes, with the memos they write.
 #include "data/testing/CatalogueFixture.h"
+#include "data/testing/DesignTeams.h"
 
 namespace {
 
@@ -292,44 +293,27 @@ TEST_F(Workforce, OnlyStaffedWorkforcesInDevelopmentMoveTheirMorale) {
          "SELECT Moral FROM Researching WHERE Type = 12", 50, 52},
     };
     // Each design table: one in development with engineers (1 and 1), one without engineers, one
-    // finished (progress 0), one not in work (Status 0) and a rival's.
-    struct Design {
-        const char* table;
-        const char* id;
-        const char* progress;
-    } designs[] = {{"CarInfo", "Car_ID", "Completion_Time"},
-                   {"ChassisInfo", "Chassis_ID", "Finished_Turns"},
-                   {"EngineInfo", "Engine_ID", "finDate"},
-                   {"GearboxInfo", "Gearbox_ID", "Finish_Turns"}};
-    struct Kind {
-        const char* what;
-        int company, status, progress, engineers;
-        double off, on;
-    } kinds[] = {{"in development", 0, 1, 1, 1, 45, 47}, {"without engineers", 0, 1, 1, 0, 50, 50},
-                 {"finished", 0, 1, 0, 1, 50, 50},       {"not in work", 0, 0, 1, 1, 50, 50},
-                 {"a rival's", 5, 1, 1, 1, 50, 52}};
+    // finished (progress 0), one not in work (Status 0) and a rival's; morale after, off and on.
+    const DesignTeam teams[] = {{"in development", 0, 1, 1, 1}, {"without engineers", 0, 1, 1, 0},
+                                {"finished", 0, 1, 0, 1},       {"not in work", 0, 0, 1, 1},
+                                {"a rival's", 5, 1, 1, 1}};
+    const double off[] = {45, 50, 50, 50, 50}, on[] = {47, 50, 50, 50, 52};
     for (bool benefits : {false, true}) {
         for (const char* t : {"BranchInfo", "CarManufactor", "Marketing", "Researching", "CarInfo", "ChassisInfo",
                               "EngineInfo", "GearboxInfo", "Strike"})
             exec(std::string("DELETE FROM ") + t);
         exec("UPDATE CompanyList SET ADMIN_MORAL = 50");
         for (const Row& r : rows) exec(r.insert);
-        for (const Design& d : designs)
-            for (int i = 0; i < 5; ++i)
-                exec(std::string("INSERT INTO ") + d.table + " (" + d.id + ", Company_ID, Status, " + d.progress +
-                     ", Engineers, Wages, Moral) VALUES (" + std::to_string(10 + i) + ", " +
-                     std::to_string(kinds[i].company) + ", " + std::to_string(kinds[i].status) + ", " +
-                     std::to_string(kinds[i].progress) + ", " + std::to_string(kinds[i].engineers) + ", 0, 50)");
+        for (const DesignTable& d : kDesignTables)
+            for (int i = 0; i < 5; ++i) exec(designTeamInsert(d, 10 + i, teams[i], 50));
         gd->benefits = benefits;
         gd->MoralProcessor();
         for (const Row& r : rows)
             EXPECT_NEAR(number(r.morale), benefits ? r.on : r.off, 1e-9) << r.what << (benefits ? ", benefits" : "");
-        for (const Design& d : designs)
+        for (const DesignTable& d : kDesignTables)
             for (int i = 0; i < 5; ++i)
-                EXPECT_NEAR(number(std::string("SELECT Moral FROM ") + d.table + " WHERE " + d.id + " = " +
-                                   std::to_string(10 + i)),
-                            benefits ? kinds[i].on : kinds[i].off, 1e-9)
-                    << d.table << " " << kinds[i].what << (benefits ? ", benefits" : "");
+                EXPECT_NEAR(number(designTeamMorale(d, 10 + i)), benefits ? on[i] : off[i], 1e-9)
+                    << d.table << " " << teams[i].what << (benefits ? ", benefits" : "");
         EXPECT_NEAR(number("SELECT ADMIN_MORAL FROM CompanyList WHERE ID = 0"), benefits ? 52 : 50, 1e-9);
     }
 }
