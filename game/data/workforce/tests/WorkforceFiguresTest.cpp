@@ -20,16 +20,21 @@ protected:
     // A draw U in (0, 1) from one 32-bit word.
     static double unit(RandomGenerator& g) { return (g.nextInt() + 0.5) / 4294967296.0; }
     // The first seed on which one low-morale workplace is admitted (factor x U above 0.5), draws its
-    // V with drawV (returned in v) and makes a new demand on a draw of 0..5 that again accepts.
-    template <class DrawV, class Again>
-    static std::uint32_t strikeSeed(double factor, DrawV drawV, Again again, double& v) {
+    // V with drawV (returned in v) and whose next draws satisfy then.
+    template <class DrawV, class Then>
+    static std::uint32_t strikeSeed(double factor, DrawV drawV, Then then, double& v) {
         for (std::uint32_t seed = 1;; ++seed) {
             RandomGenerator twin;
             twin.seed(seed);
             if (factor * unit(twin) <= 0.5) continue;
             v = drawV(twin);
-            if (again(twin.nextIntUpTo(5))) return seed;
+            if (then(twin)) return seed;
         }
+    }
+    // A new demand is made on a draw of 0..5 not above 2 (branch staff) or of 0 (every other kind).
+    static bool newDemand(RandomGenerator& g, int type) {
+        const std::uint32_t again = g.nextIntUpTo(5);
+        return type == 1 ? again <= 2 : again == 0;
     }
     // One strike check on the seed with no workplace but the insert's, its {V} replaced by v.
     void checkOnly(std::string insert, const std::string& v, std::uint32_t seed, const std::string& extra = "") {
@@ -167,15 +172,10 @@ TEST_F(WorkforceFigures, EachWorkplaceIsJudgedBelowItsMoraleBound) {
     };
     for (const Kind& k : kinds) {
         const int bound = k.type == 1 ? 50 : 80;
-        std::uint32_t seed = 1;
-        for (;; ++seed) {
-            RandomGenerator twin;
-            twin.seed(seed);
-            const double u = unit(twin);
-            twin.nextInt();  // the demand's V
-            const std::uint32_t again = twin.nextIntUpTo(5);
-            if ((k.type == 8 ? 1.5 * u : u) > 0.5 && (k.type == 1 ? again <= 2 : again == 0)) break;
-        }
+        const double factor = k.type == 8 ? 1.5 : 1;
+        auto drawV = [](RandomGenerator& g) { return double(g.nextInt()); };  // the demand's V, not needed here
+        double v = 0;
+        const std::uint32_t seed = strikeSeed(factor, drawV, [&](RandomGenerator& g) { return newDemand(g, k.type); }, v);
         for (double morale : {bound - 0.5, double(bound)}) {
             SCOPED_TRACE("kind " + std::to_string(k.type) + " at morale " + std::to_string(morale));
             checkOnly(k.insert, std::to_string(morale), seed);
@@ -188,14 +188,8 @@ TEST_F(WorkforceFigures, EachWorkplaceIsJudgedBelowItsMoraleBound) {
             exec("UPDATE CompanyList SET ACTIVE = 1");
             EXPECT_EQ(value("SELECT COUNT(*) FROM Strike WHERE Type = " + std::to_string(k.type)), "0");
         }
-        std::uint32_t unionSeed = 1;
-        for (;; ++unionSeed) {
-            RandomGenerator twin;
-            twin.seed(unionSeed);
-            const double u = unit(twin);
-            twin.nextInt();  // the demand's V
-            if ((k.type == 8 ? 1.5 * u : u) > 0.5 && twin.nextIntUpTo(10) == 0 && twin.nextIntUpTo(99) < 6) break;
-        }
+        const std::uint32_t unionSeed = strikeSeed(
+            factor, drawV, [](RandomGenerator& g) { return g.nextIntUpTo(10) == 0 && g.nextIntUpTo(99) < 6; }, v);
         SCOPED_TRACE("kind " + std::to_string(k.type) + " with benefits");
         gd->benefits = true;
         checkOnly(k.insert, std::to_string(bound - 0.5), unionSeed, k.staff);
@@ -231,7 +225,7 @@ TEST_F(WorkforceFigures, AWageAtTheDrawnDemandIsAskedNoMore) {
     company(5, "Rival", 1);
     double v = 0;
     const std::uint32_t seed =
-        strikeSeed(1, [](RandomGenerator& g) { return unit(g) * 0.13; }, [](std::uint32_t again) { return again <= 2; }, v);
+        strikeSeed(1, [](RandomGenerator& g) { return unit(g) * 0.13; }, [](RandomGenerator& g) { return newDemand(g, 1); }, v);
     const int d = static_cast<int>((1.05 + v) * static_cast<float>(100 * 1.25f) + 10);
     struct Row {
         int company, wage;
@@ -256,7 +250,8 @@ TEST_F(WorkforceFigures, ARivalsLinesAcceptTheirDemandAtOnce) {
     company(5, "Rival", 1);
     double v = 0;
     const std::uint32_t seed = strikeSeed(
-        1.5, [](RandomGenerator& g) { return g.nextRealExclusive(0.15); }, [](std::uint32_t again) { return again == 0; }, v);
+        1.5, [](RandomGenerator& g) { return g.nextRealExclusive(0.15); }, [](RandomGenerator& g) { return newDemand(g, 8); },
+        v);
     const int d = static_cast<int>((1.1 + v) * (static_cast<float>(100) * gd->getEconomicRateByType(2)) + 10);
     checkOnly("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) "
               "VALUES (1, 5, 1, 4, 10, {V}, 10)",
