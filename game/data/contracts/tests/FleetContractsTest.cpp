@@ -1785,6 +1785,17 @@ TEST_F(FleetContracts, ExtraDeliveriesAndFinishedContractLines) {
     sql("UPDATE ContractsGranted SET UnitsMovedTotal = 400 WHERE IndexID = 2");
     gd->purgeUnneededComponentsManufacturing();
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE ChassisContract = 1"), "0");
+
+    // An engine's lines stay while an engine contract (types 2 to 5) of it still owes units; a chassis
+    // contract (6) of the same number does not keep them.
+    for (auto [kind, lines] : {std::pair{2, "1"}, std::pair{5, "1"}, std::pair{6, "0"}}) {
+        sql("DELETE FROM ContractsGranted; DELETE FROM CarManufactor");
+        engineLine(7, 0, 1, 1, 50);
+        granted(1, 0, 7, 1, 3, 50, 100, 100, 2, 0);     // delivered
+        granted(2, 0, 8, 1, kind, 50, 0, 400, 2, 0);  // still owing
+        gd->purgeUnneededComponentsManufacturing();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE EngineContract = 1"), lines) << kind;
+    }
 }
 
 // A save whose contract tables are gone: each operation logs its own head line.

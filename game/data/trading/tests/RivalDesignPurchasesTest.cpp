@@ -48,6 +48,11 @@ TEST_F(RivalDesignPurchases, EngineLicenceTakesTheBestOfferOfAnotherCompany) {
     e = gd->AIBuyEngineDesign(100, 100, type(), 1, true, false);
     EXPECT_EQ(e.Engine_ID, 6);
     EXPECT_EQ(e.yearbuilt, -1948);
+    // A copy no longer in use (Status 0) is not held: the offer itself comes back.
+    exec("UPDATE EngineInfo SET Status = 0 WHERE Engine_ID = 6");
+    e = gd->AIBuyEngineDesign(100, 100, type(), 1, true, false);
+    EXPECT_EQ(e.Engine_ID, 2);
+    EXPECT_EQ(e.yearbuilt, 1948);
     // A bay too small for every offer finds nothing.
     EXPECT_EQ(gd->AIBuyEngineDesign(40, 100, type(), 1, true, false).Engine_ID, -1);
 }
@@ -79,6 +84,13 @@ TEST_F(RivalDesignPurchases, EachKindKeepsToItsYearWindow) {
     engine(3, 3, 40, 0, 1945);
     engine(4, 3, 80, 0, 1946);
     EXPECT_EQ(gd->AIBuyEngineDesign(100, 100, type(), 1, false, true).Engine_ID, 4);
+}
+
+// A purchase needs a unit price above 0: a gearbox rated 90 at 0 is not for sale, one rated 60 at 1 is.
+TEST_F(RivalDesignPurchases, APurchaseNeedsAUnitPriceAboveNothing) {
+    exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, OverallRating, YearBuilt, RebadgeSellPrice) VALUES "
+         "(1, 2, 1, 90, 1948, 0), (2, 2, 1, 60, 1948, 1)");
+    EXPECT_EQ(gd->AIBuyGearboxDesign(CarTypeRecord{}, 1, false, false).Gearbox_ID, 2);
 }
 
 TEST_F(RivalDesignPurchases, ChassisPurchaseKeepsToTheLengthWindow) {
