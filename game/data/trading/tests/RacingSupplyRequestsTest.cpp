@@ -355,6 +355,15 @@ TEST_F(SeriesSupply, ARunOutSupplysLimitsUnitsPenaltyAndBonus) {
     supplied(1, 1960, 1951);
     gd->racingSeriesChassisAndGearboxContracts();
     EXPECT_EQ(value("SELECT Catagory FROM ContractRequests"), "Gearbox");
+    // A series asks while it runs in 1951: started by then and not ended before it.
+    for (auto [birth, death, asked] :
+         {std::tuple{1951, 1990, true}, {1952, 1990, false}, {1940, 1951, true}, {1940, 1950, false}}) {
+        sql("DELETE FROM Racing; DELETE FROM ContractRequests");
+        supplied(1, 1960, 1951, 2.0, 2, birth);
+        sql("UPDATE Racing SET Death = " + std::to_string(death));
+        gd->racingSeriesChassisAndGearboxContracts();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ContractRequests"), asked ? "1" : "0") << birth << " to " << death;
+    }
 }
 
 TEST_F(SeriesSupply, ANeverSuppliedChassisIsAskedForOnlyOnTheDraw) {

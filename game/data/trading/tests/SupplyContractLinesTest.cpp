@@ -306,6 +306,19 @@ TEST_F(OutsourcedSupply, ThePlayerSeesOrdersMoreAndEndsItsPurchases) {
     EXPECT_TRUE(gd->isLicensedVehicle(7));
 }
 
+// Ending a bought-in vehicle's supply (kind 3) ends its contract and takes the military mark off every
+// vehicle no running military fleet contract of type 0 or 1 still wants; the others keep it.
+TEST_F(OutsourcedSupply, EndingABoughtInVehicleClearsTheMarksNoMilitaryContractWants) {
+    car(7, 0, 60, 100);
+    car(8, 0, 60, 100);
+    sql("UPDATE CarInfo SET MilContract = 1");
+    sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, UnitID, RequestType, FleetType, Active) VALUES "
+        "(5, 1, -7, 7, 1, 2, 1), (6, 0, 3, 8, 1, 1, 1)");
+    ASSERT_TRUE(gd->terminateOutsourcedContract(3, 7));
+    EXPECT_EQ(value("SELECT Active || '|' || NoRenewl FROM ContractsGranted WHERE IndexID = 5"), "0|1");
+    EXPECT_EQ(value("SELECT group_concat(MilContract) FROM (SELECT MilContract FROM CarInfo ORDER BY Car_ID)"), "0,1");
+}
+
 TEST_F(OutsourcedSupply, OrderingMoreIdlesTheRivalSuppliersLinesAndReplansThePlayers) {
     // The rival's factory in city 2 with a vehicle line; the player's contract line stays.
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, CarsInProduction) VALUES (9, 1, 2, 1)");
