@@ -31,6 +31,7 @@ protected:
 
 TEST_F(Pensions, AMonthBooksCostsFeesAndTheFund) {
     gd->currentTurn = 2;
+    sql("UPDATE CompanyList SET ACTIVE = 0 WHERE ID = 1");  // a company out of the game books nothing
     // Engineers on designs still in work: 3 at 20 on a vehicle, 1 at 10 on a chassis, 2 at 10 on an
     // engine and 1 at 10 on a gearbox; a hundred more at 50 on a finished design of each kind.
     for (const auto& [table, id, progress, engineers, wage, left] :
@@ -47,6 +48,7 @@ TEST_F(Pensions, AMonthBooksCostsFeesAndTheFund) {
     EXPECT_EQ(value("SELECT Turn || ' ' || FactoryEmps || ' ' || AdminEmps || ' ' || FactoryCosts || ' ' || AdminCosts "
                     "|| ' ' || FactoryAVGWage || ' ' || AdminAVGWage FROM EmployeeBenefitsMonthly WHERE CompID = 0"),
               "2 10 10 5 50 10 50");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM EmployeeBenefitsMonthly WHERE CompID = 1"), "0");
     // Seven engineers with a bill of 60 + 10 + 20 + 10 = 100: an average wage of 100 / 7 = 14.
     EXPECT_EQ(value("SELECT EngineeringEmps || ' ' || EngineeringAVGWage FROM EmployeeBenefitsMonthly WHERE CompID = 0"),
               "7 14");
