@@ -62,11 +62,11 @@ TEST_F(RacingSupplyRequests, NewTeamsOpenTheirSupplyRequests) {
     EXPECT_EQ(value("SELECT group_concat(DISTINCT FundingSlider || '|' || Funding || '|' || NMCContractHold) FROM "
                     "RacingBudget WHERE Series IN (1, 2) AND Marque != 'Old'"),
               "1.0|210000|1");
-    EXPECT_EQ(value("SELECT group_concat(DISTINCT Catagory || '|' || RequestType || '|' || Units || '|' || UnitCosts || "
-                    "'|' || StartRequestTurn || '|' || EndRequestTurn || '|' || ContractsForRacing || '|' || "
-                    "(Penalty >= 2 * SigningBonus AND Penalty <= 5 * SigningBonus)) FROM ContractRequests WHERE "
+    EXPECT_EQ(value("SELECT group_concat(DISTINCT Catagory || '|' || RequestType || '|' || FleetType || '|' || Units || "
+                    "'|' || UnitCosts || '|' || StartRequestTurn || '|' || EndRequestTurn || '|' || ContractsForRacing || "
+                    "'|' || (Penalty >= 2 * SigningBonus AND Penalty <= 5 * SigningBonus)) FROM ContractRequests WHERE "
                     "RequestType = 1"),
-              "Car|1|30|4200|23413|23425|1|1");
+              "Car|1|2|30|4200|23413|23425|1|1");
     // Their cornering demand grows by 0.0005 a year from 1 in 1900: 1.0255 in 1951.
     EXPECT_EQ(value("SELECT group_concat(DISTINCT vehicleLatG) FROM ContractRequests WHERE RequestType = 1"), "1.0255");
     // The engine team (series 2 had teams): 10 x 3 x 2 + 5 = 65 units at 4,200; no cylinder

@@ -302,8 +302,11 @@ TEST_F(OutsourcedSupply, ThePlayerSeesOrdersMoreAndEndsItsPurchases) {
     EXPECT_FALSE(gd->terminateOutsourcedContract(4, 2));
     EXPECT_FALSE(gd->isLicensedVehicle(7));
     car(7, 0, 60, 100);
-    sql("UPDATE CarInfo SET RoyalityComp = 1 WHERE Car_ID = 7");
-    EXPECT_TRUE(gd->isLicensedVehicle(7));
+    // Licensed from a company (0 and up); -1 is the player's own design.
+    for (auto [company, licensed] : {std::pair{1, true}, std::pair{0, true}, std::pair{-1, false}}) {
+        sql("UPDATE CarInfo SET RoyalityComp = " + std::to_string(company) + " WHERE Car_ID = 7");
+        EXPECT_EQ(gd->isLicensedVehicle(7), licensed) << company;
+    }
 }
 
 // Ending a bought-in vehicle's supply (kind 3) ends its contract and takes the military mark off every
