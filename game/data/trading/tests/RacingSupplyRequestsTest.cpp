@@ -77,11 +77,13 @@ TEST_F(RacingSupplyRequests, NewTeamsOpenTheirSupplyRequests) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget r JOIN ContractRequests c ON c.IndexID = "
                     "r.NMCEngineContractRequestID WHERE r.Series = 2"),
               "1");
-    // Funded teams: half the funding, no hold, no request, replaced in three to five years.
+    // Funded teams: half the funding, no hold, no request, replaced in three to five years; a locked
+    // budget at the series' own fund and even driver, team and win focus.
     EXPECT_EQ(value("SELECT group_concat(DISTINCT FundingSlider || '|' || Funding || '|' || NMCContractHold || '|' || "
-                    "NMCCarContractRequestID || '|' || (NMCContractReplaceYear BETWEEN 1954 AND 1956)) FROM RacingBudget "
-                    "WHERE Series = 3"),
-              "0.5|105000|0|-1|1");
+                    "NMCCarContractRequestID || '|' || (NMCContractReplaceYear BETWEEN 1954 AND 1956) || '|' || "
+                    "LockBudget || '|' || SeriesFundMod || '|' || DriverFocus || '|' || TeamFocus || '|' || WinFocus) "
+                    "FROM RacingBudget WHERE Series = 3"),
+              "0.5|105000|0|-1|1|1|1.0|0.5|0.5|0.5");
 }
 
 // A car series, then an engine series, with one team already, so the first new team opens
