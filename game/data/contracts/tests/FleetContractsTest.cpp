@@ -357,6 +357,16 @@ TEST_F(FleetContracts, AVehicleRequestsOpenFuelLimitFollowsItsDraw) {
         gd->generateContractRequest(1, "Car", false, "Chad", 1, 1000000, "Chad", all, open, next, false, {}, "");
         EXPECT_EQ(value("SELECT FuelLimits FROM ContractRequests"), c.fuel);
     }
+    // "-2" names the most popular fuel (within the noise of 0.19 either way): Diesel at 0.9 before
+    // Petrol at 0.2, listed first, whatever their figures.
+    sql("DELETE FROM FuelComponents");
+    sql("INSERT INTO FuelComponents (Name, Year, Death, PopularityValues, Fuel_Power, Fuel_Fuel, Fuel_Weight) VALUES "
+        "('Petrol', 1900, 2100, 0.2, 0, 0, 100), ('Diesel', 1900, 2100, 0.9, 0, 0, 0)");
+    sql("DELETE FROM ContractRequests; UPDATE ContractCustomers SET fuelTypeLimit = '-2'");
+    std::list<std::string> all, open;
+    int next = 1;
+    gd->generateContractRequest(1, "Car", false, "Chad", 1, 1000000, "Chad", all, open, next, false, {}, "");
+    EXPECT_EQ(value("SELECT FuelLimits FROM ContractRequests"), "Diesel");
 }
 
 // An open fuel limit takes the lowest of popularity + RANDOM() % 20 / 100 (within 0.19 either way) +
