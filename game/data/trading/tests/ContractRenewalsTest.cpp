@@ -40,10 +40,12 @@ TEST_F(ContractRenewals, CompletedContractsEndAndGiveBackWhatWasDeliveredBeyondT
     car(8, 0, 60, 100);
     sql("UPDATE CarInfo SET MilContract = 1 WHERE Car_ID = 8");
     contract(4, 1, 1, 8, 50, 100);             // a military vehicle contract (type 1) still running
+    contract(5, 2, 0, 7, 120, 100, 0, 0, 30);  // ended before: left as it is
     gd->cleanUpContractsActives();
     EXPECT_EQ(granted(1, "Active || '|' || UnitsMovedTotal || '|' || UnitsSoldThisMonth"), "0|100|10");
     EXPECT_EQ(granted(2, "Active || '|' || UnitsMovedTotal"), "1|50");
     EXPECT_EQ(granted(3, "Active"), "-1");
+    EXPECT_EQ(granted(5, "Active || '|' || UnitsMovedTotal || '|' || UnitsSoldThisMonth"), "0|120|30");
     EXPECT_EQ(value("SELECT MilContract FROM CarInfo WHERE Car_ID = 7"), "0") << "no military contract wants it now";
     EXPECT_EQ(value("SELECT MilContract FROM CarInfo WHERE Car_ID = 8"), "1");
 }

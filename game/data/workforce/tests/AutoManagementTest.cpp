@@ -65,8 +65,11 @@ TEST_F(AutoManagement, HiringFillsWhereWagesReachTheLocalLevel) {
 TEST_F(AutoManagement, TeamsAreStaffedFromNinetyFivePercentOfTheirLocalWage) {
     // City wage 20, but 16 in city 3. Marketing: 0.95 x ROUND(20 x 1.3) = 24.7; engineers and research:
     // 0.95 x ROUND(20 x 2.0) = 38; car teams: ROUND(20 x 2.0) = 40 with no 0.95 factor; a branch in
-    // city 3: 0.95 x ROUND(16 x 1.25) = 19, reached at exactly 19.
+    // city 3: 0.95 x ROUND(16 x 1.25) = 19, reached at exactly 19; marketing in city 4 (wage 15):
+    // 0.95 x ROUND(19.5) = 19, reached at exactly 19.
     sql("UPDATE CitiesInfo SET City_WAGE = 16 WHERE City_ID = 3");
+    sql("INSERT OR IGNORE INTO CitiesInfo (City_ID, City_NAME) VALUES (4, 'Fourth')");
+    sql("UPDATE CitiesInfo SET City_WAGE = 15 WHERE City_ID = 4");
     struct Case {
         const char* insert;  // {V}: the wage; 10 staff of a maximum of 30
         const char* staff;
@@ -86,6 +89,8 @@ TEST_F(AutoManagement, TeamsAreStaffedFromNinetyFivePercentOfTheirLocalWage) {
         {"INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Current_Max_Employees, Employee_Wage) "
          "VALUES (9, 0, 3, 10, 30, {V})",
          "SELECT Employees FROM BranchInfo WHERE Branch_ID = 9", 18, 19},
+        {"INSERT INTO Marketing (IndexID, CompanyID, City, Employees, MaxEmployes, Wages) VALUES (1, 0, 4, 10, 30, {V})",
+         "SELECT Employees FROM Marketing", 18, 19},
     };
     for (const Case& c : cases)
         for (const auto& [wage, staffed] : {std::pair{c.below, 10}, std::pair{c.reaches, 30}}) {
