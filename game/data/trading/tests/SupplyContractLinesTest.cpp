@@ -92,6 +92,7 @@ TEST_F(SupplyContractLines, AWonContractIsAssignedToAFactoryUntilItsNeedIsCovere
 }
 
 // A line of 40 engines a month against a need of 39, 40 and 41: over-produced only above the need.
+// Only running contracts count: an ended one (Active 0) and one offered for renewal (-1) add nothing.
 TEST_F(SupplyContractLines, AProductionReportIsOverOnlyAboveTheNeed) {
     engineLine(1, 1, 40);
     struct Case {
@@ -102,6 +103,8 @@ TEST_F(SupplyContractLines, AProductionReportIsOverOnlyAboveTheNeed) {
     for (const auto& c : cases) {
         sql("DELETE FROM ContractsGranted");
         contract(1, 8, c.need, 1500, 300);
+        contract(2, 9, 500, 9000, 0, 2, 1, 0);
+        contract(3, 10, 500, 9000, 0, 2, 1, -1);
         bool over = !c.over;
         EXPECT_EQ(gd->getEngineContractProductionInfo(0, 1, over), c.text) << c.need;
         EXPECT_EQ(over, c.over) << c.need;
