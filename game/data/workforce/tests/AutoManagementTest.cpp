@@ -100,6 +100,12 @@ TEST_F(AutoManagement, TeamsAreStaffedFromNinetyFivePercentOfTheirLocalWage) {
             gd->autoSet(0);
             EXPECT_EQ(number(c.staff), staffed) << c.insert << " at " << wage;
         }
+    // A research programme without funds is not staffed, whatever its wage; programme 5 always is.
+    sql("DELETE FROM Researching");
+    sql("INSERT INTO Researching (Type, CompanyID, Amount, Employees, MaxEmployees, Wages) VALUES (2, 0, 0, 10, 30, 40), "
+        "(5, 0, 0, 10, 30, 40)");
+    gd->autoSet(0);
+    EXPECT_EQ(value("SELECT group_concat(Employees) FROM (SELECT Employees FROM Researching ORDER BY Type)"), "10,30");
 }
 
 TEST_F(AutoManagement, AFailedSwitchIsNamedOnItsErrorLine) {
