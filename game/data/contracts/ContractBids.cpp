@@ -262,8 +262,10 @@ void GameData::aiSubmitContractBids() {
                     sql = "SELECT unitcost, Name, Car_ID FROM CarInfo WHERE Company_ID = ? AND Status = 1 AND Spec_HP >= ? "
                           "AND Spec_Fuel >= ? AND Spec_Torque >= ? AND Spec_TopSpeed >= ? AND Spec_LateralG >= ? AND "
                           "Spec_Cargo >= ? AND Spec_Weight <= ?";
-                    numbers = {double(rq.HP), rq.EngineMPG, double(rq.Torque), double(rq.vehicleTopSpeed), rq.vehicleLatG,
-                               double(rq.CargoReq), most(rq.vehicleWeight)};
+                    // The real limits take part as their six-decimal written form, so a design
+                    // exactly at 0.8 g meets a limit of 0.8 g.
+                    numbers = {double(rq.HP), sixDecimalValue(rq.EngineMPG), double(rq.Torque), double(rq.vehicleTopSpeed),
+                               sixDecimalValue(rq.vehicleLatG), double(rq.CargoReq), most(rq.vehicleWeight)};
                     if (rq.VehicleType > 0) {
                         sql += " AND CarType = ?";
                         texts.push_back(getCarTypebyID(rq.VehicleType));
@@ -280,7 +282,7 @@ void GameData::aiSubmitContractBids() {
                     sql = "SELECT unitcost, Name, Engine_ID FROM EngineInfo WHERE Company_ID = ? AND Status = 1 AND width <= ? "
                           "AND length <= ? AND weight <= ? AND hp >= ? AND torque >= ? AND fuelmilage >= ?";
                     numbers = {most(rq.EngineWidth), most(rq.EngineLength), most(rq.EngineWeight), double(rq.HP),
-                               double(rq.Torque), rq.EngineMPG};
+                               double(rq.Torque), sixDecimalValue(rq.EngineMPG)};
                     if (rq.UnitCosts > 0) sql += " AND unitcost < " + longLongToString(rq.UnitCosts);
                     const std::pair<const char*, const std::string*> named[] = {{"Fueltype", &rq.FuelLimits},
                                                                                 {"Layout", &rq.LayoutLimit},

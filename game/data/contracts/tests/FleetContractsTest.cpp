@@ -56,6 +56,15 @@ protected:
             std::to_string(hp) + ", " + std::to_string(width) + ", " + std::to_string(length) + ", " +
             std::to_string(torque) + ", '0', '0', '0', 1, 1, 1)");
     }
+    // An open request of June 1950 (fleet 2, no country or city limit) for 120 units of a kind.
+    void openRequest(int id, int kind, int costs) {
+        const int T = 1950 * 12 + 6;
+        sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
+            "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
+            "FailureFlags, Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts) VALUES (" +
+            std::to_string(id) + ", 'x', 'P', 'C', 0, 0, ' ', 2, " + std::to_string(T) + ", " + std::to_string(T) +
+            ", 12, -1, 100, 1, 1, -1, " + std::to_string(kind) + ", 120, 10, " + std::to_string(costs) + ")");
+    }
     std::string contract(int id, const char* columns) {
         return value(std::string("SELECT ") + columns + " FROM ContractsGranted WHERE IndexID = " + std::to_string(id));
     }
@@ -206,16 +215,20 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
         bool city = false;       // a city's police instead of the army
         double mpg = -1;         // the mpg before truncation when the customer asks for limits
         bool fewMoreTurns = false;  // the game played on past its last year: top speed r(80) + 40
+        bool noType = false;        // no vehicle type fits: wealth 1, cargo 0, P6 = 0 (one unit)
     } rows[] = {{1950, 0, "3", true}, {1950, 1, "3", true}, {1950, 2, "3", true}, {1900, 2, "1", false},
                 {1950, 1, "3", true, true}, {1900, 2, "1", false, true},
                 {1950, 1, "3", true, false, 12.5}, {1900, 2, "1", false, true, 4.5}, {1950, 0, "3", true, false, 3.5},
                 {1950, 2, "3", true, true, 200.5}, {1900, 2, "1", false, false, 201.5},
-                {1950, 1, "3", true, false, 12.5, true}};
+                {1950, 1, "3", true, false, 12.5, true},
+                {1950, 1, "1", true, false, -1, false, true}, {1950, 1, "1", true, false, 12.5, false, true},
+                {1900, 2, "1", false, false, 12.5, false, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.year) + " difficulty " + std::to_string(row.difficulty) +
                      (row.city ? " city" : " army"));
         sql("DELETE FROM CarTypes; DELETE FROM ContractRequests");
-        sql(std::string("INSERT INTO CarTypes (IndexID, CarType, Year, Death, MilitaryFleet, CivilFleet, Cargo, "
+        if (!row.noType)
+            sql(std::string("INSERT INTO CarTypes (IndexID, CarType, Year, Death, MilitaryFleet, CivilFleet, Cargo, "
                         "WealthIndex, NApop, EUpop, SApop, AFpop, ASpop, AUpop) VALUES (4, 'Truck', 1890, 2100, 1, 1, 1, ") +
             row.wealth + ", 0.3, 0.3, 0.3, 0.3, 0.3, 0.3)");
         gd->currentYear = row.year;
@@ -246,7 +259,9 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
         twin.seed(seed);
         std::int64_t period = 0, e = 0;
         upToPrice(twin, period, e);
-        const std::int64_t units = 2851;
+        // 1,000,000 people under government 1 (g3 = 3): (3 x 0.0025 + 0.002) x 1,000,000 x 0.3 + 1.
+        const std::int64_t units = row.noType ? 1 : 2851;
+        const double k = row.noType ? 0 : 1;
         const int span = row.city ? 100 : 50, base = row.city ? 250 : 350;
         const double c = double(trunc((twin.nextIntUpTo(static_cast<std::uint32_t>(trunc((d / 1.25 + span) * Y102))) +
                                        (d + base) * Y102) * ((row.city ? 0.7 : 0.8) * w + 1)));
@@ -264,7 +279,7 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
         const double mpgBase = asks ? twin.nextIntUpTo(4) + 20 - 1.75 * w : 0;
         const float F = asks ? static_cast<float>((row.mpg - 3) / mpgBase) : 0;
         const std::int64_t mpg = asks && row.mpg >= 4 && row.mpg < 201 ? trunc(row.mpg) : -1;
-        const std::int64_t cargo = trunc((twin.nextIntUpTo(200) + (row.city ? 150 : 200)) * 1.0 * 1.2 * 1.5 + 200);
+        const std::int64_t cargo = trunc((twin.nextIntUpTo(200) + (row.city ? 150 : 200)) * k * 1.2 * 1.5 + 200);
         const std::int64_t torque = asks ? trunc(double(v / 100 + 25) * Y1005 * 2) : -1;
         const std::int64_t weight = asks ? trunc((twin.nextIntUpTo(300) + 500 + cargo / 50) * Y1008 * 1.25) : -1;
         const int a = row.year - 1899;
@@ -310,13 +325,21 @@ TEST_F(FleetContracts, AVehicleRequestsOpenFuelLimitFollowsItsDraw) {
         "SApop, AFpop, ASpop, AUpop) VALUES (4, 'Truck', 1890, 2100, 1, 1, 1, 1, 0.3, 0.3, 0.3, 0.3, 0.3, 0.3)");
     sql("INSERT INTO FuelComponents (Name, Year, Death, PopularityValues, Fuel_Power, Fuel_Fuel, Fuel_Weight) VALUES "
         "('Diesel', 1900, 2100, 0.9, 0, 0, 0)");
+    // A fuel needs a popularity above 0.05 and to be alive in 1950 (built by then, not dead in it);
+    // with none "-2" is kept.
     struct Case {
         const char* limit;
         std::uint32_t firstDraw;
         const char* fuel;
-    } cases[] = {{"-1", 2, "0"}, {"-1", 3, "Diesel"}, {"-1", 4, "Diesel"}, {"-2", 0, "Diesel"}};
+        const char* diesel = "PopularityValues = 0.9, Year = 1900, Death = 2100";
+    } cases[] = {{"-1", 2, "0"}, {"-1", 3, "Diesel"}, {"-1", 4, "Diesel"}, {"-2", 0, "Diesel"},
+                 {"-2", 0, "-2", "PopularityValues = 0.05"}, {"-2", 0, "Diesel", "PopularityValues = 0.051"},
+                 {"-2", 0, "-2", "Death = 1950"}, {"-2", 0, "Diesel", "Death = 1951, Year = 1950"},
+                 {"-2", 0, "-2", "Year = 1951"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.limit) + " with " + std::to_string(c.firstDraw));
+        SCOPED_TRACE(std::string(c.limit) + " with " + std::to_string(c.firstDraw) + ", " + c.diesel);
+        sql("UPDATE FuelComponents SET PopularityValues = 0.9, Year = 1900, Death = 2100");
+        sql(std::string("UPDATE FuelComponents SET ") + c.diesel);
         sql("DELETE FROM ContractRequests; DELETE FROM ContractCustomers");
         sql(std::string("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, "
                         "WeightMOD, FuelMOD, HPMOD, TorqueMOD, cargoSpecModifier, latgModifier, topSpeedModifier, "
@@ -334,13 +357,23 @@ TEST_F(FleetContracts, AVehicleRequestsOpenFuelLimitFollowsItsDraw) {
         gd->generateContractRequest(1, "Car", false, "Chad", 1, 1000000, "Chad", all, open, next, false, {}, "");
         EXPECT_EQ(value("SELECT FuelLimits FROM ContractRequests"), c.fuel);
     }
+    // "-2" names the most popular fuel (within the noise of 0.19 either way): Diesel at 0.9 before
+    // Petrol at 0.2, listed first, whatever their figures.
+    sql("DELETE FROM FuelComponents");
+    sql("INSERT INTO FuelComponents (Name, Year, Death, PopularityValues, Fuel_Power, Fuel_Fuel, Fuel_Weight) VALUES "
+        "('Petrol', 1900, 2100, 0.2, 0, 0, 100), ('Diesel', 1900, 2100, 0.9, 0, 0, 0)");
+    sql("DELETE FROM ContractRequests; UPDATE ContractCustomers SET fuelTypeLimit = '-2'");
+    std::list<std::string> all, open;
+    int next = 1;
+    gd->generateContractRequest(1, "Car", false, "Chad", 1, 1000000, "Chad", all, open, next, false, {}, "");
+    EXPECT_EQ(value("SELECT FuelLimits FROM ContractRequests"), "Diesel");
 }
 
 // An open fuel limit takes the lowest of popularity + RANDOM() % 20 / 100 (within 0.19 either way) +
-// Fuel_Weight x WeightMOD / 300. With 100 x 30 = 3,000 the weight term of Petrol is 10: 0.9 + 10 = 10.9
-// against Diesel's 10.25, more than the random spread apart, so Diesel comes first; Diesel at 11.3 lets
-// Petrol win instead.
-TEST_F(FleetContracts, AnOpenFuelLimitWeighsAFuelsWeightByAThreeHundredth) {
+// (Fuel_Power x TorqueMOD + Fuel_Fuel x FuelMOD + Fuel_Weight x WeightMOD) / 300. With 100 x 30 = 3,000
+// in one of the three the term of Petrol is 10: 0.9 + 10 = 10.9 against Diesel's 10.25, more than the
+// random spread apart, so Diesel comes first; Diesel at 11.3 lets Petrol win instead.
+TEST_F(FleetContracts, AnOpenFuelLimitWeighsAFuelsFiguresByAThreeHundredth) {
     sql("DELETE FROM CarTypes");
     sql("INSERT INTO CarTypes (IndexID, CarType, Year, Death, MilitaryFleet, CivilFleet, Cargo, WealthIndex, NApop, EUpop, "
         "SApop, AFpop, ASpop, AUpop) VALUES (4, 'Truck', 1890, 2100, 1, 1, 1, 1, 0.3, 0.3, 0.3, 0.3, 0.3, 0.3)");
@@ -350,21 +383,26 @@ TEST_F(FleetContracts, AnOpenFuelLimitWeighsAFuelsWeightByAThreeHundredth) {
         probe.seed(seed);
         if (probe.nextIntUpTo(4) == 3) break;
     }
-    for (const auto& [diesel, fuel] : {std::pair{"10.25", "Diesel"}, std::pair{"11.3", "Petrol"}}) {
-        sql("DELETE FROM ContractRequests; DELETE FROM ContractCustomers; DELETE FROM FuelComponents");
-        sql(std::string("INSERT INTO FuelComponents (Name, Year, Death, PopularityValues, Fuel_Power, Fuel_Fuel, "
-                        "Fuel_Weight) VALUES ('Diesel', 1900, 2100, ") + diesel + ", 0, 0, 0), ('Petrol', 1900, 2100, "
-                        "0.9, 0, 0, 100)");
-        sql("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, "
-            "WeightMOD, FuelMOD, HPMOD, TorqueMOD, cargoSpecModifier, latgModifier, topSpeedModifier, fuelTypeLimit, "
-            "vehicleTypeLimit, UnitNumber, UnitPrice) VALUES (1, 'Car', 'Army', 1, 1, 1, 1800, 2100, 30, 0, 0, 0, 1, 0, "
-            "0, '-1', '-1', 1, 1)");
-        std::list<std::string> all, open;
-        int next = 1;
-        gd->random().seed(seed);
-        gd->generateContractRequest(1, "Car", false, "Chad", 1, 1000000, "Chad", all, open, next, false, {}, "");
-        EXPECT_EQ(value("SELECT FuelLimits FROM ContractRequests"), fuel) << "Diesel at " << diesel;
-    }
+    for (const auto& [figure, modifier] : {std::pair{"Fuel_Weight", "WeightMOD"}, std::pair{"Fuel_Power", "TorqueMOD"},
+                                          std::pair{"Fuel_Fuel", "FuelMOD"}})
+        for (const auto& [diesel, fuel] : {std::pair{"10.25", "Diesel"}, std::pair{"11.3", "Petrol"}}) {
+            SCOPED_TRACE(std::string(figure) + ", Diesel at " + diesel);
+            sql("DELETE FROM ContractRequests; DELETE FROM ContractCustomers; DELETE FROM FuelComponents");
+            sql(std::string("INSERT INTO FuelComponents (Name, Year, Death, PopularityValues, Fuel_Power, Fuel_Fuel, "
+                            "Fuel_Weight) VALUES ('Diesel', 1900, 2100, ") + diesel + ", 0, 0, 0), ('Petrol', 1900, 2100, "
+                            "0.9, 0, 0, 0)");
+            sql(std::string("UPDATE FuelComponents SET ") + figure + " = 100 WHERE Name = 'Petrol'");
+            sql("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, "
+                "WeightMOD, FuelMOD, HPMOD, TorqueMOD, cargoSpecModifier, latgModifier, topSpeedModifier, fuelTypeLimit, "
+                "vehicleTypeLimit, UnitNumber, UnitPrice) VALUES (1, 'Car', 'Army', 1, 1, 1, 1800, 2100, 0, 0, 0, 0, 1, 0, "
+                "0, '-1', '-1', 1, 1)");
+            sql(std::string("UPDATE ContractCustomers SET ") + modifier + " = 30");
+            std::list<std::string> all, open;
+            int next = 1;
+            gd->random().seed(seed);
+            gd->generateContractRequest(1, "Car", false, "Chad", 1, 1000000, "Chad", all, open, next, false, {}, "");
+            EXPECT_EQ(value("SELECT FuelLimits FROM ContractRequests"), fuel);
+        }
 }
 
 // An engine request of kind 2 (engine size 2, government 0, 1,000,000 people), its draws up to
@@ -509,6 +547,103 @@ TEST_F(FleetContracts, AnEngineRequestOfAnotherKindAsksOneUnitAndNoSizes) {
         EXPECT_EQ(value("SELECT Units || '|' || HP || '|' || Torque || '|' || CAST(EngineMPG AS INTEGER) || '|' || "
                         "EngineWidth || '|' || EngineLength || '|' || EngineWeight FROM ContractRequests"),
                   row.figures);
+    }
+}
+
+// An engine customer with the open fuel limit "-1" and no layout or cylinder limit: its first draw
+// r(3) of 1 asks no fuel ("0"); any other looks among the layout's fuels and the limit's own names,
+// finds none and keeps "-1".
+TEST_F(FleetContracts, AnEngineRequestsOpenFuelLimitFollowsItsFirstDraw) {
+    for (const auto& [draw, fuel] : {std::pair{0u, "-1"}, std::pair{1u, "0"}, std::pair{2u, "-1"}, std::pair{3u, "-1"}}) {
+        SCOPED_TRACE(draw);
+        engineCustomer(2, 1, 1, 1, 1, 1, 1, 1);
+        sql("UPDATE ContractCustomers SET fuelTypeLimit = '-1'");
+        sql("DELETE FROM ContractRequests");
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if (probe.nextIntUpTo(3) == draw) break;
+        }
+        gd->random().seed(seed);
+        std::list<std::string> all, open;
+        int next = 1;
+        gd->generateContractRequest(1, "Engine", false, "Chad", 1, 3000000, "Chad", all, open, next, false, {}, "Oakton");
+        EXPECT_EQ(value("SELECT FuelLimits FROM ContractRequests"), fuel);
+    }
+}
+
+// An engine customer naming two layouts and leaving cylinders and fuel open ("-1") gets the best
+// ranked of each: layouts by popindex + RANDOM() % 25 / 100 (within 0.24 either way) plus
+// Engine_LayoutFuel x F / 120 when F is above Tq, else Engine_LayoutPower x Tq; then the layout's
+// own cylinders by popindex + the same noise + (Cyl_Power x Tq + CylFuel x F + Cyl_Weight x W) / 120,
+// and its fuels by PopularityValues + RANDOM() % 30 / 100 (within 0.29) + (Fuel_Power x Tq +
+// Fuel_Fuel x F + Fuel_Weight x W) / 300. Each challenger (Inline, V8, Diesel) stands at a popularity
+// just over its floor (0.02 or 0.1) with one weighted figure that makes a term of 10, against a
+// favourite (V, V6, Petrol) at 9.4 with none: the challenger wins by more than the noise; at its
+// floor, or with the term in the other branch, the favourite wins. The seed's draws r(10) above 7
+// and r(3) not 1 pick the cylinders and the fuel.
+TEST_F(FleetContracts, AnEngineRequestRanksLayoutsCylindersAndFuelsByItsModifiers) {
+    struct Row {
+        const char* what;
+        double F, Tq, W;
+        const char *inlineLayout, *v8, *diesel;  // changes to each challenger
+        const char* picked;                      // layout | cylinders | fuel
+    } rows[] = {
+        {"layout by fuel", 1, 0.5, 0.5, "Death = 2100, Engine_LayoutFuel = 1200", "", "", "Inline|V6|Petrol"},
+        {"layout by power", 0.5, 1, 0.5, "Death = 2100, Engine_LayoutPower = 10", "", "", "Inline|V6|Petrol"},
+        {"F equal to Tq ranks by power", 1, 1, 0.5, "Death = 2100, Engine_LayoutFuel = 1200", "", "", "V|V6|Petrol"},
+        {"layout at its floor", 1, 0.5, 0.5, "Death = 2100, Engine_LayoutFuel = 1200, popindex = 0.02", "", "",
+         "V|V6|Petrol"},
+        {"cylinders by power", 0.5, 1, 0.5, "", "Cyl_Power = 1200", "", "V|V8|Petrol"},
+        {"cylinders by fuel", 1, 0.5, 0.5, "", "CylFuel = 1200", "", "V|V8|Petrol"},
+        {"cylinders by weight", 0.5, 0.5, 1, "", "Cyl_Weight = 1200", "", "V|V8|Petrol"},
+        {"cylinders at their floor", 0.5, 1, 0.5, "", "Cyl_Power = 1200, popindex = 0.02", "", "V|V6|Petrol"},
+        {"fuel by power", 0.5, 1, 0.5, "", "", "Fuel_Power = 3000", "V|V6|Diesel"},
+        {"fuel by fuel", 1, 0.5, 0.5, "", "", "Fuel_Fuel = 3000", "V|V6|Diesel"},
+        {"fuel by weight", 0.5, 0.5, 1, "", "", "Fuel_Weight = 3000", "V|V6|Diesel"},
+        {"fuel at its floor", 0.5, 1, 0.5, "", "", "Fuel_Power = 3000, PopularityValues = 0.1", "V|V6|Petrol"},
+        // Each must be alive in 1950: built by then and not dying in it.
+        {"layout built this year", 1, 0.5, 0.5, "Year = 1950, Death = 2100, Engine_LayoutFuel = 1200", "", "",
+         "Inline|V6|Petrol"},
+        {"layout built next year", 1, 0.5, 0.5, "Year = 1951, Death = 2100, Engine_LayoutFuel = 1200", "", "",
+         "V|V6|Petrol"},
+        {"layout dying this year", 1, 0.5, 0.5, "Death = 1950, Engine_LayoutFuel = 1200", "", "", "V|V6|Petrol"},
+        {"cylinders built this year", 0.5, 1, 0.5, "", "Cyl_Power = 1200, Year = 1950", "", "V|V8|Petrol"},
+        {"cylinders built next year", 0.5, 1, 0.5, "", "Cyl_Power = 1200, Year = 1951", "", "V|V6|Petrol"},
+        {"cylinders dying this year", 0.5, 1, 0.5, "", "Cyl_Power = 1200, Death = 1950", "", "V|V6|Petrol"},
+        {"fuel built this year", 0.5, 1, 0.5, "", "", "Fuel_Power = 3000, Year = 1950", "V|V6|Diesel"},
+        {"fuel built next year", 0.5, 1, 0.5, "", "", "Fuel_Power = 3000, Year = 1951", "V|V6|Petrol"},
+        {"fuel dying this year", 0.5, 1, 0.5, "", "", "Fuel_Power = 3000, Death = 1950", "V|V6|Petrol"},
+    };
+    std::uint32_t seed = 1;
+    for (;; ++seed) {
+        RandomGenerator probe;
+        probe.seed(seed);
+        const std::uint32_t cylinders = probe.nextIntUpTo(10);
+        if (cylinders > 7 && probe.nextIntUpTo(3) != 1) break;
+    }
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        sql("DELETE FROM ContractRequests; DELETE FROM LayoutComponents; DELETE FROM CylinderComponents; "
+            "DELETE FROM FuelComponents");
+        engineCustomer(2, 1, r.W, r.F, 1, 1, 1, r.Tq);
+        sql("UPDATE ContractCustomers SET layoutTypeLimit = 'V/Inline', cylinderTypeLimit = '-1', fuelTypeLimit = '-1'");
+        sql("INSERT INTO LayoutComponents (Name, Year, Death, popindex, Engine_PossibleCyl, Engine_PossibleFuel, "
+            "Engine_LayoutFuel, Engine_LayoutPower) VALUES ('V', 1900, 2100, 9.4, 'V6/V8', 'Petrol/Diesel', 0, 0), "
+            "('Inline', 1900, 1900, 0.021, 'V6/V8', 'Petrol/Diesel', 0, 0)");
+        sql("INSERT INTO CylinderComponents (Name, Year, Death, popindex, Cyl_Power, CylFuel, Cyl_Weight) VALUES "
+            "('V6', 1900, 2100, 9.4, 0, 0, 0), ('V8', 1900, 2100, 0.021, 0, 0, 0)");
+        sql("INSERT INTO FuelComponents (Name, Year, Death, PopularityValues, Fuel_Power, Fuel_Fuel, Fuel_Weight) VALUES "
+            "('Petrol', 1900, 2100, 9.4, 0, 0, 0), ('Diesel', 1900, 2100, 0.101, 0, 0, 0)");
+        if (*r.inlineLayout) sql(std::string("UPDATE LayoutComponents SET ") + r.inlineLayout + " WHERE Name = 'Inline'");
+        if (*r.v8) sql(std::string("UPDATE CylinderComponents SET ") + r.v8 + " WHERE Name = 'V8'");
+        if (*r.diesel) sql(std::string("UPDATE FuelComponents SET ") + r.diesel + " WHERE Name = 'Diesel'");
+        gd->random().seed(seed);
+        std::list<std::string> all, open;
+        int next = 1;
+        gd->generateContractRequest(1, "Engine", false, "Chad", 1, 3000000, "Chad", all, open, next, false, {}, "Oakton");
+        EXPECT_EQ(value("SELECT LayoutLimit || '|' || CylinderLimit || '|' || FuelLimits FROM ContractRequests"), r.picked);
     }
 }
 
@@ -658,14 +793,7 @@ TEST_F(FleetContracts, TheOpenRequestsListFollowsItsFleetAndKindFilters) {
 
 TEST_F(FleetContracts, RivalsBidTheirBestFittingDesign) {
     gd->currentTurn = 6;
-    const int T = 1950 * 12 + 6;
-    auto request = [&](int id, int kind, int costs) {
-        sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, CityLimit, "
-            "CountryLimitName, FleetType, StartRequestTurn, EndRequestTurn, ContractPeriod, SigningBonus, Penalty, "
-            "FailureFlags, Active, WinningContractorID, RequestType, Units, UnitsPerMonth, UnitCosts) VALUES (" + std::to_string(id) + ", 'x', 'P', 'C', 0, 0, ' ', 2, " +
-            std::to_string(T) + ", " + std::to_string(T) + ", 12, -1, 100, 1, 1, -1, " + std::to_string(kind) +
-            ", 120, 10, " + std::to_string(costs) + ")");
-    };
+    auto request = [&](int id, int kind, int costs) { openRequest(id, kind, costs); };
     car(10, 1, 40, 10001);
     car(11, 1, 60, 30000);
     sql("UPDATE CarInfo SET Spec_HP = 100, Spec_Fuel = 20, Spec_Torque = 100, Spec_LateralG = 0.8, Spec_Cargo = 10, "
@@ -711,6 +839,61 @@ TEST_F(FleetContracts, RivalsBidTheirBestFittingDesign) {
     EXPECT_EQ(value("SELECT CustomerName || UnitName FROM ContractBids WHERE CompID = 0"), "O'Brien & SonsModel'1");
     gd->cancelContractBid(1, 1);
     EXPECT_FALSE(gd->getContractBid(1, -1, cost, bid));
+}
+
+// A rival's design bids when it meets every limit of the request exactly (minimums at least, maximums
+// at most, a fixed price above its unit cost) and not when any one is a step past it. The chassis
+// request asks 400 cm long and 170 cm wide at both ends, so the frame stands on all four bounds.
+// The real limits (20.3 and 10.3 mpg, 0.8 g) are met by a design at exactly those figures. A
+// maximum of -1 limits at 100,000.
+TEST_F(FleetContracts, ARivalsDesignBidsAtEachLimitAndNotAStepPastIt) {
+    gd->currentTurn = 6;
+    struct Row {
+        int kind;
+        const char* past;     // the design's change past one limit, or none
+        const char* open = "";  // a maximum of the request set to -1 (read as 100,000)
+        bool bids = false;
+    } rows[] = {
+        {1, ""}, {1, "Spec_HP = 99"}, {1, "Spec_Fuel = 20.29"}, {1, "Spec_Torque = 119"}, {1, "Spec_TopSpeed = 149"},
+        {1, "Spec_LateralG = 0.79"}, {1, "Spec_Cargo = 9"}, {1, "Spec_Weight = 1001"}, {1, "unitcost = 20000"},
+        {3, ""}, {3, "width = 61"}, {3, "length = 71"}, {3, "weight = 151"}, {3, "hp = 199"}, {3, "torque = 179"},
+        {3, "fuelmilage = 10.29"}, {3, "unitcost = 20000"},
+        {8, ""}, {8, "ChassisLengthCM = 401"}, {8, "ChassisLengthCM = 399"}, {8, "ChassisWidthCM = 171"},
+        {8, "ChassisWidthCM = 169"}, {8, "ChassisWeightKG = 301"},
+        {9, ""}, {9, "MaxTorqueInput = 299"}, {9, "Weight = 51"},
+        {1, "Spec_Weight = 100000", "vehicleWeight = -1", true}, {1, "Spec_Weight = 100001", "vehicleWeight = -1"},
+        {3, "width = 100000", "EngineWidth = -1", true}, {3, "width = 100001", "EngineWidth = -1"},
+        {8, "ChassisWeightKG = 100000", "chassisWeight = -1", true},
+        {8, "ChassisWeightKG = 100001", "chassisWeight = -1"},
+        {9, "Weight = 100000", "gearboxWeight = -1", true}, {9, "Weight = 100001", "gearboxWeight = -1"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.kind) + " " + r.past);
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM CarInfo; DELETE FROM EngineInfo; "
+            "DELETE FROM ChassisInfo; DELETE FROM GearboxInfo");
+        openRequest(1, r.kind, 20000);
+        sql("UPDATE ContractRequests SET HP = " + std::string(r.kind == 1 ? "100" : "200") +
+            ", EngineMPG = " + (r.kind == 1 ? "20.3" : "10.3") + ", Torque = " + (r.kind == 1 ? "120" : "180") +
+            ", vehicleTopSpeed = 150, vehicleLatG = 0.8, CargoReq = 10, vehicleWeight = 1000, EngineWidth = 60, "
+            "EngineLength = 70, EngineWeight = 150, chassisMaxLength = 400, chassisMinLength = 400, chassisMaxWidth = "
+            "170, chassisMinWidth = 170, chassisWeight = 300, gearboxMinTorqueLimit = 300, gearboxWeight = 50, "
+            "FuelLimits = '-1', LayoutLimit = '-1', CylinderLimit = '-1', InductionLimit = '-1'");
+        car(10, 1, 40, 19999);
+        sql("UPDATE CarInfo SET Spec_HP = 100, Spec_Fuel = 20.3, Spec_Torque = 120, Spec_TopSpeed = 150, "
+            "Spec_LateralG = 0.8, Spec_Cargo = 10, Spec_Weight = 1000");
+        sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, width, length, weight, hp, torque, fuelmilage, "
+            "unitcost, size_cc, overallRating, Status) VALUES (10, 1, 'Six', 60, 70, 150, 200, 180, 10.3, 19999, 2000, 50, "
+            "1)");
+        sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, ChassisLengthCM, ChassisWidthCM, ChassisWeightKG, "
+            "Unit_Manu_Cost, Overall, Status) VALUES (10, 1, 'Frame', 400, 170, 300, 200, 50, 1)");
+        sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, GearboxType, Gears, Weight, MaxTorqueInput, Status, "
+            "Manu_Cost) VALUES (10, 1, 'Box', 'Manual', 4, 50, 300, 1, 80)");
+        const char* table = r.kind == 1 ? "CarInfo" : r.kind == 3 ? "EngineInfo" : r.kind == 8 ? "ChassisInfo" : "GearboxInfo";
+        if (*r.past) sql(std::string("UPDATE ") + table + " SET " + r.past);
+        if (*r.open) sql(std::string("UPDATE ContractRequests SET ") + r.open);
+        gd->aiSubmitContractBids();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ContractBids WHERE ProjectID = 1"), !*r.past || r.bids ? "1" : "0");
+    }
 }
 
 // A racing request (chassis 6, gearbox 7) weighs performance six times: the first design, rated 100 with
@@ -1236,13 +1419,17 @@ TEST_F(FleetContracts, LobbyingWeighsOnlyOnMilitaryBidsOfAContentAdministration)
         int morale;
         double share;  // lobbying spending as a share of the player's lobbying cost
         int winner;
+        int price = 310;  // the player's bid
     };
     for (auto c : {Case{61, 2.0, 0},      // d = 1: 220 / 105.2 / 0.5 = 4.18
                    Case{60, 2.0, 1},      // morale not above 60: d = 0, 1.39
                    Case{61, 0.10, 0},     // 220 / 105.2 / 1.40 = 1.494
                    Case{61, 0.02, 1},     // 220 / 105.2 / 1.48 = 1.413
                    // The tie lies at d = 1.5 x (1 - 102.50 / 105.23) = 0.0389 (at 0.0363 for 1.4, 0.0415 for 1.6).
-                   Case{61, 0.040, 0}, Case{61, 0.037, 1}}) {
+                   Case{61, 0.040, 0}, Case{61, 0.037, 1},
+                   // d held at 1 however much is spent: bidding 1,472 (1,472^0.81 + 1 = 370) the player scores
+                   // 220 / 370 / 0.5 = 1.19 and loses to 1.43 (with d at 1.15 it would score 1.70).
+                   Case{61, 2.0, 1, 1472}}) {
         SCOPED_TRACE(std::to_string(c.morale) + " " + std::to_string(c.share));
         sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM ContractsGranted; DELETE FROM EngineInfo");
         gd->currentTurn = 6;
@@ -1261,7 +1448,7 @@ TEST_F(FleetContracts, LobbyingWeighsOnlyOnMilitaryBidsOfAContentAdministration)
         sql("UPDATE CompanyList SET ADMIN_MORAL = " + std::to_string(c.morale) + ", EFFECT_COST_LOBBYING = " +
             std::to_string(spending) + " WHERE ID = 0");
         // Two bids on missing designs make four, so no bid is dropped at random.
-        for (auto [company, unit, price] : {std::tuple{0, 1, 310}, {1, 2, 300}, {5, 99, 300}, {6, 98, 300}})
+        for (auto [company, unit, price] : {std::tuple{0, 1, c.price}, {1, 2, 300}, {5, 99, 300}, {6, 98, 300}})
             gd->submitContractBid(company, 1, "Pumps", "Army", price, 5000, unit, "E", 100);
         gd->awardFleetContracts();
         EXPECT_EQ(value("SELECT WinningContractorID FROM ContractRequests WHERE IndexID = 1"), std::to_string(c.winner));
@@ -1383,15 +1570,25 @@ TEST_F(FleetContracts, ComponentOutputIsSharedInListOrderAndTheSurplusGoesOn) {
         int output;
         std::vector<std::tuple<int, int, int>> contracts;  // per month, moved, needed
         std::vector<std::string> after;                      // sold | moved total | flags | active
+        int government = 1;        // of the second line's city (3); the player's head office is in city 2
+        bool sameCountry = false;  // city 3 in the head office's country
     } cases[] = {
         {"700 for two contracts due 500", 700, {{500, 0, 5000}, {500, 0, 5000}}, {"500|500|0|1", "200|200|1|1"}},
         {"900 for one due 500 owing 1,200", 900, {{500, 0, 1200}}, {"900|900|0|1"}},
         {"a last month owing 300 of 500", 500, {{500, 700, 1000}}, {"300|1000|0|1"}},
         {"exactly 500 for one due 500", 500, {{500, 0, 5000}}, {"500|500|0|1"}},
         {"499 for one due 500", 499, {{500, 0, 5000}}, {"499|499|1|1"}},
+        // A line in a city at war (government below 0) counts only for a company headquartered in
+        // the same country; a government of 0 is no war.
+        {"500 with the second line under government 0", 500, {{500, 0, 5000}}, {"500|500|0|1"}, 0},
+        {"500 with the second line at war abroad", 500, {{500, 0, 5000}}, {"250|250|1|1"}, -1},
+        {"500 with the second line at war at home", 500, {{500, 0, 5000}}, {"500|500|0|1"}, -1, true},
     };
     for (const auto& c : cases) {
         sql("DELETE FROM ContractsGranted; DELETE FROM CarManufactor");
+        sql("UPDATE CitiesInfo SET City_COUNTRY = 'Homeland', City_GOVERN = 1 WHERE City_ID = 2");
+        sql("UPDATE CitiesInfo SET City_COUNTRY = '" + std::string(c.sameCountry ? "Homeland" : "Farland") +
+            "', City_GOVERN = " + std::to_string(c.government) + " WHERE City_ID = 3");
         engineLine(1, 0, 2, 1, c.output / 2);
         engineLine(2, 0, 3, 1, c.output - c.output / 2);
         int id = 1;
@@ -1542,6 +1739,32 @@ TEST_F(FleetContracts, LeftoverOutputGoesOnToContractsWithinTheirFailures) {
     EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 1"), "4");
 }
 
+// After the month's shipping a vehicle keeps its military mark while a military (fleet 1) contract of
+// a vehicle (request type 0 or 1) that is running or offered for renewal still wants it; a city's
+// contract, an ended one or a component contract does not keep it.
+TEST_F(FleetContracts, AVehicleKeepsItsMilitaryMarkOnlyWhileAMilitaryContractWantsIt) {
+    struct Row {
+        int kind, fleet, active;
+        const char* mark;
+    } rows[] = {{1, 1, 1, "1"}, {0, 1, 1, "1"}, {1, 1, -1, "1"}, {1, 2, 1, "0"}, {1, 1, 0, "0"}, {2, 1, 1, "0"}};
+    int id = 1;
+    for (const Row& r : rows) {
+        car(10 + id, 0, 60, 100);
+        granted(id, 0, 7, 10 + id, r.kind, 0, 0, 100, 5, 0);
+        sql("UPDATE ContractsGranted SET FleetType = " + std::to_string(r.fleet) + ", Active = " + std::to_string(r.active) +
+            " WHERE IndexID = " + std::to_string(id));
+        ++id;
+    }
+    sql("UPDATE CarInfo SET MilContract = 1");
+    gd->processContractShipping();
+    id = 1;
+    for (const Row& r : rows) {
+        EXPECT_EQ(value("SELECT MilContract FROM CarInfo WHERE Car_ID = " + std::to_string(10 + id)), r.mark)
+            << "kind " << r.kind << ", fleet " << r.fleet << ", active " << r.active;
+        ++id;
+    }
+}
+
 TEST_F(FleetContracts, ExtraDeliveriesAndFinishedContractLines) {
     car(10, 0, 60, 100);
     line(1, 0, 1, 1, 10, 150);
@@ -1555,6 +1778,11 @@ TEST_F(FleetContracts, ExtraDeliveriesAndFinishedContractLines) {
     EXPECT_EQ(contract(1, "UnitsMovedTotal"), "100");
     gd->processExtraVehiclesContractShipping();
     EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 6"), "2") << "the fulfilled contract is listed";
+    // Once it has ended (Active 0) it is listed no more.
+    sql("DELETE FROM Memos");
+    sql("UPDATE ContractsGranted SET Active = 0 WHERE IndexID = 1");
+    gd->processExtraVehiclesContractShipping();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 6"), "0");
 
     // Lines of a chassis stay while its contracts together still owe units.
     sql("DELETE FROM ContractsGranted");
@@ -1567,6 +1795,17 @@ TEST_F(FleetContracts, ExtraDeliveriesAndFinishedContractLines) {
     sql("UPDATE ContractsGranted SET UnitsMovedTotal = 400 WHERE IndexID = 2");
     gd->purgeUnneededComponentsManufacturing();
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE ChassisContract = 1"), "0");
+
+    // An engine's lines stay while an engine contract (types 2 to 5) of it still owes units; a chassis
+    // contract (6) of the same number does not keep them.
+    for (auto [kind, lines] : {std::pair{2, "1"}, std::pair{5, "1"}, std::pair{6, "0"}}) {
+        sql("DELETE FROM ContractsGranted; DELETE FROM CarManufactor");
+        engineLine(7, 0, 1, 1, 50);
+        granted(1, 0, 7, 1, 3, 50, 100, 100, 2, 0);     // delivered
+        granted(2, 0, 8, 1, kind, 50, 0, 400, 2, 0);  // still owing
+        gd->purgeUnneededComponentsManufacturing();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE EngineContract = 1"), lines) << kind;
+    }
 }
 
 // A save whose contract tables are gone: each operation logs its own head line.

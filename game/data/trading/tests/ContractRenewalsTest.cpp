@@ -37,11 +37,17 @@ TEST_F(ContractRenewals, CompletedContractsEndAndGiveBackWhatWasDeliveredBeyondT
     contract(1, 1, 0, 7, 120, 100, 1, 0, 30);  // 20 over: the month's 30 become 10
     contract(2, 2, 0, 7, 50, 100);             // still delivering
     contract(3, 2, 0, 7, 100, 100, -1);        // offered for renewal: left to the player
+    car(8, 0, 60, 100);
+    sql("UPDATE CarInfo SET MilContract = 1 WHERE Car_ID = 8");
+    contract(4, 1, 1, 8, 50, 100);             // a military vehicle contract (type 1) still running
+    contract(5, 2, 0, 7, 120, 100, 0, 0, 30);  // ended before: left as it is
     gd->cleanUpContractsActives();
     EXPECT_EQ(granted(1, "Active || '|' || UnitsMovedTotal || '|' || UnitsSoldThisMonth"), "0|100|10");
     EXPECT_EQ(granted(2, "Active || '|' || UnitsMovedTotal"), "1|50");
     EXPECT_EQ(granted(3, "Active"), "-1");
+    EXPECT_EQ(granted(5, "Active || '|' || UnitsMovedTotal || '|' || UnitsSoldThisMonth"), "0|120|30");
     EXPECT_EQ(value("SELECT MilContract FROM CarInfo WHERE Car_ID = 7"), "0") << "no military contract wants it now";
+    EXPECT_EQ(value("SELECT MilContract FROM CarInfo WHERE Car_ID = 8"), "1");
 }
 
 TEST_F(ContractRenewals, CustomersAskAgainForYoungGoodDesignsMilitaryOnesMoreOften) {
@@ -143,6 +149,23 @@ TEST_F(ContractRenewals, AnOfferIsAcceptedForAQuarterMoreOrDeclined) {
     gd->getContractRenewRequest(2, 2);
     EXPECT_EQ(granted(2, "Active"), "0");
     EXPECT_EQ(gd->customerRenewRequests().size(), 0u);
+}
+
+// The offers shown to the player: every one, unless the head office (city 2) is under a government
+// below 0, which shows only those of customers in its own country.
+TEST_F(ContractRenewals, AHeadOfficeUnderAGovernmentBelowNothingSeesOnlyItsCountrysOffers) {
+    car(7, 0, 60, 100);
+    contract(1, 1, 0, 7, 1000, 1000, -1);
+    contract(2, 1, 0, 7, 1000, 1000, -1);
+    sql("UPDATE ContractRequests SET CountryLimitName = 'Homeland' WHERE IndexID = 1");
+    sql("UPDATE ContractRequests SET CountryLimitName = 'Farland' WHERE IndexID = 2");
+    for (auto [government, shown] : {std::pair{1, "1 2 "}, std::pair{0, "1 2 "}, std::pair{-1, "1 "}}) {
+        sql("UPDATE CitiesInfo SET City_COUNTRY = 'Homeland', City_GOVERN = " + std::to_string(government) +
+            " WHERE City_ID = 2");
+        std::string ids;
+        for (const auto& [id, text] : gd->customerRenewRequests()) ids += std::to_string(id) + " ";
+        EXPECT_EQ(ids, shown) << government;
+    }
 }
 
 TEST_F(ContractRenewals, RacingSupplyIsRenewedInDecember) {

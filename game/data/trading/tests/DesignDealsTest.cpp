@@ -32,6 +32,10 @@ TEST_F(DesignDeals, TheSellerSetsAndWithdrawsItsOffer) {
         {1, true, 30, "SELECT Unit_Sell_Price || '|' || ForSaleFee FROM ChassisInfo WHERE Chassis_ID = 1", "30|9000"},
         {5, true, 35, "SELECT Unit_Sell_Price || '|' || ForSaleFee FROM ChassisInfo WHERE Chassis_ID = 1", "35|9000"},
         {8, false, 70, "SELECT RebadgeSellPrice FROM CarInfo WHERE Car_ID = 1", "70"},
+        // The gearbox (3, 7) and vehicle (4) licences set their own royalty columns.
+        {3, true, 45, "SELECT Sell_Price || '|' || ForSaleFee FROM GearboxInfo WHERE Gearbox_ID = 1", "45|9000"},
+        {4, true, 55, "SELECT sellprice || '|' || ForSaleFee FROM CarInfo WHERE Car_ID = 1", "55|9000"},
+        {7, false, 60, "SELECT RebadgeSellPrice FROM GearboxInfo WHERE Gearbox_ID = 1", "60"},
     };
     car(1, 0, 50, 100);
     for (const auto& c : cases) {
@@ -123,6 +127,14 @@ TEST_F(DesignDeals, TheSecondCodesBuyUnitsOfTheSameKinds) {
         ASSERT_TRUE(gd->contractImplement(true, design, c.kind, 0, 0, 2, false, false, 12, "", "")) << c.kind;
         EXPECT_EQ(value(c.copy), c.figures) << c.kind;
     }
+    // No other code buys: with the chassis on offer again, codes 0 and 9 are refused and make nothing.
+    sql(cases[0].design);
+    for (int kind : {0, 9}) {
+        std::int64_t design = 7;
+        EXPECT_FALSE(gd->contractImplement(true, design, kind, 0, 0, 2, false, false, 12, "", "")) << kind;
+    }
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Chassis_ID > 7"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted"), "1");
 }
 
 TEST_F(DesignDeals, ACopyNeverExistsWithoutItsFee) {

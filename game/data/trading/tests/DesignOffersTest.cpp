@@ -55,7 +55,10 @@ TEST_F(DesignOffers, OffersAndTheirTerms) {
     // company 2 offers only a bought-in chassis; a licence offer with royalty 0 and a fee.
     sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Status, Unit_Sell_Price, ForSaleFee, RebadgeSellPrice, "
         "Unit_Manu_Cost, Design_Cost, RebadgeBuyFromCompID) VALUES (7, 1, 'Frame', 1, 150, 10000, 2000, 1200, 90000, -1), "
-        "(8, 2, 'Bought', 1, 0, 0, 900, 1000, 0, 1), (9, 1, 'Fee only', 1, 0, 500, -1, 800, 100, -1)");
+        "(8, 2, 'Bought', 1, 0, 0, 900, 1000, 0, 1), (9, 1, 'Fee only', 1, 0, 500, -1, 800, 100, -1), "
+        "(13, 1, 'Royalty one', 1, 1, 0, 0, 10, 10, -1), (14, 1, 'Fee one', 1, 0, 1, 1, 10, 10, -1), "
+        "(15, 0, 'Own offer', 1, 75, 0, 300, 10, 10, -1)");
+    // The player is listed first, once, whatever it offers itself.
     struct Case {
         int kind;
         const char* companies;
@@ -73,6 +76,10 @@ TEST_F(DesignOffers, OffersAndTheirTerms) {
     EXPECT_EQ(std::to_string(royalty) + "|" + std::to_string(fee) + "|" + name + "|" + seller, "150|10000|Frame|Rival Works");
     EXPECT_FALSE(gd->getcomponentcontractsellingdata(5, 7, 1, fee, royalty, name, seller));
     EXPECT_EQ(std::to_string(royalty) + "|" + std::to_string(fee), "-1|2000");
+    // Asked of the player (owner 0), another company's chassis finds no terms.
+    royalty = -5, name = "", seller = "";
+    EXPECT_FALSE(gd->getcomponentcontractsellingdata(1, 7, 0, fee, royalty, name, seller));
+    EXPECT_EQ(std::to_string(royalty) + "|" + std::to_string(fee) + "|" + name, "-5|0|");
     // The player already licenses chassis 7: its own copy's terms come back.
     sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Status, RoyalityModel, RoyalityPayment, ForSaleFee) VALUES "
         "(10, 0, 'My Frame', 1, 7, 120, 0)");
@@ -88,6 +95,11 @@ TEST_F(DesignOffers, OffersAndTheirTerms) {
         {5, 7, 1, true, "2000|0|1200|90000"},
         {1, 9, 1, true, "0|500|800|100"},  // a fee alone is an offer
         {5, 9, 1, false, "-1|0|800|100"},
+        // A royalty, fee or unit price of 1 is an offer; 0 and 0 is none.
+        {1, 13, 1, true, "1|0|10|10"},
+        {1, 14, 1, true, "0|1|10|10"},
+        {5, 14, 1, true, "1|0|10|10"},
+        {5, 13, 1, false, "0|0|10|10"},
         {1, 7, 2, false, "0|0|0|0"},       // not that company's design: outputs untouched
         {0, 7, 1, false, "0|0|0|0"},
         // A vehicle, the last kind: licence terms, and as kind 8 its unit price.
@@ -97,6 +109,11 @@ TEST_F(DesignOffers, OffersAndTheirTerms) {
     };
     sql("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Status, sellprice, ForSaleFee, RebadgeSellPrice, unitcost, "
         "designcost) VALUES (12, 1, 'Van', 1, 900, 5000, 700, 400, 30000)");
+    // A vehicle's licence terms (kind 4) and its unit price (kind 8).
+    EXPECT_FALSE(gd->getcomponentcontractsellingdata(4, 12, -1, fee, royalty, name, seller));
+    EXPECT_EQ(std::to_string(royalty) + "|" + std::to_string(fee) + "|" + name, "900|5000|Van");
+    EXPECT_FALSE(gd->getcomponentcontractsellingdata(8, 12, -1, fee, royalty, name, seller));
+    EXPECT_EQ(std::to_string(royalty) + "|" + std::to_string(fee), "-1|700");
     for (const auto& o : offers) {
         int price = 0, manu = 0;
         std::int64_t f = 0, design = 0;
@@ -116,7 +133,8 @@ TEST_F(DesignOffers, TheContractWindowListsDesignsByOfferType) {
         "(1, 1, 'Six', 1, 120, 880, 15000, 3000, -1, -1, -1, 0, 90), (2, 1, 'Bought', 1, 50, 100, 0, 500, 2, -1, -1, 0, 80), "
         "(3, 1, 'Shared', 1, 0, 100, 0, -1, -1, 9, -1, 0, 70), (4, 1, 'Four', 1, 0, 300, 0, -1, -1, -1, -1, 0, 60), "
         "(5, 0, 'Mine', 1, 0, 200, 0, -1, -1, -1, -1, 0, 50), (6, 0, 'Unfinished', 1, 0, 200, 0, -1, -1, -1, -1, 3, 40), "
-        "(7, 0, 'Licensed', 1, 0, 200, 0, -1, -1, -1, 1, 0, 30), (8, 0, 'My Four', 1, 0, 300, 0, -1, -1, 4, -1, 0, 20)");
+        "(7, 0, 'Licensed', 1, 0, 200, 0, -1, -1, -1, 1, 0, 30), (8, 0, 'My Four', 1, 0, 300, 0, -1, -1, 4, -1, 0, 20), "
+        "(9, 1, 'Priced at 0', 1, 0, 100, 0, 0, -1, 5, -1, 0, 95)");  // a shared copy that offers nothing
     auto list = [&](int kind, int selector, int offer, const std::string& extra = "",
                     std::vector<DesignListCondition> where = {}) {
         std::string out;
@@ -141,22 +159,29 @@ TEST_F(DesignOffers, TheContractWindowListsDesignsByOfferType) {
     EXPECT_EQ(list(2, 1, 1, "", {{"hp; DROP TABLE EngineInfo", ">", 1}}), "");
     EXPECT_EQ(list(2, 1, 1, "", {{"hp", "> 0 OR 1 =", 1}}), "");
     EXPECT_EQ(list(2, 1, 1, "Name) FROM CompanyList --"), "");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo"), "8");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo"), "9");
     EXPECT_EQ(list(9, 1, 1), "");
     EXPECT_EQ(list(2, 1, 4), "");
 }
 
+// A vehicle with a chassis, engine or gearbox bought in from a rival (company 1) is left out; one
+// bought from the player's own company (0) is not.
 TEST_F(DesignOffers, VehicleListsLeaveOutVehiclesWithBoughtInParts) {
-    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Status, RebadgeBuyFromCompID) VALUES (2, 0, 'In', 1, 1), "
-        "(3, 0, 'From us', 1, 0)");
     car(10, 0, 60, 100);
-    car(11, 0, 60, 100);
-    car(12, 0, 60, 100);
-    sql("UPDATE CarInfo SET Engine_ID = 2 WHERE Car_ID = 11");
-    sql("UPDATE CarInfo SET Engine_ID = 3 WHERE Car_ID = 12");  // bought from the player's own company
+    int next = 11;
+    for (const auto& [table, id] : {std::pair{"ChassisInfo", "Chassis_ID"}, std::pair{"EngineInfo", "Engine_ID"},
+                                    std::pair{"GearboxInfo", "Gearbox_ID"}}) {
+        sql(std::string("INSERT INTO ") + table + " (" + id + ", Company_ID, Name, Status, RebadgeBuyFromCompID) VALUES "
+            "(2, 0, 'In', 1, 1), (3, 0, 'From us', 1, 0)");
+        for (int part : {2, 3}) {
+            car(next, 0, 60, 100);
+            sql(std::string("UPDATE CarInfo SET ") + id + " = " + std::to_string(part) + " WHERE Car_ID = " +
+                std::to_string(next++));
+        }
+    }
     std::string ids;
     for (const auto& e : gd->getallcarcomponentsforcompany(4, 0, {}, "", false, "", 3)) ids += std::to_string(e.id) + " ";
-    EXPECT_EQ(ids, "10 12 ");
+    EXPECT_EQ(ids, "10 12 14 16 ");
 }
 
 }  // namespace

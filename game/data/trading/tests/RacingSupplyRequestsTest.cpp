@@ -62,11 +62,11 @@ TEST_F(RacingSupplyRequests, NewTeamsOpenTheirSupplyRequests) {
     EXPECT_EQ(value("SELECT group_concat(DISTINCT FundingSlider || '|' || Funding || '|' || NMCContractHold) FROM "
                     "RacingBudget WHERE Series IN (1, 2) AND Marque != 'Old'"),
               "1.0|210000|1");
-    EXPECT_EQ(value("SELECT group_concat(DISTINCT Catagory || '|' || RequestType || '|' || Units || '|' || UnitCosts || "
-                    "'|' || StartRequestTurn || '|' || EndRequestTurn || '|' || ContractsForRacing || '|' || "
-                    "(Penalty >= 2 * SigningBonus AND Penalty <= 5 * SigningBonus)) FROM ContractRequests WHERE "
+    EXPECT_EQ(value("SELECT group_concat(DISTINCT Catagory || '|' || RequestType || '|' || FleetType || '|' || Units || "
+                    "'|' || UnitCosts || '|' || StartRequestTurn || '|' || EndRequestTurn || '|' || ContractsForRacing || "
+                    "'|' || (Penalty >= 2 * SigningBonus AND Penalty <= 5 * SigningBonus)) FROM ContractRequests WHERE "
                     "RequestType = 1"),
-              "Car|1|30|4200|23413|23425|1|1");
+              "Car|1|2|30|4200|23413|23425|1|1");
     // Their cornering demand grows by 0.0005 a year from 1 in 1900: 1.0255 in 1951.
     EXPECT_EQ(value("SELECT group_concat(DISTINCT vehicleLatG) FROM ContractRequests WHERE RequestType = 1"), "1.0255");
     // The engine team (series 2 had teams): 10 x 3 x 2 + 5 = 65 units at 4,200; no cylinder
@@ -77,11 +77,13 @@ TEST_F(RacingSupplyRequests, NewTeamsOpenTheirSupplyRequests) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget r JOIN ContractRequests c ON c.IndexID = "
                     "r.NMCEngineContractRequestID WHERE r.Series = 2"),
               "1");
-    // Funded teams: half the funding, no hold, no request, replaced in three to five years.
+    // Funded teams: half the funding, no hold, no request, replaced in three to five years; a locked
+    // budget at the series' own fund and even driver, team and win focus.
     EXPECT_EQ(value("SELECT group_concat(DISTINCT FundingSlider || '|' || Funding || '|' || NMCContractHold || '|' || "
-                    "NMCCarContractRequestID || '|' || (NMCContractReplaceYear BETWEEN 1954 AND 1956)) FROM RacingBudget "
-                    "WHERE Series = 3"),
-              "0.5|105000|0|-1|1");
+                    "NMCCarContractRequestID || '|' || (NMCContractReplaceYear BETWEEN 1954 AND 1956) || '|' || "
+                    "LockBudget || '|' || SeriesFundMod || '|' || DriverFocus || '|' || TeamFocus || '|' || WinFocus) "
+                    "FROM RacingBudget WHERE Series = 3"),
+              "0.5|105000|0|-1|1|1|1.0|0.5|0.5|0.5");
 }
 
 // A car series, then an engine series, with one team already, so the first new team opens
@@ -346,12 +348,24 @@ TEST_F(SeriesSupply, ARunOutSupplysLimitsUnitsPenaltyAndBonus) {
         EXPECT_EQ(value("SELECT " + sizes + "Units || '|' || UnitCosts || '|' || Penalty || '|' || SigningBonus FROM "
                         "ContractRequests"),
                   expected);
+        // Open for a year from this month's turn.
+        EXPECT_EQ(value("SELECT RequestType || '|' || StartRequestTurn || '|' || EndRequestTurn FROM ContractRequests"),
+                  row.chassis ? "6|23424|23436" : "7|23424|23436");
     }
     // Governments adding up to 0 are no war: the run-out gearbox is still asked for.
     sql("DELETE FROM Racing; DELETE FROM ContractRequests; UPDATE CitiesInfo SET City_GOVERN = 0");
     supplied(1, 1960, 1951);
     gd->racingSeriesChassisAndGearboxContracts();
     EXPECT_EQ(value("SELECT Catagory FROM ContractRequests"), "Gearbox");
+    // A series asks while it runs in 1951: started by then and not ended before it.
+    for (auto [birth, death, asked] :
+         {std::tuple{1951, 1990, true}, {1952, 1990, false}, {1940, 1951, true}, {1940, 1950, false}}) {
+        sql("DELETE FROM Racing; DELETE FROM ContractRequests");
+        supplied(1, 1960, 1951, 2.0, 2, birth);
+        sql("UPDATE Racing SET Death = " + std::to_string(death));
+        gd->racingSeriesChassisAndGearboxContracts();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ContractRequests"), asked ? "1" : "0") << birth << " to " << death;
+    }
 }
 
 TEST_F(SeriesSupply, ANeverSuppliedChassisIsAskedForOnlyOnTheDraw) {

@@ -39,7 +39,11 @@ TEST_F(RacingSupplyTeams, WaitingTeamsGetTheirDesignAndExpiredTeamsGo) {
     team(3, 4, -1, 0, 1951);   // an engine team made without a request picks like a car team
     team(4, 5, -1, 6, 1955);   // an open series (no size limit): the strongest rival engine
     sql("UPDATE EngineInfo SET Status = 0 WHERE Engine_ID = 1");
-    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, size_cc, hp, Status) VALUES (4, 1, 'Mid', 2900, 400, 1)");
+    // An engine of exactly 3,000 cc is not under the limit, nor is a car that uses it.
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, size_cc, hp, Status) VALUES (4, 1, 'Mid', 2900, 400, 1), "
+        "(5, 1, 'At the limit', 3000, 500, 1)");
+    car(23, 1, 60, 100);
+    sql("UPDATE CarInfo SET Spec_HP = 300, Spec_TopSpeed = 200, Engine_ID = 5 WHERE Car_ID = 23");
     gd->startNonManufacturerCompanyRacing();
     struct Case {
         int team;

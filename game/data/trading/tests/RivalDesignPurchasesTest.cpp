@@ -48,6 +48,11 @@ TEST_F(RivalDesignPurchases, EngineLicenceTakesTheBestOfferOfAnotherCompany) {
     e = gd->AIBuyEngineDesign(100, 100, type(), 1, true, false);
     EXPECT_EQ(e.Engine_ID, 6);
     EXPECT_EQ(e.yearbuilt, -1948);
+    // A copy no longer in use (Status 0) is not held: the offer itself comes back.
+    exec("UPDATE EngineInfo SET Status = 0 WHERE Engine_ID = 6");
+    e = gd->AIBuyEngineDesign(100, 100, type(), 1, true, false);
+    EXPECT_EQ(e.Engine_ID, 2);
+    EXPECT_EQ(e.yearbuilt, 1948);
     // A bay too small for every offer finds nothing.
     EXPECT_EQ(gd->AIBuyEngineDesign(40, 100, type(), 1, true, false).Engine_ID, -1);
 }
@@ -81,6 +86,13 @@ TEST_F(RivalDesignPurchases, EachKindKeepsToItsYearWindow) {
     EXPECT_EQ(gd->AIBuyEngineDesign(100, 100, type(), 1, false, true).Engine_ID, 4);
 }
 
+// A purchase needs a unit price above 0: a gearbox rated 90 at 0 is not for sale, one rated 60 at 1 is.
+TEST_F(RivalDesignPurchases, APurchaseNeedsAUnitPriceAboveNothing) {
+    exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, OverallRating, YearBuilt, RebadgeSellPrice) VALUES "
+         "(1, 2, 1, 90, 1948, 0), (2, 2, 1, 60, 1948, 1)");
+    EXPECT_EQ(gd->AIBuyGearboxDesign(CarTypeRecord{}, 1, false, false).Gearbox_ID, 2);
+}
+
 TEST_F(RivalDesignPurchases, ChassisPurchaseKeepsToTheLengthWindow) {
     // A type with every weight 0: the window is 0 to 150, both ends excluded.
     for (int len : {150, 120})
@@ -110,7 +122,8 @@ TEST_F(RivalDesignPurchases, ChassisPurchaseLengthWindowFollowsTheTypesWeights) 
 // 0.5 = 25, 12.5, 37.5 and 6.25; gearbox: performance, power, reliability and comfort above 60 x
 // 0.5 = 30, 7.5, 45 and 15; engine: fuel economy, power, reliability and smoothness above
 // 60 x 0.375 = 22.5, 7.5, 45 and 15, and horsepower above 0.125 / 0.4 x (1950 - 1895) = 17.1875.
-// A design a little above every bar is shared; one at any bar, or built five years ago, is not.
+// A design a little above every bar is shared; one at any bar, built five years ago, still in
+// development (1 turn to go) or not in work (Status 0) is not.
 TEST_F(RivalDesignPurchases, GroupSharingAsksEachRatingAboveItsShareOfTheType) {
     exec("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares) VALUES (3, 1, 600)");
     CarTypeRecord t;
@@ -122,13 +135,15 @@ TEST_F(RivalDesignPurchases, GroupSharingAsksEachRatingAboveItsShareOfTheType) {
     } chassisRows[] = {{"", true}, {"Overall_Performance = 25", false}, {"Overall_Comfort = 12.5", false},
                        {"Overall_Dependabilty = 37.5", false}, {"StaticOverallStrength = 6.25", false},
                        {"ChassisLengthCM = 650", false}, {"YearBuilt = 1945", false}, {"Overall = 35", false},
-                       {"Overall = 36", true}},
+                       {"Overall = 36", true}, {"Finished_Turns = 1", false}, {"Status = 0", false}},
       gearboxRows[] = {{"", true}, {"PerformanceRating = 30", false}, {"PowerRating = 7.5", false},
                        {"ReliabiltyRating = 45", false}, {"ComfortRating = 15", false}, {"YearBuilt = 1945", false},
-                       {"OverallRating = 35", false}, {"OverallRating = 36", true}},
+                       {"OverallRating = 35", false}, {"OverallRating = 36", true}, {"Completion_Date = 1", false},
+                       {"Status = 0", false}},
       engineRows[] = {{"", true}, {"engineFuelEco = 22.5", false}, {"enginePower = 7.5", false},
                       {"engineReliability = 45", false}, {"Rating_Smooth = 15", false}, {"hp = 17.1875", false},
-                      {"yearbuilt = 1945", false}, {"overallRating = 25", false}, {"overallRating = 26", true}};
+                      {"yearbuilt = 1945", false}, {"overallRating = 25", false}, {"overallRating = 26", true},
+                      {"finDate = 1", false}, {"Status = 0", false}};
     for (const auto& row : chassisRows) {
         exec("DELETE FROM ChassisInfo");
         exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Overall, YearBuilt, ChassisLengthCM, "
@@ -182,6 +197,25 @@ TEST_F(RivalDesignPurchases, EngineSearchKeepsToTheCostCapAndHorsepowerFloor) {
         CarTypeRecord t;
         t.Rating_Power = 0.5f, t.WealthIndex = r.wealth;
         EXPECT_EQ(gd->AIBuyEngineDesign(100, 100, t, 1, true, r.group).Engine_ID, r.taken ? 2 : -1);
+    }
+}
+
+// An engine bought, licensed or shared must be shorter and narrower than the bay (50 by 60 here):
+// 49 by 59 fits, 50 long or 60 wide does not.
+TEST_F(RivalDesignPurchases, AnEngineMustBeShorterAndNarrowerThanTheBay) {
+    exec("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares) VALUES (2, 1, 600)");
+    struct Row {
+        bool group;
+        int length, width;
+        bool taken;
+    } rows[] = {{false, 49, 59, true}, {false, 50, 59, false}, {false, 49, 60, false},
+                {true, 49, 59, true},  {true, 50, 59, false},  {true, 49, 60, false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.group) + " " + std::to_string(r.length) + " x " + std::to_string(r.width));
+        exec("DELETE FROM EngineInfo");
+        engine(2, 2, 60, 50);
+        exec("UPDATE EngineInfo SET length = " + std::to_string(r.length) + ", width = " + std::to_string(r.width));
+        EXPECT_EQ(gd->AIBuyEngineDesign(50, 60, type(), 1, true, r.group).Engine_ID, r.taken ? 2 : -1);
     }
 }
 
@@ -341,7 +375,8 @@ TEST_F(RivalVehicleLicence, SourcesSplitAtTheDrawnPriceLimitAndThreeTimesTheAver
     };
     const Row rows[] = {{true, royalty + 1, 23999, false}, {true, royalty, 24000, false},
                         {false, unit + 1, 0, false},       {false, unit, 0, true},
-                        {true, royalty, 23999, true}};
+                        {true, royalty, 23999, true},      {true, 0, 23999, false},  // no royalty asked: not on offer
+                        {false, 0, 0, false}};                                      // no unit price: not for sale
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.licence ? "licence" : "purchase") + " at " + std::to_string(r.price));
         exec(std::string("UPDATE CarInfo SET ") + (r.licence ? "sellprice" : "RebadgeSellPrice") + " = " +

@@ -43,6 +43,10 @@ TEST_F(SupplyContractLines, ContractLineOutputFollowsTheFactory) {
         {0, 29, 50, 50, 10, 1900, 50},     // no quality: the floor
         {60, 29, 0, 0, 2, 1900, 50},       // a bracket below 0 adds nothing
         {45, 8, 10, 10, 0, 1900, 1100},    // 45 / 9 x 210 = 1,050, plus 50
+        {60, 0, 50, 50, 10, 1900, 54650},  // a requirement of 0: 60 / 1 x 910 = 54,600, plus 50
+        {60, -1, 50, 50, 10, 1900, 50},    // no requirement: the floor alone
+        {7, 2, 0, 0, 0, 1900, 73},         // 7 / 3 x 10 = 23.3, cut to 23, plus 50
+        {1000000, 0, 1000, 1000, 0, 1900, 1000000050},  // 1,000,000 x 20,010 held at 1,000,000,000, plus 50
     };
     for (const auto& c : cases)
         EXPECT_EQ(GameData::contractLineAmount(c.quality, c.requirement, c.speed, c.efficiency, c.wear, c.toolYears),
@@ -88,6 +92,7 @@ TEST_F(SupplyContractLines, AWonContractIsAssignedToAFactoryUntilItsNeedIsCovere
 }
 
 // A line of 40 engines a month against a need of 39, 40 and 41: over-produced only above the need.
+// Only running contracts count: an ended one (Active 0) and one offered for renewal (-1) add nothing.
 TEST_F(SupplyContractLines, AProductionReportIsOverOnlyAboveTheNeed) {
     engineLine(1, 1, 40);
     struct Case {
@@ -98,6 +103,8 @@ TEST_F(SupplyContractLines, AProductionReportIsOverOnlyAboveTheNeed) {
     for (const auto& c : cases) {
         sql("DELETE FROM ContractsGranted");
         contract(1, 8, c.need, 1500, 300);
+        contract(2, 9, 500, 9000, 0, 2, 1, 0);
+        contract(3, 10, 500, 9000, 0, 2, 1, -1);
         bool over = !c.over;
         EXPECT_EQ(gd->getEngineContractProductionInfo(0, 1, over), c.text) << c.need;
         EXPECT_EQ(over, c.over) << c.need;
@@ -289,11 +296,33 @@ TEST_F(OutsourcedSupply, ThePlayerSeesOrdersMoreAndEndsItsPurchases) {
                   c.after)
             << c.units;
     }
+    // An order below 0 or above 100,000,000 units is refused and changes nothing.
+    for (int units : {-1, 100000001}) {
+        EXPECT_FALSE(gd->orderMoreOutsourcedUnits(1, 2, units)) << units;
+        EXPECT_EQ(value("SELECT UnitsNeeded || '|' || UnitsMovedMonth FROM ContractsGranted WHERE IndexID = 1"), "324|3")
+            << units;
+    }
     EXPECT_FALSE(gd->terminateOutsourcedContract(4, 2));
     EXPECT_FALSE(gd->isLicensedVehicle(7));
     car(7, 0, 60, 100);
-    sql("UPDATE CarInfo SET RoyalityComp = 1 WHERE Car_ID = 7");
-    EXPECT_TRUE(gd->isLicensedVehicle(7));
+    // Licensed from a company (0 and up); -1 is the player's own design.
+    for (auto [company, licensed] : {std::pair{1, true}, std::pair{0, true}, std::pair{-1, false}}) {
+        sql("UPDATE CarInfo SET RoyalityComp = " + std::to_string(company) + " WHERE Car_ID = 7");
+        EXPECT_EQ(gd->isLicensedVehicle(7), licensed) << company;
+    }
+}
+
+// Ending a bought-in vehicle's supply (kind 3) ends its contract and takes the military mark off every
+// vehicle no running military fleet contract of type 0 or 1 still wants; the others keep it.
+TEST_F(OutsourcedSupply, EndingABoughtInVehicleClearsTheMarksNoMilitaryContractWants) {
+    car(7, 0, 60, 100);
+    car(8, 0, 60, 100);
+    sql("UPDATE CarInfo SET MilContract = 1");
+    sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, UnitID, RequestType, FleetType, Active) VALUES "
+        "(5, 1, -7, 7, 1, 2, 1), (6, 0, 3, 8, 1, 1, 1)");
+    ASSERT_TRUE(gd->terminateOutsourcedContract(3, 7));
+    EXPECT_EQ(value("SELECT Active || '|' || NoRenewl FROM ContractsGranted WHERE IndexID = 5"), "0|1");
+    EXPECT_EQ(value("SELECT group_concat(MilContract) FROM (SELECT MilContract FROM CarInfo ORDER BY Car_ID)"), "0,1");
 }
 
 TEST_F(OutsourcedSupply, OrderingMoreIdlesTheRivalSuppliersLinesAndReplansThePlayers) {

@@ -42,12 +42,18 @@ TEST_F(SupplyContracts, EndingAContractChargesItsPenaltyAndFreesItsLines) {
         offer(1, 5, 1, 1, 7, 900);
         supply(1, c.supplier);
         if (c.otherContract) supply(2, c.supplier);
+        // The supplier's military vehicle (type 1) still under a running fleet contract keeps its mark.
+        car(8, c.supplier, 60, 100);
+        sql("UPDATE CarInfo SET MilContract = 1 WHERE Car_ID = 8");
+        sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, UnitID, RequestType, FleetType, Active) VALUES (3, " +
+            std::to_string(c.supplier) + ", 9, 8, 1, 1, 1)");
         sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Engine_ID, EngineContract, Lines) VALUES "
             "(1, " + std::to_string(c.supplier) + ", 1, 1, 1, 1, 1)");
         ASSERT_TRUE(gd->terminateContract(c.supplier, 1, 4500, "Six", "Rival Works")) << c.name;
         EXPECT_EQ(value("SELECT Active FROM ContractsGranted WHERE IndexID = 1"), "0") << c.name;
         EXPECT_EQ(value("SELECT Status FROM EngineInfo WHERE Engine_ID = 2"), "0") << c.name << ": the copy leaves use";
         EXPECT_EQ(value("SELECT Status FROM CarInfo WHERE Car_ID = 7"), "0") << c.name;
+        EXPECT_EQ(value("SELECT MilContract FROM CarInfo WHERE Car_ID = 8"), "1") << c.name;
         EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro"), "0") << c.name << ": the buyer's sales of it end";
         EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE EngineContract = 1"), c.lines) << c.name;
         EXPECT_EQ(number("SELECT TOTAL(Cost) FROM MiscExpenditures WHERE CostType = 'BreachContract' AND CompanyID = 0"),

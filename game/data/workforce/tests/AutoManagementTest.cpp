@@ -65,8 +65,11 @@ TEST_F(AutoManagement, HiringFillsWhereWagesReachTheLocalLevel) {
 TEST_F(AutoManagement, TeamsAreStaffedFromNinetyFivePercentOfTheirLocalWage) {
     // City wage 20, but 16 in city 3. Marketing: 0.95 x ROUND(20 x 1.3) = 24.7; engineers and research:
     // 0.95 x ROUND(20 x 2.0) = 38; car teams: ROUND(20 x 2.0) = 40 with no 0.95 factor; a branch in
-    // city 3: 0.95 x ROUND(16 x 1.25) = 19, reached at exactly 19.
+    // city 3: 0.95 x ROUND(16 x 1.25) = 19, reached at exactly 19; marketing in city 4 (wage 15):
+    // 0.95 x ROUND(19.5) = 19, reached at exactly 19.
     sql("UPDATE CitiesInfo SET City_WAGE = 16 WHERE City_ID = 3");
+    sql("INSERT OR IGNORE INTO CitiesInfo (City_ID, City_NAME) VALUES (4, 'Fourth')");
+    sql("UPDATE CitiesInfo SET City_WAGE = 15 WHERE City_ID = 4");
     struct Case {
         const char* insert;  // {V}: the wage; 10 staff of a maximum of 30
         const char* staff;
@@ -86,6 +89,8 @@ TEST_F(AutoManagement, TeamsAreStaffedFromNinetyFivePercentOfTheirLocalWage) {
         {"INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Current_Max_Employees, Employee_Wage) "
          "VALUES (9, 0, 3, 10, 30, {V})",
          "SELECT Employees FROM BranchInfo WHERE Branch_ID = 9", 18, 19},
+        {"INSERT INTO Marketing (IndexID, CompanyID, City, Employees, MaxEmployes, Wages) VALUES (1, 0, 4, 10, 30, {V})",
+         "SELECT Employees FROM Marketing", 18, 19},
     };
     for (const Case& c : cases)
         for (const auto& [wage, staffed] : {std::pair{c.below, 10}, std::pair{c.reaches, 30}}) {
@@ -95,6 +100,12 @@ TEST_F(AutoManagement, TeamsAreStaffedFromNinetyFivePercentOfTheirLocalWage) {
             gd->autoSet(0);
             EXPECT_EQ(number(c.staff), staffed) << c.insert << " at " << wage;
         }
+    // A research programme without funds is not staffed, whatever its wage; programme 5 always is.
+    sql("DELETE FROM Researching");
+    sql("INSERT INTO Researching (Type, CompanyID, Amount, Employees, MaxEmployees, Wages) VALUES (2, 0, 0, 10, 30, 40), "
+        "(5, 0, 0, 10, 30, 40)");
+    gd->autoSet(0);
+    EXPECT_EQ(value("SELECT group_concat(Employees) FROM (SELECT Employees FROM Researching ORDER BY Type)"), "10,30");
 }
 
 TEST_F(AutoManagement, AFailedSwitchIsNamedOnItsErrorLine) {
@@ -114,6 +125,7 @@ TEST_F(AutoManagement, WagesFollowTheLocalLevelAndMeetPendingDemands) {
     branch(2, 1, 1);
     car(1, 0, 50, 100);
     sql("INSERT INTO Marketing (CompanyID, City, Wages) VALUES (0, 3, 1)");
+    sql("INSERT INTO Researching (Type, CompanyID, Amount, Wages) VALUES (1, 0, 7, 5), (2, 0, 0, 5), (5, 0, 0, 5)");
     line(1, 0, 1, 1, 1, 0);
     line(2, 1, 7, 1, 1, 0);
     sql("UPDATE CarManufactor SET Wages = 80 WHERE Index_ID = 2");
@@ -127,6 +139,9 @@ TEST_F(AutoManagement, WagesFollowTheLocalLevelAndMeetPendingDemands) {
                     "Branch_ID)"),
               "40,10");
     EXPECT_EQ(number("SELECT Wages FROM CarInfo WHERE Car_ID = 1"), 42);   // 2 + ROUND(20 x 2.0)
+    // Research programmes with funds, and programme 5 always, at the head office's 2 + ROUND(20 x 2.0);
+    // an unfunded one keeps its 5.
+    EXPECT_EQ(value("SELECT group_concat(Wages) FROM (SELECT Wages FROM Researching ORDER BY Type)"), "42,5,42");
     EXPECT_EQ(number("SELECT Wages FROM Marketing"), 28);                  // 2 + ROUND(20 x 1.3), strike unmet
     EXPECT_EQ(value("SELECT ADMIN_WAGES FROM CompanyList WHERE ID = 0"), "51");  // 1 + 20 x 2.5
     EXPECT_EQ(number("SELECT ADMIN_WAGES FROM CompanyList WHERE ID = 1"), 100);

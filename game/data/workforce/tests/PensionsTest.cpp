@@ -31,6 +31,15 @@ protected:
 
 TEST_F(Pensions, AMonthBooksCostsFeesAndTheFund) {
     gd->currentTurn = 2;
+    sql("UPDATE CompanyList SET ACTIVE = 0 WHERE ID = 1");  // a company out of the game books nothing
+    // Engineers on designs still in work: 3 at 20 on a vehicle, 1 at 10 on a chassis, 2 at 10 on an
+    // engine and 1 at 10 on a gearbox; a hundred more at 50 on a finished design of each kind.
+    for (const auto& [table, id, progress, engineers, wage, left] :
+         {std::tuple{"CarInfo", "Car_ID", "Completion_Time", 3, 20, 2}, std::tuple{"ChassisInfo", "Chassis_ID", "Finished_Turns", 1, 10, 1},
+          std::tuple{"EngineInfo", "Engine_ID", "finDate", 2, 10, 1}, std::tuple{"GearboxInfo", "Gearbox_ID", "Finish_Turns", 1, 10, 1}})
+        sql(std::string("INSERT INTO ") + table + " (" + id + ", Company_ID, Status, Engineers, Wages, " + progress +
+            ") VALUES (30, 0, 1, " + std::to_string(engineers) + ", " + std::to_string(wage) + ", " + std::to_string(left) +
+            "), (31, 0, 1, 100, 50, 0)");
     RandomGenerator copy = gd->random();
     const double factor = factorOfNextDraw(copy);
     gd->etDBPensionCalculation();
@@ -39,6 +48,10 @@ TEST_F(Pensions, AMonthBooksCostsFeesAndTheFund) {
     EXPECT_EQ(value("SELECT Turn || ' ' || FactoryEmps || ' ' || AdminEmps || ' ' || FactoryCosts || ' ' || AdminCosts "
                     "|| ' ' || FactoryAVGWage || ' ' || AdminAVGWage FROM EmployeeBenefitsMonthly WHERE CompID = 0"),
               "2 10 10 5 50 10 50");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM EmployeeBenefitsMonthly WHERE CompID = 1"), "0");
+    // Seven engineers with a bill of 60 + 10 + 20 + 10 = 100: an average wage of 100 / 7 = 14.
+    EXPECT_EQ(value("SELECT EngineeringEmps || ' ' || EngineeringAVGWage FROM EmployeeBenefitsMonthly WHERE CompID = 0"),
+              "7 14");
     // Payout: the active cohorts, 100 + 5; liabilities (12 - 2) x 100 + 100 x (1940 - 1950 + 24) x 12 = 17,800
     // plus (12 - 2) x 5 + 5 x (1925 - 1950 + 24) x 12 = -10.
     EXPECT_EQ(value("SELECT PENSION_PAYOUT || ' ' || PENSION_LIABILITIES || ' ' || LastTurn_CollectedPensionFees FROM "
@@ -74,14 +87,14 @@ TEST_F(Pensions, JanuaryRetiresEachDivisionsShareAtItsOwnPension) {
         "0.5, MarketingPENSIONAmount = 1, AdminPENSIONAmount = 0.75 WHERE ID = 0");
     sql("INSERT INTO EmployeeBenefitsMonthly (Turn, CompID, FactoryEmps, BranchEmps, EngineeringEmps, MarketingEmps, "
         "AdminEmps, FactoryAVGWage, BranchAVGWage, EngineeringAVGWage, MarketingAVGWage, AdminAVGWage) VALUES "
-        "(12, 0, 100, 150, 150, 75, 40, 20, 40, 30, 10, 60)");
+        "(12, 0, 200, 150, 150, 100, 100, 20, 40, 30, 10, 60)");
     gd->etDBPensionCalculation();
-    // Retirees: 100 x 0.05 = 5, 150 x 0.05 = 7.5 -> 7, 150 x 0.08 = 12, 75 x 0.08 = 6, 40 x 0.08 = 3.2 -> 3.
-    // Pensions: 5 x 20 x 0.5 = 50, 7 x 40 x 0.25 = 70, 12 x 30 x 0.5 = 180, 6 x 10 x 1 = 60, 3 x 60 x 0.75 = 135.
+    // Retirees: 200 x 0.05 = 10, 150 x 0.05 = 7.5 -> 7, 150 x 0.08 = 12, 100 x 0.08 = 8 twice.
+    // Pensions: 10 x 20 x 0.5 = 100, 7 x 40 x 0.25 = 70, 12 x 30 x 0.5 = 180, 8 x 10 x 1 = 80, 8 x 60 x 0.75 = 360.
     EXPECT_EQ(value("SELECT FactoryEmps || ' ' || BranchEmps || ' ' || EngineeringEmps || ' ' || MarketingEmps || ' ' "
                     "|| AdminEmps || ' | ' || FactoryCosts || ' ' || BranchCosts || ' ' || EngineeringCosts || ' ' || "
                     "MarketingCosts || ' ' || AdminCosts FROM EmployeeBenefitsYear WHERE Year = 1950"),
-              "5 7 12 6 3 | 50 70 180 60 135");
+              "10 7 12 8 8 | 100 70 180 80 360");
 }
 
 TEST_F(Pensions, JanuaryRaisesEachDivisionsCohortByItsOwnRate) {
@@ -116,6 +129,14 @@ protected:
         sql("UPDATE CarInfo SET Engineers = 3, Wages = 20, Completion_Time = 2, Moral = 40 WHERE Car_ID = 3");
         sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Engineers, Wages, Finished_Turns) VALUES (50, 0, 2, 15, 1), "
             "(51, 0, 100, 15, 0)");
+        // An engine and a gearbox in design with one engineer each at 10; finished ones of every
+        // kind with a hundred at 15, which no bill counts.
+        sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Engineers, Wages, finDate) VALUES (50, 0, 1, 10, 1), "
+            "(51, 0, 100, 15, 0)");
+        sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Engineers, Wages, Finish_Turns) VALUES (50, 0, 1, 10, 1), "
+            "(51, 0, 100, 15, 0)");
+        car(4, 0, 50, 100);
+        sql("UPDATE CarInfo SET Engineers = 100, Wages = 15, Completion_Time = 0 WHERE Car_ID = 4");
         sql("INSERT INTO Marketing (CompanyID, City, Employees, Wages, Moral) VALUES (0, 1, 5, 8, 30), (1, 1, 9, 9, 30)");
         sql("INSERT INTO Researching (Type, Employees, Wages, Moral, CompanyID) VALUES (1, 2, 10, 20, 0)");
     }
@@ -188,9 +209,9 @@ TEST_F(PensionQueries, WageBillsMonthlyAndAYearAtARate) {
         int kind;
         std::int64_t monthly, yearAtQuarter;
     };
-    // Engineering: 3 x 20 + 2 x 15 = 90 a month; at a quarter each table truncates on its own:
-    // 12 x 15 + 12 x truncate(7.5) = 264, not 12 x 22.5.
-    for (const Case& c : {Case{0, 10 * 10, 12 * 25}, Case{1, 4 * 30, 12 * 30}, Case{2, 90, 264}, Case{3, 5 * 8, 12 * 10},
+    // Engineering: 3 x 20 + 2 x 15 + 10 + 10 = 110 a month; at a quarter each table truncates on its
+    // own: 12 x 15 + 12 x truncate(7.5) + 12 x truncate(2.5) x 2 = 312, not 12 x 27.5.
+    for (const Case& c : {Case{0, 10 * 10, 12 * 25}, Case{1, 4 * 30, 12 * 30}, Case{2, 110, 312}, Case{3, 5 * 8, 12 * 10},
                           Case{4, 10 * 50, 12 * 125}, Case{5, 0, 0}, Case{-1, 0, 0}}) {
         EXPECT_EQ(gd->getEstimatedDirectCompensationCostsForType(c.kind), c.monthly) << c.kind;
         EXPECT_EQ(gd->getEmployeePensionSlidersInHR(c.kind, 0.25f), c.yearAtQuarter) << c.kind;

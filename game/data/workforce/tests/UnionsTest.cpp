@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/RandomGenerator.h"
+#include "data/testing/DesignTeams.h"
 #include "data/testing/MarketWorld.h"
 
 namespace {
@@ -202,6 +203,37 @@ TEST_F(Unions, UnmetDemandsCostMoraleEachMonth) {
 
 // A demand counts as met while neither setting lies below the demand less 0.001: against 0.3
 // and 0.3, 0.2991 is met and 0.2989 is not, for the benefits and for the pension alike.
+// The player's unmet engineering demand costs 2 points on each design team at work (in
+// development, with engineers, Status 1) and on every research programme of the player, staffed or
+// not; teams without engineers, finished or out of work designs and a rival's research keep 90.
+TEST_F(Unions, AnUnmetEngineeringDemandCostsEveryWorkingTeamOfThePlayer) {
+    sql("INSERT INTO BenefitsAgreement (CompanyID, researchDC, researchStatus) VALUES (0, 0.3, 1)");
+    const DesignTeam teams[] = {{"at work", 0, 1, 1, 1},     {"without engineers", 0, 1, 1, 0}, {"finished", 0, 1, 0, 1},
+                                {"out of work", 0, 0, 1, 1}, {"a rival's", 1, 1, 1, 1}};
+    const int morale[] = {88, 90, 90, 90, 90};
+    for (const DesignTable& d : kDesignTables)
+        for (int i = 0; i < 5; ++i) sql(designTeamInsert(d, 10 + i, teams[i], 90));
+    sql("INSERT INTO Researching (Type, CompanyID, Employees, Moral) VALUES (1, 0, 3, 90), (2, 0, 0, 90), (3, 1, 3, 90)");
+    gd->unionBenefitsMoral();
+    for (const DesignTable& d : kDesignTables)
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(number(designTeamMorale(d, 10 + i)), morale[i]) << d.table << " " << teams[i].what;
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(Moral, ' ') FROM (SELECT Moral FROM Researching ORDER BY Type)"), "88 88 90");
+}
+
+// A rival adopts its agreement when any one of its five demands is open, and keeps its own
+// settings when none is.
+TEST_F(Unions, ARivalAdoptsItsAgreementOnlyWithAnOpenDemand) {
+    for (const char* open : {"", "factoryStatus", "branchStatus", "researchStatus", "marketingStatus", "adminStatus"}) {
+        SCOPED_TRACE(*open ? open : "none open");
+        sql("DELETE FROM BenefitsAgreement; UPDATE CompanyList SET AdminBenefitsPercent = 0.05 WHERE ID = 1");
+        sql("INSERT INTO BenefitsAgreement (CompanyID, adminDC) VALUES (1, 0.3)");
+        if (*open) sql(std::string("UPDATE BenefitsAgreement SET ") + open + " = 1");
+        gd->aiUnionBenefits();
+        EXPECT_EQ(value("SELECT AdminBenefitsPercent FROM CompanyList WHERE ID = 1"), *open ? "0.3" : "0.05");
+    }
+}
+
 TEST_F(Unions, ADemandIsMetWithinOneThousandthOnEachSetting) {
     line(1, 0, 1, 1, 1, 0);  // morale 90
     sql("INSERT INTO BenefitsAgreement (CompanyID, factoryDC, factoryDB, factoryStatus) VALUES (0, 0.3, 0.3, 1)");
@@ -288,6 +320,43 @@ TEST_F(Unions, AnUnmetDemandOfThePlayerFollowsUpInItsOwnDivision) {
                           "0.05 0.05");
             }
         }
+    }
+}
+
+// A strike raises a demand only where the company has staff of the kind (strike order 1 branch,
+// 2 engineering, 3 administration, 4 marketing, 5 factory): a branch or a factory at all, the player's
+// research staff above 0 (a rival needs none), administration staff other than 0, marketing staff
+// above 0. The seed passes the benefits gate of 1950.
+TEST_F(Unions, AStrikeRaisesADemandOnlyWhereItsKindHasStaff) {
+    const std::uint32_t seed = seedPassingBothGates();
+    struct Row {
+        int company, kind;
+        const char* staff;  // the company's staff of the kind, or none
+        const char* agreement;
+        bool asked;
+    } rows[] = {
+        {0, 1, "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees) VALUES (9, 0, 1, 0)", "branch", true},
+        {0, 1, "", "branch", false},
+        {0, 2, "INSERT INTO Researching (Type, CompanyID, Employees) VALUES (1, 0, 1)", "research", true},
+        {0, 2, "INSERT INTO Researching (Type, CompanyID, Employees) VALUES (1, 0, 0)", "research", false},
+        {1, 2, "", "research", true},
+        {0, 3, "UPDATE CompanyList SET ADMIN_EMPS = 1 WHERE ID = 0", "admin", true},
+        {0, 3, "", "admin", false},
+        {0, 4, "INSERT INTO Marketing (IndexID, CompanyID, City, Employees) VALUES (9, 0, 1, 1)", "marketing", true},
+        {0, 4, "INSERT INTO Marketing (IndexID, CompanyID, City, Employees) VALUES (9, 0, 1, 0)", "marketing", false},
+        {0, 5, "INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (9, 0, 1)", "factory", true},
+        {0, 5, "", "factory", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.company) + " kind " + std::to_string(r.kind) + " " + r.staff);
+        sql("DELETE FROM BenefitsAgreement; DELETE FROM BranchInfo; DELETE FROM Researching; DELETE FROM Marketing; "
+            "DELETE FROM FactoryInfo; UPDATE CompanyList SET ADMIN_EMPS = 0");
+        if (*r.staff) sql(r.staff);
+        gd->random().seed(seed);
+        gd->strikeBenefitsChecker(r.company, r.kind);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM BenefitsAgreement WHERE CompanyID = " + std::to_string(r.company) + " AND " +
+                        r.agreement + "Status = 1"),
+                  r.asked ? "1" : "0");
     }
 }
 

@@ -19,14 +19,33 @@ protected:
     }
     // A draw U in (0, 1) from one 32-bit word.
     static double unit(RandomGenerator& g) { return (g.nextInt() + 0.5) / 4294967296.0; }
+    // The first seed on which one low-morale workplace is admitted (factor x U above 0.5), draws its
+    // V with drawV (returned in v) and whose next draws satisfy then.
+    template <class DrawV, class Then>
+    static std::uint32_t strikeSeed(double factor, DrawV drawV, Then then, double& v) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            RandomGenerator twin;
+            twin.seed(seed);
+            if (factor * unit(twin) <= 0.5) continue;
+            v = drawV(twin);
+            if (then(twin)) return seed;
+        }
+    }
+    // A new demand is made on a draw of 0..5 not above 2 (branch staff) or of 0 (every other kind).
+    static bool newDemand(RandomGenerator& g, int type) {
+        const std::uint32_t again = g.nextIntUpTo(5);
+        return type == 1 ? again <= 2 : again == 0;
+    }
     // One strike check on the seed with no workplace but the insert's, its {V} replaced by v.
-    void checkOnly(std::string insert, const std::string& v, std::uint32_t seed) {
+    void checkOnly(std::string insert, const std::string& v, std::uint32_t seed, const std::string& extra = "") {
         for (const char* table : {"Strike", "ActionChoices", "BranchInfo", "CarInfo", "Researching", "ChassisInfo",
-                                  "EngineInfo", "GearboxInfo", "Marketing", "CarManufactor"})
+                                  "EngineInfo", "GearboxInfo", "Marketing", "CarManufactor", "BenefitsAgreement",
+                                  "FactoryInfo"})
             exec(std::string("DELETE FROM ") + table);
         exec("UPDATE CompanyList SET ADMIN_MORAL = 100, ADMIN_EMPS = 0");
         insert.replace(insert.find("{V}"), 3, v);
         exec(insert);
+        if (!extra.empty()) exec(extra);
         gd->random().seed(seed);
         gd->strikeChecker();
     }
@@ -93,45 +112,98 @@ TEST_F(WorkforceFigures, DemandedWagesOfBranchStaffAndProductionLines) {
 // Each kind of workplace is judged by morale below its own bound: 50 for branch staff, 80 for
 // every other. One workplace of the player per row, on a seed whose draws admit it (U above 0.5,
 // production lines 1.5 U) and then make a new demand (a draw of 0..5 not above 2 for branch staff,
-// 0 for the others): just below the bound it gets its demand, at the bound nothing.
+// 0 for the others): just below the bound it gets its demand, at the bound nothing. Below the bound
+// a workplace without staff (engineers), a finished design and an inactive administration are
+// never judged. With benefits on, a workplace whose draw of 0..10 is 0 takes its discontent to its
+// division's union instead (design and research teams to engineering, which needs the player's
+// research staff; production lines to the factory, which needs a factory): with the 1950 benefits
+// gate passed (a draw of 0..99 below 6) the division's demand is open.
 TEST_F(WorkforceFigures, EachWorkplaceIsJudgedBelowItsMoraleBound) {
     struct Kind {
         int type;
         const char* insert;  // {V}: the morale
+        std::vector<const char*> idle;  // the same workplace out of the count, {V} the morale
+        const char* agreement = "research";  // the union division of its kind
+        const char* staff = "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (7, 0, 1, 50, 100)";
+        const char* unstaffed = "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (7, 0, 0, 50, 100)";
     } kinds[] = {
         {1, "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
-            "(1, 0, 1, 10, 100, {V})"},
+            "(1, 0, 1, 10, 100, {V})",
+         {"INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
+          "(1, 0, 1, 0, 100, {V})"},
+         "branch", "", nullptr},
         {2, "INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES "
-            "(1, 0, 1, 5, 10, 50, {V})"},
-        {9, "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 10, 50, {V})"},
+            "(1, 0, 1, 5, 10, 50, {V})",
+         {"INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES "
+          "(1, 0, 1, 5, 0, 50, {V})",
+          "INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES "
+          "(1, 0, 1, 0, 10, 50, {V})"}},
+        {9, "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 10, 50, {V})",
+         {"INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 0, 50, {V})"}, "research", "", nullptr},
         {3, "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Finished_Turns, Engineers, Wages, Moral) VALUES "
-            "(1, 0, 1, 5, 10, 50, {V})"},
+            "(1, 0, 1, 5, 10, 50, {V})",
+         {"INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Finished_Turns, Engineers, Wages, Moral) VALUES "
+          "(1, 0, 1, 5, 0, 50, {V})",
+          "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Finished_Turns, Engineers, Wages, Moral) VALUES "
+          "(1, 0, 1, 0, 10, 50, {V})"}},
         {4, "INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, finDate, Engineers, Wages, Moral) VALUES "
-            "(1, 0, 1, 5, 10, 50, {V})"},
+            "(1, 0, 1, 5, 10, 50, {V})",
+         {"INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, finDate, Engineers, Wages, Moral) VALUES "
+          "(1, 0, 1, 5, 0, 50, {V})",
+          "INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, finDate, Engineers, Wages, Moral) VALUES "
+          "(1, 0, 1, 0, 10, 50, {V})"}},
         {5, "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, Finish_Turns, Engineers, Wages, Moral) VALUES "
-            "(1, 0, 1, 5, 10, 50, {V})"},
-        {6, "UPDATE CompanyList SET ADMIN_MORAL = {V}, ADMIN_EMPS = 10, ADMIN_WAGES = 50 WHERE ID = 0"},
-        {7, "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 10, 50, {V})"},
+            "(1, 0, 1, 5, 10, 50, {V})",
+         {"INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, Finish_Turns, Engineers, Wages, Moral) VALUES "
+          "(1, 0, 1, 5, 0, 50, {V})",
+          "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, Finish_Turns, Engineers, Wages, Moral) VALUES "
+          "(1, 0, 1, 0, 10, 50, {V})"}},
+        {6, "UPDATE CompanyList SET ADMIN_MORAL = {V}, ADMIN_EMPS = 10, ADMIN_WAGES = 50 WHERE ID = 0",
+         {"UPDATE CompanyList SET ADMIN_MORAL = {V}, ADMIN_EMPS = 10, ADMIN_WAGES = 50, ACTIVE = 0 WHERE ID = 0"}, "admin",
+         "", nullptr},
+        {7, "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 10, 50, {V})",
+         {"INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 0, 50, {V})"},
+         "marketing", "", nullptr},
         {8, "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) "
-            "VALUES (1, 0, 1, 4, 10, 60, {V})"},
+            "VALUES (1, 0, 1, 4, 10, 60, {V})",
+         {"INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) "
+          "VALUES (1, 0, 1, 4, 0, 60, {V})"},
+         "factory", "INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (4, 0, 1)", ""},
     };
     for (const Kind& k : kinds) {
         const int bound = k.type == 1 ? 50 : 80;
-        std::uint32_t seed = 1;
-        for (;; ++seed) {
-            RandomGenerator twin;
-            twin.seed(seed);
-            const double u = unit(twin);
-            twin.nextInt();  // the demand's V
-            const std::uint32_t again = twin.nextIntUpTo(5);
-            if ((k.type == 8 ? 1.5 * u : u) > 0.5 && (k.type == 1 ? again <= 2 : again == 0)) break;
-        }
+        const double factor = k.type == 8 ? 1.5 : 1;
+        auto drawV = [](RandomGenerator& g) { return double(g.nextInt()); };  // the demand's V, not needed here
+        double v = 0;
+        const std::uint32_t seed = strikeSeed(factor, drawV, [&](RandomGenerator& g) { return newDemand(g, k.type); }, v);
         for (double morale : {bound - 0.5, double(bound)}) {
             SCOPED_TRACE("kind " + std::to_string(k.type) + " at morale " + std::to_string(morale));
             checkOnly(k.insert, std::to_string(morale), seed);
             EXPECT_EQ(value("SELECT COUNT(*) FROM Strike WHERE Type = " + std::to_string(k.type)),
                       morale < bound ? "1" : "0");
         }
+        for (const char* idle : k.idle) {
+            SCOPED_TRACE(std::string("kind ") + std::to_string(k.type) + " idle: " + idle);
+            checkOnly(idle, std::to_string(bound - 0.5), seed);
+            exec("UPDATE CompanyList SET ACTIVE = 1");
+            EXPECT_EQ(value("SELECT COUNT(*) FROM Strike WHERE Type = " + std::to_string(k.type)), "0");
+        }
+        const std::uint32_t unionSeed = strikeSeed(
+            factor, drawV, [](RandomGenerator& g) { return g.nextIntUpTo(10) == 0 && g.nextIntUpTo(99) < 6; }, v);
+        SCOPED_TRACE("kind " + std::to_string(k.type) + " with benefits");
+        gd->benefits = true;
+        checkOnly(k.insert, std::to_string(bound - 0.5), unionSeed, k.staff);
+        gd->benefits = false;
+        EXPECT_EQ(value(std::string("SELECT COUNT(*) FROM BenefitsAgreement WHERE CompanyID = 0 AND ") + k.agreement +
+                        "Status = 1"),
+                  "1");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM Strike"), "0");
+        // Without the research staff (or the factory) behind it the union has no one to speak for.
+        if (!k.unstaffed) continue;
+        gd->benefits = true;
+        checkOnly(k.insert, std::to_string(bound - 0.5), unionSeed, k.unstaffed);
+        gd->benefits = false;
+        EXPECT_EQ(value("SELECT COUNT(*) FROM BenefitsAgreement"), "0") << "unstaffed";
     }
 }
 
@@ -146,12 +218,57 @@ TEST_F(WorkforceFigures, AWageAboveTheDemandAsksFivePerCentMore) {
     EXPECT_EQ(value("SELECT ReqWage FROM Strike"), std::to_string(static_cast<int>(200 * 1.05 + 5)));
 }
 
+// The drawn demand d = trunc((1.05 + V) x 125 + 10) of a low-morale branch stands while its wage is not
+// above it: a player's branch paid d is asked d, one paid d + 1 is asked trunc((d + 1) x 1.05 + 5). A
+// rival's branch paid below d accepts at once (wage d, morale 100); paid d it is left as it is.
+TEST_F(WorkforceFigures, AWageAtTheDrawnDemandIsAskedNoMore) {
+    company(5, "Rival", 1);
+    double v = 0;
+    const std::uint32_t seed =
+        strikeSeed(1, [](RandomGenerator& g) { return unit(g) * 0.13; }, [](RandomGenerator& g) { return newDemand(g, 1); }, v);
+    const int d = static_cast<int>((1.05 + v) * static_cast<float>(100 * 1.25f) + 10);
+    struct Row {
+        int company, wage;
+    };
+    const std::string above = std::to_string(static_cast<int>(static_cast<float>(d + 1) * 1.05 + 5));
+    for (const Row& r : {Row{0, d}, Row{0, d + 1}, Row{5, d - 1}, Row{5, d}}) {
+        SCOPED_TRACE(std::to_string(r.company) + " paid " + std::to_string(r.wage) + " against " + std::to_string(d));
+        checkOnly("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) "
+                  "VALUES (1, " + std::to_string(r.company) + ", 1, 10, {V}, 10)",
+                  std::to_string(r.wage), seed);
+        if (r.company == 0)
+            EXPECT_EQ(value("SELECT ReqWage FROM Strike"), r.wage == d ? std::to_string(d) : above);
+        else
+            EXPECT_EQ(value("SELECT Employee_Wage || ' ' || Employee_Moral FROM BranchInfo"),
+                      std::to_string(d) + (r.wage < d ? " 100" : " 10"));
+    }
+}
+
+// A rival's production lines paid below their drawn demand d = trunc((1.1 + V) x 100 x R2 + 10) accept
+// it at once: the lines take wage d and morale 100, their factory's RestoreMoral and APMorale 100.
+TEST_F(WorkforceFigures, ARivalsLinesAcceptTheirDemandAtOnce) {
+    company(5, "Rival", 1);
+    double v = 0;
+    const std::uint32_t seed = strikeSeed(
+        1.5, [](RandomGenerator& g) { return g.nextRealExclusive(0.15); }, [](RandomGenerator& g) { return newDemand(g, 8); },
+        v);
+    const int d = static_cast<int>((1.1 + v) * (static_cast<float>(100) * gd->getEconomicRateByType(2)) + 10);
+    checkOnly("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) "
+              "VALUES (1, 5, 1, 4, 10, {V}, 10)",
+              "60", seed, "INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, APMorale) VALUES "
+              "(4, 5, 1, 10, 10)");
+    EXPECT_EQ(value("SELECT Wages || ' ' || Moral FROM CarManufactor"), std::to_string(d) + " 100");
+    EXPECT_EQ(value("SELECT RestoreMoral || ' ' || APMorale FROM FactoryInfo"), "100 100");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Strike"), "0");
+}
+
 // Out of band (stock rate 1.2), staff paid below the city wage (100) times the kind's threshold
 // factor may be picked by wage, whatever their morale: branch staff below 100 x 1.25 x 1.2 = 150,
 // research staff below the headquarters wage x 2 x 1.2 = 240, administration below
 // 100 x 2.5 x 1.25 = 312.5 and marketing below 100 x 1.3 x 1.2 = 156. Each workplace is content
 // (morale at its bound) and its seed's first draw of 0..100 is below 2, so just under the threshold
-// it makes its demand, priced on its era factor times the band factor, and at the threshold nothing.
+// it makes its demand, priced on its era factor times the band factor, and at the threshold nothing;
+// without staff it is never picked.
 TEST_F(WorkforceFigures, OutOfBandStaffPaidJustBelowTheirThresholdArePickedByWage) {
     exec("UPDATE GameInfo SET GameInfo_Data = '1.2' WHERE GameInfo_Varible = 'Current_GlobalStockRate'");
     struct Kind {
@@ -159,15 +276,19 @@ TEST_F(WorkforceFigures, OutOfBandStaffPaidJustBelowTheirThresholdArePickedByWag
         const char* insert;  // {V}: the wage
         int below, at;
         float base;  // era factor x band factor x 100
+        const char* idle;  // the same workplace without staff, {V} the wage: never picked
     } kinds[] = {
         {1, "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
-            "(1, 0, 1, 10, {V}, 50)", 149, 150, 125 * 1.2f},
+            "(1, 0, 1, 10, {V}, 50)", 149, 150, 125 * 1.2f,
+         "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
+         "(1, 0, 1, 0, {V}, 50)"},
         {9, "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 10, {V}, 80)", 239, 240,
-         200 * 1.25f},
+         200 * 1.25f, "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 0, {V}, 80)"},
         {6, "UPDATE CompanyList SET ADMIN_MORAL = 80, ADMIN_EMPS = 10, ADMIN_WAGES = {V} WHERE ID = 0", 312, 313,
-         250 * 1.2f},
+         250 * 1.2f, "UPDATE CompanyList SET ADMIN_MORAL = 80, ADMIN_EMPS = 0, ADMIN_WAGES = {V} WHERE ID = 0"},
         {7, "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 10, {V}, 80)",
-         155, 156, static_cast<float>(100 * 1.3f) * 1.2f},
+         155, 156, static_cast<float>(100 * 1.3f) * 1.2f,
+         "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 0, {V}, 80)"},
     };
     for (const Kind& k : kinds) {
         // A seed whose wage draw admits the workplace and whose new-demand draw makes a demand.
@@ -189,6 +310,9 @@ TEST_F(WorkforceFigures, OutOfBandStaffPaidJustBelowTheirThresholdArePickedByWag
                                             std::to_string(static_cast<int>((1.05 + v) * k.base + 10))
                                       : "");
         }
+        SCOPED_TRACE("kind " + std::to_string(k.type) + " without staff");
+        checkOnly(k.idle, std::to_string(k.below), seed);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM Strike"), "0");
     }
 }
 

@@ -1,6 +1,7 @@
 // Month-end workforce rules over several months: wage demands, stoppages, union notices,
 // morale and branch sizes, with the memos they write.
 #include "data/testing/CatalogueFixture.h"
+#include "data/testing/DesignTeams.h"
 
 namespace {
 
@@ -84,6 +85,19 @@ TEST_F(Workforce, SettledDemandsAndGovernmentsInTheStoppageStep) {
     gd->strikeTimer();
     gd->strikeTimer();
     EXPECT_EQ(value("SELECT Employee_Moral FROM BranchInfo WHERE Branch_ID = 1"), "20");
+}
+
+// An open demand stops its branch (morale 0) under a government of 1 (Oakton) or 0 (Pine); only
+// one below 0 (Riot) suppresses the stoppage.
+TEST_F(Workforce, AnOpenDemandStopsItsWorkplaceUnlessTheGovernmentIsBelowNothing) {
+    for (int city : {1, 2, 3}) {
+        branch(city, 0, city, 100, 60);
+        exec("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (" +
+             std::to_string(city) + ", 1, " + std::to_string(city) + ", 0, " + std::to_string(city) + ", 150, 1)");
+    }
+    gd->strikeTimer();
+    EXPECT_EQ(column("SELECT Employee_Moral FROM BranchInfo ORDER BY Branch_ID"),
+              (std::vector<std::string>{"0", "0", "60"}));
 }
 
 // Every staff kind under a settled demand of 150 in Pine (government 0) whose wage fell to 140
@@ -234,6 +248,135 @@ TEST_F(Workforce, FurloughedStaffWeighOnTheLinesAndATenthReturn) {
         EXPECT_NEAR(number("SELECT Moral FROM CarManufactor"), 50 - r.drop, 1e-9);
         EXPECT_EQ(value("SELECT FurloughedEmployees FROM CompanyList WHERE ID = 0"), std::to_string(r.left));
     }
+}
+
+// Only staffed workforces (and designs in development, with engineers, of the player) follow
+// their wage: each staffed row at wage 0 loses exactly 5 points, whatever its reference wage.
+// With benefits on, every company's v is 2 here (each division's settings 0.1 everywhere, no
+// fees: 0.1 / 0.0901 twice, the factory pension average 0.1 cut to 0), added to all lines and
+// branches of a company, to its staffed designs in development and marketing offices, and to
+// every staffed research programme through the player's pass.
+TEST_F(Workforce, OnlyStaffedWorkforcesInDevelopmentMoveTheirMorale) {
+    for (const char* d : {"Factory", "Branch", "Engineering", "Marketing", "Admin"})
+        exec(std::string("UPDATE CompanyList SET ") + d + "BenefitsPercent = 0.1, " + d + "PENSIONAmount = 0.1, " + d +
+             "PENSIONFees = 0");
+    exec("UPDATE CompanyList SET ADMIN_WAGES = 250, ADMIN_MORAL = 50");  // at 100 x 2.5: no wage move
+    struct Row {
+        const char* what;
+        const char* insert;
+        const char* morale;  // the query of its morale
+        double off, on;      // after the month, benefits off and on
+    } rows[] = {
+        {"staffed branch", "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, "
+                           "Employee_Moral) VALUES (10, 0, 1, 1, 0, 50)",
+         "SELECT Employee_Moral FROM BranchInfo WHERE Branch_ID = 10", 45, 47},
+        {"empty branch", "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, "
+                         "Employee_Moral) VALUES (11, 0, 1, 0, 0, 50)",
+         "SELECT Employee_Moral FROM BranchInfo WHERE Branch_ID = 11", 50, 52},
+        {"staffed line", "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, "
+                         "Wages, Moral) VALUES (10, 0, 1, 1, 1, 0, 50)",
+         "SELECT Moral FROM CarManufactor WHERE Index_ID = 10", 45, 47},
+        {"empty line", "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, "
+                       "Moral) VALUES (11, 0, 1, 1, 0, 0, 50)",
+         "SELECT Moral FROM CarManufactor WHERE Index_ID = 11", 50, 52},
+        {"staffed marketing", "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES "
+                              "(10, 0, 1, 1, 0, 50)",
+         "SELECT Moral FROM Marketing WHERE IndexID = 10", 45, 47},
+        {"empty marketing", "INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES "
+                            "(11, 0, 1, 0, 0, 50)",
+         "SELECT Moral FROM Marketing WHERE IndexID = 11", 50, 50},
+        {"staffed research", "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (10, 0, 1, 0, 50)",
+         "SELECT Moral FROM Researching WHERE Type = 10", 45, 47},
+        {"empty research", "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (11, 0, 0, 0, 50)",
+         "SELECT Moral FROM Researching WHERE Type = 11", 50, 50},
+        {"rival research", "INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (12, 5, 1, 0, 50)",
+         "SELECT Moral FROM Researching WHERE Type = 12", 50, 52},
+    };
+    // Each design table: one in development with engineers (1 and 1), one without engineers, one
+    // finished (progress 0), one not in work (Status 0) and a rival's; morale after, off and on.
+    const DesignTeam teams[] = {{"in development", 0, 1, 1, 1}, {"without engineers", 0, 1, 1, 0},
+                                {"finished", 0, 1, 0, 1},       {"not in work", 0, 0, 1, 1},
+                                {"a rival's", 5, 1, 1, 1}};
+    const double off[] = {45, 50, 50, 50, 50}, on[] = {47, 50, 50, 50, 52};
+    for (bool benefits : {false, true}) {
+        for (const char* t : {"BranchInfo", "CarManufactor", "Marketing", "Researching", "CarInfo", "ChassisInfo",
+                              "EngineInfo", "GearboxInfo", "Strike"})
+            exec(std::string("DELETE FROM ") + t);
+        exec("UPDATE CompanyList SET ADMIN_MORAL = 50");
+        for (const Row& r : rows) exec(r.insert);
+        for (const DesignTable& d : kDesignTables)
+            for (int i = 0; i < 5; ++i) exec(designTeamInsert(d, 10 + i, teams[i], 50));
+        gd->benefits = benefits;
+        gd->MoralProcessor();
+        for (const Row& r : rows)
+            EXPECT_NEAR(number(r.morale), benefits ? r.on : r.off, 1e-9) << r.what << (benefits ? ", benefits" : "");
+        for (const DesignTable& d : kDesignTables)
+            for (int i = 0; i < 5; ++i)
+                EXPECT_NEAR(number(designTeamMorale(d, 10 + i)), benefits ? on[i] : off[i], 1e-9)
+                    << d.table << " " << teams[i].what << (benefits ? ", benefits" : "");
+        EXPECT_NEAR(number("SELECT ADMIN_MORAL FROM CompanyList WHERE ID = 0"), benefits ? 52 : 50, 1e-9);
+    }
+}
+
+// A settled demand goes once its agreed wage is below the reference wage of its kind: branch
+// staff trunc(100 x 1.25) = 125, lines trunc(100 x R2), marketing trunc(100 x 1.3) = 130,
+// administration trunc(100 x 2.5) = 250, and the engineering kinds (in any city) L x 2 with
+// L = trunc(100 x rnd). One wage below each stays no more; at the reference it stays.
+TEST_F(Workforce, SettledDemandsGoBelowTheReferenceWageOfTheirKind) {
+    gd->random().seed(4);
+    RandomGenerator twin;
+    twin.seed(4);
+    const int L = static_cast<int>(100 * static_cast<float>(0.99 + 0.03 * ((twin.nextInt() + 0.5) / 4294967296.0)));
+    const int lines = static_cast<int>(100 * gd->getEconomicRateByType(2));
+    struct Demand {
+        int type, city, reference;
+    } demands[] = {{1, 1, 125}, {8, 1, lines}, {7, 1, 130}, {6, 1, 250}, {2, 1, 2 * L},
+                   {9, 1, 2 * L}, {3, 2, 2 * L}, {4, 3, 2 * L}, {5, 1, 2 * L}};
+    int id = 1;
+    std::vector<std::string> kept;
+    for (const Demand& d : demands)
+        for (int wage : {d.reference - 1, d.reference}) {
+            exec("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (" +
+                 std::to_string(id) + ", " + std::to_string(d.type) + ", 1, 0, " + std::to_string(d.city) + ", " +
+                 std::to_string(wage) + ", 0)");
+            if (wage == d.reference) kept.push_back(std::to_string(d.type) + " " + std::to_string(wage));
+            ++id;
+        }
+    gd->MoralProcessor();
+    EXPECT_EQ(column("SELECT Type || ' ' || ReqWage FROM Strike ORDER BY IndexID"), kept);
+}
+
+// At the month's end every morale is held within 0..100: 100.5 becomes 100 and -0.5 becomes 0
+// in each table, 99.5 stays. RestoreMoral and the APMorale of a factory without lines above
+// 100 become 100, otherwise they grow by 3 (97 to 100, 99.5 to 102.5); 100 stays.
+TEST_F(Workforce, EveryMoraleIsHeldWithinNoneAndAHundred) {
+    exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
+         "(1, 0, 1, 0, 0, 100.5), (2, 0, 1, 0, 0, -0.5), (3, 0, 1, 0, 0, 99.5)");
+    exec("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral) VALUES "
+         "(1, 0, 1, 9, 0, 0, 100.5), (2, 0, 1, 9, 0, 0, -0.5), (3, 0, 1, 9, 0, 0, 99.5)");
+    exec("INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 0, 0, 100.5), "
+         "(2, 0, 1, 0, 0, -0.5), (3, 0, 1, 0, 0, 99.5)");
+    exec("INSERT INTO Researching (Type, CompanyID, Employees, Wages, Moral) VALUES (1, 0, 0, 0, 100.5), "
+         "(2, 0, 0, 0, -0.5), (3, 0, 0, 0, 99.5)");
+    for (const auto& [table, id] : {std::pair{"CarInfo", "Car_ID"}, std::pair{"ChassisInfo", "Chassis_ID"},
+                                    std::pair{"EngineInfo", "Engine_ID"}, std::pair{"GearboxInfo", "Gearbox_ID"}})
+        exec(std::string("INSERT INTO ") + table + " (" + id + ", Company_ID, Status, Engineers, Wages, Moral) VALUES "
+             "(1, 0, 1, 0, 0, 100.5), (2, 0, 1, 0, 0, -0.5), (3, 0, 1, 0, 0, 99.5)");
+    exec("UPDATE CompanyList SET ADMIN_WAGES = 250, ADMIN_MORAL = 100.5 WHERE ID = 0");
+    exec("UPDATE CompanyList SET ADMIN_WAGES = 250, ADMIN_MORAL = -0.5 WHERE ID = 5");
+    exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, APMorale) VALUES (1, 0, 1, 101, 101), "
+         "(2, 0, 1, 97, 97), (3, 0, 1, 99.5, 99.5), (4, 0, 1, 100, 100)");
+    gd->MoralProcessor();
+    const std::vector<std::string> held{"100", "0", "99.5"};
+    for (const auto& [table, morale, id] :
+         {std::tuple{"BranchInfo", "Employee_Moral", "Branch_ID"}, std::tuple{"CarManufactor", "Moral", "Index_ID"},
+          std::tuple{"Marketing", "Moral", "IndexID"}, std::tuple{"Researching", "Moral", "Type"},
+          std::tuple{"CarInfo", "Moral", "Car_ID"}, std::tuple{"ChassisInfo", "Moral", "Chassis_ID"},
+          std::tuple{"EngineInfo", "Moral", "Engine_ID"}, std::tuple{"GearboxInfo", "Moral", "Gearbox_ID"}})
+        EXPECT_EQ(column(std::string("SELECT ") + morale + " FROM " + table + " ORDER BY " + id), held) << table;
+    EXPECT_EQ(column("SELECT ADMIN_MORAL FROM CompanyList ORDER BY ID"), (std::vector<std::string>{"100", "0"}));
+    EXPECT_EQ(column("SELECT RestoreMoral || ' ' || APMorale FROM FactoryInfo ORDER BY Factory_ID"),
+              (std::vector<std::string>{"100 100", "100 100", "102.5 102.5", "100 100"}));
 }
 
 TEST_F(Workforce, BranchStaffLimitsAndDealers) {
