@@ -271,6 +271,12 @@ TEST_F(ReportSetTest, ExpensesCountTheTaxPaymentInQuarterMonths) {
     const std::string expenses = page("expensesReport.html");
     EXPECT_NE(expenses.find("<td class=\"label\">w14448</td><td align=\"right\">$3</td>"), std::string::npos);
     EXPECT_NE(expenses.find("<td class=\"label\">w14449</td><td align=\"right\">$697</td>"), std::string::npos);
+    // The monthly statement splits research the same way.
+    services->words[1326] = "w1326";
+    gd->generateHTMLSimpleReport();
+    const std::string statement = page("simplyMonthlyReport.html");
+    EXPECT_NE(statement.find("<b>w14448</b></td><td class=\"amount\"><i>$3</i>"), std::string::npos) << statement;
+    EXPECT_NE(statement.find("<b>&emsp;w1326</b></td><td class=\"amount\"><i>$697</i>"), std::string::npos);
 }
 
 // Costs at the ends of 64 bits (a save's, or a cost booked without a check) show the
@@ -431,7 +437,8 @@ TEST_F(ReportSetTest, MonthEndCopiesTheMonthIntoTheHistoryTables) {
              "Possible_Sales, Import_Taxes) VALUES (0, 1, 901, 50, 10, 1500, 70, 4, 9), (0, 1, 902, 50, 0, 2000, 0, 0, 0), "
              "(0, 2, 901, 51, 1, 1001, 5, 0, 0), (1, 2, 990, 60, 5, 100, 1, 0, 0);");
     gd->exec("INSERT INTO ContractsGranted (CompID, UnitID, UnitsSoldThisMonth, UnitPrice, RequestType) VALUES "
-             "(0, 901, 6, 1200, 1), (0, 902, 3, 500, 0), (0, 901, 8, 700, 2), (0, 902, 0, 900, 1);");
+             "(0, 901, 6, 1200, 1), (0, 902, 3, 500, 0), (0, 901, 8, 700, 2), (0, 902, 0, 900, 1), "
+             "(0, 902, 1, 450, 0);");
     gd->exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, CarsInProduction, MaxCarsInProduction, "
              "Monthly_Cost, DifferentComponentsUsed) VALUES (70, 0, 1, 4, 10, 1000, 3), (71, 0, 2, 0, 9, 1100, 0);");
     gd->exec("INSERT INTO CarManufactor (Company_ID, Factory_ID, City_ID, Car_ID, Lines, CurrentMonth_Build, Reserve, "
@@ -450,12 +457,12 @@ TEST_F(ReportSetTest, MonthEndCopiesTheMonthIntoTheHistoryTables) {
     gd->historicalPlayerReportInfo();
     const std::string key = std::to_string(y * 12 + m);
     // Branch rows (the branch's wages 8 x 500 and cost on each of its 2 rows), then the
-    // fleet deliveries of kinds 0 and 1 with units this month, as city 0.
+    // fleet deliveries of kinds 0 and 1 with units this month (one unit is enough), as city 0.
     EXPECT_EQ(column("SELECT CityID || '/' || CarID || '/' || Sales || '/' || UnitPrice || '/' || Cost_Transport || '/' || "
                      "IFNULL(Cost_Labor, '-') || '/' || IFNULL(Cost_Branch, '-') || '/' || VehiclesSoldAtBranch || '/' || "
                      "PossibleMissedSales || '/' || Costs_ImportTax FROM HistoricalReportPlayerSales WHERE Turn = " + key +
                      " ORDER BY CityID, CarID, Sales;"),
-              (std::vector<std::string>{"0/901/6/1200/0/0/0/0/0/0", "0/902/3/500/0/0/0/0/0/0",
+              (std::vector<std::string>{"0/901/6/1200/0/0/0/0/0/0", "0/902/1/450/0/0/0/0/0/0", "0/902/3/500/0/0/0/0/0/0",
                                         "1/901/10/1500/70/4000/1000/2/4/9", "1/902/0/2000/0/4000/1000/2/0/0",
                                         "2/901/1/1001/5/-/-/1/0/0"}));
     // Lines: factory 70 (M 1,000, L 2, C 4, X 10, D 3): s = 2 x 2/4 = 1, share = 1,000 x 3 / 11
@@ -559,6 +566,7 @@ std::string periodRow(const std::vector<std::string>& cells) {
 TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     furnishMonth();
     gd->exec("INSERT INTO CitiesInfo (City_ID, City_NAME, City_COUNTRY) VALUES (4, 'Idle', 'Chad')");
+    gd->exec("UPDATE HistoricalReportPlayerSales SET Cost_Transport = 1 WHERE CityID = 2;");
     gd->generateHTMLReport();
     const std::string n = std::to_string(key - 1);
     for (const std::string& name :
@@ -572,13 +580,14 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     }
     // City sales. N'Djamena: 1,003 sold, revenue 1,500,000 + 6,000, costs = transport 750 +
     // the branch's wages and cost 5,000 (one row's value, not summed). Oakton sells without a
-    // branch: no costs. Pine sells nothing: its costs are the branch's 2 x 300 + 600.
+    // branch: its costs are its transport of $1 alone. Pine sells nothing: its costs are the
+    // branch's 2 x 300 + 600.
     const std::string city = page("citySalesReport.html");
     EXPECT_NE(city.find(row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "1,003", "500", "12",
                              "$750", "$5,750", "$1,506,000", "$1,500,250"})),
               std::string::npos);
     EXPECT_NE(city.find(row({"<a href=\"cityReport2.html#cityReportID2\">&lt;b&gt;Oak&lt;/b&gt;, Eastland</a>", "234,567",
-                             "20", "0", "$0", "$0", "$351,850,500", "$351,850,500"})),
+                             "20", "0", "$1", "$1", "$351,850,500", "$351,850,499"})),
               std::string::npos);
     EXPECT_NE(city.find(row({"<a href=\"cityReport3.html#cityReportID3\">Pine, Westland</a>", "0", "0", "0", "$0",
                              "$1,200", "$0", "-$1,200"})),
@@ -588,7 +597,7 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
               std::string::npos);
     // A city where nothing was sold, built, spent or stored is left out.
     EXPECT_EQ(city.find("Idle"), std::string::npos);
-    EXPECT_NE(money.find("1500250 ,351850500 ,-1200 ,]"), std::string::npos) << money;
+    EXPECT_NE(money.find("1500250 ,351850499 ,-1200 ,]"), std::string::npos) << money;
     // Oakton's page lists the Roadster sold there and the second vehicle built but not sold.
     const std::string oak = page("cityReport2.html");
     EXPECT_NE(oak.find(row({"<a href=\"carReport1.html#carReportID901\">1949 GT Roadster</a>", "Coupe", "234,567", "0",

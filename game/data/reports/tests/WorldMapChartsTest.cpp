@@ -576,6 +576,26 @@ TEST_F(SalesByPrice, ADistrictsSalesByPriceFollowTheDifficultyTheYearAndTheMarke
     EXPECT_EQ(shown(page("cityForSalePerCapitaChart.html")), (Shown{"11400", 10, 47}));
 }
 
+// Each channel's efficiency counts by its weight in the district's marketing: here every weighted
+// sum is 9.9, m = 1.1, so the band's top is 3.75 + position + 0.165 and its low edge position - 0.122.
+// At 2,341 / 2,001 = 1.16992 the top 5.08492 stops short of the point 5.10005; at 2,172 / 2,001 =
+// 1.08546 it reaches 5.00046, just past the point 5.00005 (low 0.96346, so the band starts at 1.00001).
+TEST_F(SalesByPrice, EachMarketingChannelWidensADistrictsBandByItsWeight) {
+    const std::pair<const char*, const char*> channels[] = {
+        {"NewspaperEfficency", "9.9"},  {"BillboardsEfficency", "9"},        {"MagsEfficency", "7.615384615384615"},
+        {"SportsEfficency", "7.615384615384615"}, {"EventsEfficency", "8.25"}, {"RadioEfficency", "4.95"},
+        {"TVEfficency", "0.99"},         {"InternetEfficency", "1.98"},      {"MiscEfficency", "4.95"},
+    };
+    for (const auto& [column, efficiency] : channels) {
+        const std::string marketing = std::string(column) + " = " + efficiency;
+        for (const auto& [price, expected] : {std::pair{2341, Shown{"7600", 11, 50}}, std::pair{2172, Shown{"7600", 10, 50}}}) {
+            setUpCase({column, 1930, 3, false, 1, marketing.c_str(), price, expected});
+            ASSERT_TRUE(gd->generateWorldMapChartDistricts(7, "1", carType, std::to_string(price))) << column;
+            EXPECT_EQ(shown(page("cityForSalePerCapitaChart.html")), expected) << column << " at " << price;
+        }
+    }
+}
+
 // A company, a vehicle and a type named to break out of a page or its script.
 TEST_F(WorldMapChartsTest, HostileNamesAreEscapedOnEveryPage) {
     // Ends with a backslash: unescaped, it would escape the quote that closes its script string.
