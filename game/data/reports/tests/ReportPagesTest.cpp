@@ -1162,16 +1162,21 @@ TEST_F(ReportSetTest, AdditionalPagesShowTheGradedFigures) {
     execAll(*gd, "DELETE FROM CarTypes; DELETE FROM FuelComponents; UPDATE CarInfo SET sold_last_year = 0;");
     gd->exec("INSERT INTO CarTypes (CarType, SelectedableIndex, Year, Death, NApop, EUpop, SApop, AFpop, ASpop, AUpop) "
              "VALUES ('Coupe', 11, 1950, 1960, 0.0934, 0.05, 0.006, 0.0049, 0.015, 0.03), "
-             "('<b>Van</b>', 12, 1940, 1950, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1), ('Gone', 13, 1930, 1949, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1);");
+             "('<b>Van</b>', 12, 1940, 1950, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1), ('Gone', 13, 1930, 1949, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1), "
+             "('Next', 14, 1951, 1960, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1);");
     gd->exec("INSERT INTO FuelComponents (Name, PopularityValues, popindexChange, Year, Death) VALUES "
-             "('Petrol', 0.6, 0.001, 1900, 2000), ('Diesel', 0.03, 0, 1900, 2000), ('Steam', 0.1, -1, 1900, 2000);");
+             "('Petrol', 0.6, 0.001, 1900, 2000), ('Diesel', 0.03, 0, 1900, 2000), ('Steam', 0.1, -1, 1900, 2000), "
+             "('Coal', 0.2, 0, 1950, 1950), ('Atomic', 0.2, 0, 1951, 2000), ('Wood', 0.2, 0, 1900, 1949);");
     gd->exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Fueltype) VALUES (701, 0, 'Petrol'), (702, 1, 'Diesel');");
     gd->exec("UPDATE CarInfo SET Engine_ID = 701, sold_last_year = 300 WHERE Car_ID = 901;");
     gd->exec("UPDATE CarInfo SET Engine_ID = 702, sold_last_year = 100 WHERE Car_ID = 902;");
-    // Marketing: two cities of the player, efficiencies 0.714 and 0.705 in the first.
+    // Marketing: two cities of the player, efficiencies 0.714 and 0.705 in the first, the
+    // other seven media in the second.
     gd->exec("DELETE FROM Marketing;");
-    gd->exec("INSERT INTO Marketing (CompanyID, City, NewspaperEfficency, BillboardsEfficency, Employees, Wages) VALUES "
-             "(0, 1, 0.714, 0.705, 5, 1000), (0, 2, 0.1, 0, 0, 0);");
+    gd->exec("INSERT INTO Marketing (CompanyID, City, NewspaperEfficency, BillboardsEfficency, MagsEfficency, "
+             "SportsEfficency, EventsEfficency, RadioEfficency, TVEfficency, InternetEfficency, MiscEfficency, Employees, "
+             "Wages) VALUES (0, 1, 0.714, 0.705, 0, 0, 0, 0, 0, 0, 0, 5, 1000), "
+             "(0, 2, 0.1, 0, 0.3, 0.4, 0.5, 0.6, 0.2, 0.25, 0.35, 0, 0);");
     // Image: the rival's global image 80 is the best; the player 59 and rival 2 60 of it;
     // racing best is the player's 10; nobody has a quality or work image (best 0).
     gd->exec("UPDATE CompanyList SET ACTIVE = 1, OWNER_ID = -1, IMAGE_GLOBAL_GENERAL = 0, IMAGE_QUALITY = 0, DESIGN_LUX = 0, "
@@ -1196,6 +1201,15 @@ TEST_F(ReportSetTest, AdditionalPagesShowTheGradedFigures) {
     gd->exec("INSERT INTO BranchInfo (Company_ID, City_ID, Employees, Employee_Wage) VALUES (0, 1, 1000, 1999.999);");
     gd->exec("INSERT INTO Researching (CompanyID, Employees, Wages) VALUES (0, 10, 4000);");
     gd->exec("UPDATE CompanyList SET HQ_ID = 3, ADMIN_EMPS = 40, ADMIN_WAGES = 3000 WHERE ID = 0;");
+    // Engineers count while their design has time left (1), not once it is done (0).
+    execAll(*gd, "INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages) VALUES "
+                 "(950, 0, 1, 1, 2, 1000), (951, 0, 1, 0, 7, 1000); "
+                 "INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, finDate, Engineers, Wages) VALUES "
+                 "(750, 0, 1, 1, 3, 2000), (751, 0, 1, 0, 7, 2000); "
+                 "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Finished_Turns, Engineers, Wages) VALUES "
+                 "(850, 0, 1, 1, 4, 500), (851, 0, 1, 0, 7, 500); "
+                 "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, Finish_Turns, Engineers, Wages) VALUES "
+                 "(650, 0, 1, 1, 1, 6000), (651, 0, 1, 0, 7, 6000);");
     gd->generateHTMLReport();
 
     for (const char* name : {"bodyStyleDemand.html", "marketingEfficiency.html", "marketingEfficiencyPolar_chart.html",
@@ -1219,6 +1233,7 @@ TEST_F(ReportSetTest, AdditionalPagesShowTheGradedFigures) {
     EXPECT_NE(demand.find("<tr><td>&lt;b&gt;Van&lt;/b&gt;</td><td>10.0% Very high &#9660;</td>"),
               std::string::npos);  // Death = this year
     EXPECT_EQ(demand.find("Gone"), std::string::npos);
+    EXPECT_EQ(demand.find("Next"), std::string::npos);  // comes next year
     EXPECT_NE(demand.find("<th><b>North</b></th><th><b>South</b></th>"), std::string::npos);
     // Sales shares of 300 + 100 units; a fuel no engine burns has 0.00%.
     EXPECT_NE(demand.find("<tr><td>Petrol</td><td>(60.00%) Very high &#9650;</td><td align=\"right\">75.00%</td></tr>"),
@@ -1227,14 +1242,19 @@ TEST_F(ReportSetTest, AdditionalPagesShowTheGradedFigures) {
               std::string::npos);
     EXPECT_NE(demand.find("<tr><td>Steam</td><td>(10.00%) Very high &#9660;</td><td align=\"right\">0.00%</td></tr>"),
               std::string::npos);
+    // A fuel of this year alone is listed; one of next year or gone last year is not.
+    EXPECT_NE(demand.find("<tr><td>Coal</td><td>(20.00%) Very high &#9660;</td>"), std::string::npos);
+    EXPECT_EQ(demand.find("Atomic"), std::string::npos);
+    EXPECT_EQ(demand.find("Wood"), std::string::npos);
 
-    // 0.714 -> 71 (top grade), 0.705 -> 70; averages (71.4 + 10) / 2 -> 40, 70.5 / 2 -> 35.
+    // 0.714 -> 71 (top grade), 0.705 -> 70; averages (71.4 + 10) / 2 -> 40, 70.5 / 2 -> 35,
+    // then 30 / 2, 40 / 2, 50 / 2, 60 / 2, 20 / 2, 25 / 2 -> 12 and 35 / 2 -> 17.
     const std::string marketing = page("marketingEfficiency.html");
     EXPECT_NE(marketing.find("<tr><td>N'Djamena, Chad</td><td>(71) Outstanding</td><td>(70) Excellent</td>"
                              "<td>(0) Dismal</td>"),
               std::string::npos);
     EXPECT_NE(marketing.find("<td align=\"right\">(40) Average</td>"), std::string::npos);
-    EXPECT_NE(page("marketingEfficiencyPolar_chart.html").find("[40 ,35 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,]"), std::string::npos);
+    EXPECT_NE(page("marketingEfficiencyPolar_chart.html").find("[40 ,35 ,15 ,20 ,25 ,30 ,10 ,12 ,17 ,]"), std::string::npos);
 
     // Skills of the two owned companies; the chart plots (30 + 45) / 2 = 37, (9 + 10) / 2 = 9, (75 + 74) / 2 = 74.
     const std::string skills = page("laborSkills.html");
@@ -1254,7 +1274,9 @@ TEST_F(ReportSetTest, AdditionalPagesShowTheGradedFigures) {
     EXPECT_EQ(image.find("Crest"), std::string::npos);  // ended
     EXPECT_NE(page("PrestigeImageRatingsPolar_chart.html").find("[59 ,0 ,10 ,0 ,]"), std::string::npos);
 
-    // Staff and average wages, truncated: 3,000,000 / 1,200 = 2,500; 1,999,999 / 1,000 = 1,999.
+    // Staff and average wages, truncated: 3,000,000 / 1,200 = 2,500; 1,999,999 / 1,000 = 1,999;
+    // engineering 10 researchers + 2 + 3 + 4 + 1 on designs, 40,000 + 2,000 + 6,000 + 2,000 +
+    // 6,000 = 56,000 / 20 = 2,800.
     const std::string staff = page("EmployeeBreakdownByCity.html");
     EXPECT_NE(staff.find(row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "1,000/$1,999", "",
                               "5/$1,000", "", ""})),
@@ -1262,12 +1284,19 @@ TEST_F(ReportSetTest, AdditionalPagesShowTheGradedFigures) {
     EXPECT_NE(staff.find(row({"<a href=\"cityReport2.html#cityReportID2\">Oakton, Eastland</a>", "", "1,200/$2,500", "",
                               "", ""})),
               std::string::npos);
-    EXPECT_NE(staff.find(row({"<a href=\"cityReport3.html#cityReportID3\">Pine, Westland</a>", "", "", "", "10/$4,000",
+    EXPECT_NE(staff.find(row({"<a href=\"cityReport3.html#cityReportID3\">Pine, Westland</a>", "", "", "", "20/$2,800",
                               "40/$3,000"})),
               std::string::npos);
-    EXPECT_NE(page("EmployeeBreakDownNumberofEmps_chart.html").find("[1000 ,1200 ,5 ,10 ,40 ,]"), std::string::npos);
-    EXPECT_NE(page("EmployeeBreakDownTotalWages_chart.html").find("[1999999 ,3000000 ,5000 ,40000 ,120000 ,]"),
+    EXPECT_NE(page("EmployeeBreakDownNumberofEmps_chart.html").find("[1000 ,1200 ,5 ,20 ,40 ,]"), std::string::npos);
+    EXPECT_NE(page("EmployeeBreakDownTotalWages_chart.html").find("[1999999 ,3000000 ,5000 ,56000 ,120000 ,]"),
               std::string::npos);
+
+    // A work image: the player's (0 + 40) / 2 = 20 against the best, R1's (0 + 80) / 2 = 40, is 0.5.
+    gd->exec("UPDATE CompanyList SET IMAGE_WORK = 40 WHERE ID = 0;");
+    gd->exec("UPDATE CompanyList SET IMAGE_WORK = 80 WHERE ID = 1;");
+    gd->generateHTMLReport();
+    EXPECT_NE(page("PrestigeImageRatings.html").find("<td>(10) Outstanding</td><td>(20) Good</td></tr>"), std::string::npos);
+    EXPECT_NE(page("PrestigeImageRatingsPolar_chart.html").find("[59 ,0 ,10 ,20 ,]"), std::string::npos);
 
     // No sales at all last year: the fuel shares show a dash, not a number.
     gd->exec("UPDATE CarInfo SET sold_last_year = 0;");
