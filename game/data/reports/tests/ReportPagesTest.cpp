@@ -485,7 +485,11 @@ TEST_F(ReportSetTest, MonthEndCopiesTheMonthIntoTheHistoryTables) {
     // chart rows of turn 23401 go.
     gd->exec("INSERT INTO MonthlyAutoBreakdownForCityCharts (CompanyID, CarID, CityID, Sales, Units, Turn) VALUES "
              "(0, 901, 1, 1, 1, 23401), (0, 901, 1, 1, 1, 23402);");
+    gd->exec("UPDATE CompanyList SET ACTIVE = CASE ID WHEN 2 THEN 0 ELSE 1 END WHERE ID IN (1, 2);");
     gd->etMonthlyBreakdown(1951, 0);
+    // Companies at work only: 1, not 2, which has not started.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MonthlyFiscalsBreakdown WHERE CompanyID = 1;"), "1");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MonthlyFiscalsBreakdown WHERE CompanyID = 2;"), "0");
     EXPECT_EQ(value("SELECT Taxes_Paid || '/' || CostOfSales || '/' || Year || '/' || Month FROM MonthlyFiscalsBreakdown "
                     "WHERE CompanyID = 0;"),
               "120/12/1951/1");
@@ -1320,7 +1324,7 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
     const int y = gd->getCurrentYear(true);
     services->words[14740] = "{0}%";
     services->words[14202] = "Classes";
-    for (int id : {29608, 29609, 660, 761, 13899, 13898, 13902}) services->words[id] = "w" + std::to_string(id);
+    for (int id : {29608, 29609, 660, 661, 662, 761, 13899, 13898, 13902}) services->words[id] = "w" + std::to_string(id);
     execAll(*gd, "DELETE FROM CarInfo WHERE Car_ID NOT IN (901, 902); DELETE FROM CarTypes; DELETE FROM CarManufactor; "
              "DELETE FROM ReserveStorage; DELETE FROM YearlyAutoBreakdown; DELETE FROM MonthlyAutoBreakdown; "
              "DELETE FROM StockOwnership; DELETE FROM StockHistory; DELETE FROM ContractsGranted; "
@@ -1369,6 +1373,16 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
     gd->exec("UPDATE CarInfo SET RebadgeBuyFromCompID = 2, RebadgeBuyInventory = 5 WHERE Car_ID = 902;");
     gd->exec("INSERT INTO ContractsGranted (ProjectID, UnitsNeeded, UnitsMovedTotal, Active, RequestType) VALUES "
              "(-801, 100, 40, 1, 6), (-801, 2000, 0, 0, 8), (-902, 10, 4, 1, 1), (-802, 1, 1, 1, 7);");
+    // An engine from rival 1 under kinds 2 and 5 (kinds 1 and 6 are not engine contracts);
+    // gearboxes from Crest, not yet active (0), and from a company that has ended (-1).
+    gd->exec("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE) VALUES (4, 'Ended', -1);");
+    gd->exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Status, RebadgeBuyInventory, RebadgeBuyFromCompID) "
+             "VALUES (803, 0, 'Bought twin', 1, 3, 1);");
+    gd->exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Status, RebadgeBuyInventory, RebadgeBuyFromCompID) "
+             "VALUES (804, 0, 'Crest box', 1, 6, 3), (805, 0, 'Ended box', 1, 2, 4);");
+    gd->exec("INSERT INTO ContractsGranted (ProjectID, UnitsNeeded, UnitsMovedTotal, Active, RequestType) VALUES "
+             "(-803, 50, 5, 1, 2), (-803, 60, 6, 1, 5), (-803, 70, 7, 1, 1), (-803, 80, 8, 1, 6), (-804, 30, 3, 0, 9), "
+             "(-805, 20, 2, 1, 7);");
     // Delivery: factory 70 share 1,000 x (1 + 1) / (4 + 1) = 400, its three further components 3 x 1,000 x
     // 0.02 x 2 x 1 / 2 = 60, storage 200: 660 over 12 built = 55.
     gd->exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, CarsInProduction, MaxCarsInProduction, "
@@ -1397,6 +1411,9 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
     EXPECT_NE(classes.find(row({"Coupe", "1,000", "&lt;i&gt;R1&lt;/i&gt;", "70.0%", "&lt;script&gt;alert('x')&lt;/script&gt; &amp; Sons", "30.0%"})),
               std::string::npos);
     EXPECT_NE(classes.find(row({"Truck", "50", "Acme Motors", "100.0%", "&lt;script&gt;alert('x')&lt;/script&gt; &amp; Sons", "0.0%"})),
+              std::string::npos);
+    // A class nobody sold last year has no share row.
+    EXPECT_EQ(classes.find("<tr><td>&lt;u&gt;Van&lt;/u&gt;</td><td align=\"right\">0</td><td align=\"right\">&lt;"),
               std::string::npos);
     // The player's classes: 40 sold, 12 built, 5 + 7 in reserve; a class without production shows zeros.
     EXPECT_NE(classes.find(row({"Coupe", "40", "12", "12"})), std::string::npos);
@@ -1471,6 +1488,12 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
                               2)),
               std::string::npos);
     EXPECT_EQ(bought.find("Gone box"), std::string::npos);
+    EXPECT_NE(bought.find(row({"Bought twin", "w661", "3", "50", "5", "w29608", "&lt;i&gt;R1&lt;/i&gt;"}, 2)), std::string::npos);
+    EXPECT_NE(bought.find(row({"Bought twin", "w661", "3", "60", "6", "w29608", "&lt;i&gt;R1&lt;/i&gt;"}, 2)), std::string::npos);
+    EXPECT_EQ(bought.find(row({"Bought twin", "w661", "3", "70", "7", "w29608", "&lt;i&gt;R1&lt;/i&gt;"}, 2)), std::string::npos);
+    EXPECT_EQ(bought.find(row({"Bought twin", "w661", "3", "80", "8", "w29608", "&lt;i&gt;R1&lt;/i&gt;"}, 2)), std::string::npos);
+    EXPECT_NE(bought.find(row({"Crest box", "w662", "6", "30", "3", "w29609", "Crest"}, 2)), std::string::npos);
+    EXPECT_EQ(bought.find("Ended box"), std::string::npos);
 }
 
 // Contracts and munitions factories of the month, and the all-time market share lines.

@@ -106,7 +106,7 @@ TEST_F(WorldMapChartsTest, ATypesVehiclesAreChartedOverTheCitiesMostSoldFirst) {
 TEST_F(WorldMapChartsTest, CompaniesAndTypesAreChartedByTheirUnitsMostSoldFirst) {
     gd->exec("UPDATE CompanyList SET FOUNDED = 1900");
     gd->exec("UPDATE CompanyList SET COMPANY_NAME = 'Ardent' WHERE ID = 1");
-    gd->exec("UPDATE CompanyList SET COMPANY_NAME = 'Brightwater' WHERE ID = 2");
+    gd->exec("UPDATE CompanyList SET COMPANY_NAME = 'Brightwater', FOUNDED = 1930 WHERE ID = 2");  // founded this year
     gd->exec("UPDATE CompanyList SET COMPANY_NAME = 'Latecomer', FOUNDED = 1931 WHERE ID = 3");
     gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, CarType) VALUES "
              "(901, 1, 'Roadster', 'GT', 1929, 'Coupe'), (902, 2, 'Arrow', 'Sport', 1930, 'Coupe'), "
@@ -563,6 +563,9 @@ TEST_F(SalesByPrice, ADistrictsSalesByPriceFollowTheDifficultyTheYearAndTheMarke
         // low 1.20990 - 0.162 = 1.04790, top 3.75 + 1.20990 + 0.225 = 5.18490, short of 5.20005.
         {"television 1.5, capped at 1.5 for the band", 1930, 3, false, 1, "TVEfficency = 1.5", 2421, {"7600", 11, 51}},
         {"South America at popularity 0.5", 1930, 3, false, 1, nullptr, 2000, {"3800", 10, 47}, 3},
+        // A district counts its cities at peace whatever their government, and none at war.
+        {"government 0 counts in full", 1930, 3, false, 0, nullptr, 2000, {"7600", 10, 47}},
+        {"at war nobody buys", 1930, 3, false, -1, nullptr, 2000, {"0", -1, -1}},
     };
     for (const PriceCase& c : cases) {
         setUpCase(c);
