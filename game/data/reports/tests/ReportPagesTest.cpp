@@ -854,18 +854,22 @@ TEST_F(ReportPagesMonthTest, LicensingPageListsTheDesignsThatEarn) {
     furnishMonth();
     for (int id : {660, 661, 14339, 14338, 14336}) services->words[id] = "w" + std::to_string(id);
     // A chassis out of production that supplied 12 units; an engine with a price alone, out
-    // of production (not listed); a rival's engine paying its royalty to the player.
+    // of production (not listed); a rival's engine paying its royalty to the player; in
+    // production, an engine offered at $1 that sold nothing is listed, one offered at $0 is not.
     gd->exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, OutSourced_Units, ForSaleFee, OutSourced_Income, "
              "Unit_Sell_Price, Status) VALUES (801, 0, '<b>Frame</b>', 12, 100, 6000, 500, 0);");
     gd->exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, OutSourced_Units, ForSaleFee, OutSourced_Income, "
              "sellcost, Status, RoyalityComp) VALUES (802, 0, 'Idle', 0, 0, 0, 700, 0, -1), "
-             "(803, 3, 'V8', 2, 50, 1800, 900, 1, 0);");
+             "(803, 3, 'V8', 2, 50, 1800, 900, 1, 0), (804, 0, 'Offered', 0, 0, 0, 1, 1, -1), "
+             "(805, 0, 'Spare', 0, 0, 0, 0, 1, -1);");
     gd->generateHTMLReport();
     const std::string page_ = page("licensingRevenuesReport.html");
     EXPECT_TRUE(wellFormed(page_));
     EXPECT_NE(page_.find(row({"w660", "&lt;b&gt;Frame&lt;/b&gt;", "12", "$500", "$100", "$6,000"}, 2)), std::string::npos);
     EXPECT_NE(page_.find(row({"w661", "V8", "2", "$900", "$50", "$1,800"}, 2)), std::string::npos);
     EXPECT_EQ(page_.find("Idle"), std::string::npos);
+    EXPECT_NE(page_.find(row({"w661", "Offered", "0", "$1", "$0", "$0"}, 2)), std::string::npos);
+    EXPECT_EQ(page_.find("Spare"), std::string::npos);
     EXPECT_NE(page_.find(reports::summaryRow({"w14339", "12", "w14338", "$6,000"})), std::string::npos);
     const std::string n = std::to_string(key - 1);
     EXPECT_NE(page("LicenseRevenuesPie_chart-" + n + ".html").find("[6000 ,1800 ,0 ,0 ,]"), std::string::npos);
@@ -1502,14 +1506,16 @@ TEST_F(ReportSetTest, ContractRevenueAndAllTimeShareShowTheWorkedFigures) {
     services->words[14740] = "{0}%";
     services->words[8062] = "Works {0}";
     services->words[172] = "Others";
-    for (int id : {13937, 13938, 14315, 14314, 14313, 11001, 14330, 13955}) services->words[id] = "w" + std::to_string(id);
+    for (int id : {13937, 13938, 14315, 14314, 14313, 11001, 14330, 14327, 13955}) services->words[id] = "w" + std::to_string(id);
     execAll(*gd, "DELETE FROM ContractsGranted; DELETE FROM FactoryInfo;");
     gd->exec("INSERT INTO ContractsGranted (CompID, ProjectName, CustomerName, UnitID, RequestType, FleetType, UnitPrice, "
              "UnitsSoldThisMonth, UnitsNeededPerMonth, UnitsNeeded, UnitsMovedTotal, Active) VALUES "
              "(0, 'Army order', '<b>Army</b>', 901, 1, 1, 1200, 6, 10, 100, 25, 1), "
              "(0, 'Frame deal', 'Guild', 801, 6, 1, 300, 10, 10, 0, 0, 1), "
              "(0, 'Odd', 'Nobody', 901, 10, 1, 10, 1, 1, 4, 1, 1), "
-             "(0, 'Old', 'Guild', 901, 1, 2, 99, 0, 1, 1, 1, 0), (1, 'Rival', 'Guild', 990, 1, 1, 5, 5, 5, 5, 5, 1);");
+             "(0, 'Old', 'Guild', 901, 1, 2, 99, 0, 1, 1, 1, 0), (1, 'Rival', 'Guild', 990, 1, 1, 5, 5, 5, 5, 5, 1), "
+             "(0, 'Engine deal', 'Works', 701, 2, 2, 40, 5, 5, 10, 5, 1);");
+    gd->exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, yearbuilt) VALUES (701, 0, 'Twin', 1948);");
     // Munitions at home (Chad, the headquarters' country) and abroad: 1,000 x 5 + 50 / 10, 1,000 x 3 + 50 / 20.
     gd->exec("UPDATE CompanyList SET HQ_ID = 1 WHERE ID = 0;");
     gd->exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, FactoryName, Monthly_Cost, MunitionsProduction) "
@@ -1528,18 +1534,22 @@ TEST_F(ReportSetTest, ContractRevenueAndAllTimeShareShowTheWorkedFigures) {
     // A request of no known kind names neither customer nor unit and counts on no side.
     EXPECT_NE(contracts.find(row({"Odd", "", "", "", "$10", "1", "1", "3 (25%)", "$10"}, 4)), std::string::npos);
     EXPECT_EQ(contracts.find("Nobody"), std::string::npos);
+    // An engine of kind 2 is named from the player's engines; civilian fleet 2: 5 x 40.
+    EXPECT_NE(contracts.find(row({"Engine deal", "w14327", "Works", "1948 Twin", "$40", "5", "5", "5 (50%)", "$200"}, 4)),
+              std::string::npos);
     EXPECT_EQ(contracts.find("Old"), std::string::npos);
     EXPECT_EQ(contracts.find("Rival"), std::string::npos);
     EXPECT_NE(contracts.find("<td>Works North</td>"), std::string::npos);
     EXPECT_NE(contracts.find("<td align=\"right\">$5,005</td>"), std::string::npos);
     EXPECT_NE(contracts.find("<td align=\"right\">$3,002</td>"), std::string::npos);
     EXPECT_EQ(contracts.find("Works Cars"), std::string::npos);
-    // Military: the army order and both factories, 7,200 + 5,005 + 3,002; fleet: the chassis.
+    // Military: the army order and both factories, 7,200 + 5,005 + 3,002; fleet: the chassis
+    // and the engine, 3,000 + 200.
     EXPECT_NE(contracts.find(reports::summaryRow({"w13937", "3", "w14314", "$15,207"})), std::string::npos);
-    EXPECT_NE(contracts.find(reports::summaryRow({"w13938", "1", "w14313", "$3,000"})), std::string::npos);
-    EXPECT_NE(contracts.find(reports::summaryRow({"w14315", "4", "w11001", "$18,207"})), std::string::npos);
-    EXPECT_NE(page("ContractRevenuesPie_chart-" + n + ".html").find("[15207 ,3000 ,]"), std::string::npos);
-    EXPECT_NE(page("ContractRevenuesHbar_chart-" + n + ".html").find("[7200 ,3000 ,10 ,5005 ,3002 ,]"), std::string::npos);
+    EXPECT_NE(contracts.find(reports::summaryRow({"w13938", "2", "w14313", "$3,200"})), std::string::npos);
+    EXPECT_NE(contracts.find(reports::summaryRow({"w14315", "5", "w11001", "$18,407"})), std::string::npos);
+    EXPECT_NE(page("ContractRevenuesPie_chart-" + n + ".html").find("[15207 ,3200 ,]"), std::string::npos);
+    EXPECT_NE(page("ContractRevenuesHbar_chart-" + n + ".html").find("[7200 ,3000 ,10 ,200 ,5005 ,3002 ,]"), std::string::npos);
     // In 1960 the year terms are 60 / 10 = 6 at home and 60 / 20 = 3 abroad.
     gd->currentYear = 1960;
     gd->generateHTMLContractReport();

@@ -193,11 +193,13 @@ TEST_F(WorldMapChartsTest, ACitysFactoryChartShowsWhatEachVehicleBuiltLastMonthA
              "(950, 0, 'Tourer', 'Velt', 1929, 'Sedan'), (951, 0, 'Coupe', 'Velt', 1930, 'Sedan'), "
              "(952, 0, 'Van', 'Velt', 1928, 'Van')");
     // A row carries its own month: May's row (t - 1) is the last point. The van built only in
-    // April, so it is not charted; a row twelve months back is the first point.
+    // April (its May row built nothing), so it is not charted; a row twelve months back is the
+    // first point.
     gd->exec("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, Inventory) VALUES "
              "(" + std::to_string(t - 1) + ", 1, 950, 40, 12), (" + std::to_string(t - 2) + ", 1, 950, 30, 5), "
              "(" + std::to_string(t - 12) + ", 1, 950, 7, 0), (" + std::to_string(t - 1) + ", 1, 951, 90, 3), "
-             "(" + std::to_string(t - 2) + ", 1, 952, 15, 0), (" + std::to_string(t - 1) + ", 2, 952, 60, 0)");
+             "(" + std::to_string(t - 2) + ", 1, 952, 15, 0), (" + std::to_string(t - 1) + ", 1, 952, 0, 4), "
+             "(" + std::to_string(t - 1) + ", 2, 952, 60, 0)");
     gd->exec("INSERT INTO CarManufactor (Company_ID, City_ID, Car_ID, Lines) VALUES (0, 1, 950, 2), (0, 1, 951, 1)");
     gd->exec("INSERT INTO FactoryInfo (Company_ID, City_ID, CarsInProduction, MaxCarsInProduction) VALUES (0, 1, 3, 5)");
     ASSERT_TRUE(gd->generateWorldMapChart(5, "1", "", "", ""));
