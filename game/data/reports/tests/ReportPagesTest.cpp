@@ -1300,11 +1300,14 @@ TEST_F(ReportSetTest, AdditionalPagesShowTheGradedFigures) {
               std::string::npos);
 
     // A work image: the player's (0 + 40) / 2 = 20 against the best, R1's (0 + 80) / 2 = 40, is 0.5.
-    gd->exec("UPDATE CompanyList SET IMAGE_WORK = 40 WHERE ID = 0;");
+    // Luxury: the player's (0 + 6) / 2 = 3 against rival 2's (0 + 14) / 2 = 7 is 0.43.
+    gd->exec("UPDATE CompanyList SET IMAGE_WORK = 40, DESIGN_LUX = 6 WHERE ID = 0;");
     gd->exec("UPDATE CompanyList SET IMAGE_WORK = 80 WHERE ID = 1;");
+    gd->exec("UPDATE CompanyList SET DESIGN_LUX = 14 WHERE ID = 2;");
     gd->generateHTMLReport();
-    EXPECT_NE(page("PrestigeImageRatings.html").find("<td>(10) Outstanding</td><td>(20) Good</td></tr>"), std::string::npos);
-    EXPECT_NE(page("PrestigeImageRatingsPolar_chart.html").find("[59 ,0 ,10 ,20 ,]"), std::string::npos);
+    EXPECT_NE(page("PrestigeImageRatings.html").find("<td>(3) Average</td><td>(10) Outstanding</td><td>(20) Good</td></tr>"),
+              std::string::npos);
+    EXPECT_NE(page("PrestigeImageRatingsPolar_chart.html").find("[59 ,3 ,10 ,20 ,]"), std::string::npos);
 
     // No sales at all last year: the fuel shares show a dash, not a number.
     gd->exec("UPDATE CarInfo SET sold_last_year = 0;");
