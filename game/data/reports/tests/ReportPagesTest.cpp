@@ -428,6 +428,27 @@ TEST_F(ReportSetTest, EachSalesSwitchKeepsThePageItNames) {
 }
 
 // The month end copies the working tables of the month into the report history.
+// Each analysis page follows its own row of the report index: with that row alone off, its
+// page keeps last month's file and every other page is written (in March, when the pension
+// schedule is).
+TEST_F(ReportSetTest, EachAnalysisPageFollowsItsOwnSwitch) {
+    playMonth();
+    const std::pair<int, const char*> pages[] = {
+        {22, "bodyStyleDemand.html"},     {14, "marketingEfficiency.html"},     {23, "laborSkills.html"},
+        {24, "PrestigeImageRatings.html"}, {15, "EmployeeBreakdownByCity.html"}, {17, "WarrantyAndParts.html"},
+        {18, "CostOfDeliveryByModel.html"}, {7, "StockHoldings.html"},         {16, "PensionPaymentSchdule.html"},
+        {19, "OutsourcedComponents.html"}};
+    gd->currentTurn = 3;
+    for (const auto& [off, kept] : pages) {
+        for (const auto& [row, file] : pages) {
+            gd->updateReportsGenerator(row, row == off ? 0 : 1);
+            writeFile(user + "Sites/Reports/" + file, "old");
+        }
+        gd->additionalReports();
+        for (const auto& [row, file] : pages) EXPECT_EQ(page(file) == "old", row == off) << "row " << off << " off: " << file;
+    }
+}
+
 TEST_F(ReportSetTest, MonthEndCopiesTheMonthIntoTheHistoryTables) {
     playMonth();
     const int y = gd->getCurrentYear(true), m = gd->getCurrentTurn(true);
