@@ -35,6 +35,10 @@ TEST(ReportPages, NumbersSharesAndChartData) {
     EXPECT_EQ(reports::chartHeight(40), "");
     EXPECT_EQ(reports::chartHeight(41), "height=\"205\"");
     EXPECT_EQ(reports::bodyRow({"a", "1"}), "<tr><td>a</td><td align=\"right\">1</td></tr>\n");
+    // A gap cell between pairs only, none before the first.
+    EXPECT_EQ(reports::summaryRow({"a", "1", "b", "2"}),
+              "<tr><td class=\"label\">a</td><td align=\"right\">1</td><td class=\"gap\"></td><td class=\"label\">b</td>"
+              "<td align=\"right\">2</td></tr>\n");
 }
 
 // Sums of money and database totals never wrap: beyond 64 bits they are held at the end.
@@ -655,6 +659,9 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     districtRow("Nord \xC3\x9C", {"234,567", "20", "5", "0", "$351,850,500"});
     districtRow("<s>Bad</s>", {"0", "0", "0", "0", "$0"});
     districtRow("w110", {"235,570", "520", "45", "12", "$353,356,500"});
+    // Six regions: the last is the map's Outer, and there is no seventh (" 7").
+    EXPECT_NE(districts.find("districtName-79117116101114-"), std::string::npos);
+    EXPECT_EQ(districts.find("districtName-3255-"), std::string::npos);
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo WHERE Car_ID = 901;"), "1");
 }
 
@@ -1263,7 +1270,10 @@ TEST_F(ReportSetTest, AdditionalPagesShowTheGradedFigures) {
               std::string::npos);  // Death = this year
     EXPECT_EQ(demand.find("Gone"), std::string::npos);
     EXPECT_EQ(demand.find("Next"), std::string::npos);  // comes next year
-    EXPECT_NE(demand.find("<th><b>North</b></th><th><b>South</b></th>"), std::string::npos);
+    EXPECT_NE(demand.find("<th><b>North</b></th><th><b>South</b></th><th><b>East</b></th><th><b>Sunset</b></th>"
+                          "<th><b>Isles</b></th><th><b>Outer</b></th></tr>"),
+              std::string::npos)
+        << demand;
     // Sales shares of 300 + 100 units; a fuel no engine burns has 0.00%.
     EXPECT_NE(demand.find("<tr><td>Petrol</td><td>(60.00%) Very high &#9650;</td><td align=\"right\">75.00%</td></tr>"),
               std::string::npos);
@@ -1279,8 +1289,10 @@ TEST_F(ReportSetTest, AdditionalPagesShowTheGradedFigures) {
     // 0.714 -> 71 (top grade), 0.705 -> 70; averages (71.4 + 10) / 2 -> 40, 70.5 / 2 -> 35,
     // then 30 / 2, 40 / 2, 50 / 2, 60 / 2, 20 / 2, 25 / 2 -> 12 and 35 / 2 -> 17.
     const std::string marketing = page("marketingEfficiency.html");
-    EXPECT_NE(marketing.find("<tr><td>N'Djamena, Chad</td><td>(71) Outstanding</td><td>(70) Excellent</td>"
-                             "<td>(0) Dismal</td>"),
+    std::string dismal;
+    for (int i = 0; i < 7; ++i) dismal += "<td>(0) Dismal</td>";
+    EXPECT_NE(marketing.find("<tr><td>N'Djamena, Chad</td><td>(71) Outstanding</td><td>(70) Excellent</td>" + dismal +
+                             "</tr>"),
               std::string::npos);
     EXPECT_NE(marketing.find("<td align=\"right\">(40) Average</td>"), std::string::npos);
     EXPECT_NE(page("marketingEfficiencyPolar_chart.html").find("[40 ,35 ,15 ,20 ,25 ,30 ,10 ,12 ,17 ,]"), std::string::npos);
