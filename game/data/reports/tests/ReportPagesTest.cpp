@@ -269,18 +269,19 @@ TEST_F(ReportSetTest, ExpensesCountTheTaxPaymentInQuarterMonths) {
     ASSERT_NE(production, labels.end()) << polar;
     ASSERT_EQ(labels.size(), values.size()) << polar;
     EXPECT_EQ(values[static_cast<std::size_t>(production - labels.begin())], "0") << polar;
-    // Each project counts its own twelfth: 23 / 12 = 1 and 24 / 12 = 2, so 3, and research 700 - 3.
-    gd->exec("INSERT INTO Researching (Amount) VALUES (24);");
+    // Each project counts its own whole twelfth: 23 / 12 = 1 twice, so 2 (not 46 / 12 = 3), and
+    // research 700 - 2.
+    gd->exec("INSERT INTO Researching (Amount) VALUES (23);");
     gd->generateHTMLExpenseReports();
     const std::string expenses = page("expensesReport.html");
-    EXPECT_NE(expenses.find("<td class=\"label\">w14448</td><td align=\"right\">$3</td>"), std::string::npos);
-    EXPECT_NE(expenses.find("<td class=\"label\">w14449</td><td align=\"right\">$697</td>"), std::string::npos);
+    EXPECT_NE(expenses.find("<td class=\"label\">w14448</td><td align=\"right\">$2</td>"), std::string::npos);
+    EXPECT_NE(expenses.find("<td class=\"label\">w14449</td><td align=\"right\">$698</td>"), std::string::npos);
     // The monthly statement splits research the same way.
     services->words[1326] = "w1326";
     gd->generateHTMLSimpleReport();
     const std::string statement = page("simplyMonthlyReport.html");
-    EXPECT_NE(statement.find("<b>w14448</b></td><td class=\"amount\"><i>$3</i>"), std::string::npos) << statement;
-    EXPECT_NE(statement.find("<b>&emsp;w1326</b></td><td class=\"amount\"><i>$697</i>"), std::string::npos);
+    EXPECT_NE(statement.find("<b>w14448</b></td><td class=\"amount\"><i>$2</i>"), std::string::npos) << statement;
+    EXPECT_NE(statement.find("<b>&emsp;w1326</b></td><td class=\"amount\"><i>$698</i>"), std::string::npos);
 }
 
 // Costs at the ends of 64 bits (a save's, or a cost booked without a check) show the
