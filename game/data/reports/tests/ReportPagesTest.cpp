@@ -1433,7 +1433,9 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
              "MonthlyWarrantyExpenses = 0, COST_STORAGE = 200 WHERE ID = 0;");
     gd->exec("INSERT INTO CarDistro (Company_ID, City_ID, Car_ID, SellPrice, Transport_LASTTURN_Cost, Sold_This_Month) "
              "VALUES (0, 1, 901, 1500, 100, 3);");
-    gd->exec("UPDATE CarInfo SET MonthlyPartsIncome = 500, MonthlyWarrantyExpenses = 0 WHERE Car_ID = 901;");
+    // The Roadster is the player's own (no supplier, -1) with none bought in stock: its cost is its production.
+    gd->exec("UPDATE CarInfo SET MonthlyPartsIncome = 500, MonthlyWarrantyExpenses = 0, RebadgeBuyFromCompID = -1, "
+             "RebadgeBuyInventory = 0 WHERE Car_ID = 901;");
     gd->exec("UPDATE CarInfo SET MonthlyPartsIncome = 0, MonthlyWarrantyExpenses = 0 WHERE Car_ID = 902;");
     gd->generateHTMLReport();
 
