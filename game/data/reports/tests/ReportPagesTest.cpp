@@ -500,9 +500,10 @@ TEST_F(ReportSetTest, MonthEndCopiesTheMonthIntoTheHistoryTables) {
                      "HistoricalReportPlayerProduction WHERE Turn = " + key + " ORDER BY CityID;"),
               (std::vector<std::string>{"1/901/12/12/300/332.73/310.0", "2/902/3/2/50/220.0/290.0",
                                         "3/902/0/4/0/0.0/0.0"}));
-    EXPECT_EQ(column("SELECT IFNULL(SeriesID, '-') || '/' || IFNULL(Funding, '-') || '/' || Wins FROM "
-                     "HistoricalReportPlayerRacing ORDER BY Wins DESC;"),
-              (std::vector<std::string>{"5/600/2", "-/-/1"}));
+    // Stamped with the month played.
+    EXPECT_EQ(column("SELECT IFNULL(SeriesID, '-') || '/' || IFNULL(Funding, '-') || '/' || Wins || '/' || "
+                     "(Year * 12 + Month) FROM HistoricalReportPlayerRacing ORDER BY Wins DESC;"),
+              (std::vector<std::string>{"5/600/2/" + key, "-/-/1/" + key}));
     EXPECT_EQ(value("SELECT Newspaper || '/' || NewspaperEfficiency || '/' || Misc || '/' || Cost_Labor || '/' || CarID "
                     "FROM HistoricalReportPlayerMarketing;"),
               "100/0.5/30/120/-1");
@@ -705,7 +706,7 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
     EXPECT_NE(marketing.find(row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "$350", "$100",
                                   "$200", "$0", "$0", "$0", "$0", "$0", "$0", "$50", "$120"})),
               std::string::npos);
-    EXPECT_NE(page("MarketingExpensePie_chart-" + n + ".html").find("100 ,200 ,0 ,0 ,0 ,0 ,0 ,0 ,50 ,120 ,"),
+    EXPECT_NE(page("MarketingExpensePie_chart-" + n + ".html").find("[100 ,200 ,0 ,0 ,0 ,0 ,0 ,0 ,50 ,120 ,]"),
               std::string::npos);
 
     // Factories. N'Djamena: utilisation 2/4 = 50%, line speed 50 -> index 25; upkeep
@@ -824,6 +825,31 @@ TEST_F(ReportPagesMonthTest, RevenueSummaryAndMarketSharePies) {
               std::string::npos);
     EXPECT_NE(revenue.find("<b>w11001</b></td><td align=\"right\"><b>$2,501,000</b>"), std::string::npos);
     EXPECT_NE(revenue.find("<b>w12992:</b></td><td align=\"right\"><b>$1,251,000</b>"), std::string::npos);
+    // Each of the thirteen sources in its own cell and chart entry: 100, 200, ... 1,300 in the
+    // order of the columns; the total adds interest 800 and long-term stock sales 900.
+    for (int id : {13938, 1374, 14348, 14349, 14350, 1376, 1378, 14308, 1373, 1381, 14358, 1819})
+        services->words[id] = "w" + std::to_string(id);
+    gd->exec("UPDATE CompanyList SET INCOME_MILCONTRACTS = 100, INCOME_CIVCONTRACTS = 200, INCOME_CHASSIS = 300, "
+             "INCOME_ENGINE = 400, INCOME_GEARBOX = 500, INCOME_DESIGN = 600, INCOME_LASTSOLDASS = 700, INCOME_INTEREST = 800, "
+             "INCOME_LTSTOCKSALES = 900, INCOME_DIVIDENDS = 1000, MonthlyPartsIncome = 1100, INCOME_MERCHANDISE = 1200, "
+             "INCOME_RACING = 1300 WHERE ID = 0;");
+    gd->generateHTMLRevenueReports();
+    const std::string sources = page("revenuesReport.html");
+    EXPECT_NE(sources.find(reports::summaryRow({"w14343", "$353,356,500", "w13937", "$100", "w13938", "$200"})),
+              std::string::npos);
+    EXPECT_NE(sources.find(reports::summaryRow({"w1374", "$300", "w14348", "$400", "w14349", "$500"}) +
+                           reports::summaryRow({"w14350", "$600"})),
+              std::string::npos);
+    EXPECT_NE(sources.find(reports::summaryRow({"w1376", "$800", "w1378", "$900", "w14308:", "$1,000"})),
+              std::string::npos);
+    EXPECT_NE(sources.find(reports::summaryRow({"w1373", "$700", "w1381", "$1,100", "w14358", "$1,200"}) +
+                           reports::summaryRow({"w1819:", "$1,300"})),
+              std::string::npos);
+    EXPECT_NE(sources.find("<b>w11001</b></td><td align=\"right\"><b>$2,501,700</b>"), std::string::npos);
+    EXPECT_NE(page("RevenuesPie_chart-" + n + ".html")
+                  .find("[100 ,200 ,300 ,400 ,500 ,600 ,700 ,800 ,900 ,1000 ,1100 ,1200 ,1300 ,353356500 ,]"),
+              std::string::npos)
+        << page("RevenuesPie_chart-" + n + ".html");
     // Shares: rival 1 50.0, the player 30.0, the inactive rival among the others 20.0.
     const std::string share = page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html");
     EXPECT_NE(share.find("\"\\u003C/script\\u003E\\u003Cb\\u003ER1\" ,\"\\u003Cscript"), std::string::npos);
