@@ -859,6 +859,14 @@ TEST_F(ReportPagesMonthTest, RevenueSummaryAndMarketSharePies) {
     gd->generateHTMLMarketShareCharts();
     EXPECT_NE(page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html").find("[71.4 ,28.6 ,]"), std::string::npos)
         << page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html");
+    // A damaged row whose company id is the text '1a' groups apart, as the query groups it, and
+    // still counts for rival 1: 500 and 50 of 750, the inactive rival's 200 among the others.
+    gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Income, Year, Month) VALUES ('1a', 990, 50, 0, " +
+             std::to_string(t / 12) + ", " + std::to_string(t % 12) + ");");
+    gd->generateHTMLMarketShareCharts();
+    EXPECT_NE(page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html").find("[66.7 ,6.7 ,26.7 ,]"),
+              std::string::npos)
+        << page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html");
 }
 
 TEST_F(ReportPagesMonthTest, MoneyChartsAndNetWorth) {
