@@ -825,6 +825,7 @@ TEST_F(ReportPagesMonthTest, RevenueSummaryAndMarketSharePies) {
               std::string::npos);
     EXPECT_NE(revenue.find("<b>w11001</b></td><td align=\"right\"><b>$2,501,000</b>"), std::string::npos);
     EXPECT_NE(revenue.find("<b>w12992:</b></td><td align=\"right\"><b>$1,251,000</b>"), std::string::npos);
+    EXPECT_NE(revenue.find("<b>:</b></td><td align=\"right\"><b>$1,250,000</b>"), std::string::npos);  // the costs
     // Each of the thirteen sources in its own cell and chart entry: 100, 200, ... 1,300 in the
     // order of the columns; the total adds interest 800 and long-term stock sales 900.
     for (int id : {13938, 1374, 14348, 14349, 14350, 1376, 1378, 14308, 1373, 1381, 14358, 1819})
@@ -1330,6 +1331,17 @@ TEST_F(ReportSetTest, AdditionalPagesShowTheGradedFigures) {
                              "</tr>"),
               std::string::npos);
     EXPECT_NE(marketing.find("<td align=\"right\">(40) Average</td>"), std::string::npos);
+    // The averages table takes the nine media three to a row, in their order.
+    const std::size_t from = marketing.find("<table class=\"summary\">");
+    ASSERT_NE(from, std::string::npos);
+    const std::string averages = marketing.substr(from, marketing.find("</table>", from) - from);
+    std::vector<std::string> grades;
+    const std::regex grade("\\(\\d+\\) [A-Za-z ]+");
+    for (auto it = std::sregex_iterator(averages.begin(), averages.end(), grade); it != std::sregex_iterator(); ++it)
+        grades.push_back(it->str());
+    EXPECT_EQ(grades, (std::vector<std::string>{"(40) Average", "(35) Average", "(15) Very poor", "(20) Poor", "(25) Poor",
+                                                "(30) Average", "(10) Very poor", "(12) Very poor", "(17) Poor"}));
+    EXPECT_EQ(std::count(averages.begin(), averages.end(), '\n'), 3) << averages;
     EXPECT_NE(page("marketingEfficiencyPolar_chart.html").find("[40 ,35 ,15 ,20 ,25 ,30 ,10 ,12 ,17 ,]"), std::string::npos);
 
     // Skills of the two owned companies; the chart plots (30 + 45) / 2 = 37, (9 + 10) / 2 = 9, (75 + 74) / 2 = 74.
