@@ -98,6 +98,16 @@ TEST_F(WorldMapChartsTest, ATypesVehiclesAreChartedOverTheCitiesMostSoldFirst) {
     EXPECT_TRUE(wellFormed(page("branchCarTypeListCompetitionView.html")));
     EXPECT_NE(page("branchCarTypeListCompetitionView.html").find("branchCarTypeListCompetitionViewChart-1.html"),
               std::string::npos);
+    // City 1 alone: the roadster's 4 of last month (its older 99 still put it first) and the
+    // arrow's 9; the tourer sold elsewhere.
+    ASSERT_TRUE(gd->generateWorldMapChart(4, "1", "Coupe", "", ""));
+    const std::string city = page("branchCarTypeListCompetitionViewChart-1.html");
+    const size_t cityRoadster = city.find("{ label: \"1929 GT Road\\u003Cster\\u003E\", data: [" + zeros + "0, 4, ]");
+    const size_t cityArrow = city.find("{ label: \"1930 Sport Arrow\", data: [" + zeros + "0, 9, ]");
+    ASSERT_NE(cityRoadster, std::string::npos) << city;
+    ASSERT_NE(cityArrow, std::string::npos) << city;
+    EXPECT_LT(cityRoadster, cityArrow);
+    EXPECT_EQ(city.find("Tourer"), std::string::npos);
 }
 
 // Units by company and by type in a city and over two cities: the companies founded later
