@@ -343,6 +343,9 @@ TEST_F(ReportSetTest, BrokenTemplateShowsTheErrorPageAndKeepsTheEarlierPage) {
 TEST_F(ReportSetTest, TurnMarkerAndHeaderSections) {
     playMonth();
     gd->generateHTMLReport();
+    // The index rows carry their names and files: a row without a word is "AutoReport".
+    EXPECT_EQ(value("SELECT Name FROM ReportsEnabler WHERE FileName = 'salesReport.html';"), "Vehicle sales");
+    EXPECT_EQ(value("SELECT Name FROM ReportsEnabler WHERE IndexID = 0;"), "AutoReport");
     struct Marker {
         std::string text;
         bool current;
@@ -970,6 +973,7 @@ TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
     EXPECT_EQ(first.find(">Previous<"), std::string::npos);
     EXPECT_NE(second.find("<a href=\"LastTwelveMonthsVehcileSales-1.html\">Previous</a>"), std::string::npos);
     EXPECT_EQ(second.find(">Next<"), std::string::npos);
+    EXPECT_FALSE(exists("LastTwelveMonthsVehcileSales-3.html"));  // two pages, no third
     // Ten leading zeros, then the three months; the ended vehicle starts hidden.
     EXPECT_NE(first.find("data: [0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,6 ,5 ,99 ,], fill: false, hidden: false"), std::string::npos);
     EXPECT_NE(first.find("data: [0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,98 ,], fill: false, hidden: true"), std::string::npos);
@@ -979,6 +983,7 @@ TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
               std::string::npos);
     EXPECT_NE(first.find("\"12/" + std::to_string(y - 1) + "\" ,]"), std::string::npos);
     EXPECT_TRUE(exists("AllTimeVehcileSales-0.html"));
+    EXPECT_FALSE(exists("AllTimeVehcileSales-1.html"));
     EXPECT_TRUE(wellFormed(page("AllTimeAndLastMonthsSales.html")));
 
     // Two Januaries on, the all-time chart has a point for each year from the start to the
