@@ -876,6 +876,7 @@ TEST_F(ReportPagesMonthTest, RevenueSummaryAndMarketSharePies) {
 TEST_F(ReportPagesMonthTest, MoneyChartsAndNetWorth) {
     furnishMonth();
     services->words[10998] = "{0}/{1}: {2}";
+    for (int id : {1291, 14300, 1898, 16999, 16995, 16996, 12404, 16994, 14450}) services->words[id] = "w" + std::to_string(id);
     const int y = gd->getCurrentYear(true), m = gd->getCurrentTurn(true), t = y * 12 + m;
     // Breakdown rows stamped with the month entered: t - 1 holds month 11 (no taxes shown),
     // t = January holds December with the quarter's taxes. Thirteen months are charted: t - 12
@@ -906,15 +907,21 @@ TEST_F(ReportPagesMonthTest, MoneyChartsAndNetWorth) {
               std::string::npos)
         << bars;
     // Profit 600 - 100 - 30 = 470, 800 - 300 = 500, 1,050 - 400 - 90 = 560.
-    EXPECT_NE(bars.find("[600 ,800 ,1050 ,]], [\"\", [100 ,300 ,400 ,]], [\"\", [30 ,0 ,90 ,]], "
+    EXPECT_NE(bars.find("[\"w1291\", [600 ,800 ,1050 ,]], [\"w14300\", [100 ,300 ,400 ,]], [\"w1898\", [30 ,0 ,90 ,]], "
                         "[\"w12992\", [470 ,500 ,560 ,]]"),
-              std::string::npos);
+              std::string::npos)
+        << bars;
     EXPECT_TRUE(exists("MonthlyRevenuesFillLinesChart-" + std::to_string(t) + ".html"));
     EXPECT_TRUE(exists("AllYearProfitsChart.html"));
     const std::string worth = page("MyNetWorth.html");
     EXPECT_TRUE(wellFormed(worth));
     EXPECT_NE(worth.find("<h2>1/" + std::to_string(y) + ": $7,779,821</h2>"), std::string::npos);
     EXPECT_NE(page("NetworthChart.html").find("[7654321 ,100000 ,20000 ,9000 ,2500 ,-6000 ,]"), std::string::npos);
+    // Each part under its own name: cash, factories, branches, stock, shares, debts.
+    EXPECT_NE(page("NetworthChart.html")
+                  .find("\"w16999\" ,\"w16995\" ,\"w16996\" ,\"w12404\" ,\"w16994\" ,\"w14450\" ,"),
+              std::string::npos)
+        << page("NetworthChart.html");
 }
 
 TEST_F(ReportPagesMonthTest, LicensingPageListsTheDesignsThatEarn) {
