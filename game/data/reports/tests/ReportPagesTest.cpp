@@ -876,7 +876,8 @@ TEST_F(ReportPagesMonthTest, RevenueSummaryAndMarketSharePies) {
 TEST_F(ReportPagesMonthTest, MoneyChartsAndNetWorth) {
     furnishMonth();
     services->words[10998] = "{0}/{1}: {2}";
-    for (int id : {1291, 14300, 1898, 16999, 16995, 16996, 12404, 16994, 14450}) services->words[id] = "w" + std::to_string(id);
+    for (int id : {1291, 14300, 1898, 14191, 12668, 14277, 14276, 14275, 16999, 16995, 16996, 12404, 16994, 14450})
+        services->words[id] = "w" + std::to_string(id);
     const int y = gd->getCurrentYear(true), m = gd->getCurrentTurn(true), t = y * 12 + m;
     // Breakdown rows stamped with the month entered: t - 1 holds month 11 (no taxes shown),
     // t = January holds December with the quarter's taxes. Thirteen months are charted: t - 12
@@ -911,7 +912,14 @@ TEST_F(ReportPagesMonthTest, MoneyChartsAndNetWorth) {
                         "[\"w12992\", [470 ,500 ,560 ,]]"),
               std::string::npos)
         << bars;
-    EXPECT_TRUE(exists("MonthlyRevenuesFillLinesChart-" + std::to_string(t) + ".html"));
+    EXPECT_NE(bars.find("w14191"), std::string::npos);  // the chart's title
+    // The line charts' captions and titles: the months, the amounts, the month's and the year's title.
+    const std::string monthLines = page("MonthlyRevenuesFillLinesChart-" + std::to_string(t) + ".html"),
+                      yearLines = page("YearlyRevenuesFillLinesChart.html");
+    for (const char* text : {"w12668", "w14277", "w14276"}) EXPECT_NE(monthLines.find(text), std::string::npos) << text;
+    for (const char* text : {"w12668", "w14277", "w14275"}) EXPECT_NE(yearLines.find(text), std::string::npos) << text;
+    EXPECT_EQ(monthLines.find("w14275"), std::string::npos);
+    EXPECT_EQ(yearLines.find("w14276"), std::string::npos);
     EXPECT_TRUE(exists("AllYearProfitsChart.html"));
     const std::string worth = page("MyNetWorth.html");
     EXPECT_TRUE(wellFormed(worth));
@@ -953,6 +961,7 @@ TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
     furnishMonth();
     services->words[14346] = "Next";
     services->words[14347] = "Previous";
+    for (int id : {10914, 12668, 14273, 1906, 14272}) services->words[id] = "w" + std::to_string(id);
     const int t = key;
     auto stamp = [](int k) { return std::to_string((k - 1) / 12) + ", " + std::to_string((k - 1) % 12 + 1); };
     // 18 vehicles sold this month, 1001 best; 1001 also sold in the two months before; 1002
@@ -991,6 +1000,8 @@ TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
     EXPECT_NE(first.find("\"12/" + std::to_string(y - 1) + "\" ,]"), std::string::npos);
     EXPECT_TRUE(exists("AllTimeVehcileSales-0.html"));
     EXPECT_FALSE(exists("AllTimeVehcileSales-1.html"));
+    // Captions and title: months, units and the twelve months' title.
+    for (const char* text : {"w12668", "w10914", "w14273"}) EXPECT_NE(first.find(text), std::string::npos) << text;
     EXPECT_TRUE(wellFormed(page("AllTimeAndLastMonthsSales.html")));
 
     // Two Januaries on, the all-time chart has a point for each year from the start to the
@@ -1008,6 +1019,8 @@ TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
               std::string::npos)
         << allTime;
     EXPECT_NE(allTime.find("data: [40 ,60 ,], fill: false"), std::string::npos);
+    // Captions and title: years, units and the all-time title.
+    for (const char* text : {"w1906", "w10914", "w14272"}) EXPECT_NE(allTime.find(text), std::string::npos) << text;
 }
 
 TEST_F(ReportPagesMonthTest, QuarterlyPageComparesWithTheYearBefore) {
