@@ -49,7 +49,8 @@ TEST_F(FinancePagesTest, StockReportShowsTheWorkedKeyFiguresAndTables) {
     // back (April 1950 to March 1951, both ends in) give the growth figures, the months on
     // either side (March 1950, April 1951) do not.
     gd->exec("INSERT INTO StockHistory (CompanyID, Turn, Year, SharePrice, Change, TotalShares, Eps, StockEval, Profits, "
-             "Revenues, PERatio, Divdend) VALUES (1, 3, 1954, 99, 1, 1000, 7, 0, 0, 777, 1, 0), (1, 4, 1954, 13, 1, 1000, 0, 0, 0, 0, 1, 0), "
+             "Revenues, PERatio, Divdend) VALUES (1, 3, 1954, 99, 1, 1000, 7, 0, 0, 777, 1, 0), "
+             "(1, 4, 1954, 13, 1, 1000, 0, 0, 0, 0, 1, 0), "
              "(1, 1, 1955, 10, 1, 1000, 0.5, 4000, 200, 1000, 1, 0), (1, 2, 1955, 11.5, 1, 1000, 0.7, 4500, 500, 2000, 1, 0), "
              "(1, 3, 1955, 12.5, 1.1, 1000, 1.25, 5000, 600, 3000, 8.5, 0.25), "
              "(1, 6, 1950, 5, 1, 1000, -0.5, 0, 0, 4000, 1, 0), (1, 7, 1950, 5, 1, 1000, 9, 0, 0, 2000, 1, 0), "
