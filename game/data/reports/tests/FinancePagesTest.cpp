@@ -44,11 +44,13 @@ TEST_F(FinancePagesTest, StockReportShowsTheWorkedKeyFiguresAndTables) {
              "INCOME_ENGINE = 0, INCOME_GEARBOX = 0, INCOME_DESIGN = 0, INCOME_STOCKSALES = 0, INCOME_MILCONTRACTS = 0, "
              "INCOME_CIVCONTRACTS = 0, INCOME_MERCHANDISE = 0, INCOME_RACING = 0, INCOME_DIVIDENDS = 0, "
              "COST_TURN_MANFACTORING = 3000, COST_MANU_EMPLOYEE = 200 WHERE ID = 1;");
-    // Thirteen months back (March 1954) is outside the chart; the twelve months four years
+    // Thirteen months back (March 1954) is outside the chart, twelve back (April 1954, at the
+    // year's highest price 13, no earnings month) is its first point; the twelve months four years
     // back (April 1950 to March 1951, both ends in) give the growth figures, the months on
     // either side (March 1950, April 1951) do not.
     gd->exec("INSERT INTO StockHistory (CompanyID, Turn, Year, SharePrice, Change, TotalShares, Eps, StockEval, Profits, "
              "Revenues, PERatio, Divdend) VALUES (1, 3, 1954, 99, 1, 1000, 7, 0, 0, 777, 1, 0), "
+             "(1, 4, 1954, 13, 1, 1000, 0, 0, 0, 0, 1, 0), "
              "(1, 1, 1955, 10, 1, 1000, 0.5, 4000, 200, 1000, 1, 0), (1, 2, 1955, 11.5, 1, 1000, 0.7, 4500, 500, 2000, 1, 0), "
              "(1, 3, 1955, 12.5, 1.1, 1000, 1.25, 5000, 600, 3000, 8.5, 0.25), "
              "(1, 6, 1950, 5, 1, 1000, -0.5, 0, 0, 4000, 1, 0), (1, 7, 1950, 5, 1, 1000, 9, 0, 0, 2000, 1, 0), "
@@ -78,11 +80,11 @@ TEST_F(FinancePagesTest, StockReportShowsTheWorkedKeyFiguresAndTables) {
         EXPECT_TRUE(wellFormed(page(name))) << name;
     }
     EXPECT_FALSE(exists("bondBubbleCharts.html"));
-    // Chart: January to March 1955; earnings only in March, which closes a quarter.
+    // Chart: April 1954, then January to March 1955; earnings only in March, which closes a quarter.
     const std::string chart = page("stockPriceChart.html");
-    EXPECT_NE(chart.find("'1/1955','2/1955','3/1955',"), std::string::npos);
-    EXPECT_NE(chart.find("[10, 11.5, 12.5, ]"), std::string::npos);
-    EXPECT_NE(chart.find("[0, 0, 1.25, ]"), std::string::npos);
+    EXPECT_NE(chart.find("'4/1954','1/1955','2/1955','3/1955',"), std::string::npos);
+    EXPECT_NE(chart.find("[13, 10, 11.5, 12.5, ]"), std::string::npos);
+    EXPECT_NE(chart.find("[0, 0, 0, 1.25, ]"), std::string::npos);
 
     // Revenue sum 1,000 + 2,000 + 3,000 = 6,000, costs 800 + 1,500 + 2,400 = 4,700; March:
     // price 12.5, 1,000 shares, book 5,000. Market value 12,500; price to sales 12.5 /
@@ -93,7 +95,7 @@ TEST_F(FinancePagesTest, StockReportShowsTheWorkedKeyFiguresAndTables) {
     const std::string report = page("stockReport.html");
     const std::string keyFigures =
         keyRow({"w13891", "w13890", "w13883", "8.50", "w13895:", "1.25", "w13867", "1,000"}) +
-        keyRow({"w13889", "$12,500", "w13881", "2.08", "w13875", "350.00%", "w13864", "$12.50"}) +
+        keyRow({"w13889", "$12,500", "w13881", "2.08", "w13875", "350.00%", "w13864", "$13.00"}) +
         keyRow({"w13888", "$6,000", "w13880", "2.50", "w13874", "-40.00%", "w13863", "$10.00"}) +
         keyRow({"w13887", "$4,700", "w13879", "$5,000", "w13872", "1.2", "w13866", "$12.50"}) +
         keyRow({"w13886", "5", "w13878", "0.52", "w13870", "25.00%", "w13865", "10.00%"}) +

@@ -145,7 +145,7 @@ TEST_F(MagazinePages, TheSprintTimeCountsAgainstTheSpeedTest) {
 TEST_F(MagazinePages, TheSpeedWinnersPowerAndEngineAreDescribed) {
     for (int id : unitWordIds()) services->words[id] = "{0}u";
     services->units.smallVolume = "cc";
-    for (const auto& [uses, engine] : {std::pair<int, const char*>{0, "@ 3200RPMs|V8|"}, {1, "@ 3200RPMs|2000u V8|"}}) {
+    for (const auto& [uses, engine] : {std::pair<int, const char*>{0, "|100u @ 3200RPMs|V8|"}, {1, "|100u @ 3200RPMs|2000u V8|"}}) {
         SCOPED_TRACE(uses);
         gd->exec("DELETE FROM CarInfo");
         gd->exec("DELETE FROM CarDistro");

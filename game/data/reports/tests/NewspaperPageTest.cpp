@@ -47,7 +47,8 @@ TEST_F(NewspaperTest, ItemsFillTheFrontPageAndColumnsAndArticlesTheRest) {
     const int t = gd->getCurrentYear(true) * 12 + gd->getCurrentTurn(true);
     const std::vector<NewsItem> items = {{1, 1950, 1, "War <ends>", "Peace\nat last", "War.png"},
                                          {1, 1950, 1, "Second", "Body two", ""},
-                                         {1, 1950, 1, "Third", "Body three", "Fire 1.jpg"}};
+                                         {1, 1950, 1, "Third", "Body three", "Fire 1.jpg"},
+                                         {1, 1950, 1, "Fourth", "Body four", ""}};
     auto story = [](const std::string& head, const std::string& body, const std::string& image) {
         return "<h2><b>" + head + "</b></h2>\n" + (image.empty() ? "" : "<img src=\"" + image + "\" width=\"95%\" />\n") +
                "<br>" + body + "\n<br><br>\n";
@@ -62,6 +63,10 @@ TEST_F(NewspaperTest, ItemsFillTheFrontPageAndColumnsAndArticlesTheRest) {
              {1, warHead, warPicture, "Peace<br>at last", article, article, article},
              {2, warHead, warPicture, "Peace<br>at last", "<hr>" + story("Second", "Body two", ""), article, article},
              {3, warHead, warPicture, "Peace<br>at last", "<hr>" + story("Second", "Body two", ""),
+              story("Third", "Body three", "Fire%201.jpg"), article + "<br>\n" + article},
+             // The fourth item goes back to the first column.
+             {4, warHead, warPicture, "Peace<br>at last",
+              "<hr>" + story("Second", "Body two", "") + "<hr>" + story("Fourth", "Body four", ""),
               story("Third", "Body three", "Fire%201.jpg"), article + "<br>\n" + article}}) {
         gd->monthNews.assign(items.begin(), items.begin() + c.items);
         const std::vector<std::string> f = fillIns();

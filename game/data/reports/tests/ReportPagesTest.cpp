@@ -35,6 +35,10 @@ TEST(ReportPages, NumbersSharesAndChartData) {
     EXPECT_EQ(reports::chartHeight(40), "");
     EXPECT_EQ(reports::chartHeight(41), "height=\"205\"");
     EXPECT_EQ(reports::bodyRow({"a", "1"}), "<tr><td>a</td><td align=\"right\">1</td></tr>\n");
+    // A gap cell between pairs only, none before the first.
+    EXPECT_EQ(reports::summaryRow({"a", "1", "b", "2"}),
+              "<tr><td class=\"label\">a</td><td align=\"right\">1</td><td class=\"gap\"></td><td class=\"label\">b</td>"
+              "<td align=\"right\">2</td></tr>\n");
 }
 
 // Sums of money and database totals never wrap: beyond 64 bits they are held at the end.
@@ -265,12 +269,19 @@ TEST_F(ReportSetTest, ExpensesCountTheTaxPaymentInQuarterMonths) {
     ASSERT_NE(production, labels.end()) << polar;
     ASSERT_EQ(labels.size(), values.size()) << polar;
     EXPECT_EQ(values[static_cast<std::size_t>(production - labels.begin())], "0") << polar;
-    // Each project counts its own twelfth: 23 / 12 = 1 and 24 / 12 = 2, so 3, and research 700 - 3.
-    gd->exec("INSERT INTO Researching (Amount) VALUES (24);");
+    // Each project counts its own whole twelfth: 23 / 12 = 1 twice, so 2 (not 46 / 12 = 3), and
+    // research 700 - 2.
+    gd->exec("INSERT INTO Researching (Amount) VALUES (23);");
     gd->generateHTMLExpenseReports();
     const std::string expenses = page("expensesReport.html");
-    EXPECT_NE(expenses.find("<td class=\"label\">w14448</td><td align=\"right\">$3</td>"), std::string::npos);
-    EXPECT_NE(expenses.find("<td class=\"label\">w14449</td><td align=\"right\">$697</td>"), std::string::npos);
+    EXPECT_NE(expenses.find("<td class=\"label\">w14448</td><td align=\"right\">$2</td>"), std::string::npos);
+    EXPECT_NE(expenses.find("<td class=\"label\">w14449</td><td align=\"right\">$698</td>"), std::string::npos);
+    // The monthly statement splits research the same way.
+    services->words[1326] = "w1326";
+    gd->generateHTMLSimpleReport();
+    const std::string statement = page("simplyMonthlyReport.html");
+    EXPECT_NE(statement.find("<b>w14448</b></td><td class=\"amount\"><i>$2</i>"), std::string::npos) << statement;
+    EXPECT_NE(statement.find("<b>&emsp;w1326</b></td><td class=\"amount\"><i>$698</i>"), std::string::npos);
 }
 
 // Costs at the ends of 64 bits (a save's, or a cost booked without a check) show the
@@ -332,6 +343,9 @@ TEST_F(ReportSetTest, BrokenTemplateShowsTheErrorPageAndKeepsTheEarlierPage) {
 TEST_F(ReportSetTest, TurnMarkerAndHeaderSections) {
     playMonth();
     gd->generateHTMLReport();
+    // The index rows carry their names and files: a row without a word is "AutoReport".
+    EXPECT_EQ(value("SELECT Name FROM ReportsEnabler WHERE FileName = 'salesReport.html';"), "Vehicle sales");
+    EXPECT_EQ(value("SELECT Name FROM ReportsEnabler WHERE IndexID = 0;"), "AutoReport");
     struct Marker {
         std::string text;
         bool current;
@@ -422,6 +436,27 @@ TEST_F(ReportSetTest, EachSalesSwitchKeepsThePageItNames) {
 }
 
 // The month end copies the working tables of the month into the report history.
+// Each analysis page follows its own row of the report index: with that row alone off, its
+// page keeps last month's file and every other page is written (in March, when the pension
+// schedule is).
+TEST_F(ReportSetTest, EachAnalysisPageFollowsItsOwnSwitch) {
+    playMonth();
+    const std::pair<int, const char*> pages[] = {
+        {22, "bodyStyleDemand.html"},     {14, "marketingEfficiency.html"},     {23, "laborSkills.html"},
+        {24, "PrestigeImageRatings.html"}, {15, "EmployeeBreakdownByCity.html"}, {17, "WarrantyAndParts.html"},
+        {18, "CostOfDeliveryByModel.html"}, {7, "StockHoldings.html"},         {16, "PensionPaymentSchdule.html"},
+        {19, "OutsourcedComponents.html"}};
+    gd->currentTurn = 3;
+    for (const auto& [off, kept] : pages) {
+        for (const auto& [row, file] : pages) {
+            gd->updateReportsGenerator(row, row == off ? 0 : 1);
+            writeFile(user + "Sites/Reports/" + file, "old");
+        }
+        gd->additionalReports();
+        for (const auto& [row, file] : pages) EXPECT_EQ(page(file) == "old", row == off) << "row " << off << " off: " << file;
+    }
+}
+
 TEST_F(ReportSetTest, MonthEndCopiesTheMonthIntoTheHistoryTables) {
     playMonth();
     const int y = gd->getCurrentYear(true), m = gd->getCurrentTurn(true);
@@ -431,7 +466,8 @@ TEST_F(ReportSetTest, MonthEndCopiesTheMonthIntoTheHistoryTables) {
              "Possible_Sales, Import_Taxes) VALUES (0, 1, 901, 50, 10, 1500, 70, 4, 9), (0, 1, 902, 50, 0, 2000, 0, 0, 0), "
              "(0, 2, 901, 51, 1, 1001, 5, 0, 0), (1, 2, 990, 60, 5, 100, 1, 0, 0);");
     gd->exec("INSERT INTO ContractsGranted (CompID, UnitID, UnitsSoldThisMonth, UnitPrice, RequestType) VALUES "
-             "(0, 901, 6, 1200, 1), (0, 902, 3, 500, 0), (0, 901, 8, 700, 2), (0, 902, 0, 900, 1);");
+             "(0, 901, 6, 1200, 1), (0, 902, 3, 500, 0), (0, 901, 8, 700, 2), (0, 902, 0, 900, 1), "
+             "(0, 902, 1, 450, 0);");
     gd->exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, CarsInProduction, MaxCarsInProduction, "
              "Monthly_Cost, DifferentComponentsUsed) VALUES (70, 0, 1, 4, 10, 1000, 3), (71, 0, 2, 0, 9, 1100, 0);");
     gd->exec("INSERT INTO CarManufactor (Company_ID, Factory_ID, City_ID, Car_ID, Lines, CurrentMonth_Build, Reserve, "
@@ -450,12 +486,12 @@ TEST_F(ReportSetTest, MonthEndCopiesTheMonthIntoTheHistoryTables) {
     gd->historicalPlayerReportInfo();
     const std::string key = std::to_string(y * 12 + m);
     // Branch rows (the branch's wages 8 x 500 and cost on each of its 2 rows), then the
-    // fleet deliveries of kinds 0 and 1 with units this month, as city 0.
+    // fleet deliveries of kinds 0 and 1 with units this month (one unit is enough), as city 0.
     EXPECT_EQ(column("SELECT CityID || '/' || CarID || '/' || Sales || '/' || UnitPrice || '/' || Cost_Transport || '/' || "
                      "IFNULL(Cost_Labor, '-') || '/' || IFNULL(Cost_Branch, '-') || '/' || VehiclesSoldAtBranch || '/' || "
                      "PossibleMissedSales || '/' || Costs_ImportTax FROM HistoricalReportPlayerSales WHERE Turn = " + key +
                      " ORDER BY CityID, CarID, Sales;"),
-              (std::vector<std::string>{"0/901/6/1200/0/0/0/0/0/0", "0/902/3/500/0/0/0/0/0/0",
+              (std::vector<std::string>{"0/901/6/1200/0/0/0/0/0/0", "0/902/1/450/0/0/0/0/0/0", "0/902/3/500/0/0/0/0/0/0",
                                         "1/901/10/1500/70/4000/1000/2/4/9", "1/902/0/2000/0/4000/1000/2/0/0",
                                         "2/901/1/1001/5/-/-/1/0/0"}));
     // Lines: factory 70 (M 1,000, L 2, C 4, X 10, D 3): s = 2 x 2/4 = 1, share = 1,000 x 3 / 11
@@ -467,9 +503,10 @@ TEST_F(ReportSetTest, MonthEndCopiesTheMonthIntoTheHistoryTables) {
                      "HistoricalReportPlayerProduction WHERE Turn = " + key + " ORDER BY CityID;"),
               (std::vector<std::string>{"1/901/12/12/300/332.73/310.0", "2/902/3/2/50/220.0/290.0",
                                         "3/902/0/4/0/0.0/0.0"}));
-    EXPECT_EQ(column("SELECT IFNULL(SeriesID, '-') || '/' || IFNULL(Funding, '-') || '/' || Wins FROM "
-                     "HistoricalReportPlayerRacing ORDER BY Wins DESC;"),
-              (std::vector<std::string>{"5/600/2", "-/-/1"}));
+    // Stamped with the month played.
+    EXPECT_EQ(column("SELECT IFNULL(SeriesID, '-') || '/' || IFNULL(Funding, '-') || '/' || Wins || '/' || "
+                     "(Year * 12 + Month) FROM HistoricalReportPlayerRacing ORDER BY Wins DESC;"),
+              (std::vector<std::string>{"5/600/2/" + key, "-/-/1/" + key}));
     EXPECT_EQ(value("SELECT Newspaper || '/' || NewspaperEfficiency || '/' || Misc || '/' || Cost_Labor || '/' || CarID "
                     "FROM HistoricalReportPlayerMarketing;"),
               "100/0.5/30/120/-1");
@@ -478,7 +515,11 @@ TEST_F(ReportSetTest, MonthEndCopiesTheMonthIntoTheHistoryTables) {
     // chart rows of turn 23401 go.
     gd->exec("INSERT INTO MonthlyAutoBreakdownForCityCharts (CompanyID, CarID, CityID, Sales, Units, Turn) VALUES "
              "(0, 901, 1, 1, 1, 23401), (0, 901, 1, 1, 1, 23402);");
+    gd->exec("UPDATE CompanyList SET ACTIVE = CASE ID WHEN 2 THEN 0 ELSE 1 END WHERE ID IN (1, 2);");
     gd->etMonthlyBreakdown(1951, 0);
+    // Companies at work only: 1, not 2, which has not started.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MonthlyFiscalsBreakdown WHERE CompanyID = 1;"), "1");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MonthlyFiscalsBreakdown WHERE CompanyID = 2;"), "0");
     EXPECT_EQ(value("SELECT Taxes_Paid || '/' || CostOfSales || '/' || Year || '/' || Month FROM MonthlyFiscalsBreakdown "
                     "WHERE CompanyID = 0;"),
               "120/12/1951/1");
@@ -559,6 +600,7 @@ std::string periodRow(const std::vector<std::string>& cells) {
 TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     furnishMonth();
     gd->exec("INSERT INTO CitiesInfo (City_ID, City_NAME, City_COUNTRY) VALUES (4, 'Idle', 'Chad')");
+    gd->exec("UPDATE HistoricalReportPlayerSales SET Cost_Transport = 1 WHERE CityID = 2;");
     gd->generateHTMLReport();
     const std::string n = std::to_string(key - 1);
     for (const std::string& name :
@@ -572,13 +614,14 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     }
     // City sales. N'Djamena: 1,003 sold, revenue 1,500,000 + 6,000, costs = transport 750 +
     // the branch's wages and cost 5,000 (one row's value, not summed). Oakton sells without a
-    // branch: no costs. Pine sells nothing: its costs are the branch's 2 x 300 + 600.
+    // branch: its costs are its transport of $1 alone. Pine sells nothing: its costs are the
+    // branch's 2 x 300 + 600.
     const std::string city = page("citySalesReport.html");
     EXPECT_NE(city.find(row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "1,003", "500", "12",
                              "$750", "$5,750", "$1,506,000", "$1,500,250"})),
               std::string::npos);
     EXPECT_NE(city.find(row({"<a href=\"cityReport2.html#cityReportID2\">&lt;b&gt;Oak&lt;/b&gt;, Eastland</a>", "234,567",
-                             "20", "0", "$0", "$0", "$351,850,500", "$351,850,500"})),
+                             "20", "0", "$1", "$1", "$351,850,500", "$351,850,499"})),
               std::string::npos);
     EXPECT_NE(city.find(row({"<a href=\"cityReport3.html#cityReportID3\">Pine, Westland</a>", "0", "0", "0", "$0",
                              "$1,200", "$0", "-$1,200"})),
@@ -588,7 +631,7 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
               std::string::npos);
     // A city where nothing was sold, built, spent or stored is left out.
     EXPECT_EQ(city.find("Idle"), std::string::npos);
-    EXPECT_NE(money.find("1500250 ,351850500 ,-1200 ,]"), std::string::npos) << money;
+    EXPECT_NE(money.find("1500250 ,351850499 ,-1200 ,]"), std::string::npos) << money;
     // Oakton's page lists the Roadster sold there and the second vehicle built but not sold.
     const std::string oak = page("cityReport2.html");
     EXPECT_NE(oak.find(row({"<a href=\"carReport1.html#carReportID901\">1949 GT Roadster</a>", "Coupe", "234,567", "0",
@@ -621,6 +664,9 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     districtRow("Nord \xC3\x9C", {"234,567", "20", "5", "0", "$351,850,500"});
     districtRow("<s>Bad</s>", {"0", "0", "0", "0", "$0"});
     districtRow("w110", {"235,570", "520", "45", "12", "$353,356,500"});
+    // Six regions: the last is the map's Outer, and there is no seventh (" 7").
+    EXPECT_NE(districts.find("districtName-79117116101114-"), std::string::npos);
+    EXPECT_EQ(districts.find("districtName-3255-"), std::string::npos);
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarInfo WHERE Car_ID = 901;"), "1");
 }
 
@@ -663,7 +709,7 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
     EXPECT_NE(marketing.find(row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "$350", "$100",
                                   "$200", "$0", "$0", "$0", "$0", "$0", "$0", "$50", "$120"})),
               std::string::npos);
-    EXPECT_NE(page("MarketingExpensePie_chart-" + n + ".html").find("100 ,200 ,0 ,0 ,0 ,0 ,0 ,0 ,50 ,120 ,"),
+    EXPECT_NE(page("MarketingExpensePie_chart-" + n + ".html").find("[100 ,200 ,0 ,0 ,0 ,0 ,0 ,0 ,50 ,120 ,]"),
               std::string::npos);
 
     // Factories. N'Djamena: utilisation 2/4 = 50%, line speed 50 -> index 25; upkeep
@@ -782,6 +828,32 @@ TEST_F(ReportPagesMonthTest, RevenueSummaryAndMarketSharePies) {
               std::string::npos);
     EXPECT_NE(revenue.find("<b>w11001</b></td><td align=\"right\"><b>$2,501,000</b>"), std::string::npos);
     EXPECT_NE(revenue.find("<b>w12992:</b></td><td align=\"right\"><b>$1,251,000</b>"), std::string::npos);
+    EXPECT_NE(revenue.find("<b>:</b></td><td align=\"right\"><b>$1,250,000</b>"), std::string::npos);  // the costs
+    // Each of the thirteen sources in its own cell and chart entry: 100, 200, ... 1,300 in the
+    // order of the columns; the total adds interest 800 and long-term stock sales 900.
+    for (int id : {13938, 1374, 14348, 14349, 14350, 1376, 1378, 14308, 1373, 1381, 14358, 1819})
+        services->words[id] = "w" + std::to_string(id);
+    gd->exec("UPDATE CompanyList SET INCOME_MILCONTRACTS = 100, INCOME_CIVCONTRACTS = 200, INCOME_CHASSIS = 300, "
+             "INCOME_ENGINE = 400, INCOME_GEARBOX = 500, INCOME_DESIGN = 600, INCOME_LASTSOLDASS = 700, INCOME_INTEREST = 800, "
+             "INCOME_LTSTOCKSALES = 900, INCOME_DIVIDENDS = 1000, MonthlyPartsIncome = 1100, INCOME_MERCHANDISE = 1200, "
+             "INCOME_RACING = 1300 WHERE ID = 0;");
+    gd->generateHTMLRevenueReports();
+    const std::string sources = page("revenuesReport.html");
+    EXPECT_NE(sources.find(reports::summaryRow({"w14343", "$353,356,500", "w13937", "$100", "w13938", "$200"})),
+              std::string::npos);
+    EXPECT_NE(sources.find(reports::summaryRow({"w1374", "$300", "w14348", "$400", "w14349", "$500"}) +
+                           reports::summaryRow({"w14350", "$600"})),
+              std::string::npos);
+    EXPECT_NE(sources.find(reports::summaryRow({"w1376", "$800", "w1378", "$900", "w14308:", "$1,000"})),
+              std::string::npos);
+    EXPECT_NE(sources.find(reports::summaryRow({"w1373", "$700", "w1381", "$1,100", "w14358", "$1,200"}) +
+                           reports::summaryRow({"w1819:", "$1,300"})),
+              std::string::npos);
+    EXPECT_NE(sources.find("<b>w11001</b></td><td align=\"right\"><b>$2,501,700</b>"), std::string::npos);
+    EXPECT_NE(page("RevenuesPie_chart-" + n + ".html")
+                  .find("[100 ,200 ,300 ,400 ,500 ,600 ,700 ,800 ,900 ,1000 ,1100 ,1200 ,1300 ,353356500 ,]"),
+              std::string::npos)
+        << page("RevenuesPie_chart-" + n + ".html");
     // Shares: rival 1 50.0, the player 30.0, the inactive rival among the others 20.0.
     const std::string share = page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html");
     EXPECT_NE(share.find("\"\\u003C/script\\u003E\\u003Cb\\u003ER1\" ,\"\\u003Cscript"), std::string::npos);
@@ -791,11 +863,21 @@ TEST_F(ReportPagesMonthTest, RevenueSummaryAndMarketSharePies) {
     gd->generateHTMLMarketShareCharts();
     EXPECT_NE(page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html").find("[71.4 ,28.6 ,]"), std::string::npos)
         << page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html");
+    // A damaged row whose company id is the text '1a' groups apart, as the query groups it, and
+    // still counts for rival 1: 500 and 50 of 750, the inactive rival's 200 among the others.
+    gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Income, Year, Month) VALUES ('1a', 990, 50, 0, " +
+             std::to_string(t / 12) + ", " + std::to_string(t % 12) + ");");
+    gd->generateHTMLMarketShareCharts();
+    EXPECT_NE(page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html").find("[66.7 ,6.7 ,26.7 ,]"),
+              std::string::npos)
+        << page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html");
 }
 
 TEST_F(ReportPagesMonthTest, MoneyChartsAndNetWorth) {
     furnishMonth();
     services->words[10998] = "{0}/{1}: {2}";
+    for (int id : {1291, 14300, 1898, 14191, 12668, 14277, 14276, 14275, 16999, 16995, 16996, 12404, 16994, 14450})
+        services->words[id] = "w" + std::to_string(id);
     const int y = gd->getCurrentYear(true), m = gd->getCurrentTurn(true), t = y * 12 + m;
     // Breakdown rows stamped with the month entered: t - 1 holds month 11 (no taxes shown),
     // t = January holds December with the quarter's taxes. Thirteen months are charted: t - 12
@@ -826,33 +908,50 @@ TEST_F(ReportPagesMonthTest, MoneyChartsAndNetWorth) {
               std::string::npos)
         << bars;
     // Profit 600 - 100 - 30 = 470, 800 - 300 = 500, 1,050 - 400 - 90 = 560.
-    EXPECT_NE(bars.find("[600 ,800 ,1050 ,]], [\"\", [100 ,300 ,400 ,]], [\"\", [30 ,0 ,90 ,]], "
+    EXPECT_NE(bars.find("[\"w1291\", [600 ,800 ,1050 ,]], [\"w14300\", [100 ,300 ,400 ,]], [\"w1898\", [30 ,0 ,90 ,]], "
                         "[\"w12992\", [470 ,500 ,560 ,]]"),
-              std::string::npos);
-    EXPECT_TRUE(exists("MonthlyRevenuesFillLinesChart-" + std::to_string(t) + ".html"));
+              std::string::npos)
+        << bars;
+    EXPECT_NE(bars.find("w14191"), std::string::npos);  // the chart's title
+    // The line charts' captions and titles: the months, the amounts, the month's and the year's title.
+    const std::string monthLines = page("MonthlyRevenuesFillLinesChart-" + std::to_string(t) + ".html"),
+                      yearLines = page("YearlyRevenuesFillLinesChart.html");
+    for (const char* text : {"w12668", "w14277", "w14276"}) EXPECT_NE(monthLines.find(text), std::string::npos) << text;
+    for (const char* text : {"w12668", "w14277", "w14275"}) EXPECT_NE(yearLines.find(text), std::string::npos) << text;
+    EXPECT_EQ(monthLines.find("w14275"), std::string::npos);
+    EXPECT_EQ(yearLines.find("w14276"), std::string::npos);
     EXPECT_TRUE(exists("AllYearProfitsChart.html"));
     const std::string worth = page("MyNetWorth.html");
     EXPECT_TRUE(wellFormed(worth));
     EXPECT_NE(worth.find("<h2>1/" + std::to_string(y) + ": $7,779,821</h2>"), std::string::npos);
     EXPECT_NE(page("NetworthChart.html").find("[7654321 ,100000 ,20000 ,9000 ,2500 ,-6000 ,]"), std::string::npos);
+    // Each part under its own name: cash, factories, branches, stock, shares, debts.
+    EXPECT_NE(page("NetworthChart.html")
+                  .find("\"w16999\" ,\"w16995\" ,\"w16996\" ,\"w12404\" ,\"w16994\" ,\"w14450\" ,"),
+              std::string::npos)
+        << page("NetworthChart.html");
 }
 
 TEST_F(ReportPagesMonthTest, LicensingPageListsTheDesignsThatEarn) {
     furnishMonth();
     for (int id : {660, 661, 14339, 14338, 14336}) services->words[id] = "w" + std::to_string(id);
     // A chassis out of production that supplied 12 units; an engine with a price alone, out
-    // of production (not listed); a rival's engine paying its royalty to the player.
+    // of production (not listed); a rival's engine paying its royalty to the player; in
+    // production, an engine offered at $1 that sold nothing is listed, one offered at $0 is not.
     gd->exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, OutSourced_Units, ForSaleFee, OutSourced_Income, "
              "Unit_Sell_Price, Status) VALUES (801, 0, '<b>Frame</b>', 12, 100, 6000, 500, 0);");
     gd->exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, OutSourced_Units, ForSaleFee, OutSourced_Income, "
              "sellcost, Status, RoyalityComp) VALUES (802, 0, 'Idle', 0, 0, 0, 700, 0, -1), "
-             "(803, 3, 'V8', 2, 50, 1800, 900, 1, 0);");
+             "(803, 3, 'V8', 2, 50, 1800, 900, 1, 0), (804, 0, 'Offered', 0, 0, 0, 1, 1, -1), "
+             "(805, 0, 'Spare', 0, 0, 0, 0, 1, -1);");
     gd->generateHTMLReport();
     const std::string page_ = page("licensingRevenuesReport.html");
     EXPECT_TRUE(wellFormed(page_));
     EXPECT_NE(page_.find(row({"w660", "&lt;b&gt;Frame&lt;/b&gt;", "12", "$500", "$100", "$6,000"}, 2)), std::string::npos);
     EXPECT_NE(page_.find(row({"w661", "V8", "2", "$900", "$50", "$1,800"}, 2)), std::string::npos);
     EXPECT_EQ(page_.find("Idle"), std::string::npos);
+    EXPECT_NE(page_.find(row({"w661", "Offered", "0", "$1", "$0", "$0"}, 2)), std::string::npos);
+    EXPECT_EQ(page_.find("Spare"), std::string::npos);
     EXPECT_NE(page_.find(reports::summaryRow({"w14339", "12", "w14338", "$6,000"})), std::string::npos);
     const std::string n = std::to_string(key - 1);
     EXPECT_NE(page("LicenseRevenuesPie_chart-" + n + ".html").find("[6000 ,1800 ,0 ,0 ,]"), std::string::npos);
@@ -862,6 +961,7 @@ TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
     furnishMonth();
     services->words[14346] = "Next";
     services->words[14347] = "Previous";
+    for (int id : {10914, 12668, 14273, 1906, 14272}) services->words[id] = "w" + std::to_string(id);
     const int t = key;
     auto stamp = [](int k) { return std::to_string((k - 1) / 12) + ", " + std::to_string((k - 1) % 12 + 1); };
     // 18 vehicles sold this month, 1001 best; 1001 also sold in the two months before; 1002
@@ -889,6 +989,7 @@ TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
     EXPECT_EQ(first.find(">Previous<"), std::string::npos);
     EXPECT_NE(second.find("<a href=\"LastTwelveMonthsVehcileSales-1.html\">Previous</a>"), std::string::npos);
     EXPECT_EQ(second.find(">Next<"), std::string::npos);
+    EXPECT_FALSE(exists("LastTwelveMonthsVehcileSales-3.html"));  // two pages, no third
     // Ten leading zeros, then the three months; the ended vehicle starts hidden.
     EXPECT_NE(first.find("data: [0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,6 ,5 ,99 ,], fill: false, hidden: false"), std::string::npos);
     EXPECT_NE(first.find("data: [0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,98 ,], fill: false, hidden: true"), std::string::npos);
@@ -898,6 +999,9 @@ TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
               std::string::npos);
     EXPECT_NE(first.find("\"12/" + std::to_string(y - 1) + "\" ,]"), std::string::npos);
     EXPECT_TRUE(exists("AllTimeVehcileSales-0.html"));
+    EXPECT_FALSE(exists("AllTimeVehcileSales-1.html"));
+    // Captions and title: months, units and the twelve months' title.
+    for (const char* text : {"w12668", "w10914", "w14273"}) EXPECT_NE(first.find(text), std::string::npos) << text;
     EXPECT_TRUE(wellFormed(page("AllTimeAndLastMonthsSales.html")));
 
     // Two Januaries on, the all-time chart has a point for each year from the start to the
@@ -915,6 +1019,8 @@ TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
               std::string::npos)
         << allTime;
     EXPECT_NE(allTime.find("data: [40 ,60 ,], fill: false"), std::string::npos);
+    // Captions and title: years, units and the all-time title.
+    for (const char* text : {"w1906", "w10914", "w14272"}) EXPECT_NE(allTime.find(text), std::string::npos) << text;
 }
 
 TEST_F(ReportPagesMonthTest, QuarterlyPageComparesWithTheYearBefore) {
@@ -1153,16 +1259,21 @@ TEST_F(ReportSetTest, AdditionalPagesShowTheGradedFigures) {
     execAll(*gd, "DELETE FROM CarTypes; DELETE FROM FuelComponents; UPDATE CarInfo SET sold_last_year = 0;");
     gd->exec("INSERT INTO CarTypes (CarType, SelectedableIndex, Year, Death, NApop, EUpop, SApop, AFpop, ASpop, AUpop) "
              "VALUES ('Coupe', 11, 1950, 1960, 0.0934, 0.05, 0.006, 0.0049, 0.015, 0.03), "
-             "('<b>Van</b>', 12, 1940, 1950, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1), ('Gone', 13, 1930, 1949, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1);");
+             "('<b>Van</b>', 12, 1940, 1950, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1), ('Gone', 13, 1930, 1949, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1), "
+             "('Next', 14, 1951, 1960, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1);");
     gd->exec("INSERT INTO FuelComponents (Name, PopularityValues, popindexChange, Year, Death) VALUES "
-             "('Petrol', 0.6, 0.001, 1900, 2000), ('Diesel', 0.03, 0, 1900, 2000), ('Steam', 0.1, -1, 1900, 2000);");
+             "('Petrol', 0.6, 0.001, 1900, 2000), ('Diesel', 0.03, 0, 1900, 2000), ('Steam', 0.1, -1, 1900, 2000), "
+             "('Coal', 0.2, 0, 1950, 1950), ('Atomic', 0.2, 0, 1951, 2000), ('Wood', 0.2, 0, 1900, 1949);");
     gd->exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Fueltype) VALUES (701, 0, 'Petrol'), (702, 1, 'Diesel');");
     gd->exec("UPDATE CarInfo SET Engine_ID = 701, sold_last_year = 300 WHERE Car_ID = 901;");
     gd->exec("UPDATE CarInfo SET Engine_ID = 702, sold_last_year = 100 WHERE Car_ID = 902;");
-    // Marketing: two cities of the player, efficiencies 0.714 and 0.705 in the first.
+    // Marketing: two cities of the player, efficiencies 0.714 and 0.705 in the first, the
+    // other seven media in the second.
     gd->exec("DELETE FROM Marketing;");
-    gd->exec("INSERT INTO Marketing (CompanyID, City, NewspaperEfficency, BillboardsEfficency, Employees, Wages) VALUES "
-             "(0, 1, 0.714, 0.705, 5, 1000), (0, 2, 0.1, 0, 0, 0);");
+    gd->exec("INSERT INTO Marketing (CompanyID, City, NewspaperEfficency, BillboardsEfficency, MagsEfficency, "
+             "SportsEfficency, EventsEfficency, RadioEfficency, TVEfficency, InternetEfficency, MiscEfficency, Employees, "
+             "Wages) VALUES (0, 1, 0.714, 0.705, 0, 0, 0, 0, 0, 0, 0, 5, 1000), "
+             "(0, 2, 0.1, 0, 0.3, 0.4, 0.5, 0.6, 0.2, 0.25, 0.35, 0, 0);");
     // Image: the rival's global image 80 is the best; the player 59 and rival 2 60 of it;
     // racing best is the player's 10; nobody has a quality or work image (best 0).
     gd->exec("UPDATE CompanyList SET ACTIVE = 1, OWNER_ID = -1, IMAGE_GLOBAL_GENERAL = 0, IMAGE_QUALITY = 0, DESIGN_LUX = 0, "
@@ -1187,6 +1298,15 @@ TEST_F(ReportSetTest, AdditionalPagesShowTheGradedFigures) {
     gd->exec("INSERT INTO BranchInfo (Company_ID, City_ID, Employees, Employee_Wage) VALUES (0, 1, 1000, 1999.999);");
     gd->exec("INSERT INTO Researching (CompanyID, Employees, Wages) VALUES (0, 10, 4000);");
     gd->exec("UPDATE CompanyList SET HQ_ID = 3, ADMIN_EMPS = 40, ADMIN_WAGES = 3000 WHERE ID = 0;");
+    // Engineers count while their design has time left (1), not once it is done (0).
+    execAll(*gd, "INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages) VALUES "
+                 "(950, 0, 1, 1, 2, 1000), (951, 0, 1, 0, 7, 1000); "
+                 "INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, finDate, Engineers, Wages) VALUES "
+                 "(750, 0, 1, 1, 3, 2000), (751, 0, 1, 0, 7, 2000); "
+                 "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Finished_Turns, Engineers, Wages) VALUES "
+                 "(850, 0, 1, 1, 4, 500), (851, 0, 1, 0, 7, 500); "
+                 "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, Finish_Turns, Engineers, Wages) VALUES "
+                 "(650, 0, 1, 1, 1, 6000), (651, 0, 1, 0, 7, 6000);");
     gd->generateHTMLReport();
 
     for (const char* name : {"bodyStyleDemand.html", "marketingEfficiency.html", "marketingEfficiencyPolar_chart.html",
@@ -1210,7 +1330,11 @@ TEST_F(ReportSetTest, AdditionalPagesShowTheGradedFigures) {
     EXPECT_NE(demand.find("<tr><td>&lt;b&gt;Van&lt;/b&gt;</td><td>10.0% Very high &#9660;</td>"),
               std::string::npos);  // Death = this year
     EXPECT_EQ(demand.find("Gone"), std::string::npos);
-    EXPECT_NE(demand.find("<th><b>North</b></th><th><b>South</b></th>"), std::string::npos);
+    EXPECT_EQ(demand.find("Next"), std::string::npos);  // comes next year
+    EXPECT_NE(demand.find("<th><b>North</b></th><th><b>South</b></th><th><b>East</b></th><th><b>Sunset</b></th>"
+                          "<th><b>Isles</b></th><th><b>Outer</b></th></tr>"),
+              std::string::npos)
+        << demand;
     // Sales shares of 300 + 100 units; a fuel no engine burns has 0.00%.
     EXPECT_NE(demand.find("<tr><td>Petrol</td><td>(60.00%) Very high &#9650;</td><td align=\"right\">75.00%</td></tr>"),
               std::string::npos);
@@ -1218,14 +1342,32 @@ TEST_F(ReportSetTest, AdditionalPagesShowTheGradedFigures) {
               std::string::npos);
     EXPECT_NE(demand.find("<tr><td>Steam</td><td>(10.00%) Very high &#9660;</td><td align=\"right\">0.00%</td></tr>"),
               std::string::npos);
+    // A fuel of this year alone is listed; one of next year or gone last year is not.
+    EXPECT_NE(demand.find("<tr><td>Coal</td><td>(20.00%) Very high &#9660;</td>"), std::string::npos);
+    EXPECT_EQ(demand.find("Atomic"), std::string::npos);
+    EXPECT_EQ(demand.find("Wood"), std::string::npos);
 
-    // 0.714 -> 71 (top grade), 0.705 -> 70; averages (71.4 + 10) / 2 -> 40, 70.5 / 2 -> 35.
+    // 0.714 -> 71 (top grade), 0.705 -> 70; averages (71.4 + 10) / 2 -> 40, 70.5 / 2 -> 35,
+    // then 30 / 2, 40 / 2, 50 / 2, 60 / 2, 20 / 2, 25 / 2 -> 12 and 35 / 2 -> 17.
     const std::string marketing = page("marketingEfficiency.html");
-    EXPECT_NE(marketing.find("<tr><td>N'Djamena, Chad</td><td>(71) Outstanding</td><td>(70) Excellent</td>"
-                             "<td>(0) Dismal</td>"),
+    std::string dismal;
+    for (int i = 0; i < 7; ++i) dismal += "<td>(0) Dismal</td>";
+    EXPECT_NE(marketing.find("<tr><td>N'Djamena, Chad</td><td>(71) Outstanding</td><td>(70) Excellent</td>" + dismal +
+                             "</tr>"),
               std::string::npos);
     EXPECT_NE(marketing.find("<td align=\"right\">(40) Average</td>"), std::string::npos);
-    EXPECT_NE(page("marketingEfficiencyPolar_chart.html").find("[40 ,35 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,]"), std::string::npos);
+    // The averages table takes the nine media three to a row, in their order.
+    const std::size_t from = marketing.find("<table class=\"summary\">");
+    ASSERT_NE(from, std::string::npos);
+    const std::string averages = marketing.substr(from, marketing.find("</table>", from) - from);
+    std::vector<std::string> grades;
+    const std::regex grade("\\(\\d+\\) [A-Za-z ]+");
+    for (auto it = std::sregex_iterator(averages.begin(), averages.end(), grade); it != std::sregex_iterator(); ++it)
+        grades.push_back(it->str());
+    EXPECT_EQ(grades, (std::vector<std::string>{"(40) Average", "(35) Average", "(15) Very poor", "(20) Poor", "(25) Poor",
+                                                "(30) Average", "(10) Very poor", "(12) Very poor", "(17) Poor"}));
+    EXPECT_EQ(std::count(averages.begin(), averages.end(), '\n'), 3) << averages;
+    EXPECT_NE(page("marketingEfficiencyPolar_chart.html").find("[40 ,35 ,15 ,20 ,25 ,30 ,10 ,12 ,17 ,]"), std::string::npos);
 
     // Skills of the two owned companies; the chart plots (30 + 45) / 2 = 37, (9 + 10) / 2 = 9, (75 + 74) / 2 = 74.
     const std::string skills = page("laborSkills.html");
@@ -1245,7 +1387,9 @@ TEST_F(ReportSetTest, AdditionalPagesShowTheGradedFigures) {
     EXPECT_EQ(image.find("Crest"), std::string::npos);  // ended
     EXPECT_NE(page("PrestigeImageRatingsPolar_chart.html").find("[59 ,0 ,10 ,0 ,]"), std::string::npos);
 
-    // Staff and average wages, truncated: 3,000,000 / 1,200 = 2,500; 1,999,999 / 1,000 = 1,999.
+    // Staff and average wages, truncated: 3,000,000 / 1,200 = 2,500; 1,999,999 / 1,000 = 1,999;
+    // engineering 10 researchers + 2 + 3 + 4 + 1 on designs, 40,000 + 2,000 + 6,000 + 2,000 +
+    // 6,000 = 56,000 / 20 = 2,800.
     const std::string staff = page("EmployeeBreakdownByCity.html");
     EXPECT_NE(staff.find(row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "1,000/$1,999", "",
                               "5/$1,000", "", ""})),
@@ -1253,12 +1397,22 @@ TEST_F(ReportSetTest, AdditionalPagesShowTheGradedFigures) {
     EXPECT_NE(staff.find(row({"<a href=\"cityReport2.html#cityReportID2\">Oakton, Eastland</a>", "", "1,200/$2,500", "",
                               "", ""})),
               std::string::npos);
-    EXPECT_NE(staff.find(row({"<a href=\"cityReport3.html#cityReportID3\">Pine, Westland</a>", "", "", "", "10/$4,000",
+    EXPECT_NE(staff.find(row({"<a href=\"cityReport3.html#cityReportID3\">Pine, Westland</a>", "", "", "", "20/$2,800",
                               "40/$3,000"})),
               std::string::npos);
-    EXPECT_NE(page("EmployeeBreakDownNumberofEmps_chart.html").find("[1000 ,1200 ,5 ,10 ,40 ,]"), std::string::npos);
-    EXPECT_NE(page("EmployeeBreakDownTotalWages_chart.html").find("[1999999 ,3000000 ,5000 ,40000 ,120000 ,]"),
+    EXPECT_NE(page("EmployeeBreakDownNumberofEmps_chart.html").find("[1000 ,1200 ,5 ,20 ,40 ,]"), std::string::npos);
+    EXPECT_NE(page("EmployeeBreakDownTotalWages_chart.html").find("[1999999 ,3000000 ,5000 ,56000 ,120000 ,]"),
               std::string::npos);
+
+    // A work image: the player's (0 + 40) / 2 = 20 against the best, R1's (0 + 80) / 2 = 40, is 0.5.
+    // Luxury: the player's (0 + 6) / 2 = 3 against rival 2's (0 + 14) / 2 = 7 is 0.43.
+    gd->exec("UPDATE CompanyList SET IMAGE_WORK = 40, DESIGN_LUX = 6 WHERE ID = 0;");
+    gd->exec("UPDATE CompanyList SET IMAGE_WORK = 80 WHERE ID = 1;");
+    gd->exec("UPDATE CompanyList SET DESIGN_LUX = 14 WHERE ID = 2;");
+    gd->generateHTMLReport();
+    EXPECT_NE(page("PrestigeImageRatings.html").find("<td>(3) Average</td><td>(10) Outstanding</td><td>(20) Good</td></tr>"),
+              std::string::npos);
+    EXPECT_NE(page("PrestigeImageRatingsPolar_chart.html").find("[59 ,3 ,10 ,20 ,]"), std::string::npos);
 
     // No sales at all last year: the fuel shares show a dash, not a number.
     gd->exec("UPDATE CarInfo SET sold_last_year = 0;");
@@ -1282,7 +1436,7 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
     const int y = gd->getCurrentYear(true);
     services->words[14740] = "{0}%";
     services->words[14202] = "Classes";
-    for (int id : {29608, 29609, 660, 761, 13899, 13898, 13902}) services->words[id] = "w" + std::to_string(id);
+    for (int id : {29608, 29609, 660, 661, 662, 761, 13899, 13898, 13902}) services->words[id] = "w" + std::to_string(id);
     execAll(*gd, "DELETE FROM CarInfo WHERE Car_ID NOT IN (901, 902); DELETE FROM CarTypes; DELETE FROM CarManufactor; "
              "DELETE FROM ReserveStorage; DELETE FROM YearlyAutoBreakdown; DELETE FROM MonthlyAutoBreakdown; "
              "DELETE FROM StockOwnership; DELETE FROM StockHistory; DELETE FROM ContractsGranted; "
@@ -1331,6 +1485,16 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
     gd->exec("UPDATE CarInfo SET RebadgeBuyFromCompID = 2, RebadgeBuyInventory = 5 WHERE Car_ID = 902;");
     gd->exec("INSERT INTO ContractsGranted (ProjectID, UnitsNeeded, UnitsMovedTotal, Active, RequestType) VALUES "
              "(-801, 100, 40, 1, 6), (-801, 2000, 0, 0, 8), (-902, 10, 4, 1, 1), (-802, 1, 1, 1, 7);");
+    // An engine from rival 1 under kinds 2 and 5 (kinds 1 and 6 are not engine contracts);
+    // gearboxes from Crest, not yet active (0), and from a company that has ended (-1).
+    gd->exec("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE) VALUES (4, 'Ended', -1);");
+    gd->exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Status, RebadgeBuyInventory, RebadgeBuyFromCompID) "
+             "VALUES (803, 0, 'Bought twin', 1, 3, 1);");
+    gd->exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Status, RebadgeBuyInventory, RebadgeBuyFromCompID) "
+             "VALUES (804, 0, 'Crest box', 1, 6, 3), (805, 0, 'Ended box', 1, 2, 4);");
+    gd->exec("INSERT INTO ContractsGranted (ProjectID, UnitsNeeded, UnitsMovedTotal, Active, RequestType) VALUES "
+             "(-803, 50, 5, 1, 2), (-803, 60, 6, 1, 5), (-803, 70, 7, 1, 1), (-803, 80, 8, 1, 6), (-804, 30, 3, 0, 9), "
+             "(-805, 20, 2, 1, 7);");
     // Delivery: factory 70 share 1,000 x (1 + 1) / (4 + 1) = 400, its three further components 3 x 1,000 x
     // 0.02 x 2 x 1 / 2 = 60, storage 200: 660 over 12 built = 55.
     gd->exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, CarsInProduction, MaxCarsInProduction, "
@@ -1340,7 +1504,9 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
              "MonthlyWarrantyExpenses = 0, COST_STORAGE = 200 WHERE ID = 0;");
     gd->exec("INSERT INTO CarDistro (Company_ID, City_ID, Car_ID, SellPrice, Transport_LASTTURN_Cost, Sold_This_Month) "
              "VALUES (0, 1, 901, 1500, 100, 3);");
-    gd->exec("UPDATE CarInfo SET MonthlyPartsIncome = 500, MonthlyWarrantyExpenses = 0 WHERE Car_ID = 901;");
+    // The Roadster is the player's own (no supplier, -1) with none bought in stock: its cost is its production.
+    gd->exec("UPDATE CarInfo SET MonthlyPartsIncome = 500, MonthlyWarrantyExpenses = 0, RebadgeBuyFromCompID = -1, "
+             "RebadgeBuyInventory = 0 WHERE Car_ID = 901;");
     gd->exec("UPDATE CarInfo SET MonthlyPartsIncome = 0, MonthlyWarrantyExpenses = 0 WHERE Car_ID = 902;");
     gd->generateHTMLReport();
 
@@ -1359,6 +1525,9 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
     EXPECT_NE(classes.find(row({"Coupe", "1,000", "&lt;i&gt;R1&lt;/i&gt;", "70.0%", "&lt;script&gt;alert('x')&lt;/script&gt; &amp; Sons", "30.0%"})),
               std::string::npos);
     EXPECT_NE(classes.find(row({"Truck", "50", "Acme Motors", "100.0%", "&lt;script&gt;alert('x')&lt;/script&gt; &amp; Sons", "0.0%"})),
+              std::string::npos);
+    // A class nobody sold last year has no share row.
+    EXPECT_EQ(classes.find("<tr><td>&lt;u&gt;Van&lt;/u&gt;</td><td align=\"right\">0</td><td align=\"right\">&lt;"),
               std::string::npos);
     // The player's classes: 40 sold, 12 built, 5 + 7 in reserve; a class without production shows zeros.
     EXPECT_NE(classes.find(row({"Coupe", "40", "12", "12"})), std::string::npos);
@@ -1433,6 +1602,12 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
                               2)),
               std::string::npos);
     EXPECT_EQ(bought.find("Gone box"), std::string::npos);
+    EXPECT_NE(bought.find(row({"Bought twin", "w661", "3", "50", "5", "w29608", "&lt;i&gt;R1&lt;/i&gt;"}, 2)), std::string::npos);
+    EXPECT_NE(bought.find(row({"Bought twin", "w661", "3", "60", "6", "w29608", "&lt;i&gt;R1&lt;/i&gt;"}, 2)), std::string::npos);
+    EXPECT_EQ(bought.find(row({"Bought twin", "w661", "3", "70", "7", "w29608", "&lt;i&gt;R1&lt;/i&gt;"}, 2)), std::string::npos);
+    EXPECT_EQ(bought.find(row({"Bought twin", "w661", "3", "80", "8", "w29608", "&lt;i&gt;R1&lt;/i&gt;"}, 2)), std::string::npos);
+    EXPECT_NE(bought.find(row({"Crest box", "w662", "6", "30", "3", "w29609", "Crest"}, 2)), std::string::npos);
+    EXPECT_EQ(bought.find("Ended box"), std::string::npos);
 }
 
 // Contracts and munitions factories of the month, and the all-time market share lines.
@@ -1441,14 +1616,16 @@ TEST_F(ReportSetTest, ContractRevenueAndAllTimeShareShowTheWorkedFigures) {
     services->words[14740] = "{0}%";
     services->words[8062] = "Works {0}";
     services->words[172] = "Others";
-    for (int id : {13937, 13938, 14315, 14314, 14313, 11001, 14330, 13955}) services->words[id] = "w" + std::to_string(id);
+    for (int id : {13937, 13938, 14315, 14314, 14313, 11001, 14330, 14327, 13955}) services->words[id] = "w" + std::to_string(id);
     execAll(*gd, "DELETE FROM ContractsGranted; DELETE FROM FactoryInfo;");
     gd->exec("INSERT INTO ContractsGranted (CompID, ProjectName, CustomerName, UnitID, RequestType, FleetType, UnitPrice, "
              "UnitsSoldThisMonth, UnitsNeededPerMonth, UnitsNeeded, UnitsMovedTotal, Active) VALUES "
              "(0, 'Army order', '<b>Army</b>', 901, 1, 1, 1200, 6, 10, 100, 25, 1), "
              "(0, 'Frame deal', 'Guild', 801, 6, 1, 300, 10, 10, 0, 0, 1), "
              "(0, 'Odd', 'Nobody', 901, 10, 1, 10, 1, 1, 4, 1, 1), "
-             "(0, 'Old', 'Guild', 901, 1, 2, 99, 0, 1, 1, 1, 0), (1, 'Rival', 'Guild', 990, 1, 1, 5, 5, 5, 5, 5, 1);");
+             "(0, 'Old', 'Guild', 901, 1, 2, 99, 0, 1, 1, 1, 0), (1, 'Rival', 'Guild', 990, 1, 1, 5, 5, 5, 5, 5, 1), "
+             "(0, 'Engine deal', 'Works', 701, 2, 2, 40, 5, 5, 10, 5, 1);");
+    gd->exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, yearbuilt) VALUES (701, 0, 'Twin', 1948);");
     // Munitions at home (Chad, the headquarters' country) and abroad: 1,000 x 5 + 50 / 10, 1,000 x 3 + 50 / 20.
     gd->exec("UPDATE CompanyList SET HQ_ID = 1 WHERE ID = 0;");
     gd->exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, FactoryName, Monthly_Cost, MunitionsProduction) "
@@ -1467,18 +1644,22 @@ TEST_F(ReportSetTest, ContractRevenueAndAllTimeShareShowTheWorkedFigures) {
     // A request of no known kind names neither customer nor unit and counts on no side.
     EXPECT_NE(contracts.find(row({"Odd", "", "", "", "$10", "1", "1", "3 (25%)", "$10"}, 4)), std::string::npos);
     EXPECT_EQ(contracts.find("Nobody"), std::string::npos);
+    // An engine of kind 2 is named from the player's engines; civilian fleet 2: 5 x 40.
+    EXPECT_NE(contracts.find(row({"Engine deal", "w14327", "Works", "1948 Twin", "$40", "5", "5", "5 (50%)", "$200"}, 4)),
+              std::string::npos);
     EXPECT_EQ(contracts.find("Old"), std::string::npos);
     EXPECT_EQ(contracts.find("Rival"), std::string::npos);
     EXPECT_NE(contracts.find("<td>Works North</td>"), std::string::npos);
     EXPECT_NE(contracts.find("<td align=\"right\">$5,005</td>"), std::string::npos);
     EXPECT_NE(contracts.find("<td align=\"right\">$3,002</td>"), std::string::npos);
     EXPECT_EQ(contracts.find("Works Cars"), std::string::npos);
-    // Military: the army order and both factories, 7,200 + 5,005 + 3,002; fleet: the chassis.
+    // Military: the army order and both factories, 7,200 + 5,005 + 3,002; fleet: the chassis
+    // and the engine, 3,000 + 200.
     EXPECT_NE(contracts.find(reports::summaryRow({"w13937", "3", "w14314", "$15,207"})), std::string::npos);
-    EXPECT_NE(contracts.find(reports::summaryRow({"w13938", "1", "w14313", "$3,000"})), std::string::npos);
-    EXPECT_NE(contracts.find(reports::summaryRow({"w14315", "4", "w11001", "$18,207"})), std::string::npos);
-    EXPECT_NE(page("ContractRevenuesPie_chart-" + n + ".html").find("[15207 ,3000 ,]"), std::string::npos);
-    EXPECT_NE(page("ContractRevenuesHbar_chart-" + n + ".html").find("[7200 ,3000 ,10 ,5005 ,3002 ,]"), std::string::npos);
+    EXPECT_NE(contracts.find(reports::summaryRow({"w13938", "2", "w14313", "$3,200"})), std::string::npos);
+    EXPECT_NE(contracts.find(reports::summaryRow({"w14315", "5", "w11001", "$18,407"})), std::string::npos);
+    EXPECT_NE(page("ContractRevenuesPie_chart-" + n + ".html").find("[15207 ,3200 ,]"), std::string::npos);
+    EXPECT_NE(page("ContractRevenuesHbar_chart-" + n + ".html").find("[7200 ,3000 ,10 ,200 ,5005 ,3002 ,]"), std::string::npos);
     // In 1960 the year terms are 60 / 10 = 6 at home and 60 / 20 = 3 abroad.
     gd->currentYear = 1960;
     gd->generateHTMLContractReport();

@@ -120,6 +120,7 @@ TEST_F(ReviewPages, EachVehicleOnSaleIsReviewedAgainstItsType) {
     EXPECT_NE(coupe.find("Lux35 &lt;script&gt;"), std::string::npos);
     // Fuel 25 among 10..40 (average 25, midpoint 25: no pull-back): 15 / 30 x 100 = 50.
     EXPECT_NE(coupe.find("Fuel50 25u"), std::string::npos);
+    EXPECT_NE(coupe.find("Cargo 300u"), std::string::npos);  // the cargo space in litres
     // Type rating 50 between the lowest 30 and highest 90: 20 / 60 x 100 = 33.3, cut to 33.
     EXPECT_NE(coupe.find("Overall33 Coupe"), std::string::npos);
     // Performance carries power (hp @ 0.8 x rpm), top speed, the 0-60 time, the engine and

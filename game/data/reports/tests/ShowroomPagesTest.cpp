@@ -164,19 +164,29 @@ TEST_F(ShowroomPagesTest, TheComponentsPageCountsUnitsByVehiclesContractsAndLice
     gd->exec("UPDATE EngineInfo SET RoyalityModel = 7 WHERE Engine_ID = 8");
     gd->exec("DELETE FROM CarInfo");
     gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, Chassis_ID, Engine_ID, Gearbox_ID, sold_all_time) "
-             "VALUES (77, 0, 'Runabout', 'Base', 1905, 5, 7, -1, 1234567), (79, 3, 'Copy', 'GT', 1907, 40, 8, -1, 300)");
-    gd->exec("INSERT INTO ContractsGranted (CompID, UnitID, RequestType, UnitsMovedTotal) VALUES (0, 5, 6, 33), (0, 7, 3, 1000)");
-    for (int id : {660, 661, 12397, 12398}) services->words[id] = "w" + std::to_string(id);
+             "VALUES (77, 0, 'Runabout', 'Base', 1905, 5, 7, 9, 1234567), (79, 3, 'Copy', 'GT', 1907, 40, 8, 40, 300)");
+    gd->exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Status, YearBuilt) VALUES (9, 0, 'Four-speed', 1, 1906)");
+    // Supply kinds 2 to 5 are engines, 6 and 8 chassis, 7 and 9 gearboxes; a vehicle
+    // contract (1) and kinds past 9 count on no part.
+    gd->exec("INSERT INTO ContractsGranted (CompID, UnitID, RequestType, UnitsMovedTotal) VALUES (0, 5, 6, 33), (0, 7, 3, 1000), "
+             "(0, 5, 8, 400), (0, 7, 2, 20), (0, 7, 5, 3), (0, 7, 1, 50000), (0, 9, 7, 600), (0, 9, 9, 70), (0, 9, 10, 8000)");
+    for (int id : {660, 661, 662, 12397, 12398}) services->words[id] = "w" + std::to_string(id);
     ASSERT_TRUE(reports::generateShowroomComponentsChart(*gd));
     const std::string text = page("LifetimeComponentProduction.html");
-    // The chassis: its vehicle and a chassis contract; the engine: its vehicle and a licensed copy.
+    // The chassis: its vehicle and two chassis contracts (1,234,567 + 33 + 400); the engine: its
+    // vehicle, three engine contracts (+ 1,000 + 20 + 3) and a licensed copy; the gearbox: its
+    // vehicle and two gearbox contracts (+ 600 + 70).
     EXPECT_NE(text.find("<tr><td>Ladder &lt;A&gt;</td><td align=\"right\">1904</td><td><small>1905 Base Runabout</small>"
-                        "</td><td>w660</td><td align=\"right\">1,234,600</td><td align=\"right\">0</td>\n<td>w12398</td>"),
+                        "</td><td>w660</td><td align=\"right\">1,235,000</td><td align=\"right\">0</td>\n<td>w12398</td>"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("<tr><td>Twin</td><td align=\"right\">1905</td><td><small>1905 Base Runabout</small><br><small>"
-                        "1907 GT Copy</small></td><td>w661</td><td align=\"right\">1,235,567</td><td align=\"right\">300</td>"),
+                        "1907 GT Copy</small></td><td>w661</td><td align=\"right\">1,235,590</td><td align=\"right\">300</td>"),
               std::string::npos);
+    EXPECT_NE(text.find("<tr><td>Four-speed</td><td align=\"right\">1906</td><td><small>1905 Base Runabout</small></td>"
+                        "<td>w662</td><td align=\"right\">1,235,237</td><td align=\"right\">0</td>\n<td>w12398</td>"),
+              std::string::npos)
+        << text;
     EXPECT_NE(text.find("<tr><td>Unused</td><td align=\"right\">1903</td><td></td><td>w660</td><td align=\"right\">0</td>"
                         "<td align=\"right\">0</td>\n<td>w12397</td>"),
               std::string::npos);

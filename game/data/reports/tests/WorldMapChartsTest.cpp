@@ -98,6 +98,16 @@ TEST_F(WorldMapChartsTest, ATypesVehiclesAreChartedOverTheCitiesMostSoldFirst) {
     EXPECT_TRUE(wellFormed(page("branchCarTypeListCompetitionView.html")));
     EXPECT_NE(page("branchCarTypeListCompetitionView.html").find("branchCarTypeListCompetitionViewChart-1.html"),
               std::string::npos);
+    // City 1 alone: the roadster's 4 of last month (its older 99 still put it first) and the
+    // arrow's 9; the tourer sold elsewhere.
+    ASSERT_TRUE(gd->generateWorldMapChart(4, "1", "Coupe", "", ""));
+    const std::string city = page("branchCarTypeListCompetitionViewChart-1.html");
+    const size_t cityRoadster = city.find("{ label: \"1929 GT Road\\u003Cster\\u003E\", data: [" + zeros + "0, 4, ]");
+    const size_t cityArrow = city.find("{ label: \"1930 Sport Arrow\", data: [" + zeros + "0, 9, ]");
+    ASSERT_NE(cityRoadster, std::string::npos) << city;
+    ASSERT_NE(cityArrow, std::string::npos) << city;
+    EXPECT_LT(cityRoadster, cityArrow);
+    EXPECT_EQ(city.find("Tourer"), std::string::npos);
 }
 
 // Units by company and by type in a city and over two cities: the companies founded later
@@ -106,7 +116,7 @@ TEST_F(WorldMapChartsTest, ATypesVehiclesAreChartedOverTheCitiesMostSoldFirst) {
 TEST_F(WorldMapChartsTest, CompaniesAndTypesAreChartedByTheirUnitsMostSoldFirst) {
     gd->exec("UPDATE CompanyList SET FOUNDED = 1900");
     gd->exec("UPDATE CompanyList SET COMPANY_NAME = 'Ardent' WHERE ID = 1");
-    gd->exec("UPDATE CompanyList SET COMPANY_NAME = 'Brightwater' WHERE ID = 2");
+    gd->exec("UPDATE CompanyList SET COMPANY_NAME = 'Brightwater', FOUNDED = 1930 WHERE ID = 2");  // founded this year
     gd->exec("UPDATE CompanyList SET COMPANY_NAME = 'Latecomer', FOUNDED = 1931 WHERE ID = 3");
     gd->exec("INSERT INTO CarInfo (Car_ID, Company_ID, Name, Trim, YearBuilt, CarType) VALUES "
              "(901, 1, 'Roadster', 'GT', 1929, 'Coupe'), (902, 2, 'Arrow', 'Sport', 1930, 'Coupe'), "
@@ -193,11 +203,13 @@ TEST_F(WorldMapChartsTest, ACitysFactoryChartShowsWhatEachVehicleBuiltLastMonthA
              "(950, 0, 'Tourer', 'Velt', 1929, 'Sedan'), (951, 0, 'Coupe', 'Velt', 1930, 'Sedan'), "
              "(952, 0, 'Van', 'Velt', 1928, 'Van')");
     // A row carries its own month: May's row (t - 1) is the last point. The van built only in
-    // April, so it is not charted; a row twelve months back is the first point.
+    // April (its May row built nothing), so it is not charted; a row twelve months back is the
+    // first point.
     gd->exec("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, Inventory) VALUES "
              "(" + std::to_string(t - 1) + ", 1, 950, 40, 12), (" + std::to_string(t - 2) + ", 1, 950, 30, 5), "
              "(" + std::to_string(t - 12) + ", 1, 950, 7, 0), (" + std::to_string(t - 1) + ", 1, 951, 90, 3), "
-             "(" + std::to_string(t - 2) + ", 1, 952, 15, 0), (" + std::to_string(t - 1) + ", 2, 952, 60, 0)");
+             "(" + std::to_string(t - 2) + ", 1, 952, 15, 0), (" + std::to_string(t - 1) + ", 1, 952, 0, 4), "
+             "(" + std::to_string(t - 1) + ", 2, 952, 60, 0)");
     gd->exec("INSERT INTO CarManufactor (Company_ID, City_ID, Car_ID, Lines) VALUES (0, 1, 950, 2), (0, 1, 951, 1)");
     gd->exec("INSERT INTO FactoryInfo (Company_ID, City_ID, CarsInProduction, MaxCarsInProduction) VALUES (0, 1, 3, 5)");
     ASSERT_TRUE(gd->generateWorldMapChart(5, "1", "", "", ""));
@@ -563,6 +575,9 @@ TEST_F(SalesByPrice, ADistrictsSalesByPriceFollowTheDifficultyTheYearAndTheMarke
         // low 1.20990 - 0.162 = 1.04790, top 3.75 + 1.20990 + 0.225 = 5.18490, short of 5.20005.
         {"television 1.5, capped at 1.5 for the band", 1930, 3, false, 1, "TVEfficency = 1.5", 2421, {"7600", 11, 51}},
         {"South America at popularity 0.5", 1930, 3, false, 1, nullptr, 2000, {"3800", 10, 47}, 3},
+        // A district counts its cities at peace whatever their government, and none at war.
+        {"government 0 counts in full", 1930, 3, false, 0, nullptr, 2000, {"7600", 10, 47}},
+        {"at war nobody buys", 1930, 3, false, -1, nullptr, 2000, {"0", -1, -1}},
     };
     for (const PriceCase& c : cases) {
         setUpCase(c);
@@ -574,6 +589,26 @@ TEST_F(SalesByPrice, ADistrictsSalesByPriceFollowTheDifficultyTheYearAndTheMarke
     gd->exec("UPDATE CitiesInfo SET City_INF = 100 WHERE City_ID = 1");
     ASSERT_TRUE(gd->generateWorldMapChartDistricts(7, "1", carType, "2000"));
     EXPECT_EQ(shown(page("cityForSalePerCapitaChart.html")), (Shown{"11400", 10, 47}));
+}
+
+// Each channel's efficiency counts by its weight in the district's marketing: here every weighted
+// sum is 9.9, m = 1.1, so the band's top is 3.75 + position + 0.165 and its low edge position - 0.122.
+// At 2,341 / 2,001 = 1.16992 the top 5.08492 stops short of the point 5.10005; at 2,172 / 2,001 =
+// 1.08546 it reaches 5.00046, just past the point 5.00005 (low 0.96346, so the band starts at 1.00001).
+TEST_F(SalesByPrice, EachMarketingChannelWidensADistrictsBandByItsWeight) {
+    const std::pair<const char*, const char*> channels[] = {
+        {"NewspaperEfficency", "9.9"},  {"BillboardsEfficency", "9"},        {"MagsEfficency", "7.615384615384615"},
+        {"SportsEfficency", "7.615384615384615"}, {"EventsEfficency", "8.25"}, {"RadioEfficency", "4.95"},
+        {"TVEfficency", "0.99"},         {"InternetEfficency", "1.98"},      {"MiscEfficency", "4.95"},
+    };
+    for (const auto& [column, efficiency] : channels) {
+        const std::string marketing = std::string(column) + " = " + efficiency;
+        for (const auto& [price, expected] : {std::pair{2341, Shown{"7600", 11, 50}}, std::pair{2172, Shown{"7600", 10, 50}}}) {
+            setUpCase({column, 1930, 3, false, 1, marketing.c_str(), price, expected});
+            ASSERT_TRUE(gd->generateWorldMapChartDistricts(7, "1", carType, std::to_string(price))) << column;
+            EXPECT_EQ(shown(page("cityForSalePerCapitaChart.html")), expected) << column << " at " << price;
+        }
+    }
 }
 
 // A company, a vehicle and a type named to break out of a page or its script.
