@@ -223,6 +223,20 @@ TEST_F(Marques, EndingAMarqueWithItsFacilitiesClosesThem) {
     EXPECT_EQ(value("SELECT Creator_ID FROM BranchInfo WHERE City_ID = 2"), "3");
 }
 
+// A closed marque's factories go to the sale with their morale lifted to 75 where it was below:
+// 74 becomes 75, 75 and 76 stay. A trigger keeps each factory's morale as the sale removes it.
+TEST_F(Marques, AClosedMarquesFactoriesAreSoldWithMoraleOfAtLeast75) {
+    sql("CREATE TABLE SoldMorale (Factory_ID INTEGER, RestoreMoral INTEGER, APMorale INTEGER)");
+    sql("CREATE TRIGGER keep BEFORE DELETE ON FactoryInfo BEGIN INSERT INTO SoldMorale VALUES (OLD.Factory_ID, "
+        "OLD.RestoreMoral, OLD.APMorale); END");
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID, RestoreMoral, APMorale) VALUES "
+        "(1, 0, 2, 1, 74, 76), (2, 0, 2, 2, 75, 74), (3, 0, 2, 3, 76, 75)");
+    ASSERT_TRUE(gd->endMarque(2, true, false));
+    EXPECT_EQ(value("SELECT group_concat(Factory_ID || ':' || RestoreMoral || '/' || APMorale, ' ') FROM (SELECT * "
+                    "FROM SoldMorale ORDER BY Factory_ID)"),
+              "1:75/76 2:75/75 3:76/75");
+}
+
 TEST_F(Marques, DistrictAssignmentChangesEveryCityOrNone) {
     // Player factories in cities 1 and 3 (none in 2), a rival's factory in city 1.
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID) VALUES (1, 0, 0, 1), (2, 0, 0, 3), "

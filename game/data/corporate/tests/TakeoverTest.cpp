@@ -1,6 +1,7 @@
 // A takeover from the offer to the merged company, the refusals that change nothing, and
 // one that fails half-way and leaves every company as it was.
 #include <utility>
+#include <vector>
 
 #include "data/testing/MarketWorld.h"
 
@@ -123,6 +124,38 @@ TEST_F(Takeover, HalfTheSharesNeedNoVote) {
         const std::string answer = gd->stockAcquisition(0, 1, 50000, 12);
         EXPECT_EQ(answer.rfind("Refused", 0) == 0, refused) << answer;
         EXPECT_EQ(company(1, "OWNER_ID"), refused ? "1" : "0");
+    }
+}
+
+// The revenue of the last 14 months (after 1949/4) weighed against that of 1948/6 to 1949/6. Holding
+// 460 of 1,000 with a yield of 1 and a cover of 1: base = a = 1.6 x 540 = 864. Without a fall 777 to
+// 863 vote against and at most 623 for: refused. With none left of the year before's, a = 518; with
+// half of it, a = 0.5 x 345.6 + 518.4 = 691: at most 690 against and at least 770 for: taken over.
+TEST_F(Takeover, TheVotesRevenueWindows) {
+    services->words[13954] = "Refused";
+    sql("UPDATE StockOwnership SET Shares = 460 WHERE indexID = 1");
+    sql("UPDATE CompanyList SET INCOME_LASTYEAR = 20, INCOME_YTD = 10, COST_TOTAL_LASTYEAR = 20, COST_TOTAL_YTD = 10 "
+        "WHERE ID = 1");
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, int>> months;  // year and month of each history row with a revenue of 100
+        bool refused;
+    } rows[] = {
+        {"14 months back: only the year before", {{1949, 4}}, false},
+        {"13 months back: both", {{1949, 5}}, true},
+        {"12 months back counts in both, 20 months back in the year before", {{1949, 6}, {1948, 10}}, false},
+        {"24 months back: only the year before", {{1948, 6}}, false},
+        {"25 months back: neither", {{1948, 5}}, true},
+    };
+    for (const auto& r : rows) {
+        sql("SAVEPOINT vote");
+        for (const auto& [year, month] : r.months)
+            sql("INSERT INTO StockHistory (CompanyID, Year, Turn, SharePrice, Eps, Revenues) VALUES (1, " +
+                std::to_string(year) + ", " + std::to_string(month) + ", 2, 2, 100)");
+        const std::string answer = gd->stockAcquisition(0, 1, 50000, 12);
+        EXPECT_EQ(answer.rfind("Refused", 0) == 0, r.refused) << r.what << ": " << answer;
+        EXPECT_EQ(company(1, "OWNER_ID"), r.refused ? "1" : "0") << r.what;
+        sql("ROLLBACK TO vote; RELEASE vote");
     }
 }
 

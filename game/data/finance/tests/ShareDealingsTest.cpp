@@ -307,4 +307,25 @@ TEST_F(TakeoverBids, WithoutABlockingStakeTheRivalTakesOverAtOnce) {
     EXPECT_TRUE(gd->monthNews.empty());
 }
 
+// The rival bids only with more cash than the bid's total. A target whose book value is -1,000,000
+// passes the search at any cash; its equity counts as 1 in the bid, (N(1.5, 0.15) x 10 + 1 / 1,000 /
+// 2.5) x 1,000. Cash of exactly that total makes no bid, one more takes the target over.
+TEST_F(TakeoverBids, TheRivalBidsOnlyWithCashAboveTheBid) {
+    sql("UPDATE CompanyList SET EQUITY = -1000000 WHERE ID = 3");
+    sql("UPDATE CompanyList SET INCOME_YTD = 100 WHERE ID = 1");
+    RandomGenerator twin;
+    twin.seed(8);
+    twin.nextIntUpTo(0);
+    const auto total = static_cast<std::int64_t>((twin.nextNormal(1.5, 0.15) * 10 + 1.0f / 1000.0f / 2.5) * 1000);
+    for (const auto& [funds, owner] : {std::pair{total, "3"}, {total + 1, "1"}}) {
+        SCOPED_TRACE(funds);
+        sql("SAVEPOINT bid_case");
+        sql("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(funds) + " WHERE ID = 1");
+        gd->random().seed(8);
+        gd->aitakeover(1);
+        EXPECT_EQ(row(3, "OWNER_ID"), owner);
+        sql("ROLLBACK TO bid_case; RELEASE bid_case");
+    }
+}
+
 }  // namespace

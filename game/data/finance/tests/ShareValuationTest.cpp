@@ -348,6 +348,42 @@ TEST_F(ShareValuation, InstitutionsAnswerThePriceChangeAtItsBounds) {
     }
 }
 
+// A reverse split halves every count of the register and doubles the price. Cash of -1,000,000 puts
+// the target far below 0, so the price drawn is set to 0.01: 2,002 shares become 1,001 at 0.02, the
+// institutions' 201 become 100 and the free float the 901 left. The institutions' 1 % buy at an
+// unchanged price is kept off by its draw (the third of the month's) not being 0.
+TEST_F(ShareValuation, AReverseSplitHalvesTheInstitutionsAndDoublesThePrice) {
+    listed(1, -1000000, 2002, 0.01);
+    sql("UPDATE CompanyList SET STOCK_INSTITUTIONAL_SHARES = 201, STOCKS_AVALIABLE = 1801 WHERE ID = 1");
+    std::uint32_t seed = 1;
+    for (;; ++seed) {
+        RandomGenerator probe;
+        probe.seed(seed);
+        probe.nextInt();
+        probe.nextInt();
+        if (probe.nextIntUpTo(12) != 0) break;
+    }
+    gd->random().seed(seed);
+    gd->valueStockPrice();
+    EXPECT_EQ(company(1, "STOCKS_PRICE || '|' || STOCKS_ISSUED || '|' || STOCK_INSTITUTIONAL_SHARES || '|' || "
+                         "STOCKS_AVALIABLE"),
+              "0.02|1001|100|901");
+}
+
+// In a quarter's last month the earnings per share are the quarter's profits over the shares
+// issued, also for a company of a single share: 2 + 3 + 1 of the three months before September,
+// not the 100 of four months back, nor last month's own figure of 1.
+TEST_F(ShareValuation, AOneShareCompanysQuarterlyEarnings) {
+    gd->currentTurn = 9;
+    listed(1, 100, 1, 50);
+    sql("DELETE FROM StockHistory");
+    sql("INSERT INTO StockHistory (CompanyID, Year, Turn, SharePrice, Change, TotalShares, Eps, StockEval, Profits) "
+        "VALUES (1, 1950, 8, 50, 1, 1, 1, 100, 2), (1, 1950, 7, 50, 1, 1, 0, 100, 3), "
+        "(1, 1950, 6, 50, 1, 1, 0, 100, 1), (1, 1950, 5, 50, 1, 1, 0, 100, 100)");
+    gd->valueStockPrice();
+    EXPECT_EQ(value("SELECT Eps FROM StockHistory WHERE CompanyID = 1 AND Turn = 9"), "6.0");
+}
+
 TEST_F(ShareValuation, SplitsDelistingGoingPrivateAndABadRow) {
     listed(2, 1000000, 1000, 20);   // floor 700 > 132: split 2-for-1
     listed(3, -1000, 2001, 0.5);    // price under 1, 2,001 shares: delisted

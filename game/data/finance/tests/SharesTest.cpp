@@ -158,6 +158,14 @@ TEST_F(Shares, OfferingAndTradesKeepTheRegisterWhole) {
         expectRegisterBalances(1, s.what);
     }
     EXPECT_EQ(gd->markedExpenses, 2100) << "the player's three purchases";
+    // A holder of exactly one share sells it: 1 x 3 = 3, and the share is free again.
+    sql("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES (0, 1, 1, 2)");
+    sql("UPDATE CompanyList SET STOCKS_AVALIABLE = STOCKS_AVALIABLE - 1 WHERE ID = 1");
+    const std::int64_t beforeOne = col(0, "FUNDS_ONHAND");
+    EXPECT_TRUE(gd->sellStock(0, 1, 1, 3));
+    EXPECT_EQ(col(0, "FUNDS_ONHAND") - beforeOne, 3);
+    EXPECT_EQ(holding(0, 1), "<none>");
+    expectRegisterBalances(1, "the one share sold");
     EXPECT_FALSE(gd->buyStock(42, 1, 10, 1)) << "unknown buyer";
     // After the offering months a buy-back takes free shares only.
     set(1, "STOCK_IPO_TIMER = 0");
@@ -217,6 +225,43 @@ TEST_F(Shares, IssueAndSplitsOfThePlayersShares) {
     EXPECT_EQ(col(0, "STOCKS_ISSUED"), 10001);
     EXPECT_EQ(holding(1, 0), "100@30");
     expectRegisterBalances(0, "1-for-2 of odd counts");
+}
+
+// Six years after the last issue the memo comes when the draw d of 0..20 is above 6 and a coin
+// falls on 0. It names X = (k + 2) x the 2,608,695.6 raised, k a draw of 0..7 ((20 - 6) x 0.5), an
+// offer A = X / (2.5 + a draw below 2) and B = X x 0.005.
+TEST_F(Shares, TheShareIssueMemoNamesItsFigures) {
+    const struct {
+        std::uint32_t d, coin;
+        bool memo;
+    } rows[] = {{6, 0, false}, {7, 0, true}, {7, 1, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.d);
+        set(0, "STOCKS_PRICE = 20, STOCKS_ISSUED = 1000000, STOCKS_SELFOWNED = 600000, STOCKS_AVALIABLE = 400000, "
+               "FUNDS_ONHAND = 0");
+        sql("DELETE FROM ActionChoices");
+        gd->writeGameInfo("IssueStocks_LastYear", "1944");
+        RandomGenerator twin;
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            twin.seed(seed);
+            if (twin.nextIntUpTo(20) == r.d && twin.nextIntUpTo(1) == r.coin) break;
+        }
+        gd->random().seed(seed);
+        std::int64_t added = 0;
+        float price = 0;
+        ASSERT_TRUE(gd->issueMoreShares(added, price, false));
+        ASSERT_EQ(added, 150000);
+        if (!r.memo) {
+            EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0");
+            continue;
+        }
+        const float raised = 150000.0f * static_cast<float>(20000000.0 / 1150000);
+        const auto x = static_cast<std::int64_t>(static_cast<float>(twin.nextIntUpTo(7) + 2) * raised);
+        const auto a = static_cast<std::int64_t>(static_cast<double>(x) / (2.5 + twin.nextRealExclusive(2)));
+        EXPECT_EQ(value("SELECT DataOne || '|' || DataTwo || '|' || DataThree FROM ActionChoices WHERE Type = 2001"),
+                  std::to_string(x) + "|" + std::to_string(a) + "|" + std::to_string(x / 200));
+    }
 }
 
 TEST_F(Shares, ShareInformation) {
