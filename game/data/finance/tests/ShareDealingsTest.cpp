@@ -309,7 +309,8 @@ TEST_F(TakeoverBids, WithoutABlockingStakeTheRivalTakesOverAtOnce) {
 
 // The rival bids only with more cash than the bid's total. A target whose book value is -1,000,000
 // passes the search at any cash; its equity counts as 1 in the bid, (N(1.5, 0.15) x 10 + 1 / 1,000 /
-// 2.5) x 1,000. Cash of exactly that total makes no bid, one more takes the target over.
+// 2.5) x 1,000. Cash of exactly that total makes no bid, one more does: a direct takeover, or, where
+// the player holds a blocking 500, a memo asking the player.
 TEST_F(TakeoverBids, TheRivalBidsOnlyWithCashAboveTheBid) {
     sql("UPDATE CompanyList SET EQUITY = -1000000 WHERE ID = 3");
     sql("UPDATE CompanyList SET INCOME_YTD = 100 WHERE ID = 1");
@@ -317,13 +318,23 @@ TEST_F(TakeoverBids, TheRivalBidsOnlyWithCashAboveTheBid) {
     twin.seed(8);
     twin.nextIntUpTo(0);
     const auto total = static_cast<std::int64_t>((twin.nextNormal(1.5, 0.15) * 10 + 1.0f / 1000.0f / 2.5) * 1000);
-    for (const auto& [funds, owner] : {std::pair{total, "3"}, {total + 1, "1"}}) {
-        SCOPED_TRACE(funds);
+    const struct {
+        int playerShares;
+        std::int64_t funds;
+        const char* owner;
+        const char* memos;
+    } rows[] = {{0, total, "3", "0"}, {0, total + 1, "1", "0"}, {500, total, "3", "0"}, {500, total + 1, "3", "1"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.playerShares) + " " + std::to_string(r.funds));
         sql("SAVEPOINT bid_case");
-        sql("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(funds) + " WHERE ID = 1");
+        sql("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(r.funds) + " WHERE ID = 1");
+        if (r.playerShares)
+            sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 0, 3, " +
+                std::to_string(r.playerShares) + ", 4); UPDATE CompanyList SET STOCKS_AVALIABLE = 500 WHERE ID = 3");
         gd->random().seed(8);
         gd->aitakeover(1);
-        EXPECT_EQ(row(3, "OWNER_ID"), owner);
+        EXPECT_EQ(row(3, "OWNER_ID"), r.owner);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), r.memos);
         sql("ROLLBACK TO bid_case; RELEASE bid_case");
     }
 }

@@ -1,6 +1,7 @@
 // Solvency at the month end: credit line draws, months in deficit, the player's
 // bankruptcy, bailouts, and each end of a bankrupt rival (offer, sale, liquidation) with
 // prices worked by hand.
+#include <cmath>
 #include <utility>
 
 #include "core/RandomGenerator.h"
@@ -132,7 +133,9 @@ TEST_F(Solvency, LobbyingBuysABailoutAfter1960) {
         std::uint32_t draw;
         double effect;
         bool bailedOut;
-    } chances[] = {{19, cost, true}, {20, cost, false}, {9, cost / 2, true}, {10, cost / 2, false}};
+    } chances[] = {{19, cost, true}, {20, cost, false}, {9, cost / 2, true}, {10, cost / 2, false},
+                   // Lobbying whole above its cost (the stored effect is a whole number) and twice it: still 20.
+                   {19, std::ceil(cost), true}, {20, std::ceil(cost), false}, {20, 2 * std::ceil(cost), false}};
     for (const auto& c : chances) {
         std::uint32_t s = 1;
         for (;; ++s) {
