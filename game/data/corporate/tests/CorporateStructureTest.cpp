@@ -201,6 +201,18 @@ TEST_F(Merger, ThePlayersOwnSitesStayAndThePriceHasItsFloors) {
     }
 }
 
+// The rival's fleet contracts (project above 0) end with the merger and the supply contracts it
+// delivers (project below 0) pass to the player; a deal contract (project 0) is neither, and another
+// company's fleet contract stays.
+TEST_F(Merger, FleetContractsEndAndSupplyContractsPass) {
+    sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, RequestType, UnitID, Active) VALUES "
+        "(1, 1, 1, 50, 0, 1), (2, 1, 0, 50, 0, 1), (3, 1, -1, 50, 0, 1), (4, 3, 1, 50, 0, 1)");
+    ASSERT_TRUE(gd->consolidateCompanies(1, "Merged Co"));
+    EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || CompID) FROM (SELECT * FROM ContractsGranted ORDER BY "
+                    "IndexID)"),
+              "2:1,3:0,4:3");
+}
+
 TEST_F(Merger, RefusalsAndAFailureHalfWayChangeNothing) {
     const std::string before = snapshot();
     EXPECT_FALSE(gd->consolidateCompanies(0, "X"));
@@ -288,6 +300,26 @@ TEST_F(Structure, ProfilesCountAssetsAndRankTheImage) {
     gd->getMarqueInfo(name, flag, hq, value, 2, founded, images, assets, 0, state);
     EXPECT_EQ(value, static_cast<std::int64_t>((15000.0f + r) * fastPow(1.02f, 120) +
                                                0.5f * 15000.0f * 85.0f * fastPow(1.03f, 120) + 2400.0f));
+}
+
+// A marque's image lines grade each image against the best of every current row: quality and
+// luxury (30 + 20) / 2 = 25 of 80 (0.3125), quality and work (30 + 50) / 2 = 40 of 80 (0.5, not
+// below it), racing 20 of 100 (0.2), general 40 of 100 (0.4).
+TEST_F(Structure, AMarquesImageLinesGradeEachAgainstTheBest) {
+    const int words[] = {2434, 2433, 2432, 2431, 1768, 2429, 2428, 2427};
+    for (int i = 0; i < 8; ++i) services->words[words[i]] = "grade " + std::to_string(i);
+    sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 10, IMAGE_QUALITY = 10, IMAGE_RACING = 10, IMAGE_WORK = 10, "
+        "DESIGN_LUX = 10");
+    sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 100, IMAGE_QUALITY = 80, IMAGE_RACING = 100, IMAGE_WORK = 80, "
+        "DESIGN_LUX = 80 WHERE ID = 1");
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, IMAGE_GLOBAL_GENERAL, IMAGE_QUALITY, "
+        "IMAGE_RACING, IMAGE_WORK, DESIGN_LUX) VALUES (2, 'Zed', 0, 0, 1, 40, 30, 20, 50, 20), "
+        "(3, 'Gone', -1, 0, 1, 500, 500, 500, 500, 500)");
+    std::string name, flag, hq, founded, images, assets;
+    std::int64_t value = 0;
+    int state = 9;
+    gd->getMarqueInfo(name, flag, hq, value, 2, founded, images, assets, 0, state);
+    EXPECT_EQ(images, "(25) grade 3\n(40) grade 5\n(20) grade 2\n(40) grade 4\n") << "an ended row is no best";
 }
 
 // The image ranks are the player's place among the listed companies as a fraction of their

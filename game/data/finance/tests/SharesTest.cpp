@@ -264,6 +264,49 @@ TEST_F(Shares, TheShareIssueMemoNamesItsFigures) {
     }
 }
 
+// A 2-for-1 split doubles every count of the player's register and halves the price, the dividend
+// (unless locked) and last month's history figures; a 1-for-2 split does the opposite. 40,000 shares
+// at 30: 20,000 self-held, 4,000 institutional, 15,800 free and 200 of a rival bought at 30; the
+// dividend 0.5; last month's row 30, 15,800 public, 40,000 in all, earnings 1.5.
+TEST_F(Shares, ASplitMovesEveryFigureOfTheRegister) {
+    set(0, "STOCKS_PRICE = 30, STOCKS_ISSUED = 40000, STOCKS_SELFOWNED = 20000, STOCK_INSTITUTIONAL_SHARES = 4000, "
+           "STOCKS_AVALIABLE = 15800, DIVIDEND_AMOUNT = 0.5");
+    sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 1, 0, 200, 30)");
+    sql("INSERT INTO StockHistory (CompanyID, Year, Turn, SharePrice, PubliclyOwnedShares, TotalShares, Eps) VALUES "
+        "(0, 1950, 5, 30, 15800, 40000, 1.5), (0, 1950, 4, 30, 15800, 40000, 1.5)");
+    const struct {
+        bool reverse;
+        int lock;
+        const char* company;  // price | issued | free | self | institutional | dividend
+        const char* holding;
+        const char* lastMonth;  // price | public | total | earnings
+    } rows[] = {
+        {false, 0, "15|80000|31600|40000|8000|0.25", "400@15", "15|31600|80000|0.75"},
+        {false, 1, "15|80000|31600|40000|8000|0.5", "400@15", "15|31600|80000|0.75"},
+        {true, 0, "60|20000|7900|10000|2000|1.0", "100@60", "60|7900|20000|3.0"},
+        {true, 1, "60|20000|7900|10000|2000|0.5", "100@60", "60|7900|20000|3.0"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.reverse) + " " + std::to_string(r.lock));
+        sql("SAVEPOINT split");
+        set(0, "DIVIDEND_LOCK = " + std::to_string(r.lock));
+        ASSERT_TRUE(gd->stockSplit(r.reverse));
+        EXPECT_EQ(value("SELECT STOCKS_PRICE || '|' || STOCKS_ISSUED || '|' || STOCKS_AVALIABLE || '|' || "
+                        "STOCKS_SELFOWNED || '|' || STOCK_INSTITUTIONAL_SHARES || '|' || DIVIDEND_AMOUNT FROM CompanyList "
+                        "WHERE ID = 0"),
+                  r.company);
+        EXPECT_EQ(value("SELECT Shares || '@' || SharePrice FROM StockOwnership WHERE CompanyShares = 0"), r.holding);
+        EXPECT_EQ(value("SELECT SharePrice || '|' || PubliclyOwnedShares || '|' || TotalShares || '|' || Eps FROM "
+                        "StockHistory WHERE CompanyID = 0 AND Turn = 5"),
+                  r.lastMonth);
+        EXPECT_EQ(value("SELECT SharePrice || '|' || PubliclyOwnedShares || '|' || TotalShares || '|' || Eps FROM "
+                        "StockHistory WHERE CompanyID = 0 AND Turn = 4"),
+                  "30|15800|40000|1.5")
+            << "only last month's row";
+        sql("ROLLBACK TO split; RELEASE split");
+    }
+}
+
 TEST_F(Shares, ShareInformation) {
     gd->currentTurn = 3;
     set(1, "STOCKS_PRICE = 4, STOCKS_ISSUED = 10000, STOCKS_SELFOWNED = 1000, STOCK_INSTITUTIONAL_SHARES = 2500, "

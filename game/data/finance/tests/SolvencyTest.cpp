@@ -124,6 +124,27 @@ TEST_F(Solvency, LobbyingBuysABailoutAfter1960) {
     }
     // 110 % of the shortfall of 1,000 is set as cash and counted as savings.
     EXPECT_EQ(cols(1, "FUNDS_ONHAND || ':' || LOBBYING_SAVINGS || ':' || FLAGS"), "1100:1105:0");
+    // Only cash below 0 is a deficit: at 0 nothing happens; at -1 the cash becomes 1 (1 + 0.1, whole).
+    // A book value of -100 makes the shortfall -1 + 5 = 4 above 0, and the amount 10,000,000 x the
+    // year factor of 1.04 in its place.
+    const auto yearAmount = std::to_string(static_cast<std::int64_t>(gd->yearFactor1_04 * 10000000.0f));
+    const struct {
+        int funds, equity;
+        bool bailedOut;
+        std::string after;  // cash:savings:flags
+    } deficits[] = {{0, 0, false, "0:5:2"},
+                    {-1, 0, true, "1:6:0"},
+                    {-1, -100, true, yearAmount + ":" +
+                                         std::to_string(5 + static_cast<std::int64_t>(gd->yearFactor1_04 * 10000000.0f)) +
+                                         ":0"}};
+    for (const auto& d : deficits) {
+        set(1, "FUNDS_ONHAND = " + std::to_string(d.funds) + ", LOANS = 0, BONDAMOUNT = 0, EQUITY = " +
+                   std::to_string(d.equity) + ", LOBBYING_SAVINGS = 5, FLAGS = 2, EFFECT_COST_LOBBYING = 1000000000000, "
+                   "ADMIN_MORAL = 80");
+        gd->random().seed(seed);
+        EXPECT_EQ(gd->bailoutchecker(1), d.bailedOut) << d.funds << " " << d.equity;
+        EXPECT_EQ(cols(1, "FUNDS_ONHAND || ':' || LOBBYING_SAVINGS || ':' || FLAGS"), d.after) << d.funds << " " << d.equity;
+    }
 
     // The chance in a hundred is 20 once lobbying reaches its cost, else 20 x the share reached:
     // draws of 19 and 20 on each side of 20, of 9 and 10 on each side of 10 at half the cost.

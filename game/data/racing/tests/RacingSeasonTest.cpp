@@ -483,6 +483,19 @@ TEST_F(RacingSeason, NoRacesAtWarAndOldHistoryPruned) {
     EXPECT_EQ(value("SELECT group_concat(Year) FROM RacingHistory"), "1947,1950");
 }
 
+// The world is at war while the cities' governments add up, as a whole number, to below 0.
+TEST_F(RacingSeason, TheWorldIsAtWarBelowAGovernmentSumOf0) {
+    const struct {
+        double city1, city2, city3;
+        bool war;
+    } rows[] = {{1, -1, 0, false}, {0, 0, -1, true}, {0.4, -0.9, 0, false}, {0.4, -1.5, 0, true}};
+    for (const auto& r : rows) {
+        sql("UPDATE CitiesInfo SET City_GOVERN = CASE City_ID WHEN 1 THEN " + std::to_string(r.city1) + " WHEN 2 THEN " +
+            std::to_string(r.city2) + " ELSE " + std::to_string(r.city3) + " END");
+        EXPECT_EQ(gd->racingWorldAtWar(), r.war) << r.city1 << " " << r.city2 << " " << r.city3;
+    }
+}
+
 TEST_F(RacingSeason, TheChampionshipCrownsTheYearsBestAndTellsThePlayer) {
     gd->currentTurn = 11;
     series(1, "Alpha Cup", 3, 1, 3, 10, 16);
