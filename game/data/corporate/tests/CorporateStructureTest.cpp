@@ -287,7 +287,9 @@ TEST_F(Structure, ProfilesCountAssetsAndRankTheImage) {
 
     // Ranks among three current rows, the player second in each (2/3: from 0.6 to below 0.75):
     // quality-work (20 + 40) / 2 after the rival's 50, racing 30 after 60, quality-lux 10 after
-    // the rival's, general 10 after 50.
+    // the rival's, general 10 after 50. An ended company above everyone in each is not ranked.
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, IMAGE_GLOBAL_GENERAL, IMAGE_QUALITY, "
+        "IMAGE_RACING, IMAGE_WORK, DESIGN_LUX) VALUES (7, 'Ended', -1, 7, 1, 900, 900, 900, 900, 900)");
     std::string ranks;
     gd->getCompanyProfileInfo(flag, hq, value, 0, founded, ranks, assets);
     EXPECT_EQ(ranks, "(40) " + gd->word(2432) + "\n(30) " + gd->word(2432) + "\n(20) " + gd->word(2432) + "\n(10) " +

@@ -91,6 +91,9 @@ TEST_F(Marques, CreatingAMarque) {
     EXPECT_EQ(row(7, "COMPANY_NAME || '|' || ACTIVE || '|' || OWNER_ID || '|' || HQ_ID || '|' || FOUNDED"),
               "Nova|0|0|2|1950")
         << "trailing blanks dropped, the owner's headquarters";
+    EXPECT_EQ(row(7, "DEATH || '|' || LOGO || '|' || FUNDS_ONHAND || '|' || EQUITY || '|' || CREDIT || '|' || LOANS || '|' "
+                     "|| STOCKS_ISSUED || '|' || STOCKS_PRICE || '|' || FLAGS"),
+              "2222|n.dds|1|1|6|0|0|0|0");
     // Three quarters of the owner's skills, half its images, each with six decimals:
     // 33.3333333 / 2 = 16.66666665 is stored as 16.666667.
     EXPECT_EQ(row(7, "SKILL_ADMIN || '|' || SKILL_MARKETING || '|' || SKILL_DEALER || '|' || SKILL_RND || '|' || "

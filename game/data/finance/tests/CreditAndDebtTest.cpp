@@ -546,6 +546,13 @@ TEST_F(CreditAndDebt, ABondFromIssueToMaturityAndACall) {
     set(0, "FUNDS_ONHAND = 9000000");
     EXPECT_FALSE(gd->bondCall(std::stoi(rivalBond))) << "the player never pays a rival's bond";
     EXPECT_EQ(col(0, "FUNDS_ONHAND"), 9000000);
+    // A bond of 0 left in a save is called: its row goes and nothing is paid.
+    sql("INSERT INTO Bonds (IndexID, CompID, BONDS, ISSUED, MATURITY, COUPONPAYOUT) VALUES (77, 0, 0, 1940, 1960, 0)");
+    gd->markedExpenses = 0;
+    EXPECT_TRUE(gd->bondCall(77));
+    EXPECT_EQ(col(0, "FUNDS_ONHAND"), 9000000);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Bonds WHERE IndexID = 77"), "0");
+    EXPECT_EQ(gd->markedExpenses, 0);
 }
 
 TEST_F(CreditAndDebt, DividendsFollowEarningsAndReachEveryHolder) {

@@ -191,6 +191,19 @@ TEST_F(ExpenditureFigures, ARivalShortOfCashForNextYearsBondsIssuesHalfTheOfferI
 
 // Every cost line of the player's month in one world, each line with a row on the edge of its
 // rule where it has one, and the month's total of all its columns. June 1950.
+// The month's settlement is for current companies only: a marque (state 0) keeps its construction,
+// transport and credit figures as they were.
+TEST_F(ExpenditureFigures, AMarquesFiguresAreNotSettled) {
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, COST_CONSTRUCTION, COST_TURN_TRANSPORT, "
+        "COST_TOTAL_TRANSPORT, COST_TOTAL_YTD, LOC_BALANCE, LOC_RATE, LOC_PAYMENT, LOC_MIN_PAYMENT) VALUES "
+        "(2, 'Marque', 0, 0, 2, 500, 13, 100, 1000, 200, 0.1, 7, 1)");
+    gd->makeExpenditures();
+    EXPECT_EQ(value("SELECT COST_CONSTRUCTION || '|' || COST_CONSTRUCTION_LASTTURN || '|' || COST_TURN_TRANSPORT || '|' || "
+                    "COST_LASTTURN_TRANSPORT || '|' || COST_TOTAL_TRANSPORT || '|' || COST_TOTAL_YTD || '|' || "
+                    "COST_TOTAL_TURN || '|' || LOC_BALANCE || '|' || LOC_PAYMENT FROM CompanyList WHERE ID = 2"),
+              "500|0|13|0|100|1000|0|200|7");
+}
+
 TEST_F(ExpenditureFigures, EachCostLineOfTheMonthAndTheirTotal) {
     gd->importTax = true;
     car(1, 0, 60, 1000);

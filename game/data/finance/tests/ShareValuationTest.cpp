@@ -348,6 +348,22 @@ TEST_F(ShareValuation, InstitutionsAnswerThePriceChangeAtItsBounds) {
     }
 }
 
+// The year's income counts the twelve months from July 1949 on: 10,000,000 there puts the target
+// thousands above the last price of 70, far past the split bound of 132, so the shares double; the
+// same income in June 1949 is not counted and the price is held at its floor of 70.
+TEST_F(ShareValuation, TheYearsIncomeCountsTwelveMonthsBack) {
+    gd->writeGameInfo("Starting_Year", "1940");
+    for (const auto& [month, issued] : {std::pair{7, "2000"}, {6, "1000"}}) {
+        SCOPED_TRACE(month);
+        sql("DELETE FROM StockHistory; DELETE FROM MonthlyFiscalsBreakdown");
+        listed(1, 100000, 1000, 70);
+        sql("INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Year, Month, Income) VALUES (1, 1949, " +
+            std::to_string(month) + ", 10000000)");
+        gd->valueStockPrice();
+        EXPECT_EQ(company(1, "STOCKS_ISSUED"), issued);
+    }
+}
+
 // A reverse split halves every count of the register and doubles the price. Cash of -1,000,000 puts
 // the target far below 0, so the price drawn is set to 0.01: 2,002 shares become 1,001 at 0.02, the
 // institutions' 201 become 100 and the free float the 901 left. The institutions' 1 % buy at an

@@ -224,6 +224,15 @@ TEST_F(RivalRacing, AnEntryIsRaisedStoppedOrCut) {
     gd->aiUpdateFunding(1, entry(2, 0.99f), total, 0);
     EXPECT_EQ(value("SELECT FundingSlider || '|' || EngineID FROM RacingBudget"), "1.0|2");
     EXPECT_EQ(total, static_cast<std::int64_t>(ceiling));
+    // The window starts at 0.65 x 3,500 = 2,275 cc: engine 1 at 280 hp is taken there before engine 2's
+    // 260 hp, and not at 2,274 cc.
+    for (const auto& [size, engine] : {std::pair{2275, "1"}, {2274, "2"}}) {
+        sql("UPDATE EngineInfo SET size_cc = " + std::to_string(size) + ", hp = 280 WHERE Engine_ID = 1");
+        seedDraw(true, 70);
+        gd->aiUpdateFunding(1, entry(2, 0.5f), total, 0);
+        EXPECT_EQ(value("SELECT EngineID FROM RacingBudget"), engine) << size;
+    }
+    sql("UPDATE EngineInfo SET size_cc = 2000, hp = 250 WHERE Engine_ID = 1");
 
     // The raise to the ceiling (0.99 x 1.02 capped at 1.0) is written only for a profit above it: a profit of
     // exactly the ceiling leaves the slider, one more raises it.
