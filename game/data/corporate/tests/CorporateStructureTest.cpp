@@ -287,7 +287,10 @@ TEST_F(Structure, ProfilesCountAssetsAndRankTheImage) {
 
     // Ranks among three current rows, the player second in each (2/3: from 0.6 to below 0.75):
     // quality-work (20 + 40) / 2 after the rival's 50, racing 30 after 60, quality-lux 10 after
-    // the rival's, general 10 after 50. An ended company above everyone in each is not ranked.
+    // the rival's, general 10 after 50. An ended company above everyone in each is not ranked. Each
+    // rank word is told apart, and the rival's luxury is 0 rather than missing (which would rank it last).
+    sql("UPDATE CompanyList SET DESIGN_LUX = 0 WHERE ID = 1");
+    for (int id : {2427, 2428, 2429, 1768, 2431, 2432, 2433, 2434}) services->words[id] = "rank" + std::to_string(id);
     sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, IMAGE_GLOBAL_GENERAL, IMAGE_QUALITY, "
         "IMAGE_RACING, IMAGE_WORK, DESIGN_LUX) VALUES (7, 'Ended', -1, 7, 1, 900, 900, 900, 900, 900)");
     std::string ranks;

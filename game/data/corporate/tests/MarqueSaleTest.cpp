@@ -186,6 +186,9 @@ TEST_F(MarqueSale, TheThreeSaleModes) {
                                      c.buyerFunds);
         EXPECT_EQ(row(1, "FUNDS_ONHAND || '|' || INCOME_SOLDASS || '|' || DESIGN_ENGINE"), "100000|165000|38.0")
             << "the seller books the price as income and loses 5 % know-how";
+        EXPECT_EQ(row(1, "DESIGN_CHASSIS || '|' || DESIGN_TRANSMISSION || '|' || DESIGN_BODY || '|' || DESIGN_LUX || '|' || "
+                         "DESIGN_SAFETY"),
+                  "57.0|47.5|47.5|47.5|47.5");
         EXPECT_EQ(value("SELECT Company_ID || '|' || RestoreMoral || '|' || APMorale FROM FactoryInfo WHERE Factory_ID = "
                         "10"),
                   std::string(c.holder) + "|75|100");
@@ -250,6 +253,11 @@ TEST_F(MarqueSale, ThePlayerBuysARivalsMarque) {
     // Skills: 40 against 60 gives 50, 60 against 40 gives 57, 50 against 50 gives 47.
     EXPECT_EQ(row(0, "DESIGN_ENGINE || '|' || DESIGN_CHASSIS || '|' || DESIGN_BODY"), "50.0|57.0|47.0");
     EXPECT_EQ(row(1, "DESIGN_ENGINE"), "38.0");
+    EXPECT_EQ(row(0, "DESIGN_TRANSMISSION || '|' || DESIGN_LUX || '|' || DESIGN_SAFETY"), "47.0|47.0|47.0");
+    EXPECT_EQ(row(1, "DESIGN_CHASSIS || '|' || DESIGN_TRANSMISSION || '|' || DESIGN_BODY || '|' || DESIGN_LUX || '|' || "
+                     "DESIGN_SAFETY"),
+              "57.0|47.5|47.5|47.5|47.5")
+        << "the rival loses 5 % of every design skill";
     EXPECT_EQ(value("SELECT Marque FROM RacingBudget"), "Rival Works");
     EXPECT_EQ(value("SELECT CostType || '|' || Cost FROM MiscExpenditures"), "BuyingMarque|100000");
     EXPECT_EQ(gd->unMarkedExpenses, 100000);

@@ -226,6 +226,18 @@ TEST_F(SpinOff, WhollyOwnedSubsidiaryOfAnUnlistedHolderKeepsFacilitiesBehind) {
     EXPECT_EQ(value("SELECT StateI FROM AIData WHERE CompID = 2"), "Keep") << "behaviour 7 keeps the marque's own";
 }
 
+// A holder of more than one share passes its count and the funds spread over them; one share counts
+// as none: 65,000 / 10 shares at 10.
+TEST_F(SpinOff, ASubsidiaryTakesItsHoldersShareCountFromTwoShares) {
+    for (const auto& [issued, expected] : {std::pair{1, "6500|10"}, {2, "2|32500"}}) {
+        sql("SAVEPOINT holder");
+        sql("UPDATE CompanyList SET STOCKS_ISSUED = " + std::to_string(issued) + " WHERE ID = 1");
+        ASSERT_TRUE(gd->spinOffCompany(1, 2, false, false, false, 0.0f, 7));
+        EXPECT_EQ(row(2, "STOCKS_ISSUED || '|' || STOCKS_PRICE"), expected) << issued;
+        sql("ROLLBACK TO holder; RELEASE holder");
+    }
+}
+
 TEST_F(SpinOff, ASubsidiarysPriceGoesInWithSixDecimals) {
     // The value alone, 65,000, over the holder's 30,000 shares: 2.1666667 as a float, 2.166667
     // wherever it is stored; its first month shows no change.

@@ -64,6 +64,32 @@ TEST_F(Takeover, ThePlayerTakesOverARival) {
     EXPECT_EQ(gd->markedExpenses, 100000 - 50000);
 }
 
+// The buyer takes the target's factories: the HQ's monthly cost is worked again, 200,000 x 0.01 x
+// (15 / 5) x (0.5 + 1) = 9,000; morale to restore is raised to 75 where it is 75 or less; every
+// factory starts at full morale with no wear.
+TEST_F(Takeover, TheTargetsFactoriesComeWithTheHQCostWorkedAgain) {
+    sql("DELETE FROM FactoryInfo");
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID, FactoryName, Value, "
+        "MaxCarsInProduction, SliderTech, Monthly_Cost, RestoreMoral, APMorale, EquipWearVAL) VALUES "
+        "(1, 1, 1, 1, 'HQ Facility', 200000, 15, 0.5, 777, 74, 40, 0.5), "
+        "(2, 1, 1, 2, 'Works', 200000, 15, 0.5, 777, 75, 40, 0.5), "
+        "(3, 1, 1, 3, 'Works', 300000, 11, 0.2, 555, 76, 40, 0.5)");
+    ASSERT_EQ(gd->stockAcquisition(0, 1, 50000, 12), "");
+    EXPECT_EQ(value("SELECT group_concat(Factory_ID || ':' || Company_ID || ':' || CAST(Monthly_Cost AS INTEGER) || "
+                    "':' || RestoreMoral || ':' || APMorale || ':' || EquipWearVAL, ' ') FROM (SELECT * FROM "
+                    "FactoryInfo ORDER BY Factory_ID)"),
+              "1:0:9000:75:100:1.0 2:0:777:75:100:1.0 3:0:555:76:100:1.0");
+}
+
+// The target supplied vehicle 1 to itself: once the player owns it the contract goes for a vehicle's
+// request type (1 or less); one of no design kind stays.
+TEST_F(Takeover, TheMergedCompanyNoLongerSuppliesItself) {
+    sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, UnitID, RequestType, Active) VALUES "
+        "(20, 1, -1, 1, 1, 1), (21, 1, -1, 1, -1, 1), (22, 1, -1, 1, 50, 1)");
+    ASSERT_EQ(gd->stockAcquisition(0, 1, 50000, 12), "");
+    EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || CompID) FROM ContractsGranted"), "22:0");
+}
+
 TEST_F(Takeover, DesignSkillsMergeTowardTheBetterCompany) {
     // Buyer below the target: the mean; at or above it: 95 % of its own; whole numbers throughout.
     sql("UPDATE CompanyList SET DESIGN_ENGINE = 40.7, DESIGN_CHASSIS = 60, DESIGN_TRANSMISSION = 50, DESIGN_BODY = 30, "

@@ -177,6 +177,13 @@ TEST_F(CreditAndDebt, AnOfferBelowTheCurrentLimitIsRefusedAndALineOpens) {
     EXPECT_EQ(gd->unMarkedExpenses, offer.fee) << "a rival's fee is not the player's expense";
     EXPECT_FALSE(gd->appliedForNewCreditLine(42, offer)) << "unknown company";
     EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures"), "2");
+    // A line of 0 is opened as offered, with its fee; only the refused offer's -1 is not.
+    offer.limit = 0;
+    EXPECT_TRUE(gd->appliedForNewCreditLine(1, offer));
+    EXPECT_EQ(col(1, "LOC_MAX"), 0);
+    offer.limit = -1;
+    EXPECT_FALSE(gd->appliedForNewCreditLine(1, offer));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures"), "3");
 }
 
 TEST_F(CreditAndDebt, RatesAndDividendsAreStoredWithSixDecimals) {

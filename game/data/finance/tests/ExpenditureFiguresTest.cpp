@@ -259,6 +259,7 @@ TEST_F(ExpenditureFigures, EachCostLineOfTheMonthAndTheirTotal) {
         {"COST_ADMIN_EMPLOYEE", 10 * 10},           // last month's staff
         {"COST_FURLOUGHED_EMPLOYEE", 8 * 10 / 4},
         {"COST_TURN_EMPLOYEE", 100 + 60 + 120 + 45 + 100 + 20},
+        {"COST_TOTAL_EMPLOYEE", 100 + 60 + 120 + 45 + 100 + 20},  // from 0
         {"COST_TURN_MANFACTORING", 4000 + 350},
         {"COST_TURN_ADMIN", 333},
         {"COST_TURN_RND", 1200 / 12 + 349},

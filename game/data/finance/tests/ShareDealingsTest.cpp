@@ -144,6 +144,10 @@ TEST_F(ShareDealings, RivalGoalScores) {
     const float buy = gd->aibuystock(1);
     EXPECT_GT(buy, 0.0f);
     EXPECT_LT(buy, 4.0f);
+    gd->random().seed(12);
+    RandomGenerator twin;
+    twin.seed(12);
+    EXPECT_FLOAT_EQ(gd->aibuystock(1), static_cast<float>(twin.nextRealExclusive(4.0))) << "the draw itself";
     // Takeover: funds must exceed 15 x the profit, and a listed company must be cheap enough.
     sql("UPDATE CompanyList SET FUNDS_ONHAND = 15000 WHERE ID = 1");
     sql("UPDATE CompanyList SET STOCKS_PRICE = 1, STOCKS_ISSUED = 10 WHERE ID = 3");

@@ -50,6 +50,17 @@ TEST_F(ShareValuation, TheBookValueCountsATenthOfEveryFinishedDesign) {
     EXPECT_EQ(company(0, "EQUITY"), "100030");
 }
 
+// A factory counts at its build cost once finished (no turns left, 0 or below), not while it is built:
+// 100,000 cash, the chassis' 3 and the finished 50,000.
+TEST_F(ShareValuation, TheBookValueCountsOnlyFinishedFactories) {
+    listed(1, 100000, 1000, 10);
+    sql("DELETE FROM FactoryInfo WHERE Company_ID = 0");
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID, Built_Cost, Finish_Turns) VALUES "
+        "(90, 0, 0, 1, 50000, 0), (91, 0, 0, 2, 7000, 1)");
+    gd->valueStockPrice();
+    EXPECT_EQ(company(0, "EQUITY"), "150003");
+}
+
 TEST_F(ShareValuation, APriceOverTwoMonths) {
     listed(1, 100000, 1000, 10);
     sql("UPDATE CompanyList SET LOANS = 20000 WHERE ID = 0");
@@ -367,10 +378,12 @@ TEST_F(ShareValuation, TheYearsIncomeCountsTwelveMonthsBack) {
 // A reverse split halves every count of the register and doubles the price. Cash of -1,000,000 puts
 // the target far below 0, so the price drawn is set to 0.01: 2,002 shares become 1,001 at 0.02, the
 // institutions' 201 become 100 and the free float the 901 left. The institutions' 1 % buy at an
-// unchanged price is kept off by its draw (the third of the month's) not being 0.
+// unchanged price is kept off by its draw (the third of the month's) not being 0. The unlocked dividend
+// of 0.25 doubles to 0.5.
 TEST_F(ShareValuation, AReverseSplitHalvesTheInstitutionsAndDoublesThePrice) {
     listed(1, -1000000, 2002, 0.01);
-    sql("UPDATE CompanyList SET STOCK_INSTITUTIONAL_SHARES = 201, STOCKS_AVALIABLE = 1801 WHERE ID = 1");
+    sql("UPDATE CompanyList SET STOCK_INSTITUTIONAL_SHARES = 201, STOCKS_AVALIABLE = 1801, DIVIDEND_AMOUNT = 0.25, "
+        "DIVIDEND_LOCK = 0 WHERE ID = 1");
     std::uint32_t seed = 1;
     for (;; ++seed) {
         RandomGenerator probe;
@@ -382,8 +395,8 @@ TEST_F(ShareValuation, AReverseSplitHalvesTheInstitutionsAndDoublesThePrice) {
     gd->random().seed(seed);
     gd->valueStockPrice();
     EXPECT_EQ(company(1, "STOCKS_PRICE || '|' || STOCKS_ISSUED || '|' || STOCK_INSTITUTIONAL_SHARES || '|' || "
-                         "STOCKS_AVALIABLE"),
-              "0.02|1001|100|901");
+                         "STOCKS_AVALIABLE || '|' || DIVIDEND_AMOUNT"),
+              "0.02|1001|100|901|0.5");
 }
 
 // In a quarter's last month the earnings per share are the quarter's profits over the shares

@@ -158,8 +158,10 @@ TEST_F(Shares, OfferingAndTradesKeepTheRegisterWhole) {
         expectRegisterBalances(1, s.what);
     }
     EXPECT_EQ(gd->markedExpenses, 2100) << "the player's three purchases";
-    // A holder of exactly one share sells it: 1 x 3 = 3, and the share is free again.
-    sql("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES (0, 1, 1, 2)");
+    // A holder of exactly one share sells it: 1 x 3 = 3, and the share is free again. An emptied row
+    // of 0 shares ahead of it in the register is passed over.
+    sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (90, 0, 1, 0, 2), "
+        "(91, 0, 1, 1, 2)");
     sql("UPDATE CompanyList SET STOCKS_AVALIABLE = STOCKS_AVALIABLE - 1 WHERE ID = 1");
     const std::int64_t beforeOne = col(0, "FUNDS_ONHAND");
     EXPECT_TRUE(gd->sellStock(0, 1, 1, 3));
@@ -209,6 +211,8 @@ TEST_F(Shares, IssueAndSplitsOfThePlayersShares) {
     set(0, "STOCKS_SELFOWNED = 575000");  // exactly half of 1,150,000
     gd->writeGameInfo("IssueStocks_LastYear", "1900");
     EXPECT_FALSE(gd->issueMoreShares(added, price, true));
+    set(0, "STOCKS_SELFOWNED = 575001");
+    EXPECT_TRUE(gd->issueMoreShares(added, price, true)) << "one share above half";
 
     set(0, "STOCKS_PRICE = 2");
     EXPECT_FALSE(gd->stockSplit(false)) << "price exactly 2";

@@ -63,6 +63,13 @@ TEST_F(Solvency, CreditLinesCoverNegativeCashOnlyWhenTheyCan) {
     EXPECT_FALSE(logged("Exception Occured"));
 }
 
+// Only current companies are checked: a marque (state 0) with cash below 0 counts no month.
+TEST_F(Solvency, AMarqueInDeficitIsNotCounted) {
+    company(20, "ACTIVE = 0, FUNDS_ONHAND = -1000, FLAGS = 0");
+    gd->checkBankrupts();
+    EXPECT_EQ(cols(20, "ACTIVE || ':' || FLAGS || ':' || FUNDS_ONHAND"), "0:0:-1000");
+}
+
 TEST_F(Solvency, ThePlayerIsBankruptAfterTheSeventhMonthInDeficit) {
     struct Case {
         const char* what;
@@ -267,6 +274,22 @@ TEST_F(Solvency, ThePlayerBuyingARivalOffersAllTheirVehiclesAtTheStandardMarkUp)
     EXPECT_EQ(value("SELECT group_concat(City_ID || ':' || Car_ID || ':' || printf('%.3f', SellPrice)) FROM (SELECT * "
                     "FROM CarDistro WHERE Company_ID = 0 ORDER BY City_ID, Car_ID)"),
               "2:10:2316.667,2:11:2850.000,3:10:2316.667,3:11:2850.000");
+}
+
+// A buy-out ends the supply contracts (project below 0) that stopped vehicles name; a deal contract of
+// project 0 they name stays active. The bankrupt's fleet contracts (project above 0) go; its deal
+// contract (project 0) stays.
+TEST_F(Solvency, ABuyoutEndsTheStoppedVehiclesSupplyContracts) {
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID) VALUES (2, 'Buyer', 1, 2)");
+    car(12, 0, 60, 1000, 0);
+    car(13, 0, 60, 1000, 0);
+    sql("UPDATE CarInfo SET RebadgeContractGrantedID = Car_ID - 7 WHERE Car_ID IN (12, 13)");
+    sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, UnitID, RequestType, Active) VALUES "
+        "(5, 4, -1, 50, 50, 1), (6, 4, 0, 50, 50, 1), (7, 1, 1, 50, 50, 1), (8, 1, 0, 50, 50, 1)");
+    ASSERT_TRUE(gd->bankruptBuyout("1", "2"));
+    EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || Active) FROM (SELECT * FROM ContractsGranted ORDER BY "
+                    "IndexID)"),
+              "5:0,6:1,8:1");
 }
 
 TEST_F(Solvency, ABuyerTakesOverEverythingItCanKeep) {

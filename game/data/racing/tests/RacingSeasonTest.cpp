@@ -3,6 +3,7 @@
 // the championship, the quarterly team signings and the monthly racing income.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/RandomGenerator.h"
 #include "base/FastPow.h"
@@ -129,9 +130,11 @@ TEST_F(RacingSeason, TheCatalogueListsAndFiltersTheSeries) {
     EXPECT_EQ(locations, (std::list<std::string>{"Chad", "Westland"}));
     EXPECT_EQ(supplies, (std::list<std::string>{"Vehicle", "Engine", "Funding"}));
     EXPECT_EQ(types, (std::list<std::string>{"Any type", "Sedan"}));  // "-1" sorts first
+    // The results list every series begun by this year, this year's first season included.
+    series(5, "Eclair", 1, 1, 3, 10, 16, 1950);
     std::string all;
     for (const auto& r : gd->getAllRacingSeriesForResults()) all += r.name + " ";
-    EXPECT_EQ(all, "Alpine Bolt Derby ");
+    EXPECT_EQ(all, "Alpine Bolt Derby Eclair ");
 }
 
 TEST_F(RacingSeason, ALoneTeamWinsEveryRaceOfTheMonth) {
@@ -652,6 +655,7 @@ TEST_F(RacingSeason, ThePlayersEntryIsSavedReadAndEnded) {
     gd->getPlayerRacingInfo(1, 1, funding, design, lock, df, tf, wf, gf, sf, id, marque, team);
     EXPECT_EQ(funding + "|" + design + "|" + std::to_string(lock) + "|" + std::to_string(id) + "|" + marque,
               "0||7|-1|kept");
+    EXPECT_EQ((std::vector<float>{df, tf, wf, gf, sf}), std::vector<float>(5, 0.5f)) << "no entry: every focus 0.5";
 
     // Ending removes the entry with its granted supply contract; the request stays.
     sql("UPDATE RacingBudget SET NMCEngineContractGrantedID = 8");

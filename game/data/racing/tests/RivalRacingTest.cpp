@@ -144,6 +144,25 @@ TEST_F(RivalRacing, ARivalEntersWithItsBestFitDesign) {
         gd->aiStartFundRacing(1, s, 0.0f, total, 1);
         EXPECT_EQ(value("SELECT CarID || '|' || EngineID FROM RacingBudget"), design) << s.id;
     }
+    // An entered engine must pass 2 x 1950 - 3700 = 200 hp: at 201 it does, at 200 not, for an engine
+    // series (engine 2) as for the engine of a vehicle (vehicle 10 with engine 1).
+    const struct {
+        RacingSeriesRecord s;
+        int engine, hp;
+        const char* design;  // "" for no entry
+    } floors[] = {{series(2, 2, 3000), 2, 201, "|2"}, {series(2, 2, 3000), 2, 200, ""},
+                  {series(1, 1, 2500), 1, 201, "10|"}, {series(1, 1, 2500), 1, 200, ""}};
+    for (const auto& f : floors) {
+        sql("DELETE FROM RacingBudget; UPDATE EngineInfo SET hp = CASE Engine_ID WHEN 1 THEN 250 WHEN 2 THEN 260 ELSE "
+            "300 END");
+        sql("UPDATE EngineInfo SET hp = " + std::to_string(f.hp) + " WHERE Engine_ID = " + std::to_string(f.engine));
+        std::int64_t total = 1000;
+        seedEntry();
+        gd->aiStartFundRacing(1, f.s, 0.0f, total, 0);
+        EXPECT_EQ(value("SELECT IFNULL(MAX(CarID || '|' || EngineID), '') FROM RacingBudget"), f.design)
+            << f.engine << " " << f.hp;
+    }
+    sql("UPDATE EngineInfo SET hp = CASE Engine_ID WHEN 1 THEN 250 WHEN 2 THEN 260 ELSE 300 END");
     // Without the set-up and with no fiscal record the money test fails: nothing is entered.
     gd->establishingRivals = false;
     sql("DELETE FROM RacingBudget");
@@ -151,6 +170,24 @@ TEST_F(RivalRacing, ARivalEntersWithItsBestFitDesign) {
     seedEntry();
     gd->aiStartFundRacing(1, series(6, 3, 2500), 1.0f, total, 0);
     EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget"), "0");
+    // Last year's income must exceed 1.1 x its costs with the running total counted among them, and the
+    // funds 1.1 x the income: 1,101 > 1,100 and 1,212 > 1,211.1.
+    const struct {
+        long long income, expenses, running, funds;
+        const char* entered;
+    } money[] = {{1101, 1000, 0, 1212, "1"}, {1100, 1000, 0, 1212, "0"}, {1101, 900, 100, 1212, "1"},
+                 {1101, 901, 100, 1212, "0"}, {1101, 1000, 0, 1211, "0"}};
+    for (const auto& m : money) {
+        sql("DELETE FROM RacingBudget; DELETE FROM YearlyFiscalsBreakdown; INSERT INTO YearlyFiscalsBreakdown "
+            "(CompanyID, Year, Income, Expenses) VALUES (1, 1949, " + std::to_string(m.income) + ", " +
+            std::to_string(m.expenses) + ")");
+        sql("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(m.funds) + " WHERE ID = 1");
+        std::int64_t running = m.running;
+        seedEntry();
+        gd->aiStartFundRacing(1, series(6, 3, 2500), 0.0f, running, 0);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget"), m.entered)
+            << m.income << " " << m.expenses << " " << m.running << " " << m.funds;
+    }
 }
 
 TEST_F(RivalRacing, LeavingASeriesTakesBackEveryEntrysFunding) {
