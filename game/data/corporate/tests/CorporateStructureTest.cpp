@@ -207,10 +207,17 @@ TEST_F(Merger, ThePlayersOwnSitesStayAndThePriceHasItsFloors) {
 TEST_F(Merger, FleetContractsEndAndSupplyContractsPass) {
     sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, RequestType, UnitID, Active) VALUES "
         "(1, 1, 1, 50, 0, 1), (2, 1, 0, 50, 0, 1), (3, 1, -1, 50, 0, 1), (4, 3, 1, 50, 0, 1)");
+    // A stopped vehicle names a supply contract (ended) and a deal contract (kept active); an engine
+    // supply of type 2 from the player's engine 1 to itself ends.
+    car(7, 3, 60, 1000, 0);
+    car(8, 3, 60, 1000, 0);
+    sql("UPDATE CarInfo SET RebadgeContractGrantedID = Car_ID - 2 WHERE Car_ID IN (7, 8)");
+    sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, RequestType, UnitID, Active) VALUES "
+        "(5, 3, -2, 50, 0, 1), (6, 3, 0, 50, 0, 1), (9, 1, -1, 2, 1, 1)");
     ASSERT_TRUE(gd->consolidateCompanies(1, "Merged Co"));
-    EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || CompID) FROM (SELECT * FROM ContractsGranted ORDER BY "
-                    "IndexID)"),
-              "2:1,3:0,4:3");
+    EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || CompID || ':' || Active) FROM (SELECT * FROM "
+                    "ContractsGranted ORDER BY IndexID)"),
+              "2:1:1,3:0:1,4:3:1,5:3:0,6:3:1");
 }
 
 TEST_F(Merger, RefusalsAndAFailureHalfWayChangeNothing) {

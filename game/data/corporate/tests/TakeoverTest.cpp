@@ -82,12 +82,15 @@ TEST_F(Takeover, TheTargetsFactoriesComeWithTheHQCostWorkedAgain) {
 }
 
 // The target supplied vehicle 1 to itself: once the player owns it the contract goes for a vehicle's
-// request type (1 or less); one of no design kind stays.
+// request type (1 or less); one of no design kind stays, and so does a deal contract.
 TEST_F(Takeover, TheMergedCompanyNoLongerSuppliesItself) {
     sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, UnitID, RequestType, Active) VALUES "
-        "(20, 1, -1, 1, 1, 1), (21, 1, -1, 1, -1, 1), (22, 1, -1, 1, 50, 1)");
+        "(20, 1, -1, 1, 1, 1), (21, 1, -1, 1, -1, 1), (22, 1, -1, 1, 50, 1), (23, 1, 0, 1, 50, 1)");
     ASSERT_EQ(gd->stockAcquisition(0, 1, 50000, 12), "");
-    EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || CompID) FROM ContractsGranted"), "22:0");
+    EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || CompID) FROM (SELECT * FROM ContractsGranted ORDER BY "
+                    "IndexID)"),
+              "22:0,23:1")
+        << "a deal contract (project 0) is neither a fleet contract nor a supply";
 }
 
 TEST_F(Takeover, DesignSkillsMergeTowardTheBetterCompany) {

@@ -233,6 +233,8 @@ TEST_F(CreditAndDebt, DrawingAndPaymentsStayWithinTheLine) {
     ASSERT_TRUE(gd->setLineOfCreditPayment(0, 250));
     EXPECT_EQ(col(0, "LOC_PAYMENT"), 250);
     EXPECT_EQ(col(0, "LOC_MIN_PAYMENT"), 0);
+    ASSERT_TRUE(gd->setLineOfCreditPayment(0, 0));
+    EXPECT_EQ(col(0, "LOC_PAYMENT") * 10 + col(0, "LOC_MIN_PAYMENT"), 0) << "0 stops the payments";
 }
 
 TEST_F(CreditAndDebt, OneTimeRepaymentIsKeptAsKindAndAmountAndRunsAtTheMonthEnd) {

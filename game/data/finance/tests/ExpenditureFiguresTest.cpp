@@ -230,6 +230,15 @@ TEST_F(ExpenditureFigures, EachCostLineOfTheMonthAndTheirTotal) {
     sql("INSERT INTO Researching (Type, Amount, Employees, Wages, CompanyID) VALUES (1, 1200, 2, 30, 0)");
     sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Finished_Turns, Status, Engineers, Wages, Design_Cost, "
         "Org_Turns, Current_Overrun) VALUES (51, 0, 3, 1, 3, 20, 1200, 4, 50)");
+    // The fixture's finished designs (no time left) with their costs and teams: they cost nothing more.
+    sql("UPDATE ChassisInfo SET Finished_Turns = 0, Design_Cost = 4000, Org_Turns = 4, Engineers = 1, Wages = 30 "
+        "WHERE Chassis_ID = 1");
+    sql("UPDATE EngineInfo SET finDate = 0, designcost = 4000, Org_Turns = 4, Engineers = 1, Wages = 30 WHERE "
+        "Engine_ID = 1");
+    sql("UPDATE GearboxInfo SET Finish_Turns = 0, Design_Cost = 4000, Org_Turns = 4, Engineers = 1, Wages = 30 WHERE "
+        "Gearbox_ID = 1");
+    sql("UPDATE CarInfo SET Completion_Time = 0, designcost = 4000, Org_Turns = 4, Engineers = 1, Wages = 30 WHERE "
+        "Car_ID = 1");
     sql("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Monthly_Cost) VALUES "
         "(1, 0, 1, 5, 12, 333)");
     sql("INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, NewspaperBudget, BillboardsBudget, "

@@ -146,6 +146,7 @@ TEST_F(Shares, OfferingAndTradesKeepTheRegisterWhole) {
         {"sell own shares", 1, false, 100, 1, true, 100, "600@2.1"},
         {"sell one own share", 1, false, 1, 1, true, 1, "600@2.1"},
         {"sell no shares", 0, false, 0, 1, false, 0, "600@2.1"},
+        {"buy no shares", 0, true, 0, 1, false, 0, "600@2.1"},
         {"sell more than held: only the 600 held", 0, false, 5000, 1, true, 600, "<none>"},
         {"sell with nothing held", 0, false, 10, 1, false, 0, "<none>"},
     };

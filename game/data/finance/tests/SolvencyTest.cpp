@@ -77,20 +77,27 @@ TEST_F(Solvency, ThePlayerIsBankruptAfterTheSeventhMonthInDeficit) {
         bool cantLose;
         const char* after;  // ACTIVE:FLAGS
         int bankrupt;
+        const char* marked;  // ACTIVE:FLAGS after the month's check, before the verdict
     } cases[] = {
-        {"sixth month", "FUNDS_ONHAND = -1000, FLAGS = 5", false, "1:6", 0},
-        {"seventh month", "FUNDS_ONHAND = -1000, FLAGS = 6", false, "-1:7", 1},
-        {"cash back above 0", "FUNDS_ONHAND = 10, FLAGS = 6", false, "1:0", 0},
-        {"cannot lose", "FUNDS_ONHAND = -1000, FLAGS = 6", true, "1:0", 0},
+        {"sixth month", "FUNDS_ONHAND = -1000, FLAGS = 5", false, "1:6", 0, "1:6"},
+        {"seventh month", "FUNDS_ONHAND = -1000, FLAGS = 6", false, "-1:7", 1, "-1:7"},
+        {"cash back above 0", "FUNDS_ONHAND = 10, FLAGS = 6", false, "1:0", 0, "1:0"},
+        {"cannot lose", "FUNDS_ONHAND = -1000, FLAGS = 6", true, "1:0", 0, "-1:7"},
     };
     for (const Case& c : cases) {
         set(0, std::string("ACTIVE = 1, LOC_MAX = 0, LOC_BALANCE = 0, ") + c.settings);
         gd->cantLose = c.cantLose;
         gd->checkBankrupts();
+        EXPECT_EQ(cols(0, "ACTIVE || ':' || FLAGS"), c.marked) << c.what;
         EXPECT_EQ(gd->checkPlayerBankrupt(), c.bankrupt) << c.what;
         EXPECT_EQ(cols(0, "ACTIVE || ':' || FLAGS"), c.after) << c.what;
         if (c.cantLose) EXPECT_EQ(cols(0, "FUNDS_ONHAND"), "999999999999");
     }
+    // A company marked with six months is not bankrupt: the verdict makes it current again.
+    set(0, "ACTIVE = -1, FLAGS = 6");
+    gd->cantLose = false;
+    EXPECT_EQ(gd->checkPlayerBankrupt(), 0);
+    EXPECT_EQ(cols(0, "ACTIVE"), "1");
     // Holdings worth more than the deficit: not flagged, and the holding sold whole at 85% of
     // its price to cover it: -100 + 10 x 51 = 410.
     set(0, "ACTIVE = 1, FUNDS_ONHAND = -100, FLAGS = 3");
@@ -415,7 +422,14 @@ TEST_F(Solvency, WoundUpRivalsLoseTheirOperationsEveryMonth) {
     factory(5, 1, 1, 1000);
     car(10, 1, 60, 1000);
     branch(2, 0, 1);
+    // Its fleet contract ends, and the vehicle it named is no longer under one.
+    sql("UPDATE CarInfo SET MilContract = 1 WHERE Car_ID = 10");
+    sql("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, FleetType, Active, NoRenewl) VALUES "
+        "(1, 1, 10, 1, 1, 1, 0)");
     gd->bankruptAI();
+    EXPECT_EQ(value("SELECT MilContract FROM CarInfo WHERE Car_ID = 10") + "|" +
+                  value("SELECT Active || ':' || NoRenewl FROM ContractsGranted"),
+              "0|0:1");
     EXPECT_EQ(number("SELECT COUNT(*) FROM BranchInfo"), 1);
     EXPECT_EQ(number("SELECT COUNT(*) FROM FactoryInfo"), 0);
     EXPECT_EQ(value("SELECT Status FROM CarInfo WHERE Car_ID = 10"), "-1");

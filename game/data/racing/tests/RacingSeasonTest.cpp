@@ -484,6 +484,10 @@ TEST_F(RacingSeason, NoRacesAtWarAndOldHistoryPruned) {
     sql("UPDATE CitiesInfo SET City_GOVERN = 1");
     gd->etRacingResultGenerator();
     EXPECT_EQ(value("SELECT group_concat(Year) FROM RacingHistory"), "1947,1950");
+    // A series in its last year (death 1950) runs no races.
+    sql("DELETE FROM RacingHistory; UPDATE Racing SET Death = 1950");
+    gd->etRacingResultGenerator();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RacingHistory"), "0");
 }
 
 // The world is at war while the cities' governments add up, as a whole number, to below 0.
