@@ -108,6 +108,15 @@ TEST_F(Marques, CreatingAMarque) {
     EXPECT_EQ(gd->unMarkedExpenses, 100000);
     EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'CreatedMarques'"), "1");
     EXPECT_EQ(value("SELECT StateI || sIPosition FROM AIData WHERE CompID = 7"), "Empty-1");
+    std::string halves;  // the nineteen ratings and aggressions
+    for (int i = 0; i < 19; ++i) halves += "0.5";
+    EXPECT_EQ(value("SELECT GenericDesigner || '|' || Rating_Performance || Rating_Drivability || Rating_Luxury || "
+                    "Rating_Safety || Rating_Fuel || Rating_Power || Rating_Cargo || Rating_Dependability || "
+                    "DesignAggression || SellAggression || BuildAggression || MarketingAggression || CostAggression || "
+                    "QualityAggression || PriceAggression || ExpansionAggression || ClusterSpace || ExportDesigns || "
+                    "ImportDesigns || '|' || StateII || sIIPosition || '|' || siVariableData || siiVariableData FROM "
+                    "AIData WHERE CompID = 7"),
+              "1|" + halves + "|Empty-1|");
 
     // The pending cost raises the bar: 150,000 covers 50,000 + 100,000 exactly, not 50,001.
     EXPECT_FALSE(gd->createNewMarque(0, "Dear", "d.dds", 50001));

@@ -85,11 +85,15 @@ TEST_F(Takeover, TheTargetsFactoriesComeWithTheHQCostWorkedAgain) {
 // request type (1 or less); one of no design kind stays, and so does a deal contract.
 TEST_F(Takeover, TheMergedCompanyNoLongerSuppliesItself) {
     sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, UnitID, RequestType, Active) VALUES "
-        "(20, 1, -1, 1, 1, 1), (21, 1, -1, 1, -1, 1), (22, 1, -1, 1, 50, 1), (23, 1, 0, 1, 50, 1)");
+        "(20, 1, -1, 1, 1, 1), (21, 1, -1, 1, -1, 1), (22, 1, -1, 1, 50, 1), (23, 1, 0, 1, 50, 1), "
+        "(24, 1, -5, 5, 5, 1), (25, 1, -5, 5, 6, 1)");
+    // The target's engine 5 becomes the player's: its supply to itself of an engine type (5) ends; a
+    // chassis type (6) names no chassis and stays.
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name) VALUES (5, 1, 'Five')");
     ASSERT_EQ(gd->stockAcquisition(0, 1, 50000, 12), "");
     EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || CompID) FROM (SELECT * FROM ContractsGranted ORDER BY "
                     "IndexID)"),
-              "22:0,23:1")
+              "22:0,23:1,25:0")
         << "a deal contract (project 0) is neither a fleet contract nor a supply";
 }
 

@@ -178,6 +178,8 @@ TEST_F(CreditAndDebt, AnOfferBelowTheCurrentLimitIsRefusedAndALineOpens) {
     EXPECT_FALSE(gd->appliedForNewCreditLine(42, offer)) << "unknown company";
     EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures"), "2");
     // A line of 0 is opened as offered, with its fee; only the refused offer's -1 is not.
+    sql("DELETE FROM GameInfo WHERE GameInfo_Varible = 'Current_GlobalInterestRate'");
+    EXPECT_FLOAT_EQ(gd->getGlobalInterestRate(), 1.0f) << "no rate kept: 1";
     offer.limit = 0;
     EXPECT_TRUE(gd->appliedForNewCreditLine(1, offer));
     EXPECT_EQ(col(1, "LOC_MAX"), 0);

@@ -193,15 +193,28 @@ TEST_F(ExpenditureFigures, ARivalShortOfCashForNextYearsBondsIssuesHalfTheOfferI
 // rule where it has one, and the month's total of all its columns. June 1950.
 // The month's settlement is for current companies only: a marque (state 0) keeps its construction,
 // transport and credit figures as they were.
+// A production line without a unit cost (below 1) takes its vehicle's; one of 1 keeps it.
+TEST_F(ExpenditureFigures, ALineWithoutAUnitCostTakesItsVehiclesCost) {
+    car(40, 1, 50, 700);
+    sql("INSERT INTO CarManufactor (Index_ID, Company_ID, Car_ID, Unit_Cost) VALUES (40, 1, 40, 0), (41, 1, 40, 1), "
+        "(42, 1, 40, 0.5)");
+    gd->makeExpenditures();
+    EXPECT_EQ(value("SELECT group_concat(Unit_Cost) FROM (SELECT Unit_Cost FROM CarManufactor WHERE Car_ID = 40 ORDER "
+                    "BY Index_ID)"),
+              "700,1,700");
+}
+
 TEST_F(ExpenditureFigures, AMarquesFiguresAreNotSettled) {
     sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, COST_CONSTRUCTION, COST_TURN_TRANSPORT, "
         "COST_TOTAL_TRANSPORT, COST_TOTAL_YTD, LOC_BALANCE, LOC_RATE, LOC_PAYMENT, LOC_MIN_PAYMENT) VALUES "
-        "(2, 'Marque', 0, 0, 2, 500, 13, 100, 1000, 200, 0.1, 7, 1)");
+        "(2, 'Marque', 0, 0, 2, 500, 13, 100, 1000, 200, 0.1, 7, 1), (3, 'Drawn Nothing', 0, 0, 2, 0, 0, 0, 0, 0, 0.1, "
+        "7, 0)");
     gd->makeExpenditures();
     EXPECT_EQ(value("SELECT COST_CONSTRUCTION || '|' || COST_CONSTRUCTION_LASTTURN || '|' || COST_TURN_TRANSPORT || '|' || "
                     "COST_LASTTURN_TRANSPORT || '|' || COST_TOTAL_TRANSPORT || '|' || COST_TOTAL_YTD || '|' || "
                     "COST_TOTAL_TURN || '|' || LOC_BALANCE || '|' || LOC_PAYMENT FROM CompanyList WHERE ID = 2"),
               "500|0|13|0|100|1000|0|200|7");
+    EXPECT_EQ(value("SELECT LOC_PAYMENT FROM CompanyList WHERE ID = 3"), "7") << "nothing drawn, still not settled";
 }
 
 TEST_F(ExpenditureFigures, EachCostLineOfTheMonthAndTheirTotal) {

@@ -232,7 +232,8 @@ TEST_F(ShareDealings, ARivalBuysSharesForATenthOfItsSpareCash) {
                   std::to_string(bought));
     }
     // 9,400 buys one share at 9,400 and none at 9,401.
-    for (const auto& [price, bought] : {std::pair{9400, "1"}, {9401, "0"}}) {
+    // A price of exactly 1 is too low to be bought at all.
+    for (const auto& [price, bought] : {std::pair{9400, "1"}, {9401, "0"}, {1, "0"}}) {
         SCOPED_TRACE(price);
         sql("DELETE FROM StockOwnership WHERE CompanyID = 1; UPDATE CompanyList SET FUNDS_ONHAND = 100000 WHERE ID = 1");
         sql("UPDATE CompanyList SET STOCKS_PRICE = " + std::to_string(price) + ", STOCKS_AVALIABLE = 5000 WHERE ID = 3");

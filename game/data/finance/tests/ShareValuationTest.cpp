@@ -419,6 +419,8 @@ TEST_F(ShareValuation, SplitsDelistingGoingPrivateAndABadRow) {
     listed(4, -1000, 2002, 0.5);    // 2,002 shares: reverse split to 1,001
     listed(5, 1000, 500, 3, 500);   // holds all its shares: goes private
     listed(6, 1000, 1000, 3);       // this month's row already exists: skipped
+    listed(7, 1000, 1000, 3);       // a marque: not valued
+    sql("UPDATE CompanyList SET ACTIVE = 0 WHERE ID = 7");
     sql("INSERT INTO StockHistory (CompanyID, Year, Turn, SharePrice, TotalShares) VALUES (6, 1950, 7, 3, 1000)");
     sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES "
         "(1, 0, 2, 100, 20), (2, 0, 3, 10, 1), (3, 0, 4, 11, 1), (4, 1, 5, 7, 3)");
@@ -434,6 +436,11 @@ TEST_F(ShareValuation, SplitsDelistingGoingPrivateAndABadRow) {
     EXPECT_EQ(value("SELECT printf('%.7f', Divdend) FROM StockHistory WHERE CompanyID = 2 AND Turn = 7"), "0.3333330");
     EXPECT_EQ(value("SELECT Shares || '@' || SharePrice FROM StockOwnership WHERE CompanyShares = 2"), "200@10");
     EXPECT_EQ(value("SELECT Split FROM StockHistory WHERE CompanyID = 2 AND Turn = 7"), "1");
+    // The price rose 35-fold: institutions buy a tenth of the doubled free float of 900, 180 shares,
+    // and the month's row records the 1,620 left.
+    EXPECT_EQ(company(2, "STOCK_INSTITUTIONAL_SHARES") + "|" +
+                  value("SELECT PubliclyOwnedShares FROM StockHistory WHERE CompanyID = 2 AND Turn = 7"),
+              "180|1620");
     EXPECT_EQ(company(3, "STOCKS_PRICE || '|' || STOCKS_ISSUED || '|' || EQUITY"), "0|0|-1000");
     EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE CompanyShares = 3"), "0");
     EXPECT_EQ(value("SELECT COUNT(*) FROM StockHistory WHERE CompanyID = 3 AND Turn = 7"), "0");
@@ -443,6 +450,7 @@ TEST_F(ShareValuation, SplitsDelistingGoingPrivateAndABadRow) {
     EXPECT_EQ(company(5, "STOCKS_PRICE || '|' || STOCK_IPO_TIMER"), "0|119") << "barred, and one month already counted";
     EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE CompanyShares = 5"), "0");
     EXPECT_EQ(company(6, "STOCKS_PRICE"), "3") << "its unit rolled back";
+    EXPECT_EQ(value("SELECT COUNT(*) FROM StockHistory WHERE CompanyID = 7 AND Turn = 7"), "0");
     EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 4 AND Turn = 8"), "3") << "split, reverse split, delisted";
     // The consistency pass ran for everyone: every share issued is held by someone.
     for (int id : {2, 4, 6})

@@ -214,6 +214,13 @@ TEST_F(Shares, IssueAndSplitsOfThePlayersShares) {
     EXPECT_FALSE(gd->issueMoreShares(added, price, true));
     set(0, "STOCKS_SELFOWNED = 575001");
     EXPECT_TRUE(gd->issueMoreShares(added, price, true)) << "one share above half";
+    // A negative price issues at 0.01: 1,150,000 x 0.15 = 172,500 new shares raise 1,725.
+    set(0, "STOCKS_PRICE = -1, FUNDS_ONHAND = 0");
+    ASSERT_TRUE(gd->issueMoreShares(added, price, false));
+    EXPECT_EQ(added, 172500);
+    EXPECT_FLOAT_EQ(price, 0.01f);
+    EXPECT_EQ(col(0, "FUNDS_ONHAND"), static_cast<std::int64_t>(172500 * 0.01f));
+    EXPECT_EQ(value("SELECT STOCKS_PRICE FROM CompanyList WHERE ID = 0"), "0.01");
 
     set(0, "STOCKS_PRICE = 2");
     EXPECT_FALSE(gd->stockSplit(false)) << "price exactly 2";

@@ -258,6 +258,19 @@ TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
             EXPECT_EQ(cols(1, "BankruptingAction"), "1");
         }
     }
+    // Without a standing bid only a holder of more than half the shares is offered it: 501 of 1,000 is,
+    // 500 is not (and the rival is wound up).
+    for (const auto& [shares, offers] : {std::pair{501, 1}, {500, 0}}) {
+        reset();
+        sql("UPDATE StockOwnership SET Shares = " + std::to_string(shares) + " WHERE CompanyID = 0");
+        set(1, "STOCKS_ISSUED = 1000");
+        gd->bankruptBid = false;
+        gd->acquisitionCoolDownTime = 0;
+        seedWithoutRescue();
+        gd->settleBankruptRival(1, 1950, 6);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM ActionChoices WHERE Type = 1020"), offers) << shares;
+        EXPECT_EQ(cols(1, "ACTIVE"), offers ? "1" : "-1") << shares;
+    }
     // The wound-up rival has no factory left.
     EXPECT_EQ(number("SELECT COUNT(*) FROM FactoryInfo"), 0);
     EXPECT_FALSE(logged("Exception Occured"));

@@ -130,8 +130,11 @@ TEST_F(RacingSeason, TheCatalogueListsAndFiltersTheSeries) {
     EXPECT_EQ(locations, (std::list<std::string>{"Chad", "Westland"}));
     EXPECT_EQ(supplies, (std::list<std::string>{"Vehicle", "Engine", "Funding"}));
     EXPECT_EQ(types, (std::list<std::string>{"Any type", "Sedan"}));  // "-1" sorts first
-    // The results list every series begun by this year, this year's first season included.
-    series(5, "Eclair", 1, 1, 3, 10, 16, 1950);
+    // The results and the filters list every series begun by this year, this year's first season included.
+    series(5, "Eclair", 1, 1, 3, 10, 16, 1950, 2100, "Westland", "Coupe");
+    types.clear();
+    gd->getRacingSeriesFilters(locations, supplies, types);
+    EXPECT_EQ(types, (std::list<std::string>{"Any type", "Coupe", "Sedan"}));
     std::string all;
     for (const auto& r : gd->getAllRacingSeriesForResults()) all += r.name + " ";
     EXPECT_EQ(all, "Alpine Bolt Derby Eclair ");
