@@ -258,6 +258,7 @@ protected:
 TEST_F(TakeoverBids, APlayerHoldingHalfBlocksAndIsAskedOnce) {
     sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 0, 3, 500, 4)");
     sql("UPDATE CompanyList SET STOCKS_AVALIABLE = 500 WHERE ID = 3");
+    services->words[14494] = "{4}% at {5}";  // the player's stake in hundredths of the shares issued
     gd->random().seed(5);
     RandomGenerator twin;
     twin.seed(5);
@@ -266,6 +267,7 @@ TEST_F(TakeoverBids, APlayerHoldingHalfBlocksAndIsAskedOnce) {
     EXPECT_EQ(value("SELECT Type || '|' || DataOne || '|' || DataTwo || '|' || ChoiceOne || ChoiceTwo || ChoiceThree || "
                     "'|' || New FROM ActionChoices"),
               "9999|3|1|514515516|1");
+    EXPECT_EQ(value("SELECT ActionDesc FROM ActionChoices"), "50.00% at 4.00") << "500 of 1,000 bought at 4";
     // The bid covers the 1,000 shares the rival lacks; the price per share is the total over them.
     const std::int64_t total = number("SELECT DataThree FROM ActionChoices");
     // No earnings: (N(1.5, 0.15) x 10 + 20,000 / 1,000 / 2.5) x 1,000, after the draw of the one target.
