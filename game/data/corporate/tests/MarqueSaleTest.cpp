@@ -235,6 +235,9 @@ TEST_F(MarqueSale, ThePlayerBuysARivalsMarque) {
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID, Built_Cost) VALUES (12, 0, 0, 3, 1000)");
     branch(21, 0, 3);
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID, Built_Cost) VALUES (13, 1, 2, 2, 1000)");
+    // The marque's HQ: its monthly cost is worked again, 200,000 x 0.01 x (15 / 5) x (0.5 + 1) = 9,000.
+    sql("UPDATE FactoryInfo SET FactoryName = 'HQ Facility', Value = 200000, MaxCarsInProduction = 15, SliderTech = 0.5, "
+        "Monthly_Cost = 777, RestoreMoral = 74, APMorale = 40, EquipWearVAL = 0.5 WHERE Factory_ID = 13");
     // The player's factory in city 1, where the marque has none, stays as it is.
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID, Built_Cost) VALUES (14, 0, 0, 1, 1000)");
     const std::string before = snapshot();
@@ -248,6 +251,9 @@ TEST_F(MarqueSale, ThePlayerBuysARivalsMarque) {
                     "Factory_ID)"),
               "11@1,12@0,13@0,14@0") << "the marque's factory in the player's city is sold";
     EXPECT_EQ(value("SELECT group_concat(Branch_ID || '@' || Company_ID) FROM BranchInfo"), "21@0");
+    EXPECT_EQ(value("SELECT CAST(Monthly_Cost AS INTEGER) || ':' || RestoreMoral || ':' || APMorale || ':' || "
+                    "EquipWearVAL FROM FactoryInfo WHERE Factory_ID = 13"),
+              "9000:75:100:1.0");
     EXPECT_EQ(value("SELECT Company_ID || '|' || Status FROM CarInfo WHERE Car_ID = 30"), "0|1");
     EXPECT_EQ(value("SELECT Status FROM CarInfo WHERE Car_ID = 32"), "0") << "race cars arrive stopped";
     // Skills: 40 against 60 gives 50, 60 against 40 gives 57, 50 against 50 gives 47.

@@ -39,6 +39,8 @@ TEST_F(CreditAndDebt, CreditRatingBands) {
         {"R = 600/100 = 6.0 exactly", "INCOME_LASTYEAR = 100, YEARLY_DEBT_AMOUNT = 600", 1, 2},
         {"R = 6.1", "INCOME_LASTYEAR = 100, YEARLY_DEBT_AMOUNT = 610", 1, 1},
         {"R = 1.2 x 1000/1000 = 1.2", "INCOME_LASTYEAR = 1000, COST_TOTAL_LASTYEAR = 1000", 1, 7},
+        {"R = 1.2 x 1042/1000 = 1.2504", "INCOME_LASTYEAR = 1000, COST_TOTAL_LASTYEAR = 1042", 1, 6},
+        {"R = 1.2 x 1041/1000 = 1.2492", "INCOME_LASTYEAR = 1000, COST_TOTAL_LASTYEAR = 1041", 1, 7},
         {"R = 300/1000 + 1.2 x 100/1000 = 0.42", "INCOME_LASTYEAR = 1000, YEARLY_DEBT_AMOUNT = 300, "
                                                  "COST_TOTAL_LASTYEAR = 100", 1, 9},
         {"R = 1.2 x 100/1000 = 0.12", "INCOME_LASTYEAR = 1000, COST_TOTAL_LASTYEAR = 100", 1, 10},

@@ -181,7 +181,12 @@ TEST_F(ShareDealings, RivalGoalScores) {
                   "INCOME_LASTYEAR = 0, COST_CONSTRUCTION = 100", 5},
                  {"FUNDS_ONHAND = 450, COST_TOTAL_TURN = 200, INCOME_TURN = 50, COST_TOTAL_LASTYEAR = 1000, "
                   "INCOME_LASTYEAR = 0, COST_CONSTRUCTION = 100", 0},
-                 {"FUNDS_ONHAND = 100, COST_TOTAL_TURN = 200, INCOME_TURN = 50, COST_CONSTRUCTION = 0, STOCKS_PRICE = 0", 0}};
+                 {"FUNDS_ONHAND = 100, COST_TOTAL_TURN = 200, INCOME_TURN = 50, COST_CONSTRUCTION = 0, STOCKS_PRICE = 0", 0},
+                 // Cash of exactly the month's costs less construction and income (200 - 100 - 50) is not short.
+                 {"FUNDS_ONHAND = 50, COST_TOTAL_TURN = 200, INCOME_TURN = 50, COST_TOTAL_LASTYEAR = 0, "
+                  "INCOME_LASTYEAR = 0, COST_CONSTRUCTION = 100, STOCKS_PRICE = 1", 0},
+                 {"FUNDS_ONHAND = 49, COST_TOTAL_TURN = 200, INCOME_TURN = 50, COST_TOTAL_LASTYEAR = 0, "
+                  "INCOME_LASTYEAR = 0, COST_CONSTRUCTION = 100, STOCKS_PRICE = 1", 5}};
     for (const Case& c : cases) {
         sql(std::string("UPDATE CompanyList SET ") + c.settings + " WHERE ID = 1");
         EXPECT_EQ(gd->aisellstock(1), c.score) << c.settings;

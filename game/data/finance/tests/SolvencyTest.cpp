@@ -148,6 +148,8 @@ TEST_F(Solvency, LobbyingBuysABailoutAfter1960) {
         std::string after;  // cash:savings:flags
     } deficits[] = {{0, 0, false, "0:5:2"},
                     {-1, 0, true, "1:6:0"},
+                    // -1,000 less a twentieth of 1,000: 1,050 short, 1,155 paid.
+                    {-1000, 1000, true, "1155:1160:0"},
                     {-1, -100, true, yearAmount + ":" +
                                          std::to_string(5 + static_cast<std::int64_t>(gd->yearFactor1_04 * 10000000.0f)) +
                                          ":0"}};

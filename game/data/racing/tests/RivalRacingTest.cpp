@@ -163,6 +163,13 @@ TEST_F(RivalRacing, ARivalEntersWithItsBestFitDesign) {
             << f.engine << " " << f.hp;
     }
     sql("UPDATE EngineInfo SET hp = CASE Engine_ID WHEN 1 THEN 250 WHEN 2 THEN 260 ELSE 300 END");
+    // Stopped vehicles (state 0) are not entered: here the two in the window, 1 and 10.
+    sql("DELETE FROM RacingBudget; UPDATE CarInfo SET Status = 0 WHERE Car_ID IN (1, 10)");
+    std::int64_t stopped = 1000;
+    seedEntry();
+    gd->aiStartFundRacing(1, series(1, 1, 2500), 0.0f, stopped, 0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget"), "0");
+    sql("UPDATE CarInfo SET Status = 1 WHERE Car_ID IN (1, 10)");
     // Without the set-up and with no fiscal record the money test fails: nothing is entered.
     gd->establishingRivals = false;
     sql("DELETE FROM RacingBudget");
@@ -388,6 +395,36 @@ TEST_F(RivalRacing, AnUpdateKeepsAVehicleOfIdOne) {
         std::int64_t total = 0;
         gd->aiUpdateFunding(1, series(7, 1, 3500), total, row.prepared);
         EXPECT_EQ(value("SELECT IFNULL(MAX(CarID || '|' || FundingSlider), '') FROM RacingBudget"), row.kept) << row.what;
+    }
+}
+
+// The update's racing grade of the prepared vehicle 1's engine 2, each bound on both sides: torque and
+// revs above 0.75, economy below 0.25, built less than six years before 1950, under 3,500 cc.
+TEST_F(RivalRacing, TheUpdatesRacingGradeAtEachBound) {
+    car(1, 1, 60, 100);
+    sql("UPDATE CarInfo SET Engine_ID = 2, Spec_HP = 300, Rating_Performance = 40, isRaceCar = 1, "
+        "Scroll_TestPerform = 0.8, YearBuilt = 1948, Status = 1 WHERE Car_ID = 1");
+    const struct {
+        const char* change;
+        bool kept;
+    } rows[] = {{"slider_torq = 0.75", false}, {"slider_torq = 0.76", true}, {"slider_rpm = 0.75", false},
+                {"slider_rpm = 0.76", true},   {"slider_eco = 0.25", false}, {"slider_eco = 0.24", true},
+                {"yearbuilt = 1944", false},   {"yearbuilt = 1945", true},   {"size_cc = 3500", false},
+                {"size_cc = 3499", true}};
+    for (const auto& r : rows) {
+        sql("UPDATE EngineInfo SET size_cc = 3000, slider_torq = 0.9, slider_rpm = 0.9, slider_eco = 0.1, yearbuilt = "
+            "1948 WHERE Engine_ID = 2");
+        sql(std::string("UPDATE EngineInfo SET ") + r.change + " WHERE Engine_ID = 2");
+        sql("DELETE FROM YearlyFiscalsBreakdown; INSERT INTO YearlyFiscalsBreakdown (CompanyID, Year, Income, Expenses) "
+            "VALUES (1, 1949, 100000000, 1000000)");
+        sql("UPDATE CompanyList SET FUNDS_ONHAND = 200000000 WHERE ID = 1");
+        sql("DELETE FROM RacingBudget; INSERT INTO RacingBudget (IndexID, Series, CompID, FundingSlider, Funding, "
+            "CarID, EngineID) VALUES (1, 7, 1, 0.5, 1000, 0, 0)");
+        seedDraw(true, 70);
+        std::int64_t total = 0;
+        gd->aiUpdateFunding(1, series(7, 1, 3500), total, 1);
+        EXPECT_EQ(value("SELECT IFNULL(MAX(CarID || '|' || FundingSlider), '') FROM RacingBudget"), r.kept ? "1|0.51" : "")
+            << r.change;
     }
 }
 
