@@ -243,6 +243,9 @@ TEST_F(ExpenditureFigures, EachCostLineOfTheMonthAndTheirTotal) {
     sql("INSERT INTO Researching (Type, Amount, Employees, Wages, CompanyID) VALUES (1, 1200, 2, 30, 0)");
     sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Finished_Turns, Status, Engineers, Wages, Design_Cost, "
         "Org_Turns, Current_Overrun) VALUES (51, 0, 3, 1, 3, 20, 1200, 4, 50)");
+    // A chassis in design without engineers stands still and costs nothing.
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Finished_Turns, Status, Engineers, Wages, Design_Cost, "
+        "Org_Turns, Current_Overrun) VALUES (53, 0, 3, 1, 0, 20, 800, 4, 0)");
     // The fixture's finished designs (no time left) with their costs and teams: they cost nothing more.
     sql("UPDATE ChassisInfo SET Finished_Turns = 0, Design_Cost = 4000, Org_Turns = 4, Engineers = 1, Wages = 30 "
         "WHERE Chassis_ID = 1");

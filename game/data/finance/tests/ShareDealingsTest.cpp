@@ -64,6 +64,22 @@ TEST_F(ShareDealings, BuyOutPriceOfTheSharesNotHeld) {
         }
 }
 
+// The earnings in the buy-out price are those of the last twelve months: June 1949 is not among them,
+// July 1949 is. With 400 shares not held, (100 + 35) x 400 at earnings 0, x 1.1 at an average of 1.
+TEST_F(ShareDealings, TheBuyOutPriceReadsTwelveMonthsOfEarnings) {
+    gd->writeGameInfo("Difficulty_Setting", "1");
+    holds(600);
+    for (const auto& [month, total] : {std::pair{6, (100 + 35) * 400}, {7, (100 + 35) * 400 * 11 / 10}}) {
+        sql("DELETE FROM StockHistory");
+        sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, Eps) VALUES (1, 1, 1950, 1, 0), (2, 1, 1949, " +
+            std::to_string(month) + ", 2)");
+        std::int64_t equity = 0, debts = 0, shares = 0, paid = 0;
+        float perShare = -1;
+        gd->getAcquistionInformation(1, equity, debts, shares, perShare, paid);
+        EXPECT_EQ(paid, total) << month;
+    }
+}
+
 TEST_F(ShareDealings, MergerNeedsFiveYearsAndAMajorityOrTheBoard) {
     sql("UPDATE CompanyList SET EQUITY = 200000 WHERE ID = 0");
     // The board approves when earnings yield < 0.01, 0.65 x the player's equity (130,000) is above

@@ -34,6 +34,21 @@ protected:
     std::string company(int id, const std::string& columns) {
         return value("SELECT " + columns + " FROM CompanyList WHERE ID = " + std::to_string(id));
     }
+    // Seeds the game's generator with the first seed whose draws after the month's two (the earnings
+    // factor and the price's random part) fit.
+    template <typename Fits>
+    void seedAfterTheMonthsTwoDraws(Fits fits) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            probe.nextInt();
+            probe.nextInt();
+            if (fits(probe)) {
+                gd->random().seed(seed);
+                return;
+            }
+        }
+    }
 };
 
 // Each finished design adds a tenth of its cost, the fraction dropped: chassis 35, engine 100,
@@ -342,17 +357,11 @@ TEST_F(ShareValuation, InstitutionsAnswerThePriceChangeAtItsBounds) {
         listed(1, 100000, 1000, r.last);
         sql("UPDATE CompanyList SET STOCKS_AVALIABLE = 800, STOCK_INSTITUTIONAL_SHARES = 200 WHERE ID = 1");
         sql("INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Year, Month, Income) VALUES (1, 1950, 6, -10000000)");
-        std::uint32_t seed = 1;
-        for (;; ++seed) {
-            RandomGenerator probe;
-            probe.seed(seed);
-            probe.nextInt();
-            probe.nextInt();
+        seedAfterTheMonthsTwoDraws([&](RandomGenerator& probe) {
             bool fits = true;
             for (const auto& [bound, value] : r.draws) fits = fits && probe.nextIntUpTo(bound) == value;
-            if (fits) break;
-        }
-        gd->random().seed(seed);
+            return fits;
+        });
         gd->valueStockPrice();
         EXPECT_EQ(company(1, "STOCKS_PRICE"), "70");
         EXPECT_EQ(company(1, "STOCK_INSTITUTIONAL_SHARES || '|' || STOCKS_AVALIABLE"), r.after);
@@ -384,15 +393,7 @@ TEST_F(ShareValuation, AReverseSplitHalvesTheInstitutionsAndDoublesThePrice) {
     listed(1, -1000000, 2002, 0.01);
     sql("UPDATE CompanyList SET STOCK_INSTITUTIONAL_SHARES = 201, STOCKS_AVALIABLE = 1801, DIVIDEND_AMOUNT = 0.25, "
         "DIVIDEND_LOCK = 0 WHERE ID = 1");
-    std::uint32_t seed = 1;
-    for (;; ++seed) {
-        RandomGenerator probe;
-        probe.seed(seed);
-        probe.nextInt();
-        probe.nextInt();
-        if (probe.nextIntUpTo(12) != 0) break;
-    }
-    gd->random().seed(seed);
+    seedAfterTheMonthsTwoDraws([](RandomGenerator& probe) { return probe.nextIntUpTo(12) != 0; });
     gd->valueStockPrice();
     EXPECT_EQ(company(1, "STOCKS_PRICE || '|' || STOCKS_ISSUED || '|' || STOCK_INSTITUTIONAL_SHARES || '|' || "
                          "STOCKS_AVALIABLE || '|' || DIVIDEND_AMOUNT"),

@@ -52,6 +52,20 @@ protected:
             }
         }
     }
+    // Vehicle 1 of the rival as a race car with engine 2 (3,000 cc, under a 3,500 cc limit), rated 40.
+    void raceCarOne() {
+        car(1, 1, 60, 100);
+        sql("UPDATE CarInfo SET Engine_ID = 2, Spec_HP = 300, Rating_Performance = 40, isRaceCar = 1, "
+            "Scroll_TestPerform = 0.8, YearBuilt = 1948, Status = 1 WHERE Car_ID = 1");
+    }
+    // Last year's income and costs, the cash, and an entry in series 7 at slider 0.5 with 1,000 of funding.
+    void updateEntry(long long income, long long expenses, long long funds) {
+        sql("DELETE FROM YearlyFiscalsBreakdown; INSERT INTO YearlyFiscalsBreakdown (CompanyID, Year, Income, Expenses) "
+            "VALUES (1, 1949, " + std::to_string(income) + ", " + std::to_string(expenses) + ")");
+        sql("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(funds) + " WHERE ID = 1");
+        sql("DELETE FROM RacingBudget; INSERT INTO RacingBudget (IndexID, Series, CompID, FundingSlider, Funding, "
+            "CarID, EngineID) VALUES (1, 7, 1, 0.5, 1000, 0, 0)");
+    }
     // Seeds so that the first money draw of a call gives below (or not below) the bound.
     void seedDraw(bool below, std::uint32_t bound) {
         for (std::uint32_t seed = 1;; ++seed) {
@@ -369,10 +383,7 @@ TEST_F(RivalRacing, AnUpdateRaisesLeavesOrCutsByItsMoneyBounds) {
 // 10 to 12 rate higher (50 against 40). A healthy company raises its slider by 2 % (0.5 -> 0.51) with it,
 // a tight one cuts it to 0.375; either keeps the entry with vehicle 1.
 TEST_F(RivalRacing, AnUpdateKeepsAVehicleOfIdOne) {
-    car(1, 1, 60, 100);
-    // Engine 2 (3,000 cc, under the 3,500 cc limit) passes the racing grade.
-    sql("UPDATE CarInfo SET Engine_ID = 2, Spec_HP = 300, Rating_Performance = 40, isRaceCar = 1, "
-        "Scroll_TestPerform = 0.8, YearBuilt = 1948, Status = 1 WHERE Car_ID = 1");
+    raceCarOne();  // its engine 2 passes the racing grade
     const struct {
         const char* what;
         long long income, expenses, funds;
@@ -386,11 +397,7 @@ TEST_F(RivalRacing, AnUpdateKeepsAVehicleOfIdOne) {
     };
     for (const auto& row : rows) {
         sql("UPDATE CarInfo SET Status = " + std::string(row.prepared ? "1" : "0") + " WHERE Car_ID <> 1");
-        sql("DELETE FROM YearlyFiscalsBreakdown; INSERT INTO YearlyFiscalsBreakdown (CompanyID, Year, Income, Expenses) "
-            "VALUES (1, 1949, " + std::to_string(row.income) + ", " + std::to_string(row.expenses) + ")");
-        sql("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(row.funds) + " WHERE ID = 1");
-        sql("DELETE FROM RacingBudget; INSERT INTO RacingBudget (IndexID, Series, CompID, FundingSlider, Funding, "
-            "CarID, EngineID) VALUES (1, 7, 1, 0.5, 1000, 0, 0)");
+        updateEntry(row.income, row.expenses, row.funds);
         seedDraw(true, 70);  // the raise draw, where there is one, is taken
         std::int64_t total = 0;
         gd->aiUpdateFunding(1, series(7, 1, 3500), total, row.prepared);
@@ -401,9 +408,7 @@ TEST_F(RivalRacing, AnUpdateKeepsAVehicleOfIdOne) {
 // The update's racing grade of the prepared vehicle 1's engine 2, each bound on both sides: torque and
 // revs above 0.75, economy below 0.25, built less than six years before 1950, under 3,500 cc.
 TEST_F(RivalRacing, TheUpdatesRacingGradeAtEachBound) {
-    car(1, 1, 60, 100);
-    sql("UPDATE CarInfo SET Engine_ID = 2, Spec_HP = 300, Rating_Performance = 40, isRaceCar = 1, "
-        "Scroll_TestPerform = 0.8, YearBuilt = 1948, Status = 1 WHERE Car_ID = 1");
+    raceCarOne();
     const struct {
         const char* change;
         bool kept;
@@ -415,11 +420,7 @@ TEST_F(RivalRacing, TheUpdatesRacingGradeAtEachBound) {
         sql("UPDATE EngineInfo SET size_cc = 3000, slider_torq = 0.9, slider_rpm = 0.9, slider_eco = 0.1, yearbuilt = "
             "1948 WHERE Engine_ID = 2");
         sql(std::string("UPDATE EngineInfo SET ") + r.change + " WHERE Engine_ID = 2");
-        sql("DELETE FROM YearlyFiscalsBreakdown; INSERT INTO YearlyFiscalsBreakdown (CompanyID, Year, Income, Expenses) "
-            "VALUES (1, 1949, 100000000, 1000000)");
-        sql("UPDATE CompanyList SET FUNDS_ONHAND = 200000000 WHERE ID = 1");
-        sql("DELETE FROM RacingBudget; INSERT INTO RacingBudget (IndexID, Series, CompID, FundingSlider, Funding, "
-            "CarID, EngineID) VALUES (1, 7, 1, 0.5, 1000, 0, 0)");
+        updateEntry(100000000, 1000000, 200000000);
         seedDraw(true, 70);
         std::int64_t total = 0;
         gd->aiUpdateFunding(1, series(7, 1, 3500), total, 1);
