@@ -178,6 +178,9 @@ TEST_F(SpinOff, PublicSpinOffTakesTheMarquesAssetsAndMirrorsTheShareholders) {
     EXPECT_EQ(value("SELECT CostType || '|' || Cost || '|' || CompanyID FROM MiscExpenditures"),
               "MarqueSpinoff|" + std::to_string(funds) + "|1");
     EXPECT_EQ(row(1, "DESIGN_ENGINE"), "38.0");
+    EXPECT_EQ(row(1, "DESIGN_CHASSIS || '|' || DESIGN_TRANSMISSION || '|' || DESIGN_BODY || '|' || DESIGN_LUX || '|' || "
+                     "DESIGN_SAFETY"),
+              "57.0|19.0|19.0|19.0|19.0");
     EXPECT_EQ(gd->unMarkedExpenses, 0) << "a rival's spin-off is not the player's expense";
     EXPECT_EQ(value("SELECT GenericDesigner || '|' || Rating_Performance || '|' || StateI FROM AIData WHERE CompID = 2"),
               "0|1|Empty");

@@ -98,8 +98,10 @@ TEST_F(ExpenditureFigures, AFactoryCostsByItsUseAndItsComponents) {
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Monthly_Cost, Finish_Turns, CarsInProduction, "
         "MaxCarsInProduction, DifferentComponentsUsed, MunitionsProduction) VALUES (1, 0, 1, 1000, 0, 3, 8, 2, 0), "
         "(2, 0, 2, 300, 4, 0, 8, 0, 1)");
+    sql("UPDATE FactoryInfo SET MonthlyConstructCosts = CASE Factory_ID WHEN 1 THEN 400 ELSE 250 END");
     gd->makeExpenditures();
     EXPECT_EQ(company(0, "COST_MANUFACTURING_LINES_FOR_REPORTS"), 890);
+    EXPECT_EQ(company(0, "COST_CONSTRUCTION_LASTTURN"), 250) << "only the factory still being built pays its building";
 }
 
 TEST_F(ExpenditureFigures, ARivalPaysThreeQuartersOfADesignOnceWhenItIsMarkedFinished) {

@@ -327,6 +327,15 @@ TEST_F(TakeoverBids, WithoutABlockingStakeTheRivalTakesOverAtOnce) {
         EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0");
         sql("ROLLBACK TO bid_case; RELEASE bid_case");
     }
+    // A target founded eleven years ago is chosen; the player who held shares hears of it by a popup of
+    // priority 3.
+    sql("SAVEPOINT eleven");
+    sql("UPDATE CompanyList SET FOUNDED = 1939 WHERE ID = 3");
+    sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 0, 3, 100, 4)");
+    gd->aitakeover(1);
+    EXPECT_EQ(row(3, "OWNER_ID"), "1");
+    EXPECT_EQ(value("SELECT Priority FROM Memos WHERE Type = 3"), "3");
+    sql("ROLLBACK TO eleven; RELEASE eleven");
     // A target founded exactly ten years ago is never chosen.
     sql("UPDATE CompanyList SET FOUNDED = 1940 WHERE ID = 3");
     gd->monthNews.clear();

@@ -53,6 +53,7 @@ TEST_F(Solvency, CreditLinesCoverNegativeCashOnlyWhenTheyCan) {
          "100"},
         {"deficit between free credit and the line", "FUNDS_ONHAND = -100, LOC_MAX = 150, LOC_BALANCE = 90", "90"},
         {"line below the deficit: all the free credit", "FUNDS_ONHAND = -100, LOC_MAX = 50, LOC_BALANCE = 20", "50"},
+        {"a line of exactly the deficit is not below it", "FUNDS_ONHAND = -100, LOC_MAX = 100, LOC_BALANCE = 90", "90"},
     };
     int id = 10;
     for (const Case& c : cases) company(id++, std::string("CREDIT = 1, ") + c.settings);
@@ -309,9 +310,9 @@ TEST_F(Solvency, ABuyoutEndsTheStoppedVehiclesSupplyContracts) {
     sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, UnitID, RequestType, Active) VALUES "
         "(5, 4, -1, 50, 50, 1), (6, 4, 0, 50, 50, 1), (7, 1, 1, 50, 50, 1), (8, 1, 0, 50, 50, 1)");
     ASSERT_TRUE(gd->bankruptBuyout("1", "2"));
-    EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || Active) FROM (SELECT * FROM ContractsGranted ORDER BY "
-                    "IndexID)"),
-              "5:0,6:1,8:1");
+    EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || Active || ':' || CompID) FROM (SELECT * FROM ContractsGranted "
+                    "ORDER BY IndexID)"),
+              "5:0:4,6:1:4,8:1:1");
 }
 
 TEST_F(Solvency, ABuyerTakesOverEverythingItCanKeep) {
