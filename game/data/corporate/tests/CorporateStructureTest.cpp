@@ -260,6 +260,11 @@ TEST_F(Merger, OfferNamesAStrugglingOlderSmallerRival) {
         gd->generateRandomConsolidationOfferForPlayer();
         EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), offers) << equity;
     }
+    // Earlier earnings of exactly 0 on average are no struggle, however bad the recent ones: no offer.
+    sql("DELETE FROM ActionChoices; UPDATE CompanyList SET EQUITY = 24999 WHERE ID = 1; UPDATE StockHistory SET Eps = 0 "
+        "WHERE indexID = 2");
+    gd->generateRandomConsolidationOfferForPlayer();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0");
 }
 
 TEST_F(Structure, ProfilesCountAssetsAndRankTheImage) {

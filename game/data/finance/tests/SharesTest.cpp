@@ -82,6 +82,18 @@ TEST_F(Shares, OfferingQuotes) {
     EXPECT_FLOAT_EQ(price, 1);
 }
 
+// An offering at a price below 0 is made at 0.01: a quarter of the player's 4,001 shares, 1,000,
+// brings 10.
+TEST_F(Shares, AnOfferingBelowAPriceOf0IsMadeAt001) {
+    set(0, "STOCKS_PRICE = 0, STOCK_IPO_TIMER = 0, FUNDS_ONHAND = 100000");
+    std::int64_t shares = 4001;
+    float price = -1;
+    int timer = 0;
+    ASSERT_TRUE(gd->STockIPo(0, shares, 0.25f, price, timer, true));
+    EXPECT_EQ(col(0, "FUNDS_ONHAND"), 100000 + static_cast<std::int64_t>(1000 * 0.01f));
+    EXPECT_EQ(value("SELECT STOCKS_PRICE FROM CompanyList WHERE ID = 0"), "0.01");
+}
+
 // A rival not listed, founded before the current year + 8, with income last year scores a draw in
 // (0, 1.5); any other scores 0.
 TEST_F(Shares, TheGoingPublicScore) {

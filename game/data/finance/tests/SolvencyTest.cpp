@@ -305,7 +305,7 @@ TEST_F(Solvency, ThePlayerBuyingARivalOffersAllTheirVehiclesAtTheStandardMarkUp)
 TEST_F(Solvency, ABuyoutEndsTheStoppedVehiclesSupplyContracts) {
     sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID) VALUES (2, 'Buyer', 1, 2)");
     car(12, 0, 60, 1000, 0);
-    car(13, 0, 60, 1000, 0);
+    car(13, 1, 60, 1000, 0);  // the bankrupt's own stopped vehicle
     sql("UPDATE CarInfo SET RebadgeContractGrantedID = Car_ID - 7 WHERE Car_ID IN (12, 13)");
     sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, UnitID, RequestType, Active) VALUES "
         "(5, 4, -1, 50, 50, 1), (6, 4, 0, 50, 50, 1), (7, 1, 1, 50, 50, 1), (8, 1, 0, 50, 50, 1)");
