@@ -35,6 +35,16 @@ TEST_F(Structure, CompaniesFoundedInTheirYearGetAFactoryABranchAndOneMemo) {
     EXPECT_EQ(value("SELECT group_concat(Company_ID || '/' || Creator_ID || '@' || City_ID || ':' || Value || ':' || "
                     "MaxCarsInProduction || ':' || FactoryName) FROM FactoryInfo"),
               "5/5@1:3100000:15:HQ Facility,6/6@3:3100000:15:HQ Facility");
+    // Owned, no lease or sale price, every slider 0.4, overall 40, the other ratings 30, no wear or building
+    // cost, 10,000 a month, built in month 1 of 1950 with its tools, empty and ready.
+    EXPECT_EQ(value("SELECT Owned || '|' || Lease_Amount || '|' || SellPrice || '|' || SliderQuality || '|' || "
+                    "SliderCapacity || '|' || SliderEfficent || '|' || SliderOptimization || '|' || SliderTech || '|' || "
+                    "OverallVAL || '|' || Max_OverallVAL || '|' || EfficentcyVAL || '|' || Max_EfficentcyVAL || '|' || "
+                    "QualityVAL || '|' || Max_QualityVAL || '|' || SpeedVAL || '|' || Max_SpeedVAL || '|' || EquipWearVAL "
+                    "|| '|' || Built_Cost || '|' || MonthlyConstructCosts || '|' || Monthly_Cost || '|' || BuildTurn || "
+                    "'|' || BuildYear || '|' || ToolYears || '|' || CarsInProduction || '|' || Finish_Turns FROM "
+                    "FactoryInfo WHERE Company_ID = 5"),
+              "1|0|0|0.4|0.4|0.4|0.4|0.4|40.0|40.0|30.0|30.0|30.0|30.0|30.0|30.0|0.0|0|0|10000|1|1950|1950|0|0.0");
     EXPECT_EQ(value("SELECT group_concat(Company_ID || '@' || City_ID || ':' || Max_Employees || ':' || "
                     "Current_Max_Employees || ':' || Current_Dealer) FROM BranchInfo"),
               "5@1:56:57:1,6@3:56:57:1");

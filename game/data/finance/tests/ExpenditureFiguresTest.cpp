@@ -146,6 +146,11 @@ TEST_F(ExpenditureFigures, DividendsInTheQuarterMonthsAndRacingOnlyInPeace) {
         EXPECT_EQ(company(0, "COST_DIVIDEND_PAYOUT"), row.dividend);
         EXPECT_EQ(company(0, "COST_TURN_RACING"), row.racing);
     }
+    // A month number of 0 is taken as 12: a season of months 10 to 12 (DeathMonth 13) pays 1200 / 3.
+    sql("UPDATE CitiesInfo SET City_GOVERN = 1; UPDATE RacingBudget SET StartMonth = 10, DeathMonth = 13");
+    gd->currentTurn = 0;
+    gd->makeExpenditures();
+    EXPECT_EQ(company(0, "COST_TURN_RACING"), 1200 / (13 - 10));
 }
 
 TEST_F(ExpenditureFigures, ARivalShortOfCashForNextYearsBondsIssuesHalfTheOfferInNovember) {

@@ -167,7 +167,15 @@ TEST_F(ShareDealings, RivalGoalScores) {
     // Takeover: funds must exceed 15 x the profit, and a listed company must be cheap enough.
     sql("UPDATE CompanyList SET FUNDS_ONHAND = 15000 WHERE ID = 1");
     sql("UPDATE CompanyList SET STOCKS_PRICE = 1, STOCKS_ISSUED = 10 WHERE ID = 3");
-    EXPECT_EQ(gd->aitakeoverGoal(1), 0.0f);
+    for (std::uint32_t seed = 1;; ++seed) {  // a draw that would score, were the funds enough
+        RandomGenerator probe;
+        probe.seed(seed);
+        if (probe.nextIntUpTo(2) != 0) {
+            gd->random().seed(seed);
+            break;
+        }
+    }
+    EXPECT_EQ(gd->aitakeoverGoal(1), 0.0f) << "funds of exactly 15 x the profit";
     sql("UPDATE CompanyList SET FUNDS_ONHAND = 15001 WHERE ID = 1");
     bool nonZero = false;
     for (int i = 0; i < 20; ++i) {

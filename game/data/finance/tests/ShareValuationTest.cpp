@@ -421,6 +421,7 @@ TEST_F(ShareValuation, SplitsDelistingGoingPrivateAndABadRow) {
     listed(5, 1000, 500, 3, 500);   // holds all its shares: goes private
     listed(6, 1000, 1000, 3);       // this month's row already exists: skipped
     listed(7, 1000, 1000, 3);       // a marque: not valued
+    sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (9, 0, 7, 0, 3)");
     sql("UPDATE CompanyList SET ACTIVE = 0 WHERE ID = 7");
     sql("INSERT INTO StockHistory (CompanyID, Year, Turn, SharePrice, TotalShares) VALUES (6, 1950, 7, 3, 1000)");
     sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES "
@@ -452,6 +453,7 @@ TEST_F(ShareValuation, SplitsDelistingGoingPrivateAndABadRow) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE CompanyShares = 5"), "0");
     EXPECT_EQ(company(6, "STOCKS_PRICE"), "3") << "its unit rolled back";
     EXPECT_EQ(value("SELECT COUNT(*) FROM StockHistory WHERE CompanyID = 7 AND Turn = 7"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE Shares = 0"), "0") << "an emptied holding is removed";
     EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 4 AND Turn = 8"), "3") << "split, reverse split, delisted";
     // The consistency pass ran for everyone: every share issued is held by someone.
     for (int id : {2, 4, 6})
