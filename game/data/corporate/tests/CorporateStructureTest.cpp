@@ -218,12 +218,12 @@ TEST_F(Merger, FleetContractsEndAndSupplyContractsPass) {
     sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, RequestType, UnitID, Active) VALUES "
         "(1, 1, 1, 50, 0, 1), (2, 1, 0, 50, 0, 1), (3, 1, -1, 50, 0, 1), (4, 3, 1, 50, 0, 1)");
     // A stopped vehicle names a supply contract (ended) and a deal contract (kept active); an engine
-    // supply of type 2 from the player's engine 1 to itself ends.
+    // supply of type 2 and a gearbox supply of type 7 from the player's engine and gearbox 1 to themselves end.
     car(7, 3, 60, 1000, 0);
     car(8, 3, 60, 1000, 0);
     sql("UPDATE CarInfo SET RebadgeContractGrantedID = Car_ID - 2 WHERE Car_ID IN (7, 8)");
     sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, RequestType, UnitID, Active) VALUES "
-        "(5, 3, -2, 50, 0, 1), (6, 3, 0, 50, 0, 1), (9, 1, -1, 2, 1, 1)");
+        "(5, 3, -2, 50, 0, 1), (6, 3, 0, 50, 0, 1), (9, 1, -1, 2, 1, 1), (10, 1, -1, 7, 1, 1)");
     ASSERT_TRUE(gd->consolidateCompanies(1, "Merged Co"));
     EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || CompID || ':' || Active) FROM (SELECT * FROM "
                     "ContractsGranted ORDER BY IndexID)"),
@@ -275,6 +275,11 @@ TEST_F(Merger, OfferNamesAStrugglingOlderSmallerRival) {
         "WHERE indexID = 2");
     gd->generateRandomConsolidationOfferForPlayer();
     EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0");
+    // Losses of June 1949, twelve months back, are no longer recent: without later ones, no offer.
+    sql("DELETE FROM StockHistory WHERE indexID = 1; INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, Eps) "
+        "VALUES (3, 1, 1949, 6, -2)");
+    gd->generateRandomConsolidationOfferForPlayer();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0") << "twelve months back";
 }
 
 TEST_F(Structure, ProfilesCountAssetsAndRankTheImage) {

@@ -196,10 +196,6 @@ TEST_F(ExpenditureFigures, ARivalShortOfCashForNextYearsBondsIssuesHalfTheOfferI
     EXPECT_EQ(value("SELECT COUNT(*) FROM Bonds WHERE ISSUED = 1950"), "0");
 }
 
-// Every cost line of the player's month in one world, each line with a row on the edge of its
-// rule where it has one, and the month's total of all its columns. June 1950.
-// The month's settlement is for current companies only: a marque (state 0) keeps its construction,
-// transport and credit figures as they were.
 // A production line without a unit cost (below 1) takes its vehicle's; one of 1 keeps it.
 TEST_F(ExpenditureFigures, ALineWithoutAUnitCostTakesItsVehiclesCost) {
     car(40, 1, 50, 700);
@@ -211,6 +207,8 @@ TEST_F(ExpenditureFigures, ALineWithoutAUnitCostTakesItsVehiclesCost) {
               "700,1,700");
 }
 
+// The month's settlement is for current companies only: a marque (state 0) keeps its construction,
+// transport and credit figures as they were.
 TEST_F(ExpenditureFigures, AMarquesFiguresAreNotSettled) {
     sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, COST_CONSTRUCTION, COST_TURN_TRANSPORT, "
         "COST_TOTAL_TRANSPORT, COST_TOTAL_YTD, LOC_BALANCE, LOC_RATE, LOC_PAYMENT, LOC_MIN_PAYMENT) VALUES "
@@ -224,6 +222,8 @@ TEST_F(ExpenditureFigures, AMarquesFiguresAreNotSettled) {
     EXPECT_EQ(value("SELECT LOC_PAYMENT FROM CompanyList WHERE ID = 3"), "7") << "nothing drawn, still not settled";
 }
 
+// Every cost line of the player's month in one world, each line with a row on the edge of its
+// rule where it has one, and the month's total of all its columns. June 1950.
 TEST_F(ExpenditureFigures, EachCostLineOfTheMonthAndTheirTotal) {
     gd->importTax = true;
     car(1, 0, 60, 1000);

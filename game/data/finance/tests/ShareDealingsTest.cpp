@@ -308,7 +308,11 @@ TEST_F(TakeoverBids, APlayerHoldingHalfBlocksAndIsAskedOnce) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "1") << "one open bid per target";
     // Selling: the rival takes the target over at the bid as stored and the player is paid for its 500.
     const float perShare = std::stof(value("SELECT DataFour FROM ActionChoices"));
+    const std::int64_t rivalCash = number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 1"),
+                       targetCash = number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 3");
     gd->setActionMemo(gd->getNewActionMemos(), 514);
+    EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 1"), rivalCash + targetCash - total)
+        << "the stored total, read as a decimal number";
     EXPECT_EQ(row(3, "ACTIVE || '|' || OWNER_ID"), "0|1");
     EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0"),
               100000 + static_cast<std::int64_t>(500.0f * perShare));

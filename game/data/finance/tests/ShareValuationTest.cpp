@@ -66,14 +66,15 @@ TEST_F(ShareValuation, TheBookValueCountsATenthOfEveryFinishedDesign) {
 }
 
 // A factory counts at its build cost once finished (no turns left, 0 or below), not while it is built:
-// 100,000 cash, the chassis' 3 and the finished 50,000.
+// 100,000 cash, a tenth of the chassis' 110 and the finished 50,000.
 TEST_F(ShareValuation, TheBookValueCountsOnlyFinishedFactories) {
     listed(1, 100000, 1000, 10);
+    sql("UPDATE ChassisInfo SET Design_Cost = 110");
     sql("DELETE FROM FactoryInfo WHERE Company_ID = 0");
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID, Built_Cost, Finish_Turns) VALUES "
         "(90, 0, 0, 1, 50000, 0), (91, 0, 0, 2, 7000, 1)");
     gd->valueStockPrice();
-    EXPECT_EQ(company(0, "EQUITY"), "150003");
+    EXPECT_EQ(company(0, "EQUITY"), "150011");
 }
 
 TEST_F(ShareValuation, APriceOverTwoMonths) {

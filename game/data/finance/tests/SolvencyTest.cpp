@@ -330,7 +330,7 @@ TEST_F(Solvency, ABuyerTakesOverEverythingItCanKeep) {
     // The bankrupt supplied the buyer's car 11 with its car 10: once both are the buyer's the
     // contract goes, for any vehicle request type (1 or less).
     sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, UnitID, RequestType, Active) VALUES "
-        "(1, 1, -11, 10, -2, 1), (2, 1, -11, 10, 6, 1)");
+        "(1, 1, -11, 10, -2, 1), (2, 1, -11, 10, 6, 1), (3, 1, -11, 10, 1, 1)");
     ASSERT_TRUE(gd->bankruptBuyout("1", "2"));
     EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || CompID) FROM ContractsGranted"), "2:2")
         << "a chassis request type is not a vehicle's";

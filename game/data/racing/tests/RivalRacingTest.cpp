@@ -166,6 +166,16 @@ TEST_F(RivalRacing, ARivalEntersWithItsBestFitDesign) {
         const char* design;  // "" for no entry
     } floors[] = {{series(2, 2, 3000), 2, 201, "|2"}, {series(2, 2, 3000), 2, 200, ""},
                   {series(1, 1, 2500), 1, 201, "10|"}, {series(1, 1, 2500), 1, 200, ""}};
+    // A vehicle series takes engines from half its limit: 1,250 cc of 2,500 is in, 1,249 not.
+    for (const auto& [size, design] : {std::pair{1250, "10|"}, {1249, ""}}) {
+        sql("DELETE FROM RacingBudget; UPDATE EngineInfo SET size_cc = " + std::to_string(size) + " WHERE Engine_ID = 1");
+        sql("UPDATE CarInfo SET Status = 0 WHERE Car_ID = 1");
+        std::int64_t total = 1000;
+        seedEntry();
+        gd->aiStartFundRacing(1, series(1, 1, 2500), 0.0f, total, 0);
+        EXPECT_EQ(value("SELECT IFNULL(MAX(CarID || '|' || EngineID), '') FROM RacingBudget"), design) << size;
+    }
+    sql("UPDATE EngineInfo SET size_cc = 2000 WHERE Engine_ID = 1; UPDATE CarInfo SET Status = 1 WHERE Car_ID = 1");
     for (const auto& f : floors) {
         sql("DELETE FROM RacingBudget; UPDATE EngineInfo SET hp = CASE Engine_ID WHEN 1 THEN 250 WHEN 2 THEN 260 ELSE "
             "300 END");
