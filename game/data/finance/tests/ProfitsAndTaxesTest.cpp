@@ -168,9 +168,11 @@ TEST_F(ProfitsAndTaxes, TheYearEndWritesHistoryAndStartsTheNewYear) {
     sql("UPDATE CompanyList SET INCOME_YTD = 5000, COST_TOTAL_YTD = 3000, TAXES_YTD = 100, COST_TOTAL_EMPLOYEE = 200, "
         "COST_YTD_MANUFACTORING = 300, COST_YTD_ADMIN = 40, COST_YTD_MARKETING = 50, COST_TOTAL_RACING = 60, "
         "YearlyWarrantyExpenses = 70, IncomeSoldAssetsAndStocksYTD = 80 WHERE ID = 0");
+    sql("UPDATE CompanyList SET INCOME_YTD = 900, YearlyWarrantyExpenses = 70 WHERE ID = 2");  // inactive
     gd->limitNewBranches = true;
     gd->writeGameInfo("BranchesBuiltThisYear", "3");
     gd->processEndOfYearStats(1950);
+    EXPECT_EQ(company(2, "INCOME_YTD || ' ' || YearlyWarrantyExpenses"), "900 70") << "an inactive company's year runs on";
     EXPECT_EQ(value("SELECT Income || ' ' || Expenses || ' ' || Taxes_Paid || ' ' || Year || ' ' || CostOfSales || ' ' "
                     "|| CostAdministration || ' ' || CostOfLabor || ' ' || CostOfMarketing || ' ' || CostOfRacing || ' ' "
                     "|| CostOfWarranties || ' ' || SoldAssets FROM YearlyFiscalsBreakdown WHERE CompanyID = 0"),

@@ -449,6 +449,7 @@ TEST_F(ShareValuation, SplitsDelistingGoingPrivateAndABadRow) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM StockHistory WHERE CompanyID = 3 AND Turn = 7"), "0");
     EXPECT_EQ(company(4, "STOCKS_ISSUED"), "1001");
     EXPECT_EQ(value("SELECT Shares FROM StockOwnership WHERE CompanyShares = 4"), "5");
+    EXPECT_EQ(value("SELECT SharePrice FROM StockOwnership WHERE CompanyShares = 4"), "2") << "bought at 1, doubled";
     EXPECT_EQ(value("SELECT Split FROM StockHistory WHERE CompanyID = 4 AND Turn = 7"), "-1");
     EXPECT_EQ(company(5, "STOCKS_PRICE || '|' || STOCK_IPO_TIMER"), "0|119") << "barred, and one month already counted";
     EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE CompanyShares = 5"), "0");

@@ -71,6 +71,7 @@ TEST_F(Shares, OfferingQuotes) {
     }
     gd->settingUpRivals = false;
     EXPECT_EQ(value("SELECT COUNT(*) FROM StockHistory"), "0") << "quotes write nothing";
+
     // Without a market rate the rate is 1: the player's 19,980 again quotes 9,990 shares at 1.
     sql("DELETE FROM GameInfo WHERE GameInfo_Varible = 'Current_GlobalStockRate'");
     set(0, "STOCKS_PRICE = 0, STOCK_IPO_TIMER = 0, EQUITY = 19980");
@@ -83,15 +84,19 @@ TEST_F(Shares, OfferingQuotes) {
 }
 
 // An offering at a price below 0 is made at 0.01: a quarter of the player's 4,001 shares, 1,000,
-// brings 10.
+// brings 10. Its first month's earnings per share are April's 5,001 less 1,000 and May's 8,002 (March
+// is too early) over the shares: (4,001 + 8,002) / 4,001 = 3.
 TEST_F(Shares, AnOfferingBelowAPriceOf0IsMadeAt001) {
     set(0, "STOCKS_PRICE = 0, STOCK_IPO_TIMER = 0, FUNDS_ONHAND = 100000");
+    sql("INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Income, Expenses, Year, Month) VALUES (0, 50000, 0, 1950, 3), "
+        "(0, 5001, 1000, 1950, 4), (0, 8002, 0, 1950, 5)");
     std::int64_t shares = 4001;
     float price = -1;
     int timer = 0;
     ASSERT_TRUE(gd->STockIPo(0, shares, 0.25f, price, timer, true));
     EXPECT_EQ(col(0, "FUNDS_ONHAND"), 100000 + static_cast<std::int64_t>(1000 * 0.01f));
     EXPECT_EQ(value("SELECT STOCKS_PRICE FROM CompanyList WHERE ID = 0"), "0.01");
+    EXPECT_EQ(value("SELECT Eps FROM StockHistory WHERE CompanyID = 0"), "3.0");
 }
 
 // A rival not listed, founded before the current year + 8, with income last year scores a draw in
