@@ -1,6 +1,7 @@
 // Another company seen from the player's (buy-out price, merger check, holders and
 // holdings) and the rivals on the stock market: their goal scores, their trades and their
 // takeover bids, blocked by the player's stake or carried out at once.
+#include <tuple>
 #include <utility>
 
 #include "core/RandomGenerator.h"
@@ -338,6 +339,18 @@ TEST_F(TakeoverBids, WithoutABlockingStakeTheRivalTakesOverAtOnce) {
         EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 3"), c.memos) << "only a player who held shares is told";
         EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0");
         sql("ROLLBACK TO bid_case; RELEASE bid_case");
+    }
+    // The rival needs cash above 15 x its two-year profit of 100,000, and the target a book value / 2 +
+    // market value (10,000 + 10,000) below half its cash: 1,500,000 and 40,000 are not enough, one more
+    // (two for the halving) is.
+    for (const auto& [funds, profit, owner] : {std::tuple{1500000, 100000, "3"}, {1500001, 100000, "1"},
+                                               {40001, 100, "3"}, {40002, 100, "1"}}) {
+        sql("SAVEPOINT bounds");
+        sql("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(funds) + ", INCOME_YTD = " + std::to_string(profit) +
+            " WHERE ID = 1");
+        gd->aitakeover(1);
+        EXPECT_EQ(row(3, "OWNER_ID"), owner) << funds;
+        sql("ROLLBACK TO bounds; RELEASE bounds");
     }
     // A target founded eleven years ago is chosen; the player who held shares hears of it by a popup of
     // priority 3.

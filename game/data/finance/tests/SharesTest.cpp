@@ -203,6 +203,7 @@ TEST_F(Shares, OfferingAndTradesKeepTheRegisterWhole) {
     EXPECT_EQ(holding(0, 1), "100@0");
     EXPECT_EQ(value("SELECT STOCKS_PRICE FROM CompanyList WHERE ID = 1"), "0");
     expectRegisterBalances(1, "buy at 0");
+    EXPECT_FALSE(gd->buyStock(0, 1, 10, 1)) << "a company priced at 0 is not listed";
 }
 
 TEST_F(Shares, IssueAndSplitsOfThePlayersShares) {

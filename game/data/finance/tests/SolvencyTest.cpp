@@ -64,11 +64,12 @@ TEST_F(Solvency, CreditLinesCoverNegativeCashOnlyWhenTheyCan) {
     EXPECT_FALSE(logged("Exception Occured"));
 }
 
-// Only current companies are checked: a marque (state 0) with cash below 0 counts no month.
+// Only current companies are checked: a marque (state 0) with cash below 0 counts no month and draws
+// nothing on its line of credit.
 TEST_F(Solvency, AMarqueInDeficitIsNotCounted) {
-    company(20, "ACTIVE = 0, FUNDS_ONHAND = -1000, FLAGS = 0");
+    company(20, "ACTIVE = 0, FUNDS_ONHAND = -1000, FLAGS = 0, LOC_MAX = 5000, LOC_BALANCE = 0");
     gd->checkBankrupts();
-    EXPECT_EQ(cols(20, "ACTIVE || ':' || FLAGS || ':' || FUNDS_ONHAND"), "0:0:-1000");
+    EXPECT_EQ(cols(20, "ACTIVE || ':' || FLAGS || ':' || FUNDS_ONHAND || ':' || LOC_BALANCE"), "0:0:-1000:0");
 }
 
 TEST_F(Solvency, ThePlayerIsBankruptAfterTheSeventhMonthInDeficit) {
