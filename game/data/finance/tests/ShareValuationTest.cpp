@@ -75,6 +75,7 @@ TEST_F(ShareValuation, TheBookValueCountsOnlyFinishedFactories) {
         "(90, 0, 0, 1, 50000, 0), (91, 0, 0, 2, 7000, 1)");
     gd->valueStockPrice();
     EXPECT_EQ(company(0, "EQUITY"), "150011");
+    EXPECT_EQ(company(0, "STOCK_IPO_TIMER"), "0") << "a timer at 0 neither counts down nor up";
 }
 
 TEST_F(ShareValuation, APriceOverTwoMonths) {
