@@ -220,6 +220,9 @@ TEST_F(ExpenditureFigures, AMarquesFiguresAreNotSettled) {
                     "COST_TOTAL_TURN || '|' || LOC_BALANCE || '|' || LOC_PAYMENT FROM CompanyList WHERE ID = 2"),
               "500|0|13|0|100|1000|0|200|7");
     EXPECT_EQ(value("SELECT LOC_PAYMENT FROM CompanyList WHERE ID = 3"), "7") << "nothing drawn, still not settled";
+    EXPECT_EQ(value("SELECT COST_TURN_EMPLOYEE || '|' || COST_MANAGEMENT || '|' || ADMIN_EMPS FROM CompanyList WHERE ID = 2"),
+              "0|0|0")
+        << "nor are its month's costs worked out";
 }
 
 // Every cost line of the player's month in one world, each line with a row on the edge of its
