@@ -230,6 +230,20 @@ TEST_F(Merger, FleetContractsEndAndSupplyContractsPass) {
               "2:1:1,3:0:1,4:3:1,5:3:0,6:3:1");
 }
 
+// The rival's factories pass with the HQ's monthly cost worked again, 200,000 x 0.01 x (15 / 5) x
+// (0.5 + 1) = 9,000, morale to restore raised to 75 where it is 75 or less, full morale and no wear.
+TEST_F(Merger, TheRivalsFactoriesComeWithTheHQCostWorkedAgain) {
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID, FactoryName, Value, "
+        "MaxCarsInProduction, SliderTech, Monthly_Cost, RestoreMoral, APMorale, EquipWearVAL) VALUES "
+        "(71, 1, 1, 4, 'HQ Facility', 200000, 15, 0.5, 777, 74, 40, 0.5), "
+        "(72, 1, 1, 5, 'Works', 200000, 15, 0.5, 777, 76, 40, 0.5)");
+    ASSERT_TRUE(gd->consolidateCompanies(1, "Merged Co"));
+    EXPECT_EQ(value("SELECT group_concat(Factory_ID || ':' || Company_ID || ':' || CAST(Monthly_Cost AS INTEGER) || "
+                    "':' || RestoreMoral || ':' || APMorale || ':' || EquipWearVAL, ' ') FROM (SELECT * FROM "
+                    "FactoryInfo WHERE Factory_ID > 70 ORDER BY Factory_ID)"),
+              "71:0:9000:75:100:1.0 72:0:777:76:100:1.0");
+}
+
 TEST_F(Merger, RefusalsAndAFailureHalfWayChangeNothing) {
     const std::string before = snapshot();
     EXPECT_FALSE(gd->consolidateCompanies(0, "X"));

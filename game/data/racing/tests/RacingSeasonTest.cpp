@@ -623,6 +623,17 @@ TEST_F(RacingSeason, IncomeFollowsFundingSignedTeamsAndResults) {
     sql("UPDATE CitiesInfo SET City_GOVERN = -1");
     gd->calculateRacingIncome();
     EXPECT_EQ(value("SELECT group_concat(Income) FROM RacingBudget ORDER BY IndexID"), "0,0,0");
+    // Winter's season runs from month 11 to 12, both paid, month 10 not: one team, no results, funding 1 at
+    // difficulty 2: 1.5 x (C x 1 x (1 / 5 + 1) x 1).
+    sql("UPDATE CitiesInfo SET City_GOVERN = 1; UPDATE RacingBudget SET SignedTeams = 1 WHERE IndexID = 3");
+    const auto c = static_cast<std::int64_t>(y1032 * 2750.0f);
+    const std::string winter = std::to_string(static_cast<std::int64_t>(
+        1.5 * static_cast<double>(static_cast<std::int64_t>(static_cast<double>(static_cast<float>(c)) * 1.2))));
+    for (const auto& [month, income] : {std::pair{10, std::string("0")}, {11, winter}, {12, winter}}) {
+        gd->currentTurn = month;
+        gd->calculateRacingIncome();
+        EXPECT_EQ(value("SELECT Income FROM RacingBudget WHERE IndexID = 3"), income) << month;
+    }
 }
 
 TEST_F(RacingSeason, ThePlayersEntryIsSavedReadAndEnded) {

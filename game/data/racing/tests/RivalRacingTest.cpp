@@ -166,6 +166,15 @@ TEST_F(RivalRacing, ARivalEntersWithItsBestFitDesign) {
         const char* design;  // "" for no entry
     } floors[] = {{series(2, 2, 3000), 2, 201, "|2"}, {series(2, 2, 3000), 2, 200, ""},
                   {series(1, 1, 2500), 1, 201, "10|"}, {series(1, 1, 2500), 1, 200, ""}};
+    // An engine series takes engines from 0.85 of its limit: 2,550 cc of 3,000 is in, 2,549 not.
+    for (const auto& [size, design] : {std::pair{2550, "|2"}, {2549, ""}}) {
+        sql("DELETE FROM RacingBudget; UPDATE EngineInfo SET size_cc = " + std::to_string(size) + " WHERE Engine_ID = 2");
+        std::int64_t total = 1000;
+        seedEntry();
+        gd->aiStartFundRacing(1, series(2, 2, 3000), 0.0f, total, 0);
+        EXPECT_EQ(value("SELECT IFNULL(MAX(CarID || '|' || EngineID), '') FROM RacingBudget"), design) << size;
+    }
+    sql("UPDATE EngineInfo SET size_cc = 3000 WHERE Engine_ID = 2");
     // A vehicle series takes engines from half its limit: 1,250 cc of 2,500 is in, 1,249 not.
     for (const auto& [size, design] : {std::pair{1250, "10|"}, {1249, ""}}) {
         sql("DELETE FROM RacingBudget; UPDATE EngineInfo SET size_cc = " + std::to_string(size) + " WHERE Engine_ID = 1");
