@@ -71,6 +71,18 @@ TEST_F(Shares, OfferingQuotes) {
     }
     gd->settingUpRivals = false;
     EXPECT_EQ(value("SELECT COUNT(*) FROM StockHistory"), "0") << "quotes write nothing";
+    // The income of a quote is that of twelve months back from May: May 1949's 10,000 counts, April's
+    // 50,000 does not: 3 x 10,000 = 30,000, 3,000 shares at 10.
+    set(1, "STOCKS_PRICE = 0, STOCK_IPO_TIMER = 0, EQUITY = 0");
+    sql("DELETE FROM MonthlyFiscalsBreakdown; INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Income, Expenses, Year, "
+        "Month) VALUES (1, 10000, 0, 1949, 5), (1, 50000, 0, 1949, 4)");
+    {
+        std::int64_t shares = -1;
+        float price = -1;
+        int timer = 0;
+        EXPECT_TRUE(gd->STockIPo(1, shares, 0.25f, price, timer, false));
+        EXPECT_EQ(shares, 3000);
+    }
 
     // Without a market rate the rate is 1: the player's 19,980 again quotes 9,990 shares at 1.
     sql("DELETE FROM GameInfo WHERE GameInfo_Varible = 'Current_GlobalStockRate'");
