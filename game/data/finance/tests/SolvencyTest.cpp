@@ -238,6 +238,8 @@ TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
         // Holding all 250 issued is still a part: none of the price is left to pay, so 1 of cash is
         // above it, and the player is asked 0 x 1,000,000 + 1.
         {"holding every share issued", true, "", "1:1", 1, "1", "250", "1:1:30000:-1:1"},
+        // Holding more than the 100 issued (a register out of step) is asked a third: 333,333.
+        {"holding more than issued", true, "", "1:1", 1, "2000000", "100", "1:333333:30000:-1:1"},
         {"750,001 pays three quarters", true, "", "1:1", 1, "750001"},
         {"750,000 does not", true, "", "-1:1", 0, "750000"},
         {"1,000,001 pays it all", true, "", "1:1", 1, "1000001", "0"},
