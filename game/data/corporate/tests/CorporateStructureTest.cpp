@@ -35,6 +35,16 @@ TEST_F(Structure, CompaniesFoundedInTheirYearGetAFactoryABranchAndOneMemo) {
     EXPECT_EQ(value("SELECT group_concat(Company_ID || '/' || Creator_ID || '@' || City_ID || ':' || Value || ':' || "
                     "MaxCarsInProduction || ':' || FactoryName) FROM FactoryInfo"),
               "5/5@1:3100000:15:HQ Facility,6/6@3:3100000:15:HQ Facility");
+    // Owned, no lease or sale price, every slider 0.4, overall 40, the other ratings 30, no wear or building
+    // cost, 10,000 a month, built in month 1 of 1950 with its tools, empty and ready.
+    EXPECT_EQ(value("SELECT Owned || '|' || Lease_Amount || '|' || SellPrice || '|' || SliderQuality || '|' || "
+                    "SliderCapacity || '|' || SliderEfficent || '|' || SliderOptimization || '|' || SliderTech || '|' || "
+                    "OverallVAL || '|' || Max_OverallVAL || '|' || EfficentcyVAL || '|' || Max_EfficentcyVAL || '|' || "
+                    "QualityVAL || '|' || Max_QualityVAL || '|' || SpeedVAL || '|' || Max_SpeedVAL || '|' || EquipWearVAL "
+                    "|| '|' || Built_Cost || '|' || MonthlyConstructCosts || '|' || Monthly_Cost || '|' || BuildTurn || "
+                    "'|' || BuildYear || '|' || ToolYears || '|' || CarsInProduction || '|' || Finish_Turns FROM "
+                    "FactoryInfo WHERE Company_ID = 5"),
+              "1|0|0|0.4|0.4|0.4|0.4|0.4|40.0|40.0|30.0|30.0|30.0|30.0|30.0|30.0|0.0|0|0|10000|1|1950|1950|0|0.0");
     EXPECT_EQ(value("SELECT group_concat(Company_ID || '@' || City_ID || ':' || Max_Employees || ':' || "
                     "Current_Max_Employees || ':' || Current_Dealer) FROM BranchInfo"),
               "5@1:56:57:1,6@3:56:57:1");
@@ -201,6 +211,39 @@ TEST_F(Merger, ThePlayersOwnSitesStayAndThePriceHasItsFloors) {
     }
 }
 
+// The rival's fleet contracts (project above 0) end with the merger and the supply contracts it
+// delivers (project below 0) pass to the player; a deal contract (project 0) is neither, and another
+// company's fleet contract stays.
+TEST_F(Merger, FleetContractsEndAndSupplyContractsPass) {
+    sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, RequestType, UnitID, Active) VALUES "
+        "(1, 1, 1, 50, 0, 1), (2, 1, 0, 50, 0, 1), (3, 1, -1, 50, 0, 1), (4, 3, 1, 50, 0, 1)");
+    // A stopped vehicle names a supply contract (ended) and a deal contract (kept active); an engine
+    // supply of type 2 and a gearbox supply of type 7 from the player's engine and gearbox 1 to themselves end.
+    car(7, 3, 60, 1000, 0);
+    car(8, 3, 60, 1000, 0);
+    sql("UPDATE CarInfo SET RebadgeContractGrantedID = Car_ID - 2 WHERE Car_ID IN (7, 8)");
+    sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, RequestType, UnitID, Active) VALUES "
+        "(5, 3, -2, 50, 0, 1), (6, 3, 0, 50, 0, 1), (9, 1, -1, 2, 1, 1), (10, 1, -1, 7, 1, 1)");
+    ASSERT_TRUE(gd->consolidateCompanies(1, "Merged Co"));
+    EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || CompID || ':' || Active) FROM (SELECT * FROM "
+                    "ContractsGranted ORDER BY IndexID)"),
+              "2:1:1,3:0:1,4:3:1,5:3:0,6:3:1");
+}
+
+// The rival's factories pass with the HQ's monthly cost worked again, 200,000 x 0.01 x (15 / 5) x
+// (0.5 + 1) = 9,000, morale to restore raised to 75 where it is 75 or less, full morale and no wear.
+TEST_F(Merger, TheRivalsFactoriesComeWithTheHQCostWorkedAgain) {
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID, FactoryName, Value, "
+        "MaxCarsInProduction, SliderTech, Monthly_Cost, RestoreMoral, APMorale, EquipWearVAL) VALUES "
+        "(71, 1, 1, 4, 'HQ Facility', 200000, 15, 0.5, 777, 74, 40, 0.5), "
+        "(72, 1, 1, 5, 'Works', 200000, 15, 0.5, 777, 76, 40, 0.5)");
+    ASSERT_TRUE(gd->consolidateCompanies(1, "Merged Co"));
+    EXPECT_EQ(value("SELECT group_concat(Factory_ID || ':' || Company_ID || ':' || CAST(Monthly_Cost AS INTEGER) || "
+                    "':' || RestoreMoral || ':' || APMorale || ':' || EquipWearVAL, ' ') FROM (SELECT * FROM "
+                    "FactoryInfo WHERE Factory_ID > 70 ORDER BY Factory_ID)"),
+              "71:0:9000:75:100:1.0 72:0:777:76:100:1.0");
+}
+
 TEST_F(Merger, RefusalsAndAFailureHalfWayChangeNothing) {
     const std::string before = snapshot();
     EXPECT_FALSE(gd->consolidateCompanies(0, "X"));
@@ -241,6 +284,16 @@ TEST_F(Merger, OfferNamesAStrugglingOlderSmallerRival) {
         gd->generateRandomConsolidationOfferForPlayer();
         EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), offers) << equity;
     }
+    // Earlier earnings of exactly 0 on average are no struggle, however bad the recent ones: no offer.
+    sql("DELETE FROM ActionChoices; UPDATE CompanyList SET EQUITY = 24999 WHERE ID = 1; UPDATE StockHistory SET Eps = 0 "
+        "WHERE indexID = 2");
+    gd->generateRandomConsolidationOfferForPlayer();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0");
+    // Losses of June 1949, twelve months back, are no longer recent: without later ones, no offer.
+    sql("DELETE FROM StockHistory WHERE indexID = 1; INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, Eps) "
+        "VALUES (3, 1, 1949, 6, -2)");
+    gd->generateRandomConsolidationOfferForPlayer();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0") << "twelve months back";
 }
 
 TEST_F(Structure, ProfilesCountAssetsAndRankTheImage) {
@@ -275,7 +328,12 @@ TEST_F(Structure, ProfilesCountAssetsAndRankTheImage) {
 
     // Ranks among three current rows, the player second in each (2/3: from 0.6 to below 0.75):
     // quality-work (20 + 40) / 2 after the rival's 50, racing 30 after 60, quality-lux 10 after
-    // the rival's, general 10 after 50.
+    // the rival's, general 10 after 50. An ended company above everyone in each is not ranked. Each
+    // rank word is told apart, and the rival's luxury is 0 rather than missing (which would rank it last).
+    sql("UPDATE CompanyList SET DESIGN_LUX = 0 WHERE ID = 1");
+    for (int id : {2427, 2428, 2429, 1768, 2431, 2432, 2433, 2434}) services->words[id] = "rank" + std::to_string(id);
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, IMAGE_GLOBAL_GENERAL, IMAGE_QUALITY, "
+        "IMAGE_RACING, IMAGE_WORK, DESIGN_LUX) VALUES (7, 'Ended', -1, 7, 1, 900, 900, 900, 900, 900)");
     std::string ranks;
     gd->getCompanyProfileInfo(flag, hq, value, 0, founded, ranks, assets);
     EXPECT_EQ(ranks, "(40) " + gd->word(2432) + "\n(30) " + gd->word(2432) + "\n(20) " + gd->word(2432) + "\n(10) " +
@@ -288,6 +346,26 @@ TEST_F(Structure, ProfilesCountAssetsAndRankTheImage) {
     gd->getMarqueInfo(name, flag, hq, value, 2, founded, images, assets, 0, state);
     EXPECT_EQ(value, static_cast<std::int64_t>((15000.0f + r) * fastPow(1.02f, 120) +
                                                0.5f * 15000.0f * 85.0f * fastPow(1.03f, 120) + 2400.0f));
+}
+
+// A marque's image lines grade each image against the best of every current row: quality and
+// luxury (30 + 20) / 2 = 25 of 80 (0.3125), quality and work (30 + 50) / 2 = 40 of 80 (0.5, not
+// below it), racing 20 of 100 (0.2), general 40 of 100 (0.4).
+TEST_F(Structure, AMarquesImageLinesGradeEachAgainstTheBest) {
+    const int words[] = {2434, 2433, 2432, 2431, 1768, 2429, 2428, 2427};
+    for (int i = 0; i < 8; ++i) services->words[words[i]] = "grade " + std::to_string(i);
+    sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 10, IMAGE_QUALITY = 10, IMAGE_RACING = 10, IMAGE_WORK = 10, "
+        "DESIGN_LUX = 10");
+    sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 100, IMAGE_QUALITY = 80, IMAGE_RACING = 100, IMAGE_WORK = 80, "
+        "DESIGN_LUX = 80 WHERE ID = 1");
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, IMAGE_GLOBAL_GENERAL, IMAGE_QUALITY, "
+        "IMAGE_RACING, IMAGE_WORK, DESIGN_LUX) VALUES (2, 'Zed', 0, 0, 1, 40, 30, 20, 50, 20), "
+        "(3, 'Gone', -1, 0, 1, 500, 500, 500, 500, 500)");
+    std::string name, flag, hq, founded, images, assets;
+    std::int64_t value = 0;
+    int state = 9;
+    gd->getMarqueInfo(name, flag, hq, value, 2, founded, images, assets, 0, state);
+    EXPECT_EQ(images, "(25) grade 3\n(40) grade 5\n(20) grade 2\n(40) grade 4\n") << "an ended row is no best";
 }
 
 // The image ranks are the player's place among the listed companies as a fraction of their

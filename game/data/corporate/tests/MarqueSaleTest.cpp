@@ -186,6 +186,9 @@ TEST_F(MarqueSale, TheThreeSaleModes) {
                                      c.buyerFunds);
         EXPECT_EQ(row(1, "FUNDS_ONHAND || '|' || INCOME_SOLDASS || '|' || DESIGN_ENGINE"), "100000|165000|38.0")
             << "the seller books the price as income and loses 5 % know-how";
+        EXPECT_EQ(row(1, "DESIGN_CHASSIS || '|' || DESIGN_TRANSMISSION || '|' || DESIGN_BODY || '|' || DESIGN_LUX || '|' || "
+                         "DESIGN_SAFETY"),
+                  "57.0|47.5|47.5|47.5|47.5");
         EXPECT_EQ(value("SELECT Company_ID || '|' || RestoreMoral || '|' || APMorale FROM FactoryInfo WHERE Factory_ID = "
                         "10"),
                   std::string(c.holder) + "|75|100");
@@ -232,6 +235,9 @@ TEST_F(MarqueSale, ThePlayerBuysARivalsMarque) {
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID, Built_Cost) VALUES (12, 0, 0, 3, 1000)");
     branch(21, 0, 3);
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID, Built_Cost) VALUES (13, 1, 2, 2, 1000)");
+    // The marque's HQ: its monthly cost is worked again, 200,000 x 0.01 x (15 / 5) x (0.5 + 1) = 9,000.
+    sql("UPDATE FactoryInfo SET FactoryName = 'HQ Facility', Value = 200000, MaxCarsInProduction = 15, SliderTech = 0.5, "
+        "Monthly_Cost = 777, RestoreMoral = 74, APMorale = 40, EquipWearVAL = 0.5 WHERE Factory_ID = 13");
     // The player's factory in city 1, where the marque has none, stays as it is.
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID, Built_Cost) VALUES (14, 0, 0, 1, 1000)");
     const std::string before = snapshot();
@@ -245,11 +251,19 @@ TEST_F(MarqueSale, ThePlayerBuysARivalsMarque) {
                     "Factory_ID)"),
               "11@1,12@0,13@0,14@0") << "the marque's factory in the player's city is sold";
     EXPECT_EQ(value("SELECT group_concat(Branch_ID || '@' || Company_ID) FROM BranchInfo"), "21@0");
+    EXPECT_EQ(value("SELECT CAST(Monthly_Cost AS INTEGER) || ':' || RestoreMoral || ':' || APMorale || ':' || "
+                    "EquipWearVAL FROM FactoryInfo WHERE Factory_ID = 13"),
+              "9000:75:100:1.0");
     EXPECT_EQ(value("SELECT Company_ID || '|' || Status FROM CarInfo WHERE Car_ID = 30"), "0|1");
     EXPECT_EQ(value("SELECT Status FROM CarInfo WHERE Car_ID = 32"), "0") << "race cars arrive stopped";
     // Skills: 40 against 60 gives 50, 60 against 40 gives 57, 50 against 50 gives 47.
     EXPECT_EQ(row(0, "DESIGN_ENGINE || '|' || DESIGN_CHASSIS || '|' || DESIGN_BODY"), "50.0|57.0|47.0");
     EXPECT_EQ(row(1, "DESIGN_ENGINE"), "38.0");
+    EXPECT_EQ(row(0, "DESIGN_TRANSMISSION || '|' || DESIGN_LUX || '|' || DESIGN_SAFETY"), "47.0|47.0|47.0");
+    EXPECT_EQ(row(1, "DESIGN_CHASSIS || '|' || DESIGN_TRANSMISSION || '|' || DESIGN_BODY || '|' || DESIGN_LUX || '|' || "
+                     "DESIGN_SAFETY"),
+              "57.0|47.5|47.5|47.5|47.5")
+        << "the rival loses 5 % of every design skill";
     EXPECT_EQ(value("SELECT Marque FROM RacingBudget"), "Rival Works");
     EXPECT_EQ(value("SELECT CostType || '|' || Cost FROM MiscExpenditures"), "BuyingMarque|100000");
     EXPECT_EQ(gd->unMarkedExpenses, 100000);

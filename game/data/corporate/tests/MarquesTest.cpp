@@ -91,6 +91,9 @@ TEST_F(Marques, CreatingAMarque) {
     EXPECT_EQ(row(7, "COMPANY_NAME || '|' || ACTIVE || '|' || OWNER_ID || '|' || HQ_ID || '|' || FOUNDED"),
               "Nova|0|0|2|1950")
         << "trailing blanks dropped, the owner's headquarters";
+    EXPECT_EQ(row(7, "DEATH || '|' || LOGO || '|' || FUNDS_ONHAND || '|' || EQUITY || '|' || CREDIT || '|' || LOANS || '|' "
+                     "|| STOCKS_ISSUED || '|' || STOCKS_PRICE || '|' || FLAGS"),
+              "2222|n.dds|1|1|6|0|0|0|0");
     // Three quarters of the owner's skills, half its images, each with six decimals:
     // 33.3333333 / 2 = 16.66666665 is stored as 16.666667.
     EXPECT_EQ(row(7, "SKILL_ADMIN || '|' || SKILL_MARKETING || '|' || SKILL_DEALER || '|' || SKILL_RND || '|' || "
@@ -105,6 +108,15 @@ TEST_F(Marques, CreatingAMarque) {
     EXPECT_EQ(gd->unMarkedExpenses, 100000);
     EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'CreatedMarques'"), "1");
     EXPECT_EQ(value("SELECT StateI || sIPosition FROM AIData WHERE CompID = 7"), "Empty-1");
+    std::string halves;  // the nineteen ratings and aggressions
+    for (int i = 0; i < 19; ++i) halves += "0.5";
+    EXPECT_EQ(value("SELECT GenericDesigner || '|' || Rating_Performance || Rating_Drivability || Rating_Luxury || "
+                    "Rating_Safety || Rating_Fuel || Rating_Power || Rating_Cargo || Rating_Dependability || "
+                    "DesignAggression || SellAggression || BuildAggression || MarketingAggression || CostAggression || "
+                    "QualityAggression || PriceAggression || ExpansionAggression || ClusterSpace || ExportDesigns || "
+                    "ImportDesigns || '|' || StateII || sIIPosition || '|' || siVariableData || siiVariableData FROM "
+                    "AIData WHERE CompID = 7"),
+              "1|" + halves + "|Empty-1|");
 
     // The pending cost raises the bar: 150,000 covers 50,000 + 100,000 exactly, not 50,001.
     EXPECT_FALSE(gd->createNewMarque(0, "Dear", "d.dds", 50001));
@@ -221,6 +233,20 @@ TEST_F(Marques, EndingAMarqueWithItsFacilitiesClosesThem) {
     EXPECT_EQ(row(3, "ACTIVE"), "0");
     EXPECT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Factory_ID = 4"), "1");
     EXPECT_EQ(value("SELECT Creator_ID FROM BranchInfo WHERE City_ID = 2"), "3");
+}
+
+// A closed marque's factories go to the sale with their morale lifted to 75 where it was below:
+// 74 becomes 75, 75 and 76 stay. A trigger keeps each factory's morale as the sale removes it.
+TEST_F(Marques, AClosedMarquesFactoriesAreSoldWithMoraleOfAtLeast75) {
+    sql("CREATE TABLE SoldMorale (Factory_ID INTEGER, RestoreMoral INTEGER, APMorale INTEGER)");
+    sql("CREATE TRIGGER keep BEFORE DELETE ON FactoryInfo BEGIN INSERT INTO SoldMorale VALUES (OLD.Factory_ID, "
+        "OLD.RestoreMoral, OLD.APMorale); END");
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID, RestoreMoral, APMorale) VALUES "
+        "(1, 0, 2, 1, 74, 76), (2, 0, 2, 2, 75, 74), (3, 0, 2, 3, 76, 75)");
+    ASSERT_TRUE(gd->endMarque(2, true, false));
+    EXPECT_EQ(value("SELECT group_concat(Factory_ID || ':' || RestoreMoral || '/' || APMorale, ' ') FROM (SELECT * "
+                    "FROM SoldMorale ORDER BY Factory_ID)"),
+              "1:75/76 2:75/75 3:76/75");
 }
 
 TEST_F(Marques, DistrictAssignmentChangesEveryCityOrNone) {

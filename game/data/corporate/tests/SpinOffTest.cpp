@@ -140,6 +140,11 @@ TEST_F(SpinOff, SaleTestWeighsTheOutsideShareholders) {
     EXPECT_EQ(gd->getMarqueSpinoffCostAndPercentage(1, 2, false, false, fraction, true), 65000);
     sql("UPDATE CompanyList SET STOCKS_ISSUED = 0 WHERE ID = 1");
     EXPECT_EQ(gd->getMarqueSpinoffCostAndPercentage(1, 2, false, false, fraction, true), -1);
+    // An engine of 8,000 and a gearbox of 4,000 add a quarter each: 2,000 + 1,000.
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Creator_ID, Name, designcost) VALUES (32, 1, 2, 'E', 8000)");
+    sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Creator_ID, Name, Design_Cost) VALUES (33, 1, 2, 'G', 4000)");
+    EXPECT_EQ(gd->getMarqueSpinoffCostAndPercentage(1, 2, false, false, fraction, false),
+              10000 + 5000 + 2000 + 1000 + 50000);
 }
 
 TEST_F(SpinOff, PublicSpinOffTakesTheMarquesAssetsAndMirrorsTheShareholders) {
@@ -173,6 +178,9 @@ TEST_F(SpinOff, PublicSpinOffTakesTheMarquesAssetsAndMirrorsTheShareholders) {
     EXPECT_EQ(value("SELECT CostType || '|' || Cost || '|' || CompanyID FROM MiscExpenditures"),
               "MarqueSpinoff|" + std::to_string(funds) + "|1");
     EXPECT_EQ(row(1, "DESIGN_ENGINE"), "38.0");
+    EXPECT_EQ(row(1, "DESIGN_CHASSIS || '|' || DESIGN_TRANSMISSION || '|' || DESIGN_BODY || '|' || DESIGN_LUX || '|' || "
+                     "DESIGN_SAFETY"),
+              "57.0|19.0|19.0|19.0|19.0");
     EXPECT_EQ(gd->unMarkedExpenses, 0) << "a rival's spin-off is not the player's expense";
     EXPECT_EQ(value("SELECT GenericDesigner || '|' || Rating_Performance || '|' || StateI FROM AIData WHERE CompID = 2"),
               "0|1|Empty");
@@ -224,6 +232,33 @@ TEST_F(SpinOff, WhollyOwnedSubsidiaryOfAnUnlistedHolderKeepsFacilitiesBehind) {
     EXPECT_EQ(value("SELECT Company_ID FROM CarInfo WHERE Car_ID = 30"), "2") << "designs always leave";
     EXPECT_EQ(value("SELECT CostType FROM MiscExpenditures"), "CreatingWhollySubidiy");
     EXPECT_EQ(value("SELECT StateI FROM AIData WHERE CompID = 2"), "Keep") << "behaviour 7 keeps the marque's own";
+}
+
+// A public spin-off takes the holder's count, free float and institutions from two shares; one share
+// counts as none: 650,000 / 10 shares at 10, nothing free.
+TEST_F(SpinOff, APublicSpinOffTakesItsHoldersCountsFromTwoShares) {
+    for (const auto& [issued, expected] : {std::pair{1, "65000|10|0|0"}, {2, "2|325000|400|101"}}) {
+        sql("SAVEPOINT holder");
+        sql("UPDATE CompanyList SET STOCKS_ISSUED = " + std::to_string(issued) + " WHERE ID = 1");
+        ASSERT_TRUE(gd->spinOffCompany(1, 2, true, true, true, 0.5f, 3));
+        EXPECT_EQ(row(2, "STOCKS_ISSUED || '|' || STOCKS_PRICE || '|' || STOCKS_AVALIABLE || '|' || "
+                         "STOCK_INSTITUTIONAL_SHARES"),
+                  expected)
+            << issued;
+        sql("ROLLBACK TO holder; RELEASE holder");
+    }
+}
+
+// A holder of more than one share passes its count and the funds spread over them; one share counts
+// as none: 65,000 / 10 shares at 10.
+TEST_F(SpinOff, ASubsidiaryTakesItsHoldersShareCountFromTwoShares) {
+    for (const auto& [issued, expected] : {std::pair{1, "6500|10"}, {2, "2|32500"}}) {
+        sql("SAVEPOINT holder");
+        sql("UPDATE CompanyList SET STOCKS_ISSUED = " + std::to_string(issued) + " WHERE ID = 1");
+        ASSERT_TRUE(gd->spinOffCompany(1, 2, false, false, false, 0.0f, 7));
+        EXPECT_EQ(row(2, "STOCKS_ISSUED || '|' || STOCKS_PRICE"), expected) << issued;
+        sql("ROLLBACK TO holder; RELEASE holder");
+    }
 }
 
 TEST_F(SpinOff, ASubsidiarysPriceGoesInWithSixDecimals) {

@@ -1,6 +1,7 @@
 // A takeover from the offer to the merged company, the refusals that change nothing, and
 // one that fails half-way and leaves every company as it was.
 #include <utility>
+#include <vector>
 
 #include "data/testing/MarketWorld.h"
 
@@ -63,6 +64,39 @@ TEST_F(Takeover, ThePlayerTakesOverARival) {
     EXPECT_EQ(gd->markedExpenses, 100000 - 50000);
 }
 
+// The buyer takes the target's factories: the HQ's monthly cost is worked again, 200,000 x 0.01 x
+// (15 / 5) x (0.5 + 1) = 9,000; morale to restore is raised to 75 where it is 75 or less; every
+// factory starts at full morale with no wear.
+TEST_F(Takeover, TheTargetsFactoriesComeWithTheHQCostWorkedAgain) {
+    sql("DELETE FROM FactoryInfo");
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID, FactoryName, Value, "
+        "MaxCarsInProduction, SliderTech, Monthly_Cost, RestoreMoral, APMorale, EquipWearVAL) VALUES "
+        "(1, 1, 1, 1, 'HQ Facility', 200000, 15, 0.5, 777, 74, 40, 0.5), "
+        "(2, 1, 1, 2, 'Works', 200000, 15, 0.5, 777, 75, 40, 0.5), "
+        "(3, 1, 1, 3, 'Works', 300000, 11, 0.2, 555, 76, 40, 0.5)");
+    ASSERT_EQ(gd->stockAcquisition(0, 1, 50000, 12), "");
+    EXPECT_EQ(value("SELECT group_concat(Factory_ID || ':' || Company_ID || ':' || CAST(Monthly_Cost AS INTEGER) || "
+                    "':' || RestoreMoral || ':' || APMorale || ':' || EquipWearVAL, ' ') FROM (SELECT * FROM "
+                    "FactoryInfo ORDER BY Factory_ID)"),
+              "1:0:9000:75:100:1.0 2:0:777:75:100:1.0 3:0:555:76:100:1.0");
+}
+
+// The target supplied vehicle 1 to itself: once the player owns it the contract goes for a vehicle's
+// request type (1 or less); one of no design kind stays, and so does a deal contract.
+TEST_F(Takeover, TheMergedCompanyNoLongerSuppliesItself) {
+    sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, UnitID, RequestType, Active) VALUES "
+        "(20, 1, -1, 1, 1, 1), (21, 1, -1, 1, -1, 1), (22, 1, -1, 1, 50, 1), (23, 1, 0, 1, 50, 1), "
+        "(24, 1, -5, 5, 5, 1), (25, 1, -5, 5, 6, 1)");
+    // The target's engine 5 becomes the player's: its supply to itself of an engine type (5) ends; a
+    // chassis type (6) names no chassis and stays.
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name) VALUES (5, 1, 'Five')");
+    ASSERT_EQ(gd->stockAcquisition(0, 1, 50000, 12), "");
+    EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || CompID) FROM (SELECT * FROM ContractsGranted ORDER BY "
+                    "IndexID)"),
+              "22:0,23:1,25:0")
+        << "a deal contract (project 0) is neither a fleet contract nor a supply";
+}
+
 TEST_F(Takeover, DesignSkillsMergeTowardTheBetterCompany) {
     // Buyer below the target: the mean; at or above it: 95 % of its own; whole numbers throughout.
     sql("UPDATE CompanyList SET DESIGN_ENGINE = 40.7, DESIGN_CHASSIS = 60, DESIGN_TRANSMISSION = 50, DESIGN_BODY = 30, "
@@ -123,6 +157,38 @@ TEST_F(Takeover, HalfTheSharesNeedNoVote) {
         const std::string answer = gd->stockAcquisition(0, 1, 50000, 12);
         EXPECT_EQ(answer.rfind("Refused", 0) == 0, refused) << answer;
         EXPECT_EQ(company(1, "OWNER_ID"), refused ? "1" : "0");
+    }
+}
+
+// The revenue of the last 14 months (after 1949/4) weighed against that of 1948/6 to 1949/6. Holding
+// 460 of 1,000 with a yield of 1 and a cover of 1: base = a = 1.6 x 540 = 864. Without a fall 777 to
+// 863 vote against and at most 623 for: refused. With none left of the year before's, a = 518; with
+// half of it, a = 0.5 x 345.6 + 518.4 = 691: at most 690 against and at least 770 for: taken over.
+TEST_F(Takeover, TheVotesRevenueWindows) {
+    services->words[13954] = "Refused";
+    sql("UPDATE StockOwnership SET Shares = 460 WHERE indexID = 1");
+    sql("UPDATE CompanyList SET INCOME_LASTYEAR = 20, INCOME_YTD = 10, COST_TOTAL_LASTYEAR = 20, COST_TOTAL_YTD = 10 "
+        "WHERE ID = 1");
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, int>> months;  // year and month of each history row with a revenue of 100
+        bool refused;
+    } rows[] = {
+        {"14 months back: only the year before", {{1949, 4}}, false},
+        {"13 months back: both", {{1949, 5}}, true},
+        {"12 months back counts in both, 20 months back in the year before", {{1949, 6}, {1948, 10}}, false},
+        {"24 months back: only the year before", {{1948, 6}}, false},
+        {"25 months back: neither", {{1948, 5}}, true},
+    };
+    for (const auto& r : rows) {
+        sql("SAVEPOINT vote");
+        for (const auto& [year, month] : r.months)
+            sql("INSERT INTO StockHistory (CompanyID, Year, Turn, SharePrice, Eps, Revenues) VALUES (1, " +
+                std::to_string(year) + ", " + std::to_string(month) + ", 2, 2, 100)");
+        const std::string answer = gd->stockAcquisition(0, 1, 50000, 12);
+        EXPECT_EQ(answer.rfind("Refused", 0) == 0, r.refused) << r.what << ": " << answer;
+        EXPECT_EQ(company(1, "OWNER_ID"), r.refused ? "1" : "0") << r.what;
+        sql("ROLLBACK TO vote; RELEASE vote");
     }
 }
 

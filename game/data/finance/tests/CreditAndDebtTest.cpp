@@ -39,6 +39,8 @@ TEST_F(CreditAndDebt, CreditRatingBands) {
         {"R = 600/100 = 6.0 exactly", "INCOME_LASTYEAR = 100, YEARLY_DEBT_AMOUNT = 600", 1, 2},
         {"R = 6.1", "INCOME_LASTYEAR = 100, YEARLY_DEBT_AMOUNT = 610", 1, 1},
         {"R = 1.2 x 1000/1000 = 1.2", "INCOME_LASTYEAR = 1000, COST_TOTAL_LASTYEAR = 1000", 1, 7},
+        {"R = 1.2 x 1042/1000 = 1.2504", "INCOME_LASTYEAR = 1000, COST_TOTAL_LASTYEAR = 1042", 1, 6},
+        {"R = 1.2 x 1041/1000 = 1.2492", "INCOME_LASTYEAR = 1000, COST_TOTAL_LASTYEAR = 1041", 1, 7},
         {"R = 300/1000 + 1.2 x 100/1000 = 0.42", "INCOME_LASTYEAR = 1000, YEARLY_DEBT_AMOUNT = 300, "
                                                  "COST_TOTAL_LASTYEAR = 100", 1, 9},
         {"R = 1.2 x 100/1000 = 0.12", "INCOME_LASTYEAR = 1000, COST_TOTAL_LASTYEAR = 100", 1, 10},
@@ -177,6 +179,15 @@ TEST_F(CreditAndDebt, AnOfferBelowTheCurrentLimitIsRefusedAndALineOpens) {
     EXPECT_EQ(gd->unMarkedExpenses, offer.fee) << "a rival's fee is not the player's expense";
     EXPECT_FALSE(gd->appliedForNewCreditLine(42, offer)) << "unknown company";
     EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures"), "2");
+    // A line of 0 is opened as offered, with its fee; only the refused offer's -1 is not.
+    sql("DELETE FROM GameInfo WHERE GameInfo_Varible = 'Current_GlobalInterestRate'");
+    EXPECT_FLOAT_EQ(gd->getGlobalInterestRate(), 1.0f) << "no rate kept: 1";
+    offer.limit = 0;
+    EXPECT_TRUE(gd->appliedForNewCreditLine(1, offer));
+    EXPECT_EQ(col(1, "LOC_MAX"), 0);
+    offer.limit = -1;
+    EXPECT_FALSE(gd->appliedForNewCreditLine(1, offer));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures"), "3");
 }
 
 TEST_F(CreditAndDebt, RatesAndDividendsAreStoredWithSixDecimals) {
@@ -226,6 +237,8 @@ TEST_F(CreditAndDebt, DrawingAndPaymentsStayWithinTheLine) {
     ASSERT_TRUE(gd->setLineOfCreditPayment(0, 250));
     EXPECT_EQ(col(0, "LOC_PAYMENT"), 250);
     EXPECT_EQ(col(0, "LOC_MIN_PAYMENT"), 0);
+    ASSERT_TRUE(gd->setLineOfCreditPayment(0, 0));
+    EXPECT_EQ(col(0, "LOC_PAYMENT") * 10 + col(0, "LOC_MIN_PAYMENT"), 0) << "0 stops the payments";
 }
 
 TEST_F(CreditAndDebt, OneTimeRepaymentIsKeptAsKindAndAmountAndRunsAtTheMonthEnd) {
@@ -546,6 +559,13 @@ TEST_F(CreditAndDebt, ABondFromIssueToMaturityAndACall) {
     set(0, "FUNDS_ONHAND = 9000000");
     EXPECT_FALSE(gd->bondCall(std::stoi(rivalBond))) << "the player never pays a rival's bond";
     EXPECT_EQ(col(0, "FUNDS_ONHAND"), 9000000);
+    // A bond of 0 left in a save is called: its row goes and nothing is paid.
+    sql("INSERT INTO Bonds (IndexID, CompID, BONDS, ISSUED, MATURITY, COUPONPAYOUT) VALUES (77, 0, 0, 1940, 1960, 0)");
+    gd->markedExpenses = 0;
+    EXPECT_TRUE(gd->bondCall(77));
+    EXPECT_EQ(col(0, "FUNDS_ONHAND"), 9000000);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Bonds WHERE IndexID = 77"), "0");
+    EXPECT_EQ(gd->markedExpenses, 0);
 }
 
 TEST_F(CreditAndDebt, DividendsFollowEarningsAndReachEveryHolder) {

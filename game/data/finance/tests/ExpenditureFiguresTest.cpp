@@ -98,8 +98,10 @@ TEST_F(ExpenditureFigures, AFactoryCostsByItsUseAndItsComponents) {
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Monthly_Cost, Finish_Turns, CarsInProduction, "
         "MaxCarsInProduction, DifferentComponentsUsed, MunitionsProduction) VALUES (1, 0, 1, 1000, 0, 3, 8, 2, 0), "
         "(2, 0, 2, 300, 4, 0, 8, 0, 1)");
+    sql("UPDATE FactoryInfo SET MonthlyConstructCosts = CASE Factory_ID WHEN 1 THEN 400 ELSE 250 END");
     gd->makeExpenditures();
     EXPECT_EQ(company(0, "COST_MANUFACTURING_LINES_FOR_REPORTS"), 890);
+    EXPECT_EQ(company(0, "COST_CONSTRUCTION_LASTTURN"), 250) << "only the factory still being built pays its building";
 }
 
 TEST_F(ExpenditureFigures, ARivalPaysThreeQuartersOfADesignOnceWhenItIsMarkedFinished) {
@@ -144,6 +146,11 @@ TEST_F(ExpenditureFigures, DividendsInTheQuarterMonthsAndRacingOnlyInPeace) {
         EXPECT_EQ(company(0, "COST_DIVIDEND_PAYOUT"), row.dividend);
         EXPECT_EQ(company(0, "COST_TURN_RACING"), row.racing);
     }
+    // A month number of 0 is taken as 12: a season of months 10 to 12 (DeathMonth 13) pays 1200 / 3.
+    sql("UPDATE CitiesInfo SET City_GOVERN = 1; UPDATE RacingBudget SET StartMonth = 10, DeathMonth = 13");
+    gd->currentTurn = 0;
+    gd->makeExpenditures();
+    EXPECT_EQ(company(0, "COST_TURN_RACING"), 1200 / (13 - 10));
 }
 
 TEST_F(ExpenditureFigures, ARivalShortOfCashForNextYearsBondsIssuesHalfTheOfferInNovember) {
@@ -189,6 +196,35 @@ TEST_F(ExpenditureFigures, ARivalShortOfCashForNextYearsBondsIssuesHalfTheOfferI
     EXPECT_EQ(value("SELECT COUNT(*) FROM Bonds WHERE ISSUED = 1950"), "0");
 }
 
+// A production line without a unit cost (below 1) takes its vehicle's; one of 1 keeps it.
+TEST_F(ExpenditureFigures, ALineWithoutAUnitCostTakesItsVehiclesCost) {
+    car(40, 1, 50, 700);
+    sql("INSERT INTO CarManufactor (Index_ID, Company_ID, Car_ID, Unit_Cost) VALUES (40, 1, 40, 0), (41, 1, 40, 1), "
+        "(42, 1, 40, 0.5)");
+    gd->makeExpenditures();
+    EXPECT_EQ(value("SELECT group_concat(Unit_Cost) FROM (SELECT Unit_Cost FROM CarManufactor WHERE Car_ID = 40 ORDER "
+                    "BY Index_ID)"),
+              "700,1,700");
+}
+
+// The month's settlement is for current companies only: a marque (state 0) keeps its construction,
+// transport and credit figures as they were.
+TEST_F(ExpenditureFigures, AMarquesFiguresAreNotSettled) {
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, COST_CONSTRUCTION, COST_TURN_TRANSPORT, "
+        "COST_TOTAL_TRANSPORT, COST_TOTAL_YTD, LOC_BALANCE, LOC_RATE, LOC_PAYMENT, LOC_MIN_PAYMENT) VALUES "
+        "(2, 'Marque', 0, 0, 2, 500, 13, 100, 1000, 200, 0.1, 7, 1), (3, 'Drawn Nothing', 0, 0, 2, 0, 0, 0, 0, 0, 0.1, "
+        "7, 0)");
+    gd->makeExpenditures();
+    EXPECT_EQ(value("SELECT COST_CONSTRUCTION || '|' || COST_CONSTRUCTION_LASTTURN || '|' || COST_TURN_TRANSPORT || '|' || "
+                    "COST_LASTTURN_TRANSPORT || '|' || COST_TOTAL_TRANSPORT || '|' || COST_TOTAL_YTD || '|' || "
+                    "COST_TOTAL_TURN || '|' || LOC_BALANCE || '|' || LOC_PAYMENT FROM CompanyList WHERE ID = 2"),
+              "500|0|13|0|100|1000|0|200|7");
+    EXPECT_EQ(value("SELECT LOC_PAYMENT FROM CompanyList WHERE ID = 3"), "7") << "nothing drawn, still not settled";
+    EXPECT_EQ(value("SELECT COST_TURN_EMPLOYEE || '|' || COST_MANAGEMENT || '|' || ADMIN_EMPS FROM CompanyList WHERE ID = 2"),
+              "0|0|0")
+        << "nor are its month's costs worked out";
+}
+
 // Every cost line of the player's month in one world, each line with a row on the edge of its
 // rule where it has one, and the month's total of all its columns. June 1950.
 TEST_F(ExpenditureFigures, EachCostLineOfTheMonthAndTheirTotal) {
@@ -217,6 +253,18 @@ TEST_F(ExpenditureFigures, EachCostLineOfTheMonthAndTheirTotal) {
     sql("INSERT INTO Researching (Type, Amount, Employees, Wages, CompanyID) VALUES (1, 1200, 2, 30, 0)");
     sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Finished_Turns, Status, Engineers, Wages, Design_Cost, "
         "Org_Turns, Current_Overrun) VALUES (51, 0, 3, 1, 3, 20, 1200, 4, 50)");
+    // A chassis in design without engineers stands still and costs nothing.
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Finished_Turns, Status, Engineers, Wages, Design_Cost, "
+        "Org_Turns, Current_Overrun) VALUES (53, 0, 3, 1, 0, 20, 800, 4, 0)");
+    // The fixture's finished designs (no time left) with their costs and teams: they cost nothing more.
+    sql("UPDATE ChassisInfo SET Finished_Turns = 0, Design_Cost = 4000, Org_Turns = 4, Engineers = 1, Wages = 30 "
+        "WHERE Chassis_ID = 1");
+    sql("UPDATE EngineInfo SET finDate = 0, designcost = 4000, Org_Turns = 4, Engineers = 1, Wages = 30 WHERE "
+        "Engine_ID = 1");
+    sql("UPDATE GearboxInfo SET Finish_Turns = 0, Design_Cost = 4000, Org_Turns = 4, Engineers = 1, Wages = 30 WHERE "
+        "Gearbox_ID = 1");
+    sql("UPDATE CarInfo SET Completion_Time = 0, designcost = 4000, Org_Turns = 4, Engineers = 1, Wages = 30 WHERE "
+        "Car_ID = 1");
     sql("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Monthly_Cost) VALUES "
         "(1, 0, 1, 5, 12, 333)");
     sql("INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, NewspaperBudget, BillboardsBudget, "
@@ -246,6 +294,7 @@ TEST_F(ExpenditureFigures, EachCostLineOfTheMonthAndTheirTotal) {
         {"COST_ADMIN_EMPLOYEE", 10 * 10},           // last month's staff
         {"COST_FURLOUGHED_EMPLOYEE", 8 * 10 / 4},
         {"COST_TURN_EMPLOYEE", 100 + 60 + 120 + 45 + 100 + 20},
+        {"COST_TOTAL_EMPLOYEE", 100 + 60 + 120 + 45 + 100 + 20},  // from 0
         {"COST_TURN_MANFACTORING", 4000 + 350},
         {"COST_TURN_ADMIN", 333},
         {"COST_TURN_RND", 1200 / 12 + 349},

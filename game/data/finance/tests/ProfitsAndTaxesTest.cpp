@@ -58,12 +58,18 @@ TEST_F(ProfitsAndTaxes, QuarterlyPaymentsAndTheYearsSettlement) {
                                 "YTD_TAXES_PAID || ' ' || YTD_TAXES_OWED || ' ' || TAXES";
     EXPECT_EQ(company(0, columns), "10000 7 90000 10000 10000 0");
     EXPECT_EQ(company(1, columns), "0 7 100000 0 -10000 0");
+    // The inactive company pays nothing; only its last payment of 7 still counts as owed.
+    EXPECT_EQ(company(2, columns), "7 0 100000 0 7 9");
 
     // Settlement: owed 5,000 against 15,000 paid returns 10,000; owed -2,000 returns all 8,000 paid.
     sql("UPDATE CompanyList SET TAX_PAYMENT = 0, FUNDS_ONHAND = 0");
     sql("UPDATE CompanyList SET YTD_TAXES_OWED = 5000, YTD_TAXES_PAID = 15000 WHERE ID = 0");
     sql("UPDATE CompanyList SET YTD_TAXES_OWED = -2000, YTD_TAXES_PAID = 8000 WHERE ID = 1");
+    sql("UPDATE CompanyList SET YTD_TAXES_OWED = 5000, YTD_TAXES_PAID = 15000 WHERE ID = 2");
     gd->processTaxes(2);
+    EXPECT_EQ(company(2, "TAX_PAYMENT || ' ' || FUNDS_ONHAND || ' ' || YTD_TAXES_OWED || ' ' || YTD_TAXES_PAID"),
+              "0 0 5000 15000")
+        << "an inactive company is not settled";
     EXPECT_EQ(company(0, "TAX_PAYMENT || ' ' || FUNDS_ONHAND || ' ' || YTD_TAXES_OWED || ' ' || YTD_TAXES_PAID"),
               "-10000 10000 0 0");
     EXPECT_EQ(company(1, "TAX_PAYMENT || ' ' || FUNDS_ONHAND"), "-8000 8000");
@@ -72,6 +78,14 @@ TEST_F(ProfitsAndTaxes, QuarterlyPaymentsAndTheYearsSettlement) {
         "WHERE ID = 0");
     gd->processTaxes(2);
     EXPECT_EQ(company(0, "TAX_PAYMENT || ' ' || FUNDS_ONHAND"), "3000 -3000");
+    // Kinds other than 0, 1 and 2 change nothing.
+    sql("UPDATE CompanyList SET YTD_TAXES_OWED = 9000, YTD_TAXES_PAID = 6000 WHERE ID = 0");
+    for (int kind : {-1, 3}) {
+        gd->processTaxes(kind);
+        EXPECT_EQ(company(0, "TAX_PAYMENT || ' ' || FUNDS_ONHAND || ' ' || YTD_TAXES_OWED || ' ' || YTD_TAXES_PAID"),
+                  "3000 -3000 9000 6000")
+            << kind;
+    }
 
     // December: the fourth quarter's 10,000 (TAXES 40,000 at a rate of 0.25) is charged once by
     // the quarterly pass; the settlement that follows charges only its correction (owed 9,000
@@ -154,9 +168,11 @@ TEST_F(ProfitsAndTaxes, TheYearEndWritesHistoryAndStartsTheNewYear) {
     sql("UPDATE CompanyList SET INCOME_YTD = 5000, COST_TOTAL_YTD = 3000, TAXES_YTD = 100, COST_TOTAL_EMPLOYEE = 200, "
         "COST_YTD_MANUFACTORING = 300, COST_YTD_ADMIN = 40, COST_YTD_MARKETING = 50, COST_TOTAL_RACING = 60, "
         "YearlyWarrantyExpenses = 70, IncomeSoldAssetsAndStocksYTD = 80 WHERE ID = 0");
+    sql("UPDATE CompanyList SET INCOME_YTD = 900, YearlyWarrantyExpenses = 70 WHERE ID = 2");  // inactive
     gd->limitNewBranches = true;
     gd->writeGameInfo("BranchesBuiltThisYear", "3");
     gd->processEndOfYearStats(1950);
+    EXPECT_EQ(company(2, "INCOME_YTD || ' ' || YearlyWarrantyExpenses"), "900 70") << "an inactive company's year runs on";
     EXPECT_EQ(value("SELECT Income || ' ' || Expenses || ' ' || Taxes_Paid || ' ' || Year || ' ' || CostOfSales || ' ' "
                     "|| CostAdministration || ' ' || CostOfLabor || ' ' || CostOfMarketing || ' ' || CostOfRacing || ' ' "
                     "|| CostOfWarranties || ' ' || SoldAssets FROM YearlyFiscalsBreakdown WHERE CompanyID = 0"),

@@ -1,6 +1,7 @@
 // Another company seen from the player's (buy-out price, merger check, holders and
 // holdings) and the rivals on the stock market: their goal scores, their trades and their
 // takeover bids, blocked by the player's stake or carried out at once.
+#include <tuple>
 #include <utility>
 
 #include "core/RandomGenerator.h"
@@ -62,6 +63,22 @@ TEST_F(ShareDealings, BuyOutPriceOfTheSharesNotHeld) {
             EXPECT_EQ(total, expected) << c.held << " " << c.eps << " difficulty " << difficulty;
             EXPECT_FLOAT_EQ(perShare, static_cast<float>(expected) / static_cast<float>(c.n));
         }
+}
+
+// The earnings in the buy-out price are those of the last twelve months: June 1949 is not among them,
+// July 1949 is. With 400 shares not held, (100 + 35) x 400 at earnings 0, x 1.1 at an average of 1.
+TEST_F(ShareDealings, TheBuyOutPriceReadsTwelveMonthsOfEarnings) {
+    gd->writeGameInfo("Difficulty_Setting", "1");
+    holds(600);
+    for (const auto& [month, total] : {std::pair{6, (100 + 35) * 400}, {7, (100 + 35) * 400 * 11 / 10}}) {
+        sql("DELETE FROM StockHistory");
+        sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, Eps) VALUES (1, 1, 1950, 1, 0), (2, 1, 1949, " +
+            std::to_string(month) + ", 2)");
+        std::int64_t equity = 0, debts = 0, shares = 0, paid = 0;
+        float perShare = -1;
+        gd->getAcquistionInformation(1, equity, debts, shares, perShare, paid);
+        EXPECT_EQ(paid, total) << month;
+    }
 }
 
 TEST_F(ShareDealings, MergerNeedsFiveYearsAndAMajorityOrTheBoard) {
@@ -144,10 +161,22 @@ TEST_F(ShareDealings, RivalGoalScores) {
     const float buy = gd->aibuystock(1);
     EXPECT_GT(buy, 0.0f);
     EXPECT_LT(buy, 4.0f);
+    gd->random().seed(12);
+    RandomGenerator twin;
+    twin.seed(12);
+    EXPECT_FLOAT_EQ(gd->aibuystock(1), static_cast<float>(twin.nextRealExclusive(4.0))) << "the draw itself";
     // Takeover: funds must exceed 15 x the profit, and a listed company must be cheap enough.
     sql("UPDATE CompanyList SET FUNDS_ONHAND = 15000 WHERE ID = 1");
     sql("UPDATE CompanyList SET STOCKS_PRICE = 1, STOCKS_ISSUED = 10 WHERE ID = 3");
-    EXPECT_EQ(gd->aitakeoverGoal(1), 0.0f);
+    for (std::uint32_t seed = 1;; ++seed) {  // a draw that would score, were the funds enough
+        RandomGenerator probe;
+        probe.seed(seed);
+        if (probe.nextIntUpTo(2) != 0) {
+            gd->random().seed(seed);
+            break;
+        }
+    }
+    EXPECT_EQ(gd->aitakeoverGoal(1), 0.0f) << "funds of exactly 15 x the profit";
     sql("UPDATE CompanyList SET FUNDS_ONHAND = 15001 WHERE ID = 1");
     bool nonZero = false;
     for (int i = 0; i < 20; ++i) {
@@ -177,7 +206,12 @@ TEST_F(ShareDealings, RivalGoalScores) {
                   "INCOME_LASTYEAR = 0, COST_CONSTRUCTION = 100", 5},
                  {"FUNDS_ONHAND = 450, COST_TOTAL_TURN = 200, INCOME_TURN = 50, COST_TOTAL_LASTYEAR = 1000, "
                   "INCOME_LASTYEAR = 0, COST_CONSTRUCTION = 100", 0},
-                 {"FUNDS_ONHAND = 100, COST_TOTAL_TURN = 200, INCOME_TURN = 50, COST_CONSTRUCTION = 0, STOCKS_PRICE = 0", 0}};
+                 {"FUNDS_ONHAND = 100, COST_TOTAL_TURN = 200, INCOME_TURN = 50, COST_CONSTRUCTION = 0, STOCKS_PRICE = 0", 0},
+                 // Cash of exactly the month's costs less construction and income (200 - 100 - 50) is not short.
+                 {"FUNDS_ONHAND = 50, COST_TOTAL_TURN = 200, INCOME_TURN = 50, COST_TOTAL_LASTYEAR = 0, "
+                  "INCOME_LASTYEAR = 0, COST_CONSTRUCTION = 100, STOCKS_PRICE = 1", 0},
+                 {"FUNDS_ONHAND = 49, COST_TOTAL_TURN = 200, INCOME_TURN = 50, COST_TOTAL_LASTYEAR = 0, "
+                  "INCOME_LASTYEAR = 0, COST_CONSTRUCTION = 100, STOCKS_PRICE = 1", 5}};
     for (const Case& c : cases) {
         sql(std::string("UPDATE CompanyList SET ") + c.settings + " WHERE ID = 1");
         EXPECT_EQ(gd->aisellstock(1), c.score) << c.settings;
@@ -228,7 +262,8 @@ TEST_F(ShareDealings, ARivalBuysSharesForATenthOfItsSpareCash) {
                   std::to_string(bought));
     }
     // 9,400 buys one share at 9,400 and none at 9,401.
-    for (const auto& [price, bought] : {std::pair{9400, "1"}, {9401, "0"}}) {
+    // A price of exactly 1 is too low to be bought at all.
+    for (const auto& [price, bought] : {std::pair{9400, "1"}, {9401, "0"}, {1, "0"}}) {
         SCOPED_TRACE(price);
         sql("DELETE FROM StockOwnership WHERE CompanyID = 1; UPDATE CompanyList SET FUNDS_ONHAND = 100000 WHERE ID = 1");
         sql("UPDATE CompanyList SET STOCKS_PRICE = " + std::to_string(price) + ", STOCKS_AVALIABLE = 5000 WHERE ID = 3");
@@ -253,6 +288,7 @@ protected:
 TEST_F(TakeoverBids, APlayerHoldingHalfBlocksAndIsAskedOnce) {
     sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 0, 3, 500, 4)");
     sql("UPDATE CompanyList SET STOCKS_AVALIABLE = 500 WHERE ID = 3");
+    services->words[14494] = "{4}% at {5}";  // the player's stake in hundredths of the shares issued
     gd->random().seed(5);
     RandomGenerator twin;
     twin.seed(5);
@@ -261,6 +297,7 @@ TEST_F(TakeoverBids, APlayerHoldingHalfBlocksAndIsAskedOnce) {
     EXPECT_EQ(value("SELECT Type || '|' || DataOne || '|' || DataTwo || '|' || ChoiceOne || ChoiceTwo || ChoiceThree || "
                     "'|' || New FROM ActionChoices"),
               "9999|3|1|514515516|1");
+    EXPECT_EQ(value("SELECT ActionDesc FROM ActionChoices"), "50.00% at 4.00") << "500 of 1,000 bought at 4";
     // The bid covers the 1,000 shares the rival lacks; the price per share is the total over them.
     const std::int64_t total = number("SELECT DataThree FROM ActionChoices");
     // No earnings: (N(1.5, 0.15) x 10 + 20,000 / 1,000 / 2.5) x 1,000, after the draw of the one target.
@@ -272,7 +309,11 @@ TEST_F(TakeoverBids, APlayerHoldingHalfBlocksAndIsAskedOnce) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "1") << "one open bid per target";
     // Selling: the rival takes the target over at the bid as stored and the player is paid for its 500.
     const float perShare = std::stof(value("SELECT DataFour FROM ActionChoices"));
+    const std::int64_t rivalCash = number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 1"),
+                       targetCash = number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 3");
     gd->setActionMemo(gd->getNewActionMemos(), 514);
+    EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 1"), rivalCash + targetCash - total)
+        << "the stored total, read as a decimal number";
     EXPECT_EQ(row(3, "ACTIVE || '|' || OWNER_ID"), "0|1");
     EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0"),
               100000 + static_cast<std::int64_t>(500.0f * perShare));
@@ -299,12 +340,65 @@ TEST_F(TakeoverBids, WithoutABlockingStakeTheRivalTakesOverAtOnce) {
         EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0");
         sql("ROLLBACK TO bid_case; RELEASE bid_case");
     }
+    // The rival needs cash above 15 x its two-year profit of 100,000, and the target a book value / 2 +
+    // market value (10,000 + 10,000) below half its cash: 1,500,000 and 40,000 are not enough, one more
+    // (two for the halving) is.
+    for (const auto& [funds, profit, owner] : {std::tuple{1500000, 100000, "3"}, {1500001, 100000, "1"},
+                                               {40001, 100, "3"}, {40002, 100, "1"}}) {
+        sql("SAVEPOINT bounds");
+        sql("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(funds) + ", INCOME_YTD = " + std::to_string(profit) +
+            " WHERE ID = 1");
+        gd->aitakeover(1);
+        EXPECT_EQ(row(3, "OWNER_ID"), owner) << funds;
+        sql("ROLLBACK TO bounds; RELEASE bounds");
+    }
+    // A target founded eleven years ago is chosen; the player who held shares hears of it by a popup of
+    // priority 3.
+    sql("SAVEPOINT eleven");
+    sql("UPDATE CompanyList SET FOUNDED = 1939 WHERE ID = 3");
+    sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 0, 3, 100, 4)");
+    gd->aitakeover(1);
+    EXPECT_EQ(row(3, "OWNER_ID"), "1");
+    EXPECT_EQ(value("SELECT Priority FROM Memos WHERE Type = 3"), "3");
+    sql("ROLLBACK TO eleven; RELEASE eleven");
     // A target founded exactly ten years ago is never chosen.
     sql("UPDATE CompanyList SET FOUNDED = 1940 WHERE ID = 3");
     gd->monthNews.clear();
     gd->aitakeover(1);
     EXPECT_EQ(row(3, "OWNER_ID"), "3");
     EXPECT_TRUE(gd->monthNews.empty());
+}
+
+// The rival bids only with more cash than the bid's total. A target whose book value is -1,000,000
+// passes the search at any cash; its equity counts as 1 in the bid, (N(1.5, 0.15) x 10 + 1 / 1,000 /
+// 2.5) x 1,000. Cash of exactly that total makes no bid, one more does: a direct takeover, or, where
+// the player holds a blocking 500, a memo asking the player.
+TEST_F(TakeoverBids, TheRivalBidsOnlyWithCashAboveTheBid) {
+    sql("UPDATE CompanyList SET EQUITY = -1000000 WHERE ID = 3");
+    sql("UPDATE CompanyList SET INCOME_YTD = 100 WHERE ID = 1");
+    RandomGenerator twin;
+    twin.seed(8);
+    twin.nextIntUpTo(0);
+    const auto total = static_cast<std::int64_t>((twin.nextNormal(1.5, 0.15) * 10 + 1.0f / 1000.0f / 2.5) * 1000);
+    const struct {
+        int playerShares;
+        std::int64_t funds;
+        const char* owner;
+        const char* memos;
+    } rows[] = {{0, total, "3", "0"}, {0, total + 1, "1", "0"}, {500, total, "3", "0"}, {500, total + 1, "3", "1"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.playerShares) + " " + std::to_string(r.funds));
+        sql("SAVEPOINT bid_case");
+        sql("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(r.funds) + " WHERE ID = 1");
+        if (r.playerShares)
+            sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 0, 3, " +
+                std::to_string(r.playerShares) + ", 4); UPDATE CompanyList SET STOCKS_AVALIABLE = 500 WHERE ID = 3");
+        gd->random().seed(8);
+        gd->aitakeover(1);
+        EXPECT_EQ(row(3, "OWNER_ID"), r.owner);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), r.memos);
+        sql("ROLLBACK TO bid_case; RELEASE bid_case");
+    }
 }
 
 }  // namespace

@@ -34,6 +34,21 @@ protected:
     std::string company(int id, const std::string& columns) {
         return value("SELECT " + columns + " FROM CompanyList WHERE ID = " + std::to_string(id));
     }
+    // Seeds the game's generator with the first seed whose draws after the month's two (the earnings
+    // factor and the price's random part) fit.
+    template <typename Fits>
+    void seedAfterTheMonthsTwoDraws(Fits fits) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            probe.nextInt();
+            probe.nextInt();
+            if (fits(probe)) {
+                gd->random().seed(seed);
+                return;
+            }
+        }
+    }
 };
 
 // Each finished design adds a tenth of its cost, the fraction dropped: chassis 35, engine 100,
@@ -48,6 +63,19 @@ TEST_F(ShareValuation, TheBookValueCountsATenthOfEveryFinishedDesign) {
     sql("UPDATE CarInfo SET designcost = 65 WHERE Car_ID = 90");
     gd->valueStockPrice();
     EXPECT_EQ(company(0, "EQUITY"), "100030");
+}
+
+// A factory counts at its build cost once finished (no turns left, 0 or below), not while it is built:
+// 100,000 cash, a tenth of the chassis' 110 and the finished 50,000.
+TEST_F(ShareValuation, TheBookValueCountsOnlyFinishedFactories) {
+    listed(1, 100000, 1000, 10);
+    sql("UPDATE ChassisInfo SET Design_Cost = 110");
+    sql("DELETE FROM FactoryInfo WHERE Company_ID = 0");
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Creator_ID, City_ID, Built_Cost, Finish_Turns) VALUES "
+        "(90, 0, 0, 1, 50000, 0), (91, 0, 0, 2, 7000, 1)");
+    gd->valueStockPrice();
+    EXPECT_EQ(company(0, "EQUITY"), "150011");
+    EXPECT_EQ(company(0, "STOCK_IPO_TIMER"), "0") << "a timer at 0 neither counts down nor up";
 }
 
 TEST_F(ShareValuation, APriceOverTwoMonths) {
@@ -331,21 +359,61 @@ TEST_F(ShareValuation, InstitutionsAnswerThePriceChangeAtItsBounds) {
         listed(1, 100000, 1000, r.last);
         sql("UPDATE CompanyList SET STOCKS_AVALIABLE = 800, STOCK_INSTITUTIONAL_SHARES = 200 WHERE ID = 1");
         sql("INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Year, Month, Income) VALUES (1, 1950, 6, -10000000)");
-        std::uint32_t seed = 1;
-        for (;; ++seed) {
-            RandomGenerator probe;
-            probe.seed(seed);
-            probe.nextInt();
-            probe.nextInt();
+        seedAfterTheMonthsTwoDraws([&](RandomGenerator& probe) {
             bool fits = true;
             for (const auto& [bound, value] : r.draws) fits = fits && probe.nextIntUpTo(bound) == value;
-            if (fits) break;
-        }
-        gd->random().seed(seed);
+            return fits;
+        });
         gd->valueStockPrice();
         EXPECT_EQ(company(1, "STOCKS_PRICE"), "70");
         EXPECT_EQ(company(1, "STOCK_INSTITUTIONAL_SHARES || '|' || STOCKS_AVALIABLE"), r.after);
     }
+}
+
+// The year's income counts the twelve months from July 1949 on: 10,000,000 there puts the target
+// thousands above the last price of 70, far past the split bound of 132, so the shares double; the
+// same income in June 1949 is not counted and the price is held at its floor of 70.
+TEST_F(ShareValuation, TheYearsIncomeCountsTwelveMonthsBack) {
+    gd->writeGameInfo("Starting_Year", "1940");
+    for (const auto& [month, issued] : {std::pair{7, "2000"}, {6, "1000"}}) {
+        SCOPED_TRACE(month);
+        sql("DELETE FROM StockHistory; DELETE FROM MonthlyFiscalsBreakdown");
+        listed(1, 100000, 1000, 70);
+        sql("INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Year, Month, Income) VALUES (1, 1949, " +
+            std::to_string(month) + ", 10000000)");
+        gd->valueStockPrice();
+        EXPECT_EQ(company(1, "STOCKS_ISSUED"), issued);
+    }
+}
+
+// A reverse split halves every count of the register and doubles the price. Cash of -1,000,000 puts
+// the target far below 0, so the price drawn is set to 0.01: 2,002 shares become 1,001 at 0.02, the
+// institutions' 201 become 100 and the free float the 901 left. The institutions' 1 % buy at an
+// unchanged price is kept off by its draw (the third of the month's) not being 0. The unlocked dividend
+// of 0.25 doubles to 0.5.
+TEST_F(ShareValuation, AReverseSplitHalvesTheInstitutionsAndDoublesThePrice) {
+    listed(1, -1000000, 2002, 0.01);
+    sql("UPDATE CompanyList SET STOCK_INSTITUTIONAL_SHARES = 201, STOCKS_AVALIABLE = 1801, DIVIDEND_AMOUNT = 0.25, "
+        "DIVIDEND_LOCK = 0 WHERE ID = 1");
+    seedAfterTheMonthsTwoDraws([](RandomGenerator& probe) { return probe.nextIntUpTo(12) != 0; });
+    gd->valueStockPrice();
+    EXPECT_EQ(company(1, "STOCKS_PRICE || '|' || STOCKS_ISSUED || '|' || STOCK_INSTITUTIONAL_SHARES || '|' || "
+                         "STOCKS_AVALIABLE || '|' || DIVIDEND_AMOUNT"),
+              "0.02|1001|100|901|0.5");
+}
+
+// In a quarter's last month the earnings per share are the quarter's profits over the shares
+// issued, also for a company of a single share: 2 + 3 + 1 of the three months before September,
+// not the 100 of four months back, nor last month's own figure of 1.
+TEST_F(ShareValuation, AOneShareCompanysQuarterlyEarnings) {
+    gd->currentTurn = 9;
+    listed(1, 100, 1, 50);
+    sql("DELETE FROM StockHistory");
+    sql("INSERT INTO StockHistory (CompanyID, Year, Turn, SharePrice, Change, TotalShares, Eps, StockEval, Profits) "
+        "VALUES (1, 1950, 8, 50, 1, 1, 1, 100, 2), (1, 1950, 7, 50, 1, 1, 0, 100, 3), "
+        "(1, 1950, 6, 50, 1, 1, 0, 100, 1), (1, 1950, 5, 50, 1, 1, 0, 100, 100)");
+    gd->valueStockPrice();
+    EXPECT_EQ(value("SELECT Eps FROM StockHistory WHERE CompanyID = 1 AND Turn = 9"), "6.0");
 }
 
 TEST_F(ShareValuation, SplitsDelistingGoingPrivateAndABadRow) {
@@ -354,6 +422,9 @@ TEST_F(ShareValuation, SplitsDelistingGoingPrivateAndABadRow) {
     listed(4, -1000, 2002, 0.5);    // 2,002 shares: reverse split to 1,001
     listed(5, 1000, 500, 3, 500);   // holds all its shares: goes private
     listed(6, 1000, 1000, 3);       // this month's row already exists: skipped
+    listed(7, 1000, 1000, 3);       // a marque: not valued
+    sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (9, 0, 7, 0, 3)");
+    sql("UPDATE CompanyList SET ACTIVE = 0 WHERE ID = 7");
     sql("INSERT INTO StockHistory (CompanyID, Year, Turn, SharePrice, TotalShares) VALUES (6, 1950, 7, 3, 1000)");
     sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES "
         "(1, 0, 2, 100, 20), (2, 0, 3, 10, 1), (3, 0, 4, 11, 1), (4, 1, 5, 7, 3)");
@@ -369,15 +440,23 @@ TEST_F(ShareValuation, SplitsDelistingGoingPrivateAndABadRow) {
     EXPECT_EQ(value("SELECT printf('%.7f', Divdend) FROM StockHistory WHERE CompanyID = 2 AND Turn = 7"), "0.3333330");
     EXPECT_EQ(value("SELECT Shares || '@' || SharePrice FROM StockOwnership WHERE CompanyShares = 2"), "200@10");
     EXPECT_EQ(value("SELECT Split FROM StockHistory WHERE CompanyID = 2 AND Turn = 7"), "1");
+    // The price rose 35-fold: institutions buy a tenth of the doubled free float of 900, 180 shares,
+    // and the month's row records the 1,620 left.
+    EXPECT_EQ(company(2, "STOCK_INSTITUTIONAL_SHARES") + "|" +
+                  value("SELECT PubliclyOwnedShares FROM StockHistory WHERE CompanyID = 2 AND Turn = 7"),
+              "180|1620");
     EXPECT_EQ(company(3, "STOCKS_PRICE || '|' || STOCKS_ISSUED || '|' || EQUITY"), "0|0|-1000");
     EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE CompanyShares = 3"), "0");
     EXPECT_EQ(value("SELECT COUNT(*) FROM StockHistory WHERE CompanyID = 3 AND Turn = 7"), "0");
     EXPECT_EQ(company(4, "STOCKS_ISSUED"), "1001");
     EXPECT_EQ(value("SELECT Shares FROM StockOwnership WHERE CompanyShares = 4"), "5");
+    EXPECT_EQ(value("SELECT SharePrice FROM StockOwnership WHERE CompanyShares = 4"), "2") << "bought at 1, doubled";
     EXPECT_EQ(value("SELECT Split FROM StockHistory WHERE CompanyID = 4 AND Turn = 7"), "-1");
     EXPECT_EQ(company(5, "STOCKS_PRICE || '|' || STOCK_IPO_TIMER"), "0|119") << "barred, and one month already counted";
     EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE CompanyShares = 5"), "0");
     EXPECT_EQ(company(6, "STOCKS_PRICE"), "3") << "its unit rolled back";
+    EXPECT_EQ(value("SELECT COUNT(*) FROM StockHistory WHERE CompanyID = 7 AND Turn = 7"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE Shares = 0"), "0") << "an emptied holding is removed";
     EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 4 AND Turn = 8"), "3") << "split, reverse split, delisted";
     // The consistency pass ran for everyone: every share issued is held by someone.
     for (int id : {2, 4, 6})

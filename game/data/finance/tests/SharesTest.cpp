@@ -71,6 +71,19 @@ TEST_F(Shares, OfferingQuotes) {
     }
     gd->settingUpRivals = false;
     EXPECT_EQ(value("SELECT COUNT(*) FROM StockHistory"), "0") << "quotes write nothing";
+    // The income of a quote is that of twelve months back from May: May 1949's 10,000 counts, April's
+    // 50,000 does not: 3 x 10,000 = 30,000, 3,000 shares at 10.
+    set(1, "STOCKS_PRICE = 0, STOCK_IPO_TIMER = 0, EQUITY = 0");
+    sql("DELETE FROM MonthlyFiscalsBreakdown; INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Income, Expenses, Year, "
+        "Month) VALUES (1, 10000, 0, 1949, 5), (1, 50000, 0, 1949, 4)");
+    {
+        std::int64_t shares = -1;
+        float price = -1;
+        int timer = 0;
+        EXPECT_TRUE(gd->STockIPo(1, shares, 0.25f, price, timer, false));
+        EXPECT_EQ(shares, 3000);
+    }
+
     // Without a market rate the rate is 1: the player's 19,980 again quotes 9,990 shares at 1.
     sql("DELETE FROM GameInfo WHERE GameInfo_Varible = 'Current_GlobalStockRate'");
     set(0, "STOCKS_PRICE = 0, STOCK_IPO_TIMER = 0, EQUITY = 19980");
@@ -80,6 +93,22 @@ TEST_F(Shares, OfferingQuotes) {
     EXPECT_TRUE(gd->STockIPo(0, shares, 0.25f, price, timer, false));
     EXPECT_EQ(shares, 9990);
     EXPECT_FLOAT_EQ(price, 1);
+}
+
+// An offering at a price below 0 is made at 0.01: a quarter of the player's 4,001 shares, 1,000,
+// brings 10. Its first month's earnings per share are April's 5,001 less 1,000 and May's 8,002 (March
+// is too early) over the shares: (4,001 + 8,002) / 4,001 = 3.
+TEST_F(Shares, AnOfferingBelowAPriceOf0IsMadeAt001) {
+    set(0, "STOCKS_PRICE = 0, STOCK_IPO_TIMER = 0, FUNDS_ONHAND = 100000");
+    sql("INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Income, Expenses, Year, Month) VALUES (0, 50000, 0, 1950, 3), "
+        "(0, 5001, 1000, 1950, 4), (0, 8002, 0, 1950, 5)");
+    std::int64_t shares = 4001;
+    float price = -1;
+    int timer = 0;
+    ASSERT_TRUE(gd->STockIPo(0, shares, 0.25f, price, timer, true));
+    EXPECT_EQ(col(0, "FUNDS_ONHAND"), 100000 + static_cast<std::int64_t>(1000 * 0.01f));
+    EXPECT_EQ(value("SELECT STOCKS_PRICE FROM CompanyList WHERE ID = 0"), "0.01");
+    EXPECT_EQ(value("SELECT Eps FROM StockHistory WHERE CompanyID = 0"), "3.0");
 }
 
 // A rival not listed, founded before the current year + 8, with income last year scores a draw in
@@ -146,6 +175,7 @@ TEST_F(Shares, OfferingAndTradesKeepTheRegisterWhole) {
         {"sell own shares", 1, false, 100, 1, true, 100, "600@2.1"},
         {"sell one own share", 1, false, 1, 1, true, 1, "600@2.1"},
         {"sell no shares", 0, false, 0, 1, false, 0, "600@2.1"},
+        {"buy no shares", 0, true, 0, 1, false, 0, "600@2.1"},
         {"sell more than held: only the 600 held", 0, false, 5000, 1, true, 600, "<none>"},
         {"sell with nothing held", 0, false, 10, 1, false, 0, "<none>"},
     };
@@ -158,6 +188,16 @@ TEST_F(Shares, OfferingAndTradesKeepTheRegisterWhole) {
         expectRegisterBalances(1, s.what);
     }
     EXPECT_EQ(gd->markedExpenses, 2100) << "the player's three purchases";
+    // A holder of exactly one share sells it: 1 x 3 = 3, and the share is free again. An emptied row
+    // of 0 shares ahead of it in the register is passed over.
+    sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (90, 0, 1, 0, 2), "
+        "(91, 0, 1, 1, 2)");
+    sql("UPDATE CompanyList SET STOCKS_AVALIABLE = STOCKS_AVALIABLE - 1 WHERE ID = 1");
+    const std::int64_t beforeOne = col(0, "FUNDS_ONHAND");
+    EXPECT_TRUE(gd->sellStock(0, 1, 1, 3));
+    EXPECT_EQ(col(0, "FUNDS_ONHAND") - beforeOne, 3);
+    EXPECT_EQ(holding(0, 1), "<none>");
+    expectRegisterBalances(1, "the one share sold");
     EXPECT_FALSE(gd->buyStock(42, 1, 10, 1)) << "unknown buyer";
     // After the offering months a buy-back takes free shares only.
     set(1, "STOCK_IPO_TIMER = 0");
@@ -175,6 +215,7 @@ TEST_F(Shares, OfferingAndTradesKeepTheRegisterWhole) {
     EXPECT_EQ(holding(0, 1), "100@0");
     EXPECT_EQ(value("SELECT STOCKS_PRICE FROM CompanyList WHERE ID = 1"), "0");
     expectRegisterBalances(1, "buy at 0");
+    EXPECT_FALSE(gd->buyStock(0, 1, 10, 1)) << "a company priced at 0 is not listed";
 }
 
 TEST_F(Shares, IssueAndSplitsOfThePlayersShares) {
@@ -201,6 +242,15 @@ TEST_F(Shares, IssueAndSplitsOfThePlayersShares) {
     set(0, "STOCKS_SELFOWNED = 575000");  // exactly half of 1,150,000
     gd->writeGameInfo("IssueStocks_LastYear", "1900");
     EXPECT_FALSE(gd->issueMoreShares(added, price, true));
+    set(0, "STOCKS_SELFOWNED = 575001");
+    EXPECT_TRUE(gd->issueMoreShares(added, price, true)) << "one share above half";
+    // A negative price issues at 0.01: 1,150,000 x 0.15 = 172,500 new shares raise 1,725.
+    set(0, "STOCKS_PRICE = -1, FUNDS_ONHAND = 0");
+    ASSERT_TRUE(gd->issueMoreShares(added, price, false));
+    EXPECT_EQ(added, 172500);
+    EXPECT_FLOAT_EQ(price, 0.01f);
+    EXPECT_EQ(col(0, "FUNDS_ONHAND"), static_cast<std::int64_t>(172500 * 0.01f));
+    EXPECT_EQ(value("SELECT STOCKS_PRICE FROM CompanyList WHERE ID = 0"), "0.01");
 
     set(0, "STOCKS_PRICE = 2");
     EXPECT_FALSE(gd->stockSplit(false)) << "price exactly 2";
@@ -217,6 +267,86 @@ TEST_F(Shares, IssueAndSplitsOfThePlayersShares) {
     EXPECT_EQ(col(0, "STOCKS_ISSUED"), 10001);
     EXPECT_EQ(holding(1, 0), "100@30");
     expectRegisterBalances(0, "1-for-2 of odd counts");
+}
+
+// Six years after the last issue the memo comes when the draw d of 0..20 is above 6 and a coin
+// falls on 0. It names X = (k + 2) x the 2,608,695.6 raised, k a draw of 0..7 ((20 - 6) x 0.5), an
+// offer A = X / (2.5 + a draw below 2) and B = X x 0.005.
+TEST_F(Shares, TheShareIssueMemoNamesItsFigures) {
+    const struct {
+        std::uint32_t d, coin;
+        bool memo;
+    } rows[] = {{6, 0, false}, {7, 0, true}, {7, 1, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.d);
+        set(0, "STOCKS_PRICE = 20, STOCKS_ISSUED = 1000000, STOCKS_SELFOWNED = 600000, STOCKS_AVALIABLE = 400000, "
+               "FUNDS_ONHAND = 0");
+        sql("DELETE FROM ActionChoices");
+        gd->writeGameInfo("IssueStocks_LastYear", "1944");
+        RandomGenerator twin;
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            twin.seed(seed);
+            if (twin.nextIntUpTo(20) == r.d && twin.nextIntUpTo(1) == r.coin) break;
+        }
+        gd->random().seed(seed);
+        std::int64_t added = 0;
+        float price = 0;
+        ASSERT_TRUE(gd->issueMoreShares(added, price, false));
+        ASSERT_EQ(added, 150000);
+        if (!r.memo) {
+            EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0");
+            continue;
+        }
+        const float raised = 150000.0f * static_cast<float>(20000000.0 / 1150000);
+        const auto x = static_cast<std::int64_t>(static_cast<float>(twin.nextIntUpTo(7) + 2) * raised);
+        const auto a = static_cast<std::int64_t>(static_cast<double>(x) / (2.5 + twin.nextRealExclusive(2)));
+        EXPECT_EQ(value("SELECT DataOne || '|' || DataTwo || '|' || DataThree FROM ActionChoices WHERE Type = 2001"),
+                  std::to_string(x) + "|" + std::to_string(a) + "|" + std::to_string(x / 200));
+    }
+}
+
+// A 2-for-1 split doubles every count of the player's register and halves the price, the dividend
+// (unless locked) and last month's history figures; a 1-for-2 split does the opposite. 40,000 shares
+// at 30: 20,000 self-held, 4,000 institutional, 15,800 free and 200 of a rival bought at 30; the
+// dividend 0.5; last month's row 30, 15,800 public, 40,000 in all, earnings 1.5.
+TEST_F(Shares, ASplitMovesEveryFigureOfTheRegister) {
+    set(0, "STOCKS_PRICE = 30, STOCKS_ISSUED = 40000, STOCKS_SELFOWNED = 20000, STOCK_INSTITUTIONAL_SHARES = 4000, "
+           "STOCKS_AVALIABLE = 15800, DIVIDEND_AMOUNT = 0.5");
+    sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 1, 0, 200, 30)");
+    sql("INSERT INTO StockHistory (CompanyID, Year, Turn, SharePrice, PubliclyOwnedShares, TotalShares, Eps) VALUES "
+        "(0, 1950, 5, 30, 15800, 40000, 1.5), (0, 1950, 4, 30, 15800, 40000, 1.5)");
+    const struct {
+        bool reverse;
+        int lock;
+        const char* company;  // price | issued | free | self | institutional | dividend
+        const char* holding;
+        const char* lastMonth;  // price | public | total | earnings
+    } rows[] = {
+        {false, 0, "15|80000|31600|40000|8000|0.25", "400@15", "15|31600|80000|0.75"},
+        {false, 1, "15|80000|31600|40000|8000|0.5", "400@15", "15|31600|80000|0.75"},
+        {true, 0, "60|20000|7900|10000|2000|1.0", "100@60", "60|7900|20000|3.0"},
+        {true, 1, "60|20000|7900|10000|2000|0.5", "100@60", "60|7900|20000|3.0"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.reverse) + " " + std::to_string(r.lock));
+        sql("SAVEPOINT split");
+        set(0, "DIVIDEND_LOCK = " + std::to_string(r.lock));
+        ASSERT_TRUE(gd->stockSplit(r.reverse));
+        EXPECT_EQ(value("SELECT STOCKS_PRICE || '|' || STOCKS_ISSUED || '|' || STOCKS_AVALIABLE || '|' || "
+                        "STOCKS_SELFOWNED || '|' || STOCK_INSTITUTIONAL_SHARES || '|' || DIVIDEND_AMOUNT FROM CompanyList "
+                        "WHERE ID = 0"),
+                  r.company);
+        EXPECT_EQ(value("SELECT Shares || '@' || SharePrice FROM StockOwnership WHERE CompanyShares = 0"), r.holding);
+        EXPECT_EQ(value("SELECT SharePrice || '|' || PubliclyOwnedShares || '|' || TotalShares || '|' || Eps FROM "
+                        "StockHistory WHERE CompanyID = 0 AND Turn = 5"),
+                  r.lastMonth);
+        EXPECT_EQ(value("SELECT SharePrice || '|' || PubliclyOwnedShares || '|' || TotalShares || '|' || Eps FROM "
+                        "StockHistory WHERE CompanyID = 0 AND Turn = 4"),
+                  "30|15800|40000|1.5")
+            << "only last month's row";
+        sql("ROLLBACK TO split; RELEASE split");
+    }
 }
 
 TEST_F(Shares, ShareInformation) {

@@ -1,6 +1,7 @@
 // Solvency at the month end: credit line draws, months in deficit, the player's
 // bankruptcy, bailouts, and each end of a bankrupt rival (offer, sale, liquidation) with
 // prices worked by hand.
+#include <cmath>
 #include <utility>
 
 #include "core/RandomGenerator.h"
@@ -52,6 +53,7 @@ TEST_F(Solvency, CreditLinesCoverNegativeCashOnlyWhenTheyCan) {
          "100"},
         {"deficit between free credit and the line", "FUNDS_ONHAND = -100, LOC_MAX = 150, LOC_BALANCE = 90", "90"},
         {"line below the deficit: all the free credit", "FUNDS_ONHAND = -100, LOC_MAX = 50, LOC_BALANCE = 20", "50"},
+        {"a line of exactly the deficit is not below it", "FUNDS_ONHAND = -100, LOC_MAX = 100, LOC_BALANCE = 90", "90"},
     };
     int id = 10;
     for (const Case& c : cases) company(id++, std::string("CREDIT = 1, ") + c.settings);
@@ -62,6 +64,14 @@ TEST_F(Solvency, CreditLinesCoverNegativeCashOnlyWhenTheyCan) {
     EXPECT_FALSE(logged("Exception Occured"));
 }
 
+// Only current companies are checked: a marque (state 0) with cash below 0 counts no month and draws
+// nothing on its line of credit.
+TEST_F(Solvency, AMarqueInDeficitIsNotCounted) {
+    company(20, "ACTIVE = 0, FUNDS_ONHAND = -1000, FLAGS = 0, LOC_MAX = 5000, LOC_BALANCE = 0");
+    gd->checkBankrupts();
+    EXPECT_EQ(cols(20, "ACTIVE || ':' || FLAGS || ':' || FUNDS_ONHAND || ':' || LOC_BALANCE"), "0:0:-1000:0");
+}
+
 TEST_F(Solvency, ThePlayerIsBankruptAfterTheSeventhMonthInDeficit) {
     struct Case {
         const char* what;
@@ -69,20 +79,27 @@ TEST_F(Solvency, ThePlayerIsBankruptAfterTheSeventhMonthInDeficit) {
         bool cantLose;
         const char* after;  // ACTIVE:FLAGS
         int bankrupt;
+        const char* marked;  // ACTIVE:FLAGS after the month's check, before the verdict
     } cases[] = {
-        {"sixth month", "FUNDS_ONHAND = -1000, FLAGS = 5", false, "1:6", 0},
-        {"seventh month", "FUNDS_ONHAND = -1000, FLAGS = 6", false, "-1:7", 1},
-        {"cash back above 0", "FUNDS_ONHAND = 10, FLAGS = 6", false, "1:0", 0},
-        {"cannot lose", "FUNDS_ONHAND = -1000, FLAGS = 6", true, "1:0", 0},
+        {"sixth month", "FUNDS_ONHAND = -1000, FLAGS = 5", false, "1:6", 0, "1:6"},
+        {"seventh month", "FUNDS_ONHAND = -1000, FLAGS = 6", false, "-1:7", 1, "-1:7"},
+        {"cash back above 0", "FUNDS_ONHAND = 10, FLAGS = 6", false, "1:0", 0, "1:0"},
+        {"cannot lose", "FUNDS_ONHAND = -1000, FLAGS = 6", true, "1:0", 0, "-1:7"},
     };
     for (const Case& c : cases) {
         set(0, std::string("ACTIVE = 1, LOC_MAX = 0, LOC_BALANCE = 0, ") + c.settings);
         gd->cantLose = c.cantLose;
         gd->checkBankrupts();
+        EXPECT_EQ(cols(0, "ACTIVE || ':' || FLAGS"), c.marked) << c.what;
         EXPECT_EQ(gd->checkPlayerBankrupt(), c.bankrupt) << c.what;
         EXPECT_EQ(cols(0, "ACTIVE || ':' || FLAGS"), c.after) << c.what;
         if (c.cantLose) EXPECT_EQ(cols(0, "FUNDS_ONHAND"), "999999999999");
     }
+    // A company marked with six months is not bankrupt: the verdict makes it current again.
+    set(0, "ACTIVE = -1, FLAGS = 6");
+    gd->cantLose = false;
+    EXPECT_EQ(gd->checkPlayerBankrupt(), 0);
+    EXPECT_EQ(cols(0, "ACTIVE"), "1");
     // Holdings worth more than the deficit: not flagged, and the holding sold whole at 85% of
     // its price to cover it: -100 + 10 x 51 = 410.
     set(0, "ACTIVE = 1, FUNDS_ONHAND = -100, FLAGS = 3");
@@ -123,6 +140,29 @@ TEST_F(Solvency, LobbyingBuysABailoutAfter1960) {
     }
     // 110 % of the shortfall of 1,000 is set as cash and counted as savings.
     EXPECT_EQ(cols(1, "FUNDS_ONHAND || ':' || LOBBYING_SAVINGS || ':' || FLAGS"), "1100:1105:0");
+    // Only cash below 0 is a deficit: at 0 nothing happens; at -1 the cash becomes 1 (1 + 0.1, whole).
+    // A book value of -100 makes the shortfall -1 + 5 = 4 above 0, and the amount 10,000,000 x the
+    // year factor of 1.04 in its place.
+    const auto yearAmount = std::to_string(static_cast<std::int64_t>(gd->yearFactor1_04 * 10000000.0f));
+    const struct {
+        int funds, equity;
+        bool bailedOut;
+        std::string after;  // cash:savings:flags
+    } deficits[] = {{0, 0, false, "0:5:2"},
+                    {-1, 0, true, "1:6:0"},
+                    // -1,000 less a twentieth of 1,000: 1,050 short, 1,155 paid.
+                    {-1000, 1000, true, "1155:1160:0"},
+                    {-1, -100, true, yearAmount + ":" +
+                                         std::to_string(5 + static_cast<std::int64_t>(gd->yearFactor1_04 * 10000000.0f)) +
+                                         ":0"}};
+    for (const auto& d : deficits) {
+        set(1, "FUNDS_ONHAND = " + std::to_string(d.funds) + ", LOANS = 0, BONDAMOUNT = 0, EQUITY = " +
+                   std::to_string(d.equity) + ", LOBBYING_SAVINGS = 5, FLAGS = 2, EFFECT_COST_LOBBYING = 1000000000000, "
+                   "ADMIN_MORAL = 80");
+        gd->random().seed(seed);
+        EXPECT_EQ(gd->bailoutchecker(1), d.bailedOut) << d.funds << " " << d.equity;
+        EXPECT_EQ(cols(1, "FUNDS_ONHAND || ':' || LOBBYING_SAVINGS || ':' || FLAGS"), d.after) << d.funds << " " << d.equity;
+    }
 
     // The chance in a hundred is 20 once lobbying reaches its cost, else 20 x the share reached:
     // draws of 19 and 20 on each side of 20, of 9 and 10 on each side of 10 at half the cost.
@@ -132,7 +172,9 @@ TEST_F(Solvency, LobbyingBuysABailoutAfter1960) {
         std::uint32_t draw;
         double effect;
         bool bailedOut;
-    } chances[] = {{19, cost, true}, {20, cost, false}, {9, cost / 2, true}, {10, cost / 2, false}};
+    } chances[] = {{19, cost, true}, {20, cost, false}, {9, cost / 2, true}, {10, cost / 2, false},
+                   // Lobbying whole above its cost (the stored effect is a whole number) and twice it: still 20.
+                   {19, std::ceil(cost), true}, {20, std::ceil(cost), false}, {20, 2 * std::ceil(cost), false}};
     for (const auto& c : chances) {
         std::uint32_t s = 1;
         for (;; ++s) {
@@ -196,6 +238,8 @@ TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
         // Holding all 250 issued is still a part: none of the price is left to pay, so 1 of cash is
         // above it, and the player is asked 0 x 1,000,000 + 1.
         {"holding every share issued", true, "", "1:1", 1, "1", "250", "1:1:30000:-1:1"},
+        // Holding more than the 100 issued (a register out of step) is asked a third: 333,333.
+        {"holding more than issued", true, "", "1:1", 1, "2000000", "100", "1:333333:30000:-1:1"},
         {"750,001 pays three quarters", true, "", "1:1", 1, "750001"},
         {"750,000 does not", true, "", "-1:1", 0, "750000"},
         {"1,000,001 pays it all", true, "", "1:1", 1, "1000001", "0"},
@@ -219,6 +263,19 @@ TEST_F(Solvency, ABankruptRivalIsOfferedSoldOrWoundUp) {
                 << c.what;
             EXPECT_EQ(cols(1, "BankruptingAction"), "1");
         }
+    }
+    // Without a standing bid only a holder of more than half the shares is offered it: 501 of 1,000 is,
+    // 500 is not (and the rival is wound up).
+    for (const auto& [shares, offers] : {std::pair{501, 1}, {500, 0}}) {
+        reset();
+        sql("UPDATE StockOwnership SET Shares = " + std::to_string(shares) + " WHERE CompanyID = 0");
+        set(1, "STOCKS_ISSUED = 1000");
+        gd->bankruptBid = false;
+        gd->acquisitionCoolDownTime = 0;
+        seedWithoutRescue();
+        gd->settleBankruptRival(1, 1950, 6);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM ActionChoices WHERE Type = 1020"), offers) << shares;
+        EXPECT_EQ(cols(1, "ACTIVE"), offers ? "1" : "-1") << shares;
     }
     // The wound-up rival has no factory left.
     EXPECT_EQ(number("SELECT COUNT(*) FROM FactoryInfo"), 0);
@@ -245,6 +302,22 @@ TEST_F(Solvency, ThePlayerBuyingARivalOffersAllTheirVehiclesAtTheStandardMarkUp)
               "2:10:2316.667,2:11:2850.000,3:10:2316.667,3:11:2850.000");
 }
 
+// A buy-out ends the supply contracts (project below 0) that stopped vehicles name; a deal contract of
+// project 0 they name stays active. The bankrupt's fleet contracts (project above 0) go; its deal
+// contract (project 0) stays.
+TEST_F(Solvency, ABuyoutEndsTheStoppedVehiclesSupplyContracts) {
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID) VALUES (2, 'Buyer', 1, 2)");
+    car(12, 0, 60, 1000, 0);
+    car(13, 1, 60, 1000, 0);  // the bankrupt's own stopped vehicle
+    sql("UPDATE CarInfo SET RebadgeContractGrantedID = Car_ID - 7 WHERE Car_ID IN (12, 13)");
+    sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, UnitID, RequestType, Active) VALUES "
+        "(5, 4, -1, 50, 50, 1), (6, 4, 0, 50, 50, 1), (7, 1, 1, 50, 50, 1), (8, 1, 0, 50, 50, 1)");
+    ASSERT_TRUE(gd->bankruptBuyout("1", "2"));
+    EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || Active || ':' || CompID) FROM (SELECT * FROM ContractsGranted "
+                    "ORDER BY IndexID)"),
+              "5:0:4,6:1:4,8:1:1");
+}
+
 TEST_F(Solvency, ABuyerTakesOverEverythingItCanKeep) {
     sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, PENSION_FUNDS, PENSION_LIABILITIES) VALUES "
         "(2, 'Buyer', 1, 2, 100, 10), (3, 'Marque Of One', 0, 1, 0, 0)");
@@ -260,7 +333,7 @@ TEST_F(Solvency, ABuyerTakesOverEverythingItCanKeep) {
     // The bankrupt supplied the buyer's car 11 with its car 10: once both are the buyer's the
     // contract goes, for any vehicle request type (1 or less).
     sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, UnitID, RequestType, Active) VALUES "
-        "(1, 1, -11, 10, -2, 1), (2, 1, -11, 10, 6, 1)");
+        "(1, 1, -11, 10, -2, 1), (2, 1, -11, 10, 6, 1), (3, 1, -11, 10, 1, 1)");
     ASSERT_TRUE(gd->bankruptBuyout("1", "2"));
     EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || CompID) FROM ContractsGranted"), "2:2")
         << "a chassis request type is not a vehicle's";
@@ -368,7 +441,14 @@ TEST_F(Solvency, WoundUpRivalsLoseTheirOperationsEveryMonth) {
     factory(5, 1, 1, 1000);
     car(10, 1, 60, 1000);
     branch(2, 0, 1);
+    // Its fleet contract ends, and the vehicle it named is no longer under one.
+    sql("UPDATE CarInfo SET MilContract = 1 WHERE Car_ID = 10");
+    sql("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, FleetType, Active, NoRenewl) VALUES "
+        "(1, 1, 10, 1, 1, 1, 0)");
     gd->bankruptAI();
+    EXPECT_EQ(value("SELECT MilContract FROM CarInfo WHERE Car_ID = 10") + "|" +
+                  value("SELECT Active || ':' || NoRenewl FROM ContractsGranted"),
+              "0|0:1");
     EXPECT_EQ(number("SELECT COUNT(*) FROM BranchInfo"), 1);
     EXPECT_EQ(number("SELECT COUNT(*) FROM FactoryInfo"), 0);
     EXPECT_EQ(value("SELECT Status FROM CarInfo WHERE Car_ID = 10"), "-1");

@@ -3,6 +3,7 @@
 // the championship, the quarterly team signings and the monthly racing income.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/RandomGenerator.h"
 #include "base/FastPow.h"
@@ -129,9 +130,14 @@ TEST_F(RacingSeason, TheCatalogueListsAndFiltersTheSeries) {
     EXPECT_EQ(locations, (std::list<std::string>{"Chad", "Westland"}));
     EXPECT_EQ(supplies, (std::list<std::string>{"Vehicle", "Engine", "Funding"}));
     EXPECT_EQ(types, (std::list<std::string>{"Any type", "Sedan"}));  // "-1" sorts first
+    // The results and the filters list every series begun by this year, this year's first season included.
+    series(5, "Eclair", 1, 1, 3, 10, 16, 1950, 2100, "Westland", "Coupe");
+    types.clear();
+    gd->getRacingSeriesFilters(locations, supplies, types);
+    EXPECT_EQ(types, (std::list<std::string>{"Any type", "Coupe", "Sedan"}));
     std::string all;
     for (const auto& r : gd->getAllRacingSeriesForResults()) all += r.name + " ";
-    EXPECT_EQ(all, "Alpine Bolt Derby ");
+    EXPECT_EQ(all, "Alpine Bolt Derby Eclair ");
 }
 
 TEST_F(RacingSeason, ALoneTeamWinsEveryRaceOfTheMonth) {
@@ -481,6 +487,23 @@ TEST_F(RacingSeason, NoRacesAtWarAndOldHistoryPruned) {
     sql("UPDATE CitiesInfo SET City_GOVERN = 1");
     gd->etRacingResultGenerator();
     EXPECT_EQ(value("SELECT group_concat(Year) FROM RacingHistory"), "1947,1950");
+    // A series in its last year (death 1950) runs no races.
+    sql("DELETE FROM RacingHistory; UPDATE Racing SET Death = 1950");
+    gd->etRacingResultGenerator();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RacingHistory"), "0");
+}
+
+// The world is at war while the cities' governments add up, as a whole number, to below 0.
+TEST_F(RacingSeason, TheWorldIsAtWarBelowAGovernmentSumOf0) {
+    const struct {
+        double city1, city2, city3;
+        bool war;
+    } rows[] = {{1, -1, 0, false}, {0, 0, -1, true}, {0.4, -0.9, 0, false}, {0.4, -1.5, 0, true}};
+    for (const auto& r : rows) {
+        sql("UPDATE CitiesInfo SET City_GOVERN = CASE City_ID WHEN 1 THEN " + std::to_string(r.city1) + " WHEN 2 THEN " +
+            std::to_string(r.city2) + " ELSE " + std::to_string(r.city3) + " END");
+        EXPECT_EQ(gd->racingWorldAtWar(), r.war) << r.city1 << " " << r.city2 << " " << r.city3;
+    }
 }
 
 TEST_F(RacingSeason, TheChampionshipCrownsTheYearsBestAndTellsThePlayer) {
@@ -600,6 +623,17 @@ TEST_F(RacingSeason, IncomeFollowsFundingSignedTeamsAndResults) {
     sql("UPDATE CitiesInfo SET City_GOVERN = -1");
     gd->calculateRacingIncome();
     EXPECT_EQ(value("SELECT group_concat(Income) FROM RacingBudget ORDER BY IndexID"), "0,0,0");
+    // Winter's season runs from month 11 to 12, both paid, month 10 not: one team, no results, funding 1 at
+    // difficulty 2: 1.5 x (C x 1 x (1 / 5 + 1) x 1).
+    sql("UPDATE CitiesInfo SET City_GOVERN = 1; UPDATE RacingBudget SET SignedTeams = 1 WHERE IndexID = 3");
+    const auto c = static_cast<std::int64_t>(y1032 * 2750.0f);
+    const std::string winter = std::to_string(static_cast<std::int64_t>(
+        1.5 * static_cast<double>(static_cast<std::int64_t>(static_cast<double>(static_cast<float>(c)) * 1.2))));
+    for (const auto& [month, income] : {std::pair{10, std::string("0")}, {11, winter}, {12, winter}}) {
+        gd->currentTurn = month;
+        gd->calculateRacingIncome();
+        EXPECT_EQ(value("SELECT Income FROM RacingBudget WHERE IndexID = 3"), income) << month;
+    }
 }
 
 TEST_F(RacingSeason, ThePlayersEntryIsSavedReadAndEnded) {
@@ -639,6 +673,7 @@ TEST_F(RacingSeason, ThePlayersEntryIsSavedReadAndEnded) {
     gd->getPlayerRacingInfo(1, 1, funding, design, lock, df, tf, wf, gf, sf, id, marque, team);
     EXPECT_EQ(funding + "|" + design + "|" + std::to_string(lock) + "|" + std::to_string(id) + "|" + marque,
               "0||7|-1|kept");
+    EXPECT_EQ((std::vector<float>{df, tf, wf, gf, sf}), std::vector<float>(5, 0.5f)) << "no entry: every focus 0.5";
 
     // Ending removes the entry with its granted supply contract; the request stays.
     sql("UPDATE RacingBudget SET NMCEngineContractGrantedID = 8");

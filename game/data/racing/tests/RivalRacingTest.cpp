@@ -52,6 +52,20 @@ protected:
             }
         }
     }
+    // Vehicle 1 of the rival as a race car with engine 2 (3,000 cc, under a 3,500 cc limit), rated 40.
+    void raceCarOne() {
+        car(1, 1, 60, 100);
+        sql("UPDATE CarInfo SET Engine_ID = 2, Spec_HP = 300, Rating_Performance = 40, isRaceCar = 1, "
+            "Scroll_TestPerform = 0.8, YearBuilt = 1948, Status = 1 WHERE Car_ID = 1");
+    }
+    // Last year's income and costs, the cash, and an entry in series 7 at slider 0.5 with 1,000 of funding.
+    void updateEntry(long long income, long long expenses, long long funds) {
+        sql("DELETE FROM YearlyFiscalsBreakdown; INSERT INTO YearlyFiscalsBreakdown (CompanyID, Year, Income, Expenses) "
+            "VALUES (1, 1949, " + std::to_string(income) + ", " + std::to_string(expenses) + ")");
+        sql("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(funds) + " WHERE ID = 1");
+        sql("DELETE FROM RacingBudget; INSERT INTO RacingBudget (IndexID, Series, CompID, FundingSlider, Funding, "
+            "CarID, EngineID) VALUES (1, 7, 1, 0.5, 1000, 0, 0)");
+    }
     // Seeds so that the first money draw of a call gives below (or not below) the bound.
     void seedDraw(bool below, std::uint32_t bound) {
         for (std::uint32_t seed = 1;; ++seed) {
@@ -144,6 +158,51 @@ TEST_F(RivalRacing, ARivalEntersWithItsBestFitDesign) {
         gd->aiStartFundRacing(1, s, 0.0f, total, 1);
         EXPECT_EQ(value("SELECT CarID || '|' || EngineID FROM RacingBudget"), design) << s.id;
     }
+    // An entered engine must pass 2 x 1950 - 3700 = 200 hp: at 201 it does, at 200 not, for an engine
+    // series (engine 2) as for the engine of a vehicle (vehicle 10 with engine 1).
+    const struct {
+        RacingSeriesRecord s;
+        int engine, hp;
+        const char* design;  // "" for no entry
+    } floors[] = {{series(2, 2, 3000), 2, 201, "|2"}, {series(2, 2, 3000), 2, 200, ""},
+                  {series(1, 1, 2500), 1, 201, "10|"}, {series(1, 1, 2500), 1, 200, ""}};
+    // An engine series takes engines from 0.85 of its limit: 2,550 cc of 3,000 is in, 2,549 not.
+    for (const auto& [size, design] : {std::pair{2550, "|2"}, {2549, ""}}) {
+        sql("DELETE FROM RacingBudget; UPDATE EngineInfo SET size_cc = " + std::to_string(size) + " WHERE Engine_ID = 2");
+        std::int64_t total = 1000;
+        seedEntry();
+        gd->aiStartFundRacing(1, series(2, 2, 3000), 0.0f, total, 0);
+        EXPECT_EQ(value("SELECT IFNULL(MAX(CarID || '|' || EngineID), '') FROM RacingBudget"), design) << size;
+    }
+    sql("UPDATE EngineInfo SET size_cc = 3000 WHERE Engine_ID = 2");
+    // A vehicle series takes engines from half its limit: 1,250 cc of 2,500 is in, 1,249 not.
+    for (const auto& [size, design] : {std::pair{1250, "10|"}, {1249, ""}}) {
+        sql("DELETE FROM RacingBudget; UPDATE EngineInfo SET size_cc = " + std::to_string(size) + " WHERE Engine_ID = 1");
+        sql("UPDATE CarInfo SET Status = 0 WHERE Car_ID = 1");
+        std::int64_t total = 1000;
+        seedEntry();
+        gd->aiStartFundRacing(1, series(1, 1, 2500), 0.0f, total, 0);
+        EXPECT_EQ(value("SELECT IFNULL(MAX(CarID || '|' || EngineID), '') FROM RacingBudget"), design) << size;
+    }
+    sql("UPDATE EngineInfo SET size_cc = 2000 WHERE Engine_ID = 1; UPDATE CarInfo SET Status = 1 WHERE Car_ID = 1");
+    for (const auto& f : floors) {
+        sql("DELETE FROM RacingBudget; UPDATE EngineInfo SET hp = CASE Engine_ID WHEN 1 THEN 250 WHEN 2 THEN 260 ELSE "
+            "300 END");
+        sql("UPDATE EngineInfo SET hp = " + std::to_string(f.hp) + " WHERE Engine_ID = " + std::to_string(f.engine));
+        std::int64_t total = 1000;
+        seedEntry();
+        gd->aiStartFundRacing(1, f.s, 0.0f, total, 0);
+        EXPECT_EQ(value("SELECT IFNULL(MAX(CarID || '|' || EngineID), '') FROM RacingBudget"), f.design)
+            << f.engine << " " << f.hp;
+    }
+    sql("UPDATE EngineInfo SET hp = CASE Engine_ID WHEN 1 THEN 250 WHEN 2 THEN 260 ELSE 300 END");
+    // Stopped vehicles (state 0) are not entered: here the two in the window, 1 and 10.
+    sql("DELETE FROM RacingBudget; UPDATE CarInfo SET Status = 0 WHERE Car_ID IN (1, 10)");
+    std::int64_t stopped = 1000;
+    seedEntry();
+    gd->aiStartFundRacing(1, series(1, 1, 2500), 0.0f, stopped, 0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget"), "0");
+    sql("UPDATE CarInfo SET Status = 1 WHERE Car_ID IN (1, 10)");
     // Without the set-up and with no fiscal record the money test fails: nothing is entered.
     gd->establishingRivals = false;
     sql("DELETE FROM RacingBudget");
@@ -151,6 +210,24 @@ TEST_F(RivalRacing, ARivalEntersWithItsBestFitDesign) {
     seedEntry();
     gd->aiStartFundRacing(1, series(6, 3, 2500), 1.0f, total, 0);
     EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget"), "0");
+    // Last year's income must exceed 1.1 x its costs with the running total counted among them, and the
+    // funds 1.1 x the income: 1,101 > 1,100 and 1,212 > 1,211.1.
+    const struct {
+        long long income, expenses, running, funds;
+        const char* entered;
+    } money[] = {{1101, 1000, 0, 1212, "1"}, {1100, 1000, 0, 1212, "0"}, {1101, 900, 100, 1212, "1"},
+                 {1101, 901, 100, 1212, "0"}, {1101, 1000, 0, 1211, "0"}};
+    for (const auto& m : money) {
+        sql("DELETE FROM RacingBudget; DELETE FROM YearlyFiscalsBreakdown; INSERT INTO YearlyFiscalsBreakdown "
+            "(CompanyID, Year, Income, Expenses) VALUES (1, 1949, " + std::to_string(m.income) + ", " +
+            std::to_string(m.expenses) + ")");
+        sql("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(m.funds) + " WHERE ID = 1");
+        std::int64_t running = m.running;
+        seedEntry();
+        gd->aiStartFundRacing(1, series(6, 3, 2500), 0.0f, running, 0);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM RacingBudget"), m.entered)
+            << m.income << " " << m.expenses << " " << m.running << " " << m.funds;
+    }
 }
 
 TEST_F(RivalRacing, LeavingASeriesTakesBackEveryEntrysFunding) {
@@ -224,6 +301,15 @@ TEST_F(RivalRacing, AnEntryIsRaisedStoppedOrCut) {
     gd->aiUpdateFunding(1, entry(2, 0.99f), total, 0);
     EXPECT_EQ(value("SELECT FundingSlider || '|' || EngineID FROM RacingBudget"), "1.0|2");
     EXPECT_EQ(total, static_cast<std::int64_t>(ceiling));
+    // The window starts at 0.65 x 3,500 = 2,275 cc: engine 1 at 280 hp is taken there before engine 2's
+    // 260 hp, and not at 2,274 cc.
+    for (const auto& [size, engine] : {std::pair{2275, "1"}, {2274, "2"}}) {
+        sql("UPDATE EngineInfo SET size_cc = " + std::to_string(size) + ", hp = 280 WHERE Engine_ID = 1");
+        seedDraw(true, 70);
+        gd->aiUpdateFunding(1, entry(2, 0.5f), total, 0);
+        EXPECT_EQ(value("SELECT EngineID FROM RacingBudget"), engine) << size;
+    }
+    sql("UPDATE EngineInfo SET size_cc = 2000, hp = 250 WHERE Engine_ID = 1");
 
     // The raise to the ceiling (0.99 x 1.02 capped at 1.0) is written only for a profit above it: a profit of
     // exactly the ceiling leaves the slider, one more raises it.
@@ -316,10 +402,7 @@ TEST_F(RivalRacing, AnUpdateRaisesLeavesOrCutsByItsMoneyBounds) {
 // 10 to 12 rate higher (50 against 40). A healthy company raises its slider by 2 % (0.5 -> 0.51) with it,
 // a tight one cuts it to 0.375; either keeps the entry with vehicle 1.
 TEST_F(RivalRacing, AnUpdateKeepsAVehicleOfIdOne) {
-    car(1, 1, 60, 100);
-    // Engine 2 (3,000 cc, under the 3,500 cc limit) passes the racing grade.
-    sql("UPDATE CarInfo SET Engine_ID = 2, Spec_HP = 300, Rating_Performance = 40, isRaceCar = 1, "
-        "Scroll_TestPerform = 0.8, YearBuilt = 1948, Status = 1 WHERE Car_ID = 1");
+    raceCarOne();  // its engine 2 passes the racing grade
     const struct {
         const char* what;
         long long income, expenses, funds;
@@ -333,15 +416,35 @@ TEST_F(RivalRacing, AnUpdateKeepsAVehicleOfIdOne) {
     };
     for (const auto& row : rows) {
         sql("UPDATE CarInfo SET Status = " + std::string(row.prepared ? "1" : "0") + " WHERE Car_ID <> 1");
-        sql("DELETE FROM YearlyFiscalsBreakdown; INSERT INTO YearlyFiscalsBreakdown (CompanyID, Year, Income, Expenses) "
-            "VALUES (1, 1949, " + std::to_string(row.income) + ", " + std::to_string(row.expenses) + ")");
-        sql("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(row.funds) + " WHERE ID = 1");
-        sql("DELETE FROM RacingBudget; INSERT INTO RacingBudget (IndexID, Series, CompID, FundingSlider, Funding, "
-            "CarID, EngineID) VALUES (1, 7, 1, 0.5, 1000, 0, 0)");
+        updateEntry(row.income, row.expenses, row.funds);
         seedDraw(true, 70);  // the raise draw, where there is one, is taken
         std::int64_t total = 0;
         gd->aiUpdateFunding(1, series(7, 1, 3500), total, row.prepared);
         EXPECT_EQ(value("SELECT IFNULL(MAX(CarID || '|' || FundingSlider), '') FROM RacingBudget"), row.kept) << row.what;
+    }
+}
+
+// The update's racing grade of the prepared vehicle 1's engine 2, each bound on both sides: torque and
+// revs above 0.75, economy below 0.25, built less than six years before 1950, under 3,500 cc.
+TEST_F(RivalRacing, TheUpdatesRacingGradeAtEachBound) {
+    raceCarOne();
+    const struct {
+        const char* change;
+        bool kept;
+    } rows[] = {{"slider_torq = 0.75", false}, {"slider_torq = 0.76", true}, {"slider_rpm = 0.75", false},
+                {"slider_rpm = 0.76", true},   {"slider_eco = 0.25", false}, {"slider_eco = 0.24", true},
+                {"yearbuilt = 1944", false},   {"yearbuilt = 1945", true},   {"size_cc = 3500", false},
+                {"size_cc = 3499", true}};
+    for (const auto& r : rows) {
+        sql("UPDATE EngineInfo SET size_cc = 3000, slider_torq = 0.9, slider_rpm = 0.9, slider_eco = 0.1, yearbuilt = "
+            "1948 WHERE Engine_ID = 2");
+        sql(std::string("UPDATE EngineInfo SET ") + r.change + " WHERE Engine_ID = 2");
+        updateEntry(100000000, 1000000, 200000000);
+        seedDraw(true, 70);
+        std::int64_t total = 0;
+        gd->aiUpdateFunding(1, series(7, 1, 3500), total, 1);
+        EXPECT_EQ(value("SELECT IFNULL(MAX(CarID || '|' || FundingSlider), '') FROM RacingBudget"), r.kept ? "1|0.51" : "")
+            << r.change;
     }
 }
 
