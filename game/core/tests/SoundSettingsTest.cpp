@@ -149,3 +149,15 @@ TEST(SoundEffects, EveryEffectShipsTheGeneratorsSound) {
     }
     EXPECT_TRUE(log.empty()) << log.front();
 }
+
+// The four race sounds play at three quarters of the effects volume, every other effect at the whole.
+TEST(SoundEffects, RaceSoundsTakeThreeQuartersOfTheEffectsVolume) {
+    int races = 0;
+    for (const SoundEffect& e : soundEffects()) {
+        const bool race = std::string(e.name).rfind("Race", 0) == 0;
+        races += race;
+        EXPECT_FLOAT_EQ(e.share, race ? 0.75f : 1.0f) << e.name;
+    }
+    EXPECT_EQ(races, 4);
+    EXPECT_EQ(soundEffects().size(), 30u);
+}

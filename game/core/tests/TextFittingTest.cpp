@@ -91,6 +91,21 @@ TEST(TextFitting, SwitchShrinksToEightInMagenta) {
     EXPECT_EQ(b.size(), 8);
     EXPECT_TRUE(b.magenta);
     EXPECT_NE(s.fontResizeList.back().find("attempt 2"), std::string::npos);
+    EXPECT_EQ(s.fontResizeList.size(), 3u);
+}
+
+// Without the switch a text still too wide at 10 keeps 10; the shrinking ends after step 2 with one
+// report per step, attempts 0, 1 and 2.
+TEST(TextFitting, ATextThatNeverFitsStopsAfterTheThirdStep) {
+    TextFitState s = state();
+    FakeWidget b("Button", 30, 14);
+    fitTextToWidget(s, &b);
+    EXPECT_EQ(b.size(), 10);
+    EXPECT_FALSE(b.magenta);
+    ASSERT_EQ(s.fontResizeList.size(), 3u);
+    int i = 0;
+    for (const std::string& report : s.fontResizeList)
+        EXPECT_NE(report.find("attempt " + std::to_string(i++)), std::string::npos) << i;
 }
 
 TEST(TextFitting, PaddingAndScrollShares) {
