@@ -581,6 +581,43 @@ TEST_F(RandomEvents, AVehicleLawsuitSettlesForItsKindsAmount) {
     }
 }
 
+// Kinds 1 and 3 settle for their sales term r x V + 0.005 when it is the smaller: with V chosen so that
+// r x V is 0.9946 the term is 0.9996 and settles for 0, with r x V = 0.9952 it is 1.0002 and settles for 1.
+TEST_F(RandomEvents, AVehicleLawsuitsSalesTermAddsHalfACent) {
+    car(30, 0, 50, 100);
+    gd->writeGameInfo("Starting_Year", "1940");
+    sql("UPDATE CompanyList SET FUNDS_ONHAND = 100000000 WHERE ID = 0");
+    const struct {
+        int kind;
+        double shareOfOne;
+        const char* settlement;
+    } rows[] = {{1, 0.9946, "0"}, {1, 0.9952, "1"}, {3, 0.9946, "0"}, {3, 0.9952, "1"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.kind) + " " + std::to_string(row.shareOfOne));
+        sql("DELETE FROM ActionChoices");
+        std::uint32_t seed = 1;
+        for (;; ++seed) {  // the one vehicle, then the row's kind
+            RandomGenerator probe;
+            probe.seed(seed);
+            probe.nextIntUpTo(0);
+            if (static_cast<int>(probe.nextIntUpTo(4)) == row.kind) break;
+        }
+        RandomGenerator twin;
+        twin.seed(seed);
+        twin.nextIntUpTo(0);
+        twin.nextIntUpTo(4);
+        twin.nextRealExclusive(row.kind == 1 ? 0.02 : 0.05);
+        const double r = twin.nextRealExclusive(row.kind == 1 ? 0.045 : 0.025);
+        char unitCost[64];
+        std::snprintf(unitCost, sizeof unitCost, "%.17g", row.shareOfOne / r);
+        sql(std::string("UPDATE CarInfo SET sold_all_time = 1, unitcost = ") + unitCost + " WHERE Car_ID = 30");
+        gd->random().seed(seed);
+        gd->randomCompanyEvent(33, 7, 1950);
+        EXPECT_EQ(value("SELECT IFNULL(MAX(DataOne || '|' || DataThree), '') FROM ActionChoices"),
+                  std::string(row.settlement) + "|" + std::to_string(row.kind));
+    }
+}
+
 // Event 12 raises one staff kind's benefits of a rival by x = 0.03 + a draw below 0.02, in CompanyList and in the
 // agreement: the pension to 1975, the benefit share from 1976. Kinds by draw: factory, branch, engineering,
 // marketing, administration.

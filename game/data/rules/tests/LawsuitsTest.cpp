@@ -91,6 +91,20 @@ TEST_F(Lawsuits, TheFirstHoldingsInsideTheBoundsAreSued) {
         gd->initiateLawSuites();
         EXPECT_EQ(value("SELECT IFNULL(MAX(DataOne), '') FROM ActionChoices"), std::to_string(c.damages)) << c.shares;
     }
+    // Damages of exactly 0 still raise a suit, -1 none: 512 held shares at 19,999 / 512, 20,000 / 512 and
+    // 20,001 / 512 (each exact in binary) leave 1, 0 and -1 of the 20,000 claimed.
+    const struct {
+        const char* price;
+        const char* damages;
+    } edges[] = {{"39.060546875", "1"}, {"39.0625", "0"}, {"39.064453125", ""}};
+    for (const auto& e : edges) {
+        sql("DELETE FROM ActionChoices");
+        sql(std::string("UPDATE CompanyList SET STOCKS_PRICE = ") + e.price + " WHERE ID = 1");
+        hold(512);
+        gd->random().seed(seed);
+        gd->initiateLawSuites();
+        EXPECT_EQ(value("SELECT IFNULL(MAX(DataOne), '') FROM ActionChoices"), e.damages) << e.price;
+    }
 }
 
 TEST_F(Lawsuits, LobbyingCostFollowsSizeCitiesAndEra) {

@@ -106,6 +106,12 @@ TEST_F(RegionalProduction, FactoriesArePreferredByMarqueModelListSlowLineThenMor
         {"model list of others", "UPDATE FactoryInfo SET APModelLimit = '0,3,100' WHERE Factory_ID = 7", "8"},
         {"slow line", "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, Speed, "
                       "CurrentMonth_Build, MaxMonth_Build) VALUES (70, 0, 3, 6, 10, 1, 0.5, 10, 10)", "6"},
+        // A line is slow below full speed: at 0.9 its factory is enlarged first, at 1.0 the contented one takes the rest.
+        {"slow line at 0.9", "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, "
+                             "Speed, CurrentMonth_Build, MaxMonth_Build) VALUES (70, 0, 3, 6, 10, 1, 0.9, 10, 10)", "6"},
+        {"line at full speed", "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, "
+                               "Speed, CurrentMonth_Build, MaxMonth_Build) VALUES (70, 0, 3, 6, 10, 1, 1.0, 10, 10)",
+         "6,8"},
         {"contented", "", "8"},
         {"most content", "UPDATE FactoryInfo SET APMorale = 60 WHERE Factory_ID = 8", "6"},
         // Morale must be above 70; below it a slow line at a factory making munitions comes first.
