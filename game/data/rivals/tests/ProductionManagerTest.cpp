@@ -229,6 +229,27 @@ TEST_F(ProductionManager, ComponentContractsGetLinesFromTheNextIndex) {
                   std::to_string(std::min(10, (5000 + output - 1) / output) * output));
 }
 
+// A contract line builds 50 / (49 + 1) x 10 x ((1950 - 1899) + 20 + 30) + 50 = 1,060 a month. A need of exactly
+// two outputs, 2,120, takes two lines at the freest factory (2) and no more; 2,121 takes a third line there.
+TEST_F(ProductionManager, AContractMetExactlyTakesNoFurtherLine) {
+    row(7, 1, 1, 1, 40);
+    gd->carSalesTotals[1].units = 40;
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Req_Manu, Unit_Manu_Cost) VALUES (4, 1, 1, 49, 300)");
+    for (auto [need, lines] : {std::pair{"2120", "8 2 2 2120"}, {"2121", "8 2 3 3180"}}) {
+        exec("DELETE FROM CarManufactor WHERE ChassisContract = 1");
+        exec("DELETE FROM ContractsGranted");
+        exec("UPDATE FactoryInfo SET CarsInProduction = (SELECT TOTAL(Lines) FROM CarManufactor WHERE Factory_ID = "
+             "FactoryInfo.Factory_ID)");
+        exec(std::string("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, Active, "
+                         "UnitsNeededPerMonth) VALUES (1, 1, 4, 6, 1, ") + need + ")");
+        gd->aiProductionManager();
+        EXPECT_EQ(value("SELECT group_concat(Index_ID || ' ' || Factory_ID || ' ' || Lines || ' ' || "
+                        "ComponentContructionAmount, ', ') FROM CarManufactor WHERE ChassisContract = 1"),
+                  lines)
+            << need;
+    }
+}
+
 TEST_F(ProductionManager, TheRunIsOneUnit) {
     row(1, 1, 1, 2, 80);
     exec("DROP TABLE Strike");  // the wage lookup of a new line fails
