@@ -425,6 +425,35 @@ TEST_F(RandomEvents, DesignsRunLateOrOverBudget) {
     }
 }
 
+// Kind 4 delays the player's first factory still being built by n = 1 to 6 months; a finished one (0 months
+// left, listed first) is passed over, and with none being built nothing changes.
+TEST_F(RandomEvents, AFlawDelaysOnlyAFactoryStillBeingBuilt) {
+    services->words[2557] = "Delay";
+    sql("DELETE FROM FactoryInfo; DELETE FROM Memos");
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Finish_Turns) VALUES (1, 0, 1, 0), (2, 0, 2, 1)");
+    std::uint32_t seed = 1;
+    for (;; ++seed) {  // a seed whose kind draw is 4, a factory
+        RandomGenerator probe;
+        probe.seed(seed);
+        if (probe.nextIntUpTo(4) == 4) break;
+    }
+    RandomGenerator replay;
+    replay.seed(seed);
+    replay.nextIntUpTo(4);
+    const long long n = replay.nextIntUpTo(5) + 1;
+    gd->random().seed(seed);
+    gd->randomEventDesignFlaw(false, 7, 1950);
+    EXPECT_EQ(value("SELECT group_concat(CAST(Finish_Turns AS INTEGER)) FROM (SELECT * FROM FactoryInfo ORDER BY Factory_ID)"),
+              "0," + std::to_string(1 + n));
+    EXPECT_EQ(value("SELECT Headline || '|' || Priority FROM Memos"), "Delay|3");
+
+    sql("DELETE FROM Memos; UPDATE FactoryInfo SET Finish_Turns = 0");
+    gd->random().seed(seed);
+    gd->randomEventDesignFlaw(false, 7, 1950);
+    EXPECT_EQ(value("SELECT group_concat(CAST(Finish_Turns AS INTEGER)) FROM FactoryInfo"), "0,0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "0");
+}
+
 TEST_F(RandomEvents, DecisionsPutToThePlayer) {
     services->words[5030] = "Settle";
     // Lobbying at or above its cost comes every time.

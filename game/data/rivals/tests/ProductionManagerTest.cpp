@@ -351,6 +351,40 @@ TEST_F(ProductionManager, ThePlayersShortfallGoesToAContentedFactoryBeforeASlowL
     }
 }
 
+// With the head office's city (1) at war, a military fleet contract (request type 0 or 1) limited to the home
+// country lets the player build at home although the city is at war; its month's units (the smaller of 10 a
+// month and what is left) add to the demand of 50. A contract of type 2 is no fleet order: the factory at war
+// is passed over and nothing is built.
+TEST_F(ProductionManager, AMilitaryOrderIsBuiltAtHomeInACityAtWar) {
+    const struct {
+        int type, left;
+        const char* lines;
+    } rows[] = {{1, 100, "3:60"}, {0, 100, "3:60"}, {1, 5, "3:55"}, {2, 100, ""}};
+    for (const auto& row : rows) {
+        exec("DELETE FROM CarManufactor");
+        exec("DELETE FROM FactoryInfo WHERE Company_ID = 0");
+        exec("DELETE FROM CarInfo WHERE Car_ID = 2");
+        exec("DELETE FROM ContractsGranted");
+        exec("DELETE FROM ContractRequests");
+        addCar(2, 0, 1948);
+        addFactory(3, 0, 1, 0, 10);
+        exec("UPDATE FactoryInfo SET ToolYears = 1950, SpeedVAL = 20, EfficentcyVAL = 30, QualityVAL = 50");
+        exec("UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_ID = 1");
+        exec("INSERT INTO ContractRequests (IndexID, CountryLimitName) VALUES (1, 'Land')");
+        exec("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, Active, FleetType, ProjectID, "
+             "UnitsNeededPerMonth, UnitsNeeded, UnitsMovedTotal) VALUES (1, 0, 2, " + std::to_string(row.type) +
+             ", 1, 1, 1, 10, " + std::to_string(row.left) + ", 0)");
+        gd->autoProduce = true;
+        gd->autoHire = gd->autoWage = false;
+        gd->carSalesTotals[2].units = 50;
+        gd->aiProductionManager();
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(Factory_ID || ':' || CAST(CurrentMonth_Build AS INTEGER)), '') "
+                        "FROM CarManufactor WHERE Car_ID = 2"),
+                  row.lines)
+            << row.type << " " << row.left;
+    }
+}
+
 // A supply contract's line goes to the freest factory whose morale is above 30: factory 2 has
 // ten free lines, factory 1 eight.
 TEST_F(ProductionManager, AContractLineNeedsAFactoryMoraleAbove30) {

@@ -76,6 +76,12 @@ TEST_F(RivalGoalData, APriceCutWithFreeLinesTakesADrawAboveTwoOrAFreshOne) {
         gd->random().seed(seed);
         EXPECT_EQ(gd->aiReducePriceGoalData(1), expected) << first;
     }
+    // Full factories and no unsold offer: no draw is made, whatever it would give.
+    exec("UPDATE FactoryInfo SET CarsInProduction = 20");
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        gd->random().seed(seed);
+        EXPECT_EQ(gd->aiReducePriceGoalData(1), 0.0f) << seed;
+    }
 }
 
 // Selling a design: the chassis average 60 sells when 100u < 40; the gearboxes and engines, rated 100, never.
