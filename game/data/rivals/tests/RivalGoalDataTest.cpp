@@ -52,6 +52,14 @@ TEST_F(RivalGoalData, FactoryBuildingIsWorthItWithoutCapacityOrWhenFullAndProfit
              std::to_string(static_cast<long long>(std::ceil(c.profit))) + ", 0)");
         EXPECT_EQ(gd->aiBuildFactoryGoalData(1), c.value) << c.profit;
     }
+    // Only the current year's rows count: last year's gain does not lift bar - 1, nor its loss sink bar + 1.
+    for (const Case& c : cases) {
+        exec("DELETE FROM MonthlyFiscalsBreakdown");
+        exec("INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Year, Income, Expenses) VALUES (1, 1950, " +
+             std::to_string(static_cast<long long>(std::ceil(c.profit))) + ", 0), (1, 1949, " +
+             (c.value > 0 ? "0, 1000000)" : "1000000, 0)"));
+        EXPECT_EQ(gd->aiBuildFactoryGoalData(1), c.value) << c.profit << " with 1949";
+    }
     exec("DELETE FROM MonthlyFiscalsBreakdown");
     exec("INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Year, Income, Expenses) VALUES (1, 1950, " +
          std::to_string(static_cast<long long>(std::ceil(bar + 1))) + ", 0)");
