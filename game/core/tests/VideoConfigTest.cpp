@@ -150,6 +150,49 @@ TEST(VideoConfig, WrittenFileReadsBackTheSameSettings) {
     EXPECT_EQ(text.substr(text.size() - 8), "</Video>");
 }
 
+// A file of only the required elements: each optional one takes its own default, starting from a value
+// other than it. "true" shadows read as 4. Any render system but OpenGL is choice 2, forces power-of-two
+// textures on and reads as not OpenGL.
+TEST(VideoConfig, MissingOptionalElementsTakeTheirDefaults) {
+    for (const char* render : {"OpenGL Rendering Subsystem", "D3D9 RenderSystem"}) {
+        Fixture f;
+        std::string text = fileWith("");
+        text.replace(text.find("OpenGL Rendering Subsystem"), 26, render);
+        text.replace(text.find("<Shadows>2"), 10, "<Shadows>true");
+        f.folder.write("VideoConfig.xml", text);
+        VideoSettings s;
+        s.hardMouse = s.borderless = s.ld = s.lockSeasons = s.disableHotkeys = s.autoSaveGUI = true;
+        s.tutorials = s.deleteOldReports = s.saveOnExit = s.powerOfTwo = false;
+        s.disableAutoScale = 1;
+        s.autoSave = 7;
+        s.frameRateLimit = 144;
+        s.monitorIndex = 2;
+        VideoOptions o;
+        int error = 0;
+        const bool openGL = std::string(render).rfind("OpenGL", 0) == 0;
+        EXPECT_EQ(f.config.read(s, o, error), openGL) << render;
+        EXPECT_EQ(error, 0);
+        EXPECT_EQ(s.renderSystem, openGL ? 1 : 2);
+        EXPECT_EQ(s.shadows, 4);
+        EXPECT_FALSE(s.hardMouse);
+        EXPECT_TRUE(s.tutorials);
+        EXPECT_EQ(s.disableAutoScale, 0);
+        EXPECT_FALSE(s.borderless);
+        EXPECT_FALSE(s.ld);
+        EXPECT_EQ(s.autoSave, 3);
+        EXPECT_TRUE(s.deleteOldReports);
+        EXPECT_FALSE(s.lockSeasons);
+        EXPECT_TRUE(s.saveOnExit);
+        EXPECT_FALSE(s.disableHotkeys);
+        EXPECT_FALSE(s.autoSaveGUI);
+        EXPECT_TRUE(s.powerOfTwo);
+        EXPECT_EQ(s.frameRateLimit, 60);
+        EXPECT_EQ(s.monitorIndex, 0);
+        EXPECT_EQ(s.modName, "Default");
+        EXPECT_FALSE(s.modActive);
+    }
+}
+
 TEST(VideoConfig, ValueFormsFollowTheReaderRules) {
     struct Case {
         const char* extra;

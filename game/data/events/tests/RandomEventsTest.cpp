@@ -199,6 +199,58 @@ TEST_F(RandomEvents, PopularityEventsMoveOneComponentByASmallDraw) {
     }
 }
 
+// The one row an event may move must lie inside its bounds: made before this year and not yet dead, and below
+// 0.5 for a fuel's gain (event 8), above 0.05 for a fuel's loss (10) or a frame's rise (9). A row just inside
+// each bound moves by d; one on the bound stays where it is.
+TEST_F(RandomEvents, APopularityEventMovesOnlyARowInsideItsBounds) {
+    // Not row 0: with no row inside the bounds the event moves row 0, if it exists and meets the condition.
+    sql("INSERT INTO FuelComponents (IndexID, Name) VALUES (900, 'Test fuel')");
+    sql("INSERT INTO ChassisFrameComponents (IndexID, Name) VALUES (900, 'Test frame')");
+    const std::string fuel = "900", frame = "900";
+    const int Y = gd->currentYear;
+    const struct {
+        std::uint32_t number;
+        double popularity;
+        int born, death;  // relative to the current year
+        bool moves;
+    } rows[] = {{8, 0.49, -1, 1, true},  {8, 0.5, -1, 1, false},  {10, 0.06, -1, 1, true}, {10, 0.05, -1, 1, false},
+                {9, 0.06, -1, 1, true},  {9, 0.05, -1, 1, false},  {8, 0.3, 0, 1, false},   {8, 0.3, -1, 0, false},
+                {9, 0.3, 0, 1, false},   {9, 0.3, -1, 0, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.number) + " at " + std::to_string(row.popularity) + " born " +
+                     std::to_string(row.born) + " dies " + std::to_string(row.death));
+        const bool isFuel = row.number != 9;
+        const std::string table = isFuel ? "FuelComponents" : "ChassisFrameComponents";
+        const std::string id = isFuel ? fuel : frame;
+        // Every other row lies outside the event's condition.
+        sql("UPDATE FuelComponents SET Year = 1900, Death = 3000, PopularityValues = " +
+            std::string(row.number == 8 ? "1" : "0.01"));
+        sql("UPDATE ChassisFrameComponents SET Year = 1900, Death = 3000, PopularityValues = 0.01");
+        char popularity[32];
+        std::snprintf(popularity, sizeof popularity, "%.2f", row.popularity);
+        sql("UPDATE " + table + " SET PopularityValues = " + popularity + ", Year = " + std::to_string(Y + row.born) +
+            ", Death = " + std::to_string(Y + row.death) + " WHERE IndexID = " + id);
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if (7 + probe.nextIntUpTo(5) != row.number) continue;
+            if (row.number != 9 || probe.nextIntUpTo(10) == 0) break;
+        }
+        RandomGenerator twin;
+        twin.seed(seed);
+        twin.nextIntUpTo(5);
+        if (row.number == 9) twin.nextIntUpTo(10);
+        twin.nextIntUpTo(0);
+        const double d = static_cast<float>(twin.nextRealExclusive(0.025));
+        gd->random().seed(seed);
+        gd->generateRandomEvent(2);
+        const double expected = row.popularity + (row.moves ? (row.number == 10 ? -d : d) : 0.0);
+        EXPECT_NEAR(std::stod(value("SELECT PopularityValues FROM " + table + " WHERE IndexID = " + id)), expected,
+                    1e-12);
+    }
+}
+
 TEST_F(RandomEvents, StockMarketsFollowTheCompaniesImage) {
     // Event 19 (kind 3, draw 5): x (0.98 + image / 300); event 20 (kind 4, draw 0): x (1 - (100 - image) / 300).
     sql("UPDATE CompanyList SET STOCKS_PRICE = 30, IMAGE_GLOBAL_GENERAL = 60");
@@ -369,8 +421,9 @@ TEST_F(RandomEvents, CheaperProductionCutsOneCompanysUnitCosts) {
 }
 
 TEST_F(RandomEvents, AFireBurnsAWornFactoryAndPaysOut) {
+    // Worn is below 0.3: factory 2 at exactly 0.3 is not.
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Value, Finish_Turns, EquipWearVAL) VALUES "
-        "(1, 0, 2, 50000, 0, 0.2), (2, 0, 2, 90000, 0, 0.5)");
+        "(1, 0, 2, 50000, 0, 0.2), (2, 0, 2, 90000, 0, 0.3)");
     line(1, 0, 1, 2, 1, 10);  // unit cost 500 x 10 in reserve
     storage(1, 0, 2, 1, 5);
     sql("UPDATE CompanyList SET FUNDS_ONHAND = 0, INCOME_TURN = 0");
@@ -772,21 +825,26 @@ TEST_F(RandomEvents, ADefectNeedsQualityBelow25AndDependabilityBelow24) {
         probe.nextIntUpTo(0);  // the one vehicle
         if (probe.nextIntUpTo(50) > 25) break;
     }
+    // It must also be on sale (0 months of development left, not 1) and have sold at least one (not 0).
     const struct {
         int quality, dependability, built;
         bool memo;
+        int sold = 400, completion = 0;
     } rows[] = {{24, 0, 1948, true}, {25, 0, 1948, false}, {0, 23, 1948, true}, {0, 24, 1948, false},
-                {24, 0, 1946, true}, {24, 0, 1945, false}};
+                {24, 0, 1946, true}, {24, 0, 1945, false}, {24, 0, 1948, true, 1}, {24, 0, 1948, false, 0},
+                {24, 0, 1948, false, 400, 1}};
     car(1, 0, 10, 2000);
     for (const auto& row : rows) {
         sql("DELETE FROM ActionChoices");
         sql("UPDATE CarInfo SET Rating_Quality = " + std::to_string(row.quality) + ", Rating_Dependability = " +
             std::to_string(row.dependability) + ", YearBuilt = " + std::to_string(row.built) +
-            ", sold_all_time = 400, Completion_Time = 0, Status = 1");
+            ", sold_all_time = " + std::to_string(row.sold) + ", Completion_Time = " + std::to_string(row.completion) +
+            ", Status = 1");
         gd->random().seed(seed);
         gd->generateNewAction(0);
         EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), row.memo ? "1" : "0")
-            << row.quality << " quality, " << row.dependability << " dependability, built " << row.built;
+            << row.quality << " quality, " << row.dependability << " dependability, built " << row.built << ", sold "
+            << row.sold << ", " << row.completion << " months left";
     }
 }
 
