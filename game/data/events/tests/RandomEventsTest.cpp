@@ -309,6 +309,8 @@ TEST_F(RandomEvents, CompanyEventsHitTheirCompany) {
     sql("UPDATE CompanyList SET IMAGE_WORK = 99.5, IMAGE_QUALITY = 0.5 WHERE ID = 0");
     gd->randomEventPress(true, 7, 1950);
     EXPECT_EQ(value("SELECT IMAGE_WORK FROM CompanyList WHERE ID = 0"), "100.0");
+    EXPECT_EQ(value("SELECT Type || '|' || Priority FROM Memos ORDER BY indexID DESC LIMIT 1"), "6|2")
+        << "the player's press memo";
     gd->randomEventPress(false, 7, 1950);
     EXPECT_EQ(value("SELECT IMAGE_QUALITY FROM CompanyList WHERE ID = 0"), "0.0");
     // ... each of the three images.
@@ -476,6 +478,30 @@ TEST_F(RandomEvents, DesignsRunLateOrOverBudget) {
             EXPECT_EQ(value("SELECT group_concat(Completion_Time) FROM CarInfo ORDER BY Car_ID"),
                       std::to_string(4 + k + 1) + "," + std::to_string(4 + k + 1) + ",0");
     }
+}
+
+// A design is late only while it is in development: a finished vehicle listed first (0 months left) is passed
+// over for the next one, which runs k + 1 months late.
+TEST_F(RandomEvents, AFlawPassesOverAFinishedDesign) {
+    car(20, 0, 50, 100);
+    car(21, 0, 50, 100);
+    sql("UPDATE CarInfo SET designcost = 120000, Current_Overrun = 0, BaseName = Name || Car_ID, "
+        "Completion_Time = Car_ID - 20");
+    std::uint32_t seed = 1;
+    for (;; ++seed) {  // a seed whose kind draw is 3, a vehicle
+        RandomGenerator probe;
+        probe.seed(seed);
+        if (probe.nextIntUpTo(4) == 3) break;
+    }
+    RandomGenerator replay;
+    replay.seed(seed);
+    replay.nextIntUpTo(4);
+    const long long k = replay.nextIntUpTo(5);
+    gd->random().seed(seed);
+    gd->randomEventDesignFlaw(false, 7, 1950);
+    EXPECT_EQ(value("SELECT group_concat(Completion_Time) FROM (SELECT * FROM CarInfo WHERE Car_ID IN (20, 21) "
+                    "ORDER BY Car_ID)"),
+              "0," + std::to_string(1 + k + 1));
 }
 
 // Kind 4 delays the player's first factory still being built by n = 1 to 6 months; a finished one (0 months
@@ -661,6 +687,15 @@ TEST_F(RandomEvents, AVehicleLawsuitSettlesForItsKindsAmount) {
                   row.memo ? std::to_string(settlement) + "|" + std::to_string(damages) + "|" + std::to_string(row.kind)
                            : std::string());
     }
+    // A vehicle no longer on sale (status 0) is never sued, whatever the draws.
+    sql("DELETE FROM ActionChoices");
+    sql("UPDATE CarInfo SET Status = 0, sold_all_time = 1000 WHERE Car_ID = 30");
+    gd->writeGameInfo("Starting_Year", "1900");
+    for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+        gd->random().seed(seed);
+        gd->randomCompanyEvent(33, 7, 1950);
+    }
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0");
 }
 
 // Kinds 1 and 3 settle for their sales term r x V + 0.005 when it is the smaller: with V chosen so that

@@ -64,6 +64,52 @@ TEST_F(SecondaryActions, AUnionDemandIsAskedOnceWhileUnreadAndGrantedAtOnceWhenA
     EXPECT_EQ(memos(), "2");
 }
 
+// A division's demand needs at least one of its staff at work: one gives the memo, none gives nothing. The
+// engineers count only on a design still in development (1 month left, not 0) and in research.
+TEST_F(SecondaryActions, ADivisionDemandNeedsOneOfItsStaffAtWork) {
+    const struct {
+        int kind;
+        const char* staff;
+        bool memo;
+    } rows[] = {
+        {5, "UPDATE CarManufactor SET Current_Employees = 1", true},
+        {5, "UPDATE CarManufactor SET Current_Employees = 0", false},
+        {6, "UPDATE BranchInfo SET Employees = 1", true},
+        {6, "UPDATE BranchInfo SET Employees = 0", false},
+        {7, "UPDATE CarInfo SET Engineers = 1, Completion_Time = 1", true},
+        {7, "UPDATE CarInfo SET Engineers = 0, Completion_Time = 1", false},
+        {7, "UPDATE CarInfo SET Engineers = 1, Completion_Time = 0", false},
+        {7, "INSERT INTO Researching (Type, CompanyID, Employees) VALUES (1, 0, 1)", true},
+        {7, "INSERT INTO Researching (Type, CompanyID, Employees) VALUES (1, 0, 0)", false},
+        {7, "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Engineers, Finished_Turns) VALUES (5, 0, 1, 1)", true},
+        {7, "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Engineers, Finished_Turns) VALUES (5, 0, 0, 1)", false},
+        {7, "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Engineers, Finished_Turns) VALUES (5, 0, 1, 0)", false},
+        {7, "INSERT INTO EngineInfo (Engine_ID, Company_ID, Engineers, finDate) VALUES (5, 0, 1, 1)", true},
+        {7, "INSERT INTO EngineInfo (Engine_ID, Company_ID, Engineers, finDate) VALUES (5, 0, 0, 1)", false},
+        {7, "INSERT INTO EngineInfo (Engine_ID, Company_ID, Engineers, finDate) VALUES (5, 0, 1, 0)", false},
+        {7, "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Engineers, Finish_Turns) VALUES (5, 0, 1, 1)", true},
+        {7, "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Engineers, Finish_Turns) VALUES (5, 0, 0, 1)", false},
+        {7, "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Engineers, Finish_Turns) VALUES (5, 0, 1, 0)", false},
+        {8, "INSERT INTO Marketing (IndexID, CompanyID, City, Employees) VALUES (1, 0, 1, 1)", true},
+        {8, "INSERT INTO Marketing (IndexID, CompanyID, City, Employees) VALUES (1, 0, 1, 0)", false},
+        {9, "UPDATE CompanyList SET ADMIN_EMPS = 1 WHERE ID = 0", true},
+        {9, "UPDATE CompanyList SET ADMIN_EMPS = 0 WHERE ID = 0", false},
+    };
+    for (const auto& row : rows) {
+        sql("DELETE FROM ActionChoices; DELETE FROM CarManufactor; DELETE FROM BranchInfo; DELETE FROM CarInfo");
+        sql("DELETE FROM Researching; DELETE FROM ChassisInfo; DELETE FROM EngineInfo; DELETE FROM GearboxInfo");
+        sql("DELETE FROM Marketing; UPDATE CompanyList SET ADMIN_EMPS = 0");
+        line(1, 0, 1, 1, 1, 0);
+        branch(1, 0, 1);
+        car(1, 0, 50, 100);
+        sql("UPDATE CarManufactor SET Current_Employees = 0; UPDATE BranchInfo SET Employees = 0");
+        sql("UPDATE CarInfo SET Engineers = 0");
+        sql(row.staff);
+        request(row.kind);
+        EXPECT_EQ(memos(), row.memo ? "1" : "0") << row.kind << ": " << row.staff;
+    }
+}
+
 TEST_F(SecondaryActions, AFactoryStrikeShowsItsWagesAndIsSettledForEveryLineOfTheCity) {
     line(1, 0, 1, 1, 1, 0);
     line(2, 0, 1, 1, 1, 0);
