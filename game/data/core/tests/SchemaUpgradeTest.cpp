@@ -71,6 +71,34 @@ TEST_F(SchemaUpgrade, RunsTheStepsOfTheSavesVersion) {
     }
 }
 
+// Each step runs for the versions below its own and not from it on. Six steps record the version they
+// upgraded from (below 12495, 12500002, 12500003, 12500004, 12500005 and 12500009); the step below 12500006
+// clears the player's districts when the save produces automatically (an offer's reach becomes 25000).
+TEST_F(SchemaUpgrade, EachStepRunsForTheVersionsBelowItsOwn) {
+    const struct {
+        int version;
+        int updatedFromRows;
+        const char* reach;
+    } rows[] = {{12494, 6, "25000"},    {12495, 5, "25000"},    {12500001, 5, "25000"}, {12500002, 4, "25000"},
+                {12500003, 3, "25000"}, {12500004, 2, "25000"}, {12500005, 1, "25000"}, {12500006, 1, "5001"},
+                {12500008, 1, "5001"},  {12500009, 0, "5001"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.version);
+        makeOldSave(row.version, false);
+        execOnFile(path, "DELETE FROM GameInfo WHERE GameInfo_Varible = 'AutoProduce';"
+                         "INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('AutoProduce', '1');"
+                         "INSERT INTO CarDistro (Index_ID, Company_ID, MaxDistance) VALUES (990, 0, 5001)");
+        newGameData();
+        std::string message;
+        ASSERT_EQ(gd->loadDB("Old.db", message), 0) << message;
+        EXPECT_EQ(value("SELECT COUNT(*) FROM GameInfo WHERE GameInfo_Varible = 'UpdatedFrom'"),
+                  std::to_string(row.updatedFromRows));
+        EXPECT_EQ(value("SELECT MaxDistance FROM CarDistro WHERE Index_ID = 990"), row.reach);
+        gd.reset();
+        std::remove(path.c_str());
+    }
+}
+
 // Saves from 12500011 to 125001104 get their manufacturing growth repaired: a growth below
 // 0.9 becomes 1.0, and where it was below 0.9 a manufacturing level below 1 becomes 30.
 TEST_F(SchemaUpgrade, ManufacturingGrowthIsRepairedOnlyForTheVersionsThatBrokeIt) {

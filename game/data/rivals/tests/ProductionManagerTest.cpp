@@ -353,13 +353,16 @@ TEST_F(ProductionManager, ThePlayersShortfallGoesToAContentedFactoryBeforeASlowL
 
 // With the head office's city (1) at war, a military fleet contract (request type 0 or 1) limited to the home
 // country lets the player build at home although the city is at war; its month's units (the smaller of 10 a
-// month and what is left) add to the demand of 50. A contract of type 2 is no fleet order: the factory at war
-// is passed over and nothing is built.
+// month and what is left) add to the demand of 50. A full factory (10 of 10 lines) is never taken. A contract
+// of type 2 is no fleet order: the factory at war is passed over, and so is a factory at peace (4) kept for
+// another marque, which a military order would rank first; nothing is built.
 TEST_F(ProductionManager, AMilitaryOrderIsBuiltAtHomeInACityAtWar) {
     const struct {
-        int type, left;
+        int type, left, used;
+        bool marqueFactory;
         const char* lines;
-    } rows[] = {{1, 100, "3:60"}, {0, 100, "3:60"}, {1, 5, "3:55"}, {2, 100, ""}};
+    } rows[] = {{1, 100, 0, false, "3:60"}, {0, 100, 0, false, "3:60"}, {1, 5, 0, false, "3:55"},
+                {1, 100, 10, false, ""},    {2, 100, 0, false, ""},     {2, 100, 0, true, ""}};
     for (const auto& row : rows) {
         exec("DELETE FROM CarManufactor");
         exec("DELETE FROM FactoryInfo WHERE Company_ID = 0");
@@ -367,7 +370,11 @@ TEST_F(ProductionManager, AMilitaryOrderIsBuiltAtHomeInACityAtWar) {
         exec("DELETE FROM ContractsGranted");
         exec("DELETE FROM ContractRequests");
         addCar(2, 0, 1948);
-        addFactory(3, 0, 1, 0, 10);
+        addFactory(3, 0, 1, row.used, 10);
+        if (row.marqueFactory) {
+            addFactory(4, 0, 2, 0, 10);
+            exec("UPDATE FactoryInfo SET APMarqueLimit = 1, Creator_ID = 5 WHERE Factory_ID = 4");
+        }
         exec("UPDATE FactoryInfo SET ToolYears = 1950, SpeedVAL = 20, EfficentcyVAL = 30, QualityVAL = 50");
         exec("UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_ID = 1");
         exec("INSERT INTO ContractRequests (IndexID, CountryLimitName) VALUES (1, 'Land')");
@@ -381,7 +388,7 @@ TEST_F(ProductionManager, AMilitaryOrderIsBuiltAtHomeInACityAtWar) {
         EXPECT_EQ(value("SELECT IFNULL(group_concat(Factory_ID || ':' || CAST(CurrentMonth_Build AS INTEGER)), '') "
                         "FROM CarManufactor WHERE Car_ID = 2"),
                   row.lines)
-            << row.type << " " << row.left;
+            << row.type << " " << row.left << " used " << row.used << (row.marqueFactory ? " with factory 4" : "");
     }
 }
 

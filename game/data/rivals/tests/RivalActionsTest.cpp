@@ -274,4 +274,36 @@ TEST_F(RivalActions, ALowRatedDesignIsOfferedForSaleAtAPriceFromItsCosts) {
                                         "0 0"}));
 }
 
+// A rival's vehicle is offered only when none of its parts is bought in: with chassis, engine and gearbox its
+// own (bought from -1) it is priced from its unit cost; with any of them bought from company 3 it is not.
+// The parts themselves are of this year and no candidates.
+TEST_F(RivalActions, AVehicleWithABoughtInPartIsNotOfferedForSale) {
+    gd->random().seed(21);
+    RandomGenerator same;
+    same.seed(21);
+    same.nextRealExclusive(1.0);
+    same.nextRealExclusive(1.0);
+    const double t = same.nextNormal(0.125, 0.02) + 0.025;
+    const std::string offered = std::to_string(1 + static_cast<long long>(1000 * t));
+    for (auto [bought, price] : {std::pair{"", offered.c_str()}, {"ChassisInfo", "0"}, {"EngineInfo", "0"},
+                                 {"GearboxInfo", "0"}}) {
+        exec("DELETE FROM ChassisInfo");
+        exec("DELETE FROM EngineInfo");
+        exec("DELETE FROM GearboxInfo");
+        exec("DELETE FROM CarInfo");
+        exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, YearBuilt, Overall, Unit_Sell_Price) VALUES "
+             "(1, 1, 1, 1950, 100, 0)");
+        exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, yearbuilt, overallRating, sellcost) VALUES "
+             "(1, 1, 1, 1950, 100, 0)");
+        exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, YearBuilt, OverallRating, Sell_Price) VALUES "
+             "(1, 1, 1, 1950, 100, 0)");
+        if (*bought) exec(std::string("UPDATE ") + bought + " SET RebadgeBuyFromCompID = 3");
+        addCar(1, 1, 1945);
+        exec("UPDATE CarInfo SET Rating_Overall = 0, sellprice = 0, designcost = 200000");
+        gd->random().seed(21);
+        gd->aiSellDesign(1);
+        EXPECT_EQ(value("SELECT sellprice FROM CarInfo WHERE Car_ID = 1"), price) << "bought: " << bought;
+    }
+}
+
 }  // namespace

@@ -100,6 +100,14 @@ TEST_F(RivalGoalData, ADesignIsSoldWhenADrawFallsUnderItsDistanceFromAHundred) {
          "RebadgeBuyPrice, OverallRating) VALUES (1, 1, 1, 1940, -1, 0, -1, 100)");
     exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, yearbuilt, RoyalityComp, sellcost, RebadgeBuyPrice, "
          "overallRating) VALUES (1, 1, 1, 1940, -1, 0, -1, 100)");
+    // Designs that do not count, rated so low that any of them would make every average sell: retired (status
+    // 0) or built this year.
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, YearBuilt, RoyalityComp, Unit_Sell_Price, "
+         "RebadgeBuyPrice, Overall) VALUES (3, 1, 0, 1940, -1, 0, -1, -10000), (4, 1, 1, 1950, -1, 0, -1, -10000)");
+    exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, YearBuilt, RoyalityComp, Sell_Price, "
+         "RebadgeBuyPrice, OverallRating) VALUES (3, 1, 0, 1940, -1, 0, -1, -10000), (4, 1, 1, 1950, -1, 0, -1, -10000)");
+    exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, yearbuilt, RoyalityComp, sellcost, RebadgeBuyPrice, "
+         "overallRating) VALUES (3, 1, 0, 1940, -1, 0, -1, -10000), (4, 1, 1, 1950, -1, 0, -1, -10000)");
     for (auto [low, high, value] : {std::tuple{0.39, 0.3999, 5.0f}, std::tuple{0.4001, 0.41, 0.0f}}) {
         std::uint32_t seed = 1;
         for (;; ++seed) {

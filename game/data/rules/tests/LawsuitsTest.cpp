@@ -107,6 +107,24 @@ TEST_F(Lawsuits, TheFirstHoldingsInsideTheBoundsAreSued) {
     }
 }
 
+// The dividend of 5 is unearned while it is above 0.6 x the earnings per share of this month and the four
+// before it: an Eps of 10 four months back (0.6 x 10 = 6) stops the suit, one five months back does not count.
+TEST_F(Lawsuits, TheDividendIsWeighedAgainstTheLastFiveMonthsEarnings) {
+    hold(600);
+    const std::uint32_t seed = suingSeed();
+    const int now = gd->getCurrentYear(true) * 12 + gd->getCurrentTurn(true);
+    for (auto [back, suits] : {std::pair{4, false}, {5, true}}) {
+        sql("DELETE FROM ActionChoices");
+        sql("DELETE FROM StockHistory");
+        const int m = now - back;
+        sql("INSERT INTO StockHistory (CompanyID, Year, Turn, Eps) VALUES (1, " + std::to_string((m - 1) / 12) + ", " +
+            std::to_string((m - 1) % 12 + 1) + ", 10)");
+        gd->random().seed(seed);
+        gd->initiateLawSuites();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), suits ? "1" : "0") << back << " months back";
+    }
+}
+
 TEST_F(Lawsuits, LobbyingCostFollowsSizeCitiesAndEra) {
     EXPECT_EQ(gd->getLobbyingFacilityWeight(1), 1);
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (1, 1, 1), (2, 1, 2)");

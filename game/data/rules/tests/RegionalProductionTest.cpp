@@ -151,6 +151,27 @@ TEST_F(RegionalProduction, FactoriesArePreferredByMarqueModelListSlowLineThenMor
     EXPECT_EQ(value("SELECT Factory_ID FROM CarManufactor"), "8");
 }
 
+// With the head office's country in play (home cities set), a military fleet order (request type 0 or 1) takes
+// the region's factories ranked by their marque limit, so factory 6, limited to another marque, comes first. A
+// contract of type 2 is no fleet order: the marque's factory is passed over for the contented one (8).
+TEST_F(RegionalProduction, AMilitaryFleetOrderTakesTheFactoriesByMarqueLimitFirst) {
+    for (auto [type, chosen] : {std::pair{1, "6"}, {0, "6"}, {2, "8"}}) {
+        sql("DELETE FROM CarManufactor; DELETE FROM FactoryInfo; DELETE FROM ContractsGranted");
+        factory(6, 2, 0, 10, 65, "APMarqueLimit = 1, Creator_ID = 9");
+        factory(8, 3, 0, 10, 90);
+        sql("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, Active, FleetType, ProjectID, "
+            "UnitsNeededPerMonth, UnitsNeeded, UnitsMovedTotal) VALUES (1, 0, 10, " + std::to_string(type) +
+            ", 1, 1, 1, 0, 0, 0)");
+        inputs.barredCities = {};
+        inputs.homeCities = {2};
+        demand(0, 20, 0);
+        run();
+        EXPECT_EQ(value("SELECT GROUP_CONCAT(DISTINCT Factory_ID) FROM CarManufactor WHERE Car_ID = 10"), chosen)
+            << "request type " << type;
+    }
+    inputs.homeCities = {};
+}
+
 // Bought-in parts make a line's work heavier and its rate larger: a factor of 1.1 for a bought
 // chassis, 0.1 more for each bought engine or gearbox. A line then builds 25 x c + 1 a month:
 // 26 with nothing bought, 28.5 at 1.1 and 31 at 1.2. For 110: at 1.0, 4 lines give 104, so 5
