@@ -152,7 +152,7 @@ TEST_F(ActionMemos, ALostLawsuitFallsDueOnItsOwnCompanyAndIsDoneOnlyWithItsOutco
               "45.0/36.0/27.0/18.0");
     EXPECT_EQ(value("SELECT IMAGE_GLOBAL_GENERAL FROM CompanyList WHERE ID = 0"), "50.0");
     EXPECT_EQ(gd->unMarkedExpenses, 0) << "the player's month is not charged";
-    EXPECT_EQ(value("SELECT CompanyID FROM Memos"), "1");
+    EXPECT_EQ(value("SELECT CompanyID || '|' || Type || '|' || Priority FROM Memos"), "1|3|3");
     EXPECT_EQ(value("SELECT Active FROM ActionResults WHERE IndexID = 1"), "0");
     // The broken row is rolled back whole and stays due; its news is dropped too.
     EXPECT_EQ(value("SELECT Active FROM ActionResults WHERE IndexID = 2"), "1");

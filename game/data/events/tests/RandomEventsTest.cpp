@@ -396,6 +396,7 @@ TEST_F(RandomEvents, ExtraDealersComeFromATenthOfTheYearsSince1890) {
 TEST_F(RandomEvents, CheaperProductionCutsOneCompanysUnitCosts) {
     car(40, 0, 50, 100000);
     car(41, 1, 50, 100000);
+    car(42, 0, 50, 100000, 0);  // off sale (status 0): its unit cost stays
     line(1, 0, 1, 1, 40, 0);
     line(2, 1, 2, 1, 41, 0);
     line(3, 1, 2, 1, 41, 0);
@@ -413,9 +414,9 @@ TEST_F(RandomEvents, CheaperProductionCutsOneCompanysUnitCosts) {
         const double f = static_cast<float>(1.0 - (0.005 + twin.nextRealExclusive(0.01)));
         const std::string cut = std::to_string(static_cast<std::int64_t>(100000 * f));
         gd->randomCompanyEvent(22, 7, 1950);
-        EXPECT_EQ(value("SELECT group_concat(unitcost) FROM (SELECT unitcost FROM CarInfo WHERE Car_ID IN (40, 41) ORDER "
-                        "BY Car_ID)"),
-                  picked == 0 ? cut + ",100000" : "100000," + cut);
+        EXPECT_EQ(value("SELECT group_concat(unitcost) FROM (SELECT unitcost FROM CarInfo WHERE Car_ID IN (40, 41, 42) "
+                        "ORDER BY Car_ID)"),
+                  picked == 0 ? cut + ",100000,100000" : "100000," + cut + ",100000");
         EXPECT_EQ(value("SELECT group_concat(Unit_Cost) FROM (SELECT Unit_Cost FROM CarManufactor ORDER BY Index_ID)"),
                   picked == 0 ? cut + ",100000,100000" : "100000," + cut + ",100000")
             << "a contract line keeps its cost";

@@ -250,6 +250,33 @@ TEST_F(ProductionManager, AContractMetExactlyTakesNoFurtherLine) {
     }
 }
 
+// Component contracts are request types 2 to 9: type 2 is an engine's, 9 a gearbox's, each given one line of
+// 1,060 for a need of 1,000 (engine and gearbox made as the chassis above); types 1 and 10 are none.
+TEST_F(ProductionManager, ComponentContractsAreRequestTypesTwoToNine) {
+    row(7, 1, 1, 1, 40);
+    gd->carSalesTotals[1].units = 40;
+    exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, manureq, unitcost) VALUES (4, 1, 1, 49, 300)");
+    exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, Manu_Req, Manu_Cost) VALUES (4, 1, 1, 49, 300)");
+    const struct {
+        int type;
+        const char* lines;  // index, lines, amount, then the engine, gearbox and chassis contract flags
+    } rows[] = {{2, "8 1 1060 100"}, {9, "8 1 1060 010"}, {1, ""}, {10, ""}};
+    for (const auto& r : rows) {
+        exec("DELETE FROM CarManufactor WHERE EngineContract = 1 OR GearboxContract = 1 OR ChassisContract = 1");
+        exec("DELETE FROM ContractsGranted");
+        exec("UPDATE FactoryInfo SET CarsInProduction = (SELECT TOTAL(Lines) FROM CarManufactor WHERE Factory_ID = "
+             "FactoryInfo.Factory_ID)");
+        exec("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, Active, UnitsNeededPerMonth) VALUES "
+             "(1, 1, 4, " + std::to_string(r.type) + ", 1, 1000)");
+        gd->aiProductionManager();
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(Index_ID || ' ' || Lines || ' ' || ComponentContructionAmount || ' ' "
+                        "|| EngineContract || GearboxContract || ChassisContract, ', '), '') FROM CarManufactor WHERE "
+                        "EngineContract = 1 OR GearboxContract = 1 OR ChassisContract = 1"),
+                  r.lines)
+            << "request type " << r.type;
+    }
+}
+
 TEST_F(ProductionManager, TheRunIsOneUnit) {
     row(1, 1, 1, 2, 80);
     exec("DROP TABLE Strike");  // the wage lookup of a new line fails
@@ -353,16 +380,17 @@ TEST_F(ProductionManager, ThePlayersShortfallGoesToAContentedFactoryBeforeASlowL
 
 // With the head office's city (1) at war, a military fleet contract (request type 0 or 1) limited to the home
 // country lets the player build at home although the city is at war; its month's units (the smaller of 10 a
-// month and what is left) add to the demand of 50. A full factory (10 of 10 lines) is never taken. A contract
-// of type 2 is no fleet order: the factory at war is passed over, and so is a factory at peace (4) kept for
-// another marque, which a military order would rank first; nothing is built.
+// month and what is left) add to the demand of 50. A full factory (10 of 10 lines) is never taken, not even a
+// marque's factory at peace (4) that the order would rank first. A contract of type 2 is no fleet order: the
+// factory at war is passed over, and so is a free factory at peace kept for another marque, which a military
+// order would rank first; nothing is built.
 TEST_F(ProductionManager, AMilitaryOrderIsBuiltAtHomeInACityAtWar) {
     const struct {
         int type, left, used;
-        bool marqueFactory;
+        int marqueFactoryUsed;  // lines in use of 10 at factory 4, -1 for no factory 4
         const char* lines;
-    } rows[] = {{1, 100, 0, false, "3:60"}, {0, 100, 0, false, "3:60"}, {1, 5, 0, false, "3:55"},
-                {1, 100, 10, false, ""},    {2, 100, 0, false, ""},     {2, 100, 0, true, ""}};
+    } rows[] = {{1, 100, 0, -1, "3:60"}, {0, 100, 0, -1, "3:60"}, {1, 5, 0, -1, "3:55"}, {1, 100, 10, -1, ""},
+                {1, 100, 0, 10, "3:60"}, {2, 100, 0, -1, ""},     {2, 100, 0, 0, ""}};
     for (const auto& row : rows) {
         exec("DELETE FROM CarManufactor");
         exec("DELETE FROM FactoryInfo WHERE Company_ID = 0");
@@ -371,8 +399,8 @@ TEST_F(ProductionManager, AMilitaryOrderIsBuiltAtHomeInACityAtWar) {
         exec("DELETE FROM ContractRequests");
         addCar(2, 0, 1948);
         addFactory(3, 0, 1, row.used, 10);
-        if (row.marqueFactory) {
-            addFactory(4, 0, 2, 0, 10);
+        if (row.marqueFactoryUsed >= 0) {
+            addFactory(4, 0, 2, row.marqueFactoryUsed, 10);
             exec("UPDATE FactoryInfo SET APMarqueLimit = 1, Creator_ID = 5 WHERE Factory_ID = 4");
         }
         exec("UPDATE FactoryInfo SET ToolYears = 1950, SpeedVAL = 20, EfficentcyVAL = 30, QualityVAL = 50");
@@ -388,7 +416,7 @@ TEST_F(ProductionManager, AMilitaryOrderIsBuiltAtHomeInACityAtWar) {
         EXPECT_EQ(value("SELECT IFNULL(group_concat(Factory_ID || ':' || CAST(CurrentMonth_Build AS INTEGER)), '') "
                         "FROM CarManufactor WHERE Car_ID = 2"),
                   row.lines)
-            << row.type << " " << row.left << " used " << row.used << (row.marqueFactory ? " with factory 4" : "");
+            << row.type << " " << row.left << " used " << row.used << ", factory 4 using " << row.marqueFactoryUsed;
     }
 }
 

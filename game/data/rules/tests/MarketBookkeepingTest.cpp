@@ -67,6 +67,9 @@ TEST_F(MarketBookkeeping, PriceCacheAveragesActiveDesignsAndFindsTheLeastBuiltCi
     sql("UPDATE CarInfo SET CarType = 'Tank', sellprice = 5000 WHERE Car_ID IN (4, 5)");
     sql("UPDATE CarInfo SET Completion_Time = 3 WHERE Car_ID = 5");  // still in development
     sql("UPDATE ChassisInfo SET Unit_Sell_Price = 300, ForSaleFee = 50, RebadgeSellPrice = 70");
+    // A chassis offered at neither price (0) leaves both averages alone.
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Unit_Sell_Price, ForSaleFee, RebadgeSellPrice) "
+        "VALUES (990, 1, 1, 0, 0, 0)");
     gd->updateAverageMarketPrices();
     EXPECT_EQ(gd->averageVehiclePrices.at("Sedan"), (std::array<int, 3>{12500, 800, 350}));
     EXPECT_EQ(gd->averageVehiclePrices.count("Truck"), 0u);  // all priced 0: no entry, no rebadge average
