@@ -206,6 +206,8 @@ TEST_F(RandomEvents, APopularityEventMovesOnlyARowInsideItsBounds) {
     // Not row 0: with no row inside the bounds the event moves row 0, if it exists and meets the condition.
     sql("INSERT INTO FuelComponents (IndexID, Name) VALUES (900, 'Test fuel')");
     sql("INSERT INTO ChassisFrameComponents (IndexID, Name) VALUES (900, 'Test frame')");
+    sql("INSERT OR IGNORE INTO FuelComponents (IndexID, Name) VALUES (0, 'Fuel 0')");
+    sql("INSERT OR IGNORE INTO ChassisFrameComponents (IndexID, Name) VALUES (0, 'Frame 0')");
     const std::string fuel = "900", frame = "900";
     const int Y = gd->currentYear;
     const struct {
@@ -230,6 +232,9 @@ TEST_F(RandomEvents, APopularityEventMovesOnlyARowInsideItsBounds) {
         std::snprintf(popularity, sizeof popularity, "%.2f", row.popularity);
         sql("UPDATE " + table + " SET PopularityValues = " + popularity + ", Year = " + std::to_string(Y + row.born) +
             ", Death = " + std::to_string(Y + row.death) + " WHERE IndexID = " + id);
+        // With no row inside the bounds the event falls to row 0; one on the bound there stays too.
+        const bool onBound = !row.moves && row.born == -1 && row.death == 1;
+        if (onBound) sql("UPDATE " + table + " SET PopularityValues = " + popularity + " WHERE IndexID = 0");
         std::uint32_t seed = 1;
         for (;; ++seed) {
             RandomGenerator probe;
@@ -248,6 +253,8 @@ TEST_F(RandomEvents, APopularityEventMovesOnlyARowInsideItsBounds) {
         const double expected = row.popularity + (row.moves ? (row.number == 10 ? -d : d) : 0.0);
         EXPECT_NEAR(std::stod(value("SELECT PopularityValues FROM " + table + " WHERE IndexID = " + id)), expected,
                     1e-12);
+        if (onBound)
+            EXPECT_EQ(value("SELECT printf('%.2f', PopularityValues) FROM " + table + " WHERE IndexID = 0"), popularity);
     }
 }
 
@@ -503,6 +510,50 @@ TEST_F(RandomEvents, AFlawPassesOverAFinishedDesign) {
     EXPECT_EQ(value("SELECT group_concat(Completion_Time) FROM (SELECT * FROM CarInfo WHERE Car_ID IN (20, 21) "
                     "ORDER BY Car_ID)"),
               "0," + std::to_string(1 + k + 1));
+}
+
+// Kinds 0 to 3 make the player's first design of that kind in development late by k + 1 months, and the memo
+// names the kind: chassis, engine, gearbox, vehicle (a vehicle by its year, trim and name).
+TEST_F(RandomEvents, AFlawNamesTheKindOfTheLateDesign) {
+    services->words[660] = "Chassis";
+    services->words[662] = "Gearbox";
+    car(20, 0, 50, 100);
+    sql("UPDATE CarInfo SET designcost = 120000, Completion_Time = 2 WHERE Car_ID = 20");
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Name, Design_Cost, Finished_Turns) VALUES "
+        "(20, 0, 1, 'Frame', 120000, 2)");
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, Name, designcost, finDate) VALUES "
+        "(20, 0, 1, 'Motor', 120000, 2)");
+    sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, Name, Design_Cost, Finish_Turns) VALUES "
+        "(20, 0, 1, 'Box', 120000, 2)");
+    const struct {
+        std::uint32_t kind;
+        const char *table, *id, *time, *name;
+    } rows[] = {{0, "ChassisInfo", "Chassis_ID", "Finished_Turns", "Chassis Frame"},
+                {1, "EngineInfo", "Engine_ID", "finDate", "Engine Motor"},
+                {2, "GearboxInfo", "Gearbox_ID", "Finish_Turns", "Gearbox Box"},
+                {3, "CarInfo", "Car_ID", "Completion_Time", "Vehicle 1949 T Model20"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.table);
+        sql("DELETE FROM Memos");
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if (probe.nextIntUpTo(4) == row.kind) break;
+        }
+        RandomGenerator replay;
+        replay.seed(seed);
+        replay.nextIntUpTo(4);
+        const long long n = replay.nextIntUpTo(5) + 1;
+        const std::string before = value(std::string("SELECT CAST(") + row.time + " AS INTEGER) FROM " + row.table +
+                                         " WHERE " + row.id + " = 20");
+        gd->random().seed(seed);
+        gd->randomEventDesignFlaw(false, 7, 1950);
+        EXPECT_EQ(value(std::string("SELECT CAST(") + row.time + " AS INTEGER) FROM " + row.table + " WHERE " + row.id +
+                        " = 20"),
+                  std::to_string(std::stoll(before) + n));
+        EXPECT_EQ(value("SELECT Body FROM Memos"), std::string(row.name) + " late by " + std::to_string(n));
+    }
 }
 
 // Kind 4 delays the player's first factory still being built by n = 1 to 6 months; a finished one (0 months

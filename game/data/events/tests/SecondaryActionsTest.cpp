@@ -206,6 +206,11 @@ TEST_F(SecondaryActions, WarProductionAndHostileCitiesOfferTheirChoices) {
     // The player's headquarters is city 2; a peaceful home and no hostile factory: no memo.
     request(11);
     EXPECT_EQ(memos(), "0");
+    // A home of government 0 is not at war either.
+    sql("UPDATE CitiesInfo SET City_GOVERN = 0 WHERE City_COUNTRY = (SELECT City_COUNTRY FROM CitiesInfo WHERE "
+        "City_ID = 2)");
+    request(11);
+    EXPECT_EQ(memos(), "0") << "home of government 0";
     // Hostile home country in 1930 without finished factories: N = 30 div 20 = 1, M = 30 div 10 = 3.
     sql("UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_COUNTRY = (SELECT City_COUNTRY FROM CitiesInfo WHERE "
         "City_ID = 2)");
@@ -228,6 +233,14 @@ TEST_F(SecondaryActions, WarProductionAndHostileCitiesOfferTheirChoices) {
     request(11);
     EXPECT_EQ(value("SELECT ChoiceTwo || '|' || ChoiceTwoDesc || '|' || ChoiceThree FROM ActionChoices"),
               "3014|abroad 6,001|-1");
+    // A foreign city of government 0 is not hostile: its factory asks nothing.
+    sql("DELETE FROM ActionChoices");
+    sql("UPDATE CitiesInfo SET City_GOVERN = 0 WHERE City_ID = 1");
+    request(11);
+    EXPECT_EQ(memos(), "0") << "abroad of government 0";
+    sql("UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_ID = 1");
+    sql("DELETE FROM ActionChoices");
+    request(11);
     // The year terms step at whole twenties and tens: 1939 adds 39 div 20 = 1, 1940 adds 40 div 20 = 2. With the
     // home country hostile too and a home factory costing 300: M = 5 x 300 + 39 div 10 = 1,503 in 1939 and
     // 1,504 in 1940; a home factory still building adds nothing.

@@ -173,6 +173,20 @@ TEST_F(ProductionManager, ALineInARestrictedCityCountsHalfItsMaximum) {
     EXPECT_EQ(lines(), "2:1:30 ") << "the restricted line, the one with the most lines, goes first";
 }
 
+// A city without government (0) is not at war: the rival's only factory with free lines there (factory 2 in
+// city 2; factory 1 is full) gets the new line. At war (-1) it is passed over and nothing is built.
+TEST_F(ProductionManager, AFactoryInACityWithoutGovernmentIsNotAtWar) {
+    for (auto [government, lines] : {std::pair{0, "2"}, {-1, ""}}) {
+        exec("DELETE FROM CarManufactor");
+        exec("UPDATE FactoryInfo SET CarsInProduction = (Factory_ID = 1) * 10");
+        exec("UPDATE CitiesInfo SET City_GOVERN = " + std::to_string(government) + " WHERE City_ID = 2");
+        gd->carSalesTotals[1].units = 150;
+        gd->aiProductionManager();
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(Factory_ID), '') FROM CarManufactor WHERE Car_ID = 1"), lines)
+            << "government " << government;
+    }
+}
+
 // A factory with one free line gives the vehicle that line (one line of about 318 a month meets 150); with
 // no free line in any factory the vehicle gets none.
 TEST_F(ProductionManager, OneFreeLineIsEnoughForANewLine) {
