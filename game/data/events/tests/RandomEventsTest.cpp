@@ -217,7 +217,7 @@ TEST_F(RandomEvents, APopularityEventMovesOnlyARowInsideItsBounds) {
         bool moves;
     } rows[] = {{8, 0.49, -1, 1, true},  {8, 0.5, -1, 1, false},  {10, 0.06, -1, 1, true}, {10, 0.05, -1, 1, false},
                 {9, 0.06, -1, 1, true},  {9, 0.05, -1, 1, false},  {8, 0.3, 0, 1, false},   {8, 0.3, -1, 0, false},
-                {9, 0.3, 0, 1, false},   {9, 0.3, -1, 0, false}};
+                {9, 0.3, 0, 1, false},   {9, 0.3, -1, 0, false},  {10, 0.3, 0, 1, false},  {10, 0.3, -1, 0, false}};
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(row.number) + " at " + std::to_string(row.popularity) + " born " +
                      std::to_string(row.born) + " dies " + std::to_string(row.death));
@@ -255,6 +255,36 @@ TEST_F(RandomEvents, APopularityEventMovesOnlyARowInsideItsBounds) {
                     1e-12);
         if (onBound)
             EXPECT_EQ(value("SELECT printf('%.2f', PopularityValues) FROM " + table + " WHERE IndexID = 0"), popularity);
+    }
+}
+
+// A row on the bound is not even drawn among the candidates: beside one fuel inside the bound (row 900) a
+// second one on it (901: 0.5 for a gain, 0.05 for a loss) leaves the draw to the one, so it moves by d each time.
+TEST_F(RandomEvents, APopularityEventDrawsOnlyAmongRowsInsideItsBounds) {
+    sql("INSERT INTO FuelComponents (IndexID, Name) VALUES (900, 'Inside'), (901, 'On the bound')");
+    for (auto [number, inside, bound] : {std::tuple{8u, "0.49", "0.5"}, {10u, "0.06", "0.05"}}) {
+        for (std::uint32_t seed = 1, found = 0; found < 4; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if (7 + probe.nextIntUpTo(5) != number) continue;
+            ++found;
+            SCOPED_TRACE(std::to_string(number) + " seed " + std::to_string(seed));
+            sql("UPDATE FuelComponents SET Year = 1900, Death = 3000, PopularityValues = " +
+                std::string(number == 8 ? "1" : "0.01"));
+            sql(std::string("UPDATE FuelComponents SET PopularityValues = ") + inside + " WHERE IndexID = 900");
+            sql(std::string("UPDATE FuelComponents SET PopularityValues = ") + bound + " WHERE IndexID = 901");
+            RandomGenerator twin;
+            twin.seed(seed);
+            twin.nextIntUpTo(5);
+            twin.nextIntUpTo(0);
+            const double d = static_cast<float>(twin.nextRealExclusive(0.025));
+            gd->random().seed(seed);
+            gd->generateRandomEvent(2);
+            EXPECT_NEAR(std::stod(value("SELECT PopularityValues FROM FuelComponents WHERE IndexID = 900")),
+                        std::stod(inside) + (number == 8 ? d : -d), 1e-12);
+            EXPECT_EQ(value("SELECT printf('%.2f', PopularityValues) FROM FuelComponents WHERE IndexID = 901"),
+                      number == 8 ? "0.50" : "0.05");
+        }
     }
 }
 

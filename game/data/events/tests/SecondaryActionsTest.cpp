@@ -67,6 +67,18 @@ TEST_F(SecondaryActions, AUnionDemandIsAskedOnceWhileUnreadAndGrantedAtOnceWhenA
 // A division's demand needs at least one of its staff at work: one gives the memo, none gives nothing. The
 // engineers count only on a design still in development (1 month left, not 0) and in research.
 TEST_F(SecondaryActions, ADivisionDemandNeedsOneOfItsStaffAtWork) {
+    services->words[147] = "Branch staff";
+    services->words[101] = "Engineers";
+    services->words[102] = "Marketers";
+    services->words[103] = "Administrators";
+    services->words[8037] = "Branches {0}% and {1}%";
+    services->words[8038] = "Engineering {0}% and {1}%";
+    services->words[8041] = "Marketing {0}% and {1}%";
+    services->words[8043] = "Administration {0}% and {1}%";
+    sql("UPDATE CompanyList SET FactoryBenefitsPercent = 0, FactoryPENSIONAmount = 0, BranchBenefitsPercent = 0, "
+        "BranchPENSIONAmount = 0, EngineeringBenefitsPercent = 0, EngineeringPENSIONAmount = 0, "
+        "MarketingBenefitsPercent = 0, MarketingPENSIONAmount = 0, AdminBenefitsPercent = 0, AdminPENSIONAmount = 0 "
+        "WHERE ID = 0");
     const struct {
         int kind;
         const char* staff;
@@ -107,6 +119,22 @@ TEST_F(SecondaryActions, ADivisionDemandNeedsOneOfItsStaffAtWork) {
         sql(row.staff);
         request(row.kind);
         EXPECT_EQ(memos(), row.memo ? "1" : "0") << row.kind << ": " << row.staff;
+        if (!row.memo) continue;
+        // Each division's memo type, its three choices and its own staff word and text (no agreement yet: 0%).
+        const struct {
+            const char *staff, *text;
+        } words[] = {{"Production workers", "In force"},
+                     {"Branch staff", "Branches"},
+                     {"Engineers", "Engineering"},
+                     {"Marketers", "Marketing"},
+                     {"Administrators", "Administration"}};
+        const int k = row.kind - 5;
+        EXPECT_EQ(value("SELECT Type || '|' || ChoiceOne || '|' || ChoiceTwo || '|' || ChoiceThree || '|' || "
+                        "ChoiceOneDesc || '|' || ActionDesc FROM ActionChoices"),
+                  std::to_string(1004 + k) + "|" + std::to_string(1030 + 3 * k) + "|" + std::to_string(1031 + 3 * k) +
+                      "|" + std::to_string(1032 + 3 * k) + "|Grant 0% and 0% to our " + words[k].staff + "|" +
+                      words[k].text + " 0.00% and 0.00%")
+            << row.kind;
     }
 }
 
