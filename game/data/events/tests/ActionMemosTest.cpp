@@ -198,6 +198,7 @@ TEST_F(ActionMemos, DefectOutcomesCutTheCompanyAndItsVehicles) {
                   c.images) << c.choice << c.seven;
         EXPECT_EQ(value("SELECT ROUND(IMAGE_WORK, 4) FROM CompanyList WHERE ID = 0"), c.work) << c.choice;
         EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), std::to_string(c.memos)) << c.choice;
+        EXPECT_EQ(value("SELECT Type || '|' || Priority FROM Memos WHERE Body = 'done'"), "3|3") << c.choice;
         EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices WHERE Type = 1000"), std::to_string(c.lawsuits));
         EXPECT_EQ(value("SELECT Active FROM ActionResults"), "0");
     }

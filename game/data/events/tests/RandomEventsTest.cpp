@@ -485,6 +485,8 @@ TEST_F(RandomEvents, AFireBurnsAWornFactoryAndPaysOut) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor") + value("SELECT COUNT(*) FROM ReserveStorage"), "00");
     EXPECT_EQ(value("SELECT FUNDS_ONHAND || '|' || INCOME_TURN FROM CompanyList WHERE ID = 0"),
               std::to_string(payout) + "|" + std::to_string(payout));
+    EXPECT_EQ(value("SELECT Type || '|' || Priority FROM Memos ORDER BY indexID DESC LIMIT 1"), "10|3")
+        << "the player's pop-up memo of the fire";
 }
 
 TEST_F(RandomEvents, DesignsRunLateOrOverBudget) {
@@ -861,6 +863,17 @@ TEST_F(RandomEvents, ABenefitsRiseGoesToOneStaffKindOfARival) {
     gd->random().seed(1);
     gd->randomCompanyEvent(12, 7, 1976);
     EXPECT_EQ(value("SELECT AdminBenefitsPercent FROM CompanyList WHERE ID = 1"), before);
+    // With the option on but no rival in play (the others are marques, ACTIVE 0) nobody's benefits rise.
+    gd->benefits = true;
+    sql("UPDATE CompanyList SET ACTIVE = 0 WHERE ID = 1");
+    const char* all = "SELECT group_concat(FactoryPENSIONAmount || '/' || AdminBenefitsPercent || '/' || "
+                      "EngineeringBenefitsPercent) FROM CompanyList";
+    const std::string everyone = value(all);
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        gd->random().seed(seed);
+        gd->randomCompanyEvent(12, 7, 1976);
+    }
+    EXPECT_EQ(value(all), everyone);
 }
 
 // The lobbying event asks the player when a draw below 1 falls under the lobbying spent over the cost unit:

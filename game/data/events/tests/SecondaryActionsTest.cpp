@@ -297,6 +297,14 @@ TEST_F(SecondaryActions, WarProductionAndHostileCitiesOfferTheirChoices) {
     EXPECT_EQ(value("SELECT ChoiceTwoDesc || '|' || ChoiceThreeDesc || '|' || ChoiceFour FROM ActionChoices "
                     "WHERE Type = 1002"),
               "1 branches|1 factories|1017");
+    // A city of government 0 is not hostile: a branch and a factory there are not counted.
+    branch(2, 0, 3);
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Finish_Turns) VALUES (5, 0, 3, 0)");
+    sql("UPDATE CitiesInfo SET City_GOVERN = 0 WHERE City_ID = 3");
+    sql("DELETE FROM ActionChoices");
+    request(3);
+    EXPECT_EQ(value("SELECT ChoiceTwoDesc || '|' || ChoiceThreeDesc FROM ActionChoices WHERE Type = 1002"),
+              "1 branches|1 factories");
 }
 
 TEST_F(SecondaryActions, WornFactoriesAndRunDownBranchesGiveOneMemoEach) {

@@ -360,6 +360,18 @@ TEST_F(RivalGoalData, BranchSearchBoxesReachFiftyDegreesWestButOnlyFortyEast) {
     EXPECT_EQ(gd->aiWhereToBuildAt(1, true, population, capita, profit), -1);
     addCity(3, "Far", 100, 100, -45, 0);  // west
     EXPECT_EQ(gd->aiWhereToBuildAt(1, true, population, capita, profit), 3);
+    // The widest box's own edges, 40 east and north, 50 west and south, lie outside it; half a degree inside
+    // is found.
+    const struct {
+        double lon, lat;
+        int found;
+    } edges[] = {{40, 0, -1},  {39.5, 0, 4}, {-50, 0, -1}, {-49.5, 0, 4},
+                 {0, 40, -1},  {0, 39.5, 4}, {0, -50, -1}, {0, -49.5, 4}};
+    for (const auto& e : edges) {
+        exec("DELETE FROM CitiesInfo WHERE City_ID > 1");
+        addCity(4, "Far", 100, 100, e.lon, e.lat);
+        EXPECT_EQ(gd->aiWhereToBuildAt(1, true, population, capita, profit), e.found) << e.lon << ", " << e.lat;
+    }
 }
 
 // A factory site is searched within 20 degrees of the head office on each side: a manufacturing city 19.5

@@ -150,6 +150,8 @@ TEST_F(EstimatedExpenses, FinishedFactoriesPayByLinesInUseAndFactoriesBeingBuilt
     sql("UPDATE FactoryInfo SET MunitionsProduction = 0");
     // A factory with one month of building left is no finished factory: it pays its construction, 300, and, making
     // munitions already, its monthly cost 700; at 0 months left it runs like the first (1000 x 1 / 1 here).
+    // A construction cost left on the finished factory (77) is not paid.
+    sql("UPDATE FactoryInfo SET MonthlyConstructCosts = 77 WHERE Factory_ID = 1");
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Monthly_Cost, CarsInProduction, MaxCarsInProduction, "
         "MonthlyConstructCosts, MunitionsProduction, Finish_Turns) VALUES (2, 0, 1, 700, 0, 0, 300, 1, 1)");
     EXPECT_EQ(gd->getEstimatedExpenses("0") - base, 550 + 300 + 700);

@@ -63,11 +63,13 @@ TEST_F(Lawsuits, NoSuitAtTheEdgesOfTheHoldingOrUnderADividendLock) {
         {600, ", DIVIDEND_LOCK = 1"},                            // locked below 0.6
         {600, ", STOCKS_PRICE = 40"},                            // damages below zero
         {600, ", DIVIDEND_AMOUNT = 0"},                          // no dividend
+        {600, ", ACTIVE = 0"},                                   // a marque, not a company in play
     };
     std::uint32_t seed = suingSeed();
     for (const Case& c : cases) {
         sql("DELETE FROM ActionChoices");
-        sql(std::string("UPDATE CompanyList SET DIVIDEND_AMOUNT = 5, STOCKS_PRICE = 20, DIVIDEND_LOCK = 0") + c.company +
+        sql(std::string("UPDATE CompanyList SET ACTIVE = 1, DIVIDEND_AMOUNT = 5, STOCKS_PRICE = 20, DIVIDEND_LOCK = 0") +
+                c.company +
             " WHERE ID = 1");
         hold(c.shares);
         gd->random().seed(seed);
