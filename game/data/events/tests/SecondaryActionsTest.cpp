@@ -172,6 +172,55 @@ TEST_F(SecondaryActions, AMajorStrikeNoticeNamesTheDivisionOrNothing) {
               (std::vector<std::string>{"0|987987|-1|Major strike of Factory workers", "0|987987|-1|Major strike of "}));
 }
 
+// Each strike type names its unit with its own word and weighs the local wage (City_WAGE 20 in city 1) by its
+// own era rate kind; the current wage (80) is read from the striking unit (TypeID 5; the player for type 6).
+// The major strike notice names each type by its own word too.
+TEST_F(SecondaryActions, EachStrikeTypeHasItsWordsAndItsEraRate) {
+    services->words[442] = "Branch staff";
+    services->words[101] = "Designers";
+    services->words[14457] = "Administrators";
+    services->words[102] = "Marketers";
+    services->words[100] = "Dealers";
+    services->words[103] = "Managers";
+    const struct {
+        int type, rateKind;
+        const char *unit, *word, *notice;
+    } rows[] = {
+        {1, 1, "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employee_Wage) VALUES (5, 0, 1, 80)",
+         "Branch staff", "Dealers"},
+        {2, 4, "INSERT INTO CarInfo (Car_ID, Company_ID, Wages) VALUES (5, 0, 80)", "Designers", "Designers"},
+        {3, 4, "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Wages) VALUES (5, 0, 80)", "Designers", "Designers"},
+        {4, 4, "INSERT INTO EngineInfo (Engine_ID, Company_ID, Wages) VALUES (5, 0, 80)", "Designers", "Designers"},
+        {5, 4, "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Wages) VALUES (5, 0, 80)", "Designers", "Designers"},
+        {6, 5, "UPDATE CompanyList SET ADMIN_WAGES = 80 WHERE ID = 0", "Administrators", "Managers"},
+        {7, 3, "INSERT INTO Marketing (IndexID, CompanyID, City, Wages) VALUES (5, 0, 1, 80)", "Marketers",
+         "Marketers"},
+        {9, 4, "INSERT INTO Researching (Type, CompanyID, Wages) VALUES (5, 0, 80)", "Designers", "Designers"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.type);
+        sql("DELETE FROM ActionChoices; DELETE FROM Strike; DELETE FROM BranchInfo; DELETE FROM CarInfo");
+        sql("DELETE FROM ChassisInfo; DELETE FROM EngineInfo; DELETE FROM GearboxInfo; DELETE FROM Marketing");
+        sql("DELETE FROM Researching");
+        sql(row.unit);
+        sql("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (4, " +
+            std::to_string(row.type) + ", " + (row.type == 6 ? "0" : "5") + ", 0, 1, 150, 1)");
+        request(10, 4);
+        const auto local = static_cast<long long>(20.0f * gd->getEconomicRateByType(row.rateKind));
+        EXPECT_EQ(value("SELECT ActionDesc FROM ActionChoices"),
+                  std::string(row.word) + " in N'Djamena want 150, paid 80, local " + std::to_string(local));
+        sql("DELETE FROM ActionChoices");
+        request(12, row.type);
+        EXPECT_EQ(value("SELECT ActionDesc FROM ActionChoices"), std::string("Major strike of ") + row.notice);
+    }
+    // The era rates of the kinds differ, so each row shows its own kind.
+    for (int a = 1; a <= 5; ++a)
+        for (int b = a + 1; b <= 5; ++b)
+            EXPECT_NE(static_cast<long long>(20.0f * gd->getEconomicRateByType(a)),
+                      static_cast<long long>(20.0f * gd->getEconomicRateByType(b)))
+                << a << " and " << b;
+}
+
 TEST_F(SecondaryActions, ADefectLawsuitCarriesItsAmountsAndOdds) {
     services->words[8006] = "Settle {0} for {1}";
     services->words[8007] = "Fight {0} at {1}% for {2}";

@@ -245,6 +245,12 @@ TEST_F(Rules, SingleValueQueries) {
     EXPECT_EQ(gd->getStockIPOTimer(), 7);
     sql("UPDATE CompanyList SET STOCK_IPO_TIMER = 2 WHERE ID = 0");
     EXPECT_EQ(gd->getStockIPOTimer(), 0);
+    // The stock notice switch is set on the company named and on no other.
+    sql("UPDATE CompanyList SET NOTIFY_PLAYER_OF_STOCK_AVALIBLE = 0");
+    gd->setNotifyPlayerOfStockAvailable(1, true);
+    EXPECT_EQ(value("SELECT group_concat(ID) FROM CompanyList WHERE NOTIFY_PLAYER_OF_STOCK_AVALIBLE = 1"), "1");
+    gd->setNotifyPlayerOfStockAvailable(1, false);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CompanyList WHERE NOTIFY_PLAYER_OF_STOCK_AVALIBLE = 1"), "0");
 
     line(1, 0, 1, 1, 5, 10);
     line(2, 0, 2, 2, 5, 5);
