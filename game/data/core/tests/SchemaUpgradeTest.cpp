@@ -111,13 +111,16 @@ TEST_F(SchemaUpgrade, ManufacturingGrowthIsRepairedOnlyForTheVersionsThatBrokeIt
         makeOldSave(row.version, false);
         execOnFile(path, "UPDATE CitiesInfo SET City_MNFGROWTH = 0.5, City_MNF = 0.5 WHERE City_ID = 1;"
                          "UPDATE CitiesInfo SET City_MNFGROWTH = 0.5, City_MNF = 5 WHERE City_ID = 2;"
-                         "UPDATE CitiesInfo SET City_MNFGROWTH = 0.95, City_MNF = 0.5 WHERE City_ID = 3;");
+                         "UPDATE CitiesInfo SET City_MNFGROWTH = 0.95, City_MNF = 0.5 WHERE City_ID = 3;"
+                         "INSERT INTO CitiesInfo (City_ID, City_NAME, City_MNFGROWTH, City_MNF) VALUES "
+                         "(4, 'Four', 0.9, 1), (5, 'Five', 0.89, 1);");
         newGameData();
         std::string message;
         ASSERT_EQ(gd->loadDB("Old.db", message), 0) << message;
-        const std::vector<std::string> repaired{"1.0 30.0", "1.0 5.0", "0.95 0.5"},
-            kept{"0.5 0.5", "0.5 5.0", "0.95 0.5"};
-        EXPECT_EQ(column("SELECT City_MNFGROWTH || ' ' || City_MNF FROM CitiesInfo ORDER BY City_ID"),
+        // Growth 0.9 is not below 0.9; a manufacturing level of exactly 1 is not below 1.
+        const std::vector<std::string> repaired{"1.0 30.0", "1.0 5.0", "0.95 0.5", "0.9 1.0", "1.0 1.0"},
+            kept{"0.5 0.5", "0.5 5.0", "0.95 0.5", "0.9 1.0", "0.89 1.0"};
+        EXPECT_EQ(column("SELECT City_MNFGROWTH || ' ' || City_MNF FROM CitiesInfo WHERE City_ID <= 5 ORDER BY City_ID"),
                   row.repaired ? repaired : kept);
         gd.reset();
         std::remove(path.c_str());

@@ -306,6 +306,9 @@ TEST_F(ActionMemos, StaffAndLobbyingChoicesActOnThePlayer) {
     EXPECT_EQ(value("SELECT Moral FROM CarManufactor"), "100");
     gd->setActionMemo(memoOf(2, 1007, ""), 1041);  // end the marketing talks
     EXPECT_EQ(value("SELECT marketingStatus FROM BenefitsAgreement"), "0");
+    sql("UPDATE BenefitsAgreement SET adminStatus = 1");
+    gd->setActionMemo(memoOf(52, 1008, ""), 1044);  // end the administration's talks, the last division
+    EXPECT_EQ(value("SELECT adminStatus FROM BenefitsAgreement"), "0");
     // Accepting a division's demand grants that division's alone: the marketing staff (the fourth division's
     // first choice), and the administration (the last), whose morale is restored too.
     struct Grant {
@@ -350,7 +353,7 @@ TEST_F(ActionMemos, StaffAndLobbyingChoicesActOnThePlayer) {
     gd->setActionMemo(memoOf(6, 9500, ""), 1650);  // stop lobbying: 40 x 1.05
     EXPECT_EQ(value("SELECT ROUND(IMAGE_GLOBAL_GENERAL, 4) || '/' || COST_LOBBYING FROM CompanyList WHERE ID = 0"),
               "42.0/0");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionResults"), "7");  // one row per answered memo
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionResults"), "8");  // one row per answered memo
 }
 
 // Dismissing strikers of any other kind: the striking unit (id 51, or the marketing office of city 1)

@@ -107,13 +107,15 @@ TEST_F(RivalActions, RetiringOldVehiclesRefundsHalfTheStockValue) {
 
 TEST_F(RivalActions, OldComponentsRetireUnlessRebadgedAndInUse) {
     gd->currentYear = 1960;  // limit 1953
+    // Chassis 6, rebadged and unused, is of the limit year itself and stays too.
     exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, YearBuilt, RebadgeBuyerPartID) VALUES "
-         "(1, 1, 1, 1953, -1), (2, 1, 1, 1952, -1), (3, 1, 1, 1950, 8), (4, 1, 1, 1950, 8), (5, 2, 1, 1950, -1)");
+         "(1, 1, 1, 1953, -1), (2, 1, 1, 1952, -1), (3, 1, 1, 1950, 8), (4, 1, 1, 1950, 8), (5, 2, 1, 1950, -1), "
+         "(6, 1, 1, 1953, 8)");
     addCar(1, 1, 1955);
     exec("UPDATE CarInfo SET Chassis_ID = 3");
     gd->aiGetFindAndKillComponent(1);
     EXPECT_EQ(column("SELECT Chassis_ID FROM ChassisInfo WHERE Status = 1 ORDER BY Chassis_ID"),
-              (std::vector<std::string>{"1", "3", "5"}));
+              (std::vector<std::string>{"1", "3", "5", "6"}));
 }
 
 TEST_F(RivalActions, UnsoldOffersLoseTwoPercentOrGoWhenFarAboveTheCitysMeans) {

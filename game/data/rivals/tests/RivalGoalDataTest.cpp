@@ -191,7 +191,8 @@ TEST_F(RivalGoalData, FixedValuedGoals) {
     struct Lobby {
         int spend, tax;
         float value;
-    } lobbies[] = {{0, 1000, 5.0f}, {100, 1000, 0.0f}, {1500, 1000, 5.0f}, {0, 0, 0.0f}};
+    } lobbies[] = {{0, 1000, 5.0f},    {100, 1000, 0.0f},  {1500, 1000, 5.0f}, {0, 0, 0.0f},
+                   {99, 1000, 5.0f},   {1000, 1000, 0.0f}, {1001, 1000, 5.0f}};  // each side of 0.1 x tax and of the tax
     for (const Lobby& l : lobbies) {
         setCompany(1, "COST_LASTTURN_LOBBYING = " + std::to_string(l.spend) + ", LAST_TAX_PAYMENT = " + std::to_string(l.tax));
         EXPECT_EQ(gd->aiLobbyGoalData(1), l.value) << l.spend << " " << l.tax;
@@ -381,7 +382,9 @@ TEST_F(RivalGoalData, FactorySitesAreSearchedWithinTwentyDegrees) {
         double lon, lat;
         int site;
     } rows[] = {{-19.5, 0, 2}, {-20.5, 0, -1}, {19.5, 0, 2}, {20.5, 0, -1},
-                {0, 19.5, 2},  {0, 20.5, -1},  {0, -19.5, 2}, {0, -20.5, -1}};
+                {0, 19.5, 2},  {0, 20.5, -1},  {0, -19.5, 2}, {0, -20.5, -1},
+                // the box's own edges lie outside it
+                {-20, 0, -1},  {20, 0, -1},    {0, 20, -1},   {0, -20, -1}};
     float population = 0, capita = 0;
     std::int64_t profit = 0;
     for (const auto& row : rows) {

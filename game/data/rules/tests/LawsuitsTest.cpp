@@ -127,6 +127,23 @@ TEST_F(Lawsuits, TheDividendIsWeighedAgainstTheLastFiveMonthsEarnings) {
     }
 }
 
+// A company paying no dividend is not listed at all, even with losses that would leave 0 above 0.6 x its
+// earnings (an Eps of -10 this month).
+TEST_F(Lawsuits, ACompanyPayingNoDividendIsNotSuedEvenAtALoss) {
+    hold(600);
+    const std::uint32_t seed = suingSeed();
+    const int now = gd->getCurrentYear(true) * 12 + gd->getCurrentTurn(true);
+    sql("INSERT INTO StockHistory (CompanyID, Year, Turn, Eps) VALUES (1, " + std::to_string((now - 1) / 12) + ", " +
+        std::to_string((now - 1) % 12 + 1) + ", -10)");
+    for (auto [dividend, suits] : {std::pair{"0", false}, {"5", true}}) {
+        sql("DELETE FROM ActionChoices");
+        sql(std::string("UPDATE CompanyList SET DIVIDEND_AMOUNT = ") + dividend + " WHERE ID = 1");
+        gd->random().seed(seed);
+        gd->initiateLawSuites();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), suits ? "1" : "0") << "dividend " << dividend;
+    }
+}
+
 TEST_F(Lawsuits, LobbyingCostFollowsSizeCitiesAndEra) {
     EXPECT_EQ(gd->getLobbyingFacilityWeight(1), 1);
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (1, 1, 1), (2, 1, 2)");
