@@ -578,19 +578,22 @@ TEST_F(ActionMemos, TheBoardsHigherDividendIsPaidAgainstThisMonthsEarnings) {
         const char* what;
         const char* eps;  // this month's earnings per share, or "" for no row
         const char* result;  // DIVIDEND_AMOUNT|DIVIDEND_PERCENTAGE|BOARD_MORAL
+        int monthsBack = 0;  // of the earnings row
     } cases[] = {
         {"earnings of 2.00 a share: 0.75 / 2", "2.0", "0.75|0.375|75.0"},
         {"no earnings row: counted as 1.00", "", "0.75|0.75|75.0"},
         {"a loss: the whole dividend is paid out", "-1.0", "0.75|1.0|75.0"},
+        {"last month's earnings do not count: 1.00", "2.0", "0.75|0.75|75.0", 1},
     };
     int id = 300;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         sql("DELETE FROM StockHistory");
         sql("UPDATE CompanyList SET DIVIDEND_AMOUNT = 0.5, DIVIDEND_PERCENTAGE = 0, BOARD_MORAL = 50 WHERE ID = 0");
+        const int m = year * 12 + month - c.monthsBack;
         if (*c.eps)
             gd->run("INSERT INTO StockHistory (CompanyID, Year, Turn, Eps) VALUES (0, ?, ?, ?)",
-                    {year, month, std::stod(c.eps)});
+                    {(m - 1) / 12, (m - 1) % 12 + 1, std::stod(c.eps)});
         ActionChoiceRecord memo;
         memo.IndexID = ++id;
         memo.Type = 1002;

@@ -265,9 +265,9 @@ TEST_F(SecondaryActions, InsolvencyWarnsAtTheOddMonthsInTheRed) {
         sql("DELETE FROM ActionChoices");
         sql("UPDATE CompanyList SET FLAGS = " + std::to_string(flags) + " WHERE ID = 0");
         request(2);
-        EXPECT_EQ(value("SELECT IFNULL(MAX(ActionDesc || '|' || ChoiceOne || '|' || ChoiceThree || '|' || ChoiceFour), "
-                        "'none') FROM ActionChoices"),
-                  text ? std::string(text) + "|1009|1012|-1" : "none")
+        EXPECT_EQ(value("SELECT IFNULL(MAX(ActionDesc || '|' || ChoiceOne || '|' || ChoiceThree || '|' || ChoiceFour || "
+                        "'|' || Type), 'none') FROM ActionChoices"),
+                  text ? std::string(text) + "|1009|1012|-1|1001" : "none")
             << flags;
     }
 }
@@ -390,10 +390,10 @@ TEST_F(SecondaryActions, WornFactoriesAndRunDownBranchesGiveOneMemoEach) {
         for (int i = static_cast<int>(s.size()) - 3; i > 0; i -= 3) s.insert(static_cast<size_t>(i), ",");
         return s;
     };
-    EXPECT_EQ(column("SELECT Location || '|' || ActionDesc || '|' || ChoiceTwo || '|' || ChoiceTwoDesc FROM "
-                     "ActionChoices ORDER BY IndexID"),
-              (std::vector<std::string>{"1|worn in N'Djamena|1018|worn " + grouped(worn),
-                                        "-1|rundown in several cities|1021|rundown 28,340"}));
+    EXPECT_EQ(column("SELECT Type || '|' || Location || '|' || ActionDesc || '|' || ChoiceTwo || '|' || ChoiceTwoDesc "
+                     "FROM ActionChoices ORDER BY IndexID"),
+              (std::vector<std::string>{"1003|1|worn in N'Djamena|1018|worn " + grouped(worn),
+                                        "1003|-1|rundown in several cities|1021|rundown 28,340"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Automatic production by region: a vehicle's lines in each region balanced against its
 // demand there, through the factory preferences, bought-in part limits and district locks.
 #include <set>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -175,19 +176,20 @@ TEST_F(RegionalProduction, FactoriesArePreferredByMarqueModelListSlowLineThenMor
 // the region's factories ranked by their marque limit, so factory 6, limited to another marque, comes first. A
 // contract of type 2 is no fleet order: the marque's factory is passed over for the contented one (8).
 TEST_F(RegionalProduction, AMilitaryFleetOrderTakesTheFactoriesByMarqueLimitFirst) {
-    for (auto [type, chosen] : {std::pair{1, "6"}, {0, "6"}, {2, "8"}}) {
+    // A contract no longer active (0) is no order either.
+    for (auto [type, active, chosen] : {std::tuple{1, 1, "6"}, {0, 1, "6"}, {2, 1, "8"}, {1, 0, "8"}}) {
         sql("DELETE FROM CarManufactor; DELETE FROM FactoryInfo; DELETE FROM ContractsGranted");
         factory(6, 2, 0, 10, 65, "APMarqueLimit = 1, Creator_ID = 9");
         factory(8, 3, 0, 10, 90);
         sql("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, Active, FleetType, ProjectID, "
-            "UnitsNeededPerMonth, UnitsNeeded, UnitsMovedTotal) VALUES (1, 0, 10, " + std::to_string(type) +
-            ", 1, 1, 1, 0, 0, 0)");
+            "UnitsNeededPerMonth, UnitsNeeded, UnitsMovedTotal) VALUES (1, 0, 10, " + std::to_string(type) + ", " +
+            std::to_string(active) + ", 1, 1, 0, 0, 0)");
         inputs.barredCities = {};
         inputs.homeCities = {2};
         demand(0, 20, 0);
         run();
         EXPECT_EQ(value("SELECT GROUP_CONCAT(DISTINCT Factory_ID) FROM CarManufactor WHERE Car_ID = 10"), chosen)
-            << "request type " << type;
+            << "request type " << type << ", active " << active;
     }
     inputs.homeCities = {};
 }

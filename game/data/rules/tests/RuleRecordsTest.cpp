@@ -45,6 +45,11 @@ TEST_F(Rules, ActionLogFeedsTheRecentActivityListNewestFirstAndAtMost25) {
     EXPECT_EQ(recent.front(), "action 28");  // 29 has no recent line and uses up no place
     EXPECT_EQ(recent.back(), "action 4");
     EXPECT_EQ(gd->getNumberofMemos(), 0);
+    // Each text goes to its own column.
+    gd->insertPlayerAction(1, "recent", "history", "star.png");
+    EXPECT_EQ(value("SELECT Important || '|' || RecentReport || '|' || HistoricalReport || '|' || Picture FROM "
+                    "PlayerActions WHERE RecentReport = 'recent'"),
+              "1|recent|history|star.png");
 }
 
 TEST_F(Rules, DevelopmentAndConstructionRowsCountPartMonthsAsWholeOnes) {
