@@ -254,7 +254,8 @@ TEST_F(RandomEvents, APopularityEventMovesOnlyARowInsideItsBounds) {
         EXPECT_NEAR(std::stod(value("SELECT PopularityValues FROM " + table + " WHERE IndexID = " + id)), expected,
                     1e-12);
         if (onBound)
-            EXPECT_EQ(value("SELECT printf('%.2f', PopularityValues) FROM " + table + " WHERE IndexID = 0"), popularity);
+            EXPECT_NEAR(std::stod(value("SELECT PopularityValues FROM " + table + " WHERE IndexID = 0")), row.popularity,
+                        1e-12);
     }
 }
 
@@ -282,8 +283,8 @@ TEST_F(RandomEvents, APopularityEventDrawsOnlyAmongRowsInsideItsBounds) {
             gd->generateRandomEvent(2);
             EXPECT_NEAR(std::stod(value("SELECT PopularityValues FROM FuelComponents WHERE IndexID = 900")),
                         std::stod(inside) + (number == 8 ? d : -d), 1e-12);
-            EXPECT_EQ(value("SELECT printf('%.2f', PopularityValues) FROM FuelComponents WHERE IndexID = 901"),
-                      number == 8 ? "0.50" : "0.05");
+            EXPECT_NEAR(std::stod(value("SELECT PopularityValues FROM FuelComponents WHERE IndexID = 901")),
+                        std::stod(bound), 1e-12);
         }
     }
 }
@@ -364,6 +365,26 @@ TEST_F(RandomEvents, CompanyEventsHitTheirCompany) {
     gd->currentYear = 1895;
     gd->randomCompanyEvent(23, 7, 1950);
     EXPECT_EQ(value("SELECT Current_Dealer FROM BranchInfo"), "5");
+}
+
+// Event 21 raises the factory maxima of one company in play by n = 1 to 5: with the rivals all marques
+// (ACTIVE 0) it is the player's every time.
+TEST_F(RandomEvents, BetterFactoriesGoOnlyToACompanyInPlay) {
+    sql("UPDATE CompanyList SET ACTIVE = 0 WHERE ID <> 0");
+    sql("UPDATE CompanyList SET ACTIVE = 1 WHERE ID = 0");
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Max_OverallVAL) VALUES (1, 0, 1, 50)");
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        sql("UPDATE FactoryInfo SET Max_OverallVAL = 50");
+        RandomGenerator twin;
+        twin.seed(seed);
+        twin.nextIntUpTo(0);  // the one company
+        const long long n = twin.nextIntUpTo(4) + 1;
+        gd->random().seed(seed);
+        gd->randomCompanyEvent(21, 7, 1950);
+        EXPECT_EQ(value("SELECT CAST(Max_OverallVAL AS INTEGER) FROM FactoryInfo WHERE Factory_ID = 1"),
+                  std::to_string(50 + n))
+            << seed;
+    }
 }
 
 // The extra tax bill (event 16) needs taxes above 0: at 0 nothing is billed and no memo is written; at 1

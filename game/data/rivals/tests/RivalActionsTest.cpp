@@ -116,6 +116,14 @@ TEST_F(RivalActions, OldComponentsRetireUnlessRebadgedAndInUse) {
     gd->aiGetFindAndKillComponent(1);
     EXPECT_EQ(column("SELECT Chassis_ID FROM ChassisInfo WHERE Status = 1 ORDER BY Chassis_ID"),
               (std::vector<std::string>{"1", "3", "5", "6"}));
+    // Engines and gearboxes alike: of the limit year kept, older retired.
+    exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, YearBuilt, RebadgeBuyerPartID) VALUES "
+         "(1, 1, 1, 1953, -1), (2, 1, 1, 1952, -1)");
+    exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, YearBuilt, RebadgeBuyerPartID) VALUES "
+         "(1, 1, 1, 1953, -1), (2, 1, 1, 1952, -1)");
+    gd->aiGetFindAndKillComponent(1);
+    EXPECT_EQ(value("SELECT group_concat(Engine_ID) FROM EngineInfo WHERE Status = 1"), "1");
+    EXPECT_EQ(value("SELECT group_concat(Gearbox_ID) FROM GearboxInfo WHERE Status = 1"), "1");
 }
 
 TEST_F(RivalActions, UnsoldOffersLoseTwoPercentOrGoWhenFarAboveTheCitysMeans) {

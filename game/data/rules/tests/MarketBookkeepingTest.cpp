@@ -75,6 +75,13 @@ TEST_F(MarketBookkeeping, PriceCacheAveragesActiveDesignsAndFindsTheLeastBuiltCi
     EXPECT_EQ(gd->averageVehiclePrices.count("Truck"), 0u);  // all priced 0: no entry, no rebadge average
     EXPECT_EQ(gd->averageVehiclePrices.at("Tank"), (std::array<int, 3>{5000, 0, 0}));
     EXPECT_EQ(gd->leastBuiltCivilType, "Truck");  // one active design against Sedan's two; Tank is not civil
+    // A type born this year and one dying this year are both current.
+    sql("UPDATE CarTypes SET Year = " + std::to_string(gd->getCurrentYear(true)) + ", Death = " +
+        std::to_string(gd->getCurrentYear(true)) + " WHERE CarType = 'Truck'");
+    gd->updateAverageMarketPrices();
+    EXPECT_EQ(gd->leastBuiltCivilType, "Truck");
+    sql("UPDATE CarTypes SET Year = 1900, Death = 2000 WHERE CarType = 'Truck'");
+    gd->updateAverageMarketPrices();
     EXPECT_EQ(gd->averageComponentPrices[0], 300);
     EXPECT_EQ(gd->averageComponentPrices[1], 50);
     EXPECT_EQ(gd->averageComponentPrices[2], 70);
