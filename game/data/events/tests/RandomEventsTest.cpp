@@ -42,6 +42,25 @@ protected:
         for (const auto& n : gd->monthNews) out += n.headline + n.body + n.image + "\n";
         return out;
     }
+    // The first seed from `from` on whose month draws popularity event `number` (7 + a draw of 0..5; event 9
+    // also draws its table, 0 for the chassis frames).
+    static std::uint32_t popularitySeed(std::uint32_t number, std::uint32_t from = 1) {
+        for (std::uint32_t seed = from;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if (7 + probe.nextIntUpTo(5) != number) continue;
+            if (number != 9 || probe.nextIntUpTo(10) == 0) return seed;
+        }
+    }
+    // The step d that the event moves its one qualifying row by, replayed from the seed.
+    static double popularityStep(std::uint32_t seed, std::uint32_t number) {
+        RandomGenerator twin;
+        twin.seed(seed);
+        twin.nextIntUpTo(5);
+        if (number == 9) twin.nextIntUpTo(10);
+        twin.nextIntUpTo(0);  // the one row that qualifies
+        return static_cast<float>(twin.nextRealExclusive(0.025));
+    }
 };
 
 TEST_F(RandomEvents, TheSameSeedDrawsTheSameEvents) {
@@ -177,19 +196,8 @@ TEST_F(RandomEvents, PopularityEventsMoveOneComponentByASmallDraw) {
         SCOPED_TRACE(c.number);
         sql(std::string("UPDATE FuelComponents SET PopularityValues = ") + c.others);
         sql(std::string("UPDATE ") + c.table + " SET PopularityValues = 0.3 WHERE IndexID = " + c.id);
-        std::uint32_t seed = 1;
-        for (;; ++seed) {
-            RandomGenerator probe;
-            probe.seed(seed);
-            if (7 + probe.nextIntUpTo(5) != c.number) continue;
-            if (c.number != 9 || probe.nextIntUpTo(10) == 0) break;
-        }
-        RandomGenerator twin;
-        twin.seed(seed);
-        twin.nextIntUpTo(5);
-        if (c.number == 9) twin.nextIntUpTo(10);
-        twin.nextIntUpTo(0);  // the one row that qualifies
-        const double d = static_cast<float>(twin.nextRealExclusive(0.025));
+        const std::uint32_t seed = popularitySeed(c.number);
+        const double d = popularityStep(seed, c.number);
         gd->random().seed(seed);
         gd->generateRandomEvent(2);
         EXPECT_NEAR(std::stod(value(std::string("SELECT PopularityValues FROM ") + c.table + " WHERE IndexID = " + c.id)),
@@ -235,19 +243,8 @@ TEST_F(RandomEvents, APopularityEventMovesOnlyARowInsideItsBounds) {
         // With no row inside the bounds the event falls to row 0; one on the bound there stays too.
         const bool onBound = !row.moves && row.born == -1 && row.death == 1;
         if (onBound) sql("UPDATE " + table + " SET PopularityValues = " + popularity + " WHERE IndexID = 0");
-        std::uint32_t seed = 1;
-        for (;; ++seed) {
-            RandomGenerator probe;
-            probe.seed(seed);
-            if (7 + probe.nextIntUpTo(5) != row.number) continue;
-            if (row.number != 9 || probe.nextIntUpTo(10) == 0) break;
-        }
-        RandomGenerator twin;
-        twin.seed(seed);
-        twin.nextIntUpTo(5);
-        if (row.number == 9) twin.nextIntUpTo(10);
-        twin.nextIntUpTo(0);
-        const double d = static_cast<float>(twin.nextRealExclusive(0.025));
+        const std::uint32_t seed = popularitySeed(row.number);
+        const double d = popularityStep(seed, row.number);
         gd->random().seed(seed);
         gd->generateRandomEvent(2);
         const double expected = row.popularity + (row.moves ? (row.number == 10 ? -d : d) : 0.0);
@@ -264,21 +261,14 @@ TEST_F(RandomEvents, APopularityEventMovesOnlyARowInsideItsBounds) {
 TEST_F(RandomEvents, APopularityEventDrawsOnlyAmongRowsInsideItsBounds) {
     sql("INSERT INTO FuelComponents (IndexID, Name) VALUES (900, 'Inside'), (901, 'On the bound')");
     for (auto [number, inside, bound] : {std::tuple{8u, "0.49", "0.5"}, {10u, "0.06", "0.05"}}) {
-        for (std::uint32_t seed = 1, found = 0; found < 4; ++seed) {
-            RandomGenerator probe;
-            probe.seed(seed);
-            if (7 + probe.nextIntUpTo(5) != number) continue;
-            ++found;
+        for (std::uint32_t found = 0, seed = popularitySeed(number); found < 4;
+             ++found, seed = popularitySeed(number, seed + 1)) {
             SCOPED_TRACE(std::to_string(number) + " seed " + std::to_string(seed));
             sql("UPDATE FuelComponents SET Year = 1900, Death = 3000, PopularityValues = " +
                 std::string(number == 8 ? "1" : "0.01"));
             sql(std::string("UPDATE FuelComponents SET PopularityValues = ") + inside + " WHERE IndexID = 900");
             sql(std::string("UPDATE FuelComponents SET PopularityValues = ") + bound + " WHERE IndexID = 901");
-            RandomGenerator twin;
-            twin.seed(seed);
-            twin.nextIntUpTo(5);
-            twin.nextIntUpTo(0);
-            const double d = static_cast<float>(twin.nextRealExclusive(0.025));
+            const double d = popularityStep(seed, number);
             gd->random().seed(seed);
             gd->generateRandomEvent(2);
             EXPECT_NEAR(std::stod(value("SELECT PopularityValues FROM FuelComponents WHERE IndexID = 900")),
