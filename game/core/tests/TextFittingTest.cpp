@@ -112,6 +112,8 @@ TEST(TextFitting, PaddingAndScrollShares) {
     auto measure = [](const std::string& t) { return 5.0f * t.size(); };
     EXPECT_EQ(paddingSpaces("abc", 10, measure), 7);
     EXPECT_EQ(paddingSpaces("abc", 1, measure), 0);
+    // A font that measures its glyph as 0 wide pads nothing rather than dividing by it.
+    EXPECT_EQ(paddingSpaces("abc", 10, [](const std::string& t) { return t == "A" ? 0.0f : 5.0f * t.size(); }), 0);
     EXPECT_FLOAT_EQ(scrollButtonShare(17, 5), 0.5f);
     EXPECT_FLOAT_EQ(scrollButtonShare(17, 0), 0.5f);
     EXPECT_FLOAT_EQ(scrollButtonShare(17, 40), 17.0f / 40.0f);

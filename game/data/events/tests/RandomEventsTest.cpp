@@ -42,14 +42,14 @@ protected:
         for (const auto& n : gd->monthNews) out += n.headline + n.body + n.image + "\n";
         return out;
     }
-    // The first seed from `from` on whose month draws popularity event `number` (7 + a draw of 0..5; event 9
-    // also draws its table, 0 for the chassis frames).
+    // The first seed from `from` on whose month draws popularity event `number` (7 + a draw of 0..5; events 9
+    // and 11 also draw their table, 0 for the chassis frames).
     static std::uint32_t popularitySeed(std::uint32_t number, std::uint32_t from = 1) {
         for (std::uint32_t seed = from;; ++seed) {
             RandomGenerator probe;
             probe.seed(seed);
             if (7 + probe.nextIntUpTo(5) != number) continue;
-            if (number != 9 || probe.nextIntUpTo(10) == 0) return seed;
+            if ((number != 9 && number != 11) || probe.nextIntUpTo(10) == 0) return seed;
         }
     }
     // The step d that the event moves its one qualifying row by, replayed from the seed.
@@ -57,7 +57,7 @@ protected:
         RandomGenerator twin;
         twin.seed(seed);
         twin.nextIntUpTo(5);
-        if (number == 9) twin.nextIntUpTo(10);
+        if (number == 9 || number == 11) twin.nextIntUpTo(10);
         twin.nextIntUpTo(0);  // the one row that qualifies
         return static_cast<float>(twin.nextRealExclusive(0.025));
     }
@@ -208,8 +208,8 @@ TEST_F(RandomEvents, PopularityEventsMoveOneComponentByASmallDraw) {
 }
 
 // The one row an event may move must lie inside its bounds: made before this year and not yet dead, and below
-// 0.5 for a fuel's gain (event 8), above 0.05 for a fuel's loss (10) or a frame's rise (9). A row just inside
-// each bound moves by d; one on the bound stays where it is.
+// 0.5 for a fuel's gain (event 8) or a frame's rise of event 11, above 0.05 for a fuel's loss (10) or a frame's
+// rise of event 9. A row just inside each bound moves by d; one on the bound stays where it is.
 TEST_F(RandomEvents, APopularityEventMovesOnlyARowInsideItsBounds) {
     // Not row 0: with no row inside the bounds the event moves row 0, if it exists and meets the condition.
     sql("INSERT INTO FuelComponents (IndexID, Name) VALUES (900, 'Test fuel')");
@@ -225,17 +225,19 @@ TEST_F(RandomEvents, APopularityEventMovesOnlyARowInsideItsBounds) {
         bool moves;
     } rows[] = {{8, 0.49, -1, 1, true},  {8, 0.5, -1, 1, false},  {10, 0.06, -1, 1, true}, {10, 0.05, -1, 1, false},
                 {9, 0.06, -1, 1, true},  {9, 0.05, -1, 1, false},  {8, 0.3, 0, 1, false},   {8, 0.3, -1, 0, false},
-                {9, 0.3, 0, 1, false},   {9, 0.3, -1, 0, false},  {10, 0.3, 0, 1, false},  {10, 0.3, -1, 0, false}};
+                {9, 0.3, 0, 1, false},   {9, 0.3, -1, 0, false},  {10, 0.3, 0, 1, false},  {10, 0.3, -1, 0, false},
+                {11, 0.49, -1, 1, true}, {11, 0.5, -1, 1, false}, {11, 0.3, 0, 1, false},  {11, 0.3, -1, 0, false}};
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(row.number) + " at " + std::to_string(row.popularity) + " born " +
                      std::to_string(row.born) + " dies " + std::to_string(row.death));
-        const bool isFuel = row.number != 9;
+        const bool isFuel = row.number == 8 || row.number == 10;
         const std::string table = isFuel ? "FuelComponents" : "ChassisFrameComponents";
         const std::string id = isFuel ? fuel : frame;
         // Every other row lies outside the event's condition.
         sql("UPDATE FuelComponents SET Year = 1900, Death = 3000, PopularityValues = " +
             std::string(row.number == 8 ? "1" : "0.01"));
-        sql("UPDATE ChassisFrameComponents SET Year = 1900, Death = 3000, PopularityValues = 0.01");
+        sql("UPDATE ChassisFrameComponents SET Year = 1900, Death = 3000, PopularityValues = " +
+            std::string(row.number == 11 ? "1" : "0.01"));
         char popularity[32];
         std::snprintf(popularity, sizeof popularity, "%.2f", row.popularity);
         sql("UPDATE " + table + " SET PopularityValues = " + popularity + ", Year = " + std::to_string(Y + row.born) +

@@ -59,6 +59,14 @@ TEST_F(Rules, DevelopmentAndConstructionRowsCountPartMonthsAsWholeOnes) {
     car(7, 0, 50, 100);
     sql("UPDATE CarInfo SET Completion_Time = 0.5 WHERE Car_ID = 7");
     EXPECT_EQ(rows(1), (std::vector<std::string>{"2 mo|chassis|Short", "3 mo|chassis|Long", "1 mo|Sedan|1949 T Model7"}));
+    // Engines and gearboxes alike: one month left is listed, none left (finished) is not.
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Status, finDate) VALUES (2, 0, 'Motor', 1, 1), "
+        "(3, 0, 'Old motor', 1, 0)");
+    sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Status, Finish_Turns) VALUES (2, 0, 'Box', 1, 1), "
+        "(3, 0, 'Old box', 1, 0)");
+    EXPECT_EQ(rows(1), (std::vector<std::string>{"2 mo|chassis|Short", "3 mo|chassis|Long", "1 mo|engine|Motor",
+                                                 "1 mo|gearbox|Box", "1 mo|Sedan|1949 T Model7"}));
+    sql("DELETE FROM EngineInfo WHERE Engine_ID IN (2, 3); DELETE FROM GearboxInfo WHERE Gearbox_ID IN (2, 3)");
 
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, FactoryName, Finish_Turns) VALUES "
         "(1, 0, 1, 'North Works', 3), (2, 1, 1, 'Rival Works', 3)");
