@@ -3,6 +3,7 @@
 // company events and the decisions put to the player.
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <tuple>
 
 #include "core/RandomGenerator.h"
@@ -119,35 +120,43 @@ TEST_F(RandomEvents, ADemandFallNeedsTheRegionAbove0008) {
 
 TEST_F(RandomEvents, BoomsAndBustsMoveEveryCityOfThePlace) {
     sql("UPDATE CitiesInfo SET City_GOVERN = 1, City_POPGROWTH = 1, City_ECOGROWTH = 1, City_MNFGROWTH = 1");
-    for (bool boom : {true, false}) {
-        sql("UPDATE CitiesInfo SET City_POPGROWTH = 1, City_ECOGROWTH = 1, City_MNFGROWTH = 1");
-        gd->monthNews.clear();
-        gd->random().seed(8);
-        RandomGenerator replay;
-        replay.seed(8);
-        // eco, pop and mnf: 0.0002 + 0.0004 x a draw each, then the country among Chad and Westland.
-        const double eco = static_cast<float>(0.0002 + 0.0004 * replay.nextRealExclusive(1.0));
-        const double pop = static_cast<float>(0.0002 + 0.0004 * replay.nextRealExclusive(1.0));
-        const double mnf = static_cast<float>(0.0002 + 0.0004 * replay.nextRealExclusive(1.0));
-        auto countries = column("SELECT DISTINCT City_COUNTRY FROM CitiesInfo ORDER BY City_COUNTRY");
-        const std::string country = countries[replay.nextIntUpTo(static_cast<std::uint32_t>(countries.size() - 1))];
-        gd->randomEventEconomicBoomsAndBusts(boom, true, 6, 1950);
-        const double sign = boom ? 1 : -1;
-        for (const std::string& c : countries) {
-            const double factor = c == country ? sign : 0;
-            for (db::Query q = gd->query("SELECT City_POPGROWTH, City_ECOGROWTH, City_MNFGROWTH FROM CitiesInfo "
-                                         "WHERE City_COUNTRY = ?",
-                                         {c});
-                 q.next();) {
-                EXPECT_NEAR(q.real(0), 1 + factor * pop, 1e-12) << c;
-                EXPECT_NEAR(q.real(1), 1 + factor * eco, 1e-12) << c;
-                EXPECT_NEAR(q.real(2), 1 + factor * mnf, 1e-12) << c;
+    // Several seeds, so that the first country of the list is drawn as well as the last.
+    std::set<std::string> drawn;
+    for (std::uint32_t seed : {8u, 9u, 10u, 11u, 12u, 13u}) {
+        for (bool boom : {true, false}) {
+            SCOPED_TRACE(seed);
+            sql("UPDATE CitiesInfo SET City_POPGROWTH = 1, City_ECOGROWTH = 1, City_MNFGROWTH = 1");
+            gd->monthNews.clear();
+            gd->random().seed(seed);
+            RandomGenerator replay;
+            replay.seed(seed);
+            // eco, pop and mnf: 0.0002 + 0.0004 x a draw each, then the country among Chad and Westland.
+            const double eco = static_cast<float>(0.0002 + 0.0004 * replay.nextRealExclusive(1.0));
+            const double pop = static_cast<float>(0.0002 + 0.0004 * replay.nextRealExclusive(1.0));
+            const double mnf = static_cast<float>(0.0002 + 0.0004 * replay.nextRealExclusive(1.0));
+            auto countries = column("SELECT DISTINCT City_COUNTRY FROM CitiesInfo ORDER BY City_COUNTRY");
+            const std::string country =
+                countries[replay.nextIntUpTo(static_cast<std::uint32_t>(countries.size() - 1))];
+            drawn.insert(country);
+            gd->randomEventEconomicBoomsAndBusts(boom, true, 6, 1950);
+            const double sign = boom ? 1 : -1;
+            for (const std::string& c : countries) {
+                const double factor = c == country ? sign : 0;
+                for (db::Query q = gd->query("SELECT City_POPGROWTH, City_ECOGROWTH, City_MNFGROWTH FROM CitiesInfo "
+                                             "WHERE City_COUNTRY = ?",
+                                             {c});
+                     q.next();) {
+                    EXPECT_NEAR(q.real(0), 1 + factor * pop, 1e-12) << c;
+                    EXPECT_NEAR(q.real(1), 1 + factor * eco, 1e-12) << c;
+                    EXPECT_NEAR(q.real(2), 1 + factor * mnf, 1e-12) << c;
+                }
             }
+            ASSERT_EQ(gd->monthNews.size(), 1u);
+            if (boom) EXPECT_EQ(gd->monthNews[0].body, "Boom in " + country);
+            EXPECT_EQ(gd->monthNews[0].image, boom ? "EconomicBoom.jpg" : "EconomicBust.jpg");
         }
-        ASSERT_EQ(gd->monthNews.size(), 1u);
-        if (boom) EXPECT_EQ(gd->monthNews[0].body, "Boom in " + country);
-        EXPECT_EQ(gd->monthNews[0].image, boom ? "EconomicBoom.jpg" : "EconomicBust.jpg");
     }
+    EXPECT_EQ(drawn.size(), 2u) << "both countries drawn";
 }
 
 // A region's boom or bust: the region is drawn first, then eco, pop and mnf at 0.0002 + 0.0003 x a draw each.
