@@ -348,12 +348,17 @@ TEST_F(ActionMemos, StaffAndLobbyingChoicesActOnThePlayer) {
     EXPECT_EQ(column("SELECT Current_Employees || '/' || Moral FROM CarManufactor ORDER BY Index_ID"),
               (std::vector<std::string>{"0/80", "10/40"}));
     EXPECT_EQ(value("SELECT RestoreMoral || '/' || APMorale FROM FactoryInfo"), "80/80");
+    // A factory already at 80 to restore still has its morale brought down to 80.
+    sql("UPDATE FactoryInfo SET RestoreMoral = 80, APMorale = 90");
+    sql("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (6, 8, 0, 0, 1, 99, 1)");
+    gd->setActionMemo(memoOf(53, 1009, "6"), 1046);
+    EXPECT_EQ(value("SELECT RestoreMoral || '/' || APMorale FROM FactoryInfo"), "80/80");
 
     sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 40, COST_LOBBYING = 900");
     gd->setActionMemo(memoOf(6, 9500, ""), 1650);  // stop lobbying: 40 x 1.05
     EXPECT_EQ(value("SELECT ROUND(IMAGE_GLOBAL_GENERAL, 4) || '/' || COST_LOBBYING FROM CompanyList WHERE ID = 0"),
               "42.0/0");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionResults"), "8");  // one row per answered memo
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionResults"), "9");  // one row per answered memo
 }
 
 // Dismissing strikers of any other kind: the striking unit (id 51, or the marketing office of city 1)
