@@ -369,7 +369,7 @@ TEST_F(RandomEvents, CompanyEventsHitTheirCompany) {
 }
 
 // Event 21 raises the factory maxima of one company in play by n = 1 to 5: with the rivals all marques
-// (ACTIVE 0) it is the player's every time.
+// (ACTIVE 0) it is the player's every time; so is event 22's cut of the unit costs.
 TEST_F(RandomEvents, BetterFactoriesGoOnlyToACompanyInPlay) {
     sql("UPDATE CompanyList SET ACTIVE = 0 WHERE ID <> 0");
     sql("UPDATE CompanyList SET ACTIVE = 1 WHERE ID = 0");
@@ -384,6 +384,20 @@ TEST_F(RandomEvents, BetterFactoriesGoOnlyToACompanyInPlay) {
         gd->randomCompanyEvent(21, 7, 1950);
         EXPECT_EQ(value("SELECT CAST(Max_OverallVAL AS INTEGER) FROM FactoryInfo WHERE Factory_ID = 1"),
                   std::to_string(50 + n))
+            << seed;
+    }
+    // Event 22, cheaper production, likewise: the player's unit cost is cut by (1 - (0.005 + r(0.01))) each time.
+    car(40, 0, 50, 100000);
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        sql("UPDATE CarInfo SET unitcost = 100000 WHERE Car_ID = 40");
+        RandomGenerator twin;
+        twin.seed(seed);
+        twin.nextIntUpTo(0);  // the one company
+        const double f = static_cast<float>(1.0 - (0.005 + twin.nextRealExclusive(0.01)));
+        gd->random().seed(seed);
+        gd->randomCompanyEvent(22, 7, 1950);
+        EXPECT_EQ(value("SELECT unitcost FROM CarInfo WHERE Car_ID = 40"),
+                  std::to_string(static_cast<std::int64_t>(100000 * f)))
             << seed;
     }
 }
@@ -735,6 +749,7 @@ TEST_F(RandomEvents, AVehicleLawsuitSettlesForItsKindsAmount) {
         {"kind 0 with funds of -1: the cap -0.5 is below zero, no suit", 0, 1940, -1, 1000, false},
         {"kind 1 with funds of -1: the cap -0.3 is below zero, no suit", 1, 1950, -1, 1000, false},
         {"kind 4 with funds of -1: the cap -0.75 is below zero, no suit", 4, 1920, -1, 1000, false},
+        {"kind 4 capped at 0.75 of funds of exactly 0: a suit of 0", 4, 1920, 0, 1000, true},
         {"kind 1 capped at 0.3 F, below the sales term", 1, 1950, 100000, 1000000, true},
         {"kind 1 below its cap and below the sales term", 1, 1950, 1e8, 100000000, true},
         {"kind 1 the sales term smaller", 1, 1950, 1e8, 10, true},

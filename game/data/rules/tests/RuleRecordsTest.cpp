@@ -64,8 +64,10 @@ TEST_F(Rules, DevelopmentAndConstructionRowsCountPartMonthsAsWholeOnes) {
         "(3, 0, 'Old motor', 1, 0)");
     sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Status, Finish_Turns) VALUES (2, 0, 'Box', 1, 1), "
         "(3, 0, 'Old box', 1, 0)");
+    car(8, 0, 50, 100);  // a finished vehicle (0 months left) is not listed either
     EXPECT_EQ(rows(1), (std::vector<std::string>{"2 mo|chassis|Short", "3 mo|chassis|Long", "1 mo|engine|Motor",
                                                  "1 mo|gearbox|Box", "1 mo|Sedan|1949 T Model7"}));
+    sql("DELETE FROM CarInfo WHERE Car_ID = 8");
     sql("DELETE FROM EngineInfo WHERE Engine_ID IN (2, 3); DELETE FROM GearboxInfo WHERE Gearbox_ID IN (2, 3)");
 
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, FactoryName, Finish_Turns) VALUES "
