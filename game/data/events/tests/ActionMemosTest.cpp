@@ -199,6 +199,10 @@ TEST_F(ActionMemos, DefectOutcomesCutTheCompanyAndItsVehicles) {
         EXPECT_EQ(value("SELECT ROUND(IMAGE_WORK, 4) FROM CompanyList WHERE ID = 0"), c.work) << c.choice;
         EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), std::to_string(c.memos)) << c.choice;
         EXPECT_EQ(value("SELECT Type || '|' || Priority FROM Memos WHERE Body = 'done'"), "3|3") << c.choice;
+        // Kept quiet and no defect found: the second memo says so at priority 2.
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(Type || '|' || Priority), '') FROM Memos WHERE Body <> 'done'"),
+                  c.memos == 2 ? "3|2" : "")
+            << c.choice;
         EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices WHERE Type = 1000"), std::to_string(c.lawsuits));
         EXPECT_EQ(value("SELECT Active FROM ActionResults"), "0");
     }
