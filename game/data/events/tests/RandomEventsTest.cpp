@@ -62,6 +62,30 @@ protected:
         twin.nextIntUpTo(0);  // the one row that qualifies
         return static_cast<float>(twin.nextRealExclusive(0.025));
     }
+    // The first seed whose vehicle lawsuit draws the one vehicle and then the given kind, and a twin of the
+    // game's generator seeded alike and standing after those two draws.
+    static std::uint32_t lawsuitSeed(int kind) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            probe.nextIntUpTo(0);
+            if (static_cast<int>(probe.nextIntUpTo(4)) == kind) return seed;
+        }
+    }
+    static RandomGenerator afterLawsuitKind(std::uint32_t seed) {
+        RandomGenerator twin;
+        twin.seed(seed);
+        twin.nextIntUpTo(0);
+        twin.nextIntUpTo(4);
+        return twin;
+    }
+    // The vehicle lawsuit event run once for each seed from 1 to n.
+    void sueForSeeds(std::uint32_t n) {
+        for (std::uint32_t seed = 1; seed <= n; ++seed) {
+            gd->random().seed(seed);
+            gd->randomCompanyEvent(33, 7, 1950);
+        }
+    }
 };
 
 TEST_F(RandomEvents, TheSameSeedDrawsTheSameEvents) {
@@ -720,10 +744,7 @@ TEST_F(RandomEvents, DecisionsPutToThePlayer) {
     gd->writeGameInfo("Starting_Year", "1948");
     car(30, 0, 50, 100);
     sql("UPDATE CarInfo SET sold_all_time = 1000 WHERE Car_ID = 30");
-    for (std::uint32_t s = 1; s <= 30; ++s) {
-        gd->random().seed(s);
-        gd->randomCompanyEvent(33, 7, 1950);
-    }
+    sueForSeeds(30);
     EXPECT_EQ(value("SELECT DISTINCT DataThree FROM ActionChoices"), "1");
 }
 
@@ -771,18 +792,9 @@ TEST_F(RandomEvents, AVehicleLawsuitSettlesForItsKindsAmount) {
         sql("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(row.funds) + " WHERE ID = 0");
         sql("UPDATE CarInfo SET sold_all_time = " + std::to_string(row.sold) + " WHERE Car_ID = 30");
         const double F = row.funds, V = row.sold * 100.0;
-        std::uint32_t seed = 1;
-        for (;; ++seed) {  // the one vehicle, then the row's kind
-            RandomGenerator probe;
-            probe.seed(seed);
-            probe.nextIntUpTo(0);
-            if (static_cast<int>(probe.nextIntUpTo(4)) == row.kind) break;
-        }
+        const std::uint32_t seed = lawsuitSeed(row.kind);
         gd->random().seed(seed);
-        RandomGenerator twin;
-        twin.seed(seed);
-        twin.nextIntUpTo(0);
-        twin.nextIntUpTo(4);
+        RandomGenerator twin = afterLawsuitKind(seed);
         auto r = [&](double x) { return twin.nextRealExclusive(x); };
         double amount = 0, sales = 0, share = 0;
         switch (row.kind) {
@@ -814,10 +826,7 @@ TEST_F(RandomEvents, AVehicleLawsuitSettlesForItsKindsAmount) {
     sql("DELETE FROM ActionChoices");
     sql("UPDATE CarInfo SET Status = 0, sold_all_time = 1000 WHERE Car_ID = 30");
     gd->writeGameInfo("Starting_Year", "1900");
-    for (std::uint32_t seed = 1; seed <= 5; ++seed) {
-        gd->random().seed(seed);
-        gd->randomCompanyEvent(33, 7, 1950);
-    }
+    sueForSeeds(5);
     EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0");
 }
 
@@ -835,17 +844,8 @@ TEST_F(RandomEvents, AVehicleLawsuitsSalesTermAddsHalfACent) {
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(row.kind) + " " + std::to_string(row.shareOfOne));
         sql("DELETE FROM ActionChoices");
-        std::uint32_t seed = 1;
-        for (;; ++seed) {  // the one vehicle, then the row's kind
-            RandomGenerator probe;
-            probe.seed(seed);
-            probe.nextIntUpTo(0);
-            if (static_cast<int>(probe.nextIntUpTo(4)) == row.kind) break;
-        }
-        RandomGenerator twin;
-        twin.seed(seed);
-        twin.nextIntUpTo(0);
-        twin.nextIntUpTo(4);
+        const std::uint32_t seed = lawsuitSeed(row.kind);
+        RandomGenerator twin = afterLawsuitKind(seed);
         twin.nextRealExclusive(row.kind == 1 ? 0.02 : 0.05);
         const double r = twin.nextRealExclusive(row.kind == 1 ? 0.045 : 0.025);
         char unitCost[64];
