@@ -85,8 +85,30 @@ TEST(Music, ListSplitsPlaylistAndNamedLoops) {
     EXPECT_EQ(tracks[1].name, "B");
     EXPECT_EQ(tracks[1].startYear, 1950);
     EXPECT_EQ(tracks[0].endYear, 2020);
+    EXPECT_EQ(tracks[0].startYear, 1900);  // no StartYear written
     ASSERT_EQ(specials.size(), 1u);
     EXPECT_EQ(specials["Intro"].file, "i.ogg");
+}
+
+// The named loops are uses 1 to 3: the lounge loop, the intro and the game-over music; 0 is the playlist and
+// 4 nothing.
+TEST(Music, UsesOneToThreeAreTheNamedLoops) {
+    TempFolder folder("music");
+    folder.write("Music.xml",
+                 "<MusicFiles><Music Name=\"L\" Use=\"1\">l.ogg</Music><Music Name=\"I\" Use=\"2\">i.ogg</Music>"
+                 "<Music Name=\"G\" Use=\"3\">g.ogg</Music><Music Name=\"X\" Use=\"4\">x.ogg</Music>"
+                 "<Music Name=\"P\" Use=\"0\">p.ogg</Music></MusicFiles>");
+    FolderResourceSource source;
+    source.addFolder("General", folder.path());
+    std::map<int, MusicTrack> tracks;
+    std::map<std::string, MusicTrack> specials;
+    ASSERT_TRUE(readMusicList(source, "Music.xml", tracks, specials));
+    ASSERT_EQ(tracks.size(), 1u);
+    EXPECT_EQ(tracks[0].name, "P");
+    ASSERT_EQ(specials.size(), 3u);
+    EXPECT_EQ(specials["LoungeLoop"].file, "l.ogg");
+    EXPECT_EQ(specials["Intro"].file, "i.ogg");
+    EXPECT_EQ(specials["GameOver"].file, "g.ogg");
 }
 
 TEST(Music, PlaylistOrderAndYearLimit) {

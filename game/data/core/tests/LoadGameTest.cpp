@@ -217,6 +217,23 @@ TEST_F(LoadGame, RefusesWithoutTouchingTheFile) {
     EXPECT_EQ(load(message), 0);
 }
 
+// Loading notes whether the player issued bonds in the save's year: none gives no, one issued that year yes,
+// one of the year before no.
+TEST_F(LoadGame, BondsIssuedInTheSavesYearAreNoted) {
+    std::string message;
+    ASSERT_EQ(load(message), 0) << message;
+    const int year = gd->currentYear;
+    EXPECT_FALSE(gd->playerIssuedBondsThisYear);
+    gd.reset();
+    for (auto [issued, noted] : {std::pair{year - 1, false}, {year, true}}) {
+        execOnFile(path, "DELETE FROM Bonds; INSERT INTO Bonds (CompID, BONDS, ISSUED, MATURITY) VALUES (0, 1000, " +
+                             std::to_string(issued) + ", " + std::to_string(year + 5) + ")");
+        ASSERT_EQ(load(message), 0) << message;
+        EXPECT_EQ(gd->playerIssuedBondsThisYear, noted) << issued;
+        gd.reset();
+    }
+}
+
 // The values at the ends of their ranges are the game's own and load.
 TEST_F(LoadGame, ValuesAtTheEndsOfTheirRangesLoad) {
     execOnFile(path, "UPDATE GameInfo SET GameInfo_Data='100' WHERE GameInfo_Varible='Current_GlobalInterestRate';"

@@ -816,10 +816,10 @@ TEST_F(RandomEvents, AVehicleLawsuitSettlesForItsKindsAmount) {
             EXPECT_EQ(bySales, std::string(row.what).find("sales term smaller") != std::string::npos);
         }
         gd->randomCompanyEvent(33, 7, 1950);
-        EXPECT_EQ(value("SELECT IFNULL(MAX(DataOne || '|' || DataTwo || '|' || DataThree || '|' || Type), '') FROM "
-                        "ActionChoices"),
+        EXPECT_EQ(value("SELECT IFNULL(MAX(DataOne || '|' || DataTwo || '|' || DataThree || '|' || Type || '|' || "
+                        "TurnTicker), '') FROM ActionChoices"),
                   row.memo ? std::to_string(settlement) + "|" + std::to_string(damages) + "|" + std::to_string(row.kind) +
-                                 "|9501"
+                                 "|9501|2"
                            : std::string());
     }
     // A vehicle no longer on sale (status 0) is never sued, whatever the draws.
