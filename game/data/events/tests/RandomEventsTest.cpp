@@ -242,7 +242,8 @@ TEST_F(RandomEvents, PopularityEventsMoveOneComponentByASmallDraw) {
 
 // The one row an event may move must lie inside its bounds: made before this year and not yet dead, and below
 // 0.5 for a fuel's gain (event 8) or a frame's rise of event 11, above 0.05 for a fuel's loss (10) or a frame's
-// rise of event 9. A row just inside each bound moves by d; one on the bound stays where it is.
+// rise of event 9. A row just inside each bound (by the sixth decimal a popularity is kept in) moves by d; one
+// on the bound stays where it is.
 TEST_F(RandomEvents, APopularityEventMovesOnlyARowInsideItsBounds) {
     // Not row 0: with no row inside the bounds the event moves row 0, if it exists and meets the condition.
     sql("INSERT INTO FuelComponents (IndexID, Name) VALUES (900, 'Test fuel')");
@@ -256,10 +257,11 @@ TEST_F(RandomEvents, APopularityEventMovesOnlyARowInsideItsBounds) {
         double popularity;
         int born, death;  // relative to the current year
         bool moves;
-    } rows[] = {{8, 0.49, -1, 1, true},  {8, 0.5, -1, 1, false},  {10, 0.06, -1, 1, true}, {10, 0.05, -1, 1, false},
-                {9, 0.06, -1, 1, true},  {9, 0.05, -1, 1, false},  {8, 0.3, 0, 1, false},   {8, 0.3, -1, 0, false},
+    } rows[] = {{8, 0.499999, -1, 1, true}, {8, 0.5, -1, 1, false}, {10, 0.050001, -1, 1, true},
+                {10, 0.05, -1, 1, false},   {9, 0.050001, -1, 1, true}, {9, 0.05, -1, 1, false},
+                {8, 0.3, 0, 1, false},   {8, 0.3, -1, 0, false},
                 {9, 0.3, 0, 1, false},   {9, 0.3, -1, 0, false},  {10, 0.3, 0, 1, false},  {10, 0.3, -1, 0, false},
-                {11, 0.49, -1, 1, true}, {11, 0.5, -1, 1, false}, {11, 0.3, 0, 1, false},  {11, 0.3, -1, 0, false}};
+                {11, 0.499999, -1, 1, true}, {11, 0.5, -1, 1, false}, {11, 0.3, 0, 1, false}, {11, 0.3, -1, 0, false}};
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(row.number) + " at " + std::to_string(row.popularity) + " born " +
                      std::to_string(row.born) + " dies " + std::to_string(row.death));
@@ -272,7 +274,7 @@ TEST_F(RandomEvents, APopularityEventMovesOnlyARowInsideItsBounds) {
         sql("UPDATE ChassisFrameComponents SET Year = 1900, Death = 3000, PopularityValues = " +
             std::string(row.number == 11 ? "1" : "0.01"));
         char popularity[32];
-        std::snprintf(popularity, sizeof popularity, "%.2f", row.popularity);
+        std::snprintf(popularity, sizeof popularity, "%.6f", row.popularity);
         sql("UPDATE " + table + " SET PopularityValues = " + popularity + ", Year = " + std::to_string(Y + row.born) +
             ", Death = " + std::to_string(Y + row.death) + " WHERE IndexID = " + id);
         // With no row inside the bounds the event falls to row 0; one on the bound there stays too.
@@ -295,7 +297,7 @@ TEST_F(RandomEvents, APopularityEventMovesOnlyARowInsideItsBounds) {
 // second one on it (901: 0.5 for a gain, 0.05 for a loss) leaves the draw to the one, so it moves by d each time.
 TEST_F(RandomEvents, APopularityEventDrawsOnlyAmongRowsInsideItsBounds) {
     sql("INSERT INTO FuelComponents (IndexID, Name) VALUES (900, 'Inside'), (901, 'On the bound')");
-    for (auto [number, inside, bound] : {std::tuple{8u, "0.49", "0.5"}, {10u, "0.06", "0.05"}}) {
+    for (auto [number, inside, bound] : {std::tuple{8u, "0.499999", "0.5"}, {10u, "0.050001", "0.05"}}) {
         for (std::uint32_t found = 0, seed = popularitySeed(number); found < 4;
              ++found, seed = popularitySeed(number, seed + 1)) {
             SCOPED_TRACE(std::to_string(number) + " seed " + std::to_string(seed));
