@@ -49,9 +49,22 @@ TEST(ContentLists, ModPredesignsComeFirstAndInvalidBodiesAreLeftOut) {
     EXPECT_NE(f.lists.predesignedCars[0].bodyFilePath.find("Mods/Classic/PredesignedCars/mod.car"), std::string::npos);
     const PredesignedCar& base = f.lists.predesignedCars[1];
     EXPECT_EQ(base.startYear, 1910);
+    EXPECT_EQ(base.deathYear, 1930);
     EXPECT_EQ(base.bodyLines.front(), "");  // a new record starts with one empty line
     EXPECT_EQ(base.bodyLines.back(), "wing");
     EXPECT_FALSE(f.mod.overrides[kOverridePremades]);
+}
+
+// A prebuilt without its years keeps a new record's 1900 and 2020.
+TEST(ContentLists, APredesignWithoutYearsKeepsANewRecordsYears) {
+    Fixture f;
+    f.folder.write("General/PreDesignedCars.xml", "<Predesigns><prebuilt author=\"a\" designName=\"Plain\" "
+                                                  "baseMesh=\"m\">plain.car</prebuilt></Predesigns>");
+    f.folder.write("media/PredesignedCars/plain.car", body(""));
+    loadPredesignedCars(f.context, "PreDesignedCars.xml", f.lists);
+    ASSERT_EQ(f.lists.predesignedCars.size(), 1u);
+    EXPECT_EQ(f.lists.predesignedCars[0].startYear, 1900);
+    EXPECT_EQ(f.lists.predesignedCars[0].deathYear, 2020);
 }
 
 TEST(ContentLists, NameListStripsLineEndsAndKeepsEmptyLines) {

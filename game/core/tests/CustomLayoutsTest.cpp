@@ -53,6 +53,28 @@ TEST(CustomLayouts, FlagTextMustBeExactAndMissingVersionCountsAsCurrent) {
     EXPECT_EQ(customLayoutScreen(9), nullptr);
 }
 
+// The eight screens by number, and a file of the current version 200000001 written by hand keeps its flags.
+TEST(CustomLayouts, ScreensByNumberAndAHandWrittenFileOfThisVersion) {
+    const char* sheets[] = {"MainMenu.sheet",    "NGWorldMap.sheet", "Office.sheet",       "WorldMapState.sheet",
+                            "RnDState.sheet",    "Racing.sheet",     "FinanceState.sheet", "ShowroomState.sheet"};
+    for (int n = 1; n <= 8; ++n) {
+        ASSERT_NE(customLayoutScreen(n), nullptr) << n;
+        EXPECT_EQ(customLayoutScreen(n)->sheet, std::string(sheets[n - 1])) << n;
+    }
+    EXPECT_EQ(customLayoutScreen(0), nullptr);
+    Fixture f;
+    f.folder.write("CustomGUISize.xml",
+                   "<customGUI><version>200000001</version><x>800</x><y>600</y><office>true</office></customGUI>");
+    CustomLayoutFlags loaded;
+    loadCustomLayoutSettings(f.source, f.path, loaded, 800, 600);
+    EXPECT_TRUE(loaded.office);
+    f.folder.write("CustomGUISize.xml",
+                   "<customGUI><version>200000002</version><x>800</x><y>600</y><office>true</office></customGUI>");
+    CustomLayoutFlags other;
+    loadCustomLayoutSettings(f.source, f.path, other, 800, 600);
+    EXPECT_FALSE(other.office) << "another version resets the file";
+}
+
 TEST(CustomLayouts, NoFileYetIsNoErrorAndChangesNothing) {
     Fixture f;
     LogCapture log;

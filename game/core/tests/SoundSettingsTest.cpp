@@ -85,8 +85,30 @@ TEST(Music, ListSplitsPlaylistAndNamedLoops) {
     EXPECT_EQ(tracks[1].name, "B");
     EXPECT_EQ(tracks[1].startYear, 1950);
     EXPECT_EQ(tracks[0].endYear, 2020);
+    EXPECT_EQ(tracks[0].startYear, 1900);  // no StartYear written
     ASSERT_EQ(specials.size(), 1u);
     EXPECT_EQ(specials["Intro"].file, "i.ogg");
+}
+
+// The named loops are uses 1 to 3: the lounge loop, the intro and the game-over music; 0 is the playlist and
+// 4 nothing.
+TEST(Music, UsesOneToThreeAreTheNamedLoops) {
+    TempFolder folder("music");
+    folder.write("Music.xml",
+                 "<MusicFiles><Music Name=\"L\" Use=\"1\">l.ogg</Music><Music Name=\"I\" Use=\"2\">i.ogg</Music>"
+                 "<Music Name=\"G\" Use=\"3\">g.ogg</Music><Music Name=\"X\" Use=\"4\">x.ogg</Music>"
+                 "<Music Name=\"P\" Use=\"0\">p.ogg</Music></MusicFiles>");
+    FolderResourceSource source;
+    source.addFolder("General", folder.path());
+    std::map<int, MusicTrack> tracks;
+    std::map<std::string, MusicTrack> specials;
+    ASSERT_TRUE(readMusicList(source, "Music.xml", tracks, specials));
+    ASSERT_EQ(tracks.size(), 1u);
+    EXPECT_EQ(tracks[0].name, "P");
+    ASSERT_EQ(specials.size(), 3u);
+    EXPECT_EQ(specials["LoungeLoop"].file, "l.ogg");
+    EXPECT_EQ(specials["Intro"].file, "i.ogg");
+    EXPECT_EQ(specials["GameOver"].file, "g.ogg");
 }
 
 TEST(Music, PlaylistOrderAndYearLimit) {
@@ -148,4 +170,16 @@ TEST(SoundEffects, EveryEffectShipsTheGeneratorsSound) {
         EXPECT_DOUBLE_EQ(s->length(), it->second.second / 22050.0) << e.name;
     }
     EXPECT_TRUE(log.empty()) << log.front();
+}
+
+// The four race sounds play at three quarters of the effects volume, every other effect at the whole.
+TEST(SoundEffects, RaceSoundsTakeThreeQuartersOfTheEffectsVolume) {
+    int races = 0;
+    for (const SoundEffect& e : soundEffects()) {
+        const bool race = std::string(e.name).rfind("Race", 0) == 0;
+        races += race;
+        EXPECT_FLOAT_EQ(e.share, race ? 0.75f : 1.0f) << e.name;
+    }
+    EXPECT_EQ(races, 4);
+    EXPECT_EQ(soundEffects().size(), 30u);
 }

@@ -91,12 +91,29 @@ TEST(TextFitting, SwitchShrinksToEightInMagenta) {
     EXPECT_EQ(b.size(), 8);
     EXPECT_TRUE(b.magenta);
     EXPECT_NE(s.fontResizeList.back().find("attempt 2"), std::string::npos);
+    EXPECT_EQ(s.fontResizeList.size(), 3u);
+}
+
+// Without the switch a text still too wide at 10 keeps 10; the shrinking ends after step 2 with one
+// report per step, attempts 0, 1 and 2.
+TEST(TextFitting, ATextThatNeverFitsStopsAfterTheThirdStep) {
+    TextFitState s = state();
+    FakeWidget b("Button", 30, 14);
+    fitTextToWidget(s, &b);
+    EXPECT_EQ(b.size(), 10);
+    EXPECT_FALSE(b.magenta);
+    ASSERT_EQ(s.fontResizeList.size(), 3u);
+    int i = 0;
+    for (const std::string& report : s.fontResizeList)
+        EXPECT_NE(report.find("attempt " + std::to_string(i++)), std::string::npos) << i;
 }
 
 TEST(TextFitting, PaddingAndScrollShares) {
     auto measure = [](const std::string& t) { return 5.0f * t.size(); };
     EXPECT_EQ(paddingSpaces("abc", 10, measure), 7);
     EXPECT_EQ(paddingSpaces("abc", 1, measure), 0);
+    // A font that measures its glyph as 0 wide pads nothing rather than dividing by it.
+    EXPECT_EQ(paddingSpaces("abc", 10, [](const std::string& t) { return t == "A" ? 0.0f : 5.0f * t.size(); }), 0);
     EXPECT_FLOAT_EQ(scrollButtonShare(17, 5), 0.5f);
     EXPECT_FLOAT_EQ(scrollButtonShare(17, 0), 0.5f);
     EXPECT_FLOAT_EQ(scrollButtonShare(17, 40), 17.0f / 40.0f);

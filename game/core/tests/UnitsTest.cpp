@@ -90,6 +90,69 @@ TEST(Units, ConversionTableGivesTheExpectedValues) {
     }
 }
 
+// Every row of the table formats into its own word's template; a value of 12.5 shows whole (cut to 12) in the
+// whole rows and keeps its fraction in the real ones. Converted rows are checked for their word only here.
+TEST(Units, EveryRowFormatsIntoItsOwnWord) {
+    const struct {
+        int category;
+        const char *source, *target;
+        int word;
+        const char* value;  // shown for the rows of identical units
+    } rows[] = {
+        {1, "mpg", "mpg", 12508, "12.5"},
+        {1, "mpg", "km/l", 12509, nullptr},
+        {1, "mpg", "l/100", 12511, nullptr},
+        {2, "hp", "hp", 12579, "12.5"},
+        {2, "hp", "ps", 12580, nullptr},
+        {2, "hp", "kw", 12581, nullptr},
+        {3, "ft-lbs", "ft-lbs", 12510, "12.5"},
+        {3, "ft-lbs", "Nm", 12512, nullptr},
+        {4, "lbs", "lbs", 12504, "12.5"},
+        {4, "lbs", "kg", 12505, nullptr},
+        {4, "kg", "kg", 12505, "12"},
+        {4, "kg", "lbs", 12504, nullptr},
+        {5, "in", "in", 12497, "12.5"},
+        {5, "in", "mm", 12498, nullptr},
+        {5, "mm", "mm", 12498, "12"},
+        {5, "mm", "in", 12497, nullptr},
+        {5, "cm", "mm", 12498, nullptr},
+        {5, "cm", "in", 12497, nullptr},
+        {6, "cu-ft", "cu-ft", 12503, "12"},
+        {6, "cu-ft", "L", 12506, nullptr},
+        {6, "L", "L", 12506, "12"},
+        {6, "L", "cu-ft", 12503, nullptr},
+        {7, "ci", "ci", 12519, "12"},
+        {7, "ci", "cc", 12518, nullptr},
+        {7, "ci", "L", 12520, nullptr},
+        {7, "cc", "cc", 12518, "12"},
+        {7, "cc", "ci", 12519, nullptr},
+        {7, "cc", "L", 12520, nullptr},
+        {8, "km/h", "km/h", 12502, "12"},
+        {8, "km/h", "mph", 12516, nullptr},
+        {8, "mph", "km/h", 12502, nullptr},
+        {8, "mph", "mph", 12516, "12"},
+        {10, "ft", "mm", 12559, nullptr},
+        {10, "m", "in", 12560, nullptr},
+        {10, "m", "mm", 12559, "12.5"},
+        {10, "ft", "in", 12560, "12.5"},
+        {11, "in2", "in", 12497, "12.5"},
+        {11, "in2", "mm", 12492, nullptr},
+        {11, "km", "mm", 14929, "12.5"},
+        {11, "km", "in", 14928, nullptr},
+        {11, "miles", "in", 14928, "12.5"},
+    };
+    auto word = [](int id) { return std::to_string(id) + ":{0}"; };
+    for (const auto& row : rows) {
+        const std::string got = convertUnits(unitsFor(row.category, row.target), word, row.category, row.source, 12.5f,
+                                             0, false);
+        const std::string head = std::to_string(row.word) + ":";
+        if (row.value)
+            EXPECT_EQ(got, head + row.value) << row.source << " to " << row.target;
+        else
+            EXPECT_EQ(got.substr(0, head.size()), head) << row.source << " to " << row.target << ": " << got;
+    }
+}
+
 TEST(Units, ARealValueShowsAtThePrecisionOfItsFloat) {
     // A float widened to double would read 325.4053039550781.
     EXPECT_EQ(convertUnits(unitsFor(5, "in"), bareWord, 5, "in", 325.4053f, 0, false), "325.4053");

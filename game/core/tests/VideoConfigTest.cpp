@@ -44,6 +44,63 @@ TEST(VideoConfig, MissingFileReportsErrorAndDefaultsApply) {
     EXPECT_EQ(s.frameRateLimit, 60);
 }
 
+TEST(VideoConfig, DefaultsReplaceEverySettingOfAnUnreadableFileAndKeepTheRest) {
+    // Start from a value other than the default in every field, so each default has to be written.
+    VideoSettings s;
+    s.renderSystem = 2;
+    s.shadows = 4;
+    s.shaders = s.compositor = s.borderless = s.ld = s.lockSeasons = s.disableHotkeys = s.autoSaveGUI = true;
+    s.hardMouse = s.tutorials = s.deleteOldReports = s.saveOnExit = s.powerOfTwo = false;
+    s.mapSensitivity = s.mouseSensitivity = 0.9f;
+    s.fontSizeOffset = 2;
+    s.autoSave = 7;
+    s.modName = "Classic";
+    s.modActive = true;
+    s.modFolder = "./media/Mods/Classic";
+    s.guiScale = 1.25f;
+    s.disableAutoScale = 1;
+    s.frameRateLimit = 144;
+    s.monitorIndex = 2;
+    s.units.weight = "kg";
+    VideoOptions o{"16", "4", "x", "Yes", "No", "1920 x 1080", "Deutsch"};
+    applyDefaultOptions(o);
+    applyDefaultSettings(s);
+    EXPECT_EQ(o.colourDepth, "32");
+    EXPECT_EQ(o.fsaa, "0");
+    EXPECT_EQ(o.fpm, "");
+    EXPECT_EQ(o.fullscreen, "No");
+    EXPECT_EQ(o.vsync, "Yes");
+    EXPECT_EQ(o.videoMode, "1024 x 768");
+    EXPECT_EQ(o.language, "English");
+    EXPECT_EQ(s.renderSystem, 1);
+    EXPECT_EQ(s.shadows, 0);
+    EXPECT_FALSE(s.shaders);
+    EXPECT_FALSE(s.compositor);
+    EXPECT_FALSE(s.borderless);
+    EXPECT_TRUE(s.hardMouse);
+    EXPECT_FLOAT_EQ(s.mapSensitivity, 0.5f);
+    EXPECT_FLOAT_EQ(s.mouseSensitivity, 0.5f);
+    EXPECT_TRUE(s.tutorials);
+    EXPECT_EQ(s.fontSizeOffset, 0);
+    EXPECT_FALSE(s.ld);
+    EXPECT_EQ(s.autoSave, 3);
+    EXPECT_TRUE(s.deleteOldReports);
+    EXPECT_FALSE(s.lockSeasons);
+    EXPECT_TRUE(s.saveOnExit);
+    EXPECT_FALSE(s.disableHotkeys);
+    EXPECT_EQ(s.modName, "Default");
+    EXPECT_FALSE(s.modActive);
+    EXPECT_EQ(s.modFolder, "./media/Mods/Default");
+    EXPECT_FALSE(s.autoSaveGUI);
+    EXPECT_TRUE(s.powerOfTwo);
+    // Scale, auto-scale switch, frame cap, monitor and units are left as they were.
+    EXPECT_FLOAT_EQ(s.guiScale, 1.25f);
+    EXPECT_EQ(s.disableAutoScale, 1);
+    EXPECT_EQ(s.frameRateLimit, 144);
+    EXPECT_EQ(s.monitorIndex, 2);
+    EXPECT_EQ(s.units.weight, "kg");
+}
+
 TEST(VideoConfig, WrittenFileReadsBackTheSameSettings) {
     Fixture f;
     VideoSettings s;
@@ -91,6 +148,49 @@ TEST(VideoConfig, WrittenFileReadsBackTheSameSettings) {
     const std::string text = f.folder.read("VideoConfig.xml");
     EXPECT_NE(text.find("</Language>\n<Shadows>"), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 8), "</Video>");
+}
+
+// A file of only the required elements: each optional one takes its own default, starting from a value
+// other than it. "true" shadows read as 4. Any render system but OpenGL is choice 2, forces power-of-two
+// textures on and reads as not OpenGL.
+TEST(VideoConfig, MissingOptionalElementsTakeTheirDefaults) {
+    for (const char* render : {"OpenGL Rendering Subsystem", "D3D9 RenderSystem"}) {
+        Fixture f;
+        std::string text = fileWith("");
+        text.replace(text.find("OpenGL Rendering Subsystem"), 26, render);
+        text.replace(text.find("<Shadows>2"), 10, "<Shadows>true");
+        f.folder.write("VideoConfig.xml", text);
+        VideoSettings s;
+        s.hardMouse = s.borderless = s.ld = s.lockSeasons = s.disableHotkeys = s.autoSaveGUI = true;
+        s.tutorials = s.deleteOldReports = s.saveOnExit = s.powerOfTwo = false;
+        s.disableAutoScale = 1;
+        s.autoSave = 7;
+        s.frameRateLimit = 144;
+        s.monitorIndex = 2;
+        VideoOptions o;
+        int error = 0;
+        const bool openGL = std::string(render).rfind("OpenGL", 0) == 0;
+        EXPECT_EQ(f.config.read(s, o, error), openGL) << render;
+        EXPECT_EQ(error, 0);
+        EXPECT_EQ(s.renderSystem, openGL ? 1 : 2);
+        EXPECT_EQ(s.shadows, 4);
+        EXPECT_FALSE(s.hardMouse);
+        EXPECT_TRUE(s.tutorials);
+        EXPECT_EQ(s.disableAutoScale, 0);
+        EXPECT_FALSE(s.borderless);
+        EXPECT_FALSE(s.ld);
+        EXPECT_EQ(s.autoSave, 3);
+        EXPECT_TRUE(s.deleteOldReports);
+        EXPECT_FALSE(s.lockSeasons);
+        EXPECT_TRUE(s.saveOnExit);
+        EXPECT_FALSE(s.disableHotkeys);
+        EXPECT_FALSE(s.autoSaveGUI);
+        EXPECT_TRUE(s.powerOfTwo);
+        EXPECT_EQ(s.frameRateLimit, 60);
+        EXPECT_EQ(s.monitorIndex, 0);
+        EXPECT_EQ(s.modName, "Default");
+        EXPECT_FALSE(s.modActive);
+    }
 }
 
 TEST(VideoConfig, ValueFormsFollowTheReaderRules) {

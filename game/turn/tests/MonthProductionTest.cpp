@@ -124,6 +124,11 @@ TEST(MonthProduction, BoughtInComponentsLimitTheBuildAndRunOut) {
     // Both the chassis and the engine ran out on the second line (engine 10 of 10 exactly).
     EXPECT_EQ(s.count("insertMemo(2,#2983,Car2\n\n#661: Part3-201\n#660: Part2-102,"), 1);
     EXPECT_EQ(s.count("insertMemo(2,"), 1);
+    // A pop-up of priority 3.
+    const int at = s.indexOf("insertMemo(2,");
+    ASSERT_GE(at, 0);
+    const std::string& memo = s.calls[at];
+    EXPECT_EQ(memo.substr(memo.size() - 5), ",1,3)") << memo;
 }
 
 TEST(MonthProduction, RivalLinesBuildByWorkforceOnly) {

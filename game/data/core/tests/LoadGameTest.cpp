@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <tuple>
 
+#include "data/core/SavedRanges.h"
 #include "data/testing/DataFixture.h"
 #include "os/Portability.h"
 #include "db/SQLiteDatabase.h"
@@ -214,6 +215,23 @@ TEST_F(LoadGame, RefusesWithoutTouchingTheFile) {
     EXPECT_EQ(message, "Mod Default not Chrome");
     services->modInfo.modName = "Default";
     EXPECT_EQ(load(message), 0);
+}
+
+// Loading notes whether the player issued bonds in the save's year: none gives no, one issued that year yes,
+// one of the year before no.
+TEST_F(LoadGame, BondsIssuedInTheSavesYearAreNoted) {
+    std::string message;
+    ASSERT_EQ(load(message), 0) << message;
+    const int year = gd->currentYear;
+    EXPECT_FALSE(gd->playerIssuedBondsThisYear);
+    gd.reset();
+    for (auto [issued, noted] : {std::pair{year - 1, false}, {year, true}}) {
+        execOnFile(path, "DELETE FROM Bonds; INSERT INTO Bonds (CompID, BONDS, ISSUED, MATURITY) VALUES (0, 1000, " +
+                             std::to_string(issued) + ", " + std::to_string(year + 5) + ")");
+        ASSERT_EQ(load(message), 0) << message;
+        EXPECT_EQ(gd->playerIssuedBondsThisYear, noted) << issued;
+        gd.reset();
+    }
 }
 
 // The values at the ends of their ranges are the game's own and load.
@@ -519,3 +537,43 @@ TEST_F(LoadGame, TheAutosaveSettingChoosesItsMonths) {
 }
 
 }  // namespace
+
+// Each saved range holds both of its ends and refuses the first value beyond each that a save's text can
+// carry: whole numbers by 1, rates and sliders by their sixth decimal (two beyond the slider's margin).
+TEST(SavedRanges, EachHoldsItsEndsAndRefusesTheFirstValueBeyond) {
+    const struct {
+        const char* key;
+        double low, high, below, above;
+    } rows[] = {
+        {"Current_Year", 1800, 2200, 1799, 2201},
+        {"Current_Turn", 1, 12, 0, 13},
+        {"Current_GlobalInterestRate", 0, 100, -0.000001, 100.000001},
+        {"Current_GlobalCarPriceRate", 0, 100, -0.000001, 100.000001},
+        {"Current_GlobalBuyRate", 0, 100, -0.000001, 100.000001},
+        {"Current_GlobalStockRate", 0, 100, -0.000001, 100.000001},
+        {"Current_PensionGrowthRate", 0, 100, -0.000001, 100.000001},
+        {"Current_GlobalGasRate", 0, 100, -0.000001, 100.000001},
+        {"Current_GlobalGasPrice", -1000, 1000, -1000.000001, 1000.000001},
+        {"Current_GlobalLengths", 0, 1000000, -1, 1000001},
+        {"Current_GlobalWidth", 0, 1000000, -1, 1000001},
+        {"Current_GlobalWeight", 0, 1000000, -1, 1000001},
+        {"Current_GlobalTow", 0, 1000000, -1, 1000001},
+        {"Current_GlobalEngineCCs", 0, 1000000, -1, 1000001},
+        {"MoneyBooster", 0.8, 2.3, 0.799998, 2.300002},
+        {"PopulationBooster", 1.0, 3.05, 0.999998, 3.050002},
+        {"AIDesignVehicleAmount", 0.5, 1.5, 0.499998, 1.500002},
+        {"CustomerFluctuation", -0.25, 0.25, -0.250002, 0.250002},
+        {"RnDEstimationGap", 0, 0.25, -0.000002, 0.250002},
+        {"ContractUnitPriceMod", 0.8, 1.8, 0.799998, 1.800002},
+        {"FactoryWageDrift", -1, 3, -1.000001, 3.000001},
+    };
+    for (const auto& row : rows) {
+        const data::SavedRange* range = data::savedRange(row.key);
+        ASSERT_NE(range, nullptr) << row.key;
+        EXPECT_TRUE(range->holds(row.low)) << row.key;
+        EXPECT_TRUE(range->holds(row.high)) << row.key;
+        EXPECT_FALSE(range->holds(row.below)) << row.key;
+        EXPECT_FALSE(range->holds(row.above)) << row.key;
+    }
+    EXPECT_EQ(data::savedRange("MapName"), nullptr);
+}

@@ -95,6 +95,288 @@ TEST_F(NewGame, RowsWrittenWithoutAValueStartFromTheSavesDefaults) {
     }
 }
 
+// Every text length and default of the save format, table by table in column order, as name(length)=default:
+// a row written without a column (by the game or by an older save's upgrade) takes exactly this value.
+TEST_F(NewGame, EveryColumnDeclaresTheFormatsLengthAndDefault) {
+    ASSERT_TRUE(makeGame("Format", 1925, 1));
+    struct {
+        const char* table;
+        const char* columns;
+    } tables[] = {
+        {"FactoryInfo",
+         "Company_ID=-1 Creator_ID=-1 City_ID=0 Owned=-1 Lease_Amount=0 Value=0 SellPrice=0 "
+         "SliderQuality=0 SliderCapacity=0 SliderEfficent=0 SliderOptimization=0 SliderTech=0 "
+         "OverallVAL=0 Max_OverallVAL=0 EfficentcyVAL=0 Max_EfficentcyVAL=0 QualityVAL=0 Max_QualityVAL=0 "
+         "SpeedVAL=0 Max_SpeedVAL=0 EquipWearVAL=0 Built_Cost=0 Monthly_Cost=0 BuildTurn=0 BuildYear=0 "
+         "CarsInProduction=0 MaxCarsInProduction=0 FactoryName(64) Finish_Turns=0 ToolYears=0 Upgrading=0 "
+         "UpgradingAmount=0 MonthlyConstructCosts=0 DifferentComponentsUsed=0 RestoreMoral=100 "
+         "MunitionsProduction=0 APMarqueLimit=0 APModelLimit(1024)='0' APQualityLimit=0.7 APMorale=100"},
+        {"BranchInfo",
+         "Company_ID=-1 Creator_ID=-1 City_ID=0 Focus=0 Dealer_Resources=0 Max_Dealer_Resources=0 "
+         "Sales_Resources=0 Max_Sales_Resources=0 Personnal=0 Max_Personnal=0 Construction_Cost=0 "
+         "Monthly_Cost=0 Dealer_Association=0 Sales_Efficiency=0 Max_Sales_Efficiency=0 Current_Dealer=0 "
+         "MAX_Dealers=0 Employees=0 Current_Max_Employees=0 Max_Employees=0 Employee_Wage=0 "
+         "Employee_Moral=0 Finish_Turns=0 YearBuilt=0 MaxDistance=5001 InheritShipping=0 "
+         "DistrictName(64)='' DistrictCityList(1024)='' DealershipBoostsAmounts=0 DealershipLastBoost=0"},
+        {"ChassisInfo",
+         "Name(64) Frame_Type(64) Drivetrain(64) Fr_Suspension(64) Rr_Suspension(64) RoyalityComp=-1 "
+         "RoyalityPayment=0 RoyalityModel=-1 ForSaleFee=0 OutSourced_Units=0 OutSourced_Income=0 "
+         "DesignPace=0 RebadgeSellPrice=-1 RebadgeBuyPrice=-1 RebadgeBuyFromCompID=-1 "
+         "RebadgeBuyInventory=-1 RebadgeContractGrantedID=-1 RebadgeBuyerPartID=-1 "
+         "RebadgeMovedThisMonth=0 ShareSource=-1 ModYear=0"},
+        {"EngineInfo",
+         "Name(64) Cylinders(32) Layout(32) Fueltype(32) Induction(32) RoyalityComp=-1 RoyalityPayment=0 "
+         "RoyalityModel=-1 ForSaleFee=0 OutSourced_Units=0 OutSourced_Income=0 Valve(32) Turbine=0 "
+         "RebadgeSellPrice=-1 RebadgeBuyPrice=-1 RebadgeBuyFromCompID=-1 RebadgeBuyInventory=-1 "
+         "RebadgeContractGrantedID=-1 RebadgeBuyerPartID=-1 RebadgeMovedThisMonth=0 ShareSource=-1 "
+         "CylinderNumberForCalculations=4 ModYear=0"},
+        {"GearboxInfo",
+         "Name(64) GearboxType(64) RoyalityComp=-1 RoyalityPayment=0 RoyalityModel=-1 ForSaleFee=0 "
+         "OutSourced_Units=0 OutSourced_Income=0 DesignPace=0.5 RebadgeSellPrice=-1 RebadgeBuyPrice=-1 "
+         "RebadgeBuyFromCompID=-1 RebadgeBuyInventory=-1 RebadgeContractGrantedID=-1 "
+         "RebadgeBuyerPartID=-1 RebadgeMovedThisMonth=0 ShareSource=-1 ModYear=0"},
+        {"CarInfo",
+         "Name(64) Trim(64) CarType(32) SubName(8) OutSourced_Units=0 OutSourced_Income=0 RoyalityComp=-1 "
+         "RoyalityPayment=0 RoyalityModel=-1 ForSaleFee=0 BaseName(64) MilContract=0 sold_all_time=0 "
+         "MonthlyWarrantyExpenses=0 isRaceCar=0 RebadgeSellPrice=-1 RebadgeBuyPrice=-1 "
+         "RebadgeBuyFromCompID=-1 RebadgeBuyInventory=-1 RebadgeContractGrantedID=-1 "
+         "RebadgeBuyerPartID=-1 RebadgeMovedThisMonth=0 ShareSource=-1 ParentCarID=-1 PeakAwardMonth=0 "
+         "HistoricalReportsProjectProfits=0 Review(2048)='' NewGenerationCreated=0"},
+        {"CarManufactor",
+         "Company_ID=-1 City_ID=-1 Factory_ID=0 Lines=0 Car_ID=0 Chassis_ID=0 Engine_ID=0 Gearbox_ID=0 "
+         "Manu_Req=-1 Current_Employees=0 Max_Employees=0 CurrentMonth_Build=0 MaxMonth_Build=0 "
+         "Last_YearBuild=0 Last_MonthBuild=0 Unit_Cost=0 Wages=0 Moral=0 Reserve=0 EngineContract=0 "
+         "ChassisContract=0 GearboxContract=0 ComponentContructionAmount=-1 ProductionLimit=-1 "
+         "PRODUCTION_DISCOUNT=0"},
+        {"CarDistro",
+         "Company_ID=-1 City_ID=-1 Branch_ID=0 Car_ID=0 Car_Name(16) Car_Trim(10) CarType(16) SellPrice=0 "
+         "Staff_Levels=0 Wages=0 Moral=0 Transport_Cost=0 Transport_LASTTURN_Cost=0 Possible_Sales=0 "
+         "DistrictLock=0 DistrictName(128) DistrictCityList(4096) Import_Taxes=0 RecycledSales=0"},
+        {"CarTypes",
+         "CarType(16) About(1024) Picture(512)"},
+        {"ChassisFrameComponents",
+         "Type(32) Name(64) Picture(128) About(2048) aiPopFuel=0.01 aiPopFuelChange=0.0 "
+         "aiPopPerformance=0.01 aiPopPerformanceChange=0.0 aiPopLuxury=0.01 aiPopLuxuryChange=0.0 "
+         "aiPopCosts=0.01 aiPopCostsChange=0.0 popindex=0.5 popindexChange=0.0 playerUnlocked=0"},
+        {"SuspensionComponents",
+         "Type(32) Name(64) Picture(128) About(2048) aiPopFuel=0.01 aiPopFuelChange=0.0 "
+         "aiPopPerformance=0.01 aiPopPerformanceChange=0.0 aiPopLuxury=0.01 aiPopLuxuryChange=0.0 "
+         "aiPopCosts=0.01 aiPopCostsChange=0.0 popindex=0.5 popindexChange=0.0 playerUnlocked=0"},
+        {"DrivetrainComponents",
+         "Type(32) Name(64) Picture(128) About(2048) EngineWidthMod=1 EngineLengthMod=1 aiPopFuel=0.01 "
+         "aiPopFuelChange=0.0 aiPopPerformance=0.01 aiPopPerformanceChange=0.0 aiPopLuxury=0.01 "
+         "aiPopLuxuryChange=0.0 aiPopCosts=0.01 aiPopCostsChange=0.0 popindex=0.5 popindexChange=0.0 "
+         "playerUnlocked=0"},
+        {"LayoutComponents",
+         "Type(32) Name(64) Picture(128) About(2048) Engine_PossibleCyl(1024) Engine_PossibleFuel(1024) "
+         "Engine_PossibleInduction(1024) DisplacementUseage=0 CylinderLengthArrangment=0 Weight=1 "
+         "aiPopFuel=0.01 aiPopFuelChange=0.0 aiPopPerformance=0.01 aiPopPerformanceChange=0.0 "
+         "aiPopLuxury=0.01 aiPopLuxuryChange=0.0 aiPopCosts=0.01 aiPopCostsChange=0.0 popindex=0.5 "
+         "popindexChange=0.0 Turbine=0 playerUnlocked=0"},
+        {"CylinderComponents",
+         "Type(32) Name(64) Picture(128) About(2048) aiPopFuel=0.01 aiPopFuelChange=0.0 "
+         "aiPopPerformance=0.01 aiPopPerformanceChange=0.0 aiPopLuxury=0.01 aiPopLuxuryChange=0.0 "
+         "aiPopCosts=0.01 aiPopCostsChange=0.0 popindex=0.5 popindexChange=0.0 playerUnlocked=0"},
+        {"FuelComponents",
+         "Type(32) Name(64) Picture(128) About(2048) aiPopFuel=0.01 aiPopFuelChange=0.0 "
+         "aiPopPerformance=0.01 aiPopPerformanceChange=0.0 aiPopLuxury=0.01 aiPopLuxuryChange=0.0 "
+         "aiPopCosts=0.01 aiPopCostsChange=0.0 popindex=0.01 popindexChange=0.0 playerUnlocked=0 "
+         "PopLink=-1"},
+        {"ValveComponents",
+         "Type(32) Name(64) Picture(128) About(2048) aiPopFuel=0.01 aiPopFuelChange=0.0 "
+         "aiPopPerformance=0.01 aiPopPerformanceChange=0.0 aiPopLuxury=0.01 aiPopLuxuryChange=0.0 "
+         "aiPopCosts=0.01 aiPopCostsChange=0.0 popindex=0.5 popindexChange=0.0 playerUnlocked=0"},
+        {"InductionComponents",
+         "Type(32) Name(64) Picture(128) About(2048) aiPopFuel=0.01 aiPopFuelChange=0.0 "
+         "aiPopPerformance=0.01 aiPopPerformanceChange=0.0 aiPopLuxury=0.01 aiPopLuxuryChange=0.0 "
+         "aiPopCosts=0.01 aiPopCostsChange=0.0 popindex=0.5 popindexChange=0.0 playerUnlocked=0"},
+        {"GearboxComponents",
+         "Type(32) Name(64) Picture(128) About(2048) GearboxShift(32) Gearbox_PossibleGears(128) "
+         "Gearbox_Possibleaddons(1024) aiPopFuel=0.01 aiPopFuelChange=0.0 aiPopPerformance=0.01 "
+         "aiPopPerformanceChange=0.0 aiPopLuxury=0.01 aiPopLuxuryChange=0.0 aiPopCosts=0.01 "
+         "aiPopCostsChange=0.0 popindex=0.5 popindexChange=0.0 playerUnlocked=0"},
+        {"GearsComponents",
+         "Type(32) Name(64) Picture(128) About(2048) aiPopFuel=0.01 aiPopFuelChange=0.0 "
+         "aiPopPerformance=0.01 aiPopPerformanceChange=0.0 aiPopLuxury=0.01 aiPopLuxuryChange=0.0 "
+         "aiPopCosts=0.01 aiPopCostsChange=0.0 popindex=0.5 popindexChange=0.0 playerUnlocked=0"},
+        {"AddonsComponents",
+         "Type(32) Name(64) Picture(128) About(2048)"},
+        {"CarModels",
+         "Type(32) Name(64) Model(64) Passengers=1"},
+        {"AccessoryModels",
+         "Type(32) Name(64) Model(64) Image(64) Width=10 Height=10 AutoMirror=1 AutoPaint=1"},
+        {"SavedCars",
+         "Mesh(128) Material(128) AnimationWeights(262144)"},
+        {"CompExpBreakdown",
+         "CostType(16)"},
+        {"MiscExpenditures",
+         "CostType(16)"},
+        {"Marketing",
+         "NewspaperBudget=0 BillboardsBudget=0 MagsBudget=0 SportsBudget=0 EventsBudget=0 RadioBudget=0 "
+         "TVBudget=0 InternetBudget=0 MiscBudget=0 Employees=0 MaxEmployes=3 Wages=10 "
+         "NewspaperEfficency=0 BillboardsEfficency=0 MagsEfficency=0 SportsEfficency=0 EventsEfficency=0 "
+         "RadioEfficency=0 TVEfficency=0 InternetEfficency=0 MiscEfficency=0 NewspapersPercentage=0 "
+         "BillboardsPercentage=0 MagsPercentage=0 SportsPercentage=0 EventsPercentage=0 RadioPercentage=0 "
+         "TVPercentage=0 InternetPercentage=0 MiscPercentage=0 Lock=0"},
+        {"ReserveStorage",
+         "CompanyID=-1 CarID=0 CityID=0 Amount=0"},
+        {"Strike",
+         ""},
+        {"BenefitsAgreement",
+         "factoryDC=0 factoryDB=0 factoryStatus=0 branchDC=0 branchDB=0 branchStatus=0 researchDC=0 "
+         "researchDB=0 researchStatus=0 marketingDC=0 marketingDB=0 marketingStatus=0 adminDC=0 adminDB=0 "
+         "adminStatus=0"},
+        {"AIData",
+         "StateI(64)='Empty' StateII(64)='Empty' siVariableData(1024) siiVariableData(1024)"},
+        {"MonthlyFiscalsBreakdown",
+         "CostOfWarranties=0 Interest_Income=0"},
+        {"MonthlyAutoBreakdown",
+         ""},
+        {"MonthlyAutoBreakdownForCityCharts",
+         ""},
+        {"YearlyFiscalsBreakdown",
+         "CostOfWarranties=0 SoldAssets=0"},
+        {"YearlyAutoBreakdown",
+         ""},
+        {"UsedVehicleLists",
+         "CarType(64)"},
+        {"UsedVehicleSoldThisMonth",
+         "CarType(64) Units=0"},
+        {"StockHistory",
+         "PERatio=-1 Divdend=0 Split=0"},
+        {"StockOwnership",
+         "DividendIncome=0"},
+        {"HistoricalReportPlayerSales",
+         "VehiclesSoldAtBranch=1 Costs_ImportTax=0"},
+        {"HistoricalReportPlayerProduction",
+         ""},
+        {"HistoricalReportPlayerRacing",
+         ""},
+        {"HistoricalReportPlayerMarketing",
+         ""},
+        {"EmployeeBenefitsMonthly",
+         ""},
+        {"EmployeeBenefitsYear",
+         ""},
+        {"Loans",
+         "LOANS=0 LOANMTHPAYMENT=0 BANKNAME(64)=''"},
+        {"Bonds",
+         "BONDS=0 COUPONPAYOUT=0"},
+        {"Notepad",
+         "Headline(256) Body(2048)"},
+        {"Memos",
+         "Headline(256) Body(2048) AchievementText(2048)"},
+        {"Reviews",
+         "Type(32) Review(1024) VehicleType(64)"},
+        {"Racing",
+         "Name(64) Type(64) CarType(64) Country(64) Image(64) Trophy(64) SuppliedChassisID=-1 "
+         "SuppliedChassisContractReqID=-1 SuppliedChassisGrantedID=-1 SuppliedChassisYearEnd=-1 "
+         "SuppliedGearboxID=-1 SuppliedGearboxContractReqID=-1 SuppliedGearboxGrantedID=-1 "
+         "SuppliedGearboxYearEnd=-1 CylinderRestrictions(64)='-1' FuelRestrictions(64)='-1' "
+         "InductionRestrictions(64)='-1'"},
+        {"RacingBudget",
+         "SeriesFundMod=1 CarID=0 EngineID=0 LockBudget=0 DriverFocus=0.5 TeamFocus=0.5 WinFocus=0.5 "
+         "TeamGrowFocus=0.5 TeamSizeFocus=0.5 InteractionType=0 Marque(80)=' ' TeamName(80)=' ' "
+         "SignedTeams=1 TeamXP=0 Income=0 StartMonth=0 DeathMonth=13 NonManuCompany=0 NMCContractHold=0 "
+         "NMCEngineContractRequestID=-1 NMCEngineContractGrantedID=-1 NMCCarContractRequestID=-1 "
+         "NMCCarContractGrantedID=-1 NMCContractReplaceYear=0"},
+        {"RacingHistory",
+         "Marque(80) TeamName(80) CarID=-1 EngineID=-1"},
+        {"RacingChamps",
+         "Marque(80) TeamName(80) CarID=-1 EngineID=-1"},
+        {"ReportsEnabler",
+         "Name(256) FileName(256)"},
+        {"AINews",
+         "Company(128) News(1028)"},
+        {"DelayedActions",
+         "Action(2048) MemoHeader(512) MemoBody(2048) NewsHeader(512) NewsBody(2048) NewsImage(512) "
+         "OtherInfo(512) Costs=0 MonthlyCosts=0"},
+        {"Researching",
+         ""},
+        {"ContractRequests",
+         "Catagory(32) ProjectName(60) CustomerName(60) CountryLimit(60) CountryLimitName(64)=' ' "
+         "VehicleType=-1 HP=-1 EngineWidth=-1 EngineLength=-1 EngineWeight=-1 EngineMPG=-1 Torque=-1 "
+         "FuelLimits(64)='0' LayoutLimit(64)='0' CylinderLimit(64)='0' InductionLimit(64)='0' "
+         "vehicleLatG=-1 vehicleTopSpeed=-1 vehicleWeight=-1 CargoReq=-1 chassisMinLength=-1 "
+         "chassisMaxLength=-1 chassisMinWidth=-1 chassisMaxWidth=-1 chassisWeight=-1 "
+         "gearboxMinTorqueLimit=-1 gearboxWeight=-1 gearboxTypeLimit(64)='0' gearboxGearsLimit(64)='0' "
+         "About(1024) ContractsForRacing=0"},
+        {"ContractBids",
+         "ProjectName(60) CustomerName(60) UnitName(60)"},
+        {"ContractsGranted",
+         "CompID=-1 ProjectID=0 ProjectName(60) CustomerName(60) UnitID=-1 RequestType=-1 UnitPrice=-1 "
+         "UnitsMovedMonth=-1 UnitsMovedTotal=-1 UnitsNeeded=-1 UnitsSoldThisMonth=0 FailureFlags=-1 "
+         "Active=-1 Penalty=-1 CurrentFlags=0 UnitsNeededPerMonth=0 ContractPullCityID=-1 NoRenewl=0"},
+        {"ContractCustomers",
+         "Catagory(32) Name(64) WeightMOD=-1 FuelMOD=0 HPMOD=-1 WidthMOD=-1 LengthMOD=-1 TorqueMOD=-1 "
+         "fuelTypeLimit(32)='0' layoutTypeLimit(32)='0' cylinderTypeLimit(32)='0' cargoSpecModifier=-1 "
+         "latgModifier=-1 topSpeedModifier=-1 vehicleTypeLimit(32)='-1' chassisMinLengthMOD=-1 "
+         "chassisMaxLengthMOD=-1 chassisMinWidthMOD=-1 chassisMaxWidthMOD=-1 gearboxTypeLimit(32)='0' "
+         "gearboxGearsLimit(32)='-1' EngineSize=1.0 UnitNumber=1 UnitPrice=1"},
+        {"YearAwards",
+         "Catagory(128) CarName(128)"},
+        {"ActionChoices",
+         "ChoiceOneHead(128) ChoiceOneDesc(2048) ChoiceTwoHead(128) ChoiceTwoDesc(2048) "
+         "ChoiceThreeHead(128) ChoiceThreeDesc(2048) ChoiceFourHead(128) ChoiceFourDesc(2048) "
+         "ActionDesc(2048)"},
+        {"ActionResults",
+         "ActionDesc(2048) ResultsDesc(2048)"},
+        {"CustomDistricts",
+         "Name(256) Cities(2048)"},
+        {"PlayerActions",
+         "RecentReport(256) HistoricalReport(1024) PIcture(256)"},
+        {"CitiesInfo",
+         "City_NAME(64) City_COUNTRY(64) City_FLAG(64) City_PICTURE(64) PopGrowthBonus=0 EcoGrowthBonus=0 "
+         "City_BuyerRate=1 City_BuyerRate_Growth=0"},
+        {"CompanyList",
+         "COMPANY_NAME(64) ACTIVE=0 OWNER_ID=0 HQ_ID=0 DEATH=0 LOGO(64) FUNDS_ONHAND=0 LOC_BALANCE=0 "
+         "LOC_MAX=0 LOC_RATE=0 LOC_PAYMENT=0 LOC_MIN_PAYMENT=0 BONDAMOUNT=0 BONDPAYMENT=0 "
+         "YEARLY_DEBT_AMOUNT=0 EQUITY=0 CREDIT=0 LOANS=0 LOANMTHPAYMENT=0 DEALERSHIPS_TOTAL=0 "
+         "DEALERSHIPS_LASTYEAR=0 LOBBYING_SAVINGS=0 COST_LOBBYING=0 COST_LASTTURN_LOBBYING=0 "
+         "COST_MANAGEMENT=0 COST_LASTTURN_MANAGEMENT=0 COST_TOTAL_MANUFACTORING=0 "
+         "COST_YTD_MANUFACTORING=0 COST_TURN_MANFACTORING=0 COST_LASTTURN_MANUFACTORING=0 "
+         "COST_CONSTRUCTION=0 COST_CONSTRUCTION_LASTTURN=0 COST_CONSTRUCTION_YTD=0 "
+         "COST_CONSTRUCTION_LASTYEAR=0 COST_TOTAL_RND=0 COST_YTD_RND=0 COST_TURN_RND=0 "
+         "COST_LASTTURN_RND=0 COST_TOTAL_TRANSPORT=0 COST_LASTYEAR_TRANSPORT=0 COST_TURN_TRANSPORT=0 "
+         "COST_LASTTURN_TRANSPORT=0 COST_TOTAL_ADMIN=0 COST_YTD_ADMIN=0 COST_TURN_ADMIN=0 "
+         "COST_LASTTURN_ADMIN=0 COST_TOTAL_MARKETING=0 COST_YTD_MARKETING=0 COST_TURN_MARKETING=0 "
+         "COST_LASTTURN_MARKETING=0 COST_TOTAL_EMPLOYEE=0 COST_LASTYEAR_EMPLOYEE=0 COST_TURN_EMPLOYEE=0 "
+         "COST_LASTTURN_EMPLOYEE=0 COST_MARKETING_EMPLOYEE=0 COST_ENGINEER_EMPLOYEE=0 "
+         "COST_BRANCH_EMPLOYEE=0 COST_ADMIN_EMPLOYEE=0 COST_MANU_EMPLOYEE=0 COST_TOTAL_RACING=0 "
+         "COST_LASTYEAR_RACING=0 COST_TURN_RACING=0 COST_LASTTURN_RACING=0 COST_TOTAL_YTD=0 "
+         "COST_STORAGE=0 COST_OUTSOURCEDUNITS=0 COST_TOTAL_LASTYEAR=0 COST_TOTAL_TURN=0 "
+         "COST_TOTAL_LASTTURN=0 COST_DIVIDEND_PAYOUT=0 COST_TURN_COMPONENT_MANUFACTURING=0 "
+         "COST_MANUFACTURING_LINES_FOR_REPORTS=0 INCOME_TURN=0 INCOME_LASTTURN=0 INCOME_YTD=0 "
+         "INCOME_LASTYEAR=0 INCOME_INTEREST=0 INCOME_SOLDASS=0 INCOME_LASTSOLDASS=0 INCOME_CHASSIS=0 "
+         "INCOME_ENGINE=0 INCOME_GEARBOX=0 INCOME_DESIGN=0 INCOME_STOCKSALES=0 INCOME_LTSTOCKSALES=0 "
+         "INCOME_MILCONTRACTS=0 INCOME_CIVCONTRACTS=0 INCOME_MERCHANDISE=0 INCOME_RACING=0 "
+         "INCOME_DIVIDENDS=0 IncomeSoldAssetsAndStocksYTD=0 STOCKS_AVALIABLE=0 STOCKS_ISSUED=0 "
+         "STOCKS_SELFOWNED=0 STOCKS_PRICE=0 STOCK_IPO_TIMER=0 STOCK_INSTITUTIONAL_SHARES=0 "
+         "BOARD_MORAL=100 DIVIDEND_PERCENTAGE=0 DIVIDEND_AMOUNT=0 DIVIDEND_LOCK=0 FLAGS=0 TAXES=0 "
+         "TAXES_YTD=0 TAX_PAYMENT=0 LAST_TAX_PAYMENT=0 IMPORT_TAX=0 LAST_IMPORT_TAX=0 YTD_TAXES_PAID=0 "
+         "YTD_TAXES_OWED=0 ADMIN_EMPS=0 ADMIN_WAGES=0 ADMIN_MORAL=0 AUTO_WAGE_MARGIN=1 "
+         "MonthlyPartsIncome=0 YearlyPartsIncome=0 MonthlyWarrantyExpenses=0 YearlyWarrantyExpenses=0 "
+         "FactoryBenefitsPercent=0 BranchBenefitsPercent=0 EngineeringBenefitsPercent=0 "
+         "MarketingBenefitsPercent=0 AdminBenefitsPercent=0 COST_LASTYEAR_DCBENEFITS=0 "
+         "COST_YTD_DCBENEFITS=0 COST_TURN_DCBENEFITS=0 COST_LASTTURN_DCBENEFITS=0 PENSION_FUNDS=0 "
+         "PENSION_LIABILITIES=0 PENSION_PAYOUT=0 PENSION_UNFUNDED=0 LastTurn_CollectedPensionFees=0 "
+         "FactoryPENSIONAmount=0 BranchPENSIONAmount=0 EngineeringPENSIONAmount=0 "
+         "MarketingPENSIONAmount=0 AdminPENSIONAmount=0 FactoryPENSIONFees=0 BranchPENSIONFees=0 "
+         "EngineeringPENSIONFees=0 MarketingPENSIONFees=0 AdminPENSIONFees=0 FurloughedEmployees=0 "
+         "COST_Misc_Turn=0 EFFECT_COST_LOBBYING=0 BankruptingAction=0 APRegionRestricted=0 "
+         "COST_FURLOUGHED_EMPLOYEE=0 COST_PURCHASED_ASSETS=0 COST_LT_PURCHASED_ASSETS=0 "
+         "NOTIFY_PLAYER_OF_STOCK_AVALIBLE=0"},
+
+    };
+    for (const auto& t : tables)
+        EXPECT_EQ(value(std::string("SELECT group_concat(name || CASE WHEN type LIKE 'VARCHAR(%' THEN substr(type, 8) "
+                                    "ELSE '' END || IFNULL('=' || dflt_value, ''), ' ') FROM (SELECT * FROM "
+                                    "pragma_table_info('") +
+                        t.table + "') WHERE dflt_value IS NOT NULL OR type LIKE 'VARCHAR(%' ORDER BY cid)"),
+                  t.columns)
+            << t.table;
+}
+
 TEST_F(NewGame, StartFundsFollowDifficultyAndEra) {
     struct Case {
         int year, difficulty;

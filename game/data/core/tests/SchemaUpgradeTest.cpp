@@ -71,6 +71,34 @@ TEST_F(SchemaUpgrade, RunsTheStepsOfTheSavesVersion) {
     }
 }
 
+// Each step runs for the versions below its own and not from it on. Six steps record the version they
+// upgraded from (below 12495, 12500002, 12500003, 12500004, 12500005 and 12500009); the step below 12500006
+// clears the player's districts when the save produces automatically (an offer's reach becomes 25000).
+TEST_F(SchemaUpgrade, EachStepRunsForTheVersionsBelowItsOwn) {
+    const struct {
+        int version;
+        int updatedFromRows;
+        const char* reach;
+    } rows[] = {{12494, 6, "25000"},    {12495, 5, "25000"},    {12500001, 5, "25000"}, {12500002, 4, "25000"},
+                {12500003, 3, "25000"}, {12500004, 2, "25000"}, {12500005, 1, "25000"}, {12500006, 1, "5001"},
+                {12500008, 1, "5001"},  {12500009, 0, "5001"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.version);
+        makeOldSave(row.version, false);
+        execOnFile(path, "DELETE FROM GameInfo WHERE GameInfo_Varible = 'AutoProduce';"
+                         "INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('AutoProduce', '1');"
+                         "INSERT INTO CarDistro (Index_ID, Company_ID, MaxDistance) VALUES (990, 0, 5001)");
+        newGameData();
+        std::string message;
+        ASSERT_EQ(gd->loadDB("Old.db", message), 0) << message;
+        EXPECT_EQ(value("SELECT COUNT(*) FROM GameInfo WHERE GameInfo_Varible = 'UpdatedFrom'"),
+                  std::to_string(row.updatedFromRows));
+        EXPECT_EQ(value("SELECT MaxDistance FROM CarDistro WHERE Index_ID = 990"), row.reach);
+        gd.reset();
+        std::remove(path.c_str());
+    }
+}
+
 // Saves from 12500011 to 125001104 get their manufacturing growth repaired: a growth below
 // 0.9 becomes 1.0, and where it was below 0.9 a manufacturing level below 1 becomes 30.
 TEST_F(SchemaUpgrade, ManufacturingGrowthIsRepairedOnlyForTheVersionsThatBrokeIt) {
@@ -83,13 +111,16 @@ TEST_F(SchemaUpgrade, ManufacturingGrowthIsRepairedOnlyForTheVersionsThatBrokeIt
         makeOldSave(row.version, false);
         execOnFile(path, "UPDATE CitiesInfo SET City_MNFGROWTH = 0.5, City_MNF = 0.5 WHERE City_ID = 1;"
                          "UPDATE CitiesInfo SET City_MNFGROWTH = 0.5, City_MNF = 5 WHERE City_ID = 2;"
-                         "UPDATE CitiesInfo SET City_MNFGROWTH = 0.95, City_MNF = 0.5 WHERE City_ID = 3;");
+                         "UPDATE CitiesInfo SET City_MNFGROWTH = 0.95, City_MNF = 0.5 WHERE City_ID = 3;"
+                         "INSERT INTO CitiesInfo (City_ID, City_NAME, City_MNFGROWTH, City_MNF) VALUES "
+                         "(4, 'Four', 0.9, 1), (5, 'Five', 0.89, 1);");
         newGameData();
         std::string message;
         ASSERT_EQ(gd->loadDB("Old.db", message), 0) << message;
-        const std::vector<std::string> repaired{"1.0 30.0", "1.0 5.0", "0.95 0.5"},
-            kept{"0.5 0.5", "0.5 5.0", "0.95 0.5"};
-        EXPECT_EQ(column("SELECT City_MNFGROWTH || ' ' || City_MNF FROM CitiesInfo ORDER BY City_ID"),
+        // Growth 0.9 is not below 0.9; a manufacturing level of exactly 1 is not below 1.
+        const std::vector<std::string> repaired{"1.0 30.0", "1.0 5.0", "0.95 0.5", "0.9 1.0", "1.0 1.0"},
+            kept{"0.5 0.5", "0.5 5.0", "0.95 0.5", "0.9 1.0", "0.89 1.0"};
+        EXPECT_EQ(column("SELECT City_MNFGROWTH || ' ' || City_MNF FROM CitiesInfo WHERE City_ID <= 5 ORDER BY City_ID"),
                   row.repaired ? repaired : kept);
         gd.reset();
         std::remove(path.c_str());

@@ -152,7 +152,7 @@ TEST_F(ActionMemos, ALostLawsuitFallsDueOnItsOwnCompanyAndIsDoneOnlyWithItsOutco
               "45.0/36.0/27.0/18.0");
     EXPECT_EQ(value("SELECT IMAGE_GLOBAL_GENERAL FROM CompanyList WHERE ID = 0"), "50.0");
     EXPECT_EQ(gd->unMarkedExpenses, 0) << "the player's month is not charged";
-    EXPECT_EQ(value("SELECT CompanyID FROM Memos"), "1");
+    EXPECT_EQ(value("SELECT CompanyID || '|' || Type || '|' || Priority FROM Memos"), "1|3|3");
     EXPECT_EQ(value("SELECT Active FROM ActionResults WHERE IndexID = 1"), "0");
     // The broken row is rolled back whole and stays due; its news is dropped too.
     EXPECT_EQ(value("SELECT Active FROM ActionResults WHERE IndexID = 2"), "1");
@@ -198,6 +198,11 @@ TEST_F(ActionMemos, DefectOutcomesCutTheCompanyAndItsVehicles) {
                   c.images) << c.choice << c.seven;
         EXPECT_EQ(value("SELECT ROUND(IMAGE_WORK, 4) FROM CompanyList WHERE ID = 0"), c.work) << c.choice;
         EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), std::to_string(c.memos)) << c.choice;
+        EXPECT_EQ(value("SELECT Type || '|' || Priority FROM Memos WHERE Body = 'done'"), "3|3") << c.choice;
+        // Kept quiet and no defect found: the second memo says so at priority 2.
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(Type || '|' || Priority), '') FROM Memos WHERE Body <> 'done'"),
+                  c.memos == 2 ? "3|2" : "")
+            << c.choice;
         EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices WHERE Type = 1000"), std::to_string(c.lawsuits));
         EXPECT_EQ(value("SELECT Active FROM ActionResults"), "0");
     }
@@ -305,6 +310,9 @@ TEST_F(ActionMemos, StaffAndLobbyingChoicesActOnThePlayer) {
     EXPECT_EQ(value("SELECT Moral FROM CarManufactor"), "100");
     gd->setActionMemo(memoOf(2, 1007, ""), 1041);  // end the marketing talks
     EXPECT_EQ(value("SELECT marketingStatus FROM BenefitsAgreement"), "0");
+    sql("UPDATE BenefitsAgreement SET adminStatus = 1");
+    gd->setActionMemo(memoOf(52, 1008, ""), 1044);  // end the administration's talks, the last division
+    EXPECT_EQ(value("SELECT adminStatus FROM BenefitsAgreement"), "0");
     // Accepting a division's demand grants that division's alone: the marketing staff (the fourth division's
     // first choice), and the administration (the last), whose morale is restored too.
     struct Grant {
@@ -344,12 +352,17 @@ TEST_F(ActionMemos, StaffAndLobbyingChoicesActOnThePlayer) {
     EXPECT_EQ(column("SELECT Current_Employees || '/' || Moral FROM CarManufactor ORDER BY Index_ID"),
               (std::vector<std::string>{"0/80", "10/40"}));
     EXPECT_EQ(value("SELECT RestoreMoral || '/' || APMorale FROM FactoryInfo"), "80/80");
+    // A factory already at 80 to restore still has its morale brought down to 80.
+    sql("UPDATE FactoryInfo SET RestoreMoral = 80, APMorale = 90");
+    sql("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (6, 8, 0, 0, 1, 99, 1)");
+    gd->setActionMemo(memoOf(53, 1009, "6"), 1046);
+    EXPECT_EQ(value("SELECT RestoreMoral || '/' || APMorale FROM FactoryInfo"), "80/80");
 
     sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 40, COST_LOBBYING = 900");
     gd->setActionMemo(memoOf(6, 9500, ""), 1650);  // stop lobbying: 40 x 1.05
     EXPECT_EQ(value("SELECT ROUND(IMAGE_GLOBAL_GENERAL, 4) || '/' || COST_LOBBYING FROM CompanyList WHERE ID = 0"),
               "42.0/0");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionResults"), "7");  // one row per answered memo
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionResults"), "9");  // one row per answered memo
 }
 
 // Dismissing strikers of any other kind: the striking unit (id 51, or the marketing office of city 1)
@@ -574,19 +587,22 @@ TEST_F(ActionMemos, TheBoardsHigherDividendIsPaidAgainstThisMonthsEarnings) {
         const char* what;
         const char* eps;  // this month's earnings per share, or "" for no row
         const char* result;  // DIVIDEND_AMOUNT|DIVIDEND_PERCENTAGE|BOARD_MORAL
+        int monthsBack = 0;  // of the earnings row
     } cases[] = {
         {"earnings of 2.00 a share: 0.75 / 2", "2.0", "0.75|0.375|75.0"},
         {"no earnings row: counted as 1.00", "", "0.75|0.75|75.0"},
         {"a loss: the whole dividend is paid out", "-1.0", "0.75|1.0|75.0"},
+        {"last month's earnings do not count: 1.00", "2.0", "0.75|0.75|75.0", 1},
     };
     int id = 300;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         sql("DELETE FROM StockHistory");
         sql("UPDATE CompanyList SET DIVIDEND_AMOUNT = 0.5, DIVIDEND_PERCENTAGE = 0, BOARD_MORAL = 50 WHERE ID = 0");
+        const int m = year * 12 + month - c.monthsBack;
         if (*c.eps)
             gd->run("INSERT INTO StockHistory (CompanyID, Year, Turn, Eps) VALUES (0, ?, ?, ?)",
-                    {year, month, std::stod(c.eps)});
+                    {(m - 1) / 12, (m - 1) % 12 + 1, std::stod(c.eps)});
         ActionChoiceRecord memo;
         memo.IndexID = ++id;
         memo.Type = 1002;

@@ -3,6 +3,7 @@
 // company events and the decisions put to the player.
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <tuple>
 
 #include "core/RandomGenerator.h"
@@ -41,6 +42,49 @@ protected:
             out += value(q) + "\n";
         for (const auto& n : gd->monthNews) out += n.headline + n.body + n.image + "\n";
         return out;
+    }
+    // The first seed from `from` on whose month draws popularity event `number` (7 + a draw of 0..5; events 9
+    // and 11 also draw their table, 0 for the chassis frames).
+    static std::uint32_t popularitySeed(std::uint32_t number, std::uint32_t from = 1) {
+        for (std::uint32_t seed = from;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if (7 + probe.nextIntUpTo(5) != number) continue;
+            if ((number != 9 && number != 11) || probe.nextIntUpTo(10) == 0) return seed;
+        }
+    }
+    // The step d that the event moves its one qualifying row by, replayed from the seed.
+    static double popularityStep(std::uint32_t seed, std::uint32_t number) {
+        RandomGenerator twin;
+        twin.seed(seed);
+        twin.nextIntUpTo(5);
+        if (number == 9 || number == 11) twin.nextIntUpTo(10);
+        twin.nextIntUpTo(0);  // the one row that qualifies
+        return static_cast<float>(twin.nextRealExclusive(0.025));
+    }
+    // The first seed whose vehicle lawsuit draws the one vehicle and then the given kind, and a twin of the
+    // game's generator seeded alike and standing after those two draws.
+    static std::uint32_t lawsuitSeed(int kind) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            probe.nextIntUpTo(0);
+            if (static_cast<int>(probe.nextIntUpTo(4)) == kind) return seed;
+        }
+    }
+    static RandomGenerator afterLawsuitKind(std::uint32_t seed) {
+        RandomGenerator twin;
+        twin.seed(seed);
+        twin.nextIntUpTo(0);
+        twin.nextIntUpTo(4);
+        return twin;
+    }
+    // The vehicle lawsuit event run once for each seed from 1 to n.
+    void sueForSeeds(std::uint32_t n) {
+        for (std::uint32_t seed = 1; seed <= n; ++seed) {
+            gd->random().seed(seed);
+            gd->randomCompanyEvent(33, 7, 1950);
+        }
     }
 };
 
@@ -100,35 +144,43 @@ TEST_F(RandomEvents, ADemandFallNeedsTheRegionAbove0008) {
 
 TEST_F(RandomEvents, BoomsAndBustsMoveEveryCityOfThePlace) {
     sql("UPDATE CitiesInfo SET City_GOVERN = 1, City_POPGROWTH = 1, City_ECOGROWTH = 1, City_MNFGROWTH = 1");
-    for (bool boom : {true, false}) {
-        sql("UPDATE CitiesInfo SET City_POPGROWTH = 1, City_ECOGROWTH = 1, City_MNFGROWTH = 1");
-        gd->monthNews.clear();
-        gd->random().seed(8);
-        RandomGenerator replay;
-        replay.seed(8);
-        // eco, pop and mnf: 0.0002 + 0.0004 x a draw each, then the country among Chad and Westland.
-        const double eco = static_cast<float>(0.0002 + 0.0004 * replay.nextRealExclusive(1.0));
-        const double pop = static_cast<float>(0.0002 + 0.0004 * replay.nextRealExclusive(1.0));
-        const double mnf = static_cast<float>(0.0002 + 0.0004 * replay.nextRealExclusive(1.0));
-        auto countries = column("SELECT DISTINCT City_COUNTRY FROM CitiesInfo ORDER BY City_COUNTRY");
-        const std::string country = countries[replay.nextIntUpTo(static_cast<std::uint32_t>(countries.size() - 1))];
-        gd->randomEventEconomicBoomsAndBusts(boom, true, 6, 1950);
-        const double sign = boom ? 1 : -1;
-        for (const std::string& c : countries) {
-            const double factor = c == country ? sign : 0;
-            for (db::Query q = gd->query("SELECT City_POPGROWTH, City_ECOGROWTH, City_MNFGROWTH FROM CitiesInfo "
-                                         "WHERE City_COUNTRY = ?",
-                                         {c});
-                 q.next();) {
-                EXPECT_NEAR(q.real(0), 1 + factor * pop, 1e-12) << c;
-                EXPECT_NEAR(q.real(1), 1 + factor * eco, 1e-12) << c;
-                EXPECT_NEAR(q.real(2), 1 + factor * mnf, 1e-12) << c;
+    // Several seeds, so that the first country of the list is drawn as well as the last.
+    std::set<std::string> drawn;
+    for (std::uint32_t seed : {8u, 9u, 10u, 11u, 12u, 13u}) {
+        for (bool boom : {true, false}) {
+            SCOPED_TRACE(seed);
+            sql("UPDATE CitiesInfo SET City_POPGROWTH = 1, City_ECOGROWTH = 1, City_MNFGROWTH = 1");
+            gd->monthNews.clear();
+            gd->random().seed(seed);
+            RandomGenerator replay;
+            replay.seed(seed);
+            // eco, pop and mnf: 0.0002 + 0.0004 x a draw each, then the country among Chad and Westland.
+            const double eco = static_cast<float>(0.0002 + 0.0004 * replay.nextRealExclusive(1.0));
+            const double pop = static_cast<float>(0.0002 + 0.0004 * replay.nextRealExclusive(1.0));
+            const double mnf = static_cast<float>(0.0002 + 0.0004 * replay.nextRealExclusive(1.0));
+            auto countries = column("SELECT DISTINCT City_COUNTRY FROM CitiesInfo ORDER BY City_COUNTRY");
+            const std::string country =
+                countries[replay.nextIntUpTo(static_cast<std::uint32_t>(countries.size() - 1))];
+            drawn.insert(country);
+            gd->randomEventEconomicBoomsAndBusts(boom, true, 6, 1950);
+            const double sign = boom ? 1 : -1;
+            for (const std::string& c : countries) {
+                const double factor = c == country ? sign : 0;
+                for (db::Query q = gd->query("SELECT City_POPGROWTH, City_ECOGROWTH, City_MNFGROWTH FROM CitiesInfo "
+                                             "WHERE City_COUNTRY = ?",
+                                             {c});
+                     q.next();) {
+                    EXPECT_NEAR(q.real(0), 1 + factor * pop, 1e-12) << c;
+                    EXPECT_NEAR(q.real(1), 1 + factor * eco, 1e-12) << c;
+                    EXPECT_NEAR(q.real(2), 1 + factor * mnf, 1e-12) << c;
+                }
             }
+            ASSERT_EQ(gd->monthNews.size(), 1u);
+            if (boom) EXPECT_EQ(gd->monthNews[0].body, "Boom in " + country);
+            EXPECT_EQ(gd->monthNews[0].image, boom ? "EconomicBoom.jpg" : "EconomicBust.jpg");
         }
-        ASSERT_EQ(gd->monthNews.size(), 1u);
-        if (boom) EXPECT_EQ(gd->monthNews[0].body, "Boom in " + country);
-        EXPECT_EQ(gd->monthNews[0].image, boom ? "EconomicBoom.jpg" : "EconomicBust.jpg");
     }
+    EXPECT_EQ(drawn.size(), 2u) << "both countries drawn";
 }
 
 // A region's boom or bust: the region is drawn first, then eco, pop and mnf at 0.0002 + 0.0003 x a draw each.
@@ -177,25 +229,90 @@ TEST_F(RandomEvents, PopularityEventsMoveOneComponentByASmallDraw) {
         SCOPED_TRACE(c.number);
         sql(std::string("UPDATE FuelComponents SET PopularityValues = ") + c.others);
         sql(std::string("UPDATE ") + c.table + " SET PopularityValues = 0.3 WHERE IndexID = " + c.id);
-        std::uint32_t seed = 1;
-        for (;; ++seed) {
-            RandomGenerator probe;
-            probe.seed(seed);
-            if (7 + probe.nextIntUpTo(5) != c.number) continue;
-            if (c.number != 9 || probe.nextIntUpTo(10) == 0) break;
-        }
-        RandomGenerator twin;
-        twin.seed(seed);
-        twin.nextIntUpTo(5);
-        if (c.number == 9) twin.nextIntUpTo(10);
-        twin.nextIntUpTo(0);  // the one row that qualifies
-        const double d = static_cast<float>(twin.nextRealExclusive(0.025));
+        const std::uint32_t seed = popularitySeed(c.number);
+        const double d = popularityStep(seed, c.number);
         gd->random().seed(seed);
         gd->generateRandomEvent(2);
         EXPECT_NEAR(std::stod(value(std::string("SELECT PopularityValues FROM ") + c.table + " WHERE IndexID = " + c.id)),
                     0.3 + c.sign * d, 1e-12);
         sql(std::string("UPDATE ") + c.table + " SET PopularityValues = " + (c.number == 9 ? "0.01" : "1") +
             " WHERE IndexID = " + c.id);
+    }
+}
+
+// The one row an event may move must lie inside its bounds: made before this year and not yet dead, and below
+// 0.5 for a fuel's gain (event 8) or a frame's rise of event 11, above 0.05 for a fuel's loss (10) or a frame's
+// rise of event 9. A row just inside each bound (by the sixth decimal a popularity is kept in) moves by d; one
+// on the bound stays where it is.
+TEST_F(RandomEvents, APopularityEventMovesOnlyARowInsideItsBounds) {
+    // Not row 0: with no row inside the bounds the event moves row 0, if it exists and meets the condition.
+    sql("INSERT INTO FuelComponents (IndexID, Name) VALUES (900, 'Test fuel')");
+    sql("INSERT INTO ChassisFrameComponents (IndexID, Name) VALUES (900, 'Test frame')");
+    sql("INSERT OR IGNORE INTO FuelComponents (IndexID, Name) VALUES (0, 'Fuel 0')");
+    sql("INSERT OR IGNORE INTO ChassisFrameComponents (IndexID, Name) VALUES (0, 'Frame 0')");
+    const std::string fuel = "900", frame = "900";
+    const int Y = gd->currentYear;
+    const struct {
+        std::uint32_t number;
+        double popularity;
+        int born, death;  // relative to the current year
+        bool moves;
+    } rows[] = {{8, 0.499999, -1, 1, true}, {8, 0.5, -1, 1, false}, {10, 0.050001, -1, 1, true},
+                {10, 0.05, -1, 1, false},   {9, 0.050001, -1, 1, true}, {9, 0.05, -1, 1, false},
+                {8, 0.3, 0, 1, false},   {8, 0.3, -1, 0, false},
+                {9, 0.3, 0, 1, false},   {9, 0.3, -1, 0, false},  {10, 0.3, 0, 1, false},  {10, 0.3, -1, 0, false},
+                {11, 0.499999, -1, 1, true}, {11, 0.5, -1, 1, false}, {11, 0.3, 0, 1, false}, {11, 0.3, -1, 0, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.number) + " at " + std::to_string(row.popularity) + " born " +
+                     std::to_string(row.born) + " dies " + std::to_string(row.death));
+        const bool isFuel = row.number == 8 || row.number == 10;
+        const std::string table = isFuel ? "FuelComponents" : "ChassisFrameComponents";
+        const std::string id = isFuel ? fuel : frame;
+        // Every other row lies outside the event's condition.
+        sql("UPDATE FuelComponents SET Year = 1900, Death = 3000, PopularityValues = " +
+            std::string(row.number == 8 ? "1" : "0.01"));
+        sql("UPDATE ChassisFrameComponents SET Year = 1900, Death = 3000, PopularityValues = " +
+            std::string(row.number == 11 ? "1" : "0.01"));
+        char popularity[32];
+        std::snprintf(popularity, sizeof popularity, "%.6f", row.popularity);
+        sql("UPDATE " + table + " SET PopularityValues = " + popularity + ", Year = " + std::to_string(Y + row.born) +
+            ", Death = " + std::to_string(Y + row.death) + " WHERE IndexID = " + id);
+        // With no row inside the bounds the event falls to row 0; one on the bound there stays too.
+        const bool onBound = !row.moves && row.born == -1 && row.death == 1;
+        if (onBound) sql("UPDATE " + table + " SET PopularityValues = " + popularity + " WHERE IndexID = 0");
+        const std::uint32_t seed = popularitySeed(row.number);
+        const double d = popularityStep(seed, row.number);
+        gd->random().seed(seed);
+        gd->generateRandomEvent(2);
+        const double expected = row.popularity + (row.moves ? (row.number == 10 ? -d : d) : 0.0);
+        EXPECT_NEAR(std::stod(value("SELECT PopularityValues FROM " + table + " WHERE IndexID = " + id)), expected,
+                    1e-12);
+        if (onBound)
+            EXPECT_NEAR(std::stod(value("SELECT PopularityValues FROM " + table + " WHERE IndexID = 0")), row.popularity,
+                        1e-12);
+    }
+}
+
+// A row on the bound is not even drawn among the candidates: beside one fuel inside the bound (row 900) a
+// second one on it (901: 0.5 for a gain, 0.05 for a loss) leaves the draw to the one, so it moves by d each time.
+TEST_F(RandomEvents, APopularityEventDrawsOnlyAmongRowsInsideItsBounds) {
+    sql("INSERT INTO FuelComponents (IndexID, Name) VALUES (900, 'Inside'), (901, 'On the bound')");
+    for (auto [number, inside, bound] : {std::tuple{8u, "0.499999", "0.5"}, {10u, "0.050001", "0.05"}}) {
+        for (std::uint32_t found = 0, seed = popularitySeed(number); found < 4;
+             ++found, seed = popularitySeed(number, seed + 1)) {
+            SCOPED_TRACE(std::to_string(number) + " seed " + std::to_string(seed));
+            sql("UPDATE FuelComponents SET Year = 1900, Death = 3000, PopularityValues = " +
+                std::string(number == 8 ? "1" : "0.01"));
+            sql(std::string("UPDATE FuelComponents SET PopularityValues = ") + inside + " WHERE IndexID = 900");
+            sql(std::string("UPDATE FuelComponents SET PopularityValues = ") + bound + " WHERE IndexID = 901");
+            const double d = popularityStep(seed, number);
+            gd->random().seed(seed);
+            gd->generateRandomEvent(2);
+            EXPECT_NEAR(std::stod(value("SELECT PopularityValues FROM FuelComponents WHERE IndexID = 900")),
+                        std::stod(inside) + (number == 8 ? d : -d), 1e-12);
+            EXPECT_NEAR(std::stod(value("SELECT PopularityValues FROM FuelComponents WHERE IndexID = 901")),
+                        std::stod(bound), 1e-12);
+        }
     }
 }
 
@@ -257,6 +374,8 @@ TEST_F(RandomEvents, CompanyEventsHitTheirCompany) {
     sql("UPDATE CompanyList SET IMAGE_WORK = 99.5, IMAGE_QUALITY = 0.5 WHERE ID = 0");
     gd->randomEventPress(true, 7, 1950);
     EXPECT_EQ(value("SELECT IMAGE_WORK FROM CompanyList WHERE ID = 0"), "100.0");
+    EXPECT_EQ(value("SELECT Type || '|' || Priority FROM Memos ORDER BY indexID DESC LIMIT 1"), "6|2")
+        << "the player's press memo";
     gd->randomEventPress(false, 7, 1950);
     EXPECT_EQ(value("SELECT IMAGE_QUALITY FROM CompanyList WHERE ID = 0"), "0.0");
     // ... each of the three images.
@@ -273,6 +392,40 @@ TEST_F(RandomEvents, CompanyEventsHitTheirCompany) {
     gd->currentYear = 1895;
     gd->randomCompanyEvent(23, 7, 1950);
     EXPECT_EQ(value("SELECT Current_Dealer FROM BranchInfo"), "5");
+}
+
+// Event 21 raises the factory maxima of one company in play by n = 1 to 5: with the rivals all marques
+// (ACTIVE 0) it is the player's every time; so is event 22's cut of the unit costs.
+TEST_F(RandomEvents, BetterFactoriesGoOnlyToACompanyInPlay) {
+    sql("UPDATE CompanyList SET ACTIVE = 0 WHERE ID <> 0");
+    sql("UPDATE CompanyList SET ACTIVE = 1 WHERE ID = 0");
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Max_OverallVAL) VALUES (1, 0, 1, 50)");
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        sql("UPDATE FactoryInfo SET Max_OverallVAL = 50");
+        RandomGenerator twin;
+        twin.seed(seed);
+        twin.nextIntUpTo(0);  // the one company
+        const long long n = twin.nextIntUpTo(4) + 1;
+        gd->random().seed(seed);
+        gd->randomCompanyEvent(21, 7, 1950);
+        EXPECT_EQ(value("SELECT CAST(Max_OverallVAL AS INTEGER) FROM FactoryInfo WHERE Factory_ID = 1"),
+                  std::to_string(50 + n))
+            << seed;
+    }
+    // Event 22, cheaper production, likewise: the player's unit cost is cut by (1 - (0.005 + r(0.01))) each time.
+    car(40, 0, 50, 100000);
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        sql("UPDATE CarInfo SET unitcost = 100000 WHERE Car_ID = 40");
+        RandomGenerator twin;
+        twin.seed(seed);
+        twin.nextIntUpTo(0);  // the one company
+        const double f = static_cast<float>(1.0 - (0.005 + twin.nextRealExclusive(0.01)));
+        gd->random().seed(seed);
+        gd->randomCompanyEvent(22, 7, 1950);
+        EXPECT_EQ(value("SELECT unitcost FROM CarInfo WHERE Car_ID = 40"),
+                  std::to_string(static_cast<std::int64_t>(100000 * f)))
+            << seed;
+    }
 }
 
 // The extra tax bill (event 16) needs taxes above 0: at 0 nothing is billed and no memo is written; at 1
@@ -342,6 +495,7 @@ TEST_F(RandomEvents, ExtraDealersComeFromATenthOfTheYearsSince1890) {
 TEST_F(RandomEvents, CheaperProductionCutsOneCompanysUnitCosts) {
     car(40, 0, 50, 100000);
     car(41, 1, 50, 100000);
+    car(42, 0, 50, 100000, 0);  // off sale (status 0): its unit cost stays
     line(1, 0, 1, 1, 40, 0);
     line(2, 1, 2, 1, 41, 0);
     line(3, 1, 2, 1, 41, 0);
@@ -359,9 +513,9 @@ TEST_F(RandomEvents, CheaperProductionCutsOneCompanysUnitCosts) {
         const double f = static_cast<float>(1.0 - (0.005 + twin.nextRealExclusive(0.01)));
         const std::string cut = std::to_string(static_cast<std::int64_t>(100000 * f));
         gd->randomCompanyEvent(22, 7, 1950);
-        EXPECT_EQ(value("SELECT group_concat(unitcost) FROM (SELECT unitcost FROM CarInfo WHERE Car_ID IN (40, 41) ORDER "
-                        "BY Car_ID)"),
-                  picked == 0 ? cut + ",100000" : "100000," + cut);
+        EXPECT_EQ(value("SELECT group_concat(unitcost) FROM (SELECT unitcost FROM CarInfo WHERE Car_ID IN (40, 41, 42) "
+                        "ORDER BY Car_ID)"),
+                  picked == 0 ? cut + ",100000,100000" : "100000," + cut + ",100000");
         EXPECT_EQ(value("SELECT group_concat(Unit_Cost) FROM (SELECT Unit_Cost FROM CarManufactor ORDER BY Index_ID)"),
                   picked == 0 ? cut + ",100000,100000" : "100000," + cut + ",100000")
             << "a contract line keeps its cost";
@@ -369,8 +523,9 @@ TEST_F(RandomEvents, CheaperProductionCutsOneCompanysUnitCosts) {
 }
 
 TEST_F(RandomEvents, AFireBurnsAWornFactoryAndPaysOut) {
+    // Worn is below 0.3: factory 2 at exactly 0.3 is not.
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Value, Finish_Turns, EquipWearVAL) VALUES "
-        "(1, 0, 2, 50000, 0, 0.2), (2, 0, 2, 90000, 0, 0.5)");
+        "(1, 0, 2, 50000, 0, 0.2), (2, 0, 2, 90000, 0, 0.3)");
     line(1, 0, 1, 2, 1, 10);  // unit cost 500 x 10 in reserve
     storage(1, 0, 2, 1, 5);
     sql("UPDATE CompanyList SET FUNDS_ONHAND = 0, INCOME_TURN = 0");
@@ -392,6 +547,8 @@ TEST_F(RandomEvents, AFireBurnsAWornFactoryAndPaysOut) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor") + value("SELECT COUNT(*) FROM ReserveStorage"), "00");
     EXPECT_EQ(value("SELECT FUNDS_ONHAND || '|' || INCOME_TURN FROM CompanyList WHERE ID = 0"),
               std::to_string(payout) + "|" + std::to_string(payout));
+    EXPECT_EQ(value("SELECT Type || '|' || Priority FROM Memos ORDER BY indexID DESC LIMIT 1"), "10|3")
+        << "the player's pop-up memo of the fire";
 }
 
 TEST_F(RandomEvents, DesignsRunLateOrOverBudget) {
@@ -423,6 +580,103 @@ TEST_F(RandomEvents, DesignsRunLateOrOverBudget) {
             EXPECT_EQ(value("SELECT group_concat(Completion_Time) FROM CarInfo ORDER BY Car_ID"),
                       std::to_string(4 + k + 1) + "," + std::to_string(4 + k + 1) + ",0");
     }
+}
+
+// A design is late only while it is in development: a finished vehicle listed first (0 months left) is passed
+// over for the next one, which runs k + 1 months late.
+TEST_F(RandomEvents, AFlawPassesOverAFinishedDesign) {
+    car(20, 0, 50, 100);
+    car(21, 0, 50, 100);
+    sql("UPDATE CarInfo SET designcost = 120000, Current_Overrun = 0, BaseName = Name || Car_ID, "
+        "Completion_Time = Car_ID - 20");
+    std::uint32_t seed = 1;
+    for (;; ++seed) {  // a seed whose kind draw is 3, a vehicle
+        RandomGenerator probe;
+        probe.seed(seed);
+        if (probe.nextIntUpTo(4) == 3) break;
+    }
+    RandomGenerator replay;
+    replay.seed(seed);
+    replay.nextIntUpTo(4);
+    const long long k = replay.nextIntUpTo(5);
+    gd->random().seed(seed);
+    gd->randomEventDesignFlaw(false, 7, 1950);
+    EXPECT_EQ(value("SELECT group_concat(Completion_Time) FROM (SELECT * FROM CarInfo WHERE Car_ID IN (20, 21) "
+                    "ORDER BY Car_ID)"),
+              "0," + std::to_string(1 + k + 1));
+}
+
+// Kinds 0 to 3 make the player's first design of that kind in development late by k + 1 months, and the memo
+// names the kind: chassis, engine, gearbox, vehicle (a vehicle by its year, trim and name).
+TEST_F(RandomEvents, AFlawNamesTheKindOfTheLateDesign) {
+    services->words[660] = "Chassis";
+    services->words[662] = "Gearbox";
+    car(20, 0, 50, 100);
+    sql("UPDATE CarInfo SET designcost = 120000, Completion_Time = 2 WHERE Car_ID = 20");
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Name, Design_Cost, Finished_Turns) VALUES "
+        "(20, 0, 1, 'Frame', 120000, 2)");
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, Name, designcost, finDate) VALUES "
+        "(20, 0, 1, 'Motor', 120000, 2)");
+    sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, Name, Design_Cost, Finish_Turns) VALUES "
+        "(20, 0, 1, 'Box', 120000, 2)");
+    const struct {
+        std::uint32_t kind;
+        const char *table, *id, *time, *name;
+    } rows[] = {{0, "ChassisInfo", "Chassis_ID", "Finished_Turns", "Chassis Frame"},
+                {1, "EngineInfo", "Engine_ID", "finDate", "Engine Motor"},
+                {2, "GearboxInfo", "Gearbox_ID", "Finish_Turns", "Gearbox Box"},
+                {3, "CarInfo", "Car_ID", "Completion_Time", "Vehicle 1949 T Model20"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.table);
+        sql("DELETE FROM Memos");
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if (probe.nextIntUpTo(4) == row.kind) break;
+        }
+        RandomGenerator replay;
+        replay.seed(seed);
+        replay.nextIntUpTo(4);
+        const long long n = replay.nextIntUpTo(5) + 1;
+        const std::string before = value(std::string("SELECT CAST(") + row.time + " AS INTEGER) FROM " + row.table +
+                                         " WHERE " + row.id + " = 20");
+        gd->random().seed(seed);
+        gd->randomEventDesignFlaw(false, 7, 1950);
+        EXPECT_EQ(value(std::string("SELECT CAST(") + row.time + " AS INTEGER) FROM " + row.table + " WHERE " + row.id +
+                        " = 20"),
+                  std::to_string(std::stoll(before) + n));
+        EXPECT_EQ(value("SELECT Body FROM Memos"), std::string(row.name) + " late by " + std::to_string(n));
+    }
+}
+
+// Kind 4 delays the player's first factory still being built by n = 1 to 6 months; a finished one (0 months
+// left, listed first) is passed over, and with none being built nothing changes.
+TEST_F(RandomEvents, AFlawDelaysOnlyAFactoryStillBeingBuilt) {
+    services->words[2557] = "Delay";
+    sql("DELETE FROM FactoryInfo; DELETE FROM Memos");
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Finish_Turns) VALUES (1, 0, 1, 0), (2, 0, 2, 1)");
+    std::uint32_t seed = 1;
+    for (;; ++seed) {  // a seed whose kind draw is 4, a factory
+        RandomGenerator probe;
+        probe.seed(seed);
+        if (probe.nextIntUpTo(4) == 4) break;
+    }
+    RandomGenerator replay;
+    replay.seed(seed);
+    replay.nextIntUpTo(4);
+    const long long n = replay.nextIntUpTo(5) + 1;
+    gd->random().seed(seed);
+    gd->randomEventDesignFlaw(false, 7, 1950);
+    EXPECT_EQ(value("SELECT group_concat(CAST(Finish_Turns AS INTEGER)) FROM (SELECT * FROM FactoryInfo ORDER BY Factory_ID)"),
+              "0," + std::to_string(1 + n));
+    EXPECT_EQ(value("SELECT Headline || '|' || Priority FROM Memos"), "Delay|3");
+
+    sql("DELETE FROM Memos; UPDATE FactoryInfo SET Finish_Turns = 0");
+    gd->random().seed(seed);
+    gd->randomEventDesignFlaw(false, 7, 1950);
+    EXPECT_EQ(value("SELECT group_concat(CAST(Finish_Turns AS INTEGER)) FROM FactoryInfo"), "0,0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "0");
 }
 
 TEST_F(RandomEvents, DecisionsPutToThePlayer) {
@@ -492,10 +746,7 @@ TEST_F(RandomEvents, DecisionsPutToThePlayer) {
     gd->writeGameInfo("Starting_Year", "1948");
     car(30, 0, 50, 100);
     sql("UPDATE CarInfo SET sold_all_time = 1000 WHERE Car_ID = 30");
-    for (std::uint32_t s = 1; s <= 30; ++s) {
-        gd->random().seed(s);
-        gd->randomCompanyEvent(33, 7, 1950);
-    }
+    sueForSeeds(30);
     EXPECT_EQ(value("SELECT DISTINCT DataThree FROM ActionChoices"), "1");
 }
 
@@ -521,6 +772,7 @@ TEST_F(RandomEvents, AVehicleLawsuitSettlesForItsKindsAmount) {
         {"kind 0 with funds of -1: the cap -0.5 is below zero, no suit", 0, 1940, -1, 1000, false},
         {"kind 1 with funds of -1: the cap -0.3 is below zero, no suit", 1, 1950, -1, 1000, false},
         {"kind 4 with funds of -1: the cap -0.75 is below zero, no suit", 4, 1920, -1, 1000, false},
+        {"kind 4 capped at 0.75 of funds of exactly 0: a suit of 0", 4, 1920, 0, 1000, true},
         {"kind 1 capped at 0.3 F, below the sales term", 1, 1950, 100000, 1000000, true},
         {"kind 1 below its cap and below the sales term", 1, 1950, 1e8, 100000000, true},
         {"kind 1 the sales term smaller", 1, 1950, 1e8, 10, true},
@@ -542,18 +794,9 @@ TEST_F(RandomEvents, AVehicleLawsuitSettlesForItsKindsAmount) {
         sql("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(row.funds) + " WHERE ID = 0");
         sql("UPDATE CarInfo SET sold_all_time = " + std::to_string(row.sold) + " WHERE Car_ID = 30");
         const double F = row.funds, V = row.sold * 100.0;
-        std::uint32_t seed = 1;
-        for (;; ++seed) {  // the one vehicle, then the row's kind
-            RandomGenerator probe;
-            probe.seed(seed);
-            probe.nextIntUpTo(0);
-            if (static_cast<int>(probe.nextIntUpTo(4)) == row.kind) break;
-        }
+        const std::uint32_t seed = lawsuitSeed(row.kind);
         gd->random().seed(seed);
-        RandomGenerator twin;
-        twin.seed(seed);
-        twin.nextIntUpTo(0);
-        twin.nextIntUpTo(4);
+        RandomGenerator twin = afterLawsuitKind(seed);
         auto r = [&](double x) { return twin.nextRealExclusive(x); };
         double amount = 0, sales = 0, share = 0;
         switch (row.kind) {
@@ -575,9 +818,45 @@ TEST_F(RandomEvents, AVehicleLawsuitSettlesForItsKindsAmount) {
             EXPECT_EQ(bySales, std::string(row.what).find("sales term smaller") != std::string::npos);
         }
         gd->randomCompanyEvent(33, 7, 1950);
-        EXPECT_EQ(value("SELECT IFNULL(MAX(DataOne || '|' || DataTwo || '|' || DataThree), '') FROM ActionChoices"),
-                  row.memo ? std::to_string(settlement) + "|" + std::to_string(damages) + "|" + std::to_string(row.kind)
+        EXPECT_EQ(value("SELECT IFNULL(MAX(DataOne || '|' || DataTwo || '|' || DataThree || '|' || Type || '|' || "
+                        "TurnTicker), '') FROM ActionChoices"),
+                  row.memo ? std::to_string(settlement) + "|" + std::to_string(damages) + "|" + std::to_string(row.kind) +
+                                 "|9501|2"
                            : std::string());
+    }
+    // A vehicle no longer on sale (status 0) is never sued, whatever the draws.
+    sql("DELETE FROM ActionChoices");
+    sql("UPDATE CarInfo SET Status = 0, sold_all_time = 1000 WHERE Car_ID = 30");
+    gd->writeGameInfo("Starting_Year", "1900");
+    sueForSeeds(5);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0");
+}
+
+// Kinds 1 and 3 settle for their sales term r x V + 0.005 when it is the smaller: with V chosen so that
+// r x V is 0.9946 the term is 0.9996 and settles for 0, with r x V = 0.9952 it is 1.0002 and settles for 1.
+TEST_F(RandomEvents, AVehicleLawsuitsSalesTermAddsHalfACent) {
+    car(30, 0, 50, 100);
+    gd->writeGameInfo("Starting_Year", "1940");
+    sql("UPDATE CompanyList SET FUNDS_ONHAND = 100000000 WHERE ID = 0");
+    const struct {
+        int kind;
+        double shareOfOne;
+        const char* settlement;
+    } rows[] = {{1, 0.9946, "0"}, {1, 0.9952, "1"}, {3, 0.9946, "0"}, {3, 0.9952, "1"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.kind) + " " + std::to_string(row.shareOfOne));
+        sql("DELETE FROM ActionChoices");
+        const std::uint32_t seed = lawsuitSeed(row.kind);
+        RandomGenerator twin = afterLawsuitKind(seed);
+        twin.nextRealExclusive(row.kind == 1 ? 0.02 : 0.05);
+        const double r = twin.nextRealExclusive(row.kind == 1 ? 0.045 : 0.025);
+        char unitCost[64];
+        std::snprintf(unitCost, sizeof unitCost, "%.17g", row.shareOfOne / r);
+        sql(std::string("UPDATE CarInfo SET sold_all_time = 1, unitcost = ") + unitCost + " WHERE Car_ID = 30");
+        gd->random().seed(seed);
+        gd->randomCompanyEvent(33, 7, 1950);
+        EXPECT_EQ(value("SELECT IFNULL(MAX(DataOne || '|' || DataThree), '') FROM ActionChoices"),
+                  std::string(row.settlement) + "|" + std::to_string(row.kind));
     }
 }
 
@@ -625,6 +904,17 @@ TEST_F(RandomEvents, ABenefitsRiseGoesToOneStaffKindOfARival) {
     gd->random().seed(1);
     gd->randomCompanyEvent(12, 7, 1976);
     EXPECT_EQ(value("SELECT AdminBenefitsPercent FROM CompanyList WHERE ID = 1"), before);
+    // With the option on but no rival in play (the others are marques, ACTIVE 0) nobody's benefits rise.
+    gd->benefits = true;
+    sql("UPDATE CompanyList SET ACTIVE = 0 WHERE ID = 1");
+    const char* all = "SELECT group_concat(FactoryPENSIONAmount || '/' || AdminBenefitsPercent || '/' || "
+                      "EngineeringBenefitsPercent) FROM CompanyList";
+    const std::string everyone = value(all);
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        gd->random().seed(seed);
+        gd->randomCompanyEvent(12, 7, 1976);
+    }
+    EXPECT_EQ(value(all), everyone);
 }
 
 // The lobbying event asks the player when a draw below 1 falls under the lobbying spent over the cost unit:
@@ -706,21 +996,26 @@ TEST_F(RandomEvents, ADefectNeedsQualityBelow25AndDependabilityBelow24) {
         probe.nextIntUpTo(0);  // the one vehicle
         if (probe.nextIntUpTo(50) > 25) break;
     }
+    // It must also be on sale (0 months of development left, not 1) and have sold at least one (not 0).
     const struct {
         int quality, dependability, built;
         bool memo;
+        int sold = 400, completion = 0;
     } rows[] = {{24, 0, 1948, true}, {25, 0, 1948, false}, {0, 23, 1948, true}, {0, 24, 1948, false},
-                {24, 0, 1946, true}, {24, 0, 1945, false}};
+                {24, 0, 1946, true}, {24, 0, 1945, false}, {24, 0, 1948, true, 1}, {24, 0, 1948, false, 0},
+                {24, 0, 1948, false, 400, 1}};
     car(1, 0, 10, 2000);
     for (const auto& row : rows) {
         sql("DELETE FROM ActionChoices");
         sql("UPDATE CarInfo SET Rating_Quality = " + std::to_string(row.quality) + ", Rating_Dependability = " +
             std::to_string(row.dependability) + ", YearBuilt = " + std::to_string(row.built) +
-            ", sold_all_time = 400, Completion_Time = 0, Status = 1");
+            ", sold_all_time = " + std::to_string(row.sold) + ", Completion_Time = " + std::to_string(row.completion) +
+            ", Status = 1");
         gd->random().seed(seed);
         gd->generateNewAction(0);
         EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), row.memo ? "1" : "0")
-            << row.quality << " quality, " << row.dependability << " dependability, built " << row.built;
+            << row.quality << " quality, " << row.dependability << " dependability, built " << row.built << ", sold "
+            << row.sold << ", " << row.completion << " months left";
     }
 }
 

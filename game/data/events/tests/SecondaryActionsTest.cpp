@@ -64,6 +64,80 @@ TEST_F(SecondaryActions, AUnionDemandIsAskedOnceWhileUnreadAndGrantedAtOnceWhenA
     EXPECT_EQ(memos(), "2");
 }
 
+// A division's demand needs at least one of its staff at work: one gives the memo, none gives nothing. The
+// engineers count only on a design still in development (1 month left, not 0) and in research.
+TEST_F(SecondaryActions, ADivisionDemandNeedsOneOfItsStaffAtWork) {
+    services->words[147] = "Branch staff";
+    services->words[101] = "Engineers";
+    services->words[102] = "Marketers";
+    services->words[103] = "Administrators";
+    services->words[8037] = "Branches {0}% and {1}%";
+    services->words[8038] = "Engineering {0}% and {1}%";
+    services->words[8041] = "Marketing {0}% and {1}%";
+    services->words[8043] = "Administration {0}% and {1}%";
+    sql("UPDATE CompanyList SET FactoryBenefitsPercent = 0, FactoryPENSIONAmount = 0, BranchBenefitsPercent = 0, "
+        "BranchPENSIONAmount = 0, EngineeringBenefitsPercent = 0, EngineeringPENSIONAmount = 0, "
+        "MarketingBenefitsPercent = 0, MarketingPENSIONAmount = 0, AdminBenefitsPercent = 0, AdminPENSIONAmount = 0 "
+        "WHERE ID = 0");
+    const struct {
+        int kind;
+        const char* staff;
+        bool memo;
+    } rows[] = {
+        {5, "UPDATE CarManufactor SET Current_Employees = 1", true},
+        {5, "UPDATE CarManufactor SET Current_Employees = 0", false},
+        {6, "UPDATE BranchInfo SET Employees = 1", true},
+        {6, "UPDATE BranchInfo SET Employees = 0", false},
+        {7, "UPDATE CarInfo SET Engineers = 1, Completion_Time = 1", true},
+        {7, "UPDATE CarInfo SET Engineers = 0, Completion_Time = 1", false},
+        {7, "UPDATE CarInfo SET Engineers = 1, Completion_Time = 0", false},
+        {7, "INSERT INTO Researching (Type, CompanyID, Employees) VALUES (1, 0, 1)", true},
+        {7, "INSERT INTO Researching (Type, CompanyID, Employees) VALUES (1, 0, 0)", false},
+        {7, "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Engineers, Finished_Turns) VALUES (5, 0, 1, 1)", true},
+        {7, "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Engineers, Finished_Turns) VALUES (5, 0, 0, 1)", false},
+        {7, "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Engineers, Finished_Turns) VALUES (5, 0, 1, 0)", false},
+        {7, "INSERT INTO EngineInfo (Engine_ID, Company_ID, Engineers, finDate) VALUES (5, 0, 1, 1)", true},
+        {7, "INSERT INTO EngineInfo (Engine_ID, Company_ID, Engineers, finDate) VALUES (5, 0, 0, 1)", false},
+        {7, "INSERT INTO EngineInfo (Engine_ID, Company_ID, Engineers, finDate) VALUES (5, 0, 1, 0)", false},
+        {7, "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Engineers, Finish_Turns) VALUES (5, 0, 1, 1)", true},
+        {7, "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Engineers, Finish_Turns) VALUES (5, 0, 0, 1)", false},
+        {7, "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Engineers, Finish_Turns) VALUES (5, 0, 1, 0)", false},
+        {8, "INSERT INTO Marketing (IndexID, CompanyID, City, Employees) VALUES (1, 0, 1, 1)", true},
+        {8, "INSERT INTO Marketing (IndexID, CompanyID, City, Employees) VALUES (1, 0, 1, 0)", false},
+        {9, "UPDATE CompanyList SET ADMIN_EMPS = 1 WHERE ID = 0", true},
+        {9, "UPDATE CompanyList SET ADMIN_EMPS = 0 WHERE ID = 0", false},
+    };
+    for (const auto& row : rows) {
+        sql("DELETE FROM ActionChoices; DELETE FROM CarManufactor; DELETE FROM BranchInfo; DELETE FROM CarInfo");
+        sql("DELETE FROM Researching; DELETE FROM ChassisInfo; DELETE FROM EngineInfo; DELETE FROM GearboxInfo");
+        sql("DELETE FROM Marketing; UPDATE CompanyList SET ADMIN_EMPS = 0");
+        line(1, 0, 1, 1, 1, 0);
+        branch(1, 0, 1);
+        car(1, 0, 50, 100);
+        sql("UPDATE CarManufactor SET Current_Employees = 0; UPDATE BranchInfo SET Employees = 0");
+        sql("UPDATE CarInfo SET Engineers = 0");
+        sql(row.staff);
+        request(row.kind);
+        EXPECT_EQ(memos(), row.memo ? "1" : "0") << row.kind << ": " << row.staff;
+        if (!row.memo) continue;
+        // Each division's memo type, its three choices and its own staff word and text (no agreement yet: 0%).
+        const struct {
+            const char *staff, *text;
+        } words[] = {{"Production workers", "In force"},
+                     {"Branch staff", "Branches"},
+                     {"Engineers", "Engineering"},
+                     {"Marketers", "Marketing"},
+                     {"Administrators", "Administration"}};
+        const int k = row.kind - 5;
+        EXPECT_EQ(value("SELECT Type || '|' || ChoiceOne || '|' || ChoiceTwo || '|' || ChoiceThree || '|' || "
+                        "ChoiceOneDesc || '|' || ActionDesc FROM ActionChoices"),
+                  std::to_string(1004 + k) + "|" + std::to_string(1030 + 3 * k) + "|" + std::to_string(1031 + 3 * k) +
+                      "|" + std::to_string(1032 + 3 * k) + "|Grant 0% and 0% to our " + words[k].staff + "|" +
+                      words[k].text + " 0.00% and 0.00%")
+            << row.kind;
+    }
+}
+
 TEST_F(SecondaryActions, AFactoryStrikeShowsItsWagesAndIsSettledForEveryLineOfTheCity) {
     line(1, 0, 1, 1, 1, 0);
     line(2, 0, 1, 1, 1, 0);
@@ -96,6 +170,55 @@ TEST_F(SecondaryActions, AMajorStrikeNoticeNamesTheDivisionOrNothing) {
     EXPECT_EQ(column("SELECT Type || '|' || ChoiceOne || '|' || ChoiceTwo || '|' || ActionDesc FROM ActionChoices "
                      "ORDER BY IndexID"),
               (std::vector<std::string>{"0|987987|-1|Major strike of Factory workers", "0|987987|-1|Major strike of "}));
+}
+
+// Each strike type names its unit with its own word and weighs the local wage (City_WAGE 20 in city 1) by its
+// own era rate kind; the current wage (80) is read from the striking unit (TypeID 5; the player for type 6).
+// The major strike notice names each type by its own word too.
+TEST_F(SecondaryActions, EachStrikeTypeHasItsWordsAndItsEraRate) {
+    services->words[442] = "Branch staff";
+    services->words[101] = "Designers";
+    services->words[14457] = "Administrators";
+    services->words[102] = "Marketers";
+    services->words[100] = "Dealers";
+    services->words[103] = "Managers";
+    const struct {
+        int type, rateKind;
+        const char *unit, *word, *notice;
+    } rows[] = {
+        {1, 1, "INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employee_Wage) VALUES (5, 0, 1, 80)",
+         "Branch staff", "Dealers"},
+        {2, 4, "INSERT INTO CarInfo (Car_ID, Company_ID, Wages) VALUES (5, 0, 80)", "Designers", "Designers"},
+        {3, 4, "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Wages) VALUES (5, 0, 80)", "Designers", "Designers"},
+        {4, 4, "INSERT INTO EngineInfo (Engine_ID, Company_ID, Wages) VALUES (5, 0, 80)", "Designers", "Designers"},
+        {5, 4, "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Wages) VALUES (5, 0, 80)", "Designers", "Designers"},
+        {6, 5, "UPDATE CompanyList SET ADMIN_WAGES = 80 WHERE ID = 0", "Administrators", "Managers"},
+        {7, 3, "INSERT INTO Marketing (IndexID, CompanyID, City, Wages) VALUES (5, 0, 1, 80)", "Marketers",
+         "Marketers"},
+        {9, 4, "INSERT INTO Researching (Type, CompanyID, Wages) VALUES (5, 0, 80)", "Designers", "Designers"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.type);
+        sql("DELETE FROM ActionChoices; DELETE FROM Strike; DELETE FROM BranchInfo; DELETE FROM CarInfo");
+        sql("DELETE FROM ChassisInfo; DELETE FROM EngineInfo; DELETE FROM GearboxInfo; DELETE FROM Marketing");
+        sql("DELETE FROM Researching");
+        sql(row.unit);
+        sql("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (4, " +
+            std::to_string(row.type) + ", " + (row.type == 6 ? "0" : "5") + ", 0, 1, 150, 1)");
+        request(10, 4);
+        const auto local = static_cast<long long>(20.0f * gd->getEconomicRateByType(row.rateKind));
+        EXPECT_EQ(value("SELECT ActionDesc FROM ActionChoices"),
+                  std::string(row.word) + " in N'Djamena want 150, paid 80, local " + std::to_string(local));
+        sql("DELETE FROM ActionChoices");
+        request(12, row.type);
+        EXPECT_EQ(value("SELECT ActionDesc FROM ActionChoices"), std::string("Major strike of ") + row.notice);
+    }
+    // The era rates of the kinds differ, so each row shows its own kind.
+    for (int a = 1; a <= 5; ++a)
+        for (int b = a + 1; b <= 5; ++b)
+            EXPECT_NE(static_cast<long long>(20.0f * gd->getEconomicRateByType(a)),
+                      static_cast<long long>(20.0f * gd->getEconomicRateByType(b)))
+                << a << " and " << b;
 }
 
 TEST_F(SecondaryActions, ADefectLawsuitCarriesItsAmountsAndOdds) {
@@ -142,9 +265,9 @@ TEST_F(SecondaryActions, InsolvencyWarnsAtTheOddMonthsInTheRed) {
         sql("DELETE FROM ActionChoices");
         sql("UPDATE CompanyList SET FLAGS = " + std::to_string(flags) + " WHERE ID = 0");
         request(2);
-        EXPECT_EQ(value("SELECT IFNULL(MAX(ActionDesc || '|' || ChoiceOne || '|' || ChoiceThree || '|' || ChoiceFour), "
-                        "'none') FROM ActionChoices"),
-                  text ? std::string(text) + "|1009|1012|-1" : "none")
+        EXPECT_EQ(value("SELECT IFNULL(MAX(ActionDesc || '|' || ChoiceOne || '|' || ChoiceThree || '|' || ChoiceFour || "
+                        "'|' || Type), 'none') FROM ActionChoices"),
+                  text ? std::string(text) + "|1009|1012|-1|1001" : "none")
             << flags;
     }
 }
@@ -160,6 +283,11 @@ TEST_F(SecondaryActions, WarProductionAndHostileCitiesOfferTheirChoices) {
     // The player's headquarters is city 2; a peaceful home and no hostile factory: no memo.
     request(11);
     EXPECT_EQ(memos(), "0");
+    // A home of government 0 is not at war either.
+    sql("UPDATE CitiesInfo SET City_GOVERN = 0 WHERE City_COUNTRY = (SELECT City_COUNTRY FROM CitiesInfo WHERE "
+        "City_ID = 2)");
+    request(11);
+    EXPECT_EQ(memos(), "0") << "home of government 0";
     // Hostile home country in 1930 without finished factories: N = 30 div 20 = 1, M = 30 div 10 = 3.
     sql("UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_COUNTRY = (SELECT City_COUNTRY FROM CitiesInfo WHERE "
         "City_ID = 2)");
@@ -182,6 +310,14 @@ TEST_F(SecondaryActions, WarProductionAndHostileCitiesOfferTheirChoices) {
     request(11);
     EXPECT_EQ(value("SELECT ChoiceTwo || '|' || ChoiceTwoDesc || '|' || ChoiceThree FROM ActionChoices"),
               "3014|abroad 6,001|-1");
+    // A foreign city of government 0 is not hostile: its factory asks nothing.
+    sql("DELETE FROM ActionChoices");
+    sql("UPDATE CitiesInfo SET City_GOVERN = 0 WHERE City_ID = 1");
+    request(11);
+    EXPECT_EQ(memos(), "0") << "abroad of government 0";
+    sql("UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_ID = 1");
+    sql("DELETE FROM ActionChoices");
+    request(11);
     // The year terms step at whole twenties and tens: 1939 adds 39 div 20 = 1, 1940 adds 40 div 20 = 2. With the
     // home country hostile too and a home factory costing 300: M = 5 x 300 + 39 div 10 = 1,503 in 1939 and
     // 1,504 in 1940; a home factory still building adds nothing.
@@ -210,6 +346,14 @@ TEST_F(SecondaryActions, WarProductionAndHostileCitiesOfferTheirChoices) {
     EXPECT_EQ(value("SELECT ChoiceTwoDesc || '|' || ChoiceThreeDesc || '|' || ChoiceFour FROM ActionChoices "
                     "WHERE Type = 1002"),
               "1 branches|1 factories|1017");
+    // A city of government 0 is not hostile: a branch and a factory there are not counted.
+    branch(2, 0, 3);
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Finish_Turns) VALUES (5, 0, 3, 0)");
+    sql("UPDATE CitiesInfo SET City_GOVERN = 0 WHERE City_ID = 3");
+    sql("DELETE FROM ActionChoices");
+    request(3);
+    EXPECT_EQ(value("SELECT ChoiceTwoDesc || '|' || ChoiceThreeDesc FROM ActionChoices WHERE Type = 1002"),
+              "1 branches|1 factories");
 }
 
 TEST_F(SecondaryActions, WornFactoriesAndRunDownBranchesGiveOneMemoEach) {
@@ -246,10 +390,10 @@ TEST_F(SecondaryActions, WornFactoriesAndRunDownBranchesGiveOneMemoEach) {
         for (int i = static_cast<int>(s.size()) - 3; i > 0; i -= 3) s.insert(static_cast<size_t>(i), ",");
         return s;
     };
-    EXPECT_EQ(column("SELECT Location || '|' || ActionDesc || '|' || ChoiceTwo || '|' || ChoiceTwoDesc FROM "
-                     "ActionChoices ORDER BY IndexID"),
-              (std::vector<std::string>{"1|worn in N'Djamena|1018|worn " + grouped(worn),
-                                        "-1|rundown in several cities|1021|rundown 28,340"}));
+    EXPECT_EQ(column("SELECT Type || '|' || Location || '|' || ActionDesc || '|' || ChoiceTwo || '|' || ChoiceTwoDesc "
+                     "FROM ActionChoices ORDER BY IndexID"),
+              (std::vector<std::string>{"1003|1|worn in N'Djamena|1018|worn " + grouped(worn),
+                                        "1003|-1|rundown in several cities|1021|rundown 28,340"}));
 }
 
 }  // namespace

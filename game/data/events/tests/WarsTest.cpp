@@ -125,6 +125,20 @@ TEST_F(Wars, ABombedRivalMunitionsFactoryWritesThePlayerNoMemo) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "0");
 }
 
+// The player's own munitions factory burns: a pop-up memo of priority 3 dated next month tells of it.
+TEST_F(Wars, APlayersBurntMunitionsFactoryIsAPriorityThreeMemo) {
+    services->words[5011] = "Fire";
+    services->words[5012] = "Our plant in {0} burnt";
+    sql("UPDATE FactoryInfo SET MunitionsProduction = (Factory_ID = 1)");
+    gd->currentYear = 1950;
+    gd->currentTurn = 12;
+    gd->munitionsFactoryAccident();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Factory_ID = 1"), "0");
+    EXPECT_EQ(value("SELECT Type || '|' || Turn || '|' || Year || '|' || Priority || '|' || Headline || '|' || Body "
+                    "FROM Memos"),
+              "10|1|1951|3|Fire|Our plant in " + where(1) + " burnt");
+}
+
 TEST_F(Wars, AGovernmentAtWarClaimsAFactory) {
     // The player's headquarters is in city 2 (Westland); city 1 (Chad) is abroad.
     struct Case {

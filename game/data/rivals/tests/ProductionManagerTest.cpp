@@ -173,6 +173,20 @@ TEST_F(ProductionManager, ALineInARestrictedCityCountsHalfItsMaximum) {
     EXPECT_EQ(lines(), "2:1:30 ") << "the restricted line, the one with the most lines, goes first";
 }
 
+// A city without government (0) is not at war: the rival's only factory with free lines there (factory 2 in
+// city 2; factory 1 is full) gets the new line. At war (-1) it is passed over and nothing is built.
+TEST_F(ProductionManager, AFactoryInACityWithoutGovernmentIsNotAtWar) {
+    for (auto [government, lines] : {std::pair{0, "2"}, {-1, ""}}) {
+        exec("DELETE FROM CarManufactor");
+        exec("UPDATE FactoryInfo SET CarsInProduction = (Factory_ID = 1) * 10");
+        exec("UPDATE CitiesInfo SET City_GOVERN = " + std::to_string(government) + " WHERE City_ID = 2");
+        gd->carSalesTotals[1].units = 150;
+        gd->aiProductionManager();
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(Factory_ID), '') FROM CarManufactor WHERE Car_ID = 1"), lines)
+            << "government " << government;
+    }
+}
+
 // A factory with one free line gives the vehicle that line (one line of about 318 a month meets 150); with
 // no free line in any factory the vehicle gets none.
 TEST_F(ProductionManager, OneFreeLineIsEnoughForANewLine) {
@@ -227,6 +241,54 @@ TEST_F(ProductionManager, ComponentContractsGetLinesFromTheNextIndex) {
                     "ChassisContract = 1 ORDER BY Index_ID LIMIT 1"),
               "8 " + std::to_string(std::min(10, (5000 + output - 1) / output)) + " " +
                   std::to_string(std::min(10, (5000 + output - 1) / output) * output));
+}
+
+// A contract line builds 50 / (49 + 1) x 10 x ((1950 - 1899) + 20 + 30) + 50 = 1,060 a month. A need of exactly
+// two outputs, 2,120, takes two lines at the freest factory (2) and no more; 2,121 takes a third line there.
+TEST_F(ProductionManager, AContractMetExactlyTakesNoFurtherLine) {
+    row(7, 1, 1, 1, 40);
+    gd->carSalesTotals[1].units = 40;
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Req_Manu, Unit_Manu_Cost) VALUES (4, 1, 1, 49, 300)");
+    for (auto [need, lines] : {std::pair{"2120", "8 2 2 2120"}, {"2121", "8 2 3 3180"}}) {
+        exec("DELETE FROM CarManufactor WHERE ChassisContract = 1");
+        exec("DELETE FROM ContractsGranted");
+        exec("UPDATE FactoryInfo SET CarsInProduction = (SELECT TOTAL(Lines) FROM CarManufactor WHERE Factory_ID = "
+             "FactoryInfo.Factory_ID)");
+        exec(std::string("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, Active, "
+                         "UnitsNeededPerMonth) VALUES (1, 1, 4, 6, 1, ") + need + ")");
+        gd->aiProductionManager();
+        EXPECT_EQ(value("SELECT group_concat(Index_ID || ' ' || Factory_ID || ' ' || Lines || ' ' || "
+                        "ComponentContructionAmount, ', ') FROM CarManufactor WHERE ChassisContract = 1"),
+                  lines)
+            << need;
+    }
+}
+
+// Component contracts are request types 2 to 9: type 2 is an engine's, 9 a gearbox's, each given one line of
+// 1,060 for a need of 1,000 (engine and gearbox made as the chassis above); types 1 and 10 are none.
+TEST_F(ProductionManager, ComponentContractsAreRequestTypesTwoToNine) {
+    row(7, 1, 1, 1, 40);
+    gd->carSalesTotals[1].units = 40;
+    exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, manureq, unitcost) VALUES (4, 1, 1, 49, 300)");
+    exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, Manu_Req, Manu_Cost) VALUES (4, 1, 1, 49, 300)");
+    const struct {
+        int type;
+        const char* lines;  // index, lines, amount, then the engine, gearbox and chassis contract flags
+    } rows[] = {{2, "8 1 1060 100"}, {9, "8 1 1060 010"}, {1, ""}, {10, ""}};
+    for (const auto& r : rows) {
+        exec("DELETE FROM CarManufactor WHERE EngineContract = 1 OR GearboxContract = 1 OR ChassisContract = 1");
+        exec("DELETE FROM ContractsGranted");
+        exec("UPDATE FactoryInfo SET CarsInProduction = (SELECT TOTAL(Lines) FROM CarManufactor WHERE Factory_ID = "
+             "FactoryInfo.Factory_ID)");
+        exec("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, Active, UnitsNeededPerMonth) VALUES "
+             "(1, 1, 4, " + std::to_string(r.type) + ", 1, 1000)");
+        gd->aiProductionManager();
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(Index_ID || ' ' || Lines || ' ' || ComponentContructionAmount || ' ' "
+                        "|| EngineContract || GearboxContract || ChassisContract, ', '), '') FROM CarManufactor WHERE "
+                        "EngineContract = 1 OR GearboxContract = 1 OR ChassisContract = 1"),
+                  r.lines)
+            << "request type " << r.type;
+    }
 }
 
 TEST_F(ProductionManager, TheRunIsOneUnit) {
@@ -327,6 +389,48 @@ TEST_F(ProductionManager, ThePlayersShortfallGoesToAContentedFactoryBeforeASlowL
                         "CarManufactor WHERE Car_ID = 2 ORDER BY Factory_ID)"),
                   c.lines)
             << c.morale << " " << c.speed;
+    }
+}
+
+// With the head office's city (1) at war, a military fleet contract (request type 0 or 1) limited to the home
+// country lets the player build at home although the city is at war; its month's units (the smaller of 10 a
+// month and what is left) add to the demand of 50. A full factory (10 of 10 lines) is never taken, not even a
+// marque's factory at peace (4) that the order would rank first. A contract of type 2 is no fleet order: the
+// factory at war is passed over, and so is a free factory at peace kept for another marque, which a military
+// order would rank first; nothing is built.
+TEST_F(ProductionManager, AMilitaryOrderIsBuiltAtHomeInACityAtWar) {
+    const struct {
+        int type, left, used;
+        int marqueFactoryUsed;  // lines in use of 10 at factory 4, -1 for no factory 4
+        const char* lines;
+    } rows[] = {{1, 100, 0, -1, "3:60"}, {0, 100, 0, -1, "3:60"}, {1, 5, 0, -1, "3:55"}, {1, 100, 10, -1, ""},
+                {1, 100, 0, 10, "3:60"}, {2, 100, 0, -1, ""},     {2, 100, 0, 0, ""}};
+    for (const auto& row : rows) {
+        exec("DELETE FROM CarManufactor");
+        exec("DELETE FROM FactoryInfo WHERE Company_ID = 0");
+        exec("DELETE FROM CarInfo WHERE Car_ID = 2");
+        exec("DELETE FROM ContractsGranted");
+        exec("DELETE FROM ContractRequests");
+        addCar(2, 0, 1948);
+        addFactory(3, 0, 1, row.used, 10);
+        if (row.marqueFactoryUsed >= 0) {
+            addFactory(4, 0, 2, row.marqueFactoryUsed, 10);
+            exec("UPDATE FactoryInfo SET APMarqueLimit = 1, Creator_ID = 5 WHERE Factory_ID = 4");
+        }
+        exec("UPDATE FactoryInfo SET ToolYears = 1950, SpeedVAL = 20, EfficentcyVAL = 30, QualityVAL = 50");
+        exec("UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_ID = 1");
+        exec("INSERT INTO ContractRequests (IndexID, CountryLimitName) VALUES (1, 'Land')");
+        exec("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, Active, FleetType, ProjectID, "
+             "UnitsNeededPerMonth, UnitsNeeded, UnitsMovedTotal) VALUES (1, 0, 2, " + std::to_string(row.type) +
+             ", 1, 1, 1, 10, " + std::to_string(row.left) + ", 0)");
+        gd->autoProduce = true;
+        gd->autoHire = gd->autoWage = false;
+        gd->carSalesTotals[2].units = 50;
+        gd->aiProductionManager();
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(Factory_ID || ':' || CAST(CurrentMonth_Build AS INTEGER)), '') "
+                        "FROM CarManufactor WHERE Car_ID = 2"),
+                  row.lines)
+            << row.type << " " << row.left << " used " << row.used << ", factory 4 using " << row.marqueFactoryUsed;
     }
 }
 

@@ -107,13 +107,23 @@ TEST_F(RivalActions, RetiringOldVehiclesRefundsHalfTheStockValue) {
 
 TEST_F(RivalActions, OldComponentsRetireUnlessRebadgedAndInUse) {
     gd->currentYear = 1960;  // limit 1953
+    // Chassis 6, rebadged and unused, is of the limit year itself and stays too.
     exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, YearBuilt, RebadgeBuyerPartID) VALUES "
-         "(1, 1, 1, 1953, -1), (2, 1, 1, 1952, -1), (3, 1, 1, 1950, 8), (4, 1, 1, 1950, 8), (5, 2, 1, 1950, -1)");
+         "(1, 1, 1, 1953, -1), (2, 1, 1, 1952, -1), (3, 1, 1, 1950, 8), (4, 1, 1, 1950, 8), (5, 2, 1, 1950, -1), "
+         "(6, 1, 1, 1953, 8)");
     addCar(1, 1, 1955);
     exec("UPDATE CarInfo SET Chassis_ID = 3");
     gd->aiGetFindAndKillComponent(1);
     EXPECT_EQ(column("SELECT Chassis_ID FROM ChassisInfo WHERE Status = 1 ORDER BY Chassis_ID"),
-              (std::vector<std::string>{"1", "3", "5"}));
+              (std::vector<std::string>{"1", "3", "5", "6"}));
+    // Engines and gearboxes alike: of the limit year kept, older retired.
+    exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, YearBuilt, RebadgeBuyerPartID) VALUES "
+         "(1, 1, 1, 1953, -1), (2, 1, 1, 1952, -1)");
+    exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, YearBuilt, RebadgeBuyerPartID) VALUES "
+         "(1, 1, 1, 1953, -1), (2, 1, 1, 1952, -1)");
+    gd->aiGetFindAndKillComponent(1);
+    EXPECT_EQ(value("SELECT group_concat(Engine_ID) FROM EngineInfo WHERE Status = 1"), "1");
+    EXPECT_EQ(value("SELECT group_concat(Gearbox_ID) FROM GearboxInfo WHERE Status = 1"), "1");
 }
 
 TEST_F(RivalActions, UnsoldOffersLoseTwoPercentOrGoWhenFarAboveTheCitysMeans) {
@@ -272,6 +282,38 @@ TEST_F(RivalActions, ALowRatedDesignIsOfferedForSaleAtAPriceFromItsCosts) {
               (std::vector<std::string>{std::to_string(1 + static_cast<long long>(1000 * t)) + " " +
                                             std::to_string(static_cast<long long>(200000 * s)),
                                         "0 0"}));
+}
+
+// A rival's vehicle is offered only when none of its parts is bought in: with chassis, engine and gearbox its
+// own (bought from -1) it is priced from its unit cost; with any of them bought from company 3 it is not.
+// The parts themselves are of this year and no candidates.
+TEST_F(RivalActions, AVehicleWithABoughtInPartIsNotOfferedForSale) {
+    gd->random().seed(21);
+    RandomGenerator same;
+    same.seed(21);
+    same.nextRealExclusive(1.0);
+    same.nextRealExclusive(1.0);
+    const double t = same.nextNormal(0.125, 0.02) + 0.025;
+    const std::string offered = std::to_string(1 + static_cast<long long>(1000 * t));
+    for (auto [bought, price] : {std::pair{"", offered.c_str()}, {"ChassisInfo", "0"}, {"EngineInfo", "0"},
+                                 {"GearboxInfo", "0"}}) {
+        exec("DELETE FROM ChassisInfo");
+        exec("DELETE FROM EngineInfo");
+        exec("DELETE FROM GearboxInfo");
+        exec("DELETE FROM CarInfo");
+        exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, YearBuilt, Overall, Unit_Sell_Price) VALUES "
+             "(1, 1, 1, 1950, 100, 0)");
+        exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, yearbuilt, overallRating, sellcost) VALUES "
+             "(1, 1, 1, 1950, 100, 0)");
+        exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, YearBuilt, OverallRating, Sell_Price) VALUES "
+             "(1, 1, 1, 1950, 100, 0)");
+        if (*bought) exec(std::string("UPDATE ") + bought + " SET RebadgeBuyFromCompID = 3");
+        addCar(1, 1, 1945);
+        exec("UPDATE CarInfo SET Rating_Overall = 0, sellprice = 0, designcost = 200000");
+        gd->random().seed(21);
+        gd->aiSellDesign(1);
+        EXPECT_EQ(value("SELECT sellprice FROM CarInfo WHERE Car_ID = 1"), price) << "bought: " << bought;
+    }
 }
 
 }  // namespace

@@ -52,6 +52,14 @@ TEST_F(RivalGoalData, FactoryBuildingIsWorthItWithoutCapacityOrWhenFullAndProfit
              std::to_string(static_cast<long long>(std::ceil(c.profit))) + ", 0)");
         EXPECT_EQ(gd->aiBuildFactoryGoalData(1), c.value) << c.profit;
     }
+    // Only the current year's rows count: last year's gain does not lift bar - 1, nor its loss sink bar + 1.
+    for (const Case& c : cases) {
+        exec("DELETE FROM MonthlyFiscalsBreakdown");
+        exec("INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Year, Income, Expenses) VALUES (1, 1950, " +
+             std::to_string(static_cast<long long>(std::ceil(c.profit))) + ", 0), (1, 1949, " +
+             (c.value > 0 ? "0, 1000000)" : "1000000, 0)"));
+        EXPECT_EQ(gd->aiBuildFactoryGoalData(1), c.value) << c.profit << " with 1949";
+    }
     exec("DELETE FROM MonthlyFiscalsBreakdown");
     exec("INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Year, Income, Expenses) VALUES (1, 1950, " +
          std::to_string(static_cast<long long>(std::ceil(bar + 1))) + ", 0)");
@@ -76,6 +84,12 @@ TEST_F(RivalGoalData, APriceCutWithFreeLinesTakesADrawAboveTwoOrAFreshOne) {
         gd->random().seed(seed);
         EXPECT_EQ(gd->aiReducePriceGoalData(1), expected) << first;
     }
+    // Full factories and no unsold offer: no draw is made, whatever it would give.
+    exec("UPDATE FactoryInfo SET CarsInProduction = 20");
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        gd->random().seed(seed);
+        EXPECT_EQ(gd->aiReducePriceGoalData(1), 0.0f) << seed;
+    }
 }
 
 // Selling a design: the chassis average 60 sells when 100u < 40; the gearboxes and engines, rated 100, never.
@@ -86,6 +100,14 @@ TEST_F(RivalGoalData, ADesignIsSoldWhenADrawFallsUnderItsDistanceFromAHundred) {
          "RebadgeBuyPrice, OverallRating) VALUES (1, 1, 1, 1940, -1, 0, -1, 100)");
     exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, yearbuilt, RoyalityComp, sellcost, RebadgeBuyPrice, "
          "overallRating) VALUES (1, 1, 1, 1940, -1, 0, -1, 100)");
+    // Designs that do not count, rated so low that any of them would make every average sell: retired (status
+    // 0) or built this year.
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, YearBuilt, RoyalityComp, Unit_Sell_Price, "
+         "RebadgeBuyPrice, Overall) VALUES (3, 1, 0, 1940, -1, 0, -1, -10000), (4, 1, 1, 1950, -1, 0, -1, -10000)");
+    exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Status, YearBuilt, RoyalityComp, Sell_Price, "
+         "RebadgeBuyPrice, OverallRating) VALUES (3, 1, 0, 1940, -1, 0, -1, -10000), (4, 1, 1, 1950, -1, 0, -1, -10000)");
+    exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Status, yearbuilt, RoyalityComp, sellcost, RebadgeBuyPrice, "
+         "overallRating) VALUES (3, 1, 0, 1940, -1, 0, -1, -10000), (4, 1, 1, 1950, -1, 0, -1, -10000)");
     for (auto [low, high, value] : {std::tuple{0.39, 0.3999, 5.0f}, std::tuple{0.4001, 0.41, 0.0f}}) {
         std::uint32_t seed = 1;
         for (;; ++seed) {
@@ -169,7 +191,8 @@ TEST_F(RivalGoalData, FixedValuedGoals) {
     struct Lobby {
         int spend, tax;
         float value;
-    } lobbies[] = {{0, 1000, 5.0f}, {100, 1000, 0.0f}, {1500, 1000, 5.0f}, {0, 0, 0.0f}};
+    } lobbies[] = {{0, 1000, 5.0f},    {100, 1000, 0.0f},  {1500, 1000, 5.0f}, {0, 0, 0.0f},
+                   {99, 1000, 5.0f},   {1000, 1000, 0.0f}, {1001, 1000, 5.0f}};  // each side of 0.1 x tax and of the tax
     for (const Lobby& l : lobbies) {
         setCompany(1, "COST_LASTTURN_LOBBYING = " + std::to_string(l.spend) + ", LAST_TAX_PAYMENT = " + std::to_string(l.tax));
         EXPECT_EQ(gd->aiLobbyGoalData(1), l.value) << l.spend << " " << l.tax;
@@ -338,6 +361,18 @@ TEST_F(RivalGoalData, BranchSearchBoxesReachFiftyDegreesWestButOnlyFortyEast) {
     EXPECT_EQ(gd->aiWhereToBuildAt(1, true, population, capita, profit), -1);
     addCity(3, "Far", 100, 100, -45, 0);  // west
     EXPECT_EQ(gd->aiWhereToBuildAt(1, true, population, capita, profit), 3);
+    // The widest box's own edges, 40 east and north, 50 west and south, lie outside it; half a degree inside
+    // is found.
+    const struct {
+        double lon, lat;
+        int found;
+    } edges[] = {{40, 0, -1},  {39.5, 0, 4}, {-50, 0, -1}, {-49.5, 0, 4},
+                 {0, 40, -1},  {0, 39.5, 4}, {0, -50, -1}, {0, -49.5, 4}};
+    for (const auto& e : edges) {
+        exec("DELETE FROM CitiesInfo WHERE City_ID > 1");
+        addCity(4, "Far", 100, 100, e.lon, e.lat);
+        EXPECT_EQ(gd->aiWhereToBuildAt(1, true, population, capita, profit), e.found) << e.lon << ", " << e.lat;
+    }
 }
 
 // A factory site is searched within 20 degrees of the head office on each side: a manufacturing city 19.5
@@ -347,7 +382,9 @@ TEST_F(RivalGoalData, FactorySitesAreSearchedWithinTwentyDegrees) {
         double lon, lat;
         int site;
     } rows[] = {{-19.5, 0, 2}, {-20.5, 0, -1}, {19.5, 0, 2}, {20.5, 0, -1},
-                {0, 19.5, 2},  {0, 20.5, -1},  {0, -19.5, 2}, {0, -20.5, -1}};
+                {0, 19.5, 2},  {0, 20.5, -1},  {0, -19.5, 2}, {0, -20.5, -1},
+                // the box's own edges lie outside it
+                {-20, 0, -1},  {20, 0, -1},    {0, 20, -1},   {0, -20, -1}};
     float population = 0, capita = 0;
     std::int64_t profit = 0;
     for (const auto& row : rows) {

@@ -55,6 +55,23 @@ TEST_F(EstimatedExpenses, AHandWorkedMonth) {
     sql("INSERT INTO CompanyList (ID, OWNER_ID, ACTIVE) VALUES (5, 0, 0)");
     EXPECT_EQ(gd->getEstimatedExpenses("0"), july + 40);
     sql("DELETE FROM Researching; DELETE FROM CompanyList WHERE ID = 5");
+    // A design in development costs its design cost over its planned months (+ 0.000001) and its overrun, cut
+    // to whole money, and its engineers' wages: 1,000,000 / 1.000001 + 5 = 1,000,004.000001, cut to 1,000,004;
+    // 2 engineers at 10 add 20. A finished design (0 months left) costs nothing. Racing is still left out (-100).
+    const struct {
+        const char *table, *id, *cost, *time;
+    } designs[] = {{"ChassisInfo", "Chassis_ID", "Design_Cost", "Finished_Turns"},
+                   {"EngineInfo", "Engine_ID", "designcost", "finDate"},
+                   {"GearboxInfo", "Gearbox_ID", "Design_Cost", "Finish_Turns"},
+                   {"CarInfo", "Car_ID", "designcost", "Completion_Time"}};
+    for (const auto& d : designs)
+        for (int left : {2, 0}) {
+            sql(std::string("INSERT INTO ") + d.table + " (" + d.id + ", Company_ID, Status, " + d.cost +
+                ", Org_Turns, Current_Overrun, Engineers, Wages, " + d.time + ") VALUES (900, 0, 1, 1000000, 1, 5, 2, "
+                "10, " + std::to_string(left) + ")");
+            EXPECT_EQ(gd->getEstimatedExpenses("0"), july - 100 + (left > 0 ? 1000004 + 20 : 0)) << d.table << " " << left;
+            sql(std::string("DELETE FROM ") + d.table + " WHERE " + d.id + " = 900");
+        }
 
     // The same month in 1901 with the year factors held at 1899's (as while they are frozen): the era term
     // adds (1 x 60 + 1 x 35) x 2 x 1 = 190. With 275 branch staff the company has 275 + 10 + 5 = 290, which
@@ -133,6 +150,8 @@ TEST_F(EstimatedExpenses, FinishedFactoriesPayByLinesInUseAndFactoriesBeingBuilt
     sql("UPDATE FactoryInfo SET MunitionsProduction = 0");
     // A factory with one month of building left is no finished factory: it pays its construction, 300, and, making
     // munitions already, its monthly cost 700; at 0 months left it runs like the first (1000 x 1 / 1 here).
+    // A construction cost left on the finished factory (77) is not paid.
+    sql("UPDATE FactoryInfo SET MonthlyConstructCosts = 77 WHERE Factory_ID = 1");
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Monthly_Cost, CarsInProduction, MaxCarsInProduction, "
         "MonthlyConstructCosts, MunitionsProduction, Finish_Turns) VALUES (2, 0, 1, 700, 0, 0, 300, 1, 1)");
     EXPECT_EQ(gd->getEstimatedExpenses("0") - base, 550 + 300 + 700);

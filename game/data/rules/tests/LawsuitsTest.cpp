@@ -63,11 +63,13 @@ TEST_F(Lawsuits, NoSuitAtTheEdgesOfTheHoldingOrUnderADividendLock) {
         {600, ", DIVIDEND_LOCK = 1"},                            // locked below 0.6
         {600, ", STOCKS_PRICE = 40"},                            // damages below zero
         {600, ", DIVIDEND_AMOUNT = 0"},                          // no dividend
+        {600, ", ACTIVE = 0"},                                   // a marque, not a company in play
     };
     std::uint32_t seed = suingSeed();
     for (const Case& c : cases) {
         sql("DELETE FROM ActionChoices");
-        sql(std::string("UPDATE CompanyList SET DIVIDEND_AMOUNT = 5, STOCKS_PRICE = 20, DIVIDEND_LOCK = 0") + c.company +
+        sql(std::string("UPDATE CompanyList SET ACTIVE = 1, DIVIDEND_AMOUNT = 5, STOCKS_PRICE = 20, DIVIDEND_LOCK = 0") +
+                c.company +
             " WHERE ID = 1");
         hold(c.shares);
         gd->random().seed(seed);
@@ -90,6 +92,55 @@ TEST_F(Lawsuits, TheFirstHoldingsInsideTheBoundsAreSued) {
         gd->random().seed(seed);
         gd->initiateLawSuites();
         EXPECT_EQ(value("SELECT IFNULL(MAX(DataOne), '') FROM ActionChoices"), std::to_string(c.damages)) << c.shares;
+    }
+    // Damages of exactly 0 still raise a suit, -1 none: 512 held shares at 19,999 / 512, 20,000 / 512 and
+    // 20,001 / 512 (each exact in binary) leave 1, 0 and -1 of the 20,000 claimed.
+    const struct {
+        const char* price;
+        const char* damages;
+    } edges[] = {{"39.060546875", "1"}, {"39.0625", "0"}, {"39.064453125", ""}};
+    for (const auto& e : edges) {
+        sql("DELETE FROM ActionChoices");
+        sql(std::string("UPDATE CompanyList SET STOCKS_PRICE = ") + e.price + " WHERE ID = 1");
+        hold(512);
+        gd->random().seed(seed);
+        gd->initiateLawSuites();
+        EXPECT_EQ(value("SELECT IFNULL(MAX(DataOne), '') FROM ActionChoices"), e.damages) << e.price;
+    }
+}
+
+// The dividend of 5 is unearned while it is above 0.6 x the earnings per share of this month and the four
+// before it: an Eps of 10 four months back (0.6 x 10 = 6) stops the suit, one five months back does not count.
+TEST_F(Lawsuits, TheDividendIsWeighedAgainstTheLastFiveMonthsEarnings) {
+    hold(600);
+    const std::uint32_t seed = suingSeed();
+    const int now = gd->getCurrentYear(true) * 12 + gd->getCurrentTurn(true);
+    for (auto [back, suits] : {std::pair{4, false}, {5, true}}) {
+        sql("DELETE FROM ActionChoices");
+        sql("DELETE FROM StockHistory");
+        const int m = now - back;
+        sql("INSERT INTO StockHistory (CompanyID, Year, Turn, Eps) VALUES (1, " + std::to_string((m - 1) / 12) + ", " +
+            std::to_string((m - 1) % 12 + 1) + ", 10)");
+        gd->random().seed(seed);
+        gd->initiateLawSuites();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), suits ? "1" : "0") << back << " months back";
+    }
+}
+
+// A company paying no dividend is not listed at all, even with losses that would leave 0 above 0.6 x its
+// earnings (an Eps of -10 this month).
+TEST_F(Lawsuits, ACompanyPayingNoDividendIsNotSuedEvenAtALoss) {
+    hold(600);
+    const std::uint32_t seed = suingSeed();
+    const int now = gd->getCurrentYear(true) * 12 + gd->getCurrentTurn(true);
+    sql("INSERT INTO StockHistory (CompanyID, Year, Turn, Eps) VALUES (1, " + std::to_string((now - 1) / 12) + ", " +
+        std::to_string((now - 1) % 12 + 1) + ", -10)");
+    for (auto [dividend, suits] : {std::pair{"0", false}, {"5", true}}) {
+        sql("DELETE FROM ActionChoices");
+        sql(std::string("UPDATE CompanyList SET DIVIDEND_AMOUNT = ") + dividend + " WHERE ID = 1");
+        gd->random().seed(seed);
+        gd->initiateLawSuites();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), suits ? "1" : "0") << "dividend " << dividend;
     }
 }
 

@@ -67,11 +67,21 @@ TEST_F(MarketBookkeeping, PriceCacheAveragesActiveDesignsAndFindsTheLeastBuiltCi
     sql("UPDATE CarInfo SET CarType = 'Tank', sellprice = 5000 WHERE Car_ID IN (4, 5)");
     sql("UPDATE CarInfo SET Completion_Time = 3 WHERE Car_ID = 5");  // still in development
     sql("UPDATE ChassisInfo SET Unit_Sell_Price = 300, ForSaleFee = 50, RebadgeSellPrice = 70");
+    // A chassis offered at neither price (0) leaves both averages alone.
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, Unit_Sell_Price, ForSaleFee, RebadgeSellPrice) "
+        "VALUES (990, 1, 1, 0, 0, 0)");
     gd->updateAverageMarketPrices();
     EXPECT_EQ(gd->averageVehiclePrices.at("Sedan"), (std::array<int, 3>{12500, 800, 350}));
     EXPECT_EQ(gd->averageVehiclePrices.count("Truck"), 0u);  // all priced 0: no entry, no rebadge average
     EXPECT_EQ(gd->averageVehiclePrices.at("Tank"), (std::array<int, 3>{5000, 0, 0}));
     EXPECT_EQ(gd->leastBuiltCivilType, "Truck");  // one active design against Sedan's two; Tank is not civil
+    // A type born this year and one dying this year are both current.
+    sql("UPDATE CarTypes SET Year = " + std::to_string(gd->getCurrentYear(true)) + ", Death = " +
+        std::to_string(gd->getCurrentYear(true)) + " WHERE CarType = 'Truck'");
+    gd->updateAverageMarketPrices();
+    EXPECT_EQ(gd->leastBuiltCivilType, "Truck");
+    sql("UPDATE CarTypes SET Year = 1900, Death = 2000 WHERE CarType = 'Truck'");
+    gd->updateAverageMarketPrices();
     EXPECT_EQ(gd->averageComponentPrices[0], 300);
     EXPECT_EQ(gd->averageComponentPrices[1], 50);
     EXPECT_EQ(gd->averageComponentPrices[2], 70);

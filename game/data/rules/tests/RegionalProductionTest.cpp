@@ -1,6 +1,7 @@
 // Automatic production by region: a vehicle's lines in each region balanced against its
 // demand there, through the factory preferences, bought-in part limits and district locks.
 #include <set>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,26 @@ TEST_F(RegionalProduction, LinesSpeedAndBuildMeetTheRegionsDemand) {
     EXPECT_EQ(lines(), "5:10@1.0=" + std::to_string(out(10, 1.0)));
 }
 
+// A new line pays the city's wage by the factory era rate, cut, plus 1; a settled demand of the factory's
+// workers (179) is paid as 179 + 1 instead. The automatic wages are off, so the line keeps what it was given.
+TEST_F(RegionalProduction, ANewLinePaysTheCityWageByTheEraOrTheSettledDemand) {
+    gd->autoHire = gd->autoWage = false;
+    const std::int64_t cityWage =
+        std::stoll(value("SELECT CAST(City_WAGE AS INTEGER) FROM CitiesInfo WHERE City_ID = 2"));
+    for (bool settled : {false, true}) {
+        sql("DELETE FROM CarManufactor; DELETE FROM FactoryInfo; DELETE FROM Strike");
+        factory(5, 2, 0, 10, 100);
+        if (settled)
+            sql("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES "
+                "(1, 8, 5, 0, 2, 179, 0)");
+        demand(0, 60, 0);
+        run();
+        const auto byEra = static_cast<std::int64_t>(static_cast<double>(cityWage) * gd->getEconomicRateByType(2)) + 1;
+        EXPECT_EQ(value("SELECT Wages FROM CarManufactor WHERE Car_ID = 10"), std::to_string(settled ? 180 : byEra))
+            << (settled ? "settled" : "by the era");
+    }
+}
+
 TEST_F(RegionalProduction, EachRegionIsBalancedWithItsOwnFactories) {
     factory(1, 1, 0, 10, 100);
     factory(5, 2, 0, 10, 100);
@@ -106,6 +127,12 @@ TEST_F(RegionalProduction, FactoriesArePreferredByMarqueModelListSlowLineThenMor
         {"model list of others", "UPDATE FactoryInfo SET APModelLimit = '0,3,100' WHERE Factory_ID = 7", "8"},
         {"slow line", "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, Speed, "
                       "CurrentMonth_Build, MaxMonth_Build) VALUES (70, 0, 3, 6, 10, 1, 0.5, 10, 10)", "6"},
+        // A line is slow below full speed: at 0.9 its factory is enlarged first, at 1.0 the contented one takes the rest.
+        {"slow line at 0.9", "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, "
+                             "Speed, CurrentMonth_Build, MaxMonth_Build) VALUES (70, 0, 3, 6, 10, 1, 0.9, 10, 10)", "6"},
+        {"line at full speed", "INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Lines, "
+                               "Speed, CurrentMonth_Build, MaxMonth_Build) VALUES (70, 0, 3, 6, 10, 1, 1.0, 10, 10)",
+         "6,8"},
         {"contented", "", "8"},
         {"most content", "UPDATE FactoryInfo SET APMorale = 60 WHERE Factory_ID = 8", "6"},
         // Morale must be above 70; below it a slow line at a factory making munitions comes first.
@@ -143,6 +170,28 @@ TEST_F(RegionalProduction, FactoriesArePreferredByMarqueModelListSlowLineThenMor
     demand(0, 20, 0);
     run();
     EXPECT_EQ(value("SELECT Factory_ID FROM CarManufactor"), "8");
+}
+
+// With the head office's country in play (home cities set), a military fleet order (request type 0 or 1) takes
+// the region's factories ranked by their marque limit, so factory 6, limited to another marque, comes first. A
+// contract of type 2 is no fleet order: the marque's factory is passed over for the contented one (8).
+TEST_F(RegionalProduction, AMilitaryFleetOrderTakesTheFactoriesByMarqueLimitFirst) {
+    // A contract no longer active (0) is no order either.
+    for (auto [type, active, chosen] : {std::tuple{1, 1, "6"}, {0, 1, "6"}, {2, 1, "8"}, {1, 0, "8"}}) {
+        sql("DELETE FROM CarManufactor; DELETE FROM FactoryInfo; DELETE FROM ContractsGranted");
+        factory(6, 2, 0, 10, 65, "APMarqueLimit = 1, Creator_ID = 9");
+        factory(8, 3, 0, 10, 90);
+        sql("INSERT INTO ContractsGranted (IndexID, CompID, UnitID, RequestType, Active, FleetType, ProjectID, "
+            "UnitsNeededPerMonth, UnitsNeeded, UnitsMovedTotal) VALUES (1, 0, 10, " + std::to_string(type) + ", " +
+            std::to_string(active) + ", 1, 1, 0, 0, 0)");
+        inputs.barredCities = {};
+        inputs.homeCities = {2};
+        demand(0, 20, 0);
+        run();
+        EXPECT_EQ(value("SELECT GROUP_CONCAT(DISTINCT Factory_ID) FROM CarManufactor WHERE Car_ID = 10"), chosen)
+            << "request type " << type << ", active " << active;
+    }
+    inputs.homeCities = {};
 }
 
 // Bought-in parts make a line's work heavier and its rate larger: a factor of 1.1 for a bought

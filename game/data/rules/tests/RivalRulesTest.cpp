@@ -160,7 +160,8 @@ TEST_F(RivalRules, RandomHistoryWritesOneMoodItemAndKeepsTheDriftInItsBands) {
     // 400 runs at 1/41 start wars: each country gets its end-of-war row in a real month.
     ASSERT_GT(number("SELECT COUNT(*) FROM DelayedActions WHERE Type = 'EndRandomWar'"), 0);
     EXPECT_EQ(number("SELECT COUNT(*) FROM DelayedActions WHERE Type = 'EndRandomWar' AND (Turn < 1 OR Turn > 12 "
-                     "OR News <> 1 OR NewsHeader <> 'Peace in ' || Action OR CompanyID <> -1)"),
+                     "OR News <> 1 OR NewsHeader IS NOT 'Peace in ' || Action OR NewsBody IS NOT Action || ' at peace' "
+                     "OR CompanyID <> -1)"),
               0);
     EXPECT_EQ(number("SELECT COUNT(*) FROM CitiesInfo WHERE City_GOVERN NOT IN (1, 0, -1, -2)"), 0);
 }

@@ -45,6 +45,11 @@ TEST_F(Rules, ActionLogFeedsTheRecentActivityListNewestFirstAndAtMost25) {
     EXPECT_EQ(recent.front(), "action 28");  // 29 has no recent line and uses up no place
     EXPECT_EQ(recent.back(), "action 4");
     EXPECT_EQ(gd->getNumberofMemos(), 0);
+    // Each text goes to its own column.
+    gd->insertPlayerAction(1, "recent", "history", "star.png");
+    EXPECT_EQ(value("SELECT Important || '|' || RecentReport || '|' || HistoricalReport || '|' || Picture FROM "
+                    "PlayerActions WHERE RecentReport = 'recent'"),
+              "1|recent|history|star.png");
 }
 
 TEST_F(Rules, DevelopmentAndConstructionRowsCountPartMonthsAsWholeOnes) {
@@ -54,6 +59,16 @@ TEST_F(Rules, DevelopmentAndConstructionRowsCountPartMonthsAsWholeOnes) {
     car(7, 0, 50, 100);
     sql("UPDATE CarInfo SET Completion_Time = 0.5 WHERE Car_ID = 7");
     EXPECT_EQ(rows(1), (std::vector<std::string>{"2 mo|chassis|Short", "3 mo|chassis|Long", "1 mo|Sedan|1949 T Model7"}));
+    // Engines and gearboxes alike: one month left is listed, none left (finished) is not.
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Status, finDate) VALUES (2, 0, 'Motor', 1, 1), "
+        "(3, 0, 'Old motor', 1, 0)");
+    sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Status, Finish_Turns) VALUES (2, 0, 'Box', 1, 1), "
+        "(3, 0, 'Old box', 1, 0)");
+    car(8, 0, 50, 100);  // a finished vehicle (0 months left) is not listed either
+    EXPECT_EQ(rows(1), (std::vector<std::string>{"2 mo|chassis|Short", "3 mo|chassis|Long", "1 mo|engine|Motor",
+                                                 "1 mo|gearbox|Box", "1 mo|Sedan|1949 T Model7"}));
+    sql("DELETE FROM CarInfo WHERE Car_ID = 8");
+    sql("DELETE FROM EngineInfo WHERE Engine_ID IN (2, 3); DELETE FROM GearboxInfo WHERE Gearbox_ID IN (2, 3)");
 
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, FactoryName, Finish_Turns) VALUES "
         "(1, 0, 1, 'North Works', 3), (2, 1, 1, 'Rival Works', 3)");
@@ -245,6 +260,12 @@ TEST_F(Rules, SingleValueQueries) {
     EXPECT_EQ(gd->getStockIPOTimer(), 7);
     sql("UPDATE CompanyList SET STOCK_IPO_TIMER = 2 WHERE ID = 0");
     EXPECT_EQ(gd->getStockIPOTimer(), 0);
+    // The stock notice switch is set on the company named and on no other.
+    sql("UPDATE CompanyList SET NOTIFY_PLAYER_OF_STOCK_AVALIBLE = 0");
+    gd->setNotifyPlayerOfStockAvailable(1, true);
+    EXPECT_EQ(value("SELECT group_concat(ID) FROM CompanyList WHERE NOTIFY_PLAYER_OF_STOCK_AVALIBLE = 1"), "1");
+    gd->setNotifyPlayerOfStockAvailable(1, false);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CompanyList WHERE NOTIFY_PLAYER_OF_STOCK_AVALIBLE = 1"), "0");
 
     line(1, 0, 1, 1, 5, 10);
     line(2, 0, 2, 2, 5, 5);
