@@ -69,6 +69,17 @@ TEST_F(CompanyWide, EachKindScalesItsOwnFiguresOfThePlayer) {
               before);
 }
 
+TEST_F(CompanyWide, AMarketingShareIsHeldAtTheFullBudgetOnlyAboveIt) {
+    // The player's shares doubled: 0.475 -> 0.95 stays, 0.5 -> 1 stays, 0.505 -> 1.01 held at 1.
+    // The rival's shares are not scaled: 0.95 stays and 1.5 is held at 1 all the same.
+    sql("DELETE FROM Marketing; INSERT INTO Marketing (IndexID, CompanyID, City, NewspaperBudget, "
+        "NewspapersPercentage, Wages) VALUES (1, 0, 1, 100, 0.475, 10), (2, 0, 2, 100, 0.5, 10), "
+        "(3, 0, 3, 100, 0.505, 10), (4, 1, 1, 100, 0.95, 10), (5, 1, 2, 100, 1.5, 10)");
+    gd->adjustCompanyWide(0, 2, 8);
+    EXPECT_EQ(row("SELECT group_concat(NewspapersPercentage, ' ') FROM (SELECT * FROM Marketing ORDER BY IndexID)"),
+              "0.95 1.0 1.0 0.95 1.0");
+}
+
 TEST_F(CompanyWide, TheFactorAndTheRetoolShareGoInWithSixDecimals) {
     // A slider at 0.35 gives the factor 0.7f (0.699999988 as a float): written with six
     // decimals it scales by 0.7 exactly. Retooling moves by half of it, 0.35.
@@ -208,6 +219,28 @@ TEST_F(CompanyWide, QuickFillStaffsAtTheLocalWageAndMeetsStrikeDemands) {
               "10:17,14:10,14:10");
     EXPECT_EQ(row("SELECT FurloughedEmployees FROM CompanyList WHERE ID = 0"), "5");
     EXPECT_FALSE(logged("Exception Occured"));
+}
+
+// Kind 5 fills the five kinds 0 to 4 at once, at city wage 20: factory lines ROUND(15) + 2 = 17,
+// branches ROUND(31) + 2 = 33, engineers ROUND(46) + 2 = 48, marketing ROUND(30) + 2 = 32 and the
+// administration ROUND(55) + 2 = 57; the rival's staff and the contract line stay as they were.
+TEST_F(CompanyWide, QuickFillOfEveryKindFillsEachOfTheFive) {
+    sql("UPDATE CarManufactor SET Current_Employees = 14, Max_Employees = 10; "
+        "UPDATE BranchInfo SET Current_Max_Employees = 15, Employees = 3; "
+        "UPDATE CarInfo SET Engineers = 0, MaxEngineers = 4, Wages = 10; "
+        "UPDATE Marketing SET Employees = 0, MaxEmployes = 3; UPDATE CompanyList SET ADMIN_WAGES = 10");
+    gd->quickComputingFIller(0, 5);
+    EXPECT_EQ(row("SELECT group_concat(Current_Employees || ':' || Wages) FROM (SELECT * FROM CarManufactor ORDER BY "
+                  "Index_ID)"),
+              "10:17,14:10,14:10");
+    EXPECT_EQ(row("SELECT group_concat(Employees || ':' || Employee_Wage) FROM (SELECT * FROM BranchInfo ORDER BY "
+                  "Branch_ID)"),
+              "15:33,3:10");
+    EXPECT_EQ(row("SELECT group_concat(Engineers || ':' || Wages) FROM (SELECT * FROM CarInfo ORDER BY Car_ID)"),
+              "4:48,0:10");
+    EXPECT_EQ(row("SELECT group_concat(Employees || ':' || Wages) FROM (SELECT * FROM Marketing ORDER BY IndexID)"),
+              "3:32,0:10");
+    EXPECT_EQ(row("SELECT group_concat(ADMIN_WAGES) FROM (SELECT * FROM CompanyList ORDER BY ID)"), "57,10");
 }
 
 // Engineers and research teams are paid by the headquarters' wage (city 2, 30): ROUND(30 x 2.3) + 2 = 71;

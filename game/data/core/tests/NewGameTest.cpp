@@ -233,6 +233,8 @@ TEST_F(NewGame, ACityScriptWithABadCityIsRefusedWhole) {
         {"infit=\"40\"", "infit=\"1e300\"", "\"infit\" of <INF> is \"1e300\", not a number from 0 to 1e+09"},
         {"pop=\"100000\"", "pop=\"9223372036854775807\"", "\"pop\" of <POPULATION> is \"9223372036854775807\""},
         {"lat=\"-3.25\"", "lat=\"91\"", "\"lat\" of <CORDS> is \"91\", not a number from -90 to 90"},
+        {"long=\"2.5\"", "long=\"180.5\"", "\"long\" of <CORDS> is \"180.5\", not a number from -180 to 180"},
+        {"long=\"2.5\"", "long=\"-180.5\"", "\"long\" of <CORDS> is \"-180.5\", not a number from -180 to 180"},
         {"align=\"1\"", "align=\"1e999\"", "\"align\" of <ALIGNMENT> is not a whole number: \"1e999\""},
         // An element that is not read as a City leaves none out: the script is refused.
         {"<City><ID id=\"3\"/>", "<Cit&#x110000;y><ID id=\"3\"/>", "element 3 <Cit&#x110000;y> is no <City>"},

@@ -365,6 +365,22 @@ TEST_F(MarketFigures, DemandScoresAndUnitsOfEveryOfferForPricesQualitiesAndDiffi
     EXPECT_EQ(smallShares, 1) << "the slow design's share";
 }
 
+// Morale under 80 scales the player's score in city 3, so its share of the city's scores steps
+// across a tenth: at morale 15 the share is 0.0972 (no draw for a unit more), at 16 it is 0.1031
+// and at 18 0.1147 (each draws, and the rival's figures after it follow the extra draw).
+TEST_F(MarketFigures, AShareAboveATenthDrawsForOneUnitMore) {
+    const MarketRow rows[] = {
+        {"morale 15: share 0.0972", 3000, 60, 0, 1948, 1000000, 3000, 200, 15, 90},
+        {"morale 16: share 0.1031", 3000, 60, 0, 1948, 1000000, 3000, 200, 16, 90},
+        {"morale 18: share 0.1147", 3000, 60, 0, 1948, 1000000, 3000, 200, 18, 90},
+    };
+    for (const MarketRow& row : rows) {
+        const int before = smallShares;
+        checkMonth(row, year1950(row.difficulty));
+        EXPECT_EQ(smallShares - before, row.morale3 == 15 ? 0 : 1) << row.what;
+    }
+}
+
 // Dumping starts below a tenth of the unit cost 1000: 99 dumps, 100 is a price like any other.
 TEST_F(MarketFigures, DumpingStartsJustBelowATenthOfTheUnitCost) {
     const MarketRow rows[] = {
@@ -480,6 +496,20 @@ protected:
 
 // Each design sum below its bar takes its own share off the quality factor; a sum on or over
 // its bar takes nothing (the fixture's sums are all well over).
+// A previewed vehicle with no offer in its city is scored there at the typed price through the
+// player's branch; with no branch there it is not offered at all.
+TEST_F(MarketScoreTerms, APreviewWithoutAnOfferIsScoredThroughThePlayersBranch) {
+    sql("DELETE FROM CarDistro");
+    Look l = look();
+    EXPECT_EQ(l.offer.carId, 1);
+    EXPECT_EQ(l.offer.indexId, -1);
+    EXPECT_EQ(l.offer.sellPrice, 3000);
+    EXPECT_EQ(l.offer.cityId, 2);
+    sql("DELETE FROM BranchInfo WHERE Company_ID = 0");
+    l = look();
+    EXPECT_EQ(l.offer.carId, 0) << "nothing offered without a branch";
+}
+
 TEST_F(MarketScoreTerms, EachWeakDesignSumTakesItsShareOffTheQualityFactor) {
     const char* chassisRide = "UPDATE ChassisInfo SET SUS_Stability = {0}, SUS_Comfort = {0}, SUS_Performance = {0}, "
                               "SUS_Braking = {0}";

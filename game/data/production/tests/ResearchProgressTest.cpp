@@ -1,5 +1,6 @@
 // Design development: progress by staffing and morale, rounded each month; finished designs
 // announced to the player; strikes stop a company's designs; racing engineers' limit.
+#include <string>
 #include <vector>
 
 #include "data/testing/MarketWorld.h"
@@ -66,6 +67,35 @@ TEST_F(ResearchProgress, RacingEngineersFollowTheSeriesRaced) {
     sql("DELETE FROM RacingBudget WHERE CompID = 0");
     gd->updatePlayerMaxRacingEngineers("0");
     EXPECT_EQ(value("SELECT MaxEmployees || ' ' || Employees FROM Researching"), "0 0");
+}
+
+// The limit is cut to a whole number after each series, so the fraction of one funding level
+// never carries into the next; a staff below the limit keeps its engineers.
+TEST_F(ResearchProgress, RacingEngineersAreCutToWholeNumbersSeriesBySeries) {
+    struct Row {
+        double first, second;
+        int employees;
+        const char* expected;
+    } rows[] = {
+        {2.5, 3.0, 10, "7 7"},   // trunc(3 + 1 + trunc(2.5 + 1)) = 7
+        {2.9, 3.0, 10, "7 7"},   // trunc(2.9 + 1) = 3: the 0.9 is lost
+        {2.9, 3.1, 10, "7 7"},   // trunc(3.1 + 1 + 3) = trunc(7.1) = 7
+        {2.9, 3.9, 10, "7 7"},   // trunc(3.9 + 1 + 3) = trunc(7.9) = 7
+        {3.0, 3.0, 10, "8 8"},   // trunc(3 + 1 + 4) = 8
+        {2.9, 3.0, 6, "7 6"},    // six engineers under a limit of 7 stay
+        {0.5, 0.5, 10, "2 2"},   // trunc(0.5 + 1 + trunc(1.5)) = trunc(2.5) = 2
+    };
+    for (const Row& r : rows) {
+        sql("DELETE FROM Racing; DELETE FROM RacingBudget; DELETE FROM Researching");
+        sql("INSERT INTO Racing (IndexID, Funding) VALUES (1, " + std::to_string(r.first) + "), (2, " +
+            std::to_string(r.second) + ")");
+        sql("INSERT INTO RacingBudget (IndexID, Series, CompID) VALUES (1, 1, 0), (2, 2, 0)");
+        sql("INSERT INTO Researching (Type, Employees, MaxEmployees, CompanyID, Amount) VALUES (5, " +
+            std::to_string(r.employees) + ", 20, 0, 0)");
+        gd->updatePlayerMaxRacingEngineers("0");
+        EXPECT_EQ(value("SELECT MaxEmployees || ' ' || Employees FROM Researching"), r.expected)
+            << r.first << " " << r.second << " " << r.employees;
+    }
 }
 
 

@@ -396,6 +396,23 @@ TEST_F(FactoryChangesTest, RetoolIsRefusedWithoutAFinishedFactoryOrWhenTheStoreF
     EXPECT_EQ(value("SELECT OverallVAL FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 3"), "10.0");
 }
 
+// Only a finished factory can grow: no factory says so, one still being built tells its months.
+TEST_F(FactoryChangesTest, UpgradeWaitsForAFinishedFactory) {
+    screen->selectCity("3");
+    press("Button_CityInfo_Factories");
+    press("Button_Factory_Upgrade");
+    EXPECT_FALSE(n("Panel_FactoryUpgrade").getVisible());
+    EXPECT_TRUE(n("Panel_FactoryNoBuild").getVisible());
+    EXPECT_EQ(textOf("Label_Factory_NoBuildFactory_Message"), fake->words.at(628));
+    n<gui::ScrollBar>("HScrollBar_BuildFactory_FactoryLines").setPercentage(0.5f);
+    press("Button_Factory_Build");
+    press("Button_BuildFactory_Build");
+    gd->exec("UPDATE FactoryInfo SET Finish_Turns = 1 WHERE Company_ID = 0 AND City_ID = 3");
+    press("Button_Factory_Upgrade");
+    EXPECT_FALSE(n("Panel_FactoryUpgrade").getVisible());
+    EXPECT_EQ(textOf("Label_Factory_NoBuildFactory_Message"), fake->formatWord(629, 1));
+}
+
 TEST_F(FactoryChangesTest, UpgradeEstimatesEachSizeAndQueuesTheChosenOne) {
     finishedFactoryIn3();
     press("Button_Factory_Upgrade");
