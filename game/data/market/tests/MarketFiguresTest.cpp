@@ -496,6 +496,40 @@ protected:
 
 // Each design sum below its bar takes its own share off the quality factor; a sum on or over
 // its bar takes nothing (the fixture's sums are all well over).
+// The breakdown shows each score term with the formula it was worked by.
+TEST_F(MarketScoreTerms, EachTermOfTheBreakdownShowsItsFormula) {
+    const struct {
+        int word;
+        const char* formula;
+    } rows[] = {
+        {2068, "({0}+{1}+{2})+({3}*5)"},
+        {2069, "({0}*(1+{1}))*5"},
+        {2070, "({0}*(1+{1}))*5"},
+        {2071, "({0}*(1+{1}))*5"},
+        {2072, "((({0} *(1+{1})) * (1+{2})) * ({3}^2) )*5"},
+        {2073, "({0}*(1+{1}))*5*( 1+ ({2} * 5 * {3}))"},
+        {2074, "(({0}+({1}/2.0))*(1+{2}))*5"},
+        {2075, "({0}*(1+{1}))*5"},
+        {2076, "({0}*8)*5"},
+        {2077, "({0}*(1+{1}))*5"},
+        {2078, " {0} + {1} +{2}"},
+        {2079, " {0} * 50 "},
+        {2080, " {0} * (15+{1}) "},
+        {2081, " {0} * (2000+{1}) "},
+        {2098, " {0} * 5 * {1} "},
+        {2082, "{0} * 25"},
+        {2091, "{0} * {1}"},
+        {2094, "{0} + ({0} * {1})"},
+        {2095, "{0}"},
+    };
+    const Look l = look();
+    for (const auto& row : rows) {
+        const ScoreStep* step = l.step(row.word);
+        ASSERT_NE(step, nullptr) << row.word;
+        EXPECT_EQ(step->formula, row.formula) << row.word;
+    }
+}
+
 // A previewed vehicle with no offer in its city is scored there at the typed price through the
 // player's branch; with no branch there it is not offered at all.
 TEST_F(MarketScoreTerms, APreviewWithoutAnOfferIsScoredThroughThePlayersBranch) {
