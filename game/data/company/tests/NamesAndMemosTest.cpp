@@ -179,7 +179,8 @@ TEST_F(NamesAndMemos, RivalQueries) {
 TEST_F(NamesAndMemos, MonthEndMemos) {
     services->words = {{231, "Sales"}, {232, "In {0} we sold {1}:\n{2}"}, {8039, "Morale"}, {8040, "Low in:{0}"},
                        {2296, "Shares"}, {2299, "Holdings"}, {114, "${0}"}, {2298, "down"}, {2297, "up"},
-                       {220, "{0} ({1}) lacks engineers"}, {10844, "chassis"}, {228, "Engineers"}};
+                       {220, "{0} ({1}) lacks engineers"}, {10844, "chassis"}, {10845, "engine"},
+                       {10846, "gearbox"}, {228, "Engineers"}};
     city(1, "Oakton", 100);
     company(0, "Player", 1);
     company(3, "Other", 1);
@@ -188,7 +189,13 @@ TEST_F(NamesAndMemos, MonthEndMemos) {
     exec("INSERT INTO CarInfo (Company_ID, BaseName, Name, Trim, sold_last_year, RebadgeBuyerPartID, RoyalityModel) "
          "VALUES (0, 'Alpha', 'Alpha', 'GT', 1234567, -1, -1), (0, 'Beta', 'Beta', 'S', 0, -1, -1)");
     exec("INSERT INTO FactoryInfo (Company_ID, City_ID, APMorale) VALUES (0, 1, 79), (0, 1, 80)");
-    exec("INSERT INTO ChassisInfo (Company_ID, Name, Engineers, MaxEngineers, Finished_Turns) VALUES (0, 'Frame', 9, 10, 2)");
+    // Understaffed designs with months left are listed; a finished or a fully staffed one is not.
+    exec("INSERT INTO ChassisInfo (Company_ID, Name, Engineers, MaxEngineers, Finished_Turns) VALUES (0, 'Frame', 9, 10, 2), "
+         "(0, 'Done', 5, 10, 0), (0, 'Full', 10, 10, 3)");
+    exec("INSERT INTO EngineInfo (Company_ID, Name, Engineers, MaxEngineers, finDate) VALUES (0, 'V8', 1, 2, 1), "
+         "(0, 'Old', 1, 2, 0)");
+    exec("INSERT INTO GearboxInfo (Company_ID, Name, Engineers, MaxEngineers, Finish_Turns) VALUES (0, 'Box', 0, 3, 1), "
+         "(0, 'Shelf', 2, 3, 0)");
     exec("INSERT INTO StockOwnership (CompanyID, CompanyShares) VALUES (0, 3)");
     gd->memoMakerAchievements();
     gd->memoMakerDiscrepancies();
@@ -198,7 +205,7 @@ TEST_F(NamesAndMemos, MonthEndMemos) {
     // An achievement memo that pops up at priority 2.
     EXPECT_EQ(value("SELECT Priority FROM Memos WHERE Type = 8"), "2");
     EXPECT_EQ(value("SELECT Body FROM Memos WHERE Headline = 'Morale'"), "Low in:\n\nOakton, Land");
-    EXPECT_EQ(value("SELECT Body FROM Memos WHERE Headline = 'Engineers'"), "\n\nFrame (chassis) lacks engineers");
+    EXPECT_EQ(value("SELECT Body FROM Memos WHERE Headline = 'Engineers'"), "\n\nFrame (chassis) lacks engineers\nV8 (engine) lacks engineers\nBox (gearbox) lacks engineers");
     EXPECT_EQ(value("SELECT Turn || '.' || Year FROM Memos WHERE Type = 4"), "2.1951");
     EXPECT_NE(value("SELECT Body FROM Memos WHERE Type = 4").find("0.000% down"), std::string::npos);
     gd->currentTurn = 2;

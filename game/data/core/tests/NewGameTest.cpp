@@ -224,6 +224,8 @@ TEST_F(NewGame, ACityScriptWithABadCityIsRefusedWhole) {
         {"long=\"2.5\"", "long=\"nan\"", "City 2 (Oakton): \"long\" of <CORDS> is not a number: \"nan\""},
         {"lat=\"-3.25\"", "lat=\"1e999\"", "\"lat\" of <CORDS> is not a number: \"1e999\""},
         {"<REGION>1</REGION>", "<REGION>north</REGION>", "City 2 (Oakton): <REGION> is not a whole number"},
+        {"<ID id=\"3\"/>", "<ID id=\"0\"/>", "\"id\" of <ID> is \"0\", not a number from 1 to 1e+06"},
+        {"<ID id=\"3\"/>", "<ID id=\"1000001\"/>", "\"id\" of <ID> is \"1000001\", not a number from 1 to 1e+06"},
         {"<REGION>1</REGION>", "<REGION>-1000001</REGION>", "<REGION> is \"-1000001\", not a number from -1e+06 to 1e+06"},
         {"<REGION>1</REGION>", "<REGION>1000001</REGION>", "<REGION> is \"1000001\", not a number from -1e+06 to 1e+06"},
         {"<BUYRATE>1.5</BUYRATE>", "<BUYRATE>1,5</BUYRATE>", "<BUYRATE> is not a number: \"1,5\""},

@@ -212,6 +212,37 @@ TEST_F(Shipping, PlayerStockGoesNearestFirstWithinRangeAndDistrict) {
     EXPECT_EQ(offerRow(2), "10/10/0");
 }
 
+// At one price the offer nearest to stock goes first; an empty factory reserve or storage
+// is no stock. Offer 1 in Oakton lies 111 km from the storage in city 1, offer 2 in city 3 222 km.
+TEST_F(Shipping, AtOnePriceTheOfferNearestToStockGoesFirst) {
+    offer(1, 0, 1, 2, 1, 4000);
+    offer(2, 0, 2, 3, 1, 4000);
+    storage(1, 0, 1, 1, 5);
+    const struct {
+        const char* what;
+        bool factory;  // the stock in city 3 is a factory reserve, else storage
+        int units;
+        int first, nearestOf2;
+    } rows[] = {
+        {"an empty reserve in city 3", true, 0, 1, 222},
+        {"an empty storage in city 3", false, 0, 1, 222},
+        {"one unit of reserve in city 3", true, 1, 2, 0},
+        {"one unit in storage in city 3", false, 1, 2, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        sql("DELETE FROM CarManufactor; DELETE FROM ReserveStorage WHERE indexID = 2");
+        if (r.factory) line(1, 0, 1, 3, 1, r.units);
+        else storage(2, 0, 3, 1, r.units);
+        gd->playerOfferSales = {{1, OfferSales{1, 6}}, {2, OfferSales{1, 6}}};
+        std::vector<CarDistroItem> list;
+        gd->getCarsToBeShipped(list);
+        ASSERT_EQ(list.size(), 2u);
+        EXPECT_EQ(list[0].indexId, r.first);
+        EXPECT_EQ((list[0].indexId == 2 ? list[0] : list[1]).nearestStock, r.nearestOf2);
+    }
+}
+
 TEST_F(Shipping, ImportTaxDependsOnWhetherTheSourceCoversTheRest) {
     gd->importTax = true;
     offer(1, 0, 1, 2, 1, 20000, 500);  // Westland
