@@ -180,7 +180,7 @@ TEST_F(NamesAndMemos, MonthEndMemos) {
     services->words = {{231, "Sales"}, {232, "In {0} we sold {1}:\n{2}"}, {8039, "Morale"}, {8040, "Low in:{0}"},
                        {2296, "Shares"}, {2299, "Holdings"}, {114, "${0}"}, {2298, "down"}, {2297, "up"},
                        {220, "{0} ({1}) lacks engineers"}, {10844, "chassis"}, {10845, "engine"},
-                       {10846, "gearbox"}, {228, "Engineers"}};
+                       {10846, "gearbox"}, {10842, "vehicle"}, {228, "Engineers"}};
     city(1, "Oakton", 100);
     company(0, "Player", 1);
     company(3, "Other", 1);
@@ -188,6 +188,10 @@ TEST_F(NamesAndMemos, MonthEndMemos) {
     gd->currentTurn = 1;
     exec("INSERT INTO CarInfo (Company_ID, BaseName, Name, Trim, sold_last_year, RebadgeBuyerPartID, RoyalityModel) "
          "VALUES (0, 'Alpha', 'Alpha', 'GT', 1234567, -1, -1), (0, 'Beta', 'Beta', 'S', 0, -1, -1)");
+    // A vehicle in development without engineers is listed; a finished one or one with engineers is not.
+    exec("INSERT INTO CarInfo (Company_ID, BaseName, Name, Trim, sold_last_year, RebadgeBuyerPartID, RoyalityModel, "
+         "Engineers, MaxEngineers, Completion_Time) VALUES (0, 'Gamma', 'Gamma', 'L', 0, -1, -1, 0, 4, 1), "
+         "(0, 'Delta', 'Delta', 'L', 0, -1, -1, 0, 4, 0), (0, 'Eta', 'Eta', 'L', 0, -1, -1, 1, 4, 2)");
     exec("INSERT INTO FactoryInfo (Company_ID, City_ID, APMorale) VALUES (0, 1, 79), (0, 1, 80)");
     // Understaffed designs with months left are listed; a finished or a fully staffed one is not.
     exec("INSERT INTO ChassisInfo (Company_ID, Name, Engineers, MaxEngineers, Finished_Turns) VALUES (0, 'Frame', 9, 10, 2), "
@@ -205,7 +209,9 @@ TEST_F(NamesAndMemos, MonthEndMemos) {
     // An achievement memo that pops up at priority 2.
     EXPECT_EQ(value("SELECT Priority FROM Memos WHERE Type = 8"), "2");
     EXPECT_EQ(value("SELECT Body FROM Memos WHERE Headline = 'Morale'"), "Low in:\n\nOakton, Land");
-    EXPECT_EQ(value("SELECT Body FROM Memos WHERE Headline = 'Engineers'"), "\n\nFrame (chassis) lacks engineers\nV8 (engine) lacks engineers\nBox (gearbox) lacks engineers");
+    EXPECT_EQ(value("SELECT Body FROM Memos WHERE Headline = 'Engineers'"),
+              "\n\nGamma (vehicle) lacks engineers\nFrame (chassis) lacks engineers\nV8 (engine) lacks engineers\n"
+              "Box (gearbox) lacks engineers");
     EXPECT_EQ(value("SELECT Turn || '.' || Year FROM Memos WHERE Type = 4"), "2.1951");
     EXPECT_NE(value("SELECT Body FROM Memos WHERE Type = 4").find("0.000% down"), std::string::npos);
     gd->currentTurn = 2;

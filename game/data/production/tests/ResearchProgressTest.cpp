@@ -46,6 +46,19 @@ TEST_F(ResearchProgress, DesignsAdvanceByStaffingAndMorale) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE Car_ID = 1 AND Branch_ID = 1"), "1");
 }
 
+// A finished chassis and engine of the player are each announced with their own kind.
+TEST_F(ResearchProgress, FinishedChassisAndEnginesAreAnnouncedByTheirKind) {
+    services->words[10844] = "chassis";
+    services->words[10845] = "engine";
+    sql("UPDATE ChassisInfo SET Finished_Turns = 1, Engineers = 2, MaxEngineers = 2, Moral = 100");
+    sql("UPDATE EngineInfo SET finDate = 1, Engineers = 2, MaxEngineers = 2, Moral = 100");
+    sql("UPDATE GearboxInfo SET Finish_Turns = 5");
+    sql("UPDATE CarInfo SET Completion_Time = 5");
+    gd->rndResearch();
+    EXPECT_EQ(value("SELECT group_concat(Body, '|') FROM (SELECT * FROM Memos ORDER BY indexID)"),
+              "Frame (chassis)|Six (engine)");
+}
+
 TEST_F(ResearchProgress, ACompanyWideStrikeStopsEveryDesignOfThatCompany) {
     sql("INSERT INTO Strike (Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (2, -1, 1, 1, 50, 1), "
         "(3, 7, 0, 1, 50, 1)");
