@@ -180,7 +180,8 @@ TEST_F(NamesAndMemos, MonthEndMemos) {
     services->words = {{231, "Sales"}, {232, "In {0} we sold {1}:\n{2}"}, {8039, "Morale"}, {8040, "Low in:{0}"},
                        {2296, "Shares"}, {2299, "Holdings"}, {114, "${0}"}, {2298, "down"}, {2297, "up"},
                        {220, "{0} ({1}) lacks engineers"}, {10844, "chassis"}, {10845, "engine"},
-                       {10846, "gearbox"}, {10842, "vehicle"}, {228, "Engineers"}};
+                       {10846, "gearbox"}, {10842, "vehicle"}, {228, "Engineers"}, {212, "Staff"},
+                       {213, "Short in:{0}"}};
     city(1, "Oakton", 100);
     company(0, "Player", 1);
     company(3, "Other", 1);
@@ -193,6 +194,9 @@ TEST_F(NamesAndMemos, MonthEndMemos) {
          "Engineers, MaxEngineers, Completion_Time) VALUES (0, 'Gamma', 'Gamma', 'L', 0, -1, -1, 0, 4, 1), "
          "(0, 'Delta', 'Delta', 'L', 0, -1, -1, 0, 4, 0), (0, 'Eta', 'Eta', 'L', 0, -1, -1, 1, 4, 2)");
     exec("INSERT INTO FactoryInfo (Company_ID, City_ID, APMorale) VALUES (0, 1, 79), (0, 1, 80)");
+    // A branch below its present limit is short of staff; a full one is not.
+    exec("INSERT INTO BranchInfo (Company_ID, City_ID, Employees, Current_Max_Employees) VALUES (0, 1, 4, 5), "
+         "(0, 1, 5, 5)");
     // Understaffed designs with months left are listed; a finished or a fully staffed one is not.
     exec("INSERT INTO ChassisInfo (Company_ID, Name, Engineers, MaxEngineers, Finished_Turns) VALUES (0, 'Frame', 9, 10, 2), "
          "(0, 'Done', 5, 10, 0), (0, 'Full', 10, 10, 3)");
@@ -209,6 +213,7 @@ TEST_F(NamesAndMemos, MonthEndMemos) {
     // An achievement memo that pops up at priority 2.
     EXPECT_EQ(value("SELECT Priority FROM Memos WHERE Type = 8"), "2");
     EXPECT_EQ(value("SELECT Body FROM Memos WHERE Headline = 'Morale'"), "Low in:\n\nOakton, Land");
+    EXPECT_EQ(value("SELECT Body FROM Memos WHERE Headline = 'Staff'"), "Short in:\n\nOakton");
     EXPECT_EQ(value("SELECT Body FROM Memos WHERE Headline = 'Engineers'"),
               "\n\nGamma (vehicle) lacks engineers\nFrame (chassis) lacks engineers\nV8 (engine) lacks engineers\n"
               "Box (gearbox) lacks engineers");

@@ -433,6 +433,13 @@ TEST_F(MarketShift, AFuelJumpsOnlyAboveItsShareBarAndBelowItsPopularityBar) {
         {0.29, 71, "0.345"},    // 0.355: 0.29 + 0.05, then + 0.005
         {0.349, 100, "0.404"},  // 0.5: 0.349 is below 0.35: + 0.05 + 0.005
         {0.35, 100, "0.355"},   // 0.35 is not: + 0.005 only
+        // The 0.005 steps at share 0.21: up while 0.005 above stays below the share, down while 0.005
+        // below stays above it, and never down from 0.099 or less.
+        {0.2049, 42, "0.2099"},  // 0.2099 < 0.21: raised
+        {0.2051, 42, "0.2051"},  // 0.2101 is not below 0.21, and 0.2001 not above it
+        {0.2151, 42, "0.2101"},  // 0.2101 > 0.21: lowered
+        {0.2149, 42, "0.2149"},  // 0.2099 is not above 0.21
+        {0.0991, 0, "0.0941"},   // share 0: 0.0991 is above 0.099, lowered
     };
     sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Fueltype) VALUES (2, 0, 'Steam', 'None')");
     for (const Case& c : cases) {

@@ -146,20 +146,32 @@ TEST(WorldMapRules, EveryMapModeLimitSplitsItsBands) {
     // The five-band modes: the growth limits other than 1.0 are double constants, so a stored
     // float at them (just below, for 1.01 to 1.045) stays in the band below and the next float
     // up is the band above; 1.0 and the level limits are exact.
+    // Each band's legend text, in order.
     const struct {
         const char* button;
         float limits[4];
         size_t atLimit[4];
+        const char* texts[5];
     } fives[] = {
-        {"Button_MapManufacturingGrowth", {1.0f, 1.01f, 1.025f, 1.045f}, {1, 1, 2, 3}},
-        {"Button_MapEconomicsGrowth", {1.0f, 1.01f, 1.02f, 1.03f}, {1, 1, 2, 3}},
-        {"Button_MapPopulationGrowth", {1.0f, 1.01f, 1.02f, 1.03f}, {1, 1, 2, 3}},
-        {"Button_MapInfrastructure", {10, 25, 50, 75}, {1, 2, 3, 4}},
-        {"Button_MapManufacturing", {20, 40, 60, 80}, {1, 2, 3, 4}},
+        {"Button_MapManufacturingGrowth", {1.0f, 1.01f, 1.025f, 1.045f}, {1, 1, 2, 3},
+         {"<0%", "0%-1%", "1%-2.5%", "2.5%-4.5%", ">4.5%"}},
+        {"Button_MapEconomicsGrowth", {1.0f, 1.01f, 1.02f, 1.03f}, {1, 1, 2, 3},
+         {"<0%", "0%-1%", "1%-2%", "2%-3%", ">3%"}},
+        {"Button_MapPopulationGrowth", {1.0f, 1.01f, 1.02f, 1.03f}, {1, 1, 2, 3},
+         {"<0%", "0%-1%", "1%-2%", "2%-3%", ">3%"}},
+        {"Button_MapInfrastructure", {10, 25, 50, 75}, {1, 2, 3, 4}, {"w2432", "w2431", "w1768", "w2429", "w2428"}},
+        {"Button_MapManufacturing", {20, 40, 60, 80}, {1, 2, 3, 4}, {"w2285", "w2286", "w2287", "w2288", "w2289"}},
     };
     for (const auto& f : fives) {
         const MapMode mode = mapModeFor(f.button, 1, 1, 1, word, money);
         ASSERT_EQ(mode.limits.size(), 4u) << f.button;
+        ASSERT_GE(mode.bands.size(), 5u) << f.button;
+        const char* const colours[] = {"map_red_city", "map_orange_city", "map_yellow_city", "map_lime_city",
+                                       "map_green_city"};
+        for (size_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(mode.bands[i].text, f.texts[i]) << f.button << " " << i;
+            EXPECT_EQ(mode.bands[i].material, colours[i]) << f.button << " " << i;
+        }
         for (size_t i = 0; i < 4; ++i) {
             const float v = f.limits[i];
             EXPECT_FLOAT_EQ(mode.limits[i], v) << f.button << " " << i;
