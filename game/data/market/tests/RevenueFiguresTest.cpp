@@ -134,6 +134,14 @@ TEST_F(RevenueFigures, InterestOnCashAtTheRateWrittenWithSixDecimals) {
         EXPECT_EQ(company(1, "INCOME_INTEREST"), row.interest);
         EXPECT_EQ(company(1, "FUNDS_ONHAND"), row.funds + row.interest);
     }
+    // A company that is no longer active keeps its funds and its year's income as they were.
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, FUNDS_ONHAND, INCOME_INTEREST, INCOME_TURN, INCOME_YTD, "
+        "INCOME_LTSTOCKSALES, INCOME_LASTSOLDASS, IncomeSoldAssetsAndStocksYTD) VALUES "
+        "(5, 'Closed', 0, 5000, 70, 300, 900, 11, 13, 17)");
+    gd->breakDownRevenue();
+    EXPECT_EQ(value("SELECT FUNDS_ONHAND || ' ' || INCOME_YTD || ' ' || IncomeSoldAssetsAndStocksYTD FROM CompanyList "
+                    "WHERE ID = 5"),
+              "5000 900 17");
 }
 
 }  // namespace
