@@ -498,10 +498,19 @@ protected:
 // its bar takes nothing (the fixture's sums are all well over).
 // The breakdown shows each score term with the formula it was worked by.
 TEST_F(MarketScoreTerms, EachTermOfTheBreakdownShowsItsFormula) {
-    const struct {
+    struct Formula {
         int word;
         const char* formula;
-    } rows[] = {
+    };
+    auto expectFormulas = [](const Look& l, const std::vector<Formula>& rows) {
+        for (const Formula& row : rows) {
+            const ScoreStep* step = l.step(row.word);
+            ASSERT_NE(step, nullptr) << row.word;
+            EXPECT_EQ(step->formula, row.formula) << row.word;
+        }
+    };
+    const Look l = look();
+    expectFormulas(l, {
         {2068, "({0}+{1}+{2})+({3}*5)"},
         {2069, "({0}*(1+{1}))*5"},
         {2070, "({0}*(1+{1}))*5"},
@@ -521,13 +530,26 @@ TEST_F(MarketScoreTerms, EachTermOfTheBreakdownShowsItsFormula) {
         {2091, "{0} * {1}"},
         {2094, "{0} + ({0} * {1})"},
         {2095, "{0}"},
-    };
-    const Look l = look();
-    for (const auto& row : rows) {
-        const ScoreStep* step = l.step(row.word);
-        ASSERT_NE(step, nullptr) << row.word;
-        EXPECT_EQ(step->formula, row.formula) << row.word;
-    }
+    });
+    // Full morale, a fast design and a smooth engine: each is said in a line of its own.
+    for (int label : {2085, 2087, 2090}) EXPECT_NE(l.step(label), nullptr) << label;
+    EXPECT_EQ(l.step(2088), nullptr);
+
+    // Morale 50, top speed 70 of 75, smoothness 24 against 0.75 x 35 and the player at difficulty 2:
+    // each factor's own line and formula.
+    sql("UPDATE BranchInfo SET Employee_Moral = 50; UPDATE CarInfo SET Spec_TopSpeed = 70; "
+        "UPDATE EngineInfo SET Rating_Smooth = 24; UPDATE CarTypes SET Rating_Luxury = 0.75");
+    gd->writeGameInfo("Difficulty_Setting", "2");
+    const Look cut = look();
+    expectFormulas(cut, {
+                            {2083, "({0} < ({1} * 35) AND {0} < 35"},
+                            {2084, "{0} * ({1} / ({2} * 35.0))"},
+                            {2086, "{0} * {1}"},
+                            {2089, "{0} * ({1} / {2})"},
+                            {2099, "{0} * 0.95"},
+                        });
+    EXPECT_NE(cut.step(2088), nullptr);
+    for (int label : {2085, 2087, 2090}) EXPECT_EQ(cut.step(label), nullptr) << label;
 }
 
 // A previewed vehicle with no offer in its city is scored there at the typed price through the
