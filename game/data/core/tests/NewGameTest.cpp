@@ -226,6 +226,17 @@ TEST_F(NewGame, ACityScriptWithABadCityIsRefusedWhole) {
         {"<REGION>1</REGION>", "<REGION>north</REGION>", "City 2 (Oakton): <REGION> is not a whole number"},
         {"<ID id=\"3\"/>", "<ID id=\"0\"/>", "\"id\" of <ID> is \"0\", not a number from 1 to 1e+06"},
         {"<ID id=\"3\"/>", "<ID id=\"1000001\"/>", "\"id\" of <ID> is \"1000001\", not a number from 1 to 1e+06"},
+        // Each range just past its end: the growth rates above 2, the capita above a million, the
+        // buyer rate above 1000, the other figures above 1e9, the people above 1e11.
+        {"pg=\"1.02\"", "pg=\"2.01\"", "\"pg\" of <POPGROWTH> is \"2.01\", not a number from 0 to 2"},
+        {"ecog=\"1.01\"", "ecog=\"2.01\"", "\"ecog\" of <ECOGROWTH> is \"2.01\", not a number from 0 to 2"},
+        {"manug=\"1.0\"", "manug=\"2.01\"", "\"manug\" of <MANUGROWTH> is \"2.01\", not a number from 0 to 2"},
+        {"cap=\"500\"", "cap=\"1000001\"", "\"cap\" of <CAPITA> is \"1000001\", not a number from 0 to 1e+06"},
+        {"<BUYRATE>1.5</BUYRATE>", "<BUYRATE>1000.5</BUYRATE>", "<BUYRATE> is \"1000.5\", not a number from 0 to 1000"},
+        {"infit=\"40\"", "infit=\"1000000001\"", "\"infit\" of <INF> is \"1000000001\", not a number from 0 to 1e+09"},
+        {"pop=\"100000\"", "pop=\"100000000001\"", "\"pop\" of <POPULATION> is \"100000000001\", not a number from 0 to 1e+11"},
+        {"gov=\"1\"", "gov=\"1000001\"", "\"gov\" of <GOVERN> is \"1000001\", not a number from -1e+06 to 1e+06"},
+        {"align=\"1\"", "align=\"-1000001\"", "\"align\" of <ALIGNMENT> is \"-1000001\", not a number from -1e+06 to 1e+06"},
         {"<REGION>1</REGION>", "<REGION>-1000001</REGION>", "<REGION> is \"-1000001\", not a number from -1e+06 to 1e+06"},
         {"<REGION>1</REGION>", "<REGION>1000001</REGION>", "<REGION> is \"1000001\", not a number from -1e+06 to 1e+06"},
         {"<BUYRATE>1.5</BUYRATE>", "<BUYRATE>1,5</BUYRATE>", "<BUYRATE> is not a number: \"1,5\""},

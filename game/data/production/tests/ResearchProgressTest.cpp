@@ -59,6 +59,30 @@ TEST_F(ResearchProgress, FinishedChassisAndEnginesAreAnnouncedByTheirKind) {
               "Frame (chassis)|Six (engine)");
 }
 
+// A month takes ROUND(months - engineers / maximum x morale / 100) off, halves away from zero:
+// a share of exactly 0.5 keeps the ten months, anything above it takes one.
+TEST_F(ResearchProgress, AMonthsProgressIsTheStaffingShareTimesTheMoraleShareRounded) {
+    const struct {
+        int engineers, maximum, morale;
+        const char* months;
+    } rows[] = {
+        {6, 6, 50, "10.0"},  // 10 - 0.5 = 9.5, rounded up
+        {6, 6, 51, "9.0"},   // 9.49
+        {6, 6, 55, "9.0"},   // 9.45
+        {3, 6, 100, "10.0"}, // 9.5
+        {5, 6, 61, "9.0"},   // 10 - 0.8333 x 0.61 = 9.4917
+        {5, 6, 59, "10.0"},  // 10 - 0.8333 x 0.59 = 9.5083
+        {0, 0, 100, "10.0"}, // no places: no progress
+    };
+    for (const auto& r : rows) {
+        sql("UPDATE ChassisInfo SET Finished_Turns = 10, Engineers = " + std::to_string(r.engineers) +
+            ", MaxEngineers = " + std::to_string(r.maximum) + ", Moral = " + std::to_string(r.morale));
+        gd->rndResearch();
+        EXPECT_EQ(value("SELECT Finished_Turns FROM ChassisInfo"), r.months)
+            << r.engineers << "/" << r.maximum << " at " << r.morale;
+    }
+}
+
 TEST_F(ResearchProgress, ACompanyWideStrikeStopsEveryDesignOfThatCompany) {
     sql("INSERT INTO Strike (Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (2, -1, 1, 1, 50, 1), "
         "(3, 7, 0, 1, 50, 1)");

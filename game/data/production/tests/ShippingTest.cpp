@@ -293,12 +293,17 @@ TEST_F(Shipping, RivalsShareOnePoolPerCarAndKeepTheRestInOneRow) {
     line(1, 1, 5, 1, 2, 4);
     line(2, 1, 5, 1, 2, 0);
     storage(1, 1, 1, 2, 6);
+    // The player's reserve and storage are not the rivals' to ship.
+    line(3, 0, 1, 1, 1, 8);
+    storage(3, 0, 1, 1, 9);
     gd->rivalOfferSales = {{1, OfferSales{2, 6}}, {2, OfferSales{2, 7}}};
     gd->aiProcessShipping();
     EXPECT_EQ(value("SELECT Sold_This_Month || '/' || Possible_Sales FROM CarDistro WHERE Index_ID = 1"), "6/0");
     EXPECT_EQ(value("SELECT Sold_This_Month || '/' || Possible_Sales FROM CarDistro WHERE Index_ID = 2"), "4/3");
-    EXPECT_EQ(value("SELECT TOTAL(Reserve) FROM CarManufactor"), "0.0");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM ReserveStorage"), "0") << "an emptied storage row is deleted";
+    EXPECT_EQ(value("SELECT TOTAL(Reserve) FROM CarManufactor WHERE Company_ID = 1"), "0.0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ReserveStorage WHERE CompanyID = 1"), "0") << "an emptied storage row is deleted";
+    EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 3"), "8");
+    EXPECT_EQ(value("SELECT Amount FROM ReserveStorage WHERE indexID = 3"), "9");
     float perUnit = 22.0f * gd->yearFactor(1.035f);
     EXPECT_NEAR(number("SELECT COST_TURN_TRANSPORT FROM CompanyList WHERE ID = 1"), perUnit * 10, 1.0);
 
