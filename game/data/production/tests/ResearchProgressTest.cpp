@@ -57,6 +57,13 @@ TEST_F(ResearchProgress, FinishedChassisAndEnginesAreAnnouncedByTheirKind) {
     gd->rndResearch();
     EXPECT_EQ(value("SELECT group_concat(Body, '|') FROM (SELECT * FROM Memos ORDER BY indexID)"),
               "Frame (chassis)|Six (engine)");
+    // A year on, the finished designs are neither worked on nor announced again.
+    sql("DELETE FROM Memos");
+    gd->currentYear = 1951;
+    gd->rndResearch();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "0");
+    EXPECT_EQ(value("SELECT Finished_Turns || ' ' || YearBuilt FROM ChassisInfo"), "0.0 1950");
+    EXPECT_EQ(value("SELECT finDate || ' ' || yearbuilt FROM EngineInfo"), "0.0 1950");
 }
 
 // A month takes ROUND(months - engineers / maximum x morale / 100) off, halves away from zero:

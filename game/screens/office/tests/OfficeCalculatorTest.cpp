@@ -446,3 +446,26 @@ TEST_F(OfficeFixture, TheCalculatorBarsPreviewTheirFigures) {
         EXPECT_EQ(textOf(r.label), r.text) << r.bar << " at " << r.position;
     }
 }
+
+// A calculator action the game data could not carry out is told as not available, never as done.
+TEST_F(OfficeFixture, ACalculatorActionThatFailsIsToldAsNotAvailable) {
+    enterOffice();
+    fake->words[17300] = "Not available now";
+    recording.stores = false;
+    const struct {
+        const char* opener;
+        const char* button;
+    } rows[] = {
+        {"Button_AutoWage_Adjustment", "Button_Calc_AutoWageMargin_MassAdjustWage"},
+        {"Button_Misc_FactRetool", "Button_Calc_ReconditionEverything_Recondition"},
+        {"Button_Misc_IdleFactories", "Button_Calc_IdleFactories_Recondition"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.button);
+        fake->sounds.clear();
+        press(r.opener);
+        press(r.button);
+        EXPECT_EQ(textOf("Label_WarningInfo"), "Not available now");
+        EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    }
+}

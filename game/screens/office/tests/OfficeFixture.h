@@ -60,8 +60,8 @@ public:
     std::vector<office::VehicleListEntry> vehiclesInProduction() override { return vehicles; }
     std::int64_t retoolTotalCost() override { return 1234567; }
     float autoWageMargin() override { return margin; }
-    bool adjustCompanyWide(int kind, float factor) override { return add("adjustCompanyWide", kind, factor), true; }
-    bool idleTool(int company, int kind) override { return add("idleTool", company, kind), true; }
+    bool adjustCompanyWide(int kind, float factor) override { return add("adjustCompanyWide", kind, factor), stores; }
+    bool idleTool(int company, int kind) override { return add("idleTool", company, kind), stores; }
     void checkComponentAndRemove(int kind, int id, int company, bool checkOnly) override {
         add("checkComponentAndRemove", kind, id, company, checkOnly);
     }
