@@ -390,7 +390,8 @@ TEST_F(MarketShift, FuelsDriftTowardTheirShareAndLinkedFuelsTakeTheCurrentMaximu
     for (const Fuel& f : {Fuel{1, "Petrol", 0.20, -1, 2100}, Fuel{2, "Diesel", 0.40, -1, 2100},
                           Fuel{3, "Gas", 0.099, -1, 2100}, Fuel{4, "Coal", 0.5, -1, 2100},
                           Fuel{5, "Alpha", 0.3, 5, 2100}, Fuel{6, "Beta", 0.6, 5, 1940},
-                          Fuel{7, "Kerosene", 0.1, -1, 2100}}) {
+                          Fuel{7, "Kerosene", 0.1, -1, 2100}, Fuel{8, "Gamma", 0.7, 8, 1950},
+                          Fuel{9, "Delta", 0.2, 8, 2100}}) {
         gd->statement().Prepare("INSERT INTO FuelComponents (IndexID, Name, Year, Death, PopularityValues, PopLink, "
                                 "SelectableIndex) VALUES (?, ?, 1900, ?, ?, ?, 0)");
         gd->statement().BindInt(1, f.id);
@@ -413,6 +414,8 @@ TEST_F(MarketShift, FuelsDriftTowardTheirShareAndLinkedFuelsTakeTheCurrentMaximu
         {"Coal", "0.495"},    // S = 0: 0.5 - 0.005
         {"Alpha", "0.295"},   // 0.3 - 0.005, the current group's maximum
         {"Beta", "0.295"},    // 0.6 - 0.005, then set to the current member's 0.295
+        {"Gamma", "0.695"},   // 0.7 - 0.005 in its last year, still current: the group's maximum
+        {"Delta", "0.695"},   // 0.2 - 0.005, then set to Gamma's 0.695
     };
     for (const auto& [name, pop] : expected)
         EXPECT_EQ(value("SELECT ROUND(PopularityValues, 6) FROM FuelComponents WHERE Name = '" +

@@ -111,8 +111,9 @@ public:
         lines[c.UnitID].emplace_back(city, std::to_string(lineAmount[city]) + " units a month");
         for (auto& p : plants)
             if (p.cityId == city) ++p.linesInUse;
-        return true;
+        return assigns;
     }
+    bool assigns = true;  // false: the store of a new line fails
     std::vector<std::pair<int, std::string>> linesBuilding(int, int unit) override { return lines[unit]; }
     std::string designName(int, int unit) override { return unit == 50 ? "Sturdy Four" : "Strong Frame"; }
     std::string carName(int) override { return "1930 Velt Carrier"; }
@@ -293,6 +294,17 @@ TEST_F(MegaContractsFixture, AssignmentRefusesEndedContractsAndOpensNothingWitho
     EXPECT_TRUE(calls("assign").empty());
     EXPECT_EQ(errorShown(), word(31013));
     EXPECT_EQ(fake->sounds, (std::vector<std::string>{"Error"}));
+    w<gui::Window>("Win_Design_Error").hide();
+    // A line that cannot be stored is told as its own error.
+    cd().ended.clear();
+    cd().assigns = false;
+    fake->sounds.clear();
+    press("Button_Assign_EngineContracting_Unassigned_Assign");
+    ASSERT_FALSE(word(31014).empty());
+    EXPECT_EQ(errorShown(), word(31014));
+    EXPECT_EQ(fake->sounds, (std::vector<std::string>{"Error"}));
+    cd().assigns = true;
+    cd().ended.insert(1);
     w<gui::Window>("Win_Design_Error").hide();
     w<gui::Window>("Win_Assign_EngineContracting_Factory").hide();
     // No factory can take a line: the error, and the window stays closed.
