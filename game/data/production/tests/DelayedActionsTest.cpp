@@ -54,7 +54,7 @@ TEST_F(DelayedActions, AnOverloadedResizeIsToldNextMonthAcrossTheYear) {
     const struct {
         int turn;
         const char* date;
-    } rows[] = {{11, "12/1900"}, {12, "1/1901"}};
+    } rows[] = {{11, "12/1900 3"}, {12, "1/1901 3"}};  // at priority 3
     for (const auto& row : rows) {
         gd->exec("DELETE FROM DelayedActions");
         gd->exec("DELETE FROM Memos");
@@ -63,7 +63,7 @@ TEST_F(DelayedActions, AnOverloadedResizeIsToldNextMonthAcrossTheYear) {
                           1900, 40, "Works", 0.5f);
         gd->currentTurn = row.turn;
         gd->delayedActions(4, 1900);
-        EXPECT_EQ(value("SELECT Turn || '/' || Year FROM Memos WHERE Type = 7"), row.date) << row.turn;
+        EXPECT_EQ(value("SELECT Turn || '/' || Year || ' ' || Priority FROM Memos WHERE Type = 7"), row.date) << row.turn;
     }
 }
 
