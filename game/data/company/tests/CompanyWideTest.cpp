@@ -1,6 +1,7 @@
 // Company-wide changes to the player's company, the quick staffing fill and the month's
 // research effects, with figures worked by hand on the small market world.
 #include <algorithm>
+#include <vector>
 
 #include "base/FastPow.h"
 #include "data/testing/MarketWorld.h"
@@ -308,6 +309,26 @@ TEST_F(CompanyWide, QuickFillPaysEngineersByTheHeadquartersAndMarketingByTheOffi
     gd->quickComputingFIller(0, 2);
     EXPECT_EQ(row("SELECT group_concat(Employee_Wage) FROM (SELECT * FROM BranchInfo ORDER BY Branch_ID)"), "90,10");
     EXPECT_FALSE(logged("Exception Occur"));
+}
+
+// The studio's four research teams are the lines of types 1 to 4: the racing engineers' line
+// (type 5) is neither read nor written, whatever follows the four figures.
+TEST_F(CompanyWide, ResearchTeamsAreTheFourLinesBeforeTheRacingLine) {
+    sql("INSERT INTO Researching (Type, Amount, Employees, MaxEmployees, Wages, Moral, CompanyID, Percent, Effect, Lock) "
+        "VALUES (1, 10, 0, 1, 0, 100, 0, 0, 0, 0), (2, 20, 0, 1, 0, 100, 0, 0, 0, 1), (3, 30, 0, 1, 0, 100, 0, 0, 0, 0), "
+        "(4, 40, 0, 1, 0, 100, 0, 0, 0, 1), (5, 50, 0, 1, 0, 100, 0, 0, 0, 0)");
+    std::int64_t amounts[5] = {-1, -1, -1, -1, 77};
+    int locks[5] = {-1, -1, -1, -1, 7};
+    gd->getResearchTeamAmounts(amounts, locks);
+    EXPECT_EQ((std::vector<std::int64_t>(amounts, amounts + 5)), (std::vector<std::int64_t>{10, 20, 30, 40, 77}));
+    EXPECT_EQ((std::vector<int>(locks, locks + 5)), (std::vector<int>{0, 1, 0, 1, 7}));
+    const std::int64_t written[5] = {100, 200, 300, 400, 999};
+    const int writtenLocks[5] = {1, 0, 1, 0, 1};
+    const float percents[5] = {0.25f, 0.5f, 0.75f, 1, 0.5f};
+    ASSERT_TRUE(gd->setResearchTeamAmounts(written, writtenLocks, percents));
+    EXPECT_EQ(row("SELECT group_concat(Type || ':' || Amount || ':' || Lock || ':' || Percent, ' ') FROM (SELECT * FROM "
+                  "Researching WHERE CompanyID = 0 ORDER BY Type)"),
+              "1:100:1:0.25 2:200:0:0.5 3:300:1:0.75 4:400:0:1.0 5:50:0:0.0");
 }
 
 TEST_F(CompanyWide, ResearchEffectsFollowBudgetAgainstTheYearsBase) {
