@@ -550,6 +550,10 @@ TEST_F(MarketScoreTerms, EachTermOfTheBreakdownShowsItsFormula) {
                         });
     EXPECT_NE(cut.step(2088), nullptr);
     for (int label : {2085, 2087, 2090}) EXPECT_EQ(cut.step(label), nullptr) << label;
+    // A boycott of the player is said on its own line, and only then.
+    EXPECT_EQ(cut.step(2096), nullptr);
+    gd->playerBoycott = true;
+    EXPECT_NE(look().step(2096), nullptr);
 }
 
 // A previewed vehicle with no offer in its city is scored there at the typed price through the

@@ -469,3 +469,22 @@ TEST_F(OfficeFixture, ACalculatorActionThatFailsIsToldAsNotAvailable) {
         EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
     }
 }
+
+// Each division's fill leaves the HR window's job type on that division; filling every division
+// leaves it where it was.
+TEST_F(OfficeFixture, EachFillPicksItsOwnJobType) {
+    enterOffice();
+    const struct {
+        const char* button;
+        int jobType;
+    } rows[] = {
+        {"Button_Calc_Fill_Factory", 0},   {"Button_Calc_Fill_Branch", 1}, {"Button_Calc_Fill_Research", 2},
+        {"Button_Calc_Fill_Marketing", 3}, {"Button_Calc_Fill_Admin", 4},  {"Button_Calc_Fill_All", 4},
+    };
+    auto& jobType = w<gui::ComboBox>("Combo_HR_Select_Job_Type");
+    for (const auto& r : rows) {
+        press(r.button);
+        ASSERT_NE(jobType.getSelectedItem(), nullptr) << r.button;
+        EXPECT_EQ(jobType.getSelectedItem()->getIndex(), r.jobType) << r.button;
+    }
+}
