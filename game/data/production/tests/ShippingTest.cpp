@@ -293,9 +293,9 @@ TEST_F(Shipping, RivalsShareOnePoolPerCarAndKeepTheRestInOneRow) {
     line(1, 1, 5, 1, 2, 4);
     line(2, 1, 5, 1, 2, 0);
     storage(1, 1, 1, 2, 6);
-    // The player's reserve and storage are not the rivals' to ship.
+    // The player's reserve and storage, even of the rival's own design, are not the rivals' to ship.
     line(3, 0, 1, 1, 1, 8);
-    storage(3, 0, 1, 1, 9);
+    storage(3, 0, 1, 2, 9);
     gd->rivalOfferSales = {{1, OfferSales{2, 6}}, {2, OfferSales{2, 7}}};
     gd->aiProcessShipping();
     EXPECT_EQ(value("SELECT Sold_This_Month || '/' || Possible_Sales FROM CarDistro WHERE Index_ID = 1"), "6/0");
