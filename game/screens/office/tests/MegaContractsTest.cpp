@@ -284,6 +284,24 @@ TEST_F(MegaContractsFixture, AssigningPutsALineInThatFactoryAndTheWindowShowsThe
     EXPECT_EQ(calls("assign"), (std::vector<std::string>{"assign(1,60)"}));
 }
 
+// The contract pages' fixed buttons show their own words.
+TEST_F(MegaContractsFixture, TheFixedButtonsShowTheirOwnWords) {
+    enterMega();
+    const struct {
+        const char* widget;
+        int word;
+    } rows[] = {
+        {"Button_FactoryAutoProduction_Add", 31011},
+        {"Button_FactoryAutoProduction_Remove", 31012},
+        {"Button_FactoryAutoProduction_Avalable_PageLeft", 29017},
+        {"Button_FactoryAutoProduction_Avalable_PageRight", 29018},
+    };
+    for (const auto& r : rows) {
+        ASSERT_FALSE(word(r.word).empty()) << r.word;
+        EXPECT_EQ(textOf(r.widget), word(r.word)) << r.widget;
+    }
+}
+
 TEST_F(MegaContractsFixture, AssignmentRefusesEndedContractsAndOpensNothingWithoutContractsOrFactories) {
     enterMega();
     press("Button_MM_AddMore_ContractedComponent");

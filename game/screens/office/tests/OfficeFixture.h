@@ -53,7 +53,7 @@ public:
     float margin = 1.05f;
     void saveAutos(int code, bool on) override { add("saveAutos", code, on); }
     void lobbyLockPercent(float p) override { add("lobbyLockPercent", p); }
-    bool quickFill(int company, int division) override { return add("quickFill", company, division), true; }
+    bool quickFill(int company, int division) override { return add("quickFill", company, division), stores; }
     int averageWages(int group) override { return add("averageWages", group), 100 * group; }
     std::vector<office::VehicleListEntry> vehiclesInDistribution() override { return vehicles; }
     std::vector<office::VehicleListEntry> vehiclesInProductionOrDistribution() override { return vehicles; }
