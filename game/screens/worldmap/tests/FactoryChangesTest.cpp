@@ -500,4 +500,8 @@ TEST_F(FactoryChangesTest, ScrappingAStockRowCreditsATenthAndNeedsAPickedRow) {
     EXPECT_EQ(list.getSelection().front()->getIndex(), 1);  // the new first row
     EXPECT_EQ(value("SELECT RecentReport FROM PlayerActions ORDER BY rowid DESC LIMIT 1"),
               fake->formatWord(17102, gd->getCarNameFromID(900, false), gd->getCityNameFromID(3)));
+    // The last row can be scrapped too: 4 units at 500, a tenth of 2,000.
+    press("Button_FactoryView_Scrap");
+    ASSERT_TRUE(n("Win_Design_SureScrap").getVisible());
+    EXPECT_EQ(textOf("Label_Win_Design_SureScrap"), fake->formatWord(14980, "1919 Elm Wagon", "200"));
 }
