@@ -234,9 +234,13 @@ TEST_F(NamesAndMemos, MonthEndMemos) {
 
 TEST_F(NamesAndMemos, TheYearsCatalogueNewsWeighsEachRequirementAgainstTheSkill) {
     services->words = {{2648, "New type"}, {2649, "Meet the {0}"}, {2650, "{0} {1}: {2}"}, {2652, "beyond us"},
-                       {2653, "within reach"}, {2654, "New parts"}, {1442, "Frame"}, {2666, "Bodies"}};
+                       {2653, "within reach"}, {2654, "New parts"}, {1442, "Frame"}, {2666, "Bodies"},
+                       {872, "Cylinders"}, {10846, "Gearbox"}};
     company(0, "Player", 1);
-    exec("UPDATE CompanyList SET DESIGN_CHASSIS = 40.5 WHERE ID = 0");
+    // Each kind weighs its own skill: chassis 40.5, engine 20, transmission 30.
+    exec("UPDATE CompanyList SET DESIGN_CHASSIS = 40.5, DESIGN_ENGINE = 20, DESIGN_TRANSMISSION = 30 WHERE ID = 0");
+    exec("INSERT INTO CylinderComponents (Name, SkillReq, Year) VALUES ('V4', 20, 1951), ('V12', 20.25, 1951)");
+    exec("INSERT INTO GearboxComponents (Name, SkillReq, Year) VALUES ('Auto', 30, 1951), ('Twin', 30.25, 1951)");
     gd->currentYear = 1951;
     gd->currentTurn = 2;
     exec("INSERT INTO CarTypes (CarType, Year) VALUES ('Roadster', 1951), ('Coupe', 1950), ('Van', 1951)");
@@ -252,6 +256,7 @@ TEST_F(NamesAndMemos, TheYearsCatalogueNewsWeighsEachRequirementAgainstTheSkill)
     EXPECT_EQ(value("SELECT group_concat(Body, '|') FROM Memos WHERE Headline = 'New type'"),
               "Meet the Roadster|Meet the Van");
     EXPECT_EQ(value("SELECT Body FROM Memos WHERE Headline = 'New parts'"),
-              "Frame Ladder: within reach\n\nFrame Tube: beyond us\n\nAdd-on Overdrive: within reach\n\n");
+              "Frame Ladder: within reach\n\nFrame Tube: beyond us\n\nCylinders V4: within reach\n\nCylinders V12: "
+              "beyond us\n\nGearbox Auto: within reach\n\nGearbox Twin: beyond us\n\nAdd-on Overdrive: within reach\n\n");
     EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Headline = 'Bodies'"), "0");  // no new body style
 }
