@@ -224,6 +224,23 @@ TEST(MegaContractsFigures, ProjectNamesShortenAtABracketOrTo27AndKinds) {
     for (const auto& k : kinds) EXPECT_EQ(office::contractKind(k[0]), k[1]) << k[0];
 }
 
+// The overview's chosen component contract, the last one included, is the assignment window's choice.
+TEST_F(MegaContractsFixture, TheOverviewsChosenContractIsTheAssignmentsChoice) {
+    enterMega();
+    press("Button_MM_AssignContracting");
+    const struct {
+        int overviewRow, contractRow;
+    } rows[] = {{1, 0}, {3, 1}};  // Alder's engine, Cedar's chassis (the last overview row)
+    for (const auto& r : rows) {
+        select(kOverview, r.overviewRow);
+        press("Button_MM_AddMore_ContractedComponent");
+        const auto selection = w<gui::List>(kContracts).getSelection();
+        ASSERT_EQ(selection.size(), 1u) << r.overviewRow;
+        EXPECT_EQ(selection.front()->getIndex(), r.contractRow) << r.overviewRow;
+        w<gui::Window>("Win_Assign_EngineContracting_Factory").hide();
+    }
+}
+
 TEST_F(MegaContractsFixture, AssignmentWindowListsContractsAndOnlyFactoriesThatCanTakeALine) {
     enterMega();
     press("Button_MM_AddMore_ContractedComponent");
