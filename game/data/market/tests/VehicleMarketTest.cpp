@@ -118,6 +118,7 @@ TEST_F(VehicleMarket, StrikesGovernmentsAndRetiredDesignsStopSales) {
     sql("DELETE FROM Strike; INSERT INTO Strike (IndexID, Type, TypeID, CompanyID) VALUES (1, 8, -1, 1)");
     gd->etVehicleSales();
     EXPECT_GE(rivalUnits(2), 0) << "a major strike of another kind still sells";
+    EXPECT_EQ(rivalUnits(3), -1) << "a rival's discontinued design is not offered";
 
     sql("UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_ID = 2; UPDATE CarDistro SET RecycledSales = 6");
     gd->etVehicleSales();

@@ -358,7 +358,8 @@ TEST_F(FactoryChangesTest, RetoolShowsItsEstimateBooksTheChosenShareAndThenHasNo
               "60.0 60.0 1.0");
     EXPECT_EQ(value("SELECT RecentReport FROM PlayerActions ORDER BY rowid DESC LIMIT 1"),
               fake->formatWord(17100, gd->getCityNameFromID(3)));
-    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Headline = '" + fake->words.at(2846) + "'"), "1");
+    EXPECT_EQ(value("SELECT COUNT(*) || ' ' || Priority FROM Memos WHERE Headline = '" + fake->words.at(2846) + "'"),
+              "1 2");  // at priority 2
 
     // As-new equipment has nothing to retool; a second press of the button goes back to the details.
     press("Button_Factory_Retool");
