@@ -100,6 +100,18 @@ TEST(WorldMapRules, MapModeBandsUseYearFactorsAndStrictLimits) {
     EXPECT_EQ(mapModeFor("Button_Other", 1, 1, 1, word, money).kind, -1);
 }
 
+// Each mode reads its own kind of city figure.
+TEST(WorldMapRules, EachMapModeReadsItsOwnKindOfFigure) {
+    auto word = [](int id) { return "w" + std::to_string(id); };
+    auto money = [](const std::string& s) { return "$" + s; };
+    const std::pair<const char*, int> modes[] = {
+        {"Button_MapEconomics", 0},       {"Button_MapManufacturingGrowth", 1}, {"Button_MapPopulation", 2},
+        {"Button_MapEconomicsGrowth", 3}, {"Button_MapPopulationGrowth", 4},    {"Button_MapManufacturing", 5},
+        {"Button_MapInfrastructure", 6},
+    };
+    for (const auto& [button, kind] : modes) EXPECT_EQ(mapModeFor(button, 1, 1, 1, word, money).kind, kind) << button;
+}
+
 TEST(WorldMapRules, NameFilterRefusesPunctuationAndControlCharacters) {
     const std::pair<char32_t, bool> cases[] = {{U'a', true},  {U' ', true},   {U'-', true},  {U'.', true},
                                                {U'\'', false}, {U'/', false}, {0x1F, false}, {0xC0, false},
