@@ -66,8 +66,14 @@ TEST_F(Shipping, MonthBuildGoesToReserveAndLinesAreListed) {
     EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 1"), "1985");
     EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 2"), "30");
     EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 3"), "0") << "contract lines keep no reserve";
+    // A company no longer active books no component cost, however its lines stand.
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, COST_TURN_COMPONENT_MANUFACTURING) VALUES (5, 'Idle', 0, 0)");
+    sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Car_ID, EngineContract, CurrentMonth_Build, Unit_Cost) "
+        "VALUES (95, 5, 1, 1, 1, 10, 7)");
     gd->etUpdateComponentsManuValues();
     EXPECT_EQ(value("SELECT COST_TURN_COMPONENT_MANUFACTURING FROM CompanyList WHERE ID = 0"), "200");
+    EXPECT_EQ(value("SELECT COST_TURN_COMPONENT_MANUFACTURING FROM CompanyList WHERE ID = 5"), "0");
+    sql("DELETE FROM CarManufactor WHERE Index_ID = 95");
 
     sql("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID) VALUES (1, 8, -1, 0)");
     player.clear();
