@@ -79,6 +79,8 @@ TEST_F(CityQueries, SimpleQueriesAndTheirFallbacks) {
     EXPECT_FALSE(gd->tutorialManuAndDistro()) << "distributes but builds nothing";
     line(10, 0, 20, 1, 7, 0);
     EXPECT_TRUE(gd->tutorialManuAndDistro());
+    sql("DELETE FROM CarDistro");
+    EXPECT_FALSE(gd->tutorialManuAndDistro()) << "builds but offers nothing";
 }
 
 TEST_F(CityQueries, FactoriesLinesAndTheMapPopup) {
