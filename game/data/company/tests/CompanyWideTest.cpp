@@ -1,6 +1,7 @@
 // Company-wide changes to the player's company, the quick staffing fill and the month's
 // research effects, with figures worked by hand on the small market world.
 #include <algorithm>
+#include <vector>
 
 #include "base/FastPow.h"
 #include "data/testing/MarketWorld.h"
@@ -67,6 +68,17 @@ TEST_F(CompanyWide, EachKindScalesItsOwnFiguresOfThePlayer) {
     gd->adjustCompanyWide(0, 3, 12);
     EXPECT_EQ(row("SELECT group_concat(Wages) FROM CarManufactor") + row("SELECT group_concat(SellPrice) FROM CarDistro"),
               before);
+}
+
+TEST_F(CompanyWide, AMarketingShareIsHeldAtTheFullBudgetOnlyAboveIt) {
+    // The player's shares doubled: 0.475 -> 0.95 stays, 0.5 -> 1 stays, 0.505 -> 1.01 held at 1.
+    // The rival's shares are not scaled: 0.95 stays and 1.5 is held at 1 all the same.
+    sql("DELETE FROM Marketing; INSERT INTO Marketing (IndexID, CompanyID, City, NewspaperBudget, "
+        "NewspapersPercentage, Wages) VALUES (1, 0, 1, 100, 0.475, 10), (2, 0, 2, 100, 0.5, 10), "
+        "(3, 0, 3, 100, 0.505, 10), (4, 1, 1, 100, 0.95, 10), (5, 1, 2, 100, 1.5, 10)");
+    gd->adjustCompanyWide(0, 2, 8);
+    EXPECT_EQ(row("SELECT group_concat(NewspapersPercentage, ' ') FROM (SELECT * FROM Marketing ORDER BY IndexID)"),
+              "0.95 1.0 1.0 0.95 1.0");
 }
 
 TEST_F(CompanyWide, TheFactorAndTheRetoolShareGoInWithSixDecimals) {
@@ -210,6 +222,28 @@ TEST_F(CompanyWide, QuickFillStaffsAtTheLocalWageAndMeetsStrikeDemands) {
     EXPECT_FALSE(logged("Exception Occured"));
 }
 
+// Kind 5 fills the five kinds 0 to 4 at once, at city wage 20: factory lines ROUND(15) + 2 = 17,
+// branches ROUND(31) + 2 = 33, engineers ROUND(46) + 2 = 48, marketing ROUND(30) + 2 = 32 and the
+// administration ROUND(55) + 2 = 57; the rival's staff and the contract line stay as they were.
+TEST_F(CompanyWide, QuickFillOfEveryKindFillsEachOfTheFive) {
+    sql("UPDATE CarManufactor SET Current_Employees = 14, Max_Employees = 10; "
+        "UPDATE BranchInfo SET Current_Max_Employees = 15, Employees = 3; "
+        "UPDATE CarInfo SET Engineers = 0, MaxEngineers = 4, Wages = 10; "
+        "UPDATE Marketing SET Employees = 0, MaxEmployes = 3; UPDATE CompanyList SET ADMIN_WAGES = 10");
+    gd->quickComputingFIller(0, 5);
+    EXPECT_EQ(row("SELECT group_concat(Current_Employees || ':' || Wages) FROM (SELECT * FROM CarManufactor ORDER BY "
+                  "Index_ID)"),
+              "10:17,14:10,14:10");
+    EXPECT_EQ(row("SELECT group_concat(Employees || ':' || Employee_Wage) FROM (SELECT * FROM BranchInfo ORDER BY "
+                  "Branch_ID)"),
+              "15:33,3:10");
+    EXPECT_EQ(row("SELECT group_concat(Engineers || ':' || Wages) FROM (SELECT * FROM CarInfo ORDER BY Car_ID)"),
+              "4:48,0:10");
+    EXPECT_EQ(row("SELECT group_concat(Employees || ':' || Wages) FROM (SELECT * FROM Marketing ORDER BY IndexID)"),
+              "3:32,0:10");
+    EXPECT_EQ(row("SELECT group_concat(ADMIN_WAGES) FROM (SELECT * FROM CompanyList ORDER BY ID)"), "57,10");
+}
+
 // Engineers and research teams are paid by the headquarters' wage (city 2, 30): ROUND(30 x 2.3) + 2 = 71;
 // marketing staff by their office's city (city 1, 21): ROUND(31.5) + 2 = 34, the half rounded up. Demands
 // then raise what is below them; the rival's staff and an unfunded research line stay as they were.
@@ -275,6 +309,26 @@ TEST_F(CompanyWide, QuickFillPaysEngineersByTheHeadquartersAndMarketingByTheOffi
     gd->quickComputingFIller(0, 2);
     EXPECT_EQ(row("SELECT group_concat(Employee_Wage) FROM (SELECT * FROM BranchInfo ORDER BY Branch_ID)"), "90,10");
     EXPECT_FALSE(logged("Exception Occur"));
+}
+
+// The studio's four research teams are the lines of types 1 to 4: the racing engineers' line
+// (type 5) is neither read nor written, whatever follows the four figures.
+TEST_F(CompanyWide, ResearchTeamsAreTheFourLinesBeforeTheRacingLine) {
+    sql("INSERT INTO Researching (Type, Amount, Employees, MaxEmployees, Wages, Moral, CompanyID, Percent, Effect, Lock) "
+        "VALUES (1, 10, 0, 1, 0, 100, 0, 0, 0, 0), (2, 20, 0, 1, 0, 100, 0, 0, 0, 1), (3, 30, 0, 1, 0, 100, 0, 0, 0, 0), "
+        "(4, 40, 0, 1, 0, 100, 0, 0, 0, 1), (5, 50, 0, 1, 0, 100, 0, 0, 0, 0)");
+    std::int64_t amounts[5] = {-1, -1, -1, -1, 77};
+    int locks[5] = {-1, -1, -1, -1, 7};
+    gd->getResearchTeamAmounts(amounts, locks);
+    EXPECT_EQ((std::vector<std::int64_t>(amounts, amounts + 5)), (std::vector<std::int64_t>{10, 20, 30, 40, 77}));
+    EXPECT_EQ((std::vector<int>(locks, locks + 5)), (std::vector<int>{0, 1, 0, 1, 7}));
+    const std::int64_t written[5] = {100, 200, 300, 400, 999};
+    const int writtenLocks[5] = {1, 0, 1, 0, 1};
+    const float percents[5] = {0.25f, 0.5f, 0.75f, 1, 0.5f};
+    ASSERT_TRUE(gd->setResearchTeamAmounts(written, writtenLocks, percents));
+    EXPECT_EQ(row("SELECT group_concat(Type || ':' || Amount || ':' || Lock || ':' || Percent, ' ') FROM (SELECT * FROM "
+                  "Researching WHERE CompanyID = 0 ORDER BY Type)"),
+              "1:100:1:0.25 2:200:0:0.5 3:300:1:0.75 4:400:0:1.0 5:50:0:0.0");
 }
 
 TEST_F(CompanyWide, ResearchEffectsFollowBudgetAgainstTheYearsBase) {

@@ -179,7 +179,9 @@ TEST_F(NamesAndMemos, RivalQueries) {
 TEST_F(NamesAndMemos, MonthEndMemos) {
     services->words = {{231, "Sales"}, {232, "In {0} we sold {1}:\n{2}"}, {8039, "Morale"}, {8040, "Low in:{0}"},
                        {2296, "Shares"}, {2299, "Holdings"}, {114, "${0}"}, {2298, "down"}, {2297, "up"},
-                       {220, "{0} ({1}) lacks engineers"}, {10844, "chassis"}, {228, "Engineers"}};
+                       {220, "{0} ({1}) lacks engineers"}, {10844, "chassis"}, {10845, "engine"},
+                       {10846, "gearbox"}, {10842, "vehicle"}, {228, "Engineers"}, {212, "Staff"},
+                       {213, "Short in:{0}"}};
     city(1, "Oakton", 100);
     company(0, "Player", 1);
     company(3, "Other", 1);
@@ -187,8 +189,21 @@ TEST_F(NamesAndMemos, MonthEndMemos) {
     gd->currentTurn = 1;
     exec("INSERT INTO CarInfo (Company_ID, BaseName, Name, Trim, sold_last_year, RebadgeBuyerPartID, RoyalityModel) "
          "VALUES (0, 'Alpha', 'Alpha', 'GT', 1234567, -1, -1), (0, 'Beta', 'Beta', 'S', 0, -1, -1)");
+    // A vehicle in development without engineers is listed; a finished one or one with engineers is not.
+    exec("INSERT INTO CarInfo (Company_ID, BaseName, Name, Trim, sold_last_year, RebadgeBuyerPartID, RoyalityModel, "
+         "Engineers, MaxEngineers, Completion_Time) VALUES (0, 'Gamma', 'Gamma', 'L', 0, -1, -1, 0, 4, 1), "
+         "(0, 'Delta', 'Delta', 'L', 0, -1, -1, 0, 4, 0), (0, 'Eta', 'Eta', 'L', 0, -1, -1, 1, 4, 2)");
     exec("INSERT INTO FactoryInfo (Company_ID, City_ID, APMorale) VALUES (0, 1, 79), (0, 1, 80)");
-    exec("INSERT INTO ChassisInfo (Company_ID, Name, Engineers, MaxEngineers, Finished_Turns) VALUES (0, 'Frame', 9, 10, 2)");
+    // A branch below its present limit is short of staff; a full one is not.
+    exec("INSERT INTO BranchInfo (Company_ID, City_ID, Employees, Current_Max_Employees) VALUES (0, 1, 4, 5), "
+         "(0, 1, 5, 5)");
+    // Understaffed designs with months left are listed; a finished or a fully staffed one is not.
+    exec("INSERT INTO ChassisInfo (Company_ID, Name, Engineers, MaxEngineers, Finished_Turns) VALUES (0, 'Frame', 9, 10, 2), "
+         "(0, 'Done', 5, 10, 0), (0, 'Full', 10, 10, 3)");
+    exec("INSERT INTO EngineInfo (Company_ID, Name, Engineers, MaxEngineers, finDate) VALUES (0, 'V8', 1, 2, 1), "
+         "(0, 'Old', 1, 2, 0)");
+    exec("INSERT INTO GearboxInfo (Company_ID, Name, Engineers, MaxEngineers, Finish_Turns) VALUES (0, 'Box', 0, 3, 1), "
+         "(0, 'Shelf', 2, 3, 0)");
     exec("INSERT INTO StockOwnership (CompanyID, CompanyShares) VALUES (0, 3)");
     gd->memoMakerAchievements();
     gd->memoMakerDiscrepancies();
@@ -198,7 +213,10 @@ TEST_F(NamesAndMemos, MonthEndMemos) {
     // An achievement memo that pops up at priority 2.
     EXPECT_EQ(value("SELECT Priority FROM Memos WHERE Type = 8"), "2");
     EXPECT_EQ(value("SELECT Body FROM Memos WHERE Headline = 'Morale'"), "Low in:\n\nOakton, Land");
-    EXPECT_EQ(value("SELECT Body FROM Memos WHERE Headline = 'Engineers'"), "\n\nFrame (chassis) lacks engineers");
+    EXPECT_EQ(value("SELECT Body FROM Memos WHERE Headline = 'Staff'"), "Short in:\n\nOakton");
+    EXPECT_EQ(value("SELECT Body FROM Memos WHERE Headline = 'Engineers'"),
+              "\n\nGamma (vehicle) lacks engineers\nFrame (chassis) lacks engineers\nV8 (engine) lacks engineers\n"
+              "Box (gearbox) lacks engineers");
     EXPECT_EQ(value("SELECT Turn || '.' || Year FROM Memos WHERE Type = 4"), "2.1951");
     EXPECT_NE(value("SELECT Body FROM Memos WHERE Type = 4").find("0.000% down"), std::string::npos);
     gd->currentTurn = 2;
@@ -216,9 +234,13 @@ TEST_F(NamesAndMemos, MonthEndMemos) {
 
 TEST_F(NamesAndMemos, TheYearsCatalogueNewsWeighsEachRequirementAgainstTheSkill) {
     services->words = {{2648, "New type"}, {2649, "Meet the {0}"}, {2650, "{0} {1}: {2}"}, {2652, "beyond us"},
-                       {2653, "within reach"}, {2654, "New parts"}, {1442, "Frame"}, {2666, "Bodies"}};
+                       {2653, "within reach"}, {2654, "New parts"}, {1442, "Frame"}, {2666, "Bodies"},
+                       {872, "Cylinders"}, {10846, "Gearbox"}};
     company(0, "Player", 1);
-    exec("UPDATE CompanyList SET DESIGN_CHASSIS = 40.5 WHERE ID = 0");
+    // Each kind weighs its own skill: chassis 40.5, engine 20, transmission 30.
+    exec("UPDATE CompanyList SET DESIGN_CHASSIS = 40.5, DESIGN_ENGINE = 20, DESIGN_TRANSMISSION = 30 WHERE ID = 0");
+    exec("INSERT INTO CylinderComponents (Name, SkillReq, Year) VALUES ('V4', 20, 1951), ('V12', 20.25, 1951)");
+    exec("INSERT INTO GearboxComponents (Name, SkillReq, Year) VALUES ('Auto', 30, 1951), ('Twin', 30.25, 1951)");
     gd->currentYear = 1951;
     gd->currentTurn = 2;
     exec("INSERT INTO CarTypes (CarType, Year) VALUES ('Roadster', 1951), ('Coupe', 1950), ('Van', 1951)");
@@ -234,6 +256,7 @@ TEST_F(NamesAndMemos, TheYearsCatalogueNewsWeighsEachRequirementAgainstTheSkill)
     EXPECT_EQ(value("SELECT group_concat(Body, '|') FROM Memos WHERE Headline = 'New type'"),
               "Meet the Roadster|Meet the Van");
     EXPECT_EQ(value("SELECT Body FROM Memos WHERE Headline = 'New parts'"),
-              "Frame Ladder: within reach\n\nFrame Tube: beyond us\n\nAdd-on Overdrive: within reach\n\n");
+              "Frame Ladder: within reach\n\nFrame Tube: beyond us\n\nCylinders V4: within reach\n\nCylinders V12: "
+              "beyond us\n\nGearbox Auto: within reach\n\nGearbox Twin: beyond us\n\nAdd-on Overdrive: within reach\n\n");
     EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Headline = 'Bodies'"), "0");  // no new body style
 }

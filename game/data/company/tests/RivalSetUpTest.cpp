@@ -1,5 +1,7 @@
 // The rivals of a new game: their headquarters by era of the start year, and the
 // ranges of the values the AI script leaves open, by difficulty.
+#include <vector>
+
 #include "data/testing/DataFixture.h"
 
 namespace {
@@ -8,10 +10,10 @@ class RivalSetUp : public DataFixture {};
 
 // One rival of a script founded in the given year, leaving its funds, credit, skills, design,
 // image and behaviour values open.
-std::string openRival(int id, int founded) {
+std::string openRival(int id, int founded, int death = 1990) {
     return "<Company ID=\"" + std::to_string(id) + "\" Name=\"Rival " + std::to_string(id) +
            "\" Active=\"1\" OwnerID=\"" + std::to_string(id) + "\" HQ=\"1\" Founded=\"" + std::to_string(founded) +
-           "\" Death=\"1990\" Logo=\"l.png\">" +
+           "\" Death=\"" + std::to_string(death) + "\" Logo=\"l.png\">" +
            "<Funds OnHand=\"-1\" Credit=\"-1\" Loans=\"0\"/>"
            "<Skills Manufactoring=\"-1\" RnD=\"-1\" Admin=\"-1\" Marketing=\"-1\" Dealers=\"-1\"/>"
            "<Design Engine=\"-1\" Chassis=\"-1\" Transmission=\"-1\" Body=\"-1\" Lux=\"-1\" safety=\"-1\"/>"
@@ -113,6 +115,38 @@ TEST_F(RivalSetUp, OpenSkillsImagesAndDesignsFillTheDifficultysRanges) {
                         "FROM (SELECT Rating_Performance AS v FROM AIData UNION ALL SELECT PriceAggression FROM AIData "
                         "UNION ALL SELECT ImportDesigns FROM AIData)"),
                   "120 0.0");
+    }
+}
+
+// In 1950, with the script's own flags: a rival that died before the start year is gone, one dying
+// in it still plays; one founded after the start year waits (-3), one founded in it plays. A set-up
+// that picks its rivals picks only those living past the start year: of two rivals to pick, one
+// dying in 1950 is not picked.
+TEST_F(RivalSetUp, RivalsPlayFromTheirFoundingYearThroughTheirLast) {
+    struct Rival {
+        int id, founded, death;
+    };
+    const struct {
+        const char* option;
+        std::vector<Rival> rivals;
+        const char* active;
+    } rows[] = {
+        {"B-1 AI_Tiny.xml", {{1, 1900, 1949}, {2, 1900, 1950}, {3, 1900, 1951}, {4, 1950, 1990}, {5, 1951, 1990}},
+         "-1 1 1 1 -3"},
+        {"A2 AI_Tiny.xml", {{1, 1900, 1950}, {2, 1900, 1951}}, "-1 1"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.option);
+        std::string script = "<AINode>";
+        for (const Rival& r : row.rivals) script += openRival(r.id, r.founded, r.death);
+        writeFile(media + "General/AI_Tiny.xml", script + "</AINode>");
+        GameData& g = newGameData();
+        NewGameOptions options;
+        ASSERT_TRUE(g.createDB(std::string("Alive") + row.option[0], 1950, 1, options, true));
+        ASSERT_TRUE(g.playercreation("Pat", "Pat Motors", "logo.png", 2, row.option));
+        EXPECT_EQ(value("SELECT GROUP_CONCAT(ACTIVE, ' ') FROM (SELECT ACTIVE FROM CompanyList WHERE ID != 0 ORDER BY "
+                        "ID)"),
+                  row.active);
     }
 }
 

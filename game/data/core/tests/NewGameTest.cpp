@@ -506,6 +506,21 @@ TEST_F(NewGame, ACityScriptWithABadCityIsRefusedWhole) {
         {"long=\"2.5\"", "long=\"nan\"", "City 2 (Oakton): \"long\" of <CORDS> is not a number: \"nan\""},
         {"lat=\"-3.25\"", "lat=\"1e999\"", "\"lat\" of <CORDS> is not a number: \"1e999\""},
         {"<REGION>1</REGION>", "<REGION>north</REGION>", "City 2 (Oakton): <REGION> is not a whole number"},
+        {"<ID id=\"3\"/>", "<ID id=\"0\"/>", "\"id\" of <ID> is \"0\", not a number from 1 to 1e+06"},
+        {"<ID id=\"3\"/>", "<ID id=\"1000001\"/>", "\"id\" of <ID> is \"1000001\", not a number from 1 to 1e+06"},
+        // Each range just past its end: the growth rates above 2, the capita above a million, the
+        // buyer rate above 1000, the other figures above 1e9, the people above 1e11.
+        {"pg=\"1.02\"", "pg=\"2.01\"", "\"pg\" of <POPGROWTH> is \"2.01\", not a number from 0 to 2"},
+        {"ecog=\"1.01\"", "ecog=\"2.01\"", "\"ecog\" of <ECOGROWTH> is \"2.01\", not a number from 0 to 2"},
+        {"manug=\"1.0\"", "manug=\"2.01\"", "\"manug\" of <MANUGROWTH> is \"2.01\", not a number from 0 to 2"},
+        {"cap=\"500\"", "cap=\"1000001\"", "\"cap\" of <CAPITA> is \"1000001\", not a number from 0 to 1e+06"},
+        {"<BUYRATE>1.5</BUYRATE>", "<BUYRATE>1000.5</BUYRATE>", "<BUYRATE> is \"1000.5\", not a number from 0 to 1000"},
+        {"infit=\"40\"", "infit=\"1000000001\"", "\"infit\" of <INF> is \"1000000001\", not a number from 0 to 1e+09"},
+        {"pop=\"100000\"", "pop=\"100000000001\"", "\"pop\" of <POPULATION> is \"100000000001\", not a number from 0 to 1e+11"},
+        {"gov=\"1\"", "gov=\"1000001\"", "\"gov\" of <GOVERN> is \"1000001\", not a number from -1e+06 to 1e+06"},
+        {"align=\"1\"", "align=\"-1000001\"", "\"align\" of <ALIGNMENT> is \"-1000001\", not a number from -1e+06 to 1e+06"},
+        {"<REGION>1</REGION>", "<REGION>-1000001</REGION>", "<REGION> is \"-1000001\", not a number from -1e+06 to 1e+06"},
+        {"<REGION>1</REGION>", "<REGION>1000001</REGION>", "<REGION> is \"1000001\", not a number from -1e+06 to 1e+06"},
         {"<BUYRATE>1.5</BUYRATE>", "<BUYRATE>1,5</BUYRATE>", "<BUYRATE> is not a number: \"1,5\""},
         // Figures the monthly growth would carry past any number within years.
         {"pg=\"1.02\"", "pg=\"4294967296\"",
@@ -515,6 +530,8 @@ TEST_F(NewGame, ACityScriptWithABadCityIsRefusedWhole) {
         {"infit=\"40\"", "infit=\"1e300\"", "\"infit\" of <INF> is \"1e300\", not a number from 0 to 1e+09"},
         {"pop=\"100000\"", "pop=\"9223372036854775807\"", "\"pop\" of <POPULATION> is \"9223372036854775807\""},
         {"lat=\"-3.25\"", "lat=\"91\"", "\"lat\" of <CORDS> is \"91\", not a number from -90 to 90"},
+        {"long=\"2.5\"", "long=\"180.5\"", "\"long\" of <CORDS> is \"180.5\", not a number from -180 to 180"},
+        {"long=\"2.5\"", "long=\"-180.5\"", "\"long\" of <CORDS> is \"-180.5\", not a number from -180 to 180"},
         {"align=\"1\"", "align=\"1e999\"", "\"align\" of <ALIGNMENT> is not a whole number: \"1e999\""},
         // An element that is not read as a City leaves none out: the script is refused.
         {"<City><ID id=\"3\"/>", "<Cit&#x110000;y><ID id=\"3\"/>", "element 3 <Cit&#x110000;y> is no <City>"},

@@ -39,6 +39,19 @@ TEST_F(Branches, StartingDealersOnEachSideOfTheAssociationBars) {
     }
 }
 
+// A new branch opens with no staff and no wage, a limit of the employee limit + 1 (9 + 1), the
+// maximum employees as given (9), full morale, and its maxima at the figures it opens with.
+TEST_F(Branches, ANewBranchOpensEmptyAtFullMoraleWithItsLimits) {
+    gd->currentYear = 1930;
+    ASSERT_TRUE(gd->insertNewBranch(7, "2", 0.2f, 0.25f, 0.5f, 0.75f, 0.2f, 0.125f, 100, 10, 50, 9, 9));
+    EXPECT_EQ(value("SELECT Employees || ' ' || Current_Max_Employees || ' ' || Max_Employees || ' ' || Employee_Wage "
+                    "|| ' ' || Employee_Moral || ' ' || YearBuilt FROM BranchInfo WHERE Company_ID = 7"),
+              "0 10 9 0 100 1930");
+    EXPECT_EQ(value("SELECT Max_Dealer_Resources || ' ' || Max_Sales_Resources || ' ' || Max_Personnal || ' ' || "
+                    "Max_Sales_Efficiency FROM BranchInfo WHERE Company_ID = 7"),
+              "0.25 0.5 0.75 0.125");
+}
+
 // With automatic selling, each finished selling design of the player goes on sale at its unit cost x
 // (1.9 + wealth / 12) for a type of wealth below 6, x (2.35 + wealth / 12) from 6; a design of a type
 // that is not listed gets no price.

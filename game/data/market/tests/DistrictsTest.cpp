@@ -30,6 +30,8 @@ TEST_F(Districts, CityListsParseIntoIdsOrAreRefused) {
         {",", true, ""},            {" 3 , 12 ", true, "3,12"},   {"-1", false, ""},
         {"3,7a", false, ""},        {"3) OR (1=1", false, ""},    {"1'; DROP TABLE CarDistro; --", false, ""},
         {"99999999999", false, ""}, {"3 7", false, ""},
+        // The largest 32-bit id is an id; one more is not.
+        {"2147483647", true, "2147483647"}, {"2147483648", false, ""}, {"9,19,90", true, "9,19,90"},
     };
     for (const auto& c : cases) {
         auto ids = parseCityList(c.text);

@@ -365,6 +365,22 @@ TEST_F(MarketFigures, DemandScoresAndUnitsOfEveryOfferForPricesQualitiesAndDiffi
     EXPECT_EQ(smallShares, 1) << "the slow design's share";
 }
 
+// Morale under 80 scales the player's score in city 3, so its share of the city's scores steps
+// across a tenth: at morale 15 the share is 0.0972 (no draw for a unit more), at 16 it is 0.1031
+// and at 18 0.1147 (each draws, and the rival's figures after it follow the extra draw).
+TEST_F(MarketFigures, AShareAboveATenthDrawsForOneUnitMore) {
+    const MarketRow rows[] = {
+        {"morale 15: share 0.0972", 3000, 60, 0, 1948, 1000000, 3000, 200, 15, 90},
+        {"morale 16: share 0.1031", 3000, 60, 0, 1948, 1000000, 3000, 200, 16, 90},
+        {"morale 18: share 0.1147", 3000, 60, 0, 1948, 1000000, 3000, 200, 18, 90},
+    };
+    for (const MarketRow& row : rows) {
+        const int before = smallShares;
+        checkMonth(row, year1950(row.difficulty));
+        EXPECT_EQ(smallShares - before, row.morale3 == 15 ? 0 : 1) << row.what;
+    }
+}
+
 // Dumping starts below a tenth of the unit cost 1000: 99 dumps, 100 is a price like any other.
 TEST_F(MarketFigures, DumpingStartsJustBelowATenthOfTheUnitCost) {
     const MarketRow rows[] = {
@@ -480,6 +496,80 @@ protected:
 
 // Each design sum below its bar takes its own share off the quality factor; a sum on or over
 // its bar takes nothing (the fixture's sums are all well over).
+// The breakdown shows each score term with the formula it was worked by.
+TEST_F(MarketScoreTerms, EachTermOfTheBreakdownShowsItsFormula) {
+    struct Formula {
+        int word;
+        const char* formula;
+    };
+    auto expectFormulas = [](const Look& l, const std::vector<Formula>& rows) {
+        for (const Formula& row : rows) {
+            const ScoreStep* step = l.step(row.word);
+            ASSERT_NE(step, nullptr) << row.word;
+            EXPECT_EQ(step->formula, row.formula) << row.word;
+        }
+    };
+    const Look l = look();
+    expectFormulas(l, {
+        {2068, "({0}+{1}+{2})+({3}*5)"},
+        {2069, "({0}*(1+{1}))*5"},
+        {2070, "({0}*(1+{1}))*5"},
+        {2071, "({0}*(1+{1}))*5"},
+        {2072, "((({0} *(1+{1})) * (1+{2})) * ({3}^2) )*5"},
+        {2073, "({0}*(1+{1}))*5*( 1+ ({2} * 5 * {3}))"},
+        {2074, "(({0}+({1}/2.0))*(1+{2}))*5"},
+        {2075, "({0}*(1+{1}))*5"},
+        {2076, "({0}*8)*5"},
+        {2077, "({0}*(1+{1}))*5"},
+        {2078, " {0} + {1} +{2}"},
+        {2079, " {0} * 50 "},
+        {2080, " {0} * (15+{1}) "},
+        {2081, " {0} * (2000+{1}) "},
+        {2098, " {0} * 5 * {1} "},
+        {2082, "{0} * 25"},
+        {2091, "{0} * {1}"},
+        {2094, "{0} + ({0} * {1})"},
+        {2095, "{0}"},
+    });
+    // Full morale, a fast design and a smooth engine: each is said in a line of its own.
+    for (int label : {2085, 2087, 2090}) EXPECT_NE(l.step(label), nullptr) << label;
+    EXPECT_EQ(l.step(2088), nullptr);
+
+    // Morale 50, top speed 70 of 75, smoothness 24 against 0.75 x 35 and the player at difficulty 2:
+    // each factor's own line and formula.
+    sql("UPDATE BranchInfo SET Employee_Moral = 50; UPDATE CarInfo SET Spec_TopSpeed = 70; "
+        "UPDATE EngineInfo SET Rating_Smooth = 24; UPDATE CarTypes SET Rating_Luxury = 0.75");
+    gd->writeGameInfo("Difficulty_Setting", "2");
+    const Look cut = look();
+    expectFormulas(cut, {
+                            {2083, "({0} < ({1} * 35) AND {0} < 35"},
+                            {2084, "{0} * ({1} / ({2} * 35.0))"},
+                            {2086, "{0} * {1}"},
+                            {2089, "{0} * ({1} / {2})"},
+                            {2099, "{0} * 0.95"},
+                        });
+    EXPECT_NE(cut.step(2088), nullptr);
+    for (int label : {2085, 2087, 2090}) EXPECT_EQ(cut.step(label), nullptr) << label;
+    // A boycott of the player is said on its own line, and only then.
+    EXPECT_EQ(cut.step(2096), nullptr);
+    gd->playerBoycott = true;
+    EXPECT_NE(look().step(2096), nullptr);
+}
+
+// A previewed vehicle with no offer in its city is scored there at the typed price through the
+// player's branch; with no branch there it is not offered at all.
+TEST_F(MarketScoreTerms, APreviewWithoutAnOfferIsScoredThroughThePlayersBranch) {
+    sql("DELETE FROM CarDistro");
+    Look l = look();
+    EXPECT_EQ(l.offer.carId, 1);
+    EXPECT_EQ(l.offer.indexId, -1);
+    EXPECT_EQ(l.offer.sellPrice, 3000);
+    EXPECT_EQ(l.offer.cityId, 2);
+    sql("DELETE FROM BranchInfo WHERE Company_ID = 0");
+    l = look();
+    EXPECT_EQ(l.offer.carId, 0) << "nothing offered without a branch";
+}
+
 TEST_F(MarketScoreTerms, EachWeakDesignSumTakesItsShareOffTheQualityFactor) {
     const char* chassisRide = "UPDATE ChassisInfo SET SUS_Stability = {0}, SUS_Comfort = {0}, SUS_Performance = {0}, "
                               "SUS_Braking = {0}";

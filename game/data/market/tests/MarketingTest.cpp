@@ -123,6 +123,11 @@ TEST_F(Marketing, AutomaticMarketingSpendsThreePercentOfLastMonthsIncome) {
             EXPECT_EQ(number("SELECT NewspaperBudget" + where), c.newspaper) << c.what;
             EXPECT_EQ(number("SELECT RadioBudget" + where), c.newspaper) << c.what;
             EXPECT_EQ(number("SELECT MiscBudget" + where), c.newspaper) << c.what;
+            const std::string n = std::to_string(c.newspaper);
+            EXPECT_EQ(value("SELECT BillboardsBudget || ' ' || MagsBudget || ' ' || SportsBudget || ' ' || EventsBudget" +
+                            where),
+                      n + " " + n + " " + n + " " + n)
+                << c.what;
             EXPECT_EQ(number("SELECT TVBudget + InternetBudget" + where), 0) << c.what;
         }
     }

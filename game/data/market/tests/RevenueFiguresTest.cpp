@@ -95,6 +95,30 @@ TEST_F(RevenueFigures, MunitionsFactoriesEarnByDecadeAndCountry) {
     }
 }
 
+// Contract deliveries: a vehicle contract (request type 1) is vehicle sales, its units the
+// vehicle's; a component contract (type 2 and up) is other contract income; fleet 1 counts as
+// military and fleet 2 as civil. Type 0 and a contract without deliveries earn nothing here.
+TEST_F(RevenueFigures, ContractDeliveriesEarnByRequestTypeAndFleet) {
+    sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 0, IMAGE_RACING = 0, INCOME_MILCONTRACTS = 0, "
+        "INCOME_CIVCONTRACTS = 0");
+    car(20, 1, 60, 1000);
+    car(21, 1, 60, 1000);
+    car(22, 1, 60, 1000);
+    sql("UPDATE CarInfo SET sold_this_month = 9");
+    sql("INSERT INTO ContractsGranted (CompID, UnitID, RequestType, UnitsSoldThisMonth, UnitPrice, FleetType, Active) "
+        "VALUES (1, 20, 1, 4, 100, 1, 1), (1, 21, 0, 5, 1000, 2, 1), (1, 7, 2, 3, 50, 2, 1), (1, 8, 9, 2, 10, 0, 1), "
+        "(1, 9, 3, 0, 999, 1, 1), (1, 22, 1, 0, 100, 1, 1)");
+    gd->breakDownRevenue();
+    EXPECT_EQ(company(1, "INCOME_MILCONTRACTS"), 400);          // 4 x 100
+    EXPECT_EQ(company(1, "INCOME_CIVCONTRACTS"), 150);          // 3 x 50
+    EXPECT_EQ(company(1, "INCOME_TURN"), 400 + 150 + 20);       // sales, and other contracts 150 + 2 x 10
+    // Car 22's contract delivered nothing this month: its count is not touched.
+    EXPECT_EQ(value("SELECT group_concat(sold_this_month) FROM (SELECT * FROM CarInfo WHERE Car_ID IN (20, 21, 22) "
+                    "ORDER BY Car_ID)"),
+              "4,9,9");
+    EXPECT_EQ(company(0, "INCOME_MILCONTRACTS") + company(0, "INCOME_CIVCONTRACTS"), 0);
+}
+
 // Interest on cash: funds x rate / 20 / 18 / 100, the rate written with six decimals (1 gives 0.000028,
 // 5 gives 0.000139), cut to whole dollars and added to the funds; negative funds pay it.
 TEST_F(RevenueFigures, InterestOnCashAtTheRateWrittenWithSixDecimals) {
@@ -112,6 +136,14 @@ TEST_F(RevenueFigures, InterestOnCashAtTheRateWrittenWithSixDecimals) {
         EXPECT_EQ(company(1, "INCOME_INTEREST"), row.interest);
         EXPECT_EQ(company(1, "FUNDS_ONHAND"), row.funds + row.interest);
     }
+    // A company that is no longer active keeps its funds and its year's income as they were.
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, FUNDS_ONHAND, INCOME_INTEREST, INCOME_TURN, INCOME_YTD, "
+        "INCOME_LTSTOCKSALES, INCOME_LASTSOLDASS, IncomeSoldAssetsAndStocksYTD) VALUES "
+        "(5, 'Closed', 0, 5000, 70, 300, 900, 11, 13, 17)");
+    gd->breakDownRevenue();
+    EXPECT_EQ(value("SELECT FUNDS_ONHAND || ' ' || INCOME_YTD || ' ' || IncomeSoldAssetsAndStocksYTD FROM CompanyList "
+                    "WHERE ID = 5"),
+              "5000 900 17");
 }
 
 }  // namespace

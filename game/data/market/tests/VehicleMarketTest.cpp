@@ -118,6 +118,14 @@ TEST_F(VehicleMarket, StrikesGovernmentsAndRetiredDesignsStopSales) {
     sql("DELETE FROM Strike; INSERT INTO Strike (IndexID, Type, TypeID, CompanyID) VALUES (1, 8, -1, 1)");
     gd->etVehicleSales();
     EXPECT_GE(rivalUnits(2), 0) << "a major strike of another kind still sells";
+    EXPECT_EQ(rivalUnits(3), -1) << "a rival's discontinued design is not offered";
+    // A rival out of the game (-1) offers nothing; one merely inactive (0) still does.
+    for (const auto& [active, offered] : {std::pair{-1, false}, {0, true}}) {
+        sql("UPDATE CompanyList SET ACTIVE = " + std::to_string(active) + " WHERE ID = 1");
+        gd->etVehicleSales();
+        EXPECT_EQ(rivalUnits(2) >= 0, offered) << active;
+    }
+    sql("UPDATE CompanyList SET ACTIVE = 1 WHERE ID = 1");
 
     sql("UPDATE CitiesInfo SET City_GOVERN = -1 WHERE City_ID = 2; UPDATE CarDistro SET RecycledSales = 6");
     gd->etVehicleSales();

@@ -56,6 +56,8 @@ TEST(AutoProductionChoice, PagesHoldFortyListableDesignsAndStayWithinTheCount) {
     } rows[] = {
         {0, 0, 1, 1, 0, 0},      {39, 5, 1, 1, 39, 1},    {40, 0, 1, 2, 40, 1},  {40, 1, 2, 2, 0, 0},
         {41, 1, 2, 2, 1, 41},    {85, 2, 3, 3, 5, 81},   {85, 9, 3, 3, 5, 81},
+        // A full page holds forty though more follow: the forty-first is the next page's first.
+        {41, 0, 1, 2, 40, 1},    {85, 1, 2, 3, 40, 41},
     };
     for (const Row& r : rows) {
         AutoProductionChoice choice;

@@ -54,7 +54,7 @@ TEST_F(DelayedActions, AnOverloadedResizeIsToldNextMonthAcrossTheYear) {
     const struct {
         int turn;
         const char* date;
-    } rows[] = {{11, "12/1900"}, {12, "1/1901"}};
+    } rows[] = {{11, "12/1900 3"}, {12, "1/1901 3"}};  // at priority 3
     for (const auto& row : rows) {
         gd->exec("DELETE FROM DelayedActions");
         gd->exec("DELETE FROM Memos");
@@ -63,7 +63,7 @@ TEST_F(DelayedActions, AnOverloadedResizeIsToldNextMonthAcrossTheYear) {
                           1900, 40, "Works", 0.5f);
         gd->currentTurn = row.turn;
         gd->delayedActions(4, 1900);
-        EXPECT_EQ(value("SELECT Turn || '/' || Year FROM Memos WHERE Type = 7"), row.date) << row.turn;
+        EXPECT_EQ(value("SELECT Turn || '/' || Year || ' ' || Priority FROM Memos WHERE Type = 7"), row.date) << row.turn;
     }
 }
 
@@ -90,6 +90,29 @@ TEST_F(DelayedActions, UpgradeIsMarkedAtOnceAndRaisesCapacityInItsMonth) {
     EXPECT_TRUE(gd->getUpgradeFactory("2", count, left));
     EXPECT_EQ(left, 0);
     EXPECT_EQ(factory("COUNT(*)"), "1");
+}
+
+// Cancelling in modes 0 and 1 removes a factory still being built, never a finished one;
+// mode 2 only the pending entries; any other mode nothing.
+TEST_F(DelayedActions, CancellingRemovesOnlyAFactoryStillBeingBuilt) {
+    const struct {
+        int finishTurns, mode;
+        const char* factories;  // the player's factories in city 2, then the pending entries
+    } rows[] = {
+        {1, 0, "0 0"}, {1, 1, "0 0"}, {0, 0, "1 0"}, {0, 1, "1 0"}, {1, 2, "1 0"}, {1, 3, "1 2"}, {1, -1, "1 2"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.finishTurns) + " in mode " + std::to_string(r.mode));
+        if (factory("COUNT(*)") == "0")
+            gd->exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (77, 0, 2)");
+        gd->exec("UPDATE FactoryInfo SET Finish_Turns = " + std::to_string(r.finishTurns) +
+                 " WHERE Company_ID = 0 AND City_ID = 2");
+        gd->exec("DELETE FROM DelayedActions");
+        gd->exec("INSERT INTO DelayedActions (IndexID, Type, Turn, Year, CompanyID, OtherInfo) VALUES "
+                 "(1, 'FactoryResize', 5, 1900, 0, '2'), (2, 'UpgradeFactory', 6, 1900, 0, '2')");
+        gd->cancelFactoryBuilding("2", r.mode);
+        EXPECT_EQ(factory("COUNT(*)") + " " + value("SELECT COUNT(*) FROM DelayedActions"), r.factories);
+    }
 }
 
 // An upgrade finishing in the next year counts twelve months a year: from 1/1900 to 2/1901 is

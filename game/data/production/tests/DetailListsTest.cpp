@@ -60,6 +60,8 @@ TEST_F(DetailLists, AFactoryCitysVehiclesWithTheirStock) {
     storage(2, 0, 1, 17, 3);
     storage(3, 1, 1, 19, 8);  // a rival's
     line(5, 0, 21, 2, 17, 9);  // another city
+    car(16, 0, 60, 700);
+    line(6, 0, 20, 1, 16, 0, 3);  // built this month, nothing in stock: not listed
     std::vector<FactoryLineItem> list;
     gd->getFactoryCarList(list, "1");
     ASSERT_EQ(list.size(), 2u);

@@ -125,6 +125,15 @@ TEST_F(Facilities, APendingResizeCountsTheMonthsLeftAcrossTheYear) {
                                                       lines));
         EXPECT_EQ(resize, r.months) << r.turn << "/" << r.year;
     }
+    // This month's entry first and one due in 8/1950 after it: only the later one is pending.
+    gd->exec("DELETE FROM DelayedActions");
+    gd->exec("INSERT INTO DelayedActions (IndexID, Type, Turn, Year, OtherInfo, CompanyID) VALUES "
+             "(1, 'FactoryResize', 6, 1950, '2', 0), (2, 'FactoryResize', 8, 1950, '2', 0)");
+    std::string name;
+    float quality = 0, capacity = 0, efficiency = 0, tech = 0;
+    int finished = 0, resize = -1, lines = 0;
+    EXPECT_TRUE(gd->retreiveFactoryInfoForModding("2", name, quality, capacity, efficiency, tech, finished, resize, lines));
+    EXPECT_EQ(resize, 2);
 }
 
 // Different components: the distinct vehicles, chassis, engines and gearboxes of a player's

@@ -1,5 +1,6 @@
 // The figures of a vehicle's lines at the player's factory in a city, and the player's
 // factory in a city as the build windows ask for it.
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -39,6 +40,33 @@ protected:
         return f;
     }
 };
+
+// The stock of bought-in designs for the month's production: the player's own, or every rival's
+// together; a design that is not bought in (-1) has none; one bought from the player (0) counts.
+TEST_F(LineUse, BoughtInStockIsThePlayersOrEveryRivalsTogether) {
+    sql("DELETE FROM ChassisInfo; DELETE FROM EngineInfo; DELETE FROM GearboxInfo");
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, RebadgeBuyFromCompID, RebadgeBuyInventory) VALUES "
+        "(11, 0, 1, 5), (12, 1, 0, 6), (13, 0, -1, 7), (14, 2, 1, 8)");
+    sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, RebadgeBuyFromCompID, RebadgeBuyInventory) VALUES "
+        "(21, 0, 2, 9), (22, 1, -1, 10)");
+    sql("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, RebadgeBuyFromCompID, RebadgeBuyInventory) VALUES "
+        "(31, 1, 0, 11), (32, 0, 3, 12), (33, 0, -1, 13)");
+    using Stock = std::map<int, int>;
+    const struct {
+        bool player;
+        Stock chassis, engines, gearboxes;
+    } rows[] = {
+        {true, {{11, 5}}, {{21, 9}}, {{32, 12}}},
+        {false, {{12, 6}, {14, 8}}, {}, {{31, 11}}},
+    };
+    for (const auto& r : rows) {
+        Stock chassis, engines, gearboxes;
+        gd->getComponentInventoriesForProduction(chassis, engines, gearboxes, r.player);
+        EXPECT_EQ(chassis, r.chassis) << r.player;
+        EXPECT_EQ(engines, r.engines) << r.player;
+        EXPECT_EQ(gearboxes, r.gearboxes) << r.player;
+    }
+}
 
 TEST_F(LineUse, AVehiclesLinesAndTheFactorysFreeLines) {
     struct Case {

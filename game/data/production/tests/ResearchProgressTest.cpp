@@ -1,5 +1,6 @@
 // Design development: progress by staffing and morale, rounded each month; finished designs
 // announced to the player; strikes stop a company's designs; racing engineers' limit.
+#include <string>
 #include <vector>
 
 #include "data/testing/MarketWorld.h"
@@ -45,6 +46,50 @@ TEST_F(ResearchProgress, DesignsAdvanceByStaffingAndMorale) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarDistro WHERE Car_ID = 1 AND Branch_ID = 1"), "1");
 }
 
+// A finished chassis and engine of the player are each announced with their own kind.
+TEST_F(ResearchProgress, FinishedChassisAndEnginesAreAnnouncedByTheirKind) {
+    services->words[10844] = "chassis";
+    services->words[10845] = "engine";
+    sql("UPDATE ChassisInfo SET Finished_Turns = 1, Engineers = 2, MaxEngineers = 2, Moral = 100");
+    sql("UPDATE EngineInfo SET finDate = 1, Engineers = 2, MaxEngineers = 2, Moral = 100");
+    sql("UPDATE GearboxInfo SET Finish_Turns = 5");
+    sql("UPDATE CarInfo SET Completion_Time = 5");
+    gd->rndResearch();
+    EXPECT_EQ(value("SELECT group_concat(Body, '|') FROM (SELECT * FROM Memos ORDER BY indexID)"),
+              "Frame (chassis)|Six (engine)");
+    // A year on, the finished designs are neither worked on nor announced again.
+    sql("DELETE FROM Memos");
+    gd->currentYear = 1951;
+    gd->rndResearch();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "0");
+    EXPECT_EQ(value("SELECT Finished_Turns || ' ' || YearBuilt FROM ChassisInfo"), "0.0 1950");
+    EXPECT_EQ(value("SELECT finDate || ' ' || yearbuilt FROM EngineInfo"), "0.0 1950");
+}
+
+// A month takes ROUND(months - engineers / maximum x morale / 100) off, halves away from zero:
+// a share of exactly 0.5 keeps the ten months, anything above it takes one.
+TEST_F(ResearchProgress, AMonthsProgressIsTheStaffingShareTimesTheMoraleShareRounded) {
+    const struct {
+        int engineers, maximum, morale;
+        const char* months;
+    } rows[] = {
+        {6, 6, 50, "10.0"},  // 10 - 0.5 = 9.5, rounded up
+        {6, 6, 51, "9.0"},   // 9.49
+        {6, 6, 55, "9.0"},   // 9.45
+        {3, 6, 100, "10.0"}, // 9.5
+        {5, 6, 61, "9.0"},   // 10 - 0.8333 x 0.61 = 9.4917
+        {5, 6, 59, "10.0"},  // 10 - 0.8333 x 0.59 = 9.5083
+        {0, 0, 100, "10.0"}, // no places: no progress
+    };
+    for (const auto& r : rows) {
+        sql("UPDATE ChassisInfo SET Finished_Turns = 10, Engineers = " + std::to_string(r.engineers) +
+            ", MaxEngineers = " + std::to_string(r.maximum) + ", Moral = " + std::to_string(r.morale));
+        gd->rndResearch();
+        EXPECT_EQ(value("SELECT Finished_Turns FROM ChassisInfo"), r.months)
+            << r.engineers << "/" << r.maximum << " at " << r.morale;
+    }
+}
+
 TEST_F(ResearchProgress, ACompanyWideStrikeStopsEveryDesignOfThatCompany) {
     sql("INSERT INTO Strike (Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (2, -1, 1, 1, 50, 1), "
         "(3, 7, 0, 1, 50, 1)");
@@ -66,6 +111,35 @@ TEST_F(ResearchProgress, RacingEngineersFollowTheSeriesRaced) {
     sql("DELETE FROM RacingBudget WHERE CompID = 0");
     gd->updatePlayerMaxRacingEngineers("0");
     EXPECT_EQ(value("SELECT MaxEmployees || ' ' || Employees FROM Researching"), "0 0");
+}
+
+// The limit is cut to a whole number after each series, so the fraction of one funding level
+// never carries into the next; a staff below the limit keeps its engineers.
+TEST_F(ResearchProgress, RacingEngineersAreCutToWholeNumbersSeriesBySeries) {
+    struct Row {
+        double first, second;
+        int employees;
+        const char* expected;
+    } rows[] = {
+        {2.5, 3.0, 10, "7 7"},   // trunc(3 + 1 + trunc(2.5 + 1)) = 7
+        {2.9, 3.0, 10, "7 7"},   // trunc(2.9 + 1) = 3: the 0.9 is lost
+        {2.9, 3.1, 10, "7 7"},   // trunc(3.1 + 1 + 3) = trunc(7.1) = 7
+        {2.9, 3.9, 10, "7 7"},   // trunc(3.9 + 1 + 3) = trunc(7.9) = 7
+        {3.0, 3.0, 10, "8 8"},   // trunc(3 + 1 + 4) = 8
+        {2.9, 3.0, 6, "7 6"},    // six engineers under a limit of 7 stay
+        {0.5, 0.5, 10, "2 2"},   // trunc(0.5 + 1 + trunc(1.5)) = trunc(2.5) = 2
+    };
+    for (const Row& r : rows) {
+        sql("DELETE FROM Racing; DELETE FROM RacingBudget; DELETE FROM Researching");
+        sql("INSERT INTO Racing (IndexID, Funding) VALUES (1, " + std::to_string(r.first) + "), (2, " +
+            std::to_string(r.second) + ")");
+        sql("INSERT INTO RacingBudget (IndexID, Series, CompID) VALUES (1, 1, 0), (2, 2, 0)");
+        sql("INSERT INTO Researching (Type, Employees, MaxEmployees, CompanyID, Amount) VALUES (5, " +
+            std::to_string(r.employees) + ", 20, 0, 0)");
+        gd->updatePlayerMaxRacingEngineers("0");
+        EXPECT_EQ(value("SELECT MaxEmployees || ' ' || Employees FROM Researching"), r.expected)
+            << r.first << " " << r.second << " " << r.employees;
+    }
 }
 
 

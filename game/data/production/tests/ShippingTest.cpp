@@ -66,8 +66,14 @@ TEST_F(Shipping, MonthBuildGoesToReserveAndLinesAreListed) {
     EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 1"), "1985");
     EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 2"), "30");
     EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 3"), "0") << "contract lines keep no reserve";
+    // A company no longer active books no component cost, however its lines stand.
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, COST_TURN_COMPONENT_MANUFACTURING) VALUES (5, 'Idle', 0, 0)");
+    sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Car_ID, EngineContract, CurrentMonth_Build, Unit_Cost) "
+        "VALUES (95, 5, 1, 1, 1, 10, 7)");
     gd->etUpdateComponentsManuValues();
     EXPECT_EQ(value("SELECT COST_TURN_COMPONENT_MANUFACTURING FROM CompanyList WHERE ID = 0"), "200");
+    EXPECT_EQ(value("SELECT COST_TURN_COMPONENT_MANUFACTURING FROM CompanyList WHERE ID = 5"), "0");
+    sql("DELETE FROM CarManufactor WHERE Index_ID = 95");
 
     sql("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID) VALUES (1, 8, -1, 0)");
     player.clear();
@@ -212,6 +218,37 @@ TEST_F(Shipping, PlayerStockGoesNearestFirstWithinRangeAndDistrict) {
     EXPECT_EQ(offerRow(2), "10/10/0");
 }
 
+// At one price the offer nearest to stock goes first; an empty factory reserve or storage
+// is no stock. Offer 1 in Oakton lies 111 km from the storage in city 1, offer 2 in city 3 222 km.
+TEST_F(Shipping, AtOnePriceTheOfferNearestToStockGoesFirst) {
+    offer(1, 0, 1, 2, 1, 4000);
+    offer(2, 0, 2, 3, 1, 4000);
+    storage(1, 0, 1, 1, 5);
+    const struct {
+        const char* what;
+        bool factory;  // the stock in city 3 is a factory reserve, else storage
+        int units;
+        int first, nearestOf2;
+    } rows[] = {
+        {"an empty reserve in city 3", true, 0, 1, 222},
+        {"an empty storage in city 3", false, 0, 1, 222},
+        {"one unit of reserve in city 3", true, 1, 2, 0},
+        {"one unit in storage in city 3", false, 1, 2, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        sql("DELETE FROM CarManufactor; DELETE FROM ReserveStorage WHERE indexID = 2");
+        if (r.factory) line(1, 0, 1, 3, 1, r.units);
+        else storage(2, 0, 3, 1, r.units);
+        gd->playerOfferSales = {{1, OfferSales{1, 6}}, {2, OfferSales{1, 6}}};
+        std::vector<CarDistroItem> list;
+        gd->getCarsToBeShipped(list);
+        ASSERT_EQ(list.size(), 2u);
+        EXPECT_EQ(list[0].indexId, r.first);
+        EXPECT_EQ((list[0].indexId == 2 ? list[0] : list[1]).nearestStock, r.nearestOf2);
+    }
+}
+
 TEST_F(Shipping, ImportTaxDependsOnWhetherTheSourceCoversTheRest) {
     gd->importTax = true;
     offer(1, 0, 1, 2, 1, 20000, 500);  // Westland
@@ -262,12 +299,17 @@ TEST_F(Shipping, RivalsShareOnePoolPerCarAndKeepTheRestInOneRow) {
     line(1, 1, 5, 1, 2, 4);
     line(2, 1, 5, 1, 2, 0);
     storage(1, 1, 1, 2, 6);
+    // The player's reserve and storage, even of the rival's own design, are not the rivals' to ship.
+    line(3, 0, 1, 1, 1, 8);
+    storage(3, 0, 1, 2, 9);
     gd->rivalOfferSales = {{1, OfferSales{2, 6}}, {2, OfferSales{2, 7}}};
     gd->aiProcessShipping();
     EXPECT_EQ(value("SELECT Sold_This_Month || '/' || Possible_Sales FROM CarDistro WHERE Index_ID = 1"), "6/0");
     EXPECT_EQ(value("SELECT Sold_This_Month || '/' || Possible_Sales FROM CarDistro WHERE Index_ID = 2"), "4/3");
-    EXPECT_EQ(value("SELECT TOTAL(Reserve) FROM CarManufactor"), "0.0");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM ReserveStorage"), "0") << "an emptied storage row is deleted";
+    EXPECT_EQ(value("SELECT TOTAL(Reserve) FROM CarManufactor WHERE Company_ID = 1"), "0.0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ReserveStorage WHERE CompanyID = 1"), "0") << "an emptied storage row is deleted";
+    EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 3"), "8");
+    EXPECT_EQ(value("SELECT Amount FROM ReserveStorage WHERE indexID = 3"), "9");
     float perUnit = 22.0f * gd->yearFactor(1.035f);
     EXPECT_NEAR(number("SELECT COST_TURN_TRANSPORT FROM CompanyList WHERE ID = 1"), perUnit * 10, 1.0);
 

@@ -16,8 +16,13 @@ protected:
     // A chassis bought by the buyer from the seller through contract 50 of 1000 units, 100 a month,
     // penalty 400.
     void boughtChassis(int buyer, int seller, int stock, int delivered, int noRenewal = 0) {
-        sql("DELETE FROM ContractsGranted; DELETE FROM ChassisInfo WHERE Chassis_ID = 5; DELETE FROM Memos");
-        sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Status, RebadgeBuyFromCompID, "
+        boughtDesign("ChassisInfo", "Chassis_ID", buyer, seller, stock, delivered, noRenewal);
+    }
+    // The same for design 5 of any kind.
+    void boughtDesign(const std::string& table, const std::string& id, int buyer, int seller, int stock, int delivered,
+                      int noRenewal = 0) {
+        sql("DELETE FROM ContractsGranted; DELETE FROM " + table + " WHERE " + id + " = 5; DELETE FROM Memos");
+        sql("INSERT INTO " + table + " (" + id + ", Company_ID, Name, Status, RebadgeBuyFromCompID, "
             "RebadgeContractGrantedID, RebadgeBuyInventory) VALUES (5, " + std::to_string(buyer) + ", 'Bought', 1, " +
             std::to_string(seller) + ", 50, " + std::to_string(stock) + ")");
         sql("INSERT INTO ContractsGranted (IndexID, CompID, UnitsNeeded, UnitsMovedTotal, UnitsNeededPerMonth, Penalty, "
@@ -154,6 +159,30 @@ TEST_F(SupplyRenewals, EachRenewalOrEndingMemoNamesItsUnitsKindAndDesign) {
         EXPECT_EQ(value("SELECT group_concat(Headline || '|' || Body || '|' || Turn || '|' || Year || '|' || Priority, "
                         "' / ') FROM Memos"),
                   row.memo);
+    }
+}
+
+// Each kind of bought design is named by its own word in the renewal memo.
+TEST_F(SupplyRenewals, EachKindOfBoughtDesignIsNamedInItsMemo) {
+    services->words[2978] = "{0} renews";
+    services->words[2979] = "{0}: {1} more {2} {3}";
+    const struct {
+        const char* table;
+        const char* id;
+        int word;
+        const char* kind;
+    } kinds[] = {{"ChassisInfo", "Chassis_ID", 660, "chassis"},
+                 {"EngineInfo", "Engine_ID", 661, "engine"},
+                 {"GearboxInfo", "Gearbox_ID", 662, "gearbox"},
+                 {"CarInfo", "Car_ID", 761, "vehicle"}};
+    for (const auto& k : kinds) services->words[k.word] = k.kind;
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.table);
+        boughtDesign(k.table, k.id, 1, 0, 149, 900);  // Rival Works buys from the player
+        gd->random().seed(seedDrawing(4));
+        gd->etAIrenewContract();
+        EXPECT_EQ(value("SELECT Body FROM Memos"), std::string("Rival Works: 350 more ") + k.kind + " Bought");
+        sql(std::string("DELETE FROM ") + k.table + " WHERE " + k.id + " = 5");
     }
 }
 

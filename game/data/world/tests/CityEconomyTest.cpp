@@ -168,6 +168,22 @@ TEST_F(CityGovernment, AWarEndsTheCitysContractsAndIdlesForeignProduction) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "0");
 }
 
+// A military mark stays only on a vehicle still serving an active fleet contract of request type 0 or 1.
+TEST_F(CityGovernment, AWarKeepsMilitaryMarksOnlyOnVehiclesStillServingAFleet) {
+    sql("INSERT INTO ContractRequests (IndexID, CityLimit, CountryLimitName, Active) VALUES (12, -1, '', 1)");
+    sql("INSERT INTO ContractsGranted (CompID, ProjectID, ProjectName, CustomerName, Active, UnitID, RequestType, "
+        "FleetType) VALUES (0, 12, 'Jeeps', 'Army', 1, 20, 1, 1), (0, 12, 'Jeeps', 'Army', 1, 21, 2, 1), "
+        "(0, 12, 'Jeeps', 'Army', 1, 22, 1, 0), (0, 12, 'Jeeps', 'Army', 1, 23, 0, 1), "
+        "(0, 12, 'Jeeps', 'Army', 0, 24, 1, 1)");
+    sql("INSERT INTO CarInfo (Car_ID, Company_ID, MilContract) VALUES (7, 0, 1), (20, 0, 1), (21, 0, 1), (22, 0, 1), "
+        "(23, 0, 1), (24, 0, 1)");
+    gd->insertCityGovChange("-1", "1");
+    // 7: its contract of city 1 ended; 21: request type 2; 22: not a fleet; 24: not active.
+    EXPECT_EQ(value("SELECT group_concat(Car_ID || ':' || MilContract, ' ') FROM (SELECT * FROM CarInfo WHERE Car_ID "
+                    "IN (7, 20, 21, 22, 23, 24) ORDER BY Car_ID)"),
+              "7:0 20:1 21:0 22:0 23:1 24:0");
+}
+
 TEST_F(CityGovernment, PeaceEndsTheCountrysContractsAndMunitions) {
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, MunitionsProduction) VALUES (5, 1, 2, 300)");
     sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Car_ID, Chassis_ID, Engine_ID, "

@@ -79,6 +79,8 @@ TEST_F(CityQueries, SimpleQueriesAndTheirFallbacks) {
     EXPECT_FALSE(gd->tutorialManuAndDistro()) << "distributes but builds nothing";
     line(10, 0, 20, 1, 7, 0);
     EXPECT_TRUE(gd->tutorialManuAndDistro());
+    sql("DELETE FROM CarDistro");
+    EXPECT_FALSE(gd->tutorialManuAndDistro()) << "builds but offers nothing";
 }
 
 TEST_F(CityQueries, FactoriesLinesAndTheMapPopup) {
@@ -121,6 +123,12 @@ TEST_F(CityQueries, PremadeDistrictsAndADistrictsFigures) {
         {"North", "2"},          {"South", "1"},            {"East", "3"},
         {"Chad", "1"},           {"Westland", "2,3"}};
     EXPECT_EQ(districts, expected);
+    // The sixth region is a district as the others; a seventh is none.
+    sql("UPDATE CitiesInfo SET REGION = 6 WHERE City_ID = 3; UPDATE CitiesInfo SET REGION = 7 WHERE City_ID = 1");
+    const std::vector<std::pair<std::string, std::string>> sixth{
+        {gd->word(585), ""}, {gd->word(110), "1,2,3"}, {"North", "2"}, {"Outer", "3"}, {"Chad", "1"}, {"Westland", "2,3"}};
+    EXPECT_EQ(gd->getCountryAndContinentDistricts(), sixth);
+    sql("UPDATE CitiesInfo SET REGION = 3 WHERE City_ID = 3; UPDATE CitiesInfo SET REGION = 2 WHERE City_ID = 1");
     // The district windows' country list is the same countries with their ids.
     EXPECT_EQ(gd->getCountryDistricts(),
               (std::vector<std::pair<std::string, std::vector<int>>>{{"Chad", {1}}, {"Westland", {2, 3}}}));

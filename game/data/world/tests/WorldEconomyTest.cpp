@@ -390,7 +390,8 @@ TEST_F(MarketShift, FuelsDriftTowardTheirShareAndLinkedFuelsTakeTheCurrentMaximu
     for (const Fuel& f : {Fuel{1, "Petrol", 0.20, -1, 2100}, Fuel{2, "Diesel", 0.40, -1, 2100},
                           Fuel{3, "Gas", 0.099, -1, 2100}, Fuel{4, "Coal", 0.5, -1, 2100},
                           Fuel{5, "Alpha", 0.3, 5, 2100}, Fuel{6, "Beta", 0.6, 5, 1940},
-                          Fuel{7, "Kerosene", 0.1, -1, 2100}}) {
+                          Fuel{7, "Kerosene", 0.1, -1, 2100}, Fuel{8, "Gamma", 0.7, 8, 1950},
+                          Fuel{9, "Delta", 0.2, 8, 2100}}) {
         gd->statement().Prepare("INSERT INTO FuelComponents (IndexID, Name, Year, Death, PopularityValues, PopLink, "
                                 "SelectableIndex) VALUES (?, ?, 1900, ?, ?, ?, 0)");
         gd->statement().BindInt(1, f.id);
@@ -413,6 +414,8 @@ TEST_F(MarketShift, FuelsDriftTowardTheirShareAndLinkedFuelsTakeTheCurrentMaximu
         {"Coal", "0.495"},    // S = 0: 0.5 - 0.005
         {"Alpha", "0.295"},   // 0.3 - 0.005, the current group's maximum
         {"Beta", "0.295"},    // 0.6 - 0.005, then set to the current member's 0.295
+        {"Gamma", "0.695"},   // 0.7 - 0.005 in its last year, still current: the group's maximum
+        {"Delta", "0.695"},   // 0.2 - 0.005, then set to Gamma's 0.695
     };
     for (const auto& [name, pop] : expected)
         EXPECT_EQ(value("SELECT ROUND(PopularityValues, 6) FROM FuelComponents WHERE Name = '" +
@@ -433,6 +436,13 @@ TEST_F(MarketShift, AFuelJumpsOnlyAboveItsShareBarAndBelowItsPopularityBar) {
         {0.29, 71, "0.345"},    // 0.355: 0.29 + 0.05, then + 0.005
         {0.349, 100, "0.404"},  // 0.5: 0.349 is below 0.35: + 0.05 + 0.005
         {0.35, 100, "0.355"},   // 0.35 is not: + 0.005 only
+        // The 0.005 steps at share 0.21: up while 0.005 above stays below the share, down while 0.005
+        // below stays above it, and never down from 0.099 or less.
+        {0.2049, 42, "0.2099"},  // 0.2099 < 0.21: raised
+        {0.2051, 42, "0.2051"},  // 0.2101 is not below 0.21, and 0.2001 not above it
+        {0.2151, 42, "0.2101"},  // 0.2101 > 0.21: lowered
+        {0.2149, 42, "0.2149"},  // 0.2099 is not above 0.21
+        {0.0991, 0, "0.0941"},   // share 0: 0.0991 is above 0.099, lowered
     };
     sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Fueltype) VALUES (2, 0, 'Steam', 'None')");
     for (const Case& c : cases) {

@@ -66,7 +66,9 @@ TEST(FinanceRulesTest, PointerScalingKeepsTheDeviceInsideTheViewport) {
         int x, y;
         float width, height;
         int keptX, keptY;
-    } edges[] = {{799, 449, 1601, 900, 797, 447}, {798, 448, 1601, 900, 798, 448}};
+    } edges[] = {{799, 449, 1601, 900, 797, 447}, {798, 448, 1601, 900, 798, 448},
+                 // 1596 is one below 1600 - 3 and 896 one below 900 - 3: both keep their places.
+                 {798, 448, 1600, 900, 798, 448}};
     for (const auto& e : edges) {
         const PointerPlace q = scalePointer(e.x, e.y, 0.8, e.width, e.height);
         EXPECT_EQ(q.x, 2 * e.x);

@@ -100,6 +100,18 @@ TEST(WorldMapRules, MapModeBandsUseYearFactorsAndStrictLimits) {
     EXPECT_EQ(mapModeFor("Button_Other", 1, 1, 1, word, money).kind, -1);
 }
 
+// Each mode reads its own kind of city figure.
+TEST(WorldMapRules, EachMapModeReadsItsOwnKindOfFigure) {
+    auto word = [](int id) { return "w" + std::to_string(id); };
+    auto money = [](const std::string& s) { return "$" + s; };
+    const std::pair<const char*, int> modes[] = {
+        {"Button_MapEconomics", 0},       {"Button_MapManufacturingGrowth", 1}, {"Button_MapPopulation", 2},
+        {"Button_MapEconomicsGrowth", 3}, {"Button_MapPopulationGrowth", 4},    {"Button_MapManufacturing", 5},
+        {"Button_MapInfrastructure", 6},
+    };
+    for (const auto& [button, kind] : modes) EXPECT_EQ(mapModeFor(button, 1, 1, 1, word, money).kind, kind) << button;
+}
+
 TEST(WorldMapRules, NameFilterRefusesPunctuationAndControlCharacters) {
     const std::pair<char32_t, bool> cases[] = {{U'a', true},  {U' ', true},   {U'-', true},  {U'.', true},
                                                {U'\'', false}, {U'/', false}, {0x1F, false}, {0xC0, false},
@@ -146,20 +158,32 @@ TEST(WorldMapRules, EveryMapModeLimitSplitsItsBands) {
     // The five-band modes: the growth limits other than 1.0 are double constants, so a stored
     // float at them (just below, for 1.01 to 1.045) stays in the band below and the next float
     // up is the band above; 1.0 and the level limits are exact.
+    // Each band's legend text, in order.
     const struct {
         const char* button;
         float limits[4];
         size_t atLimit[4];
+        const char* texts[5];
     } fives[] = {
-        {"Button_MapManufacturingGrowth", {1.0f, 1.01f, 1.025f, 1.045f}, {1, 1, 2, 3}},
-        {"Button_MapEconomicsGrowth", {1.0f, 1.01f, 1.02f, 1.03f}, {1, 1, 2, 3}},
-        {"Button_MapPopulationGrowth", {1.0f, 1.01f, 1.02f, 1.03f}, {1, 1, 2, 3}},
-        {"Button_MapInfrastructure", {10, 25, 50, 75}, {1, 2, 3, 4}},
-        {"Button_MapManufacturing", {20, 40, 60, 80}, {1, 2, 3, 4}},
+        {"Button_MapManufacturingGrowth", {1.0f, 1.01f, 1.025f, 1.045f}, {1, 1, 2, 3},
+         {"<0%", "0%-1%", "1%-2.5%", "2.5%-4.5%", ">4.5%"}},
+        {"Button_MapEconomicsGrowth", {1.0f, 1.01f, 1.02f, 1.03f}, {1, 1, 2, 3},
+         {"<0%", "0%-1%", "1%-2%", "2%-3%", ">3%"}},
+        {"Button_MapPopulationGrowth", {1.0f, 1.01f, 1.02f, 1.03f}, {1, 1, 2, 3},
+         {"<0%", "0%-1%", "1%-2%", "2%-3%", ">3%"}},
+        {"Button_MapInfrastructure", {10, 25, 50, 75}, {1, 2, 3, 4}, {"w2432", "w2431", "w1768", "w2429", "w2428"}},
+        {"Button_MapManufacturing", {20, 40, 60, 80}, {1, 2, 3, 4}, {"w2285", "w2286", "w2287", "w2288", "w2289"}},
     };
     for (const auto& f : fives) {
         const MapMode mode = mapModeFor(f.button, 1, 1, 1, word, money);
         ASSERT_EQ(mode.limits.size(), 4u) << f.button;
+        ASSERT_GE(mode.bands.size(), 5u) << f.button;
+        const char* const colours[] = {"map_red_city", "map_orange_city", "map_yellow_city", "map_lime_city",
+                                       "map_green_city"};
+        for (size_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(mode.bands[i].text, f.texts[i]) << f.button << " " << i;
+            EXPECT_EQ(mode.bands[i].material, colours[i]) << f.button << " " << i;
+        }
         for (size_t i = 0; i < 4; ++i) {
             const float v = f.limits[i];
             EXPECT_FLOAT_EQ(mode.limits[i], v) << f.button << " " << i;

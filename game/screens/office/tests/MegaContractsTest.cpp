@@ -111,8 +111,9 @@ public:
         lines[c.UnitID].emplace_back(city, std::to_string(lineAmount[city]) + " units a month");
         for (auto& p : plants)
             if (p.cityId == city) ++p.linesInUse;
-        return true;
+        return assigns;
     }
+    bool assigns = true;  // false: the store of a new line fails
     std::vector<std::pair<int, std::string>> linesBuilding(int, int unit) override { return lines[unit]; }
     std::string designName(int, int unit) override { return unit == 50 ? "Sturdy Four" : "Strong Frame"; }
     std::string carName(int) override { return "1930 Velt Carrier"; }
@@ -223,6 +224,23 @@ TEST(MegaContractsFigures, ProjectNamesShortenAtABracketOrTo27AndKinds) {
     for (const auto& k : kinds) EXPECT_EQ(office::contractKind(k[0]), k[1]) << k[0];
 }
 
+// The overview's chosen component contract, the last one included, is the assignment window's choice.
+TEST_F(MegaContractsFixture, TheOverviewsChosenContractIsTheAssignmentsChoice) {
+    enterMega();
+    press("Button_MM_AssignContracting");
+    const struct {
+        int overviewRow, contractRow;
+    } rows[] = {{1, 0}, {3, 1}};  // Alder's engine, Cedar's chassis (the last overview row)
+    for (const auto& r : rows) {
+        select(kOverview, r.overviewRow);
+        press("Button_MM_AddMore_ContractedComponent");
+        const auto selection = w<gui::List>(kContracts).getSelection();
+        ASSERT_EQ(selection.size(), 1u) << r.overviewRow;
+        EXPECT_EQ(selection.front()->getIndex(), r.contractRow) << r.overviewRow;
+        w<gui::Window>("Win_Assign_EngineContracting_Factory").hide();
+    }
+}
+
 TEST_F(MegaContractsFixture, AssignmentWindowListsContractsAndOnlyFactoriesThatCanTakeALine) {
     enterMega();
     press("Button_MM_AddMore_ContractedComponent");
@@ -283,6 +301,24 @@ TEST_F(MegaContractsFixture, AssigningPutsALineInThatFactoryAndTheWindowShowsThe
     EXPECT_EQ(calls("assign"), (std::vector<std::string>{"assign(1,60)"}));
 }
 
+// The contract pages' fixed buttons show their own words.
+TEST_F(MegaContractsFixture, TheFixedButtonsShowTheirOwnWords) {
+    enterMega();
+    const struct {
+        const char* widget;
+        int word;
+    } rows[] = {
+        {"Button_FactoryAutoProduction_Add", 31011},
+        {"Button_FactoryAutoProduction_Remove", 31012},
+        {"Button_FactoryAutoProduction_Avalable_PageLeft", 29017},
+        {"Button_FactoryAutoProduction_Avalable_PageRight", 29018},
+    };
+    for (const auto& r : rows) {
+        ASSERT_FALSE(word(r.word).empty()) << r.word;
+        EXPECT_EQ(textOf(r.widget), word(r.word)) << r.widget;
+    }
+}
+
 TEST_F(MegaContractsFixture, AssignmentRefusesEndedContractsAndOpensNothingWithoutContractsOrFactories) {
     enterMega();
     press("Button_MM_AddMore_ContractedComponent");
@@ -293,6 +329,17 @@ TEST_F(MegaContractsFixture, AssignmentRefusesEndedContractsAndOpensNothingWitho
     EXPECT_TRUE(calls("assign").empty());
     EXPECT_EQ(errorShown(), word(31013));
     EXPECT_EQ(fake->sounds, (std::vector<std::string>{"Error"}));
+    w<gui::Window>("Win_Design_Error").hide();
+    // A line that cannot be stored is told as its own error.
+    cd().ended.clear();
+    cd().assigns = false;
+    fake->sounds.clear();
+    press("Button_Assign_EngineContracting_Unassigned_Assign");
+    ASSERT_FALSE(word(31014).empty());
+    EXPECT_EQ(errorShown(), word(31014));
+    EXPECT_EQ(fake->sounds, (std::vector<std::string>{"Error"}));
+    cd().assigns = true;
+    cd().ended.insert(1);
     w<gui::Window>("Win_Design_Error").hide();
     w<gui::Window>("Win_Assign_EngineContracting_Factory").hide();
     // No factory can take a line: the error, and the window stays closed.

@@ -1,5 +1,6 @@
 // Each calculator action reaches its data operation with the right arguments: a table
 // of the panel opened, what the player does in it, and the calls recorded.
+#include <algorithm>
 #include <functional>
 
 #include "OfficeFixture.h"
@@ -444,5 +445,73 @@ TEST_F(OfficeFixture, TheCalculatorBarsPreviewTheirFigures) {
         if (*r.opener) press(r.opener);
         w<gui::ScrollBar>(r.bar).setPercentage(r.position);
         EXPECT_EQ(textOf(r.label), r.text) << r.bar << " at " << r.position;
+    }
+}
+
+// A calculator action the game data could not carry out is told as not available, never as done.
+TEST_F(OfficeFixture, ACalculatorActionThatFailsIsToldAsNotAvailable) {
+    enterOffice();
+    fake->words[17300] = "Not available now";
+    recording.stores = false;
+    const struct {
+        const char* opener;
+        const char* button;
+    } rows[] = {
+        {"Button_AutoWage_Adjustment", "Button_Calc_AutoWageMargin_MassAdjustWage"},
+        {"Button_Misc_FactRetool", "Button_Calc_ReconditionEverything_Recondition"},
+        {"Button_Misc_IdleFactories", "Button_Calc_IdleFactories_Recondition"},
+        {"", "Button_Calc_Fill_Factory"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.button);
+        fake->sounds.clear();
+        if (*r.opener) press(r.opener);
+        press(r.button);
+        EXPECT_EQ(textOf("Label_WarningInfo"), "Not available now");
+        EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    }
+}
+
+// Each division's fill leaves the HR window's job type on that division; filling every division
+// leaves it where it was.
+TEST_F(OfficeFixture, EachFillPicksItsOwnJobType) {
+    enterOffice();
+    const struct {
+        const char* button;
+        int jobType;
+    } rows[] = {
+        {"Button_Calc_Fill_Factory", 0},   {"Button_Calc_Fill_Branch", 1}, {"Button_Calc_Fill_Research", 2},
+        {"Button_Calc_Fill_Marketing", 3}, {"Button_Calc_Fill_Admin", 4},  {"Button_Calc_Fill_All", 4},
+    };
+    auto& jobType = w<gui::ComboBox>("Combo_HR_Select_Job_Type");
+    for (const auto& r : rows) {
+        press(r.button);
+        ASSERT_NE(jobType.getSelectedItem(), nullptr) << r.button;
+        EXPECT_EQ(jobType.getSelectedItem()->getIndex(), r.jobType) << r.button;
+    }
+}
+
+// Each of the eleven switches stores its own kind of automation.
+TEST_F(OfficeFixture, EachSwitchStoresItsOwnKind) {
+    enterOffice();
+    const struct {
+        const char* box;
+        int kind;
+    } rows[] = {
+        {"CheckBox_Calc_AutoHire", 0},          {"CheckBox_Calc_AutoWage", 1},
+        {"CheckBox_LobbyLock", 2},              {"CheckBox_Calc_AutoRetool", 3},
+        {"CheckBox_Calc_AutoProduce", 4},       {"CheckBox_Calc_AutoMarket", 5},
+        {"CheckBox_Calc_ShowBankruptOffers", 6}, {"CheckBox_Calc_AutoBenefits", 7},
+        {"CheckBox_Calc_ShipAllEnable", 8},     {"CheckBox_Calc_AutoSell", 9},
+        {"CheckBox_Calc_DisablePlatformSharing", 10},
+    };
+    for (const auto& r : rows) {
+        auto& box = w<gui::CheckBox>(r.box);
+        const bool on = !box.getChecked();
+        recording.calls.clear();
+        box.setChecked(on);
+        const std::string stored = "saveAutos(" + std::to_string(r.kind) + "," + (on ? "1" : "0") + ")";
+        EXPECT_NE(std::find(recording.calls.begin(), recording.calls.end(), stored), recording.calls.end())
+            << r.box << " " << stored;
     }
 }

@@ -53,15 +53,15 @@ public:
     float margin = 1.05f;
     void saveAutos(int code, bool on) override { add("saveAutos", code, on); }
     void lobbyLockPercent(float p) override { add("lobbyLockPercent", p); }
-    bool quickFill(int company, int division) override { return add("quickFill", company, division), true; }
+    bool quickFill(int company, int division) override { return add("quickFill", company, division), stores; }
     int averageWages(int group) override { return add("averageWages", group), 100 * group; }
     std::vector<office::VehicleListEntry> vehiclesInDistribution() override { return vehicles; }
     std::vector<office::VehicleListEntry> vehiclesInProductionOrDistribution() override { return vehicles; }
     std::vector<office::VehicleListEntry> vehiclesInProduction() override { return vehicles; }
     std::int64_t retoolTotalCost() override { return 1234567; }
     float autoWageMargin() override { return margin; }
-    bool adjustCompanyWide(int kind, float factor) override { return add("adjustCompanyWide", kind, factor), true; }
-    bool idleTool(int company, int kind) override { return add("idleTool", company, kind), true; }
+    bool adjustCompanyWide(int kind, float factor) override { return add("adjustCompanyWide", kind, factor), stores; }
+    bool idleTool(int company, int kind) override { return add("idleTool", company, kind), stores; }
     void checkComponentAndRemove(int kind, int id, int company, bool checkOnly) override {
         add("checkComponentAndRemove", kind, id, company, checkOnly);
     }

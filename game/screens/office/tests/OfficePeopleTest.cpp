@@ -332,6 +332,37 @@ TEST_F(OfficePeopleTest, MassWageAdjustmentShowsTheChangeAndAppliesTheSlidersFac
     EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
 }
 
+// Each division's wage button heads the panel with its own text, shows the average wage of its
+// own staff code and adjusts its own division.
+TEST_F(OfficePeopleTest, EachWageButtonShowsAndAdjustsItsOwnDivision) {
+    enterWithStaff();
+    const struct {
+        const char* button;
+        int division, heading, average, code;
+    } rows[] = {
+        {"Button_Calc_Wage_Factory", 1, 10992, 10987, 1},  {"Button_Calc_Wage_Branch", 2, 10991, 10986, 2},
+        {"Button_Calc_Wage_Research", 3, 10990, 10985, 4}, {"Button_Calc_Wage_Marketing", 4, 10989, 10984, 3},
+        {"Button_Calc_Wage_Admin", 5, 10988, 10983, 5},
+    };
+    for (const auto& r : rows) {
+        fake->words[r.heading] = "Heading " + std::to_string(r.heading);
+        fake->words[r.average] = "Average " + std::to_string(r.average) + ": {0}";
+    }
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.button);
+        press(r.button);
+        EXPECT_EQ(textOf("Label_HR_MassWageAdjust"), "Heading " + std::to_string(r.heading));
+        // The recording answers 100 x the staff code as the average wage.
+        EXPECT_EQ(textOf("Label_HR_MassWageAdverage"),
+                  "Average " + std::to_string(r.average) + ": " + std::to_string(100 * r.code));
+        w<gui::ScrollBar>("HScrollBar_HR_MassAdjust").setPercentage(0.75f);
+        recording.calls.clear();
+        press("Button_HR_MassAdjustWage");
+        ASSERT_FALSE(recording.calls.empty());
+        EXPECT_EQ(recording.calls.front(), "adjustCompanyWide(" + std::to_string(r.division) + ",1.5)");
+    }
+}
+
 TEST_F(OfficePeopleTest, LobbyingStoresTheBudgetAndTheLockedShare) {
     recording.lobbyUnit = 12345.0;
     enterOffice();

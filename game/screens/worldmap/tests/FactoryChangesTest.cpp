@@ -358,7 +358,8 @@ TEST_F(FactoryChangesTest, RetoolShowsItsEstimateBooksTheChosenShareAndThenHasNo
               "60.0 60.0 1.0");
     EXPECT_EQ(value("SELECT RecentReport FROM PlayerActions ORDER BY rowid DESC LIMIT 1"),
               fake->formatWord(17100, gd->getCityNameFromID(3)));
-    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Headline = '" + fake->words.at(2846) + "'"), "1");
+    EXPECT_EQ(value("SELECT COUNT(*) || ' ' || Priority FROM Memos WHERE Headline = '" + fake->words.at(2846) + "'"),
+              "1 2");  // at priority 2
 
     // As-new equipment has nothing to retool; a second press of the button goes back to the details.
     press("Button_Factory_Retool");
@@ -394,6 +395,23 @@ TEST_F(FactoryChangesTest, RetoolIsRefusedWithoutAFinishedFactoryOrWhenTheStoreF
     EXPECT_EQ(fake->sounds.back(), "Error");
     EXPECT_TRUE(n("Win_Design_Error").getVisible());
     EXPECT_EQ(value("SELECT OverallVAL FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 3"), "10.0");
+}
+
+// Only a finished factory can grow: no factory says so, one still being built tells its months.
+TEST_F(FactoryChangesTest, UpgradeWaitsForAFinishedFactory) {
+    screen->selectCity("3");
+    press("Button_CityInfo_Factories");
+    press("Button_Factory_Upgrade");
+    EXPECT_FALSE(n("Panel_FactoryUpgrade").getVisible());
+    EXPECT_TRUE(n("Panel_FactoryNoBuild").getVisible());
+    EXPECT_EQ(textOf("Label_Factory_NoBuildFactory_Message"), fake->words.at(628));
+    n<gui::ScrollBar>("HScrollBar_BuildFactory_FactoryLines").setPercentage(0.5f);
+    press("Button_Factory_Build");
+    press("Button_BuildFactory_Build");
+    gd->exec("UPDATE FactoryInfo SET Finish_Turns = 1 WHERE Company_ID = 0 AND City_ID = 3");
+    press("Button_Factory_Upgrade");
+    EXPECT_FALSE(n("Panel_FactoryUpgrade").getVisible());
+    EXPECT_EQ(textOf("Label_Factory_NoBuildFactory_Message"), fake->formatWord(629, 1));
 }
 
 TEST_F(FactoryChangesTest, UpgradeEstimatesEachSizeAndQueuesTheChosenOne) {
@@ -483,4 +501,8 @@ TEST_F(FactoryChangesTest, ScrappingAStockRowCreditsATenthAndNeedsAPickedRow) {
     EXPECT_EQ(list.getSelection().front()->getIndex(), 1);  // the new first row
     EXPECT_EQ(value("SELECT RecentReport FROM PlayerActions ORDER BY rowid DESC LIMIT 1"),
               fake->formatWord(17102, gd->getCarNameFromID(900, false), gd->getCityNameFromID(3)));
+    // The last row can be scrapped too: 4 units at 500, a tenth of 2,000.
+    press("Button_FactoryView_Scrap");
+    ASSERT_TRUE(n("Win_Design_SureScrap").getVisible());
+    EXPECT_EQ(textOf("Label_Win_Design_SureScrap"), fake->formatWord(14980, "1919 Elm Wagon", "200"));
 }

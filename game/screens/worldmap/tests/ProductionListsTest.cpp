@@ -87,6 +87,8 @@ TEST_F(ProductionListsTest, ATypeFilterKeepsOnlyThatTypeAndItsAllEntryEveryType)
                  std::to_string(900 + i) + ", 0, 0, 'Model" + std::to_string(i) + "', 'Oak', 1, 1, 1, '" + types[i] +
                  "', 900, 20, 1, 0, 0, 1920)");
     // The filters list the designs the company has when the map is entered.
+    fake->words[2917] = "Every base";
+    fake->words[14497] = "Every marque";
     screen->exit();
     screen->enter();
     screen->selectCity("2");
@@ -96,6 +98,21 @@ TEST_F(ProductionListsTest, ATypeFilterKeepsOnlyThatTypeAndItsAllEntryEveryType)
     auto& typesCombo = n<gui::ComboBox>("Combo_FactoryMod_CarSelection_CarTypes");
     ASSERT_EQ(typesCombo.getNumberOfItems(), 3u);  // all, Sedan, Truck
     EXPECT_EQ(dynamic_cast<gui::TextUser*>(typesCombo.getItem(0))->getText(), fake->words.at(2916));
+    // Each filter of the city and of the district opens with its own "every" entry.
+    const struct {
+        const char* combo;
+        const char* all;
+    } filters[] = {
+        {"Combo_FactoryMod_CarSelection_CarBase", "Every base"},
+        {"Combo_District_FactoryMod_CarSelection_CarBase", "Every base"},
+        {"Combo_FactoryMod_CarSelection_CarMarque", "Every marque"},
+        {"Combo_District_FactoryMod_CarSelection_CarMarque", "Every marque"},
+    };
+    for (const auto& f : filters) {
+        auto& filter = n<gui::ComboBox>(f.combo);
+        ASSERT_GT(filter.getNumberOfItems(), 0u) << f.combo;
+        EXPECT_EQ(dynamic_cast<gui::TextUser*>(filter.getItem(0))->getText(), f.all) << f.combo;
+    }
     EXPECT_EQ(list.getNumberOfItems(), 4u);
     typesCombo.selectItem(2);
     ASSERT_EQ(list.getNumberOfItems(), 2u);
