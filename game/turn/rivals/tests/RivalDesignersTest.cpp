@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "base/FastPow.h"
 #include "base/TextConversion.h"
@@ -176,6 +177,14 @@ TEST(RivalGearboxFigures, HandWorkedFourSpeed) {
     EXPECT_EQ(f.fuel, int(int(7.5 + 7.5 + 6.5 + 5 + 2.5 + 0 + 8 + 2.5 + 3 + 3) + 1.0));
     EXPECT_EQ(f.overall, std::min(100, int((f.reliability + f.comfort + f.performance + f.fuel + f.power + 10) / 6.0)));
     EXPECT_EQ(f.weight, int(G * 20 + 20 + 12.5 + 25 - 25 + 75 + 0.51 * 30));
+    // At difficulty 2 the maximum torque is x 1.05, and performance, reliability, comfort and the
+    // overall become int(x x 1.08 + 4): 46 -> 53, 53 -> 61, 51 -> 59; fuel (46) stays.
+    DesignContext hard = c;
+    hard.difficulty = 2;
+    const GearboxFigures h = gearboxFigures(in, hard);
+    EXPECT_EQ(h.maxTorque, int(f.maxTorque * 1.05));
+    EXPECT_EQ(std::vector<int>({h.performance, h.reliability, h.comfort, h.fuel}), std::vector<int>({53, 61, 59, 46}));
+    EXPECT_EQ(h.overall, int(int((53 + 51 + 46 + 46 + h.power + 10) / 6.0) * 1.08 + 4));
     // The design cost follows the number of gears.
     AIGearboxDesignInput one = in;
     one.Gears = 1;
@@ -802,9 +811,26 @@ TEST_F(RivalDesignGoal, ANegativeDesignSkillStopsTheDesignerAndZeroDoesNot) {
     }
 }
 
+// The design year index is the year less 1899, and 121 while the year factors are frozen.
+TEST_F(RivalDesignGoal, TheYearIndexCountsFrom1899OrStaysAt121WhileTheFactorsAreFrozen) {
+    open(1950);
+    for (const auto& [frozen, index] : {std::pair<bool, int>{false, 51}, {true, 121}}) {
+        SCOPED_TRACE(frozen);
+        gd->fewMoreTurns = frozen;
+        AIGoalDesignCar goal(*gd, rival);
+        goal.loadCompanyValues();
+        EXPECT_EQ(goal.Y, index);
+        EXPECT_EQ(goal.frozen, frozen);
+    }
+    gd->fewMoreTurns = false;
+}
+
 TEST_F(RivalDesignGoal, DesignsVehiclesThatAreOfferedAndBuildable) {
     open(1950);
     const int before = std::stoi(value("SELECT COUNT(*) FROM CarInfo WHERE Company_ID = " + std::to_string(rival)));
+    const std::string chassisBefore = value("SELECT IFNULL(MAX(Chassis_ID), 0) FROM ChassisInfo"),
+                      engineBefore = value("SELECT IFNULL(MAX(Engine_ID), 0) FROM EngineInfo"),
+                      gearboxBefore = value("SELECT IFNULL(MAX(Gearbox_ID), 0) FROM GearboxInfo");
     AIGoalDesignCar goal(*gd, rival);
     goal.enter();
     const std::string r = std::to_string(rival);
@@ -825,7 +851,19 @@ TEST_F(RivalDesignGoal, DesignsVehiclesThatAreOfferedAndBuildable) {
                         "ABS(SlidersDesignPace - 0.35) < 1e-6 FROM CarInfo WHERE Car_ID = " + car),
                   "1");
         EXPECT_NE(value("SELECT COUNT(*) FROM CarDistro WHERE Car_ID = " + car), "0");
+        // A new design starts two months short of its development time.
+        EXPECT_EQ(value("SELECT Completion_Time || ' ' || Org_Turns FROM CarInfo WHERE Car_ID = " + car), "-2 -2");
     }
+    // So does every component the goal designed.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Chassis_ID > " + chassisBefore +
+                    " AND NOT (Finished_Turns = -2 AND Org_Turns = -2)"),
+              "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo WHERE Engine_ID > " + engineBefore + " AND finDate != -2"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM GearboxInfo WHERE Gearbox_ID > " + gearboxBefore + " AND Finish_Turns != -2"),
+              "0");
+    EXPECT_NE(value("SELECT (SELECT COUNT(*) FROM ChassisInfo WHERE Chassis_ID > " + chassisBefore +
+                    ") + (SELECT COUNT(*) FROM EngineInfo WHERE Engine_ID > " + engineBefore + ")"),
+              "0");
     EXPECT_GT(goal.spentTotal(), 0);
     EXPECT_NE(value("SELECT COUNT(*) FROM AINews"), "0");
 }
@@ -1615,6 +1653,74 @@ TEST(RivalVehicleFigures, EconomyAccelerationAndRatingsFollowTheirRules) {
     VehicleBench gifted = b;
     gifted.sk.body = 2000;
     EXPECT_EQ(gifted.run(c).overall, 100);
+}
+
+// The ratings the overall hides and the braking, on the bench (weight 1123 kg, cargo 873, towing 524):
+// cargo 5 + int(873 / 3200 x 85) + 2.5 + 1 = 31; luxury 25 from the sliders + 7.5 + 4 + 5 + 31 / 100
+// x 5 + 2.5 + 20 / 100 x 7 + 3 = 49.95; lateral grip 0.25 + ((42475268 - 756000) x 0.5 / 42475268 +
+// 0.4) + 177 / 1300 x 0.2 = 1.168332; drivability 32.5 + lg / 1.4 x 41 = 66.72.
+// Performance counts pf = hp / (1123 x 2.205 / 2000) x 0.003 - 0.024 held within 0.01 and 1, the
+// top speed, and the braking and 0-100 time only from 62 mph (99.7793 km/h) on; below it braking
+// counts as 10000 and the time as 60. Power counts a towing term int(towing / 25000 x 20) that
+// reaches 1 at a towing of 1250: torque 253 tows 1249, 254 tows 1254.
+TEST(RivalVehicleFigures, TheRatingsTheOverallHidesCountEachOfTheirTerms) {
+    const VehicleBench b;
+    const DesignContext c = context1950(20);
+    const VehicleFigures f = b.run(c);
+    ASSERT_TRUE(f.made);
+    ASSERT_EQ(f.weight, 1123);
+    ASSERT_EQ(f.cargo, 873);
+    EXPECT_EQ(f.cargoRating, 31);
+    EXPECT_EQ(f.luxury, 49);
+    const double lg = 0.25 + ((42475268 - 756000) * 0.5 / 42475268 + 0.4) + 177 / 1300.0 * 0.2;
+    EXPECT_NEAR(f.lateralG, lg, 1e-5);
+    EXPECT_EQ(f.drivability, int(32.5 + lg / 1.4 * 41));  // 66
+    EXPECT_EQ(f.towing, 524);
+    EXPECT_EQ(f.power, int(100 / 600.0 * 70 + 0 + 5 + 3));  // 19
+    // Braking: (F(-0.014529586) x 100 x (1.01 - 0.5) + 130.16667 + (1 - 0.4) x 11.23 + 15 + 15 + 25 +
+    // (50 - 25)) x F(-0.007252097).
+    EXPECT_EQ(f.braking, int((F(-0.014529586f, 51) * 100 * 0.51f + 130.16667f + 0.6f * 11.23f + 15 + 15 + 25 + 25) *
+                             F(-0.007252097f, 51)));
+
+    struct Row {
+        int hp;
+        double pf;
+        bool fast;  // at 62 mph or more
+    } rows[] = {
+        {14, 0.01, false},      // 0.009923 is raised to the floor
+        {15, 0.012346, false},  // just above it
+        {35, 0.060807, false},  // 99.23 km/h: below 62 mph
+        {36, 0.063230, true},   // just above
+        {60, 0.121383, true},   // the bench
+        {422, 0.998528, true},  // just below the ceiling
+        {423, 1.0, true},       // 1.000953 is held at 1
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.hp);
+        VehicleBench v = b;
+        v.en.hp = r.hp;
+        const VehicleFigures g = v.run(c);
+        ASSERT_TRUE(g.made);
+        if (r.fast) {
+            EXPECT_GE(g.topSpeed, 99.7793f);
+            EXPECT_GT(g.t100, 0);
+            EXPECT_GT(g.braking, 0);
+        } else {
+            EXPECT_LT(g.topSpeed, 99.7793f);
+            EXPECT_EQ(std::vector<float>({g.t60, g.t100, float(g.braking)}), std::vector<float>({-1, -1, -1}));
+        }
+        const double bk = r.fast ? g.braking : 10000, t100 = r.fast ? std::min(60.0f, g.t100) : 60;
+        EXPECT_EQ(g.performance, int(5 + r.pf * 45 + 7.5 + lg * 5 + g.topSpeed / 321.0 * 5 + 2.5 + 50 / bk * 5 +
+                                     (60 - t100) / 60 * 10 + 3));
+    }
+    for (const auto& [torque, towing, power] : {std::tuple<int, int, int>{253, 1249, 37}, {254, 1254, 38}}) {
+        SCOPED_TRACE(torque);
+        VehicleBench v = b;
+        v.en.torque = torque;
+        const VehicleFigures g = v.run(c);
+        EXPECT_EQ(g.towing, towing);
+        EXPECT_EQ(g.power, power);  // torque / 600 x 70 + the towing term + 5 + 3
+    }
 }
 
 TEST_F(RivalDesignGoal, RaceVehicleIsStoredAsARaceCarWithItsRequirements) {
