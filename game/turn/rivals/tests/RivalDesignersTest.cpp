@@ -352,6 +352,32 @@ TEST(RivalEngineFigures, TorqueRpmWeightEconomyAndRatingsFollowTheirRules) {
               std::vector<float>({100.0f, 100.0f, 100.0f}));
 }
 
+// An engine's unit cost is z + u0 less the skill's share ek / 100 of a tenth of u0 (whole tenths),
+// where z = trunc(m^4 x F(0.05648899) x 475) and m the sliders' mean, here 8.3 / 13. The skill
+// moves nothing else in the cost, so u0 is the cost at skill 0 less z.
+TEST(RivalEngineFigures, TheSkillTakesItsShareOfATenthOffTheUnitCost) {
+    AIEngineDesignInput in = workedEngineSliders();
+    in.layout.Engine_Length = in.layout.Engine_Width = 1, in.layout.DisplacementUseage = 1;
+    in.layout.CylinderLengthArrangment = 2, in.layout.Cost = 1, in.cyl.Cyl_Cost = 1, in.valve.Valve_Cost = 1;
+    in.indu.Indu_Cost = 1, in.fuel.Fuel_Cost = 1;
+    in.cyl.Cyl_NumberOf = 4, in.cyl.Cyl_Power = 1, in.fuel.Fuel_RPM = 1, in.fuel.Fuel_Power = 1.2f;
+    in.fuel.Fuel_Fuel = 10, in.indu.Indu_Fuel = 1, in.valve.Valve_Power = 1, in.valve.Valve_RPM = 1;
+    CarTypeRecord type;
+    type.WealthIndex = 7;
+    const float m = 8.3f / 13;
+    const std::int64_t z = std::int64_t(m * m * (m * m) * (F(0.05648899f, 51) * 475));
+    const EngineFigures plain = engineFigures(in, type, 1000, 1000, false, context1950(0));
+    ASSERT_TRUE(plain.made) << plain.why;
+    const std::int64_t u0 = plain.unitCost - z;
+    ASSERT_GT(u0, 100);
+    for (const float skill : {1.0f, 30.0f, 100.0f}) {
+        SCOPED_TRACE(skill);
+        const EngineFigures e = engineFigures(in, type, 1000, 1000, false, context1950(skill));
+        ASSERT_TRUE(e.made) << e.why;
+        EXPECT_EQ(e.unitCost, std::int64_t((z + u0) - skill / 100 * (u0 / 10)));
+    }
+}
+
 // The design requirement counts the parts' design effort (cylinders, fuel and valves once, the
 // induction five times, the layout three times), the manufacturing requirement their
 // manufacturing effort; the design workload follows the requirement, with its own factor while
