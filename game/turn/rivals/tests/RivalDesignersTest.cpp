@@ -152,6 +152,26 @@ TEST(RivalChassisFigures, PartValuesCountAndEachRatingStopsAtOneHundred) {
         EXPECT_NEAR(f.designReq, 37, 1e-4);
         EXPECT_NEAR(f.manuReq, 45.9145, 1e-4);
     }
+    // At difficulty 2 each rating becomes x x 1.08 + 4 and the overall int(O x 1.08 + 4), each
+    // held at 100: comfort 88.792308 (skill 36) and 88.892308 (37) either side of 88.89, the
+    // overall 88 (skill 152) and 89 (153).
+    const Row hard[] = {
+        {36, 99.895692, 45.418, 59.070608, 77.008, 64},      // overall 56
+        {37, 100, 45.526, 59.178608, 77.116, 64},             // comfort 100.003692 held
+        {152, 100, 57.946, 71.598608, 89.536, 99},            // overall 88 -> 99.04
+        {153, 100, 58.054, 71.706608, 89.644, 100},           // overall 89 -> 100.12 held
+    };
+    for (const Row& r : hard) {
+        SCOPED_TRACE(r.skill);
+        DesignContext c = context1950(r.skill);
+        c.difficulty = 2;
+        const ChassisFigures f = chassisFigures(in, c);
+        EXPECT_NEAR(f.comfort, r.comfort, 1e-4);
+        EXPECT_NEAR(f.performance, r.performance, 1e-4);
+        EXPECT_NEAR(f.strength, r.strength, 1e-4);
+        EXPECT_NEAR(f.dependability, r.dependability, 1e-4);
+        EXPECT_EQ(f.overall, r.overall);
+    }
 }
 
 TEST(RivalGearboxFigures, HandWorkedFourSpeed) {
@@ -880,12 +900,15 @@ TEST_F(RivalDesignGoal, DesignsVehiclesThatAreOfferedAndBuildable) {
         // A new design starts two months short of its development time.
         EXPECT_EQ(value("SELECT Completion_Time || ' ' || Org_Turns FROM CarInfo WHERE Car_ID = " + car), "-2 -2");
     }
-    // So does every component the goal designed.
+    // So does every component the goal designed, each at the design pace 0.35.
     EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Chassis_ID > " + chassisBefore +
-                    " AND NOT (Finished_Turns = -2 AND Org_Turns = -2)"),
+                    " AND NOT (Finished_Turns = -2 AND Org_Turns = -2 AND ABS(DesignPace - 0.35) < 1e-6)"),
               "0");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo WHERE Engine_ID > " + engineBefore + " AND finDate != -2"), "0");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM GearboxInfo WHERE Gearbox_ID > " + gearboxBefore + " AND Finish_Turns != -2"),
+    EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo WHERE Engine_ID > " + engineBefore +
+                    " AND NOT (finDate = -2 AND ABS(DesignPace - 0.35) < 1e-6)"),
+              "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM GearboxInfo WHERE Gearbox_ID > " + gearboxBefore +
+                    " AND NOT (Finish_Turns = -2 AND ABS(DesignPace - 0.35) < 1e-6)"),
               "0");
     EXPECT_NE(value("SELECT (SELECT COUNT(*) FROM ChassisInfo WHERE Chassis_ID > " + chassisBefore +
                     ") + (SELECT COUNT(*) FROM EngineInfo WHERE Engine_ID > " + engineBefore + ")"),
@@ -1555,6 +1578,14 @@ TEST(RivalVehicleFigures, HandWorkedFromHalfSliders) {
                                            (H * 200) * (3 * 0.33f) * (1 * 0.476f));
     const std::int64_t cx = std::int64_t(std::pow(21 * 0.5f * 0.0476f, 4.0f) * F(0.05648899f, 51) * 450);
     EXPECT_EQ(f.unitCost, std::uint64_t((cx + 500 + 2000 + 1000 + c1) - 20 / 100.0f * (c1 / 10)));
+    // Buyers of income band 3 add 3 / 5 x H x 130 to the sliders' cost.
+    VehicleBench rich = b;
+    rich.s.DemoIncome = 3;
+    const std::uint64_t c3 = std::uint64_t((0.25f * (4 + 2 / 2.5f) / 3.5f + 0.25f * 5 * 0.25f + 0.25f * 6 / 7 +
+                                            0.25f * 4 / 1.5f) *
+                                               (H * 200) * (3 * 0.33f) * (1 * 0.476f) +
+                                           3 / 5.0f * (H * 130));
+    EXPECT_EQ(rich.run(c).unitCost, std::uint64_t((cx + 500 + 2000 + 1000 + c3) - 20 / 100.0f * (c3 / 10)));
     const float F2050 = fastPow2(-0.014529586f * 100);
     EXPECT_EQ(f.weight, int(300 * 0.4536f + 500 + 100 * 0.4536f +
                             std::fabs(fastPow(1.0135f, 51 / 1.4f) * (0.65f * 50) *
@@ -1720,6 +1751,7 @@ TEST(RivalVehicleFigures, TheRatingsTheOverallHidesCountEachOfTheirTerms) {
         {60, 0.121383, true},   // the bench
         {422, 0.998528, true},  // just below the ceiling
         {423, 1.0, true},       // 1.000953 is held at 1
+        {600, 1.0, true},       // and 1.429832
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.hp);
