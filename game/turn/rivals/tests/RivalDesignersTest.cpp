@@ -154,12 +154,13 @@ TEST(RivalChassisFigures, PartValuesCountAndEachRatingStopsAtOneHundred) {
     }
     // At difficulty 2 each rating becomes x x 1.08 + 4 and the overall int(O x 1.08 + 4), each
     // held at 100: comfort 88.792308 (skill 36) and 88.892308 (37) either side of 88.89, the
-    // overall 88 (skill 152) and 89 (153).
+    // overall 88 (skill 152), 89 (153, just 100) and 90 (157, 101.2 held).
     const Row hard[] = {
         {36, 99.895692, 45.418, 59.070608, 77.008, 64},      // overall 56
         {37, 100, 45.526, 59.178608, 77.116, 64},             // comfort 100.003692 held
         {152, 100, 57.946, 71.598608, 89.536, 99},            // overall 88 -> 99.04
-        {153, 100, 58.054, 71.706608, 89.644, 100},           // overall 89 -> 100.12 held
+        {153, 100, 58.054, 71.706608, 89.644, 100},           // overall 89 -> 100.12
+        {157, 100, 58.486, 72.138608, 90.076, 100},           // overall 90 -> 101.2 held
     };
     for (const Row& r : hard) {
         SCOPED_TRACE(r.skill);
@@ -1488,6 +1489,53 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
                             col("Rating_Fuel") * 4 * 3 + lux * 12 * 3 + col("Rating_Performance") * 1 * 3 +
                             col("Rating_Power") * 0.9 * 3 + col("Rating_Safety") * 4 * 3;
     EXPECT_EQ(col("CarTypeRating"), int(int(weighted) / float(int(300 * (1 + 0.9 + 12 + 4 + 4 + 4 + 4 + 0.7))) * 100));
+
+    // Economy: with this torque it stops at its ceiling 1.5 x 12. A torque of 40 keeps it within:
+    // p = Am x 0.7 x Cd x 21253.933 x 0.00134102209 + kg x 2.205 x 4.076055 x 0.00134102209, q
+    // likewise with 2571.353 and 2.015955, g = 40 x 1.05 / kg x (0.51 x 0.5) x (200 x 1.05 / q);
+    // (40 / (3.5 p) + g) x 12 + 1 + (0.95 + tF x 0.7 + (1 - tP) x 0.2 + 12 x 0.167); the fuel
+    // rating twice that.
+    EXPECT_FLOAT_EQ(col("Spec_Fuel"), 18);
+    {
+        EngineRecord weak = en;
+        weak.torque = 40;
+        const std::int64_t made = goal.designRaceVehicle("Race Car", type, ch, weak, gb, "Works Team");
+        ASSERT_GT(made, 0);
+        const std::string at = " FROM CarInfo WHERE Car_ID = " + std::to_string(made);
+        auto of = [&](const std::string& c) { return number("SELECT " + c + at); };
+        const double kg2 = of("Spec_Weight"), cd2 = of("Spec_CoficentDrag");
+        const double w2 = of("Spec_Width") + (170 * 0.3937 - std::floor(170 * 0.3937));
+        const double h2 = of("Spec_Height") + (w2 * 0.55 - std::floor(w2 * 0.55));
+        const double am2 = h2 * 0.4 * (w2 * 0.4) / 26 * 0.092903;
+        const double pp = am2 * 0.7 * cd2 * 21253.933 * 0.00134102209 + kg2 * 2.205 * 4.076055 * 0.00134102209;
+        const double qq = am2 * 0.7 * cd2 * 2571.353 * 0.0013410220853984356 + kg2 * 2.015955 * 0.0013410220853984356;
+        const double g = 40 * 1.05 / kg2 * (0.51 * 0.5) * (200 * 1.05 / qq);
+        const double mpg = (40 / (3.5 * pp) + g) * 12 + 1 +
+                           (0.95 + of("Scroll_TestFuel") * 0.7 + (1 - of("Scroll_TestPerform")) * 0.2 + 4 * 3 * 0.167);
+        ASSERT_GT(mpg, 4.8);
+        ASSERT_LT(mpg, 18);
+        EXPECT_NEAR(of("Spec_Fuel"), mpg, 1e-3);
+        EXPECT_EQ(of("Rating_Fuel"), int(of("Spec_Fuel") * 2));
+    }
+
+    // Power is held at 100: torque 779 tows int(0.875 x 779 x 14 / 2.583 + 40) = 3734, power
+    // 90.88 + int(3734 / 25000 x 20) + 5 + 3 = 100.88; torque 781 tows 3743 and gives 101.12.
+    // At difficulty 2 each rating becomes int(x x 1.08 + 4), held at 100: power 41 -> 48, 101 -> 100.
+    for (const auto& [difficulty, torque, towing, power] :
+         {std::tuple<int, int, int, int>{1, 779, 3734, 100}, {1, 781, 3743, 100}, {2, 280, 1367, 48}, {2, 781, 3743, 100}}) {
+        SCOPED_TRACE(std::to_string(difficulty) + " " + std::to_string(torque));
+        column("UPDATE GameInfo SET GameInfo_Data = '" + std::to_string(difficulty) +
+               "' WHERE GameInfo_Varible = 'Difficulty_Setting'");
+        ASSERT_EQ(gd->getDifficulty(), difficulty);
+        EngineRecord strong = en;
+        strong.torque = torque;
+        const std::int64_t made = goal.designRaceVehicle("Race Car", type, ch, strong, gb, "Works Team");
+        ASSERT_GT(made, 0);
+        const std::string at = " FROM CarInfo WHERE Car_ID = " + std::to_string(made);
+        EXPECT_EQ(value("SELECT Spec_Towing || ' ' || Rating_Power" + at),
+                  std::to_string(towing) + " " + std::to_string(power));
+    }
+    column("UPDATE GameInfo SET GameInfo_Data = '1' WHERE GameInfo_Varible = 'Difficulty_Setting'");
 
     // Less power over the same parts: 37 kg per hp keeps the light-car top speed terms, 38 takes
     // the heavy ones, and above 38 (39 or 40, as a whole hp gives) the drag term changes its rule.
