@@ -1829,6 +1829,94 @@ TEST(RivalVehicleFigures, TheRatingsTheOverallHidesCountEachOfTheirTerms) {
     }
 }
 
+// A race car takes the company's first chassis of performance above 10 built after the year
+// less 6, the first engine of more than 2 x 1950 - 3700 = 200 hp, shorter and narrower than the
+// bay, built after the year less 7 and under the series' cc limit (any without a limit), and the
+// first gearbox of 4 gears or more built after the year less 6 that takes more than the
+// engine's torque 280, else the first such gearbox at all. Each bound is tried on its two sides; an
+// engine refused means a new race engine, which in 1950 is too weak, or another engine.
+TEST_F(RivalDesignGoal, ARaceCarTakesTheFirstComponentsWithinTheirBounds) {
+    open(1950);
+    const std::string r = std::to_string(rival);
+    struct Row {
+        const char* what;
+        int chassisPerformance = 50, chassisYear = 1950;
+        int hp = 250, length = 40, width = 30, engineYear = 1950, cc = 3000, ccLimit = 0;
+        int firstTorque = 280;                          // the first gearbox in the list (far the best score)
+        int gears = 4, gearboxYear = 1950, maxTorque = 300;  // the second
+        int chassis = 9001, engine = 9001, gearbox = 9002;   // what the car is built from (0: no car)
+    };
+    auto row = [](const char* what) {
+        Row x;
+        x.what = what;
+        return x;
+    };
+    std::vector<Row> rows;
+    rows.push_back(row("all within"));
+    Row x = row("performance 10");
+    x.chassisPerformance = 10, x.chassis = 0, rows.push_back(x);
+    x = row("performance 11"), x.chassisPerformance = 11, rows.push_back(x);
+    x = row("chassis of 1944"), x.chassisYear = 1944, x.chassis = 0, rows.push_back(x);
+    x = row("chassis of 1945"), x.chassisYear = 1945, rows.push_back(x);
+    x = row("200 hp"), x.hp = 200, x.engine = 0, rows.push_back(x);
+    x = row("201 hp"), x.hp = 201, rows.push_back(x);
+    x = row("length of the bay"), x.length = 60, x.engine = 0, rows.push_back(x);
+    x = row("length 59"), x.length = 59, rows.push_back(x);
+    x = row("width of the bay"), x.width = 50, x.engine = 0, rows.push_back(x);
+    x = row("width 49"), x.width = 49, rows.push_back(x);
+    x = row("engine of 1943"), x.engineYear = 1943, x.engine = 0, rows.push_back(x);
+    x = row("engine of 1944"), x.engineYear = 1944, rows.push_back(x);
+    x = row("cc at the limit"), x.cc = 2000, x.ccLimit = 2000, x.engine = 0, rows.push_back(x);
+    x = row("cc under the limit"), x.cc = 1999, x.ccLimit = 2000, rows.push_back(x);
+    x = row("limit 1"), x.ccLimit = 1, x.engine = 0, rows.push_back(x);
+    x = row("three gears"), x.gears = 3, x.gearbox = 9001, rows.push_back(x);
+    x = row("gearbox of 1944"), x.gearboxYear = 1944, x.gearbox = 9001, rows.push_back(x);
+    x = row("gearbox of 1945"), x.gearboxYear = 1945, rows.push_back(x);
+    x = row("first takes 281"), x.firstTorque = 281, x.gearbox = 9001, rows.push_back(x);
+    for (const Row& w : rows) {
+        SCOPED_TRACE(w.what);
+        for (const char* t : {"ChassisInfo", "EngineInfo", "GearboxInfo"})
+            column(std::string("DELETE FROM ") + t + " WHERE Company_ID = " + r);
+        column("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Finished_Turns, Status, Overall, YearBuilt, "
+               "Overall_Performance, Overall_Strength, Overall_Comfort, Overall_Dependabilty, ChassisMaxEngineLength, "
+               "ChassisMaxEngineWidth, Unit_Manu_Cost, ChassisLengthCM, ChassisWidthCM, ChassisWeightKG, Req_Manu) "
+               "VALUES (9001, " + r + ", 'Race frame', 0, 1, 50, " + std::to_string(w.chassisYear) + ", " +
+               std::to_string(w.chassisPerformance) + ", 50, 50, 50, 60, 50, 900, 400, 170, 400, 30)");
+        column("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, finDate, Status, overallRating, yearbuilt, hp, "
+               "length, width, size_cc, torque, rpm, weight, fuelmilage, unitcost, enginePower, engineFuelEco, "
+               "engineReliability, Rating_Smooth, manureq) VALUES (9001, " + r + ", 'Race unit', 0, 1, 60, " +
+               std::to_string(w.engineYear) + ", " + std::to_string(w.hp) + ", " + std::to_string(w.length) + ", " +
+               std::to_string(w.width) + ", " + std::to_string(w.cc) + ", 280, 5000, 400, 12, 3000, 50, 50, 50, 50, 40)");
+        for (const auto& [id, gears, year, torque] :
+             {std::tuple<int, int, int, int>{9001, 4, 1950, w.firstTorque}, {9002, w.gears, w.gearboxYear, w.maxTorque}})
+            column("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Finish_Turns, Status, OverallRating, Gears, "
+                   "YearBuilt, MaxTorqueInput, Manu_Cost, LoRatio, HiRatio, Weight, PowerRating, FuelRating, "
+                   "PerformanceRating, ReliabiltyRating, ComfortRating, Manu_Req) VALUES (" + std::to_string(id) +
+                   ", " + r + ", 'Race box', 0, 1, 60, " + std::to_string(gears) + ", " + std::to_string(year) + ", " +
+                   std::to_string(torque) + ", 600, 0.5, 0.5, 120, 50, 50, " + (id == 9001 ? "1000" : "50") +
+                   ", 50, 50, 35)");
+        AIGoalRacing goal(*gd, rival);
+        goal.currentYear = 1950, goal.yearIndex = 51;
+        AIGoalRacing::Series series;
+        series.CCLimit = w.ccLimit;
+        const std::int64_t car = goal.designRaceCar(series);
+        if (w.chassis == 0) {
+            EXPECT_EQ(car, 0);
+            continue;
+        }
+        const std::string parts =
+            car > 0 ? value("SELECT Chassis_ID || ' ' || Engine_ID || ' ' || Gearbox_ID FROM CarInfo WHERE Car_ID = " +
+                            std::to_string(car))
+                    : "";
+        if (w.engine == 0) {
+            EXPECT_EQ(parts.find(" 9001 "), std::string::npos) << parts;
+            continue;
+        }
+        ASSERT_GT(car, 0);
+        EXPECT_EQ(parts, "9001 9001 " + std::to_string(w.gearbox));
+    }
+}
+
 TEST_F(RivalDesignGoal, RaceVehicleIsStoredAsARaceCarWithItsRequirements) {
     open(1950);
     AIGoalRacing goal(*gd, rival);
