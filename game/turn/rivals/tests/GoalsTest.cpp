@@ -279,6 +279,10 @@ TEST_F(Goals, SimpleGoals) {
     }
     EXPECT_LE(marketing.kind, 4);  // before 1921: up to Events
     EXPECT_EQ(value("SELECT COUNT(*) FROM Marketing WHERE Employees = 3 AND Moral = 100"), "1");
+    // The city's budget of the drawn kind, one tenth of it saved (1,000,000 people, capita 4,000).
+    EXPECT_EQ(value("SELECT NewspaperBudget + BillboardsBudget + MagsBudget + SportsBudget + EventsBudget + "
+                    "RadioBudget + TVBudget + InternetBudget + MiscBudget FROM Marketing"),
+              std::to_string(AIGoalAdjustMarketing::cityBudget(marketing.kind, 1000000, 4000) / 10));
 }
 
 }  // namespace

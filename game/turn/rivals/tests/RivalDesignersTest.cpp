@@ -198,6 +198,40 @@ TEST(RivalGearboxFigures, HandWorkedFourSpeed) {
     EXPECT_EQ(f.fuel, int(int(7.5 + 7.5 + 6.5 + 5 + 2.5 + 0 + 8 + 2.5 + 3 + 3) + 1.0));
     EXPECT_EQ(f.overall, std::min(100, int((f.reliability + f.comfort + f.performance + f.fuel + f.power + 10) / 6.0)));
     EXPECT_EQ(f.weight, int(G * 20 + 20 + 12.5 + 25 - 25 + 75 + 0.51 * 30));
+    // Unit and design cost: x = 4.25 / 9, cx = trunc(x^4 x F(0.05648899) x 500); m from the squared
+    // sliders, the gears and the options; the skill 10 takes a tenth of a tenth of u0 off.
+    const float fc = F(0.028508902f, 51), fe = F(0.014325619f, 51), fd = F(0.011472702f, 51),
+                fa = F(0.021434307f, 51), H = F(0.02426815f, 51), I = F(0.02001524f, 51);
+    const std::int64_t cx = std::int64_t(std::pow(4.25f / 9, 4.0f) * (F(0.05648899f, 51) * 500));
+    auto costs = [&](int od, int tx, int ls) {
+        const float m = (fc * 40 * G + fe * 20 + fd * 60 * 0.5f + fd * 15 * od + fd * 65 * tx + fd * 55 * ls +
+                         fc * 20 * 0.25f + fc * 25 * 0.25f + 0.25f * (fc * 20) + fc * 45 * 0.25f + fc * 80 * 1 +
+                         fa * 30 * 0.25f + fc * 40 * (0.25f + 0.5f) + 0.75f * (fa * 55) * fe) *
+                        0.476f;
+        const std::uint32_t u0 = std::uint32_t(std::int64_t(m));
+        const float h = (H * 250 * G + H * 6000 + H * 5000 * 0.5f + F(0.03836453f, 51) * 100 * cx + I * 2000 * 0.25f +
+                         I * 2000 * tx + H * 2000 * od + F(0.02709651f, 51) * 2500 * ls + I * 2500 * 0.75f +
+                         I * 2500 * 0.25f + I * 3500 * 0.25f + I * 4000 * 0.25f + I * 8000 * 0.25f +
+                         I * 2200 * 0.25f + I * 2200 * 0.25f) *
+                        I;
+        const std::int64_t j = std::int64_t(h * 4);
+        return std::pair<std::int64_t, std::int64_t>(std::int64_t(cx + u0 - 10 / 100.0f * (u0 / 10)),
+                                                     std::int64_t(static_cast<double>(0.15f) * 4.5 * j + j / 5));
+    };
+    EXPECT_EQ(std::make_pair(std::int64_t(f.unitCost), std::int64_t(f.designCost)), costs(0, 0, 0));
+
+    // With overdrive, limited slip and transaxle: manufacturing 45.76 + 15 = 60, design 117.65 + 6 =
+    // 123, performance 45 + 6 + 1 = 52, reliability 32.5 + 5 + 1 = 38 (the terms of absent options go),
+    // comfort 50 + 10 + 1 = 61, fuel 45.5 + 6 + 1 = 52, weight 217.8 + 30 - 20 = 232.
+    AIGearboxDesignInput full = in;
+    full.Overdrive = full.Limited = full.Transaxle = 1;
+    const GearboxFigures o = gearboxFigures(full, c);
+    EXPECT_EQ(std::vector<int>({o.manuReq, o.designReq, o.performance, o.reliability, o.comfort, o.fuel, o.weight}),
+              std::vector<int>({60, 123, 52, 38, 61, 52, 232}));
+    EXPECT_EQ(o.overall, std::min(100, int((38 + 61 + 52 + 52 + o.power + 10) / 6.0)));
+    EXPECT_EQ(o.maxTorque, f.maxTorque);
+    EXPECT_EQ(std::make_pair(std::int64_t(o.unitCost), std::int64_t(o.designCost)), costs(1, 1, 1));
+
     // At difficulty 2 the maximum torque is x 1.05, and performance, reliability, comfort and the
     // overall become int(x x 1.08 + 4): 46 -> 53, 53 -> 61, 51 -> 59; fuel (46) stays.
     DesignContext hard = c;
@@ -1737,6 +1771,20 @@ TEST(RivalVehicleFigures, EconomyAccelerationAndRatingsFollowTheirRules) {
     rocket.gb.MaxTorqueInput = 20000;
     const VehicleFigures r = rocket.run(c);
     EXPECT_EQ(std::vector<float>({r.t60, r.t100}), std::vector<float>({0.5f, 0.5f}));
+    // Either side of half a second, with hp and torque x: t60 = 0.06 + about 1610.6 / x, 0.50126 at
+    // 3650 (kept) and 0.49885 at 3670 (both times 0.5).
+    for (const auto& [x, floored] : {std::pair<int, bool>{3650, false}, {3670, true}}) {
+        SCOPED_TRACE(x);
+        VehicleBench near = rocket;
+        near.en.hp = near.en.torque = x;
+        const VehicleFigures n = near.run(c);
+        const float ex = x * 745.6999f, tx = fastPow(x * 1.3558179f, 0.5f) * fastPow(ex, 0.5f);
+        const float t60 = lb * 719.44114176f / ex * 0.35f + 0.01f * 6 + fastPow(lb, 0.5f) * 719.44114176f / tx * 0.4f * m;
+        const float t100 = lb * 771.60617284f / ex * 0.35f + 0.01f * 6 + fastPow(lb, 0.5f) * 771.60617284f / tx * 0.4f * m;
+        ASSERT_EQ(t60 < 0.5f, floored) << t60;
+        EXPECT_FLOAT_EQ(n.t60, floored ? 0.5f : t60);
+        EXPECT_FLOAT_EQ(n.t100, floored ? 0.5f : t100);
+    }
 
     // Quality and dependability, the gearbox strong enough: every slider 0.5, part ratings 50,
     // body skill 20: quality 32.5 + 7.5 + 4 + 3 = 47, dependability 22.5 + 27.5 + 3 = 53.
