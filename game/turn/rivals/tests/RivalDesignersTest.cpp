@@ -231,6 +231,9 @@ TEST(RivalGearboxFigures, HandWorkedFourSpeed) {
     EXPECT_EQ(o.overall, std::min(100, int((38 + 61 + 52 + 52 + o.power + 10) / 6.0)));
     EXPECT_EQ(o.maxTorque, f.maxTorque);
     EXPECT_EQ(std::make_pair(std::int64_t(o.unitCost), std::int64_t(o.designCost)), costs(1, 1, 1));
+    // Materials 0.6 add 0.3 to the design requirement: 123.95.
+    full.Tech_Material = 0.6f;
+    EXPECT_EQ(gearboxFigures(full, c).designReq, 123);
 
     // At difficulty 2 the maximum torque is x 1.05, and performance, reliability, comfort and the
     // overall become int(x x 1.08 + 4): 46 -> 53, 53 -> 61, 51 -> 59; fuel (46) stays.
@@ -284,6 +287,38 @@ TEST(RivalEngineFigures, GeometryShrinkAndRejections) {
     const float at2 = (2 * 0.475f / 2.2f * 109 + 80) * 0.475f + 54;
     EXPECT_EQ(fit.v, int((at2 / 10) * (at2 / 10) * 0.7854f * (at2 / 10) * 4 + 1.0f));
     EXPECT_LE(fit.length, big.length - 1);
+    // A bay one narrower: each step shrinks x and sw by 0.95, the width then counting the four
+    // cylinders and the displacement no valve term, so three steps are needed.
+    auto widthAfter = [&](int k) {
+        float x = 0.5f, sw = 0.5f;
+        for (int i = 0; i < k; ++i) x *= 0.95f, sw *= 0.95f;
+        const float a = (2 * x / 2.2f * 109 + 80) * x + 54;
+        const int vk = int((a / 10) * (a / 10) * 0.7854f * (a / 10) * 4);
+        const int wk = int(a / 115 * 6 + 4 + 0.5f * 5 + (vk / 359.3f + 6) * 1);
+        return int(wk * 0.16f * sw + wk);
+    };
+    ASSERT_GT(widthAfter(2), big.width - 1);
+    ASSERT_LE(widthAfter(3), big.width - 1);
+    const EngineFigures narrow = engineFigures(in, type, 1000, big.width - 1, false, c);
+    ASSERT_TRUE(narrow.made);
+    EXPECT_EQ(std::vector<float>({narrow.sl, narrow.sw}), std::vector<float>({0.5f, 0.5f * 0.95f * 0.95f * 0.95f}));
+    EXPECT_EQ(narrow.width, widthAfter(3));
+    // Fifteen length steps are the most: the length after each step k, x and sl x 0.95^k; a bay of
+    // the fifteenth length is met on the last step, one shorter is not.
+    auto lengthAfter = [&](int k) {
+        float x = 0.5f, sl = 0.5f;
+        for (int i = 0; i < k; ++i) x *= 0.95f, sl *= 0.95f;
+        const float a = (2 * x / 2.2f * 109 + 80) * x + 54;
+        const int vk = int((a / 10) * (a / 10) * 0.7854f * (a / 10) * 4 + 1.0f);
+        const int hk = int((0.5 * 2 * vk / 324.3 + 4) * 1 + 4 * 0.5 * a / 130 + (0.5 * 2 * 4 + a / 130 * 5 + 1.0f));
+        return int(hk * 0.16f * sl + hk);
+    };
+    ASSERT_LT(lengthAfter(15), lengthAfter(14));
+    const EngineFigures last = engineFigures(in, type, lengthAfter(15), 1000, false, c);
+    ASSERT_TRUE(last.made) << last.why;
+    EXPECT_FLOAT_EQ(last.sl, 0.5f * std::pow(0.95f, 15));
+    EXPECT_EQ(last.length, lengthAfter(15));
+    EXPECT_STREQ(engineFigures(in, type, lengthAfter(15) - 1, 1000, false, c).why, "length");
 
     // An inline layout counted backwards: length from the bore alone.
     AIEngineDesignInput inl = in;
@@ -407,30 +442,57 @@ TEST(RivalEngineFigures, TorqueRpmWeightEconomyAndRatingsFollowTheirRules) {
               std::vector<float>({100.0f, 100.0f, 100.0f}));
 }
 
-// An engine's unit cost is z + u0 less the skill's share ek / 100 of a tenth of u0 (whole tenths),
-// where z = trunc(m^4 x F(0.05648899) x 475) and m the sliders' mean, here 8.3 / 13. The skill
-// moves nothing else in the cost, so u0 is the cost at skill 0 less z.
-TEST(RivalEngineFigures, TheSkillTakesItsShareOfATenthOffTheUnitCost) {
+// An engine's unit cost and design cost over parts that cost 1 (the cylinders' design 2), the
+// worked sliders, 1950: s = 0.5^1.5, poly4 = 2.168s - 4.44s^2 + 2.646s^3 + 3.126s^4, the sliders'
+// mean bo = 8.3 / 13, z = trunc(bo^4 x F(0.05648899) x 475), pc from the squared sliders, the four
+// cylinders and the parts' costs, u0 = trunc((pc + 120^F57) x (4 x 0.12 + 0.125) x 0.5 + 50); the
+// unit cost is z + u0 less the skill's share ek / 100 of u0 div 10. The design cost's base from
+// the sliders, z and the parts' design costs, in 1950 t = b64, dc = t x 0.15 x 2 + t x 0.85.
+TEST(RivalEngineFigures, UnitAndDesignCostsFollowTheSlidersPartsAndSkill) {
     AIEngineDesignInput in = workedEngineSliders();
     in.layout.Engine_Length = in.layout.Engine_Width = 1, in.layout.DisplacementUseage = 1;
     in.layout.CylinderLengthArrangment = 2, in.layout.Cost = 1, in.cyl.Cyl_Cost = 1, in.valve.Valve_Cost = 1;
     in.indu.Indu_Cost = 1, in.fuel.Fuel_Cost = 1;
+    in.layout.Engine_DesignCost = 1, in.cyl.Cyl_DesignCost = 2, in.indu.Indu_DesignCost = 1, in.fuel.Fuel_DesignCost = 1;
     in.cyl.Cyl_NumberOf = 4, in.cyl.Cyl_Power = 1, in.fuel.Fuel_RPM = 1, in.fuel.Fuel_Power = 1.2f;
     in.fuel.Fuel_Fuel = 10, in.indu.Indu_Fuel = 1, in.valve.Valve_Power = 1, in.valve.Valve_RPM = 1;
     CarTypeRecord type;
     type.WealthIndex = 7;
-    const float m = 8.3f / 13;
-    const std::int64_t z = std::int64_t(m * m * (m * m) * (F(0.05648899f, 51) * 475));
-    const EngineFigures plain = engineFigures(in, type, 1000, 1000, false, context1950(0));
-    ASSERT_TRUE(plain.made) << plain.why;
-    const std::int64_t u0 = plain.unitCost - z;
-    ASSERT_GT(u0, 100);
-    for (const float skill : {1.0f, 30.0f, 100.0f}) {
+    const float sd = 0.5f, sl = 0.5f, sw = 0.5f, swt = 0.3f, srpm = 0.6f, stq = 0.7f, seco = 0.3f, dp = 0.8f,
+                df = 0.4f, dd = 0.6f, sm = 0.5f, sc = 0.6f, stn = 0.7f, sth = 0.4f;
+    const float E = F(0.014325619f, 51), F57 = F(0.0057423115f, 51), F71 = F(0.007175207f, 51),
+                F114 = F(0.011472702f, 51), F50 = F(0.0050292015f, 51), F43 = F(0.0043082237f, 51);
+    const float bo = 8.3f / 13;
+    const std::int64_t z = std::int64_t(bo * bo * (bo * bo) * (F(0.05648899f, 51) * 475));
+    const float s = fastPow(sd, 1.5f);
+    const float poly4 = 2.168f * s - 4.44f * s * s + 2.646f * s * s * s + 3.126f * fastPow(s, 4);
+    const float pc = ((srpm * srpm + 0.25f + stq * stq) * 0.5f - (0.5f - seco * seco)) * (F57 * 220) +
+                     ((1 - sl) + (1 - sw)) * 0.5f * (E * 70) + (stq * stq + srpm * srpm) * (E * 60) +
+                     (sm * sm + stn * stn + sc * sc + 0.1f) * (F114 * 220) + F114 * 170 * sth * sth +
+                     F50 * 50 * dd * dd + F50 * 180 * dp * dp + poly4 * (F(0.008606434f, 51) * 260) +
+                     (4 * 1.67f * (F71 * 70) + (s + 0.75f - swt * swt) + df * df * 10 - 50) * F43 +
+                     fastPow(160, F43) + fastPow(120, F57) + fastPow(140, F57) + fastPow(435, F57);
+    const std::uint32_t u0 = std::uint32_t(std::int64_t(((pc + fastPow(120, F57)) * (4 * 0.12f + 0.125f) * 0.5f + 50)));
+    for (const float skill : {0.0f, 1.0f, 30.0f, 100.0f}) {
         SCOPED_TRACE(skill);
         const EngineFigures e = engineFigures(in, type, 1000, 1000, false, context1950(skill));
         ASSERT_TRUE(e.made) << e.why;
         EXPECT_EQ(e.unitCost, std::int64_t((z + u0) - skill / 100 * (u0 / 10)));
     }
+    const float bz = fastPow(sm * sm + 0.15f + stn * stn + sc * sc, dp * dp + 0.1f + dd * dd + df * df);
+    const float P47 = F(0.046753764f, 51), F495 = F(0.049547434f, 51);
+    const float a = ((s + 0.05f) * 18000 * F(0.035557628f, 51) + (1 - swt * swt) * 4000 * P47 + bz * 5000 * P47 +
+                     (1.01f - swt) * (1.01f - swt) * 2500 * P47 - P47 * 2500 * ((1 - sl) + (1 - sw)) +
+                     (dp * dp + 0.2f + df * df) * 12000 * F(0.0702827f, 51) +
+                     (dd * dd + 3.5f) * 1500 * F(0.055103183f, 51)) *
+                        F(0.042565107f, 51) +
+                    (seco * seco + srpm * srpm + stq * stq) * 4000 * F(0.053716302f, 51) + sth * sth * 3000 * F495;
+    const float base = (a + F495 * 500 * z + fastPow(2 * 95, E) + fastPow(115, E) + fastPow(195, E) + fastPow(90, E) +
+                        fastPow(90, E)) *
+                       F43;
+    const std::int64_t t = std::int64_t(base), dc = std::int64_t(t * 0.15 * 2 + t * 0.85);
+    EXPECT_EQ(engineFigures(in, type, 1000, 1000, false, context1950(30)).designCost,
+              std::int64_t(static_cast<double>(0.15f) * 4.5 * dc + dc / 5));
 }
 
 // The design requirement counts the parts' design effort (cylinders, fuel and valves once, the
