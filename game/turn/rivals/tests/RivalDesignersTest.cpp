@@ -156,11 +156,11 @@ TEST(RivalChassisFigures, PartValuesCountAndEachRatingStopsAtOneHundred) {
     // held at 100: comfort 88.792308 (skill 36) and 88.892308 (37) either side of 88.89, the
     // overall 88 (skill 152), 89 (153, just 100) and 90 (157, 101.2 held).
     const Row hard[] = {
-        {36, 99.895692, 45.418, 59.070608, 77.008, 64},      // overall 56
-        {37, 100, 45.526, 59.178608, 77.116, 64},             // comfort 100.003692 held
-        {152, 100, 57.946, 71.598608, 89.536, 99},            // overall 88 -> 99.04
-        {153, 100, 58.054, 71.706608, 89.644, 100},           // overall 89 -> 100.12
-        {157, 100, 58.486, 72.138608, 90.076, 100},           // overall 90 -> 101.2 held
+        {36, 99.895692, 45.418, 59.070608, 77.008, 64},  // overall 56
+        {37, 100, 45.526, 59.178608, 77.116, 64},        // comfort 100.003692 held
+        {152, 100, 57.946, 71.598608, 89.536, 99},       // overall 88 -> 99.04
+        {153, 100, 58.054, 71.706608, 89.644, 100},      // overall 89 -> 100.12
+        {157, 100, 58.486, 72.138608, 90.076, 100},      // overall 90 -> 101.2 held
     };
     for (const Row& r : hard) {
         SCOPED_TRACE(r.skill);
@@ -200,8 +200,8 @@ TEST(RivalGearboxFigures, HandWorkedFourSpeed) {
     EXPECT_EQ(f.weight, int(G * 20 + 20 + 12.5 + 25 - 25 + 75 + 0.51 * 30));
     // Unit and design cost: x = 4.25 / 9, cx = trunc(x^4 x F(0.05648899) x 500); m from the squared
     // sliders, the gears and the options; the skill 10 takes a tenth of a tenth of u0 off.
-    const float fc = F(0.028508902f, 51), fe = F(0.014325619f, 51), fd = F(0.011472702f, 51),
-                fa = F(0.021434307f, 51), H = F(0.02426815f, 51), I = F(0.02001524f, 51);
+    const float fc = F(0.028508902f, 51), fe = F(0.014325619f, 51), fd = F(0.011472702f, 51), fa = F(0.021434307f, 51),
+                H = F(0.02426815f, 51), I = F(0.02001524f, 51);
     const std::int64_t cx = std::int64_t(std::pow(4.25f / 9, 4.0f) * (F(0.05648899f, 51) * 500));
     auto costs = [&](int od, int tx, int ls) {
         const float m = (fc * 40 * G + fe * 20 + fd * 60 * 0.5f + fd * 15 * od + fd * 65 * tx + fd * 55 * ls +
@@ -209,11 +209,11 @@ TEST(RivalGearboxFigures, HandWorkedFourSpeed) {
                          fa * 30 * 0.25f + fc * 40 * (0.25f + 0.5f) + 0.75f * (fa * 55) * fe) *
                         0.476f;
         const std::uint32_t u0 = std::uint32_t(std::int64_t(m));
-        const float h = (H * 250 * G + H * 6000 + H * 5000 * 0.5f + F(0.03836453f, 51) * 100 * cx + I * 2000 * 0.25f +
-                         I * 2000 * tx + H * 2000 * od + F(0.02709651f, 51) * 2500 * ls + I * 2500 * 0.75f +
-                         I * 2500 * 0.25f + I * 3500 * 0.25f + I * 4000 * 0.25f + I * 8000 * 0.25f +
-                         I * 2200 * 0.25f + I * 2200 * 0.25f) *
-                        I;
+        const float h =
+            (H * 250 * G + H * 6000 + H * 5000 * 0.5f + F(0.03836453f, 51) * 100 * cx + I * 2000 * 0.25f +
+             I * 2000 * tx + H * 2000 * od + F(0.02709651f, 51) * 2500 * ls + I * 2500 * 0.75f + I * 2500 * 0.25f +
+             I * 3500 * 0.25f + I * 4000 * 0.25f + I * 8000 * 0.25f + I * 2200 * 0.25f + I * 2200 * 0.25f) *
+            I;
         const std::int64_t j = std::int64_t(h * 4);
         return std::pair<std::int64_t, std::int64_t>(std::int64_t(cx + u0 - 10 / 100.0f * (u0 / 10)),
                                                      std::int64_t(static_cast<double>(0.15f) * 4.5 * j + j / 5));
@@ -453,13 +453,14 @@ TEST(RivalEngineFigures, UnitAndDesignCostsFollowTheSlidersPartsAndSkill) {
     in.layout.Engine_Length = in.layout.Engine_Width = 1, in.layout.DisplacementUseage = 1;
     in.layout.CylinderLengthArrangment = 2, in.layout.Cost = 1, in.cyl.Cyl_Cost = 1, in.valve.Valve_Cost = 1;
     in.indu.Indu_Cost = 1, in.fuel.Fuel_Cost = 1;
-    in.layout.Engine_DesignCost = 1, in.cyl.Cyl_DesignCost = 2, in.indu.Indu_DesignCost = 1, in.fuel.Fuel_DesignCost = 1;
+    in.layout.Engine_DesignCost = 1, in.cyl.Cyl_DesignCost = 2;
+    in.indu.Indu_DesignCost = 1, in.fuel.Fuel_DesignCost = 1;
     in.cyl.Cyl_NumberOf = 4, in.cyl.Cyl_Power = 1, in.fuel.Fuel_RPM = 1, in.fuel.Fuel_Power = 1.2f;
     in.fuel.Fuel_Fuel = 10, in.indu.Indu_Fuel = 1, in.valve.Valve_Power = 1, in.valve.Valve_RPM = 1;
     CarTypeRecord type;
     type.WealthIndex = 7;
-    const float sd = 0.5f, sl = 0.5f, sw = 0.5f, swt = 0.3f, srpm = 0.6f, stq = 0.7f, seco = 0.3f, dp = 0.8f,
-                df = 0.4f, dd = 0.6f, sm = 0.5f, sc = 0.6f, stn = 0.7f, sth = 0.4f;
+    const float sd = 0.5f, sl = 0.5f, sw = 0.5f, swt = 0.3f, srpm = 0.6f, stq = 0.7f, seco = 0.3f, dp = 0.8f, df = 0.4f,
+                dd = 0.6f, sm = 0.5f, sc = 0.6f, stn = 0.7f, sth = 0.4f;
     const float E = F(0.014325619f, 51), F57 = F(0.0057423115f, 51), F71 = F(0.007175207f, 51),
                 F114 = F(0.011472702f, 51), F50 = F(0.0050292015f, 51), F43 = F(0.0043082237f, 51);
     const float bo = 8.3f / 13;
@@ -470,8 +471,8 @@ TEST(RivalEngineFigures, UnitAndDesignCostsFollowTheSlidersPartsAndSkill) {
                      ((1 - sl) + (1 - sw)) * 0.5f * (E * 70) + (stq * stq + srpm * srpm) * (E * 60) +
                      (sm * sm + stn * stn + sc * sc + 0.1f) * (F114 * 220) + F114 * 170 * sth * sth +
                      F50 * 50 * dd * dd + F50 * 180 * dp * dp + poly4 * (F(0.008606434f, 51) * 260) +
-                     (4 * 1.67f * (F71 * 70) + (s + 0.75f - swt * swt) + df * df * 10 - 50) * F43 +
-                     fastPow(160, F43) + fastPow(120, F57) + fastPow(140, F57) + fastPow(435, F57);
+                     (4 * 1.67f * (F71 * 70) + (s + 0.75f - swt * swt) + df * df * 10 - 50) * F43 + fastPow(160, F43) +
+                     fastPow(120, F57) + fastPow(140, F57) + fastPow(435, F57);
     const std::uint32_t u0 = std::uint32_t(std::int64_t(((pc + fastPow(120, F57)) * (4 * 0.12f + 0.125f) * 0.5f + 50)));
     for (const float skill : {0.0f, 1.0f, 30.0f, 100.0f}) {
         SCOPED_TRACE(skill);
@@ -481,12 +482,12 @@ TEST(RivalEngineFigures, UnitAndDesignCostsFollowTheSlidersPartsAndSkill) {
     }
     const float bz = fastPow(sm * sm + 0.15f + stn * stn + sc * sc, dp * dp + 0.1f + dd * dd + df * df);
     const float P47 = F(0.046753764f, 51), F495 = F(0.049547434f, 51);
-    const float a = ((s + 0.05f) * 18000 * F(0.035557628f, 51) + (1 - swt * swt) * 4000 * P47 + bz * 5000 * P47 +
-                     (1.01f - swt) * (1.01f - swt) * 2500 * P47 - P47 * 2500 * ((1 - sl) + (1 - sw)) +
-                     (dp * dp + 0.2f + df * df) * 12000 * F(0.0702827f, 51) +
-                     (dd * dd + 3.5f) * 1500 * F(0.055103183f, 51)) *
-                        F(0.042565107f, 51) +
-                    (seco * seco + srpm * srpm + stq * stq) * 4000 * F(0.053716302f, 51) + sth * sth * 3000 * F495;
+    const float a =
+        ((s + 0.05f) * 18000 * F(0.035557628f, 51) + (1 - swt * swt) * 4000 * P47 + bz * 5000 * P47 +
+         (1.01f - swt) * (1.01f - swt) * 2500 * P47 - P47 * 2500 * ((1 - sl) + (1 - sw)) +
+         (dp * dp + 0.2f + df * df) * 12000 * F(0.0702827f, 51) + (dd * dd + 3.5f) * 1500 * F(0.055103183f, 51)) *
+            F(0.042565107f, 51) +
+        (seco * seco + srpm * srpm + stq * stq) * 4000 * F(0.053716302f, 51) + sth * sth * 3000 * F495;
     const float base = (a + F495 * 500 * z + fastPow(2 * 95, E) + fastPow(115, E) + fastPow(195, E) + fastPow(90, E) +
                         fastPow(90, E)) *
                        F43;
@@ -1202,187 +1203,201 @@ TEST_F(RivalDesignGoal, EarlyRaceEnginesMeetTheirYearsMinimum) {
 // A made race engine's figures follow their rules from its stored sliders, size and parts.
 TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndParts) {
     open(1950);
-    AIGoalRacing goal(*gd, rival);
-    goal.currentYear = 1901, goal.yearIndex = 2;
-    AIGoalRacing::Series limited;
-    limited.CCLimit = 1500;
-    // An induction of weight, power and manufacturing effort, so that its terms count.
-    limited.InductionRestrictions = value(
-        "SELECT Name FROM InductionComponents WHERE Indu_Weight > 0 AND "
-        "Indu_Power > 0 AND Manu > 0 ORDER BY Name LIMIT 1");
-    std::int64_t id = -1;
-    for (int tries = 0; tries < 20 && id <= 0; ++tries) id = goal.designRaceEngine(limited, false, 0, 0);
-    ASSERT_GT(id, 0);
-    const std::string where = " FROM EngineInfo WHERE Engine_ID = " + std::to_string(id);
-    auto col = [&](const std::string& c) { return number("SELECT " + c + where); };
-    const double sd = col("slider_displace"), sl = col("slider_length"), sw = col("slider_width"),
-                 swt = col("slider_weight"), srpm = col("slider_rpm"), stq = col("slider_torq"),
-                 seco = col("slider_eco"), sm = col("slider_materials"), stn = col("slider_techniques"),
-                 sc = col("slider_compoenents"), dp = col("slider_designperformance"), df = col("slider_designfueleco"),
-                 dd = col("slider_designdependability"), sth = col("slider_tech");
-    const double bore = col("bore"), stroke = col("stroke"), cc = col("size_cc"), length = col("length"),
-                 width = col("width");
-    AIEngineDesignInput in;
-    auto& L = in.layout;
-    gd->fillEngineLayoutData(value("SELECT Layout" + where), L.Cost, L.Engine_DesignCost, L.Design, L.Manu,
-                             L.Engine_Reliability, L.Weight, L.Engine_Finish, L.Engine_Width, L.Engine_Length,
-                             L.Engine_LayoutSmooth, L.Engine_LayoutValveLimit, L.DisplacementUseage,
-                             L.CylinderLengthArrangment, L.Engine_LayoutFuel, L.Engine_LayoutPower, L.Turbine);
-    auto& C = in.cyl;
-    gd->fillEngineCylData(value("SELECT Cylinders" + where), C.Cyl_Cost, C.Cyl_DesignCost, C.Design, C.Manu,
-                          C.Cyl_Power, C.CylFuel, C.CylReliability, C.Cyl_Weight, C.Cyl_Finish, C.Cyl_NumberOf,
-                          C.Cyl_Smooth);
-    auto& F = in.fuel;
-    gd->fillEngineFuelData(value("SELECT Fueltype" + where), F.Fuel_Cost, F.Fuel_DesignCost, F.Design, F.Manu,
-                           F.Fuel_Power, F.Fuel_Fuel, F.Fuel_Reliability, F.Fuel_Weight, F.Fuel_Finish, F.Fuel_RPM,
-                           F.Fuel_Smooth, F.PopularityValues);
-    auto& I = in.indu;
-    gd->fillEngineInduData(value("SELECT Induction" + where), I.Indu_Cost, I.Indu_DesignCost, I.Design, I.Manu,
-                           I.Indu_Power, I.Indu_Fuel, I.Indu_Reliability, I.Indu_Weight, I.Indu_Finish);
-    auto& V = in.valve;
-    gd->fillEngineValveData(value("SELECT Valve" + where), V.Valve_Cost, V.Valve_DesignCost, V.Design, V.Manu,
-                            V.Valve_Fuel, V.Valve_Reliability, V.Valve_Weight, V.Valve_Finish, V.Valve_RPM,
-                            V.Valve_Smooth, V.Valve_Size, V.Valve_Power);
-    ASSERT_EQ(value("SELECT Induction" + where), limited.InductionRestrictions);
-    ASSERT_GT(I.Indu_Weight * I.Indu_Power * I.Manu, 0);
-    const int Cn = C.Cyl_NumberOf, A = L.CylinderLengthArrangment;
-    const double as = L.Engine_Length + L.Engine_Width;
-    auto Y = [&](float b) { return static_cast<double>(gd->yearFactor(b)); };
-    auto sq = [](double x) { return x * x; };
-    auto clampTo = [](double x, double lo, double hi) { return std::max(lo, std::min(hi, x)); };
-    SCOPED_TRACE(
-        value("SELECT Layout || '/' || Cylinders || '/' || Fueltype || '/' || Induction || '/' || Valve" + where));
+    // At difficulty 2 torque is x 1.1 and economy x 1.05, reliability, smoothness and the overall
+    // x 1.08 + 4, each held at 100.
+    for (const int difficulty : {1, 2}) {
+        SCOPED_TRACE(difficulty);
+        column("UPDATE GameInfo SET GameInfo_Data = '" + std::to_string(difficulty) +
+               "' WHERE GameInfo_Varible = 'Difficulty_Setting'");
+        ASSERT_EQ(gd->getDifficulty(), difficulty);
+        AIGoalRacing goal(*gd, rival);
+        goal.currentYear = 1901, goal.yearIndex = 2;
+        AIGoalRacing::Series limited;
+        limited.CCLimit = 1500;
+        // An induction of weight, power and manufacturing effort, so that its terms count.
+        limited.InductionRestrictions = value(
+            "SELECT Name FROM InductionComponents WHERE Indu_Weight > 0 AND "
+            "Indu_Power > 0 AND Manu > 0 ORDER BY Name LIMIT 1");
+        std::int64_t id = -1;
+        for (int tries = 0; tries < 20 && id <= 0; ++tries) id = goal.designRaceEngine(limited, false, 0, 0);
+        ASSERT_GT(id, 0);
+        const std::string where = " FROM EngineInfo WHERE Engine_ID = " + std::to_string(id);
+        auto col = [&](const std::string& c) { return number("SELECT " + c + where); };
+        const double sd = col("slider_displace"), sl = col("slider_length"), sw = col("slider_width"),
+                     swt = col("slider_weight"), srpm = col("slider_rpm"), stq = col("slider_torq"),
+                     seco = col("slider_eco"), sm = col("slider_materials"), stn = col("slider_techniques"),
+                     sc = col("slider_compoenents"), dp = col("slider_designperformance"),
+                     df = col("slider_designfueleco"), dd = col("slider_designdependability"), sth = col("slider_tech");
+        const double bore = col("bore"), stroke = col("stroke"), cc = col("size_cc"), length = col("length"),
+                     width = col("width");
+        AIEngineDesignInput in;
+        auto& L = in.layout;
+        gd->fillEngineLayoutData(value("SELECT Layout" + where), L.Cost, L.Engine_DesignCost, L.Design, L.Manu,
+                                 L.Engine_Reliability, L.Weight, L.Engine_Finish, L.Engine_Width, L.Engine_Length,
+                                 L.Engine_LayoutSmooth, L.Engine_LayoutValveLimit, L.DisplacementUseage,
+                                 L.CylinderLengthArrangment, L.Engine_LayoutFuel, L.Engine_LayoutPower, L.Turbine);
+        auto& C = in.cyl;
+        gd->fillEngineCylData(value("SELECT Cylinders" + where), C.Cyl_Cost, C.Cyl_DesignCost, C.Design, C.Manu,
+                              C.Cyl_Power, C.CylFuel, C.CylReliability, C.Cyl_Weight, C.Cyl_Finish, C.Cyl_NumberOf,
+                              C.Cyl_Smooth);
+        auto& F = in.fuel;
+        gd->fillEngineFuelData(value("SELECT Fueltype" + where), F.Fuel_Cost, F.Fuel_DesignCost, F.Design, F.Manu,
+                               F.Fuel_Power, F.Fuel_Fuel, F.Fuel_Reliability, F.Fuel_Weight, F.Fuel_Finish, F.Fuel_RPM,
+                               F.Fuel_Smooth, F.PopularityValues);
+        auto& I = in.indu;
+        gd->fillEngineInduData(value("SELECT Induction" + where), I.Indu_Cost, I.Indu_DesignCost, I.Design, I.Manu,
+                               I.Indu_Power, I.Indu_Fuel, I.Indu_Reliability, I.Indu_Weight, I.Indu_Finish);
+        auto& V = in.valve;
+        gd->fillEngineValveData(value("SELECT Valve" + where), V.Valve_Cost, V.Valve_DesignCost, V.Design, V.Manu,
+                                V.Valve_Fuel, V.Valve_Reliability, V.Valve_Weight, V.Valve_Finish, V.Valve_RPM,
+                                V.Valve_Smooth, V.Valve_Size, V.Valve_Power);
+        ASSERT_EQ(value("SELECT Induction" + where), limited.InductionRestrictions);
+        ASSERT_GT(I.Indu_Weight * I.Indu_Power * I.Manu, 0);
+        const int Cn = C.Cyl_NumberOf, A = L.CylinderLengthArrangment;
+        const double as = L.Engine_Length + L.Engine_Width;
+        auto Y = [&](float b) { return static_cast<double>(gd->yearFactor(b)); };
+        auto sq = [](double x) { return x * x; };
+        auto clampTo = [](double x, double lo, double hi) { return std::max(lo, std::min(hi, x)); };
+        SCOPED_TRACE(
+            value("SELECT Layout || '/' || Cylinders || '/' || Fueltype || '/' || Induction || '/' || Valve" + where));
 
-    // Size: the 1500 cc limit shrinks the engine, after which the bore follows the banks and the
-    // valves add 2 x their size.
-    ASSERT_LE(cc, 1500);
-    EXPECT_NEAR(bore * std::max(A, 2), stroke * 2, 1e-2);
-    EXPECT_EQ(cc, int((bore / 10) * (bore / 10) * 0.7854 * (stroke / 10) * Cn + 2 * V.Valve_Size));
-    // Length and width from the shrunk size: the width counts the cylinders once shrunk.
-    ASSERT_EQ(A, 1);
-    const double k = bore / 130;
-    const int o = int((cc / 324.3 + 3) * L.Engine_Length + k * Cn + (k * 5 + Cn + V.Valve_Size * 2));
-    EXPECT_EQ(length, int(o * 0.16 * sl + o));
-    const int wb = int((cc / 359.3 + 6) * L.Engine_Width + bore / 115 * 6 + Cn + V.Valve_Size * 5);
-    EXPECT_EQ(width, int(wb * 0.16 * sw + wb));
-    // The bore is the base of the displacement slider shrunk by 0.95 a step, and the steps stop at
-    // the first that meets the limit.
-    auto baseOf = [](double g) { return (2 * g / 2.2 * 109 + 80) * g + 54; };
-    const double G0 = L.DisplacementUseage != 0 ? sd : 0.65;
-    int steps = 0;
-    while (steps <= 51 && std::fabs(baseOf(G0 * std::pow(0.95, steps)) * as / 2 - stroke) > 0.05) ++steps;
-    ASSERT_GE(steps, 1);
-    ASSERT_LE(steps, 51);
-    const double before = baseOf(G0 * std::pow(0.95, steps - 1));
-    EXPECT_GT(steps == 1 ? int(std::pow(before * as / 2 / 10, 3) * 0.7854 * Cn)
-                         : int(std::pow(before * as / std::max(A, 2) / 10, 2) * 0.7854 * (before * as / 2 / 10) * Cn +
-                               2 * V.Valve_Size),
-              1500);
+        // Size: the 1500 cc limit shrinks the engine, after which the bore follows the banks and the
+        // valves add 2 x their size.
+        ASSERT_LE(cc, 1500);
+        EXPECT_NEAR(bore * std::max(A, 2), stroke * 2, 1e-2);
+        EXPECT_EQ(cc, int((bore / 10) * (bore / 10) * 0.7854 * (stroke / 10) * Cn + 2 * V.Valve_Size));
+        // Length and width from the shrunk size: the width counts the cylinders once shrunk.
+        ASSERT_EQ(A, 1);
+        const double k = bore / 130;
+        const int o = int((cc / 324.3 + 3) * L.Engine_Length + k * Cn + (k * 5 + Cn + V.Valve_Size * 2));
+        EXPECT_EQ(length, int(o * 0.16 * sl + o));
+        const int wb = int((cc / 359.3 + 6) * L.Engine_Width + bore / 115 * 6 + Cn + V.Valve_Size * 5);
+        EXPECT_EQ(width, int(wb * 0.16 * sw + wb));
+        // The bore is the base of the displacement slider shrunk by 0.95 a step, and the steps stop at
+        // the first that meets the limit.
+        auto baseOf = [](double g) { return (2 * g / 2.2 * 109 + 80) * g + 54; };
+        const double G0 = L.DisplacementUseage != 0 ? sd : 0.65;
+        int steps = 0;
+        while (steps <= 51 && std::fabs(baseOf(G0 * std::pow(0.95, steps)) * as / 2 - stroke) > 0.05) ++steps;
+        ASSERT_GE(steps, 1);
+        ASSERT_LE(steps, 51);
+        const double before = baseOf(G0 * std::pow(0.95, steps - 1));
+        EXPECT_GT(steps == 1
+                      ? int(std::pow(before * as / 2 / 10, 3) * 0.7854 * Cn)
+                      : int(std::pow(before * as / std::max(A, 2) / 10, 2) * 0.7854 * (before * as / 2 / 10) * Cn +
+                            2 * V.Valve_Size),
+                  1500);
 
-    // Torque, rpm and power.
-    const double t0 = (C.Cyl_Power * 13 + L.Engine_LayoutPower * 5 + F.Fuel_Power * 24 + I.Indu_Power * 100 +
-                       Y(1.004f) * 5 * dp + (sm + sc + sth + stn) * 8) *
-                          Y(1.0024f) +
-                      (stq - 0.4) * 1.5 * 25 * Y(1.01f) + as * 4 * Y(1.005f) - (df + seco) * 14 * Y(1.004f) + 14;
-    const int t1 = int(int(int(t0) * (Cn * stroke * 0.93 * bore * 0.9 / 37000) + 5) * gd->yearFactorTo2050_0_996);
-    const double torque = col("torque");
-    EXPECT_EQ(torque, int(t1 * V.Valve_Power));
-    const long long g = 2;
-    const long long r0 = g * g * g * g / 237600 - g * g * g * 19 / 5940 + g * g * 427 / 792 + g * 1315 / 66 + 620;
-    const double r1 = r0 + Y(1.01f) * 265 * dp + srpm * 5.5 * Y(1.0105f) * 465 - Y(1.01f) * 10 * I.Indu_Power +
-                      Y(1.005f) * 55 * (1 - swt) - Y(1.005f) * 30 * (df + seco) + Y(1.01f) * 25 * (sc + sm + sth);
-    double r2 = int(int(r1 * F.Fuel_RPM) * V.Valve_RPM);
-    const double q = fastPow((sw + sl) / 2, 3) * 100 + 215.90909;
-    r2 = int(r2 - stroke / (q * 0.7) * (r2 * 0.67));
-    const double rpm = col("rpm");
-    EXPECT_EQ(rpm, std::max(r2, 25.0));
-    EXPECT_EQ(col("hp"), std::floor(torque * rpm / 5252));
+        // Torque, rpm and power.
+        const double t0 = (C.Cyl_Power * 13 + L.Engine_LayoutPower * 5 + F.Fuel_Power * 24 + I.Indu_Power * 100 +
+                           Y(1.004f) * 5 * dp + (sm + sc + sth + stn) * 8) *
+                              Y(1.0024f) +
+                          (stq - 0.4) * 1.5 * 25 * Y(1.01f) + as * 4 * Y(1.005f) - (df + seco) * 14 * Y(1.004f) + 14;
+        const int t1 = int(int(int(t0) * (Cn * stroke * 0.93 * bore * 0.9 / 37000) + 5) * gd->yearFactorTo2050_0_996);
+        const double torque = col("torque");
+        EXPECT_EQ(torque, difficulty == 2 ? int(int(t1 * V.Valve_Power) * 1.1) : int(t1 * V.Valve_Power));
+        const long long g = 2;
+        const long long r0 = g * g * g * g / 237600 - g * g * g * 19 / 5940 + g * g * 427 / 792 + g * 1315 / 66 + 620;
+        const double r1 = r0 + Y(1.01f) * 265 * dp + srpm * 5.5 * Y(1.0105f) * 465 - Y(1.01f) * 10 * I.Indu_Power +
+                          Y(1.005f) * 55 * (1 - swt) - Y(1.005f) * 30 * (df + seco) + Y(1.01f) * 25 * (sc + sm + sth);
+        double r2 = int(int(r1 * F.Fuel_RPM) * V.Valve_RPM);
+        const double q = fastPow((sw + sl) / 2, 3) * 100 + 215.90909;
+        r2 = int(r2 - stroke / (q * 0.7) * (r2 * 0.67));
+        const double rpm = col("rpm");
+        EXPECT_EQ(rpm, std::max(r2, 25.0));
+        EXPECT_EQ(col("hp"), std::floor(torque * rpm / 5252));
 
-    // Weight.
-    const double ws = L.Weight + V.Valve_Weight + F.Fuel_Weight + I.Indu_Weight + C.Cyl_Weight, s2 = sw + sl;
-    double weight =
-        int(((ws * 15 / 5 + 15) * (swt + 0.1) + ((s2 * 0.5 + 0.05) * 42 + 40) - sm * 15 + I.Indu_Weight * 5 + s2 * 8) *
+        // Weight.
+        const double ws = L.Weight + V.Valve_Weight + F.Fuel_Weight + I.Indu_Weight + C.Cyl_Weight, s2 = sw + sl;
+        double weight = int(
+            ((ws * 15 / 5 + 15) * (swt + 0.1) + ((s2 * 0.5 + 0.05) * 42 + 40) - sm * 15 + I.Indu_Weight * 5 + s2 * 8) *
                 (length * 1.78 * width / 800) +
             length * 1.95 * width / 80 + (ws / 5 * 55 + 30 + stroke / 80 * 100) + (C.Cyl_Weight * 5 + 5) * Cn);
-    if (A > 2) weight = int(A / 2.9 * weight);
-    EXPECT_EQ(col("weight"), weight);
+        if (A > 2) weight = int(A / 2.9 * weight);
+        EXPECT_EQ(col("weight"), weight);
 
-    // Economy.
-    const double Y23 = Y(1.0023f);
-    double e0 =
-        (Y23 * 55 * (seco + 0.1) + 95 + Y23 * 40 * df + Y23 * 12 * F.Fuel_Fuel + Y23 * 7 * sth -
-         (srpm + stq + dp) * Y(1.0051f) * 15 - sd * 20 + V.Valve_Fuel * 10 + C.CylFuel * 6 + L.Engine_LayoutFuel * 6) *
-            I.Indu_Fuel +
-        1.6;
-    e0 = std::max(1.0, e0 / (cc / 350 + 1.5) + 5);
-    if (F.Fuel_Fuel < 5 && e0 > 30) {
-        const double p = fastPow(e0, 0.85f);
-        e0 = F.Fuel_Fuel > 1.5 && e0 > F.Fuel_Fuel * 2 + 30 ? e0 - p + 18 + F.Fuel_Fuel * 2 : e0 - p + 18;
-    }
-    const double economy = col("fuelmilage");
-    EXPECT_EQ(economy, std::floor(e0));
+        // Economy.
+        const double Y23 = Y(1.0023f);
+        double e0 = (Y23 * 55 * (seco + 0.1) + 95 + Y23 * 40 * df + Y23 * 12 * F.Fuel_Fuel + Y23 * 7 * sth -
+                     (srpm + stq + dp) * Y(1.0051f) * 15 - sd * 20 + V.Valve_Fuel * 10 + C.CylFuel * 6 +
+                     L.Engine_LayoutFuel * 6) *
+                        I.Indu_Fuel +
+                    1.6;
+        e0 = std::max(1.0, e0 / (cc / 350 + 1.5) + 5);
+        if (F.Fuel_Fuel < 5 && e0 > 30) {
+            const double p = fastPow(e0, 0.85f);
+            e0 = F.Fuel_Fuel > 1.5 && e0 > F.Fuel_Fuel * 2 + 30 ? e0 - p + 18 + F.Fuel_Fuel * 2 : e0 - p + 18;
+        }
+        const double economy = col("fuelmilage");
+        EXPECT_NEAR(economy, difficulty == 2 ? float(std::floor(e0)) * 1.05f : std::floor(e0), 1e-4);
 
-    // Ratings.
-    const double dr =
-        clampTo((dd * 5 + df * 5 + dp * 5 + srpm * 3 + seco * 2 + stq * 2 + sth * 2 + (1 - swt) + (1 - sl) + (1 - sw) +
-                 sd - stn * 2 + C.Design + F.Design + V.Design + I.Design * 5 + L.Design * 3) /
-                    3.7 * 10,
-                1, 100);
-    EXPECT_EQ(col("desighnreq"), int(dr));
-    const double mr = clampTo(((1 - sl) * 2 + sd + (1 - sw) * 2 + seco + srpm * 2 + stq * 2 + sm + sc + sth + stn * 3 +
-                               C.Manu * 3 + L.Manu * 3 + I.Manu * 2 + F.Manu + V.Manu * 2) /
-                                  2.7 * 10,
-                              1, 100);
-    EXPECT_EQ(col("manureq"), int(mr));
-    const double pw = clampTo(torque / 2000 * 50 + std::min(50.0, 50 * torque / (Y(1.007f) * 100 * Cn / 2.2)), 1, 100);
-    const double fr = clampTo(economy / 120 * 100, 1, 100);
-    const double rel =
-        clampTo(((1 - dp) * 3 + dd * 6 + (1 - rpm / 10000) * 5 + (2 - stq) + (3 - srpm) + sc * 3 + sm * 2 + (1 - sth) +
-                 stn + C.CylReliability + F.Fuel_Reliability + (1 - I.Indu_Reliability) + L.Engine_Reliability +
-                 V.Valve_Reliability * 2 + (1 - stroke / 150) * 8) /
-                        4.5 * 10 +
-                    8,
-                0, 100);
-    const double smooth = clampTo((5 - (Cn - 8) * (Cn - 8) * 0.1 + C.Cyl_Smooth * 2 + F.Fuel_Smooth * 2 +
-                                   L.Engine_LayoutSmooth * 2 + sc * 3 + sth * 2 + stn * 3 + V.Valve_Smooth * 2 + 1) *
-                                      0.4 * 10,
+        // Ratings.
+        const double dr =
+            clampTo((dd * 5 + df * 5 + dp * 5 + srpm * 3 + seco * 2 + stq * 2 + sth * 2 + (1 - swt) + (1 - sl) +
+                     (1 - sw) + sd - stn * 2 + C.Design + F.Design + V.Design + I.Design * 5 + L.Design * 3) /
+                        3.7 * 10,
+                    1, 100);
+        EXPECT_EQ(col("desighnreq"), int(dr));
+        const double mr = clampTo(((1 - sl) * 2 + sd + (1 - sw) * 2 + seco + srpm * 2 + stq * 2 + sm + sc + sth +
+                                   stn * 3 + C.Manu * 3 + L.Manu * 3 + I.Manu * 2 + F.Manu + V.Manu * 2) /
+                                      2.7 * 10,
                                   1, 100);
-    EXPECT_EQ(col("enginePower"), int(pw));
-    EXPECT_EQ(col("engineFuelEco"), int(fr));
-    EXPECT_EQ(col("engineReliability"), int(rel));
-    EXPECT_NEAR(col("Rating_Smooth"), smooth, 1e-3);
-    EXPECT_EQ(col("overallRating"), int(clampTo((rel + fr + pw + smooth + 40) / 5, 1, 100)));
+        EXPECT_EQ(col("manureq"), int(mr));
+        const double pw =
+            clampTo(torque / 2000 * 50 + std::min(50.0, 50 * torque / (Y(1.007f) * 100 * Cn / 2.2)), 1, 100);
+        const double fr = clampTo(economy / 120 * 100, 1, 100);
+        const double rel =
+            clampTo(((1 - dp) * 3 + dd * 6 + (1 - rpm / 10000) * 5 + (2 - stq) + (3 - srpm) + sc * 3 + sm * 2 +
+                     (1 - sth) + stn + C.CylReliability + F.Fuel_Reliability + (1 - I.Indu_Reliability) +
+                     L.Engine_Reliability + V.Valve_Reliability * 2 + (1 - stroke / 150) * 8) /
+                            4.5 * 10 +
+                        8,
+                    0, 100);
+        const double smooth =
+            clampTo((5 - (Cn - 8) * (Cn - 8) * 0.1 + C.Cyl_Smooth * 2 + F.Fuel_Smooth * 2 + L.Engine_LayoutSmooth * 2 +
+                     sc * 3 + sth * 2 + stn * 3 + V.Valve_Smooth * 2 + 1) *
+                        0.4 * 10,
+                    1, 100);
+        EXPECT_EQ(col("enginePower"), int(pw));
+        EXPECT_EQ(col("engineFuelEco"), int(fr));
+        const double overall = clampTo((rel + fr + pw + smooth + 40) / 5, 1, 100);
+        auto raised = [&](double x) { return difficulty == 2 ? std::min(100.0, x * 1.08 + 4) : x; };
+        EXPECT_EQ(col("engineReliability"), int(raised(rel)));
+        EXPECT_NEAR(col("Rating_Smooth"), raised(smooth), 1e-3);
+        EXPECT_EQ(col("overallRating"), int(raised(overall)));
 
-    // Costs: unit and design cost (1901 is not scaled by era).
-    const double x = fastPow(sd, 1.5f);
-    const double m =
-        (2 * sd + (1 - sl) + (1 - sw) + (1 - swt) + srpm + stq + seco + dp + df + dd + sm + sc + stn + sth) / 13;
-    const double k4 = std::floor(std::pow(m, 4) * Y(1.04f) * 475);
-    const double c0 = ((sq(srpm) + 0.25 + sq(stq)) * 0.5 - (0.5 - sq(seco))) * Y(1.004f) * 220 +
-                      ((1 - sl) + (1 - sw)) * 0.5 * Y(1.01f) * 70 + (sq(stq) + sq(srpm)) * Y(1.01f) * 60 +
-                      (sq(sm) + sq(stn) + sq(sc) + 0.1) * Y(1.008f) * 220 + Y(1.008f) * 170 * sq(sth) +
-                      Y(1.0035f) * 50 * sq(dd) + Y(1.0035f) * 180 * sq(dp) +
-                      (2.168 * x - 4.44 * x * x + 2.646 * x * x * x + 3.126 * fastPow(x, 4)) * Y(1.006f) * 260 +
-                      (Cn * 1.67 * Y(1.005f) * 70 + (x + 0.75 - sq(swt)) + sq(df) * 10 - 50) * Y(1.003f) +
-                      fastPow(C.Cyl_Cost * 160, Y(1.003f)) + fastPow(L.Cost * 120, Y(1.004f)) +
-                      fastPow(V.Valve_Cost * 140, Y(1.004f)) + fastPow(I.Indu_Cost * 435, Y(1.004f));
-    const double c1 = std::floor((c0 + fastPow(F.Fuel_Cost * 120, Y(1.004f))) * (Cn * 0.12 + 0.125) * 0.5 + 50);
-    const double unit = k4 + c1 - std::floor(c1 / 10) * 0.4;
-    EXPECT_NEAR(col("unitcost"), unit, 1.0);
-    const double d0 = ((x + 0.05) * 18000 * Y(1.025f) + (1 - sq(swt)) * 4000 * Y(1.033f) +
-                       fastPow(sq(sm) + 0.15 + sq(stn) + sq(sc), sq(dp) + 0.1 + sq(dd) + sq(df)) * 5000 * Y(1.033f) +
-                       sq(1.01 - swt) * 2500 * Y(1.033f) - Y(1.033f) * 2500 * ((1 - sl) + (1 - sw)) +
-                       (sq(dp) + 0.2 + sq(df)) * 12000 * Y(1.05f) + (sq(dd) + 3.5) * 1500 * Y(1.039f)) *
-                          Y(1.03f) +
-                      (sq(seco) + sq(srpm) + sq(stq)) * 4000 * Y(1.038f) + sq(sth) * 3000 * Y(1.035f) +
-                      Y(1.035f) * 500 * k4 + fastPow(C.Cyl_DesignCost * 95, Y(1.01f));
-    const double d1 =
-        std::floor((d0 + fastPow(L.Engine_DesignCost * 115, Y(1.01f)) + fastPow(I.Indu_DesignCost * 195, Y(1.01f)) +
-                    fastPow(V.Valve_Cost * 90, Y(1.01f)) + fastPow(F.Fuel_DesignCost * 90, Y(1.01f))) *
-                   Y(1.003f));
-    const double d2 = std::floor(d1 * 0.15 * C.Cyl_DesignCost + d1 * 0.85);
-    const double design = d2 * 4.5 + std::floor(d2 / 5);
-    EXPECT_NEAR(col("designcost"), design, design * 1e-5);
+        // Costs: unit and design cost (1901 is not scaled by era).
+        const double x = fastPow(sd, 1.5f);
+        const double m =
+            (2 * sd + (1 - sl) + (1 - sw) + (1 - swt) + srpm + stq + seco + dp + df + dd + sm + sc + stn + sth) / 13;
+        const double k4 = std::floor(std::pow(m, 4) * Y(1.04f) * 475);
+        const double c0 = ((sq(srpm) + 0.25 + sq(stq)) * 0.5 - (0.5 - sq(seco))) * Y(1.004f) * 220 +
+                          ((1 - sl) + (1 - sw)) * 0.5 * Y(1.01f) * 70 + (sq(stq) + sq(srpm)) * Y(1.01f) * 60 +
+                          (sq(sm) + sq(stn) + sq(sc) + 0.1) * Y(1.008f) * 220 + Y(1.008f) * 170 * sq(sth) +
+                          Y(1.0035f) * 50 * sq(dd) + Y(1.0035f) * 180 * sq(dp) +
+                          (2.168 * x - 4.44 * x * x + 2.646 * x * x * x + 3.126 * fastPow(x, 4)) * Y(1.006f) * 260 +
+                          (Cn * 1.67 * Y(1.005f) * 70 + (x + 0.75 - sq(swt)) + sq(df) * 10 - 50) * Y(1.003f) +
+                          fastPow(C.Cyl_Cost * 160, Y(1.003f)) + fastPow(L.Cost * 120, Y(1.004f)) +
+                          fastPow(V.Valve_Cost * 140, Y(1.004f)) + fastPow(I.Indu_Cost * 435, Y(1.004f));
+        const double c1 = std::floor((c0 + fastPow(F.Fuel_Cost * 120, Y(1.004f))) * (Cn * 0.12 + 0.125) * 0.5 + 50);
+        const double unit = k4 + c1 - std::floor(c1 / 10) * 0.4;
+        EXPECT_NEAR(col("unitcost"), unit, 1.0);
+        const double d0 =
+            ((x + 0.05) * 18000 * Y(1.025f) + (1 - sq(swt)) * 4000 * Y(1.033f) +
+             fastPow(sq(sm) + 0.15 + sq(stn) + sq(sc), sq(dp) + 0.1 + sq(dd) + sq(df)) * 5000 * Y(1.033f) +
+             sq(1.01 - swt) * 2500 * Y(1.033f) - Y(1.033f) * 2500 * ((1 - sl) + (1 - sw)) +
+             (sq(dp) + 0.2 + sq(df)) * 12000 * Y(1.05f) + (sq(dd) + 3.5) * 1500 * Y(1.039f)) *
+                Y(1.03f) +
+            (sq(seco) + sq(srpm) + sq(stq)) * 4000 * Y(1.038f) + sq(sth) * 3000 * Y(1.035f) + Y(1.035f) * 500 * k4 +
+            fastPow(C.Cyl_DesignCost * 95, Y(1.01f));
+        const double d1 =
+            std::floor((d0 + fastPow(L.Engine_DesignCost * 115, Y(1.01f)) + fastPow(I.Indu_DesignCost * 195, Y(1.01f)) +
+                        fastPow(V.Valve_Cost * 90, Y(1.01f)) + fastPow(F.Fuel_DesignCost * 90, Y(1.01f))) *
+                       Y(1.003f));
+        const double d2 = std::floor(d1 * 0.15 * C.Cyl_DesignCost + d1 * 0.85);
+        const double design = d2 * 4.5 + std::floor(d2 / 5);
+        EXPECT_NEAR(col("designcost"), design, design * 1e-5);
+    }
 }
 
 TEST_F(RivalDesignGoal, RaceEnginesKeepTheSeriesRulesAndTheEraMinimum) {
@@ -1617,8 +1632,10 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
     // Power is held at 100: torque 779 tows int(0.875 x 779 x 14 / 2.583 + 40) = 3734, power
     // 90.88 + int(3734 / 25000 x 20) + 5 + 3 = 100.88; torque 781 tows 3743 and gives 101.12.
     // At difficulty 2 each rating becomes int(x x 1.08 + 4), held at 100: power 41 -> 48, 101 -> 100.
-    for (const auto& [difficulty, torque, towing, power] :
-         {std::tuple<int, int, int, int>{1, 779, 3734, 100}, {1, 781, 3743, 100}, {2, 280, 1367, 48}, {2, 781, 3743, 100}}) {
+    for (const auto& [difficulty, torque, towing, power] : {std::tuple<int, int, int, int>{1, 779, 3734, 100},
+                                                            {1, 781, 3743, 100},
+                                                            {2, 280, 1367, 48},
+                                                            {2, 781, 3743, 100}}) {
         SCOPED_TRACE(std::to_string(difficulty) + " " + std::to_string(torque));
         column("UPDATE GameInfo SET GameInfo_Data = '" + std::to_string(difficulty) +
                "' WHERE GameInfo_Varible = 'Difficulty_Setting'");
@@ -1725,10 +1742,10 @@ TEST(RivalVehicleFigures, HandWorkedFromHalfSliders) {
     // Buyers of income band 3 add 3 / 5 x H x 130 to the sliders' cost.
     VehicleBench rich = b;
     rich.s.DemoIncome = 3;
-    const std::uint64_t c3 = std::uint64_t((0.25f * (4 + 2 / 2.5f) / 3.5f + 0.25f * 5 * 0.25f + 0.25f * 6 / 7 +
-                                            0.25f * 4 / 1.5f) *
-                                               (H * 200) * (3 * 0.33f) * (1 * 0.476f) +
-                                           3 / 5.0f * (H * 130));
+    const std::uint64_t c3 =
+        std::uint64_t((0.25f * (4 + 2 / 2.5f) / 3.5f + 0.25f * 5 * 0.25f + 0.25f * 6 / 7 + 0.25f * 4 / 1.5f) *
+                          (H * 200) * (3 * 0.33f) * (1 * 0.476f) +
+                      3 / 5.0f * (H * 130));
     EXPECT_EQ(rich.run(c).unitCost, std::uint64_t((cx + 500 + 2000 + 1000 + c3) - 20 / 100.0f * (c3 / 10)));
     const float F2050 = fastPow2(-0.014529586f * 100);
     EXPECT_EQ(f.weight, int(300 * 0.4536f + 500 + 100 * 0.4536f +
@@ -1841,8 +1858,10 @@ TEST(RivalVehicleFigures, EconomyAccelerationAndRatingsFollowTheirRules) {
         near.en.hp = near.en.torque = x;
         const VehicleFigures n = near.run(c);
         const float ex = x * 745.6999f, tx = fastPow(x * 1.3558179f, 0.5f) * fastPow(ex, 0.5f);
-        const float t60 = lb * 719.44114176f / ex * 0.35f + 0.01f * 6 + fastPow(lb, 0.5f) * 719.44114176f / tx * 0.4f * m;
-        const float t100 = lb * 771.60617284f / ex * 0.35f + 0.01f * 6 + fastPow(lb, 0.5f) * 771.60617284f / tx * 0.4f * m;
+        const float t60 =
+            lb * 719.44114176f / ex * 0.35f + 0.01f * 6 + fastPow(lb, 0.5f) * 719.44114176f / tx * 0.4f * m;
+        const float t100 =
+            lb * 771.60617284f / ex * 0.35f + 0.01f * 6 + fastPow(lb, 0.5f) * 771.60617284f / tx * 0.4f * m;
         ASSERT_EQ(t60 < 0.5f, floored) << t60;
         EXPECT_FLOAT_EQ(n.t60, floored ? 0.5f : t60);
         EXPECT_FLOAT_EQ(n.t100, floored ? 0.5f : t100);
@@ -1952,7 +1971,7 @@ TEST_F(RivalDesignGoal, ARaceCarTakesTheFirstComponentsWithinTheirBounds) {
         const char* what;
         int chassisPerformance = 50, chassisYear = 1950;
         int hp = 250, length = 40, width = 30, engineYear = 1950, cc = 3000, ccLimit = 0;
-        int firstTorque = 280;                          // the first gearbox in the list (far the best score)
+        int firstTorque = 280;                               // the first gearbox in the list (far the best score)
         int gears = 4, gearboxYear = 1950, maxTorque = 300;  // the second
         int chassis = 9001, engine = 9001, gearbox = 9002;   // what the car is built from (0: no car)
     };
@@ -1987,24 +2006,29 @@ TEST_F(RivalDesignGoal, ARaceCarTakesTheFirstComponentsWithinTheirBounds) {
         SCOPED_TRACE(w.what);
         for (const char* t : {"ChassisInfo", "EngineInfo", "GearboxInfo"})
             column(std::string("DELETE FROM ") + t + " WHERE Company_ID = " + r);
-        column("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Finished_Turns, Status, Overall, YearBuilt, "
-               "Overall_Performance, Overall_Strength, Overall_Comfort, Overall_Dependabilty, ChassisMaxEngineLength, "
-               "ChassisMaxEngineWidth, Unit_Manu_Cost, ChassisLengthCM, ChassisWidthCM, ChassisWeightKG, Req_Manu) "
-               "VALUES (9001, " + r + ", 'Race frame', 0, 1, 50, " + std::to_string(w.chassisYear) + ", " +
-               std::to_string(w.chassisPerformance) + ", 50, 50, 50, 60, 50, 900, 400, 170, 400, 30)");
-        column("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, finDate, Status, overallRating, yearbuilt, hp, "
-               "length, width, size_cc, torque, rpm, weight, fuelmilage, unitcost, enginePower, engineFuelEco, "
-               "engineReliability, Rating_Smooth, manureq) VALUES (9001, " + r + ", 'Race unit', 0, 1, 60, " +
-               std::to_string(w.engineYear) + ", " + std::to_string(w.hp) + ", " + std::to_string(w.length) + ", " +
-               std::to_string(w.width) + ", " + std::to_string(w.cc) + ", 280, 5000, 400, 12, 3000, 50, 50, 50, 50, 40)");
-        for (const auto& [id, gears, year, torque] :
-             {std::tuple<int, int, int, int>{9001, 4, 1950, w.firstTorque}, {9002, w.gears, w.gearboxYear, w.maxTorque}})
-            column("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Finish_Turns, Status, OverallRating, Gears, "
-                   "YearBuilt, MaxTorqueInput, Manu_Cost, LoRatio, HiRatio, Weight, PowerRating, FuelRating, "
-                   "PerformanceRating, ReliabiltyRating, ComfortRating, Manu_Req) VALUES (" + std::to_string(id) +
-                   ", " + r + ", 'Race box', 0, 1, 60, " + std::to_string(gears) + ", " + std::to_string(year) + ", " +
-                   std::to_string(torque) + ", 600, 0.5, 0.5, 120, 50, 50, " + (id == 9001 ? "1000" : "50") +
-                   ", 50, 50, 35)");
+        column(
+            "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Finished_Turns, Status, Overall, YearBuilt, "
+            "Overall_Performance, Overall_Strength, Overall_Comfort, Overall_Dependabilty, ChassisMaxEngineLength, "
+            "ChassisMaxEngineWidth, Unit_Manu_Cost, ChassisLengthCM, ChassisWidthCM, ChassisWeightKG, Req_Manu) "
+            "VALUES (9001, " +
+            r + ", 'Race frame', 0, 1, 50, " + std::to_string(w.chassisYear) + ", " +
+            std::to_string(w.chassisPerformance) + ", 50, 50, 50, 60, 50, 900, 400, 170, 400, 30)");
+        column(
+            "INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, finDate, Status, overallRating, yearbuilt, hp, "
+            "length, width, size_cc, torque, rpm, weight, fuelmilage, unitcost, enginePower, engineFuelEco, "
+            "engineReliability, Rating_Smooth, manureq) VALUES (9001, " +
+            r + ", 'Race unit', 0, 1, 60, " + std::to_string(w.engineYear) + ", " + std::to_string(w.hp) + ", " +
+            std::to_string(w.length) + ", " + std::to_string(w.width) + ", " + std::to_string(w.cc) +
+            ", 280, 5000, 400, 12, 3000, 50, 50, 50, 50, 40)");
+        for (const auto& [id, gears, year, torque] : {std::tuple<int, int, int, int>{9001, 4, 1950, w.firstTorque},
+                                                      {9002, w.gears, w.gearboxYear, w.maxTorque}})
+            column(
+                "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Finish_Turns, Status, OverallRating, Gears, "
+                "YearBuilt, MaxTorqueInput, Manu_Cost, LoRatio, HiRatio, Weight, PowerRating, FuelRating, "
+                "PerformanceRating, ReliabiltyRating, ComfortRating, Manu_Req) VALUES (" +
+                std::to_string(id) + ", " + r + ", 'Race box', 0, 1, 60, " + std::to_string(gears) + ", " +
+                std::to_string(year) + ", " + std::to_string(torque) + ", 600, 0.5, 0.5, 120, 50, 50, " +
+                (id == 9001 ? "1000" : "50") + ", 50, 50, 35)");
         AIGoalRacing goal(*gd, rival);
         goal.currentYear = 1950, goal.yearIndex = 51;
         AIGoalRacing::Series series;
