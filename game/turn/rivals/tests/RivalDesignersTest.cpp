@@ -326,6 +326,13 @@ TEST(RivalEngineFigures, GeometryShrinkAndRejections) {
     const EngineFigures back = engineFigures(inl, type, 1000, 1000, false, c);
     ASSERT_TRUE(back.made);
     EXPECT_EQ(back.length, int(int(back.bore * 2 * 0.039f + 3 + 0.5f * 5) * 1));
+    // Two such rows: the length twice that, the width half of the one-row width.
+    inl.layout.CylinderLengthArrangment = -2;
+    const EngineFigures twice = engineFigures(inl, type, 1000, 1000, false, c);
+    ASSERT_TRUE(twice.made) << twice.why;
+    EXPECT_EQ(twice.length, int(int(twice.bore * 2 * 0.039f + 3 + 0.5f * 5) * 2));
+    const int wt2 = int((twice.v / 359.3f + 6) * 1 + (twice.bore / 115 * 6 + 0.5f * 5));
+    EXPECT_EQ(twice.width, int(int(wt2 * 0.16f * 0.5f + wt2) * 0.5));
 
     // No bay can hold it in 15 steps; a weak engine is refused, except with predesigned sliders.
     EXPECT_FALSE(engineFigures(in, type, 1, 1000, false, c).made);
@@ -334,6 +341,17 @@ TEST(RivalEngineFigures, GeometryShrinkAndRejections) {
     demanding.Rating_Performance = 100000;
     EXPECT_STREQ(engineFigures(in, demanding, 1000, 1000, false, c).why, "weak");
     EXPECT_TRUE(engineFigures(in, demanding, 1000, 1000, true, c).made);
+    // The bar is performance x 3 + 1 + wealth div 3 + (year - 1900) div 5 = 3p + 13 here: the 40 hp
+    // engine is weak at p = 9 (a bar of 40) and made at p = 8.75 (39.25).
+    ASSERT_EQ(big.hp, 40);
+    for (const auto& [p, weak] : {std::pair<float, bool>{9, true}, {8.75f, false}}) {
+        SCOPED_TRACE(p);
+        CarTypeRecord bar;
+        bar.WealthIndex = 7, bar.Rating_Performance = p;
+        const EngineFigures e = engineFigures(in, bar, 1000, 1000, false, c);
+        EXPECT_EQ(e.made, !weak);
+        if (weak) EXPECT_STREQ(e.why, "weak");
+    }
     // A cheap type (WealthIndex 0) has a cost ceiling of 0: every engine is too dear.
     CarTypeRecord cheap;
     EXPECT_STREQ(engineFigures(in, cheap, 1000, 1000, true, c).why, "dear");
@@ -1747,6 +1765,10 @@ TEST(RivalVehicleFigures, HandWorkedFromHalfSliders) {
                           (H * 200) * (3 * 0.33f) * (1 * 0.476f) +
                       3 / 5.0f * (H * 130));
     EXPECT_EQ(rich.run(c).unitCost, std::uint64_t((cx + 500 + 2000 + 1000 + c3) - 20 / 100.0f * (c3 / 10)));
+    // A body skill of 100 takes the whole tenth off.
+    VehicleBench skilled = b;
+    skilled.sk.body = 100;
+    EXPECT_EQ(skilled.run(c).unitCost, std::uint64_t(cx + 500 + 2000 + 1000 + c1 - c1 / 10));
     const float F2050 = fastPow2(-0.014529586f * 100);
     EXPECT_EQ(f.weight, int(300 * 0.4536f + 500 + 100 * 0.4536f +
                             std::fabs(fastPow(1.0135f, 51 / 1.4f) * (0.65f * 50) *
