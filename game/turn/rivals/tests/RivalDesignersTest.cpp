@@ -514,6 +514,47 @@ TEST(RivalEngineFigures, UnitAndDesignCostsFollowTheSlidersPartsAndSkill) {
               std::int64_t(static_cast<double>(0.15f) * 4.5 * dc + dc / 5));
 }
 
+// A fuel of economy below 5 tempers an engine's economy above 30: m - m^0.85 + 18, and above a
+// fuel economy of 1.5 also + 2 x its economy when m exceeds 2 x that + 30. The economy before it:
+// m = e0 / (v / 350 + 1.5) + 5, e0 from the worked sliders and the parts, here with an induction
+// that takes it four times (m about 48), or once (about 16, below 30: untouched). A fuel of 5
+// leaves it.
+TEST(RivalEngineFigures, ALowFuelTempersAHighEconomy) {
+    AIEngineDesignInput in = workedEngineSliders();
+    in.layout.Engine_Length = in.layout.Engine_Width = 1, in.layout.DisplacementUseage = 1;
+    in.layout.CylinderLengthArrangment = 2, in.layout.Engine_LayoutFuel = 1.1f;
+    in.cyl.Cyl_NumberOf = 4, in.cyl.Cyl_Power = 1, in.cyl.CylFuel = 1.3f, in.fuel.Fuel_RPM = 1, in.fuel.Fuel_Power = 1;
+    in.valve.Valve_Power = 1, in.valve.Valve_RPM = 1, in.valve.Valve_Size = 0.5f, in.valve.Valve_Fuel = 0.7f;
+    CarTypeRecord type;
+    type.WealthIndex = 7;
+    const DesignContext c = context1950(30);
+    const float F33 = F(0.003301382f, 51), seco = 0.3f, df = 0.4f, sth = 0.4f, srpm = 0.6f, stq = 0.7f, dp = 0.8f,
+                sd = 0.5f;
+    struct Row {
+        float fuel, induction;
+        int tempered;  // 0 untouched, 1 tempered, 2 tempered with the fuel's bonus
+    } rows[] = {
+        {5, 4, 0}, {4.9f, 4, 2}, {1.6f, 4, 2}, {1.5f, 4, 1}, {4.9f, 1, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.fuel) + " " + std::to_string(r.induction));
+        in.fuel.Fuel_Fuel = r.fuel, in.indu.Indu_Fuel = r.induction;
+        const EngineFigures e = engineFigures(in, type, 1000, 1000, false, c);
+        ASSERT_TRUE(e.made) << e.why;
+        const float e0 = ((seco + 0.1f) * (F33 * 55) + 95 + F33 * 40 * df + F33 * 12 * r.fuel + F33 * 7 * sth -
+                          (srpm + stq + dp) * (F(0.0073173046f, 51) * 15) - sd * 20 + 0.7f * 10 + 1.3f * 6 + 1.1f * 6) *
+                             r.induction +
+                         30 / 50.0f;
+        const float m = std::max(1.0f, e0 / (e.v / 350.0f + 1.5f) + 5);
+        ASSERT_EQ(m > 30, r.induction > 1) << m;
+        const float expected = r.tempered == 0   ? m
+                               : r.tempered == 1 ? m - fastPow(m, 0.85f) + 18
+                                                 : m - fastPow(m, 0.85f) + 18 + r.fuel * 2;
+        if (r.tempered == 2) ASSERT_GT(m, r.fuel * 2 + 30);
+        EXPECT_FLOAT_EQ(e.mpg, expected);
+    }
+}
+
 // The design requirement counts the parts' design effort (cylinders, fuel and valves once, the
 // induction five times, the layout three times), the manufacturing requirement their
 // manufacturing effort; the design workload follows the requirement, with its own factor while
@@ -1797,6 +1838,11 @@ TEST(RivalVehicleFigures, HandWorkedFromHalfSliders) {
     const VehicleFigures w = weak.run(c);
     EXPECT_EQ(w.quality, int(f.quality * 0.25f * 0.5f + f.quality * 0.7f));
     EXPECT_EQ(w.dependability, int(int(f.dependability * 0.5f) * 0.95f));
+    // One that takes exactly the engine's torque (100) cuts nothing.
+    VehicleBench even = b;
+    even.gb.MaxTorqueInput = 100;
+    const VehicleFigures ev = even.run(c);
+    EXPECT_EQ(std::vector<int>({ev.quality, ev.dependability}), std::vector<int>({f.quality, f.dependability}));
 
     // Below 62 mph there are no acceleration or braking figures.
     VehicleBench slow = b;
