@@ -110,6 +110,27 @@ TEST(RivalChassisFigures, LightWorldCountsOnlyTheFirstWeightTerms) {
     EXPECT_EQ(chassisFigures(in, c).weightKG, int(std::trunc(3.1f * 2 + 0.725f * 4 + 40) / 1.4692629416077605));
 }
 
+// The width counts 20 cm per unit of length: a full length gives 25 + 100 + 20 = 145. The bay
+// width at an engine-width slider of 0.52: 0.6 x 30 + (0.65 + 0.1) x 13 + 8 = 35.75. The
+// manufacturing requirement with its part sliders at 1 is (6.5 + the parts' effort) x 9.09 +
+// 0.01: 99.091 with an effort of 4.4, and 100.909 held at 100 with 4.6.
+TEST(RivalChassisFigures, WidthBayAndManufacturingRequirementAtTheirEdges) {
+    AIChassisDesignInput in = halfChassis();
+    in.FD_Length = 1;
+    EXPECT_EQ(chassisFigures(in, context1950(20)).widthCM, 145);
+    in = halfChassis();
+    in.FD_ENG_Width = 0.52f;
+    EXPECT_EQ(chassisFigures(in, context1950(20)).maxEngineWidth, 35);
+    for (const auto& [effort, req] : {std::pair<float, double>{4.4f, 99.091}, {4.6f, 100}}) {
+        SCOPED_TRACE(effort);
+        in = halfChassis();
+        in.SUS_Durability = in.DE_Depend = in.TECH_Compoenents = in.TECH_Materials = in.TECH_Tech = 1;
+        in.TECH_Techniques = 1;
+        in.frame.Manu = effort - 3, in.drive.Manu = 1, in.front.Manu = 1, in.rear.Manu = 1;
+        EXPECT_NEAR(chassisFigures(in, context1950(20)).manuReq, req, 1e-3);
+    }
+}
+
 // Parts of different values, half sliders: comfort (1.8 x 4.5 + 1.5 + 0.8 x 6 + 1.5 x 4.5 +
 // 1) / 2.6 x 10 = 85.192308, performance 0.5 x 6.95 x 10 = 34.75, strength (3.6 / 6 + 1.2 x
 // 0.25 + 1 + 2.5 + 4 + 0.5 + 2) / 2.3 x 10 = 47.391304, dependability 6.4 x 10 = 64, each
