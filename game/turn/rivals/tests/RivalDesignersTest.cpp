@@ -213,6 +213,11 @@ TEST(RivalGearboxFigures, HandWorkedFourSpeed) {
     const int G = 5;  // gears + reverse
     EXPECT_EQ(f.manuReq, int(G / 6.0 * 10 + 10 + 7.5 + 3.5 + 6.5 + 1.5 * 0.33 * 5 + 2 * 0.25 * 5 + 1.5 * 0.33 * 10));
     EXPECT_EQ(f.designReq, int(G * 1.67 * 9 + 3.5 + 1.5 + 6 + 1.5 + 1 + 1.5 + 5.5 + 7 + 7.5 + 7.5));
+    // Engineers: int((51 x 0.14833 + 0.075) x 117 + 2) = 895; frozen int(117 x 18.022932 + 2) = 2110.
+    EXPECT_EQ(f.maxEngineers, 895);
+    DesignContext frozen = c;
+    frozen.frozen = true;
+    EXPECT_EQ(gearboxFigures(in, frozen).maxEngineers, 2110);
     EXPECT_EQ(f.performance, int(int(6.5 + 5 + 8 + 3.5 + 3 + 3.5 + 3 + 7.5 + 5) + 1.0));
     EXPECT_EQ(f.reliability, int(int(5 + (10 + 7.5 - G + 5 + 5 + 5 + 2.5 + 2.5) + 5 + 5 + 5) + 1.0));
     EXPECT_EQ(f.comfort, int(int(10 + 20 + 10 + 10) + 1.0));
@@ -340,6 +345,13 @@ TEST(RivalEngineFigures, GeometryShrinkAndRejections) {
     EXPECT_FLOAT_EQ(last.sl, 0.5f * std::pow(0.95f, 15));
     EXPECT_EQ(last.length, lengthAfter(15));
     EXPECT_STREQ(engineFigures(in, type, lengthAfter(15) - 1, 1000, false, c).why, "length");
+    // Fifteen width steps likewise.
+    ASSERT_LT(widthAfter(15), widthAfter(14));
+    const EngineFigures slim = engineFigures(in, type, 1000, widthAfter(15), false, c);
+    ASSERT_TRUE(slim.made) << slim.why;
+    EXPECT_FLOAT_EQ(slim.sw, 0.5f * std::pow(0.95f, 15));
+    EXPECT_EQ(slim.width, widthAfter(15));
+    EXPECT_STREQ(engineFigures(in, type, 1000, widthAfter(15) - 1, false, c).why, "width");
 
     // An inline layout counted backwards: length from the bore alone.
     AIEngineDesignInput inl = in;
@@ -347,6 +359,15 @@ TEST(RivalEngineFigures, GeometryShrinkAndRejections) {
     const EngineFigures back = engineFigures(inl, type, 1000, 1000, false, c);
     ASSERT_TRUE(back.made);
     EXPECT_EQ(back.length, int(int(back.bore * 2 * 0.039f + 3 + 0.5f * 5) * 1));
+    // One bank: the bore is as / 2 x at(0.5), as with two, and the length its own rule, x 1.25.
+    AIEngineDesignInput one = in;
+    one.layout.CylinderLengthArrangment = 1;
+    const EngineFigures single = engineFigures(one, type, 1000, 1000, false, c);
+    ASSERT_TRUE(single.made) << single.why;
+    EXPECT_FLOAT_EQ(single.bore, at);
+    EXPECT_EQ(single.v, v);
+    const int h1 = int((v / 324.3f + 3) * 1 + at / 130 * 4 + (at / 130 * 5 + 4 + 1.0f));
+    EXPECT_EQ(single.length, int(int(h1 * 0.16f * 0.5f + h1) * 1.25));
     // Two such rows: the length twice that, the width half of the one-row width.
     inl.layout.CylinderLengthArrangment = -2;
     const EngineFigures twice = engineFigures(inl, type, 1000, 1000, false, c);
@@ -700,6 +721,8 @@ TEST(RivalDesignChoice, LicensingAndComponentSourcesByDraw) {
     EXPECT_EQ(late.buyA, 10);
     EXPECT_EQ(late.buyB, int((300 - 250) * 1.0f + 10));
     EXPECT_EQ(late.parent, 0);
+    // From 31 designs the second purchase weight (300 - 310) x 1 + 10 = 0 is raised to 10.
+    EXPECT_EQ(sourceWeights(0.5f, 1.0f, 31, true, false).buyB, 10);
 }
 
 namespace {
