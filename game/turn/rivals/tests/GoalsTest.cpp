@@ -200,11 +200,28 @@ TEST_F(Goals, TheFirstFactorysLevelsFollowTheYearsProgress) {
         EXPECT_NEAR(number("SELECT OverallVAL FROM FactoryInfo"), row.overall, 1e-4);
         EXPECT_EQ(value("SELECT MaxCarsInProduction FROM FactoryInfo"), std::to_string(row.capacity));
         EXPECT_EQ(value("SELECT Built_Cost FROM FactoryInfo"), std::to_string(row.cost));
+        // Its value is trunc(cost / 1.1), its sale price trunc(cost / 1.25).
+        EXPECT_EQ(value("SELECT Value || ' ' || SellPrice FROM FactoryInfo"),
+                  std::to_string(static_cast<long long>(row.cost / 1.1)) + " " +
+                      std::to_string(static_cast<long long>(row.cost / 1.25)));
         // The power times the cost is taken in single precision.
         const float built = static_cast<float>(number("SELECT Built_Cost FROM FactoryInfo"));
         EXPECT_EQ(value("SELECT Monthly_Cost FROM FactoryInfo"),
                   std::to_string(static_cast<long long>(fastPow(static_cast<float>(row.e + 1), 1.01f) * built * 0.01)));
     }
+    // A manufacturing skill of 100 adds 3 x F1.005 = 3.86893 to the capacity's first term: trunc(25.5806
+    // + 3.86893) = 29, trunc(29 x e + 1) = 16; 0.985^16 = 0.78514 gives base 222,236,756 and the cost
+    // 281,010,044 (to the factors' precision).
+    exec("DELETE FROM FactoryInfo");
+    exec("UPDATE CitiesInfo SET City_MNF = 60, City_RESOURCES = 10");
+    setCompany(1, "SKILL_MANUFACTORING = 100");
+    gd->currentYear = 1950;
+    gd->fewMoreTurns = false;
+    gd->computeYearFactors();
+    AIGoalBuildFactories(*gd, 1).enter();
+    ASSERT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 1"), "1");
+    EXPECT_EQ(value("SELECT MaxCarsInProduction FROM FactoryInfo"), "16");
+    EXPECT_NEAR(number("SELECT Built_Cost FROM FactoryInfo"), 281010044, 281010044 * 1e-5);
 }
 
 // The map's factory size adjust divides the level target only above 1.5: in 1950 h = 0.5515, so
@@ -262,6 +279,10 @@ TEST_F(Goals, SimpleGoals) {
     }
     EXPECT_LE(marketing.kind, 4);  // before 1921: up to Events
     EXPECT_EQ(value("SELECT COUNT(*) FROM Marketing WHERE Employees = 3 AND Moral = 100"), "1");
+    // The city's budget of the drawn kind, one tenth of it saved (1,000,000 people, capita 4,000).
+    EXPECT_EQ(value("SELECT NewspaperBudget + BillboardsBudget + MagsBudget + SportsBudget + EventsBudget + "
+                    "RadioBudget + TVBudget + InternetBudget + MiscBudget FROM Marketing"),
+              std::to_string(AIGoalAdjustMarketing::cityBudget(marketing.kind, 1000000, 4000) / 10));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "base/FastPow.h"
 #include "base/TextConversion.h"
@@ -109,6 +110,27 @@ TEST(RivalChassisFigures, LightWorldCountsOnlyTheFirstWeightTerms) {
     EXPECT_EQ(chassisFigures(in, c).weightKG, int(std::trunc(3.1f * 2 + 0.725f * 4 + 40) / 1.4692629416077605));
 }
 
+// The width counts 20 cm per unit of length: a full length gives 25 + 100 + 20 = 145. The bay
+// width at an engine-width slider of 0.52: 0.6 x 30 + (0.65 + 0.1) x 13 + 8 = 35.75. The
+// manufacturing requirement with its part sliders at 1 is (6.5 + the parts' effort) x 9.09 +
+// 0.01: 99.091 with an effort of 4.4, and 100.909 held at 100 with 4.6.
+TEST(RivalChassisFigures, WidthBayAndManufacturingRequirementAtTheirEdges) {
+    AIChassisDesignInput in = halfChassis();
+    in.FD_Length = 1;
+    EXPECT_EQ(chassisFigures(in, context1950(20)).widthCM, 145);
+    in = halfChassis();
+    in.FD_ENG_Width = 0.52f;
+    EXPECT_EQ(chassisFigures(in, context1950(20)).maxEngineWidth, 35);
+    for (const auto& [effort, req] : {std::pair<float, double>{4.4f, 99.091}, {4.6f, 100}}) {
+        SCOPED_TRACE(effort);
+        in = halfChassis();
+        in.SUS_Durability = in.DE_Depend = in.TECH_Compoenents = in.TECH_Materials = in.TECH_Tech = 1;
+        in.TECH_Techniques = 1;
+        in.frame.Manu = effort - 3, in.drive.Manu = 1, in.front.Manu = 1, in.rear.Manu = 1;
+        EXPECT_NEAR(chassisFigures(in, context1950(20)).manuReq, req, 1e-3);
+    }
+}
+
 // Parts of different values, half sliders: comfort (1.8 x 4.5 + 1.5 + 0.8 x 6 + 1.5 x 4.5 +
 // 1) / 2.6 x 10 = 85.192308, performance 0.5 x 6.95 x 10 = 34.75, strength (3.6 / 6 + 1.2 x
 // 0.25 + 1 + 2.5 + 4 + 0.5 + 2) / 2.3 x 10 = 47.391304, dependability 6.4 x 10 = 64, each
@@ -151,6 +173,27 @@ TEST(RivalChassisFigures, PartValuesCountAndEachRatingStopsAtOneHundred) {
         EXPECT_NEAR(f.designReq, 37, 1e-4);
         EXPECT_NEAR(f.manuReq, 45.9145, 1e-4);
     }
+    // At difficulty 2 each rating becomes x x 1.08 + 4 and the overall int(O x 1.08 + 4), each
+    // held at 100: comfort 88.792308 (skill 36) and 88.892308 (37) either side of 88.89, the
+    // overall 88 (skill 152), 89 (153, just 100) and 90 (157, 101.2 held).
+    const Row hard[] = {
+        {36, 99.895692, 45.418, 59.070608, 77.008, 64},  // overall 56
+        {37, 100, 45.526, 59.178608, 77.116, 64},        // comfort 100.003692 held
+        {152, 100, 57.946, 71.598608, 89.536, 99},       // overall 88 -> 99.04
+        {153, 100, 58.054, 71.706608, 89.644, 100},      // overall 89 -> 100.12
+        {157, 100, 58.486, 72.138608, 90.076, 100},      // overall 90 -> 101.2 held
+    };
+    for (const Row& r : hard) {
+        SCOPED_TRACE(r.skill);
+        DesignContext c = context1950(r.skill);
+        c.difficulty = 2;
+        const ChassisFigures f = chassisFigures(in, c);
+        EXPECT_NEAR(f.comfort, r.comfort, 1e-4);
+        EXPECT_NEAR(f.performance, r.performance, 1e-4);
+        EXPECT_NEAR(f.strength, r.strength, 1e-4);
+        EXPECT_NEAR(f.dependability, r.dependability, 1e-4);
+        EXPECT_EQ(f.overall, r.overall);
+    }
 }
 
 TEST(RivalGearboxFigures, HandWorkedFourSpeed) {
@@ -170,12 +213,62 @@ TEST(RivalGearboxFigures, HandWorkedFourSpeed) {
     const int G = 5;  // gears + reverse
     EXPECT_EQ(f.manuReq, int(G / 6.0 * 10 + 10 + 7.5 + 3.5 + 6.5 + 1.5 * 0.33 * 5 + 2 * 0.25 * 5 + 1.5 * 0.33 * 10));
     EXPECT_EQ(f.designReq, int(G * 1.67 * 9 + 3.5 + 1.5 + 6 + 1.5 + 1 + 1.5 + 5.5 + 7 + 7.5 + 7.5));
+    // Engineers: int((51 x 0.14833 + 0.075) x 117 + 2) = 895; frozen int(117 x 18.022932 + 2) = 2110.
+    EXPECT_EQ(f.maxEngineers, 895);
+    DesignContext frozen = c;
+    frozen.frozen = true;
+    EXPECT_EQ(gearboxFigures(in, frozen).maxEngineers, 2110);
     EXPECT_EQ(f.performance, int(int(6.5 + 5 + 8 + 3.5 + 3 + 3.5 + 3 + 7.5 + 5) + 1.0));
     EXPECT_EQ(f.reliability, int(int(5 + (10 + 7.5 - G + 5 + 5 + 5 + 2.5 + 2.5) + 5 + 5 + 5) + 1.0));
     EXPECT_EQ(f.comfort, int(int(10 + 20 + 10 + 10) + 1.0));
     EXPECT_EQ(f.fuel, int(int(7.5 + 7.5 + 6.5 + 5 + 2.5 + 0 + 8 + 2.5 + 3 + 3) + 1.0));
     EXPECT_EQ(f.overall, std::min(100, int((f.reliability + f.comfort + f.performance + f.fuel + f.power + 10) / 6.0)));
     EXPECT_EQ(f.weight, int(G * 20 + 20 + 12.5 + 25 - 25 + 75 + 0.51 * 30));
+    // Unit and design cost: x = 4.25 / 9, cx = trunc(x^4 x F(0.05648899) x 500); m from the squared
+    // sliders, the gears and the options; the skill 10 takes a tenth of a tenth of u0 off.
+    const float fc = F(0.028508902f, 51), fe = F(0.014325619f, 51), fd = F(0.011472702f, 51), fa = F(0.021434307f, 51),
+                H = F(0.02426815f, 51), I = F(0.02001524f, 51);
+    const std::int64_t cx = std::int64_t(std::pow(4.25f / 9, 4.0f) * (F(0.05648899f, 51) * 500));
+    auto costs = [&](int od, int tx, int ls) {
+        const float m = (fc * 40 * G + fe * 20 + fd * 60 * 0.5f + fd * 15 * od + fd * 65 * tx + fd * 55 * ls +
+                         fc * 20 * 0.25f + fc * 25 * 0.25f + 0.25f * (fc * 20) + fc * 45 * 0.25f + fc * 80 * 1 +
+                         fa * 30 * 0.25f + fc * 40 * (0.25f + 0.5f) + 0.75f * (fa * 55) * fe) *
+                        0.476f;
+        const std::uint32_t u0 = std::uint32_t(std::int64_t(m));
+        const float h =
+            (H * 250 * G + H * 6000 + H * 5000 * 0.5f + F(0.03836453f, 51) * 100 * cx + I * 2000 * 0.25f +
+             I * 2000 * tx + H * 2000 * od + F(0.02709651f, 51) * 2500 * ls + I * 2500 * 0.75f + I * 2500 * 0.25f +
+             I * 3500 * 0.25f + I * 4000 * 0.25f + I * 8000 * 0.25f + I * 2200 * 0.25f + I * 2200 * 0.25f) *
+            I;
+        const std::int64_t j = std::int64_t(h * 4);
+        return std::pair<std::int64_t, std::int64_t>(std::int64_t(cx + u0 - 10 / 100.0f * (u0 / 10)),
+                                                     std::int64_t(static_cast<double>(0.15f) * 4.5 * j + j / 5));
+    };
+    EXPECT_EQ(std::make_pair(std::int64_t(f.unitCost), std::int64_t(f.designCost)), costs(0, 0, 0));
+
+    // With overdrive, limited slip and transaxle: manufacturing 45.76 + 15 = 60, design 117.65 + 6 =
+    // 123, performance 45 + 6 + 1 = 52, reliability 32.5 + 5 + 1 = 38 (the terms of absent options go),
+    // comfort 50 + 10 + 1 = 61, fuel 45.5 + 6 + 1 = 52, weight 217.8 + 30 - 20 = 232.
+    AIGearboxDesignInput full = in;
+    full.Overdrive = full.Limited = full.Transaxle = 1;
+    const GearboxFigures o = gearboxFigures(full, c);
+    EXPECT_EQ(std::vector<int>({o.manuReq, o.designReq, o.performance, o.reliability, o.comfort, o.fuel, o.weight}),
+              std::vector<int>({60, 123, 52, 38, 61, 52, 232}));
+    EXPECT_EQ(o.overall, std::min(100, int((38 + 61 + 52 + 52 + o.power + 10) / 6.0)));
+    EXPECT_EQ(o.maxTorque, f.maxTorque);
+    EXPECT_EQ(std::make_pair(std::int64_t(o.unitCost), std::int64_t(o.designCost)), costs(1, 1, 1));
+    // Materials 0.6 add 0.3 to the design requirement: 123.95.
+    full.Tech_Material = 0.6f;
+    EXPECT_EQ(gearboxFigures(full, c).designReq, 123);
+
+    // At difficulty 2 the maximum torque is x 1.05, and performance, reliability, comfort and the
+    // overall become int(x x 1.08 + 4): 46 -> 53, 53 -> 61, 51 -> 59; fuel (46) stays.
+    DesignContext hard = c;
+    hard.difficulty = 2;
+    const GearboxFigures h = gearboxFigures(in, hard);
+    EXPECT_EQ(h.maxTorque, int(f.maxTorque * 1.05));
+    EXPECT_EQ(std::vector<int>({h.performance, h.reliability, h.comfort, h.fuel}), std::vector<int>({53, 61, 59, 46}));
+    EXPECT_EQ(h.overall, int(int((53 + 51 + 46 + 46 + h.power + 10) / 6.0) * 1.08 + 4));
     // The design cost follows the number of gears.
     AIGearboxDesignInput one = in;
     one.Gears = 1;
@@ -220,6 +313,45 @@ TEST(RivalEngineFigures, GeometryShrinkAndRejections) {
     const float at2 = (2 * 0.475f / 2.2f * 109 + 80) * 0.475f + 54;
     EXPECT_EQ(fit.v, int((at2 / 10) * (at2 / 10) * 0.7854f * (at2 / 10) * 4 + 1.0f));
     EXPECT_LE(fit.length, big.length - 1);
+    // A bay one narrower: each step shrinks x and sw by 0.95, the width then counting the four
+    // cylinders and the displacement no valve term, so three steps are needed.
+    auto widthAfter = [&](int k) {
+        float x = 0.5f, sw = 0.5f;
+        for (int i = 0; i < k; ++i) x *= 0.95f, sw *= 0.95f;
+        const float a = (2 * x / 2.2f * 109 + 80) * x + 54;
+        const int vk = int((a / 10) * (a / 10) * 0.7854f * (a / 10) * 4);
+        const int wk = int(a / 115 * 6 + 4 + 0.5f * 5 + (vk / 359.3f + 6) * 1);
+        return int(wk * 0.16f * sw + wk);
+    };
+    ASSERT_GT(widthAfter(2), big.width - 1);
+    ASSERT_LE(widthAfter(3), big.width - 1);
+    const EngineFigures narrow = engineFigures(in, type, 1000, big.width - 1, false, c);
+    ASSERT_TRUE(narrow.made);
+    EXPECT_EQ(std::vector<float>({narrow.sl, narrow.sw}), std::vector<float>({0.5f, 0.5f * 0.95f * 0.95f * 0.95f}));
+    EXPECT_EQ(narrow.width, widthAfter(3));
+    // Fifteen length steps are the most: the length after each step k, x and sl x 0.95^k; a bay of
+    // the fifteenth length is met on the last step, one shorter is not.
+    auto lengthAfter = [&](int k) {
+        float x = 0.5f, sl = 0.5f;
+        for (int i = 0; i < k; ++i) x *= 0.95f, sl *= 0.95f;
+        const float a = (2 * x / 2.2f * 109 + 80) * x + 54;
+        const int vk = int((a / 10) * (a / 10) * 0.7854f * (a / 10) * 4 + 1.0f);
+        const int hk = int((0.5 * 2 * vk / 324.3 + 4) * 1 + 4 * 0.5 * a / 130 + (0.5 * 2 * 4 + a / 130 * 5 + 1.0f));
+        return int(hk * 0.16f * sl + hk);
+    };
+    ASSERT_LT(lengthAfter(15), lengthAfter(14));
+    const EngineFigures last = engineFigures(in, type, lengthAfter(15), 1000, false, c);
+    ASSERT_TRUE(last.made) << last.why;
+    EXPECT_FLOAT_EQ(last.sl, 0.5f * std::pow(0.95f, 15));
+    EXPECT_EQ(last.length, lengthAfter(15));
+    EXPECT_STREQ(engineFigures(in, type, lengthAfter(15) - 1, 1000, false, c).why, "length");
+    // Fifteen width steps likewise.
+    ASSERT_LT(widthAfter(15), widthAfter(14));
+    const EngineFigures slim = engineFigures(in, type, 1000, widthAfter(15), false, c);
+    ASSERT_TRUE(slim.made) << slim.why;
+    EXPECT_FLOAT_EQ(slim.sw, 0.5f * std::pow(0.95f, 15));
+    EXPECT_EQ(slim.width, widthAfter(15));
+    EXPECT_STREQ(engineFigures(in, type, 1000, widthAfter(15) - 1, false, c).why, "width");
 
     // An inline layout counted backwards: length from the bore alone.
     AIEngineDesignInput inl = in;
@@ -227,6 +359,22 @@ TEST(RivalEngineFigures, GeometryShrinkAndRejections) {
     const EngineFigures back = engineFigures(inl, type, 1000, 1000, false, c);
     ASSERT_TRUE(back.made);
     EXPECT_EQ(back.length, int(int(back.bore * 2 * 0.039f + 3 + 0.5f * 5) * 1));
+    // One bank: the bore is as / 2 x at(0.5), as with two, and the length its own rule, x 1.25.
+    AIEngineDesignInput one = in;
+    one.layout.CylinderLengthArrangment = 1;
+    const EngineFigures single = engineFigures(one, type, 1000, 1000, false, c);
+    ASSERT_TRUE(single.made) << single.why;
+    EXPECT_FLOAT_EQ(single.bore, at);
+    EXPECT_EQ(single.v, v);
+    const int h1 = int((v / 324.3f + 3) * 1 + at / 130 * 4 + (at / 130 * 5 + 4 + 1.0f));
+    EXPECT_EQ(single.length, int(int(h1 * 0.16f * 0.5f + h1) * 1.25));
+    // Two such rows: the length twice that, the width half of the one-row width.
+    inl.layout.CylinderLengthArrangment = -2;
+    const EngineFigures twice = engineFigures(inl, type, 1000, 1000, false, c);
+    ASSERT_TRUE(twice.made) << twice.why;
+    EXPECT_EQ(twice.length, int(int(twice.bore * 2 * 0.039f + 3 + 0.5f * 5) * 2));
+    const int wt2 = int((twice.v / 359.3f + 6) * 1 + (twice.bore / 115 * 6 + 0.5f * 5));
+    EXPECT_EQ(twice.width, int(int(wt2 * 0.16f * 0.5f + wt2) * 0.5));
 
     // No bay can hold it in 15 steps; a weak engine is refused, except with predesigned sliders.
     EXPECT_FALSE(engineFigures(in, type, 1, 1000, false, c).made);
@@ -235,6 +383,17 @@ TEST(RivalEngineFigures, GeometryShrinkAndRejections) {
     demanding.Rating_Performance = 100000;
     EXPECT_STREQ(engineFigures(in, demanding, 1000, 1000, false, c).why, "weak");
     EXPECT_TRUE(engineFigures(in, demanding, 1000, 1000, true, c).made);
+    // The bar is performance x 3 + 1 + wealth div 3 + (year - 1900) div 5 = 3p + 13 here: the 40 hp
+    // engine is weak at p = 9 (a bar of 40) and made at p = 8.75 (39.25).
+    ASSERT_EQ(big.hp, 40);
+    for (const auto& [p, weak] : {std::pair<float, bool>{9, true}, {8.75f, false}}) {
+        SCOPED_TRACE(p);
+        CarTypeRecord bar;
+        bar.WealthIndex = 7, bar.Rating_Performance = p;
+        const EngineFigures e = engineFigures(in, bar, 1000, 1000, false, c);
+        EXPECT_EQ(e.made, !weak);
+        if (weak) EXPECT_STREQ(e.why, "weak");
+    }
     // A cheap type (WealthIndex 0) has a cost ceiling of 0: every engine is too dear.
     CarTypeRecord cheap;
     EXPECT_STREQ(engineFigures(in, cheap, 1000, 1000, true, c).why, "dear");
@@ -341,6 +500,101 @@ TEST(RivalEngineFigures, TorqueRpmWeightEconomyAndRatingsFollowTheirRules) {
     ASSERT_TRUE(skilled.made) << skilled.why;
     EXPECT_EQ(std::vector<float>({skilled.reliability, skilled.smooth, skilled.overall}),
               std::vector<float>({100.0f, 100.0f, 100.0f}));
+}
+
+// An engine's unit cost and design cost over parts that cost 1 (the cylinders' design 2), the
+// worked sliders, 1950: s = 0.5^1.5, poly4 = 2.168s - 4.44s^2 + 2.646s^3 + 3.126s^4, the sliders'
+// mean bo = 8.3 / 13, z = trunc(bo^4 x F(0.05648899) x 475), pc from the squared sliders, the four
+// cylinders and the parts' costs, u0 = trunc((pc + 120^F57) x (4 x 0.12 + 0.125) x 0.5 + 50); the
+// unit cost is z + u0 less the skill's share ek / 100 of u0 div 10. The design cost's base from
+// the sliders, z and the parts' design costs, in 1950 t = b64, dc = t x 0.15 x 2 + t x 0.85.
+TEST(RivalEngineFigures, UnitAndDesignCostsFollowTheSlidersPartsAndSkill) {
+    AIEngineDesignInput in = workedEngineSliders();
+    in.layout.Engine_Length = in.layout.Engine_Width = 1, in.layout.DisplacementUseage = 1;
+    in.layout.CylinderLengthArrangment = 2, in.layout.Cost = 1, in.cyl.Cyl_Cost = 1, in.valve.Valve_Cost = 1;
+    in.indu.Indu_Cost = 1, in.fuel.Fuel_Cost = 1;
+    in.layout.Engine_DesignCost = 1, in.cyl.Cyl_DesignCost = 2;
+    in.indu.Indu_DesignCost = 1, in.fuel.Fuel_DesignCost = 1;
+    in.cyl.Cyl_NumberOf = 4, in.cyl.Cyl_Power = 1, in.fuel.Fuel_RPM = 1, in.fuel.Fuel_Power = 1.2f;
+    in.fuel.Fuel_Fuel = 10, in.indu.Indu_Fuel = 1, in.valve.Valve_Power = 1, in.valve.Valve_RPM = 1;
+    CarTypeRecord type;
+    type.WealthIndex = 7;
+    const float sd = 0.5f, sl = 0.5f, sw = 0.5f, swt = 0.3f, srpm = 0.6f, stq = 0.7f, seco = 0.3f, dp = 0.8f, df = 0.4f,
+                dd = 0.6f, sm = 0.5f, sc = 0.6f, stn = 0.7f, sth = 0.4f;
+    const float E = F(0.014325619f, 51), F57 = F(0.0057423115f, 51), F71 = F(0.007175207f, 51),
+                F114 = F(0.011472702f, 51), F50 = F(0.0050292015f, 51), F43 = F(0.0043082237f, 51);
+    const float bo = 8.3f / 13;
+    const std::int64_t z = std::int64_t(bo * bo * (bo * bo) * (F(0.05648899f, 51) * 475));
+    const float s = fastPow(sd, 1.5f);
+    const float poly4 = 2.168f * s - 4.44f * s * s + 2.646f * s * s * s + 3.126f * fastPow(s, 4);
+    const float pc = ((srpm * srpm + 0.25f + stq * stq) * 0.5f - (0.5f - seco * seco)) * (F57 * 220) +
+                     ((1 - sl) + (1 - sw)) * 0.5f * (E * 70) + (stq * stq + srpm * srpm) * (E * 60) +
+                     (sm * sm + stn * stn + sc * sc + 0.1f) * (F114 * 220) + F114 * 170 * sth * sth +
+                     F50 * 50 * dd * dd + F50 * 180 * dp * dp + poly4 * (F(0.008606434f, 51) * 260) +
+                     (4 * 1.67f * (F71 * 70) + (s + 0.75f - swt * swt) + df * df * 10 - 50) * F43 + fastPow(160, F43) +
+                     fastPow(120, F57) + fastPow(140, F57) + fastPow(435, F57);
+    const std::uint32_t u0 = std::uint32_t(std::int64_t(((pc + fastPow(120, F57)) * (4 * 0.12f + 0.125f) * 0.5f + 50)));
+    for (const float skill : {0.0f, 1.0f, 30.0f, 100.0f}) {
+        SCOPED_TRACE(skill);
+        const EngineFigures e = engineFigures(in, type, 1000, 1000, false, context1950(skill));
+        ASSERT_TRUE(e.made) << e.why;
+        EXPECT_EQ(e.unitCost, std::int64_t((z + u0) - skill / 100 * (u0 / 10)));
+    }
+    const float bz = fastPow(sm * sm + 0.15f + stn * stn + sc * sc, dp * dp + 0.1f + dd * dd + df * df);
+    const float P47 = F(0.046753764f, 51), F495 = F(0.049547434f, 51);
+    const float a =
+        ((s + 0.05f) * 18000 * F(0.035557628f, 51) + (1 - swt * swt) * 4000 * P47 + bz * 5000 * P47 +
+         (1.01f - swt) * (1.01f - swt) * 2500 * P47 - P47 * 2500 * ((1 - sl) + (1 - sw)) +
+         (dp * dp + 0.2f + df * df) * 12000 * F(0.0702827f, 51) + (dd * dd + 3.5f) * 1500 * F(0.055103183f, 51)) *
+            F(0.042565107f, 51) +
+        (seco * seco + srpm * srpm + stq * stq) * 4000 * F(0.053716302f, 51) + sth * sth * 3000 * F495;
+    const float base = (a + F495 * 500 * z + fastPow(2 * 95, E) + fastPow(115, E) + fastPow(195, E) + fastPow(90, E) +
+                        fastPow(90, E)) *
+                       F43;
+    const std::int64_t t = std::int64_t(base), dc = std::int64_t(t * 0.15 * 2 + t * 0.85);
+    EXPECT_EQ(engineFigures(in, type, 1000, 1000, false, context1950(30)).designCost,
+              std::int64_t(static_cast<double>(0.15f) * 4.5 * dc + dc / 5));
+}
+
+// A fuel of economy below 5 tempers an engine's economy above 30: m - m^0.85 + 18, and above a
+// fuel economy of 1.5 also + 2 x its economy when m exceeds 2 x that + 30. The economy before it:
+// m = e0 / (v / 350 + 1.5) + 5, e0 from the worked sliders and the parts, here with an induction
+// that takes it four times (m about 48), or once (about 16, below 30: untouched). A fuel of 5
+// leaves it.
+TEST(RivalEngineFigures, ALowFuelTempersAHighEconomy) {
+    AIEngineDesignInput in = workedEngineSliders();
+    in.layout.Engine_Length = in.layout.Engine_Width = 1, in.layout.DisplacementUseage = 1;
+    in.layout.CylinderLengthArrangment = 2, in.layout.Engine_LayoutFuel = 1.1f;
+    in.cyl.Cyl_NumberOf = 4, in.cyl.Cyl_Power = 1, in.cyl.CylFuel = 1.3f, in.fuel.Fuel_RPM = 1, in.fuel.Fuel_Power = 1;
+    in.valve.Valve_Power = 1, in.valve.Valve_RPM = 1, in.valve.Valve_Size = 0.5f, in.valve.Valve_Fuel = 0.7f;
+    CarTypeRecord type;
+    type.WealthIndex = 7;
+    const DesignContext c = context1950(30);
+    const float F33 = F(0.003301382f, 51), seco = 0.3f, df = 0.4f, sth = 0.4f, srpm = 0.6f, stq = 0.7f, dp = 0.8f,
+                sd = 0.5f;
+    struct Row {
+        float fuel, induction;
+        int tempered;  // 0 untouched, 1 tempered, 2 tempered with the fuel's bonus
+    } rows[] = {
+        {5, 4, 0}, {4.9f, 4, 2}, {1.6f, 4, 2}, {1.5f, 4, 1}, {4.9f, 1, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.fuel) + " " + std::to_string(r.induction));
+        in.fuel.Fuel_Fuel = r.fuel, in.indu.Indu_Fuel = r.induction;
+        const EngineFigures e = engineFigures(in, type, 1000, 1000, false, c);
+        ASSERT_TRUE(e.made) << e.why;
+        const float e0 = ((seco + 0.1f) * (F33 * 55) + 95 + F33 * 40 * df + F33 * 12 * r.fuel + F33 * 7 * sth -
+                          (srpm + stq + dp) * (F(0.0073173046f, 51) * 15) - sd * 20 + 0.7f * 10 + 1.3f * 6 + 1.1f * 6) *
+                             r.induction +
+                         30 / 50.0f;
+        const float m = std::max(1.0f, e0 / (e.v / 350.0f + 1.5f) + 5);
+        ASSERT_EQ(m > 30, r.induction > 1) << m;
+        const float expected = r.tempered == 0   ? m
+                               : r.tempered == 1 ? m - fastPow(m, 0.85f) + 18
+                                                 : m - fastPow(m, 0.85f) + 18 + r.fuel * 2;
+        if (r.tempered == 2) ASSERT_GT(m, r.fuel * 2 + 30);
+        EXPECT_FLOAT_EQ(e.mpg, expected);
+    }
 }
 
 // The design requirement counts the parts' design effort (cylinders, fuel and valves once, the
@@ -467,6 +721,8 @@ TEST(RivalDesignChoice, LicensingAndComponentSourcesByDraw) {
     EXPECT_EQ(late.buyA, 10);
     EXPECT_EQ(late.buyB, int((300 - 250) * 1.0f + 10));
     EXPECT_EQ(late.parent, 0);
+    // From 31 designs the second purchase weight (300 - 310) x 1 + 10 = 0 is raised to 10.
+    EXPECT_EQ(sourceWeights(0.5f, 1.0f, 31, true, false).buyB, 10);
 }
 
 namespace {
@@ -802,9 +1058,26 @@ TEST_F(RivalDesignGoal, ANegativeDesignSkillStopsTheDesignerAndZeroDoesNot) {
     }
 }
 
+// The design year index is the year less 1899, and 121 while the year factors are frozen.
+TEST_F(RivalDesignGoal, TheYearIndexCountsFrom1899OrStaysAt121WhileTheFactorsAreFrozen) {
+    open(1950);
+    for (const auto& [frozen, index] : {std::pair<bool, int>{false, 51}, {true, 121}}) {
+        SCOPED_TRACE(frozen);
+        gd->fewMoreTurns = frozen;
+        AIGoalDesignCar goal(*gd, rival);
+        goal.loadCompanyValues();
+        EXPECT_EQ(goal.Y, index);
+        EXPECT_EQ(goal.frozen, frozen);
+    }
+    gd->fewMoreTurns = false;
+}
+
 TEST_F(RivalDesignGoal, DesignsVehiclesThatAreOfferedAndBuildable) {
     open(1950);
     const int before = std::stoi(value("SELECT COUNT(*) FROM CarInfo WHERE Company_ID = " + std::to_string(rival)));
+    const std::string chassisBefore = value("SELECT IFNULL(MAX(Chassis_ID), 0) FROM ChassisInfo"),
+                      engineBefore = value("SELECT IFNULL(MAX(Engine_ID), 0) FROM EngineInfo"),
+                      gearboxBefore = value("SELECT IFNULL(MAX(Gearbox_ID), 0) FROM GearboxInfo");
     AIGoalDesignCar goal(*gd, rival);
     goal.enter();
     const std::string r = std::to_string(rival);
@@ -825,7 +1098,22 @@ TEST_F(RivalDesignGoal, DesignsVehiclesThatAreOfferedAndBuildable) {
                         "ABS(SlidersDesignPace - 0.35) < 1e-6 FROM CarInfo WHERE Car_ID = " + car),
                   "1");
         EXPECT_NE(value("SELECT COUNT(*) FROM CarDistro WHERE Car_ID = " + car), "0");
+        // A new design starts two months short of its development time.
+        EXPECT_EQ(value("SELECT Completion_Time || ' ' || Org_Turns FROM CarInfo WHERE Car_ID = " + car), "-2 -2");
     }
+    // So does every component the goal designed, each at the design pace 0.35.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo WHERE Chassis_ID > " + chassisBefore +
+                    " AND NOT (Finished_Turns = -2 AND Org_Turns = -2 AND ABS(DesignPace - 0.35) < 1e-6)"),
+              "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo WHERE Engine_ID > " + engineBefore +
+                    " AND NOT (finDate = -2 AND ABS(DesignPace - 0.35) < 1e-6)"),
+              "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM GearboxInfo WHERE Gearbox_ID > " + gearboxBefore +
+                    " AND NOT (Finish_Turns = -2 AND ABS(DesignPace - 0.35) < 1e-6)"),
+              "0");
+    EXPECT_NE(value("SELECT (SELECT COUNT(*) FROM ChassisInfo WHERE Chassis_ID > " + chassisBefore +
+                    ") + (SELECT COUNT(*) FROM EngineInfo WHERE Engine_ID > " + engineBefore + ")"),
+              "0");
     EXPECT_GT(goal.spentTotal(), 0);
     EXPECT_NE(value("SELECT COUNT(*) FROM AINews"), "0");
 }
@@ -1018,187 +1306,201 @@ TEST_F(RivalDesignGoal, EarlyRaceEnginesMeetTheirYearsMinimum) {
 // A made race engine's figures follow their rules from its stored sliders, size and parts.
 TEST_F(RivalDesignGoal, RaceEngineFiguresFollowTheirRulesFromItsSlidersSizeAndParts) {
     open(1950);
-    AIGoalRacing goal(*gd, rival);
-    goal.currentYear = 1901, goal.yearIndex = 2;
-    AIGoalRacing::Series limited;
-    limited.CCLimit = 1500;
-    // An induction of weight, power and manufacturing effort, so that its terms count.
-    limited.InductionRestrictions = value(
-        "SELECT Name FROM InductionComponents WHERE Indu_Weight > 0 AND "
-        "Indu_Power > 0 AND Manu > 0 ORDER BY Name LIMIT 1");
-    std::int64_t id = -1;
-    for (int tries = 0; tries < 20 && id <= 0; ++tries) id = goal.designRaceEngine(limited, false, 0, 0);
-    ASSERT_GT(id, 0);
-    const std::string where = " FROM EngineInfo WHERE Engine_ID = " + std::to_string(id);
-    auto col = [&](const std::string& c) { return number("SELECT " + c + where); };
-    const double sd = col("slider_displace"), sl = col("slider_length"), sw = col("slider_width"),
-                 swt = col("slider_weight"), srpm = col("slider_rpm"), stq = col("slider_torq"),
-                 seco = col("slider_eco"), sm = col("slider_materials"), stn = col("slider_techniques"),
-                 sc = col("slider_compoenents"), dp = col("slider_designperformance"), df = col("slider_designfueleco"),
-                 dd = col("slider_designdependability"), sth = col("slider_tech");
-    const double bore = col("bore"), stroke = col("stroke"), cc = col("size_cc"), length = col("length"),
-                 width = col("width");
-    AIEngineDesignInput in;
-    auto& L = in.layout;
-    gd->fillEngineLayoutData(value("SELECT Layout" + where), L.Cost, L.Engine_DesignCost, L.Design, L.Manu,
-                             L.Engine_Reliability, L.Weight, L.Engine_Finish, L.Engine_Width, L.Engine_Length,
-                             L.Engine_LayoutSmooth, L.Engine_LayoutValveLimit, L.DisplacementUseage,
-                             L.CylinderLengthArrangment, L.Engine_LayoutFuel, L.Engine_LayoutPower, L.Turbine);
-    auto& C = in.cyl;
-    gd->fillEngineCylData(value("SELECT Cylinders" + where), C.Cyl_Cost, C.Cyl_DesignCost, C.Design, C.Manu,
-                          C.Cyl_Power, C.CylFuel, C.CylReliability, C.Cyl_Weight, C.Cyl_Finish, C.Cyl_NumberOf,
-                          C.Cyl_Smooth);
-    auto& F = in.fuel;
-    gd->fillEngineFuelData(value("SELECT Fueltype" + where), F.Fuel_Cost, F.Fuel_DesignCost, F.Design, F.Manu,
-                           F.Fuel_Power, F.Fuel_Fuel, F.Fuel_Reliability, F.Fuel_Weight, F.Fuel_Finish, F.Fuel_RPM,
-                           F.Fuel_Smooth, F.PopularityValues);
-    auto& I = in.indu;
-    gd->fillEngineInduData(value("SELECT Induction" + where), I.Indu_Cost, I.Indu_DesignCost, I.Design, I.Manu,
-                           I.Indu_Power, I.Indu_Fuel, I.Indu_Reliability, I.Indu_Weight, I.Indu_Finish);
-    auto& V = in.valve;
-    gd->fillEngineValveData(value("SELECT Valve" + where), V.Valve_Cost, V.Valve_DesignCost, V.Design, V.Manu,
-                            V.Valve_Fuel, V.Valve_Reliability, V.Valve_Weight, V.Valve_Finish, V.Valve_RPM,
-                            V.Valve_Smooth, V.Valve_Size, V.Valve_Power);
-    ASSERT_EQ(value("SELECT Induction" + where), limited.InductionRestrictions);
-    ASSERT_GT(I.Indu_Weight * I.Indu_Power * I.Manu, 0);
-    const int Cn = C.Cyl_NumberOf, A = L.CylinderLengthArrangment;
-    const double as = L.Engine_Length + L.Engine_Width;
-    auto Y = [&](float b) { return static_cast<double>(gd->yearFactor(b)); };
-    auto sq = [](double x) { return x * x; };
-    auto clampTo = [](double x, double lo, double hi) { return std::max(lo, std::min(hi, x)); };
-    SCOPED_TRACE(
-        value("SELECT Layout || '/' || Cylinders || '/' || Fueltype || '/' || Induction || '/' || Valve" + where));
+    // At difficulty 2 torque is x 1.1 and economy x 1.05, reliability, smoothness and the overall
+    // x 1.08 + 4, each held at 100.
+    for (const int difficulty : {1, 2}) {
+        SCOPED_TRACE(difficulty);
+        column("UPDATE GameInfo SET GameInfo_Data = '" + std::to_string(difficulty) +
+               "' WHERE GameInfo_Varible = 'Difficulty_Setting'");
+        ASSERT_EQ(gd->getDifficulty(), difficulty);
+        AIGoalRacing goal(*gd, rival);
+        goal.currentYear = 1901, goal.yearIndex = 2;
+        AIGoalRacing::Series limited;
+        limited.CCLimit = 1500;
+        // An induction of weight, power and manufacturing effort, so that its terms count.
+        limited.InductionRestrictions = value(
+            "SELECT Name FROM InductionComponents WHERE Indu_Weight > 0 AND "
+            "Indu_Power > 0 AND Manu > 0 ORDER BY Name LIMIT 1");
+        std::int64_t id = -1;
+        for (int tries = 0; tries < 20 && id <= 0; ++tries) id = goal.designRaceEngine(limited, false, 0, 0);
+        ASSERT_GT(id, 0);
+        const std::string where = " FROM EngineInfo WHERE Engine_ID = " + std::to_string(id);
+        auto col = [&](const std::string& c) { return number("SELECT " + c + where); };
+        const double sd = col("slider_displace"), sl = col("slider_length"), sw = col("slider_width"),
+                     swt = col("slider_weight"), srpm = col("slider_rpm"), stq = col("slider_torq"),
+                     seco = col("slider_eco"), sm = col("slider_materials"), stn = col("slider_techniques"),
+                     sc = col("slider_compoenents"), dp = col("slider_designperformance"),
+                     df = col("slider_designfueleco"), dd = col("slider_designdependability"), sth = col("slider_tech");
+        const double bore = col("bore"), stroke = col("stroke"), cc = col("size_cc"), length = col("length"),
+                     width = col("width");
+        AIEngineDesignInput in;
+        auto& L = in.layout;
+        gd->fillEngineLayoutData(value("SELECT Layout" + where), L.Cost, L.Engine_DesignCost, L.Design, L.Manu,
+                                 L.Engine_Reliability, L.Weight, L.Engine_Finish, L.Engine_Width, L.Engine_Length,
+                                 L.Engine_LayoutSmooth, L.Engine_LayoutValveLimit, L.DisplacementUseage,
+                                 L.CylinderLengthArrangment, L.Engine_LayoutFuel, L.Engine_LayoutPower, L.Turbine);
+        auto& C = in.cyl;
+        gd->fillEngineCylData(value("SELECT Cylinders" + where), C.Cyl_Cost, C.Cyl_DesignCost, C.Design, C.Manu,
+                              C.Cyl_Power, C.CylFuel, C.CylReliability, C.Cyl_Weight, C.Cyl_Finish, C.Cyl_NumberOf,
+                              C.Cyl_Smooth);
+        auto& F = in.fuel;
+        gd->fillEngineFuelData(value("SELECT Fueltype" + where), F.Fuel_Cost, F.Fuel_DesignCost, F.Design, F.Manu,
+                               F.Fuel_Power, F.Fuel_Fuel, F.Fuel_Reliability, F.Fuel_Weight, F.Fuel_Finish, F.Fuel_RPM,
+                               F.Fuel_Smooth, F.PopularityValues);
+        auto& I = in.indu;
+        gd->fillEngineInduData(value("SELECT Induction" + where), I.Indu_Cost, I.Indu_DesignCost, I.Design, I.Manu,
+                               I.Indu_Power, I.Indu_Fuel, I.Indu_Reliability, I.Indu_Weight, I.Indu_Finish);
+        auto& V = in.valve;
+        gd->fillEngineValveData(value("SELECT Valve" + where), V.Valve_Cost, V.Valve_DesignCost, V.Design, V.Manu,
+                                V.Valve_Fuel, V.Valve_Reliability, V.Valve_Weight, V.Valve_Finish, V.Valve_RPM,
+                                V.Valve_Smooth, V.Valve_Size, V.Valve_Power);
+        ASSERT_EQ(value("SELECT Induction" + where), limited.InductionRestrictions);
+        ASSERT_GT(I.Indu_Weight * I.Indu_Power * I.Manu, 0);
+        const int Cn = C.Cyl_NumberOf, A = L.CylinderLengthArrangment;
+        const double as = L.Engine_Length + L.Engine_Width;
+        auto Y = [&](float b) { return static_cast<double>(gd->yearFactor(b)); };
+        auto sq = [](double x) { return x * x; };
+        auto clampTo = [](double x, double lo, double hi) { return std::max(lo, std::min(hi, x)); };
+        SCOPED_TRACE(
+            value("SELECT Layout || '/' || Cylinders || '/' || Fueltype || '/' || Induction || '/' || Valve" + where));
 
-    // Size: the 1500 cc limit shrinks the engine, after which the bore follows the banks and the
-    // valves add 2 x their size.
-    ASSERT_LE(cc, 1500);
-    EXPECT_NEAR(bore * std::max(A, 2), stroke * 2, 1e-2);
-    EXPECT_EQ(cc, int((bore / 10) * (bore / 10) * 0.7854 * (stroke / 10) * Cn + 2 * V.Valve_Size));
-    // Length and width from the shrunk size: the width counts the cylinders once shrunk.
-    ASSERT_EQ(A, 1);
-    const double k = bore / 130;
-    const int o = int((cc / 324.3 + 3) * L.Engine_Length + k * Cn + (k * 5 + Cn + V.Valve_Size * 2));
-    EXPECT_EQ(length, int(o * 0.16 * sl + o));
-    const int wb = int((cc / 359.3 + 6) * L.Engine_Width + bore / 115 * 6 + Cn + V.Valve_Size * 5);
-    EXPECT_EQ(width, int(wb * 0.16 * sw + wb));
-    // The bore is the base of the displacement slider shrunk by 0.95 a step, and the steps stop at
-    // the first that meets the limit.
-    auto baseOf = [](double g) { return (2 * g / 2.2 * 109 + 80) * g + 54; };
-    const double G0 = L.DisplacementUseage != 0 ? sd : 0.65;
-    int steps = 0;
-    while (steps <= 51 && std::fabs(baseOf(G0 * std::pow(0.95, steps)) * as / 2 - stroke) > 0.05) ++steps;
-    ASSERT_GE(steps, 1);
-    ASSERT_LE(steps, 51);
-    const double before = baseOf(G0 * std::pow(0.95, steps - 1));
-    EXPECT_GT(steps == 1 ? int(std::pow(before * as / 2 / 10, 3) * 0.7854 * Cn)
-                         : int(std::pow(before * as / std::max(A, 2) / 10, 2) * 0.7854 * (before * as / 2 / 10) * Cn +
-                               2 * V.Valve_Size),
-              1500);
+        // Size: the 1500 cc limit shrinks the engine, after which the bore follows the banks and the
+        // valves add 2 x their size.
+        ASSERT_LE(cc, 1500);
+        EXPECT_NEAR(bore * std::max(A, 2), stroke * 2, 1e-2);
+        EXPECT_EQ(cc, int((bore / 10) * (bore / 10) * 0.7854 * (stroke / 10) * Cn + 2 * V.Valve_Size));
+        // Length and width from the shrunk size: the width counts the cylinders once shrunk.
+        ASSERT_EQ(A, 1);
+        const double k = bore / 130;
+        const int o = int((cc / 324.3 + 3) * L.Engine_Length + k * Cn + (k * 5 + Cn + V.Valve_Size * 2));
+        EXPECT_EQ(length, int(o * 0.16 * sl + o));
+        const int wb = int((cc / 359.3 + 6) * L.Engine_Width + bore / 115 * 6 + Cn + V.Valve_Size * 5);
+        EXPECT_EQ(width, int(wb * 0.16 * sw + wb));
+        // The bore is the base of the displacement slider shrunk by 0.95 a step, and the steps stop at
+        // the first that meets the limit.
+        auto baseOf = [](double g) { return (2 * g / 2.2 * 109 + 80) * g + 54; };
+        const double G0 = L.DisplacementUseage != 0 ? sd : 0.65;
+        int steps = 0;
+        while (steps <= 51 && std::fabs(baseOf(G0 * std::pow(0.95, steps)) * as / 2 - stroke) > 0.05) ++steps;
+        ASSERT_GE(steps, 1);
+        ASSERT_LE(steps, 51);
+        const double before = baseOf(G0 * std::pow(0.95, steps - 1));
+        EXPECT_GT(steps == 1
+                      ? int(std::pow(before * as / 2 / 10, 3) * 0.7854 * Cn)
+                      : int(std::pow(before * as / std::max(A, 2) / 10, 2) * 0.7854 * (before * as / 2 / 10) * Cn +
+                            2 * V.Valve_Size),
+                  1500);
 
-    // Torque, rpm and power.
-    const double t0 = (C.Cyl_Power * 13 + L.Engine_LayoutPower * 5 + F.Fuel_Power * 24 + I.Indu_Power * 100 +
-                       Y(1.004f) * 5 * dp + (sm + sc + sth + stn) * 8) *
-                          Y(1.0024f) +
-                      (stq - 0.4) * 1.5 * 25 * Y(1.01f) + as * 4 * Y(1.005f) - (df + seco) * 14 * Y(1.004f) + 14;
-    const int t1 = int(int(int(t0) * (Cn * stroke * 0.93 * bore * 0.9 / 37000) + 5) * gd->yearFactorTo2050_0_996);
-    const double torque = col("torque");
-    EXPECT_EQ(torque, int(t1 * V.Valve_Power));
-    const long long g = 2;
-    const long long r0 = g * g * g * g / 237600 - g * g * g * 19 / 5940 + g * g * 427 / 792 + g * 1315 / 66 + 620;
-    const double r1 = r0 + Y(1.01f) * 265 * dp + srpm * 5.5 * Y(1.0105f) * 465 - Y(1.01f) * 10 * I.Indu_Power +
-                      Y(1.005f) * 55 * (1 - swt) - Y(1.005f) * 30 * (df + seco) + Y(1.01f) * 25 * (sc + sm + sth);
-    double r2 = int(int(r1 * F.Fuel_RPM) * V.Valve_RPM);
-    const double q = fastPow((sw + sl) / 2, 3) * 100 + 215.90909;
-    r2 = int(r2 - stroke / (q * 0.7) * (r2 * 0.67));
-    const double rpm = col("rpm");
-    EXPECT_EQ(rpm, std::max(r2, 25.0));
-    EXPECT_EQ(col("hp"), std::floor(torque * rpm / 5252));
+        // Torque, rpm and power.
+        const double t0 = (C.Cyl_Power * 13 + L.Engine_LayoutPower * 5 + F.Fuel_Power * 24 + I.Indu_Power * 100 +
+                           Y(1.004f) * 5 * dp + (sm + sc + sth + stn) * 8) *
+                              Y(1.0024f) +
+                          (stq - 0.4) * 1.5 * 25 * Y(1.01f) + as * 4 * Y(1.005f) - (df + seco) * 14 * Y(1.004f) + 14;
+        const int t1 = int(int(int(t0) * (Cn * stroke * 0.93 * bore * 0.9 / 37000) + 5) * gd->yearFactorTo2050_0_996);
+        const double torque = col("torque");
+        EXPECT_EQ(torque, difficulty == 2 ? int(int(t1 * V.Valve_Power) * 1.1) : int(t1 * V.Valve_Power));
+        const long long g = 2;
+        const long long r0 = g * g * g * g / 237600 - g * g * g * 19 / 5940 + g * g * 427 / 792 + g * 1315 / 66 + 620;
+        const double r1 = r0 + Y(1.01f) * 265 * dp + srpm * 5.5 * Y(1.0105f) * 465 - Y(1.01f) * 10 * I.Indu_Power +
+                          Y(1.005f) * 55 * (1 - swt) - Y(1.005f) * 30 * (df + seco) + Y(1.01f) * 25 * (sc + sm + sth);
+        double r2 = int(int(r1 * F.Fuel_RPM) * V.Valve_RPM);
+        const double q = fastPow((sw + sl) / 2, 3) * 100 + 215.90909;
+        r2 = int(r2 - stroke / (q * 0.7) * (r2 * 0.67));
+        const double rpm = col("rpm");
+        EXPECT_EQ(rpm, std::max(r2, 25.0));
+        EXPECT_EQ(col("hp"), std::floor(torque * rpm / 5252));
 
-    // Weight.
-    const double ws = L.Weight + V.Valve_Weight + F.Fuel_Weight + I.Indu_Weight + C.Cyl_Weight, s2 = sw + sl;
-    double weight =
-        int(((ws * 15 / 5 + 15) * (swt + 0.1) + ((s2 * 0.5 + 0.05) * 42 + 40) - sm * 15 + I.Indu_Weight * 5 + s2 * 8) *
+        // Weight.
+        const double ws = L.Weight + V.Valve_Weight + F.Fuel_Weight + I.Indu_Weight + C.Cyl_Weight, s2 = sw + sl;
+        double weight = int(
+            ((ws * 15 / 5 + 15) * (swt + 0.1) + ((s2 * 0.5 + 0.05) * 42 + 40) - sm * 15 + I.Indu_Weight * 5 + s2 * 8) *
                 (length * 1.78 * width / 800) +
             length * 1.95 * width / 80 + (ws / 5 * 55 + 30 + stroke / 80 * 100) + (C.Cyl_Weight * 5 + 5) * Cn);
-    if (A > 2) weight = int(A / 2.9 * weight);
-    EXPECT_EQ(col("weight"), weight);
+        if (A > 2) weight = int(A / 2.9 * weight);
+        EXPECT_EQ(col("weight"), weight);
 
-    // Economy.
-    const double Y23 = Y(1.0023f);
-    double e0 =
-        (Y23 * 55 * (seco + 0.1) + 95 + Y23 * 40 * df + Y23 * 12 * F.Fuel_Fuel + Y23 * 7 * sth -
-         (srpm + stq + dp) * Y(1.0051f) * 15 - sd * 20 + V.Valve_Fuel * 10 + C.CylFuel * 6 + L.Engine_LayoutFuel * 6) *
-            I.Indu_Fuel +
-        1.6;
-    e0 = std::max(1.0, e0 / (cc / 350 + 1.5) + 5);
-    if (F.Fuel_Fuel < 5 && e0 > 30) {
-        const double p = fastPow(e0, 0.85f);
-        e0 = F.Fuel_Fuel > 1.5 && e0 > F.Fuel_Fuel * 2 + 30 ? e0 - p + 18 + F.Fuel_Fuel * 2 : e0 - p + 18;
-    }
-    const double economy = col("fuelmilage");
-    EXPECT_EQ(economy, std::floor(e0));
+        // Economy.
+        const double Y23 = Y(1.0023f);
+        double e0 = (Y23 * 55 * (seco + 0.1) + 95 + Y23 * 40 * df + Y23 * 12 * F.Fuel_Fuel + Y23 * 7 * sth -
+                     (srpm + stq + dp) * Y(1.0051f) * 15 - sd * 20 + V.Valve_Fuel * 10 + C.CylFuel * 6 +
+                     L.Engine_LayoutFuel * 6) *
+                        I.Indu_Fuel +
+                    1.6;
+        e0 = std::max(1.0, e0 / (cc / 350 + 1.5) + 5);
+        if (F.Fuel_Fuel < 5 && e0 > 30) {
+            const double p = fastPow(e0, 0.85f);
+            e0 = F.Fuel_Fuel > 1.5 && e0 > F.Fuel_Fuel * 2 + 30 ? e0 - p + 18 + F.Fuel_Fuel * 2 : e0 - p + 18;
+        }
+        const double economy = col("fuelmilage");
+        EXPECT_NEAR(economy, difficulty == 2 ? float(std::floor(e0)) * 1.05f : std::floor(e0), 1e-4);
 
-    // Ratings.
-    const double dr =
-        clampTo((dd * 5 + df * 5 + dp * 5 + srpm * 3 + seco * 2 + stq * 2 + sth * 2 + (1 - swt) + (1 - sl) + (1 - sw) +
-                 sd - stn * 2 + C.Design + F.Design + V.Design + I.Design * 5 + L.Design * 3) /
-                    3.7 * 10,
-                1, 100);
-    EXPECT_EQ(col("desighnreq"), int(dr));
-    const double mr = clampTo(((1 - sl) * 2 + sd + (1 - sw) * 2 + seco + srpm * 2 + stq * 2 + sm + sc + sth + stn * 3 +
-                               C.Manu * 3 + L.Manu * 3 + I.Manu * 2 + F.Manu + V.Manu * 2) /
-                                  2.7 * 10,
-                              1, 100);
-    EXPECT_EQ(col("manureq"), int(mr));
-    const double pw = clampTo(torque / 2000 * 50 + std::min(50.0, 50 * torque / (Y(1.007f) * 100 * Cn / 2.2)), 1, 100);
-    const double fr = clampTo(economy / 120 * 100, 1, 100);
-    const double rel =
-        clampTo(((1 - dp) * 3 + dd * 6 + (1 - rpm / 10000) * 5 + (2 - stq) + (3 - srpm) + sc * 3 + sm * 2 + (1 - sth) +
-                 stn + C.CylReliability + F.Fuel_Reliability + (1 - I.Indu_Reliability) + L.Engine_Reliability +
-                 V.Valve_Reliability * 2 + (1 - stroke / 150) * 8) /
-                        4.5 * 10 +
-                    8,
-                0, 100);
-    const double smooth = clampTo((5 - (Cn - 8) * (Cn - 8) * 0.1 + C.Cyl_Smooth * 2 + F.Fuel_Smooth * 2 +
-                                   L.Engine_LayoutSmooth * 2 + sc * 3 + sth * 2 + stn * 3 + V.Valve_Smooth * 2 + 1) *
-                                      0.4 * 10,
+        // Ratings.
+        const double dr =
+            clampTo((dd * 5 + df * 5 + dp * 5 + srpm * 3 + seco * 2 + stq * 2 + sth * 2 + (1 - swt) + (1 - sl) +
+                     (1 - sw) + sd - stn * 2 + C.Design + F.Design + V.Design + I.Design * 5 + L.Design * 3) /
+                        3.7 * 10,
+                    1, 100);
+        EXPECT_EQ(col("desighnreq"), int(dr));
+        const double mr = clampTo(((1 - sl) * 2 + sd + (1 - sw) * 2 + seco + srpm * 2 + stq * 2 + sm + sc + sth +
+                                   stn * 3 + C.Manu * 3 + L.Manu * 3 + I.Manu * 2 + F.Manu + V.Manu * 2) /
+                                      2.7 * 10,
                                   1, 100);
-    EXPECT_EQ(col("enginePower"), int(pw));
-    EXPECT_EQ(col("engineFuelEco"), int(fr));
-    EXPECT_EQ(col("engineReliability"), int(rel));
-    EXPECT_NEAR(col("Rating_Smooth"), smooth, 1e-3);
-    EXPECT_EQ(col("overallRating"), int(clampTo((rel + fr + pw + smooth + 40) / 5, 1, 100)));
+        EXPECT_EQ(col("manureq"), int(mr));
+        const double pw =
+            clampTo(torque / 2000 * 50 + std::min(50.0, 50 * torque / (Y(1.007f) * 100 * Cn / 2.2)), 1, 100);
+        const double fr = clampTo(economy / 120 * 100, 1, 100);
+        const double rel =
+            clampTo(((1 - dp) * 3 + dd * 6 + (1 - rpm / 10000) * 5 + (2 - stq) + (3 - srpm) + sc * 3 + sm * 2 +
+                     (1 - sth) + stn + C.CylReliability + F.Fuel_Reliability + (1 - I.Indu_Reliability) +
+                     L.Engine_Reliability + V.Valve_Reliability * 2 + (1 - stroke / 150) * 8) /
+                            4.5 * 10 +
+                        8,
+                    0, 100);
+        const double smooth =
+            clampTo((5 - (Cn - 8) * (Cn - 8) * 0.1 + C.Cyl_Smooth * 2 + F.Fuel_Smooth * 2 + L.Engine_LayoutSmooth * 2 +
+                     sc * 3 + sth * 2 + stn * 3 + V.Valve_Smooth * 2 + 1) *
+                        0.4 * 10,
+                    1, 100);
+        EXPECT_EQ(col("enginePower"), int(pw));
+        EXPECT_EQ(col("engineFuelEco"), int(fr));
+        const double overall = clampTo((rel + fr + pw + smooth + 40) / 5, 1, 100);
+        auto raised = [&](double x) { return difficulty == 2 ? std::min(100.0, x * 1.08 + 4) : x; };
+        EXPECT_EQ(col("engineReliability"), int(raised(rel)));
+        EXPECT_NEAR(col("Rating_Smooth"), raised(smooth), 1e-3);
+        EXPECT_EQ(col("overallRating"), int(raised(overall)));
 
-    // Costs: unit and design cost (1901 is not scaled by era).
-    const double x = fastPow(sd, 1.5f);
-    const double m =
-        (2 * sd + (1 - sl) + (1 - sw) + (1 - swt) + srpm + stq + seco + dp + df + dd + sm + sc + stn + sth) / 13;
-    const double k4 = std::floor(std::pow(m, 4) * Y(1.04f) * 475);
-    const double c0 = ((sq(srpm) + 0.25 + sq(stq)) * 0.5 - (0.5 - sq(seco))) * Y(1.004f) * 220 +
-                      ((1 - sl) + (1 - sw)) * 0.5 * Y(1.01f) * 70 + (sq(stq) + sq(srpm)) * Y(1.01f) * 60 +
-                      (sq(sm) + sq(stn) + sq(sc) + 0.1) * Y(1.008f) * 220 + Y(1.008f) * 170 * sq(sth) +
-                      Y(1.0035f) * 50 * sq(dd) + Y(1.0035f) * 180 * sq(dp) +
-                      (2.168 * x - 4.44 * x * x + 2.646 * x * x * x + 3.126 * fastPow(x, 4)) * Y(1.006f) * 260 +
-                      (Cn * 1.67 * Y(1.005f) * 70 + (x + 0.75 - sq(swt)) + sq(df) * 10 - 50) * Y(1.003f) +
-                      fastPow(C.Cyl_Cost * 160, Y(1.003f)) + fastPow(L.Cost * 120, Y(1.004f)) +
-                      fastPow(V.Valve_Cost * 140, Y(1.004f)) + fastPow(I.Indu_Cost * 435, Y(1.004f));
-    const double c1 = std::floor((c0 + fastPow(F.Fuel_Cost * 120, Y(1.004f))) * (Cn * 0.12 + 0.125) * 0.5 + 50);
-    const double unit = k4 + c1 - std::floor(c1 / 10) * 0.4;
-    EXPECT_NEAR(col("unitcost"), unit, 1.0);
-    const double d0 = ((x + 0.05) * 18000 * Y(1.025f) + (1 - sq(swt)) * 4000 * Y(1.033f) +
-                       fastPow(sq(sm) + 0.15 + sq(stn) + sq(sc), sq(dp) + 0.1 + sq(dd) + sq(df)) * 5000 * Y(1.033f) +
-                       sq(1.01 - swt) * 2500 * Y(1.033f) - Y(1.033f) * 2500 * ((1 - sl) + (1 - sw)) +
-                       (sq(dp) + 0.2 + sq(df)) * 12000 * Y(1.05f) + (sq(dd) + 3.5) * 1500 * Y(1.039f)) *
-                          Y(1.03f) +
-                      (sq(seco) + sq(srpm) + sq(stq)) * 4000 * Y(1.038f) + sq(sth) * 3000 * Y(1.035f) +
-                      Y(1.035f) * 500 * k4 + fastPow(C.Cyl_DesignCost * 95, Y(1.01f));
-    const double d1 =
-        std::floor((d0 + fastPow(L.Engine_DesignCost * 115, Y(1.01f)) + fastPow(I.Indu_DesignCost * 195, Y(1.01f)) +
-                    fastPow(V.Valve_Cost * 90, Y(1.01f)) + fastPow(F.Fuel_DesignCost * 90, Y(1.01f))) *
-                   Y(1.003f));
-    const double d2 = std::floor(d1 * 0.15 * C.Cyl_DesignCost + d1 * 0.85);
-    const double design = d2 * 4.5 + std::floor(d2 / 5);
-    EXPECT_NEAR(col("designcost"), design, design * 1e-5);
+        // Costs: unit and design cost (1901 is not scaled by era).
+        const double x = fastPow(sd, 1.5f);
+        const double m =
+            (2 * sd + (1 - sl) + (1 - sw) + (1 - swt) + srpm + stq + seco + dp + df + dd + sm + sc + stn + sth) / 13;
+        const double k4 = std::floor(std::pow(m, 4) * Y(1.04f) * 475);
+        const double c0 = ((sq(srpm) + 0.25 + sq(stq)) * 0.5 - (0.5 - sq(seco))) * Y(1.004f) * 220 +
+                          ((1 - sl) + (1 - sw)) * 0.5 * Y(1.01f) * 70 + (sq(stq) + sq(srpm)) * Y(1.01f) * 60 +
+                          (sq(sm) + sq(stn) + sq(sc) + 0.1) * Y(1.008f) * 220 + Y(1.008f) * 170 * sq(sth) +
+                          Y(1.0035f) * 50 * sq(dd) + Y(1.0035f) * 180 * sq(dp) +
+                          (2.168 * x - 4.44 * x * x + 2.646 * x * x * x + 3.126 * fastPow(x, 4)) * Y(1.006f) * 260 +
+                          (Cn * 1.67 * Y(1.005f) * 70 + (x + 0.75 - sq(swt)) + sq(df) * 10 - 50) * Y(1.003f) +
+                          fastPow(C.Cyl_Cost * 160, Y(1.003f)) + fastPow(L.Cost * 120, Y(1.004f)) +
+                          fastPow(V.Valve_Cost * 140, Y(1.004f)) + fastPow(I.Indu_Cost * 435, Y(1.004f));
+        const double c1 = std::floor((c0 + fastPow(F.Fuel_Cost * 120, Y(1.004f))) * (Cn * 0.12 + 0.125) * 0.5 + 50);
+        const double unit = k4 + c1 - std::floor(c1 / 10) * 0.4;
+        EXPECT_NEAR(col("unitcost"), unit, 1.0);
+        const double d0 =
+            ((x + 0.05) * 18000 * Y(1.025f) + (1 - sq(swt)) * 4000 * Y(1.033f) +
+             fastPow(sq(sm) + 0.15 + sq(stn) + sq(sc), sq(dp) + 0.1 + sq(dd) + sq(df)) * 5000 * Y(1.033f) +
+             sq(1.01 - swt) * 2500 * Y(1.033f) - Y(1.033f) * 2500 * ((1 - sl) + (1 - sw)) +
+             (sq(dp) + 0.2 + sq(df)) * 12000 * Y(1.05f) + (sq(dd) + 3.5) * 1500 * Y(1.039f)) *
+                Y(1.03f) +
+            (sq(seco) + sq(srpm) + sq(stq)) * 4000 * Y(1.038f) + sq(sth) * 3000 * Y(1.035f) + Y(1.035f) * 500 * k4 +
+            fastPow(C.Cyl_DesignCost * 95, Y(1.01f));
+        const double d1 =
+            std::floor((d0 + fastPow(L.Engine_DesignCost * 115, Y(1.01f)) + fastPow(I.Indu_DesignCost * 195, Y(1.01f)) +
+                        fastPow(V.Valve_Cost * 90, Y(1.01f)) + fastPow(F.Fuel_DesignCost * 90, Y(1.01f))) *
+                       Y(1.003f));
+        const double d2 = std::floor(d1 * 0.15 * C.Cyl_DesignCost + d1 * 0.85);
+        const double design = d2 * 4.5 + std::floor(d2 / 5);
+        EXPECT_NEAR(col("designcost"), design, design * 1e-5);
+    }
 }
 
 TEST_F(RivalDesignGoal, RaceEnginesKeepTheSeriesRulesAndTheEraMinimum) {
@@ -1402,6 +1704,55 @@ TEST_F(RivalDesignGoal, RaceVehicleFiguresFollowTheirRulesFromTheStoredSliders) 
                             col("Rating_Power") * 0.9 * 3 + col("Rating_Safety") * 4 * 3;
     EXPECT_EQ(col("CarTypeRating"), int(int(weighted) / float(int(300 * (1 + 0.9 + 12 + 4 + 4 + 4 + 4 + 0.7))) * 100));
 
+    // Economy: with this torque it stops at its ceiling 1.5 x 12. A torque of 40 keeps it within:
+    // p = Am x 0.7 x Cd x 21253.933 x 0.00134102209 + kg x 2.205 x 4.076055 x 0.00134102209, q
+    // likewise with 2571.353 and 2.015955, g = 40 x 1.05 / kg x (0.51 x 0.5) x (200 x 1.05 / q);
+    // (40 / (3.5 p) + g) x 12 + 1 + (0.95 + tF x 0.7 + (1 - tP) x 0.2 + 12 x 0.167); the fuel
+    // rating twice that.
+    EXPECT_FLOAT_EQ(col("Spec_Fuel"), 18);
+    {
+        EngineRecord weak = en;
+        weak.torque = 40;
+        const std::int64_t made = goal.designRaceVehicle("Race Car", type, ch, weak, gb, "Works Team");
+        ASSERT_GT(made, 0);
+        const std::string at = " FROM CarInfo WHERE Car_ID = " + std::to_string(made);
+        auto of = [&](const std::string& c) { return number("SELECT " + c + at); };
+        const double kg2 = of("Spec_Weight"), cd2 = of("Spec_CoficentDrag");
+        const double w2 = of("Spec_Width") + (170 * 0.3937 - std::floor(170 * 0.3937));
+        const double h2 = of("Spec_Height") + (w2 * 0.55 - std::floor(w2 * 0.55));
+        const double am2 = h2 * 0.4 * (w2 * 0.4) / 26 * 0.092903;
+        const double pp = am2 * 0.7 * cd2 * 21253.933 * 0.00134102209 + kg2 * 2.205 * 4.076055 * 0.00134102209;
+        const double qq = am2 * 0.7 * cd2 * 2571.353 * 0.0013410220853984356 + kg2 * 2.015955 * 0.0013410220853984356;
+        const double g = 40 * 1.05 / kg2 * (0.51 * 0.5) * (200 * 1.05 / qq);
+        const double mpg = (40 / (3.5 * pp) + g) * 12 + 1 +
+                           (0.95 + of("Scroll_TestFuel") * 0.7 + (1 - of("Scroll_TestPerform")) * 0.2 + 4 * 3 * 0.167);
+        ASSERT_GT(mpg, 4.8);
+        ASSERT_LT(mpg, 18);
+        EXPECT_NEAR(of("Spec_Fuel"), mpg, 1e-3);
+        EXPECT_EQ(of("Rating_Fuel"), int(of("Spec_Fuel") * 2));
+    }
+
+    // Power is held at 100: torque 779 tows int(0.875 x 779 x 14 / 2.583 + 40) = 3734, power
+    // 90.88 + int(3734 / 25000 x 20) + 5 + 3 = 100.88; torque 781 tows 3743 and gives 101.12.
+    // At difficulty 2 each rating becomes int(x x 1.08 + 4), held at 100: power 41 -> 48, 101 -> 100.
+    for (const auto& [difficulty, torque, towing, power] : {std::tuple<int, int, int, int>{1, 779, 3734, 100},
+                                                            {1, 781, 3743, 100},
+                                                            {2, 280, 1367, 48},
+                                                            {2, 781, 3743, 100}}) {
+        SCOPED_TRACE(std::to_string(difficulty) + " " + std::to_string(torque));
+        column("UPDATE GameInfo SET GameInfo_Data = '" + std::to_string(difficulty) +
+               "' WHERE GameInfo_Varible = 'Difficulty_Setting'");
+        ASSERT_EQ(gd->getDifficulty(), difficulty);
+        EngineRecord strong = en;
+        strong.torque = torque;
+        const std::int64_t made = goal.designRaceVehicle("Race Car", type, ch, strong, gb, "Works Team");
+        ASSERT_GT(made, 0);
+        const std::string at = " FROM CarInfo WHERE Car_ID = " + std::to_string(made);
+        EXPECT_EQ(value("SELECT Spec_Towing || ' ' || Rating_Power" + at),
+                  std::to_string(towing) + " " + std::to_string(power));
+    }
+    column("UPDATE GameInfo SET GameInfo_Data = '1' WHERE GameInfo_Varible = 'Difficulty_Setting'");
+
     // Less power over the same parts: 37 kg per hp keeps the light-car top speed terms, 38 takes
     // the heavy ones, and above 38 (39 or 40, as a whole hp gives) the drag term changes its rule.
     // The body draws move the weight a little, so the power is set again from the last weight
@@ -1491,6 +1842,18 @@ TEST(RivalVehicleFigures, HandWorkedFromHalfSliders) {
                                            (H * 200) * (3 * 0.33f) * (1 * 0.476f));
     const std::int64_t cx = std::int64_t(std::pow(21 * 0.5f * 0.0476f, 4.0f) * F(0.05648899f, 51) * 450);
     EXPECT_EQ(f.unitCost, std::uint64_t((cx + 500 + 2000 + 1000 + c1) - 20 / 100.0f * (c1 / 10)));
+    // Buyers of income band 3 add 3 / 5 x H x 130 to the sliders' cost.
+    VehicleBench rich = b;
+    rich.s.DemoIncome = 3;
+    const std::uint64_t c3 =
+        std::uint64_t((0.25f * (4 + 2 / 2.5f) / 3.5f + 0.25f * 5 * 0.25f + 0.25f * 6 / 7 + 0.25f * 4 / 1.5f) *
+                          (H * 200) * (3 * 0.33f) * (1 * 0.476f) +
+                      3 / 5.0f * (H * 130));
+    EXPECT_EQ(rich.run(c).unitCost, std::uint64_t((cx + 500 + 2000 + 1000 + c3) - 20 / 100.0f * (c3 / 10)));
+    // A body skill of 100 takes the whole tenth off.
+    VehicleBench skilled = b;
+    skilled.sk.body = 100;
+    EXPECT_EQ(skilled.run(c).unitCost, std::uint64_t(cx + 500 + 2000 + 1000 + c1 - c1 / 10));
     const float F2050 = fastPow2(-0.014529586f * 100);
     EXPECT_EQ(f.weight, int(300 * 0.4536f + 500 + 100 * 0.4536f +
                             std::fabs(fastPow(1.0135f, 51 / 1.4f) * (0.65f * 50) *
@@ -1519,6 +1882,11 @@ TEST(RivalVehicleFigures, HandWorkedFromHalfSliders) {
     const VehicleFigures w = weak.run(c);
     EXPECT_EQ(w.quality, int(f.quality * 0.25f * 0.5f + f.quality * 0.7f));
     EXPECT_EQ(w.dependability, int(int(f.dependability * 0.5f) * 0.95f));
+    // One that takes exactly the engine's torque (100) cuts nothing.
+    VehicleBench even = b;
+    even.gb.MaxTorqueInput = 100;
+    const VehicleFigures ev = even.run(c);
+    EXPECT_EQ(std::vector<int>({ev.quality, ev.dependability}), std::vector<int>({f.quality, f.dependability}));
 
     // Below 62 mph there are no acceleration or braking figures.
     VehicleBench slow = b;
@@ -1594,6 +1962,22 @@ TEST(RivalVehicleFigures, EconomyAccelerationAndRatingsFollowTheirRules) {
     rocket.gb.MaxTorqueInput = 20000;
     const VehicleFigures r = rocket.run(c);
     EXPECT_EQ(std::vector<float>({r.t60, r.t100}), std::vector<float>({0.5f, 0.5f}));
+    // Either side of half a second, with hp and torque x: t60 = 0.06 + about 1610.6 / x, 0.50126 at
+    // 3650 (kept) and 0.49885 at 3670 (both times 0.5).
+    for (const auto& [x, floored] : {std::pair<int, bool>{3650, false}, {3670, true}}) {
+        SCOPED_TRACE(x);
+        VehicleBench near = rocket;
+        near.en.hp = near.en.torque = x;
+        const VehicleFigures n = near.run(c);
+        const float ex = x * 745.6999f, tx = fastPow(x * 1.3558179f, 0.5f) * fastPow(ex, 0.5f);
+        const float t60 =
+            lb * 719.44114176f / ex * 0.35f + 0.01f * 6 + fastPow(lb, 0.5f) * 719.44114176f / tx * 0.4f * m;
+        const float t100 =
+            lb * 771.60617284f / ex * 0.35f + 0.01f * 6 + fastPow(lb, 0.5f) * 771.60617284f / tx * 0.4f * m;
+        ASSERT_EQ(t60 < 0.5f, floored) << t60;
+        EXPECT_FLOAT_EQ(n.t60, floored ? 0.5f : t60);
+        EXPECT_FLOAT_EQ(n.t100, floored ? 0.5f : t100);
+    }
 
     // Quality and dependability, the gearbox strong enough: every slider 0.5, part ratings 50,
     // body skill 20: quality 32.5 + 7.5 + 4 + 3 = 47, dependability 22.5 + 27.5 + 3 = 53.
@@ -1615,6 +1999,168 @@ TEST(RivalVehicleFigures, EconomyAccelerationAndRatingsFollowTheirRules) {
     VehicleBench gifted = b;
     gifted.sk.body = 2000;
     EXPECT_EQ(gifted.run(c).overall, 100);
+}
+
+// The ratings the overall hides and the braking, on the bench (weight 1123 kg, cargo 873, towing 524):
+// cargo 5 + int(873 / 3200 x 85) + 2.5 + 1 = 31; luxury 25 from the sliders + 7.5 + 4 + 5 + 31 / 100
+// x 5 + 2.5 + 20 / 100 x 7 + 3 = 49.95; lateral grip 0.25 + ((42475268 - 756000) x 0.5 / 42475268 +
+// 0.4) + 177 / 1300 x 0.2 = 1.168332; drivability 32.5 + lg / 1.4 x 41 = 66.72.
+// Performance counts pf = hp / (1123 x 2.205 / 2000) x 0.003 - 0.024 held within 0.01 and 1, the
+// top speed, and the braking and 0-100 time only from 62 mph (99.7793 km/h) on; below it braking
+// counts as 10000 and the time as 60. Power counts a towing term int(towing / 25000 x 20) that
+// reaches 1 at a towing of 1250: torque 253 tows 1249, 254 tows 1254.
+TEST(RivalVehicleFigures, TheRatingsTheOverallHidesCountEachOfTheirTerms) {
+    const VehicleBench b;
+    const DesignContext c = context1950(20);
+    const VehicleFigures f = b.run(c);
+    ASSERT_TRUE(f.made);
+    ASSERT_EQ(f.weight, 1123);
+    ASSERT_EQ(f.cargo, 873);
+    EXPECT_EQ(f.cargoRating, 31);
+    EXPECT_EQ(f.luxury, 49);
+    const double lg = 0.25 + ((42475268 - 756000) * 0.5 / 42475268 + 0.4) + 177 / 1300.0 * 0.2;
+    EXPECT_NEAR(f.lateralG, lg, 1e-5);
+    EXPECT_EQ(f.drivability, int(32.5 + lg / 1.4 * 41));  // 66
+    EXPECT_EQ(f.towing, 524);
+    EXPECT_EQ(f.power, int(100 / 600.0 * 70 + 0 + 5 + 3));  // 19
+    // Braking: (F(-0.014529586) x 100 x (1.01 - 0.5) + 130.16667 + (1 - 0.4) x 11.23 + 15 + 15 + 25 +
+    // (50 - 25)) x F(-0.007252097).
+    EXPECT_EQ(f.braking, int((F(-0.014529586f, 51) * 100 * 0.51f + 130.16667f + 0.6f * 11.23f + 15 + 15 + 25 + 25) *
+                             F(-0.007252097f, 51)));
+
+    struct Row {
+        int hp;
+        double pf;
+        bool fast;  // at 62 mph or more
+    } rows[] = {
+        {14, 0.01, false},      // 0.009923 is raised to the floor
+        {15, 0.012346, false},  // just above it
+        {35, 0.060807, false},  // 99.23 km/h: below 62 mph
+        {36, 0.063230, true},   // just above
+        {60, 0.121383, true},   // the bench
+        {422, 0.998528, true},  // just below the ceiling
+        {423, 1.0, true},       // 1.000953 is held at 1
+        {600, 1.0, true},       // and 1.429832
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.hp);
+        VehicleBench v = b;
+        v.en.hp = r.hp;
+        const VehicleFigures g = v.run(c);
+        ASSERT_TRUE(g.made);
+        if (r.fast) {
+            EXPECT_GE(g.topSpeed, 99.7793f);
+            EXPECT_GT(g.t100, 0);
+            EXPECT_GT(g.braking, 0);
+        } else {
+            EXPECT_LT(g.topSpeed, 99.7793f);
+            EXPECT_EQ(std::vector<float>({g.t60, g.t100, float(g.braking)}), std::vector<float>({-1, -1, -1}));
+        }
+        const double bk = r.fast ? g.braking : 10000, t100 = r.fast ? std::min(60.0f, g.t100) : 60;
+        EXPECT_EQ(g.performance, int(5 + r.pf * 45 + 7.5 + lg * 5 + g.topSpeed / 321.0 * 5 + 2.5 + 50 / bk * 5 +
+                                     (60 - t100) / 60 * 10 + 3));
+    }
+    for (const auto& [torque, towing, power] : {std::tuple<int, int, int>{253, 1249, 37}, {254, 1254, 38}}) {
+        SCOPED_TRACE(torque);
+        VehicleBench v = b;
+        v.en.torque = torque;
+        const VehicleFigures g = v.run(c);
+        EXPECT_EQ(g.towing, towing);
+        EXPECT_EQ(g.power, power);  // torque / 600 x 70 + the towing term + 5 + 3
+    }
+}
+
+// A race car takes the company's first chassis of performance above 10 built after the year
+// less 6, the first engine of more than 2 x 1950 - 3700 = 200 hp, shorter and narrower than the
+// bay, built after the year less 7 and under the series' cc limit (any without a limit), and the
+// first gearbox of 4 gears or more built after the year less 6 that takes more than the
+// engine's torque 280, else the first such gearbox at all. Each bound is tried on its two sides; an
+// engine refused means a new race engine, which in 1950 is too weak, or another engine.
+TEST_F(RivalDesignGoal, ARaceCarTakesTheFirstComponentsWithinTheirBounds) {
+    open(1950);
+    const std::string r = std::to_string(rival);
+    struct Row {
+        const char* what;
+        int chassisPerformance = 50, chassisYear = 1950;
+        int hp = 250, length = 40, width = 30, engineYear = 1950, cc = 3000, ccLimit = 0;
+        int firstTorque = 280;                               // the first gearbox in the list (far the best score)
+        int gears = 4, gearboxYear = 1950, maxTorque = 300;  // the second
+        int chassis = 9001, engine = 9001, gearbox = 9002;   // what the car is built from (0: no car)
+    };
+    auto row = [](const char* what) {
+        Row x;
+        x.what = what;
+        return x;
+    };
+    std::vector<Row> rows;
+    rows.push_back(row("all within"));
+    Row x = row("performance 10");
+    x.chassisPerformance = 10, x.chassis = 0, rows.push_back(x);
+    x = row("performance 11"), x.chassisPerformance = 11, rows.push_back(x);
+    x = row("chassis of 1944"), x.chassisYear = 1944, x.chassis = 0, rows.push_back(x);
+    x = row("chassis of 1945"), x.chassisYear = 1945, rows.push_back(x);
+    x = row("200 hp"), x.hp = 200, x.engine = 0, rows.push_back(x);
+    x = row("201 hp"), x.hp = 201, rows.push_back(x);
+    x = row("length of the bay"), x.length = 60, x.engine = 0, rows.push_back(x);
+    x = row("length 59"), x.length = 59, rows.push_back(x);
+    x = row("width of the bay"), x.width = 50, x.engine = 0, rows.push_back(x);
+    x = row("width 49"), x.width = 49, rows.push_back(x);
+    x = row("engine of 1943"), x.engineYear = 1943, x.engine = 0, rows.push_back(x);
+    x = row("engine of 1944"), x.engineYear = 1944, rows.push_back(x);
+    x = row("cc at the limit"), x.cc = 2000, x.ccLimit = 2000, x.engine = 0, rows.push_back(x);
+    x = row("cc under the limit"), x.cc = 1999, x.ccLimit = 2000, rows.push_back(x);
+    x = row("limit 1"), x.ccLimit = 1, x.engine = 0, rows.push_back(x);
+    x = row("three gears"), x.gears = 3, x.gearbox = 9001, rows.push_back(x);
+    x = row("gearbox of 1944"), x.gearboxYear = 1944, x.gearbox = 9001, rows.push_back(x);
+    x = row("gearbox of 1945"), x.gearboxYear = 1945, rows.push_back(x);
+    x = row("first takes 281"), x.firstTorque = 281, x.gearbox = 9001, rows.push_back(x);
+    for (const Row& w : rows) {
+        SCOPED_TRACE(w.what);
+        for (const char* t : {"ChassisInfo", "EngineInfo", "GearboxInfo"})
+            column(std::string("DELETE FROM ") + t + " WHERE Company_ID = " + r);
+        column(
+            "INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Finished_Turns, Status, Overall, YearBuilt, "
+            "Overall_Performance, Overall_Strength, Overall_Comfort, Overall_Dependabilty, ChassisMaxEngineLength, "
+            "ChassisMaxEngineWidth, Unit_Manu_Cost, ChassisLengthCM, ChassisWidthCM, ChassisWeightKG, Req_Manu) "
+            "VALUES (9001, " +
+            r + ", 'Race frame', 0, 1, 50, " + std::to_string(w.chassisYear) + ", " +
+            std::to_string(w.chassisPerformance) + ", 50, 50, 50, 60, 50, 900, 400, 170, 400, 30)");
+        column(
+            "INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, finDate, Status, overallRating, yearbuilt, hp, "
+            "length, width, size_cc, torque, rpm, weight, fuelmilage, unitcost, enginePower, engineFuelEco, "
+            "engineReliability, Rating_Smooth, manureq) VALUES (9001, " +
+            r + ", 'Race unit', 0, 1, 60, " + std::to_string(w.engineYear) + ", " + std::to_string(w.hp) + ", " +
+            std::to_string(w.length) + ", " + std::to_string(w.width) + ", " + std::to_string(w.cc) +
+            ", 280, 5000, 400, 12, 3000, 50, 50, 50, 50, 40)");
+        for (const auto& [id, gears, year, torque] : {std::tuple<int, int, int, int>{9001, 4, 1950, w.firstTorque},
+                                                      {9002, w.gears, w.gearboxYear, w.maxTorque}})
+            column(
+                "INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Finish_Turns, Status, OverallRating, Gears, "
+                "YearBuilt, MaxTorqueInput, Manu_Cost, LoRatio, HiRatio, Weight, PowerRating, FuelRating, "
+                "PerformanceRating, ReliabiltyRating, ComfortRating, Manu_Req) VALUES (" +
+                std::to_string(id) + ", " + r + ", 'Race box', 0, 1, 60, " + std::to_string(gears) + ", " +
+                std::to_string(year) + ", " + std::to_string(torque) + ", 600, 0.5, 0.5, 120, 50, 50, " +
+                (id == 9001 ? "1000" : "50") + ", 50, 50, 35)");
+        AIGoalRacing goal(*gd, rival);
+        goal.currentYear = 1950, goal.yearIndex = 51;
+        AIGoalRacing::Series series;
+        series.CCLimit = w.ccLimit;
+        const std::int64_t car = goal.designRaceCar(series);
+        if (w.chassis == 0) {
+            EXPECT_EQ(car, 0);
+            continue;
+        }
+        const std::string parts =
+            car > 0 ? value("SELECT Chassis_ID || ' ' || Engine_ID || ' ' || Gearbox_ID FROM CarInfo WHERE Car_ID = " +
+                            std::to_string(car))
+                    : "";
+        if (w.engine == 0) {
+            EXPECT_EQ(parts.find(" 9001 "), std::string::npos) << parts;
+            continue;
+        }
+        ASSERT_GT(car, 0);
+        EXPECT_EQ(parts, "9001 9001 " + std::to_string(w.gearbox));
+    }
 }
 
 TEST_F(RivalDesignGoal, RaceVehicleIsStoredAsARaceCarWithItsRequirements) {
