@@ -109,6 +109,35 @@ TEST_F(WorkforceFigures, DemandedWagesOfBranchStaffAndProductionLines) {
     EXPECT_GT(demands, 6) << "the seeds make demands of both kinds";
 }
 
+// Out of band (stock rate 1.2) a content production line is picked by its wage when it is paid
+// below the city wage x R2 x 1.2 and a draw of 0..100 is not above 4. With R2 = 0.7289 + 0.5211 =
+// 1.25 the bar is 100 x 1.5 = 150: a line paid 149 is picked and asked (1.1 + U x 0.15) x 150 + 10
+// on a new demand (a draw of 0..5 of 0); one paid 150 is not picked.
+TEST_F(WorkforceFigures, ALineIsPickedByWageOnlyBelowItsBar) {
+    gd->difficultyYearFactor = 0.7289f;
+    const float R2 = gd->getEconomicRateByType(2);
+    ASSERT_EQ(R2, 1.25f);
+    exec("UPDATE GameInfo SET GameInfo_Data = '1.2' WHERE GameInfo_Varible = 'Current_GlobalStockRate'");
+    double u = 0;
+    std::uint32_t seed = 1;
+    for (;; ++seed) {
+        RandomGenerator twin;
+        twin.seed(seed);
+        if (twin.nextIntUpTo(100) > 4) continue;
+        u = twin.nextRealExclusive(0.15);
+        if (twin.nextIntUpTo(5) == 0) break;
+    }
+    const int d = static_cast<int>((1.1 + u) * (static_cast<float>(100 * R2) * 1.2f) + 10);
+    for (auto [wage, asked] : {std::pair{"149", true}, {"150", false}}) {
+        checkOnly("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral, "
+                  "EngineContract, ChassisContract, GearboxContract) VALUES (1, 0, 1, 4, 10, {V}, 100, 0, 0, 0)",
+                  wage, seed);
+        EXPECT_EQ(column("SELECT Type || ' ' || ReqWage FROM Strike ORDER BY IndexID"),
+                  asked ? std::vector<std::string>{"8 " + std::to_string(d)} : std::vector<std::string>{})
+            << "wage " << wage;
+    }
+}
+
 // Each kind of workplace is judged by morale below its own bound: 50 for branch staff, 80 for
 // every other. One workplace of the player per row, on a seed whose draws admit it (U above 0.5,
 // production lines 1.5 U) and then make a new demand (a draw of 0..5 not above 2 for branch staff,
