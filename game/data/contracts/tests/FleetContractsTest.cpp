@@ -1762,37 +1762,43 @@ TEST_F(FleetContracts, ASupplyContractStocksTheBuyersOwnCar) {
         int buyer, storedIndex, factoryCity;
         const char* row;  // the buyer's stored row of car 20 after the month
         const char* moved;
+        const char* extraRow;  // after the extra deliveries instead: all 30 of the line for the 100 owed
+        const char* extraMoved;
     } rows[] = {
-        {"the player's row 1", 0, 1, -1, "1|0|20|4|12", "5|5"},
-        {"a rival with a factory in city 3", 1, 0, 3, "5|1|20|3|5", "0|5"},
-        {"the player without a factory", 0, 0, -1, "5|0|20|2|5", "5|5"},
+        {"the player's row 1", 0, 1, -1, "1|0|20|4|12", "5|5", "1|0|20|4|37", "30|30"},
+        {"a rival with a factory in city 3", 1, 0, 3, "5|1|20|3|5", "0|5", "5|1|20|3|30", "0|30"},
+        {"the player without a factory", 0, 0, -1, "5|0|20|2|5", "5|5", "5|0|20|2|30", "30|30"},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.what);
-        sql("DELETE FROM CarInfo; DELETE FROM CarManufactor; DELETE FROM ReserveStorage; DELETE FROM ContractsGranted; "
-            "DELETE FROM FactoryInfo");
-        car(10, 1, 60, 100);
-        car(20, row.buyer, 60, 100);
-        sql("UPDATE CarInfo SET RebadgeBuyInventory = 0, RebadgeMovedThisMonth = 0");
-        line(1, 1, 1, 1, 10, 30);
-        storage(4, 1, 1, 99, 1);  // another car's
-        if (row.storedIndex) storage(row.storedIndex, row.buyer, 4, 20, 7);
-        if (row.factoryCity != -1)
-            sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (8, " + std::to_string(row.buyer) + ", " +
-                std::to_string(row.factoryCity) + ")");
-        granted(1, 1, -20, 10, 1, 5, 0, 100, 2, 0);
-        gd->processContractShipping();
-        EXPECT_EQ(value("SELECT indexID || '|' || CompanyID || '|' || CarID || '|' || CityID || '|' || Amount FROM "
-                        "ReserveStorage WHERE CarID = 20"),
-                  row.row);
-        EXPECT_EQ(value("SELECT RebadgeMovedThisMonth || '|' || RebadgeBuyInventory FROM CarInfo WHERE Car_ID = 20"),
-                  row.moved);
-        EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 1"), "25");
-    }
+    for (const bool extra : {false, true})
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(row.what) + (extra ? ", extra deliveries" : ""));
+            sql("DELETE FROM CarInfo; DELETE FROM CarManufactor; DELETE FROM ReserveStorage; DELETE FROM ContractsGranted; "
+                "DELETE FROM FactoryInfo");
+            car(10, 1, 60, 100);
+            car(20, row.buyer, 60, 100);
+            sql("UPDATE CarInfo SET RebadgeBuyInventory = 0, RebadgeMovedThisMonth = 0");
+            line(1, 1, 1, 1, 10, 30);
+            storage(4, 1, 1, 99, 1);  // another car's
+            if (row.storedIndex) storage(row.storedIndex, row.buyer, 4, 20, 7);
+            if (row.factoryCity != -1)
+                sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (8, " + std::to_string(row.buyer) +
+                    ", " + std::to_string(row.factoryCity) + ")");
+            granted(1, 1, -20, 10, 1, 5, 0, 100, 2, 0);
+            if (extra) {
+                gd->saveAllContractedVehicles = true;
+                gd->processExtraVehiclesContractShipping();
+            } else {
+                gd->processContractShipping();
+            }
+            EXPECT_EQ(value("SELECT group_concat(indexID || '|' || CompanyID || '|' || CarID || '|' || CityID || '|' || "
+                            "Amount) FROM ReserveStorage WHERE CarID = 20"),
+                      extra ? row.extraRow : row.row);
+            EXPECT_EQ(value("SELECT RebadgeMovedThisMonth || '|' || RebadgeBuyInventory FROM CarInfo WHERE Car_ID = 20"),
+                      extra ? row.extraMoved : row.moved);
+            EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 1"), extra ? "0" : "25");
+        }
 }
 
-// A design bought in from a company (the player, 0, included) with its stock still unset (-1) starts
-// the month with none; a design of one's own (bought from -1) keeps its -1.
 TEST_F(FleetContracts, ABoughtInDesignsUnsetStockStartsTheMonthAtNothing) {
     const std::pair<const char*, const char*> tables[] = {
         {"CarInfo", "Car_ID"}, {"ChassisInfo", "Chassis_ID"}, {"GearboxInfo", "Gearbox_ID"}, {"EngineInfo", "Engine_ID"}};
