@@ -273,6 +273,40 @@ TEST_F(WorkforceFigures, AWageAtTheDrawnDemandIsAskedNoMore) {
     }
 }
 
+// A player's workplace judged again while its demand of 200 stands: branch staff are content from a
+// wage of 200, a design team only above it. Short of that the staff strike (morale 0, the demand's
+// Strike 1) and the player is asked to answer (action 1009 on the demand); met, nothing changes.
+TEST_F(WorkforceFigures, AStandingDemandStrikesUntilItsWageIsMet) {
+    double v = 0;
+    const std::uint32_t seed = strikeSeed(1, [](RandomGenerator& g) { return unit(g); }, [](RandomGenerator&) { return true; }, v);
+    const struct {
+        const char* insert;  // {V}: the wage
+        const char* morale;
+        int type;
+        int wage;
+        bool strikes;
+    } rows[] = {
+        {"INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
+         "(1, 0, 1, 10, {V}, 10)", "SELECT Employee_Moral FROM BranchInfo", 1, 199, true},
+        {"INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
+         "(1, 0, 1, 10, {V}, 10)", "SELECT Employee_Moral FROM BranchInfo", 1, 200, false},
+        {"INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES "
+         "(1, 0, 1, 5, 10, {V}, 10)", "SELECT Moral FROM CarInfo", 2, 200, true},
+        {"INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES "
+         "(1, 0, 1, 5, 10, {V}, 10)", "SELECT Moral FROM CarInfo", 2, 201, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.type) + " paid " + std::to_string(row.wage));
+        checkOnly(row.insert, std::to_string(row.wage), seed,
+                  "INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (7, " +
+                      std::to_string(row.type) + ", 1, 0, 1, 200, 0)");
+        EXPECT_EQ(value(row.morale), row.strikes ? "0" : "10");
+        EXPECT_EQ(value("SELECT Strike FROM Strike WHERE IndexID = 7"), row.strikes ? "1" : "0");
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(Type || ' ' || DataOne), '') FROM ActionChoices"),
+                  row.strikes ? "1009 7" : "");
+    }
+}
+
 // A rival's production lines paid below their drawn demand d = trunc((1.1 + V) x 100 x R2 + 10) accept
 // it at once: the lines take wage d and morale 100, their factory's RestoreMoral and APMorale 100.
 TEST_F(WorkforceFigures, ARivalsLinesAcceptTheirDemandAtOnce) {
