@@ -440,6 +440,13 @@ TEST_F(FleetContracts, AVehicleRequestsOpenFuelLimitFollowsItsDraw) {
     int next = 1;
     gd->generateContractRequest(1, "Car", false, "Chad", 1, 1000000, "Chad", all, open, next, false, {}, "");
     EXPECT_EQ(value("SELECT FuelLimits FROM ContractRequests"), "Diesel");
+    // The vehicle type must be alive in 1950: out by then and not ended in it; else none (-1).
+    for (auto [window, type] : {std::pair{"Year = 1950, Death = 2100", "4"}, {"Year = 1951, Death = 2100", "-1"},
+                                {"Year = 1890, Death = 1951", "4"}, {"Year = 1890, Death = 1950", "-1"}}) {
+        sql(std::string("DELETE FROM ContractRequests; UPDATE CarTypes SET ") + window);
+        gd->generateContractRequest(1, "Car", false, "Chad", 1, 1000000, "Chad", all, open, next, false, {}, "");
+        EXPECT_EQ(value("SELECT VehicleType FROM ContractRequests"), type) << window;
+    }
 }
 
 // An open fuel limit takes the lowest of popularity + RANDOM() % 20 / 100 (within 0.19 either way) +
@@ -1961,6 +1968,14 @@ TEST_F(FleetContracts, ExtraDeliveriesAndFinishedContractLines) {
         gd->purgeUnneededComponentsManufacturing();
         EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE EngineContract = 1"), lines) << kind;
     }
+    // An ended contract (Active 0) owes nothing any more: the delivered one's lines go.
+    sql("DELETE FROM ContractsGranted; DELETE FROM CarManufactor");
+    engineLine(7, 0, 1, 1, 50);
+    granted(1, 0, 7, 1, 3, 50, 100, 100, 2, 0);
+    granted(2, 0, 8, 1, 3, 50, 0, 400, 2, 0);
+    sql("UPDATE ContractsGranted SET Active = 0 WHERE IndexID = 2");
+    gd->purgeUnneededComponentsManufacturing();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE EngineContract = 1"), "0");
 }
 
 // A save whose contract tables are gone: each operation logs its own head line.
