@@ -289,13 +289,15 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
         double mpg = -1;         // the mpg before truncation when the customer asks for limits
         bool fewMoreTurns = false;  // the game played on past its last year: top speed r(80) + 40
         bool noType = false;        // no vehicle type fits: wealth 1, cargo 0, P6 = 0 (one unit)
+        double fractionFrom = 0, fractionTo = 1;  // where the seed puts the fraction of U x q, rounded at 0.5
     } rows[] = {{1950, 0, "3", true}, {1950, 1, "3", true}, {1950, 2, "3", true}, {1900, 2, "1", false},
                 {1950, 1, "3", true, true}, {1900, 2, "1", false, true},
                 {1950, 1, "3", true, false, 12.5}, {1900, 2, "1", false, true, 4.5}, {1950, 0, "3", true, false, 3.5},
                 {1950, 2, "3", true, true, 200.5}, {1900, 2, "1", false, false, 201.5},
                 {1950, 1, "3", true, false, 12.5, true},
                 {1950, 1, "1", true, false, -1, false, true}, {1950, 1, "1", true, false, 12.5, false, true},
-                {1900, 2, "1", false, false, 12.5, false, true}};
+                {1900, 2, "1", false, false, 12.5, false, true},
+                {1950, 1, "3", true, false, -1, false, false, 0.42, 0.5}, {1950, 1, "3", true, false, -1, false, false, 0.5, 0.58}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.year) + " difficulty " + std::to_string(row.difficulty) +
                      (row.city ? " city" : " army"));
@@ -321,21 +323,34 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
             e = trunc((a + 1) * (g.nextIntUpTo(static_cast<std::uint32_t>(trunc(50 * Y104))) + 100 * Y104));
             return g.nextIntUpTo(1) == 1;
         };
+        // 1,000,000 people under government 1 (g3 = 3): (3 x 0.0025 + 0.002) x 1,000,000 x 0.3 + 1.
+        const std::int64_t units = row.noType ? 1 : 2851;
+        const double k = row.noType ? 0 : 1;
+        const int span = row.city ? 100 : 50, base = row.city ? 250 : 350;
+        // The fraction of U x q the penalty's e rounds, replaying the price and bonus draws.
+        auto fractionAfterPrice = [&](RandomGenerator& g) {
+            const double c = double(trunc((g.nextIntUpTo(static_cast<std::uint32_t>(trunc((d / 1.25 + span) * Y102))) +
+                                           (d + base) * Y102) * ((row.city ? 0.7 : 0.8) * w + 1)));
+            const double discounted = c > 1000 ? double(trunc(1000.0 / double(units + 1000) * 0.25 * c + 0.75 * c))
+                                               : double(trunc(0.875 * c));
+            const std::int64_t cost = std::max<std::int64_t>(450, trunc(discounted));
+            const std::uint64_t q = units * (static_cast<std::uint64_t>(cost) / (10 + g.nextIntUpTo(10)));
+            const double uq = g.nextRealExclusive(1.0) * double(q);
+            return uq - std::floor(uq);
+        };
         std::uint32_t seed = 1;
         for (;; ++seed) {
             RandomGenerator probe;
             probe.seed(seed);
             std::int64_t period = 0, e = 0;
-            if (upToPrice(probe, period, e)) break;
+            if (!upToPrice(probe, period, e)) continue;
+            const double f = fractionAfterPrice(probe);
+            if (f >= row.fractionFrom && f < row.fractionTo) break;
         }
         RandomGenerator twin;
         twin.seed(seed);
         std::int64_t period = 0, e = 0;
         upToPrice(twin, period, e);
-        // 1,000,000 people under government 1 (g3 = 3): (3 x 0.0025 + 0.002) x 1,000,000 x 0.3 + 1.
-        const std::int64_t units = row.noType ? 1 : 2851;
-        const double k = row.noType ? 0 : 1;
-        const int span = row.city ? 100 : 50, base = row.city ? 250 : 350;
         const double c = double(trunc((twin.nextIntUpTo(static_cast<std::uint32_t>(trunc((d / 1.25 + span) * Y102))) +
                                        (d + base) * Y102) * ((row.city ? 0.7 : 0.8) * w + 1)));
         ASSERT_EQ(c > 1000, row.discountedByUnits) << c;
