@@ -1856,6 +1856,8 @@ TEST_F(FleetContracts, AShortMonthCountsAndTheLastOneTooManyBreaches) {
         EXPECT_EQ(gd->unMarkedExpenses, c.cost);
         EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Turn = 1 AND Year = 1951"), c.cost ? "1" : "0")
             << "the breach memo is dated January of the next year";
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(Type || '|' || Priority), '') FROM Memos"), c.cost ? "2|2" : "")
+            << "a contract memo of priority 2";
     }
 }
 
