@@ -186,6 +186,79 @@ TEST_F(FleetContracts, ACountryAsksMoreRequestsUnderAWeakerGovernment) {
     }
 }
 
+// A country at war asks when its industry is above 25; any other country when its industry is
+// above the year's bar 30 + r(25), the first draw. Chad's one military customer asks for vehicles;
+// the seed lets Chad ask and puts its count draw at the top (3 of 0..3 under government 1: three
+// requests; 6 of 0..6 under -1: 6 + 1 + 3 = 10).
+TEST_F(FleetContracts, ACountryAsksOnlyAboveItsIndustryBar) {
+    sql("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, WeightMOD, "
+        "FuelMOD, HPMOD, TorqueMOD, cargoSpecModifier, latgModifier, topSpeedModifier, fuelTypeLimit, vehicleTypeLimit, "
+        "UnitNumber, UnitPrice) VALUES (1, 'Car', 'Army', 1, 1, 1, 1800, 2100, 0, 0, 0, 0, 0, 0, 0, '0', '-1', 1, 1)");
+    sql("UPDATE CitiesInfo SET City_MNF = 0, City_INF = 0, City_GOVERN = 1");
+    const std::string chad = "City_COUNTRY = (SELECT City_COUNTRY FROM CitiesInfo WHERE City_ID = 1)";
+    const struct {
+        int government;
+        bool atBar;        // industry 30 + r(25) (at war: 25), else one more
+        int requests;
+    } rows[] = {{1, true, 0}, {1, false, 3}, {-1, true, 0}, {-1, false, 10}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.government) + (row.atBar ? " at the bar" : " above the bar"));
+        sql("DELETE FROM ContractRequests; DELETE FROM Memos");
+        const bool calm = row.government >= 1;
+        std::uint32_t seed = 1, bar = 0;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            bar = 30 + probe.nextIntUpTo(25);
+            probe.nextIntUpTo(7);
+            if (probe.nextIntUpTo(1) == 0 && probe.nextIntUpTo(calm ? 3 : 6) == (calm ? 3u : 6u)) break;
+        }
+        const int industry = (calm ? static_cast<int>(bar) : 25) + (row.atBar ? 0 : 1);
+        sql("UPDATE CitiesInfo SET City_MNF = " + std::to_string(industry) + ", City_GOVERN = " +
+            std::to_string(row.government) + " WHERE " + chad);
+        gd->random().seed(seed);
+        gd->generateNewFleetContracts();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ContractRequests"), std::to_string(row.requests)) << "industry " << industry;
+    }
+}
+
+// A city under a government above 0 asks when its infrastructure is above the year's bar 30 +
+// r(20), drawn after the industry bar and the countries' list length, of a civil customer alive
+// this year (born by it, not dead in it). No country has industry; the seed lets the city ask.
+TEST_F(FleetContracts, ACityAsksOnlyAboveItsInfrastructureBarOfALivingCustomer) {
+    sql("UPDATE CitiesInfo SET City_MNF = 0, City_INF = 0, City_GOVERN = 1");
+    const int year = gd->currentYear;
+    const struct {
+        bool atBar;
+        int birth, death;
+        int requests;
+    } rows[] = {{true, 1800, 2100, 0}, {false, 1800, 2100, 1}, {false, year, 2100, 1}, {false, 1800, year + 1, 1},
+                {false, year + 1, 2100, 0}, {false, 1800, year, 0}};
+    std::uint32_t seed = 1, bar = 0;
+    for (;; ++seed) {
+        RandomGenerator probe;
+        probe.seed(seed);
+        probe.nextIntUpTo(25);
+        probe.nextIntUpTo(7);
+        bar = 30 + probe.nextIntUpTo(20);
+        probe.nextIntUpTo(16);
+        if (probe.nextIntUpTo(1) == 0) break;
+    }
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.atBar ? "at the bar" : "above the bar") + ", customer " + std::to_string(row.birth) +
+                     " to " + std::to_string(row.death));
+        sql("DELETE FROM ContractRequests; DELETE FROM Memos; DELETE FROM ContractCustomers");
+        sql("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, WeightMOD, "
+            "FuelMOD, HPMOD, TorqueMOD, cargoSpecModifier, latgModifier, topSpeedModifier, fuelTypeLimit, "
+            "vehicleTypeLimit, UnitNumber, UnitPrice) VALUES (2, 'Car', 'Police', 1, 1, 0, " + std::to_string(row.birth) +
+            ", " + std::to_string(row.death) + ", 0, 0, 0, 0, 0, 0, 0, '0', '-1', 1, 1)");
+        sql("UPDATE CitiesInfo SET City_INF = " + std::to_string(bar + (row.atBar ? 0 : 1)) + " WHERE City_ID = 2");
+        gd->random().seed(seed);
+        gd->generateNewFleetContracts();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ContractRequests WHERE CityLimit > 0"), std::to_string(row.requests));
+    }
+}
+
 // One vehicle request of a military customer without limits, its draws replayed, on a seed
 // whose price draw r(1) is 1. One type of wealth w and P6 = 0.3; government 1 (g3 = 3) over
 // 1,000,000 people: Units = trunc(0.0095 x 1,000,000 x 0.3 + 1) = 2,851. The price c =
@@ -216,13 +289,15 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
         double mpg = -1;         // the mpg before truncation when the customer asks for limits
         bool fewMoreTurns = false;  // the game played on past its last year: top speed r(80) + 40
         bool noType = false;        // no vehicle type fits: wealth 1, cargo 0, P6 = 0 (one unit)
+        double fractionFrom = 0, fractionTo = 1;  // where the seed puts the fraction of U x q, rounded at 0.5
     } rows[] = {{1950, 0, "3", true}, {1950, 1, "3", true}, {1950, 2, "3", true}, {1900, 2, "1", false},
                 {1950, 1, "3", true, true}, {1900, 2, "1", false, true},
                 {1950, 1, "3", true, false, 12.5}, {1900, 2, "1", false, true, 4.5}, {1950, 0, "3", true, false, 3.5},
                 {1950, 2, "3", true, true, 200.5}, {1900, 2, "1", false, false, 201.5},
                 {1950, 1, "3", true, false, 12.5, true},
                 {1950, 1, "1", true, false, -1, false, true}, {1950, 1, "1", true, false, 12.5, false, true},
-                {1900, 2, "1", false, false, 12.5, false, true}};
+                {1900, 2, "1", false, false, 12.5, false, true},
+                {1950, 1, "3", true, false, -1, false, false, 0.42, 0.5}, {1950, 1, "3", true, false, -1, false, false, 0.5, 0.58}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.year) + " difficulty " + std::to_string(row.difficulty) +
                      (row.city ? " city" : " army"));
@@ -248,21 +323,34 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
             e = trunc((a + 1) * (g.nextIntUpTo(static_cast<std::uint32_t>(trunc(50 * Y104))) + 100 * Y104));
             return g.nextIntUpTo(1) == 1;
         };
+        // 1,000,000 people under government 1 (g3 = 3): (3 x 0.0025 + 0.002) x 1,000,000 x 0.3 + 1.
+        const std::int64_t units = row.noType ? 1 : 2851;
+        const double k = row.noType ? 0 : 1;
+        const int span = row.city ? 100 : 50, base = row.city ? 250 : 350;
+        // The fraction of U x q the penalty's e rounds, replaying the price and bonus draws.
+        auto fractionAfterPrice = [&](RandomGenerator& g) {
+            const double c = double(trunc((g.nextIntUpTo(static_cast<std::uint32_t>(trunc((d / 1.25 + span) * Y102))) +
+                                           (d + base) * Y102) * ((row.city ? 0.7 : 0.8) * w + 1)));
+            const double discounted = c > 1000 ? double(trunc(1000.0 / double(units + 1000) * 0.25 * c + 0.75 * c))
+                                               : double(trunc(0.875 * c));
+            const std::int64_t cost = std::max<std::int64_t>(450, trunc(discounted));
+            const std::uint64_t q = units * (static_cast<std::uint64_t>(cost) / (10 + g.nextIntUpTo(10)));
+            const double uq = g.nextRealExclusive(1.0) * double(q);
+            return uq - std::floor(uq);
+        };
         std::uint32_t seed = 1;
         for (;; ++seed) {
             RandomGenerator probe;
             probe.seed(seed);
             std::int64_t period = 0, e = 0;
-            if (upToPrice(probe, period, e)) break;
+            if (!upToPrice(probe, period, e)) continue;
+            const double f = fractionAfterPrice(probe);
+            if (f >= row.fractionFrom && f < row.fractionTo) break;
         }
         RandomGenerator twin;
         twin.seed(seed);
         std::int64_t period = 0, e = 0;
         upToPrice(twin, period, e);
-        // 1,000,000 people under government 1 (g3 = 3): (3 x 0.0025 + 0.002) x 1,000,000 x 0.3 + 1.
-        const std::int64_t units = row.noType ? 1 : 2851;
-        const double k = row.noType ? 0 : 1;
-        const int span = row.city ? 100 : 50, base = row.city ? 250 : 350;
         const double c = double(trunc((twin.nextIntUpTo(static_cast<std::uint32_t>(trunc((d / 1.25 + span) * Y102))) +
                                        (d + base) * Y102) * ((row.city ? 0.7 : 0.8) * w + 1)));
         ASSERT_EQ(c > 1000, row.discountedByUnits) << c;
@@ -367,6 +455,13 @@ TEST_F(FleetContracts, AVehicleRequestsOpenFuelLimitFollowsItsDraw) {
     int next = 1;
     gd->generateContractRequest(1, "Car", false, "Chad", 1, 1000000, "Chad", all, open, next, false, {}, "");
     EXPECT_EQ(value("SELECT FuelLimits FROM ContractRequests"), "Diesel");
+    // The vehicle type must be alive in 1950: out by then and not ended in it; else none (-1).
+    for (auto [window, type] : {std::pair{"Year = 1950, Death = 2100", "4"}, {"Year = 1951, Death = 2100", "-1"},
+                                {"Year = 1890, Death = 1951", "4"}, {"Year = 1890, Death = 1950", "-1"}}) {
+        sql(std::string("DELETE FROM ContractRequests; UPDATE CarTypes SET ") + window);
+        gd->generateContractRequest(1, "Car", false, "Chad", 1, 1000000, "Chad", all, open, next, false, {}, "");
+        EXPECT_EQ(value("SELECT VehicleType FROM ContractRequests"), type) << window;
+    }
 }
 
 // An open fuel limit takes the lowest of popularity + RANDOM() % 20 / 100 (within 0.19 either way) +
@@ -453,6 +548,34 @@ TEST_F(FleetContracts, AnEngineRequestsSizeUnitsAndSmallOrderSurcharge) {
             checked = true;
         }
         EXPECT_TRUE(checked) << "a seed with these draws and no price";
+    }
+}
+
+// An engine request runs r(24) + 12 months and tolerates r(period / 4) + period / 12 failed months:
+// a twelfth of the period, whole, on top of the draw. Periods 12, 23, 24 and 36 sit on each side of
+// the steps of a twelfth.
+TEST_F(FleetContracts, AnEngineRequestToleratesATwelfthOfItsPeriodAndItsDraw) {
+    engineCustomer(2, 1, 0, 1, 1, 0, 0, 1);
+    for (const std::uint32_t periodDraw : {0u, 11u, 12u, 24u}) {
+        const std::uint32_t period = periodDraw + 12;
+        std::uint32_t seed = 1, failureDraw = 0;
+        for (; seed < 100000; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            probe.nextIntUpTo(7);
+            if (probe.nextIntUpTo(24) != periodDraw) continue;
+            failureDraw = probe.nextIntUpTo(period / 4);
+            break;
+        }
+        ASSERT_LT(seed, 100000u);
+        sql("DELETE FROM ContractRequests");
+        std::list<std::string> all, open;
+        int next = 1;
+        gd->random().seed(seed);
+        gd->generateContractRequest(1, "Engine", false, "Chad", 1, 3000000, "Chad", all, open, next, false, {}, "Oakton");
+        EXPECT_EQ(value("SELECT ContractPeriod || '|' || FailureFlags FROM ContractRequests"),
+                  std::to_string(period) + "|" + std::to_string(failureDraw + period / 12))
+            << "period " << period;
     }
 }
 
@@ -678,6 +801,7 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
         double cDivisor;
         float F = 1;      // the economy modifier
         int economy = -1; // the economy draw r(3) the seed must give; -1: any
+        double Tq = 1;    // the torque modifier: 0 asks no torque and draws none
     } rows[] = {
         {"kind 2, army", 2, 1, 5000, 0, 1016, 3, 853, 40, 100, 22, 48, 2, 50, 105, 130, 2},
         {"kind 2, city", 2, 0, 5000, 1, 1015, 3, 852, 40, 100, 22, 48, 2, 50, 105, 130, 2},
@@ -688,6 +812,7 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
         // Economy at a quarter: (10 - 5 - 1) x 0.25 + 3 = 4 is kept, (10 - 5 - 2) x 0.25 + 3 = 3.75 is not.
         {"kind 3, city, mpg 4", 3, 0, 18000, 8001, 39, 1, 25, 80, 285, 66, 120, 5, 133, 130, 155, 2, 0.25f, 1},
         {"kind 3, city, mpg 3", 3, 0, 18000, 8001, 39, 1, 25, 80, 285, 66, 120, 5, 133, 130, 155, 2, 0.25f, 2},
+        {"kind 2, army, no torque", 2, 1, 5000, 0, 1016, 3, 853, 40, 100, 22, 48, 2, 50, 105, 130, 2, 1, -1, 0},
     };
     const std::vector<std::string>& nouns = services->nouns;
     // Whether a draw up to n first meets a value just above n (up to 15 % more), which it passes over.
@@ -700,7 +825,7 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        engineCustomer(row.kind, row.military, 0, row.F, 1, 0, 0, 1);
+        engineCustomer(row.kind, row.military, 0, row.F, 1, 0, 0, row.Tq);
         std::uint32_t seed = 1;
         RandomGenerator probe;
         std::int64_t r8 = 0, rh = 0, rt = 0, r3 = 0, rA = 0, rq = 0;
@@ -719,7 +844,7 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
                 probe.nextIntUpTo(static_cast<std::uint32_t>(nouns.size() - 1));
             }
             rh = probe.nextIntUpTo(row.hpBound);
-            rt = probe.nextIntUpTo(row.torqueBound);
+            if (row.Tq > 0) rt = probe.nextIntUpTo(row.torqueBound);
             r3 = probe.nextIntUpTo(3);
             if (row.economy != -1 && r3 != row.economy) continue;
             if (probe.nextIntUpTo(1) != 1) continue;
@@ -752,7 +877,7 @@ TEST_F(FleetContracts, AnEngineRequestsLimitsAndPriceFollowItsKind) {
         EXPECT_EQ(value("SELECT Units || '|' || HP || '|' || Torque || '|' || CAST(EngineMPG AS INTEGER) FROM "
                         "ContractRequests"),
                   std::to_string(units) + "|" + std::to_string(row.hpBase + rh) + "|" +
-                      std::to_string(row.torqueBase + rt) + "|" + std::to_string(mpg));
+                      std::to_string(row.Tq > 0 ? row.torqueBase + rt : 0) + "|" + std::to_string(mpg));
         EXPECT_EQ(value("SELECT UnitCosts || '|' || SigningBonus || '|' || Penalty FROM ContractRequests"),
                   std::to_string(unitCost) + "|" + std::to_string(bonus) + "|" + std::to_string(penalty));
     }
@@ -950,6 +1075,34 @@ TEST_F(FleetContracts, ARacingEngineRequestKeepsToItsSeriesCapacity) {
         sql("INSERT INTO RacingBudget (IndexID, Series, CompID, NMCEngineContractRequestID) VALUES (1, 4, -1001, 3)");
         sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, width, length, weight, hp, torque, fuelmilage, "
             "unitcost, size_cc, overallRating, Status) VALUES (7, 1, 'V', 50, 60, 150, 200, 180, 10, 900, 2000, 1, 1)");
+        gd->aiSubmitContractBids();
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(UnitID), '') FROM ContractBids WHERE ProjectID = 3"), c.bid)
+            << c.ccLimit << " cc";
+    }
+}
+
+// A racing team's car request with a fuel limit asks for a car whose engine of that fuel is within
+// the series' cubic capacity (the capacity itself included). The rival's car runs a 2,000 cc petrol
+// engine.
+TEST_F(FleetContracts, ARacingCarRequestsFuelLimitKeepsToItsSeriesCapacity) {
+    gd->currentTurn = 6;
+    struct Case {
+        int ccLimit;
+        const char* bid;
+    } cases[] = {{1999, ""}, {2000, "10"}, {2001, "10"}};
+    for (const Case& c : cases) {
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM CarInfo; DELETE FROM EngineInfo; "
+            "DELETE FROM Racing; DELETE FROM RacingBudget");
+        openRequest(3, 1, -1);
+        sql("UPDATE ContractRequests SET HP = 0, EngineMPG = 0, Torque = 0, vehicleTopSpeed = 0, vehicleLatG = 0, "
+            "CargoReq = 0, vehicleWeight = -1, VehicleType = -1, FuelLimits = 'Petrol', ContractsForRacing = 1");
+        sql("INSERT INTO Racing (IndexID, CCLimit) VALUES (4, " + std::to_string(c.ccLimit) + ")");
+        sql("INSERT INTO RacingBudget (IndexID, Series, CompID, NMCCarContractRequestID) VALUES (1, 4, -1001, 3)");
+        car(10, 1, 40, 900);
+        sql("UPDATE CarInfo SET Engine_ID = 7, Spec_HP = 100, Spec_Fuel = 20, Spec_Torque = 120, Spec_TopSpeed = 150, "
+            "Spec_LateralG = 0.8, Spec_Cargo = 10, Spec_Weight = 1000");
+        sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Fueltype, size_cc, Status) VALUES (7, 1, 'V', 'Petrol', "
+            "2000, 1)");
         gd->aiSubmitContractBids();
         EXPECT_EQ(value("SELECT IFNULL(group_concat(UnitID), '') FROM ContractBids WHERE ProjectID = 3"), c.bid)
             << c.ccLimit << " cc";
@@ -1631,33 +1784,57 @@ TEST_F(FleetContracts, ASupplyContractStocksTheBuyersOwnCar) {
         int buyer, storedIndex, factoryCity;
         const char* row;  // the buyer's stored row of car 20 after the month
         const char* moved;
+        const char* extraRow;  // after the extra deliveries instead: all 30 of the line for the 100 owed
+        const char* extraMoved;
     } rows[] = {
-        {"the player's row 1", 0, 1, -1, "1|0|20|4|12", "5|5"},
-        {"a rival with a factory in city 3", 1, 0, 3, "5|1|20|3|5", "0|5"},
-        {"the player without a factory", 0, 0, -1, "5|0|20|2|5", "5|5"},
+        {"the player's row 1", 0, 1, -1, "1|0|20|4|12", "5|5", "1|0|20|4|37", "30|30"},
+        {"a rival with a factory in city 3", 1, 0, 3, "5|1|20|3|5", "0|5", "5|1|20|3|30", "0|30"},
+        {"the player without a factory", 0, 0, -1, "5|0|20|2|5", "5|5", "5|0|20|2|30", "30|30"},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.what);
-        sql("DELETE FROM CarInfo; DELETE FROM CarManufactor; DELETE FROM ReserveStorage; DELETE FROM ContractsGranted; "
-            "DELETE FROM FactoryInfo");
-        car(10, 1, 60, 100);
-        car(20, row.buyer, 60, 100);
-        sql("UPDATE CarInfo SET RebadgeBuyInventory = 0, RebadgeMovedThisMonth = 0");
-        line(1, 1, 1, 1, 10, 30);
-        storage(4, 1, 1, 99, 1);  // another car's
-        if (row.storedIndex) storage(row.storedIndex, row.buyer, 4, 20, 7);
-        if (row.factoryCity != -1)
-            sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (8, " + std::to_string(row.buyer) + ", " +
-                std::to_string(row.factoryCity) + ")");
-        granted(1, 1, -20, 10, 1, 5, 0, 100, 2, 0);
-        gd->processContractShipping();
-        EXPECT_EQ(value("SELECT indexID || '|' || CompanyID || '|' || CarID || '|' || CityID || '|' || Amount FROM "
-                        "ReserveStorage WHERE CarID = 20"),
-                  row.row);
-        EXPECT_EQ(value("SELECT RebadgeMovedThisMonth || '|' || RebadgeBuyInventory FROM CarInfo WHERE Car_ID = 20"),
-                  row.moved);
-        EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 1"), "25");
+    for (const bool extra : {false, true})
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(row.what) + (extra ? ", extra deliveries" : ""));
+            sql("DELETE FROM CarInfo; DELETE FROM CarManufactor; DELETE FROM ReserveStorage; DELETE FROM ContractsGranted; "
+                "DELETE FROM FactoryInfo");
+            car(10, 1, 60, 100);
+            car(20, row.buyer, 60, 100);
+            sql("UPDATE CarInfo SET RebadgeBuyInventory = 0, RebadgeMovedThisMonth = 0");
+            line(1, 1, 1, 1, 10, 30);
+            storage(4, 1, 1, 99, 1);  // another car's
+            if (row.storedIndex) storage(row.storedIndex, row.buyer, 4, 20, 7);
+            if (row.factoryCity != -1)
+                sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID) VALUES (8, " + std::to_string(row.buyer) +
+                    ", " + std::to_string(row.factoryCity) + ")");
+            granted(1, 1, -20, 10, 1, 5, 0, 100, 2, 0);
+            if (extra) {
+                gd->saveAllContractedVehicles = true;
+                gd->processExtraVehiclesContractShipping();
+            } else {
+                gd->processContractShipping();
+            }
+            EXPECT_EQ(value("SELECT group_concat(indexID || '|' || CompanyID || '|' || CarID || '|' || CityID || '|' || "
+                            "Amount) FROM ReserveStorage WHERE CarID = 20"),
+                      extra ? row.extraRow : row.row);
+            EXPECT_EQ(value("SELECT RebadgeMovedThisMonth || '|' || RebadgeBuyInventory FROM CarInfo WHERE Car_ID = 20"),
+                      extra ? row.extraMoved : row.moved);
+            EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 1"), extra ? "0" : "25");
+        }
+}
+
+TEST_F(FleetContracts, ABoughtInDesignsUnsetStockStartsTheMonthAtNothing) {
+    const std::pair<const char*, const char*> tables[] = {
+        {"CarInfo", "Car_ID"}, {"ChassisInfo", "Chassis_ID"}, {"GearboxInfo", "Gearbox_ID"}, {"EngineInfo", "Engine_ID"}};
+    for (const auto& [table, key] : tables) {
+        sql(std::string("DELETE FROM ") + table);
+        sql(std::string("INSERT INTO ") + table + " (" + key + ", Company_ID, RebadgeBuyInventory, RebadgeBuyFromCompID) "
+            "VALUES (1, 1, -1, -1), (2, 1, -1, 0), (3, 1, -1, 2)");
     }
+    gd->processContractShipping();
+    for (const auto& [table, key] : tables)
+        EXPECT_EQ(value(std::string("SELECT group_concat(RebadgeBuyInventory) FROM (SELECT RebadgeBuyInventory FROM ") +
+                        table + " ORDER BY " + key + ")"),
+                  "-1,0,0")
+            << table;
 }
 
 TEST_F(FleetContracts, AShortMonthCountsAndTheLastOneTooManyBreaches) {
@@ -1679,6 +1856,8 @@ TEST_F(FleetContracts, AShortMonthCountsAndTheLastOneTooManyBreaches) {
         EXPECT_EQ(gd->unMarkedExpenses, c.cost);
         EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Turn = 1 AND Year = 1951"), c.cost ? "1" : "0")
             << "the breach memo is dated January of the next year";
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(Type || '|' || Priority), '') FROM Memos"), c.cost ? "2|2" : "")
+            << "a contract memo of priority 2";
     }
 }
 
@@ -1806,6 +1985,14 @@ TEST_F(FleetContracts, ExtraDeliveriesAndFinishedContractLines) {
         gd->purgeUnneededComponentsManufacturing();
         EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE EngineContract = 1"), lines) << kind;
     }
+    // An ended contract (Active 0) owes nothing any more: the delivered one's lines go.
+    sql("DELETE FROM ContractsGranted; DELETE FROM CarManufactor");
+    engineLine(7, 0, 1, 1, 50);
+    granted(1, 0, 7, 1, 3, 50, 100, 100, 2, 0);
+    granted(2, 0, 8, 1, 3, 50, 0, 400, 2, 0);
+    sql("UPDATE ContractsGranted SET Active = 0 WHERE IndexID = 2");
+    gd->purgeUnneededComponentsManufacturing();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE EngineContract = 1"), "0");
 }
 
 // A save whose contract tables are gone: each operation logs its own head line.

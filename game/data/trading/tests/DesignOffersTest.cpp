@@ -39,6 +39,9 @@ TEST_F(DesignOffers, MajorityLinksBothWays) {
         {"one share more is", {{0, 1, 501}}, 0, "1 [-1,1]"},
         {"an inactive company is never owned", {{0, 3, 1000}}, 0, "[-1]"},
         {"nothing issued: any holding is a majority", {{0, 4, 1}}, 0, "4 [-1,4]"},
+        {"nothing issued: a holding of none is no holding", {{0, 4, 0}}, 0, "[-1]"},
+        {"nothing issued: any holder is its owner", {{2, 4, 1}}, 4, "2 [-1,2]"},
+        {"nothing issued: a holder of none is not", {{2, 4, 0}}, 4, "[-1]"},
         {"owned first, then owners, none twice", {{0, 1, 600}, {1, 0, 600}, {2, 0, 700}}, 0, "1 2 [-1,1,2]"},
         {"an inactive holder still counts", {{3, 1, 600}}, 1, "3 [-1,3]"},
         {"an inactive company has no holders", {{0, 3, 600}}, 3, "[-1]"},
@@ -162,6 +165,15 @@ TEST_F(DesignOffers, TheContractWindowListsDesignsByOfferType) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM EngineInfo"), "9");
     EXPECT_EQ(list(9, 1, 1), "");
     EXPECT_EQ(list(2, 1, 4), "");
+    // Kinds 5 to 8 name the tables of 1 to 4: kind 5 lists the chassis for purchase as kind 1 does.
+    sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Status, Unit_Sell_Price, Unit_Manu_Cost, ForSaleFee, "
+        "RebadgeSellPrice, RebadgeBuyFromCompID, ShareSource, RoyalityModel, Finished_Turns) VALUES (21, 1, 'Frame', 1, "
+        "0, 0, 0, 700, -1, -1, -1, 0)");
+    for (int kind : {1, 5}) {
+        std::string ids;
+        for (const auto& e : gd->getallcarcomponentsforcompany(kind, 1, {}, "", false, "", 2)) ids += std::to_string(e.id) + ";";
+        EXPECT_EQ(ids, "21;") << "kind " << kind;
+    }
 }
 
 // A vehicle with a chassis, engine or gearbox bought in from a rival (company 1) is left out; one

@@ -86,6 +86,45 @@ TEST_F(RacingSupplyRequests, NewTeamsOpenTheirSupplyRequests) {
               "0.5|105000|0|-1|1|1|1.0|0.5|0.5|0.5");
 }
 
+// A series without teams of its own takes at least five new ones, one with teams at least one; the
+// pass count is redrawn from 0..3 on each pass, so at most eight and four. Over sixteen seeds both
+// least counts show.
+TEST_F(RacingSupplyRequests, ASeriesWithoutTeamsTakesAtLeastFiveAndOneWithTeamsAtLeastOne) {
+    std::int64_t leastEmpty = 100, mostEmpty = 0, leastTeamed = 100, mostTeamed = 0;
+    for (std::uint32_t seed = 1; seed <= 16; ++seed) {
+        sql("DELETE FROM Racing; DELETE FROM ContractRequests; DELETE FROM RacingBudget");
+        series(1, 3, 2.0);
+        series(2, 3, 2.0);
+        teams(2, 1);
+        gd->random().seed(seed);
+        gd->generateNonManufacturerCompanyRacingContracts();
+        leastEmpty = std::min(leastEmpty, newTeams(1)), mostEmpty = std::max(mostEmpty, newTeams(1));
+        leastTeamed = std::min(leastTeamed, newTeams(2)), mostTeamed = std::max(mostTeamed, newTeams(2));
+    }
+    EXPECT_EQ(leastEmpty, 5);
+    EXPECT_LE(mostEmpty, 8);
+    EXPECT_EQ(leastTeamed, 1);
+    EXPECT_LE(mostTeamed, 4);
+}
+
+// A car request names the series' type; a series whose type is none known asks for the type
+// leading by performance among those out before this year and not ended by it.
+TEST_F(RacingSupplyRequests, ACarRequestOfAnUnknownTypeAsksTheLeadingTypeOfTheYear) {
+    sql("UPDATE CarTypes SET Year = 1900, Death = 2000, Rating_Performance = 0.5");
+    sql("INSERT INTO CarTypes (IndexID, CarType, Year, Death, Rating_Performance) VALUES "
+        "(2, 'Coupe', 1951, 2000, 0.9), "     // out only this year
+        "(3, 'Racer', 1900, 1951, 0.95), "    // ends this year
+        "(4, 'Roadster', 1950, 1952, 0.7)");  // the leading type of 1951
+    for (auto [type, asked] : {std::pair{"Sedan", "1"}, {"Rally", "4"}}) {
+        sql("DELETE FROM Racing; DELETE FROM ContractRequests; DELETE FROM RacingBudget");
+        series(1, 1, 2.0);
+        sql(std::string("UPDATE Racing SET CarType = '") + type + "'");
+        gd->generateNonManufacturerCompanyRacingContracts();
+        EXPECT_EQ(value("SELECT group_concat(DISTINCT VehicleType) FROM ContractRequests WHERE RequestType = 1"), asked)
+            << type;
+    }
+}
+
 // A car series, then an engine series, with one team already, so the first new team opens
 // request 1. F = 2.5 and year factors Y1.06 = 1.5, Y1.03 = 1.25, Y1.025 = 1.25, Y1.022 = 1.5, so
 // that each term of a figure shows: funding 2.5 x 75,000 x 1.5 + 1.25 x 25,000 + (2.5 x 15,000 x
@@ -284,6 +323,37 @@ TEST_F(SeriesSupply, ARunOutGearboxSupplyIsAskedForAgainAtTheDifficultysPrice) {
     gd->contractUnitPriceMod = 1.0f;
 }
 
+// A run-out chassis costs (funding / divisor + 1) x base, the divisor and base by difficulty:
+// 2 and 2,000 on the easiest, 2.2 and 1,200 on the middle one, 2.4 and 800 on the hardest.
+TEST_F(SeriesSupply, ARunOutChassisSupplyIsPricedByTheDifficulty) {
+    const struct {
+        int difficulty;
+        double funding;
+        std::int64_t price;
+    } rows[] = {
+        {0, 2.0, 4000},  // (2/2 + 1) x 2,000
+        {1, 2.2, 2400},  // (2.2/2.2 + 1) x 1,200
+        {2, 2.4, 1600},  // (2.4/2.4 + 1) x 800
+        {1, 4.4, 3381},  // funding capped at 4 for the price: (4/2.2 + 1) x 1,200 = 3,381.8 -> 3,381
+    };
+    for (const auto& row : rows) {
+        sql("DELETE FROM Racing; DELETE FROM ContractRequests");
+        supplied(1, 1951, 1960, row.funding);  // the chassis ends this year; the gearbox runs on
+        difficulty(row.difficulty);
+        gd->yearFactor1_022 = 1.0f;
+        std::uint32_t seed = 1;
+        for (;; ++seed) {  // the chassis is asked on a first draw of 0
+            RandomGenerator probe;
+            probe.seed(seed);
+            if (probe.nextIntUpTo(1) == 0) break;
+        }
+        gd->random().seed(seed);
+        gd->racingSeriesChassisAndGearboxContracts();
+        EXPECT_EQ(value("SELECT Catagory FROM ContractRequests"), "Chassis") << row.difficulty;
+        EXPECT_EQ(number("SELECT UnitCosts FROM ContractRequests"), row.price) << row.difficulty << " " << row.funding;
+    }
+}
+
 // A run-out supply of a series with funding 2 and 10 teams, on the easiest difficulty, its draws
 // replayed. Chassis (the first draw of 0..1 is 0): with chance one half minimum length 100 + r(100)
 // and width 75 + r(75), else -1; with chance one half maximum length min + 30 + r(120) (150 +
@@ -365,6 +435,35 @@ TEST_F(SeriesSupply, ARunOutSupplysLimitsUnitsPenaltyAndBonus) {
         sql("UPDATE Racing SET Death = " + std::to_string(death));
         gd->racingSeriesChassisAndGearboxContracts();
         EXPECT_EQ(value("SELECT COUNT(*) FROM ContractRequests"), asked ? "1" : "0") << birth << " to " << death;
+    }
+}
+
+// Of the series never supplied, at most three are asked for a year, each once (a chassis or a
+// gearbox), among those running this year: started by it and not ended before it.
+TEST_F(SeriesSupply, AtMostThreeNeverSuppliedSeriesRunningThisYearAreAskedFor) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, int>> series;  // birth, death
+        int requests;
+    } rows[] = {
+        {"five running", {{1940, 1990}, {1940, 1990}, {1940, 1990}, {1940, 1990}, {1940, 1990}}, 3},
+        {"born this year and ending this year run; born next year and ended last year do not",
+         {{1951, 1990}, {1940, 1951}, {1952, 1990}, {1940, 1950}}, 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        sql("DELETE FROM Racing; DELETE FROM ContractRequests");
+        int id = 1;
+        for (const auto& [birth, death] : row.series) {
+            supplied(id, -1, -1, 2.0, 2, birth);
+            sql("UPDATE Racing SET Death = " + std::to_string(death) + " WHERE IndexID = " + std::to_string(id));
+            ++id;
+        }
+        gd->random().seed(5);
+        gd->racingSeriesChassisAndGearboxContracts();
+        EXPECT_EQ(number("SELECT COUNT(*) FROM ContractRequests"), row.requests);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM Racing WHERE SuppliedChassisYearEnd != -1 OR SuppliedGearboxYearEnd != -1"),
+                  row.requests);
     }
 }
 

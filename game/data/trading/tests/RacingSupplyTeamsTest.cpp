@@ -64,6 +64,36 @@ TEST_F(RacingSupplyTeams, WaitingTeamsGetTheirDesignAndExpiredTeamsGo) {
     EXPECT_EQ(value("SELECT group_concat(IndexID) FROM RacingBudget ORDER BY IndexID"), "1,2,4");
 }
 
+// A car team of a series open to any type races the leading type by performance among those
+// out before this year and not ended by it, and of that type the car with the most of twice its
+// power plus its top speed (gaps of 150 stay clear of the two picks' noise of up to 49 each).
+TEST_F(RacingSupplyTeams, ACarTeamOfAnOpenTypeTakesTheStrongestCarOfTheLeadingType) {
+    sql("INSERT INTO Racing (IndexID, Name, CarType, CCLimit) VALUES (6, 'Formula', '-1', -1)");
+    sql("UPDATE CarTypes SET Year = 1900, Death = 2000, Rating_Performance = 0.5");
+    sql("INSERT INTO CarTypes (IndexID, CarType, Year, Death, Rating_Performance) VALUES "
+        "(2, 'Coupe', 1951, 2000, 0.9), "     // out only this year
+        "(3, 'Racer', 1900, 1951, 0.95), "    // ends this year
+        "(4, 'Roadster', 1950, 1952, 0.7)");  // the leading type of 1951
+    const struct {
+        int id;
+        const char* type;
+        int hp, topSpeed;
+    } cars[] = {
+        {30, "Roadster", 400, 100},  // 2 x 400 + 100 = 900
+        {31, "Roadster", 100, 850},  // 2 x 100 + 850 = 1,050
+        {32, "Coupe", 900, 900},
+        {33, "Racer", 900, 900},
+    };
+    for (const auto& c : cars) {
+        car(c.id, 1, 60, 100);
+        sql("UPDATE CarInfo SET CarType = '" + std::string(c.type) + "', Spec_HP = " + std::to_string(c.hp) +
+            ", Spec_TopSpeed = " + std::to_string(c.topSpeed) + ", Engine_ID = 1 WHERE Car_ID = " + std::to_string(c.id));
+    }
+    team(1, 6, 8, -1, 1955);  // nobody won its car request
+    gd->startNonManufacturerCompanyRacing();
+    EXPECT_EQ(value("SELECT CarID || '|' || NMCContractHold FROM RacingBudget WHERE IndexID = 1"), "31|0");
+}
+
 TEST_F(RacingSupplyTeams, ARacingRequestCarriesItsSeriesEngineLimit) {
     sql("INSERT INTO ContractRequests (IndexID, RequestType, ContractsForRacing, Active) VALUES (11, 2, 1, 1), "
         "(12, 2, 0, 1), (13, 6, 1, 1)");

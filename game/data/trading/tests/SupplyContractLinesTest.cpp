@@ -111,6 +111,42 @@ TEST_F(SupplyContractLines, AProductionReportIsOverOnlyAboveTheNeed) {
     }
 }
 
+// A line of 40 engines a month in a city under government 1 against the month's need of the running
+// contracts: covered below 40, short by the difference from 40 on (0 short at exactly 40). An ended
+// contract (Active 0) adds neither need nor units left.
+TEST_F(SupplyContractLines, AnUnfilledDemandCountsOnlyRunningContracts) {
+    sql("UPDATE CitiesInfo SET City_GOVERN = 1");
+    engineLine(1, 1, 40);
+    struct Case {
+        int need;
+        const char* text;
+    } cases[] = {{39, "covered\n1,200 left"}, {40, "0 short\n1,200 left"}, {41, "1 short\n1,200 left"}};
+    for (const auto& c : cases) {
+        sql("DELETE FROM ContractsGranted");
+        contract(1, 8, c.need, 1500, 300);
+        contract(2, 9, 500, 9000, 0, 2, 1, 0);
+        EXPECT_EQ(gd->unfilledContractDemand(1, 1, 0), c.text) << c.need;
+    }
+}
+
+// A running contract is unassigned while its unit's monthly deliveries of running contracts are
+// above the lines' output: 1,870 a month covers 1,870 and not 1,871; an ended contract's deliveries
+// (Active 0) count for nothing.
+TEST_F(SupplyContractLines, AContractIsUnassignedOnlyWhileRunningDeliveriesExceedTheLines) {
+    engineLine(1, 1, 1870);
+    struct Case {
+        const char* what;
+        int secondActive;  // a second contract of the same engine moving 1 a month; -2: none
+        int unassigned;
+    } cases[] = {{"covered", -2, 0}, {"an ended second contract", 0, 0}, {"a running second contract", 1, 1}};
+    for (const auto& c : cases) {
+        sql("DELETE FROM ContractsGranted");
+        contract(1, 8, 1870, 24000);
+        if (c.secondActive != -2) contract(2, 9, 1, 24000, 0, 2, 1, c.secondActive);
+        EXPECT_EQ(gd->getUnassignedContract(0), c.unassigned) << c.what;
+    }
+}
+
 TEST_F(SupplyContractLines, ARequestContractCarriesItsRequestsLimits) {
     sql("INSERT INTO ContractRequests (IndexID, Catagory, ProjectName, CustomerName, CountryLimit, UnitsPerMonth, "
         "chassisMaxLength, gearboxTypeLimit, InductionLimit) VALUES (8, 'Engine', 'Fleet', 'Post', '3', 50, 400, 'Manual', "

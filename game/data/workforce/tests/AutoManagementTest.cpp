@@ -66,7 +66,9 @@ TEST_F(AutoManagement, TeamsAreStaffedFromNinetyFivePercentOfTheirLocalWage) {
     // City wage 20, but 16 in city 3. Marketing: 0.95 x ROUND(20 x 1.3) = 24.7; engineers and research:
     // 0.95 x ROUND(20 x 2.0) = 38; car teams: ROUND(20 x 2.0) = 40 with no 0.95 factor; a branch in
     // city 3: 0.95 x ROUND(16 x 1.25) = 19, reached at exactly 19; marketing in city 4 (wage 15):
-    // 0.95 x ROUND(19.5) = 19, reached at exactly 19.
+    // 0.95 x ROUND(19.5) = 19, reached at exactly 19; a line in city 3 at the factory rate 0.7289 + 0.5211 =
+    // 1.25: 0.95 x ROUND(16 x 1.25) = 19, reached at exactly 19.
+    gd->difficultyYearFactor = 0.7289f;
     sql("UPDATE CitiesInfo SET City_WAGE = 16 WHERE City_ID = 3");
     sql("INSERT OR IGNORE INTO CitiesInfo (City_ID, City_NAME) VALUES (4, 'Fourth')");
     sql("UPDATE CitiesInfo SET City_WAGE = 15 WHERE City_ID = 4");
@@ -91,11 +93,14 @@ TEST_F(AutoManagement, TeamsAreStaffedFromNinetyFivePercentOfTheirLocalWage) {
          "SELECT Employees FROM BranchInfo WHERE Branch_ID = 9", 18, 19},
         {"INSERT INTO Marketing (IndexID, CompanyID, City, Employees, MaxEmployes, Wages) VALUES (1, 0, 4, 10, 30, {V})",
          "SELECT Employees FROM Marketing", 18, 19},
+        {"INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Current_Employees, Max_Employees, Wages, "
+         "EngineContract, ChassisContract, GearboxContract) VALUES (9, 0, 3, 10, 30, {V}, 0, 0, 0)",
+         "SELECT Current_Employees FROM CarManufactor", 18, 19},
     };
     for (const Case& c : cases)
         for (const auto& [wage, staffed] : {std::pair{c.below, 10}, std::pair{c.reaches, 30}}) {
             sql("DELETE FROM Marketing; DELETE FROM Researching; DELETE FROM ChassisInfo; DELETE FROM CarInfo "
-                "WHERE Car_ID = 9; DELETE FROM BranchInfo");
+                "WHERE Car_ID = 9; DELETE FROM BranchInfo; DELETE FROM CarManufactor");
             sql(fmt::format(fmt::runtime(std::string(c.insert)), fmt::arg("V", wage)));
             gd->autoSet(0);
             EXPECT_EQ(number(c.staff), staffed) << c.insert << " at " << wage;

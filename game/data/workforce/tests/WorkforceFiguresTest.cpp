@@ -109,6 +109,35 @@ TEST_F(WorkforceFigures, DemandedWagesOfBranchStaffAndProductionLines) {
     EXPECT_GT(demands, 6) << "the seeds make demands of both kinds";
 }
 
+// Out of band (stock rate 1.2) a content production line is picked by its wage when it is paid
+// below the city wage x R2 x 1.2 and a draw of 0..100 is not above 4. With R2 = 0.7289 + 0.5211 =
+// 1.25 the bar is 100 x 1.5 = 150: a line paid 149 is picked and asked (1.1 + U x 0.15) x 150 + 10
+// on a new demand (a draw of 0..5 of 0); one paid 150 is not picked.
+TEST_F(WorkforceFigures, ALineIsPickedByWageOnlyBelowItsBar) {
+    gd->difficultyYearFactor = 0.7289f;
+    const float R2 = gd->getEconomicRateByType(2);
+    ASSERT_EQ(R2, 1.25f);
+    exec("UPDATE GameInfo SET GameInfo_Data = '1.2' WHERE GameInfo_Varible = 'Current_GlobalStockRate'");
+    double u = 0;
+    std::uint32_t seed = 1;
+    for (;; ++seed) {
+        RandomGenerator twin;
+        twin.seed(seed);
+        if (twin.nextIntUpTo(100) > 4) continue;
+        u = twin.nextRealExclusive(0.15);
+        if (twin.nextIntUpTo(5) == 0) break;
+    }
+    const int d = static_cast<int>((1.1 + u) * (static_cast<float>(100 * R2) * 1.2f) + 10);
+    for (auto [wage, asked] : {std::pair{"149", true}, {"150", false}}) {
+        checkOnly("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Current_Employees, Wages, Moral, "
+                  "EngineContract, ChassisContract, GearboxContract) VALUES (1, 0, 1, 4, 10, {V}, 100, 0, 0, 0)",
+                  wage, seed);
+        EXPECT_EQ(column("SELECT Type || ' ' || ReqWage FROM Strike ORDER BY IndexID"),
+                  asked ? std::vector<std::string>{"8 " + std::to_string(d)} : std::vector<std::string>{})
+            << "wage " << wage;
+    }
+}
+
 // Each kind of workplace is judged by morale below its own bound: 50 for branch staff, 80 for
 // every other. One workplace of the player per row, on a seed whose draws admit it (U above 0.5,
 // production lines 1.5 U) and then make a new demand (a draw of 0..5 not above 2 for branch staff,
@@ -241,6 +270,40 @@ TEST_F(WorkforceFigures, AWageAtTheDrawnDemandIsAskedNoMore) {
         else
             EXPECT_EQ(value("SELECT Employee_Wage || ' ' || Employee_Moral FROM BranchInfo"),
                       std::to_string(d) + (r.wage < d ? " 100" : " 10"));
+    }
+}
+
+// A player's workplace judged again while its demand of 200 stands: branch staff are content from a
+// wage of 200, a design team only above it. Short of that the staff strike (morale 0, the demand's
+// Strike 1) and the player is asked to answer (action 1009 on the demand); met, nothing changes.
+TEST_F(WorkforceFigures, AStandingDemandStrikesUntilItsWageIsMet) {
+    double v = 0;
+    const std::uint32_t seed = strikeSeed(1, [](RandomGenerator& g) { return unit(g); }, [](RandomGenerator&) { return true; }, v);
+    const struct {
+        const char* insert;  // {V}: the wage
+        const char* morale;
+        int type;
+        int wage;
+        bool strikes;
+    } rows[] = {
+        {"INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
+         "(1, 0, 1, 10, {V}, 10)", "SELECT Employee_Moral FROM BranchInfo", 1, 199, true},
+        {"INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, Employees, Employee_Wage, Employee_Moral) VALUES "
+         "(1, 0, 1, 10, {V}, 10)", "SELECT Employee_Moral FROM BranchInfo", 1, 200, false},
+        {"INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES "
+         "(1, 0, 1, 5, 10, {V}, 10)", "SELECT Moral FROM CarInfo", 2, 200, true},
+        {"INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES "
+         "(1, 0, 1, 5, 10, {V}, 10)", "SELECT Moral FROM CarInfo", 2, 201, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.type) + " paid " + std::to_string(row.wage));
+        checkOnly(row.insert, std::to_string(row.wage), seed,
+                  "INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (7, " +
+                      std::to_string(row.type) + ", 1, 0, 1, 200, 0)");
+        EXPECT_EQ(value(row.morale), row.strikes ? "0" : "10");
+        EXPECT_EQ(value("SELECT Strike FROM Strike WHERE IndexID = 7"), row.strikes ? "1" : "0");
+        EXPECT_EQ(value("SELECT IFNULL(group_concat(Type || ' ' || DataOne), '') FROM ActionChoices"),
+                  row.strikes ? "1009 7" : "");
     }
 }
 
