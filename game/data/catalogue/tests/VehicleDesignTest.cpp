@@ -177,15 +177,27 @@ TEST_F(VehicleDesign, TheEnginesPowerTermStopsAtTwoAndAQuarterUnits) {
     alwaysFirst(2);
 }
 
-// A rival's engine must cost less than the type's budget, 400 x the wealth in the money of the
-// year: one at the budget is refused, one a unit under it taken.
+// A rival's engine must cost less than the type's budget: 400 x the wealth in the money of the
+// year below wealth 6, 2500 in the money of the year (at its own rate) from 6. One at the budget
+// is refused, one a unit under it taken.
 TEST_F(VehicleDesign, AnEngineAtTheBudgetIsRefused) {
-    const int budget = static_cast<int>(gd->yearFactor(1.0225f) * 400.0f * 3.0f);
-    for (auto [cost, found] : {std::pair{budget, false}, {budget - 1, true}}) {
-        sql("DELETE FROM EngineInfo");
-        engine(30, 1, 100, 80, 1948, cost);
-        EngineRecord e;
-        EXPECT_EQ(gd->selectAIEngineCarDesign(e, 100, 100, type(3), 1), found) << cost;
+    const struct {
+        int wealth;
+        int budget;
+    } rows[] = {
+        {3, static_cast<int>(gd->yearFactor(1.0225f) * 400.0f * 3.0f)},
+        {5, static_cast<int>(gd->yearFactor(1.0225f) * 400.0f * 5.0f)},
+        {6, static_cast<int>(gd->yearFactor(1.035f) * 2500.0f)},
+        {7, static_cast<int>(gd->yearFactor(1.035f) * 2500.0f)},
+    };
+    for (const auto& row : rows) {
+        for (auto [cost, found] : {std::pair{row.budget, false}, {row.budget - 1, true}}) {
+            sql("DELETE FROM EngineInfo");
+            engine(30, 1, 100, 80, 1948, cost);
+            EngineRecord e;
+            EXPECT_EQ(gd->selectAIEngineCarDesign(e, 100, 100, type(row.wealth), 1), found)
+                << "wealth " << row.wealth << ", cost " << cost;
+        }
     }
 }
 
