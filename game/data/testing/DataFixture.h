@@ -33,6 +33,15 @@ protected:
     static void execOnFile(const std::string& path, const std::string& sql);
     static std::string readFile(const std::string& path);
     static void writeFile(const std::string& path, const std::string& content);
+    // The first seed from `from` on whose fresh generator passes the check: rows that need a given draw of the
+    // game's generator seed it with this.
+    static std::uint32_t seedWhere(const std::function<bool(RandomGenerator&)>& fits, std::uint32_t from = 1) {
+        for (std::uint32_t seed = from;; ++seed) {
+            RandomGenerator probe;
+            probe.seed(seed);
+            if (fits(probe)) return seed;
+        }
+    }
     bool logged(const std::string& part) const;
     // One operation and the head line its database error is logged under.
     struct LoggedHead {

@@ -20,14 +20,6 @@ protected:
         sql("UPDATE CompanyList SET BOARD_MORAL = 50");
         gd->unMarkedExpenses = 0;
     }
-    // The first seed from 1 whose fresh generator passes the check.
-    static std::uint32_t seedWhere(const std::function<bool(RandomGenerator&)>& fits) {
-        for (std::uint32_t seed = 1;; ++seed) {
-            RandomGenerator probe;
-            probe.seed(seed);
-            if (fits(probe)) return seed;
-        }
-    }
     // A lawsuit memo of a company: settle 5000, damages 9000, image factor 0.9, odds, fees 700.
     ActionChoiceRecord lawsuit(int id, int company, const std::string& odds = "0.5") {
         ActionChoiceRecord memo;

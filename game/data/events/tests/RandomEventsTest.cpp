@@ -46,12 +46,12 @@ protected:
     // The first seed from `from` on whose month draws popularity event `number` (7 + a draw of 0..5; events 9
     // and 11 also draw their table, 0 for the chassis frames).
     static std::uint32_t popularitySeed(std::uint32_t number, std::uint32_t from = 1) {
-        for (std::uint32_t seed = from;; ++seed) {
-            RandomGenerator probe;
-            probe.seed(seed);
-            if (7 + probe.nextIntUpTo(5) != number) continue;
-            if ((number != 9 && number != 11) || probe.nextIntUpTo(10) == 0) return seed;
-        }
+        return seedWhere(
+            [&](RandomGenerator& probe) {
+                if (7 + probe.nextIntUpTo(5) != number) return false;
+                return (number != 9 && number != 11) || probe.nextIntUpTo(10) == 0;
+            },
+            from);
     }
     // The step d that the event moves its one qualifying row by, replayed from the seed.
     static double popularityStep(std::uint32_t seed, std::uint32_t number) {
@@ -65,12 +65,10 @@ protected:
     // The first seed whose vehicle lawsuit draws the one vehicle and then the given kind, and a twin of the
     // game's generator seeded alike and standing after those two draws.
     static std::uint32_t lawsuitSeed(int kind) {
-        for (std::uint32_t seed = 1;; ++seed) {
-            RandomGenerator probe;
-            probe.seed(seed);
+        return seedWhere([&](RandomGenerator& probe) {
             probe.nextIntUpTo(0);
-            if (static_cast<int>(probe.nextIntUpTo(4)) == kind) return seed;
-        }
+            return static_cast<int>(probe.nextIntUpTo(4)) == kind;
+        });
     }
     static RandomGenerator afterLawsuitKind(std::uint32_t seed) {
         RandomGenerator twin;
@@ -176,7 +174,7 @@ TEST_F(RandomEvents, BoomsAndBustsMoveEveryCityOfThePlace) {
                 }
             }
             ASSERT_EQ(gd->monthNews.size(), 1u);
-            if (boom) EXPECT_EQ(gd->monthNews[0].body, "Boom in " + country);
+            if (boom) { EXPECT_EQ(gd->monthNews[0].body, "Boom in " + country); }
             EXPECT_EQ(gd->monthNews[0].image, boom ? "EconomicBoom.jpg" : "EconomicBust.jpg");
         }
     }
@@ -287,9 +285,10 @@ TEST_F(RandomEvents, APopularityEventMovesOnlyARowInsideItsBounds) {
         const double expected = row.popularity + (row.moves ? (row.number == 10 ? -d : d) : 0.0);
         EXPECT_NEAR(std::stod(value("SELECT PopularityValues FROM " + table + " WHERE IndexID = " + id)), expected,
                     1e-12);
-        if (onBound)
+        if (onBound) {
             EXPECT_NEAR(std::stod(value("SELECT PopularityValues FROM " + table + " WHERE IndexID = 0")), row.popularity,
                         1e-12);
+        }
     }
 }
 
@@ -529,12 +528,8 @@ TEST_F(RandomEvents, AFireBurnsAWornFactoryAndPaysOut) {
     line(1, 0, 1, 2, 1, 10);  // unit cost 500 x 10 in reserve
     storage(1, 0, 2, 1, 5);
     sql("UPDATE CompanyList SET FUNDS_ONHAND = 0, INCOME_TURN = 0");
-    std::uint32_t seed = 1;
-    for (;; ++seed) {  // a seed that lets the fire happen
-        RandomGenerator probe;
-        probe.seed(seed);
-        if (probe.nextIntUpTo(1) == 0) break;
-    }
+    // a seed that lets the fire happen
+    const std::uint32_t seed = seedWhere([&](RandomGenerator& probe) { return probe.nextIntUpTo(1) == 0; });
     gd->random().seed(seed);
     RandomGenerator replay;
     replay.seed(seed);
@@ -561,12 +556,8 @@ TEST_F(RandomEvents, DesignsRunLateOrOverBudget) {
     sql("UPDATE CarInfo SET Name = 'Zeta' WHERE Car_ID = 10");
     sql("UPDATE CarInfo SET BaseName = 'Zeta' WHERE Car_ID IN (11, 12)");
     for (bool overrun : {false, true}) {
-        std::uint32_t seed = 1;
-        for (;; ++seed) {  // a seed whose kind draw is 3, a vehicle
-            RandomGenerator probe;
-            probe.seed(seed);
-            if (probe.nextIntUpTo(4) == 3) break;
-        }
+        // a seed whose kind draw is 3, a vehicle
+        const std::uint32_t seed = seedWhere([&](RandomGenerator& probe) { return probe.nextIntUpTo(4) == 3; });
         gd->random().seed(seed);
         RandomGenerator replay;
         replay.seed(seed);
@@ -589,12 +580,8 @@ TEST_F(RandomEvents, AFlawPassesOverAFinishedDesign) {
     car(21, 0, 50, 100);
     sql("UPDATE CarInfo SET designcost = 120000, Current_Overrun = 0, BaseName = Name || Car_ID, "
         "Completion_Time = Car_ID - 20");
-    std::uint32_t seed = 1;
-    for (;; ++seed) {  // a seed whose kind draw is 3, a vehicle
-        RandomGenerator probe;
-        probe.seed(seed);
-        if (probe.nextIntUpTo(4) == 3) break;
-    }
+    // a seed whose kind draw is 3, a vehicle
+    const std::uint32_t seed = seedWhere([&](RandomGenerator& probe) { return probe.nextIntUpTo(4) == 3; });
     RandomGenerator replay;
     replay.seed(seed);
     replay.nextIntUpTo(4);
@@ -629,12 +616,7 @@ TEST_F(RandomEvents, AFlawNamesTheKindOfTheLateDesign) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.table);
         sql("DELETE FROM Memos");
-        std::uint32_t seed = 1;
-        for (;; ++seed) {
-            RandomGenerator probe;
-            probe.seed(seed);
-            if (probe.nextIntUpTo(4) == row.kind) break;
-        }
+        const std::uint32_t seed = seedWhere([&](RandomGenerator& probe) { return probe.nextIntUpTo(4) == row.kind; });
         RandomGenerator replay;
         replay.seed(seed);
         replay.nextIntUpTo(4);
@@ -656,12 +638,8 @@ TEST_F(RandomEvents, AFlawDelaysOnlyAFactoryStillBeingBuilt) {
     services->words[2557] = "Delay";
     sql("DELETE FROM FactoryInfo; DELETE FROM Memos");
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Finish_Turns) VALUES (1, 0, 1, 0), (2, 0, 2, 1)");
-    std::uint32_t seed = 1;
-    for (;; ++seed) {  // a seed whose kind draw is 4, a factory
-        RandomGenerator probe;
-        probe.seed(seed);
-        if (probe.nextIntUpTo(4) == 4) break;
-    }
+    // a seed whose kind draw is 4, a factory
+    const std::uint32_t seed = seedWhere([&](RandomGenerator& probe) { return probe.nextIntUpTo(4) == 4; });
     RandomGenerator replay;
     replay.seed(seed);
     replay.nextIntUpTo(4);
@@ -690,12 +668,9 @@ TEST_F(RandomEvents, DecisionsPutToThePlayer) {
     // A strike threat starts the strike, whose notice is the one memo; a type already threatened
     // is not threatened again.
     sql("DELETE FROM ActionChoices");
-    std::uint32_t seed = 1;
-    for (;; ++seed) {  // the threat goes on (draw 0) for the factory workers (type 1)
-        RandomGenerator probe;
-        probe.seed(seed);
-        if (probe.nextIntUpTo(20) == 0 && probe.nextIntUpTo(8) == 0) break;
-    }
+    // the threat goes on (draw 0) for the factory workers (type 1)
+    const std::uint32_t seed =
+        seedWhere([](RandomGenerator& probe) { return probe.nextIntUpTo(20) == 0 && probe.nextIntUpTo(8) == 0; });
     for (int round = 0; round < 2; ++round) {
         gd->random().seed(seed);
         gd->randomCompanyEvent(35, 7, 1950);
@@ -881,15 +856,12 @@ TEST_F(RandomEvents, ABenefitsRiseGoesToOneStaffKindOfARival) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.column);
         gd->currentYear = c.year;
-        std::uint32_t seed = 1;
         double x = 0;
-        for (;; ++seed) {  // the one rival, its rise, then the kind
-            RandomGenerator probe;
-            probe.seed(seed);
+        const std::uint32_t seed = seedWhere([&](RandomGenerator& probe) {  // the one rival, its rise, then the kind
             probe.nextIntUpTo(0);
             x = static_cast<float>(0.03 + probe.nextRealExclusive(0.02));
-            if (probe.nextIntUpTo(4) == c.kind) break;
-        }
+            return probe.nextIntUpTo(4) == c.kind;
+        });
         gd->random().seed(seed);
         gd->randomCompanyEvent(12, 7, c.year);
         char expected[64];
@@ -923,13 +895,10 @@ TEST_F(RandomEvents, TheLobbyingEventComesWithTheShareOfTheUnitSpent) {
     sql("UPDATE CompanyList SET EFFECT_COST_LOBBYING = " + std::to_string(gd->getLobbyingCost(0) / 2) + " WHERE ID = 0");
     for (auto [low, high, memos] : {std::tuple{0.45, 0.4999, "1"}, std::tuple{0.5001, 0.55, "0"}}) {
         sql("DELETE FROM ActionChoices");
-        std::uint32_t seed = 1;
-        for (;; ++seed) {
-            RandomGenerator probe;
-            probe.seed(seed);
+        const std::uint32_t seed = seedWhere([&](RandomGenerator& probe) {
             const double u = probe.nextRealBelow(1.0);
-            if (u > low && u < high) break;
-        }
+            return u > low && u < high;
+        });
         gd->random().seed(seed);
         gd->randomCompanyEvent(32, 7, 1950);
         EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices WHERE Type = 9500"), memos) << low;
@@ -949,12 +918,9 @@ TEST_F(RandomEvents, ADefectIsFoundInAPoorlyRatedVehicle) {
     sql("UPDATE CarInfo SET Status = 0 WHERE Car_ID = 4");
     sql("UPDATE CarInfo SET sold_all_time = 0 WHERE Car_ID = 5");
     sql("UPDATE CarInfo SET Rating_Quality = 25 WHERE Car_ID = 6");
-    std::uint32_t seed = 1;
-    for (;; ++seed) {  // a month that goes on: 0..100 at most 2, then 0
-        RandomGenerator probe;
-        probe.seed(seed);
-        if (probe.nextIntUpTo(100) <= 2 && probe.nextIntUpTo(1) == 0) break;
-    }
+    // a month that goes on: 0..100 at most 2, then 0
+    const std::uint32_t seed =
+        seedWhere([](RandomGenerator& probe) { return probe.nextIntUpTo(100) <= 2 && probe.nextIntUpTo(1) == 0; });
     gd->random().seed(seed);
     RandomGenerator replay;
     replay.seed(seed);
@@ -988,14 +954,11 @@ TEST_F(RandomEvents, ADefectIsFoundInAPoorlyRatedVehicle) {
 // also be built after the year five before this one (1946 in 1950, not 1945). The month's draws
 // go on and the rating draw r(0..50) is above any sum a row can reach.
 TEST_F(RandomEvents, ADefectNeedsQualityBelow25AndDependabilityBelow24) {
-    std::uint32_t seed = 1;
-    for (;; ++seed) {
-        RandomGenerator probe;
-        probe.seed(seed);
-        if (probe.nextIntUpTo(100) > 2 || probe.nextIntUpTo(1) != 0) continue;
+    const std::uint32_t seed = seedWhere([](RandomGenerator& probe) {
+        if (probe.nextIntUpTo(100) > 2 || probe.nextIntUpTo(1) != 0) return false;
         probe.nextIntUpTo(0);  // the one vehicle
-        if (probe.nextIntUpTo(50) > 25) break;
-    }
+        return probe.nextIntUpTo(50) > 25;
+    });
     // It must also be on sale (0 months of development left, not 1) and have sold at least one (not 0).
     const struct {
         int quality, dependability, built;
