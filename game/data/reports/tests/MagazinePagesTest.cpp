@@ -263,6 +263,8 @@ TEST_F(MagazinePages, TheAwardsComeRegionByRegionInTheirOrder) {
         ASSERT_NE(at, std::string::npos) << picture;
         EXPECT_LT(at, single.find("Car" + std::to_string(location) + "L")) << picture;
         const size_t next = single.find("<img", at + 1);
-        if (next != std::string::npos) EXPECT_GT(next, single.find("Car" + std::to_string(location) + "L")) << picture;
+        if (next != std::string::npos) {
+            EXPECT_GT(next, single.find("Car" + std::to_string(location) + "L")) << picture;
+        }
     }
 }

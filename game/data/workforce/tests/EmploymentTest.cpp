@@ -70,7 +70,7 @@ TEST_F(Employment, CityListsShowTheLowestMoraleAndWarnBelowEighty) {
         gd->getEmployeeFactoryCities(lists[2]);
         for (const auto& list : lists)
             for (const auto& c : list)
-                if (c.cityId != 1) EXPECT_EQ(c.lowMorale, low) << c.cityName << " at " << morale;
+                if (c.cityId != 1) { EXPECT_EQ(c.lowMorale, low) << c.cityName << " at " << morale; }
     }
 }
 

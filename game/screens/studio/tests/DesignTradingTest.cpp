@@ -96,7 +96,7 @@ TEST(DesignTradingNumbers, FilterValuesAndTypedAmountsStopAtTheLargestAmount) {
     for (const Filter& f : filters) {
         double value = 0;
         EXPECT_EQ(studio::trading::parseFilterNumber(f.text, value), f.usable) << f.text;
-        if (f.usable) EXPECT_DOUBLE_EQ(value, f.value) << f.text;
+        if (f.usable) { EXPECT_DOUBLE_EQ(value, f.value) << f.text; }
     }
     const std::pair<const char*, std::int64_t> amounts[] = {{"  42 units", 42},
                                                             {"2147483647", 2147483647},

@@ -392,7 +392,7 @@ TEST(RivalEngineFigures, GeometryShrinkAndRejections) {
         bar.WealthIndex = 7, bar.Rating_Performance = p;
         const EngineFigures e = engineFigures(in, bar, 1000, 1000, false, c);
         EXPECT_EQ(e.made, !weak);
-        if (weak) EXPECT_STREQ(e.why, "weak");
+        if (weak) { EXPECT_STREQ(e.why, "weak"); }
     }
     // A cheap type (WealthIndex 0) has a cost ceiling of 0: every engine is too dear.
     CarTypeRecord cheap;
@@ -592,7 +592,7 @@ TEST(RivalEngineFigures, ALowFuelTempersAHighEconomy) {
         const float expected = r.tempered == 0   ? m
                                : r.tempered == 1 ? m - fastPow(m, 0.85f) + 18
                                                  : m - fastPow(m, 0.85f) + 18 + r.fuel * 2;
-        if (r.tempered == 2) ASSERT_GT(m, r.fuel * 2 + 30);
+        if (r.tempered == 2) { ASSERT_GT(m, r.fuel * 2 + 30); }
         EXPECT_FLOAT_EQ(e.mpg, expected);
     }
 }
@@ -860,8 +860,8 @@ TEST_F(RivalDesignGoal, RandomGearboxSlidersFollowTheTypesWeightsThroughTheDraws
             quality = {f(C), f(w * cm), f(J * (C * 0.5) + C * 0.5), f(cm * (J * w * 0.5 + w * 0.5))};
         else
             quality = {1.0f, f(cm), f(J * (C * 0.5) + 0.5), f(cm * J * w * 0.5 + 0.5)};
-        if (r.year == 1932) ASSERT_EQ(C, 1.0);
-        if (r.year == 1950) ASSERT_LT(C, 1.0);
+        if (r.year == 1932) { ASSERT_EQ(C, 1.0); }
+        if (r.year == 1950) { ASSERT_LT(C, 1.0); }
         int limited = 0, overdrive = 0, transaxle = 0;
         if (r.year > 1955) {
             limited = static_cast<int>(twin.nextIntUpTo(1));
@@ -1263,7 +1263,7 @@ TEST_F(RivalDesignGoal, RaceVehicleSlidersFollowTheEraAndTheDraws) {
         const int gender = static_cast<int>(twin.nextIntUpTo(2)), income = static_cast<int>(twin.nextIntUpTo(7)),
                   age = static_cast<int>(twin.nextIntUpTo(3));
         const float demo = u() * 0.9f, perform = u() * 0.1f + 0.9f;
-        if (r.weight > 1) ASSERT_EQ(L, 1.0f);
+        if (r.weight > 1) { ASSERT_EQ(L, 1.0f); }
         const AIVehicleDesignSliders s = goal.raceVehicleSliders(type);
         const std::vector<float> got{s.iS, s.iI, s.iL, s.iC, s.iT, s.iSf, s.mQ, s.mI, s.mP, s.mT, s.dS,
                                      s.dL, s.dSf, s.dC, s.dD, s.tDm, s.tP, s.tF, s.tC, s.tU, s.tR};
