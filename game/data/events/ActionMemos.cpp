@@ -22,7 +22,7 @@
 
 namespace {
 
-// The dividend raise of the board's memo; false for a text that is no number.
+// A memo's number; false for a text that is no number.
 bool parseReal(const std::string& text, double& out) {
     if (text.empty()) return false;
     char* end = nullptr;
@@ -53,8 +53,8 @@ std::int64_t amountOr0(const std::string& text) {
 }
 
 // A due result reads a factor as the number it spells, as the database reads a text in
-// arithmetic (0 when it spells none). An infinite factor would ruin every later figure of the company, so
-// it counts as none.
+// arithmetic (0 when it spells none). An infinite factor would ruin every later figure of
+// the company, so it counts as none.
 double spelledNumber(const std::string& text) {
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
@@ -101,8 +101,6 @@ void reputationCut(GameData& gd, int company, double factor) {
            {factor, company});
 }
 
-std::string lawsuitPicture(GameData& gd) { return "Lawsuit" + std::to_string(gd.random().nextIntUpTo(11) + 1) + ".jpg"; }
-
 // The outcome of a court memo: a shareholders' suit (2001), a dividend suit (5000), a
 // lawsuit event of kinds 0 to 4 (9501) or a wartime claim on a factory (5010).
 void courtResult(GameData& gd, const ActionResultRecord& r, int month, int year) {
@@ -112,7 +110,7 @@ void courtResult(GameData& gd, const ActionResultRecord& r, int month, int year)
         gd.insertMemo(3, word(headline), body, month, year, 0, "", 0, r.CompID, popup, priority);
     };
     auto news = [&](const std::string& headline, const std::string& body) {
-        gd.addNewsItem(month, year, 1, headline, body, lawsuitPicture(gd));
+        gd.addNewsItem(month, year, 1, headline, body, events::lawsuitPicture(gd));
     };
     auto amount = [](const std::string& text) { return addThousandsSeparators(text); };
     const int choice = r.ActionChoiceID;
@@ -247,11 +245,13 @@ void defectResult(GameData& gd, const ActionResultRecord& r, int month, int year
         gd.addNewsItem(month, year, 1, word(7976), formatText(word(7981), company, company, car),
                        "Office" + std::to_string(gd.random().nextIntUpTo(17)) + ".jpg");
     } else if (choice == 1007 && events::leadingInteger(r.DataSix) == 1) {
-        gd.addNewsItem(month, year, 1, word(7975), formatText(word(7982), company, car, r.DataTwo), lawsuitPicture(gd));
+        gd.addNewsItem(month, year, 1, word(7975), formatText(word(7982), company, car, r.DataTwo),
+                       events::lawsuitPicture(gd));
         reputationCut(gd, r.CompID, spelledNumber(r.DataThree));
         bookCost(gd, r.CompID, "Lost Lawsuit", events::leadingInteger(r.DataTwo));
     } else if (choice == 1007) {
-        gd.addNewsItem(month, year, 1, word(7975), formatText(word(7983), company, car), lawsuitPicture(gd));
+        gd.addNewsItem(month, year, 1, word(7975), formatText(word(7983), company, car),
+                       events::lawsuitPicture(gd));
     }
     gd.insertMemo(3, word(7985), r.ResultsDesc, month, year, 0, "", 0, r.CompID, true, 3);
 }
@@ -283,6 +283,10 @@ std::int64_t leadingInteger(const std::string& text) {
         value = value * 10 + (text[at] - '0');
     }
     return negative ? -value : value;
+}
+
+std::string lawsuitPicture(GameData& gd) {
+    return "Lawsuit" + std::to_string(gd.random().nextIntUpTo(11) + 1) + ".jpg";
 }
 
 }  // namespace events
@@ -553,7 +557,7 @@ void GameData::setActionMemo(ActionChoiceRecord memo, int choice) {
             st.ExecuteAndFree();
         } catch (const std::invalid_argument& e) {
             st.FreeQuery();
-            logMessage(std::string("setActionMemo: the memo's offer cannot be taken up: ") + e.what());
+            logMessage(std::string("setActionMemo: the answer cannot be carried out: ") + e.what());
             return;  // the savepoint rolls back: nothing of the choice stays
         } catch (...) {
             st.FreeQuery();

@@ -89,8 +89,7 @@ void GameData::antitrustResult(const ActionResultRecord& r, int month, int year)
     };
     const std::string name = getCompanyNameByID(r.CompID);
     auto news = [&](int headline, const std::string& body) {
-        const std::string picture = "Lawsuit" + std::to_string(random_->nextIntUpTo(11) + 1) + ".jpg";
-        addNewsItem(month, year, 1, formatText(word(headline), name), body, picture);
+        addNewsItem(month, year, 1, formatText(word(headline), name), body, events::lawsuitPicture(*this));
     };
     // Amounts are booked by their leading digits and shown as stored.
     auto book = [&](const char* type, const std::string& amount) {

@@ -41,9 +41,9 @@ void restoreWornFactories(GameData& gd) {
         int built = 0, finishing = 0;
         gd.getPlayerFactoryValuesInCity(values[0], values[1], values[2], values[3], place);
         gd.getPlayerFactoryMaxValuesInCity(maxima[0], maxima[1], maxima[2], maxima[3], built, place, finishing);
-        const auto cost = static_cast<std::int64_t>(
-            fastPow(1.05f, static_cast<float>(year - built + 1)) * 5000.0f * static_cast<float>(shortfall(values, maxima)) +
-            gd.yearFactor1_012 * 15000.0f);
+        const float age = fastPow(1.05f, static_cast<float>(year - built + 1));
+        const auto cost = static_cast<std::int64_t>(age * 5000.0f * static_cast<float>(shortfall(values, maxima)) +
+                                                    gd.yearFactor1_012 * 15000.0f);
         gd.retoolFactoriesAndBranches(static_cast<int>(city), 0, static_cast<std::uint64_t>(cost), 1.0f);
     }
 }
