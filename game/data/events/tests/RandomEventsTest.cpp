@@ -957,6 +957,28 @@ TEST_F(RandomEvents, ADefectIsFoundInAPoorlyRatedVehicle) {
         EXPECT_NE(value("SELECT ActionDesc FROM ActionChoices").find("in 1948 O'Brien Zephyr: 400"), std::string::npos);
 }
 
+// The month's draws: 0..100 must be at most 2 and 0..1 must be 0; then the better rated the vehicle, the
+// likelier a miss: with ratings summing to 24 a draw of 0..50 at 24 finds the defect, one at 23 does not.
+TEST_F(RandomEvents, TheMonthsDrawsAndTheRatingDecideWhetherADefectIsFound) {
+    car(1, 0, 10, 2000);
+    sql("UPDATE CarInfo SET Rating_Quality = 20, Rating_Dependability = 4, YearBuilt = 1948, sold_all_time = 400");
+    const struct {
+        std::uint32_t month, half, rating;
+        bool memo;
+    } rows[] = {{2, 0, 24, true}, {3, 0, 24, false}, {0, 1, 24, false}, {2, 0, 23, false}, {0, 0, 50, true}};
+    for (const auto& row : rows) {
+        sql("DELETE FROM ActionChoices");
+        gd->random().seed(seedWhere([&](RandomGenerator& probe) {
+            if (probe.nextIntUpTo(100) != row.month || probe.nextIntUpTo(1) != row.half) return false;
+            probe.nextIntUpTo(0);  // the one vehicle
+            return probe.nextIntUpTo(50) == row.rating;
+        }));
+        gd->generateNewAction(0);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), row.memo ? "1" : "0")
+            << row.month << "/" << row.half << "/" << row.rating;
+    }
+}
+
 // A vehicle is poorly rated below 25 for quality and below 24 for dependability: a lone
 // vehicle one point inside either limit gets the memo, one on the limit never does. It must
 // also be built after the year five before this one (1946 in 1950, not 1945). The month's draws
