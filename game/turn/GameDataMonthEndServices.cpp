@@ -182,9 +182,7 @@ void GameDataMonthEndServices::insertMemo(int type, const std::string& headline,
 }
 
 void GameDataMonthEndServices::generateSecondaryAction(int kind) {
-    ActionResultRecord blank;
-    for (int& id : blank.numbers) id = -1;
-    gd_.generateSecondaryAction(kind, blank);
+    gd_.generateSecondaryAction(kind, ActionResultRecord{-1, -1, -1, -1, -1, -1});
 }
 
 // ---- turn events ----

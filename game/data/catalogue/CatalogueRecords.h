@@ -70,10 +70,13 @@ struct ContractBreachItem {
     std::string ProjectName, CustomerName;
 };
 
-// The outcome record of an action; the strike rules use only the third number (a Strike row).
+// One ActionResults row: the answer to an action memo as the month end carries it out, and
+// the request of a follow-up memo (which reads only UnitID: a vehicle, a Strike row or a
+// strike type, by kind).
 struct ActionResultRecord {
-    int numbers[6] = {};
-    std::string texts[9];
+    int IndexID = 0, CompID = 0, UnitID = 0, Location = 0, ParentType = 0, ActionChoiceID = 0;
+    std::string DataOne, DataTwo, DataThree, DataFour, DataFive, DataSix, DataSeven;
+    std::string ActionDesc, ResultsDesc;
 };
 
 // One company's share figures for the stock market windows and the holdings memo, as

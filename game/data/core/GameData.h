@@ -1266,7 +1266,7 @@ public:
     // merger offer (512); false when the memo's data are no ids and amounts or the spin-off failed.
     bool applyCorporateChoice(const ActionChoiceRecord& memo, int choice);
     // A due antitrust result (memo types 9505, 9506) for the player's company.
-    void antitrustResult(int memoType, int choice, int company, const std::string (&data)[7], int month, int year);
+    void antitrustResult(const ActionResultRecord& result, int month, int year);
 
     // ---- Fleet contracts: requests, bids, awards and deliveries ----
 
@@ -1695,7 +1695,7 @@ public:
     // each vehicle's month demand (carSalesTotals) plus its fleet deliveries.
     void aiProductionManager();
     // 0 nothing pending, 1 asked by an event, 2 the player's production is cleared this run.
-    int productionClearCountdown = 0;
+    int productionDisruptionStage = 0;
     // The company's cash (FUNDS_ONHAND); 0 without a row.
     std::int64_t getCompanyCash(int company);
     // ---- Design studio: the player's four research lines (chassis, engine, gearbox, vehicle) ----
@@ -1808,6 +1808,10 @@ public:
     void idleTool(int subject, int kind);
     // Removes every line of a factory, the built stock of its own lines going to reserve.
     void removeAllCarsFromFactory(int factoryId);
+    // Every munitions factory of every company starts over on one fresh munitions line (200
+    // staff, morale 100): the munitions lines go, each such factory's lines are removed, and
+    // only then is each given its new line.
+    void restartMunitionsLines();
     // A car's monthly build-quality change with the player's skill (its rating into quality),
     // and the month's change of every vehicle in production.
     float getManufacturingQualityIncrease(int carId, float& quality);

@@ -5,6 +5,7 @@
 #include <string>
 
 class GameData;
+struct ActionChoiceRecord;
 
 namespace events {
 
@@ -36,5 +37,10 @@ void dismissStrikers(GameData& gd, std::int64_t strikeId);
 
 // Writes the memo for company 0 as unread, dated now, with the next free id; returns the id.
 std::int64_t insertActionMemo(GameData& gd, const ActionMemoRow& memo);
+
+// The answers to the memos about the running business: money running out, hostile
+// governments, worn factories and run-down branches, strikes and war production. Sets the
+// result's action text where the answer names one; false for any other choice.
+bool applyOperationsChoice(GameData& gd, const ActionChoiceRecord& memo, int choice, std::string& actionText);
 
 }  // namespace events

@@ -2,8 +2,7 @@
 // fight, a settlement or lost fight that closes and sells a share of the player's plants,
 // the player's marques spun off, or the company split along the map's regions into new
 // companies, each with its fine or settlement, news item and memo. It runs inside the due
-// result's unit, so a failure leaves the company whole.
-#include <stdexcept>
+// result's unit; a closure, sale or spin-off that fails on its own leaves the rest to go on.
 #include <string>
 #include <vector>
 
@@ -11,12 +10,6 @@
 #include "data/events/EventSupport.h"
 
 namespace {
-
-std::int64_t amountOf(const std::string& text) {
-    if (text.empty() || text.find_first_not_of("-0123456789") != std::string::npos)
-        throw std::invalid_argument("amount " + text);
-    return std::stoll(text);
-}
 
 // A seeded pick of up to n of the ids, in draw order.
 std::vector<std::int64_t> drawSome(GameData& gd, std::vector<std::int64_t> ids, std::int64_t n) {
@@ -34,7 +27,7 @@ struct PlantCut {
 };
 
 // Closes the share q of the player's branches and sells the share q of its factories
-// (an exact half rounds up), chosen with the game's generator.
+// (an exact half rounds up), chosen with the game's generator. The counts are those chosen.
 PlantCut cutPlants(GameData& gd, double share) {
     PlantCut cut;
     const std::vector<std::int64_t> branchCities =
@@ -46,23 +39,21 @@ PlantCut cutPlants(GameData& gd, double share) {
     const auto b = static_cast<std::int64_t>(static_cast<double>(cut.branchesBefore) * share + 0.5);
     const auto f = static_cast<std::int64_t>(static_cast<double>(cut.factoriesBefore) * share + 0.5);
     const std::vector<std::int64_t> closing = drawSome(gd, branchCities, b), selling = drawSome(gd, factoryCities, f);
-    for (std::int64_t city : closing)
-        if (!gd.closeBranch(0, std::to_string(city))) throw db::SQLiteException(__FILE__, __LINE__, "branch not closed");
-    for (std::int64_t city : selling)
-        if (!gd.sellFactory(0, std::to_string(city))) throw db::SQLiteException(__FILE__, __LINE__, "factory not sold");
+    for (std::int64_t city : closing) gd.closeBranch(0, std::to_string(city));
+    for (std::int64_t city : selling) gd.sellFactory(0, std::to_string(city));
     cut.closed = static_cast<std::int64_t>(closing.size());
     cut.sold = static_cast<std::int64_t>(selling.size());
     return cut;
 }
 
 void spinOff(GameData& gd, int marque, float funds, int behaviour) {
-    if (!gd.spinOffCompany(0, marque, true, true, true, funds, behaviour))
-        throw db::SQLiteException(__FILE__, __LINE__, "marque not spun off");
+    gd.spinOffCompany(0, marque, true, true, true, funds, behaviour);
     // The player keeps no shares in the new company.
     gd.run("DELETE FROM StockOwnership WHERE CompanyID = 0 AND CompanyShares = ?", {marque});
 }
 
-// Every current marque of the player becomes a company of its own.
+// Every current marque of the player becomes a company of its own. A marque the player
+// ended stays ended: spun off, it would come back as a company.
 void spinOffEveryMarque(GameData& gd) {
     const std::vector<std::int64_t> marques =
         events::ids(gd, "SELECT ID FROM CompanyList WHERE OWNER_ID = 0 AND ID != 0 AND ACTIVE >= 0 ORDER BY ID");
@@ -92,31 +83,31 @@ void splitByRegion(GameData& gd) {
 
 }  // namespace
 
-void GameData::antitrustResult(int memoType, int choice, int company, const std::string (&data)[7], int month,
-                               int year) {
+void GameData::antitrustResult(const ActionResultRecord& r, int month, int year) {
     auto memo = [&](int headline, const std::string& body) {
         insertMemo(3, word(headline), body, month, year, 0, "", 0, 0, true, 3);
     };
-    const std::string name = getCompanyNameByID(company);
-    const std::string picture = "Lawsuit" + std::to_string(random_->nextIntUpTo(11) + 1) + ".jpg";
+    const std::string name = getCompanyNameByID(r.CompID);
     auto news = [&](int headline, const std::string& body) {
-        addNewsItem(month, year, 1, formatText(word(headline), name), body, picture);
+        addNewsItem(month, year, 1, formatText(word(headline), name), body, events::lawsuitPicture(*this));
     };
-    auto book = [&](const char* type, std::int64_t amount) {
+    // Amounts are booked by their leading digits and shown as stored.
+    auto book = [&](const char* type, const std::string& amount) {
         run("INSERT INTO MiscExpenditures (IndexID, CompanyID, CostType, Cost, Active) VALUES ((SELECT IFNULL(MAX(IndexID), "
             "0) + 1 FROM MiscExpenditures), 0, ?, ?, 1)",
-            {type, amount});
+            {type, events::leadingInteger(amount)});
     };
-    const bool won = data[6] == "1";
-    const bool settled = (memoType == 9505 && choice == 1701) || (memoType == 9506 && choice == 1706);
-    const bool fought = (memoType == 9505 && (choice == 1700 || choice == 1702 || choice == 1703)) ||
-                        (memoType == 9506 && (choice == 1705 || choice == 1707));
+    auto amount = [](const std::string& text) { return addThousandsSeparators(text); };
+    const int type = r.ParentType, choice = r.ActionChoiceID;
+    const bool won = r.DataSeven == "1";
+    const bool settled = (type == 9505 && choice == 1701) || (type == 9506 && choice == 1706);
+    const bool fought = (type == 9505 && (choice == 1700 || choice == 1702 || choice == 1703)) ||
+                        (type == 9506 && (choice == 1705 || choice == 1707));
     if (settled) {
-        const std::int64_t amount = amountOf(data[0]);
-        book("Settled Antitrust Lawsuit", amount);
-        const PlantCut cut = cutPlants(*this, memoType == 9505 ? 0.25 : 0.1);
-        news(8109, formatText(word(8110), name, events::money(amount), cut.closed, cut.sold));
-        memo(8111, formatText(word(8112), events::money(amount), cut.closed, cut.sold));
+        book("Settled Antitrust Lawsuit", r.DataOne);
+        const PlantCut cut = cutPlants(*this, type == 9505 ? 0.25 : 0.1);
+        news(8109, formatText(word(8110), name, amount(r.DataOne), cut.closed, cut.sold));
+        memo(8111, formatText(word(8112), amount(r.DataOne), cut.closed, cut.sold));
         return;
     }
     if (!fought) return;
@@ -125,25 +116,25 @@ void GameData::antitrustResult(int memoType, int choice, int company, const std:
         memo(8104, word(8105));
         return;
     }
-    const std::int64_t fine = amountOf(data[3]);
+    const std::string& fine = r.DataFour;
     book("Lost Antitrust Lawsuit", fine);
-    if (memoType == 9506) {
+    if (type == 9506) {
         const PlantCut cut = cutPlants(*this, 0.25);
-        news(8115, formatText(word(8116), name, events::money(fine), cut.branchesBefore, cut.factoriesBefore));
-        memo(8104, formatText(word(8117), events::money(fine), cut.branchesBefore, cut.factoriesBefore));
+        news(8115, formatText(word(8116), name, amount(fine), cut.branchesBefore, cut.factoriesBefore));
+        memo(8104, formatText(word(8117), amount(fine), cut.branchesBefore, cut.factoriesBefore));
         return;
     }
-    const std::string& remedy = data[2];
+    const std::string& remedy = r.DataThree;
     if (remedy == "Split" || remedy == "MarqueSplit") spinOffEveryMarque(*this);
     if (remedy == "Split") {
         splitByRegion(*this);
         news(8098, formatText(word(8097), name));
-        memo(8104, formatText(word(8106), events::money(fine)));
+        memo(8104, formatText(word(8106), amount(fine)));
     } else if (remedy == "MarqueSplit") {
         news(8098, formatText(word(8099), name));
-        memo(8104, formatText(word(8107), events::money(fine)));
+        memo(8104, formatText(word(8107), amount(fine)));
     } else if (remedy == "Fines") {
-        news(8100, formatText(word(8101), name, events::money(fine), getPlayerName()));
-        memo(8104, formatText(word(8108), events::money(fine)));
+        news(8100, formatText(word(8101), name, amount(fine), getPlayerName()));
+        memo(8104, formatText(word(8108), amount(fine)));
     }
 }

@@ -52,7 +52,7 @@ void GameData::randomCompanyEvent(int number, int memoMonth, int memoYear) {
                 productionDisruption = true;
                 // The automatic production clears the player's lines and plans them anew
                 // in the run after this month's.
-                productionClearCountdown = 1;
+                productionDisruptionStage = 1;
                 memo(10, 2521, word(2522), true, 2);
                 return;
             case 12: {

@@ -22,6 +22,13 @@ int pickIndex(GameData& gd, const std::vector<T>& candidates) {
 // The integers of a one-column query, in table order, for pickIndex.
 std::vector<std::int64_t> ids(GameData& gd, const std::string& sql, db::Values values = {});
 
+// A due result's data text read as a whole number: an optional sign, then its leading digits
+// (a fraction ignored); 0 for a text without them.
+std::int64_t leadingInteger(const std::string& text);
+
+// One of the twelve court pictures of the news, "Lawsuit1.jpg" to "Lawsuit12.jpg": one draw.
+std::string lawsuitPicture(GameData& gd);
+
 // "City, Country" of a city.
 std::string location(GameData& gd, std::int64_t city);
 

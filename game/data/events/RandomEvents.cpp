@@ -53,12 +53,9 @@ void removeCityProduction(GameData& gd, std::int64_t city) {
 
 namespace {
 
-// The six regional popularity columns in the order of the demand event's draw, with the
-// region number (CitiesInfo REGION) whose map name the memo shows.
-const struct {
-    const char* column;
-    int region;
-} kDemandRegions[] = {{"NApop", 1}, {"EUpop", 3}, {"SApop", 2}, {"AFpop", 4}, {"ASpop", 5}, {"AUpop", 6}};
+// The six regional popularity columns in the order of the demand event's draw; the memo
+// names the map's region of the same place (CitiesInfo REGION = draw + 1).
+const char* const kDemandColumns[] = {"NApop", "EUpop", "SApop", "AFpop", "ASpop", "AUpop"};
 
 const char* const kComponentTables[] = {"ChassisFrameComponents", "SuspensionComponents", "DrivetrainComponents",
                                         "LayoutComponents",       "CylinderComponents",   "FuelComponents",
@@ -168,8 +165,8 @@ void GameData::generateRandomEvent(int kind) {
 
 void GameData::randomEventIncreaseOrDecreaseVehicleDemand(bool increase, int year, int memoMonth, int memoYear) {
     monthStep(" randomEventIncreaseOrDecreaseVehicleDemand ", [&] {
-        const auto& region = kDemandRegions[random().nextIntUpTo(5)];
-        const std::string column = region.column;
+        const int region = static_cast<int>(random().nextIntUpTo(5));
+        const std::string column = kDemandColumns[region];
         struct Type {
             std::int64_t id;
             std::string name;
@@ -189,7 +186,7 @@ void GameData::randomEventIncreaseOrDecreaseVehicleDemand(bool increase, int yea
         else
             run("UPDATE CarTypes SET " + column + " = " + column + " * ? WHERE IndexID = ?",
                 {static_cast<double>(static_cast<float>(0.75 + 0.1 * u)), static_cast<long long>(type.id)});
-        const std::string where = regionName(*this, region.region);
+        const std::string where = regionName(*this, region + 1);
         insertMemo(9, word(increase ? 2500 : 2504),
                    formatText(word(increase ? 2501 : 2505), type.name, where), memoMonth, memoYear, 0,
                    "", 0, 0, false, 1);
@@ -210,15 +207,15 @@ void GameData::randomEventEconomicBoomsAndBusts(bool boom, bool country, int new
             pop = rate(0.0004);
             mnf = rate(0.0004);
             std::vector<std::string> countries;
-            for (db::Query q = query("SELECT DISTINCT City_COUNTRY FROM CitiesInfo WHERE City_GOVERN = 1 "
-                                     "ORDER BY City_COUNTRY");
+            // Drawn among the cities, so a country of many cities comes more often.
+            for (db::Query q = query("SELECT City_COUNTRY FROM CitiesInfo WHERE City_GOVERN = 1 ORDER BY rowid");
                  q.next();)
                 countries.push_back(q.text(0));
             const int at = events::pickIndex(*this, countries);
             name = at < 0 ? std::string() : countries[at];
             where = "City_COUNTRY";
         } else {
-            auto regions = events::ids(*this, "SELECT DISTINCT REGION FROM CitiesInfo ORDER BY REGION");
+            auto regions = events::ids(*this, "SELECT REGION FROM CitiesInfo ORDER BY rowid");
             const int at = events::pickIndex(*this, regions);
             region = at < 0 ? 0 : regions[at];
             name = regionName(*this, static_cast<int>(region));

@@ -405,7 +405,7 @@ std::int64_t insertActionMemo(GameData& gd, const ActionMemoRow& memo) {
 void GameData::generateSecondaryAction(int kind, ActionResultRecord record) {
     auto word = [&](int id) { return services_ ? services_->getWord(id) : std::string(); };
     auto& st = *statement_;
-    const int unitId = record.numbers[2];
+    const int unitId = record.UnitID;
     try {
         db::Savepoint savepoint(st, "secondaryAction");
         try {

@@ -103,9 +103,7 @@ void GameData::checkBankrupts() {
             if (netValue < 0 && !bailoutchecker(company)) {
                 run("UPDATE CompanyList SET FLAGS = FLAGS + 1 WHERE ID = ?", {company});
                 if (company == 0) {
-                    ActionResultRecord warning;
-                    for (int& n : warning.numbers) n = -1;
-                    generateSecondaryAction(2, warning);
+                    generateSecondaryAction(2, ActionResultRecord{-1, -1, -1, -1, -1, -1});
                 }
                 flagged.push_back(company);
             }

@@ -245,24 +245,7 @@ void GameData::delayedActions(int turn, int year) {
                     "(SELECT City_ID FROM CitiesInfo WHERE City_COUNTRY = ?)",
                     {e.action});
                 // Every factory still at war elsewhere starts over on one fresh munitions line.
-                run("DELETE FROM CarManufactor WHERE Car_ID = -1 AND Chassis_ID = -1 AND Engine_ID = -1 AND "
-                    "Gearbox_ID = -1",
-                    {});
-                struct Munitions {
-                    std::int64_t factory, company, city;
-                };
-                std::vector<Munitions> atWar;
-                for (db::Query q = query("SELECT Factory_ID, Company_ID, City_ID FROM FactoryInfo WHERE "
-                                         "MunitionsProduction = 1 ORDER BY rowid");
-                     q.next();)
-                    atWar.push_back({q.int64(0), q.int64(1), q.int64(2)});
-                for (const Munitions& m : atWar) removeAllCarsFromFactory(static_cast<int>(m.factory));
-                for (const Munitions& m : atWar)
-                    run("INSERT INTO CarManufactor (Company_ID, City_ID, Factory_ID, Car_ID, Chassis_ID, Engine_ID, "
-                        "Gearbox_ID, Manu_Req, Current_Employees, Max_Employees, CurrentMonth_Build, MaxMonth_Build, "
-                        "Last_YearBuild, Last_MonthBuild, Unit_Cost, Wages, Moral, Reserve, Lines, Speed) VALUES "
-                        "(?, ?, ?, -1, -1, -1, -1, -1, 200, 200, -1, -1, 0, 0, -1, 0, 100, 0, 0, 0)",
-                        {m.company, m.city, m.factory});
+                restartMunitionsLines();
                 newspaperHighlight = true;
             } else if (e.type == "MajorStrike") {
                 double factor = 0;

@@ -154,7 +154,7 @@ void GameData::aiProductionManager() {
         if (autoProduce) {
             regionRestricted = readInt64("SELECT APRegionRestricted FROM CompanyList WHERE ID = 0", {}, 0) != 0;
             for (bool& refresh : regionDistrictRefresh) refresh = regionRestricted;
-            if (productionClearCountdown == 2) idleTool(0, 0);
+            if (productionDisruptionStage == 2) idleTool(0, 0);
         }
         const std::int64_t clearRequest =
             readInt64("SELECT CAST(GameInfo_Data AS INTEGER) FROM GameInfo WHERE GameInfo_Varible = 'ClearAutoProduction'",
@@ -383,9 +383,9 @@ void GameData::aiProductionManager() {
         pendingFurloughChanges.clear();
         return;
     }
-    if (productionClearCountdown == 2)
-        productionClearCountdown = 0;
-    else if (productionClearCountdown == 1)
-        productionClearCountdown = 2;
+    if (productionDisruptionStage == 2)
+        productionDisruptionStage = 0;
+    else if (productionDisruptionStage == 1)
+        productionDisruptionStage = 2;
     flushPendingFurloughs();
 }

@@ -80,10 +80,8 @@ void GameData::startMajorStrike(int kind, int company) {
         "'', '', 0, '', ?, ?, 0, 0)",
         {month, year, kind, word(14675), formatText(word(14676), kindText, rise), company, floatToString(factor)});
 
-    ActionResultRecord record;
-    for (int& number : record.numbers) number = -1;
-    record.numbers[2] = kind;  // the unit: the striking kind
-    generateSecondaryAction(12, record);
+    // The unit is the striking kind.
+    generateSecondaryAction(12, ActionResultRecord{-1, -1, kind, -1, -1, -1});
     std::string name = getCompanyNameByID(company);
     addNewsItem(month, year, 1, formatText(word(14692), name), formatText(word(14691), name), "Striking.jpg");
 }

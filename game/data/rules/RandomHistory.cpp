@@ -157,9 +157,7 @@ void GameData::startRandomWar() {
     addNewsItem(turn, year, 1, word(3450), formatText(word(3451), warText), "");
     newsGlow = true;
     if (warStartNotice) {
-        ActionResultRecord record;
-        for (int& number : record.numbers) number = -1;
-        generateSecondaryAction(3, record);
+        generateSecondaryAction(3, ActionResultRecord{-1, -1, -1, -1, -1, -1});
         warStartNotice = false;
     }
     if (warEndNotice) {

@@ -261,7 +261,7 @@ void GameData::strikePass(StrikeRun& run, int kindNumber) {
                       "(?, ?, ?, ?, ?, ?, 1)", {n, k.kind, id, c, city, d});
             if (c == 0) {
                 ActionResultRecord record;
-                record.numbers[2] = static_cast<int>(n);
+                record.UnitID = static_cast<int>(n);
                 generateSecondaryAction(10, record);
             }
             continue;
@@ -278,7 +278,7 @@ void GameData::strikePass(StrikeRun& run, int kindNumber) {
             this->run("UPDATE Strike SET Strike = 1 WHERE IndexID = ?", {row});
             if (c == 0) {
                 ActionResultRecord record;
-                record.numbers[2] = static_cast<int>(row);
+                record.UnitID = static_cast<int>(row);
                 generateSecondaryAction(10, record);
             }
         } else if (k.kind == 7 && c == 0) {

@@ -98,15 +98,23 @@ TEST_F(ActionMemos, EachChoiceIsBookedToTheMemosCompany) {
     EXPECT_EQ(value("SELECT New FROM ActionChoices WHERE IndexID = 40"), "1");
     EXPECT_EQ(value("SELECT COUNT(*) FROM ActionResults WHERE IndexID = 40"), "0");
 
-    // A settlement that is no number (a crafted save) is refused whole: no cost, no result.
+    // Data that is no number (a crafted save) counts as 0 and is never run: the settlement and the
+    // fees cost nothing, the odds are none, and each answer is recorded.
     sql("DELETE FROM MiscExpenditures");
-    ActionChoiceRecord crafted = lawsuit(41, 0);
+    ActionChoiceRecord crafted = lawsuit(41, 0, "1; DROP TABLE CompanyList");
     crafted.DataOne = "1; DROP TABLE CompanyList";
+    crafted.DataFive = "lots";
     gd->setActionMemo(crafted, 1006);
-    EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures"), "0");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM ActionResults WHERE IndexID = 41"), "0");
+    crafted.IndexID = 42;
+    gd->random().seed(seedWhere([](RandomGenerator& g) { return g.nextIntUpTo(100) == 1; }));
+    gd->setActionMemo(crafted, 1007);  // no odds: a draw of 1 loses
+    EXPECT_EQ(column("SELECT CostType || '|' || Cost FROM MiscExpenditures ORDER BY IndexID"),
+              (std::vector<std::string>{"Lawsuit Settlement|0", "Lagal Fees|0"}));
+    EXPECT_EQ(column("SELECT ActionChoiceID || '|' || IFNULL(DataSix, '') FROM ActionResults WHERE IndexID > 40 ORDER "
+                     "BY IndexID"),
+              (std::vector<std::string>{"1006|", "1007|1"}));
     EXPECT_EQ(gd->unMarkedExpenses, 0);
-    EXPECT_TRUE(logged("setActionMemo: the memo's data is not a number"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CompanyList"), "2");
 }
 
 // Fighting a defect suit: p = trunc(odds x 100) and a draw of 0..100 at most p wins ("0"). Odds 0.5 give
@@ -126,12 +134,17 @@ TEST_F(ActionMemos, AFoughtDefectSuitIsWonByADrawOfAtMostTheOddsInHundredths) {
     }
 }
 
+// Three lost suits fall due: the rival's, then two of the player's, the first of which cannot
+// be booked (a database error). The rival's is done; the failed one is rolled back whole and
+// stays due, its news dropped; the error ends the run, so the third waits for the next month.
 TEST_F(ActionMemos, ALostLawsuitFallsDueOnItsOwnCompanyAndIsDoneOnlyWithItsOutcome) {
     sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 50, IMAGE_QUALITY = 40, IMAGE_WORK = 30, SKILL_MARKETING = 20");
     gd->setActionMemo(lawsuit(1, 1, "-0.01"), 1007);  // the rival's suit, lost
-    ActionChoiceRecord broken = lawsuit(2, 0, "-0.01");
-    gd->setActionMemo(broken, 1007);
-    sql("UPDATE ActionResults SET DataTwo = 'lots' WHERE IndexID = 2");  // damages that are no number
+    gd->setActionMemo(lawsuit(2, 0, "-0.01"), 1007);
+    gd->setActionMemo(lawsuit(3, 0, "-0.01"), 1007);
+    sql("UPDATE ActionResults SET DataTwo = '4242' WHERE IndexID = 2");
+    sql("CREATE TEMP TRIGGER refuse BEFORE INSERT ON MiscExpenditures WHEN NEW.Cost = 4242 BEGIN "
+        "SELECT RAISE(ABORT, 'refused'); END");
     sql("DELETE FROM MiscExpenditures");
     gd->unMarkedExpenses = 0;
     gd->monthNews.clear();
@@ -145,11 +158,15 @@ TEST_F(ActionMemos, ALostLawsuitFallsDueOnItsOwnCompanyAndIsDoneOnlyWithItsOutco
     EXPECT_EQ(value("SELECT IMAGE_GLOBAL_GENERAL FROM CompanyList WHERE ID = 0"), "50.0");
     EXPECT_EQ(gd->unMarkedExpenses, 0) << "the player's month is not charged";
     EXPECT_EQ(value("SELECT CompanyID || '|' || Type || '|' || Priority FROM Memos"), "1|3|3");
-    EXPECT_EQ(value("SELECT Active FROM ActionResults WHERE IndexID = 1"), "0");
-    // The broken row is rolled back whole and stays due; its news is dropped too.
-    EXPECT_EQ(value("SELECT Active FROM ActionResults WHERE IndexID = 2"), "1");
+    EXPECT_EQ(column("SELECT Active FROM ActionResults ORDER BY IndexID"), (std::vector<std::string>{"0", "1", "1"}));
     EXPECT_EQ(gd->monthNews.size(), 1u);
-    EXPECT_TRUE(logged("processActionResults: the result's data is not a number"));
+    EXPECT_TRUE(logged("Exception Occured processActionResults.\nfile: "));
+
+    // A month on, both are carried out: the player pays 4,242 and 9,000.
+    sql("DROP TRIGGER refuse");
+    gd->processActionResults();
+    EXPECT_EQ(column("SELECT Active FROM ActionResults ORDER BY IndexID"), (std::vector<std::string>{"0", "0", "0"}));
+    EXPECT_EQ(gd->unMarkedExpenses, 4242 + 9000);
 }
 
 TEST_F(ActionMemos, DefectOutcomesCutTheCompanyAndItsVehicles) {
@@ -449,6 +466,9 @@ TEST_F(ActionMemos, CourtAndAntitrustVerdictsAreDrawnWhenThePlayerAnswers) {
         {"cooperation lost: split", 9505, 1703, -10, "", "Split|10000||0", ""},
         // 50 e + 110 = -390: lost; the punishment stays as the memo had it
         {"break-up fought and lost", 9506, 1705, -10, "Split", "Split|10000||0", ""},
+        // the second form's bribe: booked as the first's, lost as the break-up
+        {"second form's bribe paid, lost", 9506, 1707, -10, "Split", "Split|10000||0", "Bribe|2500"},
+        {"second form's bribe paid, won", 9506, 1707, 10, "Split", "Split|100||1", "Bribe|2500"},
     };
     int id = 100;
     for (const Case& c : cases) {
@@ -511,6 +531,9 @@ TEST_F(ActionMemos, AntitrustVerdictsSitOnTheirThresholds) {
         // Fighting the break-up: lost above 50 x 0.25 + 110 = 122.5; the memo's punishment stays.
         {"break-up: 122 is won", 9506, 1705, 122, any, any, ""},
         {"break-up: 123 is lost", 9506, 1705, 123, any, any, "Split"},
+        // The second form's bribe: lost above m + 100 = 110, fined as the break-up.
+        {"second bribe: 110 is won", 9506, 1707, 110, any, any, ""},
+        {"second bribe: 111 is lost", 9506, 1707, 111, any, any, "Split"},
         // Without lobbying the bounds are whole: court 80 is won, 81 lost.
         {"no lobbying, court: 80 is won", 9505, 1700, 80, any, any, "", false},
         {"no lobbying, court: 81 is lost, 31 splits", 9505, 1700, 81, {31, 31}, any, "Split", false},
@@ -521,7 +544,7 @@ TEST_F(ActionMemos, AntitrustVerdictsSitOnTheirThresholds) {
         const std::int64_t spent = c.lobbied ? quarter : 0;
         gd->run("UPDATE CompanyList SET EFFECT_COST_LOBBYING = ?, COST_LOBBYING = ? WHERE ID = 0", {spent, spent});
         const bool lost = c.punishment[0] != '\0';
-        const bool breakUp = c.choice == 1705;
+        const bool breakUp = c.choice == 1705 || c.choice == 1707;
         // A seed whose draws are the case's: the verdict, the fine's share, then the punishment.
         auto fits = [&](RandomGenerator& g) {
             if (g.nextIntUpTo(200) != c.verdict) return false;

@@ -112,6 +112,40 @@ TEST_F(Antitrust, ASharesRoundingStepsAtEachHalf) {
     }
 }
 
+// A settlement draws the branches to close and the factories to sell first, and only then the
+// news item's picture; a lost suit whose remedy is no known word books its fine and draws nothing.
+TEST_F(Antitrust, ThePlantsAreDrawnBeforeTheNewsPictureAndAnUnknownRemedyDrawsNothing) {
+    plants(6, 3);
+    gd->random().seed(5);
+    RandomGenerator twin;
+    twin.seed(5);
+    std::vector<std::string> branches = {"1", "2", "3", "4", "5", "6"}, closed;
+    for (std::uint32_t left = 5; closed.size() < 2; --left) {
+        const std::uint32_t at = twin.nextIntUpTo(left);
+        closed.push_back(branches[at]);
+        branches.erase(branches.begin() + at);
+    }
+    const std::string sold = std::to_string(twin.nextIntUpTo(2) + 1);
+    const std::string picture = "Lawsuit" + std::to_string(twin.nextIntUpTo(11) + 1) + ".jpg";
+    due(9505, 1701, "", "0");
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(City_ID) FROM (SELECT City_ID FROM BranchInfo WHERE Company_ID = 0 ORDER BY "
+                    "City_ID)"),
+              [&] {
+                  std::string left;
+                  for (const std::string& city : branches) left += (left.empty() ? "" : ",") + city;
+                  return left;
+              }());
+    EXPECT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = " + sold), "0");
+    ASSERT_EQ(gd->monthNews.size(), 1u);
+    EXPECT_EQ(gd->monthNews[0].image, picture);
+
+    sql("DELETE FROM MiscExpenditures");
+    due(9505, 1700, "Pardon", "0");
+    EXPECT_EQ(costs(), "0:Lost Antitrust Lawsuit:9000");
+    EXPECT_EQ(gd->monthNews.size(), 0u);
+    EXPECT_EQ(gd->random().nextInt(), twin.nextInt());
+}
+
 TEST_F(Antitrust, LostSuitsSpinOffTheMarquesOrSplitTheCompanyByRegion) {
     // Two marques with a factory each in cities 4 and 5; the player holds shares of one of them.
     sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, IMAGE_GLOBAL_GENERAL, IMAGE_QUALITY, "

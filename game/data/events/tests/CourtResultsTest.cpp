@@ -17,7 +17,7 @@ protected:
                            {5043, "taken {0} {1} {2}"}, {5044, "sold to {0}"}, {5045, "{0} {1} {2}"}};
     }
     // One due result of the player; data one to seven as given.
-    void due(int type, int choice, std::vector<std::string> data) {
+    void due(int type, int choice, std::vector<std::string> data, int company = 0) {
         data.resize(7);
         sql("DELETE FROM ActionResults; DELETE FROM MiscExpenditures; DELETE FROM Memos");
         gd->monthNews.clear();
@@ -25,10 +25,11 @@ protected:
         auto& st = gd->statement();
         st.Prepare("INSERT INTO ActionResults (IndexID, CompID, UnitID, ParentType, TurnTimer, DataOne, DataTwo, "
                    "DataThree, DataFour, DataFive, DataSix, DataSeven, ActionChoiceID, ResultsDesc, Active) VALUES "
-                   "(1, 0, 0, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, 'as told', 1)");
-        st.BindInt(1, type);
-        for (int i = 0; i < 7; ++i) st.BindString(2 + i, data[i]);
-        st.BindInt(9, choice);
+                   "(1, ?, 0, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, 'as told', 1)");
+        st.BindInt(1, company);
+        st.BindInt(2, type);
+        for (int i = 0; i < 7; ++i) st.BindString(3 + i, data[i]);
+        st.BindInt(10, choice);
         st.ExecuteAndFree();
         gd->processActionResults();
     }
@@ -119,6 +120,9 @@ TEST_F(CourtResults, LawsuitEventsByKind) {
     EXPECT_EQ(gd->monthNews.size(), 0u);
     due(9501, 1655, {"3000", "20000", "2", "", "", "", "0"});
     EXPECT_EQ(gd->monthNews.back().body, "k2 news Player Motors 20,000");
+    // The event's memos are the player's, won or lost, whatever company the row names.
+    due(9501, 1655, {"3000", "20000", "2", "", "", "", "1"}, 1);
+    EXPECT_EQ(value("SELECT CompanyID || '|' || Body FROM Memos"), "0|k2 won 3,000");
 }
 
 TEST_F(CourtResults, AWartimeClaimSellsTakesOrLeavesTheFactory) {
@@ -135,19 +139,19 @@ TEST_F(CourtResults, AWartimeClaimSellsTakesOrLeavesTheFactory) {
     const Case cases[] = {
         // sold: (100000 x 1.25) / 0.1 built cost, a tenth of it credited
         {5011, "", 1942, 125000, "", "", "1", "sold to Chad|N'Djamena Chad 150,000|0"},
-        {5012, "1", 1942, 0, "7", "0:Lawsuit Legal Fees:900", "", "|kept Chad N'Djamena 900|3"},
+        {5012, "1", 1942, 0, "7", "0:Lawsuit Legal Fees:900", "0", "|kept Chad N'Djamena 900|3"},
         {5012, "0", 1942, 0, "", "0:Lawsuit Legal Fees:900", "1", "|taken Chad N'Djamena 900|3"},
-        {5012, "0", 1950, 0, "", "0:Lawsuit Legal Fees:900", "", "|taken Chad N'Djamena 900|3"},
+        {5012, "0", 1950, 0, "", "0:Lawsuit Legal Fees:900", "0", "|taken Chad N'Djamena 900|3"},
         // The war's years 1939 to 1945 mark the loss, the years either side do not.
-        {5012, "0", 1938, 0, "", "0:Lawsuit Legal Fees:900", "", "|taken Chad N'Djamena 900|3"},
+        {5012, "0", 1938, 0, "", "0:Lawsuit Legal Fees:900", "0", "|taken Chad N'Djamena 900|3"},
         {5012, "0", 1939, 0, "", "0:Lawsuit Legal Fees:900", "1", "|taken Chad N'Djamena 900|3"},
         {5012, "0", 1945, 0, "", "0:Lawsuit Legal Fees:900", "1", "|taken Chad N'Djamena 900|3"},
-        {5012, "0", 1946, 0, "", "0:Lawsuit Legal Fees:900", "", "|taken Chad N'Djamena 900|3"},
+        {5012, "0", 1946, 0, "", "0:Lawsuit Legal Fees:900", "0", "|taken Chad N'Djamena 900|3"},
     };
     for (const Case& c : cases) {
         gd->currentYear = c.year;
         sql("DELETE FROM FactoryInfo; UPDATE CompanyList SET INCOME_SOLDASS = 0");
-        sql("DELETE FROM GameInfo WHERE GameInfo_Varible = 'VarnellAchievementLostFactory'");
+        gd->writeGameInfo("VarnellAchievementLostFactory", "0");
         sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Built_Cost, Finish_Turns) VALUES "
             "(7, 0, 1, 100000, 0)");
         due(5010, c.choice, {"7", "150000", "900", "N'Djamena", "Chad", c.beaten});
@@ -155,7 +159,7 @@ TEST_F(CourtResults, AWartimeClaimSellsTakesOrLeavesTheFactory) {
         EXPECT_EQ(number("SELECT INCOME_SOLDASS FROM CompanyList WHERE ID = 0"), c.credited) << label;
         EXPECT_EQ(value("SELECT IFNULL(GROUP_CONCAT(Factory_ID), '') FROM FactoryInfo"), c.factories) << label;
         EXPECT_EQ(costs(), c.costs) << label;
-        EXPECT_EQ(value("SELECT IFNULL(MAX(GameInfo_Data), '') FROM GameInfo WHERE GameInfo_Varible = "
+        EXPECT_EQ(value("SELECT GROUP_CONCAT(GameInfo_Data) FROM GameInfo WHERE GameInfo_Varible = "
                         "'VarnellAchievementLostFactory'"),
                   c.mark)
             << label;
@@ -165,10 +169,19 @@ TEST_F(CourtResults, AWartimeClaimSellsTakesOrLeavesTheFactory) {
     sql("DELETE FROM FactoryInfo; UPDATE CompanyList SET INCOME_SOLDASS = 0");
     due(5010, 5011, {"7", "150000", "900", "N'Djamena", "Chad"});
     EXPECT_EQ(number("SELECT INCOME_SOLDASS FROM CompanyList WHERE ID = 0"), 0);
-    // Damages that are no amount leave the result due and book nothing.
-    due(2001, 1047, {"lots", "4000", "700", "", "", "", "1"});
-    EXPECT_EQ(costs(), "");
-    EXPECT_EQ(value("SELECT Active FROM ActionResults"), "1");
+    // The mark is set on the save's own row; a save without one gains none.
+    sql("DELETE FROM GameInfo WHERE GameInfo_Varible = 'VarnellAchievementLostFactory'");
+    gd->currentYear = 1942;
+    due(5010, 5011, {"7", "150000", "900", "N'Djamena", "Chad"});
+    EXPECT_EQ(number("SELECT COUNT(*) FROM GameInfo WHERE GameInfo_Varible = 'VarnellAchievementLostFactory'"), 0);
+    // Amounts are read by their leading digits: damages of "4500.75 dollars" cost 4,500, and a text
+    // without digits costs nothing; the result is carried out either way.
+    due(2001, 1047, {"4500.75 dollars", "4000", "700", "", "", "", "1"});
+    EXPECT_EQ(costs(), "0:Lost Lawsuit:4500");
+    EXPECT_EQ(gd->unMarkedExpenses, 4500);
+    due(2001, 1048, {"", "lots", "700"});
+    EXPECT_EQ(costs(), "0:Settlement:0");
+    EXPECT_EQ(value("SELECT Active FROM ActionResults"), "0");
 }
 
 }  // namespace

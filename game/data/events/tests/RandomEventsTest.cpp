@@ -102,25 +102,31 @@ TEST_F(RandomEvents, TheSameSeedDrawsTheSameEvents) {
     EXPECT_NE(runs[0], state()) << "the run drew events";
 }
 
+// Each drawn column with the map's region of the same place: NApop North (region 1), EUpop the
+// map's region 2, SApop its region 3, and on.
 TEST_F(RandomEvents, RegionalDemandRisesAndFalls) {
-    for (bool increase : {true, false}) {
-        sql("UPDATE CarTypes SET NApop = 0.3, EUpop = 0.3, SApop = 0.3, AFpop = 0.3, ASpop = 0.3, AUpop = 0.3");
-        sql("DELETE FROM Memos");
-        gd->random().seed(4);
-        RandomGenerator replay;
-        replay.seed(4);
-        const char* columns[] = {"NApop", "EUpop", "SApop", "AFpop", "ASpop", "AUpop"};
-        const char* names[] = {"North", "East", "South", "Sunset", "Isles", "Outer"};  // the map's regions 1, 3, 2, ...
-        const int region = static_cast<int>(replay.nextIntUpTo(5));
-        replay.nextIntUpTo(0);  // the one vehicle type
-        const double u = replay.nextRealExclusive(1.0);
-        gd->randomEventIncreaseOrDecreaseVehicleDemand(increase, 1950, 7, 1950);
-        // Rise: + (0.005 + 0.03 u); fall: x (0.75 + 0.1 u).
-        const double expected = increase ? 0.3 + static_cast<float>(0.005 + 0.03 * u)
-                                         : 0.3 * static_cast<float>(0.75 + 0.1 * u);
-        EXPECT_NEAR(std::stod(value(std::string("SELECT ") + columns[region] + " FROM CarTypes")), expected, 1e-9);
-        EXPECT_EQ(value("SELECT Body || '|' || Type || '|' || Turn FROM Memos"),
-                  std::string("Sedan sells ") + (increase ? "better" : "worse") + " in " + names[region] + "|9|7");
+    const char* columns[] = {"NApop", "EUpop", "SApop", "AFpop", "ASpop", "AUpop"};
+    const char* names[] = {"North", "South", "East", "Sunset", "Isles", "Outer"};  // the map's regions 1 to 6
+    for (std::uint32_t region = 0; region < 6; ++region) {
+        for (bool increase : {true, false}) {
+            SCOPED_TRACE(std::string(columns[region]) + (increase ? " rises" : " falls"));
+            sql("UPDATE CarTypes SET NApop = 0.3, EUpop = 0.3, SApop = 0.3, AFpop = 0.3, ASpop = 0.3, AUpop = 0.3");
+            sql("DELETE FROM Memos");
+            const std::uint32_t seed = seedWhere([&](RandomGenerator& g) { return g.nextIntUpTo(5) == region; });
+            gd->random().seed(seed);
+            RandomGenerator replay;
+            replay.seed(seed);
+            replay.nextIntUpTo(5);
+            replay.nextIntUpTo(0);  // the one vehicle type
+            const double u = replay.nextRealExclusive(1.0);
+            gd->randomEventIncreaseOrDecreaseVehicleDemand(increase, 1950, 7, 1950);
+            // Rise: + (0.005 + 0.03 u); fall: x (0.75 + 0.1 u).
+            const double expected = increase ? 0.3 + static_cast<float>(0.005 + 0.03 * u)
+                                             : 0.3 * static_cast<float>(0.75 + 0.1 * u);
+            EXPECT_NEAR(std::stod(value(std::string("SELECT ") + columns[region] + " FROM CarTypes")), expected, 1e-9);
+            EXPECT_EQ(value("SELECT Body || '|' || Type || '|' || Turn FROM Memos"),
+                      std::string("Sedan sells ") + (increase ? "better" : "worse") + " in " + names[region] + "|9|7");
+        }
     }
 }
 
@@ -142,6 +148,8 @@ TEST_F(RandomEvents, ADemandFallNeedsTheRegionAbove0008) {
 
 TEST_F(RandomEvents, BoomsAndBustsMoveEveryCityOfThePlace) {
     sql("UPDATE CitiesInfo SET City_GOVERN = 1, City_POPGROWTH = 1, City_ECOGROWTH = 1, City_MNFGROWTH = 1");
+    // Cities 2 and 3 in one country: the country is drawn among the cities, so it comes twice as often.
+    sql("UPDATE CitiesInfo SET City_COUNTRY = (SELECT City_COUNTRY FROM CitiesInfo WHERE City_ID = 2) WHERE City_ID = 3");
     // Several seeds, so that the first country of the list is drawn as well as the last.
     std::set<std::string> drawn;
     for (std::uint32_t seed : {8u, 9u, 10u, 11u, 12u, 13u}) {
@@ -152,13 +160,13 @@ TEST_F(RandomEvents, BoomsAndBustsMoveEveryCityOfThePlace) {
             gd->random().seed(seed);
             RandomGenerator replay;
             replay.seed(seed);
-            // eco, pop and mnf: 0.0002 + 0.0004 x a draw each, then the country among Chad and Westland.
+            // eco, pop and mnf: 0.0002 + 0.0004 x a draw each, then the country among the three cities'.
             const double eco = static_cast<float>(0.0002 + 0.0004 * replay.nextRealExclusive(1.0));
             const double pop = static_cast<float>(0.0002 + 0.0004 * replay.nextRealExclusive(1.0));
             const double mnf = static_cast<float>(0.0002 + 0.0004 * replay.nextRealExclusive(1.0));
-            auto countries = column("SELECT DISTINCT City_COUNTRY FROM CitiesInfo ORDER BY City_COUNTRY");
-            const std::string country =
-                countries[replay.nextIntUpTo(static_cast<std::uint32_t>(countries.size() - 1))];
+            const auto ofCities = column("SELECT City_COUNTRY FROM CitiesInfo ORDER BY rowid");
+            const std::string country = ofCities[replay.nextIntUpTo(static_cast<std::uint32_t>(ofCities.size() - 1))];
+            const auto countries = column("SELECT DISTINCT City_COUNTRY FROM CitiesInfo");
             drawn.insert(country);
             gd->randomEventEconomicBoomsAndBusts(boom, true, 6, 1950);
             const double sign = boom ? 1 : -1;
@@ -188,7 +196,7 @@ TEST_F(RandomEvents, ARegionsBoomsAndBustsMoveItsCitiesByTheSmallerSpread) {
         gd->random().seed(8);
         RandomGenerator replay;
         replay.seed(8);
-        auto regions = column("SELECT DISTINCT REGION FROM CitiesInfo ORDER BY REGION");
+        auto regions = column("SELECT REGION FROM CitiesInfo ORDER BY rowid");  // drawn among the cities
         const std::string region = regions[replay.nextIntUpTo(static_cast<std::uint32_t>(regions.size() - 1))];
         const double eco = static_cast<float>(0.0002 + 0.0003 * replay.nextRealExclusive(1.0));
         const double pop = static_cast<float>(0.0002 + 0.0003 * replay.nextRealExclusive(1.0));
@@ -947,6 +955,28 @@ TEST_F(RandomEvents, ADefectIsFoundInAPoorlyRatedVehicle) {
         EXPECT_EQ(value("SELECT ActionDesc FROM ActionChoices"), "brakes in 1948 O'Brien Zephyr: 400");
     else
         EXPECT_NE(value("SELECT ActionDesc FROM ActionChoices").find("in 1948 O'Brien Zephyr: 400"), std::string::npos);
+}
+
+// The month's draws: 0..100 must be at most 2 and 0..1 must be 0; then the better rated the vehicle, the
+// likelier a miss: with ratings summing to 24 a draw of 0..50 at 24 finds the defect, one at 23 does not.
+TEST_F(RandomEvents, TheMonthsDrawsAndTheRatingDecideWhetherADefectIsFound) {
+    car(1, 0, 10, 2000);
+    sql("UPDATE CarInfo SET Rating_Quality = 20, Rating_Dependability = 4, YearBuilt = 1948, sold_all_time = 400");
+    const struct {
+        std::uint32_t month, half, rating;
+        bool memo;
+    } rows[] = {{2, 0, 24, true}, {3, 0, 24, false}, {0, 1, 24, false}, {2, 0, 23, false}, {0, 0, 50, true}};
+    for (const auto& row : rows) {
+        sql("DELETE FROM ActionChoices");
+        gd->random().seed(seedWhere([&](RandomGenerator& probe) {
+            if (probe.nextIntUpTo(100) != row.month || probe.nextIntUpTo(1) != row.half) return false;
+            probe.nextIntUpTo(0);  // the one vehicle
+            return probe.nextIntUpTo(50) == row.rating;
+        }));
+        gd->generateNewAction(0);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), row.memo ? "1" : "0")
+            << row.month << "/" << row.half << "/" << row.rating;
+    }
 }
 
 // A vehicle is poorly rated below 25 for quality and below 24 for dependability: a lone

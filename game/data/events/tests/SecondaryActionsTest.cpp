@@ -27,7 +27,7 @@ protected:
     }
     void request(int kind, int unit = 0) {
         ActionResultRecord record;
-        record.numbers[2] = unit;
+        record.UnitID = unit;
         gd->generateSecondaryAction(kind, record);
     }
     std::string memos() { return value("SELECT COUNT(*) FROM ActionChoices"); }

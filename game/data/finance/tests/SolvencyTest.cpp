@@ -457,7 +457,9 @@ TEST_F(Solvency, WoundUpRivalsLoseTheirOperationsEveryMonth) {
 
 TEST_F(Solvency, ThePlayersAnswerToAnOfferBuysOrLetsGo) {
     sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID) VALUES (2, 'Other', 1, 2)");
-    sql("INSERT INTO Loans (IndexID, CompID, LOANS) VALUES (1, 1, 30000)");
+    sql("INSERT INTO Loans (IndexID, CompID, LOANS, LOANMTHPAYMENT) VALUES (1, 1, 30000, 1500), (2, 0, 1000, 100)");
+    sql("INSERT INTO Bonds (IndexID, CompID, BONDS, COUPONPAYOUT) VALUES (1, 1, 8000, 80)");
+    sql("UPDATE CompanyList SET LOANS = 1000, LOANMTHPAYMENT = 100, BONDAMOUNT = 0, BONDPAYMENT = 0 WHERE ID = 0");
     int index = 0;
     auto offer = [&](const char* company, const char* price) {
         ActionChoiceRecord memo;
@@ -472,11 +474,14 @@ TEST_F(Solvency, ThePlayersAnswerToAnOfferBuysOrLetsGo) {
     gd->setActionMemo(offer("1", "75x"), 510);
     EXPECT_EQ(cols(1, "ACTIVE || ':' || OWNER_ID"), "1:1");
     EXPECT_EQ(number("SELECT COUNT(*) FROM MiscExpenditures"), 0);
-    // Bought: the price is a cost, the company a marque of the player, its loan the player's.
+    // Bought: the price is a cost, the company a marque of the player, its loans and bonds the
+    // player's, counted into the player's totals: loans 1,000 + 30,000 paid at 100 + 1,500 a month.
     gd->setActionMemo(offer("1", "750001"), 510);
     EXPECT_EQ(cols(1, "ACTIVE || ':' || OWNER_ID"), "0:0");
     EXPECT_EQ(value("SELECT CostType || ':' || Cost FROM MiscExpenditures"), "BuyingBankrupt:750001");
-    EXPECT_EQ(value("SELECT CompID FROM Loans"), "0");
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(CompID) FROM (SELECT CompID FROM Loans UNION ALL SELECT CompID FROM Bonds)"),
+              "0,0,0");
+    EXPECT_EQ(cols(0, "LOANS || '|' || LOANMTHPAYMENT || '|' || BONDAMOUNT || '|' || BONDPAYMENT"), "31000|1600|8000|80");
     // Declined with no other buyer: wound up.
     gd->setActionMemo(offer("2", "1000"), 511);
     EXPECT_EQ(cols(2, "ACTIVE"), "-1");

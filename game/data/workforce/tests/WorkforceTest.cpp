@@ -433,7 +433,7 @@ TEST_F(Workforce, HostileIdsInDemandRowsAreOnlyValues) {
     EXPECT_EQ(column("SELECT Employee_Moral FROM BranchInfo ORDER BY Branch_ID"),
               (std::vector<std::string>{"70", "70"}));
     ActionResultRecord record;
-    record.numbers[2] = 2;
+    record.UnitID = 2;
     gd->generateSecondaryAction(10, record);
     EXPECT_EQ(column("SELECT Employee_Wage FROM BranchInfo ORDER BY Branch_ID"),
               (std::vector<std::string>{"100", "100"}));
