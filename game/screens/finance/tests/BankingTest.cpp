@@ -139,7 +139,7 @@ TEST_F(BankingTest, LoanSignedOncePaidBackAndRefusedWhenEmpty) {
 
 TEST_F(BankingTest, BondsIssuedOnceAYearAndCalledAfterTwoYears) {
     gd->bondOffer = BondRecord{3000000, 0.05f, 0, 15, 0};
-    gd->playerIssuedBondsThisYear = false;
+    gd->bondsIssuedThisYear = false;
     press("Button_UpperPanel_Bank");
     press("Button_Bonds");
     ASSERT_TRUE(shown("Panel_Bonds_New"));
@@ -161,6 +161,11 @@ TEST_F(BankingTest, BondsIssuedOnceAYearAndCalledAfterTwoYears) {
     select("List_Existing_Bonds", 0);
     select("List_Existing_Bonds", 1);
     ASSERT_TRUE(w("Button_Bonds_Payback").getVisible());
+    // The header row can be picked; it stands for no bond and takes the button away.
+    EXPECT_TRUE(w<gui::List>("List_Existing_Bonds").getItem(0)->getEnabled());
+    select("List_Existing_Bonds", 0);
+    EXPECT_FALSE(w("Button_Bonds_Payback").getVisible());
+    select("List_Existing_Bonds", 1);
     exec("UPDATE CompanyList SET FUNDS_ONHAND = 1000 WHERE ID = 0");
     press("Button_Bonds_Payback");
     EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(1798));

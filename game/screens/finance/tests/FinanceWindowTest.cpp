@@ -435,7 +435,7 @@ TEST_F(FinanceWindow, TheMoneyWindowsHoldTheWidestFigures) {
              shot("Widest_BankLoans.png");
              press("Button_Bonds");
              shot("Widest_BankBondsOffered.png");
-             data->playerIssuedBondsThisYear = true;
+             data->bondsIssuedThisYear = true;
              press("Button_Bonds");
              auto* bonds = dynamic_cast<gui::List*>(sheet()->findWidget("List_Existing_Bonds"));
              if (bonds->getNumberOfItems() > 1) bonds->selectItem(1);
