@@ -194,6 +194,32 @@ TEST_F(FinanceTutorialTest, TheBrokerFollowsThePlayerThroughEveryPanelOfARival) 
     EXPECT_TRUE(finished("Broker1"));
 }
 
+TEST_F(FinanceTutorialTest, TheBrokerTellsThePlayerOffTheOwnCompanyAndTakesItsPageDownOnTheWayBack) {
+    press("Button_UpperPanel_Stocks");
+    selectRow("List_Stock", "Rival Works");
+    accept(8990);
+    next();
+    ASSERT_EQ(step(), 10001);
+    // The own company (private) at the page that waits for a rival: told off, the page down,
+    // the tour where it was.
+    w<gui::List>("List_Stock").clearSelection();
+    select("List_Stock", 0);
+    EXPECT_TRUE(shown("Window_Warning"));
+    EXPECT_EQ(textOf("Label_WarningInfo"), fake->getWord(9843));
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_FALSE(shown("Window_TutorialNormal"));
+    EXPECT_EQ(step(), 10001);
+    w("Window_Warning").hide();
+    selectRow("List_Stock", "Rival Works");
+    ASSERT_EQ(step(), 10002);
+    ASSERT_TRUE(shown("Window_TutorialNormal"));
+    // The way back to the list takes the broker's page down; the tour goes on.
+    press("Button_ReturnToStockMain");
+    EXPECT_FALSE(shown("Window_TutorialNormal"));
+    EXPECT_EQ(step(), 10002);
+    EXPECT_FALSE(finished("Broker1"));
+}
+
 TEST_F(FinanceTutorialTest, DividendsEndOnTheirFifthPage) {
     showOwnCompany();
     press("Button_AdjustDividends");
