@@ -173,6 +173,7 @@ private:
     // The message window (title 1221) with a text; the warning window with a text and "Error".
     void showMessage(const std::string& text, bool errorSound = false);
     void warn(const std::string& text);
+    void warnWithBrokerHint(const std::string& text, int hint);
     void logAction(int important, const std::string& recent, const std::string& history,
                    const std::string& picture = "whiteCheck.png");
     std::string money(std::int64_t amount);  // text 114 with the grouped amount

@@ -218,6 +218,21 @@ TEST_F(FinanceTutorialTest, TheBrokerTellsThePlayerOffTheOwnCompanyAndTakesItsPa
     EXPECT_FALSE(shown("Window_TutorialNormal"));
     EXPECT_EQ(step(), 10002);
     EXPECT_FALSE(finished("Broker1"));
+    // A purchase takes the page down as well.
+    selectRow("List_Stock", "Rival Works");
+    press("Button_Stock_AI_Buy");
+    ASSERT_TRUE(shown("Window_TutorialNormal"));
+    press("Button_BuyShares_Purchase");
+    EXPECT_FALSE(shown("Window_TutorialNormal"));
+    // Refusals say how the tour goes on: no shares on the market, none held to sell.
+    exec("UPDATE StockHistory SET PubliclyOwnedShares = 0 WHERE CompanyID = 1");
+    exec("DELETE FROM StockOwnership WHERE CompanyID = 0");
+    selectRow("List_Stock", "Rival Works");
+    press("Button_Stock_AI_Buy");
+    EXPECT_EQ(textOf("Label_WarningInfo"), fake->getWord(1739) + "\n\n" + fake->getWord(9844));
+    press("Button_Stock_AI_Sell");
+    EXPECT_EQ(textOf("Label_WarningInfo"), fake->getWord(14578) + "\n\n" + fake->getWord(9832));
+    EXPECT_FALSE(shown("Window_TutorialNormal"));
 }
 
 TEST_F(FinanceTutorialTest, DividendsEndOnTheirFifthPage) {
