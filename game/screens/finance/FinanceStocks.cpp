@@ -468,12 +468,12 @@ void FinanceScreen::onHoldersClicked(const std::string& w) {
     setLabel("Label_AiHAH_Header", s_.formatWord(holdings ? 14563 : 14562, shownStockInfo_.companyName));
     const std::string text =
         data_.getShareHoldersOrHoldingsForCompany(w == "Button_Stock_Holders" ? 0 : shownCompanyId_, holdings);
+    if (w != "Button_Stock_Holders" && tutorialAt(kBroker, true))
+        tutorialTo(holdings ? 10008 : 10009, holdings ? "TA_Stocks-9.ogg" : "TA_Stocks-10.ogg", false);
     auto& data = need(sh, "Label_AiHAH_Data");
     data.setHeight(static_cast<float>(static_cast<int>(text.size()) / 5 + 300) * s_.guiScale());
     need<gui::TextUser>(sh, "Label_AiHAH_Data").setText(text, s_.getFontName(2, 12), gui::ColourValue::White);
     s_.fitTextToWidget(&need(sh, "Panel_AIHoldings_And_Holders"));
-    if (w != "Button_Stock_Holders" && tutorialAt(kBroker, true))
-        tutorialTo(holdings ? 10008 : 10009, holdings ? "TA_Stocks-9.ogg" : "TA_Stocks-10.ogg", false);
 }
 
 }  // namespace finance
