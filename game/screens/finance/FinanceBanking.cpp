@@ -12,6 +12,7 @@
 #include "gui/TextUser.h"
 #include "gui/Utf8.h"
 #include "app/GuiTextFitting.h"
+#include "base/PageEscaping.h"
 #include "screens/finance/FinanceRules.h"
 #include "screens/finance/FinanceScreen.h"
 #include "screens/common/ScreenServices.h"
@@ -502,7 +503,7 @@ void FinanceScreen::onChartButtonClicked(const std::string& w) {
     while (!folder.empty() && folder.back() == '/') folder.pop_back();
     const std::string stem = folder.substr(folder.find_last_of('/') + 1);
     s_.attachBrowser(3, sheet_.get(), "Window_WebBrowser_ReportsB", "Image_WebBrowser_ReportsB", s_.sitesPath());
-    s_.loadURL(3, s_.sitesPath() + stem + (bonds ? "/bondBubbleCharts.html" : "/stockReport.html"));
+    s_.loadURL(3, s_.sitesPath() + urlEncodePath(stem) + (bonds ? "/bondBubbleCharts.html" : "/stockReport.html"));
     place("Window_WebBrowser_ReportsB");
     common::setTitle(s_, need<gui::Window>(*sheet_, "Window_WebBrowser_ReportsB"), s_.getWord(1294));
 }

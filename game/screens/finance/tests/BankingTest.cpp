@@ -215,4 +215,11 @@ TEST_F(BankingTest, ChartPagesOpenInTheReportBrowser) {
     EXPECT_EQ(fake->loaded.back().first, 3);
     EXPECT_NE(fake->loaded.back().second.find("Finance/bondBubbleCharts.html"), std::string::npos);
     EXPECT_TRUE(shown("Window_WebBrowser_ReportsB"));
+    // A save's folder name goes into the address percent-encoded, as the reports button's does.
+    const std::string folder = gd->reportFolder;
+    gd->reportFolder = folder.substr(0, folder.size() - std::string("Finance/").size()) + "Two Words/";
+    press("Button_Existing_Bonds_Graph");
+    EXPECT_NE(fake->loaded.back().second.find("Two%20Words/bondBubbleCharts.html"), std::string::npos)
+        << fake->loaded.back().second;
+    gd->reportFolder = folder;
 }

@@ -417,6 +417,16 @@ TEST_F(FinanceTutorialTest, TutorialsMenuHotKeysSwitchAndReports) {
     press("Button_MenuTutorials_StartTutorial");
     EXPECT_TRUE(fake->video.tutorials);
     EXPECT_FALSE(shown("Window_MainTutorial_Start"));
+    // A tutorial step running stays through switching tutorials off and on.
+    fake->step = 8003;
+    press("Button_UpperPannel_Tutorials");
+    press("Button_MenuTutorials_StopTutorial");
+    EXPECT_FALSE(fake->video.tutorials);
+    EXPECT_EQ(fake->step, 8003);
+    press("Button_UpperPannel_Tutorials");
+    press("Button_MenuTutorials_StartTutorial");
+    EXPECT_EQ(fake->step, 8003);
+    fake->step = -1;
     // The month's report pages are written: report window A shows the simple report.
     ASSERT_TRUE(gd->checkReportsTurnLock());
     press("Button_UpperPanel_Reports");
