@@ -213,9 +213,8 @@ private:
     // The shown company's rows (itself and its marques, in every state with stateLimit 2)
     // into the list, the first selected.
     void listMarques(const char* list, int stateLimit);
-    // The marque list of the company selected in the market list in place of the other lists;
-    // false, with the error sound, when none is selected.
-    bool showMarqueList(int stateLimit);
+    // The stock panels hidden (a running marque tour kept when asked) and the marque list shown.
+    void showMarqueList(bool keepTutorial);
     void openMergerPanel();
     void mergeCompany();
     bool takeoverAllowed();
@@ -251,6 +250,8 @@ private:
     // for the broker's steps with no offer pending.
     bool tutorialAt(Tutorial t, bool noOfferPending = false);
     void showTutorialPage(int step);
+    // The tutorial's page taken down and its voice stopped; the step stays.
+    void stopTutorialPage();
     // A tutorial ends: its flag cleared, the page taken down, both steps back to -1.
     void closeTutorial(Tutorial t, bool recordFinished);
 

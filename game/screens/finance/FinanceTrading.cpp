@@ -255,24 +255,23 @@ void FinanceScreen::listMarques(const char* list, int stateLimit) {
 }
 
 void FinanceScreen::fillMarqueList() {
-    if (!showMarqueList(need<gui::CheckBox>(*sheet_, "CheckBox_Marque_ShowDiscontinued").getChecked() ? 2 : 0)) return;
-    offerTutorial(kPlayerMarque);
-}
-
-bool FinanceScreen::showMarqueList(int stateLimit) {
     gui::Sheet& sh = *sheet_;
     if (selectedRow("List_Stock") < 0) {
         s_.playSound("Error");
-        return false;
+        return;
     }
-    keepMarqueTutorial_ = true;
-    hideStockPanels();
-    keepMarqueTutorial_ = false;
-    need(sh, "List_Marques").show();
+    showMarqueList(true);
     need(sh, "Panel_MarqueDetails").show();
     setListHeader(s_.formatWord(14617, data_.getCompanyNameByID(shownCompanyId_)));
-    listMarques("List_Marques", stateLimit);
-    return true;
+    listMarques("List_Marques", need<gui::CheckBox>(sh, "CheckBox_Marque_ShowDiscontinued").getChecked() ? 2 : 0);
+    offerTutorial(kPlayerMarque);
+}
+
+void FinanceScreen::showMarqueList(bool keepTutorial) {
+    keepMarqueTutorial_ = keepTutorial;
+    hideStockPanels();
+    keepMarqueTutorial_ = false;
+    need(*sheet_, "List_Marques").show();
 }
 
 void FinanceScreen::showMarqueDetails(bool rival) {

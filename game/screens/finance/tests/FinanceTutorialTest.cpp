@@ -260,7 +260,10 @@ TEST_F(FinanceTutorialTest, TheMarqueTourFollowsEachMarqueWindowAndBackToTheList
     expectPage(12002, 9892, "TA_PMarque-3.ogg");
     press("Button_Marque_New");
     expectPage(12003, 9893, "TA_PMarque-4.ogg");
+    // Leaving the new marque's window takes its page down; the step stays.
     press("Button_newMarqueCreator_Back");
+    EXPECT_FALSE(shown("Window_TutorialNormal"));
+    EXPECT_EQ(step(), 12003);
     selectRow("List_Marques", "Tour Marque");
     expectPage(12004, 9894, "TA_PMarque-5.ogg");
     struct Window {
