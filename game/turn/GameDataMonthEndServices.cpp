@@ -39,7 +39,7 @@ void GameDataMonthEndServices::beginMonth() {
                      gd_.monthsToRun,
                      gd_.takeOverBid,
                      gd_.magazineWrittenThisMonth,
-                     gd_.playerIssuedBondsThisYear,
+                     gd_.bondsIssuedThisYear,
                      gd_.newsGlow,
                      gd_.warStartNotice,
                      gd_.warEndNotice,
@@ -81,7 +81,7 @@ void GameDataMonthEndServices::rollbackMonth() {
     gd_.acquisitionCoolDownTime = memory_.coolDown;
     gd_.takeOverBid = memory_.takeOverBid;
     gd_.magazineWrittenThisMonth = memory_.magazine;
-    gd_.playerIssuedBondsThisYear = memory_.bondsIssued;
+    gd_.bondsIssuedThisYear = memory_.bondsIssued;
     gd_.newsGlow = memory_.newsGlow;
     gd_.warStartNotice = memory_.warStart;
     gd_.warEndNotice = memory_.warEnd;
@@ -154,7 +154,7 @@ void GameDataMonthEndServices::clearExpenseTotals() {
     gd_.unMarkedExpenses = 0;
 }
 
-void GameDataMonthEndServices::clearBondsIssuedThisYear() { gd_.playerIssuedBondsThisYear = false; }
+void GameDataMonthEndServices::clearBondsIssuedThisYear() { gd_.bondsIssuedThisYear = false; }
 
 bool GameDataMonthEndServices::takeWarStartNotice() {
     bool set = gd_.warStartNotice;

@@ -2269,7 +2269,7 @@ public:
     // created or loaded, raised every December, added to their wage factor.
     float difficultyYearFactor = 0.0f;
 
-    bool playerIssuedBondsThisYear = false;
+    bool bondsIssuedThisYear = false;
     // The bank's offers of the month to the player, made on the finance screen's first visit
     // of a month and kept until the month end clears the marks; a loan signed uses the
     // month's loan offer up.

@@ -441,7 +441,7 @@ int GameData::loadDB(std::string name, std::string& message) {
         os::pumpWindowMessage();
         services_->mod().chooseMap(map->MapName);
 
-        playerIssuedBondsThisYear =
+        bondsIssuedThisYear =
             readInt64("SELECT COUNT(*) FROM Bonds WHERE CompID = 0 AND ISSUED = " + std::to_string(currentYear)) > 0;
 
         // The report folder is named after the file, never after the name stored inside

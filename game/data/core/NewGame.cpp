@@ -104,7 +104,7 @@ void GameData::keepNewGameOptions(int startYear, int difficulty, const NewGameOp
     autoHire = autoWage = saveAllContractedVehicles = true;
     autoRetool = autoProduce = autoMarket = autoBenefits = autoSell = bankruptBid = false;
     lobbyLock = false;
-    playerIssuedBondsThisYear = false;
+    bondsIssuedThisYear = false;
     disablePlatformSharing = false;
     noWars = o.NoWars != 0;
     noEcon = o.NoEcon != 0;

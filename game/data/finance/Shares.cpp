@@ -133,9 +133,8 @@ void GameData::getstockinfo(CompanyStockInfo& info, int company, bool skipHolder
     guarded("getting getstockinfo..", [&] {
         int hq = 0;
         db::Query row = query("SELECT COMPANY_NAME, HQ_ID, STOCKS_SELFOWNED, DIVIDEND_AMOUNT, DIVIDEND_LOCK, "
-                              "DIVIDEND_PERCENTAGE, BOARD_MORAL, STOCKS_PRICE, NOTIFY_PLAYER_OF_STOCK_AVALIBLE, "
-                              "STOCK_INSTITUTIONAL_SHARES FROM CompanyList WHERE ID = ? AND ACTIVE > 0", {company});
-        std::int64_t institutional = 0;
+                              "DIVIDEND_PERCENTAGE, BOARD_MORAL, STOCKS_PRICE, NOTIFY_PLAYER_OF_STOCK_AVALIBLE "
+                              "FROM CompanyList WHERE ID = ? AND ACTIVE > 0", {company});
         if (row.next()) {
             info.companyName = row.text(0);
             hq = row.integer(1);
@@ -146,7 +145,6 @@ void GameData::getstockinfo(CompanyStockInfo& info, int company, bool skipHolder
             info.boardMorale = static_cast<int>(row.real(6));
             info.sharePrice = static_cast<float>(row.real(7));
             info.notifyWhenAvailable = row.integer(8);
-            institutional = row.int64(9);
         }
         db::Query city = query("SELECT City_NAME, City_COUNTRY, City_FLAG FROM CitiesInfo WHERE City_ID = ?", {hq});
         if (city.next()) {
@@ -172,13 +170,18 @@ void GameData::getstockinfo(CompanyStockInfo& info, int company, bool skipHolder
             info.quarterProfits = static_cast<std::int64_t>(quarter.real(1));
         }
         if (company == 0) {
-            info.heldShares = info.selfOwnedShares;
-            info.purchasePrice = info.sharePrice;
+            // The player's own row, active or not.
+            db::Query own = query("SELECT STOCKS_SELFOWNED, STOCKS_PRICE FROM CompanyList WHERE ID = 0");
+            if (own.next()) {
+                info.heldShares = own.int64(0);
+                info.purchasePrice = static_cast<float>(own.real(1));
+            }
         } else {
+            // Every holding row of the player's company counts in turn: the last one read stands.
             db::Query own = query(
                 "SELECT Shares, SharePrice FROM StockOwnership WHERE CompanyShares = ? AND CompanyID = 0",
                 {company});
-            if (own.next()) {
+            while (own.next()) {
                 info.heldShares = own.int64(0);
                 info.purchasePrice = static_cast<float>(own.real(1));
             }
@@ -189,20 +192,26 @@ void GameData::getstockinfo(CompanyStockInfo& info, int company, bool skipHolder
         };
         std::vector<Holder> holders;
         db::Query owners = query(
-            "SELECT CompanyID, Shares FROM StockOwnership WHERE CompanyShares = ? ORDER BY Shares DESC, "
+            "SELECT CompanyID, Shares FROM StockOwnership WHERE CompanyShares = ? ORDER BY IFNULL(Shares, 0) DESC, "
             "indexID LIMIT 3", {company});
         while (owners.next()) holders.push_back({owners.int64(0), owners.int64(1)});
-        holders.push_back({-1, institutional});  // the institutional investors
-        std::stable_sort(holders.rbegin(), holders.rend(),
-                         [](const Holder& a, const Holder& b) { return a.shares < b.shares; });
+        // The institutional investors, for a company that has a row at all.
+        db::Query institutions = query("SELECT STOCK_INSTITUTIONAL_SHARES FROM CompanyList WHERE ID = ?", {company});
+        if (institutions.next()) holders.push_back({-1, institutions.int64(0)});
+        // Largest first; of equal holdings the one added later comes first.
+        std::reverse(holders.begin(), holders.end());
+        std::stable_sort(holders.begin(), holders.end(),
+                         [](const Holder& a, const Holder& b) { return a.shares > b.shares; });
         for (size_t i = 0; i < holders.size() && i < 3; ++i) {
             const Holder& h = holders[i];
             std::string name = h.id < 0 ? services_->getWord(63) : getCompanyNameByID(static_cast<int>(h.id));
             std::string line = services_->padTextToWidth(name, 28) +
                                services_->padTextToWidth(addThousandsSeparators(std::to_string(h.shares)), 10);
-            if (info.totalShares != 0)
-                line += formatText(services_->getWord(14586),
-                                   fmt::format("{0:.2f}", static_cast<double>(h.shares) / info.totalShares * 100));
+            if (info.totalShares != 0) {
+                const float share = static_cast<float>(h.shares) / static_cast<float>(info.totalShares);
+                const float percent = static_cast<float>(static_cast<double>(share) * 100.0);
+                line += formatText(services_->getWord(14586), fmt::format("{0:.2f}", percent));
+            }
             info.largestHoldersText += line + "\n";
         }
     });

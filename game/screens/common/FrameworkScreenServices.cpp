@@ -35,6 +35,8 @@ bool FrameworkScreenServices::runStateRequest() {
     return true;
 }
 
+void FrameworkScreenServices::requestShutdown() { manager_.shutdown(); }
+
 std::string FrameworkScreenServices::getWord(int id) { return of_.getWord(id); }
 
 std::string FrameworkScreenServices::getFontName(int type, int size, bool withoutOffset) {

@@ -105,6 +105,7 @@ public:
     std::string sheetFolder() override { return "media/GuiSheets/"; }
     void changeState(const std::string& name) override { requested_ = name; }
     void popState() override { requested_ = kPop; }
+    void requestShutdown() override;
     void pumpWindowMessage() override;
     float viewportWidth() override;
     float viewportHeight() override;

@@ -48,15 +48,17 @@ bool runHelpMenuEvent(ScreenServices& s, gui::Sheet& sheet, const std::string& w
         panel.hide();
     } else if (widget == "Button_MenuTutorials_StartTutorial") {
         s.setTutorialsEnabled(true);
-        s.setTutorialStep(-1);
+        if (rules.resetsTutorialStep) s.setTutorialStep(-1);
         if (rules.offerTutorial) showWindow(need<gui::Window>(sheet, "Window_MainTutorial_Start"));
         need(sheet, "Button_MenuTutorials_StartTutorial").hide();
         need(sheet, "Button_MenuTutorials_StopTutorial").show();
         panel.hide();
     } else if (widget == "Button_MenuTutorials_StopTutorial") {
         s.setTutorialsEnabled(false);
-        screenStep = -1;
-        s.setTutorialStep(-1);
+        if (rules.resetsTutorialStep) {
+            screenStep = -1;
+            s.setTutorialStep(-1);
+        }
         need(sheet, "transparentTutorial").hide();
         if (s.tutorialVoicePlaying()) s.stopTutorialVoice();
         need(sheet, "Button_MenuTutorials_StartTutorial").show();
@@ -75,7 +77,7 @@ bool runHelpMenuEvent(ScreenServices& s, gui::Sheet& sheet, const std::string& w
         openBrowserWindow(s, sheet, "Window_WebBrowser_ReportsB", s.getWord(44) + " (" + s.getWord(69) + ")", centre);
         panel.hide();
     } else if (widget == "Button_Tutorial_Manual") {
-        logMessage("Button_Tutorial_Manual");
+        if (rules.logsManual) logMessage("Button_Tutorial_Manual");
         s.attachBrowser(3, &sheet, "Window_WebBrowser_ReportsB", "Image_WebBrowser_ReportsB", s.sitesPath());
         s.loadURL(3, s.pageAddress("wiki"));
         openBrowserWindow(s, sheet, "Window_WebBrowser_ReportsB", s.getWord(2702), centre);

@@ -14,6 +14,11 @@ struct HelpMenuRules {
     bool customLayout = false;  // the screen keeps its windows where the player put them
     bool mainMenu = true;       // translation site in report window A, moved down
     bool offerTutorial = true;  // switching tutorials on offers the main tutorial
+    // Switching tutorials on or off ends the tutorial step running (the game screens of the
+    // finance, racing and showroom menu leave a running tutorial's step alone), and the manual
+    // button writes its line to the log.
+    bool resetsTutorialStep = true;
+    bool logsManual = true;
 };
 
 // Runs the help-menu event of a widget; screenStep is the screen's tutorial step.

@@ -153,6 +153,8 @@ public:
     virtual void changeState(const std::string& name) = 0;
     // Pops the current screen (the program ends when none remains).
     virtual void popState() = 0;
+    // Ends the program after this frame.
+    virtual void requestShutdown() = 0;
     virtual float viewportWidth() = 0;
     virtual float viewportHeight() = 0;
     // Without a window of its own, the viewport stands for the render window.

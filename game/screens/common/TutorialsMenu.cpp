@@ -39,7 +39,10 @@ void bindTutorialsMenu(ScreenServices& s, gui::Sheet& sheet, std::function<bool(
                 // Switching tutorials on in a game screen offers nothing at once: each screen
                 // offers its own tutorials when the player opens their windows.
                 rules.offerTutorial = false;
-                int step = -1;  // a screen's running tutorial survives the switch being turned off
+                // A screen's running tutorial survives the switch being turned on or off.
+                rules.resetsTutorialStep = false;
+                rules.logsManual = false;
+                int step = -1;
                 common::runHelpMenuEvent(s, sheet, widget, rules, step);
             });
         });

@@ -12,6 +12,7 @@
 #include "gui/TextUser.h"
 #include "gui/Utf8.h"
 #include "app/GuiTextFitting.h"
+#include "base/PageEscaping.h"
 #include "screens/finance/FinanceRules.h"
 #include "screens/finance/FinanceScreen.h"
 #include "screens/common/ScreenServices.h"
@@ -27,10 +28,11 @@ const char* const kBankingPanels[] = {"Panel_Banking_LineOfCredit", "Panel_Banki
                                       "Panel_Banking_Pensions"};
 
 // A list of text columns in the monospace font: each column as wide as its widest cell and
-// two blanks, the header row first (not selectable), and a hidden combo box whose item i holds
-// the row id of list row i (empty for the header).
+// two blanks, the header row first (selectable only where headerPicked), and a hidden combo
+// box whose item i holds the row id of list row i (empty for the header).
 void fillColumnList(ScreenServices& s, gui::List& list, gui::ComboBox& ids, const std::vector<std::string>& header,
-                    const std::vector<std::vector<std::string>>& rows, const std::vector<int>& rowIds) {
+                    const std::vector<std::vector<std::string>>& rows, const std::vector<int>& rowIds,
+                    bool headerPicked) {
     list.clearItems();
     ids.clearItems();
     const std::string mono = s.getFontName(2, 12);
@@ -54,7 +56,7 @@ void fillColumnList(ScreenServices& s, gui::List& list, gui::ComboBox& ids, cons
         }
         ids.createTextItem(id, mono, gui::ColourValue::Black);
     };
-    add(header, false, "");
+    add(header, headerPicked, "");
     s.pumpWindowMessage();
     for (std::size_t r = 0; r < rows.size(); ++r) add(rows[r], true, std::to_string(rowIds[r]));
     s.pumpWindowMessage();
@@ -168,6 +170,7 @@ void FinanceScreen::onLineOfCreditEvent(const std::string& w) {
         s_.fitTextToWidget(&need(sh, "Window_Banking"));
     } else if (w == "Button_Banking_LOC_NewLineOfCredit_Apply") {
         data_.appliedForNewCreditLine(0, data_.creditLineOffer);
+        // Word 14861 also stands unformatted inside word 341 on the loans panel, so it names no one.
         setLabel("Label_Banking_LOC_NewLineOfCredit_Details", s_.getWord(14861));
         updateBottomPanel();
         refreshSummaryCreditLine();
@@ -266,7 +269,7 @@ void FinanceScreen::fillLoanList() {
     }
     fillColumnList(s_, need<gui::List>(*sheet_, "List_Existing_Loans"),
                    need<gui::ComboBox>(*sheet_, "Combo_Existing_Loans_Hidden"),
-                   {s_.getWord(14649), s_.getWord(14650), s_.getWord(14651), s_.getWord(14652)}, rows, ids);
+                   {s_.getWord(14649), s_.getWord(14650), s_.getWord(14651), s_.getWord(14652)}, rows, ids, false);
 }
 
 void FinanceScreen::onLoanSlidersChanged() {
@@ -337,12 +340,12 @@ void FinanceScreen::onBondsEvent(const std::string& w) {
         std::string grade;
         data_.getCompanyCreditRating(grade);
         showBankingPanel("Panel_Banking_Bonds", 13912);
-        const bool offered = data_.bondOffer.amount >= 1 && !data_.playerIssuedBondsThisYear;
+        const bool offered = data_.bondOffer.amount >= 1 && !data_.bondsIssuedThisYear;
         need(sh, "Panel_Bonds_New").setVisible(offered);
         need(sh, "Panel_Bonds_NoNew").setVisible(!offered);
         const std::string rate = fmt::format("{0:.1f}", (data_.getGlobalInterestRate() - 1.0f) * 100.0f);
         if (!offered)
-            setLabel("Label_Banking_Bonds_NoOffer", s_.formatWord(data_.playerIssuedBondsThisYear ? 14627 : 14626, rate));
+            setLabel("Label_Banking_Bonds_NoOffer", s_.formatWord(data_.bondsIssuedThisYear ? 14627 : 14626, rate));
         std::int64_t total = 0, due = 0, largest = 0, nearestAmount = 0;
         int nearest = 0, largestMaturity = 0;
         float coupon = 0;
@@ -399,7 +402,7 @@ void FinanceScreen::onBondsEvent(const std::string& w) {
             showMessage(s_.getWord(406), true);
             return;
         }
-        data_.playerIssuedBondsThisYear = true;
+        data_.bondsIssuedThisYear = true;
         refreshBankingSummary();
         updateBottomPanel();
         common::pressButton(sh, "Button_Bonds");
@@ -421,7 +424,7 @@ void FinanceScreen::fillBondList() {
     }
     fillColumnList(s_, need<gui::List>(*sheet_, "List_Existing_Bonds"),
                    need<gui::ComboBox>(*sheet_, "Combo_Existing_Bonds_Hidden"),
-                   {s_.getWord(14631), s_.getWord(14630), s_.getWord(14629), s_.getWord(14628)}, rows, ids);
+                   {s_.getWord(14631), s_.getWord(14630), s_.getWord(14629), s_.getWord(14628)}, rows, ids, true);
 }
 
 void FinanceScreen::onBondSlidersChanged() {
@@ -470,8 +473,8 @@ void FinanceScreen::onPensionsEvent(const std::string& w) {
         auto percent = [&](int kind) { return static_cast<int>(data_.getPensionDataRates(kind) * 100.0f); };
         for (int g = 0; g < 5; ++g) setLabel(rates[g], s_.formatWord(11025, percent(2 * g + 1), percent(2 * g + 2)));
         setLabel("Label_Pensions_Panel_InjectFunds", s_.getWord(11032) + ":");
-        if (tutorialAt(kBanking)) tutorialTo(8017, "TA_Banking-18.ogg");
         s_.fitTextToWidget(&need(sh, "Window_Banking"));
+        if (tutorialAt(kBanking)) tutorialTo(8017, "TA_Banking-18.ogg");
     } else if (w == "Button_Pensions_Panel_InjectFunds") {
         auto& box = need<gui::TextBox>(sh, "TextBox_Pensions_Panel_InjectFunds");
         const std::int64_t amount = parseAmount(box.getText());
@@ -501,7 +504,7 @@ void FinanceScreen::onChartButtonClicked(const std::string& w) {
     while (!folder.empty() && folder.back() == '/') folder.pop_back();
     const std::string stem = folder.substr(folder.find_last_of('/') + 1);
     s_.attachBrowser(3, sheet_.get(), "Window_WebBrowser_ReportsB", "Image_WebBrowser_ReportsB", s_.sitesPath());
-    s_.loadURL(3, s_.sitesPath() + stem + (bonds ? "/bondBubbleCharts.html" : "/stockReport.html"));
+    s_.loadURL(3, s_.sitesPath() + urlEncodePath(stem) + (bonds ? "/bondBubbleCharts.html" : "/stockReport.html"));
     place("Window_WebBrowser_ReportsB");
     common::setTitle(s_, need<gui::Window>(*sheet_, "Window_WebBrowser_ReportsB"), s_.getWord(1294));
 }

@@ -102,6 +102,7 @@ void FinanceScreen::onNewMarqueEvent(const std::string& w) {
         if (!file.empty()) need<gui::Image>(sh, "Image_newMarque_Selected_Logo").setImage(file);
     } else if (w == "Button_newMarqueCreator_Back") {
         need(sh, "Window_NewMarque").hide();
+        if (tutorialAt(kPlayerMarque)) stopTutorialPage();
     } else if (w == "Button_newMarqueCreator_Starts") {
         // The name is checked as it will be stored, so "Name " cannot found a second "Name".
         const std::string name = trimmedName(need<gui::TextUser>(sh, "TextBox_newMarque_CompanysName").getText());
@@ -114,7 +115,14 @@ void FinanceScreen::onNewMarqueEvent(const std::string& w) {
         logAction(1, s_.getWord(17041),
                   s_.formatWord(17042, data_.getCurrentTurn(true), data_.getCurrentYear(true), name));
         // The marque list shows the new marque (the window stays open without a listed company).
-        if (!showMarqueList(0)) return;
+        if (selectedRow("List_Stock") < 0) {
+            s_.playSound("Error");
+            return;
+        }
+        if (tutorialAt(kPlayerMarque)) stopTutorialPage();
+        showMarqueList(true);
+        listMarques("List_Marques", 0);
+        if (!shownMarques_.empty()) need(sh, "Panel_MarqueDetails").show();
         s_.playSound("Success");
         need(sh, "Window_NewMarque").hide();
     }
@@ -144,6 +152,7 @@ void FinanceScreen::onDiscontinueMarqueEvent(const std::string& w) {
         refreshMarqueList();
         logAction(1, s_.getWord(17043), s_.formatWord(17044, data_.getCurrentTurn(true), data_.getCurrentYear(true), name));
         s_.playSound("Success");
+        if (tutorialAt(kPlayerMarque)) tutorialTo(12004, nullptr);
     } else if (w == "Button_MarqueDiscontinue_Back") {
         need(sh, "Window_Marque_Discontinue").hide();
         if (tutorialAt(kPlayerMarque)) tutorialTo(12004, nullptr);
@@ -223,8 +232,8 @@ void FinanceScreen::onMarqueSpinoffEvent(const std::string& w) {
         setLabel("Label_MarqueSpinoff_Ownership", s_.formatWord(14604, fmt::format("{0:.2f}", own * 100)), 14);
         writeSpinoffChoices(win);
         place(win.window);
-        s_.fitTextToWidget(&need(sh, win.window));
         if (w == "Button_Marque_Spinoff" && tutorialAt(kPlayerMarque)) tutorialTo(12005, "TA_PMarque-6.ogg");
+        s_.fitTextToWidget(&need(sh, win.window));
     } else if (w == "Button_MarqueSpinoff_Starts") {
         if (selectedRow("List_Marques") < 0) {
             s_.playSound("Error");
@@ -285,6 +294,7 @@ void FinanceScreen::startSpinoff(const SpinoffWindow& win, int marque, bool publ
         logAction(1, s_.getWord(17039), s_.formatWord(17040, month, year, name));
     s_.playSound("Success");
     updateBottomPanel();
+    if (tutorialAt(kPlayerMarque)) tutorialTo(12004, nullptr);
 }
 
 void FinanceScreen::onSpinoffFundsChanged(const std::string& w) {
@@ -319,8 +329,8 @@ void FinanceScreen::onSellMarqueToAIEvent(const std::string& w) {
         setLabel("Label_MarqueSellToAI_Buyer", s_.formatWord(347, marqueBuyerName_), 12);
         setLabel("Label_MarqueSellToAI_Costs", s_.formatWord(348, grouped(price)), 14);
         data_.marqueSaleBuyerDrawn = true;
-        s_.fitTextToWidget(&need(sh, "Window_Marque_SellToAI"));
         if (w == "Button_Marque_SellTo" && tutorialAt(kPlayerMarque)) tutorialTo(12008, "TA_PMarque-9.ogg");
+        s_.fitTextToWidget(&need(sh, "Window_Marque_SellToAI"));
     } else if (w == "Button_MarqueSellToAI_Starts") {
         const std::string name = data_.getCompanyNameByID(marque);
         const int buyer = data_.marqueSaleBuyerId;
@@ -334,6 +344,7 @@ void FinanceScreen::onSellMarqueToAIEvent(const std::string& w) {
                   s_.formatWord(17038, data_.getCurrentTurn(true), data_.getCurrentYear(true), name,
                                 buyer < 0 ? marqueBuyerName_ : data_.getCompanyNameByID(buyer)));
         s_.playSound("Success");
+        if (tutorialAt(kPlayerMarque)) tutorialTo(12004, nullptr);
     } else if (w == "Button_MarqueSellToAI_Back") {
         need(sh, "Window_Marque_SellToAI").hide();
         if (tutorialAt(kPlayerMarque)) tutorialTo(12004, nullptr);
@@ -451,6 +462,7 @@ void FinanceScreen::onRestructureEvent(const std::string& w) {
     updateBottomPanel();
     need(sh, "Window_Stocks").hide();
     need<gui::List>(sh, "List_Stock").clearSelection();
+    updateBottomPanel();
     refreshingStocksWindow_ = true;
     common::pressButton(sh, "Button_UpperPanel_Stocks");
     refreshingStocksWindow_ = false;

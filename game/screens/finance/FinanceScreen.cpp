@@ -85,14 +85,17 @@ void FinanceScreen::resetMembers() {
     tutorialStep_ = -1;
 }
 
-void FinanceScreen::enter() {
+void FinanceScreen::enter(const std::function<void()>& makeScene, const std::function<void()>& loadEraScene) {
     logMessage("Entering FinancialState...");
     resetMembers();
     returnToMenuPending_ = savePending_ = saveArmed_ = saveAsPending_ = false;
     brokerTutorialOffered_ = false;
+    if (makeScene) makeScene();
     buildSheet();
+    if (loadEraScene) loadEraScene();
     quitRequested_ = false;
     sceneClicksEnabled_ = true;
+    marqueBuyerName_.clear();
     makeBankOffers();
     if (s_.settings().autoSaveGUI && !customLayout()) guiGuarded([&] { centreWindows(); });
 }
@@ -435,7 +438,8 @@ void FinanceScreen::update() {
             });
     }
     if (sidePanel_) sidePanel_->refreshRule();
-    runPendingSaves();
+    // A saved return to the menu ends the frame.
+    if (runPendingSaves()) return;
     if (quitRequested_) {
         s_.popState();
         return;
@@ -444,12 +448,14 @@ void FinanceScreen::update() {
 }
 
 // A requested save runs in the frame after the one that armed it, so its message shows first.
-void FinanceScreen::runPendingSaves() {
+bool FinanceScreen::runPendingSaves() {
+    bool toMenu = false;
     if (saveArmed_) {
         guiGuarded([&] {
             std::string failure;
             if (returnToMenuPending_) {
                 returnToMenuPending_ = savePending_ = saveAsPending_ = saveArmed_ = false;
+                toMenu = true;
                 s_.pumpWindowMessage();
                 // The save on exit is written only when the settings ask for it; the game closes either way.
                 const bool saved = !data_.saveOnExit || data_.saveGame(false, &failure);
@@ -494,7 +500,9 @@ void FinanceScreen::runPendingSaves() {
             }
         });
     }
+    if (toMenu) return true;
     if ((returnToMenuPending_ || savePending_ || saveAsPending_) && !saveArmed_) saveArmed_ = true;
+    return false;
 }
 
 // ---- keys ----
@@ -505,7 +513,7 @@ bool FinanceScreen::keyPressed(int key, bool ctrl, bool alt, bool lHeld) {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
         const bool hotkeys = !s_.settings().disableHotkeys && s_.tutorialStep() == -1;
-        if (key == kReturn || key == kNumpadEnter) pressFocusedWindowDefaultButton();
+        if (key == kReturn) pressFocusedWindowDefaultButton();
         if (key == kEscape) {
             passOn = false;
             if (!common::closeTitledWindowOnEscape(sh)) showGameMenu();
@@ -605,6 +613,7 @@ void FinanceScreen::onGameMenuClicked(const std::string& b) {
         need<gui::TextBox>(sh, "TextBox_SaveGameAs").setText("");
     } else if (b == "Button_GameMenu_Exit") {
         quitRequested_ = true;
+        s_.requestShutdown();
     } else if (b == "Button_GameMenu_SaveGUI") {
         s_.saveCustomGUILayout(7, sheet_.get(), customLayout());
         need(sh, "Game_MenuPanel").hide();
@@ -654,6 +663,11 @@ bool FinanceScreen::highlightable(const std::string& node) {
     return false;
 }
 
+std::string FinanceScreen::litAfterPointerMove(const std::string& lit, const std::string& picked) {
+    if (picked.empty()) return lit;
+    return highlightable(picked) ? picked : std::string();
+}
+
 bool FinanceScreen::isSceneUnobstructed() const {
     if (!sheet_ || !sceneClicksEnabled_) return false;
     for (gui::Window* w : sheet_->getWindows())
@@ -699,8 +713,7 @@ void FinanceScreen::onQuitDialogEvent(const std::string& widget) {
         if (!quitDialogOpen_) {
             quitDialogOpen_ = true;
             s_.playSound("GunCocking");
-            // The second confirmation names the save that goes with the game.
-            setLabel("Label_Gun_Sure", s_.formatWord(10891, saveName()), 12, true);
+            setLabel("Label_Gun_Sure", s_.getWord(10891), 12, true);
             setLabel("Label_Gun_Quote", s_.getWord(10890), 12, true);
             return;
         }

@@ -43,7 +43,7 @@ extern const char* const kSafeRoomObjects[4];
 enum Key : int {
     kEscape = 0x01, kDigit1 = 0x02, kDigit0 = 0x0B, kTab = 0x0F, kReturn = 0x1C, kKeyL = 0x26,
     kF1 = 0x3B, kF2 = 0x3C, kF3 = 0x3D, kF4 = 0x3E, kF5 = 0x3F, kF6 = 0x40, kF7 = 0x41, kF8 = 0x42,
-    kF9 = 0x43, kF10 = 0x44, kF11 = 0x57, kNumpadEnter = 0x9C, kEnd = 0xCF
+    kF9 = 0x43, kF10 = 0x44, kF11 = 0x57, kEnd = 0xCF
 };
 
 class FinanceScreen {
@@ -51,9 +51,12 @@ public:
     FinanceScreen(ScreenServices& services, GameData& data);
     ~FinanceScreen();
 
-    // Enter steps that need no engine: the member reset, the sheet with its bindings, the
-    // month's bank offers and the line-of-credit offer text.
-    void enter();
+    // Enter: the member reset, the screen's scene made (makeScene), the sheet with its
+    // bindings, the year's safe room loaded into the scene (loadEraScene), the month's bank
+    // offers and the line-of-credit offer text. Tests enter without a scene.
+    void enter(const std::function<void()>& makeScene = {}, const std::function<void()>& loadEraScene = {});
+    // The screen comes back on top of the stack: it quits in its next frame.
+    void resume() { quitRequested_ = true; }
     // Keeps the layout when asked to, ends a running finance tutorial, detaches the
     // browsers and drops the sheet.
     void exit();
@@ -84,6 +87,9 @@ public:
     void clickObject(const std::string& node);
     // Whether the named object lights up under the pointer.
     static bool highlightable(const std::string& node);
+    // The object lit after the pointer moved: the one picked when it lights, none when the
+    // pick is anything else, and the one lit before when the pick hit nothing.
+    static std::string litAfterPointerMove(const std::string& lit, const std::string& picked);
 
     // ---- handlers (bound by buildSheet; public so the state and tests can run them) ----
     void onGameMenuClicked(const std::string& widget);
@@ -167,12 +173,14 @@ private:
     // The message window (title 1221) with a text; the warning window with a text and "Error".
     void showMessage(const std::string& text, bool errorSound = false);
     void warn(const std::string& text);
+    void warnWithBrokerHint(const std::string& text, int hint);
     void logAction(int important, const std::string& recent, const std::string& history,
                    const std::string& picture = "whiteCheck.png");
     std::string money(std::int64_t amount);  // text 114 with the grouped amount
     std::string percentText(double value);   // text 14740 with "{0:.1f}"
     std::string saveName();
-    void runPendingSaves();
+    // A requested save; true when a return to the menu was saved, which ends the frame.
+    bool runPendingSaves();
     void openBankingWindow();
     void openStockWindow();
     void showBankingPanel(const char* panel, int header);
@@ -205,9 +213,8 @@ private:
     // The shown company's rows (itself and its marques, in every state with stateLimit 2)
     // into the list, the first selected.
     void listMarques(const char* list, int stateLimit);
-    // The marque list of the company selected in the market list in place of the other lists;
-    // false, with the error sound, when none is selected.
-    bool showMarqueList(int stateLimit);
+    // The stock panels hidden (a running marque tour kept when asked) and the marque list shown.
+    void showMarqueList(bool keepTutorial);
     void openMergerPanel();
     void mergeCompany();
     bool takeoverAllowed();
@@ -243,6 +250,8 @@ private:
     // for the broker's steps with no offer pending.
     bool tutorialAt(Tutorial t, bool noOfferPending = false);
     void showTutorialPage(int step);
+    // The tutorial's page taken down and its voice stopped; the step stays.
+    void stopTutorialPage();
     // A tutorial ends: its flag cleared, the page taken down, both steps back to -1.
     void closeTutorial(Tutorial t, bool recordFinished);
 

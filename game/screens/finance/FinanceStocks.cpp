@@ -154,7 +154,6 @@ void FinanceScreen::showCompanyDetails() {
     // tour ends when the player turns to a rival.
     if (brokerTutorialRunning_ && tutorialStep_ > 10004) showTutorialPage(-1);
     if (ipoTutorialRunning_ && shownCompanyId_ != 0) closeTutorial(kIPO, true);
-    if (tutorialAt(kBroker, true) && tutorialStep_ == 10001) tutorialTo(10002, "TA_Stocks-3.ogg", false);
     data_.getstockinfo(shownStockInfo_, shownCompanyId_, false, false);
     const CompanyStockInfo& r = shownStockInfo_;
     need<gui::CheckBox>(sh, "CheckBox_Stock_Outstanding_Notify").setChecked(r.notifyWhenAvailable != 0);
@@ -215,6 +214,12 @@ void FinanceScreen::showCompanyDetails() {
         setLabel("Label_Stock_ShareholderMorale", s_.formatWord(14547, s_.getWord(boardMoraleWord(r.boardMorale))));
         need(sh, "Label_Stock_ShareholderMorale").show();
         need(sh, "Button_Banking_Stock_Details_ShareholderMorale_Help").show();
+        // The broker's tour is about the other companies: the player is told, and its page goes.
+        if (brokerTutorialRunning_ && s_.settings().tutorials && s_.tutorialStep() != -1 &&
+            !data_.getFinishedTutorial("Broker1")) {
+            warn(s_.getWord(9843));
+            showTutorialPage(-1);
+        }
         std::int64_t shares = 0;
         float price = 0;
         int timer = 0;
@@ -261,12 +266,14 @@ void FinanceScreen::showCompanyDetails() {
     // The player adjusts the dividend of its own company and of those it holds most of.
     need(sh, "Button_AdjustDividends").setVisible(r.heldShares > r.totalShares / 2 || r.companyId == 0);
     if (!brokerTutorialOffered_) offerTutorial(kBroker);
+    if (tutorialAt(kBroker, true) && tutorialStep_ == 10001) tutorialTo(10002, "TA_Stocks-3.ogg", false);
     auto& start = need<gui::Window>(sh, "Window_MainTutorial_Start");
     if (start.getVisible()) start.bringToFront();
 }
 
 void FinanceScreen::returnToStockMain() {
     gui::Sheet& sh = *sheet_;
+    if (brokerTutorialRunning_) showTutorialPage(-1);
     hideStockPanels();
     need(sh, "Panel_StockDetails").show();
     need(sh, "List_Stock").show();
@@ -277,10 +284,7 @@ void FinanceScreen::returnToStockMain() {
     const CompanyStockInfo& r = shownStockInfo_;
     need(sh, "Button_AdjustDividends").setVisible(r.heldShares > r.totalShares / 2 || r.companyId == 0);
     if (playerMarqueTutorialRunning_) {
-        playerMarqueTutorialRunning_ = false;
-        tutorialStep_ = -1;
-        s_.setTutorialStep(-1);
-        if (data_.isOpen()) data_.setFinishedTutorial("PMarque1");
+        closeTutorial(kPlayerMarque, true);
         if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) s_.stopTutorialVoice();
     }
 }
@@ -464,12 +468,12 @@ void FinanceScreen::onHoldersClicked(const std::string& w) {
     setLabel("Label_AiHAH_Header", s_.formatWord(holdings ? 14563 : 14562, shownStockInfo_.companyName));
     const std::string text =
         data_.getShareHoldersOrHoldingsForCompany(w == "Button_Stock_Holders" ? 0 : shownCompanyId_, holdings);
+    if (w != "Button_Stock_Holders" && tutorialAt(kBroker, true))
+        tutorialTo(holdings ? 10008 : 10009, holdings ? "TA_Stocks-9.ogg" : "TA_Stocks-10.ogg", false);
     auto& data = need(sh, "Label_AiHAH_Data");
     data.setHeight(static_cast<float>(static_cast<int>(text.size()) / 5 + 300) * s_.guiScale());
     need<gui::TextUser>(sh, "Label_AiHAH_Data").setText(text, s_.getFontName(2, 12), gui::ColourValue::White);
     s_.fitTextToWidget(&need(sh, "Panel_AIHoldings_And_Holders"));
-    if (w != "Button_Stock_Holders" && tutorialAt(kBroker, true))
-        tutorialTo(holdings ? 10008 : 10009, holdings ? "TA_Stocks-9.ogg" : "TA_Stocks-10.ogg", false);
 }
 
 }  // namespace finance

@@ -90,6 +90,7 @@ void FinanceScreen::onAcquisitionEvent(const std::string& w) {
 
 void FinanceScreen::openMergerPanel() {
     gui::Sheet& sh = *sheet_;
+    if (brokerTutorialRunning_) showTutorialPage(-1);
     if (!takeoverAllowed()) return;
     const bool holdings = holdingsShown();
     hideStockPanels();
@@ -121,14 +122,16 @@ void FinanceScreen::openMergerPanel() {
                  years >= 10 ? s_.formatWord(14509, r.companyName) : s_.formatWord(14510, 10 - years));
         need(sh, "Button_Merger_Purchase").hide();
     }
-    s_.fitTextToWidget(&need(sh, "Window_Stocks"));
     if (tutorialAt(kBroker, true)) tutorialTo(10019, "TA_Stocks-20.ogg", false);
+    s_.fitTextToWidget(&need(sh, "Window_Stocks"));
 }
 
 void FinanceScreen::mergeCompany() {
     gui::Sheet& sh = *sheet_;
+    if (brokerTutorialRunning_) showTutorialPage(-1);
     if (!takeoverAllowed()) return;
     const std::string proposed = need<gui::TextUser>(sh, "Label_Merger_HiddenName").getText();
+    // The log names the company merged in (the refreshed list shows the player's own company).
     const int other = shownCompanyId_;
     const std::string otherName = data_.getCompanyNameByID(other);
     if (!data_.consolidateCompanies(other, proposed)) return showMessage(s_.getWord(406), true);

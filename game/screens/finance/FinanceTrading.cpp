@@ -31,7 +31,22 @@ void placeQuietly(gui::ScrollBar& bar, float position) {
     bar.setEnabled(enabled);
 }
 
+// What a sale earns over what the shares cost: the sale's total less the shares at the
+// price paid, cut to whole money once.
+std::int64_t saleProfit(std::int64_t total, std::int64_t shares, float paid) {
+    return static_cast<std::int64_t>(static_cast<double>(total) -
+                                     static_cast<double>(static_cast<float>(shares) * paid));
+}
+
 }  // namespace
+
+// A refusal in the stock window; while the broker's tour runs it says how the tour goes on,
+// and the tour's page goes.
+void FinanceScreen::warnWithBrokerHint(const std::string& text, int hint) {
+    if (!brokerTutorialRunning_) return warn(text);
+    warn(text + "\n\n" + s_.getWord(hint));
+    showTutorialPage(-1);
+}
 
 void FinanceScreen::onShareTradingEvent(const std::string& w) {
     if (!data_.isOpen()) return;
@@ -53,7 +68,7 @@ void FinanceScreen::onShareTradingEvent(const std::string& w) {
 void FinanceScreen::openBuyPanel() {
     gui::Sheet& sh = *sheet_;
     const CompanyStockInfo& r = shownStockInfo_;
-    if (r.publicShares == 0) return warn(s_.getWord(1739));
+    if (r.publicShares == 0) return warnWithBrokerHint(s_.getWord(1739), 9844);
     if (r.companyId == 0) {
         const int lock = data_.getStockIPOTimer();
         if (lock > 0) return warn(s_.formatWord(54, lock));
@@ -79,14 +94,14 @@ void FinanceScreen::openBuyPanel() {
     setLabel("Label_BuyShares_Own", s_.formatWord(14585, grouped(r.heldShares)), 14);
     setLabel("Label_BuyShares_Avaliable", s_.formatWord(1721, grouped(r.publicShares)), 14);
     need<gui::ScrollBar>(sh, "HScrollBar_StockBuyAmount").setPercentage(0.1f);
-    s_.fitTextToWidget(&need(sh, "Window_Stocks"));
     if (tutorialAt(kBroker, true)) tutorialTo(10010, "TA_Stocks-11.ogg", false);
+    s_.fitTextToWidget(&need(sh, "Window_Stocks"));
 }
 
 void FinanceScreen::buyAmountFromSlider() {
     const CompanyStockInfo& r = shownStockInfo_;
     const float position = need<gui::ScrollBar>(*sheet_, "HScrollBar_StockBuyAmount").getPercentage();
-    const auto n = static_cast<std::int64_t>(static_cast<double>(position) * static_cast<double>(r.publicShares));
+    const auto n = static_cast<std::int64_t>(position * static_cast<float>(r.publicShares));
     const float q = priceAfterBuying(r.sharePrice, n, r.totalShares);
     setLabel("Label_BuyShares_PricePerShare", s_.formatWord(1726, fmt::format("{0:.2f}", q)));
     need<gui::TextBox>(*sheet_, "TextBox_Stock_Transaction_Buy_HowMany").setText(std::to_string(n));
@@ -112,6 +127,7 @@ void FinanceScreen::buyAmountFromBox() {
 
 void FinanceScreen::purchaseShares() {
     gui::Sheet& sh = *sheet_;
+    if (brokerTutorialRunning_) showTutorialPage(-1);
     const int row = selectedRow("List_Stock");
     if (row < 0) return warn(s_.getWord(1808));
     CompanyStockInfo& r = shownStockInfo_;
@@ -142,7 +158,8 @@ void FinanceScreen::openSellPanel() {
     const CompanyStockInfo& r = shownStockInfo_;
     const bool inDebt = r.companyId != 0 && data_.getTotalCash(r.companyId) < 0;
     if (r.heldShares < 1 || (r.companyId == 0 && r.selfOwnedShares < 1) || inDebt) {
-        warn(s_.getWord(inDebt ? 2225 : 14578));
+        if (brokerTutorialRunning_) warnWithBrokerHint(s_.getWord(14578), 9832);
+        else warn(s_.getWord(inDebt ? 2225 : 14578));
         const bool holdings = holdingsShown();
         hideStockPanels();
         showPanelBeside("Panel_StockIPODetails", holdings);
@@ -168,8 +185,8 @@ void FinanceScreen::openSellPanel() {
         .setText(r.largestHoldersText, s_.getFontName(2, 12), gui::ColourValue::White);
     setLabel("Label_SellShares_Own", s_.formatWord(14585, grouped(r.heldShares)), 14);
     need<gui::ScrollBar>(sh, "HScrollBar_StockSellAmount").setPercentage(0.1f);
-    s_.fitTextToWidget(&need(sh, "Window_Stocks"));
     if (tutorialAt(kBroker, true)) tutorialTo(10012, "TA_Stocks-13.ogg", false);
+    s_.fitTextToWidget(&need(sh, "Window_Stocks"));
 }
 
 void FinanceScreen::sellAmountFromBox() {
@@ -184,9 +201,8 @@ void FinanceScreen::sellAmountFromBox() {
     box.setText(std::to_string(n));
     const std::int64_t total = tradeTotal(n, q);
     setLabel("Label_SellShares_TotalPrice", s_.formatWord(14579, grouped(total)));
-    setLabel("Label_SellShares_SalesProfit",
-             r.companyId != 0 ? s_.formatWord(14580, grouped(total - tradeTotal(n, r.purchasePrice)))
-                              : s_.formatWord(14579, grouped(total)));
+    setLabel("Label_SellShares_SalesProfit", r.companyId != 0 ? s_.formatWord(14580, grouped(saleProfit(total, n, r.purchasePrice)))
+                                                              : s_.formatWord(14579, grouped(total)));
     s_.fitTextToWidget(&need(*sheet_, "Window_Stocks"));
 }
 
@@ -196,17 +212,18 @@ void FinanceScreen::sellAmountFromSlider() {
     // A company without a share count sells as if it had one share, as the amount box counts it.
     const float q = priceAfterSelling(r.sharePrice, f, r.heldShares, std::max<std::int64_t>(1, r.totalShares));
     setLabel("Label_SellShares_PricePerShare", s_.formatWord(1726, fmt::format("{0:.2f}", q)));
-    const auto n = static_cast<std::int64_t>(static_cast<double>(f) * static_cast<double>(r.heldShares));
+    const auto n = static_cast<std::int64_t>(f * static_cast<float>(r.heldShares));
     need<gui::TextBox>(*sheet_, "TextBox_Stock_Transaction_Sell_HowMany").setText(std::to_string(n));
     const std::int64_t total = tradeTotal(n, q);
     setLabel("Label_SellShares_TotalPrice", s_.formatWord(14579, grouped(total)));
     setLabel("Label_SellShares_SalesProfit",
-             s_.formatWord(14580, grouped(r.companyId != 0 ? total - tradeTotal(n, r.purchasePrice) : total)));
+             s_.formatWord(14580, grouped(r.companyId != 0 ? saleProfit(total, n, r.purchasePrice) : total)));
     s_.fitTextToWidget(&need(*sheet_, "Window_Stocks"));
 }
 
 void FinanceScreen::sellShares() {
     gui::Sheet& sh = *sheet_;
+    if (brokerTutorialRunning_) showTutorialPage(-1);
     const int row = selectedRow("List_Stock");
     if (row < 0) return warn(s_.getWord(1808));
     CompanyStockInfo& r = shownStockInfo_;
@@ -238,24 +255,23 @@ void FinanceScreen::listMarques(const char* list, int stateLimit) {
 }
 
 void FinanceScreen::fillMarqueList() {
-    if (!showMarqueList(need<gui::CheckBox>(*sheet_, "CheckBox_Marque_ShowDiscontinued").getChecked() ? 2 : 0)) return;
-    setListHeader(s_.formatWord(14617, data_.getCompanyNameByID(shownCompanyId_)));
-    offerTutorial(kPlayerMarque);
-}
-
-bool FinanceScreen::showMarqueList(int stateLimit) {
     gui::Sheet& sh = *sheet_;
     if (selectedRow("List_Stock") < 0) {
         s_.playSound("Error");
-        return false;
+        return;
     }
-    keepMarqueTutorial_ = true;
+    showMarqueList(true);
+    need(sh, "Panel_MarqueDetails").show();
+    setListHeader(s_.formatWord(14617, data_.getCompanyNameByID(shownCompanyId_)));
+    listMarques("List_Marques", need<gui::CheckBox>(sh, "CheckBox_Marque_ShowDiscontinued").getChecked() ? 2 : 0);
+    offerTutorial(kPlayerMarque);
+}
+
+void FinanceScreen::showMarqueList(bool keepTutorial) {
+    keepMarqueTutorial_ = keepTutorial;
     hideStockPanels();
     keepMarqueTutorial_ = false;
-    need(sh, "List_Marques").show();
-    listMarques("List_Marques", stateLimit);
-    if (!shownMarques_.empty()) need(sh, "Panel_MarqueDetails").show();
-    return true;
+    need(*sheet_, "List_Marques").show();
 }
 
 void FinanceScreen::showMarqueDetails(bool rival) {

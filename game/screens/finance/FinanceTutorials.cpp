@@ -102,6 +102,11 @@ void FinanceScreen::showTutorialPage(int step) {
     if (showTutorialPage_ && sheet_) showTutorialPage_(step, *sheet_);
 }
 
+void FinanceScreen::stopTutorialPage() {
+    showTutorialPage(-1);
+    if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) s_.stopTutorialVoice();
+}
+
 void FinanceScreen::tutorialTo(int step, const char* voice, bool copyStep) {
     tutorialStep_ = step;
     if (copyStep) s_.setTutorialStep(step);

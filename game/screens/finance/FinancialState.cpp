@@ -38,30 +38,40 @@ void FinancialState::enter() {
         room_ = std::make_unique<RoomScene>();
     }
     highlighted_.clear();
-    sceneMgr_ = of.root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "FinancialSceneMgr");
     GameData& data = *theGameData;
-    const std::string scene =
-        finance::safeRoomSceneFor(data.isOpen() ? data.getCurrentYear(true) : 1900, of.settings.ld);
-    logMessage("Safe room scene: " + scene);
-    const float aspect = viewportAspect();
-    // The camera stands before the safe room's open side and looks at its middle.
-    const RoomCamera view{"FinancialCam", Ogre::Vector3(-0.170824f, 0, 180), Ogre::Vector3::ZERO, 0.785398f, 1, 15000};
-    camera_ = room_->build(sceneMgr_, scene, aspect, view, 0.7f);
-    of.viewport->setCamera(camera_);
-    os::pumpWindowMessage();
-    screen_->enter();
+    screen_->enter(
+        [&] {
+            sceneMgr_ = of.root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME,
+                                                    "FinancialSceneMgr");
+        },
+        [&] {
+            const std::string scene = finance::safeRoomSceneFor(data.isOpen() ? data.getCurrentYear(true) : 1900,
+                                                                of.settings.ld);
+            // The camera stands before the safe room's open side and looks at its middle.
+            const RoomCamera view{"FinancialCam", Ogre::Vector3(-0.170824f, 0, 180), Ogre::Vector3::ZERO, 0.785398f, 1,
+                                  15000};
+            camera_ = room_->build(sceneMgr_, scene, viewportAspect(), view, 0.7f);
+            of.viewport->setCamera(camera_);
+            os::pumpWindowMessage();
+        });
     showGui("FinancialGUIManager", *screen_->sheet(), services_.get());
 }
 
 void FinancialState::exit() {
     const bool ending = shuttingDown();
     if (screen_) screen_->exit();
-    dropGui(services_.get());
     if (room_) room_->clear();
     highlighted_.clear();
+    if (!ending) logMessage("Leaving FinancialState...");
+    // The GUI manager is this screen's own, so it goes also while the program ends.
+    dropGui(services_.get());
     if (ending) return;
-    logMessage("Leaving FinancialState...");
     dropScene();
+}
+
+void FinancialState::resume() {
+    ScreenState::resume();
+    if (screen_) screen_->resume();
 }
 
 void FinancialState::update(double) {
@@ -92,9 +102,8 @@ std::string FinancialState::objectUnderPointer() {
     return pointerRay(ray) ? room_->pick(ray) : std::string();
 }
 
-// Lights one of the four objects and puts the last one back; anything else lights nothing.
-void FinancialState::highlight(const std::string& object) {
-    const std::string lit = finance::FinanceScreen::highlightable(object) ? object : std::string();
+// Lights one of the four objects (or none) and puts the last one back.
+void FinancialState::highlight(const std::string& lit) {
     if (lit == highlighted_) return;
     if (!highlighted_.empty()) room_->setGlow(highlighted_, false);
     if (!lit.empty()) room_->setGlow(lit, true);
@@ -105,8 +114,7 @@ bool FinancialState::mouseMoved(const OIS::MouseEvent& e) {
     if (!gui_ || moveGuiPointerOrWheel(e)) return true;
     gui::GUIManager& manager = gui_->manager();
     screen_->pointerAt(manager.getMouseCursor()->getPosition());
-    const bool overWidget = manager.getWidgetUnderMouseCursor() != nullptr;
-    highlight(overWidget || !screen_->isSceneUnobstructed() ? std::string() : objectUnderPointer());
+    highlight(finance::FinanceScreen::litAfterPointerMove(highlighted_, objectUnderPointer()));
     return true;
 }
 
@@ -116,7 +124,8 @@ bool FinancialState::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID i
     of.mousePressed(e, id);
     gui::GUIManager& manager = gui_->manager();
     const bool onWidget = manager.getWidgetUnderMouseCursor() != nullptr;
-    // A click on the room reaches it only while no window covers it.
+    // A click on the room reaches it only while no window covers it; a press on a panel's
+    // widget is that widget's alone, not also the object behind it.
     if (!onWidget && (id == OIS::MB_Left || id == OIS::MB_Right) && screen_->isSceneUnobstructed()) {
         const std::string object = objectUnderPointer();
         if (!object.empty()) screen_->clickObject(object);

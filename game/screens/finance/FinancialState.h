@@ -21,6 +21,8 @@ public:
 
     void enter() override;
     void exit() override;
+    // Back on top of the stack: the screen quits in its next frame.
+    void resume() override;
     void update(double timeSinceLastFrame) override;
     bool keyPressed(const OIS::KeyEvent& e) override;
     bool keyReleased(const OIS::KeyEvent& e) override;

@@ -223,13 +223,13 @@ TEST_F(LoadGame, BondsIssuedInTheSavesYearAreNoted) {
     std::string message;
     ASSERT_EQ(load(message), 0) << message;
     const int year = gd->currentYear;
-    EXPECT_FALSE(gd->playerIssuedBondsThisYear);
+    EXPECT_FALSE(gd->bondsIssuedThisYear);
     gd.reset();
     for (auto [issued, noted] : {std::pair{year - 1, false}, {year, true}}) {
         execOnFile(path, "DELETE FROM Bonds; INSERT INTO Bonds (CompID, BONDS, ISSUED, MATURITY) VALUES (0, 1000, " +
                              std::to_string(issued) + ", " + std::to_string(year + 5) + ")");
         ASSERT_EQ(load(message), 0) << message;
-        EXPECT_EQ(gd->playerIssuedBondsThisYear, noted) << issued;
+        EXPECT_EQ(gd->bondsIssuedThisYear, noted) << issued;
         gd.reset();
     }
 }

@@ -391,6 +391,18 @@ TEST_F(Shares, ShareInformation) {
     EXPECT_EQ(info.totalShares, 1);
     EXPECT_EQ(info.otherHolderShares, 0);
 
+    // The player's row counts whatever its state; of two holding rows the last one read stands.
+    set(0, "ACTIVE = 0");
+    gd->getstockinfo(info, 0, true, true);
+    EXPECT_EQ(info.heldShares, 7000);
+    EXPECT_FLOAT_EQ(info.purchasePrice, 3.0f);
+    set(0, "ACTIVE = 1");
+    sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (5, 0, 1, 10, 6)");
+    gd->getstockinfo(info, 1, true, true);
+    EXPECT_EQ(info.heldShares, 10);
+    EXPECT_FLOAT_EQ(info.purchasePrice, 6.0f);
+    sql("DELETE FROM StockOwnership WHERE indexID = 5");
+
     std::vector<std::pair<int, std::string>> ids;
     gd->getStockIDs(ids, -1);
     ASSERT_EQ(ids.size(), 2u);
@@ -402,3 +414,33 @@ TEST_F(Shares, ShareInformation) {
 }
 
 }  // namespace
+
+TEST_F(Shares, TheLargestHoldersPutTheInstitutionsFirstAmongEqualsAndNeedACompanyRow) {
+    gd->currentTurn = 3;
+    set(1, "STOCKS_ISSUED = 3000, STOCK_INSTITUTIONAL_SHARES = 1000");
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID) VALUES (2, 'Second', 1, 2, 1), "
+        "(3, 'Third', 1, 3, 1)");
+    sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES "
+        "(1, 2, 1, 1000, 4), (2, 3, 1, 1000, 4)");
+    sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, SharePrice, Change, PubliclyOwnedShares, TotalShares, "
+        "Eps, Revenues, Profits) VALUES (1, 1, 1950, 3, 4, 1, 0, 3000, 0, 0, 0)");
+    services->words[63] = "Institutions";
+    services->words[14586] = "{0}%";
+    CompanyStockInfo info;
+    gd->getstockinfo(info, 1, false, true);
+    // Three equal holdings: the one added last first, so the institutions, then Third, then Second;
+    // each a third of the shares, worked in single precision: 33.33 %.
+    const std::string& text = info.largestHoldersText;
+    const auto institutions = text.find("Institutions"), third = text.find("Third"), second = text.find("Second");
+    ASSERT_NE(institutions, std::string::npos) << text;
+    EXPECT_LT(institutions, third) << text;
+    EXPECT_LT(third, second) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
+    EXPECT_NE(text.find("33.33"), std::string::npos) << text;
+    // An inactive company's holders are listed with its institutions; a company without a row has none.
+    set(1, "ACTIVE = 0");
+    gd->getstockinfo(info, 1, false, true);
+    EXPECT_NE(info.largestHoldersText.find("Institutions"), std::string::npos);
+    gd->getstockinfo(info, 99, false, true);
+    EXPECT_EQ(info.largestHoldersText, "");
+}

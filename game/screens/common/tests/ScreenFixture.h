@@ -36,6 +36,7 @@ public:
     std::map<std::string, std::string> logos{{"Arrow", "arrow.png"}, {"Star", "star.png"}};
     std::vector<std::pair<int, std::string>> loaded;
     std::string pendingDeletion;
+    bool shutdownRequested = false;
     bool writable = true;
 
     std::string getWord(int id) override;
@@ -151,6 +152,7 @@ public:
     std::string sheetFolder() override;
     void changeState(const std::string& name) override { states.push_back(name); }
     void popState() override { states.push_back("pop"); }
+    void requestShutdown() override { shutdownRequested = true; }
     // The window messages let through while a long list fills.
     int pumps = 0;
     void pumpWindowMessage() override { ++pumps; }

@@ -139,7 +139,7 @@ TEST_F(BankingTest, LoanSignedOncePaidBackAndRefusedWhenEmpty) {
 
 TEST_F(BankingTest, BondsIssuedOnceAYearAndCalledAfterTwoYears) {
     gd->bondOffer = BondRecord{3000000, 0.05f, 0, 15, 0};
-    gd->playerIssuedBondsThisYear = false;
+    gd->bondsIssuedThisYear = false;
     press("Button_UpperPanel_Bank");
     press("Button_Bonds");
     ASSERT_TRUE(shown("Panel_Bonds_New"));
@@ -161,6 +161,11 @@ TEST_F(BankingTest, BondsIssuedOnceAYearAndCalledAfterTwoYears) {
     select("List_Existing_Bonds", 0);
     select("List_Existing_Bonds", 1);
     ASSERT_TRUE(w("Button_Bonds_Payback").getVisible());
+    // The header row can be picked; it stands for no bond and takes the button away.
+    EXPECT_TRUE(w<gui::List>("List_Existing_Bonds").getItem(0)->getEnabled());
+    select("List_Existing_Bonds", 0);
+    EXPECT_FALSE(w("Button_Bonds_Payback").getVisible());
+    select("List_Existing_Bonds", 1);
     exec("UPDATE CompanyList SET FUNDS_ONHAND = 1000 WHERE ID = 0");
     press("Button_Bonds_Payback");
     EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(1798));
@@ -210,4 +215,11 @@ TEST_F(BankingTest, ChartPagesOpenInTheReportBrowser) {
     EXPECT_EQ(fake->loaded.back().first, 3);
     EXPECT_NE(fake->loaded.back().second.find("Finance/bondBubbleCharts.html"), std::string::npos);
     EXPECT_TRUE(shown("Window_WebBrowser_ReportsB"));
+    // A save's folder name goes into the address percent-encoded, as the reports button's does.
+    const std::string folder = gd->reportFolder;
+    gd->reportFolder = folder.substr(0, folder.size() - std::string("Finance/").size()) + "Two Words/";
+    press("Button_Existing_Bonds_Graph");
+    EXPECT_NE(fake->loaded.back().second.find("Two%20Words/bondBubbleCharts.html"), std::string::npos)
+        << fake->loaded.back().second;
+    gd->reportFolder = folder;
 }

@@ -109,6 +109,12 @@ TEST(FinanceRulesTest, LoanShapedBySliders) {
     // A low offered factor never goes below 1.01.
     offer.interest = 1.0f;
     EXPECT_FLOAT_EQ(shapeLoan(offer, 0, 0).interest, 1.01f);
+    // Either side of that floor at both bars 0: 1.0412 x 0.97 = 1.009964 is raised to 1.01;
+    // 1.0413 x 0.97 = 1.010061 stays.
+    offer.interest = 1.0412f;
+    EXPECT_FLOAT_EQ(shapeLoan(offer, 0, 0).interest, 1.01f);
+    offer.interest = 1.0413f;
+    EXPECT_NEAR(shapeLoan(offer, 0, 0).interest, 1.010061f, 1e-6);
     // Large offers keep every unit.
     offer.amount = 16777217;
     EXPECT_EQ(shapeLoan(offer, 1, 1).amount, 16777217);
@@ -131,7 +137,9 @@ TEST(FinanceRulesTest, BondTermsFromTheTwoBars) {
                           {1, 1, 3000000, 15, 0.15f, 450000},
                           {0.5f, 0.5f, 1500000, 8, 0.075f, 112500},
                           // 14 x 0.49 + 1 = 7.86, cut to 7; 0.05 + (0.4802 + 0.25) / 30 = 0.07434.
-                          {0.5f, 0.49f, 1500000, 7, 0.07434f, 111510}};
+                          {0.5f, 0.49f, 1500000, 7, 0.07434f, 111510},
+                          // The least step above 0: trunc(0.001 x 1000) = 1 step of 3,000, no floor.
+                          {0.001f, 0, 3000, 1, 0.05f, 150}};
     for (const Case& c : cases) {
         const BondTerms t = bondTerms(offer, c.funds, c.maturity);
         EXPECT_EQ(t.amount, c.amount) << c.funds;
@@ -195,6 +203,10 @@ TEST(FinanceRulesTest, TakeoverWaitGrowsWithTheCost) {
     EXPECT_EQ(takeoverCoolDownMonths(100000000, 1920), 6);
     EXPECT_EQ(takeoverCoolDownMonths(100000000, 1900), 42);
     EXPECT_EQ(takeoverCoolDownMonths(200000000, 1900), 60) << "78 months are capped";
+    // Either side of the cap in 1900: 53, 54 and 55 times 2,750,000 wait 59, 60 and (61 capped) 60.
+    EXPECT_EQ(takeoverCoolDownMonths(145750000, 1900), 59);
+    EXPECT_EQ(takeoverCoolDownMonths(148500000, 1900), 60);
+    EXPECT_EQ(takeoverCoolDownMonths(151250000, 1900), 60);
 }
 
 TEST(FinanceRulesTest, WordsAndPicturesOfFigures) {

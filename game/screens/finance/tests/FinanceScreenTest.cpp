@@ -194,6 +194,20 @@ TEST_F(FinanceFixture, ReturnToMenuSavesOnceAndSwitches) {
     EXPECT_EQ(fake->states.back(), "MenuState");
 }
 
+TEST_F(FinanceFixture, TheFrameThatSavesForTheMenuEndsThere) {
+    enterFinance();
+    press("Button_GameMenu_Return_Menu");
+    screen->update();
+    // Open and unpinned with the pointer left of it, the side panel would close at the frame's end.
+    screen->openSidePanel();
+    screen->pointerAt(gui::Point(0, 0));
+    screen->update();
+    EXPECT_FALSE(gd->isOpen()) << "the save for the menu ran";
+    EXPECT_TRUE(screen->sidePanelOpen()) << "nothing after the save ran in that frame";
+    screen->update();
+    EXPECT_FALSE(screen->sidePanelOpen());
+}
+
 TEST_F(FinanceFixture, SafeRoomObjectsOpenTheirWindowsWhileNothingCoversTheRoom) {
     enterFinance();
     EXPECT_TRUE(screen->isSceneUnobstructed());
@@ -224,7 +238,7 @@ TEST_F(FinanceFixture, TheGunAsksTwiceAndDropsTheSave) {
     screen->clickObject("Finance_Gun");
     EXPECT_EQ(textOf("Label_Gun_Sure"), fake->getWord(10896));
     press("Button_Gun_Yes");
-    EXPECT_EQ(textOf("Label_Gun_Sure"), fake->formatWord(10891, std::string("Finance")));
+    EXPECT_EQ(textOf("Label_Gun_Sure"), fake->getWord(10891));
     press("Button_Gun_No");
     EXPECT_TRUE(gd->phoneJokePending);
     EXPECT_FALSE(shown("Win_Gun"));
@@ -249,6 +263,58 @@ TEST_F(FinanceFixture, GameMenuKeepsOrResetsTheWindowPlaces) {
     EXPECT_EQ(fake->sounds.back(), "Success");
     press("Button_GameMenu_Exit");
     EXPECT_TRUE(screen->quitRequested());
+    EXPECT_TRUE(fake->shutdownRequested) << "the program ends after this frame";
     screen->update();
     EXPECT_EQ(fake->states.back(), "pop");
+    // Coming back on top of the stack, the screen quits as well.
+    screen->exit();
+    screen->enter();
+    EXPECT_FALSE(screen->quitRequested());
+    screen->resume();
+    screen->update();
+    EXPECT_EQ(fake->states, (std::vector<std::string>{"pop", "pop"}));
+}
+
+TEST_F(FinanceFixture, EnterMakesTheSceneBeforeTheSheetAndLoadsTheRoomAfterIt) {
+    enterFinance();
+    gd->creditLineOffer = CreditLineOffer{"Eastland", 250000, 0, 0.01f, 0, 1500, true};
+    press("Button_UpperPanel_OpenMenu");
+    screen->keyReleased(finance::kF1, false, false);
+    screen->exit();
+    std::vector<std::string> steps;
+    screen->enter(
+        [&] {
+            // The members are reset and no sheet is made yet.
+            steps.push_back(std::string("scene ") + (screen->sheet() ? "after" : "before") + " the sheet, switch " +
+                            std::to_string(screen->pendingSwitchFrames()));
+        },
+        [&] {
+            // The sheet is built; the month's offer text is not written yet.
+            steps.push_back(std::string("room ") + (screen->sheet() ? "after" : "before") + " the sheet, offer " +
+                            (textOf("Label_Banking_LOC_NewLineOfCredit_Details").empty() ? "not written" : "written"));
+        });
+    EXPECT_EQ(steps, (std::vector<std::string>{"scene before the sheet, switch 0", "room after the sheet, offer not written"}));
+    EXPECT_FALSE(textOf("Label_Banking_LOC_NewLineOfCredit_Details").empty());
+}
+
+TEST_F(FinanceFixture, ReturnWithTheFocusedWindowPressesItsButtonAndTheKeypadEnterDoesNot) {
+    enterFinance();
+    press("Button_GameMenu_SaveAs");
+    screen->sheet()->focusWindow(&w<gui::Window>("Window_SaveGameAs"));
+    screen->keyPressed(0x9C, false, false, false);
+    EXPECT_NE(textOf("Label_Win_Design_Error"), fake->formatWord(45, std::string("Finance")));
+    screen->keyPressed(finance::kReturn, false, false, false);
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->formatWord(45, std::string("Finance")));
+}
+
+TEST_F(FinanceFixture, TheLitObjectFollowsThePickAndStaysWhenThePickMisses) {
+    struct Case {
+        const char* lit;
+        const char* picked;
+        const char* after;
+    };
+    for (const Case& c : {Case{"", "Finance_Money", "Finance_Money"}, Case{"Finance_Money", "Teddy", "Teddy"},
+                          Case{"Finance_Money", "SafeWall", ""}, Case{"Finance_Gun", "", "Finance_Gun"},
+                          Case{"", "", ""}, Case{"", "Finance_Stocks", "Finance_Stocks"}})
+        EXPECT_EQ(FinanceScreen::litAfterPointerMove(c.lit, c.picked), c.after) << c.lit << " / " << c.picked;
 }

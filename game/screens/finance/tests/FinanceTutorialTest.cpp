@@ -194,6 +194,47 @@ TEST_F(FinanceTutorialTest, TheBrokerFollowsThePlayerThroughEveryPanelOfARival) 
     EXPECT_TRUE(finished("Broker1"));
 }
 
+TEST_F(FinanceTutorialTest, TheBrokerTellsThePlayerOffTheOwnCompanyAndTakesItsPageDownOnTheWayBack) {
+    press("Button_UpperPanel_Stocks");
+    selectRow("List_Stock", "Rival Works");
+    accept(8990);
+    next();
+    ASSERT_EQ(step(), 10001);
+    // The own company (private) at the page that waits for a rival: told off, the page down,
+    // the tour where it was.
+    w<gui::List>("List_Stock").clearSelection();
+    select("List_Stock", 0);
+    EXPECT_TRUE(shown("Window_Warning"));
+    EXPECT_EQ(textOf("Label_WarningInfo"), fake->getWord(9843));
+    EXPECT_EQ(fake->sounds.back(), "Error");
+    EXPECT_FALSE(shown("Window_TutorialNormal"));
+    EXPECT_EQ(step(), 10001);
+    w("Window_Warning").hide();
+    selectRow("List_Stock", "Rival Works");
+    ASSERT_EQ(step(), 10002);
+    ASSERT_TRUE(shown("Window_TutorialNormal"));
+    // The way back to the list takes the broker's page down; the tour goes on.
+    press("Button_ReturnToStockMain");
+    EXPECT_FALSE(shown("Window_TutorialNormal"));
+    EXPECT_EQ(step(), 10002);
+    EXPECT_FALSE(finished("Broker1"));
+    // A purchase takes the page down as well.
+    selectRow("List_Stock", "Rival Works");
+    press("Button_Stock_AI_Buy");
+    ASSERT_TRUE(shown("Window_TutorialNormal"));
+    press("Button_BuyShares_Purchase");
+    EXPECT_FALSE(shown("Window_TutorialNormal"));
+    // Refusals say how the tour goes on: no shares on the market, none held to sell.
+    exec("UPDATE StockHistory SET PubliclyOwnedShares = 0 WHERE CompanyID = 1");
+    exec("DELETE FROM StockOwnership WHERE CompanyID = 0");
+    selectRow("List_Stock", "Rival Works");
+    press("Button_Stock_AI_Buy");
+    EXPECT_EQ(textOf("Label_WarningInfo"), fake->getWord(1739) + "\n\n" + fake->getWord(9844));
+    press("Button_Stock_AI_Sell");
+    EXPECT_EQ(textOf("Label_WarningInfo"), fake->getWord(14578) + "\n\n" + fake->getWord(9832));
+    EXPECT_FALSE(shown("Window_TutorialNormal"));
+}
+
 TEST_F(FinanceTutorialTest, DividendsEndOnTheirFifthPage) {
     showOwnCompany();
     press("Button_AdjustDividends");
@@ -219,7 +260,10 @@ TEST_F(FinanceTutorialTest, TheMarqueTourFollowsEachMarqueWindowAndBackToTheList
     expectPage(12002, 9892, "TA_PMarque-3.ogg");
     press("Button_Marque_New");
     expectPage(12003, 9893, "TA_PMarque-4.ogg");
+    // Leaving the new marque's window takes its page down; the step stays.
     press("Button_newMarqueCreator_Back");
+    EXPECT_FALSE(shown("Window_TutorialNormal"));
+    EXPECT_EQ(step(), 12003);
     selectRow("List_Marques", "Tour Marque");
     expectPage(12004, 9894, "TA_PMarque-5.ogg");
     struct Window {
@@ -376,6 +420,16 @@ TEST_F(FinanceTutorialTest, TutorialsMenuHotKeysSwitchAndReports) {
     press("Button_MenuTutorials_StartTutorial");
     EXPECT_TRUE(fake->video.tutorials);
     EXPECT_FALSE(shown("Window_MainTutorial_Start"));
+    // A tutorial step running stays through switching tutorials off and on.
+    fake->step = 8003;
+    press("Button_UpperPannel_Tutorials");
+    press("Button_MenuTutorials_StopTutorial");
+    EXPECT_FALSE(fake->video.tutorials);
+    EXPECT_EQ(fake->step, 8003);
+    press("Button_UpperPannel_Tutorials");
+    press("Button_MenuTutorials_StartTutorial");
+    EXPECT_EQ(fake->step, 8003);
+    fake->step = -1;
     // The month's report pages are written: report window A shows the simple report.
     ASSERT_TRUE(gd->checkReportsTurnLock());
     press("Button_UpperPanel_Reports");

@@ -132,6 +132,7 @@ TEST_F(FinanceWindow, OfficeToTheSafeRoomABankLoanASharePurchaseAndBack) {
     std::int64_t before = 0;
     bool litMoney = false, bankingShown = false, loanSigned = false, sharesBought = false, chartShown = false;
     bool safeClicked = false, keyedIn = false, backInOffice = false, marqueFounded = false, tutorialPage = false;
+    bool brokerHint = false, gunAsked = false;
     std::string safeState;
     int rival = -1;
     // The bottom panel shows the save's cash.
@@ -236,6 +237,20 @@ TEST_F(FinanceWindow, OfficeToTheSafeRoomABankLoanASharePurchaseAndBack) {
              if (tutorialPage)
                  for (const std::string& f : scripted::tourPageFaults(*sheet(), "the broker's second page")) faults.push_back(f);
              shot("Finance_TutorialOverStocks.png");
+             // No shares of the rival held yet: the sale is refused with the tour's hint.
+             if (tutorialPage) {
+                 common::pressButton(*sheet(), "Button_Stock_AI_Sell");
+                 brokerHint = visible(sheet(), "Window_Warning") &&
+                              text(sheet(), "Label_WarningInfo").find("\n\n") != std::string::npos;
+                 shot("Finance_BrokerHint.png");
+                 sheet()->findWidget("Window_Warning")->hide();
+                 // The own company during the tour: told to choose a rival.
+                 stocks->clearSelection();
+                 stocks->selectItem(0);
+                 brokerHint = brokerHint && visible(sheet(), "Window_Warning");
+                 shot("Finance_BrokerOwnCompany.png");
+                 sheet()->findWidget("Window_Warning")->hide();
+             }
              // Closing the stock window ends the tour; the window opens again on the rival.
              sheet()->findWidget("Window_Stocks")->hide();
              click(sheet(), "Button_UpperPanel_Stocks");
@@ -316,6 +331,16 @@ TEST_F(FinanceWindow, OfficeToTheSafeRoomABankLoanASharePurchaseAndBack) {
              closeWindows();
              return done();
          }},
+        {"the quit dialog's second question", [&] {
+             closeWindows();
+             finance->screen()->clickObject("Finance_Gun");
+             common::pressButton(*sheet(), "Button_Gun_Yes");
+             gunAsked = visible(sheet(), "Win_Gun") && !text(sheet(), "Label_Gun_Sure").empty();
+             shot("Finance_GunSecondQuestion.png");
+             common::pressButton(*sheet(), "Button_Gun_No");
+             closeWindows();
+             return done();
+         }},
         {"back to the office", [&] {
              if (host->listener == office) {
                  backInOffice = true;
@@ -375,6 +400,8 @@ TEST_F(FinanceWindow, OfficeToTheSafeRoomABankLoanASharePurchaseAndBack) {
     EXPECT_GT(rival, 0) << "a listed rival in the market list";
     EXPECT_TRUE(sharesBought);
     EXPECT_TRUE(tutorialPage) << "the broker's tour at its second page over the stock window";
+    EXPECT_TRUE(brokerHint) << "a refused sale during the tour carries its hint";
+    EXPECT_TRUE(gunAsked) << "the quit dialog asks a second time";
     EXPECT_TRUE(marqueFounded);
     EXPECT_TRUE(chartShown);
     EXPECT_TRUE(backInOffice);
@@ -435,7 +462,7 @@ TEST_F(FinanceWindow, TheMoneyWindowsHoldTheWidestFigures) {
              shot("Widest_BankLoans.png");
              press("Button_Bonds");
              shot("Widest_BankBondsOffered.png");
-             data->playerIssuedBondsThisYear = true;
+             data->bondsIssuedThisYear = true;
              press("Button_Bonds");
              auto* bonds = dynamic_cast<gui::List*>(sheet()->findWidget("List_Existing_Bonds"));
              if (bonds->getNumberOfItems() > 1) bonds->selectItem(1);

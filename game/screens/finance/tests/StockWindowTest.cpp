@@ -101,7 +101,21 @@ TEST_F(StockWindowTest, BuyingAndSellingARivalsShares) {
     EXPECT_EQ(lastAction(), fake->formatWord(17030, std::string("O'Brien | Sons")));
 }
 
+TEST_F(StockWindowTest, TheSalesProfitIsCutToWholeMoneyOnce) {
+    // 10 held at 5.50. Three typed: the bar at 0.3, 10 - (0.3 x 10 / 1,000) x 10 / 3 = 9.99 a
+    // share, 29.97 cut to 29 in all; bought for 16.50, so 12.50 earned, cut to 12.
+    exec("INSERT INTO StockOwnership (CompanyID, CompanyShares, Shares, SharePrice) VALUES (0, 1, 10, 5.5)");
+    showRival();
+    press("Button_Stock_AI_Sell");
+    type("TextBox_Stock_Transaction_Sell_HowMany", "3");
+    EXPECT_EQ(textOf("Label_SellShares_PricePerShare"), fake->formatWord(1726, std::string("9.99")));
+    EXPECT_EQ(textOf("Label_SellShares_TotalPrice"), fake->formatWord(14579, std::string("29")));
+    EXPECT_EQ(textOf("Label_SellShares_SalesProfit"), fake->formatWord(14580, std::string("12")));
+}
+
 TEST_F(StockWindowTest, RefusedTradesChangeNothing) {
+    // No broker's tour offered: its hints would join the refusals.
+    fake->video.tutorials = false;
     showRival();
     // The buy box never buys more than the market holds; a purchase beyond the cash is refused.
     exec("UPDATE CompanyList SET FUNDS_ONHAND = 500 WHERE ID = 0");
