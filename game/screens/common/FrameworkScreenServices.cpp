@@ -144,6 +144,10 @@ void FrameworkScreenServices::stopTutorialVoice() {
     if (of_.tutorialVoice) of_.tutorialVoice->stop();
 }
 
+void FrameworkScreenServices::pauseTutorialVoice() {
+    if (of_.tutorialVoice && !of_.tutorialVoice->isPaused()) of_.tutorialVoice->pause();
+}
+
 void FrameworkScreenServices::playTutorialVoice(const std::string& file, bool play) {
     of_.playTutorialVoice(file, play);
 }

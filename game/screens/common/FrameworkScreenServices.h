@@ -60,6 +60,7 @@ public:
     bool tutorialVoicePlaying() override;
     void playTutorialVoiceNow() override;
     void stopTutorialVoice() override;
+    void pauseTutorialVoice() override;
     void playTutorialVoice(const std::string& file, bool play) override;
     bool tutorialAutoPlay() override;
     void setTutorialAutoPlay(bool on) override;

@@ -82,6 +82,9 @@ public:
     virtual bool tutorialVoicePlaying() = 0;
     virtual void playTutorialVoiceNow() = 0;
     virtual void stopTutorialVoice() = 0;
+    // Pauses the voice where it is (a later play goes on from there); a stand-in without a
+    // pause stops it.
+    virtual void pauseTutorialVoice() { stopTutorialVoice(); }
     // Replaces the tutorial voice by a clip of the current language, played when play.
     virtual void playTutorialVoice(const std::string& file, bool play) = 0;
     virtual bool tutorialAutoPlay() = 0;

@@ -54,7 +54,9 @@ public:
     // The phone's contracts button: the window with every open request, or the notice
     // that there is none.
     void openContractRequests();
-    void fillContractRequests();
+    // visibleRows sizes the list's scroll button: the phone opens the window for 10 rows, the
+    // filters and the bids refill it for 19.
+    void fillContractRequests(int visibleRows = 19);
     void contractRequestSelected();
     // Lists the request's designs of the current page; in test mode only answers whether
     // one is eligible, with the designs the caller loaded.

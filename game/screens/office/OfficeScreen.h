@@ -6,6 +6,7 @@
 // help), the pending saves and screen switches run over later frames, and the keys.
 // It needs no engine: OfficeState gives it the scene's picks, input and frames, and
 // tests drive it through the sheet's widget tree.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,9 +84,10 @@ public:
     void followBrowserHistories();
     // The hovered object's name for the upper panel's label; false when it gets no glow.
     bool showObjectHover(const std::string& nodeName);
-    // Carries out a click on an office object; false when the view was blocked or the object
-    // has no action (its light then stays as it is).
-    bool clickOfficeObject(const std::string& name);
+    // Carries out a click on an office object, then runs lightsOut (the room puts the lights
+    // of the clicked and the hovered object out) and plays the object's sound; false when the
+    // view was blocked or the object has no action (its light then stays as it is).
+    bool clickOfficeObject(const std::string& name, const std::function<void()>& lightsOut = {});
     // The object the tutorial's mark lights in this frame, empty when none: a steady mark
     // always; a pulsing one while the highlight frames pulse in their brighter half (or
     // always, when no frame is showing to pulse with).
@@ -120,6 +122,7 @@ public:
     // The music player's label: the now-playing word followed directly by the track's name.
     void showCurrentTrack();
     void musicPlayerEvent(const std::string& widget);
+    void showSelectedTrackInfo();
     void megaMenu();
     // Offers the contract production tutorial (taking won contracts to the Mega Manager).
     void offerContractsTutorial();
@@ -130,6 +133,7 @@ public:
     void gameMenuClicked(const std::string& button);
     void applyGameMenuSettings(const std::string& widget);
     void purgeDataClicked();
+    void yearJumperGoClicked();
     // Calculator.
     void calculatorButtonClicked(const std::string& widget);
     void calculatorPanelEvent(const std::string& widget);
@@ -158,9 +162,8 @@ private:
     void showCalcPanel(const char* panel);
     int carIdOf(const std::string& text, bool fromBack, bool& found) const;
     // The cities the price actions reach, as the ids joined by commas: every city (empty)
-    // unless the player limits them to the Mega Manager's choice. False when limited and
-    // nothing is chosen there.
-    bool cityFilter(std::string& filter) const;
+    // unless the player limits them to the Mega Manager's choice.
+    std::string cityFilter() const;
     void logAction(const std::string& text);
     void runPendingSaves();
     // On entry: why the last month end failed (with the month again offered), and an
@@ -199,14 +202,15 @@ private:
     struct Paging {
         const char* list;
         const char* label;
+        float barShare;  // the vertical bar's button, a share of the bar
         int page = 1;
         int count = 1;
     };
-    Paging endProduction_{"List_EndProduction_ActiveVehicles", "Label_EndProduction_Page"};
-    Paging stopSelling_{"List_StopSelling_ActiveVehicles", "Label_StopSelling_Page"};
-    Paging carPrice_{"List_CarPrice_ActiveVehicles", "Label_CarPrice_Page"};
-    Paging replaceWhat_{"List_ReplaceModel_What", "Label_ReplaceWhat_Page"};
-    Paging replaceWhere_{"List_ReplaceModel_Where", "Label_ReplaceWhere_Page"};
+    Paging endProduction_{"List_EndProduction_ActiveVehicles", "Label_EndProduction_Page", 0.225f};
+    Paging stopSelling_{"List_StopSelling_ActiveVehicles", "Label_StopSelling_Page", 0.225f};
+    Paging carPrice_{"List_CarPrice_ActiveVehicles", "Label_CarPrice_Page", 0.2f};
+    Paging replaceWhat_{"List_ReplaceModel_What", "Label_ReplaceWhat_Page", 0.175f};
+    Paging replaceWhere_{"List_ReplaceModel_Where", "Label_ReplaceWhere_Page", 0.175f};
     Paging* pagingOf(const std::string& button);
     void showPage(Paging& p, bool reversed = false);
     // The HR, lobbying, memo, action memo and benefit windows.

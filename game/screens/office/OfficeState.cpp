@@ -139,13 +139,15 @@ bool OfficeState::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) 
     answerGuiPress(manager, *services_, ClickSounds::ButtonsAndBoxes);
     if (!onWidget && (id == OIS::MB_Left || id == OIS::MB_Right)) {
         const std::string object = objectUnderPointer();
-        // A click that acts puts out the clicked object's light and the hovered one's.
-        if (!object.empty() && screen_->clickOfficeObject(object)) {
-            // The tutorial's mark stays until the tutorial moves it.
-            if (object != marked_) room_->setGlow(object, false);
-            if (!hovered_.empty() && hovered_ != marked_) room_->setGlow(hovered_, false);
-            hovered_.clear();
-        }
+        // A click that acts puts out the clicked object's light and the hovered one's before
+        // its sound plays.
+        if (!object.empty())
+            screen_->clickOfficeObject(object, [&] {
+                // The tutorial's mark stays until the tutorial moves it.
+                if (object != marked_) room_->setGlow(object, false);
+                if (!hovered_.empty() && hovered_ != marked_) room_->setGlow(hovered_, false);
+                hovered_.clear();
+            });
     }
     return true;
 }

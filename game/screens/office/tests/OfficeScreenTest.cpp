@@ -252,10 +252,11 @@ TEST_F(OfficeFixture, HoverNamesTheObjectTheRoomClearsItAndClicksOpenTheirWindow
     EXPECT_TRUE(screen->showObjectHover("DoorKnob"));  // lit, the label unchanged
 
     fake->sounds.clear();
-    EXPECT_TRUE(screen->clickOfficeObject("Clock"));
+    // The clicked object's light goes out before its sound plays.
+    EXPECT_TRUE(screen->clickOfficeObject("Clock", [&] { fake->sounds.push_back("lights out"); }));
     EXPECT_TRUE(shown("Window_EndTurnMenu"));
     EXPECT_EQ(textOf("TextBox_EndTurnQuestion_Skip"), "1");
-    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Clock"});
+    EXPECT_EQ(fake->sounds, (std::vector<std::string>{"lights out", "Clock"}));
     // With a window open the room takes no clicks, and an object without an action none either.
     EXPECT_FALSE(screen->isOfficeViewFree());
     EXPECT_FALSE(screen->clickOfficeObject("Radio"));
@@ -458,6 +459,162 @@ TEST_F(OfficeFixture, TheReportWindowsBackAndForwardFollowTheHistory) {
     EXPECT_TRUE(w("Button_WebBrowser_ReportsB_Forward").getVisible());
 }
 
+// Opening one report window's page in the other loads the address the first reports, titles the
+// window with word 1294 and centres it, window A 20 pixels lower; a kept layout keeps its place.
+TEST_F(OfficeFixture, AReportPageOpensInTheOtherWindowTitledAndPlaced) {
+    enterOffice();
+    auto& a = w<gui::Window>("Window_WebBrowser_ReportsA");
+    auto& b = w<gui::Window>("Window_WebBrowser_ReportsB");
+    const struct {
+        const char* button;
+        gui::Window* target;
+        const char* url;
+        float below;
+    } rows[] = {{"Button_WebBrowser_ReportsA_OpenNewWindow", &b, "file:///sites/A.html", 0},
+                {"Button_WebBrowser_ReportsB_OpenNewWindow", &a, "file:///sites/B.html", 20}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.button);
+        fake->loaded = {{2, "file:///sites/A.html"}, {3, "file:///sites/B.html"}};
+        r.target->hide();
+        r.target->setTitleBarText("old", "Sans.14", gui::ColourValue::White);
+        r.target->setPosition(0, 0);
+        press(r.button);
+        EXPECT_EQ(fake->loaded.back(), (std::pair<int, std::string>{r.target == &a ? 2 : 3, r.url}));
+        EXPECT_TRUE(r.target->getVisible());
+        EXPECT_EQ(r.target->getTitleBarText(), fake->getWord(1294));
+        const gui::Point at = r.target->getPosition();
+        r.target->center();
+        EXPECT_FLOAT_EQ(at.x, r.target->getPosition().x);
+        EXPECT_FLOAT_EQ(at.y, r.target->getPosition().y + r.below);
+    }
+}
+
+// The tutorials menu opens 300 pixels (scaled) from the right edge; its pages load into report
+// window B, the chat into its own window (not again while it is on the chat service), each
+// titled; closing window B leaves the local video page in it.
+TEST_F(OfficeFixture, TheTutorialsMenuOpensItsPagesTitledInTheirWindows) {
+    enterOffice();
+    auto& panel = w<gui::Window>("TutorialPanel");
+    press("Button_UpperPannel_Tutorials");
+    EXPECT_TRUE(panel.getVisible());
+    EXPECT_FLOAT_EQ(panel.getPosition().x, screen->sheet()->getWidth() - 300 * fake->guiScale());
+    press("Button_UpperPannel_Tutorials");
+    EXPECT_FALSE(panel.getVisible());
+    const std::string video = fake->sitesPath() + "/VideoTutorials.html";
+    const struct {
+        const char* button;
+        const char* language;
+        int browser;
+        std::string url;
+        const char* window;
+        std::string title;
+    } rows[] = {
+        {"Button_Tutorial_Video", "English", 3, video, "Window_WebBrowser_ReportsB",
+         fake->getWord(44) + " (" + fake->getWord(69) + ")"},
+        {"Button_Tutorial_Video", "Japanese", 3, fake->pageAddress("videoJapanese"), "Window_WebBrowser_ReportsB",
+         fake->getWord(44) + " (" + fake->getWord(69) + ")"},
+        {"Button_Tutorial_Manual", "English", 3, fake->pageAddress("wiki"), "Window_WebBrowser_ReportsB",
+         fake->getWord(2702)},
+        {"Button_MenuTutorials_Localization", "English", 3, fake->pageAddress("translation"),
+         "Window_WebBrowser_ReportsB", fake->getWord(2706)},
+        {"Button_MenuTutorials_Chat", "English", 1, fake->pageAddress("chat"), "Window_WebBrowser_Chat",
+         fake->getWord(9999)},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.button) + " " + r.language);
+        fake->language = r.language;
+        w(r.window).hide();
+        fake->loaded.clear();
+        press("Button_UpperPannel_Tutorials");
+        press(r.button);
+        ASSERT_FALSE(fake->loaded.empty());
+        EXPECT_EQ(fake->loaded.back(), (std::pair<int, std::string>{r.browser, r.url}));
+        EXPECT_TRUE(shown(r.window));
+        EXPECT_EQ(w<gui::Window>(r.window).getTitleBarText(), r.title);
+        EXPECT_FALSE(panel.getVisible());
+    }
+    // The chat browser still on the chat service is not loaded again.
+    fake->loaded = {{1, fake->pageAddress("chatBase") + "/room"}};
+    press("Button_MenuTutorials_Chat");
+    EXPECT_EQ(fake->loaded.size(), 1u);
+    fake->loaded.clear();
+    w("Window_WebBrowser_ReportsB").hide();
+    EXPECT_EQ(fake->loaded, (std::vector<std::pair<int, std::string>>{{3, video}}));
+}
+
+// The year jumper (hidden from the player) takes digits only and sets the calendar; a month
+// outside 1 to 12 changes nothing.
+TEST_F(OfficeFixture, TheYearJumperSetsTheCalendar) {
+    enterOffice();
+    type("TextBox_YearJumperYear", "19a05");
+    type("TextBox_YearJumperMonth", "7");
+    EXPECT_EQ(textOf("TextBox_YearJumperYear"), "1905");
+    press("Button_YearJumperGO");
+    EXPECT_EQ(gd->getCurrentYear(true), 1905);
+    EXPECT_EQ(gd->getCurrentTurn(true), 7);
+    type("TextBox_YearJumperMonth", "13");
+    press("Button_YearJumperGO");
+    EXPECT_EQ(gd->getCurrentTurn(true), 7);
+    EXPECT_FALSE(w("Button_YearJumperGO").getVisible());
+}
+
+// The marketing budget notice: the tutorial's buttonless window, its label (L / 18 x 16 + 30)
+// x the GUI scale high for a text of L bytes, the text in size 14.
+TEST_F(OfficeFixture, TheMarketBudgetNoticeGrowsWithItsText) {
+    fake->scale = 1.5f;
+    enterOffice();
+    const struct {
+        std::string text;
+        float height;
+    } rows[] = {{std::string(36, 'a'), 93.0f}, {std::string(37, 'b'), (37.0f / 18 * 16 + 30) * 1.5f}};
+    for (const auto& r : rows) {
+        fake->words[14851] = r.text;
+        w("Window_TutorialNoButton").hide();
+        press("Button_Market_Budget_Warning");
+        EXPECT_TRUE(shown("Window_TutorialNoButton"));
+        EXPECT_EQ(textOf("Label_TutorialStuff_TutorialNoButtonText"), r.text);
+        EXPECT_FLOAT_EQ(w("Label_TutorialStuff_TutorialNoButtonText").getHeight(), r.height);
+        EXPECT_EQ(w<gui::TextUser>("Label_TutorialStuff_TutorialNoButtonText").getTextSegments().front().font,
+                  fake->getFontName(1, 14));
+    }
+}
+
+// Enter presses the focused office window's default button; a browser window keeps the key,
+// and with no window shown the key is not the office's.
+TEST_F(OfficeFixture, EnterPressesTheFocusedWindowsDefaultButton) {
+    enterOffice();
+    gui::Sheet& sh = *screen->sheet();
+    const struct {
+        const char* window;
+        const char* button;  // null: nothing pressed
+        bool taken;
+    } rows[] = {
+        {"Window_WebBrowser_ReportsA", nullptr, false},
+        {"Window_WebBrowser_Chat", nullptr, false},
+        {"Window_TutorialNormal", "Button_TutorialStuff_TutorialNormalGo", true},
+        {"Window_Lobbying", "Button_Lobbyist_Confirm", true},
+        {"Window_EndTurnMenu", "Button_EndTurn_Yes", true},
+        {"Win_Assign_EngineContracting_Factory", "Button_Assign_EngineContracting_Unassigned_Assign", true},
+        {"Window_Memos", nullptr, true},
+    };
+    std::vector<std::string> pressed;
+    for (const auto& r : rows)
+        if (r.button)
+            w(r.button).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
+                                              [&pressed, b = std::string(r.button)](const gui::EventArgs&) { pressed.push_back(b); });
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.window);
+        pressed.clear();
+        auto& window = w<gui::Window>(r.window);
+        window.show();
+        sh.focusWindow(&window);
+        EXPECT_EQ(screen->pressFocusedWindowDefaultButton(), r.taken);
+        EXPECT_EQ(pressed, r.button ? std::vector<std::string>{r.button} : std::vector<std::string>{});
+        window.hide();
+    }
+    EXPECT_FALSE(screen->pressFocusedWindowDefaultButton());
+}
+
 // A month end that failed is told on the way back, once, with the month offered again; an
 // autosave that could not be written is told too.
 TEST_F(OfficeFixture, AFailedMonthEndIsToldWithTheMonthAgainAndAFailedAutosaveIsTold) {
@@ -522,6 +679,20 @@ TEST_F(OfficeFixture, SavingRunsOneFrameAfterItsNoticeAndReportsTheRealResult) {
     screen->update();
     EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
     EXPECT_NE(textOf("Label_Win_Design_Error"), fake->formatWord(3686, "Office"));
+
+    // Saving to return to the main menu: armed, saved, then the switch on its third frame.
+    fs::remove_all(file);
+    fake->states.clear();
+    press("Button_GameMenu_Return_Menu");
+    screen->update();
+    screen->update();
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_EQ(screen->pendingStateName(), "MenuState");
+    screen->update();
+    EXPECT_TRUE(fake->states.empty());
+    screen->update();
+    screen->update();
+    EXPECT_EQ(fake->states, std::vector<std::string>{"MenuState"});
 }
 
 TEST_F(OfficeFixture, SaveAsRefusesUnusableNamesAsksBeforeOverwritingAndTheNewSaveLoads) {
@@ -596,6 +767,48 @@ TEST_F(OfficeFixture, TheMusicPlayersBarsOpenAtTheStoredVolumes) {
 
 // The playlist reads artist-name, hyphen alone where there is no artist, and its scroll
 // button is sized for ten visible rows.
+// The music player's controls: play starts the selected track (nothing without a selection),
+// mute moves the music bar to 0 which stores both volumes, the three switches open at the
+// stored flags and each change stores them with the volumes, and a selection shows its track.
+TEST_F(OfficeFixture, TheMusicPlayersControlsPlayMuteStoreAndDescribe) {
+    officeFake().tracks = {{"Band", "First", 1900, 1930, "A march"}, {"Duo", "Second", 1925, 1950, ""}};
+    officeFake().flags = {true, false, true};
+    fake->words[10827] = "{0}|{1}|{2}|{3}|{4}";
+    enterOffice();
+    EXPECT_TRUE(w<gui::CheckBox>("CheckBox_Car_MusicPlayer_Random").getChecked());
+    EXPECT_FALSE(w<gui::CheckBox>("CheckBox_Car_MusicPlayer_YearLimit").getChecked());
+    EXPECT_TRUE(w<gui::CheckBox>("CheckBox_Car_MusicPlayer_ContinuePlay").getChecked());
+    EXPECT_TRUE(officeFake().storedFlags.empty());
+    auto& songs = w<gui::List>("List_MusicPlayerListOfSong");
+
+    songs.clearSelection();
+    officeFake().track = 0;
+    press("Button_Car_MusicPlayer_Play");
+    EXPECT_EQ(officeFake().track, 0);
+    EXPECT_EQ(textOf("Label_MusicPlayer_Info"), "");
+    select("List_MusicPlayerListOfSong", 1);
+    EXPECT_EQ(officeFake().track, 0);  // a selection only describes its track
+    EXPECT_EQ(textOf("Label_MusicPlayer_Info"), "Duo|Second|1925|1950|");
+    select("List_MusicPlayerListOfSong", 0);
+    EXPECT_EQ(textOf("Label_MusicPlayer_Info"), "Band|First|1900|1930|A march");
+    press("Button_Car_MusicPlayer_Play");  // the track playing now starts again
+    EXPECT_EQ(officeFake().track, 0);
+    select("List_MusicPlayerListOfSong", 1);
+    press("Button_Car_MusicPlayer_Play");
+    EXPECT_EQ(officeFake().track, 1);
+
+    w<gui::ScrollBar>("HScrollBar_MusicPlayer_Volume").setPercentage(0.4f);
+    fake->volumes.clear();
+    press("Button_Car_MusicPlayer_Mute");
+    EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_MusicPlayer_Volume").getPercentage(), 0.0f);
+    EXPECT_EQ(fake->volumes, (std::vector<std::pair<float, float>>{{0.0f, 0.3f}}));
+
+    w<gui::CheckBox>("CheckBox_Car_MusicPlayer_Random").setChecked(false);
+    w<gui::CheckBox>("CheckBox_Car_MusicPlayer_YearLimit").setChecked(true);
+    w<gui::CheckBox>("CheckBox_Car_MusicPlayer_ContinuePlay").setChecked(false);
+    EXPECT_EQ(officeFake().storedFlags, (std::vector<std::string>{"001 0/30", "011 0/30", "010 0/30"}));
+}
+
 TEST_F(OfficeFixture, ThePlaylistNamesEachTrackAndScrollsByTenRows) {
     officeFake().tracks = {{"Band", "First"}, {"", "Solo"}};
     for (int i = 0; i < 38; ++i) officeFake().tracks.push_back({"Band", "Track " + std::to_string(i)});
@@ -625,6 +838,17 @@ TEST_F(OfficeFixture, NotepadStoresReadsAndDeletesNotes) {
     press("Button_SidePanel_Notepad_Delete");
     EXPECT_EQ(list.getNumberOfItems(), 1u);
     EXPECT_TRUE(gd->getNotepadList().empty());
+
+    // The scroll button is sized for 5 of the list's items, the new-note entry among them.
+    const std::pair<int, float> shares[] = {{4, 1.0f}, {5, 5.0f / 6}};
+    int notes = 0;
+    for (const auto& [count, share] : shares) {
+        for (; notes < count; ++notes) {
+            w<gui::TextBox>("TextBox_SidePanel_NotepadHead").setText("Note " + std::to_string(notes));
+            press("Button_SidePanel_Notepad_Add");
+        }
+        EXPECT_FLOAT_EQ(list.getVScrollBar()->getButtonShare(), share) << count;
+    }
 }
 
 // The new-note entry's prompts go when the player clicks into their boxes, so a note typed
