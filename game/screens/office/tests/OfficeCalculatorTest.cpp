@@ -346,6 +346,17 @@ TEST_F(OfficeFixture, OutsourcedSupplyShowsTheContractOrdersMoreAndEndsIt) {
     recording.calls.clear();
     press("Button_Contract_Manage_OrderMore");
     EXPECT_TRUE(recording.calls.empty());
+
+    // The list's button is sized for 10 rows; names of more than 36 bytes scroll sideways.
+    auto& models = w<gui::List>("List_Contract_Manage_Models");
+    EXPECT_FLOAT_EQ(models.getVScrollBar()->getButtonShare(), 0.5f);
+    const std::pair<std::size_t, bool> widths[] = {{36, false}, {37, true}};
+    for (const auto& [bytes, sideways] : widths) {
+        recording.outsourcedList = {{71, std::string(bytes, 'W')}};
+        w<gui::ComboBox>("Combo_Contract_Manage_Type").selectItem(0);
+        w<gui::ComboBox>("Combo_Contract_Manage_Type").selectItem(3);
+        EXPECT_EQ(models.getHScrollBar()->getVisible(), sideways) << bytes;
+    }
 }
 
 // A flat price change is read by the leading digits of its box (none: 0); only an amount past

@@ -93,8 +93,7 @@ public:
     void megaMenuRacingChanges(int mode, float factor) override { add("megaMenuRacingChanges", mode, factor); }
     std::vector<std::pair<int, std::string>> outsourcedDesigns(int kind) override {
         add("outsourcedDesigns", kind);
-        return kind == 3 && outsourced ? std::vector<std::pair<int, std::string>>{{71, "Fleet of 40 vans"}, {72, "Cab"}}
-                         : std::vector<std::pair<int, std::string>>{};
+        return kind == 3 && outsourced ? outsourcedList : std::vector<std::pair<int, std::string>>{};
     }
     office::OutsourcedSupply outsourcedSupply(int kind, int designId) override {
         add("outsourcedSupply", kind, designId);
@@ -110,7 +109,8 @@ public:
         return true;
     }
     std::map<int, office::OutsourcedSupply> supplies;
-    bool outsourced = true;  // kind 3 holds the two designs above
+    bool outsourced = true;  // kind 3 holds these designs
+    std::vector<std::pair<int, std::string>> outsourcedList{{71, "Fleet of 40 vans"}, {72, "Cab"}};
 
     // ---- the people and memo windows: fixture values and recorded changes ----
     std::vector<EmploymentCityItem> cities[4];
