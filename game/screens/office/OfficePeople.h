@@ -26,7 +26,8 @@ public:
 
     // Binds every handler of the windows and writes their fixed captions.
     void bind(gui::Sheet& sheet);
-    // The office entry: the first unread action memo, shown when there is one.
+    // The office entry's windows: the memo pop-up, won contracts without production (unless
+    // production is automatic), the first unread action memo and the renewal requests.
     void enterOffice();
 
     // ---- HR window ----
@@ -68,9 +69,8 @@ public:
     // Writes the selected request's requirement rows against the selected design.
     void checkContractRequirements();
     // ---- contracts held: the won-contracts notice and the renewal requests ----
-    // The office entry's two steps: before the action memo the notice of won contracts
-    // without production, after it the renewal requests.
-    void enterContracts(bool beforeActionMemo);
+    // The office entry's last step: the customers' renewal requests.
+    void enterRenewals();
     void showContractsNotAssigned();
     void openMegaManagerForContracts();
     void fillRenewedContractRequests();

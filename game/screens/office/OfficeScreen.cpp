@@ -111,6 +111,7 @@ void OfficeScreen::setLabel(const std::string& name, const std::string& text, in
 
 void OfficeScreen::enter() {
     logMessage("Entering OfficeState...");
+    data_.saveOnExit = s_.settings().saveOnExit;
     officeReady_ = leaveRequested_ = gameMenuOpen_ = false;
     pendingState_.clear();
     pendingFrames_ = 0;
@@ -133,23 +134,33 @@ void OfficeScreen::enter() {
             place(window, true);
             data_.monthsToRun = 0;
         }
-        if (data_.saveRepairNotice) {
-            data_.saveRepairNotice = false;
-            showMessage(s_.getWord(1221), s_.getWord(17317));
-        }
         showMonthEndNotices();
     });
+    logMessage("Loading Music");
     // The month's summary waits on the desk once, after the last month of a run; coming back
     // from another screen does not open it again.
     const int step = s_.tutorialStep();
     const bool tutorialAllows = !s_.settings().tutorials || step == -1 || step == 0 || (step >= 250 && step <= 999);
     reportDue_ = data_.monthReportPending && data_.monthsToRun <= 1 && tutorialAllows && data_.isOpen() &&
-                 data_.isReportEnabled(0) != 0 && data_.checkReportsTurnLock();
+                 data_.isReportEnabled(0) != 0;
     data_.monthReportPending = false;
+    logMessage("Made It: 0");
     if (people_) people_->enterOffice();
+    // Memos and news still waiting light their objects on the desk.
+    if (roomLights_) {
+        if (data_.newMemoFlag) roomLights_("Paperwork", true);
+        if (data_.newspaperHighlight) roomLights_("Newspaper", true);
+    }
     if (tutorials_) tutorials_->enterOffice();
     s_.pumpWindowMessage();
     if (s_.settings().autoSaveGUI && !customLayout()) guiGuarded([&] { centreAllWindows(); });
+    if (data_.saveRepairNotice) {
+        data_.saveRepairNotice = false;
+        guiGuarded([&] {
+            showMessage(s_.getWord(1221), s_.getWord(17317));
+            s_.playSound("Error");
+        });
+    }
     officeReady_ = true;
 }
 
@@ -173,12 +184,13 @@ void OfficeScreen::centreAllWindows() {
 
 void OfficeScreen::exit() {
     data_.phoneJokePending = false;
+    if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) s_.stopTutorialVoice();
+    if (tutorials_) tutorials_->exitOffice();
     if (s_.settings().autoSaveGUI && sheet_) s_.saveCustomGUILayout(3, sheet_.get(), false);
     for (int b = 0; b < 4; ++b) {
         s_.pumpWindowMessage();
         s_.detachBrowser(b);
     }
-    if (tutorials_) tutorials_->exitOffice();
     help_.reset();
     people_.reset();
     tutorials_.reset();
@@ -186,9 +198,9 @@ void OfficeScreen::exit() {
     megaManager_.reset();
     sidePanel_.reset();
     bottomPanel_.reset();
+    logMessage("Leaving OfficeState...");
     sheet_.reset();
     officeReady_ = false;
-    logMessage("Leaving OfficeState...");
 }
 
 void OfficeScreen::createGUI() {
@@ -495,9 +507,14 @@ void OfficeScreen::update() {
         reportDue_ = false;
         guiGuarded([&] {
             openReportPage("/simplyMonthlyReport.html", 1294, true);
-            // A decision the month asks for stays in front of its summary, where it is seen.
-            auto& memo = need<gui::Window>(*sheet_, "Window_ActionMemo");
-            if (memo.getVisible()) memo.bringToFront();
+            // The summary opens a frame late, when the browsers can reach the sheet: the windows
+            // the entry showed after it stay in front of it, in the order they came.
+            for (const char* name : {"Window_ETInfo", "Window_Memos", "Win_ContractsNotAssigned", "Window_ActionMemo",
+                                     "Win_RenewedContractRequests", "Window_MainTutorial_Start", "Window_TutorialNormal",
+                                     "Win_Design_Error"}) {
+                auto& w = need<gui::Window>(*sheet_, name);
+                if (w.getVisible()) w.bringToFront();
+            }
         });
     }
     if (pendingFrames_ > 0) {
@@ -598,6 +615,7 @@ bool OfficeScreen::digitHotKey(int key, bool ctrl, bool alt) {
         case 4:
             data_.newspaperHighlight = false;
             openReportPage("/newspaper.html", 10920, true);
+            if (roomLights_) roomLights_("Newspaper", false);
             break;
         case 5: fire("Button_PhoneMenu_Contracts"); break;
         case 6: megaMenu(); fire("Button_MM_AssignContracting"); break;

@@ -63,6 +63,8 @@ public:
     void pointerAt(float x, float y) { pointerX_ = x, pointerY_ = y; }
 
     gui::Sheet* sheet() const { return sheet_.get(); }
+    // How the screen lights or puts out an office object of the room (the state's room).
+    void setRoomLights(std::function<void(const std::string& object, bool lit)> lights) { roomLights_ = std::move(lights); }
     // A switch to another screen asked for and not yet made, and the frames it still waits.
     const std::string& pendingStateName() const { return pendingState_; }
     int pendingSwitchFrames() const { return pendingFrames_; }
@@ -178,6 +180,7 @@ private:
     std::unique_ptr<gui::Sheet> sheet_;
     // One per visit, made after the sheet and dropped before it.
     std::unique_ptr<ui::OfficeHelp> help_;
+    std::function<void(const std::string&, bool)> roomLights_;
 
     bool officeReady_ = false;
     bool leaveRequested_ = false;

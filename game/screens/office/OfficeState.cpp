@@ -32,6 +32,7 @@ void OfficeState::enter() {
         officeData_ = std::make_unique<office::GameOfficeData>(*theGameData);
         screen_ = std::make_unique<office::OfficeScreen>(*services_, *theGameData, *officeData_);
         room_ = std::make_unique<RoomScene>();
+        screen_->setRoomLights([this](const std::string& object, bool lit) { room_->setGlow(object, lit); });
     }
     hovered_.clear();
     marked_.clear();

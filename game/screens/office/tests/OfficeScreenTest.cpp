@@ -380,6 +380,58 @@ TEST_F(OfficeFixture, EndTurnRequestsTheMonthEndOnTheThirdFrameAndAReturnContinu
 
 // The month's summary opens once after a month ends, not on every return to the office; it
 // waits while a run has months left, and a report the player switched off stays shut.
+// Entering the office: memos that call for the pop-up open the memo window and stop a run; a
+// memo or news still waiting lights its object; a month whose reports are missing is told
+// instead of its summary; a repaired save is told once, with the error sound.
+TEST_F(OfficeFixture, EnteringShowsThePopupsLightsWhatWaitsAndTellsARepair) {
+    enterOffice();
+    std::vector<std::string> lights;
+    screen->setRoomLights([&](const std::string& object, bool lit) { lights.push_back(object + (lit ? "+" : "-")); });
+    const struct {
+        int popups;
+        bool memos, news;
+        int monthsToRun;
+        bool memoWindow;
+        std::vector<std::string> lit;
+    } rows[] = {
+        {2, true, false, 3, true, {}},
+        {0, true, true, 3, false, {"Paperwork+", "Newspaper+"}},
+        {0, false, true, 0, false, {"Newspaper+"}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.popups);
+        screen->exit();
+        lights.clear();
+        recording.popupCount = r.popups;
+        gd->newMemoFlag = r.memos;
+        gd->newspaperHighlight = r.news;
+        gd->monthsToRun = r.monthsToRun;
+        screen->enter();
+        EXPECT_EQ(shown("Window_Memos"), r.memoWindow);
+        EXPECT_EQ(gd->monthsToRun, r.memoWindow ? 1 : r.monthsToRun);
+        if (r.memoWindow) EXPECT_FALSE(gd->newMemoFlag);
+        EXPECT_EQ(lights, r.lit);
+    }
+    recording.popupCount = 0;
+    gd->newMemoFlag = gd->newspaperHighlight = false;
+    gd->monthsToRun = 0;
+
+    screen->exit();
+    std::remove((gd->reportFolder + "turn.lock").c_str());
+    gd->updateReportsGenerator(0, 1);
+    gd->monthReportPending = true;
+    gd->saveRepairNotice = true;
+    fake->sounds.clear();
+    screen->enter();
+    EXPECT_FALSE(gd->saveRepairNotice);
+    EXPECT_TRUE(shown("Win_Design_Error"));
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(17317));
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    screen->update();
+    EXPECT_TRUE(shown("Window_Warning"));
+    EXPECT_EQ(textOf("Label_WarningInfo"), fake->getWord(48));
+}
+
 TEST_F(OfficeFixture, TheMonthsSummaryOpensOnceAfterTheMonthEnds) {
     struct Case { const char* what; bool pending; int monthsToRun; bool enabled; bool opens; };
     const Case cases[] = {
