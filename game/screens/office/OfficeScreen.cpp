@@ -631,45 +631,48 @@ void OfficeScreen::keyPressed(int key, char32_t, bool ctrl, bool alt) {
     if (!sheet_) return;
     guiGuarded([&] {
         if (digitHotKey(key, ctrl, alt)) return;
-        const bool hotkeys = !s_.settings().disableHotkeys && s_.tutorialStep() == -1;
+        if (key == kEscape) escapeKey();
+        else if (key == kReturn || key == kNumpadEnter) pressFocusedWindowDefaultButton();
+    });
+}
+
+bool OfficeScreen::keyReleased(int key, bool typing) {
+    if (!sheet_ || s_.settings().disableHotkeys || s_.tutorialStep() != -1) return false;
+    bool handled = true;
+    guiGuarded([&] {
         switch (key) {
-            case kF1: if (hotkeys) showMessage(s_.getWord(1221), s_.getWord(13975)); break;
-            case kEscape: escapeKey(); break;
-            case kF10: if (hotkeys) toggleGameMenu(); break;
+            case kF1: showMessage(s_.getWord(1221), s_.getWord(13975)); break;
             case kF2:
-                if (hotkeys) {
-                    researchRequested_ = 1;
-                    researchSwitchArmed_ = true;
-                }
+                researchRequested_ = 1;
+                researchSwitchArmed_ = true;
                 break;
-            case kF3: if (hotkeys) upperPanelClicked("Button_UpperPanel_WorldMap"); break;
-            case kF4: if (hotkeys) requestSwitch("FinancialState"); break;
-            case kF5: if (hotkeys) requestSwitch("RacingState"); break;
-            case kF6: if (hotkeys) requestSwitch("ShowroomState"); break;
-            case kF11: if (hotkeys) s_.saveCustomGUILayout(3, sheet_.get(), false); break;
+            case kF3: requestSwitch("WorldMapState"); break;
+            case kF4: requestSwitch("FinancialState"); break;
+            case kF5: requestSwitch("RacingState"); break;
+            case kF6: requestSwitch("ShowroomState"); break;
             case kF7:
-                if (hotkeys) {
-                    showMessage(s_.getWord(1221), s_.formatWord(45, saveName()));
-                    pendingSave_ = true;
-                }
+                pendingSave_ = true;
+                showMessage(s_.getWord(1221), s_.formatWord(45, saveName()));
                 break;
-            case kF8: if (hotkeys) gameMenuClicked("Button_GameMenu_SaveAs"); break;
-            case kF9: if (hotkeys) tutorialMenuClicked("Button_Tutorial_HotKeys"); break;
-            case kReturn:
-            case kNumpadEnter: pressFocusedWindowDefaultButton(); break;
+            case kF8: gameMenuClicked("Button_GameMenu_SaveAs"); break;
+            case kF9: place(need<gui::Window>(*sheet_, "Window_HotKeys")); break;
+            case kF10: toggleGameMenu(); break;
+            case kF11: s_.saveCustomGUILayout(3, sheet_.get(), false); break;
             case kEnd:
-                if (!hotkeys) break;
-                if (data_.getCurrentYear(true) >= 2020 && !data_.fewMoreTurns) {
-                    showEndOfTimeline();
-                } else {
-                    showMessage(s_.getWord(1809), s_.getWord(1812));
-                    officeReady_ = false;
-                    requestSwitch("EndTurnState");
+                // Typing in a box, End moves the cursor: the month is not ended.
+                if (typing) {
+                    s_.playSound("Error");
+                    break;
                 }
+                officeReady_ = false;
+                showMessage(s_.getWord(1809), s_.getWord(1812));
+                if (data_.getCurrentYear(true) < 2020 || data_.fewMoreTurns) requestSwitch("EndTurnState");
+                else showEndOfTimeline();
                 break;
-            default: break;
+            default: handled = false; break;
         }
     });
+    return handled;
 }
 
 void OfficeScreen::escapeKey() {

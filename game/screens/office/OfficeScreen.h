@@ -52,8 +52,11 @@ public:
     // One frame: the screen switch countdown, the month run, the pending saves, music
     // and the side panel slide.
     void update();
-    // Input the state passes on (OIS key codes).
+    // Input the state passes on (OIS key codes): a key going down (the digit hot keys, Escape
+    // and Enter), and one coming up (the function keys and End, typing when the player last
+    // clicked into a text box); true when the released key was a hot key.
     void keyPressed(int key, char32_t character, bool ctrl, bool alt);
+    bool keyReleased(int key, bool typing = false);
     // Alt + digit opens a report page, Ctrl + digit an office window; false when the key is
     // not one of them (hot keys off, a tutorial running, Ctrl+8).
     bool digitHotKey(int key, bool ctrl, bool alt);

@@ -76,25 +76,26 @@ bool OfficeState::needsFrame() { return room_ && room_->takeChanged(); }
 
 bool OfficeState::keyPressed(const OIS::KeyEvent& e) {
     OF& of = *OF::getSingletonPtr();
-    injectKeyDown(e);
     const bool ctrl = of.keyboard && of.keyboard->isModifierDown(OIS::Keyboard::Ctrl);
     const bool alt = of.keyboard && of.keyboard->isModifierDown(OIS::Keyboard::Alt);
-    // Keys typed into a text box belong to it.
-    gui::Widget* listener = screen_->sheet() ? screen_->sheet()->getKeyboardListener() : nullptr;
-    const bool typing = listener && listener->getConsumeKeyboardEvents() && listener->isVisibleInTree();
-    if (!typing || e.key == OIS::KC_ESCAPE || e.key == OIS::KC_RETURN)
-        screen_->keyPressed(e.key, static_cast<char32_t>(e.text), ctrl, alt);
+    // Alt or Ctrl with a digit is the office's own: the GUI never sees it.
+    if (screen_->digitHotKey(e.key, ctrl, alt)) return true;
+    injectKeyDown(e);
+    of.keyPressed(e);
     releaseUnlessHeld(e);
-    if (e.key != OIS::KC_ESCAPE) of.keyPressed(e);
+    screen_->keyPressed(e.key, static_cast<char32_t>(e.text), ctrl, alt);
     return true;
 }
 
 bool OfficeState::keyReleased(const OIS::KeyEvent& e) {
     if (gui_) gui_->manager().injectKeyUp(e.key);
-    if (keyReleaseFromPress_) return true;
     OF& of = *OF::getSingletonPtr();
+    of.keyReleased(e);
+    // The release the press makes at once reaches the GUI only; hot keys act on the real one.
+    if (keyReleaseFromPress_) return true;
+    if (screen_->keyReleased(e.key, typingInGui())) return true;
     if (e.key == OIS::KC_TAB && screen_->sheet()) of.focusNextTextBox(screen_->sheet());
-    return of.keyReleased(e);
+    return true;
 }
 
 std::string OfficeState::objectUnderPointer() {

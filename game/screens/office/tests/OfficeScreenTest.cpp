@@ -168,7 +168,7 @@ TEST_F(OfficeFixture, TheHotKeyWindowListsEveryScreensKeysAndTheOfficesOwn) {
         screen->exit();
         screen->enter();
         officeFake().savedLayouts.clear();
-        screen->keyPressed(k.code, 0, false, false);
+        screen->keyReleased(k.code);
         EXPECT_EQ(screen->pendingStateName(), k.screen);
         if (k.screen[0]) EXPECT_EQ(screen->pendingSwitchFrames(), 3);
         EXPECT_EQ(officeFake().savedLayouts, k.layout ? std::vector<std::string>{k.layout} : std::vector<std::string>{});
@@ -177,17 +177,17 @@ TEST_F(OfficeFixture, TheHotKeyWindowListsEveryScreensKeysAndTheOfficesOwn) {
     for (int code : {0x3B, 0x41}) {
         SCOPED_TRACE(code);
         w("Win_Design_Error").hide();
-        screen->keyPressed(code, 0, false, false);
+        screen->keyReleased(code);
         EXPECT_TRUE(shown("Win_Design_Error"));
         EXPECT_EQ(w<gui::Window>("Win_Design_Error").getTitleBarText(), fake->getWord(1221));
     }
-    screen->keyPressed(0x3B, 0, false, false);
+    screen->keyReleased(0x3B);
     EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(13975));
     // A running tutorial keeps them for itself.
     fake->step = 3;
     screen->exit();
     screen->enter();
-    screen->keyPressed(0x3E, 0, false, false);
+    screen->keyReleased(0x3E);
     EXPECT_EQ(screen->pendingStateName(), "");
     fake->step = -1;
     // Switched off in the game menu, they do nothing.
@@ -195,8 +195,8 @@ TEST_F(OfficeFixture, TheHotKeyWindowListsEveryScreensKeysAndTheOfficesOwn) {
     screen->exit();
     screen->enter();
     officeFake().savedLayouts.clear();
-    screen->keyPressed(0x3E, 0, false, false);
-    screen->keyPressed(0x57, 0, false, false);
+    screen->keyReleased(0x3E);
+    screen->keyReleased(0x57);
     EXPECT_EQ(screen->pendingStateName(), "");
     EXPECT_TRUE(officeFake().savedLayouts.empty());
 }
@@ -313,7 +313,7 @@ TEST_F(OfficeFixture, TheFrameKeepsTheMusicGoingAndTheTutorialVoicePausesIt) {
     enterOffice();
     FakeOfficeServices& music = officeFake();
     music.playing = false;
-    screen->keyPressed(0x3E, 0, false, false);  // F4: the finance screen in three frames
+    screen->keyReleased(0x3E);  // F4: the finance screen in three frames
     screen->update();
     screen->update();
     EXPECT_EQ(music.nextTracks, 1);
@@ -462,6 +462,55 @@ TEST_F(OfficeFixture, TheMonthsSummaryOpensOnceAfterTheMonthEnds) {
         screen->update();
         EXPECT_TRUE(fake->loaded.empty());
     }
+}
+
+// End ends the month on its release: the loading notice (1809, 1812) and the switch in three
+// frames; past the timeline the notice and the end-of-timeline window, with no switch; typing
+// in a box it only sounds the error. F3 asks for the map without a sound.
+TEST_F(OfficeFixture, EndEndsTheMonthWithItsNoticeAndF3GoesToTheMapQuietly) {
+    enterOffice();
+    const struct {
+        int year;
+        bool fewMore, typing;
+        const char* switchTo;
+        bool notice, timeline;
+        std::vector<std::string> sounds;
+    } rows[] = {
+        {1900, false, false, "EndTurnState", true, false, {}},
+        {2020, false, false, "", true, true, {}},
+        {2020, true, false, "EndTurnState", true, false, {}},
+        {1900, false, true, "", false, false, {"Error"}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.year) + (r.typing ? " typing" : ""));
+        screen->exit();
+        gd->currentYear = r.year;
+        gd->fewMoreTurns = r.fewMore;
+        screen->enter();
+        for (gui::Window* window : screen->sheet()->getWindows())
+            if (window->getName() != "SidePanel") window->hide();
+        fake->sounds.clear();
+        EXPECT_TRUE(screen->keyReleased(0xCF, r.typing));
+        EXPECT_EQ(screen->pendingStateName(), r.switchTo);
+        EXPECT_EQ(shown("Win_Design_Error"), r.notice);
+        if (r.notice) {
+            EXPECT_EQ(w<gui::Window>("Win_Design_Error").getTitleBarText(), fake->getWord(1809));
+            EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(1812));
+        }
+        EXPECT_EQ(shown("Window_ETInfo"), r.timeline);
+        if (r.timeline) EXPECT_EQ(w<gui::Window>("Window_ETInfo").getTitleBarText(), fake->getWord(2844));
+        EXPECT_EQ(screen->officeReady(), r.typing);
+        EXPECT_EQ(fake->sounds, r.sounds);
+    }
+    screen->exit();
+    gd->currentYear = 1900;
+    gd->fewMoreTurns = false;
+    screen->enter();
+    fake->sounds.clear();
+    EXPECT_TRUE(screen->keyReleased(0x3D));
+    EXPECT_EQ(screen->pendingStateName(), "WorldMapState");
+    EXPECT_TRUE(fake->sounds.empty());
+    EXPECT_FALSE(screen->keyReleased(0x1E));  // "A" is no hot key
 }
 
 TEST_F(OfficeFixture, PastTheTimelineEndTurnOnlyShowsTheEndOfTimelineUntilThePlayerPlaysOn) {
