@@ -77,6 +77,7 @@ public:
     void highlightWorldMapTutorialStep(int step, gui::Sheet* sheet) override;
     int& tutorialDeclines(const std::string& key) override;
     void pulseTutorialHighlights(gui::Sheet* sheet) override;
+    void pulseTutorialHighlightsForced(gui::Sheet* sheet) override;
     void clearTutorialStarters() override;
 
     void createBrowserWindows(gui::Sheet* sheet) override;

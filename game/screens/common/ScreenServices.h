@@ -102,6 +102,9 @@ public:
     virtual void showOfficeTutorialStep(int, gui::Sheet*, int /*textValue*/ = 0) {}
     virtual void highlightOfficeTutorialStep(int, gui::Sheet*) {}
     virtual void pulseTutorialHighlights(gui::Sheet* sheet) = 0;
+    // The same fade stepped even while no highlight frame shows, for a room object that fades
+    // with it; a stand-in without one steps the plain fade.
+    virtual void pulseTutorialHighlightsForced(gui::Sheet* sheet) { pulseTutorialHighlights(sheet); }
     // Clears the flag of every tutorial starter ("tutStarter_Banking", ...).
     virtual void clearTutorialStarters() = 0;
     // World map: its tutorial pages and frames, and how often each tutorial offer was

@@ -486,7 +486,7 @@ void OfficeScreen::createGUI() {
         sidePanel_->onOpened([this] {
             if (tutorials_) tutorials_->sidePanelOpened();
         });
-        sidePanel_->setUp(12);
+        sidePanel_->setUp();
         updateBottomPanel();
         if (data_.officeDYK && !data_.didYouKnowText.empty()) showDidYouKnow();
     });
@@ -529,17 +529,17 @@ void OfficeScreen::update() {
     }
     keepMusicGoing();
     if (sidePanel_) sidePanel_->refreshRule();
-    // The highlight frames of any tutorial step fade while tutorials are on.
-    if (s_.settings().tutorials) s_.pulseTutorialHighlights(sheet_.get());
-    // The tutorial's voice is heard over the music; the music resumes only if the voice paused it.
+    // The highlight frames of any tutorial step fade while tutorials are on; on a page that
+    // marks a room object the fade runs even without frames, as the object fades with it.
+    if (s_.settings().tutorials) {
+        if (tutorials_ && tutorials_->pulsing()) s_.pulseTutorialHighlightsForced(sheet_.get());
+        else s_.pulseTutorialHighlights(sheet_.get());
+    }
+    // The tutorial's voice is heard over the music; without it a paused track plays again.
     if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) {
-        if (!s_.musicPaused()) {
-            s_.pauseMusic();
-            voicePausedMusic_ = true;
-        }
-    } else if (voicePausedMusic_) {
-        voicePausedMusic_ = false;
-        if (s_.musicPaused()) s_.playMusic();
+        if (!s_.musicPaused()) s_.pauseMusic();
+    } else if (s_.musicPaused()) {
+        s_.playMusic();
     }
     if (leaveRequested_) {
         s_.popState();
@@ -782,13 +782,9 @@ std::string OfficeScreen::tutorialMarkLit() const {
     if (!tutorials_ || !sheet_) return std::string();
     const OfficeTutorials::ObjectMark mark = tutorials_->objectMark();
     if (!mark.pulses) return mark.object;
-    // The four frames fade together; the yellow one's opacity stands for all.
-    bool framed = false;
-    for (const char* frame : {"Image_Tutorial_HighlightYellow", "Image_Tutorial_HighlightRed",
-                              "Image_Tutorial_HighlightGreen", "Image_Tutorial_HighlightBlue"})
-        if (gui::Widget* w = sheet_->findWidget(frame, false)) framed = framed || w->getVisible();
+    // The four frames fade together, framed or not; the yellow one's opacity stands for all.
     const gui::Widget* yellow = sheet_->findWidget("Image_Tutorial_HighlightYellow", false);
-    return !framed || !yellow || yellow->getRelativeOpacity() >= 0.3f ? mark.object : std::string();
+    return !yellow || yellow->getRelativeOpacity() >= 0.3f ? mark.object : std::string();
 }
 
 bool OfficeScreen::clickOfficeObject(const std::string& name, const std::function<void()>& lightsOut) {

@@ -94,8 +94,7 @@ public:
     // view was blocked or the object has no action (its light then stays as it is).
     bool clickOfficeObject(const std::string& name, const std::function<void()>& lightsOut = {});
     // The object the tutorial's mark lights in this frame, empty when none: a steady mark
-    // always; a pulsing one while the highlight frames pulse in their brighter half (or
-    // always, when no frame is showing to pulse with).
+    // always; a pulsing one while the highlight fade is in its brighter half.
     std::string tutorialMarkLit() const;
 
     // ---- handlers (bound by createGUI; public so the state and tests can run them) ----
@@ -198,7 +197,6 @@ private:
     // The month's report opens on the first frame, once the browsers can reach the sheet.
     bool reportDue_ = false;
     bool musicAdvanced_ = false;
-    bool voicePausedMusic_ = false;
     int researchRequested_ = 0;
     bool researchSwitchArmed_ = false, researchNoticeShown_ = false;
     float pointerX_ = 0, pointerY_ = 0;

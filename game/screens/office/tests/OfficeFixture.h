@@ -34,6 +34,8 @@ public:
     void playNextMusicTrack(int) override { ++nextTracks; }
     int pulses = 0;  // frames that stepped the tutorial highlights' fade
     void pulseTutorialHighlights(gui::Sheet*) override { ++pulses; }
+    int forcedPulses = 0;  // frames that stepped the fade with no frame showing as well
+    void pulseTutorialHighlightsForced(gui::Sheet*) override { ++forcedPulses; }
     void playTrack(int index) override { track = index; }
     MusicFlags flags;
     // Each store of the flags, with the volumes written beside them.
@@ -48,7 +50,8 @@ public:
     bool sidePanelPinned() override { return pinned; }
     void setSidePanelPinned(bool p) override { pinned = p; }
     void writeGameOptions(const GameMenuOptions& o) override { gameOptions.push_back(o); }
-    int renderWindowWidth() override { return 1024; }
+    int windowWidth = 1024;
+    int renderWindowWidth() override { return windowWidth; }
     // Each layout save as "screen/reset".
     std::vector<std::string> savedLayouts;
     void saveCustomGUILayout(int screen, gui::Sheet*, bool reset) override {

@@ -307,8 +307,8 @@ TEST_F(OfficeFixture, TheRoomsGlowFollowsThePointerOnlyOffButtonsWithTheViewFree
 }
 
 // The frame runs the music before the month run and the saves: a stopped track is followed
-// once even in a frame that counts a switch down, and the tutorial's voice pauses the music
-// it then resumes, leaving a player's own pause alone; the tutorial frames fade while tutorials are on.
+// once even in a frame that counts a switch down, and the tutorial's voice pauses the music,
+// which plays again once no voice plays; the tutorial frames fade while tutorials are on.
 TEST_F(OfficeFixture, TheFrameKeepsTheMusicGoingAndTheTutorialVoicePausesIt) {
     enterOffice();
     FakeOfficeServices& music = officeFake();
@@ -333,9 +333,9 @@ TEST_F(OfficeFixture, TheFrameKeepsTheMusicGoingAndTheTutorialVoicePausesIt) {
     fake->voicePlaying = false;
     screen->update();
     EXPECT_FALSE(music.paused);
-    music.paused = true;  // the player's mute
+    music.paused = true;  // paused elsewhere: with no voice playing the track plays again
     screen->update();
-    EXPECT_TRUE(music.paused);
+    EXPECT_FALSE(music.paused);
 
     // The highlight frames fade in every frame while tutorials are on, whatever the step.
     for (bool on : {false, true}) {
@@ -859,6 +859,35 @@ TEST_F(OfficeFixture, TheSidePanelsArrowOpensThePanelAndItsMemosButtonCountsTheP
 }
 
 // The office's bars open at the stored volumes, and opening them stores nothing.
+// The render window's width lays the side panel's chat button and pin out (the pin from 2000
+// pixels) and moves the upper panel's name label down below 1270 pixels.
+TEST_F(OfficeFixture, TheWindowWidthLaysOutTheChatButtonPinAndNameLabel) {
+    const struct {
+        int width;
+        gui::Rect chat;
+        bool pin;
+        bool labelMoved;
+    } rows[] = {{1269, {10, 565, 350, 40}, false, true},
+                {1270, {10, 565, 350, 40}, false, false},
+                {1999, {10, 565, 350, 40}, false, false},
+                {2000, {55, 565, 305, 40}, true, false}};
+    officeFake().windowWidth = 1270;
+    enterOffice();
+    const float sheetY = w("Label_UpperPannel_StateName").getPosition().y;
+    ASSERT_NE(sheetY, 40 * fake->guiScale());
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.width);
+        screen->exit();
+        officeFake().windowWidth = r.width;
+        screen->enter();
+        const gui::Rect chat = w("Button_SidePanel_Chat").getRect();
+        EXPECT_EQ(chat.x, r.chat.x);
+        EXPECT_EQ(chat.width, r.chat.width);
+        EXPECT_EQ(w("Button_SidePanel_Pin").getVisible(), r.pin);
+        EXPECT_FLOAT_EQ(w("Label_UpperPannel_StateName").getPosition().y, r.labelMoved ? 40 * fake->guiScale() : sheetY);
+    }
+}
+
 TEST_F(OfficeFixture, TheMusicPlayersBarsOpenAtTheStoredVolumes) {
     enterOffice();
     EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_MusicPlayer_SFXVolume").getPercentage(), 0.3f);

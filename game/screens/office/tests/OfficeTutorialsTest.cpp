@@ -295,10 +295,15 @@ TEST_F(OfficeTutorialsTest, EachMainPageMarksItsOfficeObject) {
         EXPECT_EQ(tutorials().objectMark().object, row.object);
         EXPECT_EQ(tutorials().objectMark().pulses, row.pulses);
         EXPECT_EQ(tutorials().pulsing(), row.pulses);
+        // A page whose object fades steps the fade even without frames.
+        officeFake().pulses = officeFake().forcedPulses = 0;
+        screen->update();
+        EXPECT_EQ(officeFake().forcedPulses, row.pulses ? 1 : 0);
+        EXPECT_EQ(officeFake().pulses, row.tutorialsOn && !row.pulses ? 1 : 0);
     }
 
-    // A pulsing mark lights with the frames' brighter half; with no frame up it stays lit;
-    // the steady door ignores the frames.
+    // A pulsing mark lights with the fade's brighter half, frames up or not; the steady door
+    // ignores the fade.
     fake->video.tutorials = true;
     struct Pulse {
         int step;
@@ -307,7 +312,7 @@ TEST_F(OfficeTutorialsTest, EachMainPageMarksItsOfficeObject) {
         const char* lit;
     };
     const Pulse pulses[] = {{52, true, 0.65f, "Clock"}, {52, true, 0.3f, "Clock"}, {52, true, 0.25f, ""},
-                            {52, false, 0.05f, "Clock"}, {10, true, 0.05f, "Door"}};
+                            {52, false, 0.05f, ""},      {52, false, 0.65f, "Clock"}, {10, true, 0.05f, "Door"}};
     for (const Pulse& p : pulses) {
         SCOPED_TRACE(std::to_string(p.step) + " at " + std::to_string(p.opacity));
         fake->step = p.step;
