@@ -488,7 +488,11 @@ void OfficeScreen::createGUI() {
         });
         sidePanel_->setUp();
         updateBottomPanel();
-        if (data_.officeDYK && !data_.didYouKnowText.empty()) showDidYouKnow();
+        // A tip is shown once: it stays for the next visit only during a run of months.
+        if (data_.officeDYK && !data_.didYouKnowText.empty()) {
+            showDidYouKnow();
+            if (data_.monthsToRun <= 1) data_.didYouKnowText.clear();
+        }
     });
     logMessage("Finished Creating GUI in OFfice State");
     s_.fitSheetTexts(&sh);

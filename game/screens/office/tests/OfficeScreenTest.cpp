@@ -432,6 +432,31 @@ TEST_F(OfficeFixture, EnteringShowsThePopupsLightsWhatWaitsAndTellsARepair) {
     EXPECT_EQ(textOf("Label_WarningInfo"), fake->getWord(48));
 }
 
+// The did-you-know tip: shown on entry while the tips are on, its label (L + 100) x the GUI
+// scale high; emptied once shown unless a run of months goes on; left alone with the tips off.
+TEST_F(OfficeFixture, ADidYouKnowTipShowsOnceUnlessARunGoesOn) {
+    fake->scale = 1.5f;
+    enterOffice();
+    const std::string tip(200, 't');
+    const struct {
+        bool on;
+        int monthsToRun;
+        bool shownTip;
+        bool kept;
+    } rows[] = {{false, 0, false, true}, {true, 3, true, true}, {true, 1, true, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.on) + " " + std::to_string(r.monthsToRun));
+        screen->exit();
+        gd->officeDYK = r.on;
+        gd->didYouKnowText = tip;
+        gd->monthsToRun = r.monthsToRun;
+        screen->enter();
+        EXPECT_EQ(shown("Win_DYK"), r.shownTip);
+        if (r.shownTip) EXPECT_FLOAT_EQ(w("Label_DidYouKnowInfo").getHeight(), 300 * 1.5f);
+        EXPECT_EQ(gd->didYouKnowText, r.kept ? tip : std::string());
+    }
+}
+
 TEST_F(OfficeFixture, TheMonthsSummaryOpensOnceAfterTheMonthEnds) {
     struct Case { const char* what; bool pending; int monthsToRun; bool enabled; bool opens; };
     const Case cases[] = {
@@ -828,7 +853,9 @@ TEST_F(OfficeFixture, SaveAsRefusesUnusableNamesAsksBeforeOverwritingAndTheNewSa
     EXPECT_EQ(gd->savePath, other);
     EXPECT_TRUE(fs::exists(gd->sitesFolder() + "Other/simplyMonthlyReport.html"));
 
-    // The new save loads as a game of its own.
+    // The new save loads as a game of its own (the office is left first: it works on the game).
+    screen->exit();
+    screen.reset();
     GameData& loaded = newGameData();
     std::string message;
     EXPECT_EQ(loaded.loadDB("Other.db", message), 0) << message;

@@ -81,7 +81,7 @@ TEST_F(OfficeTutorialsTest, EachChapterWalksFromItsOfferToItsEnd) {
           {nullptr, 1012, ""},
           {"Window_MegaManager", -1, ""}},
          9013, "MegaMenu1"},
-        {"benefits", "Button_PhoneMenu_HR", officewords::kOfferBenefits, 21000, "TA_Benefits-1.ogg",
+        {"benefits", "Button_PhoneMenu_HR", 8978, 21000, "TA_Benefits-1.ogg",
          {{nullptr, 21001, "TA_Benefits-2.ogg"},
           {nullptr, 21002, "TA_Benefits-3.ogg"},
           {nullptr, 21003, "TA_Benefits-4.ogg"},
@@ -252,13 +252,14 @@ TEST_F(OfficeTutorialsTest, TheMainTutorialsOfficePages) {
     fake->step = 105;
     screen->exit();
     screen->enter();
-    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(officewords::kUnfinishedDesign));
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(10057));
+    EXPECT_EQ(w<gui::Window>("Win_Design_Error").getTitleBarText(), fake->getWord(10056));
 
     // At the last page the player needs a factory and a branch first.
     fake->step = 95;
     screen->exit();
     screen->enter();
-    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(officewords::kNoFactoryOrBranch));
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(10002));
     EXPECT_EQ(fake->sounds.back(), "Error");
 }
 
