@@ -734,6 +734,8 @@ bool OfficeScreen::pressFocusedWindowDefaultButton() {
 
 void OfficeScreen::showWarning(int word) {
     auto& w = need<gui::Window>(*sheet_, "Window_Warning");
+    // Titled as the warnings of the other screens: no window shows an empty title bar.
+    common::setTitle(s_, w, s_.getWord(373));
     place(w, true);
     setLabel("Label_WarningInfo", s_.getWord(word));
     s_.playSound("Error");
