@@ -72,6 +72,8 @@ public:
     const std::string& pendingStateName() const { return pendingState_; }
     int pendingSwitchFrames() const { return pendingFrames_; }
     bool leaveRequested() const { return leaveRequested_; }
+    // The office is to be popped off the screens in the next frame.
+    void requestPop() { leaveRequested_ = true; }
     bool officeReady() const { return officeReady_; }
     bool sidePanelOpen() const { return sidePanel_ && sidePanel_->isOpen(); }
 

@@ -72,6 +72,11 @@ void OfficeState::update(double) {
     services_->runStateRequest();
 }
 
+void OfficeState::resume() {
+    ScreenState::resume();
+    if (screen_) screen_->requestPop();
+}
+
 bool OfficeState::needsFrame() { return room_ && room_->takeChanged(); }
 
 bool OfficeState::keyPressed(const OIS::KeyEvent& e) {
