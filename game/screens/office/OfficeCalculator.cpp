@@ -8,7 +8,6 @@
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
-#include "data/world/CityLists.h"
 #include "gui/TextUser.h"
 #include "gui/Utf8.h"
 #include "screens/common/ScreenServices.h"

@@ -457,6 +457,39 @@ TEST_F(OfficeFixture, ADidYouKnowTipShowsOnceUnlessARunGoesOn) {
     }
 }
 
+// The phone: back from the finance screen's gun it answers once with the joke (size 10, not
+// fitted) instead of its menu; the government line shows what lobbying saved, cost last month
+// and bought: savings 12,345, last month 2,500 and an effect of 30,000 / 25,000 x 100 = 120.0%.
+TEST_F(OfficeFixture, ThePhoneTellsItsJokeOnceAndTheLobbyingReviewItsFigures) {
+    recording.lobbyUnit = 25000;
+    enterOffice();
+    gd->phoneJokePending = true;
+    press("Button_UpperPanel_Phone");
+    EXPECT_FALSE(shown("Window_PhoneMenu"));
+    EXPECT_TRUE(shown("Win_Design_Error"));
+    EXPECT_EQ(w<gui::Window>("Win_Design_Error").getTitleBarText(), fake->getWord(38761));
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(38762));
+    EXPECT_EQ(w<gui::TextUser>("Label_Win_Design_Error").getTextSegments().front().font, fake->getFontName(1, 10));
+    EXPECT_FALSE(gd->phoneJokePending);
+    w("Win_Design_Error").hide();
+    press("Button_UpperPanel_Phone");
+    EXPECT_TRUE(shown("Window_PhoneMenu"));
+
+    gd->run("UPDATE CompanyList SET LOBBYING_SAVINGS = 12345, COST_LASTTURN_LOBBYING = 2500, EFFECT_COST_LOBBYING = 30000 "
+            "WHERE ID = 0",
+            {});
+    fake->words[140] = "{0}|{1}|{2:.1f}";
+    press("Button_PhoneMenu_Government");
+    EXPECT_TRUE(shown("Window_Lobbying"));
+    EXPECT_EQ(textOf("Label_Lobbying_Review"), "12,345|2,500|120.0");
+    EXPECT_EQ(w<gui::TextUser>("Label_Lobbying_Review").getTextSegments().front().colour, gui::ColourValue::Black);
+    // Leaving the office drops a joke still waiting.
+    gd->phoneJokePending = true;
+    screen->exit();
+    EXPECT_FALSE(gd->phoneJokePending);
+    screen->enter();
+}
+
 TEST_F(OfficeFixture, TheMonthsSummaryOpensOnceAfterTheMonthEnds) {
     struct Case { const char* what; bool pending; int monthsToRun; bool enabled; bool opens; };
     const Case cases[] = {
