@@ -33,14 +33,27 @@ void GameData::changeCarPriceEverywhere(int company, int amount, float factor, i
     if (kind < 2 || kind > 4) return;
     std::int64_t car = 0;
     if (!wholeNumber(carIdText, car)) return;
+    // The office leads a country's or district's list with -1, and sends -1 alone when the
+    // player limits the change to a choice not made: it names no city.
+    std::string ids;
+    for (std::size_t at = 0; at <= cityList.size();) {
+        std::size_t comma = cityList.find(',', at);
+        if (comma == std::string::npos) comma = cityList.size();
+        const std::string piece = cityList.substr(at, comma - at);
+        const std::size_t first = piece.find_first_not_of(' '), last = piece.find_last_not_of(' ');
+        if (first != std::string::npos && piece.substr(first, last - first + 1) != "-1")
+            ids += (ids.empty() ? "" : ",") + piece;
+        at = comma + 1;
+    }
     std::vector<int> cities;
     if (!cityList.empty()) {
-        auto parsed = parseCityList(cityList);
+        auto parsed = parseCityList(ids);
         if (!parsed) {
             logMessage("changeCarPriceEverywhere: the city list is not city ids: " + cityList);
             return;
         }
         cities = *parsed;
+        if (cities.empty() && kind != 2) return;
     }
     guarded("\nException Occured Selling your car everywhere. \n", [&] {
         if (readInt64("SELECT COUNT(*) FROM CarInfo WHERE Car_ID = ?", {car}, 0) == 0) return;

@@ -146,6 +146,10 @@ void FrameworkScreenServices::stopTutorialVoice() {
     if (of_.tutorialVoice) of_.tutorialVoice->stop();
 }
 
+void FrameworkScreenServices::pauseTutorialVoice() {
+    if (of_.tutorialVoice && !of_.tutorialVoice->isPaused()) of_.tutorialVoice->pause();
+}
+
 void FrameworkScreenServices::playTutorialVoice(const std::string& file, bool play) {
     of_.playTutorialVoice(file, play);
 }
@@ -182,12 +186,20 @@ void FrameworkScreenServices::highlightNewGameTutorialStep(gui::Sheet* sheet) {
     if (of_.tutorial && sheet) of_.tutorial->highlightNewGameStep(*sheet);
 }
 
-void FrameworkScreenServices::pulseTutorialHighlights(gui::Sheet* sheet) {
+namespace {
+
+void pulseFrames(OF& of, gui::Sheet* sheet, bool force) {
     if (!sheet) return;
     auto image = [&](const char* name) { return sheet->findWidget(name); };
-    of_.pulseTutorialHighlights(image("Image_Tutorial_HighlightYellow"), image("Image_Tutorial_HighlightRed"),
-                                image("Image_Tutorial_HighlightGreen"), image("Image_Tutorial_HighlightBlue"), false);
+    of.pulseTutorialHighlights(image("Image_Tutorial_HighlightYellow"), image("Image_Tutorial_HighlightRed"),
+                               image("Image_Tutorial_HighlightGreen"), image("Image_Tutorial_HighlightBlue"), force);
 }
+
+}  // namespace
+
+void FrameworkScreenServices::pulseTutorialHighlights(gui::Sheet* sheet) { pulseFrames(of_, sheet, false); }
+
+void FrameworkScreenServices::pulseTutorialHighlightsForced(gui::Sheet* sheet) { pulseFrames(of_, sheet, true); }
 
 void FrameworkScreenServices::showWorldMapTutorialStep(int step, gui::Sheet* sheet) {
     if (of_.tutorial && sheet) of_.tutorial->showWorldMapStep(step, *sheet);

@@ -60,6 +60,7 @@ public:
     bool tutorialVoicePlaying() override;
     void playTutorialVoiceNow() override;
     void stopTutorialVoice() override;
+    void pauseTutorialVoice() override;
     void playTutorialVoice(const std::string& file, bool play) override;
     bool tutorialAutoPlay() override;
     void setTutorialAutoPlay(bool on) override;
@@ -76,6 +77,7 @@ public:
     void highlightWorldMapTutorialStep(int step, gui::Sheet* sheet) override;
     int& tutorialDeclines(const std::string& key) override;
     void pulseTutorialHighlights(gui::Sheet* sheet) override;
+    void pulseTutorialHighlightsForced(gui::Sheet* sheet) override;
     void clearTutorialStarters() override;
 
     void createBrowserWindows(gui::Sheet* sheet) override;

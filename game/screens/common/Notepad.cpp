@@ -30,7 +30,7 @@ void fillNotepadList(PanelServices& s, GameData& data, gui::Sheet& sheet) {
     if (data.isOpen()) headlines = data.getNotepadList();
     for (const std::string& headline : headlines) add(headline);
     s.pumpWindowMessage();
-    fitListScrollBars(&list, 5, static_cast<float>(headlines.size()));
+    fitListScrollBars(&list, 5);
 }
 
 }  // namespace

@@ -82,6 +82,9 @@ public:
     virtual bool tutorialVoicePlaying() = 0;
     virtual void playTutorialVoiceNow() = 0;
     virtual void stopTutorialVoice() = 0;
+    // Pauses the voice where it is (a later play goes on from there); a stand-in without a
+    // pause stops it.
+    virtual void pauseTutorialVoice() { stopTutorialVoice(); }
     // Replaces the tutorial voice by a clip of the current language, played when play.
     virtual void playTutorialVoice(const std::string& file, bool play) = 0;
     virtual bool tutorialAutoPlay() = 0;
@@ -99,6 +102,9 @@ public:
     virtual void showOfficeTutorialStep(int, gui::Sheet*, int /*textValue*/ = 0) {}
     virtual void highlightOfficeTutorialStep(int, gui::Sheet*) {}
     virtual void pulseTutorialHighlights(gui::Sheet* sheet) = 0;
+    // The same fade stepped even while no highlight frame shows, for a room object that fades
+    // with it; a stand-in without one steps the plain fade.
+    virtual void pulseTutorialHighlightsForced(gui::Sheet* sheet) { pulseTutorialHighlights(sheet); }
     // Clears the flag of every tutorial starter ("tutStarter_Banking", ...).
     virtual void clearTutorialStarters() = 0;
     // World map: its tutorial pages and frames, and how often each tutorial offer was

@@ -33,7 +33,7 @@ const PanelList kLists[] = {{"List_SidePanel_Research", 1}, {"List_SidePanel_Con
 SidePanel::SidePanel(PanelServices& services, GameData& data, gui::Sheet& sheet)
     : s_(services), data_(data), sheet_(sheet) {}
 
-void SidePanel::setUp(float chatInset) {
+void SidePanel::setUp() {
     guiGuarded([&] {
         auto openOn = [this](gui::Widget& w, int event) {
             w.addWidgetEventHandler(event, [this](const gui::EventArgs&) { guiGuarded([&] { open(); }); });
@@ -51,7 +51,7 @@ void SidePanel::setUp(float chatInset) {
         const bool wide = s_.renderWindowWidth() >= kPinWidth;
         auto& chat = need(sheet_, "Button_SidePanel_Chat");
         auto& pin = need<gui::Button>(sheet_, "Button_SidePanel_Pin");
-        chat.setRect(wide ? gui::Rect(55 + chatInset, 565, 305, 40) : gui::Rect(10 + chatInset, 565, 350, 40));
+        chat.setRect(wide ? gui::Rect(55, 565, 305, 40) : gui::Rect(10, 565, 350, 40));
         pin.setVisible(wide);
         if (wide) {
             pin.setImage(s_.sidePanelPinned() ? "sp_UnpinIcon.dds" : "sp_PinIcon.dds");

@@ -27,8 +27,8 @@ public:
 
     // Binds the panel, its arrow, chat and pin, lays the chat button and the pin out by the
     // render window's width, places the panel closed and opens it when it is pinned in a
-    // wide window. chatInset moves the chat button right within a panel that frames it.
-    void setUp(float chatInset = 0);
+    // wide window.
+    void setUp();
     // Runs after every opening (a screen's tutorial watches it).
     void onOpened(std::function<void()> hook) { opened_ = std::move(hook); }
     // Runs after every pin or unpin with the new state (a screen moves its panels aside).

@@ -13,7 +13,10 @@ std::vector<int> FrameworkOfficeServices::playlist() {
 
 std::vector<office::OfficeServices::Track> FrameworkOfficeServices::musicTracks() {
     std::vector<Track> out;
-    for (int key : playlist()) out.push_back({of_.musicTracks[key].artist, of_.musicTracks[key].name});
+    for (int key : playlist()) {
+        const MusicTrack& t = of_.musicTracks[key];
+        out.push_back({t.artist, t.name, t.startYear, t.endYear, t.comments});
+    }
     return out;
 }
 
@@ -37,6 +40,17 @@ void FrameworkOfficeServices::playTrack(int index) {
     if (index < 0 || index >= static_cast<int>(keys.size())) return;
     of_.currentTrack = index == 0 ? keys.back() : keys[static_cast<std::size_t>(index - 1)];
     of_.playNextMusicTrack(theGameData ? theGameData->getCurrentYear(true) : 1900);
+}
+
+office::OfficeServices::MusicFlags FrameworkOfficeServices::musicFlags() {
+    return {of_.volume.random, of_.volume.yearLimit, of_.volume.continuePlay};
+}
+
+void FrameworkOfficeServices::setMusicFlags(const MusicFlags& flags, float music, float effects) {
+    of_.volume.random = flags.random;
+    of_.volume.yearLimit = flags.yearLimit;
+    of_.volume.continuePlay = flags.continuePlay;
+    of_.saveVolume(music, effects);
 }
 
 void FrameworkOfficeServices::writeGameOptions(const GameMenuOptions& options) { of_.writeGameOptions(options); }

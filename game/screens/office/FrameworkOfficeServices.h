@@ -13,6 +13,8 @@ public:
     int currentTrack() override;
     std::string currentMusicName() override;
     void playTrack(int index) override;
+    MusicFlags musicFlags() override;
+    void setMusicFlags(const MusicFlags& flags, float music, float effects) override;
     void writeGameOptions(const GameMenuOptions& options) override;
 
 private:

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/GuiTextFitting.h"
 #include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
-#include "data/world/CityLists.h"
 #include "gui/TextUser.h"
-#include "screens/common/ScreenInputRules.h"
+#include "gui/Utf8.h"
 #include "screens/common/ScreenServices.h"
 #include "screens/common/SheetAccess.h"
 #include "screens/office/MegaManager.h"
@@ -61,8 +61,20 @@ const char* const kShippingControls[] = {"Label_MM_CarSelection_ShippingDistance
                                          "CheckBox_MM_CarSelection_ShippingDistanceLock",
                                          "Button_MM_ShippingDistance_Help"};
 
-// The largest flat price change a player may type.
-constexpr std::int64_t kMaxFlatPriceChange = 100000000;
+// The largest flat price change: the amount is a 32-bit integer.
+constexpr std::int64_t kMaxFlatPriceChange = 2147483647;
+
+// The whole number at the start of a text, as the C library reads one (leading blanks
+// skipped; no digits: 0); false when it is larger than high.
+bool leadingWholeNumber(const std::string& text, std::int64_t high, std::int64_t& value) {
+    std::size_t at = text.find_first_not_of(" \t");
+    value = 0;
+    for (; at != std::string::npos && at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+        value = value * 10 + (text[at] - '0');
+        if (value > high) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -83,17 +95,33 @@ OfficeScreen::Paging* OfficeScreen::pagingOf(const std::string& button) {
     return nullptr;
 }
 
-// Shows one page of 40 rows of calcVehicles_ (the replacement list from the back).
+// Shows one page of 40 rows of calcVehicles_ (the replacement list from the back); a
+// vehicle still waiting for a refit or replacement stands out in the list of what to replace.
 void OfficeScreen::showPage(Paging& p, bool reversed) {
     auto& list = need<gui::List>(*sheet_, p.list);
     list.clearItems();
+    s_.pumpWindowMessage();
     const int n = static_cast<int>(calcVehicles_.size());
+    std::size_t longest = 0;
     for (int i = (p.page - 1) * kRowsPerPage; i < std::min(n, p.page * kRowsPerPage); ++i) {
         const VehicleListEntry& e = calcVehicles_[static_cast<size_t>(reversed ? n - 1 - i : i)];
-        if (auto* item = list.createTextItem({gui::TextSegment(s_.getFontName(2, 12), gui::ColourValue::White, e.text)}))
+        const bool pending = &p == &replaceWhat_ && officeData_.checkRefitDelay(std::to_string(e.carId));
+        if (auto* item = list.createTextItem({gui::TextSegment(s_.getFontName(2, 12, true),
+                                                               pending ? common::lightRedText() : gui::ColourValue::White,
+                                                               e.text)}))
             common::forwardListItemWheel(*item);
+        longest = std::max(longest, gui::decodeUtf8(e.text).size());
     }
-    setLabel(p.label, s_.formatWord(10911, p.page, p.count));
+    s_.pumpWindowMessage();
+    updateListHorizontalScroll(&list);
+    if (list.getVScrollBar()) list.getVScrollBar()->setButtonShare(p.barShare);
+    showListHorizontalScrollIfNeeded(&list);
+    // Rows of 37 characters or more can be scrolled sideways, shorter ones never.
+    if (gui::HScrollBar* bar = list.getHScrollBar()) {
+        bar->setVisible(longest >= 37);
+        list.updateItems();
+    }
+    setLabel(p.label, s_.formatWord(13812, p.page, p.count));
 }
 
 void OfficeScreen::pageList(const std::string& button) {
@@ -119,17 +147,15 @@ int OfficeScreen::carIdOf(const std::string& text, bool fromBack, bool& found) c
     return 0;
 }
 
-// The chosen country or district gives its cities, else the chosen city (-1 until one is).
-bool OfficeScreen::cityFilter(std::string& filter) const {
-    filter.clear();
-    if (!need<gui::CheckBox>(*sheet_, "CheckBox_CarPrice_UseSelectedCityOrDistrict").getChecked()) return true;
-    if (!megaManager_) return false;
-    if (megaManager_->districtMode()) {
-        filter = joinCityList(megaManager_->districtCityIds());
-    } else if (megaManager_->currentCity() >= 0) {
-        filter = std::to_string(megaManager_->currentCity());
-    }
-    return !filter.empty();
+// The chosen country or district gives "-1" and its cities (the -1 names no city), else the
+// chosen city (-1 until one is chosen).
+std::string OfficeScreen::cityFilter() const {
+    if (!need<gui::CheckBox>(*sheet_, "CheckBox_CarPrice_UseSelectedCityOrDistrict").getChecked()) return std::string();
+    if (!megaManager_) return "-1";
+    if (!megaManager_->districtMode()) return std::to_string(megaManager_->currentCity());
+    std::string filter = "-1";
+    for (int city : megaManager_->districtCityIds()) filter += "," + std::to_string(city);
+    return filter;
 }
 
 void OfficeScreen::calculatorButtonClicked(const std::string& w) {
@@ -182,6 +208,10 @@ void OfficeScreen::calculatorButtonClicked(const std::string& w) {
                 return;
             }
         auto pages = [](std::size_t entries) { return static_cast<int>(entries / kRowsPerPage + 1); };
+        // A label whose size ignores the player's font offset.
+        auto fixedLabel = [&](const char* name, int word) {
+            need<gui::TextUser>(sh, name).setText(s_.getWord(word), s_.getFontName(1, 12, true), gui::ColourValue::White);
+        };
         if (w == "Button_Calc_Wage_All") {
             showCalcPanel("Panel_Calc_WageAll");
             setLabel("Label_Calc_WageAll_Header", s_.getWord(282), 16, false);
@@ -203,13 +233,13 @@ void OfficeScreen::calculatorButtonClicked(const std::string& w) {
             need<gui::List>(sh, "List_CarPrice_ActiveVehicles").clearItems();
             showCalcPanel("Panel_Calc_CarPrice");
             setLabel("Label_Calc_CarPrice_Header", s_.getWord(10958), 16, false);
-            setLabel("Label_Calc_CarPrice_About", s_.getWord(10957), 12, false);
-            setLabel("Label_Calc_CarPrice_MassDecrease", s_.getWord(10979), 12, false);
-            setLabel("Label_Calc_CarPrice_MassIncrease", s_.getWord(1026), 12, false);
+            fixedLabel("Label_Calc_CarPrice_About", 10957);
+            fixedLabel("Label_Calc_CarPrice_MassDecrease", 10979);
+            fixedLabel("Label_Calc_CarPrice_MassIncrease", 1026);
             setLabel("Label_Calc_CarPrice_AdjustmentFlat", s_.getWord(10951), 12, false);
             setLabel("Label_Calc_CarPrice_FlatDecrease", s_.getWord(10949), 12, false);
             setLabel("Label_Calc_CarPrice_FlatIncrease", s_.getWord(10950), 12, false);
-            setLabel("Label_CarPrice_UseSelectedCityOrDistrict", s_.getWord(10947), 12, false);
+            fixedLabel("Label_CarPrice_UseSelectedCityOrDistrict", 10947);
             need<gui::ScrollBar>(sh, "HScrollBar_Calc_CarPrice_MassAdjust").setPercentage(0.5f);
             calcVehicles_ = officeData_.vehiclesInDistribution();
             calcVehicles_.insert(calcVehicles_.begin(), VehicleListEntry{-1, s_.getWord(3590)});
@@ -256,7 +286,7 @@ void OfficeScreen::calculatorButtonClicked(const std::string& w) {
             auto& type = need<gui::ComboBox>(sh, "Combo_Contract_Manage_Type");
             for (int i = -1; models.getNumberOfItems() == 0 && i < 3;) type.selectItem(++i);
             if (models.getNumberOfItems() == 0) {
-                showMessage(s_.getWord(2950), s_.getWord(17318));
+                showMessage(s_.getWord(2950), s_.getWord(3549));
                 s_.playSound("Error");
                 need(sh, "Panel_Calc_ManageOutsourced").hide();
             }
@@ -274,7 +304,7 @@ void OfficeScreen::calculatorButtonClicked(const std::string& w) {
         } else if (w == "Button_Misc_EndProduction") {
             showCalcPanel("Panel_Calc_EndProduction");
             setLabel("Label_Calc_EndProduction_Header", s_.getWord(10973), 16, false);
-            setLabel("Label_Calc_EndProduction_About", s_.getWord(10972), 12, false);
+            fixedLabel("Label_Calc_EndProduction_About", 10972);
             setLabel("Label_Calc_EndProduction_StopSelling", s_.getWord(10971), 12, false);
             common::setText(s_, need(sh, "Label_Calc_EndProduction_Notification"), s_.getWord(1827), 12,
                           gui::ColourValue(1, 1, 0, 1));
@@ -336,7 +366,9 @@ void OfficeScreen::calculatorPanelEvent(const std::string& w) {
         } else if (w == "Button_Calc_IdleFactories_Recondition" || w == "Button_Calc_IdleBranches_Recondition") {
             const bool factories = w == "Button_Calc_IdleFactories_Recondition";
             if (!officeData_.idleTool(0, factories ? 0 : 1)) return notAvailable();
-            done(factories ? "Panel_Calc_IdleFactories" : "Panel_Calc_IdleBranches", s_.getWord(factories ? 17141 : 17320));
+            // The branches' line is the stop-selling one without a vehicle.
+            done(factories ? "Panel_Calc_IdleFactories" : "Panel_Calc_IdleBranches",
+                 factories ? s_.getWord(17141) : s_.formatWord(17140, std::string()));
         } else if (w == "Button_Calc_EndProduction_End") {
             std::string text;
             int position = 0;
@@ -351,18 +383,24 @@ void OfficeScreen::calculatorPanelEvent(const std::string& w) {
                 logAction(s_.formatWord(17143, text));
             }
             s_.playSound("Success");
-            calculatorButtonClicked("Button_Misc_EndProduction");
+            common::pressButton(sh, "Button_Misc_EndProduction");
+            // The vehicle that followed the ended one is picked, with up to four rows below it in view.
             auto& list = need<gui::List>(sh, "List_EndProduction_ActiveVehicles");
             const int n = static_cast<int>(list.getNumberOfItems());
-            if (n > position + 1) list.selectItem(position);
-            else if (n > 0) list.selectItem(n - 1);
+            if (n > 0) {
+                list.selectItem(n > position + 1 ? position : n - 1);
+                int shown = -1;
+                for (int below = 4; below >= 0 && shown < 0; --below)
+                    if (position + below < n) shown = position + below;
+                list.scrollItemIntoView(shown >= 0 ? shown : n - 1);
+            }
             if (stopSelling) need<gui::CheckBox>(sh, "CheckBox_Calc_EndProduction_StopSelling").setChecked(true);
         } else if (w == "Button_Calc_StopSelling") {
             std::string text;
             if (!selected("List_StopSelling_ActiveVehicles", text)) return;
             const int carId = carIdOf(text, false, found);
             officeData_.changeCarPriceEverywhere(0, 0, 0.0f, 2, std::to_string(carId), text, "");
-            calculatorButtonClicked("Button_Calc_Branch_StopSelling");
+            common::pressButton(sh, "Button_Calc_Branch_StopSelling");
             need(sh, "Label_StopSelling_ActionComplete").show();
             s_.playSound("Success");
             logAction(s_.formatWord(17140, text));
@@ -393,18 +431,18 @@ void OfficeScreen::calculatorPanelEvent(const std::string& w) {
             int amount = 0;
             float factor = 2 * bar("HScrollBar_Calc_CarPrice_MassAdjust");
             if (flat) {
-                // The one box that holds a number gives the amount; both empty change nothing.
+                // The increase box when it holds text, else the decrease box, read by its leading
+                // digits (none: 0). An amount past a 32-bit integer cannot be added and is refused.
                 const std::string up = need<gui::TextBox>(sh, "TextBox_Calc_CarPrice_FlatIncrease").getText();
                 const std::string typed = !up.empty() ? up : need<gui::TextBox>(sh, "TextBox_Calc_CarPrice_FlatDecrease").getText();
                 std::int64_t value = 0;
-                if (!typed.empty() && !parseWholeNumber(typed, kMaxFlatPriceChange, value)) return showWarning(31202);
+                if (!leadingWholeNumber(typed, kMaxFlatPriceChange, value)) return showWarning(31202);
                 amount = static_cast<int>(up.empty() ? -value : value);
                 factor = static_cast<float>(amount);
             }
             const int kind = flat ? 3 : 4;
             const int carId = carIdOf(text, false, found);
-            std::string filter;
-            if (!cityFilter(filter)) return showWarning(31201);
+            const std::string filter = cityFilter();
             if (carId == -1) {
                 for (const VehicleListEntry& e : calcVehicles_)
                     officeData_.changeCarPriceEverywhere(0, amount, factor, kind, std::to_string(e.carId), text, filter);
@@ -426,6 +464,7 @@ void OfficeScreen::calculatorPanelEvent(const std::string& w) {
             const std::string newIdText = found ? std::to_string(newId) : std::string();
             if (officeData_.checkRefitDelay(oldId)) {
                 showMessage(s_.getWord(12515), s_.getWord(14783));
+                s_.fitTextToWidget(&need(sh, "Win_Design_Error"));
                 s_.playSound("Error");
                 return;
             }

@@ -67,11 +67,11 @@ void OfficePeople::openContractRequests() {
             c.selectItem(0);
             c.setEnabled(true);
         }
-        fillContractRequests();
+        fillContractRequests(10);
     });
 }
 
-void OfficePeople::fillContractRequests() {
+void OfficePeople::fillContractRequests(int visibleRows) {
     guiGuarded([&] {
         gui::Sheet& sh = sheet();
         const int fleet = codeOf(need<gui::TextUser>(sh, "Combo_ContractRequest_Type").getText(), kContractFleetWords, 4, s_);
@@ -99,7 +99,7 @@ void OfficePeople::fillContractRequests() {
         if (list.getHScrollBar()) list.getHScrollBar()->hide();
         if (list.getNumberOfItems() == 0) return;
         updateListHorizontalScroll(&list);
-        setScrollButtonSize(list.getVScrollBar(), 19, static_cast<float>(contractRequestList_.size()));
+        setScrollButtonSize(list.getVScrollBar(), visibleRows, static_cast<float>(contractRequestList_.size()));
         list.selectItem(0);
     });
 }

@@ -477,9 +477,20 @@ void OfficePeople::massWageAdjustChanged(const std::string& widget, int staffKin
 void OfficePeople::openLobbying() {
     guiGuarded([&] {
         place(need<gui::Window>(sheet(), "Window_Lobbying"));
-        // The bar opens on the current spending's share of the cost unit.
         const double unit = d_.lobbyingCost();
-        const std::int64_t current = data_.isOpen() ? data_.getLobbyFunds(0, false, true) : 0;
+        const bool open = data_.isOpen();
+        const std::int64_t lastMonth = open ? data_.getLobbyFunds(0, false, false) : 0;
+        const std::int64_t effect = open ? data_.getLobbyFunds(0, true, false) : 0;
+        const std::int64_t current = open ? data_.getLobbyFunds(0, false, true) : 0;
+        const std::int64_t savings = open ? data_.getLobbySavings() : 0;
+        // What lobbying saved, last month's spending and the effect bought, as a share of the unit.
+        auto& review = need<gui::TextUser>(sheet(), "Label_Lobbying_Review");
+        review.setText(s_.formatWord(140, addThousandsSeparators(std::to_string(savings)),
+                                     addThousandsSeparators(std::to_string(lastMonth)),
+                                     unit > 0 ? static_cast<double>(effect) / unit * 100 : 0.0),
+                       s_.getFontName(1, 12, true), gui::ColourValue::Black);
+        s_.fitTextToWidget(&review);
+        // The bar opens on the current spending's share of the cost unit.
         need<gui::ScrollBar>(sheet(), "HScrollBar_Lobbyist_Budget")
             .setPercentage(unit > 0 ? static_cast<float>(static_cast<double>(current) / unit) : 0.0f);
     });

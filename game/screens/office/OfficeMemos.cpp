@@ -192,12 +192,23 @@ void OfficePeople::memoPriorityChanged() {
 void OfficePeople::enterOffice() {
     postponedActionMemos_.clear();
     currentMemo_ = d_.newActionMemo();
-    enterContracts(true);
+    hasUnassignedContracts_ = d_.unassignedContracts();
+    // Memos that call for the pop-up open the memo window; each reason to look stops a run of months.
+    if (d_.memoPopupCount() > 0) {
+        data_.monthsToRun = 1;
+        data_.newMemoFlag = false;
+        fillMemoList();
+        guiGuarded([&] { place(need<gui::Window>(sheet(), "Window_Memos")); });
+    }
+    if (hasUnassignedContracts_ && !data_.autoProduce) {
+        data_.monthsToRun = 1;
+        showContractsNotAssigned();
+    }
     if (currentMemo_.IndexID != -1) {
         data_.monthsToRun = 1;
         showActionMemo();
     }
-    enterContracts(false);
+    enterRenewals();
 }
 
 void OfficePeople::showActionMemo() {

@@ -1,8 +1,10 @@
 // The calculator's panel of outsourced supply: the designs other companies supply to the
 // company, one contract's figures, ordering more units and ending the contract. The hidden
 // combo holds the design id of each list row, row for row.
+#include <algorithm>
 #include <string>
 
+#include "app/GuiTextFitting.h"
 #include "base/TextConversion.h"
 #include "screens/office/OfficeScreen.h"
 #include "screens/common/ScreenServices.h"
@@ -52,10 +54,21 @@ void OfficeScreen::outsourcedPanelEvent(const std::string& w) {
         s_.pumpWindowMessage();
         for (const auto& d : designs) ids.createTextItem(std::to_string(d.first), s_.getFontName(1, 12), common::dropDownTextColour());
         s_.pumpWindowMessage();
-        for (const auto& d : designs)
+        std::size_t longest = 0;
+        for (const auto& d : designs) {
             if (auto* row = models.createTextItem({gui::TextSegment(s_.getFontName(1, 12), gui::ColourValue::White, d.second)}))
                 common::forwardListItemWheel(*row);
+            longest = std::max(longest, d.second.size());
+        }
         s_.pumpWindowMessage();
+        updateListHorizontalScroll(&models);
+        setScrollButtonSize(models.getVScrollBar(), 10, static_cast<float>(designs.size()));
+        showListHorizontalScrollIfNeeded(&models);
+        // Names of more than 36 bytes can be scrolled sideways, shorter ones never.
+        if (gui::HScrollBar* bar = models.getHScrollBar()) {
+            bar->setVisible(longest > 36);
+            models.updateItems();
+        }
         if (!designs.empty()) models.selectItem(0);
     } else if (w == "List_Contract_Manage_Models") {
         const int row = selectedRow();

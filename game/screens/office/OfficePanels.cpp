@@ -74,8 +74,8 @@ void OfficeScreen::gameMenuClicked(const std::string& b) {
             pendingSave_ = true;
             if (gameMenuOpen_) toggleGameMenu();
         } else if (b == "Button_GameMenu_SaveAs") {
-            auto& label = need(sh, "Label_SaveGameAs_Current");
-            common::setText(s_, label, s_.formatWord(3687, saveName()));
+            auto& label = need<gui::TextUser>(sh, "Label_SaveGameAs_Current");
+            label.setText(s_.formatWord(3687, saveName()), s_.getFontName(1, 12, true), gui::ColourValue::White);
             s_.fitTextToWidget(&label);
             place(need<gui::Window>(sh, "Window_SaveGameAs"));
             need<gui::TextBox>(sh, "TextBox_SaveGameAs").setText("");
@@ -139,7 +139,7 @@ void OfficeScreen::runPendingSaves() {
                 return;
             }
             data_.closeDBConnection(false);
-            s_.changeState("MenuState");
+            requestSwitch("MenuState");
         } else if (save) {
             s_.pumpWindowMessage();
             const bool ok = data_.saveGame(false, &failure);
@@ -207,6 +207,16 @@ void OfficeScreen::applyGameMenuSettings(const std::string& widget) {
         if (!v.autoSaveGUI) s_.writeCustomGUISettings();
         if (gameMenuOpen_) toggleGameMenu();
         s_.playSound("Success");
+    });
+}
+
+// The year and month typed become the calendar; nothing else is refreshed. The game data
+// refuses a month outside 1 to 12 or a year outside its range.
+void OfficeScreen::yearJumperGoClicked() {
+    guiGuarded([&] {
+        if (data_.isOpen())
+            data_.officeTurnJumper(need<gui::TextBox>(*sheet_, "TextBox_YearJumperMonth").getText(),
+                                   need<gui::TextBox>(*sheet_, "TextBox_YearJumperYear").getText());
     });
 }
 

@@ -26,7 +26,8 @@ public:
 
     // Binds every handler of the windows and writes their fixed captions.
     void bind(gui::Sheet& sheet);
-    // The office entry: the first unread action memo, shown when there is one.
+    // The office entry's windows: the memo pop-up, won contracts without production (unless
+    // production is automatic), the first unread action memo and the renewal requests.
     void enterOffice();
 
     // ---- HR window ----
@@ -54,7 +55,9 @@ public:
     // The phone's contracts button: the window with every open request, or the notice
     // that there is none.
     void openContractRequests();
-    void fillContractRequests();
+    // visibleRows sizes the list's scroll button: the phone opens the window for 10 rows, the
+    // filters and the bids refill it for 19.
+    void fillContractRequests(int visibleRows = 19);
     void contractRequestSelected();
     // Lists the request's designs of the current page; in test mode only answers whether
     // one is eligible, with the designs the caller loaded.
@@ -66,9 +69,8 @@ public:
     // Writes the selected request's requirement rows against the selected design.
     void checkContractRequirements();
     // ---- contracts held: the won-contracts notice and the renewal requests ----
-    // The office entry's two steps: before the action memo the notice of won contracts
-    // without production, after it the renewal requests.
-    void enterContracts(bool beforeActionMemo);
+    // The office entry's last step: the customers' renewal requests.
+    void enterRenewals();
     void showContractsNotAssigned();
     void openMegaManagerForContracts();
     void fillRenewedContractRequests();

@@ -34,15 +34,7 @@ void OfficePeople::bindRenewals(gui::Sheet& sh) {
     for (const char* w : {"Win_ContractsNotAssigned", "Win_RenewedContractRequests"}) need(sh, w).hide();
 }
 
-void OfficePeople::enterContracts(bool beforeActionMemo) {
-    if (beforeActionMemo) {
-        hasUnassignedContracts_ = d_.unassignedContracts();
-        if (hasUnassignedContracts_ && !data_.autoProduce) {
-            data_.monthsToRun = 1;
-            showContractsNotAssigned();
-        }
-        return;
-    }
+void OfficePeople::enterRenewals() {
     if (!d_.renewalRequests().empty()) {
         data_.monthsToRun = 1;
         fillRenewedContractRequests();

@@ -88,21 +88,19 @@ void ReportSettingsWindow::open(gui::Sheet& sheet, bool centre) {
 }
 
 void ReportSettingsWindow::fill(gui::Sheet& sheet) {
-    // Boxes are set from the save first; nothing is written back while filling.
-    filling_ = true;
+    // Boxes are set from the save before the handler is bound, so filling writes nothing back.
     for (const ReportBox& b : kBoxes) box(sheet, b.ending).setChecked(data_.isReportEnabled(b.row) != 0);
     for (const ReportGroup& g : kGroups) {
         bool all = true;
         for (int row = g.first; row <= g.last; ++row) all = all && box(sheet, kBoxes[row].ending).getChecked();
         if (all) box(sheet, g.ending).setChecked(true);
     }
-    filling_ = false;
     common::setText(s_, need(sheet, "Label_ReportsGeneration_SettingHeader"), s_.getWord(14173));
     for (const ReportBox& b : kBoxes)
-        common::setFittedText(s_, need(sheet, std::string(kLabelPrefix) + (b.labelEnding ? b.labelEnding : b.ending)),
-                            s_.getWord(b.word));
+        common::setText(s_, need(sheet, std::string(kLabelPrefix) + (b.labelEnding ? b.labelEnding : b.ending)),
+                        s_.getWord(b.word));
     for (const ReportGroup& g : kGroups)
-        common::setFittedText(s_, need(sheet, std::string(kLabelPrefix) + g.ending), s_.getWord(g.word));
+        common::setText(s_, need(sheet, std::string(kLabelPrefix) + g.ending), s_.getWord(g.word));
     for (const ReportBox& b : kBoxes) {
         const std::string name = boxName(b.ending);
         need(sheet, name).addKindEventHandler(gui::KIND_EVENT_CHANGED,
@@ -118,7 +116,6 @@ void ReportSettingsWindow::fill(gui::Sheet& sheet) {
 }
 
 void ReportSettingsWindow::boxChanged(gui::Sheet& sheet, const std::string& name) {
-    if (filling_) return;
     common::guiGuarded([&] {
         for (const ReportBox& b : kBoxes)
             if (name == boxName(b.ending)) {

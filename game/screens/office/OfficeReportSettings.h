@@ -28,7 +28,6 @@ private:
     ScreenServices& s_;
     GameData& data_;
     bool filled_ = false;
-    bool filling_ = false;
 };
 
 }  // namespace office

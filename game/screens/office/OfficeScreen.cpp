@@ -19,6 +19,7 @@
 #include "gui/TextUser.h"
 #include "localization/ScreenTexts.h"
 #include "screens/common/BottomPanel.h"
+#include "screens/common/HelpMenu.h"
 #include "screens/common/Notepad.h"
 #include "screens/common/SidePanel.h"
 #include "screens/common/ScreenServices.h"
@@ -110,6 +111,7 @@ void OfficeScreen::setLabel(const std::string& name, const std::string& text, in
 
 void OfficeScreen::enter() {
     logMessage("Entering OfficeState...");
+    data_.saveOnExit = s_.settings().saveOnExit;
     officeReady_ = leaveRequested_ = gameMenuOpen_ = false;
     pendingState_.clear();
     pendingFrames_ = 0;
@@ -132,23 +134,33 @@ void OfficeScreen::enter() {
             place(window, true);
             data_.monthsToRun = 0;
         }
-        if (data_.saveRepairNotice) {
-            data_.saveRepairNotice = false;
-            showMessage(s_.getWord(1221), s_.getWord(17317));
-        }
         showMonthEndNotices();
     });
+    logMessage("Loading Music");
     // The month's summary waits on the desk once, after the last month of a run; coming back
     // from another screen does not open it again.
     const int step = s_.tutorialStep();
     const bool tutorialAllows = !s_.settings().tutorials || step == -1 || step == 0 || (step >= 250 && step <= 999);
     reportDue_ = data_.monthReportPending && data_.monthsToRun <= 1 && tutorialAllows && data_.isOpen() &&
-                 data_.isReportEnabled(0) != 0 && data_.checkReportsTurnLock();
+                 data_.isReportEnabled(0) != 0;
     data_.monthReportPending = false;
+    logMessage("Made It: 0");
     if (people_) people_->enterOffice();
+    // Memos and news still waiting light their objects on the desk.
+    if (roomLights_) {
+        if (data_.newMemoFlag) roomLights_("Paperwork", true);
+        if (data_.newspaperHighlight) roomLights_("Newspaper", true);
+    }
     if (tutorials_) tutorials_->enterOffice();
     s_.pumpWindowMessage();
     if (s_.settings().autoSaveGUI && !customLayout()) guiGuarded([&] { centreAllWindows(); });
+    if (data_.saveRepairNotice) {
+        data_.saveRepairNotice = false;
+        guiGuarded([&] {
+            showMessage(s_.getWord(1221), s_.getWord(17317));
+            s_.playSound("Error");
+        });
+    }
     officeReady_ = true;
 }
 
@@ -171,12 +183,14 @@ void OfficeScreen::centreAllWindows() {
 }
 
 void OfficeScreen::exit() {
+    data_.phoneJokePending = false;
+    if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) s_.stopTutorialVoice();
+    if (tutorials_) tutorials_->exitOffice();
     if (s_.settings().autoSaveGUI && sheet_) s_.saveCustomGUILayout(3, sheet_.get(), false);
     for (int b = 0; b < 4; ++b) {
         s_.pumpWindowMessage();
         s_.detachBrowser(b);
     }
-    if (tutorials_) tutorials_->exitOffice();
     help_.reset();
     people_.reset();
     tutorials_.reset();
@@ -184,9 +198,9 @@ void OfficeScreen::exit() {
     megaManager_.reset();
     sidePanel_.reset();
     bottomPanel_.reset();
+    logMessage("Leaving OfficeState...");
     sheet_.reset();
     officeReady_ = false;
-    logMessage("Leaving OfficeState...");
 }
 
 void OfficeScreen::createGUI() {
@@ -227,8 +241,9 @@ void OfficeScreen::createGUI() {
                                                  [f](const gui::EventArgs& a) { f(a.widget ? a.widget->getName() : ""); });
         };
         // Step 7: fonts and validators of the text boxes, then the words.
-        for (const char* box : {"TextBox_EndTurnQuestion_Skip", "TextBox_Calc_CarPrice_FlatIncrease",
-                                "TextBox_Calc_CarPrice_FlatDecrease", "TextBox_Contract_Manage_OrderMore"}) {
+        for (const char* box : {"TextBox_EndTurnQuestion_Skip", "TextBox_YearJumperYear", "TextBox_YearJumperMonth",
+                                "TextBox_Calc_CarPrice_FlatIncrease", "TextBox_Calc_CarPrice_FlatDecrease",
+                                "TextBox_Contract_Manage_OrderMore"}) {
             auto& tb = need<gui::TextBox>(sh, box);
             tb.setDefaultFont(s_.getFontName(1, 12));
             tb.setTextInputValidator(common::acceptDigit);
@@ -270,6 +285,10 @@ void OfficeScreen::createGUI() {
         if (sh.findWidget("Button_WebBrowser_ReportsA_Settings", false))
             click("Button_WebBrowser_ReportsA_Settings",
                   [this](const std::string&) { reportSettings_->open(*sheet_, !customLayout()); });
+        // Closing report window B leaves its browser on the local video tutorial page.
+        need(sh, "Window_WebBrowser_ReportsB")
+            .addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED,
+                                   [this](const gui::EventArgs&) { tutorialMenuClicked("Window_WebBrowser_ReportsB"); });
         for (const char* b : {"Button_WebBrowser_ReportsA_Back", "Button_WebBrowser_ReportsA_OpenNewWindow",
                               "Button_WebBrowser_ReportsA_Forward", "Button_WebBrowser_ReportsB_Back",
                               "Button_WebBrowser_ReportsB_OpenNewWindow", "Button_WebBrowser_ReportsB_Forward"})
@@ -282,6 +301,7 @@ void OfficeScreen::createGUI() {
             click(b, [this](const std::string& n) { endTurnClicked(n); });
         for (const char* b : {"Button_PhoneMenu_HR", "Button_PhoneMenu_Government", "Button_PhoneMenu_Contracts"})
             click(b, [this](const std::string& n) { phoneMenuClicked(n); });
+        click("Button_YearJumperGO", [this](const std::string&) { yearJumperGoClicked(); });
         click("Button_ETInfo_FewMoreTurns", [this](const std::string&) { fewMoreTurnsClicked(); });
         for (const char* b : {"Button_MonthEndFailed_TryAgain", "Button_MonthEndFailed_Close"})
             click(b, [this](const std::string& n) { monthEndFailedClicked(n); });
@@ -405,13 +425,11 @@ void OfficeScreen::createGUI() {
         // Step 19: notepad.
         common::bindNotepad(s_, data_, sh, [this](gui::Window& window) { place(window); });
         // Step 20: music player and the game menu's volume bars.
-        for (const char* b : {"Button_Car_MusicPlayer_Play", "Button_Car_MusicPlayer_Mute"})
-            click(b, [this](const std::string& n) { musicPlayerEvent(n); });
         // The bars show the stored volumes before they listen, so placing one never stores
         // the other's empty place.
         need<gui::ScrollBar>(sh, "HScrollBar_MusicPlayer_Volume").setPercentage(s_.musicVolume());
         need<gui::ScrollBar>(sh, "HScrollBar_MusicPlayer_SFXVolume").setPercentage(s_.effectsVolume());
-        for (const char* w : {"HScrollBar_MusicPlayer_Volume", "HScrollBar_MusicPlayer_SFXVolume", "List_MusicPlayerListOfSong"})
+        for (const char* w : {"HScrollBar_MusicPlayer_Volume", "HScrollBar_MusicPlayer_SFXVolume"})
             changed(w, [this](const std::string& n) { musicPlayerEvent(n); });
         need<gui::ScrollBar>(sh, "HScrollBar_GameMenu_MusicPlayer_Volume").setPercentage(s_.musicVolume());
         need<gui::ScrollBar>(sh, "HScrollBar_GameMenu_MusicPlayer_SFXVolume").setPercentage(s_.effectsVolume());
@@ -427,6 +445,17 @@ void OfficeScreen::createGUI() {
         showListHorizontalScrollIfNeeded(&songs);
         updateListHorizontalScroll(&songs);
         setScrollButtonSize(songs.getVScrollBar(), 10, static_cast<float>(tracks.size()));
+        changed("List_MusicPlayerListOfSong", [this](const std::string&) { showSelectedTrackInfo(); });
+        // The playlist's switches show the stored flags before they listen.
+        const OfficeServices::MusicFlags flags = os ? os->musicFlags() : OfficeServices::MusicFlags();
+        need<gui::CheckBox>(sh, "CheckBox_Car_MusicPlayer_Random").setChecked(flags.random);
+        need<gui::CheckBox>(sh, "CheckBox_Car_MusicPlayer_YearLimit").setChecked(flags.yearLimit);
+        need<gui::CheckBox>(sh, "CheckBox_Car_MusicPlayer_ContinuePlay").setChecked(flags.continuePlay);
+        click("Button_Car_MusicPlayer_Play", [this](const std::string& n) { musicPlayerEvent(n); });
+        changed("CheckBox_Car_MusicPlayer_Random", [this](const std::string& n) { musicPlayerEvent(n); });
+        click("Button_Car_MusicPlayer_Mute", [this](const std::string& n) { musicPlayerEvent(n); });
+        changed("CheckBox_Car_MusicPlayer_YearLimit", [this](const std::string& n) { musicPlayerEvent(n); });
+        changed("CheckBox_Car_MusicPlayer_ContinuePlay", [this](const std::string& n) { musicPlayerEvent(n); });
         // The people and memo windows.
         people_ = std::make_unique<OfficePeople>(s_, data_, officeData_, *this);
         people_->bind(sh);
@@ -457,9 +486,13 @@ void OfficeScreen::createGUI() {
         sidePanel_->onOpened([this] {
             if (tutorials_) tutorials_->sidePanelOpened();
         });
-        sidePanel_->setUp(12);
+        sidePanel_->setUp();
         updateBottomPanel();
-        if (data_.officeDYK && !data_.didYouKnowText.empty()) showDidYouKnow();
+        // A tip is shown once: it stays for the next visit only during a run of months.
+        if (data_.officeDYK && !data_.didYouKnowText.empty()) {
+            showDidYouKnow();
+            if (data_.monthsToRun <= 1) data_.didYouKnowText.clear();
+        }
     });
     logMessage("Finished Creating GUI in OFfice State");
     s_.fitSheetTexts(&sh);
@@ -478,9 +511,14 @@ void OfficeScreen::update() {
         reportDue_ = false;
         guiGuarded([&] {
             openReportPage("/simplyMonthlyReport.html", 1294, true);
-            // A decision the month asks for stays in front of its summary, where it is seen.
-            auto& memo = need<gui::Window>(*sheet_, "Window_ActionMemo");
-            if (memo.getVisible()) memo.bringToFront();
+            // The summary opens a frame late, when the browsers can reach the sheet: the windows
+            // the entry showed after it stay in front of it, in the order they came.
+            for (const char* name : {"Window_ETInfo", "Window_Memos", "Win_ContractsNotAssigned", "Window_ActionMemo",
+                                     "Win_RenewedContractRequests", "Window_MainTutorial_Start", "Window_TutorialNormal",
+                                     "Win_Design_Error"}) {
+                auto& w = need<gui::Window>(*sheet_, name);
+                if (w.getVisible()) w.bringToFront();
+            }
         });
     }
     if (pendingFrames_ > 0) {
@@ -495,17 +533,17 @@ void OfficeScreen::update() {
     }
     keepMusicGoing();
     if (sidePanel_) sidePanel_->refreshRule();
-    // The highlight frames of any tutorial step fade while tutorials are on.
-    if (s_.settings().tutorials) s_.pulseTutorialHighlights(sheet_.get());
-    // The tutorial's voice is heard over the music; the music resumes only if the voice paused it.
+    // The highlight frames of any tutorial step fade while tutorials are on; on a page that
+    // marks a room object the fade runs even without frames, as the object fades with it.
+    if (s_.settings().tutorials) {
+        if (tutorials_ && tutorials_->pulsing()) s_.pulseTutorialHighlightsForced(sheet_.get());
+        else s_.pulseTutorialHighlights(sheet_.get());
+    }
+    // The tutorial's voice is heard over the music; without it a paused track plays again.
     if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) {
-        if (!s_.musicPaused()) {
-            s_.pauseMusic();
-            voicePausedMusic_ = true;
-        }
-    } else if (voicePausedMusic_) {
-        voicePausedMusic_ = false;
-        if (s_.musicPaused()) s_.playMusic();
+        if (!s_.musicPaused()) s_.pauseMusic();
+    } else if (s_.musicPaused()) {
+        s_.playMusic();
     }
     if (leaveRequested_) {
         s_.popState();
@@ -581,6 +619,7 @@ bool OfficeScreen::digitHotKey(int key, bool ctrl, bool alt) {
         case 4:
             data_.newspaperHighlight = false;
             openReportPage("/newspaper.html", 10920, true);
+            if (roomLights_) roomLights_("Newspaper", false);
             break;
         case 5: fire("Button_PhoneMenu_Contracts"); break;
         case 6: megaMenu(); fire("Button_MM_AssignContracting"); break;
@@ -596,45 +635,48 @@ void OfficeScreen::keyPressed(int key, char32_t, bool ctrl, bool alt) {
     if (!sheet_) return;
     guiGuarded([&] {
         if (digitHotKey(key, ctrl, alt)) return;
-        const bool hotkeys = !s_.settings().disableHotkeys && s_.tutorialStep() == -1;
+        if (key == kEscape) escapeKey();
+        else if (key == kReturn || key == kNumpadEnter) pressFocusedWindowDefaultButton();
+    });
+}
+
+bool OfficeScreen::keyReleased(int key, bool typing) {
+    if (!sheet_ || s_.settings().disableHotkeys || s_.tutorialStep() != -1) return false;
+    bool handled = true;
+    guiGuarded([&] {
         switch (key) {
-            case kF1: if (hotkeys) showMessage(s_.getWord(1221), s_.getWord(13975)); break;
-            case kEscape: escapeKey(); break;
-            case kF10: if (hotkeys) toggleGameMenu(); break;
+            case kF1: showMessage(s_.getWord(1221), s_.getWord(13975)); break;
             case kF2:
-                if (hotkeys) {
-                    researchRequested_ = 1;
-                    researchSwitchArmed_ = true;
-                }
+                researchRequested_ = 1;
+                researchSwitchArmed_ = true;
                 break;
-            case kF3: if (hotkeys) upperPanelClicked("Button_UpperPanel_WorldMap"); break;
-            case kF4: if (hotkeys) requestSwitch("FinancialState"); break;
-            case kF5: if (hotkeys) requestSwitch("RacingState"); break;
-            case kF6: if (hotkeys) requestSwitch("ShowroomState"); break;
-            case kF11: if (hotkeys) s_.saveCustomGUILayout(3, sheet_.get(), false); break;
+            case kF3: requestSwitch("WorldMapState"); break;
+            case kF4: requestSwitch("FinancialState"); break;
+            case kF5: requestSwitch("RacingState"); break;
+            case kF6: requestSwitch("ShowroomState"); break;
             case kF7:
-                if (hotkeys) {
-                    showMessage(s_.getWord(1221), s_.formatWord(45, saveName()));
-                    pendingSave_ = true;
-                }
+                pendingSave_ = true;
+                showMessage(s_.getWord(1221), s_.formatWord(45, saveName()));
                 break;
-            case kF8: if (hotkeys) gameMenuClicked("Button_GameMenu_SaveAs"); break;
-            case kF9: if (hotkeys) tutorialMenuClicked("Button_Tutorial_HotKeys"); break;
-            case kReturn:
-            case kNumpadEnter: pressFocusedWindowDefaultButton(); break;
+            case kF8: gameMenuClicked("Button_GameMenu_SaveAs"); break;
+            case kF9: place(need<gui::Window>(*sheet_, "Window_HotKeys")); break;
+            case kF10: toggleGameMenu(); break;
+            case kF11: s_.saveCustomGUILayout(3, sheet_.get(), false); break;
             case kEnd:
-                if (!hotkeys) break;
-                if (data_.getCurrentYear(true) >= 2020 && !data_.fewMoreTurns) {
-                    showEndOfTimeline();
-                } else {
-                    showMessage(s_.getWord(1809), s_.getWord(1812));
-                    officeReady_ = false;
-                    requestSwitch("EndTurnState");
+                // Typing in a box, End moves the cursor: the month is not ended.
+                if (typing) {
+                    s_.playSound("Error");
+                    break;
                 }
+                officeReady_ = false;
+                showMessage(s_.getWord(1809), s_.getWord(1812));
+                if (data_.getCurrentYear(true) < 2020 || data_.fewMoreTurns) requestSwitch("EndTurnState");
+                else showEndOfTimeline();
                 break;
-            default: break;
+            default: handled = false; break;
         }
     });
+    return handled;
 }
 
 void OfficeScreen::escapeKey() {
@@ -676,7 +718,8 @@ bool OfficeScreen::pressFocusedWindowDefaultButton() {
         {"Window_TutorialNormal", "Button_TutorialStuff_TutorialNormalGo"},
         {"Window_SaveGameAs", "Button_SaveGameAs_Save"},
         {"Window_Lobbying", "Button_Lobbyist_Confirm"},
-        {"Window_EndTurnMenu", "Button_EndTurn_Yes"}};
+        {"Window_EndTurnMenu", "Button_EndTurn_Yes"},
+        {"Win_Assign_EngineContracting_Factory", "Button_Assign_EngineContracting_Unassigned_Assign"}};
     for (const auto& [window, button] : defaults)
         if (n == window) {
             gui::EventArgs args;
@@ -691,7 +734,7 @@ bool OfficeScreen::pressFocusedWindowDefaultButton() {
 
 void OfficeScreen::showWarning(int word) {
     auto& w = need<gui::Window>(*sheet_, "Window_Warning");
-    // Titled as the warnings of the other screens.
+    // Titled as the warnings of the other screens: no window shows an empty title bar.
     common::setTitle(s_, w, s_.getWord(373));
     place(w, true);
     setLabel("Label_WarningInfo", s_.getWord(word));
@@ -712,7 +755,7 @@ bool OfficeScreen::isOfficeViewFree() const {
     for (gui::Window* w : sheet_->getWindows())
         if (w->getVisible() && !letsRoomThrough(w->getName())) return false;
     gui::Widget* side = sheet_->findWidget("SidePanel", false);
-    if (side && side->getPosition().x < sheet_->getWidth() - 300 && !s_.sidePanelPinned()) return false;
+    if (side && side->getPosition().x < s_.renderWindowWidth() - 300 && !s_.sidePanelPinned()) return false;
     return true;
 }
 
@@ -745,18 +788,15 @@ std::string OfficeScreen::tutorialMarkLit() const {
     if (!tutorials_ || !sheet_) return std::string();
     const OfficeTutorials::ObjectMark mark = tutorials_->objectMark();
     if (!mark.pulses) return mark.object;
-    // The four frames fade together; the yellow one's opacity stands for all.
-    bool framed = false;
-    for (const char* frame : {"Image_Tutorial_HighlightYellow", "Image_Tutorial_HighlightRed",
-                              "Image_Tutorial_HighlightGreen", "Image_Tutorial_HighlightBlue"})
-        if (gui::Widget* w = sheet_->findWidget(frame, false)) framed = framed || w->getVisible();
+    // The four frames fade together, framed or not; the yellow one's opacity stands for all.
     const gui::Widget* yellow = sheet_->findWidget("Image_Tutorial_HighlightYellow", false);
-    return !framed || !yellow || yellow->getRelativeOpacity() >= 0.3f ? mark.object : std::string();
+    return !yellow || yellow->getRelativeOpacity() >= 0.3f ? mark.object : std::string();
 }
 
-bool OfficeScreen::clickOfficeObject(const std::string& name) {
+bool OfficeScreen::clickOfficeObject(const std::string& name, const std::function<void()>& lightsOut) {
     if (!sheet_ || !isOfficeViewFree()) return false;
-    // Each object's action, then its sound; an object without a row does nothing.
+    // Each object's action, then its light put out, then its sound; an object without a row
+    // does nothing.
     const char* sound = nullptr;
     guiGuarded([&] {
         if (name == "Safe") {
@@ -799,8 +839,10 @@ bool OfficeScreen::clickOfficeObject(const std::string& name) {
             sound = "Radio";
         }
     });
-    if (sound) s_.playSound(sound);
-    return sound != nullptr;
+    if (!sound) return false;
+    if (lightsOut) lightsOut();
+    s_.playSound(sound);
+    return true;
 }
 
 void OfficeScreen::showUpperPanelHint(const std::string& button) {
@@ -909,7 +951,17 @@ void OfficeScreen::reportBrowserClicked(const std::string& button) {
         const std::string image = to == 2 ? "Image_WebBrowser_ReportsA" : "Image_WebBrowser_ReportsB";
         s_.attachBrowser(to, sheet_.get(), window, image, s_.sitesPath());
         s_.loadURL(to, s_.getURL(from));
-        guiGuarded([&] { place(need<gui::Window>(*sheet_, window)); });
+        guiGuarded([&] {
+            auto& w = need<gui::Window>(*sheet_, window);
+            w.show();
+            if (!customLayout()) {
+                w.center();
+                // Window A, where the reports open, sits 20 pixels below the centre.
+                if (to == 2) common::lowerReportWindow(*sheet_, w);
+            }
+            w.bringToFront();
+            common::setTitle(s_, w, s_.getWord(1294));
+        });
         return;
     }
     s_.navigateReportBrowser(button);
@@ -936,20 +988,46 @@ void OfficeScreen::showCurrentTrack() {
 
 void OfficeScreen::musicPlayerEvent(const std::string& w) {
     guiGuarded([&] {
+        auto percentage = [&](const char* bar) { return need<gui::ScrollBar>(*sheet_, bar).getPercentage(); };
+        OfficeServices* os = officeServicesOf(s_);
         if (w == "HScrollBar_MusicPlayer_Volume" || w == "HScrollBar_MusicPlayer_SFXVolume") {
-            s_.saveVolume(need<gui::ScrollBar>(*sheet_, "HScrollBar_MusicPlayer_Volume").getPercentage(),
-                          need<gui::ScrollBar>(*sheet_, "HScrollBar_MusicPlayer_SFXVolume").getPercentage());
+            s_.saveVolume(percentage("HScrollBar_MusicPlayer_Volume"), percentage("HScrollBar_MusicPlayer_SFXVolume"));
         } else if (w == "Button_Car_MusicPlayer_Mute") {
-            if (s_.musicPaused()) s_.playMusic();
-            else s_.pauseMusic();
-        } else if (w == "Button_Car_MusicPlayer_Play" || w == "List_MusicPlayerListOfSong") {
+            // The music bar at 0 stores and applies the silence through its own change.
+            need<gui::ScrollBar>(*sheet_, "HScrollBar_MusicPlayer_Volume").setPercentage(0);
+        } else if (w == "Button_Car_MusicPlayer_Play") {
             auto sel = need<gui::List>(*sheet_, "List_MusicPlayerListOfSong").getSelection();
-            OfficeServices* os = officeServicesOf(s_);
-            if (os && !sel.empty() && sel.front()->getIndex() != os->currentTrack()) {
-                os->playTrack(sel.front()->getIndex());
-                showCurrentTrack();
-            }
+            if (!os || sel.empty()) return;
+            musicAdvanced_ = true;
+            os->playTrack(sel.front()->getIndex());
+            showCurrentTrack();
+        } else if (w == "CheckBox_Car_MusicPlayer_Random" || w == "CheckBox_Car_MusicPlayer_YearLimit" ||
+                   w == "CheckBox_Car_MusicPlayer_ContinuePlay") {
+            if (!os) return;
+            OfficeServices::MusicFlags flags = os->musicFlags();
+            const bool on = need<gui::CheckBox>(*sheet_, w).getChecked();
+            if (w == "CheckBox_Car_MusicPlayer_Random") flags.random = on;
+            else if (w == "CheckBox_Car_MusicPlayer_YearLimit") flags.yearLimit = on;
+            else flags.continuePlay = on;
+            os->setMusicFlags(flags, percentage("HScrollBar_MusicPlayer_Volume"),
+                              percentage("HScrollBar_MusicPlayer_SFXVolume"));
         }
+    });
+}
+
+// The selected track's artist, name, years and comment; empty without a selection.
+void OfficeScreen::showSelectedTrackInfo() {
+    guiGuarded([&] {
+        OfficeServices* os = officeServicesOf(s_);
+        const std::vector<OfficeServices::Track> tracks = os ? os->musicTracks() : std::vector<OfficeServices::Track>();
+        auto sel = need<gui::List>(*sheet_, "List_MusicPlayerListOfSong").getSelection();
+        const int index = sel.empty() ? -1 : sel.front()->getIndex();
+        if (index < 0 || index >= static_cast<int>(tracks.size())) {
+            setLabel("Label_MusicPlayer_Info", "", 12, false);
+            return;
+        }
+        const OfficeServices::Track& t = tracks[static_cast<std::size_t>(index)];
+        setLabel("Label_MusicPlayer_Info", s_.formatWord(10827, t.artist, t.name, t.startYear, t.endYear, t.comments));
     });
 }
 
@@ -1014,6 +1092,12 @@ void OfficeScreen::openPhoneMenu(bool fromObject) {
     w.show();
     if (fromObject || !customLayout()) w.center();
     if (!fromObject) w.bringToFront();
+    // Back from drawing the gun in the finance screen: the phone answers with a joke once.
+    if (data_.phoneJokePending) {
+        data_.phoneJokePending = false;
+        w.hide();
+        showMessage(s_.getWord(38761), s_.getWord(38762), 10, false);
+    }
 }
 
 void OfficeScreen::doorMenuClicked(const std::string& b) {
@@ -1143,27 +1227,9 @@ void OfficeScreen::fewMoreTurnsClicked() {
 void OfficeScreen::tutorialMenuClicked(const std::string& b) {
     guiGuarded([&] {
         auto& panel = need<gui::Window>(*sheet_, "TutorialPanel");
-        if (b == "Button_UpperPannel_Tutorials") {
-            if (panel.getVisible()) panel.hide();
-            else place(panel, false);
-        } else if (b == "Button_Tutorial_Exit") {
-            panel.hide();
-        } else if (b == "Button_Tutorial_HotKeys") {
-            panel.hide();
+        if (b == "Button_Tutorial_HotKeys") {
             place(need<gui::Window>(*sheet_, "Window_HotKeys"));
-        } else if (b == "Button_Tutorial_Video" || b == "Button_Tutorial_Manual" || b == "Button_MenuTutorials_Chat" ||
-                   b == "Button_MenuTutorials_Localization") {
             panel.hide();
-            const int browser = b == "Button_MenuTutorials_Chat" ? 1 : 3;
-            const std::string window = browser == 1 ? "Window_WebBrowser_Chat" : "Window_WebBrowser_ReportsB";
-            const std::string image = browser == 1 ? "Image_WebBrowser_Chat" : "Image_WebBrowser_ReportsB";
-            s_.attachBrowser(browser, sheet_.get(), window, image, s_.sitesPath());
-            const std::string page = b == "Button_Tutorial_Video"       ? s_.sitesPath() + "VideoTutorials.html"
-                                     : b == "Button_Tutorial_Manual"    ? s_.pageAddress("manual")
-                                     : b == "Button_MenuTutorials_Chat" ? s_.pageAddress("chat")
-                                                                        : s_.pageAddress("translation");
-            s_.loadURL(browser, page);
-            place(need<gui::Window>(*sheet_, window));
         } else if (b == "Button_MenuTutorials_StartTutorial" || b == "Button_MenuTutorials_StopTutorial") {
             const bool on = b == "Button_MenuTutorials_StartTutorial";
             s_.setTutorialsEnabled(on);
@@ -1172,6 +1238,15 @@ void OfficeScreen::tutorialMenuClicked(const std::string& b) {
             need(*sheet_, "Button_MenuTutorials_StartTutorial").setVisible(!on);
             need(*sheet_, "Button_MenuTutorials_StopTutorial").setVisible(on);
             panel.hide();
+        } else {
+            // The menu itself and its pages: the video tutorials, the manual and the translation
+            // site in report window B, the chat in its own window.
+            common::HelpMenuRules rules;
+            rules.customLayout = customLayout();
+            rules.mainMenu = false;
+            rules.offerTutorial = false;
+            int step = -1;
+            common::runHelpMenuEvent(s_, *sheet_, b, rules, step);
         }
     });
 }

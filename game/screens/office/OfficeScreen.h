@@ -6,6 +6,7 @@
 // help), the pending saves and screen switches run over later frames, and the keys.
 // It needs no engine: OfficeState gives it the scene's picks, input and frames, and
 // tests drive it through the sheet's widget tree.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,8 +52,11 @@ public:
     // One frame: the screen switch countdown, the month run, the pending saves, music
     // and the side panel slide.
     void update();
-    // Input the state passes on (OIS key codes).
+    // Input the state passes on (OIS key codes): a key going down (the digit hot keys, Escape
+    // and Enter), and one coming up (the function keys and End, typing when the player last
+    // clicked into a text box); true when the released key was a hot key.
     void keyPressed(int key, char32_t character, bool ctrl, bool alt);
+    bool keyReleased(int key, bool typing = false);
     // Alt + digit opens a report page, Ctrl + digit an office window; false when the key is
     // not one of them (hot keys off, a tutorial running, Ctrl+8).
     bool digitHotKey(int key, bool ctrl, bool alt);
@@ -62,10 +66,14 @@ public:
     void pointerAt(float x, float y) { pointerX_ = x, pointerY_ = y; }
 
     gui::Sheet* sheet() const { return sheet_.get(); }
+    // How the screen lights or puts out an office object of the room (the state's room).
+    void setRoomLights(std::function<void(const std::string& object, bool lit)> lights) { roomLights_ = std::move(lights); }
     // A switch to another screen asked for and not yet made, and the frames it still waits.
     const std::string& pendingStateName() const { return pendingState_; }
     int pendingSwitchFrames() const { return pendingFrames_; }
     bool leaveRequested() const { return leaveRequested_; }
+    // The office is to be popped off the screens in the next frame.
+    void requestPop() { leaveRequested_ = true; }
     bool officeReady() const { return officeReady_; }
     bool sidePanelOpen() const { return sidePanel_ && sidePanel_->isOpen(); }
 
@@ -83,12 +91,12 @@ public:
     void followBrowserHistories();
     // The hovered object's name for the upper panel's label; false when it gets no glow.
     bool showObjectHover(const std::string& nodeName);
-    // Carries out a click on an office object; false when the view was blocked or the object
-    // has no action (its light then stays as it is).
-    bool clickOfficeObject(const std::string& name);
+    // Carries out a click on an office object, then runs lightsOut (the room puts the lights
+    // of the clicked and the hovered object out) and plays the object's sound; false when the
+    // view was blocked or the object has no action (its light then stays as it is).
+    bool clickOfficeObject(const std::string& name, const std::function<void()>& lightsOut = {});
     // The object the tutorial's mark lights in this frame, empty when none: a steady mark
-    // always; a pulsing one while the highlight frames pulse in their brighter half (or
-    // always, when no frame is showing to pulse with).
+    // always; a pulsing one while the highlight fade is in its brighter half.
     std::string tutorialMarkLit() const;
 
     // ---- handlers (bound by createGUI; public so the state and tests can run them) ----
@@ -120,6 +128,7 @@ public:
     // The music player's label: the now-playing word followed directly by the track's name.
     void showCurrentTrack();
     void musicPlayerEvent(const std::string& widget);
+    void showSelectedTrackInfo();
     void megaMenu();
     // Offers the contract production tutorial (taking won contracts to the Mega Manager).
     void offerContractsTutorial();
@@ -130,6 +139,7 @@ public:
     void gameMenuClicked(const std::string& button);
     void applyGameMenuSettings(const std::string& widget);
     void purgeDataClicked();
+    void yearJumperGoClicked();
     // Calculator.
     void calculatorButtonClicked(const std::string& widget);
     void calculatorPanelEvent(const std::string& widget);
@@ -158,9 +168,8 @@ private:
     void showCalcPanel(const char* panel);
     int carIdOf(const std::string& text, bool fromBack, bool& found) const;
     // The cities the price actions reach, as the ids joined by commas: every city (empty)
-    // unless the player limits them to the Mega Manager's choice. False when limited and
-    // nothing is chosen there.
-    bool cityFilter(std::string& filter) const;
+    // unless the player limits them to the Mega Manager's choice.
+    std::string cityFilter() const;
     void logAction(const std::string& text);
     void runPendingSaves();
     // On entry: why the last month end failed (with the month again offered), and an
@@ -175,6 +184,7 @@ private:
     std::unique_ptr<gui::Sheet> sheet_;
     // One per visit, made after the sheet and dropped before it.
     std::unique_ptr<ui::OfficeHelp> help_;
+    std::function<void(const std::string&, bool)> roomLights_;
 
     bool officeReady_ = false;
     bool leaveRequested_ = false;
@@ -189,7 +199,6 @@ private:
     // The month's report opens on the first frame, once the browsers can reach the sheet.
     bool reportDue_ = false;
     bool musicAdvanced_ = false;
-    bool voicePausedMusic_ = false;
     int researchRequested_ = 0;
     bool researchSwitchArmed_ = false, researchNoticeShown_ = false;
     float pointerX_ = 0, pointerY_ = 0;
@@ -199,14 +208,15 @@ private:
     struct Paging {
         const char* list;
         const char* label;
+        float barShare;  // the vertical bar's button, a share of the bar
         int page = 1;
         int count = 1;
     };
-    Paging endProduction_{"List_EndProduction_ActiveVehicles", "Label_EndProduction_Page"};
-    Paging stopSelling_{"List_StopSelling_ActiveVehicles", "Label_StopSelling_Page"};
-    Paging carPrice_{"List_CarPrice_ActiveVehicles", "Label_CarPrice_Page"};
-    Paging replaceWhat_{"List_ReplaceModel_What", "Label_ReplaceWhat_Page"};
-    Paging replaceWhere_{"List_ReplaceModel_Where", "Label_ReplaceWhere_Page"};
+    Paging endProduction_{"List_EndProduction_ActiveVehicles", "Label_EndProduction_Page", 0.225f};
+    Paging stopSelling_{"List_StopSelling_ActiveVehicles", "Label_StopSelling_Page", 0.225f};
+    Paging carPrice_{"List_CarPrice_ActiveVehicles", "Label_CarPrice_Page", 0.2f};
+    Paging replaceWhat_{"List_ReplaceModel_What", "Label_ReplaceWhat_Page", 0.175f};
+    Paging replaceWhere_{"List_ReplaceModel_Where", "Label_ReplaceWhere_Page", 0.175f};
     Paging* pagingOf(const std::string& button);
     void showPage(Paging& p, bool reversed = false);
     // The HR, lobbying, memo, action memo and benefit windows.

@@ -32,6 +32,7 @@ void OfficeState::enter() {
         officeData_ = std::make_unique<office::GameOfficeData>(*theGameData);
         screen_ = std::make_unique<office::OfficeScreen>(*services_, *theGameData, *officeData_);
         room_ = std::make_unique<RoomScene>();
+        screen_->setRoomLights([this](const std::string& object, bool lit) { room_->setGlow(object, lit); });
     }
     hovered_.clear();
     marked_.clear();
@@ -71,29 +72,35 @@ void OfficeState::update(double) {
     services_->runStateRequest();
 }
 
+void OfficeState::resume() {
+    ScreenState::resume();
+    if (screen_) screen_->requestPop();
+}
+
 bool OfficeState::needsFrame() { return room_ && room_->takeChanged(); }
 
 bool OfficeState::keyPressed(const OIS::KeyEvent& e) {
     OF& of = *OF::getSingletonPtr();
-    injectKeyDown(e);
     const bool ctrl = of.keyboard && of.keyboard->isModifierDown(OIS::Keyboard::Ctrl);
     const bool alt = of.keyboard && of.keyboard->isModifierDown(OIS::Keyboard::Alt);
-    // Keys typed into a text box belong to it.
-    gui::Widget* listener = screen_->sheet() ? screen_->sheet()->getKeyboardListener() : nullptr;
-    const bool typing = listener && listener->getConsumeKeyboardEvents() && listener->isVisibleInTree();
-    if (!typing || e.key == OIS::KC_ESCAPE || e.key == OIS::KC_RETURN)
-        screen_->keyPressed(e.key, static_cast<char32_t>(e.text), ctrl, alt);
+    // Alt or Ctrl with a digit is the office's own: the GUI never sees it.
+    if (screen_->digitHotKey(e.key, ctrl, alt)) return true;
+    injectKeyDown(e);
+    of.keyPressed(e);
     releaseUnlessHeld(e);
-    if (e.key != OIS::KC_ESCAPE) of.keyPressed(e);
+    screen_->keyPressed(e.key, static_cast<char32_t>(e.text), ctrl, alt);
     return true;
 }
 
 bool OfficeState::keyReleased(const OIS::KeyEvent& e) {
     if (gui_) gui_->manager().injectKeyUp(e.key);
-    if (keyReleaseFromPress_) return true;
     OF& of = *OF::getSingletonPtr();
+    of.keyReleased(e);
+    // The release the press makes at once reaches the GUI only; hot keys act on the real one.
+    if (keyReleaseFromPress_) return true;
+    if (screen_->keyReleased(e.key, typingInGui())) return true;
     if (e.key == OIS::KC_TAB && screen_->sheet()) of.focusNextTextBox(screen_->sheet());
-    return of.keyReleased(e);
+    return true;
 }
 
 std::string OfficeState::objectUnderPointer() {
@@ -139,13 +146,15 @@ bool OfficeState::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) 
     answerGuiPress(manager, *services_, ClickSounds::ButtonsAndBoxes);
     if (!onWidget && (id == OIS::MB_Left || id == OIS::MB_Right)) {
         const std::string object = objectUnderPointer();
-        // A click that acts puts out the clicked object's light and the hovered one's.
-        if (!object.empty() && screen_->clickOfficeObject(object)) {
-            // The tutorial's mark stays until the tutorial moves it.
-            if (object != marked_) room_->setGlow(object, false);
-            if (!hovered_.empty() && hovered_ != marked_) room_->setGlow(hovered_, false);
-            hovered_.clear();
-        }
+        // A click that acts puts out the clicked object's light and the hovered one's before
+        // its sound plays.
+        if (!object.empty())
+            screen_->clickOfficeObject(object, [&] {
+                // The tutorial's mark stays until the tutorial moves it.
+                if (object != marked_) room_->setGlow(object, false);
+                if (!hovered_.empty() && hovered_ != marked_) room_->setGlow(hovered_, false);
+                hovered_.clear();
+            });
     }
     return true;
 }

@@ -23,6 +23,8 @@ public:
     void enter() override;
     void exit() override;
     void update(double timeSinceLastFrame) override;
+    // Back on top after a screen pushed over it: the next frame pops the office too.
+    void resume() override;
     // Only a glow that the tutorial's mark turned on or off: the room holds still otherwise.
     bool needsFrame() override;
     bool keyPressed(const OIS::KeyEvent& e) override;

@@ -84,6 +84,8 @@ void OfficeTutorials::bind() {
             need(sheet_, w).addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs& a) {
                 if (a.widget && !a.widget->getVisible()) menuHidden(a.widget->getName());
             });
+        need(sheet_, "Button_Market_Budget_Warning")
+            .addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [this](const gui::EventArgs&) { marketBudgetWarningClicked(); });
         // The frames' window covers the sheet.
         need(sheet_, "transparentTutorial").setSize(sheet_.getWidth(), sheet_.getHeight());
     });
@@ -235,7 +237,7 @@ void OfficeTutorials::end(Topic t, bool finished) {
     s_.setTutorialStep(-1);
     show(-1);
     step_ = -1;
-    if (s_.tutorialVoicePlaying()) s_.stopTutorialVoice();
+    if (s_.tutorialVoicePlaying()) s_.pauseTutorialVoice();
     if (finished) setFinished_(kTopicInfo[t].finished);
 }
 
@@ -261,7 +263,7 @@ void OfficeTutorials::windowHidden(const std::string& window) {
 }
 
 void OfficeTutorials::refreshHighlights() {
-    if (firstActive() >= 0 && step_ != -1) s_.highlightOfficeTutorialStep(step_, &sheet_);
+    if (firstActive() >= 0) s_.highlightOfficeTutorialStep(step_, &sheet_);
 }
 
 void OfficeTutorials::menuHidden(const std::string& window) {
@@ -273,6 +275,23 @@ void OfficeTutorials::menuHidden(const std::string& window) {
         } else if (window == "Window_DoorMenu" && step_ == 11) {
             show(-1);
         }
+    });
+}
+
+// The marketing budget's rounding, in the tutorial's window without a button: the label grows
+// 16 pixels (scaled) for every 18 bytes of the text.
+void OfficeTutorials::marketBudgetWarningClicked() {
+    guiGuarded([&] {
+        auto& window = need<gui::Window>(sheet_, "Window_TutorialNoButton");
+        // Titled with the budget it explains; its close button dismisses it.
+        common::setTitle(s_, window, s_.getWord(2314));
+        window.show();
+        window.bringToFront();
+        window.center();
+        const std::string text = s_.getWord(14851);
+        auto& label = need(sheet_, "Label_TutorialStuff_TutorialNoButtonText");
+        label.setHeight((static_cast<float>(text.size()) / 18 * 16 + 30) * s_.guiScale());
+        common::setFittedText(s_, label, text, 14);
     });
 }
 

@@ -88,6 +88,7 @@ public:
     void windowHidden(const std::string& window);
     void refreshHighlights();
     void menuHidden(const std::string& window);
+    void marketBudgetWarningClicked();
 
 private:
     void show(int step, int value = 0);

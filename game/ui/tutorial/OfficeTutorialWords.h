@@ -23,10 +23,10 @@ constexpr int kMainMemos = 10140;             // 95
 // The offers of the office's chapters.
 constexpr int kOfferMegaManager = 8989;
 constexpr int kOfferAutoProduction = 8979;
-constexpr int kOfferBenefits = 31138;
+constexpr int kOfferBenefits = 8978;
 // The notices when the main tutorial cannot go on.
-constexpr int kUnfinishedDesignTitle = 31139;
-constexpr int kUnfinishedDesign = 31140;
-constexpr int kNoFactoryOrBranch = 31141;
+constexpr int kUnfinishedDesignTitle = 10056;
+constexpr int kUnfinishedDesign = 10057;
+constexpr int kNoFactoryOrBranch = 10002;
 
 }  // namespace officewords

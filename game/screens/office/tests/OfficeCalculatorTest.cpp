@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "OfficeFixture.h"
+#include "screens/common/SheetAccess.h"
 
 namespace {
 
@@ -157,6 +158,143 @@ TEST_F(OfficeFixture, AnEmptySelectionChangesNothingAndListsPageByForty) {
     EXPECT_EQ(w<gui::List>("List_StopSelling_ActiveVehicles").getNumberOfItems(), 0u);
 }
 
+// Each calculator list shows its page of forty in the monospace font, the page label "page of
+// pages" (13812), its own scroll button share, and a sideways bar only for rows of 37 characters
+// or more; the replacement's "where" list runs from the back, and a vehicle whose refit waits
+// stands out light red in the "what" list.
+TEST_F(OfficeFixture, CalculatorPagesShowTheirRowsLabelAndBars) {
+    fake->words[13812] = "{0}/{1}";
+    const std::string row36(36, 'x'), row37(37, 'y');
+    const struct {
+        const char *opener, *list, *label, *pageButton;
+        int vehicles;
+        std::size_t longest;  // of the first row's text
+        float share;
+        int pagesRight;
+        std::size_t rows;
+        const char* pageText;
+        bool sideways;
+    } cases[] = {
+        {"Button_Calc_Branch_StopSelling", "List_StopSelling_ActiveVehicles", "Label_StopSelling_Page",
+         "Button_StopSelling_PageRight", 40, 36, 0.225f, 0, 40, "1/2", false},
+        // 40 rows: the second page is empty.
+        {"Button_Calc_Branch_StopSelling", "List_StopSelling_ActiveVehicles", "Label_StopSelling_Page",
+         "Button_StopSelling_PageRight", 40, 36, 0.225f, 1, 0, "2/2", false},
+        {"Button_Misc_EndProduction", "List_EndProduction_ActiveVehicles", "Label_EndProduction_Page",
+         "Button_EndProduction_PageRight", 41, 37, 0.225f, 0, 40, "1/2", true},
+        // 41 rows: page 2 holds the 41st; pressing right on the last page keeps it.
+        {"Button_Misc_EndProduction", "List_EndProduction_ActiveVehicles", "Label_EndProduction_Page",
+         "Button_EndProduction_PageRight", 41, 37, 0.225f, 2, 1, "2/2", false},
+        // The every-vehicle row counts among the price list's 40.
+        {"Button_Calc_Branch_ModCarPrice", "List_CarPrice_ActiveVehicles", "Label_CarPrice_Page",
+         "Button_CarPrice_PageRight", 39, 36, 0.2f, 1, 0, "2/2", false},
+        {"Button_Calc_Branch_ReplaceModel", "List_ReplaceModel_What", "Label_ReplaceWhat_Page",
+         "Button_ReplaceWhat_PageRight", 0, 36, 0.175f, 1, 0, "1/1", false},
+    };
+    enterOffice();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.opener) + " " + std::to_string(c.vehicles));
+        recording.vehicles.clear();
+        for (int i = 0; i < c.vehicles; ++i)
+            recording.vehicles.push_back({100 + i, (i == 0 ? (c.longest == 37 ? row37 : row36) : "1901 Model " + std::to_string(i))});
+        press(c.opener);
+        for (int i = 0; i < c.pagesRight; ++i) press(c.pageButton);
+        auto& list = w<gui::List>(c.list);
+        EXPECT_EQ(list.getNumberOfItems(), c.rows);
+        EXPECT_EQ(textOf(c.label), c.pageText);
+        EXPECT_FLOAT_EQ(list.getVScrollBar()->getButtonShare(), c.share);
+        EXPECT_EQ(list.getHScrollBar()->getVisible(), c.sideways);
+        if (c.rows > 0) {
+            auto& first = dynamic_cast<gui::TextUser&>(*list.getItem(0));
+            EXPECT_EQ(first.getTextSegments().front().font, fake->getFontName(2, 12, true));
+        }
+    }
+
+    // 45 vehicles: the "where" list's first page is the last 40, last first.
+    recording.vehicles.clear();
+    for (int i = 0; i < 45; ++i) recording.vehicles.push_back({200 + i, "1902 Van " + std::to_string(i)});
+    recording.refitPending = {"205"};
+    press("Button_Calc_Branch_ReplaceModel");
+    auto& where = w<gui::List>("List_ReplaceModel_Where");
+    ASSERT_EQ(where.getNumberOfItems(), 40u);
+    EXPECT_EQ(dynamic_cast<gui::TextUser&>(*where.getItem(0)).getText(), "1902 Van 44");
+    EXPECT_EQ(dynamic_cast<gui::TextUser&>(*where.getItem(39)).getText(), "1902 Van 5");
+    auto colour = [&](const char* list, int row) {
+        return dynamic_cast<gui::TextUser&>(*w<gui::List>(list).getItem(row)).getTextSegments().front().colour;
+    };
+    EXPECT_EQ(colour("List_ReplaceModel_What", 5), common::lightRedText());
+    EXPECT_EQ(colour("List_ReplaceModel_What", 4), gui::ColourValue::White);
+    EXPECT_EQ(colour("List_ReplaceModel_Where", 39), gui::ColourValue::White);  // the same vehicle 205
+}
+
+// Ending a vehicle's production refreshes the list and picks the row that followed it (the last
+// row when it was last), with up to four rows below the pick scrolled into view; a checked
+// stop-selling box is checked again.
+TEST_F(OfficeFixture, EndingProductionPicksTheNextVehicleAndShowsTheRowsBelowIt) {
+    for (int i = 0; i < 30; ++i) recording.vehicles.push_back({300 + i, "1903 Truck " + std::to_string(i)});
+    enterOffice();
+    press("Button_Misc_EndProduction");
+    auto& list = w<gui::List>("List_EndProduction_ActiveVehicles");
+    auto inView = [&](int row) {
+        const float top = list.getItem(row)->getPosition().y - list.getScrollOffset().y;
+        return top >= 0 && top + list.getItem(row)->getHeight() <= list.getClientRect().height + 0.5f;
+    };
+    const struct {
+        int picked, selectedAfter, lowestInView;
+        bool stopSelling;
+    } rows[] = {{3, 3, 7, false}, {20, 20, 24, true}, {27, 27, 29, false}, {29, 29, 29, true}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.picked);
+        list.getVScrollBar()->setPercentage(0);
+        select("List_EndProduction_ActiveVehicles", r.picked);
+        w<gui::CheckBox>("CheckBox_Calc_EndProduction_StopSelling").setChecked(r.stopSelling);
+        press("Button_Calc_EndProduction_End");
+        ASSERT_FALSE(list.getSelection().empty());
+        EXPECT_EQ(list.getSelection().front()->getIndex(), r.selectedAfter);
+        EXPECT_TRUE(inView(r.lowestInView));
+        EXPECT_TRUE(inView(r.selectedAfter));
+        EXPECT_EQ(w<gui::CheckBox>("CheckBox_Calc_EndProduction_StopSelling").getChecked(), r.stopSelling);
+    }
+    // The list empty after the refresh: nothing is picked.
+    select("List_EndProduction_ActiveVehicles", 0);
+    recording.vehicles.clear();
+    press("Button_Calc_EndProduction_End");
+    EXPECT_EQ(list.getNumberOfItems(), 0u);
+    EXPECT_TRUE(list.getSelection().empty());
+}
+
+// The log lines of the idling actions, and the outsourced panel's notice when no kind has a
+// contract (the panel closes again).
+TEST_F(OfficeFixture, IdlingLogsItsLinesAndNoOutsourcedContractIsTold) {
+    enterOffice();
+    fake->words[17141] = "Idled the factories";
+    fake->words[17140] = "Stopped selling {0}";
+    fake->words[3549] = "None.";
+    const std::pair<const char*, const char*> idles[] = {
+        {"Button_Misc_IdleFactories", "Button_Calc_IdleFactories_Recondition"},
+        {"Button_Misc_IdleBranches", "Button_Calc_IdleBranches_Recondition"}};
+    for (const auto& [opener, button] : idles) {
+        press(opener);
+        press(button);
+    }
+    EXPECT_EQ(value("SELECT group_concat(RecentReport, '|') FROM (SELECT RecentReport FROM PlayerActions ORDER BY rowid "
+                    "DESC LIMIT 2)"),
+              "Stopped selling |Idled the factories");
+
+    recording.calls.clear();
+    fake->sounds.clear();
+    auto& outsourced = w<gui::Window>("Win_Design_Error");
+    outsourced.hide();
+    // Kind 3 has designs in the fixture; without any, every kind is tried and the notice shows.
+    recording.outsourced = false;
+    press("Button_Misc_ManageOutsourced");
+    EXPECT_TRUE(shown("Win_Design_Error"));
+    EXPECT_EQ(outsourced.getTitleBarText(), fake->getWord(2950));
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), "None.");
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    EXPECT_FALSE(w("Panel_Calc_ManageOutsourced").getVisible());
+}
+
 // The outsourced supply panel: the first design's contract shown, the order preview's
 // monthly quantity, ordering and ending through the design the row stands for, and a
 // supplier that is gone or a contract not renewed changing what can be done.
@@ -208,41 +346,64 @@ TEST_F(OfficeFixture, OutsourcedSupplyShowsTheContractOrdersMoreAndEndsIt) {
     recording.calls.clear();
     press("Button_Contract_Manage_OrderMore");
     EXPECT_TRUE(recording.calls.empty());
+
+    // The list's button is sized for 10 rows; names of more than 36 bytes scroll sideways.
+    auto& models = w<gui::List>("List_Contract_Manage_Models");
+    EXPECT_FLOAT_EQ(models.getVScrollBar()->getButtonShare(), 0.5f);
+    const std::pair<std::size_t, bool> widths[] = {{36, false}, {37, true}};
+    for (const auto& [bytes, sideways] : widths) {
+        recording.outsourcedList = {{71, std::string(bytes, 'W')}};
+        w<gui::ComboBox>("Combo_Contract_Manage_Type").selectItem(0);
+        w<gui::ComboBox>("Combo_Contract_Manage_Type").selectItem(3);
+        EXPECT_EQ(models.getHScrollBar()->getVisible(), sideways) << bytes;
+    }
 }
 
-// A flat price change typed past the text box's digit filter (pasted) is refused with a
-// message, never read as its leading digits; a chosen-city limit without a choice changes nothing.
-TEST_F(OfficeFixture, PriceChangesRefuseUnreadableAmountsAndAMissingCityChoice) {
+// A flat price change is read by the leading digits of its box (none: 0); only an amount past
+// a 32-bit integer, which cannot be added, is refused. Limited to the Mega Manager's choice with
+// nothing chosen there, the change names city -1 and reaches no branch.
+TEST_F(OfficeFixture, FlatPriceChangesReadLeadingDigitsAndAMissingCityChoiceNamesNoCity) {
     recording.vehicles = kVehicles;
     enterOffice();
     press("Button_Calc_Branch_ModCarPrice");
     select("List_CarPrice_ActiveVehicles", 1);
-    struct Case {
+    const struct {
         const char* typed;
-        bool refused;
-    } cases[] = {{"1,500", true}, {"12abc", true}, {"-40", true}, {"100000001", true}, {"99999999999999999999", true},
-                 {" 250 ", false}, {"100000000", false}};
-    for (const Case& c : cases) {
+        const char* amount;  // null: refused
+        const char* factor;  // the amount again, as the float the call takes
+    } cases[] = {{"1,500", "1", "1"},
+                 {"12abc", "12", "12"},
+                 {" 250 ", "250", "250"},
+                 {"abc", "0", "0"},
+                 {"2147483647", "2147483647", "2.14748e+09"},
+                 {"2147483648", nullptr, nullptr},
+                 {"99999999999999999999", nullptr, nullptr}};
+    for (const auto& c : cases) {
         w<gui::TextBox>("TextBox_Calc_CarPrice_FlatIncrease").setText(c.typed);
         w("Window_Warning").hide();
         recording.calls.clear();
         fake->sounds.clear();
         press("Button_Calc_CarPrice_Flat");
-        EXPECT_EQ(recording.calls.empty(), c.refused) << c.typed;
-        EXPECT_EQ(shown("Window_Warning"), c.refused) << c.typed;
-        if (c.refused) {
+        if (c.amount) {
+            EXPECT_EQ(recording.calls, std::vector<std::string>{"changeCarPriceEverywhere(0," + std::string(c.amount) + "," +
+                                                                c.factor + ",3,7,1901 Base Runabout,)"})
+                << c.typed;
+            EXPECT_FALSE(shown("Window_Warning")) << c.typed;
+        } else {
+            EXPECT_TRUE(recording.calls.empty()) << c.typed;
             EXPECT_EQ(textOf("Label_WarningInfo"), fake->getWord(31202)) << c.typed;
             EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"}) << c.typed;
         }
     }
-    // Limited to the Mega Manager's choice with nothing chosen there: the player is told.
     w<gui::CheckBox>("CheckBox_CarPrice_UseSelectedCityOrDistrict").setChecked(true);
     w<gui::TextBox>("TextBox_Calc_CarPrice_FlatIncrease").setText("250");
     recording.calls.clear();
+    fake->sounds.clear();
     press("Button_Calc_CarPrice_Flat");
     press("Button_Calc_CarPrice");
-    EXPECT_TRUE(recording.calls.empty());
-    EXPECT_EQ(textOf("Label_WarningInfo"), fake->getWord(31201));
+    EXPECT_EQ(recording.calls, (std::vector<std::string>{"changeCarPriceEverywhere(0,250,250,3,7,1901 Base Runabout,-1)",
+                                                          "changeCarPriceEverywhere(0,0,1,4,7,1901 Base Runabout,-1)"}));
+    EXPECT_EQ(fake->sounds, (std::vector<std::string>{"Success", "Success"}));
 }
 
 namespace {

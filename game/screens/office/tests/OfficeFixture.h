@@ -2,6 +2,7 @@
 // The office over the tiny world of the data tests: the menu screens' recording
 // framework stand-in with the office's own services added, a game founded in 1900, and
 // every sheet lookup guarded (a word the office asks for without English text fails).
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <map>
@@ -33,11 +34,24 @@ public:
     void playNextMusicTrack(int) override { ++nextTracks; }
     int pulses = 0;  // frames that stepped the tutorial highlights' fade
     void pulseTutorialHighlights(gui::Sheet*) override { ++pulses; }
+    int forcedPulses = 0;  // frames that stepped the fade with no frame showing as well
+    void pulseTutorialHighlightsForced(gui::Sheet*) override { ++forcedPulses; }
     void playTrack(int index) override { track = index; }
+    MusicFlags flags;
+    // Each store of the flags, with the volumes written beside them.
+    std::vector<std::string> storedFlags;
+    MusicFlags musicFlags() override { return flags; }
+    void setMusicFlags(const MusicFlags& f, float music, float effects) override {
+        flags = f;
+        storedFlags.push_back(std::to_string(f.random) + std::to_string(f.yearLimit) + std::to_string(f.continuePlay) +
+                              " " + std::to_string(static_cast<int>(music * 100 + 0.5f)) + "/" +
+                              std::to_string(static_cast<int>(effects * 100 + 0.5f)));
+    }
     bool sidePanelPinned() override { return pinned; }
     void setSidePanelPinned(bool p) override { pinned = p; }
     void writeGameOptions(const GameMenuOptions& o) override { gameOptions.push_back(o); }
-    int renderWindowWidth() override { return 1024; }
+    int windowWidth = 1024;
+    int renderWindowWidth() override { return windowWidth; }
     // Each layout save as "screen/reset".
     std::vector<std::string> savedLayouts;
     void saveCustomGUILayout(int screen, gui::Sheet*, bool reset) override {
@@ -70,7 +84,11 @@ public:
         add("changeCarPriceEverywhere", company, amount, factor, kind, carId, text, filter);
     }
     void scrapAllCarStock(int carId, int company) override { add("scrapAllCarStock", carId, company); }
-    bool checkRefitDelay(const std::string& carId) override { return add("checkRefitDelay", carId), false; }
+    std::vector<std::string> refitPending;  // vehicles whose refit or replacement waits
+    bool checkRefitDelay(const std::string& carId) override {
+        add("checkRefitDelay", carId);
+        return std::find(refitPending.begin(), refitPending.end(), carId) != refitPending.end();
+    }
     bool distributeCarToAllBranches(int company, const std::string& oldId, const std::string& oldText,
                                     const std::string& newId) override {
         return add("distributeCarToAllBranches", company, oldId, oldText, newId), true;
@@ -78,8 +96,7 @@ public:
     void megaMenuRacingChanges(int mode, float factor) override { add("megaMenuRacingChanges", mode, factor); }
     std::vector<std::pair<int, std::string>> outsourcedDesigns(int kind) override {
         add("outsourcedDesigns", kind);
-        return kind == 3 ? std::vector<std::pair<int, std::string>>{{71, "Fleet of 40 vans"}, {72, "Cab"}}
-                         : std::vector<std::pair<int, std::string>>{};
+        return kind == 3 && outsourced ? outsourcedList : std::vector<std::pair<int, std::string>>{};
     }
     office::OutsourcedSupply outsourcedSupply(int kind, int designId) override {
         add("outsourcedSupply", kind, designId);
@@ -95,6 +112,8 @@ public:
         return true;
     }
     std::map<int, office::OutsourcedSupply> supplies;
+    bool outsourced = true;  // kind 3 holds these designs
+    std::vector<std::pair<int, std::string>> outsourcedList{{71, "Fleet of 40 vans"}, {72, "Cab"}};
 
     // ---- the people and memo windows: fixture values and recorded changes ----
     std::vector<EmploymentCityItem> cities[4];

@@ -731,7 +731,8 @@ TEST_F(OfficePeopleTest, DesignsPageByTwentyAndNoRequestShowsTheNotice) {
     EXPECT_EQ(textOf("Label_Win_Design_Error"), "No customer is asking for vehicles right now.");
 }
 
-// The request and design lists' buttons sized for 19 and 7 rows; a typed price stays across
+// The request list's button sized for 10 rows from the phone and 19 when the filters refill it,
+// the design list's for 7; a typed price stays across
 // requests; a standing bid of the first design waits until a design is picked; a page button
 // at either end still refills; the racing filter by its word.
 TEST_F(OfficePeopleTest, ContractListsScrollKeepTheTypedPriceAndRefillOnEveryPageButton) {
@@ -742,8 +743,12 @@ TEST_F(OfficePeopleTest, ContractListsScrollKeepTheTypedPriceAndRefillOnEveryPag
     press("Button_PhoneMenu_Contracts");
     auto& requests = w<gui::List>("List_ContractRequest_Requests");
     auto& parts = w<gui::List>("List_ContractRequest_Part");
-    EXPECT_FLOAT_EQ(requests.getVScrollBar()->getButtonShare(), 19.0f / 25.0f);
+    EXPECT_FLOAT_EQ(requests.getVScrollBar()->getButtonShare(), 10.0f / 25.0f);
     EXPECT_FALSE(requests.getHScrollBar()->getVisible());
+    w<gui::ComboBox>("Combo_ContractRequest_Cats").selectItem(0);
+    w<gui::ComboBox>("Combo_ContractRequest_Type").selectItem(1);
+    w<gui::ComboBox>("Combo_ContractRequest_Type").selectItem(0);
+    EXPECT_FLOAT_EQ(requests.getVScrollBar()->getButtonShare(), 19.0f / 25.0f);
     EXPECT_FLOAT_EQ(parts.getVScrollBar()->getButtonShare(), 7.0f / 45.0f);
     EXPECT_TRUE(shown("Button_ContractRequest_CancelBid"));
     EXPECT_FALSE(shown("Label_ContractRequest_CurrentSelectedUnitCosts"));

@@ -168,7 +168,7 @@ TEST_F(OfficeFixture, TheHotKeyWindowListsEveryScreensKeysAndTheOfficesOwn) {
         screen->exit();
         screen->enter();
         officeFake().savedLayouts.clear();
-        screen->keyPressed(k.code, 0, false, false);
+        screen->keyReleased(k.code);
         EXPECT_EQ(screen->pendingStateName(), k.screen);
         if (k.screen[0]) EXPECT_EQ(screen->pendingSwitchFrames(), 3);
         EXPECT_EQ(officeFake().savedLayouts, k.layout ? std::vector<std::string>{k.layout} : std::vector<std::string>{});
@@ -177,17 +177,17 @@ TEST_F(OfficeFixture, TheHotKeyWindowListsEveryScreensKeysAndTheOfficesOwn) {
     for (int code : {0x3B, 0x41}) {
         SCOPED_TRACE(code);
         w("Win_Design_Error").hide();
-        screen->keyPressed(code, 0, false, false);
+        screen->keyReleased(code);
         EXPECT_TRUE(shown("Win_Design_Error"));
         EXPECT_EQ(w<gui::Window>("Win_Design_Error").getTitleBarText(), fake->getWord(1221));
     }
-    screen->keyPressed(0x3B, 0, false, false);
+    screen->keyReleased(0x3B);
     EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(13975));
     // A running tutorial keeps them for itself.
     fake->step = 3;
     screen->exit();
     screen->enter();
-    screen->keyPressed(0x3E, 0, false, false);
+    screen->keyReleased(0x3E);
     EXPECT_EQ(screen->pendingStateName(), "");
     fake->step = -1;
     // Switched off in the game menu, they do nothing.
@@ -195,8 +195,8 @@ TEST_F(OfficeFixture, TheHotKeyWindowListsEveryScreensKeysAndTheOfficesOwn) {
     screen->exit();
     screen->enter();
     officeFake().savedLayouts.clear();
-    screen->keyPressed(0x3E, 0, false, false);
-    screen->keyPressed(0x57, 0, false, false);
+    screen->keyReleased(0x3E);
+    screen->keyReleased(0x57);
     EXPECT_EQ(screen->pendingStateName(), "");
     EXPECT_TRUE(officeFake().savedLayouts.empty());
 }
@@ -252,10 +252,11 @@ TEST_F(OfficeFixture, HoverNamesTheObjectTheRoomClearsItAndClicksOpenTheirWindow
     EXPECT_TRUE(screen->showObjectHover("DoorKnob"));  // lit, the label unchanged
 
     fake->sounds.clear();
-    EXPECT_TRUE(screen->clickOfficeObject("Clock"));
+    // The clicked object's light goes out before its sound plays.
+    EXPECT_TRUE(screen->clickOfficeObject("Clock", [&] { fake->sounds.push_back("lights out"); }));
     EXPECT_TRUE(shown("Window_EndTurnMenu"));
     EXPECT_EQ(textOf("TextBox_EndTurnQuestion_Skip"), "1");
-    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Clock"});
+    EXPECT_EQ(fake->sounds, (std::vector<std::string>{"lights out", "Clock"}));
     // With a window open the room takes no clicks, and an object without an action none either.
     EXPECT_FALSE(screen->isOfficeViewFree());
     EXPECT_FALSE(screen->clickOfficeObject("Radio"));
@@ -306,13 +307,13 @@ TEST_F(OfficeFixture, TheRoomsGlowFollowsThePointerOnlyOffButtonsWithTheViewFree
 }
 
 // The frame runs the music before the month run and the saves: a stopped track is followed
-// once even in a frame that counts a switch down, and the tutorial's voice pauses the music
-// it then resumes, leaving a player's own pause alone; the tutorial frames fade while tutorials are on.
+// once even in a frame that counts a switch down, and the tutorial's voice pauses the music,
+// which plays again once no voice plays; the tutorial frames fade while tutorials are on.
 TEST_F(OfficeFixture, TheFrameKeepsTheMusicGoingAndTheTutorialVoicePausesIt) {
     enterOffice();
     FakeOfficeServices& music = officeFake();
     music.playing = false;
-    screen->keyPressed(0x3E, 0, false, false);  // F4: the finance screen in three frames
+    screen->keyReleased(0x3E);  // F4: the finance screen in three frames
     screen->update();
     screen->update();
     EXPECT_EQ(music.nextTracks, 1);
@@ -332,9 +333,9 @@ TEST_F(OfficeFixture, TheFrameKeepsTheMusicGoingAndTheTutorialVoicePausesIt) {
     fake->voicePlaying = false;
     screen->update();
     EXPECT_FALSE(music.paused);
-    music.paused = true;  // the player's mute
+    music.paused = true;  // paused elsewhere: with no voice playing the track plays again
     screen->update();
-    EXPECT_TRUE(music.paused);
+    EXPECT_FALSE(music.paused);
 
     // The highlight frames fade in every frame while tutorials are on, whatever the step.
     for (bool on : {false, true}) {
@@ -379,6 +380,116 @@ TEST_F(OfficeFixture, EndTurnRequestsTheMonthEndOnTheThirdFrameAndAReturnContinu
 
 // The month's summary opens once after a month ends, not on every return to the office; it
 // waits while a run has months left, and a report the player switched off stays shut.
+// Entering the office: memos that call for the pop-up open the memo window and stop a run; a
+// memo or news still waiting lights its object; a month whose reports are missing is told
+// instead of its summary; a repaired save is told once, with the error sound.
+TEST_F(OfficeFixture, EnteringShowsThePopupsLightsWhatWaitsAndTellsARepair) {
+    enterOffice();
+    std::vector<std::string> lights;
+    screen->setRoomLights([&](const std::string& object, bool lit) { lights.push_back(object + (lit ? "+" : "-")); });
+    const struct {
+        int popups;
+        bool memos, news;
+        int monthsToRun;
+        bool memoWindow;
+        std::vector<std::string> lit;
+    } rows[] = {
+        {2, true, false, 3, true, {}},
+        {0, true, true, 3, false, {"Paperwork+", "Newspaper+"}},
+        {0, false, true, 0, false, {"Newspaper+"}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.popups);
+        screen->exit();
+        lights.clear();
+        recording.popupCount = r.popups;
+        gd->newMemoFlag = r.memos;
+        gd->newspaperHighlight = r.news;
+        gd->monthsToRun = r.monthsToRun;
+        screen->enter();
+        EXPECT_EQ(shown("Window_Memos"), r.memoWindow);
+        EXPECT_EQ(gd->monthsToRun, r.memoWindow ? 1 : r.monthsToRun);
+        if (r.memoWindow) EXPECT_FALSE(gd->newMemoFlag);
+        EXPECT_EQ(lights, r.lit);
+    }
+    recording.popupCount = 0;
+    gd->newMemoFlag = gd->newspaperHighlight = false;
+    gd->monthsToRun = 0;
+
+    screen->exit();
+    std::remove((gd->reportFolder + "turn.lock").c_str());
+    gd->updateReportsGenerator(0, 1);
+    gd->monthReportPending = true;
+    gd->saveRepairNotice = true;
+    fake->sounds.clear();
+    screen->enter();
+    EXPECT_FALSE(gd->saveRepairNotice);
+    EXPECT_TRUE(shown("Win_Design_Error"));
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(17317));
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    screen->update();
+    EXPECT_TRUE(shown("Window_Warning"));
+    EXPECT_EQ(textOf("Label_WarningInfo"), fake->getWord(48));
+}
+
+// The did-you-know tip: shown on entry while the tips are on, its label (L + 100) x the GUI
+// scale high; emptied once shown unless a run of months goes on; left alone with the tips off.
+TEST_F(OfficeFixture, ADidYouKnowTipShowsOnceUnlessARunGoesOn) {
+    fake->scale = 1.5f;
+    enterOffice();
+    const std::string tip(200, 't');
+    const struct {
+        bool on;
+        int monthsToRun;
+        bool shownTip;
+        bool kept;
+    } rows[] = {{false, 0, false, true}, {true, 3, true, true}, {true, 1, true, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.on) + " " + std::to_string(r.monthsToRun));
+        screen->exit();
+        gd->officeDYK = r.on;
+        gd->didYouKnowText = tip;
+        gd->monthsToRun = r.monthsToRun;
+        screen->enter();
+        EXPECT_EQ(shown("Win_DYK"), r.shownTip);
+        if (r.shownTip) EXPECT_FLOAT_EQ(w("Label_DidYouKnowInfo").getHeight(), 300 * 1.5f);
+        EXPECT_EQ(gd->didYouKnowText, r.kept ? tip : std::string());
+    }
+}
+
+// The phone: back from the finance screen's gun it answers once with the joke (size 10, not
+// fitted) instead of its menu; the government line shows what lobbying saved, cost last month
+// and bought: savings 12,345, last month 2,500 and an effect of 30,000 / 25,000 x 100 = 120.0%.
+TEST_F(OfficeFixture, ThePhoneTellsItsJokeOnceAndTheLobbyingReviewItsFigures) {
+    recording.lobbyUnit = 25000;
+    enterOffice();
+    gd->phoneJokePending = true;
+    press("Button_UpperPanel_Phone");
+    EXPECT_FALSE(shown("Window_PhoneMenu"));
+    EXPECT_TRUE(shown("Win_Design_Error"));
+    EXPECT_EQ(w<gui::Window>("Win_Design_Error").getTitleBarText(), fake->getWord(38761));
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(38762));
+    EXPECT_EQ(w<gui::TextUser>("Label_Win_Design_Error").getTextSegments().front().font, fake->getFontName(1, 10));
+    EXPECT_FALSE(gd->phoneJokePending);
+    w("Win_Design_Error").hide();
+    press("Button_UpperPanel_Phone");
+    EXPECT_TRUE(shown("Window_PhoneMenu"));
+
+    gd->run("UPDATE CompanyList SET LOBBYING_SAVINGS = 12345, COST_LASTTURN_LOBBYING = 2500, EFFECT_COST_LOBBYING = 30000 "
+            "WHERE ID = 0",
+            {});
+    fake->words[140] = "{0}|{1}|{2:.1f}";
+    press("Button_PhoneMenu_Government");
+    EXPECT_TRUE(shown("Window_Lobbying"));
+    EXPECT_EQ(textOf("Label_Lobbying_Review"), "12,345|2,500|120.0");
+    EXPECT_EQ(w<gui::TextUser>("Label_Lobbying_Review").getTextSegments().front().colour, gui::ColourValue::Black);
+    // Leaving the office drops a joke still waiting.
+    gd->phoneJokePending = true;
+    screen->exit();
+    EXPECT_FALSE(gd->phoneJokePending);
+    screen->enter();
+}
+
 TEST_F(OfficeFixture, TheMonthsSummaryOpensOnceAfterTheMonthEnds) {
     struct Case { const char* what; bool pending; int monthsToRun; bool enabled; bool opens; };
     const Case cases[] = {
@@ -409,6 +520,55 @@ TEST_F(OfficeFixture, TheMonthsSummaryOpensOnceAfterTheMonthEnds) {
         screen->update();
         EXPECT_TRUE(fake->loaded.empty());
     }
+}
+
+// End ends the month on its release: the loading notice (1809, 1812) and the switch in three
+// frames; past the timeline the notice and the end-of-timeline window, with no switch; typing
+// in a box it only sounds the error. F3 asks for the map without a sound.
+TEST_F(OfficeFixture, EndEndsTheMonthWithItsNoticeAndF3GoesToTheMapQuietly) {
+    enterOffice();
+    const struct {
+        int year;
+        bool fewMore, typing;
+        const char* switchTo;
+        bool notice, timeline;
+        std::vector<std::string> sounds;
+    } rows[] = {
+        {1900, false, false, "EndTurnState", true, false, {}},
+        {2020, false, false, "", true, true, {}},
+        {2020, true, false, "EndTurnState", true, false, {}},
+        {1900, false, true, "", false, false, {"Error"}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.year) + (r.typing ? " typing" : ""));
+        screen->exit();
+        gd->currentYear = r.year;
+        gd->fewMoreTurns = r.fewMore;
+        screen->enter();
+        for (gui::Window* window : screen->sheet()->getWindows())
+            if (window->getName() != "SidePanel") window->hide();
+        fake->sounds.clear();
+        EXPECT_TRUE(screen->keyReleased(0xCF, r.typing));
+        EXPECT_EQ(screen->pendingStateName(), r.switchTo);
+        EXPECT_EQ(shown("Win_Design_Error"), r.notice);
+        if (r.notice) {
+            EXPECT_EQ(w<gui::Window>("Win_Design_Error").getTitleBarText(), fake->getWord(1809));
+            EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(1812));
+        }
+        EXPECT_EQ(shown("Window_ETInfo"), r.timeline);
+        if (r.timeline) EXPECT_EQ(w<gui::Window>("Window_ETInfo").getTitleBarText(), fake->getWord(2844));
+        EXPECT_EQ(screen->officeReady(), r.typing);
+        EXPECT_EQ(fake->sounds, r.sounds);
+    }
+    screen->exit();
+    gd->currentYear = 1900;
+    gd->fewMoreTurns = false;
+    screen->enter();
+    fake->sounds.clear();
+    EXPECT_TRUE(screen->keyReleased(0x3D));
+    EXPECT_EQ(screen->pendingStateName(), "WorldMapState");
+    EXPECT_TRUE(fake->sounds.empty());
+    EXPECT_FALSE(screen->keyReleased(0x1E));  // "A" is no hot key
 }
 
 TEST_F(OfficeFixture, PastTheTimelineEndTurnOnlyShowsTheEndOfTimelineUntilThePlayerPlaysOn) {
@@ -456,6 +616,162 @@ TEST_F(OfficeFixture, TheReportWindowsBackAndForwardFollowTheHistory) {
     screen->followBrowserHistories();
     EXPECT_FALSE(w("Button_WebBrowser_ReportsB_Back").getVisible());
     EXPECT_TRUE(w("Button_WebBrowser_ReportsB_Forward").getVisible());
+}
+
+// Opening one report window's page in the other loads the address the first reports, titles the
+// window with word 1294 and centres it, window A 20 pixels lower; a kept layout keeps its place.
+TEST_F(OfficeFixture, AReportPageOpensInTheOtherWindowTitledAndPlaced) {
+    enterOffice();
+    auto& a = w<gui::Window>("Window_WebBrowser_ReportsA");
+    auto& b = w<gui::Window>("Window_WebBrowser_ReportsB");
+    const struct {
+        const char* button;
+        gui::Window* target;
+        const char* url;
+        float below;
+    } rows[] = {{"Button_WebBrowser_ReportsA_OpenNewWindow", &b, "file:///sites/A.html", 0},
+                {"Button_WebBrowser_ReportsB_OpenNewWindow", &a, "file:///sites/B.html", 20}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.button);
+        fake->loaded = {{2, "file:///sites/A.html"}, {3, "file:///sites/B.html"}};
+        r.target->hide();
+        r.target->setTitleBarText("old", "Sans.14", gui::ColourValue::White);
+        r.target->setPosition(0, 0);
+        press(r.button);
+        EXPECT_EQ(fake->loaded.back(), (std::pair<int, std::string>{r.target == &a ? 2 : 3, r.url}));
+        EXPECT_TRUE(r.target->getVisible());
+        EXPECT_EQ(r.target->getTitleBarText(), fake->getWord(1294));
+        const gui::Point at = r.target->getPosition();
+        r.target->center();
+        EXPECT_FLOAT_EQ(at.x, r.target->getPosition().x);
+        EXPECT_FLOAT_EQ(at.y, r.target->getPosition().y + r.below);
+    }
+}
+
+// The tutorials menu opens 300 pixels (scaled) from the right edge; its pages load into report
+// window B, the chat into its own window (not again while it is on the chat service), each
+// titled; closing window B leaves the local video page in it.
+TEST_F(OfficeFixture, TheTutorialsMenuOpensItsPagesTitledInTheirWindows) {
+    enterOffice();
+    auto& panel = w<gui::Window>("TutorialPanel");
+    press("Button_UpperPannel_Tutorials");
+    EXPECT_TRUE(panel.getVisible());
+    EXPECT_FLOAT_EQ(panel.getPosition().x, screen->sheet()->getWidth() - 300 * fake->guiScale());
+    press("Button_UpperPannel_Tutorials");
+    EXPECT_FALSE(panel.getVisible());
+    const std::string video = fake->sitesPath() + "/VideoTutorials.html";
+    const struct {
+        const char* button;
+        const char* language;
+        int browser;
+        std::string url;
+        const char* window;
+        std::string title;
+    } rows[] = {
+        {"Button_Tutorial_Video", "English", 3, video, "Window_WebBrowser_ReportsB",
+         fake->getWord(44) + " (" + fake->getWord(69) + ")"},
+        {"Button_Tutorial_Video", "Japanese", 3, fake->pageAddress("videoJapanese"), "Window_WebBrowser_ReportsB",
+         fake->getWord(44) + " (" + fake->getWord(69) + ")"},
+        {"Button_Tutorial_Manual", "English", 3, fake->pageAddress("wiki"), "Window_WebBrowser_ReportsB",
+         fake->getWord(2702)},
+        {"Button_MenuTutorials_Localization", "English", 3, fake->pageAddress("translation"),
+         "Window_WebBrowser_ReportsB", fake->getWord(2706)},
+        {"Button_MenuTutorials_Chat", "English", 1, fake->pageAddress("chat"), "Window_WebBrowser_Chat",
+         fake->getWord(9999)},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.button) + " " + r.language);
+        fake->language = r.language;
+        w(r.window).hide();
+        fake->loaded.clear();
+        press("Button_UpperPannel_Tutorials");
+        press(r.button);
+        ASSERT_FALSE(fake->loaded.empty());
+        EXPECT_EQ(fake->loaded.back(), (std::pair<int, std::string>{r.browser, r.url}));
+        EXPECT_TRUE(shown(r.window));
+        EXPECT_EQ(w<gui::Window>(r.window).getTitleBarText(), r.title);
+        EXPECT_FALSE(panel.getVisible());
+    }
+    // The chat browser still on the chat service is not loaded again.
+    fake->loaded = {{1, fake->pageAddress("chatBase") + "/room"}};
+    press("Button_MenuTutorials_Chat");
+    EXPECT_EQ(fake->loaded.size(), 1u);
+    fake->loaded.clear();
+    w("Window_WebBrowser_ReportsB").hide();
+    EXPECT_EQ(fake->loaded, (std::vector<std::pair<int, std::string>>{{3, video}}));
+}
+
+// The year jumper (hidden from the player) takes digits only and sets the calendar; a month
+// outside 1 to 12 changes nothing.
+TEST_F(OfficeFixture, TheYearJumperSetsTheCalendar) {
+    enterOffice();
+    type("TextBox_YearJumperYear", "19a05");
+    type("TextBox_YearJumperMonth", "7");
+    EXPECT_EQ(textOf("TextBox_YearJumperYear"), "1905");
+    press("Button_YearJumperGO");
+    EXPECT_EQ(gd->getCurrentYear(true), 1905);
+    EXPECT_EQ(gd->getCurrentTurn(true), 7);
+    type("TextBox_YearJumperMonth", "13");
+    press("Button_YearJumperGO");
+    EXPECT_EQ(gd->getCurrentTurn(true), 7);
+    EXPECT_FALSE(w("Button_YearJumperGO").getVisible());
+}
+
+// The marketing budget notice: the tutorial's buttonless window, its label (L / 18 x 16 + 30)
+// x the GUI scale high for a text of L bytes, the text in size 14.
+TEST_F(OfficeFixture, TheMarketBudgetNoticeGrowsWithItsText) {
+    fake->scale = 1.5f;
+    enterOffice();
+    const struct {
+        std::string text;
+        float height;
+    } rows[] = {{std::string(36, 'a'), 93.0f}, {std::string(37, 'b'), (37.0f / 18 * 16 + 30) * 1.5f}};
+    for (const auto& r : rows) {
+        fake->words[14851] = r.text;
+        w("Window_TutorialNoButton").hide();
+        press("Button_Market_Budget_Warning");
+        EXPECT_TRUE(shown("Window_TutorialNoButton"));
+        EXPECT_EQ(textOf("Label_TutorialStuff_TutorialNoButtonText"), r.text);
+        EXPECT_FLOAT_EQ(w("Label_TutorialStuff_TutorialNoButtonText").getHeight(), r.height);
+        EXPECT_EQ(w<gui::TextUser>("Label_TutorialStuff_TutorialNoButtonText").getTextSegments().front().font,
+                  fake->getFontName(1, 14));
+    }
+}
+
+// Enter presses the focused office window's default button; a browser window keeps the key,
+// and with no window shown the key is not the office's.
+TEST_F(OfficeFixture, EnterPressesTheFocusedWindowsDefaultButton) {
+    enterOffice();
+    gui::Sheet& sh = *screen->sheet();
+    const struct {
+        const char* window;
+        const char* button;  // null: nothing pressed
+        bool taken;
+    } rows[] = {
+        {"Window_WebBrowser_ReportsA", nullptr, false},
+        {"Window_WebBrowser_Chat", nullptr, false},
+        {"Window_TutorialNormal", "Button_TutorialStuff_TutorialNormalGo", true},
+        {"Window_Lobbying", "Button_Lobbyist_Confirm", true},
+        {"Window_EndTurnMenu", "Button_EndTurn_Yes", true},
+        {"Win_Assign_EngineContracting_Factory", "Button_Assign_EngineContracting_Unassigned_Assign", true},
+        {"Window_Memos", nullptr, true},
+    };
+    std::vector<std::string> pressed;
+    for (const auto& r : rows)
+        if (r.button)
+            w(r.button).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
+                                              [&pressed, b = std::string(r.button)](const gui::EventArgs&) { pressed.push_back(b); });
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.window);
+        pressed.clear();
+        auto& window = w<gui::Window>(r.window);
+        window.show();
+        sh.focusWindow(&window);
+        EXPECT_EQ(screen->pressFocusedWindowDefaultButton(), r.taken);
+        EXPECT_EQ(pressed, r.button ? std::vector<std::string>{r.button} : std::vector<std::string>{});
+        window.hide();
+    }
+    EXPECT_FALSE(screen->pressFocusedWindowDefaultButton());
 }
 
 // A month end that failed is told on the way back, once, with the month offered again; an
@@ -522,6 +838,20 @@ TEST_F(OfficeFixture, SavingRunsOneFrameAfterItsNoticeAndReportsTheRealResult) {
     screen->update();
     EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
     EXPECT_NE(textOf("Label_Win_Design_Error"), fake->formatWord(3686, "Office"));
+
+    // Saving to return to the main menu: armed, saved, then the switch on its third frame.
+    fs::remove_all(file);
+    fake->states.clear();
+    press("Button_GameMenu_Return_Menu");
+    screen->update();
+    screen->update();
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_EQ(screen->pendingStateName(), "MenuState");
+    screen->update();
+    EXPECT_TRUE(fake->states.empty());
+    screen->update();
+    screen->update();
+    EXPECT_EQ(fake->states, std::vector<std::string>{"MenuState"});
 }
 
 TEST_F(OfficeFixture, SaveAsRefusesUnusableNamesAsksBeforeOverwritingAndTheNewSaveLoads) {
@@ -556,7 +886,9 @@ TEST_F(OfficeFixture, SaveAsRefusesUnusableNamesAsksBeforeOverwritingAndTheNewSa
     EXPECT_EQ(gd->savePath, other);
     EXPECT_TRUE(fs::exists(gd->sitesFolder() + "Other/simplyMonthlyReport.html"));
 
-    // The new save loads as a game of its own.
+    // The new save loads as a game of its own (the office is left first: it works on the game).
+    screen->exit();
+    screen.reset();
     GameData& loaded = newGameData();
     std::string message;
     EXPECT_EQ(loaded.loadDB("Other.db", message), 0) << message;
@@ -587,6 +919,35 @@ TEST_F(OfficeFixture, TheSidePanelsArrowOpensThePanelAndItsMemosButtonCountsTheP
 }
 
 // The office's bars open at the stored volumes, and opening them stores nothing.
+// The render window's width lays the side panel's chat button and pin out (the pin from 2000
+// pixels) and moves the upper panel's name label down below 1270 pixels.
+TEST_F(OfficeFixture, TheWindowWidthLaysOutTheChatButtonPinAndNameLabel) {
+    const struct {
+        int width;
+        gui::Rect chat;
+        bool pin;
+        bool labelMoved;
+    } rows[] = {{1269, {10, 565, 350, 40}, false, true},
+                {1270, {10, 565, 350, 40}, false, false},
+                {1999, {10, 565, 350, 40}, false, false},
+                {2000, {55, 565, 305, 40}, true, false}};
+    officeFake().windowWidth = 1270;
+    enterOffice();
+    const float sheetY = w("Label_UpperPannel_StateName").getPosition().y;
+    ASSERT_NE(sheetY, 40 * fake->guiScale());
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.width);
+        screen->exit();
+        officeFake().windowWidth = r.width;
+        screen->enter();
+        const gui::Rect chat = w("Button_SidePanel_Chat").getRect();
+        EXPECT_EQ(chat.x, r.chat.x);
+        EXPECT_EQ(chat.width, r.chat.width);
+        EXPECT_EQ(w("Button_SidePanel_Pin").getVisible(), r.pin);
+        EXPECT_FLOAT_EQ(w("Label_UpperPannel_StateName").getPosition().y, r.labelMoved ? 40 * fake->guiScale() : sheetY);
+    }
+}
+
 TEST_F(OfficeFixture, TheMusicPlayersBarsOpenAtTheStoredVolumes) {
     enterOffice();
     EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_MusicPlayer_SFXVolume").getPercentage(), 0.3f);
@@ -596,6 +957,48 @@ TEST_F(OfficeFixture, TheMusicPlayersBarsOpenAtTheStoredVolumes) {
 
 // The playlist reads artist-name, hyphen alone where there is no artist, and its scroll
 // button is sized for ten visible rows.
+// The music player's controls: play starts the selected track (nothing without a selection),
+// mute moves the music bar to 0 which stores both volumes, the three switches open at the
+// stored flags and each change stores them with the volumes, and a selection shows its track.
+TEST_F(OfficeFixture, TheMusicPlayersControlsPlayMuteStoreAndDescribe) {
+    officeFake().tracks = {{"Band", "First", 1900, 1930, "A march"}, {"Duo", "Second", 1925, 1950, ""}};
+    officeFake().flags = {true, false, true};
+    fake->words[10827] = "{0}|{1}|{2}|{3}|{4}";
+    enterOffice();
+    EXPECT_TRUE(w<gui::CheckBox>("CheckBox_Car_MusicPlayer_Random").getChecked());
+    EXPECT_FALSE(w<gui::CheckBox>("CheckBox_Car_MusicPlayer_YearLimit").getChecked());
+    EXPECT_TRUE(w<gui::CheckBox>("CheckBox_Car_MusicPlayer_ContinuePlay").getChecked());
+    EXPECT_TRUE(officeFake().storedFlags.empty());
+    auto& songs = w<gui::List>("List_MusicPlayerListOfSong");
+
+    songs.clearSelection();
+    officeFake().track = 0;
+    press("Button_Car_MusicPlayer_Play");
+    EXPECT_EQ(officeFake().track, 0);
+    EXPECT_EQ(textOf("Label_MusicPlayer_Info"), "");
+    select("List_MusicPlayerListOfSong", 1);
+    EXPECT_EQ(officeFake().track, 0);  // a selection only describes its track
+    EXPECT_EQ(textOf("Label_MusicPlayer_Info"), "Duo|Second|1925|1950|");
+    select("List_MusicPlayerListOfSong", 0);
+    EXPECT_EQ(textOf("Label_MusicPlayer_Info"), "Band|First|1900|1930|A march");
+    press("Button_Car_MusicPlayer_Play");  // the track playing now starts again
+    EXPECT_EQ(officeFake().track, 0);
+    select("List_MusicPlayerListOfSong", 1);
+    press("Button_Car_MusicPlayer_Play");
+    EXPECT_EQ(officeFake().track, 1);
+
+    w<gui::ScrollBar>("HScrollBar_MusicPlayer_Volume").setPercentage(0.4f);
+    fake->volumes.clear();
+    press("Button_Car_MusicPlayer_Mute");
+    EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_MusicPlayer_Volume").getPercentage(), 0.0f);
+    EXPECT_EQ(fake->volumes, (std::vector<std::pair<float, float>>{{0.0f, 0.3f}}));
+
+    w<gui::CheckBox>("CheckBox_Car_MusicPlayer_Random").setChecked(false);
+    w<gui::CheckBox>("CheckBox_Car_MusicPlayer_YearLimit").setChecked(true);
+    w<gui::CheckBox>("CheckBox_Car_MusicPlayer_ContinuePlay").setChecked(false);
+    EXPECT_EQ(officeFake().storedFlags, (std::vector<std::string>{"001 0/30", "011 0/30", "010 0/30"}));
+}
+
 TEST_F(OfficeFixture, ThePlaylistNamesEachTrackAndScrollsByTenRows) {
     officeFake().tracks = {{"Band", "First"}, {"", "Solo"}};
     for (int i = 0; i < 38; ++i) officeFake().tracks.push_back({"Band", "Track " + std::to_string(i)});
@@ -625,6 +1028,17 @@ TEST_F(OfficeFixture, NotepadStoresReadsAndDeletesNotes) {
     press("Button_SidePanel_Notepad_Delete");
     EXPECT_EQ(list.getNumberOfItems(), 1u);
     EXPECT_TRUE(gd->getNotepadList().empty());
+
+    // The scroll button is sized for 5 of the list's items, the new-note entry among them.
+    const std::pair<int, float> shares[] = {{4, 1.0f}, {5, 5.0f / 6}};
+    int notes = 0;
+    for (const auto& [count, share] : shares) {
+        for (; notes < count; ++notes) {
+            w<gui::TextBox>("TextBox_SidePanel_NotepadHead").setText("Note " + std::to_string(notes));
+            press("Button_SidePanel_Notepad_Add");
+        }
+        EXPECT_FLOAT_EQ(list.getVScrollBar()->getButtonShare(), share) << count;
+    }
 }
 
 // The new-note entry's prompts go when the player clicks into their boxes, so a note typed

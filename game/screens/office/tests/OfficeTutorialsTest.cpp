@@ -81,7 +81,7 @@ TEST_F(OfficeTutorialsTest, EachChapterWalksFromItsOfferToItsEnd) {
           {nullptr, 1012, ""},
           {"Window_MegaManager", -1, ""}},
          9013, "MegaMenu1"},
-        {"benefits", "Button_PhoneMenu_HR", officewords::kOfferBenefits, 21000, "TA_Benefits-1.ogg",
+        {"benefits", "Button_PhoneMenu_HR", 8978, 21000, "TA_Benefits-1.ogg",
          {{nullptr, 21001, "TA_Benefits-2.ogg"},
           {nullptr, 21002, "TA_Benefits-3.ogg"},
           {nullptr, 21003, "TA_Benefits-4.ogg"},
@@ -252,13 +252,14 @@ TEST_F(OfficeTutorialsTest, TheMainTutorialsOfficePages) {
     fake->step = 105;
     screen->exit();
     screen->enter();
-    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(officewords::kUnfinishedDesign));
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(10057));
+    EXPECT_EQ(w<gui::Window>("Win_Design_Error").getTitleBarText(), fake->getWord(10056));
 
     // At the last page the player needs a factory and a branch first.
     fake->step = 95;
     screen->exit();
     screen->enter();
-    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(officewords::kNoFactoryOrBranch));
+    EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(10002));
     EXPECT_EQ(fake->sounds.back(), "Error");
 }
 
@@ -295,10 +296,15 @@ TEST_F(OfficeTutorialsTest, EachMainPageMarksItsOfficeObject) {
         EXPECT_EQ(tutorials().objectMark().object, row.object);
         EXPECT_EQ(tutorials().objectMark().pulses, row.pulses);
         EXPECT_EQ(tutorials().pulsing(), row.pulses);
+        // A page whose object fades steps the fade even without frames.
+        officeFake().pulses = officeFake().forcedPulses = 0;
+        screen->update();
+        EXPECT_EQ(officeFake().forcedPulses, row.pulses ? 1 : 0);
+        EXPECT_EQ(officeFake().pulses, row.tutorialsOn && !row.pulses ? 1 : 0);
     }
 
-    // A pulsing mark lights with the frames' brighter half; with no frame up it stays lit;
-    // the steady door ignores the frames.
+    // A pulsing mark lights with the fade's brighter half, frames up or not; the steady door
+    // ignores the fade.
     fake->video.tutorials = true;
     struct Pulse {
         int step;
@@ -307,7 +313,7 @@ TEST_F(OfficeTutorialsTest, EachMainPageMarksItsOfficeObject) {
         const char* lit;
     };
     const Pulse pulses[] = {{52, true, 0.65f, "Clock"}, {52, true, 0.3f, "Clock"}, {52, true, 0.25f, ""},
-                            {52, false, 0.05f, "Clock"}, {10, true, 0.05f, "Door"}};
+                            {52, false, 0.05f, ""},      {52, false, 0.65f, "Clock"}, {10, true, 0.05f, "Door"}};
     for (const Pulse& p : pulses) {
         SCOPED_TRACE(std::to_string(p.step) + " at " + std::to_string(p.opacity));
         fake->step = p.step;

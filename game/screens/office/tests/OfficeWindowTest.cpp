@@ -94,7 +94,7 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
     bool hoverLit = false, clickPutOut = false;
     int panelSpread = 0, titleSpread = 0;  // brightness spreads under and over the title bar
     bool megaShown = false, reportSettingsShown = false, outsourcedShown = false, tutorialPagesShown = false;
-    bool priceRefused = false, hotKeysShown = false, doorMarked = false;
+    bool priceRefused = false, hotKeysShown = false, doorMarked = false, smallWindowsShown = false;
     bool monthFailureShown = false, autosaveFailureShown = false;
     int markFrames = 0;
     std::vector<std::string> eraShots;
@@ -184,11 +184,11 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
              click(officeSheet(), "Button_Calc_Branch_ModCarPrice");
              scan.scan(officeSheet(), "CalculatorPrices");
              screenshot("Office_CalculatorPrices.png");
-             // A pasted amount with a separator is refused with the reason.
+             // An amount past what a price change can add is refused with the reason.
              if (auto* list = dynamic_cast<gui::List*>(officeSheet()->findWidget("List_CarPrice_ActiveVehicles", false)))
                  list->selectItem(0);
              if (auto* box = dynamic_cast<gui::TextBox*>(officeSheet()->findWidget("TextBox_Calc_CarPrice_FlatIncrease", false)))
-                 box->setText("1,500");
+                 box->setText("99999999999");
              click(officeSheet(), "Button_Calc_CarPrice_Flat");
              priceRefused = visible(officeSheet(), "Window_Warning");
              scan.scan(officeSheet(), "CalculatorPriceRefused");
@@ -197,6 +197,41 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
              click(officeSheet(), "Button_MM_Calc_Autos_Help");
              scan.scan(officeSheet(), "Help");
              screenshot("Office_Help.png");
+             closeWindows();
+             return true;
+         }},
+        {"the music player, lobbying, the phone's joke, the tutorials menu and the budget notice", [&] {
+             click(officeSheet(), "Button_UpperPanel_Music");
+             if (auto* songs = dynamic_cast<gui::List*>(officeSheet()->findWidget("List_MusicPlayerListOfSong", false)))
+                 if (songs->getNumberOfItems() > 0) songs->selectItem(0);
+             smallWindowsShown = visible(officeSheet(), "Window_MusicPlayer");
+             scan.scan(officeSheet(), "MusicPlayer");
+             screenshot("Office_MusicPlayer.png");
+             closeWindows();
+             click(officeSheet(), "Button_UpperPanel_Phone");
+             click(officeSheet(), "Button_PhoneMenu_Government");
+             smallWindowsShown = smallWindowsShown && visible(officeSheet(), "Window_Lobbying");
+             scan.scan(officeSheet(), "Lobbying");
+             screenshot("Office_Lobbying.png");
+             closeWindows();
+             data->phoneJokePending = true;
+             click(officeSheet(), "Button_UpperPanel_Phone");
+             smallWindowsShown = smallWindowsShown && visible(officeSheet(), "Win_Design_Error") &&
+                                 !visible(officeSheet(), "Window_PhoneMenu");
+             screenshot("Office_PhoneJoke.png");
+             closeWindows();
+             click(officeSheet(), "Button_UpperPannel_Tutorials");
+             scan.scan(officeSheet(), "TutorialsMenu");
+             screenshot("Office_TutorialsMenu.png");
+             closeWindows();
+             office->screen()->megaMenu();
+             if (gui::Widget* w = officeSheet()->findWidget("Button_MM_MODMarketing", false))
+                 w->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+             if (gui::Widget* w = officeSheet()->findWidget("Button_Market_Budget_Warning", false))
+                 w->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+             smallWindowsShown = smallWindowsShown && visible(officeSheet(), "Window_TutorialNoButton");
+             scan.scan(officeSheet(), "BudgetNotice");
+             screenshot("Office_BudgetNotice.png");
              closeWindows();
              return true;
          }},
@@ -370,6 +405,7 @@ TEST_F(OfficeWindow, FoundedCompanyEntersAFurnishedOfficeWhoseObjectsWindowsAndE
     EXPECT_TRUE(tutorialPagesShown);
     EXPECT_TRUE(priceRefused);
     EXPECT_TRUE(hotKeysShown);
+    EXPECT_TRUE(smallWindowsShown);
     EXPECT_TRUE(doorMarked);
     EXPECT_TRUE(monthFailureShown);
     EXPECT_TRUE(autosaveFailureShown);
