@@ -1213,8 +1213,6 @@ QWidget* ComponentsEditor::buildAiPopTab() {
     aiPopTable->setObjectName(QStringLiteral("table_aipop"));
     aiPopTable->setHorizontalHeaderLabels({tr("Year"), tr("Name"), tr("ID"), tr("Fuel"), tr("Performance"),
                                            tr("Luxury"), tr("Costs"), tr("Ovr Pop")});
-    // As the component tables: the numbers as wide as they need, the name the rest.
-    aiPopTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     aiPopTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     aiPopTable->setSortingEnabled(true);
     aiPopTable->sortByColumn(0, Qt::AscendingOrder);
