@@ -181,6 +181,11 @@ TEST_F(FormTables, MainMenuButtonsStandInTheirCellsAndRaiseTheirPagesBySlot) {
     }
     EXPECT_EQ(editors, 17);
     EXPECT_EQ(pages.mainMenu->findChild<QWidget*>(QStringLiteral("gridLayoutWidget"))->size(), QSize(1261, 671));
+    // The map tool's widest panel at the window's first size.
+    window.resize(1280, 720);
+    walk::click(pages.mainMenu, "Button_MapDataTools");
+    walk::click(pages.mapDataTool, "Button_MapTools_EditMapLoadingYears");
+    walk::screenshot(&window, "map_art_panel_in_window");
 }
 
 // Every caption of the forms is looked up under its window's context; the two captions of
@@ -290,6 +295,12 @@ TEST_F(FormTables, MapDataToolFormNamesEveryRowPanelAndSlot) {
                     ->testAttribute(Qt::WA_SetCursor));
     // The corner boxes keep the plain step of a real box.
     EXPECT_EQ(tool.findChild<QDoubleSpinBox*>(QStringLiteral("spinBox_RegionalCoords_TL_Lat"))->singleStep(), 1.0);
+    tool.resize(1280, 720);
+    tool.show();
+    walk::click(&tool, "Button_MapTools_EditMapLoadingYears");
+    walk::screenshot(&tool, "map_art_panel");
+    walk::click(&tool, "button_edit_region_names");
+    walk::screenshot(&tool, "city_script_panel");
 
     const QStringList order = {"on_Button_MapTools_ReturnToMain_clicked",
                                "on_Button_MapTool_CityEditor_clicked",

@@ -29,10 +29,13 @@ namespace {
 
 using listpage::named;
 
-QDoubleSpinBox* realBox(QWidget* parent, const char* name, double min, double max, int decimals, double value) {
+// A real box; step 0 keeps the plain step of one.
+QDoubleSpinBox* realBox(QWidget* parent, const char* name, double min, double max, int decimals, double value,
+                        double step = 0) {
     auto* s = named(new QDoubleSpinBox(parent), name);
     s->setDecimals(decimals);
     s->setRange(min, max);
+    if (step > 0) s->setSingleStep(step);
     s->setValue(value);
     return s;
 }
@@ -154,7 +157,7 @@ MapDataTool::MapDataTool(const EditorPages& p, QWidget* parent) : QWidget(parent
     const Row rows[] = {
         {"label", QT_TR_NOOP("Map Name:"), true, line("LineEdit_MapTools_MapName"), nullptr},
         {"label_2", QT_TR_NOOP("Map Version:"), true,
-         realBox(formHolder, "SpinBox_MapTools_MapVersionNumber", 0, 999.99, 2, 1), nullptr},
+         realBox(formHolder, "SpinBox_MapTools_MapVersionNumber", 0, 999.99, 2, 1, 0.1), nullptr},
         {"label_3", QT_TR_NOOP("Author Name:"), true, line("LineEdit_MapTools_Author"), nullptr},
         {"label_4", QT_TR_NOOP("Author Link:"), true, line("LineEdit_MapTools_AuthorLink"), nullptr},
         {"label_25", QT_TR_NOOP("Map Description: "), false, description, nullptr},
@@ -194,9 +197,9 @@ MapDataTool::MapDataTool(const EditorPages& p, QWidget* parent) : QWidget(parent
         {"label_19", QT_TR_NOOP("AI Starting Options:"), true,
          pushButton("Button_MapTools_EditStartingAIFiles", QT_TR_NOOP("Edit AI Starting Options")), nullptr},
         {"label_23", QT_TR_NOOP("Factory Size Adjust:"), false,
-         realBox(formHolder, "SpinBox_MapTools_FactorySizeAdjust", 0.01, 9999.99, 2, 1), nullptr},
+         realBox(formHolder, "SpinBox_MapTools_FactorySizeAdjust", 0.01, 9999.99, 2, 1, 0.1), nullptr},
         {"label_24", QT_TR_NOOP("Branch Dealer Adjust"), false,
-         realBox(formHolder, "SpinBox_MapTools_BranchDealerAdjust", 0.01, 9999.99, 2, 1), nullptr},
+         realBox(formHolder, "SpinBox_MapTools_BranchDealerAdjust", 0.01, 9999.99, 2, 1, 0.1), nullptr},
     };
     for (const Row& r : rows) {
         QLabel* l = label(formHolder, r.label, r.caption);
@@ -206,9 +209,6 @@ MapDataTool::MapDataTool(const EditorPages& p, QWidget* parent) : QWidget(parent
         else
             form->addRow(l, r.layout);
     }
-    for (const char* name : {"SpinBox_MapTools_MapVersionNumber", "SpinBox_MapTools_FactorySizeAdjust",
-                             "SpinBox_MapTools_BranchDealerAdjust"})
-        w<QDoubleSpinBox>(name)->setSingleStep(0.1);
     scroll->setWidget(formHolder);
     // As wide as the form needs, so no field is cut off at the right.
     scroll->setMinimumWidth(formHolder->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
