@@ -312,31 +312,37 @@ bool ensureFolder(const QString& path, QStringList& failures) {
 
 QStringList exportMap(const MapProject& p, const QString& folder) {
     QStringList failures;
+    // A folder of the map is made inside its existing parent, never with parents of its own.
+    auto makeFolder = [&failures](const QString& path) {
+        if (QFileInfo(path).isDir() || QDir().mkdir(path)) return true;
+        failures << QStringLiteral("Could not create the folder %1").arg(path);
+        return false;
+    };
     const QString problem = validateMapData(p);
     if (!problem.isEmpty()) return {problem};
     const QString mapFolder = QDir(folder).filePath(p.mapName) + QLatin1Char('/');
     // The name was checked to be one folder name; this keeps the result inside the folder.
     if (!QDir::cleanPath(QDir(folder).absoluteFilePath(p.mapName)).startsWith(QDir(folder).absolutePath() + '/'))
         return {QStringLiteral("The map folder would lie outside %1").arg(folder)};
-    if (!ensureFolder(mapFolder, failures)) return failures;
+    if (!makeFolder(mapFolder)) return failures;
     QString error;
     if (!saveWholeFile(mapFolder + QStringLiteral("MapFileForGame.xml"), writeMapFileForGame(p), &error))
         failures << QStringLiteral("Can not write to %1\n%2").arg(mapFolder + QStringLiteral("MapFileForGame.xml"), error);
     replaceCopy(p.mapPicture, mapFolder + QStringLiteral("mapPicture.dds"), failures);
-    if (ensureFolder(mapFolder + QStringLiteral("MapArt"), failures))
+    if (makeFolder(mapFolder + QStringLiteral("MapArt")))
         replaceCopy(p.mapArtZip, mapFolder + QStringLiteral("MapArt/MapArt.zip"), failures);
     const QString scripts = mapFolder + QStringLiteral("scripts/");
-    const bool haveScripts = ensureFolder(scripts, failures);
+    const bool haveScripts = makeFolder(scripts);
     if (haveScripts) {
         for (const QString& f : p.cityScriptChanges)
             replaceCopy(QDir(p.cityScriptFolder).filePath(f), scripts + f, failures);
     }
-    if (ensureFolder(mapFolder + QStringLiteral("CityArt"), failures))
+    if (makeFolder(mapFolder + QStringLiteral("CityArt")))
         replaceCopy(p.cityArtZip, mapFolder + QStringLiteral("CityArt/CityArt.zip"), failures);
-    if (ensureFolder(mapFolder + QStringLiteral("FlagArt"), failures))
+    if (makeFolder(mapFolder + QStringLiteral("FlagArt")))
         replaceCopy(p.flagZip, mapFolder + QStringLiteral("FlagArt/Flags.zip"), failures);
     if (haveScripts) replaceCopy(p.turnEventsFile, scripts + QStringLiteral("TurnEvents.xml"), failures);
-    if (ensureFolder(mapFolder + QStringLiteral("NewsArt"), failures))
+    if (makeFolder(mapFolder + QStringLiteral("NewsArt")))
         replaceCopy(p.newspaperZip, mapFolder + QStringLiteral("NewsArt/News.zip"), failures);
     if (haveScripts) {
         // A city script of the same name was copied first and stays.
@@ -344,7 +350,7 @@ QStringList exportMap(const MapProject& p, const QString& folder) {
             if (!p.cityScriptChanges.values().contains(e.file))
                 replaceCopy(QDir(p.aiScriptFolder).filePath(e.file), scripts + e.file, failures);
     }
-    if (ensureFolder(mapFolder + QStringLiteral("AILogos"), failures))
+    if (makeFolder(mapFolder + QStringLiteral("AILogos")))
         replaceCopy(p.aiLogoZip, mapFolder + QStringLiteral("AILogos/AILogos.zip"), failures);
     if (!saveWholeFile(mapFolder + QStringLiteral("MapFileForModForge.xml"), writeMapProjectFile(p, true), &error))
         failures << QStringLiteral("Can not write to %1\n%2")

@@ -1158,6 +1158,7 @@ TEST_F(Walk, MapToolsSaveEveryKindOfFieldForTheGame) {
     walk::screenshot(window.get(), "map_data_tool");
 
     EXPECT_EQ(dialogs.messages, QStringList{}) << dialogs.messages.join('\n').toStdString();
+    ASSERT_TRUE(QDir().mkdir(path("maps")));  // the folder dialog answers with a folder that is there
     pickFile(tool, "Button_MapData_Export", path("maps"));
     EXPECT_EQ(dialogs.messages, QStringList{"Export Complete: The Map has been successfully exported!"});
     std::map<std::string, MapInfo> maps;

@@ -425,16 +425,19 @@ TEST_F(ModForge, EditorKeepsItsDataWhenAnOpenFailsAndRefusesBadAdds) {
     EXPECT_TRUE(editor.currentData().drivetrains.isEmpty());
 }
 
-// The label that stands just left of `w` on its row of the form, or none.
+// The label that stands just left of `w` on its row of the form, or none: its middle lies
+// within the height of `w` (a text box shares its row with the box under it).
 QLabel* labelLeftOf(QWidget* w) {
-    const int middle = w->mapTo(w->window(), QPoint(0, w->height() / 2)).y();
+    const int top = w->mapTo(w->window(), QPoint(0, 0)).y();
+    const int bottom = top + w->height();
     const int left = w->mapTo(w->window(), QPoint(0, 0)).x();
     QLabel* best = nullptr;
     int bestRight = -1;
     for (QLabel* l : w->parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
         const QPoint at = l->mapTo(w->window(), QPoint(0, 0));
         const int right = at.x() + l->width();
-        if (!l->isVisible() || std::abs(at.y() + l->height() / 2 - middle) > 4 || right > left) continue;
+        const int middle = at.y() + l->height() / 2;
+        if (!l->isVisible() || middle < top || middle > bottom || right > left) continue;
         if (right > bestRight) best = l, bestRight = right;
     }
     return best;
@@ -710,7 +713,8 @@ TEST_F(ModForge, MainWindowSwitchesPagesAndShowsItsEditors) {
     auto* tabs = editor->findChild<QTabWidget*>("tabWidget");
     emit editor->findChild<QTableWidget*>("table_frame")->cellClicked(0, 0);
     screenshot(&window, "components_frames");
-    const std::pair<int, const char*> walked[] = {{1, "suspension"}, {2, "drivetrain"}, {5, "fuel"}, {6, "valve"}};
+    const std::pair<int, const char*> walked[] = {{1, "suspension"}, {2, "drivetrain"},  {5, "fuel"},
+                                                  {6, "valve"},      {11, "car_models"}, {12, "accessories"}};
     for (const auto& [index, kind] : walked) {
         tabs->setCurrentIndex(index);
         emit tabs->currentWidget()->findChild<QTableWidget*>()->cellClicked(0, 0);
@@ -871,6 +875,10 @@ TEST_F(ModForge, MapExportRefusesHostileNamesAndLoadsInTheGamesMapList) {
     EXPECT_FALSE(exportMap(badScript, path("maps")).isEmpty());
     EXPECT_FALSE(QDir(path("maps")).exists());
     EXPECT_FALSE(QFile::exists(path("x.xml")));
+    // The map folder is made inside the chosen folder, never the chosen folder itself.
+    EXPECT_EQ(exportMap(p, path("maps")), QStringList{"Could not create the folder " + path("maps/Test & Co/")});
+    EXPECT_FALSE(QDir(path("maps")).exists());
+    ASSERT_TRUE(QDir().mkdir(path("maps")));
 
     EXPECT_EQ(exportMap(p, path("maps")), QStringList());
     for (const char* f : {"MapFileForGame.xml", "mapPicture.dds", "MapArt/MapArt.zip", "CityArt/CityArt.zip",

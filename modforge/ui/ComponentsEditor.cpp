@@ -49,6 +49,7 @@ struct Field {
     int T::*integer = nullptr;
     double T::*real = nullptr;
     QStringList items;
+    const char* labelObject = nullptr;  // the object name of its label, where the form names one
 };
 
 template <class T>
@@ -125,9 +126,9 @@ void appendIfMissing(QComboBox* combo, const QString& text) {
 }
 
 QPushButton* bigButton(QWidget* parent, const char* name, const char* text, int height = 50) {
-    auto* b = new QPushButton(QString::fromLatin1(text), parent);
+    auto* b = new QPushButton(ComponentsEditor::tr(text), parent);
     b->setObjectName(QLatin1String(name));
-    b->setMinimumHeight(height);
+    if (height > 0) b->setMinimumHeight(height);
     return b;
 }
 
@@ -137,59 +138,59 @@ QPushButton* bigButton(QWidget* parent, const char* name, const char* text, int 
 struct ComponentsEditor::TabBase {
     virtual ~TabBase() = default;
     virtual void refill() = 0;
+    virtual void addRecord() = 0;
+    virtual void selectRow(int row) = 0;
+    virtual void removeRecord() = 0;
 };
-
-namespace {
 
 // One restriction list: names of other components, edited with a combo box, a list
 // widget and add and remove buttons.
-struct RestrictionList {
+struct ComponentsEditor::RestrictionList {
+    ComponentsEditor* editor = nullptr;
     QStringList entries;
     QListWidget* list = nullptr;
     QComboBox* combo = nullptr;
-    QString kind;
+    QString kind;  // for the message: "This <kind> has allready been added."
 
+    // The page of the list's inner tab: the list on the left, the chooser and the two buttons
+    // on the right. rows: the list's height in rows, 0 for the tab's full height.
     QWidget* build(QWidget* parent, const char* listName, const char* comboName, const char* addName,
-                   const char* addText, const char* removeName, const char* removeText, const QString& kindWord) {
+                   const char* addText, const char* removeName, const char* removeText, const QString& kindWord,
+                   int rows) {
         kind = kindWord;
         auto* page = new QWidget(parent);
         auto* row = new QHBoxLayout(page);
         list = new QListWidget(page);
         list->setObjectName(QLatin1String(listName));
-        list->setMaximumHeight(90);
+        if (rows > 0) list->setFixedHeight((list->fontMetrics().height() + 4) * rows + 2 * list->frameWidth());
         auto* side = new QVBoxLayout;
         combo = new QComboBox(page);
         combo->setObjectName(QLatin1String(comboName));
         combo->setEditable(true);
-        combo->setMinimumWidth(160);
-        auto* add = new QPushButton(QString::fromLatin1(addText), page);
-        add->setObjectName(QLatin1String(addName));
-        auto* remove = new QPushButton(QString::fromLatin1(removeText), page);
-        remove->setObjectName(QLatin1String(removeName));
         side->addWidget(combo);
-        side->addWidget(add);
-        side->addWidget(remove);
+        side->addWidget(bigButton(page, addName, addText, 0));
+        side->addWidget(bigButton(page, removeName, removeText, 0));
         side->addStretch();
-        row->addWidget(list, 1);
+        row->addWidget(list, 1, rows > 0 ? Qt::AlignTop : Qt::Alignment());
         row->addLayout(side);
-        QObject::connect(add, &QPushButton::clicked, page, [this, page] {
-            const QString text = combo->currentText();
-            if (entries.contains(text)) {
-                Dialogs::current().critical(page, QStringLiteral("Error"),
-                                            QStringLiteral("This %1 has allready been added.").arg(kind));
-                return;
-            }
-            entries.append(text);
-            show();
-            appendIfMissing(combo, text);
-        });
-        QObject::connect(remove, &QPushButton::clicked, page, [this] {
-            if (entries.removeAll(combo->currentText()) > 0) show();
-        });
-        QObject::connect(list, &QListWidget::currentTextChanged, page,
-                         [this](const QString& text) { combo->setEditText(text); });
         return page;
     }
+    void add() {
+        const QString text = combo->currentText();
+        if (entries.contains(text)) {
+            Dialogs::current().critical(editor, QStringLiteral("Error"),
+                                        QStringLiteral("This %1 has allready been added.").arg(kind));
+            return;
+        }
+        entries.append(text);
+        show();
+        appendIfMissing(combo, text);
+    }
+    void remove() {
+        if (entries.removeAll(combo->currentText()) > 0) show();
+    }
+    // The entry chosen in the list goes into the chooser, so that remove takes it away.
+    void pick(const QString& text) { combo->setEditText(text); }
     void show() {
         list->clear();
         list->addItems(entries);
@@ -199,6 +200,8 @@ struct RestrictionList {
         show();
     }
 };
+
+namespace {
 
 template <class T>
 class KindTab : public ComponentsEditor::TabBase {
@@ -215,6 +218,7 @@ public:
     std::vector<Field<T>> fields;
     std::vector<Column> columns;
     int nameColumn = 3, idColumn = 0;
+    int modelColumn = -1;  // a mesh file column shares the width with the name
     QString T::*nameMember = nullptr;
     int T::*nameFlag = nullptr;
     int T::*idMember = nullptr;
@@ -239,6 +243,8 @@ public:
     // Kinds without a selector ID find their record by name and type instead.
     std::function<bool(const T&, int row)> selectMatch;
     std::function<bool(const T&)> removeMatch;
+    // Select leaves the fields for which this says false as they are.
+    std::function<bool(const T&, const Field<T>&)> loadsField;
 
     KindTab(ComponentsEditor* e, QVector<T>& l) : editor(e), list(l) {}
 
@@ -251,58 +257,60 @@ public:
                    const char* addName, const char* addText, const char* removeName, const char* removeText) {
         auto* page = new QWidget(tabs);
         page->setObjectName(QLatin1String(pageName));
-        auto* outer = new QHBoxLayout(page);
+        auto* outer = new QGridLayout(page);
         table = new QTableWidget(0, int(columns.size()), page);
         table->setObjectName(QLatin1String(tableName));
         QStringList headers;
-        for (const Column& c : columns) headers << QString::fromLatin1(c.header);
+        for (const Column& c : columns) headers << ComponentsEditor::tr(c.header);
         table->setHorizontalHeaderLabels(headers);
+        // The numbers take what they need and the name the rest, without row numbers: plain
+        // columns push the name out of the table's width.
         table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         table->horizontalHeader()->setSectionResizeMode(nameColumn, QHeaderView::Stretch);
+        if (modelColumn >= 0) table->horizontalHeader()->setSectionResizeMode(modelColumn, QHeaderView::Stretch);
         table->verticalHeader()->setVisible(false);
-        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        table->setSelectionBehavior(QAbstractItemView::SelectRows);
         if (sortable) {
             table->setSortingEnabled(true);
             table->sortByColumn(idColumn >= 0 ? idColumn : nameColumn, Qt::AscendingOrder);
         }
-        outer->addWidget(table, 1);
+        outer->addWidget(table, 0, 0);
 
+        // The longer forms do not fit a small window: they scroll rather than cut off
+        // their buttons.
         auto* scroll = new QScrollArea(page);
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
         formHolder = new QWidget(scroll);
         form = new QGridLayout(formHolder);
-        form->setColumnStretch(1, 1);
-        std::map<int, QHBoxLayout*> rows;
+        std::map<int, QBoxLayout*> rows;
         for (const Field<T>& f : fields) {
             QWidget* w = makeWidget(f, formHolder);
             widgets.insert(QLatin1String(f.object), w);
             if (f.row < 0) continue;
-            QHBoxLayout*& row = rows[f.row];
+            QBoxLayout*& row = rows[f.row];
             if (!row) {
-                row = new QHBoxLayout;
+                // The about text has its "Localized" box under it; other rows stand side by side.
+                row = f.kind == W::About ? static_cast<QBoxLayout*>(new QVBoxLayout) : new QHBoxLayout;
                 form->addLayout(row, f.row, 1);
                 if (f.kind != W::Check || f.row == 0) {
-                    auto* label = new QLabel(f.kind == W::Check ? QString() : QString::fromLatin1(f.label), formHolder);
-                    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                    auto* label = new QLabel(f.kind == W::Check ? QString() : ComponentsEditor::tr(f.label), formHolder);
+                    if (f.labelObject) label->setObjectName(QLatin1String(f.labelObject));
                     form->addWidget(label, f.row, 0);
                 }
             } else if (f.kind != W::Check && f.label && *f.label) {
-                auto* label = new QLabel(QString::fromLatin1(f.label), formHolder);
-                label->setObjectName(QStringLiteral("label_") + QLatin1String(f.object));
+                auto* label = new QLabel(ComponentsEditor::tr(f.label), formHolder);
+                label->setObjectName(f.labelObject ? QLatin1String(f.labelObject)
+                                                   : QStringLiteral("label_") + QLatin1String(f.object));
                 row->addWidget(label);
             }
-            row->addWidget(w, f.kind == W::Line || f.kind == W::Picture || f.kind == W::About ||
-                                      f.kind == W::Combo ? 1 : 0);
+            row->addWidget(w, grows(f) ? 1 : 0);
             nextRow = std::max(nextRow, f.row + 1);
         }
         for (auto& [r, row] : rows) {
-            bool grows = false;
+            bool grown = false;
             for (const Field<T>& f : fields)
-                if (f.row == r && (f.kind == W::Line || f.kind == W::Picture || f.kind == W::About || f.kind == W::Combo))
-                    grows = true;
-            const bool spaced = spacedRows.empty() ? !grows
+                if (f.row == r && grows(f)) grown = true;
+            const bool spaced = spacedRows.empty() ? !grown
                                                    : std::find(spacedRows.begin(), spacedRows.end(), r) != spacedRows.end();
             if (spaced) row->addStretch();
         }
@@ -315,13 +323,13 @@ public:
         scroll->setWidget(formHolder);
         // The form keeps the width its widest row needs; the table gives way.
         scroll->setMinimumWidth(formHolder->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
-        outer->addWidget(scroll, 2);
-
-        QObject::connect(add, &QPushButton::clicked, page, [this] { addRecord(); });
-        QObject::connect(remove, &QPushButton::clicked, page, [this] { removeRecord(); });
-        QObject::connect(table, &QTableWidget::cellClicked, page, [this](int row, int) { selectRow(row); });
-        tabs->addTab(page, QString::fromLatin1(title));
+        outer->addWidget(scroll, 0, 1);
+        tabs->addTab(page, ComponentsEditor::tr(title));
         return page;
+    }
+
+    static bool grows(const Field<T>& f) {
+        return f.kind == W::Line || f.kind == W::Picture || f.kind == W::About || f.kind == W::Combo;
     }
 
     // Widgets that are not plain fields (restriction lists) go here.
@@ -350,12 +358,11 @@ public:
                 break;
             }
             case W::Line: w = new QLineEdit(parent); break;
-            case W::Check: w = new QCheckBox(QString::fromLatin1(f.label), parent); break;
+            case W::Check: w = new QCheckBox(ComponentsEditor::tr(f.label), parent); break;
             case W::Picture:
             case W::Combo: {
                 auto* c = new QComboBox(parent);
                 c->setEditable(true);
-                c->setMinimumWidth(180);
                 w = c;
                 break;
             }
@@ -368,7 +375,6 @@ public:
             case W::About: {
                 auto* t = new QTextEdit(parent);
                 t->setAcceptRichText(false);
-                t->setMaximumHeight(80);
                 w = t;
                 break;
             }
@@ -405,6 +411,7 @@ public:
 
     void loadForm(const T& r) {
         for (const Field<T>& f : fields) {
+            if (loadsField && !loadsField(r, f)) continue;
             QWidget* w = widgets.value(QLatin1String(f.object));
             switch (f.kind) {
                 // A value from a file beyond the box's range or precision widens the box, so
@@ -429,7 +436,7 @@ public:
 
     void report(const QString& text) { Dialogs::current().critical(editor, QStringLiteral("Error"), text); }
 
-    void addRecord() {
+    void addRecord() override {
         T r = readForm();
         QString problem = pictureCheck ? pictureCheck(r) : QString();
         if (!problem.isEmpty()) return report(problem);
@@ -449,7 +456,7 @@ public:
         if (added) added(r);
     }
 
-    void selectRow(int row) {
+    void selectRow(int row) override {
         QTableWidgetItem* nameCell = table->item(row, nameColumn);
         if (!nameCell) return;
         const int id = idColumn >= 0 && table->item(row, idColumn) ? table->item(row, idColumn)->text().toInt() : 0;
@@ -465,7 +472,7 @@ public:
         }
     }
 
-    void removeRecord() {
+    void removeRecord() override {
         const QString name = widget<QLineEdit>(fields[nameFieldIndex()].object)->text();
         for (int i = 0; i < list.size(); ++i) {
             const T& r = list[i];
@@ -498,21 +505,13 @@ public:
     }
 
     void refill() override {
-        table->setSortingEnabled(false);
+        if (sortable) table->setSortingEnabled(false);
         table->clearContents();
         table->setRowCount(list.size());
         for (int i = 0; i < list.size(); ++i)
-            for (size_t c = 0; c < columns.size(); ++c) {
-                auto* item = new QTableWidgetItem;
-                const QString text = columns[c].text(list[i]);
-                bool number = false;
-                const int n = text.toInt(&number);
-                // Numbers sort as numbers.
-                if (number && int(c) != nameColumn) item->setData(Qt::DisplayRole, n);
-                else item->setText(text);
-                table->setItem(i, int(c), item);
-            }
-        table->setSortingEnabled(sortable);
+            for (size_t c = 0; c < columns.size(); ++c)
+                table->setItem(i, int(c), new QTableWidgetItem(columns[c].text(list[i])));
+        if (sortable) table->setSortingEnabled(true);
         if (refilled) refilled();
         editor->refillAiPopSelector();
     }
@@ -529,13 +528,28 @@ std::vector<Field<T>> commonHead(const char* id, int idMax, const char* name, co
             I<T>(stop, "Stop Year:", 2, &T::death, firstYear, 9999, 3000),
             S<T>(picture, "Picture:", W::Picture, 3, &T::picture),
             S<T>(about, "About:", W::About, 4, &T::about),
-            C<T>(aboutLocal, "Localized", 5, &T::localDesc)};
+            C<T>(aboutLocal, "Localized", 4, &T::localDesc)};
 }
 
 template <class T>
 std::vector<Field<T>> operator+(std::vector<Field<T>> a, const std::vector<Field<T>>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
+}
+
+// The "Model Folder:" row at the top of the car model and accessory forms.
+template <class T>
+void modelFolderRow(KindTab<T>& tab, QWidget* holder, const char* folderLabel, const char* button) {
+    auto* row = new QHBoxLayout;
+    auto* folder = new QLabel(ComponentsEditor::tr("None Selected"), holder);
+    folder->setObjectName(QLatin1String(folderLabel));
+    auto* pick = new QToolButton(holder);
+    pick->setObjectName(QLatin1String(button));
+    pick->setText(ComponentsEditor::tr("..."));
+    row->addWidget(folder, 1);
+    row->addWidget(pick);
+    tab.form->addWidget(new QLabel(ComponentsEditor::tr("Model Folder:"), holder), 0, 0);
+    tab.form->addLayout(row, 0, 1);
 }
 
 template <class T>
@@ -555,24 +569,37 @@ void standardColumns(KindTab<T>& tab, const char* death = "Death") {
 
 }  // namespace
 
-ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWidget(parent), pages(p) {
+ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent)
+    : QWidget(parent),
+      pages(p),
+      cylinderRestrictions(std::make_unique<RestrictionList>()),
+      fuelRestrictions(std::make_unique<RestrictionList>()),
+      inductionRestrictions(std::make_unique<RestrictionList>()),
+      gearboxGearRestrictions(std::make_unique<RestrictionList>()) {
+    for (RestrictionList* r : {cylinderRestrictions.get(), fuelRestrictions.get(), inductionRestrictions.get(),
+                               gearboxGearRestrictions.get()})
+        r->editor = this;
     setObjectName(QStringLiteral("ComponentsEditor"));
     resize(1280, 763);
+    setWindowTitle(tr("Form"));
     auto* grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
 
     auto* top = new QHBoxLayout;
+    top->setObjectName(QStringLiteral("horizontalLayout"));
     top->addWidget(bigButton(this, "button_newComponentsFile", "New Components Files"));
     top->addWidget(bigButton(this, "button_openComponentsFiles", "Open Component/AI Pop Files"));
     top->addWidget(bigButton(this, "button_saveComponentsFiles", "Save Component/AI Pop Files"));
     grid->addLayout(top, 0, 0);
-    auto* back = bigButton(this, "button_returnToMain", "Previous Editor");
-    back->setMinimumWidth(180);
-    grid->addWidget(back, 0, 1);
+    auto* back = new QVBoxLayout;
+    back->setObjectName(QStringLiteral("verticalLayout"));
+    back->addWidget(bigButton(this, "button_returnToMain", "Previous Editor"));
+    grid->addLayout(back, 0, 1);
 
     auto* bar = new QHBoxLayout;
+    bar->setObjectName(QStringLiteral("horizontalLayout_56"));
     auto label = [&](const char* name, const char* text) {
-        auto* l = new QLabel(QString::fromLatin1(text), this);
+        auto* l = new QLabel(tr(text), this);
         l->setObjectName(QLatin1String(name));
         bar->addWidget(l);
         return l;
@@ -580,28 +607,25 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
     auto tool = [&](const char* name) {
         auto* b = new QToolButton(this);
         b->setObjectName(QLatin1String(name));
-        b->setText(QStringLiteral("..."));
+        b->setText(tr("..."));
         bar->addWidget(b);
     };
     label("label_164", "Picture Folder:");
     pictureFolderLabel = label("label_folder_picture", "None Selected");
     tool("button_select_folder_picture");
-    bar->addSpacing(20);
     label("label_165", "Localization File:");
     localizationLabel = label("label_localization_filename", "None Selected");
     tool("button_select_localizationFile");
-    bar->addStretch();
     label("label_200", "Components Filename:")->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     componentsNameLabel = label("label_savename_components", "Not Saved");
-    bar->addSpacing(20);
     label("label_202", "AI Pop File:")->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     popNameLabel = label("label_savename_aipop", "Not Saved");
-    grid->addLayout(bar, 1, 0, 1, 2);
+    grid->addLayout(bar, 1, 0);
 
     tabWidget = new QTabWidget(this);
     tabWidget->setObjectName(QStringLiteral("tabWidget"));
+    // Under the way back too: in the first column alone the tables' names are cut off.
     grid->addWidget(tabWidget, 3, 0, 1, 2);
-    grid->setColumnStretch(0, 1);
 
     // Frames.
     {
@@ -611,18 +635,19 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
                                     "spinner_frame_year", "spinner_frame_stopYear", 1850, "combo_frame_picture",
                                     "textbox_frame_about", "checkbox_frame_about_localize") +
                       std::vector<Field<T>>{
-                          R<T>("spinner_frame_strength", "Strength:", 6, &T::str, 0, 99.99, 0.5),
-                          R<T>("spinner_frame_performance", "Performance:", 6, &T::performance, 0, 99.99, 0.5),
-                          R<T>("spinner_frame_safety", "Safety:", 6, &T::safety, 0, 99.99, 0.5),
-                          R<T>("spinner_frame_durability", "Durability:", 6, &T::durability, 0, 99.99, 0.5),
-                          R<T>("spinner_frame_weight", "Weight:", 7, &T::weight, 0, 99.99, 0.5),
-                          R<T>("spinner_frame_design", "Design:", 7, &T::design, 0, 99.99, 0.5),
-                          R<T>("spinner_frame_manufacturer", "Manufacturing:", 7, &T::manu, 0, 99.99, 0.5),
-                          R<T>("spinner_frame_costs", "Costs:", 7, &T::cost, 0, 99.99, 0.5),
-                          I<T>("spinner_frame_skillreq", "Skill Req:", 8, &T::skill, 0, 200, 0),
-                          R<T>("spinner_frames_AIPop", "AI Popularity:", 8, &T::popindex, 0, 1.5, 0.1)};
+                          R<T>("spinner_frame_strength", "Strength:", 5, &T::str, 0, 99.99, 0.5),
+                          R<T>("spinner_frame_performance", "Performance:", 5, &T::performance, 0, 99.99, 0.5),
+                          R<T>("spinner_frame_safety", "Safety:", 5, &T::safety, 0, 99.99, 0.5),
+                          R<T>("spinner_frame_durability", "Durability:", 5, &T::durability, 0, 99.99, 0.5),
+                          R<T>("spinner_frame_weight", "Weight:", 6, &T::weight, 0, 99.99, 0.5),
+                          R<T>("spinner_frame_design", "Design:", 6, &T::design, 0, 99.99, 0.5),
+                          R<T>("spinner_frame_manufacturer", "Manufacturing:", 6, &T::manu, 0, 99.99, 0.5),
+                          R<T>("spinner_frame_costs", "Costs:", 6, &T::cost, 0, 99.99, 0.5),
+                          I<T>("spinner_frame_skillreq", "Skill Req:", 7, &T::skill, 0, 200, 0),
+                          R<T>("spinner_frames_AIPop", "AI Popularity:", 7, &T::popindex, 0, 1.5, 0.1)};
         standardColumns(*tab);
         tab->prefix = QStringLiteral("Frames-");
+        tab->spacedRows = {0, 2, 7};
         tab->build(tabWidget, "tab", "Frames", "table_frame", "button_frame_add", "Add Frame", "button_frame_remove",
                    "Remove Frame");
         pictureLists << tab->widget<QComboBox>("combo_frame_picture");
@@ -638,19 +663,19 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
                           1800, "comboBox_suspension_picture", "textEdit_suspension_about",
                           "checkBox_suspension_about_localized") +
             std::vector<Field<T>>{
-                R<T>("spinner_suspension_steering", "Steering", 6, &T::steering, 0, 99.99, 0.5),
-                R<T>("spinner_suspension_braking", "Braking:", 6, &T::braking, 0, 99.99, 0.5),
-                R<T>("spinner_suspension_comfort", "Comfort:", 6, &T::comfort, 0, 99.99, 0.5),
-                R<T>("spinner_suspension_performance", "Performance", 6, &T::performance, 0, 99.99, 0.5),
-                R<T>("spinner_suspension_durability", "Durability:", 7, &T::durability, 0, 99.99, 0.5),
-                R<T>("spinner_suspension_design", "Design:", 7, &T::design, 0, 99.99, 0.5),
-                R<T>("spinner_suspension_manufacturer", "Manufacturing:", 7, &T::manu, 0, 99.99, 0.5),
-                R<T>("spinner_suspension_costs", "Costs:", 7, &T::cost, 0, 99.99, 1.0),
-                I<T>("spinner_suspension_skillreq", "Skill Req:", 8, &T::skill, 0, 200, 0),
-                R<T>("spinner_suspension_AIPop", "AI Popularity:", 8, &T::popindex, 0, 99.99, 0.1)};
+                R<T>("spinner_suspension_steering", "Steering", 5, &T::steering, 0, 99.99, 0.5),
+                R<T>("spinner_suspension_braking", "Braking:", 5, &T::braking, 0, 99.99, 0.5),
+                R<T>("spinner_suspension_comfort", "Comfort:", 5, &T::comfort, 0, 99.99, 0.5),
+                R<T>("spinner_suspension_performance", "Performance", 5, &T::performance, 0, 99.99, 0.5),
+                R<T>("spinner_suspension_durability", "Durability:", 6, &T::durability, 0, 99.99, 0.5),
+                R<T>("spinner_suspension_design", "Design:", 6, &T::design, 0, 99.99, 0.5),
+                R<T>("spinner_suspension_manufacturer", "Manufacturing:", 6, &T::manu, 0, 99.99, 0.5),
+                R<T>("spinner_suspension_costs", "Costs:", 6, &T::cost, 0, 99.99, 1.0),
+                I<T>("spinner_suspension_skillreq", "Skill Req:", 7, &T::skill, 0, 200, 0),
+                R<T>("spinner_suspension_AIPop", "AI Popularity:", 7, &T::popindex, 0, 99.99, 0.1)};
         standardColumns(*tab);
         tab->prefix = QStringLiteral("Suspension-");
-        tab->spacedRows = {0, 2, 8};
+        tab->spacedRows = {0, 2, 7};
         tab->build(tabWidget, "tab_2", "Suspensions", "table_suspension", "button_suspension_add", "Add Suspension",
                    "button_suspension_remove", "Remove Suspension");
         pictureLists << tab->widget<QComboBox>("comboBox_suspension_picture");
@@ -666,21 +691,21 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
                           1800, "comboBox_drivertrain_picture", "textEdit_drivetrain_about",
                           "checkBox_drivetrain_about_localized") +
             std::vector<Field<T>>{
-                R<T>("spinner_drivetrain_steering", "Steering:", 6, &T::rideSteering, 0, 99.99, 0.5),
-                R<T>("spinner_drivetrain_rideperformance", "Ride Performance:", 6, &T::ridePerformance, 0, 99.99, 0.5),
-                R<T>("spinner_drivetrain_carperformance", "Car Performance", 6, &T::carPerformance, 0, 99.99, 0.5),
-                R<T>("spinner_drivetrain_durability", "Durability:", 6, &T::duriblity, 0, 99.99, 0.5),
-                R<T>("spinner_drivetrain_weight", "Weight:", 7, &T::weight, 0, 99.99, 0.5),
-                R<T>("spinner_drivetrain_design", "Design:", 7, &T::design, 0, 99.99, 0.5),
-                R<T>("spinner_drivetrain_manufacturing", "Manufacturing:", 7, &T::manu, 0, 99.99, 0.5),
-                R<T>("spinner_drivetrain_costs", "Costs:", 8, &T::cost, 0, 99.99, 0.5),
-                R<T>("spinner_drivetrain_enginewidth", "Supported Engine Width:", 8, &T::engineWidth, 0, 99.99, 0.5),
-                R<T>("spinner_drivetrain_enginelength", "Supported Engine Length:", 8, &T::engineLength, 0, 99.99, 0.5),
-                I<T>("spinner_drivetrain_skillreq", "Skill Req:", 9, &T::skill, 0, 100, 0),
-                R<T>("spinner_drivetrain_aipop", "AI Popularity:", 9, &T::popindex, 0, 1.5, 0.5)};
+                R<T>("spinner_drivetrain_steering", "Steering:", 5, &T::rideSteering, 0, 99.99, 0.5),
+                R<T>("spinner_drivetrain_rideperformance", "Ride Performance:", 5, &T::ridePerformance, 0, 99.99, 0.5),
+                R<T>("spinner_drivetrain_carperformance", "Car Performance", 5, &T::carPerformance, 0, 99.99, 0.5),
+                R<T>("spinner_drivetrain_durability", "Durability:", 5, &T::duriblity, 0, 99.99, 0.5),
+                R<T>("spinner_drivetrain_weight", "Weight:", 6, &T::weight, 0, 99.99, 0.5),
+                R<T>("spinner_drivetrain_design", "Design:", 6, &T::design, 0, 99.99, 0.5),
+                R<T>("spinner_drivetrain_manufacturing", "Manufacturing:", 6, &T::manu, 0, 99.99, 0.5),
+                R<T>("spinner_drivetrain_costs", "Costs:", 7, &T::cost, 0, 99.99, 0.5),
+                R<T>("spinner_drivetrain_enginewidth", "Supported Engine Width:", 7, &T::engineWidth, 0, 99.99, 0.5),
+                R<T>("spinner_drivetrain_enginelength", "Supported Engine Length:", 7, &T::engineLength, 0, 99.99, 0.5),
+                I<T>("spinner_drivetrain_skillreq", "Skill Req:", 8, &T::skill, 0, 100, 0),
+                R<T>("spinner_drivetrain_aipop", "AI Popularity:", 8, &T::popindex, 0, 1.5, 0.5)};
         standardColumns(*tab, "End Year");
         tab->prefix = QStringLiteral("Drivetrain-");
-        tab->spacedRows = {0, 2, 7, 9};
+        tab->spacedRows = {0, 2, 6, 8};
         tab->build(tabWidget, "tab_3", "Drivetrain", "table_drivetrain", "button_drivertrain_add", "Add Drivetrain",
                    "button_drivetrain_remove", "Remove Drivetrain");
         pictureLists << tab->widget<QComboBox>("comboBox_drivertrain_picture");
@@ -697,30 +722,32 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
                                     "checkBox_englayout_name_localized", "spinBox_englayout_year",
                                     "spinBox_englayout_EndYear", 1850, "comboBox_englayout_picture",
                                     "textEdit_englayout_about", "checkBox_englayout_about_localized") +
-                      std::vector<Field<T>>{R3("spinBox_englayout_unitCost", "Unit Costs:", 6, &T::cost),
-                                            R3("spinBox_englayout_designCosts", "Design Cost:", 6, &T::designcost),
-                                            R3("spinBox_englayout_reliability", "Durability:", 6, &T::reliability),
-                                            R3("spinBox_englayout_weight", "Weight:", 7, &T::weight),
-                                            R3("spinBox_englayout_design", "Design:", 7, &T::design),
-                                            R3("spinBox_englayout_manu", "Manufacturing:", 7, &T::manu),
-                                            R3("spinBox_englayout_finish", "Finish:", 7, &T::finish),
-                                            R3("spinBox_englayout_width", "Width:", 8, &T::width),
-                                            R3("spinBox_englayout_length", "Length:", 8, &T::length),
-                                            R3("spinBox_englayout_smooth", "Smoothness:", 8, &T::smooth, -10),
-                                            I<T>("spinBox_englayout_skillreqs", "Skill Req:", 8, &T::skill, 0, 200, 0),
-                                            R3("spinBox_englayout_fuel", "Fuel:", 9, &T::layoutfuel),
-                                            R3("spinBox_englayout_power", "Power", 9, &T::layoutpower),
-                                            R3("spinBox_englayout_aipop", "AI Popularity:", 9, &T::popindex),
-                                            C<T>("checkBox_englayout_usedisplayment", "Use Displacement", 9,
+                      std::vector<Field<T>>{R3("spinBox_englayout_unitCost", "Unit Costs:", 4, &T::cost),
+                                            R3("spinBox_englayout_designCosts", "Design Cost:", 4, &T::designcost),
+                                            R3("spinBox_englayout_reliability", "Durability:", 4, &T::reliability),
+                                            R3("spinBox_englayout_weight", "Weight:", 5, &T::weight),
+                                            R3("spinBox_englayout_design", "Design:", 5, &T::design),
+                                            R3("spinBox_englayout_manu", "Manufacturing:", 5, &T::manu),
+                                            R3("spinBox_englayout_finish", "Finish:", 5, &T::finish),
+                                            R3("spinBox_englayout_width", "Width:", 6, &T::width),
+                                            R3("spinBox_englayout_length", "Length:", 6, &T::length),
+                                            R3("spinBox_englayout_smooth", "Smoothness:", 6, &T::smooth, -10),
+                                            I<T>("spinBox_englayout_skillreqs", "Skill Req:", 6, &T::skill, 0, 200, 0),
+                                            R3("spinBox_englayout_fuel", "Fuel:", 7, &T::layoutfuel),
+                                            R3("spinBox_englayout_power", "Power", 7, &T::layoutpower),
+                                            R3("spinBox_englayout_aipop", "AI Popularity:", 7, &T::popindex),
+                                            C<T>("checkBox_englayout_usedisplayment", "Use Displacement", 7,
                                                  &T::useDisplacement),
-                                            I<T>("spinBox_englayout_valveGroup", "Valve Group:", 10, &T::valve, 0, 99, 0),
-                                            I<T>("spinBox_englayout_layoutArangment", "Layout Arangment:", 10,
+                                            I<T>("spinBox_englayout_valveGroup", "Valve Group:", 8, &T::valve, 0, 99, 0),
+                                            I<T>("spinBox_englayout_layoutArangment", "Layout Arangment:", 8,
                                                  &T::layoutCylinderLengthArrangment, -99, 99, 0),
                                             C<T>("checkBox_enginelayout_restriction_Localization",
-                                                 "Restriction Localized", 10, &T::localParam),
-                                            C<T>("checkBox_enginelayout_turbine", "Turbined", 10, &T::turbine)};
-        // The years stand beside the selector ID on this form.
+                                                 "Restriction Localized", 8, &T::localParam),
+                                            C<T>("checkBox_enginelayout_turbine", "Turbined", 8, &T::turbine)};
+        // The years stand beside the selector ID on this form, so the rows below move up.
         tab->fields[3].row = tab->fields[4].row = 0;
+        tab->fields[5].row = 2;
+        tab->fields[6].row = tab->fields[7].row = 3;
         tab->fields[3].min = 1850;
         tab->fields[3].def = 1850;
         tab->fields[4].min = 1851;
@@ -730,52 +757,47 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
         tab->columns[4].header = "Skill ID";
         tab->columns.push_back({"Valve Index", [](const T& r) { return QString::number(r.valve); }});
         tab->prefix = QStringLiteral("EngineLayout-");
-        auto lists = std::make_shared<std::array<RestrictionList, 3>>();
         KindTab<T>* self = tab.get();
-        tab->extrasHook = [self, lists, this](QWidget* holder) {
+        tab->extrasHook = [self, this](QWidget* holder) {
             auto* inner = new QTabWidget(holder);
             inner->setObjectName(QStringLiteral("tabWidget_2"));
-            inner->addTab((*lists)[0].build(inner, "list_englayout_cylrestrict", "comboBox_englayout_cylrestrict",
-                                            "button_englayout_cylrestrict_add", "Add Cylinder",
-                                            "button_englayout_cylrestrict_remove", "Remove Cylinder",
-                                            QStringLiteral("Cylinder")),
-                          QStringLiteral("Cylinders"));
-            inner->addTab((*lists)[1].build(inner, "list_englayout_fuelrestrict", "comboBox_englayout_fuelrestrict",
-                                            "button_englayout_fuelrestrict_add", "Add Fuel",
-                                            "button_englayout_fuelrestrict_remove", "Remove Fuel",
-                                            QStringLiteral("Fuel")),
-                          QStringLiteral("Fuel"));
-            inner->addTab((*lists)[2].build(inner, "list_englayout_inducrestrict", "combo_englayout_inductrestrict",
-                                            "button_englayout_inductrestrict_add", "Add Induction",
-                                            "button_englayout_inductrestrict_remove", "Remove Induction",
-                                            QStringLiteral("Induction")),
-                          QStringLiteral("Induction"));
+            inner->addTab(cylinderRestrictions->build(inner, "list_englayout_cylrestrict", "comboBox_englayout_cylrestrict",
+                                                      "button_englayout_cylrestrict_add", "Add Cylinder",
+                                                      "button_englayout_cylrestrict_remove", "Remove Cylinder",
+                                                      QStringLiteral("Cylinder"), 0),
+                          tr("Cylinders"));
+            inner->addTab(fuelRestrictions->build(inner, "list_englayout_fuelrestrict", "comboBox_englayout_fuelrestrict",
+                                                  "button_englayout_fuelrestrict_add", "Add Fuel",
+                                                  "button_englayout_fuelrestrict_remove", "Remove Fuel",
+                                                  QStringLiteral("Fuel"), 0),
+                          tr("Fuel"));
+            inner->addTab(inductionRestrictions->build(inner, "list_englayout_inducrestrict",
+                                                       "combo_englayout_inductrestrict",
+                                                       "button_englayout_inductrestrict_add", "Add Induction",
+                                                       "button_englayout_inductrestrict_remove", "Remove Induction",
+                                                       QStringLiteral("Induction"), 0),
+                          tr("Induction"));
             inner->setCurrentIndex(2);
-            auto* label = new QLabel(QStringLiteral("Restrictions:"), holder);
-            label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-            self->form->addWidget(label, self->nextRow, 0);
+            self->form->addWidget(new QLabel(tr("Restrictions:"), holder), self->nextRow, 0);
             self->form->addWidget(inner, self->nextRow++, 1);
-            cylinderNames = (*lists)[0].combo;
-            fuelNames = (*lists)[1].combo;
-            inductionNames = (*lists)[2].combo;
+            cylinderNames = cylinderRestrictions->combo;
+            fuelNames = fuelRestrictions->combo;
+            inductionNames = inductionRestrictions->combo;
         };
-        tab->collect = [lists](T& r) -> QString {
-            r.possiblecylList = (*lists)[0].entries;
-            r.possiblefuelList = (*lists)[1].entries;
-            r.possibleinductionList = (*lists)[2].entries;
+        tab->collect = [this](T& r) -> QString {
+            r.possiblecylList = cylinderRestrictions->entries;
+            r.possiblefuelList = fuelRestrictions->entries;
+            r.possibleinductionList = inductionRestrictions->entries;
             if (r.possiblecylList.isEmpty()) return QStringLiteral("Layout must support a cylinder sub component!");
             if (r.possiblefuelList.isEmpty()) return QStringLiteral("Layout must support a fuel sub component!");
             if (r.possibleinductionList.isEmpty())
                 return QStringLiteral("Layout must support a induction sub component!");
             return {};
         };
-        clearRestrictions.push_back([lists] {
-            for (RestrictionList& l : *lists) l.set({});
-        });
-        tab->loaded = [lists](const T& r) {
-            (*lists)[0].set(r.possiblecylList);
-            (*lists)[1].set(r.possiblefuelList);
-            (*lists)[2].set(r.possibleinductionList);
+        tab->loaded = [this](const T& r) {
+            cylinderRestrictions->set(r.possiblecylList);
+            fuelRestrictions->set(r.possiblefuelList);
+            inductionRestrictions->set(r.possibleinductionList);
         };
         tab->build(tabWidget, "tab_4", "Engine Layout", "table_englayout", "button_englayout_add",
                    "Add Engine Layout", "button_englayout_remove", "Remove Engine Layout");
@@ -793,21 +815,21 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
                                     "spinBox_cyl_year", "spinBox_cyl_endyear", 1800, "comboBox_cyl_picture",
                                     "textEdit_cyl_about", "checkBox_cyl_about_localized") +
                       std::vector<Field<T>>{
-                          R5("spinner_cyl_power", "Power:", 6, &T::power), R5("spinner_cyl_fuel", "Fuel:", 6, &T::fuel),
-                          R5("spinner_cyl_reliability", "Reliability", 6, &T::reliability),
-                          R5("spinner_cyl_weight", "Weight:", 6, &T::weight),
-                          R5("spinner_cyl_design", "Design", 7, &T::design),
-                          R5("spinner_cyl_designcost", "Design Costs:", 7, &T::designcost),
-                          R5("spinner_cyl_manu", "Manufacturing:", 7, &T::manu),
-                          R5("spinner_cyl_costs", "Costs:", 7, &T::cylcost),
-                          R5("spinner_cyl_finish", "Finish:", 8, &T::finish),
-                          I<T>("spinner_cyl_cylindercount", "Cylinder Count:", 8, &T::numbercyl, 1, 99, 1),
-                          R5("spinner_cyl_smoothness", "Smoothness:", 8, &T::smooth, -10),
-                          I<T>("spinner_cyl_skill", "Skill Req:", 9, &T::skill, 0, 200, 0),
-                          R<T>("spinner_cyl_aipop", "AI Popularity:", 9, &T::popindex, 0, 1.5, 0.05)};
+                          R5("spinner_cyl_power", "Power:", 5, &T::power), R5("spinner_cyl_fuel", "Fuel:", 5, &T::fuel),
+                          R5("spinner_cyl_reliability", "Reliability", 5, &T::reliability),
+                          R5("spinner_cyl_weight", "Weight:", 5, &T::weight),
+                          R5("spinner_cyl_design", "Design", 6, &T::design),
+                          R5("spinner_cyl_designcost", "Design Costs:", 6, &T::designcost),
+                          R5("spinner_cyl_manu", "Manufacturing:", 6, &T::manu),
+                          R5("spinner_cyl_costs", "Costs:", 6, &T::cylcost),
+                          R5("spinner_cyl_finish", "Finish:", 7, &T::finish),
+                          I<T>("spinner_cyl_cylindercount", "Cylinder Count:", 7, &T::numbercyl, 1, 99, 1),
+                          R5("spinner_cyl_smoothness", "Smoothness:", 7, &T::smooth, -10),
+                          I<T>("spinner_cyl_skill", "Skill Req:", 8, &T::skill, 0, 200, 0),
+                          R<T>("spinner_cyl_aipop", "AI Popularity:", 8, &T::popindex, 0, 1.5, 0.05)};
         standardColumns(*tab, "End Year");
         tab->prefix = QStringLiteral("EngineCylinder-");
-        tab->spacedRows = {0, 2, 8, 9};
+        tab->spacedRows = {0, 2, 7, 8};
         tab->kindWord = QStringLiteral("cylinder");
         tab->added = [this](const T& r) { appendIfMissing(cylinderNames, r.name); };
         tab->removed = [this](const T& r) { reportDanglingNames(QStringLiteral("cylinder"), r.name, r.selectionIndex); };
@@ -824,24 +846,24 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
         tab->fields = commonHead<T>("spinner_fuel_ID", 99999, "lineEdit_fuel_name", "checkBox_fuel_name_localized",
                                     "spinner_fuel_year", "spinner_fuel_endyear", 1800, "comboBox_fuel_picture",
                                     "textEdit_fuel_about", "checkBox_fuel_about_localized") +
-                      std::vector<Field<T>>{R5("spinner_fuel_power", "Power:", 6, &T::power),
-                                            R5("spinner_fuel_fuel", "Fuel:", 6, &T::fuel),
-                                            R5("spinner_fuel_reliability", "Reliability:", 6, &T::reliability),
-                                            R5("spinner_fuel_weight", "Weight:", 6, &T::weight),
-                                            R5("spinner_fuel_finish", "Finish:", 7, &T::finish),
-                                            R5("spinner_fuel_rpm", "RPM:", 7, &T::rpm),
-                                            R5("spinner_fuel_smooth", "Smooth:", 7, &T::smooth),
-                                            R5("spinner_fuel_design", "Design:", 8, &T::design),
-                                            R5("spinner_fuel_designcost", "Design Cost:", 8, &T::designcost),
-                                            R5("spinner_fuel_manu", "Manufacturing:", 8, &T::manu),
-                                            R5("spinner_fuel_cost", "Costs:", 8, &T::cost),
-                                            I<T>("spinner_fuel_skill", "Skill Req:", 9, &T::skill, 0, 200, 0),
-                                            R<T>("spinner_fuel_aipop", "AI Popularity:", 9, &T::popindex, 0, 1.5, 0.05),
-                                            S<T>("lineEdit_fuel_popLink", "Popularity Link:", W::Line, 9, &T::popLink)};
+                      std::vector<Field<T>>{R5("spinner_fuel_power", "Power:", 5, &T::power),
+                                            R5("spinner_fuel_fuel", "Fuel:", 5, &T::fuel),
+                                            R5("spinner_fuel_reliability", "Reliability:", 5, &T::reliability),
+                                            R5("spinner_fuel_weight", "Weight:", 5, &T::weight),
+                                            R5("spinner_fuel_finish", "Finish:", 6, &T::finish),
+                                            R5("spinner_fuel_rpm", "RPM:", 6, &T::rpm),
+                                            R5("spinner_fuel_smooth", "Smooth:", 6, &T::smooth),
+                                            R5("spinner_fuel_design", "Design:", 7, &T::design),
+                                            R5("spinner_fuel_designcost", "Design Cost:", 7, &T::designcost),
+                                            R5("spinner_fuel_manu", "Manufacturing:", 7, &T::manu),
+                                            R5("spinner_fuel_cost", "Costs:", 7, &T::cost),
+                                            I<T>("spinner_fuel_skill", "Skill Req:", 8, &T::skill, 0, 200, 0),
+                                            R<T>("spinner_fuel_aipop", "AI Popularity:", 8, &T::popindex, 0, 1.5, 0.05),
+                                            S<T>("lineEdit_fuel_popLink", "Popularity Link:", W::Line, 8, &T::popLink)};
         tab->fields[0].label = "Selection ID:";
         standardColumns(*tab, "End Year");
         tab->prefix = QStringLiteral("EngineFuel-");
-        tab->spacedRows = {0, 2, 7, 9};
+        tab->spacedRows = {0, 2, 6, 8};
         tab->added = [this](const T& r) { appendIfMissing(fuelNames, r.name); };
         tab->removed = [this](const T& r) { reportDanglingNames(QStringLiteral("fuel"), r.name, r.selectionIndex); };
         tab->build(tabWidget, "tab_6", "Fuel", "table_fuel", "button_fuel_add", "Add Fuel", "button_fuel_remove",
@@ -864,22 +886,22 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
                                     "textEdit_valve_about", "checkBox_valve_about_localized") +
                       std::vector<Field<T>>{
                           I<T>("spinBox_valve_group", "Group ID:", 0, &T::limit, 0, 99, 0),
-                          R5("spinBox_valve_fuel", "Fuel:", 6, &T::fuel),
-                          R5("spinBox_valve_reliability", "Reliability:", 6, &T::reliability, -5),
-                          R5("spinBox_valve_weight", "Weight:", 6, &T::weight, -5),
-                          R5("spinBox_valve_finish", "Finish:", 6, &T::finish),
-                          R5("spinBox_valve_rpm", "RPM:", 7, &T::rpm), R5("spinBox_valve_smooth", "Smoothness:", 7, &T::smooth, -5),
-                          R5("spinBox_valve_size", "Size:", 7, &T::size),
-                          R<T>("spinBox_Valve_Power", "Power:", 7, &T::power, 0, 99.99, 0, 1, 2),
-                          R5("spinBox_valve_design", "Design", 8, &T::design),
-                          R5("spinBox_valve_designcost", "Design Costs:", 8, &T::designcost),
-                          R5("spinBox_valve_manu", "Manufacturing:", 8, &T::manu),
-                          R5("spinBox_valve_costs", "Costs:", 8, &T::cost),
-                          I<T>("spinBox_valve_skill", "Skill Req:", 9, &T::skill, 0, 200, 0),
-                          R<T>("spinBox_valve_aipop", "AI Popularity:", 9, &T::popindex, 0, 1.5, 0.05)};
+                          R5("spinBox_valve_fuel", "Fuel:", 5, &T::fuel),
+                          R5("spinBox_valve_reliability", "Reliability:", 5, &T::reliability, -5),
+                          R5("spinBox_valve_weight", "Weight:", 5, &T::weight, -5),
+                          R5("spinBox_valve_finish", "Finish:", 5, &T::finish),
+                          R5("spinBox_valve_rpm", "RPM:", 6, &T::rpm), R5("spinBox_valve_smooth", "Smoothness:", 6, &T::smooth, -5),
+                          R5("spinBox_valve_size", "Size:", 6, &T::size),
+                          R<T>("spinBox_Valve_Power", "Power:", 6, &T::power, 0, 99.99, 0, 1, 2),
+                          R5("spinBox_valve_design", "Design", 7, &T::design),
+                          R5("spinBox_valve_designcost", "Design Costs:", 7, &T::designcost),
+                          R5("spinBox_valve_manu", "Manufacturing:", 7, &T::manu),
+                          R5("spinBox_valve_costs", "Costs:", 7, &T::cost),
+                          I<T>("spinBox_valve_skill", "Skill Req:", 8, &T::skill, 0, 200, 0),
+                          R<T>("spinBox_valve_aipop", "AI Popularity:", 8, &T::popindex, 0, 1.5, 0.05)};
         standardColumns(*tab, "End Year");
         tab->prefix = QStringLiteral("EngineValve-");
-        tab->spacedRows = {0, 2, 7, 9};
+        tab->spacedRows = {0, 2, 6, 8};
         tab->build(tabWidget, "tab_7", "Valves", "table_valve", "button_valve_add", "Add Valve", "button_valve_remove",
                    "Remove Valve");
         pictureLists << tab->widget<QComboBox>("comboBox_valve_picture");
@@ -893,21 +915,21 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
         tab->fields = commonHead<T>("spinBox_induct_id", 99999, "lineEdit_induct_name", "checkBox_induct_name_localize",
                                     "spinBox_induct_year", "spinBox_induct_endyear", 1800, "comboBox_induct_picture",
                                     "textEdit_induct_about", "checkBox_induct_about_localize") +
-                      std::vector<Field<T>>{R5("spinBox_induct_power", "Power:", 6, &T::power),
-                                            R5("spinBox_induct_fuel", "Fuel:", 6, &T::fuel),
-                                            R5("spinBox_induct_realiability", "Reliability:", 6, &T::reliability),
-                                            R5("spinBox_induct_weight", "Weight:", 6, &T::weight),
-                                            R5("spinBox_induct_design", "Design:", 7, &T::design),
-                                            R5("spinBox_induct_designcosts", "Design Cost:", 7, &T::designcost),
-                                            R5("spinBox_induct_manu", "Manufacturing:", 7, &T::manu),
-                                            R5("spinBox_induct_cost", "Costs:", 7, &T::cost),
-                                            R5("spinBox_induct_finish", "Finish:", 8, &T::finish),
-                                            I<T>("spinBox_induct_skill", "Skill Req:", 8, &T::skill, 0, 200, 0),
-                                            R5("spinBox_induct_aipop", "AI Popularity:", 8, &T::popindex)};
+                      std::vector<Field<T>>{R5("spinBox_induct_power", "Power:", 5, &T::power),
+                                            R5("spinBox_induct_fuel", "Fuel:", 5, &T::fuel),
+                                            R5("spinBox_induct_realiability", "Reliability:", 5, &T::reliability),
+                                            R5("spinBox_induct_weight", "Weight:", 5, &T::weight),
+                                            R5("spinBox_induct_design", "Design:", 6, &T::design),
+                                            R5("spinBox_induct_designcosts", "Design Cost:", 6, &T::designcost),
+                                            R5("spinBox_induct_manu", "Manufacturing:", 6, &T::manu),
+                                            R5("spinBox_induct_cost", "Costs:", 6, &T::cost),
+                                            R5("spinBox_induct_finish", "Finish:", 7, &T::finish),
+                                            I<T>("spinBox_induct_skill", "Skill Req:", 7, &T::skill, 0, 200, 0),
+                                            R5("spinBox_induct_aipop", "AI Popularity:", 7, &T::popindex)};
         tab->fields[0].label = "Selection ID";
         standardColumns(*tab, "End Year");
         tab->prefix = QStringLiteral("EngineInduction-");
-        tab->spacedRows = {0, 2, 8};
+        tab->spacedRows = {0, 2, 7};
         tab->added = [this](const T& r) { appendIfMissing(inductionNames, r.name); };
         tab->removed = [this](const T& r) { reportDanglingNames(QStringLiteral("induction"), r.name, r.selectionIndex); };
         tab->build(tabWidget, "tab_8", "Induction", "table_induction", "button_induct_add", "Add Induction",
@@ -925,17 +947,17 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
                                     "textEdit_gearbox_about", "checkBox_gearbox_about_localized") +
                       std::vector<Field<T>>{
                           S<T>("comboBox_gearbox_shift", "Classification:", W::Choice, 0, &T::shift,
-                               {QStringLiteral("Manual"), QStringLiteral("Automatic")}),
-                          R5("spin_gearbox_fuel", "Fuel:", 6, &T::fuel),
-                          R5("spin_gearbox_performance", "Performance:", 6, &T::performance),
-                          R5("spin_gearbox_comfort", "Comfort", 6, &T::comfort),
-                          R5("spin_gearbox_smooth", "Smooth:", 6, &T::smooth),
-                          R5("spin_gearbox_designcost", "DesignCosts:", 7, &T::designcosts),
-                          R5("spin_gearbox_costs", "Costs:", 7, &T::costs),
-                          R5("spin_gearbox_complexity", "Complexity:", 7, &T::complex),
-                          R5("spin_gearbox_weight", "Weight:", 8, &T::weight),
-                          I<T>("spin_gearbox_skill", "Skill Req:", 8, &T::skill, 0, 200, 0),
-                          R<T>("spin_gearbox_aipop", "AI Popularity:", 8, &T::popindex, 0, 1.5, 0.05),
+                               {tr("Manual"), tr("Automatic")}),
+                          R5("spin_gearbox_fuel", "Fuel:", 5, &T::fuel),
+                          R5("spin_gearbox_performance", "Performance:", 5, &T::performance),
+                          R5("spin_gearbox_comfort", "Comfort", 5, &T::comfort),
+                          R5("spin_gearbox_smooth", "Smooth:", 5, &T::smooth),
+                          R5("spin_gearbox_designcost", "DesignCosts:", 6, &T::designcosts),
+                          R5("spin_gearbox_costs", "Costs:", 6, &T::costs),
+                          R5("spin_gearbox_complexity", "Complexity:", 6, &T::complex),
+                          R5("spin_gearbox_weight", "Weight:", 7, &T::weight),
+                          I<T>("spin_gearbox_skill", "Skill Req:", 7, &T::skill, 0, 200, 0),
+                          R<T>("spin_gearbox_aipop", "AI Popularity:", 7, &T::popindex, 0, 1.5, 0.05),
                           C<T>("checkBox_gearbox_restriction_localize", "Localize", -1, &T::localParam),
                           C<T>("checkBox_gearbox_addons_trans", "Transaxle", -1, &T::addonTransaxle),
                           C<T>("checkBox_gearbox_addon_reverse", "Reverse", -1, &T::addonReverse),
@@ -944,14 +966,15 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
         tab->fields[0].label = "Selection ID";
         standardColumns(*tab, "End Year");
         tab->prefix = QStringLiteral("Gearbox-");
-        auto gears = std::make_shared<RestrictionList>();
         KindTab<T>* self = tab.get();
-        tab->extrasHook = [self, gears, this](QWidget* holder) {
+        tab->extrasHook = [self, this](QWidget* holder) {
             auto* inner = new QTabWidget(holder);
             inner->setObjectName(QStringLiteral("tabWidget_3"));
-            inner->addTab(gears->build(inner, "list_gearbox_gears", "comboBox_gearbox_gears", "button_gearbox_gears_add",
-                                       "Add Gear", "button_gearbox_gear_remove", "Remove Gear", QStringLiteral("Gear system")),
-                          QStringLiteral("Gears"));
+            inner->addTab(gearboxGearRestrictions->build(inner, "list_gearbox_gears", "comboBox_gearbox_gears",
+                                                         "button_gearbox_gears_add", "Add Gear",
+                                                         "button_gearbox_gear_remove", "Remove Gear",
+                                                         QStringLiteral("Gear system"), 3),
+                          tr("Gears"));
             auto* addons = new QWidget(inner);
             auto* column = new QVBoxLayout(addons);
             for (const char* name : {"checkBox_gearbox_addons_trans", "checkBox_gearbox_addon_reverse",
@@ -961,25 +984,22 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
                 column->addWidget(box);
             }
             column->addStretch();
-            inner->addTab(addons, QStringLiteral("Addons"));
+            inner->addTab(addons, tr("Addons"));
             // The list's localisation flag stands under the row's label.
             auto* head = new QVBoxLayout;
-            auto* label = new QLabel(QStringLiteral("Restrictions:"), holder);
-            label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-            head->addWidget(label);
+            head->addWidget(new QLabel(tr("Restrictions:"), holder));
             head->addWidget(self->widgets.value(QStringLiteral("checkBox_gearbox_restriction_localize")));
             head->addStretch();
             self->form->addLayout(head, self->nextRow, 0);
             self->form->addWidget(inner, self->nextRow++, 1);
-            gearNames = gears->combo;
+            gearNames = gearboxGearRestrictions->combo;
         };
-        tab->collect = [gears](T& r) -> QString {
-            r.possiblegearsList = gears->entries;
+        tab->collect = [this](T& r) -> QString {
+            r.possiblegearsList = gearboxGearRestrictions->entries;
             if (r.possiblegearsList.isEmpty()) return QStringLiteral("Gearbox must have a selection of Gears!");
             return {};
         };
-        tab->loaded = [gears](const T& r) { gears->set(r.possiblegearsList); };
-        clearRestrictions.push_back([gears] { gears->set({}); });
+        tab->loaded = [this](const T& r) { gearboxGearRestrictions->set(r.possiblegearsList); };
         tab->sortable = false;
         tab->buttonHeight = 40;
         tab->build(tabWidget, "tab_9", "Gearbox", "table_gearbox", "button_gearbox_add", "Add Gearbox",
@@ -994,9 +1014,9 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
         tab->fields = commonHead<T>("spinBox_gears_ID", 999999, "lineEdit_gears_name", "checkBox_gears_name_localized",
                                     "spinBox_gears_year", "spinBox_gears_endyear", 1800, "comboBox_gears_picture",
                                     "textEdit_gears_about", "checkBox_gears_about_localized") +
-                      std::vector<Field<T>>{I<T>("spinBox_gears_gears", "Gears:", 6, &T::gears, 1, 99, 1),
-                                            I<T>("spinBox_gears_skillReq", "Skill Req:", 6, &T::skill, 0, 200, 0),
-                                            R<T>("spinbox_gears_aipop", "AI Popularity:", 6, &T::popindex, 0, 1.5, 0.05, 1)};
+                      std::vector<Field<T>>{I<T>("spinBox_gears_gears", "Gears:", 5, &T::gears, 1, 99, 1),
+                                            I<T>("spinBox_gears_skillReq", "Skill Req:", 5, &T::skill, 0, 200, 0),
+                                            R<T>("spinbox_gears_aipop", "AI Popularity:", 5, &T::popindex, 0, 1.5, 0.05, 1)};
         standardColumns(*tab, "End Year");
         tab->columns.insert(tab->columns.begin() + 4, {"Gears", [](const T& r) { return QString::number(r.gears); }});
         tab->columns[5].header = "Skill Req";
@@ -1021,31 +1041,31 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
                        I<T>("spinBox_carType_endyear", "Stop Year:", 2, &T::death, 1800, 9999, 3000),
                        S<T>("comboBox_carType_pictures", "Picture:", W::Picture, 3, &T::picture),
                        S<T>("textEdit_carType_about", "About:", W::About, 4, &T::about),
-                       C<T>("checkBox_carType_about_localized", "Localized", 5, &T::localDesc),
-                       Rating("spinBox_carType_performance", "Performance:", 6, &T::Rating_Performance),
-                       Rating("spinBox_carType_driveability", "Drivability:", 6, &T::Rating_Drivability),
-                       Rating("spinBox_carType_luxury", "Luxury:", 6, &T::Rating_Luxury),
-                       Rating("spinBox_carType_safety", "Safety:", 6, &T::Rating_Safety),
-                       Rating("spinBox_carType_fuel", "Fuel:", 7, &T::Rating_Fuel),
-                       Rating("spinBox_carType_power", "Power:", 7, &T::Rating_Power),
-                       Rating("spinBox_carType_cargo", "Cargo:", 7, &T::Rating_Cargo),
-                       Rating("spinBox_carType_depend", "Dependability:", 7, &T::Rating_Dependability),
-                       Pop("spinBox_carType_na", "NA Pop:", 8, &T::popNA),
-                       Pop("spinBox_carType_eu", "EU Pop:", 8, &T::popEU),
-                       Pop("spinBox_carType_sa", "SA Pop:", 8, &T::popSA),
-                       Pop("spinBox_carType_af", "AF Pop:", 8, &T::popAF),
-                       Pop("spinBox_carType_as", "AS Pop:", 9, &T::popAS),
-                       Pop("spinBox_carType_au", "AU Pop:", 9, &T::popAU),
-                       Pop("spinBox_carType_ovrpop", "Overall Pop:", 9, &T::pop),
-                       C<T>("checkBox_cartype_military", "Military Fleet", 9, &T::milFleet),
-                       Choice<T>("comboBox_cartype_wealth", "Wealth Demo:", 10, &T::wealth, 7),
-                       Choice<T>("comboBox_carType_age", "Age Demo:", 10, &T::age, 3),
-                       C<T>("checkBox_carType_civFleet", "Civilian Fleet", 10, &T::civFleet),
-                       R<T>("spinBox_carType_cargoSpace", "Cargo Space:", 11, &T::cargo, 0, 99.99, 0.05),
-                       I<T>("spinBox_carType_pass", "Passengers:", 11, &T::pass, 1, 99, 1),
-                       C<T>("checkBox_cartype_civ", "Civilian", 11, &T::civ),
-                       R<T>("CarType_Weight_SpinBox", "Type Weight:", 12, &T::weight, 0, 99, 1.0, 0.05),
-                       R<T>("CarType_Size_Spinner", "Type Size:", 12, &T::size, 0, 99.99, 1.0, 0.05)};
+                       C<T>("checkBox_carType_about_localized", "Localized", 4, &T::localDesc),
+                       Rating("spinBox_carType_performance", "Performance:", 5, &T::Rating_Performance),
+                       Rating("spinBox_carType_driveability", "Drivability:", 5, &T::Rating_Drivability),
+                       Rating("spinBox_carType_luxury", "Luxury:", 5, &T::Rating_Luxury),
+                       Rating("spinBox_carType_safety", "Safety:", 5, &T::Rating_Safety),
+                       Rating("spinBox_carType_fuel", "Fuel:", 6, &T::Rating_Fuel),
+                       Rating("spinBox_carType_power", "Power:", 6, &T::Rating_Power),
+                       Rating("spinBox_carType_cargo", "Cargo:", 6, &T::Rating_Cargo),
+                       Rating("spinBox_carType_depend", "Dependability:", 6, &T::Rating_Dependability),
+                       Pop("spinBox_carType_na", "NA Pop:", 7, &T::popNA),
+                       Pop("spinBox_carType_eu", "EU Pop:", 7, &T::popEU),
+                       Pop("spinBox_carType_sa", "SA Pop:", 7, &T::popSA),
+                       Pop("spinBox_carType_af", "AF Pop:", 7, &T::popAF),
+                       Pop("spinBox_carType_as", "AS Pop:", 8, &T::popAS),
+                       Pop("spinBox_carType_au", "AU Pop:", 8, &T::popAU),
+                       Pop("spinBox_carType_ovrpop", "Overall Pop:", 8, &T::pop),
+                       C<T>("checkBox_cartype_military", "Military Fleet", 8, &T::milFleet),
+                       Choice<T>("comboBox_cartype_wealth", "Wealth Demo:", 9, &T::wealth, 7),
+                       Choice<T>("comboBox_carType_age", "Age Demo:", 9, &T::age, 3),
+                       C<T>("checkBox_carType_civFleet", "Civilian Fleet", 9, &T::civFleet),
+                       R<T>("spinBox_carType_cargoSpace", "Cargo Space:", 10, &T::cargo, 0, 99.99, 0.05),
+                       I<T>("spinBox_carType_pass", "Passengers:", 10, &T::pass, 1, 99, 1),
+                       C<T>("checkBox_cartype_civ", "Civilian", 10, &T::civ),
+                       R<T>("CarType_Weight_SpinBox", "Type Weight:", 11, &T::weight, 0, 99, 1.0, 0.05),
+                       R<T>("CarType_Size_Spinner", "Type Size:", 11, &T::size, 0, 99.99, 1.0, 0.05)};
         tab->columns = {{"ID", [](const T& r) { return QString::number(r.selectionIndex); }},
                         {"Year", [](const T& r) { return QString::number(r.year); }},
                         {"End Year", [](const T& r) { return QString::number(r.death); }},
@@ -1086,6 +1106,7 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
                         {"Type", [this](const T& r) { return displayName(r.type, r.localDesc); }},
                         {"Model", [](const T& r) { return r.model; }}};
         tab->nameColumn = 2;
+        tab->modelColumn = 4;
         tab->idColumn = -1;
         tab->nameMember = &T::name;
         tab->nameFlag = nullptr;  // body names are never word ids
@@ -1100,26 +1121,8 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
             return r.name == self->template widget<QLineEdit>("lineEdit_carmodels_Name")->text() &&
                    r.type == self->template widget<QComboBox>("comboBox_carmodels_type")->currentText();
         };
-        tab->extrasHook = [self, this](QWidget* holder) {
-            auto* row = new QHBoxLayout;
-            auto* folder = new QLabel(QStringLiteral("None Selected"), holder);
-            folder->setObjectName(QStringLiteral("label_carmodel_folder_models"));
-            auto* pick = new QToolButton(holder);
-            pick->setObjectName(QStringLiteral("button_select_carmodel_folder"));
-            pick->setText(QStringLiteral("..."));
-            row->addWidget(folder, 1);
-            row->addWidget(pick);
-            self->form->addWidget(new QLabel(QStringLiteral("Model Folder:"), holder), 0, 0);
-            self->form->addLayout(row, 0, 1);
-            connect(pick, &QToolButton::clicked, this, [this, self, folder] {
-                QString dir = Dialogs::current().folder(this, QStringLiteral("Select Car Model Folder"));
-                if (dir.isEmpty()) return;
-                auto* models = self->template widget<QComboBox>("comboBox_carmodel_model");
-                models->clear();
-                models->addItems(listFolder(dir, "*.mesh"));
-                folder->setText(dir);
-            });
-        };
+        tab->extrasHook = [self](QWidget* holder) { modelFolderRow(*self, holder, "label_carmodel_folder_models",
+                                                                   "button_select_carmodel_folder"); };
         tab->build(tabWidget, "tab_13", "Car Models", "Table_CarModels", "button_carmodel_add", "Add Car Model",
                    "button_carmodel_remove", "Remove Car Model");
         carTypeNames = tab->widget<QComboBox>("comboBox_carmodels_type");
@@ -1142,12 +1145,15 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
                        C<T>("checkBox_accessory_decal", "Decal", 5, &T::isDecal),
                        I<T>("spinBox_accessories_width", "Width:", 6, &T::width, 0, 99, 0),
                        I<T>("spinBox_accessory_height", "Height:", 6, &T::height, 0, 99, 0)};
+        tab->fields[11].labelObject = "label_accessory_width";
+        tab->fields[12].labelObject = "label_accessory_height";
         tab->columns = {{"Year", [](const T& r) { return QString::number(r.year); }},
                         {"End Year", [](const T& r) { return QString::number(r.death); }},
                         {"Name", [](const T& r) { return r.name; }},
                         {"Type", [this](const T& r) { return displayName(r.type, r.localDesc); }},
                         {"Model", [](const T& r) { return r.model; }}};
         tab->nameColumn = 2;
+        tab->modelColumn = 4;
         tab->idColumn = -1;
         tab->nameMember = &T::name;
         tab->nameFlag = nullptr;
@@ -1173,45 +1179,26 @@ ComponentsEditor::ComponentsEditor(const EditorPages& p, QWidget* parent) : QWid
         tab->added = [self](const T& r) {
             appendIfMissing(self->template widget<QComboBox>("comboBox_Accessory_type"), r.type);
         };
-        tab->extrasHook = [self, this](QWidget* holder) {
-            auto* row = new QHBoxLayout;
-            auto* folder = new QLabel(QStringLiteral("None Selected"), holder);
-            folder->setObjectName(QStringLiteral("label_accessories_select_folder"));
-            auto* pick = new QToolButton(holder);
-            pick->setObjectName(QStringLiteral("button_accessories_selectfolder"));
-            pick->setText(QStringLiteral("..."));
-            row->addWidget(folder, 1);
-            row->addWidget(pick);
-            self->form->addWidget(new QLabel(QStringLiteral("Model Folder:"), holder), 0, 0);
-            self->form->addLayout(row, 0, 1);
-            connect(pick, &QToolButton::clicked, this, [this, self, folder] {
-                QString dir = Dialogs::current().folder(this, QStringLiteral("Select Accessories Model Folder"));
-                if (dir.isEmpty()) return;
-                auto* models = self->template widget<QComboBox>("comboBox_Accessory_model");
-                models->clear();
-                models->addItems(listFolder(dir, "*.mesh"));
-                folder->setText(dir);
-            });
+        tab->extrasHook = [self](QWidget* holder) {
+            modelFolderRow(*self, holder, "label_accessories_select_folder", "button_accessories_selectfolder");
+        };
+        // The skill is stored but not shown again; a decal's size is shown only for a decal.
+        tab->loadsField = [](const T& r, const Field<T>& f) {
+            if (f.integer == &T::skill) return false;
+            return r.isDecal != 0 || (f.integer != &T::width && f.integer != &T::height);
         };
         tab->build(tabWidget, "tab_14", "Accessories", "table_Accessory", "button_Accessory_add", "Add Accessory",
                    "button_Accessory_remove", "Remove Accessory");
-        auto* decal = tab->widget<QCheckBox>("checkBox_accessory_decal");
-        QList<QWidget*> sizeWidgets = {tab->widget<QWidget>("spinBox_accessories_width"),
-                                       tab->widget<QWidget>("spinBox_accessory_height"),
-                                       tab->formHolder->findChild<QWidget*>(QStringLiteral("label_spinBox_accessories_width")),
-                                       tab->formHolder->findChild<QWidget*>(QStringLiteral("label_spinBox_accessory_height"))};
-        auto showSize = [sizeWidgets](bool on) {
-            for (QWidget* w : sizeWidgets)
-                if (w) w->setVisible(on);
-        };
-        connect(decal, &QCheckBox::toggled, this, showSize);
-        showSize(false);
         pictureLists << tab->widget<QComboBox>("comboBox_Accessory_picture");
         tabs.push_back(std::move(tab));
     }
-    tabWidget->addTab(buildAiPopTab(), QStringLiteral("AI Pop"));
+    tabWidget->addTab(buildAiPopTab(), tr("AI Pop"));
     tabWidget->setCurrentIndex(0);
     QMetaObject::connectSlotsByName(this);
+    // A decal's size shows only once the author asks for a decal.
+    for (const char* name : {"label_accessory_width", "spinBox_accessories_width", "label_accessory_height",
+                             "spinBox_accessory_height"})
+        findChild<QWidget*>(QLatin1String(name))->hide();
     connect(aiPopTable->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &ComponentsEditor::sectionDoubleClickedSlot);
 }
@@ -1221,23 +1208,18 @@ ComponentsEditor::~ComponentsEditor() = default;
 QWidget* ComponentsEditor::buildAiPopTab() {
     auto* page = new QWidget(tabWidget);
     page->setObjectName(QStringLiteral("tab_15"));
-    auto* column = new QVBoxLayout(page);
+    auto* column = new QGridLayout(page);
     aiPopTable = new QTableWidget(0, 8, page);
     aiPopTable->setObjectName(QStringLiteral("table_aipop"));
-    aiPopTable->setHorizontalHeaderLabels({QStringLiteral("Year"), QStringLiteral("Name"), QStringLiteral("ID"),
-                                           QStringLiteral("Fuel"), QStringLiteral("Performance"),
-                                           QStringLiteral("Luxury"), QStringLiteral("Costs"),
-                                           QStringLiteral("Ovr Pop")});
+    aiPopTable->setHorizontalHeaderLabels({tr("Year"), tr("Name"), tr("ID"), tr("Fuel"), tr("Performance"),
+                                           tr("Luxury"), tr("Costs"), tr("Ovr Pop")});
     aiPopTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    aiPopTable->verticalHeader()->setVisible(false);
-    aiPopTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    aiPopTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     aiPopTable->setSortingEnabled(true);
     aiPopTable->sortByColumn(0, Qt::AscendingOrder);
-    column->addWidget(aiPopTable, 1);
+    column->addWidget(aiPopTable, 0, 0);
     auto* fields = new QHBoxLayout;
     auto add = [&](const char* label, QWidget* w) {
-        fields->addWidget(new QLabel(QString::fromLatin1(label), page));
+        fields->addWidget(new QLabel(tr(label), page));
         fields->addWidget(w);
     };
     auto* year = new QSpinBox(page);
@@ -1249,8 +1231,10 @@ QWidget* ComponentsEditor::buildAiPopTab() {
     aiPopSelector->setObjectName(QStringLiteral("comboBox_aipop_id"));
     aiPopSelector->setMinimumWidth(260);
     add("Name (ID)", aiPopSelector);
+    // The values have a row of their own: beside a readable component name they run past
+    // the window's width.
     fields->addStretch();
-    column->addLayout(fields);
+    column->addLayout(fields, 1, 0);
     fields = new QHBoxLayout;
     const std::pair<const char*, const char*> reals[] = {{"spinBox_aipop_fuel", "AI Fuel:"},
                                                          {"spinBox_aipop_performance", "AI Performance:"},
@@ -1267,11 +1251,11 @@ QWidget* ComponentsEditor::buildAiPopTab() {
         add(label, s);
     }
     fields->addStretch();
-    column->addLayout(fields);
+    column->addLayout(fields, 2, 0);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(bigButton(page, "button_aipop_add", "Add AI Component Pop", 40));
-    buttons->addWidget(bigButton(page, "button_aipop_remove", "Remove AI Component Pop", 40));
-    column->addLayout(buttons);
+    buttons->addWidget(bigButton(page, "button_aipop_add", "Add AI Component Pop", 0));
+    buttons->addWidget(bigButton(page, "button_aipop_remove", "Remove AI Component Pop", 0));
+    column->addLayout(buttons, 3, 0);
     return page;
 }
 
@@ -1324,9 +1308,7 @@ void ComponentsEditor::refillAiPopTable() {
     int row = 0;
     for (const AIStartingPop& p : startingPops) {
         auto text = [](double v) { return new QTableWidgetItem(QString::number(v, 'g', 6)); };
-        auto* year = new QTableWidgetItem;
-        year->setData(Qt::DisplayRole, p.year);
-        aiPopTable->setItem(row, 0, year);
+        aiPopTable->setItem(row, 0, new QTableWidgetItem(QString::number(p.year)));
         aiPopTable->setItem(row, 1, new QTableWidgetItem(shownSelectorText(p.name)));
         auto* id = new QTableWidgetItem;
         id->setData(Qt::DisplayRole, p.selectionIndex);
@@ -1345,6 +1327,102 @@ void ComponentsEditor::refillAiPopTable() {
 void ComponentsEditor::refillAll() {
     for (auto& tab : tabs) tab->refill();
     refillAiPopTable();
+}
+
+void ComponentsEditor::refillFrameTable() { tab(Frames).refill(); }
+void ComponentsEditor::refillSuspensionTable() { tab(Suspensions).refill(); }
+void ComponentsEditor::refillDrivetrainTable() { tab(Drivetrains).refill(); }
+void ComponentsEditor::refillEngineLayoutTable() { tab(EngineLayouts).refill(); }
+void ComponentsEditor::refillCylinderTable() { tab(Cylinders).refill(); }
+void ComponentsEditor::refillFuelTable() { tab(Fuels).refill(); }
+void ComponentsEditor::refillValveTable() { tab(Valves).refill(); }
+void ComponentsEditor::refillInductionTable() { tab(Inductions).refill(); }
+void ComponentsEditor::refillGearboxTable() { tab(Gearboxes).refill(); }
+void ComponentsEditor::refillGearsTable() { tab(GearSystems).refill(); }
+void ComponentsEditor::refillCarTypeTable() { tab(CarTypes).refill(); }
+void ComponentsEditor::refillCarModelTable() { tab(CarModels).refill(); }
+void ComponentsEditor::refillAccessoryTable() { tab(Accessories).refill(); }
+
+// The tabs' buttons and tables, bound by object name; each hands its click to its tab.
+void ComponentsEditor::on_button_frame_add_clicked() { tab(Frames).addRecord(); }
+void ComponentsEditor::on_table_frame_cellClicked(int row, int) { tab(Frames).selectRow(row); }
+void ComponentsEditor::on_button_frame_remove_clicked() { tab(Frames).removeRecord(); }
+void ComponentsEditor::on_button_suspension_add_clicked() { tab(Suspensions).addRecord(); }
+void ComponentsEditor::on_table_suspension_cellClicked(int row, int) { tab(Suspensions).selectRow(row); }
+void ComponentsEditor::on_button_suspension_remove_clicked() { tab(Suspensions).removeRecord(); }
+void ComponentsEditor::on_button_drivertrain_add_clicked() { tab(Drivetrains).addRecord(); }
+void ComponentsEditor::on_table_drivetrain_cellClicked(int row, int) { tab(Drivetrains).selectRow(row); }
+void ComponentsEditor::on_button_drivetrain_remove_clicked() { tab(Drivetrains).removeRecord(); }
+void ComponentsEditor::on_button_englayout_add_clicked() { tab(EngineLayouts).addRecord(); }
+void ComponentsEditor::on_table_englayout_cellClicked(int row, int) { tab(EngineLayouts).selectRow(row); }
+void ComponentsEditor::on_button_englayout_remove_clicked() { tab(EngineLayouts).removeRecord(); }
+void ComponentsEditor::on_button_englayout_cylrestrict_add_clicked() { cylinderRestrictions->add(); }
+void ComponentsEditor::on_button_englayout_fuelrestrict_add_clicked() { fuelRestrictions->add(); }
+void ComponentsEditor::on_button_englayout_inductrestrict_add_clicked() { inductionRestrictions->add(); }
+void ComponentsEditor::on_button_englayout_cylrestrict_remove_clicked() { cylinderRestrictions->remove(); }
+void ComponentsEditor::on_button_englayout_fuelrestrict_remove_clicked() { fuelRestrictions->remove(); }
+void ComponentsEditor::on_button_englayout_inductrestrict_remove_clicked() { inductionRestrictions->remove(); }
+void ComponentsEditor::on_list_englayout_cylrestrict_currentTextChanged(const QString& text) {
+    cylinderRestrictions->pick(text);
+}
+void ComponentsEditor::on_list_englayout_fuelrestrict_currentTextChanged(const QString& text) {
+    fuelRestrictions->pick(text);
+}
+void ComponentsEditor::on_list_englayout_inducrestrict_currentTextChanged(const QString& text) {
+    inductionRestrictions->pick(text);
+}
+void ComponentsEditor::on_button_cyl_add_clicked() { tab(Cylinders).addRecord(); }
+void ComponentsEditor::on_table_cyl_cellClicked(int row, int) { tab(Cylinders).selectRow(row); }
+void ComponentsEditor::on_button_cyl_remove_clicked() { tab(Cylinders).removeRecord(); }
+void ComponentsEditor::on_button_fuel_add_clicked() { tab(Fuels).addRecord(); }
+void ComponentsEditor::on_table_fuel_cellClicked(int row, int) { tab(Fuels).selectRow(row); }
+void ComponentsEditor::on_button_fuel_remove_clicked() { tab(Fuels).removeRecord(); }
+void ComponentsEditor::on_button_valve_add_clicked() { tab(Valves).addRecord(); }
+void ComponentsEditor::on_table_valve_cellClicked(int row, int) { tab(Valves).selectRow(row); }
+void ComponentsEditor::on_button_valve_remove_clicked() { tab(Valves).removeRecord(); }
+void ComponentsEditor::on_button_induct_add_clicked() { tab(Inductions).addRecord(); }
+void ComponentsEditor::on_table_induction_cellClicked(int row, int) { tab(Inductions).selectRow(row); }
+void ComponentsEditor::on_button_induct_remove_clicked() { tab(Inductions).removeRecord(); }
+void ComponentsEditor::on_button_gearbox_add_clicked() { tab(Gearboxes).addRecord(); }
+void ComponentsEditor::on_table_gearbox_cellClicked(int row, int) { tab(Gearboxes).selectRow(row); }
+void ComponentsEditor::on_button_gearbox_remove_clicked() { tab(Gearboxes).removeRecord(); }
+void ComponentsEditor::on_button_gearbox_gears_add_clicked() { gearboxGearRestrictions->add(); }
+void ComponentsEditor::on_button_gearbox_gear_remove_clicked() { gearboxGearRestrictions->remove(); }
+void ComponentsEditor::on_list_gearbox_gears_currentTextChanged(const QString& text) {
+    gearboxGearRestrictions->pick(text);
+}
+void ComponentsEditor::on_button_gears_add_clicked() { tab(GearSystems).addRecord(); }
+void ComponentsEditor::on_table_gears_cellClicked(int row, int) { tab(GearSystems).selectRow(row); }
+void ComponentsEditor::on_button_gears_remove_clicked() { tab(GearSystems).removeRecord(); }
+void ComponentsEditor::on_button_cartype_add_clicked() { tab(CarTypes).addRecord(); }
+void ComponentsEditor::on_button_cartype_remove_clicked() { tab(CarTypes).removeRecord(); }
+void ComponentsEditor::on_table_cartype_cellClicked(int row, int) { tab(CarTypes).selectRow(row); }
+void ComponentsEditor::on_button_select_carmodel_folder_clicked() {
+    listModelFolder("Select Car Model Folder", "comboBox_carmodel_model", "label_carmodel_folder_models");
+}
+void ComponentsEditor::on_button_carmodel_add_clicked() { tab(CarModels).addRecord(); }
+void ComponentsEditor::on_button_carmodel_remove_clicked() { tab(CarModels).removeRecord(); }
+void ComponentsEditor::on_Table_CarModels_cellClicked(int row, int) { tab(CarModels).selectRow(row); }
+void ComponentsEditor::on_button_accessories_selectfolder_clicked() {
+    listModelFolder("Select Accessories Model Folder", "comboBox_Accessory_model", "label_accessories_select_folder");
+}
+void ComponentsEditor::on_checkBox_accessory_decal_clicked() {
+    const bool decal = findChild<QCheckBox*>(QStringLiteral("checkBox_accessory_decal"))->isChecked();
+    for (const char* name : {"label_accessory_height", "label_accessory_width", "spinBox_accessories_width",
+                             "spinBox_accessory_height"})
+        findChild<QWidget*>(QLatin1String(name))->setVisible(decal);
+}
+void ComponentsEditor::on_button_Accessory_add_clicked() { tab(Accessories).addRecord(); }
+void ComponentsEditor::on_button_Accessory_remove_clicked() { tab(Accessories).removeRecord(); }
+void ComponentsEditor::on_table_Accessory_cellClicked(int row, int) { tab(Accessories).selectRow(row); }
+
+void ComponentsEditor::listModelFolder(const char* caption, const char* modelBox, const char* folderLabel) {
+    const QString dir = Dialogs::current().folder(this, QLatin1String(caption));
+    if (dir.isEmpty()) return;
+    auto* models = findChild<QComboBox*>(QLatin1String(modelBox));
+    models->clear();
+    models->addItems(listFolder(dir, "*.mesh"));
+    findChild<QLabel*>(QLatin1String(folderLabel))->setText(dir);
 }
 
 QString ComponentsEditor::aiPopFormKey() const {
@@ -1427,7 +1505,9 @@ void ComponentsEditor::on_button_newComponentsFile_clicked() {
 void ComponentsEditor::newFiles() {
     loadData(ComponentsData());
     startingPops.clear();
-    for (const auto& clear : clearRestrictions) clear();
+    for (RestrictionList* r : {cylinderRestrictions.get(), fuelRestrictions.get(), inductionRestrictions.get(),
+                               gearboxGearRestrictions.get()})
+        r->set({});
     refillAll();
     dirty = false;
 }
@@ -1514,11 +1594,13 @@ bool ComponentsEditor::openStartingPopsFile(const QString& file) {
 void ComponentsEditor::on_button_saveComponentsFiles_clicked() {
     const QString file = Dialogs::current().saveFile(this, QStringLiteral("Save Components File"),
                                                      QStringLiteral("XML Files (*.xml)"));
-    QString pops;
-    if (!startingPops.isEmpty())
-        pops = Dialogs::current().saveFile(this, QStringLiteral("Save AI Components Pop File"),
-                                           QStringLiteral("XML Files (*.xml)"));
-    saveFiles(file, pops);
+    bool ok = file.isEmpty() || saveComponentsTo(file);
+    if (!startingPops.isEmpty()) {
+        const QString pops = Dialogs::current().saveFile(this, QStringLiteral("Save AI Components Pop File"),
+                                                         QStringLiteral("XML Files (*.xml)"));
+        if (!pops.isEmpty()) ok = saveStartingPopsTo(pops) && ok;
+    }
+    if (ok && !file.isEmpty()) dirty = false;
 }
 
 ComponentsData ComponentsEditor::currentData() const {
@@ -1528,30 +1610,34 @@ ComponentsData ComponentsEditor::currentData() const {
 }
 
 bool ComponentsEditor::saveFiles(QString file, QString pops) {
-    bool ok = true;
-    QString error;
-    if (!file.isEmpty()) {
-        if (!file.endsWith(QLatin1String(".xml"))) file += QLatin1String(".xml");
-        if (ComponentsModel::saveComponents(file, currentData(), &error)) {
-            componentsNameLabel->setText(file);
-        } else {
-            Dialogs::current().critical(this, QStringLiteral("Error"),
-                                        QStringLiteral("Can not write to %1\n%2").arg(file, error));
-            ok = false;
-        }
-    }
-    if (!pops.isEmpty() && !startingPops.isEmpty()) {
-        if (!pops.endsWith(QLatin1String(".xml"))) pops += QLatin1String(".xml");
-        if (ComponentsModel::saveStartingPops(pops, startingPops, &error)) {
-            popNameLabel->setText(pops);
-        } else {
-            Dialogs::current().critical(this, QStringLiteral("Error"),
-                                        QStringLiteral("Can not write to %1\n%2").arg(pops, error));
-            ok = false;
-        }
-    }
+    bool ok = file.isEmpty() || saveComponentsTo(file);
+    if (!pops.isEmpty() && !startingPops.isEmpty()) ok = saveStartingPopsTo(pops) && ok;
     if (ok && !file.isEmpty()) dirty = false;
     return ok;
+}
+
+bool ComponentsEditor::saveComponentsTo(QString file) {
+    if (!file.endsWith(QLatin1String(".xml"))) file += QLatin1String(".xml");
+    QString error;
+    if (!ComponentsModel::saveComponents(file, currentData(), &error)) {
+        Dialogs::current().critical(this, QStringLiteral("Error"),
+                                    QStringLiteral("Can not write to %1\n%2").arg(file, error));
+        return false;
+    }
+    componentsNameLabel->setText(file);
+    return true;
+}
+
+bool ComponentsEditor::saveStartingPopsTo(QString file) {
+    if (!file.endsWith(QLatin1String(".xml"))) file += QLatin1String(".xml");
+    QString error;
+    if (!ComponentsModel::saveStartingPops(file, startingPops, &error)) {
+        Dialogs::current().critical(this, QStringLiteral("Error"),
+                                    QStringLiteral("Can not write to %1\n%2").arg(file, error));
+        return false;
+    }
+    popNameLabel->setText(file);
+    return true;
 }
 
 void ComponentsEditor::on_button_select_folder_picture_clicked() {

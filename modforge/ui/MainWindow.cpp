@@ -32,24 +32,6 @@ const char* const MainWindow::kTranslationSiteAddress = "https://translate.veltr
 
 namespace {
 
-// Holds the pages, each covering all of it.
-class PageStack : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void resizeEvent(QResizeEvent* e) override {
-        for (QObject* child : children())
-            if (auto* page = qobject_cast<QWidget*>(child)) {
-                page->resize(e->size());
-                // The editor inside a page follows it.
-                for (QObject* inner : page->children())
-                    if (auto* editor = qobject_cast<QWidget*>(inner); editor && editor->property("editor").toBool())
-                        editor->resize(e->size());
-            }
-    }
-};
-
 QWidget* makePage(QWidget* parent, const char* name) {
     auto* page = new QWidget(parent);
     page->setObjectName(QLatin1String(name));
@@ -58,27 +40,24 @@ QWidget* makePage(QWidget* parent, const char* name) {
     return page;
 }
 
-template <class Editor, class... Args>
-Editor* placeEditor(QWidget* page, Args&&... args) {
-    auto* editor = new Editor(std::forward<Args>(args)...);
-    editor->setProperty("editor", true);
-    editor->resize(page->size());
-    return editor;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MainWindow"));
-    setWindowTitle(QStringLiteral("Veltrano ModForge"));
+    setWindowTitle(tr("Veltrano ModForge"));
     resize(1280, 720);
     setMinimumSize(1200, 600);
-    auto* central = new PageStack(this);
+    auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("centralwidget"));
+    auto* grid = new QGridLayout(central);
+    grid->setObjectName(QStringLiteral("gridLayout_2"));
+    grid->setSpacing(0);
+    grid->setContentsMargins(0, 0, 0, 0);
     setCentralWidget(central);
 
     pages.mapDataTool = makePage(central, "MapDataToolWidgetContainer");
     pages.cityEditor = makePage(central, "CityEditorWidgetContainer");
+    grid->addWidget(pages.cityEditor, 0, 0);
     pages.aiEditor = makePage(central, "AIEditorWidgetContainer");
     pages.turnEventEditor = makePage(central, "TurnEventEditorWidgetContainer");
     pages.modDataTool = makePage(central, "ModDataToolWidgetContainer");
@@ -104,27 +83,42 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
     pages.materialMaker = new MaterialMakerWindow(this);
 
-    mapTool = placeEditor<MapDataTool>(pages.mapDataTool, pages, pages.mapDataTool);
-    cities = placeEditor<CityEditor>(pages.cityEditor, pages, pages.cityEditor);
-    rivals = placeEditor<AIEditor>(pages.aiEditor, pages, pages.aiEditor);
-    turnEvents = placeEditor<TurnEventsEditor>(pages.turnEventEditor, pages, pages.turnEventEditor);
-    mod = placeEditor<ModEditor>(pages.modDataTool, pages, pages.modDataTool);
-    placeEditor<ContractInformationEditor>(pages.contractsInfo, pages, pages.contractsInfo);
-    components = placeEditor<ComponentsEditor>(pages.componentsEditor, pages, pages.componentsEditor);
-    placeEditor<DYKEditor>(pages.didYouKnow, pages, pages.didYouKnow);
-    placeEditor<MusicEditor>(pages.musicEditor, pages, pages.musicEditor);
-    placeEditor<NameListEditor>(pages.nameListTool, pages, pages.nameListTool);
-    placeEditor<NewspaperArticleEditor>(pages.newsArticles, pages, pages.newsArticles);
-    placeEditor<PlayerLogoEditor>(pages.playerLogoEditor, pages, pages.playerLogoEditor);
-    premades = placeEditor<PreMadeVehicleEditor>(pages.preMadeVehicle, pages, pages.preMadeVehicle);
-    placeEditor<RacingSeriesEditor>(pages.racingSeriesEditor, pages, pages.racingSeriesEditor);
-    placeEditor<ReviewsEditor>(pages.reviews, pages, pages.reviews);
-    placeEditor<ScenarioEditor>(pages.scenario, pages, pages.scenario);
-    uploader = placeEditor<SteamWorksUploader>(pages.steamworks, pages, pages.steamworks);
+    mapTool = new MapDataTool(pages, pages.mapDataTool);
+    cities = new CityEditor(pages, pages.cityEditor);
+    rivals = new AIEditor(pages, pages.aiEditor);
+    turnEvents = new TurnEventsEditor(pages, pages.turnEventEditor);
+    mod = new ModEditor(pages, pages.modDataTool);
+    contracts = new ContractInformationEditor(pages, pages.contractsInfo);
+    components = new ComponentsEditor(pages, pages.componentsEditor);
+    tips = new DYKEditor(pages, pages.didYouKnow);
+    music = new MusicEditor(pages, pages.musicEditor);
+    nameLists = new NameListEditor(pages, pages.nameListTool);
+    articles = new NewspaperArticleEditor(pages, pages.newsArticles);
+    logos = new PlayerLogoEditor(pages, pages.playerLogoEditor);
+    premades = new PreMadeVehicleEditor(pages, pages.preMadeVehicle);
+    racing = new RacingSeriesEditor(pages, pages.racingSeriesEditor);
+    reviews = new ReviewsEditor(pages, pages.reviews);
+    scenario = new ScenarioEditor(pages, pages.scenario);
+    uploader = new SteamWorksUploader(pages, pages.steamworks);
     pages.mainMenu->raise();
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    const QSize size = event->size();
+    for (QWidget* page : {pages.mapDataTool, pages.mainMenu, pages.cityEditor, pages.aiEditor, pages.turnEventEditor,
+                          pages.modDataTool, pages.nameListTool, pages.newsArticles, pages.reviews,
+                          pages.componentsEditor, pages.racingSeriesEditor, pages.contractsInfo,
+                          pages.playerLogoEditor, pages.musicEditor, pages.didYouKnow, pages.preMadeVehicle,
+                          pages.scenario, pages.steamworks})
+        page->resize(size);
+    for (QWidget* editor : std::initializer_list<QWidget*>{
+             mapTool, cities, rivals, turnEvents, mod, contracts, components, tips, music, nameLists, articles, logos,
+             premades, racing, reviews, scenario, uploader})
+        editor->resize(size);
+}
 
 QWidget* MainWindow::topPage() const {
     const QObjectList& stack = centralWidget()->children();  // bottom to top
@@ -148,45 +142,40 @@ QWidget* MainWindow::buildMainMenu(QWidget* parent) {
     struct Entry {
         const char* name;
         const char* caption;
-        int row, column, minHeight;
-        QWidget* page;
-        const char* icon;  // resource name; the tools' buttons show theirs at 64 pixels, the editors' at 16
+        int row, column;
+        const char* icon;  // resource name under ":/.png/"
+        int iconSize, minHeight;
     };
     const Entry entries[] = {
-        {"Button_MapDataTools", "Map Data Tools", 0, 0, 75, pages.mapDataTool, "globe-icon.png"},
-        {"Button_ModDataTools", "Mod Data Tools", 0, 2, 75, pages.modDataTool, "make-icon.png"},
-        {"Button_ScenarioDataTools", "Scenario Data Tools", 0, 4, 75, nullptr, "folder-games-icon.png"},
-        {"Button_CityEditor", "City Editor", 2, 0, 50, pages.cityEditor, "Block of flats_#222222_64px.png"},
-        {"Button_ComponentEditor", "Components Editor", 2, 2, 50, pages.componentsEditor, "tire-icon.png"},
-        {"Button_LogoEditor", "Player Logo Editor", 2, 4, 50, pages.playerLogoEditor, "Paint_#222222_64px.png"},
-        {"Button_TurnEventsEditor", "Turn Events Editor", 3, 0, 50, pages.turnEventEditor,
-         "Calendar with circles_#222222_64px.png"},
-        {"Button_NewsPaperEditor", "Newspaper Article Editor", 3, 2, 50, pages.newsArticles, "newspaper-icon.png"},
-        {"Button_MusicEditor", "Music Editor", 3, 4, 50, pages.musicEditor, "Music note_#222222_64px.png"},
-        {"Button_AIEditor", "AI Editor", 5, 0, 50, pages.aiEditor, "chess-horse-icon.png"},
-        {"Button_MagazineEditor", "Magazine Review Editor", 5, 2, 50, pages.reviews, "Book with writing_#222222_64px.png"},
-        {"Button_PreMadeVehicleLoader", "Premade Vehicle Loader", 5, 4, 50, pages.preMadeVehicle,
-         "Vintage car_#222222_64px.png"},
-        {"Button_Racing", "Racing Series Editor", 6, 0, 50, pages.racingSeriesEditor, "X_#222222_64px.png"},
-        {"Button_DYKEditor", "Did You Know Editor", 6, 2, 50, pages.didYouKnow, "Dialog_#222222_64px.png"},
-        {"Button_LocalizationEditor", "Localization Editor", 6, 4, 50, nullptr, "Edit text_#222222_64px.png"},
-        {"button_ContractEditor", "Contract Information Editor", 7, 0, 50, pages.contractsInfo, nullptr},
-        {"button_NameListEditor", "Name List Editor", 7, 2, 50, pages.nameListTool, nullptr},
-        {"button_ddsConverter", "Dexel DDS Texture Maker", 7, 4, 50, nullptr, nullptr},
-        {"pushButton", "Steam Workshop", 8, 0, 50, pages.steamworks, nullptr},
+        {"Button_MapDataTools", QT_TR_NOOP("Map Data Tools"), 0, 0, "globe-icon.png", 64, 75},
+        {"Button_ModDataTools", QT_TR_NOOP("Mod Data Tools"), 0, 2, "make-icon.png", 64, 75},
+        {"Button_ScenarioDataTools", QT_TR_NOOP("Scenario Data Tools"), 0, 4, "folder-games-icon.png", 64, 75},
+        {"Button_CityEditor", QT_TR_NOOP("City Editor"), 2, 0, "Block of flats_#222222_64px.png", 16, 50},
+        {"Button_ComponentEditor", QT_TR_NOOP("Components Editor"), 2, 2, "tire-icon.png", 16, 50},
+        {"Button_LogoEditor", QT_TR_NOOP("Player Logo Editor"), 2, 4, "Paint_#222222_64px.png", 16, 50},
+        {"Button_TurnEventsEditor", QT_TR_NOOP("Turn Events Editor"), 3, 0, "Calendar with circles_#222222_64px.png",
+         16, 50},
+        {"Button_NewsPaperEditor", QT_TR_NOOP("Newspaper Article Editor"), 3, 2, "newspaper-icon.png", 16, 50},
+        {"Button_MusicEditor", QT_TR_NOOP("Music Editor"), 3, 4, "Music note_#222222_64px.png", 16, 50},
+        {"Button_AIEditor", QT_TR_NOOP("AI Editor"), 5, 0, "chess-horse-icon.png", 16, 50},
+        {"Button_MagazineEditor", QT_TR_NOOP("Magazine Review Editor"), 5, 2, "Book with writing_#222222_64px.png", 16,
+         50},
+        {"Button_PreMadeVehicleLoader", QT_TR_NOOP("Premade Vehicle Loader"), 5, 4, "Vintage car_#222222_64px.png", 16,
+         50},
+        {"Button_Racing", QT_TR_NOOP("Racing Series Editor"), 6, 0, "X_#222222_64px.png", 16, 50},
+        {"Button_DYKEditor", QT_TR_NOOP("Did You Know Editor"), 6, 2, "Dialog_#222222_64px.png", 16, 50},
+        {"Button_LocalizationEditor", QT_TR_NOOP("Localization Editor"), 6, 4, "Edit text_#222222_64px.png", 16, 50},
+        {"button_ContractEditor", QT_TR_NOOP("Contract Information Editor"), 7, 0, nullptr, 0, 50},
+        {"button_NameListEditor", QT_TR_NOOP("Name List Editor"), 7, 2, nullptr, 0, 50},
+        {"button_ddsConverter", QT_TR_NOOP("Dexel DDS Texture Maker"), 7, 4, nullptr, 0, 50},
+        {"pushButton", QT_TR_NOOP("Steam Workshop"), 8, 0, nullptr, 0, 50},
     };
     for (const Entry& e : entries) {
-        auto* b = new QPushButton(QString::fromLatin1(e.caption), holder);
+        auto* b = new QPushButton(tr(e.caption), holder);
         b->setObjectName(QLatin1String(e.name));
         b->setMinimumHeight(e.minHeight);
-        if (e.icon) setToolIcon(b, e.icon, e.minHeight == 75 ? 64 : 16);
-        if (e.minHeight == 75) {
-            QFont f = b->font();
-            f.setPointSize(f.pointSize() + 3);
-            b->setFont(f);
-        }
+        if (e.icon) setToolIcon(b, e.icon, e.iconSize);
         grid->addWidget(b, e.row, e.column);
-        if (QWidget* page = e.page) connect(b, &QPushButton::clicked, page, &QWidget::raise);
     }
     auto line = [&](const char* name, int row, int column, bool vertical) {
         auto* f = new QFrame(holder);
@@ -202,10 +191,26 @@ QWidget* MainWindow::buildMainMenu(QWidget* parent) {
     const std::pair<const char*, int> horizontal[] = {
         {"line_11", 0}, {"line_14", 1}, {"line_12", 2}, {"line_15", 3}, {"line_13", 4}};
     for (const auto& [name, column] : horizontal) line(name, 1, column, false);
-    grid->setRowMinimumHeight(4, 20);
     QMetaObject::connectSlotsByName(this);
     return menu;
 }
+
+void MainWindow::on_Button_MapDataTools_clicked() { pages.mapDataTool->raise(); }
+void MainWindow::on_Button_CityEditor_clicked() { pages.cityEditor->raise(); }
+void MainWindow::on_Button_AIEditor_clicked() { pages.aiEditor->raise(); }
+void MainWindow::on_Button_TurnEventsEditor_clicked() { pages.turnEventEditor->raise(); }
+void MainWindow::on_Button_ModDataTools_clicked() { pages.modDataTool->raise(); }
+void MainWindow::on_Button_ComponentEditor_clicked() { pages.componentsEditor->raise(); }
+void MainWindow::on_Button_NewsPaperEditor_clicked() { pages.newsArticles->raise(); }
+void MainWindow::on_Button_MagazineEditor_clicked() { pages.reviews->raise(); }
+void MainWindow::on_Button_DYKEditor_clicked() { pages.didYouKnow->raise(); }
+void MainWindow::on_Button_LogoEditor_clicked() { pages.playerLogoEditor->raise(); }
+void MainWindow::on_Button_MusicEditor_clicked() { pages.musicEditor->raise(); }
+void MainWindow::on_Button_PreMadeVehicleLoader_clicked() { pages.preMadeVehicle->raise(); }
+void MainWindow::on_Button_Racing_clicked() { pages.racingSeriesEditor->raise(); }
+void MainWindow::on_button_ContractEditor_clicked() { pages.contractsInfo->raise(); }
+void MainWindow::on_button_NameListEditor_clicked() { pages.nameListTool->raise(); }
+void MainWindow::on_pushButton_clicked() { pages.steamworks->raise(); }
 
 void MainWindow::on_Button_ScenarioDataTools_clicked() {
     Dialogs::current().critical(this, QStringLiteral("Sorry!"),

@@ -29,12 +29,13 @@ namespace {
 
 using listpage::named;
 
-QDoubleSpinBox* realBox(QWidget* parent, const char* name, double min, double max, int decimals, double step,
-                        double value) {
+// A real box; step 0 keeps the plain step of one.
+QDoubleSpinBox* realBox(QWidget* parent, const char* name, double min, double max, int decimals, double value,
+                        double step = 0) {
     auto* s = named(new QDoubleSpinBox(parent), name);
     s->setDecimals(decimals);
     s->setRange(min, max);
-    s->setSingleStep(step);
+    if (step > 0) s->setSingleStep(step);
     s->setValue(value);
     return s;
 }
@@ -46,15 +47,26 @@ QSpinBox* intBox(QWidget* parent, const char* name, int min, int max, int value)
     return s;
 }
 
+QLabel* label(QWidget* parent, const char* name, const char* text) {
+    return named(new QLabel(MapDataTool::tr(text), parent), name);
+}
+
 QTableWidget* table(QWidget* parent, const char* name, const QStringList& headers) {
     auto* t = named(new QTableWidget(0, headers.size(), parent), name);
     t->setHorizontalHeaderLabels(headers);
+    // Columns as wide as their headers: in the panel's width plain columns cut them.
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     t->horizontalHeader()->setStretchLastSection(true);
-    t->verticalHeader()->setVisible(false);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return t;
 }
+
+QToolButton* toolButton(QWidget* parent, const char* name, const QString& text) {
+    auto* b = named(new QToolButton(parent), name);
+    b->setText(text);
+    return b;
+}
+
+QHBoxLayout* row(const char* name) { return named(new QHBoxLayout, name); }
 
 QString trueFalse(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
 
@@ -91,47 +103,49 @@ const char* const kCorners[] = {"spinBox_RegionalCoords_TL_Lat",  "spinBox_Regio
 
 MapDataTool::MapDataTool(const EditorPages& p, QWidget* parent) : QWidget(parent), pages(p) {
     setObjectName(QStringLiteral("MapDataTool"));
-    setWindowTitle(QStringLiteral("Map Data Tools"));
+    setWindowTitle(tr("Map Data Tools"));
     setAutoFillBackground(true);
     resize(1280, 806);
     auto* grid = named(new QGridLayout(this), "gridLayout");
 
-    auto* top = named(new QHBoxLayout, "horizontalLayout");
+    auto* top = row("horizontalLayout");
     for (const auto& [name, text] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"Button_MapData_New", "New Map Data"},
-             {"Button_MapData_Open", "Open Map Data"},
-             {"Button_MapData_Save", "Save Map Data"},
-             {"Button_MapData_Export", "Export Finished Map Files"}}) {
-        auto* b = named(new QPushButton(QString::fromLatin1(text), this), name);
+             {"Button_MapData_New", QT_TR_NOOP("New Map Data")},
+             {"Button_MapData_Open", QT_TR_NOOP("Open Map Data")},
+             {"Button_MapData_Save", QT_TR_NOOP("Save Map Data")},
+             {"Button_MapData_Export", QT_TR_NOOP("Export Finished Map Files")}}) {
+        auto* b = named(new QPushButton(tr(text), this), name);
         b->setMinimumHeight(50);
         top->addWidget(b);
     }
     grid->addLayout(top, 0, 0, 1, 2);
 
-    // The project form.
-    auto* form = named(new QFormLayout, "formLayout");
+    // The project form. It is taller than the window's smallest size, so it scrolls
+    // rather than letting its rows overlap.
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* formHolder = new QWidget(scroll);
+    auto* form = named(new QFormLayout(formHolder), "formLayout");
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    auto line = [&](const char* name) { return named(new QLineEdit(this), name); };
-    auto withFinder = [&](const char* field, const char* button) {
-        auto* row = new QHBoxLayout;
-        row->addWidget(line(field));
-        auto* b = named(new QToolButton(this), button);
-        b->setText(QStringLiteral("..."));
-        row->addWidget(b);
-        return row;
+    auto line = [&](const char* name) { return named(new QLineEdit(formHolder), name); };
+    auto withFinder = [&](const char* layout, const char* field, const char* button) {
+        auto* r = row(layout);
+        r->addWidget(line(field));
+        r->addWidget(toolButton(formHolder, button, QStringLiteral("...")));
+        return r;
     };
     auto pushButton = [&](const char* name, const char* text) {
-        return named(new QPushButton(QString::fromLatin1(text), this), name);
+        return named(new QPushButton(tr(text), formHolder), name);
     };
-    auto* description = named(new QTextEdit(this), "TextEdit_MapTools_MapDescription");
+    auto* description = named(new QTextEdit(formHolder), "TextEdit_MapTools_MapDescription");
     description->setAcceptRichText(false);
-    description->setMinimumHeight(44);
-    description->setMaximumHeight(70);
-    auto* type = new QHBoxLayout;
-    auto* dotCity = named(new QRadioButton(QStringLiteral("Dot City"), this), "Radio_MapTools_DotCity");
+    auto* type = row("horizontalLayout_2");
+    auto* dotCity = named(new QRadioButton(tr("Dot City"), formHolder), "Radio_MapTools_DotCity");
     type->addWidget(dotCity);
-    type->addWidget(named(new QRadioButton(QStringLiteral("Dot Scene"), this), "Radio_MapTools_DotScene"));
-    type->addStretch();
+    type->addWidget(named(new QRadioButton(tr("Dot Scene"), formHolder), "Radio_MapTools_DotScene"));
+    type->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     // One row per line of the form: its label, caption, whether the label is right-aligned, and its field.
     struct Row {
         const char* label;
@@ -141,235 +155,228 @@ MapDataTool::MapDataTool(const EditorPages& p, QWidget* parent) : QWidget(parent
         QLayout* layout;
     };
     const Row rows[] = {
-        {"label", "Map Name:", true, line("LineEdit_MapTools_MapName"), nullptr},
-        {"label_2", "Map Version:", true, realBox(this, "SpinBox_MapTools_MapVersionNumber", 0, 999.99, 2, 0.1, 1),
-         nullptr},
-        {"label_3", "Author Name:", true, line("LineEdit_MapTools_Author"), nullptr},
-        {"label_4", "Author Link:", true, line("LineEdit_MapTools_AuthorLink"), nullptr},
-        {"label_25", "Map Description: ", false, description, nullptr},
-        {"label_27", "Map Picture:", false, nullptr,
-         withFinder("LineEdit_MapTools_MapPicture", "Button_MapTools_MapPictureFinder")},
-        {"label_5", "Map Type:", true, nullptr, type},
-        {"label_30", "Region Names:", false, pushButton("button_edit_region_names", "Edit Region Names"), nullptr},
-        {"label_29", " Low Definition Texture:", false,
-         named(new QCheckBox(QStringLiteral("Supports"), this), "CheckBox_SupportsLowDefinitionTextures"), nullptr},
-        {"label_6", "Map Art Zip Location:", true, nullptr,
-         withFinder("LineEdit_MapTools_MapArtZipLocation", "ToolButton_MapTools_MapArtZipLocationFinder")},
-        {"label_9", "Map Art Loading:", true,
-         pushButton("Button_MapTools_EditMapLoadingYears", "Edit Map Artwork Loading Years"), nullptr},
-        {"label_10", "City Scipts Folder:", true, nullptr,
-         withFinder("LineEdit_MapTools_CityScriptFolder", "ToolButton_MapTools_CityScriptFolderFinder")},
-        {"label_16", "City Art Zip File:", true, nullptr,
-         withFinder("LineEdit_MapTools_CityArtZipLocation", "Button_MapTools_CityArtZipLocationFinder")},
-        {"label_11", "City Script Loading:", true,
-         pushButton("Button_MapTools_EditCityLoadingYears", "Edit City Script Loading Years"), nullptr},
-        {"label_26", "Flag Zip File:", false, nullptr,
-         withFinder("lineEdit_MapTools_FlagZipFile", "Button_MapTools_FlagZipFileFinder")},
-        {"label_17", "Turn Events XML File:", true, nullptr,
-         withFinder("LineEdit_MapTools_TurnEventsXMLFileLocation", "Button_MapTools_TurnEventsXMLFileLocationFinder")},
-        {"label_18", "Newspaper Zip File:", true, nullptr,
-         withFinder("LineEdit_MapTools_NewspaperZipFileLocation", "Button_MapTools_NewspaperZipFileLocationFinder")},
-        {"label_12", "AI Script Folder:", true, nullptr,
-         withFinder("LineEdit_MapTools_AIScriptFolder", "Button_MapTools_AIScriptFolderFinder")},
-        {"label_13", "AI Logo Zip File:", true, nullptr,
-         withFinder("LineEdit_MapTools_AiLogoZipLocation", "Button_MapTools_AiLogoZipLocationFinder")},
-        {"label_19", "AI Starting Options:", true,
-         pushButton("Button_MapTools_EditStartingAIFiles", "Edit AI Starting Options"), nullptr},
-        {"label_23", "Factory Size Adjust:", false,
-         realBox(this, "SpinBox_MapTools_FactorySizeAdjust", 0.01, 9999.99, 2, 0.1, 1), nullptr},
-        {"label_24", "Branch Dealer Adjust", false,
-         realBox(this, "SpinBox_MapTools_BranchDealerAdjust", 0.01, 9999.99, 2, 0.1, 1), nullptr},
+        {"label", QT_TR_NOOP("Map Name:"), true, line("LineEdit_MapTools_MapName"), nullptr},
+        {"label_2", QT_TR_NOOP("Map Version:"), true,
+         realBox(formHolder, "SpinBox_MapTools_MapVersionNumber", 0, 999.99, 2, 1, 0.1), nullptr},
+        {"label_3", QT_TR_NOOP("Author Name:"), true, line("LineEdit_MapTools_Author"), nullptr},
+        {"label_4", QT_TR_NOOP("Author Link:"), true, line("LineEdit_MapTools_AuthorLink"), nullptr},
+        {"label_25", QT_TR_NOOP("Map Description: "), false, description, nullptr},
+        {"label_27", QT_TR_NOOP("Map Picture:"), false, nullptr,
+         withFinder("horizontalLayout_15", "LineEdit_MapTools_MapPicture", "Button_MapTools_MapPictureFinder")},
+        {"label_5", QT_TR_NOOP("Map Type:"), true, nullptr, type},
+        {"label_30", QT_TR_NOOP("Region Names:"), false,
+         pushButton("button_edit_region_names", QT_TR_NOOP("Edit Region Names")), nullptr},
+        {"label_29", QT_TR_NOOP(" Low Definition Texture:"), false,
+         named(new QCheckBox(tr("Supports"), formHolder), "CheckBox_SupportsLowDefinitionTextures"), nullptr},
+        {"label_6", QT_TR_NOOP("Map Art Zip Location:"), true, nullptr,
+         withFinder("horizontalLayout_3", "LineEdit_MapTools_MapArtZipLocation",
+                    "ToolButton_MapTools_MapArtZipLocationFinder")},
+        {"label_9", QT_TR_NOOP("Map Art Loading:"), true,
+         pushButton("Button_MapTools_EditMapLoadingYears", QT_TR_NOOP("Edit Map Artwork Loading Years")), nullptr},
+        {"label_10", QT_TR_NOOP("City Scipts Folder:"), true, nullptr,
+         withFinder("horizontalLayout_5", "LineEdit_MapTools_CityScriptFolder",
+                    "ToolButton_MapTools_CityScriptFolderFinder")},
+        {"label_16", QT_TR_NOOP("City Art Zip File:"), true, nullptr,
+         withFinder("horizontalLayout_8", "LineEdit_MapTools_CityArtZipLocation",
+                    "Button_MapTools_CityArtZipLocationFinder")},
+        {"label_11", QT_TR_NOOP("City Script Loading:"), true,
+         pushButton("Button_MapTools_EditCityLoadingYears", QT_TR_NOOP("Edit City Script Loading Years")), nullptr},
+        {"label_26", QT_TR_NOOP("Flag Zip File:"), false, nullptr,
+         withFinder("horizontalLayout_16", "lineEdit_MapTools_FlagZipFile", "Button_MapTools_FlagZipFileFinder")},
+        {"label_17", QT_TR_NOOP("Turn Events XML File:"), true, nullptr,
+         withFinder("horizontalLayout_9", "LineEdit_MapTools_TurnEventsXMLFileLocation",
+                    "Button_MapTools_TurnEventsXMLFileLocationFinder")},
+        {"label_18", QT_TR_NOOP("Newspaper Zip File:"), true, nullptr,
+         withFinder("horizontalLayout_10", "LineEdit_MapTools_NewspaperZipFileLocation",
+                    "Button_MapTools_NewspaperZipFileLocationFinder")},
+        {"label_12", QT_TR_NOOP("AI Script Folder:"), true, nullptr,
+         withFinder("horizontalLayout_6", "LineEdit_MapTools_AIScriptFolder", "Button_MapTools_AIScriptFolderFinder")},
+        {"label_13", QT_TR_NOOP("AI Logo Zip File:"), true, nullptr,
+         withFinder("horizontalLayout_11", "LineEdit_MapTools_AiLogoZipLocation",
+                    "Button_MapTools_AiLogoZipLocationFinder")},
+        {"label_19", QT_TR_NOOP("AI Starting Options:"), true,
+         pushButton("Button_MapTools_EditStartingAIFiles", QT_TR_NOOP("Edit AI Starting Options")), nullptr},
+        {"label_23", QT_TR_NOOP("Factory Size Adjust:"), false,
+         realBox(formHolder, "SpinBox_MapTools_FactorySizeAdjust", 0.01, 9999.99, 2, 1, 0.1), nullptr},
+        {"label_24", QT_TR_NOOP("Branch Dealer Adjust"), false,
+         realBox(formHolder, "SpinBox_MapTools_BranchDealerAdjust", 0.01, 9999.99, 2, 1, 0.1), nullptr},
     };
     for (const Row& r : rows) {
-        auto* label = named(new QLabel(QString::fromLatin1(r.caption), this), r.label);
-        label->setAlignment(r.right ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        QLabel* l = label(formHolder, r.label, r.caption);
+        if (r.right) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (r.widget)
-            form->addRow(label, r.widget);
+            form->addRow(l, r.widget);
         else
-            form->addRow(label, r.layout);
+            form->addRow(l, r.layout);
     }
-    // The form is taller than the window's smallest size; it scrolls rather than squeezes.
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* formHolder = new QWidget(scroll);
-    formHolder->setLayout(form);
     scroll->setWidget(formHolder);
     // As wide as the form needs, so no field is cut off at the right.
-    scroll->setMinimumWidth(formHolder->minimumSizeHint().width() +
-                            scroll->verticalScrollBar()->sizeHint().width());
+    scroll->setMinimumWidth(formHolder->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
     grid->addWidget(scroll, 1, 0);
 
     // The three side panels share one cell; the one raised last is on top.
-    auto* artPanel = named(new QGroupBox(QStringLiteral("Map Art Loading Years"), this), "Group_MapTools_MapArtwork_Change");
+    auto* artPanel = named(new QGroupBox(tr("Map Art Loading Years"), this), "Group_MapTools_MapArtwork_Change");
     {
         artPanel->setAutoFillBackground(true);
-        auto* v = new QVBoxLayout(artPanel);
-        v->addWidget(table(artPanel, "Table_MapTools_MapArtLoadingYears", {QStringLiteral("Year"), QStringLiteral("Map File")}));
-        const std::pair<const char*, const char*> textures[] = {
-            {"  City Texture:", "LineEdit_MapTools_DotCityCityTexture"},
-            {"Branch Texture:", "LineEdit_MapTools_DotCityBranchTexture"},
-            {"Factory Texture:", "LineEdit_MapTools_DotCityFactoryTexture"},
-            {"Blend Texture:", "LineEdit_MapTools_DotCityBlendTexture"}};
-        for (const auto& [label, name] : textures) {
-            auto* row = new QHBoxLayout;
-            auto* l = new QLabel(QString::fromLatin1(label), artPanel);
-            l->setMinimumWidth(100);
-            row->addWidget(l);
-            row->addWidget(named(new QLineEdit(artPanel), name));
-            v->addLayout(row);
-        }
-        auto* row = new QHBoxLayout;
-        row->addWidget(new QLabel(QStringLiteral("Map Year:"), artPanel));
-        row->addWidget(intBox(artPanel, "SpinBox_MapTools_MapArtworkLoadingYear", 1880, 9999, 1900));
-        row->addWidget(named(new QLabel(QStringLiteral("Material Name:"), artPanel), "label_MapChanger_MapFileName"));
-        row->addWidget(named(new QLineEdit(artPanel), "LineEdit_MapTools_MapArtworkLoaderFileName"));
-        for (const auto& [name, text] : {std::pair<const char*, const char*>{"Button_MapTools_AddMapArtworkToLoader", "+"},
-                                         {"Button_MapTools_RemoveMapArtworkToLoader", "\u2013"}}) {
-            auto* b = named(new QToolButton(artPanel), name);
-            b->setText(QString::fromUtf8(text));
-            row->addWidget(b);
-        }
-        v->addLayout(row);
-        auto* checks = new QHBoxLayout;
-        for (const auto& [name, text] : {std::pair<const char*, const char*>{"checkbox_Maptools_IndividualTextures", "Individual Textures"},
-                                         {"CheckBox_MapArtTools_ChangeMapEveryTurn", "Map Changes Every Month"},
-                                         {"CheckBox_MapArtTools_BlendTextures", "Blend Texture"},
-                                         {"CheckBox_Regional_CityMap", "Regional Map"}})
-            checks->addWidget(named(new QCheckBox(QString::fromLatin1(text), artPanel), name));
-        v->addLayout(checks);
-        auto* coords = named(new QLabel(QStringLiteral("Regional Map Coordinates"), artPanel), "Label_Regional_CityCoords");
-        coords->setAlignment(Qt::AlignCenter);
-        v->addWidget(coords);
-        const char* labels[] = {"Top Left: ", "Top Right:", "Bottom Left:", "Bottom Right:"};
-        const char* labelNames[] = {"label_regional_topleft", "label_regional_topright", "label_regional_BottomLeft",
-                                    "label_regional_BottomRight"};
-        for (int pair = 0; pair < 2; ++pair) {
-            auto* r = new QHBoxLayout;
-            for (int corner = pair * 2; corner < pair * 2 + 2; ++corner) {
-                r->addWidget(named(new QLabel(QString::fromLatin1(labels[corner]), artPanel), labelNames[corner]));
-                r->addWidget(realBox(artPanel, kCorners[corner * 2], -90, 90, 4, 0.1, 0));
-                r->addWidget(realBox(artPanel, kCorners[corner * 2 + 1], -180, 180, 4, 0.1, 0));
-            }
+        auto* outer = named(new QVBoxLayout(artPanel), "verticalLayout_7");
+        auto* v = named(new QVBoxLayout, "verticalLayout");
+        outer->addLayout(v);
+        v->addWidget(table(artPanel, "Table_MapTools_MapArtLoadingYears", {tr("Year"), tr("Map File")}));
+        const struct {
+            const char *layout, *label, *caption, *field;
+        } textures[] = {
+            {"horizontalLayout_17", "DotCityCityTexture_Label", QT_TR_NOOP("  City Texture:"),
+             "LineEdit_MapTools_DotCityCityTexture"},
+            {"horizontalLayout_13", "DotCityBranchTexture_Label", QT_TR_NOOP("Branch Texture:"),
+             "LineEdit_MapTools_DotCityBranchTexture"},
+            {"horizontalLayout_14", "DotCityFactoryexture_Label", QT_TR_NOOP("Factory Texture:"),
+             "LineEdit_MapTools_DotCityFactoryTexture"},
+            {"horizontalLayout_22", "label_8", QT_TR_NOOP("Blend Texture:"), "LineEdit_MapTools_DotCityBlendTexture"}};
+        for (const auto& t : textures) {
+            auto* r = row(t.layout);
+            r->addWidget(label(artPanel, t.label, t.caption));
+            r->addWidget(named(new QLineEdit(artPanel), t.field));
             v->addLayout(r);
         }
+        auto* r = row("horizontalLayout_4");
+        r->addWidget(label(artPanel, "label_7", QT_TR_NOOP("Map Year:")));
+        r->addWidget(intBox(artPanel, "SpinBox_MapTools_MapArtworkLoadingYear", 1880, 9999, 1900));
+        r->addWidget(label(artPanel, "label_MapChanger_MapFileName", QT_TR_NOOP("Material Name:")));
+        r->addWidget(named(new QLineEdit(artPanel), "LineEdit_MapTools_MapArtworkLoaderFileName"));
+        QToolButton* add = toolButton(artPanel, "Button_MapTools_AddMapArtworkToLoader", tr("+"));
+        add->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        r->addWidget(add);
+        r->addWidget(toolButton(artPanel, "Button_MapTools_RemoveMapArtworkToLoader", tr("\u2013")));
+        v->addLayout(r);
+        auto* checks = row("horizontalLayout_19");
+        for (const auto& [name, text] :
+             {std::pair<const char*, const char*>{"checkbox_Maptools_IndividualTextures", QT_TR_NOOP("Individual Textures")},
+              {"CheckBox_MapArtTools_ChangeMapEveryTurn", QT_TR_NOOP("Map Changes Every Month")},
+              {"CheckBox_MapArtTools_BlendTextures", QT_TR_NOOP("Blend Texture")},
+              {"CheckBox_Regional_CityMap", QT_TR_NOOP("Regional Map")}})
+            checks->addWidget(named(new QCheckBox(tr(text), artPanel), name));
+        v->addLayout(checks);
+        QLabel* coords = label(artPanel, "Label_Regional_CityCoords", QT_TR_NOOP("Regional Map Coordinates"));
+        coords->setAlignment(Qt::AlignCenter);
+        v->addWidget(coords);
+        const char* labels[] = {QT_TR_NOOP("Top Left: "), QT_TR_NOOP("Top Right:"), QT_TR_NOOP("Bottom Left:"),
+                                QT_TR_NOOP("Bottom Right:")};
+        const char* labelNames[] = {"label_regional_topleft", "label_regional_topright", "label_regional_BottomLeft",
+                                    "label_regional_BottomRight"};
+        const char* cornerRows[] = {"horizontalLayout_20", "horizontalLayout_21"};
+        for (int pair = 0; pair < 2; ++pair) {
+            auto* c = row(cornerRows[pair]);
+            for (int corner = pair * 2; corner < pair * 2 + 2; ++corner) {
+                c->addWidget(label(artPanel, labelNames[corner], labels[corner]));
+                c->addWidget(realBox(artPanel, kCorners[corner * 2], -90, 90, 4, 0));
+                c->addWidget(realBox(artPanel, kCorners[corner * 2 + 1], -180, 180, 4, 0));
+            }
+            v->addLayout(c);
+        }
     }
-    auto* cityPanel = named(new QGroupBox(QStringLiteral("City Script Loading Years"), this), "GroupBox_MapTools_CityScriptLoadingYear");
+    auto* cityPanel = named(new QGroupBox(tr("City Script Loading Years"), this), "GroupBox_MapTools_CityScriptLoadingYear");
     {
         cityPanel->setAutoFillBackground(true);
-        auto* v = new QVBoxLayout(cityPanel);
-        auto* regions = named(new QGroupBox(QStringLiteral("Rename Regions"), cityPanel), "Group_Regions_Rename_Change");
-        auto* rf = new QFormLayout(regions);
+        auto* v = named(new QVBoxLayout(cityPanel), "verticalLayout_6");
+        auto* regions = named(new QGroupBox(tr("Rename Regions"), cityPanel), "Group_Regions_Rename_Change");
+        regions->setAutoFillBackground(true);
+        auto* rf = named(new QFormLayout(regions), "formLayout_RenameChange");
+        rf->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+        const char* regionLabels[] = {QT_TR_NOOP("Region 1 Name: "), QT_TR_NOOP("Region 2 Name: "),
+                                      QT_TR_NOOP("Region 3 Name: "), QT_TR_NOOP("Region 4 Name: "),
+                                      QT_TR_NOOP("Region 5 Name: "), QT_TR_NOOP("Region 6 Name: ")};
         for (int i = 1; i <= 6; ++i) {
-            auto* row = new QHBoxLayout;
-            row->addWidget(named(new QCheckBox(QStringLiteral("Localization"), regions),
-                                 QStringLiteral("checkbox_RegionLocaziation_%1").arg(i).toLatin1().constData()));
-            row->addWidget(named(new QLineEdit(regions), QStringLiteral("text_regionName_%1").arg(i).toLatin1().constData()));
-            rf->addRow(QStringLiteral("Region %1 Name: ").arg(i), row);
+            auto* r = named(new QHBoxLayout, QStringLiteral("horizontalLayout_%1").arg(22 + i).toLatin1().constData());
+            r->addWidget(named(new QCheckBox(tr("Localization"), regions),
+                               QStringLiteral("checkbox_RegionLocaziation_%1").arg(i).toLatin1().constData()));
+            r->addWidget(named(new QLineEdit(regions), QStringLiteral("text_regionName_%1").arg(i).toLatin1().constData()));
+            rf->addRow(label(regions, QStringLiteral("label_%1").arg(30 + i).toLatin1().constData(), regionLabels[i - 1]),
+                       r);
         }
         v->addWidget(regions);
-        v->addWidget(table(cityPanel, "Table_MapTools_CityScriptLoadingYears", {QStringLiteral("Year"), QStringLiteral("City Script")}));
-        auto* row = new QHBoxLayout;
-        row->addWidget(new QLabel(QStringLiteral("Year:"), cityPanel));
-        row->addWidget(intBox(cityPanel, "SpinBox_MapTools_CityLoadingYear", 1900, 9999, 1900));
-        row->addWidget(new QLabel(QStringLiteral("City Script:"), cityPanel));
-        row->addWidget(named(new QLineEdit(cityPanel), "LineEdit_MapTools_CityScriptFileName"));
-        for (const auto& [name, text] : {std::pair<const char*, const char*>{"Button_MapTools_AddCityScriptYearLoader", "+"},
-                                         {"Button_MapTools_RemoveCityScriptYearLoader", "\u2013"}}) {
-            auto* b = named(new QToolButton(cityPanel), name);
-            b->setText(QString::fromUtf8(text));
-            row->addWidget(b);
-        }
-        v->addLayout(row);
+        auto* lists = named(new QVBoxLayout, "verticalLayout_3");
+        lists->addWidget(table(cityPanel, "Table_MapTools_CityScriptLoadingYears", {tr("Year"), tr("City Script")}));
+        auto* r = row("horizontalLayout_7");
+        r->addWidget(label(cityPanel, "label_15", QT_TR_NOOP("Year:")));
+        r->addWidget(intBox(cityPanel, "SpinBox_MapTools_CityLoadingYear", 1900, 9999, 1900));
+        r->addWidget(label(cityPanel, "label_14", QT_TR_NOOP("City Script:")));
+        r->addWidget(named(new QLineEdit(cityPanel), "LineEdit_MapTools_CityScriptFileName"));
+        QToolButton* add = toolButton(cityPanel, "Button_MapTools_AddCityScriptYearLoader", tr("+"));
+        add->setCursor(Qt::ArrowCursor);
+        r->addWidget(add);
+        r->addWidget(toolButton(cityPanel, "Button_MapTools_RemoveCityScriptYearLoader", tr("\u2013")));
+        lists->addLayout(r);
+        v->addLayout(lists);
     }
-    auto* aiPanel = named(new QGroupBox(QStringLiteral("AI Starting Options"), this), "GroupBox_MapTools_AIStartingOptions");
+    auto* aiPanel = named(new QGroupBox(tr("AI Starting Options"), this), "GroupBox_MapTools_AIStartingOptions");
     {
         aiPanel->setAutoFillBackground(true);
-        auto* v = new QVBoxLayout(aiPanel);
+        auto* outer = named(new QVBoxLayout(aiPanel), "verticalLayout_5");
+        auto* v = named(new QVBoxLayout, "verticalLayout_2");
+        outer->addLayout(v);
         v->addWidget(table(aiPanel, "Table_MapTools_StartingAINumbersAndFiles",
-                           {QStringLiteral("Number Of AI"), QStringLiteral("AI File"), QStringLiteral("Description")}));
-        auto* row = new QHBoxLayout;
-        row->addWidget(new QLabel(QStringLiteral("Random Number of AI (-1 For All):"), aiPanel));
-        row->addWidget(intBox(aiPanel, "SpinBox_MapTools_StartingAINumberSetter", -1, 9999, -1));
-        row->addStretch();
-        v->addLayout(row);
-        // The file has a line of its own: beside the number it would be cut off.
-        row = new QHBoxLayout;
-        row->addWidget(new QLabel(QStringLiteral("AI Starting File:"), aiPanel));
-        row->addWidget(named(new QLineEdit(aiPanel), "LineEdit_MapTools_StartingAIFileAdder"), 1);
-        for (const auto& [name, text] : {std::pair<const char*, const char*>{"Button_MapTools_AddStartingAINumbersAndFile", "+"},
-                                         {"Button_MapTools_RemoveStartingAINumberAndFile", "\u2013"}}) {
-            auto* b = named(new QToolButton(aiPanel), name);
-            b->setText(QString::fromUtf8(text));
-            row->addWidget(b);
-        }
-        v->addLayout(row);
-        auto* d = new QHBoxLayout;
-        d->addWidget(new QLabel(QStringLiteral("Description: "), aiPanel));
+                           {tr("Number Of AI"), tr("AI File"), tr("Description")}));
+        auto* r = row("horizontalLayout_12");
+        r->addWidget(label(aiPanel, "label_20", QT_TR_NOOP("Random Number of AI (-1 For All):")));
+        r->addWidget(intBox(aiPanel, "SpinBox_MapTools_StartingAINumberSetter", -1, 9999, -1));
+        r->addStretch();
+        v->addLayout(r);
+        // The file has a line of its own: beside the number the panel cuts both captions.
+        r = new QHBoxLayout;
+        r->addWidget(label(aiPanel, "label_22", QT_TR_NOOP("AI Starting File:")));
+        r->addWidget(named(new QLineEdit(aiPanel), "LineEdit_MapTools_StartingAIFileAdder"));
+        r->addWidget(toolButton(aiPanel, "Button_MapTools_AddStartingAINumbersAndFile", tr("+")));
+        r->addWidget(toolButton(aiPanel, "Button_MapTools_RemoveStartingAINumberAndFile", tr("\u2013")));
+        v->addLayout(r);
+        auto* d = row("horizontalLayout_18");
+        d->addWidget(label(aiPanel, "label_28", QT_TR_NOOP("Description: ")));
         d->addWidget(named(new QLineEdit(aiPanel), "LineEdit_MapTools_StartingAIFileDescribe"));
         v->addLayout(d);
     }
-    grid->addWidget(aiPanel, 1, 1);
-    grid->addWidget(cityPanel, 1, 1);
-    grid->addWidget(artPanel, 1, 1);
-    aiPanel->raise();
-    grid->setColumnStretch(0, 5);
-    grid->setColumnStretch(1, 6);
 
     auto* divider = named(new QFrame(this), "line");
     divider->setFrameShape(QFrame::VLine);
     divider->setFrameShadow(QFrame::Sunken);
     grid->addWidget(divider, 0, 2, 2, 1);
     auto* editors = named(new QVBoxLayout, "verticalLayout_4");
-    auto* back = pushButton("Button_MapTools_ReturnToMain", "Back To Main Menu");
+    auto* back = named(new QPushButton(tr("Back To Main Menu"), this), "Button_MapTools_ReturnToMain");
     back->setMinimumHeight(50);
     editors->addWidget(back);
-    auto* heading = named(new QLabel(QStringLiteral("Editors"), this), "label_21");
+    QLabel* heading = label(this, "label_21", QT_TR_NOOP("Editors"));
     QFont font = heading->font();
     font.setPointSize(15);
     heading->setFont(font);
     heading->setAlignment(Qt::AlignCenter);
-    auto rule = [this](const char* name) {
-        auto* f = named(new QFrame(this), name);
-        f->setFrameShape(QFrame::HLine);
-        f->setFrameShadow(QFrame::Sunken);
-        return f;
-    };
-    editors->addWidget(rule("line_3"));
+    editors->addWidget(listpage::rule(this, "line_3"));
     editors->addWidget(heading);
-    editors->addWidget(rule("line_2"));
+    editors->addWidget(listpage::rule(this, "line_2"));
     struct Editor {
         const char *name, *text, *icon;
     };
-    for (const Editor& e : {Editor{"Button_MapTool_CityEditor", "City Editor", "Block of flats_#222222_64px.png"},
-                            Editor{"Button_MapTool_TurnEventsEditor", "Turn Events Editor",
+    for (const Editor& e : {Editor{"Button_MapTool_CityEditor", QT_TR_NOOP("City Editor"), "Block of flats_#222222_64px.png"},
+                            Editor{"Button_MapTool_TurnEventsEditor", QT_TR_NOOP("Turn Events Editor"),
                                    "Calendar with circles_#222222_64px.png"},
-                            Editor{"Button_MapTool_AIEditor", "AI Editor", "chess-horse-icon.png"},
-                            Editor{"Button_MapTool_MaterialEditor", "Material Editor", nullptr}}) {
-        auto* b = pushButton(e.name, e.text);
+                            Editor{"Button_MapTool_AIEditor", QT_TR_NOOP("AI Editor"), "chess-horse-icon.png"},
+                            Editor{"Button_MapTool_MaterialEditor", QT_TR_NOOP("Material Editor"), nullptr}}) {
+        auto* b = named(new QPushButton(tr(e.text), this), e.name);
         b->setMinimumHeight(50);
         if (e.icon) setToolIcon(b, e.icon, 16);
         editors->addWidget(b);
     }
-    editors->addStretch();
+    editors->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     grid->addLayout(editors, 0, 3, 2, 1);
 
     connect(w<QPushButton>("Button_MapTools_EditMapLoadingYears"), &QPushButton::clicked, artPanel, &QWidget::raise);
     connect(w<QPushButton>("Button_MapTools_EditCityLoadingYears"), &QPushButton::clicked, cityPanel, &QWidget::raise);
     connect(w<QPushButton>("button_edit_region_names"), &QPushButton::clicked, cityPanel, &QWidget::raise);
     connect(w<QPushButton>("Button_MapTools_EditStartingAIFiles"), &QPushButton::clicked, aiPanel, &QWidget::raise);
-    for (const Finder& f : kFinders) {
-        connect(w<QToolButton>(f.button), &QToolButton::clicked, this, [this, f] {
-            const QString caption = QString::fromLatin1(f.caption);
-            const QString path = f.filter ? Dialogs::current().openFile(this, caption, QString::fromLatin1(f.filter))
-                                          : Dialogs::current().folder(this, caption);
-            if (!path.isEmpty()) w<QLineEdit>(f.field)->setText(path);
-        });
-    }
     QMetaObject::connectSlotsByName(this);
+
+    grid->addWidget(aiPanel, 1, 1);
+    grid->addWidget(cityPanel, 1, 1);
+    grid->addWidget(artPanel, 1, 1);
+    aiPanel->raise();  // the panel made last lies on top at first
     dotCity->setChecked(true);
-    on_Radio_MapTools_DotCity_toggled(true);
 }
 
 void MapDataTool::on_Button_MapTools_ReturnToMain_clicked() { pages.mainMenu->raise(); }
@@ -377,11 +384,42 @@ void MapDataTool::on_Button_MapTool_CityEditor_clicked() { pages.cityEditor->rai
 void MapDataTool::on_Button_MapTool_AIEditor_clicked() { pages.aiEditor->raise(); }
 void MapDataTool::on_Button_MapTool_TurnEventsEditor_clicked() { pages.turnEventEditor->raise(); }
 void MapDataTool::on_Button_MapTool_MaterialEditor_clicked() {
-    if (pages.materialMaker) {
-        pages.materialMaker->show();
-        pages.materialMaker->raise();
+    pages.materialMaker->show();
+    pages.materialMaker->raise();  // when it is open behind the main window
+}
+
+void MapDataTool::runFinder(const char* button) {
+    for (const Finder& f : kFinders) {
+        if (qstrcmp(f.button, button) != 0) continue;
+        const QString caption = QString::fromLatin1(f.caption);
+        const QString path = f.filter ? Dialogs::current().openFile(this, caption, QString::fromLatin1(f.filter))
+                                      : Dialogs::current().folder(this, caption);
+        if (!path.isEmpty()) w<QLineEdit>(f.field)->setText(path);
+        return;
     }
 }
+
+void MapDataTool::on_ToolButton_MapTools_MapArtZipLocationFinder_clicked() {
+    runFinder("ToolButton_MapTools_MapArtZipLocationFinder");
+}
+void MapDataTool::on_ToolButton_MapTools_CityScriptFolderFinder_clicked() {
+    runFinder("ToolButton_MapTools_CityScriptFolderFinder");
+}
+void MapDataTool::on_Button_MapTools_CityArtZipLocationFinder_clicked() {
+    runFinder("Button_MapTools_CityArtZipLocationFinder");
+}
+void MapDataTool::on_Button_MapTools_TurnEventsXMLFileLocationFinder_clicked() {
+    runFinder("Button_MapTools_TurnEventsXMLFileLocationFinder");
+}
+void MapDataTool::on_Button_MapTools_NewspaperZipFileLocationFinder_clicked() {
+    runFinder("Button_MapTools_NewspaperZipFileLocationFinder");
+}
+void MapDataTool::on_Button_MapTools_AIScriptFolderFinder_clicked() { runFinder("Button_MapTools_AIScriptFolderFinder"); }
+void MapDataTool::on_Button_MapTools_AiLogoZipLocationFinder_clicked() {
+    runFinder("Button_MapTools_AiLogoZipLocationFinder");
+}
+void MapDataTool::on_Button_MapTools_MapPictureFinder_clicked() { runFinder("Button_MapTools_MapPictureFinder"); }
+void MapDataTool::on_Button_MapTools_FlagZipFileFinder_clicked() { runFinder("Button_MapTools_FlagZipFileFinder"); }
 
 void MapDataTool::on_Radio_MapTools_DotCity_toggled(bool dotCity) {
     w<QCheckBox>("CheckBox_MapArtTools_ChangeMapEveryTurn")->setVisible(dotCity);

@@ -12,6 +12,7 @@
 
 #include "model/ComponentsModel.h"
 #include "ui/Dialogs.h"
+#include "ui/ListPageKit.h"
 
 namespace {
 QFrame* line(QWidget* parent, const char* name) {
@@ -22,12 +23,12 @@ QFrame* line(QWidget* parent, const char* name) {
     return f;
 }
 QPushButton* button(QWidget* parent, const char* name, const char* text) {
-    auto* b = new QPushButton(QString::fromLatin1(text), parent);
+    auto* b = new QPushButton(MaterialMakerWindow::tr(text), parent);
     b->setObjectName(QLatin1String(name));
     return b;
 }
 QLabel* label(QWidget* parent, const char* name, const char* text) {
-    auto* l = new QLabel(QString::fromLatin1(text), parent);
+    auto* l = new QLabel(MaterialMakerWindow::tr(text), parent);
     l->setObjectName(QLatin1String(name));
     return l;
 }
@@ -35,13 +36,15 @@ QLabel* label(QWidget* parent, const char* name, const char* text) {
 
 MaterialMakerWindow::MaterialMakerWindow(QWidget* parent) : QMainWindow(parent, Qt::Window) {
     setObjectName(QStringLiteral("MaterialMakerWindow"));
-    setWindowTitle(QStringLiteral("Material Maker"));
+    setWindowTitle(tr("Material Maker"));
     resize(480, 640);
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("centralwidget"));
     auto* grid = new QGridLayout(central);
     grid->setObjectName(QStringLiteral("gridLayout"));
-    currentFile = label(central, "Label_MatEditor_CurrentMatFile", "None");
+    // A long path shows its start and end; the whole of it is the tool tip.
+    currentFile = new listpage::PathLabel(tr("None"), central);
+    currentFile->setObjectName(QStringLiteral("Label_MatEditor_CurrentMatFile"));
     grid->addWidget(label(central, "label_4", "Current File:"), 0, 0);
     grid->addWidget(currentFile, 0, 1);
     grid->addWidget(button(central, "Button_MatEditor_OpenMatFile", "Open"), 1, 0);
@@ -53,7 +56,7 @@ MaterialMakerWindow::MaterialMakerWindow(QWidget* parent) : QMainWindow(parent, 
     grid->addWidget(line(central, "line_3"), 4, 0, 1, 2);
     table = new QTableWidget(0, 2, central);
     table->setObjectName(QStringLiteral("Table_MatEditor_Mats"));
-    table->setHorizontalHeaderLabels({QStringLiteral("Material Name"), QStringLiteral("Texture File")});
+    table->setHorizontalHeaderLabels({tr("Material Name"), tr("Texture File")});
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grid->addWidget(table, 5, 0, 1, 2);
     grid->addWidget(line(central, "line"), 6, 0, 1, 2);
@@ -115,7 +118,7 @@ bool MaterialMakerWindow::saveTo(QString path) {
                                     QStringLiteral("Can not write to %1\n%2").arg(path, error));
         return false;
     }
-    currentFile->setText(path);
+    listpage::showPath(currentFile, path);
     return true;
 }
 
@@ -138,7 +141,7 @@ bool MaterialMakerWindow::openFrom(const QString& path) {
         return false;
     }
     list = parseMaterialScript(QString::fromLocal8Bit(file.readAll()));
-    currentFile->setText(path);
+    listpage::showPath(currentFile, path);
     refreshMaterialTable();
     return true;
 }
