@@ -25,9 +25,11 @@
 
 namespace {
 
-// One window at a time: the engine's root is made anew for another size.
+// One window at a time: the engine's root is made anew for another size. It goes before the
+// program ends, while the GUI's fonts it uses are still there.
+std::unique_ptr<gui::SheetViewer> shown;
+
 gui::SheetViewer& viewer(int width, int height) {
-    static std::unique_ptr<gui::SheetViewer> shown;
     static int w = 0, h = 0;
     if (!shown || w != width || h != height) {
         shown.reset();
@@ -124,3 +126,11 @@ BENCHMARK(HoverAlongListGuiPart)->Apply(sizes);
 BENCHMARK(HoverAlongListWholeFrame)->Apply(sizes);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    shown.reset();
+    benchmark::Shutdown();
+    return 0;
+}
