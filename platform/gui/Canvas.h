@@ -55,6 +55,8 @@ public:
     const PixelRect& getLimit() const { return limit_; }
     // Whether a rectangle reaches any pixel inside the limit.
     bool reachesLimit(const Rect& r) const;
+    // The pixels a picture drawn into dest covers, inside the clip and the limit.
+    PixelRect pictureArea(const Rect& dest) const;
 
     void fillRect(const Rect& r, const ColourValue& colour);
     // Fills with a vertical gradient from top to bottom colour.
@@ -77,8 +79,6 @@ public:
 
 private:
     void updateBounds();
-    // The pixels a picture drawn into dest covers, inside the clip and the limit.
-    PixelRect pictureArea(const Rect& dest) const;
     std::uint8_t* row(int y) { return &bitmap_.rgba[static_cast<size_t>(y) * bitmap_.width * 4]; }
     Bitmap bitmap_;
     Rect clip_;

@@ -157,24 +157,28 @@ void SheetPainter::dropCaches() {
     scaledBytes_ = 0;
 }
 
-const ScaledBitmap& SheetPainter::scaled(const Bitmap& picture, const Rect& dest, float border) {
+const ScaledBitmap* SheetPainter::scaled(const Bitmap& picture, const Rect& dest, float border) {
     const ScaledKey key{&picture, dest.x, dest.y, dest.width, dest.height, border};
     auto found = scaled_.find(key);
     if (found == scaled_.end()) {
-        found = scaled_.emplace(key, ScaledEntry{scaleBitmap(picture, dest, border), 0}).first;
+        // Noted the first time only: a picture whose rectangle changes from frame to frame (a
+        // window being sized) is not worth keeping.
+        found = scaled_.emplace(key, ScaledEntry{}).first;
+    } else if (found->second.bitmap.box.empty()) {
+        found->second.bitmap = scaleBitmap(picture, dest, border);
         scaledBytes_ += found->second.bitmap.bytes();
-        // The least recently drawn go first, never the one just made.
-        while (scaledBytes_ > kScaledBytes && scaled_.size() > 1) {
-            auto oldest = scaled_.end();
-            for (auto it = scaled_.begin(); it != scaled_.end(); ++it) {
-                if (it != found && (oldest == scaled_.end() || it->second.lastUse < oldest->second.lastUse)) oldest = it;
-            }
-            scaledBytes_ -= oldest->second.bitmap.bytes();
-            scaled_.erase(oldest);
-        }
     }
     found->second.lastUse = ++uses_;
-    return found->second.bitmap;
+    // The least recently drawn go first, never the one drawn now.
+    while ((scaledBytes_ > kScaledBytes || scaled_.size() > kScaledEntries) && scaled_.size() > 1) {
+        auto oldest = scaled_.end();
+        for (auto it = scaled_.begin(); it != scaled_.end(); ++it) {
+            if (it != found && (oldest == scaled_.end() || it->second.lastUse < oldest->second.lastUse)) oldest = it;
+        }
+        scaledBytes_ -= oldest->second.bitmap.bytes();
+        scaled_.erase(oldest);
+    }
+    return found->second.bitmap.box.empty() ? nullptr : &found->second.bitmap;
 }
 
 void SheetPainter::paintText(const TextUser& t, Canvas& c, const Rect& r, float opacity, bool caret) {
@@ -236,10 +240,12 @@ void SheetPainter::paintImage(const Widget& w, const std::string& name, Canvas& 
     }
     const float area = dest.width * dest.height;
     const bool finite = std::isfinite(dest.x) && std::isfinite(dest.y) && std::isfinite(area) && std::isfinite(border);
-    // Held to a quarter of the store each, so a huge rectangle is drawn part by part instead.
-    const bool keep = finite && area >= kScaledArea && (dest.width + 3) * (dest.height + 3) * 4 <= kScaledBytes / 4;
-    if (keep) {
-        c.drawScaled(scaled(*pic, dest, border), opacity);
+    // Only a large part drawn is worth a picture kept; each is held to a quarter of the store,
+    // so a huge rectangle is drawn part by part instead.
+    const bool keep = finite && c.pictureArea(dest).area() >= kScaledArea &&
+                      (dest.width + 3) * (dest.height + 3) * 4 <= kScaledBytes / 4;
+    if (const ScaledBitmap* once = keep ? scaled(*pic, dest, border) : nullptr) {
+        c.drawScaled(*once, opacity);
     } else {
         c.drawBitmap(*pic, dest, opacity, border);
     }

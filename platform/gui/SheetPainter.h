@@ -70,10 +70,12 @@ public:
     static bool showsFocus(const Widget& w);
     // Forgets every picture scaled before.
     void dropCaches();
-    // Pictures of at least this many destination pixels are scaled once and kept, up to
-    // kScaledBytes in all (the least recently drawn go first).
+    // Pictures drawn twice into one rectangle, this many pixels of it at least each time, are
+    // scaled once and kept, up to kScaledBytes and kScaledEntries in all (the least recently
+    // drawn go first).
     static constexpr float kScaledArea = 128 * 128;
-    static constexpr size_t kScaledBytes = size_t(96) << 20;
+    static constexpr size_t kScaledBytes = size_t(128) << 20;
+    static constexpr size_t kScaledEntries = 256;
 
 private:
     void paint(const Widget& w, Canvas& c, const Point& at, const Rect& clip, const GUIManager* m);
@@ -84,7 +86,8 @@ private:
     // Notes the image a widget outside the canvas's limit shows, if only a texture shows it.
     void noteImage(const Widget& w, const Rect& r, const Rect& clip);
     void noteExternal(const Widget& w, const std::string& name, const Rect& dest, const Rect& clip, float opacity);
-    const ScaledBitmap& scaled(const Bitmap& picture, const Rect& dest, float border);
+    // The picture scaled for dest, made at its second drawing there; null before.
+    const ScaledBitmap* scaled(const Bitmap& picture, const Rect& dest, float border);
 
     Fonts& fonts_;
     ImageSource* images_;

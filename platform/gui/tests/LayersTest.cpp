@@ -222,6 +222,13 @@ TEST(GuiLayers, AChangePaintsOnlyItsOwnPixels) {
     window->show();
     EXPECT_TRUE(painted().empty()) << "a window shown again keeps its pixels";
     EXPECT_EQ(compareWithFreshPaint(layers, *sheet, manager, viewport, pictures), "");
+
+    // Painted whole again, twice: the second time from the picture scaled once and kept.
+    for (int again = 0; again < 2; ++again) {
+        layers.repaintAll();
+        EXPECT_EQ(painted().at("#sheet"), PixelRect(0, 0, 1024, 768));
+    }
+    EXPECT_EQ(compareWithFreshPaint(layers, *sheet, manager, viewport, pictures), "");
 }
 
 TEST(GuiLayers, EveryShippedSheetPaintedInLayersMatchesAFreshPaintThroughAChainOfChanges) {
