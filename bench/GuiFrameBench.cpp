@@ -5,8 +5,11 @@
 // and the whole frame drawn and shown. The counter paintedPixels is what a frame painted.
 // Needs a display as large as the largest size (run under
 //   xvfb-run -a -s "-screen 0 1920x1200x24" env LIBGL_ALWAYS_SOFTWARE=1 build/bench/bench_gui_frame).
+// Under callgrind (--collect-atstart=no) only the timed frames are counted; VT_BENCH_ITERATIONS
+// fixes the frames each benchmark times, so the count divides by it.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -21,6 +24,11 @@
 
 #if __has_include("gui/SheetLayers.h")
 #define VT_BENCH_PAINTED_PIXELS 1
+#endif
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
 #endif
 
 namespace {
@@ -77,12 +85,14 @@ void timeFrames(benchmark::State& state, gui::Sheet& sheet, bool wholeFrame, Cha
     double pixels = 0;
     long i = 0;
     for (auto _ : state) {
+        CALLGRIND_TOGGLE_COLLECT;
         change(i++);
         if (wholeFrame) {
             v.drawFrame();
         } else {
             manager.render();
         }
+        CALLGRIND_TOGGLE_COLLECT;
         countPainted(state, manager, pixels);
     }
     state.counters["paintedPixels"] = benchmark::Counter(pixels, benchmark::Counter::kAvgIterations);
@@ -118,6 +128,7 @@ void HoverAlongListWholeFrame(benchmark::State& state) { hoverAlongList(state, t
 
 void sizes(benchmark::internal::Benchmark* b) {
     b->Args({1024, 768})->Args({1600, 1200})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+    if (const char* frames = std::getenv("VT_BENCH_ITERATIONS")) b->Iterations(std::atol(frames));
 }
 
 BENCHMARK(LabelChangeGuiPart)->Apply(sizes);

@@ -240,9 +240,11 @@ void SheetPainter::paintImage(const Widget& w, const std::string& name, Canvas& 
     }
     const float area = dest.width * dest.height;
     const bool finite = std::isfinite(dest.x) && std::isfinite(dest.y) && std::isfinite(area) && std::isfinite(border);
-    // Only a large part drawn is worth a picture kept; each is held to a quarter of the store,
-    // so a huge rectangle is drawn part by part instead.
-    const bool keep = finite && c.pictureArea(dest).area() >= kScaledArea &&
+    // Only a large share drawn is worth a picture kept: a small part painted again is scaled
+    // as it is drawn. Each is held to a quarter of the store, so a huge rectangle is drawn
+    // part by part instead.
+    const float drawn = static_cast<float>(c.pictureArea(dest).area());
+    const bool keep = finite && drawn >= kScaledArea && drawn >= area / 4 &&
                       (dest.width + 3) * (dest.height + 3) * 4 <= kScaledBytes / 4;
     if (const ScaledBitmap* once = keep ? scaled(*pic, dest, border) : nullptr) {
         c.drawScaled(*once, opacity);

@@ -70,9 +70,9 @@ public:
     static bool showsFocus(const Widget& w);
     // Forgets every picture scaled before.
     void dropCaches();
-    // Pictures drawn twice into one rectangle, this many pixels of it at least each time, are
-    // scaled once and kept, up to kScaledBytes and kScaledEntries in all (the least recently
-    // drawn go first).
+    // Pictures drawn twice into one rectangle, a quarter of it and this many pixels at least
+    // each time, are scaled once and kept, up to kScaledBytes and kScaledEntries in all (the
+    // least recently drawn go first).
     static constexpr float kScaledArea = 128 * 128;
     static constexpr size_t kScaledBytes = size_t(128) << 20;
     static constexpr size_t kScaledEntries = 256;
