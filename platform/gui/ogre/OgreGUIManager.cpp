@@ -16,11 +16,9 @@
 #include <cmath>
 
 #include "gui/Log.h"
-#include "gui/MenuPanel.h"
 #include "gui/Root.h"
 #include "gui/Sheet.h"
 #include "gui/SheetPainter.h"
-#include "gui/Window.h"
 
 namespace gui {
 
