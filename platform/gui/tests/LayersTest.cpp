@@ -222,6 +222,9 @@ TEST(GuiLayers, AChangePaintsOnlyItsOwnPixels) {
     window->show();
     EXPECT_TRUE(painted().empty()) << "a window shown again keeps its pixels";
     EXPECT_EQ(compareWithFreshPaint(layers, *sheet, manager, viewport, pictures), "");
+    window->setResizable(false);
+    EXPECT_EQ(painted().count("Window/Window_Rows"), 1u) << "a window's resize grip taken away";
+    EXPECT_EQ(compareWithFreshPaint(layers, *sheet, manager, viewport, pictures), "");
 
     // Painted whole again, twice: the second time from the picture scaled once and kept.
     for (int again = 0; again < 2; ++again) {
