@@ -1,6 +1,7 @@
 // The fourteen steps of the month end and the frame that runs one of them.
 #include "turn/MonthEnd.h"
 
+#include <ctime>
 #include <exception>
 
 #include "base/Log.h"
@@ -26,9 +27,9 @@ MonthEnd::~MonthEnd() {
     }
 }
 
-double MonthEnd::elapsedMs() const {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_).count();
-}
+double MonthEnd::processorMs() { return static_cast<double>(std::clock()) * 1000.0 / CLOCKS_PER_SEC; }
+
+double MonthEnd::elapsedMs() const { return processorMs() - turnTimerStartMs; }
 
 void MonthEnd::start() {
     if (open_) s_.rollbackMonth();
@@ -100,7 +101,6 @@ MonthEnd::Outcome MonthEnd::runStep(int n) {
 }
 
 MonthEnd::Outcome MonthEnd::runNextStep() {
-    if (stepCounter == 0 && !open_) started_ = std::chrono::steady_clock::now();
     Outcome outcome = runStep(stepCounter);
     if (outcome != Outcome::Continue) return outcome;
     // The slider cache of the month that closes September of a sixth year is refreshed after

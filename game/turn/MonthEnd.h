@@ -15,7 +15,6 @@
 // and only then autosaved, so an autosave always holds a whole closed month. A database
 // error while the report pages are written is logged but fails no month: the pages are
 // files and say what went wrong in their own place.
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -56,6 +55,12 @@ public:
     // Cities that went to war this month where the player has a branch or a factory.
     std::vector<int> warCityIds;
     std::string officeScene;
+    // The processor time (processorMs) the turn timer counts from, for the "Start: " and
+    // "Fin: " lines: the month-end screen's own timer, made once with the screen and never
+    // reset, or the month end's making where no screen runs it.
+    double turnTimerStartMs = processorMs();
+    // The processor time the whole process has used, in milliseconds.
+    static double processorMs();
     int month = 1;
     int year = 1900;
     int stepCounter = 0;
@@ -96,7 +101,6 @@ private:
     MonthEndServices& s_;
     MonthEndOptions o_;
     bool open_ = false;
-    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace turn

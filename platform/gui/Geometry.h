@@ -51,6 +51,38 @@ struct Rect {
     bool operator==(const Rect& o) const {
         return x == o.x && y == o.y && width == o.width && height == o.height;
     }
+    bool operator!=(const Rect& o) const { return !(*this == o); }
+};
+
+// A rectangle of whole pixels, half-open: x0 <= x < x1, y0 <= y < y1.
+struct PixelRect {
+    int x0 = 0;
+    int y0 = 0;
+    int x1 = 0;
+    int y1 = 0;
+    PixelRect() = default;
+    PixelRect(int left, int top, int right, int bottom) : x0(left), y0(top), x1(right), y1(bottom) {}
+
+    int width() const { return x1 - x0; }
+    int height() const { return y1 - y0; }
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    long area() const { return empty() ? 0 : static_cast<long>(width()) * height(); }
+    PixelRect intersect(const PixelRect& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+    // The smallest rectangle holding both.
+    PixelRect unite(const PixelRect& o) const {
+        if (empty()) return o;
+        if (o.empty()) return *this;
+        return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+    }
+    bool contains(const PixelRect& o) const {
+        return o.empty() || (o.x0 >= x0 && o.y0 >= y0 && o.x1 <= x1 && o.y1 <= y1);
+    }
+    // Whether the two overlap or share an edge.
+    bool touches(const PixelRect& o) const { return o.x0 <= x1 && x0 <= o.x1 && o.y0 <= y1 && y0 <= o.y1; }
+    bool operator==(const PixelRect& o) const { return x0 == o.x0 && y0 == o.y0 && x1 == o.x1 && y1 == o.y1; }
+    bool operator!=(const PixelRect& o) const { return !(*this == o); }
 };
 
 }  // namespace gui

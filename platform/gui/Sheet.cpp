@@ -116,6 +116,37 @@ void Sheet::setOpenMenu(MenuPanel* menu) {
     touch();
 }
 
+DirtyRegion* Sheet::layerRegionOf(const Widget& widget, Rect& rect, bool evenIfHidden) {
+    const Widget* top = nullptr;
+    const Widget* at = &widget;
+    bool hidden = false;
+    for (; at && at != this; at = at->parent_) {
+        if (at->isOverlay()) return nullptr;
+        const bool topWindow = at->parent_ == this && at->className_ == "Window";
+        if (!at->visible_ && !topWindow && !(at == &widget && evenIfHidden)) hidden = true;
+        top = at;
+    }
+    if (at != this || hidden) return nullptr;
+    const Rect screen = widget.getScreenRect();
+    if (top && top->className_ == "Window") {
+        const Point origin = top->getScreenPosition();
+        rect = Rect(screen.x - origin.x, screen.y - origin.y, screen.width, screen.height);
+        return &static_cast<Window*>(const_cast<Widget*>(top))->getDirtyRegion();
+    }
+    rect = screen;
+    return &dirty_;
+}
+
+void Sheet::markDirty(const Widget& widget, bool evenIfHidden) {
+    if (&widget == this) {
+        dirty_.addAll();
+        for (Window* window : zOrder_) window->getDirtyRegion().addAll();
+        return;
+    }
+    Rect rect;
+    if (DirtyRegion* region = layerRegionOf(widget, rect, evenIfHidden)) region->add(rect);
+}
+
 Widget* Sheet::hitTest(const Point& p) {
     if (!getVisible()) return nullptr;
     if (openMenu_ && openMenu_->isVisibleInTree()) {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "gui/DirtyRegion.h"
 #include "gui/Widget.h"
 
 namespace gui {
@@ -50,6 +51,18 @@ public:
     // Changes with every change that needs a redraw.
     unsigned long getRevision() const { return revision_; }
     void touch() { ++revision_; }
+    // What changed among the sheet's own widgets (those that are not windows) since they
+    // were last painted; each top-level window keeps its own (Window::getDirtyRegion).
+    DirtyRegion& getDirtyRegion() { return dirty_; }
+    // The dirty region of the layer a widget is drawn in (its top-level window's, or the
+    // sheet's own) and the widget's rectangle in that layer's pixels. Null when no layer
+    // of this sheet shows it: off the sheet, in a drop-down (painted whole on any change),
+    // or hidden, itself (unless evenIfHidden) or inside a hidden widget; a hidden
+    // top-level window still keeps its region, for when it is shown again.
+    DirtyRegion* layerRegionOf(const Widget& widget, Rect& rectInLayer, bool evenIfHidden = false);
+    // Adds a widget's rectangle to its layer's region; the sheet itself makes every layer
+    // whole (its size, opacity and visibility reach every widget).
+    void markDirty(const Widget& widget, bool evenIfHidden = false);
     // Frees widgets destroyed since the last call (destruction is deferred so a handler
     // may destroy the widget it serves).
     void collectGarbage() { graveyard_.clear(); }
@@ -80,6 +93,7 @@ private:
     GUIManager* manager_ = nullptr;
     std::vector<std::unique_ptr<Widget>> graveyard_;
     unsigned long revision_ = 1;
+    DirtyRegion dirty_;
 };
 
 }  // namespace gui

@@ -1,6 +1,7 @@
 #include "gui/SheetPainter.h"
 
 #include <cmath>
+#include <functional>
 
 #include "gui/Button.h"
 #include "gui/CheckBox.h"
@@ -50,15 +51,15 @@ void SheetPainter::paintBackground(const Sheet& sheet, Canvas& canvas, const Poi
                                    const GUIManager* manager) {
     if (!sheet.getVisible()) return;
     Rect clip(0, 0, static_cast<float>(canvas.width()), static_cast<float>(canvas.height()));
-    for (Widget* child : sheet.getChildren()) {
-        if (child->getClass() != "Window") paint(*child, canvas, origin, clip, manager);
+    for (const auto& child : sheet.children_) {
+        if (child->getClass() != "Window") paint(*child, canvas, child->getScreenPosition() - origin, clip, manager);
     }
 }
 
 void SheetPainter::paintWidget(const Widget& widget, Canvas& canvas, const Point& origin, const GUIManager* manager) {
     if (!widget.isVisibleInTree()) return;
-    paint(widget, canvas, origin, Rect(0, 0, static_cast<float>(canvas.width()), static_cast<float>(canvas.height())),
-          manager);
+    paint(widget, canvas, widget.getScreenPosition() - origin,
+          Rect(0, 0, static_cast<float>(canvas.width()), static_cast<float>(canvas.height())), manager);
 }
 
 void SheetPainter::paintCursor(Canvas& canvas, const Point& origin, const Point& position) {
@@ -68,27 +69,116 @@ void SheetPainter::paintCursor(Canvas& canvas, const Point& origin, const Point&
     canvas.fillTriangle(tip + Point(1.5f, 3.5f), tip + Point(1.5f, 14.5f), tip + Point(8.5f, 11.5f), ColourValue::White);
 }
 
-void SheetPainter::paint(const Widget& w, Canvas& c, const Point& origin, const Rect& clip, const GUIManager* m) {
+// Each widget is placed from its parent's place as Widget::getScreenPosition works it out,
+// so the layer of the sheet's own widgets (from the viewport's corner) draws exactly where
+// the widgets say they are, and a window's layer does not depend on where the window is.
+void SheetPainter::paint(const Widget& w, Canvas& c, const Point& at, const Rect& clip, const GUIManager* m) {
     if (!w.getVisible()) return;
-    Rect screen = w.getScreenRect();
-    Rect r(screen.x - origin.x, screen.y - origin.y, screen.width, screen.height);
-    Rect own = clip.intersect(r);
+    const Rect r(at, w.getSize());
+    const Rect own = clip.intersect(r);
     if (own.empty()) return;
-    c.setClip(own);
-    paintKind(w, c, r, origin, own, m);
+    // Nothing of the widget nor of what it holds lies in the part of the canvas painted:
+    // only the textures it shows are noted, as they are shown wherever they are.
+    const bool draws = c.reachesLimit(own);
+    if (!draws && !collecting_) return;
+    if (draws) {
+        c.setClip(own);
+        paintKind(w, c, r, own, m);
+    } else {
+        noteImage(w, r, own);
+    }
 
-    Rect client = w.getClientRect();
-    Rect clientClip = own.intersect(Rect(r.x + client.x, r.y + client.y, client.width, client.height));
+    const Rect client = w.getClientRect();
+    const Rect clientClip = own.intersect(Rect(r.x + client.x, r.y + client.y, client.width, client.height));
     if (!clientClip.empty()) {
-        for (Widget* child : w.getChildren()) paint(*child, c, origin, clientClip, m);
+        const Point offset(client.x, client.y);
+        for (const auto& child : w.children_) {
+            paint(*child, c, ((child->getPosition() + at) + offset) - w.scroll_, clientClip, m);
+        }
     }
-    for (Widget* part : w.getComponents()) {
-        if (!part->isOverlay()) paint(*part, c, origin, own, m);
+    for (const auto& part : w.components_) {
+        if (!part->isOverlay()) paint(*part, c, part->getPosition() + at, own, m);
     }
-    if (!w.getEnabled()) {
+    if (draws && !w.getEnabled()) {
         c.setClip(own);
         c.fillRect(r, fade(getSkin(w.getSkinTypeName()).disabledVeil, w.getEffectiveOpacity()));
     }
+}
+
+void SheetPainter::noteImage(const Widget& w, const Rect& r, const Rect& clip) {
+    const std::string& kind = w.getClass();
+    const std::string* name = nullptr;
+    Rect dest = r;
+    if (kind == "Image") {
+        name = &static_cast<const Image&>(w).getImageName();
+    } else if (kind == "Button") {
+        name = &static_cast<const Button&>(w).getImageName();
+        dest = inset(r, 2);  // as paintKind draws it
+    } else if (kind == "ListImageItem") {
+        name = &static_cast<const ListImageItem&>(w).getImageName();
+    }
+    if (!collecting_ || !name || name->empty() || (images_ && images_->getImage(*name))) return;
+    noteExternal(w, *name, dest, clip, w.getEffectiveOpacity());
+}
+
+void SheetPainter::noteExternal(const Widget& w, const std::string& name, const Rect& dest, const Rect& clip,
+                                float opacity) {
+    if (!collecting_) return;
+    ExternalImage e;
+    e.widget = &w;
+    e.name = name;
+    e.rect = dest;
+    e.clip = clip.intersect(dest);
+    e.opacity = opacity;
+    external_.push_back(e);
+}
+
+bool SheetPainter::showsHover(const Widget& w) {
+    const std::string& kind = w.getClass();
+    return kind == "Button" || kind == "CheckBox" || kind == "RadioButton" || kind == "ComboBox" ||
+           kind == "ListTextItem" || kind == "ListImageItem";
+}
+
+bool SheetPainter::showsPress(const Widget& w) { return w.getClass() == "Button"; }
+
+bool SheetPainter::showsFocus(const Widget& w) { return w.getClass() == "TextBox" || w.getClass() == "TextArea"; }
+
+bool SheetPainter::ScaledKey::operator<(const ScaledKey& o) const {
+    if (picture != o.picture) return std::less<const Bitmap*>()(picture, o.picture);
+    if (x != o.x) return x < o.x;
+    if (y != o.y) return y < o.y;
+    if (width != o.width) return width < o.width;
+    if (height != o.height) return height < o.height;
+    return border < o.border;
+}
+
+void SheetPainter::dropCaches() {
+    scaled_.clear();
+    scaledBytes_ = 0;
+}
+
+const ScaledBitmap* SheetPainter::scaled(const Bitmap& picture, const Rect& dest, float border) {
+    const ScaledKey key{&picture, dest.x, dest.y, dest.width, dest.height, border};
+    auto found = scaled_.find(key);
+    if (found == scaled_.end()) {
+        // Noted the first time only: a picture whose rectangle changes from frame to frame (a
+        // window being sized) is not worth keeping.
+        found = scaled_.emplace(key, ScaledEntry{}).first;
+    } else if (found->second.bitmap.box.empty()) {
+        found->second.bitmap = scaleBitmap(picture, dest, border);
+        scaledBytes_ += found->second.bitmap.bytes();
+    }
+    found->second.lastUse = ++uses_;
+    // The least recently drawn go first, never the one drawn now.
+    while ((scaledBytes_ > kScaledBytes || scaled_.size() > kScaledEntries) && scaled_.size() > 1) {
+        auto oldest = scaled_.end();
+        for (auto it = scaled_.begin(); it != scaled_.end(); ++it) {
+            if (it != found && (oldest == scaled_.end() || it->second.lastUse < oldest->second.lastUse)) oldest = it;
+        }
+        scaledBytes_ -= oldest->second.bitmap.bytes();
+        scaled_.erase(oldest);
+    }
+    return found->second.bitmap.box.empty() ? nullptr : &found->second.bitmap;
 }
 
 void SheetPainter::paintText(const TextUser& t, Canvas& c, const Rect& r, float opacity, bool caret) {
@@ -137,25 +227,33 @@ void SheetPainter::paintText(const TextUser& t, Canvas& c, const Rect& r, float 
 }
 
 void SheetPainter::paintImage(const Widget& w, const std::string& name, Canvas& c, const Rect& dest,
-                              const Point& origin, const Rect& clip, float opacity, float border) {
+                              const Rect& clip, float opacity, float border) {
     if (name.empty()) return;
     const Bitmap* pic = images_ ? images_->getImage(name) : nullptr;
-    if (pic) {
-        c.drawBitmap(*pic, dest, opacity, border);
+    if (!pic) {
+        noteExternal(w, name, dest, clip, opacity);
         return;
     }
-    ExternalImage e;
-    e.widget = &w;
-    e.name = name;
-    e.rect = Rect(dest.x + origin.x, dest.y + origin.y, dest.width, dest.height);
-    Rect visible = clip.intersect(dest);
-    e.clip = Rect(visible.x + origin.x, visible.y + origin.y, visible.width, visible.height);
-    e.opacity = opacity;
-    external_.push_back(e);
+    if (images_->getGeneration() != generation_) {
+        dropCaches();
+        generation_ = images_->getGeneration();
+    }
+    const float area = dest.width * dest.height;
+    const bool finite = std::isfinite(dest.x) && std::isfinite(dest.y) && std::isfinite(area) && std::isfinite(border);
+    // Only a large share drawn is worth a picture kept: a small part painted again is scaled
+    // as it is drawn. Each is held to a quarter of the store, so a huge rectangle is drawn
+    // part by part instead.
+    const float drawn = static_cast<float>(c.pictureArea(dest).area());
+    const bool keep = finite && drawn >= kScaledArea && drawn >= area / 4 &&
+                      (dest.width + 3) * (dest.height + 3) * 4 <= kScaledBytes / 4;
+    if (const ScaledBitmap* once = keep ? scaled(*pic, dest, border) : nullptr) {
+        c.drawScaled(*once, opacity);
+    } else {
+        c.drawBitmap(*pic, dest, opacity, border);
+    }
 }
 
-void SheetPainter::paintKind(const Widget& w, Canvas& c, const Rect& r, const Point& origin, const Rect& clip,
-                             const GUIManager* m) {
+void SheetPainter::paintKind(const Widget& w, Canvas& c, const Rect& r, const Rect& clip, const GUIManager* m) {
     const Skin& skin = getSkin(w.getSkinTypeName());
     const float o = w.getEffectiveOpacity();
     const std::string& kind = w.getClass();
@@ -183,7 +281,7 @@ void SheetPainter::paintKind(const Widget& w, Canvas& c, const Rect& r, const Po
     }
     if (kind == "Image") {
         const auto& image = static_cast<const Image&>(w);
-        paintImage(w, image.getImageName(), c, r, origin, clip, o, image.getImageBorder());
+        paintImage(w, image.getImageName(), c, r, clip, o, image.getImageBorder());
         return;
     }
     if (kind == "Button") {
@@ -214,7 +312,7 @@ void SheetPainter::paintKind(const Widget& w, Canvas& c, const Rect& r, const Po
             c.fillTriangle(mid + Point(-s, -s / 2), mid + Point(s, -s / 2), mid + Point(0, s / 2), mark);
         }
         const auto& button = static_cast<const Button&>(w);
-        paintImage(w, button.getImageName(), c, inset(r, 2), origin, clip, o);
+        paintImage(w, button.getImageName(), c, inset(r, 2), clip, o);
         paintText(button, c, r, o, false);
         return;
     }
@@ -256,7 +354,7 @@ void SheetPainter::paintKind(const Widget& w, Canvas& c, const Rect& r, const Po
         if (item.getSelected()) c.fillRect(r, fade(skin.selection, o));
         else if (isHovered(w, m)) c.fillRect(r, fade(skin.buttonHover, o));
         if (kind == "ListImageItem") {
-            paintImage(w, static_cast<const ListImageItem&>(w).getImageName(), c, r, origin, clip, o);
+            paintImage(w, static_cast<const ListImageItem&>(w).getImageName(), c, r, clip, o);
         }
         paintText(item, c, r, o, false);
         return;

@@ -90,7 +90,7 @@ Widget* Widget::addChild(std::unique_ptr<Widget> child) {
     Widget* added = children_.back().get();
     onChildrenChanged();
     if (Sheet* sheet = getSheet()) sheet->onWidgetAdded(added);
-    invalidate();
+    added->invalidate();
     return added;
 }
 
@@ -104,10 +104,10 @@ Widget* Widget::addComponent(std::unique_ptr<Widget> part) {
 void Widget::destroyChild(Widget* child) {
     auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
     if (it == children_.end()) return;
+    child->invalidate();  // where it was drawn
     std::unique_ptr<Widget> owned = std::move(*it);
     children_.erase(it);
     onChildrenChanged();
-    invalidate();
     releaseWidget(std::move(owned));
 }
 
@@ -122,9 +122,17 @@ void Widget::releaseWidget(std::unique_ptr<Widget> widget) {
 
 void Widget::setPosition(const Point& p) {
     if (p == getPosition()) return;
+    // A top-level window is a layer of its own: moving it moves the layer, and nothing in it
+    // or below it is painted again.
+    const bool layer = isTopLevelWindow();
+    if (layer) {
+        if (Sheet* sheet = getSheet()) sheet->touch();
+    } else {
+        invalidate();  // where it was
+    }
     rect_.x = p.x;
     rect_.y = p.y;
-    invalidate();
+    if (!layer) invalidate();
     if (parent_ && !component_) parent_->onChildGeometryChanged();
     fireWidgetEvent(WIDGET_EVENT_POSITION_CHANGED);
 }
@@ -133,6 +141,7 @@ void Widget::setSize(const Size& s) {
     Size clamped(std::max(0.0f, s.width), std::max(0.0f, s.height));
     if (clamped == getSize()) return;
     const float dx = clamped.width - rect_.width, dy = clamped.height - rect_.height;
+    invalidate();  // where it was
     rect_.width = clamped.width;
     rect_.height = clamped.height;
     onSizeChanged();
@@ -170,7 +179,9 @@ void Widget::followParent(float dx, float dy) {
 }
 
 void Widget::placeSilently(const Rect& r) {
+    if (r == rect_) return;
     bool resized = r.size() != getSize();
+    invalidate();  // where it was
     rect_ = r;
     if (resized) onSizeChanged();
     invalidate();
@@ -221,8 +232,12 @@ void Widget::scrollChildIntoView(Widget* child) {
 void Widget::setVisible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;
-    if (Sheet* sheet = getSheet()) sheet->onVisibilityChanged(this);
-    invalidate();
+    if (Sheet* sheet = getSheet()) {
+        sheet->onVisibilityChanged(this);
+        sheet->touch();
+        // A top-level window's layer is shown or hidden as it is.
+        if (!isTopLevelWindow()) sheet->markDirty(*this, true);
+    }
     fireWidgetEvent(WIDGET_EVENT_VISIBLE_CHANGED);
 }
 
@@ -268,7 +283,14 @@ void Widget::setSkinType(const std::string& skin) {
 void Widget::redraw() { invalidate(); }
 
 void Widget::invalidate() {
-    if (Sheet* sheet = getSheet()) sheet->touch();
+    if (Sheet* sheet = getSheet()) {
+        sheet->touch();
+        sheet->markDirty(*this);
+    }
+}
+
+bool Widget::isTopLevelWindow() const {
+    return parent_ && parent_->className_ == "Sheet" && className_ == "Window";
 }
 
 void Widget::addWidgetEventHandler(int event, EventHandler handler) {

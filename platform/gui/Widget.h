@@ -171,12 +171,16 @@ protected:
     // The parent's size changed by (dx, dy): the widget follows the edges of its anchor.
     void followParent(float dx, float dy);
     Widget* addComponent(std::unique_ptr<Widget> part);
+    // Asks for the widget's rectangle to be painted again (and the sheet's revision to move).
     void invalidate();
+    // A window straight on the sheet, painted as a layer of its own.
+    bool isTopLevelWindow() const;
     void releaseWidget(std::unique_ptr<Widget> widget);
     std::vector<std::unique_ptr<Widget>>& childList() { return children_; }
 
 private:
     friend class Sheet;
+    friend class SheetPainter;  // walks the children and parts without copying their lists
     std::string className_;
     std::string name_;
     Widget* parent_ = nullptr;

@@ -2,6 +2,7 @@
 // A window: a title bar with a close button over a client area. The player moves it
 // by its title bar (event 8) and resizes it by its lower right corner (event 4); a
 // press inside brings it to the front and gives it the focus.
+#include "gui/DirtyRegion.h"
 #include "gui/TextUser.h"
 #include "gui/Widget.h"
 
@@ -40,7 +41,11 @@ public:
     bool getTitleBarVisible() const;
     void setCloseButtonVisible(bool visible);
     bool getCloseButtonVisible() const;
-    void setResizable(bool resizable) { resizable_ = resizable; }
+    void setResizable(bool resizable) {
+        if (resizable == resizable_) return;
+        resizable_ = resizable;
+        redraw();  // the resize grip
+    }
     bool getResizable() const { return resizable_; }
 
     // Centres the window on its parent (the sheet for top-level windows).
@@ -59,6 +64,9 @@ public:
     void describe(WidgetDesc& desc) const override;
     // Size of the corner that resizes the window.
     static constexpr float kResizeGrip = 10;
+    // What changed in the window since it was last painted, in the window's own pixels
+    // (kept for a top-level window, which is painted as a layer of its own).
+    DirtyRegion& getDirtyRegion() { return dirty_; }
 
 protected:
     void onSizeChanged() override;
@@ -70,6 +78,7 @@ private:
     bool resizable_ = true;
     bool resizing_ = false;
     Size pressSize_;
+    DirtyRegion dirty_;
 };
 
 }  // namespace gui

@@ -40,6 +40,7 @@ std::string EndTurnScreen::enter() {
     monthServices_->onDeleteOldReportPages = [this](int year, int month) { s_.deleteOldReportPages(year, month); };
     monthServices_->deleteOldReportPagesSetting = s_.deleteOldReportPagesSetting();
     month_ = std::make_unique<turn::MonthEnd>(*monthServices_);
+    month_->turnTimerStartMs = turnTimerStartMs_;
     try {
         const std::string folder = s_.sheetFolder();
         try {

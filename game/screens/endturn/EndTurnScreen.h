@@ -45,6 +45,8 @@ private:
     std::unique_ptr<turn::MonthEnd> month_;
     // The next tip to show; -1 until the first month end draws one. Kept for the whole run.
     int tipIndex_ = -1;
+    // The turn timer: processor time from when the screen was made, never reset.
+    const double turnTimerStartMs_ = turn::MonthEnd::processorMs();
 };
 
 }  // namespace endturn

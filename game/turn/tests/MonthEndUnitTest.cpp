@@ -3,6 +3,10 @@
 // save: the bankruptcy screen, and a production disruption over with its month.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "base/Log.h"
 #include "data/testing/DataFixture.h"
 #include "os/Portability.h"
 #include "turn/GameDataMonthEndServices.h"
@@ -55,6 +59,29 @@ TEST(MonthEndUnit, AReportErrorKeepsTheMonth) {
     EXPECT_EQ(m.runAll(), MonthEnd::Outcome::ToOffice);
     EXPECT_EQ(s.commits, 1);
     EXPECT_EQ(s.rollbacks, 0);
+}
+
+// "Fin: " gives the processor milliseconds of the turn timer, counted from where the timer
+// started (the month-end screen's making): a wait without work adds nothing to it.
+TEST(MonthEndUnit, TheFinLineCountsProcessorTimeFromTheTurnTimersStart) {
+    struct SlowPages : RecordingMonthServices {
+        void generateHTMLReport() override {
+            RecordingMonthServices::generateHTMLReport();
+            os::sleepMilliseconds(300);
+        }
+    } s;
+    std::vector<std::string> log;
+    LogSink previous = setLogSink([&](const std::string& line) { log.push_back(line); });
+    MonthEnd m(s);
+    m.turnTimerStartMs = MonthEnd::processorMs() - 5000;
+    EXPECT_EQ(m.runAll(), MonthEnd::Outcome::ToOffice);
+    setLogSink(previous);
+    long long fin = -1;
+    for (const std::string& line : log) {
+        if (line.rfind("Fin: ", 0) == 0) fin = std::stoll(line.substr(5));
+    }
+    EXPECT_GE(fin, 5000);
+    EXPECT_LT(fin, 5250) << "the pages' wait is not processor time";
 }
 
 // A month end left half way (the screen closed mid-turn) keeps nothing.

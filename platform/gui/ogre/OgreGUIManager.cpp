@@ -16,11 +16,9 @@
 #include <cmath>
 
 #include "gui/Log.h"
-#include "gui/MenuPanel.h"
 #include "gui/Root.h"
 #include "gui/Sheet.h"
 #include "gui/SheetPainter.h"
-#include "gui/Window.h"
 
 namespace gui {
 
@@ -59,6 +57,7 @@ struct OgreGUIManager::Layer {
     int width = 0;
     int height = 0;
     std::vector<Ogre::PanelOverlayElement*> images;
+    Rect imagesArea;  // where the layer stood when its image panels were placed
     bool used = false;
 };
 
@@ -68,7 +67,8 @@ OgreGUIManager::OgreGUIManager(const std::string& name, Ogre::Viewport* viewport
       viewport_(viewport),
       sceneManager_(sceneManager),
       prefix_("GUI/" + name + "/"),
-      painter_(std::make_unique<SheetPainter>(Root::getSingleton().getFonts(), &images_)) {
+      painter_(std::make_unique<SheetPainter>(Root::getSingleton().getFonts(), &images_)),
+      sheetLayers_(std::make_unique<SheetLayers>(*painter_)) {
     notifyViewportDimensionsChanged();
     if (viewport_) viewport_->getTarget()->addListener(this);
 }
@@ -93,7 +93,7 @@ void OgreGUIManager::notifyViewportDimensionsChanged() {
         setViewportSize(Size(static_cast<float>(viewport_->getActualWidth()),
                              static_cast<float>(viewport_->getActualHeight())));
     }
-    paintedRevision_ = 0;
+    sheetLayers_->repaintAll();
 }
 
 OgreGUIManager::Layer& OgreGUIManager::layer(const std::string& key) {
@@ -110,37 +110,46 @@ OgreGUIManager::Layer& OgreGUIManager::layer(const std::string& key) {
     return *slot;
 }
 
-void OgreGUIManager::paintLayer(Layer& l, const Rect& area, int zOrder,
-                                const std::function<void(Canvas&, const Point&)>& paint) {
-    int w = static_cast<int>(std::ceil(area.width)), h = static_cast<int>(std::ceil(area.height));
-    if (w <= 0 || h <= 0) return;
-    if (w != l.width || h != l.height) {
+void OgreGUIManager::showLayer(Layer& l, const PaintedLayer& painted, int zOrder) {
+    const Bitmap& pixels = painted.canvas.bitmap();
+    const int w = pixels.width, h = pixels.height;
+    auto* data = const_cast<std::uint8_t*>(pixels.rgba.data());
+    if (w != l.width || h != l.height || !l.texture) {
         auto& textures = Ogre::TextureManager::getSingleton();
         if (l.texture) textures.remove(l.texture);
         l.texture = textures.createManual(l.name + "/Texture", kGroup, Ogre::TEX_TYPE_2D, w, h, 0,
-                                          Ogre::PF_BYTE_RGBA, Ogre::TU_DYNAMIC_WRITE_ONLY_DISCARDABLE);
+                                          Ogre::PF_BYTE_RGBA, Ogre::TU_DYNAMIC_WRITE_ONLY);
         l.material = makeMaterial(l.name + "/Material", l.texture->getName());
         l.panel->setMaterialName(l.material->getName(), kGroup);
         l.width = w;
         l.height = h;
+        l.texture->getBuffer()->blitFromMemory(Ogre::PixelBox(w, h, 1, Ogre::PF_BYTE_RGBA, data));
+    } else {
+        // Only what was painted goes up, straight from the rows of the kept canvas.
+        for (const PixelRect& r : painted.painted) {
+            const Ogre::Box part(static_cast<Ogre::uint32>(r.x0), static_cast<Ogre::uint32>(r.y0),
+                                 static_cast<Ogre::uint32>(r.x1), static_cast<Ogre::uint32>(r.y1));
+            Ogre::PixelBox source(part, Ogre::PF_BYTE_RGBA, data);
+            source.rowPitch = static_cast<Ogre::uint32>(w);
+            source.slicePitch = static_cast<Ogre::uint32>(w) * static_cast<Ogre::uint32>(h);
+            l.texture->getBuffer()->blitFromMemory(source, part);
+        }
     }
-    Canvas canvas(w, h);
-    painter_->clearExternalImages();
-    paint(canvas, area.position());
-    l.texture->getBuffer()->blitFromMemory(
-        Ogre::PixelBox(w, h, 1, Ogre::PF_BYTE_RGBA, const_cast<std::uint8_t*>(canvas.bitmap().rgba.data())));
+    const Rect& area = painted.area;
     l.panel->setPosition(std::floor(area.x), std::floor(area.y));
     l.panel->setDimensions(static_cast<Ogre::Real>(w), static_cast<Ogre::Real>(h));
     l.overlay->setZOrder(static_cast<Ogre::ushort>(zOrder));
-    showTextures(l, area);
+    if (!painted.painted.empty() || area != l.imagesArea) showTextures(l, painted);
     l.used = true;
 }
 
-void OgreGUIManager::showTextures(Layer& l, const Rect& area) {
+void OgreGUIManager::showTextures(Layer& l, const PaintedLayer& painted) {
     auto& overlays = Ogre::OverlayManager::getSingleton();
     auto& textures = Ogre::TextureManager::getSingleton();
+    const Rect& area = painted.area;
+    l.imagesArea = area;
     size_t used = 0;
-    for (const ExternalImage& image : painter_->getExternalImages()) {
+    for (const ExternalImage& image : painted.images) {
         if (!textures.resourceExists(image.name, Ogre::RGN_DEFAULT) && !textures.resourceExists(image.name, kGroup)) {
             if (missingImages_.insert(image.name).second) {
                 logMessage("no image or texture named '" + image.name + "' for '" + image.widget->getName() + "'");
@@ -159,11 +168,13 @@ void OgreGUIManager::showTextures(Layer& l, const Rect& area) {
         std::string material = prefix_ + "Image/" + image.name;
         if (imageMaterials_.insert(material).second) makeMaterial(material, image.name);
         panel->setMaterialName(material, kGroup);
-        panel->setPosition(image.clip.x - std::floor(area.x), image.clip.y - std::floor(area.y));
-        panel->setDimensions(image.clip.width, image.clip.height);
-        const Rect& r = image.rect;
-        panel->setUV((image.clip.x - r.x) / r.width, (image.clip.y - r.y) / r.height,
-                     (image.clip.right() - r.x) / r.width, (image.clip.bottom() - r.y) / r.height);
+        // In viewport pixels, as the layer stands now.
+        const Rect clip(image.clip.x + area.x, image.clip.y + area.y, image.clip.width, image.clip.height);
+        const Rect r(image.rect.x + area.x, image.rect.y + area.y, image.rect.width, image.rect.height);
+        panel->setPosition(clip.x - std::floor(area.x), clip.y - std::floor(area.y));
+        panel->setDimensions(clip.width, clip.height);
+        panel->setUV((clip.x - r.x) / r.width, (clip.y - r.y) / r.height, (clip.right() - r.x) / r.width,
+                     (clip.bottom() - r.y) / r.height);
         panel->show();
     }
     for (size_t i = used; i < l.images.size(); ++i) l.images[i]->hide();
@@ -171,10 +182,8 @@ void OgreGUIManager::showTextures(Layer& l, const Rect& area) {
 
 void OgreGUIManager::render() {
     Sheet* sheet = getActiveSheet();
-    if (!sheet) {
-        for (auto& entry : layers_) entry.second->used = false;
-        return;
-    }
+    for (auto& entry : layers_) entry.second->used = false;
+    if (!sheet) return;
     // The desktop may give the window another size once it is shown: the sheet follows.
     if (viewport_) {
         const Size now(static_cast<float>(viewport_->getActualWidth()), static_cast<float>(viewport_->getActualHeight()));
@@ -184,23 +193,18 @@ void OgreGUIManager::render() {
         }
     }
     sheet->collectGarbage();
-    if (sheet->getRevision() != paintedRevision_ || sheet != paintedSheet_) {
-        for (auto& entry : layers_) entry.second->used = false;
-        Size vp = getViewportSize();
-        paintLayer(layer("#sheet"), Rect(0, 0, vp.width, vp.height), kBackgroundZ,
-                   [&](Canvas& c, const Point& o) { painter_->paintBackground(*sheet, c, o, this); });
-        int z = kFirstWindowZ;
-        for (Window* window : sheet->getWindowsInZOrder()) {
-            if (!window->getVisible()) continue;
-            paintLayer(layer("Window/" + window->getName()), window->getScreenRect(), std::min(z++, kLastWindowZ),
-                       [&](Canvas& c, const Point& o) { painter_->paintWidget(*window, c, o, this); });
+    sheetLayers_->update(*sheet, this, getViewportSize());
+    int z = kFirstWindowZ;
+    for (const PaintedLayer* painted : sheetLayers_->getShown()) {
+        int order = std::min(z, kLastWindowZ);
+        if (painted->kind == PaintedLayer::Kind::Background) {
+            order = kBackgroundZ;
+        } else if (painted->kind == PaintedLayer::Kind::Menu) {
+            order = kMenuZ;
+        } else {
+            ++z;
         }
-        if (MenuPanel* menu = sheet->getOpenMenu(); menu && menu->isVisibleInTree()) {
-            paintLayer(layer("#menu"), menu->getScreenRect(), kMenuZ,
-                       [&](Canvas& c, const Point& o) { painter_->paintWidget(*menu, c, o, this); });
-        }
-        paintedRevision_ = sheet->getRevision();
-        paintedSheet_ = sheet;
+        showLayer(layer(painted->key), *painted, order);
     }
     if (!cursor_) {
         cursor_ = std::make_unique<Layer>();

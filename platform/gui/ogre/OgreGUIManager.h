@@ -2,10 +2,11 @@
 // A GUI manager that draws its active sheet into one OGRE viewport. Each visible
 // top-level window is painted into its own texture shown by its own overlay, so the
 // window order decides what is on top; the sheet's other widgets form the bottom
-// layer and the open drop-down and the cursor the top. Images named after textures
-// (browser pages) are shown as panels with that texture, clipped like the window.
-// The overlays are shown only while this manager's viewport is drawn.
-#include <functional>
+// layer and the open drop-down and the cursor the top. The layers and their textures
+// are kept: only the rectangles that changed are painted and uploaded again, and a
+// window that moves only moves its overlay. Images named after textures (browser
+// pages) are shown as panels with that texture, clipped like the window. The overlays
+// are shown only while this manager's viewport is drawn.
 #include <map>
 #include <memory>
 #include <set>
@@ -15,6 +16,7 @@
 #include <OGRE/OgreRenderTargetListener.h>
 
 #include "gui/GUIManager.h"
+#include "gui/SheetLayers.h"
 #include "gui/ogre/OgreImageSource.h"
 
 namespace Ogre {
@@ -40,6 +42,8 @@ public:
     // Paints what changed into the textures; done before each update of the viewport.
     void render();
     OgreImageSource& getImageSource() { return images_; }
+    // The painted layers (for measuring what a frame painted).
+    const SheetLayers& getLayers() const { return *sheetLayers_; }
 
     void preViewportUpdate(const Ogre::RenderTargetViewportEvent& evt) override;
     void postViewportUpdate(const Ogre::RenderTargetViewportEvent& evt) override;
@@ -47,19 +51,18 @@ public:
 private:
     struct Layer;
     Layer& layer(const std::string& key);
-    void paintLayer(Layer& l, const Rect& area, int zOrder, const std::function<void(Canvas&, const Point&)>& paint);
-    void showTextures(Layer& l, const Rect& area);
+    void showLayer(Layer& l, const PaintedLayer& painted, int zOrder);
+    void showTextures(Layer& l, const PaintedLayer& painted);
     void setOverlaysVisible(bool visible);
 
     Ogre::Viewport* viewport_;
     Ogre::SceneManager* sceneManager_;
     std::string prefix_;
     OgreImageSource images_;
-    std::unique_ptr<class SheetPainter> painter_;
+    std::unique_ptr<SheetPainter> painter_;
+    std::unique_ptr<SheetLayers> sheetLayers_;
     std::map<std::string, std::unique_ptr<Layer>> layers_;
     std::unique_ptr<Layer> cursor_;
-    unsigned long paintedRevision_ = 0;
-    const void* paintedSheet_ = nullptr;
     std::set<std::string> missingImages_;
     std::set<std::string> imageMaterials_;
 };

@@ -76,6 +76,8 @@ Bitmap SheetViewer::renderFrame() {
     return picture;
 }
 
+void SheetViewer::drawFrame() { engine_->window->update(true); }
+
 bool SheetViewer::writePng(const Bitmap& picture, const std::string& path) {
     try {
         Ogre::Image image;

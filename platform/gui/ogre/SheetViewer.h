@@ -32,6 +32,8 @@ public:
     OgreGUIManager& getGUIManager() { return *manager_; }
     // Renders one frame and returns the window's pixels.
     Bitmap renderFrame();
+    // Renders one frame and shows it, as the game's frame loop does, reading nothing back.
+    void drawFrame();
     // Writes a picture as PNG; false (and a log line) when it cannot.
     static bool writePng(const Bitmap& picture, const std::string& path);
 

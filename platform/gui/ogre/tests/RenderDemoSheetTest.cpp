@@ -5,7 +5,9 @@
 
 #include <OGRE/Ogre.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "gui/ComboBox.h"
@@ -14,6 +16,7 @@
 #include "gui/ScrollBar.h"
 #include "gui/Sheet.h"
 #include "gui/TextBox.h"
+#include "gui/TextUser.h"
 #include "gui/Window.h"
 #include "gui/ogre/OgreGUIManager.h"
 #include "gui/ogre/SheetViewer.h"
@@ -138,5 +141,39 @@ TEST(GuiRender, DemoSheetWithEveryWidgetKindIsDrawnReadably) {
         EXPECT_GT(brightness(white), 2.7f) << name;
     }
 
+    manager.setActiveSheet(nullptr);
+}
+
+// The textures are kept and only what changed goes up: after each change the frame drawn is
+// the frame drawn once every layer is painted and uploaded whole.
+TEST(GuiRender, AFrameAfterChangesIsTheFramePaintedWhole) {
+    Root::getSingleton().getFonts().loadCatalogue(VT_GUI_FONT_LIST, Fonts::systemFontFolders());
+    SheetViewer viewer(Size(1024, 768), "", "gui_render_changes_test.log");
+    if (!Ogre::TextureManager::getSingleton().resourceExists("DemoPage_texture", Ogre::RGN_DEFAULT)) makePageTexture();
+    auto sheet = Sheet::loadFromFile(VT_GUI_DEMO_SHEET);
+    OgreGUIManager& manager = viewer.getGUIManager();
+    manager.setActiveSheet(sheet.get());
+    auto* list = sheet->findWidgetAs<List>("List_Loans");
+    for (int i = 0; i < 30; ++i) list->createTextItem("Loan " + std::to_string(i + 1), "Mono.12", ColourValue::White);
+    manager.getMouseCursor()->setVisible(false);
+    viewer.renderFrame();
+
+    const Rect row = list->getItem(2)->getScreenRect();
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"a label", [&] { static_cast<TextUser*>(sheet->findWidget("Label_SideTitle"))->setText("Another title"); }},
+        {"a hover", [&] { manager.injectMousePosition(row.x + 30, row.y + 4); }},
+        {"a window moved", [&] { sheet->getWindow("Window_WebBrowser_News")->setPosition(Point(600, 300)); }},
+        {"a window hidden", [&] { sheet->getWindow("Window_Question")->hide(); }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.first);
+        change.second();
+        const Bitmap kept = viewer.renderFrame();
+        manager.notifyViewportDimensionsChanged();
+        const Bitmap whole = viewer.renderFrame();
+        ASSERT_EQ(kept.rgba.size(), whole.rgba.size());
+        const auto at = std::mismatch(kept.rgba.begin(), kept.rgba.end(), whole.rgba.begin()).first;
+        EXPECT_TRUE(at == kept.rgba.end()) << "first difference at pixel " << (at - kept.rgba.begin()) / 4;
+    }
     manager.setActiveSheet(nullptr);
 }
