@@ -396,6 +396,8 @@ void StudioScreen::applyTexts() {
     for (const char* box : {"TextBox_Design_Start_Engine_Name", "TextBox_Design_Engine_EngineName_Assisted",
                             "TextBox_Design_Car_CarSubName_Assisted", "TextBox_Design_Car_CarName_Assisted"})
         need<gui::TextBox>(sh, box).setDefaultFont(s_.getFontName(1, 12, true));
+    for (const char* box : {"TextBox_SidePanel_NotepadHead", "TextArea_SidePanel_NotepadBody"})
+        need<gui::TextUser>(sh, box).setDefaultFont(s_.getFontName(1, 12));
     gui::TextBox& saveAs = need<gui::TextBox>(need<gui::Window>(sh, "Window_SaveGameAs"), "TextBox_SaveGameAs");
     saveAs.setDefaultFont(s_.getFontName(1, 14));
     // The save name becomes a file name: what file systems refuse cannot be typed.
@@ -630,18 +632,21 @@ void StudioScreen::keepTutorialWindowsInFront() {
 }
 
 void StudioScreen::update() {
+    // A request counts 3: the next frame still draws the studio, the one after switches.
+    if (!pendingState_.empty() && (pendingCountdown_ <= 0 || --pendingCountdown_ <= 1)) {
+        std::string target = std::move(pendingState_);
+        pendingState_.clear();
+        pendingCountdown_ = 0;
+        s_.changeState(target);
+        return;
+    }
     keepTutorialWindowsInFront();
     if (sidePanel_) sidePanel_->refreshRule();
-    // While the camera turns the panel stays as it is.
-    if (sidePanel_ && !arrowKeyHeld_) sidePanel_->closeRule(pointer_);
-    servePendingSave();
+    // While an arrow key turns the camera, the rest of the frame's work waits.
+    if (arrowKeyHeld_ && turnCamera && turnCamera()) return;
+    if (sidePanel_) sidePanel_->closeRule(pointer_);
+    if (servePendingSave()) return;
     if (contractSearch_) contractSearch_->frame();
-    if (pendingState_.empty()) return;
-    // A request counts 3: the next frame still draws the studio, the one after switches.
-    if (pendingCountdown_ > 0 && --pendingCountdown_ > 1) return;
-    std::string target = std::move(pendingState_);
-    pendingState_.clear();
-    s_.changeState(target);
 }
 
 void StudioScreen::switchTo(const std::string& state) {
@@ -716,7 +721,6 @@ void StudioScreen::handleGameMenu(const std::string& button) {
         s_.playSound("Success");
         menu.hide();
         data_.insertPlayerAction(0, s_.getWord(17000), std::string(), "whiteCheck.png");
-        setText(s_, need(menu, "Button_GameMenu_SaveGUI"), s_.getWord(customLayout() ? 13951 : 13950));
     }
 }
 

@@ -272,9 +272,11 @@ void StudioScreen::pressFocusedWindowDefaultButton() {
     if (!focused || !focused->getVisible()) return;
     for (const DefaultButton& d : kDefaultButtons) {
         if (focused->getName() != d.window) continue;
+        // A window of one default button presses it as it is; of several, the one shown.
+        const bool several = d.buttons.size() > 1;
         for (const char* name : d.buttons) {
             gui::Widget* button = focused->findWidget(name, false);
-            if (!button || !button->getVisible()) continue;
+            if (!button || (several && !button->getVisible())) continue;
             gui::EventArgs args;
             args.widget = button;
             args.button = gui::MB_Left;

@@ -92,6 +92,20 @@ public:
     float guiScale() override { return scale; }
     void shutdown() override { ++shutdowns; }
     void setSidePanelPinned(bool p) override { pinned = p; }
+    // The browsers: the pages loaded, as (browser, address), and the address each shows.
+    std::vector<std::pair<int, std::string>> loadedPages;
+    std::map<int, std::string> shownAddress;
+    std::string language = "English";
+    void showSitePage(int browser, const std::string&, const std::string&, const std::string& page, bool) override {
+        loadPage(browser, "site:" + page);
+    }
+    void loadPage(int browser, const std::string& address) override {
+        loadedPages.emplace_back(browser, address);
+        shownAddress[browser] = address;
+    }
+    std::string browserAddress(int browser) override { return shownAddress[browser]; }
+    std::string pageAddress(const std::string& key) override { return "https://pages.test/" + key; }
+    std::string currentLanguage() override { return language; }
     // The No answers of this run of the program: one run per test.
     std::map<std::string, int> declines;
     std::map<std::string, int>& tutorialOfferDeclines() override { return declines; }
