@@ -178,3 +178,5 @@ std::string FrameworkStudioServices::pageAddress(const std::string& key) {
 std::string FrameworkStudioServices::currentLanguage() { return of_.language; }
 
 void FrameworkStudioServices::shutdown() { manager_.shutdown(); }
+
+bool FrameworkStudioServices::shuttingDown() { return manager_.isShuttingDown(); }

@@ -72,6 +72,7 @@ public:
     std::string pageAddress(const std::string& key) override;
     std::string currentLanguage() override;
     void shutdown() override;
+    bool shuttingDown() override;
 
 private:
     BrowserWindow* browser(int index);

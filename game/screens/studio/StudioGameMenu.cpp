@@ -113,7 +113,7 @@ void StudioScreen::bindShellWindows() {
         });
     }
     for (const char* box : {"TextBox_Design_Engine_EngineName_Assisted", "TextBox_Design_Start_Engine_Name",
-                            "TextBox_Design_Car_CarName_Assisted"})
+                            "TextBox_Design_Car_CarName_Assisted", "TextBox_Design_Car_CarSubName_Assisted"})
         need<gui::TextBox>(sh, box).setTextInputValidator(isDesignNameChar);
     click(need(need<gui::Window>(sh, "Window_SaveGameAs"), "Button_SaveGameAs_Save"),
           [this](const std::string& n) { handleGameMenu(n); });

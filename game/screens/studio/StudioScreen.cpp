@@ -589,8 +589,9 @@ void StudioScreen::exit() {
     help_.reset();
     sidePanel_.reset();
     bottomPanel_.reset();
+    // The program's end skips the farewell of an ordinary screen change.
+    if (!s_.shuttingDown()) logMessage("Leaving RnDState...");
     sheet_.reset();
-    logMessage("Leaving RnDState...");
 }
 
 bool StudioScreen::keepLayout(bool reset) {

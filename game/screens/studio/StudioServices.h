@@ -110,6 +110,8 @@ public:
     virtual std::string currentLanguage() { return "English"; }
     // Ends the program after the current frame.
     virtual void shutdown() {}
+    // Whether the program is ending (the screen is left for good, not for another screen).
+    virtual bool shuttingDown() { return false; }
 
 private:
     bool autoPlay_ = true;

@@ -91,6 +91,8 @@ public:
     void setTutorialSystemStep(int s) override { step = s; }
     float guiScale() override { return scale; }
     void shutdown() override { ++shutdowns; }
+    bool endingProgram = false;
+    bool shuttingDown() override { return endingProgram; }
     void setSidePanelPinned(bool p) override { pinned = p; }
     // The browsers: the pages loaded, as (browser, address), and the address each shows.
     std::vector<std::pair<int, std::string>> loadedPages;

@@ -422,9 +422,11 @@ TEST_F(StudioFixture, EntryDrawsTheEstimateErrorsBySkill) {
 }
 
 // Leaving the studio ends the side tutorials under way and records them as seen; the
-// component modification chain left on its cannot-modify branch stays unfinished.
+// component modification chain left on its cannot-modify branch stays unfinished. The
+// program's end does the same, without the screen's farewell in the log.
 TEST_F(StudioFixture, LeavingEndsTheSideTutorials) {
     enterStudio();
+    fake->endingProgram = true;
     StudioScreen::TutorialChains& c = screen->tutorialChains();
     c.componentModRunning = c.componentModLocked = true;
     c.vehicleRunning = c.contractsRunning = true;
@@ -439,4 +441,9 @@ TEST_F(StudioFixture, LeavingEndsTheSideTutorials) {
     EXPECT_EQ(screen->tutorialStep(), -1);
     EXPECT_EQ(fake->step, -1);
     EXPECT_EQ(fake->shownSteps, (std::vector<int>{-1, -1, -1}));
+    EXPECT_FALSE(logged("Leaving RnDState..."));
+    fake->endingProgram = false;
+    ASSERT_TRUE(screen->enter());
+    screen->exit();
+    EXPECT_TRUE(logged("Leaving RnDState..."));
 }

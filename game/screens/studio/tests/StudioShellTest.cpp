@@ -110,6 +110,28 @@ TEST_F(StudioFixture, WindowGroupsAreSetUpOncePerVisit) {
     confirm.hide();
 }
 
+// The name boxes of the window groups take design names from their group's set-up on
+// (a comma passes before it); the assisted vehicle's sub-name takes them from the entry.
+TEST_F(StudioFixture, NameBoxesTakeDesignNamesFromTheirGroup) {
+    enterStudio();
+    auto typed = [this](const char* box) {
+        auto& t = w<gui::TextBox>(box);
+        t.setText("");
+        for (char32_t c : {U'A', U',', U'1'}) t.typeCharacter(c);
+        return t.getText();
+    };
+    EXPECT_EQ(typed("TextBox_Design_Car_CarSubName_Assisted"), "A1");
+    const std::pair<unsigned, const char*> boxes[] = {
+        {2, "TextBox_Design_Modify_RenameComponent_Rename"}, {2, "TextBox_Refit_NewTrimNameReplace"},
+        {2, "TextBox_ModVehicle_CarSubName"},                {5, "TextBox_Design_Start_Gearbox_Name"},
+        {7, "TextBox_Design_Start_Chassis_Name"},            {14, "TextBox_Design_Car_CarSubName"},
+    };
+    for (const auto& [group, box] : boxes) EXPECT_EQ(typed(box), "A,1") << box;
+    for (const auto& [group, box] : boxes) screen->initWindowGroup(group);
+    for (const auto& [group, box] : boxes) EXPECT_EQ(typed(box), "A1") << box;
+    EXPECT_EQ(w<gui::TextUser>("TextBox_Design_Modify_RenameComponent_Rename").getDefaultFont(), "Sans.12");
+}
+
 // Each hide group closes its windows and leaves the others alone.
 // The numeric boxes take digits and points only, wherever they sit: a designer's summary,
 // the engine layout's stroke and the research budgets.
@@ -706,23 +728,41 @@ TEST_F(StudioFixture, TradingAndRequestFiltersAreFilledAtConstruction) {
     EXPECT_EQ(textOf("Button_Chassis_ModifyChassisInfo_Redesign"), fake->getWord(2414));
 }
 
-// The text inputs' fonts at entry: the design names and the bore and stroke figures
-// without the player's font offset, the notes with it, the save name at 14 with it.
-TEST_F(StudioFixture, TextInputsTakeTheirFontsAtEntry) {
+// The text inputs' fonts, at entry (group 0) or from their window group's set-up on: the
+// design names and the bore and stroke figures without the player's font offset, the
+// notes, figures, prices and model names with it, the save name at 14 with it.
+TEST_F(StudioFixture, TextInputsTakeTheirFonts) {
     fake->video.fontSizeOffset = 2;
     enterStudio();
-    const std::pair<const char*, const char*> boxes[] = {
-        {"TextBox_Design_Start_Engine_Name", "Sans.12"},
-        {"TextBox_Design_Engine_EngineName_Assisted", "Sans.12"},
-        {"TextBox_Design_Car_CarSubName_Assisted", "Sans.12"},
-        {"TextBox_Design_Car_CarName_Assisted", "Sans.12"},
-        {"TextBox_SidePanel_NotepadHead", "Sans.14"},
-        {"TextArea_SidePanel_NotepadBody", "Sans.14"},
-        {"TextBox_SaveGameAs", "Sans.16"},
-        {"TextBox_Design_Engine_Layout_StrokeVal", "Sans.12"},
-        {"TextBox_Design_Engine_Layout_BoreVal", "Sans.12"},
+    struct Box {
+        unsigned group;
+        const char* box;
+        const char* font;
     };
-    for (const auto& [box, font] : boxes) EXPECT_EQ(w<gui::TextUser>(box).getDefaultFont(), font) << box;
+    const Box boxes[] = {
+        {0, "TextBox_Design_Start_Engine_Name", "Sans.12"},
+        {0, "TextBox_Design_Engine_EngineName_Assisted", "Sans.12"},
+        {0, "TextBox_Design_Car_CarSubName_Assisted", "Sans.12"},
+        {0, "TextBox_Design_Car_CarName_Assisted", "Sans.12"},
+        {0, "TextBox_SidePanel_NotepadHead", "Sans.14"},
+        {0, "TextArea_SidePanel_NotepadBody", "Sans.14"},
+        {0, "TextBox_SaveGameAs", "Sans.16"},
+        {0, "TextBox_Design_Engine_Layout_StrokeVal", "Sans.12"},
+        {0, "TextBox_Design_Engine_Layout_BoreVal", "Sans.12"},
+        {2, "TextBox_Contract_Buy_Amount_Puchase_HowMany", "Sans.14"},
+        {2, "TextBox_Contract_Purchase_NameModel", "Sans.14"},
+        {2, "TextBox_Contracting_Sell_Purchase", "Sans.14"},
+        {3, "TextBox_Design_Chassis_FD_Length_Sum", "Sans.14"},
+        {3, "TextBox_Design_Car_Test_Pace_Sum", "Sans.14"},
+        {3, "TextBox_ResearchTeam_GearBox", "Sans.14"},
+        {13, "TextBox_SaveCar", "Sans.16"},
+        {14, "TextBox_ContractRequest_Bid", "Sans.14"},
+        {14, "TextBox_Design_Chassis_ChassisName", "Sans.12"},
+    };
+    for (const Box& b : boxes) {
+        screen->initWindowGroup(b.group);
+        EXPECT_EQ(w<gui::TextUser>(b.box).getDefaultFont(), b.font) << b.box;
+    }
 }
 
 // Every entry the studio puts into a drop-down at its entry and in its window groups
