@@ -454,6 +454,13 @@ void StudioScreen::bindSharedPanels() {
         click(need(need<gui::Window>(sh, "Game_MenuPanel"), b), [this](const std::string& n) { handleGameMenu(n); });
     bindCommonPanels();
     s_.createBrowserWindows(sheet_.get());
+    // The report browsers' Back and Forward.
+    for (const char* b : {"Button_WebBrowser_ReportsA_Back", "Button_WebBrowser_ReportsA_Forward",
+                          "Button_WebBrowser_ReportsB_Back", "Button_WebBrowser_ReportsB_Forward"}) {
+        gui::Widget& button = need(sh, b);
+        setText(s_, button, s_.getWord(std::string(b).find("_Back") != std::string::npos ? 38 : 66));
+        click(button, [this](const std::string& n) { s_.navigateReportBrowser(n); });
+    }
 }
 
 namespace {

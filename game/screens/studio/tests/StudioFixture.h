@@ -69,7 +69,8 @@ public:
     void playSound(const std::string& n) override { sounds.push_back(n); }
     void createBrowserWindows(gui::Sheet* sheet) override;
     void detachBrowser(int) override {}
-    void navigateReportBrowser(const std::string&) override {}
+    std::vector<std::string> navigations;
+    void navigateReportBrowser(const std::string& button) override { navigations.push_back(button); }
     int tutorialStep() override { return step; }
     void changeState(const std::string& name) override { states.push_back(name); }
     float viewportWidth() override { return viewWidth; }

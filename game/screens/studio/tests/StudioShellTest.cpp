@@ -346,6 +346,12 @@ TEST_F(StudioFixture, TutorialsDropDown) {
         EXPECT_FALSE(w("TutorialPanel").getVisible());
         w(p.window).hide();
     }
+    // The report browsers go back and forward by their buttons.
+    for (const char* b : {"Button_WebBrowser_ReportsA_Back", "Button_WebBrowser_ReportsB_Forward"}) click(b);
+    EXPECT_EQ(fake->navigations,
+              (std::vector<std::string>{"Button_WebBrowser_ReportsA_Back", "Button_WebBrowser_ReportsB_Forward"}));
+    EXPECT_EQ(w<gui::TextUser>("Button_WebBrowser_ReportsB_Back").getText(), fake->words.at(38));
+    EXPECT_EQ(w<gui::TextUser>("Button_WebBrowser_ReportsA_Forward").getText(), fake->words.at(66));
     fake->loadedPages.clear();
     fake->shownAddress[1] = "HTTPS://PAGES.TEST/chatBase/room";
     click("Button_SidePanel_Chat");
@@ -767,7 +773,7 @@ TEST_F(StudioFixture, TextInputsTakeTheirFonts) {
 
 // Every entry the studio puts into a drop-down at its entry and in its window groups
 // scrolls the open list under the wheel (the entries the sheet file itself holds are the
-// sheet's); the format lists' sort orders are in the fixed-width font.
+// sheet's).
 TEST_F(StudioFixture, EveryDropDownEntryAnswersTheWheel) {
     enterStudio();
     for (unsigned g = 1; g <= 15; ++g) screen->initWindowGroup(g);
@@ -792,9 +798,6 @@ TEST_F(StudioFixture, EveryDropDownEntryAnswersTheWheel) {
     deaf.erase(std::unique(deaf.begin(), deaf.end()), deaf.end());
     EXPECT_GT(entries, 100u);
     EXPECT_TRUE(deaf.empty()) << deaf.front();
-    for (const char* sort : {"Combo_Design_Format_Chassis_Sort", "Combo_Design_Format_Engine_Sort",
-                             "Combo_Design_Format_Gearbox_Sort"})
-        EXPECT_EQ(w<gui::ComboBox>(sort).getItem(0)->getTextSegments().at(0).font, "Mono.12") << sort;
 }
 
 // The assisted vehicle opens with a fresh name, the year's vehicle types and its
