@@ -32,6 +32,7 @@ RnDState::~RnDState() = default;
 AppState* makeRnDState() { return new RnDState(); }
 
 void RnDState::enter() {
+    logMessage("Entering RnDState...");
     OF& of = *OF::getSingletonPtr();
     if (!screen_) {
         services_ = std::make_unique<FrameworkStudioServices>(of, *parent_);

@@ -214,7 +214,6 @@ StudioScreen::~StudioScreen() = default;
 bool StudioScreen::customLayout() const { return s_.customLayouts().rnd; }
 
 bool StudioScreen::enter() {
-    logMessage("Entering RnDState...");
     pendingState_.clear();
     pendingCountdown_ = 0;
     arrowKeyHeld_ = ctrlDown_ = saveRequested_ = researchReopening_ = false;
