@@ -214,7 +214,6 @@ StudioScreen::~StudioScreen() = default;
 bool StudioScreen::customLayout() const { return s_.customLayouts().rnd; }
 
 bool StudioScreen::enter() {
-    logMessage("Entering RnDState...");
     pendingState_.clear();
     pendingCountdown_ = 0;
     arrowKeyHeld_ = ctrlDown_ = saveRequested_ = researchReopening_ = false;
@@ -396,6 +395,8 @@ void StudioScreen::applyTexts() {
     for (const char* box : {"TextBox_Design_Start_Engine_Name", "TextBox_Design_Engine_EngineName_Assisted",
                             "TextBox_Design_Car_CarSubName_Assisted", "TextBox_Design_Car_CarName_Assisted"})
         need<gui::TextBox>(sh, box).setDefaultFont(s_.getFontName(1, 12, true));
+    for (const char* box : {"TextBox_SidePanel_NotepadHead", "TextArea_SidePanel_NotepadBody"})
+        need<gui::TextUser>(sh, box).setDefaultFont(s_.getFontName(1, 12));
     gui::TextBox& saveAs = need<gui::TextBox>(need<gui::Window>(sh, "Window_SaveGameAs"), "TextBox_SaveGameAs");
     saveAs.setDefaultFont(s_.getFontName(1, 14));
     // The save name becomes a file name: what file systems refuse cannot be typed.
@@ -452,6 +453,13 @@ void StudioScreen::bindSharedPanels() {
         click(need(need<gui::Window>(sh, "Game_MenuPanel"), b), [this](const std::string& n) { handleGameMenu(n); });
     bindCommonPanels();
     s_.createBrowserWindows(sheet_.get());
+    // The report browsers' Back and Forward.
+    for (const char* b : {"Button_WebBrowser_ReportsA_Back", "Button_WebBrowser_ReportsA_Forward",
+                          "Button_WebBrowser_ReportsB_Back", "Button_WebBrowser_ReportsB_Forward"}) {
+        gui::Widget& button = need(sh, b);
+        setText(s_, button, s_.getWord(std::string(b).find("_Back") != std::string::npos ? 38 : 66));
+        click(button, [this](const std::string& n) { s_.navigateReportBrowser(n); });
+    }
 }
 
 namespace {
@@ -587,8 +595,9 @@ void StudioScreen::exit() {
     help_.reset();
     sidePanel_.reset();
     bottomPanel_.reset();
+    // The program's end skips the farewell of an ordinary screen change.
+    if (!s_.shuttingDown()) logMessage("Leaving RnDState...");
     sheet_.reset();
-    logMessage("Leaving RnDState...");
 }
 
 bool StudioScreen::keepLayout(bool reset) {
@@ -630,18 +639,21 @@ void StudioScreen::keepTutorialWindowsInFront() {
 }
 
 void StudioScreen::update() {
+    // A request counts 3: the next frame still draws the studio, the one after switches.
+    if (!pendingState_.empty() && (pendingCountdown_ <= 0 || --pendingCountdown_ <= 1)) {
+        std::string target = std::move(pendingState_);
+        pendingState_.clear();
+        pendingCountdown_ = 0;
+        s_.changeState(target);
+        return;
+    }
     keepTutorialWindowsInFront();
     if (sidePanel_) sidePanel_->refreshRule();
-    // While the camera turns the panel stays as it is.
-    if (sidePanel_ && !arrowKeyHeld_) sidePanel_->closeRule(pointer_);
-    servePendingSave();
+    // While an arrow key turns the camera, the rest of the frame's work waits.
+    if (arrowKeyHeld_ && turnCamera && turnCamera()) return;
+    if (sidePanel_) sidePanel_->closeRule(pointer_);
+    if (servePendingSave()) return;
     if (contractSearch_) contractSearch_->frame();
-    if (pendingState_.empty()) return;
-    // A request counts 3: the next frame still draws the studio, the one after switches.
-    if (pendingCountdown_ > 0 && --pendingCountdown_ > 1) return;
-    std::string target = std::move(pendingState_);
-    pendingState_.clear();
-    s_.changeState(target);
 }
 
 void StudioScreen::switchTo(const std::string& state) {
@@ -716,7 +728,6 @@ void StudioScreen::handleGameMenu(const std::string& button) {
         s_.playSound("Success");
         menu.hide();
         data_.insertPlayerAction(0, s_.getWord(17000), std::string(), "whiteCheck.png");
-        setText(s_, need(menu, "Button_GameMenu_SaveGUI"), s_.getWord(customLayout() ? 13951 : 13950));
     }
 }
 
