@@ -132,7 +132,7 @@ void BodyDesigner::bind() {
         named(gui::KIND_EVENT_CHANGED, true, "CheckBox_AccessoryControls_LockAccessorySelector",
               &BodyDesigner::useAccessoryListSelector);
         named(gui::KIND_EVENT_CHANGED, true, "List_ListAccessorySelector", &BodyDesigner::useAccessoryListSelector);
-        w<gui::List>("List_ListAccessorySelector").setUnselectable(false);
+        w<gui::List>("List_ListAccessorySelector").setUnselectable(true);
     }
     for (const PanelText& t : kPanelTexts)
         if (auto* text = dynamic_cast<gui::TextUser*>(common::optional(sheet_, t.widget)))
