@@ -3,6 +3,7 @@
 // layer's figures, the ratings window, the build that ends in the factory's production
 // list, and the assisted vehicle.
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -430,6 +431,21 @@ TEST_F(VehicleDesignerTest, ThePaceRowGoesWhereThePaceChangesNothing) {
     vd->subModelMode = false;
     vd->estimateVehicleDesign();
     for (const char* n : row) EXPECT_TRUE(w(n).getVisible()) << n;
+
+    // The slider's low end is the longer design time: its end label says so, and the ends
+    // give the months they name.
+    auto& pace = w<gui::HScrollBar>("HScrollBar_Design_Car_Design_Deadline");
+    const gui::Rect bar = pace.getRect();
+    const gui::Rect longer = w("Label_Design_Car_Design_Deadline_ValueLabelLonger").getRect();
+    const gui::Rect shorter = w("Label_Design_Car_Design_Deadline_ValueLabelShorter").getRect();
+    EXPECT_FLOAT_EQ(longer.x, bar.x) << "Longer stands at the slider's left end";
+    EXPECT_FLOAT_EQ(shorter.x + shorter.width, bar.x + bar.width) << "Shorter stands at its right end";
+    auto months = [&](float at) {
+        pace.setPercentage(at);
+        vd->estimateVehicleDesign();
+        return std::atoi(text("Label_Design_Car_ETS_FinishDate_VAL").c_str());
+    };
+    EXPECT_GT(months(0), months(1));
 }
 
 // The ratings window needs a body; then it shows the vehicle's physical figures.
