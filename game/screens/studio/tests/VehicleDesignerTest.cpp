@@ -448,6 +448,28 @@ TEST_F(VehicleDesignerTest, ThePaceRowGoesWhereThePaceChangesNothing) {
     EXPECT_GT(months(0), months(1));
 }
 
+// A part's tile wraps a long name over its picture: every line stays inside the tile,
+// in a smaller font where the name would run off its bottom edge; a short name keeps 14.
+TEST_F(VehicleDesignerTest, PartTilesKeepEveryLineOfALongName) {
+    chassis(1, "Grand Touring Heavy Duty Ladder Frame Mk II");
+    engine(1, "Six");
+    gearbox(1, "Supercharged Eight Speed Close Ratio Box");
+    enter();
+    openStartWindow();
+    click("Button_Design_Start_Auto_Chassis");
+    pick("Chassis", 1);
+    click("Button_Design_Start_Auto_Engine");
+    pick("Engine", 1);
+    click("Button_Design_Start_Auto_Gearbox");
+    pick("Gearbox", 1);
+    for (const char* tile : {"Button_Design_Start_Auto_Chassis", "Button_Design_Start_Auto_Engine",
+                             "Button_Design_Start_Auto_Gearbox"}) {
+        auto& t = w<gui::TextUser>(tile);
+        EXPECT_LE(t.getTextHeight(), w(tile).getHeight() - 4) << tile << ": " << t.getText();
+    }
+    EXPECT_EQ(w<gui::TextUser>("Button_Design_Start_Auto_Engine").getTextSegments().front().font, "Sans.14");
+}
+
 // The ratings window needs a body; then it shows the vehicle's physical figures.
 TEST_F(VehicleDesignerTest, RatingsWindowShowsTheVehiclesFigures) {
     chassis(1, "Frame");
