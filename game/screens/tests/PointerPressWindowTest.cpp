@@ -8,6 +8,7 @@
 // Screenshots of each screen with its page go to the test folder.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -120,59 +121,57 @@ TEST_F(PointerPresses, EveryPressActsOnceWhereThePointerIsWithATutorialPageOpen)
     WorldMapState* worldMap = nullptr;
     RnDState* studio = nullptr;
     TutorialSystem* tutorial = nullptr;
-    auto officeSheet = [&] { return office->screen() ? office->screen()->sheet() : nullptr; };
-    auto mapSheet = [&] { return worldMap->screen() ? worldMap->screen()->sheet() : nullptr; };
-    auto studioSheet = [&] { return studio->screen() ? studio->screen()->sheet() : nullptr; };
     int wait = 0;
     bool pages[4] = {false, false, false, false};
     std::string typed;
 
-    Steps steps = {
-        {"the office", [&] { return host->listener == office && office->screen()->officeReady(); }},
-        {"presses in the office under a tutorial page", [&] {
-             if (wait++ == 0) {
-                 // What the input library gathered before this frame is read first.
-                 host->EngineFrameHost::captureInput();
-                 for (gui::Window* w : officeSheet()->getWindows())
-                     if (w->getName() != "SidePanel") w->hide();
-                 tutorial->showOfficeStep(50, *officeSheet());
-                 return false;
-             }
-             pages[0] = pageShown(officeSheet());
-             screenshot("Presses_Office.png");
-             pressThree(officeSheet(), "office", "Button_UpperPanel_Newspaper", "Button_UpperPanel_Memos",
-                        "Button_UpperPanel_Music");
-             wait = 0;
-             return true;
-         }},
-        {"the world map", [&] {
-             if (wait++ == 0) manager->changeAppState(worldMap);
-             return host->listener == worldMap && mapSheet() && wait > 10;
-         }},
-        {"presses on the world map under a tutorial page", [&] {
-             wait = 0;
-             host->EngineFrameHost::captureInput();
-             tutorial->showWorldMapStep(200, *mapSheet());
-             pages[1] = pageShown(mapSheet());
-             screenshot("Presses_WorldMap.png");
-             pressThree(mapSheet(), "world map", "Button_UpperPanel_Contracts", "Button_UpperPanel_Maps",
-                        "Button_UpperPanel_Districting");
-             return true;
-         }},
-        {"the studio", [&] {
-             if (wait++ == 0) manager->changeAppState(studio);
-             return host->listener == studio && studioSheet() && wait > 10;
-         }},
-        {"presses in the studio under a tutorial page", [&] {
-             wait = 0;
-             host->EngineFrameHost::captureInput();
-             tutorial->showRnDStep(100, *studioSheet());
-             pages[2] = pageShown(studioSheet());
-             screenshot("Presses_Studio.png");
-             pressThree(studioSheet(), "studio", "Button_UpperPanel_Modify", "Button_UpperPanel_Design",
-                        "Button_UpperPanel_View");
-             return true;
-         }},
+    // Each screen with its own pointer handling: where it is entered, its page, its picture,
+    // and the three buttons the presses go to (the first only rested on).
+    struct PressedScreen {
+        const char* stage;
+        std::function<AppState*()> state;
+        std::function<gui::Sheet*()> sheet;
+        std::function<void(gui::Sheet&)> page;
+        const char* picture;
+        const char* rest;
+        const char* second;
+        const char* third;
+    };
+    const PressedScreen screens[] = {
+        {"office", [&] { return office; }, [&] { return office->screen() ? office->screen()->sheet() : nullptr; },
+         [&](gui::Sheet& sh) {
+             for (gui::Window* w : sh.getWindows())
+                 if (w->getName() != "SidePanel") w->hide();
+             tutorial->showOfficeStep(50, sh);
+         },
+         "Presses_Office.png", "Button_UpperPanel_Newspaper", "Button_UpperPanel_Memos", "Button_UpperPanel_Music"},
+        {"world map", [&] { return worldMap; },
+         [&] { return worldMap->screen() ? worldMap->screen()->sheet() : nullptr; },
+         [&](gui::Sheet& sh) { tutorial->showWorldMapStep(200, sh); }, "Presses_WorldMap.png",
+         "Button_UpperPanel_Contracts", "Button_UpperPanel_Maps", "Button_UpperPanel_Districting"},
+        {"studio", [&] { return studio; }, [&] { return studio->screen() ? studio->screen()->sheet() : nullptr; },
+         [&](gui::Sheet& sh) { tutorial->showRnDStep(100, sh); }, "Presses_Studio.png", "Button_UpperPanel_Modify",
+         "Button_UpperPanel_Design", "Button_UpperPanel_View"},
+    };
+
+    Steps steps;
+    for (int i = 0; i < 3; ++i) {
+        const PressedScreen& c = screens[i];
+        steps.push_back({std::string("the ") + c.stage, [&, i, c] {
+                             if (wait++ == 0 && host->listener != c.state()) manager->changeAppState(c.state());
+                             if (host->listener != c.state() || !c.sheet() || wait < 10) return false;
+                             if (c.state() == office && !office->screen()->officeReady()) return false;
+                             wait = 0;
+                             // What the input library gathered before this frame is read first.
+                             host->EngineFrameHost::captureInput();
+                             c.page(*c.sheet());
+                             pages[i] = pageShown(c.sheet());
+                             screenshot(c.picture);
+                             pressThree(c.sheet(), c.stage, c.rest, c.second, c.third);
+                             return true;
+                         }});
+    }
+    steps.insert(steps.end(), {
         {"the main menu", [&] {
              if (wait++ == 0) manager->changeAppState(menuState());
              if (!atMainMenu()) return false;
@@ -197,7 +196,7 @@ TEST_F(PointerPresses, EveryPressActsOnceWhereThePointerIsWithATutorialPageOpen)
              screenshot("Presses_Menu.png");
              return true;
          }},
-    };
+    });
 
     makeScreens(steps, 3000, {"MenuState", "OfficeState", "WorldMapState", "RnDState"});
     office = state<OfficeState>("OfficeState");

@@ -61,6 +61,15 @@ protected:
         return false;
     }
     void screenshot(const std::string& file) { scripted::screenshot(testFolder / file); }
+    // The screens a racing play goes through, with the three it steps between.
+    void makeRacingScreens(Steps steps, int frameLimit, OfficeState*& office, RacingState*& racing,
+                           EndTurnState*& endTurn) {
+        makeScreens(std::move(steps), frameLimit,
+                    {"MenuState", "NewGameState", "OfficeState", "RacingState", "EndTurnState", "BankruptState"});
+        endTurn = state<EndTurnState>("EndTurnState");
+        office = state<OfficeState>("OfficeState");
+        racing = state<RacingState>("RacingState");
+    }
 
 };
 
@@ -255,11 +264,7 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
          }},
     };
 
-    makeScreens(steps, 6000, {"MenuState", "NewGameState", "OfficeState", "RacingState", "EndTurnState",
-                              "BankruptState"});
-    endTurn = state<EndTurnState>("EndTurnState");
-    office = state<OfficeState>("OfficeState");
-    racing = state<RacingState>("RacingState");
+    makeRacingScreens(steps, 6000, office, racing, endTurn);
     ASSERT_TRUE(office && racing && endTurn);
     ASSERT_TRUE(scripted::foundCompany(*services, *data, {"RacingRun", "Racing Motors"}));
     data->run("INSERT INTO Racing (IndexID, Name, Type, Supply, CarType, CCLimit, Funding, Popularity, Country, "
@@ -389,11 +394,7 @@ TEST_F(RacingWindow, ATeamFundedInAShippedSeriesIsEnteredChargedAndPlaced) {
              return done();
          }},
     };
-    makeScreens(steps, 12000, {"MenuState", "NewGameState", "OfficeState", "RacingState", "EndTurnState",
-                               "BankruptState"});
-    endTurn = state<EndTurnState>("EndTurnState");
-    office = state<OfficeState>("OfficeState");
-    racing = state<RacingState>("RacingState");
+    makeRacingScreens(steps, 12000, office, racing, endTurn);
     ASSERT_TRUE(office && racing && endTurn);
     scripted::Founding founding("RacingShipped", "Rally Motors");
     founding.year = 1980;

@@ -98,7 +98,8 @@ protected:
     }
     // A chassis, an engine and a gearbox chosen, and the designer opened on them with a
     // body (OK starts the body step; its finish runs the estimate).
-    void composeVehicle() {
+    // The start window with the first chassis, engine and gearbox picked on its tiles.
+    void pickParts() {
         openStartWindow();
         click("Button_Design_Start_Auto_Chassis");
         pick("Chassis", 1);
@@ -106,6 +107,9 @@ protected:
         pick("Engine", 1);
         click("Button_Design_Start_Auto_Gearbox");
         pick("Gearbox", 1);
+    }
+    void composeVehicle() {
+        pickParts();
         click("Button_Design_Start_Auto_OK");
         vd->estimateVehicleDesign();
     }
@@ -455,13 +459,7 @@ TEST_F(VehicleDesignerTest, PartTilesKeepEveryLineOfALongName) {
     engine(1, "Six");
     gearbox(1, "Supercharged Eight Speed Close Ratio Box");
     enter();
-    openStartWindow();
-    click("Button_Design_Start_Auto_Chassis");
-    pick("Chassis", 1);
-    click("Button_Design_Start_Auto_Engine");
-    pick("Engine", 1);
-    click("Button_Design_Start_Auto_Gearbox");
-    pick("Gearbox", 1);
+    pickParts();
     for (const char* tile : {"Button_Design_Start_Auto_Chassis", "Button_Design_Start_Auto_Engine",
                              "Button_Design_Start_Auto_Gearbox"}) {
         auto& t = w<gui::TextUser>(tile);
