@@ -149,7 +149,7 @@ TEST_F(StartWindowsTest, ListsHoldWhatTheCompanyMayUseThisYear) {
         {"Button_Design_Engine", "Button_Design_Engine_DesignPicker_Advance", "Combo_Design_Start_Engine_Layout",
          "List_Design_Start_Engine_Selectors_Layout", "Layout", {"Inline", "Vee"}},
         {"Button_Design_GearBox", "Button_Design_Gearbox_DesignPicker_Advance", "Combo_Design_Start_Gearbox_Type",
-         "List_Design_Start_Gearbox_Selectors_Type", "Choose a type", {"Automatic", "Manual"}},
+         "List_Design_Start_Gearbox_Selectors_Type", "Pick a type", {"Automatic", "Manual"}},
     };
     enterWithCatalogue();
     for (const Row& r : rows) {
