@@ -44,6 +44,25 @@ namespace studio {
 
 namespace {
 
+// The studio's lists a second click on the chosen row leaves with no choice: the
+// selector and picker lists of the design windows and the part and vehicle lists.
+const char* const kUnselectableLists[] = {
+    "List_Design_Start_Chassis_Selectors_Frame", "List_Design_Start_Chassis_Selectors_DriveTrain",
+    "List_Design_Start_Chassis_Selectors_FrontSuspension", "List_Design_Start_Chassis_Selectors_RearSuspension",
+    "List_Design_Start_Engine_Selectors_Layout", "List_Design_Start_Engine_Selectors_Cylinders",
+    "List_Design_Start_Engine_Selectors_Fuel", "List_Design_Start_Engine_Selectors_Induction",
+    "List_Design_Start_Engine_Selectors_Valve", "List_Design_Start_Gearbox_Selectors_Type",
+    "List_Design_Start_Gearbox_Selectors_Gears", "List_Design_Start_Auto_Selectors_Type",
+    "List_Design_Start_Chassis_Assisted_Selectors_Frame", "List_Design_Start_Chassis_Assisted_Selectors_DriveTrain",
+    "List_Design_Start_Chassis_Assisted_Selectors_FrontSuspension",
+    "List_Design_Start_Chassis_Assisted_Selectors_RearSuspension", "List_Design_Assisted_Engine_Selectors_Layout",
+    "List_Design_Assisted_Engine_Selectors_Cylinders", "List_Design_Assisted_Engine_Selectors_Fuel",
+    "List_Design_Assisted_Engine_Selectors_Induction", "List_Design_Assisted_Engine_Selectors_Valve",
+    "List_Design_Assisted_Gearbox_Selectors_Type", "List_Design_Assisted_Gearbox_Selectors_Gears",
+    "List_Car_Design_Format_Chassis", "List_Car_Design_Format_Engine", "List_Car_Design_Format_Gearbox",
+    "List_Car_Design_Format_Car", "List_Contract_Manage_Models", "List_Refit_Vehicles",
+    "List_RestartProductionSelection"};
+
 const char* const kSheet = "RnDState.sheet";
 const char* const kCustomSheet = "Custom_RnDState.sheet";
 
@@ -363,6 +382,7 @@ void StudioScreen::createGUI() {
         contractRequests_->bind();
         designTrading_->bind();
         bindAssistedAnnouncements();
+        for (const char* list : kUnselectableLists) need<gui::List>(sh, list).setUnselectable(true);
     });
     s_.fitSheetTexts(sheet_.get());
 }

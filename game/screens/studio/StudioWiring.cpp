@@ -207,8 +207,7 @@ void StudioWiring::switchAssistedVehicleToAdvanced(const std::string& button) {
         data_.getComponentPictureAndAbout(part.component, picture, about, part.table);
         gui::Button& b = need<gui::Button>(sheet_, part.button);
         b.setImage("button_" + picture);
-        b.setText(part.name, s_.getFontName(1, 14), orange);
-        s_.fitTextToWidget(&b);
+        setTileText(s_, b, part.name, 14, orange);
     }
     need<gui::Button>(sheet_, "Button_Design_Start_Auto_Gearbox")
         .setVerticalTextAlignment(gui::VerticalTextAlignment::Bottom);
