@@ -12,6 +12,8 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMetaMethod>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -22,6 +24,7 @@
 #include <set>
 
 #include "ModForgeTestKit.h"
+#include "ui/ContractInformationEditor.h"
 #include "ui/RacingSeriesEditor.h"
 
 namespace {
@@ -297,4 +300,352 @@ TEST(ContentFormTables, RacingSeriesPageFollowsItsTables) {
                                  "on_button_OpenComponents_clicked", "on_button_add_clicked",
                                  "on_button_remove_clicked", "on_table_series_cellClicked",
                                  "on_button_return_clicked", "sectionDoubleClickedSlot"}));
+}
+
+namespace {
+
+// The label and box of one modifier, at the box's cell of its grid (the label stands left of it).
+struct Modifier {
+    const char* label;
+    const char* box;
+    int row, column;
+};
+
+void expectModifiers(QWidget* page, const char* context, std::initializer_list<Modifier> modifiers) {
+    for (const Modifier& m : modifiers) {
+        SCOPED_TRACE(m.box);
+        auto* box = page->findChild<QDoubleSpinBox*>(QLatin1String(m.box));
+        ASSERT_NE(box, nullptr);
+        QGridLayout* holder = nullptr;
+        for (QGridLayout* g : box->parentWidget()->findChildren<QGridLayout*>())
+            if (g->indexOf(box) >= 0) holder = g;
+        ASSERT_NE(holder, nullptr);
+        int row, column, rowSpan, columnSpan;
+        holder->getItemPosition(holder->indexOf(box), &row, &column, &rowSpan, &columnSpan);
+        EXPECT_EQ(std::make_pair(row, column), std::make_pair(m.row, m.column + 1));
+        QLayoutItem* label = holder->itemAtPosition(m.row, m.column);
+        ASSERT_TRUE(label && label->widget());
+        EXPECT_EQ(caption(label->widget()), QStringLiteral("%1|%2").arg(QLatin1String(context), QLatin1String(m.label)));
+        EXPECT_EQ(std::make_tuple(box->minimum(), box->maximum(), box->decimals(), box->singleStep(), box->value()),
+                  std::make_tuple(-99.0, 99.99, 2, 1.0, 1.0));
+    }
+}
+
+// The form of a contract tab: the form layout inside the tab page.
+QFormLayout* tabForm(QWidget* page, const char* tab) {
+    QWidget* t = page->findChild<QWidget*>(QLatin1String(tab));
+    return t ? t->findChild<QFormLayout*>() : nullptr;
+}
+
+}  // namespace
+
+TEST(ContentFormTables, ContractInformationPageFollowsItsTables) {
+    Marked<ContractInformationEditor> m;
+    QWidget* page = m.page.get();
+    const char* ctx = "ContractInformationEditor";
+    EXPECT_EQ(page->objectName(), ctx);
+    EXPECT_EQ(page->windowTitle(), "ContractInformationEditor|Form");
+    EXPECT_EQ(page->size(), QSize(1280, 765));
+    expectWidgets(page, ctx,
+                  {{"button_NewContractsFile", "QPushButton", "New Contracts File"},
+                   {"button_SaveContractsFile", "QPushButton", "Save Contracts File"},
+                   {"button_OpenContracts", "QPushButton", "Open Contracts File"},
+                   {"button_ReturnToMainMenu", "QPushButton", "Return To Main Menu"},
+                   {"line", "QFrame", nullptr},
+                   {"label", "QLabel", "Editors"},
+                   {"line_2", "QFrame", nullptr},
+                   {"button_ComponentsEditor", "QPushButton", "Components Editor"},
+                   {"tab_ComponentsEditor", "QTabWidget", nullptr},
+                   {"label_2", "QLabel", "Components File:"},
+                   {"label_selectedComponentsFile", "QLabel", "No File Selected"},
+                   {"button_SelectComponentsFile", "QToolButton", "..."},
+                   {"label_15", "QLabel", "Localization File:"},
+                   {"label_selectedLocalizedFile", "QLabel", "No File Selected"},
+                   {"button_SelectLocalizeFile", "QToolButton", "..."},
+                   {"label_3", "QLabel", "Contract For:"},
+                   {"checkBox_v_LocalizeName", "QCheckBox", "Localized"},
+                   {"label_7", "QLabel", "Contract Type:"},
+                   {"checkBox_v_Military", "QCheckBox", "Military"},
+                   {"label_4", "QLabel", "Year:"},
+                   {"label_5", "QLabel", "Start:"},
+                   {"label_6", "QLabel", "End:"},
+                   {"label_8", "QLabel", "Modifers:"},
+                   {"label_20", "QLabel", "Fuel Limits:"},
+                   {"button_v_addFuelLimit", "QPushButton", "Add"},
+                   {"button_v_removeFuelLimit", "QPushButton", "Remove"},
+                   {"checkBox_v_fuelLimitLocalization", "QCheckBox", "Localize"},
+                   {"label_21", "QLabel", "Type Limits:"},
+                   {"button_v_addContract", "QPushButton", "Add"},
+                   {"button_v_editContract", "QPushButton", "Edit"},
+                   {"pushButton_v_removeContract", "QPushButton", "Remove"},
+                   {"label_40", "QLabel", "Contract For:"},
+                   {"label_44", "QLabel", "Contract Type:"},
+                   {"comboBox_e_contractType", "QComboBox", nullptr},
+                   {"label_41", "QLabel", "Year:"},
+                   {"label_42", "QLabel", "Start:"},
+                   {"label_43", "QLabel", "End:"},
+                   {"label_45", "QLabel", "Modifers:"},
+                   {"label_56", "QLabel", "Fuel Limits:"},
+                   {"label_52", "QLabel", "Layout Limits:"},
+                   {"label_57", "QLabel", "Cylinder Limits:"},
+                   {"pushButton_e_contractAdd", "QPushButton", "Add"},
+                   {"pushButton_e_contractEdit", "QPushButton", "Edit"},
+                   {"pushButton_e_contractRemove", "QPushButton", "Remove"},
+                   {"label_58", "QLabel", "Contract For:"},
+                   {"label_62", "QLabel", "Contract Type:"},
+                   {"label_59", "QLabel", "Year:"},
+                   {"label_60", "QLabel", "Start:"},
+                   {"label_61", "QLabel", "End:"},
+                   {"label_63", "QLabel", "Modifers:"},
+                   {"pushButton_c_contractsAdd", "QPushButton", "Add"},
+                   {"pushButton_c_contractsEdit", "QPushButton", "Edit"},
+                   {"pushButton_c_contractsRemove", "QPushButton", "Remove"},
+                   {"label_94", "QLabel", "Contract For:"},
+                   {"label_98", "QLabel", "Contract Type:"},
+                   {"label_95", "QLabel", "Year:"},
+                   {"label_96", "QLabel", "Start:"},
+                   {"label_97", "QLabel", "End:"},
+                   {"label_99", "QLabel", "Modifers:"},
+                   {"label_110", "QLabel", "Gear Limits:"},
+                   {"label_111", "QLabel", "Type Limits:"},
+                   {"button_g_contractsAdd", "QPushButton", "Add"},
+                   {"button_g_contractsEdit", "QPushButton", "Edit"},
+                   {"button_g_contractsRemove", "QPushButton", "Remove"}});
+    for (const char* b : {"button_NewContractsFile", "button_SaveContractsFile", "button_OpenContracts",
+                          "button_ReturnToMainMenu", "button_ComponentsEditor"})
+        EXPECT_EQ(page->findChild<QWidget*>(b)->minimumHeight(), 50) << b;
+    auto* editors = page->findChild<QLabel*>("label");
+    EXPECT_EQ(std::make_tuple(editors->font().pointSize(), editors->font().bold(), int(editors->alignment())),
+              std::make_tuple(12, true, int(Qt::AlignCenter)));
+    expectCells(page, {{"button_NewContractsFile", 0, 0, 1, 1},
+                       {"button_OpenContracts", 0, 0, 1, 1},
+                       {"tab_ComponentsEditor", 1, 0, 1, 1},
+                       {"button_ReturnToMainMenu", 0, 1, 2, 1},
+                       {"button_ComponentsEditor", 0, 1, 2, 1}});
+    auto* grid = qobject_cast<QGridLayout*>(page->layout());
+    QLayoutItem* side = grid->itemAtPosition(0, 1);
+    EXPECT_EQ(contents(side), (QStringList{"button_ReturnToMainMenu", "line", "label", "line_2",
+                                           "button_ComponentsEditor", "~"}));
+    EXPECT_EQ(side->layout()->contentsMargins().left(), 10);
+    EXPECT_EQ(grid->itemAtPosition(0, 0)->layout()->contentsMargins().top(), 0);
+
+    auto* tabs = page->findChild<QTabWidget*>("tab_ComponentsEditor");
+    QStringList pages;
+    for (int i = 0; i < tabs->count(); ++i) pages << tabs->widget(i)->objectName() + ' ' + tabs->tabText(i);
+    EXPECT_EQ(pages, (QStringList{"tab_Settings ContractInformationEditor|Settings",
+                                  "tab ContractInformationEditor|Vehicle Contracts",
+                                  "tab_3 ContractInformationEditor|Engine Contracts",
+                                  "tab_2 ContractInformationEditor|Chassis Contracts",
+                                  "tab_4 ContractInformationEditor|Gearbox Contracts"}));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    // Settings: the file grid at the top left, a stretch to its right and below it.
+    auto* settings = qobject_cast<QGridLayout*>(tabs->widget(0)->layout());
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(contents(settings->itemAtPosition(0, 0)),
+              (QStringList{"label_2", "label_selectedComponentsFile", "button_SelectComponentsFile", "label_15",
+                           "label_selectedLocalizedFile", "button_SelectLocalizeFile"}));
+    EXPECT_EQ(contents(settings->itemAtPosition(0, 1)), QStringList{"~"});
+    EXPECT_EQ(contents(settings->itemAtPosition(1, 0)), QStringList{"~"});
+    EXPECT_EQ(page->findChild<QLabel*>("label_selectedComponentsFile")->sizePolicy().horizontalPolicy(),
+              QSizePolicy::Expanding);
+
+    expectForm(tabForm(page, "tab"), ctx,
+               {{"Contract For:", {"lineEdit_v_ContractFor", "checkBox_v_LocalizeName"}},
+                {"Contract Type:", {"checkBox_v_Military"}},
+                {"Year:", {"label_5", "spinBox_v_StartYear", "label_6", "spinBox_v_EndYear", "~"}},
+                {"Modifers:",
+                 {"\"Engine Size Mod:", "spinBox_v_ccmod", "\"HP Mod:", "spinBox_v_hpmod", "\"Weight Mod:",
+                  "spinBox_v_weightMod", "\"Torque Mod:", "spinBox_v_torqueMod", "\"Cargo Space Mod:",
+                  "spinBox_v_cargoMod", "\"Min Top Speed Mod:", "spinBox_v_topSpeedMod", "\"Laterial G Mod:",
+                  "spinBox_v_latGMod", "\"Fuel Mod:", "spinBox_v_fuelMod", "\"Contract Size Mod:",
+                  "spinBox_v_contractSizeMod", "\"Contract Payment:", "spinBox_v_contractPaymentMod"}},
+                {"Fuel Limits:",
+                 {"listWidget_v_fuelLimit", "comboBox_v_fuelTypes", "lineEdit_v_fuelName", "button_v_addFuelLimit",
+                  "button_v_removeFuelLimit", "checkBox_v_fuelLimitLocalization", "~"}},
+                {"Type Limits:",
+                 {"listWidget_v_vehicleTypeLimit", "comboBox_v_vehicleTypeLimit", "lineEdit_v_vehicleTypeName",
+                  "button_v_vehicleTypeAdd", "button_v_vehicleTypeRemove", "checkBox_v_vehicleTypeLocalize", "~"}}});
+    expectForm(tabForm(page, "tab_3"), ctx,
+               {{"Contract For:", {"lineEdit_e_ContractFor", "checkBox_e_LocalizeName"}},
+                {"Contract Type:", {"comboBox_e_contractType", "checkBox_e_Military"}},
+                {"Year:", {"label_42", "spinBox_e_StartYear", "label_43", "spinBox_e_EndYear", "~"}},
+                {"Modifers:",
+                 {"\"Engine Size Mod:", "spinBox_e_engineSizeMod", "\"HP Mod:", "spinBox_e_hpMod", "\"Weight Mod:",
+                  "spinBox_e_weightMod", "\"Torque Mod:", "spinBox_e_torqueMod", "\"Width Mod:", "spinBox_e_widthMod",
+                  "\"Fuel Mod:", "spinBox_e_fuelMod", "\"Length Mod:", "spinBox_e_lengthMod", "\"Contract Size Mod:",
+                  "spinBox_e_contractSizeMod", "\"Contract Payment:", "spinBox_e_contractPaymentMod"}},
+                {"Fuel Limits:",
+                 {"listWidget_e_FuelLimit", "comboBox_e_fuelLimit", "lineEdit_e_fuelLimit", "pushButton_e_fuelLimitAdd",
+                  "pushButton_e_fuelLimitRemove", "checkBox_e_fuelLimitLocalize", "~"}},
+                {"Layout Limits:",
+                 {"listWidget_e_layoutLimit", "comboBox_e_LayoutLimits", "lineEdit_e_layoutLimitsName",
+                  "button_e_layoutLimitAdd", "button_e_layoutLimitsRemove", "checkBox_e_layoutLimitLocalize"}},
+                {"Cylinder Limits:",
+                 {"listWidget_e_cylinderLimit", "comboBox_e_CylinderLimit", "lineEdit_e_cylinderLimitName",
+                  "button_e_cylinderLimitAdd", "button_e_cylinderLimitRemove", "checkBox_e_cylinderLimitLocalize",
+                  "~"}},
+                {"", {}}});
+    // The engine form's last row is a stretch in its label column.
+    QLayoutItem* last = tabForm(page, "tab_3")->itemAt(7, QFormLayout::LabelRole);
+    EXPECT_TRUE(last && last->spacerItem());
+    expectForm(tabForm(page, "tab_2"), ctx,
+               {{"Contract For:", {"lineEdit_c_ContractFor", "checkBox_c_LocalizeName"}},
+                {"Contract Type:", {"checkBox_c_Military"}},
+                {"Year:", {"label_60", "spinBox_c_StartYear", "label_61", "spinBox_c_EndYear", "~"}},
+                {"Modifers:",
+                 {"\"Weight Mod:", "spinnerBox_c_WeightMod", "\"Min Width:", "spinnerBox_c_minWidth", "\"Max Width:",
+                  "spinnerBox_c_maxWidth", "\"Min Length:", "spinnerBox_c_minLength", "\"Max Length:",
+                  "spinnerBox_c_maxLength", "\"Contract Size Mod:", "spinnerBox_c_contractSize",
+                  "\"Contract Payment:", "spinnerBox_c_contractPayment"}}});
+    expectForm(tabForm(page, "tab_4"), ctx,
+               {{"Contract For:", {"lineEdit_g_ContractFor", "checkBox_g_LocalizeName"}},
+                {"Contract Type:", {"checkBox_g_Military"}},
+                {"Year:", {"label_96", "spinBox_g_StartYear", "label_97", "spinBox_g_EndYear", "~"}},
+                {"Modifers:",
+                 {"\"Weight Mod:", "spinner_g_WeightMod", "\"Contract Size Mod:", "spinner_g_ContractSize",
+                  "\"Contract Payment:", "spinner_g_ContractPayment"}},
+                {"Gear Limits:",
+                 {"listWidget_g_GearLimits", "comboBox_g_GearLimits", "lineEdit_g_GearLimitsName",
+                  "button_g_GearLimitsAdd", "button_g_GearLimitsRemove", "checkBox_g_GearLimitLocalize", "~"}},
+                {"Type Limits:",
+                 {"listWidget_g_TypeLimit", "comboBox_g_typeLimit", "lineEdit_g_typeLimitName",
+                  "button_g_typeLimitAdd", "button_g_typeLimitRemove", "checkBox_g_typeLimitLocalize", "~"}}});
+    // Only the engine and chassis forms let their fields grow; the others keep the style's rule.
+    const QFormLayout::FieldGrowthPolicy styleRule = QFormLayout().fieldGrowthPolicy();
+    EXPECT_EQ(tabForm(page, "tab")->fieldGrowthPolicy(), styleRule);
+    EXPECT_EQ(tabForm(page, "tab_3")->fieldGrowthPolicy(), QFormLayout::AllNonFixedFieldsGrow);
+    EXPECT_EQ(tabForm(page, "tab_2")->fieldGrowthPolicy(), QFormLayout::AllNonFixedFieldsGrow);
+    EXPECT_EQ(tabForm(page, "tab_4")->fieldGrowthPolicy(), styleRule);
+    for (const char* tab : {"tab", "tab_3", "tab_2", "tab_4"}) EXPECT_EQ(tabForm(page, tab)->contentsMargins().left(), 10);
+
+    expectModifiers(page, ctx,
+                    {{"Engine Size Mod:", "spinBox_v_ccmod", 0, 0},
+                     {"HP Mod:", "spinBox_v_hpmod", 0, 2},
+                     {"Weight Mod:", "spinBox_v_weightMod", 1, 0},
+                     {"Torque Mod:", "spinBox_v_torqueMod", 1, 2},
+                     {"Cargo Space Mod:", "spinBox_v_cargoMod", 2, 0},
+                     {"Min Top Speed Mod:", "spinBox_v_topSpeedMod", 2, 2},
+                     {"Laterial G Mod:", "spinBox_v_latGMod", 3, 0},
+                     {"Fuel Mod:", "spinBox_v_fuelMod", 3, 2},
+                     {"Contract Size Mod:", "spinBox_v_contractSizeMod", 4, 0},
+                     {"Contract Payment:", "spinBox_v_contractPaymentMod", 4, 2},
+                     {"Engine Size Mod:", "spinBox_e_engineSizeMod", 0, 0},
+                     {"HP Mod:", "spinBox_e_hpMod", 0, 2},
+                     {"Weight Mod:", "spinBox_e_weightMod", 1, 0},
+                     {"Torque Mod:", "spinBox_e_torqueMod", 1, 2},
+                     {"Width Mod:", "spinBox_e_widthMod", 2, 0},
+                     {"Fuel Mod:", "spinBox_e_fuelMod", 2, 2},
+                     {"Length Mod:", "spinBox_e_lengthMod", 3, 0},
+                     {"Contract Size Mod:", "spinBox_e_contractSizeMod", 4, 0},
+                     {"Contract Payment:", "spinBox_e_contractPaymentMod", 4, 2},
+                     {"Weight Mod:", "spinnerBox_c_WeightMod", 0, 0},
+                     {"Min Width:", "spinnerBox_c_minWidth", 1, 0},
+                     {"Max Width:", "spinnerBox_c_maxWidth", 1, 2},
+                     {"Min Length:", "spinnerBox_c_minLength", 2, 0},
+                     {"Max Length:", "spinnerBox_c_maxLength", 2, 2},
+                     {"Contract Size Mod:", "spinnerBox_c_contractSize", 3, 0},
+                     {"Contract Payment:", "spinnerBox_c_contractPayment", 3, 2},
+                     {"Weight Mod:", "spinner_g_WeightMod", 0, 0},
+                     {"Contract Size Mod:", "spinner_g_ContractSize", 1, 0},
+                     {"Contract Payment:", "spinner_g_ContractPayment", 1, 2}});
+    for (const char* k : {"v", "e", "c", "g"}) {
+        expectBoxes(page, {{qPrintable(QStringLiteral("spinBox_%1_StartYear").arg(k)), 1800, 9999, 1899, -1},
+                           {qPrintable(QStringLiteral("spinBox_%1_EndYear").arg(k)), 1800, 9999, 3000, -1}});
+        EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("spinBox_%1_StartYear").arg(k))->minimumWidth(), 100);
+    }
+    // Each tab's contract list with its buttons above a stretch.
+    const struct {
+        const char* tab;
+        QStringList column;
+    } rights[] = {
+        {"tab", {"listWidget_v_vehicleContracts", "button_v_addContract", "button_v_editContract",
+                 "pushButton_v_removeContract", "~"}},
+        {"tab_3", {"listWidget_e_contracts", "pushButton_e_contractAdd", "pushButton_e_contractEdit",
+                   "pushButton_e_contractRemove", "~"}},
+        {"tab_2", {"listWidget_c_contracts", "pushButton_c_contractsAdd", "pushButton_c_contractsEdit",
+                   "pushButton_c_contractsRemove", "~"}},
+        {"tab_4", {"listWidget_g_contracts", "button_g_contractsAdd", "button_g_contractsEdit",
+                   "button_g_contractsRemove", "~"}},
+    };
+    for (const auto& r : rights) {
+        SCOPED_TRACE(r.tab);
+        QLayout* split = page->findChild<QWidget*>(r.tab)->layout();
+        ASSERT_EQ(split->count(), 2);
+        EXPECT_EQ(contents(split->itemAt(1)), r.column);
+    }
+    // The engine kinds: their captions and the kinds they store.
+    auto* kinds = page->findChild<QComboBox*>("comboBox_e_contractType");
+    QStringList kindItems;
+    for (int i = 0; i < kinds->count(); ++i) kindItems << kinds->itemText(i) + '=' + kinds->itemData(i).toString();
+    EXPECT_EQ(kindItems, (QStringList{"ContractInformationEditor|Traditional Engine=2",
+                                      "ContractInformationEditor|Aircraft Engine=3",
+                                      "ContractInformationEditor|Ship Engine=4"}));
+
+    EXPECT_EQ(ownSlots(ContractInformationEditor::staticMetaObject),
+              (std::set<QString>{
+                  "refillCombos", "on_button_SelectComponentsFile_clicked", "on_button_SelectLocalizeFile_clicked",
+                  "on_button_NewContractsFile_clicked", "on_button_OpenContracts_clicked",
+                  "on_button_SaveContractsFile_clicked", "on_button_ReturnToMainMenu_clicked",
+                  "on_button_ComponentsEditor_clicked", "on_comboBox_v_fuelTypes_currentIndexChanged",
+                  "on_comboBox_v_vehicleTypeLimit_currentIndexChanged", "on_comboBox_e_fuelLimit_currentIndexChanged",
+                  "on_comboBox_e_LayoutLimits_currentIndexChanged", "on_comboBox_e_CylinderLimit_currentIndexChanged",
+                  "on_comboBox_g_GearLimits_currentIndexChanged", "on_comboBox_g_typeLimit_currentIndexChanged",
+                  "on_listWidget_v_fuelLimit_itemClicked", "on_listWidget_v_vehicleTypeLimit_itemClicked",
+                  "on_listWidget_e_FuelLimit_itemClicked", "on_listWidget_e_layoutLimit_itemClicked",
+                  "on_listWidget_e_cylinderLimit_itemClicked", "on_listWidget_g_GearLimits_itemClicked",
+                  "on_listWidget_g_TypeLimit_itemClicked", "on_button_v_addFuelLimit_clicked",
+                  "on_button_v_vehicleTypeAdd_clicked", "on_pushButton_e_fuelLimitAdd_clicked",
+                  "on_button_e_layoutLimitAdd_clicked", "on_button_e_cylinderLimitAdd_clicked",
+                  "on_button_g_GearLimitsAdd_clicked", "on_button_g_typeLimitAdd_clicked",
+                  "on_button_v_removeFuelLimit_clicked", "on_button_v_vehicleTypeRemove_clicked",
+                  "on_pushButton_e_fuelLimitRemove_clicked", "on_button_e_layoutLimitsRemove_clicked",
+                  "on_button_e_cylinderLimitRemove_clicked", "on_button_g_GearLimitsRemove_clicked",
+                  "on_button_g_typeLimitRemove_clicked", "on_button_v_addContract_clicked",
+                  "on_button_v_editContract_clicked", "on_pushButton_v_removeContract_clicked",
+                  "on_listWidget_v_vehicleContracts_itemClicked", "on_pushButton_e_contractAdd_clicked",
+                  "on_pushButton_e_contractEdit_clicked", "on_pushButton_e_contractRemove_clicked",
+                  "on_listWidget_e_contracts_itemClicked", "on_pushButton_c_contractsAdd_clicked",
+                  "on_pushButton_c_contractsEdit_clicked", "on_pushButton_c_contractsRemove_clicked",
+                  "on_listWidget_c_contracts_itemClicked", "on_button_g_contractsAdd_clicked",
+                  "on_button_g_contractsEdit_clicked", "on_button_g_contractsRemove_clicked",
+                  "on_listWidget_g_contracts_itemClicked"}));
+}
+
+// Each of the seven restriction lists refuses a second entry of a text under its own title.
+TEST(ContentFormTables, RestrictionListsRefuseRepeatsUnderTheirTitles) {
+    walk::ensureApplication();
+    walk::ScriptedDialogs dialogs;
+    Dialogs::use(&dialogs);
+    ContractInformationEditor editor({}, nullptr);
+    const struct {
+        const char *edit, *add, *list, *title;
+    } members[] = {
+        {"lineEdit_v_fuelName", "button_v_addFuelLimit", "listWidget_v_fuelLimit",
+         "This fuel type restriction already exists!"},
+        {"lineEdit_v_vehicleTypeName", "button_v_vehicleTypeAdd", "listWidget_v_vehicleTypeLimit",
+         "This vehicle type restriction already exists!"},
+        {"lineEdit_e_fuelLimit", "pushButton_e_fuelLimitAdd", "listWidget_e_FuelLimit",
+         "This engine fuel restriction already exists!"},
+        {"lineEdit_e_layoutLimitsName", "button_e_layoutLimitAdd", "listWidget_e_layoutLimit",
+         "This engine layout restriction already exists!"},
+        {"lineEdit_e_cylinderLimitName", "button_e_cylinderLimitAdd", "listWidget_e_cylinderLimit",
+         "This engine cylinder restriction already exists!"},
+        {"lineEdit_g_GearLimitsName", "button_g_GearLimitsAdd", "listWidget_g_GearLimits",
+         "This gears restriction already exists!"},
+        {"lineEdit_g_typeLimitName", "button_g_typeLimitAdd", "listWidget_g_TypeLimit",
+         "This gearbox type restriction already exists!"},
+    };
+    for (const auto& m : members) {
+        SCOPED_TRACE(m.list);
+        dialogs.messages.clear();
+        editor.findChild<QLineEdit*>(m.edit)->setText(" Diesel");
+        editor.findChild<QAbstractButton*>(m.add)->click();
+        editor.findChild<QLineEdit*>(m.edit)->setText("Diesel");
+        editor.findChild<QAbstractButton*>(m.add)->click();
+        editor.findChild<QAbstractButton*>(m.add)->click();
+        EXPECT_EQ(editor.findChild<QListWidget*>(m.list)->count(), 2);
+        EXPECT_EQ(dialogs.messages,
+                  QStringList{QString::fromLatin1(m.title) + ": You can not duplicate names in the restriction lists"});
+    }
+    Dialogs::use(nullptr);
 }

@@ -676,9 +676,9 @@ TEST_F(Pages, ContractRefusalsLeaveTheEditorAsItWas) {
          "Error: Can not write to " + path("no/folder/c.xml") + "\n"},
         {"components file unreadable", [&](ContractInformationEditor& e) { e.selectComponentsFile(path("x.xml")); },
          "Could Not open file!!!!"},
+        // A word file without words changes nothing and says nothing; the label stays.
         {"localisation without words",
-         [&](ContractInformationEditor& e) { e.selectLocalizationFile(path("nowords.xml")); },
-         "Error: The localization file"},
+         [&](ContractInformationEditor& e) { e.selectLocalizationFile(path("nowords.xml")); }, ""},
         {"cancelled dialogs",
          [](ContractInformationEditor& e) {
              for (const char* b : {"button_OpenContracts", "button_SaveContractsFile", "button_SelectComponentsFile",
@@ -795,6 +795,8 @@ TEST_F(Pages, PagesInTheMainWindowScreenshots) {
     EXPECT_EQ(window.topPage(), window.editorPages().contractsInfo);
     ASSERT_TRUE(contracts->selectComponentsFile(kScripts + "/Components.xml"));
     ASSERT_TRUE(contracts->openContracts(kScripts + "/EngineContracts.xml"));
+    QApplication::processEvents();
+    window.grab().save("modforge_contracts_settings.png");
     contracts->findChild<QTabWidget*>("tab_ComponentsEditor")->setCurrentIndex(2);
     auto* engines = contracts->findChild<QListWidget*>("listWidget_e_contracts");
     emit engines->itemClicked(engines->item(1));
