@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMetaMethod>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -26,6 +28,7 @@
 #include "ModForgeTestKit.h"
 #include "ui/ContractInformationEditor.h"
 #include "ui/RacingSeriesEditor.h"
+#include "ui/ReviewsEditor.h"
 
 namespace {
 
@@ -648,4 +651,177 @@ TEST(ContentFormTables, RestrictionListsRefuseRepeatsUnderTheirTitles) {
                   QStringList{QString::fromLatin1(m.title) + ": You can not duplicate names in the restriction lists"});
     }
     Dialogs::use(nullptr);
+}
+
+// The eleven category tabs, each with its widgets, ranges, placeholder buttons and slots.
+TEST(ContentFormTables, ReviewsPageFollowsItsTables) {
+    Marked<ReviewsEditor> m;
+    QWidget* page = m.page.get();
+    const char* ctx = "ReviewsEditor";
+    EXPECT_EQ(page->objectName(), ctx);
+    EXPECT_EQ(page->windowTitle(), "ReviewsEditor|Form");
+    EXPECT_EQ(page->size(), QSize(1280, 720));
+    expectWidgets(page, ctx,
+                  {{"button_NewReview", "QPushButton", "New Reviews File"},
+                   {"button_OpenReviews", "QPushButton", "Open Review File"},
+                   {"button_SaveReviews", "QPushButton", "Save Review File"},
+                   {"button_PreviousMenu", "QPushButton", "Return to Previous Editor/Menu"},
+                   {"label", "QLabel", "Select Localization File:"},
+                   {"toolButton_select_LocalizationFile", "QToolButton", "..."},
+                   {"label_selectedLocalizationFile", "QLabel", "No file Selected"},
+                   {"line_12", "QFrame", nullptr},
+                   {"label_25", "QLabel", "Components File:"},
+                   {"toolButton_selectComponentsFile", "QToolButton", "..."},
+                   {"label_selectedComponentsFile", "QLabel", "No File Selected"},
+                   {"tabWidget", "QTabWidget", nullptr}});
+    for (const char* b : {"button_NewReview", "button_OpenReviews", "button_SaveReviews", "button_PreviousMenu"})
+        EXPECT_EQ(page->findChild<QWidget*>(b)->minimumHeight(), 50) << b;
+    auto* grid = qobject_cast<QGridLayout*>(page->layout());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->objectName(), "gridLayout");
+    EXPECT_EQ(grid->itemAtPosition(0, 0)->layout()->objectName(), "horizontalLayout");
+    EXPECT_EQ(contents(grid->itemAtPosition(0, 0)),
+              (QStringList{"button_NewReview", "button_OpenReviews", "button_SaveReviews"}));
+    EXPECT_EQ(grid->itemAtPosition(0, 1)->layout()->objectName(), "verticalLayout");
+    EXPECT_EQ(contents(grid->itemAtPosition(0, 1)), QStringList{"button_PreviousMenu"});
+    QLayout* files = grid->itemAtPosition(1, 0)->layout();
+    EXPECT_EQ(files->objectName(), "horizontalLayout_13");
+    EXPECT_EQ(files->contentsMargins().top(), 0);
+    EXPECT_EQ(contents(grid->itemAtPosition(1, 0)),
+              (QStringList{"label", "toolButton_select_LocalizationFile", "label_selectedLocalizationFile", "line_12",
+                           "label_25", "toolButton_selectComponentsFile", "label_selectedComponentsFile", "~"}));
+    expectCells(page, {{"tabWidget", 2, 0, 1, 2}});
+
+    const struct {
+        const char *tab, *caption, *table, *minimum, *maximum, *localized, *localizedCaption, *vehicleType, *text,
+            *add, *remove, *minLabel, *maxLabel, *typeLabel;
+        int maximumRange;
+        QStringList placeholders;  // object and caption
+    } tabs[] = {
+        {"tab_10", "Introduction", "table_intro", "spinBox_Intro_minVal", "spinBox_Intro_MaxVal",
+         "checkBox_Intro_localized", "Localized", "comboBox_VehicleType_intro", "textbox_Intro", "button_Intro_Add",
+         "button_Intro_Remove", "label_4", "label_3", "label_28", 150,
+         {"button_Intro_0Brand={0} Brand", "button_Intro_1Model={1} Model", "button_Intro_2Type={2} Vehicle Type",
+          "button_Intro_3BestCompetition={3} Leading Competition",
+          "button_Intro_4WorstCompetition={4} Worst Competition"}},
+        {"Tab", "Performance", "table_perf", "spinBox_Perf_MinVal", "spinBox_Perf_MaxVal", "checkBox_perf_Localized",
+         "Localized", "comboBox_VehicleType_performance", "textbox_perf", "button_perf_add", "button_Perf_Remove",
+         "label_5", "label_6", "label_29", 150,
+         {"button_perf_0Brand={0} Brand", "button_perf_1Model={1} Model", "button_perf_2HP={2} HP",
+          "button_perf_3TopSpeed={3} Top Speed", "button_perf_4Acell={4} 0-60", "button_perf_5Engine={5} Engine",
+          "button_perf_6Type={6} Vehicle Type", "button_perf_7Power={7} Power Review",
+          "button_perf_8Drive={8} Driveability Review"}},
+        {"tab_2", "Driveability", "table_drive", "spinBox_drive_minval", "spinBox_drive_maxval",
+         "checkBox_drive_localized", "Localize", "comboBox_VehicleType_driveability", "textbox_drive",
+         "button_drive_add", "button_drive_remove", "label_7", "label_8", "label_27", 999,
+         {"button_drive_0Brand={0} Brand", "button_drive_1Model={1} Model", "button_drive_2Type={2} Vehicle Type"}},
+        {"tab_3", "Luxury", "table_lux", "spinBox_lux_minval", "spinBox_lux_maxVal", "checkBox_lux_Localized",
+         "Localize", "comboBox_VehicleType_luxury", "textbox_lux", "button_lux_add", "button_lux_remove", "label_9",
+         "label_10", "label_30", 999, {"button_lux_0Brand={0} Brand", "button_lux_1Model={1} Model"}},
+        {"tab_4", "Safety", "table_safe", "spinBox_safe_minVal", "spinBox_safe_maxval", "checkBox_safe_localized",
+         "Localize", "comboBox_VehicleType_safety", "textbox_safe", "button_safe_add", "button_safe_remove",
+         "label_11", "label_12", "label_31", 999, {"button_safe_0Brand={0} Brand", "button_safe_1Model={1} Model"}},
+        {"tab_5", "Fuel", "table_fuel", "spinBox_fuel_minVal", "spinBox_fuel_MaxVal", "checkBox_fuel_localize",
+         "Localize", "comboBox_VehicleType_fuel", "textbox_fuel", "button_fuel_add", "button_fuel_remove",
+         "label_13", "label_14", "label_32", 999,
+         {"button_fuel_0Brand={0} Brand", "button_fuel_1Model={1} Model",
+          "button_fuel_2FuelCity={2} Fuel Consumption City"}},
+        {"tab_6", "Power", "table_power", "spinBox_power_MinVal", "spinBox_power_MaxVal", "checkBox_power_localize",
+         "Localize", "comboBox_VehicleType_power", "textbox_power", "button_power_add", "button_power_remove",
+         "label_15", "label_16", "label_33", 999,
+         {"button_power_0Torque={0} Torque", "button_power_1Towing={1} Towing Weight"}},
+        {"tab_7", "Cargo", "table_cargo", "spinBox_cargo_minVal", "spinBox_cargo_maxval", "checkBox_cargo_localize",
+         "Localize", "comboBox_VehicleType_cargo", "textbox_cargo", "button_cargo_add", "button_cargo_remove",
+         "label_17", "label_18", "label_34", 999,
+         {"button_cargo_0Brand={0} Brand", "button_cargo_1Model={1} Model",
+          "button_cargo_2CargoSpace={2} Cargo Space"}},
+        {"tab", "Quality", "table_qual", "spinBox_qual_minVal", "spinBox_qual_MaxVal", "checkBox_Qual_Localize",
+         "Localize", "comboBox_VehicleType_quality", "textbox_qual", "button_qual_add", "button_qual_remove",
+         "label_19", "label_20", "label_35", 999, {"button_qual_0Brand={0} Brand", "button_qual_1Model={1} Model"}},
+        {"tab_8", "Dependability", "table_depend", "spinBox_depend_minval", "spinBox_depend_maxVal",
+         "checkBox_depend_localize", "Localize", "comboBox_VehicleType_dependability", "textbox_depend",
+         "button_depend_add", "button_depend_remove", "label_21", "label_22", "label_36", 999,
+         {"button_depend_0Brand={0} Brand", "button_depend_1Model={1} Model"}},
+        {"tab_9", "Overall", "table_overall", "spinBox_overall_minval", "spinBox_overall_maxval",
+         "checkBox_overall_localize", "Localize", "comboBox_VehicleType_overall", "textbox_overall",
+         "button_overall_add", "button_overall_remove", "label_23", "label_24", "label_37", 999,
+         {"button_overall_0Brand={0} Brand", "button_overall_1Model={1} Model",
+          "button_overall_2Type={2} Vehicle Type"}},
+    };
+    auto* tabWidget = page->findChild<QTabWidget*>("tabWidget");
+    ASSERT_EQ(tabWidget->count(), 11);
+    EXPECT_EQ(tabWidget->currentIndex(), 0);
+    std::set<QString> slotNames = {"fillCarTypeCombos",
+                                   "on_button_NewReview_clicked",
+                                   "on_button_OpenReviews_clicked",
+                                   "on_button_SaveReviews_clicked",
+                                   "on_button_PreviousMenu_clicked",
+                                   "on_toolButton_select_LocalizationFile_clicked",
+                                   "on_toolButton_selectComponentsFile_clicked"};
+    int index = 0;
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.tab);
+        QWidget* tab = tabWidget->widget(index++);
+        EXPECT_EQ(tab->objectName(), t.tab);
+        EXPECT_EQ(tabWidget->tabText(tabWidget->indexOf(tab)), QStringLiteral("ReviewsEditor|%1").arg(t.caption));
+        expectWidgets(tab, ctx,
+                      {{t.table, "QTableWidget", nullptr},
+                       {t.minimum, "QSpinBox", nullptr},
+                       {t.maximum, "QSpinBox", nullptr},
+                       {t.localized, "QCheckBox", t.localizedCaption},
+                       {t.vehicleType, "QComboBox", nullptr},
+                       {t.text, "QPlainTextEdit", nullptr},
+                       {t.add, "QPushButton", "Add Review"},
+                       {t.remove, "QPushButton", "Remove Review"},
+                       {t.minLabel, "QLabel", "Minimum Value"},
+                       {t.maxLabel, "QLabel", "Maximum Value"},
+                       {t.typeLabel, "QLabel", "Vehicle Type:"}});
+        expectBoxes(tab, {{t.minimum, 0, 99, 0, -1}, {t.maximum, 0, double(t.maximumRange), 0, -1}});
+        auto* table = tab->findChild<QTableWidget*>(t.table);
+        EXPECT_EQ(headers(table), marked(ctx, {"Min Value", "Max Value", "Review"}));
+        EXPECT_EQ(table->rowCount(), 0);
+        auto* type = tab->findChild<QComboBox*>(t.vehicleType);
+        EXPECT_EQ(std::make_pair(type->minimumWidth(), type->count()), std::make_pair(200, 0));
+        // The tab's grid: table, separator, inputs, text, add, remove; the placeholders beside them.
+        auto* tabGrid = qobject_cast<QGridLayout*>(tab->layout());
+        ASSERT_NE(tabGrid, nullptr);
+        EXPECT_EQ(contents(tabGrid->itemAtPosition(0, 0)), QStringList{t.table});
+        EXPECT_TRUE(tabGrid->itemAtPosition(1, 0)->widget()->inherits("QFrame"));
+        const QStringList inputs = contents(tabGrid->itemAtPosition(2, 0));
+        EXPECT_EQ(inputs.mid(0, 5), (QStringList{t.minLabel, t.minimum, t.maxLabel, t.maximum, t.localized}));
+        EXPECT_EQ(inputs.mid(6), (QStringList{t.typeLabel, t.vehicleType, "~"}));
+        EXPECT_EQ(contents(tabGrid->itemAtPosition(3, 0)), QStringList{t.text});
+        EXPECT_EQ(contents(tabGrid->itemAtPosition(4, 0)), QStringList{t.add});
+        EXPECT_EQ(contents(tabGrid->itemAtPosition(5, 0)), QStringList{t.remove});
+        QStringList column = {"~"};
+        for (const QString& p : t.placeholders) column << p.section('=', 0, 0);
+        column << "~";
+        EXPECT_EQ(contents(tabGrid->itemAtPosition(0, 1)), column);
+        // Each placeholder button: its caption, height and the slot named after it, which puts
+        // its number in place of the text box's selection.
+        auto* box = tab->findChild<QPlainTextEdit*>(t.text);
+        int number = 0;
+        for (const QString& p : t.placeholders) {
+            const QString object = p.section('=', 0, 0);
+            auto* b = tab->findChild<QPushButton*>(object);
+            ASSERT_NE(b, nullptr) << object.toStdString();
+            EXPECT_EQ(b->text(), QStringLiteral("ReviewsEditor|%1").arg(p.section('=', 1)));
+            EXPECT_EQ(b->minimumHeight(), 50);
+            if (number == 0) EXPECT_EQ(b->font().pointSize(), 10);
+            slotNames.insert(QStringLiteral("on_%1_clicked").arg(object));
+            box->setPlainText(QStringLiteral("ab cd"));
+            QTextCursor cursor = box->textCursor();
+            cursor.setPosition(1);
+            cursor.setPosition(4, QTextCursor::KeepAnchor);
+            box->setTextCursor(cursor);
+            b->click();
+            EXPECT_EQ(box->toPlainText(), QStringLiteral("a{%1}d").arg(number));
+            EXPECT_EQ(box->textCursor().position(), 4);
+            ++number;
+        }
+        slotNames.insert(QStringLiteral("on_%1_cellClicked").arg(t.table));
+        slotNames.insert(QStringLiteral("on_%1_clicked").arg(t.add));
+        slotNames.insert(QStringLiteral("on_%1_clicked").arg(t.remove));
+    }
+    EXPECT_EQ(ownSlots(ReviewsEditor::staticMetaObject), slotNames);
 }
