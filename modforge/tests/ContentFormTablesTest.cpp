@@ -29,6 +29,7 @@
 #include "ui/ContractInformationEditor.h"
 #include "ui/RacingSeriesEditor.h"
 #include "ui/ReviewsEditor.h"
+#include "ui/TextListEditors.h"
 
 namespace {
 
@@ -824,4 +825,135 @@ TEST(ContentFormTables, ReviewsPageFollowsItsTables) {
         slotNames.insert(QStringLiteral("on_%1_clicked").arg(t.remove));
     }
     EXPECT_EQ(ownSlots(ReviewsEditor::staticMetaObject), slotNames);
+}
+
+TEST(ContentFormTables, NameNewspaperAndTipPagesFollowTheirTables) {
+    Marked<NameListEditor> names;
+    Marked<NewspaperArticleEditor> news;
+    Marked<DYKEditor> tips;
+    const struct {
+        QWidget* page;
+        const char* context;
+    } pages[] = {{names.page.get(), "NameListEditor"},
+                 {news.page.get(), "NewspaperArticleEditor"},
+                 {tips.page.get(), "DYKEditor"}};
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.context);
+        EXPECT_EQ(p.page->objectName(), p.context);
+        EXPECT_EQ(p.page->windowTitle(), QStringLiteral("%1|Form").arg(p.context));
+        EXPECT_EQ(p.page->size(), QSize(1280, 720));
+    }
+
+    QWidget* page = names.page.get();
+    expectWidgets(page, "NameListEditor",
+                  {{"button_NewNameList", "QPushButton", "New Name List"},
+                   {"button_OpenNameList", "QPushButton", "Open Name List"},
+                   {"button_SaveNameList", "QPushButton", "Save Name List"},
+                   {"button_ReturnToPrevious", "QPushButton", "Return to Previous Editor/Menu"},
+                   {"label_2", "QLabel", "Names Editor"},
+                   {"line", "QFrame", nullptr},
+                   {"list_Names", "QListWidget", nullptr},
+                   {"line_2", "QFrame", nullptr},
+                   {"label", "QLabel", "Name:"},
+                   {"line_Name", "QLineEdit", nullptr},
+                   {"button_addName", "QPushButton", "Add"},
+                   {"button_removeName", "QPushButton", "Remove"}});
+    for (const char* b : {"button_NewNameList", "button_OpenNameList", "button_SaveNameList", "button_ReturnToPrevious"})
+        EXPECT_EQ(page->findChild<QWidget*>(b)->minimumHeight(), 50) << b;
+    auto* heading = page->findChild<QLabel*>("label_2");
+    EXPECT_EQ(std::make_pair(heading->font().pointSize(), int(heading->alignment())),
+              std::make_pair(13, int(Qt::AlignCenter)));
+    expectCells(page, {{"button_NewNameList", 0, 0, 1, 1},
+                       {"button_ReturnToPrevious", 0, 0, 1, 1},
+                       {"label_2", 1, 0, 1, 1},
+                       {"line", 2, 0, 1, 1},
+                       {"list_Names", 3, 0, 1, 1},
+                       {"line_2", 4, 0, 1, 1},
+                       {"label", 5, 0, 1, 1},
+                       {"button_removeName", 5, 0, 1, 1}});
+    EXPECT_EQ(ownSlots(NameListEditor::staticMetaObject),
+              (std::set<QString>{"on_button_addName_clicked", "on_button_removeName_clicked",
+                                 "on_list_Names_currentTextChanged", "on_button_NewNameList_clicked",
+                                 "on_button_OpenNameList_clicked", "on_button_SaveNameList_clicked",
+                                 "on_button_ReturnToPrevious_clicked"}));
+
+    page = news.page.get();
+    const char* ctx = "NewspaperArticleEditor";
+    expectWidgets(page, ctx,
+                  {{"button_newNewspaper", "QPushButton", "New Newspaper Articles"},
+                   {"button_OpenNewspaper", "QPushButton", "Open Newspaper Articles"},
+                   {"button_SaveNewspaper", "QPushButton", "Save Newspaper Articles"},
+                   {"button_ReturnToPrevious", "QPushButton", "Return to Previous Editor/Main Menu"},
+                   {"label", "QLabel", "Existing Random News Articles:"},
+                   {"table_Newspaper", "QTableWidget", nullptr},
+                   {"line", "QFrame", nullptr},
+                   {"label_3", "QLabel", "News Article:"},
+                   {"textbox_NewspaperArticle", "QPlainTextEdit", nullptr},
+                   {"checkbox_NewspaperLocalized", "QCheckBox", "Localized"},
+                   {"label_2", "QLabel", "Start Year:"},
+                   {"label_4", "QLabel", "End Year:"},
+                   {"button_addArticle", "QPushButton", "Add Article"},
+                   {"button_removeArticle", "QPushButton", "Remove Article"}});
+    for (const char* b : {"button_newNewspaper", "button_OpenNewspaper", "button_SaveNewspaper", "button_ReturnToPrevious"})
+        EXPECT_EQ(page->findChild<QWidget*>(b)->minimumHeight(), 50) << b;
+    EXPECT_EQ(int(page->findChild<QLabel*>("label")->alignment()), int(Qt::AlignCenter));
+    expectCells(page, {{"button_newNewspaper", 0, 0, 1, 1},
+                       {"button_SaveNewspaper", 0, 0, 1, 1},
+                       {"button_ReturnToPrevious", 0, 1, 2, 1},
+                       {"label", 1, 0, 1, 1},
+                       {"button_removeArticle", 1, 0, 1, 1}});
+    auto* grid = qobject_cast<QGridLayout*>(page->layout());
+    EXPECT_EQ(contents(grid->itemAtPosition(0, 1)), (QStringList{"button_ReturnToPrevious", "~"}));
+    EXPECT_EQ(contents(grid->itemAtPosition(1, 0)).mid(0, 3), (QStringList{"label", "table_Newspaper", "line"}));
+    auto* form = page->findChild<QFormLayout*>("formLayout_2");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->fieldGrowthPolicy(), QFormLayout::AllNonFixedFieldsGrow);
+    expectForm(form, ctx,
+               {{"News Article:", {"textbox_NewspaperArticle"}},
+                {"", {}},
+                {"",
+                 {"checkbox_NewspaperLocalized", "label_2", "spinner_StartingYear", "label_4", "spinner_EndingYear",
+                  "~"}},
+                {"", {"button_addArticle"}},
+                {"", {"button_removeArticle"}}});
+    expectBoxes(page, {{"spinner_StartingYear", 1800, 9999, 1900, -1}, {"spinner_EndingYear", 1800, 9999, 2020, -1}});
+    for (const char* s : {"spinner_StartingYear", "spinner_EndingYear"})
+        EXPECT_EQ(page->findChild<QSpinBox*>(s)->singleStep(), 1);
+    auto* table = page->findChild<QTableWidget*>("table_Newspaper");
+    EXPECT_EQ(headers(table), marked(ctx, {"Start Year", "End Year", "Articles", "Localized"}));
+    EXPECT_EQ(table->rowCount(), 0);
+    EXPECT_FALSE(table->isSortingEnabled());
+    EXPECT_EQ(ownSlots(NewspaperArticleEditor::staticMetaObject),
+              (std::set<QString>{"on_button_addArticle_clicked", "on_button_removeArticle_clicked",
+                                 "on_table_Newspaper_cellClicked", "on_button_newNewspaper_clicked",
+                                 "on_button_OpenNewspaper_clicked", "on_button_SaveNewspaper_clicked",
+                                 "on_button_ReturnToPrevious_clicked"}));
+
+    page = tips.page.get();
+    expectWidgets(page, "DYKEditor",
+                  {{"Button_new", "QPushButton", "New DYK"},
+                   {"button_open", "QPushButton", "Open DYK"},
+                   {"button_save", "QPushButton", "Save DYK"},
+                   {"button_ReturnToMain", "QPushButton", "Return To Main/Previous Editor"},
+                   {"listWidget_dyk", "QListWidget", nullptr},
+                   {"line", "QFrame", nullptr},
+                   {"label", "QLabel", "Edit"},
+                   {"textEdit_dyk", "QPlainTextEdit", nullptr},
+                   {"button_add", "QPushButton", "Add/Edit DYK"},
+                   {"button_remove", "QPushButton", "Remove DYK"},
+                   {"Button_NewDYK", "QPushButton", "New DYK"}});
+    for (const char* b : {"Button_new", "button_open", "button_save", "button_ReturnToMain", "button_add",
+                          "button_remove", "Button_NewDYK"})
+        EXPECT_EQ(page->findChild<QWidget*>(b)->minimumHeight(), 50) << b;
+    EXPECT_EQ(int(page->findChild<QLabel*>("label")->alignment()), int(Qt::AlignCenter));
+    EXPECT_FALSE(page->findChild<QListWidget*>("listWidget_dyk")->wordWrap());
+    expectCells(page, {{"Button_new", 0, 0, 1, 1}, {"button_save", 0, 0, 1, 1}, {"button_ReturnToMain", 0, 1, 3, 1}});
+    grid = qobject_cast<QGridLayout*>(page->layout());
+    EXPECT_EQ(contents(grid->itemAtPosition(0, 1)), (QStringList{"button_ReturnToMain", "~"}));
+    EXPECT_EQ(contents(grid->itemAtPosition(1, 0)), (QStringList{"listWidget_dyk", "line", "label", "textEdit_dyk",
+                                                                 "button_add", "button_remove", "Button_NewDYK"}));
+    EXPECT_EQ(ownSlots(DYKEditor::staticMetaObject),
+              (std::set<QString>{"on_button_add_clicked", "on_button_remove_clicked", "on_Button_new_clicked",
+                                 "on_button_open_clicked", "on_button_save_clicked", "on_listWidget_dyk_itemClicked",
+                                 "on_button_ReturnToMain_clicked", "on_Button_NewDYK_clicked"}));
 }
