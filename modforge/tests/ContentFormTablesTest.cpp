@@ -27,6 +27,7 @@
 
 #include "ModForgeTestKit.h"
 #include "ui/ContractInformationEditor.h"
+#include "ui/MediaListEditors.h"
 #include "ui/RacingSeriesEditor.h"
 #include "ui/ReviewsEditor.h"
 #include "ui/TextListEditors.h"
@@ -956,4 +957,104 @@ TEST(ContentFormTables, NameNewspaperAndTipPagesFollowTheirTables) {
               (std::set<QString>{"on_button_add_clicked", "on_button_remove_clicked", "on_Button_new_clicked",
                                  "on_button_open_clicked", "on_button_save_clicked", "on_listWidget_dyk_itemClicked",
                                  "on_button_ReturnToMain_clicked", "on_Button_NewDYK_clicked"}));
+}
+
+TEST(ContentFormTables, LogoAndMusicPagesFollowTheirTables) {
+    Marked<PlayerLogoEditor> logos;
+    Marked<MusicEditor> music;
+    QWidget* page = logos.page.get();
+    const char* ctx = "PlayerLogoEditor";
+    EXPECT_EQ(page->objectName(), ctx);
+    EXPECT_EQ(page->windowTitle(), "PlayerLogoEditor|Form");
+    EXPECT_EQ(page->size(), QSize(1280, 720));
+    expectWidgets(page, ctx,
+                  {{"button_newLogo", "QPushButton", "New Logo File"},
+                   {"button_openLogoFile", "QPushButton", "Open Logo File"},
+                   {"button_saveLogoFile", "QPushButton", "Save Logo File"},
+                   {"table_logo", "QTableWidget", nullptr},
+                   {"label_3", "QLabel", "Logo File Folder:"},
+                   {"label_logoFolder", "QLabel", "Not Selected"},
+                   {"button_selectLogoFolder", "QToolButton", "..."},
+                   {"label", "QLabel", "Logo Name:"},
+                   {"lineEdit_logoEditor", "QLineEdit", nullptr},
+                   {"label_2", "QLabel", "Logo File:"},
+                   {"comboBox_logoFileSelector", "QComboBox", nullptr},
+                   {"button_addLogo", "QPushButton", "Add Logo"},
+                   {"button_removeLogo", "QPushButton", "Remove Logo"},
+                   {"button_returntomain", "QPushButton", "Return to Main/Prevous Editor"},
+                   {"button_DDSImageConverter", "QPushButton", "DDS Image Converter"}});
+    expectCells(page, {{"button_newLogo", 0, 0, 1, 2},
+                       {"button_saveLogoFile", 0, 0, 1, 2},
+                       {"table_logo", 1, 0, 1, 1},
+                       {"lineEdit_logoEditor", 1, 1, 1, 1},
+                       {"button_returntomain", 0, 2, 2, 1}});
+    auto* grid = qobject_cast<QGridLayout*>(page->layout());
+    EXPECT_EQ(contents(grid->itemAtPosition(0, 2)), (QStringList{"button_returntomain", "button_DDSImageConverter", "~"}));
+    expectForm(qobject_cast<QFormLayout*>(grid->itemAtPosition(1, 1)->layout()), ctx,
+               {{"Logo File Folder:", {"label_logoFolder", "button_selectLogoFolder"}},
+                {"Logo Name:", {"lineEdit_logoEditor"}},
+                {"Logo File:", {"comboBox_logoFileSelector"}},
+                {"", {"button_addLogo"}},
+                {"", {"button_removeLogo"}}});
+    expectSelectors(page, ctx, {{"comboBox_logoFileSelector", false, {}}});
+    auto* table = page->findChild<QTableWidget*>("table_logo");
+    EXPECT_EQ(headers(table), marked(ctx, {"Logo Name", "Logo File"}));
+    EXPECT_FALSE(table->isSortingEnabled());
+    EXPECT_EQ(ownSlots(PlayerLogoEditor::staticMetaObject),
+              (std::set<QString>{"on_button_newLogo_clicked", "on_button_openLogoFile_clicked",
+                                 "on_button_saveLogoFile_clicked", "on_button_selectLogoFolder_clicked",
+                                 "on_button_addLogo_clicked", "on_button_removeLogo_clicked",
+                                 "on_table_logo_cellClicked", "on_button_returntomain_clicked",
+                                 "on_button_DDSImageConverter_clicked"}));
+
+    page = music.page.get();
+    ctx = "MusicEditor";
+    EXPECT_EQ(page->objectName(), ctx);
+    EXPECT_EQ(page->windowTitle(), "MusicEditor|Form");
+    EXPECT_EQ(page->size(), QSize(1280, 720));
+    expectWidgets(page, ctx,
+                  {{"button_newList", "QPushButton", "New Music List"},
+                   {"button_openList", "QPushButton", "Open Music List"},
+                   {"button_saveList", "QPushButton", "Save Music List"},
+                   {"button_ReturnToMain", "QPushButton", "Return to Previous Editor"},
+                   {"table_music", "QTableWidget", nullptr},
+                   {"label", "QLabel", "Music Folder:"},
+                   {"label_selectedMusicFolder", "QLabel", "None selected"},
+                   {"button_selectMusicFolder", "QToolButton", "..."},
+                   {"label_7", "QLabel", "Artist"},
+                   {"label_2", "QLabel", "Song Name:"},
+                   {"label_3", "QLabel", "Song File:"},
+                   {"label_4", "QLabel", "Play Location:"},
+                   {"label_5", "QLabel", "Start Year:"},
+                   {"label_6", "QLabel", "End Year:"},
+                   {"button_add", "QPushButton", "Add Song"},
+                   {"button_remove", "QPushButton", "Remove Song"}});
+    expectCells(page, {{"button_newList", 0, 0, 1, 4},
+                       {"button_saveList", 0, 0, 1, 4},
+                       {"button_ReturnToMain", 0, 4, 1, 1},
+                       {"table_music", 1, 0, 1, 1},
+                       {"lineEdit_artist", 1, 1, 1, 1}});
+    grid = qobject_cast<QGridLayout*>(page->layout());
+    expectForm(qobject_cast<QFormLayout*>(grid->itemAtPosition(1, 1)->layout()), ctx,
+               {{"Music Folder:", {"label_selectedMusicFolder", "button_selectMusicFolder"}},
+                {"Artist", {"lineEdit_artist"}},
+                {"Song Name:", {"lineEdit_songName"}},
+                {"Song File:", {"comboBox_songFile"}},
+                {"Play Location:", {"comboBox_playLocation"}},
+                {"Start Year:", {"spinBox_startYear", "label_6", "spinBox_endYear"}},
+                {"", {"button_add"}},
+                {"", {"button_remove"}}});
+    expectSelectors(page, ctx,
+                    {{"comboBox_songFile", false, {}},
+                     {"comboBox_playLocation", false, {"All States", "RnD", "Intro", "Game Over"}}});
+    EXPECT_EQ(page->findChild<QComboBox*>("comboBox_playLocation")->currentIndex(), 0);
+    expectBoxes(page, {{"spinBox_startYear", 1800, 9999, 1900, -1}, {"spinBox_endYear", 1800, 9999, 3000, -1}});
+    table = page->findChild<QTableWidget*>("table_music");
+    EXPECT_EQ(headers(table), marked(ctx, {"Artist", "Name", "File", "Location", "Start Year", "End Year"}));
+    EXPECT_FALSE(table->isSortingEnabled());
+    EXPECT_EQ(ownSlots(MusicEditor::staticMetaObject),
+              (std::set<QString>{"on_button_newList_clicked", "on_button_openList_clicked",
+                                 "on_button_saveList_clicked", "on_button_selectMusicFolder_clicked",
+                                 "on_button_add_clicked", "on_button_remove_clicked", "on_table_music_cellClicked",
+                                 "on_button_ReturnToMain_clicked", "sectionDoubleClickedSlot"}));
 }
