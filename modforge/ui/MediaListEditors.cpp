@@ -265,7 +265,7 @@ void MusicEditor::on_button_newList_clicked() {
 
 void MusicEditor::listFolder(const QString& folder) {
     songFile->clear();
-    songFile->addItems(listFiles(folder, {tr("*.ogg")}));
+    songFile->addItems(listFiles(folder, {QStringLiteral("*.ogg")}));
     folderLabel->setText(folder);
 }
 
