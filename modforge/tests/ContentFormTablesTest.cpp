@@ -22,7 +22,7 @@
 #include <QTableWidget>
 #include <QTranslator>
 
-#include <functional>
+#include <memory>
 #include <set>
 
 #include "ModForgeTestKit.h"
