@@ -113,33 +113,16 @@ std::string shown(db::ColumnType type, const std::string& text) {
 
 // How the rules may read one value of a numeric column: as the number its readers get from
 // it (a text reads as the number it begins with, or 0), and whether it is a number at all.
+// Two calls of SQLite's per value: the scan of a long game reads millions.
 struct Reading {
-    bool null = false, number = true;
-    double value = 0;
+    bool null, number;
+    double value;
 };
-Reading readingOf(sqlite3_value* v) {
-    Reading r;
-    switch (sqlite3_value_type(v)) {
-        case SQLITE_NULL:
-            r.null = true;
-            break;
-        case SQLITE_INTEGER:
-            r.value = static_cast<double>(sqlite3_value_int64(v));
-            break;
-        case SQLITE_FLOAT:
-            r.value = sqlite3_value_double(v);
-            break;
-        case SQLITE_TEXT: {
-            const int numeric = sqlite3_value_numeric_type(v);
-            r.number = numeric == SQLITE_INTEGER || numeric == SQLITE_FLOAT;
-            r.value = sqlite3_value_double(v);
-            break;
-        }
-        default:
-            r.number = false;
-            r.value = sqlite3_value_double(v);
-    }
-    return r;
+inline Reading readingOf(sqlite3_value* v) {
+    // A number as it is; a text that spells one becomes it.
+    const int type = sqlite3_value_numeric_type(v);
+    if (type == SQLITE_NULL) return {true, false, 0};
+    return {false, type == SQLITE_INTEGER || type == SQLITE_FLOAT, sqlite3_value_double(v)};
 }
 
 // The figures of one column over a table's rows.
@@ -169,9 +152,9 @@ void extremesStep(sqlite3_context* context, int count, sqlite3_value** values) {
         const Reading r = readingOf(values[i]);
         if (r.null) continue;
         Extremes& e = state->figures[i];
-        if (!r.number) e.nonNumbers += 1;
-        if (r.value < e.low) e.low = r.value;
-        if (r.value > e.high) e.high = r.value;
+        e.nonNumbers += r.number ? 0 : 1;
+        e.low = std::min(e.low, r.value);
+        e.high = std::max(e.high, r.value);
     }
 }
 

@@ -4,6 +4,7 @@
 // the size of any number. The writers keep to these ranges, and a save holding a value
 // outside them, or lacking one it needs, is refused at load with the value named: the rules
 // would overflow their figures with it, or play on with a value read as 0.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,21 @@ constexpr int kFirstYear = 1800, kLastYear = 2200;
 // A year kept in a table (a company's founding and last year, a design's year): a year of any
 // era a script may name, or -1 for none.
 constexpr int kFirstStoredYear = -1, kLastStoredYear = 9999;
+
+// A figure worked in double precision as the whole number a save keeps: truncated toward zero,
+// held at kLargestStoredNumber either way (a formula of a late year may run past any 64-bit
+// number, even to infinity), and 0 for no number at all.
+inline std::int64_t storedWhole(double value) {
+    if (!(value == value)) return 0;
+    const double held = value > kLargestStoredNumber ? kLargestStoredNumber
+                        : value < -kLargestStoredNumber ? -kLargestStoredNumber
+                                                        : value;
+    return static_cast<std::int64_t>(held);
+}
+
+// A cost worked the same way: one that runs past every number (infinity less infinity, which
+// is no number) is held at the largest a save keeps.
+inline std::int64_t storedCost(double value) { return value == value ? storedWhole(value) : storedWhole(kLargestStoredNumber); }
 
 struct SavedRange {
     const char* key;  // a GameInfo key, or a column of a table
