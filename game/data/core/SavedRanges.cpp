@@ -7,9 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <set>
-
-#include <fmt/format.h>
+#include <string>
+#include <vector>
 
 #include "db/Query.h"
 #include "db/SQLiteDatabase.h"

@@ -20,28 +20,25 @@ namespace data {
 // the game, and a few such numbers summed could overflow the rules' 64-bit sums.
 constexpr double kLargestStoredNumber = 1e17;
 
-// The calendar the game plays, as the office's year jumper sets it. Past 2020 the month end
-// keeps the world's year figures at 2020 (the few more turns a player asks for), so every year
-// of it plays with figures of the years 1800 to 2020.
+// The calendar the game plays, as the office's year jumper sets it; no month follows December
+// of its last year. Its late years run the year's factors far past 2020's (when the player has
+// not asked for a few more turns), so formulas that grow with them hold what they store at the
+// limits of a save.
 constexpr int kFirstYear = 1800, kLastYear = 2200;
 // A year kept in a table (a company's founding and last year, a design's year): a year of any
 // era a script may name, or -1 for none.
 constexpr int kFirstStoredYear = -1, kLastStoredYear = 9999;
 
-// A figure worked in double precision as the whole number a save keeps: truncated toward zero,
-// held at kLargestStoredNumber either way (a formula of a late year may run past any 64-bit
-// number, even to infinity), and 0 for no number at all.
-inline std::int64_t storedWhole(double value) {
-    if (!(value == value)) return 0;
-    const double held = value > kLargestStoredNumber ? kLargestStoredNumber
-                        : value < -kLargestStoredNumber ? -kLargestStoredNumber
-                                                        : value;
+// A cost worked in double precision as the whole number a save keeps: truncated toward zero
+// and held at kLargestStoredNumber either way, since a formula of a late year may run past any
+// 64-bit number; one run past every number (infinity less infinity, which is no number) is
+// held at the largest.
+inline std::int64_t storedCost(double value) {
+    const double held = !(value == value) || value > kLargestStoredNumber ? kLargestStoredNumber
+                        : value < -kLargestStoredNumber                    ? -kLargestStoredNumber
+                                                                           : value;
     return static_cast<std::int64_t>(held);
 }
-
-// A cost worked the same way: one that runs past every number (infinity less infinity, which
-// is no number) is held at the largest a save keeps.
-inline std::int64_t storedCost(double value) { return value == value ? storedWhole(value) : storedWhole(kLargestStoredNumber); }
 
 struct SavedRange {
     const char* key;  // a GameInfo key, or a column of a table
