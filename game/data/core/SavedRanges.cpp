@@ -114,16 +114,22 @@ std::string shown(db::ColumnType type, const std::string& text) {
 
 // How the rules may read one value of a numeric column: as the number its readers get from
 // it (a text reads as the number it begins with, or 0), and whether it is a number at all.
-// Two calls of SQLite's per value: the scan of a long game reads millions.
+// Two calls of SQLite's per number: the scan of a long game reads millions.
 struct Reading {
     bool null, number;
     double value;
 };
 inline Reading readingOf(sqlite3_value* v) {
-    // A number as it is; a text that spells one becomes it.
-    const int type = sqlite3_value_numeric_type(v);
-    if (type == SQLITE_NULL) return {true, false, 0};
-    return {false, type == SQLITE_INTEGER || type == SQLITE_FLOAT, sqlite3_value_double(v)};
+    switch (sqlite3_value_type(v)) {
+        case SQLITE_INTEGER: return {false, true, static_cast<double>(sqlite3_value_int64(v))};
+        case SQLITE_FLOAT: return {false, true, sqlite3_value_double(v)};
+        case SQLITE_NULL: return {true, false, 0};
+        default: {
+            // A text that spells a number becomes it; any other reads as the number it begins with.
+            const int type = sqlite3_value_numeric_type(v);
+            return {false, type == SQLITE_INTEGER || type == SQLITE_FLOAT, sqlite3_value_double(v)};
+        }
+    }
 }
 
 // The figures of one column over a table's rows.
