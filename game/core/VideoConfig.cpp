@@ -106,7 +106,9 @@ bool VideoConfig::read(VideoSettings& s, VideoOptions& o, int& error) {
     s.powerOfTwo = r.optional("PowerOfTwo", v) ? isTrue(v) : true;
     s.frameRateLimit = r.optional("FrameRateLimit", v) ? xml::toInt(v) : 60;
     if (s.frameRateLimit < 20) s.frameRateLimit = 20;
-    s.monitorIndex = r.optional("MonitorIndex", v) ? static_cast<int>(settingOr(xml::toInt(v), 0, 99, 0, "MonitorIndex")) : 0;
+    // The settings editor's monitors: 0 to 99.
+    s.monitorIndex =
+        r.optional("MonitorIndex", v) ? static_cast<int>(settingOr(xml::toInt(v), 0, 99, 0, "MonitorIndex")) : 0;
     s.modName = r.optional("Mod", v) ? v : "Default";
     // The mod is a folder of the game's mod folder: a name that could leave it is no mod.
     if (!os::isPlainName(s.modName)) {

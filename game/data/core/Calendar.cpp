@@ -13,7 +13,8 @@ int GameData::getCurrentYear(bool cached) {
     int year = 0;
     guarded("looking up year", [&] {
         if (auto v = readGameInfoValue("Current_Year", false))
-            year = static_cast<int>(withinRange(double(v->integer), data::kFirstYear, data::kLastYear, currentYear, "Current_Year"));
+            year = static_cast<int>(
+                withinRange(double(v->integer), data::kFirstYear, data::kLastYear, currentYear, "Current_Year"));
     });
     return year;
 }

@@ -356,7 +356,8 @@ int GameData::loadDB(std::string name, std::string& message) {
         // The drift as the game left it: the year alone misses the raise of the month end into
         // December, and the raises added year by year do not come to the year's figure.
         // The value check has refused a drift that is no number.
-        if (auto drift = readGameInfoValue("FactoryWageDrift", false)) difficultyYearFactor = static_cast<float>(drift->real);
+        if (auto drift = readGameInfoValue("FactoryWageDrift", false))
+            difficultyYearFactor = static_cast<float>(drift->real);
 
         auto mapName = readGameInfo("MapName", false);
         if (mapName) services_->selectMap(services_->findMap(*mapName));

@@ -22,7 +22,8 @@ std::string beyondTheSavedRanges(int startYear, const NewGameOptions& o) {
         {"AIDesignVehicleAmount", o.AIProduction}, {"CustomerFluctuation", o.CustomerFluctuation},
         {"RnDEstimationGap", o.ResearchGap},  {"ContractUnitPriceMod", o.ContractUnitsRevenues}};
     for (const auto& [key, value] : sliders)
-        if (!data::savedRange(key)->holds(value)) return std::string(key) + " of " + std::to_string(value) + " lies beyond its slider";
+        if (!data::savedRange(key)->holds(value))
+            return std::string(key) + " of " + std::to_string(value) + " lies beyond its slider";
     return std::string();
 }
 

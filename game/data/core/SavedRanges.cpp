@@ -239,7 +239,8 @@ std::optional<std::string> tableProblem(db::SQLiteDatabase& database, const std:
         if (text) continue;
         const std::string name = q.text(0);
         const SavedRange* own = savedColumnRange(table, name);
-        columns.push_back({name, own ? *own : SavedRange{"", -kLargestStoredNumber, kLargestStoredNumber}, own != nullptr});
+        const SavedRange any{"", -kLargestStoredNumber, kLargestStoredNumber};
+        columns.push_back({name, own ? *own : any, own != nullptr});
     }
     if (columns.empty()) return std::nullopt;
     std::string select;

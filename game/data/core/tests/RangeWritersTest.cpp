@@ -27,7 +27,9 @@ protected:
         EXPECT_EQ(result, 0) << message;
         return result;
     }
-    std::string info(const char* key) { return value(std::string("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = '") + key + "'"); }
+    std::string info(const char* key) {
+        return value(std::string("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = '") + key + "'");
+    }
     // A new game in the fixture game's place, made and thrown away; true when it was made. The
     // fixture's game is saved before and loaded again after.
     bool newGame(int startYear, NewGameOptions options) {
