@@ -41,7 +41,8 @@ int GameData::checkMemoPopup() {
                                      {threshold}, 0) > 0;
         // Without a threshold there is nothing to count at or above.
         if (!fresh || text.empty()) return;
-        count = static_cast<int>(readInt64("SELECT COUNT(*) FROM Memos WHERE CompanyID = 0 AND Priority >= ?", {text}, 0));
+        count = static_cast<int>(
+            readInt64("SELECT COUNT(*) FROM Memos WHERE CompanyID = 0 AND Priority >= ?", {text}, 0));
     });
     return count;
 }

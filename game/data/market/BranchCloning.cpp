@@ -32,10 +32,12 @@ bool GameData::cloneDistro(int sourceCityId, int targetCityId) {
     guarded("cloneDistro", [&] {
         std::int64_t next = readInt64("SELECT MAX(Index_ID) FROM CarDistro", {}, 0) + 1;
         std::int64_t targetBranch = 0;
-        for (db::Query q = query("SELECT Branch_ID FROM BranchInfo WHERE Company_ID = 0 AND City_ID = ?", {targetCityId});
+        for (db::Query q = query("SELECT Branch_ID FROM BranchInfo WHERE Company_ID = 0 AND City_ID = ?",
+                                 {targetCityId});
              q.next();)
             targetBranch = q.int64(0);
-        const bool targetHasRows = hasRow("SELECT 1 FROM CarDistro WHERE Company_ID = 0 AND City_ID = ?", {targetCityId});
+        const bool targetHasRows =
+            hasRow("SELECT 1 FROM CarDistro WHERE Company_ID = 0 AND City_ID = ?", {targetCityId});
         struct Offer {
             std::int64_t car, price, maxDistance, lockDistance, districtLock;
             std::string name, trim, type, districtName, districtCities;
@@ -50,7 +52,8 @@ bool GameData::cloneDistro(int sourceCityId, int targetCityId) {
                               q.text(3), q.text(8), q.text(9)});
         std::vector<std::int64_t> targetCars;
         if (targetHasRows)
-            targetCars = readInt64s("SELECT Car_ID FROM CarDistro WHERE Company_ID = 0 AND City_ID = ?", {targetCityId});
+            targetCars =
+                readInt64s("SELECT Car_ID FROM CarDistro WHERE Company_ID = 0 AND City_ID = ?", {targetCityId});
         db::Savepoint unit(*statement_, "cloneDistro");
         for (const Offer& o : offers) {
             const auto kept = std::find(targetCars.begin(), targetCars.end(), o.car);

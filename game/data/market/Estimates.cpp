@@ -72,9 +72,9 @@ void offersInReachOfFactories(GameData& gd, bool districtMode, const std::string
         std::map<int, int> distance;
         for (const auto& [km, c] : gd.distanceMap(factoryCity))
             if (!distance.count(c)) distance[c] = km;
-        for (db::Query q = gd.query("SELECT City_ID, MaxDistance, Sold_This_Month, Possible_Sales FROM CarDistro WHERE "
-                                 "Car_ID = ? AND DistrictLock = 0",
-                                 {carId});
+        for (db::Query q = gd.query("SELECT City_ID, MaxDistance, Sold_This_Month, Possible_Sales FROM CarDistro "
+                                    "WHERE Car_ID = ? AND DistrictLock = 0",
+                                    {carId});
              q.next();) {
             const auto at = distance.find(q.integer(0));
             if (at == distance.end() || q.int64(1) < at->second) continue;
@@ -96,8 +96,8 @@ void offersInReachOfFactories(GameData& gd, bool districtMode, const std::string
         for (const auto& [km, city] : gd.distanceMap(factoryCity)) {
             if (!waiting(city)) continue;
             for (db::Query q = gd.query("SELECT Sold_This_Month, Possible_Sales FROM CarDistro WHERE Car_ID = ? AND "
-                                     "City_ID = ? AND MaxDistance >= ? AND DistrictLock = 0",
-                                     {carId, city, km});
+                                        "City_ID = ? AND MaxDistance >= ? AND DistrictLock = 0",
+                                        {carId, city, km});
                  q.next();) {
                 total += q.int64(0) + q.int64(1);
                 sold += q.int64(0);

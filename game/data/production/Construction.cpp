@@ -34,8 +34,8 @@ void GameData::processConstruction() {
         // A government read as a whole number: an empty one is 0.
         run("UPDATE FactoryInfo SET Finish_Turns = Finish_Turns - (SELECT CASE WHEN g >= 1 THEN 1.0 WHEN g = 0 THEN "
             "0.75 WHEN g = -1 THEN 0.5 ELSE 0.25 END FROM (SELECT CAST(IFNULL(c.City_GOVERN, 0) AS INTEGER) AS g FROM "
-            "CitiesInfo c WHERE c.City_ID = FactoryInfo.City_ID)) WHERE Finish_Turns > 0 AND City_ID IN (SELECT City_ID "
-            "FROM CitiesInfo)",
+            "CitiesInfo c WHERE c.City_ID = FactoryInfo.City_ID)) WHERE Finish_Turns > 0 AND City_ID IN "
+            "(SELECT City_ID FROM CitiesInfo)",
             {});
         savepoint.Release();
     });
