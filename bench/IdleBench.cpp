@@ -155,7 +155,7 @@ void IdleInTheOffice(benchmark::State& state) {
         const int hq = static_cast<int>(data.readInt64("SELECT City_ID FROM CitiesInfo ORDER BY City_ID LIMIT 1", {}, 1));
         if (!data.playercreation("Ida Idle", "Idle Motors", "", hq, map->AIStartingOptions.begin()->first))
             return std::string("the company was not created");
-        data.newGameBeingCreated = false;
+        data.newGameSetup = false;
         data.monthReportPending = true;
         data.saveOnExit = false;
         return std::string();

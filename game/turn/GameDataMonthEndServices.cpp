@@ -37,17 +37,17 @@ void GameDataMonthEndServices::beginMonth() {
                      gd_.currentTurn,
                      gd_.acquisitionCoolDownTime,
                      gd_.monthsToRun,
-                     gd_.takeOverBid,
+                     gd_.takeOverBids,
                      gd_.magazineWrittenThisMonth,
                      gd_.bondsIssuedThisYear,
                      gd_.newsGlow,
                      gd_.warStartNotice,
                      gd_.warEndNotice,
-                     gd_.newspaperHighlight,
+                     gd_.newspaperGlow,
                      gd_.difficultyYearFactor,
                      gd_.markedExpenses,
-                     gd_.unMarkedExpenses,
-                     gd_.monthNews.size()};
+                     gd_.unmarkedExpenses,
+                     gd_.newsItems.size()};
     error_.reset();
     if (!watching_) {
         // Database errors are caught and logged inside the GameData operations; the month
@@ -81,17 +81,17 @@ void GameDataMonthEndServices::rollbackMonth() {
     gd_.currentYear = memory_.year;
     gd_.currentTurn = memory_.turn;
     gd_.acquisitionCoolDownTime = memory_.coolDown;
-    gd_.takeOverBid = memory_.takeOverBid;
+    gd_.takeOverBids = memory_.takeOverBids;
     gd_.magazineWrittenThisMonth = memory_.magazine;
     gd_.bondsIssuedThisYear = memory_.bondsIssued;
     gd_.newsGlow = memory_.newsGlow;
     gd_.warStartNotice = memory_.warStart;
     gd_.warEndNotice = memory_.warEnd;
-    gd_.newspaperHighlight = memory_.highlight;
+    gd_.newspaperGlow = memory_.highlight;
     gd_.difficultyYearFactor = memory_.wageDrift;
     gd_.markedExpenses = memory_.marked;
-    gd_.unMarkedExpenses = memory_.unmarked;
-    if (gd_.monthNews.size() > memory_.news) gd_.monthNews.resize(memory_.news);
+    gd_.unmarkedExpenses = memory_.unmarked;
+    if (gd_.newsItems.size() > memory_.news) gd_.newsItems.resize(memory_.news);
     gd_.computeYearFactors();
 }
 
@@ -137,7 +137,7 @@ void GameDataMonthEndServices::resetMoraleBoostUsed() {
 }
 
 void GameDataMonthEndServices::clearMonthOneShots() {
-    gd_.takeOverBid = false;
+    gd_.takeOverBids = false;
     gd_.magazineWrittenThisMonth = false;
     if (gd_.acquisitionCoolDownTime > 0) --gd_.acquisitionCoolDownTime;
 }
@@ -153,7 +153,7 @@ void GameDataMonthEndServices::raiseFactoryWageDrift(double by) {
 
 void GameDataMonthEndServices::clearExpenseTotals() {
     gd_.markedExpenses = 0;
-    gd_.unMarkedExpenses = 0;
+    gd_.unmarkedExpenses = 0;
 }
 
 void GameDataMonthEndServices::clearBondsIssuedThisYear() { gd_.bondsIssuedThisYear = false; }

@@ -244,7 +244,7 @@ private:
     // The in-memory values the steps change, restored when the month is rolled back.
     struct Memory {
         int year = 0, turn = 0, coolDown = 0, monthsToRun = 0;
-        bool takeOverBid = false, magazine = false, bondsIssued = false, newsGlow = false, warStart = false,
+        bool takeOverBids = false, magazine = false, bondsIssued = false, newsGlow = false, warStart = false,
              warEnd = false, highlight = false;
         float wageDrift = 0;
         std::int64_t marked = 0, unmarked = 0;

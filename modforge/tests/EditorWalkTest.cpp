@@ -684,7 +684,7 @@ TEST_F(Walk, TurnEventsEditorSavesEveryKindOfEventForTheGame) {
     expectStored(city.fields.data(), city.fields.data() + city.fields.size(), "FROM CitiesInfo WHERE City_ID = 2");
     EXPECT_NE(value("SELECT City_COUNTRY FROM CitiesInfo WHERE City_ID = 114"), "Libya");
     bool news = false;
-    for (const NewsItem& n : gd->monthNews)
+    for (const NewsItem& n : gd->newsItems)
         news = news || (n.headline == "Chicago goes to war" && n.body == "Walk news." && n.image == "news_walk.png");
     EXPECT_TRUE(news);
     services->selectMap(nullptr);

@@ -72,6 +72,6 @@ void GameData::modifyComponent(int id, int kind, const std::string& amount, std:
         st.SqlStatement("INSERT INTO MiscExpenditures (IndexID, CompanyID, CostType, Cost, Active) VALUES (" +
                         longLongToString(lastExpense + 1) + ", 0, 'Modify Component', " + longLongToString(price) +
                         ", 1)");
-        unMarkedExpenses += price;
+        unmarkedExpenses += price;
     });
 }

@@ -1,7 +1,8 @@
 // Company-wide changes to the player's company in one step: scaling every wage of a kind
 // of staff, every marketing budget or every sell price, retooling every factory or branch,
 // the automatic wage margin, and filling a division's staff to full strength at the local
-// wage (raised to what open strike demands ask). Each call is one unit.
+// wage (raised to what open strike demands ask). Each adjustment is one unit; a fill keeps
+// the statements that ran before a failing one.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -175,7 +176,7 @@ void GameData::quickComputingFIller(int company, int kind) {
         return;
     }
     if (kind < 0 || kind > 4) return;
-    monthStep("\n Exception Occurred quickComputingFIller \n", [&] {
+    guarded("\n Exception Occurred quickComputingFIller \n", [&] {
         const db::Values c{company};
         // The wage of a filled unit: the local city wage times the division's multiplier, plus 2.
         auto wage = [](const char* city, double multiplier) {

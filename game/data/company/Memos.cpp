@@ -39,9 +39,10 @@ int GameData::checkMemoPopup() {
         const bool fresh = readInt64("SELECT COUNT(*) FROM (SELECT Priority FROM Memos WHERE CompanyID = 0 ORDER BY "
                                      "indexID DESC LIMIT 40) WHERE Priority = ?",
                                      {threshold}, 0) > 0;
-        if (!fresh) return;
+        // Without a threshold there is nothing to count at or above.
+        if (!fresh || text.empty()) return;
         count = static_cast<int>(
-            readInt64("SELECT COUNT(*) FROM Memos WHERE CompanyID = 0 AND Priority >= ?", {threshold}, 0));
+            readInt64("SELECT COUNT(*) FROM Memos WHERE CompanyID = 0 AND Priority >= ?", {text}, 0));
     });
     return count;
 }
@@ -103,11 +104,14 @@ void GameData::insertMemo(int type, const std::string& headline, const std::stri
     // Texts are bound, never spliced: a company name with an apostrophe is stored once, as typed.
     // Numbers only grow, past the largest ever given, so a deleted memo's number is never reused.
     if (popup && company == 0) newMemoFlag = true;
-    guarded("\nException Occured insertMemo. \n", [&] {
+    try {
         const std::int64_t id = std::max(readInt64("SELECT MAX(indexID) FROM Memos", {}, 0), lastMemoNumber()) + 1;
         run("INSERT INTO Memos (indexID, Type, Headline, Body, Turn, Year, Achievement, AchievementText, Action, "
             "CompanyID, Priority) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)",
             {id, type, content::mapped(headline), content::mapped(body), month, year, achievement,
              content::mapped(achievementText), company, priority});
-    });
+    } catch (const db::SQLiteException& e) {
+        // The lost memo's body is logged with the error.
+        logDatabaseError("\nException Occured insertMemo. \n" + body + "\n", e, false);
+    }
 }

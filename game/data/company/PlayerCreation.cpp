@@ -189,6 +189,6 @@ bool GameData::playercreation(std::string playerName, std::string companyName, s
     // A company that could not be written is not founded: the player is told and can retry.
     if (!saveGame(false)) return false;
     // Founded: from now on the save is a game to keep.
-    newGameBeingCreated = false;
+    newGameSetup = false;
     return true;
 }

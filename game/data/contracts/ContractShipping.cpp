@@ -263,7 +263,7 @@ void GameData::processContractShipping() {
         exec("UPDATE CarInfo SET MilContract = 0 WHERE MilContract = 1 AND Car_ID NOT IN (SELECT UnitID FROM "
              "ContractsGranted WHERE RequestType <= 1 AND FleetType = 1 AND Active != 0)");
     });
-    if (ok) unMarkedExpenses += penalties;
+    if (ok) unmarkedExpenses += penalties;
 }
 
 void GameData::processExtraVehiclesContractShipping() {

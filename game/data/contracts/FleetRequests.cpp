@@ -132,7 +132,7 @@ void GameData::generateNewFleetContracts() {
     if (openLines.empty()) open += word(3549);
     for (const auto& line : allLines)
         if (!contains(openLines, line)) others += line + "\n";
-    int month = currentTurn + (newGameBeingCreated ? 0 : 1), year = currentYear;
+    int month = currentTurn + (newGameSetup ? 0 : 1), year = currentYear;
     if (month == 13) {
         month = 1;
         ++year;

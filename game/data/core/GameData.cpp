@@ -31,7 +31,7 @@ GameData::~GameData() {
     logMessage("\n Attempting to Shutdown database");
     guarded("creating database in ~GameData()", [&] {
         // A new game whose company was never founded is no game to come back to.
-        if (deleteSaveOnExit || newGameBeingCreated) {
+        if (deleteSaveOnExit || newGameSetup) {
             std::string name = isOpen() ? saveNameForPaths(saveStemOf(fileNameOf(savePath)))
                                         : withoutExtension(fileNameOf(savePath));
             if (!name.empty()) deleteSaveGame(name + ".db");
@@ -77,7 +77,7 @@ void GameData::closeDBConnection(bool deleteSave) {
     statement_.reset();
     database_.reset();
     if (deleteSave && !name.empty()) deleteSaveGame(name + ".db");
-    newGameBeingCreated = false;
+    newGameSetup = false;
 }
 
 bool GameData::deleteSaveGame(std::string fileName) {
@@ -186,7 +186,7 @@ bool GameData::isUsableSaveName(const std::string& name) {
 // the whole line ("... getCityGovernment \n"); those whose head line reads otherwise pass
 // the whole head, newlines included, as their label.
 void GameData::logDatabaseError(const std::string& label, const db::SQLiteException& e, bool honoursMute) {
-    if (honoursMute && errorLogMute) return;
+    if (honoursMute && muteErrorLog) return;
     if (!label.empty() && (label.front() == '\n' || label.rfind("Exception ", 0) == 0)) {
         logMessage(label + e.GetString());
         return;

@@ -58,9 +58,9 @@ extern GameData* theGameData;
 
 // One news item of the month, shown on the month's news page.
 struct NewsItem {
-    int month = 0;
-    int year = 0;
     int type = 0;
+    int turn = 0;
+    int year = 0;
     std::string headline, body, image;
 };
 
@@ -1488,15 +1488,18 @@ public:
     std::int32_t getEstimatedLostSalesAndNormalSales(int carId, int cityId, int& soldOut);
     // Units of the car in factories and storage no further than maxDistance km from the city.
     std::int32_t estimateProductionAndReserveInRange(int carId, std::string cityId, int maxDistance);
-    // The month's demand for the car at the player's offers that a factory city can supply:
-    // offers whose shipping distance reaches the city, and district-locked offers whose
-    // district holds it; unmet sales blurred by the admin accuracy, sales as they are. lost
-    // gets the unmet part alone, blurred the same way.
-    std::int64_t getShippingRangeEstimationForFactories(int cityId, int carId, std::int64_t& lost);
-    // The same over a district's factories as (Factory_ID, City_ID): each branch city's offers
-    // count once, for the first factory in order that its range reaches or whose city its
-    // district list holds.
-    std::int64_t getShippingRangeEstimationForFactories(const District& factories, int carId, std::int64_t& lost);
+    // The month's demand for the car at the player's offers that factories can supply, unmet
+    // sales blurred by the admin accuracy, sales as they are. Without districtMode the
+    // factory city is cityId and the pairs are ignored: offers whose shipping distance reaches
+    // the city, and district-locked offers whose district holds it. In districtMode cityId is
+    // ignored and the pairs are a district's factories as (Factory_ID, City_ID): each branch
+    // city's offers count once, for the first factory in order that its range reaches or
+    // whose city its district list holds.
+    std::int64_t getShippingRangeEstimationForFactories(bool districtMode, std::string cityId, std::int64_t carId,
+                                                        const District& factories);
+    // The unmet part alone of the same walk, blurred the same way.
+    std::int64_t getShippingRangeEstimationLostSalesForFactories(bool districtMode, std::string cityId,
+                                                                 std::int64_t carId, const District& factories);
 
     // Refills list with what a factory may build (productionMode) or a city's or district's
     // branches may offer, with figures, then the factory's supply-contract lines when no
@@ -1508,7 +1511,7 @@ public:
     // Appends the choices of the model lists' filters: the distinct vehicle types (kind 0) or
     // base names (kind 1) of the player's finished designs in production, in order; any
     // other kind appends nothing. A database error leaves what was appended.
-    std::list<std::string>& filterForBranchAndFactories(std::list<std::string>& list, int kind);
+    std::list<std::string> filterForBranchAndFactories(int kind);
     // Appends the player's designs (in production only, unless includeDiscontinued) in the
     // studio's chosen order, numbered from 1.
     void retreiveTrimLists(std::vector<TrimListItem>& list, bool includeDiscontinued, TrimOrder order);
@@ -1601,11 +1604,11 @@ public:
     std::vector<std::pair<std::string, std::string>> getCustomDistrict();
     bool editCustomDistrict(const std::string& name, const std::string& cityList);
     // ---- Mega Manager: branch cloning, marketing locks and city population ----
-    // Makes the player's offers in the target city's branch like the source's: shared cars take
-    // the source's price, range and district; the source's others are added, the target's others
-    // removed. All or nothing; false when either city has no branch of the player, when both are
-    // one city, or on a database error.
-    bool cloneDistro(int company, int sourceCityId, int targetCityId);
+    // Makes the player's offers in the target city like the source city's: shared cars take the
+    // source's price, range and district; the source's others are added (to the player's branch
+    // there, or branch 0 without one), the target's others removed. All or nothing; false on a
+    // database error. A city onto itself changes nothing.
+    bool cloneDistro(int sourceCityId, int targetCityId);
     // Replaces the player's marketing in the target city by the source's staff, wages, shares and
     // lock with budgets recomputed for the target city. All or nothing; a source equal to the
     // target is refused (false), as the target's rows go before the source's are read.
@@ -1978,7 +1981,8 @@ public:
     // ---- Facilities and money: asset sales, transport, loans, city queries, saving (production, world, finance, core) ----
 
     // Closes the company's branch in a city (id as decimal text) with its offers, marketing and
-    // branch and marketing strikes, all or nothing. False when there was none or it failed.
+    // branch and marketing strikes there, whether or not a branch is left. False when the city
+    // is not one id or on a database error (what was deleted before it stays deleted).
     bool closeBranch(int company, const std::string& cityId);
     // Sells a company's factory in a city: its own lines' stock kept in reserve, then scrapped
     // with the company's other stock stored there; a tenth of its build cost is credited to the
@@ -2239,15 +2243,15 @@ public:
     // Keeps the refused file and why for the new game's message, and logs both.
     void refuseContentFile(const std::string& file, const std::string& reason);
     bool deleteSaveOnExit = false;
-    bool newGameBeingCreated = false;
-    bool errorLogMute = false;
+    bool newGameSetup = false;
+    bool muteErrorLog = false;
 
     // Game options (GameInfo keys of the same names).
     bool autoHire = true, autoWage = true, autoRetool = false, autoProduce = false,
          autoMarket = false, autoBenefits = false, saveAllContractedVehicles = false,
          autoSell = false, bankruptBid = false, cantLose = false, noWars = false, noEcon = false,
          benefits = false, noMarketing = false, componentInflation = false,
-         disablePlayerRacingContracts = false, lockMarketing = false, takeOverBid = false,
+         disablePlayerRacingContracts = false, lockMarketing = false, takeOverBids = false,
          acquisitionCoolDown = false, monopolyLawsuits = false, limitNewBranches = false,
          dynamicBranchCosts = false, randomVehiclePop = false, disableStaticVehiclePop = false,
          importTax = false, dynamicWages = false, canBeFired = false, playerBoycott = false,
@@ -2265,7 +2269,7 @@ public:
     int startingAIAmount = 0;
     float rndEstimationGap = 0.0f;
     float moraleBoostLimit = 0.0f;
-    std::int64_t unMarkedExpenses = 0;
+    std::int64_t unmarkedExpenses = 0;
     std::int64_t markedExpenses = 0;
     float contractUnitPriceMod = 1.0f;
 
@@ -2294,7 +2298,7 @@ public:
     // has a word about it once.
     bool phoneJokePending = false;
     bool magazineWrittenThisMonth = false;
-    bool newspaperHighlight = false;
+    bool newspaperGlow = false;
     // One-game flags that creating and loading a save clear (one is set by consolidations).
     bool oneGameFlags[3] = {};
 
@@ -2326,8 +2330,8 @@ public:
     // The exponent of the factors named without From1900 or To2050 (121 while frozen).
     int yearsSince1899Value = 1;
     // Working values of neighbouring subsystems used here.
-    std::vector<NewsItem> monthNews;
-    float playerQualityVariance = 1.0f;
+    std::vector<NewsItem> newsItems;
+    float qualityVariance = 1.0f;
     float adminAccuracyFactor = 1.0f;
     float maxCityResources = 0.0f;
     // True only while establishAINodes plays the rivals' history at game start.

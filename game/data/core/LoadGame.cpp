@@ -77,7 +77,7 @@ const std::vector<OptionRow>& optionRows() {
         flagRow("LobbyLock", true, &G::lobbyLock),
         flagRow("NoWars", true, &G::noWars),
         flagRow("NoEcon", true, &G::noEcon),
-        wideRow("UnMarkedExpenses", &G::unMarkedExpenses),
+        wideRow("UnMarkedExpenses", &G::unmarkedExpenses),
         wideRow("MarkedExpenses", &G::markedExpenses),
         flagRow("OfficeDYK", true, &G::officeDYK),
         flagRow("Benefits", true, &G::benefits),
@@ -91,7 +91,7 @@ const std::vector<OptionRow>& optionRows() {
         realRow("RnDEstimationGap", &G::rndEstimationGap),
         flagRow("ComponentInflation", false, &G::componentInflation),
         intRow("RandomHistory", &G::randomHistory),
-        flagRow("TakeOverBid", false, &G::takeOverBid),
+        flagRow("TakeOverBid", false, &G::takeOverBids),
         flagRow("DisablePlayerRacingContracts", false, &G::disablePlayerRacingContracts),
         intRow("Current_Year", &G::currentYear),
         intRow("Current_Turn", &G::currentTurn),
@@ -256,7 +256,7 @@ int GameData::loadDB(std::string name, std::string& message) {
     // Whatever game was open before is closed unsaved; the menu has saved it if wanted.
     statement_.reset();
     database_.reset();
-    newGameBeingCreated = false;
+    newGameSetup = false;
     savePath = saveFolder() + name;
     logMessage("DirLoading: " + savePath);
 

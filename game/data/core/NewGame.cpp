@@ -67,7 +67,7 @@ bool GameData::createDB(std::string saveName, int startYear, int difficulty, New
     }
     savePath = path;
     // From here until its company is founded the save is deleted when the program ends.
-    newGameBeingCreated = true;
+    newGameSetup = true;
     logMessage("This is the DB Path:" + savePath);
     os::createFolders(saveFolder());
 
@@ -111,7 +111,7 @@ bool GameData::createDB(std::string saveName, int startYear, int difficulty, New
 }
 
 void GameData::keepNewGameOptions(int startYear, int difficulty, const NewGameOptions& o) {
-    takeOverBid = false;
+    takeOverBids = false;
     acquisitionCoolDown = o.AcquisitionCoolDown != 0;
     acquisitionCoolDownTime = 0;
     currentYear = startYear;

@@ -31,9 +31,9 @@ void putGameInfo(GameData& gd, const std::string& key, const std::string& value)
 }  // namespace
 
 void GameData::writeSaveKeys() {
-    putGameInfo(*this, "TakeOverBid", takeOverBid ? "1" : "0");
+    putGameInfo(*this, "TakeOverBid", takeOverBids ? "1" : "0");
     if (acquisitionCoolDown) putGameInfo(*this, "AcquisitionCoolDownTime", std::to_string(acquisitionCoolDownTime));
-    putGameInfo(*this, "UnMarkedExpenses", std::to_string(unMarkedExpenses));
+    putGameInfo(*this, "UnMarkedExpenses", std::to_string(unmarkedExpenses));
     putGameInfo(*this, "MarkedExpenses", std::to_string(markedExpenses));
     // What the months go on from that no table holds: the game's generator, the one behind
     // SQL's random() and the factory wage drift (exactly, as the float it is), so that a

@@ -77,7 +77,7 @@ bool GameData::autosaveIfDue(int month) {
         exec("DELETE FROM GameInfo WHERE GameInfo_Varible = 'MainTutorial'");
         int step = services_ && services_->tutorialsEnabled() ? services_->tutorialStep() : -1;
         exec("INSERT INTO GameInfo (GameInfo_Varible,GameInfo_Data) VALUES ('MainTutorial', " + intToString(step) + ")");
-        writeGameInfo("UnMarkedExpenses", longLongToString(unMarkedExpenses));
+        writeGameInfo("UnMarkedExpenses", longLongToString(unmarkedExpenses));
         writeGameInfo("MarkedExpenses", longLongToString(markedExpenses));
         if (acquisitionCoolDown) writeGameInfo("AcquisitionCoolDownTime", intToString(acquisitionCoolDownTime));
         autosaved = saveGame(true, &lastSaveFailure);

@@ -158,7 +158,7 @@ bool GameData::buyerOffer(int marque, int seller, std::int64_t& price, std::stri
 bool GameData::sellOffMarque(int marque, int seller, int buyer, bool factories, bool branches, std::string buyerName) {
     const int year = getCurrentYear(true), month = getCurrentTurn(true);
     const std::int64_t markedBefore = markedExpenses;
-    const std::size_t newsBefore = monthNews.size();
+    const std::size_t newsBefore = newsItems.size();
     bool done = false;
     const bool ok = monthStep("getting sellOffMarque..", [&] {
         const int m = marque, s = seller, b = buyer;
@@ -204,7 +204,7 @@ bool GameData::sellOffMarque(int marque, int seller, int buyer, bool factories, 
     });
     if (!ok || !done) {
         markedExpenses = markedBefore;
-        monthNews.resize(newsBefore);
+        newsItems.resize(newsBefore);
         return false;
     }
     factoryCleanUp();
@@ -285,7 +285,7 @@ void GameData::transferSoldMarque(int m, int s, int b, bool factories, bool bran
 }
 
 bool GameData::purchaseMarqueFromAI(int rival, int marque, std::int64_t price) {
-    const std::int64_t expensesBefore = unMarkedExpenses;
+    const std::int64_t expensesBefore = unmarkedExpenses;
     bool bought = false;
     const bool ok = monthStep("purchaseMarqueFromAI. ", [&] {
         const int r = rival, m = marque;
@@ -376,12 +376,12 @@ bool GameData::purchaseMarqueFromAI(int rival, int marque, std::int64_t price) {
         run("INSERT INTO MiscExpenditures (IndexID, CompanyID, CostType, Cost, Active) VALUES ((SELECT IFNULL(MAX(IndexID), "
             "0) + 1 FROM MiscExpenditures), 0, 'BuyingMarque', ?, 1)",
             {price});
-        unMarkedExpenses += price;
+        unmarkedExpenses += price;
         if (autoSell) rebuildPlayerDistribution(m);
         bought = true;
     });
     if (!ok || !bought) {
-        unMarkedExpenses = expensesBefore;
+        unmarkedExpenses = expensesBefore;
         return false;
     }
     factoryCleanUp();

@@ -144,7 +144,7 @@ bool GameData::createNewMarque(int owner, std::string name, std::string logo, st
         created = true;
     });
     if (!ok || !created) return false;
-    if (owner == 0) unMarkedExpenses += cost;
+    if (owner == 0) unmarkedExpenses += cost;
     return true;
 }
 

@@ -65,6 +65,6 @@ bool GameData::restructureCompany(bool rename, bool changeLogo, bool move, std::
         done = true;
     });
     if (!ok || !done) return false;
-    if (cost >= 1) unMarkedExpenses += cost;
+    if (cost >= 1) unmarkedExpenses += cost;
     return true;
 }

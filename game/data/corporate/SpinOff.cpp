@@ -127,7 +127,7 @@ std::int64_t GameData::getMarqueSpinoffCostAndPercentage(int holder, int marque,
 
 bool GameData::spinOffCompany(int holder, int marque, bool factories, bool branches, bool publicCompany,
                               float fundsFraction, int behaviour) {
-    const std::int64_t expensesBefore = unMarkedExpenses;
+    const std::int64_t expensesBefore = unmarkedExpenses;
     bool done = false;
     const bool ok = monthStep("spinOffCompany. ", [&] {
         const int h = holder, m = marque;
@@ -195,7 +195,7 @@ bool GameData::spinOffCompany(int holder, int marque, bool factories, bool branc
         done = true;
     });
     if (!ok || !done) {
-        unMarkedExpenses = expensesBefore;
+        unmarkedExpenses = expensesBefore;
         return false;
     }
     factoryCleanUp();
@@ -241,7 +241,7 @@ void GameData::setUpSpunOffCompany(int h, int m, std::int64_t funds, float share
     run("INSERT INTO MiscExpenditures (IndexID, CompanyID, CostType, Cost, Active) VALUES ((SELECT IFNULL(MAX(IndexID), "
         "0) + 1 FROM MiscExpenditures), ?, ?, ?, 1)",
         {h, publicCompany ? "MarqueSpinoff" : "CreatingWhollySubidiy", funds});
-    if (h == 0) unMarkedExpenses += funds;
+    if (h == 0) unmarkedExpenses += funds;
     auto addHolding = [&](std::int64_t holderId, std::int64_t count) {
         run("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES ((SELECT "
             "IFNULL(MAX(indexID), 0) + 1 FROM StockOwnership), ?, ?, ?, ?)",

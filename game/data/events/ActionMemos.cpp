@@ -73,7 +73,7 @@ void bookCost(GameData& gd, int company, const char* type, std::int64_t amount, 
     gd.run("INSERT INTO MiscExpenditures (IndexID, CompanyID, CostType, Cost, Active) VALUES ((SELECT "
            "IFNULL(MAX(IndexID), 0) + 1 FROM MiscExpenditures), ?, ?, ?, 1)",
            {company, type, amount});
-    if (company == 0 && unmarked) gd.unMarkedExpenses += amount;
+    if (company == 0 && unmarked) gd.unmarkedExpenses += amount;
 }
 
 // The player's lobbying spending (or, with effect, its effect) in units of the lobbying
@@ -328,7 +328,7 @@ void GameData::setActionMemoRead(int indexId) {
 
 void GameData::setActionMemo(ActionChoiceRecord memo, int choice) {
     auto& st = *statement_;
-    const std::int64_t expensesBefore = unMarkedExpenses;
+    const std::int64_t expensesBefore = unmarkedExpenses;
     bool applied = false;
     guarded("Exception Occured setActionMemo.\n", [&] {
         db::Savepoint savepoint(st, "setActionMemo");
@@ -566,15 +566,15 @@ void GameData::setActionMemo(ActionChoiceRecord memo, int choice) {
         savepoint.Release();
         applied = true;
     });
-    if (!applied) unMarkedExpenses = expensesBefore;
+    if (!applied) unmarkedExpenses = expensesBefore;
 }
 
 void GameData::processActionResults() {
     auto& st = *statement_;
     const int year = getCurrentYear(true), month = getCurrentTurn(true);
     // What the rows carried out before a failed one left: its rollback returns there.
-    std::int64_t expensesBefore = unMarkedExpenses;
-    std::size_t newsBefore = monthNews.size();
+    std::int64_t expensesBefore = unmarkedExpenses;
+    std::size_t newsBefore = newsItems.size();
     const bool done = guarded("Exception Occured processActionResults.\n", [&] {
         run("UPDATE ActionResults SET TurnTimer = TurnTimer - 1 WHERE TurnTimer > 0 AND Active = 1", {});
         std::vector<ActionResultRecord> due;
@@ -592,8 +592,8 @@ void GameData::processActionResults() {
         }
         // A database error ends the run: the rows not reached stay due for the next month end.
         for (const ActionResultRecord& r : due) {
-            expensesBefore = unMarkedExpenses;
-            newsBefore = monthNews.size();
+            expensesBefore = unmarkedExpenses;
+            newsBefore = newsItems.size();
             // Each result is one unit: its outcome and its deactivation stand or fall together.
             db::Savepoint savepoint(st, "actionResult");
             try {
@@ -615,7 +615,7 @@ void GameData::processActionResults() {
         }
     });
     if (!done) {  // the failed row leaves no expense or news behind
-        unMarkedExpenses = expensesBefore;
-        monthNews.resize(newsBefore);
+        unmarkedExpenses = expensesBefore;
+        newsItems.resize(newsBefore);
     }
 }

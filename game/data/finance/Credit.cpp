@@ -116,7 +116,7 @@ bool GameData::appliedForNewCreditLine(int company, CreditLineOffer offer) {
         run("INSERT INTO MiscExpenditures (IndexID, CompanyID, CostType, Cost, Active) VALUES (?, ?, ?, ?, 1)",
             {next, company, "LOCFee", offer.fee});
     });
-    if (ok && company == 0) unMarkedExpenses += offer.fee;
+    if (ok && company == 0) unmarkedExpenses += offer.fee;
     return ok;
 }
 
@@ -183,7 +183,7 @@ std::int64_t GameData::setLineofCreditOneTimePayment(std::int64_t amount, bool p
             "'', ?, 0)", {action, kRepaymentKind, dueMonth, dueYear, std::to_string(p), p});
     });
     if (!ok) return 0;
-    unMarkedExpenses += p;
+    unmarkedExpenses += p;
     if (services_) services_->notifySidePanelChanged();
     return p;
 }

@@ -32,8 +32,7 @@ bool GameData::bailoutchecker(int company) {
             shortfall = q.int64(0);
             effect = q.int64(1);
         }
-        const double cost = getLobbyingCost(company);
-        const float ratio = cost != 0 ? static_cast<float>(static_cast<double>(effect) / cost) : 0.0f;
+        const float ratio = static_cast<float>(static_cast<double>(effect) / getLobbyingCost(company));
         const float chance = ratio >= 1 ? 20.0f : 20.0f * ratio;
         if (!(static_cast<float>(random_->nextIntUpTo(100)) < chance)) return;
         std::int64_t amount = truncated(-static_cast<double>(shortfall) * 0.1 + static_cast<double>(-shortfall));
@@ -60,7 +59,7 @@ void GameData::emergencyFinancing(int company) {
         bond.maturity = static_cast<int>((offer.maturity - 1) * u + 1);
         bond.couponRate = offer.couponRate + (u * u + 0.25f) / 40;
         bond.couponPayout = static_cast<std::int64_t>(static_cast<float>(bond.amount) * bond.couponRate);
-        if (bond.amount > 0) issueNewBonds(company, bond);
+        issueNewBonds(company, bond);
         return;
     }
     LoanRecord loan;
@@ -192,6 +191,7 @@ void GameData::rescueBankruptRival(int company, const std::string& name, int yea
     const std::int64_t factories = readInt64("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = ?", {company}, 0);
     const std::int64_t y = year - 1899;
     const std::int64_t r = random_->nextIntUpTo(20000);
+    // The bonds go with their rows below: their amount and coupons are no longer owed.
     run("UPDATE CompanyList SET FLAGS = 0, LOC_MAX = 0, LOC_BALANCE = 0, LOANMTHPAYMENT = 0, LOANS = 0, BONDAMOUNT = 0, "
         "BONDPAYMENT = 0, FUNDS_ONHAND = CAST((IMAGE_GLOBAL_GENERAL / 10.0) * ?1 * ?2 + ?3 AS INTEGER) WHERE ID = ?4 AND "
         "ID != 0",

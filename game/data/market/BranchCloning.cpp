@@ -1,4 +1,5 @@
 // Copying one branch city's offers or marketing to another, and the marketing locks.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -26,32 +27,55 @@ std::uint64_t marketingKindMaximum(int medium, std::int64_t capita, std::int64_t
     return v < 10 ? 10 : static_cast<std::uint64_t>(v);
 }
 
-bool GameData::cloneDistro(int /*company*/, int sourceCityId, int targetCityId) {
-    if (sourceCityId == targetCityId) return false;
+bool GameData::cloneDistro(int sourceCityId, int targetCityId) {
     bool copied = false;
     guarded("cloneDistro", [&] {
-        const std::int64_t source = getBranch(0, std::to_string(sourceCityId));
-        const std::int64_t target = getBranch(0, std::to_string(targetCityId));
-        if (source == 0 || target == 0) return;
+        std::int64_t next = readInt64("SELECT MAX(Index_ID) FROM CarDistro", {}, 0) + 1;
+        std::int64_t targetBranch = 0;
+        for (db::Query q = query("SELECT Branch_ID FROM BranchInfo WHERE Company_ID = 0 AND City_ID = ?",
+                                 {targetCityId});
+             q.next();)
+            targetBranch = q.int64(0);
+        const bool targetHasRows =
+            hasRow("SELECT 1 FROM CarDistro WHERE Company_ID = 0 AND City_ID = ?", {targetCityId});
+        struct Offer {
+            std::int64_t car, price, maxDistance, lockDistance, districtLock;
+            std::string name, trim, type, districtName, districtCities;
+        };
+        std::vector<Offer> offers;
+        for (db::Query q = query("SELECT Car_ID, Car_Name, Car_Trim, CarType, SellPrice, MaxDistance, LockDistance, "
+                                 "DistrictLock, DistrictName, DistrictCityList FROM CarDistro WHERE Company_ID = 0 AND "
+                                 "City_ID = ?",
+                                 {sourceCityId});
+             q.next();)
+            offers.push_back({q.int64(0), q.int64(4), q.int64(5), q.int64(6), q.int64(7), q.text(1), q.text(2),
+                              q.text(3), q.text(8), q.text(9)});
+        std::vector<std::int64_t> targetCars;
+        if (targetHasRows)
+            targetCars =
+                readInt64s("SELECT Car_ID FROM CarDistro WHERE Company_ID = 0 AND City_ID = ?", {targetCityId});
         db::Savepoint unit(*statement_, "cloneDistro");
-        run("DELETE FROM CarDistro WHERE Company_ID = 0 AND Branch_ID = ? AND Car_ID NOT IN "
-            "(SELECT Car_ID FROM CarDistro WHERE Company_ID = 0 AND Branch_ID = ?)",
-            {target, source});
-        run("UPDATE CarDistro SET (SellPrice, MaxDistance, LockDistance, DistrictLock, DistrictName, DistrictCityList) = "
-            "(SELECT s.SellPrice, s.MaxDistance, s.LockDistance, s.DistrictLock, s.DistrictName, s.DistrictCityList "
-            "FROM CarDistro s WHERE s.Company_ID = 0 AND s.Branch_ID = ? AND s.Car_ID = CarDistro.Car_ID "
-            "ORDER BY s.Index_ID LIMIT 1) "
-            "WHERE Company_ID = 0 AND Branch_ID = ? AND Car_ID IN "
-            "(SELECT Car_ID FROM CarDistro WHERE Company_ID = 0 AND Branch_ID = ?)",
-            {source, target, source});
-        run("INSERT INTO CarDistro (Company_ID, City_ID, Branch_ID, Car_ID, Car_Name, Car_Trim, CarType, SellPrice, "
-            "sold_location_lastmonth, Sold_This_Month, MaxDistance, LockDistance, DistrictLock, DistrictName, "
-            "DistrictCityList) "
-            "SELECT 0, ?, ?, s.Car_ID, s.Car_Name, s.Car_Trim, s.CarType, s.SellPrice, 0, 0, s.MaxDistance, "
-            "s.LockDistance, s.DistrictLock, s.DistrictName, s.DistrictCityList FROM CarDistro s "
-            "WHERE s.Company_ID = 0 AND s.Branch_ID = ? AND s.Car_ID NOT IN "
-            "(SELECT Car_ID FROM CarDistro WHERE Company_ID = 0 AND Branch_ID = ?) ORDER BY s.Index_ID",
-            {targetCityId, target, source, target});
+        for (const Offer& o : offers) {
+            const auto kept = std::find(targetCars.begin(), targetCars.end(), o.car);
+            if (kept != targetCars.end()) {
+                // The target's own staff and sales of the car stay.
+                run("UPDATE CarDistro SET SellPrice = ?, MaxDistance = ?, LockDistance = ?, DistrictLock = ?, "
+                    "DistrictName = ?, DistrictCityList = ? WHERE Company_ID = 0 AND City_ID = ? AND Car_ID = ?",
+                    {o.price, o.maxDistance, o.lockDistance, o.districtLock, o.districtName, o.districtCities,
+                     targetCityId, o.car});
+                targetCars.erase(std::remove(targetCars.begin(), targetCars.end(), o.car), targetCars.end());
+            } else {
+                run("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Branch_ID, Car_ID, Car_Name, Car_Trim, "
+                    "CarType, SellPrice, Staff_Levels, Wages, Moral, sold_location_lastmonth, Sold_This_Month, "
+                    "Possible_Sales, MaxDistance, LockDistance, DistrictLock, DistrictName, DistrictCityList) VALUES "
+                    "(?, 0, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, 0, 0, ?, ?, ?, ?, ?)",
+                    {next++, targetCityId, targetBranch, o.car, o.name, o.trim, o.type, o.price, o.maxDistance,
+                     o.lockDistance, o.districtLock, o.districtName, o.districtCities});
+            }
+        }
+        // The target city distributes exactly the source city's cars.
+        for (std::int64_t car : targetCars)
+            run("DELETE FROM CarDistro WHERE Company_ID = 0 AND City_ID = ? AND Car_ID = ?", {targetCityId, car});
         unit.Release();
         copied = true;
     });
@@ -62,6 +86,7 @@ bool GameData::cloneMarketing(int sourceCityId, int targetCityId) {
     if (sourceCityId == targetCityId) return false;
     bool copied = false;
     guarded("clone marketing", [&] {
+        std::int64_t next = readInt64("SELECT MAX(IndexID) FROM Marketing", {}, 0) + 1;
         struct Row {
             std::int64_t employees = 0, maxEmployees = 0, wages = 0, lock = 0;
             std::array<double, 9> shares{};
@@ -76,10 +101,11 @@ bool GameData::cloneMarketing(int sourceCityId, int targetCityId) {
             for (int i = 0; i < 9; ++i) r.shares[static_cast<size_t>(i)] = q.real(4 + i);
             rows.push_back(r);
         }
-        std::int64_t capita = 0, population = 0;
+        std::int64_t population = 0;
+        std::int32_t capita = 0;
         for (db::Query q = query("SELECT City_CAP, City_POPULATION FROM CitiesInfo WHERE City_ID = ?", {targetCityId});
              q.next();) {
-            capita = static_cast<std::int64_t>(q.real(0));
+            capita = static_cast<std::int32_t>(q.real(0));
             population = static_cast<std::int64_t>(q.real(1));
         }
         db::Savepoint unit(*statement_, "cloneMarketing");
@@ -89,14 +115,13 @@ bool GameData::cloneMarketing(int sourceCityId, int targetCityId) {
             // Each budget is the target city's full budget times the source's share, with six decimals.
             std::array<double, 9> b{};
             for (size_t i = 0; i < 9; ++i)
-                b[i] = sixDecimalValue(sh[i] *
-                                       static_cast<double>(marketingKindMaximum(static_cast<int>(i), capita, population)));
+                b[i] = sixDecimalValue(marketing::fullBudget(static_cast<int>(i), population, capita) * sh[i]);
             run(std::string("INSERT INTO Marketing (IndexID, CompanyID, City, Employees, MaxEmployes, Wages, Lock, ") +
                     kShares + ", " + kBudgets + ", " + kEfficiencies +
-                    ", Moral) VALUES ((SELECT IFNULL(MAX(IndexID), 0) + 1 FROM Marketing), 0, ?, ?, ?, ?, ?, "
+                    ", Moral) VALUES (?, 0, ?, ?, ?, ?, ?, "
                     "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 1, 1, 1, 1, 1, 1, 1, 1, 100)",
-                {targetCityId, r.employees, r.maxEmployees, r.wages, r.lock, sh[0], sh[1], sh[2], sh[3], sh[4], sh[5],
-                 sh[6], sh[7], sh[8], b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8]});
+                {next++, targetCityId, r.employees, r.maxEmployees, r.wages, r.lock, sh[0], sh[1], sh[2], sh[3], sh[4],
+                 sh[5], sh[6], sh[7], sh[8], b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8]});
         }
         unit.Release();
         copied = true;
@@ -107,11 +132,9 @@ bool GameData::cloneMarketing(int sourceCityId, int targetCityId) {
 bool GameData::setMarketingLock(int cityId, int lock, bool all) {
     return guarded("Exception Occured setMarketingLock.\n", [&] {
         if (all) {
-            db::Savepoint unit(*statement_, "marketingLock");
+            lockMarketing = lock != 0;
             writeGameInfo("LockMarketing", std::to_string(lock));
             run("UPDATE Marketing SET Lock = ? WHERE CompanyID = 0 AND Lock <> ?", {lock, lock});
-            unit.Release();
-            lockMarketing = lock != 0;
         } else {
             run("UPDATE Marketing SET Lock = ? WHERE CompanyID = 0 AND City = ?", {lock, cityId});
         }

@@ -1,6 +1,7 @@
 // Shipping ranges and districts of branches and their offers, and the player's own named
 // districts. City lists are parsed into ids (a list from a save or a screen is outside
 // input) and stored in their normal form; a list that does not parse is refused.
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -32,13 +33,12 @@ int GameData::getBranchShippingDistance(std::int64_t branchId) {
 }
 
 bool GameData::setBranchShippingDistance(std::int64_t branchId, int distance) {
+    // The branch keeps its new range when its offers cannot follow.
     return guarded("setBranchShippingDistance", [&] {
-        db::Savepoint savepoint(*statement_, "setBranchShippingDistance");
         run("UPDATE BranchInfo SET MaxDistance = ? WHERE Branch_ID = ?", {distance, branchId});
         run("UPDATE CarDistro SET MaxDistance = ?, DistrictLock = 0, DistrictName = '', DistrictCityList = '' "
             "WHERE Branch_ID = ? AND LockDistance = 0",
             {distance, branchId});
-        savepoint.Release();
     });
 }
 
@@ -74,8 +74,8 @@ bool GameData::getBranchInheritShipping(std::int64_t branchId) {
 bool GameData::getBranchInheritShippingDistrict(std::vector<int> branchIds, std::string& districtName) {
     bool inherit = true;
     guarded("\nException Occured getBranchInheritShippingDistrict \n", [&] {
-        std::string first;
-        bool named = false;
+        // The name is the first inheriting branch's in the table's order, whatever the selection's.
+        std::map<int, std::string> inheriting;
         for (int id : branchIds)
             for (db::Query q = query("SELECT InheritShipping, DistrictName FROM BranchInfo WHERE Branch_ID = ?", {id});
                  q.next();) {
@@ -83,9 +83,9 @@ bool GameData::getBranchInheritShippingDistrict(std::vector<int> branchIds, std:
                     inherit = false;
                     return;
                 }
-                if (!named && q.int64(0) == 1) named = true, first = q.text(1);
+                if (q.int64(0) == 1) inheriting.emplace(id, q.text(1));
             }
-        if (named) districtName = first;
+        if (!inheriting.empty()) districtName = inheriting.begin()->second;
     });
     return inherit;
 }
@@ -163,10 +163,9 @@ std::vector<std::pair<std::string, std::string>> GameData::getCustomDistrict() {
 bool GameData::editCustomDistrict(const std::string& name, const std::string& cityList) {
     auto cities = normalList(cityList, "editCustomDistrict");
     if (!cities) return false;
+    // The district keeps its new cities when the offers cannot follow.
     return guarded("editCustomDistrict", [&] {
-        db::Savepoint savepoint(*statement_, "editCustomDistrict");
         run("UPDATE CustomDistricts SET Cities = ? WHERE Name = ? AND CompID = 0", {*cities, name});
         run("UPDATE CarDistro SET DistrictCityList = ? WHERE Company_ID = 0 AND DistrictName = ?", {*cities, name});
-        savepoint.Release();
     });
 }

@@ -42,7 +42,7 @@ std::int64_t perUnit(std::int64_t total, std::int64_t units) { return units == 0
 // A branch city's district-locked offers of a car: each piece of an offer's district list that
 // names the city adds the offer's sales and unmet demand. True when one did.
 template <class Names>
-bool districtLockedOffers(GameData& gd, int carId, int branchCity, Names names, std::int64_t& total,
+bool districtLockedOffers(GameData& gd, std::int64_t carId, int branchCity, Names names, std::int64_t& total,
                           std::int64_t& sold) {
     bool counted = false;
     for (db::Query q = gd.query("SELECT Sold_This_Month, Possible_Sales, DistrictCityList FROM CarDistro WHERE "
@@ -58,6 +58,63 @@ bool districtLockedOffers(GameData& gd, int carId, int branchCity, Names names, 
             }
     }
     return counted;
+}
+
+// The walk of both demand estimates: the sales, and the sales plus unmet demand, of the
+// player's offers of a car that the factories can supply.
+void offersInReachOfFactories(GameData& gd, bool districtMode, const std::string& cityId, std::int64_t carId,
+                              const District& factories, std::int64_t& total, std::int64_t& sold) {
+    std::list<std::string> branches;
+    gd.fillListOfBranches(0, branches, true);
+    if (!districtMode) {
+        const int factoryCity = std::atoi(cityId.c_str());
+        // An offer counts when its range reaches the factory city; its branch is then done.
+        std::map<int, int> distance;
+        for (const auto& [km, c] : gd.distanceMap(factoryCity))
+            if (!distance.count(c)) distance[c] = km;
+        for (db::Query q = gd.query("SELECT City_ID, MaxDistance, Sold_This_Month, Possible_Sales FROM CarDistro "
+                                    "WHERE Car_ID = ? AND DistrictLock = 0",
+                                    {carId});
+             q.next();) {
+            const auto at = distance.find(q.integer(0));
+            if (at == distance.end() || q.int64(1) < at->second) continue;
+            total += q.int64(2) + q.int64(3);
+            sold += q.int64(2);
+            branches.remove(intToString(q.integer(0)));
+        }
+        // The other branches count their district-locked offers whose district holds the city.
+        for (const std::string& b : branches)
+            districtLockedOffers(gd, carId, std::atoi(b.c_str()),
+                                 [&](const std::string& piece) { return piece == cityId; }, total, sold);
+        return;
+    }
+    auto waiting = [&](int city) {
+        return std::find(branches.begin(), branches.end(), intToString(city)) != branches.end();
+    };
+    for (const auto& [factory, factoryCity] : factories) {
+        // Offers whose range reaches this factory's city, nearest branch cities first.
+        for (const auto& [km, city] : gd.distanceMap(factoryCity)) {
+            if (!waiting(city)) continue;
+            for (db::Query q = gd.query("SELECT Sold_This_Month, Possible_Sales FROM CarDistro WHERE Car_ID = ? AND "
+                                        "City_ID = ? AND MaxDistance >= ? AND DistrictLock = 0",
+                                        {carId, city, km});
+                 q.next();) {
+                total += q.int64(0) + q.int64(1);
+                sold += q.int64(0);
+                branches.remove(intToString(city));
+            }
+        }
+        // District-locked offers whose district holds this factory's city.
+        std::vector<std::string> counted;
+        for (const std::string& b : branches)
+            if (districtLockedOffers(gd, carId, std::atoi(b.c_str()),
+                                     [&](const std::string& piece) {
+                                         return !piece.empty() && std::atoi(piece.c_str()) == factoryCity;
+                                     },
+                                     total, sold))
+                counted.push_back(b);
+        for (const std::string& b : counted) branches.remove(b);
+    }
 }
 
 }  // namespace
@@ -164,71 +221,20 @@ std::int32_t GameData::estimateProductionAndReserveInRange(int carId, std::strin
     return static_cast<std::int32_t>(inReach);
 }
 
-std::int64_t GameData::getShippingRangeEstimationForFactories(int cityId, int carId, std::int64_t& lost) {
+std::int64_t GameData::getShippingRangeEstimationForFactories(bool districtMode, std::string cityId,
+                                                              std::int64_t carId, const District& factories) {
     std::int64_t sold = 0, total = 0;
-    guarded("getShippingRangeEstimationForFactories", [&] {
-        std::list<std::string> branches;
-        fillListOfBranches(0, branches, true);
-        const std::string city = intToString(cityId);
-        // An offer counts when its range reaches the factory city; its branch is then done.
-        std::map<int, int> distance;
-        for (const auto& [km, c] : distanceMap(cityId))
-            if (!distance.count(c)) distance[c] = km;
-        for (db::Query q = query("SELECT City_ID, MaxDistance, Sold_This_Month, Possible_Sales FROM CarDistro WHERE "
-                                 "Car_ID = ? AND DistrictLock = 0",
-                                 {carId});
-             q.next();) {
-            const auto at = distance.find(q.integer(0));
-            if (at == distance.end() || q.int64(1) < at->second) continue;
-            total += q.int64(2) + q.int64(3);
-            sold += q.int64(2);
-            branches.remove(intToString(q.integer(0)));
-        }
-        // The other branches count their district-locked offers whose district holds the city.
-        for (const std::string& b : branches)
-            districtLockedOffers(*this, carId, std::atoi(b.c_str()),
-                                 [&](const std::string& piece) { return piece == city; }, total, sold);
-    });
-    const float unmet = static_cast<float>(total - sold) * adminAccuracyFactor;
-    lost = static_cast<std::int64_t>(unmet);
-    return static_cast<std::int64_t>(unmet + static_cast<float>(sold));
+    guarded("getShippingRangeEstimationForFactories",
+            [&] { offersInReachOfFactories(*this, districtMode, cityId, carId, factories, total, sold); });
+    return static_cast<std::int64_t>(static_cast<float>(total - sold) * adminAccuracyFactor +
+                                     static_cast<float>(sold));
 }
 
-std::int64_t GameData::getShippingRangeEstimationForFactories(const District& factories, int carId,
-                                                              std::int64_t& lost) {
+std::int64_t GameData::getShippingRangeEstimationLostSalesForFactories(bool districtMode, std::string cityId,
+                                                                       std::int64_t carId,
+                                                                       const District& factories) {
     std::int64_t sold = 0, total = 0;
-    guarded("getShippingRangeEstimationForFactories", [&] {
-        std::list<std::string> branches;
-        fillListOfBranches(0, branches, true);
-        auto waiting = [&](int city) {
-            return std::find(branches.begin(), branches.end(), intToString(city)) != branches.end();
-        };
-        for (const auto& [factory, factoryCity] : factories) {
-            // Offers whose range reaches this factory's city, nearest branch cities first.
-            for (const auto& [km, city] : distanceMap(factoryCity)) {
-                if (!waiting(city)) continue;
-                for (db::Query q = query("SELECT Sold_This_Month, Possible_Sales FROM CarDistro WHERE Car_ID = ? AND "
-                                         "City_ID = ? AND MaxDistance >= ? AND DistrictLock = 0",
-                                         {carId, city, km});
-                     q.next();) {
-                    total += q.int64(0) + q.int64(1);
-                    sold += q.int64(0);
-                    branches.remove(intToString(city));
-                }
-            }
-            // District-locked offers whose district holds this factory's city.
-            std::vector<std::string> counted;
-            for (const std::string& b : branches)
-                if (districtLockedOffers(*this, carId, std::atoi(b.c_str()),
-                                         [&](const std::string& piece) {
-                                             return !piece.empty() && std::atoi(piece.c_str()) == factoryCity;
-                                         },
-                                         total, sold))
-                    counted.push_back(b);
-            for (const std::string& b : counted) branches.remove(b);
-        }
-    });
-    const float unmet = static_cast<float>(total - sold) * adminAccuracyFactor;
-    lost = static_cast<std::int64_t>(unmet);
-    return static_cast<std::int64_t>(unmet + static_cast<float>(sold));
+    guarded("getShippingRangeEstimationLostSalesForFactories",
+            [&] { offersInReachOfFactories(*this, districtMode, cityId, carId, factories, total, sold); });
+    return static_cast<std::int64_t>(static_cast<float>(total - sold) * adminAccuracyFactor);
 }

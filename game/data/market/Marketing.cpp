@@ -79,11 +79,12 @@ bool GameData::getmarketinglock(int cityId) {
 
 bool GameData::getCityMarketingInfomation(int cityId, int medium, std::int64_t& budget, std::int64_t& capita,
                                           std::int64_t& population) {
-    budget = capita = population = 0;
-    if (!validMedium(medium)) return false;
+    // 0-8 one medium, 9 all nine together; the outputs are written only where a row is found.
+    if (medium < 0 || medium > marketing::kMedia) return false;
+    const std::string column = medium == marketing::kMedia ? std::string(kTotalBudget) : kBudgetColumns[medium];
     return guarded("\nException Occured getCityMarketingInfomation\n", [&] {
         // The last row where several exist.
-        for (db::Query q = query(std::string("SELECT ") + kBudgetColumns[medium] +
+        for (db::Query q = query(std::string("SELECT ") + column +
                                      " FROM Marketing WHERE CompanyID = 0 AND City = ? ORDER BY IndexID",
                                  {cityId});
              q.next();)
@@ -104,14 +105,14 @@ bool GameData::aiGetCityMarketingInfomation(int cityId, std::int64_t& capita, st
 bool GameData::saveCityMarketingInfomation(int cityId, int medium, std::int64_t budget, float share) {
     if (!validMedium(medium)) return false;
     const bool locked = getmarketinglock(cityId);
-    return monthStep("\nException Occured saveCityMarketingInfomation. \n", [&] {
+    return guarded("\nException Occured saveCityMarketingInfomation. \n", [&] {
         writePlayerCityMarketing(*this, cityId, medium, budget, share, locked, false);
     });
 }
 
 bool GameData::saveAllCityMarketingInfomation(int medium, float share) {
     if (!validMedium(medium)) return false;
-    return monthStep("\nException Occured saveAllCityMarketingInfomation. \n", [&] {
+    return guarded("\nException Occured saveAllCityMarketingInfomation. \n", [&] {
         std::vector<int> cities;
         for (db::Query q = query("SELECT City_ID FROM BranchInfo WHERE Company_ID = 0"); q.next();)
             cities.push_back(q.integer(0));
@@ -135,7 +136,7 @@ bool GameData::saveAllCityMarketingInfomation(int medium, float share) {
 bool GameData::aiSaveCityMarketingInfomation(int company, int cityId, int medium, std::int64_t budget) {
     if (!validMedium(medium)) return false;
     const int wage = getCityWage(cityId);
-    return monthStep("\nException Occured aiSaveCityMarketingInfomation. \n", [&] {
+    return guarded("\nException Occured aiSaveCityMarketingInfomation. \n", [&] {
         const std::int64_t row =
             readInt64("SELECT IndexID FROM Marketing WHERE CompanyID = ? AND City = ? ORDER BY IndexID", {company, cityId}, -1);
         if (row < 0) {
@@ -225,7 +226,8 @@ bool GameData::setMarketingEfficency(int cityId, const std::array<std::int64_t, 
                 const float raw = static_cast<float>(b < ref && ref != 0
                                                          ? static_cast<double>(b) / static_cast<double>(ref) * staff
                                                          : staff);
-                e[m] = static_cast<float>(raw * 0.3 * s + raw * 0.7);
+                // Stored with six decimals, as every factor is.
+                e[m] = sixDecimalValue(static_cast<float>(raw * 0.3 * s + raw * 0.7));
             }
             std::string sql = "UPDATE Marketing SET ";
             for (int m = 0; m < 9; ++m) sql += std::string(kEfficiencyColumns[m]) + " = ?" + std::to_string(m + 1) + ", ";
@@ -279,9 +281,8 @@ bool GameData::autoMarketing() {
         if (year > 1950) order.push_back(6);
         if (year > 1990) order.push_back(7);
         order.push_back(8);
-        for (int m : order)
-            if (!saveAllCityMarketingInfomation(m, share))
-                throw db::SQLiteException(__FILE__, __LINE__, "a budget could not be saved");
+        // Each save handles its own errors; the media after a failed one are still filled.
+        for (int m : order) saveAllCityMarketingInfomation(m, share);
     });
 }
 
@@ -336,7 +337,7 @@ bool GameData::getMarketingEmpData(int cityId, int& employees, int& wage, int& l
 }
 
 bool GameData::saveMarketingEmployeeInfo(int cityId, int employees, int wage) {
-    return monthStep("\nException Occured saveMarketingEmployeeInfo. \n", [&] {
+    return guarded("\nException Occured saveMarketingEmployeeInfo. \n", [&] {
         std::vector<std::pair<std::int64_t, int>> rows;
         for (db::Query q = query("SELECT IndexID, MaxEmployes FROM Marketing WHERE CompanyID = 0 AND City = ? ORDER BY "
                                  "IndexID",

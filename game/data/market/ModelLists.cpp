@@ -209,7 +209,8 @@ bool GameData::retrievefactorymodcars(std::vector<FactoryModCarItem>& list, int 
     return true;
 }
 
-std::list<std::string>& GameData::filterForBranchAndFactories(std::list<std::string>& list, int kind) {
+std::list<std::string> GameData::filterForBranchAndFactories(int kind) {
+    std::list<std::string> list;
     if (kind != 0 && kind != 1) return list;
     const std::string column = kind == 0 ? "CarType" : "BaseName";
     guarded("Exception Occured filterForBranchAndFactories.\n", [&] {

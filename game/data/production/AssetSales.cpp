@@ -27,19 +27,13 @@ std::int64_t tenthOf(double value) { return static_cast<std::int64_t>(value * 0.
 bool GameData::closeBranch(int company, const std::string& cityText) {
     const auto city = cityIdOf(cityText);
     if (!city) return false;
-    bool closed = false;
-    guarded("\nException Closing Branches \n", [&] {
-        if (readInt64("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = ? AND City_ID = ?", {company, *city}, 0) == 0)
-            return;
-        db::Savepoint unit(*statement_, "closeBranch");
+    // The city's offers, marketing and branch strikes go whether or not a branch is left there.
+    return guarded("\nException Closing Branches \n", [&] {
         run("DELETE FROM Marketing WHERE CompanyID = ? AND City = ?", {company, *city});
         run("DELETE FROM CarDistro WHERE Company_ID = ? AND City_ID = ?", {company, *city});
         run("DELETE FROM BranchInfo WHERE Company_ID = ? AND City_ID = ?", {company, *city});
         run("DELETE FROM Strike WHERE CompanyID = ? AND CityID = ? AND Type IN (1, 7)", {company, *city});
-        unit.Release();
-        closed = true;
     });
-    return closed;
 }
 
 void GameData::moveLineToReserve(std::int64_t indexId) {

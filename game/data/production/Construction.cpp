@@ -31,10 +31,11 @@ void GameData::processConstruction() {
             finishing.push_back(q.integer(0));
         // Work done in a month: 1 under an ordinary government, 0.75 under a restricted one,
         // 0.5 in an occupied city and 0.25 in a city at war.
-        run("UPDATE FactoryInfo SET Finish_Turns = Finish_Turns - (SELECT CASE WHEN c.City_GOVERN >= 1 THEN 1.0 "
-            "WHEN c.City_GOVERN = 0 THEN 0.75 WHEN c.City_GOVERN = -1 THEN 0.5 ELSE 0.25 END FROM CitiesInfo c WHERE "
-            "c.City_ID = FactoryInfo.City_ID) WHERE Finish_Turns > 0 AND City_ID IN (SELECT City_ID FROM CitiesInfo "
-            "WHERE City_GOVERN IS NOT NULL)",
+        // A government read as a whole number: an empty one is 0.
+        run("UPDATE FactoryInfo SET Finish_Turns = Finish_Turns - (SELECT CASE WHEN g >= 1 THEN 1.0 WHEN g = 0 THEN "
+            "0.75 WHEN g = -1 THEN 0.5 ELSE 0.25 END FROM (SELECT CAST(IFNULL(c.City_GOVERN, 0) AS INTEGER) AS g FROM "
+            "CitiesInfo c WHERE c.City_ID = FactoryInfo.City_ID)) WHERE Finish_Turns > 0 AND City_ID IN "
+            "(SELECT City_ID FROM CitiesInfo)",
             {});
         savepoint.Release();
     });

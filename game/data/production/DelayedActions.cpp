@@ -246,7 +246,7 @@ void GameData::delayedActions(int turn, int year) {
                     {e.action});
                 // Every factory still at war elsewhere starts over on one fresh munitions line.
                 restartMunitionsLines();
-                newspaperHighlight = true;
+                newspaperGlow = true;
             } else if (e.type == "MajorStrike") {
                 double factor = 0;
                 if (!parseReal(e.otherInfo, factor)) throw RefusedEntry("wage rise is not a number: " + e.otherInfo);
@@ -256,8 +256,8 @@ void GameData::delayedActions(int turn, int year) {
                 const std::int64_t oldCar = integerOrRefuse(e.action, "old car id");
                 const std::int64_t newCar = integerOrRefuse(e.otherInfo, "new car id");
                 if (readInt64("SELECT COUNT(*) FROM CarInfo WHERE Car_ID = ? AND Completion_Time > 0", {newCar}, 0) > 0) {
-                    // The new design is still in development: the entry waits a month.
-                    int nextTurn = turn + 1, nextYear = year;
+                    // The new design is still in development: the entry waits for next month.
+                    int nextTurn = currentTurn + 1, nextYear = currentYear;
                     if (nextTurn > 12) nextTurn = 1, ++nextYear;
                     run("UPDATE DelayedActions SET Turn = ?, Year = ? WHERE IndexID = ?", {nextTurn, nextYear, e.id});
                     savepoint.Release();
@@ -319,6 +319,8 @@ bool GameData::resizeFactory(const std::string& cityId, std::uint64_t value, std
             static_cast<std::int64_t>(monthlyCost), buildTurn, buildYear, maxCarsInProduction, factoryName);
         std::int64_t next = readInt64("SELECT MAX(IndexID) FROM DelayedActions", {}, 0) + 1;
         std::string cityName = getCityNameFromID(static_cast<int>(city));
+        // The pinned side panel lists the pending work.
+        if (services_) services_->notifySidePanelChanged();
         run("INSERT INTO DelayedActions (IndexID, Type, Turn, Year, Action, Memo, MemoHeader, MemoBody, MemoImportant, "
             "MemoType, News, NewsHeader, NewsBody, NewsImportant, NewsImage, CompanyID, OtherInfo, Costs, MonthlyCosts) "
             "VALUES (?, 'FactoryResize', ?, ?, ?, 1, ?, ?, 1, 10, 0, '', '', 0, '', 0, ?, ?, ?)",
@@ -343,25 +345,23 @@ void GameData::upgradeFactory(const std::string& cityId, int turn, int year, int
         std::string figures =
             fmt::format("CapacityIncrease={};CostIncrease={};Monthly_Cost={}", capacityIncrease, costIncrease,
                         newMonthlyCost);
-        db::Savepoint savepoint(*statement_, "upgradeFactory");
         std::int64_t next = readInt64("SELECT MAX(IndexID) FROM DelayedActions", {}, 0) + 1;
         run("UPDATE FactoryInfo SET Upgrading = 1, UpgradingAmount = UpgradingAmount + 1 WHERE Company_ID = 0 AND "
             "City_ID = ?",
             {city});
         std::string cityName = getCityNameFromID(static_cast<int>(city));
+        if (services_) services_->notifySidePanelChanged();
         run("INSERT INTO DelayedActions (IndexID, Type, Turn, Year, Action, Memo, MemoHeader, MemoBody, MemoImportant, "
             "MemoType, News, NewsHeader, NewsBody, NewsImportant, NewsImage, CompanyID, OtherInfo, Costs, MonthlyCosts) "
             "VALUES (?, 'UpgradeFactory', ?, ?, ?, 1, ?, ?, 1, 10, 0, '', '', 0, '', 0, ?, ?, ?)",
             {next, turn, year, figures, services_->getWord(14958), formatText(services_->getWord(14957), cityName),
              std::to_string(city), costIncrease, costIncrease / months});
-        savepoint.Release();
     });
 }
 
 void GameData::cancelFactoryBuilding(const std::string& cityId, int mode) {
     if (mode < 0 || mode > 2) return;
     guarded("cancelFactoryBuilding", [&] {
-        db::Savepoint savepoint(*statement_, "cancelFactoryBuilding");
         if (mode != 2) {
             std::int64_t city = 0;
             if (parseInteger(cityId, city))
@@ -369,7 +369,6 @@ void GameData::cancelFactoryBuilding(const std::string& cityId, int mode) {
         }
         run("DELETE FROM DelayedActions WHERE Type = 'FactoryResize' AND CompanyID = 0 AND OtherInfo = ?", {cityId});
         run("DELETE FROM DelayedActions WHERE Type = 'UpgradeFactory' AND CompanyID = 0 AND OtherInfo = ?", {cityId});
-        savepoint.Release();
     });
 }
 

@@ -128,8 +128,9 @@ void GameData::getFactoryDetails(std::int64_t& monthCost, std::int64_t& labourCo
                                  "HistoricalReportPlayerProduction WHERE Turn = ? AND CityID = ?",
                                  {year * 12 + month, *city});
              q.next();) {
-            const auto materials = static_cast<std::int32_t>(q.int64(0)) * static_cast<std::int32_t>(q.int64(1));
-            monthCost += q.int64(0) * q.int64(1) + q.int64(2) + q.int64(3);
+            // In 64 bits: a large month's units times their cost passes 2^31.
+            const std::int64_t materials = q.int64(0) * q.int64(1);
+            monthCost += materials + q.int64(2) + q.int64(3);
             employees += static_cast<std::int32_t>(q.int64(4));
             labourCost += q.int64(3);
             materialCost += materials;

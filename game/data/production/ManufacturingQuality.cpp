@@ -67,7 +67,7 @@ float GameData::computePlayerQualityVariance() {
             work = static_cast<int>(
                 readInt64("SELECT CAST(IMAGE_WORK AS INTEGER) FROM CompanyList WHERE ID = 0", {}, 0));
         }))
-        return playerQualityVariance;
+        return qualityVariance;
     double variance = 1.0;
     if (work > 75)
         variance = 1.0;
@@ -77,6 +77,6 @@ float GameData::computePlayerQualityVariance() {
         variance = random_->nextRealExclusive(0.2) - 0.1 + 1;
     else
         variance = random_->nextRealExclusive(0.3) - 0.1 + 1;
-    playerQualityVariance = static_cast<float>(variance);
-    return playerQualityVariance;
+    qualityVariance = static_cast<float>(variance);
+    return qualityVariance;
 }

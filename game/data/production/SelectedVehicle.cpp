@@ -1,6 +1,7 @@
 #include "data/production/SelectedVehicle.h"
 
 #include <cstdio>
+#include <string>
 
 #include "data/core/GameData.h"
 
@@ -37,7 +38,8 @@ FactoryCarFigures factoryState(GameData& d, int carId, int cityId, int factoryId
 FactoryCarFigures factoryCarFigures(GameData& d, const FactoryModCarItem& car, int cityId, int factoryId) {
     FactoryCarFigures f = factoryState(d, car.carId, cityId, factoryId);
     f.contractDemand = d.unfilledContractDemand(contractKind(car), contractDesign(car), 0);
-    f.localDemand = d.getShippingRangeEstimationForFactories(cityId, car.carId, f.unfilledDemand);
+    f.localDemand = d.getShippingRangeEstimationForFactories(false, std::to_string(cityId), car.carId, {});
+    f.unfilledDemand = d.getShippingRangeEstimationLostSalesForFactories(false, std::to_string(cityId), car.carId, {});
     if (contractKind(car) == 0) f.qualityChange = d.getManufacturingQualityIncrease(car.carId, f.quality);
     return f;
 }
@@ -45,7 +47,8 @@ FactoryCarFigures factoryCarFigures(GameData& d, const FactoryModCarItem& car, i
 FactoryCarFigures districtCarFigures(GameData& d, const FactoryModCarItem& car, const District& factories) {
     FactoryCarFigures f;
     f.contractDemand = d.unfilledContractDemand(contractKind(car), contractDesign(car), 0);
-    f.localDemand = d.getShippingRangeEstimationForFactories(factories, car.carId, f.unfilledDemand);
+    f.localDemand = d.getShippingRangeEstimationForFactories(true, std::string(), car.carId, factories);
+    f.unfilledDemand = d.getShippingRangeEstimationLostSalesForFactories(true, std::string(), car.carId, factories);
     if (contractKind(car) == 0) f.qualityChange = d.getManufacturingQualityIncrease(car.carId, f.quality);
     return f;
 }

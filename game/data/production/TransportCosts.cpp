@@ -40,6 +40,7 @@ std::int64_t GameData::transportCost(double gasPrice, int distance, std::int64_t
     const double b = static_cast<float>(infTo) / 85.0 + 7 + static_cast<float>(infFrom) / 85.0;
     const float gas = static_cast<float>(gasTo) + static_cast<float>(gasFrom);
     double perCar = w / (static_cast<double>(yearFactor1_004) * b) * (0.7 / b + 1) * gasPrice * (gas * 0.5);
+    // A save's infrastructure of about -297 at both ends makes b 0: an infinite cost books nothing.
     if (!std::isfinite(perCar)) perCar = 0;
     const std::int64_t total = static_cast<std::int64_t>(perCar) * units;
     return total < 0 ? 0 : total;
@@ -98,8 +99,7 @@ std::int64_t GameData::estimatedTransportForVehicle(int carId, int cityId, bool 
         const CityPoint to = readCity(*this, cityId);
         for (int city : sources) {
             const CityPoint from = readCity(*this, city);
-            const double km = greatCircleDistance(to.lat, to.lon, from.lat, from.lon);
-            const int distance = std::isfinite(km) ? static_cast<int>(km) : 0;
+            const int distance = static_cast<int>(greatCircleDistance(to.lat, to.lon, from.lat, from.lon));
             const std::int64_t c = transportCost(gasPrice, distance, 1, to.gas, to.inf, from.gas, from.inf);
             best = worstCase ? std::max(best, c) : std::min(best, c);
         }

@@ -310,12 +310,12 @@ void GameData::generateInitialHTMLReports() {
     RandomGenerator pictures;
     pictures.seed(static_cast<std::uint32_t>(getCurrentYear(true) * 12 + getCurrentTurn(true)));
     const int picture = static_cast<int>(pictures.nextIntUpTo(17));
-    monthNews.insert(monthNews.begin(),
-                     NewsItem{getCurrentTurn(true), getCurrentYear(true), 1, word(19667),
+    newsItems.insert(newsItems.begin(),
+                     NewsItem{1, getCurrentTurn(true), getCurrentYear(true), word(19667),
                               formatText(word(19668), getCompanyNameByID(0), getPlayerName()),
                               "Office" + std::to_string(picture) + ".jpg"});
     generateHTMLReport();
     // A paper that could not be written keeps the month's items for the next one, but a
     // welcome a month late would be wrong.
-    if (!monthNews.empty()) monthNews.erase(monthNews.begin());
+    if (!newsItems.empty()) newsItems.erase(newsItems.begin());
 }

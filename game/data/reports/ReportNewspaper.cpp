@@ -53,8 +53,8 @@ void GameData::writeNewspaper() {
     // The first item is the front page; the others alternate between the two columns,
     // and each story of the second column brings one more article to the side column.
     std::string headline, picture, frontBody, first, second, side;
-    for (std::size_t i = 0; i < monthNews.size(); ++i) {
-        const NewsItem& item = monthNews[i];
+    for (std::size_t i = 0; i < newsItems.size(); ++i) {
+        const NewsItem& item = newsItems[i];
         if (i == 0) {
             headline = "<h2>" + paragraphText(item.headline) + "</h2>";
             if (!item.image.empty())
@@ -91,5 +91,5 @@ void GameData::writeNewspaper() {
                          {urlEncodePath(older), reportWord(previousEditionWord), dateline, cover, headline, picture,
                           frontBody, first, second, market, side}))
         return;  // the items stay for the next newspaper
-    monthNews.clear();
+    newsItems.clear();
 }

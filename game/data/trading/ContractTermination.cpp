@@ -66,6 +66,6 @@ bool GameData::terminateContract(int company, int contract, std::int64_t penalty
             insertMemo(2, word(3556), body, currentTurn, currentYear, 0, "", 0, 0, true, 3);
         }
         unit.Release();
-        if (company == 0) unMarkedExpenses += penalty;
+        if (company == 0) unmarkedExpenses += penalty;
     });
 }

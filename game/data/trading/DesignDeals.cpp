@@ -220,7 +220,7 @@ bool GameData::contractImplement(bool buy, std::int64_t& designId, int kind, std
         return false;
     }
     if (copyId < 0) return false;
-    unMarkedExpenses += feePaid;
+    unmarkedExpenses += feePaid;
     if (!purchase) designId = copyId;  // after a purchase the caller keeps the seller's design
     return true;
 }
@@ -347,7 +347,7 @@ bool GameData::buyVehicleDesign(std::int64_t& designId, int buyer, bool platform
         unit.Release();
     });
     if (!ok || copy <= 0) return false;
-    unMarkedExpenses += feePaid;
+    unmarkedExpenses += feePaid;
     if (buyer == 0 && autoSell) InsertIntoCarDistroAI(0, static_cast<int>(copy));
     if (licence) designId = copy;
     return true;

@@ -117,7 +117,7 @@ std::int64_t GameData::getEmployeePensionSlidersInHR(int kind, float rate) {
 
 bool GameData::setNegotiatedBenefitsMorale(int kind) {
     if (!validKind(kind)) return false;
-    return monthStep("setNegotiatedBenefitsMorale", [&] {
+    return guarded("setNegotiatedBenefitsMorale", [&] {
         switch (kind) {
             case 0:
                 run("UPDATE FactoryInfo SET RestoreMoral = 100, APMorale = 100 WHERE Company_ID = 0", {});
@@ -140,9 +140,9 @@ bool GameData::setEmployeeBenefits(int kind, float benefitsFraction, float pensi
     const std::string a = kAgreementPrefix[kind], p = kCompanyPrefix[kind];
     const double benefit = sixDecimals(benefitsFraction), pension = sixDecimals(pensionAmount),
                  fee = sixDecimals(pensionFees);
+    // Whole or not at all: an agreement closed without the company's settings would end the
+    // union's demand with nothing paid.
     return monthStep("setEmployeeBenefits", [&] {
-        // An older save may lack the player's agreement row: the agreement is kept all the same.
-        run("INSERT OR IGNORE INTO BenefitsAgreement (CompanyID) VALUES (0)", {});
         run("UPDATE BenefitsAgreement SET " + a + "DC = ?, " + a + "DB = ?, " + a + "Status = 0 WHERE CompanyID = 0",
             {benefit, pension});
         run("UPDATE CompanyList SET " + p + "BenefitsPercent = ?, " + p + "PENSIONAmount = ?, " + p +

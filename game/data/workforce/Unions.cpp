@@ -229,7 +229,7 @@ void GameData::resetUnionDemands(int kind, float demandDC, float demandDB) {
     const std::string a = kKinds[kind - 1].agreement;
     guarded("resetUnionDemands", [&] {
         run("UPDATE BenefitsAgreement SET " + a + "Status = 0, " + a + "DC = ?, " + a + "DB = ? WHERE CompanyID = 0",
-            {static_cast<double>(demandDC), static_cast<double>(demandDB)});
+            {std::stod(six(demandDC)), std::stod(six(demandDB))});
     });
 }
 

@@ -213,9 +213,9 @@ bool GameData::parseCityDB(int year, int startYear) {
     if (!ok) return false;
     setCityBuyerRateGrowth(year);
     if (year > 0) {
-        errorLogMute = true;
+        muteErrorLog = true;
         bool replayed = customeryearinterpolator(year, startYear);
-        errorLogMute = false;
+        muteErrorLog = false;
         if (!replayed) return false;
     }
     os::pumpWindowMessage();

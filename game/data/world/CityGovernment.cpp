@@ -64,7 +64,7 @@ std::string GameData::endContractsOfRequests(const std::vector<std::int64_t>& re
 void GameData::insertCityGovChange(std::string government, std::string cityIdText) {
     long long g = 0, city = 0;
     if (!parseInteger(government, g) || !parseInteger(cityIdText, city)) {
-        if (!errorLogMute) logMessage("Refused a change of government: not integers: " + government + ", " + cityIdText);
+        if (!muteErrorLog) logMessage("Refused a change of government: not integers: " + government + ", " + cityIdText);
         return;
     }
     const int cityId = static_cast<int>(city);

@@ -82,7 +82,7 @@ void GameData::processCityGrowth() {
         for (world::CityGrowthRow& c : cities) world::growCityOneMonth(c);
         world::writeCityGrowth(*this, cities);
         savepoint.Release();
-    }, true);
+    });
 }
 
 void GameData::citySkillUpdate() {

@@ -151,7 +151,7 @@ std::multimap<int, int> GameData::distanceMap(int cityId) {
         for (db::Query q = query("SELECT Cords_LONG, Cords_LAT, City_ID FROM CitiesInfo"); q.next();) {
             const float rowLon = static_cast<float>(q.real(0)), rowLat = static_cast<float>(q.real(1));
             const double km = greatCircleDistance(lat, lon, rowLat, rowLon);
-            distances.emplace(std::isfinite(km) ? static_cast<int>(km) : 0, static_cast<int>(q.int64(2)));
+            distances.emplace(static_cast<int>(km), static_cast<int>(q.int64(2)));
         }
     });
     return distances;

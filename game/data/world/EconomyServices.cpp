@@ -107,7 +107,7 @@ void GameData::setBuyRate(std::string value) {
     float before = getBuyRate();
     if (!setRate(*this, "Current_GlobalBuyRate", value, "\nException Occured Changing Current_GlobalBuyRate  \n"))
         return;
-    if (!newGameBeingCreated) memoOnSteepFall(*this, before, getBuyRate(), 49, 50, 3);
+    if (!newGameSetup) memoOnSteepFall(*this, before, getBuyRate(), 49, 50, 3);
 }
 void GameData::setStockRate(std::string value) {
     float before = getStockRate();
@@ -118,17 +118,17 @@ void GameData::setStockRate(std::string value) {
 void GameData::insertCityFlagChange(std::string flag, std::string nation, std::string cityId) {
     guarded("\nException Occured in  insertCityFlagChange  \n", [&] {
         execBound("UPDATE CitiesInfo SET City_FLAG = ?, City_COUNTRY = ? WHERE City_ID = ?", {flag, nation, cityId});
-    }, true);
+    });
 }
 
 void GameData::insertCityManuInfChange(std::string infChange, std::string manuChange, std::string cityId) {
     guarded("\nException Occured in  insertCityManuInfChange  \n", [&] {
         execBound("UPDATE CitiesInfo SET City_INF = City_INF * ?, City_MNF = City_MNF * ? WHERE City_ID = ?",
                   {infChange, manuChange, cityId});
-    }, true);
+    });
 }
 
 
 void GameData::addNewsItem(int month, int year, int type, std::string headline, std::string body, std::string image) {
-    monthNews.push_back(NewsItem{month, year, type, std::move(headline), std::move(body), std::move(image)});
+    newsItems.push_back(NewsItem{type, month, year, std::move(headline), std::move(body), std::move(image)});
 }

@@ -204,7 +204,7 @@ void applyNewsEvents(GameData& gd, XmlNode* events, int month, int year, bool gl
         const char* image = xml::attrOrNull(c, "image");
         gd.addNewsItem(month, year, type ? std::atoi(type) : 0, headline, body, image ? image : "");
         const char* glowing = xml::attrOrNull(c, "glow");
-        if (glow && glowing && std::atoi(glowing) != 0) gd.newspaperHighlight = true;
+        if (glow && glowing && std::atoi(glowing) != 0) gd.newspaperGlow = true;
     }
 }
 
@@ -264,7 +264,7 @@ bool GameData::customeryearinterpolator(int scriptYear, int startYear) {
                     if (changesGrowingColumns(xml::child(turn, "WorldEvts"))) growth.flush();
                     applyWorldEvents(*this, xml::child(turn, "WorldEvts"), true);
                     if (XmlNode* news = xml::child(turn, "NewsEvts")) {
-                        monthNews.clear();
+                        newsItems.clear();
                         applyNewsEvents(*this, news, month, y, false);
                     }
                 }

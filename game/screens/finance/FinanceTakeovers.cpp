@@ -43,7 +43,7 @@ void FinanceScreen::onAcquisitionEvent(const std::string& w) {
         shownCompanyId_ = stockCompanies_[static_cast<std::size_t>(row)].first;
         need<gui::Image>(sh, "Image_Acquisition_Logo").setImage(stockCompanies_[static_cast<std::size_t>(row)].second);
     }
-    if (data_.takeOverBid) return warn(s_.getWord(2834));
+    if (data_.takeOverBids) return warn(s_.getWord(2834));
     if (!takeoverAllowed()) return;
     std::int64_t equity = 0, debt = 0, shares = 0, cost = 0;
     float pricePerShare = 0;
@@ -71,7 +71,7 @@ void FinanceScreen::onAcquisitionEvent(const std::string& w) {
         return;
     }
     // A refused takeover uses the month's bid up as well.
-    data_.takeOverBid = true;
+    data_.takeOverBids = true;
     data_.getAcquistionInformation(shownCompanyId_, equity, debt, shares, pricePerShare, cost);
     const int target = shownCompanyId_;
     const std::string name = data_.getCompanyNameByID(target);

@@ -49,10 +49,10 @@ bool MenuScreen::customLayout() const { return s_.customLayouts().mainmenu; }
 std::string MenuScreen::saveFolder() const { return s_.userFolder() + "SaveGames/"; }
 
 void resetPerGameOptions(GameData& d) {
-    d.unMarkedExpenses = d.markedExpenses = 0;
+    d.unmarkedExpenses = d.markedExpenses = 0;
     d.playerBoycott = false;
     d.bankruptBid = d.cantLose = d.noWars = d.noEcon = d.benefits = d.noMarketing = false;
-    d.disablePlayerRacingContracts = d.lockMarketing = d.takeOverBid = d.acquisitionCoolDown = false;
+    d.disablePlayerRacingContracts = d.lockMarketing = d.takeOverBids = d.acquisitionCoolDown = false;
     d.monopolyLawsuits = d.limitNewBranches = d.dynamicBranchCosts = d.randomVehiclePop = false;
     d.disableStaticVehiclePop = d.lobbyLock = d.importTax = d.dynamicWages = d.canBeFired = false;
     d.officeDYK = false;

@@ -453,7 +453,7 @@ void NewGameScreen::createCompany() {
         s_.pumpWindowMessage();
         s_.playSound("Success");
         s_.pumpWindowMessage();
-        data_.newGameBeingCreated = false;
+        data_.newGameSetup = false;
         setSwitch("OfficeState");
         return;
     }

@@ -66,8 +66,7 @@ std::array<std::vector<std::string>, 3> GameMegaManagerData::filterChoices() {
     std::array<std::vector<std::string>, 3> out;
     if (!d_.isOpen()) return out;
     for (int kind = 0; kind < 2; ++kind) {
-        std::list<std::string> values;
-        d_.filterForBranchAndFactories(values, kind);
+        const std::list<std::string> values = d_.filterForBranchAndFactories(kind);
         out[static_cast<size_t>(kind)].assign(values.begin(), values.end());
     }
     out[2] = d_.getCompanyMarques();
@@ -163,7 +162,7 @@ bool GameMegaManagerData::lockAllMarketing() { return d_.lockMarketing; }
 bool GameMegaManagerData::setMarketingLock(int cityId, bool lock, bool all) {
     return d_.setMarketingLock(cityId, lock ? 1 : 0, all);
 }
-bool GameMegaManagerData::cloneDistribution(int fromCity, int toCity) { return d_.cloneDistro(0, fromCity, toCity); }
+bool GameMegaManagerData::cloneDistribution(int fromCity, int toCity) { return d_.cloneDistro(fromCity, toCity); }
 bool GameMegaManagerData::cloneMarketing(int fromCity, int toCity) { return d_.cloneMarketing(fromCity, toCity); }
 int GameMegaManagerData::year() { return d_.getCurrentYear(true); }
 bool GameMegaManagerData::autoProduce() { return d_.autoProduce; }

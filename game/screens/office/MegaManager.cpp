@@ -1037,6 +1037,7 @@ void MegaManager::chooseMarketingKind() {
     } else {
         marketingBudget_ = 0;
         for (int k = 0; k < 9; ++k) {
+            budget = 0;  // a medium without a row leaves it as it was
             data_.marketing(cityId_, k, budget, capita, population);
             marketingBudget_ += budget;
         }

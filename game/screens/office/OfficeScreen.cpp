@@ -617,7 +617,7 @@ bool OfficeScreen::digitHotKey(int key, bool ctrl, bool alt) {
         case 2: megaMenu(); fire("Button_MM_Quick"); break;
         case 3: data_.newMemoFlag = false; openMemos(); break;
         case 4:
-            data_.newspaperHighlight = false;
+            data_.newspaperGlow = false;
             openReportPage("/newspaper.html", 10920, true);
             if (roomLights_) roomLights_("Newspaper", false);
             break;
@@ -765,7 +765,7 @@ bool OfficeScreen::hoverFollowsPointer(const gui::Widget* under) const {
 }
 
 bool OfficeScreen::hoverMayLeave(const std::string& lit) const {
-    return !(lit == "Paperwork" && data_.newMemoFlag) && !(lit == "Newspaper" && data_.newspaperHighlight);
+    return !(lit == "Paperwork" && data_.newMemoFlag) && !(lit == "Newspaper" && data_.newspaperGlow);
 }
 
 bool OfficeScreen::showObjectHover(const std::string& node) {
@@ -819,7 +819,7 @@ bool OfficeScreen::clickOfficeObject(const std::string& name, const std::functio
             openMemos();
             sound = "Paper";
         } else if (name == "Newspaper") {
-            data_.newspaperHighlight = false;
+            data_.newspaperGlow = false;
             openReportPage("/newspaper.html", 10920, true);
             sound = "Paper";
         } else if (name == "Book") {
@@ -881,7 +881,7 @@ void OfficeScreen::upperPanelClicked(const std::string& b) {
             openMusicPlayer();
             sound = "Radio";
         } else if (b == "Button_UpperPanel_Newspaper") {
-            data_.newspaperHighlight = false;
+            data_.newspaperGlow = false;
             openReportPage("/newspaper.html", 1294, true);
             sound = "Paper";
         } else if (b == "Button_UpperPanel_Phone") {

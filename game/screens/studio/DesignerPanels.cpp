@@ -352,7 +352,7 @@ DesignerPanels::DesignerPanels(StudioServices& services, GameData& data, gui::Sh
     world.month = snapshot.currentMonth;
     world.frozen = data.fewMoreTurns;
     world.carPriceRate = data.getCarPriceRate();
-    world.qualityFactor = data.playerQualityVariance;
+    world.qualityFactor = data.qualityVariance;
     int tow = 0, engineCCs = 0;
     data.getCurrentGlobals(world.interestRate, world.globalLengths, world.globalWidth, world.globalWeight, tow,
                            engineCCs);

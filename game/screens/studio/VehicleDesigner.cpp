@@ -400,7 +400,7 @@ DesignWorld VehicleDesigner::world() {
     d.frozen = gd_.fewMoreTurns;
     d.carPriceRate = gd_.getCarPriceRate();
     d.interestRate = gd_.getGlobalInterestRate();
-    d.qualityFactor = gd_.playerQualityVariance;
+    d.qualityFactor = gd_.qualityVariance;
     return d;
 }
 

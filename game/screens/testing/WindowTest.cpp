@@ -35,7 +35,7 @@ const MapInfo* chooseDefaultWorld(FrameworkGameServices& services) {
     if (!data.playercreation(founding.player, founding.company, founding.logo, static_cast<int>(hq),
                              map->AIStartingOptions.empty() ? std::string() : map->AIStartingOptions.begin()->first))
         return ::testing::AssertionFailure() << founding.company << " was not founded";
-    data.newGameBeingCreated = false;
+    data.newGameSetup = false;
     return ::testing::AssertionSuccess();
 }
 

@@ -624,9 +624,7 @@ void WorldMapScreen::openDistrictBranchCarSelector() {
 
 void WorldMapScreen::fillBranchCarFilters() {
     guiGuarded([&] {
-        std::list<std::string> values[3];
-        data_.filterForBranchAndFactories(values[0], 0);
-        data_.filterForBranchAndFactories(values[1], 1);
+        std::list<std::string> values[3] = {data_.filterForBranchAndFactories(0), data_.filterForBranchAndFactories(1)};
         for (const std::string& marque : data_.getCompanyMarques()) values[2].push_back(marque);
         const std::string font = s_.getFontName(2, 12);
         settingFilters_ = true;

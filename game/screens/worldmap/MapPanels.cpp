@@ -147,7 +147,7 @@ bool MapCore::cloneChosenBranch(int city) {
     });
     const int from = std::atoi(source.c_str());
     if (source.empty() || from <= 0 || data_.autoSell) return true;
-    return data_.cloneDistro(0, from, city) && data_.cloneMarketing(from, city);
+    return data_.cloneDistro(from, city) && data_.cloneMarketing(from, city);
 }
 
 void MapCore::showDragBox(float x0, float y0, float x1, float y1) {

@@ -214,10 +214,10 @@ TEST_F(MonthEndOnSave, TheAcquisitionCoolDownCountsDownToZeroAndStays) {
     const int rows[][2] = {{2, 1}, {1, 0}, {0, 0}};
     for (const auto& row : rows) {
         gd->acquisitionCoolDownTime = row[0];
-        gd->takeOverBid = gd->magazineWrittenThisMonth = true;
+        gd->takeOverBids = gd->magazineWrittenThisMonth = true;
         services.clearMonthOneShots();
         EXPECT_EQ(gd->acquisitionCoolDownTime, row[1]) << row[0];
-        EXPECT_FALSE(gd->takeOverBid);
+        EXPECT_FALSE(gd->takeOverBids);
         EXPECT_FALSE(gd->magazineWrittenThisMonth);
     }
 }

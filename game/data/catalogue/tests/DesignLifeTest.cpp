@@ -155,7 +155,7 @@ TEST_F(DesignLife, AComponentIsModifiedOnceInTwoYears) {
     EXPECT_EQ(value("SELECT ModAmount || ' ' || ModYear FROM EngineInfo WHERE Engine_ID = 1"), "2 1950");
     EXPECT_EQ(value("SELECT engineReliability FROM EngineInfo WHERE Engine_ID = 1"), "100");
     EXPECT_EQ(value("SELECT engineReliability FROM EngineInfo WHERE Engine_ID = 2"), "100");  // the cap covers the table
-    EXPECT_EQ(gd->unMarkedExpenses, 5000);
+    EXPECT_EQ(gd->unmarkedExpenses, 5000);
     for (int year : {1950, 1951}) {
         gd->currentYear = year;
         gd->modifyComponent(1, 3, "3.0", 5000, 1);
@@ -171,10 +171,10 @@ TEST_F(DesignLife, AComponentIsModifiedOnceInTwoYears) {
     exec("CREATE TRIGGER NoBooking BEFORE INSERT ON MiscExpenditures BEGIN SELECT RAISE(ABORT, 'full'); END");
     gd->currentYear = 1954;
     const std::string before = value("SELECT unitcost || ' ' || ModAmount || ' ' || hp FROM EngineInfo WHERE Engine_ID = 1");
-    const std::int64_t expenses = gd->unMarkedExpenses;
+    const std::int64_t expenses = gd->unmarkedExpenses;
     gd->modifyComponent(1, 3, "3.0", 5000, 1);
     EXPECT_EQ(value("SELECT unitcost || ' ' || ModAmount || ' ' || hp FROM EngineInfo WHERE Engine_ID = 1"), before);
-    EXPECT_EQ(gd->unMarkedExpenses, expenses);
+    EXPECT_EQ(gd->unmarkedExpenses, expenses);
 }
 
 // Every column the quarter ages, with the rule of its row: a vehicle rating above 42 loses h, one

@@ -220,6 +220,14 @@ TEST_F(CompanyWide, QuickFillStaffsAtTheLocalWageAndMeetsStrikeDemands) {
               "10:17,14:10,14:10");
     EXPECT_EQ(row("SELECT FurloughedEmployees FROM CompanyList WHERE ID = 0"), "5");
     EXPECT_FALSE(logged("Exception Occured"));
+
+    // A filling statement that fails leaves the furlough pool as it was already settled.
+    sql("UPDATE CarManufactor SET Current_Employees = 14, Max_Employees = 10");
+    sql("CREATE TRIGGER refuseFill BEFORE UPDATE OF Current_Employees ON CarManufactor BEGIN SELECT RAISE(ABORT, "
+        "'refused'); END");
+    gd->quickComputingFIller(0, 0);
+    EXPECT_EQ(row("SELECT FurloughedEmployees FROM CompanyList WHERE ID = 0"), "9");
+    EXPECT_TRUE(logged("\n Exception Occurred quickComputingFIller \n"));
 }
 
 // Kind 5 fills the five kinds 0 to 4 at once, at city wage 20: factory lines ROUND(15) + 2 = 17,

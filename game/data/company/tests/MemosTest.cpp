@@ -42,6 +42,13 @@ TEST_F(Memos, TheNewMemoFlagIsRaisedForThePlayersPopupMemosOnly) {
     ASSERT_EQ(list.size(), 2u) << "rivals' memos are not listed";
     EXPECT_EQ(list[0].headline, "O'Neill's offer");
     EXPECT_EQ(list[0].indexId, 3);
+
+    // A memo that cannot be stored still raises the flag, and its body is logged with the error.
+    gd->newMemoFlag = false;
+    sql("DROP TABLE Memos");
+    gd->insertMemo(4, "Lost", "The lost body", 6, 1950, 0, "", 0, 0, true, 1);
+    EXPECT_TRUE(gd->newMemoFlag);
+    EXPECT_TRUE(logged("\nException Occured insertMemo. \nThe lost body\nfile: "));
 }
 
 TEST_F(Memos, PopupWhenOneOfTheNewest40CarriesTheThresholdExactly) {
@@ -78,6 +85,8 @@ TEST_F(Memos, PopupWhenOneOfTheNewest40CarriesTheThresholdExactly) {
 
     sql("DELETE FROM GameInfo WHERE GameInfo_Varible = 'PriorityPopup'");
     EXPECT_EQ(gd->getMemoPopupPriority(), 4);
+    memo(0, 0);
+    EXPECT_EQ(gd->checkMemoPopup(), 0) << "no threshold: even a memo of priority 0 opens nothing";
     gd->setMemoPopupPriority(2);
     EXPECT_EQ(gd->getMemoPopupPriority(), 4) << "no key is made";
     sql("DROP TABLE GameInfo");

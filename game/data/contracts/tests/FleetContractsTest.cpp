@@ -1847,13 +1847,13 @@ TEST_F(FleetContracts, AShortMonthCountsAndTheLastOneTooManyBreaches) {
     } cases[] = {{0, 0, 2, "1|1", 0}, {0, 1, 2, "2|1", 0}, {0, 2, 2, "2|0", 900}, {1, 2, 2, "2|0", 0}};
     for (const auto& c : cases) {
         sql("DELETE FROM ContractsGranted; DELETE FROM MiscExpenditures; DELETE FROM Memos");
-        gd->unMarkedExpenses = 0;
+        gd->unmarkedExpenses = 0;
         granted(1, c.company, 7, c.company == 0 ? 10 : 11, 1, 50, 0, 500, c.tolerated, c.flags);
         gd->currentTurn = 12;
         gd->processContractShipping();
         EXPECT_EQ(contract(1, "CurrentFlags || '|' || Active"), c.after) << c.company << "/" << c.flags;
         EXPECT_EQ(number("SELECT TOTAL(Cost) FROM MiscExpenditures WHERE CostType = 'BreachContract'"), c.cost);
-        EXPECT_EQ(gd->unMarkedExpenses, c.cost);
+        EXPECT_EQ(gd->unmarkedExpenses, c.cost);
         EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Turn = 1 AND Year = 1951"), c.cost ? "1" : "0")
             << "the breach memo is dated January of the next year";
         EXPECT_EQ(value("SELECT IFNULL(group_concat(Type || '|' || Priority), '') FROM Memos"), c.cost ? "2|2" : "")
@@ -1888,7 +1888,7 @@ TEST_F(FleetContracts, AFailedMonthLeavesNothingHalfDone) {
     gd->processContractShipping();
     EXPECT_EQ(value("SELECT Reserve FROM CarManufactor WHERE Index_ID = 1"), "30");
     EXPECT_EQ(contract(1, "UnitsMovedTotal || '|' || Active"), "0|1");
-    EXPECT_EQ(gd->unMarkedExpenses, 0);
+    EXPECT_EQ(gd->unmarkedExpenses, 0);
     EXPECT_TRUE(logged("processContractShipping"));
 }
 

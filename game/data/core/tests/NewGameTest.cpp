@@ -451,9 +451,9 @@ TEST_F(NewGame, CitiesAreBroughtForwardByTheTurnEvents) {
     EXPECT_EQ(gd->getOfficeScene(), "Office1900Winter.scene");
     // The start month's events: rates, and a localised news item that lights the newspaper.
     EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible='Current_GlobalGasRate'"), "1.3");
-    ASSERT_FALSE(gd->monthNews.empty());
-    EXPECT_EQ(gd->monthNews.back().body, "Localised body");
-    EXPECT_TRUE(gd->newspaperHighlight);
+    ASSERT_FALSE(gd->newsItems.empty());
+    EXPECT_EQ(gd->newsItems.back().body, "Localised body");
+    EXPECT_TRUE(gd->newspaperGlow);
 }
 
 TEST_F(NewGame, AMalformedTurnEventsFileIsRefusedWholeWithNothingApplied) {

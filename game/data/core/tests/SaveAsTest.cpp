@@ -100,7 +100,7 @@ TEST_F(SaveAs, PlayGoesOnAsTheNewSaveWithItsReportPages) {
 }
 
 TEST_F(SaveAs, APreviewReadsTheSummaryWithoutChangingTheFile) {
-    gd->takeOverBid = true;
+    gd->takeOverBids = true;
     gd->run("UPDATE GameInfo SET GameInfo_Data = '2' WHERE GameInfo_Varible = 'Difficulty_Setting'", {});
     gd->run("UPDATE GameInfo SET GameInfo_Data = '1' WHERE GameInfo_Varible IN ('Benefits', 'NoWars')", {});
     gd->run("UPDATE GameInfo SET GameInfo_Data = '0' WHERE GameInfo_Varible = 'ComponentInflation'", {});

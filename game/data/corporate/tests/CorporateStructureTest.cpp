@@ -15,7 +15,7 @@ class Structure : public MarketWorld {
 protected:
     void SetUp() override {
         MarketWorld::SetUp();
-        gd->unMarkedExpenses = 0;
+        gd->unmarkedExpenses = 0;
     }
     std::string row(int id, const std::string& columns) {
         return value("SELECT " + columns + " FROM CompanyList WHERE ID = " + std::to_string(id));
@@ -96,7 +96,7 @@ TEST_F(Structure, RestructuringRenamesMovesAndBooksTheCost) {
     EXPECT_EQ(value("SELECT group_concat(Trim, ';') FROM CarInfo"), "O'Neil & Sons;Other");
     EXPECT_EQ(value("SELECT Player_Data FROM PlayerInfo WHERE Player_Varible = 'Company_Name'"), "O'Neil & Sons");
     EXPECT_EQ(value("SELECT CostType || '|' || Cost FROM MiscExpenditures"), "RestructuringCosts|5000");
-    EXPECT_EQ(gd->unMarkedExpenses, 5000);
+    EXPECT_EQ(gd->unmarkedExpenses, 5000);
     EXPECT_EQ(gd->getCompanyLogo(), "new.dds");
     EXPECT_FALSE(gd->restructureCompany(false, true, true, "", "other.dds", "99", 0)) << "no such city";
     EXPECT_EQ(row(0, "LOGO || '|' || HQ_ID"), "new.dds|3");
@@ -104,7 +104,7 @@ TEST_F(Structure, RestructuringRenamesMovesAndBooksTheCost) {
     for (const auto& [cost, rows, unmarked] : {std::tuple{1, "2", 5001}, {0, "2", 5001}}) {
         ASSERT_TRUE(gd->restructureCompany(false, true, false, "", "new.dds", "", cost)) << cost;
         EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures"), rows) << cost;
-        EXPECT_EQ(gd->unMarkedExpenses, unmarked) << cost;
+        EXPECT_EQ(gd->unmarkedExpenses, unmarked) << cost;
     }
     EXPECT_EQ(value("SELECT Cost FROM MiscExpenditures ORDER BY IndexID DESC LIMIT 1"), "1");
 }

@@ -14,7 +14,7 @@ protected:
         MarketWorld::SetUp();
         services->words = {{346, "Investors from {0}"}, {352, "{0} sold {1} to {2}"}};
         gd->markedExpenses = 0;
-        gd->unMarkedExpenses = 0;
+        gd->unmarkedExpenses = 0;
         sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 0, IMAGE_QUALITY = 0, IMAGE_RACING = 0, IMAGE_WORK = 0, "
             "DESIGN_ENGINE = 40, DESIGN_CHASSIS = 60, DESIGN_TRANSMISSION = 50, DESIGN_BODY = 50, DESIGN_LUX = 50, "
             "DESIGN_SAFETY = 50");
@@ -170,7 +170,7 @@ TEST_F(MarqueSale, TheThreeSaleModes) {
     for (const Case& c : cases) {
         // Each mode starts from the same world.
         sql("SAVEPOINT sale_mode");
-        gd->monthNews.clear();
+        gd->newsItems.clear();
         gd->marqueSaleBuyerDrawn = true;
         gd->random().seed(3);
         RandomGenerator twin;
@@ -201,7 +201,7 @@ TEST_F(MarqueSale, TheThreeSaleModes) {
         EXPECT_EQ(value("SELECT group_concat(CompanyID || '@' || City) FROM Marketing"), "0@2,1@1");
         EXPECT_EQ(value("SELECT Marque FROM RacingBudget"), "Rival Works");
         EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership") + value("SELECT COUNT(*) FROM Loans"), "00");
-        ASSERT_EQ(gd->monthNews.size(), 1u);
+        ASSERT_EQ(gd->newsItems.size(), 1u);
         EXPECT_FALSE(gd->marqueSaleBuyerDrawn);
         EXPECT_EQ(gd->markedExpenses, 0);
         sql("ROLLBACK TO sale_mode; RELEASE sale_mode");
@@ -226,7 +226,7 @@ TEST_F(MarqueSale, RefusalsAndAFailureHalfWayChangeNothing) {
     EXPECT_FALSE(gd->sellOffMarque(2, 1, 0, true, true, "x"));
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(gd->markedExpenses, 0);
-    EXPECT_TRUE(gd->monthNews.empty());
+    EXPECT_TRUE(gd->newsItems.empty());
     EXPECT_TRUE(gd->marqueSaleBuyerDrawn);
 }
 
@@ -266,7 +266,7 @@ TEST_F(MarqueSale, ThePlayerBuysARivalsMarque) {
         << "the rival loses 5 % of every design skill";
     EXPECT_EQ(value("SELECT Marque FROM RacingBudget"), "Rival Works");
     EXPECT_EQ(value("SELECT CostType || '|' || Cost FROM MiscExpenditures"), "BuyingMarque|100000");
-    EXPECT_EQ(gd->unMarkedExpenses, 100000);
+    EXPECT_EQ(gd->unmarkedExpenses, 100000);
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST_F(Marques, CreatingAMarque) {
         "SKILL_MANUFACTORING = 0.0123456789, SKILL_RND = 60, IMAGE_QUALITY = 33.3333333, DESIGN_ENGINE = 41.8, "
         "DESIGN_SAFETY = 12 "
         "WHERE ID = 0");
-    gd->unMarkedExpenses = 0;
+    gd->unmarkedExpenses = 0;
     ASSERT_TRUE(gd->createNewMarque(0, "Nova  ", "n.dds", 100000));
     const std::string id = value("SELECT MAX(ID) FROM CompanyList");
     EXPECT_EQ(id, "7");
@@ -105,7 +105,7 @@ TEST_F(Marques, CreatingAMarque) {
                      "IMAGE_GLOBAL_GENERAL"),
               "30.75|9.0|0.009259|25.0");
     EXPECT_EQ(value("SELECT Cost FROM MiscExpenditures WHERE CostType = 'NewMarques' AND CompanyID = 0"), "100000");
-    EXPECT_EQ(gd->unMarkedExpenses, 100000);
+    EXPECT_EQ(gd->unmarkedExpenses, 100000);
     EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'CreatedMarques'"), "1");
     EXPECT_EQ(value("SELECT StateI || sIPosition FROM AIData WHERE CompID = 7"), "Empty-1");
     std::string halves;  // the nineteen ratings and aggressions
@@ -122,12 +122,12 @@ TEST_F(Marques, CreatingAMarque) {
     EXPECT_FALSE(gd->createNewMarque(0, "Dear", "d.dds", 50001));
     EXPECT_FALSE(gd->checkIfMarqueExists("Dear"));
     EXPECT_TRUE(gd->createNewMarque(0, "Just", "j.dds", 50000));
-    EXPECT_EQ(gd->unMarkedExpenses, 150000);
+    EXPECT_EQ(gd->unmarkedExpenses, 150000);
 
     // A rival's marque books its cost but is not the player's expense.
     ASSERT_TRUE(gd->createNewMarque(1, "Rival's Second", "BlankLogo.dds", 5000));
     EXPECT_EQ(value("SELECT COMPANY_NAME FROM CompanyList WHERE OWNER_ID = 1 AND ID = 9"), "Rival's Second");
-    EXPECT_EQ(gd->unMarkedExpenses, 150000);
+    EXPECT_EQ(gd->unmarkedExpenses, 150000);
     // An owner without a row: the row names it as owner, with the default skills and no cost.
     ASSERT_TRUE(gd->createNewMarque(42, "Orphan", "BlankLogo.dds", 0));
     // Manufacturing 0.75 x 0.01 for an owner without a row.
@@ -137,14 +137,14 @@ TEST_F(Marques, CreatingAMarque) {
     ASSERT_TRUE(gd->createNewMarque(11, "Newcomer", "BlankLogo.dds", 0));
     EXPECT_EQ(row(11, "OWNER_ID || '|' || SKILL_ADMIN || '|' || IMAGE_WORK"), "11|7.5|5.0");
     EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures WHERE CompanyID IN (11, 42)"), "0");
-    EXPECT_EQ(gd->unMarkedExpenses, 150000);
+    EXPECT_EQ(gd->unmarkedExpenses, 150000);
 }
 
 // A founding cost below 0 or beyond what the month's sums can hold is refused for any
 // owner, and nothing is written: no row, no cost, no count, no expense.
 TEST_F(Marques, AFoundingCostOutsideItsRangeIsRefused) {
     sql("UPDATE CompanyList SET FUNDS_ONHAND = 1000 WHERE ID = 0");
-    gd->unMarkedExpenses = 0;
+    gd->unmarkedExpenses = 0;
     const std::string companies = value("SELECT COUNT(*) FROM CompanyList");
     struct Case {
         int owner;
@@ -158,7 +158,7 @@ TEST_F(Marques, AFoundingCostOutsideItsRangeIsRefused) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM CompanyList"), companies);
     EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures WHERE CostType = 'NewMarques'"), "0");
     EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'CreatedMarques'"), "0");
-    EXPECT_EQ(gd->unMarkedExpenses, 0);
+    EXPECT_EQ(gd->unmarkedExpenses, 0);
     EXPECT_EQ(value("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0"), "1000");
     // The largest cost is a rival's to book.
     EXPECT_TRUE(gd->createNewMarque(1, "Dearest", "d.dds", GameData::kLargestFoundingCost));

@@ -11,7 +11,7 @@ class SpinOff : public MarketWorld {
 protected:
     void SetUp() override {
         MarketWorld::SetUp();
-        gd->unMarkedExpenses = 0;
+        gd->unmarkedExpenses = 0;
         sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 0, IMAGE_QUALITY = 0, IMAGE_RACING = 0, IMAGE_WORK = 0, "
             "DESIGN_ENGINE = 40, DESIGN_CHASSIS = 60, DESIGN_TRANSMISSION = 20, DESIGN_BODY = 20, DESIGN_LUX = 20, "
             "DESIGN_SAFETY = 20");
@@ -181,7 +181,7 @@ TEST_F(SpinOff, PublicSpinOffTakesTheMarquesAssetsAndMirrorsTheShareholders) {
     EXPECT_EQ(row(1, "DESIGN_CHASSIS || '|' || DESIGN_TRANSMISSION || '|' || DESIGN_BODY || '|' || DESIGN_LUX || '|' || "
                      "DESIGN_SAFETY"),
               "57.0|19.0|19.0|19.0|19.0");
-    EXPECT_EQ(gd->unMarkedExpenses, 0) << "a rival's spin-off is not the player's expense";
+    EXPECT_EQ(gd->unmarkedExpenses, 0) << "a rival's spin-off is not the player's expense";
     EXPECT_EQ(value("SELECT GenericDesigner || '|' || Rating_Performance || '|' || StateI FROM AIData WHERE CompID = 2"),
               "0|1|Empty");
 }
@@ -285,7 +285,7 @@ TEST_F(SpinOff, TheBoardsDemandAgreedSpinsTheMarqueOff) {
     // Funds: half the player's 100,000 x 0.15 + the value 50,000 (a row, no costs).
     EXPECT_EQ(row(6, "ACTIVE || '|' || OWNER_ID || '|' || FUNDS_ONHAND"), "1|6|" + std::to_string(7500 + 50000));
     EXPECT_EQ(row(0, "BOARD_MORAL"), "55.0");
-    EXPECT_EQ(gd->unMarkedExpenses, 57500) << "the player pays for the new company";
+    EXPECT_EQ(gd->unmarkedExpenses, 57500) << "the player pays for the new company";
 }
 
 TEST_F(SpinOff, RefusalsAndAFailureHalfWayChangeNothing) {
@@ -298,7 +298,7 @@ TEST_F(SpinOff, RefusalsAndAFailureHalfWayChangeNothing) {
     sql("DROP TABLE AIData");
     EXPECT_FALSE(gd->spinOffCompany(1, 2, true, true, true, 0.5f, 0));
     EXPECT_EQ(snapshot(), before);
-    EXPECT_EQ(gd->unMarkedExpenses, 0);
+    EXPECT_EQ(gd->unmarkedExpenses, 0);
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(DataFixture, AModificationTellsWhetherItWasApplied) {
     EXPECT_TRUE(applyModification(*gd, 7, 2, "3", 1000, 1));
     EXPECT_FALSE(applyModification(*gd, 7, 2, "3", 1000, 1));
     EXPECT_FALSE(applyModification(*gd, 99, 2, "3", 1000, 1));
-    EXPECT_EQ(gd->unMarkedExpenses, 1000);
+    EXPECT_EQ(gd->unmarkedExpenses, 1000);
     // The last kind, a chassis, is applied as well; a kind past it is refused.
     gd->run("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Status, ModAmount, ModYear) VALUES (8, 0, 1, 0, 1955)", {});
     EXPECT_TRUE(applyModification(*gd, 8, 4, "3", 1000, 1));

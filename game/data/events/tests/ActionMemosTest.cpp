@@ -18,7 +18,7 @@ protected:
         sql("DELETE FROM MiscExpenditures");
         sql("DELETE FROM Memos");
         sql("UPDATE CompanyList SET BOARD_MORAL = 50");
-        gd->unMarkedExpenses = 0;
+        gd->unmarkedExpenses = 0;
     }
     // A lawsuit memo of a company: settle 5000, damages 9000, image factor 0.9, odds, fees 700.
     ActionChoiceRecord lawsuit(int id, int company, const std::string& odds = "0.5") {
@@ -77,14 +77,14 @@ TEST_F(ActionMemos, EachChoiceIsBookedToTheMemosCompany) {
     int id = 1;
     for (const Case& c : cases) {
         sql("DELETE FROM MiscExpenditures");
-        gd->unMarkedExpenses = 0;
+        gd->unmarkedExpenses = 0;
         gd->setActionMemo(lawsuit(id, c.company, c.odds), c.choice);
         EXPECT_EQ(value("SELECT IFNULL(MAX(CompanyID || '|' || CostType || '|' || Cost), '') FROM MiscExpenditures"),
                   c.cost) << c.choice;
         EXPECT_EQ(value("SELECT ParentType || '|' || ActionChoiceID || '|' || DataSix || '|' || ActionDesc || '|' || "
                         "TurnTimer || '|' || Active FROM ActionResults WHERE IndexID = " + std::to_string(id)),
                   c.result) << c.choice;
-        EXPECT_EQ(gd->unMarkedExpenses, c.unmarked) << c.choice;
+        EXPECT_EQ(gd->unmarkedExpenses, c.unmarked) << c.choice;
         ++id;
     }
     // Refusing costs 25 points of the board's morale, refusing a spin-off 10.
@@ -113,7 +113,7 @@ TEST_F(ActionMemos, EachChoiceIsBookedToTheMemosCompany) {
     EXPECT_EQ(column("SELECT ActionChoiceID || '|' || IFNULL(DataSix, '') FROM ActionResults WHERE IndexID > 40 ORDER "
                      "BY IndexID"),
               (std::vector<std::string>{"1006|", "1007|1"}));
-    EXPECT_EQ(gd->unMarkedExpenses, 0);
+    EXPECT_EQ(gd->unmarkedExpenses, 0);
     EXPECT_EQ(value("SELECT COUNT(*) FROM CompanyList"), "2");
 }
 
@@ -146,8 +146,8 @@ TEST_F(ActionMemos, ALostLawsuitFallsDueOnItsOwnCompanyAndIsDoneOnlyWithItsOutco
     sql("CREATE TEMP TRIGGER refuse BEFORE INSERT ON MiscExpenditures WHEN NEW.Cost = 4242 BEGIN "
         "SELECT RAISE(ABORT, 'refused'); END");
     sql("DELETE FROM MiscExpenditures");
-    gd->unMarkedExpenses = 0;
-    gd->monthNews.clear();
+    gd->unmarkedExpenses = 0;
+    gd->newsItems.clear();
 
     gd->processActionResults();
     // The rival pays 9000 and its images and marketing skill fall by the factor 0.9.
@@ -156,17 +156,17 @@ TEST_F(ActionMemos, ALostLawsuitFallsDueOnItsOwnCompanyAndIsDoneOnlyWithItsOutco
                     "ROUND(IMAGE_WORK, 4) || '/' || ROUND(SKILL_MARKETING, 4) FROM CompanyList WHERE ID = 1"),
               "45.0/36.0/27.0/18.0");
     EXPECT_EQ(value("SELECT IMAGE_GLOBAL_GENERAL FROM CompanyList WHERE ID = 0"), "50.0");
-    EXPECT_EQ(gd->unMarkedExpenses, 0) << "the player's month is not charged";
+    EXPECT_EQ(gd->unmarkedExpenses, 0) << "the player's month is not charged";
     EXPECT_EQ(value("SELECT CompanyID || '|' || Type || '|' || Priority FROM Memos"), "1|3|3");
     EXPECT_EQ(column("SELECT Active FROM ActionResults ORDER BY IndexID"), (std::vector<std::string>{"0", "1", "1"}));
-    EXPECT_EQ(gd->monthNews.size(), 1u);
+    EXPECT_EQ(gd->newsItems.size(), 1u);
     EXPECT_TRUE(logged("Exception Occured processActionResults.\nfile: "));
 
     // A month on, both are carried out: the player pays 4,242 and 9,000.
     sql("DROP TRIGGER refuse");
     gd->processActionResults();
     EXPECT_EQ(column("SELECT Active FROM ActionResults ORDER BY IndexID"), (std::vector<std::string>{"0", "0", "0"}));
-    EXPECT_EQ(gd->unMarkedExpenses, 4242 + 9000);
+    EXPECT_EQ(gd->unmarkedExpenses, 4242 + 9000);
 }
 
 TEST_F(ActionMemos, DefectOutcomesCutTheCompanyAndItsVehicles) {
@@ -482,13 +482,13 @@ TEST_F(ActionMemos, CourtAndAntitrustVerdictsAreDrawnWhenThePlayerAnswers) {
         memo.DataThree = c.dataThree;
         memo.DataFour = "100";
         memo.TurnTicker = 12;
-        gd->unMarkedExpenses = 0;
+        gd->unmarkedExpenses = 0;
         gd->setActionMemo(memo, c.choice);
         EXPECT_EQ(value("SELECT DataThree || '|' || DataFour || '|' || IFNULL(DataSix, '') || '|' || "
                         "IFNULL(DataSeven, '') FROM ActionResults WHERE IndexID = " + std::to_string(id)),
                   c.result);
         EXPECT_EQ(value("SELECT IFNULL(MAX(CostType || '|' || Cost), '') FROM MiscExpenditures"), c.cost);
-        EXPECT_EQ(gd->unMarkedExpenses, 0);  // a bribe is no unmarked expense
+        EXPECT_EQ(gd->unmarkedExpenses, 0);  // a bribe is no unmarked expense
     }
 }
 

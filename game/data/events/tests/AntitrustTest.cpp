@@ -23,7 +23,7 @@ protected:
                 ", 0, 0, " + std::to_string(i) + ")");
     }
     void due(int type, int choice, const std::string& remedy, const std::string& won) {
-        gd->monthNews.clear();
+        gd->newsItems.clear();
         auto& st = gd->statement();
         st.Prepare("INSERT INTO ActionResults (IndexID, CompID, UnitID, ParentType, TurnTimer, DataOne, DataTwo, DataThree, "
                    "DataFour, DataFive, DataSix, DataSeven, ActionChoiceID, ResultsDesc, Active) VALUES ((SELECT "
@@ -63,14 +63,14 @@ TEST_F(Antitrust, SettlementsAndLostFightsCutAShareOfThePlants) {
     };
     for (const Case& c : cases) {
         sql("SAVEPOINT antitrust_case");
-        gd->unMarkedExpenses = 0;
+        gd->unmarkedExpenses = 0;
         plants(c.branches, c.factories);
         due(c.type, c.choice, "Fines", c.choice == 1700 ? "1" : "0");
         EXPECT_EQ(counts(), c.after) << c.type << " " << c.choice;
         EXPECT_EQ(costs(), c.cost);
         EXPECT_EQ(value("SELECT Body FROM Memos"), c.memo);
-        EXPECT_EQ(gd->monthNews.size(), 1u);
-        EXPECT_EQ(gd->unMarkedExpenses, 0) << "the fine is not an unmarked expense";
+        EXPECT_EQ(gd->newsItems.size(), 1u);
+        EXPECT_EQ(gd->unmarkedExpenses, 0) << "the fine is not an unmarked expense";
         EXPECT_EQ(value("SELECT Active FROM ActionResults"), "0");
         sql("ROLLBACK TO antitrust_case; RELEASE antitrust_case");
     }
@@ -136,13 +136,13 @@ TEST_F(Antitrust, ThePlantsAreDrawnBeforeTheNewsPictureAndAnUnknownRemedyDrawsNo
                   return left;
               }());
     EXPECT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = " + sold), "0");
-    ASSERT_EQ(gd->monthNews.size(), 1u);
-    EXPECT_EQ(gd->monthNews[0].image, picture);
+    ASSERT_EQ(gd->newsItems.size(), 1u);
+    EXPECT_EQ(gd->newsItems[0].image, picture);
 
     sql("DELETE FROM MiscExpenditures");
     due(9505, 1700, "Pardon", "0");
     EXPECT_EQ(costs(), "0:Lost Antitrust Lawsuit:9000");
-    EXPECT_EQ(gd->monthNews.size(), 0u);
+    EXPECT_EQ(gd->newsItems.size(), 0u);
     EXPECT_EQ(gd->random().nextInt(), twin.nextInt());
 }
 

@@ -20,8 +20,8 @@ protected:
     void due(int type, int choice, std::vector<std::string> data, int company = 0) {
         data.resize(7);
         sql("DELETE FROM ActionResults; DELETE FROM MiscExpenditures; DELETE FROM Memos");
-        gd->monthNews.clear();
-        gd->unMarkedExpenses = 0;
+        gd->newsItems.clear();
+        gd->unmarkedExpenses = 0;
         auto& st = gd->statement();
         st.Prepare("INSERT INTO ActionResults (IndexID, CompID, UnitID, ParentType, TurnTimer, DataOne, DataTwo, "
                    "DataThree, DataFour, DataFive, DataSix, DataSeven, ActionChoiceID, ResultsDesc, Active) VALUES "
@@ -70,8 +70,8 @@ TEST_F(CourtResults, ShareholderAndDividendSuits) {
         const std::string label = std::to_string(c.choice) + " " + c.data.back();
         EXPECT_EQ(costs(), c.costs) << label;
         EXPECT_EQ(image(), c.image) << label;
-        EXPECT_EQ(gd->unMarkedExpenses, c.unmarked) << label;
-        EXPECT_EQ(gd->monthNews.size(), c.news) << label;
+        EXPECT_EQ(gd->unmarkedExpenses, c.unmarked) << label;
+        EXPECT_EQ(gd->newsItems.size(), c.news) << label;
         EXPECT_EQ(value("SELECT DIVIDEND_PERCENTAGE || '|' || DIVIDEND_LOCK FROM CompanyList WHERE ID = 1"),
                   c.rivalDividends)
             << label;
@@ -80,7 +80,7 @@ TEST_F(CourtResults, ShareholderAndDividendSuits) {
     // The dividend suit's memos: fought ones pop up at priority 3, the settled one does not.
     due(5000, 5001, {"9000", "4000", "700", "Rival Works", "1", "0"});
     EXPECT_EQ(memos(), "|lost Rival Works 9,000|3");
-    EXPECT_EQ(gd->monthNews.back().body, "Player Motors pays 9,000");
+    EXPECT_EQ(gd->newsItems.back().body, "Player Motors pays 9,000");
     due(5000, 5002, {"9000", "4000", "700", "Rival Works", "1"});
     EXPECT_EQ(value("SELECT Body || '|' || Priority FROM Memos"), "settled Rival Works 4,000|1");
 }
@@ -113,13 +113,13 @@ TEST_F(CourtResults, LawsuitEventsByKind) {
         const std::string label = std::to_string(c.choice) + " kind " + c.data[2];
         EXPECT_EQ(costs(), c.costs) << label;
         EXPECT_EQ(image(), c.image) << label;
-        EXPECT_EQ(gd->unMarkedExpenses, c.unmarked) << label;
+        EXPECT_EQ(gd->unmarkedExpenses, c.unmarked) << label;
         EXPECT_EQ(memos(), c.memos) << label;
-        EXPECT_EQ(gd->monthNews.size(), c.news) << label;
+        EXPECT_EQ(gd->newsItems.size(), c.news) << label;
     }
-    EXPECT_EQ(gd->monthNews.size(), 0u);
+    EXPECT_EQ(gd->newsItems.size(), 0u);
     due(9501, 1655, {"3000", "20000", "2", "", "", "", "0"});
-    EXPECT_EQ(gd->monthNews.back().body, "k2 news Player Motors 20,000");
+    EXPECT_EQ(gd->newsItems.back().body, "k2 news Player Motors 20,000");
     // The event's memos are the player's, won or lost, whatever company the row names.
     due(9501, 1655, {"3000", "20000", "2", "", "", "", "1"}, 1);
     EXPECT_EQ(value("SELECT CompanyID || '|' || Body FROM Memos"), "0|k2 won 3,000");
@@ -178,7 +178,7 @@ TEST_F(CourtResults, AWartimeClaimSellsTakesOrLeavesTheFactory) {
     // without digits costs nothing; the result is carried out either way.
     due(2001, 1047, {"4500.75 dollars", "4000", "700", "", "", "", "1"});
     EXPECT_EQ(costs(), "0:Lost Lawsuit:4500");
-    EXPECT_EQ(gd->unMarkedExpenses, 4500);
+    EXPECT_EQ(gd->unmarkedExpenses, 4500);
     due(2001, 1048, {"", "lots", "700"});
     EXPECT_EQ(costs(), "0:Settlement:0");
     EXPECT_EQ(value("SELECT Active FROM ActionResults"), "0");

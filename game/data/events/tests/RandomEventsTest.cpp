@@ -40,7 +40,7 @@ protected:
               "SELECT group_concat(FUNDS_ONHAND || STOCKS_PRICE || IMAGE_WORK) FROM CompanyList",
               "SELECT group_concat(Headline || Body) FROM Memos"})
             out += value(q) + "\n";
-        for (const auto& n : gd->monthNews) out += n.headline + n.body + n.image + "\n";
+        for (const auto& n : gd->newsItems) out += n.headline + n.body + n.image + "\n";
         return out;
     }
     // The first seed from `from` on whose month draws popularity event `number` (7 + a draw of 0..5; events 9
@@ -91,7 +91,7 @@ TEST_F(RandomEvents, TheSameSeedDrawsTheSameEvents) {
     std::string runs[2];
     for (std::string& run : runs) {
         sql("SAVEPOINT replay");
-        gd->monthNews.clear();
+        gd->newsItems.clear();
         gd->random().seed(99);
         for (int month = 0; month < 40; ++month) gd->generateRandomEvent(1 + month % 6);
         run = state();
@@ -156,7 +156,7 @@ TEST_F(RandomEvents, BoomsAndBustsMoveEveryCityOfThePlace) {
         for (bool boom : {true, false}) {
             SCOPED_TRACE(seed);
             sql("UPDATE CitiesInfo SET City_POPGROWTH = 1, City_ECOGROWTH = 1, City_MNFGROWTH = 1");
-            gd->monthNews.clear();
+            gd->newsItems.clear();
             gd->random().seed(seed);
             RandomGenerator replay;
             replay.seed(seed);
@@ -181,9 +181,9 @@ TEST_F(RandomEvents, BoomsAndBustsMoveEveryCityOfThePlace) {
                     EXPECT_NEAR(q.real(2), 1 + factor * mnf, 1e-12) << c;
                 }
             }
-            ASSERT_EQ(gd->monthNews.size(), 1u);
-            if (boom) { EXPECT_EQ(gd->monthNews[0].body, "Boom in " + country); }
-            EXPECT_EQ(gd->monthNews[0].image, boom ? "EconomicBoom.jpg" : "EconomicBust.jpg");
+            ASSERT_EQ(gd->newsItems.size(), 1u);
+            if (boom) { EXPECT_EQ(gd->newsItems[0].body, "Boom in " + country); }
+            EXPECT_EQ(gd->newsItems[0].image, boom ? "EconomicBoom.jpg" : "EconomicBust.jpg");
         }
     }
     EXPECT_EQ(drawn.size(), 2u) << "both countries drawn";

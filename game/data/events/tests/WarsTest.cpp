@@ -63,8 +63,8 @@ TEST_F(Wars, AWarFromItsStartToItsEnd) {
     gd->munitionsFactoryAccident();
     EXPECT_EQ(factories(), "1:0,2:0,3:0,4:0");
     EXPECT_EQ(value("SELECT group_concat(indexID) FROM ReserveStorage"), "2,3");
-    ASSERT_EQ(gd->monthNews.size(), 1u);
-    EXPECT_EQ(gd->monthNews[0].body, "Rival Works lost its plant in " + where(3));
+    ASSERT_EQ(gd->newsItems.size(), 1u);
+    EXPECT_EQ(gd->newsItems[0].body, "Rival Works lost its plant in " + where(3));
     EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "0") << "not the player's factory";
 
     // City 1 becomes a front: its munitions factory is bombed, and all production there with it.
@@ -84,7 +84,7 @@ TEST_F(Wars, AWarFromItsStartToItsEnd) {
     EXPECT_EQ(factories(), "");
     EXPECT_EQ(value("SELECT City_GOVERN FROM CitiesInfo WHERE City_ID = 2"), "-1");
     EXPECT_EQ(value("SELECT Body || '|' || Priority FROM Memos"), "Our factory in " + where(2) + " was bombed|3");
-    EXPECT_EQ(gd->monthNews.back().headline, "Bombs on " + where(2));
+    EXPECT_EQ(gd->newsItems.back().headline, "Bombs on " + where(2));
     gd->totalWar();
     gd->munitionsFactoryDestroyed();
     EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "1") << "no front left";
@@ -175,11 +175,11 @@ TEST_F(Wars, AGovernmentAtWarClaimsAFactory) {
 // game replays its history (the log is muted then).
 TEST_F(Wars, AFailedWarFootingLogsItsOwnLineUnlessTheHistoryIsReplayed) {
     sql("DROP TABLE Marketing");
-    gd->errorLogMute = true;
+    gd->muteErrorLog = true;
     gd->aiWarCleaner(1);
     gd->aiWarRestarter(1);
     EXPECT_FALSE(logged("aiWar"));
-    gd->errorLogMute = false;
+    gd->muteErrorLog = false;
     expectLogHeads({
         {[&] { gd->aiWarCleaner(1); }, "Exception Occured aiWarCleaner.\n"},
         {[&] { gd->aiWarRestarter(1); }, "Exception Occured aiWarRestarter.\n"},

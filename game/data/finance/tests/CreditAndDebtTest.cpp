@@ -166,20 +166,20 @@ TEST_F(CreditAndDebt, AnOfferBelowTheCurrentLimitIsRefusedAndALineOpens) {
 
     set(0, "LOC_MAX = 0, LOC_BALANCE = 500");
     ASSERT_TRUE(gd->generateNewLineOfCredit(0, offer));
-    gd->unMarkedExpenses = 0;
+    gd->unmarkedExpenses = 0;
     ASSERT_TRUE(gd->appliedForNewCreditLine(0, offer));
     EXPECT_EQ(col(0, "LOC_MAX"), offer.limit);
     EXPECT_EQ(col(0, "LOC_BALANCE"), 500) << "a replaced line keeps its balance";
     EXPECT_EQ(value("SELECT CostType || '/' || Cost || '/' || Active FROM MiscExpenditures"),
               "LOCFee/" + std::to_string(offer.fee) + "/1");
-    EXPECT_EQ(gd->unMarkedExpenses, offer.fee);
+    EXPECT_EQ(gd->unmarkedExpenses, offer.fee);
     CreditLineOffer back;
     gd->getLineOfCreditForCompany(0, back);
     EXPECT_EQ(back.limit, offer.limit);
     EXPECT_EQ(back.balance, 500);
 
     ASSERT_TRUE(gd->appliedForNewCreditLine(1, offer));
-    EXPECT_EQ(gd->unMarkedExpenses, offer.fee) << "a rival's fee is not the player's expense";
+    EXPECT_EQ(gd->unmarkedExpenses, offer.fee) << "a rival's fee is not the player's expense";
     EXPECT_FALSE(gd->appliedForNewCreditLine(42, offer)) << "unknown company";
     EXPECT_EQ(value("SELECT COUNT(*) FROM MiscExpenditures"), "2");
     // A line of 0 is opened as offered, with its fee; only the refused offer's -1 is not.
@@ -254,9 +254,9 @@ TEST_F(CreditAndDebt, OneTimeRepaymentIsKeptAsKindAndAmountAndRunsAtTheMonthEnd)
     for (const Case& c : cases) {
         set(0, "FUNDS_ONHAND = " + std::to_string(c.cash) + ", LOC_BALANCE = " + std::to_string(c.balance));
         sql("DELETE FROM DelayedActions; DELETE FROM MiscExpenditures;");
-        gd->unMarkedExpenses = 0;
+        gd->unmarkedExpenses = 0;
         EXPECT_EQ(gd->setLineofCreditOneTimePayment(c.asked, c.all), c.paid);
-        EXPECT_EQ(gd->unMarkedExpenses, c.paid);
+        EXPECT_EQ(gd->unmarkedExpenses, c.paid);
         EXPECT_EQ(value("SELECT Cost FROM MiscExpenditures WHERE CostType = 'LOCOneTime'"), std::to_string(c.paid));
     }
     // December's repayment falls due in January; no statement text is stored.

@@ -318,7 +318,7 @@ TEST_F(TakeoverBids, APlayerHoldingHalfBlocksAndIsAskedOnce) {
     EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0"),
               100000 + static_cast<std::int64_t>(500.0f * perShare));
     EXPECT_EQ(value("SELECT COUNT(*) FROM StockOwnership WHERE CompanyShares = 3"), "0");
-    EXPECT_EQ(gd->monthNews.size(), 1u);
+    EXPECT_EQ(gd->newsItems.size(), 1u);
 }
 
 TEST_F(TakeoverBids, WithoutABlockingStakeTheRivalTakesOverAtOnce) {
@@ -328,14 +328,14 @@ TEST_F(TakeoverBids, WithoutABlockingStakeTheRivalTakesOverAtOnce) {
     } cases[] = {{0, "0"}, {100, "1"}};
     for (const Case& c : cases) {
         sql("SAVEPOINT bid_case");
-        gd->monthNews.clear();
+        gd->newsItems.clear();
         if (c.playerShares)
             sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 0, 3, " +
                 std::to_string(c.playerShares) + ", 4)");
         gd->aitakeover(1);
         EXPECT_EQ(row(3, "ACTIVE || '|' || OWNER_ID"), "0|1") << c.playerShares;
-        ASSERT_EQ(gd->monthNews.size(), 1u);
-        EXPECT_EQ(gd->monthNews[0].image, "buyout.jpg");
+        ASSERT_EQ(gd->newsItems.size(), 1u);
+        EXPECT_EQ(gd->newsItems[0].image, "buyout.jpg");
         EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Type = 3"), c.memos) << "only a player who held shares is told";
         EXPECT_EQ(value("SELECT COUNT(*) FROM ActionChoices"), "0");
         sql("ROLLBACK TO bid_case; RELEASE bid_case");
@@ -363,10 +363,10 @@ TEST_F(TakeoverBids, WithoutABlockingStakeTheRivalTakesOverAtOnce) {
     sql("ROLLBACK TO eleven; RELEASE eleven");
     // A target founded exactly ten years ago is never chosen.
     sql("UPDATE CompanyList SET FOUNDED = 1940 WHERE ID = 3");
-    gd->monthNews.clear();
+    gd->newsItems.clear();
     gd->aitakeover(1);
     EXPECT_EQ(row(3, "OWNER_ID"), "3");
-    EXPECT_TRUE(gd->monthNews.empty());
+    EXPECT_TRUE(gd->newsItems.empty());
 }
 
 // The rival bids only with more cash than the bid's total. A target whose book value is -1,000,000

@@ -31,32 +31,40 @@ protected:
 };
 
 TEST_F(BranchCloning, DistributionTakesTheSourcesOffersAddsItsOthersAndDropsTheTargetsOwn) {
-    EXPECT_TRUE(gd->cloneDistro(0, 1, 3));
+    EXPECT_TRUE(gd->cloneDistro(1, 3));
     // Car 8 keeps its row (and sales) with the source's price and range; car 7 is new with no sales; car 9 is gone.
     EXPECT_EQ(offers(902), (std::vector<std::string>{"7 900 300 1 1 North 1,3 3 0", "8 1200 500 0 0   3 6"}));
     EXPECT_EQ(offers(901).size(), 2u);
 }
 
-TEST_F(BranchCloning, DistributionRefusesOneCityForBothAndCitiesWithoutABranch) {
-    EXPECT_FALSE(gd->cloneDistro(0, 3, 3));
-    EXPECT_FALSE(gd->cloneDistro(0, 1, 2));
-    EXPECT_FALSE(gd->cloneDistro(0, 2, 3));
-    EXPECT_EQ(offers(902).size(), 2u);
-    EXPECT_EQ(offers(902)[1], "9 800 100 0 0   3 2");
+// The cities' offers are copied whatever their branches: a city onto itself changes nothing, a
+// target without a branch takes the offers under branch 0, and a source without offers empties
+// the target.
+TEST_F(BranchCloning, DistributionFollowsTheSourceCityWhateverItsBranches) {
+    EXPECT_TRUE(gd->cloneDistro(3, 3));
+    EXPECT_EQ(offers(902), (std::vector<std::string>{"8 1500 100 1 0   3 6", "9 800 100 0 0   3 2"}));
+    EXPECT_TRUE(gd->cloneDistro(1, 2));
+    EXPECT_EQ(offers(0), (std::vector<std::string>{"7 900 300 1 1 North 1,3 2 0", "8 1200 500 0 0   2 0"}));
+    EXPECT_EQ(value("SELECT group_concat(Index_ID) FROM CarDistro WHERE City_ID = 2"), "5,6") << "after the largest";
+    EXPECT_TRUE(gd->cloneDistro(4, 3));
+    EXPECT_TRUE(offers(902).empty());
 }
 
 TEST_F(BranchCloning, MarketingCopiesStaffSharesAndLockWithBudgetsOfTheTargetCity) {
     gd->exec("INSERT INTO Marketing (IndexID, CompanyID, City, Employees, MaxEmployes, Wages, Moral, Lock, "
              "NewspaperBudget, NewspapersPercentage, BillboardsPercentage, MiscBudget) "
              "VALUES (1, 0, 1, 7, 9, 55, 40, 1, 123, 0.5, 0.25, 77), (2, 0, 3, 1, 1, 1, 1, 0, 999, 0, 0, 999)");
+    gd->exec("UPDATE CitiesInfo SET City_CAP = 2001 WHERE City_ID = 3");
     EXPECT_TRUE(gd->cloneMarketing(1, 3));
-    // Target city: capita 2000, population 1,000,000.
-    // newspapers: max = 2000 x 0.00001 x (1000000 div 4) + 10 = 5010, budget 0.5 x 5010 = 2505;
-    // billboards: max = 2000 x 0.0001 x (1000000 div 10) + 10 = 20010, budget 0.25 x 20010 = 5002.5, kept.
+    // Target city: capita 2001, population 1,000,000. Each full budget times the share, whole and fraction:
+    // newspapers: 2001 x 0.00001 x (1000000 div 4) + 10 = 5012.5, budget 0.5 x 5012.5 = 2506.25;
+    // billboards: 2001 x 0.0001 x (1000000 div 10) + 10 = 20020, budget 0.25 x 20020 = 5005.
     EXPECT_EQ(column("SELECT Employees || ' ' || MaxEmployes || ' ' || Wages || ' ' || Moral || ' ' || Lock || ' ' || "
                      "NewspaperBudget || ' ' || BillboardsBudget || ' ' || MiscBudget || ' ' || NewspaperEfficency "
                      "FROM Marketing WHERE City = 3"),
-              (std::vector<std::string>{"7 9 55 100 1 2505 5002.5 0 1.0"}));
+              (std::vector<std::string>{"7 9 55 100 1 2506.25 5005 0 1.0"}));
+    // The new row takes the number after the largest there was, the target's old row included.
+    EXPECT_EQ(value("SELECT IndexID FROM Marketing WHERE City = 3"), "3");
     EXPECT_EQ(value("SELECT NewspaperBudget FROM Marketing WHERE City = 1"), "123");
 }
 
@@ -94,6 +102,13 @@ TEST_F(BranchCloning, LocksOneCityOrEveryCityWithTheStoredFlag) {
     EXPECT_TRUE(gd->setMarketingLock(0, 0, true));
     EXPECT_FALSE(gd->getmarketinglock(1));
     EXPECT_FALSE(gd->getmarketinglock(3));
+
+    // The lock for every city holds, and is stored, even when the rows cannot follow.
+    gd->exec("CREATE TRIGGER refuseLock BEFORE UPDATE ON Marketing BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_FALSE(gd->setMarketingLock(0, 1, true));
+    EXPECT_TRUE(gd->lockMarketing);
+    EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'LockMarketing'"), "1");
+    EXPECT_TRUE(logged("Exception Occured setMarketingLock.\n"));
 }
 
 TEST_F(BranchCloning, BranchSlidersOfThePlayersBranchOnly) {

@@ -10,9 +10,10 @@ protected:
         DataFixture::SetUp();
         ASSERT_TRUE(makeGame("Districts", 1900, 0));
         gd->exec("DELETE FROM CarDistro");
-        gd->exec("DELETE FROM BranchInfo WHERE Branch_ID IN (901, 902)");
+        gd->exec("DELETE FROM BranchInfo WHERE Branch_ID IN (901, 902, 903)");
         gd->exec("INSERT INTO BranchInfo (Branch_ID, Company_ID, City_ID, MaxDistance, InheritShipping, DistrictName, "
-                 "DistrictCityList) VALUES (901, 0, 1, 5001, 1, 'North', '1,3'), (902, 0, 3, 5001, 0, '', '')");
+                 "DistrictCityList) VALUES (901, 0, 1, 5001, 1, 'North', '1,3'), (902, 0, 3, 5001, 0, '', ''), "
+                 "(903, 0, 2, 5001, 1, 'South', '2')");
         // Two offers in branch 901: one follows the branch, one keeps its own range.
         gd->exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Branch_ID, Car_ID, MaxDistance, LockDistance, "
                  "DistrictLock, DistrictName, DistrictCityList) VALUES "
@@ -67,6 +68,20 @@ TEST_F(Districts, BranchRangeClearsTheDistrictsOfOffersThatFollowIt) {
     EXPECT_TRUE(logged("refused a city list"));
 }
 
+// A write that fails on the offers keeps the branch's or the district's own change.
+TEST_F(Districts, TheBranchAndTheDistrictKeepTheirChangeWhenTheOffersCannotFollow) {
+    ASSERT_TRUE(gd->saveCustomDistrict("Alpha", "2"));
+    gd->exec("UPDATE CarDistro SET DistrictName = 'Alpha'");
+    gd->exec("CREATE TRIGGER refuseOffers BEFORE UPDATE ON CarDistro BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_FALSE(gd->setBranchShippingDistance(901, 1200));
+    EXPECT_EQ(value("SELECT MaxDistance FROM BranchInfo WHERE Branch_ID = 901"), "1200");
+    EXPECT_EQ(value("SELECT MaxDistance FROM CarDistro WHERE Index_ID = 1"), "300");
+    EXPECT_FALSE(gd->editCustomDistrict("Alpha", "3,1"));
+    EXPECT_EQ(value("SELECT Cities FROM CustomDistricts WHERE Name = 'Alpha'"), "3,1");
+    EXPECT_EQ(value("SELECT DistrictCityList FROM CarDistro WHERE Index_ID = 1"), "1,3");
+    EXPECT_TRUE(logged("Exception Occured setBranchShippingDistance."));
+}
+
 TEST_F(Districts, InheritedSettingsOfBranchesAndSelections) {
     std::string name = "unchanged";
     struct Case {
@@ -74,7 +89,9 @@ TEST_F(Districts, InheritedSettingsOfBranchesAndSelections) {
         bool inherit;
         const char* name;
     } cases[] = {
-        {{}, true, "unchanged"}, {{999}, true, "unchanged"}, {{901}, true, "North"}, {{901, 902}, false, "unchanged"}};
+        {{}, true, "unchanged"}, {{999}, true, "unchanged"}, {{901}, true, "North"}, {{901, 902}, false, "unchanged"},
+        // The name is the first inheriting branch's in the table, not in the selection.
+        {{903, 901}, true, "North"}, {{903, 902}, false, "unchanged"}};
     for (const auto& c : cases) {
         name = "unchanged";
         EXPECT_EQ(gd->getBranchInheritShippingDistrict(c.ids, name), c.inherit) << c.ids.size();

@@ -101,16 +101,14 @@ TEST_F(Estimates, DemandWithinReachOfAFactoryCountsOffersThatReachItOrWhoseDistr
     for (const Case& c : cases) {
         sql("UPDATE CarDistro SET DistrictLock = " + std::to_string(c.districtLock) + ", DistrictCityList = '" +
             c.districtCities + "' WHERE Index_ID = 2");
-        std::int64_t lost = -1;
-        EXPECT_EQ(gd->getShippingRangeEstimationForFactories(1, 1, lost), c.demand) << c.name;
-        EXPECT_EQ(lost, c.lost) << c.name;
+        EXPECT_EQ(gd->getShippingRangeEstimationForFactories(false, "1", 1, {}), c.demand) << c.name;
+        EXPECT_EQ(gd->getShippingRangeEstimationLostSalesForFactories(false, "1", 1, {}), c.lost) << c.name;
     }
     // A range that reaches the factory counts its branch once, never again through its district.
     sql("UPDATE CarDistro SET DistrictLock = 0, MaxDistance = 250 WHERE Index_ID = 2");
-    std::int64_t lost = -1;
-    EXPECT_EQ(gd->getShippingRangeEstimationForFactories(1, 1, lost), 80);
-    EXPECT_EQ(gd->getShippingRangeEstimationForFactories(1, 2, lost), 0) << "a car offered nowhere";
-    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(gd->getShippingRangeEstimationForFactories(false, "1", 1, {{8, 3}}), 80) << "the pairs are ignored";
+    EXPECT_EQ(gd->getShippingRangeEstimationForFactories(false, "1", 2, {}), 0) << "a car offered nowhere";
+    EXPECT_EQ(gd->getShippingRangeEstimationLostSalesForFactories(false, "1", 2, {}), 0);
 }
 
 TEST_F(Estimates, DemandWithinReachOfADistrictCountsEachBranchOnceForTheFirstFactoryReachingIt) {
@@ -140,9 +138,8 @@ TEST_F(Estimates, DemandWithinReachOfADistrictCountsEachBranchOnceForTheFirstFac
         {"no factory", {}, 0, 0},
     };
     for (const Case& c : cases) {
-        std::int64_t lost = -1;
-        EXPECT_EQ(gd->getShippingRangeEstimationForFactories(c.factories, 1, lost), c.demand) << c.name;
-        EXPECT_EQ(lost, c.lost) << c.name;
+        EXPECT_EQ(gd->getShippingRangeEstimationForFactories(true, "2", 1, c.factories), c.demand) << c.name;
+        EXPECT_EQ(gd->getShippingRangeEstimationLostSalesForFactories(true, "2", 1, c.factories), c.lost) << c.name;
     }
 }
 

@@ -82,6 +82,7 @@ TEST_F(Marketing, EfficiencyFromBudgetStaffMoraleAndSkill) {
                     static_cast<float>(c.expected), 1e-6)
             << c.what;
     EXPECT_EQ(real("SELECT NewspaperEfficency FROM Marketing WHERE IndexID = " + std::to_string(index)), 0.0);
+    EXPECT_EQ(value("SELECT NewspaperEfficency FROM Marketing WHERE IndexID = 1"), "0.10625") << "six decimals";
 
     // A locked row follows its shares of the city's references: Radio 0.5 of 400.
     row(20, 0, 1, 6, 6, 100, 700, 1);
@@ -228,6 +229,27 @@ TEST_F(Marketing, DistrictFullBudgetsAddEachMediumFromItsYear) {
         std::uint64_t full = 0;
         ASSERT_TRUE(gd->getDistrictMarketingInfomation(9, budget, capita, population, {1, 2}, full));
         EXPECT_NEAR(static_cast<double>(full), row.full, 10);
+    }
+}
+
+// One medium or all nine (9) of the player's row in a city; outputs without a row keep the
+// caller's values.
+TEST_F(Marketing, ACitysBudgetOfOneMediumOrOfAllNine) {
+    row(1, 0, 1, 2, 6, 80, 100);
+    row(2, 1, 1, 2, 6, 80, 900);  // a rival's
+    sql("UPDATE Marketing SET RadioBudget = 5, MiscBudget = 7 WHERE IndexID = 1");
+    sql("UPDATE CitiesInfo SET City_CAP = 4000, City_POPULATION = 2000000 WHERE City_ID = 1");
+    struct Case {
+        int city, medium;
+        std::int64_t budget, capita, population;
+    } cases[] = {{1, 0, 100, 4000, 2000000}, {1, 5, 5, 4000, 2000000}, {1, 9, 112, 4000, 2000000},
+                 {2, 0, -1, 4000, 2000000}, {99, 9, -1, -1, -1}};
+    for (const Case& c : cases) {
+        std::int64_t budget = -1, capita = -1, population = -1;
+        ASSERT_TRUE(gd->getCityMarketingInfomation(c.city, c.medium, budget, capita, population));
+        EXPECT_EQ(std::vector<std::int64_t>({budget, capita, population}),
+                  std::vector<std::int64_t>({c.budget, c.capita, c.population}))
+            << c.city << "/" << c.medium;
     }
 }
 

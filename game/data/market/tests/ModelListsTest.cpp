@@ -96,14 +96,13 @@ TEST_F(ModelLists, FilterChoicesAreTheTypesAndBaseNamesOfFinishedDesignsInProduc
     car(9, 0, 60, 1000);
     sql("UPDATE CarInfo SET CarType = 'Bus', BaseName = 'Draft', Completion_Time = 3 WHERE Car_ID = 9");
     auto joined = [&](int kind) {
-        std::list<std::string> list{"first"};
         std::string s;
-        for (const std::string& v : gd->filterForBranchAndFactories(list, kind)) s += v + ",";
+        for (const std::string& v : gd->filterForBranchAndFactories(kind)) s += v + ",";
         return s;
     };
-    EXPECT_EQ(joined(0), "first,Sedan,Truck,");
-    EXPECT_EQ(joined(1), "first,Hauler,Runabout,");
-    EXPECT_EQ(joined(2), "first,");
+    EXPECT_EQ(joined(0), "Sedan,Truck,");
+    EXPECT_EQ(joined(1), "Hauler,Runabout,");
+    EXPECT_EQ(joined(2), "");
 }
 
 TEST_F(ModelLists, OfferListsKeepBoughtDesignsAndDiscontinuedOnesStillOffered) {

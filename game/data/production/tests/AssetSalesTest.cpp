@@ -83,7 +83,14 @@ TEST_F(AssetSales, ClosingABranchTakesItsOffersMarketingAndBranchStrikes) {
     EXPECT_EQ(column("SELECT Index_ID FROM CarDistro"), std::vector<std::string>{"2"});
     EXPECT_EQ(column("SELECT IndexID FROM Marketing ORDER BY IndexID"), (std::vector<std::string>{"1", "3"}));
     EXPECT_EQ(column("SELECT IndexID FROM Strike ORDER BY IndexID"), (std::vector<std::string>{"3", "4"}));
-    EXPECT_FALSE(gd->closeBranch(0, "1")) << "no branch left there";
+    // Without a branch left, what the city still holds of the company goes all the same.
+    offer(3, 0, 5, 1, 8, 1000);
+    sql("INSERT INTO Marketing (IndexID, CompanyID, City) VALUES (4, 0, 1)");
+    sql("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID, CityID, ReqWage, Strike) VALUES (5, 7, 1, 0, 1, 50, 0)");
+    EXPECT_TRUE(gd->closeBranch(0, "1"));
+    EXPECT_EQ(column("SELECT Index_ID FROM CarDistro"), std::vector<std::string>{"2"});
+    EXPECT_EQ(column("SELECT IndexID FROM Marketing ORDER BY IndexID"), (std::vector<std::string>{"1", "3"}));
+    EXPECT_EQ(column("SELECT IndexID FROM Strike ORDER BY IndexID"), (std::vector<std::string>{"3", "4"}));
 }
 
 TEST_F(AssetSales, ALinesStockGoesToAnotherLineOrToStorage) {

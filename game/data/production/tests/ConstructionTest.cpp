@@ -38,6 +38,10 @@ TEST_F(Construction, FactoriesAdvanceByTheirCitysGovernment) {
     gd->processConstruction();
     EXPECT_EQ(finish(), "0.00 0.50 -0.50 0.75 0.00 0.00");
     EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "0");
+    // A government with no value reads as 0, a restricted one: 0.75 a month.
+    sql("UPDATE CitiesInfo SET City_GOVERN = NULL WHERE City_ID = 2");
+    gd->processConstruction();
+    EXPECT_EQ(finish(), "0.00 0.25 -0.50 0.00 0.00 0.00");
 }
 
 // The opening memo carries next month's date: November gives December of the same year,

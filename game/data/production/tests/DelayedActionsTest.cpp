@@ -26,8 +26,10 @@ protected:
 
 TEST_F(DelayedActions, ResizeWaitsForItsMonthThenTakesTheNewFiguresAndNameExactly) {
     const std::string name = "O'Neil Works'; DROP TABLE FactoryInfo; --";
+    const int sidePanelChanges = services->sidePanelChanges;
     gd->resizeFactory("2", 90000, 45000, 0.5f, 0.25f, 0.75f, 0.125f, 0.5f, 61, 62, 63, 64, 1.0f, 120000, 700, 4,
                       1900, 40, name, 0.5f);
+    EXPECT_EQ(services->sidePanelChanges, sidePanelChanges + 1) << "the side panel lists the pending resize";
     EXPECT_EQ(value("SELECT IndexID || ' ' || Turn || ' ' || Year || ' ' || OtherInfo || ' ' || Costs || ' ' || "
                     "MonthlyCosts FROM DelayedActions WHERE Type = 'FactoryResize'"),
               "1 4 1900 2 120000 120000");  // under a month counts as one: the whole cost that month
@@ -68,7 +70,9 @@ TEST_F(DelayedActions, AnOverloadedResizeIsToldNextMonthAcrossTheYear) {
 }
 
 TEST_F(DelayedActions, UpgradeIsMarkedAtOnceAndRaisesCapacityInItsMonth) {
+    const int sidePanelChanges = services->sidePanelChanges;
     gd->upgradeFactory("2", 4, 1900, 15, 9001, 80);
+    EXPECT_EQ(services->sidePanelChanges, sidePanelChanges + 1) << "the side panel lists the pending upgrade";
     EXPECT_EQ(factory("Upgrading || ' ' || UpgradingAmount"), "1 3");
     // Three months away: 9001 / 3 = 3000 a month, truncated.
     EXPECT_EQ(value("SELECT MonthlyCosts FROM DelayedActions WHERE Type = 'UpgradeFactory'"), "3000");
@@ -115,6 +119,26 @@ TEST_F(DelayedActions, CancellingRemovesOnlyAFactoryStillBeingBuilt) {
     }
 }
 
+// A failed step leaves the steps before it done: the upgrade's mark without its entry, and
+// the deletions a cancel made before the one that failed.
+TEST_F(DelayedActions, AFailedUpgradeOrCancelKeepsWhatWasAlreadyDone) {
+    gd->exec("CREATE TRIGGER refuseEntry BEFORE INSERT ON DelayedActions BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    gd->upgradeFactory("2", 4, 1900, 15, 9001, 80);
+    EXPECT_EQ(factory("Upgrading || ' ' || UpgradingAmount"), "1 3");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM DelayedActions"), "0");
+    EXPECT_TRUE(logged("Exception Occured upgradeFactory."));
+    gd->exec("DROP TRIGGER refuseEntry");
+
+    gd->exec("UPDATE FactoryInfo SET Finish_Turns = 2 WHERE Company_ID = 0 AND City_ID = 2");
+    gd->exec("INSERT INTO DelayedActions (IndexID, Type, Turn, Year, CompanyID, OtherInfo) VALUES "
+             "(1, 'FactoryResize', 5, 1900, 0, '2'), (2, 'UpgradeFactory', 6, 1900, 0, '2')");
+    gd->exec("CREATE TRIGGER refuseCancel BEFORE DELETE ON DelayedActions WHEN OLD.Type = 'UpgradeFactory' "
+             "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    gd->cancelFactoryBuilding("2", 0);
+    EXPECT_EQ(factory("COUNT(*)"), "0");
+    EXPECT_EQ(value("SELECT group_concat(Type) FROM DelayedActions"), "UpgradeFactory");
+}
+
 // An upgrade finishing in the next year counts twelve months a year: from 1/1900 to 2/1901 is
 // 13 months, 1300 / 13 = 100 a month, and 13 months are left.
 TEST_F(DelayedActions, AnUpgradeIntoTheNextYearCountsTwelveMonthsAYear) {
@@ -125,17 +149,24 @@ TEST_F(DelayedActions, AnUpgradeIntoTheNextYearCountsTwelveMonthsAYear) {
     EXPECT_EQ(left, 13);
 }
 
-// A refit whose new design is still in development waits for the month after the call's;
-// after December comes January of the next year. A finished design (no time left) is refitted
-// in the entry's own month, which leaves the entry where it was.
+// A refit whose new design is still in development waits for the month after the current
+// one; after December comes January of the next year. A finished design (no time left) is
+// refitted in the entry's own month, which leaves the entry where it was.
 TEST_F(DelayedActions, ARefitOfAnUnfinishedDesignWaitsAMonth) {
     gd->exec("INSERT INTO CarInfo (Car_ID, Completion_Time) VALUES (9, 3)");
     const struct {
         double left;  // the new design's Completion_Time
         int turn, year;
         const char* after;  // Turn/Year of the entry afterwards
-    } rows[] = {{3, 11, 1901, "12/1901"}, {3, 12, 1901, "1/1902"}, {0.5, 11, 1901, "12/1901"}, {0, 11, 1901, "11/1901"}};
+        int currentTurn = 0, currentYear = 0;  // the game's month when not the entry's
+    } rows[] = {{3, 11, 1901, "12/1901"},
+                {3, 12, 1901, "1/1902"},
+                {0.5, 11, 1901, "12/1901"},
+                {0, 11, 1901, "11/1901"},
+                {3, 11, 1901, "6/1902", 5, 1902}};
     for (const auto& r : rows) {
+        gd->currentTurn = r.currentTurn ? r.currentTurn : r.turn;
+        gd->currentYear = r.currentYear ? r.currentYear : r.year;
         gd->run("UPDATE CarInfo SET Completion_Time = ? WHERE Car_ID = 9", {r.left});
         gd->exec("DELETE FROM DelayedActions");
         gd->run("INSERT INTO DelayedActions (IndexID, Type, Turn, Year, Action, OtherInfo, Memo, News, CompanyID) "
@@ -185,7 +216,7 @@ TEST_F(DelayedActions, EachEntryOfASaveRunsOrIsRefusedOnItsOwn) {
                 {id, c.type, c.action, "entry " + std::to_string(id), "news " + std::to_string(id), c.otherInfo,
                  c.costs});
     }
-    gd->monthNews.clear();
+    gd->newsItems.clear();
     gd->delayedActions(6, 1901);
 
     int balance = 1000;
@@ -194,7 +225,7 @@ TEST_F(DelayedActions, EachEntryOfASaveRunsOrIsRefusedOnItsOwn) {
         ++id;
         EXPECT_EQ(memos("entry " + std::to_string(id)), c.runs ? "1" : "0") << c.type << " " << c.action;
         bool news = false;
-        for (const auto& n : gd->monthNews) news |= n.headline == "news " + std::to_string(id);
+        for (const auto& n : gd->newsItems) news |= n.headline == "news " + std::to_string(id);
         EXPECT_EQ(news, c.runs) << c.type << " " << c.action;
         balance -= c.balanceDrop;
     }
@@ -223,7 +254,7 @@ TEST_F(DelayedActions, TheEndOfAWarGivesEachMunitionsFactoryStillAtWarOneFreshLi
     gd->run("INSERT INTO DelayedActions (IndexID, Type, Turn, Year, Action, Memo, News, CompanyID) VALUES "
             "(1, 'EndRandomWar', 6, 1901, ?, 0, 0, -1)",
             {home});
-    gd->newspaperHighlight = false;
+    gd->newspaperGlow = false;
     gd->delayedActions(6, 1901);
 
     EXPECT_EQ(value("SELECT City_GOVERN FROM CitiesInfo WHERE City_ID = 2"), "1");
@@ -235,7 +266,7 @@ TEST_F(DelayedActions, TheEndOfAWarGivesEachMunitionsFactoryStillAtWarOneFreshLi
                     "' ' || Last_MonthBuild || ' ' || Unit_Cost || ' ' || Wages || ' ' || Moral || ' ' || Reserve || "
                     "' ' || Lines || ' ' || Speed) FROM CarManufactor WHERE Factory_ID = 900"),
               "1 " + abroad + " -1 -1 -1 -1 -1 200 200 -1 -1 0 0 -1 0 100 0 0 0.0");
-    EXPECT_TRUE(gd->newspaperHighlight);
+    EXPECT_TRUE(gd->newspaperGlow);
 }
 
 TEST_F(DelayedActions, ARefitIsPendingOnlyWhileItsEntryLiesAfterTheCurrentMonth) {

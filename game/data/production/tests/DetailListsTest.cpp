@@ -120,6 +120,13 @@ TEST_F(DetailLists, AFactorysLastMonthOrItsEstimate) {
     gd->getFactoryDetails(month, labour, material, lines, staff, furloughed, used, capacity, wear, building, "1", builder,
                           overall);
     EXPECT_EQ(month, 8) << "January 1950";
+    // 50,000 units at 50,000 cost 2,500,000,000, past what 32 bits hold.
+    sql("UPDATE HistoricalReportPlayerProduction SET Produced = 50000, UnitCost = 50000 WHERE Turn = 23401");
+    month = labour = material = lines = staff = 0;
+    gd->getFactoryDetails(month, labour, material, lines, staff, furloughed, used, capacity, wear, building, "1", builder,
+                          overall);
+    EXPECT_EQ(material, 2500000000);
+    EXPECT_EQ(month, 2500000004);
 }
 
 }  // namespace

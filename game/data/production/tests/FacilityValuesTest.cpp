@@ -8,7 +8,7 @@ class FacilityValues : public MarketWorld {
 protected:
     void SetUp() override {
         MarketWorld::SetUp();
-        gd->yearFactor1_012 = 1.0f;
+        gd->yearFactor1_012 = 1.25f;
         // Factory in city 1 built 1940 at 40 of 60 in every figure; branch in city 2 built 1940 at 0.8 of 1.0.
         sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, BuildYear, Finish_Turns, OverallVAL, "
             "EfficentcyVAL, QualityVAL, SpeedVAL, Max_OverallVAL, Max_EfficentcyVAL, Max_QualityVAL, Max_SpeedVAL) "
@@ -46,8 +46,11 @@ TEST_F(FacilityValues, FiguresOfThePlayersFacilitiesInACity) {
 TEST_F(FacilityValues, ReconditioningEverythingCosts) {
     gd->currentYear = 1950;
     // Factories: D = 4 x 60 + 1 = 241, N = 4 x 40 + 1 = 161, a = |trunc(100 - 161 / 241 x 100)| = 33;
-    // 1.05^(1950 - 1940 + 1) x 5000 x 33 + 0 + 1 x 15000.
-    const auto factories = static_cast<std::int64_t>(fastPow(1.05f, 11.0f) * 5000.0f * 33.0f + 0.0f + 15000.0f);
+    // 1.05^(1950 - 1940 + 1) x 5000 x 33 + 0 + 1.25 x 15000.
+    const auto factories = static_cast<std::int64_t>(fastPow(1.05f, 11.0f) * 5000.0f * 33.0f + 0.0f + 1.25f * 15000.0f);
+    EXPECT_EQ(gd->retoolTotalCost(true), factories);
+    // Values above their maxima count by how far they are off: N = 4 x 80 + 1 = 321, p = trunc(100 - 133.2) = -33.
+    sql("UPDATE FactoryInfo SET OverallVAL = 80, EfficentcyVAL = 80, QualityVAL = 80, SpeedVAL = 80 WHERE Factory_ID = 20");
     EXPECT_EQ(gd->retoolTotalCost(true), factories);
     // Branches: D = 401, N = 321, a = trunc(100 - 80.05) = 19; 19 x (1950 - 1940 + 21) x 5 = 2945.
     EXPECT_EQ(gd->retoolTotalCost(false), 2945);
@@ -61,7 +64,8 @@ TEST_F(FacilityValues, ReconditioningEverythingCosts) {
     sql("UPDATE FactoryInfo SET Max_OverallVAL = -0.25, Max_EfficentcyVAL = -0.25, Max_QualityVAL = -0.25, "
         "Max_SpeedVAL = -0.25 WHERE Factory_ID = 20; UPDATE BranchInfo SET Max_Dealer_Resources = -0.0025, "
         "Max_Sales_Resources = -0.0025, Max_Personnal = -0.0025, Max_Sales_Efficiency = -0.0025");
-    EXPECT_EQ(gd->retoolTotalCost(true), static_cast<std::int64_t>(fastPow(1.05f, 11.0f) * 5000.0f * 100.0f + 15000.0f));
+    EXPECT_EQ(gd->retoolTotalCost(true),
+              static_cast<std::int64_t>(fastPow(1.05f, 11.0f) * 5000.0f * 100.0f + 1.25f * 15000.0f));
     EXPECT_EQ(gd->retoolTotalCost(false), 15500);
     sql("DELETE FROM FactoryInfo WHERE Company_ID = 0");
     EXPECT_EQ(gd->retoolTotalCost(true), 0);

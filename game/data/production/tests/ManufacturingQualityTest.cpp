@@ -99,7 +99,7 @@ TEST_F(ManufacturingQuality, TheMonthsQualityFactorFollowsTheWorkImageBands) {
         const float expected =
             c.width == 0 ? 1.0f : static_cast<float>(copy.nextRealExclusive(c.width) - c.offset + 1);
         EXPECT_EQ(gd->computePlayerQualityVariance(), expected) << c.work;
-        EXPECT_EQ(gd->playerQualityVariance, expected);
+        EXPECT_EQ(gd->qualityVariance, expected);
         EXPECT_EQ(gd->random().nextInt(), copy.nextInt()) << c.work << ": one draw or none";
     }
 }

@@ -45,10 +45,10 @@ protected:
 TEST_F(NewspaperTest, ItemsFillTheFrontPageAndColumnsAndArticlesTheRest) {
     ASSERT_TRUE(makeGame("Paper", 1950, 1));
     const int t = gd->getCurrentYear(true) * 12 + gd->getCurrentTurn(true);
-    const std::vector<NewsItem> items = {{1, 1950, 1, "War <ends>", "Peace\nat last", "War.png"},
-                                         {1, 1950, 1, "Second", "Body two", ""},
-                                         {1, 1950, 1, "Third", "Body three", "Fire 1.jpg"},
-                                         {1, 1950, 1, "Fourth", "Body four", ""}};
+    const std::vector<NewsItem> items = {{1, 1, 1950, "War <ends>", "Peace\nat last", "War.png"},
+                                         {1, 1, 1950, "Second", "Body two", ""},
+                                         {1, 1, 1950, "Third", "Body three", "Fire 1.jpg"},
+                                         {1, 1, 1950, "Fourth", "Body four", ""}};
     auto story = [](const std::string& head, const std::string& body, const std::string& image) {
         return "<h2><b>" + head + "</b></h2>\n" + (image.empty() ? "" : "<img src=\"" + image + "\" width=\"95%\" />\n") +
                "<br>" + body + "\n<br><br>\n";
@@ -68,7 +68,7 @@ TEST_F(NewspaperTest, ItemsFillTheFrontPageAndColumnsAndArticlesTheRest) {
              {4, warHead, warPicture, "Peace<br>at last",
               "<hr>" + story("Second", "Body two", "") + "<hr>" + story("Fourth", "Body four", ""),
               story("Third", "Body three", "Fire%201.jpg"), article + "<br>\n" + article}}) {
-        gd->monthNews.assign(items.begin(), items.begin() + c.items);
+        gd->newsItems.assign(items.begin(), items.begin() + c.items);
         const std::vector<std::string> f = fillIns();
         ASSERT_EQ(f.size(), 11u);
         EXPECT_EQ(f[0], "newspaper-" + std::to_string(t - 2) + ".html");
@@ -79,11 +79,11 @@ TEST_F(NewspaperTest, ItemsFillTheFrontPageAndColumnsAndArticlesTheRest) {
         EXPECT_EQ(f[7], c.first) << c.items;
         EXPECT_EQ(f[8], c.second) << c.items;
         EXPECT_EQ(f[10], c.side) << c.items;
-        EXPECT_TRUE(gd->monthNews.empty()) << c.items;
+        EXPECT_TRUE(gd->newsItems.empty()) << c.items;
     }
     // Without an article for the year the fill-ins stay empty.
     services->articles = {{1800, 1900, "Old"}};
-    gd->monthNews.clear();
+    gd->newsItems.clear();
     const std::vector<std::string> f = fillIns();
     for (int i : {6, 7, 8, 10}) EXPECT_EQ(f[i], "") << i;
 }
@@ -133,7 +133,7 @@ TEST_F(NewspaperTest, WelcomeStoryMonthEndAndBrokenTemplate) {
     ASSERT_TRUE(makeGame("Paper", 1950, 1, {}, "Bolt <b>&</b> Sons"));
     const std::string first = page("newspaper.html");
     EXPECT_TRUE(wellFormed(first));
-    EXPECT_TRUE(gd->monthNews.empty());
+    EXPECT_TRUE(gd->newsItems.empty());
     EXPECT_NE(first.find("<h2>Welcome</h2>"), std::string::npos);
     EXPECT_NE(first.find("Bolt &lt;b&gt;&amp;&lt;/b&gt; Sons is founded by Pat."), std::string::npos) << first;
     EXPECT_TRUE(std::regex_search(first, std::regex("<img src=\"Office([0-9]|1[0-7])\\.jpg\"")));
@@ -166,6 +166,6 @@ TEST_F(NewspaperTest, WelcomeStoryMonthEndAndBrokenTemplate) {
     gd->generateNewspaper();
     EXPECT_TRUE(logged("newspaper.html"));
     EXPECT_NE(page("newspaper.html").find("class=\"error\""), std::string::npos);
-    ASSERT_EQ(gd->monthNews.size(), 1u);
-    EXPECT_EQ(gd->monthNews[0].headline, "Kept");
+    ASSERT_EQ(gd->newsItems.size(), 1u);
+    EXPECT_EQ(gd->newsItems[0].headline, "Kept");
 }

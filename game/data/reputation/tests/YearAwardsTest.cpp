@@ -93,8 +93,8 @@ TEST_F(YearAwards, RegionsThenTheWorldAreAwardedOnceAYear) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions"), "5");
     ASSERT_EQ(value("SELECT COUNT(*) FROM Memos"), "1");
     EXPECT_NE(value("SELECT Body FROM Memos").find("1955 O'Brien Zephyr: Coupe of the Year, "), std::string::npos);
-    ASSERT_EQ(gd->monthNews.size(), 1u);
-    EXPECT_EQ(gd->monthNews[0].body, "Rival Works wins with the 1960 Rival Works Zephyr");
+    ASSERT_EQ(gd->newsItems.size(), 1u);
+    EXPECT_EQ(gd->newsItems[0].body, "Rival Works wins with the 1960 Rival Works Zephyr");
 
     gd->awardYearAwards();  // the month end's operation
     EXPECT_EQ(value("SELECT COUNT(*) FROM YearAwards"), "9") << "a second run in the same year gives nothing";

@@ -214,8 +214,8 @@ TEST_F(DrasticMeasures, AFailingRivalSellsOffAMarqueWithNews) {
     gd->etAIDrasticMessures();
     EXPECT_EQ(value("SELECT OWNER_ID || ' ' || ACTIVE FROM CompanyList WHERE ID = 5"), "5 1");
     // The cut's own news item, then the sale's.
-    ASSERT_EQ(gd->monthNews.size(), 2u);
-    EXPECT_EQ(gd->monthNews[0].image, picture);
+    ASSERT_EQ(gd->newsItems.size(), 2u);
+    EXPECT_EQ(gd->newsItems[0].image, picture);
     EXPECT_EQ(value("SELECT COUNT(*) FROM Marketing"), "1");
 }
 
@@ -231,7 +231,7 @@ TEST_F(DrasticMeasures, DrawsJustPastEachBoundLeaveTheCompanyAsItIs) {
                         "(SELECT OWNER_ID FROM CompanyList WHERE ID = 5)"),
                   "1 1 1")
             << draws.size();
-        EXPECT_TRUE(gd->monthNews.empty());
+        EXPECT_TRUE(gd->newsItems.empty());
     }
 }
 

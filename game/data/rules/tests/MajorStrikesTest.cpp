@@ -68,8 +68,8 @@ TEST_F(MajorStrikes, FactoryStrikeHalvesMoraleAndIsQueuedToItsEnd) {
     char kept[32];
     std::snprintf(kept, sizeof kept, "%.6f", factor);
     EXPECT_EQ(value("SELECT OtherInfo FROM DelayedActions"), kept) << "the wage factor the strike ends with";
-    ASSERT_FALSE(gd->monthNews.empty());
-    EXPECT_EQ(gd->monthNews.back().image, "Striking.jpg");
+    ASSERT_FALSE(gd->newsItems.empty());
+    EXPECT_EQ(gd->newsItems.back().image, "Striking.jpg");
 
     gd->clearMajorStrike(0, 8, factor);
     EXPECT_EQ(column("SELECT Type || ' ' || TypeID || ' ' || CityID || ' ' || ReqWage || ' ' || Strike FROM Strike"),

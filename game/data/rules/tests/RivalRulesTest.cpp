@@ -143,11 +143,11 @@ TEST_F(RivalRules, RandomHistoryWritesOneMoodItemAndKeepsTheDriftInItsBands) {
     services->words = {{3452, "Mood"}, {3450, "War"}, {3451, "{0}"}, {105, "Peace in {0}"}, {106, "{0} at peace"}};
     gd->random().seed(2024);
     for (int run = 0; run < 400; ++run) {
-        gd->monthNews.clear();
+        gd->newsItems.clear();
         gd->generateRandomHistoryEvents();
-        ASSERT_FALSE(gd->monthNews.empty());
-        EXPECT_EQ(gd->monthNews.front().headline, "Mood");
-        EXPECT_EQ(gd->monthNews.front().image, "Consumers.jpg");
+        ASSERT_FALSE(gd->newsItems.empty());
+        EXPECT_EQ(gd->newsItems.front().headline, "Mood");
+        EXPECT_EQ(gd->newsItems.front().image, "Consumers.jpg");
         EXPECT_TRUE(gd->newsGlow);
     }
     // Drift clamps into the bands; only the shocks move gas outside its band.

@@ -72,7 +72,7 @@ TEST_F(DesignDeals, ALicenceOrAShareMakesTheBuyersCopyAndMovesTheFee) {
     for (const auto& c : cases) {
         sql("DELETE FROM ChassisInfo WHERE Chassis_ID > 1; DELETE FROM Memos; DELETE FROM MiscExpenditures");
         sql("UPDATE CompanyList SET FUNDS_ONHAND = 100000, COST_TURN_RND = 0, INCOME_CHASSIS = 0");
-        gd->unMarkedExpenses = 0;
+        gd->unmarkedExpenses = 0;
         sql("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Unit_Manu_Cost, Unit_Sell_Price, ForSaleFee, Req_Manu, "
             "Finished_Turns, Overall, YearBuilt, Status, DesignPace) VALUES (7, " + std::to_string(c.seller) +
             ", 'Frame', 1200, 150, 10000, 37.8, 12.6, 55.5, 1948, 1, 0.7)");
@@ -91,7 +91,7 @@ TEST_F(DesignDeals, ALicenceOrAShareMakesTheBuyersCopyAndMovesTheFee) {
         EXPECT_EQ(company(c.buyer, "FUNDS_ONHAND || '|' || COST_TURN_RND"), c.buyerBook) << c.name;
         EXPECT_EQ(company(c.seller, "FUNDS_ONHAND || '|' || INCOME_CHASSIS"), c.sellerBook) << c.name;
         EXPECT_EQ(number("SELECT TOTAL(Cost) FROM MiscExpenditures WHERE CostType = 'Licensing Fee'"), c.expense) << c.name;
-        EXPECT_EQ(gd->unMarkedExpenses, c.expense) << c.name;
+        EXPECT_EQ(gd->unmarkedExpenses, c.expense) << c.name;
         EXPECT_EQ(number("SELECT COUNT(*) FROM Memos WHERE Turn = 1 AND Year = 1951"), c.memos) << c.name;
     }
 }
@@ -224,7 +224,7 @@ TEST_F(DesignDeals, AVehicleIsLicensedSharedOrBought) {
     };
     for (const auto& c : cases) {
         sql("DELETE FROM CarInfo WHERE Car_ID > 30; DELETE FROM MiscExpenditures; DELETE FROM ContractsGranted");
-        gd->unMarkedExpenses = 0;
+        gd->unmarkedExpenses = 0;
         std::int64_t design = 30;
         ASSERT_TRUE(gd->contractImplement(true, design, c.licence ? 4 : 8, 0, 0, 0, c.licence, c.share, c.units, c.marque,
                                           "Copy"))
@@ -239,7 +239,7 @@ TEST_F(DesignDeals, AVehicleIsLicensedSharedOrBought) {
                         "Spec_TopSpeed FROM CarInfo WHERE Car_ID = 31"),
                   "0|Copy|111|96")
             << c.name;
-        EXPECT_EQ(gd->unMarkedExpenses, c.expense) << c.name;
+        EXPECT_EQ(gd->unmarkedExpenses, c.expense) << c.name;
         EXPECT_EQ(value("SELECT COUNT(*) FROM ChassisInfo"), "1") << c.name << ": no component is copied";
     }
     EXPECT_EQ(value("SELECT RequestType || '|' || ProjectID || '|' || UnitsNeededPerMonth || '|' || UnitPrice FROM "

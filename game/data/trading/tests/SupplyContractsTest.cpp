@@ -8,7 +8,7 @@ protected:
     void SetUp() override {
         MarketWorld::SetUp();
         sql("DELETE FROM Memos");
-        gd->unMarkedExpenses = 0;
+        gd->unmarkedExpenses = 0;
     }
     // A supply contract of engine 1 from supplier to the buyer's copy (engine 2).
     void supply(int id, int supplier, int active = 1) {
@@ -34,7 +34,7 @@ TEST_F(SupplyContracts, EndingAContractChargesItsPenaltyAndFreesItsLines) {
     for (const auto& c : cases) {
         sql("DELETE FROM ContractsGranted; DELETE FROM CarManufactor; DELETE FROM MiscExpenditures; DELETE FROM Memos; "
             "DELETE FROM EngineInfo WHERE Engine_ID > 1; DELETE FROM CarInfo; DELETE FROM CarDistro");
-        gd->unMarkedExpenses = 0;
+        gd->unmarkedExpenses = 0;
         sql("UPDATE EngineInfo SET Company_ID = " + std::to_string(c.supplier));
         sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, Status, RebadgeContractGrantedID) VALUES (2, 5, 'Six', 1, 1)");
         car(7, 5, 60, 100);
@@ -59,7 +59,7 @@ TEST_F(SupplyContracts, EndingAContractChargesItsPenaltyAndFreesItsLines) {
         EXPECT_EQ(number("SELECT TOTAL(Cost) FROM MiscExpenditures WHERE CostType = 'BreachContract' AND CompanyID = 0"),
                   c.cost)
             << c.name;
-        EXPECT_EQ(gd->unMarkedExpenses, c.cost) << c.name;
+        EXPECT_EQ(gd->unmarkedExpenses, c.cost) << c.name;
         EXPECT_EQ(value("SELECT COUNT(*) FROM Memos WHERE Priority = 3"), c.cost ? "1" : "0") << c.name;
     }
 }
@@ -72,7 +72,7 @@ TEST_F(SupplyContracts, AContractNeverEndsWithoutItsPenalty) {
     EXPECT_FALSE(gd->terminateContract(0, 1, 4500, "Six", "Rival Works"));
     EXPECT_EQ(value("SELECT Active FROM ContractsGranted WHERE IndexID = 1"), "1");
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor"), "1");
-    EXPECT_EQ(gd->unMarkedExpenses, 0);
+    EXPECT_EQ(gd->unmarkedExpenses, 0);
 }
 
 }  // namespace

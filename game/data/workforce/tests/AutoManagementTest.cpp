@@ -172,6 +172,12 @@ TEST_F(AutoManagement, LockedBudgetsFollowTheirSliders) {
     // 0.5 x 1.5 x 800,000; 0.25 x 1.5 x 1,200,000; type 5 and an unlocked row keep theirs.
     EXPECT_EQ(value("SELECT group_concat(Amount) FROM (SELECT Amount FROM Researching ORDER BY rowid)"),
               "600000,450000,7,7");
+    // 0.5 x 1.5 x 1,000,000; 0.25 x 1.5 x 800,000.
+    sql("DELETE FROM Researching; INSERT INTO Researching (Type, Amount, CompanyID, Percent, Lock) VALUES "
+        "(2, 7, 0, 0.5, 1), (3, 7, 0, 0.25, 1)");
+    gd->autoSet(2);
+    EXPECT_EQ(value("SELECT group_concat(Amount) FROM (SELECT Amount FROM Researching ORDER BY rowid)"),
+              "750000,300000");
     gd->lobbyLock = true;
     gd->lobbyLockPercent(0.5f);
     gd->autoSet(2);

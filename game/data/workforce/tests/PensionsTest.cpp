@@ -227,9 +227,15 @@ TEST_F(PensionQueries, RatesForTheFinanceScreen) {
 }
 
 TEST_F(PensionQueries, NegotiatedSettingsAndMorale) {
+    // Without an agreement row (the unions make it with their first demand) only the company's
+    // settings are stored.
     sql("DELETE FROM BenefitsAgreement");
+    ASSERT_TRUE(gd->setEmployeeBenefits(2, 0.5f, 0.5f, 0.5f));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM BenefitsAgreement"), "0");
+    EXPECT_EQ(value("SELECT EngineeringBenefitsPercent FROM CompanyList WHERE ID = 0"), "0.5");
     // Engineering: the agreement's research columns, the company's Engineering columns, full
     // morale of the player's designs and research teams.
+    sql("INSERT INTO BenefitsAgreement (CompanyID, researchStatus) VALUES (0, 1)");
     ASSERT_TRUE(gd->setEmployeeBenefits(2, 0.3f, 0.2f, 0.1f));
     ASSERT_TRUE(gd->setNegotiatedBenefitsMorale(2));
     EXPECT_EQ(value("SELECT researchDC || ' ' || researchDB || ' ' || researchStatus FROM BenefitsAgreement WHERE "
@@ -252,6 +258,13 @@ TEST_F(PensionQueries, NegotiatedSettingsAndMorale) {
     }
     EXPECT_FALSE(gd->setEmployeeBenefits(5, 0.3f, 0.2f, 0.1f));
     EXPECT_FALSE(gd->setNegotiatedBenefitsMorale(-1));
+
+    // The factories' morale stays raised when the lines' cannot be.
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, RestoreMoral, APMorale) VALUES (1, 0, 1, 40, 40)");
+    sql("CREATE TRIGGER refuse BEFORE UPDATE ON CarManufactor BEGIN SELECT RAISE(ABORT, 'no'); END");
+    EXPECT_FALSE(gd->setNegotiatedBenefitsMorale(0));
+    EXPECT_EQ(value("SELECT MIN(RestoreMoral) || ' ' || MIN(APMorale) FROM FactoryInfo WHERE Company_ID = 0"),
+              "100 100");
 }
 
 TEST_F(PensionQueries, SettingsAreStoredWhollyOrNotAtAll) {

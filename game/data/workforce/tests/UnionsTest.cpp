@@ -484,6 +484,9 @@ TEST_F(Unions, ThePlayersOfferIsJudgedAgainstTheScaledDemand) {
     EXPECT_EQ(value("SELECT branchDC || ' ' || branchDB || ' ' || branchStatus FROM BenefitsAgreement WHERE "
                     "CompanyID = 0"),
               "0.25 0.125 0");
+    // The answer is stored with six decimals, as every demand is.
+    gd->resetUnionDemands(2, 0.3f, 0.2f);
+    EXPECT_EQ(value("SELECT branchDC || ' ' || branchDB FROM BenefitsAgreement WHERE CompanyID = 0"), "0.3 0.2");
 }
 
 TEST_F(Unions, TheDemandsScaleByTheFiscalRatioBetweenItsBoundsLessTheAdminSkill) {

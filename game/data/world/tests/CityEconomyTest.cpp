@@ -34,6 +34,22 @@ TEST_F(CityEconomy, AMonthGrowsEachColumnByItsRate) {
     EXPECT_EQ(city(3, "City_WAGE || ' ' || City_CAP || ' ' || City_INF"), "1.0 0 5.0");
 }
 
+// Only a change of government keeps quiet about its database errors while the city scripts
+// replay (the mute); the month's growth and the flag and production changes log theirs.
+TEST_F(CityEconomy, OnlyTheChangeOfGovernmentHonoursTheMute) {
+    sql("DROP TABLE CitiesInfo");
+    gd->muteErrorLog = true;
+    gd->processCityGrowth();
+    gd->insertCityFlagChange("f.png", "Norland", "1");
+    gd->insertCityManuInfChange("2", "3", "1");
+    gd->insertCityGovChange("1", "1");
+    gd->muteErrorLog = false;
+    EXPECT_TRUE(logged("\nException Occured doing city changes...\n"));
+    EXPECT_TRUE(logged("\nException Occured in  insertCityFlagChange  \n"));
+    EXPECT_TRUE(logged("\nException Occured in  insertCityManuInfChange  \n"));
+    EXPECT_FALSE(logged("insertCityGovChange"));
+}
+
 // Figures far beyond any the game makes grow no further than what a save keeps: never to
 // an infinity, which the next load would refuse.
 TEST_F(CityEconomy, AFigureGrownPastWhatASaveKeepsIsHeldThere) {

@@ -9,7 +9,7 @@ protected:
     void SetUp() override {
         DataFixture::SetUp();
         ASSERT_TRUE(makeGame("Rates", 1900, 0));
-        gd->newGameBeingCreated = false;
+        gd->newGameSetup = false;
     }
     std::string memos() { return value("SELECT COUNT(*) FROM Memos WHERE Type = 8"); }
 };
@@ -36,7 +36,7 @@ TEST_F(EconomyRates, SteepFallsOfBuyerAndStockRatesPostAMemoDatedNextMonth) {
         gd->exec("DELETE FROM Memos");
         gd->currentTurn = 12;
         gd->currentYear = 1931;
-        gd->newGameBeingCreated = c.setup;
+        gd->newGameSetup = c.setup;
         if (c.stock) {
             gd->setStockRate(c.from);
             gd->exec("DELETE FROM Memos");
@@ -54,7 +54,7 @@ TEST_F(EconomyRates, SteepFallsOfBuyerAndStockRatesPostAMemoDatedNextMonth) {
     }
     // A fall in November is told in December of the same year.
     gd->currentTurn = 11;
-    gd->newGameBeingCreated = false;
+    gd->newGameSetup = false;
     gd->setBuyRate("1.30");
     gd->exec("DELETE FROM Memos");
     gd->setBuyRate("1.05");

@@ -287,11 +287,11 @@ TEST_F(StockWindowTest, TakeoverOnceAMonthAndThenAWait) {
     EXPECT_TRUE(shown("Win_Design_Error"));
     EXPECT_EQ(company("OWNER_ID", 1), 1);
     EXPECT_EQ(company("FUNDS_ONHAND"), 1000);
-    EXPECT_TRUE(gd->takeOverBid);
+    EXPECT_TRUE(gd->takeOverBids);
     press("Button_Stock_AI_Acquistion");
     EXPECT_EQ(textOf("Label_WarningInfo"), fake->getWord(2834));
     // Next month, with the money: the rival is the player's and the wait begins.
-    gd->takeOverBid = false;
+    gd->takeOverBids = false;
     exec("UPDATE CompanyList SET FUNDS_ONHAND = " + std::to_string(cost + 1000000) + " WHERE ID = 0");
     showRival();
     press("Button_Stock_AI_Acquistion");
@@ -300,7 +300,7 @@ TEST_F(StockWindowTest, TakeoverOnceAMonthAndThenAWait) {
     EXPECT_EQ(gd->acquisitionCoolDownTime, finance::takeoverCoolDownMonths(cost, 1900));
     EXPECT_EQ(lastAction(), fake->formatWord(17025, std::string("O'Brien | Sons")));
     EXPECT_TRUE(shown("Panel_StockDetails"));
-    gd->takeOverBid = false;
+    gd->takeOverBids = false;
     select("List_Stock", 0);
     press("Button_Stock_Merge");
     EXPECT_EQ(textOf("Label_WarningInfo"), fake->formatWord(2832, gd->acquisitionCoolDownTime));

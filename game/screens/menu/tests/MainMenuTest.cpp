@@ -18,7 +18,7 @@ TEST_F(MenuFixture, StartRefusesAnExistingSaveAndMakesBlankForAnEmptyName) {
     menuScreen->update();
     ASSERT_EQ(fake->states.back(), "NewGameState");
     EXPECT_TRUE(os::fileExists(user + "SaveGames/blank.db"));
-    gd->newGameBeingCreated = false;  // its company founded, the save is kept
+    gd->newGameSetup = false;  // its company founded, the save is kept
 
     enterMenu();
     click("Button_NewGame");

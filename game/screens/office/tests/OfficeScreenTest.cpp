@@ -301,7 +301,7 @@ TEST_F(OfficeFixture, TheRoomsGlowFollowsThePointerOnlyOffButtonsWithTheViewFree
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.lit) + (c.memos ? " memos" : "") + (c.news ? " news" : ""));
         gd->newMemoFlag = c.memos;
-        gd->newspaperHighlight = c.news;
+        gd->newspaperGlow = c.news;
         EXPECT_EQ(screen->hoverMayLeave(c.lit), c.mayLeave);
     }
 }

@@ -132,7 +132,7 @@ protected:
         DesignWorld d;
         d.year = s.currentYear, d.month = s.currentMonth, d.frozen = gd->fewMoreTurns;
         d.carPriceRate = gd->getCarPriceRate(), d.interestRate = gd->getGlobalInterestRate();
-        d.qualityFactor = gd->playerQualityVariance;
+        d.qualityFactor = gd->qualityVariance;
         return estimateVehicle(in, c, vd->vehicleEngine, vd->vehicleGearbox, gd->getCarTypeData("Sedan"),
                                vd->body().measure(), k, d, gd->getDifficulty(), {}, stage);
     }

@@ -144,8 +144,8 @@ TEST_F(Goals, FactoryGoalBuildsOneForACompanyWithoutFactories) {
     ASSERT_EQ(value("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 1"), "1");
     EXPECT_EQ(value("SELECT FactoryName FROM FactoryInfo"), "City1 Factory");
     EXPECT_EQ(std::to_string(goal.spentTotal()), value("SELECT Built_Cost FROM FactoryInfo"));
-    ASSERT_FALSE(gd->monthNews.empty());
-    EXPECT_EQ(gd->monthNews.back().image.rfind("Factory", 0), 0u);
+    ASSERT_FALSE(gd->newsItems.empty());
+    EXPECT_EQ(gd->newsItems.back().image.rfind("Factory", 0), 0u);
     // A second factory needs money: with none, nothing more is built.
     setCompany(1, "FUNDS_ONHAND = 0");
     addCity(2, "Land", 1000000, 4000, 1, 1);
