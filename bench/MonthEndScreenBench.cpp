@@ -147,7 +147,7 @@ void MonthEndFromTheClickToTheOffice(benchmark::State& state) {
                 failure = "the company was not created";
                 return;
             }
-            data.newGameBeingCreated = false;
+            data.newGameSetup = false;
             data.saveOnExit = false;
             manager.start(manager.findByName("OfficeState"));
             manager.exitAll();

@@ -149,7 +149,7 @@ void OfficeScreen::enter() {
     // Memos and news still waiting light their objects on the desk.
     if (roomLights_) {
         if (data_.newMemoFlag) roomLights_("Paperwork", true);
-        if (data_.newspaperHighlight) roomLights_("Newspaper", true);
+        if (data_.newspaperGlow) roomLights_("Newspaper", true);
     }
     if (tutorials_) tutorials_->enterOffice();
     s_.pumpWindowMessage();

@@ -404,7 +404,7 @@ TEST_F(OfficeFixture, EnteringShowsThePopupsLightsWhatWaitsAndTellsARepair) {
         lights.clear();
         recording.popupCount = r.popups;
         gd->newMemoFlag = r.memos;
-        gd->newspaperHighlight = r.news;
+        gd->newspaperGlow = r.news;
         gd->monthsToRun = r.monthsToRun;
         screen->enter();
         EXPECT_EQ(shown("Window_Memos"), r.memoWindow);
@@ -413,7 +413,7 @@ TEST_F(OfficeFixture, EnteringShowsThePopupsLightsWhatWaitsAndTellsARepair) {
         EXPECT_EQ(lights, r.lit);
     }
     recording.popupCount = 0;
-    gd->newMemoFlag = gd->newspaperHighlight = false;
+    gd->newMemoFlag = gd->newspaperGlow = false;
     gd->monthsToRun = 0;
 
     screen->exit();
