@@ -49,11 +49,11 @@ std::string textOf(gui::Sheet* sheet, const std::string& name) {
     return w ? w->getText() : std::string();
 }
 
-// The log's error lines of the data, not the missing saved-layouts file of a fresh folder.
+// An error line of the data in the log (not the missing saved-layouts file of a fresh folder).
 bool dataErrorLogged(const std::string& log) {
-    for (std::size_t at = log.find("Exception Occured"); at != std::string::npos;
-         at = log.find("Exception Occured", at + 1))
-        if (log.compare(at, 44, "Exception Occured Could Find CustomGUISize.xml") != 0) return true;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("Exception Occured") != std::string::npos && !scripted::isMissingLayoutsLine(line)) return true;
     return false;
 }
 
