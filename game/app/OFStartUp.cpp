@@ -37,7 +37,6 @@ public:
     }
 };
 
-
 // The plug-in folder named in plugins.cfg, with a trailing "/".
 std::string pluginFolder(const std::string& pluginsFile) {
     Ogre::ConfigFile cfg;
