@@ -203,10 +203,7 @@ void EngineFrameHost::pauseMusic() {
 
 void EngineFrameHost::clearEventTimes() { of_.root->clearEventTimes(); }
 
-void EngineFrameHost::sleep(unsigned milliseconds) {
-    // A closed window needs no background pause before the loop ends.
-    if (!of_.renderWindow->isClosed() && !gQuitRequested) os::sleepMilliseconds(milliseconds);
-}
+void EngineFrameHost::sleep(unsigned milliseconds) { os::sleepMilliseconds(milliseconds); }
 
 void EngineFrameHost::setInputListener(AppState* state) {
     relay_->target = state;

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <OISKeyboard.h>
@@ -66,6 +67,14 @@ struct BrowserSizes {
     int reportWidth = 0, reportHeight = 0;
     bool smallReports = true;
 };
+// The window size a video-mode text such as "1024 x 768" asks for.
+std::pair<int, int> requestedWindowSize(const std::string& videoMode);
+// The requested window size checked against the display's modes ("1920 x 1080", an "@" part
+// cut off) for a framed window (full screen "No", not borderless) or full screen ("Yes"):
+// the largest mode when no mode is both wider and taller, and in full screen also when no
+// mode is exactly as wide and none exactly as tall.
+std::pair<int, int> fitWindowToModes(int width, int height, const std::vector<std::string>& modes,
+                                     const std::string& fullscreen, bool borderless);
 // The browser sizes for a viewport, the requested window width and the texture setting.
 BrowserSizes chooseBrowserSizes(int viewportWidth, int viewportHeight, int requestedWidth,
                                 int requestedHeight, bool powerOfTwo, bool smallReports);

@@ -32,8 +32,6 @@ void OF::startGUI() {
     root.setDefaultFont(getFontName(1, static_cast<int>(12 * settings.guiScale), true));
     root.getFonts().setFallbackFont(root.getDefaultFont());
     root.setGUIScale(settings.guiScale);
-    if (!tutorial) tutorial = std::make_unique<TutorialSystem>();
-    updateTutorialLocalization();
 }
 
 void OF::shutdownGUI() {

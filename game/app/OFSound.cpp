@@ -13,10 +13,10 @@ const char* const kLoopNames[] = {"LoungeLoop", "Intro", "GameOver"};
 }  // namespace
 
 void OF::getvolume() {
-    if (!readVolume(resources(), volume)) {
-        // A first run has no Volume.xml: keep the defaults and write them.
-        writeVolume(userFolder + "Settings/Volume.xml", volume);
-    }
+    bool missing = false;
+    // A first run has no Volume.xml: keep the defaults and write them. A file that is there
+    // but cannot be read is left as it is.
+    if (!readVolume(resources(), volume, &missing) && missing) writeVolume(userFolder + "Settings/Volume.xml", volume);
 }
 
 void OF::loadsounds() {
@@ -28,10 +28,10 @@ void OF::loadsounds() {
         [](const std::string& line) { logMessage(line); });
     soundManager_->init("OpenAL Soft", 512);
 
-    std::string musicFile = "Music.xml";
-    if (settings.modActive && mod.uses(kOverrideMusic)) musicFile = mod.fileNames[kOverrideMusic];
+    const bool modMusic = settings.modActive && mod.uses(kOverrideMusic);
+    const std::string musicFile = modMusic ? mod.fileNames[kOverrideMusic] : "Music.xml";
     std::map<std::string, MusicTrack> loops;
-    readMusicList(resources(), musicFile, musicTracks, loops);
+    readMusicList(resources(), musicFile, musicTracks, loops, modMusic);
     for (const auto& [position, track] : musicTracks) sounds_[track.name] = soundManager_->createSound(track.name, track.file, false);
     for (const char* name : kLoopNames) {
         auto it = loops.find(name);

@@ -37,15 +37,6 @@ public:
     }
 };
 
-// Width and height from a video-mode text such as "1024 x 768 @ 32-bit colour".
-std::pair<int, int> parseVideoMode(std::string mode) {
-    std::size_t at = mode.find('@');
-    if (at != std::string::npos) mode = mode.substr(0, at);
-    std::size_t x = mode.find('x');
-    if (x == std::string::npos) return {std::atoi(mode.c_str()), 0};
-    return {std::atoi(mode.substr(0, x).c_str()), std::atoi(mode.substr(x + 1).c_str())};
-}
-
 // The plug-in folder named in plugins.cfg, with a trailing "/".
 std::string pluginFolder(const std::string& pluginsFile) {
     Ogre::ConfigFile cfg;
@@ -59,6 +50,44 @@ std::string pluginFolder(const std::string& pluginsFile) {
 }
 
 }  // namespace
+
+std::pair<int, int> requestedWindowSize(const std::string& videoMode) {
+    // The first piece before an "x" is the width; every later piece sets the height.
+    int width = 0, height = 0;
+    std::size_t start = 0;
+    for (bool first = true;; first = false) {
+        const std::size_t x = videoMode.find('x', start);
+        const int value = std::atoi(videoMode.substr(start, x == std::string::npos ? x : x - start).c_str());
+        (first ? width : height) = value;
+        if (x == std::string::npos) break;
+        start = x + 1;
+    }
+    return {width, height};
+}
+
+std::pair<int, int> fitWindowToModes(int width, int height, const std::vector<std::string>& modes,
+                                     const std::string& fullscreen, bool borderless) {
+    if (!((fullscreen == "No" && !borderless) || fullscreen == "Yes")) return {width, height};
+    int largestW = 0, largestH = 0;
+    bool wider = false, taller = false, sameW = false, sameH = false;
+    for (std::string mode : modes) {
+        const std::size_t at = mode.find('@');
+        if (at != std::string::npos) mode = mode.substr(0, at);
+        const std::size_t x = mode.find('x');
+        const int mw = std::atoi(mode.substr(0, x).c_str());
+        const int mh = x != std::string::npos && x + 2 <= mode.size() ? std::atoi(mode.c_str() + x + 2) : 0;
+        if (mw > largestW && mh > largestH) largestW = mw, largestH = mh;
+        wider |= mw > width;
+        taller |= mh > height;
+        sameW |= mw == width;
+        sameH |= mh == height;
+    }
+    // A display that lists no readable mode leaves the request as it is: a window of 0 by 0
+    // cannot be made.
+    if (largestW <= 0 || largestH <= 0) return {width, height};
+    if (!(wider && taller) || (fullscreen == "Yes" && !(sameW && sameH))) return {largestW, largestH};
+    return {width, height};
+}
 
 BrowserSizes chooseBrowserSizes(int w, int h, int requestedWidth, int requestedHeight, bool powerOfTwo,
                                 bool smallReports) {
@@ -167,7 +196,9 @@ void OF::startUp(const std::string& appName) {
     interiorMaterials = getInteriorMaterials();
     metalMaterials = getMetalMaterials();
     if (settings.shaders) setupShaderGenerator();
-    // Tutorial system creation and its copy of the words: the tutorial layer hooks in here.
+    // The tutorial system takes its copy of the words before the supplements are read.
+    if (!tutorial) tutorial = std::make_unique<TutorialSystem>();
+    updateTutorialLocalization();
 
     words.loadReviews(resources(), language);
     words.loadMapNews(resources(), language);
@@ -215,26 +246,15 @@ void OF::setupRenderSystem(const VideoOptions& o) {
 }
 
 void OF::createWindow(const std::string& appName, const VideoOptions& o) {
-    std::tie(windowWidth, windowHeight) = parseVideoMode(o.videoMode);
+    std::tie(windowWidth, windowHeight) = requestedWindowSize(o.videoMode);
     const bool fullscreen = o.fullscreen == "Yes";
     // Fit the request into the display's modes.
     const auto& opts = renderSystem->getConfigOptions();
     auto modes = opts.find("Video Mode");
-    if (modes != opts.end() && !modes->second.possibleValues.empty()) {
-        int largestW = 0, largestH = 0;
-        bool wider = false, taller = false, sameW = false, sameH = false;
-        for (const std::string& value : modes->second.possibleValues) {
-            auto [mw, mh] = parseVideoMode(value);
-            if (mw > largestW && mh > largestH) largestW = mw, largestH = mh;
-            wider |= mw > windowWidth;
-            taller |= mh > windowHeight;
-            sameW |= mw == windowWidth;
-            sameH |= mh == windowHeight;
-        }
-        if (!(wider && taller) || (fullscreen && !(sameW && sameH))) {
-            if (largestW > 0) windowWidth = largestW, windowHeight = largestH;
-        }
-    }
+    std::tie(windowWidth, windowHeight) =
+        fitWindowToModes(windowWidth, windowHeight,
+                         modes != opts.end() ? modes->second.possibleValues : std::vector<std::string>(),
+                         o.fullscreen, settings.borderless);
     overlaySystem = new Ogre::OverlaySystem();
     root->initialise(false, appName);
     Ogre::NameValuePairList params;

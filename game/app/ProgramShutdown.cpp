@@ -8,20 +8,19 @@
 void shutdownProgram(std::unique_ptr<AppStateManager>& manager) {
     if (manager) manager->exitAll();
     OF* of = OF::getSingletonPtr();
-    // The save on exit is made while the player can still be told that it failed.
-    if (theGameData && of) {
-        theGameData->saveOnExit = of->settings.saveOnExit;
+    // The save on exit is made while the player can still be told that it failed; it
+    // follows the game data's own flag (the screens set and clear it), and the game data
+    // does not save a second time.
+    if (theGameData) {
         std::string message;
         if (!theGameData->saveOnExitNow(message)) os::showErrorMessage("Veltrano", message);
     }
     if (of) of->shutdownGUI();
-    // What a screen holds of the engine must not outlive the engine root.
+    // The manager destroys the screens it holds, and a screen's destructor may still reach
+    // the framework or the game data: it goes while both exist.
     manager.reset();
     if (theGameData) {
-        if (of) {
-            theGameData->saveOnExit = of->settings.saveOnExit;
-            of->setGameRandom(nullptr);
-        }
+        if (of) of->setGameRandom(nullptr);
         delete theGameData;
     }
     delete of;

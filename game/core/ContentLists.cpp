@@ -9,11 +9,14 @@
 
 namespace {
 
-// Opens name from group and parses it; logs the reader's line on a parse error.
+// Opens name from group and parses it; logs the reader's line on a parse error. A mod's
+// replacement list is asked for in "General" like the others but lies in the mod's folder, so
+// with fromMod the group "Mod" is searched when "General" does not hold it.
 bool openList(ContentContext& c, const std::string& name, const std::string& group,
-              const char* readerError, XmlFile& file, std::string& error) {
+              const char* readerError, XmlFile& file, std::string& error, bool fromMod = false) {
     std::string text;
-    if (!c.source.read(name, group, text, error)) return false;
+    if (!c.source.read(name, group, text, error) && !(fromMod && c.source.read(name, "Mod", text, error)))
+        return false;
     if (!file.parse(text, error)) {
         logMessage(std::string(readerError) + error);
         return false;
@@ -42,7 +45,7 @@ void readPredesigns(ContentContext& c, const std::string& fileName, bool fromMod
     XmlFile file;
     std::string error;
     if (fileName.empty()) return;
-    if (!openList(c, fileName, "General", "RapidXML Error, Load Predesign Cars ERROR: ", file, error)) {
+    if (!openList(c, fileName, "General", "RapidXML Error, Load Predesign Cars ERROR: ", file, error, fromMod)) {
         if (!error.empty()) logMessage("Could not read " + fileName + ": " + error);
         return;
     }
@@ -121,10 +124,11 @@ void loadNewsArticles(ContentContext& c, ContentLists& lists) {
 }
 
 void loadPlayerLogos(ContentContext& c, ContentLists& lists) {
-    std::string name = c.mod.uses(kOverridePlayerLogos) ? c.mod.fileNames[kOverridePlayerLogos] : "PlayerLogos.xml";
+    const bool fromMod = c.mod.uses(kOverridePlayerLogos);
+    std::string name = fromMod ? c.mod.fileNames[kOverridePlayerLogos] : "PlayerLogos.xml";
     XmlFile file;
     std::string error;
-    if (!openList(c, name, "General", "RapidXML Error, aof loadplayerlogos Exception ERROR: ", file, error)) {
+    if (!openList(c, name, "General", "RapidXML Error, aof loadplayerlogos Exception ERROR: ", file, error, fromMod)) {
         if (!error.empty()) logMessage("Could not read " + name + ": " + error);
         return;
     }

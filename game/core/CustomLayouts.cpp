@@ -1,7 +1,6 @@
 #include "core/CustomLayouts.h"
 
 #include "base/Log.h"
-#include "os/Portability.h"
 #include "base/XmlFile.h"
 
 namespace {
@@ -59,8 +58,6 @@ bool writeCustomLayoutSettings(const std::string& path, const CustomLayoutFlags&
 void loadCustomLayoutSettings(ResourceSource& source, const std::string& path,
                               CustomLayoutFlags& flags, unsigned width, unsigned height) {
     logMessage("Parsing Custom GUI");
-    // No saved layouts yet is the usual case, not an error.
-    if (!os::fileExists(path)) return;
     std::string text, error;
     if (!source.read("CustomGUISize.xml", "General", text, error)) {
         logMessage("\nException Occured Could Find CustomGUISize.xml \n" + error);

@@ -137,10 +137,7 @@ void loadMapList(const std::string& mapsFolder, const std::function<std::string(
             continue;
         }
         XmlNode* root = file.root("MapInfo");
-        if (!root) {
-            logMessage("Map file without a MapInfo element: " + path + ", map skipped");
-            continue;
-        }
+        if (!root) continue;
         MapInfo info;
         readMap(root, word, info);
         std::string leaving = locationLeavingTheMap(info);

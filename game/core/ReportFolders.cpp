@@ -102,7 +102,7 @@ void copyReportPages(const std::string& source, const std::string& destination, 
 
 void deleteDirectory(const std::string& folder, bool removeSelf) {
     if (!os::folderExists(folder)) {
-        if (os::fileExists(folder)) throw std::runtime_error("Could not start directory enumeration");
+        throw std::runtime_error("Could not start directory enumeration");
     } else {
         int counter = 0;
         for (const os::FolderEntry& e : os::listFolder(folder)) {

@@ -19,10 +19,12 @@ float volume(XmlNode* n, float fallback, const char* what) {
 
 }  // namespace
 
-bool readVolume(ResourceSource& source, VolumeSettings& v) {
+bool readVolume(ResourceSource& source, VolumeSettings& v, bool* missing) {
     std::string text, error;
+    if (missing) *missing = false;
     if (!source.read("Volume.xml", "General", text, error)) {
         logMessage("Could not read Volume.xml, default volumes used: " + error);
+        if (missing) *missing = true;
         return false;
     }
     XmlFile file;
@@ -74,9 +76,9 @@ bool writeVolume(const std::string& path, const VolumeSettings& v) {
 }
 
 bool readMusicList(ResourceSource& source, const std::string& fileName,
-                   std::map<int, MusicTrack>& tracks, std::map<std::string, MusicTrack>& specials) {
+                   std::map<int, MusicTrack>& tracks, std::map<std::string, MusicTrack>& specials, bool fromMod) {
     std::string text, error;
-    if (!source.read(fileName, "General", text, error)) {
+    if (!source.read(fileName, "General", text, error) && !(fromMod && source.read(fileName, "Mod", text, error))) {
         logMessage("Could not read the music list " + fileName + ": " + error);
         return false;
     }

@@ -37,17 +37,19 @@ struct MusicTrack {
 };
 
 // Reads "Volume.xml" from "General" in either layout. A missing or broken file keeps
-// the given values and returns false (the caller then writes the file).
-bool readVolume(ResourceSource& source, VolumeSettings& volume);
+// the given values and returns false; missing (when given) tells a file that is not there
+// (which the caller then writes) from one that is there but cannot be read.
+bool readVolume(ResourceSource& source, VolumeSettings& volume, bool* missing = nullptr);
 // Writes Volume.xml in the game's layout.
 bool writeVolume(const std::string& path, const VolumeSettings& volume);
 // The volume text form: shortest general form, up to six significant digits.
 std::string volumeText(float value);
 
-// Reads the music file: playlist tracks by position, the other uses by their name.
-// Each entry is passed to create (name, file, looping) as it is read.
+// Reads the music file: playlist tracks by position, the other uses by their name. A mod's
+// music file (fromMod) lies in the mod's folder: "Mod" is searched when "General" lacks it.
 bool readMusicList(ResourceSource& source, const std::string& fileName,
-                   std::map<int, MusicTrack>& tracks, std::map<std::string, MusicTrack>& specials);
+                   std::map<int, MusicTrack>& tracks, std::map<std::string, MusicTrack>& specials,
+                   bool fromMod = false);
 
 // The next playlist position after current for year, or -1 when nothing fits.
 int chooseNextTrack(const std::map<int, MusicTrack>& tracks, int current, int year,

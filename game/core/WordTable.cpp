@@ -17,11 +17,12 @@ void WordTable::loadMapNews(ResourceSource& source, const std::string& language)
 }
 
 void WordTable::loadFile(ResourceSource& source, const std::string& prefix,
-                         const std::string& language, const char* readerName, bool mainFile) {
+                         const std::string& language, const char* readerName, bool mainFile, bool fallBack) {
     std::string text, error;
     if (!source.read(prefix + language + ".xml", "General", text, error)) {
         logMessage("\nCould not find language file in settings. Defaulting to English. \n" + error);
-        if (language != "English") loadFile(source, prefix, "English", readerName, mainFile);
+        // English is tried once more, whatever the language was.
+        if (fallBack) loadFile(source, prefix, "English", readerName, mainFile, false);
         return;
     }
     XmlFile file;

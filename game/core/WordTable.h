@@ -54,7 +54,7 @@ public:
 private:
     void readLanguageList(ResourceSource& source);
     void loadFile(ResourceSource& source, const std::string& prefix, const std::string& language,
-                  const char* readerName, bool mainFile);
+                  const char* readerName, bool mainFile, bool fallBack = true);
     void insert(int id, const std::string& text) { words_.emplace(id, text); }
 
     std::unordered_map<int, std::string> words_;

@@ -34,7 +34,8 @@ TEST(ContentLists, ModPredesignsComeFirstAndInvalidBodiesAreLeftOut) {
                    "<Predesigns><prebuilt author=\"a\" designName=\"Base\" baseMesh=\"m\" startYear=\"1910\" "
                    "deathYear=\"1930\">base.car</prebuilt><prebuilt author=\"a\" designName=\"Bad\" baseMesh=\"m\" "
                    "startYear=\"1\" deathYear=\"2\">bad.car</prebuilt></Predesigns>");
-    f.folder.write("General/ModCars.xml", "<Predesigns><prebuilt author=\"b\" designName=\"Mod\" baseMesh=\"m\" "
+    // The mod's list lies in its own folder, although it is asked for in "General".
+    f.folder.write("Mods/Classic/ModCars.xml", "<Predesigns><prebuilt author=\"b\" designName=\"Mod\" baseMesh=\"m\" "
                                           "startYear=\"1\" deathYear=\"2\">mod.car</prebuilt></Predesigns>");
     f.folder.write("media/PredesignedCars/base.car", body("AERO\r\nwing\r\n"));
     f.folder.write("media/PredesignedCars/bad.car", "REV 2\n");
@@ -108,6 +109,16 @@ TEST(ContentLists, LogosKeepTheFirstOfAName) {
     loadPlayerLogos(f.context, f.lists);
     EXPECT_EQ(f.lists.playerLogos.size(), 1u);
     EXPECT_EQ(f.lists.playerLogos["Star"], "star.png");
+}
+
+TEST(ContentLists, AModsLogoListIsReadFromTheModsFolder) {
+    Fixture f;
+    f.folder.write("General/PlayerLogos.xml", "<LogoFiles><Logo Name=\"Base\">base.png</Logo></LogoFiles>");
+    f.folder.write("Mods/Classic/ModLogos.xml", "<LogoFiles><Logo Name=\"Crest\">crest.png</Logo></LogoFiles>");
+    f.mod.overrides[kOverridePlayerLogos] = true;
+    f.mod.fileNames[kOverridePlayerLogos] = "ModLogos.xml";
+    loadPlayerLogos(f.context, f.lists);
+    EXPECT_EQ(f.lists.playerLogos, (std::map<std::string, std::string>{{"Crest", "crest.png"}}));
 }
 
 TEST(ContentLists, LogoFilesThatFailSayWhich) {

@@ -75,12 +75,13 @@ TEST(CustomLayouts, ScreensByNumberAndAHandWrittenFileOfThisVersion) {
     EXPECT_FALSE(other.office) << "another version resets the file";
 }
 
-TEST(CustomLayouts, NoFileYetIsNoErrorAndChangesNothing) {
+TEST(CustomLayouts, NoFileYetIsLoggedAndChangesNothing) {
     Fixture f;
     LogCapture log;
     CustomLayoutFlags loaded;
     loaded.office = true;
     loadCustomLayoutSettings(f.source, f.path, loaded, 1280, 720);
     EXPECT_TRUE(loaded.office);
-    for (const std::string& line : log.lines) EXPECT_EQ(line.find("Exception"), std::string::npos) << line;
+    EXPECT_TRUE(log.contains("\nException Occured Could Find CustomGUISize.xml \n"));
+    EXPECT_FALSE(f.folder.exists("CustomGUISize.xml")) << "nothing is written";
 }

@@ -36,6 +36,8 @@ TEST(MapList, ReadsMapsSkipsBrokenOnesAndKeepsFirstOfAName) {
     loadMapList(maps.path(), word, list);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_TRUE(log.contains("RapidXML Error, aof loadMapList"));
+    // A folder whose file has no MapInfo root is passed over without a message.
+    for (const std::string& line : log.lines) EXPECT_EQ(line.find("D/MapFileForGame.xml"), std::string::npos) << line;
 
     const MapInfo& w = list["World"];
     EXPECT_FALSE(w.EnableEdgeWarp);  // only "True" counts

@@ -52,6 +52,16 @@ TEST(ReportFolders, DeleteDirectoryLeavesDotFilesAndReportsFailure) {
         EXPECT_STREQ(e.what(), "Could not remove directory");
     }
     EXPECT_TRUE(f.exists("dotted/.keep"));
+
+    // A folder that is not there cannot be listed, whatever the flag.
+    for (bool removeSelf : {false, true}) {
+        try {
+            deleteDirectory(f.path() + "missing", removeSelf);
+            ADD_FAILURE() << "expected an error";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "Could not start directory enumeration");
+        }
+    }
 }
 
 TEST(ReportFolders, DeleteDirectoryNeverFollowsLinks) {

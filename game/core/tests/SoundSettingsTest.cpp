@@ -47,6 +47,34 @@ TEST(Volume, BothLayoutsAndTheirDefaults) {
     EXPECT_FALSE(readFrom("<Sound><Random>abc</Random></Sound>").random);
 }
 
+// Only a file that is not there is one to write afresh: one that is there but cannot be
+// read keeps the values and is left for the player.
+TEST(Volume, AMissingFileIsToldFromOneThatCannotBeRead) {
+    const struct {
+        const char* what;
+        const char* text;  // null: no file
+        bool read, missing;
+    } cases[] = {
+        {"no file", nullptr, false, true},
+        {"not XML", "<Sound><Volume>0.6</Sound", false, false},
+        {"no element", "   ", false, false},
+        {"a readable file", "<Sound><Volume>0.6</Volume></Sound>", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder("volume");
+        if (c.text) folder.write("Volume.xml", c.text);
+        FolderResourceSource source;
+        source.addFolder("General", folder.path());
+        VolumeSettings v;
+        v.music = 0.45f;
+        bool missing = !c.missing;
+        EXPECT_EQ(readVolume(source, v, &missing), c.read);
+        EXPECT_EQ(missing, c.missing);
+        EXPECT_FLOAT_EQ(v.music, c.read ? 0.6f : 0.45f);
+    }
+}
+
 TEST(Volume, ValuesOutsideZeroToOneAreKeptInside) {
     VolumeSettings a = readFrom("<Sound><Volume>7</Volume><SoundFX>-2</SoundFX></Sound>");
     EXPECT_FLOAT_EQ(a.music, 1.0f);
@@ -109,6 +137,22 @@ TEST(Music, UsesOneToThreeAreTheNamedLoops) {
     EXPECT_EQ(specials["LoungeLoop"].file, "l.ogg");
     EXPECT_EQ(specials["Intro"].file, "i.ogg");
     EXPECT_EQ(specials["GameOver"].file, "g.ogg");
+}
+
+// A mod's music list lies in the mod's folder (group "Mod"); the base list's name is looked up
+// in "General" only.
+TEST(Music, AModsListIsFoundInTheModsFolder) {
+    TempFolder folder("music");
+    folder.write("Mod/ModMusic.xml", "<MusicFiles><Music Name=\"M\" Use=\"0\">m.ogg</Music></MusicFiles>");
+    FolderResourceSource source;
+    source.addFolder("General", folder.path() + "General");
+    source.addFolder("Mod", folder.path() + "Mod");
+    std::map<int, MusicTrack> tracks;
+    std::map<std::string, MusicTrack> specials;
+    EXPECT_FALSE(readMusicList(source, "ModMusic.xml", tracks, specials));
+    ASSERT_TRUE(readMusicList(source, "ModMusic.xml", tracks, specials, true));
+    ASSERT_EQ(tracks.size(), 1u);
+    EXPECT_EQ(tracks[0].name, "M");
 }
 
 TEST(Music, PlaylistOrderAndYearLimit) {

@@ -69,6 +69,26 @@ TEST(WordTable, MissingLanguageFallsBackToEnglish) {
     EXPECT_TRUE(log.contains("Could not find language file in settings. Defaulting to English."));
 }
 
+// A file that cannot be opened is logged and the English file is tried once more, for any
+// language, English too: a second line when that fails as well, and the table keeps its words.
+TEST(WordTable, AMissingFileIsTriedOnceMoreInEnglish) {
+    for (const char* language : {"Klingon", "English"}) {
+        SCOPED_TRACE(language);
+        TempFolder empty("nowords");
+        FolderResourceSource nothing;
+        nothing.addFolder("General", empty.path());
+        Fixture f;
+        f.words.loadMain(f.source, "English");
+        LogCapture log;
+        f.words.loadMain(nothing, language);
+        int misses = 0;
+        for (const std::string& line : log.lines)
+            if (line.find("Could not find language file in settings.") != std::string::npos) ++misses;
+        EXPECT_EQ(misses, 2);
+        EXPECT_EQ(f.words.getWord(5), "Office");
+    }
+}
+
 TEST(WordTable, FormatWordFillsPlaceholdersAndSurvivesBadPatterns) {
     Fixture f;
     f.folder.write("English.xml", "<Localization language=\"en\"><font>S</font><monofont>M</monofont>"

@@ -127,8 +127,9 @@ public:
     // "Autosave_" copy). False when it could not be written; message then receives the
     // localised failure naming the file, and the game stays open in memory.
     bool saveGame(bool autosave, std::string* message = nullptr);
-    // The save on exit (when saveOnExit is set), done once: false with the message when
-    // it failed, so the caller can tell the player before the game is gone.
+    // The save on exit (when saveOnExit is set and the save is not one to delete), done
+    // once: false with the message when it failed, so the caller can tell the player
+    // before the game is gone.
     bool saveOnExitNow(std::string& message);
     // Longest save name: "Autosave_" + name + ".db.saving-journal" (the database's
     // journal beside the file being written) must fit a file name (255 bytes).
@@ -2346,7 +2347,8 @@ public:
     std::map<std::string, std::array<int, 3>> averageVehiclePrices;
     int averageComponentPrices[9] = {};
     std::string leastBuiltCivilType;
-    // Office (screens/office): the tip due in the office.
+    // The tip the last month end showed, due in the office's did-you-know window (which
+    // empties it once shown, unless a run of months goes on).
     std::string didYouKnowText;
     bool warStartNotice = false;
     bool warEndNotice = false;

@@ -87,15 +87,16 @@ void EndTurnScreen::fillLabels() {
             setText("Label_Funding", funds, 12, kWhite);
     }
     const std::vector<std::string>& tips = s_.tips();
-    std::string tip;
-    if (!tips.empty()) {
-        const int count = static_cast<int>(tips.size());
+    const int count = static_cast<int>(tips.size());
+    if (count > 0) {
+        // A language switch may leave fewer tips than the index had reached.
         if (tipIndex_ < 0 || tipIndex_ >= count)
             tipIndex_ = static_cast<int>(gd_.random().nextIntUpTo(static_cast<std::uint32_t>(count - 1)));
-        tip = tips[static_cast<std::size_t>(tipIndex_)];
-        if (++tipIndex_ >= count) tipIndex_ = 0;
+        // The month's tip is also the one the office shows in its did-you-know window.
+        gd_.didYouKnowText = tips[static_cast<std::size_t>(tipIndex_)];
     }
-    setText("Label_DidYouKnowInfo", tip, 12, kWhite, true);
+    setText("Label_DidYouKnowInfo", count > 0 ? gd_.didYouKnowText : std::string(), 12, kWhite, true);
+    if (count > 0 && ++tipIndex_ >= count) tipIndex_ = 0;
 }
 
 std::string EndTurnScreen::update(bool spaceHeld) {

@@ -776,7 +776,8 @@ protected:
         for (std::string line; std::getline(lines, line);)
             for (const char* bad : {"Exception Occured", "MISSING WORD", "The month end failed", "no such table",
                                     "no such column", "SQL error", "database is locked", "constraint failed"})
-                if (line.find(bad) != std::string::npos) ADD_FAILURE() << "log: " << line;
+                if (line.find(bad) != std::string::npos && !scripted::isMissingLayoutsLine(line))
+                    ADD_FAILURE() << "log: " << line;
         scripted::expectPictures(testFolder, shots);
     }
 

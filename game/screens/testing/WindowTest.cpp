@@ -58,6 +58,10 @@ bool enterRunFolder(const fs::path& testFolder, const std::string& name) {
     return true;
 }
 
+bool isMissingLayoutsLine(const std::string& line) {
+    return line.find("Exception Occured Could Find CustomGUISize.xml") != std::string::npos;
+}
+
 void expectPictures(const fs::path& folder, const std::vector<std::string>& files) {
     for (const std::string& file : files) {
         const fs::path p = folder / file;

@@ -57,6 +57,10 @@ bool enterRunFolder(const std::filesystem::path& testFolder, const std::string& 
 // Each of the pictures in the folder is there and holds a picture (more than a kilobyte).
 void expectPictures(const std::filesystem::path& folder, const std::vector<std::string>& files);
 
+// A fresh player folder has no saved-layouts file, and the framework logs its absence under
+// the head the data's errors use too; the scans for errors in a run's log pass over that line.
+bool isMissingLayoutsLine(const std::string& line);
+
 class WindowTest : public ::testing::Test {
 protected:
     using Step = ScriptedHost::Step;

@@ -97,6 +97,7 @@ TEST_F(MonthScreens, TheMonthEndShowsItsProgressAndReturnsToTheOffice) {
     EXPECT_NE(text(sheet, "Label_Date").find("Months left to run: 3"), std::string::npos);
     EXPECT_FALSE(text(sheet, "Label_Funding").empty());
     const std::string firstTip = text(sheet, "Label_DidYouKnowInfo");
+    EXPECT_EQ(gd->didYouKnowText, firstTip) << "the office shows the month's tip";
     EXPECT_TRUE(fake.running);
 
     std::vector<std::string> progress;
@@ -122,6 +123,7 @@ TEST_F(MonthScreens, TheMonthEndShowsItsProgressAndReturnsToTheOffice) {
     // The next month end shows the following tip.
     ASSERT_EQ(screen.enter(), "");
     const std::string secondTip = text(screen.sheet(), "Label_DidYouKnowInfo");
+    EXPECT_EQ(gd->didYouKnowText, secondTip);
     auto at = [&](const std::string& t) { return std::find(fake.tipList.begin(), fake.tipList.end(), t); };
     ASSERT_NE(at(firstTip), fake.tipList.end());
     EXPECT_EQ(static_cast<std::size_t>((at(firstTip) - fake.tipList.begin() + 1) % 3),

@@ -26,6 +26,10 @@
 #include "screens/endturn/BankruptState.h"
 #include "screens/endturn/EndTurnScreen.h"
 #include "screens/endturn/EndTurnState.h"
+#include "screens/office/OfficeScreen.h"
+#include "screens/office/OfficeState.h"
+#include "gui/Sheet.h"
+#include "gui/TextUser.h"
 
 namespace fs = std::filesystem;
 
@@ -38,6 +42,19 @@ std::string readFile(const fs::path& p) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+std::string textOf(gui::Sheet* sheet, const std::string& name) {
+    auto* w = sheet ? dynamic_cast<gui::TextUser*>(sheet->findWidget(name, false)) : nullptr;
+    return w ? w->getText() : std::string();
+}
+
+// An error line of the data in the log (not the missing saved-layouts file of a fresh folder).
+bool dataErrorLogged(const std::string& log) {
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("Exception Occured") != std::string::npos && !scripted::isMissingLayoutsLine(line)) return true;
+    return false;
 }
 
 }  // namespace
@@ -54,10 +71,14 @@ TEST_F(MonthScreensWindow, TheMonthEndShowsItsProgressReturnsToTheOfficeAndTheBa
     ASSERT_TRUE(data->createDB("MonthScreens", 1950, 1, options, true));
     ASSERT_TRUE(data->playercreation("Ada Test", "Window Motors", "l", 1, "A-1 VeltranoWorldRivals.xml"));
     data->monthsToRun = 1;
+    // The office shows the month's tip in its did-you-know window.
+    data->officeDYK = true;
     const int turn = data->getCurrentTurn(true);
 
     EndTurnState* endTurn = nullptr;
-    AppState* office = nullptr;
+    OfficeState* office = nullptr;
+    std::string monthsTip, officesTip;
+    bool tipShown = false;
     AppState* bankrupt = nullptr;
     AppState* menu = nullptr;
     AppStateManager* managerPtr = nullptr;
@@ -68,10 +89,22 @@ TEST_F(MonthScreensWindow, TheMonthEndShowsItsProgressReturnsToTheOfficeAndTheBa
              if (host->listener != endTurn || !endTurn->screen() || !endTurn->screen()->month()) return false;
              progressSeen = endTurn->screen()->month()->stepCounter;
              if (progressSeen < 7) return false;
+             monthsTip = textOf(endTurn->screen()->sheet(), "Label_DidYouKnowInfo");
              screenshot("MonthScreens_EndTurn.png");
              return true;
          }},
-        {"the office", [&] { return host->listener == office; }},
+        {"the office with the month's tip", [&] {
+             if (host->listener != office || !office->screen() || !office->screen()->officeReady()) return false;
+             if (++waited < 5) return false;
+             waited = 0;
+             gui::Sheet* sheet = office->screen()->sheet();
+             tipShown = visible(sheet, "Win_DYK");
+             officesTip = textOf(sheet, "Label_DidYouKnowInfo");
+             // The month's report opens over it; the player closes the report to read the tip.
+             if (gui::Widget* report = sheet->findWidget("Window_WebBrowser_ReportsA", false)) report->hide();
+             screenshot("MonthScreens_OfficeTip.png");
+             return true;
+         }},
         {"the bankruptcy screen", [&] {
              if (!asked) {
                  asked = true;
@@ -101,10 +134,10 @@ TEST_F(MonthScreensWindow, TheMonthEndShowsItsProgressReturnsToTheOfficeAndTheBa
              return false;
          }},
     };
-    makeScreens(steps, 3000, {"MenuState", "NewGameState", "EndTurnState", "BankruptState"});
+    makeScreens(steps, 3000, {"MenuState", "NewGameState", "EndTurnState", "BankruptState", "OfficeState"});
     managerPtr = manager.get();
     endTurn = state<EndTurnState>("EndTurnState");
-    office = manager->findByName("OfficeState");
+    office = state<OfficeState>("OfficeState");
     bankrupt = manager->findByName("BankruptState");
     menu = manager->findByName("MenuState");
     ASSERT_TRUE(endTurn && office && bankrupt && menu);
@@ -119,11 +152,14 @@ TEST_F(MonthScreensWindow, TheMonthEndShowsItsProgressReturnsToTheOfficeAndTheBa
     for (const char* line : {"Entering EndTurnState...", "Fin: ", "Leaving EndTurnState...", "Entering OfficeState...",
                              "Entering BankruptState..."})
         EXPECT_NE(log.find(line), std::string::npos) << line;
-    EXPECT_EQ(log.find("Exception Occured"), std::string::npos);
+    EXPECT_FALSE(dataErrorLogged(log));
     EXPECT_EQ(log.find("The month end failed"), std::string::npos);
+    EXPECT_FALSE(monthsTip.empty());
+    EXPECT_TRUE(tipShown);
+    EXPECT_EQ(officesTip, monthsTip);
     (void)turn;
-    scripted::expectPictures(testFolder, {"MonthScreens_EndTurn.png", "MonthScreens_Bankrupt.png",
-                                          "MonthScreens_Fired.png"});
+    scripted::expectPictures(testFolder, {"MonthScreens_EndTurn.png", "MonthScreens_OfficeTip.png",
+                                          "MonthScreens_Bankrupt.png", "MonthScreens_Fired.png"});
 }
 
 // A first start without the player's folder beside the program: the game makes the folder, its
