@@ -279,10 +279,9 @@ void WorldMapScreen::onBranchResize(const std::string& widget) {
         const std::int64_t branch = data_.getBranch(0, selectedCity_);
         auto& panel = need(sh, "Panel_BranchBuilder");
         if (widget == "Button_Branch_Resize") {
-            const double dealers =
-                data_.readReal("SELECT Max_Dealer_Resources FROM BranchInfo WHERE Branch_ID = ?", {branch}, 0.2);
-            const double sales = data_.readReal("SELECT Max_Sales_Resources FROM BranchInfo WHERE Branch_ID = ?", {branch}, 0.2);
-            const std::int64_t year = data_.readInt64("SELECT YearBuilt FROM BranchInfo WHERE Branch_ID = ?", {branch}, 0);
+            float dealers = 0.2f, sales = 0.2f;
+            int year = 0;
+            data_.getBranchSliders(selectedCity_, dealers, sales, year);
             if (year == data_.getCurrentYear(true)) {
                 hidePanelGroup(1);
                 setText(s_, need(sh, "Label_Branch_CantDo"), s_.getWord(3355));
@@ -291,8 +290,8 @@ void WorldMapScreen::onBranchResize(const std::string& widget) {
                 return;
             }
             settingBars_ = true;
-            need<gui::ScrollBar>(sh, "HScrollBar_BuildBranch_DealerResources").setPercentage(static_cast<float>(dealers));
-            need<gui::ScrollBar>(sh, "HScrollBar_BuildBranch_SalesResources").setPercentage(static_cast<float>(sales));
+            need<gui::ScrollBar>(sh, "HScrollBar_BuildBranch_DealerResources").setPercentage(dealers);
+            need<gui::ScrollBar>(sh, "HScrollBar_BuildBranch_SalesResources").setPercentage(sales);
             settingBars_ = false;
             if (panel.getVisible()) {
                 panel.hide();
