@@ -184,8 +184,11 @@ void DesignTradingWindow::switchKind(int family, const std::string& source) {
         for (const std::string& w : {royalty, "Label_" + royalty.substr(8), std::string(f.financeHelp[1])})
             need(sh, w).setVisible(!sharing);
         for (const char* note : f.financeNotes) need(sh, note).setVisible(!sharing);
-        if (!sharing)
-            setText(s_, need(sh, "Label_" + royalty.substr(8)), purchase ? s_.getWord(2969) : s_.getWord(1392) + ":");
+        if (!sharing) {
+            gui::Widget& caption = need(sh, "Label_" + royalty.substr(8));
+            setText(s_, caption, purchase ? s_.getWord(2969) : s_.getWord(1392) + ":");
+            s_.fitTextToWidget(&caption);
+        }
     }
     for (const char* p : {"Panel_Contract_Specs_NoComponents", "Panel_Contract_Manage", "Panel_Contract_Buy",
                           "Panel_Contract_Sell", "Panel_Contract_PurchaseBuy", "Panel_Contract_Sell_Purchase"})
