@@ -282,9 +282,18 @@ TEST(CatalogueContent, ReviewsUseKnownWordsWithTheirPagesPlaceholders) {
       // Literal braces would break the fmt pattern.
       EXPECT_EQ(std::count(it->second.begin(), it->second.end(), '{'),
                 std::count(it->second.begin(), it->second.end(), '}')) << it->second;
+      // Every score is the vehicle's place within its type (0 its lowest, 100 its highest):
+      // a band is reached from within that range, and a vehicle in the middle of its type
+      // reads neither as its best nor as its worst.
+      // (Every introduction scores 50.)
+      const int low = intAttr(review, "minVal"), high = intAttr(review, "maxVal");
+      EXPECT_LE(low, 100) << category << " word " << review->value() << " no vehicle's place reaches";
+      if (std::string(category) != "Introductions") {
+        if (low <= 0 && high >= 0) EXPECT_LT(high, 50) << category << " word " << review->value() << " for the lowest";
+        if (low <= 100 && high >= 100) EXPECT_GT(low, 50) << category << " word " << review->value() << " for the highest";
+      }
       if (vehicleType == "-1") {
-        for (int v = std::max(0, intAttr(review, "minVal")); v <= std::min(100, intAttr(review, "maxVal")); ++v)
-          covered[v] = true;
+        for (int v = std::max(0, low); v <= std::min(100, high); ++v) covered[v] = true;
       }
     }
     for (int v = 0; v <= 100; ++v) EXPECT_TRUE(covered[v]) << category << " has no review for " << v;

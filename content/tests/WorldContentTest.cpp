@@ -355,6 +355,11 @@ TEST(WorldContent, TurnEventSelectionIdsExistInTheCatalogue) {
         }
 }
 
+// The folder mods are exported into and listed from is there from the first start.
+TEST(WorldContent, TheModsFolderShipsForExportsAndTheModList) {
+    EXPECT_TRUE(fs::is_directory(kContent / "media/Mods"));
+}
+
 TEST(WorldContent, SettingsHoldWhatTheirReadersRequire) {
     XmlFile video(kContent / "Veltrano/Settings/VideoConfig.xml");
     Node* v = video.root("Video");

@@ -39,6 +39,12 @@ bool xWindowOf(Ogre::RenderWindow* window, Display*& display, ::Window& id) {
 
 // Hands the devices' events to the screen on top, at its edge (ScreenFault.h), and notes
 // that input came.
+//
+// The mouse reports a frame's moves only after that frame's presses and releases, so in a
+// long frame a button can go down far from where the screen last saw the pointer. A press
+// or release away from the last move the screen was given therefore reaches the screen
+// after a move to its own place (with no relative motion, which the move after it
+// carries), so the widget under the pointer takes it.
 class EngineFrameHost::InputRelay : public OIS::KeyListener, public OIS::MouseListener {
 public:
     explicit InputRelay(EngineFrameHost& host) : host_(host) {}
@@ -49,13 +55,23 @@ public:
         return deliver([&] { return target->keyReleased(e); });
     }
     bool mouseMoved(const OIS::MouseEvent& e) override {
-        return deliver([&] { return target->mouseMoved(e); });
+        return deliver([&] {
+            const bool taken = target->mouseMoved(e);
+            noteMove(e.state);
+            return taken;
+        });
     }
     bool mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) override {
-        return deliver([&] { return target->mousePressed(e, id); });
+        return deliver([&] {
+            moveToButtonEvent(e);
+            return target->mousePressed(e, id);
+        });
     }
     bool mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) override {
-        return deliver([&] { return target->mouseReleased(e, id); });
+        return deliver([&] {
+            moveToButtonEvent(e);
+            return target->mouseReleased(e, id);
+        });
     }
 
     AppState* target = nullptr;
@@ -67,7 +83,22 @@ private:
         if (!target) return true;
         return guardScreenHandler(handler, [this](const std::exception& e) { host_.showFault(e); });
     }
+    // The device's position after the screen took a move (a screen may set it back).
+    void noteMove(const OIS::MouseState& state) {
+        moveTarget_ = target;
+        movedX_ = state.X.abs;
+        movedY_ = state.Y.abs;
+    }
+    void moveToButtonEvent(const OIS::MouseEvent& e) {
+        if (moveTarget_ == target && e.state.X.abs == movedX_ && e.state.Y.abs == movedY_) return;
+        OIS::MouseState at = e.state;
+        at.X.rel = at.Y.rel = at.Z.rel = 0;
+        target->mouseMoved(OIS::MouseEvent(const_cast<OIS::Object*>(e.device), at));
+        noteMove(e.state);
+    }
     EngineFrameHost& host_;
+    const AppState* moveTarget_ = nullptr;
+    int movedX_ = 0, movedY_ = 0;
 };
 
 EngineFrameHost::EngineFrameHost(OF& framework) : of_(framework), relay_(std::make_unique<InputRelay>(*this)) {}

@@ -11,6 +11,7 @@ std::string FrameworkGameServices::getWord(int id, bool escape) { return of_.get
 
 const std::vector<PredesignedCar>& FrameworkGameServices::predesignedCars() { return of_.content.predesignedCars; }
 const std::vector<NewsArticle>& FrameworkGameServices::newsArticles() { return of_.content.newsArticles; }
+const std::vector<std::string>& FrameworkGameServices::nounList() { return of_.content.names; }
 
 UnitSettings FrameworkGameServices::playerUnits() { return of_.settings.units; }
 

@@ -12,6 +12,7 @@ public:
     std::string getWord(int id, bool escape = false) override;
     const std::vector<PredesignedCar>& predesignedCars() override;
     const std::vector<NewsArticle>& newsArticles() override;
+    const std::vector<std::string>& nounList() override;
     UnitSettings playerUnits() override;
     std::string currentLanguage() override;
     ModInfo& mod() override;

@@ -76,6 +76,8 @@ void GameDataMonthEndServices::rollbackMonth() {
     if (!month_) return;
     gd_.statement().FreeQuery();
     month_.reset();  // rolls back to the savepoint and releases it
+    gd_.heldRivalShipments.clear();
+    gd_.rivalShipmentsHeld = false;
     gd_.currentYear = memory_.year;
     gd_.currentTurn = memory_.turn;
     gd_.acquisitionCoolDownTime = memory_.coolDown;

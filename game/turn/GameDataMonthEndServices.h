@@ -143,7 +143,13 @@ public:
     void shipCarsToBranches(std::vector<CarDistroItem>& list) override { gd_.shipCarsToBranches(list); }
     void clearNegativeTransportCosts() override;
     void processContractShipping() override { gd_.processContractShipping(); }
-    void aiProcessShipping() override { gd_.aiProcessShipping(); }
+    // The rivals' shipping results reach the offers together with the recycled sales, two
+    // operations on: the two between them leave CarDistro alone.
+    void aiProcessShipping() override {
+        gd_.shipmentsAwaitRecycledSales = true;
+        gd_.aiProcessShipping();
+        gd_.shipmentsAwaitRecycledSales = false;
+    }
     void etUpdateComponentsManuValues() override { gd_.etUpdateComponentsManuValues(); }
     void processExtraVehiclesContractShipping() override { gd_.processExtraVehiclesContractShipping(); }
     void computeRecycledSales() override { gd_.computeRecycledSales(); }

@@ -15,12 +15,16 @@
 #include <QListWidget>
 #include <QAbstractButton>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 #include <cmath>
 #include <limits>
 
@@ -35,6 +39,7 @@
 #include "model/TurnEventsEdit.h"
 #include "ui/AIEditor.h"
 #include "ui/CityEditor.h"
+#include "ui/ComponentsEditor.h"
 #include "ui/Dialogs.h"
 #include "ui/MainWindow.h"
 #include "ui/TurnEventsEditor.h"
@@ -947,6 +952,69 @@ TEST_F(WorldEditors, CityEditorKeepsLinkedFilesInStep) {
 }
 
 // Cities inserted by the editor reach the game's city reader in their new places.
+// The wheel as the mouse gives it: to the widget under the pointer, handed on to its parents
+// while no one takes it.
+void wheelOver(QWidget* w, int notches) {
+    const QPoint centre = w->rect().center();
+    QWidget* under = w->childAt(centre) ? w->childAt(centre) : w;
+    const QPoint at = under->mapFrom(w, centre);
+    QWheelEvent e(at, under->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    // As the window system delivers it (a sent event would not be handed on).
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    qApp->notify(under, &e);
+}
+
+// At the window's first size the city form's Save is in view below its scrolling fields;
+// the wheel over a spin box or combo box scrolls the form until the author clicks into the
+// box, in the city editor and in the other editors alike.
+TEST_F(WorldEditors, TheWheelTurnsOnlyAFocusedBoxAndTheCityFormKeepsItsSaveInView) {
+    const QString cities = copy(kWorld + "/Cities1950.xml", "Cities1950.xml");
+    MainWindow window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_EQ(window.size(), QSize(1280, 720));
+    window.findChild<QPushButton*>("Button_CityEditor")->click();
+    CityEditor* e = window.cityEditor();
+    ASSERT_TRUE(e->openCityScript(cities));
+    clickRow(child<QTableWidget>(e, "Table_CE_CitiesInList"), 0);
+    QApplication::processEvents();
+    screenshot(&window, "city_editor_first_size");
+    auto* save = child<QPushButton>(e, "Button_CE_SaveCityChange");
+    const QRect saveRect(save->mapTo(&window, QPoint(0, 0)), save->size());
+    EXPECT_TRUE(save->isVisible() && window.rect().contains(saveRect)) << "Save at " << saveRect.y();
+
+    auto* skill = child<QSpinBox>(e, "SpinBox_CE_ManufacturingSkills");
+    auto* region = child<QComboBox>(e, "Combo_CE_CityRegion");
+    QScrollArea* form = nullptr;
+    for (QWidget* p = skill->parentWidget(); p && !form; p = p->parentWidget()) form = qobject_cast<QScrollArea*>(p);
+    ASSERT_NE(form, nullptr);
+    const int skillBefore = skill->value(), regionBefore = region->currentIndex();
+    wheelOver(skill, 1);
+    wheelOver(region, 1);
+    EXPECT_EQ(skill->value(), skillBefore) << "an unfocused spin box turned";
+    EXPECT_EQ(region->currentIndex(), regionBefore) << "an unfocused combo box turned";
+    EXPECT_GT(form->verticalScrollBar()->value(), 0) << "the wheel did not reach the form";
+    skill->setFocus();
+    skill->setValue(50);
+    wheelOver(skill, 1);
+    EXPECT_NE(skill->value(), 50) << "the focused spin box did not turn";
+
+    // Another editor: the components editor's first spin box stays as it is.
+    window.findChild<QPushButton*>("Button_CE_ReturnToPrevious")->click();
+    window.findChild<QPushButton*>("Button_ComponentEditor")->click();
+    QSpinBox* other = nullptr;
+    for (QSpinBox* b : window.componentsEditor()->findChildren<QSpinBox*>())
+        if (b->isVisible() && b->isEnabled() && b->value() < b->maximum() && b->value() > b->minimum()) {
+            other = b;
+            break;
+        }
+    ASSERT_NE(other, nullptr);
+    const int otherBefore = other->value();
+    wheelOver(other, 1);
+    EXPECT_EQ(other->value(), otherBefore) << other->objectName().toStdString();
+}
+
 TEST_F(GameReader, CityEditorInsertionLoadsInTheGame) {
     ensureApplication();
     ScriptedDialogs dialogs;

@@ -191,7 +191,6 @@ CityEditor::CityEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_
             form->addRow(label, r.fields);
     }
     formColumn->addLayout(form);
-    formColumn->addWidget(listpage::button(h, "Button_CE_SaveCityChange", QStringLiteral("Save")));
     formColumn->addStretch();
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -200,7 +199,12 @@ CityEditor::CityEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_
     scroll->setWidget(formHolder);
     // As wide as the form needs and no wider: the rest goes to the table.
     scroll->setFixedWidth(formHolder->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
-    grid->addWidget(scroll, 2, 0, 2, 1);
+    // The form's own Save stays in view under the scrolling fields, so an edit is stored
+    // before Save City List writes the file.
+    auto* formAndSave = new QVBoxLayout;
+    formAndSave->addWidget(scroll, 1);
+    formAndSave->addWidget(listpage::button(this, "Button_CE_SaveCityChange", QStringLiteral("Save")));
+    grid->addLayout(formAndSave, 2, 0, 2, 1);
     grid->addWidget(rule(this, "line", true), 2, 1, 2, 1);
     grid->addWidget(rule(this, "line_7", true), 2, 3, 2, 1);
 

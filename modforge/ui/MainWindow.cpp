@@ -13,6 +13,7 @@
 #include "ui/ContractInformationEditor.h"
 #include "ui/RacingSeriesEditor.h"
 #include "ui/Dialogs.h"
+#include "ui/FocusedWheel.h"
 #include "ui/MapDataTool.h"
 #include "ui/MaterialMakerWindow.h"
 #include "ui/ModEditor.h"
@@ -43,6 +44,8 @@ QWidget* makePage(QWidget* parent, const char* name) {
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+    // Before any page is built and polished.
+    FocusedWheel::install(this);
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(tr("Veltrano ModForge"));
     resize(1280, 720);

@@ -134,7 +134,13 @@ std::vector<ListItem*> List::getSelection() const {
 }
 
 void List::onItemClicked(ListItem* item) {
-    if (unselectable_ || !item->isEnabledInTree()) return;
+    if (!item->isEnabledInTree()) return;
+    if (unselectable_ && item->selected_) {
+        item->selected_ = false;
+        item->redraw();
+        fireKindEvent(KIND_EVENT_CHANGED);
+        return;
+    }
     selectItem(item->getIndex());
 }
 

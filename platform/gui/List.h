@@ -40,7 +40,9 @@ public:
     // Deselects every row without an event.
     void clearSelection();
     std::vector<ListItem*> getSelection() const;
-    // While set, clicks on rows do not select them (their own handlers still run).
+    // While set, a click on the selected row deselects it, so the player can leave the
+    // list with no selection (raising event 0 as any change does); clicks on other rows
+    // select them as always.
     void setUnselectable(bool unselectable) { unselectable_ = unselectable; }
     bool getUnselectable() const { return unselectable_; }
 
@@ -63,7 +65,8 @@ public:
     Rect getClientRect() const override;
     void applyDesc(const WidgetDesc& desc) override;
     void describe(WidgetDesc& desc) const override;
-    // A click on a row: selects it unless the list is unselectable or the row disabled.
+    // A click on a row: selects it, or deselects it when it is the selected row of an
+    // unselectable list; a disabled row takes no click.
     virtual void onItemClicked(ListItem* item);
 
 protected:

@@ -1,10 +1,17 @@
 """Magazine review sentences, by category and score band.
 
 Each sentence is an fmt pattern; every sentence of a category uses exactly the
-placeholders the review page passes for it (brand, model, figures). Scores are
-ratings 0-100, except Performance (top speed in km/h), Power (torque in ft-lbs),
-Fuel (miles per gallon) and Cargo (litres). The outer bands reach far beyond the
-usual range so that every score finds a sentence.
+placeholders the review page passes for it (brand, model, figures). Every score
+is where the vehicle's figure lies between the lowest and the highest of its type,
+0 to 100 (the highest pulled toward the type's average, so the best may score
+more). The outer bands reach far beyond that range so that every score finds a
+sentence.
+
+The sprint time ({4} of Performance) is a time, or a dash for a vehicle that
+never reaches the speed it is timed to; the sentences give it as a figure in
+brackets. The competitors of an introduction ({3} the type's leader, {4}
+its weakest) are model names, or the words for no rival where there is none; each
+stands on its own after a colon, so either reads with the other.
 """
 
 FIRST_WORD_ID = 40000  # the reviews supplement's own id block
@@ -20,34 +27,34 @@ PLACEHOLDERS = {
 # category: list of (min, max, vehicle type or "-1", sentence)
 REVIEWS = {
     "Performance": [
-        (LOW, 40, "-1", "Patience is a virtue for owners of the {0} {1}. The {5} musters {2}, and the {6} crawls up to "
-                        "{3} with {4} to sixty a matter of faith. {7} {8}"),
-        (LOW, 40, "-1", "Walkers need not fear the {0} {1}, a {6} whose {5} gives {2} and a top speed of {3}; sixty "
-                        "takes {4}, if it comes at all. {7} {8}"),
-        (41, 70, "-1", "The {0} {1} is leisurely. Its {5} delivers {2}, enough to carry this {6} to {3}, and sixty "
-                       "arrives after {4}. {7} {8}"),
-        (41, 70, "-1", "Nobody buys a {6} like the {0} {1} for speed. The {5} with {2} tops out at {3}, reaching sixty "
-                       "in {4}. {7} {8}"),
-        (71, 100, "-1", "On the open road the {0} {1} keeps up with traffic. The {5} produces {2}, the top speed is {3} "
-                        "and sixty comes up in {4}, respectable for a {6}. {7} {8}"),
-        (71, 100, "-1", "The {0} {1} is a willing if unremarkable {6}. With {2} from its {5} it reaches {3} and sixty "
-                        "in {4}. {7} {8}"),
-        (101, 140, "-1", "The {0} {1} is quicker than it looks. Its {5} makes {2}, pulls the {6} to {3} and sees "
-                         "sixty in {4}. {7} {8}"),
-        (101, 140, "-1", "Lively is the word for the {0} {1}: {2} from the {5}, a top speed of {3} and sixty in {4}"
-                         " put it near the front of its {6} class. {7} {8}"),
-        (141, 180, "-1", "The {0} {1} is genuinely fast. The {5} delivers {2}, the {6} runs to {3} and sixty is gone "
-                         "in {4}. {7} {8}"),
-        (141, 180, "-1", "Press the pedal in the {0} {1} and the {5} answers with {2}. Sixty in {4} and {3} "
-                         "flat out make this {6} a real performer. {7} {8}"),
-        (181, 230, "-1", "The {0} {1} is a thoroughbred. {2} from its {5} hurls this {6} to sixty in {4} and "
-                         "on to {3}. {7} {8}"),
-        (181, 230, "-1", "Few cars on the road can stay with the {0} {1}. The {5} gives {2}, sixty takes {4} "
-                         "and the top speed is a startling {3} for a {6}. {7} {8}"),
-        (231, HIGH, "-1", "The {0} {1} is among the fastest machines we have ever tested. Its {5} produces {2}; sixty "
-                          "comes in {4} and it tops out at {3}. No other {6} comes close. {7} {8}"),
-        (231, HIGH, "-1", "Breathtaking. The {0} {1} and its {5} with {2} reach sixty in {4} and run on to "
-                          "{3}. This {6} redefines what is possible. {7} {8}"),
+        (LOW, 14, "-1", "Patience is a virtue for owners of the {0} {1}. The {5} musters {2}, and the {6} crawls up to "
+                        "{3} (sprint: {4}). {7} {8}"),
+        (LOW, 14, "-1", "Walkers need not fear the {0} {1}, a {6} whose {5} gives {2} and a top speed of {3} "
+                        "(sprint: {4}). {7} {8}"),
+        (15, 29, "-1", "The {0} {1} is leisurely. Its {5} delivers {2}, enough to carry this {6} to {3} "
+                       "(sprint: {4}). {7} {8}"),
+        (15, 29, "-1", "Nobody buys a {6} like the {0} {1} for speed. The {5} with {2} tops out at {3} "
+                       "(sprint: {4}). {7} {8}"),
+        (30, 44, "-1", "On the open road the {0} {1} keeps up with traffic. The {5} produces {2} and the top speed "
+                       "is {3} (sprint: {4}), respectable for a {6}. {7} {8}"),
+        (30, 44, "-1", "The {0} {1} is a willing if unremarkable {6}. With {2} from its {5} it reaches {3} "
+                       "(sprint: {4}). {7} {8}"),
+        (45, 59, "-1", "The {0} {1} is quicker than it looks. Its {5} makes {2} and pulls the {6} to {3} "
+                       "(sprint: {4}). {7} {8}"),
+        (45, 59, "-1", "Lively is the word for the {0} {1}: {2} from the {5} and a top speed of {3} (sprint: {4}) "
+                       "put it near the front of its {6} class. {7} {8}"),
+        (60, 74, "-1", "The {0} {1} is genuinely fast. The {5} delivers {2} and the {6} runs to {3} "
+                       "(sprint: {4}). {7} {8}"),
+        (60, 74, "-1", "Press the pedal in the {0} {1} and the {5} answers with {2}; {3} flat out (sprint: {4}) "
+                       "makes this {6} a real performer. {7} {8}"),
+        (75, 89, "-1", "The {0} {1} is a thoroughbred. {2} from its {5} hurls this {6} on to {3} "
+                       "(sprint: {4}). {7} {8}"),
+        (75, 89, "-1", "Few cars on the road can stay with the {0} {1}. The {5} gives {2} and the top speed is a "
+                       "startling {3} for a {6} (sprint: {4}). {7} {8}"),
+        (90, HIGH, "-1", "The {0} {1} is among the fastest machines we have ever tested. Its {5} produces {2} and it "
+                         "tops out at {3} (sprint: {4}). No other {6} comes close. {7} {8}"),
+        (90, HIGH, "-1", "Breathtaking. The {0} {1} and its {5} with {2} run on to {3} (sprint: {4}). This {6} "
+                         "redefines what is possible. {7} {8}"),
     ],
     "Driveability": [
         (LOW, 29, "-1", "The {0} {1} is a handful to drive; even by {2} standards it wanders and needs constant correction."),
@@ -86,42 +93,42 @@ REVIEWS = {
         (85, HIGH, "-1", "Families can choose the {0} {1} with complete confidence."),
     ],
     "Fuel": [
-        (LOW, 10, "-1", "The {0} {1} drinks fuel: we managed only {2} in town."),
-        (LOW, 10, "-1", "Owners of the {0} {1} will know every filling station by name at {2}."),
-        (11, 18, "-1", "At {2} the {0} {1} is thirsty."),
-        (11, 18, "-1", "The {0} {1} returned {2}, below the average."),
-        (19, 27, "-1", "The {0} {1} returned a fair {2}."),
-        (19, 27, "-1", "Fuel economy of {2} keeps running costs of the {0} {1} reasonable."),
-        (28, 40, "-1", "The {0} {1} is frugal, returning {2}."),
-        (28, 40, "-1", "With {2} the {0} {1} goes a long way on a tankful."),
-        (41, HIGH, "-1", "Astonishing economy: the {0} {1} managed {2}."),
-        (41, HIGH, "-1", "The {0} {1} sips fuel at {2}; the filling station will miss you."),
+        (LOW, 29, "-1", "The {0} {1} drinks fuel: we managed only {2} in town."),
+        (LOW, 29, "-1", "Owners of the {0} {1} will know every filling station by name at {2}."),
+        (30, 49, "-1", "At {2} the {0} {1} is thirsty."),
+        (30, 49, "-1", "The {0} {1} returned {2}, below the average."),
+        (50, 69, "-1", "The {0} {1} returned a fair {2}."),
+        (50, 69, "-1", "Fuel economy of {2} keeps running costs of the {0} {1} reasonable."),
+        (70, 84, "-1", "The {0} {1} is frugal, returning {2}."),
+        (70, 84, "-1", "With {2} the {0} {1} goes a long way on a tankful."),
+        (85, HIGH, "-1", "Astonishing economy: the {0} {1} managed {2}."),
+        (85, HIGH, "-1", "The {0} {1} sips fuel at {2}; the filling station will miss you."),
     ],
     "Power": [
-        (LOW, 50, "-1", "With only {0} of torque it struggles on hills, and towing is limited to {1}."),
-        (LOW, 50, "-1", "The engine gives {0} of torque; do not ask it to pull more than {1}."),
-        (51, 120, "-1", "Torque of {0} is adequate, and it can tow up to {1}."),
-        (51, 120, "-1", "The {0} of torque is enough for everyday use; the towing limit is {1}."),
-        (121, 250, "-1", "A healthy {0} of torque makes light work of hills and trailers up to {1}."),
-        (121, 250, "-1", "With {0} of torque it pulls strongly and tows {1}."),
-        (251, 450, "-1", "A mighty {0} of torque means effortless overtaking and a towing limit of {1}."),
-        (251, 450, "-1", "There is {0} of torque on tap; trailers up to {1} barely register."),
-        (451, HIGH, "-1", "An enormous {0} of torque lets it tow {1} without strain."),
-        (451, HIGH, "-1", "With {0} of torque it would pull a house off its foundations; officially it tows {1}."),
+        (LOW, 29, "-1", "With only {0} of torque it struggles on hills, and towing is limited to {1}."),
+        (LOW, 29, "-1", "The engine gives {0} of torque; do not ask it to pull more than {1}."),
+        (30, 49, "-1", "Torque of {0} is adequate, and it can tow up to {1}."),
+        (30, 49, "-1", "The {0} of torque is enough for everyday use; the towing limit is {1}."),
+        (50, 69, "-1", "A healthy {0} of torque makes light work of hills and trailers up to {1}."),
+        (50, 69, "-1", "With {0} of torque it pulls strongly and tows {1}."),
+        (70, 84, "-1", "A mighty {0} of torque means effortless overtaking and a towing limit of {1}."),
+        (70, 84, "-1", "There is {0} of torque on tap; trailers up to {1} barely register."),
+        (85, HIGH, "-1", "An enormous {0} of torque lets it tow {1} without strain."),
+        (85, HIGH, "-1", "With {0} of torque it would pull a house off its foundations; officially it tows {1}."),
     ],
     "Cargo": [
-        (LOW, 100, "-1", "There is little room for luggage in the {0} {1}: just {2}."),
-        (LOW, 100, "-1", "Travel light in the {0} {1}; its {2} of space fills quickly."),
-        (101, 300, "-1", "The {0} {1} holds {2}, enough for the weekly shopping."),
-        (101, 300, "-1", "With {2} of space the {0} {1} is practical enough."),
-        (301, 600, "-1", "A generous {2} of load space makes the {0} {1} a practical choice."),
-        (301, 600, "-1", "The {0} {1} swallows {2} of luggage with ease."),
-        (601, 1500, "-1", "With {2} of space the {0} {1} carries almost anything."),
-        (601, 1500, "-1", "The {0} {1} offers a cavernous {2} of room."),
-        (1501, HIGH, "-1", "The {0} {1} is a true workhorse with {2} of cargo space."),
-        (1501, HIGH, "-1", "Few rivals match the {2} that the {0} {1} can carry."),
-        (1501, HIGH, "Truck", "Hauliers will love the {0} {1}: {2} of payload space in one honest truck."),
-        (1501, HIGH, "Van", "The {0} {1} is every tradesman's dream, with {2} behind the seats."),
+        (LOW, 29, "-1", "There is little room for luggage in the {0} {1}: just {2}."),
+        (LOW, 29, "-1", "Travel light in the {0} {1}; its {2} of space fills quickly."),
+        (30, 49, "-1", "The {0} {1} holds {2}, enough for the weekly shopping."),
+        (30, 49, "-1", "With {2} of space the {0} {1} is practical enough."),
+        (50, 69, "-1", "A generous {2} of load space makes the {0} {1} a practical choice."),
+        (50, 69, "-1", "The {0} {1} swallows {2} of luggage with ease."),
+        (70, 84, "-1", "With {2} of space the {0} {1} carries almost anything."),
+        (70, 84, "-1", "The {0} {1} offers a cavernous {2} of room."),
+        (85, HIGH, "-1", "The {0} {1} is a true workhorse with {2} of cargo space."),
+        (85, HIGH, "-1", "Few rivals match the {2} that the {0} {1} can carry."),
+        (85, HIGH, "Truck", "Hauliers will love the {0} {1}: {2} of payload space in one honest truck."),
+        (85, HIGH, "Van", "The {0} {1} is every tradesman's dream, with {2} behind the seats."),
     ],
     "Quality": [
         (LOW, 29, "-1", "Build quality of the {0} {1} is poor: panels do not line up and rattles abound."),
@@ -160,11 +167,12 @@ REVIEWS = {
         (85, HIGH, "-1", "Outstanding. The {0} {1} is the benchmark for every {2}."),
     ],
     "Introductions": [
-        (LOW, HIGH, "-1", "This month we test the new {0} {1}, a {2} that takes on the {3} and leaves the {4} behind."),
-        (LOW, HIGH, "-1", "The {0} {1} arrives in a {2} market ruled by the {3}; can it do better than the {4}?"),
-        (LOW, HIGH, "-1", "Our road test team spent a week with the {0} {1}. How does this {2} compare with the {3} "
-                          "and the {4}?"),
-        (LOW, HIGH, "-1", "Can the {0} {1} topple the {3}? We put the latest {2} through its paces, with the {4} for "
-                          "company."),
+        (LOW, HIGH, "-1", "This month we test the new {0} {1}, a {2}. Leading its class: {3}. At the back of it: {4}."),
+        (LOW, HIGH, "-1", "The {0} {1} arrives in the {2} market. The one to beat: {3}. The one to stay ahead of: "
+                          "{4}."),
+        (LOW, HIGH, "-1", "Our road test team spent a week with the {0} {1}, the latest {2}. Best of its class so far: "
+                          "{3}. Weakest: {4}."),
+        (LOW, HIGH, "-1", "Can the {0} {1} top the {2} class? We put it through its paces. The class leader: {3}. "
+                          "The class laggard: {4}."),
     ],
 }

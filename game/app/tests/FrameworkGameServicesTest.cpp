@@ -11,6 +11,7 @@
 #include "app/FrameworkGameServices.h"
 #include "app/EngineFrameHost.h"
 #include "app/OF.h"
+#include "data/core/GameData.h"
 #include "os/Portability.h"
 
 #include <OgreTimer.h>
@@ -73,4 +74,18 @@ TEST(EngineFrameHost, TheFrameClockRunsOnTheWallClockSoTheFrameCapSleeps) {
     EXPECT_GE(waited, 40u);
     EXPECT_LT(waited, 1000u);
     EXPECT_EQ(frameCapSleep(60, static_cast<int>(waited)), 0u);
+}
+
+TEST(FrameworkGameServices, TheGameDataNamesModelsFromTheNameListTheFrameworkRead) {
+    OF of;
+    of.content.names = {"Zephyr"};
+    FrameworkGameServices services(of);
+    EXPECT_EQ(services.nounList(), of.content.names);
+    // A model name is a name of the list unless its first draw asks for letters and digits
+    // (one in eleven): of forty names, most are the list's one name.
+    GameData data;
+    data.setServices(&services);
+    int fromList = 0;
+    for (int i = 0; i < 40; ++i) fromList += data.generateRandomName(0) == "Zephyr";
+    EXPECT_GT(fromList, 25);
 }

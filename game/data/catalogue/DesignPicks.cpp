@@ -3,17 +3,14 @@
 #include <cstdlib>
 
 #include "base/Log.h"
+#include "base/TextConversion.h"
 #include "data/catalogue/DesignColumns.h"
 #include "data/core/GameData.h"
 
 namespace {
 
 // A weight as it would enter a query written with six decimals.
-double six(float v) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%f", static_cast<double>(v));
-    return std::strtod(buffer, nullptr);
-}
+double six(float v) { return sixDecimalValue(static_cast<double>(v)); }
 
 const char* kCarTypeColumns =
     "SELECT IndexID, CarType, Rating_Performance, Rating_Drivability, Rating_Luxury, Rating_Safety, Rating_Fuel, "

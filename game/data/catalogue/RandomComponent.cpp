@@ -13,11 +13,7 @@
 namespace {
 
 // A program value as it would enter a query written with six decimals.
-double six(double v) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%f", v);
-    return std::strtod(buffer, nullptr);
-}
+double six(double v) { return sixDecimalValue(v); }
 double six(float v) { return six(static_cast<double>(v)); }
 
 // Per-row noise: an integer from 0 to n - 1, drawn anew for every row and occurrence.

@@ -724,6 +724,10 @@ public:
 
     // Passes 5% of each city's and each city-and-type's missed sales back to the offers that sold.
     void computeRecycledSales();
+    // Writes the rivals' offer results aiProcessShipping held, and clears them.
+    void writeHeldRivalShipments();
+    // Writes the held rivals' offer results and the changed recycled sales in one pass.
+    void writeShipmentsAndRecycledSales(const std::unordered_map<std::int64_t, double>& recycled);
     // Rebuilds the market price cache the rivals trade by.
     void updateAverageMarketPrices();
     // Adds each of the player's designs' result of the month to its project profit.
@@ -1366,6 +1370,11 @@ public:
     void shipCarsToBranches(std::vector<CarDistroItem>& list);
     // Serves the rivals' offers from one stock pool per car and consolidates their stock.
     void aiProcessShipping();
+    // The month end's order has the rivals' shipping and then, with nothing between that
+    // reads or writes the offers, their recycled sales: while this is set, aiProcessShipping
+    // keeps its offer results for computeRecycledSales, which writes both in one pass over
+    // the offers. Anything else that runs meanwhile must leave CarDistro alone.
+    bool shipmentsAwaitRecycledSales = false;
 
     // Books every active company's costs of the month and settles loans, bonds and credit.
     void makeExpenditures();
@@ -2343,6 +2352,10 @@ public:
     std::map<int, OfferSales> playerOfferSales;
     std::map<int, OfferSales> rivalOfferSales;
     std::map<int, CarSalesTotal> carSalesTotals;
+    // The rivals' offer results held for computeRecycledSales (see shipmentsAwaitRecycledSales),
+    // in offer order; held only between the two calls.
+    std::vector<RivalShipment> heldRivalShipments;
+    bool rivalShipmentsHeld = false;
     // Furlough changes of batch production settings, by company, until flushed.
     std::map<int, int> pendingFurloughChanges;
     // Set by the production disruption event: the player's lines build less in this month's

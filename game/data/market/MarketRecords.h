@@ -102,6 +102,15 @@ struct OfferSales {
     std::int64_t units = 0;
 };
 
+// What the rivals' shipping did to one offer: the units still wanted, and for an offer
+// served from a stock pool the units delivered and their carriage.
+struct RivalShipment {
+    std::int64_t offer = 0;
+    bool served = false;
+    std::int64_t delivered = 0, left = 0;
+    double cost = 0;
+};
+
 // The month's potential units of one car over all its offers.
 struct CarSalesTotal {
     std::int64_t units = 0;

@@ -66,8 +66,9 @@ void GameData::moveLineToReserve(std::int64_t indexId) {
         return;
     }
     run("UPDATE CompanyList SET FurloughedEmployees = FurloughedEmployees + ? WHERE ID = ?", {employees, company});
-    // Another line of the car in the same city takes the cars before storage does.
-    const std::int64_t line = readInt64("SELECT Index_ID FROM CarManufactor WHERE Company_ID = ? AND City_ID = ? AND "
+    // Another line of the car in the same city takes the cars before storage does. The lines
+    // are found through the vehicle's index (a few rows), not the company's (all its lines).
+    const std::int64_t line = readInt64("SELECT Index_ID FROM CarManufactor WHERE +Company_ID = ? AND +City_ID = ? AND "
                                         "Car_ID = ? ORDER BY Index_ID LIMIT 1",
                                         {company, city, car}, 0);
     if (line != 0) {

@@ -230,11 +230,69 @@ void GameData::shipCarsToBranches(std::vector<CarDistroItem>& list) {
     });
 }
 
+namespace {
+
+// Offer results by offer id: a dense table over the ids' span when they are close together.
+class ShipmentIndex {
+public:
+    explicit ShipmentIndex(const std::vector<RivalShipment>& results) {
+        if (results.empty()) return;
+        first_ = last_ = results.front().offer;
+        for (const auto& r : results) first_ = std::min(first_, r.offer), last_ = std::max(last_, r.offer);
+        dense_ = static_cast<std::uint64_t>(last_ - first_) < 4 * results.size() + 1024;
+        if (dense_) byOffer_.assign(static_cast<std::size_t>(last_ - first_ + 1), nullptr);
+        for (const auto& r : results) {
+            if (dense_) byOffer_[static_cast<std::size_t>(r.offer - first_)] = &r;
+            else sparse_[r.offer] = &r;
+        }
+    }
+    const RivalShipment* find(std::int64_t offer) const {
+        if (dense_) return offer >= first_ && offer <= last_ ? byOffer_[static_cast<std::size_t>(offer - first_)] : nullptr;
+        auto it = sparse_.find(offer);
+        return it == sparse_.end() ? nullptr : it->second;
+    }
+    std::int64_t first() const { return first_; }
+    std::int64_t last() const { return last_; }
+
+private:
+    std::int64_t first_ = 0, last_ = -1;
+    bool dense_ = false;
+    std::vector<const RivalShipment*> byOffer_;
+    std::unordered_map<std::int64_t, const RivalShipment*> sparse_;
+};
+
+}  // namespace
+
+// Every offer's result is written by one statement over the table, its values looked up in
+// memory by the offer's id: the units wanted and not delivered for every offer, the units
+// delivered and their cost only for an offer served (nothing, NULL, otherwise).
+void GameData::writeHeldRivalShipments() {
+    std::vector<RivalShipment> results = std::move(heldRivalShipments);
+    heldRivalShipments.clear();
+    rivalShipmentsHeld = false;
+    if (results.empty()) return;
+    const ShipmentIndex index(results);
+    db::RowValues shipped(*database_, [&](std::int64_t offer, int column) -> db::RowValue {
+        const RivalShipment* r = index.find(offer);
+        if (!r) return {};
+        switch (column) {
+            case 0: return r->left;
+            case 1: return r->served ? db::RowValue(r->delivered) : db::RowValue();
+            default: return r->served ? db::RowValue(r->cost) : db::RowValue();
+        }
+    });
+    run("UPDATE CarDistro SET Possible_Sales = row_value(Index_ID, 0), Sold_This_Month = "
+        "IFNULL(IFNULL(Sold_This_Month, 0) + row_value(Index_ID, 1), Sold_This_Month), Transport_Cost = "
+        "IFNULL(Transport_Cost + row_value(Index_ID, 2), Transport_Cost) WHERE Index_ID BETWEEN ? AND ? AND "
+        "row_value(Index_ID, 0) IS NOT NULL",
+        {index.first(), index.last()});
+}
+
 void GameData::aiProcessShipping() {
     struct RivalStockPool {
         std::int32_t units = 0, line = 0, storageRow = 0, companyId = 0, carId = 0;
     };
-    monthStep("ai process shipping..", [&] {
+    const bool ok = monthStep("ai process shipping..", [&] {
         auto& st = *statement_;
         std::unordered_map<int, RivalStockPool> pools;
         st.Prepare("SELECT TOTAL(Reserve), Car_ID, Index_ID, Company_ID, Car_ID FROM CarManufactor WHERE Company_ID  > 0 "
@@ -286,13 +344,7 @@ void GameData::aiProcessShipping() {
         };
         // The pools are drawn in offer order; the results are written afterwards in row order,
         // which keeps the table's pages in cache instead of jumping across it per offer.
-        struct OfferResult {
-            std::int64_t offer;
-            bool served;
-            std::int64_t delivered, left;
-            double cost;
-        };
-        std::vector<OfferResult> results;
+        std::vector<RivalShipment> results;
         results.reserve(rivalOfferSales.size());
         for (const auto& [offer, sales] : rivalOfferSales) {
             auto pool = pools.find(sales.carId);
@@ -308,40 +360,9 @@ void GameData::aiProcessShipping() {
             addCompanyCost(pool->second.companyId, cost);
             pool->second.units -= static_cast<std::int32_t>(delivered);
         }
-        // Every offer's result is written by one statement over the table, its values looked up
-        // in memory by the offer's id: the units wanted and not delivered for every offer, the
-        // units delivered and their cost only for an offer served (nothing, NULL, otherwise).
-        if (!results.empty()) {
-            std::int64_t first = results.front().offer, last = first;
-            for (const auto& r : results) first = std::min(first, r.offer), last = std::max(last, r.offer);
-            std::vector<const OfferResult*> byOffer;
-            std::unordered_map<std::int64_t, const OfferResult*> sparse;
-            const bool dense = static_cast<std::uint64_t>(last - first) < 4 * results.size() + 1024;
-            if (dense) byOffer.assign(static_cast<std::size_t>(last - first + 1), nullptr);
-            for (const auto& r : results) {
-                if (dense) byOffer[static_cast<std::size_t>(r.offer - first)] = &r;
-                else sparse[r.offer] = &r;
-            }
-            db::RowValues shipped(*database_, [&](std::int64_t offer, int column) -> db::RowValue {
-                const OfferResult* r = nullptr;
-                if (dense) {
-                    if (offer >= first && offer <= last) r = byOffer[static_cast<std::size_t>(offer - first)];
-                } else if (auto it = sparse.find(offer); it != sparse.end()) {
-                    r = it->second;
-                }
-                if (!r) return {};
-                switch (column) {
-                    case 0: return r->left;
-                    case 1: return r->served ? db::RowValue(r->delivered) : db::RowValue();
-                    default: return r->served ? db::RowValue(r->cost) : db::RowValue();
-                }
-            });
-            run("UPDATE CarDistro SET Possible_Sales = row_value(Index_ID, 0), Sold_This_Month = "
-                "IFNULL(IFNULL(Sold_This_Month, 0) + row_value(Index_ID, 1), Sold_This_Month), Transport_Cost = "
-                "IFNULL(Transport_Cost + row_value(Index_ID, 2), Transport_Cost) WHERE Index_ID BETWEEN ? AND ? AND "
-                "row_value(Index_ID, 0) IS NOT NULL",
-                {first, last});
-        }
+        heldRivalShipments = std::move(results);
+        rivalShipmentsHeld = true;
+        if (!shipmentsAwaitRecycledSales) writeHeldRivalShipments();
         for (const auto& [company, cost] : companyCost)
             run("UPDATE CompanyList SET COST_TURN_TRANSPORT = ? WHERE ID = ?", {cost, company});
         exec("UPDATE CarManufactor SET Reserve = 0 WHERE Company_ID  > 0 ;");
@@ -363,4 +384,9 @@ void GameData::aiProcessShipping() {
         }
         exec("DELETE FROM ReserveStorage WHERE  Amount = 0 ;");
     });
+    // A run that failed was rolled back: nothing of it is left to write.
+    if (!ok) {
+        heldRivalShipments.clear();
+        rivalShipmentsHeld = false;
+    }
 }

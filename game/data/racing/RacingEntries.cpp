@@ -1,6 +1,7 @@
 // The player's racing entry of a series: funding a team of its own, reading an entry for
 // the racing screen and the rivals' planner, and ending an entry with its supply contracts.
 // Each change is one unit; names are bound values.
+#include "base/Log.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "data/racing/RacingSupport.h"
@@ -68,10 +69,15 @@ bool GameData::saveRacingBudget(int series, float slider, std::int64_t greatest,
     const racing::PlayerEntry entry{series,      slider,    greatest, least,         lock,
                                     fundingLevel, driverFocus, teamFocus, winFocus,  teamGrowFocus,
                                     teamSizeFocus, involvement, marque,  teamName};
+    // Only the two involvement types have an entry to keep; the engineer limit is still
+    // worked out anew, and the caller learns that nothing was saved.
+    const bool kept = involvement == 1 || involvement == 2;
+    if (!kept) logMessage("\nRacing budget not saved: involvement type " + std::to_string(involvement) + " has no entry.\n");
     return monthStep("saving racingBudget", [&] {
-        racing::writePlayerEntry(*this, entry, nullptr, 0);
-        updatePlayerMaxRacingEngineers("0");
-    });
+               racing::writePlayerEntry(*this, entry, nullptr, 0);
+               updatePlayerMaxRacingEngineers("0");
+           }) &&
+           kept;
 }
 
 void GameData::getPlayerRacingInfo(int company, int series, std::string& funding, std::string& designName,

@@ -2,7 +2,204 @@
 // the player's month in detail (sales per branch, production per line, stock, racing,
 // marketing) and every company's month in brief (fiscals, vehicles, city charts).
 // Each copy is one savepoint: a failed statement leaves no half-copied month behind.
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "data/core/GameData.h"
+#include "db/RowValues.h"
+
+namespace {
+
+// A value of the month's chart row as the copy from the offer makes it: the units and the
+// units times the price. Only numbers and NULL are carried; any other value is written by
+// SQL straight from the offer.
+struct ChartFigure {
+    db::ColumnType type = db::ColumnType::Null;
+    std::int64_t integer = 0;
+    double real = 0;
+    bool plain() const { return type == db::ColumnType::Integer || type == db::ColumnType::Real || type == db::ColumnType::Null; }
+};
+
+ChartFigure chartFigure(const db::Query& q, int column) {
+    ChartFigure f;
+    f.type = q.type(column);
+    if (f.type == db::ColumnType::Integer) f.integer = q.int64(column);
+    if (f.type == db::ColumnType::Real) f.real = q.real(column);
+    return f;
+}
+
+// The city charts keep twelve months: one row per offer of every company stamped with the
+// month's key, the rows of the key twelve back gone. Most offers of a month are those of
+// the year before, so a row of that old month with the same company, vehicle and city (all
+// whole numbers) is rewritten in place with the month's figures and key: its entries in the
+// table's three indexes stay where they are, which a delete and an insert would both move.
+// The old rows left over are given the offers left over (by preference one of the same
+// company and city, so that only the vehicle's entry moves); what is left of either is then
+// deleted or inserted. The table holds the same rows as the copy of every offer and the
+// delete of the old key would leave; only which rowid holds which row differs.
+void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
+    using Key = std::tuple<std::int64_t, std::int64_t, std::int64_t>;
+    struct OldRow {
+        Key key;
+        std::int64_t rowid;
+    };
+    std::vector<OldRow> old;
+    std::vector<std::int64_t> gone;
+    auto isInteger = [](const db::Query& q, int column) { return q.type(column) == db::ColumnType::Integer; };
+    for (db::Query q = gd.query("SELECT rowid, CompanyID, CarID, CityID FROM MonthlyAutoBreakdownForCityCharts "
+                                "WHERE Turn = ?",
+                                {key - 12});
+         q.next();) {
+        if (isInteger(q, 1) && isInteger(q, 2) && isInteger(q, 3))
+            old.push_back({Key{q.int64(1), q.int64(2), q.int64(3)}, q.int64(0)});
+        else
+            gone.push_back(q.int64(0));
+    }
+    std::sort(old.begin(), old.end(),
+              [](const OldRow& a, const OldRow& b) { return std::tie(a.key, a.rowid) < std::tie(b.key, b.rowid); });
+    std::vector<std::size_t> taken(old.size(), 0);  // rows taken from the run of one key, kept at its first row
+    struct Rewrite {
+        std::int64_t rowid, offer;
+        ChartFigure sales, units;
+    };
+    std::vector<Rewrite> rewrites;
+    struct Unmatched {
+        std::int64_t offer, company, city;
+    };
+    std::vector<Unmatched> unmatched;   // offers of whole-number keys without a row of their key
+    std::vector<std::int64_t> inserts;  // offers in their table order
+    for (db::Query q = gd.query("SELECT Index_ID, Company_ID, Car_ID, City_ID, Sold_This_Month * SellPrice, "
+                                "Sold_This_Month FROM CarDistro");
+         q.next();) {
+        const std::int64_t offer = q.int64(0);
+        if (!old.empty() && isInteger(q, 1) && isInteger(q, 2) && isInteger(q, 3)) {
+            const Key k{q.int64(1), q.int64(2), q.int64(3)};
+            auto run = std::lower_bound(old.begin(), old.end(), k, [](const OldRow& r, const Key& x) { return r.key < x; });
+            if (run != old.end() && run->key == k) {
+                const std::size_t first = static_cast<std::size_t>(run - old.begin());
+                const std::size_t at = first + taken[first];
+                if (at < old.size() && old[at].key == k) {
+                    ++taken[first];
+                    rewrites.push_back({old[at].rowid, offer, chartFigure(q, 4), chartFigure(q, 5)});
+                    old[at].rowid = -1;
+                    continue;
+                }
+            }
+        }
+        if (isInteger(q, 1) && isInteger(q, 2) && isInteger(q, 3))
+            unmatched.push_back({offer, q.int64(1), q.int64(3)});
+        else
+            inserts.push_back(offer);
+    }
+    // Old rows left over take the offers left over: first those of the same company and city
+    // (a vehicle replaced by another, so only the vehicle's index entry moves), then any.
+    std::map<std::pair<std::int64_t, std::int64_t>, std::vector<std::int64_t>> spare;
+    for (const OldRow& r : old)
+        if (r.rowid >= 0) spare[{std::get<0>(r.key), std::get<2>(r.key)}].push_back(r.rowid);
+    for (auto& [place, rowids] : spare) std::sort(rowids.rbegin(), rowids.rend());
+    struct Rekey {
+        std::int64_t rowid, offer;
+    };
+    std::vector<Rekey> newVehicle, newKey;
+    std::vector<std::int64_t> stillUnmatched;
+    for (const Unmatched& u : unmatched) {
+        auto it = spare.find({u.company, u.city});
+        if (it != spare.end() && !it->second.empty()) {
+            newVehicle.push_back({it->second.back(), u.offer});
+            it->second.pop_back();
+        } else {
+            stillUnmatched.push_back(u.offer);
+        }
+    }
+    std::vector<std::int64_t> leftover;
+    for (auto& [place, rowids] : spare) leftover.insert(leftover.end(), rowids.begin(), rowids.end());
+    std::sort(leftover.begin(), leftover.end());
+    std::size_t paired = 0;
+    for (; paired < leftover.size() && paired < stillUnmatched.size(); ++paired)
+        newKey.push_back({leftover[paired], stillUnmatched[paired]});
+    gone.insert(gone.end(), leftover.begin() + static_cast<std::ptrdiff_t>(paired), leftover.end());
+    inserts.insert(inserts.end(), stillUnmatched.begin() + static_cast<std::ptrdiff_t>(paired), stillUnmatched.end());
+    std::sort(inserts.begin(), inserts.end());
+    std::sort(rewrites.begin(), rewrites.end(), [](const Rewrite& a, const Rewrite& b) { return a.rowid < b.rowid; });
+
+    // The rows taken are rewritten by one statement per run of nearby rows, their figures
+    // looked up in memory by rowid; a figure that is no number or NULL is copied by SQL.
+    db::Query fromOffer = gd.query(
+        "UPDATE MonthlyAutoBreakdownForCityCharts SET (Sales, Units, Turn) = (SELECT Sold_This_Month * SellPrice, "
+        "Sold_This_Month, ?1 FROM CarDistro WHERE Index_ID = ?2) WHERE rowid = ?3",
+        {0, 0, 0});
+    std::vector<const Rewrite*> inRun;
+    std::int64_t first = 0;
+    db::RowValues figures(database, [&](std::int64_t rowid, int column) -> db::RowValue {
+        const std::int64_t at = rowid - first;
+        if (at < 0 || at >= static_cast<std::int64_t>(inRun.size()) || !inRun[static_cast<std::size_t>(at)]) return {};
+        if (column == 2) return 1;  // the row is rewritten
+        const Rewrite& r = *inRun[static_cast<std::size_t>(at)];
+        const ChartFigure& f = column == 0 ? r.sales : r.units;
+        if (f.type == db::ColumnType::Integer) return f.integer;
+        if (f.type == db::ColumnType::Real) return f.real;
+        return {};
+    });
+    constexpr std::int64_t kGap = 256;
+    for (std::size_t i = 0; i < rewrites.size();) {
+        std::size_t end = i + 1;
+        while (end < rewrites.size() && rewrites[end].rowid - rewrites[end - 1].rowid <= kGap) ++end;
+        first = rewrites[i].rowid;
+        const std::int64_t last = rewrites[end - 1].rowid;
+        inRun.assign(static_cast<std::size_t>(last - first + 1), nullptr);
+        bool any = false;
+        for (std::size_t j = i; j < end; ++j) {
+            const Rewrite& r = rewrites[j];
+            if (r.sales.plain() && r.units.plain()) {
+                inRun[static_cast<std::size_t>(r.rowid - first)] = &r;
+                any = true;
+            } else {
+                fromOffer.rebind({key, static_cast<long long>(r.offer), static_cast<long long>(r.rowid)});
+                fromOffer.run();
+            }
+        }
+        if (any)
+            gd.run("UPDATE MonthlyAutoBreakdownForCityCharts SET Sales = row_value(rowid, 0), Units = row_value(rowid, 1), "
+                   "Turn = ?1 WHERE rowid BETWEEN ?2 AND ?3 AND row_value(rowid, 2) IS NOT NULL",
+                   {key, static_cast<long long>(first), static_cast<long long>(last)});
+        i = end;
+    }
+    // Rows that change their key are copied from their offer by SQL, as an insert would be.
+    for (const auto& [rekeys, sql] :
+         {std::pair<const std::vector<Rekey>*, const char*>{
+              &newVehicle, "UPDATE MonthlyAutoBreakdownForCityCharts SET (CarID, Sales, Units, Turn) = (SELECT Car_ID, "
+                           "Sold_This_Month * SellPrice, Sold_This_Month, ?1 FROM CarDistro WHERE Index_ID = ?2) WHERE rowid = ?3"},
+          {&newKey, "UPDATE MonthlyAutoBreakdownForCityCharts SET (CompanyID, CarID, CityID, Sales, Units, Turn) = (SELECT "
+                    "Company_ID, Car_ID, City_ID, Sold_This_Month * SellPrice, Sold_This_Month, ?1 FROM CarDistro WHERE "
+                    "Index_ID = ?2) WHERE rowid = ?3"}}) {
+        db::Query write = gd.query(sql, {0, 0, 0});
+        for (const Rekey& r : *rekeys) {
+            write.rebind({key, static_cast<long long>(r.offer), static_cast<long long>(r.rowid)});
+            write.run();
+        }
+    }
+    db::Query insert = gd.query(
+        "INSERT INTO MonthlyAutoBreakdownForCityCharts (CompanyID, CarID, CityID, Sales, Units, Turn) "
+        "SELECT Company_ID, Car_ID, City_ID, Sold_This_Month * SellPrice, Sold_This_Month, ?1 FROM CarDistro "
+        "WHERE Index_ID = ?2",
+        {0, 0});
+    for (std::int64_t offer : inserts) {
+        insert.rebind({key, static_cast<long long>(offer)});
+        insert.run();
+    }
+    std::sort(gone.begin(), gone.end());
+    db::Query remove = gd.query("DELETE FROM MonthlyAutoBreakdownForCityCharts WHERE rowid = ?", {0});
+    for (std::int64_t rowid : gone) {
+        remove.rebind({static_cast<long long>(rowid)});
+        remove.run();
+    }
+}
+
+}  // namespace
 
 void GameData::historicalPlayerReportInfo() {
     const int y = getCurrentYear(true), m = getCurrentTurn(true);
@@ -120,15 +317,7 @@ void GameData::etMonthlyBreakdown(int year, int monthIndex) {
         statement_->BindInt(1, year);
         statement_->BindInt(2, month);
         statement_->ExecuteAndFree();
-        statement_->Prepare(
-            "INSERT INTO MonthlyAutoBreakdownForCityCharts (CompanyID, CarID, CityID, Sales, Units, Turn) "
-            "SELECT Company_ID, Car_ID, City_ID, Sold_This_Month * SellPrice, Sold_This_Month, ? FROM CarDistro;");
-        statement_->BindInt(1, key);
-        statement_->ExecuteAndFree();
-        // The city charts keep twelve months.
-        statement_->Prepare("DELETE FROM MonthlyAutoBreakdownForCityCharts WHERE Turn = ?;");
-        statement_->BindInt(1, key - 12);
-        statement_->ExecuteAndFree();
+        writeCityChartMonth(*this, *database_, key);
         savepoint.Release();
     });
 }

@@ -356,11 +356,12 @@ void GameData::aiProductionManager() {
                                                       boughtGearboxes.count(v.gearbox)));
                 } else {
                     // Only the vehicle's own company's rows: another company's row could not
-                    // be removed, and the loop would never end.
+                    // be removed, and the loop would never end. Found through the vehicle's
+                    // index, which gives the same rows in the same order as the company's.
                     std::int64_t index = -1;
                     int factory = -1;
                     for (db::Query q = query("SELECT Index_ID, Factory_ID FROM CarManufactor WHERE Car_ID = ? AND "
-                                             "Company_ID = ? ORDER BY Lines DESC LIMIT 1", {id, v.company});
+                                             "+Company_ID = ? ORDER BY Lines DESC LIMIT 1", {id, v.company});
                          q.next();) {
                         index = q.int64(0);
                         factory = q.integer(1);

@@ -1,6 +1,8 @@
 // Month-end market bookkeeping: a share of the month's missed sales passed back to the
 // offers that sold, the market price cache the rivals trade by, and the player's
 // running project profits.
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <unordered_map>
@@ -50,15 +52,44 @@ void GameData::computeRecycledSales() {
     // blob above every number, NULL neither above nor below.
     using Type = db::ColumnType;
     auto isNumber = [](Type t) { return t == Type::Integer || t == Type::Real; };
-    for (db::Query q = query("SELECT Index_ID, City_ID, CarType, Possible_Sales, Sold_This_Month, RecycledSales FROM CarDistro");
+    // The rivals' shipping results held for this pass are read as if written: the units
+    // still wanted, and the units delivered added to those sold (as SQL adds them to a
+    // number or to NULL; any other value has the results written first, below).
+    const bool merging = rivalShipmentsHeld;
+    const std::vector<RivalShipment>& held = heldRivalShipments;
+    std::size_t nextHeld = 0;  // both in offer order
+    bool emulated = true;
+    for (db::Query q = query("SELECT Index_ID, City_ID, CarType, Possible_Sales, Sold_This_Month, RecycledSales FROM "
+                             "CarDistro ORDER BY Index_ID");
          q.next();) {
-        const Type cityType = q.type(1), carType = q.type(2), possibleType = q.type(3), soldType = q.type(4),
-                   recycledType = q.type(5);
-        const bool sold = soldType == Type::Integer ? q.int64(4) > 0
-                          : soldType == Type::Real  ? q.real(4) > 0
+        const Type cityType = q.type(1), carType = q.type(2), recycledType = q.type(5);
+        Type possibleType = q.type(3), soldType = q.type(4);
+        std::int64_t possible = q.int64(3), soldUnits = soldType == Type::Integer ? q.int64(4) : 0;
+        double possibleReal = possibleType == Type::Real ? q.real(3) : 0,
+               soldReal = soldType == Type::Real ? q.real(4) : 0;
+        if (merging) {
+            const std::int64_t index = q.int64(0);
+            while (nextHeld < held.size() && held[nextHeld].offer < index) ++nextHeld;
+            if (nextHeld < held.size() && held[nextHeld].offer == index) {
+                const RivalShipment& r = held[nextHeld];
+                possibleType = Type::Integer;
+                possible = r.left;
+                if (r.served) {
+                    if (soldType == Type::Null) soldType = Type::Integer;
+                    if (soldType == Type::Integer)
+                        emulated = emulated && !__builtin_add_overflow(soldUnits, r.delivered, &soldUnits);
+                    else if (soldType == Type::Real)
+                        soldReal += static_cast<double>(r.delivered);
+                    else
+                        emulated = false;
+                }
+            }
+        }
+        const bool sold = soldType == Type::Integer ? soldUnits > 0
+                          : soldType == Type::Real  ? soldReal > 0
                                                     : soldType != Type::Null;
-        const bool missed = possibleType == Type::Integer ? q.int64(3) > 0 && q.int64(3) < 100000
-                            : possibleType == Type::Real  ? q.real(3) > 0 && q.real(3) < 100000
+        const bool missed = possibleType == Type::Integer ? possible > 0 && possible < 100000
+                            : possibleType == Type::Real  ? possibleReal > 0 && possibleReal < 100000
                                                           : false;
         const std::size_t at = offers.size();
         offers.push_back(Offer{q.int64(0), sold, 0, q.real(5), isNumber(recycledType)});
@@ -67,12 +98,19 @@ void GameData::computeRecycledSales() {
         const int city = q.integer(1);
         Group& inCity = byCity[city];
         inCity.offers.push_back(at);
-        if (missed) inCity.unmet += q.int64(3), inCity.missed = true;
+        if (missed) inCity.unmet += possible, inCity.missed = true;
         if (carType != Type::Text) continue;
         const int type = typeIds.try_emplace(q.text(2), static_cast<int>(typeIds.size())).first->second;
         Group& ofType = byType[typeKey(city, type)];
         ofType.offers.push_back(at);
-        if (missed) ofType.unmet += q.int64(3), ofType.missed = true;
+        if (missed) ofType.unmet += possible, ofType.missed = true;
+    }
+    // Rows SQL must group, or a sale this pass cannot add as SQL would: the shipping results
+    // are written first and the pass runs on what they left.
+    if (merging && (!plain || !emulated)) {
+        writeHeldRivalShipments();
+        computeRecycledSales();
+        return;
     }
     // The groups that missed sales, with what they missed: a city's first, then its types'.
     std::vector<std::pair<const Group*, std::int64_t>> cities, types;
@@ -116,12 +154,54 @@ void GameData::computeRecycledSales() {
     std::unordered_map<std::int64_t, double> changed;
     for (const Offer& o : offers)
         if (!o.oldIsNumber || o.old != o.value) changed.emplace(o.index, o.value);
+    if (merging) {
+        writeShipmentsAndRecycledSales(changed);
+        return;
+    }
     if (changed.empty()) return;
     db::RowValues values(*database_, [&](std::int64_t offer, int) -> db::RowValue {
         const auto it = changed.find(offer);
         return it == changed.end() ? db::RowValue() : db::RowValue(it->second);
     });
     run("UPDATE CarDistro SET RecycledSales = row_value(Index_ID, 0) WHERE row_value(Index_ID, 0) IS NOT NULL", {});
+}
+
+// One pass over the offers for the rivals' shipping results held and the recycled sales:
+// the same values the shipping's statement and then the recycled sales' would write.
+void GameData::writeShipmentsAndRecycledSales(const std::unordered_map<std::int64_t, double>& recycled) {
+    std::vector<RivalShipment> held = std::move(heldRivalShipments);
+    heldRivalShipments.clear();
+    rivalShipmentsHeld = false;
+    if (held.empty() && recycled.empty()) return;
+    std::unordered_map<std::int64_t, const RivalShipment*> byOffer;
+    byOffer.reserve(held.size());
+    std::int64_t first = INT64_MAX, last = INT64_MIN;
+    for (const RivalShipment& r : held) {
+        byOffer.emplace(r.offer, &r);
+        first = std::min(first, r.offer), last = std::max(last, r.offer);
+    }
+    for (const auto& [offer, value] : recycled) first = std::min(first, offer), last = std::max(last, offer);
+    db::RowValues values(*database_, [&](std::int64_t offer, int column) -> db::RowValue {
+        if (column == 3 || column == 4) {
+            const auto it = recycled.find(offer);
+            if (it != recycled.end()) return column == 3 ? db::RowValue(it->second) : db::RowValue(1);
+            if (column == 3) return {};
+        }
+        const auto it = byOffer.find(offer);
+        if (it == byOffer.end()) return {};
+        const RivalShipment& r = *it->second;
+        switch (column) {
+            case 0: return r.left;
+            case 1: return r.served ? db::RowValue(r.delivered) : db::RowValue();
+            case 2: return r.served ? db::RowValue(r.cost) : db::RowValue();
+            default: return 1;
+        }
+    });
+    run("UPDATE CarDistro SET Possible_Sales = IFNULL(row_value(Index_ID, 0), Possible_Sales), Sold_This_Month = "
+        "IFNULL(IFNULL(Sold_This_Month, 0) + row_value(Index_ID, 1), Sold_This_Month), Transport_Cost = "
+        "IFNULL(Transport_Cost + row_value(Index_ID, 2), Transport_Cost), RecycledSales = "
+        "IFNULL(row_value(Index_ID, 3), RecycledSales) WHERE Index_ID BETWEEN ? AND ? AND row_value(Index_ID, 4) IS NOT NULL",
+        {first, last});
 }
 
 void GameData::updateAverageMarketPrices() {

@@ -216,9 +216,10 @@ void GameData::strikePass(StrikeRun& run, int kindNumber) {
             city = q.integer(1);
             w = static_cast<float>(q.real(2));
         }
+        // Through the city's index: a city has few lines, a company many.
         if (k.kind == 8)
             w = static_cast<float>(
-                readInt64("SELECT MAX(Wages) FROM CarManufactor WHERE Company_ID = ? AND City_ID = ?", {c, city}, 0));
+                readInt64("SELECT MAX(Wages) FROM CarManufactor WHERE +Company_ID = ? AND City_ID = ?", {c, city}, 0));
 
         float b = static_cast<float>(run.wage(city)) * F;
         if (banded && run.outOfBand()) b *= bandFactor;

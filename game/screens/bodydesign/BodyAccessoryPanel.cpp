@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "app/GuiTextFitting.h"
 #include "base/Log.h"
 #include "gui/Button.h"
 #include "gui/CheckBox.h"
@@ -380,8 +381,9 @@ void BodyDesigner::addListSelectorRow(Ogre::SceneNode* node) {
     w<gui::ComboBox>("Combo_ListAccessorySelectorHidden")
         .createTextItem(node->getName(), host_.fontName(1, 10, true), gui::ColourValue::White);
     const std::string shown = BodyScene::isDecal(e) ? e->getSubEntity(0)->getMaterialName() : e->getMesh()->getName();
-    common::forwardListItemWheel(*list.createTextItem(shown + " " + std::to_string(list.getNumberOfItems() + 1),
-                                                    host_.fontName(1, 10, true), gui::ColourValue::White));
+    list.createTextItem(shown + " " + std::to_string(list.getNumberOfItems() + 1), host_.fontName(1, 10, true),
+                        gui::ColourValue::White)
+        ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
 }
 
 void BodyDesigner::useAccessoryListSelector(const std::string& widget) {

@@ -132,7 +132,10 @@ void BodyDesigner::bind() {
         named(gui::KIND_EVENT_CHANGED, true, "CheckBox_AccessoryControls_LockAccessorySelector",
               &BodyDesigner::useAccessoryListSelector);
         named(gui::KIND_EVENT_CHANGED, true, "List_ListAccessorySelector", &BodyDesigner::useAccessoryListSelector);
-        w<gui::List>("List_ListAccessorySelector").setUnselectable(false);
+        w<gui::List>("List_ListAccessorySelector").setUnselectable(true);
+        // Unlocked at every visit, after its handler listens: a layout that kept it ticked
+        // puts the selector's list away.
+        w<gui::CheckBox>("CheckBox_AccessoryControls_LockAccessorySelector").setChecked(false);
     }
     for (const PanelText& t : kPanelTexts)
         if (auto* text = dynamic_cast<gui::TextUser*>(common::optional(sheet_, t.widget)))

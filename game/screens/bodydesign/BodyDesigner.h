@@ -175,6 +175,9 @@ private:
     void missedBodyWarning(int text, int limit);
     void takeBackAccessory();
     Ogre::Ray cursorRay(float x, float y) const { return host_.cameraRay(x, y); }
+    // The size, direction and turn of a decal about to be projected: the chosen decal's
+    // size along Z unturned, or those of the decal still selected.
+    void startProjection(float& width, float& height);
     // Projects the picked decal anew at lastHitPoint (nothing off the body); with
     // takePartner its twin is made anew as well.
     void reprojectPicked(bool takePartner);

@@ -24,13 +24,20 @@ void cursorOverRoom(const gui::GUIManager& manager, float& x, float& y, gui::Wid
     under = manager.getWidgetUnderMouseCursor();
 }
 
-void BodyDesigner::reprojectPicked(bool takePartner) {
-    float width = static_cast<float>(scene_.decalWidth), height = static_cast<float>(scene_.decalHeight);
+void BodyDesigner::startProjection(float& width, float& height) {
+    width = static_cast<float>(scene_.decalWidth);
+    height = static_cast<float>(scene_.decalHeight);
     scene_.decalAxis = Ogre::Vector3::UNIT_Z;
     scene_.decalAngle = 0;
+    // A decal still selected lends its size, direction and turn.
     if (scene_.selectedNode)
         if (const DecalProjection* r = scene_.projectionOf(scene_.selectedNode->getName()))
             width = r->width, height = r->height, scene_.decalAxis = r->axis, scene_.decalAngle = r->angle;
+}
+
+void BodyDesigner::reprojectPicked(bool takePartner) {
+    float width = 0, height = 0;
+    startProjection(width, height);
     if (takePartner && scene_.selectedNode && !scene_.partnerOf(scene_.selectedNode->getName()).empty())
         scene_.mirrorPending = true;
     if (scene_.lastHitPoint == Ogre::Vector3::ZERO) return;  // off the body: the decal stays where it was
@@ -146,9 +153,8 @@ bool BodyDesigner::mouseReleased(int button, float x, float y, gui::Widget* widg
     if (scene_.decalPending && left) {
         if (widgetUnder) return true;
         scene_.decalPending = false;
-        float width = static_cast<float>(scene_.decalWidth), height = static_cast<float>(scene_.decalHeight);
-        scene_.decalAxis = Ogre::Vector3::UNIT_Z;
-        scene_.decalAngle = 0;
+        float width = 0, height = 0;
+        startProjection(width, height);
         scene_.lastHitPoint = Ogre::Vector3::ZERO;
         scene_.raycastCar(cursorRay(x, y));
         if (scene_.lastHitPoint != Ogre::Vector3::ZERO) {

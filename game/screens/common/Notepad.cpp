@@ -73,6 +73,8 @@ void bindNotepad(PanelServices& s, GameData& data, gui::Sheet& sheet, std::funct
     };
     for (const char* b : kButtons) need(sheet, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, run);
     need(sheet, "List_SidePanel_Notepad").addKindEventHandler(gui::KIND_EVENT_CHANGED, run);
+    // The chosen note shows no lasting selection: its second click lets it go.
+    need<gui::List>(sheet, "List_SidePanel_Notepad").setUnselectable(true);
     // The new-note entry's prompts clear when the player clicks into their box, so they never
     // become part of a note.
     const std::pair<const char*, int> prompts[] = {{"TextBox_SidePanel_NotepadHead", 355},

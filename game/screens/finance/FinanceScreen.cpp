@@ -201,10 +201,8 @@ void FinanceScreen::buildSheet() {
         for (const char* box : {"TextBox_LOC_PaymentMonthly", "TextBox_LOC_PaymentOneTime", "TextBox_LOC_PaymentWidthdraw",
                                 "TextBox_Stock_Transaction_Buy_HowMany", "TextBox_Stock_Transaction_Sell_HowMany"})
             need<gui::TextBox>(sh, box).setTextInputValidator(acceptNumbersOnly);
-        // Lists the player picks rows in.
-        for (const char* list : {"List_SidePanel_Notepad", "List_Existing_Bonds", "List_Existing_Loans", "List_Stock",
-                                 "List_Marques", "List_MarquesAI", "List_Holdings"})
-            need<gui::List>(sh, list).setUnselectable(false);
+        for (const char* list : {"List_Existing_Bonds", "List_Stock", "List_Marques", "List_MarquesAI", "List_Holdings"})
+            need<gui::List>(sh, list).setUnselectable(true);
         need<gui::TextBox>(sh, "TextBox_newMarque_CompanysName").setText("");
         need(sh, "Button_MenuTutorials_Chat").show();
         need<gui::CheckBox>(sh, "CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio").setChecked(s_.tutorialAutoPlay());

@@ -133,10 +133,7 @@ void MegaContracts::bind() {
         for (const std::string& b : clicks) need(sheet_, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, handler);
         for (const char* c : {kOverview, kContractList, kFactoryList, kPullCombo, "CheckBox_FactoryAutoProduction_MarqueLimit"})
             need(sheet_, c).addKindEventHandler(gui::KIND_EVENT_CHANGED, handler);
-        for (const char* l : {kOverview, kContractList, kFactoryList, "List_FactoryAutoProduction_AvalableVehicles",
-                              "List_FactoryAutoProduction_LimitedTo"})
-            need<gui::List>(sheet_, l).setUnselectable(false);
-        for (const KindWidgets& k : kKinds) need<gui::List>(sheet_, k.lines).setUnselectable(false);
+        for (const char* l : {kOverview, kContractList, kFactoryList}) need<gui::List>(sheet_, l).setUnselectable(true);
     });
 }
 

@@ -122,7 +122,7 @@ void MegaManager::bind() {
                               "Combo_CloneDistroMarketing"})
             on(c, gui::KIND_EVENT_CHANGED, true);
         for (const char* list : {"List_MM_CarSelection", "List_MM_CarSelection_BranchCarSelection"})
-            need<gui::List>(sheet_, list).setUnselectable(false);
+            need<gui::List>(sheet_, list).setUnselectable(true);
     });
 }
 

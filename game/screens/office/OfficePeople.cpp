@@ -146,7 +146,7 @@ void OfficePeople::bind(gui::Sheet& sh) {
                 common::forwardListItemWheel(*item);
         changed(name, [this](const std::string&) { fillContractRequests(); });
     }
-    need<gui::List>(sh, "List_ContractRequest_Requests").setUnselectable(false);
+    need<gui::List>(sh, "List_ContractRequest_Requests").setUnselectable(true);
     changed("List_ContractRequest_Requests", [this](const std::string&) { contractRequestSelected(); });
     changed("List_ContractRequest_Part", [this](const std::string&) { contractPartSelected(); });
     for (const char* b : {"Button_ContractRequest_SubmitBid", "Button_ContractRequest_CancelBid"})

@@ -386,7 +386,7 @@ void OfficeScreen::createGUI() {
         }
         for (const char* list : {"List_Contract_Manage_Models", "List_CarPrice_ActiveVehicles", "List_ReplaceModel_What",
                                  "List_ReplaceModel_Where", "List_StopSelling_ActiveVehicles"})
-            need<gui::List>(sh, list).setUnselectable(false);
+            need<gui::List>(sh, list).setUnselectable(true);
         for (const char* b : {"Button_MM_Quick", "Button_MM_MODFactory", "Button_MM_MODBranches", "Button_MM_MODMarketing"})
             click(b, [this](const std::string& n) { megaManagerTab(n); });
         if (MegaManagerData* mm = officeData_.megaManagerData()) {

@@ -148,9 +148,9 @@ void RacingScreen::buildSheet() {
         bindTutorial();
         if (!marqueNames_.empty()) need<gui::ComboBox>(sh, kMarqueCombos[0]).selectItem(0);
         for (const char* list : {"List_Setup_RacingSeries", "List_Review_RacingSeries", "List_ResultsSeries",
-                                 "List_ResultsYear", "List_SidePanel_Notepad", "List_Engine_Selected", "List_Car_Selected",
+                                 "List_ResultsYear", "List_Engine_Selected", "List_Car_Selected",
                                  "List_RaceTeamsInSeries"})
-            need<gui::List>(sh, list).setUnselectable(false);
+            need<gui::List>(sh, list).setUnselectable(true);
         need(sh, "BottomPanel").show();
     });
     s_.fitSheetTexts(&sh);

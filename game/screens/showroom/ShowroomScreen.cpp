@@ -114,9 +114,9 @@ void ShowroomScreen::buildSheet() {
         if (s_.renderWindowWidth() >= kPinWidth && s_.sidePanelPinned()) onSidePanelPinned(true);
         common::bindNotepad(s_, data_, sh, [this](gui::Window& w) { place(w.getName()); });
         need(sh, "transparentTutorial").setRect(gui::Rect(0, 0, sh.getWidth(), sh.getHeight()));
-        for (const char* list : {"List_SidePanel_Notepad", "List_VehicleList", "List_Mag_Compare_Vehicles_Top",
+        for (const char* list : {"List_VehicleList", "List_Mag_Compare_Vehicles_Top",
                              "List_Mag_Compare_Vehicles_Bottom", "List_MarqueCatalog_Vehicles"})
-            need<gui::List>(sh, list).setUnselectable(false);
+            need<gui::List>(sh, list).setUnselectable(true);
         need(sh, "Button_MenuTutorials_Chat").show();
         need<gui::CheckBox>(sh, "CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio").setChecked(s_.tutorialAutoPlay());
         common::bindTutorialVoiceControls(s_, sh);

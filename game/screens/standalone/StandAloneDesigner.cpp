@@ -124,7 +124,7 @@ void StandAloneDesigner::enter(const std::string& componentsText) {
                               "Button_MenuTutorials_StartTutorial", "Button_MenuTutorials_StopTutorial"})
             bind(b, kClick, false, &StandAloneDesigner::handleUpperPanel);
         for (const char* l : {"List_DesignBody_MeshSelector", "List_Load_VehicleList"})
-            w<gui::List>(l).setUnselectable(false);
+            w<gui::List>(l).setUnselectable(true);
         w<gui::TextUser>("TextBox_SaveCar").setText(std::string(), s_.getFontName(1, 12), gui::ColourValue::Black);
 
         const bool tutorials = s_.settings().tutorials;

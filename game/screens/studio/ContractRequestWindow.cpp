@@ -107,7 +107,7 @@ void ContractRequestWindow::bind() {
     }
     setText(s_, need(sh, "Label_Win_ContractRequest_Cats"), s_.getWord(3482));
     auto& requests = need<gui::List>(sh, "List_ContractRequest_Requests");
-    requests.setUnselectable(false);
+    requests.setUnselectable(true);
     requests.addKindEventHandler(gui::KIND_EVENT_CHANGED,
                                  [this](const gui::EventArgs&) { guiGuarded([&] { selectContractRequest(); }); });
     need<gui::List>(sh, "List_ContractRequest_Part")

@@ -3,6 +3,7 @@
 #include <string>
 
 #include <OgreEntity.h>
+#include <OgreResourceGroupManager.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreSubEntity.h>
@@ -15,7 +16,8 @@ void buildDesignRoom(Ogre::SceneManager* scene, int year, bool rich) {
     const RoomDressing dressing = roomDressing(year);
     auto entity = [&](const char* name) { return scene->hasEntity(name) ? scene->getEntity(name) : nullptr; };
     auto setMaterial = [](Ogre::Entity* e, unsigned sub, const std::string& material) {
-        if (e && sub < e->getNumSubEntities()) e->getSubEntity(sub)->setMaterialName(material, "General");
+        if (e && sub < e->getNumSubEntities())
+            e->getSubEntity(sub)->setMaterialName(material, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
     };
     if (rich)
         for (unsigned i = 0; i < 6; ++i) setMaterial(entity("Hangar"), i, "Hangar_WallsClean");

@@ -83,6 +83,11 @@ DesignTradingWindow::DesignTradingWindow(StudioServices& services, GameData& dat
         for (const char* box : kNumberBoxes) need<gui::TextBox>(window, box).setTextInputValidator(isNumberChar);
         for (const char* box : {"TextBox_Contract_NameModel", "TextBox_Contract_Purchase_NameModel"})
             need<gui::TextBox>(window, box).setTextInputValidator(isModelNameChar);
+        // The quantities, prices and model names the player types, in the normal font.
+        for (const char* box : {"TextBox_Contract_Buy_Amount_Puchase_HowMany", "TextBox_Contract_NameModel",
+                                "TextBox_Contract_Purchase_NameModel", "TextBox_Contracting_SigningFee",
+                                "TextBox_Contracting_Sell", "TextBox_Contracting_Sell_Purchase"})
+            need<gui::TextBox>(window, box).setDefaultFont(s_.getFontName(1, 12));
         gui::ComboBox& type = need<gui::ComboBox>(window, "Combo_Contract_Manage_Type");
         type.clearItems();
         for (int word : {660, 661, 662, 761})

@@ -149,4 +149,34 @@ void FrameworkStudioServices::showSitePage(int index, const std::string& window,
     b->loadURL("file://" + of_.getSitesPath(withSave) + "/" + page);
 }
 
+void FrameworkStudioServices::attachBrowser(int index, const std::string& window, const std::string& image) {
+    BrowserWindow* b = browser(index);
+    if (b && browserSheet_) b->attach(browserSheet_, window, image, "file://" + of_.getSitesPath(false) + "/");
+}
+
+void FrameworkStudioServices::loadPage(int index, const std::string& address) {
+    if (BrowserWindow* b = browser(index)) b->loadURL(address);
+}
+
+std::string FrameworkStudioServices::browserAddress(int index) {
+    BrowserWindow* b = browser(index);
+    return b ? b->getURL() : std::string();
+}
+
+std::string FrameworkStudioServices::pageAddress(const std::string& key) {
+    const WebPages& w = of_.webPages;
+    const std::pair<const char*, const std::string*> rows[] = {{"wiki", &w.manualPage},
+                                                                {"translation", &w.translationPage},
+                                                                {"chat", &w.chatPage},
+                                                                {"chatBase", &w.chatBase},
+                                                                {"videoJapanese", &w.japaneseTutorialsPage}};
+    for (const auto& [name, address] : rows)
+        if (key == name) return *address;
+    return std::string();
+}
+
+std::string FrameworkStudioServices::currentLanguage() { return of_.language; }
+
 void FrameworkStudioServices::shutdown() { manager_.shutdown(); }
+
+bool FrameworkStudioServices::shuttingDown() { return manager_.isShuttingDown(); }

@@ -66,7 +66,13 @@ public:
     float guiScale() override;
     void showSitePage(int browser, const std::string& window, const std::string& image, const std::string& page,
                       bool withSave) override;
+    void attachBrowser(int browser, const std::string& window, const std::string& image) override;
+    void loadPage(int browser, const std::string& address) override;
+    std::string browserAddress(int browser) override;
+    std::string pageAddress(const std::string& key) override;
+    std::string currentLanguage() override;
     void shutdown() override;
+    bool shuttingDown() override;
 
 private:
     BrowserWindow* browser(int index);

@@ -1,6 +1,8 @@
 #pragma once
 // The characters the studio's text boxes take, one filter per kind of box: set as a
 // box's text input validator, each accepts or refuses one typed character.
+#include <string>
+
 namespace gui {
 class Sheet;
 }
@@ -19,5 +21,7 @@ bool isSaveNameChar(char32_t c);
 
 // Gives every numeric text box of the studio's sheet the digits-and-point filter.
 void installNumericFilters(gui::Sheet& sheet);
+// The font typed figures show in, for the designers' summary boxes and the research budgets.
+void setSummaryBoxFonts(gui::Sheet& sheet, const std::string& font);
 
 }  // namespace studio

@@ -1,5 +1,7 @@
 // The studio's numeric text boxes: each takes digits and the point only (reading the
 // number is the business of the box's handler).
+#include <string>
+
 #include "gui/Sheet.h"
 #include "gui/TextBox.h"
 #include "screens/common/SheetAccess.h"
@@ -73,6 +75,13 @@ const char* const kNumericBoxes[] = {
 void installNumericFilters(gui::Sheet& sheet) {
     for (const char* name : kNumericBoxes)
         if (auto* box = dynamic_cast<gui::TextBox*>(common::optional(sheet, name))) box->setTextInputValidator(isNumberChar);
+}
+
+void setSummaryBoxFonts(gui::Sheet& sheet, const std::string& font) {
+    for (const std::string name : kNumericBoxes)
+        if ((name.size() > 4 && name.compare(name.size() - 4, 4, "_Sum") == 0) ||
+            name.rfind("TextBox_ResearchTeam_", 0) == 0)
+            common::need<gui::TextBox>(sheet, name).setDefaultFont(font);
 }
 
 }  // namespace studio

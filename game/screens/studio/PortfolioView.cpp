@@ -108,7 +108,9 @@ void PortfolioView::bind() {
     localizeViewPartsWindows(sheet_);
     gui::ComboBox& order = need<gui::ComboBox>(sheet_, "Combo_ViewParts_OrderBy");
     order.clearItems();
-    for (int id : kOrderWords) order.createTextItem(word(id), s_.getFontName(1, 12), gui::ColourValue::White);
+    for (int id : kOrderWords)
+        order.createTextItem(word(id), s_.getFontName(1, 12), gui::ColourValue::White)
+            ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [](const gui::EventArgs& a) { scrollListByWheel(a); });
     order.selectItem(0);
     need<gui::CheckBox>(sheet_, "Combo_ViewActiveParts").setChecked(true);
     need<gui::List>(sheet_, "List_ViewParts").clearItems();

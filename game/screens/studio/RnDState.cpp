@@ -32,6 +32,7 @@ RnDState::~RnDState() = default;
 AppState* makeRnDState() { return new RnDState(); }
 
 void RnDState::enter() {
+    logMessage("Entering RnDState...");
     OF& of = *OF::getSingletonPtr();
     if (!screen_) {
         services_ = std::make_unique<FrameworkStudioServices>(of, *parent_);
@@ -40,6 +41,22 @@ void RnDState::enter() {
     resumed_ = rightButtonDown_ = ctrlDown_ = false;
     sceneMgr_ = of.root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "RnDSceneMgr");
     sceneMgr_->setAmbientLight(Ogre::ColourValue(0, 0, 0, 1));
+    // Shadows by the setting: 1 modulative textures of 128, 2 additive of 256, 3 and 4
+    // modulative stencils.
+    switch (of.settings.shadows) {
+    case 1:
+        sceneMgr_->setShadowTechnique(Ogre::SHADOWTYPE_TEXTURE_MODULATIVE);
+        sceneMgr_->setShadowTextureSize(128);
+        break;
+    case 2:
+        sceneMgr_->setShadowTechnique(Ogre::SHADOWTYPE_TEXTURE_ADDITIVE);
+        sceneMgr_->setShadowTextureSize(256);
+        break;
+    case 3:
+    case 4: sceneMgr_->setShadowTechnique(Ogre::SHADOWTYPE_STENCIL_MODULATIVE); break;
+    default: break;
+    }
+    if (of.settings.shadows > 0) sceneMgr_->setShadowCasterRenderBackFaces(true);
     view_ = std::make_unique<body::DesignRoomCamera>(sceneMgr_, of.viewport);
     camera_ = view_->camera();
     of.viewport->setCamera(camera_);
@@ -57,6 +74,21 @@ void RnDState::enter() {
         design->bind();
         bodyDesign_ = design.get();
         return design;
+    };
+    // An arrow key held turns the view a fixed step each frame, the light with it while
+    // its box is ticked; Up and Down tilt it.
+    screen_->turnCamera = [this, &of] {
+        if (!of.keyboard || !view_) return false;
+        auto* follow = screen_->sheet() ? dynamic_cast<gui::CheckBox*>(
+                                              screen_->sheet()->findWidget("CheckBox_LightControl_Follow", false))
+                                        : nullptr;
+        const bool light = follow && follow->getChecked();
+        if (of.keyboard->isKeyDown(OIS::KC_LEFT)) view_->orbit(0.5f, light);
+        else if (of.keyboard->isKeyDown(OIS::KC_RIGHT)) view_->orbit(-0.5f, light);
+        else if (of.keyboard->isKeyDown(OIS::KC_UP)) view_->tilt(0.2f);
+        else if (of.keyboard->isKeyDown(OIS::KC_DOWN)) view_->tilt(-0.2f);
+        else return false;
+        return true;
     };
     screen_->enter();
     // The studio's own loop, unless the player keeps the playlist going on every screen.
@@ -146,18 +178,22 @@ bool RnDState::keyPressed(const OIS::KeyEvent& e) {
     const bool ctrl = of.keyboard && of.keyboard->isModifierDown(OIS::Keyboard::Ctrl);
     const bool alt = of.keyboard && of.keyboard->isModifierDown(OIS::Keyboard::Alt);
     if (e.key == OIS::KC_LCONTROL) ctrlDown_ = true;
-    if (gui_ && e.key != OIS::KC_TAB) gui_->keyPressed(e);
+    // The studio's shortcuts first, then the GUI and the framework see the key; a key
+    // that does not repeat while held is released to them at once.
     screen_->keyPressed(e.key, ctrl, alt);
-    // Escape belongs to the studio's windows and game menu alone.
-    if (e.key != OIS::KC_ESCAPE) of.keyPressed(e);
+    if (e.key != OIS::KC_TAB) injectKeyDown(e);
+    of.keyPressed(e);
+    releaseUnlessHeld(e);
     return true;
 }
 
 bool RnDState::keyReleased(const OIS::KeyEvent& e) {
     if (gui_ && e.key != OIS::KC_TAB) gui_->keyReleased(e);
+    OF::getSingletonPtr()->keyReleased(e);
+    if (keyReleaseFromPress_) return true;
     if (e.key == OIS::KC_LCONTROL) ctrlDown_ = false;
     screen_->keyReleased(e.key, gui_ && takesTypedKeys(gui_->manager().getLastClickedWidget()));
-    return OF::getSingletonPtr()->keyReleased(e);
+    return true;
 }
 
 bool RnDState::mouseMoved(const OIS::MouseEvent& e) {

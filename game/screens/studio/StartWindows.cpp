@@ -129,8 +129,6 @@ void StartWindows::bind() {
             guiGuarded([&] { f(a.widget->getName()); });
         });
     };
-    // The picture lists stay selectable: in this GUI an unselectable list ignores the
-    // player's clicks on its rows, and a picture is picked by clicking it.
     auto chassis = [this](const std::string& n) { onChassisStartEvent(n); };
     for (const ChassisKind& k : kChassisKinds) {
         change(k.combo, chassis);

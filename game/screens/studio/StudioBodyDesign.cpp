@@ -101,7 +101,7 @@ void StudioBodyDesign::bind() {
     for (const char* b : {"Button_BodyDesign_Finished", "Button_BodyDesign_Finished_Assisted", "Button_BodyDesign_Cancel"})
         click(b, &StudioBodyDesign::finishBodyDesign);
     for (const char* l : {"List_DesignBody_MeshSelector", "List_DesignBody_Predesigns", "List_Load_VehicleList"})
-        w<gui::List>(l).setUnselectable(false);
+        w<gui::List>(l).setUnselectable(true);
     screen_.bodyOfScene = [this] { return bodyFile(); };
     designer_.frontalArea = 0;
     designer_.dragCoefficient = 1;

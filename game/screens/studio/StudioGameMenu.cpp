@@ -29,7 +29,8 @@ const std::pair<const char*, int> kShellTitles[] = {
 
 const char* const kTutorialMenu[] = {"Button_Tutorial_Exit", "Button_Tutorial_HotKeys",
                                      "Button_MenuTutorials_StartTutorial", "Button_MenuTutorials_StopTutorial",
-                                     "Button_Tutorial_Video"};
+                                     "Button_Tutorial_Video", "Button_Tutorial_Manual", "Button_MenuTutorials_Chat",
+                                     "Button_MenuTutorials_Localization"};
 const char* const kAssistedWindows[] = {"Win_Design_Chassis_Assisted", "Win_Design_Engine_Assisted",
                                         "Win_Design_Gearbox_Assisted", "Win_Design_Auto_Assisted"};
 
@@ -112,7 +113,7 @@ void StudioScreen::bindShellWindows() {
         });
     }
     for (const char* box : {"TextBox_Design_Engine_EngineName_Assisted", "TextBox_Design_Start_Engine_Name",
-                            "TextBox_Design_Car_CarName_Assisted"})
+                            "TextBox_Design_Car_CarName_Assisted", "TextBox_Design_Car_CarSubName_Assisted"})
         need<gui::TextBox>(sh, box).setTextInputValidator(isDesignNameChar);
     click(need(need<gui::Window>(sh, "Window_SaveGameAs"), "Button_SaveGameAs_Save"),
           [this](const std::string& n) { handleGameMenu(n); });
@@ -131,25 +132,25 @@ void StudioScreen::showSavingMessage() {
     showWindow(w);
 }
 
-void StudioScreen::servePendingSave() {
-    if (pending_.leave) return;
-    if (!(pending_.save || pending_.returnToMenu || pending_.saveAs)) return;
+bool StudioScreen::servePendingSave() {
+    if (pending_.leave) return false;
+    if (!(pending_.save || pending_.returnToMenu || pending_.saveAs)) return false;
     // The message frame is drawn first; the save runs in the frame after it.
     if (!pending_.messageShown) {
         pending_.messageShown = true;
-        return;
+        return false;
     }
     PendingSave request = pending_;
     pending_ = PendingSave();
+    bool toMenu = false;
     guiGuarded([&] {
         std::string message;
         if (request.saveAs) {
             need(*sheet_, "Window_SaveGameAs").hide();
             need(*sheet_, "Game_MenuPanel").hide();
-            const std::string previous = data_.savePath;
-            data_.savePath = data_.saveFolder() + request.saveAsName + ".db";
-            if (!data_.saveGame(false, &message)) {
-                data_.savePath = previous;
+            // The save takes its new name with its report folder; another save of that name
+            // is refused, never written over.
+            if (!data_.saveGameAs(request.saveAsName, &message)) {
                 showError(formatPattern(s_.getWord(27021), 27021, message), true);
                 return;
             }
@@ -161,6 +162,7 @@ void StudioScreen::servePendingSave() {
         if (request.returnToMenu) {
             switchTo("MenuState");
             s_.playSound("Success");
+            toMenu = true;
             return;
         }
         const std::string name = request.saveAs ? request.saveAsName : saveName();
@@ -168,6 +170,7 @@ void StudioScreen::servePendingSave() {
         data_.insertPlayerAction(0, formatPattern(s_.getWord(17001), 17001, name), std::string(), "whiteCheck.png");
         s_.playSound("Success");
     });
+    return toMenu;
 }
 
 }  // namespace studio

@@ -44,6 +44,25 @@ namespace studio {
 
 namespace {
 
+// The studio's lists a second click on the chosen row leaves with no choice: the
+// selector and picker lists of the design windows and the part and vehicle lists.
+const char* const kUnselectableLists[] = {
+    "List_Design_Start_Chassis_Selectors_Frame", "List_Design_Start_Chassis_Selectors_DriveTrain",
+    "List_Design_Start_Chassis_Selectors_FrontSuspension", "List_Design_Start_Chassis_Selectors_RearSuspension",
+    "List_Design_Start_Engine_Selectors_Layout", "List_Design_Start_Engine_Selectors_Cylinders",
+    "List_Design_Start_Engine_Selectors_Fuel", "List_Design_Start_Engine_Selectors_Induction",
+    "List_Design_Start_Engine_Selectors_Valve", "List_Design_Start_Gearbox_Selectors_Type",
+    "List_Design_Start_Gearbox_Selectors_Gears", "List_Design_Start_Auto_Selectors_Type",
+    "List_Design_Start_Chassis_Assisted_Selectors_Frame", "List_Design_Start_Chassis_Assisted_Selectors_DriveTrain",
+    "List_Design_Start_Chassis_Assisted_Selectors_FrontSuspension",
+    "List_Design_Start_Chassis_Assisted_Selectors_RearSuspension", "List_Design_Assisted_Engine_Selectors_Layout",
+    "List_Design_Assisted_Engine_Selectors_Cylinders", "List_Design_Assisted_Engine_Selectors_Fuel",
+    "List_Design_Assisted_Engine_Selectors_Induction", "List_Design_Assisted_Engine_Selectors_Valve",
+    "List_Design_Assisted_Gearbox_Selectors_Type", "List_Design_Assisted_Gearbox_Selectors_Gears",
+    "List_Car_Design_Format_Chassis", "List_Car_Design_Format_Engine", "List_Car_Design_Format_Gearbox",
+    "List_Car_Design_Format_Car", "List_Contract_Manage_Models", "List_Refit_Vehicles",
+    "List_RestartProductionSelection"};
+
 const char* const kSheet = "RnDState.sheet";
 const char* const kCustomSheet = "Custom_RnDState.sheet";
 
@@ -214,7 +233,6 @@ StudioScreen::~StudioScreen() = default;
 bool StudioScreen::customLayout() const { return s_.customLayouts().rnd; }
 
 bool StudioScreen::enter() {
-    logMessage("Entering RnDState...");
     pendingState_.clear();
     pendingCountdown_ = 0;
     arrowKeyHeld_ = ctrlDown_ = saveRequested_ = researchReopening_ = false;
@@ -364,6 +382,7 @@ void StudioScreen::createGUI() {
         contractRequests_->bind();
         designTrading_->bind();
         bindAssistedAnnouncements();
+        for (const char* list : kUnselectableLists) need<gui::List>(sh, list).setUnselectable(true);
     });
     s_.fitSheetTexts(sheet_.get());
 }
@@ -396,6 +415,8 @@ void StudioScreen::applyTexts() {
     for (const char* box : {"TextBox_Design_Start_Engine_Name", "TextBox_Design_Engine_EngineName_Assisted",
                             "TextBox_Design_Car_CarSubName_Assisted", "TextBox_Design_Car_CarName_Assisted"})
         need<gui::TextBox>(sh, box).setDefaultFont(s_.getFontName(1, 12, true));
+    for (const char* box : {"TextBox_SidePanel_NotepadHead", "TextArea_SidePanel_NotepadBody"})
+        need<gui::TextUser>(sh, box).setDefaultFont(s_.getFontName(1, 12));
     gui::TextBox& saveAs = need<gui::TextBox>(need<gui::Window>(sh, "Window_SaveGameAs"), "TextBox_SaveGameAs");
     saveAs.setDefaultFont(s_.getFontName(1, 14));
     // The save name becomes a file name: what file systems refuse cannot be typed.
@@ -452,6 +473,13 @@ void StudioScreen::bindSharedPanels() {
         click(need(need<gui::Window>(sh, "Game_MenuPanel"), b), [this](const std::string& n) { handleGameMenu(n); });
     bindCommonPanels();
     s_.createBrowserWindows(sheet_.get());
+    // The report browsers' Back and Forward.
+    for (const char* b : {"Button_WebBrowser_ReportsA_Back", "Button_WebBrowser_ReportsA_Forward",
+                          "Button_WebBrowser_ReportsB_Back", "Button_WebBrowser_ReportsB_Forward"}) {
+        gui::Widget& button = need(sh, b);
+        setText(s_, button, s_.getWord(std::string(b).find("_Back") != std::string::npos ? 38 : 66));
+        click(button, [this](const std::string& n) { s_.navigateReportBrowser(n); });
+    }
 }
 
 namespace {
@@ -587,8 +615,9 @@ void StudioScreen::exit() {
     help_.reset();
     sidePanel_.reset();
     bottomPanel_.reset();
+    // The program's end skips the farewell of an ordinary screen change.
+    if (!s_.shuttingDown()) logMessage("Leaving RnDState...");
     sheet_.reset();
-    logMessage("Leaving RnDState...");
 }
 
 bool StudioScreen::keepLayout(bool reset) {
@@ -630,18 +659,21 @@ void StudioScreen::keepTutorialWindowsInFront() {
 }
 
 void StudioScreen::update() {
+    // A request counts 3: the next frame still draws the studio, the one after switches.
+    if (!pendingState_.empty() && (pendingCountdown_ <= 0 || --pendingCountdown_ <= 1)) {
+        std::string target = std::move(pendingState_);
+        pendingState_.clear();
+        pendingCountdown_ = 0;
+        s_.changeState(target);
+        return;
+    }
     keepTutorialWindowsInFront();
     if (sidePanel_) sidePanel_->refreshRule();
-    // While the camera turns the panel stays as it is.
-    if (sidePanel_ && !arrowKeyHeld_) sidePanel_->closeRule(pointer_);
-    servePendingSave();
+    // While an arrow key turns the camera, the rest of the frame's work waits.
+    if (arrowKeyHeld_ && turnCamera && turnCamera()) return;
+    if (sidePanel_) sidePanel_->closeRule(pointer_);
+    if (servePendingSave()) return;
     if (contractSearch_) contractSearch_->frame();
-    if (pendingState_.empty()) return;
-    // A request counts 3: the next frame still draws the studio, the one after switches.
-    if (pendingCountdown_ > 0 && --pendingCountdown_ > 1) return;
-    std::string target = std::move(pendingState_);
-    pendingState_.clear();
-    s_.changeState(target);
 }
 
 void StudioScreen::switchTo(const std::string& state) {
@@ -716,7 +748,6 @@ void StudioScreen::handleGameMenu(const std::string& button) {
         s_.playSound("Success");
         menu.hide();
         data_.insertPlayerAction(0, s_.getWord(17000), std::string(), "whiteCheck.png");
-        setText(s_, need(menu, "Button_GameMenu_SaveGUI"), s_.getWord(customLayout() ? 13951 : 13950));
     }
 }
 

@@ -73,8 +73,13 @@ public:
     bool enter();
     // Saves the layout when the player keeps layouts, detaches the browsers, drops the sheet.
     void exit();
-    // One frame: serves a pending screen switch (after its countdown).
+    // One frame: serves a pending screen switch (after its countdown), keeps the tutorial's
+    // windows in front, turns the camera while an arrow key is held, slides the side panel
+    // away, and serves the saves and the contract engine search.
     void update();
+    // Turns the design room's camera by one frame's step for the arrow key held; false when
+    // none of the four is down. Set by the program's screen.
+    std::function<bool()> turnCamera;
 
     // Input the state passes on; ctrl and alt say whether either key is held.
     void keyPressed(int key, bool ctrl, bool alt);
@@ -277,7 +282,8 @@ private:
     // pending vehicle change cancelled.
     void clearForDesignStart(const std::string& button);
     bool refusedByTutorial();
-    void servePendingSave();
+    // True when the save before the return to the main menu was served this frame.
+    bool servePendingSave();
     void showSavingMessage();
     void openDesignPicker(int kind);
     bool vehicleStartAllowed();

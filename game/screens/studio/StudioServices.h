@@ -98,8 +98,20 @@ public:
     // browser window: browser 1 chat, 2 reports A, 3 reports B.
     virtual void showSitePage(int /*browser*/, const std::string& /*window*/, const std::string& /*image*/,
                               const std::string& /*page*/, bool /*withSave*/) {}
+    // A browser attached to a window and its image (its error pages from the report site)
+    // without loading anything, a page loaded into it, and the address it shows now.
+    virtual void attachBrowser(int /*browser*/, const std::string& /*window*/, const std::string& /*image*/) {}
+    virtual void loadPage(int /*browser*/, const std::string& /*address*/) {}
+    virtual std::string browserAddress(int /*browser*/) { return std::string(); }
+    // An address of the web pages setting by its key ("wiki", "translation", "chat",
+    // "chatBase", "videoJapanese"); "" when unknown.
+    virtual std::string pageAddress(const std::string& /*key*/) { return std::string(); }
+    // The game's language, as the language list names it ("English", "Japanese", ...).
+    virtual std::string currentLanguage() { return "English"; }
     // Ends the program after the current frame.
     virtual void shutdown() {}
+    // Whether the program is ending (the screen is left for good, not for another screen).
+    virtual bool shuttingDown() { return false; }
 
 private:
     bool autoPlay_ = true;

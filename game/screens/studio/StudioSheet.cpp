@@ -19,6 +19,18 @@ void setText(StudioServices& s, gui::Widget& w, const std::string& text, int siz
     t->setText(text, s.getFontName(1, size, withoutOffset), black ? gui::ColourValue::Black : gui::ColourValue::White);
 }
 
+void setTileText(StudioServices& s, gui::Widget& tile, const std::string& text, int size,
+                 const gui::ColourValue& colour) {
+    auto* t = dynamic_cast<gui::TextUser*>(&tile);
+    if (!t) throw gui::Exception("widget '" + tile.getName() + "' shows no text");
+    t->setText(text, s.getFontName(1, size), colour);
+    s.fitTextToWidget(&tile);
+    // The skin's edge of two pixels above and below.
+    const float room = tile.getHeight() - 4;
+    for (int smaller : {12, 10})
+        if (smaller < size && t->getTextHeight() > room) t->setText(text, s.getFontName(1, smaller), colour);
+}
+
 ui::TextContext studioTextContext(StudioServices& s) {
     ui::TextContext c;
     c.word = [&s](int id) { return s.getWord(id); };

@@ -41,6 +41,12 @@ ui::TextContext studioTextContext(StudioServices& s);
 // Shows a window, centres it unless centre is false, and brings it to the front.
 void showWindow(gui::Widget& w, bool centre = true);
 
+// A part's tile (a button that wraps its text over the part's picture): the name in the
+// normal font of size and the colour, fitted to the tile's width, and a name that wraps to
+// more lines than the tile is high steps down to 12 and then 10 points, so no line is cut.
+void setTileText(StudioServices& s, gui::Widget& tile, const std::string& text, int size,
+                 const gui::ColourValue& colour);
+
 // What the studio's text walks read: its words, fonts, settings and layout flag.
 ui::TextContext studioTextContext(StudioServices& s, std::function<bool()> customLayout);
 

@@ -1,6 +1,8 @@
 // The studio's upper panel: its drop-down menus with their tutorial refusals, the
 // licence menu's outsourcing tutorial offer, the tutorials drop-down with its pages,
 // the reports button, and the side panel's pin.
+#include <cctype>
+
 #include "core/WordFormat.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
@@ -14,6 +16,18 @@
 #include "screens/studio/StudioSheet.h"
 
 namespace studio {
+
+namespace {
+
+bool startsWithNoCase(const std::string& text, const std::string& prefix) {
+    if (prefix.empty() || text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
+            return false;
+    return true;
+}
+
+}  // namespace
 
 bool StudioScreen::refusedByTutorial() {
     if (!(tutorialRuns() && tutorialStep_ < 200)) return false;
@@ -104,10 +118,10 @@ void StudioScreen::openLicenseContracts(const std::string& source) {
 void StudioScreen::handleUpperPanelButton(const std::string& source) {
     gui::Sheet& sh = *sheet_;
     gui::Widget& tutorials = need(sh, "TutorialPanel");
-    auto showPage = [&](const char* window, int title) {
+    auto showPage = [&](const char* window, const std::string& title) {
         gui::Window& w = need<gui::Window>(sh, window);
         showWindow(w, !customLayout());
-        w.setTitleBarText(s_.getWord(title), s_.getFontName(1, 14), gui::ColourValue::White);
+        w.setTitleBarText(title, s_.getFontName(1, 14), gui::ColourValue::White);
     };
     if (source == "Button_UpperPannel_Tutorials") {
         if (tutorials.getVisible()) {
@@ -141,12 +155,29 @@ void StudioScreen::handleUpperPanelButton(const std::string& source) {
         tutorials.hide();
     } else if (source == "Button_Tutorial_Video") {
         logMessage("Button_Tutorial_Video");
-        // Only the local video page: remote pages are not opened inside the game.
-        s_.showSitePage(3, "Window_WebBrowser_ReportsB", "Image_WebBrowser_ReportsB", "VideoTutorials.html", false);
-        showPage("Window_WebBrowser_ReportsB", 44);
-        gui::Window& w = need<gui::Window>(sh, "Window_WebBrowser_ReportsB");
-        w.setTitleBarText(s_.getWord(44) + " (" + s_.getWord(69) + ")", s_.getFontName(1, 14),
-                          gui::ColourValue::White);
+        if (s_.currentLanguage() == "Japanese") {
+            s_.attachBrowser(3, "Window_WebBrowser_ReportsB", "Image_WebBrowser_ReportsB");
+            s_.loadPage(3, s_.pageAddress("videoJapanese"));
+        } else {
+            s_.showSitePage(3, "Window_WebBrowser_ReportsB", "Image_WebBrowser_ReportsB", "VideoTutorials.html", false);
+        }
+        showPage("Window_WebBrowser_ReportsB", s_.getWord(44) + " (" + s_.getWord(69) + ")");
+        tutorials.hide();
+    } else if (source == "Button_Tutorial_Manual") {
+        s_.attachBrowser(3, "Window_WebBrowser_ReportsB", "Image_WebBrowser_ReportsB");
+        s_.loadPage(3, s_.pageAddress("wiki"));
+        showPage("Window_WebBrowser_ReportsB", s_.getWord(2702));
+        tutorials.hide();
+    } else if (source == "Button_MenuTutorials_Chat") {
+        s_.attachBrowser(1, "Window_WebBrowser_Chat", "Image_WebBrowser_Chat");
+        // The chat already open on its site keeps its conversation.
+        if (!startsWithNoCase(s_.browserAddress(1), s_.pageAddress("chatBase"))) s_.loadPage(1, s_.pageAddress("chat"));
+        showPage("Window_WebBrowser_Chat", s_.getWord(9999));
+        tutorials.hide();
+    } else if (source == "Button_MenuTutorials_Localization") {
+        s_.attachBrowser(3, "Window_WebBrowser_ReportsB", "Image_WebBrowser_ReportsB");
+        s_.loadPage(3, s_.pageAddress("translation"));
+        showPage("Window_WebBrowser_ReportsB", s_.getWord(2706));
         tutorials.hide();
     } else if (source == "Button_UpperPanel_Reports") {
         if (data_.checkReportsTurnLock()) {
@@ -161,7 +192,10 @@ void StudioScreen::handleUpperPanelButton(const std::string& source) {
             w.bringToFront();
             w.setTitleBarText(s_.getWord(1294), s_.getFontName(1, 14), gui::ColourValue::White);
         } else {
-            showNotice(1221, s_.getWord(48));
+            gui::Window& notice = need<gui::Window>(sh, "Win_Design_Error");
+            setText(s_, need(notice, "Label_Win_Design_Error"), s_.getWord(48));
+            s_.fitTextToWidget(&notice);
+            showWindow(notice);
             s_.playSound("Error");
         }
     } else if (source == "Window_WebBrowser_ReportsB") {

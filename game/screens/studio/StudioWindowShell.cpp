@@ -158,17 +158,21 @@ void StudioScreen::registerShellGroupSteps() {
     // Group 7: the widgets the chassis estimate uses, then the assisted estimate's captions.
     addWindowGroupStep(7, [](gui::Sheet& sh) { findChassisGroupHandles(sh); });
     addWindowGroupStep(7, [this](gui::Sheet& sh) { ui::captionAssistedChassisRatings(textContext(), sh); });
-    // Group 3: the research teams window's boxes, bars and Apply.
+    // Group 3: the summaries' and the research budgets' boxes show typed figures in the
+    // normal font; then the research teams window's boxes, bars and Apply.
+    addWindowGroupStep(3, [this](gui::Sheet& sh) { setSummaryBoxFonts(sh, s_.getFontName(1, 12)); });
     addWindowGroupStep(3, [this](gui::Sheet&) { bindResearchTeams(); });
     // The name boxes of the vehicle, gearbox and chassis windows and of the build window
     // take design names only (the engine's get theirs at entry).
     const std::pair<unsigned, std::vector<const char*>> nameBoxes[] = {
+        {2, {"TextBox_Design_Modify_RenameComponent_Rename", "TextBox_Refit_NewTrimNameReplace",
+             "TextBox_ModVehicle_CarSubName"}},
         {4, {"TextBox_Design_Start_Auto_Name"}},
-        {5, {"TextBox_Design_GearBox_GearBoxName_Assisted"}},
-        {7, {"TextBox_Assisted_Chassis_ChassisName"}},
+        {5, {"TextBox_Design_GearBox_GearBoxName_Assisted", "TextBox_Design_Start_Gearbox_Name"}},
+        {7, {"TextBox_Assisted_Chassis_ChassisName", "TextBox_Design_Start_Chassis_Name"}},
         {14,
          {"TextBox_Design_Chassis_ChassisName", "TextBox_Design_Engine_EngineName",
-          "TextBox_Design_GearBox_GearBoxName", "TextBox_Design_Car_CarName"}},
+          "TextBox_Design_GearBox_GearBoxName", "TextBox_Design_Car_CarName", "TextBox_Design_Car_CarSubName"}},
     };
     for (const auto& [group, boxes] : nameBoxes) {
         std::vector<const char*> names = boxes;
@@ -176,6 +180,11 @@ void StudioScreen::registerShellGroupSteps() {
             for (const char* box : names) need<gui::TextBox>(sh, box).setTextInputValidator(isDesignNameChar);
         });
     }
+    // The part's new name reads in the fixed size, as the part lists show names.
+    addWindowGroupStep(2, [this](gui::Sheet& sh) {
+        need<gui::TextBox>(sh, "TextBox_Design_Modify_RenameComponent_Rename")
+            .setDefaultFont(s_.getFontName(1, 12, true));
+    });
 }
 
 void StudioScreen::hideIfPresent(const char* name) {
@@ -272,9 +281,11 @@ void StudioScreen::pressFocusedWindowDefaultButton() {
     if (!focused || !focused->getVisible()) return;
     for (const DefaultButton& d : kDefaultButtons) {
         if (focused->getName() != d.window) continue;
+        // A window of one default button presses it as it is; of several, the one shown.
+        const bool several = d.buttons.size() > 1;
         for (const char* name : d.buttons) {
             gui::Widget* button = focused->findWidget(name, false);
-            if (!button || !button->getVisible()) continue;
+            if (!button || (several && !button->getVisible())) continue;
             gui::EventArgs args;
             args.widget = button;
             args.button = gui::MB_Left;

@@ -53,10 +53,6 @@ const FilterFamily kTradingFamilies[] = {
       12540, 12539, 12538, 840}},
 };
 
-// The assisted component windows' own marque choice; a sheet without it (the assisted
-// windows then build under the build window's marque) is left as it is.
-bool optionalCombo(int index) { return index >= 5; }
-
 }  // namespace
 
 StudioWiring::StudioWiring(StudioServices& services, GameData& data, gui::Sheet& sheet, StudioScreen& screen)
@@ -84,30 +80,24 @@ void StudioWiring::bind() {
 
 void StudioWiring::fillMarques() {
     std::vector<gui::ComboBox*> combos;
-    for (int i = 0; i < 8; ++i) {
-        gui::ComboBox* combo = optionalCombo(i) ? dynamic_cast<gui::ComboBox*>(sheet_.findWidget(kMarqueCombos[i], false))
-                                                : &need<gui::ComboBox>(sheet_, kMarqueCombos[i]);
-        if (combo) combo->clearItems();
-        combos.push_back(combo);
+    for (const char* name : kMarqueCombos) {
+        combos.push_back(&need<gui::ComboBox>(sheet_, name));
+        combos.back()->clearItems();
     }
     // Light text throughout: the sheet's combo boxes are dark.
     const std::string font = s_.getFontName(2, 12, true);
     for (const std::string& name : data_.getCompanyMarques()) {
         for (gui::ComboBox* combo : combos)
-            if (combo)
-                combo->createTextItem(name, font, gui::ColourValue::White)
-                    ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
+            combo->createTextItem(name, font, gui::ColourValue::White)
+                ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
         // The assisted component windows show the company's own name.
-        for (int i = 5; i < 8; ++i)
-            if (combos[static_cast<std::size_t>(i)]) combos[static_cast<std::size_t>(i)]->selectItem(0);
+        for (int i = 5; i < 8; ++i) combos[static_cast<std::size_t>(i)]->selectItem(0);
     }
     // The build window reads its marque from the combo's text without choosing one
     // itself, so it starts on the company's name.
     for (int i = 1; i < 5; ++i)
         if (combos[static_cast<std::size_t>(i)]->getNumberOfItems() > 0) combos[static_cast<std::size_t>(i)]->selectItem(0);
-    for (gui::ComboBox* combo : combos)
-        if (combo)
-            setComboScrollButtonSize(combo, 5);
+    for (gui::ComboBox* combo : combos) setComboScrollButtonSize(combo, 5);
 }
 
 void StudioWiring::fillTradingFilters() {
@@ -217,8 +207,7 @@ void StudioWiring::switchAssistedVehicleToAdvanced(const std::string& button) {
         data_.getComponentPictureAndAbout(part.component, picture, about, part.table);
         gui::Button& b = need<gui::Button>(sheet_, part.button);
         b.setImage("button_" + picture);
-        b.setText(part.name, s_.getFontName(1, 14), orange);
-        s_.fitTextToWidget(&b);
+        setTileText(s_, b, part.name, 14, orange);
     }
     need<gui::Button>(sheet_, "Button_Design_Start_Auto_Gearbox")
         .setVerticalTextAlignment(gui::VerticalTextAlignment::Bottom);
@@ -239,7 +228,7 @@ void StudioWiring::switchAssistedVehicleToAdvanced(const std::string& button) {
 }
 
 void appendWiringWidgets(std::vector<StudioWidget>& widgets) {
-    for (int i = 0; i < 5; ++i) widgets.push_back({"", kMarqueCombos[i]});
+    for (const char* combo : kMarqueCombos) widgets.push_back({"", combo});
     for (const char* n : {"TextBox_Design_Car_CarSubName_Assisted", "TextBox_Design_Car_CarName_Assisted",
                           "Combo_Assisted_Design_Auto_VehicleType", "HScrollBar_Assisted_Auto_Complexity",
                           "HScrollBar_Assisted_Auto_Style", "HScrollBar_Assisted_Auto_Price",

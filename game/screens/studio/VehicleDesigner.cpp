@@ -305,7 +305,10 @@ void VehicleDesigner::bind() {
     for (const auto& [combo, items] : sorts) {
         gui::ComboBox& c = w<gui::ComboBox>(combo);
         c.clearItems();
-        for (int id : items) c.createTextItem(word(id), s_.getFontName(1, 12), gui::ColourValue::White);
+        // The normal font: the longest order names would not fit their boxes in the fixed-width one.
+        for (int id : items)
+            c.createTextItem(word(id), s_.getFontName(1, 12), gui::ColourValue::White)
+                ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, [](const gui::EventArgs& a) { scrollListByWheel(a); });
         c.selectItem(0);
         changed(combo, member(&VehicleDesigner::onFormatSortChanged));
     }

@@ -471,9 +471,8 @@ void VehicleDesigner::confirmFormatSelection(const std::string& button) {
     auto showPart = [&](const char* name, const std::string& text, const std::string& picture, bool big) {
         gui::Button& b = w<gui::Button>(name);
         b.setImage(picture);
-        b.setText(text, s_.getFontName(1, big ? 14 : 12), big ? orange : gui::ColourValue::White);
         if (big) b.setVerticalTextAlignment(gui::VerticalTextAlignment::Bottom);
-        s_.fitTextToWidget(&b);
+        setTileText(s_, b, text, big ? 14 : 12, big ? orange : gui::ColourValue::White);
     };
     // The selected row of a list as its design's position, 0 when nothing is selected.
     auto chosen = [&](int kind, int page) {

@@ -33,7 +33,8 @@ const SliderEnds kSliderEnds[] = {
     {"Label_Design_Car_Design_Safety", "HScrollBar_Design_Car_Design_Safety", "Disregard", "Focus"},
     {"Label_Design_Car_Design_Cargo", "HScrollBar_Design_Car_Design_Cargo", "Disregard", "Focus"},
     {"Label_Design_Car_Design_Dependability", "HScrollBar_Design_Car_Design_Dependability", "Disregard", "Focus"},
-    {"Label_Design_Car_Design_Deadline", "HScrollBar_Design_Car_Design_Deadline", "Shorter", "Longer"},
+    // The pace's low end makes the design take longer (and cost less).
+    {"Label_Design_Car_Design_Deadline", "HScrollBar_Design_Car_Design_Deadline", "Longer", "Shorter"},
     {"Label_Design_Car_Test_Demo", "HScrollBar_Design_Car_Test_Demo", "Disregard", "Focus"},
     {"Label_Design_Car_Test_Performance", "HScrollBar_Design_Car_Test_Performance", "Disregard", "Focus"},
     {"Label_Design_Car_Test_FuelEcon", "HScrollBar_Design_Car_Test_FuelEcon", "Disregard", "Focus"},

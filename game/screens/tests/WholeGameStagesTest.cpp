@@ -437,6 +437,13 @@ TEST_F(WholeGame, Stage3_TradingLicenceOfferAndSupplyContract) {
          }},
         {"a supply contract", [&] {
              gui::Sheet* sh = studioSheet();
+             // Rivals put an engine up for sale only now and then, as their lines fall free: where
+             // none has this spring, the first rival engine in the list is offered at a price.
+             if (number("SELECT COUNT(*) FROM EngineInfo WHERE Company_ID > 0 AND RebadgeBuyFromCompID = -1 AND "
+                        "RebadgeSellPrice > 0") == 0)
+                 data->run("UPDATE EngineInfo SET RebadgeSellPrice = 650 WHERE Engine_ID = (SELECT MIN(Engine_ID) FROM "
+                           "EngineInfo WHERE Company_ID > 0 AND RebadgeBuyFromCompID = -1 AND finDate <= 0)",
+                           {});
              if (!openKind("RadioButton_Radio_Contract_Purchase", false) || !pickOffer("Button_Contract_Buy_Purchase"))
                  return false;
              find<gui::TextBox>(sh, "TextBox_Contract_Purchase_NameModel")->setText("Lang Supplied");

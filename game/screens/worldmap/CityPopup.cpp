@@ -64,9 +64,13 @@ void WorldMapScreen::hoverCity(const std::string& cityId, float x, float y) {
         gui::Sheet& sh = *sheet_;
         auto& popup = need<gui::Window>(sh, "Window_CityPopup");
         // The pointer still over the same city (or the bare map): the popup only follows it,
-        // rather than reading the city again on every move.
+        // rather than reading the city again on every move, and stays in front of a window
+        // opened since (the city's own window, opened by a click on the marker).
         if (hoveredCity_ == cityId) {
-            if (!cityId.empty() && popup.getVisible()) popup.setPosition(x, y);
+            if (!cityId.empty() && popup.getVisible()) {
+                popup.bringToFront();
+                popup.setPosition(x, y);
+            }
             return;
         }
         hoveredCity_ = cityId;

@@ -65,7 +65,7 @@ TEST(GuiLists, RowsKnowTheirIndexAndSelectionIsSingle) {
     EXPECT_EQ(f.list->getItem(0)->getIndex(), 0);
 }
 
-TEST(GuiLists, ClicksSelectEnabledRowsUnlessTheListIsUnselectable) {
+TEST(GuiLists, ClicksSelectEnabledRowsAndAnUnselectableListLetsTheSelectionGo) {
     Fixture f;
     f.fill(3);
     f.list->getItem(0)->setEnabled(false);  // header row
@@ -80,13 +80,26 @@ TEST(GuiLists, ClicksSelectEnabledRowsUnlessTheListIsUnselectable) {
     EXPECT_EQ(rowClicks, 1);
     ASSERT_EQ(f.list->getSelection().size(), 1u);
     EXPECT_EQ(f.list->getSelection()[0]->getIndex(), 2);
+    f.click({150, 145});  // the selected row again: an ordinary list keeps it
+    ASSERT_EQ(f.list->getSelection().size(), 1u);
 
+    // Unselectable: clicks on other rows still pick them; the selected row's click lets
+    // the selection go, and the change is raised each time.
     f.list->setUnselectable(true);
-    f.click({150, 125});  // row 1: its own handlers would run, the selection stays
-    EXPECT_EQ(f.list->getSelection()[0]->getIndex(), 2);
+    changes = 0;
+    f.click({150, 125});  // row 1
+    ASSERT_EQ(f.list->getSelection().size(), 1u);
+    EXPECT_EQ(f.list->getSelection()[0]->getIndex(), 1);
     EXPECT_EQ(changes, 1);
-    f.list->selectItem(1);  // code still selects
+    f.click({150, 125});  // row 1 again
+    EXPECT_TRUE(f.list->getSelection().empty());
     EXPECT_EQ(changes, 2);
+    f.click({150, 105});  // the disabled header takes no click
+    EXPECT_TRUE(f.list->getSelection().empty());
+    EXPECT_EQ(changes, 2);
+    f.list->selectItem(2);  // code selects as always
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(f.list->getSelection()[0]->getIndex(), 2);
 }
 
 TEST(GuiLists, OwnScrollBarScrollsRowsAndClipsHitsToTheList) {

@@ -326,6 +326,54 @@ TEST_F(Shipping, RivalsShareOnePoolPerCarAndKeepTheRestInOneRow) {
     EXPECT_EQ(value("SELECT Amount FROM ReserveStorage WHERE indexID = 2"), "5");
 }
 
+// The month end holds the rivals' results for the recycled sales and writes both in one pass:
+// the offers end as the shipping and then the recycled sales leave them written one after the
+// other, for sales of every kind (NULL, a real, a whole number) and, through the two writes
+// after all, for a sale stored as text.
+TEST_F(Shipping, RivalsResultsHeldForTheRecycledSalesEndAsWrittenOneAfterTheOther) {
+    branch(3, 1, 2);
+    branch(4, 1, 3);
+    offer(1, 1, 3, 2, 2, 3000);
+    offer(2, 1, 4, 3, 2, 3000);
+    offer(3, 1, 3, 2, 3, 3000);
+    offer(4, 1, 4, 3, 2, 3000);
+    line(1, 1, 5, 1, 2, 5);
+    sql("UPDATE CarDistro SET CarType = 'Sedan', RecycledSales = 9, Possible_Sales = 0");
+    sql("UPDATE CarDistro SET Sold_This_Month = CASE Index_ID WHEN 1 THEN NULL WHEN 2 THEN 2.5 ELSE 3 END");
+    auto dump = [&] {
+        return column("SELECT Index_ID || '/' || quote(Possible_Sales) || '/' || quote(Sold_This_Month) || '/' || "
+                      "quote(Transport_Cost) || '/' || quote(ROUND(RecycledSales, 6)) FROM CarDistro ORDER BY Index_ID");
+    };
+    auto ship = [&](bool held) {
+        // Car 2 has 5 units for 10 wanted; car 3 has none.
+        gd->rivalOfferSales = {{1, OfferSales{2, 2}}, {2, OfferSales{2, 2}}, {3, OfferSales{3, 4}}, {4, OfferSales{2, 6}}};
+        gd->shipmentsAwaitRecycledSales = held;
+        gd->aiProcessShipping();
+        gd->shipmentsAwaitRecycledSales = false;
+        EXPECT_EQ(gd->rivalShipmentsHeld, held);
+        gd->computeRecycledSales();
+        EXPECT_FALSE(gd->rivalShipmentsHeld);
+    };
+    for (const char* fourthSold : {"3", "'many'"}) {
+        sql(std::string("UPDATE CarDistro SET Sold_This_Month = ") + fourthSold + " WHERE Index_ID = 4");
+        sql("SAVEPOINT bothWays");
+        ship(false);
+        const std::vector<std::string> oneAfterTheOther = dump();
+        sql("ROLLBACK TO bothWays");
+        ship(true);
+        EXPECT_EQ(dump(), oneAfterTheOther) << "the fourth offer sold " << fourthSold;
+        sql("ROLLBACK TO bothWays");
+        sql("RELEASE bothWays");
+    }
+    // Held: 2, 2 and 1 of the 6 wanted served (the text sale 'many' plus 1 is 1, as SQL adds);
+    // city 2 missed car 3's 4: 4 x 0.05 / 2 + 0.45 = 0.55 for the city and again for the type,
+    // 1.1 for both offers there, which sold; city 3 missed 5: (5 x 0.05 / 2 + 0.45) x 2 = 1.15.
+    ship(true);
+    EXPECT_EQ(column("SELECT Index_ID || '/' || Possible_Sales || '/' || Sold_This_Month || '/' || "
+                     "ROUND(RecycledSales, 6) FROM CarDistro ORDER BY Index_ID"),
+              (std::vector<std::string>{"1/0/2/1.1", "2/0/4.5/1.15", "3/4/3/1.1", "4/5/1/1.15"}));
+}
+
 TEST_F(Shipping, AFailingStepLeavesStockAndSalesAsTheyWere) {
     offer(1, 0, 1, 2, 1, 5000, 500);
     line(1, 0, 1, 1, 1, 4);

@@ -655,7 +655,8 @@ TEST_F(RacingSeason, ThePlayersEntryIsSavedReadAndEnded) {
                     "'|' || TeamGrowFocus || '|' || TeamSizeFocus || '|' || TeamName || '|' || StartMonth FROM "
                     "RacingBudget"),
               "1|1|500000|0.2|0.6|0.7|0.8|Flyers|3");
-    gd->saveRacingBudget(1, 1.0f, 500000, 100000, 0, 1.5f, 0, 0, 0, 0, 0, 3, "Other", "");
+    EXPECT_FALSE(gd->saveRacingBudget(1, 1.0f, 500000, 100000, 0, 1.5f, 0, 0, 0, 0, 0, 3, "Other", ""))
+        << "another involvement is refused";
     EXPECT_EQ(value("SELECT Marque FROM RacingBudget"), "Acme") << "another involvement writes nothing";
 
     std::string funding, design, marque = "kept", team = "kept";

@@ -536,6 +536,51 @@ TEST_F(ReportSetTest, MonthEndCopiesTheMonthIntoTheHistoryTables) {
               "500/5");
 }
 
+// The city charts after a month hold exactly the rows a copy of every offer followed by the
+// delete of the key twelve back would leave, whatever the offers' values: old rows of the same
+// company, vehicle and city are reused (keeping their place), repeated keys pair off one by
+// one, an old row of the same company and city takes a new vehicle, and values that are no
+// number (NULL, a text) or keys that are no whole number are stored as the copy stores them.
+TEST_F(ReportSetTest, CityChartsHoldTheMonthsOffersAndDropTheKeyTwelveBack) {
+    ASSERT_TRUE(makeGame("Charts", 1950, 1));
+    gd->exec("DELETE FROM CarDistro;");
+    gd->exec("DELETE FROM MonthlyAutoBreakdownForCityCharts;");
+    gd->exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Branch_ID, Car_ID, SellPrice, Sold_This_Month) VALUES "
+             "(1, 0, 1, 1, 901, 1500.5, 2), (2, 0, 1, 2, 901, 1000, 1), (3, 0, 2, 3, 901, 900, 4), "
+             "(4, 1, 1, 4, 902, 700, NULL), (5, 1, 3, 5, 902, 800, ''), (6, 'x', 1, 6, 903, 600, 3), "
+             "(7, 2, 2, 7, 905, 0.25, 3), (8, 4, 1, 8, 907, 500, 2);");
+    // Old key 23401: two rows of (0, 901, 1), one each of (1, 902, 1) and (1, 902, 3), two with
+    // no offer of their key, one with a city that is text; a row of the next key stays as it is.
+    gd->exec("INSERT INTO MonthlyAutoBreakdownForCityCharts (rowid, CompanyID, CarID, CityID, Sales, Units, Turn) VALUES "
+             "(10, 3, 906, 3, 4, 4, 23401), (11, 0, 901, 1, 5, 5, 23401), (12, 0, 901, 1, 6, 6, 23401), (13, 1, 902, 1, 7, 7, 23401), "
+             "(14, 1, 902, 3, 8, 8, 23401), (15, 2, 904, 2, 9, 9, 23401), (16, 0, 901, 'y', 1, 1, 23401), "
+             "(17, 0, 901, 1, 2, 2, 23402);");
+    gd->exec("CREATE TEMP TABLE Expected (CompanyID INTEGER, CarID INTEGER, CityID INTEGER, Sales INTEGER, Units INTEGER, "
+             "Turn INTEGER);");
+    gd->exec("INSERT INTO Expected SELECT CompanyID, CarID, CityID, Sales, Units, Turn FROM MonthlyAutoBreakdownForCityCharts;");
+    gd->exec("INSERT INTO Expected SELECT Company_ID, Car_ID, City_ID, Sold_This_Month * SellPrice, Sold_This_Month, 23413 "
+             "FROM CarDistro;");
+    gd->exec("DELETE FROM Expected WHERE Turn = 23401;");
+    gd->etMonthlyBreakdown(1951, 0);
+    auto rows = [&](const std::string& table) {
+        return column("SELECT quote(CompanyID) || '/' || quote(CarID) || '/' || quote(CityID) || '/' || quote(Sales) || "
+                      "'/' || quote(Units) || '/' || Turn FROM " + table + " ORDER BY 1;");
+    };
+    const std::vector<std::string> expected = rows("Expected");
+    EXPECT_EQ(expected.size(), 9u);
+    EXPECT_EQ(rows("MonthlyAutoBreakdownForCityCharts"), expected);
+    // 1,500.5 x 2 is the whole number 3,001; 0.25 x 3 stays a real; '' x 800 is 0 and '' stays text.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MonthlyAutoBreakdownForCityCharts WHERE Sales = 3001 AND typeof(Sales) = "
+                    "'integer' OR Sales = 0.75 OR (Sales = 0 AND Units = '');"),
+              "3");
+    // The rows of a kept key stay in place, and so does the one whose company sells another
+    // vehicle in its city (905 for 904); a row left over takes another offer whole; the row of
+    // a text city goes.
+    EXPECT_EQ(column("SELECT rowid || '/' || CarID FROM MonthlyAutoBreakdownForCityCharts WHERE rowid <= 17 ORDER BY "
+                     "rowid;"),
+              (std::vector<std::string>{"10/901", "11/901", "12/901", "13/902", "14/902", "15/905", "17/901"}));
+}
+
 // The month's branches, factories, marketing and racing on top of playMonth's sales:
 // N'Djamena (city 1) sells from a branch and a factory, Oakton (2) sells without a branch
 // of the player and builds the second vehicle, Pine (3) has a branch that offered nothing

@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "MenuFixture.h"
+#include "gui/GUIManager.h"
+#include "gui/List.h"
 #include "os/Portability.h"
 
 using namespace menu;
@@ -94,6 +96,49 @@ TEST_F(MenuFixture, LoadEntersTheOfficeOrShowsTheRefusal) {
     runPending();
     ASSERT_FALSE(fake->states.empty());
     EXPECT_EQ(fake->states.back(), "OfficeState");
+}
+
+// The mouse picks any row of the load list, as the Down key does: a click on an older save
+// selects it for loading, and a second click on the chosen row leaves none chosen, which
+// Load then refuses.
+TEST_F(MenuFixture, ClickedRowsChooseTheSaveToLoad) {
+    ASSERT_TRUE(makeGame("Older", 1900, 1));
+    gd->saveGame(false);
+    ASSERT_TRUE(makeGame("Newer", 1900, 1));
+    gd->saveGame(false);
+    gd.reset();
+    touch(user + "SaveGames/Older.db", 1000000);
+    touch(user + "SaveGames/Newer.db", 3000000);
+    enterMenu();
+    click("Button_LoadGame");
+    gui::GUIManager pointer(gui::GUIManagerDesc{"MenuPointer", {1024, 768}, 100});
+    pointer.setActiveSheet(menuScreen->sheet());
+    auto& list = w<gui::List>("List_LoadGame");
+    auto clickRow = [&](int row) {
+        const gui::Rect r = list.getItem(row)->getScreenRect();
+        pointer.injectMousePosition(r.x + r.width / 4, r.y + r.height / 2);
+        pointer.injectMouseButtonDown(gui::MB_Left);
+        pointer.injectMouseButtonUp(gui::MB_Left);
+    };
+    ASSERT_EQ(list.getSelection().size(), 1u);  // the newest, chosen on opening
+    clickRow(1);
+    ASSERT_EQ(list.getSelection().size(), 1u);
+    EXPECT_EQ(list.getSelection()[0]->getText().substr(0, 8), "Older.db");
+
+    clickRow(1);
+    EXPECT_TRUE(list.getSelection().empty());
+    click("Button_LoadGame_LoadGameButton");
+    runPending();
+    EXPECT_TRUE(fake->states.empty());
+    EXPECT_EQ(fake->sounds.back(), "Error");
+
+    clickRow(1);
+    click("Button_LoadGame_LoadGameButton");
+    runPending();
+    ASSERT_FALSE(fake->states.empty());
+    EXPECT_EQ(fake->states.back(), "OfficeState");
+    EXPECT_EQ(gd->getSaveGameName(), "Older");
+    pointer.setActiveSheet(nullptr);
 }
 
 // Load rows are at least 380 and preview rows 250 (times the GUI scale) wide; a larger font

@@ -61,6 +61,15 @@ protected:
         return false;
     }
     void screenshot(const std::string& file) { scripted::screenshot(testFolder / file); }
+    // The screens a racing play goes through, with the three it steps between.
+    void makeRacingScreens(Steps steps, int frameLimit, OfficeState*& office, RacingState*& racing,
+                           EndTurnState*& endTurn) {
+        makeScreens(std::move(steps), frameLimit,
+                    {"MenuState", "NewGameState", "OfficeState", "RacingState", "EndTurnState", "BankruptState"});
+        endTurn = state<EndTurnState>("EndTurnState");
+        office = state<OfficeState>("OfficeState");
+        racing = state<RacingState>("RacingState");
+    }
 
 };
 
@@ -255,11 +264,7 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
          }},
     };
 
-    makeScreens(steps, 6000, {"MenuState", "NewGameState", "OfficeState", "RacingState", "EndTurnState",
-                              "BankruptState"});
-    endTurn = state<EndTurnState>("EndTurnState");
-    office = state<OfficeState>("OfficeState");
-    racing = state<RacingState>("RacingState");
+    makeRacingScreens(steps, 6000, office, racing, endTurn);
     ASSERT_TRUE(office && racing && endTurn);
     ASSERT_TRUE(scripted::foundCompany(*services, *data, {"RacingRun", "Racing Motors"}));
     data->run("INSERT INTO Racing (IndexID, Name, Type, Supply, CarType, CCLimit, Funding, Popularity, Country, "
@@ -307,4 +312,107 @@ TEST_F(RacingWindow, OfficeToTheTrackATeamFundedAMonthRacedAndBack) {
     EXPECT_TRUE(offered);
     EXPECT_TRUE(tutorialPage);
     EXPECT_TRUE(backInOffice);
+}
+
+// A team funded for a shipped series through the set-up window: the typed name stays in its
+// box, the entry is saved with its budget, two month ends charge the budget, and the team
+// stands in the series' standings by its name.
+TEST_F(RacingWindow, ATeamFundedInAShippedSeriesIsEnteredChargedAndPlaced) {
+    ASSERT_TRUE(enterRunFolder("RacingShippedSeries"));
+    startFramework("Veltrano racing entry");
+
+    OfficeState* office = nullptr;
+    RacingState* racing = nullptr;
+    EndTurnState* endTurn = nullptr;
+    auto sheet = [&] { return racing->screen() ? racing->screen()->sheet() : nullptr; };
+    const char* const kSeries = "Rally Championship";
+    const char* const kTeam = "Blue Comets";
+    int wait = 0, monthsEnded = 0;
+    bool sawMonthEnd = false;
+    std::string boxAfter, listing;
+    long long entered = 0, funding = 0;
+    auto done = [&] {
+        wait = 0;
+        return true;
+    };
+    // From the track to the office, where the month is ended with its End turn window.
+    auto monthEnd = [&](const char* name) -> std::pair<std::string, ScriptedHost::Step> {
+        return {name, [&] {
+                    if (wait++ == 0) sawMonthEnd = false;
+                    if (host->listener == endTurn) sawMonthEnd = true;
+                    const bool inOffice = host->listener == office && office->screen()->officeReady();
+                    if (sawMonthEnd && inOffice) {
+                        ++monthsEnded;
+                        return done();
+                    }
+                    if (!sawMonthEnd && host->listener == racing && wait % 60 == 1) pressKey(OIS::KC_F1);
+                    if (!sawMonthEnd && inOffice) {
+                        click(office->screen()->sheet(), "Button_UpperPanel_EndTurn");
+                        click(office->screen()->sheet(), "Button_EndTurn_Yes");
+                    }
+                    return wait > 6000;
+                }};
+    };
+    auto toTrack = [&](const char* name) -> std::pair<std::string, ScriptedHost::Step> {
+        return {name, [&] {
+                    if (host->listener == racing && sheet()) return done();
+                    if (wait++ % 60 == 0) pressKey(OIS::KC_F5);
+                    return false;
+                }};
+    };
+    Steps steps = {
+        {"the office", [&] { return host->listener == office && office->screen()->officeReady(); }},
+        toTrack("to the track"),
+        {"the team funded", [&] {
+             click(sheet(), "Button_UpperPanel_Setup");
+             if (!choose(sheet(), "List_Setup_RacingSeries", kSeries)) return ++wait > 30;
+             // The player empties the name box and types the team's name.
+             click(sheet(), "TextBox_Setup_Funding_RaceTeamName_Name");
+             dynamic_cast<gui::TextUser*>(sheet()->findWidget("TextBox_Setup_Funding_RaceTeamName_Name"))->setText("");
+             type(kTeam);
+             click(sheet(), "Button_Setup_Funding_Setup");
+             boxAfter = text(sheet(), "TextBox_Setup_Funding_RaceTeamName_Name");
+             entered = data->readInt64("SELECT COUNT(*) FROM RacingBudget r JOIN Racing s ON s.IndexID = r.Series "
+                                       "WHERE r.CompID = 0 AND s.Name = ? AND r.TeamName = ?",
+                                       {std::string(kSeries), std::string(kTeam)}, 0);
+             funding = data->readInt64("SELECT CAST(r.Funding AS INTEGER) FROM RacingBudget r JOIN Racing s ON "
+                                       "s.IndexID = r.Series WHERE r.CompID = 0 AND s.Name = ?",
+                                       {std::string(kSeries)}, 0);
+             screenshot("Racing_ShippedSeriesEntered.png");
+             return done();
+         }},
+        monthEnd("the first month ended"),
+        toTrack("back to the track"),
+        monthEnd("the second month ended"),
+        toTrack("the track once more"),
+        {"the standings", [&] {
+             if (++wait < 10) return false;
+             click(sheet(), "Button_UpperPanel_View");
+             if (!choose(sheet(), "List_Review_RacingSeries", kSeries)) return wait > 40;
+             listing = text(sheet(), "Label_CurrentResultsListing");
+             screenshot("Racing_ShippedSeriesStandings.png");
+             return done();
+         }},
+    };
+    makeRacingScreens(steps, 12000, office, racing, endTurn);
+    ASSERT_TRUE(office && racing && endTurn);
+    scripted::Founding founding("RacingShipped", "Rally Motors");
+    founding.year = 1980;
+    ASSERT_TRUE(scripted::foundCompany(*services, *data, founding));
+    of->settings.tutorials = false;
+    manager->start(office);
+    EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames";
+    const long long charged = data->readInt64("SELECT COST_TOTAL_RACING FROM CompanyList WHERE ID = 0", {}, 0);
+    const long long placed = data->readInt64("SELECT COUNT(*) FROM RacingHistory h JOIN Racing s ON s.IndexID = "
+                                             "h.Series WHERE h.CompID = 0 AND s.Name = ? AND h.TeamName = ?",
+                                             {std::string(kSeries), std::string(kTeam)}, 0);
+    stopFramework();
+
+    EXPECT_EQ(boxAfter, kTeam);
+    EXPECT_EQ(entered, 1);
+    EXPECT_GT(funding, 0);
+    EXPECT_EQ(monthsEnded, 2);
+    EXPECT_GT(charged, 0) << "two month ends charge the budget";
+    EXPECT_GT(placed, 0) << "the team races under its name";
+    EXPECT_NE(listing.find(kTeam), std::string::npos) << listing;
 }

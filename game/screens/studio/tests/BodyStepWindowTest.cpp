@@ -393,7 +393,7 @@ TEST_F(BodyStepWindow, FromTheStartWindowToABuiltVehicleWithItsBodyOnShowInTheSh
 TEST_F(BodyStepWindow, TheRoomsReleasesTheListSelectorAndAResizedDecalsMaterial) {
     std::string chosenAfterSecondButton, stampedMaterial, rowAfterDrag, nodeAfterDrag, resizedMaterial,
         secondRow, secondHidden, secondNode;
-    float dragDistance = -1;
+    float dragDistance = -1, selectedWidth = -1, chosenWidth = -1, stampedWidth = -2;
     int releasesSeen = -1, releasesSeenAfterDrag = -1, listRows = -1;
     bool guiFaultLeftTheStudio = false;
 
@@ -473,6 +473,23 @@ TEST_F(BodyStepWindow, TheRoomsReleasesTheListSelectorAndAResizedDecalsMaterial)
              resizedMaterial = materialOf(body().scene().selectedNode);
              return true;
          }},
+        {"a decal stamped while another is selected takes its size",
+         [&] {
+             // The resized decal is still selected when another decal is chosen and stamped.
+             Ogre::SceneNode* first = body().scene().selectedNode;
+             const body::DecalProjection* r = first ? body().scene().projectionOf(first->getName()) : nullptr;
+             gui::Widget* badge = find("Button_DesignBody_AccessorySelect_Decal_Company Badge");
+             if (!r || !badge) return false;
+             selectedWidth = r->width;
+             badge->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_BUTTON_UP);
+             chosenWidth = static_cast<float>(body().scene().decalWidth);
+             scripted::clickAt(*host, onBody(0.3f, 0.3f));
+             Ogre::SceneNode* stamped = body().scene().selectedNode;
+             const body::DecalProjection* s =
+                 stamped && stamped != first ? body().scene().projectionOf(stamped->getName()) : nullptr;
+             stampedWidth = s ? s->width : -1;
+             return true;
+         }},
         {"a GUI fault while the mouse moves",
          [&] {
              gui::Widget* probe = find("Button_Accessories_Finish");
@@ -507,5 +524,7 @@ TEST_F(BodyStepWindow, TheRoomsReleasesTheListSelectorAndAResizedDecalsMaterial)
     EXPECT_EQ(secondRow, "decal_company_badge 2");
     EXPECT_EQ(secondHidden, secondNode);
     EXPECT_EQ(resizedMaterial, "decal_racing_number");
+    EXPECT_NE(selectedWidth, chosenWidth) << "the resized decal and the chosen one differ in size";
+    EXPECT_EQ(stampedWidth, selectedWidth) << "the new decal takes the selected decal's size";
     EXPECT_FALSE(guiFaultLeftTheStudio);
 }

@@ -300,7 +300,17 @@ TEST_F(Designers, GearboxSliderMovesShowTheDataLayersEstimate) {
         for (const auto& [image, value] : stars)
             EXPECT_EQ(w<gui::Image>(image).getImageName(), studio::ratingStarPicture(studio::StarSet::B, value / 100.0f))
                 << image;
+        // The assisted window shows the finish date as the designer does, under its caption
+        // and beside its help.
+        const std::string date = fmt::format(fmt::runtime(word(340)), x.months) + " " +
+                                 std::to_string(x.finishMonth) + "/" + std::to_string(x.finishYear);
+        EXPECT_EQ(text("Label_Design_GearBox_ETS_FinishDate_VAL"), date);
+        EXPECT_EQ(text("Label_Design_GearBox_ETS_FinishDate_VAL_Assisted"), date);
     }
+    for (const char* shown : {"Label_Design_GearBox_ETS_FinishDate_Assisted",
+                              "Label_Design_GearBox_ETS_FinishDate_VAL_Assisted",
+                              "Button_AssistedGearbox_GearBox_ETS_FinishDate_Assisted_Help"})
+        EXPECT_TRUE(w(shown).getVisible()) << shown;
 }
 
 // Each estimate label carries its own word; a unit cost stands without separators, a

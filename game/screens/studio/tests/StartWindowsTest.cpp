@@ -149,7 +149,7 @@ TEST_F(StartWindowsTest, ListsHoldWhatTheCompanyMayUseThisYear) {
         {"Button_Design_Engine", "Button_Design_Engine_DesignPicker_Advance", "Combo_Design_Start_Engine_Layout",
          "List_Design_Start_Engine_Selectors_Layout", "Layout", {"Inline", "Vee"}},
         {"Button_Design_GearBox", "Button_Design_Gearbox_DesignPicker_Advance", "Combo_Design_Start_Gearbox_Type",
-         "List_Design_Start_Gearbox_Selectors_Type", "Gearbox type", {"Automatic", "Manual"}},
+         "List_Design_Start_Gearbox_Selectors_Type", "Pick a type", {"Automatic", "Manual"}},
     };
     enterWithCatalogue();
     for (const Row& r : rows) {
@@ -683,8 +683,14 @@ TEST_F(PickerInfoTest, ClickingAPictureRowPicksIt) {
     clickRow("List_Design_Start_Engine_Selectors_Layout", 0);
     EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Start_Engine_Layout").getText(), "Inline");
 
+    // The picker opens on the designer's layout: a click on that picture lets it go (the
+    // lists are unselectable), the next picks it again.
     openAssisted("Button_Design_Engine", "Button_Design_Engine_DesignPicker_Assisted");
     click("Button_Assisted_Engine_Layout_Button");
+    const std::string opened = text("Label_Assisted_Engine_Layout_NameOfGearsHeader");
+    clickRow("List_Design_Assisted_Engine_Selectors_Layout", 0);
+    EXPECT_TRUE(w<gui::List>("List_Design_Assisted_Engine_Selectors_Layout").getSelection().empty());
+    EXPECT_NE(text("Label_Assisted_Engine_Layout_NameOfGearsHeader"), opened);
     clickRow("List_Design_Assisted_Engine_Selectors_Layout", 0);
     EXPECT_EQ(text("Label_Assisted_Engine_Layout_NameOfGearsHeader"), about("Inline"));
 }

@@ -69,7 +69,8 @@ public:
     void playSound(const std::string& n) override { sounds.push_back(n); }
     void createBrowserWindows(gui::Sheet* sheet) override;
     void detachBrowser(int) override {}
-    void navigateReportBrowser(const std::string&) override {}
+    std::vector<std::string> navigations;
+    void navigateReportBrowser(const std::string& button) override { navigations.push_back(button); }
     int tutorialStep() override { return step; }
     void changeState(const std::string& name) override { states.push_back(name); }
     float viewportWidth() override { return viewWidth; }
@@ -91,7 +92,23 @@ public:
     void setTutorialSystemStep(int s) override { step = s; }
     float guiScale() override { return scale; }
     void shutdown() override { ++shutdowns; }
+    bool endingProgram = false;
+    bool shuttingDown() override { return endingProgram; }
     void setSidePanelPinned(bool p) override { pinned = p; }
+    // The browsers: the pages loaded, as (browser, address), and the address each shows.
+    std::vector<std::pair<int, std::string>> loadedPages;
+    std::map<int, std::string> shownAddress;
+    std::string language = "English";
+    void showSitePage(int browser, const std::string&, const std::string&, const std::string& page, bool) override {
+        loadPage(browser, "site:" + page);
+    }
+    void loadPage(int browser, const std::string& address) override {
+        loadedPages.emplace_back(browser, address);
+        shownAddress[browser] = address;
+    }
+    std::string browserAddress(int browser) override { return shownAddress[browser]; }
+    std::string pageAddress(const std::string& key) override { return "https://pages.test/" + key; }
+    std::string currentLanguage() override { return language; }
     // The No answers of this run of the program: one run per test.
     std::map<std::string, int> declines;
     std::map<std::string, int>& tutorialOfferDeclines() override { return declines; }

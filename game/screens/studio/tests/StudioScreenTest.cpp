@@ -7,6 +7,7 @@
 #include "core/RandomGenerator.h"
 #include "screens/studio/DesignerPanels.h"
 #include "gui/Button.h"
+#include "gui/ComboBox.h"
 #include "gui/List.h"
 #include "gui/ListItem.h"
 #include "gui/RadioButton.h"
@@ -149,6 +150,36 @@ TEST_F(StudioFixture, HotKeysSwitchScreensOnlyWhenAllowed) {
     EXPECT_EQ(w<gui::TextUser>("Label_Win_Design_Error").getText(), "You are already in the design studio.");
 }
 
+// An arrow key held turns the camera each frame and holds back the frame's later work:
+// the side panel stays out and a save waits until the key is let go.
+TEST_F(StudioFixture, HeldArrowKeyTurnsTheCameraAndHoldsTheFrame) {
+    enterStudio();
+    int turns = 0;
+    screen->turnCamera = [&] {
+        ++turns;
+        return true;
+    };
+    gui::Window& side = w<gui::Window>("SidePanel");
+    const float closedX = side.getPosition().x;
+    gui::EventArgs enter;
+    enter.widget = &side;
+    side.fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_ENTER, enter);
+    screen->pointerAt(gui::Point(100, 300));
+    click("Button_GameMenu_Save");
+    screen->keyPressed(kKeyLeft, false, false);
+    for (int i = 0; i < 3; ++i) screen->update();
+    EXPECT_EQ(turns, 3);
+    EXPECT_FLOAT_EQ(side.getPosition().x, closedX - 400) << "the panel waits";
+    EXPECT_TRUE(fake->sounds.empty()) << "the save waits";
+    screen->keyReleased(kKeyLeft);
+    screen->update();
+    EXPECT_FLOAT_EQ(side.getPosition().x, closedX);
+    EXPECT_TRUE(fake->sounds.empty()) << "the message frame first";
+    screen->update();
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
+    EXPECT_EQ(turns, 3) << "no key held, no turn";
+}
+
 // A random-name button fills the design's name box and its twin in the other window
 
 // F7 saves after its message and F8 opens Save As; End while typing into a box only
@@ -246,16 +277,24 @@ TEST_F(StudioFixture, KeptLayoutsLiveInThePlayersFolder) {
     EXPECT_EQ(w("Win_ResearchTeams").getPosition().x, 40);
     screen->exit();
 
-    // An older layout without the research teams window.
-    std::string text = readFile(custom);
-    const std::string window = "name=\"Win_ResearchTeams\"";
-    ASSERT_NE(text.find(window), std::string::npos);
-    text.replace(text.find(window), window.size(), "name=\"Win_Something_Else\"");
-    writeFile(custom, text);
+    // An older layout without the research teams window, or without an assisted window's
+    // marque choice, gives way to the shipped sheet.
+    const std::string kept = readFile(custom);
+    for (const std::string missing : {"Win_ResearchTeams", "Combo_Design_Engine_CarMarquee_Assisted"}) {
+        SCOPED_TRACE(missing);
+        std::string text = kept;
+        const std::string name = "name=\"" + missing + "\"";
+        ASSERT_NE(text.find(name), std::string::npos);
+        text.replace(text.find(name), name.size(), "name=\"Something_Else\"");
+        writeFile(custom, text);
+        ASSERT_TRUE(screen->enter());
+        EXPECT_EQ(screen->sheetFile(), fake->sheets + "RnDState.sheet");
+        EXPECT_TRUE(logged("lacks '" + missing + "'"));
+        EXPECT_EQ(w<gui::Window>("Win_ResearchTeams").getTitleBarText(), "Research teams");
+        EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Engine_CarMarquee_Assisted").getText(), gd->getCompanyNameByID(0));
+        screen->exit();
+    }
     ASSERT_TRUE(screen->enter());
-    EXPECT_EQ(screen->sheetFile(), fake->sheets + "RnDState.sheet");
-    EXPECT_TRUE(logged("lacks 'Win_ResearchTeams'"));
-    EXPECT_EQ(w<gui::Window>("Win_ResearchTeams").getTitleBarText(), "Research teams");
 }
 
 // Without any sheet the studio asks to go back rather than run on nothing.
@@ -383,9 +422,11 @@ TEST_F(StudioFixture, EntryDrawsTheEstimateErrorsBySkill) {
 }
 
 // Leaving the studio ends the side tutorials under way and records them as seen; the
-// component modification chain left on its cannot-modify branch stays unfinished.
+// component modification chain left on its cannot-modify branch stays unfinished. The
+// program's end does the same, without the screen's farewell in the log.
 TEST_F(StudioFixture, LeavingEndsTheSideTutorials) {
     enterStudio();
+    fake->endingProgram = true;
     StudioScreen::TutorialChains& c = screen->tutorialChains();
     c.componentModRunning = c.componentModLocked = true;
     c.vehicleRunning = c.contractsRunning = true;
@@ -400,4 +441,9 @@ TEST_F(StudioFixture, LeavingEndsTheSideTutorials) {
     EXPECT_EQ(screen->tutorialStep(), -1);
     EXPECT_EQ(fake->step, -1);
     EXPECT_EQ(fake->shownSteps, (std::vector<int>{-1, -1, -1}));
+    EXPECT_FALSE(logged("Leaving RnDState..."));
+    fake->endingProgram = false;
+    ASSERT_TRUE(screen->enter());
+    screen->exit();
+    EXPECT_TRUE(logged("Leaving RnDState..."));
 }

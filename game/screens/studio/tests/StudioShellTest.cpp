@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
 
 #include "StudioFixture.h"
 #include "gui/CheckBox.h"
@@ -85,6 +88,48 @@ TEST_F(StudioFixture, WindowGroupsAreSetUpOncePerVisit) {
     screen->sheet()->focusWindow(&ok);
     screen->keyPressed(kKeyEnter, false, false);
     EXPECT_FALSE(ok.getVisible());
+    // A window's one default button is pressed even while it is hidden; of a confirmation's
+    // several, only a shown one is.
+    ok.show();
+    w("Button_OKConfirmation").hide();
+    screen->sheet()->focusWindow(&ok);
+    screen->keyPressed(kKeyEnter, false, false);
+    EXPECT_FALSE(ok.getVisible());
+    screen->initWindowGroup(14);
+    auto& confirm = w<gui::Window>("Window_DeleteConfirm");
+    int pressed = 0;
+    for (const char* b : {"Button_DeleteConfirm_ModComponent", "Button_DeleteConfirm_EndProduction",
+                          "Button_DeleteConfirm_SavedCar"}) {
+        w(b).hide();
+        w(b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, [&](const gui::EventArgs&) { ++pressed; });
+    }
+    confirm.show();
+    screen->sheet()->focusWindow(&confirm);
+    screen->keyPressed(kKeyEnter, false, false);
+    EXPECT_EQ(pressed, 0) << "none of the confirmation's buttons is shown";
+    confirm.hide();
+}
+
+// The name boxes of the window groups take design names from their group's set-up on
+// (a comma passes before it); the assisted vehicle's sub-name takes them from the entry.
+TEST_F(StudioFixture, NameBoxesTakeDesignNamesFromTheirGroup) {
+    enterStudio();
+    auto typed = [this](const char* box) {
+        auto& t = w<gui::TextBox>(box);
+        t.setText("");
+        for (char32_t c : {U'A', U',', U'1'}) t.typeCharacter(c);
+        return t.getText();
+    };
+    EXPECT_EQ(typed("TextBox_Design_Car_CarSubName_Assisted"), "A1");
+    const std::pair<unsigned, const char*> boxes[] = {
+        {2, "TextBox_Design_Modify_RenameComponent_Rename"}, {2, "TextBox_Refit_NewTrimNameReplace"},
+        {2, "TextBox_ModVehicle_CarSubName"},                {5, "TextBox_Design_Start_Gearbox_Name"},
+        {7, "TextBox_Design_Start_Chassis_Name"},            {14, "TextBox_Design_Car_CarSubName"},
+    };
+    for (const auto& [group, box] : boxes) EXPECT_EQ(typed(box), "A,1") << box;
+    for (const auto& [group, box] : boxes) screen->initWindowGroup(group);
+    for (const auto& [group, box] : boxes) EXPECT_EQ(typed(box), "A1") << box;
+    EXPECT_EQ(w<gui::TextUser>("TextBox_Design_Modify_RenameComponent_Rename").getDefaultFont(), "Sans.12");
 }
 
 // Each hide group closes its windows and leaves the others alone.
@@ -267,15 +312,63 @@ TEST_F(StudioFixture, TutorialsDropDown) {
     EXPECT_FALSE(w("TutorialPanel").getVisible());
     click("Button_Tutorial_HotKeys");
     EXPECT_TRUE(w("Window_HotKeys").getVisible());
+    // The pages of the drop-down: each in its browser window, titled, the drop-down put away;
+    // the chat already on its site is not loaded again.
+    struct Page {
+        const char* button;
+        const char* language;
+        int browser;
+        const char* address;
+        const char* window;
+        std::string title;
+    };
+    const Page pages[] = {
+        {"Button_Tutorial_Video", "English", 3, "site:VideoTutorials.html", "Window_WebBrowser_ReportsB",
+         fake->words.at(44) + " (" + fake->words.at(69) + ")"},
+        {"Button_Tutorial_Video", "Japanese", 3, "https://pages.test/videoJapanese", "Window_WebBrowser_ReportsB",
+         fake->words.at(44) + " (" + fake->words.at(69) + ")"},
+        {"Button_Tutorial_Manual", "English", 3, "https://pages.test/wiki", "Window_WebBrowser_ReportsB",
+         fake->words.at(2702)},
+        {"Button_MenuTutorials_Localization", "English", 3, "https://pages.test/translation",
+         "Window_WebBrowser_ReportsB", fake->words.at(2706)},
+        {"Button_MenuTutorials_Chat", "English", 1, "https://pages.test/chat", "Window_WebBrowser_Chat",
+         fake->words.at(9999)},
+    };
+    for (const Page& p : pages) {
+        SCOPED_TRACE(std::string(p.button) + " " + p.language);
+        fake->language = p.language;
+        fake->loadedPages.clear();
+        click("Button_UpperPannel_Tutorials");
+        click(p.button);
+        EXPECT_EQ(fake->loadedPages, (std::vector<std::pair<int, std::string>>{{p.browser, p.address}}));
+        EXPECT_TRUE(w(p.window).getVisible());
+        EXPECT_EQ(w<gui::Window>(p.window).getTitleBarText(), p.title);
+        EXPECT_FALSE(w("TutorialPanel").getVisible());
+        w(p.window).hide();
+    }
+    // The report browsers go back and forward by their buttons.
+    for (const char* b : {"Button_WebBrowser_ReportsA_Back", "Button_WebBrowser_ReportsB_Forward"}) click(b);
+    EXPECT_EQ(fake->navigations,
+              (std::vector<std::string>{"Button_WebBrowser_ReportsA_Back", "Button_WebBrowser_ReportsB_Forward"}));
+    EXPECT_EQ(w<gui::TextUser>("Button_WebBrowser_ReportsB_Back").getText(), fake->words.at(38));
+    EXPECT_EQ(w<gui::TextUser>("Button_WebBrowser_ReportsA_Forward").getText(), fake->words.at(66));
+    fake->loadedPages.clear();
+    fake->shownAddress[1] = "HTTPS://PAGES.TEST/chatBase/room";
+    click("Button_SidePanel_Chat");
+    EXPECT_TRUE(fake->loadedPages.empty()) << "the chat keeps its conversation";
+    EXPECT_TRUE(w("Window_WebBrowser_Chat").getVisible());
     // This month's reports open in the reports window; without them the player is told.
     click("Button_UpperPanel_Reports");
     EXPECT_TRUE(w("Window_WebBrowser_ReportsA").getVisible());
     EXPECT_EQ(w<gui::Window>("Window_WebBrowser_ReportsA").getTitleBarText(), fake->words.at(1294));
     w("Window_WebBrowser_ReportsA").hide();
     std::remove((gd->reportFolder + "turn.lock").c_str());
+    w<gui::Window>("Win_Design_Error").setTitleBarText("Earlier title", "Sans.14", gui::ColourValue::White);
     click("Button_UpperPanel_Reports");
     EXPECT_FALSE(w("Window_WebBrowser_ReportsA").getVisible());
     EXPECT_EQ(w<gui::TextUser>("Label_Win_Design_Error").getText(), fake->words.at(48)) << "no reports this month";
+    EXPECT_TRUE(w("Win_Design_Error").getVisible());
+    EXPECT_EQ(w<gui::Window>("Win_Design_Error").getTitleBarText(), "Earlier title") << "the notice is not retitled";
 }
 
 // Save shows its message first and saves two frames later; Save As saves under a plain
@@ -317,6 +410,22 @@ TEST_F(StudioFixture, GameMenuSavesAfterItsMessage) {
     EXPECT_FALSE(w("Window_SaveGameAs").getVisible());
     EXPECT_EQ(value("SELECT RecentReport FROM PlayerActions ORDER BY rowid DESC LIMIT 1"),
               "Saved the game as Second Try.");
+    // The save goes on under its new name, and its reports with it.
+    EXPECT_EQ(gd->getSaveGameName(), "Second Try");
+    EXPECT_NE(gd->reportFolder.find("Second Try"), std::string::npos) << gd->reportFolder;
+    // Another save of the typed name is refused, never written over.
+    const std::string taken = gd->saveFolder() + "Taken.db";
+    {
+        std::ofstream other(taken);
+        other << "another game";
+    }
+    click("Button_GameMenu_SaveAs");
+    w<gui::TextBox>("TextBox_SaveGameAs").setText("Taken");
+    click("Button_SaveGameAs_Save");
+    runFrames(2);
+    EXPECT_EQ(readFile(taken), "another game");
+    EXPECT_EQ(screen->saveName(), "Second Try");
+    EXPECT_EQ(w<gui::TextUser>("Label_Win_Design_Error").getText().rfind("The game could not be saved.", 0), 0u);
 
     click("Button_GameMenu_SaveGUI");
     click("Button_GameMenu_SaveGUI");
@@ -623,6 +732,72 @@ TEST_F(StudioFixture, TradingAndRequestFiltersAreFilledAtConstruction) {
     ASSERT_TRUE(screen->enter());
     screen->initWindowGroup(2);
     EXPECT_EQ(textOf("Button_Chassis_ModifyChassisInfo_Redesign"), fake->getWord(2414));
+}
+
+// The text inputs' fonts, at entry (group 0) or from their window group's set-up on: the
+// design names and the bore and stroke figures without the player's font offset, the
+// notes, figures, prices and model names with it, the save name at 14 with it.
+TEST_F(StudioFixture, TextInputsTakeTheirFonts) {
+    fake->video.fontSizeOffset = 2;
+    enterStudio();
+    struct Box {
+        unsigned group;
+        const char* box;
+        const char* font;
+    };
+    const Box boxes[] = {
+        {0, "TextBox_Design_Start_Engine_Name", "Sans.12"},
+        {0, "TextBox_Design_Engine_EngineName_Assisted", "Sans.12"},
+        {0, "TextBox_Design_Car_CarSubName_Assisted", "Sans.12"},
+        {0, "TextBox_Design_Car_CarName_Assisted", "Sans.12"},
+        {0, "TextBox_SidePanel_NotepadHead", "Sans.14"},
+        {0, "TextArea_SidePanel_NotepadBody", "Sans.14"},
+        {0, "TextBox_SaveGameAs", "Sans.16"},
+        {0, "TextBox_Design_Engine_Layout_StrokeVal", "Sans.12"},
+        {0, "TextBox_Design_Engine_Layout_BoreVal", "Sans.12"},
+        {2, "TextBox_Contract_Buy_Amount_Puchase_HowMany", "Sans.14"},
+        {2, "TextBox_Contract_Purchase_NameModel", "Sans.14"},
+        {2, "TextBox_Contracting_Sell_Purchase", "Sans.14"},
+        {3, "TextBox_Design_Chassis_FD_Length_Sum", "Sans.14"},
+        {3, "TextBox_Design_Car_Test_Pace_Sum", "Sans.14"},
+        {3, "TextBox_ResearchTeam_GearBox", "Sans.14"},
+        {13, "TextBox_SaveCar", "Sans.16"},
+        {14, "TextBox_ContractRequest_Bid", "Sans.14"},
+        {14, "TextBox_Design_Chassis_ChassisName", "Sans.12"},
+    };
+    for (const Box& b : boxes) {
+        screen->initWindowGroup(b.group);
+        EXPECT_EQ(w<gui::TextUser>(b.box).getDefaultFont(), b.font) << b.box;
+    }
+}
+
+// Every entry the studio puts into a drop-down at its entry and in its window groups
+// scrolls the open list under the wheel (the entries the sheet file itself holds are the
+// sheet's).
+TEST_F(StudioFixture, EveryDropDownEntryAnswersTheWheel) {
+    enterStudio();
+    for (unsigned g = 1; g <= 15; ++g) screen->initWindowGroup(g);
+    std::set<std::string> sheetEntries;
+    std::function<void(gui::Widget&)> sheetCombos = [&](gui::Widget& w) {
+        if (auto* combo = dynamic_cast<gui::ComboBox*>(&w); combo && combo->getNumberOfItems() > 0)
+            sheetEntries.insert(w.getName());
+        for (gui::Widget* child : w.getChildren()) sheetCombos(*child);
+    };
+    sheetCombos(*gui::Sheet::loadFromFile(fake->sheets + "RnDState.sheet"));
+    std::vector<std::string> deaf;
+    std::size_t entries = 0;
+    std::function<void(gui::Widget&)> walk = [&](gui::Widget& w) {
+        if (auto* combo = dynamic_cast<gui::ComboBox*>(&w); combo && !sheetEntries.count(w.getName()))
+            for (gui::ListItem* item : combo->getItemList()) {
+                ++entries;
+                if (!item->hasWidgetEventHandlers(gui::WIDGET_EVENT_MOUSE_WHEEL)) deaf.push_back(w.getName());
+            }
+        for (gui::Widget* child : w.getChildren()) walk(*child);
+    };
+    walk(*screen->sheet());
+    deaf.erase(std::unique(deaf.begin(), deaf.end()), deaf.end());
+    EXPECT_GT(entries, 100u);
+    EXPECT_TRUE(deaf.empty()) << deaf.front();
 }
 
 // The assisted vehicle opens with a fresh name, the year's vehicle types and its

@@ -216,6 +216,14 @@ TEST_F(StudioWindow, OfficeToStudioAndBack) {
              shot("StudioWindow_HotKeys.png");
              scan.scan(sheet(), "HotKeys");
              sheet()->findWidget("Window_HotKeys")->hide();
+             return click("Button_UpperPannel_Tutorials") && click("Button_Tutorial_Manual");
+         }},
+        {"the manual",
+         [&] {
+             // No site serves the manual here: its window shows the browser's own page for that.
+             if (!sheet()->findWidget("Window_WebBrowser_ReportsB")->getVisible()) return false;
+             shot("StudioWindow_Manual.png");
+             sheet()->findWidget("Window_WebBrowser_ReportsB")->hide();
              sheet()->findWidget("TutorialPanel")->hide();
              sheet()->findWidget("Game_MenuPanel")->show();
              shot("StudioWindow_GameMenu.png");

@@ -3,6 +3,7 @@
 // layer's figures, the ratings window, the build that ends in the factory's production
 // list, and the assisted vehicle.
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -97,7 +98,8 @@ protected:
     }
     // A chassis, an engine and a gearbox chosen, and the designer opened on them with a
     // body (OK starts the body step; its finish runs the estimate).
-    void composeVehicle() {
+    // The start window with the first chassis, engine and gearbox picked on its tiles.
+    void pickParts() {
         openStartWindow();
         click("Button_Design_Start_Auto_Chassis");
         pick("Chassis", 1);
@@ -105,6 +107,9 @@ protected:
         pick("Engine", 1);
         click("Button_Design_Start_Auto_Gearbox");
         pick("Gearbox", 1);
+    }
+    void composeVehicle() {
+        pickParts();
         click("Button_Design_Start_Auto_OK");
         vd->estimateVehicleDesign();
     }
@@ -430,6 +435,37 @@ TEST_F(VehicleDesignerTest, ThePaceRowGoesWhereThePaceChangesNothing) {
     vd->subModelMode = false;
     vd->estimateVehicleDesign();
     for (const char* n : row) EXPECT_TRUE(w(n).getVisible()) << n;
+
+    // The slider's low end is the longer design time: its end label says so, and the ends
+    // give the months they name.
+    auto& pace = w<gui::HScrollBar>("HScrollBar_Design_Car_Design_Deadline");
+    const gui::Rect bar = pace.getRect();
+    const gui::Rect longer = w("Label_Design_Car_Design_Deadline_ValueLabelLonger").getRect();
+    const gui::Rect shorter = w("Label_Design_Car_Design_Deadline_ValueLabelShorter").getRect();
+    EXPECT_FLOAT_EQ(longer.x, bar.x) << "Longer stands at the slider's left end";
+    EXPECT_FLOAT_EQ(shorter.x + shorter.width, bar.x + bar.width) << "Shorter stands at its right end";
+    auto months = [&](float at) {
+        pace.setPercentage(at);
+        vd->estimateVehicleDesign();
+        return std::atoi(text("Label_Design_Car_ETS_FinishDate_VAL").c_str());
+    };
+    EXPECT_GT(months(0), months(1));
+}
+
+// A part's tile wraps a long name over its picture: every line stays inside the tile,
+// in a smaller font where the name would run off its bottom edge; a short name keeps 14.
+TEST_F(VehicleDesignerTest, PartTilesKeepEveryLineOfALongName) {
+    chassis(1, "Grand Touring Heavy Duty Ladder Frame Mk II");
+    engine(1, "Six");
+    gearbox(1, "Supercharged Eight Speed Close Ratio Box");
+    enter();
+    pickParts();
+    for (const char* tile : {"Button_Design_Start_Auto_Chassis", "Button_Design_Start_Auto_Engine",
+                             "Button_Design_Start_Auto_Gearbox"}) {
+        auto& t = w<gui::TextUser>(tile);
+        EXPECT_LE(t.getTextHeight(), w(tile).getHeight() - 4) << tile << ": " << t.getText();
+    }
+    EXPECT_EQ(w<gui::TextUser>("Button_Design_Start_Auto_Engine").getTextSegments().front().font, "Sans.14");
 }
 
 // The ratings window needs a body; then it shows the vehicle's physical figures.

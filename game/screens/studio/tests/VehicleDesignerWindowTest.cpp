@@ -24,6 +24,7 @@
 #include "screens/testing/WindowTest.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
+#include "gui/ComboBox.h"
 #include "gui/List.h"
 #include "gui/Sheet.h"
 #include "screens/studio/DesignerPanels.h"
@@ -90,6 +91,14 @@ TEST_F(VehicleDesignerWindow, StartWindowDesignerAndRatings) {
         {"the chassis list",
          [&] {
              shot("VehicleDesigner_ChassisList.png");
+             // The sort order with the longest name, and the open list of all of them.
+             auto* sort = dynamic_cast<gui::ComboBox*>(sheet()->findWidget("Combo_Design_Format_Chassis_Sort", false));
+             if (!sort) return false;
+             sort->selectItem(3);
+             sort->showDropDownList();
+             shot("VehicleDesigner_ChassisSort.png");
+             sort->hideDropDownList();
+             sort->selectItem(0);
              return pick("Chassis") && click("Button_Design_Start_Auto_Engine") && pick("Engine") &&
                     click("Button_Design_Start_Auto_Gearbox") && pick("Gearbox");
          }},

@@ -3,6 +3,7 @@
 // automatic production), the branch windows (build with the yearly limit, a vehicle's
 // price and shipping distance), marketing budgets, saves and the way back to the office.
 // Every lookup runs under the sheet lookup guard and every word must have English text.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -1209,6 +1210,15 @@ TEST_F(WorldMapScreenTest, TheCityPopupNamesTheHoveredCityAndWhatTheCompanyRunsT
     EXPECT_EQ(n("Window_CityPopup").getPosition().x, 20);
     EXPECT_EQ(n("Window_CityPopup").getPosition().y, 30);
     EXPECT_EQ(textOf("Label_Popup_FactoriesLines"), "Factory: 3 of 5 lines in production");
+    // A click on the marker opens the city's window in front; the next move over the city
+    // brings the popup in front of it again.
+    n<gui::Window>("Window_CityInfo").show();
+    n<gui::Window>("Window_CityInfo").bringToFront();
+    screen->hoverCity("1", 25, 35);
+    const auto& order = screen->sheet()->getWindowsInZOrder();
+    const auto at = [&](const char* name) { return std::find(order.begin(), order.end(), &n<gui::Window>(name)); };
+    EXPECT_GT(at("Window_CityPopup"), at("Window_CityInfo")) << "the popup lies behind the city window";
+    n("Window_CityInfo").hide();
 }
 
 TEST_F(WorldMapScreenTest, TheMapTakesThePointerThroughTheCityPopupOnlyAndShowsItOnlyWithoutFacilityWindows) {
