@@ -1,11 +1,46 @@
 #include "core/UserFolders.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "os/Portability.h"
+
+namespace {
+
+constexpr char kProbeLine[] = "Here's a nickle kid. Get yourself a better computer... ";
+
+// A new file, made for the probe alone: whatever stands under the probe's name (a link that
+// leads outside, a pipe that would never answer, an old probe) is neither opened nor removed.
+// The usual name first; when it is taken, a name of the probe's own beside it. -1 when the
+// folder takes no new file.
+int createProbe(const std::string& folder, std::string& path) {
+    path = folder + "stupidcheck";
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+    std::string unique = folder + "stupidcheck.XXXXXX";
+    fd = ::mkostemp(unique.data(), O_CLOEXEC);
+    if (fd >= 0) path = unique;
+    return fd;
+}
+
+bool writeWhole(int fd, const char* text, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, text, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        text += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
 
 std::vector<std::string> userFolders(const std::string& u) {
     return {u + "Settings/", u + "SavedCars/", u + "SavedSliders/", u + "SaveGames/",
@@ -18,13 +53,12 @@ void createUserFolders(const std::string& userFolder) {
 
 bool checkUserFoldersWritable(const std::string& userFolder) {
     for (const std::string& folder : userFolders(userFolder)) {
-        const std::string probe = folder + "stupidcheck";
-        {
-            std::ofstream out(probe, std::ios::trunc);
-            if (!out) return false;
-            out << "Here's a nickle kid. Get yourself a better computer... ";
-        }
-        if (std::remove(probe.c_str()) != 0) return false;
+        std::string probe;
+        const int fd = createProbe(folder, probe);
+        if (fd < 0) return false;
+        bool written = writeWhole(fd, kProbeLine, std::strlen(kProbeLine));
+        written = ::close(fd) == 0 && written;
+        if (::unlink(probe.c_str()) != 0 || !written) return false;
     }
     return true;
 }

@@ -10,7 +10,8 @@ std::vector<std::string> userFolders(const std::string& userFolder);
 // Creates any missing user folder.
 void createUserFolders(const std::string& userFolder);
 
-// Writes and deletes a probe file in each user folder; false at the first failure.
+// Writes and deletes a new probe file in each user folder; false at the first failure. What
+// already stands under the probe's name is left as it is, and nothing blocks the probe.
 bool checkUserFoldersWritable(const std::string& userFolder);
 
 // Copies each file of the shipped player folder (its lists of settings, the report page

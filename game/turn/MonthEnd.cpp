@@ -3,9 +3,11 @@
 
 #include <ctime>
 #include <exception>
+#include <string>
 
 #include "base/Log.h"
 #include "data/core/LocalText.h"
+#include "data/core/SavedRanges.h"
 
 namespace turn {
 
@@ -69,6 +71,10 @@ MonthEnd::Outcome MonthEnd::runStep(int n) {
     try {
         switch (n) {
             case 0:
+                // The calendar ends with December of its last year: the month after it could
+                // not be saved.
+                if (year >= data::kLastYear && month == 12)
+                    return fail(0, "the calendar ends with December " + std::to_string(data::kLastYear));
                 s_.beginMonth();
                 open_ = true;
                 (void)s_.takeDatabaseError();

@@ -431,15 +431,37 @@ TEST_F(Pages, ShownValuesBeyondTheBoxesAreKept) {
     EXPECT_EQ(ContractsModel::contractsText({}, contracts.getEngineContracts(), {}, {}), saved);
 }
 
-// The limit choices come from a components file; one that can not be read keeps them.
+// The limit choices come from a components file in its order, in place of "No Limit", which
+// comes back only by typing it; a file that can not be read keeps the choices.
 TEST_F(Pages, RacingLimitChoicesFromAComponentsFile) {
     RacingSeriesEditor editor({}, nullptr);
     auto* cylinders = child<QComboBox>(&editor, "comboBox_cylinderLimit");
     dialogs.answers << kScripts + "/Components.xml";
     click(&editor, "button_OpenComponents");
     ASSERT_GT(cylinders->count(), 3);
-    EXPECT_EQ(cylinders->itemText(0), "No Limit");
-    EXPECT_EQ(child<QComboBox>(&editor, "comboBox_fuelTypeLimit")->itemText(1), "Petrol");
+    const struct {
+        const char* combo;
+        const char* first;
+    } firsts[] = {{"comboBox_cylinderLimit", "1"},
+                  {"comboBox_fuelTypeLimit", "Petrol"},
+                  {"comboBox_inductionTypeLimit", "Updraft Carburettor"},
+                  {"comboBox_vehicleTypeLimit", "Runabout"}};
+    for (const auto& f : firsts) {
+        auto* combo = child<QComboBox>(&editor, f.combo);
+        EXPECT_EQ(combo->itemText(0), f.first) << f.combo;
+        EXPECT_EQ(combo->findText("No Limit"), -1) << f.combo;
+    }
+    child<QLineEdit>(&editor, "lineEdit_name")->setText("Hill Climb");
+    child<QComboBox>(&editor, "comboBox_fuelTypeLimit")->setEditText("No Limit");
+    child<QCheckBox>(&editor, "checkBox_vehicleType_Localize")->setChecked(true);
+    click(&editor, "button_add");
+    const RacingSeriesEntry added = editor.getSeries().value(0);
+    EXPECT_EQ(added.cylinderLimit, "1");
+    EXPECT_EQ(added.vehicleTypeLimit, "Runabout");
+    EXPECT_EQ(added.fuelLimit, "No Limit");
+    // The description flag of an added series is 0; the limits' switch is its own field.
+    EXPECT_EQ(std::make_pair(added.descriptionFlag, added.limitsLocalised), std::make_pair(0, 1));
+    EXPECT_TRUE(racingSeriesText(editor.getSeries()).contains("fuelRestriction=\"-1\""));
     const int offered = cylinders->count();
     dialogs.answers << path("missing.xml");
     click(&editor, "button_OpenComponents");
@@ -654,9 +676,9 @@ TEST_F(Pages, ContractRefusalsLeaveTheEditorAsItWas) {
          "Error: Can not write to " + path("no/folder/c.xml") + "\n"},
         {"components file unreadable", [&](ContractInformationEditor& e) { e.selectComponentsFile(path("x.xml")); },
          "Could Not open file!!!!"},
+        // A word file without words changes nothing and says nothing; the label stays.
         {"localisation without words",
-         [&](ContractInformationEditor& e) { e.selectLocalizationFile(path("nowords.xml")); },
-         "Error: The localization file"},
+         [&](ContractInformationEditor& e) { e.selectLocalizationFile(path("nowords.xml")); }, ""},
         {"cancelled dialogs",
          [](ContractInformationEditor& e) {
              for (const char* b : {"button_OpenContracts", "button_SaveContractsFile", "button_SelectComponentsFile",
@@ -773,6 +795,8 @@ TEST_F(Pages, PagesInTheMainWindowScreenshots) {
     EXPECT_EQ(window.topPage(), window.editorPages().contractsInfo);
     ASSERT_TRUE(contracts->selectComponentsFile(kScripts + "/Components.xml"));
     ASSERT_TRUE(contracts->openContracts(kScripts + "/EngineContracts.xml"));
+    QApplication::processEvents();
+    window.grab().save("modforge_contracts_settings.png");
     contracts->findChild<QTabWidget*>("tab_ComponentsEditor")->setCurrentIndex(2);
     auto* engines = contracts->findChild<QListWidget*>("listWidget_e_contracts");
     emit engines->itemClicked(engines->item(1));

@@ -13,8 +13,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -649,17 +651,42 @@ TEST_F(TextLists, OpeningAListTellsWhichEntriesShareAKey) {
         "Line 4: the song \"Theme-Intro\" is listed again; the entry of line 2 is dropped and this one kept."))
         << dialogs.messages[0].toStdString();
 
-    // Many merges: the box names the first eight and counts the rest.
+    // Many merges: the box names the first eight (cut where the screen is too small for all of
+    // them whole) and counts the rest.
     std::string many = "<LogoFiles>";
     for (int i = 0; i < 10; ++i) many += "\n<Logo>" + std::to_string(i) + ".dds</Logo>";
     writeFile(path("many.xml"), QByteArray::fromStdString(many + "\n</LogoFiles>"));
     dialogs.messages.clear();
     ASSERT_TRUE(logos.openLogos(path("many.xml")));
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_EQ(dialogs.messages[0].count("is listed again"), 8);
-    EXPECT_TRUE(dialogs.messages[0].contains("Line 9: the logo \"\" is listed again; the entry of line 8"))
-        << dialogs.messages[0].toStdString();
+    EXPECT_EQ(dialogs.messages[0].count("\nLine "), 8);
+    EXPECT_TRUE(dialogs.messages[0].contains("\nLine 9: the logo \"\" ")) << dialogs.messages[0].toStdString();
     EXPECT_TRUE(dialogs.messages[0].endsWith("\n... and 1 more.")) << dialogs.messages[0].toStdString();
+
+    // Twenty logos sharing a name of ten thousand characters, with line breaks in it: each
+    // is one entry of the box, cut with an ellipsis, and the box fits the screen.
+    std::string name;
+    for (int i = 1; i <= 2000; ++i) name += i % 200 == 0 ? "Wide&#10;" : "Wide ";
+    std::string long20 = "<LogoFiles>";
+    for (int i = 0; i < 20; ++i) long20 += "\n<Logo Name=\"" + name + "\">" + std::to_string(i) + ".dds</Logo>";
+    writeFile(path("long.xml"), QByteArray::fromStdString(long20 + "\n</LogoFiles>"));
+    dialogs.messages.clear();
+    ASSERT_TRUE(logos.openLogos(path("long.xml")));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    const QString text = dialogs.messages[0].mid(QStringLiteral("Entries Merged: ").size());
+    const QStringList lines = text.split('\n');
+    ASSERT_EQ(lines.size(), 11);  // the heading, a blank line, eight entries and the count
+    for (int i = 2; i < 10; ++i) {
+        EXPECT_TRUE(lines[i].startsWith(QStringLiteral("Line %1: the logo \"Wide").arg(i + 1))) << lines[i].toStdString();
+        EXPECT_TRUE(lines[i].contains(QChar(0x2026))) << lines[i].toStdString();
+    }
+    EXPECT_EQ(lines[10], "... and 11 more.");
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Entries Merged"), text, QMessageBox::Ok);
+    box.show();
+    QCoreApplication::processEvents();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(box.frameGeometry().height(), std::min(screen.height(), 768));
+    EXPECT_LE(box.frameGeometry().width(), std::min(screen.width(), 1024));
 
     dialogs.messages.clear();
     ASSERT_TRUE(logos.openLogos(kMedia + "/PlayerLogos/PlayerLogos.xml"));

@@ -178,8 +178,8 @@ bool listed(QListWidget* list, const QString& text) {
 ContractInformationEditor::ContractInformationEditor(const EditorPages& pages_, QWidget* page_)
     : QWidget(page_), pages(pages_), page(page_) {
     buildForm();
-    // The engine kinds are fixed, so engine contracts keep their kind with or without a
-    // components file.
+    // The engine kinds are fixed: offered only after a components file, an Edit made before
+    // one is chosen would store every engine contract's kind as 0.
     auto* engineKind = widget<QComboBox>(this, "comboBox_e_contractType");
     engineKind->addItem(tr("Traditional Engine"), QStringLiteral("2"));
     engineKind->addItem(tr("Aircraft Engine"), QStringLiteral("3"));
@@ -242,24 +242,26 @@ void ContractInformationEditor::buildForm() {
     // Settings: the components and localisation files.
     auto* settings = new QWidget;
     named(settings, "tab_Settings");
-    auto* settingsOuter = new QVBoxLayout(settings);
+    auto* settingsOuter = new QGridLayout(settings);
     auto* files = new QGridLayout;
     auto fileRow = [&](int row, const char* labelName, const QString& text, const char* shownName,
                        const char* buttonName) {
         files->addWidget(named(new QLabel(text, settings), labelName), row, 0);
         auto* shown = new QLabel(tr("No File Selected"), settings);
         named(shown, shownName);
-        shown->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         files->addWidget(shown, row, 1);
         auto* choose = new QToolButton(settings);
         named(choose, buttonName);
-        choose->setText(QStringLiteral("..."));
+        choose->setText(tr("..."));
         files->addWidget(choose, row, 2);
+        return shown;
     };
-    fileRow(0, "label_2", tr("Components File:"), "label_selectedComponentsFile", "button_SelectComponentsFile");
+    fileRow(0, "label_2", tr("Components File:"), "label_selectedComponentsFile", "button_SelectComponentsFile")
+        ->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     fileRow(1, "label_15", tr("Localization File:"), "label_selectedLocalizedFile", "button_SelectLocalizeFile");
-    settingsOuter->addLayout(files);
-    settingsOuter->addStretch();
+    settingsOuter->addLayout(files, 0, 0);
+    settingsOuter->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 1);
+    settingsOuter->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
     tabs->addTab(settings, tr("Settings"));
 
     struct Cell {
@@ -268,9 +270,12 @@ void ContractInformationEditor::buildForm() {
     };
     struct ListRow {
         const char *label, *labelText, *list, *combo, *edit, *add, *remove, *localize;
+        bool stretch = true;  // a stretch below the controls
     };
     struct Tab {
         const char *page, *title, *prefix;
+        bool fieldsGrow;    // the engine and chassis forms let every non-fixed field grow
+        bool endsInStretch;  // the engine form's last row is a stretch
         const char *forLabel, *forEdit, *localName, *typeLabel, *typeCombo, *military;
         const char *yearLabel, *startLabel, *start, *endLabel, *end, *modLabel;
         std::vector<std::pair<Cell, Cell>> modifiers;
@@ -281,6 +286,8 @@ void ContractInformationEditor::buildForm() {
         {"tab",
          "Vehicle Contracts",
          "v",
+         false,
+         false,
          "label_3",
          "lineEdit_v_ContractFor",
          "checkBox_v_LocalizeName",
@@ -310,6 +317,8 @@ void ContractInformationEditor::buildForm() {
         {"tab_3",
          "Engine Contracts",
          "e",
+         true,
+         true,
          "label_40",
          "lineEdit_e_ContractFor",
          "checkBox_e_LocalizeName",
@@ -331,7 +340,7 @@ void ContractInformationEditor::buildForm() {
            "pushButton_e_fuelLimitAdd", "pushButton_e_fuelLimitRemove", "checkBox_e_fuelLimitLocalize"},
           {"label_52", "Layout Limits:", "listWidget_e_layoutLimit", "comboBox_e_LayoutLimits",
            "lineEdit_e_layoutLimitsName", "button_e_layoutLimitAdd", "button_e_layoutLimitsRemove",
-           "checkBox_e_layoutLimitLocalize"},
+           "checkBox_e_layoutLimitLocalize", false},
           {"label_57", "Cylinder Limits:", "listWidget_e_cylinderLimit", "comboBox_e_CylinderLimit",
            "lineEdit_e_cylinderLimitName", "button_e_cylinderLimitAdd", "button_e_cylinderLimitRemove",
            "checkBox_e_cylinderLimitLocalize"}},
@@ -342,6 +351,8 @@ void ContractInformationEditor::buildForm() {
         {"tab_2",
          "Chassis Contracts",
          "c",
+         true,
+         false,
          "label_58",
          "lineEdit_c_ContractFor",
          "checkBox_c_LocalizeName",
@@ -366,6 +377,8 @@ void ContractInformationEditor::buildForm() {
         {"tab_4",
          "Gearbox Contracts",
          "g",
+         false,
+         false,
          "label_94",
          "lineEdit_g_ContractFor",
          "checkBox_g_LocalizeName",
@@ -395,7 +408,7 @@ void ContractInformationEditor::buildForm() {
         auto* split = new QHBoxLayout(tab);
         auto* form = new QFormLayout;
         form->setContentsMargins(10, 0, 0, 0);
-        form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+        if (t.fieldsGrow) form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
         auto label = [&](const char* name, const QString& text) { return named(new QLabel(text, tab), name); };
         auto check = [&](const char* name, const QString& text) { return named(new QCheckBox(text, tab), name); };
 
@@ -407,7 +420,6 @@ void ContractInformationEditor::buildForm() {
         auto* typeRow = new QHBoxLayout;
         if (t.typeCombo) typeRow->addWidget(named(new QComboBox(tab), t.typeCombo));
         typeRow->addWidget(check(t.military, tr("Military")));
-        if (!t.typeCombo) typeRow->addStretch();
         form->addRow(label(t.typeLabel, tr("Contract Type:")), typeRow);
 
         auto year = [&](const char* name, int value) {
@@ -463,10 +475,13 @@ void ContractInformationEditor::buildForm() {
             actions->addWidget(button(tab, l.remove, tr("Remove")));
             actions->addWidget(check(l.localize, tr("Localize")));
             controls->addLayout(actions);
-            controls->addStretch();
+            if (l.stretch) controls->addStretch();
             rowLayout->addLayout(controls);
             form->addRow(label(l.label, tr(l.labelText)), rowLayout);
         }
+        if (t.endsInStretch)
+            form->setItem(form->rowCount(), QFormLayout::LabelRole,
+                          new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
         auto* right = new QVBoxLayout;
         right->addWidget(named(new QListWidget(tab), t.contracts));
@@ -474,8 +489,8 @@ void ContractInformationEditor::buildForm() {
         right->addWidget(button(tab, t.edit, tr("Edit")));
         right->addWidget(button(tab, t.remove, tr("Remove")));
         right->addStretch();
-        split->addLayout(form, 3);
-        split->addLayout(right, 1);
+        split->addLayout(form);
+        split->addLayout(right);
         tabs->addTab(tab, tr(t.title));
     }
     tabs->setCurrentIndex(0);
@@ -539,11 +554,9 @@ bool ContractInformationEditor::selectComponentsFile(const QString& fileName) {
 bool ContractInformationEditor::selectLocalizationFile(const QString& fileName) {
     auto model = std::make_unique<LocalizationModel>(fileName);
     if (model->getWordCount() == 0) {
+        // A file without words changes nothing; one that can not be read says why.
         if (model->problem().failed())
             Dialogs::current().critical(page ? page : this, model->problem().title, model->problem().text);
-        else
-            Dialogs::current().critical(page ? page : this, tr("Error"),
-                                        tr("The localization file %1 holds no words.").arg(fileName));
         return false;
     }
     localization = std::move(model);
@@ -565,13 +578,11 @@ void ContractInformationEditor::on_button_SelectLocalizeFile_clicked() {
 // ---- restriction lists
 
 void ContractInformationEditor::comboChanged(RestrictionKind kind, int index) {
-    const Restriction& r = restrictions.value(kind);
-    if (!r.edit) return;  // the form is still being built
+    const Restriction& r = restrictions[kind];
     r.edit->setText(index < 0 ? QString() : r.combo->itemData(index).toString());
 }
 
 void ContractInformationEditor::restrictionClicked(RestrictionKind kind, QListWidgetItem* item) {
-    if (!item) return;
     const Restriction& r = restrictions[kind];
     r.edit->setText(item->text());
     r.combo->setCurrentIndex(r.combo->findData(item->text(), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
@@ -738,7 +749,6 @@ void ContractInformationEditor::removeContract(QList<T>& list, QListWidget* w) {
 
 template <class T>
 void ContractInformationEditor::showContract(const QList<T>& list, QListWidgetItem* item, bool lastMatch) {
-    if (!item) return;
     const T* found = nullptr;
     for (const T& r : list)
         if (r.name == item->text()) {

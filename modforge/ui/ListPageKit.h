@@ -2,16 +2,22 @@
 // Small pieces shared by the tool's pages: named widgets, titles, separators and buttons,
 // the save-name suffix, the one way they write a file and report a failure, and boxes
 // that show a stored value without changing it.
+#include <QApplication>
 #include <QByteArray>
 #include <QDoubleSpinBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <cmath>
+#include <QRect>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QSpinBox>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 
 #include "model/ComponentsModel.h"
 #include "ui/Dialogs.h"
@@ -93,6 +99,28 @@ inline void show(QWidget* parent, const FileProblem& problem) {
     Dialogs::current().critical(parent, problem.title, problem.text);
 }
 
+// The entries a box shows, as they fit the screen it stands on: each one entry of the box
+// with its line breaks made blanks and, when the entries together would be taller than the
+// screen, its middle given way to an ellipsis (a key may be thousands of characters long).
+inline QStringList boxEntries(const QStringList& entries) {
+    if (entries.isEmpty()) return entries;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QFontMetrics metrics(QApplication::font("QMessageBox"));
+    // A box wraps its text at half the screen's width (at most 500 pixels) beside its icon; its
+    // title, margins and button take about 200 pixels of the height, its heading and count four
+    // lines. Wrapping at words leaves part of each line empty.
+    const int lineWidth = std::max(160, std::min(area.width() / 2, 500) - 120);
+    const int freeLines = (area.height() - 200) / std::max(1, metrics.lineSpacing()) - 4;
+    const int linesEach = std::clamp(freeLines / static_cast<int>(entries.size()), 1, 6);
+    const int width = linesEach == 1 ? lineWidth : linesEach * lineWidth * 3 / 4;
+    static const QRegularExpression breaks(QStringLiteral("[\\r\\n\\v\\f\\x{85}\\x{2028}\\x{2029}]+"));
+    QStringList shown;
+    for (QString entry : entries)
+        shown << metrics.elidedText(entry.replace(breaks, QStringLiteral(" ")), Qt::ElideMiddle, width);
+    return shown;
+}
+
 // Tells the author which entries of an opened file the list had to merge or drop, before
 // anything is saved over it; nothing when there were none.
 inline void showMerged(QWidget* parent, const QStringList& merged) {
@@ -100,7 +128,7 @@ inline void showMerged(QWidget* parent, const QStringList& merged) {
     // A box stays within a small screen: the first eight, and how many more.
     constexpr int kShown = 8;
     QString text = QStringLiteral("The list keeps one entry per key, so saving it changes the file:\n\n") +
-                   merged.mid(0, kShown).join(QLatin1Char('\n'));
+                   boxEntries(merged.mid(0, kShown)).join(QLatin1Char('\n'));
     if (merged.size() > kShown) text += QStringLiteral("\n... and %1 more.").arg(merged.size() - kShown);
     Dialogs::current().warning(parent, QStringLiteral("Entries Merged"), text);
 }

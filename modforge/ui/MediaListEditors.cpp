@@ -14,7 +14,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "model/MapProject.h"
 #include "ui/ListPageKit.h"
 #include "ui/TextureConverter.h"
 
@@ -26,10 +25,10 @@ QLabel* label(QWidget* parent, const char* object, const QString& text) {
     return l;
 }
 
-QToolButton* toolButton(QWidget* parent, const char* object) {
+QToolButton* toolButton(QWidget* parent, const char* object, const QString& text) {
     auto* b = new QToolButton(parent);
     b->setObjectName(QLatin1String(object));
-    b->setText(QStringLiteral("..."));
+    b->setText(text);
     return b;
 }
 
@@ -42,7 +41,6 @@ QLineEdit* lineEdit(QWidget* parent, const char* object) {
 QComboBox* combo(QWidget* parent, const char* object) {
     auto* c = new QComboBox(parent);
     c->setObjectName(QLatin1String(object));
-    c->setMinimumWidth(220);
     return c;
 }
 
@@ -54,9 +52,9 @@ QSpinBox* yearBox(QWidget* parent, const char* object, int value) {
     return s;
 }
 
-void formPage(QWidget* w, const char* object) {
+void formPage(QWidget* w, const char* object, const QString& title) {
     w->setObjectName(QLatin1String(object));
-    w->setWindowTitle(QStringLiteral("Form"));
+    w->setWindowTitle(title);
     w->resize(1280, 720);
 }
 
@@ -71,41 +69,35 @@ QStringList listFiles(const QString& folder, const QStringList& patterns) {
 
 PlayerLogoEditor::PlayerLogoEditor(const EditorPages& pages_, QWidget* page_)
     : QWidget(page_), pages(pages_), page(page_) {
-    formPage(this, "PlayerLogoEditor");
+    formPage(this, "PlayerLogoEditor", tr("Form"));
     auto* grid = new QGridLayout(this);
     auto* files = new QHBoxLayout;
-    files->addWidget(listpage::button(this, "button_newLogo", QStringLiteral("New Logo File")));
-    files->addWidget(listpage::button(this, "button_openLogoFile", QStringLiteral("Open Logo File")));
-    files->addWidget(listpage::button(this, "button_saveLogoFile", QStringLiteral("Save Logo File")));
+    files->addWidget(listpage::button(this, "button_newLogo", tr("New Logo File")));
+    files->addWidget(listpage::button(this, "button_openLogoFile", tr("Open Logo File")));
+    files->addWidget(listpage::button(this, "button_saveLogoFile", tr("Save Logo File")));
     grid->addLayout(files, 0, 0, 1, 2);
     table = new QTableWidget(0, 2, this);
     table->setObjectName(QStringLiteral("table_logo"));
-    table->setHorizontalHeaderLabels({QStringLiteral("Logo Name"), QStringLiteral("Logo File")});
-    table->horizontalHeader()->setStretchLastSection(true);
+    table->setHorizontalHeaderLabels({tr("Logo Name"), tr("Logo File")});
     grid->addWidget(table, 1, 0);
     auto* form = new QFormLayout;
     auto* folderRow = new QHBoxLayout;
-    folderLabel = label(this, "label_logoFolder", QStringLiteral("Not Selected"));
+    folderLabel = label(this, "label_logoFolder", tr("Not Selected"));
     folderRow->addWidget(folderLabel, 1);
-    folderRow->addWidget(toolButton(this, "button_selectLogoFolder"));
-    form->addRow(label(this, "label_3", QStringLiteral("Logo File Folder:")), folderRow);
+    folderRow->addWidget(toolButton(this, "button_selectLogoFolder", tr("...")));
+    form->addRow(label(this, "label_3", tr("Logo File Folder:")), folderRow);
     name = lineEdit(this, "lineEdit_logoEditor");
-    form->addRow(label(this, "label", QStringLiteral("Logo Name:")), name);
+    form->addRow(label(this, "label", tr("Logo Name:")), name);
     fileSelector = combo(this, "comboBox_logoFileSelector");
-    form->addRow(label(this, "label_2", QStringLiteral("Logo File:")), fileSelector);
-    form->addRow(listpage::button(this, "button_addLogo", QStringLiteral("Add Logo")));
-    form->addRow(listpage::button(this, "button_removeLogo", QStringLiteral("Remove Logo")));
-    auto* formHolder = new QVBoxLayout;
-    formHolder->addLayout(form);
-    formHolder->addStretch();
-    grid->addLayout(formHolder, 1, 1);
+    form->addRow(label(this, "label_2", tr("Logo File:")), fileSelector);
+    form->addRow(listpage::button(this, "button_addLogo", tr("Add Logo")));
+    form->addRow(listpage::button(this, "button_removeLogo", tr("Remove Logo")));
+    grid->addLayout(form, 1, 1);
     auto* side = new QVBoxLayout;
-    side->addWidget(listpage::button(this, "button_returntomain", QStringLiteral("Return to Main/Prevous Editor")));
-    side->addWidget(listpage::button(this, "button_DDSImageConverter", QStringLiteral("DDS Image Converter")));
+    side->addWidget(listpage::button(this, "button_returntomain", tr("Return to Main/Prevous Editor")));
+    side->addWidget(listpage::button(this, "button_DDSImageConverter", tr("DDS Image Converter")));
     side->addStretch();
     grid->addLayout(side, 0, 2, 2, 1);
-    grid->setColumnStretch(0, 2);
-    grid->setColumnStretch(1, 1);
     QMetaObject::connectSlotsByName(this);
 }
 
@@ -117,6 +109,8 @@ void PlayerLogoEditor::refresh() {
         table->setItem(row, 0, new QTableWidgetItem(it.key()));
         table->setItem(row, 1, new QTableWidgetItem(it.value()));
     }
+    // Qt's fixed column widths cut the picture names; the columns take their texts' widths.
+    table->resizeColumnsToContents();
 }
 
 void PlayerLogoEditor::on_button_newLogo_clicked() {
@@ -133,16 +127,15 @@ void PlayerLogoEditor::listFolder(const QString& folder) {
 }
 
 void PlayerLogoEditor::on_button_selectLogoFolder_clicked() {
-    const QString folder = Dialogs::current().folder(this, QStringLiteral("Select Logo Folder"));
+    const QString folder = Dialogs::current().folder(this, tr("Select Logo Folder"));
     if (!folder.isEmpty()) listFolder(folder);
 }
 
 void PlayerLogoEditor::on_button_addLogo_clicked() {
     const QString file = fileSelector->currentText();
-    if (!isLogoPicture(file) || !isPlainFileName(file)) {
-        Dialogs::current().critical(this, QStringLiteral("Error"),
-                                    QStringLiteral("Picture file must be a .dds or .png picture and end with its "
-                                                   "extension!"));
+    if (!isLogoPicture(file)) {
+        Dialogs::current().critical(this, tr("Error"),
+                                    tr("Picture file must be a .dds or .png picture and end with its extension!"));
         return;
     }
     list.insert(name->text(), file);
@@ -156,7 +149,7 @@ void PlayerLogoEditor::on_button_removeLogo_clicked() {
 
 void PlayerLogoEditor::on_table_logo_cellClicked(int row, int) {
     const QTableWidgetItem* item = table->item(row, 0);
-    if (!item || !list.contains(item->text())) return;
+    if (!list.contains(item->text())) return;
     name->setText(item->text());
     fileSelector->setCurrentIndex(fileSelector->findText(list.value(item->text()), Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
@@ -180,19 +173,19 @@ bool PlayerLogoEditor::saveLogos(const QString& fileName) {
     QString problem;
     const QByteArray bytes = writePlayerLogos(list, &problem);
     if (bytes.isEmpty()) {
-        Dialogs::current().critical(this, QStringLiteral("Error"), problem);
+        Dialogs::current().critical(this, tr("Error"), problem);
         return false;
     }
     return listpage::save(this, fileName, bytes);
 }
 
 void PlayerLogoEditor::on_button_openLogoFile_clicked() {
-    const QString file = Dialogs::current().openFile(this, QStringLiteral("Open File"), QStringLiteral("XML Files (*.xml)"));
+    const QString file = Dialogs::current().openFile(this, tr("Open File"), tr("XML Files (*.xml)"));
     if (!file.isEmpty()) openLogos(file);
 }
 
 void PlayerLogoEditor::on_button_saveLogoFile_clicked() {
-    const QString file = Dialogs::current().saveFile(this, QStringLiteral("Save File"), QStringLiteral("XML Files (*.xml)"));
+    const QString file = Dialogs::current().saveFile(this, tr("Save File"), tr("XML Files (*.xml)"));
     if (!file.isEmpty()) saveLogos(listpage::withSuffix(file, ".xml"));
 }
 
@@ -205,53 +198,47 @@ void PlayerLogoEditor::on_button_DDSImageConverter_clicked() { startTextureConve
 // ---- Music list ----
 
 MusicEditor::MusicEditor(const EditorPages& pages_, QWidget* page_) : QWidget(page_), pages(pages_), page(page_) {
-    formPage(this, "MusicEditor");
+    formPage(this, "MusicEditor", tr("Form"));
     auto* grid = new QGridLayout(this);
     auto* files = new QHBoxLayout;
-    files->addWidget(listpage::button(this, "button_newList", QStringLiteral("New Music List")));
-    files->addWidget(listpage::button(this, "button_openList", QStringLiteral("Open Music List")));
-    files->addWidget(listpage::button(this, "button_saveList", QStringLiteral("Save Music List")));
+    files->addWidget(listpage::button(this, "button_newList", tr("New Music List")));
+    files->addWidget(listpage::button(this, "button_openList", tr("Open Music List")));
+    files->addWidget(listpage::button(this, "button_saveList", tr("Save Music List")));
     // The file buttons stand over the table and the form; the way back keeps a column of its own.
     grid->addLayout(files, 0, 0, 1, 4);
-    grid->addWidget(listpage::button(this, "button_ReturnToMain", QStringLiteral("Return to Previous Editor")), 0, 4);
+    grid->addWidget(listpage::button(this, "button_ReturnToMain", tr("Return to Previous Editor")), 0, 4);
     table = new QTableWidget(0, 6, this);
     table->setObjectName(QStringLiteral("table_music"));
-    table->setHorizontalHeaderLabels({QStringLiteral("Artist"), QStringLiteral("Name"), QStringLiteral("File"),
-                                      QStringLiteral("Location"), QStringLiteral("Start Year"),
-                                      QStringLiteral("End Year")});
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->setHorizontalHeaderLabels({tr("Artist"), tr("Name"), tr("File"),
+                                      tr("Location"), tr("Start Year"),
+                                      tr("End Year")});
     connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this, &MusicEditor::sectionDoubleClickedSlot);
     grid->addWidget(table, 1, 0);
     auto* form = new QFormLayout;
     auto* folderRow = new QHBoxLayout;
-    folderLabel = label(this, "label_selectedMusicFolder", QStringLiteral("None selected"));
+    folderLabel = label(this, "label_selectedMusicFolder", tr("None selected"));
     folderRow->addWidget(folderLabel, 1);
-    folderRow->addWidget(toolButton(this, "button_selectMusicFolder"));
-    form->addRow(label(this, "label", QStringLiteral("Music Folder:")), folderRow);
+    folderRow->addWidget(toolButton(this, "button_selectMusicFolder", tr("...")));
+    form->addRow(label(this, "label", tr("Music Folder:")), folderRow);
     artist = lineEdit(this, "lineEdit_artist");
-    form->addRow(label(this, "label_7", QStringLiteral("Artist")), artist);
+    form->addRow(label(this, "label_7", tr("Artist")), artist);
     songName = lineEdit(this, "lineEdit_songName");
-    form->addRow(label(this, "label_2", QStringLiteral("Song Name:")), songName);
+    form->addRow(label(this, "label_2", tr("Song Name:")), songName);
     songFile = combo(this, "comboBox_songFile");
-    form->addRow(label(this, "label_3", QStringLiteral("Song File:")), songFile);
+    form->addRow(label(this, "label_3", tr("Song File:")), songFile);
     playLocation = combo(this, "comboBox_playLocation");
-    for (int use = 0; use < 4; ++use) playLocation->addItem(musicLocationCaption(use));
-    form->addRow(label(this, "label_4", QStringLiteral("Play Location:")), playLocation);
+    playLocation->addItems({tr("All States"), tr("RnD"), tr("Intro"), tr("Game Over")});
+    form->addRow(label(this, "label_4", tr("Play Location:")), playLocation);
     auto* years = new QHBoxLayout;
     startYear = yearBox(this, "spinBox_startYear", 1900);
     years->addWidget(startYear);
-    years->addWidget(label(this, "label_6", QStringLiteral("End Year:")));
+    years->addWidget(label(this, "label_6", tr("End Year:")));
     endYear = yearBox(this, "spinBox_endYear", 3000);
     years->addWidget(endYear);
-    form->addRow(label(this, "label_5", QStringLiteral("Start Year:")), years);
-    form->addRow(listpage::button(this, "button_add", QStringLiteral("Add Song")));
-    form->addRow(listpage::button(this, "button_remove", QStringLiteral("Remove Song")));
-    auto* formHolder = new QVBoxLayout;
-    formHolder->addLayout(form);
-    formHolder->addStretch();
-    grid->addLayout(formHolder, 1, 1);
-    grid->setColumnStretch(0, 3);
-    grid->setColumnStretch(1, 1);
+    form->addRow(label(this, "label_5", tr("Start Year:")), years);
+    form->addRow(listpage::button(this, "button_add", tr("Add Song")));
+    form->addRow(listpage::button(this, "button_remove", tr("Remove Song")));
+    grid->addLayout(form, 1, 1);
     QMetaObject::connectSlotsByName(this);
 }
 
@@ -265,6 +252,8 @@ void MusicEditor::refresh() {
         for (int column = 0; column < 6; ++column) table->setItem(row, column, new QTableWidgetItem(cells[column]));
         ++row;
     }
+    // Qt's fixed column widths cut artists and track names; the columns take their texts' widths.
+    table->resizeColumnsToContents();
 }
 
 void MusicEditor::sectionDoubleClickedSlot(int column) { table->sortByColumn(column, Qt::AscendingOrder); }
@@ -281,7 +270,7 @@ void MusicEditor::listFolder(const QString& folder) {
 }
 
 void MusicEditor::on_button_selectMusicFolder_clicked() {
-    const QString folder = Dialogs::current().folder(this, QStringLiteral("Select Music Folder"));
+    const QString folder = Dialogs::current().folder(this, tr("Select Music Folder"));
     if (!folder.isEmpty()) listFolder(folder);
 }
 
@@ -304,7 +293,6 @@ void MusicEditor::on_button_remove_clicked() {
 
 void MusicEditor::on_table_music_cellClicked(int row, int) {
     const QTableWidgetItem *nameItem = table->item(row, 1), *placeItem = table->item(row, 3);
-    if (!nameItem || !placeItem) return;
     const auto it = list.constFind(nameItem->text() + QLatin1Char('-') + placeItem->text());
     if (it == list.constEnd()) return;
     const MusicListEntry& m = *it;
@@ -334,19 +322,19 @@ bool MusicEditor::openMusic(const QString& fileName) {
 bool MusicEditor::saveMusic(const QString& fileName) {
     const QString problem = musicListProblem(list);
     if (!problem.isEmpty()) {
-        Dialogs::current().critical(this, QStringLiteral("Error"), problem);
+        Dialogs::current().critical(this, tr("Error"), problem);
         return false;
     }
     return listpage::save(this, fileName, writeMusicList(list));
 }
 
 void MusicEditor::on_button_openList_clicked() {
-    const QString file = Dialogs::current().openFile(this, QStringLiteral("Open File"), QStringLiteral("XML Files (*.xml)"));
+    const QString file = Dialogs::current().openFile(this, tr("Open File"), tr("XML Files (*.xml)"));
     if (!file.isEmpty()) openMusic(file);
 }
 
 void MusicEditor::on_button_saveList_clicked() {
-    const QString file = Dialogs::current().saveFile(this, QStringLiteral("Save File"), QStringLiteral("XML Files (*.xml)"));
+    const QString file = Dialogs::current().saveFile(this, tr("Save File"), tr("XML Files (*.xml)"));
     if (!file.isEmpty()) saveMusic(listpage::withSuffix(file, ".xml"));
 }
 

@@ -36,8 +36,6 @@ QComboBox* comboBox(QWidget* parent, const char* name, bool editable, const QStr
     c->setObjectName(QLatin1String(name));
     c->setEditable(editable);
     c->addItems(items);
-    c->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    c->setMinimumContentsLength(4);
     return c;
 }
 
@@ -92,7 +90,6 @@ RacingSeriesEditor::RacingSeriesEditor(const EditorPages& pages_, QWidget* page_
     table_series->setHorizontalHeaderLabels(
         {tr("ID"), tr("Name"), tr("Supply"), tr("Funding"), tr("Pop."), tr("Start Date"), tr("End Date")});
     table_series->verticalHeader()->hide();
-    table_series->horizontalHeader()->setStretchLastSection(true);
     grid->addWidget(table_series, 1, 1);
 
     auto* form = new QFormLayout;
@@ -101,13 +98,13 @@ RacingSeriesEditor::RacingSeriesEditor(const EditorPages& pages_, QWidget* page_
         auto* line = new QHBoxLayout;
         for (QWidget* w : inputs) line->addWidget(w);
         auto* l = new QLabel(label, this);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         form->addRow(l, line);
+        return l;
     };
     auto label = [this](const QString& text) { return new QLabel(text, this); };
     spin_id = spinBox(this, "spin_id", 0, 99999, 0);
     comboBox_seriesType = comboBox(this, "comboBox_seriesType", true, {});
-    row(tr("ID:"), {spin_id, label(tr("Type:")), comboBox_seriesType});
+    row(tr("ID:"), {spin_id, label(tr("Type:")), comboBox_seriesType})->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lineEdit_name = new QLineEdit(this);
     lineEdit_name->setObjectName(QStringLiteral("lineEdit_name"));
     row(tr("Name:"), {lineEdit_name});
@@ -116,11 +113,11 @@ RacingSeriesEditor::RacingSeriesEditor(const EditorPages& pages_, QWidget* page_
         comboBox(this, "comboBox_manuInvolvement", false, {tr("Single Team"), tr("Multiple Teams"), tr("Sponsored")});
     row(tr("Supply:"), {comboBox_supply, label(tr("Involvement:")), comboBox_manuInvolvement});
     spinBox_ccLimit = spinBox(this, "spinBox_ccLimit", -1, 999999, -1);
-    comboBox_vehicleTypeLimit = comboBox(this, "comboBox_vehicleTypeLimit", true, {kNoLimit});
+    comboBox_vehicleTypeLimit = comboBox(this, "comboBox_vehicleTypeLimit", true, {tr("No Limit")});
     row(tr("CC Limit:"), {spinBox_ccLimit, label(tr("Vehicle Type Limit:")), comboBox_vehicleTypeLimit});
-    comboBox_fuelTypeLimit = comboBox(this, "comboBox_fuelTypeLimit", true, {kNoLimit});
-    comboBox_cylinderLimit = comboBox(this, "comboBox_cylinderLimit", true, {kNoLimit});
-    comboBox_inductionTypeLimit = comboBox(this, "comboBox_inductionTypeLimit", true, {kNoLimit});
+    comboBox_fuelTypeLimit = comboBox(this, "comboBox_fuelTypeLimit", true, {tr("No Limit")});
+    comboBox_cylinderLimit = comboBox(this, "comboBox_cylinderLimit", true, {tr("No Limit")});
+    comboBox_inductionTypeLimit = comboBox(this, "comboBox_inductionTypeLimit", true, {tr("No Limit")});
     row(tr("Fuel Limt:"), {comboBox_fuelTypeLimit, label(tr("Cylinder Limit:")), comboBox_cylinderLimit,
                            label(tr("Induction Limit:")), comboBox_inductionTypeLimit});
     auto real = [this](const char* name) {
@@ -153,8 +150,6 @@ RacingSeriesEditor::RacingSeriesEditor(const EditorPages& pages_, QWidget* page_
     form->addRow(button("button_add", tr("Add Racing Series")));
     form->addRow(button("button_remove", tr("Remove Racing Series")));
     grid->addLayout(form, 1, 3);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
 
     QMetaObject::connectSlotsByName(this);
     connect(table_series->horizontalHeader(), &QHeaderView::sectionClicked, this,
@@ -180,6 +175,7 @@ void RacingSeriesEditor::refreshSeriesTable() {
         }
         ++row;
     }
+    // Qt's fixed column widths cut the series' names; the columns take their texts' widths.
     table_series->resizeColumnsToContents();
 }
 
@@ -201,7 +197,7 @@ RacingSeriesEntry RacingSeriesEditor::readForm() const {
     s.involvement = comboBox_manuInvolvement->currentIndex() + 1;
     s.nameLocalised = checkBox_name_localize->isChecked() ? 1 : 0;
     s.limitsLocalised = checkBox_vehicleType_Localize->isChecked() ? 1 : 0;
-    s.descriptionFlag = s.limitsLocalised;
+    s.descriptionFlag = 0;
     s.funding = static_cast<float>(spin_funding->value());
     s.popularity = static_cast<float>(spin_pop->value());
     s.cylinderLimit = comboBox_cylinderLimit->currentText();
@@ -300,12 +296,10 @@ void RacingSeriesEditor::on_button_OpenComponents_clicked() {
         return;
     }
     const ComponentsData data = model.getComponents();
-    // "No Limit" stays the first choice, so a series never gets a limit the author did not pick.
+    // The file's names replace the offers; "No Limit" is typed again where it is wanted.
     for (QComboBox* c :
-         {comboBox_cylinderLimit, comboBox_fuelTypeLimit, comboBox_inductionTypeLimit, comboBox_vehicleTypeLimit}) {
+         {comboBox_cylinderLimit, comboBox_fuelTypeLimit, comboBox_inductionTypeLimit, comboBox_vehicleTypeLimit})
         c->clear();
-        c->addItem(kNoLimit);
-    }
     for (const CylinderComponent& r : data.cylinders) comboBox_cylinderLimit->addItem(r.name);
     for (const FuelComponent& r : data.fuels) comboBox_fuelTypeLimit->addItem(r.name);
     for (const InductionComponent& r : data.inductions) comboBox_inductionTypeLimit->addItem(r.name);
@@ -345,9 +339,7 @@ void RacingSeriesEditor::on_button_remove_clicked() {
 }
 
 void RacingSeriesEditor::on_table_series_cellClicked(int row, int) {
-    const QTableWidgetItem* item = table_series->item(row, 0);
-    if (!item) return;
-    const int id = item->data(Qt::DisplayRole).toInt();
+    const int id = table_series->item(row, 0)->text().toInt();
     for (const RacingSeriesEntry& s : series)
         if (s.id == id) {
             showEntry(s);

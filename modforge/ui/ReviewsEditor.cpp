@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -64,26 +65,26 @@ const TabNames kTabNames[kReviewCategoryCount] = {
 
 // One value a review text must name: its button and the name used in the missing-text message.
 struct Placeholder {
-    const char* suffix;   // of the button's object name, after the number
-    const char* caption;  // of the button, after the placeholder
+    const char* suffix;   // of the button's object name, after the tab's stem
+    const char* caption;  // of the button
     const char* missing;  // the value's name in the message
 };
 
-const Placeholder kBrand{"Brand", "Brand", "Brand"}, kModel{"Model", "Model", "Model"},
-    kType{"Type", "Vehicle Type", "Vehicle Type"};
+const Placeholder kBrand{"0Brand", "{0} Brand", "Brand"}, kModel{"1Model", "{1} Model", "Model"},
+    kType{"2Type", "{2} Vehicle Type", "Vehicle Type"};
 
 const QVector<Placeholder> kPlaceholders[kReviewCategoryCount] = {
-    {kBrand, kModel, kType, {"BestCompetition", "Leading Competition", "Leading Competition"},
-     {"WorstCompetition", "Worst Competition", "Worse Competition"}},
-    {kBrand, kModel, {"HP", "HP", "HP"}, {"TopSpeed", "Top Speed", "Top Speed"}, {"Acell", "0-60", "0-60"},
-     {"Engine", "Engine", "Engine"}, kType, {"Power", "Power Review", "Power Review"},
-     {"Drive", "Driveability Review", "Driveability Review"}},
+    {kBrand, kModel, kType, {"3BestCompetition", "{3} Leading Competition", "Leading Competition"},
+     {"4WorstCompetition", "{4} Worst Competition", "Worse Competition"}},
+    {kBrand, kModel, {"2HP", "{2} HP", "HP"}, {"3TopSpeed", "{3} Top Speed", "Top Speed"},
+     {"4Acell", "{4} 0-60", "0-60"}, {"5Engine", "{5} Engine", "Engine"}, {"6Type", "{6} Vehicle Type", "Vehicle Type"},
+     {"7Power", "{7} Power Review", "Power Review"}, {"8Drive", "{8} Driveability Review", "Driveability Review"}},
     {kBrand, kModel, kType},
     {kBrand, kModel},
     {kBrand, kModel},
-    {kBrand, kModel, {"FuelCity", "Fuel Consumption City", "Fuel Consumption City"}},
-    {{"Torque", "Torque", "Torque"}, {"Towing", "Towing Weight", nullptr}},
-    {kBrand, kModel, {"CargoSpace", "Cargo Space", "Cargo Space"}},
+    {kBrand, kModel, {"2FuelCity", "{2} Fuel Consumption City", "Fuel Consumption City"}},
+    {{"0Torque", "{0} Torque", "Torque"}, {"1Towing", "{1} Towing Weight", nullptr}},
+    {kBrand, kModel, {"2CargoSpace", "{2} Cargo Space", "Cargo Space"}},
     {kBrand, kModel},
     {kBrand, kModel},
     {kBrand, kModel, kType},
@@ -91,10 +92,12 @@ const QVector<Placeholder> kPlaceholders[kReviewCategoryCount] = {
 
 QString missingMessage(int index, const Placeholder& p) {
     if (!p.missing)  // the towing weight's message has no "text"
-        return QStringLiteral("Review is missing {%1} Towing Weight. Your review must contain {%1} somewhere in the "
-                              "text.")
+        return QCoreApplication::translate("ReviewsEditor", "Review is missing {%1} Towing Weight. Your review must "
+                                                            "contain {%1} somewhere in the text.")
             .arg(index);
-    return QStringLiteral("Review is missing {%1} %2 text. Your review must contain {%1} somewhere in the text.")
+    return QCoreApplication::translate("ReviewsEditor",
+                                       "Review is missing {%1} %2 text. Your review must contain {%1} somewhere in "
+                                       "the text.")
         .arg(index)
         .arg(QLatin1String(p.missing));
 }
@@ -110,6 +113,13 @@ QLabel* label(QWidget* parent, const char* object, const QString& text) {
     return l;
 }
 
+QToolButton* fileButton(QWidget* parent, const char* object, const QString& text) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(object));
+    b->setText(text);
+    return b;
+}
+
 QFrame* separator(QWidget* parent, const char* object, QFrame::Shape shape) {
     auto* f = new QFrame(parent);
     f->setObjectName(QLatin1String(object));
@@ -123,44 +133,42 @@ QFrame* separator(QWidget* parent, const char* object, QFrame::Shape shape) {
 ReviewsEditor::ReviewsEditor(const EditorPages& pages_, QWidget* page_)
     : QWidget(page_), pages(pages_), page(page_) {
     setObjectName(QStringLiteral("ReviewsEditor"));
-    setWindowTitle(QStringLiteral("Form"));
+    setWindowTitle(tr("Form"));
     resize(1280, 720);
     auto* grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
     auto* fileButtons = new QHBoxLayout;
-    fileButtons->addWidget(listpage::button(this, "button_NewReview", QStringLiteral("New Reviews File"), 50));
-    fileButtons->addWidget(listpage::button(this, "button_OpenReviews", QStringLiteral("Open Review File"), 50));
-    fileButtons->addWidget(listpage::button(this, "button_SaveReviews", QStringLiteral("Save Review File"), 50));
+    fileButtons->setObjectName(QStringLiteral("horizontalLayout"));
+    fileButtons->addWidget(listpage::button(this, "button_NewReview", tr("New Reviews File"), 50));
+    fileButtons->addWidget(listpage::button(this, "button_OpenReviews", tr("Open Review File"), 50));
+    fileButtons->addWidget(listpage::button(this, "button_SaveReviews", tr("Save Review File"), 50));
     grid->addLayout(fileButtons, 0, 0);
-    grid->addWidget(
-        listpage::button(this, "button_PreviousMenu", QStringLiteral("Return to Previous Editor/Menu"), 50), 0, 1);
+    auto* back = new QVBoxLayout;
+    back->setObjectName(QStringLiteral("verticalLayout"));
+    back->addWidget(listpage::button(this, "button_PreviousMenu", tr("Return to Previous Editor/Menu"), 50));
+    grid->addLayout(back, 0, 1);
 
     auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(label(this, "label", QStringLiteral("Select Localization File:")));
-    auto* pickWords = new QToolButton(this);
-    pickWords->setObjectName(QStringLiteral("toolButton_select_LocalizationFile"));
-    pickWords->setText(QStringLiteral("..."));
-    fileRow->addWidget(pickWords);
-    localizationLabel = label(this, "label_selectedLocalizationFile", QStringLiteral("No file Selected"));
+    fileRow->setObjectName(QStringLiteral("horizontalLayout_13"));
+    fileRow->setContentsMargins(fileRow->contentsMargins().left(), 0, fileRow->contentsMargins().right(),
+                                fileRow->contentsMargins().bottom());
+    fileRow->addWidget(label(this, "label", tr("Select Localization File:")));
+    fileRow->addWidget(fileButton(this, "toolButton_select_LocalizationFile", tr("...")));
+    localizationLabel = label(this, "label_selectedLocalizationFile", tr("No file Selected"));
     fileRow->addWidget(localizationLabel);
     fileRow->addWidget(separator(this, "line_12", QFrame::VLine));
-    fileRow->addWidget(label(this, "label_25", QStringLiteral("Components File:")));
-    auto* pickComponents = new QToolButton(this);
-    pickComponents->setObjectName(QStringLiteral("toolButton_selectComponentsFile"));
-    pickComponents->setText(QStringLiteral("..."));
-    fileRow->addWidget(pickComponents);
-    componentsLabel = label(this, "label_selectedComponentsFile", QStringLiteral("No File Selected"));
+    fileRow->addWidget(label(this, "label_25", tr("Components File:")));
+    fileRow->addWidget(fileButton(this, "toolButton_selectComponentsFile", tr("...")));
+    componentsLabel = label(this, "label_selectedComponentsFile", tr("No File Selected"));
     fileRow->addWidget(componentsLabel);
     fileRow->addStretch();
     grid->addLayout(fileRow, 1, 0, 1, 2);
 
     tabWidget = new QTabWidget(this);
     tabWidget->setObjectName(QStringLiteral("tabWidget"));
-    for (int c = 0; c < kReviewCategoryCount; ++c)
-        tabWidget->addTab(buildTab(c), QLatin1String(kReviewCategories[c].caption));
+    for (int c = 0; c < kReviewCategoryCount; ++c) tabWidget->addTab(buildTab(c), tr(kReviewCategories[c].caption));
     tabWidget->setCurrentIndex(0);
     grid->addWidget(tabWidget, 2, 0, 1, 2);
-    grid->setColumnStretch(0, 3);
     QMetaObject::connectSlotsByName(this);
 }
 
@@ -174,28 +182,28 @@ QWidget* ReviewsEditor::buildTab(int category) {
     Tab& t = tabs[category];
     t.table = new QTableWidget(0, 3, tab);
     t.table->setObjectName(QLatin1String(n.table));
-    t.table->setHorizontalHeaderLabels({QStringLiteral("Min Value"), QStringLiteral("Max Value"), QStringLiteral("Review")});
+    t.table->setHorizontalHeaderLabels({tr("Min Value"), tr("Max Value"), tr("Review")});
+    // At Qt's column widths a review would show its first dozen letters; the last column takes the rest.
     t.table->horizontalHeader()->setStretchLastSection(true);
-    connect(t.table, &QTableWidget::cellClicked, this, [this, category](int row, int) { showRow(category, row); });
     grid->addWidget(t.table, 0, 0);
     grid->addWidget(separator(tab, "line", QFrame::HLine), 1, 0);
 
     auto* inputs = new QHBoxLayout;
-    inputs->addWidget(label(tab, n.minLabel, QStringLiteral("Minimum Value")));
+    inputs->addWidget(label(tab, n.minLabel, tr("Minimum Value")));
     t.minimum = new QSpinBox(tab);
     t.minimum->setObjectName(QLatin1String(n.minimum));
     t.minimum->setRange(0, 99);
     inputs->addWidget(t.minimum);
-    inputs->addWidget(label(tab, n.maxLabel, QStringLiteral("Maximum Value")));
+    inputs->addWidget(label(tab, n.maxLabel, tr("Maximum Value")));
     t.maximum = new QSpinBox(tab);
     t.maximum->setObjectName(QLatin1String(n.maximum));
     t.maximum->setRange(0, n.maximumRange);
     inputs->addWidget(t.maximum);
-    t.localized = new QCheckBox(QLatin1String(n.localizedCaption), tab);
+    t.localized = new QCheckBox(tr(n.localizedCaption), tab);
     t.localized->setObjectName(QLatin1String(n.localized));
     inputs->addWidget(t.localized);
     inputs->addWidget(separator(tab, "line_type", QFrame::VLine));
-    inputs->addWidget(label(tab, n.typeLabel, QStringLiteral("Vehicle Type:")));
+    inputs->addWidget(label(tab, n.typeLabel, tr("Vehicle Type:")));
     t.vehicleType = new QComboBox(tab);
     t.vehicleType->setObjectName(QLatin1String(n.vehicleType));
     t.vehicleType->setMinimumWidth(200);
@@ -206,40 +214,102 @@ QWidget* ReviewsEditor::buildTab(int category) {
     t.text = new QPlainTextEdit(tab);
     t.text->setObjectName(QLatin1String(n.text));
     grid->addWidget(t.text, 3, 0);
-    auto* add = listpage::button(tab, n.add, QStringLiteral("Add Review"));
-    connect(add, &QPushButton::clicked, this, [this, category] { addReview(category); });
-    grid->addWidget(add, 4, 0);
-    auto* remove = listpage::button(tab, n.remove, QStringLiteral("Remove Review"));
-    connect(remove, &QPushButton::clicked, this, [this, category] { removeReview(category); });
-    grid->addWidget(remove, 5, 0);
+    grid->addWidget(listpage::button(tab, n.add, tr("Add Review")), 4, 0);
+    grid->addWidget(listpage::button(tab, n.remove, tr("Remove Review")), 5, 0);
 
     auto* buttons = new QVBoxLayout;
     buttons->addStretch();
     const QVector<Placeholder>& placeholders = kPlaceholders[category];
     for (int i = 0; i < placeholders.size(); ++i) {
-        const QString object = QStringLiteral("button_%1_%2%3")
-                                   .arg(QLatin1String(n.buttonStem))
-                                   .arg(i)
-                                   .arg(QLatin1String(placeholders[i].suffix));
-        auto* b = new QPushButton(QStringLiteral("{%1} %2").arg(i).arg(QLatin1String(placeholders[i].caption)), tab);
-        b->setObjectName(object);
+        auto* b = new QPushButton(tr(placeholders[i].caption), tab);
+        b->setObjectName(
+            QStringLiteral("button_%1_%2").arg(QLatin1String(n.buttonStem), QLatin1String(placeholders[i].suffix)));
         b->setMinimumHeight(50);
-        b->setFocusPolicy(Qt::NoFocus);
         if (i == 0) {
             QFont f = b->font();
             f.setPointSize(10);
             b->setFont(f);
         }
-        QPlainTextEdit* box = t.text;
-        connect(b, &QPushButton::clicked, this, [box, i] { box->insertPlainText(QStringLiteral("{%1}").arg(i)); });
         buttons->addWidget(b);
     }
     buttons->addStretch();
     grid->addLayout(buttons, 0, 1, 6, 1);
-    grid->setRowStretch(0, 3);  // the table gets most of the height, the text box the rest
-    grid->setRowStretch(3, 1);
     return tab;
 }
+
+void ReviewsEditor::insertPlaceholder(int category, int number) {
+    tabs[category].text->insertPlainText(QStringLiteral("{%1}").arg(number));
+}
+
+void ReviewsEditor::on_button_Intro_0Brand_clicked() { insertPlaceholder(0, 0); }
+void ReviewsEditor::on_button_Intro_1Model_clicked() { insertPlaceholder(0, 1); }
+void ReviewsEditor::on_button_Intro_2Type_clicked() { insertPlaceholder(0, 2); }
+void ReviewsEditor::on_button_Intro_3BestCompetition_clicked() { insertPlaceholder(0, 3); }
+void ReviewsEditor::on_button_Intro_4WorstCompetition_clicked() { insertPlaceholder(0, 4); }
+void ReviewsEditor::on_button_perf_0Brand_clicked() { insertPlaceholder(1, 0); }
+void ReviewsEditor::on_button_perf_1Model_clicked() { insertPlaceholder(1, 1); }
+void ReviewsEditor::on_button_perf_2HP_clicked() { insertPlaceholder(1, 2); }
+void ReviewsEditor::on_button_perf_3TopSpeed_clicked() { insertPlaceholder(1, 3); }
+void ReviewsEditor::on_button_perf_4Acell_clicked() { insertPlaceholder(1, 4); }
+void ReviewsEditor::on_button_perf_5Engine_clicked() { insertPlaceholder(1, 5); }
+void ReviewsEditor::on_button_perf_6Type_clicked() { insertPlaceholder(1, 6); }
+void ReviewsEditor::on_button_perf_7Power_clicked() { insertPlaceholder(1, 7); }
+void ReviewsEditor::on_button_perf_8Drive_clicked() { insertPlaceholder(1, 8); }
+void ReviewsEditor::on_button_drive_0Brand_clicked() { insertPlaceholder(2, 0); }
+void ReviewsEditor::on_button_drive_1Model_clicked() { insertPlaceholder(2, 1); }
+void ReviewsEditor::on_button_drive_2Type_clicked() { insertPlaceholder(2, 2); }
+void ReviewsEditor::on_button_lux_0Brand_clicked() { insertPlaceholder(3, 0); }
+void ReviewsEditor::on_button_lux_1Model_clicked() { insertPlaceholder(3, 1); }
+void ReviewsEditor::on_button_safe_0Brand_clicked() { insertPlaceholder(4, 0); }
+void ReviewsEditor::on_button_safe_1Model_clicked() { insertPlaceholder(4, 1); }
+void ReviewsEditor::on_button_fuel_0Brand_clicked() { insertPlaceholder(5, 0); }
+void ReviewsEditor::on_button_fuel_1Model_clicked() { insertPlaceholder(5, 1); }
+void ReviewsEditor::on_button_fuel_2FuelCity_clicked() { insertPlaceholder(5, 2); }
+void ReviewsEditor::on_button_power_0Torque_clicked() { insertPlaceholder(6, 0); }
+void ReviewsEditor::on_button_power_1Towing_clicked() { insertPlaceholder(6, 1); }
+void ReviewsEditor::on_button_cargo_0Brand_clicked() { insertPlaceholder(7, 0); }
+void ReviewsEditor::on_button_cargo_1Model_clicked() { insertPlaceholder(7, 1); }
+void ReviewsEditor::on_button_cargo_2CargoSpace_clicked() { insertPlaceholder(7, 2); }
+void ReviewsEditor::on_button_qual_0Brand_clicked() { insertPlaceholder(8, 0); }
+void ReviewsEditor::on_button_qual_1Model_clicked() { insertPlaceholder(8, 1); }
+void ReviewsEditor::on_button_depend_0Brand_clicked() { insertPlaceholder(9, 0); }
+void ReviewsEditor::on_button_depend_1Model_clicked() { insertPlaceholder(9, 1); }
+void ReviewsEditor::on_button_overall_0Brand_clicked() { insertPlaceholder(10, 0); }
+void ReviewsEditor::on_button_overall_1Model_clicked() { insertPlaceholder(10, 1); }
+void ReviewsEditor::on_button_overall_2Type_clicked() { insertPlaceholder(10, 2); }
+void ReviewsEditor::on_table_intro_cellClicked(int row, int) { showRow(0, row); }
+void ReviewsEditor::on_table_perf_cellClicked(int row, int) { showRow(1, row); }
+void ReviewsEditor::on_table_drive_cellClicked(int row, int) { showRow(2, row); }
+void ReviewsEditor::on_table_lux_cellClicked(int row, int) { showRow(3, row); }
+void ReviewsEditor::on_table_safe_cellClicked(int row, int) { showRow(4, row); }
+void ReviewsEditor::on_table_fuel_cellClicked(int row, int) { showRow(5, row); }
+void ReviewsEditor::on_table_power_cellClicked(int row, int) { showRow(6, row); }
+void ReviewsEditor::on_table_cargo_cellClicked(int row, int) { showRow(7, row); }
+void ReviewsEditor::on_table_qual_cellClicked(int row, int) { showRow(8, row); }
+void ReviewsEditor::on_table_depend_cellClicked(int row, int) { showRow(9, row); }
+void ReviewsEditor::on_table_overall_cellClicked(int row, int) { showRow(10, row); }
+void ReviewsEditor::on_button_Intro_Add_clicked() { addReview(0); }
+void ReviewsEditor::on_button_Intro_Remove_clicked() { removeReview(0); }
+void ReviewsEditor::on_button_perf_add_clicked() { addReview(1); }
+void ReviewsEditor::on_button_Perf_Remove_clicked() { removeReview(1); }
+void ReviewsEditor::on_button_drive_add_clicked() { addReview(2); }
+void ReviewsEditor::on_button_drive_remove_clicked() { removeReview(2); }
+void ReviewsEditor::on_button_lux_add_clicked() { addReview(3); }
+void ReviewsEditor::on_button_lux_remove_clicked() { removeReview(3); }
+void ReviewsEditor::on_button_safe_add_clicked() { addReview(4); }
+void ReviewsEditor::on_button_safe_remove_clicked() { removeReview(4); }
+void ReviewsEditor::on_button_fuel_add_clicked() { addReview(5); }
+void ReviewsEditor::on_button_fuel_remove_clicked() { removeReview(5); }
+void ReviewsEditor::on_button_power_add_clicked() { addReview(6); }
+void ReviewsEditor::on_button_power_remove_clicked() { removeReview(6); }
+void ReviewsEditor::on_button_cargo_add_clicked() { addReview(7); }
+void ReviewsEditor::on_button_cargo_remove_clicked() { removeReview(7); }
+void ReviewsEditor::on_button_qual_add_clicked() { addReview(8); }
+void ReviewsEditor::on_button_qual_remove_clicked() { removeReview(8); }
+void ReviewsEditor::on_button_depend_add_clicked() { addReview(9); }
+void ReviewsEditor::on_button_depend_remove_clicked() { removeReview(9); }
+void ReviewsEditor::on_button_overall_add_clicked() { addReview(10); }
+void ReviewsEditor::on_button_overall_remove_clicked() { removeReview(10); }
 
 void ReviewsEditor::fillReviewTable(int category) {
     QTableWidget* table = tabs[category].table;
@@ -258,9 +328,7 @@ void ReviewsEditor::showRow(int category, int row) {
     Tab& t = tabs[category];
     listpage::showValue(t.minimum, cellNumber(t.table, row, 0));
     listpage::showValue(t.maximum, cellNumber(t.table, row, 1));
-    const QTableWidgetItem* textItem = t.table->item(row, 2);
-    if (!textItem) return;
-    const QString text = textItem->text();
+    const QString text = t.table->item(row, 2)->text();
     for (const ReviewEntry& r : lists[category]) {
         if (r.text != text) continue;
         t.text->setPlainText(r.text);
@@ -283,7 +351,7 @@ QString ReviewsEditor::textProblem(int category, const ReviewEntry& r) const {
     bool isNumber = false;
     const int id = r.text.toInt(&isNumber);
     if (!isNumber)
-        return QStringLiteral("A localized review holds the number of its word, not \"%1\".").arg(r.text);
+        return tr("A localized review holds the number of its word, not \"%1\".").arg(r.text);
     // The word itself is checked when the word file is at hand.
     if (localization && localization->getWordCount() > 0) {
         const QString word = localization->getWord(id);
@@ -307,13 +375,13 @@ void ReviewsEditor::addReview(int category) {
         const QVector<Placeholder>& required = kPlaceholders[category];
         for (int i = 0; i < required.size(); ++i)
             if (!r.text.contains(QStringLiteral("{%1}").arg(i))) {
-                Dialogs::current().critical(this, QStringLiteral("Error"), missingMessage(i, required[i]));
+                Dialogs::current().critical(this, tr("Error"), missingMessage(i, required[i]));
                 return;
             }
     }
     const QString problem = textProblem(category, r);
     if (!problem.isEmpty()) {
-        Dialogs::current().critical(this, QStringLiteral("Error"), problem);
+        Dialogs::current().critical(this, tr("Error"), problem);
         return;
     }
     lists[category].append(r);
@@ -332,16 +400,15 @@ void ReviewsEditor::removeReview(int category) {
 }
 
 void ReviewsEditor::on_button_NewReview_clicked() {
-    for (int c = 0; c < kReviewCategoryCount; ++c) {
-        Tab& t = tabs[c];
-        t.table->clearContents();
-        t.table->setRowCount(0);
+    for (Tab& t : tabs) t.table->clearContents();
+    for (Tab& t : tabs) t.table->setRowCount(0);
+    for (Tab& t : tabs) {
         t.minimum->setValue(0);
         t.maximum->setValue(150);
-        t.localized->setChecked(false);
-        t.text->clear();
-        lists[c].clear();
     }
+    for (Tab& t : tabs) t.localized->setChecked(false);
+    for (Tab& t : tabs) t.text->clear();
+    for (QVector<ReviewEntry>& list : lists) list.clear();
 }
 
 bool ReviewsEditor::openReviews(const QString& fileName) {
@@ -362,9 +429,9 @@ bool ReviewsEditor::saveReviews(const QString& fileName) {
         for (int row = 0; row < lists[c].size(); ++row) {
             const QString problem = textProblem(c, lists[c][row]);
             if (problem.isEmpty()) continue;
-            Dialogs::current().critical(this, QStringLiteral("Error"),
-                                        QStringLiteral("The %1 review in row %2 can not be used by the game, so "
-                                                       "nothing was saved.\n%3")
+            Dialogs::current().critical(this, tr("Error"),
+                                        tr("The %1 review in row %2 can not be used by the game, so "
+                                           "nothing was saved.\n%3")
                                             .arg(QLatin1String(kReviewCategories[c].caption))
                                             .arg(row + 1)
                                             .arg(problem));
@@ -375,13 +442,13 @@ bool ReviewsEditor::saveReviews(const QString& fileName) {
 
 void ReviewsEditor::on_button_OpenReviews_clicked() {
     const QString file =
-        Dialogs::current().openFile(this, QStringLiteral("Open Reviews File"), QStringLiteral("XML Files (*.xml)"));
+        Dialogs::current().openFile(this, tr("Open Reviews File"), tr("XML Files (*.xml)"));
     if (!file.isEmpty()) openReviews(file);
 }
 
 void ReviewsEditor::on_button_SaveReviews_clicked() {
     const QString file =
-        Dialogs::current().saveFile(this, QStringLiteral("Save File"), QStringLiteral("XML Files (*.xml)"));
+        Dialogs::current().saveFile(this, tr("Save File"), tr("XML Files (*.xml)"));
     if (!file.isEmpty()) saveReviews(listpage::withSuffix(file, ".xml"));
 }
 
@@ -413,21 +480,21 @@ bool ReviewsEditor::loadComponents(const QString& fileName) {
 }
 
 void ReviewsEditor::on_toolButton_select_LocalizationFile_clicked() {
-    const QString file = Dialogs::current().openFile(this, QStringLiteral("Open Localization File"),
-                                                     QStringLiteral("XML Files (*.xml)"));
+    const QString file = Dialogs::current().openFile(this, tr("Open Localization File"),
+                                                     tr("XML Files (*.xml)"));
     if (!file.isEmpty()) loadLocalization(file);
 }
 
 void ReviewsEditor::on_toolButton_selectComponentsFile_clicked() {
     const QString file =
-        Dialogs::current().openFile(this, QStringLiteral("Open Components File"), QStringLiteral("XML Files (*.xml)"));
+        Dialogs::current().openFile(this, tr("Open Components File"), tr("XML Files (*.xml)"));
     if (!file.isEmpty()) loadComponents(file);
 }
 
 void ReviewsEditor::fillCarTypeCombos() {
     for (Tab& t : tabs) {
         t.vehicleType->clear();
-        t.vehicleType->addItem(QStringLiteral("Generic"), -1);
+        t.vehicleType->addItem(tr("Generic"), -1);
     }
     if (!components) return;
     const ComponentsData data = components->getComponents();

@@ -34,9 +34,9 @@ QLabel* label(QWidget* parent, const char* object, const QString& text) {
     return l;
 }
 
-void formPage(QWidget* w, const char* object) {
+void formPage(QWidget* w, const char* object, const QString& title) {
     w->setObjectName(QLatin1String(object));
-    w->setWindowTitle(QStringLiteral("Form"));
+    w->setWindowTitle(title);
     w->resize(1280, 720);
 }
 
@@ -53,16 +53,16 @@ QSpinBox* yearBox(QWidget* parent, const char* object, int value) {
 // ---- Name list ----
 
 NameListEditor::NameListEditor(const EditorPages& pages_, QWidget* page_) : QWidget(page_), pages(pages_), page(page_) {
-    formPage(this, "NameListEditor");
+    formPage(this, "NameListEditor", tr("Form"));
     auto* grid = new QGridLayout(this);
     auto* files = new QHBoxLayout;
-    files->addWidget(listpage::button(this, "button_NewNameList", QStringLiteral("New Name List"), 50));
-    files->addWidget(listpage::button(this, "button_OpenNameList", QStringLiteral("Open Name List"), 50));
-    files->addWidget(listpage::button(this, "button_SaveNameList", QStringLiteral("Save Name List"), 50));
+    files->addWidget(listpage::button(this, "button_NewNameList", tr("New Name List"), 50));
+    files->addWidget(listpage::button(this, "button_OpenNameList", tr("Open Name List"), 50));
+    files->addWidget(listpage::button(this, "button_SaveNameList", tr("Save Name List"), 50));
     files->addWidget(
-        listpage::button(this, "button_ReturnToPrevious", QStringLiteral("Return to Previous Editor/Menu"), 50));
+        listpage::button(this, "button_ReturnToPrevious", tr("Return to Previous Editor/Menu"), 50));
     grid->addLayout(files, 0, 0);
-    auto* heading = label(this, "label_2", QStringLiteral("Names Editor"));
+    auto* heading = label(this, "label_2", tr("Names Editor"));
     QFont f = heading->font();
     f.setPointSize(13);
     heading->setFont(f);
@@ -74,12 +74,12 @@ NameListEditor::NameListEditor(const EditorPages& pages_, QWidget* page_) : QWid
     grid->addWidget(listWidget, 3, 0);
     grid->addWidget(line(this, "line_2"), 4, 0);
     auto* edit = new QHBoxLayout;
-    edit->addWidget(label(this, "label", QStringLiteral("Name:")));
+    edit->addWidget(label(this, "label", tr("Name:")));
     name = new QLineEdit(this);
     name->setObjectName(QStringLiteral("line_Name"));
     edit->addWidget(name);
-    edit->addWidget(listpage::button(this, "button_addName", QStringLiteral("Add")));
-    edit->addWidget(listpage::button(this, "button_removeName", QStringLiteral("Remove")));
+    edit->addWidget(listpage::button(this, "button_addName", tr("Add")));
+    edit->addWidget(listpage::button(this, "button_removeName", tr("Remove")));
     grid->addLayout(edit, 5, 0);
     QMetaObject::connectSlotsByName(this);
 }
@@ -93,7 +93,7 @@ void NameListEditor::on_button_addName_clicked() {
     const QString n = name->text();
     if (n.isEmpty()) return;
     if (list.contains(n))
-        Dialogs::current().critical(this, QStringLiteral("Error!"), QStringLiteral("This name already exists in the list!"));
+        Dialogs::current().critical(this, tr("Error!"), tr("This name already exists in the list!"));
     else
         list.append(n);
     refresh();
@@ -131,7 +131,7 @@ bool NameListEditor::saveNameList(const QString& fileName) {
 
 void NameListEditor::on_button_OpenNameList_clicked() {
     const QString file =
-        Dialogs::current().openFile(this, QStringLiteral("Open Name List"), QStringLiteral("Text File (*.txt)"));
+        Dialogs::current().openFile(this, tr("Open Name List"), tr("Text File (*.txt)"));
     if (!file.isEmpty()) {
         openNameList(file);
         return;
@@ -143,7 +143,7 @@ void NameListEditor::on_button_OpenNameList_clicked() {
 
 void NameListEditor::on_button_SaveNameList_clicked() {
     const QString file =
-        Dialogs::current().saveFile(this, QStringLiteral("Save File"), QStringLiteral("Text Files (*.txt)"));
+        Dialogs::current().saveFile(this, tr("Save File"), tr("Text Files (*.txt)"));
     if (!file.isEmpty()) saveNameList(listpage::withSuffix(file, ".txt"));
 }
 
@@ -155,54 +155,54 @@ void NameListEditor::on_button_ReturnToPrevious_clicked() {
 
 NewspaperArticleEditor::NewspaperArticleEditor(const EditorPages& pages_, QWidget* page_)
     : QWidget(page_), pages(pages_), page(page_) {
-    formPage(this, "NewspaperArticleEditor");
+    formPage(this, "NewspaperArticleEditor", tr("Form"));
     auto* grid = new QGridLayout(this);
     auto* files = new QHBoxLayout;
-    files->addWidget(listpage::button(this, "button_newNewspaper", QStringLiteral("New Newspaper Articles"), 50));
-    files->addWidget(listpage::button(this, "button_OpenNewspaper", QStringLiteral("Open Newspaper Articles"), 50));
-    files->addWidget(listpage::button(this, "button_SaveNewspaper", QStringLiteral("Save Newspaper Articles"), 50));
+    files->addWidget(listpage::button(this, "button_newNewspaper", tr("New Newspaper Articles"), 50));
+    files->addWidget(listpage::button(this, "button_OpenNewspaper", tr("Open Newspaper Articles"), 50));
+    files->addWidget(listpage::button(this, "button_SaveNewspaper", tr("Save Newspaper Articles"), 50));
     grid->addLayout(files, 0, 0);
     auto* side = new QVBoxLayout;
     side->addWidget(
-        listpage::button(this, "button_ReturnToPrevious", QStringLiteral("Return to Previous Editor/Main Menu"), 50));
+        listpage::button(this, "button_ReturnToPrevious", tr("Return to Previous Editor/Main Menu"), 50));
     side->addStretch();
     grid->addLayout(side, 0, 1, 2, 1);
 
     auto* body = new QVBoxLayout;
-    auto* heading = label(this, "label", QStringLiteral("Existing Random News Articles:"));
+    auto* heading = label(this, "label", tr("Existing Random News Articles:"));
     heading->setAlignment(Qt::AlignCenter);
     body->addWidget(heading);
     table = new QTableWidget(0, 4, this);
     table->setObjectName(QStringLiteral("table_Newspaper"));
     table->setHorizontalHeaderLabels(
-        {QStringLiteral("Start Year"), QStringLiteral("End Year"), QStringLiteral("Articles"), QStringLiteral("Localized")});
+        {tr("Start Year"), tr("End Year"), tr("Articles"), tr("Localized")});
+    // At Qt's column widths an article would show its first dozen letters; its column takes the rest.
     table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    body->addWidget(table, 1);
+    body->addWidget(table);
     body->addWidget(line(this, "line"));
     auto* form = new QFormLayout;
     form->setObjectName(QStringLiteral("formLayout_2"));
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     text = new QPlainTextEdit(this);
     text->setObjectName(QStringLiteral("textbox_NewspaperArticle"));
-    text->setMaximumHeight(120);
-    form->addRow(label(this, "label_3", QStringLiteral("News Article:")), text);
+    form->addRow(label(this, "label_3", tr("News Article:")), text);
     auto* years = new QHBoxLayout;
-    localized = new QCheckBox(QStringLiteral("Localized"), this);
+    localized = new QCheckBox(tr("Localized"), this);
     localized->setObjectName(QStringLiteral("checkbox_NewspaperLocalized"));
     years->addWidget(localized);
-    years->addWidget(label(this, "label_2", QStringLiteral("Start Year:")));
+    years->addWidget(label(this, "label_2", tr("Start Year:")));
     startYear = yearBox(this, "spinner_StartingYear", 1900);
     years->addWidget(startYear);
-    years->addWidget(label(this, "label_4", QStringLiteral("End Year:")));
+    years->addWidget(label(this, "label_4", tr("End Year:")));
     endYear = yearBox(this, "spinner_EndingYear", 2020);
     years->addWidget(endYear);
     years->addStretch();
-    form->addRow(QString(), years);
-    form->addRow(QString(), listpage::button(this, "button_addArticle", QStringLiteral("Add Article")));
-    form->addRow(QString(), listpage::button(this, "button_removeArticle", QStringLiteral("Remove Article")));
+    // The form's second row stays empty; the inputs below stand in the field column.
+    form->setLayout(2, QFormLayout::FieldRole, years);
+    form->setWidget(3, QFormLayout::FieldRole, listpage::button(this, "button_addArticle", tr("Add Article")));
+    form->setWidget(4, QFormLayout::FieldRole, listpage::button(this, "button_removeArticle", tr("Remove Article")));
     body->addLayout(form);
     grid->addLayout(body, 1, 0);
-    grid->setColumnStretch(0, 1);
     QMetaObject::connectSlotsByName(this);
 }
 
@@ -272,14 +272,14 @@ bool NewspaperArticleEditor::saveArticles(const QString& fileName) {
 }
 
 void NewspaperArticleEditor::on_button_OpenNewspaper_clicked() {
-    const QString file = Dialogs::current().openFile(this, QStringLiteral("Open Newspaper Article File"),
-                                                     QStringLiteral("XML Files (*.xml)"));
+    const QString file = Dialogs::current().openFile(this, tr("Open Newspaper Article File"),
+                                                     tr("XML Files (*.xml)"));
     if (!file.isEmpty()) openArticles(file);
 }
 
 void NewspaperArticleEditor::on_button_SaveNewspaper_clicked() {
     const QString file =
-        Dialogs::current().saveFile(this, QStringLiteral("Save File"), QStringLiteral("XML Files (*.xml)"));
+        Dialogs::current().saveFile(this, tr("Save File"), tr("XML Files (*.xml)"));
     if (!file.isEmpty()) saveArticles(listpage::withSuffix(file, ".xml"));
 }
 
@@ -290,34 +290,32 @@ void NewspaperArticleEditor::on_button_ReturnToPrevious_clicked() {
 // ---- Did-you-know tips ----
 
 DYKEditor::DYKEditor(const EditorPages& pages_, QWidget* page_) : QWidget(page_), pages(pages_), page(page_) {
-    formPage(this, "DYKEditor");
+    formPage(this, "DYKEditor", tr("Form"));
     auto* grid = new QGridLayout(this);
     auto* files = new QHBoxLayout;
-    files->addWidget(listpage::button(this, "Button_new", QStringLiteral("New DYK"), 50));
-    files->addWidget(listpage::button(this, "button_open", QStringLiteral("Open DYK"), 50));
-    files->addWidget(listpage::button(this, "button_save", QStringLiteral("Save DYK"), 50));
+    files->addWidget(listpage::button(this, "Button_new", tr("New DYK"), 50));
+    files->addWidget(listpage::button(this, "button_open", tr("Open DYK"), 50));
+    files->addWidget(listpage::button(this, "button_save", tr("Save DYK"), 50));
     grid->addLayout(files, 0, 0);
     auto* side = new QVBoxLayout;
-    side->addWidget(listpage::button(this, "button_ReturnToMain", QStringLiteral("Return To Main/Previous Editor"), 50));
+    side->addWidget(listpage::button(this, "button_ReturnToMain", tr("Return To Main/Previous Editor"), 50));
     side->addStretch();
     grid->addLayout(side, 0, 1, 3, 1);
     auto* body = new QVBoxLayout;
     listWidget = new QListWidget(this);
     listWidget->setObjectName(QStringLiteral("listWidget_dyk"));
-    listWidget->setWordWrap(true);
-    body->addWidget(listWidget, 2);
+    body->addWidget(listWidget);
     body->addWidget(line(this, "line"));
-    auto* heading = label(this, "label", QStringLiteral("Edit"));
+    auto* heading = label(this, "label", tr("Edit"));
     heading->setAlignment(Qt::AlignCenter);
     body->addWidget(heading);
     text = new QPlainTextEdit(this);
     text->setObjectName(QStringLiteral("textEdit_dyk"));
-    body->addWidget(text, 1);
-    body->addWidget(listpage::button(this, "button_add", QStringLiteral("Add/Edit DYK"), 50));
-    body->addWidget(listpage::button(this, "button_remove", QStringLiteral("Remove DYK"), 50));
-    body->addWidget(listpage::button(this, "Button_NewDYK", QStringLiteral("New DYK"), 50));
+    body->addWidget(text);
+    body->addWidget(listpage::button(this, "button_add", tr("Add/Edit DYK"), 50));
+    body->addWidget(listpage::button(this, "button_remove", tr("Remove DYK"), 50));
+    body->addWidget(listpage::button(this, "Button_NewDYK", tr("New DYK"), 50));
     grid->addLayout(body, 1, 0);
-    grid->setColumnStretch(0, 1);
     QMetaObject::connectSlotsByName(this);
 }
 
@@ -353,7 +351,7 @@ void DYKEditor::on_Button_new_clicked() {
 
 void DYKEditor::on_listWidget_dyk_itemClicked(QListWidgetItem* item) {
     text->clear();
-    if (item) text->insertPlainText(item->text());
+    text->insertPlainText(item->text());
 }
 
 void DYKEditor::on_Button_NewDYK_clicked() {
@@ -377,12 +375,12 @@ bool DYKEditor::openTips(const QString& fileName) {
 bool DYKEditor::saveTips(const QString& fileName) { return listpage::save(this, fileName, writeTips(list)); }
 
 void DYKEditor::on_button_open_clicked() {
-    const QString file = Dialogs::current().openFile(this, QStringLiteral("Open File"), QStringLiteral("XML Files (*.xml)"));
+    const QString file = Dialogs::current().openFile(this, tr("Open File"), tr("XML Files (*.xml)"));
     if (!file.isEmpty()) openTips(file);
 }
 
 void DYKEditor::on_button_save_clicked() {
-    const QString file = Dialogs::current().saveFile(this, QStringLiteral("Save File"), QStringLiteral("XML Files (*.xml)"));
+    const QString file = Dialogs::current().saveFile(this, tr("Save File"), tr("XML Files (*.xml)"));
     if (!file.isEmpty()) saveTips(listpage::withSuffix(file, ".xml"));
 }
 

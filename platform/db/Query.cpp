@@ -49,6 +49,7 @@ void Query::bindNamed(NamedValues values) {
     for (const auto& [name, value] : values) {
         int index = sqlite3_bind_parameter_index(statement_, name);
         if (index == 0) continue;
+        if (value.isNumber()) database_.checkWrittenNumber(statement_, value.number());
         value.bindTo(statement_, index);
         ++bound;
     }
@@ -70,7 +71,10 @@ void Query::rebind(Values values) {
     if (static_cast<int>(values.size()) != marks)
         VT_DB_THROW(std::to_string(values.size()) + " values for " + std::to_string(marks) + " marks: " + sql_);
     int index = 1;
-    for (const Value& v : values) v.bindTo(statement_, index++);
+    for (const Value& v : values) {
+        if (v.isNumber()) database_.checkWrittenNumber(statement_, v.number());
+        v.bindTo(statement_, index++);
+    }
 }
 
 bool Query::next() {

@@ -38,6 +38,9 @@ public:
 
     Kind kind() const { return kind_; }
     void bindTo(sqlite3_stmt* statement, int index) const;
+    // The number of an integer or a real, for the connection's limit on written numbers.
+    bool isNumber() const { return kind_ == Kind::Integer || kind_ == Kind::Real; }
+    double number() const { return kind_ == Kind::Integer ? static_cast<double>(integer_) : real_; }
 
 private:
     Kind kind_ = Kind::Null;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <cmath>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -107,6 +108,11 @@ void SQLiteDatabase::GuardConnection(sqlite3* handle) {
     sqlite3_limit(handle, SQLITE_LIMIT_ATTACHED, 0);
     if (sqlite3_set_authorizer(handle, authorize, nullptr) != SQLITE_OK)
         VT_DB_THROW("cannot guard the connection: " + errorOf(handle));
+}
+
+void SQLiteDatabase::checkWrittenNumber(sqlite3_stmt* statement, double value) const {
+    if (std::fabs(value) <= writtenLimit_ || sqlite3_stmt_readonly(statement)) return;
+    VT_DB_THROW("the number " + std::to_string(value) + " is beyond what a save keeps (" + sqlite3_sql(statement) + ")");
 }
 
 SQLiteDatabase::SQLiteDatabase(const std::string& fileName, int flags, const char* vfs)

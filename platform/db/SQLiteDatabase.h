@@ -3,6 +3,7 @@
 // save file; the file is only written when the game is saved.
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <list>
 #include <memory>
 #include <string>
@@ -67,6 +68,15 @@ public:
 
     sqlite3* GetDatabaseHandle() const { return db_; }
 
+    // The largest size of a number a write may bind (by default any): binding a larger one,
+    // or one that is not finite, to a statement that writes throws SQLiteException, so the
+    // write and its caller's savepoint store nothing. The game data sets the largest number
+    // a save it loads may hold, so the game never stores what its own load refuses.
+    void limitWrittenNumbers(double largest) { writtenLimit_ = largest; }
+    double writtenNumberLimit() const { return writtenLimit_; }
+    // Throws when the statement writes and the value lies beyond the limit.
+    void checkWrittenNumber(sqlite3_stmt* statement, double value) const;
+
     // The rules every connection of the game runs under, so that SQL reaching it from a
     // save can neither attach another database nor make SQLite write files elsewhere:
     // ATTACH and DETACH are refused (and no database may be attached), as are the pragmas
@@ -101,6 +111,7 @@ private:
 
     sqlite3* db_ = nullptr;
     bool inMemory_ = false;
+    double writtenLimit_ = std::numeric_limits<double>::infinity();
     std::unique_ptr<SqlRandom> random_;
     // Idle statements by text, and their texts from the most to the least recently given back.
     struct Idle {

@@ -93,9 +93,13 @@ void SQLiteStatement::BindString(int index, const std::string& value) {
 }
 void SQLiteStatement::BindInt(int index, int value) { VT_BIND(sqlite3_bind_int(requireQuery("bind"), index, value)); }
 void SQLiteStatement::BindInt64(int index, std::int64_t value) {
+    database_->checkWrittenNumber(requireQuery("bind"), static_cast<double>(value));
     VT_BIND(sqlite3_bind_int64(requireQuery("bind"), index, value));
 }
-void SQLiteStatement::BindDouble(int index, double value) { VT_BIND(sqlite3_bind_double(requireQuery("bind"), index, value)); }
+void SQLiteStatement::BindDouble(int index, double value) {
+    database_->checkWrittenNumber(requireQuery("bind"), value);
+    VT_BIND(sqlite3_bind_double(requireQuery("bind"), index, value));
+}
 void SQLiteStatement::BindNull(int index) { VT_BIND(sqlite3_bind_null(requireQuery("bind"), index)); }
 
 #undef VT_BIND

@@ -109,7 +109,7 @@ TEST(VideoConfig, WrittenFileReadsBackTheSameSettings) {
     s.hardMouse = true;
     s.mapSensitivity = 0.25f;
     s.guiScale = 1.25f;
-    s.autoSave = 5;
+    s.autoSave = 2;
     s.saveOnExit = true;
     s.frameRateLimit = 144;
     s.monitorIndex = 1;
@@ -134,7 +134,7 @@ TEST(VideoConfig, WrittenFileReadsBackTheSameSettings) {
     EXPECT_TRUE(r.hardMouse);
     EXPECT_FLOAT_EQ(r.mapSensitivity, 0.25f);
     EXPECT_FLOAT_EQ(r.guiScale, 1.25f);
-    EXPECT_EQ(r.autoSave, 5);
+    EXPECT_EQ(r.autoSave, 2);
     EXPECT_TRUE(r.saveOnExit);
     EXPECT_EQ(r.frameRateLimit, 144);
     EXPECT_EQ(r.monitorIndex, 1);
@@ -254,6 +254,45 @@ TEST(VideoConfig, ValueFormsFollowTheReaderRules) {
         int error = 0;
         f.config.read(s, o, error);
         EXPECT_EQ(s.shadows, value) << text;
+    }
+}
+
+// Settings no control of the game or the editor writes fall back to their defaults, each
+// with a log line; those at the ends of their ranges are kept.
+TEST(VideoConfig, SettingsOutsideTheirRangesTakeTheirDefaultsWithALogLine) {
+    struct Case {
+        const char* element;
+        const char* text;
+        double read;  // the setting as read
+        bool logged;
+    } cases[] = {
+        {"Map", "nan", 0.5, true},        {"Map", "-0.1", 0.5, true},     {"Map", "1.1", 0.5, true},
+        {"Map", "inf", 0.5, true},        {"Map", "0", 0, false},         {"Map", "1", 1, false},
+        {"Mouse", "nan", 0.5, true},      {"Mouse", "-1e308", 0.5, true}, {"Mouse", "0.25", 0.25, false},
+        {"AutoSave", "-1", 3, true},      {"AutoSave", "4", 3, true},     {"AutoSave", "0", 0, false},
+        {"MonitorIndex", "-1", 0, true},  {"MonitorIndex", "100", 0, true}, {"MonitorIndex", "99", 99, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.element) + " " + c.text);
+        Fixture f;
+        std::string file = fileWith(std::string("<AutoSave>2</AutoSave><MonitorIndex>1</MonitorIndex>"));
+        const std::string open = std::string("<") + c.element + ">";
+        const std::size_t at = file.find(open) + open.size();
+        file.replace(at, file.find('<', at) - at, c.text);
+        f.folder.write("VideoConfig.xml", file);
+        VideoSettings s;
+        VideoOptions o;
+        int error = 0;
+        LogCapture log;
+        f.config.read(s, o, error);
+        EXPECT_EQ(error, 0);
+        const std::string element = c.element;
+        const double read = element == "Map"        ? s.mapSensitivity
+                            : element == "Mouse"    ? s.mouseSensitivity
+                            : element == "AutoSave" ? s.autoSave
+                                                    : s.monitorIndex;
+        EXPECT_FLOAT_EQ(static_cast<float>(read), static_cast<float>(c.read));
+        EXPECT_EQ(log.contains("VideoConfig.xml: " + element + " of "), c.logged);
     }
 }
 

@@ -1,7 +1,11 @@
 // Storing finished chassis, engine and gearbox designs under new ids.
+#include <cmath>
+
+#include "base/Log.h"
+#include "base/TextConversion.h"
 #include "data/catalogue/DesignRow.h"
 #include "data/core/GameData.h"
-#include "base/TextConversion.h"
+#include "data/core/SavedRanges.h"
 
 namespace {
 
@@ -32,6 +36,16 @@ std::string DesignRow::insertInto(const std::string& table) const {
     return "INSERT INTO " + table + " (" + columns + ") VALUES (" + marks + ")";
 }
 
+bool keepsDesignFigures(const char* label, std::int64_t year, std::int64_t designCost, std::int64_t unitCost) {
+    const bool kept = year >= data::kFirstStoredYear && year <= data::kLastStoredYear &&
+                      std::fabs(static_cast<double>(designCost)) <= data::kLargestStoredNumber &&
+                      std::fabs(static_cast<double>(unitCost)) <= data::kLargestStoredNumber;
+    if (!kept)
+        logMessage(std::string(label) + ": a design of the year " + std::to_string(year) + " costing " +
+                   std::to_string(designCost) + " and " + std::to_string(unitCost) + " a unit is not stored");
+    return kept;
+}
+
 std::int64_t storeDesign(GameData& gd, const char* label, const std::string& idQuery, const std::string& table,
                          const char* idColumn, DesignRow& row) {
     std::int64_t id = 0;
@@ -51,6 +65,7 @@ std::int64_t GameData::createNewChassis(int company, std::string name, int lengt
                                         int performance, int dependability, int overall, int designReq, int manuReq,
                                         int designMonths, std::int64_t designCost, int unitCost, int maxEngineers,
                                         int year, float designPace, int creator) {
+    if (!keepsDesignFigures("building a chassis", year, designCost, unitCost)) return 0;
     DesignRow row;
     row.add("Company_ID", n(company));
     row.add("Creator_ID", n(creator == -1 ? company : creator));
@@ -106,6 +121,7 @@ std::int64_t GameData::createNewEngine(int company, std::string name, std::strin
                                        float stroke, float smoothness, std::string valve, int usesDisplacement,
                                        float techSlider, bool turbine, int cylinderCount, float designPace,
                                        int creator) {
+    if (!keepsDesignFigures("createNewEngine", year, designCost, unitCost)) return 0;
     DesignRow row;
     row.add("Company_ID", n(company));
     row.add("Creator_ID", n(creator == -1 ? company : creator));
@@ -173,6 +189,7 @@ std::int64_t GameData::createNewGearbox(int company, std::string name, int gears
                                         std::int64_t unitCost, std::int64_t designCost, int manuReq, int designReq,
                                         int designMonths, int maxEngineers, int year, int maxTorqueInput,
                                         int comfort, float designPace, int creator) {
+    if (!keepsDesignFigures("building a gearbox", year, designCost, unitCost)) return 0;
     DesignRow row;
     row.add("Company_ID", n(company));
     row.add("Creator_ID", n(creator == -1 ? company : creator));

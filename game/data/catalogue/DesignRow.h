@@ -23,5 +23,9 @@ struct DesignRow {
 std::int64_t storeDesign(GameData& gd, const char* label, const std::string& idQuery, const std::string& table,
                          const char* idColumn, DesignRow& row);
 
+// Whether a new design's year and costs are what a save keeps; a design beyond them is not
+// stored (logged under label), since its save would be refused at load.
+bool keepsDesignFigures(const char* label, std::int64_t year, std::int64_t designCost, std::int64_t unitCost);
+
 // The text without trailing whitespace (leading whitespace stays).
 std::string trimRight(std::string text);

@@ -26,6 +26,7 @@ enum RatingIndex { Luxury = 2, Quality = 7, Dependability = 8 };
 }  // namespace
 
 std::int64_t GameData::createNewCar(const NewCarDesign& d) {
+    if (!keepsDesignFigures("building a car", d.yearBuilt, d.designCost, d.unitCost)) return 0;
     // A trim naming a company (as typed, before trimming) makes that company the creator.
     int creator = getCompanyIDByName(d.trim);
     if (creator == -1) creator = d.companyId;

@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "data/core/ContentText.h"
 #include "data/core/GameData.h"
+#include "data/core/SavedRanges.h"
 #include "os/Portability.h"
 #include "base/TextConversion.h"
 
@@ -65,8 +66,14 @@ std::string need(XmlNode* node, const char* name, const std::string& company) {
     if (!value) throw std::runtime_error(std::string("<") + node->name() + "> lacks \"" + name + "\"");
     const std::string attribute = name;
     if (attribute == "Name" || attribute == "Logo") return value;
+    const std::string where = content::attributeOf(node, name) + " of the company " + company;
+    // The founding and last years are kept as the years of a save are (-1: drawn at random).
+    if (attribute == "Founded" || attribute == "Death") {
+        content::numberWithin(value, data::kFirstStoredYear, data::kLastStoredYear, where);
+        return value;
+    }
     const double limit = std::string(node->name()) == "Funds" ? kLargestFunds : content::kLargestContentNumber;
-    content::numberWithin(value, -limit, limit, content::attributeOf(node, name) + " of the company " + company);
+    content::numberWithin(value, -limit, limit, where);
     return value;
 }
 

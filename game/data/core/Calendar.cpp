@@ -2,6 +2,7 @@
 // bottom panel that every screen shows.
 #include "data/core/GameData.h"
 #include "data/core/LocalText.h"
+#include "data/core/SavedRanges.h"
 #include "base/TextConversion.h"
 #include "base/ValueRange.h"
 
@@ -12,7 +13,8 @@ int GameData::getCurrentYear(bool cached) {
     int year = 0;
     guarded("looking up year", [&] {
         if (auto v = readGameInfoValue("Current_Year", false))
-            year = static_cast<int>(withinRange(double(v->integer), 1800, 2200, currentYear, "Current_Year"));
+            year = static_cast<int>(
+                withinRange(double(v->integer), data::kFirstYear, data::kLastYear, currentYear, "Current_Year"));
     });
     return year;
 }

@@ -1,4 +1,5 @@
 #include "data/core/GameData.h"
+#include "data/core/SavedRanges.h"
 
 #include "base/Log.h"
 #include "data/core/LocalText.h"
@@ -58,6 +59,7 @@ void GameData::openDatabase(const std::string& path, int flags) {
     statement_.reset();
     database_.reset();
     database_ = std::make_unique<db::SQLiteDatabase>(path, flags);
+    database_->limitWrittenNumbers(data::kLargestStoredNumber);
     os::pumpWindowMessage();
     statement_ = std::make_unique<db::SQLiteStatement>(database_.get());
     database_->MoveDatabaseToMemory();

@@ -515,13 +515,16 @@ public:
     // makes the buyer's copy under licence, platform sharing or unit purchase, moves the
     // licence fee or opens the supply contract, and sets designId to a licensed copy (and a
     // shared component). False when nothing was done, as for a purchase of no units or of
-    // more than kLargestUnitOrder.
+    // more than kLargestUnitOrder, or an offer whose fee lies outside 0 to kLargestFee.
     bool contractImplement(bool buy, std::int64_t& designId, int kind, std::int64_t fee, int price, int companyId,
                            bool licence, bool platformShare, int units, std::string marque, std::string name);
     // The most units one supply order may ask for: the contract rules grow an order by up to
     // half at a renewal and add to it the units already moved, in 32-bit counts, and multiply
     // the units by a price of up to 2,147,483,647 in 64 bits.
     static constexpr int kLargestUnitOrder = 100000000;
+    // The largest licence fee an offer may ask, the most the contract window takes: the fee is
+    // taken from the buyer's money and added to the seller's, sums a save keeps.
+    static constexpr std::int64_t kLargestFee = 2147483647;
     // January: waiting non-manufacturer teams get the car or engine they race; teams whose
     // replacement year has come are removed.
     void startNonManufacturerCompanyRacing();
@@ -2169,6 +2172,7 @@ public:
     // Writes a GameInfo value over every row of the key, bound as text.
     void writeGameInfo(const std::string& key, const std::string& value);
     db::SQLiteStatement& statement() { return *statement_; }
+    db::SQLiteDatabase& database() { return *database_; }
     // The steps of the asset operations, run inside their callers' savepoints.
     void moveLineToReserve(std::int64_t indexId);
     void scrapCityStock(int carId, int cityId, int company);

@@ -2,12 +2,12 @@
 // the save's report folder.
 #include <algorithm>
 #include <cctype>
-#include <cmath>
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
+#include <optional>
 #include <set>
-
-#include <fmt/format.h>
+#include <string>
+#include <vector>
 
 #include "base/Log.h"
 #include "data/core/GameData.h"
@@ -121,13 +121,6 @@ const char* const kPragmas[] = {
     "PRAGMA locking_mode=EXCLUSIVE;", "PRAGMA count_changes=OFF;", "PRAGMA mmap_size=1000000000;",
 };
 
-// A table or column name of the save as an SQL identifier, whatever it holds.
-std::string quotedName(const std::string& name) {
-    std::string out = "\"";
-    for (char c : name) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return out + "\"";
-}
-
 // The first word of a column as declared: its name.
 std::string columnName(const std::string& declaration) {
     return declaration.substr(0, declaration.find(' '));
@@ -210,56 +203,7 @@ std::optional<GameData::SaveProblem> GameData::checkSaveSchema() {
 }
 
 std::optional<GameData::SaveProblem> GameData::checkSaveValues() {
-    std::string keys;
-    for (const auto& range : data::savedRanges()) keys += std::string(keys.empty() ? "'" : ", '") + range.key + "'";
-    std::optional<std::string> bad;
-    statement_->Prepare("SELECT GameInfo_Varible, GameInfo_Data FROM GameInfo WHERE GameInfo_Varible IN (" + keys +
-                        ") ORDER BY rowid");
-    while (!bad && statement_->FetchRow()) {
-        const std::string key = statement_->GetColumnString(0);
-        const double value = statement_->GetColumnDouble(1);
-        const data::SavedRange* range = data::savedRange(key);
-        if (range && !range->holds(value)) bad = key + " " + statement_->GetColumnString(1) + " out of range";
-    }
-    statement_->FreeQuery();
-    // No number the game stores comes near kLargestStoredNumber, and none is infinite (SQL
-    // keeps no NaN): a save holding one was not written by the game, and the month's sums
-    // would overflow with it. A column of text affinity keeps every number as text (a name may
-    // read "1e999" and stay a name), so only the others are read.
-    std::vector<std::string> tables;
-    statement_->Prepare("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid");
-    while (statement_->FetchRow()) tables.push_back(statement_->GetColumnString(0));
-    statement_->FreeQuery();
-    for (const std::string& table : tables) {
-        if (bad) break;
-        std::vector<std::string> columns;
-        statement_->Prepare("SELECT name, upper(type) FROM pragma_table_info(?)");
-        statement_->BindString(1, table);
-        while (statement_->FetchRow()) {
-            const std::string type = statement_->GetColumnString(1);
-            const bool text = type.find("INT") == std::string::npos &&
-                              (type.find("CHAR") != std::string::npos || type.find("CLOB") != std::string::npos ||
-                               type.find("TEXT") != std::string::npos);
-            if (!text) columns.push_back(statement_->GetColumnString(0));
-        }
-        statement_->FreeQuery();
-        if (columns.empty()) continue;
-        const std::string largest = fmt::format("{:g}", data::kLargestStoredNumber);
-        std::string select, test;
-        for (const std::string& c : columns) {
-            const std::string name = quotedName(c);
-            const std::string beyond = "(typeof(" + name + ") IN ('integer', 'real') AND abs(" + name + ") > " + largest + ")";
-            select += (select.empty() ? "" : ", ") + beyond + ", " + name;
-            test += (test.empty() ? "" : " OR ") + beyond;
-        }
-        statement_->Prepare("SELECT " + select + " FROM " + quotedName(table) + " WHERE " + test + " LIMIT 1");
-        if (statement_->FetchRow())
-            for (std::size_t i = 0; i < columns.size() && !bad; ++i)
-                if (statement_->GetColumnInt(static_cast<int>(2 * i)) != 0)
-                    bad = table + "." + columns[i] + " " + statement_->GetColumnString(static_cast<int>(2 * i + 1)) +
-                          " out of range";
-        statement_->FreeQuery();
-    }
+    const std::optional<std::string> bad = data::findValueTheGameCannotPlay(*database_);
     if (!bad) return std::nullopt;
     return SaveProblem{formatText(services_->getWord(15341), *bad), "holds a value the game cannot play: " + *bad};
 }
@@ -411,12 +355,9 @@ int GameData::loadDB(std::string name, std::string& message) {
 
         // The drift as the game left it: the year alone misses the raise of the month end into
         // December, and the raises added year by year do not come to the year's figure.
-        if (auto drift = readGameInfo("FactoryWageDrift", false)) {
-            char* end = nullptr;
-            const double value = std::strtod(drift->c_str(), &end);
-            if (!drift->empty() && end == drift->c_str() + drift->size() && std::isfinite(value))
-                difficultyYearFactor = static_cast<float>(value);
-        }
+        // The value check has refused a drift that is no number.
+        if (auto drift = readGameInfoValue("FactoryWageDrift", false))
+            difficultyYearFactor = static_cast<float>(drift->real);
 
         auto mapName = readGameInfo("MapName", false);
         if (mapName) services_->selectMap(services_->findMap(*mapName));

@@ -1,13 +1,31 @@
 // Creating the save database of a new game.
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include "base/Log.h"
 #include "data/core/GameData.h"
 #include "data/core/NewspaperFiles.h"
+#include "data/core/SavedRanges.h"
 #include "data/core/Schema.h"
 #include "os/Portability.h"
 
 namespace {
+
+// What of a new game its save's load would refuse, named: a start year outside the calendar,
+// or a slider beyond its ends; empty when the game can be played.
+std::string beyondTheSavedRanges(int startYear, const NewGameOptions& o) {
+    if (startYear < data::kFirstYear || startYear > data::kLastYear)
+        return "the start year " + std::to_string(startYear) + " lies outside the calendar";
+    const std::pair<const char*, double> sliders[] = {
+        {"MoneyBooster", o.PopMoney},         {"PopulationBooster", o.PurchasingPopulation},
+        {"AIDesignVehicleAmount", o.AIProduction}, {"CustomerFluctuation", o.CustomerFluctuation},
+        {"RnDEstimationGap", o.ResearchGap},  {"ContractUnitPriceMod", o.ContractUnitsRevenues}};
+    for (const auto& [key, value] : sliders)
+        if (!data::savedRange(key)->holds(value))
+            return std::string(key) + " of " + std::to_string(value) + " lies beyond its slider";
+    return std::string();
+}
 
 // Difficulty divisor and the difficulty year factor for a year.
 void difficultyValues(int difficulty, int year, int& divisor, float& factor) {
@@ -35,6 +53,10 @@ bool GameData::createDB(std::string saveName, int startYear, int difficulty, New
     if (!isUsableSaveName(saveName)) {
         logMessage("Refusing to create a save named \"" + saveName + "\": " +
                    (os::isPlainName(saveName) ? "too long or with control characters" : "not a plain file name"));
+        return false;
+    }
+    if (const std::string beyond = beyondTheSavedRanges(startYear, options); !beyond.empty()) {
+        logMessage("Refusing to create the game \"" + saveName + "\": " + beyond);
         return false;
     }
     std::string path = saveFolder() + saveName + ".db";

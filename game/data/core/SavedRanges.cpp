@@ -1,16 +1,36 @@
 #include "data/core/SavedRanges.h"
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "db/Query.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLiteException.h"
 
 namespace data {
 
-bool SavedRange::holds(double value) const { return std::isfinite(value) && value >= low && value <= high; }
+bool SavedRange::holds(double value) const {
+    return std::isfinite(value) && value >= low && value <= high && (!whole || value == std::floor(value));
+}
 
 const std::vector<SavedRange>& savedRanges() {
     static const std::vector<SavedRange> ranges = {
         // The calendar, as the office's year jumper allows it.
-        {"Current_Year", 1800, 2200},
-        {"Current_Turn", 1, 12},
+        {"Current_Year", kFirstYear, kLastYear, true, true},
+        {"Current_Turn", 1, 12, true, true},
+        {"Starting_Year", kFirstYear, kLastYear, true},
+        // The years of the player's last share issue and of the last consolidation: 0 until then.
+        {"IssueStocks_LastYear", 0, kLastYear, true},
+        {"ConsolidationYear", 0, kLastYear, true},
         // The world rates: the turn events editor writes 0 to 99.99, the random history 0.01 to 2.
         {"Current_GlobalInterestRate", 0, 100},
         {"Current_GlobalCarPriceRate", 0, 100},
@@ -44,6 +64,234 @@ const SavedRange* savedRange(const std::string& key) {
     for (const SavedRange& r : savedRanges())
         if (key == r.key) return &r;
     return nullptr;
+}
+
+const std::vector<ColumnRanges>& savedColumnRanges() {
+    static const std::vector<ColumnRanges> tables = {
+        {"CompanyList", {{"FOUNDED", kFirstStoredYear, kLastStoredYear}, {"DEATH", kFirstStoredYear, kLastStoredYear}}},
+        {"ChassisInfo", {{"YearBuilt", kFirstStoredYear, kLastStoredYear}}},
+        {"EngineInfo", {{"yearbuilt", kFirstStoredYear, kLastStoredYear}}},
+        {"GearboxInfo", {{"YearBuilt", kFirstStoredYear, kLastStoredYear}}},
+        {"CarInfo", {{"YearBuilt", kFirstStoredYear, kLastStoredYear}}},
+    };
+    return tables;
+}
+
+namespace {
+
+bool sameName(const std::string& a, const char* b) {
+    return a.size() == std::strlen(b) &&
+           std::equal(a.begin(), a.end(), b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+}  // namespace
+
+const SavedRange* savedColumnRange(const std::string& table, const std::string& column) {
+    for (const ColumnRanges& t : savedColumnRanges())
+        if (sameName(table, t.table))
+            for (const SavedRange& c : t.columns)
+                if (sameName(column, c.key)) return &c;
+    return nullptr;
+}
+
+bool readStoredNumber(const std::string& text, double& value) {
+    if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size();
+}
+
+namespace {
+
+// A value as a message shows it: a text in quotes and cut short, NULL, a blob.
+std::string shown(db::ColumnType type, const std::string& text) {
+    if (type == db::ColumnType::Null) return "NULL";
+    if (type == db::ColumnType::Blob) return "a blob";
+    if (type != db::ColumnType::Text) return text;
+    constexpr std::size_t kLongest = 32;
+    return "\"" + (text.size() > kLongest ? text.substr(0, kLongest) + "..." : text) + "\"";
+}
+
+// How the rules may read one value of a numeric column: as the number its readers get from
+// it (a text reads as the number it begins with, or 0), and whether it is a number at all.
+// Two calls of SQLite's per number: the scan of a long game reads millions.
+struct Reading {
+    bool null, number;
+    double value;
+};
+inline Reading readingOf(sqlite3_value* v) {
+    switch (sqlite3_value_type(v)) {
+        case SQLITE_INTEGER: return {false, true, static_cast<double>(sqlite3_value_int64(v))};
+        case SQLITE_FLOAT: return {false, true, sqlite3_value_double(v)};
+        case SQLITE_NULL: return {true, false, 0};
+        default: {
+            // A text that spells a number becomes it; any other reads as the number it begins with.
+            const int type = sqlite3_value_numeric_type(v);
+            return {false, type == SQLITE_INTEGER || type == SQLITE_FLOAT, sqlite3_value_double(v)};
+        }
+    }
+}
+
+// The figures of one column over a table's rows.
+struct Extremes {
+    double low, high, nonNumbers;
+};
+constexpr int kMostArguments = 100;  // below SQLite's limit of 127 arguments a function
+struct ExtremesState {
+    bool started;
+    int columns;
+    Extremes figures[kMostArguments];
+};
+
+// vt_extremes(c1, ..., cn), an aggregate: for each argument over the rows, the least and the
+// greatest number its readers get from it and how many of its values are no number, as a blob
+// of n figures. NULLs are passed over.
+void extremesStep(sqlite3_context* context, int count, sqlite3_value** values) {
+    auto* state = static_cast<ExtremesState*>(sqlite3_aggregate_context(context, sizeof(ExtremesState)));
+    if (!state) return sqlite3_result_error_nomem(context);
+    if (!state->started) {
+        state->started = true;
+        state->columns = std::min(count, kMostArguments);
+        for (int i = 0; i < state->columns; ++i)
+            state->figures[i] = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), 0};
+    }
+    for (int i = 0; i < state->columns; ++i) {
+        const Reading r = readingOf(values[i]);
+        if (r.null) continue;
+        Extremes& e = state->figures[i];
+        e.nonNumbers += r.number ? 0 : 1;
+        e.low = std::min(e.low, r.value);
+        e.high = std::max(e.high, r.value);
+    }
+}
+
+void extremesFinal(sqlite3_context* context) {
+    auto* state = static_cast<ExtremesState*>(sqlite3_aggregate_context(context, 0));
+    if (!state || !state->started) return sqlite3_result_null(context);
+    sqlite3_result_blob(context, state->figures, static_cast<int>(sizeof(Extremes)) * state->columns, SQLITE_TRANSIENT);
+}
+
+// vt_beyond(value, low, high, ranged): 1 when the value is read outside [low, high], or, in a
+// column with a range of its own, is no number; for naming the value the figures found.
+void beyondStep(sqlite3_context* context, int, sqlite3_value** values) {
+    const Reading r = readingOf(values[0]);
+    const bool ranged = sqlite3_value_int(values[3]) != 0;
+    const bool beyond = !r.null && ((ranged && !r.number) || !(r.value >= sqlite3_value_double(values[1])) ||
+                                    !(r.value <= sqlite3_value_double(values[2])));
+    sqlite3_result_int(context, beyond ? 1 : 0);
+}
+
+void installCheckFunctions(db::SQLiteDatabase& database) {
+    sqlite3* handle = database.GetDatabaseHandle();
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY;
+    if (sqlite3_create_function(handle, "vt_extremes", -1, flags, nullptr, nullptr, extremesStep, extremesFinal) !=
+            SQLITE_OK ||
+        sqlite3_create_function(handle, "vt_beyond", 4, flags, nullptr, beyondStep, nullptr, nullptr) != SQLITE_OK)
+        VT_DB_THROW(sqlite3_errmsg(handle));
+}
+
+std::string quotedName(const std::string& name) {
+    std::string out = "\"";
+    for (char c : name) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
+// The GameInfo values with a range: every row of each key is a number within it, and the
+// calendar has its rows.
+std::optional<std::string> gameInfoProblem(db::SQLiteDatabase& database) {
+    std::string keys;
+    for (const SavedRange& range : savedRanges()) keys += std::string(keys.empty() ? "'" : ", '") + range.key + "'";
+    std::set<std::string> present;
+    for (db::Query q(database, "SELECT GameInfo_Varible, GameInfo_Data FROM GameInfo WHERE GameInfo_Varible IN (" +
+                                   keys + ") ORDER BY rowid");
+         q.next();) {
+        const std::string key = q.text(0);
+        const db::ColumnType type = q.type(1);
+        const std::string text = q.text(1);
+        present.insert(key);
+        double value = 0;
+        if (type == db::ColumnType::Integer || type == db::ColumnType::Real) value = q.real(1);
+        else if (type != db::ColumnType::Text || !readStoredNumber(text, value))
+            return key + " " + shown(type, text) + " is not a number";
+        const SavedRange* range = savedRange(key);
+        if (range && !range->holds(value)) return key + " " + text + " out of range";
+    }
+    for (const SavedRange& range : savedRanges())
+        if (range.required && !present.count(range.key)) return std::string(range.key) + " is missing";
+    return std::nullopt;
+}
+
+// A table's numbers: each column read once over every row, its figures held against its range.
+std::optional<std::string> tableProblem(db::SQLiteDatabase& database, const std::string& table) {
+    struct Column {
+        std::string name;
+        SavedRange range;
+        bool ranged;
+    };
+    std::vector<Column> columns;
+    // A column of text affinity keeps every number as text (a name may read "1e999" and stay a
+    // name), so only the others are read.
+    for (db::Query q(database, "SELECT name, upper(type) FROM pragma_table_info(?)", {table}); q.next();) {
+        const std::string type = q.text(1);
+        const bool text = type.find("INT") == std::string::npos &&
+                          (type.find("CHAR") != std::string::npos || type.find("CLOB") != std::string::npos ||
+                           type.find("TEXT") != std::string::npos);
+        if (text) continue;
+        const std::string name = q.text(0);
+        const SavedRange* own = savedColumnRange(table, name);
+        const SavedRange any{"", -kLargestStoredNumber, kLargestStoredNumber};
+        columns.push_back({name, own ? *own : any, own != nullptr});
+    }
+    if (columns.empty()) return std::nullopt;
+    std::string select;
+    for (std::size_t first = 0; first < columns.size(); first += kMostArguments) {
+        std::string arguments;
+        for (std::size_t i = first; i < std::min(columns.size(), first + kMostArguments); ++i)
+            arguments += (arguments.empty() ? "" : ", ") + quotedName(columns[i].name);
+        select += (select.empty() ? "vt_extremes(" : ", vt_extremes(") + arguments + ")";
+    }
+    db::Query figures(database, "SELECT " + select + " FROM " + quotedName(table));
+    if (!figures.next()) return std::nullopt;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const int call = static_cast<int>(i / kMostArguments);
+        if (figures.isNull(call)) return std::nullopt;  // no rows
+        const std::string blob = figures.text(call);
+        Extremes e{};
+        const std::size_t at = (i % kMostArguments) * sizeof(Extremes);
+        if (blob.size() < at + sizeof(Extremes)) continue;
+        std::memcpy(&e, blob.data() + at, sizeof(Extremes));
+        const Column& c = columns[i];
+        const bool beyond = (c.ranged && e.nonNumbers > 0) || !(e.low >= c.range.low) || !(e.high <= c.range.high);
+        if (!beyond) continue;
+        // Named by the first value of the column that lies beyond.
+        for (db::Query value(database,
+                             "SELECT " + quotedName(c.name) + " FROM " + quotedName(table) + " WHERE vt_beyond(" +
+                                 quotedName(c.name) + ", ?, ?, ?) ORDER BY rowid LIMIT 1",
+                             {c.range.low, c.range.high, c.ranged ? 1 : 0});
+             value.next();) {
+            const db::ColumnType type = value.type(0);
+            const std::string text = value.text(0);
+            const std::string what = table + "." + c.name + " ";
+            if (type == db::ColumnType::Text || type == db::ColumnType::Blob)
+                return what + shown(type, text) + (c.ranged ? " is not a number" : " out of range");
+            return what + text + " out of range";
+        }
+        return table + "." + c.name + " out of range";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> findValueTheGameCannotPlay(db::SQLiteDatabase& database) {
+    installCheckFunctions(database);
+    if (auto problem = gameInfoProblem(database)) return problem;
+    std::vector<std::string> tables;
+    for (db::Query q(database, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"); q.next();)
+        tables.push_back(q.text(0));
+    for (const std::string& table : tables)
+        if (auto problem = tableProblem(database, table)) return problem;
+    return std::nullopt;
 }
 
 }  // namespace data

@@ -9,6 +9,7 @@
 #include "data/core/GameData.h"
 #include "base/TextConversion.h"
 #include "data/core/LocalText.h"
+#include "data/core/SavedRanges.h"
 
 namespace {
 
@@ -49,6 +50,11 @@ bool GameData::advanceTurnAndAutosave(int year, int month, std::string officeSce
 
 bool GameData::advanceTurn(int year, int month, std::string officeScene) {
     if (!isOpen()) return false;
+    // A calendar the load of the save would refuse is not written.
+    if (year < data::kFirstYear || year > data::kLastYear || month < 1 || month > 12) {
+        logMessage("End Turn: " + std::to_string(month) + "/" + std::to_string(year) + " lies outside the calendar");
+        return false;
+    }
     return guarded("End Turn: " + savePath, [&] {
         writeGameInfo("Current_Year", intToString(year));
         writeGameInfo("Current_Turn", intToString(month));
@@ -85,7 +91,7 @@ bool GameData::autosaveIfDue(int month) {
 
 bool GameData::officeTurnJumper(std::string month, std::string year) {
     int m = 0, y = 0;
-    if (!parseWhole(month, 1, 12, m) || !parseWhole(year, 1800, 2200, y)) {
+    if (!parseWhole(month, 1, 12, m) || !parseWhole(year, data::kFirstYear, data::kLastYear, y)) {
         logMessage("Year jumper: \"" + year + "\" / \"" + month + "\" is not a year and a month; nothing changed.");
         return false;
     }

@@ -234,10 +234,11 @@ void GameData::computeVehicleMarket(RandomGenerator& rng, MarketOutcome& out, Ma
             automaticGearbox.emplace(st.GetColumnString(0), st.GetColumnString(1) == "Automatic" ? 1 : 0);
         st.FreeQuery();
         // 7. Used-vehicle supply by car type, dearest first.
-        st.Prepare("SELECT TOTAL(Units)/((150.0-" + intToString(k.usedAge) + ")*" +
-                   floatToString(static_cast<float>(k.cities)) +
-                   ") * AVG(DependabilityQuality*3),UnitCosts,CarType,CarID  FROM UsedVehicleLists GROUP BY CarID "
-                   "ORDER BY UnitCosts DESC;");
+        // Bound, not pasted: the age turns negative before 1899, and "150.0--495" would begin a comment.
+        st.Prepare("SELECT TOTAL(Units)/((150.0 - ?) * ?) * AVG(DependabilityQuality*3),UnitCosts,CarType,CarID  FROM "
+                   "UsedVehicleLists GROUP BY CarID ORDER BY UnitCosts DESC;");
+        st.BindInt(1, k.usedAge);
+        st.BindDouble(2, static_cast<float>(k.cities));
         while (st.FetchRow())
             usedSupplyByName[st.GetColumnString(2)].push_back(UsedSupply{st.GetColumnInt(1), st.GetColumnDouble(0)});
         st.FreeQuery();

@@ -79,18 +79,23 @@ bool GameData::contractImplement(bool buy, std::int64_t& designId, int kind, std
     const std::string id = longLongToString(designId);
     if (!buy) {
         if (kind < 1 || kind > 8) return false;
+        if (kind <= 4 && (fee < 0 || fee > kLargestFee)) {
+            logMessage("contractImplement: a licence fee of " + longLongToString(fee) + " refused; an offer asks 0 to " +
+                       longLongToString(kLargestFee));
+            return false;
+        }
         return guarded("in contractImplement", [&] {
+            static const char* const tables[][2] = {
+                {"ChassisInfo", "Chassis_ID"}, {"EngineInfo", "Engine_ID"}, {"GearboxInfo", "Gearbox_ID"}, {"CarInfo", "Car_ID"}};
             if (kind <= 3 || kind == 4) {
                 static const char* const royalty[] = {"Unit_Sell_Price", "sellcost", "Sell_Price", "sellprice"};
-                static const char* const tables[][2] = {
-                    {"ChassisInfo", "Chassis_ID"}, {"EngineInfo", "Engine_ID"}, {"GearboxInfo", "Gearbox_ID"}, {"CarInfo", "Car_ID"}};
-                exec(std::string("UPDATE ") + tables[kind - 1][0] + " SET " + royalty[kind - 1] + " = " + intToString(price) +
-                     ", ForSaleFee = " + longLongToString(fee) + " WHERE " + tables[kind - 1][1] + " = " + id);
+                run(std::string("UPDATE ") + tables[kind - 1][0] + " SET " + royalty[kind - 1] + " = ?, ForSaleFee = ? WHERE " +
+                        tables[kind - 1][1] + " = ?",
+                    {price, fee, designId});
             } else {
-                static const char* const tables[][2] = {
-                    {"ChassisInfo", "Chassis_ID"}, {"EngineInfo", "Engine_ID"}, {"GearboxInfo", "Gearbox_ID"}, {"CarInfo", "Car_ID"}};
-                exec(std::string("UPDATE ") + tables[kind - 5][0] + " SET RebadgeSellPrice = " +
-                     intToString(price == 0 ? -1 : price) + " WHERE " + tables[kind - 5][1] + " = " + id);
+                run(std::string("UPDATE ") + tables[kind - 5][0] + " SET RebadgeSellPrice = ? WHERE " + tables[kind - 5][1] +
+                        " = ?",
+                    {price == 0 ? -1 : price, designId});
             }
         });
     }

@@ -11,6 +11,7 @@
 #include "base/TextConversion.h"
 #include "data/core/ContentText.h"
 #include "data/core/GameData.h"
+#include "data/world/CityGrowth.h"
 
 namespace {
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "base/FastPow.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
+#include "data/core/SavedRanges.h"
 #include "os/Portability.h"
 #include "turn/rivals/HighPerformanceEngine.h"
 #include "turn/rivals/RivalNews.h"
@@ -362,9 +364,13 @@ std::int64_t AIGoalRacing::designRaceEngine(const Series& series, bool fitToChas
             Y(1.003f) +
         fastPow(C.Cyl_Cost * 160, Y(1.003f)) + fastPow(L.Cost * 120, Y(1.004f)) + fastPow(V.Valve_Cost * 140, Y(1.004f)) +
         fastPow(I.Indu_Cost * 435, Y(1.004f));
-    const unsigned c1 =
-        static_cast<unsigned>((c0 + fastPow(F.Fuel_Cost * 120, Y(1.004f))) * (Cn * 0.12f + 0.125f) * 0.5f + 50);
-    const std::int64_t unitCost = static_cast<std::int64_t>(k4 + c1 - (c1 / 10) * 0.4);
+    // The costs grow with the year's factors past any 64-bit number late in the calendar (from
+    // 2116 on when the factors run on past 2020, to no number at all by 2200): each is held at
+    // what a save keeps.
+    const std::int64_t c1 =
+        data::storedCost((c0 + fastPow(F.Fuel_Cost * 120, Y(1.004f))) * (Cn * 0.12f + 0.125f) * 0.5f + 50);
+    const std::int64_t unitCost = std::min<std::int64_t>(
+        data::storedCost(static_cast<double>(k4 + c1) - static_cast<double>(c1 / 10) * 0.4), INT32_MAX);
     const float d0 =
         ((x + 0.05f) * 18000 * Y(1.025f) + (1 - sq(in.slider_weight)) * 4000 * Y(1.033f) +
          fastPow(sq(in.slider_materials) + 0.15f + sq(in.slider_techniques) + sq(in.slider_compoenents),
@@ -378,18 +384,18 @@ std::int64_t AIGoalRacing::designRaceEngine(const Series& series, bool fitToChas
             Y(1.03f) +
         (sq(in.slider_eco) + sq(in.slider_rpm) + sq(in.slider_torq)) * 4000 * Y(1.038f) +
         sq(in.slider_tech) * 3000 * Y(1.035f) + Y(1.035f) * 500 * k4 + fastPow(C.Cyl_DesignCost * 95, Y(1.01f));
-    std::int64_t d1 = static_cast<std::int64_t>(
+    std::int64_t d1 = data::storedCost(
         (d0 + fastPow(L.Engine_DesignCost * 115, Y(1.01f)) + fastPow(I.Indu_DesignCost * 195, Y(1.01f)) +
          fastPow(V.Valve_Cost * 90, Y(1.01f)) + fastPow(F.Fuel_DesignCost * 90, Y(1.01f))) *
         Y(1.003f));
     if (currentYear >= 1911 && currentYear <= 1929)
-        d1 = static_cast<std::int64_t>(d1 * (1 - (currentYear - 1910) * 0.0375) * Cn);
+        d1 = data::storedCost(d1 * (1 - (currentYear - 1910) * 0.0375) * Cn);
     else if (currentYear >= 1931 && currentYear <= 1949)
-        d1 = static_cast<std::int64_t>(d1 * (0.25 - (currentYear - 1930) * 0.005) * Cn);
+        d1 = data::storedCost(d1 * (0.25 - (currentYear - 1930) * 0.005) * Cn);
     else if (currentYear >= 1951)
-        d1 = static_cast<std::int64_t>(d1 * Cn * 0.15);
-    const std::int64_t d2 = static_cast<std::int64_t>(d1 * 0.15 * C.Cyl_DesignCost + d1 * 0.85);
-    const std::int64_t designCost = static_cast<std::int64_t>(d2 * 4.5 + d2 / 5);
+        d1 = data::storedCost(d1 * Cn * 0.15);
+    const std::int64_t d2 = data::storedCost(d1 * 0.15 * C.Cyl_DesignCost + d1 * 0.85);
+    const std::int64_t designCost = data::storedCost(d2 * 4.5 + static_cast<double>(d2 / 5));
     const int workload = static_cast<int>((yearIndex * 0.18833 + 0.075) * dr + 3);
 
     const std::string name = gd_.generateComponentDesignName(2, companyId, std::to_string(hp) + "hp");

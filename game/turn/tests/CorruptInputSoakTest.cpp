@@ -1,8 +1,9 @@
-// Hostile files, seeded: saves with damaged bytes, values and tables, and content files
-// with damaged numbers, tags and ends. Each is refused with the file untouched, or is
-// played for a month; either way no value that is not finite is stored and no game starts
-// with part of its map's cities. Run under the sanitizers (scripts/test-sanitized.sh) it also
-// holds the code to no undefined behaviour; scripts/soak-corrupt-inputs.sh runs it longer.
+// Hostile files, seeded: saves with damaged bytes, values and tables (of a game in 1950 and of
+// one late in the calendar), and content files with damaged numbers, tags and ends. Each is
+// refused with the file untouched, or is played through a whole month end; either way no value
+// the load would refuse is stored and no game starts with part of its map's cities. Run under
+// the sanitizers (scripts/test-sanitized.sh) it also holds the code to no undefined behaviour;
+// scripts/soak-corrupt-inputs.sh runs it longer.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -12,6 +13,7 @@
 
 #include <sqlite3.h>
 
+#include "data/core/SavedRanges.h"
 #include "data/testing/DataFixture.h"
 #include "turn/WholeMonth.h"
 
@@ -48,6 +50,12 @@ public:
                           "\") > 1.7976931348623157e308") != "0")
                     return table + "." + c;
         return {};
+    }
+
+    // What of the open game its load would refuse ("" if nothing).
+    std::string valueBeyondTheRanges() {
+        auto bad = data::findValueTheGameCannotPlay(gd->database());
+        return bad ? *bad : std::string();
     }
 
     // Cities of a started game: none while the table is missing, else every city of the map.
@@ -109,22 +117,27 @@ public:
     std::mt19937_64 rng;
 };
 
-TEST_F(CorruptInputSoak, DamagedSavesAreRefusedOrPlayedWithoutANonFiniteValue) {
+TEST_F(CorruptInputSoak, DamagedSavesAreRefusedOrPlayedWithNothingOutOfRange) {
     ASSERT_TRUE(makeGame("Soak", 1950, 1));
     ASSERT_EQ(turn::runWholeMonth(*gd), turn::MonthEnd::Outcome::ToOffice);
     std::vector<std::string> keys = column("SELECT DISTINCT GameInfo_Varible FROM GameInfo");
     std::vector<std::pair<std::string, std::string>> columns;
     for (const char* table : {"CitiesInfo", "CompanyList", "CarInfo", "CarDistro", "BranchInfo", "FactoryInfo",
-                              "CarManufactor", "CarTypes", "Marketing", "Loans", "ContractsGranted"})
+                              "CarManufactor", "CarTypes", "Marketing", "Loans", "ContractsGranted", "EngineInfo"})
         for (const std::string& c : column(std::string("SELECT name FROM pragma_table_info('") + table + "')"))
             columns.emplace_back(table, c);
     gd.reset();  // saved on exit
-    const std::string path = user + "SaveGames/Soak.db", good = readFile(path);
+    const std::string path = user + "SaveGames/Soak.db", early = readFile(path);
+    // The same game late in the calendar, in the February the rivals design their race engines,
+    // with the year's factors run on past 2020.
+    execOnFile(path, "UPDATE GameInfo SET GameInfo_Data = '2150' WHERE GameInfo_Varible = 'Current_Year'; "
+                     "UPDATE GameInfo SET GameInfo_Data = '2' WHERE GameInfo_Varible = 'Current_Turn'");
+    const std::string late = readFile(path);
     const std::uint64_t saves = setting("VT_SOAK_SAVES", 150);
     int loaded = 0;
     for (std::uint64_t i = 0; i < saves; ++i) {
-        writeFile(path, good);
-        const std::string what = damageSave(path, keys, columns);
+        writeFile(path, i % 2 == 0 ? early : late);
+        const std::string what = std::string(i % 2 == 0 ? "1950: " : "2150: ") + damageSave(path, keys, columns);
         SCOPED_TRACE(std::to_string(i) + ": " + what);
         const std::string damaged = readFile(path);
         std::string message;
@@ -140,13 +153,14 @@ TEST_F(CorruptInputSoak, DamagedSavesAreRefusedOrPlayedWithoutANonFiniteValue) {
         gd->saveOnExit = false;
         turn::runWholeMonth(*gd);
         EXPECT_EQ(nonFiniteValue(), "");
+        EXPECT_EQ(valueBeyondTheRanges(), "");
         gd.reset();
     }
     EXPECT_GT(loaded, 0) << "some damage leaves a save that plays";
 }
 
 // The content files a new game reads, each damaged in one place: a number, a tag or its end.
-TEST_F(CorruptInputSoak, DamagedContentRefusesTheGameOrStartsItWithoutANonFiniteValue) {
+TEST_F(CorruptInputSoak, DamagedContentRefusesTheGameOrStartsAndPlaysItWithNothingOutOfRange) {
     const std::vector<std::string> files = {media + "General/Components.xml",        media + "General/RacingSeries.xml",
                                             media + "General/EngineContracts.xml",   media + "General/Reviews.xml",
                                             media + "General/AI_Tiny.xml",           media + "General/TurnEvents.xml",
@@ -188,10 +202,9 @@ TEST_F(CorruptInputSoak, DamagedContentRefusesTheGameOrStartsItWithoutANonFinite
             if (made) {
                 ++started;
                 EXPECT_EQ(value("SELECT COUNT(*) FROM CitiesInfo"), "3");
-                if (i % 4 == 0) {
-                    turn::runWholeMonth(*gd);
-                    EXPECT_EQ(nonFiniteValue(), "");
-                }
+                turn::runWholeMonth(*gd);
+                EXPECT_EQ(nonFiniteValue(), "");
+                EXPECT_EQ(valueBeyondTheRanges(), "");
             }
         }
         gd->deleteSaveOnExit = true;

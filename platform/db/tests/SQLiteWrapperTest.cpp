@@ -4,6 +4,7 @@
 
 #include <sys/resource.h>
 
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -399,6 +400,28 @@ TEST(SQLiteQuery, BoundValuesAreDataNeverSql) {
     EXPECT_FALSE(q.next());
     EXPECT_THROW(q.integer(0), SQLiteException) << "no current row";
     EXPECT_EQ(readReal(database, "SELECT real FROM T WHERE id = ?", {42}, -7.5), -7.5) << "no row: the fallback";
+}
+
+// Under a limit on written numbers, a write binding a number beyond it or one that is not
+// finite throws and stores nothing, through either interface; the limit itself, and reads
+// with any number, pass.
+TEST(SQLiteQuery, AWriteBeyondTheLimitOnWrittenNumbersStoresNothing) {
+    SQLiteDatabase database(":memory:", OpenReadWrite | OpenCreate);
+    SQLiteStatement st(&database);
+    fillNumbers(st, 1);
+    database.limitWrittenNumbers(1e17);
+    const std::string write = "UPDATE T SET big = ?, real = ? WHERE id = 1";
+    for (const auto& [big, real] : {std::pair<long long, double>{200000000000000000LL, 0}, {-200000000000000000LL, 0},
+                                    {0, 1e300}, {0, std::nan("")}, {0, -HUGE_VAL}}) {
+        EXPECT_THROW(run(database, write, {big, real}), SQLiteException) << big << " " << real;
+        st.Prepare(write);
+        EXPECT_THROW((st.BindInt64(1, big), st.BindDouble(2, real)), SQLiteException) << big << " " << real;
+        st.FreeQuery();
+    }
+    EXPECT_EQ(readInt64(database, "SELECT big FROM T WHERE id = 1", {}), 5000000000LL);
+    run(database, write, {100000000000000000LL, -1e17});
+    EXPECT_EQ(readInt64(database, "SELECT big FROM T WHERE id = 1", {}), 100000000000000000LL);
+    EXPECT_EQ(readInt64(database, "SELECT COUNT(*) FROM T WHERE big < ?", {9223372036854775807LL}), 1);
 }
 
 TEST(SQLiteQuery, StatementsAreKeptAndReusedPerSqlText) {

@@ -197,6 +197,10 @@ TEST_F(RivalSetUp, ARivalOrReviewFileWithANumberNoRuleCarriesIsRefusedWhole) {
         {"AI_Tiny.xml", "Rating_Drivability=\"0.5\"", "Rating_Drivability=\"nan\"",
          "\"Rating_Drivability\" of <Behavior> of the company \"Bolt & Co\" is \"nan\""},
         {"AI_Tiny.xml", "OnHand=\"-1\"", "OnHand=\"1e300\"", "\"OnHand\" of <Funds> of the company \"Bolt & Co\""},
+        // Years a save keeps from -1 to 9999: the load refuses any other.
+        {"AI_Tiny.xml", "Founded=\"1880\"", "Founded=\"10000\"",
+         "\"Founded\" of <Company> of the company \"Bolt & Co\" is \"10000\", not a number from -1 to 9999"},
+        {"AI_Tiny.xml", "Death=\"1990\"", "Death=\"-2\"", "\"Death\" of <Company> of the company \"Bolt & Co\" is \"-2\""},
         {"Reviews.xml", "maxVal=\"100\"", "maxVal=\"1e999\"", "\"maxVal\" of <review> in <Power> is \"1e999\""},
     };
     for (const Case& c : cases) {

@@ -180,6 +180,45 @@ TEST_F(LoadGame, RefusesWithoutTouchingTheFile) {
         {"a car figure beyond a million",
          "UPDATE GameInfo SET GameInfo_Data='4294967296' WHERE GameInfo_Varible='Current_GlobalEngineCCs'", 3,
          "Damaged: Current_GlobalEngineCCs 4294967296 out of range"},
+        // Every year of a save: the month end's charts and share prices count years from them.
+        {"a start year of 2^31", "UPDATE GameInfo SET GameInfo_Data='2147483648' WHERE GameInfo_Varible='Starting_Year'", 3,
+         "Damaged: Starting_Year 2147483648 out of range"},
+        {"a start year of 1799", "UPDATE GameInfo SET GameInfo_Data='1799' WHERE GameInfo_Varible='Starting_Year'", 3,
+         "Damaged: Starting_Year 1799 out of range"},
+        {"a start year between two", "UPDATE GameInfo SET GameInfo_Data='1925.5' WHERE GameInfo_Varible='Starting_Year'",
+         3, "Damaged: Starting_Year 1925.5 out of range"},
+        {"a last share issue of -2^31",
+         "UPDATE GameInfo SET GameInfo_Data='-2147483648' WHERE GameInfo_Varible='IssueStocks_LastYear'", 3,
+         "Damaged: IssueStocks_LastYear -2147483648 out of range"},
+        {"a consolidation in 2201", "UPDATE GameInfo SET GameInfo_Data='2201' WHERE GameInfo_Varible='ConsolidationYear'",
+         3, "Damaged: ConsolidationYear 2201 out of range"},
+        {"a founding year of -2^31", "UPDATE CompanyList SET FOUNDED = -2147483648 WHERE ID = 1", 3,
+         "Damaged: CompanyList.FOUNDED -2147483648 out of range"},
+        {"a last year of 10000", "UPDATE CompanyList SET DEATH = 10000 WHERE ID = 2", 3,
+         "Damaged: CompanyList.DEATH 10000 out of range"},
+        {"a size whose text reads as infinite", "INSERT INTO ChassisInfo (ChassisLengthCM) VALUES ('1e999')", 3,
+         "Damaged: ChassisInfo.ChassisLengthCM \"1e999\" out of range"},
+        {"a design's year as text", "INSERT INTO EngineInfo (yearbuilt) VALUES ('soon')",
+         3, "Damaged: EngineInfo.yearbuilt \"soon\" is not a number"},
+        // The calendar's rows, and values that read as 0 where they are no number.
+        {"no year", "DELETE FROM GameInfo WHERE GameInfo_Varible='Current_Year'", 3, "Damaged: Current_Year is missing"},
+        {"no month", "DELETE FROM GameInfo WHERE GameInfo_Varible='Current_Turn'", 3, "Damaged: Current_Turn is missing"},
+        {"an interest rate of text", "UPDATE GameInfo SET GameInfo_Data='abc' WHERE GameInfo_Varible='Current_GlobalInterestRate'",
+         3, "Damaged: Current_GlobalInterestRate \"abc\" is not a number"},
+        {"an empty interest rate", "UPDATE GameInfo SET GameInfo_Data='' WHERE GameInfo_Varible='Current_GlobalInterestRate'",
+         3, "Damaged: Current_GlobalInterestRate \"\" is not a number"},
+        {"a NULL interest rate", "UPDATE GameInfo SET GameInfo_Data=NULL WHERE GameInfo_Varible='Current_GlobalInterestRate'",
+         3, "Damaged: Current_GlobalInterestRate NULL is not a number"},
+        {"an interest rate as a blob",
+         "UPDATE GameInfo SET GameInfo_Data=x'312e30' WHERE GameInfo_Varible='Current_GlobalInterestRate'", 3,
+         "Damaged: Current_GlobalInterestRate a blob is not a number"},
+        {"a NaN interest rate", "UPDATE GameInfo SET GameInfo_Data='nan' WHERE GameInfo_Varible='Current_GlobalInterestRate'",
+         3, "Damaged: Current_GlobalInterestRate \"nan\" is not a number"},
+        {"a rate with a unit", "UPDATE GameInfo SET GameInfo_Data='1.05%' WHERE GameInfo_Varible='Current_GlobalInterestRate'",
+         3, "Damaged: Current_GlobalInterestRate \"1.05%\" is not a number"},
+        {"a wage drift of text", "DELETE FROM GameInfo WHERE GameInfo_Varible='FactoryWageDrift';"
+         "INSERT INTO GameInfo (GameInfo_Varible, GameInfo_Data) VALUES ('FactoryWageDrift', '0.1x')",
+         3, "Damaged: FactoryWageDrift \"0.1x\" is not a number"},
         {"dropped table", "DROP TABLE Strike", 3, "Damaged: table Strike is missing"},
         {"dropped company table (left before founding)", "DROP TABLE CompanyList", 3, "No company"},
         {"changed column", "ALTER TABLE Loans RENAME COLUMN LOANINTEREST TO Rate", 3,
@@ -263,6 +302,15 @@ TEST_F(LoadGame, ValuesAtTheEndsOfTheirRangesLoad) {
     gd.reset();
     // A name that reads as an infinite number is a name; funds at the limit of what a save keeps load.
     execOnFile(path, "UPDATE CompanyList SET COMPANY_NAME = '1e999', FUNDS_ONHAND = -100000000000000000 WHERE ID = 0");
+    ASSERT_EQ(load(message), 0) << message;
+    gd.reset();
+    // The years at the ends of theirs, and the texts the game itself keeps in columns of numbers.
+    execOnFile(path, "UPDATE GameInfo SET GameInfo_Data='2200' WHERE GameInfo_Varible='Starting_Year';"
+                     "UPDATE GameInfo SET GameInfo_Data='0' WHERE GameInfo_Varible='IssueStocks_LastYear';"
+                     "UPDATE GameInfo SET GameInfo_Data='2200' WHERE GameInfo_Varible='ConsolidationYear';"
+                     "UPDATE CompanyList SET FOUNDED = -1, DEATH = 9999 WHERE ID = 1;"
+                     "INSERT INTO EngineInfo (yearbuilt, Turbine, EngineTransverse) VALUES (9999, 'true', 'false');"
+                     "UPDATE CitiesInfo SET City_ALIGN = ''");
     ASSERT_EQ(load(message), 0) << message;
 }
 

@@ -9,6 +9,7 @@
 
 #include "base/FastPow.h"
 #include "base/TextConversion.h"
+#include "data/core/SavedRanges.h"
 #include "data/testing/DataFixture.h"
 #include "turn/rivals/AIGoalDesignCar.h"
 #include "turn/rivals/AIGoalRacing.h"
@@ -1300,6 +1301,30 @@ TEST_F(RivalDesignGoal, EarlyRaceEnginesMeetTheirYearsMinimum) {
                             "ABS(DesignPace - 0.35) < 1e-6 FROM EngineInfo WHERE Engine_ID = " + std::to_string(id)),
                       "1");
         }
+    }
+}
+
+// Late in the calendar, with the year's factors run on past 2020 (no few more turns), a race
+// engine's costs grow past any 64-bit number: from 2116 on its design cost, and its unit cost
+// later, are held at what a save keeps (1e17, and 2147483647 for the unit cost kept in 32
+// bits) rather than wrapping to the most negative number; the save with it loads.
+TEST_F(RivalDesignGoal, LateRaceEngineCostsAreHeldAtWhatASaveKeeps) {
+    open(1950);
+    const std::string r = std::to_string(rival);
+    for (const int year : {2150, 2200}) {
+        SCOPED_TRACE(year);
+        ASSERT_TRUE(gd->officeTurnJumper("2", std::to_string(year)));
+        gd->computeYearFactors();
+        AIGoalRacing goal(*gd, rival);
+        goal.currentYear = year, goal.yearIndex = year - 1899;
+        AIGoalRacing::Series unlimited;
+        std::int64_t id = 0;
+        for (int tries = 0; tries < 40 && id <= 0; ++tries) id = goal.designRaceEngine(unlimited, false, 0, 0);
+        ASSERT_GT(id, 0) << "no engine reached its year's power";
+        const std::string where = " FROM EngineInfo WHERE Engine_ID = " + std::to_string(id);
+        EXPECT_EQ(value("SELECT designcost" + where), "100000000000000000");
+        EXPECT_EQ(value("SELECT yearbuilt" + where), std::to_string(year));
+        EXPECT_EQ(data::findValueTheGameCannotPlay(gd->database()), std::nullopt);
     }
 }
 
