@@ -163,19 +163,22 @@ void DesignTradingWindow::bind() {
 void DesignTradingWindow::handleContractWindowEvent(const std::string& name) {
     contractCompanyIds.clear();
     for (int k = 0; k < 4; ++k)
-        if (name == kMenuButtons[k] || name == kSwitchButtons[k]) return switchKind(k + 1);
+        if (name == kMenuButtons[k] || name == kSwitchButtons[k]) return switchKind(k + 1, name);
     if (name == "Button_Contract_Manage" || name == "Button_Contract_SwitchToManage") openManageView(name);
 }
 
-void DesignTradingWindow::switchKind(int family) {
+void DesignTradingWindow::switchKind(int family, const std::string& source) {
     gui::Sheet& sh = sheet();
     screen_.initWindowGroup(2);
     const bool licence = selected(sh, "RadioButton_Radio_Contract_License");
-    const bool purchase = selected(sh, "RadioButton_Radio_Contract_Purchase");
+    const bool purchase = !licence && selected(sh, "RadioButton_Radio_Contract_Purchase");
     const bool sharing = !licence && !purchase && selected(sh, "RadioButton_Radio_Contract_PlatformSharing");
-    contractOfferKind = purchase ? family + 4 : family;
-    need(sh, "ContractPanel").hide();
-    for (int k = 0; k < 4; ++k) {
+    const bool dealChosen = licence || purchase || sharing;
+    if (dealChosen) contractOfferKind = purchase ? family + 4 : family;
+    // The menu's buttons close the open menu (the toggle would open a closed one); the
+    // window's own switches leave it.
+    if (need(sh, "ContractPanel").getVisible()) screen_.openLicenseContracts(source);
+    for (int k = 0; k < 4 && dealChosen; ++k) {
         need(sh, kFamilies[k].filterPanel).setVisible(k == family - 1);
         need(sh, kFamilies[k].detailsPanel).setVisible(k == family - 1);
         // Platform sharing has no terms to filter on, a purchase no signing fee.
@@ -186,8 +189,11 @@ void DesignTradingWindow::switchKind(int family) {
         for (const std::string& w : {royalty, "Label_" + royalty.substr(8), std::string(f.financeHelp[1])})
             need(sh, w).setVisible(!sharing);
         for (const char* note : f.financeNotes) need(sh, note).setVisible(!sharing);
-        if (!sharing)
-            setText(s_, need(sh, "Label_" + royalty.substr(8)), purchase ? s_.getWord(2969) : s_.getWord(1392) + ":");
+        if (!sharing) {
+            gui::Widget& caption = need(sh, "Label_" + royalty.substr(8));
+            setText(s_, caption, purchase ? s_.getWord(2969) : s_.getWord(1392) + ":");
+            s_.fitTextToWidget(&caption);
+        }
     }
     for (const char* p : {"Panel_Contract_Specs_NoComponents", "Panel_Contract_Manage", "Panel_Contract_Buy",
                           "Panel_Contract_Sell", "Panel_Contract_PurchaseBuy", "Panel_Contract_Sell_Purchase"})
@@ -204,13 +210,12 @@ void DesignTradingWindow::switchKind(int family) {
         combo.setVisible(family == 4);
         if (combo.getNumberOfItems() > 0) combo.selectItem(0);
     }
-    need(sh, "Button_Contract_Buy_Help").setVisible(!sharing);
 
     std::vector<int> ids;
     if (sharing) {
         std::string unused;
         ids = data_.getCompaniesWithThatWeOwnMajorityShareOf(0, unused);
-    } else {
+    } else if (dealChosen) {
         ids = data_.getCompanieswithoutsouringparts(contractOfferKind);
     }
     gui::ComboBox& company = need<gui::ComboBox>(sh, "Combo_Contract_Company");
@@ -235,6 +240,7 @@ void DesignTradingWindow::switchKind(int family) {
         return;
     }
     company.selectItem(1);
+    screen_.initWindowGroup(4);
     showWindow(need(sh, kWindow), !s_.customLayouts().rnd);
     // The outsourcing tutorial's first step: whether the company has any active chassis design.
     if (family == 1 && screen_.tutorialStep() == 17000 && screen_.tutorialChains().outsourceRunning) {
@@ -256,7 +262,13 @@ void DesignTradingWindow::onContractRadioChanged() {
         need(sh, "Button_Contract_Buy_Help").hide();
     else if (selected(sh, "RadioButton_Radio_Contract_License"))
         need(sh, "Button_Contract_Buy_Help").show();
-    if (contractOfferKind != 0) handleContractWindowEvent(kSwitchButtons[(contractOfferKind - 1) % 4]);
+    // The switch runs again as if its button were pressed.
+    if (contractOfferKind != 0) {
+        gui::Widget& button = need(sh, kSwitchButtons[(contractOfferKind - 1) % 4]);
+        gui::EventArgs args;
+        args.widget = &button;
+        button.fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK, args);
+    }
     // Only a chapter the player has started moves on; an offer still open does not.
     const int step = screen_.tutorialStep();
     if (selected(sh, "RadioButton_Radio_Contract_Purchase") && step >= 17000 && step <= 17004 &&
@@ -384,8 +396,9 @@ void DesignTradingWindow::fillContractModelList() {
     }
     s_.pumpWindowMessage();
     fitListScrollBars(&list, 6, static_cast<float>(kRowsPerPage));
-    setText(s_, need(sh, "Label_Contract_OutsourceParts_Page"),
-            formatPattern(s_.getWord(13812), 13812, contractOffersPage, contractOffersPageCount));
+    gui::Widget& pageLabel = need(sh, "Label_Contract_OutsourceParts_Page");
+    setText(s_, pageLabel, formatPattern(s_.getWord(13812), 13812, contractOffersPage, contractOffersPageCount));
+    s_.fitTextToWidget(&pageLabel);
 
     if (contractOffers.empty()) {
         for (const char* p : {"Panel_Contract_Buy", "Panel_Contract_Sell", "Panel_Contract_PurchaseBuy",
@@ -436,7 +449,7 @@ void DesignTradingWindow::openManageView(const std::string& source) {
     gui::Sheet& sh = sheet();
     screen_.initWindowGroup(2);
     screen_.initWindowGroup(4);
-    if (source == "Button_Contract_Manage") need(sh, "ContractPanel").hide();
+    if (source == "Button_Contract_Manage" && need(sh, "ContractPanel").getVisible()) screen_.openLicenseContracts(source);
     int kind = -1;
     for (int k = 0; k < 4 && kind < 0; ++k) {
         std::list<int> ids;

@@ -48,7 +48,7 @@ public:
     bool contractOffersPaging = false;
 
 private:
-    void switchKind(int kind);
+    void switchKind(int kind, const std::string& source);
     void announceTutorialStep(int step, const char* voice);
     // Whether the design's record holds every chosen name of the filter combos.
     bool designHoldsNames(int family, std::int64_t design,

@@ -514,7 +514,10 @@ void DesignTradingWindow::bringDesignBack(std::int64_t design) {
     // A design the filters no longer list has no row to return to.
     if (q > contractOffers.size()) return;
     while (q > static_cast<std::size_t>(kRowsPerPage)) {
-        pageContractModelList("Button_Contract_OutsourceParts_PageRight");
+        gui::Widget& right = need(sheet(), "Button_Contract_OutsourceParts_PageRight");
+        gui::EventArgs args;
+        args.widget = &right;
+        right.fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK, args);
         q -= kRowsPerPage;
     }
     need<gui::List>(sheet(), "List_Contract_Models").selectItem(static_cast<int>(q));

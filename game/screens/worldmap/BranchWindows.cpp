@@ -65,12 +65,10 @@ void WorldMapScreen::openBranchWindow() {
             w.hide();
             return;
         }
+        // No city picked: every operation would act on a city that does not exist (a branch
+        // built there would be a row of no city).
         if (selectedCity_.empty()) return;
-        for (const char* other : {"Window_Factory", "Window_Marketing", "Window_FactoryMod_CarSelector",
-                                  "Win_FactoryAutoProduction"})
-            need(sh, other).hide();
         hidePanelGroup(1);
-        common::setTitle(s_, w, s_.getWord(515) + ": " + city_.name);
         common::showWindow(w, false);
         const bool has = data_.getBranch(0, selectedCity_) != 0;
         need(sh, "Button_Branch_Resize").setVisible(has);
@@ -98,6 +96,7 @@ void WorldMapScreen::showBranchView() {
         auto& panel = need(sh, "Panel_BranchView");
         if (panel.getVisible()) {
             panel.hide();
+            s_.fitTextToWidget(&need(sh, "Window_Branch"));
             return;
         }
         hidePanelGroup(1);
@@ -131,7 +130,7 @@ void WorldMapScreen::showBranchView() {
     });
 }
 
-void WorldMapScreen::onBranchDealers(const std::string& widget) {
+void WorldMapScreen::onBranchAddDealers(const std::string& widget) {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
         auto& popup = need<gui::Window>(sh, "Win_Branch_IncreaseDealers");
@@ -143,13 +142,12 @@ void WorldMapScreen::onBranchDealers(const std::string& widget) {
             int dealers = 0;
             std::int64_t price = 0;
             data_.dealershipBoostSingleBranch(cityId(), dealers, price);
-            if (dealers < 1) return;
-            setText(s_, need(popup, "Label_Win_Branch_IncreaseDealers"),
-                    s_.formatWord(240, addThousandsSeparators(std::to_string(price)), dealers));
+            auto& label = need(popup, "Label_Win_Branch_IncreaseDealers");
+            setText(s_, label, s_.formatWord(240, addThousandsSeparators(std::to_string(price)), dealers));
+            s_.fitTextToWidget(&label);
             need(popup, "Button_Win_Branch_IncreaseDealers_Yes").show();
             need(popup, "Button_Win_Branch_IncreaseDealers_Yes_District").hide();
             common::setTitle(s_, popup, s_.getWord(31419));
-            s_.fitTextToWidget(&popup);
             common::showWindow(popup);
             return;
         }
@@ -175,12 +173,6 @@ void WorldMapScreen::onBranchDealers(const std::string& widget) {
 void WorldMapScreen::showBranchBuildPanel() {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
-        if (data_.getBranch(0, selectedCity_) != 0) {
-            hidePanelGroup(1);
-            setText(s_, need(sh, "Label_Branch_NoBuildFactory_Message"), s_.getWord(27073));
-            need(sh, "Panel_BranchNoBuild").show();
-            return;
-        }
         if (data_.limitNewBranches && data_.branchBuildLimitReached()) {
             hidePanelGroup(1);
             const int limit = static_cast<int>(static_cast<float>(data_.getTotalCities()) * 0.03f + 1);
@@ -246,11 +238,6 @@ void WorldMapScreen::refreshBranchEstimate() {
 void WorldMapScreen::buildBranch() {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
-        if (data_.limitNewBranches && data_.branchBuildLimitReached()) {
-            showBranchBuildPanel();
-            s_.playSound("Error");
-            return;
-        }
         const float pD = need<gui::ScrollBar>(sh, "HScrollBar_BuildBranch_DealerResources").getPercentage();
         const float pS = need<gui::ScrollBar>(sh, "HScrollBar_BuildBranch_SalesResources").getPercentage();
         const MapInfo* map = s_.gameServices().selectedMap();
@@ -290,18 +277,11 @@ void WorldMapScreen::onBranchResize(const std::string& widget) {
     guiGuarded([&] {
         gui::Sheet& sh = *sheet_;
         const std::int64_t branch = data_.getBranch(0, selectedCity_);
-        if (branch == 0) {
-            hidePanelGroup(1);
-            setText(s_, need(sh, "Label_Branch_NoBuildFactory_Message"), s_.getWord(633));
-            need(sh, "Panel_BranchNoBuild").show();
-            return;
-        }
         auto& panel = need(sh, "Panel_BranchBuilder");
         if (widget == "Button_Branch_Resize") {
-            const double dealers =
-                data_.readReal("SELECT Max_Dealer_Resources FROM BranchInfo WHERE Branch_ID = ?", {branch}, 0.2);
-            const double sales = data_.readReal("SELECT Max_Sales_Resources FROM BranchInfo WHERE Branch_ID = ?", {branch}, 0.2);
-            const std::int64_t year = data_.readInt64("SELECT YearBuilt FROM BranchInfo WHERE Branch_ID = ?", {branch}, 0);
+            float dealers = 0.2f, sales = 0.2f;
+            int year = 0;
+            data_.getBranchSliders(selectedCity_, dealers, sales, year);
             if (year == data_.getCurrentYear(true)) {
                 hidePanelGroup(1);
                 setText(s_, need(sh, "Label_Branch_CantDo"), s_.getWord(3355));
@@ -310,8 +290,8 @@ void WorldMapScreen::onBranchResize(const std::string& widget) {
                 return;
             }
             settingBars_ = true;
-            need<gui::ScrollBar>(sh, "HScrollBar_BuildBranch_DealerResources").setPercentage(static_cast<float>(dealers));
-            need<gui::ScrollBar>(sh, "HScrollBar_BuildBranch_SalesResources").setPercentage(static_cast<float>(sales));
+            need<gui::ScrollBar>(sh, "HScrollBar_BuildBranch_DealerResources").setPercentage(dealers);
+            need<gui::ScrollBar>(sh, "HScrollBar_BuildBranch_SalesResources").setPercentage(sales);
             settingBars_ = false;
             if (panel.getVisible()) {
                 panel.hide();
@@ -367,6 +347,7 @@ void WorldMapScreen::onBranchClose(const std::string& widget) {
             hidePanelGroup(1);
             setText(s_, need(sh, "Label_Branch_NoBuildFactory_Message"), s_.getWord(633));
             need(sh, "Panel_BranchNoBuild").show();
+            s_.fitTextToWidget(&need(sh, "Label_Branch_NoBuildFactory_Message"));
             return;
         }
         auto& panel = need(sh, "Panel_BranchClose");
@@ -385,11 +366,10 @@ void WorldMapScreen::onBranchClose(const std::string& widget) {
             return;
         }
         panel.hide();
-        need(sh, "Window_Branch").hide();
+        // The selector would go on pricing vehicles at a branch that is gone.
         need(sh, "Window_BranchMod_CarSelector").hide();
         refreshCityMarkers();
         logAction(0, s_.formatWord(17090, data_.getCityNameFromID(cityId())), "", "whiteCheck.png");
-        updateBottomPanel();
         s_.playSound("Success");
     });
 }
@@ -526,12 +506,10 @@ std::string detailLabel(const CarSelector& w, const char* key) {
     return std::string("Label_BS_BranchSelected_") + key + w.tail;
 }
 
-// The lock and district rows that automatic production hides, captions and values.
+// The lock and district labels that automatic production hides.
 std::vector<std::string> autoProduceHidden(bool district) {
-    if (district)
-        return {"Label_BS_BranchSelected_DistrictLocked_District", "Label_BS_BranchSelected_DistrictLockedVal_District"};
-    return {"Label_BS_BranchSelected_ShippingLocked", "Label_BS_BranchSelected_ShippingLockedVal",
-            "Label_BS_BranchSelected_DistrictLocked", "Label_BS_BranchSelected_DistrictLockedVal"};
+    return {district ? "Label_BS_BranchSelected_DistrictLockedVal_District" : "Label_BS_BranchSelected_DistrictLockedVal",
+            "Label_BS_BranchSelected_ShippingLocked", "Label_BS_BranchSelected_DistrictLocked_District"};
 }
 
 const gui::ColourValue kLossRed(1.0f, 0.7f, 0.7f, 1.0f);
@@ -571,7 +549,7 @@ void WorldMapScreen::openBranchCarSelector() {
         if (w.getVisible()) return;
         // The branch window stays open under it, its panels put away, so that its tutorials go on.
         hidePanelGroup(1);
-        common::setTitle(s_, w, s_.getWord(495) + ": " + city_.name);
+        // A city without vehicles would go on showing the figures of another city's pick.
         clearBranchCarDetails(false);
         refreshBranchCarSelector();
         // The two priorities start at the middle of their five steps.
@@ -600,20 +578,10 @@ District WorldMapScreen::districtBranches() {
     return branches;
 }
 
-void WorldMapScreen::fillShippingDistrictCombos() {
-    fillDistrictCombos(true, true, "ModBranch");
-    guiGuarded([&] {
-        need<gui::ComboBox>(*sheet_, kPremadeCombo).selectItem(0);
-        need<gui::ComboBox>(*sheet_, kCustomCombo).selectItem(0);
-    });
-}
-
 void WorldMapScreen::openDistrictBranchCarSelector() {
     guiGuarded([&] {
         // Without a branch in the district the list still shows what the company makes.
         auto& w = need<gui::Window>(*sheet_, kDistrictSelector.window);
-        common::setTitle(s_, w, s_.getWord(496) + ": " + districtName_);
-        fillShippingDistrictCombos();
         clearBranchCarDetails(true);
         refreshBranchCarSelector(true);
         common::showWindow(w, !customLayout());
@@ -888,7 +856,7 @@ void WorldMapScreen::onBranchCarPicked(bool district) {
         auto& bar = need<gui::ScrollBar>(sh, w.distanceBar);
         settingBars_ = true;
         if (!district || car.sellPrice != 0) {
-            bar.setPercentage(shippingSliderFor(car.maxDistance > 0 ? car.maxDistance : 20004));
+            bar.setPercentage(shippingSliderFor(car.maxDistance));
         } else {
             double total = 0;
             int counted = 0;
@@ -978,15 +946,6 @@ void WorldMapScreen::stepSellPrice(const std::string& button) {
     });
 }
 
-void WorldMapScreen::onShipDistance(bool district) {
-    guiGuarded([&] {
-        const CarSelector& w = selectorOf(district);
-        const float p = need<gui::ScrollBar>(*sheet_, w.distanceBar).getPercentage();
-        const int distance = shippingReach(p, data_.autoProduce);
-        setText(s_, need(*sheet_, w.distance), distanceText(s_, distance));
-    });
-}
-
 int WorldMapScreen::pickedBranchCarRow(bool district, int word) {
     const int index = branchCarRecordIndex(district);
     if (index >= 0) return index;
@@ -1059,8 +1018,9 @@ void WorldMapScreen::addDistrictBranchCar() {
         auto& lockBox = need<gui::CheckBox>(sh, kDistrictSelector.lock);
         const float p = need<gui::ScrollBar>(sh, kDistrictSelector.distanceBar).getPercentage();
         const int distance = shippingReach(p, data_.autoProduce);
-        // Automatic production ships everywhere: no delivery district either.
-        if (data_.autoProduce) lockBox.setChecked(false);
+        // Automatic production ships everywhere: no delivery district either (merged trims
+        // leave the box as it is).
+        if (data_.autoProduce && !merged) lockBox.setChecked(false);
         // The delivery district: a country when one is chosen, else one of the player's own.
         int lock = 0;
         std::string name, cities;
@@ -1189,7 +1149,6 @@ void WorldMapScreen::onOwnershipSelected(const std::string& combo) {
         }
         logAction(0, row->district ? s_.getWord(row->word) : s_.formatWord(row->word, data_.getCityNameFromID(cityId())),
                   "", "whiteCheck.png");
-        shownAgain();
     });
 }
 
@@ -1206,21 +1165,16 @@ void WorldMapScreen::openMarketingWindow() {
             w.hide();
             return;
         }
-        if (selectedCity_.empty()) return;
         if (data_.noMarketing || data_.getBranch(0, selectedCity_) == 0) {
             errorWindow(s_.getWord(data_.noMarketing ? 230 : 13844), data_.noMarketing ? 373 : 13843);
             s_.playSound("Error");
             return;
         }
-        for (const char* other : {"Window_Factory", "Window_Branch", "Window_FactoryMod_CarSelector",
-                                  "Window_BranchMod_CarSelector", "Win_FactoryAutoProduction"})
-            need(sh, other).hide();
-        common::setTitle(s_, w, s_.getWord(102) + ": " + city_.name);
         marketingWindowPlaced_ = false;
         fillMarketingInfo(false);
         common::showWindow(w, !customLayout());
         core_->offerTutorial(MapTutorial::Marketing);
-        chooseMarketingMedium("Button_Newspapers");
+        common::pressButton(sh, "Button_Newspapers");
     });
 }
 
@@ -1287,7 +1241,12 @@ void WorldMapScreen::saveMarketingBudget(bool district) {
         if (marketingMaximum_ <= 0) marketingMaximum_ = 1;
         std::int64_t amount = 0;
         const std::string own = district ? "_District" : "";
-        if (!parseAmount(need<gui::TextBox>(*sheet_, "TextBox_Market_Numbers" + own).getText(), amount)) {
+        const std::string typed = need<gui::TextBox>(*sheet_, "TextBox_Market_Numbers" + own).getText();
+        // The district reads the leading whole number; the city's amount goes to the store as
+        // typed, where a text that is no number would fail and still be told as done.
+        if (district) {
+            amount = leadingDigits(typed);
+        } else if (!parseAmount(typed, amount)) {
             errorWindow(s_.getWord(27103));
             s_.playSound("Error");
             return;
@@ -1319,11 +1278,12 @@ void WorldMapScreen::saveMarketingBudget(bool district) {
             return;
         }
         marketingBudget_ = amount;
+        if (district) s_.playSound("Success");
         logAction(0, district ? s_.getWord(17098) : s_.formatWord(17097, data_.getCityNameFromID(cityId())), "",
                   "whiteCheck.png");
         updateBottomPanel();
+        if (!district) s_.playSound("Success");
         fillMarketingInfo(district);
-        s_.playSound("Success");
     });
 }
 
@@ -1361,24 +1321,20 @@ void WorldMapScreen::fillMarketingInfo(bool district) {
             put(kMedia[i].valueLabel + own, money(budgets[static_cast<size_t>(i)]));
             total += budgets[static_cast<size_t>(i)];
         }
-        // Per inhabitant of the city, or of every city of the district with a branch or not.
-        std::vector<int> everyCity{cityId()};
-        if (district) {
-            everyCity.clear();
-            for (const std::string& id : districtCityIds_) everyCity.push_back(std::atoi(id.c_str()));
-        }
-        std::int64_t population = 0;
-        for (int city : everyCity) {
-            std::int64_t b = 0, capita = 0, people = 0;
-            data_.getCityMarketingInfomation(city, 0, b, capita, people);
-            population += people;
-        }
+        // Per inhabitant as the information windows show them: the city's population, or the
+        // district's cities times their average.
+        std::string shown = need<gui::TextUser>(*sheet_, district ? "Label_DistrictInfo_Population_Value"
+                                                                  : "Label_CityInfo_Population_Value")
+                                .getText();
+        shown.erase(std::remove(shown.begin(), shown.end(), ','), shown.end());
+        std::int64_t population = static_cast<std::int32_t>(leadingDigits(shown));
+        if (district) population *= static_cast<std::int64_t>(districtCityIds_.size());
         const float perPerson = static_cast<float>(total) / static_cast<float>(population > 0 ? population : 1);
         char perText[64] = "0";
         if (perPerson >= 0.0001f) std::snprintf(perText, sizeof perText, "%.3f", static_cast<double>(perPerson));
         put("Label_Panel_Marketing_PerPerson_Val" + own, s_.formatWord(114, perText));
         put("Label_Panel_Marketing_Total_Val" + own, money(total));
-        s_.fitTextToWidget(&need(*sheet_, "Panel_Marketing_Info" + own));
+        s_.fitTextToWidget(&need(*sheet_, "Marketing_Info" + own));
     });
 }
 

@@ -88,7 +88,7 @@ std::vector<MapCore::CompetitionRow> MapCore::competitionTable(const std::vector
         const int k = counted++;
         if (k < (page - 1) * kRowsPerPage || k > page * kRowsPerPage - 1) continue;
         // A design whose owner cannot be read (-1) is a rival's.
-        const bool player = r.yearBuilt >= 1 && data_.getCompanyIDFromPartID(r.carId, 4) == 0;
+        const bool player = data_.getCompanyIDFromPartID(r.carId, 4) == 0;
         table.push_back({join(cellsOf(r)), player});
     }
     pageCount = counted / kRowsPerPage + 1;

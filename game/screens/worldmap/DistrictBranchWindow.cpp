@@ -2,6 +2,7 @@
 #include "screens/worldmap/DistrictBranchWindow.h"
 
 #include <cmath>
+#include <optional>
 #include <cstdlib>
 
 #include "base/TextConversion.h"
@@ -19,10 +20,6 @@ using common::need;
 using common::setText;
 
 namespace {
-
-const char* const kPanels[] = {"Panel_BranchView_District", "Panel_BranchNoBuild_District",
-                               "Panel_BranchBuilder_District", "Panel_BranchMod_District",
-                               "Panel_BranchClose_District", "Panel_BranchShipping_District"};
 
 std::string grouped(std::int64_t v) { return addThousandsSeparators(longLongToString(v)); }
 
@@ -90,16 +87,20 @@ void DistrictBranchWindow::bind() {
     });
 }
 
-void DistrictBranchWindow::hidePanels() {
-    guiGuarded([&] {
-        for (const char* p : kPanels) need(*m_.sheet_, p).hide();
-    });
+void DistrictBranchWindow::hidePanels() { m_.hidePanelGroup(3); }
+
+void DistrictBranchWindow::refireView() {
+    guiGuarded([&] { common::pressButton(*m_.sheet_, "Button_Branch_View_District"); });
 }
 
 void DistrictBranchWindow::rebuildBranchCities() {
     branchCities_.clear();
+    m_.districtBranches_.clear();
     for (const std::string& id : m_.districtCityIds_)
-        if (m_.data_.getBranch(0, id) != 0) branchCities_.push_back(id);
+        if (const std::int64_t branch = m_.data_.getBranch(0, id); branch != 0) {
+            branchCities_.push_back(id);
+            m_.districtBranches_.emplace_back(static_cast<int>(branch), std::atoi(id.c_str()));
+        }
 }
 
 void DistrictBranchWindow::noBuild(const std::string& text) {
@@ -114,9 +115,10 @@ void DistrictBranchWindow::noBuild(const std::string& text) {
 bool DistrictBranchWindow::limitReached() { return m_.data_.limitNewBranches && m_.data_.branchBuildLimitReached(); }
 
 void DistrictBranchWindow::opened() {
-    rebuildBranchCities();
-    if (branchCities_.empty()) onBuilder("Button_Branch_Build_District");
-    else showView();
+    guiGuarded([&] {
+        common::pressButton(*m_.sheet_, m_.districtBranches_.empty() ? "Button_Branch_Build_District"
+                                                                       : "Button_Branch_View_District");
+    });
 }
 
 void DistrictBranchWindow::showView() {
@@ -147,10 +149,10 @@ void DistrictBranchWindow::showView() {
         need(sh, "Button_Branch_QD_Dealers_Add_VAL_District_Help").setVisible(offered >= 1);
         const std::pair<const char*, std::string> values[] = {
             {"Label_Branch_QD_Branches_VAL_District", std::to_string(branchCities_.size())},
-            {"Label_Branch_QD_Dealers_VAL_District", grouped(dealers)},
-            {"Label_Branch_QD_Staffing_VAL_District", s.formatWord(14927, grouped(employees))},
+            {"Label_Branch_QD_Dealers_VAL_District", std::to_string(dealers)},
+            {"Label_Branch_QD_Staffing_VAL_District", s.formatWord(14927, employees)},
             {"Label_Branch_QD_LaborCost_VAL_District", m_.money(staffCost)},
-            {"Label_Branch_QD_VechilesSold_VAL_District", grouped(sold)},
+            {"Label_Branch_QD_VechilesSold_VAL_District", std::to_string(sold)},
             {"Label_Branch_QD_VechilesUnitCosts_VAL_District", m_.money(goods)},
             {"Label_Branch_QD_Transport_VAL_District", m_.money(transport)},
             {"Label_Branch_QD_FacilitiesCosts_VAL_District", m_.money(running)},
@@ -170,16 +172,12 @@ void DistrictBranchWindow::onBuilder(const std::string& widget) {
     guiGuarded([&] {
         gui::Sheet& sh = *m_.sheet_;
         ScreenServices& s = m_.s_;
-        if (widget == "Button_BuildBranch_Resize_District") {
-            estimate(true);
-            return;
-        }
         if (widget != "Button_Branch_Build_District" && widget != "Button_Branch_Resize_District") {
-            estimate(false);
+            estimate(widget);
             return;
         }
-        rebuildBranchCities();
-        const size_t have = branchCities_.size(), cities = m_.districtCityIds_.size();
+        hidePanels();
+        const size_t have = m_.districtBranches_.size(), cities = m_.districtCityIds_.size();
         bool resize = false;
         if (widget == "Button_Branch_Resize_District" && have != 0) {
             resize = true;
@@ -200,83 +198,123 @@ void DistrictBranchWindow::onBuilder(const std::string& widget) {
         need(sh, "Button_BuildBranch_Resize_District").setVisible(resize);
         need(sh, "Button_Branch_Resize_District_Help").setVisible(resize);
         s.fitTextToWidget(&header);
-        estimate(false);
+        estimate(widget);
     });
 }
 
-void DistrictBranchWindow::estimate(bool resize) {
+void DistrictBranchWindow::estimate(const std::string& widget) {
     guiGuarded([&] {
         gui::Sheet& sh = *m_.sheet_;
         ScreenServices& s = m_.s_;
         GameData& d = m_.data_;
+        const bool build = widget == "Button_BuildBranch_Build_District";
+        const bool resize = widget == "Button_BuildBranch_Resize_District";
         const bool resizeMode = need(sh, "Button_BuildBranch_Resize_District").getVisible();
-        if (resize && !resizeMode) return;
         const float pD = need<gui::ScrollBar>(sh, "HScrollBar_BuildBranch_DealerResources_District").getPercentage();
         const float pS = need<gui::ScrollBar>(sh, "HScrollBar_BuildBranch_SalesResources_District").getPercentage();
         const MapInfo* map = s.gameServices().selectedMap();
         const float adjust = map ? map->BranchDealerAdjust : 1.0f;
-        struct Job {
-            std::string city;
-            BranchEstimate e;
-        };
-        std::vector<Job> jobs;
+        const int year = d.getCurrentYear(true);
         std::int64_t cost = 0, monthly = 0, employees = 0;
         float dealerRating = 0, salesRating = 0;
+        int counted = 0, built = 0;
+        bool stopped = false, failed = false;
+        // A resize of the district's branches goes in whole or not at all; each new branch goes
+        // in with its payment, so a build the yearly limit stops keeps the branches before it.
+        std::optional<db::Savepoint> resizeUnit;
+        if (resize && !d.guarded("resizing district branches", [&] { resizeUnit.emplace(d.statement(), "resizeDistrictBranches"); })) {
+            m_.errorWindow(s.getWord(27055));
+            s.playSound("Error");
+            return;
+        }
+        int free = 0;  // the cities a build would give a branch
+        for (const std::string& id : m_.districtCityIds_) free += d.getBranch(0, id) == 0 ? 1 : 0;
         for (const std::string& id : m_.districtCityIds_) {
+            if (d.branchBuildLimitReached()) {
+                noBuild(s.getWord(11059));
+                stopped = true;
+                break;
+            }
             if ((d.getBranch(0, id) != 0) != resizeMode) continue;
+            // The city handled is the selected one, and stays so after the last.
+            m_.selectedCity_ = id;
+            m_.readCity(id, m_.city_);
+            need(sh, "Window_CityInfo").hide();
             bool found = false;
             const BranchEstimate e = estimateBranch(districtBranchInputs(d, pD, pS, id, adjust, found));
             if (!found) continue;
-            jobs.push_back({id, e});
             cost += e.constructionCost;
             monthly += e.monthlyCost;
             employees += e.buildEmployees;
             dealerRating += e.dealerRating;
             salesRating += e.salesRating;
-        }
-        if (!jobs.empty()) {
-            dealerRating /= static_cast<float>(jobs.size());
-            salesRating /= static_cast<float>(jobs.size());
-        }
-        setText(s, need(sh, "Label_BuildBranch_CostVAL_District"), m_.money(cost));
-        setText(s, need(sh, "Label_BuildBranch_MonthlyVAL_District"), m_.money(monthly));
-        setText(s, need(sh, "Label_BuildBranch_EmpsEstVAL_District"), grouped(employees));
-        need<gui::Image>(sh, "Image_BuildBranch_DealerVAL_District").setImage(branchRatingImage(dealerRating));
-        need<gui::Image>(sh, "Image_BuildBranch_SalesVAL_District").setImage(branchRatingImage(salesRating));
-        s.fitTextToWidget(&need(sh, "Window_Branch_District"));
-        if (!resize) return;
-
-        // A resize counts against the yearly limit of new branches like a build.
-        if (limitReached()) {
-            noBuild(s.getWord(11059));
-            return;
-        }
-        // Every branch of the district is resized with its payment, or none is.
-        const int year = d.getCurrentYear(true);
-        bool done = false;
-        d.guarded("resizing district branches", [&] {
-            db::Savepoint unit(d.statement(), "resizeDistrictBranches");
-            for (const Job& j : jobs) {
-                d.resizeBranch(j.city, j.e.focus, pD, pS, j.e.personnel, j.e.dealerRating, j.e.salesRating,
-                               static_cast<int>(j.e.constructionCost), static_cast<int>(j.e.monthlyCost), j.e.dealers,
-                               j.e.buildEmployees, j.e.buildEmployees);
-                if (d.readInt64("SELECT YearBuilt FROM BranchInfo WHERE Company_ID = 0 AND City_ID = ?",
-                                {std::atoi(j.city.c_str())}, 0) != year)
-                    return;
-                if (!d.addConstructionCost(static_cast<std::uint64_t>(j.e.constructionCost), 0)) return;
+            ++counted;
+            if (build) {
+                bool done = false;
+                d.guarded("building a district branch", [&] {
+                    db::Savepoint unit(d.statement(), "buildDistrictBranch");
+                    if (!d.insertNewBranch(0, id, e.focus, pD, pS, e.personnel, e.dealerRating, e.salesRating,
+                                           static_cast<int>(e.constructionCost), static_cast<int>(e.monthlyCost),
+                                           e.dealers, e.buildEmployees, e.buildEmployees))
+                        return;
+                    if (!d.addConstructionCost(static_cast<std::uint64_t>(e.constructionCost), 0)) return;
+                    unit.Release();
+                    done = true;
+                });
+                if (done) ++built;
+                else failed = true;
+            } else if (resize && !failed) {
+                bool done = false;
+                d.guarded("resizing a district branch", [&] {
+                    d.resizeBranch(id, e.focus, pD, pS, e.personnel, e.dealerRating, e.salesRating,
+                                   static_cast<int>(e.constructionCost), static_cast<int>(e.monthlyCost), e.dealers,
+                                   e.buildEmployees, e.buildEmployees);
+                    done = d.readInt64("SELECT YearBuilt FROM BranchInfo WHERE Company_ID = 0 AND City_ID = ?",
+                                       {std::atoi(id.c_str())}, 0) == year &&
+                           d.addConstructionCost(static_cast<std::uint64_t>(e.constructionCost), 0);
+                });
+                failed = !done;
             }
-            unit.Release();
-            done = true;
-        });
-        if (!done || jobs.empty()) {
-            m_.errorWindow(s.getWord(done ? 14908 : 27055));
-            s.playSound("Error");
+        }
+        if (resizeUnit) {
+            if (!failed && !stopped && counted > 0) resizeUnit->Release();
+            else resizeUnit.reset();  // rolled back
+        }
+        if (stopped) {
+            // The limit stopped a build part-way: the branches built before it are said, not left silent.
+            if (built > 0) {
+                const int limit = static_cast<int>(static_cast<float>(d.getTotalCities()) * 0.03f + 1);
+                m_.updateBottomPanel();
+                m_.logAction(0, s.getWord(17120), "", "whiteCheck.png");
+                m_.errorWindow(s.formatWord(27142, built, free, limit));
+                s.playSound("Success");
+            }
             return;
         }
         m_.updateBottomPanel();
-        m_.logAction(0, s.getWord(17121), "", "whiteCheck.png");
-        s.playSound("Success");
-        showView();
+        if (build || resize) {
+            // Nothing to build or resize, or a store that failed, is no success.
+            if (failed || counted == 0) {
+                if (built > 0) m_.logAction(0, s.getWord(17120), "", "whiteCheck.png");
+                m_.errorWindow(s.getWord(failed ? 27055 : build ? 27144 : 14908));
+                s.playSound("Error");
+                if (built > 0) refireView();
+                return;
+            }
+            m_.logAction(0, s.getWord(build ? 17120 : 17121), "", "whiteCheck.png");
+            s.playSound("Success");
+        }
+        if (counted > 0) {
+            dealerRating /= static_cast<float>(counted);
+            salesRating /= static_cast<float>(counted);
+        }
+        setText(s, need(sh, "Label_BuildBranch_CostVAL_District"), m_.money(cost));
+        setText(s, need(sh, "Label_BuildBranch_MonthlyVAL_District"), m_.money(monthly));
+        setText(s, need(sh, "Label_BuildBranch_EmpsEstVAL_District"), std::to_string(employees));
+        need<gui::Image>(sh, "Image_BuildBranch_DealerVAL_District").setImage(branchRatingImage(dealerRating));
+        need<gui::Image>(sh, "Image_BuildBranch_SalesVAL_District").setImage(branchRatingImage(salesRating));
+        if (build || resize) refireView();
+        s.fitTextToWidget(&need(sh, "Window_Branch_District"));
     });
 }
 
@@ -288,8 +326,8 @@ void DistrictBranchWindow::showRetoolPanel() {
         hidePanels();
         rebuildBranchCities();
         if (branchCities_.empty()) {
-            showView();
             m_.errorWindow(s.getWord(14908));
+            refireView();
             return;
         }
         const int year = d.getCurrentYear(true);
@@ -367,12 +405,11 @@ void DistrictBranchWindow::onClose(const std::string& widget) {
             }
             m_.logAction(0, s.getWord(17122), "", "whiteCheck.png");
             s.playSound("Success");
-            m_.updateBottomPanel();
-            showView();
+            refireView();
         }
         if (branchCities_.empty()) {
-            showView();
             m_.errorWindow(s.getWord(14908));
+            refireView();
         }
     });
 }
@@ -388,12 +425,12 @@ void DistrictBranchWindow::onDealers(const std::string& widget) {
             std::int64_t price = 0;
             for (const std::string& city : m_.districtCityIds_)
                 d.dealershipBoostSingleBranch(std::atoi(city.c_str()), dealers, price);
-            if (dealers < 1) return;
-            setText(s, need(popup, "Label_Win_Branch_IncreaseDealers"), s.formatWord(240, grouped(price), dealers));
+            auto& label = need(popup, "Label_Win_Branch_IncreaseDealers");
+            setText(s, label, s.formatWord(240, grouped(price), dealers));
+            s.fitTextToWidget(&label);
             need(popup, "Button_Win_Branch_IncreaseDealers_Yes_District").show();
             need(popup, "Button_Win_Branch_IncreaseDealers_Yes").hide();
             common::setTitle(s, popup, s.getWord(31419));
-            s.fitTextToWidget(&popup);
             common::showWindow(popup);
             return;
         }

@@ -53,8 +53,11 @@ private:
     void rebuildBranchCities();
     void noBuild(const std::string& text);
     bool limitReached();
-    // The summed estimate of the cities the panel's mode covers; with resize, carries it out.
-    void estimate(bool resize);
+    // The summed estimate of the cities the panel's mode covers; the build and resize
+    // confirmations (by the widget's name) carry it out.
+    void estimate(const std::string& widget);
+    // The view again, as if its button were pressed.
+    void refireView();
     WorldMapScreen& m_;
     std::vector<std::string> branchCities_;
 };

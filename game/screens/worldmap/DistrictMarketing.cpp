@@ -87,11 +87,10 @@ void WorldMapScreen::openDistrictMarketingWindow() {
             return;
         }
         auto& w = need<gui::Window>(sh, "Window_Marketing_District");
-        common::setTitle(s_, w, s_.getWord(102) + ": " + districtName_);
         fillMarketingInfo(true);
         // Centred unless the player keeps a layout of the map's windows.
         common::showWindow(w, !customLayout());
-        chooseMarketingMedium("Button_Newspapers_District");
+        common::pressButton(sh, "Button_Newspapers_District");
     });
 }
 

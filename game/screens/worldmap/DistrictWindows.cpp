@@ -292,9 +292,6 @@ void WorldMapScreen::openDistrictBranchWindow() {
             w.hide();
             return;
         }
-        for (const char* other : kDistrictWindows) need(*sheet_, other).hide();
-        need(*sheet_, "Win_DistrictSelection").hide();  // the district stays chosen
-        common::setTitle(s_, w, s_.getWord(515) + ": " + districtName_);
         common::showWindow(w, !customLayout());
         districtBranchWindow_->opened();
     });
@@ -322,53 +319,6 @@ BranchInputs districtBranchInputs(GameData& data, float pD, float pS, const std:
 
 void WorldMapScreen::refreshDistrictBranchEstimate() { districtBranchWindow_->onBuilder(""); }
 
-void WorldMapScreen::buildDistrictBranches() {
-    guiGuarded([&] {
-        gui::Sheet& sh = *sheet_;
-        const float pD = need<gui::ScrollBar>(sh, "HScrollBar_BuildBranch_DealerResources_District").getPercentage();
-        const float pS = need<gui::ScrollBar>(sh, "HScrollBar_BuildBranch_SalesResources_District").getPercentage();
-        const MapInfo* map = s_.gameServices().selectedMap();
-        int wanted = 0, built = 0;
-        bool limited = false;
-        for (const std::string& id : districtCityIds_) {
-            if (data_.getBranch(0, id) != 0) continue;
-            ++wanted;
-            if (limited || (data_.limitNewBranches && data_.branchBuildLimitReached())) {
-                limited = true;
-                continue;
-            }
-            bool found = false;
-            const BranchEstimate e =
-                estimateBranch(districtBranchInputs(data_, pD, pS, id, map ? map->BranchDealerAdjust : 1.0f, found));
-            if (!found) continue;
-            // Each branch goes in with its payment, or neither does.
-            bool done = false;
-            data_.guarded("building a district branch", [&] {
-                db::Savepoint unit(data_.statement(), "buildDistrictBranch");
-                if (!data_.insertNewBranch(0, id, e.focus, pD, pS, e.personnel, e.dealerRating, e.salesRating,
-                                           static_cast<int>(e.constructionCost), static_cast<int>(e.monthlyCost),
-                                           e.dealers, e.buildEmployees, e.buildEmployees))
-                    return;
-                if (!data_.addConstructionCost(static_cast<std::uint64_t>(e.constructionCost), 0)) return;
-                unit.Release();
-                done = true;
-            });
-            if (done) ++built;
-        }
-        districtBranchWindow_->showView();
-        refreshCityMarkers();
-        updateBottomPanel();
-        fillDistrictInfo();
-        if (wanted == 0) {
-            errorWindow(s_.getWord(27144));
-            s_.playSound("Error");
-            return;
-        }
-        const int limit = static_cast<int>(static_cast<float>(data_.getTotalCities()) * 0.03f + 1);
-        errorWindow(limited ? s_.formatWord(27142, built, wanted, limit) : s_.formatWord(27143, built));
-        if (built > 0) logAction(0, s_.getWord(17120), "", "whiteCheck.png");
-        s_.playSound(built > 0 ? "Success" : "Error");
-    });
-}
+void WorldMapScreen::buildDistrictBranches() { districtBranchWindow_->onBuilder("Button_BuildBranch_Build_District"); }
 
 }  // namespace worldmap

@@ -185,7 +185,9 @@ void MapCore::offerTutorial(MapTutorial which) {
     if (data_.getFinishedTutorial(kTutorials[i].finished)) return;
     guiGuarded([&] {
         gui::Sheet& sh = *screen_.sheet();
-        setText(s_, need(sh, "Label_MainTutorial_Start"), s_.getWord(kTutorials[i].offer));
+        auto& label = need(sh, "Label_MainTutorial_Start");
+        setText(s_, label, s_.getWord(kTutorials[i].offer));
+        s_.fitTextToWidget(&label);
         need(sh, "Button_MainTutorial_Start_LeaveMeAlone").show();
         auto& offer = need<gui::Window>(sh, "Window_MainTutorial_Start");
         common::setTitle(s_, offer, s_.getWord(10028));

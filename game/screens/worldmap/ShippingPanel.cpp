@@ -114,15 +114,12 @@ void ShippingPanel::handleSetDistancePanel(const std::string& widget) {
             for (const char* w : {"Window_Factory", "Win_FactoryAutoProduction", "Window_Branch", "Window_CityInfo",
                                   "Window_FactoryMod_CarSelector", "Window_BranchMod_CarSelector"})
                 need(sh, w).hide();
-            const int r = reach("HScrollBar_SDP_ShipDist");
-            setText(s, need(sh, "Label_SDP_ShipDistVal"), s.formatWord(14897, grouped(r), grouped(milesOf(r))));
             colourByReach();
             return;
         }
         if (widget == "HScrollBar_SDP_ShipDist") {
             if (!panel.getVisible()) return;
             const int r = reach("HScrollBar_SDP_ShipDist");
-            setText(s, need(sh, "Label_SDP_ShipDistVal"), s.formatWord(14897, grouped(r), grouped(milesOf(r))));
             if (pickedCarId >= 0) {
                 auto& area = need(sh, "Label_SetDistancePanelInfo_ShippingAreaVal");
                 setText(s, area, s.formatWord(3444, grouped(d.estimateProductionAndReserveInRange(pickedCarId, m_.selectedCity_, r))));
@@ -235,7 +232,7 @@ void ShippingPanel::handleBranchShipping(const std::string& widget) {
                 setText(s, current, s.formatWord(14490, district), 14, kDistrictGreen);
                 setText(s, note, s.formatWord(14914, district), 10, kDistrictGreen);
             } else {
-                setText(s, current, s.formatWord(14913, grouped(distance), grouped(milesOf(distance))), 14);
+                setText(s, current, s.formatWord(14913, distance, milesOf(distance)), 14);
                 setText(s, note, "");
             }
             s.fitTextToWidget(&current);
@@ -315,7 +312,7 @@ void ShippingPanel::handleDistrictBranchShipping(const std::string& widget) {
         if (widget == "HScrollBar_BranchShipping_SetShippingDistance_District") {
             const int r = reach("HScrollBar_BranchShipping_SetShippingDistance_District");
             auto& label = need(sh, "Label_BranchShipping_CurrentShippingDistance_District");
-            setText(s, label, s.formatWord(14897, grouped(r), grouped(milesOf(r))), 16);
+            setText(s, label, s.formatWord(14897, r, milesOf(r)), 16);
             s.fitTextToWidget(&label);
             return;
         }
@@ -342,8 +339,6 @@ void ShippingPanel::handleDistrictBranchShipping(const std::string& widget) {
             }
             slider.setPercentage(shippingSliderFor(counted ? total / counted : 0, 20005));
             handleDistrictBranchShipping("HScrollBar_BranchShipping_SetShippingDistance_District");
-            // Both district lists, as the district selection window read them.
-            m_.fillDistrictCombos(true, true, "BranchShipping");
             need<gui::ComboBox>(sh, "Combo_BranchShipping_SetShippingDistrict_Premade_District").selectItem(0);
             need<gui::ComboBox>(sh, "Combo_BranchShipping_SetShippingDistrict_Custom_District").selectItem(0);
             std::string district;

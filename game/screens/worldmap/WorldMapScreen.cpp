@@ -331,7 +331,7 @@ void WorldMapScreen::createGUI() {
     click("Button_Branch_View", [this](const std::string&) { showBranchView(); });
     for (const char* b : {"Button_Branch_QD_Dealers_Add_VAL", "Button_Win_Branch_IncreaseDealers_Yes",
                           "Button_Win_Branch_IncreaseDealers_No"})
-        click(b, [this](const std::string& n) { onBranchDealers(n); });
+        click(b, [this](const std::string& n) { onBranchAddDealers(n); });
     click("Button_Branch_Build", [this](const std::string&) { showBranchBuildPanel(); });
     click("Button_Branch_Resize", [this](const std::string& n) { onBranchResize(n); });
     click("Button_BuildBranch_Resize", [this](const std::string& n) { onBranchResize(n); });
@@ -346,9 +346,6 @@ void WorldMapScreen::createGUI() {
         });
     click("Button_Branch_DistributeSelector", [this](const std::string&) { openBranchCarSelector(); });
     changed("List_BranchMod_CarSelection_AviableCars", [this] { onBranchCarPicked(); });
-    changed("HScrollBar_SDP_ShipDist", [this] {
-        if (!settingBars_) onShipDistance();
-    });
     click("Button_BranchMod_CarSelection_AddCar", [this](const std::string&) { addBranchCar(); });
     click("Button_ModBranch_SoldAt_ModiAll", [this](const std::string&) { addBranchCar(true); });
     fillBranchCarFilters();
@@ -381,9 +378,6 @@ void WorldMapScreen::createGUI() {
     guiGuarded([&] { need<gui::TextBox>(sh, "TextBox_ModBranch_SellFor_SellPrice").setTextInputValidator(common::acceptDigit); });
     click("Button_Branch_DistributeSelector_District", [this](const std::string&) { openDistrictBranchCarSelector(); });
     changed("List_BranchMod_CarSelection_AviableCars_District", [this] { onBranchCarPicked(true); });
-    changed("HScrollBar_ModBranch_SetShippingDistance_District", [this] {
-        if (!settingBars_) onShipDistance(true);
-    });
     click("Button_BranchMod_CarSelection_AddCar_District", [this](const std::string&) { addDistrictBranchCar(); });
     changed("CheckBox_ModBranch_SetShippingDistrictLock_District", [this] {
         if (!settingBars_) toggleDistrictShippingLock();
@@ -772,7 +766,7 @@ void WorldMapScreen::onEscape() {
     });
 }
 
-bool WorldMapScreen::pressDefaultButton() {
+bool WorldMapScreen::pressFocusedWindowDefaultButton() {
     if (!sheet_) return false;
     gui::Window* focus = sheet_->getWindowInFocus();
     if (!focus || !focus->getVisible()) return false;
@@ -786,12 +780,11 @@ bool WorldMapScreen::pressDefaultButton() {
         {"Win_Assign_EngineContracting_Factory", "Button_Assign_EngineContracting_Unassigned_Assign"}};
     for (const auto& [window, button] : kDefaults)
         if (name == window) {
-            guiGuarded([&] { need(*sheet_, button).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK); });
+            guiGuarded([&] { common::pressButton(*sheet_, button); });
             return true;
         }
-    // A browser, or the city popup under the pointer, lets the key go on to the screen's hot
-    // keys; any other window swallows it.
-    return name.rfind("Window_WebBrowser_", 0) != 0 && name != "Window_CityPopup";
+    // A browser lets the key go on to the screen's hot keys; any other window swallows it.
+    return name.rfind("Window_WebBrowser_", 0) != 0;
 }
 
 void WorldMapScreen::closeLineSetInfo() {
@@ -909,8 +902,8 @@ void WorldMapScreen::openChartPage(const std::string& button) {
         break;
     }
     }
-    // No city, no district shown, or no branch of the player in it: nothing to chart.
-    if (request.cities.empty()) return;
+    // No district shown, or no branch of the player in it: nothing to chart.
+    if (district && request.cities.empty()) return;
     const std::string own = district ? "_District" : "";
     bool refused = true;  // until the arguments are read
     guiGuarded([&] {
@@ -1016,12 +1009,15 @@ void WorldMapScreen::hidePanelGroup(int group) {
     static const char* const kBranch[] = {"Panel_BranchView", "Panel_BranchBuilder", "Panel_BranchNoBuild",
                                           "Panel_BranchCantDo", "Panel_BranchClose", "Panel_BranchMod",
                                           "Panel_BranchShipping"};
+    static const char* const kDistrictBranch[] = {"Panel_BranchView_District",    "Panel_BranchNoBuild_District",
+                                                  "Panel_BranchBuilder_District", "Panel_BranchMod_District",
+                                                  "Panel_BranchClose_District",   "Panel_BranchShipping_District"};
     static const char* const kFactoryChanges[] = {"Panel_FactoryMod", "Panel_FactoryModConstruction",
                                                   "Panel_FactoryCantDo", "Panel_FactoryUpgrade",
                                                   "Panel_FactoryIsUpgrading"};
     // Every map window, the custom district panels, the map modes and the legend.
     static const char* const kMapWindows[] = {
-        "Window_FactoryMod_CarSelector", "Window_CityInfo", "Window_Factory", "Win_FactoryAutoProduction",
+        "Window_FactoryMod_CarSelector", "Window_CityPopup", "Window_CityInfo", "Window_Factory", "Win_FactoryAutoProduction",
         "Window_BranchMod_CarSelector", "Window_BranchMod_CarSelector_District", "Window_Branch",
         "Window_Branch_District", "Window_LineSet_Info", "Window_Marketing", "Window_Marketing_District",
         "Window_ViewCar_Info", "Window_Warning", "Win_Design_Error", "Win_Design_SureScrap",
@@ -1037,11 +1033,14 @@ void WorldMapScreen::hidePanelGroup(int group) {
     guiGuarded([&] {
         if (group == 4) {
             for (const char* w : kMapWindows) need(*sheet_, w).hide();
+            hoveredCity_.reset();  // the popup shows again for the city under the pointer
         } else if (group == 0) {
             for (const char* p : kFactory) need(*sheet_, p).hide();
             for (const char* p : kFactoryChanges) need(*sheet_, p).hide();
         } else if (group == 1) {
             for (const char* p : kBranch) need(*sheet_, p).hide();
+        } else if (group == 3) {
+            for (const char* p : kDistrictBranch) need(*sheet_, p).hide();
         } else if (group == 2) {
             for (const char* p : kDistrictFactory) need(*sheet_, p).hide();
         }

@@ -61,7 +61,7 @@ public:
     void onEscape();
     // Return: true when the focused window takes the key (every visible window but the
     // browsers', which let it go on to the map).
-    bool pressDefaultButton();
+    bool pressFocusedWindowDefaultButton();
     // A text box has the keyboard (hot keys are then typing).
     bool typing() const;
     // Asks for a screen change, carried out two frames later.
@@ -163,7 +163,7 @@ public:
     void onBranchResize(const std::string& widget);
     void onBranchClose(const std::string& widget);
     // The branch's dealer purchase: the offer with its price, then the purchase.
-    void onBranchDealers(const std::string& widget);
+    void onBranchAddDealers(const std::string& widget);
     void showBranchRetoolPanel();
     void applyBranchRetool();
     // The vehicle selector of the picked city's branch, and its twin for every branch of
@@ -177,7 +177,6 @@ public:
     void toggleDistrictShippingLock();
     // A price step button: the box's number (sign and leading digits) moved by 50, unbounded.
     void stepSellPrice(const std::string& button);
-    void onShipDistance(bool district = false);
     // Add prices the pick at the city's branch; with everywhere, at every branch of the company.
     void addBranchCar(bool everywhere = false);
     void addDistrictBranchCar();
@@ -316,7 +315,6 @@ private:
     std::vector<size_t> pickedBranchCarGroup(bool district, size_t picked);
     // The selector's typed sell price: its leading digits, 0 when there are none.
     std::int64_t sellPrice(bool district);
-    void fillShippingDistrictCombos();
     void clearBranchCarDetails(bool district);
     // The district lock and its combos on the picked record's delivery district, or the note
     // that the branches differ.

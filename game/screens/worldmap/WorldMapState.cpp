@@ -135,7 +135,7 @@ bool WorldMapState::keysToGui() const { return screen_->typing(); }
 
 bool WorldMapState::keyPressed(const OIS::KeyEvent& e) {
     OF& of = *OF::getSingletonPtr();
-    if ((e.key == OIS::KC_RETURN || e.key == OIS::KC_NUMPADENTER) && screen_->pressDefaultButton()) {
+    if (e.key == OIS::KC_RETURN && screen_->pressFocusedWindowDefaultButton()) {
         if (gui_) gui_->manager().injectKeyDown(e.key);
         return true;
     }

@@ -678,20 +678,24 @@ TEST_F(DesignTradingTest, TheFinanceFiltersHelpAndNotesFollowTheDealKind) {
                                    "Button_Contract_Filer_Chassis_FinancesRoyal_Help", "Label_Contract_Filer_Chassis_Finances",
                                    "Label_Contract_Filer_Chassis_FinancesInfo"};
     // The royalty box's caption: the royalty with its colon under licence, the purchase word
-    // (no colon) under purchase, unchanged under platform sharing.
+    // (no colon) under purchase, unchanged under platform sharing. The deal's help button
+    // hides under platform sharing, shows under licence and keeps its state under purchase.
     const std::string purchase = fake->getWord(2969), royal = fake->getWord(1392) + ":";
     struct Case {
         const char* radio;
         bool signingShown, royaltyShown;
         const std::string& caption;
+        bool help;
     };
-    for (const Case& c : {Case{"RadioButton_Radio_Contract_Purchase", false, true, purchase},
-                          Case{"RadioButton_Radio_Contract_PlatformSharing", false, false, purchase},
-                          Case{"RadioButton_Radio_Contract_License", true, true, royal}}) {
+    for (const Case& c : {Case{"RadioButton_Radio_Contract_Purchase", false, true, purchase, true},
+                          Case{"RadioButton_Radio_Contract_PlatformSharing", false, false, purchase, false},
+                          Case{"RadioButton_Radio_Contract_Purchase", false, true, purchase, false},
+                          Case{"RadioButton_Radio_Contract_License", true, true, royal, true}}) {
         w<gui::RadioButton>(c.radio).select();
         for (const char* n : signing) EXPECT_EQ(shown(n), c.signingShown) << c.radio << ": " << n;
         for (const char* n : royalty) EXPECT_EQ(shown(n), c.royaltyShown) << c.radio << ": " << n;
         EXPECT_EQ(text("Label_Contract_Filer_Chassis_FinancesRoyal"), c.caption) << c.radio;
+        EXPECT_EQ(w("Button_Contract_Buy_Help").getVisible(), c.help) << c.radio;
     }
     EXPECT_EQ(text("Label_Contract_Filer_Chassis_FinancesInfo"), fake->getWord(12596));
     // A help button speaks through the tutorial window.
@@ -712,3 +716,26 @@ TEST_F(DesignTradingTest, TheOutsourcingTutorialCountsALicensedChassisAsTheCompa
     EXPECT_EQ(screen->tutorialStep(), 17002);
     EXPECT_EQ(fake->voices.back(), "TA_Outsourcing-3.ogg");
 }
+
+namespace {
+
+// A kind chosen in the licence menu closes the menu as its cancel button does, and with it
+// the outsourcing tour's offer that was not taken; the window's own switch leaves the menu.
+TEST_F(DesignTradingTest, AKindChosenInTheMenuClosesItWithTheTourOfferNotTaken) {
+    gd->run("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Status, YearBuilt, Finished_Turns, Unit_Sell_Price, "
+            "RebadgeSellPrice, RebadgeBuyFromCompID, RoyalityModel, ShareSource) VALUES (5, 71, 'Rival Frame', 1, "
+            "1959, 0, 50, 2500, -1, -1, -1)",
+            {});
+    fake->video.tutorials = true;
+    click("Button_UpperPanel_License");
+    ASSERT_TRUE(w("ContractPanel").getVisible());
+    ASSERT_TRUE(w("Window_MainTutorial_Start").getVisible());
+    click("Button_Contract_Chassis");
+    EXPECT_FALSE(w("ContractPanel").getVisible());
+    EXPECT_FALSE(w("Window_MainTutorial_Start").getVisible());
+    EXPECT_TRUE(w("Win_Mod_Contract").getVisible());
+    click("Button_Contract_SwitchToEngine");
+    EXPECT_FALSE(w("ContractPanel").getVisible());
+}
+
+}  // namespace

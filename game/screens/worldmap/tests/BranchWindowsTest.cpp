@@ -16,6 +16,7 @@
 #include "gui/Root.h"
 #include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
+#include "gui/Window.h"
 #include "screens/worldmap/ShippingPanel.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
@@ -168,7 +169,11 @@ TEST_F(BranchWindowsTest, ACitysBranchBuysTheDealersItIsOfferedAtThePriceItWasSh
 
 TEST_F(BranchWindowsTest, DistrictBuilderChoosesItsModeAndResizesEveryBranchWithItsCost) {
     gd->closeBranch(0, "2");
+    const std::string title = n<gui::Window>("Window_Branch_District").getTitleBarText();
     openWest();
+    // Opened over the district selection, which stays, under the window's own title.
+    EXPECT_TRUE(n("Win_DistrictSelection").getVisible());
+    EXPECT_EQ(n<gui::Window>("Window_Branch_District").getTitleBarText(), title);
     // No branch in the district: the build panel for both cities.
     EXPECT_TRUE(n("Panel_BranchBuilder_District").getVisible());
     EXPECT_TRUE(n("Button_BuildBranch_Build_District").getVisible());
@@ -178,7 +183,14 @@ TEST_F(BranchWindowsTest, DistrictBuilderChoosesItsModeAndResizesEveryBranchWith
     EXPECT_EQ(textOf("Label_BuildBranch_Header_District"), fake->formatWord(14911, 2));
     press("Button_BuildBranch_Build_District");
     ASSERT_EQ(number("SELECT COUNT(*) FROM BranchInfo WHERE Company_ID = 0 AND City_ID IN (2, 3)"), 2);
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(lastAction().substr(lastAction().find(':') + 1), fake->getWord(17120));
+    EXPECT_FALSE(n("Win_Design_Error").getVisible()) << "a whole build says nothing more";
     EXPECT_TRUE(n("Panel_BranchView_District").getVisible());
+    EXPECT_EQ(textOf("Label_Branch_QD_Branches_VAL_District"), "2");
+    // The last city handled stays the selected one, its window closed.
+    EXPECT_EQ(screen->selectedCity(), "3");
+    EXPECT_FALSE(n("Window_CityInfo").getVisible());
 
     // Every city has one: Build opens the panel to resize them.
     press("Button_Branch_Build_District");
@@ -200,18 +212,18 @@ TEST_F(BranchWindowsTest, DistrictBuilderChoosesItsModeAndResizesEveryBranchWith
     EXPECT_EQ(number("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0"),
               before + number("SELECT SUM(Construction_Cost) FROM BranchInfo WHERE Company_ID = 0 AND City_ID IN (2, 3)"));
 
-    // With the yearly limit reached a build is refused at once and a resize on its order;
-    // nothing is booked.
+    // With the yearly limit reached a build is refused at once, and so is a resize as soon as
+    // its estimate meets the limit; nothing is booked.
     gd->limitNewBranches = true;
     gd->exec("UPDATE GameInfo SET GameInfo_Data = 99 WHERE GameInfo_Varible = 'BranchesBuiltThisYear'");
     const std::int64_t after = number("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0");
-    press("Button_Branch_Build_District");
-    EXPECT_TRUE(n("Panel_BranchNoBuild_District").getVisible());
-    EXPECT_EQ(textOf("Label_Branch_NoBuildFactory_Message_District"), fake->getWord(11059));
-    press("Button_Branch_Resize_District");
-    ASSERT_TRUE(n("Panel_BranchBuilder_District").getVisible());
-    press("Button_BuildBranch_Resize_District");
-    EXPECT_TRUE(n("Panel_BranchNoBuild_District").getVisible());
+    for (const char* button : {"Button_Branch_Build_District", "Button_Branch_Resize_District",
+                               "Button_BuildBranch_Resize_District"}) {
+        press(button);
+        EXPECT_TRUE(n("Panel_BranchNoBuild_District").getVisible()) << button;
+        EXPECT_FALSE(n("Panel_BranchBuilder_District").getVisible()) << button;
+        EXPECT_EQ(textOf("Label_Branch_NoBuildFactory_Message_District"), fake->getWord(11059)) << button;
+    }
     EXPECT_EQ(number("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0"), after);
 }
 
@@ -343,7 +355,7 @@ TEST_F(BranchWindowsTest, OwnershipCombosGiveTheFacilitiesOfTheirPlaceToTheChose
         const char* where;
         std::function<void()> open;
         const char* combo;
-        std::string shown, branches, factories, log, shownAfter;
+        std::string shown, branches, factories, log, shownAfter;  // shownAfter: the choice stays
     };
     const Case cases[] = {
         {"city branch", [&] { screen->selectCity("2"); n("Window_Branch").hide(); press("Button_CityInfo_Branch"); },
@@ -352,10 +364,10 @@ TEST_F(BranchWindowsTest, OwnershipCombosGiveTheFacilitiesOfTheirPlaceToTheChose
          "Combo_FactoryView_AssignOwnership", company, "0,0", "0," + aster, fake->formatWord(17125, city3), "Aster"},
         {"district branch", [&] { openDistrict("Button_DistrictSelection_Branch"); },
          "Combo_District_Branch_QD_Ownership", fake->getWord(14596), aster + "," + aster, "0,0", fake->getWord(17128),
-         fake->getWord(14596)},
+         "Aster"},
         {"district factory", [&] { openDistrict("Button_DistrictSelection_Factory"); },
          "Combo_District_FactoryView_AssignOwnership", fake->getWord(14596), "0,0", aster + "," + aster,
-         fake->getWord(17126), fake->getWord(14596)},
+         fake->getWord(17126), "Aster"},
     };
     for (const Case& c : cases) {
         gd->exec("UPDATE BranchInfo SET Creator_ID = 0");
@@ -429,17 +441,21 @@ TEST_F(BranchWindowsTest, DistrictVehicleSelectorPricesAndWithdrawsAtEveryBranch
     n<gui::List>(list).selectItem(row);
 
     // 0.25 x 20004 + 1 = 5,002 km, delivered only within the player's district West.
+    // With trims merged the box stays as it is, so the district still goes with the offer.
     struct Case {
         const char* what;
-        bool autoProduce;
+        bool autoProduce, merged;
         const char* typed;
         std::string expected, listed;
     } cases[] = {
-        {"own district", false, "4500", "2:4500/5002/1West[2,3] 3:4500/5002/1West[2,3]", fake->formatWord(114, "4500")},
-        {"automatic production", true, "5200", "2:5200/25000/0[] 3:5200/25000/0[]", fake->formatWord(114, "5200")},
+        {"own district", false, false, "4500", "2:4500/5002/1West[2,3] 3:4500/5002/1West[2,3]", fake->formatWord(114, "4500")},
+        {"merged, automatic", true, true, "5300", "2:5300/25000/1West[2,3] 3:5300/25000/1West[2,3]",
+         fake->formatWord(114, "5300")},
+        {"automatic production", true, false, "5200", "2:5200/25000/0[] 3:5200/25000/0[]", fake->formatWord(114, "5200")},
     };
     for (const Case& c : cases) {
         gd->autoProduce = c.autoProduce;
+        n<gui::CheckBox>("CheckBox_BranchMod_CarSelector_MergeTrims_District").setChecked(c.merged);
         n<gui::List>(list).selectItem(rowOf(list, "Oak Roadster"));
         n<gui::ScrollBar>("HScrollBar_ModBranch_SetShippingDistance_District").setPercentage(0.25f);
         lock.setChecked(true);
@@ -454,6 +470,7 @@ TEST_F(BranchWindowsTest, DistrictVehicleSelectorPricesAndWithdrawsAtEveryBranch
                       ->getText().find(c.listed), std::string::npos) << "the district's price is listed";
     }
     gd->autoProduce = false;
+    n<gui::CheckBox>("CheckBox_BranchMod_CarSelector_MergeTrims_District").setChecked(false);
 
     // A stored distance sits on the slider at 100 / 20004, which reads back as 101 km when
     // stored again without moving it.
@@ -807,7 +824,7 @@ TEST_F(BranchWindowsTest, LineSetInformationClosesWithItsButtonAndTheReturnKey) 
     EXPECT_FALSE(w.getVisible());
     w.show();
     screen->sheet()->focusWindow(&w);
-    EXPECT_TRUE(screen->pressDefaultButton());
+    EXPECT_TRUE(screen->pressFocusedWindowDefaultButton());
     EXPECT_FALSE(w.getVisible());
     EXPECT_EQ(n<gui::Window>("Window_LineSet_Info").getTitleBarText(), fake->getWord(563));
 }
@@ -831,13 +848,13 @@ TEST_F(BranchWindowsTest, TheReturnKeyPressesTheFocusedWindowsAnswer) {
         auto& w = n<gui::Window>(window);
         w.show();
         screen->sheet()->focusWindow(&w);
-        EXPECT_TRUE(screen->pressDefaultButton());
+        EXPECT_TRUE(screen->pressFocusedWindowDefaultButton());
         if (button) EXPECT_EQ(clicks[button], 1);
         w.hide();
     }
     EXPECT_EQ(clicks.size(), 4u) << "the marketing window presses nothing";
     // With no visible window in focus the key goes on to the hot keys.
-    EXPECT_FALSE(screen->pressDefaultButton());
+    EXPECT_FALSE(screen->pressFocusedWindowDefaultButton());
 }
 
 // The details of a picked vehicle on the tiny world. The Comet (921) is built in city 2 and in
@@ -1059,10 +1076,12 @@ TEST_F(BranchDetailsTest, LongNamesShrinkAndAutomaticProductionHidesTheLockAndDi
         pickCity(vehicle);
         EXPECT_EQ(segment("Label_BS_BranchSelected_VehicleName").font, fake->getFontName(1, size)) << vehicle;
     }
-    const char* cityRows[] = {"Label_BS_BranchSelected_ShippingLocked", "Label_BS_BranchSelected_ShippingLockedVal",
-                              "Label_BS_BranchSelected_DistrictLocked", "Label_BS_BranchSelected_DistrictLockedVal"};
-    const char* districtRows[] = {"Label_BS_BranchSelected_DistrictLocked_District",
-                                  "Label_BS_BranchSelected_DistrictLockedVal_District",
+    // The labels each pick hides while production runs itself.
+    const char* cityRows[] = {"Label_BS_BranchSelected_DistrictLockedVal", "Label_BS_BranchSelected_ShippingLocked",
+                              "Label_BS_BranchSelected_DistrictLocked_District"};
+    const char* districtRows[] = {"Label_BS_BranchSelected_DistrictLockedVal_District",
+                                  "Label_BS_BranchSelected_ShippingLocked",
+                                  "Label_BS_BranchSelected_DistrictLocked_District",
                                   "Combo_ModBranch_SetShippingDistrict_Premade_District",
                                   "Combo_ModBranch_SetShippingDistrict_Custom_District"};
     offer(2, 921, 2400, 5000, 0, 40, 25, "West", "2,3");
@@ -1313,5 +1332,40 @@ TEST_F(BranchWindowsTest, ThePrioritiesOfTheSelectorStartAtTheMiddleOfFiveSteps)
             combo.selectItem(0);
         }
         n("Window_BranchMod_CarSelector").hide();
+    }
+}
+
+TEST_F(BranchWindowsTest, TheBranchWindowOpensBesideTheOtherWindowsAndOutlivesItsBranch) {
+    screen->selectCity("2");
+    press("Button_CityInfo_Factories");
+    ASSERT_TRUE(n("Window_Factory").getVisible());
+    auto& window = n<gui::Window>("Window_Branch");
+    const std::string title = window.getTitleBarText();
+    press("Button_CityInfo_Branch");
+    EXPECT_TRUE(window.getVisible());
+    EXPECT_TRUE(n("Window_Factory").getVisible()) << "opening the branch window closes no other window";
+    EXPECT_EQ(window.getTitleBarText(), title);
+    ASSERT_TRUE(n("Panel_BranchView").getVisible());
+    press("Button_Branch_View");  // its own button while it shows: hidden
+    EXPECT_FALSE(n("Panel_BranchView").getVisible());
+    press("Button_Branch_View");
+    EXPECT_TRUE(n("Panel_BranchView").getVisible());
+
+    // Closing the branch: the window stays with nothing to show, the vehicle selector goes.
+    press("Button_Branch_DistributeSelector");
+    ASSERT_TRUE(n("Window_BranchMod_CarSelector").getVisible());
+    press("Button_Branch_Close");
+    ASSERT_TRUE(n("Panel_BranchClose").getVisible());
+    press("Button_BranchClose_Yes");
+    EXPECT_EQ(fake->sounds.back(), "Success");
+    EXPECT_EQ(gd->getBranch(0, "2"), 0);
+    EXPECT_EQ(lastAction().substr(lastAction().find(':') + 1), fake->formatWord(17090, gd->getCityNameFromID(2)));
+    EXPECT_TRUE(window.getVisible());
+    EXPECT_FALSE(n("Panel_BranchClose").getVisible());
+    EXPECT_FALSE(n("Window_BranchMod_CarSelector").getVisible());
+    for (const char* button : {"Button_Branch_View", "Button_Branch_Close"}) {
+        press(button);
+        EXPECT_TRUE(n("Panel_BranchNoBuild").getVisible()) << button;
+        EXPECT_EQ(textOf("Label_Branch_NoBuildFactory_Message"), fake->words.at(633)) << button;
     }
 }

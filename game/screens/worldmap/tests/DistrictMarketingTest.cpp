@@ -137,7 +137,7 @@ TEST_F(DistrictMarketingTest, TheCityWindowShowsTheSpendPerInhabitantToThreeDeci
     }
 }
 
-TEST_F(DistrictMarketingTest, ASaveThatFailsInOneCityChangesNoCityAndBadInputIsRefused) {
+TEST_F(DistrictMarketingTest, ASaveThatFailsInOneCityChangesNoCityAndTheTypedAmountCountsByItsWholeNumber) {
     openDistrict(2);
     gd->exec("CREATE TRIGGER no_pine BEFORE INSERT ON Marketing WHEN NEW.City = 3 BEGIN SELECT RAISE(ABORT, 'no'); END");
     n<gui::TextBox>("TextBox_Market_Numbers_District").setText("3010");
@@ -146,12 +146,17 @@ TEST_F(DistrictMarketingTest, ASaveThatFailsInOneCityChangesNoCityAndBadInputIsR
     EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(27055));
     EXPECT_EQ(budgets("NewspaperBudget"), "1000");
 
-    for (const char* typed : {"", "1.2.3"}) {
+    gd->exec("DROP TRIGGER no_pine");
+    // The leading whole number is the amount: 3010 is half of 6,020, and 1 rounds to nothing
+    // in either city, whose rows of nothing then go.
+    const std::pair<const char*, const char*> typed[] = {{"3010.9", "2505,505"}, {"1.2.3", ""}};
+    for (const auto& [text, stored] : typed) {
         n("Win_Design_Error").hide();
-        n<gui::TextBox>("TextBox_Market_Numbers_District").setText(typed);
+        n<gui::TextBox>("TextBox_Market_Numbers_District").setText(text);
         press("Button_Market_Numbers_Save_District");
-        EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(27103)) << typed;
-        EXPECT_EQ(budgets("NewspaperBudget"), "1000");
+        EXPECT_EQ(fake->sounds.back(), "Success") << text;
+        EXPECT_FALSE(n("Win_Design_Error").getVisible()) << text;
+        EXPECT_EQ(budgets("NewspaperBudget"), stored) << text;
     }
 }
 

@@ -186,6 +186,33 @@ TEST(FacilityRules, BranchEstimateAndDealerCeiling) {
     EXPECT_EQ(estimateBranch(in).constructionCost, e.constructionCost);
 }
 
+// The map's adjustment scales both costs and the staff base (13338 and 19586 at 1; staff
+// bases 67 shown and 75 stored, plus the monthly cost div 5000) and the dealer ceiling: D0 =
+// trunc(2,000,000 / (fasterPow(1.004, 21) = 2.4600830 x 1,000,000 x ADJ) x (50 / 3.5 + 22) + 10),
+// then trunc(D0 x ADJ) up to 3 and 3 x D0 above it.
+TEST(FacilityRules, TheMapsDealerAdjustmentScalesCostsStaffAndTheDealerCeiling) {
+    struct Row {
+        float adjust;
+        std::int64_t construction, monthly;
+        int employees, buildEmployees, dealers;
+    };
+    const Row rows[] = {
+        {2.0f, 26676, 39172, 134 + 7, 150 + 7, 48},     // D0 = trunc(24.75) = 24, x 2
+        {2.5f, 33345, 48965, 167 + 9, 187 + 9, 52},     // D0 = trunc(21.80) = 21, trunc(52.5)
+        {3.5f, 46683, 68551, 234 + 13, 262 + 13, 54},   // D0 = trunc(18.43) = 18, 3 x 18 (not 63)
+    };
+    for (const Row& r : rows) {
+        BranchInputs in = branch1920();
+        in.adjust = r.adjust;
+        const BranchEstimate e = estimateBranch(in);
+        EXPECT_EQ(e.constructionCost, r.construction) << r.adjust;
+        EXPECT_EQ(e.monthlyCost, r.monthly) << r.adjust;
+        EXPECT_EQ(e.employees, r.employees) << r.adjust;
+        EXPECT_EQ(e.buildEmployees, r.buildEmployees) << r.adjust;
+        EXPECT_EQ(e.dealers, r.dealers) << r.adjust;
+    }
+}
+
 TEST(FacilityRules, ProductionCapacityAndStaff) {
     ProductionInputs in = line1950();
     // I = 1.01^51 x (1 x 25 x 1 x 5) + 2000 div 76 + 2 x 51 = g x 125 + 26 + 102.

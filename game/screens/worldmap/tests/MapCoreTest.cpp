@@ -253,6 +253,14 @@ TEST_F(MapCoreTest, TheCompetitionTablePadsSixColumnsAndPagesByForty) {
     EXPECT_EQ(pages, 1);
     // The window leaves out vehicles without a price.
     EXPECT_EQ(core().competitionTable({mine, used}, 1, true, pages).size(), 2u);
+    // The colour follows the design's owner alone: the player's design shown without its
+    // details (no model year) is still the player's.
+    BranchCarStruct undated = mine;
+    undated.yearBuilt = 0;
+    table = core().competitionTable({undated}, 1, false, pages);
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_EQ(table[1].text.substr(0, 14), "---- Roadster ");
+    EXPECT_TRUE(table[1].player);
 
     // 40 rows fill one page and open a second; row 41 is the only one there.
     std::vector<BranchCarStruct> many(41, mine);

@@ -124,9 +124,6 @@ TEST_F(ShippingPanelTest, TheSliderOverTheMapColoursEveryCityByReach) {
         EXPECT_EQ(markers.materials[2], "map_green_city") << c.reach;
         EXPECT_EQ(markers.materials[3], c.pine) << c.reach;
         EXPECT_EQ(markers.materials[1], c.one) << c.reach;
-        EXPECT_EQ(textOf("Label_SDP_ShipDistVal"),
-                  fake->formatWord(14897, addThousandsSeparators(std::to_string(c.reach)),
-                                   std::to_string(worldmap::milesOf(c.reach))));
     }
     // Without a factory there the far city is red.
     gd->exec("DELETE FROM FactoryInfo WHERE Factory_ID = 950");
@@ -191,7 +188,9 @@ TEST_F(ShippingPanelTest, TheCityPanelShowsAndStoresTheBranchsShipping) {
         const char* district;
         std::string shown, note;
     };
-    const Case cases[] = {{500, 0, "", fake->formatWord(14913, "500", "310"), ""},
+    // Kilometres and miles as plain numbers: 12,000 km are 7,456 whole miles.
+    const Case cases[] = {{12000, 0, "", fake->formatWord(14913, "12000", "7456"), ""},
+                          {500, 0, "", fake->formatWord(14913, "500", "310"), ""},
                           {500, 1, "West", fake->formatWord(14490, "West"), fake->formatWord(14914, "West")}};
     for (const Case& c : cases) {
         gd->exec("UPDATE BranchInfo SET MaxDistance = " + std::to_string(c.distance) + ", InheritShipping = " +

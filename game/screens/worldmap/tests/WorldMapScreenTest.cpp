@@ -369,9 +369,10 @@ TEST_F(WorldMapScreenTest, ABranchSellsAVehicleAtAPriceWithinItsShippingDistance
     ASSERT_GE(row, 0);
     list.selectItem(row);
     EXPECT_EQ(textOf("Label_BS_BranchSelected_UnitCosVal"), fake->formatWord(114, "900"));
+    // The label shows the distance stored, not the slider the next Add will store.
+    const std::string stored = textOf("Label_BS_BranchSelected_ShippingDistancetVal");
     n<gui::ScrollBar>("HScrollBar_SDP_ShipDist").setPercentage(0.25f);
-    // 5,002 km in the player's miles: 5,002 x 0.621371 = 3,108.1.
-    EXPECT_EQ(textOf("Label_BS_BranchSelected_ShippingDistancetVal"), fake->formatWord(14928, "3108"));
+    EXPECT_EQ(textOf("Label_BS_BranchSelected_ShippingDistancetVal"), stored);
     // The price is the box's leading digits; 0, or an empty box, takes the vehicle off again.
     const std::pair<const char*, const char*> typed[] = {{"12.5", "12"}, {"", ""}, {"0", ""}};
     for (const auto& [text, stored] : typed) {
