@@ -169,7 +169,7 @@ std::string GameData::saveFailureText(const std::string& path, const std::string
 
 bool GameData::saveOnExitNow(std::string& message) {
     // A new game whose company was never founded is deleted on exit, not saved.
-    if (!isOpen() || !saveOnExit || deleteSaveOnExit || newGameBeingCreated) return true;
+    if (!isOpen() || !saveOnExit || deleteSaveOnExit || newGameSetup) return true;
     bool saved = writeSave(false, true, &message);
     // Saved once; the destructor does not try again.
     saveOnExit = false;
