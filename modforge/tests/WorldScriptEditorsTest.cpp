@@ -22,10 +22,15 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QIntValidator>
+#include <QRegularExpression>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <limits>
 
 #include "core/MapList.h"
@@ -41,6 +46,7 @@
 #include "ui/CityEditor.h"
 #include "ui/ComponentsEditor.h"
 #include "ui/Dialogs.h"
+#include "ui/LongLongValidator.h"
 #include "ui/MainWindow.h"
 #include "ui/TurnEventsEditor.h"
 
@@ -917,8 +923,13 @@ TEST_F(WorldEditors, CityEditorKeepsLinkedFilesInStep) {
     EXPECT_FALSE(e->saveCityScript(path("no/folder/Cities.xml")));
     EXPECT_EQ(AIScriptModel(rivals).getCompanies().value(1).HQ, companies.value(1).HQ);
     // Saving writes the list and then every linked file, every turn included.
+    // Each file tells its own outcome: the list first, then the turn events, AI and city files.
+    dialogs.messages.clear();
     ASSERT_TRUE(e->saveCityScript(cities));
-    EXPECT_TRUE(dialogs.messages.last().contains("Also adjusted")) << dialogs.messages.last().toStdString();
+    EXPECT_EQ(dialogs.messages, (QStringList{"Save Complete: Your Settings Have Been Saved!",
+                                             "Save Complete: The Turn File has been saved!",
+                                             "Save Complete: The AI File has been saved!",
+                                             "Save Complete: Your Settings Have Been Saved!"}));
     EXPECT_EQ(CityScriptModel(cities).getCities().size(), list.size() + 1);
     EXPECT_EQ(CityScriptModel(other).getCities().value(3).name, "Newtown");
     const TurnMap written = TurnEventsModel(events).getTurns();
@@ -1253,4 +1264,119 @@ TEST(BuyRateScaling, FactorIsTheBasePlusTheSmallAndPoorCitiesTerms) {
     odd.insert(1, poor);
     scaleBuyRates(odd, {1, 0, 3, 0, 3});
     EXPECT_DOUBLE_EQ(odd[1].buyRate, 1);
+}
+
+// The money and population fields' validator, on the whole 64-bit range and on two ranges
+// with a bottom of 0 or above and below 0.
+TEST(LongLongValidator, JudgesTextsByTheirValueAndTheRange) {
+    const qlonglong kMin = std::numeric_limits<qlonglong>::min(), kMax = std::numeric_limits<qlonglong>::max();
+    struct Case {
+        qlonglong bottom, top;
+        const char* text;
+        QValidator::State state;
+    };
+    const Case cases[] = {
+        {kMin, kMax, "", QValidator::Intermediate},
+        {kMin, kMax, "-", QValidator::Intermediate},
+        {kMin, kMax, "5000000000", QValidator::Acceptable},
+        {kMin, kMax, "-9223372036854775808", QValidator::Acceptable},
+        {kMin, kMax, "9223372036854775808", QValidator::Invalid},  // does not read
+        {kMin, kMax, "12 3", QValidator::Invalid},
+        {kMin, kMax, "12abc", QValidator::Invalid},
+        {0, 100, "-", QValidator::Invalid},
+        {0, 100, "-1", QValidator::Invalid},
+        {0, 100, "100", QValidator::Acceptable},
+        {0, 100, "101", QValidator::Invalid},
+        {10, 100, "5", QValidator::Intermediate},  // below the bottom, 0 or more
+        {-100, -10, "-5", QValidator::Intermediate},  // negative, above the top
+        {-100, -10, "-101", QValidator::Invalid},     // negative, below the bottom
+        {-100, -10, "5", QValidator::Invalid},        // 0 or more, above the top
+    };
+    for (const Case& c : cases) {
+        LongLongValidator v(c.bottom, c.top);
+        QString text = QString::fromLatin1(c.text);
+        int at = 0;
+        EXPECT_EQ(v.validate(text, at), c.state) << c.bottom << ".." << c.top << " \"" << c.text << "\"";
+    }
+    // Setting one bound keeps the other.
+    LongLongValidator v;
+    v.setBottom(0);
+    EXPECT_EQ(v.top(), kMax);
+    v.setTop(9);
+    EXPECT_EQ(v.bottom(), 0);
+}
+
+namespace {
+// Marks every text asked for under one context, so a text that skips it shows unmarked.
+struct MarkingTranslator : QTranslator {
+    explicit MarkingTranslator(const char* context) : context(context) {}
+    QString translate(const char* c, const char* source, const char* = nullptr, int = -1) const override {
+        return qstrcmp(c, context) == 0 ? QStringLiteral("~") + QString::fromUtf8(source) : QString();
+    }
+    bool isEmpty() const override { return false; }
+    const char* context;
+};
+
+// Every text the page shows, with the widget's name, once built.
+QStringList shownTexts(QWidget* page) {
+    QStringList texts{QStringLiteral("title=") + page->windowTitle()};
+    // Numbers the page fills in (ids, counts) are no texts to translate.
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]+$"));
+    auto add = [&](const QObject* o, const QString& t) {
+        if (!t.isEmpty() && !number.match(t).hasMatch()) texts << o->objectName() + QLatin1Char('=') + t;
+    };
+    for (QLabel* l : page->findChildren<QLabel*>()) add(l, l->text());
+    for (QAbstractButton* b : page->findChildren<QAbstractButton*>()) add(b, b->text());
+    for (QTabWidget* t : page->findChildren<QTabWidget*>())
+        for (int i = 0; i < t->count(); ++i) add(t, t->tabText(i));
+    for (QTableWidget* t : page->findChildren<QTableWidget*>())
+        for (int c = 0; c < t->columnCount(); ++c) add(t, t->horizontalHeaderItem(c)->text());
+    for (QComboBox* c : page->findChildren<QComboBox*>())
+        for (int i = 0; i < c->count(); ++i) add(c, c->itemText(i));
+    return texts;
+}
+}  // namespace
+
+TEST_F(WorldEditors, WorldEditorTextsPassThroughTheirTranslationContexts) {
+    struct Page {
+        const char* context;
+        std::function<QWidget*()> make;
+        QStringList shows;  // a few of its texts, marked
+    };
+    const Page pages[] = {
+        {"CityEditor", [] { return new CityEditor(EditorPages{}, nullptr); },
+         {"title=~Frame", "pushButton=~PushButton", "Label_CE_CurrentSaveName=~File has not been saved."}},
+        {"AIEditor", [] { return new AIEditor(EditorPages{}, nullptr); },
+         {"title=~Frame", "label_FileSaveName=~File has not been saved yet.", "label_57=~Editors"}},
+    };
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.context);
+        MarkingTranslator marks(p.context);
+        QCoreApplication::installTranslator(&marks);
+        std::unique_ptr<QWidget> page(p.make());
+        QCoreApplication::removeTranslator(&marks);
+        const QStringList texts = shownTexts(page.get());
+        for (const QString& t : p.shows) EXPECT_TRUE(texts.contains(t)) << t.toStdString();
+        for (const QString& t : texts) EXPECT_TRUE(t.contains(QLatin1String("=~"))) << t.toStdString();
+    }
+}
+
+// The population and money fields take any 64-bit whole number, per capita and wages any int.
+TEST_F(WorldEditors, WorldEditorNumberFieldsTakeTheirWholeRange) {
+    CityEditor city(EditorPages{}, nullptr);
+    AIEditor ai(EditorPages{}, nullptr);
+    for (QLineEdit* e : {city.findChild<QLineEdit*>("LineEdit_CE_Population"), ai.findChild<QLineEdit*>("line_StartingFunds"),
+                         ai.findChild<QLineEdit*>("line_ExistingLoans")}) {
+        ASSERT_TRUE(e);
+        const auto* v = dynamic_cast<const LongLongValidator*>(e->validator());
+        ASSERT_TRUE(v) << e->objectName().toStdString();
+        EXPECT_EQ(v->bottom(), std::numeric_limits<qlonglong>::min());
+        EXPECT_EQ(v->top(), std::numeric_limits<qlonglong>::max());
+    }
+    for (const char* field : {"LineEdit_CE_PerCapita", "LineEdit_CE_AvgWages"}) {
+        const auto* v = qobject_cast<const QIntValidator*>(city.findChild<QLineEdit*>(field)->validator());
+        ASSERT_TRUE(v) << field;
+        EXPECT_EQ(v->bottom(), std::numeric_limits<int>::min());
+        EXPECT_EQ(v->top(), std::numeric_limits<int>::max());
+    }
 }
