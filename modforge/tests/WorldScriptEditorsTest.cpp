@@ -1380,3 +1380,36 @@ TEST_F(WorldEditors, WorldEditorNumberFieldsTakeTheirWholeRange) {
         EXPECT_EQ(v->top(), std::numeric_limits<int>::max());
     }
 }
+
+// The slots the pages' widgets reach by name, and the header sorting slots, are the pages'
+// own slots (a lambda in their place is connected to nothing by name).
+TEST(WorldEditorSlots, PagesDeclareTheSlotsTheirWidgetsAreConnectedTo) {
+    struct Case {
+        const QMetaObject* page;
+        const char* slot;
+    };
+    const Case cases[] = {
+        {&CityEditor::staticMetaObject, "on_DropDown_CE_ExistingCountries_currentIndexChanged(QString)"},
+        {&CityEditor::staticMetaObject, "on_Combobox_CE_FlagSelector_currentIndexChanged(QString)"},
+        {&CityEditor::staticMetaObject, "on_Combobox_CE_HeaderSelector_currentIndexChanged(QString)"},
+        {&CityEditor::staticMetaObject, "sectionDoubleClickedSlot(int)"},
+        {&AIEditor::staticMetaObject, "on_combo_OwnerList_currentIndexChanged(QString)"},
+        {&AIEditor::staticMetaObject, "on_spin_OwnerID_valueChanged(int)"},
+        {&AIEditor::staticMetaObject, "on_spin_HQID_valueChanged(int)"},
+        {&AIEditor::staticMetaObject, "on_combo_CityList_currentIndexChanged(QString)"},
+        {&AIEditor::staticMetaObject, "on_combo_LogoList_currentIndexChanged(QString)"},
+        {&AIEditor::staticMetaObject, "on_combo_QuickFinances_currentIndexChanged(int)"},
+        {&AIEditor::staticMetaObject, "on_combo_QuickSkills_currentIndexChanged(int)"},
+        {&AIEditor::staticMetaObject, "on_combo_QuickDesignSkills_currentIndexChanged(int)"},
+        {&AIEditor::staticMetaObject, "on_combo_QuickImage_currentIndexChanged(int)"},
+        {&AIEditor::staticMetaObject, "on_combo_QuickDesignBehavior_currentIndexChanged(int)"},
+        {&AIEditor::staticMetaObject, "on_combo_QuickAgression_currentIndexChanged(int)"},
+        {&AIEditor::staticMetaObject, "sectionDoubleClickedSlot(int)"},
+        {&TurnEventsEditor::staticMetaObject, "on_Button_SetComponentsScript_clicked(bool)"},
+        {&TurnEventsEditor::staticMetaObject, "sectionTableCitySlot(int)"},
+        {&TurnEventsEditor::staticMetaObject, "sectionTableCarSlot(int)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_GE(c.page->indexOfSlot(QMetaObject::normalizedSignature(c.slot).constData()), 0)
+            << c.page->className() << "::" << c.slot;
+}

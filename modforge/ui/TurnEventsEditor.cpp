@@ -270,12 +270,14 @@ TurnEventsEditor::TurnEventsEditor(const EditorPages& pages_, QWidget* page_) : 
     layout->addLayout(nav, 0, 1, 2, 1);
 
     QMetaObject::connectSlotsByName(this);
-    connect(cityTable->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int column) { cityTable->sortItems(column, Qt::AscendingOrder); });
-    connect(carTable->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int column) { carTable->sortItems(column, Qt::AscendingOrder); });
+    connect(cityTable->horizontalHeader(), &QHeaderView::sectionClicked, this, &TurnEventsEditor::sectionTableCitySlot);
+    connect(carTable->horizontalHeader(), &QHeaderView::sectionClicked, this, &TurnEventsEditor::sectionTableCarSlot);
     on_Button_NewList_clicked();
 }
+
+// Every header click sorts ascending, never the other way.
+void TurnEventsEditor::sectionTableCitySlot(int column) { cityTable->sortItems(column, Qt::AscendingOrder); }
+void TurnEventsEditor::sectionTableCarSlot(int column) { carTable->sortItems(column, Qt::AscendingOrder); }
 
 TurnEventsEditor::~TurnEventsEditor() = default;
 
@@ -1079,7 +1081,7 @@ bool TurnEventsEditor::linkLocalization(const QString& fileName) {
     }
     localization = std::move(words);
     listpage::showPath(localizationLabel, fileName);
-    fillComponentSelectors();  // the selectors now show localised names
+    on_Button_SetComponentsScript_clicked(true);  // the selectors now show localised names
     refreshAll();
     return true;
 }
@@ -1113,7 +1115,12 @@ void TurnEventsEditor::on_Button_SetCityScriptFile_clicked() {
     if (!file.isEmpty()) linkCityScript(file);
 }
 
-void TurnEventsEditor::on_Button_SetComponentsScript_clicked() {
+void TurnEventsEditor::on_Button_SetComponentsScript_clicked(bool reread) {
+    // True reads the linked file again, for the names a new word file localises.
+    if (reread) {
+        fillComponentSelectors();
+        return;
+    }
     const QString file = Dialogs::current().openFile(this, QStringLiteral("Open Components File"), kXml);
     if (!file.isEmpty()) linkComponentsFile(file);
 }

@@ -61,7 +61,7 @@ private slots:
     void on_Spin_StartingYear_valueChanged(int year);
     void on_Spin_FinishYear_valueChanged(int year);
     void on_Button_SetCityScriptFile_clicked();
-    void on_Button_SetComponentsScript_clicked();
+    void on_Button_SetComponentsScript_clicked(bool reread);
     void on_Button_SetLocalizationFile_clicked();
     void on_Button_SetAIScript_clicked();
     void on_Button_SetFlagFolder_clicked();
@@ -91,6 +91,8 @@ private slots:
     void on_Button_News_Edit_clicked();
     void on_Button_News_Remove_clicked();
     void on_Table_News_cellClicked(int row, int column);
+    void sectionTableCitySlot(int column);
+    void sectionTableCarSlot(int column);
 
 private:
     struct RateTab {
