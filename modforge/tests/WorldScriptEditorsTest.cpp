@@ -1408,8 +1408,45 @@ TEST(WorldEditorSlots, PagesDeclareTheSlotsTheirWidgetsAreConnectedTo) {
         {&TurnEventsEditor::staticMetaObject, "on_Button_SetComponentsScript_clicked(bool)"},
         {&TurnEventsEditor::staticMetaObject, "sectionTableCitySlot(int)"},
         {&TurnEventsEditor::staticMetaObject, "sectionTableCarSlot(int)"},
+        {&TurnEventsEditor::staticMetaObject, "on_Button_Interest_AddEdit_clicked()"},
+        {&TurnEventsEditor::staticMetaObject, "on_Button_Interest_Remove_clicked()"},
+        {&TurnEventsEditor::staticMetaObject, "on_Table_Interest_cellClicked(int,int)"},
+        {&TurnEventsEditor::staticMetaObject, "on_Button_CarPrice_AddEdit_clicked()"},
+        {&TurnEventsEditor::staticMetaObject, "on_Button_CarPrice_Remove_clicked()"},
+        {&TurnEventsEditor::staticMetaObject, "on_Table_CarPrice_cellClicked(int,int)"},
+        {&TurnEventsEditor::staticMetaObject, "on_Spin_Gas_AddEdit_clicked()"},
+        {&TurnEventsEditor::staticMetaObject, "on_Spin_Gas_Remove_clicked()"},
+        {&TurnEventsEditor::staticMetaObject, "on_Table_Gas_cellClicked(int,int)"},
+        {&TurnEventsEditor::staticMetaObject, "on_Button_Buy_AddEdit_clicked()"},
+        {&TurnEventsEditor::staticMetaObject, "on_Button_Buy_Remove_clicked()"},
+        {&TurnEventsEditor::staticMetaObject, "on_Table_Buy_cellClicked(int,int)"},
+        {&TurnEventsEditor::staticMetaObject, "on_Button_Pension_AddEdit_clicked()"},
+        {&TurnEventsEditor::staticMetaObject, "on_Button_Pension_Remove_clicked()"},
+        {&TurnEventsEditor::staticMetaObject, "on_Table_Pension_cellClicked(int,int)"},
+        {&TurnEventsEditor::staticMetaObject, "on_Button_Stock_AddEdit_clicked()"},
+        {&TurnEventsEditor::staticMetaObject, "on_Button_Stock_Remove_clicked()"},
+        {&TurnEventsEditor::staticMetaObject, "on_Table_Stock_cellClicked(int,int)"},
     };
     for (const Case& c : cases)
         EXPECT_GE(c.page->indexOfSlot(QMetaObject::normalizedSignature(c.slot).constData()), 0)
             << c.page->className() << "::" << c.slot;
+}
+
+// The office table keeps the order its header was last sorted by; the rate tables list by date.
+TEST_F(WorldEditors, OfficeTableKeepsItsHeadersOrder) {
+    TurnEventsEditor e(EditorPages{}, nullptr);
+    auto add = [&](int month, const char* file) {
+        child<QSpinBox>(&e, "Spin_Office_Year")->setValue(1950);
+        child<QSpinBox>(&e, "Spin_Office_Month")->setValue(month);
+        child<QComboBox>(&e, "Combo_Office_File_Editable")->setEditText(QString::fromLatin1(file));
+        click(&e, "Button_Office_AddEdit");
+    };
+    add(1, "b.scene");
+    add(2, "a.scene");
+    auto* office = child<QTableWidget>(&e, "Table_Office");
+    EXPECT_EQ(column(office, 1), (QStringList{"b.scene", "a.scene"}));  // by date at first
+    office->sortByColumn(1, Qt::AscendingOrder);                          // a click on "File"
+    add(3, "c.scene");
+    EXPECT_EQ(column(office, 1), (QStringList{"a.scene", "b.scene", "c.scene"}));
+    EXPECT_EQ(column(office, 0), (QStringList{"1950/02", "1950/01", "1950/03"}));
 }

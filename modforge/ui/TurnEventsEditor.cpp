@@ -110,18 +110,20 @@ QWidget* eventPage(QWidget* group, const QList<QPushButton*>& buttons, QTableWid
     return pageWidget;
 }
 
-// Rows of texts; a null text leaves its cell without an item. Sorted by date afterwards.
-void fillRows(QTableWidget* table, const QList<QStringList>& rows, bool sortByDate) {
+// How a refilled table is ordered: by its date column in the header's order, or as its
+// header's sort column and order stand.
+enum class Order { ByDate, ByHeader };
+
+// Rows of texts; a null text leaves its cell without an item.
+void fillRows(QTableWidget* table, const QList<QStringList>& rows, Order order = Order::ByDate) {
     table->setSortingEnabled(false);
     table->clearContents();
     table->setRowCount(rows.size());
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 0; c < rows[r].size(); ++c)
             if (!rows[r][c].isNull()) table->setItem(r, c, new QTableWidgetItem(rows[r][c]));
-    if (sortByDate) {
-        table->setSortingEnabled(true);
-        table->sortItems(0, table->horizontalHeader()->sortIndicatorOrder());
-    }
+    table->setSortingEnabled(true);
+    if (order == Order::ByDate) table->sortItems(0, table->horizontalHeader()->sortIndicatorOrder());
     table->resizeColumnsToContents();
 }
 
@@ -423,11 +425,29 @@ QWidget* TurnEventsEditor::buildRateTab(int r) {
     const QString prefix = r == 2 ? QStringLiteral("Spin_Gas") : QStringLiteral("Button_%1").arg(part);
     QPushButton* add = button(nullptr, prefix + QStringLiteral("_AddEdit"), QStringLiteral("Add/Edit"));
     QPushButton* remove = button(nullptr, prefix + QStringLiteral("_Remove"), QStringLiteral("Remove"));
-    connect(add, &QPushButton::clicked, this, [this, r] { rateAddEdit(r); });
-    connect(remove, &QPushButton::clicked, this, [this, r] { rateRemove(r); });
-    connect(t.table, &QTableWidget::cellClicked, this, [this, r](int row, int) { rateClicked(r, row); });
     return eventPage(box, {add, remove}, t.table);
 }
+
+// The rate tabs' buttons and tables, each reaching the one family operation with its rate.
+void TurnEventsEditor::on_Button_Interest_AddEdit_clicked() { rateAddEdit(0); }
+void TurnEventsEditor::on_Button_Interest_Remove_clicked() { rateRemove(0); }
+void TurnEventsEditor::on_Table_Interest_cellClicked(int row, int) { rateClicked(0, row); }
+void TurnEventsEditor::on_Button_CarPrice_AddEdit_clicked() { rateAddEdit(1); }
+void TurnEventsEditor::on_Button_CarPrice_Remove_clicked() { rateRemove(1); }
+void TurnEventsEditor::on_Table_CarPrice_cellClicked(int row, int) { rateClicked(1, row); }
+void TurnEventsEditor::on_Spin_Gas_AddEdit_clicked() { rateAddEdit(2); }
+void TurnEventsEditor::on_Spin_Gas_Remove_clicked() { rateRemove(2); }
+void TurnEventsEditor::on_Table_Gas_cellClicked(int row, int) { rateClicked(2, row); }
+void TurnEventsEditor::on_Button_Buy_AddEdit_clicked() { rateAddEdit(3); }
+void TurnEventsEditor::on_Button_Buy_Remove_clicked() { rateRemove(3); }
+void TurnEventsEditor::on_Table_Buy_cellClicked(int row, int) { rateClicked(3, row); }
+void TurnEventsEditor::on_Button_Pension_AddEdit_clicked() { rateAddEdit(4); }
+void TurnEventsEditor::on_Button_Pension_Remove_clicked() { rateRemove(4); }
+void TurnEventsEditor::on_Table_Pension_cellClicked(int row, int) { rateClicked(4, row); }
+void TurnEventsEditor::on_Button_Stock_AddEdit_clicked() { rateAddEdit(5); }
+void TurnEventsEditor::on_Button_Stock_Remove_clicked() { rateRemove(5); }
+void TurnEventsEditor::on_Table_Stock_cellClicked(int row, int) { rateClicked(5, row); }
+
 
 QWidget* TurnEventsEditor::buildComponentsTab() {
     auto* box = new QGroupBox(QStringLiteral("Components"));
@@ -684,7 +704,7 @@ void TurnEventsEditor::fillOfficeTable() {
         if (officeFile->findText(it->officeFile, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
             officeFile->addItem(it->officeFile);
     }
-    fillRows(officeTable, rows, true);
+    fillRows(officeTable, rows, Order::ByHeader);
 }
 
 void TurnEventsEditor::on_Table_Office_cellClicked(int row, int) {
@@ -714,7 +734,7 @@ void TurnEventsEditor::fillRateTable(int r) {
     QList<QStringList> rows;
     for (auto it = turns.lowerBound(firstKey()); it != turns.constEnd() && it.key() <= lastKey(); ++it)
         if (it.value().*kRates[r] > -1.0) rows << QStringList{turnDateText(it.key()), real(it.value().*kRates[r])};
-    fillRows(rateTabs[r].table, rows, true);
+    fillRows(rateTabs[r].table, rows);
 }
 
 void TurnEventsEditor::rateClicked(int r, int row) {
@@ -761,7 +781,7 @@ void TurnEventsEditor::fillComponentsTable() {
                                 i < 0 ? QStringLiteral("") : QStringLiteral("(%1)").arg(componentSelector->itemText(i)),
                                 real(c.popChange)};
         }
-    fillRows(componentTable, rows, true);
+    fillRows(componentTable, rows);
 }
 
 void TurnEventsEditor::on_Table_Components_cellClicked(int row, int) {
@@ -802,7 +822,7 @@ void TurnEventsEditor::fillCarTable() {
             for (double p : v.popR) row << real(p);
             rows << row;
         }
-    fillRows(carTable, rows, true);
+    fillRows(carTable, rows);
 }
 
 void TurnEventsEditor::on_Table_Car_cellClicked(int row, int) {
@@ -858,7 +878,7 @@ void TurnEventsEditor::fillCityTable() {
                 if (rows.last()[5].isNull()) rows.last()[5] = QLatin1String("");
             }
         }
-    fillRows(cityTable, rows, true);
+    fillRows(cityTable, rows);
 }
 
 void TurnEventsEditor::on_Table_City_cellClicked(int row, int) {
@@ -957,7 +977,7 @@ void TurnEventsEditor::fillNewsTable() {
                                 n.body,
                                 n.image,
                                 n.glow ? QStringLiteral("1") : QStringLiteral("0")};
-    fillRows(newsTable, rows, true);
+    fillRows(newsTable, rows);
 }
 
 void TurnEventsEditor::on_Table_News_cellClicked(int row, int) {
