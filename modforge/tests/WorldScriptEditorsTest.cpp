@@ -1450,3 +1450,30 @@ TEST_F(WorldEditors, OfficeTableKeepsItsHeadersOrder) {
     EXPECT_EQ(column(office, 1), (QStringList{"a.scene", "b.scene", "c.scene"}));
     EXPECT_EQ(column(office, 0), (QStringList{"1950/02", "1950/01", "1950/03"}));
 }
+
+// News Edit and Remove with no row selected: in a month that has events nothing happens at
+// all; in a month without any they only bring the views up to date.
+TEST_F(WorldEditors, NewsEditWithoutARowRefreshesOnlyForAnEmptyMonth) {
+    TurnEventsEditor e(EditorPages{}, nullptr);
+    TurnMap map;
+    map[turnKey(1950, 1)].newsEvents << news("Strike", "Workers walk out");
+    auto* table = child<QTableWidget>(&e, "Table_News");
+    struct Case {
+        const char* button;
+        int month;
+        int rows;  // of the news table afterwards
+    };
+    for (const Case& c : {Case{"Button_News_Edit", 1, 0}, Case{"Button_News_Edit", 2, 1},
+                          Case{"Button_News_Remove", 1, 0}, Case{"Button_News_Remove", 2, 1}}) {
+        SCOPED_TRACE(std::string(c.button) + " month " + std::to_string(c.month));
+        e.refreshAll();
+        e.setTurnEvents(map);  // not shown until the views are rebuilt
+        ASSERT_EQ(table->currentRow(), -1);
+        child<QSpinBox>(&e, "Spin_News_Year")->setValue(1950);
+        child<QSpinBox>(&e, "Spin_News_Month")->setValue(c.month);
+        click(&e, c.button);
+        EXPECT_EQ(table->rowCount(), c.rows);
+        EXPECT_EQ(e.getTurns().value(turnKey(1950, 1)).newsEvents.size(), 1);
+        e.setTurnEvents(TurnMap());
+    }
+}

@@ -795,7 +795,7 @@ void TurnEventsEditor::on_Table_Components_cellClicked(int row, int) {
 }
 
 void TurnEventsEditor::on_Combo_Components_PredefinedSelector_currentIndexChanged(int index) {
-    if (index >= 0) componentIndex->setValue(componentSelector->itemData(index).toInt());
+    componentIndex->setValue(componentSelector->itemData(index).toInt());
 }
 
 void TurnEventsEditor::on_Button_Components_AddEdit_clicked() {
@@ -836,7 +836,7 @@ void TurnEventsEditor::on_Table_Car_cellClicked(int row, int) {
 }
 
 void TurnEventsEditor::on_Combo_Car_SelectionID_currentIndexChanged(int index) {
-    if (index >= 0) carId->setValue(carSelector->itemData(index).toInt());
+    carId->setValue(carSelector->itemData(index).toInt());
 }
 
 void TurnEventsEditor::on_Spin_Car_SelectionID_editingFinished() { findData(carSelector, carId->value()); }
@@ -905,7 +905,6 @@ void TurnEventsEditor::on_Table_City_cellClicked(int row, int) {
 }
 
 void TurnEventsEditor::on_Combo_City_Cities_currentIndexChanged(int index) {
-    if (index < 0) return;
     const int id = citySelector->itemData(index).toInt();
     cityId->setValue(id);
     const QString nation = cityMap.value(id).nation;
@@ -1025,21 +1024,27 @@ void TurnEventsEditor::on_Button_News_Add_clicked() {
 }
 
 void TurnEventsEditor::on_Button_News_Edit_clicked() {
-    const int row = newsTable->currentRow();
-    if (row < 0) return;
-    const NewsEvent n = newsFromInputs();
-    if (!plainName(n.image)) return;
-    replaceNews(turns, turnKey(newsYear->value(), newsMonth->value()), cell(newsTable, row, 2),
-                cell(newsTable, row, 3), cell(newsTable, row, 4), n);
+    // The item is the selected row's, looked for in the month of the inputs; with no row
+    // selected in a month that has events nothing happens at all.
+    const int key = turnKey(newsYear->value(), newsMonth->value());
+    if (turns.contains(key)) {
+        const int row = newsTable->currentRow();
+        if (row < 0) return;
+        const NewsEvent n = newsFromInputs();
+        if (!plainName(n.image)) return;
+        replaceNews(turns, key, cell(newsTable, row, 2), cell(newsTable, row, 3), cell(newsTable, row, 4), n);
+    }
     rebuildOverview();
     fillNewsTable();
 }
 
 void TurnEventsEditor::on_Button_News_Remove_clicked() {
-    const int row = newsTable->currentRow();
-    if (row < 0) return;
-    removeNews(turns, turnKey(newsYear->value(), newsMonth->value()), cell(newsTable, row, 2), cell(newsTable, row, 3),
-               cell(newsTable, row, 4));
+    const int key = turnKey(newsYear->value(), newsMonth->value());
+    if (turns.contains(key)) {
+        const int row = newsTable->currentRow();
+        if (row < 0) return;
+        removeNews(turns, key, cell(newsTable, row, 2), cell(newsTable, row, 3), cell(newsTable, row, 4));
+    }
     rebuildOverview();
     fillNewsTable();
 }
