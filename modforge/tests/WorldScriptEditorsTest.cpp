@@ -10,7 +10,9 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QAbstractButton>
@@ -1348,6 +1350,9 @@ TEST_F(WorldEditors, WorldEditorTextsPassThroughTheirTranslationContexts) {
          {"title=~Frame", "pushButton=~PushButton", "Label_CE_CurrentSaveName=~File has not been saved."}},
         {"AIEditor", [] { return new AIEditor(EditorPages{}, nullptr); },
          {"title=~Frame", "label_FileSaveName=~File has not been saved yet.", "label_57=~Editors"}},
+        {"TurnEventsEditor", [] { return new TurnEventsEditor(EditorPages{}, nullptr); },
+         {"title=~Frame", "Label_CurrentSaveFiles=~No Save File Has Been Made", "label_65=~Final Interest Rate",
+          "label_74=~Final Interest Rate:", "Button_All_AddNew=~Add New ↑"}},
     };
     for (const Page& p : pages) {
         SCOPED_TRACE(p.context);
@@ -1405,6 +1410,10 @@ TEST(WorldEditorSlots, PagesDeclareTheSlotsTheirWidgetsAreConnectedTo) {
         {&AIEditor::staticMetaObject, "on_combo_QuickDesignBehavior_currentIndexChanged(int)"},
         {&AIEditor::staticMetaObject, "on_combo_QuickAgression_currentIndexChanged(int)"},
         {&AIEditor::staticMetaObject, "sectionDoubleClickedSlot(int)"},
+        {&TurnEventsEditor::staticMetaObject, "on_Button_TE_ReturnToPrevious_clicked()"},
+        {&TurnEventsEditor::staticMetaObject, "on_Button_TE_MapEditor_clicked()"},
+        {&TurnEventsEditor::staticMetaObject, "on_Button_TE_CityEditor_clicked()"},
+        {&TurnEventsEditor::staticMetaObject, "on_Button_TE_AIEditor_clicked()"},
         {&TurnEventsEditor::staticMetaObject, "on_Button_SetComponentsScript_clicked(bool)"},
         {&TurnEventsEditor::staticMetaObject, "sectionTableCitySlot(int)"},
         {&TurnEventsEditor::staticMetaObject, "sectionTableCarSlot(int)"},
@@ -1476,4 +1485,79 @@ TEST_F(WorldEditors, NewsEditWithoutARowRefreshesOnlyForAnEmptyMonth) {
         EXPECT_EQ(e.getTurns().value(turnKey(1950, 1)).newsEvents.size(), 1);
         e.setTurnEvents(TurnMap());
     }
+}
+
+// The turn events page's own settings and the names of its groups, layouts, labels and lines,
+// by which the form is known.
+TEST_F(WorldEditors, TurnEventsPageCarriesItsFormsNames) {
+    TurnEventsEditor e(EditorPages{}, nullptr);
+    EXPECT_EQ(e.objectName(), "TurnEventsEditor");
+    EXPECT_EQ(e.size(), QSize(1280, 757));
+    EXPECT_EQ(e.frameShape(), QFrame::StyledPanel);
+    EXPECT_EQ(e.frameShadow(), QFrame::Raised);
+    EXPECT_EQ(e.windowTitle(), "Frame");
+    const char* const layouts[] = {
+        "gridLayout", "verticalLayout", "horizontalLayout", "horizontalLayout_2", "verticalLayout_6", "gridLayout_6",
+        "gridLayout_5", "gridLayout_3", "horizontalLayout_3", "gridLayout_4", "gridLayout_2", "verticalLayout_2",
+        "gridLayout_7", "formLayout", "gridLayout_8", "gridLayout_9", "gridLayout_10", "gridLayout_11",
+        "gridLayout_17", "gridLayout_12", "gridLayout_14", "gridLayout_13", "gridLayout_16", "gridLayout_15",
+        "gridLayout_19", "gridLayout_18", "gridLayout_21", "gridLayout_20", "horizontalLayout_4", "gridLayout_26",
+        "formLayout_2", "horizontalLayout_8", "gridLayout_23", "gridLayout_22", "horizontalLayout_5", "gridLayout_25",
+        "gridLayout_24", "horizontalLayout_6"};
+    for (const char* name : layouts) EXPECT_TRUE(e.findChild<QLayout*>(QLatin1String(name))) << name;
+    struct Named {
+        const char* object;
+        const char* text;
+    };
+    const Named boxes[] = {{"groupBox_2", "Set Up"},          {"groupBox", "Manage"},
+                           {"groupBox_3", "Office File"},     {"groupBox_4", "Set Interest Rate"},
+                           {"groupBox_5", "Car Price Rates"}, {"groupBox_6", "Fuel Price Rates"},
+                           {"groupBox_7", "Buyer Rates"},     {"groupBox_8", "Pension Rates"},
+                           {"groupBox_9", "Stock Rates"},     {"groupBox_10", "Components"},
+                           {"groupBox_13", "Car Popularity"}, {"groupBox_11", "City Events"},
+                           {"groupBox_12", "News"}};
+    for (const Named& b : boxes) {
+        auto* box = e.findChild<QGroupBox*>(QLatin1String(b.object));
+        ASSERT_TRUE(box) << b.object;
+        EXPECT_EQ(box->title(), QLatin1String(b.text));
+    }
+    const Named labels[] = {
+        {"label", "Start Year:"}, {"label_2", "Finish Year:"}, {"label_3", "Current Save File:"},
+        {"label_5", "City Script File:"}, {"label_7", "Components Script File:"}, {"label_12", "Localization File:"},
+        {"label_8", "AI Script File:"}, {"label_14", "Flag File Folder:"}, {"label_11", "What New Event"},
+        {"label_4", "Month:"}, {"label_6", "Year:"}, {"label_9", "Default Office File:"},
+        {"label_13", "Month:"}, {"label_15", "Year:"}, {"label_16", "Interest Rate:"}, {"label_61", "Final Month:"},
+        {"label_62", "Final Year:"}, {"label_63", "Final Interest Rate"},
+        {"label_17", "Month:"}, {"label_18", "Year:"}, {"label_19", "Car Price Rate:"}, {"label_66", "Final Month:"},
+        {"label_64", "Final Year:"}, {"label_65", "Final Interest Rate"},
+        {"label_26", "Month:"}, {"label_28", "Year:"}, {"label_27", "Fuel Price Rate:"}, {"label_69", "Final Month:"},
+        {"label_67", "Final Year:"}, {"label_68", "Final Gas Rate:"},
+        {"label_20", "Month:"}, {"label_22", "Year:"}, {"label_21", "Buyer Rate:"}, {"label_70", "Final Month:"},
+        {"label_71", "Final Year:"}, {"label_72", "Final Buy Rate:"},
+        {"label_23", "Month:"}, {"label_25", "Year:"}, {"label_24", "Pension Rate:"}, {"label_75", "Final Month:"},
+        {"label_73", "Final Year:"}, {"label_74", "Final Interest Rate:"},
+        {"label_29", "Month:"}, {"label_31", "Year:"}, {"label_30", "Stock Price Rate:"}, {"label_76", "Final Month:"},
+        {"label_77", "Final Year:"}, {"label_78", "Fina Stock Rate:"},
+        {"label_32", "Month:"}, {"label_34", "Year:"}, {"label_33", "Defined Components:"},
+        {"label_39", "Popularity Change:"}, {"label_50", "Month:"}, {"label_51", "Year:"},
+        {"label_52", "Type Selection ID:"}, {"label_53", "Base Popularity"}, {"label_54", "Popularity Region 1:"},
+        {"label_55", "Popularity Region 2:"}, {"label_56", "Popularity Region 3:"}, {"label_58", "Popularity Region 4:"},
+        {"label_59", "Popularity Region 5:"}, {"label_60", "Popularity Region 6:"}, {"label_35", "Month:"},
+        {"label_37", "Year:"}, {"label_41", "Defined Cities:"}, {"label_43", "Flag:"}, {"label_44", "Nation:"},
+        {"label_10", "Infrastructure:"}, {"label_36", "Manufacturing:"}, {"label_42", "Government:"},
+        {"label_38", "Month:"}, {"label_40", "Year:"}, {"label_46", "Headline Localized"},
+        {"label_45", "Body Localized:"}, {"label_47", "Headline:"}, {"label_48", "Body"}, {"label_49", "Image:"}};
+    for (const Named& l : labels) {
+        auto* label = e.findChild<QLabel*>(QLatin1String(l.object));
+        ASSERT_TRUE(label) << l.object;
+        EXPECT_EQ(label->text(), QString::fromUtf8(l.text)) << l.object;
+    }
+    for (const char* name : {"line", "line_2", "line_3", "line_4", "line_7", "line_8", "line_9", "line_10"})
+        EXPECT_TRUE(e.findChild<QFrame*>(QLatin1String(name))) << name;
+    // The set-up group holds its labels and a spacer, no note of its own.
+    EXPECT_EQ(e.findChild<QGroupBox*>("groupBox_2")->findChildren<QLabel*>().size(), 14);  // 8 captions, 6 paths
+    // The overview's first header is the one text left untranslated; its 18 columns stand from the start.
+    auto* tree = e.findChild<QTreeWidget*>("Tree_All_Everything");
+    EXPECT_EQ(tree->columnCount(), 18);
+    EXPECT_TRUE(e.findChild<QTableWidget*>("Table_Components")->isSortingEnabled());
 }

@@ -55,6 +55,10 @@ public:
     void refreshAll();
 
 private slots:
+    void on_Button_TE_ReturnToPrevious_clicked();
+    void on_Button_TE_MapEditor_clicked();
+    void on_Button_TE_CityEditor_clicked();
+    void on_Button_TE_AIEditor_clicked();
     void on_Button_NewList_clicked();
     void on_Button_OpenList_clicked();
     void on_Button_SaveList_clicked();
