@@ -1561,3 +1561,19 @@ TEST_F(WorldEditors, TurnEventsPageCarriesItsFormsNames) {
     EXPECT_EQ(tree->columnCount(), 18);
     EXPECT_TRUE(e.findChild<QTableWidget*>("Table_Components")->isSortingEnabled());
 }
+
+// The city and AI pages' layouts and containers by the names their forms give them.
+TEST_F(WorldEditors, CityAndAIPagesCarryTheirFormsNames) {
+    CityEditor city(EditorPages{}, nullptr);
+    for (const char* name : {"horizontalLayout_2", "horizontalLayout_3", "horizontalLayout_7", "horizontalLayout_8",
+                             "horizontalLayout_10", "horizontalLayout_11", "verticalLayout_3", "verticalLayout_5",
+                             "verticalLayout_7", "verticalLayout_8", "formLayout_2"})
+        EXPECT_TRUE(city.findChild<QLayout*>(QLatin1String(name))) << name;
+    EXPECT_EQ(city.windowTitle(), "Frame");
+    AIEditor ai(EditorPages{}, nullptr);
+    auto* holder = ai.findChild<QWidget*>("layoutWidget");
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->layout()->objectName(), "formLayout");
+    EXPECT_EQ(holder->parentWidget()->objectName(), "scrollAreaWidgetContents");
+    EXPECT_EQ(ai.windowTitle(), "Frame");
+}

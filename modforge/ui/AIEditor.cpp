@@ -87,8 +87,12 @@ AIEditor::AIEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_), p
     // cut its fields off or cover the company list.
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setWidgetResizable(true);
-    auto* h = named(new QWidget(scroll), "scrollAreaWidgetContents");
+    auto* contents = named(new QWidget(scroll), "scrollAreaWidgetContents");
+    auto* h = named(new QWidget(contents), "layoutWidget");
+    (new QVBoxLayout(contents))->addWidget(h);
+    contents->layout()->setContentsMargins(0, 0, 0, 0);
     auto* form = named(new QFormLayout(h), "formLayout");
+    form->setContentsMargins(0, 0, 0, 0);
     auto intBox = [&](const char* object, int min, int max, int value) {
         auto* s = named(new QSpinBox(h), object);
         s->setRange(min, max);
@@ -241,7 +245,7 @@ AIEditor::AIEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_), p
         }
         form->addRow(named(new QLabel(QString::fromLatin1(r.text), h), r.label), line);
     }
-    scroll->setWidget(h);
+    scroll->setWidget(contents);
     scroll->setMinimumWidth(400);
     grid->addWidget(scroll, 1, 0, 1, 2);
 

@@ -15,6 +15,7 @@
 #include <QIntValidator>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpacerItem>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -211,7 +212,9 @@ CityEditor::CityEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_
     auto* tabs = named(new QTabWidget(this), "tab_CityEditor_Middle");
     {
         auto* tab = named(new QWidget(tabs), "tab_3");
-        auto* v = named(new QVBoxLayout(tab), "verticalLayout_8");
+        auto* outer = named(new QVBoxLayout(tab), "verticalLayout_8");
+        auto* v = named(new QVBoxLayout, "verticalLayout_3");
+        outer->addLayout(v);
         v->addWidget(heading(tab, "label_31", "Current Cities", 12, true));
         v->addWidget(rule(tab, "line_4"));
         table = named(new QTableWidget(0, 6, tab), "Table_CE_CitiesInList");
@@ -234,7 +237,9 @@ CityEditor::CityEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_
     }
     {
         auto* tab = named(new QWidget(tabs), "tab");
-        auto* v = named(new QVBoxLayout(tab), "verticalLayout_7");
+        auto* outer = named(new QVBoxLayout(tab), "verticalLayout_7");
+        auto* v = named(new QVBoxLayout, "verticalLayout_5");
+        outer->addLayout(v);
         auto* f = named(new QFormLayout, "formLayout_2");
         f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
         f->addRow(heading(tab, "label_3", "Interpolation Values", 13, true));
@@ -245,7 +250,8 @@ CityEditor::CityEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_
         auto* source = named(new QHBoxLayout, "horizontalLayout_6");
         sourceLabel = named(new QLabel(QString::fromLatin1(kSourcePrompt), tab), "Label_CE_InterpolationSource");
         sourceLabel->setWordWrap(true);
-        source->addWidget(sourceLabel, 1);
+        source->addWidget(sourceLabel);
+        source->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
         auto* finder = named(new QToolButton(tab), "Button_CE_InterpolationSourceFinder");
         finder->setText(QStringLiteral("..."));
         source->addWidget(finder);
