@@ -196,6 +196,27 @@ TEST_F(Packaging, ModFileRoundTripsInKeyOrderAndAFailedReadChangesNothing) {
         EXPECT_EQ(child<QLineEdit>(&editor, "lineEdit_ModName")->text(), "Rally");
     }
 
+    // A name that can not be written is told before the mod check has its say; a name that
+    // can hears the check and is written all the same.
+    ModProject reserved = p;
+    reserved.modName = "Default";
+    editor.setProject(reserved);
+    dialogs.messages.clear();
+    EXPECT_FALSE(editor.writeModFile(path("no/such/folder/mod.xml")));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("Error: Can not write to")) << dialogs.messages[0].toStdString();
+    dialogs.messages.clear();
+    EXPECT_TRUE(editor.writeModFile(path("reserved.xml")));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("Error!: You can not name your mod")) << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(QFileInfo::exists(path("reserved.xml")));
+
+    // A comment is kept as typed, also when it looks like markup.
+    ASSERT_TRUE(saveWholeFile(path("markup.xml"),
+                              "<ModFile><Comments>&lt;b&gt;bold&lt;/b&gt; note</Comments></ModFile>", nullptr));
+    ASSERT_TRUE(editor.readModFile(path("markup.xml")));
+    EXPECT_EQ(editor.project().comments, "<b>bold</b> note");
+
     // The labels: a read row shows its path, blank for none; a new mod's rows and folders
     // read "No File Selected"; a fresh page asks for AI files.
     ModEditor fresh(EditorPages{}, nullptr);
@@ -287,6 +308,16 @@ TEST_F(Packaging, ExportRefusesHostileNamesAndReportsWhatFailed) {
     EXPECT_TRUE(dialogs.messages[0].contains("gone.xml")) << dialogs.messages[0].toStdString();
     EXPECT_TRUE(QFileInfo::exists(out + "/Cars/mod_Cars_Components.xml"));
     EXPECT_TRUE(QFileInfo::exists(out + "/Cars/ModFile.xml"));
+
+    // The files are gathered in the export's order: the racing series before the music list.
+    {
+        ModProject q = p;
+        q.files[kModMusic] = {true, path("gone-music.xml")};
+        q.files[kModRacingSeries] = {true, path("gone-racing.xml")};
+        const QString listed = exportMod(q, out).join('\n');
+        EXPECT_GE(listed.indexOf("gone-racing.xml"), 0) << listed.toStdString();
+        EXPECT_LT(listed.indexOf("gone-racing.xml"), listed.indexOf("gone-music.xml")) << listed.toStdString();
+    }
 
     // A second export replaces what the first left, so ModFile.xml never names stale files.
     writeText(path("gone.xml"), "<Reviews>new</Reviews>");
@@ -416,6 +447,10 @@ TEST_F(Packaging, PremadeListRoundTripsAndTheEditorBuildsItFromSavedDesigns) {
     EXPECT_EQ(child<QLineEdit>(&editor, "TextBox_Premade_CarFileName")->text(), "old.car");
     pick(&editor, "Button_Premade_GetCarFile", cars + "/a.car");
     EXPECT_EQ(child<QLineEdit>(&editor, "TextBox_Premade_MeshFile")->text(), "a.mesh");
+    // A cancelled pick names no file to open; the fields keep what they held.
+    pick(&editor, "Button_Premade_GetCarFile", QString());
+    EXPECT_EQ(dialogs.messages.last(), "File Error: Whopse, opening  failed.");
+    EXPECT_EQ(child<QLineEdit>(&editor, "TextBox_Premade_CarFileName")->text(), "a.car");
     click(&editor, "Button_Premade_AddNew");
     EXPECT_EQ(dialogs.messages.last().left(20), "Error Adding Design:");  // no name yet
     child<QLineEdit>(&editor, "TextBox_Premade_Name")->setText("Roadster & Co");
@@ -469,6 +504,22 @@ TEST_F(Packaging, PremadeListRoundTripsAndTheEditorBuildsItFromSavedDesigns) {
     dialogs.answers << QString();  // a cancelled bulk add adds nothing
     click(&editor, "Button_Premade_BulkAdd");
     EXPECT_EQ(list.size(), 2);
+
+    // Opening a list keeps the row last clicked: Edit Selected finds its car file there.
+    writeText(path("again.xml"), "<Predesigns><prebuilt designName=\"Z\">a.car</prebuilt></Predesigns>");
+    ASSERT_TRUE(editor.openList(path("again.xml")));
+    click(&editor, "Button_Premade_EditSelected");
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_EQ(list[0].designName, "a");
+
+    // With no row clicked, Edit and Remove leave an opened entry without a car file alone.
+    PreMadeVehicleEditor fresh(EditorPages{}, nullptr);
+    writeText(path("nameless.xml"), "<Predesigns><prebuilt designName=\"N\"/></Predesigns>");
+    ASSERT_TRUE(fresh.openList(path("nameless.xml")));
+    click(&fresh, "Button_Premade_EditSelected");
+    click(&fresh, "Button_Premade_RemoveSelected");
+    ASSERT_EQ(fresh.premades().size(), 1);
+    EXPECT_EQ(fresh.premades()[0].designName, "N");
 }
 
 TEST_F(Packaging, ManifestKeepsTheWholeIdAndReadsAnyOrder) {
@@ -501,6 +552,19 @@ TEST_F(Packaging, ManifestKeepsTheWholeIdAndReadsAnyOrder) {
     writeText(path("p.xml"), "<Manifest/>");
     EXPECT_FALSE(readWorkshopManifest(path("p.xml"), back, present, problem));
     EXPECT_EQ(problem.text, "Workshop Manifest is malformed.");
+
+    // The uploader fills the form with what a manifest without an id holds, then says the id
+    // is missing; its earlier id stays.
+    SteamWorksUploader uploader(EditorPages{}, nullptr);
+    writeText(path("tags.xml"), "<WorkshopManifest><tags>x,y</tags><type>map</type></WorkshopManifest>");
+    uploader.resetItemForm();
+    dialogs.answers << path("tags.xml");
+    dialogs.messages.clear();
+    EXPECT_FALSE(uploader.openWorkshopManifest());
+    EXPECT_EQ(dialogs.messages, QStringList{"Error: Missing Publish ID!"});
+    EXPECT_EQ(child<QLineEdit>(&uploader, "line_WorkshopItemTags")->text(), "x,y");
+    EXPECT_TRUE(child<QRadioButton>(&uploader, "radio_WorkshopItem_Type_Mod")->isChecked());
+    EXPECT_EQ(uploader.publishedFileId(), 0u);
 }
 
 class ModToWorkshop : public Packaging {
