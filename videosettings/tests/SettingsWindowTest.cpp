@@ -1,3 +1,4 @@
+#include <QHeaderView>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -194,6 +195,9 @@ TEST_F(SettingsWindowTest, ModsTabShowsWhatTheChosenModHolds) {
         rows << f->tableWidget_Mod_Features->item(r, 0)->text() + "/" + f->tableWidget_Mod_Features->item(r, 1)->text();
     // " 1" is not "1"; a CityFile inside AIModFiles is no AI row; a missing Map is empty.
     EXPECT_EQ(rows, (QStringList{"Names/All", "Components/All", "AI/VeltranoWorld", "AI/", "TurnFile/Islands"}));
+    // The features table keeps a table's own settings: row numbers shown, cells that take typing.
+    EXPECT_FALSE(f->tableWidget_Mod_Features->verticalHeader()->isHidden());
+    EXPECT_NE(f->tableWidget_Mod_Features->editTriggers(), QAbstractItemView::NoEditTriggers);
     f->SettingsTabs->setCurrentIndex(4);
     window.show();
     saveScreenshot(&window, "videosettings-mods");
