@@ -773,6 +773,19 @@ TEST_F(Packaging, UploaderRefusesHostileNamesAndSendsNothingWithoutAManifest) {
     EXPECT_TRUE(child<QFrame>(&uploader, "frame_UpdateWorkshopItems")->isHidden());
     EXPECT_EQ(uploader.publishedFileId(), 987654321u);
 
+    // A cancelled folder or picture dialog drops the earlier choice and leaves its label empty;
+    // a reset names what is missing.
+    auto* folderLabel = child<QLabel>(&uploader, "label_WorkshopItem_SelectedFolder");
+    auto* imageLabel = child<QLabel>(&uploader, "label_WorkshopItem_SelectedImage");
+    pick(&uploader, "button_WorkshopItem_ContentFolder", QString());
+    pick(&uploader, "button_WorkshopItem_PreviewImage", QString());
+    EXPECT_EQ(folderLabel->text(), "");
+    EXPECT_EQ(imageLabel->text(), "");
+    EXPECT_EQ(uploader.manifest().itemPath, "");
+    uploader.resetItemForm();
+    EXPECT_EQ(folderLabel->text(), "No Folder Selected.");
+    EXPECT_EQ(imageLabel->text(), "No Images Selected.");
+
     // Past the limit, the description loses what went over it.
     auto* description = child<QPlainTextEdit>(&uploader, "textbox_WorkshopItemDescription");
     description->setPlainText(QString(7990, 'a'));
@@ -827,6 +840,15 @@ TEST_F(Packaging, UploaderTellsEachAnswerOfTheWorkshop) {
     EXPECT_EQ(uploader.publishedFileId(), id);
     EXPECT_EQ(dialogs.opened.size(), 1);  // Read Terms opened the terms once, then asked again
     EXPECT_EQ(dialogs.messages.size(), 2);
+
+    // An answer lost on its way: "Something broke." and nothing else changes.
+    frame->hide();
+    shop.created = {1, 999, false, true};
+    click(&uploader, "button_CreateANewWorkShopItem");
+    uploader.updateSteam();
+    EXPECT_EQ(dialogs.messages.last(), "Error: Something broke.");
+    EXPECT_TRUE(frame->isHidden());
+    EXPECT_EQ(uploader.publishedFileId(), id);
 
     // Two presses before the answer: only the second is handled.
     shop.created = {1, 500, false};

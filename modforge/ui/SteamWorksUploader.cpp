@@ -162,17 +162,19 @@ void SteamWorksUploader::updateSteam() {
 
 void SteamWorksUploader::setFolder(const QString& path) {
     contentFolderPath = path;
-    w<QLabel>("label_WorkshopItem_SelectedFolder")->setText(path.isEmpty() ? tr("No Folder Selected.") : path);
+    w<QLabel>("label_WorkshopItem_SelectedFolder")->setText(path);
 }
 
 void SteamWorksUploader::setImage(const QString& path) {
     previewImagePath = path;
-    w<QLabel>("label_WorkshopItem_SelectedImage")->setText(path.isEmpty() ? tr("No Images Selected.") : path);
+    w<QLabel>("label_WorkshopItem_SelectedImage")->setText(path);
 }
 
 void SteamWorksUploader::resetItemForm() {
     setFolder(QString());
     setImage(QString());
+    w<QLabel>("label_WorkshopItem_SelectedFolder")->setText(tr("No Folder Selected."));
+    w<QLabel>("label_WorkshopItem_SelectedImage")->setText(tr("No Images Selected."));
     w<QPlainTextEdit>("textbox_WorkshopItemDescription")->clear();
     w<QLineEdit>("line_WorkshopItemTags")->clear();
     w<QLineEdit>("line_WorkshopItemTitle")->clear();
@@ -198,6 +200,10 @@ void SteamWorksUploader::on_button_CreateANewWorkShopItem_clicked() {
 }
 
 void SteamWorksUploader::onCreateItemResult(const workshop::CreateResult& r) {
+    if (r.ioFailure) {
+        Dialogs::current().warning(this, QStringLiteral("Error"), QStringLiteral("Something broke."));
+        return;
+    }
     const std::pair<int, const char*> refusals[] = {
         {workshop::kResultInsufficientPrivilege, "Insufficient privileges. (Have you been banned?)"},
         {workshop::kResultTimeout, "Connection timed out."},
