@@ -319,6 +319,20 @@ TEST_F(Packaging, ExportRefusesHostileNamesAndReportsWhatFailed) {
         EXPECT_LT(listed.indexOf("gone-racing.xml"), listed.indexOf("gone-music.xml")) << listed.toStdString();
     }
 
+    // A folder's links are left out: only the files really in it are packed.
+    {
+        ModProject q = p;
+        q.modName = "Linked";
+        writeText(path("music/track.ogg"), "ogg");
+        writeText(path("private/secret.txt"), "secret");
+        ASSERT_TRUE(QFile::link(path("private/secret.txt"), path("music/secret.ogg")));
+        q.files[kModMusic] = {true, script("Components.xml")};
+        q.musicFolderPath = path("music");
+        exportMod(q, out);
+        EXPECT_TRUE(QFileInfo::exists(out + "/Linked/Music/track.ogg"));
+        EXPECT_FALSE(QFileInfo::exists(out + "/Linked/Music/secret.ogg"));
+    }
+
     // A second export replaces what the first left, so ModFile.xml never names stale files.
     writeText(path("gone.xml"), "<Reviews>new</Reviews>");
     writeText(out + "/Cars/mod_Cars_Reviews.xml", "<Reviews>old</Reviews>");
@@ -648,6 +662,13 @@ TEST_F(ModToWorkshop, DefaultContentModIsExportedUploadedInstalledLoadedAndRemov
     EXPECT_EQ(mod.fileNames[kOverrideComponents], "mod_Rally_Components.xml");
     EXPECT_EQ(readText(out + "/Rally/mod_Rally_Components.xml"), readText(script("Components.xml")));
     EXPECT_TRUE(QFileInfo::exists(out + "/Rally/PredesignedCars/Roadster.car"));
+    // The folders the exported file names are where the installed mod keeps them, as the game
+    // takes them for resource locations.
+    QDomDocument exported;
+    QFile exportedFile(out + "/Rally/ModFile.xml");
+    ASSERT_TRUE(exportedFile.open(QIODevice::ReadOnly) && exported.setContent(&exportedFile));
+    EXPECT_EQ(exported.documentElement().firstChildElement("PremadesFolder").text(),
+              "../media/Mods/Rally/PredesignedCars/");
     mod.chooseMap("VeltranoWorld");
     EXPECT_TRUE(mod.chosenMapHasAIFiles);
     ASSERT_EQ(mod.aiFiles.size(), 1u);
