@@ -98,6 +98,11 @@ void ShowroomScreen::exit() {
     sheet_.reset();
 }
 
+void ShowroomScreen::resume() {
+    logMessage("Resuming ShowroomState...");
+    quitRequested_ = true;
+}
+
 // ---- the sheet ----
 
 void ShowroomScreen::buildSheet() {

@@ -58,6 +58,9 @@ public:
     // tutorial's frames, then turnByKeys (the room's turn by a held arrow key, true when it
     // turned), then the side panel's hiding and the pending saves, which wait while it turns.
     void update(const std::function<bool()>& turnByKeys = {});
+    // Another screen was popped off above this one (none is pushed above it): the next frame
+    // leaves the showroom as well.
+    void resume();
     // A key went down (OIS key code). True when the key goes on to the GUI.
     bool keyPressed(int key);
     // A key came up; fromPress while the press itself releases it at once; typingInTextBox

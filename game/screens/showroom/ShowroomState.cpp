@@ -121,6 +121,12 @@ void ShowroomState::exit() {
     dropScene();
 }
 
+void ShowroomState::resume() {
+    // The screen logs the resume and is left in the next frame.
+    if (screen_) screen_->resume();
+    restoreCamera();
+}
+
 bool ShowroomState::buildVehicleBody(int carId) {
     if (!body_) return false;
     body_->removeBody();

@@ -29,6 +29,7 @@ public:
     void enter() override;
     void exit() override;
     void update(double timeSinceLastFrame) override;
+    void resume() override;
     bool keyPressed(const OIS::KeyEvent& e) override;
     bool keyReleased(const OIS::KeyEvent& e) override;
     bool mouseMoved(const OIS::MouseEvent& e) override;

@@ -151,6 +151,13 @@ TEST_F(ShowroomFixture, EscapeClosesTheWindowInFrontOrOpensTheGameMenu) {
     EXPECT_TRUE(fake->shutdownRequested);
     screen->update();
     EXPECT_EQ(fake->states.back(), "pop");
+    // Resumed after a screen above it was popped, the showroom leaves in the next frame too.
+    screen->exit();
+    screen->enter();
+    fake->states.clear();
+    screen->resume();
+    screen->update();
+    EXPECT_EQ(fake->states, std::vector<std::string>{"pop"});
 }
 
 TEST_F(ShowroomFixture, SaveRunsOneFrameAfterItsRequestAndSaveAsRefusesAHostileOrTakenName) {
