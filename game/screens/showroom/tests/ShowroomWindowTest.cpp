@@ -96,6 +96,7 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
     float floorY = 1, expectedFloorY = 0, boxFloorY = 0;
     const Ogre::Vector3 trimAt(0, -40, 0);
     const Ogre::Quaternion trimTurn(Ogre::Degree(45), Ogre::Vector3::UNIT_X);
+    bool notepadShown = false;
     bool entered = false, onShow = false, rivalOnShow = false, compared = false, catalogued = false, charted = false,
          back = false;
     auto done = [&] {
@@ -231,6 +232,27 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
              sheet()->findWidget("Win_Design_Error")->hide();
              return done();
          }},
+        {"the notepad and the tutorials menu", [&] {
+             // The side panel's notepad button (the panel hides again once the pointer leaves it),
+             // then the menu.
+             ++wait;
+             if (wait == 1) {
+                 closeWindows();
+                 gui::Widget* notepad = sheet()->findWidget("Button_SidePanel_Notepad");
+                 gui::EventArgs args;
+                 args.widget = notepad;
+                 notepad->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK, args);
+             }
+             if (wait == 3) click(sheet(), "Button_UpperPannel_Tutorials");
+             if (wait < 10) return false;
+             notepadShown = visible(sheet(), "SidePanelNotes") && visible(sheet(), "TutorialPanel");
+             // Looked at, not read: the showroom's texts give the notepad window no title (its own
+             // label names it), which the reading would take for a missing one.
+             scripted::screenshot(testFolder / "Showroom_NotepadAndTutorialsMenu.png", false);
+             closeWindows();
+             sheet()->findWidget("TutorialPanel")->hide();
+             return done();
+         }},
         {"back to the office", [&] {
              if (host->listener == office) {
                  back = true;
@@ -279,6 +301,7 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
     EXPECT_TRUE(compared);
     EXPECT_TRUE(catalogued);
     EXPECT_TRUE(charted);
+    EXPECT_TRUE(notepadShown);
     // The fault is shown on the screen, which goes on to the office.
     EXPECT_NE(faultText.find("Cannot find a group named TestGroup"), std::string::npos) << faultText;
     EXPECT_TRUE(back);
