@@ -2,8 +2,9 @@
 picture of the flag, logo or news sets is a drawing and not a tile of letters.
 
 An emblem is a badge in the marque's two colours with one simple figure on it: an
-arrow, a crown, a bird, a gear, a wave, a tower... drawn with the shared anti-aliased
-canvas at 128 x 128.
+arrow, a crown, a bird, a gear, a wave, a tower... set on a bar in the same colours, the
+way a marque sits on a radiator, at 256 x 128: the stock market's company rows and the
+logo lists show logos at two to one.
 """
 import collections
 import math
@@ -14,7 +15,32 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "cat
 import images  # noqa: E402
 from drawing import Canvas, circle_points, mix  # noqa: E402
 
-SIZE = 128
+W, H = 256, 128
+
+
+class Shifted:
+    """A canvas seen moved right by dx: the figures draw about (64, 64) and land centred."""
+
+    def __init__(self, canvas, dx):
+        self.c, self.dx = canvas, dx
+
+    def rect(self, x0, y0, x1, y1, colour, alpha=1.0):
+        self.c.rect(x0 + self.dx, y0, x1 + self.dx, y1, colour, alpha)
+
+    def polygon(self, points, colour, alpha=1.0):
+        self.c.polygon([(x + self.dx, y) for x, y in points], colour, alpha)
+
+    def shape(self, rings, colour, alpha=1.0):
+        self.c.shape([[(x + self.dx, y) for x, y in ring] for ring in rings], colour, alpha)
+
+    def circle(self, cx, cy, r, colour, alpha=1.0):
+        self.c.circle(cx + self.dx, cy, r, colour, alpha)
+
+    def ring(self, cx, cy, r_out, r_in, colour, alpha=1.0):
+        self.c.ring(cx + self.dx, cy, r_out, r_in, colour, alpha)
+
+    def line(self, x0, y0, x1, y1, width, colour, alpha=1.0):
+        self.c.line(x0 + self.dx, y0, x1 + self.dx, y1, width, colour, alpha)
 
 
 def _star(cx, cy, outer, inner, points=5, turn=0.0):
@@ -221,10 +247,18 @@ def badge(c, shape, ground, rim):
 
 
 def emblem(figure, shape, ground, ink, paper=(250, 250, 250)):
-    """A marque's badge: the figure in ink on the ground colour, ringed in the ink."""
-    c = Canvas(SIZE, SIZE, paper)
-    badge(c, shape, ground, ink)
-    FIGURES[figure](c, ink, ground)
+    """A marque's badge: the figure in ink on the ground colour, ringed in the ink, on a
+    bar of the two colours that runs out to either side."""
+    c = Canvas(W, H, paper)
+    for x in (24, W - 24):
+        c.circle(x, 64, 18, ink)
+        c.circle(x, 64, 14, ground)
+    c.rect(24, 46, W - 24, 82, ink)
+    c.rect(24, 50, W - 24, 78, ground)
+    c.rect(24, 62, W - 24, 66, ink)
+    s = Shifted(c, (W - 128) // 2)
+    badge(s, shape, ground, ink)
+    FIGURES[figure](s, ink, ground)
     return c
 
 
