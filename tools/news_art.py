@@ -207,7 +207,7 @@ def scene_factory(name, era=1930, fire=False, bomb=False, strike=False, lit=Fals
     return c
 
 
-def scene_office(name, era=1950):
+def scene_office(name):
     r = rng(name)
     c = Canvas(W, H)
     wall = [(200, 186, 160), (170, 186, 190), (196, 176, 150), (180, 170, 190)][int(r() * 4)]
@@ -233,9 +233,6 @@ def scene_office(name, era=1950):
     c.rect(110, 74, 134, 80, (245, 245, 240))
     c.rect(160, 74, 172, 80, INK)
     c.circle(166, 73, 4, INK)
-    if era >= 1980:
-        c.rect(178, 58, 204, 78, (50, 50, 56))
-        c.rect(180, 60, 202, 74, (60, 140, 200))
     return c
 
 
@@ -550,7 +547,8 @@ def newspaper_picture(file_name):
     digits = "".join(ch for ch in stem if ch.isdigit())
     number = int(digits) if digits else 0
     if stem.startswith("Office"):
-        return scene_office(file_name, 1900 + number * 7)
+        # Drawn at random for news of any year: a room of no one decade.
+        return scene_office(file_name)
     if stem.startswith("FactoryFire"):
         return scene_factory(file_name, 1910 + number * 12, fire=True)
     if stem.startswith("FactoryBomb"):
