@@ -185,10 +185,19 @@ def taegukgi(f):
                             for a in [math.pi * k / 24 for k in range(0, 25)]]], RED)
     f.circle(41, 32, 7, RED)
     f.circle(55, 32, 7, BLUE)
-    for (cx, cy, ang) in ((18, 14, 1), (78, 50, 1), (78, 14, -1), (18, 50, -1)):
+    # The four trigrams on the diagonals, each bar across its diagonal; the broken bars
+    # of each trigram as the design has them (geon, gon, gam, ri).
+    for (cx, cy, broken) in ((20, 13, ()), (76, 51, (0, 1, 2)), (76, 13, (1,)), (20, 51, (0, 2))):
+        dx, dy = cx - 48, cy - 32
+        n = math.hypot(dx, dy)
+        ux, uy = dx / n, dy / n  # along the diagonal
+        px, py = -uy, ux  # across it
         for i in range(3):
-            off = (i - 1) * 4
-            f.line(cx - 7 + off * ang * 0.6, cy - 4 + off, cx + 7 + off * ang * 0.6, cy + 4 * ang * 0 - 4 + off, 2.4, BLACK)
+            off = (i - 1) * 3.6
+            mx, my = cx + ux * off, cy + uy * off
+            halves = ((-7, -0.8), (0.8, 7)) if i in broken else ((-7, 7),)
+            for a, b in halves:
+                f.line(mx + px * a, my + py * a, mx + px * b, my + py * b, 2.4, BLACK)
 
 
 def qing(f):
@@ -230,9 +239,12 @@ def brazil(f):
     f.rect(0, 0, W, H, (0, 151, 57))
     f.polygon([(8, 32), (48, 6), (88, 32), (48, 58)], YELLOW)
     f.circle(48, 32, 15, (0, 39, 118))
-    f.shape([[(33 + 30 * k / 20, 30 + 6 * math.sin(math.pi * k / 20) * -1 + 3) for k in range(21)]
-             + [(63 - 30 * k / 20, 33 - 6 * math.sin(math.pi * (20 - k) / 20) * -1 + 3) for k in range(21)]], WHITE)
-    for (x, y) in ((44, 40), (50, 43), (54, 38), (42, 46), (48, 36)):
+    # The white band arcs across the globe, inside it.
+    arc = [(36 + 60 * math.cos(a), 84 - 60 * math.sin(a)) for a in [math.pi * (0.32 + 0.2 * k / 40) for k in range(41)]]
+    inside = [(x, y) for x, y in arc if math.hypot(x - 48, y - 32) < 14.6]
+    for a, b in zip(inside, inside[1:]):
+        f.line(a[0], a[1], b[0], b[1], 4.2, WHITE)
+    for (x, y) in ((44, 40), (50, 43), (54, 38), (42, 45), (48, 37), (52, 46)):
         f.circle(x, y, 0.9, WHITE)
 
 
