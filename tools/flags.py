@@ -1092,7 +1092,7 @@ DESIGNS = {
     "Bolivia": [(0, 0, None, bolivia)], "Paraguay": [(0, 0, None, paraguay)], "Brazil": [(0, 0, None, brazil)],
     "British Guiana": [(0, 0, None, colonial(WHITE, SKY, mark_ship(BROWN)))],
     "Guyana": [(0, 0, None, guyana)],
-    "Egypt": [(0, 0, None, egypt_khedivate), (1923, 4, "1923", egypt_kingdom), (1958, 2, "1958", egypt_uar),
+    "Egypt": [(0, 0, None, egypt_khedivate), (1923, 12, "1923", egypt_kingdom), (1958, 2, "1958", egypt_uar),
               (1984, 10, "1984", egypt)],
     "Morocco": [(0, 0, None, morocco_old), (1956, 3, "1956", morocco)],
     "French Morocco": [(0, 0, None, morocco)],
