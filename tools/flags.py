@@ -1068,7 +1068,7 @@ DESIGNS = {
     "Hungary": [(0, 0, None, hungary)], "Czechoslovakia": [(0, 0, None, czechoslovakia)],
     "Czech Republic": [(0, 0, None, czechoslovakia)],
     "Italy": [(0, 0, None, italy_kingdom), (1946, 6, "1946", italy)],
-    "Italian Libya": [(0, 0, None, italy_kingdom)],
+    "Italian Libya": [(0, 0, None, italy_kingdom)], "British Tripolitania": [(0, 0, None, union_jack)],
     "Spain": [(0, 0, None, spain), (1931, 4, "1931", spain_republic), (1939, 4, "1939", spain_1939),
               (1981, 12, "1981", spain_1981)],
     "Portugal": [(0, 0, None, portugal_monarchy), (1910, 10, "1910", portugal)],
