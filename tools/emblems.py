@@ -358,3 +358,27 @@ def lettered_tile(canvas):
                     if found >= 2:
                         return True
     return False
+
+
+def _lettered(text, font, scale, ground=(40, 90, 160), ink=(250, 250, 250)):
+    """A tile with the text set in a block font, as a lettered placard looks."""
+    c = Canvas(W, H, ground)
+    for i, ch in enumerate(text):
+        bits = font[ch]
+        rows = bits.split() if isinstance(bits, str) else list(bits)
+        for gy, row in enumerate(rows):
+            for gx, bit in enumerate(row):
+                if bit == "1":
+                    x, y = 8 + (i * (len(row) + 1) + gx) * scale, 8 + gy * scale
+                    c.rect(x, y, x + scale, y + scale, ink)
+    return c
+
+
+if __name__ == "__main__":
+    # The check itself: lettering in either font at any scale is found; the emblems pass.
+    faults = ["%s at scale %d not found" % (text, scale) for font, text in ((CAPITALS_5X7, "VMC"), (images._GLYPHS, "AB"))
+              for scale in (1, 2, 4, 8) if not lettered_tile(_lettered(text, font, scale))]
+    faults += ["the %s emblem taken for letters" % f for f in FIGURES
+               if lettered_tile(emblem(f, SHAPES[len(f) % len(SHAPES)], (30, 60, 140), (240, 240, 240)))]
+    print("\n".join(faults) or "lettering check holds")
+    sys.exit(1 if faults else 0)

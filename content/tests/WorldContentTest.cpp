@@ -663,6 +663,10 @@ TEST(WorldContent, CommittedFilesMatchTheirGenerators) {
         const std::string command = "python3 -B \"" + (tools / generator).string() + "\" --check";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
     }
+    // The art generator refuses a flag, logo or news picture that is a tile of letters: its
+    // check finds block lettering at any scale and passes every emblem.
+    const std::string lettering = "python3 -B \"" + (tools / "emblems.py").string() + "\" > /dev/null";
+    EXPECT_EQ(std::system(lettering.c_str()), 0) << lettering;
 }
 
 }  // namespace
