@@ -885,6 +885,9 @@ TEST_F(ModForge, MapExportRefusesHostileNamesAndLoadsInTheGamesMapList) {
     MapProject badScript = p;
     badScript.cityScriptChanges.insert(1910, "../../x.xml");
     EXPECT_FALSE(exportMap(badScript, path("maps")).isEmpty());
+    MapProject badRivals = p;
+    badRivals.aiStartEntries.insert(aiStartKey(3, "../../y.xml"), {"../../y.xml", "", 3});
+    EXPECT_EQ(exportMap(badRivals, path("maps")), QStringList{"AI script \"../../y.xml\" must be a plain file name."});
     EXPECT_FALSE(QDir(path("maps")).exists());
     EXPECT_FALSE(QFile::exists(path("x.xml")));
     // The map folder is made inside the chosen folder, never the chosen folder itself.
@@ -1037,11 +1040,24 @@ TEST_F(ModForge, MapToolListsFollowTheirKeys) {
         addAI->click();
     }
     auto* ai = tool.findChild<QTableWidget*>("Table_MapTools_StartingAINumbersAndFiles");
-    ASSERT_EQ(ai->rowCount(), 3);
+    // Only ".xml" is asked of the name: a name with a folder in it is listed, and refused by the export.
+    ASSERT_EQ(ai->rowCount(), 4);
     EXPECT_EQ(ai->item(0, 0)->text(), "-1");
     EXPECT_EQ(ai->item(1, 0)->text(), "10");
     EXPECT_EQ(ai->item(2, 0)->text(), "2");
-    EXPECT_EQ(dialogs.messages.size(), 2);
+    EXPECT_EQ(ai->item(3, 1)->text(), "../a.xml");
+    EXPECT_EQ(dialogs.messages, QStringList{"Error!: AI scripts must be XML files!"});
+    auto* cityYear = tool.findChild<QSpinBox*>("SpinBox_MapTools_CityLoadingYear");
+    auto* cityFile = tool.findChild<QLineEdit*>("LineEdit_MapTools_CityScriptFileName");
+    const std::pair<int, const char*> cities[] = {{1900, "c.xml.old"}, {1910, "c.XML"}, {1920, "old/c.xml"}};
+    for (const auto& [y, f] : cities) {
+        cityYear->setValue(y);
+        cityFile->setText(f);
+        tool.findChild<QToolButton*>("Button_MapTools_AddCityScriptYearLoader")->click();
+    }
+    EXPECT_EQ(tool.project().cityScriptChanges, (QMap<int, QString>{{1900, "c.xml.old"}, {1920, "old/c.xml"}}));
+    EXPECT_EQ(dialogs.messages.last(), "Error!: City scripts must be XML files!");
+    dialogs.messages.clear();
 
     auto* year = tool.findChild<QSpinBox*>("SpinBox_MapTools_MapArtworkLoadingYear");
     auto* mapFile = tool.findChild<QLineEdit*>("LineEdit_MapTools_MapArtworkLoaderFileName");
@@ -1778,7 +1794,7 @@ TEST_F(GameReader, SavedTurnEventsReplayLikeOurs) {
     ASSERT_TRUE(writeTurnEvents(saved, TurnEventsModel(kScripts + "/TurnEvents.xml").getTurns(), nullptr));
     auto replayed = [this](const QString& file, int from, int to) {
         exec("DELETE FROM CitiesInfo");
-        for (int id = 1; id <= 60; ++id) city(id, "City " + std::to_string(id), 100);
+        for (int id = 1; id <= 192; ++id) city(id, "City " + std::to_string(id), 100);
         content("TurnEvents.xml", fileBytes(file).toStdString());
         exec("DELETE FROM GameInfo WHERE GameInfo_Varible LIKE 'Current_%'");
         for (const char* rate : {"GlobalInterestRate", "GlobalGasRate", "GlobalCarPriceRate", "PensionGrowthRate",
@@ -1788,8 +1804,9 @@ TEST_F(GameReader, SavedTurnEventsReplayLikeOurs) {
         gd->customeryearinterpolator(from, to);
         std::vector<std::string> out =
             column("SELECT GameInfo_Varible || '=' || GameInfo_Data FROM GameInfo ORDER BY GameInfo_Varible");
-        for (const std::string& r : column("SELECT quote(City_GOVERN) || quote(City_COUNTRY) || quote(City_FLAG) || "
-                                           "quote(City_INF) || quote(City_MNF) FROM CitiesInfo ORDER BY City_ID"))
+        for (const std::string& r : column("SELECT quote(City_NAME) || quote(City_GOVERN) || quote(City_COUNTRY) || "
+                                           "quote(City_FLAG) || quote(City_INF) || quote(City_MNF) FROM CitiesInfo "
+                                           "ORDER BY City_ID"))
             out.push_back(r);
         return out;
     };
