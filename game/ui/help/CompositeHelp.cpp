@@ -24,6 +24,8 @@ void CompositeHelp::setupHelpButtons(gui::Sheet& sheet, bool reportMissing) {
 
 void CompositeHelp::onHelpButtonClicked(const std::string& buttonName) { help_->onHelpButtonClicked(buttonName); }
 
+void CompositeHelp::setButtonFinder(MainMenuHelp::ButtonFinder finder) { help_->setButtonFinder(std::move(finder)); }
+
 const std::vector<HelpButtonEntry>& CompositeHelp::helpButtons() const { return help_->helpButtons(); }
 
 std::string CompositeHelp::getCompositeHelpText(int id) {
