@@ -165,7 +165,11 @@ TEST(RnDHelp, ButtonsOnTheStudioSheetShowTheirWordsAndPiecesFillPatterns) {
     std::map<int, std::string> words = {{15009, "{1}: the {0}'s overall rating"}, {10844, "chassis"},
                                         {660, "Chassis"}, {15019, "How the {0} fits the {1}"}, {10845, "engine"},
                                         {15568, "Refit.{0}"}, {20042, "Replaces the old model."}};
-    ui::RnDHelp help{ui::HelpServices{[&](int id) { return words.count(id) ? words[id] : englishWords().at(id); },
+    std::vector<int> asked;
+    ui::RnDHelp help{ui::HelpServices{[&](int id) {
+                                          asked.push_back(id);
+                                          return words.count(id) ? words[id] : englishWords().at(id);
+                                      },
                                       fixtureFont, [] { return 1.0f; }}};
     help.setupHelpButtons(*sheet);
 
@@ -208,7 +212,9 @@ TEST(RnDHelp, ButtonsOnTheStudioSheetShowTheirWordsAndPiecesFillPatterns) {
     // empty piece read alike; an id without a composite entry fails.
     EXPECT_EQ(help.getCompositeHelpText(-15009), "Chassis: the chassis's overall rating");
     EXPECT_EQ(help.getCompositeHelpText(-15019), "How the engine fits the chassis");
+    asked.clear();
     EXPECT_EQ(help.getCompositeHelpText(-15038), "How the chassis fits the engine");
+    EXPECT_EQ(asked, (std::vector<int>{15019, 10844, 10845})) << "the pattern word first, then its pieces";
     EXPECT_EQ(help.getCompositeHelpText(-15567), "Refit.");
     EXPECT_EQ(help.getCompositeHelpText(-15569), "Refit.");
     EXPECT_EQ(help.getCompositeHelpText(-15568), "Refit.Replaces the old model.");
