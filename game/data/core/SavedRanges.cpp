@@ -15,6 +15,7 @@
 #include "db/Query.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteException.h"
+#include "data/core/SaveFileFigures.h"
 
 namespace data {
 
@@ -221,46 +222,105 @@ std::optional<std::string> gameInfoProblem(db::SQLiteDatabase& database) {
     return std::nullopt;
 }
 
+// Whether the column is the table's row id: SQL reads it as the row's id, not from the record.
+bool isRowId(db::SQLiteDatabase& database, const std::string& table, const std::string& column) {
+    bool rowId = false, column_ = false;
+    for (db::Query q(database, "EXPLAIN SELECT " + quotedName(column) + " FROM " + quotedName(table)); q.next();) {
+        const std::string op = q.text(1);
+        rowId = rowId || op == "Rowid" || op == "IdxRowid";
+        column_ = column_ || op == "Column";
+    }
+    return rowId && !column_;
+}
+
 // A table's numbers: each column read once over every row, its figures held against its range.
-std::optional<std::string> tableProblem(db::SQLiteDatabase& database, const std::string& table) {
+// The figures come from the save's file where the reader can take them, else from SQL.
+std::optional<std::string> tableProblem(db::SQLiteDatabase& database, const std::string& table,
+                                        std::uint32_t rootPage, SaveFileReader* file) {
     struct Column {
         std::string name;
         SavedRange range;
         bool ranged;
     };
     std::vector<Column> columns;
+    TableInFile layout;
+    layout.rootPage = rootPage;
+    int primaryKeys = 0, integerKey = -1, declared = 0;
     // A column of text affinity keeps every number as text (a name may read "1e999" and stay a
     // name), so only the others are read.
-    for (db::Query q(database, "SELECT name, upper(type) FROM pragma_table_info(?)", {table}); q.next();) {
-        const std::string type = q.text(1);
+    for (db::Query q(database,
+                     "SELECT cid, name, upper(type), pk, dflt_value IS NOT NULL FROM pragma_table_info(?) ORDER BY cid",
+                     {table});
+         q.next();) {
+        const int place = q.integer(0);
+        const std::string type = q.text(2);
+        if (place != declared++) file = nullptr;
+        layout.hasDefault.push_back(q.integer(4) != 0);
+        if (q.integer(3) > 0) {
+            ++primaryKeys;
+            if (type == "INTEGER") integerKey = place;
+        }
         const bool text = type.find("INT") == std::string::npos &&
                           (type.find("CHAR") != std::string::npos || type.find("CLOB") != std::string::npos ||
                            type.find("TEXT") != std::string::npos);
         if (text) continue;
-        const std::string name = q.text(0);
+        const std::string name = q.text(1);
         const SavedRange* own = savedColumnRange(table, name);
         const SavedRange any{"", -kLargestStoredNumber, kLargestStoredNumber};
         columns.push_back({name, own ? *own : any, own != nullptr});
+        layout.columns.push_back(place);
+        layout.wide.push_back(columns.back().range.low <= -kWidestShortInteger &&
+                              columns.back().range.high >= kWidestShortInteger);
     }
     if (columns.empty()) return std::nullopt;
-    std::string select;
-    for (std::size_t first = 0; first < columns.size(); first += kMostArguments) {
-        std::string arguments;
-        for (std::size_t i = first; i < std::min(columns.size(), first + kMostArguments); ++i)
-            arguments += (arguments.empty() ? "" : ", ") + quotedName(columns[i].name);
-        select += (select.empty() ? "vt_extremes(" : ", vt_extremes(") + arguments + ")";
+
+    std::vector<Extremes> figures(columns.size());
+    std::vector<std::size_t> bySql;
+    std::optional<std::vector<ColumnFigures>> read;
+    if (file && rootPage > 0) {
+        // Hidden and generated columns leave the record's places unlike the declared ones.
+        if (db::readInt64(database, "SELECT COUNT(*) FROM pragma_table_xinfo(?)", {table}) != declared) file = nullptr;
     }
-    db::Query figures(database, "SELECT " + select + " FROM " + quotedName(table));
-    if (!figures.next()) return std::nullopt;
+    if (file && rootPage > 0) {
+        if (primaryKeys == 1 && integerKey >= 0) {
+            std::string keyName;
+            for (std::size_t i = 0; i < columns.size(); ++i)
+                if (layout.columns[i] == integerKey) keyName = columns[i].name;
+            if (!keyName.empty() && isRowId(database, table, keyName)) layout.rowIdColumn = integerKey;
+        }
+        read = file->figures(layout);
+        // Figures of a file that changed meanwhile are not the copy's.
+        if (read && !file->unchanged()) read.reset();
+    }
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        const int call = static_cast<int>(i / kMostArguments);
-        if (figures.isNull(call)) return std::nullopt;  // no rows
-        const std::string blob = figures.text(call);
-        Extremes e{};
-        const std::size_t at = (i % kMostArguments) * sizeof(Extremes);
-        if (blob.size() < at + sizeof(Extremes)) continue;
-        std::memcpy(&e, blob.data() + at, sizeof(Extremes));
+        if (read && !(*read)[i].leftToSql) figures[i] = {(*read)[i].low, (*read)[i].high, (*read)[i].nonNumbers};
+        else bySql.push_back(i);
+    }
+    if (!bySql.empty()) {
+        std::string select;
+        for (std::size_t first = 0; first < bySql.size(); first += kMostArguments) {
+            std::string arguments;
+            for (std::size_t i = first; i < std::min(bySql.size(), first + kMostArguments); ++i)
+                arguments += (arguments.empty() ? "" : ", ") + quotedName(columns[bySql[i]].name);
+            select += (select.empty() ? "vt_extremes(" : ", vt_extremes(") + arguments + ")";
+        }
+        db::Query sql(database, "SELECT " + select + " FROM " + quotedName(table));
+        if (!sql.next()) return std::nullopt;
+        for (std::size_t i = 0; i < bySql.size(); ++i) {
+            const int call = static_cast<int>(i / kMostArguments);
+            if (sql.isNull(call)) return std::nullopt;  // no rows
+            const std::string blob = sql.text(call);
+            const std::size_t at = (i % kMostArguments) * sizeof(Extremes);
+            Extremes e{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), 0};
+            if (blob.size() >= at + sizeof(Extremes)) std::memcpy(&e, blob.data() + at, sizeof(Extremes));
+            figures[bySql[i]] = e;
+        }
+    }
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const Extremes& e = figures[i];
         const Column& c = columns[i];
+        // A column of no rows, or of NULLs alone, has no figures.
+        if (e.low > e.high && e.nonNumbers == 0) continue;
         const bool beyond = (c.ranged && e.nonNumbers > 0) || !(e.low >= c.range.low) || !(e.high <= c.range.high);
         if (!beyond) continue;
         // Named by the first value of the column that lies beyond.
@@ -283,14 +343,20 @@ std::optional<std::string> tableProblem(db::SQLiteDatabase& database, const std:
 
 }  // namespace
 
-std::optional<std::string> findValueTheGameCannotPlay(db::SQLiteDatabase& database) {
+std::optional<std::string> findValueTheGameCannotPlay(db::SQLiteDatabase& database, const CopiedFrom* copiedFrom) {
     installCheckFunctions(database);
     if (auto problem = gameInfoProblem(database)) return problem;
-    std::vector<std::string> tables;
-    for (db::Query q(database, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"); q.next();)
-        tables.push_back(q.text(0));
-    for (const std::string& table : tables)
-        if (auto problem = tableProblem(database, table)) return problem;
+    std::vector<std::pair<std::string, std::int64_t>> tables;
+    for (db::Query q(database, "SELECT name, rootpage FROM sqlite_master WHERE type = 'table' ORDER BY rowid");
+         q.next();)
+        tables.emplace_back(q.text(0), q.int64(1));
+    SaveFileReader reader;
+    SaveFileReader* file = copiedFrom && reader.open(*copiedFrom) ? &reader : nullptr;
+    for (const auto& [table, root] : tables) {
+        const bool paged = root > 0 && root <= std::numeric_limits<std::uint32_t>::max();
+        if (auto problem = tableProblem(database, table, paged ? static_cast<std::uint32_t>(root) : 0, file))
+            return problem;
+    }
     return std::nullopt;
 }
 
