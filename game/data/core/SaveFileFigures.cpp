@@ -29,35 +29,24 @@ std::uint32_t be32(const unsigned char* p) {
     return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
 }
 
-// A variable-length integer of the file format: false when it runs past `end`.
+// A variable-length integer of the file format: false when it runs past `end`. Called for
+// every cell and most headers, so kept to a plain loop the compiler inlines.
 inline bool varint(const unsigned char* p, const unsigned char* end, std::uint64_t& value, std::size_t& length) {
-    if (p < end && p[0] < 0x80) {
-        value = p[0];
-        length = 1;
-        return true;
-    }
-    if (p + 1 < end && p[1] < 0x80) {
-        value = (std::uint64_t(p[0] & 0x7f) << 7) | p[1];
-        length = 2;
-        return true;
-    }
-    value = 0;
-    for (std::size_t i = 0; i < 9; ++i) {
-        if (p + i >= end) return false;
-        if (i == 8) {
-            value = (value << 8) | p[8];
-            length = 9;
-            return true;
-        }
-        value = (value << 7) | (p[i] & 0x7f);
-        if (!(p[i] & 0x80)) {
+    const std::size_t room = end > p ? static_cast<std::size_t>(end - p) : 0;
+    std::uint64_t v = 0;
+    for (std::size_t i = 0; i < 8 && i < room; ++i) {
+        v = (v << 7) | (p[i] & 0x7f);
+        if (p[i] < 0x80) {
+            value = v;
             length = i + 1;
             return true;
         }
     }
-    return false;
+    if (room < 9) return false;
+    value = (v << 8) | p[8];
+    length = 9;
+    return true;
 }
-
 
 constexpr std::uint32_t kRunPages = 16;
 
