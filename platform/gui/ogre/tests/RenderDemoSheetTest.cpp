@@ -6,6 +6,7 @@
 #include <OGRE/Ogre.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -19,6 +20,7 @@
 #include "gui/TextUser.h"
 #include "gui/Window.h"
 #include "gui/ogre/OgreGUIManager.h"
+#include "gui/ogre/OgreImageSource.h"
 #include "gui/ogre/SheetViewer.h"
 
 using namespace gui;
@@ -63,7 +65,46 @@ void makePageTexture() {
     texture->getBuffer()->blitFromMemory(Ogre::PixelBox(128, 128, 1, Ogre::PF_BYTE_RGBA, pixels.data()));
 }
 
+Bitmap filled(int size, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    Bitmap picture;
+    picture.width = picture.height = size;
+    for (int i = 0; i < size * size; ++i) picture.rgba.insert(picture.rgba.end(), {r, g, b, 255});
+    return picture;
+}
+
 }  // namespace
+
+// Each screen's GUI manager is made anew when the screen is entered: a picture one read is
+// not read again by the next, unless its file changed meanwhile.
+TEST(GuiRender, APictureReadOnceServesEveryManagerUntilItsFileChanges) {
+    SheetViewer viewer(Size(320, 240), "", "gui_render_store_test.log");
+    const std::filesystem::path media = std::filesystem::absolute("gui_store_media");
+    std::filesystem::create_directories(media);
+    const std::string file = (media / "store_picture.png").string();
+    ASSERT_TRUE(SheetViewer::writePng(filled(8, 220, 30, 30), file));
+    auto& groups = Ogre::ResourceGroupManager::getSingleton();
+    groups.addResourceLocation(media.string(), "FileSystem", "StoreMedia");
+    groups.initialiseResourceGroup("StoreMedia");
+
+    OgreImageSource first, second;
+    const Bitmap* read = first.getImage("store_picture.png");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->width, 8);
+    EXPECT_EQ(second.getImage("store_picture.png"), read) << "read again";
+
+    // Rewritten larger and later: the next manager reads the new file; one that read the
+    // old one keeps what it shows.
+    ASSERT_TRUE(SheetViewer::writePng(filled(16, 30, 30, 220), file));
+    std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(5));
+    OgreImageSource third;
+    const Bitmap* changed = third.getImage("store_picture.png");
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->width, 16);
+    EXPECT_EQ(changed->rgba[2], 220);
+    EXPECT_EQ(first.getImage("store_picture.png"), read);
+    EXPECT_EQ(read->width, 8);
+    groups.destroyResourceGroup("StoreMedia");
+}
 
 TEST(GuiRender, DemoSheetWithEveryWidgetKindIsDrawnReadably) {
     Root::getSingleton().getFonts().loadCatalogue(VT_GUI_FONT_LIST, Fonts::systemFontFolders());
