@@ -185,8 +185,9 @@ TEST(GuiRender, DemoSheetWithEveryWidgetKindIsDrawnReadably) {
     manager.setActiveSheet(nullptr);
 }
 
-// The textures are kept and only what changed goes up: after each change the frame drawn is
-// the frame drawn once every layer is painted and uploaded whole.
+// The textures are kept and only what changed goes up, and a layer is drawn only where it
+// has pixels, opaque ones unblended: after each change the frame drawn is the frame drawn
+// once every layer is painted and uploaded whole.
 TEST(GuiRender, AFrameAfterChangesIsTheFramePaintedWhole) {
     Root::getSingleton().getFonts().loadCatalogue(VT_GUI_FONT_LIST, Fonts::systemFontFolders());
     SheetViewer viewer(Size(1024, 768), "", "gui_render_changes_test.log");
@@ -204,6 +205,9 @@ TEST(GuiRender, AFrameAfterChangesIsTheFramePaintedWhole) {
         {"a label", [&] { static_cast<TextUser*>(sheet->findWidget("Label_SideTitle"))->setText("Another title"); }},
         {"a hover", [&] { manager.injectMousePosition(row.x + 30, row.y + 4); }},
         {"a window moved", [&] { sheet->getWindow("Window_WebBrowser_News")->setPosition(Point(600, 300)); }},
+        {"an opaque window made see-through", [&] { sheet->getWindow("Window_Controls")->setRelativeOpacity(0.5f); }},
+        {"the side panel hidden", [&] { sheet->findWidget("Panel_Side")->hide(); }},
+        {"the side panel shown again", [&] { sheet->findWidget("Panel_Side")->show(); }},
         {"a window hidden", [&] { sheet->getWindow("Window_Question")->hide(); }},
     };
     for (const auto& change : changes) {
@@ -215,6 +219,24 @@ TEST(GuiRender, AFrameAfterChangesIsTheFramePaintedWhole) {
         ASSERT_EQ(kept.rgba.size(), whole.rgba.size());
         const auto at = std::mismatch(kept.rgba.begin(), kept.rgba.end(), whole.rgba.begin()).first;
         EXPECT_TRUE(at == kept.rgba.end()) << "first difference at pixel " << (at - kept.rgba.begin()) / 4;
+    }
+    // The see-through window is blended over what is under it, not copied.
+    Window* see = sheet->getWindow("Window_Controls");
+    const Rect r = see->getScreenRect();
+    const size_t spot = (static_cast<size_t>(r.y + 300) * 1024 + static_cast<size_t>(r.x + 100)) * 4;
+    see->hide();
+    const Bitmap under = viewer.renderFrame();
+    see->show();
+    const Bitmap frame = viewer.renderFrame();
+    const PaintedLayer* controls = nullptr;
+    for (const PaintedLayer* l : manager.getLayers().getShown())
+        if (l->key == "Window/Window_Controls") controls = l;
+    ASSERT_TRUE(controls);
+    const std::uint8_t* own = &controls->canvas.bitmap().rgba[(static_cast<size_t>(300) * controls->canvas.width() + 100) * 4];
+    ASSERT_LT(own[3], 200);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_NEAR(frame.rgba[spot + c], (own[c] * own[3] + under.rgba[spot + c] * (255 - own[3])) / 255.0, 2.0)
+            << "channel " << c;
     }
     manager.setActiveSheet(nullptr);
 }
