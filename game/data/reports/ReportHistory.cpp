@@ -5,14 +5,123 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "data/core/GameData.h"
+#include "data/reports/CityChartRows.h"
 #include "db/RowValues.h"
+#include "db/SQLiteException.h"
 
 namespace {
+
+// Where each month's rows lie in the city charts, as runs of nearby rowids, so that the month
+// end reads the rows of twelve months back from their runs rather than scanning the whole
+// table (a table of some 600,000 rows late in a game) for them. The runs may hold more than
+// the month (rows deleted, rows of other months between); the rows read are still chosen by
+// their key. They hold every row of their month as long as only the chart copy writes the
+// table: an update hook on the connection forgets them at any other write, and the last row
+// the copy wrote is checked before they are used, so a month rolled back, which the hook
+// does not see, forgets them too. Forgotten, they are found again by one scan.
+struct ChartRowRuns {
+    using Run = std::pair<std::int64_t, std::int64_t>;  // first and last rowid
+    sqlite3* connection = nullptr;
+    bool known = false;
+    bool copying = false;  // the copy's own writes, which it records itself
+    std::map<std::int64_t, std::vector<Run>> byKey;
+    // The last row the copy wrote: its rowid and key, or a rowid it deleted (key 0 and gone).
+    std::int64_t checkRow = 0, checkKey = 0;
+    bool checkGone = false, hasCheck = false;
+    std::vector<Run>* oldRuns = nullptr;  // while the table is scanned: where the old key's rows go
+};
+
+// Rows this many rowids apart or closer share a run.
+constexpr std::int64_t kChartRunGap = 64;
+
+ChartRowRuns& chartRowRuns() {
+    // Never destroyed: a connection still open at exit may call the hook.
+    static ChartRowRuns* runs = new ChartRowRuns;
+    return *runs;
+}
+
+void onChartRowChange(void* arg, int, const char*, const char* table, sqlite3_int64) {
+    auto* runs = static_cast<ChartRowRuns*>(arg);
+    if (!runs->copying && runs->known && sqlite3_stricmp(table, "MonthlyAutoBreakdownForCityCharts") == 0)
+        runs->known = false;
+}
+
+// Adds a rowid to runs kept in rowid order, the rowid most often past the last run.
+void addChartRow(std::vector<ChartRowRuns::Run>& runs, std::int64_t rowid) {
+    if (!runs.empty() && rowid >= runs.back().first) {
+        if (rowid <= runs.back().second) return;
+        if (rowid - runs.back().second <= kChartRunGap) {
+            runs.back().second = rowid;
+            return;
+        }
+        runs.push_back({rowid, rowid});
+        return;
+    }
+    runs.push_back({rowid, rowid});
+    std::sort(runs.begin(), runs.end());
+}
+
+// city_chart_row(rowid, of the old key, key, key is a whole number), called by the scan of
+// every row: records the row in its key's runs (the old key's apart) and answers whether
+// the row is of the old key, so that only those rows come back from SQL.
+void cityChartRow(sqlite3_context* context, int, sqlite3_value** values) {
+    auto* runs = static_cast<ChartRowRuns*>(sqlite3_user_data(context));
+    const std::int64_t rowid = sqlite3_value_int64(values[0]);
+    const bool old = sqlite3_value_type(values[1]) != SQLITE_NULL && sqlite3_value_int64(values[1]) != 0;
+    if (old && runs->oldRuns) {
+        addChartRow(*runs->oldRuns, rowid);
+    } else if (!old && sqlite3_value_int64(values[3]) != 0) {
+        // Only a whole-number key is ever asked for.
+        addChartRow(runs->byKey[sqlite3_value_int64(values[2])], rowid);
+    }
+    sqlite3_result_int(context, old ? 1 : 0);
+}
+
+// Runs in rowid order, overlapping or close ones joined.
+std::vector<ChartRowRuns::Run> joinChartRuns(std::vector<ChartRowRuns::Run> runs) {
+    std::sort(runs.begin(), runs.end());
+    std::vector<ChartRowRuns::Run> joined;
+    for (const auto& run : runs) {
+        if (!joined.empty() && run.first - joined.back().second <= kChartRunGap)
+            joined.back().second = std::max(joined.back().second, run.second);
+        else
+            joined.push_back(run);
+    }
+    return joined;
+}
+
+// Whether the runs describe this connection's table as it stands: the hook is this table's
+// and has seen no other write, and the last row the copy wrote is as it wrote it.
+bool chartRunsHold(GameData& gd, sqlite3* connection) {
+    ChartRowRuns& runs = chartRowRuns();
+    // The connection's update hook is the city charts' own (nothing else in the game sets
+    // one); a connection that had none yet has had writes the runs never saw.
+    if (sqlite3_update_hook(connection, onChartRowChange, &runs) != &runs) {
+        runs.known = false;
+        // Once per connection: replacing a function would expire every prepared statement.
+        if (sqlite3_create_function(connection, "city_chart_row", 4, SQLITE_UTF8 | SQLITE_DIRECTONLY, &runs,
+                                    cityChartRow, nullptr, nullptr) != SQLITE_OK)
+            VT_DB_THROW(std::string("the city charts' scan: ") + sqlite3_errmsg(connection));
+    }
+    if (runs.connection != connection) runs.known = false;
+    runs.connection = connection;
+    if (!runs.known || !runs.hasCheck) return runs.known;
+    db::Query q = gd.query("SELECT Turn, typeof(Turn) = 'integer' FROM MonthlyAutoBreakdownForCityCharts WHERE rowid = ?",
+                           {static_cast<long long>(runs.checkRow)});
+    const bool there = q.next();
+    const bool asWritten = runs.checkGone ? !there : there && q.int64(1) == 1 && q.int64(0) == runs.checkKey;
+    if (!asWritten) runs.known = false;
+    return runs.known;
+}
+
 
 // A value of the month's chart row as the copy from the offer makes it: the units and the
 // units times the price. Only numbers and NULL are carried; any other value is written by
@@ -50,15 +159,51 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
     std::vector<OldRow> old;
     std::vector<std::int64_t> gone;
     auto isInteger = [](const db::Query& q, int column) { return q.type(column) == db::ColumnType::Integer; };
-    for (db::Query q = gd.query("SELECT rowid, CompanyID, CarID, CityID FROM MonthlyAutoBreakdownForCityCharts "
-                                "WHERE Turn = ?",
-                                {key - 12});
-         q.next();) {
+    auto takeOld = [&](const db::Query& q) {
         if (isInteger(q, 1) && isInteger(q, 2) && isInteger(q, 3))
             old.push_back({Key{q.int64(1), q.int64(2), q.int64(3)}, q.int64(0)});
         else
             gone.push_back(q.int64(0));
+    };
+    // The rows of the key twelve back, from their runs when those are known, else by a scan
+    // of every row that finds the runs of every key as well.
+    sqlite3* connection = database.GetDatabaseHandle();
+    ChartRowRuns& runs = chartRowRuns();
+    std::vector<ChartRowRuns::Run> oldRuns;
+    if (chartRunsHold(gd, connection)) {
+        auto kept = runs.byKey.find(key - 12);
+        if (kept != runs.byKey.end()) {
+            oldRuns = std::move(kept->second);
+            runs.byKey.erase(kept);
+            db::Query q = gd.query("SELECT rowid, CompanyID, CarID, CityID FROM MonthlyAutoBreakdownForCityCharts "
+                                   "WHERE rowid BETWEEN ?1 AND ?2 AND Turn = ?3",
+                                   {0, 0, 0});
+            for (const ChartRowRuns::Run& run : oldRuns) {
+                q.rebind({static_cast<long long>(run.first), static_cast<long long>(run.second), key - 12});
+                while (q.next()) takeOld(q);
+            }
+        }
+    } else {
+        runs.byKey.clear();
+        runs.oldRuns = &oldRuns;
+        struct Scan {
+            ChartRowRuns& runs;
+            ~Scan() { runs.oldRuns = nullptr; }
+        } scan{runs};
+        for (db::Query q = gd.query("SELECT rowid, CompanyID, CarID, CityID FROM MonthlyAutoBreakdownForCityCharts "
+                                    "WHERE city_chart_row(rowid, Turn = ?1, Turn, typeof(Turn) = 'integer')",
+                                    {key - 12});
+             q.next();)
+            takeOld(q);
     }
+    // Until the copy below is whole, the runs are not trusted; its own writes it records.
+    runs.known = false;
+    struct Copying {
+        ChartRowRuns& runs;
+        explicit Copying(ChartRowRuns& r) : runs(r) { runs.copying = true; }
+        ~Copying() { runs.copying = false; }
+    } copying(runs);
+    std::vector<ChartRowRuns::Run> inserted;
     std::sort(old.begin(), old.end(),
               [](const OldRow& a, const OldRow& b) { return std::tie(a.key, a.rowid) < std::tie(b.key, b.rowid); });
     std::vector<std::size_t> taken(old.size(), 0);  // rows taken from the run of one key, kept at its first row
@@ -190,6 +335,7 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
     for (std::int64_t offer : inserts) {
         insert.rebind({key, static_cast<long long>(offer)});
         insert.run();
+        if (sqlite3_changes(connection) > 0) addChartRow(inserted, sqlite3_last_insert_rowid(connection));
     }
     std::sort(gone.begin(), gone.end());
     db::Query remove = gd.query("DELETE FROM MonthlyAutoBreakdownForCityCharts WHERE rowid = ?", {0});
@@ -197,9 +343,26 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
         remove.rebind({static_cast<long long>(rowid)});
         remove.run();
     }
+    // The month's rows lie where the old key's lay and where the new ones went.
+    std::vector<ChartRowRuns::Run>& month = runs.byKey[key];
+    month.insert(month.end(), oldRuns.begin(), oldRuns.end());
+    month.insert(month.end(), inserted.begin(), inserted.end());
+    month = joinChartRuns(std::move(month));
+    runs.hasCheck = true;
+    runs.checkGone = false;
+    runs.checkKey = key;
+    if (!rewrites.empty()) runs.checkRow = rewrites.front().rowid;
+    else if (!newVehicle.empty()) runs.checkRow = newVehicle.front().rowid;
+    else if (!newKey.empty()) runs.checkRow = newKey.front().rowid;
+    else if (!inserted.empty()) runs.checkRow = inserted.back().second;
+    else if (!gone.empty()) runs.checkRow = gone.front(), runs.checkGone = true;
+    else runs.hasCheck = false;  // nothing written: the runs hold either way
+    runs.known = true;
 }
 
 }  // namespace
+
+void reports::forgetCityChartRows() { chartRowRuns().known = false; }
 
 void GameData::historicalPlayerReportInfo() {
     const int y = getCurrentYear(true), m = getCurrentTurn(true);
