@@ -213,7 +213,8 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
     };
     std::vector<Rewrite> rewrites;
     struct Unmatched {
-        std::int64_t offer, company, city;
+        std::int64_t offer;
+        Key key;
     };
     std::vector<Unmatched> unmatched;   // offers of whole-number keys without a row of their key
     std::vector<std::int64_t> inserts;  // offers in their table order
@@ -236,38 +237,57 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
             }
         }
         if (isInteger(q, 1) && isInteger(q, 2) && isInteger(q, 3))
-            unmatched.push_back({offer, q.int64(1), q.int64(3)});
+            unmatched.push_back({offer, Key{q.int64(1), q.int64(2), q.int64(3)}});
         else
             inserts.push_back(offer);
     }
-    // Old rows left over take the offers left over: first those of the same company and city
-    // (a vehicle replaced by another, so only the vehicle's index entry moves), then any.
-    std::map<std::pair<std::int64_t, std::int64_t>, std::vector<std::int64_t>> spare;
+    // Old rows left over take the offers left over, by preference one that shares the most of
+    // its company, vehicle and city, since every one of the three that differs moves the row's
+    // entry in that index: first the same company and city (a vehicle replaced by another),
+    // the same company and vehicle (one city for another), the same vehicle and city, then one
+    // of the three alike, then any. Within a kind, offers in table order take the rows of
+    // their kind in rowid order.
+    struct Leftover {
+        Key key;
+        std::int64_t rowid;
+        bool taken = false;
+    };
+    std::vector<Leftover> leftover;
     for (const OldRow& r : old)
-        if (r.rowid >= 0) spare[{std::get<0>(r.key), std::get<2>(r.key)}].push_back(r.rowid);
-    for (auto& [place, rowids] : spare) std::sort(rowids.rbegin(), rowids.rend());
+        if (r.rowid >= 0) leftover.push_back({r.key, r.rowid});
+    std::sort(leftover.begin(), leftover.end(), [](const Leftover& a, const Leftover& b) { return a.rowid < b.rowid; });
     struct Rekey {
         std::int64_t rowid, offer;
+        int moved;  // the columns that change: 1 company, 2 vehicle, 4 city
     };
-    std::vector<Rekey> newVehicle, newKey;
-    std::vector<std::int64_t> stillUnmatched;
-    for (const Unmatched& u : unmatched) {
-        auto it = spare.find({u.company, u.city});
-        if (it != spare.end() && !it->second.empty()) {
-            newVehicle.push_back({it->second.back(), u.offer});
-            it->second.pop_back();
-        } else {
-            stillUnmatched.push_back(u.offer);
+    std::vector<Rekey> rekeys;
+    std::vector<bool> paired(unmatched.size(), false);
+    auto moves = [](const Key& a, const Key& b) {
+        return (std::get<0>(a) != std::get<0>(b) ? 1 : 0) | (std::get<1>(a) != std::get<1>(b) ? 2 : 0) |
+               (std::get<2>(a) != std::get<2>(b) ? 4 : 0);
+    };
+    for (int kept : {5, 3, 6, 1, 4, 2, 0}) {  // the columns alike: 1 company, 2 vehicle, 4 city
+        auto alike = [kept](const Key& k) {
+            return Key{kept & 1 ? std::get<0>(k) : 0, kept & 2 ? std::get<1>(k) : 0, kept & 4 ? std::get<2>(k) : 0};
+        };
+        std::map<Key, std::pair<std::vector<std::size_t>, std::size_t>> free;  // rows of a kind, and the next one
+        for (std::size_t i = 0; i < leftover.size(); ++i)
+            if (!leftover[i].taken) free[alike(leftover[i].key)].first.push_back(i);
+        if (free.empty()) break;
+        for (std::size_t u = 0; u < unmatched.size(); ++u) {
+            if (paired[u]) continue;
+            auto it = free.find(alike(unmatched[u].key));
+            if (it == free.end() || it->second.second == it->second.first.size()) continue;
+            Leftover& row = leftover[it->second.first[it->second.second++]];
+            row.taken = true;
+            paired[u] = true;
+            rekeys.push_back({row.rowid, unmatched[u].offer, moves(row.key, unmatched[u].key)});
         }
     }
-    std::vector<std::int64_t> leftover;
-    for (auto& [place, rowids] : spare) leftover.insert(leftover.end(), rowids.begin(), rowids.end());
-    std::sort(leftover.begin(), leftover.end());
-    std::size_t paired = 0;
-    for (; paired < leftover.size() && paired < stillUnmatched.size(); ++paired)
-        newKey.push_back({leftover[paired], stillUnmatched[paired]});
-    gone.insert(gone.end(), leftover.begin() + static_cast<std::ptrdiff_t>(paired), leftover.end());
-    inserts.insert(inserts.end(), stillUnmatched.begin() + static_cast<std::ptrdiff_t>(paired), stillUnmatched.end());
+    for (const Leftover& row : leftover)
+        if (!row.taken) gone.push_back(row.rowid);
+    for (std::size_t u = 0; u < unmatched.size(); ++u)
+        if (!paired[u]) inserts.push_back(unmatched[u].offer);
     std::sort(inserts.begin(), inserts.end());
     std::sort(rewrites.begin(), rewrites.end(), [](const Rewrite& a, const Rewrite& b) { return a.rowid < b.rowid; });
 
@@ -313,17 +333,24 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
                    {key, static_cast<long long>(first), static_cast<long long>(last)});
         i = end;
     }
-    // Rows that change their key are copied from their offer by SQL, as an insert would be.
-    for (const auto& [rekeys, sql] :
-         {std::pair<const std::vector<Rekey>*, const char*>{
-              &newVehicle, "UPDATE MonthlyAutoBreakdownForCityCharts SET (CarID, Sales, Units, Turn) = (SELECT Car_ID, "
-                           "Sold_This_Month * SellPrice, Sold_This_Month, ?1 FROM CarDistro WHERE Index_ID = ?2) WHERE rowid = ?3"},
-          {&newKey, "UPDATE MonthlyAutoBreakdownForCityCharts SET (CompanyID, CarID, CityID, Sales, Units, Turn) = (SELECT "
-                    "Company_ID, Car_ID, City_ID, Sold_This_Month * SellPrice, Sold_This_Month, ?1 FROM CarDistro WHERE "
-                    "Index_ID = ?2) WHERE rowid = ?3"}}) {
-        db::Query write = gd.query(sql, {0, 0, 0});
-        for (const Rekey& r : *rekeys) {
-            write.rebind({key, static_cast<long long>(r.offer), static_cast<long long>(r.rowid)});
+    // Rows that change their key are copied from their offer by SQL, as an insert would be;
+    // only the columns that change are written, so the other indexes are left alone.
+    std::sort(rekeys.begin(), rekeys.end(),
+              [](const Rekey& a, const Rekey& b) { return std::tie(a.moved, a.rowid) < std::tie(b.moved, b.rowid); });
+    for (std::size_t i = 0; i < rekeys.size();) {
+        const int moved = rekeys[i].moved;
+        std::string columns, values;
+        for (const auto& [bit, chart, offer] : {std::tuple<int, const char*, const char*>{1, "CompanyID", "Company_ID"},
+                                                {2, "CarID", "Car_ID"},
+                                                {4, "CityID", "City_ID"}})
+            if (moved & bit) columns += std::string(chart) + ", ", values += std::string(offer) + ", ";
+        db::Query write = gd.query("UPDATE MonthlyAutoBreakdownForCityCharts SET (" + columns +
+                                       "Sales, Units, Turn) = (SELECT " + values +
+                                       "Sold_This_Month * SellPrice, Sold_This_Month, ?1 FROM CarDistro WHERE Index_ID = ?2) "
+                                       "WHERE rowid = ?3",
+                                   {0, 0, 0});
+        for (; i < rekeys.size() && rekeys[i].moved == moved; ++i) {
+            write.rebind({key, static_cast<long long>(rekeys[i].offer), static_cast<long long>(rekeys[i].rowid)});
             write.run();
         }
     }
@@ -352,8 +379,7 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
     runs.checkGone = false;
     runs.checkKey = key;
     if (!rewrites.empty()) runs.checkRow = rewrites.front().rowid;
-    else if (!newVehicle.empty()) runs.checkRow = newVehicle.front().rowid;
-    else if (!newKey.empty()) runs.checkRow = newKey.front().rowid;
+    else if (!rekeys.empty()) runs.checkRow = rekeys.front().rowid;
     else if (!inserted.empty()) runs.checkRow = inserted.back().second;
     else if (!gone.empty()) runs.checkRow = gone.front(), runs.checkGone = true;
     else runs.hasCheck = false;  // nothing written: the runs hold either way

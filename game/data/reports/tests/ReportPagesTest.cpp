@@ -582,6 +582,41 @@ TEST_F(ReportSetTest, CityChartsHoldTheMonthsOffersAndDropTheKeyTwelveBack) {
               (std::vector<std::string>{"10/901", "11/901", "12/901", "13/902", "14/902", "15/905", "17/901"}));
 }
 
+// An old row left without an offer of its own key takes the offer that shares the most of its
+// company, vehicle and city (each one that differs moves the row in that column's index),
+// before rows of lower rowid that share less.
+TEST_F(ReportSetTest, ALeftOverChartRowTakesTheOfferThatSharesMostOfItsKey) {
+    ASSERT_TRUE(makeGame("ChartKeys", 1950, 1));
+    struct Case {
+        const char* what;
+        const char* offer;     // company, vehicle, city of the one new offer
+        const char* expected;  // rowid/company/vehicle/city of the month's row
+    };
+    // Rows 19 (3, 906, 7), 20 (1, 902, 5) and 21 (2, 903, 2) of the old key, none of which
+    // has an offer of its key.
+    const Case cases[] = {
+        {"another city", "1, 902, 6", "20/1/902/6"},
+        {"another company", "5, 903, 2", "21/5/903/2"},
+        {"the same company only", "1, 907, 8", "20/1/907/8"},
+        {"the same city only", "6, 908, 2", "21/6/908/2"},
+        {"the same vehicle only", "4, 906, 9", "19/4/906/9"},
+        {"nothing alike", "8, 909, 9", "19/8/909/9"},
+    };
+    for (const Case& c : cases) {
+        gd->exec("DELETE FROM CarDistro;");
+        gd->exec("DELETE FROM MonthlyAutoBreakdownForCityCharts;");
+        gd->exec(std::string("INSERT INTO CarDistro (Index_ID, Company_ID, Car_ID, City_ID, Branch_ID, SellPrice, "
+                             "Sold_This_Month) VALUES (1, ") + c.offer + ", 1, 100, 1);");
+        gd->exec("INSERT INTO MonthlyAutoBreakdownForCityCharts (rowid, CompanyID, CarID, CityID, Sales, Units, Turn) VALUES "
+                 "(19, 3, 906, 7, 1, 1, 23401), (20, 1, 902, 5, 1, 1, 23401), (21, 2, 903, 2, 1, 1, 23401);");
+        gd->etMonthlyBreakdown(1951, 0);
+        EXPECT_EQ(column("SELECT rowid || '/' || CompanyID || '/' || CarID || '/' || CityID || '/' || Sales || '/' || "
+                         "Units || '/' || Turn FROM MonthlyAutoBreakdownForCityCharts;"),
+                  std::vector<std::string>{std::string(c.expected) + "/100/1/23413"})
+            << c.what;
+    }
+}
+
 // Month after month the city charts hold what the copy of every offer and the delete of the
 // key twelve back leave, also when another statement wrote the table between two months (a
 // row of the old key far from the month's rows, a row deleted) and when a month's copy was
