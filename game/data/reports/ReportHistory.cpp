@@ -24,16 +24,16 @@ namespace {
 // table (a table of some 600,000 rows late in a game) for them. The runs may hold more than
 // the month (rows deleted, rows of other months between); the rows read are still chosen by
 // their key. They hold every row of their month as long as only the chart copy writes the
-// table: an update hook on the connection forgets them at any other write, and the last row
-// the copy wrote is checked before they are used, so a month rolled back, which the hook
-// does not see, forgets them too. Forgotten, they are found again by one scan.
+// table: an update hook on the connection forgets them at any other write, and a row the
+// copy wrote is checked before they are used, so a month rolled back, which the hook does
+// not see, forgets them too. Forgotten, they are found again by one scan.
 struct ChartRowRuns {
     using Run = std::pair<std::int64_t, std::int64_t>;  // first and last rowid
     sqlite3* connection = nullptr;
     bool known = false;
     bool copying = false;  // the copy's own writes, which it records itself
     std::map<std::int64_t, std::vector<Run>> byKey;
-    // The last row the copy wrote: its rowid and key, or a rowid it deleted (key 0 and gone).
+    // A row the copy wrote, with the key it gave it, or one it deleted (gone).
     std::int64_t checkRow = 0, checkKey = 0;
     bool checkGone = false, hasCheck = false;
     std::vector<Run>* oldRuns = nullptr;  // while the table is scanned: where the old key's rows go
@@ -99,7 +99,7 @@ std::vector<ChartRowRuns::Run> joinChartRuns(std::vector<ChartRowRuns::Run> runs
 }
 
 // Whether the runs describe this connection's table as it stands: the hook is this table's
-// and has seen no other write, and the last row the copy wrote is as it wrote it.
+// and has seen no other write, and a row the copy wrote is as it wrote it.
 bool chartRunsHold(GameData& gd, sqlite3* connection) {
     ChartRowRuns& runs = chartRowRuns();
     // The connection's update hook is the city charts' own (nothing else in the game sets
@@ -121,7 +121,6 @@ bool chartRunsHold(GameData& gd, sqlite3* connection) {
     if (!asWritten) runs.known = false;
     return runs.known;
 }
-
 
 // A value of the month's chart row as the copy from the offer makes it: the units and the
 // units times the price. Only numbers and NULL are carried; any other value is written by
@@ -207,14 +206,19 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
     std::sort(old.begin(), old.end(),
               [](const OldRow& a, const OldRow& b) { return std::tie(a.key, a.rowid) < std::tie(b.key, b.rowid); });
     std::vector<std::size_t> taken(old.size(), 0);  // rows taken from the run of one key, kept at its first row
+    // A row given the month's figures of an offer, and the columns of its key that change to
+    // the offer's (1 company, 2 vehicle, 4 city; none for a row of the offer's key).
     struct Rewrite {
         std::int64_t rowid, offer;
         ChartFigure sales, units;
+        Key key;
+        int moved = 0;
     };
     std::vector<Rewrite> rewrites;
     struct Unmatched {
         std::int64_t offer;
         Key key;
+        ChartFigure sales, units;
     };
     std::vector<Unmatched> unmatched;   // offers of whole-number keys without a row of their key
     std::vector<std::int64_t> inserts;  // offers in their table order
@@ -230,14 +234,14 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
                 const std::size_t at = first + taken[first];
                 if (at < old.size() && old[at].key == k) {
                     ++taken[first];
-                    rewrites.push_back({old[at].rowid, offer, chartFigure(q, 4), chartFigure(q, 5)});
+                    rewrites.push_back({old[at].rowid, offer, chartFigure(q, 4), chartFigure(q, 5), k, 0});
                     old[at].rowid = -1;
                     continue;
                 }
             }
         }
         if (isInteger(q, 1) && isInteger(q, 2) && isInteger(q, 3))
-            unmatched.push_back({offer, Key{q.int64(1), q.int64(2), q.int64(3)}});
+            unmatched.push_back({offer, Key{q.int64(1), q.int64(2), q.int64(3)}, chartFigure(q, 4), chartFigure(q, 5)});
         else
             inserts.push_back(offer);
     }
@@ -256,11 +260,6 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
     for (const OldRow& r : old)
         if (r.rowid >= 0) leftover.push_back({r.key, r.rowid});
     std::sort(leftover.begin(), leftover.end(), [](const Leftover& a, const Leftover& b) { return a.rowid < b.rowid; });
-    struct Rekey {
-        std::int64_t rowid, offer;
-        int moved;  // the columns that change: 1 company, 2 vehicle, 4 city
-    };
-    std::vector<Rekey> rekeys;
     std::vector<bool> paired(unmatched.size(), false);
     auto moves = [](const Key& a, const Key& b) {
         return (std::get<0>(a) != std::get<0>(b) ? 1 : 0) | (std::get<1>(a) != std::get<1>(b) ? 2 : 0) |
@@ -281,7 +280,8 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
             Leftover& row = leftover[it->second.first[it->second.second++]];
             row.taken = true;
             paired[u] = true;
-            rekeys.push_back({row.rowid, unmatched[u].offer, moves(row.key, unmatched[u].key)});
+            const Unmatched& o = unmatched[u];
+            rewrites.push_back({row.rowid, o.offer, o.sales, o.units, o.key, moves(row.key, o.key)});
         }
     }
     for (const Leftover& row : leftover)
@@ -289,14 +289,13 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
     for (std::size_t u = 0; u < unmatched.size(); ++u)
         if (!paired[u]) inserts.push_back(unmatched[u].offer);
     std::sort(inserts.begin(), inserts.end());
-    std::sort(rewrites.begin(), rewrites.end(), [](const Rewrite& a, const Rewrite& b) { return a.rowid < b.rowid; });
+    std::sort(rewrites.begin(), rewrites.end(),
+              [](const Rewrite& a, const Rewrite& b) { return std::tie(a.moved, a.rowid) < std::tie(b.moved, b.rowid); });
 
-    // The rows taken are rewritten by one statement per run of nearby rows, their figures
-    // looked up in memory by rowid; a figure that is no number or NULL is copied by SQL.
-    db::Query fromOffer = gd.query(
-        "UPDATE MonthlyAutoBreakdownForCityCharts SET (Sales, Units, Turn) = (SELECT Sold_This_Month * SellPrice, "
-        "Sold_This_Month, ?1 FROM CarDistro WHERE Index_ID = ?2) WHERE rowid = ?3",
-        {0, 0, 0});
+    // The rows taken are rewritten by one statement per run of nearby rows and per set of key
+    // columns that change, their figures and key looked up in memory by rowid; only the
+    // columns that change are written, so the other indexes are left alone. A row whose
+    // figure is no number or NULL is copied from its offer by SQL, as an insert would copy it.
     std::vector<const Rewrite*> inRun;
     std::int64_t first = 0;
     db::RowValues figures(database, [&](std::int64_t rowid, int column) -> db::RowValue {
@@ -304,55 +303,61 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
         if (at < 0 || at >= static_cast<std::int64_t>(inRun.size()) || !inRun[static_cast<std::size_t>(at)]) return {};
         if (column == 2) return 1;  // the row is rewritten
         const Rewrite& r = *inRun[static_cast<std::size_t>(at)];
+        if (column == 3) return std::get<0>(r.key);
+        if (column == 4) return std::get<1>(r.key);
+        if (column == 5) return std::get<2>(r.key);
         const ChartFigure& f = column == 0 ? r.sales : r.units;
         if (f.type == db::ColumnType::Integer) return f.integer;
         if (f.type == db::ColumnType::Real) return f.real;
         return {};
     });
     constexpr std::int64_t kGap = 256;
-    for (std::size_t i = 0; i < rewrites.size();) {
-        std::size_t end = i + 1;
-        while (end < rewrites.size() && rewrites[end].rowid - rewrites[end - 1].rowid <= kGap) ++end;
-        first = rewrites[i].rowid;
-        const std::int64_t last = rewrites[end - 1].rowid;
-        inRun.assign(static_cast<std::size_t>(last - first + 1), nullptr);
-        bool any = false;
-        for (std::size_t j = i; j < end; ++j) {
-            const Rewrite& r = rewrites[j];
-            if (r.sales.plain() && r.units.plain()) {
-                inRun[static_cast<std::size_t>(r.rowid - first)] = &r;
-                any = true;
-            } else {
-                fromOffer.rebind({key, static_cast<long long>(r.offer), static_cast<long long>(r.rowid)});
-                fromOffer.run();
+    static const struct {
+        int bit;
+        const char *chart, *offer, *value;
+    } kKeyColumns[] = {{1, "CompanyID", "Company_ID", "row_value(rowid, 3)"},
+                       {2, "CarID", "Car_ID", "row_value(rowid, 4)"},
+                       {4, "CityID", "City_ID", "row_value(rowid, 5)"}};
+    for (std::size_t group = 0; group < rewrites.size();) {
+        const int moved = rewrites[group].moved;
+        std::string inMemory, columns, values;
+        for (const auto& c : kKeyColumns)
+            if (moved & c.bit) {
+                inMemory += std::string(c.chart) + " = " + c.value + ", ";
+                columns += std::string(c.chart) + ", ";
+                values += std::string(c.offer) + ", ";
             }
+        const std::string bulk = "UPDATE MonthlyAutoBreakdownForCityCharts SET " + inMemory +
+                                 "Sales = row_value(rowid, 0), Units = row_value(rowid, 1), Turn = ?1 WHERE rowid "
+                                 "BETWEEN ?2 AND ?3 AND row_value(rowid, 2) IS NOT NULL";
+        db::Query fromOffer = gd.query("UPDATE MonthlyAutoBreakdownForCityCharts SET (" + columns +
+                                           "Sales, Units, Turn) = (SELECT " + values +
+                                           "Sold_This_Month * SellPrice, Sold_This_Month, ?1 FROM CarDistro WHERE "
+                                           "Index_ID = ?2) WHERE rowid = ?3",
+                                       {0, 0, 0});
+        std::size_t groupEnd = group;
+        while (groupEnd < rewrites.size() && rewrites[groupEnd].moved == moved) ++groupEnd;
+        for (std::size_t i = group; i < groupEnd;) {
+            std::size_t end = i + 1;
+            while (end < groupEnd && rewrites[end].rowid - rewrites[end - 1].rowid <= kGap) ++end;
+            first = rewrites[i].rowid;
+            const std::int64_t last = rewrites[end - 1].rowid;
+            inRun.assign(static_cast<std::size_t>(last - first + 1), nullptr);
+            bool any = false;
+            for (std::size_t j = i; j < end; ++j) {
+                const Rewrite& r = rewrites[j];
+                if (r.sales.plain() && r.units.plain()) {
+                    inRun[static_cast<std::size_t>(r.rowid - first)] = &r;
+                    any = true;
+                } else {
+                    fromOffer.rebind({key, static_cast<long long>(r.offer), static_cast<long long>(r.rowid)});
+                    fromOffer.run();
+                }
+            }
+            if (any) gd.run(bulk, {key, static_cast<long long>(first), static_cast<long long>(last)});
+            i = end;
         }
-        if (any)
-            gd.run("UPDATE MonthlyAutoBreakdownForCityCharts SET Sales = row_value(rowid, 0), Units = row_value(rowid, 1), "
-                   "Turn = ?1 WHERE rowid BETWEEN ?2 AND ?3 AND row_value(rowid, 2) IS NOT NULL",
-                   {key, static_cast<long long>(first), static_cast<long long>(last)});
-        i = end;
-    }
-    // Rows that change their key are copied from their offer by SQL, as an insert would be;
-    // only the columns that change are written, so the other indexes are left alone.
-    std::sort(rekeys.begin(), rekeys.end(),
-              [](const Rekey& a, const Rekey& b) { return std::tie(a.moved, a.rowid) < std::tie(b.moved, b.rowid); });
-    for (std::size_t i = 0; i < rekeys.size();) {
-        const int moved = rekeys[i].moved;
-        std::string columns, values;
-        for (const auto& [bit, chart, offer] : {std::tuple<int, const char*, const char*>{1, "CompanyID", "Company_ID"},
-                                                {2, "CarID", "Car_ID"},
-                                                {4, "CityID", "City_ID"}})
-            if (moved & bit) columns += std::string(chart) + ", ", values += std::string(offer) + ", ";
-        db::Query write = gd.query("UPDATE MonthlyAutoBreakdownForCityCharts SET (" + columns +
-                                       "Sales, Units, Turn) = (SELECT " + values +
-                                       "Sold_This_Month * SellPrice, Sold_This_Month, ?1 FROM CarDistro WHERE Index_ID = ?2) "
-                                       "WHERE rowid = ?3",
-                                   {0, 0, 0});
-        for (; i < rekeys.size() && rekeys[i].moved == moved; ++i) {
-            write.rebind({key, static_cast<long long>(rekeys[i].offer), static_cast<long long>(rekeys[i].rowid)});
-            write.run();
-        }
+        group = groupEnd;
     }
     db::Query insert = gd.query(
         "INSERT INTO MonthlyAutoBreakdownForCityCharts (CompanyID, CarID, CityID, Sales, Units, Turn) "
@@ -379,7 +384,6 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
     runs.checkGone = false;
     runs.checkKey = key;
     if (!rewrites.empty()) runs.checkRow = rewrites.front().rowid;
-    else if (!rekeys.empty()) runs.checkRow = rekeys.front().rowid;
     else if (!inserted.empty()) runs.checkRow = inserted.back().second;
     else if (!gone.empty()) runs.checkRow = gone.front(), runs.checkGone = true;
     else runs.hasCheck = false;  // nothing written: the runs hold either way
