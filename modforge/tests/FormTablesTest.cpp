@@ -208,6 +208,7 @@ TEST_F(FormTables, FormTextsAreLookedUpUnderTheirWindowsContext) {
         {window.windowTitle(), "MainWindow|Veltrano ModForge"},
         {text(pages.mainMenu, "Button_MapDataTools"), "MainWindow|Map Data Tools"},
         {text(pages.mainMenu, "pushButton"), "MainWindow|Steam Workshop"},
+        {pages.materialMaker->windowTitle(), "MaterialMakerWindow|MainWindow"},
         {text(pages.materialMaker, "label_4"), "MaterialMakerWindow|Current File:"},
         {text(pages.materialMaker, "Button_MatEditor_AddEditMat"), "MaterialMakerWindow|Add/Edit Material"},
         {window.mapDataTool()->windowTitle(), "MapDataTool|Map Data Tools"},

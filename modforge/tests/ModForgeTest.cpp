@@ -423,6 +423,18 @@ TEST_F(ModForge, EditorKeepsItsDataWhenAnOpenFailsAndRefusesBadAdds) {
     dialogs.yes = true;
     editor.findChild<QPushButton*>("button_newComponentsFile")->click();
     EXPECT_TRUE(editor.currentData().drivetrains.isEmpty());
+
+    // A classification that is neither choice survives the same edit as the skill does.
+    write(path("shift.xml"), "<Components><GearboxComponents><gearbox name=\"Seq\" shift=\"Sequential\" "
+                             "selectionIndex=\"6\" picture=\"g.dds\" possiblegears=\"Four\"/>"
+                             "</GearboxComponents></Components>");
+    ASSERT_TRUE(editor.openFiles(path("shift.xml"), QString()));
+    emit editor.findChild<QTableWidget*>("table_gearbox")->cellClicked(0, 0);
+    EXPECT_EQ(editor.findChild<QComboBox*>("comboBox_gearbox_shift")->currentText(), "Sequential");
+    editor.findChild<QPushButton*>("button_gearbox_remove")->click();
+    editor.findChild<QPushButton*>("button_gearbox_add")->click();
+    ASSERT_EQ(editor.currentData().gearboxes.size(), 1);
+    EXPECT_EQ(editor.currentData().gearboxes[0].shift, "Sequential");
 }
 
 // The label that stands just left of `w` on its row of the form, or none: its middle lies
@@ -977,6 +989,23 @@ TEST_F(ModForge, EditorShowsLocalisedNamesAndListsPictureFolders) {
     ASSERT_EQ(pictures->count(), 2);
     EXPECT_EQ(pictures->itemText(0), "A.DDS");
     EXPECT_EQ(pictures->itemText(1), "b.dds");
+    // A cancelled folder dialog lists the working folder, pictures and models alike.
+    for (const char* f : {"work/w.dds", "work/w.mesh", "work/other.png"}) write(path(f), "x");
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(path("work")));
+    for (const char* button : {"button_select_folder_picture", "button_select_carmodel_folder",
+                               "button_accessories_selectfolder"})
+        editor.findChild<QToolButton*>(button)->click();
+    QDir::setCurrent(before);
+    EXPECT_EQ(pictures->count(), 1);
+    EXPECT_EQ(pictures->itemText(0), "w.dds");
+    EXPECT_EQ(editor.findChild<QLabel*>("label_folder_picture")->text(), "");
+    for (const char* models : {"comboBox_carmodel_model", "comboBox_Accessory_model"}) {
+        auto* combo = editor.findChild<QComboBox*>(models);
+        ASSERT_EQ(combo->count(), 1) << models;
+        EXPECT_EQ(combo->itemText(0), "w.mesh");
+    }
+    editor.usePictureFolder(path("pics"));
 
     // A gearbox loaded into the form carries its gear list; New empties it again, so
     // the next gearbox must name its own gears.

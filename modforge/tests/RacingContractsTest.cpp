@@ -386,6 +386,11 @@ TEST_F(Pages, RacingTableSortsAndAClickShowsTheRowsSeries) {
     QStringList listOrder;
     for (const RacingSeriesEntry& s : editor.getSeries()) listOrder << s.name;
     EXPECT_EQ(listOrder, (QStringList{"Late", "Early", "Mid"}));
+    // A file without series leaves the rows in their sorted order.
+    emit table->horizontalHeader()->sectionClicked(0);
+    writeFile(path("none.xml"), "<RacingSeries><other/></RacingSeries>");
+    ASSERT_TRUE(editor.openRacingSeries(path("none.xml")));
+    EXPECT_EQ(names(), cases[0].order);
 
     // Adding offers a new type once; removing takes the series with the form's id.
     auto* type = child<QComboBox>(&editor, "comboBox_seriesType");
@@ -432,7 +437,7 @@ TEST_F(Pages, ShownValuesBeyondTheBoxesAreKept) {
 }
 
 // The limit choices come from a components file in its order, in place of "No Limit", which
-// comes back only by typing it; a file that can not be read keeps the choices.
+// comes back only by typing it.
 TEST_F(Pages, RacingLimitChoicesFromAComponentsFile) {
     RacingSeriesEditor editor({}, nullptr);
     auto* cylinders = child<QComboBox>(&editor, "comboBox_cylinderLimit");
@@ -462,11 +467,11 @@ TEST_F(Pages, RacingLimitChoicesFromAComponentsFile) {
     // The description flag of an added series is 0; the limits' switch is its own field.
     EXPECT_EQ(std::make_pair(added.descriptionFlag, added.limitsLocalised), std::make_pair(0, 1));
     EXPECT_TRUE(racingSeriesText(editor.getSeries()).contains("fuelRestriction=\"-1\""));
-    const int offered = cylinders->count();
+    // A file that can not be read leaves the four selectors without choices.
     dialogs.answers << path("missing.xml");
     click(&editor, "button_OpenComponents");
     EXPECT_EQ(dialogs.messages.size(), 1);
-    EXPECT_EQ(cylinders->count(), offered);
+    for (const auto& f : firsts) EXPECT_EQ(child<QComboBox>(&editor, f.combo)->count(), 0) << f.combo;
 }
 
 // ---------------------------------------------------------------- contracts
@@ -640,7 +645,6 @@ TEST_F(Pages, ContractRefusalsLeaveTheEditorAsItWas) {
               "</ContractingEngines>");
     writeFile(path("broken.xml"), "<ContractingEngines><car");
     writeFile(path("other.xml"), "<Components/>");
-    writeFile(path("nowords.xml"), "<Localization/>");
     writeFile(path("components.xml"), "<Components><NewCarType><car type=\"Van\"/></NewCarType></Components>");
     struct Case {
         const char* what;
@@ -674,11 +678,6 @@ TEST_F(Pages, ContractRefusalsLeaveTheEditorAsItWas) {
          "Error opening file!!!: This file is a components xml for the game!"},
         {"unwritable file", [&](ContractInformationEditor& e) { e.saveContracts(path("no/folder/c.xml")); },
          "Error: Can not write to " + path("no/folder/c.xml") + "\n"},
-        {"components file unreadable", [&](ContractInformationEditor& e) { e.selectComponentsFile(path("x.xml")); },
-         "Could Not open file!!!!"},
-        // A word file without words changes nothing and says nothing; the label stays.
-        {"localisation without words",
-         [&](ContractInformationEditor& e) { e.selectLocalizationFile(path("nowords.xml")); }, ""},
         {"cancelled dialogs",
          [](ContractInformationEditor& e) {
              for (const char* b : {"button_OpenContracts", "button_SaveContractsFile", "button_SelectComponentsFile",
@@ -721,7 +720,64 @@ TEST_F(Pages, ContractRefusalsLeaveTheEditorAsItWas) {
         EXPECT_EQ(child<QLabel>(&editor, "label_selectedComponentsFile")->text(), path("components.xml"));
         EXPECT_EQ(child<QLabel>(&editor, "label_selectedLocalizedFile")->text(), "No File Selected");
     }
-    EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files).size(), 5);  // nothing was written
+    EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files).size(), 4);  // nothing was written
+}
+
+// The file last chosen of each kind is the current one, read or not: a components file that
+// can not be read empties the restriction choices, and a word file without words is kept
+// unshown, so the localised names of the next refill show no words.
+TEST_F(Pages, ContractChoiceFilesAreTheLastChosen) {
+    writeFile(path("components.xml"),
+              "<Components><EngineComponents><fuel name=\"31\" localName=\"1\"/><fuel name=\"Gas\"/>"
+              "</EngineComponents></Components>");
+    writeFile(path("words.xml"), "<Localization><word id=\"31\">Diesel</word></Localization>");
+    writeFile(path("nowords.xml"), "<Localization/>");
+    ContractInformationEditor editor({}, nullptr);
+    auto* fuels = child<QComboBox>(&editor, "comboBox_v_fuelTypes");
+    auto* components = child<QLabel>(&editor, "label_selectedComponentsFile");
+    auto* words = child<QLabel>(&editor, "label_selectedLocalizedFile");
+    auto shown = [fuels] {
+        QStringList out;
+        for (int i = 0; i < fuels->count(); ++i) out << fuels->itemText(i) + "=" + fuels->itemData(i).toString();
+        return out;
+    };
+    struct Step {
+        const char* what;
+        std::function<bool(ContractInformationEditor&)> act;
+        bool read;
+        QString message, componentsLabel, wordsLabel;
+        QStringList fuels;
+    };
+    const QString none = "No File Selected";
+    const Step steps[] = {
+        {"components without words", [&](auto& e) { return e.selectComponentsFile(path("components.xml")); }, true,
+         "", path("components.xml"), none, {"31=31", "Gas=Gas"}},
+        {"word file without words", [&](auto& e) { return e.selectLocalizationFile(path("nowords.xml")); }, false,
+         "", path("components.xml"), none, {"31=31", "Gas=Gas"}},
+        {"components again", [&](auto& e) { return e.selectComponentsFile(path("components.xml")); }, true, "",
+         path("components.xml"), none, {"=31", "Gas=Gas"}},
+        {"word file", [&](auto& e) { return e.selectLocalizationFile(path("words.xml")); }, true, "",
+         path("components.xml"), path("words.xml"), {"Diesel=31", "Gas=Gas"}},
+        {"unreadable components", [&](auto& e) { return e.selectComponentsFile(path("x.xml")); }, false,
+         "Could Not open file!!!!", path("x.xml"), path("words.xml"), {}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        dialogs.messages.clear();
+        EXPECT_EQ(s.act(editor), s.read);
+        if (s.message.isEmpty()) {
+            EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+        } else {
+            ASSERT_EQ(dialogs.messages.size(), 1);
+            EXPECT_TRUE(dialogs.messages[0].startsWith(s.message)) << dialogs.messages[0].toStdString();
+        }
+        EXPECT_EQ(components->text(), s.componentsLabel);
+        EXPECT_EQ(words->text(), s.wordsLabel);
+        EXPECT_EQ(shown(), s.fuels);
+        EXPECT_EQ(child<QComboBox>(&editor, "comboBox_e_fuelLimit")->count(), s.fuels.size());
+    }
+    // The engine kinds stay offered, so an Edit keeps an engine contract's kind.
+    EXPECT_EQ(child<QComboBox>(&editor, "comboBox_e_contractType")->count(), 3);
 }
 
 // The grid cell of the page's top layout that holds `w`, directly or inside a nested layout.

@@ -35,6 +35,7 @@
 #include "ui/MediaListEditors.h"
 #include "ui/ReviewsEditor.h"
 #include "ui/TextListEditors.h"
+#include "ui/TextureConverter.h"
 
 namespace {
 
@@ -346,6 +347,16 @@ TEST_F(TextLists, ReviewVehicleTypesComeFromTheComponentsFile) {
     EXPECT_FALSE(editor.loadComponents(path("Broken.xml")));
     EXPECT_EQ(types->count(), 3);
     EXPECT_EQ(child<QLabel>(&editor, "label_selectedComponentsFile")->text(), path("Components.xml"));
+
+    // A word file that can not be read drops the earlier words though the label keeps its
+    // path: the next components file shows the localised type without a word.
+    dialogs.messages.clear();
+    EXPECT_FALSE(editor.loadLocalization(path("NoWords.xml")));
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(child<QLabel>(&editor, "label_selectedLocalizationFile")->text(), path("Words.xml"));
+    ASSERT_TRUE(editor.loadComponents(path("Components.xml")));
+    EXPECT_EQ(types->itemText(2), QString());
+    EXPECT_EQ(types->itemData(2).toString(), QStringLiteral("9001"));
 }
 
 // A failed open keeps every list; a list holding a text the game could not fill is not
@@ -612,8 +623,9 @@ TEST_F(TextLists, LogoEditorSavesWhatTheGamesLogoReaderLoads) {
 
     dialogs.messages.clear();
     click(&reopened, "button_DDSImageConverter");
-    ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_EQ(dialogs.messages[0],
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_EQ(dialogs.messages[0], QStringLiteral("Sorry!: ") + textureConverterPath());
+    EXPECT_EQ(dialogs.messages[1],
               QStringLiteral("Texture Converter: The DDS texture converter is not installed: no program \"Dexel\" was "
                              "found in %1.")
                   .arg(QCoreApplication::applicationDirPath()));

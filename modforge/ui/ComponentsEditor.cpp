@@ -1417,8 +1417,8 @@ void ComponentsEditor::on_button_Accessory_remove_clicked() { tab(Accessories).r
 void ComponentsEditor::on_table_Accessory_cellClicked(int row, int) { tab(Accessories).selectRow(row); }
 
 void ComponentsEditor::listModelFolder(const char* caption, const char* modelBox, const char* folderLabel) {
+    // As with the pictures, a cancelled dialog's empty path lists the working folder.
     const QString dir = Dialogs::current().folder(this, QLatin1String(caption));
-    if (dir.isEmpty()) return;
     auto* models = findChild<QComboBox*>(QLatin1String(modelBox));
     models->clear();
     models->addItems(listFolder(dir, "*.mesh"));
@@ -1641,8 +1641,8 @@ bool ComponentsEditor::saveStartingPopsTo(QString file) {
 }
 
 void ComponentsEditor::on_button_select_folder_picture_clicked() {
-    const QString folder = Dialogs::current().folder(this, QStringLiteral("Select Picture Folder"));
-    if (!folder.isEmpty()) usePictureFolder(folder);
+    // A cancelled dialog answers an empty path, which lists the working folder.
+    usePictureFolder(Dialogs::current().folder(this, QStringLiteral("Select Picture Folder")));
 }
 
 void ComponentsEditor::usePictureFolder(const QString& folder) {

@@ -540,26 +540,23 @@ void ContractInformationEditor::refillCombos() {
 }
 
 bool ContractInformationEditor::selectComponentsFile(const QString& fileName) {
-    auto model = std::make_unique<ComponentsModel>(fileName);
-    if (!model->isLoaded()) {
-        Dialogs::current().critical(page ? page : this, model->problem().title, model->problem().text);
-        return false;
-    }
-    components = std::move(model);
+    // The chosen file is the current one even when it can not be read: its path is shown
+    // and the restriction choices are emptied.
+    components = std::make_unique<ComponentsModel>(fileName);
+    if (!components->isLoaded())
+        Dialogs::current().critical(page ? page : this, components->problem().title, components->problem().text);
     widget<QLabel>(this, "label_selectedComponentsFile")->setText(fileName);
     refillCombos();
-    return true;
+    return components->isLoaded();
 }
 
 bool ContractInformationEditor::selectLocalizationFile(const QString& fileName) {
-    auto model = std::make_unique<LocalizationModel>(fileName);
-    if (model->getWordCount() == 0) {
-        // A file without words changes nothing; one that can not be read says why.
-        if (model->problem().failed())
-            Dialogs::current().critical(page ? page : this, model->problem().title, model->problem().text);
-        return false;
-    }
-    localization = std::move(model);
+    // The new word file is the current one in every case; only one with words is shown and
+    // refills the choices.
+    localization = std::make_unique<LocalizationModel>(fileName);
+    if (localization->problem().failed())
+        Dialogs::current().critical(page ? page : this, localization->problem().title, localization->problem().text);
+    if (localization->getWordCount() == 0) return false;
     widget<QLabel>(this, "label_selectedLocalizedFile")->setText(fileName);
     refillCombos();
     return true;

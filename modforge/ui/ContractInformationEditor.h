@@ -29,7 +29,7 @@ public:
     // Saves the four lists; a failure is told to the author and the old file is kept.
     bool saveContracts(const QString& fileName);
     // Components and localisation files for the restriction choices; a file that can not be
-    // read is told and changes nothing.
+    // read is told. True when the file was read (the word file: when it held words).
     bool selectComponentsFile(const QString& fileName);
     bool selectLocalizationFile(const QString& fileName);
 

@@ -36,7 +36,7 @@ QLabel* label(QWidget* parent, const char* name, const char* text) {
 
 MaterialMakerWindow::MaterialMakerWindow(QWidget* parent) : QMainWindow(parent, Qt::Window) {
     setObjectName(QStringLiteral("MaterialMakerWindow"));
-    setWindowTitle(tr("Material Maker"));
+    setWindowTitle(tr("MainWindow"));
     resize(480, 640);
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("centralwidget"));

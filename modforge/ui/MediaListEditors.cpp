@@ -193,7 +193,11 @@ void PlayerLogoEditor::on_button_returntomain_clicked() {
     if (page) page->lower();
 }
 
-void PlayerLogoEditor::on_button_DDSImageConverter_clicked() { startTextureConverter(this); }
+// The page names the converter it starts first, then starts it.
+void PlayerLogoEditor::on_button_DDSImageConverter_clicked() {
+    Dialogs::current().critical(this, tr("Sorry!"), textureConverterPath());
+    startTextureConverter(this);
+}
 
 // ---- Music list ----
 

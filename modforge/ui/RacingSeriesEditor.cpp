@@ -256,11 +256,13 @@ void RacingSeriesEditor::on_button_new_clicked() {
 
 bool RacingSeriesEditor::openRacingSeries(const QString& fileName) {
     FileProblem problem;
-    if (!readRacingSeries(fileName, series, problem)) {
+    bool hadSeries = false;
+    if (!readRacingSeries(fileName, series, problem, &hadSeries)) {
         Dialogs::current().critical(this, problem.title, problem.text);
         return false;
     }
-    refreshSeriesTable();
+    // A file without series changes nothing, not even the table's order.
+    if (hadSeries) refreshSeriesTable();
     return true;
 }
 
@@ -290,16 +292,15 @@ void RacingSeriesEditor::on_button_OpenComponents_clicked() {
     const QString file = Dialogs::current().openFile(this, tr("Open Components File"), kXmlFilter);
     if (file.isEmpty()) return;
     const ComponentsModel model(file);
-    if (!model.isLoaded()) {
-        // The selectors keep what they offered.
+    if (!model.isLoaded())
         Dialogs::current().critical(page ? page : this, model.problem().title, model.problem().text);
-        return;
-    }
-    const ComponentsData data = model.getComponents();
-    // The file's names replace the offers; "No Limit" is typed again where it is wanted.
+    // The file's names replace the offers, and a file that can not be read leaves none;
+    // "No Limit" is typed again where it is wanted.
     for (QComboBox* c :
          {comboBox_cylinderLimit, comboBox_fuelTypeLimit, comboBox_inductionTypeLimit, comboBox_vehicleTypeLimit})
         c->clear();
+    if (!model.isLoaded()) return;
+    const ComponentsData data = model.getComponents();
     for (const CylinderComponent& r : data.cylinders) comboBox_cylinderLimit->addItem(r.name);
     for (const FuelComponent& r : data.fuels) comboBox_fuelTypeLimit->addItem(r.name);
     for (const InductionComponent& r : data.inductions) comboBox_inductionTypeLimit->addItem(r.name);

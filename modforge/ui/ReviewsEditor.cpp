@@ -457,12 +457,13 @@ void ReviewsEditor::on_button_PreviousMenu_clicked() {
 }
 
 bool ReviewsEditor::loadLocalization(const QString& fileName) {
-    auto model = std::make_unique<LocalizationModel>(fileName);
-    if (model->problem().failed()) {
-        listpage::show(page ? page : this, model->problem());
+    // The new word file replaces the old one even when it holds no word; only the label
+    // keeps naming the last file that had words.
+    localization = std::make_unique<LocalizationModel>(fileName);
+    if (localization->problem().failed()) {
+        listpage::show(page ? page : this, localization->problem());
         return false;
     }
-    localization = std::move(model);
     if (localization->getWordCount() > 0) localizationLabel->setText(fileName);
     return true;
 }
