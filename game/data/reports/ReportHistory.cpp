@@ -127,8 +127,10 @@ bool chartRunsHold(GameData& gd, sqlite3* connection) {
 // SQL straight from the offer.
 struct ChartFigure {
     db::ColumnType type = db::ColumnType::Null;
-    std::int64_t integer = 0;
-    double real = 0;
+    union {  // by the type: a month's copy holds some 50,000 of them late in a game
+        std::int64_t integer = 0;
+        double real;
+    };
     bool plain() const { return type == db::ColumnType::Integer || type == db::ColumnType::Real || type == db::ColumnType::Null; }
 };
 
@@ -174,6 +176,9 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
         if (kept != runs.byKey.end()) {
             oldRuns = std::move(kept->second);
             runs.byKey.erase(kept);
+            std::size_t span = 0;  // at least the rows there are
+            for (const ChartRowRuns::Run& run : oldRuns) span += static_cast<std::size_t>(run.second - run.first + 1);
+            old.reserve(span);
             db::Query q = gd.query("SELECT rowid, CompanyID, CarID, CityID FROM MonthlyAutoBreakdownForCityCharts "
                                    "WHERE rowid BETWEEN ?1 AND ?2 AND Turn = ?3",
                                    {0, 0, 0});
@@ -211,10 +216,12 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
     struct Rewrite {
         std::int64_t rowid, offer;
         ChartFigure sales, units;
-        Key key;
-        int moved = 0;
+        std::int32_t moved = 0;
+        std::int32_t from = -1;  // for a key that changes: the offer's place among those unmatched
     };
+    // Every row rewritten is an old row, so the old rows' count bounds them.
     std::vector<Rewrite> rewrites;
+    rewrites.reserve(old.size());
     struct Unmatched {
         std::int64_t offer;
         Key key;
@@ -234,7 +241,7 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
                 const std::size_t at = first + taken[first];
                 if (at < old.size() && old[at].key == k) {
                     ++taken[first];
-                    rewrites.push_back({old[at].rowid, offer, chartFigure(q, 4), chartFigure(q, 5), k, 0});
+                    rewrites.push_back({old[at].rowid, offer, chartFigure(q, 4), chartFigure(q, 5), 0, -1});
                     old[at].rowid = -1;
                     continue;
                 }
@@ -281,7 +288,7 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
             row.taken = true;
             paired[u] = true;
             const Unmatched& o = unmatched[u];
-            rewrites.push_back({row.rowid, o.offer, o.sales, o.units, o.key, moves(row.key, o.key)});
+            rewrites.push_back({row.rowid, o.offer, o.sales, o.units, moves(row.key, o.key), static_cast<std::int32_t>(u)});
         }
     }
     for (const Leftover& row : leftover)
@@ -303,15 +310,18 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
         if (at < 0 || at >= static_cast<std::int64_t>(inRun.size()) || !inRun[static_cast<std::size_t>(at)]) return {};
         if (column == 2) return 1;  // the row is rewritten
         const Rewrite& r = *inRun[static_cast<std::size_t>(at)];
-        if (column == 3) return std::get<0>(r.key);
-        if (column == 4) return std::get<1>(r.key);
-        if (column == 5) return std::get<2>(r.key);
+        if (column >= 3 && r.from < 0) return {};  // no key column changes
+        if (column == 3) return std::get<0>(unmatched[static_cast<std::size_t>(r.from)].key);
+        if (column == 4) return std::get<1>(unmatched[static_cast<std::size_t>(r.from)].key);
+        if (column == 5) return std::get<2>(unmatched[static_cast<std::size_t>(r.from)].key);
         const ChartFigure& f = column == 0 ? r.sales : r.units;
         if (f.type == db::ColumnType::Integer) return f.integer;
         if (f.type == db::ColumnType::Real) return f.real;
         return {};
     });
-    constexpr std::int64_t kGap = 256;
+    // A run ends at a gap of more than kGap rowids or once it spans kSpan, so that the table
+    // its figures are looked up in stays small.
+    constexpr std::int64_t kGap = 256, kSpan = 4096;
     static const struct {
         int bit;
         const char *chart, *offer, *value;
@@ -339,7 +349,9 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
         while (groupEnd < rewrites.size() && rewrites[groupEnd].moved == moved) ++groupEnd;
         for (std::size_t i = group; i < groupEnd;) {
             std::size_t end = i + 1;
-            while (end < groupEnd && rewrites[end].rowid - rewrites[end - 1].rowid <= kGap) ++end;
+            while (end < groupEnd && rewrites[end].rowid - rewrites[end - 1].rowid <= kGap &&
+                   rewrites[end].rowid - rewrites[i].rowid < kSpan)
+                ++end;
             first = rewrites[i].rowid;
             const std::int64_t last = rewrites[end - 1].rowid;
             inRun.assign(static_cast<std::size_t>(last - first + 1), nullptr);
