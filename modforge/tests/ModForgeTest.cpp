@@ -1742,7 +1742,7 @@ TEST_F(GameReader, SavedTurnEventsReplayLikeOurs) {
     ASSERT_TRUE(writeTurnEvents(saved, TurnEventsModel(kScripts + "/TurnEvents.xml").getTurns(), nullptr));
     auto replayed = [this](const QString& file, int from, int to) {
         exec("DELETE FROM CitiesInfo");
-        for (int id = 1; id <= 60; ++id) city(id, "City " + std::to_string(id), 100);
+        for (int id = 1; id <= 192; ++id) city(id, "City " + std::to_string(id), 100);
         content("TurnEvents.xml", fileBytes(file).toStdString());
         exec("DELETE FROM GameInfo WHERE GameInfo_Varible LIKE 'Current_%'");
         for (const char* rate : {"GlobalInterestRate", "GlobalGasRate", "GlobalCarPriceRate", "PensionGrowthRate",
@@ -1752,8 +1752,9 @@ TEST_F(GameReader, SavedTurnEventsReplayLikeOurs) {
         gd->customeryearinterpolator(from, to);
         std::vector<std::string> out =
             column("SELECT GameInfo_Varible || '=' || GameInfo_Data FROM GameInfo ORDER BY GameInfo_Varible");
-        for (const std::string& r : column("SELECT quote(City_GOVERN) || quote(City_COUNTRY) || quote(City_FLAG) || "
-                                           "quote(City_INF) || quote(City_MNF) FROM CitiesInfo ORDER BY City_ID"))
+        for (const std::string& r : column("SELECT quote(City_NAME) || quote(City_GOVERN) || quote(City_COUNTRY) || "
+                                           "quote(City_FLAG) || quote(City_INF) || quote(City_MNF) FROM CitiesInfo "
+                                           "ORDER BY City_ID"))
             out.push_back(r);
         return out;
     };
