@@ -150,6 +150,28 @@ TEST_F(FleetContracts, AYearOfRequestsFollowsTheCustomersAndThePlaces) {
     EXPECT_NO_THROW(value("SELECT COUNT(*) FROM Memos"));
 }
 
+// A request that cannot be written is logged and announced nowhere: no memo line, no memo, the
+// counter where it was.
+TEST_F(FleetContracts, ARequestThatCannotBeWrittenIsAnnouncedNowhere) {
+    sql("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, WeightMOD, "
+        "FuelMOD, HPMOD, TorqueMOD, cargoSpecModifier, latgModifier, topSpeedModifier, fuelTypeLimit, vehicleTypeLimit, "
+        "UnitNumber, UnitPrice) VALUES (1, 'Car', 'Army', 1, 1, 1, 1900, 2000, 1, 1, 1, 1, 1, 0, 1, '0', '-1', 1, 1)");
+    sql("CREATE TRIGGER refuseRequests BEFORE INSERT ON ContractRequests BEGIN SELECT RAISE(FAIL, 'full'); END");
+    std::list<std::string> all, open;
+    int next = 7;
+    gd->generateContractRequest(1, "Car", false, "Chad", 1, 1000000, "Chad", all, open, next, false, {}, "");
+    EXPECT_TRUE(all.empty());
+    EXPECT_TRUE(open.empty());
+    EXPECT_EQ(next, 7);
+    EXPECT_TRUE(logged("Exception Occured generateContractRequest.\n"));
+    sql("UPDATE CitiesInfo SET City_MNF = 100, City_INF = 100, City_GOVERN = -2");
+    for (int month : {6, 12}) {
+        gd->currentTurn = month;
+        gd->generateNewFleetContracts();
+    }
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "0");
+}
+
 // The requests of one country: r(3) of them under a government of 1 or more, r(6) + |g| + 3
 // under any other (g the country's average government, a whole number). Only Chad's cities have
 // industry, none has infrastructure; its one military customer asks for vehicles. The seed lets
@@ -914,6 +936,79 @@ TEST_F(FleetContracts, TheOpenRequestsListFollowsItsFleetAndKindFilters) {
             ids += (ids.empty() ? "" : ",") + std::to_string(it.IndexID);
         EXPECT_EQ(ids, c.ids) << "fleet " << c.fleet << ", kind " << c.kind;
     }
+}
+
+// A country limit shows a request only to companies headquartered in that country, whatever
+// their branches; a city limit hides it from the player without a branch there, never from a
+// rival. The player is headquartered in city 2 and has a branch in cities 2 and 3, the rival is
+// headquartered in city 3.
+TEST_F(FleetContracts, TheOpenRequestsListKeepsToCountryAndCityLimits) {
+    sql("UPDATE CompanyList SET HQ_ID = 3 WHERE ID = 1");
+    branch(1, 0, 2);
+    branch(2, 0, 3);
+    const std::string home = value("SELECT City_COUNTRY FROM CitiesInfo WHERE City_ID = 2"),
+                      abroad = value("SELECT City_COUNTRY FROM CitiesInfo WHERE City_ID = 3");
+    ASSERT_NE(home, abroad);
+    for (int id = 1; id <= 5; ++id) openRequest(id, 1, -1);
+    sql("UPDATE ContractRequests SET CountryLimit = 1, CountryLimitName = '" + home + "' WHERE IndexID = 1");
+    sql("UPDATE ContractRequests SET CountryLimit = 1, CountryLimitName = '" + abroad + "' WHERE IndexID = 2");
+    sql("UPDATE ContractRequests SET CityLimit = 1, CountryLimitName = '-1' WHERE IndexID = 3");
+    sql("UPDATE ContractRequests SET CityLimit = 3, CountryLimitName = '-1' WHERE IndexID = 4");
+    sql("UPDATE ContractRequests SET Active = 0 WHERE IndexID = 5");
+    struct Case {
+        int company;
+        const char* ids;
+    } cases[] = {{0, "1,4"}, {1, "2,3,4"}};
+    for (const Case& c : cases) {
+        std::string ids;
+        for (const ContractListItem& it : gd->getCompanysAvialiableContractsRequests(c.company, 0, 0))
+            ids += (ids.empty() ? "" : ",") + std::to_string(it.IndexID);
+        EXPECT_EQ(ids, c.ids) << "company " << c.company;
+    }
+}
+
+// A bid takes the largest id + 1, also after lower ones were withdrawn; the player's withdrawal
+// is logged as the statement it runs.
+TEST_F(FleetContracts, BidsTakeTheNextIdAndAWithdrawalIsLogged) {
+    openRequest(5, 1, -1);
+    for (int design : {6, 7, 8}) ASSERT_TRUE(gd->submitContractBid(0, 5, "P", "C", 900, 0, design, "D", 500));
+    gd->cancelContractBid(5, 6);
+    EXPECT_TRUE(logged("DELETE FROM ContractBids WHERE CompID = 0 AND ProjectID = 5 AND UnitID = 6"));
+    ASSERT_TRUE(gd->submitContractBid(1, 5, "P", "C", 950, 0, 9, "R", 500));
+    EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || UnitID) FROM ContractBids ORDER BY IndexID"), "2:7,3:8,4:9");
+}
+
+// The player's running contracts, by customer and project: a contract of a request carries the
+// request's fields (its fleet type too, not the chassis and gearbox limits); a supply contract
+// without a request its own names, kind and id.
+TEST_F(FleetContracts, ThePlayersContractsCarryTheirRequestOrTheirOwnNames) {
+    openRequest(4, 2, 300);
+    sql("UPDATE ContractRequests SET CustomerName = 'Navy', chassisMaxLength = 500, gearboxTypeLimit = 'Manual' "
+        "WHERE IndexID = 4");
+    granted(1, 0, 4, 6, 2, 10, 0, 120, 2, 0);    // fleet type 1 on the contract, 2 on the request
+    granted(2, 0, -11, 12, 8, 5, 0, 50, 2, 0);   // a supply contract of the buyer's design 11
+    sql("UPDATE ContractsGranted SET ProjectName = 'Frames', CustomerName = 'Acme' WHERE IndexID = 2");
+    granted(3, 1, 4, 6, 2, 10, 0, 120, 2, 0);    // a rival's
+    granted(4, 0, 4, 6, 2, 10, 0, 120, 2, 0);
+    sql("UPDATE ContractsGranted SET Active = 0 WHERE IndexID = 4");
+    const std::list<ContractListItem> list = gd->currentContracts();
+    ASSERT_EQ(list.size(), 2u);
+    const ContractListItem& supply = list.front();
+    EXPECT_EQ(supply.grantedIndexID, 2);
+    EXPECT_EQ(supply.ProjectName + "|" + supply.CustomerName, "Frames|Acme");
+    EXPECT_EQ(supply.WinningContractorID, 2);
+    EXPECT_EQ(supply.RequestType, 8);
+    EXPECT_EQ(supply.IndexID, 0);
+    EXPECT_EQ(supply.FleetType, 1) << "the contract's own, without a request";
+    const ContractListItem& fleet = list.back();
+    EXPECT_EQ(fleet.grantedIndexID, 1);
+    EXPECT_EQ(fleet.IndexID, 4);
+    EXPECT_EQ(fleet.CustomerName, "Navy");
+    EXPECT_EQ(fleet.grantedCustomerName, "Army of Chad");
+    EXPECT_EQ(fleet.FleetType, 2) << "the request's";
+    EXPECT_EQ(fleet.UnitCosts, 300);
+    EXPECT_EQ(fleet.chassisMaxLength, 0);
+    EXPECT_EQ(fleet.gearboxTypeLimit, "");
 }
 
 TEST_F(FleetContracts, RivalsBidTheirBestFittingDesign) {
