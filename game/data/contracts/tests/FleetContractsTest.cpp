@@ -1086,6 +1086,9 @@ TEST_F(FleetContracts, ARivalsDesignBidsAtEachLimitAndNotAStepPastIt) {
         {8, "ChassisWeightKG = 100000", "chassisWeight = -1", true},
         {8, "ChassisWeightKG = 100001", "chassisWeight = -1"},
         {9, "Weight = 100000", "gearboxWeight = -1", true}, {9, "Weight = 100001", "gearboxWeight = -1"},
+        // An engine's named limit binds; an empty one asks nothing, as the player's own check reads it.
+        {3, "Layout = 'V-'", "LayoutLimit = 'Inline-'"}, {3, "Layout = 'V-'", "LayoutLimit = ''", true},
+        {3, "Layout = 'V-'", "LayoutLimit = 'V-'", true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::to_string(r.kind) + " " + r.past);
@@ -1989,11 +1992,13 @@ TEST_F(FleetContracts, AFailedMonthLeavesNothingHalfDone) {
 
 // An engine line turns out 11 for a contract due 10 of 100: the one left over goes on to it
 // while it is within its tolerated failures (2), not once past them.
-TEST_F(FleetContracts, LeftoverOutputGoesOnToContractsWithinTheirFailures) {
+// Output left after the quotas goes to every component contract still owed units, whatever its
+// failed months so far.
+TEST_F(FleetContracts, LeftoverOutputGoesOnToContractsStillOwedUnits) {
     const struct {
         int output, flags;
         const char* after;  // sold this month | moved in all
-    } rows[] = {{11, 0, "11|11"}, {11, 2, "11|11"}, {11, 3, "10|10"}, {10, 0, "10|10"}};
+    } rows[] = {{11, 0, "11|11"}, {11, 2, "11|11"}, {11, 3, "11|11"}, {10, 0, "10|10"}};
     for (const auto& row : rows) {
         SCOPED_TRACE("output " + std::to_string(row.output) + ", flags " + std::to_string(row.flags));
         sql("DELETE FROM CarManufactor; DELETE FROM ContractsGranted");
@@ -2060,8 +2065,9 @@ TEST_F(FleetContracts, ExtraDeliveriesAndFinishedContractLines) {
 
     // Lines of a chassis stay while its contracts together still owe units.
     sql("DELETE FROM ContractsGranted");
-    sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Chassis_ID, ChassisContract) VALUES "
-        "(5, 0, 1, 1, 1, 1), (6, 1, 2, 2, 1, 1)");
+    sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Chassis_ID, ChassisContract, Lines) VALUES "
+        "(5, 0, 1, 1, 1, 1, 1), (6, 1, 2, 2, 1, 1, 1)");
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, CarsInProduction) VALUES (1, 0, 1, 1), (2, 1, 2, 1)");
     granted(1, 0, 7, 1, 8, 50, 500, 500, 2, 0);
     granted(2, 1, 8, 1, 8, 50, 100, 400, 2, 0);
     gd->purgeUnneededComponentsManufacturing();
@@ -2069,6 +2075,8 @@ TEST_F(FleetContracts, ExtraDeliveriesAndFinishedContractLines) {
     sql("UPDATE ContractsGranted SET UnitsMovedTotal = 400 WHERE IndexID = 2");
     gd->purgeUnneededComponentsManufacturing();
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE ChassisContract = 1"), "0");
+    EXPECT_EQ(value("SELECT group_concat(CarsInProduction) FROM FactoryInfo ORDER BY Factory_ID"), "1,0")
+        << "the factories count their lines left: factory 1 its vehicle line";
 
     // An engine's lines stay while an engine contract (types 2 to 5) of it still owes units; a chassis
     // contract (6) of the same number does not keep them.
