@@ -312,6 +312,7 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
         bool fewMoreTurns = false;  // the game played on past its last year: top speed r(80) + 40
         bool noType = false;        // no vehicle type fits: wealth 1, cargo 0, P6 = 0 (one unit)
         double fractionFrom = 0, fractionTo = 1;  // where the seed puts the fraction of U x q, rounded at 0.5
+        bool limited = false;  // open only to companies of the country: end r(2), five times the units
     } rows[] = {{1950, 0, "3", true}, {1950, 1, "3", true}, {1950, 2, "3", true}, {1900, 2, "1", false},
                 {1950, 1, "3", true, true}, {1900, 2, "1", false, true},
                 {1950, 1, "3", true, false, 12.5}, {1900, 2, "1", false, true, 4.5}, {1950, 0, "3", true, false, 3.5},
@@ -319,7 +320,9 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
                 {1950, 1, "3", true, false, 12.5, true},
                 {1950, 1, "1", true, false, -1, false, true}, {1950, 1, "1", true, false, 12.5, false, true},
                 {1900, 2, "1", false, false, 12.5, false, true},
-                {1950, 1, "3", true, false, -1, false, false, 0.42, 0.5}, {1950, 1, "3", true, false, -1, false, false, 0.5, 0.58}};
+                {1950, 1, "3", true, false, -1, false, false, 0.42, 0.5}, {1950, 1, "3", true, false, -1, false, false, 0.5, 0.58},
+                {1950, 1, "3", true, false, 12.5, false, false, 0, 1, true}, {1900, 2, "1", false, false, 3.5, false, false, 0, 1, true},
+                {1900, 2, "1", false, false, 4.5, false, false, 0, 1, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.year) + " difficulty " + std::to_string(row.difficulty) +
                      (row.city ? " city" : " army"));
@@ -338,7 +341,7 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
         // The draws up to the price draw: end r(4), period r(24), tolerated r(period / 4), e's two.
         std::int64_t endDraw = 0, tolerated = 0;
         auto upToPrice = [&](RandomGenerator& g, std::int64_t& period, std::int64_t& e) {
-            endDraw = g.nextIntUpTo(4);
+            endDraw = g.nextIntUpTo(row.limited ? 2 : 4);
             period = g.nextIntUpTo(24) + 12;
             tolerated = g.nextIntUpTo(static_cast<std::uint32_t>(period / 4)) + period / 12;
             const std::int64_t a = trunc(2 * w) > 0 ? g.nextIntUpTo(static_cast<std::uint32_t>(trunc(2 * w))) : 0;
@@ -346,7 +349,7 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
             return g.nextIntUpTo(1) == 1;
         };
         // 1,000,000 people under government 1 (g3 = 3): (3 x 0.0025 + 0.002) x 1,000,000 x 0.3 + 1.
-        const std::int64_t units = row.noType ? 1 : 2851;
+        const std::int64_t units = (row.noType ? 1 : 2851) * (row.limited ? 5 : 1);
         const double k = row.noType ? 0 : 1;
         const int span = row.city ? 100 : 50, base = row.city ? 250 : 350;
         // The fraction of U x q the penalty's e rounds, replaying the price and bonus draws.
@@ -385,8 +388,12 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
         const std::int64_t penalty = trunc(double(v) * Y102 / 50 * double(units) + double(e) + 1);
         const bool asks = row.mpg > 0;
         const double Y1008 = gd->yearFactor(1.008f), Y1005 = gd->yearFactor(1.005f);
-        const std::int64_t hp = asks ? trunc((twin.nextIntUpTo(15) + 10) * Y1008 * w * 1.5) : -1;
-        const double mpgBase = asks ? twin.nextIntUpTo(4) + 20 - 1.75 * w : 0;
+        // A country-limited request asks r(10) + 5 x Y(1.008) of power and r(4) + 14 - 2w of economy,
+        // any other r(15) + 10 times Y(1.008) and r(4) + 20 - 1.75w.
+        const std::int64_t hp = !asks ? -1
+                                : row.limited ? trunc((twin.nextIntUpTo(10) + 5 * Y1008) * w * 1.5)
+                                              : trunc((twin.nextIntUpTo(15) + 10) * Y1008 * w * 1.5);
+        const double mpgBase = !asks ? 0 : row.limited ? twin.nextIntUpTo(4) + 14 - 2 * w : twin.nextIntUpTo(4) + 20 - 1.75 * w;
         const float F = asks ? static_cast<float>((row.mpg - 3) / mpgBase) : 0;
         const std::int64_t mpg = asks && row.mpg >= 4 && row.mpg < 201 ? trunc(row.mpg) : -1;
         const std::int64_t cargo = trunc((twin.nextIntUpTo(200) + (row.city ? 150 : 200)) * k * 1.2 * 1.5 + 200);
@@ -409,7 +416,7 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
         if (row.city)
             gd->generateContractRequest(2, "Car", false, "1", 1, 1000000, "Chad", all, open, next, true, {}, "Oakton");
         else
-            gd->generateContractRequest(1, "Car", false, "Chad", 1, 1000000, "Chad", all, open, next, false, {}, "");
+            gd->generateContractRequest(1, "Car", row.limited, "Chad", 1, 1000000, "Chad", all, open, next, false, {}, "");
         EXPECT_EQ(value("SELECT Units || '|' || ContractPeriod || '|' || UnitCosts || '|' || SigningBonus || '|' || "
                         "Penalty || '|' || CAST(CargoReq AS INTEGER) FROM ContractRequests"),
                   std::to_string(units) + "|" + std::to_string(period) + "|" + std::to_string(unitCosts) + "|" +
