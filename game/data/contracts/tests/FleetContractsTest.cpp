@@ -150,6 +150,46 @@ TEST_F(FleetContracts, AYearOfRequestsFollowsTheCustomersAndThePlaces) {
     EXPECT_NO_THROW(value("SELECT COUNT(*) FROM Memos"));
 }
 
+// The batch's memo is dated in the month the player plays next (January of the next year after
+// December), and in the current month while a new game is being set up. Its body lists first the
+// requests the player may bid on (those of the city with the player's branch), then the others.
+TEST_F(FleetContracts, ABatchsMemoIsDatedTheMonthThePlayerPlaysNext) {
+    for (int id = 3510; id <= 3513; ++id) services->words[id] = "{0} Police";
+    services->words[3549] = "none";
+    services->words[3560] = "New requests";
+    services->words[3561] = "Open:{0}Others:{1}";
+    branch(1, 0, 2);
+    sql("UPDATE CitiesInfo SET City_MNF = 0, City_INF = 100, City_GOVERN = 1");
+    sql("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, WeightMOD, "
+        "FuelMOD, HPMOD, TorqueMOD, cargoSpecModifier, latgModifier, topSpeedModifier, fuelTypeLimit, vehicleTypeLimit, "
+        "UnitNumber, UnitPrice) VALUES (2, 'Car', 'Police', 1, 1, 0, 1900, 2000, 0, 0, 0, 0, 0, 0, 0, '0', '-1', 1, 1)");
+    const struct {
+        int month;
+        bool newGame;
+        const char* dated;  // month | year | type | priority
+    } rows[] = {{6, false, "7|1950|2|0"}, {12, false, "1|1951|2|0"}, {12, true, "12|1950|2|0"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.month) + (row.newGame ? " new game" : ""));
+        gd->currentTurn = row.month;
+        gd->newGameSetup = row.newGame;
+        for (std::uint32_t seed = 1; value("SELECT COUNT(*) FROM ContractRequests") == "0"; ++seed) {
+            sql("DELETE FROM Memos");
+            gd->random().seed(seed);
+            gd->generateNewFleetContracts();
+        }
+        EXPECT_EQ(value("SELECT group_concat(Turn || '|' || Year || '|' || Type || '|' || Priority) FROM Memos"), row.dated);
+        std::string open = "\n", others = "\n";
+        for (const std::string& id : column("SELECT IndexID FROM ContractRequests ORDER BY IndexID")) {
+            const std::string line = value("SELECT ProjectName FROM ContractRequests WHERE IndexID = " + id) + "\n";
+            (value("SELECT CityLimit FROM ContractRequests WHERE IndexID = " + id) == "2" ? open : others) += line;
+        }
+        if (open == "\n") open += "none";
+        EXPECT_EQ(value("SELECT Headline FROM Memos"), "New requests");
+        EXPECT_EQ(value("SELECT Body FROM Memos"), "Open:" + open + "Others:" + others);
+        sql("DELETE FROM Memos; DELETE FROM ContractRequests");
+    }
+}
+
 // A request that cannot be written is logged and announced nowhere: no memo line, no memo, the
 // counter where it was.
 TEST_F(FleetContracts, ARequestThatCannotBeWrittenIsAnnouncedNowhere) {
@@ -2121,6 +2161,9 @@ TEST_F(FleetContracts, EachOperationOfADamagedSaveLogsItsOwnLine) {
         {[&] { gd->getCarTypebyID(1); }, "Exception Occured getCarTypebyID.\n"},
         {[&] { gd->awardFleetContracts(); }, "Exception Occured awardFleetContracts.\n"},
         {[&] { gd->processContractShipping(); }, "Exception Occured processContractShipping.\n"},
+        {[&] { gd->generateNewFleetContracts(); }, "Exception Occured generateNewFleetContracts.\n"},
+        {[&] { gd->processExtraVehiclesContractShipping(); }, "Exception Occured processExtraVehiclesContractShipping.\n"},
+        {[&] { gd->purgeUnneededComponentsManufacturing(); }, "Exception Occured purgeUnneededComponentsManufacturing.\n"},
     });
 }
 
