@@ -1311,6 +1311,22 @@ TEST_F(FleetContracts, TheBestScoreWinsAndTheBonusIsPaid) {
 // The player's won memo names the design the way its kind does: a vehicle by year, trim and name,
 // a chassis or gearbox by its name, with the kind's word. Every merit column at 100 against no
 // limits scores above 0; three bids on missing designs make four.
+// A request whose kind is none of 1 to 9 is listed, and closed at its end with no winner whatever
+// its bids.
+TEST_F(FleetContracts, ARequestOfNoKnownKindIsListedButNeverAwarded) {
+    gd->currentTurn = 6;
+    for (int kind : {0, 10, 12}) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM ContractsGranted");
+        openRequest(1, kind, 300);
+        ASSERT_EQ(gd->getCompanysAvialiableContractsRequests(1, 0, 0).size(), 1u);
+        for (int unit : {1, 2, 3, 4}) gd->submitContractBid(1, 1, "P", "C", 250, 0, unit, "D", 100);
+        gd->awardFleetContracts();
+        EXPECT_EQ(value("SELECT Active || '|' || WinningContractorID FROM ContractRequests"), "0|-1");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted"), "0");
+    }
+}
+
 TEST_F(FleetContracts, APlayersWinNamesTheDesignOfItsKind) {
     services->words[3553] = "{3} ({5})";
     services->words[761] = "Vehicle", services->words[660] = "Chassis", services->words[662] = "Gearbox";
@@ -2089,6 +2105,28 @@ TEST_F(FleetContracts, AVehicleKeepsItsMilitaryMarkOnlyWhileAMilitaryContractWan
             << "kind " << r.kind << ", fleet " << r.fleet << ", active " << r.active;
         ++id;
     }
+}
+
+// The completion memo lists the player's fulfilled contracts that are still running, each with its
+// design's name; a component whose design is gone adds no line, and nothing is written when none is
+// fulfilled.
+TEST_F(FleetContracts, TheCompletionMemoListsThePlayersFulfilledContracts) {
+    services->words[14873] = "Delivered";
+    services->words[14874] = "Fulfilled:";
+    services->words[14877] = "{0} / {1}";
+    car(10, 0, 60, 100);
+    sql("DELETE FROM EngineInfo WHERE Engine_ID = 99");
+    gd->saveAllContractedVehicles = false;
+    granted(4, 0, 10, 10, 1, 10, 90, 100, 2, 0);  // still owed
+    gd->processExtraVehiclesContractShipping();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "0");
+    granted(1, 0, 7, 10, 1, 10, 100, 100, 2, 0);  // a vehicle, fulfilled
+    granted(2, 0, 8, 99, 2, 10, 50, 50, 2, 0);    // an engine whose design is gone
+    granted(3, 1, 9, 10, 1, 10, 100, 100, 2, 0);  // a rival's
+    gd->processExtraVehiclesContractShipping();
+    EXPECT_EQ(value("SELECT Type || '|' || Headline || '|' || Turn || '|' || Year || '|' || Priority FROM Memos"),
+              "6|Delivered|6|1950|0");
+    EXPECT_EQ(value("SELECT Body FROM Memos"), "Fulfilled:\n\nArmy of Chad / Scout - " + gd->getCarNameFromID(10, true));
 }
 
 TEST_F(FleetContracts, ExtraDeliveriesAndFinishedContractLines) {
