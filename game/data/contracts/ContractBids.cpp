@@ -124,8 +124,11 @@ bool GameData::submitContractBid(int company, int requestId, const std::string& 
 
 void GameData::cancelContractBid(int requestId, int designId) {
     guarded("Exception Occured cancelContractBid.\n", [&] {
-        execBound("DELETE FROM ContractBids WHERE CompID = 0 AND ProjectID = ? AND UnitID = ?",
-                  {intToString(requestId), intToString(designId)});
+        // The withdrawal is logged as the statement it runs, so a lost bid can be traced.
+        const std::string sql = "DELETE FROM ContractBids WHERE CompID = 0 AND ProjectID = " + intToString(requestId) +
+                                " AND UnitID = " + intToString(designId);
+        logMessage(sql);
+        exec(sql);
     });
 }
 
@@ -187,11 +190,7 @@ std::list<ContractListItem> GameData::currentContracts() {
             }
             st.Prepare(std::string("SELECT ") + kRequestColumns + " FROM ContractRequests WHERE IndexID = ?");
             st.BindInt(1, it.ProjectID);
-            if (st.FetchRow()) {
-                int fleet = it.FleetType;
-                readRequest(st, it, false);
-                it.FleetType = fleet;
-            }
+            if (st.FetchRow()) readRequest(st, it, false);
             st.FreeQuery();
         }
     });

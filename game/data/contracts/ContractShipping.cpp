@@ -249,7 +249,7 @@ void GameData::processContractShipping() {
         // Output left over goes to contracts still owed units.
         for (GrantedContractRow& r : rows) {
             const ComponentKind* k = componentKind(r.RequestType);
-            if (!k || r.UnitsRemaining < 1 || r.Active != 1 || r.CurrentFlags > r.FailureFlags) continue;
+            if (!k || r.UnitsRemaining < 1) continue;
             auto found = totals[k].find(r.UnitID);
             if (found == totals[k].end() || found->second < 1) continue;
             std::int64_t n = std::min<std::int64_t>(found->second, r.UnitsRemaining);

@@ -150,6 +150,68 @@ TEST_F(FleetContracts, AYearOfRequestsFollowsTheCustomersAndThePlaces) {
     EXPECT_NO_THROW(value("SELECT COUNT(*) FROM Memos"));
 }
 
+// The batch's memo is dated in the month the player plays next (January of the next year after
+// December), and in the current month while a new game is being set up. Its body lists first the
+// requests the player may bid on (those of the city with the player's branch), then the others.
+TEST_F(FleetContracts, ABatchsMemoIsDatedTheMonthThePlayerPlaysNext) {
+    for (int id = 3510; id <= 3513; ++id) services->words[id] = "{0} Police";
+    services->words[3549] = "none";
+    services->words[3560] = "New requests";
+    services->words[3561] = "Open:{0}Others:{1}";
+    branch(1, 0, 2);
+    sql("UPDATE CitiesInfo SET City_MNF = 0, City_INF = 100, City_GOVERN = 1");
+    sql("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, WeightMOD, "
+        "FuelMOD, HPMOD, TorqueMOD, cargoSpecModifier, latgModifier, topSpeedModifier, fuelTypeLimit, vehicleTypeLimit, "
+        "UnitNumber, UnitPrice) VALUES (2, 'Car', 'Police', 1, 1, 0, 1900, 2000, 0, 0, 0, 0, 0, 0, 0, '0', '-1', 1, 1)");
+    const struct {
+        int month;
+        bool newGame;
+        const char* dated;  // month | year | type | priority
+    } rows[] = {{6, false, "7|1950|2|0"}, {12, false, "1|1951|2|0"}, {12, true, "12|1950|2|0"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.month) + (row.newGame ? " new game" : ""));
+        gd->currentTurn = row.month;
+        gd->newGameSetup = row.newGame;
+        for (std::uint32_t seed = 1; value("SELECT COUNT(*) FROM ContractRequests") == "0"; ++seed) {
+            sql("DELETE FROM Memos");
+            gd->random().seed(seed);
+            gd->generateNewFleetContracts();
+        }
+        EXPECT_EQ(value("SELECT group_concat(Turn || '|' || Year || '|' || Type || '|' || Priority) FROM Memos"), row.dated);
+        std::string open = "\n", others = "\n";
+        for (const std::string& id : column("SELECT IndexID FROM ContractRequests ORDER BY IndexID")) {
+            const std::string line = value("SELECT ProjectName FROM ContractRequests WHERE IndexID = " + id) + "\n";
+            (value("SELECT CityLimit FROM ContractRequests WHERE IndexID = " + id) == "2" ? open : others) += line;
+        }
+        if (open == "\n") open += "none";
+        EXPECT_EQ(value("SELECT Headline FROM Memos"), "New requests");
+        EXPECT_EQ(value("SELECT Body FROM Memos"), "Open:" + open + "Others:" + others);
+        sql("DELETE FROM Memos; DELETE FROM ContractRequests");
+    }
+}
+
+// A request that cannot be written is logged and announced nowhere: no memo line, no memo, the
+// counter where it was.
+TEST_F(FleetContracts, ARequestThatCannotBeWrittenIsAnnouncedNowhere) {
+    sql("INSERT INTO ContractCustomers (IndexID, Catagory, Name, IsProject, Type, IsMilitary, Birth, Death, WeightMOD, "
+        "FuelMOD, HPMOD, TorqueMOD, cargoSpecModifier, latgModifier, topSpeedModifier, fuelTypeLimit, vehicleTypeLimit, "
+        "UnitNumber, UnitPrice) VALUES (1, 'Car', 'Army', 1, 1, 1, 1900, 2000, 1, 1, 1, 1, 1, 0, 1, '0', '-1', 1, 1)");
+    sql("CREATE TRIGGER refuseRequests BEFORE INSERT ON ContractRequests BEGIN SELECT RAISE(FAIL, 'full'); END");
+    std::list<std::string> all, open;
+    int next = 7;
+    gd->generateContractRequest(1, "Car", false, "Chad", 1, 1000000, "Chad", all, open, next, false, {}, "");
+    EXPECT_TRUE(all.empty());
+    EXPECT_TRUE(open.empty());
+    EXPECT_EQ(next, 7);
+    EXPECT_TRUE(logged("Exception Occured generateContractRequest.\n"));
+    sql("UPDATE CitiesInfo SET City_MNF = 100, City_INF = 100, City_GOVERN = -2");
+    for (int month : {6, 12}) {
+        gd->currentTurn = month;
+        gd->generateNewFleetContracts();
+    }
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "0");
+}
+
 // The requests of one country: r(3) of them under a government of 1 or more, r(6) + |g| + 3
 // under any other (g the country's average government, a whole number). Only Chad's cities have
 // industry, none has infrastructure; its one military customer asks for vehicles. The seed lets
@@ -290,6 +352,7 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
         bool fewMoreTurns = false;  // the game played on past its last year: top speed r(80) + 40
         bool noType = false;        // no vehicle type fits: wealth 1, cargo 0, P6 = 0 (one unit)
         double fractionFrom = 0, fractionTo = 1;  // where the seed puts the fraction of U x q, rounded at 0.5
+        bool limited = false;  // open only to companies of the country: end r(2), five times the units
     } rows[] = {{1950, 0, "3", true}, {1950, 1, "3", true}, {1950, 2, "3", true}, {1900, 2, "1", false},
                 {1950, 1, "3", true, true}, {1900, 2, "1", false, true},
                 {1950, 1, "3", true, false, 12.5}, {1900, 2, "1", false, true, 4.5}, {1950, 0, "3", true, false, 3.5},
@@ -297,7 +360,9 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
                 {1950, 1, "3", true, false, 12.5, true},
                 {1950, 1, "1", true, false, -1, false, true}, {1950, 1, "1", true, false, 12.5, false, true},
                 {1900, 2, "1", false, false, 12.5, false, true},
-                {1950, 1, "3", true, false, -1, false, false, 0.42, 0.5}, {1950, 1, "3", true, false, -1, false, false, 0.5, 0.58}};
+                {1950, 1, "3", true, false, -1, false, false, 0.42, 0.5}, {1950, 1, "3", true, false, -1, false, false, 0.5, 0.58},
+                {1950, 1, "3", true, false, 12.5, false, false, 0, 1, true}, {1900, 2, "1", false, false, 3.5, false, false, 0, 1, true},
+                {1900, 2, "1", false, false, 4.5, false, false, 0, 1, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.year) + " difficulty " + std::to_string(row.difficulty) +
                      (row.city ? " city" : " army"));
@@ -316,7 +381,7 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
         // The draws up to the price draw: end r(4), period r(24), tolerated r(period / 4), e's two.
         std::int64_t endDraw = 0, tolerated = 0;
         auto upToPrice = [&](RandomGenerator& g, std::int64_t& period, std::int64_t& e) {
-            endDraw = g.nextIntUpTo(4);
+            endDraw = g.nextIntUpTo(row.limited ? 2 : 4);
             period = g.nextIntUpTo(24) + 12;
             tolerated = g.nextIntUpTo(static_cast<std::uint32_t>(period / 4)) + period / 12;
             const std::int64_t a = trunc(2 * w) > 0 ? g.nextIntUpTo(static_cast<std::uint32_t>(trunc(2 * w))) : 0;
@@ -324,7 +389,7 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
             return g.nextIntUpTo(1) == 1;
         };
         // 1,000,000 people under government 1 (g3 = 3): (3 x 0.0025 + 0.002) x 1,000,000 x 0.3 + 1.
-        const std::int64_t units = row.noType ? 1 : 2851;
+        const std::int64_t units = (row.noType ? 1 : 2851) * (row.limited ? 5 : 1);
         const double k = row.noType ? 0 : 1;
         const int span = row.city ? 100 : 50, base = row.city ? 250 : 350;
         // The fraction of U x q the penalty's e rounds, replaying the price and bonus draws.
@@ -363,8 +428,12 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
         const std::int64_t penalty = trunc(double(v) * Y102 / 50 * double(units) + double(e) + 1);
         const bool asks = row.mpg > 0;
         const double Y1008 = gd->yearFactor(1.008f), Y1005 = gd->yearFactor(1.005f);
-        const std::int64_t hp = asks ? trunc((twin.nextIntUpTo(15) + 10) * Y1008 * w * 1.5) : -1;
-        const double mpgBase = asks ? twin.nextIntUpTo(4) + 20 - 1.75 * w : 0;
+        // A country-limited request asks r(10) + 5 x Y(1.008) of power and r(4) + 14 - 2w of economy,
+        // any other r(15) + 10 times Y(1.008) and r(4) + 20 - 1.75w.
+        const std::int64_t hp = !asks ? -1
+                                : row.limited ? trunc((twin.nextIntUpTo(10) + 5 * Y1008) * w * 1.5)
+                                              : trunc((twin.nextIntUpTo(15) + 10) * Y1008 * w * 1.5);
+        const double mpgBase = !asks ? 0 : row.limited ? twin.nextIntUpTo(4) + 14 - 2 * w : twin.nextIntUpTo(4) + 20 - 1.75 * w;
         const float F = asks ? static_cast<float>((row.mpg - 3) / mpgBase) : 0;
         const std::int64_t mpg = asks && row.mpg >= 4 && row.mpg < 201 ? trunc(row.mpg) : -1;
         const std::int64_t cargo = trunc((twin.nextIntUpTo(200) + (row.city ? 150 : 200)) * k * 1.2 * 1.5 + 200);
@@ -387,7 +456,7 @@ TEST_F(FleetContracts, AVehicleRequestsPriceAndPenaltyFromTheDifficultyAndTheYea
         if (row.city)
             gd->generateContractRequest(2, "Car", false, "1", 1, 1000000, "Chad", all, open, next, true, {}, "Oakton");
         else
-            gd->generateContractRequest(1, "Car", false, "Chad", 1, 1000000, "Chad", all, open, next, false, {}, "");
+            gd->generateContractRequest(1, "Car", row.limited, "Chad", 1, 1000000, "Chad", all, open, next, false, {}, "");
         EXPECT_EQ(value("SELECT Units || '|' || ContractPeriod || '|' || UnitCosts || '|' || SigningBonus || '|' || "
                         "Penalty || '|' || CAST(CargoReq AS INTEGER) FROM ContractRequests"),
                   std::to_string(units) + "|" + std::to_string(period) + "|" + std::to_string(unitCosts) + "|" +
@@ -916,6 +985,79 @@ TEST_F(FleetContracts, TheOpenRequestsListFollowsItsFleetAndKindFilters) {
     }
 }
 
+// A country limit shows a request only to companies headquartered in that country, whatever
+// their branches; a city limit hides it from the player without a branch there, never from a
+// rival. The player is headquartered in city 2 and has a branch in cities 2 and 3, the rival is
+// headquartered in city 3.
+TEST_F(FleetContracts, TheOpenRequestsListKeepsToCountryAndCityLimits) {
+    sql("UPDATE CompanyList SET HQ_ID = 3 WHERE ID = 1");
+    branch(1, 0, 2);
+    branch(2, 0, 3);
+    const std::string home = value("SELECT City_COUNTRY FROM CitiesInfo WHERE City_ID = 2"),
+                      abroad = value("SELECT City_COUNTRY FROM CitiesInfo WHERE City_ID = 3");
+    ASSERT_NE(home, abroad);
+    for (int id = 1; id <= 5; ++id) openRequest(id, 1, -1);
+    sql("UPDATE ContractRequests SET CountryLimit = 1, CountryLimitName = '" + home + "' WHERE IndexID = 1");
+    sql("UPDATE ContractRequests SET CountryLimit = 1, CountryLimitName = '" + abroad + "' WHERE IndexID = 2");
+    sql("UPDATE ContractRequests SET CityLimit = 1, CountryLimitName = '-1' WHERE IndexID = 3");
+    sql("UPDATE ContractRequests SET CityLimit = 3, CountryLimitName = '-1' WHERE IndexID = 4");
+    sql("UPDATE ContractRequests SET Active = 0 WHERE IndexID = 5");
+    struct Case {
+        int company;
+        const char* ids;
+    } cases[] = {{0, "1,4"}, {1, "2,3,4"}};
+    for (const Case& c : cases) {
+        std::string ids;
+        for (const ContractListItem& it : gd->getCompanysAvialiableContractsRequests(c.company, 0, 0))
+            ids += (ids.empty() ? "" : ",") + std::to_string(it.IndexID);
+        EXPECT_EQ(ids, c.ids) << "company " << c.company;
+    }
+}
+
+// A bid takes the largest id + 1, also after lower ones were withdrawn; the player's withdrawal
+// is logged as the statement it runs.
+TEST_F(FleetContracts, BidsTakeTheNextIdAndAWithdrawalIsLogged) {
+    openRequest(5, 1, -1);
+    for (int design : {6, 7, 8}) ASSERT_TRUE(gd->submitContractBid(0, 5, "P", "C", 900, 0, design, "D", 500));
+    gd->cancelContractBid(5, 6);
+    EXPECT_TRUE(logged("DELETE FROM ContractBids WHERE CompID = 0 AND ProjectID = 5 AND UnitID = 6"));
+    ASSERT_TRUE(gd->submitContractBid(1, 5, "P", "C", 950, 0, 9, "R", 500));
+    EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || UnitID) FROM ContractBids ORDER BY IndexID"), "2:7,3:8,4:9");
+}
+
+// The player's running contracts, by customer and project: a contract of a request carries the
+// request's fields (its fleet type too, not the chassis and gearbox limits); a supply contract
+// without a request its own names, kind and id.
+TEST_F(FleetContracts, ThePlayersContractsCarryTheirRequestOrTheirOwnNames) {
+    openRequest(4, 2, 300);
+    sql("UPDATE ContractRequests SET CustomerName = 'Navy', chassisMaxLength = 500, gearboxTypeLimit = 'Manual' "
+        "WHERE IndexID = 4");
+    granted(1, 0, 4, 6, 2, 10, 0, 120, 2, 0);    // fleet type 1 on the contract, 2 on the request
+    granted(2, 0, -11, 12, 8, 5, 0, 50, 2, 0);   // a supply contract of the buyer's design 11
+    sql("UPDATE ContractsGranted SET ProjectName = 'Frames', CustomerName = 'Acme' WHERE IndexID = 2");
+    granted(3, 1, 4, 6, 2, 10, 0, 120, 2, 0);    // a rival's
+    granted(4, 0, 4, 6, 2, 10, 0, 120, 2, 0);
+    sql("UPDATE ContractsGranted SET Active = 0 WHERE IndexID = 4");
+    const std::list<ContractListItem> list = gd->currentContracts();
+    ASSERT_EQ(list.size(), 2u);
+    const ContractListItem& supply = list.front();
+    EXPECT_EQ(supply.grantedIndexID, 2);
+    EXPECT_EQ(supply.ProjectName + "|" + supply.CustomerName, "Frames|Acme");
+    EXPECT_EQ(supply.WinningContractorID, 2);
+    EXPECT_EQ(supply.RequestType, 8);
+    EXPECT_EQ(supply.IndexID, 0);
+    EXPECT_EQ(supply.FleetType, 1) << "the contract's own, without a request";
+    const ContractListItem& fleet = list.back();
+    EXPECT_EQ(fleet.grantedIndexID, 1);
+    EXPECT_EQ(fleet.IndexID, 4);
+    EXPECT_EQ(fleet.CustomerName, "Navy");
+    EXPECT_EQ(fleet.grantedCustomerName, "Army of Chad");
+    EXPECT_EQ(fleet.FleetType, 2) << "the request's";
+    EXPECT_EQ(fleet.UnitCosts, 300);
+    EXPECT_EQ(fleet.chassisMaxLength, 0);
+    EXPECT_EQ(fleet.gearboxTypeLimit, "");
+}
+
 TEST_F(FleetContracts, RivalsBidTheirBestFittingDesign) {
     gd->currentTurn = 6;
     auto request = [&](int id, int kind, int costs) { openRequest(id, kind, costs); };
@@ -991,6 +1133,9 @@ TEST_F(FleetContracts, ARivalsDesignBidsAtEachLimitAndNotAStepPastIt) {
         {8, "ChassisWeightKG = 100000", "chassisWeight = -1", true},
         {8, "ChassisWeightKG = 100001", "chassisWeight = -1"},
         {9, "Weight = 100000", "gearboxWeight = -1", true}, {9, "Weight = 100001", "gearboxWeight = -1"},
+        // An engine's named limit binds; an empty one asks nothing, as the player's own check reads it.
+        {3, "Layout = 'V-'", "LayoutLimit = 'Inline-'"}, {3, "Layout = 'V-'", "LayoutLimit = ''", true},
+        {3, "Layout = 'V-'", "LayoutLimit = 'V-'", true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::to_string(r.kind) + " " + r.past);
@@ -1166,6 +1311,22 @@ TEST_F(FleetContracts, TheBestScoreWinsAndTheBonusIsPaid) {
 // The player's won memo names the design the way its kind does: a vehicle by year, trim and name,
 // a chassis or gearbox by its name, with the kind's word. Every merit column at 100 against no
 // limits scores above 0; three bids on missing designs make four.
+// A request whose kind is none of 1 to 9 is listed, and closed at its end with no winner whatever
+// its bids.
+TEST_F(FleetContracts, ARequestOfNoKnownKindIsListedButNeverAwarded) {
+    gd->currentTurn = 6;
+    for (int kind : {0, 10, 12}) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        sql("DELETE FROM ContractRequests; DELETE FROM ContractBids; DELETE FROM ContractsGranted");
+        openRequest(1, kind, 300);
+        ASSERT_EQ(gd->getCompanysAvialiableContractsRequests(1, 0, 0).size(), 1u);
+        for (int unit : {1, 2, 3, 4}) gd->submitContractBid(1, 1, "P", "C", 250, 0, unit, "D", 100);
+        gd->awardFleetContracts();
+        EXPECT_EQ(value("SELECT Active || '|' || WinningContractorID FROM ContractRequests"), "0|-1");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM ContractsGranted"), "0");
+    }
+}
+
 TEST_F(FleetContracts, APlayersWinNamesTheDesignOfItsKind) {
     services->words[3553] = "{3} ({5})";
     services->words[761] = "Vehicle", services->words[660] = "Chassis", services->words[662] = "Gearbox";
@@ -1894,11 +2055,13 @@ TEST_F(FleetContracts, AFailedMonthLeavesNothingHalfDone) {
 
 // An engine line turns out 11 for a contract due 10 of 100: the one left over goes on to it
 // while it is within its tolerated failures (2), not once past them.
-TEST_F(FleetContracts, LeftoverOutputGoesOnToContractsWithinTheirFailures) {
+// Output left after the quotas goes to every component contract still owed units, whatever its
+// failed months so far.
+TEST_F(FleetContracts, LeftoverOutputGoesOnToContractsStillOwedUnits) {
     const struct {
         int output, flags;
         const char* after;  // sold this month | moved in all
-    } rows[] = {{11, 0, "11|11"}, {11, 2, "11|11"}, {11, 3, "10|10"}, {10, 0, "10|10"}};
+    } rows[] = {{11, 0, "11|11"}, {11, 2, "11|11"}, {11, 3, "11|11"}, {10, 0, "10|10"}};
     for (const auto& row : rows) {
         SCOPED_TRACE("output " + std::to_string(row.output) + ", flags " + std::to_string(row.flags));
         sql("DELETE FROM CarManufactor; DELETE FROM ContractsGranted");
@@ -1944,6 +2107,28 @@ TEST_F(FleetContracts, AVehicleKeepsItsMilitaryMarkOnlyWhileAMilitaryContractWan
     }
 }
 
+// The completion memo lists the player's fulfilled contracts that are still running, each with its
+// design's name; a component whose design is gone adds no line, and nothing is written when none is
+// fulfilled.
+TEST_F(FleetContracts, TheCompletionMemoListsThePlayersFulfilledContracts) {
+    services->words[14873] = "Delivered";
+    services->words[14874] = "Fulfilled:";
+    services->words[14877] = "{0} / {1}";
+    car(10, 0, 60, 100);
+    sql("DELETE FROM EngineInfo WHERE Engine_ID = 99");
+    gd->saveAllContractedVehicles = false;
+    granted(4, 0, 10, 10, 1, 10, 90, 100, 2, 0);  // still owed
+    gd->processExtraVehiclesContractShipping();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "0");
+    granted(1, 0, 7, 10, 1, 10, 100, 100, 2, 0);  // a vehicle, fulfilled
+    granted(2, 0, 8, 99, 2, 10, 50, 50, 2, 0);    // an engine whose design is gone
+    granted(3, 1, 9, 10, 1, 10, 100, 100, 2, 0);  // a rival's
+    gd->processExtraVehiclesContractShipping();
+    EXPECT_EQ(value("SELECT Type || '|' || Headline || '|' || Turn || '|' || Year || '|' || Priority FROM Memos"),
+              "6|Delivered|6|1950|0");
+    EXPECT_EQ(value("SELECT Body FROM Memos"), "Fulfilled:\n\nArmy of Chad / Scout - " + gd->getCarNameFromID(10, true));
+}
+
 TEST_F(FleetContracts, ExtraDeliveriesAndFinishedContractLines) {
     car(10, 0, 60, 100);
     line(1, 0, 1, 1, 10, 150);
@@ -1965,8 +2150,9 @@ TEST_F(FleetContracts, ExtraDeliveriesAndFinishedContractLines) {
 
     // Lines of a chassis stay while its contracts together still owe units.
     sql("DELETE FROM ContractsGranted");
-    sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Chassis_ID, ChassisContract) VALUES "
-        "(5, 0, 1, 1, 1, 1), (6, 1, 2, 2, 1, 1)");
+    sql("INSERT INTO CarManufactor (Index_ID, Company_ID, City_ID, Factory_ID, Chassis_ID, ChassisContract, Lines) VALUES "
+        "(5, 0, 1, 1, 1, 1, 1), (6, 1, 2, 2, 1, 1, 1)");
+    sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, CarsInProduction) VALUES (1, 0, 1, 1), (2, 1, 2, 1)");
     granted(1, 0, 7, 1, 8, 50, 500, 500, 2, 0);
     granted(2, 1, 8, 1, 8, 50, 100, 400, 2, 0);
     gd->purgeUnneededComponentsManufacturing();
@@ -1974,6 +2160,8 @@ TEST_F(FleetContracts, ExtraDeliveriesAndFinishedContractLines) {
     sql("UPDATE ContractsGranted SET UnitsMovedTotal = 400 WHERE IndexID = 2");
     gd->purgeUnneededComponentsManufacturing();
     EXPECT_EQ(value("SELECT COUNT(*) FROM CarManufactor WHERE ChassisContract = 1"), "0");
+    EXPECT_EQ(value("SELECT group_concat(CarsInProduction) FROM FactoryInfo ORDER BY Factory_ID"), "1,0")
+        << "the factories count their lines left: factory 1 its vehicle line";
 
     // An engine's lines stay while an engine contract (types 2 to 5) of it still owes units; a chassis
     // contract (6) of the same number does not keep them.
@@ -2011,6 +2199,9 @@ TEST_F(FleetContracts, EachOperationOfADamagedSaveLogsItsOwnLine) {
         {[&] { gd->getCarTypebyID(1); }, "Exception Occured getCarTypebyID.\n"},
         {[&] { gd->awardFleetContracts(); }, "Exception Occured awardFleetContracts.\n"},
         {[&] { gd->processContractShipping(); }, "Exception Occured processContractShipping.\n"},
+        {[&] { gd->generateNewFleetContracts(); }, "Exception Occured generateNewFleetContracts.\n"},
+        {[&] { gd->processExtraVehiclesContractShipping(); }, "Exception Occured processExtraVehiclesContractShipping.\n"},
+        {[&] { gd->purgeUnneededComponentsManufacturing(); }, "Exception Occured purgeUnneededComponentsManufacturing.\n"},
     });
 }
 
