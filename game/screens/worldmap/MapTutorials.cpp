@@ -145,7 +145,9 @@ bool MapCore::framesShown() const {
 void MapCore::tutorialFrame() {
     if (!s_.settings().tutorials || !screen_.sheet()) return;
     gui::Sheet& sh = *screen_.sheet();
-    s_.pulseTutorialHighlights(&sh);
+    // The map's first page marks the map itself, which fades with the frames even with none shown.
+    if (tutorialStep == 201) s_.pulseTutorialHighlightsForced(&sh);
+    else s_.pulseTutorialHighlights(&sh);
     if (!framesShown() || s_.tutorialStep() == -1 || static_cast<unsigned>(tutorialStep) > 299u) return;
     auto shown = [&](const char* name) {
         gui::Widget* w = sh.findWidget(name);

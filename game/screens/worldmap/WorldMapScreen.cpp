@@ -59,10 +59,9 @@ bool WorldMapScreen::customLayout() const { return s_.customLayouts().worldmap; 
 
 bool WorldMapScreen::mapClicksAllowed() const {
     // A city is picked only while no other window is open over the map: these leave it free.
-    // The legend belongs to the map mode on show, whose cities are there to be picked.
     static const std::set<std::string> kLetThrough = {"Window_CityPopup", "Window_CityInfo", "Window_TutorialNormal",
                                                        "Window_WebBrowser_ReportsA", "MapPanel", "SidePanel",
-                                                       "transparentTutorial", "MapLegend"};
+                                                       "transparentTutorial"};
     if (!sheet_) return false;
     for (const gui::Window* w : sheet_->getWindows())
         if (w->getVisible() && !kLetThrough.count(w->getName())) return false;
@@ -147,17 +146,17 @@ void WorldMapScreen::update() {
     }
     core_->tutorialFrame();
     if (sidePanel_) sidePanel_->refreshRule();
+    if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) {
+        if (!s_.musicPaused()) s_.pauseMusic();
+    } else if (s_.musicPaused()) {
+        s_.playMusic();
+    }
     if (countdown_ > 0) {
         --countdown_;
         if (countdown_ == 1) {
             s_.changeState(nextState_);
             return;
         }
-    }
-    if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) {
-        if (!s_.musicPaused()) s_.pauseMusic();
-    } else if (s_.musicPaused()) {
-        s_.playMusic();
     }
     if (sidePanel_) sidePanel_->closeRule(pointer_);
     // A save runs in the frame after its request, so the frame of the request is drawn first.
@@ -662,7 +661,6 @@ void WorldMapScreen::applyMapMode(const std::string& widget) {
                              [this](int id) { return s_.getWord(id); },
                              [this](const std::string& g) { return s_.formatWord(114, g); });
         if (mode.kind < 0) return;
-        setText(s_, need(sh, "Label_Map_Legend"), need<gui::TextUser>(sh, widget).getText());
         legend.show();
         legend.bringToFront();
         for (const auto& [id, value] : mapview::getMapData(data_, mode.kind))

@@ -116,7 +116,10 @@ public:
     }
     void highlightWorldMapTutorialStep(int s, gui::Sheet* sheet) override { tutorial.highlightWorldMapStep(s, *sheet); }
     std::vector<int> worldMapSteps;
-    void pulseTutorialHighlights(gui::Sheet*) override {}
+    // Each frame's fade of the highlights: true where it ran with no frame showing as well.
+    std::vector<bool> highlightPulses;
+    void pulseTutorialHighlights(gui::Sheet*) override { highlightPulses.push_back(false); }
+    void pulseTutorialHighlightsForced(gui::Sheet*) override { highlightPulses.push_back(true); }
     void clearTutorialStarters() override {}
     // The browser windows as the framework adds them, so the screens find them.
     void createBrowserWindows(gui::Sheet* sheet) override;

@@ -209,6 +209,15 @@ TEST_F(MapCoreTest, ABoxDraggedOverTheMapPicksTheCitiesOfACustomDistrict) {
     // A box over no marker picks nothing.
     core().selectMarkersInBox(0.2f, 0.6f, 0.4f, 0.8f, true);
     EXPECT_EQ(core().selectedMarkers, (std::vector<int>{3}));
+    // Released over a city: a plain click toggles it; a real box ending on one of its cities keeps it picked.
+    core().finishDragBox(0.5f, 0.5f, 0.505f, 0.505f, true, 3);
+    EXPECT_TRUE(core().selectedMarkers.empty());
+    core().finishDragBox(0.6f, 0.6f, 0.0f, 0.0f, false, 2);
+    EXPECT_EQ(core().selectedMarkers, (std::vector<int>{1, 2}));
+    core().finishDragBox(0.6f, 0.6f, 0.0f, 0.0f, false, 0);
+    EXPECT_EQ(core().selectedMarkers, (std::vector<int>{1, 2}));
+    core().clearMarkerSelection();
+    core().toggleMarker(3);
     press("Button_DistrictSelectionPanel_Cancel");
 
     // Delete on the placeholder deletes nothing; on the district, the district.
@@ -715,6 +724,23 @@ TEST_F(MapCoreTest, WindowsStartCentredAndTheirPointerHoldsCityPicking) {
         EXPECT_FALSE(screen->mapClicksAllowed()) << w;
         n(w).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_LEAVE);
         EXPECT_TRUE(screen->mapClicksAllowed()) << w;
+    }
+}
+
+// A click picks a city only while no window is open over the map but the city's own two, the
+// tutorial page, the first report browser and the map's panels; a map mode's legend holds it.
+TEST_F(MapCoreTest, OnlyTheCitysWindowsThePageTheReportAndThePanelsLetAClickThrough) {
+    const struct {
+        const char* window;
+        bool picks;
+    } cases[] = {{"Window_CityPopup", true},  {"Window_CityInfo", true},  {"Window_TutorialNormal", true},
+                 {"Window_WebBrowser_ReportsA", true}, {"MapPanel", true}, {"transparentTutorial", true},
+                 {"MapLegend", false}, {"Window_WebBrowser_ReportsB", false}, {"Window_Factory", false}};
+    ASSERT_TRUE(screen->mapClicksAllowed());
+    for (const auto& c : cases) {
+        n(c.window).show();
+        EXPECT_EQ(screen->mapClicksAllowed(), c.picks) << c.window;
+        n(c.window).hide();
     }
 }
 

@@ -158,14 +158,20 @@ TEST_F(WorldMapScreenTest, MapModesColourTheMarkersAndTheLegendExplainsThem) {
         EXPECT_FLOAT_EQ(n("MapPanel").getPosition().y, screen->sheet()->getHeight() - 420);
         EXPECT_TRUE(n("Button_MapExit").getVisible());
     }
+    // The legend keeps its own title; its swatches tell the mode.
+    const std::string title = textOf("Label_Map_Legend");
+    EXPECT_EQ(title, fake->words.at(2290));
     press("Button_MapPopulation");
     EXPECT_TRUE(n("MapLegend").getVisible());
-    EXPECT_EQ(textOf("Label_Map_Legend"), fake->words.at(2275));
     EXPECT_NE(markers.materials[1], plain);
-    EXPECT_FALSE(textOf("Label_Map1").empty());
+    EXPECT_FALSE(textOf("Label_Map10").empty());
     press("Button_MapInfrastructure");
-    EXPECT_EQ(textOf("Label_Map_Legend"), fake->words.at(14862));
+    EXPECT_EQ(textOf("Label_Map1"), fake->words.at(2432));
     EXPECT_TRUE(textOf("Label_Map6").empty());  // five bands: the other slots are blank
+    for (const char* mode : {"Button_MapWars", "Button_MapAI"}) {
+        press(mode);
+        EXPECT_EQ(textOf("Label_Map_Legend"), title) << mode;
+    }
     press("Button_MapExit");
     EXPECT_FALSE(n("MapLegend").getVisible());
     EXPECT_FALSE(n("MapPanel").getVisible());
@@ -1245,15 +1251,12 @@ TEST_F(WorldMapScreenTest, TheMapTakesThePointerThroughTheCityPopupOnlyAndShowsI
     n("Window_CityInfo").hide();
     EXPECT_TRUE(screen->hoverCounts(nullptr));
     EXPECT_TRUE(screen->mapClicksAllowed());
-    // Another window open over the map holds every city pick; the city window and a map
-    // mode's legend do not.
+    // Another window open over the map holds every city pick; the city window does not.
     n("Window_CityInfo").show();
-    n("MapLegend").show();
     EXPECT_TRUE(screen->mapClicksAllowed());
     n("Window_Factory").show();
     EXPECT_FALSE(screen->mapClicksAllowed());
     n("Window_Factory").hide();
-    n("MapLegend").hide();
     n("Window_CityInfo").hide();
 
     // The bare scene under the pointer is a hover; the pointer on another window, or a
@@ -1512,6 +1515,17 @@ TEST_F(WorldMapScreenTest, AFinishedTrackIsFollowedByTheNextOnce) {
     fake->musicOn = false;
     screen->update();
     EXPECT_EQ(fake->nextTracks, (std::vector<int>{1920, 1920}));
+}
+
+// The tutorial voice holds the music back in every frame, the one that leaves the map too.
+TEST_F(WorldMapScreenTest, TheTutorialVoiceHoldsTheMusicUpToTheFrameThatLeavesTheMap) {
+    press("Button_UpperPanel_OpenOffice");
+    screen->update();
+    ASSERT_TRUE(fake->states.empty());
+    fake->voiceExists = fake->voicePlaying = true;
+    screen->update();
+    ASSERT_EQ(fake->states, std::vector<std::string>{"OfficeState"});
+    EXPECT_TRUE(fake->musicPausedNow);
 }
 
 // The game menu's layout button says what it will do each time the menu opens.
