@@ -119,7 +119,8 @@ void WorldMapScreen::toggleDistrictSelection(const std::string& sender) {
         }
         if (core_->tutorialLocksTools()) return;
         shipping_->closeSetDistancePanels();
-        if (w.getVisible()) return closeWindows();
+        // The hot key only opens the window; the button closes it as well.
+        if (w.getVisible()) return sender == kDistrictingHotKey ? void() : closeWindows();
 
         hidePanelGroup(4);
         for (const DistrictCombo& c : kDistrictCombos) need<gui::ComboBox>(sh, c.name).clearItems();

@@ -223,6 +223,8 @@ public:
     // during the main tutorial's map pages); its Close button closes it with every map window.
     // The premade and custom district lists are read anew each time it opens.
     void toggleDistrictSelection(const std::string& sender = "Button_UpperPanel_Districting");
+    // The sender of the districting hot key, which opens the selection but never closes it.
+    static constexpr const char* kDistrictingHotKey = "HotKey_Districting";
     // A district chosen in one of the selection window's combos: its cities marked on the map
     // and its averaged figures in the district information window; the placeholder item
     // empties the district.

@@ -69,9 +69,14 @@ TEST_F(MapKeysTest, CtrlDigitsOpenThePickedCitysFacilityWindows) {
     EXPECT_TRUE(ctrl(6));
     EXPECT_EQ(message(), fake->words.at(13968));
     EXPECT_FALSE(n("Window_Branch").getVisible());
-    // Ctrl+0 is the districting button: it closes the selection again.
+    // Ctrl+0 opens the district selection but leaves an open one open; the button closes it.
     EXPECT_TRUE(ctrl(0));
+    EXPECT_TRUE(screen->districtModeActive());
+    EXPECT_TRUE(n("Win_DistrictSelection").getVisible());
+    press("Button_UpperPanel_Districting");
     EXPECT_FALSE(screen->districtModeActive());
+    EXPECT_TRUE(ctrl(0));
+    EXPECT_TRUE(n("Win_DistrictSelection").getVisible());
 }
 
 TEST_F(MapKeysTest, AltDigitsShowTheMapModesOverTheMapPanel) {
