@@ -282,7 +282,7 @@ void MapCore::handleTutorialWindowVisibility(const std::string& window) {
         s_.setTutorialStep(-1);
         s_.showWorldMapTutorialStep(-1, &sh);
         guiGuarded([&] { need(sh, "Window_TutorialNormal").hide(); });
-        if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) s_.stopTutorialVoice();
+        if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) s_.pauseTutorialVoice();
         finishTutorial(which);
     };
     const int branch = static_cast<int>(MapTutorial::Branch), factory = static_cast<int>(MapTutorial::Factory),
@@ -364,7 +364,7 @@ void MapCore::endDistrictTutorial() {
     tutorialStep = -1;
     s_.setTutorialStep(-1);
     s_.showWorldMapTutorialStep(-1, screen_.sheet());
-    if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) s_.stopTutorialVoice();
+    if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) s_.pauseTutorialVoice();
     finishTutorial(MapTutorial::District);
 }
 

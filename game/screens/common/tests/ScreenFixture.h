@@ -88,7 +88,13 @@ public:
     bool hasTutorialVoice() override { return voiceExists; }
     bool tutorialVoicePlaying() override { return voicePlaying; }
     void playTutorialVoiceNow() override { voicePlaying = voiceExists; }
-    void stopTutorialVoice() override { voicePlaying = false; }
+    void stopTutorialVoice() override { voicePlaying = voicePaused = false; }
+    // A paused voice goes on from where it was when played again.
+    void pauseTutorialVoice() override {
+        voicePaused = voicePlaying;
+        voicePlaying = false;
+    }
+    bool voicePaused = false;
     void playTutorialVoice(const std::string& clip, bool play) override {
         voices.push_back(clip);
         voicePlaying = voiceExists && play;

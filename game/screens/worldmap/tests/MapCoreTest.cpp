@@ -409,6 +409,34 @@ TEST_F(MapCoreTest, LeavingTheMapEndsTheTourRunningOnIt) {
     EXPECT_FALSE(fake->voicePlaying);
 }
 
+// A tour whose window is closed while it runs ends for this game; its clip is paused, not stopped.
+TEST_F(MapCoreTest, ClosingATourWindowEndsTheTourAndPausesItsClip) {
+    fake->video.tutorials = true;
+    gd->exec("UPDATE FactoryInfo SET Finish_Turns = 0 WHERE Company_ID = 0");
+    const struct {
+        const char *opener, *window, *finished;
+    } cases[] = {{"Button_CityInfo_Branch", "Window_Branch", "BranchDetails1"},
+                 {"Button_CityInfo_Factories", "Window_Factory", "FactoryDetails1"},
+                 {"Button_CityInfo_Marketing", "Window_Marketing", "MarketingDetails1"},
+                 {"Button_UpperPanel_Districting", "Win_DistrictSelection", "Districting1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        fake->step = -1;
+        screen->selectCity("2");  // the head office city has the player's factory and branch
+        press(c.opener);
+        ASSERT_TRUE(n("Window_MainTutorial_Start").getVisible());
+        press("Button_MainTutorial_Start_Yes");
+        ASSERT_NE(fake->step, -1);
+        fake->voiceExists = fake->voicePlaying = true;
+        if (std::string(c.window) == "Win_DistrictSelection") press("Button_DistrictSelection_Close");
+        else n(c.window).hide();
+        EXPECT_TRUE(gd->getFinishedTutorial(c.finished));
+        EXPECT_EQ(fake->step, -1);
+        EXPECT_TRUE(fake->voicePaused);
+        fake->voiceExists = fake->voicePlaying = fake->voicePaused = false;
+    }
+}
+
 TEST_F(MapCoreTest, TheWindowATourAsksForTakesItOnAndItsOwnWindowStaysOpen) {
     fake->video.tutorials = true;
     struct Case {
