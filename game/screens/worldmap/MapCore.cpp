@@ -117,8 +117,7 @@ void MapCore::bind() {
     // While the pointer is over these, a click is theirs and picks no city.
     for (const char* w : {"Button_CityInfo_Factories", "Button_CityInfo_Branch", "Button_CityInfo_Marketing",
                           "Button_CityInfo_ViewComp", "Win_DistrictSelection", "Window_DistrictInfo",
-                          "Window_DistrictInfo_BranchFactoryList", "Window_Manage_Custom_Districts",
-                          "Window_Create_Custom_Districts", "DistrictSelectionPanel", "DistrictSelectionPanelEdit"}) {
+                          "Window_DistrictInfo_BranchFactoryList"}) {
         guiGuarded([&] {
             need(sh, w).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_ENTER,
                                               [this](const gui::EventArgs&) { screen_.pointerOverMap_ = false; });
@@ -126,6 +125,15 @@ void MapCore::bind() {
                                               [this](const gui::EventArgs&) { screen_.pointerOverMap_ = true; });
         });
     }
+    // A window closed under the pointer sends no leave: the map must not stay shut.
+    for (const char* w : {"Win_DistrictSelection", "Window_DistrictInfo", "Window_DistrictInfo_BranchFactoryList"})
+        guiGuarded([&] {
+            need(sh, w).addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this, w](const gui::EventArgs&) {
+                guiGuarded([&] {
+                    if (!need(*screen_.sheet(), w).getVisible()) screen_.pointerOverMap_ = true;
+                });
+            });
+        });
 
     bindPanels();
     help_ = std::make_unique<ui::WorldMapHelp>(common::screenHelpServices(s_));

@@ -697,12 +697,14 @@ void WorldMapScreen::onSaveAs(const std::string& widget) {
         auto& box = need<gui::TextBox>(*sheet_, "TextBox_SaveGameAs");
         auto& notice = need(*sheet_, "Label_SaveGameAs_NameExists");
         if (widget == "Button_GameMenu_SaveAs") {
-            setText(s_, need(*sheet_, "Label_SaveGameAs_Current"), s_.formatWord(3687, saveName()));
-            s_.fitTextToWidget(&need(*sheet_, "Label_SaveGameAs_Current"));
-            box.setText("");
+            need<gui::TextUser>(*sheet_, "Label_SaveGameAs_Current")
+                .setText(s_.formatWord(3687, saveName()), s_.getFontName(1, 12, true), gui::ColourValue::White);
             notice.hide();
             overwriteAsked_.clear();
-            common::showWindow(window, !customLayout());
+            // Centred whatever the layout: the window asks for the name in the middle of the screen.
+            common::showWindow(window);
+            box.setText("");
+            s_.fitTextToWidget(&need(*sheet_, "Label_SaveGameAs_Current"));
             return;
         }
         if (widget == "Button_SaveGameAs_Cancel") {

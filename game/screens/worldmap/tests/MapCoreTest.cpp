@@ -753,6 +753,18 @@ TEST_F(MapCoreTest, WindowsStartCentredAndTheirPointerHoldsCityPicking) {
         n(w).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_LEAVE);
         EXPECT_TRUE(screen->mapClicksAllowed()) << w;
     }
+    // A district window closed under the pointer gives the map back; the picking panels and the
+    // district editor's windows never hold the map by the pointer (they hold it by being open).
+    press("Button_UpperPanel_Districting");
+    n("Win_DistrictSelection").fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_ENTER);
+    press("Button_DistrictSelection_Close");
+    EXPECT_TRUE(screen->mapClicksAllowed());
+    for (const char* w : {"DistrictSelectionPanel", "DistrictSelectionPanelEdit"}) {
+        n(w).show();
+        n(w).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_ENTER);
+        n(w).hide();
+        EXPECT_TRUE(screen->mapClicksAllowed()) << w;
+    }
 }
 
 // A click picks a city only while no window is open over the map but the city's own two, the

@@ -1044,8 +1044,14 @@ TEST_F(WorldMapScreenTest, TheCompetitionListShowsNamesAsStoredAndWhatEachSells)
 
 TEST_F(WorldMapScreenTest, SaveAsAsksBeforeAnotherSaveOfThatNameIsReplaced) {
     writeFile(user + "SaveGames/Other.db", "another game");
+    // The window opens centred even with a kept layout; the current name leaves out the font offset.
+    fake->layouts.worldmap = true;
+    n("Window_SaveGameAs").setPosition(0, 0);
     press("Button_GameMenu_SaveAs");
+    EXPECT_TRUE(centred("Window_SaveGameAs"));
+    fake->layouts.worldmap = false;
     EXPECT_EQ(textOf("Label_SaveGameAs_Current"), fake->formatWord(3687, "Map"));
+    EXPECT_EQ(n<gui::TextUser>("Label_SaveGameAs_Current").getTextSegments().front().font, fake->getFontName(1, 12, true));
     EXPECT_EQ(textOf("TextBox_SaveGameAs"), "");
     n<gui::TextBox>("TextBox_SaveGameAs").setText("Other");
     press("Button_SaveGameAs_Save");
