@@ -70,16 +70,16 @@ void WorldMapScreen::openFactoryWindow() {
             hidePanelGroup(0);
             return;
         }
+        // Without a picked city there is no factory to show, nor a city to build one in.
         if (selectedCity_.empty()) return;
-        for (const char* other : {"Window_Branch", "Window_Marketing", "Window_BranchMod_CarSelector",
-                                  "Window_FactoryMod_CarSelector"})
-            need(*sheet_, other).hide();
         hidePanelGroup(0);
-        common::setTitle(s_, w, s_.getWord(445) + ": " + city_.name);
         common::showWindow(w, false);
         std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
         const bool has = data_.hasFactory(cityId());
         if (has) keepFacilityCities(true);
+        // A factory is resized; a city without one is built in.
+        need(*sheet_, "Button_Factory_Build").setVisible(!has);
+        need(*sheet_, "Button_Factory_Expand").setVisible(has);
         if (id && *id != 0) showFactoryDetails();
         else showFactoryBuildPanel();
         if (core_->mainTutorialAt(202)) core_->continueMainTutorial(has);

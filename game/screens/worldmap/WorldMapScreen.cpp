@@ -1004,14 +1004,17 @@ void WorldMapScreen::logAction(int important, const std::string& recent, const s
 }
 
 void WorldMapScreen::hidePanelGroup(int group) {
-    static const char* const kFactory[] = {"Panel_FactorViewDetails", "Panel_FactoryBuild", "Panel_FactoryResize",
-                                           "Panel_FactoryNoBuild", "Panel_FactorySell"};
+    // The city factory window's panels close the automatic production window with them.
+    static const char* const kFactory[] = {"Panel_FactorViewDetails", "Panel_FactoryBuild",   "Panel_FactoryResize",
+                                           "Panel_FactoryNoBuild",    "Panel_FactorySell",    "Button_Factory_CantDo_Cancel",
+                                           "Win_FactoryAutoProduction"};
     static const char* const kBranch[] = {"Panel_BranchView", "Panel_BranchBuilder", "Panel_BranchNoBuild",
                                           "Panel_BranchCantDo", "Panel_BranchClose", "Panel_BranchMod",
                                           "Panel_BranchShipping"};
     static const char* const kDistrictBranch[] = {"Panel_BranchView_District",    "Panel_BranchNoBuild_District",
                                                   "Panel_BranchBuilder_District", "Panel_BranchMod_District",
                                                   "Panel_BranchClose_District",   "Panel_BranchShipping_District"};
+    // The retool refusal's panel goes too: left up, its message would lie over the next panel.
     static const char* const kFactoryChanges[] = {"Panel_FactoryMod", "Panel_FactoryModConstruction",
                                                   "Panel_FactoryCantDo", "Panel_FactoryUpgrade",
                                                   "Panel_FactoryIsUpgrading"};

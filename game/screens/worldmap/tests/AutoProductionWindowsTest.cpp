@@ -247,6 +247,15 @@ TEST_F(AutoProductionWindowsTest, TheDistrictWindowGivesEveryFactoryTheSameLimit
     EXPECT_FALSE(n("Win_Design_Error").getVisible());
 }
 
+// The factory window's panels close the automatic production window with them: back to the details.
+TEST_F(AutoProductionWindowsTest, TheDetailsViewClosesTheAutomaticProductionWindow) {
+    openCity();
+    ASSERT_TRUE(n("Win_FactoryAutoProduction").getVisible());
+    press("Button_Factory_ViewDetails");
+    EXPECT_TRUE(n("Panel_FactorViewDetails").getVisible());
+    EXPECT_FALSE(n("Win_FactoryAutoProduction").getVisible());
+}
+
 TEST_F(AutoProductionWindowsTest, WithoutAutoProduceProduceOpensTheProductionWindows) {
     gd->autoProduce = false;
     openCity();

@@ -185,6 +185,26 @@ TEST_F(WorldMapScreenTest, MapModesColourTheMarkersAndTheLegendExplainsThem) {
     EXPECT_EQ(markers.materials.count(2), 0u);
 }
 
+// The factory window opens beside the windows already open, under its own title.
+TEST_F(WorldMapScreenTest, TheFactoryWindowOpensBesideTheBranchWindowUnderItsOwnTitle) {
+    screen->selectCity("2");
+    press("Button_CityInfo_Branch");
+    ASSERT_TRUE(n("Window_Branch").getVisible());
+    press("Button_CityInfo_Factories");
+    EXPECT_TRUE(n("Window_Factory").getVisible());
+    EXPECT_TRUE(n("Window_Branch").getVisible());
+    EXPECT_EQ(n<gui::Window>("Window_Factory").getTitleBarText(), fake->words.at(445));
+    // A factory is resized; a city without one (3) is built in.
+    EXPECT_TRUE(n("Button_Factory_Expand").getVisible());
+    EXPECT_FALSE(n("Button_Factory_Build").getVisible());
+    press("Button_CityInfo_Factories");
+    screen->selectCity("3");
+    press("Button_CityInfo_Factories");
+    EXPECT_TRUE(n("Button_Factory_Build").getVisible());
+    EXPECT_FALSE(n("Button_Factory_Expand").getVisible());
+    EXPECT_TRUE(n("Panel_FactoryBuild").getVisible());
+}
+
 TEST_F(WorldMapScreenTest, BuildingAFactoryBooksItsCostsAndLogsIt) {
     screen->selectCity("3");
     press("Button_CityInfo_Factories");
