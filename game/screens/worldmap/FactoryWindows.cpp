@@ -50,6 +50,14 @@ FactoryInputs WorldMapScreen::factoryInputs(float p, float t, float timeFactor, 
     if (maxResources <= 0)
         maxResources = static_cast<float>(data_.readReal("SELECT MAX(City_RESOURCES) FROM CitiesInfo", {}, 1.0));
     in.maxResources = maxResources > 0 ? maxResources : 1.0f;
+    // Each bought-in part of the vehicle last picked for production slows the output's growth.
+    if (selectedProductionVehicle_.carId != -1) {
+        const FactoryModCarItem& v = selectedProductionVehicle_;
+        in.outsourcing = 1.0f;
+        if (data_.isOutsourcedComponentOrVehicle(1, v.chassisId)) in.outsourcing += 0.1f;
+        if (data_.isOutsourcedComponentOrVehicle(2, v.engineId)) in.outsourcing += 0.1f;
+        if (data_.isOutsourcedComponentOrVehicle(3, v.gearboxId)) in.outsourcing += 0.1f;
+    }
     in.year = data_.getCurrentYear(true);
     in.month = data_.getCurrentTurn(true);
     in.frozen = data_.fewMoreTurns;
@@ -501,6 +509,7 @@ void WorldMapScreen::onProductionVehiclePicked() {
             vehicleRowAt(productionLists_->cityPage, selection.front()->getIndex(), productionRows_.size());
         if (index < 0) return;
         const FactoryModCarItem& row = productionRows_[static_cast<size_t>(index)];
+        selectedProductionVehicle_ = row;
         // A supply-contract line has its own panel: its lines are set from the contract windows.
         const bool contractLine = contractWindows_->showContractLine(row);
         need(sh, "Panel_FactoryMod_Production").setVisible(!contractLine);

@@ -100,6 +100,7 @@ void WorldMapScreen::enter() {
     estimateMinLines_ = 0;
     estimateMaxLines_ = 1;
     productionRows_.clear();
+    selectedProductionVehicle_.carId = -1;
     branchCars_.clear();
     districtBranchCars_.clear();
     marketingMedium_ = 0;

@@ -290,6 +290,39 @@ TEST_F(WorldMapScreenTest, ResizeQueuesTheRebuildAndSellingCreditsATenth) {
     EXPECT_FALSE(n("Window_Factory").getVisible());
 }
 
+// The build estimate's units a month count the bought-in parts of the vehicle last picked in a
+// production window (the figures themselves: FacilityRulesTest).
+TEST_F(WorldMapScreenTest, TheBuildEstimateCountsTheBoughtInPartsOfTheVehiclePickedForProduction) {
+    addPlayerCar(900);
+    finishFactories();
+    auto unitsIn3 = [&] {
+        screen->selectCity("3");
+        press("Button_CityInfo_Factories");
+        EXPECT_TRUE(n("Panel_FactoryBuild").getVisible());
+        n<gui::ScrollBar>("HScrollBar_BuildFactory_FactoryLines").setPercentage(0.5f);
+        std::string units = textOf("Label_FactoryBuild_BuildUnitEstVal");
+        units.erase(std::remove(units.begin(), units.end(), ','), units.end());
+        press("Button_CityInfo_Factories");
+        return std::atoll(units.c_str());
+    };
+    const long long own = unitsIn3();
+    // The vehicle's chassis is bought from company 1.
+    gd->exec("INSERT OR REPLACE INTO ChassisInfo (Chassis_ID, Company_ID, RebadgeBuyFromCompID) VALUES (1, 0, 1)");
+    ASSERT_TRUE(gd->isOutsourcedComponentOrVehicle(1, 1));
+    EXPECT_EQ(unitsIn3(), own) << "no vehicle picked yet";
+    screen->selectCity("2");
+    press("Button_CityInfo_Factories");
+    press("Button_Factory_Produce");
+    auto& list = n<gui::List>("List_FactoryMod_CarSelection_AviableCars");
+    for (int i = 0; i < static_cast<int>(list.getNumberOfItems()); ++i)
+        if (dynamic_cast<gui::TextUser*>(list.getItem(i))->getText().find("Roadster") != std::string::npos)
+            list.selectItem(i);
+    ASSERT_FALSE(list.getSelection().empty());
+    n("Window_FactoryMod_CarSelector").hide();
+    press("Button_CityInfo_Factories");
+    EXPECT_GT(unitsIn3(), own);
+}
+
 TEST_F(WorldMapScreenTest, ProductionLinesAreSetForAVehicleAndBadAmountsRefused) {
     addPlayerCar(900);
     buildFactoryIn("3");
