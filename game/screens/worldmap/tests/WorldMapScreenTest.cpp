@@ -572,8 +572,11 @@ TEST_F(WorldMapScreenTest, FactoriesAreBuiltInEveryFreeCityOfADistrict) {
     n<gui::ScrollBar>("HScrollBar_District_BuildFactory_FactoryLines").setPercentage(0.5f);
     const std::int64_t cost = amountOf(textOf("Label_District_BuildFactory_CostVAL"));
     const std::int64_t before = number("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 0");
+    markers.materials.clear();
     press("Button_District_BuildFactory_Build");
     EXPECT_EQ(fake->sounds.back(), "Success");
+    // The markers keep their colours: the district's orders recolour none.
+    EXPECT_TRUE(markers.materials.empty());
     EXPECT_EQ(number("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 0"), before + 1);
     EXPECT_EQ(number("SELECT Built_Cost FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 3"), cost);
     // Nothing is left to build: the order builds nothing and the details come back.
