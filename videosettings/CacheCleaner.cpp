@@ -49,8 +49,10 @@ bool CacheCleaner::clearAll() {
     SettingsFileHandler().saveSettings(form_, folders_.settings());
     advance();
     messages::show(messages::Kind::Information, form_->centralWidget, "Done",
-                   "All game caches have been successfully cleared.\n\nIf you ran this to free up space before "
-                   "uninstalling: uninstalling does not remove save files, so you may uninstall the game now.");
+                   "All game caches have been successfully cleared.\n\nIf you are using the Steam version of the game, "
+                   "you may need to verify your game cache and/or uninstall and reinstall the game. If you are running "
+                   "this to free up space because Steam does not remove save files at uninstall. You may uninstall the "
+                   "game now.");
     return true;
 }
 

@@ -275,8 +275,6 @@ void MainWindow::setupUi(QMainWindow* window) {
     tableWidget_Mod_Features->setColumnCount(2);
     tableWidget_Mod_Features->setHorizontalHeaderLabels({tr("Feature"), tr("Map")});
     tableWidget_Mod_Features->horizontalHeader()->setStretchLastSection(true);
-    tableWidget_Mod_Features->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tableWidget_Mod_Features->verticalHeader()->hide();
     formLayout_3->addRow(label(tab, "Selected Mod Files:"), comboBox_Mod_AvaliableMods);
     formLayout_3->addRow(label(tab, "Author:"), label_Mod_Author);
     formLayout_3->addRow(label(tab, "Description:", Qt::AlignRight | Qt::AlignTop), textBrowser_Mod_Description);

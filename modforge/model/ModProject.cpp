@@ -228,7 +228,11 @@ QStringList exportMod(const ModProject& p, const QString& folder) {
     // The copy written as ModFile.xml names the files where the game finds them; the
     // author's project itself is left alone.
     ModProject exported = p;
-    for (int row = 0; row < kModFileRows; ++row) {
+    // The switched-on files in the order they are gathered, each list's folder after it.
+    const int order[] = {kModNameList,      kModNewspaper,      kModReviews,         kModComponents, kModComponentsPop,
+                         kModRacingSeries,  kModContractInfo,   kModMiscArtwork,     kModComponentImages,
+                         kModVehicleArtwork, kModMusic,         kModPremades,        kModPlayerLogos};
+    for (int row : order) {
         if (!p.files[row].on) continue;
         const QString name = prefix + QLatin1String(kExportNames[row]);
         if (p.files[row].path.isEmpty())
@@ -237,14 +241,16 @@ QStringList exportMod(const ModProject& p, const QString& folder) {
         else
             replaceCopy(p.files[row].path, modFolder + name, failures);
         exported.files[row].path = gameSide + name;
-    }
-    if (p.files[kModMusic].on && !p.musicFolderPath.isEmpty()) {
-        copyFolderFiles(p.musicFolderPath, modFolder + QStringLiteral("Music/"), failures);
-        exported.musicFolderPath = gameSide + QStringLiteral("Music/");
-    }
-    if (p.files[kModPremades].on && !p.premadesFolderPath.isEmpty()) {
-        copyFolderFiles(p.premadesFolderPath, modFolder + QStringLiteral("PredesignedCars/"), failures);
-        exported.premadesFolderPath = gameSide + QStringLiteral("PredesignedCars/");
+        // The game takes the folders as resource locations, so they name where the
+        // installed mod keeps them.
+        if (row == kModMusic && !p.musicFolderPath.isEmpty()) {
+            copyFolderFiles(p.musicFolderPath, modFolder + QStringLiteral("Music/"), failures);
+            exported.musicFolderPath = gameSide + QStringLiteral("Music/");
+        }
+        if (row == kModPremades && !p.premadesFolderPath.isEmpty()) {
+            copyFolderFiles(p.premadesFolderPath, modFolder + QStringLiteral("PredesignedCars/"), failures);
+            exported.premadesFolderPath = gameSide + QStringLiteral("PredesignedCars/");
+        }
     }
     QMap<QString, QString> copiedFrom;  // per-map name -> source
     auto copyEntry = [&](auto& e) {

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,20 +17,29 @@
 #include <QListWidget>
 #include <QMetaMethod>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QSpacerItem>
+#include <QTextEdit>
 #include <QTranslator>
 
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "ModForgeTestKit.h"
 #include "ui/ContractInformationEditor.h"
 #include "ui/MediaListEditors.h"
+#include "ui/ModEditor.h"
+#include "ui/PreMadeVehicleEditor.h"
 #include "ui/RacingSeriesEditor.h"
 #include "ui/ReviewsEditor.h"
+#include "ui/ScenarioEditor.h"
+#include "ui/SteamWorksUploader.h"
 #include "ui/TextListEditors.h"
 
 namespace {
@@ -1057,4 +1067,367 @@ TEST(ContentFormTables, LogoAndMusicPagesFollowTheirTables) {
                                  "on_button_saveList_clicked", "on_button_selectMusicFolder_clicked",
                                  "on_button_add_clicked", "on_button_remove_clicked", "on_table_music_cellClicked",
                                  "on_button_ReturnToMain_clicked", "sectionDoubleClickedSlot"}));
+}
+
+TEST(ContentFormTables, ModEditorPageFollowsItsTables) {
+    Marked<ModEditor> m;
+    QWidget* page = m.page.get();
+    const char* ctx = "ModEditor";
+    EXPECT_EQ(page->objectName(), ctx);
+    EXPECT_EQ(page->windowTitle(), "ModEditor|Form");
+    EXPECT_EQ(page->size(), QSize(1280, 720));
+    expectWidgets(page, ctx,
+                  {{"button_NewMod", "QPushButton", "New Mod"},
+                   {"button_OpenMod", "QPushButton", "Open Mod"},
+                   {"button_SaveMod", "QPushButton", "Save Mod"},
+                   {"button_ExportMod", "QPushButton", "Export Mod"},
+                   {"button_ReturnToMain", "QPushButton", "Return To Main Window"},
+                   {"Button_NounListEditor", "QPushButton", "Name List Editor"},
+                   {"Button_NewsPaperEditor", "QPushButton", "Newspaper Editor"},
+                   {"button_ReviewsEditor", "QPushButton", "Reviews Editor"},
+                   {"button_ComponentsEditor", "QPushButton", "Components Editor"},
+                   {"button_AIEditor", "QPushButton", "AI Editor"},
+                   {"button_CitiesEditor", "QPushButton", "Cities Editor"},
+                   {"button_turnEventsEditor", "QPushButton", "Turn Events Editor"},
+                   {"textBox_Comments", "QTextEdit", nullptr},
+                   {"button_SelectAIFile", "QToolButton", "..."},
+                   {"button_PremadeFolderSelector", "QToolButton", "..."},
+                   {"tabWidget", "QTabWidget", nullptr}});
+    for (QPushButton* b : page->findChildren<QPushButton*>()) EXPECT_EQ(b->minimumHeight(), 50) << b->objectName().toStdString();
+    EXPECT_EQ(page->findChild<QWidget*>("textBox_Comments")->maximumHeight(), 50);
+    expectCells(page, {{"button_NewMod", 0, 0, 1, 2}, {"button_ReturnToMain", 0, 2, 3, 1},
+                       {"lineEdit_ModName", 2, 0, 1, 1}, {"tabWidget", 2, 1, 1, 1}});
+    auto* grid = qobject_cast<QGridLayout*>(page->layout());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->objectName(), "gridLayout");
+    EXPECT_EQ(grid->itemAtPosition(0, 0)->layout()->objectName(), "horizontalLayout");
+    EXPECT_EQ(grid->itemAtPosition(0, 2)->layout()->objectName(), "verticalLayout_2");
+    EXPECT_EQ(contents(grid->itemAtPosition(0, 2)),
+              (QStringList{"button_ReturnToMain", "Button_NounListEditor", "Button_NewsPaperEditor",
+                           "button_ReviewsEditor", "button_ComponentsEditor", "button_AIEditor", "button_CitiesEditor",
+                           "button_turnEventsEditor", "~"}));
+    QSpacerItem* spacer = grid->itemAtPosition(0, 2)->layout()->itemAt(8)->spacerItem();
+    ASSERT_NE(spacer, nullptr);
+    EXPECT_EQ(spacer->sizeHint(), QSize(20, 40));
+    EXPECT_EQ(spacer->expandingDirections(), Qt::Vertical);
+    EXPECT_EQ(grid->itemAtPosition(2, 1)->layout()->objectName(), "verticalLayout_3");
+
+    // The description rows; row 11 stays empty. Check boxes stand in the label column.
+    auto* form = qobject_cast<QFormLayout*>(grid->itemAtPosition(2, 0)->layout());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->objectName(), "formLayout");
+    EXPECT_EQ(form->fieldGrowthPolicy(), QFormLayout::AllNonFixedFieldsGrow);
+    const struct {
+        const char *head, *caption, *label, *text, *button;
+    } rows[] = {
+        {"label", "Mod Name:", "lineEdit_ModName", nullptr, nullptr},
+        {"label_2", "Author:", "lineEdit_Author", nullptr, nullptr},
+        {"label_3", "Comments:", "textBox_Comments", nullptr, nullptr},
+        {"checkbox_NameList", "Name List", "label_SelectedNames", "No File Selected", "button_SelectNameList"},
+        {"checkbox_Newspapers", "Newspaper Articles", "label_SelectedNewsPaper", "No File Selected",
+         "button_SelectNewspaper"},
+        {"checkbox_Reviews", "Reviews", "label_SelectedReviews", "No File Selected", "button_SelectReviews"},
+        {"checkbox_Components", "Components", "label_SelectedComponents", "No File Selected",
+         "button_SelectComponents"},
+        {"checkBox_Artwork_ComponentImages", "Component Images:", "label_SelectedComponentImages", "No File Selected",
+         "button_SelectComponentImages"},
+        {"checkBox_Artwork_Vehicles", "Vehicle Artwork:", "label_SelectedVehicleArtwork", "No File Selected",
+         "button_SelectVehicleArtwork"},
+        {"checkbox_ComponentPopularity", "Component Popularity", "label_SelectedComponentPop", "No File Selected",
+         "button_SelectComponentPop"},
+        {"checkBox_Artwork_Misc", "Miscellaneous Artwork", "Label_SelectedMiscArtwork", "No File Selected",
+         "button_SelectMiscArtwork"},
+        {nullptr, nullptr, nullptr, nullptr, nullptr},
+        {"checkBox_RacingSeries", "Racing Series", "label_selectedRacingSeries", "No File Selected",
+         "button_SelectRacingSeries"},
+        {"checkBox_ContractInfo", "Contract Info", "label_selectedContractInfo", "No File Selected",
+         "button_SelectContractInfo"},
+        {"checkBox_Music", "Music", "label_selectedMusicFile", "No File Selected", "button_MusicFileSelector"},
+        {"label_MusicFolderHead", "Music Folder:", "label_selectedMusicFolder", "No Folder Selected",
+         "button_MusicFolderSelector"},
+        {"checkBox_playerLogo", "Player Logos:", "label_selectedPlayerLogos", "No File Selected",
+         "button_PlayerLogoFileSelector"},
+        {"label_19", "Premade .Car Folder:", "label_selectedPremadesFolder", "No Folder Selected",
+         "button_PremadeFolderSelector"},
+        {"checkBox_premades", "Premade List", "label_selectedPremadeFile", "No File Selected",
+         "button_PremadeFileSelector"},
+    };
+    EXPECT_EQ(form->rowCount(), int(std::size(rows)));
+    for (int row = 0; row < int(std::size(rows)); ++row) {
+        SCOPED_TRACE(row);
+        const auto& r = rows[row];
+        QLayoutItem* head = form->itemAt(row, QFormLayout::LabelRole);
+        QLayoutItem* field = form->itemAt(row, QFormLayout::FieldRole);
+        if (!r.head) {
+            EXPECT_TRUE(!head && !field);
+            continue;
+        }
+        ASSERT_TRUE(head && field);
+        EXPECT_EQ(head->widget()->objectName(), r.head);
+        EXPECT_EQ(caption(head->widget()), marked(ctx, {r.caption}).first());
+        if (!r.text) {
+            EXPECT_EQ(field->widget()->objectName(), r.label);
+            continue;
+        }
+        EXPECT_EQ(contents(field), (QStringList{r.label, r.button}));
+        EXPECT_EQ(caption(page->findChild<QWidget*>(r.label)), marked(ctx, {r.text}).first());
+    }
+
+    // The tab pages: a spanning heading and list or table, labelled rows, spanning buttons.
+    auto* tabs = page->findChild<QTabWidget*>("tabWidget");
+    ASSERT_EQ(tabs->count(), 4);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    const struct {
+        const char *object, *title;
+        int points;
+        bool grow;
+        QStringList columns;
+        std::vector<std::pair<const char*, QStringList>> rows;  // label caption ("" spans), field
+    } tabPages[] = {
+        {"tab_3", "Maps", 13, true, {},
+         {{"", {"label_5"}}, {"", {"list_MapsToMod"}}, {nullptr, {}}, {"Mod Map::", {"combo_AddNewMap"}},
+          {"", {"button_AddMap"}}, {"", {"button_RemoveMap"}}}},
+        {"tab_4", "AI", 12, false, {"Number of AI", "AI File", "Map"},
+         {{"", {"label_6"}}, {"", {"table_AIModMaps"}},
+          {"AI FIles:", {"label_AIModFileName", "button_SelectAIFile"}},
+          {"Number of AI:", {"spinBox_numberOfAI", "label_16"}}, {"AI Description:", {"lineedit_AIModDescription"}},
+          {"Map:", {"combo_SelectAIMap"}}, {"", {"button_AddAiMap"}}, {"", {"button_RemoveAIMap"}}}},
+        {"tab_5", "Cities", 12, false, {"Year", "City File", "Map"},
+         {{"", {"label_9"}}, {"", {"table_CitiesModMap"}},
+          {"City File:", {"label_SelectedCityFile", "button_SelectCityFile"}}, {"Year:", {"spinBox_CityMapYear"}},
+          {"Map Files:", {"comboBox_CityFileMap"}}, {nullptr, {}}, {"", {"button_addCityFileMap"}},
+          {"", {"button_RemoveCityFileMap"}}}},
+        {"tab_6", "Turn Events", 12, true, {"Turn Event Files", "Map"},
+         {{"", {"label_12"}}, {"", {"table_TurnEventsMap"}},
+          {"Turn Events File:", {"label_TurnEventsModFile", "button_SelectTurnEventsFile"}},
+          {"Map:", {"combo_TurnEventModMap"}}, {"", {"button_AddTurnEventsMap"}},
+          {"", {"button_RemoveTurnEventsMap"}}}},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const auto& t = tabPages[i];
+        SCOPED_TRACE(t.object);
+        QWidget* tab = tabs->widget(i);
+        EXPECT_EQ(tab->objectName(), t.object);
+        EXPECT_EQ(tabs->tabText(i), marked(ctx, {t.title}).first());
+        auto* f = qobject_cast<QFormLayout*>(tab->layout());
+        ASSERT_NE(f, nullptr);
+        if (t.grow) EXPECT_EQ(f->fieldGrowthPolicy(), QFormLayout::AllNonFixedFieldsGrow);
+        EXPECT_EQ(f->rowCount(), int(t.rows.size()));
+        for (int row = 0; row < int(t.rows.size()); ++row) {
+            SCOPED_TRACE(row);
+            const auto& [labelCaption, field] = t.rows[row];
+            QLayoutItem* spanning = f->itemAt(row, QFormLayout::SpanningRole);
+            QLayoutItem* head = f->itemAt(row, QFormLayout::LabelRole);
+            QLayoutItem* value = f->itemAt(row, QFormLayout::FieldRole);
+            if (!labelCaption) {
+                EXPECT_TRUE(!spanning && !head && !value);
+            } else if (!*labelCaption) {
+                ASSERT_NE(spanning, nullptr);
+                EXPECT_EQ(contents(spanning), field);
+            } else {
+                ASSERT_TRUE(head && value);
+                EXPECT_EQ(caption(head->widget()), marked(ctx, {labelCaption}).first());
+                EXPECT_EQ(contents(value), field);
+            }
+        }
+        auto* title = qobject_cast<QLabel*>(f->itemAt(0, QFormLayout::SpanningRole)->widget());
+        EXPECT_EQ(title->font().pointSize(), t.points);
+        EXPECT_TRUE(title->font().bold());
+        EXPECT_EQ(title->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+        if (!t.columns.isEmpty())
+            EXPECT_EQ(headers(qobject_cast<QTableWidget*>(f->itemAt(1, QFormLayout::SpanningRole)->widget())),
+                      marked(ctx, t.columns));
+    }
+    expectWidgets(page, ctx,
+                  {{"label_5", "QLabel", "Maps This Mod Works On."},
+                   {"label_6", "QLabel", "AI Files And Maps They Are To Be Used On."},
+                   {"label_9", "QLabel", "Cities Files And Maps They Are To Be Used On."},
+                   {"label_12", "QLabel", "Turn Events Files  And Maps They Are To Be Used On."},
+                   {"label_AIModFileName", "QLabel", "No Files Selected"},
+                   {"label_16", "QLabel", "-1 for All."},
+                   {"label_SelectedCityFile", "QLabel", "No File Selected"},
+                   {"label_TurnEventsModFile", "QLabel", "No File Selected"},
+                   {"button_AddMap", "QPushButton", "Add"},
+                   {"button_RemoveTurnEventsMap", "QPushButton", "Remove"}});
+    expectBoxes(page, {{"spinBox_numberOfAI", -1, 99999, -1, -1}, {"spinBox_CityMapYear", 1800, 9999, 1900, -1}});
+    expectSelectors(page, ctx,
+                    {{"combo_SelectAIMap", false, {}}, {"comboBox_CityFileMap", false, {}},
+                     {"combo_TurnEventModMap", false, {}}});
+    EXPECT_TRUE(page->findChild<QComboBox*>("combo_AddNewMap")->isEditable());
+
+    // Every picker and every way to another editor is a slot of its own, declared in the
+    // form's order.
+    QStringList declared;
+    const QMetaObject& meta = ModEditor::staticMetaObject;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+        if (meta.method(i).methodType() == QMetaMethod::Slot) declared << QString::fromLatin1(meta.method(i).name());
+    EXPECT_EQ(declared,
+              (QStringList{"on_button_SelectNameList_clicked", "on_button_SelectNewspaper_clicked",
+                           "on_button_SelectReviews_clicked", "on_button_SelectComponents_clicked",
+                           "on_button_SelectComponentPop_clicked", "on_button_AddMap_clicked",
+                           "on_button_RemoveMap_clicked", "on_list_MapsToMod_currentRowChanged",
+                           "on_button_SelectAIFile_clicked", "on_button_AddAiMap_clicked",
+                           "on_button_RemoveAIMap_clicked", "on_table_AIModMaps_cellClicked",
+                           "on_table_CitiesModMap_cellClicked", "on_button_SelectCityFile_clicked",
+                           "on_button_addCityFileMap_clicked", "on_button_RemoveCityFileMap_clicked",
+                           "on_table_TurnEventsMap_cellClicked", "on_button_SelectTurnEventsFile_clicked",
+                           "on_button_AddTurnEventsMap_clicked", "on_button_RemoveTurnEventsMap_clicked",
+                           "on_button_NewMod_clicked", "on_button_SaveMod_clicked", "on_button_OpenMod_clicked",
+                           "on_button_ExportMod_clicked", "on_button_SelectRacingSeries_clicked",
+                           "on_button_SelectContractInfo_clicked", "on_button_ReturnToMain_clicked",
+                           "on_Button_NounListEditor_clicked", "on_Button_NewsPaperEditor_clicked",
+                           "on_button_ReviewsEditor_clicked", "on_button_ComponentsEditor_clicked",
+                           "on_button_AIEditor_clicked", "on_button_CitiesEditor_clicked",
+                           "on_button_turnEventsEditor_clicked", "on_checkbox_Components_stateChanged",
+                           "on_button_SelectComponentImages_clicked", "on_button_SelectVehicleArtwork_clicked",
+                           "on_button_SelectMiscArtwork_clicked", "on_checkBox_Music_stateChanged",
+                           "on_button_MusicFileSelector_clicked", "on_button_MusicFolderSelector_clicked",
+                           "on_button_PlayerLogoFileSelector_clicked", "on_button_PremadeFolderSelector_clicked",
+                           "on_button_PremadeFileSelector_clicked"}));
+
+    // Each way to another editor raises its page and nothing else.
+    QWidget window;
+    EditorPages pages;
+    QWidget** const targets[] = {&pages.mainMenu,         &pages.nameListTool, &pages.newsArticles, &pages.reviews,
+                                 &pages.componentsEditor, &pages.aiEditor,     &pages.cityEditor,   &pages.turnEventEditor};
+    for (QWidget** t : targets) *t = new QWidget(&window);
+    ModEditor editor(pages, new QWidget(&window));
+    const char* const buttons[] = {"button_ReturnToMain",     "Button_NounListEditor", "Button_NewsPaperEditor",
+                                   "button_ReviewsEditor",    "button_ComponentsEditor", "button_AIEditor",
+                                   "button_CitiesEditor",     "button_turnEventsEditor"};
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(buttons[i]);
+        editor.findChild<QAbstractButton*>(buttons[i])->click();
+        EXPECT_EQ(window.children().last(), *targets[i]);
+    }
+}
+
+TEST(ContentFormTables, PremadeVehiclePageFollowsItsTable) {
+    Marked<PreMadeVehicleEditor> m;
+    QWidget* page = m.page.get();
+    const char* ctx = "PreMadeVehicleEditor";
+    EXPECT_EQ(page->objectName(), ctx);
+    EXPECT_EQ(page->windowTitle(), "PreMadeVehicleEditor|Form");
+    EXPECT_EQ(page->size(), QSize(1280, 720));
+    expectWidgets(page, ctx,
+                  {{"label", "QLabel", "Name:"},
+                   {"TextBox_Premade_Name", "QLineEdit", nullptr},
+                   {"label_3", "QLabel", "Designer:"},
+                   {"TextBox_Premade_Designer", "QLineEdit", nullptr},
+                   {"label_6", "QLabel", "Car File:"},
+                   {"TextBox_Premade_CarFileName", "QLineEdit", nullptr},
+                   {"Button_Premade_GetCarFile", "QToolButton", "..."},
+                   {"label_8", "QLabel", "Mesh File:"},
+                   {"TextBox_Premade_MeshFile", "QLineEdit", nullptr},
+                   {"label_5", "QLabel", "Start Year:"},
+                   {"label_2", "QLabel", "End Year:"},
+                   {"Button_Premade_AddNew", "QPushButton", "Add New"},
+                   {"Button_Premade_EditSelected", "QPushButton", "Edit Selected"},
+                   {"Button_Premade_RemoveSelected", "QPushButton", "Remove Selected"},
+                   {"line", "QFrame", nullptr},
+                   {"label_7", "QLabel", "Bulk Add"},
+                   {"label_9", "QLabel", "Designer Name:"},
+                   {"TextBox_Premade_BulkDesigner", "QLineEdit", nullptr},
+                   {"Button_Premade_BulkAdd", "QPushButton", "Bulk Add Designs"},
+                   {"List_Premade_IncludeVehicles", "QTableWidget", nullptr},
+                   {"Button_Premade_NewList", "QPushButton", "New List"},
+                   {"Button_Premade_OpenList", "QPushButton", "Open List"},
+                   {"Button_Premade_SaveList", "QPushButton", "Save List"},
+                   {"Button_Premade_ReturnToMain", "QPushButton", "Return To Main Menu"}});
+    for (QPushButton* b : page->findChildren<QPushButton*>())
+        EXPECT_GE(b->minimumHeight(), 50) << b->objectName().toStdString();
+    expectBoxes(page, {{"spinBox_premade_StartYear", 1900, 9999, 1900, -1},
+                       {"spinBox_premade_endYear", 1901, 9999, 1901, -1}});
+    EXPECT_EQ(headers(page->findChild<QTableWidget*>("List_Premade_IncludeVehicles")),
+              marked(ctx, {"Name", "Designer", "Car File", "Mesh File", "Start Year", "End Year"}));
+    auto* heading = page->findChild<QLabel*>("label_7");
+    EXPECT_EQ(heading->font().pointSize(), 12);
+    EXPECT_TRUE(heading->font().bold());
+    EXPECT_EQ(page->findChild<QFrame*>("line")->frameShape(), QFrame::HLine);
+    expectCells(page, {{"Button_Premade_NewList", 0, 0, 1, 2}, {"List_Premade_IncludeVehicles", 1, 0, 1, 1},
+                       {"TextBox_Premade_Name", 1, 1, 1, 1}});
+}
+
+TEST(ContentFormTables, ScenarioPageIsAnEmptyForm) {
+    Marked<ScenarioEditor> m;
+    QWidget* page = m.page.get();
+    EXPECT_EQ(page->objectName(), "ScenarioEditor");
+    EXPECT_EQ(page->windowTitle(), "ScenarioEditor|Form");
+    EXPECT_EQ(page->size(), QSize(1280, 720));
+    EXPECT_EQ(page->layout(), nullptr);
+    EXPECT_TRUE(page->findChildren<QWidget*>().isEmpty());
+    EXPECT_TRUE(ownSlots(ScenarioEditor::staticMetaObject).empty());
+}
+
+TEST(ContentFormTables, WorkshopUploaderPageFollowsItsTable) {
+    Marked<SteamWorksUploader> m;
+    QWidget* page = m.page.get();
+    const char* ctx = "SteamWorksUploader";
+    EXPECT_EQ(page->objectName(), ctx);
+    EXPECT_EQ(page->windowTitle(), "SteamWorksUploader|Form");
+    EXPECT_EQ(page->size(), QSize(1280, 720));
+    expectWidgets(page, ctx,
+                  {{"button_CreateANewWorkShopItem", "QPushButton", "New Workshop Item"},
+                   {"button_UpdateWorkShopItem", "QPushButton", "Update Existing Workshop Item"},
+                   {"button_SteamWorkshop_ReturnToMain", "QPushButton", "Return To Main Menu"},
+                   {"frame_UpdateWorkshopItems", "QFrame", nullptr},
+                   {"radio_WorkshopItem_Visibility_Everyone", "QRadioButton", "Everyone"},
+                   {"radio_WorkshopItem_Visibility_Friends", "QRadioButton", "Friends Only"},
+                   {"radio_WorkshopItem_Visibility_You", "QRadioButton", "Just You"},
+                   {"radio_WorkshopItem_Type_Map", "QRadioButton", "Map"},
+                   {"radio_WorkshopItem_Type_Mod", "QRadioButton", "Mod"},
+                   {"radio_WorkshopItem_Type_Both", "QRadioButton", "Both"},
+                   {"button_WorkshopItem_ContentFolder", "QToolButton", "..."},
+                   {"label_WorkshopItem_SelectedFolder", "QLabel", "No Folder Selected."},
+                   {"button_WorkshopItem_PreviewImage", "QToolButton", "..."},
+                   {"label_WorkshopItem_SelectedImage", "QLabel", "No Images Selected."},
+                   {"button_SubmitWorkshopItem", "QPushButton", "Submit Workshop Item"},
+                   {"progressBar_WorkshopUpload", "QProgressBar", nullptr},
+                   {"label_Steamworkshop_UploadStatus", "QLabel", nullptr}});
+    for (QPushButton* b : page->findChildren<QPushButton*>()) EXPECT_EQ(b->minimumHeight(), 50);
+    EXPECT_EQ(page->findChild<QLineEdit*>("line_WorkshopItemTitle")->maxLength(), 128);
+    EXPECT_EQ(page->findChild<QLineEdit*>("line_WorkshopItemTags")->maxLength(), 255);
+
+    // Three grid rows: the buttons, the details frame, a growing spacer.
+    auto* grid = qobject_cast<QGridLayout*>(page->layout());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(contents(grid->itemAtPosition(0, 0)),
+              (QStringList{"button_CreateANewWorkShopItem", "button_UpdateWorkShopItem",
+                           "button_SteamWorkshop_ReturnToMain"}));
+    EXPECT_EQ(grid->itemAtPosition(1, 0)->widget()->objectName(), "frame_UpdateWorkshopItems");
+    QSpacerItem* spacer = grid->itemAtPosition(2, 0)->spacerItem();
+    ASSERT_NE(spacer, nullptr);
+    EXPECT_EQ(spacer->sizeHint(), QSize(20, 40));
+    EXPECT_EQ(spacer->expandingDirections(), Qt::Vertical);
+
+    auto* form = page->findChild<QFrame*>("frame_UpdateWorkshopItems")->findChild<QFormLayout*>();
+    expectForm(form, ctx,
+               {{"Item Title:", {"line_WorkshopItemTitle"}},
+                {"Item Description:", {"textbox_WorkshopItemDescription"}},
+                {"Language:", {"combo_WorkshopItem_Language"}},
+                {"", {"<no caption>"}},
+                {"Steam Tags:", {"line_WorkshopItemTags"}},
+                {"", {"<no caption>"}},
+                {"Item Content:", {"button_WorkshopItem_ContentFolder", "label_WorkshopItem_SelectedFolder"}},
+                {"Item Image:", {"button_WorkshopItem_PreviewImage", "label_WorkshopItem_SelectedImage"}},
+                {"Change Log:", {"textbox_SteamWorkshop_ChangeLog"}},
+                {"", {"button_SubmitWorkshopItem"}},
+                {"", {"progressBar_WorkshopUpload"}},
+                {"", {"label_Steamworkshop_UploadStatus"}}});
+    const QList<QGroupBox*> groups = page->findChildren<QGroupBox*>();
+    ASSERT_EQ(groups.size(), 2);
+    EXPECT_EQ(groups[0]->title(), "SteamWorksUploader|Visibility:");
+    EXPECT_EQ(groups[1]->title(), "SteamWorksUploader|Item Type:");
+
+    std::vector<QString> declared;
+    const QMetaObject& meta = SteamWorksUploader::staticMetaObject;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+        if (meta.method(i).methodType() == QMetaMethod::Slot) declared.push_back(QString::fromLatin1(meta.method(i).name()));
+    EXPECT_EQ(declared, (std::vector<QString>{"on_button_SteamWorkshop_ReturnToMain_clicked",
+                                              "on_button_CreateANewWorkShopItem_clicked",
+                                              "on_button_UpdateWorkShopItem_clicked", "updateSteam",
+                                              "on_button_WorkshopItem_ContentFolder_clicked",
+                                              "on_button_WorkshopItem_PreviewImage_clicked",
+                                              "on_textbox_WorkshopItemDescription_textChanged",
+                                              "on_button_SubmitWorkshopItem_clicked", "updateProgressBar"}));
 }

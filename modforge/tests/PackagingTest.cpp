@@ -196,6 +196,27 @@ TEST_F(Packaging, ModFileRoundTripsInKeyOrderAndAFailedReadChangesNothing) {
         EXPECT_EQ(child<QLineEdit>(&editor, "lineEdit_ModName")->text(), "Rally");
     }
 
+    // A name that can not be written is told before the mod check has its say; a name that
+    // can hears the check and is written all the same.
+    ModProject reserved = p;
+    reserved.modName = "Default";
+    editor.setProject(reserved);
+    dialogs.messages.clear();
+    EXPECT_FALSE(editor.writeModFile(path("no/such/folder/mod.xml")));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("Error: Can not write to")) << dialogs.messages[0].toStdString();
+    dialogs.messages.clear();
+    EXPECT_TRUE(editor.writeModFile(path("reserved.xml")));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("Error!: You can not name your mod")) << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(QFileInfo::exists(path("reserved.xml")));
+
+    // A comment is kept as typed, also when it looks like markup.
+    ASSERT_TRUE(saveWholeFile(path("markup.xml"),
+                              "<ModFile><Comments>&lt;b&gt;bold&lt;/b&gt; note</Comments></ModFile>", nullptr));
+    ASSERT_TRUE(editor.readModFile(path("markup.xml")));
+    EXPECT_EQ(editor.project().comments, "<b>bold</b> note");
+
     // The labels: a read row shows its path, blank for none; a new mod's rows and folders
     // read "No File Selected"; a fresh page asks for AI files.
     ModEditor fresh(EditorPages{}, nullptr);
@@ -287,6 +308,30 @@ TEST_F(Packaging, ExportRefusesHostileNamesAndReportsWhatFailed) {
     EXPECT_TRUE(dialogs.messages[0].contains("gone.xml")) << dialogs.messages[0].toStdString();
     EXPECT_TRUE(QFileInfo::exists(out + "/Cars/mod_Cars_Components.xml"));
     EXPECT_TRUE(QFileInfo::exists(out + "/Cars/ModFile.xml"));
+
+    // The files are gathered in the export's order: the racing series before the music list.
+    {
+        ModProject q = p;
+        q.files[kModMusic] = {true, path("gone-music.xml")};
+        q.files[kModRacingSeries] = {true, path("gone-racing.xml")};
+        const QString listed = exportMod(q, out).join('\n');
+        EXPECT_GE(listed.indexOf("gone-racing.xml"), 0) << listed.toStdString();
+        EXPECT_LT(listed.indexOf("gone-racing.xml"), listed.indexOf("gone-music.xml")) << listed.toStdString();
+    }
+
+    // A folder's links are left out: only the files really in it are packed.
+    {
+        ModProject q = p;
+        q.modName = "Linked";
+        writeText(path("music/track.ogg"), "ogg");
+        writeText(path("private/secret.txt"), "secret");
+        ASSERT_TRUE(QFile::link(path("private/secret.txt"), path("music/secret.ogg")));
+        q.files[kModMusic] = {true, script("Components.xml")};
+        q.musicFolderPath = path("music");
+        exportMod(q, out);
+        EXPECT_TRUE(QFileInfo::exists(out + "/Linked/Music/track.ogg"));
+        EXPECT_FALSE(QFileInfo::exists(out + "/Linked/Music/secret.ogg"));
+    }
 
     // A second export replaces what the first left, so ModFile.xml never names stale files.
     writeText(path("gone.xml"), "<Reviews>new</Reviews>");
@@ -416,6 +461,10 @@ TEST_F(Packaging, PremadeListRoundTripsAndTheEditorBuildsItFromSavedDesigns) {
     EXPECT_EQ(child<QLineEdit>(&editor, "TextBox_Premade_CarFileName")->text(), "old.car");
     pick(&editor, "Button_Premade_GetCarFile", cars + "/a.car");
     EXPECT_EQ(child<QLineEdit>(&editor, "TextBox_Premade_MeshFile")->text(), "a.mesh");
+    // A cancelled pick names no file to open; the fields keep what they held.
+    pick(&editor, "Button_Premade_GetCarFile", QString());
+    EXPECT_EQ(dialogs.messages.last(), "File Error: Whopse, opening  failed.");
+    EXPECT_EQ(child<QLineEdit>(&editor, "TextBox_Premade_CarFileName")->text(), "a.car");
     click(&editor, "Button_Premade_AddNew");
     EXPECT_EQ(dialogs.messages.last().left(20), "Error Adding Design:");  // no name yet
     child<QLineEdit>(&editor, "TextBox_Premade_Name")->setText("Roadster & Co");
@@ -469,6 +518,22 @@ TEST_F(Packaging, PremadeListRoundTripsAndTheEditorBuildsItFromSavedDesigns) {
     dialogs.answers << QString();  // a cancelled bulk add adds nothing
     click(&editor, "Button_Premade_BulkAdd");
     EXPECT_EQ(list.size(), 2);
+
+    // Opening a list keeps the row last clicked: Edit Selected finds its car file there.
+    writeText(path("again.xml"), "<Predesigns><prebuilt designName=\"Z\">a.car</prebuilt></Predesigns>");
+    ASSERT_TRUE(editor.openList(path("again.xml")));
+    click(&editor, "Button_Premade_EditSelected");
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_EQ(list[0].designName, "a");
+
+    // With no row clicked, Edit and Remove leave an opened entry without a car file alone.
+    PreMadeVehicleEditor fresh(EditorPages{}, nullptr);
+    writeText(path("nameless.xml"), "<Predesigns><prebuilt designName=\"N\"/></Predesigns>");
+    ASSERT_TRUE(fresh.openList(path("nameless.xml")));
+    click(&fresh, "Button_Premade_EditSelected");
+    click(&fresh, "Button_Premade_RemoveSelected");
+    ASSERT_EQ(fresh.premades().size(), 1);
+    EXPECT_EQ(fresh.premades()[0].designName, "N");
 }
 
 TEST_F(Packaging, ManifestKeepsTheWholeIdAndReadsAnyOrder) {
@@ -501,6 +566,19 @@ TEST_F(Packaging, ManifestKeepsTheWholeIdAndReadsAnyOrder) {
     writeText(path("p.xml"), "<Manifest/>");
     EXPECT_FALSE(readWorkshopManifest(path("p.xml"), back, present, problem));
     EXPECT_EQ(problem.text, "Workshop Manifest is malformed.");
+
+    // The uploader fills the form with what a manifest without an id holds, then says the id
+    // is missing; its earlier id stays.
+    SteamWorksUploader uploader(EditorPages{}, nullptr);
+    writeText(path("tags.xml"), "<WorkshopManifest><tags>x,y</tags><type>map</type></WorkshopManifest>");
+    uploader.resetItemForm();
+    dialogs.answers << path("tags.xml");
+    dialogs.messages.clear();
+    EXPECT_FALSE(uploader.openWorkshopManifest());
+    EXPECT_EQ(dialogs.messages, QStringList{"Error: Missing Publish ID!"});
+    EXPECT_EQ(child<QLineEdit>(&uploader, "line_WorkshopItemTags")->text(), "x,y");
+    EXPECT_TRUE(child<QRadioButton>(&uploader, "radio_WorkshopItem_Type_Mod")->isChecked());
+    EXPECT_EQ(uploader.publishedFileId(), 0u);
 }
 
 class ModToWorkshop : public Packaging {
@@ -584,6 +662,13 @@ TEST_F(ModToWorkshop, DefaultContentModIsExportedUploadedInstalledLoadedAndRemov
     EXPECT_EQ(mod.fileNames[kOverrideComponents], "mod_Rally_Components.xml");
     EXPECT_EQ(readText(out + "/Rally/mod_Rally_Components.xml"), readText(script("Components.xml")));
     EXPECT_TRUE(QFileInfo::exists(out + "/Rally/PredesignedCars/Roadster.car"));
+    // The folders the exported file names are where the installed mod keeps them, as the game
+    // takes them for resource locations.
+    QDomDocument exported;
+    QFile exportedFile(out + "/Rally/ModFile.xml");
+    ASSERT_TRUE(exportedFile.open(QIODevice::ReadOnly) && exported.setContent(&exportedFile));
+    EXPECT_EQ(exported.documentElement().firstChildElement("PremadesFolder").text(),
+              "../media/Mods/Rally/PredesignedCars/");
     mod.chooseMap("VeltranoWorld");
     EXPECT_TRUE(mod.chosenMapHasAIFiles);
     ASSERT_EQ(mod.aiFiles.size(), 1u);
@@ -709,6 +794,19 @@ TEST_F(Packaging, UploaderRefusesHostileNamesAndSendsNothingWithoutAManifest) {
     EXPECT_TRUE(child<QFrame>(&uploader, "frame_UpdateWorkshopItems")->isHidden());
     EXPECT_EQ(uploader.publishedFileId(), 987654321u);
 
+    // A cancelled folder or picture dialog drops the earlier choice and leaves its label empty;
+    // a reset names what is missing.
+    auto* folderLabel = child<QLabel>(&uploader, "label_WorkshopItem_SelectedFolder");
+    auto* imageLabel = child<QLabel>(&uploader, "label_WorkshopItem_SelectedImage");
+    pick(&uploader, "button_WorkshopItem_ContentFolder", QString());
+    pick(&uploader, "button_WorkshopItem_PreviewImage", QString());
+    EXPECT_EQ(folderLabel->text(), "");
+    EXPECT_EQ(imageLabel->text(), "");
+    EXPECT_EQ(uploader.manifest().itemPath, "");
+    uploader.resetItemForm();
+    EXPECT_EQ(folderLabel->text(), "No Folder Selected.");
+    EXPECT_EQ(imageLabel->text(), "No Images Selected.");
+
     // Past the limit, the description loses what went over it.
     auto* description = child<QPlainTextEdit>(&uploader, "textbox_WorkshopItemDescription");
     description->setPlainText(QString(7990, 'a'));
@@ -763,6 +861,15 @@ TEST_F(Packaging, UploaderTellsEachAnswerOfTheWorkshop) {
     EXPECT_EQ(uploader.publishedFileId(), id);
     EXPECT_EQ(dialogs.opened.size(), 1);  // Read Terms opened the terms once, then asked again
     EXPECT_EQ(dialogs.messages.size(), 2);
+
+    // An answer lost on its way: "Something broke." and nothing else changes.
+    frame->hide();
+    shop.created = {1, 999, false, true};
+    click(&uploader, "button_CreateANewWorkShopItem");
+    uploader.updateSteam();
+    EXPECT_EQ(dialogs.messages.last(), "Error: Something broke.");
+    EXPECT_TRUE(frame->isHidden());
+    EXPECT_EQ(uploader.publishedFileId(), id);
 
     // Two presses before the answer: only the second is handled.
     shop.created = {1, 500, false};

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -26,46 +27,54 @@
 
 namespace {
 
-const QString kNoFile = QStringLiteral("No File Selected");
-const QString kNoFolder = QStringLiteral("No Folder Selected");
+// The texts of the form are looked up under the editor's own context.
+QString modText(const char* text) { return QCoreApplication::translate("ModEditor", text); }
 
-// One override row of the form: its switch, label and picker, and how the picker asks.
+// One override row of the form: its switch, label and picker, the form row it stands in,
+// and how the picker asks.
 struct OverrideRow {
     int row;
     const char *check, *caption, *label, *button, *dialogCaption, *filter;
+    int formRow;
 };
-// In the form's order.
+// In the form's order (row 11 of the form stays empty).
 const OverrideRow kRows[] = {
     {kModNameList, "checkbox_NameList", "Name List", "label_SelectedNames", "button_SelectNameList",
-     "Open Name List Text File", "Text File (*.txt)"},
+     "Open Name List Text File", "Text File (*.txt)", 3},
     {kModNewspaper, "checkbox_Newspapers", "Newspaper Articles", "label_SelectedNewsPaper", "button_SelectNewspaper",
-     "Open Newpaper Articles File", "XML File (*.xml)"},
+     "Open Newpaper Articles File", "XML File (*.xml)", 4},
     {kModReviews, "checkbox_Reviews", "Reviews", "label_SelectedReviews", "button_SelectReviews", "Open Reviews File",
-     "XML File (*.xml)"},
+     "XML File (*.xml)", 5},
     {kModComponents, "checkbox_Components", "Components", "label_SelectedComponents", "button_SelectComponents",
-     "Open Components File", "XML File (*.xml)"},
+     "Open Components File", "XML File (*.xml)", 6},
     {kModComponentImages, "checkBox_Artwork_ComponentImages", "Component Images:", "label_SelectedComponentImages",
-     "button_SelectComponentImages", "Open Component Images Zip", "Zip File (*.zip)"},
+     "button_SelectComponentImages", "Open Component Images Zip", "Zip File (*.zip)", 7},
     {kModVehicleArtwork, "checkBox_Artwork_Vehicles", "Vehicle Artwork:", "label_SelectedVehicleArtwork",
-     "button_SelectVehicleArtwork", "Open Vehicle Artwork Zip", "Zip File (*.zip)"},
+     "button_SelectVehicleArtwork", "Open Vehicle Artwork Zip", "Zip File (*.zip)", 8},
     {kModComponentsPop, "checkbox_ComponentPopularity", "Component Popularity", "label_SelectedComponentPop",
-     "button_SelectComponentPop", "Open Components Popularity File", "XML File (*.xml)"},
+     "button_SelectComponentPop", "Open Components Popularity File", "XML File (*.xml)", 9},
     {kModMiscArtwork, "checkBox_Artwork_Misc", "Miscellaneous Artwork", "Label_SelectedMiscArtwork",
-     "button_SelectMiscArtwork", "Open Miscellaneous Artwork Zip", "Zip File (*.zip)"},
+     "button_SelectMiscArtwork", "Open Miscellaneous Artwork Zip", "Zip File (*.zip)", 10},
     {kModRacingSeries, "checkBox_RacingSeries", "Racing Series", "label_selectedRacingSeries",
-     "button_SelectRacingSeries", "Open Racing Series File", "XML File (*.xml)"},
+     "button_SelectRacingSeries", "Open Racing Series File", "XML File (*.xml)", 12},
     {kModContractInfo, "checkBox_ContractInfo", "Contract Info", "label_selectedContractInfo",
-     "button_SelectContractInfo", "Open Contract Info File", "XML File (*.xml)"},
+     "button_SelectContractInfo", "Open Contract Info File", "XML File (*.xml)", 13},
     {kModMusic, "checkBox_Music", "Music", "label_selectedMusicFile", "button_MusicFileSelector", "Select Music File",
-     "xml File (*.xml)"},
+     "xml File (*.xml)", 14},
     {kModPlayerLogos, "checkBox_playerLogo", "Player Logos:", "label_selectedPlayerLogos",
-     "button_PlayerLogoFileSelector", "Select Player Logo File", "xml File (*.xml)"},
+     "button_PlayerLogoFileSelector", "Select Player Logo File", "xml File (*.xml)", 16},
     {kModPremades, "checkBox_premades", "Premade List", "label_selectedPremadeFile", "button_PremadeFileSelector",
-     "Select Premade List File", "xml File (*.xml)"},
+     "Select Premade List File", "xml File (*.xml)", 18},
 };
 
+const OverrideRow& overrideRow(int row) {
+    for (const OverrideRow& r : kRows)
+        if (r.row == row) return r;
+    return kRows[0];
+}
+
 QPushButton* button(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    auto* b = new QPushButton(modText(caption), parent);
     b->setObjectName(QLatin1String(name));
     b->setMinimumHeight(50);
     return b;
@@ -77,10 +86,16 @@ QLabel* label(QWidget* parent, const char* name, const QString& text) {
     return l;
 }
 
+QLabel* heading(QWidget* parent, const char* name, const char* text, int points) {
+    QLabel* l = listpage::heading(parent, name, text, points, true);
+    l->setText(modText(text));
+    return l;
+}
+
 QToolButton* picker(QWidget* parent, const char* name) {
     auto* b = new QToolButton(parent);
     b->setObjectName(QLatin1String(name));
-    b->setText(QStringLiteral("..."));
+    b->setText(modText("..."));
     return b;
 }
 
@@ -91,10 +106,12 @@ QHBoxLayout* pathField(QLabel* l, QToolButton* b) {
     return h;
 }
 
-QTableWidget* table(QWidget* parent, const char* name, const QStringList& columns) {
-    auto* t = new QTableWidget(0, columns.size(), parent);
+QTableWidget* table(QWidget* parent, const char* name, std::initializer_list<const char*> columns) {
+    auto* t = new QTableWidget(0, int(columns.size()), parent);
     t->setObjectName(QLatin1String(name));
-    t->setHorizontalHeaderLabels(columns);
+    QStringList headers;
+    for (const char* c : columns) headers << modText(c);
+    t->setHorizontalHeaderLabels(headers);
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     t->horizontalHeader()->setStretchLastSection(true);
     return t;
@@ -111,14 +128,15 @@ QTableWidgetItem* numberCell(int n) {
 ModEditor::ModEditor(const EditorPages& pages_, QWidget* parent) : QWidget(parent), pages(pages_) {
     setObjectName(QStringLiteral("ModEditor"));
     resize(1280, 720);
+    setWindowTitle(tr("Form"));
     buildForm();
+    QMetaObject::connectSlotsByName(this);
     listMapFolders(gameMapsFolder());
     for (const char* name : {"checkBox_Artwork_ComponentImages", "checkBox_Artwork_Vehicles",
                              "label_SelectedComponentImages", "label_SelectedVehicleArtwork",
                              "button_SelectComponentImages", "button_SelectVehicleArtwork", "label_MusicFolderHead",
                              "label_selectedMusicFolder", "button_MusicFolderSelector"})
         w<QWidget>(name)->hide();
-    QMetaObject::connectSlotsByName(this);
 }
 
 QString ModEditor::gameMapsFolder() {
@@ -148,75 +166,54 @@ void ModEditor::buildForm() {
 
     auto* nav = new QVBoxLayout;
     nav->setObjectName(QStringLiteral("verticalLayout_2"));
-    const std::pair<const char*, const char*> navigation[] = {
-        {"button_ReturnToMain", "Return To Main Window"}, {"Button_NounListEditor", "Name List Editor"},
-        {"Button_NewsPaperEditor", "Newspaper Editor"},   {"button_ReviewsEditor", "Reviews Editor"},
-        {"button_ComponentsEditor", "Components Editor"}, {"button_AIEditor", "AI Editor"},
-        {"button_CitiesEditor", "Cities Editor"},         {"button_turnEventsEditor", "Turn Events Editor"}};
-    QWidget* const targets[] = {pages.mainMenu,         pages.nameListTool, pages.newsArticles, pages.reviews,
-                                pages.componentsEditor, pages.aiEditor,     pages.cityEditor,   pages.turnEventEditor};
-    for (int i = 0; i < 8; ++i) {
-        QPushButton* b = button(this, navigation[i].first, navigation[i].second);
-        nav->addWidget(b);
-        if (QWidget* page = targets[i]) connect(b, &QPushButton::clicked, page, &QWidget::raise);
-    }
-    nav->addStretch();
+    for (const auto& [name, caption] : {std::pair<const char*, const char*>{"button_ReturnToMain", "Return To Main Window"},
+                                        {"Button_NounListEditor", "Name List Editor"},
+                                        {"Button_NewsPaperEditor", "Newspaper Editor"},
+                                        {"button_ReviewsEditor", "Reviews Editor"},
+                                        {"button_ComponentsEditor", "Components Editor"},
+                                        {"button_AIEditor", "AI Editor"},
+                                        {"button_CitiesEditor", "Cities Editor"},
+                                        {"button_turnEventsEditor", "Turn Events Editor"}})
+        nav->addWidget(button(this, name, caption));
+    nav->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     grid->addLayout(nav, 0, 2, 3, 1);
 
     auto* form = new QFormLayout;
     form->setObjectName(QStringLiteral("formLayout"));
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    auto put = [form](int row, QWidget* labelWidget, QLayout* field) {
+        form->setWidget(row, QFormLayout::LabelRole, labelWidget);
+        form->setLayout(row, QFormLayout::FieldRole, field);
+    };
     auto* name = new QLineEdit(this);
     name->setObjectName(QStringLiteral("lineEdit_ModName"));
-    form->addRow(label(this, "label", QStringLiteral("Mod Name:")), name);
+    form->setWidget(0, QFormLayout::LabelRole, label(this, "label", tr("Mod Name:")));
+    form->setWidget(0, QFormLayout::FieldRole, name);
     auto* author = new QLineEdit(this);
     author->setObjectName(QStringLiteral("lineEdit_Author"));
-    form->addRow(label(this, "label_2", QStringLiteral("Author:")), author);
+    form->setWidget(1, QFormLayout::LabelRole, label(this, "label_2", tr("Author:")));
+    form->setWidget(1, QFormLayout::FieldRole, author);
     auto* comments = new QTextEdit(this);
     comments->setObjectName(QStringLiteral("textBox_Comments"));
     comments->setMaximumHeight(50);
     comments->setAcceptRichText(false);
-    form->addRow(label(this, "label_3", QStringLiteral("Comments:")), comments);
+    form->setWidget(2, QFormLayout::LabelRole, label(this, "label_3", tr("Comments:")));
+    form->setWidget(2, QFormLayout::FieldRole, comments);
 
     for (const OverrideRow& r : kRows) {
-        auto* check = new QCheckBox(QString::fromLatin1(r.caption), this);
+        auto* check = new QCheckBox(tr(r.caption), this);
         check->setObjectName(QLatin1String(r.check));
-        QLabel* l = label(this, r.label, kNoFile);
-        QToolButton* b = picker(this, r.button);
         switches[r.row] = check;
-        pathLabels[r.row] = l;
-        form->addRow(check, pathField(l, b));
-        const int row = r.row;
-        const QString caption = QString::fromLatin1(r.dialogCaption), filter = QString::fromLatin1(r.filter);
-        connect(b, &QToolButton::clicked, this, [this, row, caption, filter] {
-            const QString chosen = Dialogs::current().openFile(this, caption, filter);
-            if (chosen.isEmpty()) return;
-            files.files[row].path = chosen;
-            pathLabels[row]->setText(chosen);
-            pathLabels[row]->setToolTip(chosen);
-        });
-        // The music and premade folders follow their lists.
-        auto folderRow = [&](const char* head, const char* headText, const char* labelName, const char* buttonName,
-                             const char* dialogCaption, QString ModProject::*member) {
-            QLabel* h = label(this, head, QString::fromLatin1(headText));
-            QLabel* fl = label(this, labelName, kNoFolder);
-            QToolButton* fb = picker(this, buttonName);
-            form->addRow(h, pathField(fl, fb));
-            const QString dc = QString::fromLatin1(dialogCaption);
-            connect(fb, &QToolButton::clicked, this, [this, fl, dc, member] {
-                const QString chosen = Dialogs::current().folder(this, dc);
-                if (chosen.isEmpty()) return;
-                files.*member = chosen;
-                fl->setText(chosen);
-            });
-        };
-        if (r.row == kModMusic)
-            folderRow("label_MusicFolderHead", "Music Folder:", "label_selectedMusicFolder",
-                      "button_MusicFolderSelector", "Select Folder With Music", &ModProject::musicFolderPath);
-        if (r.row == kModPlayerLogos)
-            folderRow("label_19", "Premade .Car Folder:", "label_selectedPremadesFolder", "button_PremadeFolderSelector",
-                      "Select Premade .Car Folder", &ModProject::premadesFolderPath);
+        pathLabels[r.row] = label(this, r.label, tr("No File Selected"));
+        put(r.formRow, check, pathField(pathLabels[r.row], picker(this, r.button)));
     }
+    // The music and premade folders stand under their lists' rows.
+    put(15, label(this, "label_MusicFolderHead", tr("Music Folder:")),
+        pathField(label(this, "label_selectedMusicFolder", tr("No Folder Selected")),
+                  picker(this, "button_MusicFolderSelector")));
+    put(17, label(this, "label_19", tr("Premade .Car Folder:")),
+        pathField(label(this, "label_selectedPremadesFolder", tr("No Folder Selected")),
+                  picker(this, "button_PremadeFolderSelector")));
     grid->addLayout(form, 2, 0);
     auto* right = new QVBoxLayout;
     right->setObjectName(QStringLiteral("verticalLayout_3"));
@@ -227,12 +224,12 @@ void ModEditor::buildForm() {
 QWidget* ModEditor::buildTabs() {
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("tabWidget"));
-    auto page = [&](const char* name, const char* title) {
+    auto page = [&](const char* name, const char* title, bool grow) {
         auto* p = new QWidget(tabs);
         p->setObjectName(QLatin1String(name));
-        tabs->addTab(p, QString::fromLatin1(title));
+        tabs->addTab(p, tr(title));
         auto* f = new QFormLayout(p);
-        f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+        if (grow) f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
         return std::make_pair(p, f);
     };
     auto combo = [](QWidget* parent, const char* name) {
@@ -240,88 +237,145 @@ QWidget* ModEditor::buildTabs() {
         c->setObjectName(QLatin1String(name));
         return c;
     };
-    auto filePicker = [&](QWidget* parent, const char* labelName, const char* buttonName, const char* caption,
-                          QString* fileName, QString* filePath) {
-        QLabel* l = label(parent, labelName, kNoFile);
-        QToolButton* b = picker(parent, buttonName);
-        const QString c = QString::fromLatin1(caption);
-        connect(b, &QToolButton::clicked, this, [this, l, c, fileName, filePath] {
-            const QString chosen = Dialogs::current().openFile(this, c, QStringLiteral("XML File (*.xml)"));
-            if (chosen.isEmpty()) return;
-            *filePath = chosen;
-            *fileName = QFileInfo(chosen).fileName();
-            l->setText(*fileName);
-        });
-        return pathField(l, b);
+    auto span = [](QFormLayout* f, int row, QWidget* widget) { f->setWidget(row, QFormLayout::SpanningRole, widget); };
+    auto put = [](QFormLayout* f, int row, QWidget* labelWidget, QWidget* field) {
+        f->setWidget(row, QFormLayout::LabelRole, labelWidget);
+        f->setWidget(row, QFormLayout::FieldRole, field);
+    };
+    auto putLayout = [](QFormLayout* f, int row, QWidget* labelWidget, QLayout* field) {
+        f->setWidget(row, QFormLayout::LabelRole, labelWidget);
+        f->setLayout(row, QFormLayout::FieldRole, field);
     };
 
     {
-        auto [p, f] = page("tab_3", "Maps");
-        f->addRow(listpage::heading(p, "label_5", "Maps This Mod Works On.", 13, true));
+        auto [p, f] = page("tab_3", "Maps", true);
+        span(f, 0, heading(p, "label_5", "Maps This Mod Works On.", 13));
         auto* list = new QListWidget(p);
         list->setObjectName(QStringLiteral("list_MapsToMod"));
-        f->addRow(list);
+        span(f, 1, list);
         QComboBox* add = combo(p, "combo_AddNewMap");
         add->setEditable(true);
-        f->addRow(label(p, "label_4", QStringLiteral("Mod Map::")), add);
-        f->addRow(button(p, "button_AddMap", "Add"));
-        f->addRow(button(p, "button_RemoveMap", "Remove"));
+        put(f, 3, label(p, "label_4", tr("Mod Map::")), add);
+        span(f, 4, button(p, "button_AddMap", "Add"));
+        span(f, 5, button(p, "button_RemoveMap", "Remove"));
     }
     {
-        auto [p, f] = page("tab_4", "AI");
-        f->addRow(listpage::heading(p, "label_6", "AI Files And Maps They Are To Be Used On.", 12, true));
-        f->addRow(table(p, "table_AIModMaps", {QStringLiteral("Number of AI"), QStringLiteral("AI File"),
-                                               QStringLiteral("Map")}));
-        QHBoxLayout* pick = filePicker(p, "label_AIModFileName", "button_SelectAIFile", "Open AI File",
-                                       &selectedAIFileName, &selectedAIFilePath);
-        w<QLabel>("label_AIModFileName")->setText(QStringLiteral("No Files Selected"));
-        f->addRow(label(p, "label_7", QStringLiteral("AI FIles:")), pick);
+        auto [p, f] = page("tab_4", "AI", false);
+        span(f, 0, heading(p, "label_6", "AI Files And Maps They Are To Be Used On.", 12));
+        span(f, 1, table(p, "table_AIModMaps", {"Number of AI", "AI File", "Map"}));
+        putLayout(f, 2, label(p, "label_7", tr("AI FIles:")),
+                  pathField(label(p, "label_AIModFileName", tr("No Files Selected")), picker(p, "button_SelectAIFile")));
         auto* number = new QSpinBox(p);
         number->setObjectName(QStringLiteral("spinBox_numberOfAI"));
         number->setRange(-1, 99999);
         number->setValue(-1);
         auto* numberRow = new QHBoxLayout;
         numberRow->addWidget(number);
-        numberRow->addWidget(label(p, "label_16", QStringLiteral("-1 for All.")));
-        f->addRow(label(p, "label_13", QStringLiteral("Number of AI:")), numberRow);
+        numberRow->addWidget(label(p, "label_16", tr("-1 for All.")));
+        putLayout(f, 3, label(p, "label_13", tr("Number of AI:")), numberRow);
         auto* description = new QLineEdit(p);
         description->setObjectName(QStringLiteral("lineedit_AIModDescription"));
-        f->addRow(label(p, "label_17", QStringLiteral("AI Description:")), description);
-        f->addRow(label(p, "label_8", QStringLiteral("Map:")), combo(p, "combo_SelectAIMap"));
-        f->addRow(button(p, "button_AddAiMap", "Add"));
-        f->addRow(button(p, "button_RemoveAIMap", "Remove"));
+        put(f, 4, label(p, "label_17", tr("AI Description:")), description);
+        put(f, 5, label(p, "label_8", tr("Map:")), combo(p, "combo_SelectAIMap"));
+        span(f, 6, button(p, "button_AddAiMap", "Add"));
+        span(f, 7, button(p, "button_RemoveAIMap", "Remove"));
     }
     {
-        auto [p, f] = page("tab_5", "Cities");
-        f->addRow(listpage::heading(p, "label_9", "Cities Files And Maps They Are To Be Used On.", 12, true));
-        f->addRow(table(p, "table_CitiesModMap", {QStringLiteral("Year"), QStringLiteral("City File"),
-                                                  QStringLiteral("Map")}));
-        f->addRow(label(p, "label_10", QStringLiteral("City File:")),
-                  filePicker(p, "label_SelectedCityFile", "button_SelectCityFile", "Open City File",
-                             &selectedCityFileName, &selectedCityFilePath));
+        auto [p, f] = page("tab_5", "Cities", false);
+        span(f, 0, heading(p, "label_9", "Cities Files And Maps They Are To Be Used On.", 12));
+        span(f, 1, table(p, "table_CitiesModMap", {"Year", "City File", "Map"}));
+        putLayout(f, 2, label(p, "label_10", tr("City File:")),
+                  pathField(label(p, "label_SelectedCityFile", tr("No File Selected")),
+                            picker(p, "button_SelectCityFile")));
         auto* year = new QSpinBox(p);
         year->setObjectName(QStringLiteral("spinBox_CityMapYear"));
         year->setRange(1800, 9999);
         year->setValue(1900);
-        f->addRow(label(p, "label_18", QStringLiteral("Year:")), year);
-        f->addRow(label(p, "label_11", QStringLiteral("Map Files:")), combo(p, "comboBox_CityFileMap"));
-        f->addRow(button(p, "button_addCityFileMap", "Add"));
-        f->addRow(button(p, "button_RemoveCityFileMap", "Remove"));
+        put(f, 3, label(p, "label_18", tr("Year:")), year);
+        put(f, 4, label(p, "label_11", tr("Map Files:")), combo(p, "comboBox_CityFileMap"));
+        span(f, 6, button(p, "button_addCityFileMap", "Add"));
+        span(f, 7, button(p, "button_RemoveCityFileMap", "Remove"));
     }
     {
-        auto [p, f] = page("tab_6", "Turn Events");
-        f->addRow(listpage::heading(p, "label_12", "Turn Events Files  And Maps They Are To Be Used On.", 12, true));
-        f->addRow(table(p, "table_TurnEventsMap", {QStringLiteral("Turn Event Files"), QStringLiteral("Map")}));
-        f->addRow(label(p, "label_14", QStringLiteral("Turn Events File:")),
-                  filePicker(p, "label_TurnEventsModFile", "button_SelectTurnEventsFile", "Open Turn Events File",
-                             &selectedTurnEventsFileName, &selectedTurnEventsFilePath));
-        f->addRow(label(p, "label_15", QStringLiteral("Map:")), combo(p, "combo_TurnEventModMap"));
-        f->addRow(button(p, "button_AddTurnEventsMap", "Add"));
-        f->addRow(button(p, "button_RemoveTurnEventsMap", "Remove"));
+        auto [p, f] = page("tab_6", "Turn Events", true);
+        span(f, 0, heading(p, "label_12", "Turn Events Files  And Maps They Are To Be Used On.", 12));
+        span(f, 1, table(p, "table_TurnEventsMap", {"Turn Event Files", "Map"}));
+        putLayout(f, 2, label(p, "label_14", tr("Turn Events File:")),
+                  pathField(label(p, "label_TurnEventsModFile", tr("No File Selected")),
+                            picker(p, "button_SelectTurnEventsFile")));
+        put(f, 3, label(p, "label_15", tr("Map:")), combo(p, "combo_TurnEventModMap"));
+        span(f, 4, button(p, "button_AddTurnEventsMap", "Add"));
+        span(f, 5, button(p, "button_RemoveTurnEventsMap", "Remove"));
     }
     tabs->setCurrentIndex(0);
     return tabs;
 }
+
+void ModEditor::pickFile(int row) {
+    const OverrideRow& r = overrideRow(row);
+    const QString chosen = Dialogs::current().openFile(this, tr(r.dialogCaption), tr(r.filter));
+    if (chosen.isEmpty()) return;
+    files.files[row].path = chosen;
+    pathLabels[row]->setText(chosen);
+    pathLabels[row]->setToolTip(chosen);
+}
+
+void ModEditor::pickFolder(QString ModProject::*member, const char* labelName, const char* caption) {
+    const QString chosen = Dialogs::current().folder(this, tr(caption));
+    if (chosen.isEmpty()) return;
+    files.*member = chosen;
+    w<QLabel>(labelName)->setText(chosen);
+}
+
+void ModEditor::pickMapFile(const char* labelName, const char* caption, QString& fileName, QString& filePath) {
+    const QString chosen = Dialogs::current().openFile(this, tr(caption), tr("XML File (*.xml)"));
+    if (chosen.isEmpty()) return;
+    filePath = chosen;
+    fileName = QFileInfo(chosen).fileName();
+    w<QLabel>(labelName)->setText(fileName);
+}
+
+void ModEditor::on_button_SelectNameList_clicked() { pickFile(kModNameList); }
+void ModEditor::on_button_SelectNewspaper_clicked() { pickFile(kModNewspaper); }
+void ModEditor::on_button_SelectReviews_clicked() { pickFile(kModReviews); }
+void ModEditor::on_button_SelectComponents_clicked() { pickFile(kModComponents); }
+void ModEditor::on_button_SelectComponentPop_clicked() { pickFile(kModComponentsPop); }
+void ModEditor::on_button_SelectRacingSeries_clicked() { pickFile(kModRacingSeries); }
+void ModEditor::on_button_SelectContractInfo_clicked() { pickFile(kModContractInfo); }
+void ModEditor::on_button_SelectComponentImages_clicked() { pickFile(kModComponentImages); }
+void ModEditor::on_button_SelectVehicleArtwork_clicked() { pickFile(kModVehicleArtwork); }
+void ModEditor::on_button_SelectMiscArtwork_clicked() { pickFile(kModMiscArtwork); }
+void ModEditor::on_button_MusicFileSelector_clicked() { pickFile(kModMusic); }
+void ModEditor::on_button_PlayerLogoFileSelector_clicked() { pickFile(kModPlayerLogos); }
+void ModEditor::on_button_PremadeFileSelector_clicked() { pickFile(kModPremades); }
+void ModEditor::on_button_MusicFolderSelector_clicked() {
+    pickFolder(&ModProject::musicFolderPath, "label_selectedMusicFolder", "Select Folder With Music");
+}
+void ModEditor::on_button_PremadeFolderSelector_clicked() {
+    pickFolder(&ModProject::premadesFolderPath, "label_selectedPremadesFolder", "Select Premade .Car Folder");
+}
+void ModEditor::on_button_SelectAIFile_clicked() {
+    pickMapFile("label_AIModFileName", "Open AI File", selectedAIFileName, selectedAIFilePath);
+}
+void ModEditor::on_button_SelectCityFile_clicked() {
+    pickMapFile("label_SelectedCityFile", "Open City File", selectedCityFileName, selectedCityFilePath);
+}
+void ModEditor::on_button_SelectTurnEventsFile_clicked() {
+    pickMapFile("label_TurnEventsModFile", "Open Turn Events File", selectedTurnEventsFileName,
+                selectedTurnEventsFilePath);
+}
+
+void ModEditor::raisePage(QWidget* page) {
+    if (page) page->raise();
+}
+void ModEditor::on_button_ReturnToMain_clicked() { raisePage(pages.mainMenu); }
+void ModEditor::on_Button_NounListEditor_clicked() { raisePage(pages.nameListTool); }
+void ModEditor::on_Button_NewsPaperEditor_clicked() { raisePage(pages.newsArticles); }
+void ModEditor::on_button_ReviewsEditor_clicked() { raisePage(pages.reviews); }
+void ModEditor::on_button_ComponentsEditor_clicked() { raisePage(pages.componentsEditor); }
+void ModEditor::on_button_AIEditor_clicked() { raisePage(pages.aiEditor); }
+void ModEditor::on_button_CitiesEditor_clicked() { raisePage(pages.cityEditor); }
+void ModEditor::on_button_turnEventsEditor_clicked() { raisePage(pages.turnEventEditor); }
 
 ModProject ModEditor::project() const {
     ModProject p = files;
@@ -343,9 +397,9 @@ void ModEditor::setProject(const ModProject& p) {
         pathLabels[row]->setText(p.files[row].path);
         pathLabels[row]->setToolTip(p.files[row].path);
     }
-    w<QLabel>("label_selectedMusicFolder")->setText(p.musicFolderPath.isEmpty() ? kNoFolder : p.musicFolderPath);
+    w<QLabel>("label_selectedMusicFolder")->setText(p.musicFolderPath.isEmpty() ? tr("No Folder Selected") : p.musicFolderPath);
     w<QLabel>("label_selectedPremadesFolder")
-        ->setText(p.premadesFolderPath.isEmpty() ? kNoFolder : p.premadesFolderPath);
+        ->setText(p.premadesFolderPath.isEmpty() ? tr("No Folder Selected") : p.premadesFolderPath);
     selectedAIFileName.clear();
     selectedAIFilePath.clear();
     selectedCityFileName.clear();
@@ -356,7 +410,7 @@ void ModEditor::setProject(const ModProject& p) {
     selectedCityKey.clear();
     selectedTurnEventsMap.clear();
     for (const char* name : {"label_AIModFileName", "label_SelectedCityFile", "label_TurnEventsModFile"})
-        w<QLabel>(name)->setText(kNoFile);
+        w<QLabel>(name)->setText(tr("No File Selected"));
     w<QLineEdit>("lineedit_AIModDescription")->clear();
     w<QSpinBox>("spinBox_CityMapYear")->setValue(1900);
     w<QSpinBox>("spinBox_numberOfAI")->setValue(-1);
@@ -374,12 +428,19 @@ bool ModEditor::validateMod() {
 }
 
 bool ModEditor::writeModFile(const QString& fileName) {
+    QSaveFile file(fileName);
+    auto failed = [&] {
+        Dialogs::current().critical(this, QStringLiteral("Error"),
+                                    QStringLiteral("Can not write to %1\n%2").arg(fileName, file.errorString()));
+        return false;
+    };
+    // A file that can not be written is told before the mod check has its say.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return failed();
     validateMod();  // a warning only: an unfinished project may still be kept
-    QString error;
-    if (saveWholeFile(fileName, ::writeModFile(project()), &error)) return true;
-    Dialogs::current().critical(this, QStringLiteral("Error"),
-                                QStringLiteral("Can not write to %1\n%2").arg(fileName, error));
-    return false;
+    const QByteArray bytes = ::writeModFile(project());
+    // A write that fails after the open is told too, never taken for a saved mod.
+    if (file.write(bytes) != bytes.size() || !file.commit()) return failed();
+    return true;
 }
 
 bool ModEditor::readModFile(const QString& fileName) {
@@ -416,8 +477,8 @@ void ModEditor::on_button_NewMod_clicked() {
     for (const char* name : {"combo_SelectAIMap", "comboBox_CityFileMap", "combo_TurnEventModMap"})
         w<QComboBox>(name)->clear();
     // A new mod's rows, folders included, all read "No File Selected".
-    for (QLabel* l : pathLabels) l->setText(kNoFile);
-    for (const char* name : {"label_selectedMusicFolder", "label_selectedPremadesFolder"}) w<QLabel>(name)->setText(kNoFile);
+    for (QLabel* l : pathLabels) l->setText(tr("No File Selected"));
+    for (const char* name : {"label_selectedMusicFolder", "label_selectedPremadesFolder"}) w<QLabel>(name)->setText(tr("No File Selected"));
 }
 
 void ModEditor::on_button_OpenMod_clicked() {

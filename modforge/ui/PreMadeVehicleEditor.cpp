@@ -1,5 +1,6 @@
 #include "ui/PreMadeVehicleEditor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -19,15 +20,18 @@
 
 namespace {
 
+// The texts of the form are looked up under the editor's own context.
+QString premadeText(const char* text) { return QCoreApplication::translate("PreMadeVehicleEditor", text); }
+
 QPushButton* button(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    auto* b = new QPushButton(premadeText(caption), parent);
     b->setObjectName(QLatin1String(name));
     b->setMinimumHeight(50);
     return b;
 }
 
 QLabel* label(QWidget* parent, const char* name, const char* text) {
-    auto* l = new QLabel(QString::fromLatin1(text), parent);
+    auto* l = new QLabel(premadeText(text), parent);
     l->setObjectName(QLatin1String(name));
     return l;
 }
@@ -43,7 +47,7 @@ QLineEdit* edit(QWidget* parent, const char* name) {
 PreMadeVehicleEditor::PreMadeVehicleEditor(const EditorPages& pages_, QWidget* parent)
     : QWidget(parent), pages(pages_) {
     setObjectName(QStringLiteral("PreMadeVehicleEditor"));
-    setWindowTitle(QStringLiteral("Form"));
+    setWindowTitle(tr("Form"));
     resize(1280, 720);
     auto* grid = new QGridLayout(this);
     auto* top = new QHBoxLayout;
@@ -55,9 +59,8 @@ PreMadeVehicleEditor::PreMadeVehicleEditor(const EditorPages& pages_, QWidget* p
 
     auto* table = new QTableWidget(0, 6, this);
     table->setObjectName(QStringLiteral("List_Premade_IncludeVehicles"));
-    table->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Designer"), QStringLiteral("Car File"),
-                                      QStringLiteral("Mesh File"), QStringLiteral("Start Year"),
-                                      QStringLiteral("End Year")});
+    table->setHorizontalHeaderLabels(
+        {tr("Name"), tr("Designer"), tr("Car File"), tr("Mesh File"), tr("Start Year"), tr("End Year")});
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
     grid->addWidget(table, 1, 0);
@@ -69,7 +72,7 @@ PreMadeVehicleEditor::PreMadeVehicleEditor(const EditorPages& pages_, QWidget* p
     carRow->addWidget(edit(this, "TextBox_Premade_CarFileName"));
     auto* pick = new QToolButton(this);
     pick->setObjectName(QStringLiteral("Button_Premade_GetCarFile"));
-    pick->setText(QStringLiteral("..."));
+    pick->setText(tr("..."));
     carRow->addWidget(pick);
     form->addRow(label(this, "label_6", "Car File:"), carRow);
     form->addRow(label(this, "label_8", "Mesh File:"), edit(this, "TextBox_Premade_MeshFile"));
@@ -206,7 +209,6 @@ bool PreMadeVehicleEditor::openList(const QString& fileName) {
         return false;
     }
     list = read;
-    selectedCarFile.clear();
     refreshTable();
     return true;
 }
@@ -244,7 +246,7 @@ void PreMadeVehicleEditor::on_Button_Premade_ReturnToMain_clicked() {
 void PreMadeVehicleEditor::on_Button_Premade_GetCarFile_clicked() {
     const QString path =
         Dialogs::current().openFile(this, QStringLiteral("Open Saved Car File"), QStringLiteral("Car Files (*.car)"));
-    if (path.isEmpty()) return;  // a cancelled pick changes nothing
+    // A cancelled pick names no file, which can not be opened either.
     QString mesh;
     const CarFileHead head = readCarFileHead(path, mesh);
     if (head == CarFileHead::Unreadable) {

@@ -2,6 +2,6 @@
 
 ScenarioEditor::ScenarioEditor(const EditorPages&, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ScenarioEditor"));
-    setWindowTitle(QStringLiteral("Form"));
+    setWindowTitle(tr("Form"));
     resize(1280, 720);
 }

@@ -1,6 +1,7 @@
 #include "ui/SteamWorksUploader.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpacerItem>
 #include <QTextCursor>
 #include <QToolButton>
 #include <QUrl>
@@ -26,19 +28,20 @@
 
 namespace {
 
-const QString kNoFolder = QStringLiteral("No Folder Selected.");
-const QString kNoImage = QStringLiteral("No Images Selected.");
 constexpr int kDescriptionLimit = 8000;
 
+// The texts of the form are looked up under the page's own context.
+QString uploaderText(const char* text) { return QCoreApplication::translate("SteamWorksUploader", text); }
+
 QPushButton* button(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    auto* b = new QPushButton(uploaderText(caption), parent);
     b->setObjectName(QLatin1String(name));
     b->setMinimumHeight(50);
     return b;
 }
 
 QRadioButton* radio(QWidget* parent, const char* name, const char* caption) {
-    auto* r = new QRadioButton(QString::fromLatin1(caption), parent);
+    auto* r = new QRadioButton(uploaderText(caption), parent);
     r->setObjectName(QLatin1String(name));
     return r;
 }
@@ -47,7 +50,7 @@ QHBoxLayout* pickRow(QWidget* parent, const char* buttonName, const char* labelN
     auto* h = new QHBoxLayout;
     auto* b = new QToolButton(parent);
     b->setObjectName(QLatin1String(buttonName));
-    b->setText(QStringLiteral("..."));
+    b->setText(uploaderText("..."));
     auto* l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(labelName));
     h->addWidget(b);
@@ -69,7 +72,7 @@ QString describedName(const QString& file, const char* root, const char* element
 
 SteamWorksUploader::SteamWorksUploader(const EditorPages& pages_, QWidget* parent) : QWidget(parent), pages(pages_) {
     setObjectName(QStringLiteral("SteamWorksUploader"));
-    setWindowTitle(QStringLiteral("Form"));
+    setWindowTitle(tr("Form"));
     resize(1280, 720);
     auto* grid = new QGridLayout(this);
     auto* top = new QHBoxLayout;
@@ -85,15 +88,15 @@ SteamWorksUploader::SteamWorksUploader(const EditorPages& pages_, QWidget* paren
     auto* title = new QLineEdit(frame);
     title->setObjectName(QStringLiteral("line_WorkshopItemTitle"));
     title->setMaxLength(128);
-    form->addRow(QStringLiteral("Item Title:"), title);
+    form->addRow(tr("Item Title:"), title);
     auto* description = new QPlainTextEdit(frame);
     description->setObjectName(QStringLiteral("textbox_WorkshopItemDescription"));
-    form->addRow(QStringLiteral("Item Description:"), description);
+    form->addRow(tr("Item Description:"), description);
     auto* language = new QComboBox(frame);
     language->setObjectName(QStringLiteral("combo_WorkshopItem_Language"));
     language->addItems(workshopLanguages());
-    form->addRow(QStringLiteral("Language:"), language);
-    auto* visibility = new QGroupBox(QStringLiteral("Visibility:"), frame);
+    form->addRow(tr("Language:"), language);
+    auto* visibility = new QGroupBox(tr("Visibility:"), frame);
     auto* vis = new QHBoxLayout(visibility);
     vis->addWidget(radio(visibility, "radio_WorkshopItem_Visibility_Everyone", "Everyone"));
     vis->addWidget(radio(visibility, "radio_WorkshopItem_Visibility_Friends", "Friends Only"));
@@ -102,20 +105,20 @@ SteamWorksUploader::SteamWorksUploader(const EditorPages& pages_, QWidget* paren
     auto* tags = new QLineEdit(frame);
     tags->setObjectName(QStringLiteral("line_WorkshopItemTags"));
     tags->setMaxLength(255);
-    form->addRow(QStringLiteral("Steam Tags:"), tags);
-    auto* type = new QGroupBox(QStringLiteral("Item Type:"), frame);
+    form->addRow(tr("Steam Tags:"), tags);
+    auto* type = new QGroupBox(tr("Item Type:"), frame);
     auto* ty = new QHBoxLayout(type);
     ty->addWidget(radio(type, "radio_WorkshopItem_Type_Map", "Map"));
     ty->addWidget(radio(type, "radio_WorkshopItem_Type_Mod", "Mod"));
     ty->addWidget(radio(type, "radio_WorkshopItem_Type_Both", "Both"));
     form->addRow(type);
-    form->addRow(QStringLiteral("Item Content:"),
-                 pickRow(frame, "button_WorkshopItem_ContentFolder", "label_WorkshopItem_SelectedFolder", kNoFolder));
-    form->addRow(QStringLiteral("Item Image:"),
-                 pickRow(frame, "button_WorkshopItem_PreviewImage", "label_WorkshopItem_SelectedImage", kNoImage));
+    form->addRow(tr("Item Content:"),
+                 pickRow(frame, "button_WorkshopItem_ContentFolder", "label_WorkshopItem_SelectedFolder", tr("No Folder Selected.")));
+    form->addRow(tr("Item Image:"),
+                 pickRow(frame, "button_WorkshopItem_PreviewImage", "label_WorkshopItem_SelectedImage", tr("No Images Selected.")));
     auto* changes = new QPlainTextEdit(frame);
     changes->setObjectName(QStringLiteral("textbox_SteamWorkshop_ChangeLog"));
-    form->addRow(QStringLiteral("Change Log:"), changes);
+    form->addRow(tr("Change Log:"), changes);
     form->addRow(button(frame, "button_SubmitWorkshopItem", "Submit Workshop Item"));
     auto* bar = new QProgressBar(frame);
     bar->setObjectName(QStringLiteral("progressBar_WorkshopUpload"));
@@ -125,7 +128,7 @@ SteamWorksUploader::SteamWorksUploader(const EditorPages& pages_, QWidget* paren
     status->setObjectName(QStringLiteral("label_Steamworkshop_UploadStatus"));
     form->addRow(status);
     grid->addWidget(frame, 1, 0);
-    grid->setRowStretch(2, 1);
+    grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 0);
 
     frame->hide();
     bar->hide();
@@ -159,17 +162,19 @@ void SteamWorksUploader::updateSteam() {
 
 void SteamWorksUploader::setFolder(const QString& path) {
     contentFolderPath = path;
-    w<QLabel>("label_WorkshopItem_SelectedFolder")->setText(path.isEmpty() ? kNoFolder : path);
+    w<QLabel>("label_WorkshopItem_SelectedFolder")->setText(path);
 }
 
 void SteamWorksUploader::setImage(const QString& path) {
     previewImagePath = path;
-    w<QLabel>("label_WorkshopItem_SelectedImage")->setText(path.isEmpty() ? kNoImage : path);
+    w<QLabel>("label_WorkshopItem_SelectedImage")->setText(path);
 }
 
 void SteamWorksUploader::resetItemForm() {
     setFolder(QString());
     setImage(QString());
+    w<QLabel>("label_WorkshopItem_SelectedFolder")->setText(tr("No Folder Selected."));
+    w<QLabel>("label_WorkshopItem_SelectedImage")->setText(tr("No Images Selected."));
     w<QPlainTextEdit>("textbox_WorkshopItemDescription")->clear();
     w<QLineEdit>("line_WorkshopItemTags")->clear();
     w<QLineEdit>("line_WorkshopItemTitle")->clear();
@@ -195,6 +200,10 @@ void SteamWorksUploader::on_button_CreateANewWorkShopItem_clicked() {
 }
 
 void SteamWorksUploader::onCreateItemResult(const workshop::CreateResult& r) {
+    if (r.ioFailure) {
+        Dialogs::current().warning(this, QStringLiteral("Error"), QStringLiteral("Something broke."));
+        return;
+    }
     const std::pair<int, const char*> refusals[] = {
         {workshop::kResultInsufficientPrivilege, "Insufficient privileges. (Have you been banned?)"},
         {workshop::kResultTimeout, "Connection timed out."},
@@ -297,12 +306,9 @@ bool SteamWorksUploader::openWorkshopManifest() {
     WorkshopManifest m = manifest();
     ManifestPresence present;
     FileProblem problem;
+    // A file that could not be opened, parsed or was no manifest gives nothing present;
+    // one without an id still gives what it holds.
     const bool read = readWorkshopManifest(name, m, present, problem);
-    if (problem.failed() && !present.title && !present.publishId && !present.type && !present.description) {
-        // Nothing was read: the file could not be opened, parsed or was no manifest.
-        Dialogs::current().critical(this, problem.title, problem.text);
-        return false;
-    }
     if (present.title) w<QLineEdit>("line_WorkshopItemTitle")->setText(m.title);
     if (present.description) w<QPlainTextEdit>("textbox_WorkshopItemDescription")->setPlainText(m.description);
     if (present.type) {

@@ -27,13 +27,17 @@ public:
     bool saveWorkshopManifest();
     bool openWorkshopManifest();
     WorkshopManifest manifest() const;
-    // Delivers the workshop's waiting answers (the timer does so once a second).
-    void updateSteam();
 
 private slots:
     void on_button_SteamWorkshop_ReturnToMain_clicked();
     void on_button_CreateANewWorkShopItem_clicked();
     void on_button_UpdateWorkShopItem_clicked();
+
+public slots:
+    // Delivers the workshop's waiting answers (the timer does so once a second).
+    void updateSteam();
+
+private slots:
     void on_button_WorkshopItem_ContentFolder_clicked();
     void on_button_WorkshopItem_PreviewImage_clicked();
     void on_textbox_WorkshopItemDescription_textChanged();

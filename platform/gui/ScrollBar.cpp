@@ -14,7 +14,7 @@ class StepButton : public Button {
 public:
     StepButton(std::string name, ScrollBar* bar, bool towardsEnd)
         : Button(std::move(name)), bar_(bar), towardsEnd_(towardsEnd) {}
-    void onMouseClicked() override { towardsEnd_ ? bar_->scrollDown() : bar_->scrollUp(); }
+    void onMouseClicked() override { bar_->stepByButton(towardsEnd_); }
 
 private:
     ScrollBar* bar_;
@@ -91,6 +91,11 @@ void ScrollBar::setOwnerButtonShare(float share) {
 
 void ScrollBar::scrollUp() { setPercentage(position_ - share_); }
 void ScrollBar::scrollDown() { setPercentage(position_ + share_); }
+
+void ScrollBar::stepByButton(bool towardsEnd) {
+    const float step = getButtonScrollPercent();
+    setPercentage(towardsEnd ? position_ + step : position_ - step);
+}
 
 void ScrollBar::dragSliderTo(const Point& p, float grabOffset) {
     Rect track = getTrackRect();

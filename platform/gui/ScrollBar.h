@@ -29,6 +29,11 @@ public:
     // Moves one step (the button share) towards 0, respectively towards 1.
     void scrollUp();
     void scrollDown();
+    // The step of the two arrow buttons; until one is set they step by the button share.
+    void setButtonScrollPercent(float step) { buttonStep_ = step; }
+    float getButtonScrollPercent() const { return buttonStep_ > 0 ? buttonStep_ : share_; }
+    // An arrow button's click: one button step towards 1, or towards 0.
+    void stepByButton(bool towardsEnd);
 
     // Parts: the two arrow buttons and the slider.
     Widget* getLessButton() const { return less_; }
@@ -52,6 +57,7 @@ private:
     void layoutParts();
     float position_ = 0;
     float share_ = 0.2f;
+    float buttonStep_ = -1;
     bool kept_ = false;
     Widget* less_ = nullptr;
     Widget* more_ = nullptr;

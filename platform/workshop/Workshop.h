@@ -77,6 +77,7 @@ struct CreateResult {
     int result = kResultFail;
     ItemId id = 0;
     bool needsLegalAgreement = false;
+    bool ioFailure = false;  // the answer was lost on its way: nothing in it holds
 };
 
 struct UpdateProgress {

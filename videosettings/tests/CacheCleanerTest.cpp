@@ -52,6 +52,10 @@ TEST_F(CacheCleanerTest, ClearsOnlyWhatTheGameStoredInsideItsOwnFolders) {
     QDir::setCurrent(before);
 
     EXPECT_EQ(boxes.titles(), (QStringList{"Are you sure?", "This May Take A While", "Save Complete", "Done"}));
+    EXPECT_EQ(boxes.boxes.back().text,
+              "All game caches have been successfully cleared.\n\nIf you are using the Steam version of the game, you "
+              "may need to verify your game cache and/or uninstall and reinstall the game. If you are running this to "
+              "free up space because Steam does not remove save files at uninstall. You may uninstall the game now.");
     for (const char* gone : {"Veltrano/Cache/shader.cache", "Veltrano/SaveGames/one.db", "Veltrano/SaveGames/TWO.DB",
                              "Veltrano/Sites/Save1", "Veltrano/Sites/Save2/page.html", "media/GuiSheets/Custom_Office.xml",
                              "media/GuiSheets/custom_x.layout", "Veltrano/Settings/WorkshopItems.xml",

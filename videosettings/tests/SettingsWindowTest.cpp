@@ -1,9 +1,25 @@
+#include <QHeaderView>
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include <QComboBox>
+#include <QAbstractButton>
+#include <QToolBar>
+#include <QTableWidget>
+#include <QSpinBox>
+#include <QScrollBar>
+#include <QPushButton>
+#include <QProgressBar>
+#include <QMenu>
+#include <QLabel>
+#include <QGridLayout>
+#include <QFormLayout>
+#include <QDoubleSpinBox>
+#include <QButtonGroup>
+#include <QCoreApplication>
 #include <QTest>
+#include <QTranslator>
 
 #include "DisplayModes.h"
 #include "LanguageList.h"
@@ -101,6 +117,195 @@ protected:
     BoxRecorder boxes;
 };
 
+// Marks every caption with its translation context, so the table below sees where each
+// text was looked up.
+class ContextMark : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override {
+        return QStringLiteral("%1|%2").arg(QLatin1String(context), QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+QString marked(const char* text) { return QStringLiteral("MainWindow|") + QString::fromUtf8(text); }
+
+bool holds(QLayoutItem* item, QWidget* w) {
+    if (item->widget() == w) return true;
+    if (QLayout* inner = item->layout())
+        for (int i = 0; i < inner->count(); ++i)
+            if (holds(inner->itemAt(i), w)) return true;
+    return false;
+}
+
+// The caption of the label in front of a control: the label cell of its grid or form row.
+QString captionBefore(QWidget* control) {
+    for (QWidget* page = control->parentWidget(); page; page = page->parentWidget()) {
+        for (QGridLayout* grid : page->findChildren<QGridLayout*>())
+            for (int i = 0; i < grid->count(); ++i) {
+                int row, column, rowSpan, columnSpan;
+                grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+                if (column == 1 && holds(grid->itemAt(i), control))
+                    if (auto* l = qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget())) return l->text();
+            }
+        for (QFormLayout* form : page->findChildren<QFormLayout*>())
+            for (int row = 0; row < form->rowCount(); ++row) {
+                QLayoutItem* field = form->itemAt(row, QFormLayout::FieldRole);
+                QLayoutItem* head = form->itemAt(row, QFormLayout::LabelRole);
+                if (field && head && holds(field, control))
+                    if (auto* l = qobject_cast<QLabel*>(head->widget())) return l->text();
+            }
+    }
+    return QStringLiteral("<no label>");
+}
+
+// The window's pages as the form gives them: each control under its label, in its page,
+// with its choices or range; every caption looked up under "MainWindow".
+TEST(SettingsFormTest, EveryControlStandsUnderItsCaptionWithItsChoices) {
+    ensureApplication();
+    ContextMark mark;
+    QCoreApplication::installTranslator(&mark);
+    QMainWindow window;
+    Ui::MainWindow f;
+    f.setupUi(&window);
+    QCoreApplication::removeTranslator(&mark);
+
+    EXPECT_EQ(window.objectName(), "MainWindow");
+    EXPECT_EQ(window.windowTitle(), marked("Veltrano Video Settings"));
+    EXPECT_EQ(window.minimumSize(), QSize(600, 600));
+    EXPECT_EQ(window.font().pointSize(), 10);
+    const struct {
+        const char *page, *tab;
+    } pages[] = {{"EngineSettingsTab", "Engine Settings"}, {"tab_2", "Engine Settings 2"},
+                 {"InGameSettingsTab", "In Game Settings"}, {"Units", "Units"}, {"tab", "Modifications"}};
+    ASSERT_EQ(f.SettingsTabs->count(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(f.SettingsTabs->widget(i)->objectName(), pages[i].page);
+        EXPECT_EQ(f.SettingsTabs->tabText(i), marked(pages[i].tab));
+    }
+    EXPECT_EQ(f.SettingsTabs->currentIndex(), 0);
+
+    const struct {
+        const char *page, *label, *object, *caption;
+        QStringList choices;  // combo entries, or {minimum, maximum} of a number box
+    } rows[] = {
+        {"EngineSettingsTab", "Rendering Engine:", "Render_ComboBox", nullptr, {"DirectX", "OpenGL"}},
+        {"EngineSettingsTab", "ColorDepth:", "ColorDepth_ComboBox", nullptr, {"32", "16"}},
+        {"EngineSettingsTab", "FSAA:", "FSAA_ComboBox", nullptr, {"0", "2", "4", "8"}},
+        {"EngineSettingsTab", "Fullscreen:", "FullScreen_CheckBox", "Enable", {}},
+        {"EngineSettingsTab", "Fullscreen:", "label_FullScreenWarning",
+         "Please use the in-game settings to set fullscreen resolution.", {}},
+        {"EngineSettingsTab", "Borderless Window:", "BorderlessWindow_CheckBox", "Enable", {}},
+        {"EngineSettingsTab", "Monitor Index:", "MonitorIndex_SpinBox", nullptr, {"0", "99"}},
+        {"EngineSettingsTab", "Video Resolution:", "VideoRes_ComboBox", nullptr, {}},
+        {"EngineSettingsTab", "Video Resolution:", "VideoResWidth_TextBox", nullptr, {}},
+        {"EngineSettingsTab", "Video Resolution:", "VideoResHeight_TextBox", nullptr, {}},
+        {"EngineSettingsTab", "Shadows:", "Shadow_ComboBox", nullptr, {"None", "Lowest", "Low", "Medium", "High"}},
+        {"EngineSettingsTab", "Low Definition Textures:", "LowDefTexture_CheckBox", "Enable", {}},
+        {"EngineSettingsTab", "Shaders:", "Shaders_CheckBox", "Enable", {}},
+        {"EngineSettingsTab", "Compositors:", "Compositors_CheckBox", "Enable", {}},
+        {"EngineSettingsTab", "Hardware Mouse:", "HardwareMouse_CheckBox", "Enable", {}},
+        {"EngineSettingsTab", "VSYNC:", "VSYNC_CheckBox", "Enable", {}},
+        {"EngineSettingsTab", "Frame Limiter (FPS):", "fpsLimiter_spinnerBox", nullptr, {"15", "1200"}},
+        {"tab_2", "Language:", "Language_ComboBox", nullptr, {"English"}},
+        {"tab_2", "Dynamic Reports Size:", "dynamicReports_CheckBox", "Enable", {}},
+        {"tab_2", "Scale GUI:", "ScaleGUI_horizontalScrollBar", nullptr, {"0", "100"}},
+        {"tab_2", "Font Size:", "FontSize_SpinBox", nullptr, {"-1", "1"}},
+        {"InGameSettingsTab", "Mouse Sensitivity:", "MouseSensitivity_SpinBox", nullptr, {"0", "1"}},
+        {"InGameSettingsTab", "Map Sensitivity:", "MapSensitivity_SpinBox", nullptr, {"0", "1"}},
+        {"InGameSettingsTab", "Enable Tutorials:", "Tutorials_Checkbox", "Enable", {}},
+        {"InGameSettingsTab", "Save On Exit:", "SaveOnExit_CheckBox", "Enable", {}},
+        {"InGameSettingsTab", "Auto Save Intervels:", "AutoSave_ComboBox", nullptr,
+         {"Never", "Every 3 Months", "Every 6 Months", "Every Year"}},
+        {"InGameSettingsTab", "Delete Old Reports:", "DeleteOldReports_CheckBox", "Enable", {}},
+        {"InGameSettingsTab", "Lock Office Seasons:", "LockSeasons_CheckBox", "Enable", {}},
+        {"InGameSettingsTab", "Music Volume:", "MusicVolume_SpinBox", nullptr, {"0", "1"}},
+        {"InGameSettingsTab", "Sound Effects Volume:", "SoundEffects_SpinBox", nullptr, {"0", "1"}},
+        {"InGameSettingsTab", "Disable Hotkeys:", "DisableHotkeys_Checkbox", "Disable", {}},
+        {"InGameSettingsTab", "Auto Save GUI Positions:", "AutoGUI_Checkbox", "Enable", {}},
+        {"Units", "Fuel", "rb_units_fuel_mpg", "MPG", {}},
+        {"Units", "Fuel", "rb_units_fuel_kml", "KM/L", {}},
+        {"Units", "Fuel", "rb_units_fuel_lkm", "L/100KM", {}},
+        {"Units", "Power", "rb_units_power_hp", "HP", {}},
+        {"Units", "Power", "rb_units_power_PS", "PS", {}},
+        {"Units", "Power", "rb_units_power_kw", "kW", {}},
+        {"Units", "Force", "rb_units_force_ftlbs", "ft-lbs", {}},
+        {"Units", "Force", "rb_units_force_nm", "Nm", {}},
+        {"Units", "Weight", "rb_units_weight_lbs", "lbs", {}},
+        {"Units", "Weight", "rb_units_weight_kg", "kg", {}},
+        {"Units", "Length", "rb_units_length_inches", "in", {}},
+        {"Units", "Length", "rb_units_length_mm", "mm", {}},
+        {"Units", "Large Volume", "rb_units_vol_cuft", "cu-ft", {}},
+        {"Units", "Large Volume", "rb_units_vol_L", "L", {}},
+        {"Units", "Displacement", "rb_units_displacement_ci", "ci", {}},
+        {"Units", "Displacement", "rb_units_displacement_cc", "cc", {}},
+        {"Units", "Speed", "rb_units_speed_mph", "mph", {}},
+        {"Units", "Speed", "rb_units_speed_kmh", "km/h", {}},
+        {"tab", "Selected Mod Files:", "comboBox_Mod_AvaliableMods", nullptr, {}},
+        {"tab", "Author:", "label_Mod_Author", "TextLabel", {}},
+        {"tab", "Description:", "textBrowser_Mod_Description", nullptr, {}},
+        {"tab", "Supported Maps:", "listWidget_Mod_Maps", nullptr, {}},
+        {"tab", "Supported Features:", "tableWidget_Mod_Features", nullptr, {}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.object);
+        auto* w = window.findChild<QWidget*>(QLatin1String(r.object));
+        ASSERT_NE(w, nullptr);
+        QWidget* page = w;
+        while (page && page->objectName() != r.page) page = page->parentWidget();
+        EXPECT_NE(page, nullptr) << "not on " << r.page;
+        EXPECT_EQ(captionBefore(w), marked(r.label));
+        if (r.caption) {
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) EXPECT_EQ(b->text(), marked(r.caption));
+            if (auto* l = qobject_cast<QLabel*>(w)) EXPECT_EQ(l->text(), marked(r.caption));
+        }
+        if (auto* c = qobject_cast<QComboBox*>(w)) {
+            QStringList expected;
+            for (const QString& choice : r.choices) expected << marked(choice.toUtf8().constData());
+            EXPECT_EQ(entries(c), expected);
+        } else if (auto* s = qobject_cast<QSpinBox*>(w)) {
+            EXPECT_EQ(QStringList({QString::number(s->minimum()), QString::number(s->maximum())}), r.choices);
+        } else if (auto* d = qobject_cast<QDoubleSpinBox*>(w)) {
+            EXPECT_EQ(QStringList({QString::number(d->minimum()), QString::number(d->maximum())}), r.choices);
+            EXPECT_DOUBLE_EQ(d->singleStep(), 0.05);
+        } else if (auto* bar = qobject_cast<QScrollBar*>(w)) {
+            EXPECT_EQ(QStringList({QString::number(bar->minimum()), QString::number(bar->maximum())}), r.choices);
+        }
+    }
+    EXPECT_EQ(f.fpsLimiter_spinnerBox->value(), 60);
+    EXPECT_EQ(f.BorderWindow_Label->objectName(), "BorderWindow_Label");
+    EXPECT_EQ(f.formLayoutWidget->geometry(), QRect(9, 9, 581, 431));
+    // One exclusive group per units row, none of its buttons on.
+    for (QButtonGroup* g : {f.bg_Units_Fuel, f.bg_Units_power, f.bg_Units_Force, f.bg_Units_weight, f.bg_Units_length,
+                            f.bg_Units_vol, f.bg_Units_displacement, f.bg_Units_speed}) {
+        EXPECT_TRUE(g->exclusive());
+        EXPECT_EQ(g->checkedButton(), nullptr) << g->objectName().toStdString();
+        EXPECT_EQ(g->parent(), &window);
+    }
+    EXPECT_EQ(f.tableWidget_Mod_Features->columnCount(), 2);
+    EXPECT_EQ(f.tableWidget_Mod_Features->horizontalHeaderItem(0)->text(), marked("Feature"));
+    EXPECT_EQ(f.tableWidget_Mod_Features->horizontalHeaderItem(1)->text(), marked("Map"));
+
+    // The buttons under the tabs, the bars above them, the menus and the empty bars.
+    const std::pair<QPushButton*, const char*> buttons[] = {{f.MainSave_Button, "Save"},
+                                                            {f.MainResetToDefault_Button, "Reset To Default"},
+                                                            {f.Main_ClearCache, "Clear Cache/Savegames"},
+                                                            {f.MainCancel_Button, "Exit"}};
+    for (const auto& [b, text] : buttons) {
+        EXPECT_EQ(b->text(), marked(text));
+        EXPECT_GE(b->minimumHeight(), 40);
+    }
+    EXPECT_EQ(f.ProgressBar->value(), 24);
+    EXPECT_EQ(f.progressBarReports->value(), 24);
+    EXPECT_EQ(f.menuVeltrano_Video_Settings->title(), marked("File"));
+    QStringList file;
+    for (QAction* a : f.menuVeltrano_Video_Settings->actions()) file << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(file, (QStringList{marked("Save"), marked("Reset To Default"), "-", marked("Exit")}));
+    EXPECT_EQ(f.menuHelp->title(), marked("Help"));
+    ASSERT_EQ(f.menuHelp->actions().size(), 1);
+    EXPECT_EQ(f.menuHelp->actions()[0]->text(), marked("About"));
+    EXPECT_TRUE(f.mainToolBar->actions().isEmpty());
+}
+
 TEST_F(SettingsWindowTest, StartsAtTheDefaultsThenShowsTheStoredSettings) {
     MainWindow window(game.folders, nullptr, QSize(1920, 1040));
     Ui::MainWindow* f = window.form();
@@ -194,6 +399,9 @@ TEST_F(SettingsWindowTest, ModsTabShowsWhatTheChosenModHolds) {
         rows << f->tableWidget_Mod_Features->item(r, 0)->text() + "/" + f->tableWidget_Mod_Features->item(r, 1)->text();
     // " 1" is not "1"; a CityFile inside AIModFiles is no AI row; a missing Map is empty.
     EXPECT_EQ(rows, (QStringList{"Names/All", "Components/All", "AI/VeltranoWorld", "AI/", "TurnFile/Islands"}));
+    // The features table keeps a table's own settings: row numbers shown, cells that take typing.
+    EXPECT_FALSE(f->tableWidget_Mod_Features->verticalHeader()->isHidden());
+    EXPECT_NE(f->tableWidget_Mod_Features->editTriggers(), QAbstractItemView::NoEditTriggers);
     f->SettingsTabs->setCurrentIndex(4);
     window.show();
     saveScreenshot(&window, "videosettings-mods");

@@ -236,4 +236,16 @@ TEST_F(WorkshopSyncTest, NoWorkshopTouchesNothingAndASilentOneTimesOut) {
     EXPECT_FALSE(QFileInfo::exists(game.folders.mods() + "Rally"));
 }
 
+// The window's bar counts the run from empty, whatever the form's build left in it.
+TEST_F(WorkshopSyncTest, TheWindowsBarCountsTheRunFromEmpty) {
+    writeText(author("rally/ModFile.xml"), modFile("Rally"));
+    publish("rally", "mod", "Rally");
+    MainWindow main(game.folders, shop.get(), QSize(1920, 1040));
+    main.setWorkshopOptions(options());
+    QTRY_VERIFY(main.form()->MainSave_Button->isEnabled());
+    EXPECT_EQ(main.form()->ProgressBar->maximum(), 1);
+    EXPECT_EQ(main.form()->ProgressBar->value(), 1);
+    EXPECT_TRUE(QFileInfo::exists(game.folders.mods() + "Rally/ModFile.xml"));
+}
+
 }  // namespace

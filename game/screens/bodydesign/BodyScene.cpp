@@ -253,11 +253,16 @@ Extents BodyScene::sample(Ogre::Entity* entity) {
     return e;
 }
 
-void BodyScene::alignRoomFloorToCar() {
+float BodyScene::lowestAccessoryPoint() {
     float lowest = 0;
     if (Ogre::SceneNode* b = base())
         for (Ogre::Node* child : b->getChildren())
             if (Ogre::Entity* e = firstEntity(static_cast<Ogre::SceneNode*>(child))) lowest = std::min(lowest, sample(e).minY);
+    return lowest;
+}
+
+void BodyScene::alignRoomFloorToCar() {
+    const float lowest = lowestAccessoryPoint();
     if (Ogre::SceneNode* room = node(kRoom)) room->setPosition(0, lowest, 0);
 }
 

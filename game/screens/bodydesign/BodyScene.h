@@ -137,6 +137,9 @@ public:
     Extents sample(Ogre::Entity* entity);
     // Moves the room's floor under the lowest point of the pieces on the body.
     void alignRoomFloorToCar();
+    // The lowest point (y, at most 0) of the accessories and decals in their current shape,
+    // read at each triangle's first corner; the body itself is not looked at.
+    float lowestAccessoryPoint();
     struct Aero {
         BodySize size;
         float frontalArea = 0, dragCoefficient = 0;

@@ -134,6 +134,20 @@ void FrameworkScreenServices::pauseMusic() {
 
 void FrameworkScreenServices::playNextMusicTrack(int year) { of_.playNextMusicTrack(year); }
 
+bool FrameworkScreenServices::musicContinues() { return of_.volume.continuePlay; }
+
+void FrameworkScreenServices::startLoop(const std::string& name) {
+    if (sound::Sound* loop = of_.sound(name)) {
+        loop->setVolume(of_.volume.music);
+        loop->setRelativeToListener(true);
+        loop->play();
+    }
+}
+
+void FrameworkScreenServices::stopLoop(const std::string& name) {
+    if (sound::Sound* loop = of_.sound(name)) loop->stop();
+}
+
 bool FrameworkScreenServices::hasTutorialVoice() { return of_.tutorialVoice != nullptr; }
 
 bool FrameworkScreenServices::tutorialVoicePlaying() { return of_.tutorialVoice && of_.tutorialVoice->isPlaying(); }

@@ -56,6 +56,9 @@ public:
     bool musicPlaying() override;
     void pauseMusic() override;
     void playNextMusicTrack(int year) override;
+    bool musicContinues() override;
+    void startLoop(const std::string& name) override;
+    void stopLoop(const std::string& name) override;
     bool hasTutorialVoice() override;
     bool tutorialVoicePlaying() override;
     void playTutorialVoiceNow() override;

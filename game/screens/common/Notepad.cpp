@@ -17,7 +17,7 @@ namespace {
 const char* const kButtons[] = {"Button_SidePanel_Notepad", "Button_SidePanel_Notepad_Close",
                                 "Button_SidePanel_Notepad_Delete", "Button_SidePanel_Notepad_Add"};
 
-void fillNotepadList(PanelServices& s, GameData& data, gui::Sheet& sheet) {
+void fillNotepadList(PanelServices& s, GameData& data, gui::Sheet& sheet, bool newNoteRowCounts) {
     auto& list = need<gui::List>(sheet, "List_SidePanel_Notepad");
     list.clearItems();
     auto add = [&](const std::string& text) {
@@ -30,18 +30,18 @@ void fillNotepadList(PanelServices& s, GameData& data, gui::Sheet& sheet) {
     if (data.isOpen()) headlines = data.getNotepadList();
     for (const std::string& headline : headlines) add(headline);
     s.pumpWindowMessage();
-    fitListScrollBars(&list, 5);
+    fitListScrollBars(&list, 5, static_cast<float>(headlines.size() + (newNoteRowCounts ? 1 : 0)));
 }
 
 }  // namespace
 
 void runNotepadEvent(PanelServices& s, GameData& data, gui::Sheet& sheet, const std::string& w,
-                     const std::function<void(gui::Window&)>& place) {
+                     const std::function<void(gui::Window&)>& place, bool newNoteRowCounts) {
     auto& head = need<gui::TextBox>(sheet, "TextBox_SidePanel_NotepadHead");
     auto& body = need<gui::TextBox>(sheet, "TextArea_SidePanel_NotepadBody");
     if (w == "Button_SidePanel_Notepad") {
         place(need<gui::Window>(sheet, "SidePanelNotes"));
-        fillNotepadList(s, data, sheet);
+        fillNotepadList(s, data, sheet, newNoteRowCounts);
         need<gui::List>(sheet, "List_SidePanel_Notepad").selectItem(0);
     } else if (w == "Button_SidePanel_Notepad_Close") {
         need(sheet, "SidePanelNotes").hide();
@@ -49,7 +49,7 @@ void runNotepadEvent(PanelServices& s, GameData& data, gui::Sheet& sheet, const 
         const bool stored =
             data.isOpen() && data.saveNotes(head.getText(), body.getText(), w == "Button_SidePanel_Notepad_Add");
         s.playSound(stored ? "Success" : "Error");
-        fillNotepadList(s, data, sheet);
+        fillNotepadList(s, data, sheet, newNoteRowCounts);
     } else if (w == "List_SidePanel_Notepad") {
         auto sel = need<gui::List>(sheet, "List_SidePanel_Notepad").getSelection();
         if (sel.empty()) return;
@@ -67,9 +67,12 @@ void runNotepadEvent(PanelServices& s, GameData& data, gui::Sheet& sheet, const 
     }
 }
 
-void bindNotepad(PanelServices& s, GameData& data, gui::Sheet& sheet, std::function<void(gui::Window&)> place) {
-    auto run = [&s, &data, &sheet, place](const gui::EventArgs& a) {
-        guiGuarded([&] { runNotepadEvent(s, data, sheet, a.widget ? a.widget->getName() : std::string(), place); });
+void bindNotepad(PanelServices& s, GameData& data, gui::Sheet& sheet, std::function<void(gui::Window&)> place,
+                 bool newNoteRowCounts) {
+    auto run = [&s, &data, &sheet, place, newNoteRowCounts](const gui::EventArgs& a) {
+        guiGuarded([&] {
+            runNotepadEvent(s, data, sheet, a.widget ? a.widget->getName() : std::string(), place, newNoteRowCounts);
+        });
     };
     for (const char* b : kButtons) need(sheet, b).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK, run);
     need(sheet, "List_SidePanel_Notepad").addKindEventHandler(gui::KIND_EVENT_CHANGED, run);

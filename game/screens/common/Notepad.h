@@ -18,10 +18,13 @@ class PanelServices;
 // Runs the notepad event of a widget ("Button_SidePanel_Notepad" opens the window, which
 // place shows; the other buttons and the list's selection act on it). Other names change
 // nothing.
+// The list's scroll button is sized for five rows over all its rows, or over the stored
+// notes alone when the new-note row is not counted.
 void runNotepadEvent(PanelServices& s, GameData& data, gui::Sheet& sheet, const std::string& widget,
-                     const std::function<void(gui::Window&)>& place);
+                     const std::function<void(gui::Window&)>& place, bool newNoteRowCounts = true);
 // Binds the four buttons and the list's selection to runNotepadEvent, and clears the
 // new-note prompts when the player clicks into them.
-void bindNotepad(PanelServices& s, GameData& data, gui::Sheet& sheet, std::function<void(gui::Window&)> place);
+void bindNotepad(PanelServices& s, GameData& data, gui::Sheet& sheet, std::function<void(gui::Window&)> place,
+                 bool newNoteRowCounts = true);
 
 }  // namespace common

@@ -78,6 +78,12 @@ public:
     virtual bool musicPlaying() = 0;
     virtual void pauseMusic() = 0;
     virtual void playNextMusicTrack(int year) = 0;
+    // Volume.xml's switch that keeps the music list playing on every screen.
+    virtual bool musicContinues() = 0;
+    // A named loop ("LoungeLoop") at the music volume, heard wherever the camera stands;
+    // nothing when the sound manager lacks it.
+    virtual void startLoop(const std::string& name) = 0;
+    virtual void stopLoop(const std::string& name) = 0;
     virtual bool hasTutorialVoice() = 0;
     virtual bool tutorialVoicePlaying() = 0;
     virtual void playTutorialVoiceNow() = 0;

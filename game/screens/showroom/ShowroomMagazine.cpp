@@ -13,6 +13,7 @@
 #include "gui/ComboBox.h"
 #include "gui/List.h"
 #include "gui/ListItem.h"
+#include "gui/ScrollBar.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
 #include "screens/common/ScreenServices.h"
@@ -31,6 +32,7 @@ struct ShowroomScreen::MagazineList {
     const char* next;
     const char* previous;
     bool catalogue;  // every marque that ever was and designs of every status
+    float buttonStep;  // the list's scroll buttons' step
 };
 
 namespace {
@@ -39,13 +41,13 @@ using MagazineList = ShowroomScreen::MagazineList;
 
 const MagazineList kCompareTop{"List_Mag_Compare_Vehicles_Top", "Combo_Mag_Compare_Type_Top", "Combo_Mag_Compare_Company",
                                "Label_MagCompare_TopList_Page", "Button_MagCompare_Top_PageRight",
-                               "Button_MagCompare_Top_PageLeft", false};
+                               "Button_MagCompare_Top_PageLeft", false, 0.26666668f};
 const MagazineList kCompareBottom{"List_Mag_Compare_Vehicles_Bottom", "Combo_Mag_Compare_TypeBottom",
                                   "Combo_Mag_Compare_CompanyBottom", "Label_MagCompare_BottomList_Page",
-                                  "Button_MagCompare_Bottom_PageRight", "Button_MagCompare_Bottom_PageLeft", false};
+                                  "Button_MagCompare_Bottom_PageRight", "Button_MagCompare_Bottom_PageLeft", false, 0.7f};
 const MagazineList kCatalogue{"List_MarqueCatalog_Vehicles", "Combo_MarqueCatalog_Type", "Combo_MarqueCatalog_Company",
                               "Label_MarqueCatalog_Page", "Button_MarqueCatalog_PageRight",
-                              "Button_MarqueCatalog_PageLeft", true};
+                              "Button_MarqueCatalog_PageLeft", true, 0.7f};
 
 // How a figure is compared: not at all, the higher is better, the higher after cutting to
 // whole numbers, or the lower.
@@ -96,7 +98,7 @@ bool topWins(const MagazineField& f, const CarInfoStruct& top, const CarInfoStru
     }
 }
 
-// A light red: the dark window leaves a deep red unreadable.
+// A light red: on the dark window a deep red is too faint to read.
 const gui::ColourValue kBetter(0, 0.7f, 0, 1), kWorse(1, 0.45f, 0.45f, 1);
 
 }  // namespace
@@ -164,6 +166,7 @@ void ShowroomScreen::refillMagazineList(const MagazineList& l, bool firstPage) {
     s_.pumpWindowMessage();
     // A long marque and name scroll sideways.
     updateListHorizontalScroll(&list);
+    if (gui::VScrollBar* bar = list.getVScrollBar()) bar->setButtonScrollPercent(l.buttonStep);
     showListHorizontalScrollIfNeeded(&list);
     count = m / kMagazineRowsPerPage + 1;
     setLabel(l.pageLabel, s_.formatWord(13812, page, count));
@@ -197,7 +200,7 @@ void ShowroomScreen::onMagazinePageTurned(const std::string& widget) {
     }
 }
 
-void ShowroomScreen::fillCombo(const char* combo, const std::vector<std::string>& entries) {
+void ShowroomScreen::fillCombo(const char* combo, const std::vector<std::string>& entries, int visibleRows) {
     auto& c = need<gui::ComboBox>(*sheet_, combo);
     c.clearItems();
     s_.pumpWindowMessage();
@@ -206,6 +209,7 @@ void ShowroomScreen::fillCombo(const char* combo, const std::vector<std::string>
         if (gui::Widget* item = c.createTextItem({gui::TextSegment(font, common::dropDownTextColour(), e)}))
             common::forwardListItemWheel(*item);
     s_.pumpWindowMessage();
+    setComboScrollButtonSize(&c, visibleRows);
 }
 
 // ---- the data sheet ----
@@ -254,7 +258,7 @@ void ShowroomScreen::fillMagazineColumn(const std::string& prefix, const std::st
             text = c.engineUsesDisplacement < 1 ? s_.getWord(108) : conv(7, "cc", c.engineSize_cc);
         } else if (field == "BoreStroke") {
             text = fmt::format("{0:3.2f}", c.engineBore) + " mm x " + fmt::format("{0:3.2f}", c.engineStroke) + " mm";
-            withoutOffset = c.engineBore > 100 && c.engineStroke > 100;
+            withoutOffset = compare && c.engineBore > 100 && c.engineStroke > 100;
         } else if (field == "Torque") {
             text = conv(3, "ft-lbs", c.Spec_Torque);
         } else if (field == "Transmission") {
@@ -268,12 +272,13 @@ void ShowroomScreen::fillMagazineColumn(const std::string& prefix, const std::st
                                  conv(11, "in2", c.Spec_Height));
             withoutOffset = !compare;
         } else if (field == "WeightHpRatio") {
-            // The ratio is always in kilograms per horsepower; a design without power shows none.
-            withoutOffset = true;
-            if (c.Spec_HP != 0)
-                text = conv(4, "kg", c.Spec_Weight) + " - " +
-                       fmt::format("{0:.1f}", static_cast<float>(static_cast<double>(c.Spec_Weight) / c.Spec_HP)) +
-                       " kg/hp";
+            // The ratio is always in kilograms per horsepower. Without power the comparison
+            // divides by a thousandth; the catalogue leaves the label as it was.
+            if (c.Spec_HP == 0 && !compare) continue;
+            withoutOffset = compare;
+            const double ratio = c.Spec_HP != 0 ? static_cast<double>(c.Spec_Weight) / c.Spec_HP : c.Spec_Weight / 0.001;
+            text = conv(4, "kg", c.Spec_Weight) + " - " + fmt::format("{0:.1f}", static_cast<float>(ratio)) +
+                   (c.Spec_HP != 0 ? " kg/hp" : "kg/hp");
         } else if (field == "CargoVol") {
             text = conv(6, "L", c.Spec_Cargo);
         } else if (field == "Deaccelleration") {
@@ -320,13 +325,13 @@ void ShowroomScreen::onModelCompareEvent(const std::string& b) {
         common::setTitle(s_, w, s_.getWord(10919));
         std::vector<std::string> companies{s_.getWord(1912)};
         for (int id : magazineCompanies(false)) companies.push_back(data_.getCompanyNameByID(id));
-        fillCombo(kCompareTop.company, companies);
-        fillCombo(kCompareBottom.company, companies);
+        fillCombo(kCompareTop.company, companies, 13);
+        fillCombo(kCompareBottom.company, companies, 13);
         std::vector<std::string> types{s_.getWord(3590)};
         if (data_.isOpen())
             for (const std::string& t : data_.getCarTypes(data_.getCurrentYear(true))) types.push_back(t);
-        fillCombo(kCompareBottom.type, types);
-        fillCombo(kCompareTop.type, types);
+        fillCombo(kCompareBottom.type, types, 13);
+        fillCombo(kCompareTop.type, types, 13);
         clearMagazineLabels("Label_Mag_", {"Top", "Bottom"});
         // Choosing the first entries fills both lists, and the sheet once both hold a design.
         need<gui::ComboBox>(sh, kCompareTop.company).selectItem(0);
@@ -348,6 +353,7 @@ void ShowroomScreen::onModelCompareEvent(const std::string& b) {
         auto& other = need<gui::List>(sh, theirs.list);
         if (other.getNumberOfItems() > 0 && other.getSelection().empty()) return;
         compareDesigns();
+        s_.fitTextToWidget(&need(sh, "Window_ModelCompare"));
         return;
     }
     if (b == kCompareTop.list || b == kCompareBottom.list) compareDesigns();
@@ -365,11 +371,11 @@ void ShowroomScreen::onMarqueCatalogEvent(const std::string& b) {
         common::setTitle(s_, w, s_.getWord(3572));
         std::vector<std::string> companies{s_.getWord(1912)};
         for (int id : magazineCompanies(true)) companies.push_back(data_.getCompanyNameByID(id));
-        fillCombo(kCatalogue.company, companies);
+        fillCombo(kCatalogue.company, companies, 15);
         std::vector<std::string> types{s_.getWord(3590)};
         if (data_.isOpen())
             for (const std::string& t : data_.getCarTypes(data_.getCurrentYear(true))) types.push_back(t);
-        fillCombo(kCatalogue.type, types);
+        fillCombo(kCatalogue.type, types, 15);
         need<gui::ComboBox>(sh, kCatalogue.company).selectItem(0);
         need<gui::ComboBox>(sh, kCatalogue.type).selectItem(0);
         if (tutorialRunning_) tutorialTo(7006, "TA_Showroom-7.ogg");
@@ -380,11 +386,7 @@ void ShowroomScreen::onMarqueCatalogEvent(const std::string& b) {
         if (list.getNumberOfItems() > 0) list.selectItem(0);
     } else if (b == kCatalogue.list) {
         CarInfoStruct car;
-        // Every label is written anew: nothing of the design shown before stays.
-        if (chosenDesign(kCatalogue, car)) {
-            clearMagazineLabels("Label_Mag_MarqCatalog_", {""});
-            fillMagazineColumn("Label_Mag_MarqCatalog_", "", car, nullptr, true);
-        }
+        if (chosenDesign(kCatalogue, car)) fillMagazineColumn("Label_Mag_MarqCatalog_", "", car, nullptr, true);
     }
     s_.fitTextToWidget(&w);
 }

@@ -3,6 +3,7 @@
 // its sales history by year or by month, the two panel switches and the close buttons.
 #include <fmt/format.h>
 
+#include "app/GuiTextFitting.h"
 #include "core/Units.h"
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
@@ -11,6 +12,7 @@
 #include "gui/CheckBox.h"
 #include "gui/List.h"
 #include "gui/ListItem.h"
+#include "gui/ScrollBar.h"
 #include "gui/TextUser.h"
 #include "gui/Window.h"
 #include "screens/common/ScreenServices.h"
@@ -55,11 +57,14 @@ void ShowroomScreen::fillVehicleList() {
     const std::size_t first = static_cast<std::size_t>(vehicleListPage_ - 1) * kVehicleRowsPerPage;
     for (std::size_t i = first; i < vehicleList_.size() && i < first + kVehicleRowsPerPage; ++i) {
         const CarInfoStruct& car = vehicleList_[i];
-        const std::string row = std::to_string(car.YearBuilt) + " " + car.Trim + " " + car.Name;
+        const std::string row = std::to_string(car.YearBuilt) + "  " + car.Trim + "  " + car.Name + "  ";
         if (gui::Widget* item = list.createTextItem({gui::TextSegment(mono, gui::ColourValue::White, row)}))
             common::forwardListItemWheel(*item);
     }
     s_.pumpWindowMessage();
+    updateListHorizontalScroll(&list);
+    if (gui::VScrollBar* bar = list.getVScrollBar()) bar->setButtonScrollPercent(0.17f);
+    showListHorizontalScrollIfNeeded(&list);
     setLabel("Label_VehicleList_Page", s_.formatWord(13812, vehicleListPage_, vehicleListPageCount_));
     s_.fitTextToWidget(&need(sh, "Label_VehicleList_Page"));
 }
@@ -163,13 +168,13 @@ void ShowroomScreen::fillSalesHistory(int carId, bool yearly) {
         data_.isOpen() && carId >= 0 ? data_.getHistoricSalesList(carId, yearly) : std::list<SalesHistoryEntry>();
     s_.pumpWindowMessage();
     std::int64_t total = 0;
-    setLabel("Label_History_RankVAL", "");
     for (const SalesHistoryEntry& e : records) {
         addRow(std::to_string(e.month) + "\\" + std::to_string(e.year), std::to_string(e.sales));
         total += e.sales;
         setLabel("Label_History_RankVAL", s_.formatWord(2252, e.salesRank, e.rankedCount));
     }
     s_.pumpWindowMessage();
+    fitListScrollBars(&list, 9, static_cast<float>(records.size()));
     setLabel("Label_History_TotalSalesVAL", addThousandsSeparators(std::to_string(total)));
     setLabel("Label_History_AvgSales", s_.getWord(yearly ? 2249 : 2250));
     // The average drops the remainder.

@@ -67,7 +67,13 @@ void ShowroomScreen::resetMembers() {
 void ShowroomScreen::enter() {
     logMessage("Entering ShowroomState...");
     resetMembers();
+    sceneYear_ = data_.isOpen() ? data_.getCurrentYear(true) : 1900;
     buildSheet();
+    // The room's own loop, unless the music list plays on every screen.
+    if (!s_.musicContinues()) {
+        s_.stopMusic();
+        s_.startLoop("LoungeLoop");
+    }
     if (s_.settings().autoSaveGUI && !customLayout()) guiGuarded([&] { centreWindows(); });
     guiGuarded([&] { offerTutorial(); });
 }
@@ -83,9 +89,18 @@ void ShowroomScreen::exit() {
     }
     if (s_.settings().autoSaveGUI && sheet_) s_.saveCustomGUILayout(8, sheet_.get(), false);
     for (int b = 0; b < 4; ++b) s_.detachBrowser(b);
+    if (!s_.musicContinues()) {
+        s_.stopLoop("LoungeLoop");
+        s_.playNextMusicTrack(sceneYear_);
+    }
     sidePanel_.reset();
     bottomPanel_.reset();
     sheet_.reset();
+}
+
+void ShowroomScreen::resume() {
+    logMessage("Resuming ShowroomState...");
+    quitRequested_ = true;
 }
 
 // ---- the sheet ----
@@ -112,7 +127,8 @@ void ShowroomScreen::buildSheet() {
         sidePanel_->onPinToggled([this](bool pinned) { onSidePanelPinned(pinned); });
         // A panel pinned on another screen is already open here: the information panel steps aside.
         if (s_.renderWindowWidth() >= kPinWidth && s_.sidePanelPinned()) onSidePanelPinned(true);
-        common::bindNotepad(s_, data_, sh, [this](gui::Window& w) { place(w.getName()); });
+        // The notepad opens where it stands; its scroll button counts the stored notes only.
+        common::bindNotepad(s_, data_, sh, [](gui::Window& w) { w.show(); }, false);
         need(sh, "transparentTutorial").setRect(gui::Rect(0, 0, sh.getWidth(), sh.getHeight()));
         for (const char* list : {"List_VehicleList", "List_Mag_Compare_Vehicles_Top",
                              "List_Mag_Compare_Vehicles_Bottom", "List_MarqueCatalog_Vehicles"})
@@ -121,6 +137,10 @@ void ShowroomScreen::buildSheet() {
         need<gui::CheckBox>(sh, "CheckBox_TutorialStuff_TutorialNormal_AutoPlayAudio").setChecked(s_.tutorialAutoPlay());
         common::bindTutorialVoiceControls(s_, sh);
         s_.createBrowserWindows(&sh);
+        // A closed report window B goes back to the video tutorials.
+        need(sh, "Window_WebBrowser_ReportsB").addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this](const gui::EventArgs& a) {
+            if (a.widget && !a.widget->getVisible()) s_.loadURL(3, s_.sitesPath() + "/VideoTutorials.html");
+        });
         common::setUpReportBrowserButtons(s_, sh);
     });
     s_.fitSheetTexts(&sh);
@@ -184,8 +204,13 @@ void ShowroomScreen::bindHandlers() {
            "Button_MagCompare_Bottom_PageRight", "Button_MarqueCatalog_PageLeft", "Button_MarqueCatalog_PageRight"},
           &ShowroomScreen::onMagazinePageTurned);
     changed({"CheckBox_Specs", "CheckBox_SalesHistory"}, &ShowroomScreen::refreshInfoPanels);
-    // The tutorials menu's pages, hot keys and chat are the menus' own help menu.
+    // Both panels are asked for on every visit, whatever a kept layout saved of the boxes.
+    for (const char* box : {"CheckBox_SalesHistory", "CheckBox_Specs"}) need<gui::CheckBox>(sh, box).setChecked(true);
+    // The tutorials menu's pages, hot keys and chat are the menus' own help menu; it offers
+    // the tutorial switch that applies now.
     common::bindTutorialsMenu(s_, sh, [this] { return customLayout(); });
+    need(sh, "Button_MenuTutorials_StartTutorial").setVisible(!s_.settings().tutorials);
+    need(sh, "Button_MenuTutorials_StopTutorial").setVisible(s_.settings().tutorials);
 }
 
 void ShowroomScreen::centreWindows() { common::centreWindowsOnEntry(*sheet_, kCentredWindows); }
@@ -229,7 +254,7 @@ void ShowroomScreen::updateBottomPanel() {
 
 // ---- frames ----
 
-void ShowroomScreen::update() {
+void ShowroomScreen::update(const std::function<bool()>& turnByKeys) {
     if (!sheet_) return;
     if (pendingSwitchFrames_ > 0 && --pendingSwitchFrames_ == 1) {
         s_.changeState(pendingStateName_);
@@ -240,12 +265,14 @@ void ShowroomScreen::update() {
         return;
     }
     if (sidePanel_) sidePanel_->refreshRule();
-    // The next track follows a finished one; the music waits while a tutorial voice speaks.
-    if (s_.musicPlaying()) {
-        nextTrackStarted_ = false;
-    } else if (!nextTrackStarted_ && !s_.musicPaused()) {
-        s_.playNextMusicTrack(data_.isOpen() ? data_.getCurrentYear(true) : 1900);
-        nextTrackStarted_ = true;
+    // With the music list playing on, the next track follows a finished one.
+    if (s_.musicContinues()) {
+        if (s_.musicPlaying()) {
+            nextTrackStarted_ = false;
+        } else if (!nextTrackStarted_ && !s_.musicPaused()) {
+            s_.playNextMusicTrack(data_.isOpen() ? data_.getCurrentYear(true) : 1900);
+            nextTrackStarted_ = true;
+        }
     }
     if (s_.settings().tutorials) s_.pulseTutorialHighlights(sheet_.get());
     if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) {
@@ -253,6 +280,7 @@ void ShowroomScreen::update() {
     } else if (s_.musicPaused()) {
         s_.playMusic();
     }
+    if (turnByKeys && turnByKeys()) return;
     if (sidePanel_) sidePanel_->closeRule(pointer_);
     runPendingSaves();
 }
@@ -348,10 +376,7 @@ void ShowroomScreen::showGameMenu() { place("Game_MenuPanel", true); }
 
 void ShowroomScreen::onGameMenuClicked(const std::string& b) {
     gui::Sheet& sh = *sheet_;
-    if (b == "Button_UpperPanel_OpenMenu") {
-        if (need(sh, "Game_MenuPanel").getVisible()) need(sh, "Game_MenuPanel").hide();
-        else showGameMenu();
-    } else if (b == "Button_GameMenu_Return") {
+    if (b == "Button_GameMenu_Return") {
         need(sh, "Game_MenuPanel").hide();
     } else if (b == "Button_GameMenu_Save" || b == "Button_SaveGameAs_Save" || b == "Button_GameMenu_Return_Menu") {
         (b == "Button_GameMenu_Save" ? savePending_ : b == "Button_SaveGameAs_Save" ? saveAsPending_ : returnToMenuPending_) =
@@ -367,6 +392,9 @@ void ShowroomScreen::onGameMenuClicked(const std::string& b) {
         need<gui::TextBox>(sh, "TextBox_SaveGameAs").setText("");
     } else if (b == "Button_GameMenu_Exit") {
         quitRequested_ = true;
+        s_.requestShutdown();
+    } else if (b == "Button_UpperPanel_OpenMenu") {
+        showGameMenu();
     }
 }
 
@@ -393,14 +421,7 @@ void ShowroomScreen::onUpperPanelClicked(const std::string& b) {
         requestSwitch("OfficeState");
     } else if (b == "Button_UpperPanel_Reports") {
         s_.attachBrowser(2, sheet_.get(), "Window_WebBrowser_ReportsA", "Image_WebBrowser_ReportsA", s_.sitesPath());
-        if (!data_.isOpen() || !data_.checkReportsTurnLock()) {
-            common::setTitle(s_, need<gui::Window>(sh, "Win_Design_Error"), s_.getWord(373));
-            place("Win_Design_Error", true);
-            setLabel("Label_Win_Design_Error", s_.getWord(48));
-            s_.fitTextToWidget(&need(sh, "Win_Design_Error"));
-            s_.playSound("Error");
-            return;
-        }
+        if (!data_.isOpen() || !data_.checkReportsTurnLock()) return showReportLockNotice();
         showReportPage("simplyMonthlyReport.html", 1294);
     }
 }
@@ -427,17 +448,20 @@ void ShowroomScreen::showReportPage(const std::string& page, int title) {
     common::setTitle(s_, w, s_.getWord(title));
 }
 
+// The month's report set is not written yet.
+void ShowroomScreen::showReportLockNotice() {
+    common::setTitle(s_, need<gui::Window>(*sheet_, "Win_Design_Error"), s_.getWord(373));
+    place("Win_Design_Error", true);
+    setLabel("Label_Win_Design_Error", s_.getWord(48));
+    s_.fitTextToWidget(&need(*sheet_, "Win_Design_Error"));
+    s_.playSound("Error");
+}
+
 void ShowroomScreen::onGraphClicked(const std::string& b) {
     if (!data_.isOpen()) return;
     if (b == "Button_History_Rank_Graph") {
         s_.attachBrowser(2, sheet_.get(), "Window_WebBrowser_ReportsA", "Image_WebBrowser_ReportsA", s_.sitesPath());
-        if (!data_.checkReportsTurnLock()) {
-            common::setTitle(s_, need<gui::Window>(*sheet_, "Win_Design_Error"), s_.getWord(373));
-            place("Win_Design_Error", true);
-            setLabel("Label_Win_Design_Error", s_.getWord(48));
-            s_.playSound("Error");
-            return;
-        }
+        if (!data_.checkReportsTurnLock()) return showReportLockNotice();
         return showReportPage("AllTimeVehcileSalesForAllCompanies.html", 10912);
     }
     if (selectedIndex_ < 0) return;

@@ -55,8 +55,12 @@ public:
     // the browsers and drops the sheet.
     void exit();
     // One frame: the screen switch countdown, the quit, the side panel, the music, the
-    // tutorial's frames and the pending saves.
-    void update();
+    // tutorial's frames, then turnByKeys (the room's turn by a held arrow key, true when it
+    // turned), then the side panel's hiding and the pending saves, which wait while it turns.
+    void update(const std::function<bool()>& turnByKeys = {});
+    // Another screen was popped off above this one (none is pushed above it): the next frame
+    // leaves the showroom as well.
+    void resume();
     // A key went down (OIS key code). True when the key goes on to the GUI.
     bool keyPressed(int key);
     // A key came up; fromPress while the press itself releases it at once; typingInTextBox
@@ -143,6 +147,7 @@ private:
     void fillVehicleFigures(const CarInfoStruct& car);
     // Loads one of the save's report pages into the reports A window with a title word.
     void showReportPage(const std::string& page, int title);
+    void showReportLockNotice();
     std::string reportPageAddress(const std::string& page);
     std::vector<int> magazineCompanies(bool catalogue);
     std::vector<CarInfoStruct> magazineDesigns(const MagazineList& list);
@@ -153,7 +158,8 @@ private:
     void clearMagazineLabels(const std::string& prefix, const std::vector<std::string>& suffixes);
     void fillMagazineColumn(const std::string& prefix, const std::string& suffix, const CarInfoStruct& car,
                             const CarInfoStruct* other, bool top);
-    void fillCombo(const char* combo, const std::vector<std::string>& entries);
+    // Fills a filter combo; its drop-down's scroll button is sized for visibleRows entries.
+    void fillCombo(const char* combo, const std::vector<std::string>& entries, int visibleRows);
 
     ScreenServices& s_;
     GameData& data_;
@@ -174,6 +180,8 @@ private:
     bool quitRequested_ = false;
     bool returnToMenuPending_ = false, savePending_ = false, saveArmed_ = false, saveAsPending_ = false;
     bool nextTrackStarted_ = false;
+    // The year the room was entered in: leaving hands the music back for it.
+    int sceneYear_ = 1900;
     int pendingSwitchFrames_ = 0;
     std::string pendingStateName_;
     // The save name the player was told another save has; Save again writes over it.

@@ -13,6 +13,7 @@
 #include "base/Log.h"
 #include "data/catalogue/CarMeshPart.h"
 #include "data/core/GameData.h"
+#include "gui/CheckBox.h"
 #include "gui/Exception.h"
 #include "gui/Sheet.h"
 #include "gui/Widget.h"
@@ -120,6 +121,12 @@ void ShowroomState::exit() {
     dropScene();
 }
 
+void ShowroomState::resume() {
+    // The screen logs the resume and is left in the next frame.
+    if (screen_) screen_->resume();
+    restoreCamera();
+}
+
 bool ShowroomState::buildVehicleBody(int carId) {
     if (!body_) return false;
     body_->removeBody();
@@ -128,12 +135,9 @@ bool ShowroomState::buildVehicleBody(int carId) {
     const bool built = body_->loadRows(body::BodyScene::rowsOf(data.getCarMeshParts(data.getCarMeshID(carId))));
     Ogre::SceneNode* base = body_->base();
     if (!built || !base) return false;
-    // The room's floor meets the vehicle's lowest point; it only ever moves down.
+    // The room's floor meets the accessories' lowest point; it only ever moves down.
     base->_update(true, true);
-    float lowest = 0;
-    for (Ogre::Node* child : base->getChildren())
-        for (Ogre::MovableObject* o : static_cast<Ogre::SceneNode*>(child)->getAttachedObjects())
-            lowest = std::min(lowest, o->getWorldBoundingBox(true).getMinimum().y);
+    const float lowest = body_->lowestAccessoryPoint();
     if (sceneMgr_->hasSceneNode("Everything")) sceneMgr_->getSceneNode("Everything")->setPosition(0, lowest, 0);
     return true;
 }
@@ -145,21 +149,27 @@ void ShowroomState::turnView(float degrees, bool lightsFollow) {
 }
 
 void ShowroomState::update(double) {
-    OF& of = *OF::getSingletonPtr();
-    // The arrow keys turn the view a little every frame while one is held.
-    if (keyRotateActive_ && of.keyboard && cameraFocus_) {
-        if (of.keyboard->isKeyDown(OIS::KC_LEFT) || of.keyboard->isKeyDown(OIS::KC_RIGHT)) {
-            turnView(of.keyboard->isKeyDown(OIS::KC_LEFT) ? 0.25f : -0.25f, true);
-            return;
-        }
-        if (of.keyboard->isKeyDown(OIS::KC_UP) || of.keyboard->isKeyDown(OIS::KC_DOWN)) {
-            cameraFocus_->roll(Ogre::Degree(of.keyboard->isKeyDown(OIS::KC_UP) ? 0.1f : -0.1f));
-            return;
-        }
-    }
-    screen_->update();
+    screen_->update([this] { return turnByKeys(); });
     // A switch the screen asked for runs last: this screen exits inside it.
     services_->runStateRequest();
+}
+
+bool ShowroomState::turnByKeys() {
+    OF& of = *OF::getSingletonPtr();
+    if (!keyRotateActive_ || !of.keyboard || !cameraFocus_) return false;
+    if (of.keyboard->isKeyDown(OIS::KC_LEFT) || of.keyboard->isKeyDown(OIS::KC_RIGHT)) {
+        // The lights turn with the keys only while the player asks them to follow.
+        auto* follow = screen_->sheet() ? dynamic_cast<gui::CheckBox*>(
+                                              screen_->sheet()->findWidget("CheckBox_LightControl_Follow", false))
+                                        : nullptr;
+        turnView(of.keyboard->isKeyDown(OIS::KC_LEFT) ? 0.25f : -0.25f, follow && follow->getChecked());
+        return true;
+    }
+    if (of.keyboard->isKeyDown(OIS::KC_UP) || of.keyboard->isKeyDown(OIS::KC_DOWN)) {
+        cameraFocus_->roll(Ogre::Degree(of.keyboard->isKeyDown(OIS::KC_UP) ? 0.1f : -0.1f));
+        return true;
+    }
+    return false;
 }
 
 bool ShowroomState::keyPressed(const OIS::KeyEvent& e) {

@@ -29,6 +29,7 @@ public:
     void enter() override;
     void exit() override;
     void update(double timeSinceLastFrame) override;
+    void resume() override;
     bool keyPressed(const OIS::KeyEvent& e) override;
     bool keyReleased(const OIS::KeyEvent& e) override;
     bool mouseMoved(const OIS::MouseEvent& e) override;
@@ -44,6 +45,8 @@ public:
 private:
     // Builds a design's stored body in the room and sets the floor under its lowest point.
     bool buildVehicleBody(int carId);
+    // Turns the view while an arrow key is held; true when it turned this frame.
+    bool turnByKeys();
 
     std::unique_ptr<FrameworkScreenServices> services_;
     std::unique_ptr<showroom::ShowroomScreen> screen_;

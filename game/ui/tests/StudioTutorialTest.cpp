@@ -110,6 +110,25 @@ TEST(StudioTutorial, EachPageTitlesPlacesAndFramesItsWidgets) {
     EXPECT_TRUE(guard.missingNames().empty());
 }
 
+// The main tutorial's page number fills the title as a number, a lettered page and the
+// chapters' pages as texts: a pattern with a width sets a number to the right and a text
+// to the left.
+TEST(StudioTutorial, TitlesTakeTheirPageAsANumberOrAText) {
+    gui::testing::SheetLookupGuard guard;
+    struct Case {
+        int step;
+        const char* title;
+    };
+    for (const Case& c : {Case{100, "   7"}, Case{154, "23 B"}, Case{13001, "2 B "}, Case{13000, "1   "}}) {
+        auto sheet = loadSheet("RnDState.sheet");
+        TutorialSystem t = studioTutorial();
+        std::unordered_map<int, std::string> words{{18000, "{0:4}"}, {18013, "{0:4}"}};
+        t.setLocalization(std::move(words), "Sans", "Mono", 0, 1.0f);
+        t.showRnDStep(c.step, *sheet);
+        EXPECT_EQ(sheet->getWindow("Window_TutorialNormal")->getTitleBarText(), c.title) << c.step;
+    }
+}
+
 // Frames shaped by the page rather than by their target, in hand-worked figures.
 TEST(StudioTutorial, ShapedFrames) {
     gui::testing::SheetLookupGuard guard;

@@ -587,7 +587,13 @@ void TutorialSystem::showRnDStep(int step, gui::Sheet& sheet) {
     std::string body = getWord(page->body);
     // Texts come from language files that players edit: a bad pattern shows as itself.
     if (page->bodyArg) body = formatPattern(body, page->body, getWord(page->bodyArg));
-    setTitle(sheet, formatPattern(getWord(page->title), page->title, std::string(page->page)));
+    // The main tutorial's page numbers fill the title as numbers, its lettered pages ("23 B")
+    // and every page of the studio's own chapters as texts.
+    const std::string label = page->page;
+    if (step < 1000 && label.find_first_not_of("0123456789") == std::string::npos)
+        setTitle(sheet, formatPattern(getWord(page->title), page->title, std::stoi(label)));
+    else
+        setTitle(sheet, formatPattern(getWord(page->title), page->title, label));
     setTutorialText(body, sheet);
     if (window) window->show();
     if (window) switch (page->place) {

@@ -126,6 +126,15 @@ TEST(GuiLists, OwnScrollBarScrollsRowsAndClipsHitsToTheList) {
     bar->setButtonShare(0.5f);
     bar->scrollUp();
     EXPECT_FLOAT_EQ(bar->getPercentage(), 0.25f);
+    // The arrow buttons step by the share until a step of their own is set; the track and
+    // the wheel keep stepping by the share.
+    bar->getMoreButton()->onMouseClicked();
+    EXPECT_FLOAT_EQ(bar->getPercentage(), 0.75f);
+    bar->setButtonScrollPercent(0.1f);
+    bar->getLessButton()->onMouseClicked();
+    EXPECT_FLOAT_EQ(bar->getPercentage(), 0.65f);
+    bar->scrollUp();
+    EXPECT_FLOAT_EQ(bar->getPercentage(), 0.15f);
 
     // The horizontal bar stays hidden until shown; rows as wide as the list.
     EXPECT_FALSE(f.list->getHScrollBar()->getVisible());

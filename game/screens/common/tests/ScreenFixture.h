@@ -43,7 +43,10 @@ public:
     std::string getFontName(int type, int size, bool withoutOffset = false) override;
     // Every font asked for: its size and whether the player's offset was left out.
     std::vector<std::pair<int, bool>> fontsAsked;
-    void fitTextToWidget(gui::Widget*) override {}
+    std::vector<std::string> fitted;  // the widgets whose texts were fitted, in order
+    void fitTextToWidget(gui::Widget* w) override {
+        if (w) fitted.push_back(w->getName());
+    }
     void fitSheetTexts(gui::Sheet*) override {}
     std::string padTextToWidth(const std::string& t, int n, const std::string&) override {
         return t.size() < static_cast<size_t>(n) ? t + std::string(static_cast<size_t>(n) - t.size(), ' ') : t;
@@ -75,7 +78,7 @@ public:
     std::vector<std::pair<int, bool>> layoutsKept;
     void saveCustomGUILayout(int slot, gui::Sheet*, bool reset) override { layoutsKept.emplace_back(slot, reset); }
     void playSound(const std::string& n) override { sounds.push_back(n); }
-    void stopMusic() override {}
+    void stopMusic() override { loops.push_back("-music"); }
     // The current track: playing (or paused) unless a test stops it.
     void playMusic() override { musicPausedNow = false; }
     bool musicPaused() override { return musicPausedNow; }
@@ -84,6 +87,12 @@ public:
     std::vector<int> nextTracks;  // the years the next tracks were asked for
     void pauseMusic() override { musicPausedNow = true; }
     void playNextMusicTrack(int year) override { nextTracks.push_back(year); }
+    bool continueMusic = true;  // Volume.xml's ContinuePlay
+    bool musicContinues() override { return continueMusic; }
+    // "+name" for a loop started, "-name" for one stopped, in order; music stopped is "-music".
+    std::vector<std::string> loops;
+    void startLoop(const std::string& n) override { loops.push_back("+" + n); }
+    void stopLoop(const std::string& n) override { loops.push_back("-" + n); }
     // The tutorial voice: none unless a test makes one; then a clip asked for plays when asked to.
     bool hasTutorialVoice() override { return voiceExists; }
     bool tutorialVoicePlaying() override { return voicePlaying; }

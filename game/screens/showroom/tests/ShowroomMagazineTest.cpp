@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "ShowroomFixture.h"
+#include "core/TextFitting.h"
 #include "gui/ComboBox.h"
+#include "gui/MenuPanel.h"
+#include "gui/ScrollBar.h"
 #include "gui/List.h"
 #include "gui/TextUser.h"
 
@@ -58,6 +61,17 @@ TEST_F(MagazineFixture, TheComparisonListsActiveDesignsByMarqueAndTypeAndMarksTh
     // Every marque: the designs in production only.
     EXPECT_EQ(rowsOf("List_Mag_Compare_Vehicles_Top").size(), 3u);
     EXPECT_EQ(textOf("Label_MagCompare_TopList_Page"), "Page 1 of 1");
+    // The drop-downs' scroll buttons are sized for 13 entries; the lists' buttons step by
+    // their own shares.
+    for (const char* combo : {"Combo_Mag_Compare_Company", "Combo_Mag_Compare_CompanyBottom", "Combo_Mag_Compare_Type_Top",
+                              "Combo_Mag_Compare_TypeBottom"}) {
+        auto& c = w<gui::ComboBox>(combo);
+        EXPECT_FLOAT_EQ(c.getDropDownList()->getVScrollBar()->getButtonShare(),
+                        scrollButtonShare(13, static_cast<float>(c.getNumberOfItems())))
+            << combo;
+    }
+    EXPECT_FLOAT_EQ(w<gui::List>("List_Mag_Compare_Vehicles_Top").getVScrollBar()->getButtonScrollPercent(), 0.26666668f);
+    EXPECT_FLOAT_EQ(w<gui::List>("List_Mag_Compare_Vehicles_Bottom").getVScrollBar()->getButtonScrollPercent(), 0.7f);
     // The first rival's designs, newest first; then only those of the second type.
     w<gui::ComboBox>("Combo_Mag_Compare_Company").selectItem(1);
     EXPECT_EQ(rowsOf("List_Mag_Compare_Vehicles_Top"), (std::vector<std::string>{"1908 GT Beta", "1905 GT Alpha"}));
@@ -94,6 +108,19 @@ TEST_F(MagazineFixture, TheComparisonListsActiveDesignsByMarqueAndTypeAndMarksTh
     }
     EXPECT_EQ(textOf("Label_Mag_Accelleration060Top"), fake->formatWord(2341, fake->getWord(2361)));
     EXPECT_EQ(textOf("Label_Mag_Accelleration060Bottom"), "14.5");
+    // A design without power is weighed against a thousandth of a horsepower.
+    select("List_Mag_Compare_Vehicles_Top", 0);
+    exec("UPDATE CarInfo SET Spec_HP = 0 WHERE Car_ID = 2");
+    select("List_Mag_Compare_Vehicles_Bottom", 1);
+    ASSERT_EQ(textOf("Label_Mag_ModelTop"), "1908 GT Beta");
+    const std::string ratio = textOf("Label_Mag_WeightHpRatioTop");
+    EXPECT_EQ(ratio.substr(ratio.find(" - ")), " - 1000000.0kg/hp");
+    // A bottom half left without designs still has the window's texts fitted.
+    fake->fitted.clear();
+    exec("UPDATE CarInfo SET Status = 0 WHERE Car_ID = 2");
+    w<gui::ComboBox>("Combo_Mag_Compare_TypeBottom").selectItem(2);
+    EXPECT_TRUE(rowsOf("List_Mag_Compare_Vehicles_Bottom").empty());
+    EXPECT_NE(std::find(fake->fitted.begin(), fake->fitted.end(), "Window_ModelCompare"), fake->fitted.end());
 }
 
 TEST_F(MagazineFixture, TheCatalogueListsEveryStatusAndWritesEveryLabelAnew) {
@@ -104,11 +131,24 @@ TEST_F(MagazineFixture, TheCatalogueListsEveryStatusAndWritesEveryLabelAnew) {
               (std::vector<std::string>{"1908 GT Beta", "1905 GT Alpha", "1899 GT Gamma"}));
     EXPECT_EQ(textOf("Label_Mag_MarqCatalog_ModelSide"), fake->getWord(337) + ": ");
     EXPECT_EQ(textOf("Label_Mag_MarqCatalog_Model"), "1908 GT Beta");
-    EXPECT_NE(textOf("Label_Mag_MarqCatalog_WeightHpRatio"), "");
-    // A design without power leaves no weight figure of the design shown before.
+    const std::string betaWeight = textOf("Label_Mag_MarqCatalog_WeightHpRatio");
+    EXPECT_NE(betaWeight, "");
+    for (const char* combo : {"Combo_MarqueCatalog_Company", "Combo_MarqueCatalog_Type"}) {
+        auto& c = w<gui::ComboBox>(combo);
+        EXPECT_FLOAT_EQ(c.getDropDownList()->getVScrollBar()->getButtonShare(),
+                        scrollButtonShare(15, static_cast<float>(c.getNumberOfItems())))
+            << combo;
+    }
+    EXPECT_FLOAT_EQ(w<gui::List>("List_MarqueCatalog_Vehicles").getVScrollBar()->getButtonScrollPercent(), 0.7f);
+    // Only the size is in the font without the player's offset; the bore and stroke keep it.
+    select("List_MarqueCatalog_Vehicles", 0);
+    EXPECT_EQ(w<gui::TextUser>("Label_Mag_MarqCatalog_Size").getTextSegments().front().font, fake->getFontName(1, 12, true));
+    EXPECT_EQ(w<gui::TextUser>("Label_Mag_MarqCatalog_WeightHpRatio").getTextSegments().front().font,
+              fake->getFontName(1, 12));
+    // A design without power leaves the weight figure as the design shown before left it.
     select("List_MarqueCatalog_Vehicles", 2);
     EXPECT_EQ(textOf("Label_Mag_MarqCatalog_Model"), "1899 GT Gamma");
-    EXPECT_EQ(textOf("Label_Mag_MarqCatalog_WeightHpRatio"), "");
+    EXPECT_EQ(textOf("Label_Mag_MarqCatalog_WeightHpRatio"), betaWeight);
     EXPECT_EQ(textOf("Label_Mag_MarqCatalog_UnitType"), types[0] + " / " + fake->getWord(1554));
     EXPECT_EQ(textOf("Label_Mag_MarqCatalog_Accelleration060"), "16.000 s");
     // Thirty designs make a second, empty page; thirty-one a second page of one.

@@ -5,6 +5,7 @@
 #include "ShowroomFixture.h"
 #include "gui/CheckBox.h"
 #include "gui/List.h"
+#include "gui/ScrollBar.h"
 
 namespace {
 
@@ -42,7 +43,9 @@ TEST_F(ShowroomFixture, TheVehicleListShowsAHundredDesignsAPageAndAChosenRowLead
     ASSERT_FALSE(bodyRequests.empty());
     EXPECT_EQ(bodyRequests.back(), screen->vehicleList()[100].Car_ID);
     EXPECT_GE(bodyRequests.back(), first);
-    EXPECT_EQ(rowsOf("List_VehicleList").front(), "1909 Base " + screen->vehicleList()[100].Name);
+    // Two blanks between the parts and after the name, in the monospace font.
+    EXPECT_EQ(rowsOf("List_VehicleList").front(), "1909  Base  " + screen->vehicleList()[100].Name + "  ");
+    EXPECT_FLOAT_EQ(w<gui::List>("List_VehicleList").getVScrollBar()->getButtonScrollPercent(), 0.17f);
     // A hundred designs exactly make a second, empty page.
     EXPECT_EQ(showroom::turnedPage("Next", "Next", "Prev", 2, 2), 2);
     EXPECT_EQ(showroom::turnedPage("Prev", "Next", "Prev", 1, 2), 1);
@@ -134,12 +137,20 @@ TEST_F(ShowroomFixture, TheSalesHistoryListsEachPeriodWithTheRankTotalAndAverage
     EXPECT_EQ(textOf("Label_History_AvgSales"), fake->getWord(2250));
     EXPECT_FALSE(w("Button_History_TotalSales_Year_Graph").getVisible());
     EXPECT_TRUE(w("Button_History_TotalSales_Month_Graph").getVisible());
-    // A design that never sold: no rows but the header, nothing ranked, an average of 0.
+    // A design that never sold: no rows but the header and an average of 0; the rank is
+    // written once per listed period, so with none it keeps its last text.
     select("List_VehicleList", 2);
     EXPECT_EQ(rowsOf("List_History").size(), 1u);
     EXPECT_EQ(textOf("Label_History_TotalSalesVAL"), "0");
     EXPECT_EQ(textOf("Label_History_AvgSalesVAL"), "0");
-    EXPECT_EQ(textOf("Label_History_RankVAL"), "");
+    EXPECT_EQ(textOf("Label_History_RankVAL"), "2 of 2");
+    // The scroll bar's button is sized for nine rows over the periods, the header not counted.
+    for (int month = 1; month <= 10; ++month)
+        exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Year, Month) VALUES (0, " + std::to_string(car + 2) +
+             ", 1, 1904, " + std::to_string(month) + ")");
+    press("Button_MonthlyHIstory");
+    ASSERT_EQ(rowsOf("List_History").size(), 11u);
+    EXPECT_FLOAT_EQ(w<gui::List>("List_History").getVScrollBar()->getButtonShare(), 0.9f);
 }
 
 TEST_F(ShowroomFixture, ThePanelSwitchesAndCloseButtonsFollowTheVehicleList) {

@@ -10,6 +10,8 @@
 #include "ShowroomFixture.h"
 #include "core/RandomGenerator.h"
 #include "gui/CheckBox.h"
+#include "gui/List.h"
+#include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
 #include "localization/ScreenTexts.h"
 #include "os/Portability.h"
@@ -22,6 +24,73 @@ TEST_F(ShowroomFixture, EveryWidgetTheTextsNameIsOnTheSheet) {
         if (*row.target) EXPECT_NE(screen->sheet()->findWidget(row.target), nullptr) << row.target;
     EXPECT_EQ(textOf("Button_UpperPanel_ListCars"), fake->getWord(2238));
     EXPECT_EQ(textOf("Label_HotKeys_Locals"), "");
+}
+
+TEST_F(ShowroomFixture, AKeptLayoutWithThePanelBoxesUntickedStillAsksForBothPanels) {
+    std::ifstream in(fake->sheetFolder() + "ShowroomState.sheet");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string sheet = text.str();
+    for (const std::string box : {"CheckBox_Specs", "CheckBox_SalesHistory"}) {
+        const std::size_t at = sheet.find(box), flag = sheet.find(" checked=\"true\"", at);
+        ASSERT_NE(flag, std::string::npos) << box;
+        sheet.erase(flag, std::string(" checked=\"true\"").size());
+    }
+    std::filesystem::create_directories(fake->userFolder() + "Settings");
+    DataFixture::writeFile(fake->userFolder() + "Settings/Custom_ShowroomState.sheet", sheet);
+    fake->customLayouts().showroom = true;
+    enterShowroom();
+    EXPECT_TRUE(w<gui::CheckBox>("CheckBox_Specs").getChecked());
+    EXPECT_TRUE(w<gui::CheckBox>("CheckBox_SalesHistory").getChecked());
+}
+
+TEST_F(ShowroomFixture, TheTutorialsMenuOffersTheSwitchThatAppliesAndReportWindowBGoesBackToTheVideosWhenClosed) {
+    for (bool tutorials : {true, false}) {
+        fake->video.tutorials = tutorials;
+        if (!screen) enterShowroom();
+        else screen->enter();
+        EXPECT_EQ(w("Button_MenuTutorials_StartTutorial").getVisible(), !tutorials) << tutorials;
+        EXPECT_EQ(w("Button_MenuTutorials_StopTutorial").getVisible(), tutorials) << tutorials;
+        screen->exit();
+    }
+    screen->enter();
+    const std::size_t before = fake->loaded.size();
+    w("Window_WebBrowser_ReportsB").show();
+    EXPECT_EQ(fake->loaded.size(), before) << "showing the window loads nothing";
+    w("Window_WebBrowser_ReportsB").hide();
+    ASSERT_EQ(fake->loaded.size(), before + 1);
+    EXPECT_EQ(fake->loaded.back(), std::make_pair(3, fake->sitesPath() + "/VideoTutorials.html"));
+}
+
+TEST_F(ShowroomFixture, BothReportLockedPagesGiveTheFittedNotice) {
+    enterShowroom();
+    std::remove((gd->reportFolder + "turn.lock").c_str());
+    ASSERT_FALSE(gd->checkReportsTurnLock());
+    for (const char* button : {"Button_UpperPanel_Reports", "Button_History_Rank_Graph"}) {
+        fake->fitted.clear();
+        w("Win_Design_Error").hide();
+        press(button);
+        EXPECT_TRUE(shown("Win_Design_Error")) << button;
+        EXPECT_EQ(textOf("Label_Win_Design_Error"), fake->getWord(48)) << button;
+        ASSERT_FALSE(fake->sounds.empty());
+        EXPECT_EQ(fake->sounds.back(), "Error") << button;
+        EXPECT_NE(std::find(fake->fitted.begin(), fake->fitted.end(), "Win_Design_Error"), fake->fitted.end()) << button;
+    }
+}
+
+TEST_F(ShowroomFixture, TheNotepadOpensWhereItStands) {
+    enterShowroom();
+    w("SidePanelNotes").setPosition(7, 9);
+    press("Button_SidePanel_Notepad");
+    EXPECT_TRUE(shown("SidePanelNotes"));
+    EXPECT_EQ(w("SidePanelNotes").getPosition().x, 7);
+    EXPECT_EQ(w("SidePanelNotes").getPosition().y, 9);
+    EXPECT_EQ(rowsOf("List_SidePanel_Notepad"), std::vector<std::string>{fake->getWord(354)});
+    // The scroll bar's button is sized for five rows over the notes, the new-note row not counted.
+    for (int k = 0; k < 6; ++k) ASSERT_TRUE(gd->saveNotes("Note " + std::to_string(k), "", true));
+    press("Button_SidePanel_Notepad");
+    ASSERT_EQ(rowsOf("List_SidePanel_Notepad").size(), 7u);
+    EXPECT_FLOAT_EQ(w<gui::List>("List_SidePanel_Notepad").getVScrollBar()->getButtonShare(), 5.0f / 6.0f);
 }
 
 TEST_F(ShowroomFixture, HotKeysSwitchScreensOnTheSecondFrameAndEndLeadsByTheYear) {
@@ -73,9 +142,22 @@ TEST_F(ShowroomFixture, EscapeClosesTheWindowInFrontOrOpensTheGameMenu) {
     EXPECT_TRUE(shown("Window_HotKeys"));
     screen->keyPressed(kEscape);
     EXPECT_FALSE(shown("Window_HotKeys"));
+    // The upper panel's menu button only ever opens the menu.
+    for (int i = 0; i < 2; ++i) {
+        press("Button_UpperPanel_OpenMenu");
+        EXPECT_TRUE(shown("Game_MenuPanel")) << i;
+    }
     press("Button_GameMenu_Exit");
+    EXPECT_TRUE(fake->shutdownRequested);
     screen->update();
     EXPECT_EQ(fake->states.back(), "pop");
+    // Resumed after a screen above it was popped, the showroom leaves in the next frame too.
+    screen->exit();
+    screen->enter();
+    fake->states.clear();
+    screen->resume();
+    screen->update();
+    EXPECT_EQ(fake->states, std::vector<std::string>{"pop"});
 }
 
 TEST_F(ShowroomFixture, SaveRunsOneFrameAfterItsRequestAndSaveAsRefusesAHostileOrTakenName) {
@@ -135,6 +217,58 @@ TEST_F(ShowroomFixture, AFailedSaveSaysSoAndLogsNoSavedEntry) {
     EXPECT_NE(textOf("Label_Win_Design_Error"), fake->formatWord(3686, std::string("Showroom")));
     EXPECT_EQ(value("SELECT COUNT(*) FROM PlayerActions"), "0");
     EXPECT_TRUE(gd->isOpen());
+}
+
+TEST_F(ShowroomFixture, AHeldArrowKeyHoldsBackOnlyTheSavesAndThePanelsHiding) {
+    enterShowroom();
+    int turns = 0;
+    bool held = true;
+    auto turning = [&] {
+        ++turns;
+        return held;
+    };
+    const std::string save = gd->savePath;
+    std::filesystem::remove(save);
+    screen->keyReleased(kF7, false, false);
+    screen->keyReleased(kF1, false, false);
+    // The switch still counts down and runs while the view turns; the save waits.
+    screen->update(turning);
+    screen->update(turning);
+    EXPECT_EQ(turns, 1) << "the frame that switches screens turns nothing";
+    ASSERT_EQ(fake->states.size(), 1u);
+    EXPECT_EQ(fake->states.back(), "OfficeState");
+    for (int i = 0; i < 3; ++i) screen->update(turning);
+    EXPECT_FALSE(os::fileExists(save));
+    held = false;
+    screen->update(turning);
+    screen->update(turning);
+    EXPECT_TRUE(os::fileExists(save));
+}
+
+TEST_F(ShowroomFixture, TheRoomPlaysItsLoopUnlessTheMusicListPlaysOn) {
+    struct Case {
+        bool continues;
+        std::vector<std::string> enterLoops, exitLoops;
+        std::vector<int> tracksWhileIn, tracksAfterExit;
+    };
+    for (const Case& c : {Case{false, {"-music", "+LoungeLoop"}, {"-LoungeLoop"}, {}, {1903}},
+                          Case{true, {}, {}, {1903}, {1903}}}) {
+        fake->continueMusic = c.continues;
+        fake->loops.clear();
+        fake->nextTracks.clear();
+        fake->musicOn = true;
+        if (!screen) enterShowroom(1903);
+        else screen->enter();
+        EXPECT_EQ(fake->loops, c.enterLoops) << c.continues;
+        fake->loops.clear();
+        // The track ends: only the music list goes on to its next one, and only once.
+        fake->musicOn = false;
+        frames(2);
+        EXPECT_EQ(fake->nextTracks, c.tracksWhileIn) << c.continues;
+        screen->exit();
+        EXPECT_EQ(fake->loops, c.exitLoops) << c.continues;
+        EXPECT_EQ(fake->nextTracks, c.tracksAfterExit) << c.continues;
+    }
 }
 
 TEST_F(ShowroomFixture, TheTutorialIsWalkedFromItsOfferToItsEnd) {

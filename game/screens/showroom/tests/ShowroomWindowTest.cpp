@@ -7,9 +7,13 @@
 // to the test folder.
 #include <gtest/gtest.h>
 
+#include <OgreEntity.h>
 #include <OgreException.h>
+#include <OgreMeshManager.h>
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -31,6 +35,7 @@
 #include "gui/TextUser.h"
 #include "gui/Sheet.h"
 #include "gui/Window.h"
+#include "render/MeshData.h"
 #include "screens/bodydesign/BodyScene.h"
 #include "screens/office/OfficeScreen.h"
 #include "screens/office/OfficeState.h"
@@ -63,6 +68,20 @@ void storeDesign(GameData& data, int carId, int company, const std::string& name
              {bodyId, mesh, "Body=" + paint});
 }
 
+// The lowest of the first corners of a mesh's triangles, placed as given (and 0 when none is lower).
+float lowestFirstCorner(const std::string& mesh, const Ogre::Vector3& at, const Ogre::Quaternion& turn) {
+    std::size_t vertexCount = 0, indexCount = 0;
+    Ogre::Vector3* vertices = nullptr;
+    std::uint32_t* indices = nullptr;
+    getMeshData(Ogre::MeshManager::getSingleton().load(mesh, Ogre::RGN_AUTODETECT), vertexCount, vertices, indexCount,
+                indices, at, turn, Ogre::Vector3::UNIT_SCALE);
+    float lowest = 0;
+    for (std::size_t i = 0; i + 2 < indexCount; i += 3) lowest = std::min(lowest, vertices[indices[i]].y);
+    delete[] vertices;
+    delete[] indices;
+    return lowest;
+}
+
 }  // namespace
 
 TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChartAndBack) {
@@ -74,6 +93,10 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
     auto sheet = [&] { return showroom->screen() ? showroom->screen()->sheet() : nullptr; };
     int wait = 0;
     std::string faultText;
+    float floorY = 1, expectedFloorY = 0, boxFloorY = 0;
+    const Ogre::Vector3 trimAt(0, -40, 0);
+    const Ogre::Quaternion trimTurn(Ogre::Degree(45), Ogre::Vector3::UNIT_X);
+    bool notepadShown = false;
     bool entered = false, onShow = false, rivalOnShow = false, compared = false, catalogued = false, charted = false,
          back = false;
     auto done = [&] {
@@ -108,6 +131,14 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
              }
              if (wait < 20) return false;
              onShow = showroom->bodyScene() && showroom->bodyScene()->hasBody() && visible(sheet(), "Panel_ViewCarInfo_Main");
+             // The floor meets the lowest corner of the turned piece on the body, which its
+             // bounding box (padded, and turned with it) lies below.
+             if (Ogre::SceneManager* scene = Ogre::Root::getSingleton().getSceneManager("ShowroomSceneMgr")) {
+                 floorY = scene->getSceneNode("Everything")->getPosition().y;
+                 for (Ogre::Node* child : scene->getSceneNode("carBase")->getChildren())
+                     boxFloorY = static_cast<Ogre::SceneNode*>(child)->getAttachedObject(0)->getWorldBoundingBox(true).getMinimum().y;
+             }
+             expectedFloorY = lowestFirstCorner("body_coupe_mk1.mesh", trimAt, trimTurn);
              screenshot("Showroom_PlayerVehicle.png");
              scan.scan(sheet(), "PlayerVehicle");
              return done();
@@ -201,6 +232,27 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
              sheet()->findWidget("Win_Design_Error")->hide();
              return done();
          }},
+        {"the notepad and the tutorials menu", [&] {
+             // The side panel's notepad button (the panel hides again once the pointer leaves it),
+             // then the menu.
+             ++wait;
+             if (wait == 1) {
+                 closeWindows();
+                 gui::Widget* notepad = sheet()->findWidget("Button_SidePanel_Notepad");
+                 gui::EventArgs args;
+                 args.widget = notepad;
+                 notepad->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK, args);
+             }
+             if (wait == 3) click(sheet(), "Button_UpperPannel_Tutorials");
+             if (wait < 10) return false;
+             notepadShown = visible(sheet(), "SidePanelNotes") && visible(sheet(), "TutorialPanel");
+             // Looked at, not read: the showroom's texts give the notepad window no title (its own
+             // label names it), which the reading would take for a missing one.
+             scripted::screenshot(testFolder / "Showroom_NotepadAndTutorialsMenu.png", false);
+             closeWindows();
+             sheet()->findWidget("TutorialPanel")->hide();
+             return done();
+         }},
         {"back to the office", [&] {
              if (host->listener == office) {
                  back = true;
@@ -227,6 +279,12 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
               "'Manual')", {});
     data->setFinishedTutorial("Showroom1");
     storeDesign(*data, 9001, 0, "Tourer", "body_sedan_mk1.mesh", 9001, "CarBase_Red1");
+    // A piece on the first body, below it and turned about the length of the car.
+    data->run("INSERT INTO SavedCars (IndexID, FatherID, Mesh, Material, Pos_X, Pos_Y, Pos_Z, Rot_X, Rot_Y, Rot_Z, Rot_W, "
+              "AnimationWeights) VALUES (9101, 9001, 'body_coupe_mk1.mesh', '', ?, ?, ?, ?, ?, ?, ?, '')",
+              {static_cast<double>(trimAt.x), static_cast<double>(trimAt.y), static_cast<double>(trimAt.z),
+               static_cast<double>(trimTurn.x), static_cast<double>(trimTurn.y), static_cast<double>(trimTurn.z),
+               static_cast<double>(trimTurn.w)});
     storeDesign(*data, 9002, rival, "Roadster", "body_coupe_mk1.mesh", 9002, "CarBase_Blue1");
     data->run("INSERT INTO YearlyAutoBreakdown (CompanyID, CarID, Sales, Year) VALUES (0, 9001, 340, 1900)", {});
     manager->start(office);
@@ -236,10 +294,14 @@ TEST_F(ShowroomWindow, OfficeToTheShowroomAVehicleOnShowTheMagazineWindowsAChart
     for (const std::string& f : scan.findings()) ADD_FAILURE() << f;
     EXPECT_TRUE(entered);
     EXPECT_TRUE(onShow);
+    EXPECT_LT(expectedFloorY, 0);
+    EXPECT_NEAR(floorY, expectedFloorY, 0.01f);
+    EXPECT_LT(boxFloorY, expectedFloorY - 0.01f) << "the box would put the floor elsewhere";
     EXPECT_TRUE(rivalOnShow);
     EXPECT_TRUE(compared);
     EXPECT_TRUE(catalogued);
     EXPECT_TRUE(charted);
+    EXPECT_TRUE(notepadShown);
     // The fault is shown on the screen, which goes on to the office.
     EXPECT_NE(faultText.find("Cannot find a group named TestGroup"), std::string::npos) << faultText;
     EXPECT_TRUE(back);
