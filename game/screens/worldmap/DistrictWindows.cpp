@@ -29,10 +29,6 @@ using common::setText;
 
 namespace {
 
-const char* const kDistrictWindows[] = {"Window_District_Factory", "Window_Branch_District",
-                                        "Window_Manage_Custom_Districts", "Window_Create_Custom_Districts",
-                                        "Window_Marketing_District", "Window_BranchMod_CarSelector_District"};
-
 // The combos the district lists fill (their drop-down heights are the sheet's).
 struct DistrictCombo {
     const char* name;
@@ -274,9 +270,6 @@ void WorldMapScreen::openDistrictFactoryWindow() {
             core_->districtTutorialTo(5012);
             return;
         }
-        for (const char* other : kDistrictWindows) need(*sheet_, other).hide();
-        need(*sheet_, "Win_DistrictSelection").hide();  // the district stays chosen
-        common::setTitle(s_, w, s_.getWord(445) + ": " + districtName_);
         common::showWindow(w, !customLayout());
         districtFactoryWindow_->opened();
         s_.fitTextToWidget(&w);

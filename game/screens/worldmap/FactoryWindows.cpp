@@ -457,13 +457,13 @@ void WorldMapScreen::openProductionWindow() {
             w.hide();
             return;
         }
-        common::setTitle(s_, w, s_.getWord(423) + ": " + city_.name);
         productionLists_->cityPage = 1;
         fillProductionList();
         need(sh, "Panel_FactoryMod_Production").show();
         need(sh, "Panel_FactoryMod_ContractedComponent").hide();
         setText(s_, need(w, "Label_FactoryMod_CarSelector_SelectedVehicle"), "");
-        // The picked vehicle's figures wait for a pick: the first vehicle, when there is one.
+        // The picked vehicle's figures wait for a pick: the first vehicle, when there is one. A
+        // factory with no vehicle to list must not show another factory's last pick.
         need(sh, "Panel_FS_FactorySelectedVehicle").hide();
         // Opened afresh it comes to the middle; opened again in place it keeps a kept layout's place.
         common::showWindow(w, !(reopeningWindow_ && customLayout()));

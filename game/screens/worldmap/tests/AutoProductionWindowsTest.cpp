@@ -254,6 +254,12 @@ TEST_F(AutoProductionWindowsTest, TheDetailsViewClosesTheAutomaticProductionWind
     press("Button_Factory_ViewDetails");
     EXPECT_TRUE(n("Panel_FactorViewDetails").getVisible());
     EXPECT_FALSE(n("Win_FactoryAutoProduction").getVisible());
+    // Opened again, it comes to the middle also under a kept layout.
+    fake->layouts.worldmap = true;
+    n("Win_FactoryAutoProduction").setPosition(1, 2);
+    press("Button_Factory_Produce");
+    ASSERT_TRUE(n("Win_FactoryAutoProduction").getVisible());
+    EXPECT_TRUE(centred("Win_FactoryAutoProduction"));
 }
 
 TEST_F(AutoProductionWindowsTest, WithoutAutoProduceProduceOpensTheProductionWindows) {

@@ -1642,6 +1642,8 @@ TEST_F(WorldMapScreenTest, TheProductionWindowOpensCentredExceptInACityAtWarAbro
     press("Button_Factory_Produce");
     ASSERT_TRUE(w.getVisible());
     EXPECT_TRUE(centred("Window_FactoryMod_CarSelector"));
+    // Under its own title, not the city's.
+    EXPECT_EQ(w.getTitleBarText(), fake->words.at(423));
     press("Button_Factory_Produce");
     EXPECT_FALSE(w.getVisible());
 }
