@@ -216,8 +216,15 @@ void WorldMapScene::moveWorld() {
         if (C.x < M.x - L) push(-0.001f * S.x, 0, 0);
         if (C.z > M.z + Lz) push(0, 0, 0.001f * S.z);
         if (C.z < M.z - Lz) push(0, 0, -0.001f * S.z);
-        if (C.y < M.y + 0.05f * S.x) push(0, -0.001f * S.z, 0);
-        if (C.y > M.y + S.x) push(0, 0.001f * S.z, 0);
+        if (screen_ == Screen::WorldMap) {
+            // The world map keeps the camera between 50 units and one map width above the
+            // map, stepping back one unit a frame.
+            if (C.y < M.y + 50) push(0, -1, 0);
+            if (C.y > M.y + S.x) push(0, 1, 0);
+        } else {
+            if (C.y < M.y + 0.05f * S.x) push(0, -0.001f * S.z, 0);
+            if (C.y > M.y + S.x) push(0, 0.001f * S.z, 0);
+        }
     }
     for (Ogre::Node* child : scene_->getRootSceneNode()->getChildren()) {
         if (wrap != 0) child->translate(wrap, 0, 0);

@@ -142,8 +142,9 @@ void AutoProductionWindows::openCity(int factoryId) {
         s.pumpWindowMessage();
         fillLimited(false);
         marqueChanged(false);
+        // Shown in the middle whatever the layout, over the factory window it replaces.
         auto& w = need<gui::Window>(sh, n.window);
-        common::showWindow(w, !m_.customLayout());
+        common::showWindow(w);
         s.fitTextToWidget(&w);
     });
 }

@@ -201,8 +201,6 @@ void DistrictFactoryWindow::updateDistrictFactoryBuildEstimate(const std::string
                 else
                     m_.logAction(1, s.getWord(kBuiltWord), s.formatWord(kBuiltHistoryWord, month, year), "whiteCheck.png");
             }
-            if (!resize) m_.refreshCityMarkers();
-            m_.fillDistrictInfo();
         }
         m_.updateBottomPanel();
         m_.showFactoryEstimate(window, true, resize, sum, static_cast<int>(m_.districtCityIds_.size()));

@@ -118,6 +118,7 @@ void DistrictFactoryWindow::onProductionVehiclePicked() {
         GameData& d = m_.data_;
         const FactoryModCarItem* picked = pickedVehicle();
         if (!picked) return;
+        m_.selectedProductionVehicle_ = *picked;
         const FactoryModCarItem row = *picked;
         // An engine built under a supply contract has its own panel; chassis and gearbox
         // contract lines are set here like vehicles.

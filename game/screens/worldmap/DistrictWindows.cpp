@@ -29,10 +29,6 @@ using common::setText;
 
 namespace {
 
-const char* const kDistrictWindows[] = {"Window_District_Factory", "Window_Branch_District",
-                                        "Window_Manage_Custom_Districts", "Window_Create_Custom_Districts",
-                                        "Window_Marketing_District", "Window_BranchMod_CarSelector_District"};
-
 // The combos the district lists fill (their drop-down heights are the sheet's).
 struct DistrictCombo {
     const char* name;
@@ -119,7 +115,8 @@ void WorldMapScreen::toggleDistrictSelection(const std::string& sender) {
         }
         if (core_->tutorialLocksTools()) return;
         shipping_->closeSetDistancePanels();
-        if (w.getVisible()) return closeWindows();
+        // The hot key only opens the window; the button closes it as well.
+        if (w.getVisible()) return sender == kDistrictingHotKey ? void() : closeWindows();
 
         hidePanelGroup(4);
         for (const DistrictCombo& c : kDistrictCombos) need<gui::ComboBox>(sh, c.name).clearItems();
@@ -273,9 +270,6 @@ void WorldMapScreen::openDistrictFactoryWindow() {
             core_->districtTutorialTo(5012);
             return;
         }
-        for (const char* other : kDistrictWindows) need(*sheet_, other).hide();
-        need(*sheet_, "Win_DistrictSelection").hide();  // the district stays chosen
-        common::setTitle(s_, w, s_.getWord(445) + ": " + districtName_);
         common::showWindow(w, !customLayout());
         districtFactoryWindow_->opened();
         s_.fitTextToWidget(&w);

@@ -50,6 +50,14 @@ FactoryInputs WorldMapScreen::factoryInputs(float p, float t, float timeFactor, 
     if (maxResources <= 0)
         maxResources = static_cast<float>(data_.readReal("SELECT MAX(City_RESOURCES) FROM CitiesInfo", {}, 1.0));
     in.maxResources = maxResources > 0 ? maxResources : 1.0f;
+    // Each bought-in part of the vehicle last picked for production slows the output's growth.
+    if (selectedProductionVehicle_.carId != -1) {
+        const FactoryModCarItem& v = selectedProductionVehicle_;
+        in.outsourcing = 1.0f;
+        if (data_.isOutsourcedComponentOrVehicle(1, v.chassisId)) in.outsourcing += 0.1f;
+        if (data_.isOutsourcedComponentOrVehicle(2, v.engineId)) in.outsourcing += 0.1f;
+        if (data_.isOutsourcedComponentOrVehicle(3, v.gearboxId)) in.outsourcing += 0.1f;
+    }
     in.year = data_.getCurrentYear(true);
     in.month = data_.getCurrentTurn(true);
     in.frozen = data_.fewMoreTurns;
@@ -70,16 +78,16 @@ void WorldMapScreen::openFactoryWindow() {
             hidePanelGroup(0);
             return;
         }
+        // Without a picked city there is no factory to show, nor a city to build one in.
         if (selectedCity_.empty()) return;
-        for (const char* other : {"Window_Branch", "Window_Marketing", "Window_BranchMod_CarSelector",
-                                  "Window_FactoryMod_CarSelector"})
-            need(*sheet_, other).hide();
         hidePanelGroup(0);
-        common::setTitle(s_, w, s_.getWord(445) + ": " + city_.name);
         common::showWindow(w, false);
         std::optional<std::int64_t> id = data_.findPlayerFactory(selectedCity_);
         const bool has = data_.hasFactory(cityId());
         if (has) keepFacilityCities(true);
+        // A factory is resized; a city without one is built in.
+        need(*sheet_, "Button_Factory_Build").setVisible(!has);
+        need(*sheet_, "Button_Factory_Expand").setVisible(has);
         if (id && *id != 0) showFactoryDetails();
         else showFactoryBuildPanel();
         if (core_->mainTutorialAt(202)) core_->continueMainTutorial(has);
@@ -449,13 +457,13 @@ void WorldMapScreen::openProductionWindow() {
             w.hide();
             return;
         }
-        common::setTitle(s_, w, s_.getWord(423) + ": " + city_.name);
         productionLists_->cityPage = 1;
         fillProductionList();
         need(sh, "Panel_FactoryMod_Production").show();
         need(sh, "Panel_FactoryMod_ContractedComponent").hide();
         setText(s_, need(w, "Label_FactoryMod_CarSelector_SelectedVehicle"), "");
-        // The picked vehicle's figures wait for a pick: the first vehicle, when there is one.
+        // The picked vehicle's figures wait for a pick: the first vehicle, when there is one. A
+        // factory with no vehicle to list must not show another factory's last pick.
         need(sh, "Panel_FS_FactorySelectedVehicle").hide();
         // Opened afresh it comes to the middle; opened again in place it keeps a kept layout's place.
         common::showWindow(w, !(reopeningWindow_ && customLayout()));
@@ -501,6 +509,7 @@ void WorldMapScreen::onProductionVehiclePicked() {
             vehicleRowAt(productionLists_->cityPage, selection.front()->getIndex(), productionRows_.size());
         if (index < 0) return;
         const FactoryModCarItem& row = productionRows_[static_cast<size_t>(index)];
+        selectedProductionVehicle_ = row;
         // A supply-contract line has its own panel: its lines are set from the contract windows.
         const bool contractLine = contractWindows_->showContractLine(row);
         need(sh, "Panel_FactoryMod_Production").setVisible(!contractLine);

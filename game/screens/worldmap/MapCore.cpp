@@ -3,6 +3,7 @@
 #include "screens/worldmap/MapCore.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <list>
 
@@ -116,8 +117,7 @@ void MapCore::bind() {
     // While the pointer is over these, a click is theirs and picks no city.
     for (const char* w : {"Button_CityInfo_Factories", "Button_CityInfo_Branch", "Button_CityInfo_Marketing",
                           "Button_CityInfo_ViewComp", "Win_DistrictSelection", "Window_DistrictInfo",
-                          "Window_DistrictInfo_BranchFactoryList", "Window_Manage_Custom_Districts",
-                          "Window_Create_Custom_Districts", "DistrictSelectionPanel", "DistrictSelectionPanelEdit"}) {
+                          "Window_DistrictInfo_BranchFactoryList"}) {
         guiGuarded([&] {
             need(sh, w).addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_ENTER,
                                               [this](const gui::EventArgs&) { screen_.pointerOverMap_ = false; });
@@ -125,6 +125,15 @@ void MapCore::bind() {
                                               [this](const gui::EventArgs&) { screen_.pointerOverMap_ = true; });
         });
     }
+    // A window closed under the pointer sends no leave: the map must not stay shut.
+    for (const char* w : {"Win_DistrictSelection", "Window_DistrictInfo", "Window_DistrictInfo_BranchFactoryList"})
+        guiGuarded([&] {
+            need(sh, w).addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED, [this, w](const gui::EventArgs&) {
+                guiGuarded([&] {
+                    if (!need(*screen_.sheet(), w).getVisible()) screen_.pointerOverMap_ = true;
+                });
+            });
+        });
 
     bindPanels();
     help_ = std::make_unique<ui::WorldMapHelp>(common::screenHelpServices(s_));
@@ -205,7 +214,6 @@ void MapCore::applyMapMode(const std::string& widget) {
                 auto it = governments.find(id);
                 paint(id, it == governments.end() ? "map_green_city" : it->second != 0 ? "map_red_city" : "map_orange_city");
             }
-            setText(s_, need(sh, "Label_Map_Legend"), s_.getWord(2274));
             fillLegend({{"map_red.dds", 2281}, {"map_orange.dds", 2282}, {"map_green.dds", 2283}});
             legend.show();
             legend.bringToFront();
@@ -215,7 +223,6 @@ void MapCore::applyMapMode(const std::string& widget) {
             legend.show();
             legend.bringToFront();
             combo.show();
-            setText(s_, need(sh, "Label_Map_Legend"), s_.getWord(30800));
             fillLegend({{redCities ? "map_pink.DDS" : "map_red.DDS", 2291}, {"map_orange.DDS", 442}, {"map_green.DDS", 2158}});
             for (const auto& [id, at] : cities) paint(id, textured(look.cityTexture, id));
             legendCompanyIds_ = data_.getActiveCompanies();
@@ -359,6 +366,11 @@ void MapCore::selectMarkersInBox(float x0, float y0, float x1, float y1, bool ad
         }
     }
     showPickedMarkers(unpicked);
+}
+
+void MapCore::finishDragBox(float x0, float y0, float x1, float y1, bool additive, int city) {
+    selectMarkersInBox(x0, y0, x1, y1, additive);
+    if (city > 0 && std::abs(x1 - x0) * std::abs(y1 - y0) < 0.0001f) toggleMarker(city);
 }
 
 void MapCore::clearMarkerSelection() {

@@ -157,6 +157,10 @@ public:
     void selectMarkersInBox(float x0, float y0, float x1, float y1, bool additive);
     // A marker clicked in picking mode: picked or unpicked.
     void toggleMarker(int city);
+    // The drag box released with the pointer over city (0 none): the box's cities, and a plain
+    // click (a box below the area limit) toggles the city under the pointer. A real box leaves
+    // the city it ends on as the box made it, rather than toggling it back.
+    void finishDragBox(float x0, float y0, float x1, float y1, bool additive, int city);
     // Unpicks every city: their markers get their normal look back.
     void clearMarkerSelection();
     // Picks the given cities (a stored district's), whatever the mode.

@@ -101,7 +101,7 @@ bool WorldMapScreen::modifierHotKey(int key, bool ctrl, bool alt) {
             return;
         }
         if (n == 0) {
-            pressButton(sh, "Button_UpperPanel_Districting");
+            toggleDistrictSelection(kDistrictingHotKey);
             return;
         }
         // These keys work on one city, which the district selection has put aside.

@@ -145,7 +145,9 @@ bool MapCore::framesShown() const {
 void MapCore::tutorialFrame() {
     if (!s_.settings().tutorials || !screen_.sheet()) return;
     gui::Sheet& sh = *screen_.sheet();
-    s_.pulseTutorialHighlights(&sh);
+    // The map's first page marks the map itself, which fades with the frames even with none shown.
+    if (tutorialStep == 201) s_.pulseTutorialHighlightsForced(&sh);
+    else s_.pulseTutorialHighlights(&sh);
     if (!framesShown() || s_.tutorialStep() == -1 || static_cast<unsigned>(tutorialStep) > 299u) return;
     auto shown = [&](const char* name) {
         gui::Widget* w = sh.findWidget(name);
@@ -280,7 +282,7 @@ void MapCore::handleTutorialWindowVisibility(const std::string& window) {
         s_.setTutorialStep(-1);
         s_.showWorldMapTutorialStep(-1, &sh);
         guiGuarded([&] { need(sh, "Window_TutorialNormal").hide(); });
-        if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) s_.stopTutorialVoice();
+        if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) s_.pauseTutorialVoice();
         finishTutorial(which);
     };
     const int branch = static_cast<int>(MapTutorial::Branch), factory = static_cast<int>(MapTutorial::Factory),
@@ -362,7 +364,7 @@ void MapCore::endDistrictTutorial() {
     tutorialStep = -1;
     s_.setTutorialStep(-1);
     s_.showWorldMapTutorialStep(-1, screen_.sheet());
-    if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) s_.stopTutorialVoice();
+    if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) s_.pauseTutorialVoice();
     finishTutorial(MapTutorial::District);
 }
 

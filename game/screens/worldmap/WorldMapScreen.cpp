@@ -59,10 +59,9 @@ bool WorldMapScreen::customLayout() const { return s_.customLayouts().worldmap; 
 
 bool WorldMapScreen::mapClicksAllowed() const {
     // A city is picked only while no other window is open over the map: these leave it free.
-    // The legend belongs to the map mode on show, whose cities are there to be picked.
     static const std::set<std::string> kLetThrough = {"Window_CityPopup", "Window_CityInfo", "Window_TutorialNormal",
                                                        "Window_WebBrowser_ReportsA", "MapPanel", "SidePanel",
-                                                       "transparentTutorial", "MapLegend"};
+                                                       "transparentTutorial"};
     if (!sheet_) return false;
     for (const gui::Window* w : sheet_->getWindows())
         if (w->getVisible() && !kLetThrough.count(w->getName())) return false;
@@ -101,6 +100,7 @@ void WorldMapScreen::enter() {
     estimateMinLines_ = 0;
     estimateMaxLines_ = 1;
     productionRows_.clear();
+    selectedProductionVehicle_.carId = -1;
     branchCars_.clear();
     districtBranchCars_.clear();
     marketingMedium_ = 0;
@@ -147,17 +147,17 @@ void WorldMapScreen::update() {
     }
     core_->tutorialFrame();
     if (sidePanel_) sidePanel_->refreshRule();
+    if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) {
+        if (!s_.musicPaused()) s_.pauseMusic();
+    } else if (s_.musicPaused()) {
+        s_.playMusic();
+    }
     if (countdown_ > 0) {
         --countdown_;
         if (countdown_ == 1) {
             s_.changeState(nextState_);
             return;
         }
-    }
-    if (s_.hasTutorialVoice() && s_.tutorialVoicePlaying()) {
-        if (!s_.musicPaused()) s_.pauseMusic();
-    } else if (s_.musicPaused()) {
-        s_.playMusic();
     }
     if (sidePanel_) sidePanel_->closeRule(pointer_);
     // A save runs in the frame after its request, so the frame of the request is drawn first.
@@ -662,7 +662,6 @@ void WorldMapScreen::applyMapMode(const std::string& widget) {
                              [this](int id) { return s_.getWord(id); },
                              [this](const std::string& g) { return s_.formatWord(114, g); });
         if (mode.kind < 0) return;
-        setText(s_, need(sh, "Label_Map_Legend"), need<gui::TextUser>(sh, widget).getText());
         legend.show();
         legend.bringToFront();
         for (const auto& [id, value] : mapview::getMapData(data_, mode.kind))
@@ -699,12 +698,14 @@ void WorldMapScreen::onSaveAs(const std::string& widget) {
         auto& box = need<gui::TextBox>(*sheet_, "TextBox_SaveGameAs");
         auto& notice = need(*sheet_, "Label_SaveGameAs_NameExists");
         if (widget == "Button_GameMenu_SaveAs") {
-            setText(s_, need(*sheet_, "Label_SaveGameAs_Current"), s_.formatWord(3687, saveName()));
-            s_.fitTextToWidget(&need(*sheet_, "Label_SaveGameAs_Current"));
-            box.setText("");
+            need<gui::TextUser>(*sheet_, "Label_SaveGameAs_Current")
+                .setText(s_.formatWord(3687, saveName()), s_.getFontName(1, 12, true), gui::ColourValue::White);
             notice.hide();
             overwriteAsked_.clear();
-            common::showWindow(window, !customLayout());
+            // Centred whatever the layout: the window asks for the name in the middle of the screen.
+            common::showWindow(window);
+            box.setText("");
+            s_.fitTextToWidget(&need(*sheet_, "Label_SaveGameAs_Current"));
             return;
         }
         if (widget == "Button_SaveGameAs_Cancel") {
@@ -1004,14 +1005,17 @@ void WorldMapScreen::logAction(int important, const std::string& recent, const s
 }
 
 void WorldMapScreen::hidePanelGroup(int group) {
-    static const char* const kFactory[] = {"Panel_FactorViewDetails", "Panel_FactoryBuild", "Panel_FactoryResize",
-                                           "Panel_FactoryNoBuild", "Panel_FactorySell"};
+    // The city factory window's panels close the automatic production window with them.
+    static const char* const kFactory[] = {"Panel_FactorViewDetails", "Panel_FactoryBuild",   "Panel_FactoryResize",
+                                           "Panel_FactoryNoBuild",    "Panel_FactorySell",    "Button_Factory_CantDo_Cancel",
+                                           "Win_FactoryAutoProduction"};
     static const char* const kBranch[] = {"Panel_BranchView", "Panel_BranchBuilder", "Panel_BranchNoBuild",
                                           "Panel_BranchCantDo", "Panel_BranchClose", "Panel_BranchMod",
                                           "Panel_BranchShipping"};
     static const char* const kDistrictBranch[] = {"Panel_BranchView_District",    "Panel_BranchNoBuild_District",
                                                   "Panel_BranchBuilder_District", "Panel_BranchMod_District",
                                                   "Panel_BranchClose_District",   "Panel_BranchShipping_District"};
+    // The retool refusal's panel goes too: left up, its message would lie over the next panel.
     static const char* const kFactoryChanges[] = {"Panel_FactoryMod", "Panel_FactoryModConstruction",
                                                   "Panel_FactoryCantDo", "Panel_FactoryUpgrade",
                                                   "Panel_FactoryIsUpgrading"};

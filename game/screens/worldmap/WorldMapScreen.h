@@ -223,6 +223,8 @@ public:
     // during the main tutorial's map pages); its Close button closes it with every map window.
     // The premade and custom district lists are read anew each time it opens.
     void toggleDistrictSelection(const std::string& sender = "Button_UpperPanel_Districting");
+    // The sender of the districting hot key, which opens the selection but never closes it.
+    static constexpr const char* kDistrictingHotKey = "HotKey_Districting";
     // A district chosen in one of the selection window's combos: its cities marked on the map
     // and its averaged figures in the district information window; the placeholder item
     // empties the district.
@@ -369,6 +371,13 @@ private:
     bool settingBars_ = false;  // bars moved by the code, whose change events are not the player's
     int estimateMinLines_ = 0, estimateMaxLines_ = 1;
     std::vector<FactoryModCarItem> productionRows_;
+    // The row last picked in a production window (car id -1 before any): the factory estimate
+    // builds it with its bought-in parts.
+    FactoryModCarItem selectedProductionVehicle_ = [] {
+        FactoryModCarItem none;
+        none.carId = -1;
+        return none;
+    }();
     // The monthly capacity of the production window's bars as last moved (shared by both windows).
     std::int64_t productionCapacity_ = 0;
     // Set while Make changes runs again after the bars were fitted to a typed amount.

@@ -141,7 +141,7 @@ bool WorldMapState::keyPressed(const OIS::KeyEvent& e) {
     }
     const bool ctrl = of.keyboard && of.keyboard->isModifierDown(OIS::Keyboard::Ctrl);
     const bool alt = of.keyboard && of.keyboard->isModifierDown(OIS::Keyboard::Alt);
-    if (e.key != OIS::KC_TAB && screen_->modifierHotKey(e.key, ctrl && !alt, alt)) return true;
+    if (e.key != OIS::KC_TAB && screen_->modifierHotKey(e.key, ctrl, alt)) return true;
     if (e.key == OIS::KC_ESCAPE) {
         screen_->onEscape();
         return of.keyPressed(e);
@@ -240,12 +240,8 @@ bool WorldMapState::mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID i
         const gui::Point p = gui_->manager().getMouseCursor()->getPosition();
         const float x = p.x / renderWidth(), y = p.y / renderHeight();
         const bool additive = of.keyboard && of.keyboard->isKeyDown(OIS::KC_LCONTROL);
-        screen_->core().selectMarkersInBox(dragX_, dragY_, x, y, additive);
-        // A plain click toggles the marker under the pointer.
-        if (std::abs(x - dragX_) * std::abs(y - dragY_) < 0.0001f && camera_) {
-            const std::string city = world_->pickCity(camera_->getCameraToViewportRay(x, y));
-            if (!city.empty()) screen_->core().toggleMarker(std::atoi(city.c_str()));
-        }
+        const std::string city = camera_ ? world_->pickCity(camera_->getCameraToViewportRay(x, y)) : std::string();
+        screen_->core().finishDragBox(dragX_, dragY_, x, y, additive, std::atoi(city.c_str()));
     }
     return OF::getSingletonPtr()->mouseReleased(e, id);
 }

@@ -97,7 +97,13 @@ public:
     bool hasTutorialVoice() override { return voiceExists; }
     bool tutorialVoicePlaying() override { return voicePlaying; }
     void playTutorialVoiceNow() override { voicePlaying = voiceExists; }
-    void stopTutorialVoice() override { voicePlaying = false; }
+    void stopTutorialVoice() override { voicePlaying = voicePaused = false; }
+    // A paused voice goes on from where it was when played again.
+    void pauseTutorialVoice() override {
+        voicePaused = voicePlaying;
+        voicePlaying = false;
+    }
+    bool voicePaused = false;
     void playTutorialVoice(const std::string& clip, bool play) override {
         voices.push_back(clip);
         voicePlaying = voiceExists && play;
@@ -125,7 +131,10 @@ public:
     }
     void highlightWorldMapTutorialStep(int s, gui::Sheet* sheet) override { tutorial.highlightWorldMapStep(s, *sheet); }
     std::vector<int> worldMapSteps;
-    void pulseTutorialHighlights(gui::Sheet*) override {}
+    // Each frame's fade of the highlights: true where it ran with no frame showing as well.
+    std::vector<bool> highlightPulses;
+    void pulseTutorialHighlights(gui::Sheet*) override { highlightPulses.push_back(false); }
+    void pulseTutorialHighlightsForced(gui::Sheet*) override { highlightPulses.push_back(true); }
     void clearTutorialStarters() override {}
     // The browser windows as the framework adds them, so the screens find them.
     void createBrowserWindows(gui::Sheet* sheet) override;

@@ -160,6 +160,32 @@ TEST_F(WorldMapSceneTest, TheCameraStepMovesTheWorldAndPushesItBackAtTheLimits) 
     EXPECT_EQ(world.moveVector, Ogre::Vector3::ZERO);
 }
 
+// The world map holds the camera between 50 units and one map width above the map, one
+// unit a frame; the new-game map's limits above scale with the map.
+TEST_F(WorldMapSceneTest, TheWorldMapsHeightLimitsStepOneUnitAFrame) {
+    Ogre::Camera* camera = world.build(scene, *gd, map, false, WorldMapScene::Screen::WorldMap);
+    ASSERT_NE(camera, nullptr);
+    const Ogre::Vector3 S = world.mapSize();
+    ASSERT_FLOAT_EQ(S.x, 1000);
+    const struct {
+        const char* where;
+        float above;  // the camera's height over the map node
+        float step;   // the map's move that frame
+    } cases[] = {{"too close", 40, -1}, {"higher than the map is wide", 1010, 1}, {"within", 600, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const float shift = camera->getDerivedPosition().y - at("World_Map").y - c.above;
+        for (Ogre::Node* n : scene->getRootSceneNode()->getChildren()) n->translate(0, shift, 0);
+        const float y = at("World_Map").y;
+        world.moveVector = Ogre::Vector3::ZERO;
+        for (int frame = 1; frame <= 2; ++frame) {
+            world.moveWorld();
+            EXPECT_FLOAT_EQ(at("World_Map").y, y + frame * c.step) << "frame " << frame;
+        }
+        EXPECT_EQ(world.moveVector, Ogre::Vector3::ZERO);
+    }
+}
+
 TEST_F(WorldMapSceneTest, OnAWrappingMapPanningPastTheWestEdgeShiftsTheWorldOneMapWidth) {
     map.EnableEdgeWarp = true;
     ASSERT_NE(world.build(scene, *gd, map, false), nullptr);

@@ -247,6 +247,21 @@ TEST_F(AutoProductionWindowsTest, TheDistrictWindowGivesEveryFactoryTheSameLimit
     EXPECT_FALSE(n("Win_Design_Error").getVisible());
 }
 
+// The factory window's panels close the automatic production window with them: back to the details.
+TEST_F(AutoProductionWindowsTest, TheDetailsViewClosesTheAutomaticProductionWindow) {
+    openCity();
+    ASSERT_TRUE(n("Win_FactoryAutoProduction").getVisible());
+    press("Button_Factory_ViewDetails");
+    EXPECT_TRUE(n("Panel_FactorViewDetails").getVisible());
+    EXPECT_FALSE(n("Win_FactoryAutoProduction").getVisible());
+    // Opened again, it comes to the middle also under a kept layout.
+    fake->layouts.worldmap = true;
+    n("Win_FactoryAutoProduction").setPosition(1, 2);
+    press("Button_Factory_Produce");
+    ASSERT_TRUE(n("Win_FactoryAutoProduction").getVisible());
+    EXPECT_TRUE(centred("Win_FactoryAutoProduction"));
+}
+
 TEST_F(AutoProductionWindowsTest, WithoutAutoProduceProduceOpensTheProductionWindows) {
     gd->autoProduce = false;
     openCity();

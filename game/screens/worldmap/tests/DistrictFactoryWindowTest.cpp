@@ -85,6 +85,9 @@ TEST_F(DistrictFactoryWindowTest, TheWindowOpensCentredAndItsButtonClosesIt) {
     w.setPosition(1, 2);
     openWest();
     EXPECT_TRUE(centred("Window_District_Factory"));
+    // It opens beside the district selection, under its own title.
+    EXPECT_TRUE(n("Win_DistrictSelection").getVisible());
+    EXPECT_EQ(w.getTitleBarText(), fake->words.at(445));
     press("Button_DistrictSelection_Factory");
     EXPECT_FALSE(w.getVisible());
     fake->layouts.worldmap = true;

@@ -495,21 +495,27 @@ TEST(FacilityRules, OnlyAmountsOfElevenAndMoreTakeTheCoarseStepDown) {
 }
 
 // The units of a month take y = q / 30 held within 0.33 .. 1.67: U = trunc((q^2 / 101 +
-// 25 x y x 1.4835281 + 42) x 9 + 1) on the 1920 city's nine lines (1.019^21 = 1.4835281).
+// 25 x y x o x 1.4835281 + 42) x 9 + 1) on the 1920 city's nine lines (1.019^21 = 1.4835281),
+// o = 1 + 0.1 for each bought-in part of the vehicle picked for production.
 TEST(FacilityRules, MonthlyUnitsHoldTheQualityShareWithinItsBand) {
     const struct {
-        float infrastructure, t;
+        float infrastructure, t, outsourcing;
         std::int64_t units;
     } rows[] = {
         // q = (20 + 200) / 25 = 8.8, y = 0.293 raised to 0.33: (0.76673 + 12.23911 + 42) x 9 + 1 = 496.05.
-        {40, 0, 496},
+        {40, 0, 1, 496},
         // q = (20 + 250 + 1140) / 25 = 56.4, y = 1.88 cut to 1.67: (31.49465 + 61.93730 + 42) x 9 + 1 = 1219.89.
-        {50, 0.6f, 1219},
+        {50, 0.6f, 1, 1219},
+        // Two bought-in parts, o = 1.2: (0.76673 + 14.68693 + 42) x 9 + 1 = 518.08.
+        {40, 0, 1.0f + 0.1f + 0.1f, 518},
+        // A bought-in chassis, o = 1.1: (31.49465 + 68.13103 + 42) x 9 + 1 = 1275.63.
+        {50, 0.6f, 1.0f + 0.1f, 1275},
     };
     for (const auto& r : rows) {
         FactoryInputs in = city1920();
         in.infrastructure = r.infrastructure;
         in.t = r.t;
+        in.outsourcing = r.outsourcing;
         const FactoryEstimate e = estimateFactory(in);
         EXPECT_EQ(e.lines, 9) << r.infrastructure << " " << r.t;
         EXPECT_EQ(e.units, r.units) << r.infrastructure << " " << r.t;

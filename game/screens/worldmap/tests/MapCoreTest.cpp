@@ -209,6 +209,15 @@ TEST_F(MapCoreTest, ABoxDraggedOverTheMapPicksTheCitiesOfACustomDistrict) {
     // A box over no marker picks nothing.
     core().selectMarkersInBox(0.2f, 0.6f, 0.4f, 0.8f, true);
     EXPECT_EQ(core().selectedMarkers, (std::vector<int>{3}));
+    // Released over a city: a plain click toggles it; a real box ending on one of its cities keeps it picked.
+    core().finishDragBox(0.5f, 0.5f, 0.505f, 0.505f, true, 3);
+    EXPECT_TRUE(core().selectedMarkers.empty());
+    core().finishDragBox(0.6f, 0.6f, 0.0f, 0.0f, false, 2);
+    EXPECT_EQ(core().selectedMarkers, (std::vector<int>{1, 2}));
+    core().finishDragBox(0.6f, 0.6f, 0.0f, 0.0f, false, 0);
+    EXPECT_EQ(core().selectedMarkers, (std::vector<int>{1, 2}));
+    core().clearMarkerSelection();
+    core().toggleMarker(3);
     press("Button_DistrictSelectionPanel_Cancel");
 
     // Delete on the placeholder deletes nothing; on the district, the district.
@@ -398,6 +407,34 @@ TEST_F(MapCoreTest, LeavingTheMapEndsTheTourRunningOnIt) {
     EXPECT_EQ(fake->step, -1);
     EXPECT_EQ(core().tutorialStep, -1);
     EXPECT_FALSE(fake->voicePlaying);
+}
+
+// A tour whose window is closed while it runs ends for this game; its clip is paused, not stopped.
+TEST_F(MapCoreTest, ClosingATourWindowEndsTheTourAndPausesItsClip) {
+    fake->video.tutorials = true;
+    gd->exec("UPDATE FactoryInfo SET Finish_Turns = 0 WHERE Company_ID = 0");
+    const struct {
+        const char *opener, *window, *finished;
+    } cases[] = {{"Button_CityInfo_Branch", "Window_Branch", "BranchDetails1"},
+                 {"Button_CityInfo_Factories", "Window_Factory", "FactoryDetails1"},
+                 {"Button_CityInfo_Marketing", "Window_Marketing", "MarketingDetails1"},
+                 {"Button_UpperPanel_Districting", "Win_DistrictSelection", "Districting1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        fake->step = -1;
+        screen->selectCity("2");  // the head office city has the player's factory and branch
+        press(c.opener);
+        ASSERT_TRUE(n("Window_MainTutorial_Start").getVisible());
+        press("Button_MainTutorial_Start_Yes");
+        ASSERT_NE(fake->step, -1);
+        fake->voiceExists = fake->voicePlaying = true;
+        if (std::string(c.window) == "Win_DistrictSelection") press("Button_DistrictSelection_Close");
+        else n(c.window).hide();
+        EXPECT_TRUE(gd->getFinishedTutorial(c.finished));
+        EXPECT_EQ(fake->step, -1);
+        EXPECT_TRUE(fake->voicePaused);
+        fake->voiceExists = fake->voicePlaying = fake->voicePaused = false;
+    }
 }
 
 TEST_F(MapCoreTest, TheWindowATourAsksForTakesItOnAndItsOwnWindowStaysOpen) {
@@ -715,6 +752,35 @@ TEST_F(MapCoreTest, WindowsStartCentredAndTheirPointerHoldsCityPicking) {
         EXPECT_FALSE(screen->mapClicksAllowed()) << w;
         n(w).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_LEAVE);
         EXPECT_TRUE(screen->mapClicksAllowed()) << w;
+    }
+    // A district window closed under the pointer gives the map back; the picking panels and the
+    // district editor's windows never hold the map by the pointer (they hold it by being open).
+    press("Button_UpperPanel_Districting");
+    n("Win_DistrictSelection").fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_ENTER);
+    press("Button_DistrictSelection_Close");
+    EXPECT_TRUE(screen->mapClicksAllowed());
+    for (const char* w : {"DistrictSelectionPanel", "DistrictSelectionPanelEdit"}) {
+        n(w).show();
+        n(w).fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_ENTER);
+        n(w).hide();
+        EXPECT_TRUE(screen->mapClicksAllowed()) << w;
+    }
+}
+
+// A click picks a city only while no window is open over the map but the city's own two, the
+// tutorial page, the first report browser and the map's panels; a map mode's legend holds it.
+TEST_F(MapCoreTest, OnlyTheCitysWindowsThePageTheReportAndThePanelsLetAClickThrough) {
+    const struct {
+        const char* window;
+        bool picks;
+    } cases[] = {{"Window_CityPopup", true},  {"Window_CityInfo", true},  {"Window_TutorialNormal", true},
+                 {"Window_WebBrowser_ReportsA", true}, {"MapPanel", true}, {"transparentTutorial", true},
+                 {"MapLegend", false}, {"Window_WebBrowser_ReportsB", false}, {"Window_Factory", false}};
+    ASSERT_TRUE(screen->mapClicksAllowed());
+    for (const auto& c : cases) {
+        n(c.window).show();
+        EXPECT_EQ(screen->mapClicksAllowed(), c.picks) << c.window;
+        n(c.window).hide();
     }
 }
 

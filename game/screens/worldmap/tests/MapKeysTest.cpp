@@ -69,9 +69,14 @@ TEST_F(MapKeysTest, CtrlDigitsOpenThePickedCitysFacilityWindows) {
     EXPECT_TRUE(ctrl(6));
     EXPECT_EQ(message(), fake->words.at(13968));
     EXPECT_FALSE(n("Window_Branch").getVisible());
-    // Ctrl+0 is the districting button: it closes the selection again.
+    // Ctrl+0 opens the district selection but leaves an open one open; the button closes it.
     EXPECT_TRUE(ctrl(0));
+    EXPECT_TRUE(screen->districtModeActive());
+    EXPECT_TRUE(n("Win_DistrictSelection").getVisible());
+    press("Button_UpperPanel_Districting");
     EXPECT_FALSE(screen->districtModeActive());
+    EXPECT_TRUE(ctrl(0));
+    EXPECT_TRUE(n("Win_DistrictSelection").getVisible());
 }
 
 TEST_F(MapKeysTest, AltDigitsShowTheMapModesOverTheMapPanel) {
@@ -79,12 +84,17 @@ TEST_F(MapKeysTest, AltDigitsShowTheMapModesOverTheMapPanel) {
     EXPECT_TRUE(n("MapPanel").getVisible());
     EXPECT_FLOAT_EQ(n("MapPanel").getPosition().y, screen->sheet()->getHeight() - 420);
     EXPECT_TRUE(n("MapLegend").getVisible());
-    EXPECT_EQ(textOf("Label_Map_Legend"), textOf("Button_MapPopulation"));
+    EXPECT_FALSE(textOf("Label_Map10").empty());  // population's ten bands
     EXPECT_TRUE(alt(3));
-    EXPECT_EQ(textOf("Label_Map_Legend"), textOf("Button_MapInfrastructure"));
+    EXPECT_EQ(textOf("Label_Map1"), fake->words.at(2432));  // infrastructure's lowest band
     // Alt+0 is the contracts overview, which has none to show yet.
     EXPECT_TRUE(alt(0));
     EXPECT_EQ(message(), fake->words.at(2949));
+    // With Ctrl held as well a digit is still Alt's map mode, and F, which Alt does not take, Ctrl's.
+    EXPECT_TRUE(screen->modifierHotKey(digitKey(7), true, true));
+    EXPECT_EQ(textOf("Label_Map1"), "<0%");  // population growth's lowest band
+    EXPECT_FALSE(screen->modifierHotKey(0x21, false, true));
+    EXPECT_TRUE(screen->modifierHotKey(0x21, true, true));
 }
 
 TEST_F(MapKeysTest, HotKeysWaitForTheTutorialAndTheSetting) {

@@ -66,6 +66,10 @@ TEST_F(MapTutorialTest, TheChapterRunsFromTheMapsFirstPageBackToTheOffice) {
     EXPECT_EQ(mapStep(), 201);
     EXPECT_EQ(lastVoice(), "MT_TA-200-32.ogg");
     EXPECT_TRUE(pageShows(10134));
+    // The first page marks the map itself, so its fade runs with no frame shown; later pages' do not.
+    screen->update();
+    ASSERT_FALSE(fake->highlightPulses.empty());
+    EXPECT_TRUE(fake->highlightPulses.back());
 
     struct Hook {
         const char* what;
@@ -96,6 +100,8 @@ TEST_F(MapTutorialTest, TheChapterRunsFromTheMapsFirstPageBackToTheOffice) {
         EXPECT_EQ(fake->worldMapSteps.back(), h.page) << h.what;
         EXPECT_TRUE(pageShows(h.word)) << h.what;
         EXPECT_FALSE(n("Window_Warning").getVisible()) << h.what;
+        screen->update();
+        EXPECT_FALSE(fake->highlightPulses.back()) << h.what;
     }
     // Opening the next window did not take the previous one down with the tutorial.
     EXPECT_EQ(fake->voices.size(), 8u);

@@ -158,14 +158,20 @@ TEST_F(WorldMapScreenTest, MapModesColourTheMarkersAndTheLegendExplainsThem) {
         EXPECT_FLOAT_EQ(n("MapPanel").getPosition().y, screen->sheet()->getHeight() - 420);
         EXPECT_TRUE(n("Button_MapExit").getVisible());
     }
+    // The legend keeps its own title; its swatches tell the mode.
+    const std::string title = textOf("Label_Map_Legend");
+    EXPECT_EQ(title, fake->words.at(2290));
     press("Button_MapPopulation");
     EXPECT_TRUE(n("MapLegend").getVisible());
-    EXPECT_EQ(textOf("Label_Map_Legend"), fake->words.at(2275));
     EXPECT_NE(markers.materials[1], plain);
-    EXPECT_FALSE(textOf("Label_Map1").empty());
+    EXPECT_FALSE(textOf("Label_Map10").empty());
     press("Button_MapInfrastructure");
-    EXPECT_EQ(textOf("Label_Map_Legend"), fake->words.at(14862));
+    EXPECT_EQ(textOf("Label_Map1"), fake->words.at(2432));
     EXPECT_TRUE(textOf("Label_Map6").empty());  // five bands: the other slots are blank
+    for (const char* mode : {"Button_MapWars", "Button_MapAI"}) {
+        press(mode);
+        EXPECT_EQ(textOf("Label_Map_Legend"), title) << mode;
+    }
     press("Button_MapExit");
     EXPECT_FALSE(n("MapLegend").getVisible());
     EXPECT_FALSE(n("MapPanel").getVisible());
@@ -177,6 +183,26 @@ TEST_F(WorldMapScreenTest, MapModesColourTheMarkersAndTheLegendExplainsThem) {
     press("Button_MapExit");
     EXPECT_EQ(markers.materials.size(), 2u);
     EXPECT_EQ(markers.materials.count(2), 0u);
+}
+
+// The factory window opens beside the windows already open, under its own title.
+TEST_F(WorldMapScreenTest, TheFactoryWindowOpensBesideTheBranchWindowUnderItsOwnTitle) {
+    screen->selectCity("2");
+    press("Button_CityInfo_Branch");
+    ASSERT_TRUE(n("Window_Branch").getVisible());
+    press("Button_CityInfo_Factories");
+    EXPECT_TRUE(n("Window_Factory").getVisible());
+    EXPECT_TRUE(n("Window_Branch").getVisible());
+    EXPECT_EQ(n<gui::Window>("Window_Factory").getTitleBarText(), fake->words.at(445));
+    // A factory is resized; a city without one (3) is built in.
+    EXPECT_TRUE(n("Button_Factory_Expand").getVisible());
+    EXPECT_FALSE(n("Button_Factory_Build").getVisible());
+    press("Button_CityInfo_Factories");
+    screen->selectCity("3");
+    press("Button_CityInfo_Factories");
+    EXPECT_TRUE(n("Button_Factory_Build").getVisible());
+    EXPECT_FALSE(n("Button_Factory_Expand").getVisible());
+    EXPECT_TRUE(n("Panel_FactoryBuild").getVisible());
 }
 
 TEST_F(WorldMapScreenTest, BuildingAFactoryBooksItsCostsAndLogsIt) {
@@ -262,6 +288,39 @@ TEST_F(WorldMapScreenTest, ResizeQueuesTheRebuildAndSellingCreditsATenth) {
     EXPECT_EQ(number("SELECT INCOME_SOLDASS FROM CompanyList WHERE ID = 0"), sold + built / 10);
     EXPECT_EQ(number("SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0"), funds);
     EXPECT_FALSE(n("Window_Factory").getVisible());
+}
+
+// The build estimate's units a month count the bought-in parts of the vehicle last picked in a
+// production window (the figures themselves: FacilityRulesTest).
+TEST_F(WorldMapScreenTest, TheBuildEstimateCountsTheBoughtInPartsOfTheVehiclePickedForProduction) {
+    addPlayerCar(900);
+    finishFactories();
+    auto unitsIn3 = [&] {
+        screen->selectCity("3");
+        press("Button_CityInfo_Factories");
+        EXPECT_TRUE(n("Panel_FactoryBuild").getVisible());
+        n<gui::ScrollBar>("HScrollBar_BuildFactory_FactoryLines").setPercentage(0.5f);
+        std::string units = textOf("Label_FactoryBuild_BuildUnitEstVal");
+        units.erase(std::remove(units.begin(), units.end(), ','), units.end());
+        press("Button_CityInfo_Factories");
+        return std::atoll(units.c_str());
+    };
+    const long long own = unitsIn3();
+    // The vehicle's chassis is bought from company 1.
+    gd->exec("INSERT OR REPLACE INTO ChassisInfo (Chassis_ID, Company_ID, RebadgeBuyFromCompID) VALUES (1, 0, 1)");
+    ASSERT_TRUE(gd->isOutsourcedComponentOrVehicle(1, 1));
+    EXPECT_EQ(unitsIn3(), own) << "no vehicle picked yet";
+    screen->selectCity("2");
+    press("Button_CityInfo_Factories");
+    press("Button_Factory_Produce");
+    auto& list = n<gui::List>("List_FactoryMod_CarSelection_AviableCars");
+    for (int i = 0; i < static_cast<int>(list.getNumberOfItems()); ++i)
+        if (dynamic_cast<gui::TextUser*>(list.getItem(i))->getText().find("Roadster") != std::string::npos)
+            list.selectItem(i);
+    ASSERT_FALSE(list.getSelection().empty());
+    n("Window_FactoryMod_CarSelector").hide();
+    press("Button_CityInfo_Factories");
+    EXPECT_GT(unitsIn3(), own);
 }
 
 TEST_F(WorldMapScreenTest, ProductionLinesAreSetForAVehicleAndBadAmountsRefused) {
@@ -513,8 +572,11 @@ TEST_F(WorldMapScreenTest, FactoriesAreBuiltInEveryFreeCityOfADistrict) {
     n<gui::ScrollBar>("HScrollBar_District_BuildFactory_FactoryLines").setPercentage(0.5f);
     const std::int64_t cost = amountOf(textOf("Label_District_BuildFactory_CostVAL"));
     const std::int64_t before = number("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 0");
+    markers.materials.clear();
     press("Button_District_BuildFactory_Build");
     EXPECT_EQ(fake->sounds.back(), "Success");
+    // The markers keep their colours: the district's orders recolour none.
+    EXPECT_TRUE(markers.materials.empty());
     EXPECT_EQ(number("SELECT COUNT(*) FROM FactoryInfo WHERE Company_ID = 0"), before + 1);
     EXPECT_EQ(number("SELECT Built_Cost FROM FactoryInfo WHERE Company_ID = 0 AND City_ID = 3"), cost);
     // Nothing is left to build: the order builds nothing and the details come back.
@@ -1038,8 +1100,14 @@ TEST_F(WorldMapScreenTest, TheCompetitionListShowsNamesAsStoredAndWhatEachSells)
 
 TEST_F(WorldMapScreenTest, SaveAsAsksBeforeAnotherSaveOfThatNameIsReplaced) {
     writeFile(user + "SaveGames/Other.db", "another game");
+    // The window opens centred even with a kept layout; the current name leaves out the font offset.
+    fake->layouts.worldmap = true;
+    n("Window_SaveGameAs").setPosition(0, 0);
     press("Button_GameMenu_SaveAs");
+    EXPECT_TRUE(centred("Window_SaveGameAs"));
+    fake->layouts.worldmap = false;
     EXPECT_EQ(textOf("Label_SaveGameAs_Current"), fake->formatWord(3687, "Map"));
+    EXPECT_EQ(n<gui::TextUser>("Label_SaveGameAs_Current").getTextSegments().front().font, fake->getFontName(1, 12, true));
     EXPECT_EQ(textOf("TextBox_SaveGameAs"), "");
     n<gui::TextBox>("TextBox_SaveGameAs").setText("Other");
     press("Button_SaveGameAs_Save");
@@ -1245,15 +1313,12 @@ TEST_F(WorldMapScreenTest, TheMapTakesThePointerThroughTheCityPopupOnlyAndShowsI
     n("Window_CityInfo").hide();
     EXPECT_TRUE(screen->hoverCounts(nullptr));
     EXPECT_TRUE(screen->mapClicksAllowed());
-    // Another window open over the map holds every city pick; the city window and a map
-    // mode's legend do not.
+    // Another window open over the map holds every city pick; the city window does not.
     n("Window_CityInfo").show();
-    n("MapLegend").show();
     EXPECT_TRUE(screen->mapClicksAllowed());
     n("Window_Factory").show();
     EXPECT_FALSE(screen->mapClicksAllowed());
     n("Window_Factory").hide();
-    n("MapLegend").hide();
     n("Window_CityInfo").hide();
 
     // The bare scene under the pointer is a hover; the pointer on another window, or a
@@ -1514,6 +1579,17 @@ TEST_F(WorldMapScreenTest, AFinishedTrackIsFollowedByTheNextOnce) {
     EXPECT_EQ(fake->nextTracks, (std::vector<int>{1920, 1920}));
 }
 
+// The tutorial voice holds the music back in every frame, the one that leaves the map too.
+TEST_F(WorldMapScreenTest, TheTutorialVoiceHoldsTheMusicUpToTheFrameThatLeavesTheMap) {
+    press("Button_UpperPanel_OpenOffice");
+    screen->update();
+    ASSERT_TRUE(fake->states.empty());
+    fake->voiceExists = fake->voicePlaying = true;
+    screen->update();
+    ASSERT_EQ(fake->states, std::vector<std::string>{"OfficeState"});
+    EXPECT_TRUE(fake->musicPausedNow);
+}
+
 // The game menu's layout button says what it will do each time the menu opens.
 TEST_F(WorldMapScreenTest, TheLayoutButtonNamesItsActionEachTimeTheMenuOpens) {
     press("Button_UpperPanel_OpenMenu");
@@ -1566,6 +1642,8 @@ TEST_F(WorldMapScreenTest, TheProductionWindowOpensCentredExceptInACityAtWarAbro
     press("Button_Factory_Produce");
     ASSERT_TRUE(w.getVisible());
     EXPECT_TRUE(centred("Window_FactoryMod_CarSelector"));
+    // Under its own title, not the city's.
+    EXPECT_EQ(w.getTitleBarText(), fake->words.at(423));
     press("Button_Factory_Produce");
     EXPECT_FALSE(w.getVisible());
 }
