@@ -137,6 +137,9 @@ public:
     int estimateEngineTorque = 0;
     bool slidersLoading = false;
     bool programmaticSliderUpdate = false;
+    // The contract search runs: the engine gathering and estimate only compute and keep the
+    // figures, without touching a widget (its passes would otherwise redraw every label).
+    bool refreshingEngineCombos = false;
     int sliderLoaderKind = 0;
 
 private:
