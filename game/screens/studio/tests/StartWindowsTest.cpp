@@ -5,12 +5,14 @@
 #include <functional>
 
 #include "StudioFixture.h"
+#include "core/TextFitting.h"
 #include "gui/Button.h"
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
 #include "gui/GUIManager.h"
 #include "gui/Image.h"
 #include "gui/List.h"
+#include "gui/ScrollBar.h"
 #include "gui/Window.h"
 #include "screens/studio/DesignerHandOff.h"
 #include "screens/studio/DesignerPanels.h"
@@ -124,32 +126,37 @@ protected:
     FakeDesigners designers;
 };
 
-// Each kind's combo and picture list hold the same names: those on sale in the year and
-// within the company's skill or unlocked, by name; the combo shows its prompt.
+// Each kind's combo, picture list and designer combo hold the same names: those on sale
+// in the year and within the company's skill or unlocked, by name; the combo shows its
+// prompt, and both combos' drop lists are sized for eleven rows in view.
 TEST_F(StartWindowsTest, ListsHoldWhatTheCompanyMayUseThisYear) {
     struct Row {
         const char* design;
         const char* advance;
         const char* combo;
         const char* list;
+        const char* designerCombo;
         const char* prompt;
         std::vector<std::string> names;
     };
     const Row rows[] = {
         {"Button_Design_Chassis", "Button_Design_Chassis_DesignPicker_Advance", "Combo_Design_Start_Chassis_Frame",
-         "List_Design_Start_Chassis_Selectors_Frame", "Frame", {"Light Frame", "Mid Frame", "Secret Frame"}},
+         "List_Design_Start_Chassis_Selectors_Frame", "Combo_Design_Chassis_Design_Frame", "Frame",
+         {"Light Frame", "Mid Frame", "Secret Frame"}},
         {"Button_Design_Chassis", "Button_Design_Chassis_DesignPicker_Advance", "Combo_Design_Start_Chassis_Drivetrain",
-         "List_Design_Start_Chassis_Selectors_DriveTrain", "Drivetrain", {"Front Engine Rear Drive", "Rear Engine"}},
+         "List_Design_Start_Chassis_Selectors_DriveTrain", "Combo_Design_Chassis_Design_Drivetrain", "Drivetrain",
+         {"Front Engine Rear Drive", "Rear Engine"}},
         {"Button_Design_Chassis", "Button_Design_Chassis_DesignPicker_Advance",
          "Combo_Design_Start_Chassis_Front_Suspension", "List_Design_Start_Chassis_Selectors_FrontSuspension",
-         "Front suspension", {"Coil Spring", "Leaf Spring"}},
+         "Combo_Design_Chassis_Design_Front_Suspension", "Front suspension", {"Coil Spring", "Leaf Spring"}},
         {"Button_Design_Chassis", "Button_Design_Chassis_DesignPicker_Advance",
          "Combo_Design_Start_Chassis_Rear_Suspension", "List_Design_Start_Chassis_Selectors_RearSuspension",
-         "Rear suspension", {"Coil Spring", "Leaf Spring"}},
+         "Combo_Design_Chassis_Design_Rear_Suspension", "Rear suspension", {"Coil Spring", "Leaf Spring"}},
         {"Button_Design_Engine", "Button_Design_Engine_DesignPicker_Advance", "Combo_Design_Start_Engine_Layout",
-         "List_Design_Start_Engine_Selectors_Layout", "Layout", {"Inline", "Vee"}},
+         "List_Design_Start_Engine_Selectors_Layout", "Combo_Design_Engine_Layout_Layout", "Layout", {"Inline", "Vee"}},
         {"Button_Design_GearBox", "Button_Design_Gearbox_DesignPicker_Advance", "Combo_Design_Start_Gearbox_Type",
-         "List_Design_Start_Gearbox_Selectors_Type", "Pick a type", {"Automatic", "Manual"}},
+         "List_Design_Start_Gearbox_Selectors_Type", "Combo_Design_GearBox_Specs_Type", "Pick a type",
+         {"Automatic", "Manual"}},
     };
     enterWithCatalogue();
     for (const Row& r : rows) {
@@ -160,7 +167,18 @@ TEST_F(StartWindowsTest, ListsHoldWhatTheCompanyMayUseThisYear) {
         EXPECT_EQ(combo.getText(), r.prompt);
         EXPECT_EQ(combo.getSelectedItem(), nullptr);
         EXPECT_EQ(w<gui::List>(r.list).getNumberOfItems(), r.names.size());
+        auto& designer = w<gui::ComboBox>(r.designerCombo);
+        EXPECT_EQ(texts(designer.getItemList()), r.names);
+        for (gui::ComboBox* c : {&combo, &designer}) {
+            const gui::VScrollBar* bar = c->getDropDownList()->getVScrollBar();
+            EXPECT_TRUE(bar->buttonShareKept()) << c->getName();
+            EXPECT_FLOAT_EQ(bar->getButtonShare(), scrollButtonShare(11, static_cast<float>(r.names.size())));
+        }
     }
+    // The gears' drop list is sized with the types' count before it has rows.
+    EXPECT_FLOAT_EQ(
+        w<gui::ComboBox>("Combo_Design_Start_Gearbox_Gears").getDropDownList()->getVScrollBar()->getButtonShare(),
+        scrollButtonShare(11, 2));
     // The engine's children stay locked until a layout is chosen.
     open("Button_Design_Engine", "Button_Design_Engine_DesignPicker_Advance");
     EXPECT_FALSE(w("Button_Start_Engine_Cylinder_Button").getEnabled());
