@@ -32,6 +32,8 @@ public:
     virtual void startEngine(const EngineStart& start) = 0;
     virtual void startChassis(const ChassisStart& start) = 0;
     virtual void startGearbox(const GearboxStart& start) = 0;
+    // Every choice in the chassis start window re-runs the chassis designer's estimate.
+    virtual void estimateChassisDesign() = 0;
 };
 
 }  // namespace studio

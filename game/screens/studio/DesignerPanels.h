@@ -56,7 +56,7 @@ public:
     ChassisSliders gatherChassisDesign();
     GearboxSliders gatherGearboxDesign();
     void estimateEngineDesign();
-    void estimateChassisDesign();
+    void estimateChassisDesign() override;
     void estimateGearboxDesign();
     const EngineEstimate& lastEngineEstimate() const { return engineShown_; }
     const ChassisEstimate& lastChassisEstimate() const { return chassisShown_; }

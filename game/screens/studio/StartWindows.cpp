@@ -264,8 +264,12 @@ void StartWindows::onChassisStartEvent(const std::string& widget) {
         } else if (widget == k.button) {
             chassisSelectorButton(kind);
         } else if (widget == k.list) {
-            chassisListPick(kind);
+            if (!chassisListPick(kind)) return;
+        } else {
+            continue;
         }
+        if (designers_) designers_->estimateChassisDesign();
+        return;
     }
 }
 
@@ -289,10 +293,10 @@ void StartWindows::chassisSelectorButton(int kind) {
     if (chosen >= 0) list.selectItem(chosen);
 }
 
-void StartWindows::chassisListPick(int kind) {
+bool StartWindows::chassisListPick(int kind) {
     const ChassisKind& k = kChassisKinds[kind];
     int index = selectedIndex(need<gui::List>(sheet_, k.list));
-    if (index < 0) return;
+    if (index < 0) return false;
     need(sheet_, "Image_Design_Start_Chassis_Component").hide();
     gui::ComboBox& combo = need<gui::ComboBox>(sheet_, k.combo);
     combo.selectItem(index);
@@ -302,6 +306,7 @@ void StartWindows::chassisListPick(int kind) {
     s_.fitTextToWidget(&header);
     need<gui::Button>(sheet_, k.button).clearText();
     showChassisComponentRatings(kind, name);
+    return true;
 }
 
 void StartWindows::onChassisStartOK() {

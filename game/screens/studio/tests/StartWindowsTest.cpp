@@ -30,6 +30,8 @@ public:
     void startEngine(const EngineStart& s) override { engines.push_back(s); }
     void startChassis(const ChassisStart& s) override { chassis.push_back(s); }
     void startGearbox(const GearboxStart& s) override { gearboxes.push_back(s); }
+    int chassisEstimates = 0;
+    void estimateChassisDesign() override { ++chassisEstimates; }
 };
 
 std::vector<std::string> texts(const std::vector<gui::ListItem*>& items) {
@@ -187,6 +189,30 @@ TEST_F(StartWindowsTest, ListsHoldWhatTheCompanyMayUseThisYear) {
     EXPECT_FALSE(w("Win_Design_Engine_DesignPicker").getVisible());
     EXPECT_TRUE(w("Win_Design_Start_Engine").getVisible());
     EXPECT_FALSE(w<gui::TextUser>("TextBox_Design_Start_Engine_Name").getText().empty());
+}
+
+// Every choice in the chassis start window ends with the chassis designer's estimate: a
+// combo choice once; a list pick twice (the combo choice it makes, then its own); a
+// selector button once, and with a choice made it picks the row again: three.
+TEST_F(StartWindowsTest, EveryChassisStartChoiceRunsTheDesignersEstimate) {
+    enterWithCatalogue();
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        int estimates;
+    } rows[] = {
+        {"selector button, nothing chosen", [&] { click("Button_Start_Chassis_Drivetrain_Button"); }, 1},
+        {"combo choice", [&] { w<gui::ComboBox>("Combo_Design_Start_Chassis_Drivetrain").selectItem(1); }, 1},
+        {"list pick", [&] { pickRow("List_Design_Start_Chassis_Selectors_Frame", 0); }, 2},
+        {"selector button after a choice", [&] { click("Button_Start_Chassis_Frame_Button"); }, 3},
+    };
+    open("Button_Design_Chassis", "Button_Design_Chassis_DesignPicker_Advance");
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        designers.chassisEstimates = 0;
+        r.act();
+        EXPECT_EQ(designers.chassisEstimates, r.estimates);
+    }
 }
 
 // A layout picked from its list fills the children with what it allows (out of
