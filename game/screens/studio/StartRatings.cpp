@@ -134,6 +134,8 @@ void StartWindows::showChassisComponentRatings(int kind, const std::string& name
     const RatingPanel& panel = kRatingPanels[kind];
     fillRatingPanel(s_, data_, sheet_, snapshot_.currentYear, panel.prefix, name, panel.rows, ratings, year,
                     panel.lineHeight, panel.fixedLines);
+    // The frame's year is fitted with its whole window below; the other kinds' here.
+    if (kind != 0) s_.fitTextToWidget(&need(sheet_, "Label_" + std::string(panel.prefix) + "_Info_YearVAL"));
     if (moveTutorialOn) moveTutorialOn(15001, 15002);
     if (kind == 0) s_.fitTextToWidget(&need(sheet_, "Win_Design_Start_Chassis"));
 }

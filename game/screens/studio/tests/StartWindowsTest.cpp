@@ -215,6 +215,35 @@ TEST_F(StartWindowsTest, EveryChassisStartChoiceRunsTheDesignersEstimate) {
     }
 }
 
+// A pick fits its panel's ratings label; the drivetrain's and the suspensions' year
+// labels are fitted with it, the frame's with its whole window.
+TEST_F(StartWindowsTest, TheChassisPanelsFitTheirRatingsAndYearLabels) {
+    enterWithCatalogue();
+    open("Button_Design_Chassis", "Button_Design_Chassis_DesignPicker_Advance");
+    const struct {
+        const char* button;
+        const char* list;
+        const char* panel;
+        int yearFits;
+    } rows[] = {
+        {"Button_Start_Chassis_Frame_Button", "List_Design_Start_Chassis_Selectors_Frame", "FrameRatings", 0},
+        {"Button_Start_Chassis_Drivetrain_Button", "List_Design_Start_Chassis_Selectors_DriveTrain", "DTRatings", 1},
+        {"Button_Start_Chassis_FrontSuspension_Button", "List_Design_Start_Chassis_Selectors_FrontSuspension",
+         "FSRatings", 1},
+        {"Button_Start_Chassis_RearSuspension_Button", "List_Design_Start_Chassis_Selectors_RearSuspension",
+         "RSRatings", 1},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.panel);
+        click(r.button);
+        fake->fits.clear();
+        pickRow(r.list, 0);
+        const std::string info = std::string("Label_Start_Chassis_") + r.panel + "_Info_";
+        EXPECT_EQ(fake->fits[info + "Ratings"], 1);
+        EXPECT_EQ(fake->fits[info + "YearVAL"], r.yearFits);
+    }
+}
+
 // A layout picked from its list fills the children with what it allows (out of
 // production or above the skill left out); a second layout clears every child choice.
 TEST_F(StartWindowsTest, LayoutDecidesTheEngineChildren) {
