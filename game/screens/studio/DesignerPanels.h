@@ -57,6 +57,7 @@ public:
     GearboxSliders gatherGearboxDesign();
     void estimateEngineDesign();
     void estimateChassisDesign() override;
+    bool designEventsSuppressed() const override { return programmaticSliderUpdate; }
     void estimateGearboxDesign();
     const EngineEstimate& lastEngineEstimate() const { return engineShown_; }
     const ChassisEstimate& lastChassisEstimate() const { return chassisShown_; }

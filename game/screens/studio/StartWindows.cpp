@@ -367,6 +367,7 @@ void StartWindows::openEngineStart() {
 }
 
 void StartWindows::onEngineStartEvent(const std::string& widget) {
+    if (designers_ && designers_->designEventsSuppressed()) return;
     for (int kind = 0; kind < 5; ++kind) {
         const EngineKind& k = kEngineKinds[kind];
         if (widget == k.button) {

@@ -32,6 +32,8 @@ public:
     void startGearbox(const GearboxStart& s) override { gearboxes.push_back(s); }
     int chassisEstimates = 0;
     void estimateChassisDesign() override { ++chassisEstimates; }
+    bool suppressed = false;
+    bool designEventsSuppressed() const override { return suppressed; }
 };
 
 std::vector<std::string> texts(const std::vector<gui::ListItem*>& items) {
@@ -242,6 +244,24 @@ TEST_F(StartWindowsTest, TheChassisPanelsFitTheirRatingsAndYearLabels) {
         EXPECT_EQ(fake->fits[info + "Ratings"], 1);
         EXPECT_EQ(fake->fits[info + "YearVAL"], r.yearFits);
     }
+}
+
+// While code sets the designers' widgets the engine start window ignores its events: a
+// layout picked then unlocks nothing and fills no child.
+TEST_F(StartWindowsTest, TheEngineStartWindowIgnoresEventsWhileDesignsAreSetByCode) {
+    enterWithCatalogue();
+    open("Button_Design_Engine", "Button_Design_Engine_DesignPicker_Advance");
+    designers.suppressed = true;
+    pickRow("List_Design_Start_Engine_Selectors_Layout", 0);
+    EXPECT_TRUE(w("Image_Design_Start_Engine_Component").getVisible());
+    EXPECT_FALSE(w("Button_Start_Engine_Cylinder_Button").getEnabled());
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Start_Engine_Cylinders").getNumberOfItems(), 0u);
+    designers.suppressed = false;
+    click("Button_Start_Engine_Layout_Button");
+    pickRow("List_Design_Start_Engine_Selectors_Layout", 1);
+    pickRow("List_Design_Start_Engine_Selectors_Layout", 0);
+    EXPECT_FALSE(w("Image_Design_Start_Engine_Component").getVisible());
+    EXPECT_TRUE(w("Button_Start_Engine_Cylinder_Button").getEnabled());
 }
 
 // A layout picked from its list fills the children with what it allows (out of
