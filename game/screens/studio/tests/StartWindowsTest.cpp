@@ -264,6 +264,41 @@ TEST_F(StartWindowsTest, TheEngineStartWindowIgnoresEventsWhileDesignsAreSetByCo
     EXPECT_TRUE(w("Button_Start_Engine_Cylinder_Button").getEnabled());
 }
 
+// The engine panels: each pick fits its ratings label, and the year label of the
+// cylinders, the fuel and the induction; the layout's year is not fitted, the valves have
+// none. A layout pick fits the whole window.
+TEST_F(StartWindowsTest, TheEnginePanelsFitTheirRatingsAndYearLabels) {
+    enterWithCatalogue();
+    open("Button_Design_Engine", "Button_Design_Engine_DesignPicker_Advance");
+    fake->fits.clear();
+    pickRow("List_Design_Start_Engine_Selectors_Layout", 0);
+    EXPECT_EQ(fake->fits["Label_Start_Engine_LayoutRatings_Info_Ratings"], 1);
+    EXPECT_EQ(fake->fits["Label_Start_Engine_LayoutRatings_Info_YearVAL"], 0);
+    EXPECT_GE(fake->fits["Win_Design_Start_Engine"], 1);
+    const struct {
+        const char* button;
+        const char* list;
+        const char* panel;
+        int yearFits;
+    } rows[] = {
+        {"Button_Start_Engine_Cylinder_Button", "List_Design_Start_Engine_Selectors_Cylinders", "CylinderRatings", 1},
+        {"Button_Start_Engine_Fuel_Button", "List_Design_Start_Engine_Selectors_Fuel", "FuelRatings", 1},
+        {"Button_Start_Engine_Valves_Button", "List_Design_Start_Engine_Selectors_Valve", "ValveRatings", 0},
+        {"Button_Start_Engine_Induction_Button", "List_Design_Start_Engine_Selectors_Induction", "InductionRatings",
+         1},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.panel);
+        click(r.button);
+        ASSERT_GT(w<gui::List>(r.list).getNumberOfItems(), 0u);
+        fake->fits.clear();
+        pickRow(r.list, 0);
+        const std::string info = std::string("Label_Start_Engine_") + r.panel + "_Info_";
+        EXPECT_EQ(fake->fits[info + "Ratings"], 1);
+        EXPECT_EQ(fake->fits[info + "YearVAL"], r.yearFits);
+    }
+}
+
 // A layout picked from its list fills the children with what it allows (out of
 // production or above the skill left out); a second layout clears every child choice.
 TEST_F(StartWindowsTest, LayoutDecidesTheEngineChildren) {
