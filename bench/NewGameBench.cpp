@@ -133,7 +133,7 @@ void LoadAndSaveMidSizeWorld(benchmark::State& state) {
 }
 BENCHMARK(LoadAndSaveMidSizeWorld)->Unit(benchmark::kMillisecond);
 
-// The shipped map: 192 cities brought from their 1900 or 1950 script to the start year.
+// The shipped map: 191 or 192 cities brought from their 1900 or 1950 script to the start year.
 struct DefaultWorld {
     std::string root, user;
     std::map<std::string, MapInfo> maps;

@@ -18,6 +18,7 @@ from xml.sax.saxutils import quoteattr, escape
 sys.dont_write_bytecode = True  # keep tools/ free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import world_data as wd  # noqa: E402
+import flags  # noqa: E402
 from committed_output import CONTENT, write_or_check  # noqa: E402
 
 MAP_NAME = "VeltranoWorld"
@@ -45,8 +46,9 @@ def slug(text):
     return "".join(c if c.isalnum() else "_" for c in text).strip("_")
 
 
-def flag_file(nation):
-    return "flag_" + slug(nation) + ".png"
+def flag_file(nation, year, month=1):
+    """The nation's flag in force at the start of the month."""
+    return flags.design_at(nation, year, month)
 
 
 def city_picture(city_id, year):
@@ -100,6 +102,19 @@ def nation_at(city, year, month=1):
     return nation
 
 
+def city_name(city, year, month=1):
+    """The name a city bore at the start of the given month."""
+    name = wd.NAMES_1900.get(city, city)
+    for (y, m, renamed, new) in sorted(wd.RENAMES, key=lambda r: (r[0], r[1])):
+        if (y, m) < (year, month) and renamed == city:
+            name = new
+    return name
+
+
+def exists(city, year):
+    return wd.FOUNDED.get(city, 0) <= year
+
+
 def final_nation(city):
     return nation_at(city, FINAL_YEAR + 1)
 
@@ -124,7 +139,8 @@ def city_values(row, year):
     """Economy of one city in a script year (or 2020 for the growth targets)."""
     name = row[0]
     nation = final_nation(name) if year == FINAL_YEAR else nation_at(name, year)
-    cap, inf, mnf, ski, tax, gas = economy(nation, year)
+    figures = wd.ECONOMY_1900.get(name, nation) if year == SCRIPT_YEARS[0] else nation
+    cap, inf, mnf, ski, tax, gas = economy(figures, year)
     kinds, wealth = traits(row)
     cap = cap * wealth * (1.1 if "c" in kinds else 1.0) * (1.05 if "i" in kinds else 1.0) * (1 + jitter(name + "cap", 0.08))
     inf = inf + (8 if "c" in kinds else 0) + (5 if "p" in kinds else 0) + jitter(name + "inf", 4)
@@ -150,6 +166,8 @@ def city_script(year):
     x.open("CreateCityDB")
     for row in wd.CITIES:
         name, region, lat, lon = row[0], row[1], row[2], row[3]
+        if not exists(name, year):
+            continue
         kinds, _ = traits(row)
         now, later = city_values(row, year), city_values(row, nxt)
         span = nxt - year
@@ -159,7 +177,7 @@ def city_script(year):
         buy = 0.4 + 0.8 * math.sqrt(min(1.0, now["cap"] / ref))
         x.open("City")
         x.empty("ID", [("id", CITY_IDS[name])])
-        x.empty("NAME", [("name", name)])
+        x.empty("NAME", [("name", city_name(name, year))])
         x.empty("COUNTRY", [("nation", now["nation"])])
         x.empty("POPULATION", [("pop", now["pop"])])
         x.empty("POPGROWTH", [("pg", g6(growth(now["pop"], later["pop"], span)))])
@@ -175,7 +193,7 @@ def city_script(year):
         x.empty("ALIGNMENT", [("align", "")])
         x.empty("GOVERN", [("gov", 1)])
         x.empty("TAX", [("taxrate", g6(now["tax"]))])
-        x.empty("FLAG", [("flagfile", flag_file(now["nation"]))])
+        x.empty("FLAG", [("flagfile", flag_file(now["nation"], year))])
         x.empty("PIC", [("picture", city_picture(CITY_IDS[name], year))])
         x.empty("CORDS", [("long", g6(lon)), ("lat", g6(lat))])
         x.text("REGION", region)
@@ -407,12 +425,12 @@ NEWS = [
     (1918, 11, "news_nation.png", "New nations in central Europe", "Austria, Hungary, Czechoslovakia and Poland emerge from the old empires."),
     (1922, 12, "news_nation.png", "A union of soviet republics", "The former Russian Empire is reborn as the Soviet Union."),
     (1923, 9, "news_disaster.png", "Great earthquake in Kanto", "Tokyo and Yokohama burn; the region faces years of rebuilding."),
-    (1923, 10, "news_nation.png", "Turkey becomes a republic", "Ankara is chosen as the capital of the new state."),
+    (1923, 10, "news_nation.png", "Turkey becomes a republic", "Angora is chosen as the capital of the new state."),
     (1927, 5, "news_science.png", "Across the Atlantic alone", "A single-engine aeroplane crosses the ocean without a stop."),
     (1929, 10, "news_crash.png", "Stock market crash", "Share prices collapse; fortunes vanish in a single week."),
     (1932, 7, "news_crash.png", "Depression deepens", "One worker in four is without a job; car sales fall to a fraction."),
     (1936, 7, "news_war.png", "Civil war in Spain", "Fighting breaks out in Madrid and Barcelona."),
-    (1937, 7, "news_war.png", "War in China", "Fighting near Beijing widens into full war."),
+    (1937, 7, "news_war.png", "War in China", "Fighting near Peiping widens into full war."),
     (1939, 9, "news_war.png", "War in Europe again", "Poland is invaded; Britain and France declare war."),
     (1941, 12, "news_war.png", "War in the Pacific", "The conflict becomes a world war."),
     (1944, 8, "news_peace.png", "Paris liberated", "The French capital is free after four years of occupation."),
@@ -420,7 +438,7 @@ NEWS = [
     (1945, 9, "news_peace.png", "The Second World War is over", "Factories turn back to civilian goods; demand for cars is pent up."),
     (1947, 8, "news_nation.png", "India and Pakistan independent", "The subcontinent is partitioned into two new nations."),
     (1948, 5, "news_nation.png", "The state of Israel proclaimed", "Fighting follows the declaration in Jerusalem."),
-    (1949, 10, "news_nation.png", "People's Republic proclaimed in Beijing", "A new government takes over mainland China."),
+    (1949, 10, "news_nation.png", "People's Republic proclaimed in Peking", "A new government takes over mainland China."),
     (1950, 6, "news_war.png", "War in Korea", "Fighting sweeps across the peninsula."),
     (1953, 7, "news_peace.png", "Armistice in Korea", "The front settles near where it began."),
     (1956, 6, "news_roads.png", "Great highway programme", "Thousands of miles of new motorways will link the country's cities."),
@@ -515,7 +533,17 @@ def build_turns():
         turn(y, m).rates.update(rates)
     for y, m, nation, cities in wd.NATION_CHANGES:
         for c in cities:
-            turn(y, m).cities.append((CITY_IDS[c], [("Nation", nation), ("Flag", flag_file(nation))]))
+            turn(y, m).cities.append((CITY_IDS[c], [("Nation", nation), ("Flag", flag_file(nation, y, m))]))
+    # A nation that keeps its name under a new flag: each of its cities of that month.
+    for y, m, nation, flag in flags.changes():
+        after = (y + m // 12, m % 12 + 1)
+        changing = {c for (cy, cm, _, cities) in wd.NATION_CHANGES if (cy, cm) == (y, m) for c in cities}
+        for row in wd.CITIES:
+            c = row[0]
+            if c not in changing and nation_at(c, y, m) == nation and nation_at(c, *after) == nation:
+                turn(y, m).cities.append((CITY_IDS[c], [("Nation", nation), ("Flag", flag)]))
+    for y, m, city, name in wd.RENAMES:
+        turn(y, m).cities.append((CITY_IDS[city], [("Name", name)]))
     for y, m, gov, cities in GOVERNMENT:
         for c in cities:
             turn(y, m).cities.append((CITY_IDS[c], [("gov", gov)]))
@@ -637,7 +665,21 @@ def all_nations():
     return sorted(names)
 
 
+def check_history():
+    """Every name of the history belongs to a city, and a city's names change one at a time."""
+    for city in list(wd.NAMES_1900) + [r[2] for r in wd.RENAMES] + list(wd.ECONOMY_1900) + list(wd.FOUNDED):
+        if city not in CITY_IDS:
+            raise SystemExit("world_data: %r is no city" % city)
+    founded = [CITY_IDS[c] for c in wd.FOUNDED]
+    if sorted(founded) != list(range(len(wd.CITIES) - len(founded) + 1, len(wd.CITIES) + 1)):
+        raise SystemExit("world_data: cities founded after 1900 must hold the last ids")
+    for y, m, city, name in wd.RENAMES:
+        if city_name(city, y, m) == name:
+            raise SystemExit("world_data: %s is already called %s in %d" % (city, name, y))
+
+
 def outputs():
+    check_history()
     for y in SCRIPT_YEARS:  # every city's nation must have an economy in each script year
         for row in wd.CITIES:
             city_values(row, y)

@@ -88,8 +88,8 @@ CITIES = [
     ("Brussels", 2, 50.8503, 4.3517, "Belgium", 599, 956, 1209, "c"),
     ("Antwerp", 2, 51.2194, 4.4025, "Belgium", 273, 260, 529, "p"),
     ("Copenhagen", 2, 55.6761, 12.5683, "Denmark", 401, 1168, 794, "cp"),
-    ("Stockholm", 2, 59.3293, 18.0686, "Sweden", 301, 745, 975, "c"),
-    ("Gothenburg", 2, 57.7089, 11.9746, "Sweden", 130, 354, 583, "ip"),
+    ("Stockholm", 2, 59.3293, 18.0686, "Sweden-Norway", 301, 745, 975, "c"),
+    ("Gothenburg", 2, 57.7089, 11.9746, "Sweden-Norway", 130, 354, 583, "ip"),
     ("Oslo", 2, 59.9139, 10.7522, "Sweden-Norway", 228, 434, 697, "c"),
     ("Helsinki", 2, 60.1699, 24.9384, "Russian Empire", 91, 368, 656, "cw=1.5"),
     ("Warsaw", 2, 52.2297, 21.0122, "Russian Empire", 686, 804, 1794, "cw=1.2"),
@@ -150,7 +150,8 @@ CITIES = [
     ("Cape Town", 4, -33.9249, 18.4241, "Cape Colony", 171, 577, 4618, "p"),
     ("Durban", 4, -29.8587, 31.0218, "Natal Colony", 56, 370, 3158, "p"),
     ("Harare", 4, -17.8252, 31.0335, "Southern Rhodesia", 5, 85, 1530, "cr"),
-    ("Lusaka", 4, -15.3875, 28.3228, "Northern Rhodesia", 1, 25, 2774, "r"),
+    # Noumea holds the id that Lusaka had before Lusaka moved last (see below).
+    ("Noumea", 6, -22.2758, 166.4580, "New Caledonia", 10, 25, 94, "pr"),
     ("Maputo", 4, -25.9692, 32.5732, "Portuguese East Africa", 10, 93, 1124, "p"),
     ("Antananarivo", 4, -18.8792, 47.5079, "French Madagascar", 50, 175, 3532, "c"),
     # Asia, the Middle East and Siberia
@@ -212,7 +213,9 @@ CITIES = [
     ("Honolulu", 6, 21.3069, -157.8583, "United States", 39, 248, 350, "pw=0.5"),
     ("Suva", 6, -18.1248, 178.4501, "Fiji Colony", 2, 26, 94, "cp"),
     ("Port Moresby", 6, -9.4438, 147.1803, "British New Guinea", 1, 15, 383, "cp"),
-    ("Noumea", 6, -22.2758, 166.4580, "New Caledonia", 10, 25, 94, "pr"),
+    # Founded after 1900 (FOUNDED): the last id, so that the ids of a script without it still
+    # run from 1 without gaps.
+    ("Lusaka", 4, -15.3875, 28.3228, "Northern Rhodesia", 1, 25, 2774, "r"),
 ]
 
 # Dated nation changes: (year, month, new nation, cities). The first change a
@@ -222,6 +225,7 @@ NATION_CHANGES = [
     (1902, 6, "Transvaal Colony", ["Johannesburg"]),
     (1903, 11, "Panama", ["Panama City"]),
     (1905, 10, "Norway", ["Oslo"]),
+    (1905, 10, "Sweden", ["Stockholm", "Gothenburg"]),
     (1906, 9, "Territory of Papua", ["Port Moresby"]),
     (1908, 11, "Belgian Congo", ["Kinshasa"]),
     (1910, 5, "South Africa", ["Johannesburg", "Cape Town", "Durban"]),
@@ -236,6 +240,7 @@ NATION_CHANGES = [
     (1918, 10, "Czechoslovakia", ["Prague"]),
     (1918, 12, "Yugoslavia", ["Belgrade"]),
     (1920, 7, "Tanganyika Territory", ["Dar es Salaam"]),
+    (1920, 7, "Kenya Colony", ["Nairobi", "Mombasa"]),
     (1920, 8, "Mandatory Iraq", ["Baghdad"]),
     (1920, 8, "French Mandate Syria", ["Damascus"]),
     (1920, 8, "French Mandate Lebanon", ["Beirut"]),
@@ -249,16 +254,19 @@ NATION_CHANGES = [
     (1937, 4, "British Burma", ["Yangon"]),
     (1937, 12, "Ireland", ["Dublin"]),
     (1939, 6, "Thailand", ["Bangkok"]),
+    (1943, 1, "British Tripolitania", ["Tripoli"]),
     (1943, 11, "Lebanon", ["Beirut"]),
     (1945, 9, "South Korea", ["Seoul"]),
     (1945, 9, "North Korea", ["Pyongyang"]),
     (1945, 10, "Taiwan", ["Taipei"]),
     (1946, 4, "Syria", ["Damascus"]),
+    (1946, 4, "Colony of Singapore", ["Singapore"]),
     (1946, 7, "Philippines", ["Manila"]),
     (1947, 8, "India", ["Kolkata", "Mumbai", "Delhi", "Chennai", "Bangalore"]),
     (1947, 8, "Pakistan", ["Karachi", "Lahore", "Dhaka"]),
     (1948, 1, "Burma", ["Yangon"]),
     (1948, 2, "Ceylon", ["Colombo"]),
+    (1948, 2, "Federation of Malaya", ["Kuala Lumpur"]),
     (1948, 5, "Israel", ["Jerusalem"]),
     (1949, 5, "West Germany", ["Hamburg", "Munich", "Stuttgart", "Cologne", "Frankfurt"]),
     (1949, 10, "East Germany", ["Berlin", "Leipzig"]),
@@ -305,6 +313,60 @@ NATION_CHANGES = [
     (1997, 5, "DR Congo", ["Kinshasa"]),
     (1997, 7, "People's Republic of China", ["Hong Kong"]),
     (2006, 6, "Serbia", ["Belgrade"]),
+]
+
+# Cities founded after 1900: no script before the year holds them.
+FOUNDED = {"Lusaka": 1905}
+
+# The kingdoms of a union kept their own economies: the nation whose 1900 figures a
+# city of the union takes.
+ECONOMY_1900 = {"Stockholm": "Sweden", "Gothenburg": "Sweden"}
+
+# The names cities bore in 1900 where the list above gives a later one, and the dated
+# renames that carry each to its later names: (year, month, city, new name).
+NAMES_1900 = {
+    "Oslo": "Christiania", "Kyiv": "Kiev", "Istanbul": "Constantinople",
+    "Ankara": "Angora", "Novosibirsk": "Novonikolayevsk", "Kinshasa": "Leopoldville", "Harare": "Salisbury",
+    "Maputo": "Lourenco Marques", "Antananarivo": "Tananarive", "Beijing": "Peking", "Tianjin": "Tientsin",
+    "Guangzhou": "Canton", "Wuhan": "Hankow", "Taipei": "Taihoku", "Jakarta": "Batavia", "Surabaya": "Soerabaja",
+    "Yangon": "Rangoon", "Kolkata": "Calcutta", "Mumbai": "Bombay", "Chennai": "Madras", "Dhaka": "Dacca",
+}
+RENAMES = [
+    (1910, 10, "Seoul", "Keijo"),
+    (1910, 10, "Pyongyang", "Heijo"),
+    (1914, 9, "St. Petersburg", "Petrograd"),
+    (1924, 1, "St. Petersburg", "Leningrad"),
+    (1925, 1, "Oslo", "Oslo"),
+    (1926, 2, "Novosibirsk", "Novosibirsk"),
+    (1927, 1, "Wuhan", "Wuhan"),
+    (1928, 6, "Beijing", "Peiping"),
+    (1930, 3, "Istanbul", "Istanbul"),
+    (1930, 3, "Ankara", "Ankara"),
+    (1945, 9, "Seoul", "Seoul"),
+    (1945, 9, "Pyongyang", "Pyongyang"),
+    (1945, 10, "Taipei", "Taipei"),
+    (1949, 9, "Beijing", "Peking"),
+    (1949, 12, "Jakarta", "Djakarta"),
+    (1949, 12, "Surabaya", "Surabaja"),
+    # after the 1950 city script
+    (1966, 6, "Kinshasa", "Kinshasa"),
+    (1972, 8, "Jakarta", "Jakarta"),
+    (1972, 8, "Surabaya", "Surabaya"),
+    (1975, 12, "Antananarivo", "Antananarivo"),
+    (1976, 2, "Maputo", "Maputo"),
+    (1976, 7, "Saigon", "Ho Chi Minh City"),
+    (1979, 1, "Beijing", "Beijing"),
+    (1979, 1, "Tianjin", "Tianjin"),
+    (1979, 1, "Guangzhou", "Guangzhou"),
+    (1982, 1, "Dhaka", "Dhaka"),
+    (1982, 4, "Harare", "Harare"),
+    (1989, 6, "Yangon", "Yangon"),
+    (1991, 9, "St. Petersburg", "St. Petersburg"),
+    (1995, 1, "Kyiv", "Kyiv"),
+    (1995, 11, "Mumbai", "Mumbai"),
+    (1996, 8, "Chennai", "Chennai"),
+    (2001, 1, "Kolkata", "Kolkata"),
+    (2014, 11, "Bangalore", "Bengaluru"),
 ]
 
 # Nation economies by era: nation -> {year: (income per head, infrastructure,
@@ -377,12 +439,14 @@ NATIONS = {
     "Algeria": {2020: _e(3300, 50, 35, 50, 1.2, 0.5)},
     "French Tunisia": {1900: _e(50, 10, 4, 8, 1.05, 1.1), 1950: _e(200, 22, 10, 18, 1.12, 1.0)},
     "Tunisia": {2020: _e(3300, 52, 38, 52, 1.25, 1.0)},
-    "Italian Libya": {1950: _e(80, 12, 4, 8, 1.08, 0.8)},
+    "Italian Libya": {},
+    "British Tripolitania": {1950: _e(80, 12, 4, 8, 1.08, 0.8)},
     "Libya": {2020: _e(6000, 40, 20, 45, 1.1, 0.3)},
     "Anglo-Egyptian Sudan": {1900: _e(25, 3, 2, 4, 1.04, 1.3), 1950: _e(80, 8, 4, 8, 1.08, 1.2)},
     "Sudan": {2020: _e(600, 25, 15, 30, 1.1, 1.1)},
     "Ethiopia": {1900: _e(20, 3, 1, 4, 1.04, 1.4), 1950: _e(60, 6, 3, 6, 1.06, 1.3), 2020: _e(900, 30, 20, 35, 1.15, 1.2)},
-    "British East Africa": {1900: _e(20, 3, 1, 4, 1.04, 1.3), 1950: _e(80, 10, 5, 8, 1.08, 1.2)},
+    "British East Africa": {1900: _e(20, 3, 1, 4, 1.04, 1.3)},
+    "Kenya Colony": {1950: _e(80, 10, 5, 8, 1.08, 1.2)},
     "Kenya": {2020: _e(1800, 40, 25, 45, 1.2, 1.2)},
     "German East Africa": {1900: _e(20, 3, 1, 4, 1.04, 1.3)},
     "Tanganyika Territory": {1950: _e(60, 6, 3, 6, 1.06, 1.2)},
@@ -431,9 +495,11 @@ NATIONS = {
     "French Indochina": {1900: _e(35, 5, 3, 7, 1.04, 1.2), 1950: _e(80, 10, 6, 12, 1.08, 1.2)},
     "North Vietnam": {}, "South Vietnam": {},
     "Vietnam": {2020: _e(2800, 55, 60, 55, 1.2, 1.2)},
-    "Straits Settlements": {1900: _e(120, 20, 8, 15, 1.04, 1.1), 1950: _e(400, 35, 20, 30, 1.1, 1.1)},
+    "Straits Settlements": {1900: _e(120, 20, 8, 15, 1.04, 1.1)},
+    "Colony of Singapore": {1950: _e(400, 35, 20, 30, 1.1, 1.1)},
     "Singapore": {2020: _e(60000, 95, 80, 90, 1.17, 1.5)},
-    "Federated Malay States": {1900: _e(80, 10, 5, 10, 1.04, 1.0), 1950: _e(300, 22, 12, 20, 1.1, 1.0)},
+    "Federated Malay States": {1900: _e(80, 10, 5, 10, 1.04, 1.0)},
+    "Federation of Malaya": {1950: _e(300, 22, 12, 20, 1.1, 1.0)},
     "Malaya": {}, "Malaysia": {2020: _e(10400, 75, 70, 70, 1.24, 0.6)},
     "Dutch East Indies": {1900: _e(40, 6, 4, 8, 1.05, 1.0)},
     "Indonesia": {1950: _e(90, 10, 8, 12, 1.1, 0.9), 2020: _e(3900, 50, 50, 52, 1.22, 0.9)},

@@ -179,7 +179,7 @@ void MainWindow::setupUi(QMainWindow* window) {
     QHBoxLayout* scale = new QHBoxLayout();
     scale->addWidget(label(q, "+0%"));
     scale->addWidget(ScaleGUI_horizontalScrollBar, 1);
-    scale->addWidget(label(q, "+100%", Qt::AlignLeft | Qt::AlignVCenter));
+    scale->addWidget(label(q, "+100%"));
     FontSize_SpinBox = spin(q, "FontSize_SpinBox", -1, 1);
     formLayout_2->addRow(label(q, "Language:"), Language_ComboBox);
     formLayout_2->addRow(label(q, "Dynamic Reports Size:", Qt::AlignLeft | Qt::AlignVCenter), dynamicReports_CheckBox);
@@ -277,9 +277,9 @@ void MainWindow::setupUi(QMainWindow* window) {
     tableWidget_Mod_Features->horizontalHeader()->setStretchLastSection(true);
     formLayout_3->addRow(label(tab, "Selected Mod Files:"), comboBox_Mod_AvaliableMods);
     formLayout_3->addRow(label(tab, "Author:"), label_Mod_Author);
-    formLayout_3->addRow(label(tab, "Description:", Qt::AlignRight | Qt::AlignTop), textBrowser_Mod_Description);
-    formLayout_3->addRow(label(tab, "Supported Maps:", Qt::AlignRight | Qt::AlignTop), listWidget_Mod_Maps);
-    formLayout_3->addRow(label(tab, "Supported Features:", Qt::AlignRight | Qt::AlignTop), tableWidget_Mod_Features);
+    formLayout_3->addRow(label(tab, "Description:"), textBrowser_Mod_Description);
+    formLayout_3->addRow(label(tab, "Supported Maps:"), listWidget_Mod_Maps);
+    formLayout_3->addRow(label(tab, "Supported Features:"), tableWidget_Mod_Features);
     SettingsTabs->addTab(tab, tr("Modifications"));
 
     ProgressBar = make<QProgressBar>(centralWidget, "ProgressBar");

@@ -180,7 +180,8 @@ TEST(WorldContent, MapFileNamesFilesThatExist) {
 TEST(WorldContent, CityScriptsDescribeOneWorldInSixRegions) {
     const auto flags = zipMembers(kMap / "FlagArt/Flags.zip");
     const auto pictures = zipMembers(kMap / "CityArt/CityArt.zip");
-    const auto first = readCities(kMap / "scripts/Cities1900.xml");
+    // The latest script holds every city; an earlier one lacks only those founded later.
+    const auto all = readCities(kMap / "scripts/Cities1950.xml");
     for (const char* script : {"Cities1900.xml", "Cities1950.xml"}) {
         SCOPED_TRACE(script);
         XmlFile file(kMap / "scripts" / script);
@@ -216,11 +217,10 @@ TEST(WorldContent, CityScriptsDescribeOneWorldInSixRegions) {
             EXPECT_GT(number(attr(c->first_node("TAX"), "taxrate")), 1.0);
             EXPECT_TRUE(flags.count(attr(c->first_node("FLAG"), "flagfile"))) << "flag missing";
             EXPECT_TRUE(pictures.count(attr(c->first_node("PIC"), "picture"))) << "picture missing";
-            // Both scripts hold the same cities under the same ids, so later growth rates
-            // and buyer rates land on the right city.
-            auto same = first.find(id);
-            ASSERT_NE(same, first.end()) << "id " << id << " not in the 1900 script";
-            EXPECT_EQ(same->second.name, name);
+            // Both scripts hold a city under the same id, so later growth rates and buyer
+            // rates land on the right city; its name is the one of the script's year.
+            auto same = all.find(id);
+            ASSERT_NE(same, all.end()) << "id " << id << " not in the 1950 script";
             EXPECT_DOUBLE_EQ(same->second.lat, lat);
             EXPECT_DOUBLE_EQ(same->second.lon, lon);
         }
@@ -229,6 +229,159 @@ TEST(WorldContent, CityScriptsDescribeOneWorldInSixRegions) {
         EXPECT_EQ(*ids.rbegin(), int(cities.size())) << "city ids must run 1..n";
         EXPECT_EQ(regions.size(), 6u);
         EXPECT_GE(nations.size(), 40u);
+    }
+}
+
+struct Place {
+    std::string name, nation;
+    bool operator==(const Place& o) const { return name == o.name && nation == o.nation; }
+};
+
+std::map<int, Place> readPlaces(const char* script) {
+    XmlFile file(kMap / "scripts" / script);
+    std::map<int, Place> places;
+    for (Node* c : children(file.root("CreateCityDB"), "City"))
+        places[std::atoi(attr(c->first_node("ID"), "id").c_str())] = {attr(c->first_node("NAME"), "name"),
+                                                                      attr(c->first_node("COUNTRY"), "nation")};
+    return places;
+}
+
+// The names and nations the turn events give the cities of a script in the months from
+// (fromYear, 1) up to, not including, (toYear, toMonth).
+std::map<int, Place> replayed(const char* script, int fromYear, int toYear, int toMonth = 1) {
+    auto places = readPlaces(script);
+    XmlFile events(kScripts / "TurnEvents.xml");
+    for (Node* y : children(events.root("Evts"), "year")) {
+        const int year = std::atoi(attr(y, "y").c_str());
+        for (Node* t : children(y, "turn")) {
+            const int month = std::atoi(attr(t, "t").c_str());
+            if (year < fromYear || year * 12 + month >= toYear * 12 + toMonth) continue;
+            for (Node* c : children(t->first_node("WorldEvts"), "cityChange")) {
+                auto city = places.find(std::atoi(attr(c, "id").c_str()));
+                if (city == places.end()) continue;
+                if (c->first_attribute("Name")) city->second.name = attr(c, "Name");
+                if (c->first_attribute("Nation")) city->second.nation = attr(c, "Nation");
+            }
+        }
+    }
+    return places;
+}
+
+std::set<std::string> namesOf(const std::map<int, Place>& places) {
+    std::set<std::string> names;
+    for (const auto& entry : places) names.insert(entry.second.name);
+    return names;
+}
+
+int idOf(const std::map<int, Place>& places, const std::string& name) {
+    for (const auto& [id, place] : places)
+        if (place.name == name) return id;
+    return 0;
+}
+
+// Each script names its cities as they were called in its year, and holds no city founded later.
+TEST(WorldContent, EachScriptNamesItsCitiesAsTheyWereThen) {
+    struct Case {
+        const char* script;
+        std::vector<std::string> then, notYet;
+    } cases[] = {
+        {"Cities1900.xml",
+         {"Calcutta", "Bombay", "Madras", "Dacca", "Rangoon", "Batavia", "Peking", "Canton", "Taihoku", "Constantinople",
+          "Angora", "Kiev", "St. Petersburg", "Novonikolayevsk", "Christiania", "Leopoldville", "Salisbury",
+          "Lourenco Marques"},
+         {"Kolkata", "Mumbai", "Chennai", "Dhaka", "Yangon", "Jakarta", "Beijing", "Guangzhou", "Taipei", "Istanbul",
+          "Ankara", "Kyiv", "Novosibirsk", "Oslo", "Kinshasa", "Harare", "Maputo", "Lusaka"}},
+        {"Cities1950.xml",
+         {"Calcutta", "Bombay", "Rangoon", "Djakarta", "Peking", "Taipei", "Seoul", "Istanbul", "Ankara", "Kiev",
+          "Leningrad", "Novosibirsk", "Oslo", "Leopoldville", "Salisbury", "Lusaka", "Saigon"},
+         {"Kolkata", "Mumbai", "Yangon", "Jakarta", "Batavia", "Beijing", "Peiping", "Keijo", "Constantinople",
+          "St. Petersburg", "Kyiv", "Christiania", "Kinshasa", "Harare", "Ho Chi Minh City"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const auto names = namesOf(readPlaces(c.script));
+        for (const auto& name : c.then) EXPECT_TRUE(names.count(name)) << name << " missing";
+        for (const auto& name : c.notYet) EXPECT_FALSE(names.count(name)) << name << " before its time";
+    }
+}
+
+// The turn events carry each city from one script's names and nations to the next
+// script's, and on to today's, each rename in its own month.
+TEST(WorldContent, TurnEventsRenameCitiesInTheirMonth) {
+    const auto in1950 = readPlaces("Cities1950.xml");
+    for (const auto& [id, place] : replayed("Cities1900.xml", 1899, 1950)) {
+        ASSERT_TRUE(in1950.count(id)) << place.name;
+        EXPECT_EQ(place.name, in1950.at(id).name) << "id " << id;
+        EXPECT_EQ(place.nation, in1950.at(id).nation) << place.name;
+    }
+    struct Rename {
+        const char* script;
+        const char* before;
+        int year, month;
+        const char* after;
+    } renames[] = {
+        {"Cities1900.xml", "Christiania", 1925, 1, "Oslo"},
+        {"Cities1900.xml", "St. Petersburg", 1914, 9, "Petrograd"},
+        {"Cities1900.xml", "Constantinople", 1930, 3, "Istanbul"},
+        {"Cities1900.xml", "Peking", 1928, 6, "Peiping"},
+        {"Cities1900.xml", "Taihoku", 1945, 10, "Taipei"},
+        {"Cities1950.xml", "Leningrad", 1991, 9, "St. Petersburg"},
+        {"Cities1950.xml", "Peking", 1979, 1, "Beijing"},
+        {"Cities1950.xml", "Bombay", 1995, 11, "Mumbai"},
+        {"Cities1950.xml", "Calcutta", 2001, 1, "Kolkata"},
+        {"Cities1950.xml", "Leopoldville", 1966, 6, "Kinshasa"},
+        {"Cities1950.xml", "Saigon", 1976, 7, "Ho Chi Minh City"},
+    };
+    for (const Rename& r : renames) {
+        SCOPED_TRACE(r.after);
+        const int scriptYear = std::string(r.script) == "Cities1900.xml" ? 1899 : 1950;
+        const int id = idOf(readPlaces(r.script), r.before);
+        ASSERT_NE(id, 0) << r.before;
+        EXPECT_EQ(replayed(r.script, scriptYear, r.year, r.month).at(id).name, r.before);
+        EXPECT_EQ(replayed(r.script, scriptYear, r.year, r.month + 1).at(id).name, r.after);
+    }
+}
+
+// A state goes by one name in a script: the union of Sweden and Norway, the empires and
+// the two Germanies each colour the map once.
+TEST(WorldContent, EveryStateOfAScriptGoesByOneName) {
+    struct Case {
+        const char* script;
+        std::vector<std::string> cities;
+    } cases[] = {
+        {"Cities1900.xml", {"Stockholm", "Gothenburg", "Christiania"}},
+        {"Cities1900.xml", {"Vienna", "Budapest", "Prague"}},
+        {"Cities1900.xml", {"Moscow", "St. Petersburg", "Warsaw", "Helsinki", "Kiev", "Tashkent", "Vladivostok"}},
+        {"Cities1900.xml", {"Constantinople", "Angora", "Baghdad", "Damascus", "Jerusalem", "Tripoli"}},
+        {"Cities1900.xml", {"Calcutta", "Bombay", "Delhi", "Karachi", "Dacca", "Rangoon"}},
+        {"Cities1900.xml", {"Peking", "Shanghai", "Canton", "Hankow"}},
+        {"Cities1950.xml", {"Moscow", "Leningrad", "Kiev", "Tashkent", "Novosibirsk"}},
+        {"Cities1950.xml", {"Hamburg", "Munich", "Stuttgart", "Cologne", "Frankfurt"}},
+        {"Cities1950.xml", {"Berlin", "Leipzig"}},
+        {"Cities1950.xml", {"Stockholm", "Gothenburg"}},
+        {"Cities1950.xml", {"Calcutta", "Bombay", "Madras", "Delhi", "Bangalore"}},
+        {"Cities1950.xml", {"Karachi", "Lahore", "Dacca"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.script) + " " + c.cities.front());
+        const auto places = readPlaces(c.script);
+        std::set<std::string> nations;
+        for (const auto& city : c.cities) {
+            const int id = idOf(places, city);
+            ASSERT_NE(id, 0) << city;
+            nations.insert(places.at(id).nation);
+        }
+        EXPECT_EQ(nations.size(), 1u) << *nations.begin() << " and " << *nations.rbegin();
+    }
+    // No nation of a script is a part of another's joined name ("Sweden" beside "Sweden-Norway").
+    for (const char* script : {"Cities1900.xml", "Cities1950.xml"}) {
+        std::set<std::string> nations;
+        for (const auto& entry : readPlaces(script)) nations.insert(entry.second.nation);
+        for (const auto& joined : nations)
+            for (size_t at = joined.find('-'); at != std::string::npos; at = joined.find('-', at + 1)) {
+                EXPECT_FALSE(nations.count(joined.substr(0, at))) << script << ": " << joined;
+                EXPECT_FALSE(nations.count(joined.substr(at + 1))) << script << ": " << joined;
+            }
     }
 }
 
@@ -275,7 +428,7 @@ TEST(WorldContent, RivalsLiveInExistingCitiesAndKeepTheirHistory) {
 }
 
 TEST(WorldContent, TurnEventsCoverEveryYearAndNameKnownThings) {
-    const auto cities = readCities(kMap / "scripts/Cities1900.xml");
+    const auto cities = readCities(kMap / "scripts/Cities1950.xml");
     const auto flags = zipMembers(kMap / "FlagArt/Flags.zip");
     const auto news = zipMembers(kMap / "NewsArt/News.zip");
     XmlFile file(kScripts / "TurnEvents.xml");
@@ -316,6 +469,7 @@ TEST(WorldContent, TurnEventsCoverEveryYearAndNameKnownThings) {
                 if (change->first_attribute("infChange")) {
                     EXPECT_TRUE(change->first_attribute("manuChange"));
                 }
+                if (change->first_attribute("Name")) EXPECT_FALSE(attr(change, "Name").empty());
             }
             for (Node* comment : children(t->first_node("NewsEvts"), "comment"))
                 EXPECT_TRUE(news.count(attr(comment, "image"))) << attr(comment, "image");
@@ -509,6 +663,10 @@ TEST(WorldContent, CommittedFilesMatchTheirGenerators) {
         const std::string command = "python3 -B \"" + (tools / generator).string() + "\" --check";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
     }
+    // The art generator refuses a flag, logo or news picture that is a tile of letters: its
+    // check finds block lettering at any scale and passes every emblem.
+    const std::string lettering = "python3 -B \"" + (tools / "emblems.py").string() + "\" > /dev/null";
+    EXPECT_EQ(std::system(lettering.c_str()), 0) << lettering;
 }
 
 }  // namespace

@@ -222,6 +222,10 @@ void GameDataMonthEndServices::insertCityManuInfChange(double infChange, double 
     gd_.insertCityManuInfChange(numberText(infChange), numberText(manuChange), std::to_string(cityId));
 }
 
+void GameDataMonthEndServices::insertCityNameChange(const std::string& name, int cityId) {
+    gd_.insertCityNameChange(name, std::to_string(cityId));
+}
+
 void GameDataMonthEndServices::insertCityGovChange(int government, int cityId) {
     gd_.insertCityGovChange(std::to_string(government), std::to_string(cityId));
 }

@@ -72,6 +72,7 @@ public:
     void componentPopChange(int selectedIndex, double change) override;
     void carTypePopChange(int selectedIndex, const std::array<double, 7>& pops) override;
     void insertCityFlagChange(const std::string& flag, const std::string& nation, int cityId) override;
+    void insertCityNameChange(const std::string& name, int cityId) override;
     void insertCityManuInfChange(double infChange, double manuChange, int cityId) override;
     void insertCityGovChange(int government, int cityId) override;
     bool playerHasBranchOrFactoryIn(int cityId) override;

@@ -96,6 +96,7 @@ public:
     virtual void componentPopChange(int selectedIndex, double change) = 0;
     virtual void carTypePopChange(int selectedIndex, const std::array<double, 7>& pops) = 0;
     virtual void insertCityFlagChange(const std::string& flag, const std::string& nation, int cityId) = 0;
+    virtual void insertCityNameChange(const std::string& name, int cityId) = 0;
     virtual void insertCityManuInfChange(double infChange, double manuChange, int cityId) = 0;
     virtual void insertCityGovChange(int government, int cityId) = 0;
     // A branch of the player or a factory of the player (built or being built) in the city.

@@ -177,6 +177,7 @@ void MonthEnd::turnEventsXMLProcess() {
                         const char* flagFile = xml::attrOrNull(c, "Flag");
                         const char* nation = xml::attrOrNull(c, "Nation");
                         if (flagFile && nation) s_.insertCityFlagChange(flagFile, nation, id);
+                        if (const char* name = xml::attrOrNull(c, "Name")) s_.insertCityNameChange(name, id);
                         if (o.noWars) return;
                         if (xml::has(c, "infChange") && xml::has(c, "manuChange"))
                             s_.insertCityManuInfChange(real(c, "infChange"), real(c, "manuChange"), id);

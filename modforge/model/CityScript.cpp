@@ -165,15 +165,11 @@ bool growthFactor(double now, double later, int years, double& factor) {
 }
 
 bool interpolateCity(CityEntry& city, const CityEntry& later, int years) {
-    double pop = 0, eco = 0, manu = 0;
-    if (!growthFactor(double(city.population), double(later.population), years, pop) ||
-        !growthFactor(city.perCapita, later.perCapita, years, eco) ||
-        !growthFactor(city.manuBase, later.manuBase, years, manu))
-        return false;
-    city.popGrowth = pop;
-    city.ecoGrowth = eco;
-    city.manuGrowth = manu;
-    return true;
+    // Each factor is worked out from its own pair of values; one that has none keeps its growth.
+    const bool pop = growthFactor(double(city.population), double(later.population), years, city.popGrowth);
+    const bool eco = growthFactor(city.perCapita, later.perCapita, years, city.ecoGrowth);
+    const bool manu = growthFactor(city.manuBase, later.manuBase, years, city.manuGrowth);
+    return pop && eco && manu;
 }
 
 CityScriptModel::CityScriptModel(const QString& fileName) { loaded_ = readCityScript(fileName, cities_, &error_); }

@@ -44,8 +44,8 @@ QString cityProblem(const CityEntry& city);
 // The yearly factor that turns `now` into `later` over `years` years; false (and `factor`
 // untouched) when there is no such finite factor: equal years, a zero or negative value.
 bool growthFactor(double now, double later, int years, double& factor);
-// Sets the three growth factors of `city` from the same city `years` later. Refused as a
-// whole (city unchanged) when any factor can not be computed.
+// Sets the three growth factors of `city` from the same city `years` later, each one that
+// can be worked out; false when one of them could not (that one keeps its value).
 bool interpolateCity(CityEntry& city, const CityEntry& later, int years);
 
 // Multiplies every city's buy rate by `base`, plus `popWeight` scaled by how far a city's

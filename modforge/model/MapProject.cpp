@@ -305,7 +305,8 @@ bool replaceCopy(const QString& source, const QString& target, QStringList& fail
 }
 
 bool ensureFolder(const QString& path, QStringList& failures) {
-    if (QDir().mkpath(path)) return true;
+    // One level, inside a parent that is there: a chosen folder that has gone is not made again.
+    if (QFileInfo(path).isDir() || QDir().mkdir(path)) return true;
     failures << QStringLiteral("Could not create the folder %1").arg(path);
     return false;
 }

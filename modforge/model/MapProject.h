@@ -52,7 +52,7 @@ bool isPlainFileName(const QString& name);
 // Copies source over target, replacing an older copy only once the new one is whole;
 // false (and why, in failures) when it could not.
 bool replaceCopy(const QString& source, const QString& target, QStringList& failures);
-// Makes the folder and its parents; false (and why) when it can not.
+// Makes the folder inside its existing parent; false (and why) when it can not.
 bool ensureFolder(const QString& path, QStringList& failures);
 
 // The project file ("MapInformationLoader"); paths as given, or the installed map's

@@ -73,6 +73,7 @@ void readWorld(TurnEntry& t, const QDomElement& world) {
         }
         c.govChange = e.hasAttribute(QStringLiteral("gov"));
         if (c.govChange) c.gov = intAttribute(e, QStringLiteral("gov"));
+        c.name = e.attribute(QStringLiteral("Name"));
         t.cityChanges << c;
     });
 }
@@ -193,6 +194,7 @@ bool writeTurnEvents(const QString& fileName, const TurnMap& turns, QString* err
                 w.writeAttribute(QStringLiteral("Nation"), c.nation);
                 w.writeAttribute(QStringLiteral("Flag"), c.flag);
             }
+            if (!c.name.isEmpty()) w.writeAttribute(QStringLiteral("Name"), c.name);
         }
         w.writeEndElement();
         w.writeStartElement(QStringLiteral("NewsEvts"));

@@ -20,6 +20,7 @@ struct VehiclePopEvent {
 struct CityChangeEvent {
     int cityId = 0;
     QString flag, nation;
+    QString name;  // the name the city bears from this turn on; empty: it keeps its name
     double infChange = 1, manuChange = 1;
     int gov = 1;
     bool nationChange = false, ratingChange = false, govChange = false;

@@ -1328,6 +1328,7 @@ TEST_F(Walk, PackagingPagesSaveEveryKindOfFieldForTheGame) {
     EXPECT_EQ(child<QLineEdit>(mod, "lineEdit_ModName")->text(), "WalkMod");
     EXPECT_EQ(aiTable->rowCount(), 1);
     dialogs.messages.clear();
+    QDir().mkpath(path("mods"));  // the folder dialog answers a folder that is there
     pickFile(mod, "button_ExportMod", path("mods"));
     EXPECT_EQ(dialogs.messages, QStringList{"Export Complete: The Mod has been successfully exported!"});
 

@@ -885,6 +885,9 @@ TEST_F(ModForge, MapExportRefusesHostileNamesAndLoadsInTheGamesMapList) {
     MapProject badScript = p;
     badScript.cityScriptChanges.insert(1910, "../../x.xml");
     EXPECT_FALSE(exportMap(badScript, path("maps")).isEmpty());
+    MapProject badRivals = p;
+    badRivals.aiStartEntries.insert(aiStartKey(3, "../../y.xml"), {"../../y.xml", "", 3});
+    EXPECT_EQ(exportMap(badRivals, path("maps")), QStringList{"AI script \"../../y.xml\" must be a plain file name."});
     EXPECT_FALSE(QDir(path("maps")).exists());
     EXPECT_FALSE(QFile::exists(path("x.xml")));
     // The map folder is made inside the chosen folder, never the chosen folder itself.
@@ -1037,11 +1040,24 @@ TEST_F(ModForge, MapToolListsFollowTheirKeys) {
         addAI->click();
     }
     auto* ai = tool.findChild<QTableWidget*>("Table_MapTools_StartingAINumbersAndFiles");
-    ASSERT_EQ(ai->rowCount(), 3);
+    // Only ".xml" is asked of the name: a name with a folder in it is listed, and refused by the export.
+    ASSERT_EQ(ai->rowCount(), 4);
     EXPECT_EQ(ai->item(0, 0)->text(), "-1");
     EXPECT_EQ(ai->item(1, 0)->text(), "10");
     EXPECT_EQ(ai->item(2, 0)->text(), "2");
-    EXPECT_EQ(dialogs.messages.size(), 2);
+    EXPECT_EQ(ai->item(3, 1)->text(), "../a.xml");
+    EXPECT_EQ(dialogs.messages, QStringList{"Error!: AI scripts must be XML files!"});
+    auto* cityYear = tool.findChild<QSpinBox*>("SpinBox_MapTools_CityLoadingYear");
+    auto* cityFile = tool.findChild<QLineEdit*>("LineEdit_MapTools_CityScriptFileName");
+    const std::pair<int, const char*> cities[] = {{1900, "c.xml.old"}, {1910, "c.XML"}, {1920, "old/c.xml"}};
+    for (const auto& [y, f] : cities) {
+        cityYear->setValue(y);
+        cityFile->setText(f);
+        tool.findChild<QToolButton*>("Button_MapTools_AddCityScriptYearLoader")->click();
+    }
+    EXPECT_EQ(tool.project().cityScriptChanges, (QMap<int, QString>{{1900, "c.xml.old"}, {1920, "old/c.xml"}}));
+    EXPECT_EQ(dialogs.messages.last(), "Error!: City scripts must be XML files!");
+    dialogs.messages.clear();
 
     auto* year = tool.findChild<QSpinBox*>("SpinBox_MapTools_MapArtworkLoadingYear");
     auto* mapFile = tool.findChild<QLineEdit*>("LineEdit_MapTools_MapArtworkLoaderFileName");
@@ -1240,17 +1256,18 @@ TEST_F(ModForge, CityInterpolationWorksOutGrowthAndRefusesWhatHasNone) {
     ASSERT_TRUE(interpolateCity(c, later, -2));  // an earlier year: (1000000 / 1210000) ^ (1/2)
     EXPECT_DOUBLE_EQ(c.popGrowth, 1.0 / 1.1);
 
-    // Refused, the city left as it was: equal years, zero or negative (merged) population.
-    struct Case { const char* what; qint64 pop; int years; };
-    for (const Case& k : {Case{"equal years", 1000000, 0}, Case{"zero population", 0, 2},
-                          Case{"merged city", -1, 2}}) {
+    // A factor with no finite value keeps its growth (1.5 here), the others are worked
+    // out: equal years, zero or negative (merged) population, zero per capita.
+    struct Case { const char* what; qint64 pop; int cap; int years; double popGrowth, ecoGrowth; };
+    for (const Case& k : {Case{"equal years", 1000000, 10000, 0, 1.5, 1.5}, Case{"zero population", 0, 10000, 2, 1.5, 1.0},
+                          Case{"merged city", -1, 10000, 2, 1.5, 1.0}, Case{"zero per capita", 1000000, 0, 2, 1.1, 1.5}}) {
         SCOPED_TRACE(k.what);
         c = now;
-        c.population = k.pop;
-        c.popGrowth = 1.5;
+        c.population = k.pop, c.perCapita = k.cap;
+        c.popGrowth = 1.5, c.ecoGrowth = 1.5;
         EXPECT_FALSE(interpolateCity(c, later, k.years));
-        EXPECT_EQ(c.popGrowth, 1.5);
-        EXPECT_EQ(c.ecoGrowth, 1.0);
+        EXPECT_DOUBLE_EQ(c.popGrowth, k.popGrowth);
+        EXPECT_DOUBLE_EQ(c.ecoGrowth, k.ecoGrowth);
     }
 
     // The editor with equal years says so and keeps every city's growth.
@@ -1266,7 +1283,7 @@ TEST_F(ModForge, CityInterpolationWorksOutGrowthAndRefusesWhatHasNone) {
     CityEditor editor(EditorPages{}, nullptr);
     ASSERT_TRUE(editor.openCityScript(first));
     ASSERT_TRUE(editor.openInterpolationSource(second));
-    EXPECT_TRUE(dialogs.messages.last().contains("left as it was")) << dialogs.messages.last().toStdString();
+    EXPECT_TRUE(dialogs.messages.last().contains("Some growth of 1 cities was left as it was")) << dialogs.messages.last().toStdString();
     EXPECT_EQ(editor.getCityList().value(1).popGrowth, 1.03);
     auto* later2 = editor.findChild<QSpinBox*>("SpinBox_CE_InterpolateYear");
     later2->setValue(2022);
@@ -1308,11 +1325,14 @@ TEST_F(ModForge, CityEditorKeepsItsListOnFailuresAndRefusesBadCities) {
     // A file that can not be read, or is not a city script, leaves the list alone.
     write(path("other.xml"), "<Rivals/>");
     write(path("broken.xml"), "<CreateCityDB><City>");
+    auto* fileLabel = editor.findChild<QLabel*>("Label_CE_CurrentSaveName");
     for (const QString& bad : {path("missing.xml"), path("other.xml"), path("broken.xml")}) {
         EXPECT_FALSE(editor.openCityScript(bad));
         EXPECT_EQ(editor.getCityList().size(), 3);
-        EXPECT_EQ(editor.fileName(), file);
+        EXPECT_EQ(fileLabel->text(), file);
     }
+    // Only saving sets the list's file name.
+    EXPECT_TRUE(editor.fileName().isEmpty());
     EXPECT_TRUE(dialogs.messages.last().contains("Line: 1")) << dialogs.messages.last().toStdString();
 
     // A hostile flag name is refused when the city is stored and when a list is written.
@@ -1333,9 +1353,11 @@ TEST_F(ModForge, CityEditorKeepsItsListOnFailuresAndRefusesBadCities) {
     EXPECT_FALSE(editor.saveCityScript(path("no/such/folder/Cities.xml")));
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith("Error: Can not write to"));
-    // Cancelling the save dialog saves nothing.
+    // Cancelling the save dialog saves nothing and leaves the list without a file name.
+    EXPECT_EQ(editor.fileName(), path("no/such/folder/Cities.xml"));
     editor.findChild<QPushButton*>("Button_CE_SaveCityList")->click();
     EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(editor.fileName().isEmpty());
     EXPECT_EQ(read(file), before);
 
     // Removing a city before the last one warns that later ids move; "no" keeps it.
@@ -1432,6 +1454,36 @@ TEST_F(ModForge, CityEditorFormTableAndPickersFollowTheList) {
     EXPECT_EQ(editor.getCityList().keys(), QList<int>{1});
     EXPECT_EQ(id->value(), 2);
     EXPECT_EQ(name->text(), "Plzen");
+
+    // A new city starts with no country offered; once stored, the id field keeps its id
+    // (the field's maximum is raised after it is set) and the countries are offered again.
+    editor.findChild<QPushButton*>("Button_CE_MakeNewCity")->click();
+    EXPECT_EQ(id->value(), 2);
+    EXPECT_EQ(countries->count(), 0);
+    const std::pair<const char*, const char*> fields[] = {
+        {"LineEdit_CE_CityName", "Olomouc"}, {"LineEdit_CE_CityCountry", "Moravia"}, {"LineEdit_CE_Population", "900"},
+        {"LineEdit_CE_PerCapita", "12"}, {"LineEdit_CE_AvgWages", "1"}, {"LineEdit_CE_Flag", "f.dds"},
+        {"LineEdit_CE_Heading", "p.dds"}};
+    for (const auto& [field, text] : fields) editor.findChild<QLineEdit*>(field)->setText(text);
+    store->click();
+    EXPECT_EQ(editor.getCityList().value(2).name, "Olomouc");
+    EXPECT_EQ(id->value(), 2);
+    EXPECT_EQ(id->maximum(), 3);
+    EXPECT_EQ(countries->count(), 2);
+
+    // Removing an id no city holds still moves the later cities down one.
+    CityList gaps = list;
+    gaps.remove(3);
+    gaps.insert(5, list.value(3));
+    gaps[5].id = 5;
+    ASSERT_TRUE(writeCityScript(path("Gaps.xml"), gaps, nullptr));
+    ASSERT_TRUE(editor.openCityScript(path("Gaps.xml")));
+    EXPECT_EQ(table->item(2, 0), nullptr);  // id 5 has no row of its own
+    id->setMaximum(9);
+    id->setValue(3);
+    editor.findChild<QPushButton*>("Button_CE_RemoveSelectedCity")->click();
+    EXPECT_EQ(editor.getCityList().keys(), (QList<int>{1, 2, 4}));
+    EXPECT_EQ(editor.getCityList().value(4).name, "Plzen");
 }
 
 // A later year's script adds the cities the list lacks and takes over a city that moved.
@@ -1742,7 +1794,7 @@ TEST_F(GameReader, SavedTurnEventsReplayLikeOurs) {
     ASSERT_TRUE(writeTurnEvents(saved, TurnEventsModel(kScripts + "/TurnEvents.xml").getTurns(), nullptr));
     auto replayed = [this](const QString& file, int from, int to) {
         exec("DELETE FROM CitiesInfo");
-        for (int id = 1; id <= 60; ++id) city(id, "City " + std::to_string(id), 100);
+        for (int id = 1; id <= 192; ++id) city(id, "City " + std::to_string(id), 100);
         content("TurnEvents.xml", fileBytes(file).toStdString());
         exec("DELETE FROM GameInfo WHERE GameInfo_Varible LIKE 'Current_%'");
         for (const char* rate : {"GlobalInterestRate", "GlobalGasRate", "GlobalCarPriceRate", "PensionGrowthRate",
@@ -1752,8 +1804,9 @@ TEST_F(GameReader, SavedTurnEventsReplayLikeOurs) {
         gd->customeryearinterpolator(from, to);
         std::vector<std::string> out =
             column("SELECT GameInfo_Varible || '=' || GameInfo_Data FROM GameInfo ORDER BY GameInfo_Varible");
-        for (const std::string& r : column("SELECT quote(City_GOVERN) || quote(City_COUNTRY) || quote(City_FLAG) || "
-                                           "quote(City_INF) || quote(City_MNF) FROM CitiesInfo ORDER BY City_ID"))
+        for (const std::string& r : column("SELECT quote(City_NAME) || quote(City_GOVERN) || quote(City_COUNTRY) || "
+                                           "quote(City_FLAG) || quote(City_INF) || quote(City_MNF) FROM CitiesInfo "
+                                           "ORDER BY City_ID"))
             out.push_back(r);
         return out;
     };

@@ -290,8 +290,12 @@ TEST_F(Packaging, ExportRefusesHostileNamesAndReportsWhatFailed) {
     EXPECT_FALSE(QFileInfo::exists(path("Escape")));
     EXPECT_FALSE(QFileInfo::exists(path("abs")));
 
-    // A per-map name with a separator is refused before anything is written.
     p.modName = "Cars";
+    // The mod folder is made one level inside the chosen folder, never with parents of its own.
+    EXPECT_EQ(exportMod(p, path("gone/out")), QStringList{"Could not create the folder " + path("gone/out/Cars/")});
+    EXPECT_FALSE(QFileInfo::exists(path("gone")));
+
+    // A per-map name with a separator is refused before anything is written.
     p.supportedMaps = QStringList{"Europe"};
     AIModFileEntry hostile{"AI.xml", script("VeltranoWorldRivals.xml"), "../../Europe", -1, ""};
     p.aiModFiles.insert(aiModKey(hostile), hostile);

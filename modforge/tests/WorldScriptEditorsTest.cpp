@@ -10,7 +10,9 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QAbstractButton>
@@ -22,10 +24,15 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QIntValidator>
+#include <QRegularExpression>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <limits>
 
 #include "core/MapList.h"
@@ -41,6 +48,7 @@
 #include "ui/CityEditor.h"
 #include "ui/ComponentsEditor.h"
 #include "ui/Dialogs.h"
+#include "ui/LongLongValidator.h"
 #include "ui/MainWindow.h"
 #include "ui/TurnEventsEditor.h"
 
@@ -917,8 +925,13 @@ TEST_F(WorldEditors, CityEditorKeepsLinkedFilesInStep) {
     EXPECT_FALSE(e->saveCityScript(path("no/folder/Cities.xml")));
     EXPECT_EQ(AIScriptModel(rivals).getCompanies().value(1).HQ, companies.value(1).HQ);
     // Saving writes the list and then every linked file, every turn included.
+    // Each file tells its own outcome: the list first, then the turn events, AI and city files.
+    dialogs.messages.clear();
     ASSERT_TRUE(e->saveCityScript(cities));
-    EXPECT_TRUE(dialogs.messages.last().contains("Also adjusted")) << dialogs.messages.last().toStdString();
+    EXPECT_EQ(dialogs.messages, (QStringList{"Save Complete: Your Settings Have Been Saved!",
+                                             "Save Complete: The Turn File has been saved!",
+                                             "Save Complete: The AI File has been saved!",
+                                             "Save Complete: Your Settings Have Been Saved!"}));
     EXPECT_EQ(CityScriptModel(cities).getCities().size(), list.size() + 1);
     EXPECT_EQ(CityScriptModel(other).getCities().value(3).name, "Newtown");
     const TurnMap written = TurnEventsModel(events).getTurns();
@@ -1253,4 +1266,314 @@ TEST(BuyRateScaling, FactorIsTheBasePlusTheSmallAndPoorCitiesTerms) {
     odd.insert(1, poor);
     scaleBuyRates(odd, {1, 0, 3, 0, 3});
     EXPECT_DOUBLE_EQ(odd[1].buyRate, 1);
+}
+
+// The money and population fields' validator, on the whole 64-bit range and on two ranges
+// with a bottom of 0 or above and below 0.
+TEST(LongLongValidator, JudgesTextsByTheirValueAndTheRange) {
+    const qlonglong kMin = std::numeric_limits<qlonglong>::min(), kMax = std::numeric_limits<qlonglong>::max();
+    struct Case {
+        qlonglong bottom, top;
+        const char* text;
+        QValidator::State state;
+    };
+    const Case cases[] = {
+        {kMin, kMax, "", QValidator::Intermediate},
+        {kMin, kMax, "-", QValidator::Intermediate},
+        {kMin, kMax, "5000000000", QValidator::Acceptable},
+        {kMin, kMax, "-9223372036854775808", QValidator::Acceptable},
+        {kMin, kMax, "9223372036854775808", QValidator::Invalid},  // does not read
+        {kMin, kMax, "12 3", QValidator::Invalid},
+        {kMin, kMax, "12abc", QValidator::Invalid},
+        {0, 100, "-", QValidator::Invalid},
+        {0, 100, "-1", QValidator::Invalid},
+        {0, 100, "100", QValidator::Acceptable},
+        {0, 100, "101", QValidator::Invalid},
+        {10, 100, "5", QValidator::Intermediate},  // below the bottom, 0 or more
+        {-100, -10, "-5", QValidator::Intermediate},  // negative, above the top
+        {-100, -10, "-101", QValidator::Invalid},     // negative, below the bottom
+        {-100, -10, "5", QValidator::Invalid},        // 0 or more, above the top
+    };
+    for (const Case& c : cases) {
+        LongLongValidator v(c.bottom, c.top);
+        QString text = QString::fromLatin1(c.text);
+        int at = 0;
+        EXPECT_EQ(v.validate(text, at), c.state) << c.bottom << ".." << c.top << " \"" << c.text << "\"";
+    }
+    // Setting one bound keeps the other.
+    LongLongValidator v;
+    v.setBottom(0);
+    EXPECT_EQ(v.top(), kMax);
+    v.setTop(9);
+    EXPECT_EQ(v.bottom(), 0);
+}
+
+namespace {
+// Marks every text asked for under one context, so a text that skips it shows unmarked.
+struct MarkingTranslator : QTranslator {
+    explicit MarkingTranslator(const char* context) : context(context) {}
+    QString translate(const char* c, const char* source, const char* = nullptr, int = -1) const override {
+        return qstrcmp(c, context) == 0 ? QStringLiteral("~") + QString::fromUtf8(source) : QString();
+    }
+    bool isEmpty() const override { return false; }
+    const char* context;
+};
+
+// Every text the page shows, with the widget's name, once built.
+QStringList shownTexts(QWidget* page) {
+    QStringList texts{QStringLiteral("title=") + page->windowTitle()};
+    // Numbers the page fills in (ids, counts) are no texts to translate.
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]+$"));
+    auto add = [&](const QObject* o, const QString& t) {
+        if (!t.isEmpty() && !number.match(t).hasMatch()) texts << o->objectName() + QLatin1Char('=') + t;
+    };
+    for (QLabel* l : page->findChildren<QLabel*>()) add(l, l->text());
+    for (QAbstractButton* b : page->findChildren<QAbstractButton*>()) add(b, b->text());
+    for (QTabWidget* t : page->findChildren<QTabWidget*>())
+        for (int i = 0; i < t->count(); ++i) add(t, t->tabText(i));
+    for (QTableWidget* t : page->findChildren<QTableWidget*>())
+        for (int c = 0; c < t->columnCount(); ++c) add(t, t->horizontalHeaderItem(c)->text());
+    for (QComboBox* c : page->findChildren<QComboBox*>())
+        for (int i = 0; i < c->count(); ++i) add(c, c->itemText(i));
+    return texts;
+}
+}  // namespace
+
+TEST_F(WorldEditors, WorldEditorTextsPassThroughTheirTranslationContexts) {
+    struct Page {
+        const char* context;
+        std::function<QWidget*()> make;
+        QStringList shows;  // a few of its texts, marked
+    };
+    const Page pages[] = {
+        {"CityEditor", [] { return new CityEditor(EditorPages{}, nullptr); },
+         {"title=~Frame", "pushButton=~PushButton", "Label_CE_CurrentSaveName=~File has not been saved."}},
+        {"AIEditor", [] { return new AIEditor(EditorPages{}, nullptr); },
+         {"title=~Frame", "label_FileSaveName=~File has not been saved yet.", "label_57=~Editors"}},
+        {"TurnEventsEditor", [] { return new TurnEventsEditor(EditorPages{}, nullptr); },
+         {"title=~Frame", "Label_CurrentSaveFiles=~No Save File Has Been Made", "label_65=~Final Interest Rate",
+          "label_74=~Final Interest Rate:", "Button_All_AddNew=~Add New ↑"}},
+    };
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.context);
+        MarkingTranslator marks(p.context);
+        QCoreApplication::installTranslator(&marks);
+        std::unique_ptr<QWidget> page(p.make());
+        QCoreApplication::removeTranslator(&marks);
+        const QStringList texts = shownTexts(page.get());
+        for (const QString& t : p.shows) EXPECT_TRUE(texts.contains(t)) << t.toStdString();
+        for (const QString& t : texts) EXPECT_TRUE(t.contains(QLatin1String("=~"))) << t.toStdString();
+    }
+}
+
+// The population and money fields take any 64-bit whole number, per capita and wages any int.
+TEST_F(WorldEditors, WorldEditorNumberFieldsTakeTheirWholeRange) {
+    CityEditor city(EditorPages{}, nullptr);
+    AIEditor ai(EditorPages{}, nullptr);
+    for (QLineEdit* e : {city.findChild<QLineEdit*>("LineEdit_CE_Population"), ai.findChild<QLineEdit*>("line_StartingFunds"),
+                         ai.findChild<QLineEdit*>("line_ExistingLoans")}) {
+        ASSERT_TRUE(e);
+        const auto* v = dynamic_cast<const LongLongValidator*>(e->validator());
+        ASSERT_TRUE(v) << e->objectName().toStdString();
+        EXPECT_EQ(v->bottom(), std::numeric_limits<qlonglong>::min());
+        EXPECT_EQ(v->top(), std::numeric_limits<qlonglong>::max());
+    }
+    for (const char* field : {"LineEdit_CE_PerCapita", "LineEdit_CE_AvgWages"}) {
+        const auto* v = qobject_cast<const QIntValidator*>(city.findChild<QLineEdit*>(field)->validator());
+        ASSERT_TRUE(v) << field;
+        EXPECT_EQ(v->bottom(), std::numeric_limits<int>::min());
+        EXPECT_EQ(v->top(), std::numeric_limits<int>::max());
+    }
+}
+
+// The slots the pages' widgets reach by name, and the header sorting slots, are the pages'
+// own slots (a lambda in their place is connected to nothing by name).
+TEST(WorldEditorSlots, PagesDeclareTheSlotsTheirWidgetsAreConnectedTo) {
+    struct Case {
+        const QMetaObject* page;
+        const char* slot;
+    };
+    const Case cases[] = {
+        {&CityEditor::staticMetaObject, "on_DropDown_CE_ExistingCountries_currentIndexChanged(QString)"},
+        {&CityEditor::staticMetaObject, "on_Combobox_CE_FlagSelector_currentIndexChanged(QString)"},
+        {&CityEditor::staticMetaObject, "on_Combobox_CE_HeaderSelector_currentIndexChanged(QString)"},
+        {&CityEditor::staticMetaObject, "sectionDoubleClickedSlot(int)"},
+        {&AIEditor::staticMetaObject, "on_combo_OwnerList_currentIndexChanged(QString)"},
+        {&AIEditor::staticMetaObject, "on_spin_OwnerID_valueChanged(int)"},
+        {&AIEditor::staticMetaObject, "on_spin_HQID_valueChanged(int)"},
+        {&AIEditor::staticMetaObject, "on_combo_CityList_currentIndexChanged(QString)"},
+        {&AIEditor::staticMetaObject, "on_combo_LogoList_currentIndexChanged(QString)"},
+        {&AIEditor::staticMetaObject, "on_combo_QuickFinances_currentIndexChanged(int)"},
+        {&AIEditor::staticMetaObject, "on_combo_QuickSkills_currentIndexChanged(int)"},
+        {&AIEditor::staticMetaObject, "on_combo_QuickDesignSkills_currentIndexChanged(int)"},
+        {&AIEditor::staticMetaObject, "on_combo_QuickImage_currentIndexChanged(int)"},
+        {&AIEditor::staticMetaObject, "on_combo_QuickDesignBehavior_currentIndexChanged(int)"},
+        {&AIEditor::staticMetaObject, "on_combo_QuickAgression_currentIndexChanged(int)"},
+        {&AIEditor::staticMetaObject, "sectionDoubleClickedSlot(int)"},
+        {&TurnEventsEditor::staticMetaObject, "on_Button_TE_ReturnToPrevious_clicked()"},
+        {&TurnEventsEditor::staticMetaObject, "on_Button_TE_MapEditor_clicked()"},
+        {&TurnEventsEditor::staticMetaObject, "on_Button_TE_CityEditor_clicked()"},
+        {&TurnEventsEditor::staticMetaObject, "on_Button_TE_AIEditor_clicked()"},
+        {&TurnEventsEditor::staticMetaObject, "on_Button_SetComponentsScript_clicked(bool)"},
+        {&TurnEventsEditor::staticMetaObject, "sectionTableCitySlot(int)"},
+        {&TurnEventsEditor::staticMetaObject, "sectionTableCarSlot(int)"},
+        {&TurnEventsEditor::staticMetaObject, "on_Button_Interest_AddEdit_clicked()"},
+        {&TurnEventsEditor::staticMetaObject, "on_Button_Interest_Remove_clicked()"},
+        {&TurnEventsEditor::staticMetaObject, "on_Table_Interest_cellClicked(int,int)"},
+        {&TurnEventsEditor::staticMetaObject, "on_Button_CarPrice_AddEdit_clicked()"},
+        {&TurnEventsEditor::staticMetaObject, "on_Button_CarPrice_Remove_clicked()"},
+        {&TurnEventsEditor::staticMetaObject, "on_Table_CarPrice_cellClicked(int,int)"},
+        {&TurnEventsEditor::staticMetaObject, "on_Spin_Gas_AddEdit_clicked()"},
+        {&TurnEventsEditor::staticMetaObject, "on_Spin_Gas_Remove_clicked()"},
+        {&TurnEventsEditor::staticMetaObject, "on_Table_Gas_cellClicked(int,int)"},
+        {&TurnEventsEditor::staticMetaObject, "on_Button_Buy_AddEdit_clicked()"},
+        {&TurnEventsEditor::staticMetaObject, "on_Button_Buy_Remove_clicked()"},
+        {&TurnEventsEditor::staticMetaObject, "on_Table_Buy_cellClicked(int,int)"},
+        {&TurnEventsEditor::staticMetaObject, "on_Button_Pension_AddEdit_clicked()"},
+        {&TurnEventsEditor::staticMetaObject, "on_Button_Pension_Remove_clicked()"},
+        {&TurnEventsEditor::staticMetaObject, "on_Table_Pension_cellClicked(int,int)"},
+        {&TurnEventsEditor::staticMetaObject, "on_Button_Stock_AddEdit_clicked()"},
+        {&TurnEventsEditor::staticMetaObject, "on_Button_Stock_Remove_clicked()"},
+        {&TurnEventsEditor::staticMetaObject, "on_Table_Stock_cellClicked(int,int)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_GE(c.page->indexOfSlot(QMetaObject::normalizedSignature(c.slot).constData()), 0)
+            << c.page->className() << "::" << c.slot;
+}
+
+// The office table keeps the order its header was last sorted by; the rate tables list by date.
+TEST_F(WorldEditors, OfficeTableKeepsItsHeadersOrder) {
+    TurnEventsEditor e(EditorPages{}, nullptr);
+    auto add = [&](int month, const char* file) {
+        child<QSpinBox>(&e, "Spin_Office_Year")->setValue(1950);
+        child<QSpinBox>(&e, "Spin_Office_Month")->setValue(month);
+        child<QComboBox>(&e, "Combo_Office_File_Editable")->setEditText(QString::fromLatin1(file));
+        click(&e, "Button_Office_AddEdit");
+    };
+    add(1, "b.scene");
+    add(2, "a.scene");
+    auto* office = child<QTableWidget>(&e, "Table_Office");
+    EXPECT_EQ(column(office, 1), (QStringList{"b.scene", "a.scene"}));  // by date at first
+    office->sortByColumn(1, Qt::AscendingOrder);                          // a click on "File"
+    add(3, "c.scene");
+    EXPECT_EQ(column(office, 1), (QStringList{"a.scene", "b.scene", "c.scene"}));
+    EXPECT_EQ(column(office, 0), (QStringList{"1950/02", "1950/01", "1950/03"}));
+}
+
+// News Edit and Remove with no row selected: in a month that has events nothing happens at
+// all; in a month without any they only bring the views up to date.
+TEST_F(WorldEditors, NewsEditWithoutARowRefreshesOnlyForAnEmptyMonth) {
+    TurnEventsEditor e(EditorPages{}, nullptr);
+    TurnMap map;
+    map[turnKey(1950, 1)].newsEvents << news("Strike", "Workers walk out");
+    auto* table = child<QTableWidget>(&e, "Table_News");
+    struct Case {
+        const char* button;
+        int month;
+        int rows;  // of the news table afterwards
+    };
+    for (const Case& c : {Case{"Button_News_Edit", 1, 0}, Case{"Button_News_Edit", 2, 1},
+                          Case{"Button_News_Remove", 1, 0}, Case{"Button_News_Remove", 2, 1}}) {
+        SCOPED_TRACE(std::string(c.button) + " month " + std::to_string(c.month));
+        e.refreshAll();
+        e.setTurnEvents(map);  // not shown until the views are rebuilt
+        ASSERT_EQ(table->currentRow(), -1);
+        child<QSpinBox>(&e, "Spin_News_Year")->setValue(1950);
+        child<QSpinBox>(&e, "Spin_News_Month")->setValue(c.month);
+        click(&e, c.button);
+        EXPECT_EQ(table->rowCount(), c.rows);
+        EXPECT_EQ(e.getTurns().value(turnKey(1950, 1)).newsEvents.size(), 1);
+        e.setTurnEvents(TurnMap());
+    }
+}
+
+// The turn events page's own settings and the names of its groups, layouts, labels and lines,
+// by which the form is known.
+TEST_F(WorldEditors, TurnEventsPageCarriesItsFormsNames) {
+    TurnEventsEditor e(EditorPages{}, nullptr);
+    EXPECT_EQ(e.objectName(), "TurnEventsEditor");
+    EXPECT_EQ(e.size(), QSize(1280, 757));
+    EXPECT_EQ(e.frameShape(), QFrame::StyledPanel);
+    EXPECT_EQ(e.frameShadow(), QFrame::Raised);
+    EXPECT_EQ(e.windowTitle(), "Frame");
+    const char* const layouts[] = {
+        "gridLayout", "verticalLayout", "horizontalLayout", "horizontalLayout_2", "verticalLayout_6", "gridLayout_6",
+        "gridLayout_5", "gridLayout_3", "horizontalLayout_3", "gridLayout_4", "gridLayout_2", "verticalLayout_2",
+        "gridLayout_7", "formLayout", "gridLayout_8", "gridLayout_9", "gridLayout_10", "gridLayout_11",
+        "gridLayout_17", "gridLayout_12", "gridLayout_14", "gridLayout_13", "gridLayout_16", "gridLayout_15",
+        "gridLayout_19", "gridLayout_18", "gridLayout_21", "gridLayout_20", "horizontalLayout_4", "gridLayout_26",
+        "formLayout_2", "horizontalLayout_8", "gridLayout_23", "gridLayout_22", "horizontalLayout_5", "gridLayout_25",
+        "gridLayout_24", "horizontalLayout_6"};
+    for (const char* name : layouts) EXPECT_TRUE(e.findChild<QLayout*>(QLatin1String(name))) << name;
+    struct Named {
+        const char* object;
+        const char* text;
+    };
+    const Named boxes[] = {{"groupBox_2", "Set Up"},          {"groupBox", "Manage"},
+                           {"groupBox_3", "Office File"},     {"groupBox_4", "Set Interest Rate"},
+                           {"groupBox_5", "Car Price Rates"}, {"groupBox_6", "Fuel Price Rates"},
+                           {"groupBox_7", "Buyer Rates"},     {"groupBox_8", "Pension Rates"},
+                           {"groupBox_9", "Stock Rates"},     {"groupBox_10", "Components"},
+                           {"groupBox_13", "Car Popularity"}, {"groupBox_11", "City Events"},
+                           {"groupBox_12", "News"}};
+    for (const Named& b : boxes) {
+        auto* box = e.findChild<QGroupBox*>(QLatin1String(b.object));
+        ASSERT_TRUE(box) << b.object;
+        EXPECT_EQ(box->title(), QLatin1String(b.text));
+    }
+    const Named labels[] = {
+        {"label", "Start Year:"}, {"label_2", "Finish Year:"}, {"label_3", "Current Save File:"},
+        {"label_5", "City Script File:"}, {"label_7", "Components Script File:"}, {"label_12", "Localization File:"},
+        {"label_8", "AI Script File:"}, {"label_14", "Flag File Folder:"}, {"label_11", "What New Event"},
+        {"label_4", "Month:"}, {"label_6", "Year:"}, {"label_9", "Default Office File:"},
+        {"label_13", "Month:"}, {"label_15", "Year:"}, {"label_16", "Interest Rate:"}, {"label_61", "Final Month:"},
+        {"label_62", "Final Year:"}, {"label_63", "Final Interest Rate"},
+        {"label_17", "Month:"}, {"label_18", "Year:"}, {"label_19", "Car Price Rate:"}, {"label_66", "Final Month:"},
+        {"label_64", "Final Year:"}, {"label_65", "Final Interest Rate"},
+        {"label_26", "Month:"}, {"label_28", "Year:"}, {"label_27", "Fuel Price Rate:"}, {"label_69", "Final Month:"},
+        {"label_67", "Final Year:"}, {"label_68", "Final Gas Rate:"},
+        {"label_20", "Month:"}, {"label_22", "Year:"}, {"label_21", "Buyer Rate:"}, {"label_70", "Final Month:"},
+        {"label_71", "Final Year:"}, {"label_72", "Final Buy Rate:"},
+        {"label_23", "Month:"}, {"label_25", "Year:"}, {"label_24", "Pension Rate:"}, {"label_75", "Final Month:"},
+        {"label_73", "Final Year:"}, {"label_74", "Final Interest Rate:"},
+        {"label_29", "Month:"}, {"label_31", "Year:"}, {"label_30", "Stock Price Rate:"}, {"label_76", "Final Month:"},
+        {"label_77", "Final Year:"}, {"label_78", "Fina Stock Rate:"},
+        {"label_32", "Month:"}, {"label_34", "Year:"}, {"label_33", "Defined Components:"},
+        {"label_39", "Popularity Change:"}, {"label_50", "Month:"}, {"label_51", "Year:"},
+        {"label_52", "Type Selection ID:"}, {"label_53", "Base Popularity"}, {"label_54", "Popularity Region 1:"},
+        {"label_55", "Popularity Region 2:"}, {"label_56", "Popularity Region 3:"}, {"label_58", "Popularity Region 4:"},
+        {"label_59", "Popularity Region 5:"}, {"label_60", "Popularity Region 6:"}, {"label_35", "Month:"},
+        {"label_37", "Year:"}, {"label_41", "Defined Cities:"}, {"label_43", "Flag:"}, {"label_44", "Nation:"},
+        {"label_10", "Infrastructure:"}, {"label_36", "Manufacturing:"}, {"label_42", "Government:"},
+        {"label_38", "Month:"}, {"label_40", "Year:"}, {"label_46", "Headline Localized"},
+        {"label_45", "Body Localized:"}, {"label_47", "Headline:"}, {"label_48", "Body"}, {"label_49", "Image:"}};
+    for (const Named& l : labels) {
+        auto* label = e.findChild<QLabel*>(QLatin1String(l.object));
+        ASSERT_TRUE(label) << l.object;
+        EXPECT_EQ(label->text(), QString::fromUtf8(l.text)) << l.object;
+    }
+    for (const char* name : {"line", "line_2", "line_3", "line_4", "line_7", "line_8", "line_9", "line_10"})
+        EXPECT_TRUE(e.findChild<QFrame*>(QLatin1String(name))) << name;
+    // The set-up group holds its labels and a spacer, no note of its own.
+    EXPECT_EQ(e.findChild<QGroupBox*>("groupBox_2")->findChildren<QLabel*>().size(), 14);  // 8 captions, 6 paths
+    // The overview's first header is the one text left untranslated; its 18 columns stand from the start.
+    auto* tree = e.findChild<QTreeWidget*>("Tree_All_Everything");
+    EXPECT_EQ(tree->columnCount(), 18);
+    EXPECT_TRUE(e.findChild<QTableWidget*>("Table_Components")->isSortingEnabled());
+}
+
+// The city and AI pages' layouts and containers by the names their forms give them.
+TEST_F(WorldEditors, CityAndAIPagesCarryTheirFormsNames) {
+    CityEditor city(EditorPages{}, nullptr);
+    for (const char* name : {"horizontalLayout_2", "horizontalLayout_3", "horizontalLayout_7", "horizontalLayout_8",
+                             "horizontalLayout_10", "horizontalLayout_11", "verticalLayout_3", "verticalLayout_5",
+                             "verticalLayout_7", "verticalLayout_8", "formLayout_2"})
+        EXPECT_TRUE(city.findChild<QLayout*>(QLatin1String(name))) << name;
+    EXPECT_EQ(city.windowTitle(), "Frame");
+    AIEditor ai(EditorPages{}, nullptr);
+    auto* holder = ai.findChild<QWidget*>("layoutWidget");
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->layout()->objectName(), "formLayout");
+    EXPECT_EQ(holder->parentWidget()->objectName(), "scrollAreaWidgetContents");
+    EXPECT_EQ(ai.windowTitle(), "Frame");
 }

@@ -12,16 +12,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "model/AIPresets.h"
 #include "model/MapProject.h"
 #include "ui/Dialogs.h"
+#include "ui/LongLongValidator.h"
 #include "ui/ToolIcons.h"
 #include "ui/ListPageKit.h"
 
@@ -53,6 +54,7 @@ AIEditor::AIEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_), p
     setObjectName(QStringLiteral("AIEditor"));
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Raised);
+    setWindowTitle(QStringLiteral("Frame"));
     resize(1280, 720);
     auto* grid = named(new QGridLayout(this), "gridLayout");
 
@@ -71,6 +73,7 @@ AIEditor::AIEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_), p
     nav->addWidget(listpage::button(this, "Button_AI_MapEditor", QStringLiteral("Map Editor"), 50));
     nav->addWidget(listpage::button(this, "Button_AI_TurnEventsEditor", QStringLiteral("Turn Events Editor"), 50));
     nav->addWidget(listpage::button(this, "Button_AI_CityEditor", QStringLiteral("City Editor"), 50));
+    findChild<QPushButton*>(QStringLiteral("Button_AI_MapEditor"))->setIconSize(QSize(16, 16));
     setToolIcon(findChild<QPushButton*>(QStringLiteral("Button_AI_TurnEventsEditor")),
                 "Calendar with circles_#222222_64px.png", 16);
     setToolIcon(findChild<QPushButton*>(QStringLiteral("Button_AI_CityEditor")), "chess-horse-icon.png", 16);
@@ -84,8 +87,12 @@ AIEditor::AIEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_), p
     // cut its fields off or cover the company list.
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setWidgetResizable(true);
-    auto* h = named(new QWidget(scroll), "scrollAreaWidgetContents");
+    auto* contents = named(new QWidget(scroll), "scrollAreaWidgetContents");
+    auto* h = named(new QWidget(contents), "layoutWidget");
+    (new QVBoxLayout(contents))->addWidget(h);
+    contents->layout()->setContentsMargins(0, 0, 0, 0);
     auto* form = named(new QFormLayout(h), "formLayout");
+    form->setContentsMargins(0, 0, 0, 0);
     auto intBox = [&](const char* object, int min, int max, int value) {
         auto* s = named(new QSpinBox(h), object);
         s->setRange(min, max);
@@ -104,7 +111,7 @@ AIEditor::AIEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_), p
         c->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         return c;
     };
-    idLabel = named(new QLabel(h), "Label_AIID");
+    idLabel = named(new QLabel(QStringLiteral("PlaceHolder"), h), "Label_AIID");
     name = named(new QLineEdit(h), "lineEdit_AIName");
     ownerId = intBox("spin_OwnerID", 0, 9999, 0);
     ownerChoice = combo("combo_OwnerList");
@@ -115,10 +122,8 @@ AIEditor::AIEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_), p
     logo = named(new QLineEdit(h), "line_AILogo");
     logo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     logoChoice = named(new QComboBox(h), "combo_LogoList");
-    const QString whole64 = QStringLiteral("-?\\d{0,19}");
     onHand = named(new QLineEdit(h), "line_StartingFunds");
     loans = named(new QLineEdit(h), "line_ExistingLoans");
-    for (QLineEdit* e : {onHand, loans}) e->setValidator(new QRegularExpressionValidator(QRegularExpression(whole64), e));
     credit = named(new QComboBox(h), "combo_CreditRating");
     credit->addItems({"D", "C", "CC", "CCC", "B", "BB", "BBB", "A", "AA", "AAA"});
     generic = named(new QCheckBox(QStringLiteral("Generic Designs"), h), "check_GenericDesign");
@@ -240,7 +245,7 @@ AIEditor::AIEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_), p
         }
         form->addRow(named(new QLabel(QString::fromLatin1(r.text), h), r.label), line);
     }
-    scroll->setWidget(h);
+    scroll->setWidget(contents);
     scroll->setMinimumWidth(400);
     grid->addWidget(scroll, 1, 0, 1, 2);
 
@@ -248,7 +253,7 @@ AIEditor::AIEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_), p
     auto* side = named(new QVBoxLayout, "verticalLayout_3");
     side->addWidget(heading(this, "label_56", "Helper Scripts", 10, true));
     auto* helpers = named(new QFormLayout, "formLayout_2");
-    fileLabel = named(new QLabel(this), "label_FileSaveName");
+    fileLabel = named(new QLabel(QStringLiteral("File Has Not Been Saved"), this), "label_FileSaveName");
     cityScriptLabel = named(new QLabel(QStringLiteral("No City Script Selected."), this), "label_CityHelper");
     logoFolderLabel = named(new QLabel(QStringLiteral("No Logo Folder Selected."), this), "label_LogoFolderHelper");
     for (QLabel* l : {fileLabel, cityScriptLabel, logoFolderLabel}) l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -269,7 +274,6 @@ AIEditor::AIEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_), p
                                       QStringLiteral("Owner"), QStringLiteral("Founding"), QStringLiteral("Death"),
                                       QStringLiteral("Funds")});
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
     side->addWidget(table, 1);
@@ -280,38 +284,50 @@ AIEditor::AIEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_), p
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(2, 2);
 
+    listpage::translateTexts(this, "AIEditor");
+    const char* const focusOrder[] = {"Button_makeNewAIList", "button_OpenAIList",     "Button_AI_ReturnToPrevious",
+                                      "scrollArea",           "button_LoadCityScript", "button_LoadLogoFolder",
+                                      "table_AICompanyList",  "button_NewAICompany",   "button_RemoveAICompany",
+                                      "Button_AI_MapEditor",  "Button_AI_TurnEventsEditor", "Button_AI_CityEditor"};
+    for (size_t i = 1; i < std::size(focusOrder); ++i)
+        setTabOrder(findChild<QWidget*>(QLatin1String(focusOrder[i - 1])), findChild<QWidget*>(QLatin1String(focusOrder[i])));
     QMetaObject::connectSlotsByName(this);
-    // The owner and head office boxes and their lists follow each other; a rebuild of the
-    // lists writes nothing into the form.
-    connect(ownerChoice, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
-        if (refreshing || i < 0) return;
-        const QString text = ownerChoice->itemText(i);
-        ownerId->setValue(text == QLatin1String(kSelfOwned) ? shownId() : companyIdForName(text));
-    });
-    connect(ownerId, qOverload<int>(&QSpinBox::valueChanged), this, [this](int id) {
-        if (refreshing) return;
-        const int i = ownerChoice->findText(companyNameForId(id), Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (i >= 0) ownerChoice->setCurrentIndex(i);
-    });
-    connect(hqId, qOverload<int>(&QSpinBox::valueChanged), this, [this](int id) {
-        if (refreshing) return;
-        const int i = cityChoice->findText(cityLabelForId(id), Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (i >= 0) cityChoice->setCurrentIndex(i);
-    });
-    connect(cityChoice, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
-        if (refreshing || i < 0) return;
-        hqId->setValue(cityIdForLabel(cityChoice->itemText(i)));
-    });
-    connect(logoChoice, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
-        if (!refreshing && i >= 0) logo->setText(logoChoice->itemText(i));
-    });
-    for (int g = 0; g < 6; ++g)
-        connect(quick[g], qOverload<int>(&QComboBox::currentIndexChanged), this,
-                [this, g](int index) { applyQuickChoice(g, index); });
+    for (QLineEdit* e : {onHand, loans}) e->setValidator(new LongLongValidator(this));
     connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this, &AIEditor::sectionDoubleClickedSlot);
     table->verticalHeader()->hide();
     on_Button_makeNewAIList_clicked();
+    currentFileName = QLatin1String("");
 }
+
+// The owner and head office boxes and their lists follow each other; a rebuild of the
+// lists writes nothing into the form.
+void AIEditor::on_combo_OwnerList_currentIndexChanged(const QString& text) {
+    if (refreshing) return;
+    ownerId->setValue(text == tr(kSelfOwned) ? shownId() : companyIdForName(text));
+}
+void AIEditor::on_spin_OwnerID_valueChanged(int id) {
+    if (refreshing) return;
+    const int i = ownerChoice->findText(companyNameForId(id), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i >= 0) ownerChoice->setCurrentIndex(i);
+}
+void AIEditor::on_spin_HQID_valueChanged(int id) {
+    if (refreshing) return;
+    const int i = cityChoice->findText(cityLabelForId(id), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i >= 0) cityChoice->setCurrentIndex(i);
+}
+void AIEditor::on_combo_CityList_currentIndexChanged(const QString& text) {
+    if (refreshing) return;
+    hqId->setValue(cityIdForLabel(text));
+}
+void AIEditor::on_combo_LogoList_currentIndexChanged(const QString& text) {
+    if (!refreshing) logo->setText(text);
+}
+void AIEditor::on_combo_QuickFinances_currentIndexChanged(int index) { applyQuickChoice(0, index); }
+void AIEditor::on_combo_QuickSkills_currentIndexChanged(int index) { applyQuickChoice(1, index); }
+void AIEditor::on_combo_QuickDesignSkills_currentIndexChanged(int index) { applyQuickChoice(2, index); }
+void AIEditor::on_combo_QuickImage_currentIndexChanged(int index) { applyQuickChoice(3, index); }
+void AIEditor::on_combo_QuickDesignBehavior_currentIndexChanged(int index) { applyQuickChoice(4, index); }
+void AIEditor::on_combo_QuickAgression_currentIndexChanged(int index) { applyQuickChoice(5, index); }
 
 void AIEditor::on_Button_AI_ReturnToPrevious_clicked() {
     if (page) page->lower();
@@ -331,18 +347,15 @@ void AIEditor::sectionDoubleClickedSlot(int column) { table->sortByColumn(column
 void AIEditor::on_Button_makeNewAIList_clicked() {
     companyList.clear();
     scriptCities.clear();
-    {
-        const QSignalBlocker a(cityChoice), b(logoChoice), c(ownerChoice);
-        cityChoice->clear();
-        logoChoice->clear();
-        ownerChoice->clear();
-    }
-    logoFolderLabel->setText(QStringLiteral("No Logo Folder Selected."));
-    cityScriptLabel->setText(QStringLiteral("No City Script Selected."));
+    cityChoice->clear();
+    logoChoice->clear();
+    ownerChoice->clear();
+    logoFolderLabel->setText(tr("No Logo Folder Selected."));
+    cityScriptLabel->setText(tr("No City Script Selected."));
     resetCompanyForm();
     refreshCompanyTable();
     currentFileName.clear();
-    fileLabel->setText(QStringLiteral("File has not been saved yet."));
+    fileLabel->setText(tr("File has not been saved yet."));
 }
 
 bool AIEditor::openAIScript(const QString& fileName) {
@@ -535,14 +548,14 @@ void AIEditor::resetCompanyForm() {
     // A quick choice whose index changes fills its group at once.
     const std::pair<int, int> defaults[] = {{5, 0}, {4, 0}, {2, 3}, {0, 3}, {3, 4}, {1, 3}};
     for (const auto& [group, index] : defaults) quick[group]->setCurrentIndex(index);
-    if (ownerChoice->findText(QLatin1String(kSelfOwned), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
-        ownerChoice->addItem(QLatin1String(kSelfOwned));
+    if (ownerChoice->findText(tr(kSelfOwned), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+        ownerChoice->addItem(tr(kSelfOwned));
 }
 
 void AIEditor::on_button_NewAICompany_clicked() {
     resetCompanyForm();
     ownerChoice->setCurrentIndex(
-        ownerChoice->findText(QLatin1String(kSelfOwned), Qt::MatchExactly | Qt::MatchCaseSensitive));
+        ownerChoice->findText(tr(kSelfOwned), Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 bool AIEditor::loadScriptCities(const QString& fileName) {

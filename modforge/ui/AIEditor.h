@@ -49,6 +49,17 @@ private slots:
     void on_button_SaveAINode_clicked();
     void on_button_RemoveAICompany_clicked();
     void sectionDoubleClickedSlot(int column);
+    void on_combo_OwnerList_currentIndexChanged(const QString& text);
+    void on_spin_OwnerID_valueChanged(int id);
+    void on_spin_HQID_valueChanged(int id);
+    void on_combo_CityList_currentIndexChanged(const QString& text);
+    void on_combo_LogoList_currentIndexChanged(const QString& text);
+    void on_combo_QuickFinances_currentIndexChanged(int index);
+    void on_combo_QuickSkills_currentIndexChanged(int index);
+    void on_combo_QuickDesignSkills_currentIndexChanged(int index);
+    void on_combo_QuickImage_currentIndexChanged(int index);
+    void on_combo_QuickDesignBehavior_currentIndexChanged(int index);
+    void on_combo_QuickAgression_currentIndexChanged(int index);
 
 private:
     // One numeric input of the form and the company value it holds.

@@ -12,9 +12,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
+#include <QIntValidator>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpacerItem>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -24,6 +25,7 @@
 #include "model/LinkedFiles.h"
 #include "model/MapProject.h"
 #include "ui/Dialogs.h"
+#include "ui/LongLongValidator.h"
 #include "ui/ToolIcons.h"
 #include "ui/ListPageKit.h"
 
@@ -52,14 +54,10 @@ QDoubleSpinBox* realBox(QWidget* parent, const char* object, int decimals, doubl
     return b;
 }
 
-QLineEdit* line(QWidget* parent, const char* object, const QString& pattern = QString()) {
-    auto* e = named(new QLineEdit(parent), object);
-    if (!pattern.isEmpty()) e->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), e));
-    return e;
-}
+QLineEdit* line(QWidget* parent, const char* object) { return named(new QLineEdit(parent), object); }
 
-QHBoxLayout* pair(QWidget* a, QWidget* b) {
-    auto* row = new QHBoxLayout;
+QHBoxLayout* pair(const char* object, QWidget* a, QWidget* b) {
+    auto* row = named(new QHBoxLayout, object);
     row->addWidget(a);
     row->addWidget(b);
     return row;
@@ -77,6 +75,7 @@ CityEditor::CityEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Raised);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setWindowTitle(QStringLiteral("Frame"));
     resize(1292, 830);
     auto* grid = named(new QGridLayout(this), "gridLayout");
 
@@ -95,6 +94,7 @@ CityEditor::CityEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_
     nav->addWidget(listpage::button(this, "Button_CE_MapEditor", QStringLiteral("Map Editor"), 50));
     nav->addWidget(listpage::button(this, "Button_CE_TurnEventsEditor", QStringLiteral("Turn Events Editor"), 50));
     nav->addWidget(listpage::button(this, "Button_CE_AIEditor", QStringLiteral("AI Editor"), 50));
+    findChild<QPushButton*>(QStringLiteral("Button_CE_MapEditor"))->setIconSize(QSize(16, 16));
     setToolIcon(findChild<QPushButton*>(QStringLiteral("Button_CE_TurnEventsEditor")),
                 "Calendar with circles_#222222_64px.png", 16);
     setToolIcon(findChild<QPushButton*>(QStringLiteral("Button_CE_AIEditor")), "chess-horse-icon.png", 16);
@@ -113,15 +113,15 @@ CityEditor::CityEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_
     nation = line(h, "LineEdit_CE_CityCountry");
     nation->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     countries = named(new QComboBox(h), "DropDown_CE_ExistingCountries");
-    population = line(h, "LineEdit_CE_Population", QStringLiteral("-?\\d{0,18}"));
+    population = line(h, "LineEdit_CE_Population");
     popGrowth = realBox(h, "SpinBox_CE_PopulationGrowth", 3, 0.01, 99.99, 0.01, 1);
-    perCapita = line(h, "LineEdit_CE_PerCapita", QStringLiteral("-?\\d{0,9}"));
+    perCapita = line(h, "LineEdit_CE_PerCapita");
     ecoGrowth = realBox(h, "SpinBox_CE_EcoGrowth", 3, 0.01, 99.99, 0.01, 1);
     resources = realBox(h, "SpinBox_CE_ResourceRates", 3, 0.01, 99.99, 0.01, 1);
     gasTax = realBox(h, "SpinBox_CE_FuelCosts", 3, 0.1, 99.99, 0.01, 1);
     infrastructure = intBox(h, "SpinBox_CE_InfRates", 0, 100, 0);
     skill = intBox(h, "SpinBox_CE_SkillRates", 0, 100, 0);
-    wage = line(h, "LineEdit_CE_AvgWages", QStringLiteral("-?\\d{0,9}"));
+    wage = line(h, "LineEdit_CE_AvgWages");
     manuBase = intBox(h, "SpinBox_CE_ManufacturingSkills", 0, 100, 0);
     manuGrowth = realBox(h, "SpinBox_CE_ManuGrowth", 3, 0.01, 99.99, 0.01, 1);
     government = intBox(h, "SpinBox_CE_GovernmentConflict", -2, 1, 1);
@@ -135,7 +135,7 @@ CityEditor::CityEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_
     longitude = realBox(h, "SpinBox_CE_CordsLong", 4, -180, 180, 0.05, 0);
     region = named(new QComboBox(h), "Combo_CE_CityRegion");
     for (int r = 1; r <= 6; ++r) region->addItem(QString::number(r));
-    auto* coordinates = new QHBoxLayout;
+    auto* coordinates = named(new QHBoxLayout, "horizontalLayout_3");
     coordinates->addWidget(named(new QLabel(QStringLiteral("Lat:"), h), "label_25"));
     coordinates->addWidget(latitude);
     coordinates->addWidget(named(new QLabel(QStringLiteral("Long:"), h), "label_24"));
@@ -155,7 +155,7 @@ CityEditor::CityEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_
     const Row rows[] = {
         {"label_2", "City ID:", cityId, nullptr},
         {"label_4", "City Name", name, nullptr},
-        {"label_5", "City Country:", nullptr, pair(nation, countries)},
+        {"label_5", "City Country:", nullptr, pair("horizontalLayout_2", nation, countries)},
         {"label_7", "Population:", population, nullptr},
         {"label_8", "Population Growth:", popGrowth, nullptr},
         {"label_9", "Per Capita:", perCapita, nullptr},
@@ -170,14 +170,14 @@ CityEditor::CityEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_
         {"label_18", "Government/Conflict:", government, nullptr},
         {"label_19", "Tax Rate:", taxRate, nullptr},
         {"label_29", "Buyer Rate:", buyRate, nullptr},
-        {"label_20", "Flag:", nullptr, pair(flag, flags)},
-        {"label_21", "Heading Pictures:", nullptr, pair(picture, headings)},
+        {"label_20", "Flag:", nullptr, pair("horizontalLayout_7", flag, flags)},
+        {"label_21", "Heading Pictures:", nullptr, pair("horizontalLayout_8", picture, headings)},
         {"label_22", "Coordinates:", nullptr, coordinates},
         {"label_23", "Region", region, nullptr},
-        {nullptr, nullptr, listpage::button(h, "pushButton", QStringLiteral("Scale Buy Rates")), nullptr},
+        {nullptr, nullptr, listpage::button(h, "pushButton", QStringLiteral("PushButton")), nullptr},
         {"label_33", "Percent", scaleBase, nullptr},
-        {"label_35", "Cap", nullptr, pair(scaleCapThreshold, scaleCapWeight)},
-        {"label_34", "Pop", nullptr, pair(scalePopThreshold, scalePopWeight)},
+        {"label_35", "Cap", nullptr, pair("horizontalLayout_10", scaleCapThreshold, scaleCapWeight)},
+        {"label_34", "Pop", nullptr, pair("horizontalLayout_11", scalePopThreshold, scalePopWeight)},
     };
     for (const Row& r : rows) {
         if (!r.label) {
@@ -212,7 +212,9 @@ CityEditor::CityEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_
     auto* tabs = named(new QTabWidget(this), "tab_CityEditor_Middle");
     {
         auto* tab = named(new QWidget(tabs), "tab_3");
-        auto* v = named(new QVBoxLayout(tab), "verticalLayout_8");
+        auto* outer = named(new QVBoxLayout(tab), "verticalLayout_8");
+        auto* v = named(new QVBoxLayout, "verticalLayout_3");
+        outer->addLayout(v);
         v->addWidget(heading(tab, "label_31", "Current Cities", 12, true));
         v->addWidget(rule(tab, "line_4"));
         table = named(new QTableWidget(0, 6, tab), "Table_CE_CitiesInList");
@@ -220,7 +222,6 @@ CityEditor::CityEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_
                                           QStringLiteral("Population"), QStringLiteral("PerCapita"),
                                           QStringLiteral("Gov")});
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        table->setSelectionBehavior(QAbstractItemView::SelectRows);
         // Every column as wide as its texts; a narrow page scrolls the table sideways.
         table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         table->horizontalHeader()->setStretchLastSection(true);
@@ -236,7 +237,9 @@ CityEditor::CityEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_
     }
     {
         auto* tab = named(new QWidget(tabs), "tab");
-        auto* v = named(new QVBoxLayout(tab), "verticalLayout_7");
+        auto* outer = named(new QVBoxLayout(tab), "verticalLayout_7");
+        auto* v = named(new QVBoxLayout, "verticalLayout_5");
+        outer->addLayout(v);
         auto* f = named(new QFormLayout, "formLayout_2");
         f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
         f->addRow(heading(tab, "label_3", "Interpolation Values", 13, true));
@@ -247,7 +250,8 @@ CityEditor::CityEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_
         auto* source = named(new QHBoxLayout, "horizontalLayout_6");
         sourceLabel = named(new QLabel(QString::fromLatin1(kSourcePrompt), tab), "Label_CE_InterpolationSource");
         sourceLabel->setWordWrap(true);
-        source->addWidget(sourceLabel, 1);
+        source->addWidget(sourceLabel);
+        source->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
         auto* finder = named(new QToolButton(tab), "Button_CE_InterpolationSourceFinder");
         finder->setText(QStringLiteral("..."));
         source->addWidget(finder);
@@ -294,16 +298,26 @@ CityEditor::CityEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_
     grid->addLayout(middle, 2, 2);
     grid->setColumnStretch(2, 1);
 
+    listpage::translateTexts(this, "CityEditor");
     QMetaObject::connectSlotsByName(this);
-    // Picking from a selector fills its field; the empty item leaves the field alone.
-    const std::pair<QComboBox*, QLineEdit*> pickers[] = {{countries, nation}, {flags, flag}, {headings, picture}};
-    for (const auto& [combo, field] : pickers)
-        connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, [combo = combo, field = field](int i) {
-            if (!combo->itemText(i).isEmpty()) field->setText(combo->itemText(i));
-        });
+    population->setValidator(new LongLongValidator(this));
+    perCapita->setValidator(new QIntValidator(perCapita));
+    wage->setValidator(new QIntValidator(wage));
     connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this, &CityEditor::sectionDoubleClickedSlot);
     table->verticalHeader()->hide();
     on_Button_CE_NewCityList_clicked();
+    linkedTurnEventsFile = QLatin1String("");
+}
+
+// Picking from a selector fills its field; the empty item leaves the field alone.
+void CityEditor::on_DropDown_CE_ExistingCountries_currentIndexChanged(const QString& text) {
+    if (!text.isEmpty()) nation->setText(text);
+}
+void CityEditor::on_Combobox_CE_FlagSelector_currentIndexChanged(const QString& text) {
+    if (!text.isEmpty()) flag->setText(text);
+}
+void CityEditor::on_Combobox_CE_HeaderSelector_currentIndexChanged(const QString& text) {
+    if (!text.isEmpty()) picture->setText(text);
 }
 
 void CityEditor::on_Button_CE_ReturnToPrevious_clicked() {
@@ -326,10 +340,10 @@ void CityEditor::on_Button_CE_NewCityList_clicked() {
     cityList.clear();
     interpolationSource.clear();
     clearForm();
-    for (QComboBox* c : {countries, flags, headings}) c->clear();
-    fileLabel->setText(QStringLiteral("File has not been saved."));
+    for (QComboBox* c : {flags, headings}) c->clear();
+    fileLabel->setText(tr("File has not been saved."));
     laterYear->setValue(2020);
-    sourceLabel->setText(QString::fromLatin1(kSourcePrompt));
+    sourceLabel->setText(tr(kSourcePrompt));
     listYear->setValue(2020);
     table->clearContents();
     table->setRowCount(0);
@@ -343,7 +357,6 @@ bool CityEditor::openCityScript(const QString& fileName) {
         return false;
     }
     cityList = read;
-    currentFileName = fileName;
     interpolateAll();
     refreshCityTable();
     fileLabel->setText(fileName);
@@ -352,25 +365,17 @@ bool CityEditor::openCityScript(const QString& fileName) {
 }
 
 bool CityEditor::saveCityScript(const QString& fileName) {
+    currentFileName = fileName;
     QString error;
     if (!writeCityScript(fileName, cityList, &error)) {
         Dialogs::current().critical(this, QStringLiteral("Error"),
                                     QStringLiteral("Can not write to %1\n%2").arg(fileName, error));
         return false;
     }
-    currentFileName = fileName;
     fileLabel->setText(fileName);
+    Dialogs::current().information(this, QStringLiteral("Save Complete"), QStringLiteral("Your Settings Have Been Saved!"));
     // The linked files follow only a list that was written, so they never get ahead of it.
-    QStringList written;
-    const QStringList failed = writeLinkedFiles(written);
-    if (!failed.isEmpty())
-        Dialogs::current().critical(this, QStringLiteral("Error"),
-                                    QStringLiteral("The city list was saved, but these linked files were not:\n") +
-                                        failed.join(QLatin1Char('\n')));
-    Dialogs::current().information(
-        this, QStringLiteral("Save Complete"),
-        written.isEmpty() ? QStringLiteral("Your Settings Have Been Saved!")
-                          : QStringLiteral("Your Settings Have Been Saved!\nAlso adjusted:\n") + written.join(QLatin1Char('\n')));
+    writeLinkedFiles();
     return true;
 }
 
@@ -380,8 +385,8 @@ void CityEditor::on_Button_CE_LoadCityList_clicked() {
 }
 
 void CityEditor::on_Button_CE_SaveCityList_clicked() {
-    const QString file = Dialogs::current().saveFile(this, QStringLiteral("Save File"), QStringLiteral("XML Files (*.xml)"));
-    if (!file.isEmpty()) saveCityScript(listpage::withSuffix(file, ".xml"));
+    currentFileName = Dialogs::current().saveFile(this, QStringLiteral("Save File"), QStringLiteral("XML Files (*.xml)"));
+    if (!currentFileName.isEmpty()) saveCityScript(listpage::withSuffix(currentFileName, ".xml"));
 }
 
 void CityEditor::refreshCityTable() {
@@ -494,9 +499,7 @@ void CityEditor::clearForm() {
     longitude->setValue(0);
     latitude->setValue(0);
     region->setCurrentIndex(0);
-    // The pickers show their empty item, ready for the new city's choice.
-    const QSignalBlocker quiet(countries);
-    countries->setCurrentIndex(countries->count() > 0 ? 0 : -1);
+    countries->clear();
 }
 
 void CityEditor::on_Button_CE_MakeNewCity_clicked() { clearForm(); }
@@ -543,7 +546,7 @@ void CityEditor::on_Button_CE_SaveCityChange_clicked() {
     if (!validateCity(c)) return;
     if (!cityList.contains(c.id)) {
         cityList.insert(c.id, c);
-        cityId->setMaximum(cityList.size() + 1);
+        // Set while the maximum is the earlier one; it is raised below.
         cityId->setValue(cityList.size() + 1);
     } else if (cityList.value(c.id).name == c.name ||
                Dialogs::current().ask(this, QStringLiteral("Overwrite Existing City"),
@@ -580,13 +583,14 @@ void CityEditor::on_Button_CE_RemoveSelectedCity_clicked() {
         if (!text.isEmpty() &&
             !Dialogs::current().ask(this, QStringLiteral("Remove City"), text + QStringLiteral("\n\nRemove it?")))
             return;
-        cityList = cityListWithRemove(cityList, id);
-        // The linked files follow only a city that left; an id no city holds changes none of them.
-        adjustLinkedForRemove(id);
     }
-    cityId->setMaximum(cityList.size() + 1);
+    // Later ids move down one, in the list and in the linked files, also when no city
+    // held this id.
+    cityList = cityListWithRemove(cityList, id);
     cityId->setValue(cityList.size() + 1);
+    adjustLinkedForRemove(id);
     refreshCityTable();
+    cityId->setMaximum(cityList.size() + 1);
     if (cityList.size() >= id) showCity(id - 1);
 }
 
@@ -620,22 +624,26 @@ void CityEditor::adjustLinkedForRemove(int id) {
         for (CityList& cities : linkedCityFiles) cities = cityListWithRemove(cities, id);
 }
 
-QStringList CityEditor::writeLinkedFiles(QStringList& written) {
-    QStringList failed;
-    auto done = [&](bool ok, const QString& file, const QString& error) {
-        (ok ? written : failed) << (ok ? file : file + QStringLiteral(": ") + error);
+void CityEditor::writeLinkedFiles() {
+    // Each file tells its own outcome, as its own editor's save does.
+    auto done = [this](bool ok, const QString& file, const QString& error, const char* saved) {
+        if (ok)
+            Dialogs::current().information(this, QStringLiteral("Save Complete"), QString::fromLatin1(saved));
+        else
+            Dialogs::current().critical(this, QStringLiteral("Error"),
+                                        QStringLiteral("Can not write to %1\n%2").arg(file, error));
     };
     QString error;
     // Every linked month is written, whatever its year.
     if (adjustTurns->isChecked() && !linkedTurnEventsFile.isEmpty())
-        done(writeTurnEvents(linkedTurnEventsFile, linkedTurns, &error), linkedTurnEventsFile, error);
+        done(writeTurnEvents(linkedTurnEventsFile, linkedTurns, &error), linkedTurnEventsFile, error,
+             "The Turn File has been saved!");
     if (adjustAI->isChecked())
         for (auto it = linkedAIFiles.constBegin(); it != linkedAIFiles.constEnd(); ++it)
-            done(writeAIScript(it.key(), it.value(), &error), it.key(), error);
+            done(writeAIScript(it.key(), it.value(), &error), it.key(), error, "The AI File has been saved!");
     if (adjustCities->isChecked())
         for (auto it = linkedCityFiles.constBegin(); it != linkedCityFiles.constEnd(); ++it)
-            done(writeCityScript(it.key(), it.value(), &error), it.key(), error);
-    return failed;
+            done(writeCityScript(it.key(), it.value(), &error), it.key(), error, "Your Settings Have Been Saved!");
 }
 
 bool CityEditor::linkTurnEventsFile(const QString& fileName) {
@@ -657,7 +665,7 @@ bool CityEditor::linkTurnEventsFile(const QString& fileName) {
 void CityEditor::unlinkTurnEventsFile() {
     linkedTurns.clear();
     linkedTurnEventsFile.clear();
-    linkedTurnsLabel->setText(QStringLiteral("None Selected"));
+    linkedTurnsLabel->setText(tr("None Selected"));
     linkedTurnsLabel->setToolTip(QString());
 }
 
@@ -750,7 +758,7 @@ bool CityEditor::openInterpolationSource(const QString& fileName) {
     if (refused > 0)
         Dialogs::current().information(
             this, QStringLiteral("Interpolation"),
-            QStringLiteral("The growth of %1 cities was left as it was: the years are equal or a population, per "
+            QStringLiteral("Some growth of %1 cities was left as it was: the years are equal or a population, per "
                            "capita or manufacturing value is not above 0.")
                 .arg(refused));
     return true;
@@ -763,14 +771,12 @@ bool CityEditor::interpolateCity(int id) {
     // The form works from what it shows, the list from what it holds; neither takes a
     // factor that is not a finite number.
     if (cityId->value() == id) {
-        double pop = 0, eco = 0, manu = 0;
-        if (growthFactor(population->text().toDouble(), double(later->population), years, pop) &&
-            growthFactor(perCapita->text().toDouble(), later->perCapita, years, eco) &&
-            growthFactor(manuBase->value(), later->manuBase, years, manu)) {
-            listpage::showValue(popGrowth, pop);
-            listpage::showValue(ecoGrowth, eco);
-            listpage::showValue(manuGrowth, manu);
-        }
+        double factor = 0;
+        if (growthFactor(population->text().toDouble(), double(later->population), years, factor))
+            listpage::showValue(popGrowth, factor);
+        if (growthFactor(perCapita->text().toDouble(), later->perCapita, years, factor))
+            listpage::showValue(ecoGrowth, factor);
+        if (growthFactor(manuBase->value(), later->manuBase, years, factor)) listpage::showValue(manuGrowth, factor);
     }
     const auto city = cityList.find(id);
     return city == cityList.end() || ::interpolateCity(*city, *later, years);
@@ -801,5 +807,5 @@ void CityEditor::on_Button_CE_InterpolationSourceFinder_clicked() {
 
 void CityEditor::on_Button_CityEditor_CancelInterpolater_clicked() {
     interpolationSource.clear();
-    sourceLabel->setText(QStringLiteral("Select a later year City Scriptto interpolate data with."));
+    sourceLabel->setText(tr("Select a later year City Scriptto interpolate data with."));
 }

@@ -72,6 +72,9 @@ private slots:
     void on_button_CE_AA_AddCity_clicked();
     void on_button_CE_AA_RemoveCity_clicked();
     void on_pushButton_clicked();
+    void on_DropDown_CE_ExistingCountries_currentIndexChanged(const QString& text);
+    void on_Combobox_CE_FlagSelector_currentIndexChanged(const QString& text);
+    void on_Combobox_CE_HeaderSelector_currentIndexChanged(const QString& text);
     void sectionDoubleClickedSlot(int column);
 
 private:
@@ -92,8 +95,8 @@ private:
     int interpolateAll();
     void adjustLinkedForInsert(int id, const CityEntry& city);
     void adjustLinkedForRemove(int id);
-    // Writes the linked files whose boxes are ticked; the files that failed, with why.
-    QStringList writeLinkedFiles(QStringList& written);
+    // Writes the linked files whose boxes are ticked, each telling how it went.
+    void writeLinkedFiles();
     void refreshLinkedLists();
 
     EditorPages pages;

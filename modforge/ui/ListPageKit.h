@@ -2,7 +2,14 @@
 // Small pieces shared by the tool's pages: named widgets, titles, separators and buttons,
 // the save-name suffix, the one way they write a file and report a failure, and boxes
 // that show a stored value without changing it.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
 #include <QByteArray>
 #include <QDoubleSpinBox>
 #include <QFontMetrics>
@@ -64,6 +71,31 @@ protected:
 inline void showPath(QLabel* label, const QString& path) {
     label->setText(path);
     label->setToolTip(path);
+}
+
+// Every text the page shows passes through the translation function under the page's own
+// context, as a Designer form's are: labels, buttons, group titles, tab captions, table
+// and tree headers, combo box items and the page's title.
+inline void translateTexts(QWidget* page, const char* context) {
+    auto tr = [context](const QString& text) {
+        return text.isEmpty() ? text : QCoreApplication::translate(context, text.toUtf8().constData());
+    };
+    page->setWindowTitle(tr(page->windowTitle()));
+    for (QLabel* l : page->findChildren<QLabel*>()) l->setText(tr(l->text()));
+    for (QAbstractButton* b : page->findChildren<QAbstractButton*>()) b->setText(tr(b->text()));
+    for (QGroupBox* g : page->findChildren<QGroupBox*>()) g->setTitle(tr(g->title()));
+    for (QTabWidget* t : page->findChildren<QTabWidget*>())
+        for (int i = 0; i < t->count(); ++i) t->setTabText(i, tr(t->tabText(i)));
+    for (QTableWidget* t : page->findChildren<QTableWidget*>())
+        for (int c = 0; c < t->columnCount(); ++c)
+            if (QTableWidgetItem* item = t->horizontalHeaderItem(c)) item->setText(tr(item->text()));
+    for (QTreeWidget* t : page->findChildren<QTreeWidget*>())
+        if (QTreeWidgetItem* header = t->headerItem())
+            for (int c = 0; c < header->columnCount(); ++c) header->setText(c, tr(header->text(c)));
+    for (QComboBox* c : page->findChildren<QComboBox*>()) {
+        const QSignalBlocker quiet(c);
+        for (int i = 0; i < c->count(); ++i) c->setItemText(i, tr(c->itemText(i)));
+    }
 }
 
 // A sunken separator line.

@@ -488,14 +488,10 @@ void MapDataTool::on_Table_MapTools_MapArtLoadingYears_cellClicked(int row, int)
 }
 
 void MapDataTool::on_Button_MapTools_AddCityScriptYearLoader_clicked() {
+    // Only ".xml" is asked of the name here; the export refuses names with folders in them.
     const QString file = w<QLineEdit>("LineEdit_MapTools_CityScriptFileName")->text();
     if (!file.contains(QLatin1String(".xml"))) {
         Dialogs::current().critical(this, QStringLiteral("Error!"), QStringLiteral("City scripts must be XML files!"));
-        return;
-    }
-    if (!isPlainFileName(file)) {
-        Dialogs::current().critical(this, QStringLiteral("Error!"),
-                                    QStringLiteral("City scripts are named by their file name alone, without folders."));
         return;
     }
     cityScriptChanges.insert(w<QSpinBox>("SpinBox_MapTools_CityLoadingYear")->value(), file);
@@ -520,11 +516,6 @@ void MapDataTool::on_Button_MapTools_AddStartingAINumbersAndFile_clicked() {
                    w<QSpinBox>("SpinBox_MapTools_StartingAINumberSetter")->value()};
     if (!e.file.contains(QLatin1String(".xml"))) {
         Dialogs::current().critical(this, QStringLiteral("Error!"), QStringLiteral("AI scripts must be XML files!"));
-        return;
-    }
-    if (!isPlainFileName(e.file)) {
-        Dialogs::current().critical(this, QStringLiteral("Error!"),
-                                    QStringLiteral("AI scripts are named by their file name alone, without folders."));
         return;
     }
     aiStartEntries.insert(aiStartKey(e.number, e.file), e);

@@ -16,7 +16,9 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QSpacerItem>
 #include <QToolButton>
+#include <tuple>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -33,20 +35,28 @@ namespace {
 double TurnEntry::*const kRates[6] = {&TurnEntry::interest, &TurnEntry::carPrice,      &TurnEntry::gas,
                                       &TurnEntry::buyRate,  &TurnEntry::pensionGrowth, &TurnEntry::stockRate};
 // Per rate tab: object name part, page, tab title, group box title, value label, final
-// value label, table header.
+// value label, table header; the group box, its grid, the page's grid and the six labels
+// (month, year, rate, final month, final year, final rate).
 struct RateForm {
-    const char *part, *page, *tab, *box, *label, *finalLabel, *header;
+    const char *part, *page, *tab, *box, *label, *finalLabel, *header, *groupBox, *boxGrid, *pageGrid;
+    const char* labels[6];
 };
 const RateForm kRateForms[6] = {
     {"Interest", "Tab_Interest", "Interest", "Set Interest Rate", "Interest Rate:", "Final Interest Rate",
-     "Global Interest Rate"},
-    // The car price and pension tabs name their own final rate, not the interest rate.
-    {"CarPrice", "Tab_CarPrice", "Car Price", "Car Price Rates", "Car Price Rate:", "Final Rate:", "Car Price Index"},
-    {"Gas", "Tab_GasRate", "Gas", "Fuel Price Rates", "Fuel Price Rate:", "Final Gas Rate:", "Fuel Price Rate"},
-    {"Buy", "Tab_BuyRate", "Buy Rate", "Buyer Rates", "Buyer Rate:", "Final Buy Rate:", "Buyer Rate "},
-    {"Pension", "Tab_Pension", "Pension", "Pension Rates", "Pension Rate:", "Final Rate:", "Pension Rates"},
-    {"Stock", "Tab_Stock", "Stock", "Stock Rates", "Stock Price Rate:", "Fina Stock Rate:", "Stock Market Rates"}};
-const QString kNoWordFile = QStringLiteral("No Localization File Loaded");
+     "Global Interest Rate", "groupBox_4", "gridLayout_9", "gridLayout_8",
+     {"label_13", "label_15", "label_16", "label_61", "label_62", "label_63"}},
+    {"CarPrice", "Tab_CarPrice", "Car Price", "Car Price Rates", "Car Price Rate:", "Final Interest Rate",
+     "Car Price Index", "groupBox_5", "gridLayout_11", "gridLayout_10",
+     {"label_17", "label_18", "label_19", "label_66", "label_64", "label_65"}},
+    {"Gas", "Tab_GasRate", "Gas", "Fuel Price Rates", "Fuel Price Rate:", "Final Gas Rate:", "Fuel Price Rate",
+     "groupBox_6", "gridLayout_12", "gridLayout_17", {"label_26", "label_28", "label_27", "label_69", "label_67", "label_68"}},
+    {"Buy", "Tab_BuyRate", "Buy Rate", "Buyer Rates", "Buyer Rate:", "Final Buy Rate:", "Buyer Rate ", "groupBox_7",
+     "gridLayout_13", "gridLayout_14", {"label_20", "label_22", "label_21", "label_70", "label_71", "label_72"}},
+    {"Pension", "Tab_Pension", "Pension", "Pension Rates", "Pension Rate:", "Final Interest Rate:", "Pension Rates",
+     "groupBox_8", "gridLayout_15", "gridLayout_16", {"label_23", "label_25", "label_24", "label_75", "label_73", "label_74"}},
+    {"Stock", "Tab_Stock", "Stock", "Stock Rates", "Stock Price Rate:", "Fina Stock Rate:", "Stock Market Rates",
+     "groupBox_9", "gridLayout_18", "gridLayout_19", {"label_29", "label_31", "label_30", "label_76", "label_77", "label_78"}}};
+const char* const kNoWordFile = "No Localization File Loaded";
 const QString kXml = QStringLiteral("XML Files (*.xml)");
 
 QPushButton* button(QWidget* parent, const QString& object, const QString& text) {
@@ -80,48 +90,53 @@ QDoubleSpinBox* realSpin(QWidget* parent, const QString& object, double min, dou
 QTableWidget* eventTable(QWidget* parent, const QString& object, const QStringList& headers) {
     auto* t = named(new QTableWidget(0, headers.size(), parent), object);
     t->setHorizontalHeaderLabels(headers);
-    t->verticalHeader()->hide();
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The cells only show the list: an edit typed into one would change nothing.
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->horizontalHeader()->setStretchLastSection(true);
     t->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);  // earliest month first
     return t;
 }
 
-// One editing tab: the inputs' group box and buttons on the left, the table on the right.
-QWidget* eventPage(QWidget* group, const QList<QPushButton*>& buttons, QTableWidget* table) {
+QLabel* formLabel(QWidget* parent, const char* object, const char* text) {
+    return named(new QLabel(QString::fromUtf8(text), parent), QLatin1String(object));
+}
+
+QFrame* formLine(QWidget* parent, const char* object) { return listpage::rule(parent, object); }
+
+QSpacerItem* formSpacer(int height) { return new QSpacerItem(20, height, QSizePolicy::Minimum, QSizePolicy::Expanding); }
+
+// One editing tab: in the page grid, the group box and below it the action buttons, one per
+// row, then a spacer when `spacer` is above 0; the table beside them across all those rows.
+QWidget* eventPage(const char* grid, QGroupBox* group, const QList<QPushButton*>& buttons, int spacer,
+                   QTableWidget* table) {
     auto* pageWidget = new QWidget;
-    auto* grid = new QGridLayout(pageWidget);
-    auto* left = new QVBoxLayout;
-    left->addWidget(group);
+    auto* layout = named(new QGridLayout(pageWidget), QLatin1String(grid));
+    layout->addWidget(group, 0, 0);
+    int row = 1;
     for (QPushButton* b : buttons) {
         // The news page's import button keeps its natural height.
-        if (b->objectName() != QLatin1String("Button_News_Import")) b->setMinimumHeight(50);
-        left->addWidget(b);
+        if (b->objectName() != QLatin1String("Button_News_Import")) b->setMinimumSize(0, 50);
+        layout->addWidget(b, row++, 0);
     }
-    left->addStretch();
-    grid->addLayout(left, 0, 0);
-    grid->addWidget(table, 0, 1);
-    grid->setColumnStretch(1, 1);
-    group->setParent(pageWidget);
-    for (QPushButton* b : buttons) b->setParent(pageWidget);
-    table->setParent(pageWidget);
+    if (spacer > 0) layout->addItem(formSpacer(spacer), row++, 0);
+    layout->addWidget(table, 0, 1, row, 1);
+    layout->setColumnStretch(1, 1);
     return pageWidget;
 }
 
-// Rows of texts; a null text leaves its cell without an item. Sorted by date afterwards.
-void fillRows(QTableWidget* table, const QList<QStringList>& rows, bool sortByDate) {
+// How a refilled table is ordered: by its date column in the header's order, or as its
+// header's sort column and order stand.
+enum class Order { ByDate, ByHeader };
+
+// Rows of texts; a null text leaves its cell without an item.
+void fillRows(QTableWidget* table, const QList<QStringList>& rows, Order order = Order::ByDate) {
     table->setSortingEnabled(false);
     table->clearContents();
     table->setRowCount(rows.size());
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 0; c < rows[r].size(); ++c)
             if (!rows[r][c].isNull()) table->setItem(r, c, new QTableWidgetItem(rows[r][c]));
-    if (sortByDate) {
-        table->setSortingEnabled(true);
-        table->sortItems(0, table->horizontalHeader()->sortIndicatorOrder());
-    }
+    table->setSortingEnabled(true);
+    if (order == Order::ByDate) table->sortItems(0, table->horizontalHeader()->sortIndicatorOrder());
     table->resizeColumnsToContents();
 }
 
@@ -202,16 +217,23 @@ void buildTurnOverview(QTreeWidget* tree, const TurnMap& turns, const CityList& 
 }
 
 TurnEventsEditor::TurnEventsEditor(const EditorPages& pages_, QWidget* page_) : QFrame(page_), pages(pages_), page(page_) {
-    auto* layout = new QGridLayout(this);
-    auto* listButtons = new QHBoxLayout;
+    if (objectName().isEmpty()) setObjectName(QStringLiteral("TurnEventsEditor"));
+    resize(1280, 757);
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Raised);
+    setWindowTitle(QStringLiteral("Frame"));
+    auto* layout = named(new QGridLayout(this), QStringLiteral("gridLayout"));
+    auto* top = named(new QVBoxLayout, QStringLiteral("verticalLayout"));
+    auto* listButtons = named(new QHBoxLayout, QStringLiteral("horizontalLayout"));
     for (auto [object, text] : {std::pair{"Button_NewList", "New Turn Events List"},
                                 std::pair{"Button_SaveList", "Save Turn Events List"},
                                 std::pair{"Button_OpenList", "Open Turn Events List"}}) {
         QPushButton* b = button(this, QLatin1String(object), QLatin1String(text));
-        b->setMinimumHeight(50);
+        b->setMinimumSize(0, 50);
         listButtons->addWidget(b);
     }
-    layout->addLayout(listButtons, 0, 0);
+    top->addLayout(listButtons);
+    layout->addLayout(top, 0, 0);
 
     auto* tabs = named(new QTabWidget(this), QStringLiteral("tabWidget"));
     // Each page by its tab: the page's object name, then its title.
@@ -221,15 +243,17 @@ TurnEventsEditor::TurnEventsEditor(const EditorPages& pages_, QWidget* page_) : 
     };
     addPage(buildSettingsTab(), "Tab_Settings", "Settings");
     auto* all = new QWidget;
-    auto* allLayout = new QGridLayout(all);
-    allLayout->addWidget(buildManageBox(all), 0, 0);
+    auto* allLayout = named(new QGridLayout(all), QStringLiteral("gridLayout_4"));
+    auto* allGrid = named(new QGridLayout, QStringLiteral("gridLayout_2"));
+    allGrid->addWidget(buildManageBox(all), 0, 0);
     overview = named(new QTreeWidget(all), QStringLiteral("Tree_All_Everything"));
     overview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     QStringList headers{QStringLiteral("Date"), QStringLiteral("Event")};
     for (int c = 2; c < 18; c += 2) headers << QStringLiteral("Attribute") << QStringLiteral("Value");
     overview->setHeaderLabels(headers);
-    allLayout->addWidget(overview, 0, 1);
-    allLayout->setColumnStretch(1, 1);
+    allGrid->addWidget(overview, 0, 1);
+    allGrid->setColumnStretch(1, 1);
+    allLayout->addLayout(allGrid, 0, 0);
     addPage(all, "Tab_All", "All");
     addPage(buildOfficeTab(), "Tab_Office", "Office");
     for (int r = 0; r < 6; ++r) addPage(buildRateTab(r), kRateForms[r].page, kRateForms[r].tab);
@@ -237,45 +261,55 @@ TurnEventsEditor::TurnEventsEditor(const EditorPages& pages_, QWidget* page_) : 
     addPage(buildCarTab(), "Tab_Car", "Car Popularity");
     addPage(buildCityTab(), "Tab_CityEvents", "City Events");
     addPage(buildNewsTab(), "Tab_News", "News");
-    layout->addWidget(tabs, 1, 0);
+    tabs->setCurrentIndex(0);
+    auto* tabRow = named(new QHBoxLayout, QStringLiteral("horizontalLayout_2"));
+    tabRow->addWidget(tabs);
+    layout->addLayout(tabRow, 1, 0);
 
-    auto* nav = new QVBoxLayout;
-    auto* back = button(this, QStringLiteral("Button_TE_ReturnToPrevious"), QStringLiteral("Return to Previous Editor/Menu"));
-    if (page) connect(back, &QPushButton::clicked, page, &QWidget::lower);
-    nav->addWidget(back);
+    auto* nav = named(new QVBoxLayout, QStringLiteral("verticalLayout_6"));
+    nav->addWidget(button(this, QStringLiteral("Button_TE_ReturnToPrevious"), QStringLiteral("Return to Previous Editor/Menu")));
     nav->addWidget(listpage::rule(this, "line_5"));
     nav->addWidget(listpage::heading(this, "label_57", "Editors", 15, false));
     nav->addWidget(listpage::rule(this, "line_6"));
-    struct Target {
-        const char *object, *text, *icon;
-        QWidget* EditorPages::*page;
-    };
     // The city and AI buttons carry each other's pictures, as the tool always had them.
-    for (const Target& t : {Target{"Button_TE_MapEditor", "Map Editor", nullptr, &EditorPages::mapDataTool},
-                            Target{"Button_TE_CityEditor", "City Editor", "chess-horse-icon.png", &EditorPages::cityEditor},
-                            Target{"Button_TE_AIEditor", "AI Editor", "Calendar with circles_#222222_64px.png",
-                                   &EditorPages::aiEditor}}) {
-        QPushButton* b = button(this, QLatin1String(t.object), QLatin1String(t.text));
-        QWidget* EditorPages::*target = t.page;
-        connect(b, &QPushButton::clicked, this, [this, target] {
-            if (pages.*target) (pages.*target)->raise();
-        });
+    for (const auto& [object, text, icon] :
+         {std::tuple{"Button_TE_MapEditor", "Map Editor", static_cast<const char*>(nullptr)},
+          std::tuple{"Button_TE_CityEditor", "City Editor", "chess-horse-icon.png"},
+          std::tuple{"Button_TE_AIEditor", "AI Editor", "Calendar with circles_#222222_64px.png"}}) {
+        QPushButton* b = button(this, QLatin1String(object), QLatin1String(text));
         b->setIconSize(QSize(16, 16));
-        if (t.icon) setToolIcon(b, t.icon, 16);
+        if (icon) setToolIcon(b, icon, 16);
         nav->addWidget(b);
     }
-    nav->addStretch();
+    nav->addItem(formSpacer(40));
     for (int i = 0; i < nav->count(); ++i)
-        if (auto* b = qobject_cast<QPushButton*>(nav->itemAt(i)->widget())) b->setMinimumHeight(50);
+        if (auto* b = qobject_cast<QPushButton*>(nav->itemAt(i)->widget())) b->setMinimumSize(0, 50);
     layout->addLayout(nav, 0, 1, 2, 1);
 
+    listpage::translateTexts(this, "TurnEventsEditor");
+    overview->headerItem()->setText(0, QStringLiteral("Date"));  // the one text the form leaves untranslated
     QMetaObject::connectSlotsByName(this);
-    connect(cityTable->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int column) { cityTable->sortItems(column, Qt::AscendingOrder); });
-    connect(carTable->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int column) { carTable->sortItems(column, Qt::AscendingOrder); });
     on_Button_NewList_clicked();
+    connect(cityTable->horizontalHeader(), &QHeaderView::sectionClicked, this, &TurnEventsEditor::sectionTableCitySlot);
+    connect(carTable->horizontalHeader(), &QHeaderView::sectionClicked, this, &TurnEventsEditor::sectionTableCarSlot);
 }
+
+void TurnEventsEditor::on_Button_TE_ReturnToPrevious_clicked() {
+    if (page) page->lower();
+}
+void TurnEventsEditor::on_Button_TE_MapEditor_clicked() {
+    if (pages.mapDataTool) pages.mapDataTool->raise();
+}
+void TurnEventsEditor::on_Button_TE_CityEditor_clicked() {
+    if (pages.cityEditor) pages.cityEditor->raise();
+}
+void TurnEventsEditor::on_Button_TE_AIEditor_clicked() {
+    if (pages.aiEditor) pages.aiEditor->raise();
+}
+
+// Every header click sorts ascending, never the other way.
+void TurnEventsEditor::sectionTableCitySlot(int column) { cityTable->sortItems(column, Qt::AscendingOrder); }
+void TurnEventsEditor::sectionTableCarSlot(int column) { carTable->sortItems(column, Qt::AscendingOrder); }
 
 TurnEventsEditor::~TurnEventsEditor() = default;
 
@@ -291,59 +325,63 @@ QSpinBox* TurnEventsEditor::yearInput(QWidget* parent, const QString& object, in
 QWidget* TurnEventsEditor::buildSettingsTab() {
     auto* tab = new QWidget;
     auto* box = named(new QGroupBox(QStringLiteral("Set Up"), tab), QStringLiteral("groupBox_2"));
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     box->setMinimumHeight(110);
-    auto* grid = new QGridLayout(box);
-    auto rightLabel = [box](const char* text) {
-        auto* l = new QLabel(QLatin1String(text), box);
+    auto* outer = named(new QGridLayout(box), QStringLiteral("gridLayout_5"));
+    auto* grid = named(new QGridLayout, QStringLiteral("gridLayout_3"));
+    outer->addLayout(grid, 1, 0);
+    auto rightLabel = [box](const char* object, const char* text) {
+        QLabel* l = formLabel(box, object, text);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return l;
     };
+    // The paths shorten with "..." rather than widen the page.
     auto pathLabel = [box](const char* object, const char* text) {
         return named(new listpage::PathLabel(QLatin1String(text), box), QLatin1String(object));
     };
     startingYear = spin(box, QStringLiteral("Spin_StartingYear"), 1800, 2019, 1900);
     finishYear = spin(box, QStringLiteral("Spin_FinishYear"), 1901, 9999, 2020);
-    auto* years = new QHBoxLayout;
+    auto* years = named(new QHBoxLayout, QStringLiteral("horizontalLayout_3"));
     years->addWidget(startingYear);
-    years->addWidget(new QLabel(QStringLiteral("Finish Year:"), box));
+    years->addWidget(formLabel(box, "label_2", "Finish Year:"));
     years->addWidget(finishYear);
-    grid->addWidget(rightLabel("Start Year:"), 0, 0);
+    QLabel* start = rightLabel("label", "Start Year:");
+    start->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    grid->addWidget(start, 0, 0);
     grid->addLayout(years, 0, 1, 1, 2);
-    grid->addWidget(rightLabel("Current Save File:"), 1, 0);
+    grid->addWidget(rightLabel("label_3", "Current Save File:"), 1, 0);
     fileLabel = pathLabel("Label_CurrentSaveFiles", "File has not been saved");
     grid->addWidget(fileLabel, 1, 1, 1, 2);
     // The links: label, path and picker, by their place in the grid.
     struct Link {
         int row, column;
-        const char *label, *object, *text, *button;
+        const char *labelObject, *label, *object, *text, *button;
         QLabel** shown;
     } links[] = {
-        {0, 3, "City Script File:", "Label_CityScriptFile", "No city script selected.", "Button_SetCityScriptFile",
-         &cityScriptLabel},
-        {1, 3, "Components Script File:", "Label_ComponentsFile", "No components file selected.",
+        {0, 3, "label_5", "City Script File:", "Label_CityScriptFile", "No city script selected.",
+         "Button_SetCityScriptFile", &cityScriptLabel},
+        {1, 3, "label_7", "Components Script File:", "Label_ComponentsFile", "No components file selected.",
          "Button_SetComponentsScript", &componentsLabel},
-        {2, 0, "Localization File:", "Label_LocalizationFile", "No localization file selected.",
+        {2, 0, "label_12", "Localization File:", "Label_LocalizationFile", "No localization file selected.",
          "Button_SetLocalizationFile", &localizationLabel},
-        {2, 3, "AI Script File:", "Label_AIScriptFile", "No AI script selected.", "Button_SetAIScript", &aiScriptLabel},
-        {3, 0, "Flag File Folder:", "Label_FlagFolder", "No flag folder selected.", "Button_SetFlagFolder",
+        {2, 3, "label_8", "AI Script File:", "Label_AIScriptFile", "No AI script selected.", "Button_SetAIScript",
+         &aiScriptLabel},
+        {3, 0, "label_14", "Flag File Folder:", "Label_FlagFolder", "No flag folder selected.", "Button_SetFlagFolder",
          &flagFolderLabel},
     };
     for (const Link& l : links) {
-        grid->addWidget(rightLabel(l.label), l.row, l.column);
+        grid->addWidget(rightLabel(l.labelObject, l.label), l.row, l.column);
         *l.shown = pathLabel(l.object, l.text);
         grid->addWidget(*l.shown, l.row, l.column + 1);
         auto* b = named(new QToolButton(box), QLatin1String(l.button));
         b->setText(QStringLiteral("..."));
         grid->addWidget(b, l.row, l.column + 2);
     }
+    grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Preferred, QSizePolicy::Minimum), 0, 6);
+    grid->addItem(formSpacer(40), 4, 0);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(4, 1);
-    auto* note = new QLabel(QStringLiteral("The years bound the lists and the year inputs. Saving writes every "
-                                           "month of the list, also those outside these years."),
-                            box);
-    note->setWordWrap(true);
-    grid->addWidget(note, 4, 0, 1, 6);
-    auto* v = new QGridLayout(tab);
+    auto* v = named(new QGridLayout(tab), QStringLiteral("gridLayout_6"));
     v->addWidget(box, 0, 0);
     v->setRowStretch(1, 1);
     return tab;
@@ -352,8 +390,8 @@ QWidget* TurnEventsEditor::buildSettingsTab() {
 QWidget* TurnEventsEditor::buildManageBox(QWidget* parent) {
     // The overview's management group, as the page has always had it: nothing listens to it.
     auto* box = named(new QGroupBox(QStringLiteral("Manage"), parent), QStringLiteral("groupBox"));
-    auto* column = new QVBoxLayout(box);
-    auto* what = named(new QLabel(QStringLiteral("What New Event"), box), QStringLiteral("label_11"));
+    auto* column = named(new QVBoxLayout(box), QStringLiteral("verticalLayout_2"));
+    QLabel* what = formLabel(box, "label_11", "What New Event");
     QFont font = what->font();
     font.setPointSize(10);
     font.setUnderline(true);
@@ -369,37 +407,39 @@ QWidget* TurnEventsEditor::buildManageBox(QWidget* parent) {
     column->addWidget(button(box, QStringLiteral("Button_All_AddNew"), QStringLiteral("Add New \u2191")));
     column->addWidget(button(box, QStringLiteral("Button_All_EditSelected"), QStringLiteral("Edit Selected")));
     column->addWidget(button(box, QStringLiteral("Button_All_RemoveSelected"), QStringLiteral("Remove Selected")));
-    column->addStretch();
+    column->addItem(formSpacer(40));
     return box;
 }
 
 QWidget* TurnEventsEditor::buildOfficeTab() {
-    auto* box = new QGroupBox(QStringLiteral("Office File"));
-    auto* form = new QFormLayout(box);
+    auto* box = named(new QGroupBox(QStringLiteral("Office File")), QStringLiteral("groupBox_3"));
+    auto* form = named(new QFormLayout(box), QStringLiteral("formLayout"));
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     officeMonth = spin(box, QStringLiteral("Spin_Office_Month"), 1, 12, 1);
     officeYear = yearInput(box, QStringLiteral("Spin_Office_Year"), 1899, 2);
     officeFile = named(new QComboBox(box), QStringLiteral("Combo_Office_File_Editable"));
     officeFile->setEditable(true);
     officeFile->setMinimumWidth(200);
+    officeFile->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     officeYearly = named(new QCheckBox(QStringLiteral("Add Year Until:"), box), QStringLiteral("checkbox_TE_OfficeYearlyAdd"));
     officeStop = spin(box, QStringLiteral("Spin_Office_YearAutoStop"), 1899, 9999, 1899);
-    form->addRow(QStringLiteral("Month:"), officeMonth);
-    form->addRow(QStringLiteral("Year:"), officeYear);
-    form->addRow(QStringLiteral("Default Office File:"), officeFile);
+    form->addRow(formLabel(box, "label_4", "Month:"), officeMonth);
+    form->addRow(formLabel(box, "label_6", "Year:"), officeYear);
+    form->addRow(formLabel(box, "label_9", "Default Office File:"), officeFile);
     form->addRow(officeYearly, officeStop);
     officeTable = eventTable(nullptr, QStringLiteral("Table_Office"), {QStringLiteral("Date"), QStringLiteral("File")});
-    return eventPage(box,
+    return eventPage("gridLayout_7", box,
                      {button(nullptr, QStringLiteral("Button_Office_AddEdit"), QStringLiteral("Add/Edit")),
                       button(nullptr, QStringLiteral("Button_Office_Remove"), QStringLiteral("Remove"))},
-                     officeTable);
+                     40, officeTable);
 }
 
 QWidget* TurnEventsEditor::buildRateTab(int r) {
     const RateForm& f = kRateForms[r];
     const QString part = QLatin1String(f.part);
     RateTab& t = rateTabs[r];
-    auto* box = new QGroupBox(QLatin1String(f.box));
-    auto* form = new QFormLayout(box);
+    auto* box = named(new QGroupBox(QLatin1String(f.box)), QLatin1String(f.groupBox));
+    auto* grid = named(new QGridLayout(box), QLatin1String(f.boxGrid));
     t.month = spin(box, QStringLiteral("Spin_%1_Month").arg(part), 1, 12, 1);
     t.year = yearInput(box, QStringLiteral("Spin_%1_Year").arg(part), 1900);
     t.value = realSpin(box, r == 2 ? QStringLiteral("Spin_Gas_FuelRate") : QStringLiteral("Spin_%1_Rate").arg(part), 0,
@@ -409,68 +449,103 @@ QWidget* TurnEventsEditor::buildRateTab(int r) {
     t.endMonth = spin(box, QStringLiteral("Spin_%1_Interpolate_Month").arg(part), 1, 12, 1);
     t.endYear = yearInput(box, QStringLiteral("Spin_%1_Interpolate_Year").arg(part), 1900);
     t.endValue = realSpin(box, QStringLiteral("Spin_%1_Interpolate_Rate").arg(part), 0, 99.99, 1.0);
-    form->addRow(QStringLiteral("Month:"), t.month);
-    form->addRow(QStringLiteral("Year:"), t.year);
-    form->addRow(QLatin1String(f.label), t.value);
-    form->addRow(t.interpolate);
-    form->addRow(QStringLiteral("Final Month:"), t.endMonth);
-    form->addRow(QStringLiteral("Final Year:"), t.endYear);
-    form->addRow(QLatin1String(f.finalLabel), t.endValue);
+    const std::pair<const char*, QWidget*> rows[] = {
+        {"Month:", t.month}, {"Year:", t.year}, {f.label, t.value}, {nullptr, t.interpolate},
+        {"Final Month:", t.endMonth}, {"Final Year:", t.endYear}, {f.finalLabel, t.endValue}};
+    int labelIndex = 0;
+    for (int row = 0; row < 7; ++row) {
+        if (!rows[row].first) {
+            grid->addWidget(rows[row].second, row, 0, 1, 2);
+            continue;
+        }
+        grid->addWidget(formLabel(box, f.labels[labelIndex++], rows[row].first), row, 0);
+        grid->addWidget(rows[row].second, row, 1);
+    }
+    grid->addItem(formSpacer(40), 7, 0);
     t.table = eventTable(nullptr, QStringLiteral("Table_%1").arg(part), {QStringLiteral("Date"), QLatin1String(f.header)});
     // The gas tab's buttons carry the names its form always had.
     const QString prefix = r == 2 ? QStringLiteral("Spin_Gas") : QStringLiteral("Button_%1").arg(part);
     QPushButton* add = button(nullptr, prefix + QStringLiteral("_AddEdit"), QStringLiteral("Add/Edit"));
     QPushButton* remove = button(nullptr, prefix + QStringLiteral("_Remove"), QStringLiteral("Remove"));
-    connect(add, &QPushButton::clicked, this, [this, r] { rateAddEdit(r); });
-    connect(remove, &QPushButton::clicked, this, [this, r] { rateRemove(r); });
-    connect(t.table, &QTableWidget::cellClicked, this, [this, r](int row, int) { rateClicked(r, row); });
-    return eventPage(box, {add, remove}, t.table);
+    return eventPage(f.pageGrid, box, {add, remove}, r < 2 ? 40 : 235, t.table);
 }
 
+// The rate tabs' buttons and tables, each reaching the one family operation with its rate.
+void TurnEventsEditor::on_Button_Interest_AddEdit_clicked() { rateAddEdit(0); }
+void TurnEventsEditor::on_Button_Interest_Remove_clicked() { rateRemove(0); }
+void TurnEventsEditor::on_Table_Interest_cellClicked(int row, int) { rateClicked(0, row); }
+void TurnEventsEditor::on_Button_CarPrice_AddEdit_clicked() { rateAddEdit(1); }
+void TurnEventsEditor::on_Button_CarPrice_Remove_clicked() { rateRemove(1); }
+void TurnEventsEditor::on_Table_CarPrice_cellClicked(int row, int) { rateClicked(1, row); }
+void TurnEventsEditor::on_Spin_Gas_AddEdit_clicked() { rateAddEdit(2); }
+void TurnEventsEditor::on_Spin_Gas_Remove_clicked() { rateRemove(2); }
+void TurnEventsEditor::on_Table_Gas_cellClicked(int row, int) { rateClicked(2, row); }
+void TurnEventsEditor::on_Button_Buy_AddEdit_clicked() { rateAddEdit(3); }
+void TurnEventsEditor::on_Button_Buy_Remove_clicked() { rateRemove(3); }
+void TurnEventsEditor::on_Table_Buy_cellClicked(int row, int) { rateClicked(3, row); }
+void TurnEventsEditor::on_Button_Pension_AddEdit_clicked() { rateAddEdit(4); }
+void TurnEventsEditor::on_Button_Pension_Remove_clicked() { rateRemove(4); }
+void TurnEventsEditor::on_Table_Pension_cellClicked(int row, int) { rateClicked(4, row); }
+void TurnEventsEditor::on_Button_Stock_AddEdit_clicked() { rateAddEdit(5); }
+void TurnEventsEditor::on_Button_Stock_Remove_clicked() { rateRemove(5); }
+void TurnEventsEditor::on_Table_Stock_cellClicked(int row, int) { rateClicked(5, row); }
+
+
 QWidget* TurnEventsEditor::buildComponentsTab() {
-    auto* box = new QGroupBox(QStringLiteral("Components"));
-    auto* form = new QFormLayout(box);
+    auto* box = named(new QGroupBox(QStringLiteral("Components")), QStringLiteral("groupBox_10"));
+    auto* grid = named(new QGridLayout(box), QStringLiteral("gridLayout_20"));
     componentMonth = spin(box, QStringLiteral("Spin_Components_Month"), 1, 12, 1);
     componentYear = yearInput(box, QStringLiteral("Spin_Components_Year"), 1900);
     componentIndex = spin(box, QStringLiteral("Spin_Components_SelectorIndex"), 0, 9999, 0);
     componentSelector = named(new QComboBox(box), QStringLiteral("Combo_Components_PredefinedSelector"));
     componentSelector->setMinimumWidth(200);
     componentPop = realSpin(box, QStringLiteral("Spin_Components_PopChange"), -99.0, 99.99, 0.0);
-    auto* pick = new QHBoxLayout;
+    auto* pick = named(new QHBoxLayout, QStringLiteral("horizontalLayout_4"));
     pick->addWidget(componentIndex);
     pick->addWidget(componentSelector);
-    form->addRow(QStringLiteral("Month:"), componentMonth);
-    form->addRow(QStringLiteral("Year:"), componentYear);
-    form->addRow(QStringLiteral("Defined Components:"), pick);
-    form->addRow(QStringLiteral("Popularity Change:"), componentPop);
+    grid->addWidget(formLabel(box, "label_32", "Month:"), 0, 0);
+    grid->addWidget(componentMonth, 0, 1);
+    grid->addWidget(formLabel(box, "label_34", "Year:"), 1, 0);
+    grid->addWidget(componentYear, 1, 1);
+    grid->addWidget(formLabel(box, "label_33", "Defined Components:"), 2, 0);
+    grid->addLayout(pick, 2, 1);
+    grid->addWidget(formLine(box, "line"), 4, 0, 1, 2);
+    grid->addWidget(formLabel(box, "label_39", "Popularity Change:"), 5, 0);
+    grid->addWidget(componentPop, 5, 1);
+    grid->addItem(formSpacer(40), 6, 0);
     componentTable = eventTable(nullptr, QStringLiteral("Table_Components"),
                                 {QStringLiteral("Date"), QStringLiteral("Selector ID"), QStringLiteral("Component"),
                                  QStringLiteral("Popularity Change")});
-    return eventPage(box,
+    componentTable->setSortingEnabled(true);
+    return eventPage("gridLayout_21", box,
                      {button(nullptr, QStringLiteral("Button_Components_AddEdit"), QStringLiteral("Add/Edit")),
                       button(nullptr, QStringLiteral("Button_Components_Remove"), QStringLiteral("Remove Selected"))},
-                     componentTable);
+                     235, componentTable);
 }
 
 QWidget* TurnEventsEditor::buildCarTab() {
-    auto* box = new QGroupBox(QStringLiteral("Car Popularity"));
-    auto* form = new QFormLayout(box);
+    auto* box = named(new QGroupBox(QStringLiteral("Car Popularity")), QStringLiteral("groupBox_13"));
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    auto* form = named(new QFormLayout(box), QStringLiteral("formLayout_2"));
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     carMonth = spin(box, QStringLiteral("Spin_Car_Month"), 1, 12, 1);
     carYear = yearInput(box, QStringLiteral("Spin_Car_Year"), 1900);
     carId = spin(box, QStringLiteral("Spin_Car_SelectionID"), 0, 9999, 0);
     carSelector = named(new QComboBox(box), QStringLiteral("Combo_Car_SelectionID"));
     carSelector->setMinimumWidth(200);
-    auto* pick = new QHBoxLayout;
+    auto* pick = named(new QHBoxLayout, QStringLiteral("horizontalLayout_8"));
     pick->addWidget(carId);
     pick->addWidget(carSelector);
-    form->addRow(QStringLiteral("Month:"), carMonth);
-    form->addRow(QStringLiteral("Year:"), carYear);
-    form->addRow(QStringLiteral("Type Selection ID:"), pick);
+    form->addRow(formLabel(box, "label_50", "Month:"), carMonth);
+    form->addRow(formLabel(box, "label_51", "Year:"), carYear);
+    form->addRow(formLabel(box, "label_52", "Type Selection ID:"), pick);
     carPops[0] = realSpin(box, QStringLiteral("Spin_Car_Pop"), 0, 99.99, 1.0);
-    form->addRow(QStringLiteral("Base Popularity"), carPops[0]);
+    form->addRow(formLabel(box, "label_53", "Base Popularity"), carPops[0]);
+    const char* const regionLabels[6] = {"label_54", "label_55", "label_56", "label_58", "label_59", "label_60"};
     for (int r = 1; r <= 6; ++r) {
         carPops[r] = realSpin(box, QStringLiteral("Spin_Car_PopR%1").arg(r), 0, 99.99, 1.0);
-        form->addRow(QStringLiteral("Popularity Region %1:").arg(r), carPops[r]);
+        const QByteArray text = QStringLiteral("Popularity Region %1:").arg(r).toUtf8();
+        form->addRow(formLabel(box, regionLabels[r - 1], text.constData()), carPops[r]);
     }
     carSpread = named(new QCheckBox(QStringLiteral("Interpolate"), box), QStringLiteral("checkBox_InterpolateVehiclePopChanges"));
     form->addRow(carSpread, button(box, QStringLiteral("Button_ImportVehiclePopChanges"), QStringLiteral("Import")));
@@ -478,69 +553,77 @@ QWidget* TurnEventsEditor::buildCarTab() {
                         QStringLiteral("Pop Change")};
     for (int r = 1; r <= 6; ++r) headers << QStringLiteral("Pop R%1").arg(r);
     carTable = eventTable(nullptr, QStringLiteral("Table_Car"), headers);
-    return eventPage(box,
+    carTable->setSortingEnabled(false);
+    return eventPage("gridLayout_26", box,
                      {button(nullptr, QStringLiteral("Button_Car_AddEdit"), QStringLiteral("Add/Edit")),
                       button(nullptr, QStringLiteral("Button_Car_Remove"), QStringLiteral("Remove"))},
-                     carTable);
+                     0, carTable);
 }
 
 QWidget* TurnEventsEditor::buildCityTab() {
-    auto* box = new QGroupBox(QStringLiteral("City Events"));
-    auto* form = new QFormLayout(box);
+    auto* box = named(new QGroupBox(QStringLiteral("City Events")), QStringLiteral("groupBox_11"));
+    auto* grid = named(new QGridLayout(box), QStringLiteral("gridLayout_22"));
     cityMonth = spin(box, QStringLiteral("Spin_City_Month"), 1, 12, 1);
     cityYear = yearInput(box, QStringLiteral("Spin_City_Year"), 1900);
     cityId = spin(box, QStringLiteral("Spin_City_CityID"), 0, 99999, 0);
     citySelector = named(new QComboBox(box), QStringLiteral("Combo_City_Cities"));
     citySelector->setMinimumWidth(200);
-    auto* pick = new QHBoxLayout;
+    auto* pick = named(new QHBoxLayout, QStringLiteral("horizontalLayout_5"));
     pick->addWidget(cityId);
     pick->addWidget(citySelector);
-    form->addRow(QStringLiteral("Month:"), cityMonth);
-    form->addRow(QStringLiteral("Year:"), cityYear);
-    form->addRow(QStringLiteral("Defined Cities:"), pick);
-    form->addRow(listpage::rule(box, "line_2"));
     cityNationChange = named(new QCheckBox(QStringLiteral("Nation Chanage"), box), QStringLiteral("Check_City_NationChange"));
     cityFlag = named(new QComboBox(box), QStringLiteral("Combo_City_Flag_Editable"));
     cityNation = named(new QComboBox(box), QStringLiteral("Combo_City_Nation_Editable"));
     cityFlag->setEditable(true);
     cityNation->setEditable(true);
-    form->addRow(cityNationChange);
-    form->addRow(QStringLiteral("Flag:"), cityFlag);
-    form->addRow(QStringLiteral("Nation:"), cityNation);
-    form->addRow(button(box, QStringLiteral("Button_City_Clear_Nations"), QStringLiteral("Clear Above")));
-    form->addRow(listpage::rule(box, "line_3"));
     cityRatingChange = named(new QCheckBox(QStringLiteral("Change City Ratings Adjustment"), box),
                              QStringLiteral("Check_City_CityRating"));
     cityInfra = realSpin(box, QStringLiteral("Spin_City_Infra"), 0.1, 99.99, 0.1);
     cityManu = realSpin(box, QStringLiteral("Spin_City_Manu"), 0.1, 99.99, 1.0);
     cityInfra->setSingleStep(1.0);
     cityManu->setSingleStep(1.0);
-    form->addRow(cityRatingChange);
-    form->addRow(QStringLiteral("Infrastructure:"), cityInfra);
-    form->addRow(QStringLiteral("Manufacturing:"), cityManu);
-    form->addRow(button(box, QStringLiteral("Button_City_Clear_Ratings"), QStringLiteral("Clear Above")));
-    form->addRow(listpage::rule(box, "line_4"));
     cityGovChange = named(new QCheckBox(QStringLiteral("Change Government Type/War Level"), box), QStringLiteral("Check_City_Gov"));
     cityGovernment = named(new QComboBox(box), QStringLiteral("Combo_City_Government"));
     cityGovernment->addItems({QStringLiteral("(-2) Total War"), QStringLiteral("(-1) War"),
                               QStringLiteral("(0) Limited Conflict / Limited Sales"), QStringLiteral("(1) Stable")});
-    form->addRow(cityGovChange);
-    form->addRow(QStringLiteral("Government:"), cityGovernment);
-    form->addRow(listpage::rule(box, "line_7"));
-    form->addRow(button(box, QStringLiteral("Button_City_ClearAll"), QStringLiteral("Clear All")));
+    auto pair = [&](int row, const char* object, const char* text, QWidget* field) {
+        grid->addWidget(formLabel(box, object, text), row, 0);
+        grid->addWidget(field, row, 1);
+    };
+    auto across = [&](int row, QWidget* w) { grid->addWidget(w, row, 0, 1, 2); };
+    pair(0, "label_35", "Month:", cityMonth);
+    pair(1, "label_37", "Year:", cityYear);
+    grid->addWidget(formLabel(box, "label_41", "Defined Cities:"), 2, 0);
+    grid->addLayout(pick, 2, 1);
+    across(4, formLine(box, "line_2"));
+    across(5, cityNationChange);
+    pair(6, "label_43", "Flag:", cityFlag);
+    pair(7, "label_44", "Nation:", cityNation);
+    across(8, button(box, QStringLiteral("Button_City_Clear_Nations"), QStringLiteral("Clear Above")));
+    across(9, formLine(box, "line_3"));
+    across(10, cityRatingChange);
+    pair(11, "label_10", "Infrastructure:", cityInfra);
+    pair(12, "label_36", "Manufacturing:", cityManu);
+    across(13, button(box, QStringLiteral("Button_City_Clear_Ratings"), QStringLiteral("Clear Above")));
+    across(14, formLine(box, "line_4"));
+    across(15, cityGovChange);
+    pair(16, "label_42", "Government:", cityGovernment);
+    across(17, formLine(box, "line_7"));
+    across(18, button(box, QStringLiteral("Button_City_ClearAll"), QStringLiteral("Clear All")));
     cityTable = eventTable(nullptr, QStringLiteral("Table_City"),
                            {QStringLiteral("Date"), QStringLiteral("ID"), QStringLiteral("City Name"),
                             QStringLiteral("Gov Status"), QStringLiteral("Flag"), QStringLiteral("Nation"),
                             QStringLiteral("Inf"), QStringLiteral("Manu")});
-    return eventPage(box,
+    cityTable->setSortingEnabled(true);
+    return eventPage("gridLayout_23", box,
                      {button(nullptr, QStringLiteral("Button_City_AddEdit"), QStringLiteral("Add/Edit")),
                       button(nullptr, QStringLiteral("Button_City_Remove"), QStringLiteral("Remove Remove Selected"))},
-                     cityTable);
+                     113, cityTable);
 }
 
 QWidget* TurnEventsEditor::buildNewsTab() {
-    auto* box = new QGroupBox(QStringLiteral("News"));
-    auto* form = new QFormLayout(box);
+    auto* box = named(new QGroupBox(QStringLiteral("News")), QStringLiteral("groupBox_12"));
+    auto* grid = named(new QGridLayout(box), QStringLiteral("gridLayout_24"));
     newsMonth = spin(box, QStringLiteral("Spin_News_Month"), 1, 12, 1);
     newsYear = yearInput(box, QStringLiteral("Spin_News_Year"), 1900);
     newsLocalized = named(new QCheckBox(QStringLiteral("Enabled Locatization"), box), QStringLiteral("Check_News_Locale"));
@@ -551,39 +634,44 @@ QWidget* TurnEventsEditor::buildNewsTab() {
     newsBody = named(new QTextEdit(box), QStringLiteral("TextEdit_News_Body"));
     newsBody->setAcceptRichText(false);
     newsImage = named(new QLineEdit(box), QStringLiteral("Line_News_Image"));
-    form->addRow(QStringLiteral("Month:"), newsMonth);
-    form->addRow(QStringLiteral("Year:"), newsYear);
-    form->addRow(listpage::rule(box, "line_8"));
-    auto* checks = new QHBoxLayout;
+    auto pair = [&](int row, const char* object, const char* text, QWidget* field) {
+        grid->addWidget(formLabel(box, object, text), row, 0);
+        grid->addWidget(field, row, 1);
+    };
+    pair(0, "label_38", "Month:", newsMonth);
+    pair(1, "label_40", "Year:", newsYear);
+    grid->addWidget(formLine(box, "line_8"), 2, 0, 1, 2);
+    auto* checks = named(new QHBoxLayout, QStringLiteral("horizontalLayout_6"));
     checks->addWidget(newsLocalized);
     checks->addWidget(newsGlow);
-    form->addRow(checks);
-    form->addRow(QStringLiteral("Headline Localized"), newsHeadlineWord);
-    form->addRow(QStringLiteral("Body Localized:"), newsBodyWord);
-    form->addRow(listpage::rule(box, "line_9"));
-    form->addRow(QStringLiteral("Headline:"), newsHeadline);
-    auto* bodyLabel = named(new QLabel(QStringLiteral("Body"), box), QStringLiteral("label_48"));
+    grid->addLayout(checks, 5, 0, 2, 2);
+    pair(8, "label_46", "Headline Localized", newsHeadlineWord);
+    pair(9, "label_45", "Body Localized:", newsBodyWord);
+    grid->addWidget(formLine(box, "line_9"), 10, 0, 1, 2);
+    pair(11, "label_47", "Headline:", newsHeadline);
+    QLabel* bodyLabel = formLabel(box, "label_48", "Body");
     bodyLabel->setAlignment(Qt::AlignCenter);
-    form->addRow(bodyLabel);
-    form->addRow(newsBody);
-    form->addRow(listpage::rule(box, "line_10"));
-    form->addRow(QStringLiteral("Image:"), newsImage);
+    grid->addWidget(bodyLabel, 12, 0, 1, 2);
+    grid->addWidget(newsBody, 13, 0, 1, 2);
+    grid->addWidget(formLine(box, "line_10"), 15, 0, 1, 2);
+    pair(16, "label_49", "Image:", newsImage);
     newsTable = eventTable(nullptr, QStringLiteral("Table_News"),
                            {QStringLiteral("Date"), QStringLiteral("Localized"), QStringLiteral("Headline"),
                             QStringLiteral("Body"), QStringLiteral("Image"), QStringLiteral("Glow")});
-    return eventPage(box,
+    newsTable->setSortingEnabled(true);
+    return eventPage("gridLayout_25", box,
                      {button(nullptr, QStringLiteral("Button_News_Add"), QStringLiteral("Add As New Event")),
                       button(nullptr, QStringLiteral("Button_News_Edit"), QStringLiteral("Edit Selected")),
                       button(nullptr, QStringLiteral("Button_News_Remove"), QStringLiteral("Remove Selected")),
                       button(nullptr, QStringLiteral("Button_News_Import"), QStringLiteral("Import"))},
-                     newsTable);
+                     0, newsTable);
 }
 
 // ---- the list ----
 
 void TurnEventsEditor::on_Button_NewList_clicked() {
     turns.clear();
-    fileLabel->setText(QStringLiteral("No Save File Has Been Made"));
+    fileLabel->setText(tr("No Save File Has Been Made"));
     fileLabel->setToolTip(QString());
     refreshAll();
 }
@@ -682,7 +770,7 @@ void TurnEventsEditor::fillOfficeTable() {
         if (officeFile->findText(it->officeFile, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
             officeFile->addItem(it->officeFile);
     }
-    fillRows(officeTable, rows, true);
+    fillRows(officeTable, rows, Order::ByHeader);
 }
 
 void TurnEventsEditor::on_Table_Office_cellClicked(int row, int) {
@@ -712,7 +800,7 @@ void TurnEventsEditor::fillRateTable(int r) {
     QList<QStringList> rows;
     for (auto it = turns.lowerBound(firstKey()); it != turns.constEnd() && it.key() <= lastKey(); ++it)
         if (it.value().*kRates[r] > -1.0) rows << QStringList{turnDateText(it.key()), real(it.value().*kRates[r])};
-    fillRows(rateTabs[r].table, rows, true);
+    fillRows(rateTabs[r].table, rows);
 }
 
 void TurnEventsEditor::rateClicked(int r, int row) {
@@ -759,7 +847,7 @@ void TurnEventsEditor::fillComponentsTable() {
                                 i < 0 ? QStringLiteral("") : QStringLiteral("(%1)").arg(componentSelector->itemText(i)),
                                 real(c.popChange)};
         }
-    fillRows(componentTable, rows, true);
+    fillRows(componentTable, rows);
 }
 
 void TurnEventsEditor::on_Table_Components_cellClicked(int row, int) {
@@ -773,7 +861,7 @@ void TurnEventsEditor::on_Table_Components_cellClicked(int row, int) {
 }
 
 void TurnEventsEditor::on_Combo_Components_PredefinedSelector_currentIndexChanged(int index) {
-    if (index >= 0) componentIndex->setValue(componentSelector->itemData(index).toInt());
+    componentIndex->setValue(componentSelector->itemData(index).toInt());
 }
 
 void TurnEventsEditor::on_Button_Components_AddEdit_clicked() {
@@ -800,7 +888,7 @@ void TurnEventsEditor::fillCarTable() {
             for (double p : v.popR) row << real(p);
             rows << row;
         }
-    fillRows(carTable, rows, true);
+    fillRows(carTable, rows);
 }
 
 void TurnEventsEditor::on_Table_Car_cellClicked(int row, int) {
@@ -814,7 +902,7 @@ void TurnEventsEditor::on_Table_Car_cellClicked(int row, int) {
 }
 
 void TurnEventsEditor::on_Combo_Car_SelectionID_currentIndexChanged(int index) {
-    if (index >= 0) carId->setValue(carSelector->itemData(index).toInt());
+    carId->setValue(carSelector->itemData(index).toInt());
 }
 
 void TurnEventsEditor::on_Spin_Car_SelectionID_editingFinished() { findData(carSelector, carId->value()); }
@@ -856,7 +944,7 @@ void TurnEventsEditor::fillCityTable() {
                 if (rows.last()[5].isNull()) rows.last()[5] = QLatin1String("");
             }
         }
-    fillRows(cityTable, rows, true);
+    fillRows(cityTable, rows);
 }
 
 void TurnEventsEditor::on_Table_City_cellClicked(int row, int) {
@@ -883,7 +971,6 @@ void TurnEventsEditor::on_Table_City_cellClicked(int row, int) {
 }
 
 void TurnEventsEditor::on_Combo_City_Cities_currentIndexChanged(int index) {
-    if (index < 0) return;
     const int id = citySelector->itemData(index).toInt();
     cityId->setValue(id);
     const QString nation = cityMap.value(id).nation;
@@ -955,7 +1042,7 @@ void TurnEventsEditor::fillNewsTable() {
                                 n.body,
                                 n.image,
                                 n.glow ? QStringLiteral("1") : QStringLiteral("0")};
-    fillRows(newsTable, rows, true);
+    fillRows(newsTable, rows);
 }
 
 void TurnEventsEditor::on_Table_News_cellClicked(int row, int) {
@@ -973,8 +1060,8 @@ void TurnEventsEditor::on_Table_News_cellClicked(int row, int) {
         newsHeadlineWord->setValue(cell(newsTable, row, 2).toInt());
         newsBodyWord->setValue(cell(newsTable, row, 3).toInt());
         // The word file's texts are shown, not edited.
-        newsHeadline->setText(localization ? localization->getWord(newsHeadlineWord->value()) : kNoWordFile);
-        newsBody->setPlainText(localization ? localization->getWord(newsBodyWord->value()) : kNoWordFile);
+        newsHeadline->setText(localization ? localization->getWord(newsHeadlineWord->value()) : tr(kNoWordFile));
+        newsBody->setPlainText(localization ? localization->getWord(newsBodyWord->value()) : tr(kNoWordFile));
     } else {
         newsHeadlineWord->setValue(0);
         newsBodyWord->setValue(0);
@@ -1003,21 +1090,27 @@ void TurnEventsEditor::on_Button_News_Add_clicked() {
 }
 
 void TurnEventsEditor::on_Button_News_Edit_clicked() {
-    const int row = newsTable->currentRow();
-    if (row < 0) return;
-    const NewsEvent n = newsFromInputs();
-    if (!plainName(n.image)) return;
-    replaceNews(turns, turnKey(newsYear->value(), newsMonth->value()), cell(newsTable, row, 2),
-                cell(newsTable, row, 3), cell(newsTable, row, 4), n);
+    // The item is the selected row's, looked for in the month of the inputs; with no row
+    // selected in a month that has events nothing happens at all.
+    const int key = turnKey(newsYear->value(), newsMonth->value());
+    if (turns.contains(key)) {
+        const int row = newsTable->currentRow();
+        if (row < 0) return;
+        const NewsEvent n = newsFromInputs();
+        if (!plainName(n.image)) return;
+        replaceNews(turns, key, cell(newsTable, row, 2), cell(newsTable, row, 3), cell(newsTable, row, 4), n);
+    }
     rebuildOverview();
     fillNewsTable();
 }
 
 void TurnEventsEditor::on_Button_News_Remove_clicked() {
-    const int row = newsTable->currentRow();
-    if (row < 0) return;
-    removeNews(turns, turnKey(newsYear->value(), newsMonth->value()), cell(newsTable, row, 2), cell(newsTable, row, 3),
-               cell(newsTable, row, 4));
+    const int key = turnKey(newsYear->value(), newsMonth->value());
+    if (turns.contains(key)) {
+        const int row = newsTable->currentRow();
+        if (row < 0) return;
+        removeNews(turns, key, cell(newsTable, row, 2), cell(newsTable, row, 3), cell(newsTable, row, 4));
+    }
     rebuildOverview();
     fillNewsTable();
 }
@@ -1079,7 +1172,7 @@ bool TurnEventsEditor::linkLocalization(const QString& fileName) {
     }
     localization = std::move(words);
     listpage::showPath(localizationLabel, fileName);
-    fillComponentSelectors();  // the selectors now show localised names
+    on_Button_SetComponentsScript_clicked(true);  // the selectors now show localised names
     refreshAll();
     return true;
 }
@@ -1113,7 +1206,12 @@ void TurnEventsEditor::on_Button_SetCityScriptFile_clicked() {
     if (!file.isEmpty()) linkCityScript(file);
 }
 
-void TurnEventsEditor::on_Button_SetComponentsScript_clicked() {
+void TurnEventsEditor::on_Button_SetComponentsScript_clicked(bool reread) {
+    // True reads the linked file again, for the names a new word file localises.
+    if (reread) {
+        fillComponentSelectors();
+        return;
+    }
     const QString file = Dialogs::current().openFile(this, QStringLiteral("Open Components File"), kXml);
     if (!file.isEmpty()) linkComponentsFile(file);
 }

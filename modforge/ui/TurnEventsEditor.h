@@ -55,18 +55,40 @@ public:
     void refreshAll();
 
 private slots:
+    void on_Button_TE_ReturnToPrevious_clicked();
+    void on_Button_TE_MapEditor_clicked();
+    void on_Button_TE_CityEditor_clicked();
+    void on_Button_TE_AIEditor_clicked();
     void on_Button_NewList_clicked();
     void on_Button_OpenList_clicked();
     void on_Button_SaveList_clicked();
     void on_Spin_StartingYear_valueChanged(int year);
     void on_Spin_FinishYear_valueChanged(int year);
     void on_Button_SetCityScriptFile_clicked();
-    void on_Button_SetComponentsScript_clicked();
+    void on_Button_SetComponentsScript_clicked(bool reread);
     void on_Button_SetLocalizationFile_clicked();
     void on_Button_SetAIScript_clicked();
     void on_Button_SetFlagFolder_clicked();
     void on_Button_ImportVehiclePopChanges_clicked();
     void on_Button_News_Import_clicked();
+    void on_Button_Interest_AddEdit_clicked();
+    void on_Button_Interest_Remove_clicked();
+    void on_Table_Interest_cellClicked(int row, int column);
+    void on_Button_CarPrice_AddEdit_clicked();
+    void on_Button_CarPrice_Remove_clicked();
+    void on_Table_CarPrice_cellClicked(int row, int column);
+    void on_Spin_Gas_AddEdit_clicked();
+    void on_Spin_Gas_Remove_clicked();
+    void on_Table_Gas_cellClicked(int row, int column);
+    void on_Button_Buy_AddEdit_clicked();
+    void on_Button_Buy_Remove_clicked();
+    void on_Table_Buy_cellClicked(int row, int column);
+    void on_Button_Pension_AddEdit_clicked();
+    void on_Button_Pension_Remove_clicked();
+    void on_Table_Pension_cellClicked(int row, int column);
+    void on_Button_Stock_AddEdit_clicked();
+    void on_Button_Stock_Remove_clicked();
+    void on_Table_Stock_cellClicked(int row, int column);
     void on_Button_Office_AddEdit_clicked();
     void on_Button_Office_Remove_clicked();
     void on_Table_Office_cellClicked(int row, int column);
@@ -91,6 +113,8 @@ private slots:
     void on_Button_News_Edit_clicked();
     void on_Button_News_Remove_clicked();
     void on_Table_News_cellClicked(int row, int column);
+    void sectionTableCitySlot(int column);
+    void sectionTableCarSlot(int column);
 
 private:
     struct RateTab {

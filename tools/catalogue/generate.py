@@ -21,6 +21,7 @@ from xmlout import document, element, section  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from committed_output import write_or_check  # noqa: E402
+import emblems  # noqa: E402
 
 MEDIA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "media")
 
@@ -29,12 +30,12 @@ TEXT = "Text"
 PICTURES = "Pictures/Components"
 LOGOS = "PlayerLogos"
 
-# name, background, stripe colour
+# name (also the emblem's figure), the badge's shape, its ground and its ink
 PLAYER_LOGOS = [
-    ("Arrow", (180, 30, 30), (250, 250, 250)), ("Crown", (200, 160, 20), (90, 20, 20)),
-    ("Eagle", (30, 60, 140), (230, 230, 230)), ("Gear", (70, 70, 70), (240, 180, 30)),
-    ("Lion", (150, 90, 20), (250, 230, 160)), ("Star", (20, 100, 60), (250, 250, 250)),
-    ("Wave", (20, 120, 170), (230, 250, 255)), ("Wing", (110, 30, 120), (240, 220, 250)),
+    ("Arrow", "round", (180, 30, 30), (250, 250, 250)), ("Crown", "shield", (200, 160, 20), (90, 20, 20)),
+    ("Eagle", "shield", (30, 60, 140), (230, 230, 230)), ("Gear", "round", (70, 70, 70), (240, 180, 30)),
+    ("Lion", "square", (150, 90, 20), (250, 230, 160)), ("Star", "round", (20, 100, 60), (250, 250, 250)),
+    ("Wave", "diamond", (20, 120, 170), (230, 250, 255)), ("Wing", "round", (110, 30, 120), (240, 220, 250)),
 ]
 
 
@@ -51,11 +52,12 @@ def dds(canvas):
     return images.dds565_bytes(canvas.w, canvas.h, canvas.px)
 
 
-def logo_picture(name, background, stripe):
-    pixels = images.blank(128, background + (255,))
-    images.border(pixels, stripe + (255,), 6)
-    images.caption(pixels, name[0], stripe + (255,), 14)
-    return images.png_bytes(pixels)
+def logo_picture(name, shape, ground, ink):
+    """The logo's emblem; a tile of letters is refused."""
+    picture = emblems.emblem(name.lower(), shape, ground, ink)
+    if emblems.lettered_tile(picture):
+        raise SystemExit("generate.py: the logo %s is a tile of letters" % name)
+    return picture.png()
 
 
 def reviews_files():
@@ -92,9 +94,9 @@ def outputs():
     for name, draw in START_WINDOW_PICTURES:
         files[PICTURES + "/" + name] = dds(draw())
     logo_lines = []
-    for name, background, stripe in sorted(PLAYER_LOGOS):
+    for name, shape, ground, ink in sorted(PLAYER_LOGOS):
         file_name = "logo_%s.png" % name.lower()
-        files[LOGOS + "/" + file_name] = logo_picture(name, background, stripe)
+        files[LOGOS + "/" + file_name] = logo_picture(name, shape, ground, ink)
         logo_lines.append(element("Logo", [("Name", name)], 1, file_name))
     files[LOGOS + "/PlayerLogos.xml"] = document("LogoFiles", logo_lines).encode("utf-8")
     return files

@@ -137,25 +137,30 @@ bool holds(QLayoutItem* item, QWidget* w) {
     return false;
 }
 
-// The caption of the label in front of a control: the label cell of its grid or form row.
-QString captionBefore(QWidget* control) {
+// The label in front of a control: the label cell of its grid or form row.
+QLabel* labelBefore(QWidget* control) {
     for (QWidget* page = control->parentWidget(); page; page = page->parentWidget()) {
         for (QGridLayout* grid : page->findChildren<QGridLayout*>())
             for (int i = 0; i < grid->count(); ++i) {
                 int row, column, rowSpan, columnSpan;
                 grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
                 if (column == 1 && holds(grid->itemAt(i), control))
-                    if (auto* l = qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget())) return l->text();
+                    if (auto* l = qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget())) return l;
             }
         for (QFormLayout* form : page->findChildren<QFormLayout*>())
             for (int row = 0; row < form->rowCount(); ++row) {
                 QLayoutItem* field = form->itemAt(row, QFormLayout::FieldRole);
                 QLayoutItem* head = form->itemAt(row, QFormLayout::LabelRole);
                 if (field && head && holds(field, control))
-                    if (auto* l = qobject_cast<QLabel*>(head->widget())) return l->text();
+                    if (auto* l = qobject_cast<QLabel*>(head->widget())) return l;
             }
     }
-    return QStringLiteral("<no label>");
+    return nullptr;
+}
+
+QString captionBefore(QWidget* control) {
+    QLabel* l = labelBefore(control);
+    return l ? l->text() : QStringLiteral("<no label>");
 }
 
 // The window's pages as the form gives them: each control under its label, in its page,
@@ -254,6 +259,10 @@ TEST(SettingsFormTest, EveryControlStandsUnderItsCaptionWithItsChoices) {
         while (page && page->objectName() != r.page) page = page->parentWidget();
         EXPECT_NE(page, nullptr) << "not on " << r.page;
         EXPECT_EQ(captionBefore(w), marked(r.label));
+        // Captions stand right and centred beside their controls, but for the three the form sets left.
+        const bool left = QStringList{"Frame Limiter (FPS):", "Dynamic Reports Size:", "Scale GUI:"}.contains(r.label);
+        if (QLabel* l = labelBefore(w))
+            EXPECT_EQ(l->alignment(), (left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter) << r.label;
         if (r.caption) {
             if (auto* b = qobject_cast<QAbstractButton*>(w)) EXPECT_EQ(b->text(), marked(r.caption));
             if (auto* l = qobject_cast<QLabel*>(w)) EXPECT_EQ(l->text(), marked(r.caption));
@@ -274,6 +283,10 @@ TEST(SettingsFormTest, EveryControlStandsUnderItsCaptionWithItsChoices) {
     EXPECT_EQ(f.fpsLimiter_spinnerBox->value(), 60);
     EXPECT_EQ(f.BorderWindow_Label->objectName(), "BorderWindow_Label");
     EXPECT_EQ(f.formLayoutWidget->geometry(), QRect(9, 9, 581, 431));
+    // The scroll bar's end labels and the resolution's size labels keep the plain right alignment.
+    for (QLabel* l : window.findChildren<QLabel*>())
+        if (QStringList{marked("+0%"), marked("+100%"), marked("Width:"), marked("Height:")}.contains(l->text()))
+            EXPECT_EQ(l->alignment(), Qt::AlignRight | Qt::AlignVCenter) << l->text().toStdString();
     // One exclusive group per units row, none of its buttons on.
     for (QButtonGroup* g : {f.bg_Units_Fuel, f.bg_Units_power, f.bg_Units_Force, f.bg_Units_weight, f.bg_Units_length,
                             f.bg_Units_vol, f.bg_Units_displacement, f.bg_Units_speed}) {

@@ -791,6 +791,8 @@ public:
     float getPensionGrowthRate();
     void setStockRate(std::string value);
     void insertCityFlagChange(std::string flag, std::string nation, std::string cityId);
+    // A city takes the name it bears from then on (a turn event's "Name"); an empty name changes nothing.
+    void insertCityNameChange(std::string name, std::string cityId);
     void insertCityManuInfChange(std::string infChange, std::string manuChange, std::string cityId);
     void insertCityGovChange(std::string government, std::string cityId);
     void addNewsItem(int month, int year, int type, std::string headline, std::string body,

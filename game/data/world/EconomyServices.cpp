@@ -121,6 +121,13 @@ void GameData::insertCityFlagChange(std::string flag, std::string nation, std::s
     });
 }
 
+void GameData::insertCityNameChange(std::string name, std::string cityId) {
+    if (name.empty()) return;
+    guarded("\nException Occured in  insertCityNameChange  \n", [&] {
+        execBound("UPDATE CitiesInfo SET City_NAME = ? WHERE City_ID = ?", {name, cityId});
+    });
+}
+
 void GameData::insertCityManuInfChange(std::string infChange, std::string manuChange, std::string cityId) {
     guarded("\nException Occured in  insertCityManuInfChange  \n", [&] {
         execBound("UPDATE CitiesInfo SET City_INF = City_INF * ?, City_MNF = City_MNF * ? WHERE City_ID = ?",

@@ -183,6 +183,7 @@ void applyWorldEvents(GameData& gd, XmlNode* events, bool manufacturing) {
         const char* flag = xml::attrOrNull(c, "Flag");
         const char* nation = xml::attrOrNull(c, "Nation");
         if (flag && nation) gd.insertCityFlagChange(flag, nation, id);
+        if (const char* name = xml::attrOrNull(c, "Name")) gd.insertCityNameChange(name, id);
         if (gd.noWars) continue;
         const char* inf = xml::attrOrNull(c, "infChange");
         const char* manu = xml::attrOrNull(c, "manuChange");
@@ -208,7 +209,7 @@ void applyNewsEvents(GameData& gd, XmlNode* events, int month, int year, bool gl
     }
 }
 
-// Events of a year that is passed over: vehicle popularity, flags and governments.
+// Events of a year that is passed over: vehicle popularity, flags, names and governments.
 void applyPassOver(GameData& gd, XmlNode* year) {
     for (XmlNode* turn = xml::child(year, "turn"); turn; turn = xml::next(turn)) {
         if (XmlNode* events = xml::child(turn, "GameEvts")) applyVehiclePops(gd, events);
@@ -218,6 +219,7 @@ void applyPassOver(GameData& gd, XmlNode* year) {
             const char* flag = xml::attrOrNull(c, "Flag");
             const char* nation = xml::attrOrNull(c, "Nation");
             if (flag && nation) gd.insertCityFlagChange(flag, nation, id);
+            if (const char* name = xml::attrOrNull(c, "Name")) gd.insertCityNameChange(name, id);
             if (!gd.noWars)
                 if (const char* gov = xml::attrOrNull(c, "gov")) gd.insertCityGovChange(gov, id);
         }

@@ -47,7 +47,8 @@ const char* const kFile =
     "<component selectedIndex=\"3\" popChange=\"-0.5\"/>"
     "<vehiclepop selectedIndex=\"2\" pop=\"1.1\" popR1=\"1\" popR2=\"1\" popR3=\"1\" popR4=\"1\" popR5=\"1\" popR6=\"0.7\"/>"
     "</GameEvts>"
-    "<WorldEvts><cityChange id=\"7\" Flag=\"f7.png\" Nation=\"Norland\" infChange=\"2\" manuChange=\"3\" gov=\"1\"/>"
+    "<WorldEvts><cityChange id=\"7\" Flag=\"f7.png\" Nation=\"Norland\" Name=\"Nordby\" infChange=\"2\" "
+    "manuChange=\"3\" gov=\"1\"/>"
     "</WorldEvts>"
     "<NewsEvts><comment localization=\"1\" headline=\"1732\" body=\"1733\" type=\"2\" image=\"war.png\" glow=\"1\"/>"
     "<comment headline=\"Plain\" body=\"Text\"/></NewsEvts></turn>"
@@ -65,7 +66,7 @@ TEST_F(MonthTurnEvents, DecemberRollsIntoTheNewYearWithItsYearlyEventsFirst) {
     const std::vector<std::string> expected = {
         "clearBondsIssuedThisYear", "setInterestRate(1.05)", "setBuyRate(0.9)", "setBuyRate(0.8)",
         "setInterestRate(1.07)", "setGasRate(1.2)", "componentPopChange(3,-0.5)", "carTypePopChange(2,1.1,0.7)",
-        "insertCityFlagChange(f7.png,Norland,7)", "insertCityManuInfChange(2,3,7)", "insertCityGovChange(1,7)",
+        "insertCityFlagChange(f7.png,Norland,7)", "insertCityNameChange(Nordby,7)", "insertCityManuInfChange(2,3,7)", "insertCityGovChange(1,7)",
         "takeWarStartNotice", "takeWarEndNotice", "addNewsItem(1,1951,2,A war has ended,#1733,war.png)",
         "setNewsGlow", "addNewsItem(1,1951,0,Plain,Text,)", "memoFactoriesInChangingCities(7;)",
         "clearExpenseTotals"};
@@ -91,8 +92,9 @@ TEST_F(MonthTurnEvents, OptionsAndMissingEntriesLimitWhatApplies) {
          {{"set", 0}, {"insertCity", 0}, {"takeWarStartNotice", 1}, {"clearExpenseTotals", 1}}},
         {"a month whose turn is missing: nothing, but the totals are cleared", 1952, 1, nullptr,
          {{"set", 0}, {"takeWarStartNotice", 0}, {"clearExpenseTotals", 1}}},
-        {"no wars: flags and nations only", 1950, 12, [](MonthEndOptions& o) { o.noWars = true; },
-         {{"insertCityFlagChange", 1}, {"insertCityManuInfChange", 0}, {"insertCityGovChange", 0}}},
+        {"no wars: flags, nations and names only", 1950, 12, [](MonthEndOptions& o) { o.noWars = true; },
+         {{"insertCityFlagChange", 1}, {"insertCityNameChange", 1}, {"insertCityManuInfChange", 0},
+          {"insertCityGovChange", 0}}},
         {"no economy: no buy rates", 1950, 12, [](MonthEndOptions& o) { o.noEcon = true; },
          {{"setBuyRate", 0}, {"setInterestRate", 2}}},
         {"random history: only the office scene", 1950, 12, [](MonthEndOptions& o) { o.randomHistory = 1; },

@@ -84,6 +84,7 @@ public:
     void carTypePopChange(int selectedIndex, const std::array<double, 7>& pops) override { record("carTypePopChange(" + std::to_string(selectedIndex) + "," + num(pops[0]) + "," + num(pops[6]) + ")"); }
     void insertCityFlagChange(const std::string& flag, const std::string& nation, int cityId) override { record("insertCityFlagChange(" + flag + "," + nation + "," + std::to_string(cityId) + ")"); }
     void insertCityManuInfChange(double infChange, double manuChange, int cityId) override { record("insertCityManuInfChange(" + num(infChange) + "," + num(manuChange) + "," + std::to_string(cityId) + ")"); }
+    void insertCityNameChange(const std::string& name, int cityId) override { record("insertCityNameChange(" + name + "," + std::to_string(cityId) + ")"); }
     void insertCityGovChange(int government, int cityId) override { record("insertCityGovChange(" + std::to_string(government) + "," + std::to_string(cityId) + ")"); }
     bool playerHasBranchOrFactoryIn(int cityId) override { return playerCities.count(cityId) > 0; }
     void addNewsItem(int month, int year, int type, const std::string& headline, const std::string& body, const std::string& image) override { record("addNewsItem(" + std::to_string(month) + "," + std::to_string(year) + "," + std::to_string(type) + "," + headline + "," + body + "," + image + ")"); }

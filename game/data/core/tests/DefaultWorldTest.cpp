@@ -68,7 +68,8 @@ TEST_P(DefaultWorld, NewGameCreatesTheWorldThePlayerAndTheRivals) {
     ASSERT_TRUE(gd->playercreation("Pat", "Meridian Motor Works", "logo.png", std::stoi(firstCity),
                                    "B10 VeltranoWorldRivals.xml")) << log;
 
-    EXPECT_EQ(value("SELECT COUNT(*) FROM CitiesInfo"), "192");
+    // The 1900 script lacks the one city founded later; the 1950 script holds it under the last id.
+    EXPECT_EQ(value("SELECT COUNT(*) || '/' || MAX(City_ID) FROM CitiesInfo"), year < 1950 ? "191/191" : "192/192");
     EXPECT_EQ(gd->getCurrentYear(false), year);
     EXPECT_EQ(value("SELECT COMPANY_NAME FROM CompanyList WHERE ID = 0"), "Meridian Motor Works");
     EXPECT_GT(std::stoi(value("SELECT COUNT(*) FROM CompanyList WHERE ID <> 0")), 0);

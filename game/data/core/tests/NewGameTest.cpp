@@ -456,6 +456,26 @@ TEST_F(NewGame, CitiesAreBroughtForwardByTheTurnEvents) {
     EXPECT_TRUE(gd->newspaperGlow);
 }
 
+// A city takes a new name in its month, in a year passed over as in one replayed month by month;
+// an empty name leaves the city as it was, and a name is stored as it is written.
+TEST_F(NewGame, CitiesTakeTheNamesTheTurnEventsGiveThem) {
+    const std::string good = readFile(media + "General/TurnEvents.xml");
+    std::string renaming = good;
+    const std::string passedOver = "Nation=\"Eastland\"/>";
+    renaming.insert(renaming.find(passedOver) + passedOver.size(),
+                    "<cityChange id=\"3\" Name=\"Pine Falls\"/><cityChange id=\"2\" Name=\"\"/>");
+    const std::string replayed = "<year y=\"1901\"><turn t=\"1\">";
+    renaming.insert(renaming.find(replayed) + replayed.size(),
+                    "<WorldEvts><cityChange id=\"1\" Name=\"Fort-Lamy'); DROP TABLE CitiesInfo; --\"/></WorldEvts>");
+    writeFile(media + "General/TurnEvents.xml", renaming);
+    const bool made = makeGame("Renamed", 1902, 0);
+    writeFile(media + "General/TurnEvents.xml", good);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(value("SELECT group_concat(City_NAME, '|') FROM (SELECT City_NAME FROM CitiesInfo ORDER BY City_ID)"),
+              "Fort-Lamy'); DROP TABLE CitiesInfo; --|Oakton|Pine Falls");
+    EXPECT_EQ(value("SELECT City_COUNTRY FROM CitiesInfo WHERE City_ID=2"), "Eastland");
+}
+
 TEST_F(NewGame, AMalformedTurnEventsFileIsRefusedWholeWithNothingApplied) {
     // Good events up to 1901, then a bad element: before the mend 1900's events were applied.
     const std::string good = readFile(media + "General/TurnEvents.xml");

@@ -756,3 +756,50 @@ TEST_F(OfficeWindow, ThePeopleMemoAndContractWindowsShowTheirContent) {
     EXPECT_TRUE(magazineShown);
     EXPECT_TRUE(tutorialShown);
 }
+
+// The newspaper button opens the front page of the month: in January 1901 it carries the
+// history's news of the month with its picture, which lies beside the page in the save's
+// report folder, so the browser shows a drawing and not a broken image.
+TEST_F(OfficeWindow, TheNewspapersFrontPageCarriesTheMonthsNewsWithItsPicture) {
+    ASSERT_TRUE(enterRunFolder("OfficeNewspaper"));
+    startFramework("Veltrano newspaper");
+    OfficeState* office = nullptr;
+    auto officeSheet = [&] { return office->screen() ? office->screen()->sheet() : nullptr; };
+    std::string url;
+    bool shown = false;
+    int wait = 0;
+    Steps steps = {
+        {"the office", [&] { return host->listener == office && office->screen()->officeReady(); }},
+        {"the front page", [&] {
+             if (wait++ == 0) {
+                 for (gui::Window* w : officeSheet()->getWindows())
+                     if (w->getName() != "SidePanel") w->hide();
+                 fire(officeSheet(), "Button_UpperPanel_Newspaper");
+             }
+             // The browser draws its page over a few frames.
+             if (wait < 60) return false;
+             shown = visible(officeSheet(), "Window_WebBrowser_ReportsA");
+             if (BrowserWindow* b = OF::getSingletonPtr()->browser("WebBrowserReportsA")) url = b->getURL();
+             screenshot("Office_Newspaper.png");
+             return true;
+         }},
+    };
+    makeScreens(steps, 2000, {"OfficeState"});
+    office = state<OfficeState>("OfficeState");
+    ASSERT_TRUE(office);
+    scripted::Founding founding{"NewsRun", "News Motors"};
+    founding.year = 1901;
+    ASSERT_TRUE(scripted::foundCompany(*services, *data, founding));
+    manager->start(office);
+    EXPECT_EQ(host->waitingOn(), "nothing") << "stopped after " << host->frames << " frames";
+    stopFramework();
+
+    EXPECT_TRUE(shown);
+    ASSERT_NE(url.find("newspaper.html"), std::string::npos) << url;
+    const fs::path page = url.substr(url.find("://") == std::string::npos ? 0 : url.find("://") + 3);
+    std::ifstream in(page);
+    const std::string html((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(html.find("news_nation.png"), std::string::npos) << page;
+    EXPECT_TRUE(fs::exists(page.parent_path() / "news_nation.png")) << page.parent_path();
+    scripted::expectPictures(testFolder, {"Office_Newspaper.png"});
+}
