@@ -665,7 +665,13 @@ void DesignerPanels::fillGearboxGears() {
     const bool was = programmaticSliderUpdate;
     programmaticSliderUpdate = true;
     auto& combo = w<gui::ComboBox>("Combo_Design_GearBox_Specs_Gears");
+    combo.clearItems();
+    // A type without gear sets leaves the prompt showing.
+    label("Combo_Design_GearBox_Specs_Gears", word(855));
+    os::pumpWindowMessage();
     fillCombo(s_, combo, toVector(gears));
+    os::pumpWindowMessage();
+    setComboScrollButtonSize(&combo, 7);
     combo.selectItem(0);
     programmaticSliderUpdate = was;
 }
@@ -1013,7 +1019,7 @@ void DesignerPanels::startGearbox(const GearboxStart& start) {
         w<gui::CheckBox>("CheckBox_GearBox_Specs_Limited").setChecked(start.limitedSlip);
         programmaticSliderUpdate = false;
         w<gui::TextUser>("TextBox_Design_GearBox_GearBoxName")
-            .setText(start.name, s_.getFontName(1, 12, true), gui::ColourValue::White);
+            .setText(start.name, s_.getFontName(1, 12), gui::ColourValue::White);
         if (!w("Panel_Design_GearBox").getVisible()) openGearboxDesigner("Button_Design_Start_Gearbox_OK");
         resetGearboxSliders();
         estimateGearboxDesign();

@@ -634,6 +634,26 @@ TEST_F(Designers, ALayoutPickedInTheDesignerRefillsItsChildrenAndMillimetres) {
     EXPECT_NE(text("TextBox_Design_Engine_Layout_BoreVal"), bore);
 }
 
+// A gearbox type chosen in the designer lists its gear sets with a seven-row drop list and
+// chooses the first; a type without gear sets leaves the gears prompt showing.
+TEST_F(Designers, AGearboxTypeInTheDesignerListsItsGearSetsOrLeavesThePrompt) {
+    studio::DesignerPanels& p = designers();
+    fake->video.fontSizeOffset = 2;
+    p.startGearbox({"Box", 0, 1, false, false, true, false});
+    // The name keeps the player's font offset.
+    EXPECT_EQ(w<gui::TextUser>("TextBox_Design_GearBox_GearBoxName").getTextSegments().front().font, "Sans.14");
+    fake->video.fontSizeOffset = 0;
+    auto& gears = w<gui::ComboBox>("Combo_Design_GearBox_Specs_Gears");
+    EXPECT_EQ(gears.getNumberOfItems(), 2u);
+    const gui::VScrollBar* bar = gears.getDropDownList()->getVScrollBar();
+    EXPECT_TRUE(bar->buttonShareKept());
+    EXPECT_FLOAT_EQ(bar->getButtonShare(), scrollButtonShare(7, 2));
+    column("UPDATE GearboxComponents SET Gearbox_PossibleGears = 'None' WHERE Name = 'Manual'");
+    p.startGearbox({"Box", 0, 0, false, false, true, false});
+    EXPECT_EQ(gears.getNumberOfItems(), 0u);
+    EXPECT_EQ(text("Combo_Design_GearBox_Specs_Gears"), word(855));
+}
+
 TEST_F(Designers, TheBoreSliderWritesOnlyTheBoreBox) {
     studio::DesignerPanels& p = designers();
     p.startEngine({"Alpha", 0, 0, 0, 0, 0});

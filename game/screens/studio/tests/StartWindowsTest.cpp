@@ -552,6 +552,8 @@ TEST_F(StartWindowsTest, GearboxTypePanelAndAddOnLines) {
                   (std::vector<std::string>{"Better grip when accelerating out of corners.",
                                             "Mounting the gearbox at the rear axle balances the vehicle's weight."}));
         EXPECT_EQ(w<gui::List>("List_Start_Gearbox_AddonRatings_Info_Cons").getNumberOfItems(), 4u);
+        // The designer's box follows the click.
+        EXPECT_EQ(w<gui::CheckBox>("CheckBox_GearBox_Specs_Transaxle").getChecked(), ticked);
     }
 }
 
