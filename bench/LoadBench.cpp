@@ -9,6 +9,7 @@
 #include <string>
 
 #include "LateWorld.h"
+#include "data/core/SaveFileFigures.h"
 #include "data/core/SavedRanges.h"
 #include "db/SQLiteDatabase.h"
 
@@ -34,16 +35,21 @@ void LoadALongGame(benchmark::State& state) {
 }
 BENCHMARK(LoadALongGame)->Arg(1970)->Arg(2020)->ArgName("year")->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// The check of the values alone, on the save as the load finds it: copied into memory.
+// The check of the values alone, on the save as the load finds it: copied into memory, its
+// file as it was before the copy.
 void CheckTheSavedValues(benchmark::State& state) {
     const int year = static_cast<int>(state.range(0));
     std::string failure;
     auto w = keptGame(year, failure);
     if (!w) return state.SkipWithError(failure.c_str());
-    db::SQLiteDatabase database(w->userFolder() + "SaveGames/" + saveName(year), db::OpenReadWrite);
+    const std::string file = w->userFolder() + "SaveGames/" + saveName(year);
+    const auto stamp = data::stampOf(file);
+    if (!stamp) return state.SkipWithError("the kept save is not a file");
+    const data::CopiedFrom copied{file, *stamp};
+    db::SQLiteDatabase database(file, db::OpenReadWrite);
     database.MoveDatabaseToMemory();
     for (auto _ : state) {
-        if (data::findValueTheGameCannotPlay(database)) {
+        if (data::findValueTheGameCannotPlay(database, &copied)) {
             state.SkipWithError("the kept save holds a value the game cannot play");
             break;
         }

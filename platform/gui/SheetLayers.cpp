@@ -1,6 +1,8 @@
 #include "gui/SheetLayers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <set>
 
 #include "gui/GUIManager.h"
@@ -27,7 +29,86 @@ Window* windowNamed(const Sheet& sheet, const std::string& name) {
     return nullptr;
 }
 
+// Whether pixels [from, to) of a row are all clear (alpha 0), read 16 at a time.
+bool clearPixels(const std::uint8_t* row, int from, int to) {
+    std::uint32_t any = 0;
+    for (int x = from; x < to; ++x) {
+        std::uint32_t p;
+        std::memcpy(&p, row + static_cast<size_t>(x) * 4, 4);
+        any |= p;
+    }
+    return (any >> 24) == 0;
+}
+
+bool opaquePixels(const std::uint8_t* row, int from, int to) {
+    std::uint32_t all = 0xffffffffu;
+    for (int x = from; x < to; ++x) {
+        std::uint32_t p;
+        std::memcpy(&p, row + static_cast<size_t>(x) * 4, 4);
+        all &= p;
+    }
+    return (all >> 24) == 0xff;
+}
+
+constexpr int kChunk = 16;
+
 }  // namespace
+
+int pieceBandRows(int height) {
+    // At most about two dozen bands: each piece is an element the renderer keeps.
+    return std::max(32, (height + 23) / 24);
+}
+
+LayerPiece scanPieceBand(const Bitmap& picture, int y0, int y1) {
+    const int w = picture.width;
+    int x0 = w, x1 = 0;
+    for (int y = y0; y < y1; ++y) {
+        const std::uint8_t* row = &picture.rgba[static_cast<size_t>(y) * w * 4];
+        int first = 0;
+        while (first < x0 && clearPixels(row, first, std::min(first + kChunk, w))) first += kChunk;
+        while (first < x0 && row[static_cast<size_t>(first) * 4 + 3] == 0) ++first;
+        x0 = std::min(x0, first);
+        if (first >= w) continue;
+        int last = w;
+        while (last > x1 && clearPixels(row, std::max(last - kChunk, 0), last)) last -= kChunk;
+        while (last > x1 && row[static_cast<size_t>(last - 1) * 4 + 3] == 0) --last;
+        x1 = std::max(x1, last);
+    }
+    LayerPiece piece;
+    if (x0 >= x1) return piece;
+    piece.rect = PixelRect(x0, y0, x1, y1);
+    piece.opaque = true;
+    for (int y = y0; y < y1 && piece.opaque; ++y) {
+        piece.opaque = opaquePixels(&picture.rgba[static_cast<size_t>(y) * w * 4], x0, x1);
+    }
+    return piece;
+}
+
+std::vector<LayerPiece> joinPieceBands(const std::vector<LayerPiece>& bands) {
+    std::vector<LayerPiece> pieces;
+    for (const LayerPiece& band : bands) {
+        if (band.rect.empty()) continue;
+        if (!pieces.empty()) {
+            LayerPiece& above = pieces.back();
+            if (above.rect.y1 == band.rect.y0 && above.rect.x0 == band.rect.x0 && above.rect.x1 == band.rect.x1 &&
+                above.opaque == band.opaque) {
+                above.rect.y1 = band.rect.y1;
+                continue;
+            }
+        }
+        pieces.push_back(band);
+    }
+    return pieces;
+}
+
+std::vector<LayerPiece> piecesOf(const Bitmap& picture) {
+    std::vector<LayerPiece> bands;
+    const int rows = pieceBandRows(picture.height);
+    for (int y = 0; y < picture.height; y += rows) {
+        bands.push_back(scanPieceBand(picture, y, std::min(y + rows, picture.height)));
+    }
+    return joinPieceBands(bands);
+}
 
 PaintedLayer& SheetLayers::layer(const std::string& key, PaintedLayer::Kind kind) {
     auto& slot = layers_[key];
@@ -103,6 +184,19 @@ void SheetLayers::paintLayer(PaintedLayer& l, const Widget& root, const Rect& ar
     }
     l.canvas.clearLimit();
     painter_.setCollectingImages(true);
+    // The bands painted are scanned again; the others are as they were.
+    const int rows = pieceBandRows(h);
+    const size_t count = static_cast<size_t>((h + rows - 1) / rows);
+    std::vector<bool> stale(count, whole || l.bands.size() != count);
+    for (const PixelRect& part : parts) {
+        for (int b = part.y0 / rows; b * rows < part.y1; ++b) stale[static_cast<size_t>(b)] = true;
+    }
+    l.bands.resize(count);
+    for (size_t b = 0; b < count; ++b) {
+        const int y0 = static_cast<int>(b) * rows;
+        if (stale[b]) l.bands[b] = scanPieceBand(l.canvas.bitmap(), y0, std::min(y0 + rows, h));
+    }
+    l.pieces = joinPieceBands(l.bands);
     if (region) region->clear();
     shown_.push_back(&l);
 }

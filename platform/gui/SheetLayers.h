@@ -21,6 +21,26 @@ class GUIManager;
 class Sheet;
 class Widget;
 
+// A part of a layer worth drawing: a band of rows, as wide as its pixels that are not
+// clear reach; an opaque one has no pixel that lets what is under it show.
+struct LayerPiece {
+    PixelRect rect;
+    bool opaque = false;
+    bool operator==(const LayerPiece& o) const {
+        return opaque == o.opaque && rect.x0 == o.rect.x0 && rect.y0 == o.rect.y0 && rect.x1 == o.rect.x1 &&
+               rect.y1 == o.rect.y1;
+    }
+};
+
+// The rows of one band of a picture of this height (the pieces' grain).
+int pieceBandRows(int height);
+// The band of rows [y0, y1) as a piece: empty where every pixel is clear.
+LayerPiece scanPieceBand(const Bitmap& picture, int y0, int y1);
+// Bands one under the other that are alike (as wide, as opaque) joined; clear ones left out.
+std::vector<LayerPiece> joinPieceBands(const std::vector<LayerPiece>& bands);
+// A picture's pieces, every band scanned.
+std::vector<LayerPiece> piecesOf(const Bitmap& picture);
+
 struct PaintedLayer {
     enum class Kind { Background, Window, Menu };
     std::string key;         // "#sheet", "Window/<name>" or "#menu"
@@ -33,6 +53,10 @@ struct PaintedLayer {
     bool remade = false;
     std::vector<PixelRect> painted;
     std::vector<ExternalImage> images;  // textures it shows, in canvas pixels
+    // Where it has pixels to show, in canvas pixels: the renderer draws only these, and the
+    // opaque ones without blending. Its bands are scanned again where it was painted.
+    std::vector<LayerPiece> pieces;
+    std::vector<LayerPiece> bands;
 };
 
 class SheetLayers {

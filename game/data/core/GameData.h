@@ -46,6 +46,10 @@
 #include "db/SQLiteException.h"
 #include "db/SQLiteStatement.h"
 
+namespace data {
+struct CopiedFrom;
+}
+
 class GameData;
 class XmlFile;
 struct LineChartFamily;
@@ -2417,8 +2421,9 @@ private:
     // file that opens read-only.
     std::optional<SaveProblem> checkSaveWritable();
     // The first GameInfo value the rules compute with that is no number, or lies outside
-    // what the game itself writes there, or else the first infinite number of any table.
-    std::optional<SaveProblem> checkSaveValues();
+    // what the game itself writes there, or else the first infinite number of any table;
+    // the tables' figures are read from the file the save was copied from while it stands so.
+    std::optional<SaveProblem> checkSaveValues(const data::CopiedFrom* copiedFrom);
     // The preview read from one database file, opened read-only unless `writable` (a copy
     // whose journal is to be rolled back first). False when it can not be read.
     bool readSavePreview(const std::string& path, std::string& companyName, std::vector<std::string>& lines,

@@ -13,6 +13,7 @@
 #include "data/core/GameData.h"
 #include "data/core/NewspaperFiles.h"
 #include "data/core/LocalText.h"
+#include "data/core/SaveFileFigures.h"
 #include "data/core/SavedRanges.h"
 #include "data/core/Schema.h"
 #include "os/Portability.h"
@@ -202,8 +203,8 @@ std::optional<GameData::SaveProblem> GameData::checkSaveSchema() {
     return std::nullopt;
 }
 
-std::optional<GameData::SaveProblem> GameData::checkSaveValues() {
-    const std::optional<std::string> bad = data::findValueTheGameCannotPlay(*database_);
+std::optional<GameData::SaveProblem> GameData::checkSaveValues(const data::CopiedFrom* copiedFrom) {
+    const std::optional<std::string> bad = data::findValueTheGameCannotPlay(*database_, copiedFrom);
     if (!bad) return std::nullopt;
     return SaveProblem{formatText(services_->getWord(15341), *bad), "holds a value the game cannot play: " + *bad};
 }
@@ -279,6 +280,9 @@ int GameData::loadDB(std::string name, std::string& message) {
     };
     bool ok = guarded("creating database in loadDB", [&] {
         os::pumpWindowMessage();
+        // The file as it stood before its copy: while it stands so, the value check reads it.
+        std::optional<data::CopiedFrom> copiedFrom;
+        if (auto stamp = data::stampOf(savePath)) copiedFrom = data::CopiedFrom{savePath, *stamp};
         openDatabase(savePath, db::OpenReadWrite);
         os::pumpWindowMessage();
         for (const char* pragma : kPragmas) statement_->SqlStatement(pragma);
@@ -326,7 +330,7 @@ int GameData::loadDB(std::string name, std::string& message) {
         }
         // The calendar, the economy and the markets compute with these values; values far
         // outside overflow them.
-        if (refuseFor(checkSaveValues())) return;
+        if (refuseFor(checkSaveValues(copiedFrom ? &*copiedFrom : nullptr))) return;
         if (v != kCurrentVersion) upgradeSaveSchema(v);
         if (refuseFor(checkSaveSchema())) return;
         try {

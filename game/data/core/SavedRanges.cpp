@@ -15,6 +15,7 @@
 #include "db/Query.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteException.h"
+#include "data/core/SaveFileFigures.h"
 
 namespace data {
 
@@ -221,76 +222,164 @@ std::optional<std::string> gameInfoProblem(db::SQLiteDatabase& database) {
     return std::nullopt;
 }
 
+// A column as the table declares it.
+struct DeclaredColumn {
+    int place;
+    std::string name, type;  // the type in capitals
+    bool key, hasDefault;
+};
+struct SavedTable {
+    std::string name;
+    std::uint32_t rootPage;  // 0 for a table of no pages of its own
+    std::vector<DeclaredColumn> columns;
+    std::int64_t allColumns;  // hidden and generated ones too
+};
+
+// Every table of the save with its columns, in one statement for all of them.
+std::vector<SavedTable> savedTables(db::SQLiteDatabase& database) {
+    std::vector<SavedTable> tables;
+    for (db::Query q(database,
+                     "SELECT m.name, m.rootpage, x.cid, x.name, upper(x.type), x.pk > 0, x.dflt_value IS NOT NULL, "
+                     "x.hidden FROM sqlite_master m JOIN pragma_table_xinfo(m.name) x WHERE m.type = 'table' "
+                     "ORDER BY m.rowid, x.cid");
+         q.next();) {
+        const std::string name = q.text(0);
+        if (tables.empty() || tables.back().name != name) {
+            const std::int64_t root = q.int64(1);
+            const bool paged = root > 0 && root <= std::numeric_limits<std::uint32_t>::max();
+            tables.push_back({name, paged ? static_cast<std::uint32_t>(root) : 0u, {}, 0});
+        }
+        SavedTable& table = tables.back();
+        ++table.allColumns;
+        // Hidden and generated columns are no values of the table's rows.
+        if (q.integer(7) != 0) continue;
+        table.columns.push_back({q.integer(2), q.text(3), q.text(4), q.integer(5) != 0, q.integer(6) != 0});
+    }
+    return tables;
+}
+
+// Whether the column is the table's row id: SQL reads it as the row's id, not from the record.
+bool isRowId(db::SQLiteDatabase& database, const std::string& table, const std::string& column) {
+    bool rowId = false, column_ = false;
+    for (db::Query q(database, "EXPLAIN SELECT " + quotedName(column) + " FROM " + quotedName(table)); q.next();) {
+        const std::string op = q.text(1);
+        rowId = rowId || op == "Rowid" || op == "IdxRowid";
+        column_ = column_ || op == "Column";
+    }
+    return rowId && !column_;
+}
+
 // A table's numbers: each column read once over every row, its figures held against its range.
-std::optional<std::string> tableProblem(db::SQLiteDatabase& database, const std::string& table) {
+// The figures come from the save's file where the reader can take them, else from SQL.
+std::optional<std::string> tableProblem(db::SQLiteDatabase& database, const SavedTable& table, SaveFileReader* file) {
     struct Column {
         std::string name;
         SavedRange range;
         bool ranged;
     };
     std::vector<Column> columns;
+    TableInFile layout;
+    layout.rootPage = table.rootPage;
+    int primaryKeys = 0, integerKey = -1, declared = 0;
+    // Hidden and generated columns leave the record's places unlike the declared ones.
+    if (table.allColumns != static_cast<std::int64_t>(table.columns.size())) file = nullptr;
     // A column of text affinity keeps every number as text (a name may read "1e999" and stay a
     // name), so only the others are read.
-    for (db::Query q(database, "SELECT name, upper(type) FROM pragma_table_info(?)", {table}); q.next();) {
-        const std::string type = q.text(1);
+    for (const DeclaredColumn& d : table.columns) {
+        const int place = d.place;
+        const std::string& type = d.type;
+        if (place != declared++) file = nullptr;
+        layout.hasDefault.push_back(d.hasDefault);
+        if (d.key) {
+            ++primaryKeys;
+            if (type == "INTEGER") integerKey = place;
+        }
         const bool text = type.find("INT") == std::string::npos &&
                           (type.find("CHAR") != std::string::npos || type.find("CLOB") != std::string::npos ||
                            type.find("TEXT") != std::string::npos);
         if (text) continue;
-        const std::string name = q.text(0);
-        const SavedRange* own = savedColumnRange(table, name);
+        const SavedRange* own = savedColumnRange(table.name, d.name);
         const SavedRange any{"", -kLargestStoredNumber, kLargestStoredNumber};
-        columns.push_back({name, own ? *own : any, own != nullptr});
+        columns.push_back({d.name, own ? *own : any, own != nullptr});
+        layout.columns.push_back(place);
+        layout.wide.push_back(columns.back().range.low <= -kWidestShortInteger &&
+                              columns.back().range.high >= kWidestShortInteger);
     }
     if (columns.empty()) return std::nullopt;
-    std::string select;
-    for (std::size_t first = 0; first < columns.size(); first += kMostArguments) {
-        std::string arguments;
-        for (std::size_t i = first; i < std::min(columns.size(), first + kMostArguments); ++i)
-            arguments += (arguments.empty() ? "" : ", ") + quotedName(columns[i].name);
-        select += (select.empty() ? "vt_extremes(" : ", vt_extremes(") + arguments + ")";
+
+    std::vector<Extremes> figures(columns.size());
+    std::vector<std::size_t> bySql;
+    std::optional<std::vector<ColumnFigures>> read;
+    if (file && table.rootPage > 0) {
+        if (primaryKeys == 1 && integerKey >= 0) {
+            std::string keyName;
+            for (std::size_t i = 0; i < columns.size(); ++i)
+                if (layout.columns[i] == integerKey) keyName = columns[i].name;
+            if (!keyName.empty() && isRowId(database, table.name, keyName)) layout.rowIdColumn = integerKey;
+        }
+        read = file->figures(layout);
+        // Figures of a file that changed meanwhile are not the copy's.
+        if (read && !file->unchanged()) read.reset();
     }
-    db::Query figures(database, "SELECT " + select + " FROM " + quotedName(table));
-    if (!figures.next()) return std::nullopt;
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        const int call = static_cast<int>(i / kMostArguments);
-        if (figures.isNull(call)) return std::nullopt;  // no rows
-        const std::string blob = figures.text(call);
-        Extremes e{};
-        const std::size_t at = (i % kMostArguments) * sizeof(Extremes);
-        if (blob.size() < at + sizeof(Extremes)) continue;
-        std::memcpy(&e, blob.data() + at, sizeof(Extremes));
+        if (read && !(*read)[i].leftToSql) figures[i] = {(*read)[i].low, (*read)[i].high, (*read)[i].nonNumbers};
+        else bySql.push_back(i);
+    }
+    if (!bySql.empty()) {
+        std::string select;
+        for (std::size_t first = 0; first < bySql.size(); first += kMostArguments) {
+            std::string arguments;
+            for (std::size_t i = first; i < std::min(bySql.size(), first + kMostArguments); ++i)
+                arguments += (arguments.empty() ? "" : ", ") + quotedName(columns[bySql[i]].name);
+            select += (select.empty() ? "vt_extremes(" : ", vt_extremes(") + arguments + ")";
+        }
+        db::Query sql(database, "SELECT " + select + " FROM " + quotedName(table.name));
+        if (!sql.next()) return std::nullopt;
+        for (std::size_t i = 0; i < bySql.size(); ++i) {
+            const int call = static_cast<int>(i / kMostArguments);
+            if (sql.isNull(call)) return std::nullopt;  // no rows
+            const std::string blob = sql.text(call);
+            const std::size_t at = (i % kMostArguments) * sizeof(Extremes);
+            Extremes e{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), 0};
+            if (blob.size() >= at + sizeof(Extremes)) std::memcpy(&e, blob.data() + at, sizeof(Extremes));
+            figures[bySql[i]] = e;
+        }
+    }
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const Extremes& e = figures[i];
         const Column& c = columns[i];
+        // A column of no rows, or of NULLs alone, has no figures.
+        if (e.low > e.high && e.nonNumbers == 0) continue;
         const bool beyond = (c.ranged && e.nonNumbers > 0) || !(e.low >= c.range.low) || !(e.high <= c.range.high);
         if (!beyond) continue;
         // Named by the first value of the column that lies beyond.
         for (db::Query value(database,
-                             "SELECT " + quotedName(c.name) + " FROM " + quotedName(table) + " WHERE vt_beyond(" +
+                             "SELECT " + quotedName(c.name) + " FROM " + quotedName(table.name) + " WHERE vt_beyond(" +
                                  quotedName(c.name) + ", ?, ?, ?) ORDER BY rowid LIMIT 1",
                              {c.range.low, c.range.high, c.ranged ? 1 : 0});
              value.next();) {
             const db::ColumnType type = value.type(0);
             const std::string text = value.text(0);
-            const std::string what = table + "." + c.name + " ";
+            const std::string what = table.name + "." + c.name + " ";
             if (type == db::ColumnType::Text || type == db::ColumnType::Blob)
                 return what + shown(type, text) + (c.ranged ? " is not a number" : " out of range");
             return what + text + " out of range";
         }
-        return table + "." + c.name + " out of range";
+        return table.name + "." + c.name + " out of range";
     }
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::string> findValueTheGameCannotPlay(db::SQLiteDatabase& database) {
+std::optional<std::string> findValueTheGameCannotPlay(db::SQLiteDatabase& database, const CopiedFrom* copiedFrom) {
     installCheckFunctions(database);
     if (auto problem = gameInfoProblem(database)) return problem;
-    std::vector<std::string> tables;
-    for (db::Query q(database, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"); q.next();)
-        tables.push_back(q.text(0));
-    for (const std::string& table : tables)
-        if (auto problem = tableProblem(database, table)) return problem;
+    const std::vector<SavedTable> tables = savedTables(database);
+    SaveFileReader reader;
+    SaveFileReader* file = copiedFrom && reader.open(*copiedFrom) ? &reader : nullptr;
+    for (const SavedTable& table : tables)
+        if (auto problem = tableProblem(database, table, file)) return problem;
     return std::nullopt;
 }
 

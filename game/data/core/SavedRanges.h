@@ -15,6 +15,8 @@ class SQLiteDatabase;
 
 namespace data {
 
+struct CopiedFrom;
+
 // The largest size of any number a save keeps. Forty years of play on the shipped world store
 // nothing beyond about 1e10 (a rich company's equity); a save holding more was not written by
 // the game, and a few such numbers summed could overflow the rules' 64-bit sums.
@@ -71,8 +73,10 @@ bool readStoredNumber(const std::string& text, double& value);
 // The first value of the open save that the game does not store, as the player and the log
 // are told it ("Current_Year 2147483648 out of range", "Current_Turn is missing",
 // "Current_GlobalInterestRate \"abc\" is not a number"); none when every value holds. GameInfo
-// is read row by row; every table is read once, a few figures per column (the least and the
-// greatest number, the values that are no number), by a function of SQL's over its rows.
-std::optional<std::string> findValueTheGameCannotPlay(db::SQLiteDatabase& database);
+// is read row by row; every table once, a few figures per column (the least and the greatest
+// number, the values that are no number): from the file the database was copied from while
+// that still stands as it was (SaveFileFigures.h), else by a function of SQL's over its rows.
+std::optional<std::string> findValueTheGameCannotPlay(db::SQLiteDatabase& database,
+                                                      const CopiedFrom* copiedFrom = nullptr);
 
 }  // namespace data

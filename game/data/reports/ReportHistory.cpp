@@ -5,22 +5,132 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "data/core/GameData.h"
+#include "data/reports/CityChartRows.h"
 #include "db/RowValues.h"
+#include "db/SQLiteException.h"
 
 namespace {
+
+// Where each month's rows lie in the city charts, as runs of nearby rowids, so that the month
+// end reads the rows of twelve months back from their runs rather than scanning the whole
+// table (a table of some 600,000 rows late in a game) for them. The runs may hold more than
+// the month (rows deleted, rows of other months between); the rows read are still chosen by
+// their key. They hold every row of their month as long as only the chart copy writes the
+// table: an update hook on the connection forgets them at any other write, and a row the
+// copy wrote is checked before they are used, so a month rolled back, which the hook does
+// not see, forgets them too. Forgotten, they are found again by one scan.
+struct ChartRowRuns {
+    using Run = std::pair<std::int64_t, std::int64_t>;  // first and last rowid
+    sqlite3* connection = nullptr;
+    bool known = false;
+    bool copying = false;  // the copy's own writes, which it records itself
+    std::map<std::int64_t, std::vector<Run>> byKey;
+    // A row the copy wrote, with the key it gave it, or one it deleted (gone).
+    std::int64_t checkRow = 0, checkKey = 0;
+    bool checkGone = false, hasCheck = false;
+    std::vector<Run>* oldRuns = nullptr;  // while the table is scanned: where the old key's rows go
+};
+
+// Rows this many rowids apart or closer share a run.
+constexpr std::int64_t kChartRunGap = 64;
+
+ChartRowRuns& chartRowRuns() {
+    // Never destroyed: a connection still open at exit may call the hook.
+    static ChartRowRuns* runs = new ChartRowRuns;
+    return *runs;
+}
+
+void onChartRowChange(void* arg, int, const char*, const char* table, sqlite3_int64) {
+    auto* runs = static_cast<ChartRowRuns*>(arg);
+    if (!runs->copying && runs->known && sqlite3_stricmp(table, "MonthlyAutoBreakdownForCityCharts") == 0)
+        runs->known = false;
+}
+
+// Adds a rowid to runs kept in rowid order, the rowid most often past the last run.
+void addChartRow(std::vector<ChartRowRuns::Run>& runs, std::int64_t rowid) {
+    if (!runs.empty() && rowid >= runs.back().first) {
+        if (rowid <= runs.back().second) return;
+        if (rowid - runs.back().second <= kChartRunGap) {
+            runs.back().second = rowid;
+            return;
+        }
+        runs.push_back({rowid, rowid});
+        return;
+    }
+    runs.push_back({rowid, rowid});
+    std::sort(runs.begin(), runs.end());
+}
+
+// city_chart_row(rowid, of the old key, key, key is a whole number), called by the scan of
+// every row: records the row in its key's runs (the old key's apart) and answers whether
+// the row is of the old key, so that only those rows come back from SQL.
+void cityChartRow(sqlite3_context* context, int, sqlite3_value** values) {
+    auto* runs = static_cast<ChartRowRuns*>(sqlite3_user_data(context));
+    const std::int64_t rowid = sqlite3_value_int64(values[0]);
+    const bool old = sqlite3_value_type(values[1]) != SQLITE_NULL && sqlite3_value_int64(values[1]) != 0;
+    if (old && runs->oldRuns) {
+        addChartRow(*runs->oldRuns, rowid);
+    } else if (!old && sqlite3_value_int64(values[3]) != 0) {
+        // Only a whole-number key is ever asked for.
+        addChartRow(runs->byKey[sqlite3_value_int64(values[2])], rowid);
+    }
+    sqlite3_result_int(context, old ? 1 : 0);
+}
+
+// Runs in rowid order, overlapping or close ones joined.
+std::vector<ChartRowRuns::Run> joinChartRuns(std::vector<ChartRowRuns::Run> runs) {
+    std::sort(runs.begin(), runs.end());
+    std::vector<ChartRowRuns::Run> joined;
+    for (const auto& run : runs) {
+        if (!joined.empty() && run.first - joined.back().second <= kChartRunGap)
+            joined.back().second = std::max(joined.back().second, run.second);
+        else
+            joined.push_back(run);
+    }
+    return joined;
+}
+
+// Whether the runs describe this connection's table as it stands: the hook is this table's
+// and has seen no other write, and a row the copy wrote is as it wrote it.
+bool chartRunsHold(GameData& gd, sqlite3* connection) {
+    ChartRowRuns& runs = chartRowRuns();
+    // The connection's update hook is the city charts' own (nothing else in the game sets
+    // one); a connection that had none yet has had writes the runs never saw.
+    if (sqlite3_update_hook(connection, onChartRowChange, &runs) != &runs) {
+        runs.known = false;
+        // Once per connection: replacing a function would expire every prepared statement.
+        if (sqlite3_create_function(connection, "city_chart_row", 4, SQLITE_UTF8 | SQLITE_DIRECTONLY, &runs,
+                                    cityChartRow, nullptr, nullptr) != SQLITE_OK)
+            VT_DB_THROW(std::string("the city charts' scan: ") + sqlite3_errmsg(connection));
+    }
+    if (runs.connection != connection) runs.known = false;
+    runs.connection = connection;
+    if (!runs.known || !runs.hasCheck) return runs.known;
+    db::Query q = gd.query("SELECT Turn, typeof(Turn) = 'integer' FROM MonthlyAutoBreakdownForCityCharts WHERE rowid = ?",
+                           {static_cast<long long>(runs.checkRow)});
+    const bool there = q.next();
+    const bool asWritten = runs.checkGone ? !there : there && q.int64(1) == 1 && q.int64(0) == runs.checkKey;
+    if (!asWritten) runs.known = false;
+    return runs.known;
+}
 
 // A value of the month's chart row as the copy from the offer makes it: the units and the
 // units times the price. Only numbers and NULL are carried; any other value is written by
 // SQL straight from the offer.
 struct ChartFigure {
     db::ColumnType type = db::ColumnType::Null;
-    std::int64_t integer = 0;
-    double real = 0;
+    union {  // by the type: a month's copy holds some 50,000 of them late in a game
+        std::int64_t integer = 0;
+        double real;
+    };
     bool plain() const { return type == db::ColumnType::Integer || type == db::ColumnType::Real || type == db::ColumnType::Null; }
 };
 
@@ -50,25 +160,72 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
     std::vector<OldRow> old;
     std::vector<std::int64_t> gone;
     auto isInteger = [](const db::Query& q, int column) { return q.type(column) == db::ColumnType::Integer; };
-    for (db::Query q = gd.query("SELECT rowid, CompanyID, CarID, CityID FROM MonthlyAutoBreakdownForCityCharts "
-                                "WHERE Turn = ?",
-                                {key - 12});
-         q.next();) {
+    auto takeOld = [&](const db::Query& q) {
         if (isInteger(q, 1) && isInteger(q, 2) && isInteger(q, 3))
             old.push_back({Key{q.int64(1), q.int64(2), q.int64(3)}, q.int64(0)});
         else
             gone.push_back(q.int64(0));
+    };
+    // The rows of the key twelve back, from their runs when those are known, else by a scan
+    // of every row that finds the runs of every key as well.
+    sqlite3* connection = database.GetDatabaseHandle();
+    ChartRowRuns& runs = chartRowRuns();
+    std::vector<ChartRowRuns::Run> oldRuns;
+    if (chartRunsHold(gd, connection)) {
+        auto kept = runs.byKey.find(key - 12);
+        if (kept != runs.byKey.end()) {
+            oldRuns = std::move(kept->second);
+            runs.byKey.erase(kept);
+            std::size_t span = 0;  // at least the rows there are
+            for (const ChartRowRuns::Run& run : oldRuns) span += static_cast<std::size_t>(run.second - run.first + 1);
+            old.reserve(span);
+            db::Query q = gd.query("SELECT rowid, CompanyID, CarID, CityID FROM MonthlyAutoBreakdownForCityCharts "
+                                   "WHERE rowid BETWEEN ?1 AND ?2 AND Turn = ?3",
+                                   {0, 0, 0});
+            for (const ChartRowRuns::Run& run : oldRuns) {
+                q.rebind({static_cast<long long>(run.first), static_cast<long long>(run.second), key - 12});
+                while (q.next()) takeOld(q);
+            }
+        }
+    } else {
+        runs.byKey.clear();
+        runs.oldRuns = &oldRuns;
+        struct Scan {
+            ChartRowRuns& runs;
+            ~Scan() { runs.oldRuns = nullptr; }
+        } scan{runs};
+        for (db::Query q = gd.query("SELECT rowid, CompanyID, CarID, CityID FROM MonthlyAutoBreakdownForCityCharts "
+                                    "WHERE city_chart_row(rowid, Turn = ?1, Turn, typeof(Turn) = 'integer')",
+                                    {key - 12});
+             q.next();)
+            takeOld(q);
     }
+    // Until the copy below is whole, the runs are not trusted; its own writes it records.
+    runs.known = false;
+    struct Copying {
+        ChartRowRuns& runs;
+        explicit Copying(ChartRowRuns& r) : runs(r) { runs.copying = true; }
+        ~Copying() { runs.copying = false; }
+    } copying(runs);
+    std::vector<ChartRowRuns::Run> inserted;
     std::sort(old.begin(), old.end(),
               [](const OldRow& a, const OldRow& b) { return std::tie(a.key, a.rowid) < std::tie(b.key, b.rowid); });
     std::vector<std::size_t> taken(old.size(), 0);  // rows taken from the run of one key, kept at its first row
+    // A row given the month's figures of an offer, and the columns of its key that change to
+    // the offer's (1 company, 2 vehicle, 4 city; none for a row of the offer's key).
     struct Rewrite {
         std::int64_t rowid, offer;
         ChartFigure sales, units;
+        std::int32_t moved = 0;
+        std::int32_t from = -1;  // for a key that changes: the offer's place among those unmatched
     };
+    // Every row rewritten is an old row, so the old rows' count bounds them.
     std::vector<Rewrite> rewrites;
+    rewrites.reserve(old.size());
     struct Unmatched {
-        std::int64_t offer, company, city;
+        std::int64_t offer;
+        Key key;
+        ChartFigure sales, units;
     };
     std::vector<Unmatched> unmatched;   // offers of whole-number keys without a row of their key
     std::vector<std::int64_t> inserts;  // offers in their table order
@@ -84,54 +241,68 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
                 const std::size_t at = first + taken[first];
                 if (at < old.size() && old[at].key == k) {
                     ++taken[first];
-                    rewrites.push_back({old[at].rowid, offer, chartFigure(q, 4), chartFigure(q, 5)});
+                    rewrites.push_back({old[at].rowid, offer, chartFigure(q, 4), chartFigure(q, 5), 0, -1});
                     old[at].rowid = -1;
                     continue;
                 }
             }
         }
         if (isInteger(q, 1) && isInteger(q, 2) && isInteger(q, 3))
-            unmatched.push_back({offer, q.int64(1), q.int64(3)});
+            unmatched.push_back({offer, Key{q.int64(1), q.int64(2), q.int64(3)}, chartFigure(q, 4), chartFigure(q, 5)});
         else
             inserts.push_back(offer);
     }
-    // Old rows left over take the offers left over: first those of the same company and city
-    // (a vehicle replaced by another, so only the vehicle's index entry moves), then any.
-    std::map<std::pair<std::int64_t, std::int64_t>, std::vector<std::int64_t>> spare;
-    for (const OldRow& r : old)
-        if (r.rowid >= 0) spare[{std::get<0>(r.key), std::get<2>(r.key)}].push_back(r.rowid);
-    for (auto& [place, rowids] : spare) std::sort(rowids.rbegin(), rowids.rend());
-    struct Rekey {
-        std::int64_t rowid, offer;
+    // Old rows left over take the offers left over, by preference one that shares the most of
+    // its company, vehicle and city, since every one of the three that differs moves the row's
+    // entry in that index: first the same company and city (a vehicle replaced by another),
+    // the same company and vehicle (one city for another), the same vehicle and city, then one
+    // of the three alike, then any. Within a kind, offers in table order take the rows of
+    // their kind in rowid order.
+    struct Leftover {
+        Key key;
+        std::int64_t rowid;
+        bool taken = false;
     };
-    std::vector<Rekey> newVehicle, newKey;
-    std::vector<std::int64_t> stillUnmatched;
-    for (const Unmatched& u : unmatched) {
-        auto it = spare.find({u.company, u.city});
-        if (it != spare.end() && !it->second.empty()) {
-            newVehicle.push_back({it->second.back(), u.offer});
-            it->second.pop_back();
-        } else {
-            stillUnmatched.push_back(u.offer);
+    std::vector<Leftover> leftover;
+    for (const OldRow& r : old)
+        if (r.rowid >= 0) leftover.push_back({r.key, r.rowid});
+    std::sort(leftover.begin(), leftover.end(), [](const Leftover& a, const Leftover& b) { return a.rowid < b.rowid; });
+    std::vector<bool> paired(unmatched.size(), false);
+    auto moves = [](const Key& a, const Key& b) {
+        return (std::get<0>(a) != std::get<0>(b) ? 1 : 0) | (std::get<1>(a) != std::get<1>(b) ? 2 : 0) |
+               (std::get<2>(a) != std::get<2>(b) ? 4 : 0);
+    };
+    for (int kept : {5, 3, 6, 1, 4, 2, 0}) {  // the columns alike: 1 company, 2 vehicle, 4 city
+        auto alike = [kept](const Key& k) {
+            return Key{kept & 1 ? std::get<0>(k) : 0, kept & 2 ? std::get<1>(k) : 0, kept & 4 ? std::get<2>(k) : 0};
+        };
+        std::map<Key, std::pair<std::vector<std::size_t>, std::size_t>> free;  // rows of a kind, and the next one
+        for (std::size_t i = 0; i < leftover.size(); ++i)
+            if (!leftover[i].taken) free[alike(leftover[i].key)].first.push_back(i);
+        if (free.empty()) break;
+        for (std::size_t u = 0; u < unmatched.size(); ++u) {
+            if (paired[u]) continue;
+            auto it = free.find(alike(unmatched[u].key));
+            if (it == free.end() || it->second.second == it->second.first.size()) continue;
+            Leftover& row = leftover[it->second.first[it->second.second++]];
+            row.taken = true;
+            paired[u] = true;
+            const Unmatched& o = unmatched[u];
+            rewrites.push_back({row.rowid, o.offer, o.sales, o.units, moves(row.key, o.key), static_cast<std::int32_t>(u)});
         }
     }
-    std::vector<std::int64_t> leftover;
-    for (auto& [place, rowids] : spare) leftover.insert(leftover.end(), rowids.begin(), rowids.end());
-    std::sort(leftover.begin(), leftover.end());
-    std::size_t paired = 0;
-    for (; paired < leftover.size() && paired < stillUnmatched.size(); ++paired)
-        newKey.push_back({leftover[paired], stillUnmatched[paired]});
-    gone.insert(gone.end(), leftover.begin() + static_cast<std::ptrdiff_t>(paired), leftover.end());
-    inserts.insert(inserts.end(), stillUnmatched.begin() + static_cast<std::ptrdiff_t>(paired), stillUnmatched.end());
+    for (const Leftover& row : leftover)
+        if (!row.taken) gone.push_back(row.rowid);
+    for (std::size_t u = 0; u < unmatched.size(); ++u)
+        if (!paired[u]) inserts.push_back(unmatched[u].offer);
     std::sort(inserts.begin(), inserts.end());
-    std::sort(rewrites.begin(), rewrites.end(), [](const Rewrite& a, const Rewrite& b) { return a.rowid < b.rowid; });
+    std::sort(rewrites.begin(), rewrites.end(),
+              [](const Rewrite& a, const Rewrite& b) { return std::tie(a.moved, a.rowid) < std::tie(b.moved, b.rowid); });
 
-    // The rows taken are rewritten by one statement per run of nearby rows, their figures
-    // looked up in memory by rowid; a figure that is no number or NULL is copied by SQL.
-    db::Query fromOffer = gd.query(
-        "UPDATE MonthlyAutoBreakdownForCityCharts SET (Sales, Units, Turn) = (SELECT Sold_This_Month * SellPrice, "
-        "Sold_This_Month, ?1 FROM CarDistro WHERE Index_ID = ?2) WHERE rowid = ?3",
-        {0, 0, 0});
+    // The rows taken are rewritten by one statement per run of nearby rows and per set of key
+    // columns that change, their figures and key looked up in memory by rowid; only the
+    // columns that change are written, so the other indexes are left alone. A row whose
+    // figure is no number or NULL is copied from its offer by SQL, as an insert would copy it.
     std::vector<const Rewrite*> inRun;
     std::int64_t first = 0;
     db::RowValues figures(database, [&](std::int64_t rowid, int column) -> db::RowValue {
@@ -139,48 +310,66 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
         if (at < 0 || at >= static_cast<std::int64_t>(inRun.size()) || !inRun[static_cast<std::size_t>(at)]) return {};
         if (column == 2) return 1;  // the row is rewritten
         const Rewrite& r = *inRun[static_cast<std::size_t>(at)];
+        if (column >= 3 && r.from < 0) return {};  // no key column changes
+        if (column == 3) return std::get<0>(unmatched[static_cast<std::size_t>(r.from)].key);
+        if (column == 4) return std::get<1>(unmatched[static_cast<std::size_t>(r.from)].key);
+        if (column == 5) return std::get<2>(unmatched[static_cast<std::size_t>(r.from)].key);
         const ChartFigure& f = column == 0 ? r.sales : r.units;
         if (f.type == db::ColumnType::Integer) return f.integer;
         if (f.type == db::ColumnType::Real) return f.real;
         return {};
     });
-    constexpr std::int64_t kGap = 256;
-    for (std::size_t i = 0; i < rewrites.size();) {
-        std::size_t end = i + 1;
-        while (end < rewrites.size() && rewrites[end].rowid - rewrites[end - 1].rowid <= kGap) ++end;
-        first = rewrites[i].rowid;
-        const std::int64_t last = rewrites[end - 1].rowid;
-        inRun.assign(static_cast<std::size_t>(last - first + 1), nullptr);
-        bool any = false;
-        for (std::size_t j = i; j < end; ++j) {
-            const Rewrite& r = rewrites[j];
-            if (r.sales.plain() && r.units.plain()) {
-                inRun[static_cast<std::size_t>(r.rowid - first)] = &r;
-                any = true;
-            } else {
-                fromOffer.rebind({key, static_cast<long long>(r.offer), static_cast<long long>(r.rowid)});
-                fromOffer.run();
+    // A run ends at a gap of more than kGap rowids or once it spans kSpan, so that the table
+    // its figures are looked up in stays small.
+    constexpr std::int64_t kGap = 256, kSpan = 4096;
+    static const struct {
+        int bit;
+        const char *chart, *offer, *value;
+    } kKeyColumns[] = {{1, "CompanyID", "Company_ID", "row_value(rowid, 3)"},
+                       {2, "CarID", "Car_ID", "row_value(rowid, 4)"},
+                       {4, "CityID", "City_ID", "row_value(rowid, 5)"}};
+    for (std::size_t group = 0; group < rewrites.size();) {
+        const int moved = rewrites[group].moved;
+        std::string inMemory, columns, values;
+        for (const auto& c : kKeyColumns)
+            if (moved & c.bit) {
+                inMemory += std::string(c.chart) + " = " + c.value + ", ";
+                columns += std::string(c.chart) + ", ";
+                values += std::string(c.offer) + ", ";
             }
+        const std::string bulk = "UPDATE MonthlyAutoBreakdownForCityCharts SET " + inMemory +
+                                 "Sales = row_value(rowid, 0), Units = row_value(rowid, 1), Turn = ?1 WHERE rowid "
+                                 "BETWEEN ?2 AND ?3 AND row_value(rowid, 2) IS NOT NULL";
+        db::Query fromOffer = gd.query("UPDATE MonthlyAutoBreakdownForCityCharts SET (" + columns +
+                                           "Sales, Units, Turn) = (SELECT " + values +
+                                           "Sold_This_Month * SellPrice, Sold_This_Month, ?1 FROM CarDistro WHERE "
+                                           "Index_ID = ?2) WHERE rowid = ?3",
+                                       {0, 0, 0});
+        std::size_t groupEnd = group;
+        while (groupEnd < rewrites.size() && rewrites[groupEnd].moved == moved) ++groupEnd;
+        for (std::size_t i = group; i < groupEnd;) {
+            std::size_t end = i + 1;
+            while (end < groupEnd && rewrites[end].rowid - rewrites[end - 1].rowid <= kGap &&
+                   rewrites[end].rowid - rewrites[i].rowid < kSpan)
+                ++end;
+            first = rewrites[i].rowid;
+            const std::int64_t last = rewrites[end - 1].rowid;
+            inRun.assign(static_cast<std::size_t>(last - first + 1), nullptr);
+            bool any = false;
+            for (std::size_t j = i; j < end; ++j) {
+                const Rewrite& r = rewrites[j];
+                if (r.sales.plain() && r.units.plain()) {
+                    inRun[static_cast<std::size_t>(r.rowid - first)] = &r;
+                    any = true;
+                } else {
+                    fromOffer.rebind({key, static_cast<long long>(r.offer), static_cast<long long>(r.rowid)});
+                    fromOffer.run();
+                }
+            }
+            if (any) gd.run(bulk, {key, static_cast<long long>(first), static_cast<long long>(last)});
+            i = end;
         }
-        if (any)
-            gd.run("UPDATE MonthlyAutoBreakdownForCityCharts SET Sales = row_value(rowid, 0), Units = row_value(rowid, 1), "
-                   "Turn = ?1 WHERE rowid BETWEEN ?2 AND ?3 AND row_value(rowid, 2) IS NOT NULL",
-                   {key, static_cast<long long>(first), static_cast<long long>(last)});
-        i = end;
-    }
-    // Rows that change their key are copied from their offer by SQL, as an insert would be.
-    for (const auto& [rekeys, sql] :
-         {std::pair<const std::vector<Rekey>*, const char*>{
-              &newVehicle, "UPDATE MonthlyAutoBreakdownForCityCharts SET (CarID, Sales, Units, Turn) = (SELECT Car_ID, "
-                           "Sold_This_Month * SellPrice, Sold_This_Month, ?1 FROM CarDistro WHERE Index_ID = ?2) WHERE rowid = ?3"},
-          {&newKey, "UPDATE MonthlyAutoBreakdownForCityCharts SET (CompanyID, CarID, CityID, Sales, Units, Turn) = (SELECT "
-                    "Company_ID, Car_ID, City_ID, Sold_This_Month * SellPrice, Sold_This_Month, ?1 FROM CarDistro WHERE "
-                    "Index_ID = ?2) WHERE rowid = ?3"}}) {
-        db::Query write = gd.query(sql, {0, 0, 0});
-        for (const Rekey& r : *rekeys) {
-            write.rebind({key, static_cast<long long>(r.offer), static_cast<long long>(r.rowid)});
-            write.run();
-        }
+        group = groupEnd;
     }
     db::Query insert = gd.query(
         "INSERT INTO MonthlyAutoBreakdownForCityCharts (CompanyID, CarID, CityID, Sales, Units, Turn) "
@@ -190,6 +379,7 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
     for (std::int64_t offer : inserts) {
         insert.rebind({key, static_cast<long long>(offer)});
         insert.run();
+        if (sqlite3_changes(connection) > 0) addChartRow(inserted, sqlite3_last_insert_rowid(connection));
     }
     std::sort(gone.begin(), gone.end());
     db::Query remove = gd.query("DELETE FROM MonthlyAutoBreakdownForCityCharts WHERE rowid = ?", {0});
@@ -197,9 +387,24 @@ void writeCityChartMonth(GameData& gd, db::SQLiteDatabase& database, int key) {
         remove.rebind({static_cast<long long>(rowid)});
         remove.run();
     }
+    // The month's rows lie where the old key's lay and where the new ones went.
+    std::vector<ChartRowRuns::Run>& month = runs.byKey[key];
+    month.insert(month.end(), oldRuns.begin(), oldRuns.end());
+    month.insert(month.end(), inserted.begin(), inserted.end());
+    month = joinChartRuns(std::move(month));
+    runs.hasCheck = true;
+    runs.checkGone = false;
+    runs.checkKey = key;
+    if (!rewrites.empty()) runs.checkRow = rewrites.front().rowid;
+    else if (!inserted.empty()) runs.checkRow = inserted.back().second;
+    else if (!gone.empty()) runs.checkRow = gone.front(), runs.checkGone = true;
+    else runs.hasCheck = false;  // nothing written: the runs hold either way
+    runs.known = true;
 }
 
 }  // namespace
+
+void reports::forgetCityChartRows() { chartRowRuns().known = false; }
 
 void GameData::historicalPlayerReportInfo() {
     const int y = getCurrentYear(true), m = getCurrentTurn(true);

@@ -6,6 +6,7 @@
 #include "base/TextConversion.h"
 #include "data/core/GameData.h"
 #include "data/core/LocalText.h"
+#include "data/reports/CityChartRows.h"
 
 void GameData::purgeHistoricalData() {
     guarded("\nException Occured purgeHistoricalData\n", [&] {
@@ -29,6 +30,7 @@ void GameData::purgeHistoricalData() {
             st.BindInt(1, p.bound);
             st.ExecuteAndFree();
         }
+        reports::forgetCityChartRows();
         exec("VACUUM");
     });
 }

@@ -266,6 +266,7 @@ bool StudioScreen::enter() {
     helpServices.guiScale = [this] { return s_.guiScale(); };
     help_ = std::make_unique<ui::RnDHelp>(std::move(helpServices));
     help_->setupHelpButtons(*sheet_);
+    s_.pumpWindowMessage();
     createGUI();
     // The main tutorial's two studio chapters begin on entering.
     for (const auto& [step, voice] : {std::pair<int, const char*>{100, "MT_TA-100-7.ogg"}, {150, "MT_TA-150-21.ogg"}})

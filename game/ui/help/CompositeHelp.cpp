@@ -24,16 +24,19 @@ void CompositeHelp::setupHelpButtons(gui::Sheet& sheet, bool reportMissing) {
 
 void CompositeHelp::onHelpButtonClicked(const std::string& buttonName) { help_->onHelpButtonClicked(buttonName); }
 
+void CompositeHelp::setButtonFinder(MainMenuHelp::ButtonFinder finder) { help_->setButtonFinder(std::move(finder)); }
+
 const std::vector<HelpButtonEntry>& CompositeHelp::helpButtons() const { return help_->helpButtons(); }
 
 std::string CompositeHelp::getCompositeHelpText(int id) {
     if (logIds_) logMessage("id: " + std::to_string(std::abs(id)));
     for (const CompositeText& c : composites_) {
         if (c.id != id) continue;
+        // The pattern word is fetched before its pieces.
+        const std::string pattern = c.format != 0 ? word_(c.format) : std::string("{0}\n\n{1}\n\n{2}\n\n{3}");
         fmt::dynamic_format_arg_store<fmt::format_context> args;
         for (int a : c.args) args.push_back(word_(a));
         if (c.args.empty()) args.push_back(std::string());
-        const std::string pattern = c.format != 0 ? word_(c.format) : std::string("{0}\n\n{1}\n\n{2}\n\n{3}");
         // Words come from language files that players edit: a bad pattern shows as itself.
         try {
             return fmt::vformat(pattern, args);

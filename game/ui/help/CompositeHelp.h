@@ -35,6 +35,8 @@ public:
     const std::vector<HelpButtonEntry>& helpButtons() const;
 
 protected:
+    void setButtonFinder(MainMenuHelp::ButtonFinder finder);
+
     std::function<std::string(int)> word_;
 
 private:

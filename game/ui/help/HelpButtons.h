@@ -4,12 +4,14 @@
 // window, titled as help, sized to the text, centred and scrolled to its top, with the
 // tutorial's voice controls hidden. The help object borrows the sheet and lives from the screen's
 // enter to its exit; the sheet must outlive its clicks.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace gui {
 class Sheet;
+class Widget;
 }
 
 namespace ui {
@@ -44,6 +46,9 @@ public:
     MainMenuHelp(HelpServices services, const std::vector<HelpButtonEntry>& table,
                  HelpLabelHeight height = HelpLabelHeight::Short)
         : services_(std::move(services)), table_(&table), height_(height) {}
+    // Finds the button of the table's row at the index (default: by name on the whole sheet).
+    using ButtonFinder = std::function<gui::Widget*(gui::Sheet&, std::size_t row)>;
+    void setButtonFinder(ButtonFinder finder) { finder_ = std::move(finder); }
     virtual ~MainMenuHelp() = default;
     MainMenuHelp(const MainMenuHelp&) = delete;
     MainMenuHelp& operator=(const MainMenuHelp&) = delete;
@@ -53,7 +58,8 @@ public:
     // is still recorded. Without reportMissing the caller has logged the missing ones.
     void setupHelpButtons(gui::Sheet& sheet, bool reportMissing = true);
     // The click of a help button: its word into the tutorial window ("failed" for a
-    // button without a row).
+    // button without a row). The studio's help, keyed by name, reads a name without a row
+    // as word 0 and raises the window before it fills the text.
     void onHelpButtonClicked(const std::string& buttonName);
 
     const std::vector<HelpButtonEntry>& helpButtons() const { return helpButtons_; }
@@ -63,6 +69,7 @@ private:
     gui::Sheet* sheet_ = nullptr;
     const std::vector<HelpButtonEntry>* table_;
     HelpLabelHeight height_;
+    ButtonFinder finder_;
     std::vector<HelpButtonEntry> helpButtons_;
 };
 

@@ -122,8 +122,10 @@ const std::vector<HelpButtonEntry>& mainMenuHelpTable() {
 
 void MainMenuHelp::setupHelpButtons(gui::Sheet& sheet, bool reportMissing) {
     sheet_ = &sheet;
-    for (const HelpButtonEntry& row : *table_) {
-        if (gui::Widget* button = sheet.findWidget(row.buttonName, reportMissing)) {
+    for (std::size_t i = 0; i < table_->size(); ++i) {
+        const HelpButtonEntry& row = (*table_)[i];
+        gui::Widget* button = finder_ ? finder_(sheet, i) : sheet.findWidget(row.buttonName, reportMissing);
+        if (button) {
             const std::string name = row.buttonName;
             button->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_CLICK,
                                           [this, name](const gui::EventArgs&) { onHelpButtonClicked(name); });
@@ -135,6 +137,17 @@ void MainMenuHelp::setupHelpButtons(gui::Sheet& sheet, bool reportMissing) {
 void MainMenuHelp::onHelpButtonClicked(const std::string& buttonName) {
     if (!sheet_) return;
     gui::Sheet& sheet = *sheet_;
+    const bool studio = height_ == HelpLabelHeight::Studio;
+    auto raiseWindow = [&] {
+        if (gui::Window* window = sheet.getWindow("Window_TutorialNormal")) {
+            window->show();
+            window->bringToFront();
+            window->center();
+            // The window is the tutorial's too: a tour page's title must not head a help text.
+            window->setTitleBarText(services_.word(2700), services_.fontName(1, 14, false), gui::ColourValue::White);
+        }
+    };
+    if (studio) raiseWindow();
     const HelpButtonEntry* found = nullptr;
     for (const HelpButtonEntry& row : helpButtons_)
         if (row.buttonName == buttonName) {
@@ -143,10 +156,12 @@ void MainMenuHelp::onHelpButtonClicked(const std::string& buttonName) {
         }
     auto* label = dynamic_cast<gui::TextUser*>(sheet.findWidget("Label_TutorialStuff_TutorialNormalText"));
     if (label) {
-        if (!found) {
+        if (!found && !studio) {
             label->setText("failed");
         } else {
-            label->setText(services_.word(found->textId), services_.fontName(1, 12, false), gui::ColourValue::White);
+            // The studio's table is a map: a name it does not hold reads as id 0.
+            const int id = found ? found->textId : 0;
+            label->setText(services_.word(id), services_.fontName(1, 12, false), gui::ColourValue::White);
             // Height from the shown text's length in UTF-16 units, in single precision.
             const std::string shown = label->getText();
             float units = 0;
@@ -159,13 +174,7 @@ void MainMenuHelp::onHelpButtonClicked(const std::string& buttonName) {
             label->setHeight(helpLabelHeight(height_, units, services_.guiScale()));
         }
     }
-    if (gui::Window* window = sheet.getWindow("Window_TutorialNormal")) {
-        window->show();
-        window->bringToFront();
-        window->center();
-        // The window is the tutorial's too: a tour page's title must not head a help text.
-        window->setTitleBarText(services_.word(2700), services_.fontName(1, 14, false), gui::ColourValue::White);
-    }
+    if (!studio) raiseWindow();
     for (const char* name : kHiddenOnHelp)
         if (gui::Widget* w = sheet.findWidget(name)) w->hide();
     if (gui::Window* window = sheet.getWindow("Window_TutorialNormal")) window->scrollPointIntoView({0, 0});

@@ -7,6 +7,7 @@
 
 #include "base/Log.h"
 #include "gui/Sheet.h"
+#include "gui/Window.h"
 
 namespace ui {
 
@@ -752,13 +753,26 @@ const std::vector<HelpButtonEntry>& rndHelpTable() {
     return table;
 }
 
+namespace {
+
+// A row that names a window finds its button inside that window, got anew for each row.
+gui::Widget* findStudioHelpButton(gui::Sheet& sheet, const StudioHelpRow& row) {
+    if (row.window.empty()) return sheet.findWidget(row.entry.buttonName, false);
+    gui::Window* window = sheet.getWindow(row.window, false);
+    return window ? window->findWidget(row.entry.buttonName, false) : nullptr;
+}
+
+}  // namespace
+
 RnDHelp::RnDHelp(HelpServices services)
-    : CompositeHelp(std::move(services), rndHelpTable(), kCompositeTexts, false, HelpLabelHeight::Studio) {}
+    : CompositeHelp(std::move(services), rndHelpTable(), kCompositeTexts, false, HelpLabelHeight::Studio) {
+    setButtonFinder([](gui::Sheet& sheet, std::size_t i) { return findStudioHelpButton(sheet, rndHelpRows()[i]); });
+}
 
 void RnDHelp::setupHelpButtons(gui::Sheet& sheet, bool) {
     int missing = 0;
-    for (const HelpButtonEntry& row : rndHelpTable())
-        if (!sheet.findWidget(row.buttonName, false)) ++missing;
+    for (const StudioHelpRow& row : rndHelpRows())
+        if (!findStudioHelpButton(sheet, row)) ++missing;
     if (missing > 0) logMessage("RnDHelp: " + std::to_string(missing) + " help buttons are not on the sheet");
     CompositeHelp::setupHelpButtons(sheet, false);
 }

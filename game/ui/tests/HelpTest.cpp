@@ -1,7 +1,10 @@
 // The main menu's help buttons on the shipped sheet: what a click shows and how.
+#include <cctype>
 #include <gtest/gtest.h>
 
+
 #include "UiFixture.h"
+#include "gui/Button.h"
 #include "gui/ComboBox.h"
 #include "gui/Events.h"
 #include "gui/List.h"
@@ -162,7 +165,11 @@ TEST(RnDHelp, ButtonsOnTheStudioSheetShowTheirWordsAndPiecesFillPatterns) {
     std::map<int, std::string> words = {{15009, "{1}: the {0}'s overall rating"}, {10844, "chassis"},
                                         {660, "Chassis"}, {15019, "How the {0} fits the {1}"}, {10845, "engine"},
                                         {15568, "Refit.{0}"}, {20042, "Replaces the old model."}};
-    ui::RnDHelp help{ui::HelpServices{[&](int id) { return words.count(id) ? words[id] : englishWords().at(id); },
+    std::vector<int> asked;
+    ui::RnDHelp help{ui::HelpServices{[&](int id) {
+                                          asked.push_back(id);
+                                          return words.count(id) ? words[id] : englishWords().at(id);
+                                      },
                                       fixtureFont, [] { return 1.0f; }}};
     help.setupHelpButtons(*sheet);
 
@@ -205,12 +212,84 @@ TEST(RnDHelp, ButtonsOnTheStudioSheetShowTheirWordsAndPiecesFillPatterns) {
     // empty piece read alike; an id without a composite entry fails.
     EXPECT_EQ(help.getCompositeHelpText(-15009), "Chassis: the chassis's overall rating");
     EXPECT_EQ(help.getCompositeHelpText(-15019), "How the engine fits the chassis");
+    asked.clear();
     EXPECT_EQ(help.getCompositeHelpText(-15038), "How the chassis fits the engine");
+    EXPECT_EQ(asked, (std::vector<int>{15019, 10844, 10845})) << "the pattern word first, then its pieces";
     EXPECT_EQ(help.getCompositeHelpText(-15567), "Refit.");
     EXPECT_EQ(help.getCompositeHelpText(-15569), "Refit.");
     EXPECT_EQ(help.getCompositeHelpText(-15568), "Refit.Replaces the old model.");
     EXPECT_EQ(help.getCompositeHelpText(-16085), "Failed");
     EXPECT_EQ(help.getCompositeHelpText(15009), "Failed");
+}
+
+// The finance screen's table on its sheet: the buttons that share a word, and the loan,
+// credit and bond texts filled with the shared piece.
+TEST(FinanceHelp, SharedWordsAndPiecesOnTheFinanceSheet) {
+    gui::testing::SheetLookupGuard guard;
+    auto sheet = loadSheet("FinanceState.sheet");
+    std::map<int, std::string> words = {{16511, "Take {0}, repay {0}."}, {20035, "a loan"},
+                                        {16507, "Credit: {0}"}, {20033, "the bank"}};
+    ui::FinanceHelp help{ui::HelpServices{[&](int id) { return words.count(id) ? words[id] : fixtureWord(id); },
+                                          fixtureFont, [] { return 1.0f; }}};
+    help.setupHelpButtons(*sheet);
+    EXPECT_TRUE(guard.missingNames().empty());
+    EXPECT_EQ(help.helpButtons().size(), 89u);
+    const std::pair<const char*, const char*> shown[] = {
+        {"Button_Banking_Stock_AI_Buy_Help", "16523"},
+        {"Button_Banking_Stock_PB_Stock_Buy_Help", "16523"},
+        {"Button_SellShares_Own_Help", "16560"},
+        {"Button_Banking_Stock_Details_EPS_Help", "16542"},
+        {"Button_Banking_Stock_Details_DividendEPS_Help", "16542"},
+        {"Button_Banking_Stock_Details_RevenuesMade_Help", "16533"},
+        {"Button_Merger_Assets_Help", "16538"},
+        {"Button_Banking_PensionButton_Help", "16156"},
+        {"Button_Stock_Outstanding_Notify_Help", "16574"},
+        {"Button_Banking_Loan_TakeoutAmount_Help", "Take a loan, repay a loan."},
+        {"Button_Banking_LOC_LineOfCredit_Overview_Help", "Credit: the bank"},
+    };
+    auto& label = *dynamic_cast<gui::TextUser*>(sheet->findWidget("Label_TutorialStuff_TutorialNormalText"));
+    for (auto [button, text] : shown) {
+        sheet->findWidget(button)->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+        const std::string id = text;
+        EXPECT_EQ(label.getText(), std::isdigit(static_cast<unsigned char>(id[0])) ? fixtureWord(std::stoi(id)) : id)
+            << button;
+    }
+    EXPECT_EQ(help.getCompositeHelpText(-16514), "Failed");
+}
+
+// The studio's click raises the window before it fills the text, reads a name without a
+// row as word 0, and finds a windowed row's button only inside the window its row names.
+TEST(RnDHelp, TheWindowComesFirstAndAnUnknownNameReadsAsWordZero) {
+    auto sheet = loadSheet("RnDState.sheet");
+    std::map<int, std::string> words = {{0, "zero"}, {15092, std::string(40, 'o')}};
+    ui::RnDHelp help{ui::HelpServices{[&](int id) { return words.count(id) ? words[id] : fixtureWord(id); },
+                                      fixtureFont, [] { return 1.0f; }}};
+    // A windowed row's button moved out of its window is not bound there.
+    auto& window = *sheet->getWindow("Win_View_Parts");
+    gui::Widget* inside = window.findWidget("Button_ViewParts_UsedIn_Header_Help");
+    inside->getParent()->destroyChild(inside);
+    gui::Widget* outside = sheet->addChild(std::make_unique<gui::Button>("Button_ViewParts_UsedIn_Header_Help"));
+    help.setupHelpButtons(*sheet);
+
+    auto& label = *dynamic_cast<gui::TextUser*>(sheet->findWidget("Label_TutorialStuff_TutorialNormalText"));
+    auto* tutorial = sheet->getWindow("Window_TutorialNormal");
+    tutorial->hide();
+    std::string shownAtRaise = "-";
+    tutorial->addWidgetEventHandler(gui::WIDGET_EVENT_VISIBLE_CHANGED,
+                                    [&](const gui::EventArgs&) { shownAtRaise = label.getText(); });
+    label.setText("before");
+    window.findWidget("Button_ViewParts_OrderBy_Header_Help")->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+    EXPECT_EQ(shownAtRaise, "before") << "the window is raised before the text changes";
+    EXPECT_EQ(label.getText(), words[15092]);
+    EXPECT_FLOAT_EQ(label.getHeight(), 40.0f * 0.0625f * 16 + 100);  // 140
+
+    help.onHelpButtonClicked("Button_NotInTheTable_Help");
+    EXPECT_EQ(label.getText(), "zero");
+    EXPECT_EQ(label.getTextSegments().front().font, "N12");
+    EXPECT_FLOAT_EQ(label.getHeight(), 4.0f * 0.0625f * 16 + 100);  // 104
+
+    outside->fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK);
+    EXPECT_EQ(label.getText(), "zero") << "the stray button outside its window has no click";
 }
 
 // The finance screen's and the studio's help labels grow faster and start taller than the

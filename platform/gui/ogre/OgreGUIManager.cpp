@@ -27,8 +27,9 @@ const char* const kGroup = Ogre::RGN_INTERNAL;
 // Overlay orders: the sheet's widgets, its windows upwards, the drop-down, the cursor.
 constexpr int kBackgroundZ = 300, kFirstWindowZ = 301, kLastWindowZ = 590, kMenuZ = 600, kCursorZ = 610;
 
-// A material that draws a texture as it is: no lighting, no depth, alpha blended.
-Ogre::MaterialPtr makeMaterial(const std::string& name, const std::string& texture) {
+// A material that draws a texture as it is: no lighting, no depth, alpha blended, or over
+// what is under it where the texture is opaque there (the same pixels, less work).
+Ogre::MaterialPtr makeMaterial(const std::string& name, const std::string& texture, bool opaque = false) {
     auto& materials = Ogre::MaterialManager::getSingleton();
     Ogre::MaterialPtr material = materials.getByName(name, kGroup);
     if (!material) material = materials.create(name, kGroup);
@@ -36,11 +37,15 @@ Ogre::MaterialPtr makeMaterial(const std::string& name, const std::string& textu
     pass->setLightingEnabled(false);
     pass->setDepthCheckEnabled(false);
     pass->setDepthWriteEnabled(false);
-    pass->setSceneBlending(Ogre::SBT_TRANSPARENT_ALPHA);
+    pass->setSceneBlending(opaque ? Ogre::SBT_REPLACE : Ogre::SBT_TRANSPARENT_ALPHA);
     pass->setCullingMode(Ogre::CULL_NONE);
     Ogre::TextureUnitState* unit =
         pass->getNumTextureUnitStates() ? pass->getTextureUnitState(0) : pass->createTextureUnitState();
     unit->setTextureName(texture);
+    // The texture's own colour, not multiplied by the (white) vertex colour: the same
+    // pixels for less of the software renderer's work per pixel.
+    unit->setColourOperationEx(Ogre::LBX_SOURCE1, Ogre::LBS_TEXTURE, Ogre::LBS_CURRENT);
+    unit->setAlphaOperation(Ogre::LBX_SOURCE1, Ogre::LBS_TEXTURE, Ogre::LBS_CURRENT);
     unit->setTextureFiltering(Ogre::TFO_NONE);
     unit->setTextureAddressingMode(Ogre::TextureUnitState::TAM_CLAMP);
     material->load();
@@ -53,7 +58,10 @@ struct OgreGUIManager::Layer {
     Ogre::Overlay* overlay = nullptr;
     Ogre::PanelOverlayElement* panel = nullptr;
     Ogre::TexturePtr texture;
-    Ogre::MaterialPtr material;
+    Ogre::MaterialPtr material, opaqueMaterial;
+    // The parts of the texture drawn (the layer's panel itself draws nothing), as placed.
+    std::vector<Ogre::PanelOverlayElement*> pieces;
+    std::vector<LayerPiece> placedPieces;
     int width = 0;
     int height = 0;
     std::vector<Ogre::PanelOverlayElement*> images;
@@ -78,6 +86,8 @@ OgreGUIManager::~OgreGUIManager() {
     auto& overlays = Ogre::OverlayManager::getSingleton();
     auto destroy = [&](Layer& l) {
         for (auto* image : l.images) overlays.destroyOverlayElement(image);
+        for (auto* piece : l.pieces) overlays.destroyOverlayElement(piece);
+        if (l.opaqueMaterial) Ogre::MaterialManager::getSingleton().remove(l.opaqueMaterial);
         if (l.panel) overlays.destroyOverlayElement(l.panel);
         if (l.overlay) overlays.destroy(l.overlay);
         if (l.material) Ogre::MaterialManager::getSingleton().remove(l.material);
@@ -120,7 +130,10 @@ void OgreGUIManager::showLayer(Layer& l, const PaintedLayer& painted, int zOrder
         l.texture = textures.createManual(l.name + "/Texture", kGroup, Ogre::TEX_TYPE_2D, w, h, 0,
                                           Ogre::PF_BYTE_RGBA, Ogre::TU_DYNAMIC_WRITE_ONLY);
         l.material = makeMaterial(l.name + "/Material", l.texture->getName());
+        l.opaqueMaterial = makeMaterial(l.name + "/Opaque", l.texture->getName(), true);
         l.panel->setMaterialName(l.material->getName(), kGroup);
+        l.panel->setTransparent(true);
+        l.placedPieces.clear();
         l.width = w;
         l.height = h;
         l.texture->getBuffer()->blitFromMemory(Ogre::PixelBox(w, h, 1, Ogre::PF_BYTE_RGBA, data));
@@ -139,8 +152,35 @@ void OgreGUIManager::showLayer(Layer& l, const PaintedLayer& painted, int zOrder
     l.panel->setPosition(std::floor(area.x), std::floor(area.y));
     l.panel->setDimensions(static_cast<Ogre::Real>(w), static_cast<Ogre::Real>(h));
     l.overlay->setZOrder(static_cast<Ogre::ushort>(zOrder));
+    if (!(painted.pieces == l.placedPieces)) showPieces(l, painted);
     if (!painted.painted.empty() || area != l.imagesArea) showTextures(l, painted);
     l.used = true;
+}
+
+void OgreGUIManager::showPieces(Layer& l, const PaintedLayer& painted) {
+    auto& overlays = Ogre::OverlayManager::getSingleton();
+    const float w = static_cast<float>(l.width), h = static_cast<float>(l.height);
+    size_t used = 0;
+    for (const LayerPiece& piece : painted.pieces) {
+        if (used == l.pieces.size()) {
+            // Named before the images ("Base" < "Image"): a container orders its children's
+            // depth by name, and the textures shown go over the layer's own pixels.
+            auto* panel = static_cast<Ogre::PanelOverlayElement*>(
+                overlays.createOverlayElement("Panel", l.name + "/Base" + std::to_string(used)));
+            panel->setMetricsMode(Ogre::GMM_PIXELS);
+            l.panel->addChild(panel);
+            l.pieces.push_back(panel);
+        }
+        Ogre::PanelOverlayElement* panel = l.pieces[used++];
+        const PixelRect& r = piece.rect;
+        panel->setMaterialName((piece.opaque ? l.opaqueMaterial : l.material)->getName(), kGroup);
+        panel->setPosition(static_cast<Ogre::Real>(r.x0), static_cast<Ogre::Real>(r.y0));
+        panel->setDimensions(static_cast<Ogre::Real>(r.width()), static_cast<Ogre::Real>(r.height()));
+        panel->setUV(r.x0 / w, r.y0 / h, r.x1 / w, r.y1 / h);
+        panel->show();
+    }
+    for (size_t i = used; i < l.pieces.size(); ++i) l.pieces[i]->hide();
+    l.placedPieces = painted.pieces;
 }
 
 void OgreGUIManager::showTextures(Layer& l, const PaintedLayer& painted) {

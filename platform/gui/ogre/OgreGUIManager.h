@@ -4,7 +4,8 @@
 // window order decides what is on top; the sheet's other widgets form the bottom
 // layer and the open drop-down and the cursor the top. The layers and their textures
 // are kept: only the rectangles that changed are painted and uploaded again, and a
-// window that moves only moves its overlay. Images named after textures (browser
+// window that moves only moves its overlay. A layer is drawn only where it has pixels
+// that are not clear, and without blending where those are opaque. Images named after textures (browser
 // pages) are shown as panels with that texture, clipped like the window. The overlays
 // are shown only while this manager's viewport is drawn.
 #include <map>
@@ -52,6 +53,7 @@ private:
     struct Layer;
     Layer& layer(const std::string& key);
     void showLayer(Layer& l, const PaintedLayer& painted, int zOrder);
+    void showPieces(Layer& l, const PaintedLayer& painted);
     void showTextures(Layer& l, const PaintedLayer& painted);
     void setOverlaysVisible(bool visible);
 

@@ -102,6 +102,7 @@ std::string compareWithFreshPaint(const SheetLayers& layers, Sheet& sheet, const
             return l->key + " differs at " + std::to_string(i % canvas.width()) + ", " +
                    std::to_string(i / canvas.width());
         }
+        if (!(l->pieces == piecesOf(canvas.bitmap()))) return l->key + " has other pieces to draw";
         const auto& images = fresh.getExternalImages();
         bool same = images.size() == l->images.size();
         for (size_t i = 0; same && i < images.size(); ++i) {
@@ -114,6 +115,57 @@ std::string compareWithFreshPaint(const SheetLayers& layers, Sheet& sheet, const
 }
 
 }  // namespace
+
+// A picture of 100 x 80 (bands of 32 rows) drawn as the renderer's pieces: clear pixels are
+// left out, bands alike are joined, one pixel not quite opaque makes its band blended.
+TEST(GuiLayers, APictureIsDrawnAsBandsAsWideAsItsPixelsThatAreNotClear) {
+    struct Fill {
+        PixelRect rect;
+        std::uint8_t alpha;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Fill> fills;
+        std::vector<LayerPiece> pieces;
+    };
+    const std::vector<Case> cases = {
+        {"all clear", {}, {}},
+        {"all opaque", {{PixelRect(0, 0, 100, 80), 255}}, {{PixelRect(0, 0, 100, 80), true}}},
+        {"a bar over the top, a strip down the right",
+         {{PixelRect(0, 0, 100, 20), 255}, {PixelRect(90, 20, 100, 80), 255}},
+         {{PixelRect(0, 0, 100, 32), false}, {PixelRect(90, 32, 100, 80), true}}},
+        {"a pixel half seen in the last band", {{PixelRect(90, 0, 100, 80), 255}, {PixelRect(95, 70, 96, 71), 128}},
+         {{PixelRect(90, 0, 100, 64), true}, {PixelRect(90, 64, 100, 80), false}}},
+        {"one pixel far from the rest widens its band only",
+         {{PixelRect(40, 0, 60, 80), 255}, {PixelRect(3, 40, 4, 41), 1}},
+         {{PixelRect(40, 0, 60, 32), true}, {PixelRect(3, 32, 60, 64), false}, {PixelRect(40, 64, 60, 80), true}}},
+        {"a band clear between two", {{PixelRect(10, 0, 30, 32), 255}, {PixelRect(10, 64, 30, 80), 255}},
+         {{PixelRect(10, 0, 30, 32), true}, {PixelRect(10, 64, 30, 80), true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bitmap picture;
+        picture.width = 100;
+        picture.height = 80;
+        picture.rgba.assign(100 * 80 * 4, 0);
+        for (const Fill& f : c.fills) {
+            for (int y = f.rect.y0; y < f.rect.y1; ++y) {
+                for (int x = f.rect.x0; x < f.rect.x1; ++x) {
+                    std::uint8_t* p = &picture.rgba[(static_cast<size_t>(y) * 100 + x) * 4];
+                    p[0] = 200;
+                    p[3] = f.alpha;
+                }
+            }
+        }
+        const std::vector<LayerPiece> pieces = piecesOf(picture);
+        ASSERT_EQ(pieces.size(), c.pieces.size());
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            EXPECT_TRUE(pieces[i] == c.pieces[i]) << "piece " << i << ": " << pieces[i].rect.x0 << ","
+                                                  << pieces[i].rect.y0 << " to " << pieces[i].rect.x1 << ","
+                                                  << pieces[i].rect.y1 << (pieces[i].opaque ? " opaque" : " blended");
+        }
+    }
+}
 
 TEST(GuiDirtyRegion, KeepsApartRectanglesOfWholePixelsWithAPixelToSpare) {
     DirtyRegion region;

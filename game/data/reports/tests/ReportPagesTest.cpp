@@ -15,6 +15,7 @@
 #include "data/reports/ReportPages.h"
 #include "data/reports/tests/PageChecks.h"
 #include "data/testing/DataFixture.h"
+#include "db/SQLiteStatement.h"
 
 namespace fs = std::filesystem;
 
@@ -579,6 +580,93 @@ TEST_F(ReportSetTest, CityChartsHoldTheMonthsOffersAndDropTheKeyTwelveBack) {
     EXPECT_EQ(column("SELECT rowid || '/' || CarID FROM MonthlyAutoBreakdownForCityCharts WHERE rowid <= 17 ORDER BY "
                      "rowid;"),
               (std::vector<std::string>{"10/901", "11/901", "12/901", "13/902", "14/902", "15/905", "17/901"}));
+}
+
+// An old row left without an offer of its own key takes the offer that shares the most of its
+// company, vehicle and city (each one that differs moves the row in that column's index),
+// before rows of lower rowid that share less.
+TEST_F(ReportSetTest, ALeftOverChartRowTakesTheOfferThatSharesMostOfItsKey) {
+    ASSERT_TRUE(makeGame("ChartKeys", 1950, 1));
+    struct Case {
+        const char* what;
+        const char* offer;     // company, vehicle, city of the one new offer
+        const char* expected;  // rowid/company/vehicle/city of the month's row
+    };
+    // Rows 19 (3, 906, 7), 20 (1, 902, 5) and 21 (2, 903, 2) of the old key, none of which
+    // has an offer of its key.
+    const Case cases[] = {
+        {"another city", "1, 902, 6", "20/1/902/6"},
+        {"another company", "5, 903, 2", "21/5/903/2"},
+        {"the same company only", "1, 907, 8", "20/1/907/8"},
+        {"the same city only", "6, 908, 2", "21/6/908/2"},
+        {"the same vehicle only", "4, 906, 9", "19/4/906/9"},
+        {"nothing alike", "8, 909, 9", "19/8/909/9"},
+    };
+    for (const Case& c : cases) {
+        gd->exec("DELETE FROM CarDistro;");
+        gd->exec("DELETE FROM MonthlyAutoBreakdownForCityCharts;");
+        gd->exec(std::string("INSERT INTO CarDistro (Index_ID, Company_ID, Car_ID, City_ID, Branch_ID, SellPrice, "
+                             "Sold_This_Month) VALUES (1, ") + c.offer + ", 1, 100, 1);");
+        gd->exec("INSERT INTO MonthlyAutoBreakdownForCityCharts (rowid, CompanyID, CarID, CityID, Sales, Units, Turn) VALUES "
+                 "(19, 3, 906, 7, 1, 1, 23401), (20, 1, 902, 5, 1, 1, 23401), (21, 2, 903, 2, 1, 1, 23401);");
+        gd->etMonthlyBreakdown(1951, 0);
+        EXPECT_EQ(column("SELECT rowid || '/' || CompanyID || '/' || CarID || '/' || CityID || '/' || Sales || '/' || "
+                         "Units || '/' || Turn FROM MonthlyAutoBreakdownForCityCharts;"),
+                  std::vector<std::string>{std::string(c.expected) + "/100/1/23413"})
+            << c.what;
+    }
+}
+
+// Month after month the city charts hold what the copy of every offer and the delete of the
+// key twelve back leave, also when another statement wrote the table between two months (a
+// row of the old key far from the month's rows, a row deleted) and when a month's copy was
+// rolled back and is made again.
+TEST_F(ReportSetTest, CityChartsStayTheCopyOfTheOffersMonthAfterMonth) {
+    ASSERT_TRUE(makeGame("ChartMonths", 1950, 1));
+    gd->exec("DELETE FROM CarDistro;");
+    gd->exec("DELETE FROM MonthlyAutoBreakdownForCityCharts;");
+    gd->exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Branch_ID, Car_ID, SellPrice, Sold_This_Month) VALUES "
+             "(1, 0, 1, 1, 901, 1500, 2), (2, 0, 2, 2, 901, 1000, 1), (3, 1, 1, 3, 902, 900, 4), "
+             "(4, 1, 3, 4, 902, 700, 0), (5, 2, 2, 5, 903, 800, 5), (6, 2, 1, 6, 904, 600, 3);");
+    gd->exec("CREATE TEMP TABLE Expected (CompanyID INTEGER, CarID INTEGER, CityID INTEGER, Sales INTEGER, Units INTEGER, "
+             "Turn INTEGER);");
+    auto rows = [&](const std::string& table) {
+        return column("SELECT quote(CompanyID) || '/' || quote(CarID) || '/' || quote(CityID) || '/' || quote(Sales) || "
+                      "'/' || quote(Units) || '/' || quote(Turn) FROM " + table + " ORDER BY 1;");
+    };
+    // Month index i of 1951 on, key 1951 x 12 + i + 1.
+    auto playMonthOf = [&](int i) {
+        const int year = 1951 + i / 12, monthIndex = i % 12, key = year * 12 + monthIndex + 1;
+        gd->exec("DELETE FROM Expected;");
+        gd->exec("INSERT INTO Expected SELECT CompanyID, CarID, CityID, Sales, Units, Turn FROM "
+                 "MonthlyAutoBreakdownForCityCharts WHERE Turn IS NOT " + std::to_string(key - 12) + ";");
+        gd->exec("INSERT INTO Expected SELECT Company_ID, Car_ID, City_ID, Sold_This_Month * SellPrice, Sold_This_Month, " +
+                 std::to_string(key) + " FROM CarDistro;");
+        gd->etMonthlyBreakdown(year, monthIndex);
+        EXPECT_EQ(rows("MonthlyAutoBreakdownForCityCharts"), rows("Expected")) << "month " << i;
+    };
+    for (int i = 0; i < 12; ++i) {
+        gd->exec("UPDATE CarDistro SET Sold_This_Month = Sold_This_Month + 1 WHERE Index_ID = " + std::to_string(i % 6 + 1) +
+                 ";");
+        playMonthOf(i);
+    }
+    // The copy of January 1952 rolled back, then made again with an offer gone and one new.
+    {
+        db::Savepoint undone(gd->statement(), "undone");
+        gd->etMonthlyBreakdown(1952, 0);
+    }
+    gd->exec("DELETE FROM CarDistro WHERE Index_ID = 2;");
+    gd->exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Branch_ID, Car_ID, SellPrice, Sold_This_Month) VALUES "
+             "(7, 3, 4, 7, 905, 400, 6);");
+    playMonthOf(12);
+    // A row of the key twelve back written far from the month's rows.
+    gd->exec("INSERT INTO MonthlyAutoBreakdownForCityCharts (rowid, CompanyID, CarID, CityID, Sales, Units, Turn) VALUES "
+             "(100000, 1, 902, 1, 9, 9, " + std::to_string(1951 * 12 + 2) + ");");
+    playMonthOf(13);
+    gd->exec("DELETE FROM MonthlyAutoBreakdownForCityCharts WHERE rowid = (SELECT MIN(rowid) FROM "
+             "MonthlyAutoBreakdownForCityCharts);");
+    playMonthOf(14);
+    playMonthOf(15);
 }
 
 // The month's branches, factories, marketing and racing on top of playMonth's sales:

@@ -36,6 +36,7 @@ FakeStudioServices::FakeStudioServices(std::string user)
     : words(readWords(VT_STUDIO_WORDS)), sheets(std::string(VT_CONTENT_DIR) + "/media/GuiSheets/"), user_(std::move(user)) {}
 
 std::string FakeStudioServices::getWord(int id) {
+    if (pumpsAtFirstWord < 0) pumpsAtFirstWord = pumps;
     auto it = words.find(id);
     if (it == words.end() || it->second.empty()) {
         missingWords.insert(id);

@@ -52,6 +52,9 @@ public:
     std::string sheets;
 
     std::string getWord(int id) override;
+    // The window messages let through, and how many had passed at the first word asked.
+    int pumps = 0, pumpsAtFirstWord = -1;
+    void pumpWindowMessage() override { ++pumps; }
     // The player's font-size offset is added unless the caller leaves it out.
     std::string getFontName(int type, int size, bool withoutOffset) override {
         return (type == 2 ? "Mono." : "Sans.") + std::to_string(size + (withoutOffset ? 0 : video.fontSizeOffset));

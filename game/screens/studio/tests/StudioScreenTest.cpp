@@ -262,6 +262,17 @@ TEST_F(StudioFixture, RandomNamesFillBothBoxes) {
     EXPECT_NE(second, first) << "a taken name was offered again";
 }
 
+// The help buttons are bound first and one window message goes through before the
+// studio's own texts and bindings.
+TEST_F(StudioFixture, OneWindowMessagePassesBetweenTheHelpAndTheStudiosOwnSetUp) {
+    enterStudio();
+    screen->exit();
+    fake->pumps = 0;
+    fake->pumpsAtFirstWord = -1;
+    ASSERT_TRUE(screen->enter());
+    EXPECT_EQ(fake->pumpsAtFirstWord, 1);
+}
+
 // A kept layout is written under the player's folder and used on the next visit; one
 // that lacks a widget the studio needs gives way to the shipped sheet.
 TEST_F(StudioFixture, KeptLayoutsLiveInThePlayersFolder) {

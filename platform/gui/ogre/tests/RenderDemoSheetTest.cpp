@@ -6,6 +6,7 @@
 #include <OGRE/Ogre.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -19,6 +20,7 @@
 #include "gui/TextUser.h"
 #include "gui/Window.h"
 #include "gui/ogre/OgreGUIManager.h"
+#include "gui/ogre/OgreImageSource.h"
 #include "gui/ogre/SheetViewer.h"
 
 using namespace gui;
@@ -63,7 +65,46 @@ void makePageTexture() {
     texture->getBuffer()->blitFromMemory(Ogre::PixelBox(128, 128, 1, Ogre::PF_BYTE_RGBA, pixels.data()));
 }
 
+Bitmap filled(int size, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    Bitmap picture;
+    picture.width = picture.height = size;
+    for (int i = 0; i < size * size; ++i) picture.rgba.insert(picture.rgba.end(), {r, g, b, 255});
+    return picture;
+}
+
 }  // namespace
+
+// Each screen's GUI manager is made anew when the screen is entered: a picture one read is
+// not read again by the next, unless its file changed meanwhile.
+TEST(GuiRender, APictureReadOnceServesEveryManagerUntilItsFileChanges) {
+    SheetViewer viewer(Size(320, 240), "", "gui_render_store_test.log");
+    const std::filesystem::path media = std::filesystem::absolute("gui_store_media");
+    std::filesystem::create_directories(media);
+    const std::string file = (media / "store_picture.png").string();
+    ASSERT_TRUE(SheetViewer::writePng(filled(8, 220, 30, 30), file));
+    auto& groups = Ogre::ResourceGroupManager::getSingleton();
+    groups.addResourceLocation(media.string(), "FileSystem", "StoreMedia");
+    groups.initialiseResourceGroup("StoreMedia");
+
+    OgreImageSource first, second;
+    const Bitmap* read = first.getImage("store_picture.png");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->width, 8);
+    EXPECT_EQ(second.getImage("store_picture.png"), read) << "read again";
+
+    // Rewritten larger and later: the next manager reads the new file; one that read the
+    // old one keeps what it shows.
+    ASSERT_TRUE(SheetViewer::writePng(filled(16, 30, 30, 220), file));
+    std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(5));
+    OgreImageSource third;
+    const Bitmap* changed = third.getImage("store_picture.png");
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->width, 16);
+    EXPECT_EQ(changed->rgba[2], 220);
+    EXPECT_EQ(first.getImage("store_picture.png"), read);
+    EXPECT_EQ(read->width, 8);
+    groups.destroyResourceGroup("StoreMedia");
+}
 
 TEST(GuiRender, DemoSheetWithEveryWidgetKindIsDrawnReadably) {
     Root::getSingleton().getFonts().loadCatalogue(VT_GUI_FONT_LIST, Fonts::systemFontFolders());
@@ -144,8 +185,9 @@ TEST(GuiRender, DemoSheetWithEveryWidgetKindIsDrawnReadably) {
     manager.setActiveSheet(nullptr);
 }
 
-// The textures are kept and only what changed goes up: after each change the frame drawn is
-// the frame drawn once every layer is painted and uploaded whole.
+// The textures are kept and only what changed goes up, and a layer is drawn only where it
+// has pixels, opaque ones unblended: after each change the frame drawn is the frame drawn
+// once every layer is painted and uploaded whole.
 TEST(GuiRender, AFrameAfterChangesIsTheFramePaintedWhole) {
     Root::getSingleton().getFonts().loadCatalogue(VT_GUI_FONT_LIST, Fonts::systemFontFolders());
     SheetViewer viewer(Size(1024, 768), "", "gui_render_changes_test.log");
@@ -163,6 +205,9 @@ TEST(GuiRender, AFrameAfterChangesIsTheFramePaintedWhole) {
         {"a label", [&] { static_cast<TextUser*>(sheet->findWidget("Label_SideTitle"))->setText("Another title"); }},
         {"a hover", [&] { manager.injectMousePosition(row.x + 30, row.y + 4); }},
         {"a window moved", [&] { sheet->getWindow("Window_WebBrowser_News")->setPosition(Point(600, 300)); }},
+        {"an opaque window made see-through", [&] { sheet->getWindow("Window_Controls")->setRelativeOpacity(0.5f); }},
+        {"the side panel hidden", [&] { sheet->findWidget("Panel_Side")->hide(); }},
+        {"the side panel shown again", [&] { sheet->findWidget("Panel_Side")->show(); }},
         {"a window hidden", [&] { sheet->getWindow("Window_Question")->hide(); }},
     };
     for (const auto& change : changes) {
@@ -174,6 +219,24 @@ TEST(GuiRender, AFrameAfterChangesIsTheFramePaintedWhole) {
         ASSERT_EQ(kept.rgba.size(), whole.rgba.size());
         const auto at = std::mismatch(kept.rgba.begin(), kept.rgba.end(), whole.rgba.begin()).first;
         EXPECT_TRUE(at == kept.rgba.end()) << "first difference at pixel " << (at - kept.rgba.begin()) / 4;
+    }
+    // The see-through window is blended over what is under it, not copied.
+    Window* see = sheet->getWindow("Window_Controls");
+    const Rect r = see->getScreenRect();
+    const size_t spot = (static_cast<size_t>(r.y + 300) * 1024 + static_cast<size_t>(r.x + 100)) * 4;
+    see->hide();
+    const Bitmap under = viewer.renderFrame();
+    see->show();
+    const Bitmap frame = viewer.renderFrame();
+    const PaintedLayer* controls = nullptr;
+    for (const PaintedLayer* l : manager.getLayers().getShown())
+        if (l->key == "Window/Window_Controls") controls = l;
+    ASSERT_TRUE(controls);
+    const std::uint8_t* own = &controls->canvas.bitmap().rgba[(static_cast<size_t>(300) * controls->canvas.width() + 100) * 4];
+    ASSERT_LT(own[3], 200);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_NEAR(frame.rgba[spot + c], (own[c] * own[3] + under.rgba[spot + c] * (255 - own[3])) / 255.0, 2.0)
+            << "channel " << c;
     }
     manager.setActiveSheet(nullptr);
 }

@@ -1,0 +1,192 @@
+// The figures of a save's number columns read from its file: every kind of stored value
+// as SQL reads it, a tree of many pages, a record that runs onto overflow pages, rows kept
+// from before a column was added; and a file that changed or does not follow the format
+// is left to SQL, never read past its bounds.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "data/core/SaveFileFigures.h"
+#include "data/core/SavedRanges.h"
+#include "db/Query.h"
+#include "db/SQLiteDatabase.h"
+
+namespace {
+
+class SaveFileFigures : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/vt_figures_XXXXXX";
+        folder = mkdtemp(pattern);
+        path = folder + "/save.db";
+    }
+    void TearDown() override {
+        std::remove(path.c_str());
+        rmdir(folder.c_str());
+    }
+    void make(const std::string& sql) {
+        db::SQLiteDatabase database(path, db::OpenReadWrite | db::OpenCreate);
+        for (std::size_t at = 0; at < sql.size();) {
+            const std::size_t end = sql.find(';', at);
+            db::run(database, sql.substr(at, end - at));
+            at = end == std::string::npos ? sql.size() : end + 1;
+        }
+    }
+    std::uint32_t root(const std::string& table) {
+        db::SQLiteDatabase database(path, db::OpenReadWrite);
+        return static_cast<std::uint32_t>(
+            db::readInt64(database, "SELECT rootpage FROM sqlite_master WHERE name = ?", {table}));
+    }
+    data::CopiedFrom copied() { return {path, *data::stampOf(path)}; }
+    std::string folder, path;
+};
+
+constexpr double kInf = HUGE_VAL;
+
+TEST_F(SaveFileFigures, EachKindOfValueReadsAsSqlReadsIt) {
+    // Columns: id (the row id), then one a value kind each, a text column between them.
+    make("CREATE TABLE T (id INTEGER PRIMARY KEY, a INTEGER, name TEXT, b REAL, c INTEGER, d);"
+         "INSERT INTO T VALUES (7, -100, 'x', 1.5, 0, NULL);"                       // 1 byte, constant 0
+         "INSERT INTO T VALUES (8, 30000, 'y', -1e300, 1, 'words');"                // 2 bytes, constant 1, a text
+         "INSERT INTO T VALUES (9, -8000000, NULL, 1e999, 140737488355327, 2.5);"   // 3 bytes, infinity, 6 bytes
+         "INSERT INTO T VALUES (12, 2000000000, 'z', NULL, 4611686018427387904, -3);"  // 4 bytes, 8 bytes
+    );
+    const struct {
+        const char* name;
+        bool wide;
+        double low[4], high[4];  // of a, b, c, d
+        bool leftToSql[4];
+    } cases[] = {
+        // Every value read.
+        {"every value", false, {-8000000, -1e300, 0, -3}, {2000000000, kInf, 4611686018427387904.0, 2.5},
+         {false, false, false, true}},
+        // Wide: only values of 8 bytes and no numbers; integers of 6 bytes or fewer and floats
+        // below 2^47 pass over.
+        {"wide", true, {kInf, -1e300, 4611686018427387904.0, kInf}, {-kInf, kInf, 4611686018427387904.0, -kInf},
+         {false, false, false, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        data::TableInFile table;
+        table.rootPage = root("T");
+        table.columns = {0, 1, 3, 4, 5};
+        table.wide.assign(5, c.wide);
+        table.rowIdColumn = 0;
+        table.hasDefault.assign(6, false);
+        data::SaveFileReader reader;
+        ASSERT_TRUE(reader.open(copied()));
+        const auto figures = reader.figures(table);
+        ASSERT_TRUE(figures);
+        ASSERT_EQ(figures->size(), 5u);
+        // The row id reads whole whatever the column's width.
+        EXPECT_EQ((*figures)[0].low, 7);
+        EXPECT_EQ((*figures)[0].high, 12);
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ((*figures)[i + 1].low, c.low[i]);
+            EXPECT_EQ((*figures)[i + 1].high, c.high[i]);
+            EXPECT_EQ((*figures)[i + 1].leftToSql, c.leftToSql[i]);
+        }
+    }
+}
+
+TEST_F(SaveFileFigures, ATreeOfManyPagesOverflowPagesAndRowsFromBeforeAColumn) {
+    // 3000 rows fill an interior level; every tenth row carries 10,000 letters before its
+    // number, which runs onto overflow pages; columns added later read as their default
+    // in the rows from before, which SQL reads.
+    std::string sql = "CREATE TABLE T (n INTEGER, note TEXT, m INTEGER);BEGIN;";
+    for (int i = 1; i <= 3000; ++i)
+        sql += "INSERT INTO T VALUES (" + std::to_string(i) + ", " +
+               (i % 10 == 0 ? "printf('%.*c', 10000, 'x')" : std::string("''")) + ", " + std::to_string(-i) + ");";
+    sql += "COMMIT;ALTER TABLE T ADD COLUMN late INTEGER;ALTER TABLE T ADD COLUMN set5 INTEGER DEFAULT 5;"
+           "INSERT INTO T VALUES (0, '', 0, 9, 6)";
+    make(sql);
+    data::TableInFile table;
+    table.rootPage = root("T");
+    table.columns = {0, 2, 3, 4};
+    table.wide.assign(4, false);
+    table.hasDefault = {false, false, false, false, true};
+    data::SaveFileReader reader;
+    ASSERT_TRUE(reader.open(copied()));
+    const auto figures = reader.figures(table);
+    ASSERT_TRUE(figures);
+    EXPECT_EQ((*figures)[0].low, 0);
+    EXPECT_EQ((*figures)[0].high, 3000);
+    EXPECT_EQ((*figures)[1].low, -3000);
+    EXPECT_EQ((*figures)[1].high, 0);
+    // A missing place without a default is NULL; with one, SQL reads it.
+    EXPECT_EQ((*figures)[2].low, 9);
+    EXPECT_EQ((*figures)[2].high, 9);
+    EXPECT_FALSE((*figures)[2].leftToSql);
+    EXPECT_TRUE((*figures)[3].leftToSql);
+}
+
+TEST_F(SaveFileFigures, AFileThatChangedOrBreaksTheFormatIsLeftToSql) {
+    make("CREATE TABLE T (n INTEGER);INSERT INTO T VALUES (1)");
+    data::TableInFile table;
+    table.rootPage = root("T");
+    table.columns = {0};
+    table.wide = {false};
+    table.hasDefault = {false};
+    const data::CopiedFrom before = copied();
+    {
+        data::SaveFileReader reader;
+        ASSERT_TRUE(reader.open(before));
+        ASSERT_TRUE(reader.figures(table));
+        // A second walk of the same pages is a loop to the reader.
+        EXPECT_FALSE(reader.figures(table));
+    }
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::size_t pageSize = 4096, leaf = (table.rootPage - 1) * pageSize;
+    ASSERT_GE(bytes.size(), leaf + pageSize);
+    const struct {
+        const char* name;
+        std::size_t at;
+        char byte;
+    } damage[] = {
+        {"a page of no table's kind", leaf, 0x0A},
+        {"a cell beyond its page", leaf + 8, char(0xFF)},
+        {"a write-ahead log", 18, 2},
+    };
+    for (const auto& d : damage) {
+        SCOPED_TRACE(d.name);
+        std::string changed = bytes;
+        changed[d.at] = d.byte;
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << changed;
+        data::SaveFileReader reader;
+        // The old stamp no longer holds; the new one opens the file, which the reader refuses.
+        EXPECT_FALSE(reader.open(before));
+        data::SaveFileReader again;
+        EXPECT_FALSE(again.open(copied()) && again.figures(table));
+    }
+}
+
+// The load's check reads a copy: when the file no longer stands as it did before the copy,
+// the copy's values decide, read by SQL.
+TEST_F(SaveFileFigures, TheCopyDecidesWhenTheFileChangedAfterIt) {
+    const std::string calendar =
+        "CREATE TABLE GameInfo (GameInfo_Varible, GameInfo_Data);"
+        "INSERT INTO GameInfo VALUES ('Current_Year', 1950);INSERT INTO GameInfo VALUES ('Current_Turn', 1);";
+    make(calendar + "CREATE TABLE T (n INTEGER);INSERT INTO T VALUES (1000000000000000000)");
+    const data::CopiedFrom before = copied();
+    db::SQLiteDatabase database(path, db::OpenReadWrite);
+    database.MoveDatabaseToMemory();
+    EXPECT_EQ(data::findValueTheGameCannotPlay(database, &before), "T.n 1000000000000000000 out of range");
+    std::remove(path.c_str());
+    make(calendar + "CREATE TABLE T (n INTEGER);INSERT INTO T VALUES (1)");
+    EXPECT_EQ(data::findValueTheGameCannotPlay(database, &before), "T.n 1000000000000000000 out of range");
+    const data::CopiedFrom after = copied();
+    EXPECT_EQ(data::findValueTheGameCannotPlay(database, nullptr), "T.n 1000000000000000000 out of range");
+    EXPECT_NE(after.stamp, before.stamp);
+}
+
+}  // namespace
