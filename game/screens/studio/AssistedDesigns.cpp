@@ -37,7 +37,19 @@ std::string chs(const char* shortName) { return std::string("HScrollBar_Design_C
 std::string gbx(const char* shortName) { return std::string("HScrollBar_Design_GearBox_") + shortName; }
 
 // The assisted add-on boxes and the designer's boxes they stand for.
-const std::pair<const char*, const char*> kGearboxAddons[] = {
+// The add-ons that come with their year, in every window that offers them: shown when the
+// year is above the first figure.
+const std::pair<int, std::vector<const char*>> kAddonYearWidgets[] = {
+    {1931,
+     {"CheckBox_GearBox_Specs_Overdrive", "Label_GearBox_Specs_Overdrive", "CheckBox_Start_GearBox_Specs_Overdrive",
+      "Label_Start_GearBox_Specs_Overdrive", "CheckBox_Assisted_GearBox_Specs_Overdrive",
+      "Label_Assisted_GearBox_Specs_Overdrive"}},
+    {1954,
+     {"CheckBox_GearBox_Specs_Limited", "Label_GearBox_Specs_Limited", "CheckBox_Start_GearBox_Specs_Limited",
+      "Label_Start_GearBox_Specs_Limited", "CheckBox_Assisted_GearBox_Specs_Limited",
+      "Label_Assisted_GearBox_Specs_Limited"}},
+};
+const std::pair<const char*, const char*> kAssistedAddonBoxes[] = {
     {"CheckBox_Assisted_GearBox_Specs_Reserves", "CheckBox_GearBox_Specs_Reserves"},
     {"CheckBox_Assisted_GearBox_Specs_Overdrive", "CheckBox_GearBox_Specs_Overdrive"},
     {"CheckBox_Assisted_GearBox_Specs_Limited", "CheckBox_GearBox_Specs_Limited"},
@@ -317,7 +329,9 @@ void AssistedDesigns::nameStep(const std::string& box, const std::string& design
     const std::string name = data_.generateComponentDesignName(kind, 0, std::string());
     auto& text = need<gui::TextBox>(sheet_, box);
     text.setText(name, s_.getFontName(1, 12, true), gui::ColourValue::White);
-    need<gui::TextUser>(sheet_, designerBox).setText(name, s_.getFontName(1, 12, true), gui::ColourValue::White);
+    // The chassis designer's box gets the name only when the design is built or switched.
+    if (!designerBox.empty())
+        need<gui::TextUser>(sheet_, designerBox).setText(name, s_.getFontName(1, 12, true), gui::ColourValue::White);
     sheet_.setKeyboardListener(&text);
     text.setCursorIndex(text.getText().size());
 }
@@ -326,7 +340,8 @@ void AssistedDesigns::fillVehicleTypes(const std::string& comboName, bool select
     auto& combo = need<gui::ComboBox>(sheet_, comboName);
     combo.clearItems();
     const std::string font = s_.getFontName(1, 12);
-    combo.createTextItem(s_.getWord(12729), font, gui::ColourValue::White);
+    combo.createTextItem(s_.getWord(12729), font, gui::ColourValue::White)
+        ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
     for (const std::string& t : data_.getCarTypes(snapshot_.currentYear))
         combo.createTextItem(t, font, gui::ColourValue::White)
             ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
@@ -396,17 +411,21 @@ void AssistedDesigns::openGearboxAssisted() {
                           "Combo_Design_Start_Gearbox_Type"})
         need<gui::ComboBox>(sheet_, c).clearItems();
     nameStep("TextBox_Design_GearBox_GearBoxName_Assisted", "TextBox_Design_GearBox_GearBoxName", 3);
-    for (const auto& [assisted, designer] : kGearboxAddons) {
+    // The start window's add-ons start afresh too; so do the designer's, which the assisted
+    // design builds with: a box left ticked by the last design would be built in unseen.
+    for (const auto& [assisted, designer] : kAssistedAddonBoxes) {
         const bool reserves = std::string(assisted) == "CheckBox_Assisted_GearBox_Specs_Reserves";
-        need<gui::CheckBox>(sheet_, assisted).setChecked(reserves);
-        need<gui::CheckBox>(sheet_, designer).setChecked(reserves);
+        const std::string start = std::string("CheckBox_Start_") + (assisted + std::string("CheckBox_Assisted_").size());
+        for (const std::string& box : {std::string(assisted), start, std::string(designer)})
+            need<gui::CheckBox>(sheet_, box).setChecked(reserves);
     }
-    // Overdrive from 1932 and limited slip from 1955, unless the game ignores the years.
+    // Overdrive from 1932 and limited slip from 1955, unless the game ignores the years: in
+    // the designer, the start window and this window alike.
     const bool anyYear = data_.disableTechYears;
-    for (const char* n : {"CheckBox_Assisted_GearBox_Specs_Overdrive", "Label_Assisted_GearBox_Specs_Overdrive"})
-        need(sheet_, n).setVisible(anyYear || snapshot_.currentYear > 1931);
-    for (const char* n : {"CheckBox_Assisted_GearBox_Specs_Limited", "Label_Assisted_GearBox_Specs_Limited"})
-        need(sheet_, n).setVisible(anyYear || snapshot_.currentYear > 1954);
+    for (const auto& [lastHiddenYear, widgets] : kAddonYearWidgets) {
+        const bool shown = anyYear || snapshot_.currentYear > lastHiddenYear;
+        for (const char* n : widgets) need(sheet_, n).setVisible(shown);
+    }
     std::list<std::string> types;
     data_.fillTransmissionList(snapshot_.currentYear, types, 1, std::string(), snapshot_.skillTransmission);
     fillChoiceCombos({types.begin(), types.end()}, "Combo_Design_Start_Gearbox_Type", "Combo_Design_GearBox_Specs_Type",
@@ -686,7 +705,7 @@ void AssistedDesigns::assistedGearboxDesign(const std::string& widget) {
 // ---- the assisted chassis ----
 
 void AssistedDesigns::openChassisAssisted() {
-    nameStep("TextBox_Assisted_Chassis_ChassisName", "TextBox_Design_Chassis_ChassisName", 1);
+    nameStep("TextBox_Assisted_Chassis_ChassisName", std::string(), 1);
     for (const char* b : kChassisBars) need<gui::ScrollBar>(sheet_, b).setPercentage(0.3f);
     need<gui::ComboBox>(sheet_, "Combo_Assisted_Design_Chassis_VehicleType").clearItems();
     forgetVehicleParts();
@@ -1133,7 +1152,7 @@ void appendAssistedWidgets(std::vector<StudioWidget>& widgets) {
     for (const char* n : {"Combo_Assisted_Design_Gearbox_VehicleType", "Button_Assisted_Gearbox_Type_Button",
                           "Button_Assisted_Gearbox_Gears_Button", "Button_Assisted_Gearbox_Build_It"})
         widgets.push_back({"Win_Design_Gearbox_Assisted", n});
-    for (const auto& a : kGearboxAddons) widgets.push_back({"Win_Design_Gearbox_Assisted_SubCompSelection", a.first});
+    for (const auto& a : kAssistedAddonBoxes) widgets.push_back({"Win_Design_Gearbox_Assisted_SubCompSelection", a.first});
     for (const char* b : kChassisBars) widgets.push_back({"Win_Design_Chassis_Assisted", b});
     widgets.push_back({kPickerWindow, kPickerWindow});
     widgets.push_back({kChassisPickerWindow, kChassisPickerWindow});

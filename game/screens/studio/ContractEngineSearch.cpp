@@ -114,6 +114,7 @@ LayoutChildren ContractEngineSearch::chooseLayoutCompatibleComponents(const CarT
 }
 
 void ContractEngineSearch::search() {
+    designers_.refreshingEngineCombos = true;
     for (const char* combo : {kStartCylinders, kCylinders, kStartFuel, kFuel, kInduction, kStartInduction, kStartValve,
                               kValve})
         need<gui::ComboBox>(sheet_, combo).clearItems();
@@ -220,10 +221,8 @@ void ContractEngineSearch::search() {
         }
         // Every level at its end (economy as high as it goes): only other parts can help.
         const bool exhausted = M <= 0 && D <= 0 && L <= 0 && P >= 0.99f && E >= 0.99f;
-        // Other parts are tried every twenty passes, never before the levels had their
-        // first twenty tries: with the parts fixed by the request, giving up at the
-        // first pass would refuse every engine the sliders could still tune.
-        if ((passes_ > 0 && passes_ % 20 == 0) || exhausted) {
+        // Other parts are tried every twenty passes, the first pass among them.
+        if (passes_ % 20 == 0 || exhausted) {
             if (!cylindersFixed && cylinderIndex < cylinderCount) {
                 designers_.programmaticSliderUpdate = true;
                 show(kCylinders, children.cylinders[cylinderIndex++]);
@@ -239,11 +238,10 @@ void ContractEngineSearch::search() {
                 designers_.programmaticSliderUpdate = false;
             }
             P = E = L = D = M = 0.5f;
-            // The search runs within one frame: let the window breathe now and then.
-            os::pumpWindowMessage();
         }
     }
-    // Every end without a match says so, also when the passes ran out.
+    // Every end without a match says so, also when the passes ran out: the notice that the
+    // search runs would otherwise stay up over a search that is over and found nothing.
     if (!met) showNotice(19975, true);
     finish(children);
 }
@@ -283,6 +281,7 @@ void ContractEngineSearch::finish(const LayoutChildren& children) {
         setScrollButtonSize(designer.getDropDownList()->getVScrollBar(), 7, count);
     }
     // A full estimate, shown.
+    designers_.refreshingEngineCombos = false;
     gui::ScrollBar& stroke = need<gui::ScrollBar>(sheet_, slider("Layout_Stroke"));
     stroke.setPercentage(stroke.getPercentage());
 }

@@ -98,6 +98,7 @@ EngineSliders DesignerPanels::gatherEngineDesign() {
     e.Valve = w<gui::TextUser>("Combo_Design_Engine_Performance_Valve").getText();
     e.transverse = w<gui::CheckBox>("CheckBox_Engine_Layout_Transverse").getChecked();
     fillEngineFigures(data_, e);
+    if (refreshingEngineCombos) return e;
     engineVisibility(e);
     showEngineSliderSummary(e);
     return e;
@@ -353,6 +354,23 @@ void DesignerPanels::estimateEngineDesign() {
     if (programmaticSliderUpdate || slidersLoading) return;
     const EngineSliders e = gatherEngineDesign();
     const EngineEstimate x = estimateEngine(e, skills, world);
+    if (refreshingEngineCombos) {
+        // Only the measures the search compares are kept; costs, ratings and requirements
+        // count as 0 while it runs.
+        EngineEstimate kept;
+        kept.bore = x.bore;
+        kept.stroke = x.stroke;
+        kept.displacement = x.displacement;
+        kept.torque = x.torque;
+        kept.rpm = x.rpm;
+        kept.hp = x.hp;
+        kept.length = x.length;
+        kept.width = x.width;
+        kept.weight = x.weight;
+        kept.mpg = x.mpg;
+        engineShown_ = kept;
+        return;
+    }
     engineShown_ = x;
     const PartKind k = PartKind::Engine;
     auto both = [this](const std::string& name, const std::string& text) {

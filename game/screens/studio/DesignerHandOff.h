@@ -32,6 +32,11 @@ public:
     virtual void startEngine(const EngineStart& start) = 0;
     virtual void startChassis(const ChassisStart& start) = 0;
     virtual void startGearbox(const GearboxStart& start) = 0;
+    // Every choice in the chassis start window re-runs the chassis designer's estimate.
+    virtual void estimateChassisDesign() = 0;
+    // True while code sets the designers' widgets (an assisted design, a refresh): the
+    // engine start window then ignores the events that raises.
+    virtual bool designEventsSuppressed() const = 0;
 };
 
 }  // namespace studio

@@ -506,8 +506,14 @@ void DesignerPanels::bindHandlers() {
           "Combo_Design_Engine_Performance_Valve"})
         changed(bar, [this](const std::string&) { estimateEngineDesign(); });
     changed("Combo_Design_Engine_Layout_Layout", [this](const std::string&) {
-        // Another layout allows other cylinders, fuels, inductions and valve trains.
+        if (programmaticSliderUpdate) return;
+        // Another layout allows other cylinders, fuels, inductions and valve trains, and
+        // other millimetres for the same bore and stroke positions.
         fillEngineChildren();
+        for (const char* bar : {"HScrollBar_Design_Engine_Layout_Bore", "HScrollBar_Design_Engine_Layout_Stroke"}) {
+            auto& b = w<gui::ScrollBar>(bar);
+            b.setPercentage(b.getPercentage());
+        }
         estimateEngineDesign();
     });
     for (const char* box : {"TextBox_Design_Engine_Layout_StrokeVal", "TextBox_Design_Engine_Layout_BoreVal"}) {
@@ -574,7 +580,9 @@ namespace {
 void fillCombo(StudioServices& s, gui::ComboBox& combo, const std::vector<std::string>& items) {
     combo.clearItems();
     // Light text: the studio's combos and their drop lists are dark.
-    for (const std::string& item : items) combo.createTextItem(item, s.getFontName(1, 12), gui::ColourValue::White);
+    for (const std::string& item : items)
+        combo.createTextItem(item, s.getFontName(1, 12), gui::ColourValue::White)
+            ->addWidgetEventHandler(gui::WIDGET_EVENT_MOUSE_WHEEL, scrollListByWheel);
 }
 
 std::vector<std::string> toVector(const std::list<std::string>& l) { return {l.begin(), l.end()}; }
@@ -601,9 +609,15 @@ void DesignerPanels::fillEngineChildren() {
                              "Combo_Design_Engine_Performance_ForceIndu", "Combo_Design_Engine_Performance_Valve"};
     const bool was = programmaticSliderUpdate;
     programmaticSliderUpdate = true;
+    // Cylinders, fuels, inductions, valves: a breath before each list and after the last.
+    for (int i = 0; i < 4; ++i) {
+        os::pumpWindowMessage();
+        fillCombo(s_, w<gui::ComboBox>(combos[i]), lists[i]);
+    }
+    os::pumpWindowMessage();
+    for (const char* name : combos) setComboScrollButtonSize(&w<gui::ComboBox>(name), 7);
     for (int i = 0; i < 4; ++i) {
         auto& combo = w<gui::ComboBox>(combos[i]);
-        fillCombo(s_, combo, lists[i]);
         if (lists[i].empty())
             combo.clearText();
         else
@@ -651,7 +665,13 @@ void DesignerPanels::fillGearboxGears() {
     const bool was = programmaticSliderUpdate;
     programmaticSliderUpdate = true;
     auto& combo = w<gui::ComboBox>("Combo_Design_GearBox_Specs_Gears");
+    combo.clearItems();
+    // A type without gear sets leaves the prompt showing.
+    label("Combo_Design_GearBox_Specs_Gears", word(855));
+    os::pumpWindowMessage();
     fillCombo(s_, combo, toVector(gears));
+    os::pumpWindowMessage();
+    setComboScrollButtonSize(&combo, 7);
     combo.selectItem(0);
     programmaticSliderUpdate = was;
 }
@@ -955,6 +975,8 @@ void selectRow(gui::ComboBox& combo, int row) {
 
 void DesignerPanels::startEngine(const EngineStart& start) {
     guiGuarded([&] {
+        w<gui::TextUser>("TextBox_Design_Engine_EngineName")
+            .setText(start.name, s_.getFontName(1, 12), gui::ColourValue::White);
         programmaticSliderUpdate = true;
         selectRow(w<gui::ComboBox>("Combo_Design_Engine_Layout_Layout"), start.layout);
         fillEngineChildren();
@@ -963,8 +985,6 @@ void DesignerPanels::startEngine(const EngineStart& start) {
         selectRow(w<gui::ComboBox>("Combo_Design_Engine_Performance_ForceIndu"), start.induction);
         selectRow(w<gui::ComboBox>("Combo_Design_Engine_Performance_Valve"), start.valves);
         programmaticSliderUpdate = false;
-        w<gui::TextUser>("TextBox_Design_Engine_EngineName")
-            .setText(start.name, s_.getFontName(1, 12, true), gui::ColourValue::White);
         if (!w("Panel_Design_Engine").getVisible()) openEngineDesigner("Button_Design_Start_Engine_OK");
         resetEngineSliders();
         estimateEngineDesign();
@@ -999,7 +1019,7 @@ void DesignerPanels::startGearbox(const GearboxStart& start) {
         w<gui::CheckBox>("CheckBox_GearBox_Specs_Limited").setChecked(start.limitedSlip);
         programmaticSliderUpdate = false;
         w<gui::TextUser>("TextBox_Design_GearBox_GearBoxName")
-            .setText(start.name, s_.getFontName(1, 12, true), gui::ColourValue::White);
+            .setText(start.name, s_.getFontName(1, 12), gui::ColourValue::White);
         if (!w("Panel_Design_GearBox").getVisible()) openGearboxDesigner("Button_Design_Start_Gearbox_OK");
         resetGearboxSliders();
         estimateGearboxDesign();

@@ -56,7 +56,8 @@ public:
     ChassisSliders gatherChassisDesign();
     GearboxSliders gatherGearboxDesign();
     void estimateEngineDesign();
-    void estimateChassisDesign();
+    void estimateChassisDesign() override;
+    bool designEventsSuppressed() const override { return programmaticSliderUpdate; }
     void estimateGearboxDesign();
     const EngineEstimate& lastEngineEstimate() const { return engineShown_; }
     const ChassisEstimate& lastChassisEstimate() const { return chassisShown_; }
@@ -137,6 +138,9 @@ public:
     int estimateEngineTorque = 0;
     bool slidersLoading = false;
     bool programmaticSliderUpdate = false;
+    // The contract search runs: the engine gathering and estimate only compute and keep the
+    // figures, without touching a widget (its passes would otherwise redraw every label).
+    bool refreshingEngineCombos = false;
     int sliderLoaderKind = 0;
 
 private:

@@ -134,6 +134,8 @@ void StartWindows::showChassisComponentRatings(int kind, const std::string& name
     const RatingPanel& panel = kRatingPanels[kind];
     fillRatingPanel(s_, data_, sheet_, snapshot_.currentYear, panel.prefix, name, panel.rows, ratings, year,
                     panel.lineHeight, panel.fixedLines);
+    // The other kinds' years are fitted; the frame's label is left as the sheet sizes it.
+    if (kind != 0) s_.fitTextToWidget(&need(sheet_, "Label_" + std::string(panel.prefix) + "_Info_YearVAL"));
     if (moveTutorialOn) moveTutorialOn(15001, 15002);
     if (kind == 0) s_.fitTextToWidget(&need(sheet_, "Win_Design_Start_Chassis"));
 }
@@ -147,6 +149,10 @@ void StartWindows::showEngineComponentRatings(int kind, const std::string& name)
     fillRatingPanel(s_, data_, sheet_, snapshot_.currentYear, panel.prefix, name, panel.rows, ratings, year,
                     panel.lineHeight, panel.fixedLines);
     if (kind == 2) setRatingStars(sheet_, "Image_Start_Engine_FuelRatings_Info_FuelPopRating", popularity);
+    // Cylinders, fuel and induction show a year, fitted; the valves show none.
+    if (kind == 1 || kind == 2 || kind == 4)
+        s_.fitTextToWidget(&need(sheet_, "Label_" + std::string(panel.prefix) + "_Info_YearVAL"));
+    if (kind == 0) s_.fitTextToWidget(&need(sheet_, "Win_Design_Start_Engine"));
 }
 
 void StartWindows::showGearboxTypeRatings(const std::string& type) {

@@ -91,15 +91,31 @@ void StartWindows::fillPictureList(const std::string& list, const std::vector<st
 void StartWindows::fillChoices(const std::list<std::string>& names, int table, const std::vector<std::string>& combos,
                                const std::vector<std::string>& lists, const std::string& lockCombo) {
     const std::string font = s_.getFontName(1, 12);
-    s_.pumpWindowMessage();
-    for (const std::string& c : combos) {
-        gui::ComboBox& combo = need<gui::ComboBox>(sheet_, c);
-        for (const std::string& name : names) wheelScrolls(combo.createTextItem(name, font, gui::ColourValue::White));
-        combo.setDropDownHeight(combo.getItemHeight() * static_cast<float>(std::min<size_t>(names.size(), 11)));
+    std::vector<gui::ComboBox*> targets;
+    for (const std::string& c : combos) targets.push_back(&need<gui::ComboBox>(sheet_, c));
+    std::vector<gui::List*> pictureLists;
+    for (const std::string& l : lists) {
+        pictureLists.push_back(&need<gui::List>(sheet_, l));
+        pictureLists.back()->clearItems();
     }
-    for (const std::string& l : lists) fillPictureList(l, toVector(names), table);
-    // The next choice stays locked until this one is made.
-    if (!lockCombo.empty() && !names.empty()) need(sheet_, lockCombo).setEnabled(false);
+    // One picture query per row: the window gets a breath before and after.
+    s_.pumpWindowMessage();
+    for (const std::string& name : names) {
+        for (gui::ComboBox* combo : targets) wheelScrolls(combo->createTextItem(name, font, gui::ColourValue::White));
+        if (!pictureLists.empty()) {
+            const std::string pic = picture(name, table);
+            for (gui::List* list : pictureLists) wheelScrolls(list->createImageItem(pic, kPictureRow));
+        }
+        // The next choice stays locked until this one is made.
+        if (!lockCombo.empty()) need(sheet_, lockCombo).setEnabled(false);
+    }
+    s_.pumpWindowMessage();
+    const float count = static_cast<float>(names.size());
+    for (gui::List* list : pictureLists) {
+        updateListHorizontalScroll(list);
+        setScrollButtonSize(list->getVScrollBar(), 2, count);
+    }
+    for (gui::ComboBox* combo : targets) setScrollButtonSize(combo->getDropDownList()->getVScrollBar(), 11, count);
 }
 
 void StartWindows::refuse(int kindWord) {
@@ -208,6 +224,10 @@ void StartWindows::openChassisStart() {
         setPrompt(k.combo, k.prompt);
         need(sheet_, k.panel).setVisible(&k == &kChassisKinds[0]);
     }
+    for (const char* combo : {"Combo_Design_Chassis_Design_Frame", "Combo_Design_Chassis_Design_Drivetrain",
+                              "Combo_Design_Chassis_Design_Front_Suspension",
+                              "Combo_Design_Chassis_Design_Rear_Suspension"})
+        need<gui::ComboBox>(sheet_, combo).clearItems();
     setText(s_, need(sheet_, "Label_Start_Chassis_About_SelectorHeader"), s_.getWord(12998));
     showAbout("Label_Design_Start_Chassis_About", "Panel_Design_Start_Chassis_About", s_.getWord(12999));
     const float skill = snapshot_.skillChassis;
@@ -216,10 +236,14 @@ void StartWindows::openChassisStart() {
     data_.fillFrameList(year, frames, skill);
     data_.fillSuspensionList(year, suspensions, skill);
     data_.fillDrivetrainList(year, drivetrains, skill);
-    fillChoices(frames, 0, {kChassisKinds[0].combo}, {kChassisKinds[0].list});
-    fillChoices(suspensions, 1, {kChassisKinds[2].combo, kChassisKinds[3].combo},
+    // The designer's combos get the same rows: the choices travel to them by index.
+    fillChoices(frames, 0, {kChassisKinds[0].combo, "Combo_Design_Chassis_Design_Frame"}, {kChassisKinds[0].list});
+    fillChoices(suspensions, 1,
+                {kChassisKinds[2].combo, kChassisKinds[3].combo, "Combo_Design_Chassis_Design_Front_Suspension",
+                 "Combo_Design_Chassis_Design_Rear_Suspension"},
                 {kChassisKinds[2].list, kChassisKinds[3].list});
-    fillChoices(drivetrains, 2, {kChassisKinds[1].combo}, {kChassisKinds[1].list});
+    fillChoices(drivetrains, 2, {kChassisKinds[1].combo, "Combo_Design_Chassis_Design_Drivetrain"},
+                {kChassisKinds[1].list});
     setText(s_, need(sheet_, "TextBox_Design_Start_Chassis_Name"), data_.generateComponentDesignName(1, 0, ""), 12,
             false, true);
     need(sheet_, "Image_Design_Start_Chassis_Component").show();
@@ -240,8 +264,12 @@ void StartWindows::onChassisStartEvent(const std::string& widget) {
         } else if (widget == k.button) {
             chassisSelectorButton(kind);
         } else if (widget == k.list) {
-            chassisListPick(kind);
+            if (!chassisListPick(kind)) return;
+        } else {
+            continue;
         }
+        if (designers_) designers_->estimateChassisDesign();
+        return;
     }
 }
 
@@ -265,10 +293,10 @@ void StartWindows::chassisSelectorButton(int kind) {
     if (chosen >= 0) list.selectItem(chosen);
 }
 
-void StartWindows::chassisListPick(int kind) {
+bool StartWindows::chassisListPick(int kind) {
     const ChassisKind& k = kChassisKinds[kind];
     int index = selectedIndex(need<gui::List>(sheet_, k.list));
-    if (index < 0) return;
+    if (index < 0) return false;
     need(sheet_, "Image_Design_Start_Chassis_Component").hide();
     gui::ComboBox& combo = need<gui::ComboBox>(sheet_, k.combo);
     combo.selectItem(index);
@@ -278,6 +306,7 @@ void StartWindows::chassisListPick(int kind) {
     s_.fitTextToWidget(&header);
     need<gui::Button>(sheet_, k.button).clearText();
     showChassisComponentRatings(kind, name);
+    return true;
 }
 
 void StartWindows::onChassisStartOK() {
@@ -297,8 +326,12 @@ void StartWindows::onChassisStartOK() {
 void StartWindows::openEngineStart() {
     need(sheet_, "Win_Design_Engine_DesignPicker").hide();
     gui::Widget& window = need(sheet_, "Win_Design_Start_Engine");
+    for (const EngineKind& k : kEngineKinds) need<gui::ComboBox>(sheet_, k.combo).clearItems();
+    for (const char* combo : {"Combo_Design_Engine_Layout_Layout", "Combo_Design_Engine_Layout_Cylinders",
+                              "Combo_Design_Engine_Performance_FuelType", "Combo_Design_Engine_Performance_Valve",
+                              "Combo_Design_Engine_Performance_ForceIndu"})
+        need<gui::ComboBox>(sheet_, combo).clearItems();
     for (const EngineKind& k : kEngineKinds) {
-        need<gui::ComboBox>(sheet_, k.combo).clearItems();
         setPrompt(k.combo, k.prompt);
         gui::Button& button = need<gui::Button>(sheet_, k.button);
         const bool layout = &k == &kEngineKinds[0];
@@ -323,7 +356,8 @@ void StartWindows::openEngineStart() {
     need<gui::List>(sheet_, kEngineKinds[0].list).clearItems();
     std::list<std::string> layouts;
     data_.fillEngineList(layouts, 1, snapshot_.skillEngine);
-    fillChoices(layouts, kEngineKinds[0].table, {kEngineKinds[0].combo}, {kEngineKinds[0].list});
+    fillChoices(layouts, kEngineKinds[0].table, {kEngineKinds[0].combo, "Combo_Design_Engine_Layout_Layout"},
+                {kEngineKinds[0].list});
     if (!layouts.empty())
         for (int kind = 1; kind < 5; ++kind) need(sheet_, kEngineKinds[kind].combo).setEnabled(false);
     setText(s_, need(sheet_, "TextBox_Design_Start_Engine_Name"), data_.generateComponentDesignName(2, 0, ""), 12,
@@ -333,6 +367,7 @@ void StartWindows::openEngineStart() {
 }
 
 void StartWindows::onEngineStartEvent(const std::string& widget) {
+    if (designers_ && designers_->designEventsSuppressed()) return;
     for (int kind = 0; kind < 5; ++kind) {
         const EngineKind& k = kEngineKinds[kind];
         if (widget == k.button) {
@@ -430,7 +465,8 @@ void StartWindows::onEngineStartOK() {
 void StartWindows::openGearboxStart() {
     need(sheet_, "Win_Design_Gearbox_DesignPicker").hide();
     gui::Widget& window = need(sheet_, "Win_Design_Start_Gearbox");
-    for (const char* combo : {"Combo_Design_Start_Gearbox_Type", "Combo_Design_Start_Gearbox_Gears"})
+    for (const char* combo : {"Combo_Design_Start_Gearbox_Type", "Combo_Design_Start_Gearbox_Gears",
+                              "Combo_Design_GearBox_Specs_Type", "Combo_Design_GearBox_Specs_Gears"})
         need<gui::ComboBox>(sheet_, combo).clearItems();
     setPrompt("Combo_Design_Start_Gearbox_Type", 915);
     setPrompt("Combo_Design_Start_Gearbox_Gears", 855);
@@ -472,8 +508,11 @@ void StartWindows::openGearboxStart() {
     }
     std::list<std::string> types;
     data_.fillTransmissionList(year, types, 1, std::string(), snapshot_.skillTransmission);
-    fillChoices(types, 7, {"Combo_Design_Start_Gearbox_Type"}, {"List_Design_Start_Gearbox_Selectors_Type"},
-                "Combo_Design_Start_Gearbox_Gears");
+    fillChoices(types, 7, {"Combo_Design_Start_Gearbox_Type", "Combo_Design_GearBox_Specs_Type"},
+                {"List_Design_Start_Gearbox_Selectors_Type"}, "Combo_Design_Start_Gearbox_Gears");
+    // The gears' drop list is sized with the types, before it has rows of its own.
+    setScrollButtonSize(need<gui::ComboBox>(sheet_, "Combo_Design_Start_Gearbox_Gears").getDropDownList()->getVScrollBar(),
+                        11, static_cast<float>(types.size()));
     setText(s_, need(sheet_, "TextBox_Design_Start_Gearbox_Name"), data_.generateComponentDesignName(3, 0, ""), 12,
             false, true);
     gui::Widget& typeHeader = need(sheet_, "Label_Start_Gearbox_Type_SelectorHeader");
@@ -599,6 +638,9 @@ void StartWindows::gearboxAddonClicked(const std::string& box) {
         for (int word : kAddonConsWords) cons.emplace_back(word, false);
         fillRatingLines(s_, sheet_, "List_Start_Gearbox_AddonRatings_Info_Pros", pros, 82, true);
         fillRatingLines(s_, sheet_, "List_Start_Gearbox_AddonRatings_Info_Cons", cons, 82, true);
+        // The designer's box of the same add-on follows at once.
+        const std::string designerBox = "CheckBox_GearBox_Specs_" + box.substr(std::string("CheckBox_Start_GearBox_Specs_").size());
+        need<gui::CheckBox>(sheet_, designerBox).setChecked(need<gui::CheckBox>(sheet_, box).getChecked());
     }
 }
 

@@ -105,7 +105,8 @@ private:
     void setButtonPicture(const std::string& button, const std::string& pictureName);
     void setPrompt(const std::string& combo, int word);
     void applyTexts();
-    void chassisListPick(int kind);
+    // False when the list has no row chosen (nothing done).
+    bool chassisListPick(int kind);
     void chassisSelectorButton(int kind);
     void engineSelectorButton(int kind);
     void engineListPick(int kind);

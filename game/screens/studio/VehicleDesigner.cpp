@@ -844,6 +844,10 @@ void VehicleDesigner::applyAssistedVehicleDesign(const std::string& widget) {
         // Every opening starts a fresh vehicle: no parts, a new name, the targets low, the
         // studio's marque list (filled on entry) at the company, and the year's second type.
         vehicleChassis.Chassis_ID = vehicleEngine.Engine_ID = vehicleGearbox.Gearbox_ID = -1;
+        // The shares a part change takes back to those of entering the studio.
+        chassisChangeShare = 0.75f;
+        engineChangeShare = gearboxChangeShare = 0.05f;
+        modifyChassisPick = false;
         gui::ComboBox& types = w<gui::ComboBox>("Combo_Assisted_Design_Auto_VehicleType");
         types.clearItems();
         gui::TextBox& nameBox = w<gui::TextBox>("TextBox_Design_Car_CarName_Assisted");

@@ -279,6 +279,7 @@ TEST_F(Assisted, OpeningTheEngineWindowDesignsForTheFirstVehicleType) {
     auto& types = w<gui::ComboBox>("Combo_Assisted_Design_Engine_VehicleType");
     ASSERT_EQ(types.getNumberOfItems(), 3u);
     EXPECT_EQ(types.getItem(0)->getText(), word(12729));
+    EXPECT_TRUE(types.getItem(0)->hasWidgetEventHandlers(gui::WIDGET_EVENT_MOUSE_WHEEL));
     EXPECT_EQ(types.getItem(1)->getText(), "Roadster");
     EXPECT_EQ(selected("Combo_Assisted_Design_Engine_VehicleType"), 1);
 
@@ -518,14 +519,28 @@ TEST_F(Assisted, TheGearboxAddOnsComeWithTheirYears) {
         int year;
         bool overdrive, limited;
     } rows[] = {{1931, false, false}, {1932, true, false}, {1954, true, false}, {1955, true, true}};
+    // The same gate in the designer, the start window and the assisted window; and every
+    // window's add-on boxes start again with only the reserve gears ticked.
+    const char* const windows[] = {"", "Start_", "Assisted_"};
     for (const auto& r : rows) {
         studio(r.year);
+        for (const char* kind : {"Start_", "Assisted_", ""})
+            for (const char* addon : {"Limited", "Overdrive", "Transaxle", "Reserves"})
+                w<gui::CheckBox>(std::string("CheckBox_") + kind + "GearBox_Specs_" + addon)
+                    .setChecked(std::string(addon) != "Reserves");
         click("Button_Design_GearBox");
         click("Button_Design_Gearbox_DesignPicker_Assisted");
-        for (const char* n : {"CheckBox_Assisted_GearBox_Specs_Overdrive", "Label_Assisted_GearBox_Specs_Overdrive"})
-            EXPECT_EQ(w(n).getVisible(), r.overdrive) << n << " " << r.year;
-        for (const char* n : {"CheckBox_Assisted_GearBox_Specs_Limited", "Label_Assisted_GearBox_Specs_Limited"})
-            EXPECT_EQ(w(n).getVisible(), r.limited) << n << " " << r.year;
+        for (const char* kind : windows) {
+            for (const char* n : {"CheckBox_", "Label_"}) {
+                const std::string prefix = std::string(n) + kind + "GearBox_Specs_";
+                EXPECT_EQ(w(prefix + "Overdrive").getVisible(), r.overdrive) << prefix << " " << r.year;
+                EXPECT_EQ(w(prefix + "Limited").getVisible(), r.limited) << prefix << " " << r.year;
+            }
+            for (const char* addon : {"Limited", "Overdrive", "Transaxle", "Reserves"})
+                EXPECT_EQ(w<gui::CheckBox>(std::string("CheckBox_") + kind + "GearBox_Specs_" + addon).getChecked(),
+                          std::string(addon) == "Reserves")
+                    << kind << addon;
+        }
     }
 }
 
@@ -585,9 +600,13 @@ TEST_F(Assisted, AChassisTypeDrawsItsSlidersInTableOrder) {
 
 TEST_F(Assisted, AnAssistedChassisFollowsItsTargetsAndIsBuilt) {
     studio::AssistedDesigns& a = studio();
+    w<gui::TextBox>("TextBox_Design_Chassis_ChassisName").setText("Earlier");
     click("Button_Design_Chassis");
     click("Button_Design_Chassis_DesignPicker_Assisted");
     EXPECT_TRUE(w("Win_Design_Chassis_Assisted").getVisible());
+    // The new name stays in the assisted box until the build or the switch copies it.
+    EXPECT_FALSE(text("TextBox_Assisted_Chassis_ChassisName").empty());
+    EXPECT_EQ(text("TextBox_Design_Chassis_ChassisName"), "Earlier");
     EXPECT_EQ(selected("Combo_Assisted_Design_Chassis_VehicleType"), 1);
     EXPECT_EQ(text("Combo_Design_Chassis_Design_Frame"), "Perimeter");
     EXPECT_EQ(text("Combo_Design_Chassis_Design_Drivetrain"), "Rear Drive");

@@ -15,10 +15,19 @@ namespace {
 
 class ContractEngine : public StudioFixture {
 protected:
-    studio::ContractEngineSearch& studioWithEngineWindow() {
+    // extraLayouts: copies of the one layout under other names, for a long search.
+    studio::ContractEngineSearch& studioWithEngineWindow(int extraLayouts = 0) {
         newGameData();
         EXPECT_TRUE(makeGame("Studio", 1960, 1));
         catalogue();
+        const std::string copied = "Year, Death, SkillReq, playerUnlocked, Cost, Engine_DesignCost, Design, Manu, "
+                                   "Engine_Reliability, Weight, Engine_Finish, Engine_Width, Engine_Length, "
+                                   "Engine_LayoutSmooth, Engine_LayoutValveLimit, DisplacementUseage, "
+                                   "CylinderLengthArrangment, Engine_LayoutFuel, Engine_LayoutPower, Turbine, "
+                                   "Engine_PossibleCyl, Engine_PossibleFuel, Engine_PossibleInduction";
+        for (int i = 0; i < extraLayouts; ++i)
+            column("INSERT INTO LayoutComponents (Name, " + copied + ") SELECT 'Inline" + std::to_string(10 + i) +
+                   "', " + copied + " FROM LayoutComponents WHERE Name = 'Inline'");
         screen = std::make_unique<studio::StudioScreen>(*fake, *gd);
         EXPECT_TRUE(screen->enter());
         for (float& s : screen->designerPanels()->estimateSpread) s = 0;
@@ -103,9 +112,9 @@ TEST_F(ContractEngine, ARequestWithoutLimitsIsMetAtOnce) {
     EXPECT_EQ(text("Combo_Design_Engine_Layout_Layout"), "Inline");
 }
 
-// A power out of reach: the levels get twenty passes between changes of parts; the
-// parts the request fixes are never changed, and when nothing is left to change the
-// failure is told with the Error sound. A required fuel also keeps the cylinder count.
+// A power out of reach: parts change at pass 0 and then every twenty passes; the parts
+// the request fixes are never changed, and when nothing is left to change the failure is
+// told with the Error sound. A required fuel also keeps the cylinder count.
 TEST_F(ContractEngine, PartsThatCannotReachThePowerFail) {
     struct Case {
         const char* what;
@@ -115,9 +124,10 @@ TEST_F(ContractEngine, PartsThatCannotReachThePowerFail) {
         int passes;  // when the change step finds nothing left
     };
     const Case cases[] = {
-        {"layout and cylinders fixed", "Inline", "Four", "0", 20},
-        // The one layout is tried again at pass 20, and at pass 40 none is left.
-        {"fuel fixed", "0", "0", "Petrol", 40},
+        // Nothing may change: the change due at pass 0 already fails.
+        {"layout and cylinders fixed", "Inline", "Four", "0", 0},
+        // The one layout is tried again at pass 0, and at pass 20 none is left.
+        {"fuel fixed", "0", "0", "Petrol", 20},
     };
     studio::ContractEngineSearch& search = studioWithEngineWindow();
     for (const Case& c : cases) {
@@ -145,19 +155,19 @@ TEST_F(ContractEngine, PartsThatCannotReachThePowerFail) {
 
 // Every limit out of reach: power and economy climb 0.04 a pass from 0.5 and length, width and weight fall as
 // fast, so all five reach their ends on the thirteenth pass after a start (0.5 + 13 x 0.04 = 1.02, held at 1;
-// 0.5 - 13 x 0.04 below 0, held at 0). With the parts fixed the search gives up there, at pass 12, not at 20.
-// With the cylinders free (Inline: Four and Six) pass 12 tries the first count and starts the levels again at
-// 0.5, pass 20 the second, and thirteen passes on, at 33, nothing is left.
-TEST_F(ContractEngine, LevelsAllAtTheirEndsGiveUpBeforeTheTwentiethPass) {
+// 0.5 - 13 x 0.04 below 0, held at 0). Pass 0 changes parts and starts the levels again, so the ends come at
+// pass 13, where parts change again. With the cylinders fixed pass 0 takes the one layout (Inline) and pass
+// 13 finds nothing left. With them free: 0 Four, 13 Six, 20 Inline again (its counts from the first), 33
+// Four, 40 Six, and at 53 nothing is left.
+TEST_F(ContractEngine, LevelsAllAtTheirEndsChangePartsBeforeTheTwentiethPass) {
     studio::ContractEngineSearch& search = studioWithEngineWindow();
     const struct {
         const char* cylinders;
         int passes;
-    } rows[] = {{"Four", 12}, {"0", 33}};
+    } rows[] = {{"Four", 13}, {"0", 53}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.cylinders);
         ContractListItem r = open();
-        r.LayoutLimit = "Inline";
         r.CylinderLimit = row.cylinders;
         r.HP = 100000;
         r.EngineMPG = 100000;
@@ -177,7 +187,6 @@ TEST_F(ContractEngine, LevelsAllAtTheirEndsGiveUpBeforeTheTwentiethPass) {
 TEST_F(ContractEngine, ThePowerLevelRisesUntilTheEstimateMeetsTheRequest) {
     studio::ContractEngineSearch& search = studioWithEngineWindow();
     ContractListItem r = open();
-    r.LayoutLimit = "Inline";
     r.CylinderLimit = "Six";
     runSearch(search, r);  // the start levels' engine
     const int start = screen->designerPanels()->lastEngineEstimate().hp;
@@ -191,11 +200,11 @@ TEST_F(ContractEngine, ThePowerLevelRisesUntilTheEstimateMeetsTheRequest) {
 // One limit just past the start levels' engine: each pass moves its level by 0.04 (power
 // and torque raise the power level; length, width and weight lower theirs) until the
 // estimate meets it: one step to 0.54 or 0.46; the width of this engine needs five steps,
-// 0.5 - 5 x 0.04 = 0.3.
+// 0.5 - 5 x 0.04 = 0.3. Pass 0 fails and takes the one layout again, which starts the
+// levels at 0.5 once more: the steps are passes 1 to n, the match pass n + 1.
 TEST_F(ContractEngine, OneLimitJustPastTheStartMovesItsLevelOneStep) {
     studio::ContractEngineSearch& search = studioWithEngineWindow();
     ContractListItem base = open();
-    base.LayoutLimit = "Inline";
     base.CylinderLimit = "Six";
     runSearch(search, base);
     const EngineEstimate start = screen->designerPanels()->lastEngineEstimate();
@@ -208,11 +217,11 @@ TEST_F(ContractEngine, OneLimitJustPastTheStartMovesItsLevelOneStep) {
         float level;
     };
     const Row rows[] = {
-        {"power", &ContractListItem::HP, start.hp + 1, 1, "Design_Performance", 0.54f},
-        {"torque", &ContractListItem::Torque, start.torque + 1, 1, "Design_Performance", 0.54f},
-        {"length", &ContractListItem::EngineLength, start.length - 1, 1, "Layout_Length", 0.46f},
-        {"width", &ContractListItem::EngineWidth, start.width - 1, 5, "Layout_Width", 0.3f},
-        {"weight", &ContractListItem::EngineWeight, start.weight - 1, 1, "Layout_Weight", 0.46f},
+        {"power", &ContractListItem::HP, start.hp + 1, 2, "Design_Performance", 0.54f},
+        {"torque", &ContractListItem::Torque, start.torque + 1, 2, "Design_Performance", 0.54f},
+        {"length", &ContractListItem::EngineLength, start.length - 1, 2, "Layout_Length", 0.46f},
+        {"width", &ContractListItem::EngineWidth, start.width - 1, 6, "Layout_Width", 0.3f},
+        {"weight", &ContractListItem::EngineWeight, start.weight - 1, 2, "Layout_Weight", 0.46f},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -228,8 +237,42 @@ TEST_F(ContractEngine, OneLimitJustPastTheStartMovesItsLevelOneStep) {
     request.EngineMPG = start.mpg + 0.01f;
     runSearch(search, request);
     EXPECT_EQ(fake->sounds, std::vector<std::string>{"Success"});
-    EXPECT_EQ(search.passes(), 1);
+    EXPECT_EQ(search.passes(), 2);
     EXPECT_FLOAT_EQ(w<gui::ScrollBar>("HScrollBar_Design_Engine_Design_FuelEco").getPercentage(), 0.54f);
+}
+
+// The passes only compute: no estimate label is written until the finish's one full,
+// shown estimate, and the figures the checks read still follow every pass (the width
+// row above: six passes, the match in the last).
+TEST_F(ContractEngine, ThePassesComputeWithoutDrawingAndTheFinishShowsTheEngine) {
+    studio::ContractEngineSearch& search = studioWithEngineWindow();
+    ContractListItem r = open();
+    r.CylinderLimit = "Six";
+    runSearch(search, r);
+    r.EngineWidth = screen->designerPanels()->lastEngineEstimate().width - 1;
+    fake->fits.clear();
+    runSearch(search, r);
+    EXPECT_EQ(search.passes(), 6);
+    EXPECT_LE(screen->designerPanels()->lastEngineEstimate().width, r.EngineWidth);
+    // Twelve estimates ran (bore and stroke of six passes); one was shown.
+    for (const char* label : {"Label_Engine_Specs_WidthVal", "Label_Design_Engine_EST_UnitCostVAL",
+                              "Label_Design_Engine_ETS_OverallRating"})
+        EXPECT_EQ(fake->fits[label], 1) << label;
+}
+
+// A request the levels never meet and whose parts never run out (seventeen layouts of two
+// cylinder counts each give 2 + 17 x 3 changes, more than the 51 that passes 0 to 1000
+// make): all 1001 passes run, and the end is told as a failure, not left showing the
+// notice that the search runs.
+TEST_F(ContractEngine, PassesRunningOutEndWithTheFailureNotice) {
+    studio::ContractEngineSearch& search = studioWithEngineWindow(16);
+    ContractListItem r = open();
+    r.HP = 100000;
+    runSearch(search, r);
+    EXPECT_EQ(search.passes(), 1001);
+    EXPECT_EQ(fake->sounds, std::vector<std::string>{"Error"});
+    EXPECT_TRUE(w("Win_Design_Error").getVisible());
+    EXPECT_EQ(text("Label_Win_Design_Error"), fake->getWord(19975));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "StudioFixture.h"
+#include "core/TextFitting.h"
 #include "data/core/GameData.h"
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
@@ -573,7 +574,11 @@ TEST_F(Designers, OneDesignerPanelAtATimeAndResetsToTheStartPositions) {
 TEST_F(Designers, AStartSelectsItsRowsAndOpensTheDesignerAtTheStartPositions) {
     studio::DesignerPanels& p = designers();
     move("HScrollBar_Design_Engine_Tech_Tech", 0.9f);
+    fake->video.fontSizeOffset = 2;
     p.startEngine({"Straight Six", 0, 1, 0, 0, 1});
+    // The engine's name keeps the player's font offset (the chassis's leaves it out).
+    EXPECT_EQ(w<gui::TextUser>("TextBox_Design_Engine_EngineName").getTextSegments().front().font, "Sans.14");
+    fake->video.fontSizeOffset = 0;
     EXPECT_EQ(text("Combo_Design_Engine_Layout_Cylinders"), "Six");
     EXPECT_EQ(text("Combo_Design_Engine_Performance_Valve"), "SOHC");
     EXPECT_EQ(text("TextBox_Design_Engine_EngineName"), "Straight Six");
@@ -591,6 +596,62 @@ TEST_F(Designers, AStartSelectsItsRowsAndOpensTheDesignerAtTheStartPositions) {
     EXPECT_FALSE(w<gui::CheckBox>("CheckBox_GearBox_Specs_Reserves").getChecked());
     EXPECT_FALSE(w("Panel_Design_Engine").getVisible());
     EXPECT_EQ(p.lastGearboxEstimate().weight, estimateGearbox(p.gatherGearboxDesign(), p.skills, p.world).weight);
+}
+
+// Another layout in the designer refills its four child combos with what that layout
+// allows, first rows chosen, each row answering the wheel and each drop list sized for
+// seven rows; the bore and stroke boxes then show the new layout's millimetres.
+TEST_F(Designers, ALayoutPickedInTheDesignerRefillsItsChildrenAndMillimetres) {
+    studio::DesignerPanels& p = designers();
+    p.startEngine({"Alpha", 0, 0, 0, 0, 0});
+    column("INSERT INTO LayoutComponents (Name, Year, Death, SkillReq, playerUnlocked, Cost, Engine_DesignCost, "
+           "Design, Manu, Engine_Reliability, Weight, Engine_Finish, Engine_Width, Engine_Length, "
+           "Engine_LayoutSmooth, Engine_LayoutValveLimit, DisplacementUseage, CylinderLengthArrangment, "
+           "Engine_LayoutFuel, Engine_LayoutPower, Turbine, Engine_PossibleCyl, Engine_PossibleFuel, "
+           "Engine_PossibleInduction) SELECT 'Vee', Year, Death, SkillReq, playerUnlocked, Cost, Engine_DesignCost, "
+           "Design, Manu, Engine_Reliability, Weight, Engine_Finish, 1.6, 1.0, Engine_LayoutSmooth, "
+           "Engine_LayoutValveLimit, DisplacementUseage, 2, Engine_LayoutFuel, Engine_LayoutPower, Turbine, 'Six', "
+           "Engine_PossibleFuel, Engine_PossibleInduction FROM LayoutComponents WHERE Name = 'Inline'");
+    auto& layouts = w<gui::ComboBox>("Combo_Design_Engine_Layout_Layout");
+    layouts.createTextItem("Vee", "Sans.12", gui::ColourValue::White);
+    const std::string bore = text("TextBox_Design_Engine_Layout_BoreVal");
+    layouts.selectItem(static_cast<int>(layouts.getNumberOfItems()) - 1);
+    auto& cylinders = w<gui::ComboBox>("Combo_Design_Engine_Layout_Cylinders");
+    ASSERT_EQ(cylinders.getNumberOfItems(), 1u);
+    EXPECT_EQ(text("Combo_Design_Engine_Layout_Cylinders"), "Six");
+    for (const char* c : {"Combo_Design_Engine_Layout_Cylinders", "Combo_Design_Engine_Performance_FuelType",
+                          "Combo_Design_Engine_Performance_ForceIndu", "Combo_Design_Engine_Performance_Valve"}) {
+        auto& combo = w<gui::ComboBox>(c);
+        for (gui::ListItem* item : combo.getItemList())
+            EXPECT_TRUE(item->hasWidgetEventHandlers(gui::WIDGET_EVENT_MOUSE_WHEEL)) << c;
+        const gui::VScrollBar* bar = combo.getDropDownList()->getVScrollBar();
+        EXPECT_TRUE(bar->buttonShareKept()) << c;
+        EXPECT_FLOAT_EQ(bar->getButtonShare(), scrollButtonShare(7, static_cast<float>(combo.getNumberOfItems())));
+    }
+    // (1.6 + 1.0) / 2 per cylinder row instead of (0.8 + 1.2) / 1: the same bore position is narrower.
+    const EngineSliders e = p.gatherEngineDesign();
+    EXPECT_EQ(text("TextBox_Design_Engine_Layout_BoreVal"), fmt::format("{:3.2f}", boreMillimetres(e, p.world)));
+    EXPECT_NE(text("TextBox_Design_Engine_Layout_BoreVal"), bore);
+}
+
+// A gearbox type chosen in the designer lists its gear sets with a seven-row drop list and
+// chooses the first; a type without gear sets leaves the gears prompt showing.
+TEST_F(Designers, AGearboxTypeInTheDesignerListsItsGearSetsOrLeavesThePrompt) {
+    studio::DesignerPanels& p = designers();
+    fake->video.fontSizeOffset = 2;
+    p.startGearbox({"Box", 0, 1, false, false, true, false});
+    // The name keeps the player's font offset.
+    EXPECT_EQ(w<gui::TextUser>("TextBox_Design_GearBox_GearBoxName").getTextSegments().front().font, "Sans.14");
+    fake->video.fontSizeOffset = 0;
+    auto& gears = w<gui::ComboBox>("Combo_Design_GearBox_Specs_Gears");
+    EXPECT_EQ(gears.getNumberOfItems(), 2u);
+    const gui::VScrollBar* bar = gears.getDropDownList()->getVScrollBar();
+    EXPECT_TRUE(bar->buttonShareKept());
+    EXPECT_FLOAT_EQ(bar->getButtonShare(), scrollButtonShare(7, 2));
+    column("UPDATE GearboxComponents SET Gearbox_PossibleGears = 'None' WHERE Name = 'Manual'");
+    p.startGearbox({"Box", 0, 0, false, false, true, false});
+    EXPECT_EQ(gears.getNumberOfItems(), 0u);
+    EXPECT_EQ(text("Combo_Design_GearBox_Specs_Gears"), word(855));
 }
 
 TEST_F(Designers, TheBoreSliderWritesOnlyTheBoreBox) {

@@ -5,12 +5,14 @@
 #include <functional>
 
 #include "StudioFixture.h"
+#include "core/TextFitting.h"
 #include "gui/Button.h"
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
 #include "gui/GUIManager.h"
 #include "gui/Image.h"
 #include "gui/List.h"
+#include "gui/ScrollBar.h"
 #include "gui/Window.h"
 #include "screens/studio/DesignerHandOff.h"
 #include "screens/studio/DesignerPanels.h"
@@ -28,6 +30,10 @@ public:
     void startEngine(const EngineStart& s) override { engines.push_back(s); }
     void startChassis(const ChassisStart& s) override { chassis.push_back(s); }
     void startGearbox(const GearboxStart& s) override { gearboxes.push_back(s); }
+    int chassisEstimates = 0;
+    void estimateChassisDesign() override { ++chassisEstimates; }
+    bool suppressed = false;
+    bool designEventsSuppressed() const override { return suppressed; }
 };
 
 std::vector<std::string> texts(const std::vector<gui::ListItem*>& items) {
@@ -124,32 +130,37 @@ protected:
     FakeDesigners designers;
 };
 
-// Each kind's combo and picture list hold the same names: those on sale in the year and
-// within the company's skill or unlocked, by name; the combo shows its prompt.
+// Each kind's combo, picture list and designer combo hold the same names: those on sale
+// in the year and within the company's skill or unlocked, by name; the combo shows its
+// prompt, and both combos' drop lists are sized for eleven rows in view.
 TEST_F(StartWindowsTest, ListsHoldWhatTheCompanyMayUseThisYear) {
     struct Row {
         const char* design;
         const char* advance;
         const char* combo;
         const char* list;
+        const char* designerCombo;
         const char* prompt;
         std::vector<std::string> names;
     };
     const Row rows[] = {
         {"Button_Design_Chassis", "Button_Design_Chassis_DesignPicker_Advance", "Combo_Design_Start_Chassis_Frame",
-         "List_Design_Start_Chassis_Selectors_Frame", "Frame", {"Light Frame", "Mid Frame", "Secret Frame"}},
+         "List_Design_Start_Chassis_Selectors_Frame", "Combo_Design_Chassis_Design_Frame", "Frame",
+         {"Light Frame", "Mid Frame", "Secret Frame"}},
         {"Button_Design_Chassis", "Button_Design_Chassis_DesignPicker_Advance", "Combo_Design_Start_Chassis_Drivetrain",
-         "List_Design_Start_Chassis_Selectors_DriveTrain", "Drivetrain", {"Front Engine Rear Drive", "Rear Engine"}},
+         "List_Design_Start_Chassis_Selectors_DriveTrain", "Combo_Design_Chassis_Design_Drivetrain", "Drivetrain",
+         {"Front Engine Rear Drive", "Rear Engine"}},
         {"Button_Design_Chassis", "Button_Design_Chassis_DesignPicker_Advance",
          "Combo_Design_Start_Chassis_Front_Suspension", "List_Design_Start_Chassis_Selectors_FrontSuspension",
-         "Front suspension", {"Coil Spring", "Leaf Spring"}},
+         "Combo_Design_Chassis_Design_Front_Suspension", "Front suspension", {"Coil Spring", "Leaf Spring"}},
         {"Button_Design_Chassis", "Button_Design_Chassis_DesignPicker_Advance",
          "Combo_Design_Start_Chassis_Rear_Suspension", "List_Design_Start_Chassis_Selectors_RearSuspension",
-         "Rear suspension", {"Coil Spring", "Leaf Spring"}},
+         "Combo_Design_Chassis_Design_Rear_Suspension", "Rear suspension", {"Coil Spring", "Leaf Spring"}},
         {"Button_Design_Engine", "Button_Design_Engine_DesignPicker_Advance", "Combo_Design_Start_Engine_Layout",
-         "List_Design_Start_Engine_Selectors_Layout", "Layout", {"Inline", "Vee"}},
+         "List_Design_Start_Engine_Selectors_Layout", "Combo_Design_Engine_Layout_Layout", "Layout", {"Inline", "Vee"}},
         {"Button_Design_GearBox", "Button_Design_Gearbox_DesignPicker_Advance", "Combo_Design_Start_Gearbox_Type",
-         "List_Design_Start_Gearbox_Selectors_Type", "Pick a type", {"Automatic", "Manual"}},
+         "List_Design_Start_Gearbox_Selectors_Type", "Combo_Design_GearBox_Specs_Type", "Pick a type",
+         {"Automatic", "Manual"}},
     };
     enterWithCatalogue();
     for (const Row& r : rows) {
@@ -160,7 +171,18 @@ TEST_F(StartWindowsTest, ListsHoldWhatTheCompanyMayUseThisYear) {
         EXPECT_EQ(combo.getText(), r.prompt);
         EXPECT_EQ(combo.getSelectedItem(), nullptr);
         EXPECT_EQ(w<gui::List>(r.list).getNumberOfItems(), r.names.size());
+        auto& designer = w<gui::ComboBox>(r.designerCombo);
+        EXPECT_EQ(texts(designer.getItemList()), r.names);
+        for (gui::ComboBox* c : {&combo, &designer}) {
+            const gui::VScrollBar* bar = c->getDropDownList()->getVScrollBar();
+            EXPECT_TRUE(bar->buttonShareKept()) << c->getName();
+            EXPECT_FLOAT_EQ(bar->getButtonShare(), scrollButtonShare(11, static_cast<float>(r.names.size())));
+        }
     }
+    // The gears' drop list is sized with the types' count before it has rows.
+    EXPECT_FLOAT_EQ(
+        w<gui::ComboBox>("Combo_Design_Start_Gearbox_Gears").getDropDownList()->getVScrollBar()->getButtonShare(),
+        scrollButtonShare(11, 2));
     // The engine's children stay locked until a layout is chosen.
     open("Button_Design_Engine", "Button_Design_Engine_DesignPicker_Advance");
     EXPECT_FALSE(w("Button_Start_Engine_Cylinder_Button").getEnabled());
@@ -169,6 +191,112 @@ TEST_F(StartWindowsTest, ListsHoldWhatTheCompanyMayUseThisYear) {
     EXPECT_FALSE(w("Win_Design_Engine_DesignPicker").getVisible());
     EXPECT_TRUE(w("Win_Design_Start_Engine").getVisible());
     EXPECT_FALSE(w<gui::TextUser>("TextBox_Design_Start_Engine_Name").getText().empty());
+}
+
+// Every choice in the chassis start window ends with the chassis designer's estimate: a
+// combo choice once; a list pick twice (the combo choice it makes, then its own); a
+// selector button once, and with a choice made it picks the row again: three.
+TEST_F(StartWindowsTest, EveryChassisStartChoiceRunsTheDesignersEstimate) {
+    enterWithCatalogue();
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        int estimates;
+    } rows[] = {
+        {"selector button, nothing chosen", [&] { click("Button_Start_Chassis_Drivetrain_Button"); }, 1},
+        {"combo choice", [&] { w<gui::ComboBox>("Combo_Design_Start_Chassis_Drivetrain").selectItem(1); }, 1},
+        {"list pick", [&] { pickRow("List_Design_Start_Chassis_Selectors_Frame", 0); }, 2},
+        {"selector button after a choice", [&] { click("Button_Start_Chassis_Frame_Button"); }, 3},
+    };
+    open("Button_Design_Chassis", "Button_Design_Chassis_DesignPicker_Advance");
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        designers.chassisEstimates = 0;
+        r.act();
+        EXPECT_EQ(designers.chassisEstimates, r.estimates);
+    }
+}
+
+// A pick fits its panel's ratings label; the drivetrain's and the suspensions' year
+// labels are fitted with it, the frame's with its whole window.
+TEST_F(StartWindowsTest, TheChassisPanelsFitTheirRatingsAndYearLabels) {
+    enterWithCatalogue();
+    open("Button_Design_Chassis", "Button_Design_Chassis_DesignPicker_Advance");
+    const struct {
+        const char* button;
+        const char* list;
+        const char* panel;
+        int yearFits;
+    } rows[] = {
+        {"Button_Start_Chassis_Frame_Button", "List_Design_Start_Chassis_Selectors_Frame", "FrameRatings", 0},
+        {"Button_Start_Chassis_Drivetrain_Button", "List_Design_Start_Chassis_Selectors_DriveTrain", "DTRatings", 1},
+        {"Button_Start_Chassis_FrontSuspension_Button", "List_Design_Start_Chassis_Selectors_FrontSuspension",
+         "FSRatings", 1},
+        {"Button_Start_Chassis_RearSuspension_Button", "List_Design_Start_Chassis_Selectors_RearSuspension",
+         "RSRatings", 1},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.panel);
+        click(r.button);
+        fake->fits.clear();
+        pickRow(r.list, 0);
+        const std::string info = std::string("Label_Start_Chassis_") + r.panel + "_Info_";
+        EXPECT_EQ(fake->fits[info + "Ratings"], 1);
+        EXPECT_EQ(fake->fits[info + "YearVAL"], r.yearFits);
+    }
+}
+
+// While code sets the designers' widgets the engine start window ignores its events: a
+// layout picked then unlocks nothing and fills no child.
+TEST_F(StartWindowsTest, TheEngineStartWindowIgnoresEventsWhileDesignsAreSetByCode) {
+    enterWithCatalogue();
+    open("Button_Design_Engine", "Button_Design_Engine_DesignPicker_Advance");
+    designers.suppressed = true;
+    pickRow("List_Design_Start_Engine_Selectors_Layout", 0);
+    EXPECT_TRUE(w("Image_Design_Start_Engine_Component").getVisible());
+    EXPECT_FALSE(w("Button_Start_Engine_Cylinder_Button").getEnabled());
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Design_Start_Engine_Cylinders").getNumberOfItems(), 0u);
+    designers.suppressed = false;
+    click("Button_Start_Engine_Layout_Button");
+    pickRow("List_Design_Start_Engine_Selectors_Layout", 1);
+    pickRow("List_Design_Start_Engine_Selectors_Layout", 0);
+    EXPECT_FALSE(w("Image_Design_Start_Engine_Component").getVisible());
+    EXPECT_TRUE(w("Button_Start_Engine_Cylinder_Button").getEnabled());
+}
+
+// The engine panels: each pick fits its ratings label, and the year label of the
+// cylinders, the fuel and the induction; the layout's year is not fitted, the valves have
+// none. A layout pick fits the whole window.
+TEST_F(StartWindowsTest, TheEnginePanelsFitTheirRatingsAndYearLabels) {
+    enterWithCatalogue();
+    open("Button_Design_Engine", "Button_Design_Engine_DesignPicker_Advance");
+    fake->fits.clear();
+    pickRow("List_Design_Start_Engine_Selectors_Layout", 0);
+    EXPECT_EQ(fake->fits["Label_Start_Engine_LayoutRatings_Info_Ratings"], 1);
+    EXPECT_EQ(fake->fits["Label_Start_Engine_LayoutRatings_Info_YearVAL"], 0);
+    EXPECT_GE(fake->fits["Win_Design_Start_Engine"], 1);
+    const struct {
+        const char* button;
+        const char* list;
+        const char* panel;
+        int yearFits;
+    } rows[] = {
+        {"Button_Start_Engine_Cylinder_Button", "List_Design_Start_Engine_Selectors_Cylinders", "CylinderRatings", 1},
+        {"Button_Start_Engine_Fuel_Button", "List_Design_Start_Engine_Selectors_Fuel", "FuelRatings", 1},
+        {"Button_Start_Engine_Valves_Button", "List_Design_Start_Engine_Selectors_Valve", "ValveRatings", 0},
+        {"Button_Start_Engine_Induction_Button", "List_Design_Start_Engine_Selectors_Induction", "InductionRatings",
+         1},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.panel);
+        click(r.button);
+        ASSERT_GT(w<gui::List>(r.list).getNumberOfItems(), 0u);
+        fake->fits.clear();
+        pickRow(r.list, 0);
+        const std::string info = std::string("Label_Start_Engine_") + r.panel + "_Info_";
+        EXPECT_EQ(fake->fits[info + "Ratings"], 1);
+        EXPECT_EQ(fake->fits[info + "YearVAL"], r.yearFits);
+    }
 }
 
 // A layout picked from its list fills the children with what it allows (out of
@@ -424,6 +552,8 @@ TEST_F(StartWindowsTest, GearboxTypePanelAndAddOnLines) {
                   (std::vector<std::string>{"Better grip when accelerating out of corners.",
                                             "Mounting the gearbox at the rear axle balances the vehicle's weight."}));
         EXPECT_EQ(w<gui::List>("List_Start_Gearbox_AddonRatings_Info_Cons").getNumberOfItems(), 4u);
+        // The designer's box follows the click.
+        EXPECT_EQ(w<gui::CheckBox>("CheckBox_GearBox_Specs_Transaxle").getChecked(), ticked);
     }
 }
 

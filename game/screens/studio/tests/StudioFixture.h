@@ -59,7 +59,11 @@ public:
     std::string getFontName(int type, int size, bool withoutOffset) override {
         return (type == 2 ? "Mono." : "Sans.") + std::to_string(size + (withoutOffset ? 0 : video.fontSizeOffset));
     }
-    void fitTextToWidget(gui::Widget*) override {}
+    // How often each widget was fitted: a fit follows every text an estimate writes.
+    std::map<std::string, int> fits;
+    void fitTextToWidget(gui::Widget* w) override {
+        if (w) ++fits[w->getName()];
+    }
     void fitSheetTexts(gui::Sheet*) override {}
     VideoSettings& settings() override { return video; }
     CustomLayoutFlags& customLayouts() override { return layouts; }

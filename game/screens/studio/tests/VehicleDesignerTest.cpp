@@ -634,9 +634,17 @@ TEST_F(VehicleDesignerTest, AssistedVehicleStaysWithinItsTargets) {
     gearbox(1, "Weak", 100);
     gearbox(2, "Strong", 200);
     enter();
+    // A part change left behind by an earlier modification does not carry into the window.
+    vd->chassisChangeShare = 0.55f;
+    vd->engineChangeShare = vd->gearboxChangeShare = 0.3f;
+    vd->modifyChassisPick = true;
     click("Button_Design_Auto");
     click("Button_Design_Auto_DesignPicker_Assisted");
     ASSERT_TRUE(w("Win_Design_Auto_Assisted").getVisible());
+    EXPECT_FLOAT_EQ(vd->chassisChangeShare, 0.75f);
+    EXPECT_FLOAT_EQ(vd->engineChangeShare, 0.05f);
+    EXPECT_FLOAT_EQ(vd->gearboxChangeShare, 0.05f);
+    EXPECT_FALSE(vd->modifyChassisPick);
     w<gui::ComboBox>("Combo_Assisted_Design_Auto_VehicleType").selectItem(0);  // Sedan: every wish 0.5
     EXPECT_FALSE(vd->body().hasBody()) << "the assisted vehicle has its body step too";
     click("Button_Assisted_Auto_DesignBody");
