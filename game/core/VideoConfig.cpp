@@ -16,9 +16,8 @@ constexpr double kSmallestGuiScale = 0.5, kLargestGuiScale = 3.0;
 
 bool isTrue(const std::string& text) { return text == "true"; }
 
-// A sensitivity the game and the settings editor never write (not a number, or outside what
-// their bars give) takes its default, with a log line naming it: the pointer and the map's
-// camera are scaled by it, and a NaN or a huge factor would leave them nowhere.
+// A setting the game and the settings editor never write (not a number, or outside what
+// their controls give) takes its default, with a log line naming it.
 double settingOr(double value, double low, double high, double fallback, const char* name) {
     if (value >= low && value <= high) return value;
     logMessage(std::string("VideoConfig.xml: ") + name + " of " + doubleToString(value) + " is not a setting; " +
@@ -97,7 +96,8 @@ bool VideoConfig::read(VideoSettings& s, VideoOptions& o, int& error) {
     s.disableAutoScale = r.optional("DisableAutoScale", v) ? xml::toInt(v) : 0;
     s.borderless = r.optional("Borderless", v) && isTrue(v);
     s.ld = r.optional("ld", v) && isTrue(v);
-    s.autoSave = r.optional("AutoSave", v) ? xml::toInt(v) : 3;
+    // The index of the game menu's four choices.
+    s.autoSave = r.optional("AutoSave", v) ? static_cast<int>(settingOr(xml::toInt(v), 0, 3, 3, "AutoSave")) : 3;
     s.deleteOldReports = r.optional("DeleteOldReports", v) ? isTrue(v) : true;
     s.lockSeasons = r.optional("LockSeasons", v) && isTrue(v);
     s.saveOnExit = r.optional("SaveOnExit", v) ? isTrue(v) : true;
@@ -106,7 +106,9 @@ bool VideoConfig::read(VideoSettings& s, VideoOptions& o, int& error) {
     s.powerOfTwo = r.optional("PowerOfTwo", v) ? isTrue(v) : true;
     s.frameRateLimit = r.optional("FrameRateLimit", v) ? xml::toInt(v) : 60;
     if (s.frameRateLimit < 20) s.frameRateLimit = 20;
-    s.monitorIndex = r.optional("MonitorIndex", v) ? xml::toInt(v) : 0;
+    // The settings editor's monitors: 0 to 99.
+    s.monitorIndex =
+        r.optional("MonitorIndex", v) ? static_cast<int>(settingOr(xml::toInt(v), 0, 99, 0, "MonitorIndex")) : 0;
     s.modName = r.optional("Mod", v) ? v : "Default";
     // The mod is a folder of the game's mod folder: a name that could leave it is no mod.
     if (!os::isPlainName(s.modName)) {

@@ -257,9 +257,9 @@ TEST(VideoConfig, ValueFormsFollowTheReaderRules) {
     }
 }
 
-// Sensitivities no bar of the game or the editor writes fall back to their defaults, each
-// with a log line; those at the ends of their ranges are kept. Other numbers read as written.
-TEST(VideoConfig, SensitivitiesOutsideTheirRangesTakeTheirDefaultsWithALogLine) {
+// Settings no control of the game or the editor writes fall back to their defaults, each
+// with a log line; those at the ends of their ranges are kept.
+TEST(VideoConfig, SettingsOutsideTheirRangesTakeTheirDefaultsWithALogLine) {
     struct Case {
         const char* element;
         const char* text;
@@ -269,10 +269,8 @@ TEST(VideoConfig, SensitivitiesOutsideTheirRangesTakeTheirDefaultsWithALogLine) 
         {"Map", "nan", 0.5, true},        {"Map", "-0.1", 0.5, true},     {"Map", "1.1", 0.5, true},
         {"Map", "inf", 0.5, true},        {"Map", "0", 0, false},         {"Map", "1", 1, false},
         {"Mouse", "nan", 0.5, true},      {"Mouse", "-1e308", 0.5, true}, {"Mouse", "0.25", 0.25, false},
-        // The autosave choice and the monitor are read as written: nothing breaks on another
-        // number (the game menu then selects no choice; the monitor is only written back).
-        {"AutoSave", "-1", -1, false},    {"AutoSave", "4", 4, false},    {"AutoSave", "0", 0, false},
-        {"MonitorIndex", "-1", -1, false}, {"MonitorIndex", "100", 100, false}, {"MonitorIndex", "99", 99, false},
+        {"AutoSave", "-1", 3, true},      {"AutoSave", "4", 3, true},     {"AutoSave", "0", 0, false},
+        {"MonitorIndex", "-1", 0, true},  {"MonitorIndex", "100", 0, true}, {"MonitorIndex", "99", 99, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.element) + " " + c.text);
