@@ -149,7 +149,7 @@ void AutoProductionWindows::openCity(int factoryId) {
     });
 }
 
-void AutoProductionWindows::openDistrict(const std::vector<int>& factoryIds, const std::string& districtName) {
+void AutoProductionWindows::openDistrict(const std::vector<int>& factoryIds) {
     guiGuarded([&] {
         ScreenServices& s = m_.s_;
         GameData& d = m_.data_;
@@ -164,7 +164,12 @@ void AutoProductionWindows::openDistrict(const std::vector<int>& factoryIds, con
         // only the second is said to differ.
         std::vector<CarInfoStruct> shared =
             d.getFactoryModelLimitsForEditing(factoryIds, marque, region, &districtModelsDiffer_);
-        if (marque == -2) setText(s, need(sh, n.marqueLabel), s.getWord(5026), 10);
+        if (marque == -2) {
+            auto& label = need(sh, n.marqueLabel);
+            dynamic_cast<gui::TextUser&>(label).setText(s.getWord(5026), s.getFontName(1, 10, true),
+                                                        gui::ColourValue::White);
+            s.fitTextToWidget(&label);
+        }
         const auto designs = d.listALLCars(0, true, DesignListOrder::Newest);
         district_.reset({designs.begin(), designs.end()}, std::move(shared));
         settingBoxes_ = true;
@@ -176,8 +181,7 @@ void AutoProductionWindows::openDistrict(const std::vector<int>& factoryIds, con
         fillLimited(true);
         marqueChanged(true);
         auto& w = need<gui::Window>(sh, n.window);
-        common::setTitle(s, w, s.formatWord(31467, districtName));
-        common::showWindow(w, !m_.customLayout());
+        common::showWindow(w);
         s.fitTextToWidget(&w);
     });
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "screens/common/tests/ScreenFixture.h"
+#include "gui/Window.h"
 #include "MapWindowFixture.h"
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
@@ -188,12 +189,22 @@ TEST_F(AutoProductionWindowsTest, TheDistrictWindowGivesEveryFactoryTheSameLimit
     // The factories differ in their marque limit and in their models.
     gd->exec("UPDATE FactoryInfo SET APMarqueLimit = 1, APModelLimit = '0,1005' WHERE Company_ID = 0 AND City_ID = 2");
     gd->exec("UPDATE FactoryInfo SET APMarqueLimit = 0, APModelLimit = '0' WHERE Company_ID = 0 AND City_ID = 3");
+    // It comes to the middle also under a kept layout, under the sheet's own title.
+    auto& window = n<gui::Window>("Win_FactoryAutoProduction_District");
+    const std::string title = window.getTitleBarText();
+    fake->layouts.worldmap = true;
+    window.setPosition(1, 2);
     openWest();
     ASSERT_TRUE(n("Win_FactoryAutoProduction_District").getVisible());
+    EXPECT_TRUE(centred("Win_FactoryAutoProduction_District"));
+    EXPECT_EQ(window.getTitleBarText(), title);
     EXPECT_FALSE(n("Window_District_FactoryMod_CarSelector").getVisible());
     EXPECT_FALSE(n("Panel_District_FactorViewDetails").getVisible());
     EXPECT_FALSE(n<gui::CheckBox>("CheckBox_FactoryAutoProduction_MarqueLimit_District").getChecked());
     EXPECT_EQ(textOf("Label_FactoryAutoProduction_MarqueLimit_District"), word(5026));
+    // Small, and left out of the player's font offset.
+    EXPECT_EQ(n<gui::TextUser>("Label_FactoryAutoProduction_MarqueLimit_District").getTextSegments().front().font,
+              "Sans.10 fixed");
     EXPECT_EQ(textOf("Label_FactoryAutoProduction_MarqueRestricted_District"), word(5024));
     // No common model list: the note in its place.
     EXPECT_FALSE(n("List_FactoryAutoProduction_LimitedTo_District").getVisible());
