@@ -10,6 +10,7 @@
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
 #include "gui/ListItem.h"
+#include "gui/ScrollBar.h"
 #include "gui/TextUser.h"
 #include "screens/worldmap/WorldMapScreen.h"
 
@@ -143,6 +144,18 @@ TEST_F(AutoProductionWindowsTest, TheFactoryWindowPagesTheDesignsAndMovesThemBet
     EXPECT_EQ(stored(), "0:0 0:0 region 0");
 }
 
+// Rows shorter than 45 characters hide a design list's sideways bar, except that the city's
+// offered designs show it again where a row is still wider than the list.
+TEST_F(AutoProductionWindowsTest, AShortRowWiderThanTheOfferedListStillScrollsSideways) {
+    n(kAvailable).setWidth(30);
+    n(kLimited).setWidth(30);
+    gd->exec("UPDATE FactoryInfo SET APModelLimit = '0,1005' WHERE Company_ID = 0 AND City_ID = 3");
+    openCity();
+    ASSERT_TRUE(n("Win_FactoryAutoProduction").getVisible());
+    EXPECT_TRUE(n<gui::List>(kAvailable).getHScrollBar()->getVisible());
+    EXPECT_FALSE(n<gui::List>(kLimited).getHScrollBar()->getVisible());
+}
+
 TEST_F(AutoProductionWindowsTest, ApplyStoresTheFactorysLimitsOrSaysTheyWereNotStored) {
     openCity();
     select(kAvailable, 2);
@@ -243,7 +256,16 @@ TEST_F(AutoProductionWindowsTest, TheDistrictWindowGivesEveryFactoryTheSameLimit
     press("Button_District_Factory_Produce");
     EXPECT_TRUE(n<gui::CheckBox>("CheckBox_FactoryAutoProduction_MarqueLimit_District").getChecked());
     EXPECT_EQ(textOf("Label_FactoryAutoProduction_MarqueLimit_District"), word(5019));
+    EXPECT_FALSE(n("Label_FactoryAutoProduction_DistrictDifference").getVisible());
+    // Unticked, the lists come back and the note is left as it was.
     n<gui::CheckBox>("CheckBox_FactoryAutoProduction_MarqueLimit_District").setChecked(false);
+    EXPECT_TRUE(n("List_FactoryAutoProduction_LimitedTo_District").getVisible());
+    EXPECT_FALSE(n("Label_FactoryAutoProduction_DistrictDifference").getVisible());
+    // Agreeing on no limit at all, the note says so rather than that they differ.
+    gd->exec("UPDATE FactoryInfo SET APMarqueLimit = 0, APModelLimit = '0' WHERE Company_ID = 0");
+    n("Win_FactoryAutoProduction_District").hide();
+    press("Button_District_Factory_Produce");
+    EXPECT_FALSE(n("List_FactoryAutoProduction_LimitedTo_District").getVisible());
     EXPECT_TRUE(n("Label_FactoryAutoProduction_DistrictDifference").getVisible());
     EXPECT_EQ(textOf("Label_FactoryAutoProduction_DistrictDifference"), word(31465));
 
