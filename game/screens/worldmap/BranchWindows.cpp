@@ -147,7 +147,6 @@ void WorldMapScreen::onBranchAddDealers(const std::string& widget) {
             s_.fitTextToWidget(&label);
             need(popup, "Button_Win_Branch_IncreaseDealers_Yes").show();
             need(popup, "Button_Win_Branch_IncreaseDealers_Yes_District").hide();
-            common::setTitle(s_, popup, s_.getWord(31419));
             common::showWindow(popup);
             return;
         }
@@ -192,7 +191,7 @@ void WorldMapScreen::showBranchBuildPanel() {
         need(sh, "Button_BuildBranch_Resize").hide();
         need(sh, "Button_Branch_Resize_Help").hide();
         need(sh, "Button_BuildBranch_Build").show();
-        setText(s_, need(sh, "Label_BuildBranch_Header"), s_.getWord(14926), 14);
+        common::setFittedText(s_, need(sh, "Label_BuildBranch_Header"), s_.getWord(14926));
         core_->fillCloneBranchList();
     });
 }
@@ -303,7 +302,7 @@ void WorldMapScreen::onBranchResize(const std::string& widget) {
             need(sh, "Button_BuildBranch_Resize").show();
             need(sh, "Button_Branch_Resize_Help").show();
             need(sh, "Button_BuildBranch_Build").hide();
-            setText(s_, need(sh, "Label_BuildBranch_Header"), s_.getWord(14925), 14);
+            common::setFittedText(s_, need(sh, "Label_BuildBranch_Header"), s_.getWord(14925));
             for (const char* w : {"Combo_BuildBranch_CloneBranch", "Label_BuildBranch_CloneBranch",
                                   "Button_Branch_BuildBranch_CloneBranch_Help"})
                 need(sh, w).hide();

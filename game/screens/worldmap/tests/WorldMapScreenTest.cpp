@@ -385,8 +385,14 @@ TEST_F(WorldMapScreenTest, ProductionLinesAreSetForAVehicleAndBadAmountsRefused)
 TEST_F(WorldMapScreenTest, BuildingABranchBooksItsCostAndTheYearlyLimitIsReported) {
     screen->selectCity("3");
     const std::int64_t before = number("SELECT COST_CONSTRUCTION FROM CompanyList WHERE ID = 0");
+    fake->fitted.clear();
     press("Button_CityInfo_Branch");
     ASSERT_TRUE(n("Panel_BranchBuilder").getVisible());
+    // The panel's heading in the ordinary size, fitted.
+    EXPECT_EQ(textOf("Label_BuildBranch_Header"), fake->words.at(14926));
+    EXPECT_EQ(n<gui::TextUser>("Label_BuildBranch_Header").getTextSegments().front().font, "Sans.12");
+    EXPECT_NE(std::find(fake->fitted.begin(), fake->fitted.end(), "Label_BuildBranch_Header"),
+              fake->fitted.end());
     n<gui::ScrollBar>("HScrollBar_BuildBranch_DealerResources").setPercentage(0.6f);
     const std::int64_t cost = amountOf(textOf("Label_BuildBranch_CostVAL"));
     ASSERT_GT(cost, 0);
