@@ -170,8 +170,7 @@ void FinanceScreen::onLineOfCreditEvent(const std::string& w) {
         s_.fitTextToWidget(&need(sh, "Window_Banking"));
     } else if (w == "Button_Banking_LOC_NewLineOfCredit_Apply") {
         data_.appliedForNewCreditLine(0, data_.creditLineOffer);
-        // Word 14861 also stands unformatted inside word 341 on the loans panel, so it names no one.
-        setLabel("Label_Banking_LOC_NewLineOfCredit_Details", s_.getWord(14861));
+        setLabel("Label_Banking_LOC_NewLineOfCredit_Details", s_.formatWord(14861, data_.getPlayerName()));
         updateBottomPanel();
         refreshSummaryCreditLine();
         common::pressButton(sh, "Button_LineOfCredit");

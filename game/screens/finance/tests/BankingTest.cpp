@@ -48,7 +48,11 @@ TEST_F(BankingTest, LineOfCreditOpensDrawsAndRepays) {
     screen->exit();
     screen->enter();
     press("Button_UpperPanel_Bank");
+    // The note after opening the line addresses the player.
+    fake->words[14861] = "Nothing more this month, {0}.";
     press("Button_Banking_LOC_NewLineOfCredit_Apply");
+    EXPECT_EQ(textOf("Label_Banking_LOC_NewLineOfCredit_Details"), fake->formatWord(14861, gd->getPlayerName()));
+    EXPECT_NE(textOf("Label_Banking_LOC_NewLineOfCredit_Details").find(gd->getPlayerName()), std::string::npos);
     EXPECT_EQ(company("LOC_MAX"), 250000);
     EXPECT_FALSE(w("Button_Banking_LOC_NewLineOfCredit_Apply").getVisible());
     EXPECT_EQ(textOf("Label_Banking_LOC_LineOfCredit_Val"), fake->formatWord(114, std::string("250,000")));
