@@ -224,7 +224,7 @@ void FinanceScreen::onLoansClicked(const std::string& w) {
     need(sh, "Panel_Loans_NoNew").setVisible(!offered);
     if (!offered)
         setLabel("Label_Banking_Loans_NoOffer",
-                 data_.loanTakenThisMonth ? s_.formatWord(341, s_.getWord(14861)) : s_.getWord(342));
+                 data_.loanTakenThisMonth ? s_.formatWord(341, s_.formatWord(14861, data_.getPlayerName())) : s_.getWord(342));
     fillLoanList();
     std::int64_t total = 0, payments = 0;
     float highest = 0, lowest = 0;
