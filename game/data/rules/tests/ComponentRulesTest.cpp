@@ -26,6 +26,20 @@ TEST_F(ComponentRules, UnlocksFollowTheSkillAndStrictYears) {
     gd->setComponentUnlocks();
     EXPECT_EQ(unlocked("FuelComponents"), (std::vector<std::string>{"above", "equal"}));
     EXPECT_EQ(unlocked("GearboxComponents"), (std::vector<std::string>{"above", "equal"}));
+
+    // The skill is compared as six decimals: 4.9999996 reads 5.000000 and reaches a requirement
+    // of 5; 4.999999 does not.
+    const struct {
+        const char* skill;
+        bool unlocked;
+    } rows[] = {{"4.9999996", true}, {"4.999999", false}};
+    for (const auto& r : rows) {
+        sql("DELETE FROM ChassisFrameComponents; INSERT INTO ChassisFrameComponents (Name, Year, Death, SkillReq, "
+            "playerUnlocked) VALUES ('five', 1900, 2000, 5, 0)");
+        sql(std::string("UPDATE CompanyList SET DESIGN_CHASSIS = ") + r.skill + " WHERE ID = 0");
+        gd->setComponentUnlocks();
+        EXPECT_EQ(unlocked("ChassisFrameComponents").size(), r.unlocked ? 1u : 0u) << r.skill;
+    }
 }
 
 TEST_F(ComponentRules, RestartedVehicleTakesAFreeNameAndItsCompletionTimeBack) {
