@@ -96,7 +96,7 @@ TEST_F(ComponentRules, VehicleLookupsAndUnitCosts) {
 
 TEST_F(ComponentRules, FactoryLimitsReadStoreAndRemoveWhatTheyNoLongerAllow) {
     sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, Creator_ID, APMarqueLimit, APModelLimit) VALUES "
-        "(1, 0, 1, 0, 0, '0,12,15'), (2, 0, 2, 1, 1, '0,12'), (3, 0, 3, 0, 0, '0,12')");
+        "(1, 0, 1, 0, 0, '0,12,15'), (2, 0, 2, 1, 1, '0,12'), (3, 0, 3, 0, 0, '0,12'), (4, 0, 3, 0, 0, '0,12,')");
     for (int id : {12, 13, 15}) car(id, 0, 50, 100);
     int marque = 9, region = 9;
     auto cars = gd->getFactoryModelLimitsForEditing(1, marque, region);
@@ -114,6 +114,7 @@ TEST_F(ComponentRules, FactoryLimitsReadStoreAndRemoveWhatTheyNoLongerAllow) {
     const Case cases[] = {
         {{2, 3}, -2, 1},  // marque limits differ, the same model list
         {{1, 3}, 0, 0},   // model lists differ
+        {{3, 4}, 0, 0},   // the same car in texts that differ: compared as texts
         {{42}, -1, 0},    // no factory found
     };
     for (const Case& c : cases) {
