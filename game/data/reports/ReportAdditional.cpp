@@ -98,25 +98,24 @@ void GameData::additionalReports() {
         }
     };
     auto on = [&](int flag) { return reportPageEnabled_[flag] != 0; };
-    // The yearly pages change in January; a new game gets them at once.
-    auto yearly = [&](int flag, const char* file) {
-        return on(flag) && (month == 1 || !std::ifstream(reportFolder + file).good());
-    };
+    // The yearly pages change in January; a new game's first set has them at once, so that
+    // their header links open a page from the first month.
+    auto yearly = [&](int flag) { return on(flag) && (month == 1 || initialReportSet_); };
     run(on(22), "bodyStyleDemand", [&] { reportBodyStyleDemand(year, month); });
     run(on(14), "marketingEfficiency", [&] { reportMarketingEfficiency(year, month, cityLabels); });
     run(on(23), "laborSkills", [&] { reportLabourSkills(year, month); });
     run(on(24), "PrestigeImageRatings", [&] { reportPrestigeImage(year, month); });
     run(on(15), "EmployeeBreakdownByCity", [&] { reportEmployeesByCity(cityLabels); });
-    run(yearly(25, "vechileClassMarketShare.html"), "vechileClassMarketShare",
+    run(yearly(25), "vechileClassMarketShare",
         [&] { reportClassMarketShare(year, companyNames); });
-    run(yearly(26, "companyDirectory.html"), "companyDirectory", [&] { reportCompanyDirectory(year); });
-    const bool allTime = yearly(27, "AllTimeVehcileSalesForAllCompanies.html");
+    run(yearly(26), "companyDirectory", [&] { reportCompanyDirectory(year); });
+    const bool allTime = yearly(27);
     run(allTime || on(28), "vehicleSalesRankings", [&] { reportSalesRankings(year, month, allTime, on(28)); });
     run(on(17), "WarrantyAndParts", [&] { reportWarrantyAndParts(year, month); });
     run(on(18), "CostOfDeliveryByModel", [&] { reportCostOfDelivery(year, month); });
     run(on(7), "StockHoldings", [&] { reportStockHoldings(year, month, companyNames); });
     // The pension schedule follows the benefit year, which closes in March.
-    run(on(16) && (month == 3 || !std::ifstream(reportFolder + "PensionPaymentSchdule.html").good()),
+    run(on(16) && (month == 3 || initialReportSet_),
         "PensionPaymentSchdule", [&] { reportPensionSchedule(year); });
     run(on(19), "OutsourcedComponents", [&] { reportOutsourcedComponents(companyNames); });
 }

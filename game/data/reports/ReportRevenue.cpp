@@ -17,10 +17,6 @@ namespace {
 
 const int previousMonthWord = 14484, othersWord = 172;
 
-std::string sectionRow(const std::string& title) {
-    return "<tr><th colspan=\"8\">" + (title.empty() ? std::string("&nbsp;") : title) + "</th></tr>\n";
-}
-
 // A share in percent with one decimal, or nothing when the total is zero.
 std::string percent(double part, double whole) {
     if (whole == 0.0) return std::string();
@@ -56,34 +52,46 @@ void GameData::generateHTMLRevenueReports() {
     statement_->FreeQuery();
 
     const int chartWords[13] = {13937, 13938, 1374, 14348, 14349, 14350, 1373, 1376, 1378, 14308, 1381, 14358, 1819};
-    std::vector<std::string> labels;
-    std::vector<std::int64_t> values;
+    // The charts' lists: each source followed by " , " (racing by ",  "), the vehicle sales
+    // last with two blanks and no comma.
+    std::string values, colours, labels;
     if (company)
         for (int i = 1; i <= 13; ++i) {
-            labels.push_back(word(chartWords[i - 1]) + (i == 13 ? ":" : ""));
-            values.push_back(c[i]);
+            values += std::to_string(c[i]) + (i == 13 ? ",  " : " , ");
+            colours += "randomColor(0.5) , ";
+            labels += "\"" + escapeScriptString(word(chartWords[i - 1]) + (i == 13 ? ":" : "")) + "\" , ";
         }
-    labels.push_back(word(14343));
-    values.push_back(vehicles);
+    values += std::to_string(vehicles) + "  ";
+    colours += "randomColor(0.5)  ";
+    labels += "\"" + escapeScriptString(word(14343)) + "\"  ";
 
     auto cell = [&](int i) { return company ? money(c[i]) : std::string("0"); };
-    const std::string blank = sectionRow("");
+    auto fromTemplate = [&](const char* name, const std::vector<std::string>& values) {
+        auto text = filledReportPage("generateHTMLRevenueReports", "revenuesReport.html", name, values);
+        return text ? *text : std::string();
+    };
+    auto header = [&](const std::string& title) {
+        return fromTemplate("expenseSummaryHeaders.html", {title, "&nbsp;", "&nbsp;"});
+    };
+    const std::string blank = header("&nbsp;");
+    auto pairs = [&](const std::vector<std::string>& cells) {
+        std::vector<std::string> six = cells;
+        six.resize(6, "&nbsp;");  // a single pair is padded with blanks
+        return fromTemplate("expenseSummaryTableRows.html", six);
+    };
     std::vector<std::string> args = {
         reportHeaderLinks_,
         formatText(escapeHtmlText(word(14363)), month, year),
-        sectionRow(w(14342)),
-        reports::summaryRow({w(14343), money(vehicles), w(13937), cell(1), w(13938), cell(2)}),
-        blank + sectionRow(w(14179)),
-        reports::summaryRow({w(1374), cell(3), w(14348), cell(4), w(14349), cell(5)}) +
-            reports::summaryRow({w(14350), cell(6)}),
-        blank + sectionRow(w(14351)),
-        reports::summaryRow({w(1376), cell(8), w(1378), cell(9), w(14308) + ":", cell(10)}),
-        blank + sectionRow(w(14355)),
-        reports::summaryRow({w(1373), cell(7), w(1381), cell(11), w(14358), cell(12)}) +
-            reports::summaryRow({w(1819) + ":", cell(13)}) + blank +
-            reports::summaryRow({"<b>" + w(11001) + "</b>", "<b>" + cell(0) + "</b>", "<b>" + w(2684) + ":</b>",
-                                 "<b>" + cell(14) + "</b>", "<b>" + w(12992) + ":</b>",
-                                 "<b>" + (company ? money(c[0] - c[14]) : std::string("0")) + "</b>"}),
+        header(w(14342)),
+        pairs({w(14343), money(vehicles), w(13937), cell(1), w(13938), cell(2)}),
+        blank + header(w(14179)),
+        pairs({w(1374), cell(3), w(14348), cell(4), w(14349), cell(5)}) + pairs({w(14350), cell(6)}),
+        blank + header(w(14351)),
+        pairs({w(1376), cell(8), w(1378), cell(9), w(14308) + ":", cell(10)}),
+        blank + header(w(14355)),
+        pairs({w(1373), cell(7), w(1381), cell(11), w(14358), cell(12)}) + pairs({w(1819) + ":", cell(13)}) + blank +
+            pairs({w(11001), cell(0), w(2684) + ":", cell(14), w(12992) + ":",
+                   company ? money(c[0] - c[14]) : std::string("0")}),
         urlEncodePath("revenuesReport-" + std::to_string(n - 1) + ".html"),
         w(previousMonthWord),
         "",
@@ -91,12 +99,9 @@ void GameData::generateHTMLRevenueReports() {
     const std::string bars = "RevenuesPolar_chart-" + std::to_string(n) + ".html";
     const std::string pie = "RevenuesPie_chart-" + std::to_string(n) + ".html";
     args[12] = reports::chartFrames({bars, pie});
-    const std::string colours = reports::chartColours(values.size());
     if (!writeReportPage("generateHTMLRevenueReports", bars, "RevenuesPolar.html",
-                         {reports::chartValues(values), colours, reports::quotedTitle(word(1291)), reports::chartLabels(labels),
-                          escapeScriptString(word(14278)), ""}) ||
-        !writeReportPage("generateHTMLRevenueReports", pie, "RevenuesPie.html",
-                         {reports::chartValues(values), colours, reports::chartLabels(labels), ""}))
+                         {values, colours, reports::quotedTitle(word(1291)), labels, escapeScriptString(word(14278)), ""}) ||
+        !writeReportPage("generateHTMLRevenueReports", pie, "RevenuesPie.html", {values, colours, labels, ""}))
         throw reports::PageNotWritten("a revenue chart page could not be written");
     reports::keepOlderCopy(reportFolder, "revenuesReport", n - 1);
     writeReportPage("generateHTMLRevenueReports", "revenuesReport.html", "expenseSummaryReports.html", args);
@@ -123,8 +128,10 @@ void GameData::generateHTMLLicensingReport() {
         {761, "CarInfo", "YearBuilt || ' ' || Trim || ' ' || Name", "sellprice", 14333, 14332},
     };
     std::string rows, totals = "<table class=\"summary\">";
-    std::vector<std::string> barLabels, pieLabels;
-    std::vector<std::int64_t> barValues, pieValues;
+    // The lists as this page writes them: labels followed by " ,", values by ", ", each pie
+    // colour " randomColor(0.5) ,".
+    std::string barLabels, barValues, pieLabels, pieValues, pieColours;
+    std::size_t listed = 0;
     for (const Kind& k : kinds) {
         std::int64_t units = 0, income = 0;
         statement_->Prepare(std::string("SELECT IFNULL(") + k.name + ", ''), IFNULL(Name, ''), OutSourced_Units, ForSaleFee, "
@@ -137,30 +144,33 @@ void GameData::generateHTMLLicensingReport() {
                                       reports::formatCount(u), money(statement_->GetColumnInt64(5)),
                                       money(statement_->GetColumnInt64(3)), money(in)},
                                      2);
-            barLabels.push_back(statement_->GetColumnString(1));
-            barValues.push_back(in);
+            barLabels += "\"" + escapeScriptString(statement_->GetColumnString(1)) + "\" ,";
+            barValues += std::to_string(in) + ", ";
+            ++listed;
             units += u;
             income += in;
         }
         statement_->FreeQuery();
-        totals += reports::summaryRow({reportWord(k.unitsWord), reports::formatCount(units), reportWord(k.incomeWord),
-                                       money(income)});
-        pieLabels.push_back(word(k.typeWord));
-        pieValues.push_back(income);
+        auto totalsRow = filledReportPage("generateHTMLLicensingReport", "licensingRevenuesReport.html",
+                                          "expenseSummaryTableRows.html",
+                                          {reportWord(k.unitsWord), reports::formatCount(units),
+                                           reportWord(k.incomeWord), money(income), "", ""});
+        if (totalsRow) totals += *totalsRow;
+        pieLabels += "\"" + escapeScriptString(word(k.typeWord)) + "\" ,";
+        pieColours += " randomColor(0.5) ,";
+        pieValues += std::to_string(income) + ", ";
     }
     totals += "</table>\n";
     const std::string pie = "LicenseRevenuesPie_chart-" + std::to_string(n) + ".html";
     const std::string bars = "LicenseRevenuesHbar_chart-" + std::to_string(n) + ".html";
     const std::string caption = escapeScriptString(word(14295));
     if (!writeReportPage("generateHTMLLicensingReport", pie, "RevenuesPie.html",
-                         {reports::chartValues(pieValues), reports::chartColours(pieValues.size()),
-                          reports::chartLabels(pieLabels), ""}) ||
+                         {pieValues, pieColours, pieLabels, ""}) ||
         !writeReportPage("generateHTMLLicensingReport", bars, "SingleHBarChart.html",
-                         {reports::chartLabels(barLabels), caption, reports::chartValues(barValues), caption,
-                          reports::chartHeight(barLabels.size())}))
+                         {barLabels, caption, barValues, caption, reports::chartHeight(listed)}))
         throw reports::PageNotWritten("a licensing chart page could not be written");
     const std::string header = reports::headerCells(
-        {reportWord(131), reportWord(14344), reportWord(124), reportWord(14367), reportWord(14340), reportWord(1291)});
+        {reportWord(131), reportWord(337), reportWord(124), reportWord(14367), reportWord(14340), reportWord(1291)});
     reports::keepOlderCopy(reportFolder, "licensingRevenuesReport", n - 1);
     writeReportPage("generateHTMLLicensingReport", "licensingRevenuesReport.html", "baseReports.html",
                     {reportHeaderLinks_, formatText(escapeHtmlText(word(14341)), month, year), header, header, rows,
@@ -275,9 +285,8 @@ void GameData::generateHTMLDividendReport() {
     if (reportPageEnabled_[8] == 0) return;
     const int month = getCurrentTurn(true), year = getCurrentYear(true);
     const int n = year * 12 + month - 1;
-    std::string rows;
+    std::string rows, barValues;
     std::vector<std::string> labels;
-    std::vector<std::int64_t> values;
     statement_->Prepare("SELECT IFNULL(cl.COMPANY_NAME, ''), so.Shares, CAST(so.DividendIncome AS INTEGER), "
                         "IFNULL(cl.DIVIDEND_AMOUNT, 0) FROM StockOwnership so LEFT JOIN CompanyList cl "
                         "ON cl.ID = so.CompanyShares WHERE so.CompanyID = 0 ORDER BY so.ROWID;");
@@ -288,14 +297,13 @@ void GameData::generateHTMLDividendReport() {
                                   escapeHtmlText(formatMoney(word(114), fmt::format("{:.3f}", statement_->GetColumnDouble(3)))),
                                   reportMoney(income)});
         labels.push_back(name);
-        values.push_back(income);
+        barValues += std::to_string(income) + ", ";  // this chart's values are followed by ", "
     }
     statement_->FreeQuery();
     const std::string chart = "DivdendRevenuesHbar_chart-" + std::to_string(n) + ".html";
     const std::string caption = escapeScriptString(word(14293));
     if (!writeReportPage("generateHTMLDividendReport", chart, "SingleHBarChart.html",
-                         {reports::chartLabels(labels), caption, reports::chartValues(values), caption,
-                          reports::chartHeight(labels.size())}))
+                         {reports::chartLabels(labels), caption, barValues, caption, reports::chartHeight(labels.size())}))
         throw reports::PageNotWritten("the dividend chart page could not be written");
     const std::string header =
         reports::headerCells({reportWord(1319), reportWord(14309), reportWord(14308), reportWord(1291)});
@@ -303,23 +311,23 @@ void GameData::generateHTMLDividendReport() {
     writeReportPage("generateHTMLDividendReport", "dividendRevenuesReport.html", "baseReports.html",
                     {reportHeaderLinks_, formatText(escapeHtmlText(word(14311)), month, year), header, header, rows,
                      urlEncodePath("dividendRevenuesReport-" + std::to_string(n - 1) + ".html"),
-                     reportWord(previousMonthWord), "", reports::chartFrames({chart}), "", ""});
+                     reportWord(previousMonthWord), "", reports::chartFrames({chart}) + "\n<br><br>\n", "", ""});
 }
 
 void GameData::generateHTMLSpecialCharts() {
     const int t = getCurrentYear(true) * 12 + getCurrentTurn(true);
     const char* const operation = "generateHTMLSpecialCharts";
     // One operation: after a database error the later families keep last month's pages.
-    // The all-time and yearly charts change in January; a game started later in the year
-    // gets them at once.
-    if ((getCurrentTurn(true) == 1 || !std::ifstream(reportFolder + "AllTimeSalesChart.html").good()) &&
+    // The all-time and yearly charts change in January; a new game's first set has them at
+    // once, so that their header links open a page from the first month.
+    if ((getCurrentTurn(true) == 1 || initialReportSet_) &&
         !runReportWriter(operation, "AllTimeSalesChart", getCurrentYear(true) - 1,
                          &GameData::generateHTMLAllTimeMarketShareChart))
         return;
     if (!runReportWriter(operation, "RecentWorldMarketShare", t - 1, &GameData::generateHTMLMarketShareCharts) ||
         !runReportWriter(operation, "MonthlyRevenueExpenser", t - 1, &GameData::generateHTMLMoneyCharts))
         return;
-    if ((getCurrentTurn(true) == 1 || !std::ifstream(reportFolder + "AllYearProfitsChart.html").good()) &&
+    if ((getCurrentTurn(true) == 1 || initialReportSet_) &&
         !runReportWriter(operation, "AllYearProfitsChart", t - 1, &GameData::generateHTMLYearlyProfitChart))
         return;
     if (runReportWriter(operation, "AllTimeAndLastMonthsSales", t - 1, &GameData::generateHTMLVehicleSalesCharts))

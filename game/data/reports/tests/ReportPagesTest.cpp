@@ -197,8 +197,14 @@ TEST_F(ReportSetTest, TheManagersCostShownIsTheMonthsOnTheStatementAndTheExpense
     gd->generateHTMLExpenseReports();
     // Management 10,914 + 1,200 administrative staff.
     const std::string statement = page("simplyMonthlyReport.html");
-    EXPECT_NE(statement.find("<b>w2379</b></td><td class=\"amount\"><i>$12,114</i>"), std::string::npos);
-    EXPECT_NE(statement.find("<b>&emsp;w2377</b></td><td class=\"amount\"><i>&emsp;$10,914</i>"), std::string::npos);
+    EXPECT_NE(statement.find("<b>w2379</b></td><td style=\"text-align:right\"><i>$12,114</i>"), std::string::npos);
+    EXPECT_NE(statement.find("<b>&emsp;w2377</b></td><td style=\"text-align:right\"><i>&emsp;$10,914</i>"), std::string::npos);
+    // The statement's rows in its own format (pairs apart by five em spaces, no row end);
+    // its vehicle table names no natural-sort columns.
+    EXPECT_NE(statement.find("</i></td><td>&emsp;&emsp;&emsp;&emsp;&emsp;</td><td style=\"text-align:right\"><b>"),
+              std::string::npos);
+    EXPECT_EQ(statement.find("</tr>\n<tr><td style"), std::string::npos);
+    EXPECT_NE(statement.find("targets: [] }]"), std::string::npos);
     const std::string expenses = page("expensesReport.html");
     for (const auto& [label, amount] :
          std::vector<std::pair<std::string, std::string>>{{"w2377", "$10,914"}, {"w2379", "$12,114"}})
@@ -224,9 +230,10 @@ TEST_F(ReportSetTest, ExpensesCountTheTaxPaymentInQuarterMonths) {
         int month;
         long long payment;
         const char *costs, *taxes, *profit;
-    } cases[] = {{2, 100000, "$1,250,000", "$0", "$1,250,000"},
-                 {3, 100000, "$1,350,000", "$100,000", "$1,150,000"},
-                 {12, -40000, "$1,250,000", "-$40,000", "$1,290,000"}};
+        const char* taxesEntry;  // the charts' first entry, a space before it outside the quarter months
+    } cases[] = {{2, 100000, "$1,250,000", "$0", "$1,250,000", " 0 , "},
+                 {3, 100000, "$1,350,000", "$100,000", "$1,150,000", "100000 , "},
+                 {12, -40000, "$1,250,000", "-$40,000", "$1,290,000", "-40000 , "}};
     for (const Case& c : cases) {
         gd->currentTurn = c.month;
         gd->exec("UPDATE CompanyList SET TAX_PAYMENT = " + std::to_string(c.payment) + " WHERE ID = 0;");
@@ -244,8 +251,9 @@ TEST_F(ReportSetTest, ExpensesCountTheTaxPaymentInQuarterMonths) {
         EXPECT_TRUE(has("w14449", "$699")) << c.month;
         const std::string polar =
             page("ExpensePolar_chart-" + std::to_string(gd->getCurrentYear(true) * 12 + c.month - 2) + ".html");
-        EXPECT_NE(polar.find("\"w1322\" ,"), std::string::npos) << c.month;
-        EXPECT_NE(polar.find(",500 ,"), std::string::npos) << c.month;  // the lines' build cost alone
+        EXPECT_NE(polar.find("labels: [\"w2828\" , "), std::string::npos) << c.month;
+        EXPECT_NE(polar.find(", 500 , "), std::string::npos) << c.month;  // the lines' build cost alone
+        EXPECT_NE(polar.find(std::string("data: [") + c.taxesEntry), std::string::npos) << c.month;
     }
     // A month that built nothing: the cell is the components' 40 alone and the chart's
     // production entry 0.
@@ -281,8 +289,19 @@ TEST_F(ReportSetTest, ExpensesCountTheTaxPaymentInQuarterMonths) {
     services->words[1326] = "w1326";
     gd->generateHTMLSimpleReport();
     const std::string statement = page("simplyMonthlyReport.html");
-    EXPECT_NE(statement.find("<b>w14448</b></td><td class=\"amount\"><i>$2</i>"), std::string::npos) << statement;
-    EXPECT_NE(statement.find("<b>&emsp;w1326</b></td><td class=\"amount\"><i>$698</i>"), std::string::npos);
+    EXPECT_NE(statement.find("<b>w14448</b></td><td style=\"text-align:right\"><i>$2</i>"), std::string::npos) << statement;
+    EXPECT_NE(statement.find("<b>&emsp;w1326</b></td><td style=\"text-align:right\"><i>$698</i>"), std::string::npos);
+
+    // The sections are rows of the header and row templates; the research total's row has a
+    // blank middle pair.
+    EXPECT_NE(expenses.find("<td class=\"label\">&nbsp;</td><td align=\"right\">&nbsp;</td>"), std::string::npos);
+    writeFile(user + "Sites/expenseSummaryTableRows.html", "<tr class=\"mine\">{0}={1};{2}={3};{4}={5}</tr>");
+    writeFile(user + "Sites/expenseSummaryHeaders.html", "<tr class=\"head\">{0}|{1}|{2}</tr>");
+    gd->reportTemplatesRead_ = false;
+    gd->generateHTMLExpenseReports();
+    const std::string mine = page("expensesReport.html");
+    EXPECT_NE(mine.find("<tr class=\"mine\">w14442=$2,500,000;"), std::string::npos) << mine;
+    EXPECT_NE(mine.find("<tr class=\"head\">"), std::string::npos) << mine;
 }
 
 // Costs at the ends of 64 bits (a save's, or a cost booked without a check) show the
@@ -324,6 +343,10 @@ TEST_F(ReportSetTest, BrokenTemplateShowsTheErrorPageAndKeepsTheEarlierPage) {
     std::string first = page("expensesReport.html");
     // A chart template with a stray brace, read at the next start.
     writeFile(user + "Sites/RevenuesPie.html", "<html><script>function f() { return 1; }</script></html>");
+    // Templates are read once: an edit waits for the next start, however many months end.
+    gd->generateHTMLReport();
+    EXPECT_EQ(page("expensesReport.html"), first);
+    gd->reportTemplatesRead_ = false;
     ASSERT_LT(gd->currentTurn, 12);
     gd->currentTurn += 1;  // the month end has moved the calendar on
     const int next = key + 1;
@@ -410,6 +433,16 @@ TEST_F(ReportSetTest, TurnMarkerAndHeaderSections) {
     std::string before = page("salesReport.html");
     gd->generateHTMLReport();
     EXPECT_EQ(page("salesReport.html"), before);
+
+    // An error stops filling the index; the rows before it stay.
+    gd->exec("DELETE FROM ReportsEnabler;");
+    gd->exec("CREATE TRIGGER stopAtFive BEFORE INSERT ON ReportsEnabler WHEN NEW.IndexID = 5 "
+             "BEGIN SELECT RAISE(ABORT, 'full'); END;");
+    log.clear();
+    gd->fillReportsAutoGen();
+    gd->exec("DROP TRIGGER stopAtFive;");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ReportsEnabler;"), "5");
+    EXPECT_TRUE(logged("\nException Occured fillReportsAutoGen \n"));
 }
 
 // The settings window shows row 1 as the vehicle sales box and row 2 as the city sales
@@ -475,7 +508,10 @@ TEST_F(ReportSetTest, MonthEndCopiesTheMonthIntoTheHistoryTables) {
              "Unit_Cost, Current_Employees, Wages, EngineContract, ChassisContract, GearboxContract) VALUES "
              "(0, 70, 1, 901, 2, 12, 5, 900, 3, 100, 0, 0, 0), (0, 71, 2, 902, 1, 3, 2, 800, 1, 50, 0, 0, 0), "
              "(0, 70, 1, 903, 1, 40, 0, 10, 1, 1, 1, 0, 0);");
-    gd->exec("INSERT INTO ReserveStorage (CompanyID, CityID, CarID, Amount) VALUES (0, 1, 901, 7), (0, 3, 902, 4);");
+    // Company 1's stock of 901 at the line's city is not the player's: it neither adds to the
+    // line's inventory nor repeats the line's row.
+    gd->exec("INSERT INTO ReserveStorage (CompanyID, CityID, CarID, Amount) VALUES (0, 1, 901, 7), (0, 3, 902, 4), "
+             "(1, 1, 901, 100);");
     gd->exec("INSERT INTO RacingHistory (Series, CompID, PlayerWins, Turn, Year) VALUES (5, 0, 2, " + std::to_string(m) +
              ", " + std::to_string(y) + "), (6, 0, 1, " + std::to_string(m) + ", " + std::to_string(y) + ");");
     gd->exec("INSERT INTO RacingBudget (Series, CompID, Funding, Income) VALUES (5, 0, 600, 300);");
@@ -525,11 +561,11 @@ TEST_F(ReportSetTest, MonthEndCopiesTheMonthIntoTheHistoryTables) {
                     "WHERE CompanyID = 0;"),
               "120/12/1951/1");
     // 901: 11 units at the average of 1,500 and 1,001 (11 x 1,250.5 = 13,755.5) plus 6 x 1,200
-    // delivered: 20,955 after truncation; stock 5 on the line + 7 stored. 902: the kind-0
-    // contract adds nothing; stock 2 + 4.
+    // delivered: 20,955 after truncation; stock 5 on the line + 7 stored + company 1's 100
+    // (the vehicle's rows of every company). 902: the kind-0 contract adds nothing; stock 2 + 4.
     EXPECT_EQ(column("SELECT CarID || '/' || Sales || '/' || Income || '/' || Produced || '/' || Inventory FROM "
                      "MonthlyAutoBreakdown WHERE CompanyID = 0 ORDER BY CarID;"),
-              (std::vector<std::string>{"901/17/20955/12/12", "902/0/0/3/6"}));
+              (std::vector<std::string>{"901/17/20955/12/112", "902/0/0/3/6"}));
     EXPECT_EQ(column("SELECT DISTINCT Turn FROM MonthlyAutoBreakdownForCityCharts ORDER BY Turn;"),
               (std::vector<std::string>{"23402", "23413"}));
     EXPECT_EQ(value("SELECT Sales || '/' || Units FROM MonthlyAutoBreakdownForCityCharts WHERE Turn = 23413 AND "
@@ -750,6 +786,7 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     // branch: its costs are its transport of $1 alone. Pine sells nothing: its costs are the
     // branch's 2 x 300 + 600.
     const std::string city = page("citySalesReport.html");
+    EXPECT_NE(city.find("targets: [] }]"), std::string::npos) << "the city page names no natural-sort columns";
     EXPECT_NE(city.find(row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "1,003", "500", "12",
                              "$750", "$5,750", "$1,506,000", "$1,500,250"})),
               std::string::npos);
@@ -778,7 +815,8 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     // N'Djamena's box: labour = marketing budgets 350 + factory labour 2,000 + branch wages
     // 4,000; employees 8 at the branch + 3 in marketing + 10 in the factory.
     const std::string nd = page("cityReport1.html");
-    EXPECT_NE(nd.find("<td class=\"label\">w14475</td><td align=\"right\">21</td>"), std::string::npos);
+    // The box's rows are "<tr>\n" and three cells of the cell template one a line.
+    EXPECT_NE(nd.find("\n<td class=\"label\">w14475</td><td align=\"right\">21</td>\n"), std::string::npos) << nd;
     EXPECT_NE(nd.find("$6,350"), std::string::npos);
 
     // Districts: region 2 holds N'Djamena, region 1 Oakton; the custom district Oakton and
@@ -842,8 +880,19 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
     EXPECT_NE(marketing.find(row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "$350", "$100",
                                   "$200", "$0", "$0", "$0", "$0", "$0", "$0", "$50", "$120"})),
               std::string::npos);
-    EXPECT_NE(page("MarketingExpensePie_chart-" + n + ".html").find("[100 ,200 ,0 ,0 ,0 ,0 ,0 ,0 ,50 ,120 ,]"),
+    // The staff cost's summary row ends in two empty pairs.
+    EXPECT_NE(marketing.find("<td align=\"right\">$120</td><td class=\"gap\"></td><td class=\"label\"></td><td "
+                             "align=\"right\"></td><td class=\"gap\"></td><td class=\"label\"></td><td "
+                             "align=\"right\"></td></tr>"),
               std::string::npos);
+    // The pie's lists joined by ", " and closed by a space; the bars' labels each followed by " , ".
+    const std::string pie = page("MarketingExpensePie_chart-" + n + ".html");
+    EXPECT_NE(pie.find("[100, 200, 0, 0, 0, 0, 0, 0, 50, 120 ]"), std::string::npos) << pie;
+    EXPECT_NE(pie.find("[ randomColor(0.5) , randomColor(0.5) , randomColor(0.5) , randomColor(0.5) , randomColor(0.5) "
+                       ", randomColor(0.5) , randomColor(0.5) , randomColor(0.5) , randomColor(0.5) , randomColor(0.5) ]"),
+              std::string::npos)
+        << pie;
+    EXPECT_NE(page("MarketingExpenseHbar_chart-" + n + ".html").find("\"N\\'Djamena, Chad\" , "), std::string::npos);
 
     // Factories. N'Djamena: utilisation 2/4 = 50%, line speed 50 -> index 25; upkeep
     // 900 x 4/6 + 100 + 3 x 20 = 760; per vehicle (760 + 2,000) / 500 = 5 (5.52 cut);
@@ -857,9 +906,35 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
     EXPECT_NE(factory.find(row({"<a href=\"cityReport3.html#cityReportID3\"><i>***Pine, Westland</i></a>", "0", "0", "0%",
                                 "0% / 0", "0", "$0", "$4,000", "$4,000", "$0"})),
               std::string::npos);
-    // Summary: the lines cost 3,000 plus the munitions factory's 2,000; storage 444.
+    // Summary: the lines cost 3,000 plus the munitions factory's 2,000; storage 444; the
+    // production cost's row closed by four blanks. The line speed is logged as it averages.
     EXPECT_NE(factory.find("<td align=\"right\">$5,000</td>"), std::string::npos);
     EXPECT_NE(factory.find("<td align=\"right\">$444</td>"), std::string::npos);
+    EXPECT_NE(factory.find("<td align=\"right\">$470,000</td><td class=\"gap\"></td><td class=\"label\">&nbsp;</td>"
+                           "<td align=\"right\">&nbsp;</td>"),
+              std::string::npos);
+    EXPECT_NE(factory.find("FactoryPI_chart-" + n + ".html\" width=\"100%\" height=\"100%\"></iframe>\n<br><br>\n"),
+              std::string::npos);
+    EXPECT_TRUE(logged("Speed: 0"));
+    // Oakton's factory built its 20 at 1,000 (the production cost above is 450,000 + 20,000).
+    EXPECT_NE(page("FactoryPI_chart-" + n + ".html")
+                  .find("\"N\\'Djamena, Chad\" , \"\\u003Cb\\u003EOak\\u003C/b\\u003E, Eastland\" , \"Pine, Westland\" , "),
+              std::string::npos);
+    EXPECT_NE(page("FactoryPI_chart-" + n + ".html").find("[500 , 20 , 0 , ]"), std::string::npos);
+    // A second vehicle's history row in each factory city adds its stock, and leaves the
+    // factories' own upkeep and cost as they were.
+    gd->exec("INSERT INTO HistoricalReportPlayerProduction (Turn, CityID, CarID, Produced, Inventory, UnitCost, "
+             "Cost_Labor, Cost_FactoryLines, Employees) VALUES (" + std::to_string(key - 1) + ", 1, 902, 0, 7, 0, 0, 0, 0), "
+             "(" + std::to_string(key - 1) + ", 3, 902, 0, 0, 0, 0, 0, 0);");
+    gd->generateHTMLFactoryExpenseReport();
+    const std::string twice = page("factoryExpenseReport.html");
+    EXPECT_NE(twice.find(row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "500", "47", "25%",
+                              "50% / 25", "10", "$2,000", "$760", "$5", "$450,000"})),
+              std::string::npos);
+    EXPECT_NE(twice.find(row({"<a href=\"cityReport3.html#cityReportID3\"><i>***Pine, Westland</i></a>", "0", "0", "0%",
+                              "0% / 0", "0", "$0", "$4,000", "$4,000", "$0"})),
+              std::string::npos);
+    EXPECT_NE(twice.find("<td align=\"right\">$5,000</td>"), std::string::npos);
 
     // Branches. N'Djamena: wear 100 - 30/40 = 25%; labour 4,000, transport 750, cost 1,000,
     // import tax 30; total 5,750; per vehicle 5,780 / 1,003 = 5. Oakton has sales but no
@@ -872,7 +947,15 @@ TEST_F(ReportPagesMonthTest, ExpensePagesShowTheWorkedFigures) {
                                "$600", "$0", "$1,200", "$1,200"})),
               std::string::npos);
     EXPECT_EQ(branch.find("cityReportID2\""), std::string::npos);
-    EXPECT_NE(page("BranchExpensePie_chart-" + n + ".html").find("4000 ,1000 ,750 ,30 ,"), std::string::npos);
+    // The summary's total row closed by two empty pairs; the pie's lists joined by ", ".
+    EXPECT_NE(branch.find("<td align=\"right\">$5,750</td><td class=\"gap\"></td><td class=\"label\"></td><td "
+                          "align=\"right\"></td><td class=\"gap\"></td><td class=\"label\"></td><td "
+                          "align=\"right\"></td></tr>"),
+              std::string::npos);
+    const std::string branchPie = page("BranchExpensePie_chart-" + n + ".html");
+    EXPECT_NE(branchPie.find("[4000, 1000, 750, 30]"), std::string::npos) << branchPie;
+    EXPECT_NE(branchPie.find("[ randomColor(0.5) , randomColor(0.5) , randomColor(0.5) , randomColor(0.5)]"),
+              std::string::npos);
 
     // The summary's company-wide utilisation and production index over finished vehicle
     // factories (munitions and unfinished ones left out): 3 of 4 places, 75%, lines at
@@ -922,11 +1005,11 @@ TEST_F(ReportPagesMonthTest, MonthlyStatementCountsTaxesInTaxMonths) {
         while (((gd->currentYear * 12 + gd->currentTurn) % 3 == 0) != c.taxMonth) ++gd->currentTurn;
         gd->generateHTMLSimpleReport();
         const std::string summary = page("simplyMonthlyReport.html");
-        EXPECT_NE(summary.find("<b>w1321</b></td><td class=\"amount\"><i>" + std::string(c.expenses)), std::string::npos)
+        EXPECT_NE(summary.find("<b>w1321</b></td><td style=\"text-align:right\"><i>" + std::string(c.expenses)), std::string::npos)
             << c.tax << c.taxMonth;
-        EXPECT_NE(summary.find("<b>w12992:</b></td><td class=\"amount\"><i>" + std::string(c.net)), std::string::npos)
+        EXPECT_NE(summary.find("<b>w12992:</b></td><td style=\"text-align:right\"><i>" + std::string(c.net)), std::string::npos)
             << c.tax << c.taxMonth;
-        EXPECT_NE(summary.find("<b>w13931</b></td><td class=\"amount\"><i>" + std::string(c.taxes)), std::string::npos)
+        EXPECT_NE(summary.find("<b>w13931</b></td><td style=\"text-align:right\"><i>" + std::string(c.taxes)), std::string::npos)
             << c.tax << c.taxMonth;
     }
 }
@@ -959,9 +1042,12 @@ TEST_F(ReportPagesMonthTest, RevenueSummaryAndMarketSharePies) {
     const std::string revenue = page("revenuesReport.html");
     EXPECT_NE(revenue.find(reports::summaryRow({"w14343", "$353,356,500", "w13937", "$40,000", "", "$0"})),
               std::string::npos);
-    EXPECT_NE(revenue.find("<b>w11001</b></td><td align=\"right\"><b>$2,501,000</b>"), std::string::npos);
-    EXPECT_NE(revenue.find("<b>w12992:</b></td><td align=\"right\"><b>$1,251,000</b>"), std::string::npos);
-    EXPECT_NE(revenue.find("<b>:</b></td><td align=\"right\"><b>$1,250,000</b>"), std::string::npos);  // the costs
+    EXPECT_NE(revenue.find("<td class=\"label\">w11001</td><td align=\"right\">$2,501,000</td>"), std::string::npos);
+    EXPECT_NE(revenue.find("<td class=\"label\">w12992:</td><td align=\"right\">$1,251,000</td>"), std::string::npos);
+    EXPECT_NE(revenue.find("<td class=\"label\">:</td><td align=\"right\">$1,250,000</td>"), std::string::npos);  // the costs
+    // The section heads come from the header template, the title and two blanks.
+    EXPECT_NE(revenue.find("<th colspan=\"2\">&nbsp;</th><td class=\"gap\"></td><th colspan=\"2\">&nbsp;</th>"),
+              std::string::npos);
     // Each of the thirteen sources in its own cell and chart entry: 100, 200, ... 1,300 in the
     // order of the columns; the total adds interest 800 and long-term stock sales 900.
     for (int id : {13938, 1374, 14348, 14349, 14350, 1376, 1378, 14308, 1373, 1381, 14358, 1819})
@@ -975,16 +1061,16 @@ TEST_F(ReportPagesMonthTest, RevenueSummaryAndMarketSharePies) {
     EXPECT_NE(sources.find(reports::summaryRow({"w14343", "$353,356,500", "w13937", "$100", "w13938", "$200"})),
               std::string::npos);
     EXPECT_NE(sources.find(reports::summaryRow({"w1374", "$300", "w14348", "$400", "w14349", "$500"}) +
-                           reports::summaryRow({"w14350", "$600"})),
+                           reports::summaryRow({"w14350", "$600", "&nbsp;", "&nbsp;", "&nbsp;", "&nbsp;"})),
               std::string::npos);
     EXPECT_NE(sources.find(reports::summaryRow({"w1376", "$800", "w1378", "$900", "w14308:", "$1,000"})),
               std::string::npos);
     EXPECT_NE(sources.find(reports::summaryRow({"w1373", "$700", "w1381", "$1,100", "w14358", "$1,200"}) +
-                           reports::summaryRow({"w1819:", "$1,300"})),
+                           reports::summaryRow({"w1819:", "$1,300", "&nbsp;", "&nbsp;", "&nbsp;", "&nbsp;"})),
               std::string::npos);
-    EXPECT_NE(sources.find("<b>w11001</b></td><td align=\"right\"><b>$2,501,700</b>"), std::string::npos);
+    EXPECT_NE(sources.find("<td class=\"label\">w11001</td><td align=\"right\">$2,501,700</td>"), std::string::npos);
     EXPECT_NE(page("RevenuesPie_chart-" + n + ".html")
-                  .find("[100 ,200 ,300 ,400 ,500 ,600 ,700 ,800 ,900 ,1000 ,1100 ,1200 ,1300 ,353356500 ,]"),
+                  .find("[100 , 200 , 300 , 400 , 500 , 600 , 700 , 800 , 900 , 1000 , 1100 , 1200 , 1300,  353356500  ]"),
               std::string::npos)
         << page("RevenuesPie_chart-" + n + ".html");
     // Shares: rival 1 50.0, the player 30.0, the inactive rival among the others 20.0.
@@ -1085,9 +1171,19 @@ TEST_F(ReportPagesMonthTest, LicensingPageListsTheDesignsThatEarn) {
     EXPECT_EQ(page_.find("Idle"), std::string::npos);
     EXPECT_NE(page_.find(row({"w661", "Offered", "0", "$1", "$0", "$0"}, 2)), std::string::npos);
     EXPECT_EQ(page_.find("Spare"), std::string::npos);
-    EXPECT_NE(page_.find(reports::summaryRow({"w14339", "12", "w14338", "$6,000"})), std::string::npos);
+    EXPECT_NE(page_.find(reports::summaryRow({"w14339", "12", "w14338", "$6,000", "", ""})), std::string::npos);
+    // The name column is headed by word 337.
+    services->words[337] = "w337";
+    gd->generateHTMLLicensingReport();
+    EXPECT_NE(page("licensingRevenuesReport.html").find("<th><b>w337</b></th>"), std::string::npos);
     const std::string n = std::to_string(key - 1);
-    EXPECT_NE(page("LicenseRevenuesPie_chart-" + n + ".html").find("[6000 ,1800 ,0 ,0 ,]"), std::string::npos);
+    const std::string pie = page("LicenseRevenuesPie_chart-" + n + ".html");
+    EXPECT_NE(pie.find("[6000, 1800, 0, 0, ]"), std::string::npos) << pie;
+    EXPECT_NE(pie.find("[ randomColor(0.5) , randomColor(0.5) , randomColor(0.5) , randomColor(0.5) ,]"),
+              std::string::npos);
+    EXPECT_NE(pie.find("[\"w660\" ,\"w661\" ,"), std::string::npos);
+    const std::string bars = page("LicenseRevenuesHbar_chart-" + n + ".html");
+    EXPECT_NE(bars.find("[6000, 1800, 0, ]"), std::string::npos) << bars;
 }
 
 TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
@@ -1258,7 +1354,10 @@ TEST_F(ReportPagesMonthTest, DividendPageListsTheHoldings) {
     EXPECT_TRUE(wellFormed(dividends));
     EXPECT_NE(dividends.find(row({"&lt;i&gt;R1&lt;/i&gt;", "1,000", "$1.500", "$1,500"})), std::string::npos);
     EXPECT_NE(dividends.find(row({"&lt;i&gt;R1&lt;/i&gt;", "200", "$1.500", "$300"})), std::string::npos);
-    EXPECT_NE(page("DivdendRevenuesHbar_chart-" + std::to_string(key - 1) + ".html").find("[1500 ,300 ,]"),
+    EXPECT_NE(page("DivdendRevenuesHbar_chart-" + std::to_string(key - 1) + ".html").find("[1500, 300, ]"),
+              std::string::npos);
+    EXPECT_NE(dividends.find("DivdendRevenuesHbar_chart-" + std::to_string(key - 1) +
+                             ".html\" width=\"100%\" height=\"100%\"></iframe>\n<br><br>\n"),
               std::string::npos);
 }
 
@@ -1772,7 +1871,7 @@ TEST_F(ReportSetTest, ContractRevenueAndAllTimeShareShowTheWorkedFigures) {
                                  4)),
               std::string::npos);
     // Chassis supply counts as fleet income whatever its fleet type; no units needed shows 0%.
-    EXPECT_NE(contracts.find(row({"Frame deal", "w13955", "Guild", "", "$300", "10", "10", "0 (0%)", "$3,000"}, 4)),
+    EXPECT_NE(contracts.find(row({"Frame deal", "w13955", "Guild", "0", "$300", "10", "10", "0 (0%)", "$3,000"}, 4)),
               std::string::npos);
     // A request of no known kind names neither customer nor unit and counts on no side.
     EXPECT_NE(contracts.find(row({"Odd", "", "", "", "$10", "1", "1", "3 (25%)", "$10"}, 4)), std::string::npos);
@@ -1788,11 +1887,17 @@ TEST_F(ReportSetTest, ContractRevenueAndAllTimeShareShowTheWorkedFigures) {
     EXPECT_EQ(contracts.find("Works Cars"), std::string::npos);
     // Military: the army order and both factories, 7,200 + 5,005 + 3,002; fleet: the chassis
     // and the engine, 3,000 + 200.
-    EXPECT_NE(contracts.find(reports::summaryRow({"w13937", "3", "w14314", "$15,207"})), std::string::npos);
-    EXPECT_NE(contracts.find(reports::summaryRow({"w13938", "2", "w14313", "$3,200"})), std::string::npos);
-    EXPECT_NE(contracts.find(reports::summaryRow({"w14315", "5", "w11001", "$18,407"})), std::string::npos);
-    EXPECT_NE(page("ContractRevenuesPie_chart-" + n + ".html").find("[15207 ,3200 ,]"), std::string::npos);
-    EXPECT_NE(page("ContractRevenuesHbar_chart-" + n + ".html").find("[7200 ,3000 ,10 ,200 ,5005 ,3002 ,]"), std::string::npos);
+    EXPECT_NE(contracts.find(reports::summaryRow({"w13937", "3", "w14314", "$15,207", "", ""})), std::string::npos);
+    EXPECT_NE(contracts.find(reports::summaryRow({"w13938", "2", "w14313", "$3,200", "", ""})), std::string::npos);
+    EXPECT_NE(contracts.find(reports::summaryRow({"w14315", "5", "w11001", "$18,407", "", ""})), std::string::npos);
+    const std::string contractPie = page("ContractRevenuesPie_chart-" + n + ".html");
+    EXPECT_NE(contractPie.find("[15207, 3200, ]"), std::string::npos) << contractPie;
+    EXPECT_NE(contractPie.find("[ randomColor(0.5) , randomColor(0.5) ,]"), std::string::npos);
+    EXPECT_NE(contractPie.find("[\"w13937\" ,\"w13938\" ,]"), std::string::npos);
+    // Four contract rows (the factories do not count): the bars take the frame's height.
+    const std::string contractBars = page("ContractRevenuesHbar_chart-" + n + ".html");
+    EXPECT_NE(contractBars.find("[7200, 3000, 10, 200, 5005, 3002, ]"), std::string::npos) << contractBars;
+    EXPECT_NE(contractBars.find("height=\"100%\""), std::string::npos);
     // In 1960 the year terms are 60 / 10 = 6 at home and 60 / 20 = 3 abroad.
     gd->currentYear = 1960;
     gd->generateHTMLContractReport();
@@ -1825,6 +1930,14 @@ TEST_F(ReportSetTest, ContractRevenueAndAllTimeShareShowTheWorkedFigures) {
     EXPECT_NE(page("AllTimeMarketshareChart-1950.html").find("labels: [], datasets:"), std::string::npos);
     EXPECT_NE(page("AllTimeMarketshareChart-1950.html").find("{ label: \"Others\", data: [], fill: false }"),
               std::string::npos);
+
+    // After the contract page the month's units of ended contracts are cleared, with every
+    // revenue page switched off too; running contracts keep theirs.
+    gd->exec("UPDATE ContractsGranted SET UnitsSoldThisMonth = 4 WHERE ProjectName = 'Old';");
+    for (int id : {4, 5, 6, 8}) gd->updateReportsGenerator(id, 0);
+    gd->generateHTMLReport();
+    EXPECT_EQ(value("SELECT UnitsSoldThisMonth FROM ContractsGranted WHERE ProjectName = 'Old';"), "0");
+    EXPECT_EQ(value("SELECT UnitsSoldThisMonth FROM ContractsGranted WHERE ProjectName = 'Army order';"), "6");
 }
 
 // The racing screen's pages: this season by points, and the championship history.
@@ -1838,17 +1951,18 @@ TEST_F(ReportSetTest, RacingChartsListTheSeasonAndTheChampions) {
              "(5, 3, 0, 0, 1949, 'Never'), (6, 2, 4, 1, 1949, 'Elsewhere');");
     gd->generateRacingChart(1, 5);
     EXPECT_TRUE(wellFormed(page("racingCurrentCharts.html")));
-    EXPECT_NE(page("RacingWins.html").find("[\"Bolt\" ,\"Mine\" ,]"), std::string::npos);
-    EXPECT_NE(page("RacingWins.html").find("[1 ,2 ,]"), std::string::npos);
-    EXPECT_NE(page("RacingPoints.html").find("[25.0 ,18.0 ,]"), std::string::npos);
+    EXPECT_NE(page("RacingWins.html").find("['Bolt','Mine',]"), std::string::npos);
+    EXPECT_NE(page("RacingWins.html").find("[1,2,]"), std::string::npos);
+    EXPECT_NE(page("RacingPoints.html").find("[25.0,18.0,]"), std::string::npos);
+    EXPECT_NE(page("RacingPoints.html").find("[randomColor(0.5) ,randomColor(0.5) ,]"), std::string::npos);
 
     gd->generateRacingChart(2, 5);
     EXPECT_TRUE(wellFormed(page("racingChampsCharts.html")));
     const std::string wins = page("RacingChampsWins.html"), titles = page("RacingChamps.html");
-    EXPECT_NE(wins.find("[\"Bolt\\'s \\u003CTeam\\u003E\" ,\"Acme\" ,]"), std::string::npos);
-    EXPECT_NE(wins.find("[3 ,1 ,]"), std::string::npos);
-    EXPECT_NE(titles.find("[\"Bolt\\'s \\u003CTeam\\u003E\" ,]"), std::string::npos);
-    EXPECT_NE(titles.find("[1 ,]"), std::string::npos);
+    EXPECT_NE(wins.find("['Bolt\\'s \\u003CTeam\\u003E','Acme',]"), std::string::npos);
+    EXPECT_NE(wins.find("[3,1,]"), std::string::npos);
+    EXPECT_NE(titles.find("['Bolt\\'s \\u003CTeam\\u003E',]"), std::string::npos);
+    EXPECT_NE(titles.find("[1,]"), std::string::npos);
     EXPECT_EQ(wins.find("Never"), std::string::npos);
 
     // Any other kind writes nothing.
@@ -1858,24 +1972,39 @@ TEST_F(ReportSetTest, RacingChartsListTheSeasonAndTheChampions) {
 }
 
 // The quarter's page follows a month divisible by 3 and its switch (row 20), the year's
-// page January and its switch (row 21); at most one of them is written in a run.
+// page January and its switch (row 21); at most one of them is written in a run. The
+// dividend page follows the quarter too. A page that is missing at a month end waits for
+// its month like any other; only a new game's first set writes all three at once.
 TEST_F(ReportSetTest, QuarterAndYearPagesFollowTheMonthAndTheirSwitches) {
     playMonth();
+    const char* periodPages[] = {"quarterlyReport.html", "annualReport.html", "dividendRevenuesReport.html"};
+    for (const char* name : periodPages) EXPECT_TRUE(exists(name)) << "new game, month 1: " << name;
     gd->generateHTMLReport();
     struct Case {
         int month;
         bool quarterOn, yearOn;
-        bool quarterWritten, yearWritten;
-    } cases[] = {{1, true, true, false, true}, {6, false, true, false, false}, {12, true, true, true, false},
-                 {2, true, true, false, false}};
+        bool pagesThere;  // the three pages exist before the run
+        bool quarterWritten, yearWritten, dividendsWritten;
+    } cases[] = {{1, true, true, true, false, true, false},   {6, false, true, true, false, false, true},
+                 {12, true, true, true, true, false, true},   {2, true, true, true, false, false, false},
+                 {2, true, true, false, false, false, false}, {3, true, true, false, true, false, true},
+                 {1, true, true, false, false, true, false}};
     for (const Case& c : cases) {
         gd->updateReportsGenerator(20, c.quarterOn ? 1 : 0);
         gd->updateReportsGenerator(21, c.yearOn ? 1 : 0);
-        for (const char* name : {"quarterlyReport.html", "annualReport.html"}) writeFile(user + "Sites/Reports/" + name, "old");
+        for (const char* name : periodPages) {
+            if (c.pagesThere)
+                writeFile(user + "Sites/Reports/" + name, "old");
+            else
+                fs::remove(user + "Sites/Reports/" + name);
+        }
         gd->currentTurn = c.month;
         gd->generateHTMLReport();
-        EXPECT_EQ(page("quarterlyReport.html") != "old", c.quarterWritten) << c.month;
-        EXPECT_EQ(page("annualReport.html") != "old", c.yearWritten) << c.month;
+        const bool written[] = {c.quarterWritten, c.yearWritten, c.dividendsWritten};
+        for (int i = 0; i < 3; ++i) {
+            const bool now = exists(periodPages[i]) && page(periodPages[i]) != "old";
+            EXPECT_EQ(now, written[i]) << c.month << (c.pagesThere ? " " : " (missing) ") << periodPages[i];
+        }
     }
 }
 
@@ -1973,6 +2102,45 @@ TEST_F(ReportSetTest, ADatabaseErrorEndsItsOperationsPages) {
     EXPECT_NE(page("quarterlyReport.html").find("class=\"error\""), std::string::npos);
     EXPECT_EQ(page(dividends), "previous");
     EXPECT_NE(page("dividendRevenuesReport.html").find("class=\"error\""), std::string::npos);
+
+    // The district overview comes before the district pages: with the vehicle sales page off,
+    // an error in the district pages leaves this month's overview and the pages not reached
+    // as they were, logged with the last district total query. The city sales page comes
+    // before its city pages in the same way.
+    gd->updateReportsGenerator(1, 0);
+    const std::string overview = page("DistrictOverView.html");
+    std::vector<std::string> districtPages;
+    for (size_t at = overview.find("href=\"districtName-"); at != std::string::npos;
+         at = overview.find("href=\"districtName-", at + 1))
+        districtPages.push_back(overview.substr(at + 6, overview.find('"', at + 6) - at - 6));
+    ASSERT_FALSE(districtPages.empty());
+    for (const std::string& name : districtPages) writeFile(user + "Sites/Reports/" + name, "old");
+    writeFile(user + "Sites/Reports/DistrictOverView.html", "previous");
+    ASSERT_TRUE(exists("cityReport1.html"));
+    writeFile(user + "Sites/Reports/cityReport1.html", "old");
+    const int played = gd->getCurrentYear(true) * 12 + gd->getCurrentTurn(true) - 1;
+    gd->exec("INSERT INTO HistoricalReportPlayerSales (Turn, CityID, CarID, Sales, UnitPrice) VALUES (" +
+             std::to_string(played) + ", 1, 901, 5, 100);");
+    writeFile(user + "Sites/Reports/citySalesReport.html", "previous");
+    gd->exec("ALTER TABLE CarInfo RENAME TO Hidden;");
+    log.clear();
+    gd->generateHTMLReport();
+    gd->exec("ALTER TABLE Hidden RENAME TO CarInfo;");
+    const std::string now = page("DistrictOverView.html");
+    EXPECT_EQ(now.find("class=\"error\""), std::string::npos);
+    EXPECT_NE(now.find(districtPages.front()), std::string::npos);
+    for (const std::string& name : districtPages) EXPECT_EQ(page(name), "old") << name;
+    const std::string cities = page("citySalesReport.html");
+    EXPECT_EQ(cities.find("class=\"error\""), std::string::npos);
+    EXPECT_NE(cities.find("cityReport1.html#cityReportID1"), std::string::npos);
+    EXPECT_EQ(page("cityReport1.html"), "old");
+    auto failure = std::find_if(log.begin(), log.end(), [](const std::string& l) {
+        return l.rfind("\nException Occured generateHTMLSalesReports \n", 0) == 0;
+    });
+    ASSERT_NE(failure, log.end());
+    ASSERT_NE(failure + 1, log.end());
+    EXPECT_EQ((failure + 1)->rfind("SELECT TOTAL(Produced), TOTAL(Inventory) FROM HistoricalReportPlayerProduction", 0), 0u)
+        << *(failure + 1);
 }
 
 // A save that lacks a table the analysis pages share writes none of them and reports it.
