@@ -160,8 +160,11 @@ void GameData::generateHTMLAllTimeMarketShareChart() {
     statement_->FreeQuery();
     std::string labels, sets;
     for (int y = start; y < year; ++y) labels += " \"" + std::to_string(y) + "\",";
-    auto dataSet = [](const std::string& label, const std::string& values) {
-        return "{ label: \"" + escapeScriptString(label) + "\", data: [" + values + "], fill: false }, ";
+    // One line of the chart from the data set template (the name made safe for the script).
+    auto dataSet = [&](const std::string& label, const std::string& values) {
+        auto set = filledReportPage("generateHTMLAllTimeMarketShareChart", "AllTimeSalesChart.html", "LineGraphDataSet",
+                                    {escapeScriptString(label), values, "false", ""});
+        return set ? *set : std::string();
     };
     std::map<int, float> chosenSum;
     for (int c : chosen) {
@@ -170,18 +173,19 @@ void GameData::generateHTMLAllTimeMarketShareChart() {
             values += fmt::format("{:.1f}", share * 100) + ", ";
             chosenSum[y] += share;
         }
-        sets += dataSet(getCompanyNameByID(c), values);
+        sets += dataSet(getCompanyNameByID(c), values) + ", ";
     }
     std::string others;
     for (int y = start; y < year; ++y) others += fmt::format("{:.1f}", (1 - chosenSum[y]) * 100) + ", ";
-    sets += dataSet(word(172), others);
+    sets += dataSet(word(172), others) + " ";
     const std::string chart = "AllTimeMarketshareChart-" + std::to_string(year) + ".html";
     if (!writeReportPage("generateHTMLAllTimeMarketShareChart", chart, "GenericLineChart.html",
                          {labels, sets, js(29615), js(14280), js(14279), " height=\"175\"", ""}))
         throw reports::PageNotWritten("the chart page " + chart + " could not be written");
     reports::keepOlderCopy(reportFolder, "AllTimeSalesChart", year - 1);
     writeReportPage("generateHTMLAllTimeMarketShareChart", "AllTimeSalesChart.html", "JustChartsPage.html",
-                    {reportHeaderLinks_, reports::chartFrames({chart}),
+                    {reportHeaderLinks_,
+                     "<iframe src=\"" + urlEncodePath(chart) + "\" width=\"100%\" height=\"115%\"></iframe>",
                      urlEncodePath("AllTimeSalesChart-" + std::to_string(year - 1) + ".html"),
                      escapeHtmlText(word(1364)), escapeHtmlText(word(29604))});
 }

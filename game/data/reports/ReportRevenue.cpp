@@ -17,6 +17,13 @@ namespace {
 
 const int previousMonthWord = 14484, othersWord = 172;
 
+// A money series of a chart: each amount followed by " , ".
+std::string moneyList(const std::vector<std::int64_t>& values) {
+    std::string out;
+    for (std::int64_t v : values) out += std::to_string(v) + " , ";
+    return out;
+}
+
 // A share in percent with one decimal, or nothing when the total is zero.
 std::string percent(double part, double whole) {
     if (whole == 0.0) return std::string();
@@ -334,6 +341,22 @@ void GameData::generateHTMLSpecialCharts() {
         runReportWriter(operation, "MyNetWorth", t - 1, &GameData::generateHTMLNetWorthChart);
 }
 
+namespace {
+
+// The revenue and the expense lines of the money charts, from the data set template: each
+// followed by a blank, joined by " , ".
+std::string revenueExpenseSets(GameData& gd, const std::string& revenues, const std::string& expenses) {
+    auto set = [&](int label, const std::string& values, const char* colour) {
+        auto text = gd.filledReportPage("generateHTMLSpecialCharts", "MonthlyRevenueExpenser.html", "LineGraphDataSet",
+                                        {escapeScriptString(gd.word(label)), values, "true",
+                                         std::string("backgroundColor: \"") + colour + "\""});
+        return (text ? *text : std::string()) + " ";
+    };
+    return set(1291, revenues, "rgba(0,200,0,0.5)") + " , " + set(14300, expenses, "rgba(200,0,0,0.5)");
+}
+
+}  // namespace
+
 void GameData::generateHTMLMoneyCharts() {
     if (reportPageEnabled_[31] == 0) return;
     const int t = getCurrentYear(true) * 12 + getCurrentTurn(true);
@@ -360,18 +383,20 @@ void GameData::generateHTMLMoneyCharts() {
     auto js = [&](int id) { return escapeScriptString(word(id)); };
     const std::string bars = "MonthlyRevenuesExpensesAndProfits-" + std::to_string(t) + ".html";
     const std::string lines = "MonthlyRevenuesFillLinesChart-" + std::to_string(t) + ".html";
-    const std::string sets = reports::lineDataSet(word(1291), reports::chartValues(revenues), "rgba(0,200,0,0.5)") +
-                             reports::lineDataSet(word(14300), reports::chartValues(expenses), "rgba(200,0,0,0.5)");
+    // The month labels followed by ","; every value by " , ".
+    std::string monthLabels;
+    for (const std::string& l : labels) monthLabels += "\"" + l + "\",";
+    const std::string sets = revenueExpenseSets(*this, moneyList(revenues), moneyList(expenses));
     if (!writeReportPage("generateHTMLMoneyCharts", bars, "MonthsRevenueExpenseProfits2.html",
-                         {reports::chartLabels(labels), js(1291), reports::chartValues(revenues), js(14300),
-                          reports::chartValues(expenses), js(1898), reports::chartValues(taxes), js(12992),
-                          reports::chartValues(profits), js(14191)}) ||
+                         {monthLabels, js(1291), moneyList(revenues), js(14300), moneyList(expenses), js(1898),
+                          moneyList(taxes), js(12992), moneyList(profits), js(14191)}) ||
         !writeReportPage("generateHTMLMoneyCharts", lines, "RevenuesExpenseLineChartWithFill.html",
-                         {reports::chartLabels(labels), sets, js(12668), js(14277), js(14276), ""}))
+                         {monthLabels, sets, js(12668), js(14277), js(14276), ""}))
         throw reports::PageNotWritten("a monthly money chart page could not be written");
     reports::keepOlderCopy(reportFolder, "MonthlyRevenueExpenser", t - 1);
     writeReportPage("generateHTMLMoneyCharts", "MonthlyRevenueExpenser.html", "JustChartsPage.html",
-                    {reportHeaderLinks_, reports::chartFrames({bars, lines}),
+                    {reportHeaderLinks_,
+                     reports::chartFrames({bars}) + "<br><br>" + reports::chartFrames({lines}),
                      urlEncodePath("MonthlyRevenueExpenser-" + std::to_string(t - 1) + ".html"), reportWord(14191),
                      reportWord(previousMonthWord)});
 }
@@ -388,15 +413,13 @@ void GameData::generateHTMLYearlyProfitChart() {
     }
     statement_->FreeQuery();
     auto js = [&](int id) { return escapeScriptString(word(id)); };
-    const std::string sets = reports::lineDataSet(word(1291), reports::chartValues(income), "rgba(0,200,0,0.5)") +
-                             reports::lineDataSet(word(14300), reports::chartValues(expenses), "rgba(200,0,0,0.5)");
+    const std::string sets = revenueExpenseSets(*this, moneyList(income), moneyList(expenses));
     if (!writeReportPage("generateHTMLYearlyProfitChart", "YearlyRevenuesFillLinesChart.html",
                          "RevenuesExpenseLineChartWithFill.html",
                          {reports::chartLabels(labels), sets, js(12668), js(14277), js(14275), ""}))
         throw reports::PageNotWritten("the yearly profit chart page could not be written");
     writeReportPage("generateHTMLYearlyProfitChart", "AllYearProfitsChart.html", "JustChartsPage.html",
-                    {reportHeaderLinks_, reports::chartFrames({"YearlyRevenuesFillLinesChart.html"}), "",
-                     reportWord(14192), ""});
+                    {reportHeaderLinks_, reports::chartFrames({"YearlyRevenuesFillLinesChart.html"}), "", "", ""});
 }
 
 void GameData::generateHTMLNetWorthChart() {
@@ -418,8 +441,8 @@ void GameData::generateHTMLNetWorthChart() {
         statement_->FreeQuery();
     };
     part(16999, "SELECT FUNDS_ONHAND FROM CompanyList WHERE ID = 0;", false);
-    part(16995, "SELECT TOTAL(Built_Cost) FROM FactoryInfo WHERE Company_ID = 0 AND Finish_Turns <= 0;", false);
-    part(16996, "SELECT TOTAL(Construction_Cost) FROM BranchInfo WHERE Company_ID = 0;", false);
+    part(99, "SELECT TOTAL(Built_Cost) FROM FactoryInfo WHERE Company_ID = 0 AND Finish_Turns <= 0;", false);
+    part(100, "SELECT TOTAL(Construction_Cost) FROM BranchInfo WHERE Company_ID = 0;", false);
     part(12404, "SELECT TOTAL(Unit_Cost * Reserve) FROM CarManufactor WHERE Company_ID = 0;", false);
     // Holdings at the share prices the month end stored for the month just played.
     part(16994, "SELECT TOTAL(so.Shares * sh.SharePrice) FROM StockOwnership so LEFT JOIN StockHistory sh "
@@ -428,14 +451,16 @@ void GameData::generateHTMLNetWorthChart() {
     part(14450, "SELECT -1 * (LOC_BALANCE + BONDAMOUNT + LOANS) FROM CompanyList WHERE ID = 0;", false);
     std::int64_t worth = 0;
     for (std::int64_t v : values) worth += v;
-    const std::string heading = formatText(escapeHtmlText(word(10998)), month, year, reportMoney(worth));
-    if (!writeReportPage("generateHTMLNetWorthChart", "NetworthChart.html", "SingleHBarChart.html",
-                         {reports::chartLabels(labels), escapeScriptString(word(10997)), reports::chartValues(values),
-                          escapeScriptString(word(10996)), ""}))
-        throw reports::PageNotWritten("the net worth chart page could not be written");
+    const std::string heading = formatText(escapeHtmlText(word(10998)), month, year, reports::formatCount(worth));
     writeReportPage("generateHTMLNetWorthChart", "MyNetWorth.html", "JustChartsPage.html",
                     {reportHeaderLinks_, "<h2>" + heading + "</h2>" + reports::chartFrames({"NetworthChart.html"}), "",
-                     reportWord(10999), ""});
+                     "", ""});
+    std::string valueList;  // each value followed by ", "
+    for (std::int64_t v : values) valueList += std::to_string(v) + ", ";
+    if (!writeReportPage("generateHTMLNetWorthChart", "NetworthChart.html", "SingleHBarChart.html",
+                         {reports::chartLabels(labels), escapeScriptString(word(10997)), valueList,
+                          escapeScriptString(word(10996)), ""}))
+        throw reports::PageNotWritten("the net worth chart page could not be written");
 }
 
 void GameData::generateHTMLMarketShareCharts() {
@@ -507,28 +532,30 @@ void GameData::generateHTMLMarketShareCharts() {
             if (statement_->FetchRow() && statement_->GetColumnInt(1) > 0) rows.push_back({0, statement_->GetColumnDouble(0)});
             statement_->FreeQuery();
         }
-        std::string values, labels;
-        std::size_t slices = 0;
+        // The pie's lists: shares followed by " , ", names by ", ", colours "randomColor(0.5) ,".
+        std::string values, labels, colours;
         double covered = 0;
         for (const auto& [company, sold] : rows) {
             auto it = active.find(company);
             if (it == active.end()) continue;  // an inactive company counts among the others
-            if (total != 0) values += percent(sold, total) + " ,";
-            labels += reports::chartLabels({it->second});
-            ++slices;
+            if (total != 0) values += percent(sold, total) + " , ";
+            labels += "\"" + escapeScriptString(it->second) + "\", ";
+            colours += "randomColor(0.5) ,";
             covered += sold;
         }
-        if (total != 0) values += percent(total - covered, total) + " ,";
-        labels += reports::chartLabels({word(othersWord)});
-        return writeReportPage("generateHTMLSpecialCharts", file, "RevenuesPie.html",
-                               {values, reports::chartColours(slices + 1), labels, ""});
+        if (total != 0)
+            values += fmt::format("{:.1f}", static_cast<float>(total - covered) / static_cast<float>(total) * 100.0f) + " , ";
+        labels += "\"" + escapeScriptString(word(othersWord)) + "\", ";
+        colours += "randomColor(0.5) ,";
+        return writeReportPage("generateHTMLSpecialCharts", file, "RevenuesPie.html", {values, colours, labels, ""});
     };
     const std::string monthPie = "MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html";
     const std::string yearPie = "MonthlyMarketShareYTDPie_chart-" + std::to_string(t) + ".html";
     if (!pie(false, monthPie) || !pie(true, yearPie))
         throw reports::PageNotWritten("a market share chart page could not be written");
-    const std::string body = "<h2>" + reportWord(14271) + "</h2>" + reports::chartFrames({monthPie}) + "<h2>" +
-                             reportWord(14270) + "</h2>" + reports::chartFrames({yearPie});
+    const std::string body = "<center><h2>" + reportWord(14271) + "</h2></center><br>" + reports::chartFrames({monthPie}) +
+                             "<br><br><center><h2>" + reportWord(14270) + "</h2></center><br>" +
+                             reports::chartFrames({yearPie});
     reports::keepOlderCopy(reportFolder, "RecentWorldMarketShare", t - 1);
     writeReportPage("generateHTMLSpecialCharts", "RecentWorldMarketShare.html", "JustChartsPage.html",
                     {reportHeaderLinks_, body, urlEncodePath("RecentWorldMarketShare-" + std::to_string(t - 1) + ".html"),

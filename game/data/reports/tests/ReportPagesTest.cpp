@@ -204,7 +204,7 @@ TEST_F(ReportSetTest, TheManagersCostShownIsTheMonthsOnTheStatementAndTheExpense
     EXPECT_NE(statement.find("</i></td><td>&emsp;&emsp;&emsp;&emsp;&emsp;</td><td style=\"text-align:right\"><b>"),
               std::string::npos);
     EXPECT_EQ(statement.find("</tr>\n<tr><td style"), std::string::npos);
-    EXPECT_NE(statement.find("targets: [] }]"), std::string::npos);
+    EXPECT_NE(statement.find("type: 'natural', targets: [] }"), std::string::npos);
     const std::string expenses = page("expensesReport.html");
     for (const auto& [label, amount] :
          std::vector<std::pair<std::string, std::string>>{{"w2377", "$10,914"}, {"w2379", "$12,114"}})
@@ -786,7 +786,7 @@ TEST_F(ReportPagesMonthTest, SalesPagesShowTheWorkedFigures) {
     // branch: its costs are its transport of $1 alone. Pine sells nothing: its costs are the
     // branch's 2 x 300 + 600.
     const std::string city = page("citySalesReport.html");
-    EXPECT_NE(city.find("targets: [] }]"), std::string::npos) << "the city page names no natural-sort columns";
+    EXPECT_NE(city.find("type: 'natural', targets: [] }"), std::string::npos) << "the city page names no natural-sort columns";
     EXPECT_NE(city.find(row({"<a href=\"cityReport1.html#cityReportID1\">N'Djamena, Chad</a>", "1,003", "500", "12",
                              "$750", "$5,750", "$1,506,000", "$1,500,250"})),
               std::string::npos);
@@ -1075,19 +1075,22 @@ TEST_F(ReportPagesMonthTest, RevenueSummaryAndMarketSharePies) {
         << page("RevenuesPie_chart-" + n + ".html");
     // Shares: rival 1 50.0, the player 30.0, the inactive rival among the others 20.0.
     const std::string share = page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html");
-    EXPECT_NE(share.find("\"\\u003C/script\\u003E\\u003Cb\\u003ER1\" ,\"\\u003Cscript"), std::string::npos);
-    EXPECT_NE(share.find("[50.0 ,30.0 ,20.0 ,]"), std::string::npos);
+    EXPECT_NE(share.find("\"\\u003C/script\\u003E\\u003Cb\\u003ER1\", \"\\u003Cscript"), std::string::npos);
+    EXPECT_NE(share.find("[50.0 , 30.0 , 20.0 , ]"), std::string::npos);
+    EXPECT_NE(share.find("[randomColor(0.5) ,randomColor(0.5) ,randomColor(0.5) ,]"), std::string::npos);
+    EXPECT_NE(page("RecentWorldMarketShare.html").find("</h2></center><br><iframe src=\"MonthlyMarketSharePie_chart-"),
+              std::string::npos);
     // A month the player sold nothing in: no slice of its own; 500 and 200 of 700.
     gd->exec("DELETE FROM MonthlyAutoBreakdown WHERE CompanyID = 0");
     gd->generateHTMLMarketShareCharts();
-    EXPECT_NE(page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html").find("[71.4 ,28.6 ,]"), std::string::npos)
+    EXPECT_NE(page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html").find("[71.4 , 28.6 , ]"), std::string::npos)
         << page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html");
     // A damaged row whose company id is the text '1a' groups apart, as the query groups it, and
     // still counts for rival 1: 500 and 50 of 750, the inactive rival's 200 among the others.
     gd->exec("INSERT INTO MonthlyAutoBreakdown (CompanyID, CarID, Sales, Income, Year, Month) VALUES ('1a', 990, 50, 0, " +
              std::to_string(t / 12) + ", " + std::to_string(t % 12) + ");");
     gd->generateHTMLMarketShareCharts();
-    EXPECT_NE(page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html").find("[66.7 ,6.7 ,26.7 ,]"),
+    EXPECT_NE(page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html").find("[66.7 , 6.7 , 26.7 , ]"),
               std::string::npos)
         << page("MonthlyMarketSharePie_chart-" + std::to_string(t) + ".html");
 }
@@ -1095,7 +1098,7 @@ TEST_F(ReportPagesMonthTest, RevenueSummaryAndMarketSharePies) {
 TEST_F(ReportPagesMonthTest, MoneyChartsAndNetWorth) {
     furnishMonth();
     services->words[10998] = "{0}/{1}: {2}";
-    for (int id : {1291, 14300, 1898, 14191, 12668, 14277, 14276, 14275, 16999, 16995, 16996, 12404, 16994, 14450})
+    for (int id : {1291, 14300, 1898, 14191, 12668, 14277, 14276, 14275, 16999, 99, 100, 12404, 16994, 14450})
         services->words[id] = "w" + std::to_string(id);
     const int y = gd->getCurrentYear(true), m = gd->getCurrentTurn(true), t = y * 12 + m;
     // Breakdown rows stamped with the month entered: t - 1 holds month 11 (no taxes shown),
@@ -1122,13 +1125,13 @@ TEST_F(ReportPagesMonthTest, MoneyChartsAndNetWorth) {
     gd->generateHTMLReport();
     const std::string bars = page("MonthlyRevenuesExpensesAndProfits-" + std::to_string(t) + ".html");
     EXPECT_TRUE(wellFormed(bars));
-    EXPECT_NE(bars.find("[\"12/" + std::to_string(y - 2) + "\" ,\"11/" + std::to_string(y - 1) + "\" ,\"12/" +
-                        std::to_string(y - 1) + "\" ,]"),
+    EXPECT_NE(bars.find("[\"12/" + std::to_string(y - 2) + "\",\"11/" + std::to_string(y - 1) + "\",\"12/" +
+                        std::to_string(y - 1) + "\",]"),
               std::string::npos)
         << bars;
     // Profit 600 - 100 - 30 = 470, 800 - 300 = 500, 1,050 - 400 - 90 = 560.
-    EXPECT_NE(bars.find("[\"w1291\", [600 ,800 ,1050 ,]], [\"w14300\", [100 ,300 ,400 ,]], [\"w1898\", [30 ,0 ,90 ,]], "
-                        "[\"w12992\", [470 ,500 ,560 ,]]"),
+    EXPECT_NE(bars.find("[\"w1291\", [600 , 800 , 1050 , ]], [\"w14300\", [100 , 300 , 400 , ]], [\"w1898\", [30 , 0 , 90 , ]], "
+                        "[\"w12992\", [470 , 500 , 560 , ]]"),
               std::string::npos)
         << bars;
     EXPECT_NE(bars.find("w14191"), std::string::npos);  // the chart's title
@@ -1140,13 +1143,19 @@ TEST_F(ReportPagesMonthTest, MoneyChartsAndNetWorth) {
     EXPECT_EQ(monthLines.find("w14275"), std::string::npos);
     EXPECT_EQ(yearLines.find("w14276"), std::string::npos);
     EXPECT_TRUE(exists("AllYearProfitsChart.html"));
+    // The two lines from the data set template, each followed by a blank, joined by " , ".
+    EXPECT_NE(monthLines.find("{ label: \"w1291\", data: [600 , 800 , 1050 , ], fill: true, backgroundColor: "
+                              "\"rgba(0,200,0,0.5)\" }  , { label: \"w14300\""),
+              std::string::npos)
+        << monthLines;
+    EXPECT_NE(page("MonthlyRevenueExpenser.html").find("</iframe><br><br><iframe"), std::string::npos);
     const std::string worth = page("MyNetWorth.html");
     EXPECT_TRUE(wellFormed(worth));
-    EXPECT_NE(worth.find("<h2>1/" + std::to_string(y) + ": $7,779,821</h2>"), std::string::npos);
-    EXPECT_NE(page("NetworthChart.html").find("[7654321 ,100000 ,20000 ,9000 ,2500 ,-6000 ,]"), std::string::npos);
+    EXPECT_NE(worth.find("<h2>1/" + std::to_string(y) + ": 7,779,821</h2>"), std::string::npos);  // digits, no currency
+    EXPECT_NE(page("NetworthChart.html").find("[7654321, 100000, 20000, 9000, 2500, -6000, ]"), std::string::npos);
     // Each part under its own name: cash, factories, branches, stock, shares, debts.
     EXPECT_NE(page("NetworthChart.html")
-                  .find("\"w16999\" ,\"w16995\" ,\"w16996\" ,\"w12404\" ,\"w16994\" ,\"w14450\" ,"),
+                  .find("\"w16999\" ,\"w99\" ,\"w100\" ,\"w12404\" ,\"w16994\" ,\"w14450\" ,"),
               std::string::npos)
         << page("NetworthChart.html");
 }
@@ -1463,7 +1472,7 @@ TEST_F(ReportSetTest, GradingTextsFollowTheirBands) {
         const char* text;
     };
     for (const Share& c : std::vector<Share>{{0.0934f, "w1861"}, {0.08f, "w501"}, {0.05f, "w1863"}, {0.03f, "w1768"},
-                                             {0.015f, "w2431"}, {0.006f, "w503"},  {0.0049f, "w1867"}, {NAN, "-"}})
+                                             {0.015f, "w2431"}, {0.006f, "w503"},  {0.0049f, "w1867"}, {NAN, "Hummm, something broke I think..."}})
         EXPECT_EQ(gd->popularityShareText(c.share), c.text) << c.share;
     // The two floats next to each bound, widened: 0.09f and 0.07f lie above their bounds, 0.04f, 0.02f,
     // 0.01f and 0.005f below theirs.
@@ -1521,6 +1530,8 @@ TEST_F(ReportSetTest, AdditionalPagesShowTheGradedFigures) {
     gd->exec("UPDATE CompanyList SET OWNER_ID = 0, SKILL_MANUFACTORING = 45, SKILL_RND = 10, SKILL_ADMIN = 10, "
              "SKILL_MARKETING = 10, SKILL_DEALER = 10, DESIGN_ENGINE = 10, DESIGN_CHASSIS = 10, DESIGN_TRANSMISSION = 10, "
              "DESIGN_BODY = 10, DESIGN_LUX = 10, DESIGN_SAFETY = 74 WHERE ID = 2;");
+    // Skills are stored as reals: the chart averages them before cutting to a whole number.
+    gd->exec("UPDATE CompanyList SET DESIGN_ENGINE = CASE ID WHEN 1 THEN 9.6 ELSE 10.6 END WHERE ID IN (1, 2);");
     // Staff: a factory of 1,200 with a wage bill of 3,000,000 in Oakton; a branch of 1,000
     // with 1,999,999 in N'Djamena; administration and researchers at the Pine headquarters.
     execAll(*gd, "DELETE FROM CarManufactor; DELETE FROM BranchInfo; DELETE FROM Researching;");
@@ -1568,16 +1579,22 @@ TEST_F(ReportSetTest, AdditionalPagesShowTheGradedFigures) {
               std::string::npos)
         << demand;
     // Sales shares of 300 + 100 units; a fuel no engine burns has 0.00%.
-    EXPECT_NE(demand.find("<tr><td>Petrol</td><td>(60.00%) Very high &#9650;</td><td align=\"right\">75.00%</td></tr>"),
+    EXPECT_NE(demand.find("<tr><td>Petrol</td><td>(60.00%) Very high &#9650;</td><td>75.00% </td></tr>"),
               std::string::npos);
-    EXPECT_NE(demand.find("<tr><td>Diesel</td><td>(3.00%) Average &#9660;</td><td align=\"right\">25.00%</td></tr>"),
+    EXPECT_NE(demand.find("<tr><td>Diesel</td><td>(3.00%) Average &#9660;</td><td>25.00% </td></tr>"),
               std::string::npos);
-    EXPECT_NE(demand.find("<tr><td>Steam</td><td>(10.00%) Very high &#9660;</td><td align=\"right\">0.00%</td></tr>"),
+    EXPECT_NE(demand.find("<tr><td>Steam</td><td>(10.00%) Very high &#9660;</td><td>0.00% </td></tr>"),
               std::string::npos);
     // A fuel of this year alone is listed; one of next year or gone last year is not.
     EXPECT_NE(demand.find("<tr><td>Coal</td><td>(20.00%) Very high &#9660;</td>"), std::string::npos);
     EXPECT_EQ(demand.find("Atomic"), std::string::npos);
     EXPECT_EQ(demand.find("Wood"), std::string::npos);
+    // The fuel table in its own frame, headed by the gas price in the general form.
+    gd->setGasRate("1.5");
+    gd->additionalReports();
+    EXPECT_NE(page("bodyStyleDemand.html").find("<br><h3>Gas 1.5</h3></h2></center><br><br><table id=\"example2\" "
+                                                "class=\"display\" cellspacing=\"0\" width=\"100%\">\n<thead>\n<tr>\n<th>"),
+              std::string::npos);
 
     // 0.714 -> 71 (top grade), 0.705 -> 70; averages (71.4 + 10) / 2 -> 40, 70.5 / 2 -> 35,
     // then 30 / 2, 40 / 2, 50 / 2, 60 / 2, 20 / 2, 25 / 2 -> 12 and 35 / 2 -> 17.
@@ -1598,14 +1615,16 @@ TEST_F(ReportSetTest, AdditionalPagesShowTheGradedFigures) {
         grades.push_back(it->str());
     EXPECT_EQ(grades, (std::vector<std::string>{"(40) Average", "(35) Average", "(15) Very poor", "(20) Poor", "(25) Poor",
                                                 "(30) Average", "(10) Very poor", "(12) Very poor", "(17) Poor"}));
-    EXPECT_EQ(std::count(averages.begin(), averages.end(), '\n'), 3) << averages;
+    // Each row "<tr>\n" and three items one a line, "\n</tr>".
+    EXPECT_EQ(std::count(averages.begin(), averages.end(), '\n'), 12) << averages;
     EXPECT_NE(page("marketingEfficiencyPolar_chart.html").find("[40 ,35 ,15 ,20 ,25 ,30 ,10 ,12 ,17 ,]"), std::string::npos);
 
-    // Skills of the two owned companies; the chart plots (30 + 45) / 2 = 37, (9 + 10) / 2 = 9, (75 + 74) / 2 = 74.
+    // Skills of the two owned companies; the chart plots (30 + 45) / 2 = 37, (9 + 10) / 2 = 9,
+    // the engine skills (9.6 + 10.6) / 2 = 10.1 as 10, (75 + 74) / 2 = 74.
     const std::string skills = page("laborSkills.html");
     EXPECT_NE(skills.find("<tr><td>&lt;i&gt;R1&lt;/i&gt;</td><td>(30) Poor</td><td>(9) Dismal</td>"), std::string::npos);
     EXPECT_NE(skills.find("<td>(74) Excellent</td></tr>"), std::string::npos);
-    EXPECT_NE(page("laborSkillPolar_chart.html").find("[37 ,9 ,9 ,9 ,9 ,9 ,9 ,9 ,9 ,9 ,74 ,]"), std::string::npos);
+    EXPECT_NE(page("laborSkillPolar_chart.html").find("[37 ,9 ,9 ,9 ,9 ,10 ,9 ,9 ,9 ,9 ,74 ,]"), std::string::npos);
 
     // Image against the best: 80 / 80, 59 / 80 = 0.7375, 60 / 80 = 0.75; luxury from the
     // design skills below, (0 + 9) / 2 = 4 of the best (0 + 10) / 2 = 5; quality 0 / 0 is empty.
@@ -1632,8 +1651,19 @@ TEST_F(ReportSetTest, AdditionalPagesShowTheGradedFigures) {
     EXPECT_NE(staff.find(row({"<a href=\"cityReport3.html#cityReportID3\">Pine, Westland</a>", "", "", "", "20/$2,800",
                               "40/$3,000"})),
               std::string::npos);
-    EXPECT_NE(page("EmployeeBreakDownNumberofEmps_chart.html").find("[1000 ,1200 ,5 ,20 ,40 ,]"), std::string::npos);
-    EXPECT_NE(page("EmployeeBreakDownTotalWages_chart.html").find("[1999999 ,3000000 ,5000 ,56000 ,120000 ,]"),
+    const std::string staffPie = page("EmployeeBreakDownNumberofEmps_chart.html");
+    EXPECT_NE(staffPie.find("[1000 , 1200 , 5 , 20 , 40 , ]"), std::string::npos) << staffPie;
+    EXPECT_NE(staffPie.find("[randomColor(0.5),randomColor(0.5),randomColor(0.5),randomColor(0.5),randomColor(0.5),]"),
+              std::string::npos);
+    // The factories' label is word 2158, and the last label has no comma after it.
+    services->words[2158] = "w2158";
+    services->words[103] = "w103";
+    gd->additionalReports();
+    EXPECT_NE(page("EmployeeBreakDownNumberofEmps_chart.html").find(" ,\"w2158\" ,"), std::string::npos);
+    EXPECT_NE(page("EmployeeBreakDownNumberofEmps_chart.html").find(" ,\"w103\"];"), std::string::npos);
+    EXPECT_NE(page("EmployeeBreakDownTotalWages_chart.html").find("[1999999 , 3000000 , 5000 , 56000 , 120000 , ]"),
+              std::string::npos);
+    EXPECT_NE(page("EmployeeBreakdownByCity.html").find("</h2><br><iframe src=\"EmployeeBreakDownNumberofEmps_chart.html\""),
               std::string::npos);
 
     // A work image: the player's (0 + 40) / 2 = 20 against the best, R1's (0 + 80) / 2 = 40, is 0.5.
@@ -1649,16 +1679,25 @@ TEST_F(ReportSetTest, AdditionalPagesShowTheGradedFigures) {
     // No sales at all last year: the fuel shares show a dash, not a number.
     gd->exec("UPDATE CarInfo SET sold_last_year = 0;");
     gd->generateHTMLReport();
-    EXPECT_NE(page("bodyStyleDemand.html").find("&#9650;</td><td align=\"right\">-</td>"), std::string::npos);
+    EXPECT_NE(page("bodyStyleDemand.html").find("&#9650;</td><td>-</td>"), std::string::npos);
     for (const char* bad : {"nan", "inf"}) EXPECT_EQ(page("bodyStyleDemand.html").find(std::string(">") + bad), std::string::npos);
 
-    // A company that owns no other: no skill rows and nothing for the chart to average.
+    // A company that owns no other: no skill rows, and the chart's averages of no company are 0.
     gd->exec("UPDATE CompanyList SET OWNER_ID = -1 WHERE OWNER_ID = 0;");
     gd->generateHTMLReport();
     EXPECT_EQ(page("laborSkills.html").find("(74) Excellent"), std::string::npos);
-    EXPECT_NE(page("laborSkillPolar_chart.html").find("labels: [], datasets: [{ label: \"\", data: [], backgroundColor: []"),
+    EXPECT_NE(page("laborSkillPolar_chart.html").find("data: [0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,]"),
               std::string::npos)
         << page("laborSkillPolar_chart.html");
+
+    // Each of the first five pages hands the table script its own column lists.
+    const std::pair<const char*, const char*> columnLists[] = {
+        {"bodyStyleDemand.html", "targets: [1, 2, 3, 4, 5, 6 ] }, { targets: [ 1 ]"},
+        {"marketingEfficiency.html", "targets: [ 1, 2, 3 , 4, 5, 6, 7, 8, 9] }, { targets: []"},
+        {"laborSkills.html", "targets: [ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10] }, { targets: []"},
+        {"PrestigeImageRatings.html", "targets: [1,2,3,4] }, { targets: []"},
+        {"EmployeeBreakdownByCity.html", "targets: [1,2,3,4,5] }, { targets: []"}};
+    for (const auto& [name, lists] : columnLists) EXPECT_NE(page(name).find(lists), std::string::npos) << name;
 }
 
 // The yearly market pages, the rankings and the monthly money pages of a January month end.
@@ -1668,7 +1707,7 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
     const int y = gd->getCurrentYear(true);
     services->words[14740] = "{0}%";
     services->words[14202] = "Classes";
-    for (int id : {29608, 29609, 660, 661, 662, 761, 13899, 13898, 13902}) services->words[id] = "w" + std::to_string(id);
+    for (int id : {12398, 12397, 660, 661, 662, 761, 13899, 13898, 13902}) services->words[id] = "w" + std::to_string(id);
     execAll(*gd, "DELETE FROM CarInfo WHERE Car_ID NOT IN (901, 902); DELETE FROM CarTypes; DELETE FROM CarManufactor; "
              "DELETE FROM ReserveStorage; DELETE FROM YearlyAutoBreakdown; DELETE FROM MonthlyAutoBreakdown; "
              "DELETE FROM StockOwnership; DELETE FROM StockHistory; DELETE FROM ContractsGranted; "
@@ -1754,16 +1793,23 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
     // Class shares of last year: the rival leads coupes 700 of 1,000; trucks are all rival 2's.
     const std::string classes = page("vechileClassMarketShare.html");
     EXPECT_NE(classes.find("<h1>Classes " + std::to_string(y - 1) + "</h1>"), std::string::npos);
-    EXPECT_NE(classes.find(row({"Coupe", "1,000", "&lt;i&gt;R1&lt;/i&gt;", "70.0%", "&lt;script&gt;alert('x')&lt;/script&gt; &amp; Sons", "30.0%"})),
+    EXPECT_NE(classes.find(row({"Coupe", "1,000", "&lt;i&gt;R1&lt;/i&gt;", "70.0%", "&lt;script&gt;alert('x')&lt;/script&gt; &amp; Sons", "30.0%"}, 6)),
               std::string::npos);
-    EXPECT_NE(classes.find(row({"Truck", "50", "Acme Motors", "100.0%", "&lt;script&gt;alert('x')&lt;/script&gt; &amp; Sons", "0.0%"})),
+    EXPECT_NE(classes.find(row({"Truck", "50", "Acme Motors", "100.0%", "&lt;script&gt;alert('x')&lt;/script&gt; &amp; Sons", "0.0%"}, 6)),
               std::string::npos);
     // A class nobody sold last year has no share row.
-    EXPECT_EQ(classes.find("<tr><td>&lt;u&gt;Van&lt;/u&gt;</td><td align=\"right\">0</td><td align=\"right\">&lt;"),
+    EXPECT_EQ(classes.find("<tr><td>&lt;u&gt;Van&lt;/u&gt;</td><td>"),
               std::string::npos);
     // The player's classes: 40 sold, 12 built, 5 + 7 in reserve; a class without production shows zeros.
-    EXPECT_NE(classes.find(row({"Coupe", "40", "12", "12"})), std::string::npos);
-    EXPECT_NE(classes.find(row({"&lt;u&gt;Van&lt;/u&gt;", "0", "0", "0"})), std::string::npos);
+    // (rows in the player's table's own form, a blank between cells; the table in its frame)
+    EXPECT_NE(classes.find("<tr><td>Coupe</td><td align=\"right\">40</td> <td align=\"right\">12</td> "
+                           "<td align=\"right\">12</td> </tr>\n"),
+              std::string::npos);
+    EXPECT_NE(classes.find("<tr><td>&lt;u&gt;Van&lt;/u&gt;</td><td align=\"right\">0</td> <td align=\"right\">0</td> "
+                           "<td align=\"right\">0</td> </tr>\n"),
+              std::string::npos);
+    EXPECT_NE(classes.find("</h2></center><br><br><table id=\"example2\""), std::string::npos);
+    EXPECT_NE(classes.find("type: 'natural', targets: [3, 5] }"), std::string::npos);
     EXPECT_NE(classes.find("href=\"vechileClassMarketShare-" + std::to_string(y - 2) + ".html\""), std::string::npos);
 
     // Directory: the rival with its marque, its units of last year (800 + 5,000 of a design
@@ -1772,14 +1818,25 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
                   .find(row({"&lt;i&gt;R1&lt;/i&gt;<br>&emsp;&emsp;<small>-<i>Crest</i></small>", "5,800", "$500,000",
                              "$650,000", "-$150,000", "$90,000"})),
               std::string::npos);
+    EXPECT_NE(page("companyDirectory.html").find("</b></th><th><b>Cash</b></th>"), std::string::npos);
+    EXPECT_NE(page("companyDirectory.html").find("type: 'natural', targets: [] }"), std::string::npos);
 
     // Rankings: a design no longer kept gets no row; this month's units are not yet all-time.
     const std::string all = page("AllTimeVehcileSalesForAllCompanies.html");
     EXPECT_NE(all.find(row({"1949 GT Roadster", "Coupe", "1,200"}, 2)), std::string::npos);
     EXPECT_NE(all.find(row({"1932 Deluxe Arrow", "Coupe", "800"}, 2)), std::string::npos);
     EXPECT_EQ(all.find("5,000"), std::string::npos);
-    // Seven classes: a row of six links and a row of one.
-    EXPECT_NE(all.find("<td><a href=\"6AllTime.html\">C6</a></td></tr>\n<tr><td><a href=\"7AllTime.html\">C7</a></td></tr>"),
+    // Seven classes: a row of six links and a row of one, which the all-companies link closes.
+    EXPECT_NE(all.find("<td><a href=\"6AllTime.html\">C6</a></td><td>&emsp;&emsp;</td></tr>\n<tr><td><a "
+                       "href=\"7AllTime.html\">C7</a></td><td>&emsp;&emsp;</td></tr><tr><a "
+                       "href=\"AllTimeVehcileSalesForAllCompanies.html\">"),
+              std::string::npos)
+        << all;
+    // Six classes: the all-companies link on a row of its own.
+    gd->exec("DELETE FROM CarTypes WHERE IndexID = 7;");
+    gd->additionalReports();
+    EXPECT_NE(page("AllTimeVehcileSalesForAllCompanies.html")
+                  .find("C6</a></td><td>&emsp;&emsp;</td></tr>\n<tr> <a href=\"AllTimeVehcileSalesForAllCompanies.html\">"),
               std::string::npos);
     EXPECT_NE(page("1AllTime.html").find(row({"1949 GT Roadster", "Coupe", "4,960"}, 2)), std::string::npos);
     const std::string twelve = page("Last12AllVehicleSales.html");
@@ -1791,9 +1848,10 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
 
     // Warranty: parts income alone; a model with neither is not listed.
     const std::string warranty = page("WarrantyAndParts.html");
-    EXPECT_NE(warranty.find(row({"<a href=\"carReport1.html#carReportID901\">1949 GT Roadster</a>", "$500", "$0", "$500"})),
-              std::string::npos);
-    EXPECT_EQ(warranty.find("carReportID902"), std::string::npos);
+    EXPECT_NE(warranty.find(row({"1949 GT Roadster", "$500", "$0", "$500"})), std::string::npos);
+    EXPECT_NE(warranty.find("type: 'natural', targets: [] }"), std::string::npos);
+    EXPECT_NE(page("CostOfDeliveryByModel.html").find("type: 'natural', targets: [] }"), std::string::npos);
+    EXPECT_EQ(warranty.find("onerror"), std::string::npos);
     // Delivery: (2 x 100 wages + 12 x 50 built + 100 transport) / 3 sold = 300, plus 55.
     EXPECT_NE(page("CostOfDeliveryByModel.html").find("<td align=\"right\">$1,500</td><td align=\"right\">3</td>"
                                                        "<td align=\"right\">$355</td>"),
@@ -1803,21 +1861,27 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
     const std::string holdings = page("StockHoldings.html");
     EXPECT_NE(holdings.find("<tr><td>&lt;i&gt;R1&lt;/i&gt;</td><td data-order=\"1000\">1,000 (10.00%)</td>"
                             "<td align=\"right\">$2.50</td><td align=\"right\">$2,000</td><td align=\"right\">$2.00</td>"
-                            "<td align=\"right\"><span class=\"down\">-2.500%</span></td>"
-                            "<td align=\"right\"><span class=\"up\">$500</span></td><td align=\"right\">$2,500</td></tr>"),
+                            "<td align=\"right\"><font color=\"#990000\">-2.500%</font></td>"
+                            "<td align=\"right\"><font color=\"green\">$500</font></td><td align=\"right\">$2,500</td></tr>"),
               std::string::npos);
     // Worth what was paid: no gain, shown as not lost.
-    EXPECT_NE(holdings.find("<td align=\"right\"><span class=\"up\">0.000%</span></td>"
-                            "<td align=\"right\"><span class=\"up\">$0</span></td><td align=\"right\">$1,000</td></tr>"),
+    EXPECT_NE(holdings.find("<td align=\"right\"><font color=\"green\">0.000%</font></td>"
+                            "<td align=\"right\"><font color=\"green\">$0</font></td><td align=\"right\">$1,000</td></tr>"),
               std::string::npos)
         << holdings;
     // Paid 2,000 + 1,000, worth 2,500 + 1,000.
     EXPECT_NE(holdings.find(reports::summaryRow({"w13899", "$3,000", "w13898", "$3,500", "w13902:", "$500"})),
               std::string::npos);
     // Rival 2 has no holding row (no shares outstanding) but is listed, unchanged.
-    EXPECT_NE(holdings.find("<tr><td>Acme Motors</td><td align=\"right\">$4.00</td><td align=\"right\">"
-                            "<span class=\"up\">0.000%</span></td><td align=\"right\">$0</td></tr>"),
+    EXPECT_NE(holdings.find("<tr><td>Acme Motors</td><td align=\"right\" >$4.00</td><td align=\"right\">"
+                            "<font color=\"green\">0.000%</font></td><td align=\"right\">$0</td></tr>"),
               std::string::npos);
+    // The listed companies under the anchor "public", in the page's own table frame; the
+    // holdings table sorts its shares column naturally.
+    EXPECT_NE(holdings.find("<a name=\"public\"></a><center><h1>"), std::string::npos);
+    EXPECT_NE(holdings.find("<table id=\"example2\" class=\"display\" cellspacing=\"0\" width=\"100%\">\n<thead>\n<th>"),
+              std::string::npos);
+    EXPECT_NE(holdings.find("type: 'natural', targets: [1] }"), std::string::npos);
     EXPECT_EQ(holdings.find("data-order=\"100\""), std::string::npos);
 
     // Pensions change in March only: the benefit year, 25 years on, twelve times and once the year's total.
@@ -1827,18 +1891,18 @@ TEST_F(ReportSetTest, MarketRankingAndHoldingPagesShowTheWorkedFigures) {
     EXPECT_NE(page("PensionPaymentSchdule.html").find(row({"1925", "1950", "$1,800", "$150"}, 0)), std::string::npos);
     // Outsourced: two chassis contracts, the vehicle with no reserve, the gone supplier left out.
     const std::string bought = page("OutsourcedComponents.html");
-    EXPECT_NE(bought.find(row({"Frame", "w660", "9", "100", "40", "w29608", "&lt;i&gt;R1&lt;/i&gt;"}, 2)), std::string::npos);
-    EXPECT_NE(bought.find(row({"Frame", "w660", "9", "2,000", "0", "w29609", "&lt;i&gt;R1&lt;/i&gt;"}, 2)), std::string::npos);
-    EXPECT_NE(bought.find(row({"1950 Base \"Q\" &lt;img src=x onerror=alert(1)&gt;", "w761", "0", "10", "4", "w29608",
+    EXPECT_NE(bought.find(row({"Frame", "w660", "9", "100", "40", "w12398", "&lt;i&gt;R1&lt;/i&gt;"}, 2)), std::string::npos);
+    EXPECT_NE(bought.find(row({"Frame", "w660", "9", "2,000", "0", "w12397", "&lt;i&gt;R1&lt;/i&gt;"}, 2)), std::string::npos);
+    EXPECT_NE(bought.find(row({"1950 Base \"Q\" &lt;img src=x onerror=alert(1)&gt;", "w761", "0", "10", "4", "w12398",
                                "Acme Motors"},
                               2)),
               std::string::npos);
     EXPECT_EQ(bought.find("Gone box"), std::string::npos);
-    EXPECT_NE(bought.find(row({"Bought twin", "w661", "3", "50", "5", "w29608", "&lt;i&gt;R1&lt;/i&gt;"}, 2)), std::string::npos);
-    EXPECT_NE(bought.find(row({"Bought twin", "w661", "3", "60", "6", "w29608", "&lt;i&gt;R1&lt;/i&gt;"}, 2)), std::string::npos);
-    EXPECT_EQ(bought.find(row({"Bought twin", "w661", "3", "70", "7", "w29608", "&lt;i&gt;R1&lt;/i&gt;"}, 2)), std::string::npos);
-    EXPECT_EQ(bought.find(row({"Bought twin", "w661", "3", "80", "8", "w29608", "&lt;i&gt;R1&lt;/i&gt;"}, 2)), std::string::npos);
-    EXPECT_NE(bought.find(row({"Crest box", "w662", "6", "30", "3", "w29609", "Crest"}, 2)), std::string::npos);
+    EXPECT_NE(bought.find(row({"Bought twin", "w661", "3", "50", "5", "w12398", "&lt;i&gt;R1&lt;/i&gt;"}, 2)), std::string::npos);
+    EXPECT_NE(bought.find(row({"Bought twin", "w661", "3", "60", "6", "w12398", "&lt;i&gt;R1&lt;/i&gt;"}, 2)), std::string::npos);
+    EXPECT_EQ(bought.find(row({"Bought twin", "w661", "3", "70", "7", "w12398", "&lt;i&gt;R1&lt;/i&gt;"}, 2)), std::string::npos);
+    EXPECT_EQ(bought.find(row({"Bought twin", "w661", "3", "80", "8", "w12398", "&lt;i&gt;R1&lt;/i&gt;"}, 2)), std::string::npos);
+    EXPECT_NE(bought.find(row({"Crest box", "w662", "6", "30", "3", "w12397", "Crest"}, 2)), std::string::npos);
     EXPECT_EQ(bought.find("Ended box"), std::string::npos);
 }
 
@@ -1920,15 +1984,17 @@ TEST_F(ReportSetTest, ContractRevenueAndAllTimeShareShowTheWorkedFigures) {
     EXPECT_NE(chart.find("[ \"1950\", \"1951\",]"), std::string::npos);
     EXPECT_NE(chart.find("\\u003Cscript\\u003Ealert(\\'x\\')\\u003C/script\\u003E \\u0026 Sons\", data: [30.0, 50.0, ]"),
               std::string::npos);
-    EXPECT_NE(chart.find("{ label: \"Bolt\", data: [50.0, 50.0, ]"), std::string::npos);
-    EXPECT_NE(chart.find("{ label: \"Others\", data: [20.0, 0.0, ]"), std::string::npos);
-    EXPECT_NE(page("AllTimeSalesChart.html").find("AllTimeMarketshareChart-1952.html"), std::string::npos);
+    // Each line from the data set template, the others last and followed by a blank.
+    EXPECT_NE(chart.find("{ label: \"Bolt\", data: [50.0, 50.0, ], fill: false,  }, "), std::string::npos);
+    EXPECT_NE(chart.find("{ label: \"Others\", data: [20.0, 0.0, ], fill: false,  } ]"), std::string::npos) << chart;
+    EXPECT_NE(page("AllTimeSalesChart.html").find("AllTimeMarketshareChart-1952.html\" width=\"100%\" height=\"115%\""),
+              std::string::npos);
     // In the starting year the chart is written with no year to show.
     ASSERT_EQ(gd->getStartingYear(), 1950);
     gd->currentYear = 1950;
     gd->generateHTMLAllTimeMarketShareChart();
     EXPECT_NE(page("AllTimeMarketshareChart-1950.html").find("labels: [], datasets:"), std::string::npos);
-    EXPECT_NE(page("AllTimeMarketshareChart-1950.html").find("{ label: \"Others\", data: [], fill: false }"),
+    EXPECT_NE(page("AllTimeMarketshareChart-1950.html").find("{ label: \"Others\", data: [], fill: false,  }"),
               std::string::npos);
 
     // After the contract page the month's units of ended contracts are cleared, with every
