@@ -190,48 +190,49 @@ void GameData::generateHTMLVehicleSalesCharts() {
     const int month = getCurrentTurn(true), year = getCurrentYear(true), start = getStartingYear();
     const int t = year * 12 + month;
     auto js = [&](int id) { return escapeScriptString(word(id)); };
-    // A vehicle's line starts shown while the vehicle is in production.
-    auto dataSet = [&](int carId, const std::vector<std::string>& values) {
+    // A vehicle's line from the data set template; it starts shown while the vehicle is in
+    // production.
+    auto dataSet = [&](int carId, const std::string& values) {
         int status = 0;
         statement_->Prepare("SELECT Status FROM CarInfo WHERE Car_ID = ?;");
         statement_->BindInt(1, carId);
         if (statement_->FetchRow()) status = statement_->GetColumnInt(0);
         statement_->FreeQuery();
-        std::string data;
-        for (const std::string& v : values) data += v + " ,";
-        return "{ label: \"" + escapeScriptString(getCarNameFromID(carId, true)) + "\", data: [" + data +
-               "], fill: false, hidden: " + (status == 1 ? "false" : "true") + " }, ";
+        auto set = filledReportPage("generateHTMLVehicleSalesCharts", "AllTimeAndLastMonthsSales.html", "LineGraphDataSet",
+                                    {escapeScriptString(getCarNameFromID(carId, true)), values, "false",
+                                     status == 1 ? "hidden: false" : "hidden: true"});
+        return (set ? *set : std::string()) + ", ";
     };
-    // Pages of at most 17 lines, each linking the next and the previous one.
-    auto writePages = [&](const std::string& prefix, int first, const std::string& labels,
-                          const std::vector<std::string>& sets, int xWord, int titleWord) {
-        const std::size_t perPage = 17;
-        const std::size_t pages = std::max<std::size_t>(1, (sets.size() + perPage - 1) / perPage);
-        for (std::size_t p = 0; p < pages; ++p) {
-            std::string data;
-            for (std::size_t i = p * perPage; i < std::min(sets.size(), (p + 1) * perPage); ++i) data += sets[i];
-            const int number = first + static_cast<int>(p);
-            std::string links;
-            if (p + 1 < pages)
-                links += "<a href=\"" + prefix + std::to_string(number + 1) + ".html\">" + reportWord(14346) + "</a>";
-            if (p > 0)
-                links += "<a href=\"" + prefix + std::to_string(number - 1) + ".html\">" + reportWord(14347) + "</a>";
-            if (!writeReportPage("generateHTMLVehicleSalesCharts", prefix + std::to_string(number) + ".html",
-                                 "GenericLineChart.html", {labels, data, js(xWord), js(10914), js(titleWord), "", links}))
-                throw reports::PageNotWritten("a vehicle sales chart page could not be written");
-        }
+    // One page of a family, with its Next and Previous links (a full page links on, a final
+    // one back; the family's first page links back to nothing).
+    auto writePage = [&](const std::string& prefix, int number, int first, bool full, const std::string& labels,
+                         const std::string& sets, int xWord, int titleWord) {
+        auto link = [&](int to, int word) {
+            return "<a href=\"" + prefix + std::to_string(to) + ".html\">" + reportWord(word) + "</a>";
+        };
+        std::string links;
+        if (full) links = link(number + 1, 14346);
+        if (full && number > first) links += "<br>";
+        if (number > first) links += link(number - 1, 14347) + "<br>";
+        if (!writeReportPage("generateHTMLVehicleSalesCharts", prefix + std::to_string(number) + ".html",
+                             "GenericLineChart.html", {labels, sets, js(xWord), js(10914), js(titleWord), "", links}))
+            throw reports::PageNotWritten("a vehicle sales chart page could not be written");
     };
 
     // The last thirteen months: the breakdown rows stamped t - 12 to t hold the months
-    // t - 13 to t - 1.
-    std::vector<std::string> labels;
+    // t - 13 to t - 1. Labels are followed by ",".
+    std::string labels;
     for (int k = t - 13; k <= t - 1; ++k)
-        labels.push_back(k % 12 == 0 ? "12/" + std::to_string(k / 12 - 1) : std::to_string(k % 12) + "/" + std::to_string(k / 12));
+        labels += "\"" + (k % 12 == 0 ? "12/" + std::to_string(k / 12 - 1) : std::to_string(k % 12) + "/" + std::to_string(k / 12)) +
+                  "\",";
     std::vector<int> order;
     statement_->Prepare("SELECT CarID FROM MonthlyAutoBreakdown WHERE Year * 12 + Month = ? AND CompanyID = 0 "
                         "ORDER BY Sales DESC, CarID;");
     statement_->BindInt(1, t);
-    std::map<int, std::vector<std::int64_t>> values;  // 13 months, missing ones 0
+    // Each month in its own slot: a month without a row is a 0 in its place (the Part pads only
+    // in front, which would chart a vehicle with a gap against the wrong months).
+    std::map<int, std::vector<std::int64_t>> values;
+    std::map<int, int> firstMonth;  // the first slot with a row, so the zeros before it read "0,"
     while (statement_->FetchRow()) {
         const int id = statement_->GetColumnInt(0);
         if (values.emplace(id, std::vector<std::int64_t>(13, 0)).second) order.push_back(id);
@@ -243,29 +244,41 @@ void GameData::generateHTMLVehicleSalesCharts() {
     statement_->BindInt(2, t);
     while (statement_->FetchRow()) {
         auto it = values.find(statement_->GetColumnInt(0));
-        if (it != values.end()) it->second[statement_->GetColumnInt(2) - (t - 12)] += statement_->GetColumnInt64(1);
+        if (it == values.end()) continue;
+        const int slot = statement_->GetColumnInt(2) - (t - 12);
+        it->second[slot] += statement_->GetColumnInt64(1);
+        auto f = firstMonth.find(it->first);
+        if (f == firstMonth.end() || slot < f->second) firstMonth[it->first] = slot;
     }
     statement_->FreeQuery();
-    std::vector<std::string> sets;
+    std::string sets;
+    int count = 0, page = 1;
     for (int id : order) {
-        std::vector<std::string> texts;
-        for (std::int64_t v : values[id]) texts.push_back(std::to_string(v));
-        sets.push_back(dataSet(id, texts));
+        std::string texts;
+        for (int slot = 0; slot < 13; ++slot)
+            texts += slot < firstMonth[id] ? std::string("0,") : std::to_string(values[id][slot]) + " , ";
+        sets += dataSet(id, texts);
+        if (++count == 17) {
+            writePage("LastTwelveMonthsVehcileSales-", page, 1, true, labels, sets, 12668, 14273);
+            sets.clear();
+            count = 0;
+            ++page;
+        }
     }
-    writePages("LastTwelveMonthsVehcileSales-", 1, reports::chartLabels(labels), sets, 12668, 14273);
+    if (count > 0 || page == 1) writePage("LastTwelveMonthsVehcileSales-", page, 1, false, labels, sets, 12668, 14273);
 
-    // Every past year, in January (a game in its first year gets the empty chart once, so
-    // the frame below never shows a missing page).
+    // Every past year, in January after the first: page 0 holds 17 lines, every later page 16,
+    // and a final page (empty when the last line filled a page) closes the family.
     if (month == 1 && year != start) {
-        std::vector<std::string> years;
-        for (int y = start; y < year; ++y) years.push_back(std::to_string(y));
+        std::string years;
+        for (int y = start; y < year; ++y) years += "\"" + std::to_string(y) + "\",";
         std::vector<int> byTotal;
         statement_->Prepare("SELECT CarID FROM YearlyAutoBreakdown WHERE CompanyID = 0 GROUP BY CarID "
                             "ORDER BY TOTAL(Sales) DESC, CarID;");
         while (statement_->FetchRow()) byTotal.push_back(statement_->GetColumnInt(0));
         statement_->FreeQuery();
         std::map<int, std::vector<std::string>> perYear;
-        for (int id : byTotal) perYear[id].assign(years.size(), "0");
+        for (int id : byTotal) perYear[id].assign(static_cast<std::size_t>(year - start), "0");
         statement_->Prepare("SELECT CarID, Sales, Year FROM YearlyAutoBreakdown WHERE CompanyID = 0 AND Year >= ? "
                             "AND Year < ?;");
         statement_->BindInt(1, start);
@@ -275,17 +288,32 @@ void GameData::generateHTMLVehicleSalesCharts() {
             if (it != perYear.end()) it->second[statement_->GetColumnInt(2) - start] = std::to_string(statement_->GetColumnInt64(1));
         }
         statement_->FreeQuery();
-        std::vector<std::string> yearSets;
-        for (int id : byTotal) yearSets.push_back(dataSet(id, perYear[id]));
-        writePages("AllTimeVehcileSales-", 0, reports::chartLabels(years), yearSets, 1906, 14272);
+        std::string yearSets;
+        int counter = 0, yearPage = 0;
+        for (int id : byTotal) {
+            std::string texts;
+            for (const std::string& v : perYear[id]) texts += v + " ,";
+            yearSets += dataSet(id, texts);
+            if (counter == 16) {
+                writePage("AllTimeVehcileSales-", yearPage, 0, true, years, yearSets, 1906, 14272);
+                yearSets.clear();
+                counter = 0;
+                ++yearPage;
+            }
+            ++counter;
+        }
+        if (counter > 0 || byTotal.empty())
+            writePage("AllTimeVehcileSales-", yearPage, 0, false, years, yearSets, 1906, 14272);
     } else if (!std::ifstream(reportFolder + "AllTimeVehcileSales-0.html").good()) {
-        writePages("AllTimeVehcileSales-", 0, "", {}, 1906, 14272);
+        // The frame below shows page 0: a game before its first January gets it empty.
+        writePage("AllTimeVehcileSales-", 0, 0, false, "", "", 1906, 14272);
     }
     reports::keepOlderCopy(reportFolder, "AllTimeAndLastMonthsSales", t - 1);
     writeReportPage("generateHTMLVehicleSalesCharts", "AllTimeAndLastMonthsSales.html", "JustChartsPage.html",
                     {reportHeaderLinks_,
-                     reports::chartFrames({"LastTwelveMonthsVehcileSales-1.html", "AllTimeVehcileSales-0.html"}), "",
-                     reportWord(14193), ""});
+                     reports::chartFrames({"LastTwelveMonthsVehcileSales-1.html"}) + "<br><br>" +
+                         reports::chartFrames({"AllTimeVehcileSales-0.html"}),
+                     "", "", ""});
 }
 
 void GameData::generateHTMLDividendReport() {

@@ -1229,13 +1229,14 @@ TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
     EXPECT_EQ(second.find(">Next<"), std::string::npos);
     EXPECT_FALSE(exists("LastTwelveMonthsVehcileSales-3.html"));  // two pages, no third
     // Ten leading zeros, then the three months; the ended vehicle starts hidden.
-    EXPECT_NE(first.find("data: [0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,6 ,5 ,99 ,], fill: false, hidden: false"), std::string::npos);
-    EXPECT_NE(first.find("data: [0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,0 ,98 ,], fill: false, hidden: true"), std::string::npos);
+    EXPECT_NE(first.find("data: [0,0,0,0,0,0,0,0,0,0,6 , 5 , 99 , ], fill: false, hidden: false"), std::string::npos)
+        << first;
+    EXPECT_NE(first.find("data: [0,0,0,0,0,0,0,0,0,0,0,0,98 , ], fill: false, hidden: true"), std::string::npos);
     // In January the first and the last label are both Decembers.
     const int y = gd->getCurrentYear(true);
-    EXPECT_NE(first.find("labels: [\"12/" + std::to_string(y - 2) + "\" ,\"1/" + std::to_string(y - 1) + "\" ,"),
+    EXPECT_NE(first.find("labels: [\"12/" + std::to_string(y - 2) + "\",\"1/" + std::to_string(y - 1) + "\","),
               std::string::npos);
-    EXPECT_NE(first.find("\"12/" + std::to_string(y - 1) + "\" ,]"), std::string::npos);
+    EXPECT_NE(first.find("\"12/" + std::to_string(y - 1) + "\",]"), std::string::npos);
     EXPECT_TRUE(exists("AllTimeVehcileSales-0.html"));
     EXPECT_FALSE(exists("AllTimeVehcileSales-1.html"));
     // Captions and title: months, units and the twelve months' title.
@@ -1253,12 +1254,28 @@ TEST_F(ReportPagesMonthTest, VehicleSalesChartsComeInPagesOfSeventeen) {
     gd->currentTurn = 1;
     gd->generateHTMLVehicleSalesCharts();
     const std::string allTime = page("AllTimeVehcileSales-0.html");
-    EXPECT_NE(allTime.find("labels: [\"" + std::to_string(start) + "\" ,\"" + std::to_string(start + 1) + "\" ,]"),
+    EXPECT_NE(allTime.find("labels: [\"" + std::to_string(start) + "\",\"" + std::to_string(start + 1) + "\",]"),
               std::string::npos)
         << allTime;
     EXPECT_NE(allTime.find("data: [40 ,60 ,], fill: false"), std::string::npos);
     // Captions and title: years, units and the all-time title.
     for (const char* text : {"w1906", "w10914", "w14272"}) EXPECT_NE(allTime.find(text), std::string::npos) << text;
+    // 33 vehicles with yearly sales (1001 and 32 more): page 0 holds 17, page 1 16 and links on
+    // to an empty page 2.
+    for (int i = 1; i <= 32; ++i)
+        gd->exec("INSERT INTO YearlyAutoBreakdown (CompanyID, CarID, Sales, Year) VALUES (0, " + std::to_string(2000 + i) +
+                 ", " + std::to_string(500 - i) + ", " + std::to_string(start) + ");");
+    gd->generateHTMLVehicleSalesCharts();
+    const std::string page0 = page("AllTimeVehcileSales-0.html"), page1 = page("AllTimeVehcileSales-1.html"),
+                      page2 = page("AllTimeVehcileSales-2.html");
+    EXPECT_EQ(lines(page0), 17);
+    EXPECT_EQ(lines(page1), 16);
+    EXPECT_EQ(lines(page2), 0);
+    EXPECT_NE(page1.find("<a href=\"AllTimeVehcileSales-2.html\">Next</a><br><a href=\"AllTimeVehcileSales-0.html\">"
+                         "Previous</a><br>"),
+              std::string::npos);
+    EXPECT_NE(page2.find("<a href=\"AllTimeVehcileSales-1.html\">Previous</a><br>"), std::string::npos);
+    EXPECT_NE(page("AllTimeAndLastMonthsSales.html").find("</iframe><br><br><iframe"), std::string::npos);
 }
 
 TEST_F(ReportPagesMonthTest, QuarterlyPageComparesWithTheYearBefore) {
