@@ -334,9 +334,12 @@ bool GameData::checkReportsTurnLock() {
 void GameData::generateInitialHTMLReports() {
     if (reportFolder.empty()) return;
     // The first newspaper opens with the welcome story and one of the eighteen office
-    // pictures, drawn on the game's generator. It goes to the front of the month's news so
-    // that it is the front page even when the start month's events filed items already.
-    const int picture = static_cast<int>(random().nextIntUpTo(17));
+    // pictures, drawn apart from the game's generator so writing pages never changes the
+    // game's draws. It goes to the front of the month's news so that it is the front page
+    // even when the start month's events filed items already.
+    RandomGenerator pictures;
+    pictures.seed(static_cast<std::uint32_t>(getCurrentYear(true) * 12 + getCurrentTurn(true)));
+    const int picture = static_cast<int>(pictures.nextIntUpTo(17));
     newsItems.insert(newsItems.begin(),
                      NewsItem{1, getCurrentTurn(true), getCurrentYear(true), word(19667),
                               formatText(word(19668), getCompanyNameByID(0), getPlayerName()),

@@ -373,7 +373,7 @@ void GameData::generateHTMLCitySalesReports() {
                 }
                 return row + "\n</tr>";
             };
-            std::string box = "<table class=\"summary\">" +
+            std::string box = "<table>" +
                               boxRow({colon(revenueWord), money(e.revenue), colon(costsWord), money(e.costs),
                                       colon(profitWord), money(e.revenue - e.costs)}) +
                               boxRow({colon(boxSalesWord), count(e.sales), reportWord(boxProducedWord),
@@ -382,28 +382,37 @@ void GameData::generateHTMLCitySalesReports() {
                                       count(e.employees), colon(boxLabourWord), money(e.labour)}) +
                               boxRow({reportWord(boxMarketingWord), money(e.marketing), colon(boxBuildingWord),
                                       money(e.building), colon(boxProductionWord), money(e.productionCost)}) +
-                              "</table>\n";
+                              "</table>\n<br><br>\n";
             const std::string table = "table_cityReportID" + id;
             const std::string unitsCanvas = "cityReportID" + id + "vehicleSPIchart";
             const std::string moneyCanvas = "cityReportID" + id + "vehicleREchart";
-            std::string body = box + reports::detailTable(table, vehicleHeaderCells, e.vehicleRows) +
-                               reports::detailChart(unitsCanvas, e.vehicles) + reports::detailChart(moneyCanvas, e.vehicles);
-            std::string scripts =
+            auto chartScript = [&](const char* name, const std::vector<std::string>& args) {
+                auto text = filledReportPage("generateHTMLCitySalesReports", "cityReport.html", name, args);
+                return text ? *text : std::string();
+            };
+            // Every vehicle chart of the city pages takes the summary charts' height.
+            const std::string charts =
+                "<br><br><br>" + reports::detailCanvas(height, unitsCanvas, "divpartCityReportID" + id + "vehicleSPIchart") +
+                "<br><br><br>" + reports::detailCanvas(height, moneyCanvas, "divpartCityReportID" + id + "vehicleREchart");
+            const std::string body = box + reports::detailTable(table, vehicleHeaderCells, e.vehicleRows) + charts;
+            const std::string scripts =
                 reports::detailTableScript(table) +
-                reports::detailChartScript(unitsCanvas, e.labels,
-                                           {{word(salesWord), e.vSales}, {word(producedWord), e.vProduced},
-                                            {word(inventoryWord), e.vStock}},
-                                           word(vehicleUnitsChartWord)) +
-                reports::detailChartScript(moneyCanvas, e.labels,
-                                           {{word(revenueWord), e.vRevenue}, {word(costsWord), e.vCost}},
-                                           word(vehicleMoneyChartWord));
+                chartScript("dynamicFormat_ModelSales.html", {e.labels, js(salesWord), e.vSales, js(producedWord),
+                                                              e.vProduced, js(inventoryWord), e.vStock, unitsCanvas}) +
+                "\n" +
+                chartScript("dynamicFormat_ModelRE.html",
+                            {e.labels, js(revenueWord), e.vRevenue, js(costsWord), e.vCost, moneyCanvas}) +
+                "\n";
+            const std::string onLoad =
+                "\n\n" + chartScript("dynamicFormat_ModelSalesOnLoad.html", {js(vehicleUnitsChartWord), unitsCanvas}) +
+                "\n\n" + chartScript("dynamicFormat_ModelSalesOnLoad.html", {js(vehicleMoneyChartWord), moneyCanvas});
             std::string title = escapeHtmlText(e.label) + " " +
                                 formatText(escapeHtmlText(word(citySectionTitleWord)), month, year);
-            details.add(e.id, "cityReportID" + id, title, body, scripts);
+            details.add(e.id, "cityReportID" + id, title, body, scripts, onLoad);
         }
         for (const auto& [page, text] : details.pages)
             writeReportPage("generateHTMLCitySalesReports", "cityReport" + std::to_string(page) + ".html",
-                            "baseCarSalesReports.html", {reportHeaderLinks_, text.sections, text.scripts});
+                            "baseCarSalesReports.html", {reportHeaderLinks_, text.sections, text.scripts, text.onLoad});
     } catch (const db::SQLiteException& e) {
         statement_->FreeQuery();
         logDatabaseError("generateHTMLSalesReports ", e, false);

@@ -145,13 +145,11 @@ TEST_F(NewspaperTest, WelcomeStoryMonthEndAndBrokenTemplate) {
     EXPECT_NE(first.find("Bolt &lt;b&gt;&amp;&lt;/b&gt; Sons is founded by Pat."), std::string::npos) << first;
     EXPECT_TRUE(std::regex_search(first, std::regex("<img src=\"Office([0-9]|1[0-7])\\.jpg\"")));
     EXPECT_NE(first.find(article), std::string::npos);
-    // The picture is the game's generator's next draw up to 17, and the only draw of the set.
+    // The first set rewrites the error page too, and leaves the game's draws as they were.
     {
         RandomGenerator expected = gd->random();
-        const std::string picture = "<img src=\"Office" + std::to_string(expected.nextIntUpTo(17)) + ".jpg\"";
         fs::remove(user + "Sites/error.html");
         gd->generateInitialHTMLReports();
-        EXPECT_NE(page("newspaper.html").find(picture), std::string::npos);
         EXPECT_NE(readFile(user + "Sites/error.html").find("Not available"), std::string::npos);  // rewritten
         EXPECT_EQ(gd->random().nextInt(), expected.nextInt());
         fs::remove(gd->reportFolder + "newspaper-" + std::to_string(gd->getCurrentYear(true) * 12 +

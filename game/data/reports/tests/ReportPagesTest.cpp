@@ -1410,19 +1410,37 @@ TEST_F(ReportSetTest, VehicleDetailPagesShowEachVehiclesCities) {
     const std::string roadster = page("carReport1.html"), hostile = page("carReport2.html");
     EXPECT_TRUE(wellFormed(roadster));
     EXPECT_TRUE(wellFormed(hostile));
-    EXPECT_NE(roadster.find("id=\"carReportID901\""), std::string::npos);
+    // The section in the page section form, its heading the vehicle and the month.
+    EXPECT_NE(roadster.find("<div id=\"carReportID901\" class=\"page\" style=\"\"><h1 align=\"center\">1949 GT Roadster "),
+              std::string::npos);
     // Sales 1,000 + 234,567 + 999,999 fleet units; revenue 1,000 x 1,500 + 234,567 x 1,500 +
     // 999,999 x 1; production 50 x 900.
-    EXPECT_NE(roadster.find(reports::summaryRow({"w11000", "1,235,566", "w11001", "$354,350,499"})), std::string::npos);
-    EXPECT_NE(roadster.find(reports::summaryRow({"w11002", "50", "w11003", "$45,000"})), std::string::npos);
-    EXPECT_NE(roadster.find(reports::summaryRow({"w11004", "7", "", ""})), std::string::npos);
+    auto line = [](const std::string& a, const std::string& av, const std::string& b, const std::string& bv) {
+        return "<tr><td><b>" + a + "</b>&ensp;</td><td>" + av + "</td><td></td><td>&emsp;&emsp;&emsp;</td><td><b>" + b +
+               "</b>&ensp;</td><td>" + bv + "</td></tr>";
+    };
+    EXPECT_NE(roadster.find("<table>" + line("w11000", "1,235,566", "w11001", "$354,350,499") +
+                            line("w11002", "50", "w11003", "$45,000") + line("w11004", "7", "", "") +
+                            "</table>\n<br><br>\n<table id=\"table_carReportID901\" class=\"display\""),
+              std::string::npos)
+        << roadster;
     // Fleet deliveries unlinked with no missed sales; a city that only built shows no sales.
     EXPECT_NE(roadster.find(row({"Fleet", "999,999", "0", "0", "0", "$999,999", "$0"})), std::string::npos);
     EXPECT_NE(roadster.find("<a href=\"cityReport3.html#cityReportID3\">Pine, Westland</a></td><td align=\"right\">0</td>"
                             "<td align=\"right\">50</td><td align=\"right\">7</td><td align=\"right\">0</td>"
                             "<td align=\"right\">$0</td><td align=\"right\">$45,000</td>"),
               std::string::npos);
-    EXPECT_NE(roadster.find("detailBars('carReportID901vehicleSPIchart', [\"Fleet\" ,"), std::string::npos);
+    // The table script, the chart data from "dynamicFormat_" templates, the charts drawn on
+    // load, and canvases without a height attribute for three cities.
+    EXPECT_NE(roadster.find("$(document).ready(function(){$('#table_carReportID901').DataTable({bLengthChange: false,"
+                            "\"iDisplayLength\": 25,columnDefs: [{ type: 'natural', targets: [] }]});} );"),
+              std::string::npos);
+    EXPECT_NE(roadster.find("var carReportID901vehicleSPIchart_data = { labels: [\"Fleet\" ,"), std::string::npos);
+    EXPECT_NE(roadster.find("detailBars('carReportID901vehicleREchart', carReportID901vehicleREchart_data.labels"),
+              std::string::npos);
+    EXPECT_NE(roadster.find("<br><br><br><div id=\"divpartCarReportID901vehicleSPIchart\" style=\"width: 99%;\" ><canvas "
+                            "id=\"carReportID901vehicleSPIchart\" ></canvas></div>"),
+              std::string::npos);
     // The hostile name shows as text, in the title and in the chart script.
     EXPECT_NE(hostile.find("1950 Base \"Q\" &lt;img src=x onerror=alert(1)&gt;"), std::string::npos);
     EXPECT_EQ(hostile.find("<img src=x"), std::string::npos);
