@@ -84,8 +84,11 @@ TEST_F(SharedPanelsTest, ChatButtonPressesTheTutorialMenusChat) {
 }
 
 TEST_F(SharedPanelsTest, NotepadKeepsOneNotePerHeadlineAsTyped) {
+    // It opens where the sheet puts it, not in the middle.
+    const gui::Point placed = w("SidePanelNotes").getPosition();
     press("Button_SidePanel_Notepad");
     EXPECT_TRUE(shown("SidePanelNotes"));
+    EXPECT_EQ(w("SidePanelNotes").getPosition(), placed);
     EXPECT_EQ(textOf("TextBox_SidePanel_NotepadHead"), fake->getWord(355));
     w<gui::TextBox>("TextBox_SidePanel_NotepadHead").setText("O'Brien | Sons");
     w<gui::TextBox>("TextArea_SidePanel_NotepadBody").setText("Buy 'em');");
@@ -98,6 +101,16 @@ TEST_F(SharedPanelsTest, NotepadKeepsOneNotePerHeadlineAsTyped) {
     EXPECT_EQ(textOf("TextBox_SidePanel_NotepadHead"), "O'Brien | Sons");
     EXPECT_EQ(textOf("TextArea_SidePanel_NotepadBody"), "Sell");
     EXPECT_EQ(fake->sounds.back(), "Success");
+    // The scroll button is sized for 5 of the stored notes, the new-note entry not counted.
+    const std::pair<int, float> shares[] = {{5, 1.0f}, {6, 5.0f / 6}};
+    int notes = 1;
+    for (const auto& [count, share] : shares) {
+        for (; notes < count; ++notes) {
+            w<gui::TextBox>("TextBox_SidePanel_NotepadHead").setText("Note " + std::to_string(notes));
+            press("Button_SidePanel_Notepad_Add");
+        }
+        EXPECT_FLOAT_EQ(list.getVScrollBar()->getButtonShare(), share) << count;
+    }
     // A refused write is no success.
     exec("DROP TABLE Notepad");
     press("Button_SidePanel_Notepad_Delete");
