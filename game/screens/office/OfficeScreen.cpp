@@ -445,6 +445,7 @@ void OfficeScreen::createGUI() {
         showListHorizontalScrollIfNeeded(&songs);
         updateListHorizontalScroll(&songs);
         setScrollButtonSize(songs.getVScrollBar(), 10, static_cast<float>(tracks.size()));
+        songs.setUnselectable(true);
         changed("List_MusicPlayerListOfSong", [this](const std::string&) { showSelectedTrackInfo(); });
         // The playlist's switches show the stored flags before they listen.
         const OfficeServices::MusicFlags flags = os ? os->musicFlags() : OfficeServices::MusicFlags();

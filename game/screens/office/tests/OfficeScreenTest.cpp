@@ -970,6 +970,7 @@ TEST_F(OfficeFixture, TheMusicPlayersControlsPlayMuteStoreAndDescribe) {
     EXPECT_TRUE(w<gui::CheckBox>("CheckBox_Car_MusicPlayer_ContinuePlay").getChecked());
     EXPECT_TRUE(officeFake().storedFlags.empty());
     auto& songs = w<gui::List>("List_MusicPlayerListOfSong");
+    EXPECT_TRUE(songs.getUnselectable());  // a second click on the chosen track lets it go
 
     songs.clearSelection();
     officeFake().track = 0;
