@@ -1123,6 +1123,14 @@ TEST(OfficeArt, CommittedFilesMatchTheirGenerator) {
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 
+// The renewal, request, contract-part and HR lists let a chosen row go at a second click.
+TEST_F(OfficeFixture, TheRequestAndHRListsLetAChosenRowGo) {
+    enterOffice();
+    for (const char* list : {"List_RenewedContractRequests", "List_ContractRequest_Part", "List_ContractRequest_Requests",
+                             "List_HR_Available_Cities", "List_HR_Selecable_Lines"})
+        EXPECT_TRUE(w<gui::List>(list).getUnselectable()) << list;
+}
+
 TEST_F(OfficeFixture, ACustomLayoutIsReadFromThePlayersFolderAndOneLackingAWindowFallsBackToTheShippedSheet) {
     fake->layouts.office = true;
     const std::string custom = user + "Settings/Custom_Office.sheet";
