@@ -1130,8 +1130,9 @@ void OfficeScreen::phoneMenuClicked(const std::string& b) {
 }
 
 void OfficeScreen::exitGameClicked() {
+    // The program is told to end now; the next update takes the office off the stack.
     leaveRequested_ = true;
-    s_.popState();
+    s_.requestShutdown();
 }
 
 // ---- end turn and the end of the timeline ----

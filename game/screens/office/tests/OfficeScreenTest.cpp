@@ -1123,6 +1123,23 @@ TEST(OfficeArt, CommittedFilesMatchTheirGenerator) {
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 
+// The game menu's Exit and the end-of-timeline window's Continue end the program at once and
+// take the office off the stack in the next update.
+TEST_F(OfficeFixture, ExitAndContinueEndTheProgramAndTheNextUpdatePopsTheOffice) {
+    enterOffice();
+    for (const char* button : {"Button_GameMenu_Exit", "Button_ETInfo_Continue"}) {
+        fake->shutdownRequested = false;
+        fake->states.clear();
+        press(button);
+        EXPECT_TRUE(fake->shutdownRequested) << button;
+        EXPECT_TRUE(fake->states.empty()) << button;
+        screen->update();
+        EXPECT_EQ(fake->states, std::vector<std::string>{"pop"}) << button;
+        screen->exit();
+        screen->enter();
+    }
+}
+
 // The renewal, request, contract-part and HR lists let a chosen row go at a second click.
 TEST_F(OfficeFixture, TheRequestAndHRListsLetAChosenRowGo) {
     enterOffice();
