@@ -1247,6 +1247,7 @@ void OfficeScreen::tutorialMenuClicked(const std::string& b) {
             rules.customLayout = customLayout();
             rules.mainMenu = false;
             rules.offerTutorial = false;
+            rules.logsManual = false;  // the office logs the video button alone
             int step = -1;
             common::runHelpMenuEvent(s_, *sheet_, b, rules, step);
         }

@@ -1140,6 +1140,16 @@ TEST_F(OfficeFixture, ExitAndContinueEndTheProgramAndTheNextUpdatePopsTheOffice)
     }
 }
 
+// Of the tutorials menu's pages only the video button writes its line to the log.
+TEST_F(OfficeFixture, TheTutorialsMenuLogsTheVideoButtonOnly) {
+    enterOffice();
+    log.clear();
+    press("Button_Tutorial_Manual");
+    EXPECT_FALSE(logged("Button_Tutorial_Manual"));
+    press("Button_Tutorial_Video");
+    EXPECT_TRUE(logged("Button_Tutorial_Video"));
+}
+
 // The renewal, request, contract-part and HR lists let a chosen row go at a second click.
 TEST_F(OfficeFixture, TheRequestAndHRListsLetAChosenRowGo) {
     enterOffice();
