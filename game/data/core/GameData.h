@@ -2076,11 +2076,8 @@ public:
     int getMemoPopupPriority();
     void setMemoPopupPriority(int threshold);
     void markMemoRead(int indexId);
-    // Deleting memos never frees their numbers for new memos.
     void deleteMemo(int indexId);
     void deleteAllMemos();
-    void keepLastMemoNumber();
-    std::int64_t lastMemoNumber();
 
     // The player's factory or branch figures in a city (id as decimal text) and their maxima;
     // branch figures in percent. Outputs stay as they were without a row, except that the
