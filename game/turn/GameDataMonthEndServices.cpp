@@ -7,6 +7,7 @@
 #include "base/TextConversion.h"
 #include "data/reputation/ImageMaker.h"
 #include "data/reputation/YearAwards.h"
+#include "os/Portability.h"
 #include "turn/rivals/RivalsTurn.h"
 
 namespace turn {
@@ -345,6 +346,8 @@ void GameDataMonthEndServices::rollPurchasedAssets() {
         gd_.run("UPDATE CompanyList SET COST_PURCHASED_ASSETS = 0", {});
     });
 }
+
+void GameDataMonthEndServices::pumpWindowMessage() { os::pumpWindowMessage(); }
 
 void GameDataMonthEndServices::deleteOldReportPages(int year, int month) {
     if (onDeleteOldReportPages) onDeleteOldReportPages(year, month);

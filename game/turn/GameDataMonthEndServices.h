@@ -240,6 +240,7 @@ public:
     void autosaveIfDue(int month) override { gd_.autosaveIfDue(month); }
 
     void generatePreDesignedCarSliders() override { gd_.generatePreDesignedCarSliders(); }
+    void pumpWindowMessage() override;
 
 private:
     // The in-memory values the steps change, restored when the month is rolled back.

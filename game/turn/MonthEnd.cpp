@@ -119,6 +119,7 @@ MonthEnd::Outcome MonthEnd::runNextStep() {
         }
         if (auto error = s_.takeDatabaseError()) return fail(stepCounter, *error);
     }
+    s_.pumpWindowMessage();
     ++stepCounter;
     return Outcome::Continue;
 }

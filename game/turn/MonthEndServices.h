@@ -265,6 +265,9 @@ public:
 
     // ---- every frame ----
     virtual void generatePreDesignedCarSliders() = 0;
+    // One waiting window message is dispatched after each step, so the window keeps answering
+    // through a month end whose steps each take long.
+    virtual void pumpWindowMessage() = 0;
 };
 
 }  // namespace turn

@@ -183,7 +183,8 @@ void MonthEnd::turnEventsXMLProcess() {
                             s_.insertCityManuInfChange(real(c, "infChange"), real(c, "manuChange"), id);
                         if (xml::has(c, "gov")) {
                             const int gov = whole(c, "gov", -kMaxId, kMaxId);
-                            if (gov == 1) returning.push_back(id);
+                            // The file's own text "1" marks a return, not any spelling of one.
+                            if (std::string(xml::attrOrNull(c, "gov")) == "1") returning.push_back(id);
                             s_.insertCityGovChange(gov, id);
                             if (gov < 0 && s_.playerHasBranchOrFactoryIn(id)) warCityIds.push_back(id);
                         }

@@ -9,23 +9,23 @@
 
 namespace {
 
+// True when the query ran, found or not: a missing id leaves the record as it was. The row
+// is read into a copy and taken whole, so an error half way leaves the record untouched;
+// the fields a lookup does not read (the list index) keep what they held.
 template <class Record>
 bool readById(GameData& gd, const ColumnSet<Record>& columns, const char* table, const char* idColumn,
               std::int64_t id, Record& out, const char* label) {
-    bool found = false;
-    gd.guarded(label, [&] {
+    return gd.guarded(label, [&] {
         auto& st = gd.statement();
         auto set = withTail(columns, ColumnTail::Creator);
         st.Prepare("SELECT " + selectList(set) + " FROM " + table + " WHERE " + idColumn + " = " + std::to_string(id));
         if (st.FetchRow()) {
-            Record r;
+            Record r = out;
             fillRecord(gd, set, r);
             out = r;
-            found = true;
         }
         st.FreeQuery();
     });
-    return found;
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ void BankruptScreen::enter() {
             const std::string player = gd_.getPlayerName();
             need<gui::TextUser>(window, "Label_Fired")
                 .setText(formatText(s_.getWord(14535), player, reasons[0], reasons[1], gd_.getCompanyNameByID(0)),
-                         s_.getFontName(1, 12), gui::ColourValue(1, 1, 1, 1));  // light on the dark window
+                         s_.getFontName(1, 12), gui::ColourValue(0, 0, 0, 1));  // dark on the paper window
         }
     } catch (const gui::Exception& e) {
         logMessage(e.getFullDescription());

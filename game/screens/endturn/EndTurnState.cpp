@@ -10,6 +10,7 @@
 #include "app/ScreenGUI.h"
 #include "base/Log.h"
 #include "data/core/GameData.h"
+#include "gui/ogre/OgreGUIManager.h"
 #include "screens/endturn/EndTurnScreen.h"
 #include "screens/endturn/FrameworkMonthScreenServices.h"
 
@@ -50,6 +51,8 @@ void EndTurnState::enter() {
     resumed_ = false;
     const std::string next = screen_->enter();
     gui_ = std::make_unique<ScreenGUI>("EndTurnGUIManager", of.viewport, sceneMgr_, *screen_->sheet());
+    // The month end takes no pointing; the progress page shows no cursor.
+    gui_->manager().getMouseCursor()->setVisible(false);
     if (!next.empty()) changeTo(next);
 }
 

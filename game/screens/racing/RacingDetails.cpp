@@ -61,7 +61,6 @@ void RacingScreen::showRacingEngine() {
         {"Label_Engine_NameVAL", e.name},
         {"Label_Engine_Cylinders_Val", e.cylinders},
         {"Label_Engine_LayoutVAL", e.layout},
-        {"Label_Engine_FuelVAL", e.valve + " " + e.fuelType},
         {"Label_Engine_EngineLengthVAL", conv(5, "in", static_cast<float>(e.length))},
         {"Label_Engine_EngineWidthVAL", conv(5, "in", static_cast<float>(e.width))},
         {"Label_EngineView_DisplacementVal",
@@ -89,6 +88,12 @@ void RacingScreen::showRacingEngine() {
     for (const auto& [name, text] : labels) setLabel(name, text);
     // A long induction text keeps its size whatever the player's font offset.
     setLabel("Label_Engine_InductionVAL", e.induction, 12, false, e.induction.size() >= 21);
+    // A long valve and fuel text ("Double Overhead Cam Petrol") takes the smaller font to stay whole.
+    const std::string fuel = e.valve + " " + e.fuelType;
+    if (fuel.size() >= 21)
+        setLabel("Label_Engine_FuelVAL", fuel, 10, false, true);
+    else
+        setLabel("Label_Engine_FuelVAL", fuel);
     const std::pair<const char*, int> stars[] = {
         {"Image_EngineView_PowerVal", e.enginePower},       {"Image_EngineView_FuelEcoVal", e.engineFuelEco},
         {"Image_EngineView_ReliabilityVal", e.engineReliability}, {"Image_EngineView_SmoothVal", e.ratingSmooth},

@@ -20,7 +20,7 @@ float dealerAdjustOf(GameData& gd) {
 }  // namespace
 
 AIGoalBuildBranch::Sizing AIGoalBuildBranch::size(float populationRatio, float capitaRatio, std::int64_t population,
-                                                  std::int64_t capita, int infrastructure, double skill,
+                                                  std::int64_t capita, double infrastructure, double skill,
                                                   std::int64_t profit, std::int64_t cash, float o) const {
     Sizing s;
     const int year = gd_.getCurrentYear(true);
@@ -46,6 +46,7 @@ AIGoalBuildBranch::Sizing AIGoalBuildBranch::size(float populationRatio, float c
                  f4 = gd_.yearFactor(1.035f), f5 = gd_.yearFactor(1.025f), f6 = gd_.yearFactor(1.012f),
                  f7 = gd_.yearFactor(1.01f);
     for (int pass = 1; pass <= 10; ++pass) {
+        os::pumpWindowMessage();
         s.passes = pass;
         s.dealerAssociation = static_cast<float>((l[1] * 30000.0 + skill * inf) / 40000.0);
         s.salesEfficiency = static_cast<float>((l[3] * 100.0 + l[2] * 200.0 + skill) / 400.0);
@@ -81,15 +82,14 @@ void AIGoalBuildBranch::enter() {
         const int city = gd_.aiWhereToBuildAt(companyId, true, populationRatio, capitaRatio, profit);
         if (city == -1) return;
         std::int64_t population = 0, capita = 0, wage = 0;
-        int infrastructure = 1;
-        double skill = 0;
+        double infrastructure = 1, skill = 0;
         gd_.guarded("AIGoalBuildBranch", [&] {
             for (db::Query q = gd_.query("SELECT City_POPULATION, City_CAP, City_INF, City_SKILL, City_WAGE FROM CitiesInfo "
                                          "WHERE City_ID = ?", {city});
                  q.next();) {
                 population = q.int64(0);
                 capita = q.int64(1);
-                infrastructure = static_cast<int>(q.real(2));
+                infrastructure = q.real(2);
                 skill = q.real(3);
                 wage = q.int64(4);
             }

@@ -21,7 +21,7 @@ public:
         int passes = 0;
         bool affordable = true;
     };
-    Sizing size(float populationRatio, float capitaRatio, std::int64_t population, std::int64_t capita, int infrastructure,
+    Sizing size(float populationRatio, float capitaRatio, std::int64_t population, std::int64_t capita, double infrastructure,
                 double skill, std::int64_t profit, std::int64_t cash, float dealerAdjust) const;
 
 private:

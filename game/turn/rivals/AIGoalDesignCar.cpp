@@ -77,20 +77,26 @@ void AIGoalDesignCar::enter() {
         int marqueId = -1;
         const std::string marque = gd_.getRandomCompanyMarque(companyId, marqueId);
         if (marque.empty() || marqueId == -1) break;
-        loadMarqueValues(marqueId);
-        float general = 0, quality = 0, racing = 0, work = 0;
-        gd_.getImageRatings(0, general, quality, racing, work);
-        if (work > 75)
-            img = 1;
-        else if (work > 50)
-            img = static_cast<float>(gd_.random().nextRealExclusive(0.1) - 0.06 + 1);
-        else if (work > 25)
-            img = static_cast<float>(gd_.random().nextRealExclusive(0.2) - 0.1 + 1);
-        else
-            img = static_cast<float>(gd_.random().nextRealExclusive(0.3) - 0.15 + 1);
-        runDesign(preferredCarType(marqueId), marque);
+        runDesign(prepareRun(marqueId), marque);
         os::pumpWindowMessage();
     }
+}
+
+std::string AIGoalDesignCar::prepareRun(int marqueId) {
+    loadMarqueValues(marqueId);
+    // The type list draws first, the image factor after it.
+    const std::string type = preferredCarType(marqueId);
+    float general = 0, quality = 0, racing = 0, work = 0;
+    gd_.getImageRatings(0, general, quality, racing, work);
+    if (work > 75)
+        img = 1;
+    else if (work > 50)
+        img = static_cast<float>(gd_.random().nextRealExclusive(0.1) - 0.06 + 1);
+    else if (work > 25)
+        img = static_cast<float>(gd_.random().nextRealExclusive(0.2) - 0.1 + 1);
+    else
+        img = static_cast<float>(gd_.random().nextRealExclusive(0.3) - 0.15 + 1);
+    return type;
 }
 
 // The civil types alive this year scored against the marque's wishes and the world's

@@ -76,6 +76,9 @@ public:
 
     // The vehicle type a marque's preferences favour this year; "none" when no type fits.
     std::string preferredCarType(int marqueId);
+    // One run's start for a marque: its behaviour values, its preferred type (returned),
+    // then the image factor drawn from the player's work image.
+    std::string prepareRun(int marqueId);
 
 private:
     float branchCapitaMod();

@@ -189,6 +189,26 @@ TEST(MonthEndOrder, SixthYearSliderRefreshRunsFourteenTimes) {
     EXPECT_EQ(other.count("generatePreDesignedCarSliders"), 0);
 }
 
+// One window message is dispatched after each of steps 0 to 13, after the slider refresh of its
+// frame; step 14 leaves the screen without one.
+TEST(MonthEndOrder, EveryFrameButTheLastPumpsOneWindowMessage) {
+    RecordingMonthServices s;
+    s.year = 1950;  // a sixth year: the slider refresh comes before the frame's pump
+    s.turn = 9;
+    MonthEnd(s).runAll();
+    EXPECT_EQ(s.count("pumpWindowMessage"), 14);
+    for (std::size_t i = 0; i < s.calls.size(); ++i)
+        if (s.calls[i] == "generatePreDesignedCarSliders") {
+            ASSERT_LT(i + 1, s.calls.size());
+            EXPECT_EQ(s.calls[i + 1], "pumpWindowMessage") << "the refresh belongs before its frame's pump";
+        }
+    int lastPump = -1;
+    for (int i = 0; i < static_cast<int>(s.calls.size()); ++i)
+        if (s.calls[static_cast<std::size_t>(i)] == "pumpWindowMessage") lastPump = i;
+    EXPECT_LT(lastPump, s.indexOf("rollPurchasedAssets"));
+    EXPECT_GT(lastPump, s.indexOf("generateHTMLReport"));
+}
+
 // The month's random event (draw 0..75) and war event (draw 0..100, a coin for 5..14).
 TEST(MonthEndOrder, RandomAndWarEventsFollowTheDraws) {
     struct Draw {

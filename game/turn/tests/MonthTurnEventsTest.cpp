@@ -194,5 +194,17 @@ TEST_F(MonthTurnEvents, WarCitiesAreThePlayersOnes) {
     EXPECT_EQ(s.count("memoFactoriesInChangingCities"), 0);
 }
 
+// Only the text "1" itself returns a city to its government's list: "01", " 1" and "+1" change the
+// government to 1 all the same, but tell no factory.
+TEST_F(MonthTurnEvents, OnlyTheTextOneReturnsACityToTheFactoryMemo) {
+    run(1951, 4,
+        "<Evts><year y=\"1951\"><turn t=\"5\"><WorldEvts><cityChange id=\"2\" gov=\"1\"/>"
+        "<cityChange id=\"3\" gov=\"01\"/><cityChange id=\"4\" gov=\" 1\"/><cityChange id=\"5\" gov=\"+1\"/>"
+        "</WorldEvts></turn></year></Evts>");
+    for (int id : {2, 3, 4, 5}) EXPECT_EQ(s.count("insertCityGovChange(1," + std::to_string(id) + ")"), 1) << id;
+    EXPECT_EQ(s.count("memoFactoriesInChangingCities(2;)"), 1);
+    EXPECT_EQ(s.count("memoFactoriesInChangingCities"), 1);
+}
+
 }  // namespace
 }  // namespace turn

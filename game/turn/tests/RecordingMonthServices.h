@@ -215,6 +215,7 @@ public:
     void deleteOldReportPages(int year, int month) override { record("deleteOldReportPages(" + std::to_string(year) + "," + std::to_string(month) + ")"); }
     void autosaveIfDue(int month) override { record("autosaveIfDue(" + std::to_string(month) + ")"); }
     void generatePreDesignedCarSliders() override { record("generatePreDesignedCarSliders"); }
+    void pumpWindowMessage() override { record("pumpWindowMessage"); }
 
 private:
     void record(const std::string& call);

@@ -1,5 +1,7 @@
 // Reading existing designs back: the newest vehicle for the studio's list, stored sliders,
 // stored bodies and the body model and accessory rules, and the users of a component.
+#include <tuple>
+
 #include "data/catalogue/CarMeshPart.h"
 #include "data/design/DesignInputs.h"
 #include "data/design/StoredSliders.h"
@@ -43,6 +45,40 @@ TEST_F(DesignLookups, TheNewestVehicleFillsTheStudiosItem) {
     EXPECT_EQ(item.vehicleImage, 44);
     EXPECT_EQ(item.index, 7);          // the studio numbers its own list
     EXPECT_EQ(item.subName, "kept");   // and keeps the sub-name it had
+}
+
+// A design read by its id: a missing id is no error (true, the record left as it was), the list
+// index is the caller's, the gearbox's four switches become the words 1474 (set, any non-zero
+// value) and 1475 (clear), and a chassis without a rear suspension ends its text in "|".
+TEST_F(DesignLookups, OneDesignReadByItsId) {
+    services->words[1474] = "Yes";
+    services->words[1475] = "No";
+    EngineRecord engine;
+    engine.listIndex = 4;
+    EXPECT_TRUE(gd->retrieveEngineInfoByID(77, engine));
+    EXPECT_EQ(engine.Engine_ID, -1);
+    GearboxRecord gearbox;
+    EXPECT_TRUE(gd->retrieveGearboxInfoByID(77, gearbox));
+    EXPECT_EQ(gearbox.Gearbox_ID, 0);
+
+    exec("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name, hp, torque, yearbuilt) VALUES (5, 1, 'E-1', 120, 180, 1950)");
+    EXPECT_TRUE(gd->retrieveEngineInfoByID(5, engine));
+    EXPECT_EQ(std::make_tuple(engine.Engine_ID, engine.Name, engine.hp, engine.torque, engine.yearbuilt),
+              std::make_tuple(std::int64_t{5}, std::string("E-1"), 120, 180, 1950));
+    EXPECT_EQ(engine.listIndex, 4);
+
+    exec("INSERT INTO GearboxInfo (Gearbox_ID, Company_ID, Name, Gears, Reverse, Overdrive, Limited, Transaxle) VALUES "
+         "(6, 1, 'G-4', 4, 1, 0, 2, 0)");
+    EXPECT_TRUE(gd->retrieveGearboxInfoByID(6, gearbox));
+    EXPECT_EQ(gearbox.Gearbox_ID, 6);
+    EXPECT_EQ(std::vector<std::string>({gearbox.Reverse, gearbox.Overdrive, gearbox.Limited, gearbox.Transaxle}),
+              std::vector<std::string>({"Yes", "No", "Yes", "No"}));
+
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Company_ID, Name, Fr_Suspension, Rr_Suspension) VALUES "
+         "(8, 1, 'C-1', 'Coil', '')");
+    ChassisRecord chassis;
+    gd->retrieveChassisInfoByID(8, chassis);
+    EXPECT_EQ(chassis.suspension, "Coil|");
 }
 
 TEST_F(DesignLookups, StoredSlidersComeBackInTheirMembers) {

@@ -154,6 +154,69 @@ TEST_F(RivalGoalData, APriceRiseNeedsPossibleSalesAboveAThirdOfTheSales) {
     }
 }
 
+// Without demand, a rival losing money both this month and this year tosses a coin (draw 0..1): 0 gives a
+// draw 0..2, 1 gives nothing. Losing only one of the two tosses nothing.
+TEST_F(RivalGoalData, APriceRiseForALosingRivalTakesACoinFirst) {
+    std::uint32_t heads = 0, tails = 0;  // seeds whose first draw 0..1 is 0, then 1
+    for (std::uint32_t seed = 1; !heads || !tails; ++seed) {
+        RandomGenerator probe;
+        probe.seed(seed);
+        const std::uint32_t coin = probe.nextIntUpTo(1);
+        if (coin == 0 && !heads && probe.nextIntUpTo(2) > 0) heads = seed;
+        if (coin == 1 && !tails) tails = seed;
+    }
+    RandomGenerator twin;
+    twin.seed(heads);
+    twin.nextIntUpTo(1);
+    const float drawn = static_cast<float>(twin.nextIntUpTo(2));
+    struct Case {
+        const char* name;
+        const char* money;
+        std::uint32_t seed;
+        float value;
+    } cases[] = {
+        {"losing, coin 0", "INCOME_TURN = 99, COST_TOTAL_TURN = 100, INCOME_YTD = 999, COST_TOTAL_YTD = 1000", heads, drawn},
+        {"losing, coin 1", "INCOME_TURN = 99, COST_TOTAL_TURN = 100, INCOME_YTD = 999, COST_TOTAL_YTD = 1000", tails, 0.0f},
+        {"month even", "INCOME_TURN = 100, COST_TOTAL_TURN = 100, INCOME_YTD = 999, COST_TOTAL_YTD = 1000", heads, 0.0f},
+        {"year even", "INCOME_TURN = 99, COST_TOTAL_TURN = 100, INCOME_YTD = 1000, COST_TOTAL_YTD = 1000", heads, 0.0f},
+    };
+    for (const Case& c : cases) {
+        setCompany(1, c.money);
+        gd->random().seed(c.seed);
+        EXPECT_EQ(gd->aiIncreasePriceGoalData(1), c.value) << c.name;
+    }
+}
+
+// Marketing is worth a draw 0..5 while this year's and last year's income pass this year's costs and last
+// month's; last year's costs do not count.
+TEST_F(RivalGoalData, MarketingIsWorthADrawWhileTheIncomePassesTheCosts) {
+    const std::uint32_t seed = seedDrawingAboveZero(5);
+    struct Case {
+        long long lastTurnCosts;
+        float value;
+    } cases[] = {{49, static_cast<float>(nextDraw(seed, 5))}, {50, 0.0f}};
+    for (const Case& c : cases) {
+        setCompany(1, "INCOME_YTD = 100, INCOME_LASTYEAR = 50, COST_TOTAL_YTD = 100, COST_TOTAL_LASTYEAR = 1000000, "
+                      "COST_TOTAL_LASTTURN = " + std::to_string(c.lastTurnCosts));
+        gd->random().seed(seed);
+        EXPECT_EQ(gd->aiMarketingGoalData(1), c.value) << c.lastTurnCosts;
+    }
+}
+
+// Full factories: a design offered nowhere that sold nothing this month nor last is worth a draw 0..4;
+// one that sold last month is not.
+TEST_F(RivalGoalData, APriceCutForAnOfferThatSellsNowhere) {
+    addFactory(1, 1, 1, 20, 20);
+    const std::uint32_t seed = seedDrawingAboveZero(4);
+    exec("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Car_ID, Possible_Sales, Sold_This_Month, "
+         "sold_location_lastmonth) VALUES (1, 1, 1, 1, 0, 0, 0)");
+    gd->random().seed(seed);
+    EXPECT_EQ(gd->aiReducePriceGoalData(1), static_cast<float>(nextDraw(seed, 4)));
+    exec("UPDATE CarDistro SET sold_location_lastmonth = 1");
+    gd->random().seed(seed);
+    EXPECT_EQ(gd->aiReducePriceGoalData(1), 0.0f);
+}
+
 // The money counts while the month's loss stays above 100,000 x the 1.02 year factor; past it only
 // when the money passes 1,000,000 x the 1.05 factor (then with 100 x the loss), which matters where
 // the second factor outgrows a hundredfold first one, as in 2020.

@@ -79,6 +79,8 @@ TEST_F(MonthScreensWindow, TheMonthEndShowsItsProgressReturnsToTheOfficeAndTheBa
     OfficeState* office = nullptr;
     std::string monthsTip, officesTip;
     bool tipShown = false;
+    bool cursorShownInMonth = true;
+    gui::ColourValue firedColour(1, 1, 1, 1);
     AppState* bankrupt = nullptr;
     AppState* menu = nullptr;
     AppStateManager* managerPtr = nullptr;
@@ -90,6 +92,7 @@ TEST_F(MonthScreensWindow, TheMonthEndShowsItsProgressReturnsToTheOfficeAndTheBa
              progressSeen = endTurn->screen()->month()->stepCounter;
              if (progressSeen < 7) return false;
              monthsTip = textOf(endTurn->screen()->sheet(), "Label_DidYouKnowInfo");
+             cursorShownInMonth = of->guiManager && of->guiManager->getMouseCursor()->getVisible();
              screenshot("MonthScreens_EndTurn.png");
              return true;
          }},
@@ -125,6 +128,9 @@ TEST_F(MonthScreensWindow, TheMonthEndShowsItsProgressReturnsToTheOfficeAndTheBa
              }
              if (host->listener == office) managerPtr->changeAppState(bankrupt);
              if (host->listener != bankrupt || ++waited < 5) return false;
+             if (auto* letter = dynamic_cast<gui::TextUser*>(
+                     of->guiManager ? of->guiManager->getActiveSheet()->findWidget("Label_Fired", false) : nullptr))
+                 if (!letter->getTextSegments().empty()) firedColour = letter->getTextSegments().front().colour;
              screenshot("MonthScreens_Fired.png");
              return true;
          }},
@@ -156,6 +162,9 @@ TEST_F(MonthScreensWindow, TheMonthEndShowsItsProgressReturnsToTheOfficeAndTheBa
     EXPECT_EQ(log.find("The month end failed"), std::string::npos);
     EXPECT_FALSE(monthsTip.empty());
     EXPECT_TRUE(tipShown);
+    EXPECT_FALSE(cursorShownInMonth) << "the month end's page shows no mouse cursor";
+    // The board's letter is written in black on its paper window.
+    EXPECT_EQ(firedColour, gui::ColourValue(0, 0, 0, 1));
     EXPECT_EQ(officesTip, monthsTip);
     (void)turn;
     scripted::expectPictures(testFolder, {"MonthScreens_EndTurn.png", "MonthScreens_OfficeTip.png",

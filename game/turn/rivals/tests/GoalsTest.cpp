@@ -77,6 +77,14 @@ TEST_F(Goals, BranchSizingByHand) {
     }
     gd->currentYear = 1950;
 
+    // The infrastructure is the city's real figure: 2.5 sizes as 2.5 and 0.5 as 0.5 (only 0 or less counts as 1).
+    for (double cityInf : {2.5, 0.5}) {
+        const auto sized = goal.size(2.0f, 3.0f, 1000000, 4000, cityInf, 50, 10000000, 100000000, 1.0f);
+        const long long dear = static_cast<long long>((gd->yearFactor(1.05f) * 1000 * (50 / cityInf) + y * 50.0 * 4000) / 12);
+        EXPECT_EQ(sized.cost, dear) << cityInf;
+        EXPECT_FLOAT_EQ(sized.dealerAssociation, static_cast<float>((m * 30000.0 + 50 * cityInf) / 40000.0)) << cityInf;
+    }
+
     // Too dear for the month's profit and the cash: ten reductions, then no branch.
     const auto poor = goal.size(2.0f, 3.0f, 1000000, 4000, 50, 50, 0, 0, 1.0f);
     EXPECT_EQ(poor.passes, 10);

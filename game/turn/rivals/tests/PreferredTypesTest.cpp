@@ -42,6 +42,26 @@ TEST_F(PreferredTypes, CandidatesByDesignerKind) {
     EXPECT_EQ(pick(0), "none");
 }
 
+// A run's image factor is drawn after the preferred-type list's draws: here a generic designer's two scores
+// (bound trunc(0.5 x 1.25 x 1000 + 1000) = 1625 each), then the factor of a player work image of 60,
+// 0.1u - 0.06 + 1.
+TEST_F(PreferredTypes, TheImageFactorFollowsTheTypeListsDraws) {
+    company(0, "Player", 1);
+    exec("UPDATE CompanyList SET IMAGE_WORK = 60 WHERE ID = 0");
+    exec("DELETE FROM CarTypes WHERE CarType = 'Dying'");
+    for (std::uint32_t seed : {3u, 11u}) {
+        AIGoalDesignCar goal(*gd, 3);
+        goal.year = 1950;
+        gd->random().seed(seed);
+        const std::string type = goal.prepareRun(3);
+        RandomGenerator replay;
+        replay.seed(seed);
+        const std::uint32_t first = replay.nextIntUpTo(1625), second = replay.nextIntUpTo(1625);
+        EXPECT_EQ(type, second >= first ? "Older" : "Born now") << seed;
+        EXPECT_FLOAT_EQ(goal.img, static_cast<float>(replay.nextRealExclusive(0.1) - 0.06 + 1)) << seed;
+    }
+}
+
 namespace {
 
 // Services that offer one predesigned body in the saved body format.

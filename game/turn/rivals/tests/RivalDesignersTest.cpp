@@ -314,6 +314,15 @@ TEST(RivalEngineFigures, GeometryShrinkAndRejections) {
     const float at2 = (2 * 0.475f / 2.2f * 109 + 80) * 0.475f + 54;
     EXPECT_EQ(fit.v, int((at2 / 10) * (at2 / 10) * 0.7854f * (at2 / 10) * 4 + 1.0f));
     EXPECT_LE(fit.length, big.length - 1);
+    // A layout that does not use the displacement shrinks x by 0.65 a step (sl still by 0.95).
+    AIEngineDesignInput fixedBore = in;
+    fixedBore.layout.DisplacementUseage = 0;
+    const EngineFigures coarse = engineFigures(fixedBore, type, big.length - 1, 1000, false, c);
+    ASSERT_TRUE(coarse.made) << coarse.why;
+    EXPECT_FLOAT_EQ(coarse.sl, 0.5f * 0.95f);
+    const float at65 = (2 * 0.325f / 2.2f * 109 + 80) * 0.325f + 54;
+    EXPECT_FLOAT_EQ(coarse.bore, at65);
+    EXPECT_EQ(coarse.v, int((at65 / 10) * (at65 / 10) * 0.7854f * (at65 / 10) * 4 + 1.0f));
     // A bay one narrower: each step shrinks x and sw by 0.95, the width then counting the four
     // cylinders and the displacement no valve term, so three steps are needed.
     auto widthAfter = [&](int k) {
@@ -398,6 +407,44 @@ TEST(RivalEngineFigures, GeometryShrinkAndRejections) {
     // A cheap type (WealthIndex 0) has a cost ceiling of 0: every engine is too dear.
     CarTypeRecord cheap;
     EXPECT_STREQ(engineFigures(in, cheap, 1000, 1000, true, c).why, "dear");
+}
+
+// After 1979 the rpm polynomial counts the years past 80 at a fifth: y = (Y - 80) div 5 + 80. Worked by hand:
+// y = 80: 40960000 div 237600 + 105200 div 66 + 2732800 div 792 - 9728000 div 5940 + 620
+//       = 172 + 1593 + 3450 - 1637 + 620 = 4198;
+// y = 81: 181 + 1613 + 3537 - 1699 + 620 = 4252. 1979 (Y 80) and 1980 (Y 81 -> 80), 1983 (Y 84 -> 80) and
+// 1984 (Y 85 -> 81).
+TEST(RivalEngineFigures, TheRpmPolynomialSlowsAfter1979) {
+    AIEngineDesignInput in = workedEngineSliders();
+    auto& L = in.layout;
+    L.Engine_Length = 1, L.Engine_Width = 1, L.DisplacementUseage = 1, L.CylinderLengthArrangment = 2;
+    L.Engine_LayoutPower = 1.1f;
+    in.cyl.Cyl_NumberOf = 4, in.cyl.Cyl_Power = 1;
+    in.fuel.Fuel_RPM = 1, in.fuel.Fuel_Power = 1.2f, in.fuel.Fuel_Fuel = 10;
+    in.indu.Indu_Fuel = 1, in.indu.Indu_Power = 0.3f;
+    in.valve.Valve_Power = 1, in.valve.Valve_RPM = 1, in.valve.Valve_Size = 0.5f;
+    CarTypeRecord type;
+    type.WealthIndex = 7;
+    const struct {
+        int year;
+        long long poly;
+    } rows[] = {{1979, 4198}, {1980, 4198}, {1983, 4198}, {1984, 4252}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.year);
+        DesignContext c = context1950(30);
+        c.year = row.year, c.Y = row.year - 1899;
+        const EngineFigures e = engineFigures(in, type, 1000, 1000, false, c);
+        ASSERT_TRUE(e.made) << e.why;
+        const float swt = 0.3f, srpm = 0.6f, seco = 0.3f, dp = 0.8f, df = 0.4f, sm = 0.5f, sc = 0.6f, sth = 0.4f;
+        const float at = (1.0f / 2.2f * 109 + 80) * 0.5f + 54, stroke = 2 * 0.5f * at;
+        const float E = F(0.014325619f, c.Y), F71 = F(0.007175207f, c.Y);
+        const double sum = static_cast<double>(row.poly) + E * 265.0 * dp +
+                           srpm * 5.5 * (F(0.015034199f, c.Y) * 465.0) - E * 10.0 * 0.3f + F71 * 55.0 * (1 - swt) -
+                           F71 * 30.0 * (seco + df) + (sc + sm + sth) * 25.0 * E;
+        const int h = int(sum);
+        const float r0 = 100 * fastPow(1, 3) + 215.90909f;
+        EXPECT_EQ(e.rpm, int(h - stroke / (r0 * 0.7f) * (h * 0.67f)));
+    }
 }
 
 // The engine's output figures from fixed parts and sliders, each from its rule: torque from the
