@@ -31,6 +31,11 @@ TEST_F(SharedPanelsTest, SidePanelOpensOnceAndClosesWhenThePointerLeavesItUnpinn
     auto& recent = w<gui::List>("List_SidePanel_RecentActivity");
     ASSERT_EQ(recent.getNumberOfItems(), 1u);
     EXPECT_EQ(recent.getItem(0)->getText(), "Signed a loan");
+    // The lists' rows are set in the second font family at size 12.
+    const auto& segments = recent.getItem(0)->getTextSegments();
+    ASSERT_EQ(segments.size(), 1u);
+    EXPECT_EQ(segments[0].font, "Mono.12");
+    EXPECT_FALSE(recent.getHScrollBar()->getVisible()) << "a short row needs no bar";
     // A second entry does not move it or refill the lists.
     gd->insertPlayerAction(0, "Issued bonds", "", "whiteCheck.png");
     w("SidePanel").fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_ENTER);
@@ -70,6 +75,11 @@ TEST_F(SharedPanelsTest, APinnedPanelOpensOnEveryScreenAndRefillsWhenAsked) {
     EXPECT_FALSE(fake->sidePanelRefreshRequested());
     EXPECT_FLOAT_EQ(panelX(), closedX - 400);
     EXPECT_EQ(w<gui::List>("List_SidePanel_RecentActivity").getItem(0)->getText(), "Went public");
+    // A row longer than the list is reached with the list's own bar.
+    gd->insertPlayerAction(0, std::string(120, 'W'), "", "whiteCheck.png");
+    fake->setSidePanelRefreshRequested(true);
+    screen->update();
+    EXPECT_TRUE(w<gui::List>("List_SidePanel_RecentActivity").getHScrollBar()->getVisible());
     // Unpinned, it closes once the pointer is outside.
     press("Button_SidePanel_Pin");
     EXPECT_FALSE(fake->sidePanelPinned());
