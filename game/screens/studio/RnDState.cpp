@@ -90,6 +90,7 @@ void RnDState::enter() {
         else return false;
         return true;
     };
+    screen_->frameMusic = [this] { playMusic(); };
     screen_->enter();
     // The studio's own loop, unless the player keeps the playlist going on every screen.
     nextTrackStarted_ = false;
@@ -139,12 +140,17 @@ void RnDState::resume() {
 }
 
 void RnDState::update(double) {
+    // A pending switch goes first, then a resume's pop; the music plays in the frame's
+    // turn (StudioScreen::frameMusic).
+    if (screen_->servePendingSwitch()) {
+        services_->runStateRequest();
+        return;
+    }
     if (resumed_) {
         resumed_ = false;
         parent_->popAppState();
         return;
     }
-    playMusic();
     screen_->update();
     services_->runStateRequest();
 }

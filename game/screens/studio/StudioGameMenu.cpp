@@ -124,11 +124,12 @@ std::string StudioScreen::saveName() const {
     return GameData::saveStemOf(name);
 }
 
-void StudioScreen::showSavingMessage() {
+void StudioScreen::showSavingMessage(bool fitWindow) {
     gui::Window& w = need<gui::Window>(*sheet_, "Win_Design_Error");
     w.setTitleBarText(s_.getWord(1221), s_.getFontName(1, 14), gui::ColourValue::White);
-    setText(s_, need(w, "Label_Win_Design_Error"), formatPattern(s_.getWord(45), 45, saveName()));
-    s_.fitTextToWidget(&w);
+    gui::Widget& label = need(w, "Label_Win_Design_Error");
+    setText(s_, label, formatPattern(s_.getWord(45), 45, saveName()));
+    s_.fitTextToWidget(fitWindow ? static_cast<gui::Widget*>(&w) : &label);
     showWindow(w);
 }
 

@@ -107,6 +107,21 @@ void StudioGroupWindows::registerSteps() {
     screen_.addWindowGroupStep(13, [this](gui::Sheet& sh) {
         for (const GroupText& t : kGroupTexts) setText(s_, need(sh, t.widget), s_.getWord(t.word), t.size);
     });
+    screen_.addWindowGroupStep(5, [this](gui::Sheet& sh) {
+        // The assisted add-ons button shows the overdrive add-on's picture. A catalogue
+        // without that add-on gives no picture: the button then says what it opens
+        // instead of showing a missing image.
+        std::string picture, about;
+        data_.getComponentPictureAndAbout(s_.getWord(13158), picture, about, 9);
+        gui::Button& addons = need<gui::Button>(sh, "Button_Assisted_Gearbox_Addons_Button");
+        if (picture.empty()) {
+            addons.setImage(std::string());
+            setText(s_, addons, s_.getWord(30900));
+        } else {
+            addons.clearText();
+            addons.setImage("button_" + picture);
+        }
+    });
     screen_.addWindowGroupStep(14, [this](gui::Sheet& sh) {
         need<gui::TextBox>(sh, "TextBox_Design_Chassis_ChassisName").setDefaultFont(s_.getFontName(1, 12, true));
     });
@@ -131,7 +146,6 @@ void StudioGroupWindows::bind() {
                 if (need(*screen_.sheet(), "Win_Design_Chassis_Assisted").getVisible()) fillAssistedChassisChoices();
             });
         });
-    setText(s_, need(sh, "Button_Assisted_Gearbox_Addons_Button"), s_.getWord(30900));
     for (const char* b : {"Button_Assisted_Gearbox_Addons_Button", "Button_Assisted_Gearbox_Addon_Select",
                           "Button_Assisted_Gearbox_Type_Button", "Button_Assisted_Gearbox_Gears_Button"})
         onClick(need(sh, b), [this](const std::string& n) { onGearboxAddons(n); });

@@ -61,7 +61,8 @@ const char* const kUnselectableLists[] = {
     "List_Design_Assisted_Gearbox_Selectors_Type", "List_Design_Assisted_Gearbox_Selectors_Gears",
     "List_Car_Design_Format_Chassis", "List_Car_Design_Format_Engine", "List_Car_Design_Format_Gearbox",
     "List_Car_Design_Format_Car", "List_Contract_Manage_Models", "List_Refit_Vehicles",
-    "List_RestartProductionSelection"};
+    "List_RestartProductionSelection", "List_LoadModableParts", "List_LoadModableVehicles", "List_ViewParts",
+    "List_Contract_Models", "List_ContractRequest_Part"};
 
 const char* const kSheet = "RnDState.sheet";
 const char* const kCustomSheet = "Custom_RnDState.sheet";
@@ -659,17 +660,21 @@ void StudioScreen::keepTutorialWindowsInFront() {
     if (partsPage) viewParts->bringToFront();
 }
 
-void StudioScreen::update() {
+bool StudioScreen::servePendingSwitch() {
     // A request counts 3: the next frame still draws the studio, the one after switches.
-    if (!pendingState_.empty() && (pendingCountdown_ <= 0 || --pendingCountdown_ <= 1)) {
-        std::string target = std::move(pendingState_);
-        pendingState_.clear();
-        pendingCountdown_ = 0;
-        s_.changeState(target);
-        return;
-    }
+    if (pendingState_.empty() || (pendingCountdown_ > 0 && --pendingCountdown_ > 1)) return false;
+    std::string target = std::move(pendingState_);
+    pendingState_.clear();
+    pendingCountdown_ = 0;
+    s_.changeState(target);
+    return true;
+}
+
+void StudioScreen::update() {
+    if (servePendingSwitch()) return;
     keepTutorialWindowsInFront();
     if (sidePanel_) sidePanel_->refreshRule();
+    if (frameMusic) frameMusic();
     // While an arrow key turns the camera, the rest of the frame's work waits.
     if (arrowKeyHeld_ && turnCamera && turnCamera()) return;
     if (sidePanel_) sidePanel_->closeRule(pointer_);
@@ -714,10 +719,10 @@ void StudioScreen::handleGameMenu(const std::string& button) {
         menu.hide();
     } else if (button == "Button_GameMenu_Save") {
         pending_.save = true;
-        showSavingMessage();
+        showSavingMessage(true);
     } else if (button == "Button_GameMenu_Return_Menu") {
         pending_.returnToMenu = true;
-        showSavingMessage();
+        showSavingMessage(true);
     } else if (button == "Button_GameMenu_SaveAs") {
         gui::Window& window = need<gui::Window>(*sheet_, "Window_SaveGameAs");
         gui::Widget& current = need(window, "Label_SaveGameAs_Current");
@@ -735,7 +740,7 @@ void StudioScreen::handleGameMenu(const std::string& button) {
         }
         pending_.saveAs = true;
         pending_.saveAsName = name;
-        showSavingMessage();
+        showSavingMessage(true);
     } else if (button == "Button_GameMenu_Exit") {
         pending_.leave = true;
         s_.shutdown();
@@ -845,8 +850,10 @@ void StudioScreen::keyPressed(int key, bool ctrl, bool alt) {
         case kKeyPadMinus:
         case kKeyEquals:
         case kKeyPadPlus: {
+            // The zoom keys act only while the sheet has a keyboard listener, and never
+            // on one that is a visible text box: there they are typed.
             gui::Widget* listener = sheet_->getKeyboardListener();
-            if (listener && listener->getClass() == "TextBox" && listener->getVisible()) break;
+            if (!listener || (listener->getClass() == "TextBox" && listener->getVisible())) break;
             if (auto* bar = dynamic_cast<gui::HScrollBar*>(sheet_->findWidget("HScrollBar_Zoom_Designer"))) {
                 float step = (key == kKeyMinus || key == kKeyPadMinus) ? -0.05f : 0.05f;
                 bar->setPercentage(bar->getPercentage() + step);
@@ -879,7 +886,7 @@ void StudioScreen::keyReleased(int key, bool typing) {
         case kKeyF6: switchTo("ShowroomState"); break;
         case kKeyF7:
             pending_.save = true;
-            showSavingMessage();
+            showSavingMessage(false);
             break;
         case kKeyF8: clickWidget("Button_GameMenu_SaveAs"); break;
         case kKeyF9: showWindow(need(*sheet_, "Window_HotKeys"), !customLayout()); break;

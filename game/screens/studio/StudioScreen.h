@@ -77,6 +77,12 @@ public:
     // windows in front, turns the camera while an arrow key is held, slides the side panel
     // away, and serves the saves and the contract engine search.
     void update();
+    // Switches to the requested screen when its countdown runs out; true when it did, and
+    // the frame then does nothing else.
+    bool servePendingSwitch();
+    // The frame's music (the playlist and the tutorial voice's pause), run after the side
+    // panel's refresh and before the camera keys. Set by the program's screen.
+    std::function<void()> frameMusic;
     // Turns the design room's camera by one frame's step for the arrow key held; false when
     // none of the four is down. Set by the program's screen.
     std::function<bool()> turnCamera;
@@ -284,7 +290,9 @@ private:
     bool refusedByTutorial();
     // True when the save before the return to the main menu was served this frame.
     bool servePendingSave();
-    void showSavingMessage();
+    // The "Saving ..." notice; the game menu's buttons fit the whole window to it, the
+    // quick-save key only its label.
+    void showSavingMessage(bool fitWindow);
     void openDesignPicker(int kind);
     bool vehicleStartAllowed();
     bool loadSheet();

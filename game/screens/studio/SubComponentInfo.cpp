@@ -56,21 +56,21 @@ const InfoKind kEngineInfo[] = {
 };
 constexpr int kFuelKind = 2;
 
-// The chassis picker's pages are built from the designer's combos, so those name the
-// rows. Front and rear suspension read alike, with the same words.
+// The chassis picker's rows stand in the order of the start window's combos, which
+// follow the row picked. Front and rear suspension read alike, with the same words.
 const InfoKind kChassisInfo[] = {
-    {"List_Design_Start_Chassis_Assisted_Selectors_Frame", "Combo_Design_Chassis_Design_Frame",
+    {"List_Design_Start_Chassis_Assisted_Selectors_Frame", "Combo_Design_Start_Chassis_Frame",
      "Panel_Design_Start_Chassis_Assisted_FrameRatings_Info", "Label_Assisted_Chassis_Frame_NameOfGearsHeader",
      "Start_Chassis_Assisted_FrameRatings", kFrameRatingWords, count(kFrameRatingWords), 0},
-    {"List_Design_Start_Chassis_Assisted_Selectors_FrontSuspension", "Combo_Design_Chassis_Design_Front_Suspension",
+    {"List_Design_Start_Chassis_Assisted_Selectors_FrontSuspension", "Combo_Design_Start_Chassis_Front_Suspension",
      "Panel_Design_Start_Chassis_Assisted_FrontSuspensionRatings_Info",
      "Label_Assisted_Chassis_FrontSuspension_NameOfGearsHeader", "Start_Chassis_Assisted_FSRatings",
      kRearSuspensionRatingWords, count(kRearSuspensionRatingWords), 2},
-    {"List_Design_Start_Chassis_Assisted_Selectors_RearSuspension", "Combo_Design_Chassis_Design_Rear_Suspension",
+    {"List_Design_Start_Chassis_Assisted_Selectors_RearSuspension", "Combo_Design_Start_Chassis_Rear_Suspension",
      "Panel_Design_Start_Chassis_Assisted_RearSuspensionRatings_Info",
      "Label_Assisted_Chassis_RearSuspension_NameOfGearsHeader", "Start_Chassis_Assisted_RSRatings",
      kRearSuspensionRatingWords, count(kRearSuspensionRatingWords), 3},
-    {"List_Design_Start_Chassis_Assisted_Selectors_DriveTrain", "Combo_Design_Chassis_Design_Drivetrain",
+    {"List_Design_Start_Chassis_Assisted_Selectors_DriveTrain", "Combo_Design_Start_Chassis_Drivetrain",
      "Panel_Design_Start_Chassis_Assisted_DriveTrainRatings_Info", "Label_Assisted_Chassis_DriveTrain_NameOfGearsHeader",
      "Start_Chassis_Assisted_DTRatings", kDrivetrainRatingWords, count(kDrivetrainRatingWords), 1},
 };
@@ -188,7 +188,10 @@ void SubComponentInfo::showChassisInfo(int kind) {
         need(sheet_, k.panel).hide();
         return;
     }
-    const std::string name = rowName(sheet_, k.namesCombo, row);
+    // The start window's combo takes the row (running its own handler) and names it.
+    gui::ComboBox& start = need<gui::ComboBox>(sheet_, k.namesCombo);
+    start.selectItem(row);
+    const std::string name = start.getText();
     need(sheet_, k.panel).show();
     setHeader(s_, sheet_, k.header, name, false);
     int year = 0;

@@ -137,8 +137,6 @@ void VehicleDesigner::onVehicleStartEvent(const std::string& widget) {
         std::string picture, about;
         gd_.getCarTypePictureAndAbout(type, picture, about);
         setLabel("Label_Design_Start_Auto_About", about);
-        // The heading names the type whose text it stands over, however the type was chosen.
-        setLabel("Label_Start_Auto_About_SelectorHeader", formatPattern(word(12997), 12997, type));
         w("Panel_Design_Start_Auto_About").setScrollOffset(gui::Point(0, 0));
         vehicleChassis.Chassis_ID = vehicleEngine.Engine_ID = vehicleGearbox.Gearbox_ID = -1;
         gui::Button& chassis = w<gui::Button>("Button_Design_Start_Auto_Chassis");

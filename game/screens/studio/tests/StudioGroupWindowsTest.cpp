@@ -5,6 +5,8 @@
 #include <set>
 
 #include "StudioFixture.h"
+#include "core/WordFormat.h"
+#include "gui/Button.h"
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
 #include "gui/List.h"
@@ -51,9 +53,26 @@ TEST_F(StudioFixture, EachLaterGroupIsSetUpByItsWindows) {
     EXPECT_TRUE(guard->missingNames().empty());
 }
 
-// The add-on page: a box toggled shows its points, Select copies all four boxes.
+// The add-on page: a box toggled shows its points, Select copies all four boxes. The
+// gearbox group gives the page's button the picture of the add-on that word 13158 names,
+// or, when the catalogue has no such add-on, the caption 30900 and no image.
 TEST_F(StudioFixture, GearboxAddonPageShowsPointsAndCopiesTheBoxes) {
     enterStudio();
+    {
+        auto& addons = w<gui::Button>("Button_Assisted_Gearbox_Addons_Button");
+        screen->initWindowGroup(5);
+        EXPECT_EQ(addons.getImageName(), "");
+        EXPECT_EQ(addons.getText(), fake->words.at(30900));
+        screen->exit();
+        gd->run("INSERT INTO AddonsComponents (Name, Picture, Year, Death) VALUES ('" + fake->words.at(13158) +
+                    "', 'addon_overdrive.dds', 1900, 3000)",
+                {});
+        ASSERT_TRUE(screen->enter());
+        auto& pictured = w<gui::Button>("Button_Assisted_Gearbox_Addons_Button");
+        screen->initWindowGroup(5);
+        EXPECT_EQ(pictured.getImageName(), "button_addon_overdrive.dds");
+        EXPECT_EQ(pictured.getText(), "");
+    }
     click("Button_Assisted_Gearbox_Addons_Button");
     EXPECT_TRUE(w("Win_Design_Gearbox_Assisted_SubCompSelection").getVisible());
     EXPECT_TRUE(w("Panel_Design_Assisted_Gearbox_Addons").getVisible());
@@ -308,4 +327,12 @@ TEST_F(StudioFixture, AssistedChassisFillsItsChoiceLists) {
     EXPECT_EQ(items("Combo_Design_Chassis_Design_Frame"), frameNames);
     EXPECT_EQ(w<gui::List>("List_Design_Start_Chassis_Assisted_Selectors_FrontSuspension").getItem(0), firstSuspension);
     EXPECT_EQ(items("Combo_Design_Chassis_Design_Front_Suspension"), suspensionNames);
+
+    // A picture picked on the frame page moves the start window's frame combo and names
+    // the rated frame; the designer's frame changes only on Select.
+    w<gui::List>("List_Design_Start_Chassis_Assisted_Selectors_Frame").selectItem(0);
+    EXPECT_EQ(w<gui::TextUser>("Combo_Design_Start_Chassis_Frame").getText(), frameNames[0]);
+    EXPECT_EQ(w<gui::TextUser>("Combo_Design_Chassis_Design_Frame").getText(), frameNames[1]);
+    EXPECT_EQ(w<gui::TextUser>("Label_Assisted_Chassis_Frame_NameOfGearsHeader").getText(),
+              formatPattern(fake->words.at(12617), 12617, frameNames[0]));
 }

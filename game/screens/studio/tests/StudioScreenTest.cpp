@@ -11,6 +11,7 @@
 #include "gui/List.h"
 #include "gui/ListItem.h"
 #include "gui/RadioButton.h"
+#include "gui/ScrollBar.h"
 #include "gui/TextBox.h"
 #include "gui/Window.h"
 #include "os/Portability.h"
@@ -138,11 +139,16 @@ TEST_F(StudioFixture, HotKeysSwitchScreensOnlyWhenAllowed) {
     fake->video.disableHotkeys = false;
     fake->step = -1;
     fake->states.clear();
+    int music = 0;
+    screen->frameMusic = [&music] { ++music; };
     screen->keyReleased(kKeyF1);
     screen->update();
     EXPECT_TRUE(fake->states.empty()) << "the next frame still draws the studio";
+    EXPECT_EQ(music, 1) << "and plays its music";
     screen->update();
     EXPECT_EQ(fake->states, std::vector<std::string>{"OfficeState"}) << "the frame after it switches";
+    EXPECT_EQ(music, 1) << "the switching frame does nothing else";
+    screen->frameMusic = nullptr;
     screen->keyPressed(kKey1 + 1, true, false);  // Ctrl+2: the engine picker
     EXPECT_TRUE(w("Win_Design_Engine_DesignPicker").getVisible());
     screen->keyReleased(kKeyF2);
@@ -150,8 +156,9 @@ TEST_F(StudioFixture, HotKeysSwitchScreensOnlyWhenAllowed) {
     EXPECT_EQ(w<gui::TextUser>("Label_Win_Design_Error").getText(), "You are already in the design studio.");
 }
 
-// An arrow key held turns the camera each frame and holds back the frame's later work:
-// the side panel stays out and a save waits until the key is let go.
+// An arrow key held turns the camera each frame and holds back the frame's later work
+// (the music comes before it): the side panel stays out and a save waits until the key
+// is let go.
 TEST_F(StudioFixture, HeldArrowKeyTurnsTheCameraAndHoldsTheFrame) {
     enterStudio();
     int turns = 0;
@@ -166,9 +173,13 @@ TEST_F(StudioFixture, HeldArrowKeyTurnsTheCameraAndHoldsTheFrame) {
     side.fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_ENTER, enter);
     screen->pointerAt(gui::Point(100, 300));
     click("Button_GameMenu_Save");
+    int music = 0;
+    screen->frameMusic = [&music] { ++music; };
     screen->keyPressed(kKeyLeft, false, false);
     for (int i = 0; i < 3; ++i) screen->update();
     EXPECT_EQ(turns, 3);
+    EXPECT_EQ(music, 3) << "the music is served before the camera turns";
+    screen->frameMusic = nullptr;
     EXPECT_FLOAT_EQ(side.getPosition().x, closedX - 400) << "the panel waits";
     EXPECT_TRUE(fake->sounds.empty()) << "the save waits";
     screen->keyReleased(kKeyLeft);
@@ -228,6 +239,95 @@ TEST_F(StudioFixture, SaveKeysEndWhileTypingAndEscapeFocus) {
     EXPECT_EQ(screen->sheet()->getWindowInFocus(), &first) << "the next window takes the keys";
     screen->keyPressed(kKeyEscape, false, false);
     EXPECT_FALSE(first.getVisible());
+}
+
+// The selector lists of the start, designer and assisted windows, the notepad and the
+// portfolio, trading and contract-request lists let a second click leave them with no
+// choice; the combo boxes beside them are no lists at all.
+TEST_F(StudioFixture, PickerAndPortfolioListsAreUnselectable) {
+    enterStudio();
+    const char* const lists[] = {
+        "List_Design_Start_Chassis_Selectors_Frame", "List_Design_Start_Chassis_Selectors_DriveTrain",
+        "List_Design_Start_Chassis_Selectors_FrontSuspension", "List_Design_Start_Chassis_Selectors_RearSuspension",
+        "List_Design_Start_Engine_Selectors_Layout", "List_Design_Start_Engine_Selectors_Cylinders",
+        "List_Design_Start_Engine_Selectors_Fuel", "List_Design_Start_Engine_Selectors_Valve",
+        "List_Design_Start_Engine_Selectors_Induction", "List_Design_Start_Gearbox_Selectors_Type",
+        "List_Design_Start_Gearbox_Selectors_Gears", "List_Design_Start_Auto_Selectors_Type",
+        "List_Design_Start_Chassis_Assisted_Selectors_Frame",
+        "List_Design_Start_Chassis_Assisted_Selectors_DriveTrain",
+        "List_Design_Start_Chassis_Assisted_Selectors_FrontSuspension",
+        "List_Design_Start_Chassis_Assisted_Selectors_RearSuspension", "List_Design_Assisted_Engine_Selectors_Layout",
+        "List_Design_Assisted_Engine_Selectors_Cylinders", "List_Design_Assisted_Engine_Selectors_Fuel",
+        "List_Design_Assisted_Engine_Selectors_Valve", "List_Design_Assisted_Engine_Selectors_Induction",
+        "List_Design_Assisted_Gearbox_Selectors_Type", "List_Design_Assisted_Gearbox_Selectors_Gears",
+        "List_SidePanel_Notepad", "List_LoadModableParts", "List_LoadModableVehicles", "List_ViewParts",
+        "List_Contract_Models", "List_ContractRequest_Requests", "List_ContractRequest_Part"};
+    for (const char* list : lists) EXPECT_TRUE(w<gui::List>(list).getUnselectable()) << list;
+    for (const char* combo : {"Combo_Design_Start_Chassis_Frame", "Combo_Design_Start_Engine_Layout",
+                              "Combo_Design_Start_Gearbox_Type", "Combo_Design_Start_Auto_Type"})
+        EXPECT_EQ(dynamic_cast<gui::List*>(&w(combo)), nullptr) << combo;
+}
+
+// The zoom keys move the zoom bar by 0.05 only while the sheet has a keyboard listener
+// that is not a visible text box; F7's saving message fits its label, the game menu's the
+// whole window;
+// Escape leaves a focused window without a title bar (the side panel) in place, since
+// nothing else would bring it back, and closes the closable window instead.
+TEST_F(StudioFixture, ZoomKeysSavingMessageFitsAndEscapeKeepsTitlelessWindow) {
+    enterStudio();
+    auto& zoom = w<gui::HScrollBar>("HScrollBar_Zoom_Designer");
+    gui::Widget& button = w("Button_UpperPanel_Design");
+    gui::Widget& box = w("TextBox_SaveGameAs");
+    struct Row {
+        const char* what;
+        gui::Widget* listener;
+        bool boxVisible;
+        int key;
+        float expected;
+    };
+    const Row rows[] = {
+        {"no listener", nullptr, true, kKeyMinus, 0.5f},
+        {"a button listens: minus", &button, true, kKeyMinus, 0.45f},
+        {"a button listens: keypad minus", &button, true, kKeyPadMinus, 0.45f},
+        {"a button listens: equals", &button, true, kKeyEquals, 0.55f},
+        {"a button listens: keypad plus", &button, true, kKeyPadPlus, 0.55f},
+        {"a visible text box listens", &box, true, kKeyPadPlus, 0.5f},
+        {"a hidden text box listens", &box, false, kKeyMinus, 0.45f},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        zoom.setPercentage(0.5f);
+        if (r.boxVisible) box.show(); else box.hide();
+        screen->sheet()->setKeyboardListener(r.listener);
+        screen->keyPressed(r.key, false, false);
+        EXPECT_FLOAT_EQ(zoom.getPercentage(), r.expected);
+    }
+    screen->sheet()->setKeyboardListener(nullptr);
+
+    fake->fits.clear();
+    screen->keyReleased(kKeyF7);
+    EXPECT_EQ(fake->fits["Label_Win_Design_Error"], 1);
+    EXPECT_EQ(fake->fits.count("Win_Design_Error"), 0u);
+    runFrames(2);
+    // The game menu's Save fits the whole window to the same message.
+    fake->fits.clear();
+    click("Button_GameMenu_Save");
+    EXPECT_EQ(fake->fits["Win_Design_Error"], 1);
+    EXPECT_EQ(fake->fits.count("Label_Win_Design_Error"), 0u);
+    runFrames(2);
+    for (gui::Window* win : screen->sheet()->getWindows())
+        if (win->getTitleBarVisible()) win->hide();
+
+    auto& upper = w<gui::Window>("SidePanel");
+    ASSERT_FALSE(upper.getTitleBarVisible());
+    ASSERT_TRUE(upper.getVisible());
+    auto& hotKeys = w<gui::Window>("Window_HotKeys");
+    hotKeys.show();
+    screen->sheet()->focusWindow(&upper);
+    screen->keyPressed(kKeyEscape, false, false);
+    EXPECT_FALSE(hotKeys.getVisible());
+    EXPECT_TRUE(upper.getVisible());
+    EXPECT_FALSE(w("Game_MenuPanel").getVisible());
 }
 
 // with the same name; vehicle names never repeat a vehicle that exists.

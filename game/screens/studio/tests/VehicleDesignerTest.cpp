@@ -206,8 +206,9 @@ TEST_F(VehicleDesignerTest, StartWindowCaptionsNameTheMapsRegions) {
 }
 
 // The start window lists the year's types as their pictures, row by row with the type
-// combo, opens on the first type and takes a picked row's type into the combo; a new
-// start forgets a vehicle change prepared elsewhere.
+// combo, opens on the first type and takes a picked row's type into the combo (a type
+// picked in the combo alone leaves the row's heading); a new start forgets a vehicle
+// change prepared elsewhere.
 TEST_F(VehicleDesignerTest, StartWindowShowsTheTypesAsPictures) {
     fake->video.fontSizeOffset = 2;
     enter();
@@ -235,9 +236,14 @@ TEST_F(VehicleDesignerTest, StartWindowShowsTheTypesAsPictures) {
     list.selectItem(1);
     EXPECT_EQ(combo.getText(), typeAt(1));
     EXPECT_EQ(text("Label_Start_Auto_TypeRatings_Info_Ratings"), "What " + combo.getText() + " buyers want");
-    // A type picked in the drop-down renames the heading over its text too.
+    // A type picked in the drop-down alone gives its text and restarts the component
+    // chain, but the heading, year and stars stay those of the picked row.
+    EXPECT_EQ(text("Label_Start_Auto_About_SelectorHeader"), "About " + typeAt(1));
     combo.selectItem(0);
-    EXPECT_EQ(text("Label_Start_Auto_About_SelectorHeader"), "About " + first);
+    EXPECT_EQ(text("Label_Start_Auto_About_SelectorHeader"), "About " + typeAt(1));
+    std::string picture, firstAbout;
+    gd->getCarTypePictureAndAbout(first, picture, firstAbout);
+    EXPECT_EQ(text("Label_Design_Start_Auto_About"), firstAbout);
     list.selectItem(1);
     // The player's larger font reaches the captions, not the year, which keeps its label's font.
     EXPECT_EQ(w<gui::TextUser>("Label_Start_Auto_TypeRatings_Info_Ratings").getTextSegments().front().font, "Sans.14");
