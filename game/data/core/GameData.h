@@ -1978,6 +1978,8 @@ public:
     bool bankruptBuyout(const std::string& bankrupt, const std::string& buyer);
     bool fullBankruptCompany(const std::string& company);
     void rebuildPlayerDistribution(int bankrupt);
+    // A rival buyer's offers of every vehicle it now holds at each of its branches (takeover).
+    void extendRivalDistribution(int buyer);
     void processBankruptcyBuyoutChoices();
     static bool parseCompanyId(const std::string& text, int& id);
     // The board of the player's listed company, each quarter; the dismissal's two texts.

@@ -58,7 +58,7 @@ bool GameData::bankruptBuyout(const std::string& bankrupt, const std::string& bu
         run("UPDATE EmployeeBenefitsMonthly SET CompID = ?2 WHERE CompID = ?1", sd);
         run("UPDATE EmployeeBenefitsYear SET CompID = ?2 WHERE CompID = ?1", sd);
         run("DELETE FROM ContractsGranted WHERE CompID = ?1 AND CompID != 0 AND ProjectID > 0", s1);
-        run("DELETE FROM ContractBids WHERE CompID = ?1 AND CompID != 0", s1);
+        run("DELETE FROM ContractBids WHERE CompID = ?1", s1);
         for (const char* table : {"ChassisInfo", "EngineInfo", "GearboxInfo"})
             run(std::string("UPDATE ") + table + " SET RebadgeBuyFromCompID = ?2 WHERE RebadgeBuyFromCompID = ?1", sd);
         run("UPDATE ContractsGranted SET Active = 0 WHERE IndexID IN (SELECT RebadgeContractGrantedID FROM CarInfo WHERE "

@@ -77,12 +77,13 @@ void GameData::processPlayerBoardMoral() {
         const BoardYear last = boardYear(now - 12, 1 << 30);
         const BoardYear before = boardYear(now - 24, now - 12);
         m = boardMoraleChange(m, last, before);
-        run("UPDATE CompanyList SET BOARD_MORAL = ? WHERE ID = 0", {static_cast<double>(m)});
+        run("UPDATE CompanyList SET BOARD_MORAL = ? WHERE ID = 0", {sixDecimalValue(m)});
         if (!(m < 50 && selfFraction < 0.5)) return;
         if (m < 1 && random_->nextIntUpTo(1) == 0 && canBeFired) playerFired = true;
         if (m < 10 && canBeFired) {
             events::ActionMemoRow memo;
             memo.type = 1003;
+            memo.chosenChoice = "";
             memo.choices[0] = {499, word(291), word(14533)};
             memo.actionDesc = word(14532);
             events::insertActionMemo(*this, memo);
@@ -103,6 +104,7 @@ void GameData::processPlayerBoardMoral() {
             const std::string costText = addThousandsSeparators(std::to_string(cost));
             events::ActionMemoRow memo;
             memo.type = 1004;
+            memo.chosenChoice = "";
             memo.data[0] = std::to_string(cost);
             memo.data[1] = name;
             memo.data[2] = std::to_string(pick.id);

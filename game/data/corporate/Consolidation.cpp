@@ -169,16 +169,19 @@ bool GameData::consolidateCompanies(int other, std::string newName) {
         struct Kind {
             const char *table, *id, *types;
         };
-        for (const Kind& k : {Kind{"ChassisInfo", "Chassis_ID", "6, 8"}, Kind{"EngineInfo", "Engine_ID", "2, 3, 4, 5"},
-                              Kind{"GearboxInfo", "Gearbox_ID", "7, 9"}, Kind{"CarInfo", "Car_ID", "-1, 0, 1"}}) {
+        for (const Kind& k : {Kind{"ChassisInfo", "Chassis_ID", "RequestType IN (6, 8)"},
+                              Kind{"EngineInfo", "Engine_ID", "RequestType BETWEEN 2 AND 5"},
+                              Kind{"GearboxInfo", "Gearbox_ID", "RequestType IN (7, 9)"},
+                              Kind{"CarInfo", "Car_ID", "RequestType <= 1"}}) {
             run(std::string("UPDATE ") + k.table +
                     " SET RebadgeBuyFromCompID = -1, RebadgeBuyPrice = -1, RebadgeBuyInventory = -1, "
                     "RebadgeContractGrantedID = -1, RebadgeBuyerPartID = -1, RebadgeMovedThisMonth = 0 WHERE "
                     "RebadgeBuyFromCompID = 0 AND Company_ID = 0",
                 {});
             const std::string own = std::string("SELECT ") + k.id + " FROM " + k.table + " WHERE Company_ID = 0";
-            run(std::string("DELETE FROM ContractsGranted WHERE RequestType IN (") + k.types + ") AND -ProjectID IN (" +
-                    own + ") AND UnitID IN (" + own + ")",
+            // Each id list also holds 0.
+            run(std::string("DELETE FROM ContractsGranted WHERE ") + k.types + " AND (ProjectID = 0 OR -ProjectID IN (" +
+                    own + ")) AND (UnitID = 0 OR UnitID IN (" + own + "))",
                 {});
         }
         for (const auto& [holder, entry] : outside)

@@ -13,7 +13,6 @@ void GameData::foundCompany(int year) {
         memoMonth = 1;
         ++memoYear;
     }
-    const int currentYear = getCurrentYear(true);
     monthStep("in foundCompany. ", [&] {
         std::vector<int> ids;
         for (db::Query q = query("SELECT ID FROM CompanyList WHERE FOUNDED = ? AND ACTIVE = -3 ORDER BY ID", {year});
@@ -34,20 +33,12 @@ void GameData::foundCompany(int year) {
             std::string home;
             for (db::Query q = query("SELECT City_NAME, City_COUNTRY FROM CitiesInfo WHERE City_ID = ?", {hq}); q.next();)
                 home = q.text(0) + ", " + q.text(1);
-            run("INSERT INTO FactoryInfo (Company_ID, Creator_ID, City_ID, Owned, Lease_Amount, Value, SellPrice, "
-                "SliderQuality, SliderCapacity, SliderEfficent, SliderOptimization, SliderTech, OverallVAL, Max_OverallVAL, "
-                "EfficentcyVAL, Max_EfficentcyVAL, QualityVAL, Max_QualityVAL, SpeedVAL, Max_SpeedVAL, EquipWearVAL, "
-                "Built_Cost, MonthlyConstructCosts, Monthly_Cost, BuildTurn, BuildYear, ToolYears, CarsInProduction, "
-                "MaxCarsInProduction, FactoryName, Finish_Turns) VALUES (?1, ?1, ?2, 1, 0, 3100000, 0, 0.4, 0.4, 0.4, "
-                "0.4, 0.4, 40, 40, 30, 30, 30, 30, 30, 30, 0, 0, 0, 10000, 1, ?3, ?3, 0, ?4, 'HQ Facility', 0)",
-                {id, hq, year, capacity});
-            run("INSERT INTO BranchInfo (Branch_ID, Company_ID, Creator_ID, City_ID, Focus, Dealer_Resources, "
-                "Max_Dealer_Resources, Sales_Resources, Max_Sales_Resources, Personnal, Max_Personnal, Dealer_Association, "
-                "Sales_Efficiency, Max_Sales_Efficiency, Construction_Cost, Monthly_Cost, Current_Dealer, MAX_Dealers, "
-                "Employees, Current_Max_Employees, Max_Employees, Employee_Wage, Employee_Moral, YearBuilt) VALUES "
-                "((SELECT IFNULL(MAX(Branch_ID), 0) + 1 FROM BranchInfo), ?1, ?1, ?2, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, "
-                "0.5, 0.5, 0.5, 1000000, 10000, ?3, 50, 0, ?4, ?5, 0, 100, ?6)",
-                {id, hq, (currentYear - 1895) % 5 + 1, year - 1893, year - 1894, currentYear});
+            // Through the facility operations, so a founding builds as any other factory and branch
+            // (the factory's subsidy draw with it); each catches its own error and the rest goes on.
+            insertNewFactory(id, std::to_string(hq), 3100000, 0, 0.4f, 0.4f, 0.4f, 0.4f, 0.4f, 40, 30, 30, 30, 0, 0,
+                             10000, 1, year, capacity, "HQ Facility", 0);
+            insertNewBranch(id, std::to_string(hq), 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 1000000, 10000, 50,
+                            year - 1894, year - 1894);
             list += "\n" + name + " - " + home;
         }
         insertMemo(10, word(1754), formatText(word(1755), list), memoMonth, memoYear, 0, "", 0, 0, false, 0);

@@ -11,11 +11,8 @@
 
 namespace {
 
-// The year factor of the marque's image premium: 3.5 % a year since 1899.
-float imageYearFactor(const GameData& gd, int year) {
-    const int n = gd.fewMoreTurns ? 121 : year - 1899;
-    return std::exp2(0.049547434f * static_cast<float>(n));
-}
+// The year factor of the marque's image premium: 3.5 % a year since 1899, the one the game keeps.
+float imageYearFactor(const GameData& gd) { return gd.yearFactor1_035; }
 
 struct Preset {
     int genericDesigner;
@@ -78,7 +75,7 @@ std::int64_t GameData::marqueValue(int holder, int marque, bool factories, bool 
                              "INTEGER) FROM CompanyList WHERE ID = ?",
                              {marque});
          q.next();) {
-        const float premium = imageYearFactor(*this, getCurrentYear(true)) * 250000.0f * static_cast<float>(q.int64(0));
+        const float premium = imageYearFactor(*this) * 250000.0f * static_cast<float>(q.int64(0));
         value = static_cast<std::int64_t>(premium + 50000.0f + static_cast<float>(value));
     }
     for (db::Query q = query("SELECT (STOCKS_SELFOWNED + 1.0) / (STOCKS_ISSUED + 1.0) FROM CompanyList WHERE ID = ?",

@@ -81,15 +81,16 @@ std::string GameData::stockAcquisition(int buyer, int target, std::int64_t total
                 }
             }
         }
-        // The target's branch where the buyer already has one is closed with its offers,
-        // marketing and strikes, so the buyer keeps one branch per city.
+        // Where the buyer already has a branch or a factory, the target's there is closed or
+        // sold by the facility operations, so the buyer keeps one of each per city.
         for (const std::int64_t city :
-             readInt64s("SELECT DISTINCT City_ID FROM BranchInfo WHERE Company_ID = ?", {buyer})) {
-            run("DELETE FROM CarDistro WHERE Company_ID = ? AND City_ID = ?", {target, city});
-            run("DELETE FROM Marketing WHERE CompanyID = ? AND City = ?", {target, city});
-            run("DELETE FROM Strike WHERE CompanyID = ? AND CityID = ? AND (Type = 1 OR Type = 7)", {target, city});
-            run("DELETE FROM BranchInfo WHERE Company_ID = ? AND City_ID = ?", {target, city});
-        }
+             readInt64s("SELECT DISTINCT City_ID FROM BranchInfo WHERE Company_ID = ? ORDER BY City_ID", {buyer}))
+            if (!closeBranch(target, std::to_string(city))) VT_DB_THROW("branch not closed in " + std::to_string(city));
+        for (const std::int64_t city :
+             readInt64s("SELECT DISTINCT City_ID FROM FactoryInfo WHERE Company_ID = ? ORDER BY City_ID", {buyer}))
+            if (hasRow("SELECT 1 FROM FactoryInfo WHERE Company_ID = ? AND City_ID = ?", {target, city}) &&
+                !sellFactory(target, std::to_string(city)))
+                VT_DB_THROW("factory not sold in " + std::to_string(city));
         std::map<std::int64_t, std::int64_t> payouts;
         db::Query holders = query(
             "SELECT CompanyID, Shares FROM StockOwnership WHERE CompanyShares = ? AND CompanyID != ? "
@@ -132,6 +133,7 @@ std::string GameData::stockAcquisition(int buyer, int target, std::int64_t total
         run("DELETE FROM ContractBids WHERE CompID = ?", {target});
         move("BranchInfo", "Company_ID");
         move("CarDistro", "Company_ID");
+        if (buyer == 0 && autoSell) rebuildPlayerDistribution(target);
         move("EmployeeBenefitsMonthly", "CompID");
         move("EmployeeBenefitsYear", "CompID");
         run("UPDATE FactoryInfo SET RestoreMoral = 75 WHERE Company_ID = ? AND RestoreMoral <= 75", {target});
@@ -160,10 +162,11 @@ std::string GameData::stockAcquisition(int buyer, int target, std::int64_t total
                      {"EngineInfo", "Engine_ID", "RequestType BETWEEN 2 AND 5"},
                      {"GearboxInfo", "Gearbox_ID", "RequestType IN (7, 9)"},
                      {"CarInfo", "Car_ID", "RequestType <= 1"}};
+        // Each id list also holds 0.
         for (const Kind& k : kinds)
-            run(std::string("DELETE FROM ContractsGranted WHERE ") + k.types + " AND -ProjectID IN (SELECT " +
-                    k.id + " FROM " + k.table + " WHERE Company_ID = ?1) AND UnitID IN (SELECT " + k.id +
-                    " FROM " + k.table + " WHERE Company_ID = ?1)", {buyer});
+            run(std::string("DELETE FROM ContractsGranted WHERE ") + k.types + " AND (ProjectID = 0 OR -ProjectID IN "
+                    "(SELECT " + k.id + " FROM " + k.table + " WHERE Company_ID = ?1)) AND (UnitID = 0 OR UnitID IN "
+                    "(SELECT " + k.id + " FROM " + k.table + " WHERE Company_ID = ?1))", {buyer});
         move("UsedVehicleLists", "CompanyID");
         run("DELETE FROM Strike WHERE CompanyID = ?", {target});
         run("DELETE FROM Marketing WHERE CompanyID = ?", {target});
@@ -189,19 +192,22 @@ std::string GameData::stockAcquisition(int buyer, int target, std::int64_t total
             "SELECT CompanyShares, TOTAL(Shares), IFNULL(TOTAL(Shares * SharePrice) / TOTAL(Shares), 0), "
             "TOTAL(DividendIncome) FROM StockOwnership WHERE CompanyID = ?2 OR (CompanyID = ?1 AND Shares > 0) "
             "GROUP BY CompanyShares", {buyer, target});
+        // Each group reserves the next key, the buyer's own shares too, from the register's largest.
+        std::int64_t next = readInt64("SELECT MAX(indexID) FROM StockOwnership", {}, 0) + 1;
         while (holdings.next())
             groups.push_back({holdings.int64(0), static_cast<std::int64_t>(holdings.real(1)), holdings.real(2),
                               holdings.real(3)});
         run("DELETE FROM StockOwnership WHERE CompanyID = ? OR CompanyID = ?", {buyer, target});
         for (const Group& g : groups) {
+            const std::int64_t key = next++;
             if (g.held == buyer) {
                 run("UPDATE CompanyList SET STOCKS_SELFOWNED = STOCKS_SELFOWNED + ? WHERE ID = ?", {g.shares, buyer});
                 continue;
             }
-            const std::int64_t key = readInt64("SELECT MAX(indexID) FROM StockOwnership", {}, 0) + 1;
             run("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice, "
                 "DividendIncome) VALUES (?, ?, ?, ?, ?, ?)", {key, buyer, g.held, g.shares, g.price, g.dividends});
         }
+        if (buyer != 0) extendRivalDistribution(buyer);
         if (buyer == 0)
             st.SqlStatement("UPDATE GameInfo SET GameInfo_Data = GameInfo_Data + 1 WHERE GameInfo_Varible = 'CompaniesBought'");
         done = true;
@@ -213,4 +219,40 @@ std::string GameData::stockAcquisition(int buyer, int target, std::int64_t total
     if (!done) return failure(refusal.empty() ? word(notCompletedWord) : refusal);
     if (buyer == 0) markedExpenses += cash - totalPrice;
     return "";
+}
+
+// A rival's offers after a takeover: every current road vehicle it now holds, of a known
+// type, at each of its branches that does not offer it yet, at its type's mark-up. The key
+// moves on for every branch and vehicle, offered or not.
+void GameData::extendRivalDistribution(int buyer) {
+    std::map<std::string, double> wealth;
+    for (db::Query q = query("SELECT CarType, WealthIndex FROM CarTypes"); q.next();) wealth[q.text(0)] = q.real(1);
+    struct Vehicle {
+        std::int64_t id;
+        std::string name, trim, type;
+        std::int64_t price;
+    };
+    std::vector<Vehicle> vehicles;
+    for (db::Query q = query("SELECT Car_ID, Name, Trim, CarType, unitcost FROM CarInfo WHERE Company_ID = ? AND "
+                             "Status = 1 AND isRaceCar = 0 ORDER BY Car_ID", {buyer});
+         q.next();) {
+        const auto w = wealth.find(q.text(3));
+        if (w == wealth.end()) continue;
+        vehicles.push_back({q.int64(0), q.text(1), q.text(2), q.text(3),
+                            static_cast<std::int64_t>(q.real(4) * (w->second / 12 + 1.5))});
+    }
+    std::vector<std::pair<std::int64_t, std::int64_t>> branches;  // city, branch
+    for (db::Query q = query("SELECT City_ID, Branch_ID FROM BranchInfo WHERE Company_ID = ?", {buyer}); q.next();)
+        branches.emplace_back(q.int64(0), q.int64(1));
+    std::int64_t next = readInt64("SELECT MAX(Index_ID) FROM CarDistro", {}, 0) + 1;
+    for (const auto& [city, branch] : branches)
+        for (const Vehicle& v : vehicles) {
+            if (!hasRow("SELECT 1 FROM CarDistro WHERE Branch_ID = ? AND Car_ID = ?", {branch, v.id}))
+                run("INSERT INTO CarDistro (Index_ID, Company_ID, City_ID, Branch_ID, Car_ID, Car_Name, Car_Trim, "
+                    "CarType, SellPrice, Staff_Levels, Wages, Moral, sold_location_lastmonth, Sold_This_Month, "
+                    "Possible_Sales, MaxDistance, LockDistance) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, 0, 0, "
+                    "20004, 0)",
+                    {next, buyer, city, branch, v.id, v.name, v.trim, v.type, v.price});
+            ++next;
+        }
 }

@@ -22,6 +22,7 @@ struct ActionMemoRow {
     ActionMemoChoice choices[4];
     std::string actionDesc;
     int turnTicker = 1;
+    std::string chosenChoice = "1";  // the preselected choice; empty for a memo that preselects none
 };
 
 // Grants a division's union demand (kind 5 factory .. 9 administration): the agreed levels

@@ -380,7 +380,7 @@ std::int64_t insertActionMemo(GameData& gd, const ActionMemoRow& memo) {
                "DataThree, DataFour, DataFive, ChosenChoice, ChoiceOne, ChoiceOneHead, ChoiceOneDesc, ChoiceTwo, "
                "ChoiceTwoHead, ChoiceTwoDesc, ChoiceThree, ChoiceThreeHead, ChoiceThreeDesc, ChoiceFour, "
                "ChoiceFourHead, ChoiceFourDesc, ActionDesc, New, TurnTicker) VALUES (?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, "
-               "1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?)");
+               "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?)");
     int at = 1;
     st.BindInt64(at++, id);
     st.BindInt(at++, gd.getCurrentYear(true));
@@ -389,6 +389,7 @@ std::int64_t insertActionMemo(GameData& gd, const ActionMemoRow& memo) {
     st.BindInt(at++, memo.location);
     st.BindInt(at++, memo.type);
     for (const std::string& data : memo.data) st.BindString(at++, data);
+    st.BindString(at++, memo.chosenChoice);
     for (int i = 0; i < 4; ++i) {
         st.BindInt(at++, memo.choices[i].id);
         st.BindString(at++, memo.choices[i].head);

@@ -15,7 +15,7 @@ namespace {
 const char* const kGrades[] = {"D", "C", "CC", "CCC", "B", "BB", "BBB", "A", "AA", "AAA"};
 
 // The delayed-action kind of a pending one-time repayment, run by the month's delayed
-// actions; the amount is kept as a number in Action (and in Costs).
+// actions; the amount is kept as a number in Action.
 const char* const kRepaymentKind = "LOCOneTime";
 
 }  // namespace
@@ -137,7 +137,7 @@ void GameData::getLineOfCreditForCompany(int company, CreditLineOffer& out) {
 bool GameData::setLineOfCreditPayment(int company, std::int64_t amount) {
     return guarded("Exception Occured setLineOfCreditPayment.\n", [&] {
         if (amount < 0)
-            run("UPDATE CompanyList SET LOC_PAYMENT = CAST(LOC_RATE * LOC_BALANCE AS INTEGER), "
+            run("UPDATE CompanyList SET LOC_PAYMENT = LOC_RATE * LOC_BALANCE, "
                 "LOC_MIN_PAYMENT = 1 WHERE ID = ?", {company});
         else
             run("UPDATE CompanyList SET LOC_PAYMENT = ?, LOC_MIN_PAYMENT = 0 WHERE ID = ?",
@@ -180,7 +180,7 @@ std::int64_t GameData::setLineofCreditOneTimePayment(std::int64_t amount, bool p
         run("INSERT INTO DelayedActions (IndexID, Type, Turn, Year, Action, Memo, MemoHeader, MemoBody, "
             "MemoImportant, MemoType, News, NewsHeader, NewsBody, NewsImportant, NewsImage, CompanyID, "
             "OtherInfo, Costs, MonthlyCosts) VALUES (?, ?, ?, ?, ?, 0, '', '', 0, 0, 0, '', '', 0, '', 0, "
-            "'', ?, 0)", {action, kRepaymentKind, dueMonth, dueYear, std::to_string(p), p});
+            "'', 0, 0)", {action, kRepaymentKind, dueMonth, dueYear, std::to_string(p)});
     });
     if (!ok) return 0;
     unmarkedExpenses += p;

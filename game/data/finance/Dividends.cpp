@@ -25,9 +25,10 @@ bool GameData::payoutDividend() {
         auto& st = *statement_;
         for (std::int64_t id : readInt64s("SELECT ID FROM CompanyList WHERE STOCKS_ISSUED > 1 AND ACTIVE > 0 AND "
                                           "DIVIDEND_LOCK = 1", {})) {
+            // The earnings enter the statement with six decimals, as the database rounds them then.
             const double e = std::max(0.0, averageEps(*database_, id, y, m, 2));
             run("UPDATE CompanyList SET DIVIDEND_AMOUNT = ROUND(? * 0.75 * DIVIDEND_PERCENTAGE, 2) WHERE ID = ?",
-                {e, id});
+                {sixDecimalValue(e), id});
         }
         std::vector<std::pair<std::int64_t, double>> paying;
         st.Prepare("SELECT ID, DIVIDEND_AMOUNT FROM CompanyList WHERE STOCKS_ISSUED > 1 AND ACTIVE > 0");
@@ -47,7 +48,7 @@ bool GameData::adjustDividendRate(int company, float percentage, float amount, i
 
 float GameData::aiDividendAdjustGoal(int company) {
     if (getCurrentTurn(true) != 2) return 0;
-    const double f = fastPow2(0.028508902f * static_cast<float>(yearsSince1899()));
+    const double f = sixDecimalValue(fastPow2(0.028508902f * static_cast<float>(yearsSince1899())));
     float score = 0;
     guarded("aiDividendAdjustGoal. ", [&] {
         db::Query q = query("SELECT STOCKS_ISSUED, DIVIDEND_LOCK, (INCOME_YTD + INCOME_LASTYEAR) - (COST_TOTAL_YTD + "

@@ -49,11 +49,28 @@ void GameData::getAcquistionInformation(int company, std::int64_t& equity, std::
     });
 }
 
+namespace {
+
+// Names are UTF-8: lengths and prefixes count characters, so no character is cut in two.
+std::size_t characterCount(const std::string& text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string characterPrefix(const std::string& text, std::size_t k) {
+    std::size_t end = 0;
+    for (std::size_t seen = 0; end < text.size(); ++end)
+        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && seen++ == k) break;
+    return text.substr(0, end);
+}
+
+}  // namespace
+
 std::string GameData::mergedCompanyName(const std::string& player, const std::string& other) {
-    auto prefix = [](const std::string& name, std::uint32_t k) { return name.substr(0, std::min<std::size_t>(k, name.size())); };
+    auto prefix = [](const std::string& name, std::uint32_t k) { return characterPrefix(name, k); };
     const std::string combined = player + " " + other;
-    if (combined.size() <= 20) return combined;
-    if (player.size() >= 12) {
+    if (characterCount(combined) <= 20) return combined;
+    if (characterCount(player) >= 12) {
         const std::uint32_t k2 = random_->nextIntUpTo(9) + 1;
         const std::uint32_t k1 = random_->nextIntUpTo(9) + 1;
         return prefix(player, k1) + prefix(other, k2);
@@ -64,6 +81,8 @@ std::string GameData::mergedCompanyName(const std::string& player, const std::st
 bool GameData::getMergerInfo(int company, float& stake, int& years, std::string& proposedName) {
     const int year = getCurrentYear(true), now = year * 12 + getCurrentTurn(true);
     bool possible = false;
+    stake = 0;
+    proposedName.clear();
     guarded("getMergerInfo. ", [&] {
         years = year - static_cast<int>(readInt64("SELECT CAST(GameInfo_Data AS INTEGER) FROM GameInfo WHERE "
                                                   "GameInfo_Varible = 'ConsolidationYear'",

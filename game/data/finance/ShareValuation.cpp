@@ -211,7 +211,7 @@ void GameData::valueStockPrice() {
                 "STOCKS_SELFOWNED = ?, STOCK_INSTITUTIONAL_SHARES = ?, EQUITY = ?, DIVIDEND_AMOUNT = ? "
                 "WHERE ID = ?", {sixDecimalValue(p), N, avail, self, inst, B, D, id});
             auto institutionsBuy = [&](double share) {
-                const auto n = static_cast<std::int64_t>(static_cast<double>(std::max<std::int64_t>(0, avail)) * share);
+                const auto n = static_cast<std::int64_t>(std::floor(static_cast<double>(avail) * share));
                 run("UPDATE CompanyList SET STOCKS_AVALIABLE = STOCKS_AVALIABLE - ?, "
                     "STOCK_INSTITUTIONAL_SHARES = STOCK_INSTITUTIONAL_SHARES + ? WHERE ID = ?", {n, n, id});
             };

@@ -16,13 +16,6 @@ void previousMonth(int& year, int& month) {
     if (--month < 1) month = 12, --year;
 }
 
-// The free float from the register's rule: issued less self-held, institutional and company holdings.
-void restoreFreeFloat(db::SQLiteDatabase& database, int company) {
-    db::run(database, "UPDATE CompanyList SET STOCKS_AVALIABLE = STOCKS_ISSUED - STOCKS_SELFOWNED - "
-                      "STOCK_INSTITUTIONAL_SHARES - (SELECT TOTAL(Shares) FROM StockOwnership WHERE CompanyShares = ?) "
-                      "WHERE ID = ?", {company, company});
-}
-
 }  // namespace
 
 bool GameData::STockIPo(int company, std::int64_t& shares, float fraction, float& price, int& timer, bool apply) {
@@ -218,7 +211,8 @@ void GameData::getstockinfo(CompanyStockInfo& info, int company, bool skipHolder
 }
 
 bool GameData::buyStock(int buyer, int company, std::int64_t shares, float price) {
-    if (shares <= 0) return false;
+    // A negative count would pay the buyer for taking shares; none still sets the price.
+    if (shares < 0) return false;
     int py = getCurrentYear(true), pm = getCurrentTurn(true);
     previousMonth(py, pm);
     const float p = price < 0 ? 0.01f : price;
@@ -274,7 +268,7 @@ bool GameData::buyStock(int buyer, int company, std::int64_t shares, float price
 }
 
 bool GameData::sellStock(int seller, int company, std::int64_t shares, float price) {
-    if (shares <= 0) return false;
+    if (shares < 0) return false;
     int py = getCurrentYear(true), pm = getCurrentTurn(true);
     previousMonth(py, pm);
     const float p = price < 0 ? 0.01f : price;
@@ -287,7 +281,7 @@ bool GameData::sellStock(int seller, int company, std::int64_t shares, float pri
         if (seller == company) {
             // Never more than the company holds: shares are neither made nor lost by a sale.
             n = std::min(n, readInt64("SELECT STOCKS_SELFOWNED FROM CompanyList WHERE ID = ?", {company}, 0));
-            if (n < 1) return;
+            if (n < 0 || (n < 1 && shares > 0)) return;
             run("UPDATE CompanyList SET STOCKS_SELFOWNED = STOCKS_SELFOWNED - ? WHERE ID = ?", {n, company});
         } else {
             std::vector<std::pair<std::int64_t, std::int64_t>> rows;
@@ -374,10 +368,10 @@ bool GameData::issueMoreShares(std::int64_t& newShares, float& price, bool quote
         }
         if (price < 0) price = 0.01f;
         writeGameInfo("IssueStocks_LastYear", std::to_string(y));
-        // The new shares are sold to the market at once, so they join the free float now.
-        run("UPDATE CompanyList SET STOCKS_ISSUED = STOCKS_ISSUED + ?, STOCKS_AVALIABLE = STOCKS_AVALIABLE + ?, "
-            "STOCKS_PRICE = ?, FUNDS_ONHAND = FUNDS_ONHAND + ? WHERE ID = 0",
-            {newShares, newShares, sixDecimalValue(price),
+        // The new shares join the free float when the month end restores the register's rule.
+        run("UPDATE CompanyList SET STOCKS_ISSUED = STOCKS_ISSUED + ?, STOCKS_PRICE = ?, "
+            "FUNDS_ONHAND = FUNDS_ONHAND + ? WHERE ID = 0",
+            {newShares, sixDecimalValue(price),
              static_cast<std::int64_t>(static_cast<float>(newShares) * price)});
         made = true;
     });
@@ -413,13 +407,11 @@ bool GameData::stockSplit(bool reverse) {
             if (n / 2 <= 10000) return;
             st.SqlStatement("UPDATE StockOwnership SET Shares = CAST((Shares / 2) AS INTEGER), SharePrice = SharePrice * 2 "
                             "WHERE CompanyShares = 0");
+            // Halving odd counts may leave a share unheld until the month end restores the free float.
             st.SqlStatement("UPDATE CompanyList SET STOCKS_PRICE = STOCKS_PRICE * 2, STOCKS_ISSUED = STOCKS_ISSUED / 2, "
-                            "STOCKS_SELFOWNED = STOCKS_SELFOWNED / 2, STOCK_INSTITUTIONAL_SHARES = "
-                            "STOCK_INSTITUTIONAL_SHARES / 2, DIVIDEND_AMOUNT = CASE WHEN DIVIDEND_LOCK = 0 THEN "
-                            "DIVIDEND_AMOUNT * 2 ELSE DIVIDEND_AMOUNT END WHERE ID = 0");
-            // Halving odd counts drops half shares; the free float takes up the difference so
-            // every share issued stays held by someone.
-            restoreFreeFloat(*database_, 0);
+                            "STOCKS_AVALIABLE = STOCKS_AVALIABLE / 2, STOCKS_SELFOWNED = STOCKS_SELFOWNED / 2, "
+                            "STOCK_INSTITUTIONAL_SHARES = STOCK_INSTITUTIONAL_SHARES / 2, DIVIDEND_AMOUNT = CASE WHEN "
+                            "DIVIDEND_LOCK = 0 THEN DIVIDEND_AMOUNT * 2 ELSE DIVIDEND_AMOUNT END WHERE ID = 0");
             run("UPDATE StockHistory SET SharePrice = SharePrice * 2, PubliclyOwnedShares = "
                 "PubliclyOwnedShares / 2, TotalShares = TotalShares / 2, Eps = Eps * 2.0 WHERE CompanyID = 0 "
                 "AND Year = ? AND Turn = ?", {py, pm});

@@ -73,14 +73,17 @@ TEST_F(BoardMorale, AnUnhappyBoardWarnsAndDismisses) {
         {"the option off: no warning", 12, 0, false, "7.5", 0},
         {"half the shares its own: the board only grumbles", 12, 500, true, "7.5", 0},
         {"exactly 10 is no warning", 14.5f, 0, true, "10.0", 0},
+        // The morale goes into the save with six decimals: 33.3 as a float is 33.2999992…
+        {"six decimals", 37.8f, 500, true, "33.299999", 0},
     };
     for (const Case& c : cases) {
         listed(c.start, c.selfOwned);
         gd->canBeFired = c.canBeFired;
         gd->processPlayerBoardMoral();
         EXPECT_EQ(morale(), c.after) << c.what;
-        EXPECT_EQ(number("SELECT COUNT(*) FROM ActionChoices WHERE Type = 1003 AND ChoiceOne = 499"), c.warnings)
-            << c.what;
+        EXPECT_EQ(number("SELECT COUNT(*) FROM ActionChoices WHERE Type = 1003 AND ChoiceOne = 499 AND ChosenChoice = ''"),
+                  c.warnings)
+            << c.what << ": no choice preselected";
     }
 
     // Below 1 the board may dismiss the player (a draw of 0 from 0..1).
@@ -133,9 +136,9 @@ TEST_F(BoardMorale, BelowAQuarterTheBoardDemandsAMarqueSpunOff) {
     // 100,000 cash: 57,500. The percentage adds a half to the company's own share of its stock:
     // (201 / 1,001 + 0.5) x 100 = 70.08 -> 70.
     const std::string name = pick == 0 ? "Alpha" : "Beta";
-    EXPECT_EQ(value("SELECT DataOne || '|' || DataTwo || '|' || DataThree || '|' || ActionDesc FROM ActionChoices "
-                    "WHERE Type = 1004"),
-              "57500|" + name + "|" + std::to_string(5 + pick) + "|" + name + "|57,500|70");
+    EXPECT_EQ(value("SELECT DataOne || '|' || DataTwo || '|' || DataThree || '|' || ActionDesc || '|' || ChosenChoice "
+                    "FROM ActionChoices WHERE Type = 1004"),
+              "57500|" + name + "|" + std::to_string(5 + pick) + "|" + name + "|57,500|70|");
 
     // At exactly 25 the board asks for nothing, whatever the draws.
     listed(29.5f, 0);

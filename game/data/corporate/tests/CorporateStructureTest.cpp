@@ -29,7 +29,13 @@ TEST_F(Structure, CompaniesFoundedInTheirYearGetAFactoryABranchAndOneMemo) {
     services->words = {{1755, "Founded:{0}"}};
     gd->foundCompany(1949);
     EXPECT_EQ(value("SELECT COUNT(*) FROM Memos"), "0") << "nobody's year: nothing written";
+    // Nova lobbies: its factory is built by the factory operation, which draws for a subsidy.
+    sql("UPDATE CompanyList SET EFFECT_COST_LOBBYING = 1000000000, ADMIN_MORAL = 90 WHERE ID = 5");
+    gd->random().seed(9);
+    RandomGenerator twin;
+    twin.seed(9);
     gd->foundCompany(1950);
+    EXPECT_NE(gd->random().nextInt(), twin.nextInt()) << "the subsidy draw was made";
     EXPECT_EQ(value("SELECT group_concat(ID || ':' || ACTIVE) FROM CompanyList WHERE ID > 4"), "5:1,6:1,7:-1,8:-3");
     // A 1950 company: branch Max_Employees 1950 - 1894, Current_Max 1950 - 1893; 15 lines on a plain map.
     EXPECT_EQ(value("SELECT group_concat(Company_ID || '/' || Creator_ID || '@' || City_ID || ':' || Value || ':' || "
@@ -223,7 +229,9 @@ TEST_F(Merger, FleetContractsEndAndSupplyContractsPass) {
     car(8, 3, 60, 1000, 0);
     sql("UPDATE CarInfo SET RebadgeContractGrantedID = Car_ID - 2 WHERE Car_ID IN (7, 8)");
     sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, RequestType, UnitID, Active) VALUES "
-        "(5, 3, -2, 50, 0, 1), (6, 3, 0, 50, 0, 1), (9, 1, -1, 2, 1, 1), (10, 1, -1, 7, 1, 1)");
+        "(5, 3, -2, 50, 0, 1), (6, 3, 0, 50, 0, 1), (9, 1, -1, 2, 1, 1), (10, 1, -1, 7, 1, 1), "
+        // The list of own designs also holds 0: an engine supply of project 0 to engine 1 ends too.
+        "(11, 1, 0, 2, 1, 1)");
     ASSERT_TRUE(gd->consolidateCompanies(1, "Merged Co"));
     EXPECT_EQ(value("SELECT group_concat(IndexID || ':' || CompID || ':' || Active) FROM (SELECT * FROM "
                     "ContractsGranted ORDER BY IndexID)"),
@@ -444,6 +452,22 @@ TEST_F(Structure, AFallenCompanysShareholderHearsOfItNextMonth) {
                         "CompanyID), '') FROM Memos"),
                   r.memo);
         sql("ROLLBACK TO fall; RELEASE fall");
+    }
+}
+
+// The buyout takes every bid of the bankrupt company away, whichever company it is; the buyer's
+// and the others' bids stay.
+TEST_F(Structure, ABuyoutEndsEveryBidOfTheBankruptCompany) {
+    sql("INSERT INTO CompanyList (ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID) VALUES (2, 'Buyer', 1, 2, 3)");
+    for (const char* bankrupt : {"1", "0"}) {
+        SCOPED_TRACE(bankrupt);
+        sql("SAVEPOINT bids");
+        sql("DELETE FROM ContractBids");
+        sql("INSERT INTO ContractBids (CompID, ProjectID, UnitID) VALUES (0, 1, 1), (1, 1, 2), (2, 1, 3)");
+        ASSERT_TRUE(gd->bankruptBuyout(bankrupt, "2"));
+        EXPECT_EQ(value("SELECT group_concat(CompID) FROM (SELECT CompID FROM ContractBids ORDER BY CompID)"),
+                  std::string(bankrupt) == "1" ? "0,2" : "1,2");
+        sql("ROLLBACK TO bids; RELEASE bids");
     }
 }
 

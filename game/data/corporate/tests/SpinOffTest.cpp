@@ -3,6 +3,7 @@
 // leave every company as it was.
 #include <cmath>
 
+#include "base/FastPow.h"
 #include "data/testing/MarketWorld.h"
 
 namespace {
@@ -72,10 +73,13 @@ TEST_F(SpinOff, ValueCountsDesignsAlwaysAndFacilitiesAsAsked) {
             << c.marque << c.factories << c.branches;
         EXPECT_FLOAT_EQ(fraction, 100.0f / 1001.0f) << "(self-owned + 1) / (issued + 1)";
     }
-    // An image of (8 + 8 + 0 + 0) / 8 = 2 adds the year factor x 250,000 x 2.
+    // An image of (8 + 8 + 0 + 0) / 8 = 2 adds the year factor x 250,000 x 2: the game's kept factor of
+    // 1950, the fast power of 1.035 to 51 years, not the exact power.
     sql("UPDATE CompanyList SET IMAGE_GLOBAL_GENERAL = 8, IMAGE_QUALITY = 8 WHERE ID = 2");
     float fraction = 1.0f;
-    const float premium = std::exp2(0.049547434f * 51) * 250000.0f * 2;
+    gd->computeYearFactors();
+    const float premium = fastPow(1.035f, 51) * 250000.0f * 2;
+    ASSERT_NE(static_cast<std::int64_t>(premium), static_cast<std::int64_t>(std::exp2(0.049547434f * 51) * 250000.0f * 2));
     EXPECT_EQ(gd->getMarqueSpinoffCostAndPercentage(1, 2, false, false, fraction, false),
               static_cast<std::int64_t>(premium + 50000.0f + 15000.0f));
 }

@@ -84,9 +84,10 @@ TEST_F(Takeover, TheTargetsFactoriesComeWithTheHQCostWorkedAgain) {
 // The target supplied vehicle 1 to itself: once the player owns it the contract goes for a vehicle's
 // request type (1 or less); one of no design kind stays, and so does a deal contract.
 TEST_F(Takeover, TheMergedCompanyNoLongerSuppliesItself) {
+    // The lists of own designs also hold 0: a vehicle contract of project 0 or of unit 0 goes too (26, 27).
     sql("INSERT INTO ContractsGranted (IndexID, CompID, ProjectID, UnitID, RequestType, Active) VALUES "
         "(20, 1, -1, 1, 1, 1), (21, 1, -1, 1, -1, 1), (22, 1, -1, 1, 50, 1), (23, 1, 0, 1, 50, 1), "
-        "(24, 1, -5, 5, 5, 1), (25, 1, -5, 5, 6, 1)");
+        "(24, 1, -5, 5, 5, 1), (25, 1, -5, 5, 6, 1), (26, 1, 0, 1, 1, 1), (27, 1, -1, 0, 1, 1)");
     // The target's engine 5 becomes the player's: its supply to itself of an engine type (5) ends; a
     // chassis type (6) names no chassis and stays.
     sql("INSERT INTO EngineInfo (Engine_ID, Company_ID, Name) VALUES (5, 1, 'Five')");
@@ -238,6 +239,55 @@ TEST_F(Takeover, RefusalsAndAFailureHalfWayChangeNothing) {
     sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice) VALUES (1, 0, 1, 500, 9)");
     EXPECT_EQ(gd->stockAcquisition(0, 1, 50000, 12), "");
     EXPECT_EQ(company(1, "OWNER_ID"), "0");
+}
+
+// Where the buyer has a factory the target's there is sold (a tenth of its 5,000 to the target's
+// sold assets); the branches follow. The player with AutoSell off keeps its offer of vehicle 4 and
+// gains the target's; with it on its offers are rebuilt at 1.9 + 3 / 12 of the unit cost (2,150
+// and 4,300) at each branch it now has. A rival buyer offers vehicle 1 at (3 / 12 + 1.5) x 1,000 =
+// 1,750 at each branch without it (keys 3 and 5: branch 3's key 4 is passed over, its offer kept),
+// and neither its vehicle of an unknown type nor its race car.
+TEST_F(Takeover, DuplicateFactoriesAreSoldAndTheBuyersOffersFollow) {
+    const struct {
+        int buyer;
+        bool autoSell;
+        const char* factories;  // factory:owner
+        const char* offers;     // key:owner:branch:vehicle:price, keys only where the Part fixes them
+    } rows[] = {
+        {0, false, "10:0 12:0", "1:0:1:4:9999 2:0:3:1:1500"},
+        {0, true, "10:0 12:0", "0:1:1:2150 0:1:4:4300 0:3:1:2150 0:3:4:4300"},
+        {3, false, "10:3 12:3", "1:0:1:4:9999 2:3:3:1:1500 3:3:2:1:1750 5:3:5:1:1750"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.buyer);
+        sql("SAVEPOINT row");
+        gd->autoSell = r.autoSell;
+        sql("INSERT INTO FactoryInfo (Factory_ID, Company_ID, City_ID, FactoryName, Built_Cost, Finish_Turns) VALUES "
+            "(10, " + std::to_string(r.buyer) + ", 2, 'Works', 100, 0), (11, 1, 2, 'Works', 5000, 0), "
+            "(12, 1, 3, 'Works', 7000, 0)");
+        car(4, 0, 60, 2000);
+        offer(1, 0, 1, 2, 4, 9999);
+        offer(2, 1, 3, 3, 1, 1500);
+        if (r.buyer == 3) {
+            car(5, 3, 60, 1000);
+            car(6, 3, 60, 1000);
+            sql("UPDATE CarInfo SET CarType = 'Unknown' WHERE Car_ID = 5");
+            sql("UPDATE CarInfo SET isRaceCar = 1 WHERE Car_ID = 6");
+            branch(5, 3, 4);
+        }
+        ASSERT_EQ(gd->stockAcquisition(r.buyer, 1, 100, 1), "");
+        EXPECT_EQ(value("SELECT group_concat(Factory_ID || ':' || Company_ID, ' ') FROM (SELECT * FROM FactoryInfo "
+                        "ORDER BY Factory_ID)"),
+                  r.factories);
+        EXPECT_EQ(company(1, "INCOME_SOLDASS"), "500");
+        const std::string key = r.autoSell ? "" : "Index_ID || ':' || ";
+        EXPECT_EQ(value("SELECT group_concat(" + key + "Company_ID || ':' || Branch_ID || ':' || Car_ID || ':' || "
+                        "CAST(SellPrice AS INTEGER), ' ') FROM (SELECT * FROM CarDistro ORDER BY Index_ID, Branch_ID, "
+                        "Car_ID)"),
+                  r.offers);
+        sql("ROLLBACK TO row");
+        sql("RELEASE row");
+    }
 }
 
 TEST_F(Takeover, AFailureHalfWayChangesNothing) {

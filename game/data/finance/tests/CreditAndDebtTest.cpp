@@ -237,6 +237,9 @@ TEST_F(CreditAndDebt, DrawingAndPaymentsStayWithinTheLine) {
     ASSERT_TRUE(gd->setLineOfCreditPayment(0, -1));
     EXPECT_EQ(col(0, "LOC_PAYMENT"), 10) << "the month's interest, 1000 x 0.01";
     EXPECT_EQ(col(0, "LOC_MIN_PAYMENT"), 1);
+    set(0, "LOC_BALANCE = 1001");
+    ASSERT_TRUE(gd->setLineOfCreditPayment(0, -1));
+    EXPECT_EQ(value("SELECT LOC_PAYMENT FROM CompanyList WHERE ID = 0"), "10.01") << "the product, not cut";
     ASSERT_TRUE(gd->setLineOfCreditPayment(0, 250));
     EXPECT_EQ(col(0, "LOC_PAYMENT"), 250);
     EXPECT_EQ(col(0, "LOC_MIN_PAYMENT"), 0);
@@ -265,14 +268,14 @@ TEST_F(CreditAndDebt, OneTimeRepaymentIsKeptAsKindAndAmountAndRunsAtTheMonthEnd)
     sql("DELETE FROM DelayedActions");
     ASSERT_EQ(gd->setLineofCreditOneTimePayment(600, false), 600);
     EXPECT_EQ(value("SELECT Turn || '/' || Year || '/' || Costs || '/' || Action FROM DelayedActions"),
-              "1/1951/600/600");
+              "1/1951/0/600");
     gd->delayedActions(12, 1950);
     EXPECT_EQ(col(0, "LOC_BALANCE"), 1000) << "not yet due";
     gd->delayedActions(1, 1951);
     EXPECT_EQ(col(0, "LOC_BALANCE"), 400);
     // A save of the version that kept the amount in Costs alone is repaid the same.
     set(0, "LOC_BALANCE = 1000");
-    sql("UPDATE DelayedActions SET Action = '', Turn = 3");
+    sql("UPDATE DelayedActions SET Action = '', Costs = 600, Turn = 3");
     gd->delayedActions(3, 1951);
     EXPECT_EQ(col(0, "LOC_BALANCE"), 400);
     sql("DELETE FROM DelayedActions");
@@ -579,9 +582,12 @@ TEST_F(CreditAndDebt, DividendsFollowEarningsAndReachEveryHolder) {
     company(43, "STOCKS_ISSUED = 10000, DIVIDEND_LOCK = 0, DIVIDEND_AMOUNT = 0.25");  // fixed
     company(44, "STOCKS_ISSUED = 1, DIVIDEND_LOCK = 1, DIVIDEND_PERCENTAGE = 0.5, DIVIDEND_AMOUNT = 9");
     company(45, "STOCKS_ISSUED = 10000, DIVIDEND_AMOUNT = 0.25", 0);
+    // Earnings of 0.0066666 enter as 0.006667: 0.75 x 0.006667 = 0.00500025 rounds up to 0.01.
+    company(46, "STOCKS_ISSUED = 10000, DIVIDEND_LOCK = 1, DIVIDEND_PERCENTAGE = 1");
     // The window is months 3 to 5; February's row is outside it.
     sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, Eps) VALUES (1, 40, 1950, 3, 1.5), "
-        "(2, 40, 1950, 4, 2.5), (3, 40, 1950, 2, 100), (4, 41, 1950, 4, -1), (5, 44, 1950, 4, 2)");
+        "(2, 40, 1950, 4, 2.5), (3, 40, 1950, 2, 100), (4, 41, 1950, 4, -1), (5, 44, 1950, 4, 2), "
+        "(6, 46, 1950, 5, 0.0066666)");
     sql("INSERT INTO StockOwnership (indexID, CompanyID, CompanyShares, Shares, SharePrice, DividendIncome) VALUES "
         "(1, 0, 43, 1000, 5, 0), (2, 1, 43, 40, 5, 0), (3, 0, 40, 100, 5, 0), (4, 0, 45, 1000, 5, 7)");
     ASSERT_TRUE(gd->payoutDividend());
@@ -589,6 +595,7 @@ TEST_F(CreditAndDebt, DividendsFollowEarningsAndReachEveryHolder) {
     EXPECT_EQ(value("SELECT DIVIDEND_AMOUNT FROM CompanyList WHERE ID = 41"), "0.0");
     EXPECT_EQ(value("SELECT DIVIDEND_AMOUNT FROM CompanyList WHERE ID = 42"), "0.0");
     EXPECT_EQ(value("SELECT DIVIDEND_AMOUNT FROM CompanyList WHERE ID = 44"), "9.0") << "one share: left alone";
+    EXPECT_EQ(value("SELECT DIVIDEND_AMOUNT FROM CompanyList WHERE ID = 46"), "0.01") << "six decimals";
     EXPECT_EQ(value("SELECT group_concat(DividendIncome, ',') FROM (SELECT DividendIncome FROM StockOwnership "
                     "ORDER BY indexID)"),
               "250,10,75,7");

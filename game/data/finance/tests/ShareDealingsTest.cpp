@@ -117,11 +117,15 @@ TEST_F(ShareDealings, MergerNeedsFiveYearsAndAMajorityOrTheBoard) {
             sql("INSERT INTO StockHistory (indexID, CompanyID, Year, Turn, SharePrice, Eps, Revenues) VALUES (1, 1, " +
                 std::to_string(c.revenueYear) + ", " + std::to_string(c.revenueMonth) + ", 10, " + std::to_string(c.eps) +
                 ", 300)");
-        float stake = 0;
+        float stake = 7;
         int years = 0;
-        std::string name;
+        std::string name = "left over";
         EXPECT_EQ(gd->getMergerInfo(1, stake, years, name), c.possible) << c.what;
         EXPECT_EQ(years, 1950 - c.lastMerger);
+        if (!c.possible) {
+            EXPECT_EQ(stake, 0.0f) << c.what;
+            EXPECT_EQ(name, "") << c.what;
+        }
     }
     // The unlisted player counts as many own shares as the company: (600 + 1,000 + 1) / (1,000 + 1,000 + 1).
     holds(600);
@@ -139,6 +143,18 @@ TEST_F(ShareDealings, MergerNeedsFiveYearsAndAMajorityOrTheBoard) {
     sql("UPDATE CompanyList SET COMPANY_NAME = 'Short' WHERE ID = 0");
     ASSERT_TRUE(gd->getMergerInfo(1, stake, years, name));
     EXPECT_EQ(name, "Short Rival Works");
+    // Lengths count characters, not bytes: 13 + 1 + 6 = 20 characters (22 bytes) is kept whole.
+    sql("UPDATE CompanyList SET COMPANY_NAME = '\u00d6lwerk Motors' WHERE ID = 0");
+    sql("UPDATE CompanyList SET COMPANY_NAME = 'S\u00fcd AG' WHERE ID = 1");
+    ASSERT_TRUE(gd->getMergerInfo(1, stake, years, name));
+    EXPECT_EQ(name, "\u00d6lwerk Motors S\u00fcd AG");
+    // Prefixes are whole characters: the first k1 of "Ölwerk Motoren" and k2 of "Äpfel Werke" (26 in all),
+    // each led by a two-byte letter.
+    sql("UPDATE CompanyList SET COMPANY_NAME = '\u00d6lwerk Motoren' WHERE ID = 0");
+    sql("UPDATE CompanyList SET COMPANY_NAME = '\u00c4pfel Werke' WHERE ID = 1");
+    gd->random().seed(5);
+    ASSERT_TRUE(gd->getMergerInfo(1, stake, years, name));
+    EXPECT_EQ(name, std::string("\u00d6lwerk Motoren").substr(0, k1 + 1) + std::string("\u00c4pfel Werke").substr(0, k2 + 1));
 }
 
 TEST_F(ShareDealings, HoldersListEndsWithTheInstitutionsInStakeOrder) {

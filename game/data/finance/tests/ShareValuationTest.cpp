@@ -333,6 +333,7 @@ TEST_F(ShareValuation, InstitutionsAnswerThePriceChangeAtItsBounds) {
         double last;  // c = 70 / last
         std::vector<std::pair<std::uint32_t, std::uint32_t>> draws;  // bound, value
         const char* after;  // institutional | free
+        int free = 800;     // the free float the month starts from
     } rows[] = {
         {65.4, {}, "280|720"},                   // 1.07034: a tenth of 800
         {65.43, {}, "256|744"},                  // 1.06985: 7 %
@@ -352,12 +353,16 @@ TEST_F(ShareValuation, InstitutionsAnswerThePriceChangeAtItsBounds) {
         {67.30769, {{4, 0}}, "228|772"},         // 1.04: 3.5 % on 0
         {73.68421, {{12, 0}}, "208|792"},        // 0.95: only the 1 % buy
         {77.777778, {{12, 0}}, "195|805"},       // 0.9: 2.5 % sold
+        // A free float the register left at -105: a tenth of it is -10.5, taken down to -11, so the
+        // institutions' 200 fall to 189 and the free float is then restored from the issued shares.
+        {65.4, {}, "189|811", -105},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::to_string(r.last) + " " + std::to_string(r.draws.size()));
         sql("DELETE FROM StockHistory; DELETE FROM MonthlyFiscalsBreakdown");
         listed(1, 100000, 1000, r.last);
-        sql("UPDATE CompanyList SET STOCKS_AVALIABLE = 800, STOCK_INSTITUTIONAL_SHARES = 200 WHERE ID = 1");
+        sql("UPDATE CompanyList SET STOCKS_AVALIABLE = " + std::to_string(r.free) +
+            ", STOCK_INSTITUTIONAL_SHARES = 200 WHERE ID = 1");
         sql("INSERT INTO MonthlyFiscalsBreakdown (CompanyID, Year, Month, Income) VALUES (1, 1950, 6, -10000000)");
         seedAfterTheMonthsTwoDraws([&](RandomGenerator& probe) {
             bool fits = true;

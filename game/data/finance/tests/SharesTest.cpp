@@ -129,9 +129,17 @@ TEST_F(Shares, TheGoingPublicScore) {
         gd->random().seed(3);
         RandomGenerator twin;
         twin.seed(3);
-        EXPECT_FLOAT_EQ(gd->aiStockIPOGoalData(1), r.scores ? static_cast<float>(twin.nextRealExclusive(1.5)) : 0.0f)
-            << r.what;
+        const float draw = static_cast<float>(twin.nextRealExclusive(1.5));
+        EXPECT_FLOAT_EQ(gd->aiStockIPOGoalData(1), r.scores ? draw : 0.0f) << r.what;
+        // Every rival with a row draws, whether or not it scores; one without a row does not.
+        if (std::string(r.what) != "founded 1958" && std::string(r.what) != "listed") {
+            EXPECT_EQ(gd->random().nextInt(), twin.nextInt()) << r.what;
+        }
     }
+    // The planner has no handler of its own: a database error scores 0 rather than ending the month.
+    sql("ALTER TABLE CompanyList RENAME TO CompanyListGone");
+    EXPECT_FLOAT_EQ(gd->aiStockIPOGoalData(1), 0.0f);
+    sql("ALTER TABLE CompanyListGone RENAME TO CompanyList");
 }
 
 TEST_F(Shares, OfferingAndTradesKeepTheRegisterWhole) {
@@ -174,8 +182,10 @@ TEST_F(Shares, OfferingAndTradesKeepTheRegisterWhole) {
         {"sell 100 at 0: booked at 0", 0, false, 100, 0, true, 0, "600@2.1"},
         {"sell own shares", 1, false, 100, 1, true, 100, "600@2.1"},
         {"sell one own share", 1, false, 1, 1, true, 1, "600@2.1"},
-        {"sell no shares", 0, false, 0, 1, false, 0, "600@2.1"},
-        {"buy no shares", 0, true, 0, 1, false, 0, "600@2.1"},
+        {"sell no shares: the price is set, nothing paid", 0, false, 0, 1, true, 0, "600@2.1"},
+        {"buy no shares: the price is set, nothing paid", 0, true, 0, 1, true, 0, "600@2.1"},
+        {"sell no own shares", 1, false, 0, 1, true, 0, "600@2.1"},
+        {"buy a negative count", 0, true, -10, 1, false, 0, "600@2.1"},
         {"sell more than held: only the 600 held", 0, false, 5000, 1, true, 600, "<none>"},
         {"sell with nothing held", 0, false, 10, 1, false, 0, "<none>"},
     };
@@ -199,6 +209,11 @@ TEST_F(Shares, OfferingAndTradesKeepTheRegisterWhole) {
     EXPECT_EQ(holding(0, 1), "<none>");
     expectRegisterBalances(1, "the one share sold");
     EXPECT_FALSE(gd->buyStock(42, 1, 10, 1)) << "unknown buyer";
+    // A trade of no shares still sets the company's price to its own, rounded to cents.
+    EXPECT_TRUE(gd->buyStock(0, 1, 0, 7.256f));
+    EXPECT_EQ(value("SELECT STOCKS_PRICE FROM CompanyList WHERE ID = 1"), "7.26");
+    EXPECT_TRUE(gd->sellStock(1, 1, 0, 1.5f));
+    EXPECT_EQ(value("SELECT STOCKS_PRICE FROM CompanyList WHERE ID = 1"), "1.5");
     // After the offering months a buy-back takes free shares only.
     set(1, "STOCK_IPO_TIMER = 0");
     const std::int64_t free = col(1, "STOCKS_AVALIABLE");
@@ -236,7 +251,8 @@ TEST_F(Shares, IssueAndSplitsOfThePlayersShares) {
     EXPECT_FLOAT_EQ(price, 20000000.0f / 1150000);
     EXPECT_EQ(col(0, "FUNDS_ONHAND"), 2608695);
     EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'IssueStocks_LastYear'"), "1950");
-    expectRegisterBalances(0, "issue");
+    EXPECT_EQ(col(0, "STOCKS_ISSUED"), 1150000);
+    EXPECT_EQ(col(0, "STOCKS_AVALIABLE"), 399900) << "the new shares join the free float at the month end";
     EXPECT_LE(number("SELECT COUNT(*) FROM ActionChoices WHERE Type = 2001"), 1);
 
     set(0, "STOCKS_SELFOWNED = 575000");  // exactly half of 1,150,000
@@ -267,6 +283,12 @@ TEST_F(Shares, IssueAndSplitsOfThePlayersShares) {
     EXPECT_EQ(col(0, "STOCKS_ISSUED"), 10001);
     EXPECT_EQ(holding(1, 0), "100@30");
     expectRegisterBalances(0, "1-for-2 of odd counts");
+    // Each count is halved on its own: 20,003 of 10,001 + 9,801 + 201 become 10,001 of 5,000 + 4,900 +
+    // 100, one share unheld until the month end.
+    set(0, "STOCKS_PRICE = 30, STOCKS_ISSUED = 20003, STOCKS_SELFOWNED = 10001, STOCKS_AVALIABLE = 9801");
+    sql("UPDATE StockOwnership SET Shares = 201");
+    ASSERT_TRUE(gd->stockSplit(true));
+    EXPECT_EQ(col(0, "STOCKS_ISSUED") - col(0, "STOCKS_SELFOWNED") - col(0, "STOCKS_AVALIABLE"), 10001 - 5000 - 4900);
 }
 
 // Six years after the last issue the memo comes when the draw d of 0..20 is above 6 and a coin

@@ -70,7 +70,7 @@ TEST_F(BankingTest, LineOfCreditOpensDrawsAndRepays) {
     // A one-time repayment is booked now and taken from the balance at the month end.
     type("TextBox_LOC_PaymentOneTime", "40000");
     press("Button_Banking_LOC_PaymentOneTime");
-    EXPECT_EQ(number("SELECT Costs FROM DelayedActions WHERE Type = 'LOCOneTime'"), 40000);
+    EXPECT_EQ(value("SELECT Action || '|' || Costs FROM DelayedActions WHERE Type = 'LOCOneTime'"), "40000|0");
     EXPECT_EQ(lastAction(), fake->formatWord(17019, std::string("40,000")));
     EXPECT_TRUE(shown("Win_Design_Error"));
     EXPECT_EQ(company("LOC_BALANCE"), 250000);

@@ -223,7 +223,7 @@ TEST_F(StockWindowTest, AShareIssueSellsFifteenPercentMoreAtTheDilutedPrice) {
     // 15% more: 150 shares at 10,000 / 1,150 = 8.695652, raising 1,304.
     const float price = 10000.0f / 1150.0f;
     EXPECT_EQ(company("STOCKS_ISSUED"), 1150);
-    EXPECT_EQ(company("STOCKS_AVALIABLE"), 550);
+    EXPECT_EQ(company("STOCKS_AVALIABLE"), 400) << "the new shares join the free float at the month end";
     EXPECT_FLOAT_EQ(std::stof(value("SELECT STOCKS_PRICE FROM CompanyList WHERE ID = 0")), price);
     EXPECT_EQ(company("FUNDS_ONHAND"), before + 1304);
     EXPECT_EQ(value("SELECT GameInfo_Data FROM GameInfo WHERE GameInfo_Varible = 'IssueStocks_LastYear'"), "1900");
