@@ -212,11 +212,16 @@ void SQLiteDatabase::installFunctions(sqlite3* handle) {
     installRowValues(handle);
 }
 
-void SQLiteDatabase::MoveDatabaseToMemory() {
+void SQLiteDatabase::MoveDatabaseToMemory(int cacheKiB) {
     if (!db_) VT_DB_THROW("database is not open");
     if (inMemory_) return;
     sqlite3* mem = nullptr;
-    if (sqlite3_open_v2(":memory:", &mem, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOneThreadOnly, nullptr) !=
+    // An empty name opens SQLite's private temporary database: its pages stay in the page
+    // cache up to the size set below, and only what is beyond it (and a journal longer than
+    // SQLite keeps in memory) goes to an unnamed temporary file, deleted when it closes. A
+    // late game so plays in a fraction of its size. Written through runs (RunWriteVfs.h):
+    // a journal record is three writes, which made a month's journal some 50,000 calls.
+    if (sqlite3_open_v2("", &mem, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOneThreadOnly, runWriteVfsName()) !=
         SQLITE_OK) {
         std::string msg = errorOf(mem);
         sqlite3_close_v2(mem);
@@ -224,11 +229,12 @@ void SQLiteDatabase::MoveDatabaseToMemory() {
     }
     try {
         GuardConnection(mem);
-        backup(mem, db_, "moving database to memory");
         // Only the game reads the played copy, so what is deleted from it need not be
         // overwritten with zeros, which SQLite as built here does by default.
-        if (sqlite3_exec(mem, "PRAGMA secure_delete = OFF", nullptr, nullptr, nullptr) != SQLITE_OK)
+        const std::string pragmas = "PRAGMA secure_delete = OFF; PRAGMA cache_size = " + std::to_string(-cacheKiB);
+        if (sqlite3_exec(mem, pragmas.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
             VT_DB_THROW("moving database to memory: " + errorOf(mem));
+        backup(mem, db_, "moving database to memory");
     } catch (...) {
         sqlite3_close_v2(mem);
         throw;
