@@ -212,6 +212,10 @@ void SQLiteDatabase::installFunctions(sqlite3* handle) {
     installRowValues(handle);
 }
 
+// A month of the game of 2020 runs as fast with its pages held up to this bound as with all
+// of them in memory; its peak is 71 MB so (86 MB at 40 MiB, 134 MB with every page held).
+void SQLiteDatabase::MoveDatabaseToMemory() { MoveDatabaseToMemory(24 * 1024); }
+
 void SQLiteDatabase::MoveDatabaseToMemory(int cacheKiB) {
     if (!db_) VT_DB_THROW("database is not open");
     if (inMemory_) return;

@@ -47,10 +47,10 @@ public:
     SQLiteDatabase& operator=(const SQLiteDatabase&) = delete;
 
     // Replaces the file connection by the played copy, which holds up to cacheKiB of its
-    // pages in memory and the rest in a temporary file of its own; the file is not touched
-    // again. The default keeps a game of 2020 (over 70 MB) at about half its size.
-    static constexpr int kPlayedCacheKiB = 40 * 1024;
-    void MoveDatabaseToMemory(int cacheKiB = kPlayedCacheKiB);
+    // pages in memory (by default a bound that keeps a game of 2020, over 70 MB, to a third
+    // of its size) and the rest in a temporary file of its own; the file is not touched again.
+    void MoveDatabaseToMemory();
+    void MoveDatabaseToMemory(int cacheKiB);
 
     // Writes the whole database to fileName. The copy goes to a temporary file in the
     // same folder, is synced, and only then renamed over the target, so an interrupted

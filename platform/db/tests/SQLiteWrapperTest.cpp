@@ -129,17 +129,32 @@ TEST(SQLiteWrapper, APlayedCopyLargerThanItsCacheStaysWithinItAndStillRollsBackA
     EXPECT_EQ(letters, 65000 + 12350 + 78);
     EXPECT_LE(cacheBytes(), 2 * kCacheKiB * 1024) << "the whole copy was held in memory";
 
+    // Changes kept or undone in turn, with journals past what is held in memory and within
+    // it, each after the last one's journal was emptied: the rows in lower case after each.
+    const struct {
+        const char* what;
+        const char* rows;
+        bool kept;
+        std::int64_t lower;
+    } changes[] = {
+        {"every row undone (a journal larger than the cache)", "1", false, 0},
+        {"twenty rows undone (a journal held in memory)", "id <= 20", false, 0},
+        {"twenty rows kept", "id <= 20", true, 20},
+        {"twenty later rows undone after that", "id > 980", false, 20},
+        {"the even rows kept", "id % 2 = 0", true, 510},
+    };
     SQLiteStatement st(&database);
-    st.SqlStatement("SAVEPOINT month");
-    st.SqlStatement("UPDATE W SET pad = lower(pad)");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM W WHERE pad GLOB '[a-z]*'"), 1000);
-    EXPECT_LE(cacheBytes(), 2 * kCacheKiB * 1024) << "the changed pages were held in memory";
-    st.SqlStatement("ROLLBACK TO month");
-    st.SqlStatement("RELEASE month");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM W WHERE pad GLOB '[a-z]*'"), 0) << "the rollback left changed rows";
-    EXPECT_EQ(count("SELECT SUM(unicode(pad)) FROM W"), letters);
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.what);
+        st.SqlStatement("SAVEPOINT month");
+        st.SqlStatement(std::string("UPDATE W SET pad = lower(pad) WHERE ") + change.rows);
+        EXPECT_LE(cacheBytes(), 2 * kCacheKiB * 1024) << "the changed pages were held in memory";
+        st.SqlStatement(change.kept ? "RELEASE month" : "ROLLBACK TO month");
+        if (!change.kept) st.SqlStatement("RELEASE month");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM W WHERE pad GLOB '[a-z]*'"), change.lower);
+        EXPECT_EQ(count("SELECT SUM(unicode(upper(pad))) FROM W"), letters);
+    }
 
-    st.SqlStatement("UPDATE W SET pad = lower(pad) WHERE id % 2 = 0");
     database.SaveDatabaseFromMemoryToFile(file);
     SQLiteDatabase reopened(file, OpenReadOnly);
     SQLiteStatement check(&reopened);
@@ -147,7 +162,7 @@ TEST(SQLiteWrapper, APlayedCopyLargerThanItsCacheStaysWithinItAndStillRollsBackA
     ASSERT_TRUE(check.FetchRow());
     EXPECT_EQ(check.GetColumnString(0), "ok");
     check.FreeQuery();
-    EXPECT_EQ(readInt64(reopened, "SELECT COUNT(*) FROM W WHERE pad GLOB '[a-z]*'", {}), 500);
+    EXPECT_EQ(readInt64(reopened, "SELECT COUNT(*) FROM W WHERE pad GLOB '[a-z]*'", {}), 510);
     EXPECT_EQ(readInt64(reopened, "SELECT SUM(length(pad)) FROM W", {}), 4000000);
 }
 
