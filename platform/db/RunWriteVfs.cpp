@@ -29,8 +29,9 @@ struct RunFile {
     int held;             // bytes of it held back
     int failed;           // the first failure's code, then answered to every call
     unsigned char* run;   // kRunBytes, or null until the first held write
-    // A temporary journal (never read after a crash): its first kHeadBytes live in `head`,
-    // zero past `size`; only what lies beyond them goes to the file, up to `realEnd`.
+    // A temporary journal (never read after a crash): its first kHeadBytes live in `head`
+    // (what lies past `size` is stale and reads as zeros); only what lies beyond them goes to
+    // the file, up to `realEnd`.
     bool journal;
     unsigned char* head;
     sqlite3_int64 size;
@@ -120,12 +121,15 @@ int xWrite(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) 
     if (file->failed != SQLITE_OK) return file->failed;
     const auto* bytes = static_cast<const unsigned char*>(data);
     const sqlite3_int64 end = offset + amount;
+    // A write past the end leaves a gap that reads as zeros (the file's own part reads so).
+    if (offset < kHeadBytes || file->size < kHeadBytes) {
+        if (!file->head) file->head = static_cast<unsigned char*>(sqlite3_malloc64(kHeadBytes));
+        if (!file->head) return SQLITE_IOERR_NOMEM;
+        if (offset > file->size)
+            std::memset(file->head + file->size, 0,
+                        static_cast<size_t>(std::min(offset, kHeadBytes) - file->size));
+    }
     if (offset < kHeadBytes) {
-        if (!file->head) {
-            file->head = static_cast<unsigned char*>(sqlite3_malloc64(kHeadBytes));
-            if (!file->head) return SQLITE_IOERR_NOMEM;
-            std::memset(file->head, 0, kHeadBytes);
-        }
         const auto n = static_cast<size_t>(std::min<sqlite3_int64>(end, kHeadBytes) - offset);
         std::memcpy(file->head + offset, bytes, n);
     }
@@ -145,8 +149,6 @@ int xTruncate(sqlite3_file* f, sqlite3_int64 size) {
         return rc != SQLITE_OK ? rc : realOf(f)->pMethods->xTruncate(realOf(f), size);
     }
     if (size >= file->size) return SQLITE_OK;
-    if (file->head && size < kHeadBytes)
-        std::memset(file->head + size, 0, static_cast<size_t>(std::min(file->size, kHeadBytes) - size));
     file->size = size;
     const sqlite3_int64 keep = std::max(size, kHeadBytes);
     if (file->realEnd <= keep) return SQLITE_OK;
