@@ -858,7 +858,15 @@ public:
     void generateHTMLSimpleReport();
     void generateHTMLSalesReports();
     void generateHTMLExpenseReports();
+    // The district overview, then (a writer of its own, run after it) a page per district.
     void generateHTMLDistrictReports();
+    void generateHTMLDistrictPages();
+    struct ReportDistrict {
+        std::string name;
+        std::vector<int> cities;
+    };
+    // The map's six regions, the player's custom districts and the whole world, in that order.
+    std::vector<ReportDistrict> reportDistricts();
     void generateHTMLCitySalesReports();
     void generateHTMLRacingExpenseReport();
     void generateHTMLMarketingExpenseReport();
@@ -2076,11 +2084,8 @@ public:
     int getMemoPopupPriority();
     void setMemoPopupPriority(int threshold);
     void markMemoRead(int indexId);
-    // Deleting memos never frees their numbers for new memos.
     void deleteMemo(int indexId);
     void deleteAllMemos();
-    void keepLastMemoNumber();
-    std::int64_t lastMemoNumber();
 
     // The player's factory or branch figures in a city (id as decimal text) and their maxima;
     // branch figures in percent. Outputs stay as they were without a row, except that the
@@ -2231,6 +2236,12 @@ public:
     // False after a database error, which ends the operation the page belongs to.
     bool runReportWriter(const std::string& operation, const std::string& page, int olderNumber,
                          void (GameData::*step)(), bool logsQueryNote = false);
+    // The month's report pages and the marker; a new game's first set (initialSet) writes
+    // the quarterly and the annual page whatever the month.
+    void writeReportSet(bool initialSet);
+    // True while a new game's first report set is written: the pages of one month of the
+    // year (the quarter, January, March) are written whatever the month.
+    bool initialReportSet_ = false;
     // The query the sales pages log after their database error: the city names, then the
     // last district total built.
     std::string reportQueryNote_;
