@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 
@@ -10,17 +11,31 @@ namespace {
 
 // Below the largest write SQLite's own file layer makes in one call.
 constexpr int kRunBytes = 64 * 1024;
+// How much of a temporary journal is held in memory. SQLite keeps a temporary database's
+// journals in memory only up to 64 KiB; past that every transaction wrote and truncated a
+// file, thousands of calls for a new game's set-up. A month's journal (some 16 MB in 2020)
+// still goes to the file beyond this head.
+constexpr sqlite3_int64 kHeadBytes = 1024 * 1024;
 // A file control of our own: write the run held back and answer the first failure.
 constexpr int kFlushOp = 0x56540001;
 
-// The file: our part first, as SQLite requires, then the operating system's file.
+// The file: our part first, as SQLite requires, then the operating system's file. The run's
+// buffer is taken at the first write that can be held: SQLite allocates (and zeroes) a file
+// of this layer's size for every temporary table a statement opens, most of which never write.
 struct RunFile {
     sqlite3_file base;
     sqlite3_file* real;
     sqlite3_int64 start;  // where the held run begins in the file
     int held;             // bytes of it held back
     int failed;           // the first failure's code, then answered to every call
-    unsigned char run[kRunBytes];
+    unsigned char* run;   // kRunBytes, or null until the first held write
+    // A temporary journal (never read after a crash): its first kHeadBytes live in `head`
+    // (what lies past `size` is stale and reads as zeros); only what lies beyond them goes to
+    // the file, up to `realEnd`.
+    bool journal;
+    unsigned char* head;
+    sqlite3_int64 size;
+    sqlite3_int64 realEnd;
 };
 
 // The operating system's file follows ours, on an alignment it can take.
@@ -42,18 +57,12 @@ int flush(RunFile* f) {
     return rc;
 }
 
-int xClose(sqlite3_file* f) {
-    RunFile* file = runFile(f);
-    const int flushed = flush(file);
-    const int closed = file->real->pMethods->xClose(file->real);
-    return flushed != SQLITE_OK ? flushed : closed;
+int readReal(RunFile* file, void* out, int amount, sqlite3_int64 offset) {
+    const int rc = flush(file);
+    return rc != SQLITE_OK ? rc : file->real->pMethods->xRead(file->real, out, amount, offset);
 }
-int xRead(sqlite3_file* f, void* out, int amount, sqlite3_int64 offset) {
-    const int rc = flush(runFile(f));
-    return rc != SQLITE_OK ? rc : realOf(f)->pMethods->xRead(realOf(f), out, amount, offset);
-}
-int xWrite(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
-    RunFile* file = runFile(f);
+
+int writeReal(RunFile* file, const void* data, int amount, sqlite3_int64 offset) {
     if (file->failed != SQLITE_OK) return file->failed;
     // A write that carries the held run on joins it; any other ends it first.
     if (file->held > 0 && offset == file->start + file->held && file->held + amount <= kRunBytes) {
@@ -63,7 +72,9 @@ int xWrite(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) 
     }
     const int rc = flush(file);
     if (rc != SQLITE_OK) return rc;
-    if (amount > kRunBytes) {
+    if (!file->run && amount <= kRunBytes) file->run = static_cast<unsigned char*>(sqlite3_malloc(kRunBytes));
+    // Without a buffer (none could be had) every write goes straight to the file.
+    if (amount > kRunBytes || !file->run) {
         const int written = file->real->pMethods->xWrite(file->real, data, amount, offset);
         if (written != SQLITE_OK) file->failed = written;
         return written;
@@ -73,15 +84,89 @@ int xWrite(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) 
     file->held = amount;
     return SQLITE_OK;
 }
+
+int xClose(sqlite3_file* f) {
+    RunFile* file = runFile(f);
+    const int flushed = flush(file);
+    const int closed = file->real->pMethods->xClose(file->real);
+    sqlite3_free(file->run);
+    sqlite3_free(file->head);
+    file->run = file->head = nullptr;
+    return flushed != SQLITE_OK ? flushed : closed;
+}
+int xRead(sqlite3_file* f, void* out, int amount, sqlite3_int64 offset) {
+    RunFile* file = runFile(f);
+    if (!file->journal) return readReal(file, out, amount, offset);
+    auto* bytes = static_cast<unsigned char*>(out);
+    const sqlite3_int64 end = offset + amount;
+    if (offset < kHeadBytes) {
+        const auto n = static_cast<size_t>(std::min<sqlite3_int64>(end, kHeadBytes) - offset);
+        if (file->head) std::memcpy(bytes, file->head + offset, n);
+        else std::memset(bytes, 0, n);
+    }
+    if (end > kHeadBytes) {
+        const sqlite3_int64 from = std::max(offset, kHeadBytes);
+        // Bytes never written read as zeros, which the file's own short read gives.
+        const int rc = readReal(file, bytes + (from - offset), static_cast<int>(end - from), from);
+        if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) return rc;
+    }
+    if (end <= file->size) return SQLITE_OK;
+    const sqlite3_int64 past = std::max(file->size, offset);
+    std::memset(bytes + (past - offset), 0, static_cast<size_t>(end - past));
+    return SQLITE_IOERR_SHORT_READ;
+}
+int xWrite(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
+    RunFile* file = runFile(f);
+    if (!file->journal) return writeReal(file, data, amount, offset);
+    if (file->failed != SQLITE_OK) return file->failed;
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    const sqlite3_int64 end = offset + amount;
+    // A write past the end leaves a gap that reads as zeros (the file's own part reads so).
+    if (offset < kHeadBytes || file->size < kHeadBytes) {
+        if (!file->head) file->head = static_cast<unsigned char*>(sqlite3_malloc64(kHeadBytes));
+        if (!file->head) return SQLITE_IOERR_NOMEM;
+        if (offset > file->size)
+            std::memset(file->head + file->size, 0,
+                        static_cast<size_t>(std::min(offset, kHeadBytes) - file->size));
+    }
+    if (offset < kHeadBytes) {
+        const auto n = static_cast<size_t>(std::min<sqlite3_int64>(end, kHeadBytes) - offset);
+        std::memcpy(file->head + offset, bytes, n);
+    }
+    if (end > kHeadBytes) {
+        const sqlite3_int64 from = std::max(offset, kHeadBytes);
+        const int rc = writeReal(file, bytes + (from - offset), static_cast<int>(end - from), from);
+        if (rc != SQLITE_OK) return rc;
+        file->realEnd = std::max(file->realEnd, end);
+    }
+    file->size = std::max(file->size, end);
+    return SQLITE_OK;
+}
 int xTruncate(sqlite3_file* f, sqlite3_int64 size) {
-    const int rc = flush(runFile(f));
-    return rc != SQLITE_OK ? rc : realOf(f)->pMethods->xTruncate(realOf(f), size);
+    RunFile* file = runFile(f);
+    if (!file->journal) {
+        const int rc = flush(file);
+        return rc != SQLITE_OK ? rc : realOf(f)->pMethods->xTruncate(realOf(f), size);
+    }
+    if (size >= file->size) return SQLITE_OK;
+    file->size = size;
+    const sqlite3_int64 keep = std::max(size, kHeadBytes);
+    if (file->realEnd <= keep) return SQLITE_OK;
+    const int rc = flush(file);
+    if (rc != SQLITE_OK) return rc;
+    file->realEnd = keep;
+    return realOf(f)->pMethods->xTruncate(realOf(f), keep);
 }
 int xSync(sqlite3_file* f, int flags) {
+    if (runFile(f)->journal && runFile(f)->realEnd == 0) return SQLITE_OK;
     const int rc = flush(runFile(f));
     return rc != SQLITE_OK ? rc : realOf(f)->pMethods->xSync(realOf(f), flags);
 }
 int xFileSize(sqlite3_file* f, sqlite3_int64* size) {
+    if (runFile(f)->journal) {
+        *size = runFile(f)->size;
+        return SQLITE_OK;
+    }
     const int rc = flush(runFile(f));
     return rc != SQLITE_OK ? rc : realOf(f)->pMethods->xFileSize(realOf(f), size);
 }
@@ -102,6 +187,11 @@ int xOpen(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* outFl
     file->start = 0;
     file->held = 0;
     file->failed = SQLITE_OK;
+    file->run = nullptr;
+    file->journal = (flags & (SQLITE_OPEN_TEMP_JOURNAL | SQLITE_OPEN_SUBJOURNAL)) != 0;
+    file->head = nullptr;
+    file->size = 0;
+    file->realEnd = 0;
     const int rc = osVfs->xOpen(osVfs, name, file->real, flags, outFlags);
     // On failure SQLite closes a file only when its methods are set.
     if (rc == SQLITE_OK) file->base.pMethods = &runMethods;

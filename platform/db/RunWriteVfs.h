@@ -1,7 +1,8 @@
 #pragma once
-// The file layer the save's temporary file is written through: SQLite's own for the
-// operating system, with the page-sized writes of a copy gathered into runs of up to 64 KiB
-// before they reach the file, so a save makes a sixteenth of the write calls.
+// The file layer the save's temporary file and the played copy are written through: SQLite's
+// own for the operating system, with writes that carry on one another (a copy's pages, a
+// journal's records) gathered into runs of up to 64 KiB before they reach the file, so a save
+// makes a sixteenth of the write calls. A read, size or sync of the file writes its run first.
 struct sqlite3;
 
 namespace db {

@@ -212,23 +212,44 @@ void SQLiteDatabase::installFunctions(sqlite3* handle) {
     installRowValues(handle);
 }
 
-void SQLiteDatabase::MoveDatabaseToMemory() {
+// A month of the game of 2020 runs as fast with its pages held up to this bound as with all
+// of them in memory; its peak is 69 MB so (86 MB at 40 MiB, 134 MB with every page held).
+void SQLiteDatabase::MoveDatabaseToMemory() { MoveDatabaseToMemory(24 * 1024); }
+
+void SQLiteDatabase::MoveDatabaseToMemory(int cacheKiB) {
     if (!db_) VT_DB_THROW("database is not open");
     if (inMemory_) return;
+    // A database within the bound is held whole in memory, as it would be anyway, and so
+    // commits without the temporary database's bookkeeping (its commits walk every page never
+    // written out: a new game's thousands of small transactions ran a sixth slower there). A
+    // larger one (a late game) gets SQLite's private temporary database: its pages stay in
+    // the page cache up to the bound, and only what is beyond it (and a journal past its first
+    // MiB) goes to an unnamed temporary file, deleted when it closes. Written through runs
+    // (RunWriteVfs.h): a journal record is three writes, which made a month's journal some
+    // 50,000 calls.
+    std::int64_t bytes = 0;
+    sqlite3_stmt* size = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT page_count * page_size FROM pragma_page_count(), pragma_page_size()", -1,
+                           &size, nullptr) == SQLITE_OK &&
+        sqlite3_step(size) == SQLITE_ROW)
+        bytes = sqlite3_column_int64(size, 0);
+    sqlite3_finalize(size);
+    const bool whole = bytes <= static_cast<std::int64_t>(cacheKiB) * 1024;
     sqlite3* mem = nullptr;
-    if (sqlite3_open_v2(":memory:", &mem, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOneThreadOnly, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_open_v2(whole ? ":memory:" : "", &mem, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOneThreadOnly,
+                        whole ? nullptr : runWriteVfsName()) != SQLITE_OK) {
         std::string msg = errorOf(mem);
         sqlite3_close_v2(mem);
         VT_DB_THROW(msg);
     }
     try {
         GuardConnection(mem);
-        backup(mem, db_, "moving database to memory");
         // Only the game reads the played copy, so what is deleted from it need not be
         // overwritten with zeros, which SQLite as built here does by default.
-        if (sqlite3_exec(mem, "PRAGMA secure_delete = OFF", nullptr, nullptr, nullptr) != SQLITE_OK)
+        const std::string pragmas = "PRAGMA secure_delete = OFF; PRAGMA cache_size = " + std::to_string(-cacheKiB);
+        if (sqlite3_exec(mem, pragmas.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
             VT_DB_THROW("moving database to memory: " + errorOf(mem));
+        backup(mem, db_, "moving database to memory");
     } catch (...) {
         sqlite3_close_v2(mem);
         throw;

@@ -46,8 +46,11 @@ public:
     SQLiteDatabase(const SQLiteDatabase&) = delete;
     SQLiteDatabase& operator=(const SQLiteDatabase&) = delete;
 
-    // Replaces the file connection by an in-memory copy; the file is not touched again.
+    // Replaces the file connection by the played copy, which holds up to cacheKiB of its
+    // pages in memory (by default a bound that keeps a game of 2020, over 70 MB, to a third
+    // of its size) and the rest in a temporary file of its own; the file is not touched again.
     void MoveDatabaseToMemory();
+    void MoveDatabaseToMemory(int cacheKiB);
 
     // Writes the whole database to fileName. The copy goes to a temporary file in the
     // same folder, is synced, and only then renamed over the target, so an interrupted

@@ -116,10 +116,14 @@ const std::vector<OptionRow>& optionRows() {
     return rows;
 }
 
-// The journal stays on: without it a savepoint cannot undo a failed step of the game.
+// The journal stays on: without it a savepoint cannot undo a failed step of the game. The
+// played copy's page cache keeps the size it was made with: a larger one would hold all of
+// a late game in memory again.
 const char* const kPragmas[] = {
-    "PRAGMA synchronous=OFF;",    "PRAGMA cache_size=80000;",  "PRAGMA page_size=32768;",
-    "PRAGMA locking_mode=EXCLUSIVE;", "PRAGMA count_changes=OFF;", "PRAGMA mmap_size=1000000000;",
+    "PRAGMA synchronous=OFF;",
+    "PRAGMA page_size=32768;",
+    "PRAGMA locking_mode=EXCLUSIVE;",
+    "PRAGMA count_changes=OFF;",
 };
 
 // The first word of a column as declared: its name.

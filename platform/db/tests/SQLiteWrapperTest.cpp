@@ -101,6 +101,71 @@ TEST(SQLiteWrapper, ColumnReadersHandleNullUnicodeAndBadIndexes) {
     EXPECT_THROW(st.GetColumnInt(0), SQLiteException);  // no current row
 }
 
+// The played copy keeps no more of its pages in memory than its cache holds, however large
+// the game; what spills (pages and journal) must still undo a savepoint and save whole.
+TEST(SQLiteWrapper, APlayedCopyLargerThanItsCacheStaysWithinItAndStillRollsBackAndSaves) {
+    TempFolder tmp;
+    const std::string file = tmp.file("game.db");
+    constexpr int kCacheKiB = 512;
+    {
+        SQLiteDatabase database(file, OpenReadWrite | OpenCreate);
+        SQLiteStatement st(&database);
+        // 1,000 rows of 4,000 letters: about 4 MB, eight times the cache.
+        st.SqlStatement("CREATE TABLE W (id INTEGER PRIMARY KEY, pad TEXT)");
+        st.SqlStatement("WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 1000) "
+                        "INSERT INTO W SELECT i, replace(hex(zeroblob(2000)), '0', char(65 + i % 26)) FROM c");
+    }
+    SQLiteDatabase database(file, OpenReadWrite);
+    database.MoveDatabaseToMemory(kCacheKiB);
+    auto cacheBytes = [&] {
+        int used = 0, highest = 0;
+        sqlite3_db_status(database.GetDatabaseHandle(), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
+        return used;
+    };
+    auto count = [&](const std::string& sql) { return readInt64(database, sql, {}); };
+    // Row i is letter 65 + i % 26: 65 x 1,000, plus 38 full rounds of 0..25 (325 each) and 1..12 (78).
+    const std::int64_t letters = count("SELECT SUM(unicode(pad)) FROM W");
+    EXPECT_EQ(count("SELECT SUM(length(pad)) FROM W"), 4000000);
+    EXPECT_EQ(letters, 65000 + 12350 + 78);
+    EXPECT_LE(cacheBytes(), 2 * kCacheKiB * 1024) << "the whole copy was held in memory";
+
+    // Changes kept or undone in turn, with journals past what is held in memory and within
+    // it, each after the last one's journal was emptied: the rows in lower case after each.
+    const struct {
+        const char* what;
+        const char* rows;
+        bool kept;
+        std::int64_t lower;
+    } changes[] = {
+        {"every row undone (a journal larger than the cache)", "1", false, 0},
+        {"twenty rows undone (a journal held in memory)", "id <= 20", false, 0},
+        {"twenty rows kept", "id <= 20", true, 20},
+        {"twenty later rows undone after that", "id > 980", false, 20},
+        {"the even rows kept", "id % 2 = 0", true, 510},
+    };
+    SQLiteStatement st(&database);
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.what);
+        st.SqlStatement("SAVEPOINT month");
+        st.SqlStatement(std::string("UPDATE W SET pad = lower(pad) WHERE ") + change.rows);
+        EXPECT_LE(cacheBytes(), 2 * kCacheKiB * 1024) << "the changed pages were held in memory";
+        st.SqlStatement(change.kept ? "RELEASE month" : "ROLLBACK TO month");
+        if (!change.kept) st.SqlStatement("RELEASE month");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM W WHERE pad GLOB '[a-z]*'"), change.lower);
+        EXPECT_EQ(count("SELECT SUM(unicode(upper(pad))) FROM W"), letters);
+    }
+
+    database.SaveDatabaseFromMemoryToFile(file);
+    SQLiteDatabase reopened(file, OpenReadOnly);
+    SQLiteStatement check(&reopened);
+    check.Prepare("PRAGMA integrity_check");
+    ASSERT_TRUE(check.FetchRow());
+    EXPECT_EQ(check.GetColumnString(0), "ok");
+    check.FreeQuery();
+    EXPECT_EQ(readInt64(reopened, "SELECT COUNT(*) FROM W WHERE pad GLOB '[a-z]*'", {}), 510);
+    EXPECT_EQ(readInt64(reopened, "SELECT SUM(length(pad)) FROM W", {}), 4000000);
+}
+
 TEST(SQLiteWrapper, MemoryCopyLeavesFileUntilSaved) {
     TempFolder tmp;
     const std::string file = tmp.file("game.db");
