@@ -70,8 +70,9 @@ std::string escapeSqlApostrophes(std::string text) {
     std::string out;
     out.reserve(text.size() + 8);
     for (char c : text) {
-        if (c == '\'') out += '\'';
-        out += c;
+        // A "|" is the content texts' way of writing an apostrophe, so it is stored as one.
+        if (c == '\'' || c == '|') out += "''";
+        else out += c;
     }
     return out;
 }

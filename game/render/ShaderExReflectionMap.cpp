@@ -66,13 +66,16 @@ bool ShaderExReflectionMap::resolveParameters(ProgramSet* programSet) {
 
     mVSInMaskTexcoord = vsMain->resolveInputParameter(Parameter::SPC_TEXTURE_COORDINATE0, GCT_FLOAT2);
     if (!mVSInMaskTexcoord) return false;
+    // Each fragment input is resolved from its vertex output, so a failure stops at once.
     mVSOutMaskTexcoord = vsMain->resolveOutputParameter(Parameter::SPC_TEXTURE_COORDINATE0, GCT_FLOAT2);
+    if (!mVSOutMaskTexcoord) return false;
     mPSInMaskTexcoord = psMain->resolveInputParameter(mVSOutMaskTexcoord);
+    if (!mPSInMaskTexcoord) return false;
     mVSOutReflectionTexcoord =
         vsMain->resolveOutputParameter(Parameter::SPC_TEXTURE_COORDINATE1, coordType);
+    if (!mVSOutReflectionTexcoord) return false;
     mPSInReflectionTexcoord = psMain->resolveInputParameter(mVSOutReflectionTexcoord);
-    if (!mVSOutMaskTexcoord || !mPSInMaskTexcoord || !mVSOutReflectionTexcoord || !mPSInReflectionTexcoord)
-        return false;
+    if (!mPSInReflectionTexcoord) return false;
 
     mWorldMatrix = vs->resolveParameter(GpuProgramParameters::ACT_WORLD_MATRIX);
     mWorldITMatrix = vs->resolveParameter(GpuProgramParameters::ACT_INVERSE_TRANSPOSE_WORLD_MATRIX);

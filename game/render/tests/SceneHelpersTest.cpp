@@ -6,6 +6,10 @@
 #include "render/GlowMaterialListener.h"
 #include "render/MeshData.h"
 #include "render/SelectionBox.h"
+#include "render/ShaderExReflectionMap.h"
+
+#include <OgreMaterialSerializer.h>
+#include <OgreScriptCompiler.h>
 
 namespace {
 
@@ -66,6 +70,86 @@ Ogre::MeshPtr makePickMesh() {
 }  // namespace
 
 using SceneHelpersTest = EngineTest;
+
+namespace {
+
+struct ErrorCodes : Ogre::ScriptCompilerListener {
+    std::vector<Ogre::uint32> codes;
+    void handleError(Ogre::ScriptCompiler*, Ogre::uint32 code, const Ogre::String&, int, const Ogre::String&) override {
+        codes.push_back(code);
+    }
+};
+
+// A property line of a material script: atoms, or an object node where a value is not a word.
+Ogre::PropertyAbstractNode property(const std::string& name, const std::vector<std::string>& values,
+                                    bool firstIsObject = false) {
+    Ogre::PropertyAbstractNode node(nullptr);
+    node.name = name;
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i == 0 && firstIsObject) {
+            node.values.push_back(std::make_shared<Ogre::ObjectAbstractNode>(nullptr));
+            continue;
+        }
+        auto atom = std::make_shared<Ogre::AtomAbstractNode>(nullptr);
+        atom->value = values[i];
+        node.values.push_back(atom);
+    }
+    return node;
+}
+
+}  // namespace
+
+TEST_F(SceneHelpersTest, ReflectionMapPropertyIsReadAndWrittenBack) {
+    ShaderExReflectionMapFactory factory;
+    struct Case {
+        std::vector<std::string> values;
+        bool firstIsObject;
+        bool created;
+        Ogre::TextureType type;
+        float power;
+        std::vector<Ogre::uint32> errors;
+        const char* written;
+    } cases[] = {
+        {{"cube_map", "mask.png", "env.dds", "0.8"}, false, true, Ogre::TEX_TYPE_CUBE_MAP, 0.8f, {},
+         "\n\t\t\t\trtss_ext_reflection_map cube_map mask.png env.dds 0.8"},
+        {{"2d_map", "mask.png", "sphere.png", "0.5"}, false, true, Ogre::TEX_TYPE_2D, 0.5f, {},
+         "\n\t\t\t\trtss_ext_reflection_map 2d_map mask.png sphere.png 0.5"},
+        {{"sphere", "mask.png", "env.dds", "1"}, false, true, Ogre::TEX_TYPE_2D, 1.0f, {},
+         "\n\t\t\t\trtss_ext_reflection_map 2d_map mask.png env.dds 1"},
+        // A power that is no number: "string expected" (0), no state.
+        {{"cube_map", "mask.png", "env.dds", "bright"}, false, false, {}, 0, {Ogre::ScriptCompiler::CE_STRINGEXPECTED}, ""},
+        // A map type that is no word: "invalid parameters" (7), no state.
+        {{"cube_map", "mask.png", "env.dds", "0.8"}, true, false, {}, 0, {Ogre::ScriptCompiler::CE_INVALIDPARAMETERS}, ""},
+        // Too few values, or another property: nothing and no error.
+        {{"cube_map", "mask.png", "env.dds"}, false, false, {}, 0, {}, ""},
+    };
+    for (const auto& c : cases) {
+        Ogre::ScriptCompiler compiler;
+        ErrorCodes errors;
+        compiler.setListener(&errors);
+        Ogre::PropertyAbstractNode node = property("rtss_ext_reflection_map", c.values, c.firstIsObject);
+        auto* state = static_cast<ShaderExReflectionMap*>(factory.createInstance(&compiler, &node, nullptr, nullptr));
+        const std::string label = c.values[0] + " " + c.values.back();
+        EXPECT_EQ(errors.codes, c.errors) << label;
+        ASSERT_EQ(state != nullptr, c.created) << label;
+        if (!state) continue;
+        EXPECT_EQ(state->getReflectionMapType(), c.type) << label;
+        EXPECT_FLOAT_EQ(state->getReflectionPower(), c.power) << label;
+        EXPECT_TRUE(state->powerUpdatePending()) << label;
+        Ogre::MaterialSerializer serializer;
+        factory.writeInstance(&serializer, state, nullptr, nullptr);
+        EXPECT_EQ(serializer.getQueuedAsString(), c.written) << label;
+        ShaderExReflectionMap copy;
+        copy.copyFrom(*state);
+        EXPECT_EQ(copy.getMaskMapTextureName(), "mask.png");
+        EXPECT_EQ(copy.getReflectionMapType(), c.type);
+        EXPECT_FLOAT_EQ(copy.getReflectionPower(), c.power);
+        factory.destroyInstance(state);
+    }
+    Ogre::ScriptCompiler compiler;
+    Ogre::PropertyAbstractNode other = property("rtss_ext_other", {"cube_map", "m", "r", "1"});
+    EXPECT_EQ(factory.createInstance(&compiler, &other, nullptr, nullptr), nullptr);
+}
 
 TEST_F(SceneHelpersTest, SelectionBoxDrawsAClosedOutlineInScreenCoordinates) {
     SelectionBox box;

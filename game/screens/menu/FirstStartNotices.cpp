@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "app/GuiTextFitting.h"
 #include "base/Log.h"
 #include "os/Portability.h"
 #include "screens/menu/MenuScreen.h"
@@ -55,6 +56,7 @@ void MenuScreen::fillFirstLanguageList() {
         if (current < 0 && entry.language == s_.currentLanguage()) current = index;
         ++index;
     }
+    showListHorizontalScrollIfNeeded(&list);
     if (current >= 0) list.selectItem(current);
 }
 

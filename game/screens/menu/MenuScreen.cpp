@@ -87,13 +87,14 @@ void MenuScreen::enter() {
     s_.clearTutorialStarters();
 }
 
-void MenuScreen::exit() {
+void MenuScreen::exit(bool shuttingDown) {
     for (int b = 0; b < 4; ++b) {
         s_.pumpWindowMessage();
         s_.detachBrowser(b);
     }
     sheet_.reset();
     help_.reset();
+    if (shuttingDown) return;
     logMessage("Leaving MenuState...");
 }
 

@@ -27,8 +27,9 @@ public:
 
     // Enter steps that need no engine: resets, the sheet and its bindings, help.
     void enter();
-    // Destroys the sheet; the browsers are detached first.
-    void exit();
+    // Destroys the sheet; the browsers are detached first. While the program shuts down
+    // the screen leaves without its log line.
+    void exit(bool shuttingDown = false);
     // One frame: quit request, intro counter, music against the voice, pending action.
     void update();
     // Nothing is ever pushed over the menu: coming back to it ends the program.

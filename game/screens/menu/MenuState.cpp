@@ -41,7 +41,7 @@ void MenuState::enter() {
 }
 
 void MenuState::exit() {
-    if (screen_) screen_->exit();
+    if (screen_) screen_->exit(shuttingDown());
     dropGui(services_.get());
     if (!shuttingDown()) dropScene();
 }

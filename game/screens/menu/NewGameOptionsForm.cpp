@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/TextConversion.h"
 #include "screens/common/SheetAccess.h"
 
 namespace menu {
@@ -147,10 +148,7 @@ NewGameOptions readNewGameOptions(const gui::Widget& w, void (*pump)()) {
     for (const auto& row : kSliders)
         o.*row.field = static_cast<float>(static_cast<double>(position(w, row.bar)) * row.scale + row.offset);
     o.AIStartingFunds = position(w, "HScrollBar_Advance_AIStartingFunds");
-    std::string money = need<gui::TextBox>(w, "TextBox_NewGame_Advance_StartingMoney").getText();
-    size_t digits = 0;
-    while (digits < money.size() && money[digits] >= '0' && money[digits] <= '9' && digits < 18) ++digits;
-    o.startFunds = digits ? std::strtoll(money.substr(0, digits).c_str(), nullptr, 10) : 0;
+    o.startFunds = leadingDigits(need<gui::TextBox>(w, "TextBox_NewGame_Advance_StartingMoney").getText());
     for (int i = 0; i < 15; ++i) o.*kStartingFields[i] = startingValue(position(w, kStartingValueSliders[i]));
     if (pump) pump();
     return o;

@@ -174,7 +174,9 @@ void MenuScreen::onDeleteGameButtons(const std::string& button) {
 void MenuScreen::deleteSelectedGame() {
     std::string file;
     guiGuarded([&] { file = selectedSaveFile(); });
-    if (file.empty() || !os::isPlainName(file)) {
+    // Only a save or an archive of one is deleted from the list; any other file stays.
+    if (file.empty() || !os::isPlainName(file) ||
+        (file.find(".db") == std::string::npos && file.find(".zip") == std::string::npos)) {
         s_.playSound("Error");
         return;
     }

@@ -123,6 +123,9 @@ void MegaManager::bind() {
             on(c, gui::KIND_EVENT_CHANGED, true);
         for (const char* list : {"List_MM_CarSelection", "List_MM_CarSelection_BranchCarSelection"})
             need<gui::List>(sheet_, list).setUnselectable(true);
+        // A layout the player saved keeps what the boxes held then; each visit starts them empty.
+        for (const char* box : {"TextBox_MM_SellFor_SellPrice", "TextBox_Market_Numbers"})
+            need<gui::TextBox>(sheet_, box).setText("");
     });
 }
 

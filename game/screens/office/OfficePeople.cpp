@@ -148,6 +148,7 @@ void OfficePeople::bind(gui::Sheet& sh) {
     }
     need<gui::List>(sh, "List_ContractRequest_Requests").setUnselectable(true);
     changed("List_ContractRequest_Requests", [this](const std::string&) { contractRequestSelected(); });
+    need<gui::List>(sh, "List_ContractRequest_Part").setUnselectable(true);
     changed("List_ContractRequest_Part", [this](const std::string&) { contractPartSelected(); });
     for (const char* b : {"Button_ContractRequest_SubmitBid", "Button_ContractRequest_CancelBid"})
         click(b, [this](const std::string& n) { contractBidButtonClicked(n); });

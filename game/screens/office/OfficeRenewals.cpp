@@ -26,8 +26,9 @@ void OfficePeople::bindRenewals(gui::Sheet& sh) {
        [this](const std::string&) { openMegaManagerForContracts(); });
     for (const char* b : {"Button_RenewedContractRequests_Approve", "Button_Terminate_RenewContract"})
         on(b, gui::WIDGET_EVENT_MOUSE_CLICK, [this](const std::string& n) { renewedContractRequestsChanged(n); });
-    need(sh, "List_RenewedContractRequests")
-        .addKindEventHandler(gui::KIND_EVENT_CHANGED, [this](const gui::EventArgs&) {
+    auto& renewals = need<gui::List>(sh, "List_RenewedContractRequests");
+    renewals.setUnselectable(true);
+    renewals.addKindEventHandler(gui::KIND_EVENT_CHANGED, [this](const gui::EventArgs&) {
             renewedContractRequestsChanged("List_RenewedContractRequests");
         });
     need(sh, "Combo_RenewedContractRequests_Hidden").hide();

@@ -445,6 +445,7 @@ void OfficeScreen::createGUI() {
         showListHorizontalScrollIfNeeded(&songs);
         updateListHorizontalScroll(&songs);
         setScrollButtonSize(songs.getVScrollBar(), 10, static_cast<float>(tracks.size()));
+        songs.setUnselectable(true);
         changed("List_MusicPlayerListOfSong", [this](const std::string&) { showSelectedTrackInfo(); });
         // The playlist's switches show the stored flags before they listen.
         const OfficeServices::MusicFlags flags = os ? os->musicFlags() : OfficeServices::MusicFlags();
@@ -1129,8 +1130,9 @@ void OfficeScreen::phoneMenuClicked(const std::string& b) {
 }
 
 void OfficeScreen::exitGameClicked() {
+    // The program is told to end now; the next update takes the office off the stack.
     leaveRequested_ = true;
-    s_.popState();
+    s_.requestShutdown();
 }
 
 // ---- end turn and the end of the timeline ----
@@ -1245,6 +1247,7 @@ void OfficeScreen::tutorialMenuClicked(const std::string& b) {
             rules.customLayout = customLayout();
             rules.mainMenu = false;
             rules.offerTutorial = false;
+            rules.logsManual = false;  // the office logs the video button alone
             int step = -1;
             common::runHelpMenuEvent(s_, *sheet_, b, rules, step);
         }

@@ -137,6 +137,24 @@ TEST_F(MenuFixture, EveryEntryReloadsTheRivalsSliderCache) {
     EXPECT_TRUE(logged("No Cached Designs for AI."));
 }
 
+TEST_F(MenuFixture, LeavingLogsOnlyWhenTheProgramGoesOn) {
+    for (bool shuttingDown : {true, false}) {
+        enterMenu();
+        log.clear();
+        menuScreen->exit(shuttingDown);
+        EXPECT_EQ(logged("Leaving MenuState..."), !shuttingDown) << shuttingDown;
+    }
+}
+
+TEST_F(MenuFixture, ALanguageNameWiderThanTheListShowsItsScrollBar) {
+    fake->languageList["Zzz"] = {std::string(60, 'W'), "Wide", "95", ""};
+    enterMenu();
+    for (int i = 0; i < 250; ++i) menuScreen->update();
+    auto& list = w<gui::List>("List_First_Language_Selector");
+    ASSERT_EQ(list.getNumberOfItems(), 3u);
+    EXPECT_TRUE(list.getHScrollBar()->getVisible());
+}
+
 TEST_F(MenuFixture, EveryEntryEndsTheLastGamesPlayingOn) {
     enterMenu();
     menuScreen->exit();

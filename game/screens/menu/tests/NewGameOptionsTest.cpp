@@ -1,3 +1,4 @@
+#include <cstdint>
 // The new-game window's options reach the game data as the window shows them, and the
 // achievement note follows the classification.
 #include "MenuFixture.h"
@@ -70,6 +71,13 @@ TEST_F(MenuFixture, SlidersMapToTheirFieldsAndLabels) {
     EXPECT_EQ(o.startFunds, 1234);
     EXPECT_EQ(o.SKILL_ADMIN, 30);
     EXPECT_NEAR(o.CustomerFluctuation, 0.005f, 1e-6);
+    // The starting money is the text's leading digits, however many.
+    const std::pair<const char*, std::int64_t> money[] = {
+        {"", 0}, {"x12", 0}, {"1000000000000000000", 1000000000000000000}, {"99999999999999999999", INT64_MAX}};
+    for (const auto& [text, funds] : money) {
+        w<gui::TextBox>("TextBox_NewGame_Advance_StartingMoney").setText(text);
+        EXPECT_EQ(m.readNewGameOptions().startFunds, funds) << text;
+    }
 }
 
 TEST(NewGameOptionsClass, ThresholdsAreExclusive) {

@@ -76,6 +76,20 @@ TEST_F(MenuFixture, DeleteRemovesOnlyThatSaveAndItsOwnReports) {
     EXPECT_EQ(w<gui::List>("List_LoadGame").getNumberOfItems(), 1u);
 }
 
+TEST_F(MenuFixture, DeleteLeavesAFileThatIsNeitherSaveNorArchive) {
+    std::ofstream(user + "SaveGames/notes.txt") << "mine";
+    enterMenu();
+    click("Button_LoadGame");
+    w<gui::List>("List_LoadGame").selectItem(0);
+    click("Button_LoadGame_DeleteGameButton");
+    click("Button_DeleteConfirm_Delete");
+    fake->sounds.clear();
+    runPending();
+    EXPECT_TRUE(os::fileExists(user + "SaveGames/notes.txt"));
+    ASSERT_FALSE(fake->sounds.empty());
+    EXPECT_EQ(fake->sounds.front(), "Error");
+}
+
 TEST_F(MenuFixture, LoadEntersTheOfficeOrShowsTheRefusal) {
     ASSERT_TRUE(makeGame("Motors", 1900, 1));
     gd->saveGame(false);

@@ -63,6 +63,24 @@ protected:
 
 }  // namespace
 
+// A layout the player saved with amounts typed in still opens the price and budget boxes
+// empty, and the vehicle lists let a chosen row go at a second click.
+TEST_F(MegaManagerFixture, SavedLayoutsOpenTheBoxesEmptyAndTheVehicleListsLetARowGo) {
+    fake->layouts.office = true;
+    std::string sheet = DataFixture::readFile(std::string(VT_CONTENT_DIR) + "/media/GuiSheets/Office.sheet");
+    for (const std::string box : {"TextBox_MM_SellFor_SellPrice", "TextBox_Market_Numbers"}) {
+        const std::string tag = "<TextBox name=\"" + box + "\"";
+        ASSERT_NE(sheet.find(tag), std::string::npos) << box;
+        sheet.replace(sheet.find(tag), tag.size(), tag + " text=\"4500\"");
+    }
+    DataFixture::writeFile(user + "Settings/Custom_Office.sheet", sheet);
+    enterMega();
+    EXPECT_EQ(w<gui::TextBox>("TextBox_MM_SellFor_SellPrice").getText(), "");
+    EXPECT_EQ(w<gui::TextBox>("TextBox_Market_Numbers").getText(), "");
+    for (const char* list : {"List_MM_CarSelection", "List_MM_CarSelection_BranchCarSelection"})
+        EXPECT_TRUE(w<gui::List>(list).getUnselectable()) << list;
+}
+
 TEST_F(MegaManagerFixture, ArrowsWalkTheCitiesByIdAndTheCombosJumpAndRemember) {
     mm().factoryCars = {car(7, "Arrow")};
     enterMega();

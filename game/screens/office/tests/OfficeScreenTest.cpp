@@ -970,6 +970,7 @@ TEST_F(OfficeFixture, TheMusicPlayersControlsPlayMuteStoreAndDescribe) {
     EXPECT_TRUE(w<gui::CheckBox>("CheckBox_Car_MusicPlayer_ContinuePlay").getChecked());
     EXPECT_TRUE(officeFake().storedFlags.empty());
     auto& songs = w<gui::List>("List_MusicPlayerListOfSong");
+    EXPECT_TRUE(songs.getUnselectable());  // a second click on the chosen track lets it go
 
     songs.clearSelection();
     officeFake().track = 0;
@@ -1120,6 +1121,41 @@ TEST(OfficeArt, CommittedFilesMatchTheirGenerator) {
     if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 not available";
     const std::string command = std::string("python3 -B \"") + VT_SOURCE_DIR_PATH + "/tools/gen_office_art.py\" --check";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+// The game menu's Exit and the end-of-timeline window's Continue end the program at once and
+// take the office off the stack in the next update.
+TEST_F(OfficeFixture, ExitAndContinueEndTheProgramAndTheNextUpdatePopsTheOffice) {
+    enterOffice();
+    for (const char* button : {"Button_GameMenu_Exit", "Button_ETInfo_Continue"}) {
+        fake->shutdownRequested = false;
+        fake->states.clear();
+        press(button);
+        EXPECT_TRUE(fake->shutdownRequested) << button;
+        EXPECT_TRUE(fake->states.empty()) << button;
+        screen->update();
+        EXPECT_EQ(fake->states, std::vector<std::string>{"pop"}) << button;
+        screen->exit();
+        screen->enter();
+    }
+}
+
+// Of the tutorials menu's pages only the video button writes its line to the log.
+TEST_F(OfficeFixture, TheTutorialsMenuLogsTheVideoButtonOnly) {
+    enterOffice();
+    log.clear();
+    press("Button_Tutorial_Manual");
+    EXPECT_FALSE(logged("Button_Tutorial_Manual"));
+    press("Button_Tutorial_Video");
+    EXPECT_TRUE(logged("Button_Tutorial_Video"));
+}
+
+// The renewal, request, contract-part and HR lists let a chosen row go at a second click.
+TEST_F(OfficeFixture, TheRequestAndHRListsLetAChosenRowGo) {
+    enterOffice();
+    for (const char* list : {"List_RenewedContractRequests", "List_ContractRequest_Part", "List_ContractRequest_Requests",
+                             "List_HR_Available_Cities", "List_HR_Selecable_Lines"})
+        EXPECT_TRUE(w<gui::List>(list).getUnselectable()) << list;
 }
 
 TEST_F(OfficeFixture, ACustomLayoutIsReadFromThePlayersFolderAndOneLackingAWindowFallsBackToTheShippedSheet) {
