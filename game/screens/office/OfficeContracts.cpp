@@ -119,6 +119,10 @@ void OfficePeople::contractRequestSelected() {
         s_.fitTextToWidget(&about);
         contractPartPage_ = 1;
         fillContractRequestPartList(false);
+        // The fill ends with the bid line hidden; a chosen request shows its first design's
+        // standing bid at once.
+        checkContractRequirements();
+        contractPartSelected();
     });
 }
 
@@ -232,10 +236,14 @@ void OfficePeople::contractBidButtonClicked(const std::string& widget) {
             }
             std::int64_t bid = r.UnitCosts;
             if (r.UnitCosts < 1) {
-                // A typed price: whole digits only, at least 1, so "1,500" is refused rather than read as 1.
-                if (!parseWholeNumber(need<gui::TextBox>(sh, "TextBox_ContractRequest_Bid").getText(), kLargestBid, bid) ||
-                    bid < 1)
-                    return refuse(28802, 28821);
+                // The whole number the text starts with ("1,500" bids 1); a price past 32 bits is
+                // refused rather than wrapped.
+                bid = leadingDigits(need<gui::TextBox>(sh, "TextBox_ContractRequest_Bid").getText());
+                if (bid > kLargestBid) return refuse(28802, 28821);
+                if (bid < 1) {
+                    s_.playSound("Error");
+                    return;
+                }
             }
             const ContractDesign& d = selectedContractPart_;
             const std::int64_t unitCost = d.unitCost + (contractPartKind_ == 1 ? d.rebadgeBuyPrices : 0);

@@ -240,6 +240,10 @@ void ContractRequestWindow::selectContractRequest() {
     setText(s_, need(sh, "Label_ContractRequest_Requirements"), selected_.About, 12, false, true);
     page_ = 1;
     fillContractRequestPartList();
+    // The fill ends with the bid line hidden; a chosen request shows its first design's
+    // standing bid at once.
+    checkContractRequirements();
+    showSelectedPartBid();
 }
 
 void ContractRequestWindow::fillContractRequestPartList() {
@@ -333,10 +337,14 @@ void ContractRequestWindow::submitOrCancelContractBid(const std::string& button)
         }
         std::int64_t bid = selected_.UnitCosts;
         if (selected_.UnitCosts < 1) {
-            // A typed price: whole digits only, at least 1, so "1,500" is refused rather than read as 1.
-            if (!parseWholeNumber(need<gui::TextBox>(sh, "TextBox_ContractRequest_Bid").getText(), kLargestBid, bid) ||
-                bid < 1)
-                return screen_.showError(s_.getWord(28821), true);
+            // The whole number the text starts with ("12.9" bids 12, ".5" nothing); a price past
+            // 32 bits is refused rather than wrapped.
+            bid = leadingDigits(need<gui::TextBox>(sh, "TextBox_ContractRequest_Bid").getText());
+            if (bid > kLargestBid) return screen_.showError(s_.getWord(28821), true);
+            if (bid < 1) {
+                s_.playSound("Error");
+                return;
+            }
         }
         const contracts::ContractDesign& d = selectedDesign_;
         const std::int64_t unitCost = d.unitCost + (partKind_ == 1 ? d.rebadgeBuyPrices : 0);

@@ -178,11 +178,13 @@ void DesignTradingWindow::switchKind(int family, const std::string& source) {
     // The menu's buttons close the open menu (the toggle would open a closed one); the
     // window's own switches leave it.
     if (need(sh, "ContractPanel").getVisible()) screen_.openLicenseContracts(source);
-    for (int k = 0; k < 4 && dealChosen; ++k) {
+    for (int k = 0; k < 4; ++k) {
         need(sh, kFamilies[k].filterPanel).setVisible(k == family - 1);
         need(sh, kFamilies[k].detailsPanel).setVisible(k == family - 1);
+    }
+    if (dealChosen) {
         // Platform sharing has no terms to filter on, a purchase no signing fee.
-        const Family& f = kFamilies[k];
+        const Family& f = kFamilies[family - 1];
         const std::string signing = f.finance[0], royalty = f.finance[1];
         for (const std::string& w : {signing, "Label_" + signing.substr(8), std::string(f.financeHelp[0])})
             need(sh, w).setVisible(licence);
@@ -237,12 +239,13 @@ void DesignTradingWindow::switchKind(int family, const std::string& source) {
         need(sh, kFamilies[family - 1].detailsPanel).hide();
         need<gui::List>(sh, "List_Contract_Models").clearItems();
         screen_.showError(s_.getWord(1776), false);
-        return;
+    } else {
+        company.selectItem(1);
+        screen_.initWindowGroup(4);
+        showWindow(need(sh, kWindow), !s_.customLayouts().rnd);
     }
-    company.selectItem(1);
-    screen_.initWindowGroup(4);
-    showWindow(need(sh, kWindow), !s_.customLayouts().rnd);
-    // The outsourcing tutorial's first step: whether the company has any active chassis design.
+    // The outsourcing tutorial's first step, whether or not anyone offers chassis: whether the
+    // company has any active chassis design.
     if (family == 1 && screen_.tutorialStep() == 17000 && screen_.tutorialChains().outsourceRunning) {
         const bool own = !data_.listALLChassis(true, DesignListOrder::ById).empty();
         announceTutorialStep(own ? 17002 : 17001, own ? "TA_Outsourcing-3.ogg" : "TA_Outsourcing-2.ogg");

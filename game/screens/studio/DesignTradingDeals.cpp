@@ -477,8 +477,9 @@ void DesignTradingWindow::handleContractDealAction(const std::string& name) {
         if (!implement(false, fee, static_cast<int>(price), offer->licence, false, 0, std::string(), std::string())) return;
         refreshBottomPanel();
         data_.insertPlayerAction(0, s_.getWord(offer->word), std::string(), "whiteCheck.png");
+        if (!offer->licence) s_.playSound("Success");
         fillContractModelList();
-        s_.playSound("Success");
+        if (offer->licence) s_.playSound("Success");
         bringDesignBack(design);
     }
 }
@@ -511,8 +512,8 @@ void DesignTradingWindow::logDeal(std::int64_t design, int family, const std::st
 void DesignTradingWindow::bringDesignBack(std::int64_t design) {
     std::size_t q = 1;
     while (q <= contractOffers.size() && contractOffers[q - 1].first != design) ++q;
-    // A design the filters no longer list has no row to return to.
-    if (q > contractOffers.size()) return;
+    // A design the filters no longer list counts as one past the last offer: the pages turn
+    // to where it would stand, and there is no row there to select.
     while (q > static_cast<std::size_t>(kRowsPerPage)) {
         gui::Widget& right = need(sheet(), "Button_Contract_OutsourceParts_PageRight");
         gui::EventArgs args;
@@ -520,7 +521,8 @@ void DesignTradingWindow::bringDesignBack(std::int64_t design) {
         right.fireWidgetEvent(gui::WIDGET_EVENT_MOUSE_CLICK, args);
         q -= kRowsPerPage;
     }
-    need<gui::List>(sheet(), "List_Contract_Models").selectItem(static_cast<int>(q));
+    gui::List& list = need<gui::List>(sheet(), "List_Contract_Models");
+    if (q < list.getNumberOfItems()) list.selectItem(static_cast<int>(q));
 }
 
 }  // namespace studio

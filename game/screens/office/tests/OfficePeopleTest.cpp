@@ -663,7 +663,10 @@ TEST_F(OfficePeopleTest, ContractRequestsAreColouredAndBidsReachTheirOperations)
         const char* typed;
         std::vector<std::string> calls;
     };
-    const std::vector<Row> rows = {{"1,500", {}}, {"0", {}}, {"abc", {}},
+    // The price is the whole number the box starts with.
+    const std::vector<Row> rows = {{"1,500", {"submitContractBid(1,1,0,11,Big Six,10001)", "logPlayerAction(Changes saved)"}},
+                                   {"0", {}},
+                                   {"abc", {}},
                                    {"15000", {"submitContractBid(1,15000,0,11,Big Six,10001)",
                                               "logPlayerAction(Changes saved)"}}};
     for (const Row& r : rows) {
@@ -733,8 +736,9 @@ TEST_F(OfficePeopleTest, DesignsPageByTwentyAndNoRequestShowsTheNotice) {
 
 // The request list's button sized for 10 rows from the phone and 19 when the filters refill it,
 // the design list's for 7; a typed price stays across
-// requests; a standing bid of the first design waits until a design is picked; a page button
-// at either end still refills; the racing filter by its word.
+// requests; a chosen request shows its first design's standing bid at once, a design page
+// refilled by its buttons waits until a design is picked; a page button at either end still
+// refills; the racing filter by its word.
 TEST_F(OfficePeopleTest, ContractListsScrollKeepTheTypedPriceAndRefillOnEveryPageButton) {
     for (int i = 0; i < 25; ++i) recording.requests.push_back(request(1 + i, 2, ("Customer " + std::to_string(i)).c_str(), -1));
     for (int i = 0; i < 45; ++i) recording.designs[2].push_back(design(100 + i, "Engine", 100, 1000));
@@ -751,7 +755,12 @@ TEST_F(OfficePeopleTest, ContractListsScrollKeepTheTypedPriceAndRefillOnEveryPag
     EXPECT_FLOAT_EQ(requests.getVScrollBar()->getButtonShare(), 19.0f / 25.0f);
     EXPECT_FLOAT_EQ(parts.getVScrollBar()->getButtonShare(), 7.0f / 45.0f);
     EXPECT_TRUE(shown("Button_ContractRequest_CancelBid"));
+    EXPECT_TRUE(shown("Label_ContractRequest_CurrentSelectedUnitCosts"));
+    EXPECT_EQ(textOf("Label_ContractRequest_CurrentSelectedUnitCosts"), "Your bid: $1,500 a unit");
+    press("Button_List_ContractRequest_Part_PageRight");
+    press("Button_List_ContractRequest_Part_PageLeft");
     EXPECT_FALSE(shown("Label_ContractRequest_CurrentSelectedUnitCosts"));
+    parts.selectItem(1);
     parts.selectItem(0);
     EXPECT_TRUE(shown("Label_ContractRequest_CurrentSelectedUnitCosts"));
 

@@ -130,29 +130,38 @@ TEST_F(ContractRequestWindowTest, ColoursBidsAndTheirRefusals) {
     EXPECT_EQ(text("TextBox_ContractRequest_Bid"), "17001");
     EXPECT_EQ(text("Label_ContractRequest_Warning"), fake->getWord(12481));
 
+    // The price is the whole number the box starts with; none plays "Error" alone, and a
+    // price past 32 bits is refused with a word.
     struct Typed {
         const char* text;
-        bool stored;
+        const char* stored;  // the unit bid written, "" for none
+        bool refusal;
     };
-    const Typed typed[] = {{"1,500", false}, {"1.99", false}, {"0", false}, {"", false}, {"99999999999", false},
-                           {"15000", true}};
+    const Typed typed[] = {{"1.99", "1", false}, {"1,500", "1", false}, {".5", "", false}, {"0", "", false},
+                           {"", "", false},      {"99999999999", "", true}, {"15000", "15000", false}};
     for (const Typed& t : typed) {
         SCOPED_TRACE(t.text);
+        for (const char* t : {"ContractBids", "PlayerActions"}) gd->run(std::string("DELETE FROM ") + t, {});
         requests.selectItem(0);
         w<gui::TextBox>("TextBox_ContractRequest_Bid").setText(t.text);
         w("Win_Design_Error").hide();
         fake->sounds.clear();
         click("Button_ContractRequest_SubmitBid");
-        EXPECT_EQ(bids(), t.stored ? "1:" + std::to_string(engineId("Big Six")) + ":15000:0:10001" : "");
+        const bool stored = *t.stored != '\0';
+        EXPECT_EQ(bids(), stored ? "1:" + std::to_string(engineId("Big Six")) + ":" + t.stored + ":0:10001" : "");
         ASSERT_FALSE(fake->sounds.empty());
-        EXPECT_EQ(fake->sounds.back(), t.stored ? "Success" : "Error");
-        // A refusal says why.
-        EXPECT_EQ(w("Win_Design_Error").getVisible(), !t.stored);
-        if (!t.stored) EXPECT_EQ(text("Label_Win_Design_Error"), fake->getWord(28821));
+        EXPECT_EQ(fake->sounds.back(), stored ? "Success" : "Error");
+        EXPECT_EQ(w("Win_Design_Error").getVisible(), t.refusal);
+        if (t.refusal) EXPECT_EQ(text("Label_Win_Design_Error"), fake->getWord(28821));
     }
     // The bid shows on both rows and offers its withdrawal, with its price, not the design's cost.
     EXPECT_EQ(colourOf(requests.getItem(0)), kLightBlue);
     EXPECT_EQ(colourOf(parts.getItem(0)), kLightBlue);
+    // Choosing the request shows its first design's standing bid at once.
+    requests.selectItem(1);
+    requests.selectItem(0);
+    EXPECT_TRUE(shown("Label_ContractRequest_CurrentSelectedUnitCosts"));
+    EXPECT_EQ(text("Label_ContractRequest_CurrentSelectedUnitCosts"), "Your bid: $15,000 a unit");
     parts.selectItem(0);
     EXPECT_TRUE(shown("Button_ContractRequest_CancelBid"));
     EXPECT_FALSE(shown("Button_ContractRequest_SubmitBid"));

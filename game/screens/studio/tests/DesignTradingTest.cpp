@@ -436,6 +436,41 @@ TEST_F(DesignTradingTest, OfferingOwnDesignsShowsRecommendedTermsAndWithdrawsThe
               formatPattern(fake->getWord(1422), 1422, "1,200", "2,000"));
 }
 
+// An offered design is brought back to its page and row after the list is filled again;
+// one the filters no longer list counts as one past the last offer, so the pages still
+// turn to where it would stand and no row is chosen there.
+TEST_F(DesignTradingTest, AnOfferedDesignIsBroughtBackToItsPage) {
+    struct Case {
+        int designs, position;
+        const char* royaltyFilter;
+        const char* royalty;
+        int page, row;  // row -1: nothing selected
+    } cases[] = {{90, 85, "", "50", 3, 5}, {41, 41, "100", "500", 2, -1}};
+    for (const Case& c : cases) {
+        gd->run("DELETE FROM ChassisInfo", {});
+        for (int i = 1; i <= c.designs; ++i) addOwnChassis(i, "Frame " + std::to_string(i), 1000, 100000);
+        // Newest first: design i stands at position i.
+        gd->run("UPDATE ChassisInfo SET YearBuilt = 2100 - Chassis_ID", {});
+        w<gui::TextBox>("TextBox_Contract_Filer_Chassis_FinancesRoyal").setText(std::string());
+        click("Button_Contract_Chassis");
+        chooseCompany(1);
+        for (int p = c.position; p > studio::DesignTradingWindow::kRowsPerPage; p -= studio::DesignTradingWindow::kRowsPerPage)
+            click("Button_Contract_OutsourceParts_PageRight");
+        offers().selectItem((c.position - 1) % studio::DesignTradingWindow::kRowsPerPage + 1);
+        w<gui::TextBox>("TextBox_Contract_Filer_Chassis_FinancesRoyal").setText(c.royaltyFilter);
+        w<gui::TextBox>("TextBox_Contracting_Sell").setText(c.royalty);
+        w<gui::TextBox>("TextBox_Contracting_SigningFee").setText("0");
+        click("Button_Contract_Sell");
+        EXPECT_EQ(value("SELECT Unit_Sell_Price FROM ChassisInfo WHERE Chassis_ID = " + std::to_string(c.position)),
+                  c.royalty)
+            << c.position;
+        EXPECT_EQ(window().contractOffersPage, c.page) << c.position;
+        auto sel = offers().getSelection();
+        EXPECT_EQ(sel.empty() ? -1 : sel.front()->getIndex(), c.row) << c.position;
+    }
+    w<gui::TextBox>("TextBox_Contract_Filer_Chassis_FinancesRoyal").setText(std::string());
+}
+
 TEST_F(DesignTradingTest, ADealTheDatabaseRefusesSaysSoAndLogsNothing) {
     addRivalEngine(1, "Older Six", 1958, 90, 120, 880, 15000, 3000);
     click("Button_Contract_Engine");
@@ -715,6 +750,26 @@ TEST_F(DesignTradingTest, TheOutsourcingTutorialCountsALicensedChassisAsTheCompa
     click("Button_Contract_Chassis");
     EXPECT_EQ(screen->tutorialStep(), 17002);
     EXPECT_EQ(fake->voices.back(), "TA_Outsourcing-3.ogg");
+}
+
+// The tour's chassis step moves on even when nobody offers a chassis under the chosen deal:
+// with no majority-owned company to share with, the message shows, the window stays closed
+// and the tour still learns the company has no chassis of its own.
+TEST_F(DesignTradingTest, TheOutsourcingTutorialMovesOnWhenNoCompanyOffersTheKind) {
+    fake->video.tutorials = true;
+    click("Button_UpperPanel_License");
+    click("Button_MainTutorial_Start_Yes");
+    ASSERT_EQ(screen->tutorialStep(), 17000);
+    w<gui::RadioButton>("RadioButton_Radio_Contract_PlatformSharing").select();
+    ASSERT_EQ(screen->tutorialStep(), 17000);
+    click("Button_Contract_Chassis");
+    EXPECT_EQ(text("Label_Win_Design_Error"), fake->getWord(1776));
+    EXPECT_FALSE(w("Win_Mod_Contract").getVisible());
+    EXPECT_FALSE(w("Panel_Contract_Specs_ChassisDetails").getVisible());
+    EXPECT_TRUE(w("Panel_Contract_Filer_Chassis").getVisible());
+    EXPECT_EQ(w<gui::ComboBox>("Combo_Contract_Company").getNumberOfItems(), 1u);
+    EXPECT_EQ(screen->tutorialStep(), 17001);
+    EXPECT_EQ(fake->voices.back(), "TA_Outsourcing-2.ogg");
 }
 
 namespace {
