@@ -174,7 +174,8 @@ void SheetLayers::paintLayer(PaintedLayer& l, const Widget& root, const Rect& ar
     }
     // The first part notes every texture the layer shows, painted or not; the others none.
     for (size_t i = 0; i < parts.size(); ++i) {
-        l.canvas.clearRect(parts[i]);
+        // A canvas made anew is clear already.
+        if (!l.remade) l.canvas.clearRect(parts[i]);
         l.canvas.setLimit(parts[i]);
         painter_.setCollectingImages(i == 0);
         if (i == 0) painter_.clearExternalImages();
