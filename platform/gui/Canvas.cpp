@@ -398,11 +398,25 @@ void Canvas::drawBitmap(const Bitmap& pic, const Rect& dest, float opacity, floa
     columns_.resize(static_cast<size_t>(area.width()));
     for (int x = area.x0; x < area.x1; ++x)
         columns_[static_cast<size_t>(x - area.x0)] = sourceIndex(x, dest.x, dest.width, pic.width, border) * 4;
+    // A row drawn from opaque pixels alone is what was there replaced: the next row drawn
+    // from the same picture row (a picture drawn larger) is a copy of it.
+    int copiedRow = -1;
+    const size_t bytes = static_cast<size_t>(area.width()) * 4;
     for (int y = area.y0; y < area.y1; ++y) {
         const int sy = sourceIndex(y, dest.y, dest.height, pic.height, border);
-        const std::uint8_t* source = &pic.rgba[static_cast<size_t>(sy) * pic.width * 4];
         std::uint8_t* p = row(y) + area.x0 * 4;
-        for (int i = 0; i < area.width(); ++i, p += 4) drawPixel(p, source + columns_[static_cast<size_t>(i)], opacity);
+        if (sy == copiedRow) {
+            std::memcpy(p, p - static_cast<size_t>(bitmap_.width) * 4, bytes);
+            continue;
+        }
+        const std::uint8_t* source = &pic.rgba[static_cast<size_t>(sy) * pic.width * 4];
+        std::uint8_t alphas = 255;
+        for (int i = 0; i < area.width(); ++i, p += 4) {
+            const std::uint8_t* s = source + columns_[static_cast<size_t>(i)];
+            alphas &= s[3];
+            drawPixel(p, s, opacity);
+        }
+        copiedRow = opacity == 1.0f && alphas == 255 ? sy : -1;
     }
 }
 

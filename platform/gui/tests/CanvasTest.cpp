@@ -230,6 +230,18 @@ TEST(GuiCanvas, EveryDrawingMatchesThePlainPerPixelRule) {
              }
              plain::drawBitmap(p.plain, p.clip, pic, dest, opacity, border);
          }},
+        {"pictures drawn larger, their rows opaque or not", [&](Pair& p) {
+             Bitmap pic = randomPicture(rng, 1 + static_cast<int>(rng() % 12), 1 + static_cast<int>(rng() % 12));
+             for (size_t i = 3; i < pic.rgba.size(); i += 4)
+                 if (rng() % 8) pic.rgba[i] = 255;
+             const Rect dest(static_cast<float>(rng() % 20) - 4, static_cast<float>(rng() % 20) - 4,
+                             static_cast<float>(pic.width * (2 + rng() % 4)) + unit(rng),
+                             static_cast<float>(pic.height * (2 + rng() % 4)) + unit(rng));
+             const float opacity = rng() % 3 ? 1.0f : unit(rng);
+             const float border = rng() % 3 == 0 ? 2.0f : 0.0f;
+             p.canvas.drawBitmap(pic, dest, opacity, border);
+             plain::drawBitmap(p.plain, p.clip, pic, dest, opacity, border);
+         }},
     };
     for (const Op& op : ops) {
         SCOPED_TRACE(op.what);
