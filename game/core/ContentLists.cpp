@@ -1,6 +1,7 @@
 #include "core/ContentLists.h"
 
 #include <fstream>
+#include <stdexcept>
 
 #include "base/Log.h"
 #include "core/RandomGenerator.h"
@@ -11,12 +12,17 @@ namespace {
 
 // Opens name from group and parses it; logs the reader's line on a parse error. A mod's
 // replacement list is asked for in "General" like the others but lies in the mod's folder, so
-// with fromMod the group "Mod" is searched when "General" does not hold it.
+// with fromMod the group "Mod" is searched when "General" does not hold it. A shipped list
+// that cannot be opened ends the start-up (std::runtime_error); a mod's missing list is only
+// left out, so one broken mod does not stop the game from starting.
 bool openList(ContentContext& c, const std::string& name, const std::string& group,
               const char* readerError, XmlFile& file, std::string& error, bool fromMod = false) {
     std::string text;
-    if (!c.source.read(name, group, text, error) && !(fromMod && c.source.read(name, "Mod", text, error)))
+    if (!c.source.read(name, group, text, error) && !(fromMod && c.source.read(name, "Mod", text, error))) {
+        if (!fromMod) throw std::runtime_error("Could not read " + name + ": " + error);
+        logMessage("Could not read the mod's " + name + ", left out: " + error);
         return false;
+    }
     if (!file.parse(text, error)) {
         logMessage(std::string(readerError) + error);
         return false;
@@ -34,21 +40,14 @@ bool openLanguageList(ContentContext& c, const std::string& name, const std::str
         return false;
     }
     logMessage("\nException Occured File Does Not Found " + name + " \n" + error);
-    if (!openList(c, englishName, "General", readerError, file, error)) {
-        if (!error.empty()) logMessage("Could not read " + englishName + ": " + error);
-        return false;
-    }
-    return true;
+    return openList(c, englishName, "General", readerError, file, error);
 }
 
 void readPredesigns(ContentContext& c, const std::string& fileName, bool fromMod, ContentLists& lists) {
     XmlFile file;
     std::string error;
     if (fileName.empty()) return;
-    if (!openList(c, fileName, "General", "RapidXML Error, Load Predesign Cars ERROR: ", file, error, fromMod)) {
-        if (!error.empty()) logMessage("Could not read " + fileName + ": " + error);
-        return;
-    }
+    if (!openList(c, fileName, "General", "RapidXML Error, Load Predesign Cars ERROR: ", file, error, fromMod)) return;
     for (XmlNode* p = xml::child(file.root("Predesigns"), "prebuilt"); p; p = xml::next(p)) {
         PredesignedCar car;
         car.author = xml::attr(p, "author");
@@ -128,10 +127,7 @@ void loadPlayerLogos(ContentContext& c, ContentLists& lists) {
     std::string name = fromMod ? c.mod.fileNames[kOverridePlayerLogos] : "PlayerLogos.xml";
     XmlFile file;
     std::string error;
-    if (!openList(c, name, "General", "RapidXML Error, aof loadplayerlogos Exception ERROR: ", file, error, fromMod)) {
-        if (!error.empty()) logMessage("Could not read " + name + ": " + error);
-        return;
-    }
+    if (!openList(c, name, "General", "RapidXML Error, aof loadplayerlogos Exception ERROR: ", file, error, fromMod)) return;
     XmlNode* root = file.root("LogoFiles");
     if (!root) {
         logMessage(name + " is refused: it has no LogoFiles element");

@@ -1,6 +1,7 @@
 #include "core/SoundSettings.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "base/Log.h"
 #include "core/RandomGenerator.h"
@@ -79,7 +80,10 @@ bool readMusicList(ResourceSource& source, const std::string& fileName,
                    std::map<int, MusicTrack>& tracks, std::map<std::string, MusicTrack>& specials, bool fromMod) {
     std::string text, error;
     if (!source.read(fileName, "General", text, error) && !(fromMod && source.read(fileName, "Mod", text, error))) {
-        logMessage("Could not read the music list " + fileName + ": " + error);
+        // The shipped list is part of the program: without it the start-up ends, naming it. A
+        // mod's list that is missing only leaves the game without music.
+        if (!fromMod) throw std::runtime_error("Could not read the music list " + fileName + ": " + error);
+        logMessage("Could not read the mod's music list " + fileName + ": " + error);
         return false;
     }
     XmlFile file;

@@ -47,6 +47,7 @@ std::string volumeText(float value);
 
 // Reads the music file: playlist tracks by position, the other uses by their name. A mod's
 // music file (fromMod) lies in the mod's folder: "Mod" is searched when "General" lacks it.
+// The shipped list that cannot be opened throws std::runtime_error; a mod's gives false.
 bool readMusicList(ResourceSource& source, const std::string& fileName,
                    std::map<int, MusicTrack>& tracks, std::map<std::string, MusicTrack>& specials,
                    bool fromMod = false);

@@ -1,5 +1,7 @@
 #include "core/WordTable.h"
 
+#include <stdexcept>
+
 #include "base/Log.h"
 #include "base/XmlFile.h"
 #include "base/TextConversion.h"
@@ -61,11 +63,7 @@ void WordTable::readLanguageList(ResourceSource& source) {
         return;
     }
     XmlFile file;
-    if (!file.parse(text, error)) {
-        // A broken list only loses the language choice; the game still starts.
-        logMessage("RapidXML Error, aof loadLanguageList Exception ERROR: " + error);
-        return;
-    }
+    if (!file.parse(text, error)) throw std::runtime_error("LanguageList.xml is not well-formed XML: " + error);
     XmlNode* root = file.root("Lang");
     if (!root) {
         logMessage("LanguageList.xml is refused: it has no Lang element");

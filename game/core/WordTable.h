@@ -28,8 +28,9 @@ public:
     // Loads "Map_News_<language>.xml".
     void loadMapNews(ResourceSource& source, const std::string& language);
     // Fills the language list from "LanguageList.xml"; a repeated display name is dropped.
-    // A list that gives no language (missing, broken, renamed elements) logs why and keeps
-    // English.
+    // A list that gives no language (missing, renamed elements) logs why and keeps English.
+    // A list that is not well-formed XML throws std::runtime_error: the shipped list is
+    // broken, and the start-up ends with its parse error.
     void loadLanguageList(ResourceSource& source);
 
     // The text of id; a missing id yields "" and is logged (not 14080/14081). With

@@ -1,11 +1,14 @@
 // The start-up's own decisions: the window size asked for by the video mode and fitted to the
-// display's modes, and the four browsers' sizes chosen from the viewport.
+// display's modes, and the four browsers' sizes chosen from the viewport; and what the
+// framework object leaves behind when it goes.
 #include <gtest/gtest.h>
 
+#include <list>
 #include <string>
 #include <vector>
 
 #include "app/OF.h"
+#include "core/tests/TempFolder.h"
 
 TEST(StartUpRules, TheRequestedWindowIsFittedToTheDisplaysModes) {
     const std::vector<std::string> desktop = {"1920 x 1080", "1280 x  720", "1024 x  768"};
@@ -86,5 +89,31 @@ TEST(StartUpRules, BrowserSizesFollowTheViewportAtEachBound) {
         EXPECT_EQ(b.reportWidth, c.reportW);
         EXPECT_EQ(b.reportHeight, c.reportH);
         EXPECT_EQ(b.smallReports, c.small);
+    }
+}
+
+// The list of shrunk texts is kept only for a run that had to shrink one: the entries in the
+// order they were added, nothing between them; a run that shrank none removes the file an
+// earlier run left.
+TEST(FrameworkObject, TheFontResizeListIsKeptOnlyForARunThatShrankTexts) {
+    TempFolder folder("framework");
+    folder.write("FontResizeList.txt", "left by an earlier run");
+    const struct {
+        const char* what;
+        std::list<std::string> entries;
+        bool kept;
+        const char* text;
+    } cases[] = {
+        {"two texts shrunk", {"\n\n---\nLabel_A\nText: a", "\nattempt 0"}, true, "\n\n---\nLabel_A\nText: a\nattempt 0"},
+        {"none shrunk", {}, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OF* of = new OF();
+        of->userFolder = folder.path();
+        of->textFit.fontResizeList = c.entries;
+        delete of;
+        EXPECT_EQ(folder.exists("FontResizeList.txt"), c.kept);
+        if (c.kept) EXPECT_EQ(folder.read("FontResizeList.txt"), c.text);
     }
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "TempFolder.h"
 #include "core/ContentLists.h"
 #include "core/RandomGenerator.h"
@@ -132,6 +135,47 @@ TEST(ContentLists, LogoFilesThatFailSayWhich) {
     loadPlayerLogos(f.context, f.lists);
     EXPECT_EQ(f.lists.playerLogos.size(), 1u);
     EXPECT_TRUE(log.contains("PlayerLogos.xml: a logo without its name or file is left out"));
+}
+
+// A shipped list that cannot be opened (after the English fallback, for the tips and the
+// articles) ends the start-up with the file's name; a mod's replacement list that is missing
+// is only left out with a log line.
+TEST(ContentLists, MissingShippedListsEndTheStartUpAndAModsAreLeftOut) {
+    const struct {
+        const char* what;
+        void (*load)(ContentContext&, ContentLists&);
+        const char* file;  // named in the error
+    } shipped[] = {
+        {"predesigns", [](ContentContext& c, ContentLists& l) { loadPredesignedCars(c, "PreDesignedCars.xml", l); },
+         "PreDesignedCars.xml"},
+        {"logos", loadPlayerLogos, "PlayerLogos.xml"},
+        {"tips", loadTips, "dyk_English.xml"},
+        {"articles", loadNewsArticles, "NewspaperArticles_English.xml"},
+    };
+    for (const auto& c : shipped) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        f.context.language = "Deutsch";
+        try {
+            c.load(f.context, f.lists);
+            ADD_FAILURE() << "a missing shipped list was passed over";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(std::string("Could not read ") + c.file + ": ", 0), 0u) << e.what();
+        }
+    }
+    Fixture f;
+    f.folder.write("General/PreDesignedCars.xml", "<Predesigns></Predesigns>");
+    f.mod.modName = "Classic";
+    f.mod.overrides[kOverridePremades] = f.mod.overrides[kOverridePlayerLogos] = true;
+    f.mod.fileNames[kOverridePremades] = "GoneCars.xml";
+    f.mod.fileNames[kOverridePlayerLogos] = "GoneLogos.xml";
+    LogCapture log;
+    loadPredesignedCars(f.context, "PreDesignedCars.xml", f.lists);
+    loadPlayerLogos(f.context, f.lists);
+    EXPECT_TRUE(f.lists.predesignedCars.empty());
+    EXPECT_TRUE(f.lists.playerLogos.empty());
+    EXPECT_TRUE(log.contains("Could not read the mod's GoneCars.xml, left out: "));
+    EXPECT_TRUE(log.contains("Could not read the mod's GoneLogos.xml, left out: "));
 }
 
 TEST(SavedCarFile, RecordsAreReadWithTheirLines) {

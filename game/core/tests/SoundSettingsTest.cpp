@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <stdexcept>
+#include <string>
 
 #include "TempFolder.h"
 #include "core/RandomGenerator.h"
@@ -140,7 +142,8 @@ TEST(Music, UsesOneToThreeAreTheNamedLoops) {
 }
 
 // A mod's music list lies in the mod's folder (group "Mod"); the base list's name is looked up
-// in "General" only.
+// in "General" only, and a base list that is not there ends the start-up, naming it. A mod's
+// list that is missing leaves the game without music.
 TEST(Music, AModsListIsFoundInTheModsFolder) {
     TempFolder folder("music");
     folder.write("Mod/ModMusic.xml", "<MusicFiles><Music Name=\"M\" Use=\"0\">m.ogg</Music></MusicFiles>");
@@ -149,10 +152,18 @@ TEST(Music, AModsListIsFoundInTheModsFolder) {
     source.addFolder("Mod", folder.path() + "Mod");
     std::map<int, MusicTrack> tracks;
     std::map<std::string, MusicTrack> specials;
-    EXPECT_FALSE(readMusicList(source, "ModMusic.xml", tracks, specials));
+    try {
+        readMusicList(source, "ModMusic.xml", tracks, specials);
+        ADD_FAILURE() << "a missing shipped music list was passed over";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Could not read the music list ModMusic.xml: ", 0), 0u) << e.what();
+    }
     ASSERT_TRUE(readMusicList(source, "ModMusic.xml", tracks, specials, true));
     ASSERT_EQ(tracks.size(), 1u);
     EXPECT_EQ(tracks[0].name, "M");
+    LogCapture log;
+    EXPECT_FALSE(readMusicList(source, "GoneMusic.xml", tracks, specials, true));
+    EXPECT_TRUE(log.contains("Could not read the mod's music list GoneMusic.xml: "));
 }
 
 TEST(Music, PlaylistOrderAndYearLimit) {

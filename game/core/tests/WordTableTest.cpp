@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
 
 #include "TempFolder.h"
 #include "core/WordTable.h"
@@ -167,6 +169,19 @@ TEST(WordTable, ALanguageListThatGivesNoLanguageKeepsEnglish) {
         EXPECT_EQ(f.words.languages["English"].language, "English");
         EXPECT_TRUE(log.contains(c.logged));
         EXPECT_TRUE(log.contains("LanguageList.xml gives no language; English is kept"));
+    }
+}
+
+// The shipped list broken as XML is no list to fall back from: the start-up ends with the
+// parser's message (the entry shows it).
+TEST(WordTable, ALanguageListThatIsNotXmlEndsTheStartUp) {
+    Fixture f;
+    f.folder.write("LanguageList.xml", "<Lang><language name=\"Deutsch\" percent=\"100\">German</Lang>");
+    try {
+        f.words.loadLanguageList(f.source);
+        FAIL() << "a broken list was taken";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("LanguageList.xml is not well-formed XML: ", 0), 0u) << e.what();
     }
 }
 

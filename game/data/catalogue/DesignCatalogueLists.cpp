@@ -278,10 +278,15 @@ std::list<CarInfoStruct> GameData::listALLCars(int companyId, bool activeOnly, D
 }
 
 void GameData::reteiveEntireCarData(int carId, CarInfoStruct& out) {
-    guarded("reteiveEntireCarData..", [&] {
-        readCars(*this, "LEFT JOIN", " WHERE ci.Car_ID = ?", {carId}, [&](const CarInfoStruct& c) {
-            out = c;
-            out.found = 1;
-        });
-    });
+    // The vehicle lookup's record, but with the completion time as stored: the screens round
+    // it themselves. An unknown vehicle gives the lookup's empty record; an error leaves the
+    // caller's record as it was.
+    CarInfoStruct read;
+    if (guarded("reteiveEntireCarData..", [&] {
+            readCars(*this, "LEFT JOIN", " WHERE ci.Car_ID = ?", {carId}, [&](const CarInfoStruct& c) {
+                read = c;
+                read.found = 1;
+            });
+        }))
+        out = read;
 }

@@ -56,6 +56,9 @@ const RivalHeadquarters kRivalHeadquarters[] = {
     {0, 4000000, 25000, 1900, 10, 15, 22000, 2000, 5},
 };
 
+// The head line a database error of the set-up is logged under (it has no leading blank line).
+const char* const kParseAIDbHead = "Exception Occured creating database in parseAIDb.\n";
+
 // A company's money (its funds, credit and loans) may run far above its other figures.
 constexpr double kLargestFunds = 1e15;
 
@@ -117,7 +120,7 @@ bool GameData::parseAIDb(std::string aiStartOption, std::string companyName) {
         logXmlError("parseaidb", "no rival set-up named \"" + aiStartOption + "\"");
         return false;
     }
-    if (!guarded("creating database in parseAIDb", [&] {
+    if (!guarded(kParseAIDbHead, [&] {
             statement_->SqlStatement("INSERT INTO GameInfo (GameInfo_Varible,GameInfo_Data) VALUES ('StartingAIAmount', " +
                                      std::to_string(rivals) + ")");
         }))
@@ -163,7 +166,7 @@ bool GameData::parseAIDb(std::string aiStartOption, std::string companyName) {
             r.ai.insert(r.ai.end(), {"Empty", "-1", "Empty", "-1", "", ""});
             rivalRows.push_back(std::move(r));
         }
-        return guarded("creating database in parseAIDb", [&] {
+        return guarded(kParseAIDbHead, [&] {
             std::string companyColumns = "ID, COMPANY_NAME, ACTIVE, OWNER_ID, HQ_ID, FOUNDED, DEATH, LOGO, "
                                          "FUNDS_ONHAND, EQUITY, CREDIT, LOANS";
             for (const char* c : kSkillColumns) companyColumns += std::string(", ") + c;

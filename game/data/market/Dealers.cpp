@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Log.h"
 #include "data/core/GameData.h"
 #include "base/TextConversion.h"
 
@@ -49,7 +50,7 @@ void GameData::dearshipMaxChanger() {
 }
 
 void GameData::carsShippedBranchEmployees(int month, int year) {
-    guarded("Exception Occured carsShippedBranchEmployees.\n", [&] {
+    try {
         auto& st = *statement_;
         if (month == 12) {
             const std::string Y = intToString(year + 1);
@@ -71,5 +72,8 @@ void GameData::carsShippedBranchEmployees(int month, int year) {
                 {total, branch});
         st.SqlStatement(std::string("UPDATE BranchInfo SET Employees = Current_Max_Employees") +
                         (autoHire ? "" : " WHERE Company_ID != 0"));
-    });
+    } catch (const db::SQLiteException& e) {
+        // This operation's error line ends in a blank and an empty line after the details.
+        logMessage("Exception Occured carsShippedBranchEmployees.\n" + e.GetString() + " \n\n");
+    }
 }

@@ -240,7 +240,9 @@ void GameData::moveBuildToReserve() {
 }
 
 void GameData::etUpdateComponentsManuValues() {
-    monthStep("etUpdateComponentsManuValues", [&] {
+    // No savepoint: when the totals cannot be written every company's figure stays 0, never
+    // last month's.
+    guarded("etUpdateComponentsManuValues", [&] {
         exec("UPDATE CompanyList SET COST_TURN_COMPONENT_MANUFACTURING = 0 WHERE COST_TURN_COMPONENT_MANUFACTURING != 0");
         exec("UPDATE CompanyList SET COST_TURN_COMPONENT_MANUFACTURING = (SELECT TOTAL(CurrentMonth_Build*Unit_Cost) "
              "FROM CarManufactor WHERE CarManufactor.Company_ID = CompanyList.ID AND (EngineContract = 1 OR "

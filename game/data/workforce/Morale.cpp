@@ -8,6 +8,7 @@
 
 #include "base/Log.h"
 #include "data/core/GameData.h"
+#include "data/workforce/CalendarEraFactors.h"
 #include "base/TextConversion.h"
 
 namespace {
@@ -40,10 +41,10 @@ void GameData::MoralProcessor() {
     const float rnd = static_cast<float>(0.99 + 0.03 * random_->nextRealExclusive(1.0));
     bool ok = guarded("in MoralProcessor..", [&] {
         auto& st = *statement_;
-        // Marketing, engineering and administration take the same era factors as every other
-        // wage rule, so a wage the office suggests is the wage morale is measured against.
         const float R1 = getEconomicRateByType(1), R2 = getEconomicRateByType(2);
-        const float A = getEconomicRateByType(3), B = getEconomicRateByType(4), C = getEconomicRateByType(5);
+        const workforce::CalendarEraFactors era = workforce::calendarEraFactors(
+            dynamicWages, getCurrentYear(true), static_cast<float>(static_cast<double>(getStockRate()) + 0.1));
+        const float A = era.marketing, B = era.engineering, C = era.administration;
         // Every write below waits until all reads are done, in this order; each statement is
         // prepared once and run with its values bound.
         std::vector<std::function<void()>> queue;

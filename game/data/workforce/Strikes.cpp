@@ -7,6 +7,7 @@
 
 #include "base/Log.h"
 #include "data/core/GameData.h"
+#include "data/workforce/CalendarEraFactors.h"
 #include "data/core/LocalText.h"
 #include "base/TextConversion.h"
 
@@ -155,7 +156,8 @@ void GameData::strikeChecker() {
         run.R2 = getEconomicRateByType(2);
         run.B = getEconomicRateByType(4);
         run.C = getEconomicRateByType(5);
-        run.A = getEconomicRateByType(3);
+        run.A = workforce::calendarEraFactors(dynamicWages, getCurrentYear(true),
+                                              static_cast<float>(static_cast<double>(run.s) + 0.1)).marketing;
         st.Prepare("SELECT City_ID, City_WAGE FROM CitiesInfo");
         while (st.FetchRow()) run.cityWage[st.GetColumnInt(0)] = static_cast<int>(st.GetColumnDouble(1));
         st.FreeQuery();

@@ -105,8 +105,9 @@ TEST_F(ComponentsFile, FillsEachColumnFromItsAttributeInItsForm) {
         {"SELECT Name || ' ' || Gearbox_PossibleGears FROM GearboxComponents", "Box's A|B/C"},
         {"SELECT IndexID || ' ' || Name || ' ' || Type FROM CarModels", "0 Body's Van"},
         {"SELECT IndexID || ' ' || Width || ' ' || Height FROM AccessoryModels", "0 0 0"},
-        {"SELECT IndexID || ' ' || CarType || ' ' || Weight || ' ' || Size || ' ' || About FROM CarTypes",
-         "1 Sedan 1.0 2.0 A'b"},
+        {"SELECT IndexID || ' ' || CarType || ' ' || Weight || ' ' || Size || ' ' || About || ' ' || Available FROM "
+         "CarTypes",
+         "1 Sedan 1.0 2.0 A'b true"},
         // Skill falls 0.72 a year on the market before the start year, never below 0.01.
         {"SELECT round(SkillReq, 4) FROM ChassisFrameComponents WHERE IndexID = 0", "0.8"},
         {"SELECT SkillReq FROM ChassisFrameComponents WHERE IndexID = 1", "0.01"},
@@ -280,7 +281,7 @@ TEST_F(ComponentsFile, TheDefaultWorldLoadsWhole) {
                     "ALL SELECT IndexID FROM GearsComponents UNION ALL SELECT IndexID FROM AddonsComponents)"),
               "1");
     // The mod tools write aval="True": every shipped vehicle type is available.
-    EXPECT_EQ(number("SELECT COUNT(*) FROM CarTypes WHERE Available = 0"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM CarTypes WHERE Available != 'true'"), 0);
 }
 
 // The game's catalogue and the stand-alone designer read a catalogue file from the mod

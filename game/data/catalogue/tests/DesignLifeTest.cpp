@@ -67,6 +67,75 @@ TEST_F(DesignLife, AgeingFollowsAgeStatusAndTheNovemberLearningCurve) {
     EXPECT_NEAR(number("SELECT Rating_Drivability FROM CarInfo WHERE Car_ID = 1"), 40.892, 1e-9);  // 42 x 0.976 - 0.1
 }
 
+// Every figure of the quarterly ageing, worked by hand for a November quarter of 1950 with the
+// engine power's year factor at 1 (P = 100): a vehicle rating above 42 loses its own h, one of
+// 1 to 42 becomes r x f - 0.1; components shrink by 0.975, 0.98 and 0.9965; and young designs
+// of every kind and all production lines take the learning curve 25 + ((c - 25) / 2) x 0.992
+// + ((c / 2) - 25) (1000 -> 983, 100 -> 86, 51 -> 37), the old ones keep their cost.
+TEST_F(DesignLife, EveryFigureOfTheAgeingIsItsOwn) {
+    gd->currentYear = 1950;
+    gd->currentTurn = 11;
+    gd->yearFactor1_007 = 1.0f;
+    exec("INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, YearBuilt, Rating_Performance, "
+         "Rating_Drivability, Rating_Luxury, Rating_Safety, Rating_Dependability, Rating_Overall, CarTypeRating, "
+         "Rating_Power, Rating_Fuel, Rating_Cargo, Rating_Quality, manureq, unitcost) VALUES "
+         "(1, 0, 1, 0, 1931, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 1000), "
+         "(2, 3, 1, 0, 1930, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 0.5, 1000)");
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Status, Finished_Turns, YearBuilt, Overall_Strength, Overall_Comfort, "
+         "Overall_Performance, Overall_Dependabilty, Overall, Req_Manu, Unit_Manu_Cost) VALUES "
+         "(1, 1, 0, 1946, 100, 80, 60, 40, 20, 100, 51), (2, 1, 0, 1940, 100, 80, 60, 40, 20, 100, 1000)");
+    exec("INSERT INTO EngineInfo (Engine_ID, Status, finDate, yearbuilt, torque, CylinderNumberForCalculations, "
+         "engineReliability, Rating_Smooth, overallRating, manureq, unitcost) VALUES "
+         "(1, 1, 0, 1946, 100, 4, 100, 50, 80, 100, 100), (2, 1, 0, 1940, 400, 4, 100, 50, 80, 100, 1000), "
+         "(3, 1, 0, 1946, 200, 4, 100, 50, 80, 100, 1000)");
+    exec("INSERT INTO GearboxInfo (Gearbox_ID, Status, Finish_Turns, YearBuilt, PowerRating, FuelRating, "
+         "PerformanceRating, ReliabiltyRating, ComfortRating, OverallRating, Manu_Req, Manu_Cost) VALUES "
+         "(1, 1, 0, 1946, 100, 90, 80, 70, 60, 50, 100, 1000), (2, 1, 0, 1940, 100, 90, 80, 70, 60, 50, 100, 1000)");
+    exec("INSERT INTO CarManufactor (Index_ID, Company_ID, Car_ID, Unit_Cost, Reserve, EngineContract) VALUES "
+         "(1, 0, 1, 1000, -5, 0), (2, 0, 1, 1000, -5, 1)");
+    exec("INSERT INTO FactoryInfo (Factory_ID, Company_ID, Finish_Turns, OverallVAL, EfficentcyVAL, QualityVAL, "
+         "SpeedVAL, EquipWearVAL, Monthly_Cost) VALUES (1, 0, 0, 100, 80, 60, 40, 20, 1000)");
+    gd->degradeValues();
+    const std::pair<const char*, const char*> rows[] = {
+        // Above 42: performance - 0.4, drivability to overall - 1.1, type rating - 1.0, power - 0.6; the
+        // fuel, cargo and quality ratings do not age; manureq x 0.9965; 19 years old: still learning.
+        {"SELECT printf('%.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %d', Rating_Performance, "
+         "Rating_Drivability, Rating_Luxury, Rating_Safety, Rating_Dependability, Rating_Overall, CarTypeRating, "
+         "Rating_Power, Rating_Fuel, Rating_Cargo, Rating_Quality, manureq, CAST(unitcost AS INTEGER)) FROM CarInfo "
+         "WHERE Car_ID = 1",
+         "49.600 48.900 48.900 48.900 48.900 48.900 49.000 49.400 50.000 50.000 50.000 49.825 983"},
+        // From 1 to 42: 20 x 0.993, 0.976 (five columns), 0.9785 and 0.994, each less 0.1; a manureq of
+        // 1 or below becomes 1; twenty years old: no learning.
+        {"SELECT printf('%.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %d', Rating_Performance, Rating_Drivability, "
+         "Rating_Luxury, Rating_Safety, Rating_Dependability, Rating_Overall, CarTypeRating, Rating_Power, manureq, "
+         "CAST(unitcost AS INTEGER)) FROM CarInfo WHERE Car_ID = 2",
+         "19.760 19.420 19.420 19.420 19.420 19.420 19.470 19.780 1.000 1000"},
+        {"SELECT printf('%.3f %.3f %.3f %.3f %.3f %.4f %d', Overall_Strength, Overall_Comfort, Overall_Performance, "
+         "Overall_Dependabilty, Overall, Req_Manu, CAST(Unit_Manu_Cost AS INTEGER)) FROM ChassisInfo WHERE "
+         "Chassis_ID = 1",
+         "97.500 78.000 58.500 39.000 19.500 99.6500 37"},
+        {"SELECT CAST(Unit_Manu_Cost AS INTEGER) FROM ChassisInfo WHERE Chassis_ID = 2", "1000"},  // ten years old
+        // enginePower = min(50, T / (100 x 4 / 2.2) x 50) + min(50, T / 2000 x 50): 27.5 + 2.5, 50 + 10, 50 + 5.
+        {"SELECT group_concat(printf('%.3f %.3f %.3f %.3f %.4f %d', enginePower, engineReliability, Rating_Smooth, "
+         "overallRating, manureq, CAST(unitcost AS INTEGER)), ' / ') FROM (SELECT * FROM EngineInfo ORDER BY "
+         "Engine_ID)",
+         "30.000 98.000 49.000 78.400 99.6500 86 / 60.000 98.000 49.000 78.400 99.6500 1000 / "
+         "55.000 98.000 49.000 78.400 99.6500 983"},
+        {"SELECT group_concat(printf('%.3f %.3f %.3f %.3f %.3f %.3f %.4f %d', PowerRating, FuelRating, "
+         "PerformanceRating, ReliabiltyRating, ComfortRating, OverallRating, Manu_Req, CAST(Manu_Cost AS INTEGER)), "
+         "' / ') FROM (SELECT * FROM GearboxInfo ORDER BY Gearbox_ID)",
+         "98.000 88.200 78.400 68.600 58.800 49.000 99.6500 983 / 98.000 88.200 78.400 68.600 58.800 49.000 99.6500 1000"},
+        // Production lines learn whatever their age; a contract line neither learns nor has its reserve raised.
+        {"SELECT group_concat(CAST(Unit_Cost AS INTEGER) || ' ' || Reserve, ' / ') FROM (SELECT * FROM CarManufactor "
+         "ORDER BY Index_ID)",
+         "983 0 / 1000 -5"},
+        {"SELECT printf('%.4f %.4f %.4f %.4f %.4f %d', OverallVAL, EfficentcyVAL, QualityVAL, SpeedVAL, EquipWearVAL, "
+         "Monthly_Cost) FROM FactoryInfo",
+         "99.6500 79.7200 59.7900 39.8600 19.9300 1014"},
+    };
+    for (const auto& [sql, want] : rows) EXPECT_EQ(value(sql), want) << sql;
+}
+
 TEST_F(DesignLife, RetirementResultsAndWhatItEnds) {
     car(1, 0, 1948, 50);         // the player's vehicle, distributed, with stock
     car(2, 0, 1948, 50, 4);      // in development
@@ -175,6 +244,20 @@ TEST_F(DesignLife, AComponentIsModifiedOnceInTwoYears) {
     gd->modifyComponent(1, 3, "3.0", 5000, 1);
     EXPECT_EQ(value("SELECT unitcost || ' ' || ModAmount || ' ' || hp FROM EngineInfo WHERE Engine_ID = 1"), before);
     EXPECT_EQ(gd->unmarkedExpenses, expenses);
+}
+
+// A design row written without a modification count counts as never modified, and a
+// kind that names no design table books nothing.
+TEST_F(DesignLife, AModificationOfNoKnownDesignBooksNothing) {
+    exec("INSERT INTO ChassisInfo (Chassis_ID, Status, ModYear, Unit_Manu_Cost, ChassisWeightKG, Overall) VALUES "
+         "(1, 1, 0, 1000, 300, 50)");
+    gd->currentYear = 1950;
+    gd->modifyComponent(1, 4, "3.0", 700, 2);
+    EXPECT_EQ(value("SELECT printf('%.2f %.2f %d', Unit_Manu_Cost, ChassisWeightKG, ModAmount) FROM ChassisInfo"),
+              "1050.00 297.00 1");  // x 1.05; x (100 - 3 / 3) / 100
+    gd->modifyComponent(1, 5, "3.0", 900, 1);
+    EXPECT_EQ(value("SELECT group_concat(Cost) FROM MiscExpenditures"), "700");
+    EXPECT_EQ(gd->unmarkedExpenses, 700);
 }
 
 // Every column the quarter ages, with the rule of its row: a vehicle rating above 42 loses h, one

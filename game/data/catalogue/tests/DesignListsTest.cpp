@@ -111,6 +111,11 @@ TEST_F(DesignLists, VehicleListsJoinTheirPartsAndSumTheRebadgePrices) {
     EXPECT_EQ(lone.found, 1);
     EXPECT_EQ(lone.Car_ID, 7);
     EXPECT_EQ(lone.engineName, "");
+    // The whole record is the vehicle lookup's: an unknown vehicle leaves none of the old record.
+    lone.Name = "left over";
+    gd->reteiveEntireCarData(99, lone);
+    EXPECT_EQ(lone.found, 0);
+    EXPECT_EQ(lone.Name, "");
 
     struct Case {
         double turns, status;

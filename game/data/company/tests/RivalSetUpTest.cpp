@@ -1,5 +1,6 @@
 // The rivals of a new game: their headquarters by era of the start year, and the
 // ranges of the values the AI script leaves open, by difficulty.
+#include <algorithm>
 #include <vector>
 
 #include "data/testing/DataFixture.h"
@@ -223,6 +224,20 @@ TEST_F(RivalSetUp, ARivalOrReviewFileWithANumberNoRuleCarriesIsRefusedWhole) {
         writeFile(media + "General/Reviews.xml", reviews);
     }
     EXPECT_TRUE(makeGame("Good", 1950, 1));
+}
+
+// A database error while the rivals are stored is logged under the set-up's own head line,
+// which begins the line (no blank line before it), then the error's details.
+TEST_F(RivalSetUp, ADatabaseErrorIsLoggedUnderTheSetUpsHeadLine) {
+    GameData& g = newGameData();
+    NewGameOptions options;
+    ASSERT_TRUE(g.createDB("NoAIData", 1950, 1, options, true));
+    g.statement().SqlStatement("DROP TABLE AIData");
+    log.clear();
+    EXPECT_FALSE(g.playercreation("Pat", "Acme Motors", "logo.png", 2, "A2 AI_Tiny.xml"));
+    const std::string head = "Exception Occured creating database in parseAIDb.\nfile: ";
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& line) { return line.rfind(head, 0) == 0; }));
+    g.deleteSaveOnExit = true;
 }
 
 }  // namespace

@@ -74,6 +74,12 @@ TEST_F(Shipping, MonthBuildGoesToReserveAndLinesAreListed) {
     EXPECT_EQ(value("SELECT COST_TURN_COMPONENT_MANUFACTURING FROM CompanyList WHERE ID = 0"), "200");
     EXPECT_EQ(value("SELECT COST_TURN_COMPONENT_MANUFACTURING FROM CompanyList WHERE ID = 5"), "0");
     sql("DELETE FROM CarManufactor WHERE Index_ID = 95");
+    // When the month's totals cannot be written, the figures stay cleared to 0, not last month's.
+    sql("CREATE TRIGGER NoComponentCost BEFORE UPDATE OF COST_TURN_COMPONENT_MANUFACTURING ON CompanyList WHEN "
+        "NEW.COST_TURN_COMPONENT_MANUFACTURING != 0 BEGIN SELECT RAISE(ABORT, 'full'); END");
+    gd->etUpdateComponentsManuValues();
+    EXPECT_EQ(value("SELECT COST_TURN_COMPONENT_MANUFACTURING FROM CompanyList WHERE ID = 0"), "0");
+    sql("DROP TRIGGER NoComponentCost");
 
     sql("INSERT INTO Strike (IndexID, Type, TypeID, CompanyID) VALUES (1, 8, -1, 0)");
     player.clear();

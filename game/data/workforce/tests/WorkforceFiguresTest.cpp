@@ -386,13 +386,11 @@ TEST_F(WorkforceFigures, MoraleAgainstTheEraFactorsAndTheEngineersRandomTerm) {
     exec("INSERT INTO CarInfo (Car_ID, Company_ID, Status, Completion_Time, Engineers, Wages, Moral) VALUES "
          "(1, 0, 1, 5, 10, 1500, 50), (2, 0, 1, 5, 10, 2500, 50)");
     exec("INSERT INTO Marketing (IndexID, CompanyID, City, Employees, Wages, Moral) VALUES (1, 0, 1, 3, 1200, 50)");
-    // With dynamic wages the factors are the era curves of marketing, engineering and administration,
-    // counted in years since 1899. In 1950 (51 years) at stock rate 0.9 (S = 1):
-    //   A = 0.018647 x 51 - 1.8495e-4 x 2,549.375 + 1.5 = 1.979490,
-    //   B = 0.0065 x 51 - 5e-5 x 2,549.375 + 3 = 3.204031,
-    //   C = 3.5 - (3.5714e-5 x 2,549.375 + 0.0082143 x 51) = 2.990022;
-    // in 1979 (80 years, P2 = 6,378.75): 1.812010, 3.201062 and 2.615045; in 1950 at stock rate 0.4
-    // (S = 0.5) half of each: A 0.989745 and C 1.495011 are raised to their floors 1 and 1.5, B is 1.602016.
+    // With dynamic wages the factors are the era curves of marketing, engineering and administration
+    // taken at the calendar year itself: in 1950, with fasterPow(1950, 2) near 3.8 million, the curves
+    // lie far below zero (A about 0.018647 x 1950 - 1.8495e-4 x 3.8e6 + 1.5 = -670), so a positive
+    // stock factor S = stock rate + 0.1 leaves each at the floor of its band (A 1, B 1.5, C 1.5) in
+    // 1950 and 1979 alike, and a negative one (stock rate -0.5, S = -0.4) at the ceiling (3, 4, 5).
     struct Row {
         bool dynamicWages;
         int year;
@@ -400,9 +398,10 @@ TEST_F(WorkforceFigures, MoraleAgainstTheEraFactorsAndTheEngineersRandomTerm) {
         float A, B, C;
     } rows[] = {
         {false, 1950, "0.9", 1.3f, 2.0f, 2.5f},
-        {true, 1950, "0.9", 1.979490f, 3.204031f, 2.990022f},
-        {true, 1979, "0.9", 1.812010f, 3.201062f, 2.615045f},
-        {true, 1950, "0.4", 1.0f, 1.602016f, 1.5f},
+        {true, 1950, "0.9", 1.0f, 1.5f, 1.5f},
+        {true, 1979, "0.9", 1.0f, 1.5f, 1.5f},
+        {true, 1950, "0.4", 1.0f, 1.5f, 1.5f},
+        {true, 1950, "-0.5", 3.0f, 4.0f, 5.0f},
     };
     for (const Row& row : rows) {
         gd->currentYear = row.year;
@@ -436,8 +435,9 @@ TEST_F(WorkforceFigures, MoraleAgainstTheEraFactorsAndTheEngineersRandomTerm) {
     }
 }
 
-// A marketing team's demand is priced on the city's wage times the marketing era factor: in 1950 at
-// stock rate 0.9 that is 100 x 1.979490, so the demand is trunc((1.05 + V) x 197.949 + 10).
+// A marketing team's demand is priced on the city's wage times the marketing era factor, whose curve
+// takes the calendar year: in 1950 at stock rate 0.9 it sits at its floor 1, so the demand is
+// trunc((1.05 + V) x 100 + 10).
 TEST_F(WorkforceFigures, MarketingDemandsFollowTheMarketingEraFactor) {
     gd->dynamicWages = true;
     gd->computeYearFactors();
@@ -454,7 +454,7 @@ TEST_F(WorkforceFigures, MarketingDemandsFollowTheMarketingEraFactor) {
     gd->random().seed(seed);
     gd->strikeChecker();
     EXPECT_EQ(value("SELECT Type || ' ' || ReqWage FROM Strike"),
-              "7 " + std::to_string(static_cast<int>((1.05 + v) * static_cast<float>(100 * 1.979490f) + 10)));
+              "7 " + std::to_string(static_cast<int>((1.05 + v) * 100.0f + 10)));
 }
 
 // With benefits on, each division's morale moves by pension / aP + benefit / aB - 1.5 x fees,

@@ -395,6 +395,15 @@ TEST_F(Workforce, BranchStaffLimitsAndDealers) {
     for (int quarter = 0; quarter < 4; ++quarter) gd->dearshipMaxChanger();
     EXPECT_EQ(value("SELECT Current_Dealer FROM BranchInfo WHERE Branch_ID = 1"), "1");  // no ceiling
     EXPECT_EQ(value("SELECT MAX_Dealers FROM BranchInfo WHERE Branch_ID = 2"), "10");   // no resources, no new ceiling
+
+    // A database error is logged with the staff limits' own line: the details, then " \n\n".
+    exec("CREATE TRIGGER NoStaff BEFORE UPDATE ON BranchInfo BEGIN SELECT RAISE(ABORT, 'locked'); END");
+    log.clear();
+    gd->carsShippedBranchEmployees(4, 1951);
+    ASSERT_FALSE(log.empty());
+    const std::string& line = log.back();
+    EXPECT_EQ(line.rfind("Exception Occured carsShippedBranchEmployees.\nfile: ", 0), 0u) << line;
+    EXPECT_EQ(line.substr(line.size() - 3), " \n\n") << line;
 }
 
 // A branch without dealer resources grows its dealers when 0.1 > u1 x (q + 1.2), q = dealers / ceiling;
